@@ -1,0 +1,35 @@
+# Compiler settings shared by every target, and the helper that makes a library from a source folder.
+
+set(ZOQ_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(ZOQ_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+# zoq_sources(<out-var> <folder>...): every .cpp of the folders (recursively), without the
+# on-screen presenter (wx_*) and device (sdl_*) files, which live in libraries of their own.
+function(zoq_sources out)
+    set(all "")
+    foreach(dir ${ARGN})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+        list(APPEND all ${found})
+    endforeach()
+    list(FILTER all EXCLUDE REGEX "/wx_[^/]*\\.cpp$")
+    set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# zoq_library(<name> FOLDERS <folder>... [LINK <lib>...])
+function(zoq_library name)
+    cmake_parse_arguments(ARG "" "" "FOLDERS;LINK" ${ARGN})
+    zoq_sources(srcs ${ARG_FOLDERS})
+    if(NOT srcs)
+        set(srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    endif()
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_compile_options(${name} PRIVATE ${ZOQ_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${ARG_LINK})
+endfunction()

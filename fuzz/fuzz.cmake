@@ -1,0 +1,18 @@
+# libFuzzer targets: a clang build of the text readers only. Each fuzz_*.cpp is one target.
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzz targets need clang (CC=clang CXX=clang++)")
+endif()
+add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+add_link_options(-fsanitize=address,undefined)
+set(ZOQ_TESTS OFF)
+set(ZOQ_BENCH OFF)
+set(ZOQ_WITH_WX OFF)
+include(cmake/libraries.cmake)
+
+file(GLOB fuzz_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/fuzz_*.cpp)
+foreach(src ${fuzz_srcs})
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${name} ${src})
+    target_link_libraries(${name} PRIVATE zoq_buildtree)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endforeach()

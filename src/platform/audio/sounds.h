@@ -1,0 +1,19 @@
+// Interface sounds: short Ogg Vorbis or WAV sounds held in memory, played by number through the
+// mixer.
+#pragma once
+
+#include <cstddef>
+
+namespace audio {
+
+// Decodes an Ogg Vorbis or WAV file held in memory and keeps it under `number` (replacing what was
+// there). Returns false when the data cannot be decoded.
+bool load_sound(int number, const void* data, std::size_t size);
+
+// Plays sound `number` at a volume of 0..100, once or looping. Returns false when none is loaded.
+bool play_sound(int number, int volume = 100, bool loop = false);
+
+// Stops every playing instance of sound `number`.
+void stop_sound(int number);
+
+} // namespace audio

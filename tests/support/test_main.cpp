@@ -1,0 +1,39 @@
+// Test entry point: every test executable runs in one prepared environment (private HOME with a
+// Documents folder, no sound device), so no test touches the developer's own files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+void prepare_environment()
+{
+    const fs::path home = fs::temp_directory_path() / ("zoq-home-" + std::to_string(::getpid()));
+    fs::create_directories(home / "Documents");
+    fs::create_directories(home / ".config");
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    ::unsetenv("XDG_DOCUMENTS_DIR");
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+void remove_environment()
+{
+    std::error_code ec;
+    fs::remove_all(fs::temp_directory_path() / ("zoq-home-" + std::to_string(::getpid())), ec);
+    fs::remove_all(fs::temp_directory_path() / ("zoq-test-" + std::to_string(::getpid())), ec);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    prepare_environment();
+    const int rc = RUN_ALL_TESTS();
+    remove_environment();
+    return rc;
+}
