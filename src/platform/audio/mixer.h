@@ -5,20 +5,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace audio {
 
 constexpr int SAMPLE_RATE = 44100;
 
 // A sound source. render() runs on the audio thread: it must not block for long and must add
-// its frames into `stereo` (interleaved left, right; `frames` pairs), not overwrite them.
+// its frames into `stereo` (interleaved left, right; `frames` pairs), not overwrite them. It must
+// not call add_source or remove_source itself.
 class Source {
 public:
     virtual ~Source() = default;
     virtual void render(std::int32_t* stereo, std::size_t frames) = 0;
 };
 
-// Adds a source to the mix; it plays until removed. Thread-safe.
+// Adds a source to the mix; it plays until removed. Adding a source twice has no effect.
+// Thread-safe.
 void add_source(std::shared_ptr<Source> source);
 
 // Removes a source; when this returns, the audio thread no longer calls it. Thread-safe.
@@ -27,5 +31,25 @@ void remove_source(const std::shared_ptr<Source>& source);
 // Renders the mix of every source into `out` (frames of 16-bit stereo). The output device calls
 // it from its callback; the null device and tests call it directly.
 void mix(std::int16_t* out, std::size_t frames);
+
+// Sets the master gain applied to the sum, in 1/256 (256 = unity, 0..1024). Thread-safe.
+void set_master_gain(int gain);
+
+// The list of sources and the summing; one lives in the audio state.
+class Mixer {
+public:
+    void add(std::shared_ptr<Source> source);
+    void remove(const std::shared_ptr<Source>& source);
+    void clear();
+    void mix(std::int16_t* out, std::size_t frames);
+    void set_gain(int gain);
+    std::size_t source_count() const;
+
+private:
+    // Held while sources render, so remove() returning means the source is no longer called.
+    mutable std::mutex m_mutex;
+    std::vector<std::shared_ptr<Source>> m_sources;
+    int m_gain = 256;
+};
 
 } // namespace audio

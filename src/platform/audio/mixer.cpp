@@ -1,0 +1,95 @@
+// The mixer: sums the sources into 32-bit frames, applies the master gain and clips to 16 bits.
+#include "platform/audio/mixer.h"
+
+#include "platform/audio/audio_state.h"
+
+#include <algorithm>
+#include <array>
+
+namespace audio {
+
+namespace {
+constexpr std::size_t CHUNK_FRAMES = 512;
+}
+
+void Mixer::add(std::shared_ptr<Source> source)
+{
+    if (!source)
+        return;
+    std::lock_guard lock(m_mutex);
+    if (std::find(m_sources.begin(), m_sources.end(), source) == m_sources.end())
+        m_sources.push_back(std::move(source));
+}
+
+void Mixer::remove(const std::shared_ptr<Source>& source)
+{
+    std::shared_ptr<Source> last_reference;
+    {
+        std::lock_guard lock(m_mutex);
+        auto it = std::find(m_sources.begin(), m_sources.end(), source);
+        if (it == m_sources.end())
+            return;
+        // Destroyed outside the lock: a source's destructor may itself touch the mixer.
+        last_reference = std::move(*it);
+        m_sources.erase(it);
+    }
+}
+
+void Mixer::clear()
+{
+    std::vector<std::shared_ptr<Source>> gone;
+    std::lock_guard lock(m_mutex);
+    gone.swap(m_sources);
+}
+
+void Mixer::set_gain(int gain)
+{
+    std::lock_guard lock(m_mutex);
+    m_gain = std::clamp(gain, 0, 1024);
+}
+
+std::size_t Mixer::source_count() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_sources.size();
+}
+
+void Mixer::mix(std::int16_t* out, std::size_t frames)
+{
+    std::array<std::int32_t, CHUNK_FRAMES * 2> sum;
+    std::lock_guard lock(m_mutex);
+    while (frames > 0) {
+        const std::size_t n = std::min(frames, CHUNK_FRAMES);
+        std::fill_n(sum.begin(), n * 2, 0);
+        for (const auto& source : m_sources)
+            source->render(sum.data(), n);
+        for (std::size_t i = 0; i < n * 2; ++i) {
+            const std::int64_t v = static_cast<std::int64_t>(sum[i]) * m_gain / 256;
+            out[i] = static_cast<std::int16_t>(std::clamp<std::int64_t>(v, -32768, 32767));
+        }
+        out += n * 2;
+        frames -= n;
+    }
+}
+
+void add_source(std::shared_ptr<Source> source)
+{
+    state().mixer.add(std::move(source));
+}
+
+void remove_source(const std::shared_ptr<Source>& source)
+{
+    state().mixer.remove(source);
+}
+
+void mix(std::int16_t* out, std::size_t frames)
+{
+    state().mixer.mix(out, frames);
+}
+
+void set_master_gain(int gain)
+{
+    state().mixer.set_gain(gain);
+}
+
+} // namespace audio

@@ -1,0 +1,161 @@
+// Measurements on rendered audio for the sound tests, and the WAV writer.
+#include "support/audio_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numeric>
+
+namespace testenv {
+
+std::vector<double> side_of(const std::vector<std::int16_t>& stereo, int side)
+{
+    std::vector<double> out;
+    out.reserve(stereo.size() / 2);
+    for (std::size_t i = static_cast<std::size_t>(side); i < stereo.size(); i += 2)
+        out.push_back(stereo[i]);
+    return out;
+}
+
+std::vector<double> tail_of(const std::vector<double>& samples, std::size_t first)
+{
+    if (first >= samples.size())
+        return {};
+    return {samples.begin() + static_cast<std::ptrdiff_t>(first), samples.end()};
+}
+
+double mean_of(const std::vector<double>& samples)
+{
+    if (samples.empty())
+        return 0.0;
+    return std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size();
+}
+
+double rms(const std::vector<double>& samples)
+{
+    if (samples.empty())
+        return 0.0;
+    const double mean = mean_of(samples);
+    double sum = 0.0;
+    for (double s : samples)
+        sum += (s - mean) * (s - mean);
+    return std::sqrt(sum / samples.size());
+}
+
+double rms_db(const std::vector<double>& samples)
+{
+    const double r = rms(samples);
+    return r > 0.0 ? 20.0 * std::log10(r / 32768.0) : -200.0;
+}
+
+double peak_to_peak(const std::vector<double>& samples)
+{
+    if (samples.empty())
+        return 0.0;
+    const auto [lo, hi] = std::minmax_element(samples.begin(), samples.end());
+    return *hi - *lo;
+}
+
+namespace {
+// Positions (in samples, fractional) of the rising zero crossings of the mean-removed signal.
+std::vector<double> crossing_positions(const std::vector<double>& samples)
+{
+    std::vector<double> at;
+    const double mean = mean_of(samples);
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        const double a = samples[i - 1] - mean;
+        const double b = samples[i] - mean;
+        if (a < 0.0 && b >= 0.0)
+            at.push_back(static_cast<double>(i - 1) + (-a / (b - a)));
+    }
+    return at;
+}
+} // namespace
+
+std::size_t rising_crossings(const std::vector<double>& samples)
+{
+    return crossing_positions(samples).size();
+}
+
+double measure_pitch(const std::vector<double>& samples, double sample_rate)
+{
+    const auto at = crossing_positions(samples);
+    if (at.size() < 2)
+        return 0.0;
+    return (at.size() - 1) * sample_rate / (at.back() - at.front());
+}
+
+double measure_pitch_autocorrelation(const std::vector<double>& samples, double min_hz,
+                                     double max_hz, double sample_rate)
+{
+    const auto min_lag = static_cast<std::size_t>(std::max(1.0, sample_rate / max_hz));
+    const auto max_lag = static_cast<std::size_t>(sample_rate / min_hz) + 1;
+    if (samples.size() < max_lag * 2 + 2)
+        return 0.0;
+    const double mean = mean_of(samples);
+    const std::size_t n = samples.size() - max_lag - 1;
+    auto correlation = [&](std::size_t lag) {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < n; ++i)
+            sum += (samples[i] - mean) * (samples[i + lag] - mean);
+        return sum;
+    };
+    std::vector<double> c(max_lag + 2, 0.0);
+    for (std::size_t lag = min_lag - 1; lag <= max_lag + 1; ++lag)
+        c[lag] = correlation(lag);
+    // The first peak that comes close to the best one, so a multiple of the period is not taken.
+    const double best = *std::max_element(c.begin() + min_lag, c.begin() + max_lag + 1);
+    if (best <= 0.0)
+        return 0.0;
+    for (std::size_t lag = min_lag; lag <= max_lag; ++lag) {
+        if (c[lag] >= 0.9 * best && c[lag] >= c[lag - 1] && c[lag] >= c[lag + 1]) {
+            const double denom = c[lag - 1] - 2 * c[lag] + c[lag + 1];
+            const double shift = denom != 0.0 ? 0.5 * (c[lag - 1] - c[lag + 1]) / denom : 0.0;
+            return sample_rate / (lag + shift);
+        }
+    }
+    return 0.0;
+}
+
+std::string wav_bytes(const std::vector<std::int16_t>& samples, int channels, int rate)
+{
+    std::string out;
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    auto put16 = [&](std::uint32_t v) {
+        out.push_back(static_cast<char>(v));
+        out.push_back(static_cast<char>(v >> 8));
+    };
+    const auto data_size = static_cast<std::uint32_t>(samples.size() * 2);
+    out += "RIFF";
+    put32(36 + data_size);
+    out += "WAVEfmt ";
+    put32(16);
+    put16(1);
+    put16(static_cast<std::uint32_t>(channels));
+    put32(static_cast<std::uint32_t>(rate));
+    put32(static_cast<std::uint32_t>(rate * channels * 2));
+    put16(static_cast<std::uint32_t>(channels * 2));
+    put16(16);
+    out += "data";
+    put32(data_size);
+    for (std::int16_t s : samples)
+        put16(static_cast<std::uint16_t>(s));
+    return out;
+}
+
+bool write_wav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples,
+               int channels, int rate)
+{
+    std::error_code ec;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary);
+    const std::string bytes = wav_bytes(samples, channels, rate);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+} // namespace testenv

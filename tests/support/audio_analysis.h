@@ -1,0 +1,51 @@
+// Measurements on rendered audio for the sound tests (pitch, loudness, one side of a stereo
+// buffer), and a WAV writer for listening to what a test rendered.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testenv {
+
+constexpr double RATE_44K = 44100.0;
+
+// One side (0 left, 1 right) of interleaved 16-bit stereo, as doubles.
+std::vector<double> side_of(const std::vector<std::int16_t>& stereo, int side);
+
+// The samples from `first` to the end (skips a settling time).
+std::vector<double> tail_of(const std::vector<double>& samples, std::size_t first);
+
+// The mean (DC part) of the samples; 0 for none.
+double mean_of(const std::vector<double>& samples);
+
+// Root-mean-square of the samples with their mean removed.
+double rms(const std::vector<double>& samples);
+
+// rms() in dB relative to a 16-bit full scale (32768); -200 for silence.
+double rms_db(const std::vector<double>& samples);
+
+// Largest minus smallest sample; 0 for none.
+double peak_to_peak(const std::vector<double>& samples);
+
+// Fundamental frequency in Hz from the rising zero crossings of the mean-removed signal,
+// interpolated between samples; suits square, pulse and sine waves. 0 with fewer than two.
+double measure_pitch(const std::vector<double>& samples, double sample_rate = RATE_44K);
+
+// Fundamental frequency in Hz from the strongest autocorrelation peak between `min_hz` and
+// `max_hz`, interpolated; suits waves with several crossings per period. 0 when none is found.
+double measure_pitch_autocorrelation(const std::vector<double>& samples, double min_hz,
+                                     double max_hz, double sample_rate = RATE_44K);
+
+// Number of rising zero crossings of the mean-removed signal.
+std::size_t rising_crossings(const std::vector<double>& samples);
+
+// A RIFF WAV file of 16-bit PCM (interleaved, `channels` channels) as bytes.
+std::string wav_bytes(const std::vector<std::int16_t>& samples, int channels, int rate);
+
+// Writes wav_bytes() to a file, creating its folder; false on failure.
+bool write_wav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples,
+               int channels, int rate);
+
+} // namespace testenv
