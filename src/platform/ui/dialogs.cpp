@@ -1,11 +1,66 @@
-// Modal dialogs, headless until the UI model routes them through a presenter.
+// Modal dialogs, sent to the model's presenter.
 #include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
 
 namespace ui {
 
-MessageAnswer message_box(const std::string&, const std::string&, MessageButtons buttons, MessageIcon)
+namespace {
+DialogAnswer run(const DialogRequest& request)
 {
-    return buttons == MessageButtons::OK ? MessageAnswer::OK : MessageAnswer::YES;
+    return model().presenter().run_dialog(request);
+}
+
+std::string requester(DialogKind kind, const std::string& title, const std::string& start,
+                      const std::string& pattern, int pattern_index)
+{
+    DialogRequest request;
+    request.kind = kind;
+    request.title = title;
+    request.start = start;
+    request.pattern = pattern;
+    request.pattern_index = pattern_index;
+    return run(request).text;
+}
+} // namespace
+
+MessageAnswer message_box(const std::string& title, const std::string& text,
+                          MessageButtons buttons, MessageIcon icon)
+{
+    DialogRequest request;
+    request.kind = DialogKind::MESSAGE;
+    request.title = title;
+    request.text = text;
+    request.buttons = buttons;
+    request.icon = icon;
+    return run(request).button;
+}
+
+std::string open_file_requester(const std::string& title, const std::string& start,
+                                const std::string& pattern, int pattern_index)
+{
+    return requester(DialogKind::OPEN_FILE, title, start, pattern, pattern_index);
+}
+
+std::string save_file_requester(const std::string& title, const std::string& start,
+                                const std::string& pattern, int pattern_index)
+{
+    return requester(DialogKind::SAVE_FILE, title, start, pattern, pattern_index);
+}
+
+std::string path_requester(const std::string& title, const std::string& start)
+{
+    return requester(DialogKind::PATH, title, start, "", 0);
+}
+
+std::string input_requester(const std::string& title, const std::string& prompt,
+                            const std::string& default_text)
+{
+    DialogRequest request;
+    request.kind = DialogKind::TEXT_INPUT;
+    request.title = title;
+    request.text = prompt;
+    request.start = default_text;
+    return run(request).text;
 }
 
 } // namespace ui

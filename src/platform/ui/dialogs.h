@@ -1,5 +1,6 @@
 // Modal dialogs: message boxes, file and folder requesters, text input. They go through the
-// presenter; headless, tests queue the answers and read back every dialog shown.
+// presenter; headless, tests queue the answers and read back every dialog shown
+// (see HeadlessPresenter in presenter.h).
 #pragma once
 
 #include <string>
@@ -10,9 +11,47 @@ enum class MessageButtons { OK, YES_NO, YES_NO_CANCEL };
 enum class MessageIcon { NONE, INFORMATION, WARNING, ERROR };
 enum class MessageAnswer { OK, YES, NO, CANCEL };
 
-// Shows a modal message box with an exact title and text (UTF-8); returns the button chosen.
+// Shows a modal message box with an exact title and text (UTF-8); returns the button chosen
+// (closing the box counts as CANCEL, or NO for Yes/No boxes, or OK for OK boxes).
 MessageAnswer message_box(const std::string& title, const std::string& text,
                           MessageButtons buttons = MessageButtons::OK,
                           MessageIcon icon = MessageIcon::NONE);
+
+// Asks for an existing file. `start` is a file or folder to start in; `pattern` pairs
+// descriptions and masks as "PNG files|*.png;*.PNG|All|*.*". Returns the path, "" when cancelled.
+std::string open_file_requester(const std::string& title, const std::string& start,
+                                const std::string& pattern, int pattern_index = 0);
+
+// Asks for a file to write, as open_file_requester; returns the path, "" when cancelled.
+std::string save_file_requester(const std::string& title, const std::string& start,
+                                const std::string& pattern, int pattern_index = 0);
+
+// Asks for a folder; returns it, "" when cancelled.
+std::string path_requester(const std::string& title, const std::string& start);
+
+// Asks for a line of text with a prompt and a default; returns it, "" when cancelled.
+std::string input_requester(const std::string& title, const std::string& prompt,
+                            const std::string& default_text);
+
+enum class DialogKind { MESSAGE, OPEN_FILE, SAVE_FILE, PATH, TEXT_INPUT };
+
+// What a dialog shows: everything the caller passed.
+struct DialogRequest {
+    DialogKind kind = DialogKind::MESSAGE;
+    std::string title;
+    std::string text;           // message text or input prompt
+    MessageButtons buttons = MessageButtons::OK;
+    MessageIcon icon = MessageIcon::NONE;
+    std::string start;          // start path, or the default text of an input
+    std::string pattern;
+    int pattern_index = 0;
+};
+
+// What the user answered: the button for a message box, the text or path for the others
+// ("" when cancelled).
+struct DialogAnswer {
+    MessageAnswer button = MessageAnswer::OK;
+    std::string text;
+};
 
 } // namespace ui

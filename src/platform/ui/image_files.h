@@ -1,0 +1,28 @@
+// Picture files: PNG through libpng and BMP by our own reader and writer, from and to files or
+// memory. Readers bound-check everything and return an empty picture on any fault.
+#pragma once
+
+#include "platform/ui/picture.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// A PNG or BMP (told apart by their signatures); empty when it is neither or is damaged.
+// PNGs with alpha (or a transparent colour) give 32-bit pictures, the rest 24-bit.
+Picture decode_picture(std::span<const std::uint8_t> data);
+// The same from a file; empty when it cannot be read.
+Picture load_picture(const std::string& path);
+
+// The picture as PNG (RGBA for 32-bit pictures, RGB for 24-bit); empty on failure.
+std::vector<std::uint8_t> encode_png(const Picture& picture);
+// The picture as BMP (32 bits with alpha for 32-bit pictures, 24 bits otherwise).
+std::vector<std::uint8_t> encode_bmp(const Picture& picture);
+// Writes the picture (atomically); false on failure.
+bool save_png(const Picture& picture, const std::string& path);
+bool save_bmp(const Picture& picture, const std::string& path);
+
+} // namespace ui

@@ -1,0 +1,363 @@
+// The event queue, the key state, and the user's input as the presenter reports it (and tests
+// simulate it): each changes the model first, then queues the event a page reads.
+#include "platform/ui/model.h"
+#include "platform/os/text_codec.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+
+namespace ui {
+
+namespace {
+struct KeySlot {
+    std::atomic<bool> down{false};
+    std::atomic<bool> pressed{false};
+};
+std::array<KeySlot, std::size_t(Key::COUNT)> key_slots;
+
+// Applies a text field's options to what the user typed.
+std::string filter_input(const Control& c, const std::string& typed)
+{
+    std::string text = typed;
+    if (c.options & OPTION_DIGITS_ONLY)
+        std::erase_if(text, [](char ch) { return ch < '0' || ch > '9'; });
+    if (c.options & OPTION_UPPER_CASE)
+        text = os::utf8_to_upper(text);
+    if (c.max_length > 0) {
+        std::size_t pos = 0;
+        for (int n = 0; n < c.max_length && pos < text.size(); ++n)
+            os::utf8_next(text, pos);
+        text.resize(pos);
+    }
+    return text;
+}
+
+bool raises_focus_events(ControlKind kind)
+{
+    return kind == ControlKind::TEXT_FIELD || kind == ControlKind::EDITOR ||
+           kind == ControlKind::CANVAS || kind == ControlKind::LIST ||
+           kind == ControlKind::LIST_VIEW;
+}
+} // namespace
+
+// ---- Key state ----
+
+bool key_down(Key key)
+{
+    return key_slots[std::size_t(key)].down.load();
+}
+
+bool key_pressed_since_last_poll(Key key)
+{
+    return key_slots[std::size_t(key)].pressed.exchange(false);
+}
+
+void set_key_state(Key key, bool down)
+{
+    auto& slot = key_slots[std::size_t(key)];
+    if (down && !slot.down.load())
+        slot.pressed.store(true);
+    slot.down.store(down);
+}
+
+// ---- Queue ----
+
+void Model::post_event(const Event& event)
+{
+    {
+        std::lock_guard lock(m_queue_mutex);
+        m_queue.push_back(event);
+    }
+    m_queue_cv.notify_all();
+    m_presenter->wake();
+}
+
+std::size_t Model::pending_events() const
+{
+    std::lock_guard lock(m_queue_mutex);
+    return m_queue.size();
+}
+
+std::optional<Event> Model::poll_event()
+{
+    m_presenter->pump(0);
+    flush_surfaces();
+    std::lock_guard lock(m_queue_mutex);
+    if (m_queue.empty())
+        return std::nullopt;
+    Event e = m_queue.front();
+    m_queue.pop_front();
+    return e;
+}
+
+std::optional<Event> Model::wait_event(int timeout_ms)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms < 0 ? 0 : timeout_ms);
+    for (;;) {
+        flush_surfaces();
+        int left = -1;
+        if (timeout_ms >= 0) {
+            const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - Clock::now());
+            left = int(std::max<long long>(rest.count(), 0));
+        }
+        {
+            std::unique_lock lock(m_queue_mutex);
+            if (!m_queue.empty()) {
+                Event e = m_queue.front();
+                m_queue.pop_front();
+                return e;
+            }
+            if (left == 0)
+                return std::nullopt;
+        }
+        if (m_presenter->pump(left))
+            continue;
+        std::unique_lock lock(m_queue_mutex);
+        if (left < 0)
+            m_queue_cv.wait(lock, [this] { return !m_queue.empty(); });
+        else
+            m_queue_cv.wait_until(lock, deadline, [this] { return !m_queue.empty(); });
+    }
+}
+
+// ---- User input ----
+
+bool Model::takes_input(const Control& c) const
+{
+    const Window* w = find_window(c.window);
+    return c.visible && c.enabled && w && w->enabled;
+}
+
+void Model::post_control(const Control& c, int type)
+{
+    Event e;
+    e.kind = EVENT_CONTROL;
+    e.window = c.window;
+    e.control = c.number;
+    e.type = type;
+    post_event(e);
+}
+
+void Model::select_option(Control& option)
+{
+    // Options created one after another form a group: the run of options around this one in
+    // creation order, within the same window and container.
+    auto pos = std::find(m_creation_order.begin(), m_creation_order.end(), option.number);
+    auto same_group = [&](int number) {
+        const Control* c = find_control(number);
+        return c && c->kind == ControlKind::OPTION && c->window == option.window &&
+               c->parent == option.parent;
+    };
+    auto first = pos;
+    while (first != m_creation_order.begin() && same_group(*(first - 1)))
+        --first;
+    auto last = pos;
+    while (last + 1 != m_creation_order.end() && same_group(*(last + 1)))
+        ++last;
+    for (auto it = first; it <= last; ++it) {
+        Control* c = find_mutable(*it);
+        const int state = *it == option.number ? 1 : 0;
+        if (c->state != state) {
+            c->state = state;
+            control_changed(*c, CHANGE_STATE);
+        }
+    }
+}
+
+void Model::user_click(int number, int type)
+{
+    Control* c = find_mutable(number);
+    if (!c || !takes_input(*c))
+        return;
+    if (type == TYPE_LEFT_CLICK) {
+        if (c->kind == ControlKind::CHECK_BOX ||
+            (c->options & OPTION_TOGGLE && (c->kind == ControlKind::BUTTON ||
+                                            c->kind == ControlKind::PICTURE_BUTTON))) {
+            c->state = c->state ? 0 : 1;
+            control_changed(*c, CHANGE_STATE);
+        } else if (c->kind == ControlKind::OPTION) {
+            select_option(*c);
+        }
+    }
+    post_control(*c, type);
+}
+
+void Model::user_set_text(int number, const std::string& text)
+{
+    Control* c = find_mutable(number);
+    if (!c || !takes_input(*c) || c->options & OPTION_READ_ONLY)
+        return;
+    c->text = filter_input(*c, text);
+    control_changed(*c, CHANGE_TEXT);
+    post_control(*c, TYPE_CHANGE);
+}
+
+void Model::user_set_state(int number, int state)
+{
+    Control* c = find_mutable(number);
+    if (!c || !takes_input(*c))
+        return;
+    set_state(number, state);
+    post_control(*c, TYPE_CHANGE);
+}
+
+void Model::user_select_row(int number, int row, bool click)
+{
+    Control* c = find_mutable(number);
+    if (!c || !takes_input(*c))
+        return;
+    set_state(number, row);
+    post_control(*c, TYPE_CHANGE);
+    if (click)
+        post_control(*c, TYPE_LEFT_CLICK);
+}
+
+void Model::user_check_row(int number, int row, bool checked)
+{
+    Control* c = find_mutable(number);
+    if (!c || !takes_input(*c) || row < 0 || row >= int(c->items.size()))
+        return;
+    set_item_checked(number, row, checked);
+    post_control(*c, TYPE_CHANGE);
+}
+
+void Model::user_scroll(int number, int position, bool finished)
+{
+    Control* c = find_mutable(number);
+    if (!c || !takes_input(*c))
+        return;
+    set_state(number, position);
+    if (c->on_scroll) {
+        auto callback = c->on_scroll; // the callback may free or replace the control
+        callback(c->state);
+    }
+    if (finished)
+        if (const Control* still = find_control(number))
+            post_control(*still, TYPE_CHANGE);
+}
+
+void Model::user_focus(int number)
+{
+    const int old = m_focus;
+    if (old == number || (!control_exists(number) && number != NONE))
+        return;
+    m_focus = number;
+    if (const Control* c = find_control(old); c && raises_focus_events(c->kind))
+        post_control(*c, TYPE_LOST_FOCUS);
+    if (const Control* c = find_control(number); c && raises_focus_events(c->kind))
+        post_control(*c, TYPE_FOCUS);
+}
+
+void Model::user_mouse(int number, int type, int x, int y, int wheel)
+{
+    Control* c = find_mutable(number);
+    if (!c || !takes_input(*c))
+        return;
+    Event e;
+    e.kind = EVENT_CONTROL;
+    e.window = c->window;
+    e.control = number;
+    e.type = type;
+    e.x = x;
+    e.y = y;
+    e.wheel = wheel;
+    post_event(e);
+}
+
+void Model::user_key(int number, int type, Key key, char32_t character)
+{
+    if (type == TYPE_KEY_DOWN || type == TYPE_KEY_UP)
+        set_key_state(key, type == TYPE_KEY_DOWN);
+    Control* c = find_mutable(number);
+    if (!c || !takes_input(*c))
+        return;
+    Event e;
+    e.kind = EVENT_CONTROL;
+    e.window = c->window;
+    e.control = number;
+    e.type = type;
+    e.key = key;
+    e.character = character;
+    post_event(e);
+}
+
+void Model::user_window_mouse(int window, int kind, int x, int y, int wheel)
+{
+    Window* w = find_window_mutable(window);
+    if (!w)
+        return;
+    w->mouse_x = x;
+    w->mouse_y = y;
+    Event e;
+    e.kind = kind;
+    e.window = window;
+    e.x = x;
+    e.y = y;
+    e.wheel = wheel;
+    post_event(e);
+}
+
+void Model::user_close_window(int window)
+{
+    if (!window_exists(window))
+        return;
+    Event e;
+    e.kind = EVENT_CLOSE_WINDOW;
+    e.window = window;
+    post_event(e);
+}
+
+void Model::user_menu(int item, int window)
+{
+    Event e;
+    e.kind = EVENT_MENU;
+    e.window = window;
+    e.menu_item = item;
+    post_event(e);
+}
+
+void Model::user_activate_window(int window)
+{
+    if (window_exists(window))
+        m_active_window = window;
+}
+
+// ---- Free functions on the one model ----
+
+std::optional<Event> wait_event(int timeout_ms)
+{
+    return model().wait_event(timeout_ms);
+}
+
+std::optional<Event> poll_event()
+{
+    return model().poll_event();
+}
+
+void post_event(const Event& event)
+{
+    model().post_event(event);
+}
+
+void post_control_event(int window, int control, int type)
+{
+    Event e;
+    e.kind = EVENT_CONTROL;
+    e.window = window;
+    e.control = control;
+    e.type = type;
+    model().post_event(e);
+}
+
+void post_custom_event(int kind, int window)
+{
+    Event e;
+    e.kind = kind;
+    e.window = window;
+    model().post_event(e);
+}
+
+} // namespace ui
