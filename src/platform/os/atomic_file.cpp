@@ -1,20 +1,25 @@
-// Atomic whole-file writes.
+// Atomic whole-file writes, record patches and the unit writer.
 #include "platform/os/atomic_file.h"
 
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/stat.h>
-#include <string>
 #include <unistd.h>
 
 namespace os {
 
-bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes)
+namespace {
+
+// Writes `bytes` to a new temporary file beside `path` with the given mode. Returns its name,
+// or "" (nothing left behind) on failure.
+std::string write_temporary(const std::filesystem::path& path, std::string_view bytes,
+                            mode_t mode)
 {
     std::string tmp = path.string() + ".zoq-tmp-XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
-        return false;
+        return "";
     }
     bool ok = true;
     std::size_t done = 0;
@@ -24,13 +29,90 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
         done += ok ? static_cast<std::size_t>(n) : 0;
     }
     // mkstemp creates 0600; tree files get the usual permissions.
-    ok = ok && ::fchmod(fd, 0644) == 0;
+    ok = ok && ::fchmod(fd, mode) == 0;
     ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(tmp.c_str());
+        return "";
     }
+    return tmp;
+}
+
+bool replace_with(const std::filesystem::path& path, std::string_view bytes, mode_t mode)
+{
+    const std::string tmp = write_temporary(path, bytes, mode);
+    if (tmp.empty()) {
+        return false;
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes)
+{
+    return replace_with(path, bytes, 0644);
+}
+
+bool patch_file_atomic(const std::filesystem::path& path, std::uint64_t offset,
+                       std::string_view bytes)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string content(static_cast<std::size_t>(st.st_size), '\0');
+    if (!in || !in.read(content.data(), st.st_size) || offset > (1ULL << 40)) {
+        return false;
+    }
+    if (offset + bytes.size() > content.size()) {
+        content.resize(offset + bytes.size(), '\0');
+    }
+    content.replace(offset, bytes.size(), bytes);
+    return replace_with(path, content, st.st_mode & 07777);
+}
+
+TreeWriter::~TreeWriter()
+{
+    discard();
+}
+
+bool TreeWriter::stage(const std::filesystem::path& path, std::string_view bytes)
+{
+    const std::string tmp = write_temporary(path, bytes, 0644);
+    if (tmp.empty()) {
+        m_failed = true;
+        return false;
+    }
+    m_staged.push_back({path, tmp});
+    return true;
+}
+
+bool TreeWriter::commit()
+{
+    if (m_failed) {
+        discard();
+        return false;
+    }
+    bool ok = true;
+    for (const Staged& s : m_staged) {
+        ok = ok && std::rename(s.temporary.c_str(), s.target.c_str()) == 0;
+    }
+    discard();  // whatever was not renamed
     return ok;
+}
+
+void TreeWriter::discard()
+{
+    for (const Staged& s : m_staged) {
+        ::unlink(s.temporary.c_str());
+    }
+    m_staged.clear();
 }
 
 } // namespace os

@@ -1,13 +1,53 @@
 // Writing files so that a failure never leaves half a file: a temporary file beside the target,
-// then a rename over it.
+// then a rename over it. Also the in-place patch of record files and a writer for files that are
+// saved as one unit.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace os {
 
 // Writes `bytes` as the whole new content of `path`. Returns false (old file untouched) on failure.
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
+
+// Replaces the bytes at `offset` of the existing file `path` with `bytes` (the file grows, zero
+// filled, when the patch reaches past its end). The patched copy is written beside the file and
+// renamed over it, keeping the file's permissions. Returns false, the file untouched, when the
+// file does not exist or cannot be read or replaced.
+bool patch_file_atomic(const std::filesystem::path& path, std::uint64_t offset,
+                       std::string_view bytes);
+
+// Files saved as one unit: each stage() writes a temporary file beside its target at once;
+// commit() renames them all over their targets. When the writer ends without a successful
+// commit, every temporary file still present is deleted and no target is touched.
+class TreeWriter {
+public:
+    TreeWriter() = default;
+    ~TreeWriter();
+    TreeWriter(const TreeWriter&) = delete;
+    TreeWriter& operator=(const TreeWriter&) = delete;
+
+    // Writes the new content of `path` to a temporary file. Returns false on failure; the
+    // writer then refuses to commit.
+    bool stage(const std::filesystem::path& path, std::string_view bytes);
+
+    // Renames every staged file over its target. Returns false when a stage failed (nothing is
+    // renamed) or a rename failed (the files renamed before it stay renamed).
+    bool commit();
+
+private:
+    struct Staged {
+        std::filesystem::path target;
+        std::string temporary;
+    };
+    void discard();
+
+    std::vector<Staged> m_staged;
+    bool m_failed = false;
+};
 
 } // namespace os

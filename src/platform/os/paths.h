@@ -1,0 +1,30 @@
+// Where files are: tree paths turned into real ones (trees come from Windows), the executable's
+// own path and the user's Documents folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace os {
+
+// Turns a tree-relative path ("gfx\Palettes\gamepal.asm", "\" or "/" separators) into a real path
+// under `base`. A component missing under its exact name is matched case-insensitively against the
+// folder's entries (the first match in name order); components that match nothing are kept as
+// given, so the result may name a file still to be created. Returns nullopt for a path that would
+// leave `base`: an absolute path, a drive letter ("C:") or a ".." component. "" gives `base`.
+std::optional<std::filesystem::path> tree_path(const std::filesystem::path& base,
+                                               std::string_view tree_relative);
+
+// The running executable's full path (from /proc/self/exe); empty when unknown.
+std::filesystem::path executable_path();
+
+// The user's Documents folder: XDG_DOCUMENTS_DIR of the XDG user-dirs file, else ~/Documents.
+// Empty when HOME is unknown. The folder is not created.
+std::filesystem::path documents_folder();
+
+// A per-user folder for runtime files such as lock files: $XDG_RUNTIME_DIR, else
+// $XDG_CACHE_HOME, else ~/.cache (created when missing). Empty when none can be had.
+std::filesystem::path user_runtime_folder();
+
+} // namespace os

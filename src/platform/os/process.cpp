@@ -1,0 +1,274 @@
+// Starting outside programs with posix_spawn, their pipes, and the desktop opener.
+#include "platform/os/process.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace os {
+
+namespace {
+
+bool is_executable_file(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+void close_fd(int& fd)
+{
+    if (fd >= 0) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+// Sets up one standard stream of the child. `mine` receives the caller's end of a pipe.
+bool prepare_stream(posix_spawn_file_actions_t& actions, StreamMode mode, int target, int& mine,
+                    std::vector<int>& child_ends)
+{
+    if (mode == StreamMode::NUL) {
+        const int flags = target == STDIN_FILENO ? O_RDONLY : O_WRONLY;
+        return posix_spawn_file_actions_addopen(&actions, target, "/dev/null", flags, 0) == 0;
+    }
+    if (mode == StreamMode::INHERIT) {
+        return true;
+    }
+    std::array<int, 2> fds{};
+    // Close-on-exec, so that no other child inherits these ends; dup2 clears it on the target.
+    if (::pipe2(fds.data(), O_CLOEXEC) != 0) {
+        return false;
+    }
+    const bool child_reads = target == STDIN_FILENO;
+    mine = child_reads ? fds[1] : fds[0];
+    child_ends.push_back(child_reads ? fds[0] : fds[1]);
+    return posix_spawn_file_actions_adddup2(&actions, child_ends.back(), target) == 0;
+}
+
+pid_t spawn(const std::string& program, const std::vector<std::string>& argv,
+            posix_spawn_file_actions_t& actions)
+{
+    std::vector<char*> args;
+    for (const std::string& a : argv) {
+        args.push_back(const_cast<char*>(a.c_str()));
+    }
+    args.push_back(nullptr);
+    // The child starts with default signal handling and mask, whatever the caller changed.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none;
+    sigset_t defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    const int rc = ::posix_spawn(&pid, program.c_str(), &actions, &attr, args.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    return rc == 0 ? pid : -1;
+}
+
+} // namespace
+
+std::string find_program(std::string_view name)
+{
+    if (name.empty()) {
+        return "";
+    }
+    if (name.find('/') != std::string_view::npos) {
+        std::error_code ec;
+        const std::string path = fs::absolute(fs::path(name), ec).string();
+        return !ec && is_executable_file(path) ? path : std::string();
+    }
+    const char* path_env = std::getenv("PATH");
+    const std::string dirs = path_env ? path_env : "/usr/local/bin:/usr/bin:/bin";
+    std::size_t pos = 0;
+    while (pos <= dirs.size()) {
+        const std::size_t colon = std::min(dirs.find(':', pos), dirs.size());
+        const std::string dir = dirs.substr(pos, colon - pos);
+        pos = colon + 1;
+        // An empty PATH entry would mean the current folder; it is not searched.
+        if (!dir.empty() && is_executable_file(dir + "/" + std::string(name))) {
+            return dir + "/" + std::string(name);
+        }
+    }
+    return "";
+}
+
+bool is_windows_executable(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    std::array<char, 2> head{};
+    const bool mz = ::read(fd, head.data(), 2) == 2 && head[0] == 'M' && head[1] == 'Z';
+    ::close(fd);
+    return mz;
+}
+
+std::unique_ptr<Process> Process::start(const StartOptions& options)
+{
+    if (options.argv.empty()) {
+        return nullptr;
+    }
+    std::vector<std::string> argv = options.argv;
+    std::string program = find_program(argv[0]);
+    if (program.empty()) {
+        return nullptr;
+    }
+    argv[0] = program;
+    if (is_windows_executable(program)) {
+        program = find_program("wine");
+        if (program.empty()) {
+            return nullptr;
+        }
+        argv.insert(argv.begin(), program);
+    }
+    std::unique_ptr<Process> p(new Process());
+    std::vector<int> child_ends;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    bool ok = prepare_stream(actions, options.in, STDIN_FILENO, p->m_in, child_ends) &&
+              prepare_stream(actions, options.out, STDOUT_FILENO, p->m_out, child_ends) &&
+              prepare_stream(actions, options.err, STDERR_FILENO, p->m_err, child_ends);
+    if (ok && !options.folder.empty()) {
+        ok = posix_spawn_file_actions_addchdir_np(&actions, options.folder.c_str()) == 0;
+    }
+    p->m_pid = ok ? spawn(program, argv, actions) : -1;
+    posix_spawn_file_actions_destroy(&actions);
+    for (int fd : child_ends) {
+        ::close(fd);
+    }
+    if (p->m_pid < 0) {
+        p->m_ended = true;  // nothing to reap; the destructor closes our pipe ends
+        return nullptr;
+    }
+    return p;
+}
+
+Process::~Process()
+{
+    close_fd(m_in);
+    close_fd(m_out);
+    close_fd(m_err);
+    if (m_pid > 0 && !m_ended && is_running()) {
+        // Left running (started and forgotten): someone must still collect its end.
+        std::thread([pid = m_pid] {
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    }
+}
+
+void Process::remember_status(int status)
+{
+    m_ended = true;
+    m_exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool Process::is_running()
+{
+    if (m_ended) {
+        return false;
+    }
+    int status = 0;
+    const pid_t rc = ::waitpid(m_pid, &status, WNOHANG);
+    if (rc == m_pid) {
+        remember_status(status);
+    } else if (rc < 0 && errno != EINTR) {
+        m_ended = true;
+    }
+    return !m_ended;
+}
+
+int Process::wait()
+{
+    while (!m_ended) {
+        int status = 0;
+        const pid_t rc = ::waitpid(m_pid, &status, 0);
+        if (rc == m_pid) {
+            remember_status(status);
+        } else if (rc < 0 && errno != EINTR) {
+            m_ended = true;
+        }
+    }
+    return m_exit_status;
+}
+
+std::size_t Process::output_waiting()
+{
+    if (m_out < 0) {
+        return 0;
+    }
+    int in_pipe = 0;
+    if (::ioctl(m_out, FIONREAD, &in_pipe) != 0 || in_pipe < 0) {
+        in_pipe = 0;
+    }
+    return m_buffer.size() - m_taken + static_cast<std::size_t>(in_pipe);
+}
+
+bool Process::read_output(char& byte)
+{
+    if (m_taken == m_buffer.size()) {
+        if (m_out < 0) {
+            return false;
+        }
+        std::array<char, 4096> chunk{};
+        ssize_t n = -1;
+        do {
+            n = ::read(m_out, chunk.data(), chunk.size());
+        } while (n < 0 && errno == EINTR);
+        if (n <= 0) {
+            return false;
+        }
+        m_buffer.assign(chunk.data(), static_cast<std::size_t>(n));
+        m_taken = 0;
+    }
+    byte = m_buffer[m_taken++];
+    return true;
+}
+
+bool may_open_in_desktop(std::string_view target)
+{
+    std::string head(target.substr(0, 8));
+    for (char& c : head) {
+        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    if (head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0) {
+        return true;
+    }
+    std::error_code ec;
+    return !target.empty() && fs::symlink_status(fs::path(target), ec).type() == fs::file_type::directory;
+}
+
+std::unique_ptr<Process> open_in_desktop(std::string_view target)
+{
+    if (!may_open_in_desktop(target)) {
+        return nullptr;
+    }
+    std::string argument(target);
+    std::error_code ec;
+    if (fs::is_directory(fs::path(target), ec)) {
+        // Absolute, so that a folder named like an option is never read as one.
+        argument = fs::absolute(fs::path(target), ec).string();
+    }
+    return Process::start({{"xdg-open", argument}, {}});
+}
+
+} // namespace os

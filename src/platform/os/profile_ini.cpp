@@ -1,0 +1,192 @@
+// Profile-string ini reading and writing over ANSI text.
+#include "platform/os/profile_ini.h"
+
+#include "platform/os/atomic_file.h"
+#include "platform/os/text_codec.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace os {
+
+namespace {
+
+struct Line {
+    std::size_t begin = 0;
+    std::size_t content_end = 0;  // before the CR LF or LF
+    std::size_t end = 0;          // after the line end
+};
+
+std::vector<Line> split_lines(std::string_view text)
+{
+    std::vector<Line> lines;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t lf = text.find('\n', pos);
+        Line line;
+        line.begin = pos;
+        line.end = lf == std::string_view::npos ? text.size() : lf + 1;
+        line.content_end = lf == std::string_view::npos ? text.size() : lf;
+        if (line.content_end > line.begin && text[line.content_end - 1] == '\r') {
+            --line.content_end;
+        }
+        lines.push_back(line);
+        pos = line.end;
+    }
+    return lines;
+}
+
+std::string_view content(std::string_view text, const Line& line)
+{
+    return text.substr(line.begin, line.content_end - line.begin);
+}
+
+std::string_view trim(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// Name comparison without regard to case, Latin and Cyrillic alike (both sides ANSI).
+bool same_name(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && utf8_to_upper(ansi_to_utf8(a)) == utf8_to_upper(ansi_to_utf8(b));
+}
+
+// The name of a "[name]" line, or nullopt for any other line.
+std::optional<std::string_view> section_of(std::string_view line)
+{
+    line = trim(line);
+    if (line.empty() || line.front() != '[') {
+        return std::nullopt;
+    }
+    line.remove_prefix(1);
+    return trim(line.substr(0, line.find(']')));
+}
+
+bool is_key_line(std::string_view line, std::string_view key)
+{
+    const std::size_t eq = line.find('=');
+    return eq != std::string_view::npos && !section_of(line) && same_name(trim(line.substr(0, eq)), key);
+}
+
+struct Section {
+    std::size_t header = 0;  // index of the "[name]" line
+    std::size_t end = 0;     // index of the next section's line, or the line count
+};
+
+std::optional<Section> find_section(std::string_view text, const std::vector<Line>& lines,
+                                    std::string_view section)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto name = section_of(content(text, lines[i]));
+        if (!name || !same_name(*name, section)) {
+            continue;
+        }
+        Section found{i, i + 1};
+        while (found.end < lines.size() && !section_of(content(text, lines[found.end]))) {
+            ++found.end;
+        }
+        return found;
+    }
+    return std::nullopt;
+}
+
+std::string_view unquote(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+std::string read_whole_file(const std::filesystem::path& file, bool& ok)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    ok = static_cast<bool>(in);
+    if (ok && in.peek() != std::ifstream::traits_type::eof()) {
+        out << in.rdbuf();
+    }
+    return std::move(out).str();
+}
+
+} // namespace
+
+std::string read_profile_text(std::string_view ansi, std::string_view section,
+                              std::string_view key)
+{
+    const std::string section_ansi = utf8_to_ansi(section);
+    const std::string key_ansi = utf8_to_ansi(key);
+    const std::vector<Line> lines = split_lines(ansi);
+    const auto found = find_section(ansi, lines, section_ansi);
+    if (!found) {
+        return "";
+    }
+    for (std::size_t i = found->header + 1; i < found->end; ++i) {
+        const std::string_view line = content(ansi, lines[i]);
+        if (is_key_line(line, key_ansi)) {
+            const std::string_view value = unquote(trim(line.substr(line.find('=') + 1)));
+            return ansi_to_utf8(value.substr(0, PROFILE_VALUE_MAX));
+        }
+    }
+    return "";
+}
+
+std::string write_profile_text(std::string_view ansi, std::string_view section,
+                               std::string_view key, std::string_view value)
+{
+    const std::string key_ansi = utf8_to_ansi(key);
+    const std::string key_line = key_ansi + "=" + utf8_to_ansi(value);
+    const std::vector<Line> lines = split_lines(ansi);
+    std::string out(ansi);
+    const auto found = find_section(ansi, lines, utf8_to_ansi(section));
+    if (!found) {
+        if (!out.empty() && out.back() != '\n') {
+            out += "\r\n";
+        }
+        return out + "[" + utf8_to_ansi(section) + "]\r\n" + key_line + "\r\n";
+    }
+    std::size_t last = found->header;
+    for (std::size_t i = found->header + 1; i < found->end; ++i) {
+        const std::string_view line = content(ansi, lines[i]);
+        if (is_key_line(line, key_ansi)) {
+            return out.replace(lines[i].begin, line.size(), key_line);
+        }
+        last = trim(line).empty() ? last : i;
+    }
+    const Line& after = lines[last];
+    const bool has_end = after.end > after.content_end;
+    return out.insert(after.end, (has_end ? "" : "\r\n") + key_line + "\r\n");
+}
+
+std::string read_profile_string(const std::filesystem::path& file, std::string_view section,
+                                std::string_view key)
+{
+    bool ok = false;
+    const std::string text = read_whole_file(file, ok);
+    return ok ? read_profile_text(text, section, key) : std::string();
+}
+
+bool write_profile_string(const std::filesystem::path& file, std::string_view section,
+                          std::string_view key, std::string_view value)
+{
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(file, ec);
+    bool ok = false;
+    const std::string text = exists ? read_whole_file(file, ok) : std::string();
+    if (exists && !ok) {
+        return false;
+    }
+    return write_file_atomic(file, write_profile_text(text, section, key, value));
+}
+
+} // namespace os

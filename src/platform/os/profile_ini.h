@@ -1,0 +1,37 @@
+// Profile-string ini files as Windows reads and writes them: "[section]" lines, "key=value"
+// lines, section and key names compared without regard to case. Files are in the ANSI code page;
+// the texts passed in and out are UTF-8.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace os {
+
+// Longest value read back, in characters (the Windows profile buffer holds 512 with its end).
+constexpr std::size_t PROFILE_VALUE_MAX = 511;
+
+// The value of `key` in `section` of ini text `ansi`: everything after the line's first "=",
+// blanks and tabs trimmed at both ends and one pair of enclosing quotes (" or ') removed, cut to
+// PROFILE_VALUE_MAX characters, as UTF-8. Only the first section of that name is searched.
+// Returns "" when the section or key is missing.
+std::string read_profile_text(std::string_view ansi, std::string_view section,
+                              std::string_view key);
+
+// Ini text `ansi` with `key` of `section` set to `value`: the key's line is replaced in place,
+// a missing key is added after the section's last non-blank line, a missing section is added at
+// the end. Lines the change does not touch keep their bytes and line ends; new lines end in CR LF.
+std::string write_profile_text(std::string_view ansi, std::string_view section,
+                               std::string_view key, std::string_view value);
+
+// Reads one value from the ini file; "" when the file, section or key is missing.
+std::string read_profile_string(const std::filesystem::path& file, std::string_view section,
+                                std::string_view key);
+
+// Sets one value in the ini file, creating the file (not its folder) and section when missing;
+// the file is replaced atomically. Returns false when it cannot be written.
+bool write_profile_string(const std::filesystem::path& file, std::string_view section,
+                          std::string_view key, std::string_view value);
+
+} // namespace os

@@ -1,0 +1,96 @@
+// Atomic writes, record patches and the unit writer: a failure leaves the old files.
+#include "platform/os/atomic_file.h"
+
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+// Names in the folder, to see that no temporary file stays behind.
+std::vector<std::string> names_in(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
+
+TEST(AtomicFile, WriteReplacesWholeFileAndFailsCleanly)
+{
+    testenv::TempDir dir;
+    ASSERT_TRUE(os::write_file_atomic(dir / "a.asm", "first version\r\n"));
+    ASSERT_TRUE(os::write_file_atomic(dir / "a.asm", "2"));
+    EXPECT_EQ(testenv::read_bytes(dir / "a.asm"), "2");
+    EXPECT_FALSE(os::write_file_atomic(dir / "missing" / "a.asm", "x"));
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"a.asm"});
+}
+
+TEST(AtomicFile, PatchChangesOnlyThePatchedBytes)
+{
+    testenv::TempDir dir;
+    const fs::path record = dir / "unit.bin";
+    testenv::write_bytes(record, std::string("\x00\x01\x02\x03\x04\x05", 6));
+    ::chmod(record.c_str(), 0640);
+
+    ASSERT_TRUE(os::patch_file_atomic(record, 2, "\xAA\xBB"));
+    EXPECT_EQ(testenv::read_bytes(record), std::string("\x00\x01\xAA\xBB\x04\x05", 6));
+    // Past the end the file grows, zero filled.
+    ASSERT_TRUE(os::patch_file_atomic(record, 8, "\xCC"));
+    EXPECT_EQ(testenv::read_bytes(record), std::string("\x00\x01\xAA\xBB\x04\x05\x00\x00\xCC", 9));
+
+    struct stat st {};
+    ASSERT_EQ(::stat(record.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"unit.bin"});
+}
+
+TEST(AtomicFile, PatchRefusesAMissingFileOrFolder)
+{
+    testenv::TempDir dir;
+    fs::create_directories(dir / "folder");
+    const auto before = testenv::hash_tree(dir.path());
+    EXPECT_FALSE(os::patch_file_atomic(dir / "none.bin", 0, "x"));
+    EXPECT_FALSE(os::patch_file_atomic(dir / "folder", 0, "x"));
+    EXPECT_EQ(testenv::hash_tree(dir.path()), before);
+}
+
+TEST(TreeWriter, CommitRenamesAllStagedFiles)
+{
+    testenv::TempDir dir;
+    testenv::write_bytes(dir / "game.smd", "old tiles");
+    os::TreeWriter writer;
+    ASSERT_TRUE(writer.stage(dir / "game.smd", "new tiles"));
+    ASSERT_TRUE(writer.stage(dir / "metatiles.bin", "new metatiles"));
+    // Until the commit, the old files stand.
+    EXPECT_EQ(testenv::read_bytes(dir / "game.smd"), "old tiles");
+    EXPECT_FALSE(fs::exists(dir / "metatiles.bin"));
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(testenv::read_bytes(dir / "game.smd"), "new tiles");
+    EXPECT_EQ(testenv::read_bytes(dir / "metatiles.bin"), "new metatiles");
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"game.smd", "metatiles.bin"}));
+}
+
+TEST(TreeWriter, WithoutCommitOrAfterAFailedStageNothingChanges)
+{
+    testenv::TempDir dir;
+    testenv::write_bytes(dir / "game.smd", "old tiles");
+    const auto before = testenv::hash_tree(dir.path());
+    {
+        os::TreeWriter writer;
+        ASSERT_TRUE(writer.stage(dir / "game.smd", "new tiles"));
+    }
+    EXPECT_EQ(testenv::hash_tree(dir.path()), before);
+
+    os::TreeWriter writer;
+    ASSERT_TRUE(writer.stage(dir / "game.smd", "new tiles"));
+    EXPECT_FALSE(writer.stage(dir / "no-such-folder" / "metatiles.bin", "x"));
+    EXPECT_FALSE(writer.commit());
+    EXPECT_EQ(testenv::hash_tree(dir.path()), before);
+}

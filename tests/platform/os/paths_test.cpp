@@ -1,0 +1,80 @@
+// Tree paths (refusals, case-insensitive lookup) and the user's Documents folder.
+#include "platform/os/paths.h"
+
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+TEST(TreePath, RefusesPathsThatLeaveTheBase)
+{
+    testenv::TempDir dir;
+    const char* refused[] = {"..\\x.asm",  "gfx\\..\\..\\x", "\\etc\\passwd", "/etc/passwd",
+                             "C:\\x.asm", "c:x.asm",       "gfx/../x",      "\\\\server\\share"};
+    for (const char* text : refused) {
+        EXPECT_FALSE(os::tree_path(dir.path(), text).has_value()) << text;
+    }
+}
+
+TEST(TreePath, MatchesComponentsIgnoringCase)
+{
+    testenv::TempDir dir;
+    testenv::write_bytes(dir / "GFX/Palettes/GamePal.asm", "x");
+    testenv::write_bytes(dir / "Units/Юниты.asm", "y");
+    struct Case {
+        const char* tree;
+        const char* expected;
+    } cases[] = {
+        {"gfx\\palettes\\gamepal.asm", "GFX/Palettes/GamePal.asm"},
+        {"GFX/Palettes/GamePal.asm", "GFX/Palettes/GamePal.asm"},
+        {"units\\юниты.ASM", "Units/Юниты.asm"},
+        // Missing parts are kept as given, so a new file can be named.
+        {"gfx\\palettes\\new.asm", "GFX/Palettes/new.asm"},
+        {"gfx\\nothing\\Sub\\f.asm", "GFX/nothing/Sub/f.asm"},
+        {".\\gfx\\\\palettes", "GFX/Palettes"},
+    };
+    for (const Case& c : cases) {
+        const auto p = os::tree_path(dir.path(), c.tree);
+        ASSERT_TRUE(p.has_value()) << c.tree;
+        EXPECT_EQ(*p, dir / c.expected) << c.tree;
+    }
+    EXPECT_EQ(*os::tree_path(dir.path(), ""), dir.path());
+}
+
+TEST(TreePath, ExactNameWinsOverOtherCase)
+{
+    testenv::TempDir dir;
+    testenv::write_bytes(dir / "a.asm", "lower");
+    testenv::write_bytes(dir / "A.asm", "upper");
+    EXPECT_EQ(*os::tree_path(dir.path(), "A.asm"), dir / "A.asm");
+    EXPECT_EQ(*os::tree_path(dir.path(), "a.asm"), dir / "a.asm");
+    // Neither exact: the first in name order.
+    EXPECT_EQ(*os::tree_path(dir.path(), "a.ASM"), dir / "A.asm");
+}
+
+TEST(DocumentsFolder, UserDirsFileThenFallback)
+{
+    const fs::path home = testenv::test_home();
+    const fs::path dirs = home / ".config" / "user-dirs.dirs";
+    EXPECT_EQ(os::documents_folder(), home / "Documents");
+
+    testenv::write_bytes(dirs, "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desk\"\n"
+                               "XDG_DOCUMENTS_DIR=\"$HOME/Мои документы\"\n");
+    EXPECT_EQ(os::documents_folder(), home / "Мои документы");
+
+    testenv::write_bytes(dirs, "XDG_DOCUMENTS_DIR=\"/srv/docs\"\n");
+    EXPECT_EQ(os::documents_folder(), fs::path("/srv/docs"));
+
+    // A relative value is not valid in the file: the fallback applies.
+    testenv::write_bytes(dirs, "XDG_DOCUMENTS_DIR=\"docs\"\n");
+    EXPECT_EQ(os::documents_folder(), home / "Documents");
+    fs::remove(dirs);
+}
+
+TEST(ExecutablePath, NamesThisTestProgram)
+{
+    EXPECT_EQ(os::executable_path().filename(), "platform_tests");
+}

@@ -1,0 +1,153 @@
+// Starting programs from argument vectors: pipes, working folder, wine for Windows executables,
+// and the desktop opener's narrow gate.
+#include "platform/os/process.h"
+
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void write_script(const fs::path& file, const std::string& body)
+{
+    testenv::write_bytes(file, "#!/bin/sh\n" + body);
+    ::chmod(file.c_str(), 0755);
+}
+
+std::string read_all(os::Process& p)
+{
+    std::string out;
+    char c = 0;
+    while (p.read_output(c)) {
+        out += c;
+    }
+    return out;
+}
+
+// Puts a folder of stand-in programs first on PATH for the life of the object.
+class StandInPath {
+public:
+    StandInPath()
+    {
+        const char* old = std::getenv("PATH");
+        m_old = old ? old : "";
+        ::setenv("PATH", (m_dir.path().string() + ":" + m_old).c_str(), 1);
+    }
+    ~StandInPath() { ::setenv("PATH", m_old.c_str(), 1); }
+    // A stand-in that writes its arguments, one per line, to args.txt beside it.
+    void add_recorder(const std::string& name)
+    {
+        write_script(m_dir / name, "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
+                                       (m_dir / "args.txt").string() + "'\n");
+    }
+    std::string recorded() const { return testenv::read_bytes(m_dir / "args.txt"); }
+    const fs::path& path() const { return m_dir.path(); }
+
+private:
+    testenv::TempDir m_dir;
+    std::string m_old;
+};
+
+} // namespace
+
+TEST(Process, ArgumentsArriveUnchangedAndOutputIsPiped)
+{
+    testenv::TempDir dir;
+    write_script(dir / "echo args.sh", "for a in \"$@\"; do printf '[%s]' \"$a\"; done\n"
+                                       "pwd\nexit 3\n");
+    os::StartOptions o;
+    // No shell ever sees these: quotes, blanks and $ stay as they are.
+    o.argv = {(dir / "echo args.sh").string(), "a b", "\"q\"", "$HOME;rm", ""};
+    o.folder = dir.path();
+    o.out = os::StreamMode::PIPE;
+    auto p = os::Process::start(o);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(read_all(*p), "[a b][\"q\"][$HOME;rm][]" + dir.path().string() + "\n");
+    EXPECT_EQ(p->wait(), 3);
+    EXPECT_FALSE(p->is_running());
+}
+
+TEST(Process, StartFailures)
+{
+    testenv::TempDir dir;
+    write_script(dir / "ok.sh", "exit 0\n");
+    testenv::write_bytes(dir / "not-executable.sh", "#!/bin/sh\n");
+    const std::vector<os::StartOptions> failing = {
+        {{(dir / "none.sh").string()}, {}},
+        {{"zoq-no-such-program-anywhere"}, {}},
+        {{(dir / "not-executable.sh").string()}, {}},
+        {{(dir / "ok.sh").string()}, dir / "no-such-folder"},
+        {{}, {}},
+    };
+    for (const auto& o : failing) {
+        EXPECT_FALSE(os::Process::start(o)) << (o.argv.empty() ? "" : o.argv[0]);
+    }
+}
+
+TEST(Process, RunningStateAndBytesWaiting)
+{
+    testenv::TempDir dir;
+    write_script(dir / "slow.sh", "printf 'abc'\nread x\n");
+    os::StartOptions o{{(dir / "slow.sh").string()}, {}};
+    o.in = os::StreamMode::PIPE;  // never written: the script waits until the pipe closes
+    o.out = os::StreamMode::PIPE;
+    auto p = os::Process::start(o);
+    ASSERT_TRUE(p);
+    char c = 0;
+    ASSERT_TRUE(p->read_output(c));  // blocks until the script has written
+    EXPECT_EQ(c, 'a');
+    EXPECT_TRUE(p->is_running());
+    EXPECT_EQ(p->output_waiting(), 2u);
+    p.reset();  // closes stdin: the script ends and is reaped in the background
+}
+
+TEST(Process, WindowsExecutableRunsThroughWine)
+{
+    testenv::TempDir dir;
+    const fs::path exe = dir / "ASM68k.exe";
+    testenv::write_bytes(exe, "MZ\x90\x00 not really a program");
+    ::chmod(exe.c_str(), 0755);
+    StandInPath path;
+    EXPECT_FALSE(os::Process::start({{exe.string(), "/p"}, {}})) << "no wine, no start";
+
+    path.add_recorder("wine");
+    auto p = os::Process::start({{exe.string(), "/p", "include.asm,rom.bin"}, {}});
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->wait(), 0);
+    EXPECT_EQ(path.recorded(), exe.string() + "\n/p\ninclude.asm,rom.bin\n");
+}
+
+TEST(Process, DesktopOpenerTakesOnlyFoldersAndWebAddresses)
+{
+    testenv::TempDir dir;
+    fs::create_directories(dir / "-folder");
+    testenv::write_bytes(dir / "file.txt", "x");
+    fs::create_directory_symlink(dir / "-folder", dir / "link");
+    StandInPath path;
+    path.add_recorder("xdg-open");
+
+    const std::string refused[] = {(dir / "file.txt").string(), (dir / "link").string(),
+                                   "ftp://example.org/", "javascript:x", "", "/no/such/folder"};
+    for (const std::string& target : refused) {
+        EXPECT_FALSE(os::open_in_desktop(target)) << target;
+    }
+    EXPECT_EQ(path.recorded(), "");
+
+    auto p = os::open_in_desktop("HTTPS://example.org/a b?x=1&y=2");
+    ASSERT_TRUE(p);
+    p->wait();
+    EXPECT_EQ(path.recorded(), "HTTPS://example.org/a b?x=1&y=2\n");
+
+    const fs::path old = fs::current_path();
+    fs::current_path(dir.path());
+    p = os::open_in_desktop("-folder");
+    fs::current_path(old);
+    ASSERT_TRUE(p);
+    p->wait();
+    EXPECT_EQ(path.recorded(), (dir / "-folder").string() + "\n");
+}
