@@ -15,7 +15,7 @@ namespace {
 
 struct Line {
     std::size_t begin = 0;
-    std::size_t content_end = 0;  // before the CR LF or LF
+    std::size_t content_end = 0;  // before the line end and any CRs ahead of it
     std::size_t end = 0;          // after the line end
 };
 
@@ -29,7 +29,7 @@ std::vector<Line> split_lines(std::string_view text)
         line.begin = pos;
         line.end = lf == std::string_view::npos ? text.size() : lf + 1;
         line.content_end = lf == std::string_view::npos ? text.size() : lf;
-        if (line.content_end > line.begin && text[line.content_end - 1] == '\r') {
+        while (line.content_end > line.begin && text[line.content_end - 1] == '\r') {
             --line.content_end;
         }
         lines.push_back(line);
@@ -164,7 +164,7 @@ std::string write_profile_text(std::string_view ansi, std::string_view section,
         last = trim(line).empty() ? last : i;
     }
     const Line& after = lines[last];
-    const bool has_end = after.end > after.content_end;
+    const bool has_end = after.end > after.begin && ansi[after.end - 1] == '\n';
     return out.insert(after.end, (has_end ? "" : "\r\n") + key_line + "\r\n");
 }
 

@@ -93,6 +93,24 @@ char32_t utf8_next(std::string_view s, std::size_t& pos)
     return c;
 }
 
+std::string utf8_repair(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const std::size_t start = pos;
+        char32_t c = utf8_next(bytes, pos);
+        const std::size_t length = pos - start;
+        const std::size_t shortest = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        if (length != shortest || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+            c = 0xFFFD;
+        }
+        utf8_append(out, c);
+    }
+    return out;
+}
+
 std::string ansi_to_utf8(std::string_view ansi)
 {
     std::string out;

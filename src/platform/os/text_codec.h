@@ -24,6 +24,10 @@ std::string utf8_to_upper(std::string_view utf8);
 // Decodes one UTF-8 character at `pos` and advances it; malformed bytes decode as U+FFFD.
 char32_t utf8_next(std::string_view utf8, std::size_t& pos);
 
+// Well-formed UTF-8: each malformed sequence (bad or missing continuation bytes, overlong forms,
+// surrogates, values past U+10FFFF) becomes U+FFFD; valid text is returned unchanged.
+std::string utf8_repair(std::string_view bytes);
+
 // Appends the UTF-8 form of one character.
 void utf8_append(std::string& out, char32_t c);
 

@@ -2,22 +2,15 @@
 // and the desktop opener's narrow gate.
 #include "platform/os/process.h"
 
-#include "support/test_env.h"
+#include "support/stand_ins.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void write_script(const fs::path& file, const std::string& body)
-{
-    testenv::write_bytes(file, "#!/bin/sh\n" + body);
-    ::chmod(file.c_str(), 0755);
-}
 
 std::string read_all(os::Process& p)
 {
@@ -29,36 +22,12 @@ std::string read_all(os::Process& p)
     return out;
 }
 
-// Puts a folder of stand-in programs first on PATH for the life of the object.
-class StandInPath {
-public:
-    StandInPath()
-    {
-        const char* old = std::getenv("PATH");
-        m_old = old ? old : "";
-        ::setenv("PATH", (m_dir.path().string() + ":" + m_old).c_str(), 1);
-    }
-    ~StandInPath() { ::setenv("PATH", m_old.c_str(), 1); }
-    // A stand-in that writes its arguments, one per line, to args.txt beside it.
-    void add_recorder(const std::string& name)
-    {
-        write_script(m_dir / name, "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
-                                       (m_dir / "args.txt").string() + "'\n");
-    }
-    std::string recorded() const { return testenv::read_bytes(m_dir / "args.txt"); }
-    const fs::path& path() const { return m_dir.path(); }
-
-private:
-    testenv::TempDir m_dir;
-    std::string m_old;
-};
-
 } // namespace
 
 TEST(Process, ArgumentsArriveUnchangedAndOutputIsPiped)
 {
     testenv::TempDir dir;
-    write_script(dir / "echo args.sh", "for a in \"$@\"; do printf '[%s]' \"$a\"; done\n"
+    testenv::write_script(dir / "echo args.sh", "for a in \"$@\"; do printf '[%s]' \"$a\"; done\n"
                                        "pwd\nexit 3\n");
     os::StartOptions o;
     // No shell ever sees these: quotes, blanks and $ stay as they are.
@@ -75,7 +44,7 @@ TEST(Process, ArgumentsArriveUnchangedAndOutputIsPiped)
 TEST(Process, StartFailures)
 {
     testenv::TempDir dir;
-    write_script(dir / "ok.sh", "exit 0\n");
+    testenv::write_script(dir / "ok.sh", "exit 0\n");
     testenv::write_bytes(dir / "not-executable.sh", "#!/bin/sh\n");
     const std::vector<os::StartOptions> failing = {
         {{(dir / "none.sh").string()}, {}},
@@ -92,7 +61,7 @@ TEST(Process, StartFailures)
 TEST(Process, RunningStateAndBytesWaiting)
 {
     testenv::TempDir dir;
-    write_script(dir / "slow.sh", "printf 'abc'\nread x\n");
+    testenv::write_script(dir / "slow.sh", "printf 'abc'\nread x\n");
     os::StartOptions o{{(dir / "slow.sh").string()}, {}};
     o.in = os::StreamMode::PIPE;  // never written: the script waits until the pipe closes
     o.out = os::StreamMode::PIPE;
@@ -112,7 +81,7 @@ TEST(Process, WindowsExecutableRunsThroughWine)
     const fs::path exe = dir / "ASM68k.exe";
     testenv::write_bytes(exe, "MZ\x90\x00 not really a program");
     ::chmod(exe.c_str(), 0755);
-    StandInPath path;
+    testenv::StandInPath path;
     EXPECT_FALSE(os::Process::start({{exe.string(), "/p"}, {}})) << "no wine, no start";
 
     path.add_recorder("wine");
@@ -128,7 +97,7 @@ TEST(Process, DesktopOpenerTakesOnlyFoldersAndWebAddresses)
     fs::create_directories(dir / "-folder");
     testenv::write_bytes(dir / "file.txt", "x");
     fs::create_directory_symlink(dir / "-folder", dir / "link");
-    StandInPath path;
+    testenv::StandInPath path;
     path.add_recorder("xdg-open");
 
     const std::string refused[] = {(dir / "file.txt").string(), (dir / "link").string(),

@@ -68,6 +68,7 @@ TEST(ProfileIni, Writing)
         {"[MAIN]\r\n[X]\r\n", "MAIN", "B", "2", "[MAIN]\r\nB=2\r\n[X]\r\n"},
         {"[MAIN]", "MAIN", "B", "2", "[MAIN]\r\nB=2\r\n"},
         {"[MAIN]\r\nA=1", "MAIN", "B", "2", "[MAIN]\r\nA=1\r\nB=2\r\n"},
+        {"[MAIN]\r", "MAIN", "B", "2", "[MAIN]\r\r\nB=2\r\n"},
         // A missing section is added at the end.
         {"[X]\r\nA=1", "MAIN", "B", "2", "[X]\r\nA=1\r\n[MAIN]\r\nB=2\r\n"},
         {"; note\r\n", "MAIN", "Path", "a=b", "; note\r\n[MAIN]\r\nPath=a=b\r\n"},
