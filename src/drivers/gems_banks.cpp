@@ -1,0 +1,465 @@
+// Checks, readers and encoders of the four GEMS banks (layouts in gems_banks.h).
+#include "drivers/gems_banks.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace drivers {
+
+namespace {
+
+// Little-endian reads that report a read past the end instead of making it.
+bool read_u8(Bytes bank, std::size_t pos, int& out)
+{
+    if (pos >= bank.size()) {
+        return false;
+    }
+    out = bank[pos];
+    return true;
+}
+
+bool read_u16(Bytes bank, std::size_t pos, int& out)
+{
+    if (pos > bank.size() || bank.size() - pos < 2) {
+        return false;
+    }
+    out = bank[pos] | (bank[pos + 1] << 8);
+    return true;
+}
+
+bool read_u24(Bytes bank, std::size_t pos, std::size_t& out)
+{
+    if (pos > bank.size() || bank.size() - pos < 3) {
+        return false;
+    }
+    out = bank[pos] | (std::size_t{bank[pos + 1]} << 8) | (std::size_t{bank[pos + 2]} << 16);
+    return true;
+}
+
+bool read_u32(Bytes bank, std::size_t pos, std::size_t& out)
+{
+    if (pos > bank.size() || bank.size() - pos < 4) {
+        return false;
+    }
+    out = bank[pos] | (std::size_t{bank[pos + 1]} << 8) | (std::size_t{bank[pos + 2]} << 16) |
+          (std::size_t{bank[pos + 3]} << 24);
+    return true;
+}
+
+int to_signed16(int v)
+{
+    return v >= 0x8000 ? v - 0x10000 : v;
+}
+
+bool fits(Bytes bank, std::size_t pos, std::size_t size)
+{
+    return pos <= bank.size() && bank.size() - pos >= size;
+}
+
+// Offset of entry `index` of a bank that starts with a 16-bit count and 16-bit offsets; 0 when
+// there is no such entry.
+std::size_t entry_offset16(Bytes bank, int index)
+{
+    int count = 0;
+    int offset = 0;
+    if (index < 0 || !read_u16(bank, 0, count) || index >= count ||
+        !read_u16(bank, 2 + 2 * std::size_t(index), offset)) {
+        return 0;
+    }
+    return std::size_t(offset);
+}
+
+std::size_t patch_size(int type)
+{
+    switch (type) {
+    case PATCH_FM: return FM_PATCH_SIZE;
+    case PATCH_DAC: return DAC_PATCH_SIZE;
+    case PATCH_PSG_TONE:
+    case PATCH_PSG_NOISE: return PSG_PATCH_SIZE;
+    default: return 0;
+    }
+}
+
+// The entry table of a 16-bit-offset bank: count within the bank, every offset past the table.
+bool check_table16(Bytes bank, int& count)
+{
+    if (!read_u16(bank, 0, count) || !fits(bank, 2, 2 * std::size_t(count))) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (entry_offset16(bank, i) < 2 + 2 * std::size_t(count)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// 6 bits per byte of a run of duration or delay bytes starting at `pos`.
+SequenceCommand decode_time(Bytes bank, std::size_t pos, int op)
+{
+    SequenceCommand cmd{op, 0, 0};
+    while (pos + cmd.size < bank.size() && (bank[pos + cmd.size] & 0xC0) == op) {
+        if (cmd.size == SEQ_MAX_TIME_BYTES) {
+            return SequenceCommand{};
+        }
+        cmd.value = (cmd.value << 6) | (bank[pos + cmd.size] & 0x3F);
+        ++cmd.size;
+    }
+    return cmd;
+}
+
+bool check_channel_stream(Bytes bank, std::size_t pos)
+{
+    int depth = 0;
+    for (;;) {
+        SequenceCommand cmd = decode_command(bank, pos);
+        if (cmd.size == 0) {
+            return false;
+        }
+        if (cmd.op == SEQ_END) {
+            return depth == 0;
+        }
+        if (cmd.op == SEQ_LOOP_START && ++depth > SEQ_MAX_LOOP_DEPTH) {
+            return false;
+        }
+        if (cmd.op == SEQ_LOOP_END && --depth < 0) {
+            return false;
+        }
+        pos += cmd.size;
+    }
+}
+
+void put16(std::vector<std::uint8_t>& out, std::size_t at, std::size_t value)
+{
+    out[at] = std::uint8_t(value);
+    out[at + 1] = std::uint8_t(value >> 8);
+}
+
+void append16(std::vector<std::uint8_t>& out, int value)
+{
+    out.push_back(std::uint8_t(value));
+    out.push_back(std::uint8_t(value >> 8));
+}
+
+void put32(std::vector<std::uint8_t>& out, std::size_t at, std::size_t value)
+{
+    for (int i = 0; i < 4; ++i) {
+        out[at + i] = std::uint8_t(value >> (8 * i));
+    }
+}
+
+} // namespace
+
+int dac_rate_for_code(int code)
+{
+    static constexpr int RATES[] = {10400, 8700, 7300, 6500, 5800, 5200};
+    return code >= 5 && code <= 10 ? RATES[code - 5] : 10400;
+}
+
+SequenceCommand decode_command(Bytes bank, std::size_t pos)
+{
+    int op = 0;
+    if (!read_u8(bank, pos, op)) {
+        return SequenceCommand{};
+    }
+    if (op <= SEQ_NOTE_LAST) {
+        return SequenceCommand{SEQ_NOTE_LAST, op, 1};
+    }
+    if (op >= SEQ_DURATION) {
+        return decode_time(bank, pos, op & 0xC0);
+    }
+    int value = 0;
+    switch (op) {
+    case SEQ_END:
+    case SEQ_LOOP_END: return SequenceCommand{op, 0, 1};
+    case SEQ_PATCH:
+    case SEQ_MODULATION:
+    case SEQ_LOOP_START:
+    case SEQ_RETRIGGER:
+    case SEQ_VOLUME:
+        return read_u8(bank, pos + 1, value) ? SequenceCommand{op, value, 2} : SequenceCommand{};
+    case SEQ_TEMPO:
+        return read_u16(bank, pos + 1, value) ? SequenceCommand{op, value, 3} : SequenceCommand{};
+    case SEQ_PITCH_BEND:
+        return read_u16(bank, pos + 1, value) ? SequenceCommand{op, to_signed16(value), 3}
+                                              : SequenceCommand{};
+    default: return SequenceCommand{};
+    }
+}
+
+bool check_patch_bank(Bytes bank)
+{
+    int count = 0;
+    if (bank.size() > PATCH_BANK_CAPACITY || !check_table16(bank, count)) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        std::size_t at = entry_offset16(bank, i);
+        int type = 0;
+        if (!read_u8(bank, at, type) || patch_size(type) == 0 || !fits(bank, at, patch_size(type))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool check_modulation_bank(Bytes bank)
+{
+    int count = 0;
+    if (bank.size() > MODULATION_BANK_CAPACITY || !check_table16(bank, count)) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        std::size_t at = entry_offset16(bank, i);
+        int segments = 0;
+        if (!read_u8(bank, at + 2, segments) || !fits(bank, at + 3, 3 * std::size_t(segments))) {
+            return false;
+        }
+        for (int s = 0; s < segments; ++s) {
+            if (bank[at + 3 + 3 * s] == 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool check_sample_bank(Bytes bank)
+{
+    int count = 0;
+    if (bank.size() > SAMPLE_BANK_CAPACITY || !read_u16(bank, 0, count) ||
+        !fits(bank, 2, SAMPLE_HEADER_SIZE * count)) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        std::optional<SampleHeader> h = read_sample_header(bank, i);
+        if (!h || h->offset < 2 + SAMPLE_HEADER_SIZE * count ||
+            !fits(bank, h->offset, std::size_t(h->skip) + h->first)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool check_sequence_bank(Bytes bank)
+{
+    int count = 0;
+    if (bank.size() > SEQUENCE_BANK_CAPACITY || !read_u16(bank, 0, count) || count == 0 ||
+        !fits(bank, 2, 4 * std::size_t(count))) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        std::size_t at = 0;
+        int channels = 0;
+        if (!read_u32(bank, 2 + 4 * std::size_t(i), at) || !read_u8(bank, at, channels) ||
+            !fits(bank, at + 1, 4 * std::size_t(channels))) {
+            return false;
+        }
+        for (std::size_t stream : sequence_channels(bank, i)) {
+            if (!check_channel_stream(bank, stream)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+int patch_type(Bytes bank, int index)
+{
+    std::size_t at = entry_offset16(bank, index);
+    int type = -1;
+    if (at == 0 || !read_u8(bank, at, type) || !fits(bank, at, patch_size(type)) ||
+        patch_size(type) == 0) {
+        return -1;
+    }
+    return type;
+}
+
+namespace {
+
+template <typename Patch>
+std::optional<Patch> read_patch(Bytes bank, int index, bool type_matches)
+{
+    if (!type_matches) {
+        return std::nullopt;
+    }
+    Patch patch;
+    std::memcpy(patch.bytes, bank.data() + entry_offset16(bank, index), sizeof patch.bytes);
+    return patch;
+}
+
+} // namespace
+
+std::optional<FmPatch> read_fm_patch(Bytes bank, int index)
+{
+    return read_patch<FmPatch>(bank, index, patch_type(bank, index) == PATCH_FM);
+}
+
+std::optional<DacPatch> read_dac_patch(Bytes bank, int index)
+{
+    return read_patch<DacPatch>(bank, index, patch_type(bank, index) == PATCH_DAC);
+}
+
+std::optional<PsgPatch> read_psg_patch(Bytes bank, int index)
+{
+    int type = patch_type(bank, index);
+    return read_patch<PsgPatch>(bank, index, type == PATCH_PSG_TONE || type == PATCH_PSG_NOISE);
+}
+
+std::optional<Modulation> read_modulation(Bytes bank, int index)
+{
+    std::size_t at = entry_offset16(bank, index);
+    int start = 0;
+    int count = 0;
+    if (at == 0 || !read_u16(bank, at, start) || !read_u8(bank, at + 2, count) ||
+        !fits(bank, at + 3, 3 * std::size_t(count))) {
+        return std::nullopt;
+    }
+    Modulation m;
+    m.start = to_signed16(start);
+    for (int s = 0; s < count; ++s) {
+        std::size_t seg = at + 3 + 3 * std::size_t(s);
+        int change = 0;
+        read_u16(bank, seg + 1, change);
+        m.segments.push_back({bank[seg], to_signed16(change)});
+    }
+    return m;
+}
+
+std::optional<SampleHeader> read_sample_header(Bytes bank, int index)
+{
+    int count = 0;
+    if (index < 0 || !read_u16(bank, 0, count) || index >= count) {
+        return std::nullopt;
+    }
+    std::size_t at = 2 + SAMPLE_HEADER_SIZE * std::size_t(index);
+    SampleHeader h;
+    if (!read_u8(bank, at, h.flags) || !read_u24(bank, at + 1, h.offset) ||
+        !read_u16(bank, at + 4, h.skip) || !read_u16(bank, at + 6, h.first) ||
+        !read_u16(bank, at + 8, h.loop) || !read_u16(bank, at + 10, h.end)) {
+        return std::nullopt;
+    }
+    return h;
+}
+
+Bytes sample_data(Bytes bank, const SampleHeader& header)
+{
+    if (!fits(bank, header.offset, std::size_t(header.skip) + header.first)) {
+        return {};
+    }
+    return bank.subspan(header.offset + header.skip, header.first);
+}
+
+std::vector<std::size_t> sequence_channels(Bytes bank, int index)
+{
+    std::vector<std::size_t> streams;
+    int count = 0;
+    std::size_t at = 0;
+    int channels = 0;
+    if (index < 0 || !read_u16(bank, 0, count) || index >= count ||
+        !read_u32(bank, 2 + 4 * std::size_t(index), at) || !read_u8(bank, at, channels)) {
+        return streams;
+    }
+    for (int c = 0; c < channels; ++c) {
+        std::size_t stream = 0;
+        if (!read_u32(bank, at + 1 + 4 * std::size_t(c), stream)) {
+            return {};
+        }
+        streams.push_back(stream);
+    }
+    return streams;
+}
+
+std::vector<std::uint8_t> encode_patch_bank(const std::vector<std::vector<std::uint8_t>>& patches)
+{
+    std::vector<std::uint8_t> out(2 + 2 * patches.size());
+    put16(out, 0, patches.size());
+    for (std::size_t i = 0; i < patches.size(); ++i) {
+        put16(out, 2 + 2 * i, out.size());
+        out.insert(out.end(), patches[i].begin(), patches[i].end());
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> encode_modulation_bank(const std::vector<Modulation>& modulations)
+{
+    std::vector<std::uint8_t> out(2 + 2 * modulations.size());
+    put16(out, 0, modulations.size());
+    for (std::size_t i = 0; i < modulations.size(); ++i) {
+        put16(out, 2 + 2 * i, out.size());
+        append16(out, modulations[i].start);
+        out.push_back(std::uint8_t(modulations[i].segments.size()));
+        for (const ModulationSegment& s : modulations[i].segments) {
+            out.push_back(std::uint8_t(s.ticks));
+            append16(out, s.change);
+        }
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> encode_sample_bank(const std::vector<SampleEntry>& samples)
+{
+    std::vector<std::uint8_t> out(2 + SAMPLE_HEADER_SIZE * samples.size());
+    put16(out, 0, samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        std::size_t h = 2 + SAMPLE_HEADER_SIZE * i;
+        std::size_t at = out.size();
+        out[h] = std::uint8_t(samples[i].flags);
+        out[h + 1] = std::uint8_t(at);
+        out[h + 2] = std::uint8_t(at >> 8);
+        out[h + 3] = std::uint8_t(at >> 16);
+        put16(out, h + 6, samples[i].pcm.size());
+        out.insert(out.end(), samples[i].pcm.begin(), samples[i].pcm.end());
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> encode_sequence_bank(const std::vector<SequenceChannels>& sequences)
+{
+    std::vector<std::uint8_t> out(2 + 4 * sequences.size());
+    put16(out, 0, sequences.size());
+    for (std::size_t i = 0; i < sequences.size(); ++i) {
+        std::size_t table = out.size();
+        put32(out, 2 + 4 * i, table);
+        out.push_back(std::uint8_t(sequences[i].size()));
+        out.resize(out.size() + 4 * sequences[i].size());
+        for (std::size_t c = 0; c < sequences[i].size(); ++c) {
+            put32(out, table + 1 + 4 * c, out.size());
+            out.insert(out.end(), sequences[i][c].begin(), sequences[i][c].end());
+        }
+    }
+    return out;
+}
+
+void emit_note(std::vector<std::uint8_t>& out, int note)
+{
+    out.push_back(std::uint8_t(std::clamp(note, 0, int(SEQ_NOTE_LAST))));
+}
+
+void emit_op(std::vector<std::uint8_t>& out, SequenceOp op)
+{
+    out.push_back(op);
+}
+
+void emit_op(std::vector<std::uint8_t>& out, SequenceOp op, int byte)
+{
+    out.push_back(op);
+    out.push_back(std::uint8_t(byte));
+}
+
+void emit_op16(std::vector<std::uint8_t>& out, SequenceOp op, int value)
+{
+    out.push_back(op);
+    append16(out, value);
+}
+
+void emit_time(std::vector<std::uint8_t>& out, SequenceOp op, int ticks)
+{
+    ticks = std::clamp(ticks, 0, (1 << (6 * SEQ_MAX_TIME_BYTES)) - 1);
+    int bytes = ticks >= (1 << 12) ? 3 : ticks >= (1 << 6) ? 2 : 1;
+    for (int i = bytes - 1; i >= 0; --i) {
+        out.push_back(std::uint8_t(op | ((ticks >> (6 * i)) & 0x3F)));
+    }
+}
+
+} // namespace drivers
