@@ -83,6 +83,11 @@ std::size_t patch_size(int type)
 // The entry table of a 16-bit-offset bank: count within the bank, every offset past the table.
 bool check_table16(Bytes bank, int& count)
 {
+    // An empty bank holds no entries.
+    count = 0;
+    if (bank.empty()) {
+        return true;
+    }
     if (!read_u16(bank, 0, count) || !fits(bank, 2, 2 * std::size_t(count))) {
         return false;
     }
@@ -227,6 +232,9 @@ bool check_modulation_bank(Bytes bank)
 bool check_sample_bank(Bytes bank)
 {
     int count = 0;
+    if (bank.empty()) {
+        return true;
+    }
     if (bank.size() > SAMPLE_BANK_CAPACITY || !read_u16(bank, 0, count) ||
         !fits(bank, 2, SAMPLE_HEADER_SIZE * count)) {
         return false;

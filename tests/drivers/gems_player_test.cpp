@@ -1,17 +1,145 @@
-// Smoke test of the GEMS player's entry points.
+// The GEMS player's entry points with the song on its own thread: play, pause, resume, stop and
+// cleanup from the caller's thread, each leaving the chips silent.
 #include "drivers/gems_player.h"
+
+#include "drivers/gems_song.h"
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+using namespace drivers;
+using gemstest::Song;
+using gemstest::Stream;
+
+namespace {
+
+GemsBankSet looping_song()
+{
+    Song song;
+    song.patches = {gemstest::fm_patch(), gemstest::psg_patch(PATCH_PSG_TONE, 0, 255, 0, 0, 255, 255)};
+    song.channels = {Stream().patch(0).duration(1).delay(2).loop(0x7F).note(60).note(64).loop_end().end(),
+                     Stream().patch(1).duration(3).delay(3).loop(0x7F).note(72).loop_end().end()};
+    return song.banks();
+}
+
+bool wait_for(const std::function<bool()>& ready)
+{
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+void expect_silent(const gemstest::RecordingHost& host)
+{
+    EXPECT_FALSE(host.any_key_on());
+    EXPECT_FALSE(host.dac_playing());
+    EXPECT_EQ(host.psg_levels(), (std::array<int, 4>{15, 15, 15, 15}));
+}
+
+// No write reaches the chips for a while.
+void expect_no_more_writes(const gemstest::RecordingHost& host)
+{
+    std::size_t before = host.writes().size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    EXPECT_EQ(host.writes().size(), before);
+}
+
+class GemsPlayerTest : public testing::Test {
+protected:
+    void SetUp() override { gemsplay_set_host(host); }
+    void TearDown() override
+    {
+        gemsplay_cleanup();
+        gemsplay_set_host(nullptr);
+    }
+
+    std::size_t key_ons() const { return host->key_ons().size(); }
+
+    std::shared_ptr<gemstest::RecordingHost> host = std::make_shared<gemstest::RecordingHost>();
+};
+
+} // namespace
 
 TEST(GemsPlayer, EntryPointsWithoutBanksDoNothing)
 {
+    auto host = std::make_shared<gemstest::RecordingHost>();
+    gemsplay_set_host(host);
     std::vector<std::uint8_t> empty;
-    EXPECT_EQ(drivers::gemsplay_init(empty, empty, empty, empty), 0);
-    drivers::gemsplay_set_gems28mode(1);
-    drivers::gemsplay_play();
-    drivers::gemsplay_pause();
-    drivers::gemsplay_stop();
-    drivers::gemsplay_cleanup();
+    EXPECT_EQ(gemsplay_init(empty, empty, empty, empty), 0);
+    gemsplay_set_gems28mode(1);
+    gemsplay_play();
+    gemsplay_pause();
+    gemsplay_stop();
+    gemsplay_cleanup();
+    EXPECT_TRUE(host->writes().empty());
+    gemsplay_set_host(nullptr);
+}
+
+TEST_F(GemsPlayerTest, PlayPauseResumeStopAndCleanup)
+{
+    GemsBankSet b = looping_song();
+    ASSERT_EQ(gemsplay_init(b.patch, b.modulation, b.sequence, b.sample), 1);
+    gemsplay_set_gems28mode(1);
+    gemsplay_play();
+    ASSERT_TRUE(wait_for([&] { return key_ons() >= 4; }));
+
+    gemsplay_pause();
+    expect_silent(*host);
+    expect_no_more_writes(*host);
+
+    std::size_t paused_at = key_ons();
+    gemsplay_play();
+    ASSERT_TRUE(wait_for([&] { return key_ons() >= paused_at + 4; }));
+
+    gemsplay_stop();
+    expect_silent(*host);
+    expect_no_more_writes(*host);
+
+    // After a stop the song starts again from its beginning.
+    std::size_t stopped_at = key_ons();
+    gemsplay_play();
+    ASSERT_TRUE(wait_for([&] { return key_ons() >= stopped_at + 2; }));
+    EXPECT_EQ(host->key_ons()[stopped_at].value, 0xF0);
+
+    gemsplay_cleanup();
+    expect_silent(*host);
+    gemsplay_play();
+    expect_no_more_writes(*host);
+}
+
+TEST_F(GemsPlayerTest, InitWhilePlayingStopsTheSongAndRefusedBanksLeaveNoSong)
+{
+    GemsBankSet b = looping_song();
+    ASSERT_EQ(gemsplay_init(b.patch, b.modulation, b.sequence, b.sample), 1);
+    gemsplay_play();
+    ASSERT_TRUE(wait_for([&] { return key_ons() >= 2; }));
+
+    std::vector<std::uint8_t> broken = b.sequence;
+    broken.pop_back();
+    EXPECT_EQ(gemsplay_init(b.patch, b.modulation, broken, b.sample), 0);
+    expect_silent(*host);
+    gemsplay_play();
+    expect_no_more_writes(*host);
+}
+
+TEST_F(GemsPlayerTest, ASongThatEndsLetsItsThreadGo)
+{
+    Song song;
+    song.patches = {gemstest::fm_patch()};
+    song.channels = {Stream().patch(0).duration(2).delay(2).note(60).note(62).end()};
+    GemsBankSet b = song.banks();
+    ASSERT_EQ(gemsplay_init(b.patch, b.modulation, b.sequence, b.sample), 1);
+    gemsplay_play();
+    ASSERT_TRUE(wait_for([&] { return key_ons() == 2 && !host->any_key_on(); }));
+    expect_no_more_writes(*host);
+    gemsplay_stop();
+    expect_silent(*host);
 }
