@@ -1,0 +1,182 @@
+// Parsed line lists.
+#include "buildtree/asm_line_list.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/state.h"
+#include "buildtree/tree_file.h"
+#include "platform/audio/sounds.h"
+#include "platform/ui/dialogs.h"
+
+#include <limits>
+
+namespace buildtree {
+
+namespace {
+
+constexpr int REFUSAL_SOUND = 256;
+
+bool same_parts(const AsmLine& a, const AsmLine& b)
+{
+    return a.label == b.label && a.comment == b.comment && a.directive == b.directive &&
+           a.operand == b.operand;
+}
+
+std::int16_t find_line(const std::vector<AsmLine>& lines, std::string_view label, int n)
+{
+    // Indexes are signed 16-bit: records past 32767 cannot be named.
+    const std::size_t count =
+        std::min(lines.size(), static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()) + 1);
+    std::size_t found = 0;
+    while (found < count && lines[found].label != label) {
+        ++found;
+    }
+    if (found == count) {
+        return -1;
+    }
+    for (std::size_t i = found; n > 0 && i < count; ++i) {
+        if (!lines[i].directive.empty() && --n == 0) {
+            return static_cast<std::int16_t>(i);
+        }
+    }
+    return static_cast<std::int16_t>(found);
+}
+
+bool save_list(std::vector<AsmLine>& lines, std::uint32_t& dirty, AsmLineFile file,
+               const char* tree_path, const char* busy_text)
+{
+    if (write_asm_line_list(resolve_tree_path(tree_path), file, lines)) {
+        dirty = 0;
+        return true;
+    }
+    audio::play_sound(REFUSAL_SOUND);
+    ui::message_box("error | ошибка", busy_text);
+    dirty = 1;
+    return false;
+}
+
+} // namespace
+
+AsmLine parse_asm_line(std::string_view line, AsmLineFile file)
+{
+    AsmLine record;
+    const std::string trimmed = trim(line);
+    if (trimmed.empty()) {
+        return record;
+    }
+    record.text = std::string(line);
+    record.comment = field_at(trimmed, ";", 2);
+    const std::string code = parse_asm_value_line(trimmed, "");
+    if (code.empty()) {
+        return record;
+    }
+    if (code.find(':') != std::string::npos) {
+        record.label = field_at(code, ":", 1);
+        if (file == AsmLineFile::HOUSE_INFO) {
+            record.directive = field_at(code, " ", 2);
+            record.operand = field_at(code, " ", 3);
+        }
+    } else {
+        record.directive = field_at(code, " ", 1);
+        record.operand = field_at(code, " ", 2);
+    }
+    return record;
+}
+
+std::string format_asm_line(const AsmLine& record)
+{
+    std::string line;
+    if (!record.label.empty()) {
+        line = record.label + ":";
+    }
+    if (!record.directive.empty()) {
+        line += "\t" + record.directive;
+    }
+    if (!record.operand.empty()) {
+        line += "\t" + record.operand;
+    }
+    if (!record.comment.empty()) {
+        line += (line.empty() ? ";" : "\t;") + record.comment;
+    }
+    return line;
+}
+
+bool read_asm_line_list(const std::filesystem::path& path, AsmLineFile file,
+                        std::vector<AsmLine>& lines)
+{
+    lines.clear();
+    TreeFile in;
+    if (path.empty() || !in.open(path)) {
+        return false;
+    }
+    while (!in.at_end()) {
+        lines.push_back(parse_asm_line(in.read_line(), file));
+    }
+    return true;
+}
+
+bool write_asm_line_list(const std::filesystem::path& path, AsmLineFile file,
+                         std::vector<AsmLine>& lines)
+{
+    if (path.empty()) {
+        return false;
+    }
+    std::vector<std::string> written;
+    written.reserve(lines.size());
+    TreeFile out;
+    out.create(path);
+    for (const AsmLine& record : lines) {
+        const bool untouched =
+            !record.text.empty() && same_parts(parse_asm_line(record.text, file), record);
+        written.push_back(untouched ? record.text : format_asm_line(record));
+        out.write_line(written.back());
+    }
+    if (!out.commit()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lines[i].text = written[i];
+    }
+    return true;
+}
+
+void load_units_extras()
+{
+    read_asm_line_list(resolve_tree_path(UNITS_EXTRAS_FILE), AsmLineFile::UNITS_EXTRAS,
+                       state().units_extras_lines);
+}
+
+void load_house_info()
+{
+    if (!read_asm_line_list(resolve_tree_path(HOUSE_INFO_FILE), AsmLineFile::HOUSE_INFO,
+                            state().house_info_lines)) {
+        ui::message_box("Error!", "Cant find house_info.asm file");
+    }
+}
+
+bool save_units_extras()
+{
+    return save_list(state().units_extras_lines, state().units_extras_dirty,
+                     AsmLineFile::UNITS_EXTRAS, UNITS_EXTRAS_FILE,
+                     "file units_extras.asm is busy for rewrite | файл units_extras.asm занят "
+                     "другим приложением");
+}
+
+bool save_house_info()
+{
+    return save_list(state().house_info_lines, state().house_info_dirty,
+                     AsmLineFile::HOUSE_INFO, HOUSE_INFO_FILE,
+                     "file house_info.asm is busy for rewrite | файл house_info.asm занят другим "
+                     "приложением");
+}
+
+std::int16_t find_units_extras_line(std::string_view label, int n)
+{
+    return find_line(state().units_extras_lines, label, n);
+}
+
+std::int16_t find_house_info_line(std::string_view label, int n)
+{
+    return find_line(state().house_info_lines, label, n);
+}
+
+} // namespace buildtree

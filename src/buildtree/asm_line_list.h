@@ -1,0 +1,64 @@
+// Parsed line lists: `units\units_extras.asm` and `misc\house_info.asm` held as one record per
+// line, looked up by label, changed by operand and written back whole.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace buildtree {
+
+constexpr const char* UNITS_EXTRAS_FILE = "units\\units_extras.asm";
+constexpr const char* HOUSE_INFO_FILE = "misc\\house_info.asm";
+
+// One line of a list file.
+struct AsmLine {
+    std::string label;     // text before the first ":"
+    std::string comment;   // text between the first and second ";", as it stands
+    std::string directive; // first word of a line without label (dc.b, dc.w ...)
+    std::string operand;   // the word after the directive
+    // The line as read. While the four parts are still what it gives, it is written back as it
+    // stands, so lines no page changed keep every character (operand lists, second comments).
+    std::string text;
+};
+
+// The two list files differ in one rule: a house_info label line also carries its value.
+enum class AsmLineFile { UNITS_EXTRAS, HOUSE_INFO };
+
+// Parses one line of a list file (UTF-8). A line of blanks gives an empty record.
+AsmLine parse_asm_line(std::string_view line, AsmLineFile file);
+
+// The line the writer builds from a record's four parts: label ":", tab directive, tab operand,
+// tab ";" comment (";" comment alone on a line of its own).
+std::string format_asm_line(const AsmLine& record);
+
+// Reads a whole file into `lines` (record k = line k). Returns false, with an empty list, when
+// the file cannot be read.
+bool read_asm_line_list(const std::filesystem::path& path, AsmLineFile file,
+                        std::vector<AsmLine>& lines);
+
+// Writes every record as one line (ANSI, CR LF), atomically; written records keep the line
+// written as their text. Returns false (file unchanged) when the file cannot be written.
+bool write_asm_line_list(const std::filesystem::path& path, AsmLineFile file,
+                         std::vector<AsmLine>& lines);
+
+// Start-up reading of the two lists of the tree in the current folder. A missing
+// units_extras.asm leaves its list empty silently; a missing house_info.asm shows
+// "Cant find house_info.asm file" and leaves its list empty.
+void load_units_extras();
+void load_house_info();
+
+// Write the list back to its file and clear its dirty flag. When the file cannot be written, play
+// the refusal sound, show the "busy for rewrite" box, keep the flag set and return false.
+bool save_units_extras();
+bool save_house_info();
+
+// Index of the first record labelled `label` (n = 0), or of the n-th record at or after it that
+// has a directive (n = 1..255; the label's own index when the list ends first). -1 when no record
+// has the label.
+std::int16_t find_units_extras_line(std::string_view label, int n);
+std::int16_t find_house_info_line(std::string_view label, int n);
+
+} // namespace buildtree

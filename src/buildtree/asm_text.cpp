@@ -1,0 +1,207 @@
+// Assembler source line cutting.
+#include "buildtree/asm_text.h"
+
+#include <array>
+#include <cstring>
+
+namespace buildtree {
+
+std::string field_at(std::string_view text, std::string_view delimiter, int k)
+{
+    if (k < 1) {
+        return {};
+    }
+    if (delimiter.empty()) {
+        return k == 1 ? std::string(text) : std::string();
+    }
+    std::size_t start = 0;
+    for (int field = 1; field < k; ++field) {
+        const std::size_t hit = text.find(delimiter, start);
+        if (hit == std::string_view::npos) {
+            return {};
+        }
+        start = hit + delimiter.size();
+    }
+    const std::size_t end = text.find(delimiter, start);
+    return std::string(text.substr(start, end == std::string_view::npos ? end : end - start));
+}
+
+std::string trim(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to)
+{
+    if (from.empty()) {
+        return std::string(text);
+    }
+    std::string out;
+    out.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t hit = text.find(from); hit != std::string_view::npos;
+         hit = text.find(from, start)) {
+        out.append(text.substr(start, hit - start)).append(to);
+        start = hit + from.size();
+    }
+    out.append(text.substr(start));
+    return out;
+}
+
+std::string remove_all(std::string_view text, std::string_view what)
+{
+    return replace_all(text, what, {});
+}
+
+namespace {
+
+// Digit value in a base, or -1 when the character is not a digit of it.
+int digit_value(char c, int base)
+{
+    int value = -1;
+    if (c >= '0' && c <= '9') {
+        value = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+        value = c - 'a' + 10;
+    } else if (c >= 'A' && c <= 'F') {
+        value = c - 'A' + 10;
+    }
+    return value < base ? value : -1;
+}
+
+// Removes every byte of `bytes` from the text.
+std::string remove_bytes(std::string_view text, std::string_view bytes)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (bytes.find(c) == std::string_view::npos) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::int32_t read_number(std::string_view text)
+{
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string_view::npos) {
+        return 0;
+    }
+    bool negative = false;
+    if (text[i] == '-' || text[i] == '+') {
+        negative = text[i] == '-';
+        ++i;
+    }
+    int base = 10;
+    if (i < text.size() && (text[i] == '$' || text[i] == '%')) {
+        base = text[i] == '$' ? 16 : 2;
+        ++i;
+    }
+    // Unsigned arithmetic wraps instead of overflowing on long digit runs.
+    std::uint32_t value = 0;
+    for (; i < text.size(); ++i) {
+        const int digit = digit_value(text[i], base);
+        if (digit < 0) {
+            break;
+        }
+        value = value * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(digit);
+    }
+    if (negative) {
+        value = 0u - value;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+std::string strip_asm_line(std::string_view line, int kind)
+{
+    const std::string code = field_at(line, ";", 1);
+    if (code.empty()) {
+        return {};
+    }
+    std::string text = remove_bytes(code, std::string_view("\t\x01\x02", 3));
+    switch (kind) {
+    case ASM_DC_L:
+        text = field_at(field_at(text, "dc.l ", 2), "|", 1);
+        break;
+    case ASM_DC_W:
+        text = remove_all(text, "dc.w");
+        break;
+    case ASM_EQU:
+        text = replace_all(remove_all(text, " "), "-", "equ(");
+        break;
+    case ASM_INCLUDE:
+        text = field_at(text, "include", 2);
+        break;
+    case ASM_INCBIN:
+        text = field_at(text, "incbin", 2);
+        break;
+    case ASM_DC_B:
+        text = field_at(text, "dc.b", 2);
+        break;
+    case ASM_DC_VALUES:
+        text = remove_all(remove_all(remove_all(text, "dc.b"), "dc.w"), " ");
+        break;
+    default:
+        break;
+    }
+    return trim(text);
+}
+
+std::string parse_asm_value_line(std::string_view line, std::string_view separator)
+{
+    std::string text = replace_all(field_at(line, ";", 1), "\t", " ");
+    do {
+        text = replace_all(text, "  ", " ");
+    } while (text.find("  ") != std::string::npos);
+    text = trim(text);
+    return separator.empty() ? text : field_at(text, separator, 2);
+}
+
+std::string parse_incbin_line(std::string_view line)
+{
+    return trim(remove_all(field_at(field_at(line, ";", 1), "incbin", 2), "\t"));
+}
+
+std::int16_t eval_plus_minus_expression(std::string_view text)
+{
+    const auto cut = [](std::int32_t value) {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+    };
+    std::int32_t result = 0;
+    if (text.find('+') != std::string_view::npos) {
+        result = cut(read_number(field_at(text, "+", 1))) + cut(read_number(field_at(text, "+", 2)));
+    } else if (text.find('-') != std::string_view::npos) {
+        result = cut(read_number(field_at(text, "-", 1))) - cut(read_number(field_at(text, "-", 2)));
+    } else {
+        result = read_number(text);
+    }
+    return cut(result);
+}
+
+int find_icon_table_marker(const void* address, std::size_t length)
+{
+    constexpr std::size_t PATTERN_SIZE = 6;
+    constexpr std::array<const char*, 3> PATTERNS = {"_lg:\td", "ico:\td", "pes:\td"};
+    if (address == nullptr || length < PATTERN_SIZE) {
+        return 0;
+    }
+    const auto* bytes = static_cast<const char*>(address);
+    for (std::size_t offset = 0; offset + PATTERN_SIZE <= length; ++offset) {
+        for (const char* pattern : PATTERNS) {
+            if (std::memcmp(bytes + offset, pattern, PATTERN_SIZE) == 0) {
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+} // namespace buildtree

@@ -1,0 +1,62 @@
+// Cutting the lines of the tree's 68000 assembler sources: fields and trimming, the operand of a
+// directive line, value lines, incbin file names, numbers and a+b / a-b operands.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace buildtree {
+
+// Field k (from 1) of `text` cut at every occurrence of `delimiter` (searched from the left, not
+// overlapping). The last field runs to the end; a text without the delimiter is one field. Returns
+// "" when the text has fewer than k fields.
+std::string field_at(std::string_view text, std::string_view delimiter, int k);
+
+// The text without blanks (U+0020) at both ends; tabs are not blanks and stay.
+std::string trim(std::string_view text);
+
+// The text with every occurrence of `from` replaced by `to` (one pass, left to right).
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
+
+// The text with every occurrence of `what` removed.
+std::string remove_all(std::string_view text, std::string_view what);
+
+// A number as the tree writes it: leading blanks and tabs skipped, an optional sign, then "$" and
+// hexadecimal digits, "%" and binary digits, or decimal digits, up to the first character that
+// does not fit. Returns 0 when there is no number; wraps modulo 2^32.
+std::int32_t read_number(std::string_view text);
+
+// Directive kinds of strip_asm_line.
+enum AsmLineKind : int {
+    ASM_PLAIN = 0,       // comment, tabs and control characters dropped
+    ASM_DC_L = 1,        // operand after "dc.l ", cut at "|"
+    ASM_DC_W = 2,        // "dc.w" removed
+    ASM_EQU = 3,         // blanks removed, "-" turned into "equ("
+    ASM_INCLUDE = 4,     // text after "include"
+    ASM_INCBIN = 5,      // text after "incbin"
+    ASM_DC_B = 6,        // text after "dc.b"
+    ASM_DC_VALUES = 7,   // "dc.b", "dc.w" and blanks removed
+};
+
+// The operand of a line for a directive kind (0..7; any other kind acts as 0). Returns "" for a
+// comment-only line.
+std::string strip_asm_line(std::string_view line, int kind);
+
+// The line without its comment, tabs turned into blanks, blanks collapsed and trimmed; with a
+// non-empty separator, field 2 of that at the separator ("" when it does not occur).
+std::string parse_asm_value_line(std::string_view line, std::string_view separator);
+
+// The file name of an incbin line; "" when the line has no "incbin".
+std::string parse_incbin_line(std::string_view line);
+
+// Value of an operand "a+b", "a-b" or "a" (numbers as read_number reads them), each term and the
+// result cut to signed 16 bits. Only the first two terms count.
+std::int16_t eval_plus_minus_expression(std::string_view text);
+
+// 1 when a whole file held in memory holds "_lg:", "ico:" or "pes:" followed by a tab and "d"
+// (a table written on its label's line), else 0.
+int find_icon_table_marker(const void* address, std::size_t length);
+
+} // namespace buildtree

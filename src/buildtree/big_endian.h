@@ -1,0 +1,38 @@
+// Big-endian (68000 order) words and 24-bit values in open files and in memory, and the few bit
+// operations the tile and picture code shares.
+#pragma once
+
+#include "buildtree/tree_file.h"
+
+#include <cstdint>
+
+namespace buildtree {
+
+// Two bytes, high first, as an unsigned value; a byte past the end reads as 0.
+std::uint16_t read_be_word(TreeFile& file);
+
+// The same two bytes as a signed value.
+std::int16_t read_be_word_signed(TreeFile& file);
+
+// Writes bits 8..15, then bits 0..7. Does nothing when the file is not open.
+void write_be_word(TreeFile& file, std::uint16_t value);
+
+// Writes bits 16..23, 8..15 and 0..7 (higher bits are dropped).
+void write_be_u24(TreeFile& file, std::uint32_t value);
+
+// Stores bits 8..15 at `address` and bits 0..7 at `address` + 1.
+void poke_be_word(std::uint8_t* address, std::uint16_t value);
+
+// The three bytes at `address` as an unsigned value, the first the highest.
+std::uint32_t peek_be_u24(const std::uint8_t* address);
+
+// Reverses the four bytes of the 32-bit value stored at `address`.
+void bswap32_in_place(void* address);
+
+// The byte with its two 4-bit halves exchanged (a row of two 4-bit pixels flipped).
+std::uint8_t swap_nibbles(std::uint8_t value);
+
+// Bits 0..15 of the value.
+std::uint32_t mask_low_word(std::uint32_t value);
+
+} // namespace buildtree

@@ -1,0 +1,22 @@
+// Reading the string rows of dialog texts: one "dc.b" row, and the rows of one dialog text up to
+// its terminator.
+#pragma once
+
+#include "buildtree/tree_file.h"
+
+#include <string>
+
+namespace buildtree {
+
+// Reads the next line of `file` as a "dc.b" string row: the text after "dc.b" with the blanks
+// and tabs before it and the blanks after it dropped, quotes removed, upper-cased. A row that is
+// only ",0" gives "string cant be empty.,0". Returns "" at the end of the file.
+std::string read_dc_b_line_text(TreeFile& file);
+
+// Reads the rows of one dialog text (the file positioned just after its label) and joins them.
+// The text ends at the row whose terminator 0 stands outside the quotes (at most five rows);
+// the terminator and the comma before it are dropped. When five rows hold no terminator, shows
+// the damaged-file box, sets `dialogs_damaged` and returns "".
+std::string read_dialog_text(TreeFile& file);
+
+} // namespace buildtree

@@ -1,0 +1,177 @@
+// Open tree files held in memory, and the mapping of tree paths to real ones.
+#include "buildtree/tree_file.h"
+
+#include "platform/os/atomic_file.h"
+#include "platform/os/text_codec.h"
+
+#include <fstream>
+#include <iterator>
+#include <new>
+
+namespace buildtree {
+
+namespace fs = std::filesystem;
+
+TreeFile TreeFile::from_bytes(std::string bytes)
+{
+    TreeFile file;
+    file.m_bytes = std::move(bytes);
+    file.m_open = true;
+    return file;
+}
+
+bool TreeFile::open(const fs::path& path)
+{
+    close();
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    try {
+        m_bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::bad_alloc&) {
+        m_bytes.clear();
+        return false;
+    }
+    if (in.bad()) {
+        m_bytes.clear();
+        return false;
+    }
+    m_path = path;
+    m_open = true;
+    return true;
+}
+
+void TreeFile::create(const fs::path& path)
+{
+    close();
+    m_path = path;
+    m_open = true;
+}
+
+void TreeFile::close()
+{
+    m_path.clear();
+    m_bytes.clear();
+    m_bytes.shrink_to_fit();
+    m_pos = 0;
+    m_open = false;
+}
+
+void TreeFile::seek(std::int64_t position)
+{
+    m_pos = position < 0 ? 0 : static_cast<std::size_t>(position);
+}
+
+int TreeFile::read_byte()
+{
+    if (!m_open || m_pos >= m_bytes.size()) {
+        return -1;
+    }
+    return static_cast<unsigned char>(m_bytes[m_pos++]);
+}
+
+std::size_t TreeFile::read_bytes(void* out, std::size_t count)
+{
+    if (!m_open || m_pos >= m_bytes.size()) {
+        return 0;
+    }
+    const std::size_t n = std::min(count, m_bytes.size() - m_pos);
+    m_bytes.copy(static_cast<char*>(out), n, m_pos);
+    m_pos += n;
+    return n;
+}
+
+void TreeFile::write_bytes(std::string_view bytes)
+{
+    if (!m_open) {
+        return;
+    }
+    if (m_pos > m_bytes.size()) {
+        m_bytes.resize(m_pos, '\0');
+    }
+    const std::size_t overlap = std::min(bytes.size(), m_bytes.size() - m_pos);
+    m_bytes.replace(m_pos, overlap, bytes);
+    m_pos += bytes.size();
+}
+
+void TreeFile::write_byte(std::uint8_t value)
+{
+    const char c = static_cast<char>(value);
+    write_bytes(std::string_view(&c, 1));
+}
+
+std::string TreeFile::read_line()
+{
+    if (!m_open || m_pos >= m_bytes.size()) {
+        return {};
+    }
+    std::size_t end = m_bytes.find('\n', m_pos);
+    const std::size_t next = end == std::string::npos ? m_bytes.size() : end + 1;
+    if (end == std::string::npos) {
+        end = m_bytes.size();
+    }
+    if (end > m_pos && m_bytes[end - 1] == '\r' && end < m_bytes.size()) {
+        --end;
+    }
+    const std::string_view line(m_bytes.data() + m_pos, end - m_pos);
+    m_pos = next;
+    return os::ansi_to_utf8(line);
+}
+
+void TreeFile::write_line(std::string_view utf8)
+{
+    write_bytes(os::utf8_to_ansi(utf8) + "\r\n");
+}
+
+bool TreeFile::commit() const
+{
+    if (!m_open || m_path.empty()) {
+        return false;
+    }
+    return os::write_file_atomic(m_path, m_bytes);
+}
+
+fs::path resolve_tree_path(std::string_view tree_path)
+{
+    std::string text(tree_path);
+    for (char& c : text) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    const fs::path path(text);
+    if (text.empty() || path.is_absolute() || text.find(':') != std::string::npos) {
+        return {};
+    }
+    for (const fs::path& part : path) {
+        if (part == "..") {
+            return {};
+        }
+    }
+    return path;
+}
+
+std::int64_t tree_file_size(std::string_view tree_path)
+{
+    const fs::path path = resolve_tree_path(tree_path);
+    if (path.empty()) {
+        return -1;
+    }
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::is_directory(status)) {
+        return -2;
+    }
+    if (!fs::is_regular_file(status)) {
+        return -1;
+    }
+    const auto size = fs::file_size(path, ec);
+    return ec ? -1 : static_cast<std::int64_t>(size);
+}
+
+} // namespace buildtree

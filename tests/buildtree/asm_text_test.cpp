@@ -1,0 +1,173 @@
+// Assembler line cutting: fields, numbers, directive operands, value lines, incbin names,
+// a+b operands and the table-on-label-line marker.
+#include "buildtree/asm_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace buildtree {
+namespace {
+
+TEST(FieldAt, CutsAtEveryDelimiterFromTheLeft)
+{
+    struct Case {
+        const char* text;
+        const char* delimiter;
+        int k;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"a;b;c", ";", 2, "b"},
+        {"a;b;c", ";", 3, "c"},
+        {"a;b;c", ";", 4, ""},
+        {"a;b;c", ";", 0, ""},
+        {"abc", ";", 1, "abc"},
+        {"abc", ";", 2, ""},
+        {";x", ";", 1, ""},
+        {"x;", ";", 2, ""},
+        {"aXYbXYc", "XY", 2, "b"},
+        {"aaa", "aa", 2, "a"}, // occurrences do not overlap
+        {"\tdc.l name", "dc.l ", 2, "name"},
+        {"A;b", "a", 2, ""}, // case-sensitive
+        {"a;b", "", 1, "a;b"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(field_at(c.text, c.delimiter, c.k), c.field)
+            << c.text << " at " << c.delimiter << " field " << c.k;
+    }
+}
+
+TEST(Trim, RemovesBlanksOnlyAtBothEnds)
+{
+    EXPECT_EQ(trim("  a b  "), "a b");
+    EXPECT_EQ(trim("\t a \t"), "\t a \t");
+    EXPECT_EQ(trim("    "), "");
+    EXPECT_EQ(trim(""), "");
+}
+
+TEST(ReadNumber, ReadsTheTreesNumberForms)
+{
+    struct Case {
+        const char* text;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {"12", 12},       {"  \t 12", 12},  {"-5", -5},      {"+7", 7},      {"$10", 16},
+        {"$ff", 255},     {"$FF", 255},     {"%101", 5},     {"-$10", -16},  {"12abc", 12},
+        {"$1g", 1},       {"%102", 2},      {"", 0},         {"abc", 0},     {"$", 0},
+        {"-", 0},         {"- 5", 0},       {"5 6", 5},      {"40000", 40000},
+        {"99999999999999999999", static_cast<std::int32_t>(1661992959u)}, // wraps, never traps
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(read_number(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(StripAsmLine, GivesTheOperandOfEachKind)
+{
+    struct Case {
+        const char* line;
+        int kind;
+        const char* operand;
+    };
+    const Case cases[] = {
+        {"\t\tincbin\tgfx\\a.smd\t; pic", 5, "gfx\\a.smd"},
+        {" ;x", 5, ""},
+        {"\t\tdc.b\t1, 2, 3", 7, "1,2,3"},
+        {"\t\tdc.b\t1, 2, 3", 6, "1, 2, 3"},
+        {"X equ 5", 3, "Xequ5"},
+        {"spr_a equ (spr_b-4)", 3, "spr_aequ(spr_bequ(4)"},
+        {"\tdc.l icons_slab |1 ; c", 1, "icons_slab"},
+        {"\tdc.l\tname", 1, ""}, // the tab after dc.l is removed, so "dc.l " is not found
+        {"\tdc.w\t$10, 20", 2, "$10, 20"},
+        {"\tinclude\tunits\\script_id.asm", 4, "units\\script_id.asm"},
+        {"\tdc.w 1,\tdc.b 2 ", 7, "1,2"},
+        {"\x01label:\x02\tdc.b 5", 0, "label:dc.b 5"},
+        {"  some text  ; note", 0, "some text"},
+        {"  some text", 9, "some text"}, // unknown kinds cut nothing more
+        {"\t\tincbin\ta.bin\tincbin b", 5, "a.bin"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(strip_asm_line(c.line, c.kind), c.operand) << c.line << " kind " << c.kind;
+    }
+}
+
+TEST(StripAsmLine, CommentOnlyAndEmptyLinesGiveNothingForEveryKind)
+{
+    for (const char* line : {"", "; comment", ";dc.b 5", "   ", "\t\t; x", " ;x"}) {
+        for (int kind = 0; kind <= 7; ++kind) {
+            EXPECT_EQ(strip_asm_line(line, kind), "") << '"' << line << "\" kind " << kind;
+        }
+    }
+}
+
+TEST(ParseAsmValueLine, CleansTheLineAndTakesField2)
+{
+    struct Case {
+        const char* line;
+        const char* separator;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"\tdc.w\t 10 , 20 ; note", " ", "10"},
+        {"\tdc.w\t 10 , 20 ; note", "", "dc.w 10 , 20"},
+        {"\tdc.w\t 10 , 20 ; note", "#", ""},
+        {"a     b", "", "a b"},
+        {"key = value", "=", " value"},
+        {"; only a comment", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parse_asm_value_line(c.line, c.separator), c.result) << c.line;
+    }
+}
+
+TEST(ParseIncbinLine, TakesTheFileName)
+{
+    EXPECT_EQ(parse_incbin_line("UNIT:\t\tincbin\tunits\\x.bin ; c"), "units\\x.bin");
+    EXPECT_EQ(parse_incbin_line("\tincbin\t \"gfx\\a b.smd\" "), "\"gfx\\a b.smd\"");
+    EXPECT_EQ(parse_incbin_line("\tdc.l units\\x.bin"), "");
+    EXPECT_EQ(parse_incbin_line("; incbin a.bin"), "");
+}
+
+TEST(EvalPlusMinusExpression, AddsOrSubtractsTwoTermsIn16Bits)
+{
+    struct Case {
+        const char* text;
+        std::int16_t value;
+    };
+    const Case cases[] = {
+        {"1+2+3", 3},        {"-5", -5},        {"$10+2", 18},      {"40000", -25536},
+        {"10-3", 7},         {"%11+$F", 18},    {"", 0},            {"x+1", 1},
+        {"32767+1", -32768}, {"5-10", -5}, {"40000+0", -25536}, {"label", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(eval_plus_minus_expression(c.text), c.value) << c.text;
+    }
+}
+
+TEST(FindIconTableMarker, FindsATableOnItsLabelLine)
+{
+    struct Case {
+        std::string bytes;
+        int found;
+    };
+    const Case cases[] = {
+        {"bmenubuild_ico:\tdc.l icons_slabx1", 1},
+        {"icons_units_lg:\tdc.l iconl_carryall", 1},
+        {"builds_types:\tdc.l SLAB", 1},
+        {"bmenubuild_ico:\r\n\tdc.l icons_slabx1\r\n", 0},
+        {"bmenubuild_ico: dc.l icons_slabx1", 0},
+        {"ICO:\td", 0},
+        {"ico:\td", 1}, // exactly six bytes
+        {"ico:\t", 0},  // shorter than a pattern
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(find_icon_table_marker(c.bytes.data(), c.bytes.size()), c.found) << c.bytes;
+    }
+    EXPECT_EQ(find_icon_table_marker(nullptr, 100), 0);
+}
+
+} // namespace
+} // namespace buildtree
