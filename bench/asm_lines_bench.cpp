@@ -1,0 +1,51 @@
+// Benchmark: reading a 10,000-line assembler source line by line and cutting every line.
+#include "buildtree/asm_text.h"
+#include "buildtree/tree_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// A source in the tree's own style: labels, data rows, incbin and equ lines, comments.
+std::string make_source(int line_count)
+{
+    std::string text;
+    for (int i = 0; i < line_count; ++i) {
+        switch (i % 8) {
+        case 0: text += "label_" + std::to_string(i) + ":\t\t; block " + std::to_string(i); break;
+        case 1: text += "\t\tdc.w\t$" + std::to_string(1000 + i) + ", " + std::to_string(i); break;
+        case 2: text += "\t\tdc.l\tlabel_" + std::to_string(i - 2) + " |1"; break;
+        case 3: text += "\t\tincbin\tgfx\\tiles\\tile_" + std::to_string(i) + ".smd\t; tiles"; break;
+        case 4: text += "spr_" + std::to_string(i) + " equ (spr_" + std::to_string(i - 4) + "-4)"; break;
+        case 5: text += "\t\tdc.b\t1, 2, 3, 4, 5, 6, 7, 8"; break;
+        case 6: text += "; \xea\xee\xec\xec\xe5\xed\xf2\xe0\xf0\xe8\xe9"; break;
+        default: break;
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+void read_and_cut_lines(benchmark::State& state)
+{
+    const std::string source = make_source(10000);
+    for (auto _ : state) {
+        buildtree::TreeFile file = buildtree::TreeFile::from_bytes(source);
+        std::size_t total = 0;
+        while (!file.at_end()) {
+            const std::string line = file.read_line();
+            total += buildtree::strip_asm_line(line, buildtree::ASM_INCBIN).size();
+            total += buildtree::parse_asm_value_line(line, " ").size();
+            total += static_cast<std::size_t>(buildtree::eval_plus_minus_expression(
+                buildtree::strip_asm_line(line, buildtree::ASM_DC_W)));
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(source.size()));
+}
+BENCHMARK(read_and_cut_lines)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,26 @@
+// Fuzz target: the dialog reader over a whole file built from the input, read label by label as
+// the dialogs loader reads it, until the file ends or a text is found damaged.
+#include "buildtree/dialog_text.h"
+#include "buildtree/state.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    buildtree::reset_state();
+    buildtree::TreeFile file =
+        buildtree::TreeFile::from_bytes(std::string(reinterpret_cast<const char*>(data), size));
+    while (!file.at_end()) {
+        const std::string line = file.read_line();
+        if (line.find(':') == std::string::npos) {
+            buildtree::read_dc_b_line_text(file);
+            continue;
+        }
+        if (buildtree::read_dialog_text(file).empty()) {
+            break;
+        }
+    }
+    return 0;
+}
