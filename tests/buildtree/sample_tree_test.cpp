@@ -1,0 +1,109 @@
+// The committed sample tree: what the generator writes today, readable by the tree readers, and
+// laid out as the include.asm loader and the build options reader expect.
+#include "buildtree/asm_text.h"
+#include "buildtree/tree_file.h"
+
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace buildtree {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> tree_lines(const std::string& name)
+{
+    TreeFile file;
+    EXPECT_TRUE(file.open(testenv::sample_tree() / name)) << name;
+    std::vector<std::string> lines;
+    while (!file.at_end()) {
+        lines.push_back(file.read_line());
+    }
+    return lines;
+}
+
+// The record files named by the first `count` incbin lines after a section label.
+std::vector<std::string> section_files(const std::vector<std::string>& lines,
+                                       const std::string& label, std::size_t count)
+{
+    std::vector<std::string> files;
+    bool in_section = false;
+    for (const std::string& line : lines) {
+        in_section = in_section || line == label + ":";
+        const std::string name = parse_incbin_line(line);
+        if (in_section && !name.empty() && files.size() < count) {
+            files.push_back(name);
+        }
+    }
+    return files;
+}
+
+TEST(SampleTree, IsWhatTheGeneratorWrites)
+{
+    testenv::TempDir out;
+    const std::string command = "python3 \"" ZOQ_SOURCE_DIR "/tools/make_sample_tree.py\" \"" +
+                                out.path().string() + "\" >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(testenv::hash_tree(out.path()), testenv::hash_tree(testenv::sample_tree()))
+        << "run tools/make_sample_tree.py and commit sample-tree/";
+}
+
+TEST(SampleTree, IncludeAsmPassesTheStartUpCheckAndNamesEveryRecordFile)
+{
+    const std::string bytes = testenv::read_bytes(testenv::sample_tree() / "include.asm");
+    ASSERT_GT(bytes.size(), 0u);
+    EXPECT_EQ(find_icon_table_marker(bytes.data(), bytes.size()), 0);
+    EXPECT_NE(bytes.find("\r\n"), std::string::npos);
+
+    const std::vector<std::string> lines = tree_lines("include.asm");
+    const struct {
+        const char* label;
+        std::size_t count;
+        std::int64_t size;
+    } sections[] = {{"unit_types", 32, 92}, {"builds_types", 19, 102}};
+    const fs::path previous = fs::current_path();
+    fs::current_path(testenv::sample_tree());
+    for (const auto& section : sections) {
+        const std::vector<std::string> files = section_files(lines, section.label, section.count);
+        ASSERT_EQ(files.size(), section.count) << section.label;
+        EXPECT_EQ(std::set<std::string>(files.begin(), files.end()).size(), section.count);
+        for (const std::string& file : files) {
+            EXPECT_EQ(tree_file_size(file), section.size) << file;
+        }
+    }
+    fs::current_path(previous);
+    for (const char* label : {"bmenubuild_ico:", "bmenuunits_ico:", "icons_struc_lg:",
+                              "icons_units_lg:", "unit_names_eng:", "unit_names_rus:",
+                              "buildings_names_eng:", "buildings_names_rus:", "builds_anim:"}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), label), lines.end()) << label;
+    }
+}
+
+TEST(SampleTree, BuildRomInfoHoldsTheSixteenOptions)
+{
+    const std::vector<std::string> lines = tree_lines("build_rom_info.asm");
+    ASSERT_EQ(lines.size(), 20u);
+    std::set<std::string> keys;
+    for (const std::string& line : lines) {
+        const std::string code = remove_all(remove_all(field_at(line, ";", 1), "\t"), " ");
+        if (!code.empty()) {
+            keys.insert(field_at(code, "=", 1));
+        }
+    }
+    EXPECT_EQ(keys, (std::set<std::string>{"EXPANDED_MAP", "EXT_RES", "NEW_SOUND_DRV",
+                                           "TEST_MISSION", "SKIP_INTRO", "INIT_DIFFICULTY",
+                                           "TEST_HOUSE", "MAP_LOADMODIF", "NEW_MOVE_TYPE",
+                                           "ADD_ELECTRO", "MIXED_TEAMS", "CUST_PALACE",
+                                           "CUST_SPLURGEOLA", "FIX_TIMER", "FIX_HOLES",
+                                           "FIX_HARVESTER"}));
+}
+
+} // namespace
+} // namespace buildtree
