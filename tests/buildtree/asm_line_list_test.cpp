@@ -168,8 +168,11 @@ TEST(AsmLineList, MissingFilesGiveEmptyLists)
     TreeCwd tree;
     state().units_extras_lines.resize(3);
     state().house_info_lines.resize(3);
-    load_units_extras();
+    test::expect_boxes(1);
+    load_units_extras(); // silently
     load_house_info();
+    EXPECT_EQ(test::take_boxes(),
+              std::vector<std::string>{"Error! / Cant find house_info.asm file"});
     EXPECT_TRUE(state().units_extras_lines.empty());
     EXPECT_TRUE(state().house_info_lines.empty());
     EXPECT_EQ(find_units_extras_line("saboteur_dmg", 1), -1);
@@ -191,12 +194,19 @@ TEST(AsmLineList, AFailedWriteKeepsTheFileAndTheDirtyFlag)
 
     state().units_extras_lines[3].operand = "1";
     state().units_extras_dirty = 0; // even a flag cleared before the copy comes back set
+    test::expect_boxes(2);
     EXPECT_FALSE(save_units_extras());
     EXPECT_NE(state().units_extras_dirty, 0u);
     EXPECT_EQ(state().units_extras_lines[3].operand, "1");
     EXPECT_FALSE(save_house_info());
     EXPECT_NE(state().house_info_dirty, 0u);
     EXPECT_EQ(testenv::hash_tree(tree.path()), before);
+    EXPECT_EQ(test::take_boxes(),
+              (std::vector<std::string>{
+                  "error | ошибка / file units_extras.asm is busy for rewrite | файл "
+                  "units_extras.asm занят другим приложением",
+                  "error | ошибка / file house_info.asm is busy for rewrite | файл house_info.asm "
+                  "занят другим приложением"}));
 }
 
 } // namespace

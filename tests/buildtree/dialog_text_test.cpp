@@ -10,6 +10,9 @@ namespace {
 
 using test::file_of_lines;
 
+const std::string DAMAGED_BOX = "Attention | Внимание / file of dialogs probably is corrupted | "
+                                "файл диалогов по всей видимости поврежден";
+
 TEST(ReadDcBLineText, ReadsOneRowUpperCasedWithoutQuotes)
 {
     struct Case {
@@ -64,6 +67,7 @@ TEST(ReadDialogText, JoinsRowsUpToTheTerminatorOutsideTheQuotes)
     };
     for (const Case& c : cases) {
         reset_state();
+        testenv::reset_ui(); // no box for a sound text
         TreeFile file = file_of_lines(c.rows);
         EXPECT_EQ(read_dialog_text(file), c.text) << c.rows.front();
         EXPECT_EQ(file.read_line(), c.next_line) << c.rows.front();
@@ -84,9 +88,12 @@ TEST(ReadDialogText, FiveRowsWithoutTerminatorMarkTheFileDamaged)
     };
     for (const Case& c : cases) {
         reset_state();
+        testenv::reset_ui();
+        test::expect_boxes(1);
         TreeFile file = file_of_lines(c.rows);
         EXPECT_EQ(read_dialog_text(file), "");
         EXPECT_EQ(state().dialogs_damaged, DIALOGS_DAMAGED);
+        EXPECT_EQ(test::take_boxes(), std::vector<std::string>{DAMAGED_BOX});
     }
 }
 

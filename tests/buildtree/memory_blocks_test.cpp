@@ -8,7 +8,10 @@
 namespace buildtree {
 namespace {
 
+using test::expect_boxes;
+using test::take_boxes;
 using test::TreeCwd;
+using Boxes = std::vector<std::string>;
 
 MemoryBlock block_of(const std::string& bytes)
 {
@@ -55,18 +58,30 @@ TEST(LoadFileToMemoryBlock, FailuresLeaveTheSlotAsTheirModeSays)
     TreeCwd tree;
     tree.write("a.bin", "abc");
     tree.write("empty.bin", "");
+    std::filesystem::create_directories("gfx");
 
     load_file_to_memory_block("a.bin", 1, 0);
+    expect_boxes(1);
     load_file_to_memory_block("missing.bin", 1, 1); // append: the block keeps its bytes
     EXPECT_EQ(state().screen_map_blocks[1], block_of("abc"));
+    EXPECT_EQ(take_boxes(), Boxes{"! / missing.bin"});
     load_file_to_memory_block("empty.bin", 1, 1); // growing by 0 bytes is fine
     EXPECT_EQ(state().screen_map_blocks[1], block_of("abc"));
+    expect_boxes(1);
     load_file_to_memory_block("missing.bin", 1, 0); // replace: the slot is emptied first
     EXPECT_TRUE(state().screen_map_blocks[1].empty());
+    EXPECT_EQ(take_boxes(), Boxes{"! / missing.bin"});
+    expect_boxes(2);
     load_file_to_memory_block("empty.bin", 1, 0); // a block of 0 bytes cannot be allocated
+    append_file_to_export_block_a("empty.bin");
     EXPECT_TRUE(state().screen_map_blocks[1].empty());
-    load_file_to_memory_block("..\\a.bin", 1, 0);
+    EXPECT_TRUE(state().export_block_a.empty());
+    EXPECT_EQ(take_boxes(), (Boxes{"Error! / Memory Error.", "Error! / Memory Error."}));
+    expect_boxes(2);
+    load_file_to_memory_block("..\\a.bin", 1, 0); // outside the tree: as unreadable
+    load_file_to_memory_block("gfx", 1, 0);         // a folder is not a file
     EXPECT_TRUE(state().screen_map_blocks[1].empty());
+    EXPECT_EQ(take_boxes(), (Boxes{"! / ..\\a.bin", "! / gfx"}));
 }
 
 TEST(AppendFileToBlock, EachBlockGrowsByWholeFiles)
@@ -77,12 +92,14 @@ TEST(AppendFileToBlock, EachBlockGrowsByWholeFiles)
     append_file_to_export_block_a("ZOQ\\temp\\a.bin");
     append_file_to_export_block_a("ZOQ\\temp\\b.bin");
     append_file_to_export_block_b("ZOQ\\temp\\b.bin");
+    expect_boxes(1);
     append_file_to_export_block_b("ZOQ\\temp\\missing.bin");
     append_file_to_export_block_b("ZOQ\\temp\\a.bin");
     append_file_to_screen_gfx_block("ZOQ\\temp\\a.bin");
     EXPECT_EQ(state().export_block_a, block_of("AAB"));
     EXPECT_EQ(state().export_block_b, block_of("BAA"));
     EXPECT_EQ(state().screen_tiles_block, block_of("AA"));
+    EXPECT_EQ(take_boxes(), Boxes{"! / ZOQ\\temp\\missing.bin"});
 }
 
 TEST(LoadIncbinList, RebuildsTheBlockFromTheListsFiles)
@@ -97,12 +114,16 @@ TEST(LoadIncbinList, RebuildsTheBlockFromTheListsFiles)
                                  "\t\tincbin\tgfx\\menu\\missing.smd ; gone",
                                  "\t\tincbin\tgfx\\menu\\t2.smd"}));
     state().screen_tiles_block = block_of("old");
+    expect_boxes(1); // the missing file is reported and the list goes on; the empty one is not
     load_incbin_list_to_screen_gfx_block("gfx\\menu\\1_gfxinclude.asm");
     EXPECT_EQ(state().screen_tiles_block, block_of("11222"));
+    EXPECT_EQ(take_boxes(), Boxes{"! / gfx\\menu\\missing.smd"});
 
     state().export_block_a = block_of("old");
+    expect_boxes(1);
     load_incbin_list_to_export_block("gfx\\menu\\1_gfxinclude.asm");
     EXPECT_EQ(state().export_block_a, block_of("11222"));
+    EXPECT_EQ(take_boxes(), Boxes{"! / gfx\\menu\\missing.smd"});
 }
 
 TEST(LoadIncbinList, ListsWithoutFilesLeaveTheBlockEmptyAndMissingListsLeaveItAlone)
@@ -114,8 +135,10 @@ TEST(LoadIncbinList, ListsWithoutFilesLeaveTheBlockEmptyAndMissingListsLeaveItAl
     EXPECT_TRUE(state().export_block_a.empty());
 
     state().screen_tiles_block = block_of("old");
+    expect_boxes(1);
     load_incbin_list_to_screen_gfx_block("missing.asm");
     EXPECT_EQ(state().screen_tiles_block, block_of("old"));
+    EXPECT_EQ(take_boxes(), Boxes{"! / missing.asm"});
 }
 
 } // namespace
