@@ -2,14 +2,25 @@
 // the dialogs loader reads it, until the file ends or a text is found damaged.
 #include "buildtree/dialog_text.h"
 #include "buildtree/state.h"
+#include "platform/ui/model.h"
+#include "platform/ui/presenter.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+// Damaged texts are common here: their box is answered silently.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    ui::reset_model();
+    ui::headless().set_unexpected_dialog_hook([](const ui::DialogRequest&) {});
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     buildtree::reset_state();
+    ui::headless().clear_shown();
     buildtree::TreeFile file =
         buildtree::TreeFile::from_bytes(std::string(reinterpret_cast<const char*>(data), size));
     while (!file.at_end()) {
