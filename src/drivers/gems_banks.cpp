@@ -9,7 +9,7 @@ namespace drivers {
 namespace {
 
 // Little-endian reads that report a read past the end instead of making it.
-bool read_u8(Bytes bank, std::size_t pos, int& out)
+bool read_u8(GemsBytes bank, std::size_t pos, int& out)
 {
     if (pos >= bank.size()) {
         return false;
@@ -18,7 +18,7 @@ bool read_u8(Bytes bank, std::size_t pos, int& out)
     return true;
 }
 
-bool read_u16(Bytes bank, std::size_t pos, int& out)
+bool read_u16(GemsBytes bank, std::size_t pos, int& out)
 {
     if (pos > bank.size() || bank.size() - pos < 2) {
         return false;
@@ -27,7 +27,7 @@ bool read_u16(Bytes bank, std::size_t pos, int& out)
     return true;
 }
 
-bool read_u24(Bytes bank, std::size_t pos, std::size_t& out)
+bool read_u24(GemsBytes bank, std::size_t pos, std::size_t& out)
 {
     if (pos > bank.size() || bank.size() - pos < 3) {
         return false;
@@ -36,7 +36,7 @@ bool read_u24(Bytes bank, std::size_t pos, std::size_t& out)
     return true;
 }
 
-bool read_u32(Bytes bank, std::size_t pos, std::size_t& out)
+bool read_u32(GemsBytes bank, std::size_t pos, std::size_t& out)
 {
     if (pos > bank.size() || bank.size() - pos < 4) {
         return false;
@@ -51,14 +51,14 @@ int to_signed16(int v)
     return v >= 0x8000 ? v - 0x10000 : v;
 }
 
-bool fits(Bytes bank, std::size_t pos, std::size_t size)
+bool fits(GemsBytes bank, std::size_t pos, std::size_t size)
 {
     return pos <= bank.size() && bank.size() - pos >= size;
 }
 
 // Offset of entry `index` of a bank that starts with a 16-bit count and 16-bit offsets; 0 when
 // there is no such entry.
-std::size_t entry_offset16(Bytes bank, int index)
+std::size_t entry_offset16(GemsBytes bank, int index)
 {
     int count = 0;
     int offset = 0;
@@ -72,16 +72,20 @@ std::size_t entry_offset16(Bytes bank, int index)
 std::size_t patch_size(int type)
 {
     switch (type) {
-    case PATCH_FM: return FM_PATCH_SIZE;
-    case PATCH_DAC: return DAC_PATCH_SIZE;
-    case PATCH_PSG_TONE:
-    case PATCH_PSG_NOISE: return PSG_PATCH_SIZE;
-    default: return 0;
+    case GEMS_PATCH_FM:
+        return GEMS_FM_PATCH_SIZE;
+    case GEMS_PATCH_DAC:
+        return GEMS_DAC_PATCH_SIZE;
+    case GEMS_PATCH_PSG_TONE:
+    case GEMS_PATCH_PSG_NOISE:
+        return GEMS_PSG_PATCH_SIZE;
+    default:
+        return 0;
     }
 }
 
 // The entry table of a 16-bit-offset bank: count within the bank, every offset past the table.
-bool check_table16(Bytes bank, int& count)
+bool check_table16(GemsBytes bank, int& count)
 {
     // An empty bank holds no entries.
     count = 0;
@@ -100,12 +104,12 @@ bool check_table16(Bytes bank, int& count)
 }
 
 // 6 bits per byte of a run of duration or delay bytes starting at `pos`.
-SequenceCommand decode_time(Bytes bank, std::size_t pos, int op)
+GemsCommand decode_time(GemsBytes bank, std::size_t pos, int op)
 {
-    SequenceCommand cmd{op, 0, 0};
+    GemsCommand cmd{op, 0, 0};
     while (pos + cmd.size < bank.size() && (bank[pos + cmd.size] & 0xC0) == op) {
-        if (cmd.size == SEQ_MAX_TIME_BYTES) {
-            return SequenceCommand{};
+        if (cmd.size == GEMS_SEQ_MAX_TIME_BYTES) {
+            return GemsCommand{};
         }
         cmd.value = (cmd.value << 6) | (bank[pos + cmd.size] & 0x3F);
         ++cmd.size;
@@ -113,21 +117,21 @@ SequenceCommand decode_time(Bytes bank, std::size_t pos, int op)
     return cmd;
 }
 
-bool check_channel_stream(Bytes bank, std::size_t pos)
+bool check_channel_stream(GemsBytes bank, std::size_t pos)
 {
     int depth = 0;
     for (;;) {
-        SequenceCommand cmd = decode_command(bank, pos);
+        GemsCommand cmd = gems_decode_command(bank, pos);
         if (cmd.size == 0) {
             return false;
         }
-        if (cmd.op == SEQ_END) {
+        if (cmd.op == GEMS_SEQ_END) {
             return depth == 0;
         }
-        if (cmd.op == SEQ_LOOP_START && ++depth > SEQ_MAX_LOOP_DEPTH) {
+        if (cmd.op == GEMS_SEQ_LOOP_START && ++depth > GEMS_SEQ_MAX_LOOP_DEPTH) {
             return false;
         }
-        if (cmd.op == SEQ_LOOP_END && --depth < 0) {
+        if (cmd.op == GEMS_SEQ_LOOP_END && --depth < 0) {
             return false;
         }
         pos += cmd.size;
@@ -155,63 +159,66 @@ void put32(std::vector<std::uint8_t>& out, std::size_t at, std::size_t value)
 
 } // namespace
 
-int dac_rate_for_code(int code)
+int gems_dac_rate_for_code(int code)
 {
     static constexpr int RATES[] = {10400, 8700, 7300, 6500, 5800, 5200};
     return code >= 5 && code <= 10 ? RATES[code - 5] : 10400;
 }
 
-SequenceCommand decode_command(Bytes bank, std::size_t pos)
+GemsCommand gems_decode_command(GemsBytes bank, std::size_t pos)
 {
     int op = 0;
     if (!read_u8(bank, pos, op)) {
-        return SequenceCommand{};
+        return GemsCommand{};
     }
-    if (op <= SEQ_NOTE_LAST) {
-        return SequenceCommand{SEQ_NOTE_LAST, op, 1};
+    if (op <= GEMS_SEQ_NOTE_LAST) {
+        return GemsCommand{GEMS_SEQ_NOTE_LAST, op, 1};
     }
-    if (op >= SEQ_DURATION) {
+    if (op >= GEMS_SEQ_DURATION) {
         return decode_time(bank, pos, op & 0xC0);
     }
     int value = 0;
     switch (op) {
-    case SEQ_END:
-    case SEQ_LOOP_END: return SequenceCommand{op, 0, 1};
-    case SEQ_PATCH:
-    case SEQ_MODULATION:
-    case SEQ_LOOP_START:
-    case SEQ_RETRIGGER:
-    case SEQ_VOLUME:
-        return read_u8(bank, pos + 1, value) ? SequenceCommand{op, value, 2} : SequenceCommand{};
-    case SEQ_TEMPO:
-        return read_u16(bank, pos + 1, value) ? SequenceCommand{op, value, 3} : SequenceCommand{};
-    case SEQ_PITCH_BEND:
-        return read_u16(bank, pos + 1, value) ? SequenceCommand{op, to_signed16(value), 3}
-                                              : SequenceCommand{};
-    default: return SequenceCommand{};
+    case GEMS_SEQ_END:
+    case GEMS_SEQ_LOOP_END:
+        return GemsCommand{op, 0, 1};
+    case GEMS_SEQ_PATCH:
+    case GEMS_SEQ_MODULATION:
+    case GEMS_SEQ_LOOP_START:
+    case GEMS_SEQ_RETRIGGER:
+    case GEMS_SEQ_VOLUME:
+        return read_u8(bank, pos + 1, value) ? GemsCommand{op, value, 2} : GemsCommand{};
+    case GEMS_SEQ_TEMPO:
+        return read_u16(bank, pos + 1, value) ? GemsCommand{op, value, 3} : GemsCommand{};
+    case GEMS_SEQ_PITCH_BEND:
+        return read_u16(bank, pos + 1, value) ? GemsCommand{op, to_signed16(value), 3}
+                                              : GemsCommand{};
+    default:
+        return GemsCommand{};
     }
 }
 
-bool check_patch_bank(Bytes bank)
+bool gems_check_patch_bank(GemsBytes bank)
 {
     int count = 0;
-    if (bank.size() > PATCH_BANK_CAPACITY || !check_table16(bank, count)) {
+    if (bank.size() > GEMS_PATCH_BANK_CAPACITY || !check_table16(bank, count)) {
         return false;
     }
     for (int i = 0; i < count; ++i) {
         std::size_t at = entry_offset16(bank, i);
         int type = 0;
-        if (!read_u8(bank, at, type) || patch_size(type) == 0 || !fits(bank, at, patch_size(type))) {
+        if (!read_u8(bank, at, type) || patch_size(type) == 0 ||
+            !fits(bank, at, patch_size(type))) {
             return false;
         }
     }
     return true;
 }
 
-bool check_modulation_bank(Bytes bank)
+bool gems_check_modulation_bank(GemsBytes bank)
 {
     int count = 0;
-    if (bank.size() > MODULATION_BANK_CAPACITY || !check_table16(bank, count)) {
+    if (bank.size() > GEMS_MODULATION_BANK_CAPACITY || !check_table16(bank, count)) {
         return false;
     }
     for (int i = 0; i < count; ++i) {
@@ -229,19 +236,19 @@ bool check_modulation_bank(Bytes bank)
     return true;
 }
 
-bool check_sample_bank(Bytes bank)
+bool gems_check_sample_bank(GemsBytes bank)
 {
     int count = 0;
     if (bank.empty()) {
         return true;
     }
-    if (bank.size() > SAMPLE_BANK_CAPACITY || !read_u16(bank, 0, count) ||
-        !fits(bank, 2, SAMPLE_HEADER_SIZE * count)) {
+    if (bank.size() > GEMS_SAMPLE_BANK_CAPACITY || !read_u16(bank, 0, count) ||
+        !fits(bank, 2, GEMS_SAMPLE_HEADER_SIZE * count)) {
         return false;
     }
     for (int i = 0; i < count; ++i) {
-        std::optional<SampleHeader> h = read_sample_header(bank, i);
-        if (!h || h->offset < 2 + SAMPLE_HEADER_SIZE * count ||
+        std::optional<GemsSampleHeader> h = gems_read_sample_header(bank, i);
+        if (!h || h->offset < 2 + GEMS_SAMPLE_HEADER_SIZE * count ||
             !fits(bank, h->offset, std::size_t(h->skip) + h->first)) {
             return false;
         }
@@ -249,10 +256,10 @@ bool check_sample_bank(Bytes bank)
     return true;
 }
 
-bool check_sequence_bank(Bytes bank)
+bool gems_check_sequence_bank(GemsBytes bank)
 {
     int count = 0;
-    if (bank.size() > SEQUENCE_BANK_CAPACITY || !read_u16(bank, 0, count) || count == 0 ||
+    if (bank.size() > GEMS_SEQUENCE_BANK_CAPACITY || !read_u16(bank, 0, count) || count == 0 ||
         !fits(bank, 2, 4 * std::size_t(count))) {
         return false;
     }
@@ -263,7 +270,7 @@ bool check_sequence_bank(Bytes bank)
             !fits(bank, at + 1, 4 * std::size_t(channels))) {
             return false;
         }
-        for (std::size_t stream : sequence_channels(bank, i)) {
+        for (std::size_t stream : gems_sequence_channels(bank, i)) {
             if (!check_channel_stream(bank, stream)) {
                 return false;
             }
@@ -272,7 +279,7 @@ bool check_sequence_bank(Bytes bank)
     return true;
 }
 
-int patch_type(Bytes bank, int index)
+int gems_patch_type(GemsBytes bank, int index)
 {
     std::size_t at = entry_offset16(bank, index);
     int type = -1;
@@ -286,7 +293,7 @@ int patch_type(Bytes bank, int index)
 namespace {
 
 template <typename Patch>
-std::optional<Patch> read_patch(Bytes bank, int index, bool type_matches)
+std::optional<Patch> read_patch(GemsBytes bank, int index, bool type_matches)
 {
     if (!type_matches) {
         return std::nullopt;
@@ -298,23 +305,24 @@ std::optional<Patch> read_patch(Bytes bank, int index, bool type_matches)
 
 } // namespace
 
-std::optional<FmPatch> read_fm_patch(Bytes bank, int index)
+std::optional<GemsFmPatch> gems_read_fm_patch(GemsBytes bank, int index)
 {
-    return read_patch<FmPatch>(bank, index, patch_type(bank, index) == PATCH_FM);
+    return read_patch<GemsFmPatch>(bank, index, gems_patch_type(bank, index) == GEMS_PATCH_FM);
 }
 
-std::optional<DacPatch> read_dac_patch(Bytes bank, int index)
+std::optional<GemsDacPatch> gems_read_dac_patch(GemsBytes bank, int index)
 {
-    return read_patch<DacPatch>(bank, index, patch_type(bank, index) == PATCH_DAC);
+    return read_patch<GemsDacPatch>(bank, index, gems_patch_type(bank, index) == GEMS_PATCH_DAC);
 }
 
-std::optional<PsgPatch> read_psg_patch(Bytes bank, int index)
+std::optional<GemsPsgPatch> gems_read_psg_patch(GemsBytes bank, int index)
 {
-    int type = patch_type(bank, index);
-    return read_patch<PsgPatch>(bank, index, type == PATCH_PSG_TONE || type == PATCH_PSG_NOISE);
+    int type = gems_patch_type(bank, index);
+    return read_patch<GemsPsgPatch>(bank, index,
+                                    type == GEMS_PATCH_PSG_TONE || type == GEMS_PATCH_PSG_NOISE);
 }
 
-std::optional<Modulation> read_modulation(Bytes bank, int index)
+std::optional<GemsModulation> gems_read_modulation(GemsBytes bank, int index)
 {
     std::size_t at = entry_offset16(bank, index);
     int start = 0;
@@ -323,7 +331,7 @@ std::optional<Modulation> read_modulation(Bytes bank, int index)
         !fits(bank, at + 3, 3 * std::size_t(count))) {
         return std::nullopt;
     }
-    Modulation m;
+    GemsModulation m;
     m.start = to_signed16(start);
     for (int s = 0; s < count; ++s) {
         std::size_t seg = at + 3 + 3 * std::size_t(s);
@@ -334,14 +342,14 @@ std::optional<Modulation> read_modulation(Bytes bank, int index)
     return m;
 }
 
-std::optional<SampleHeader> read_sample_header(Bytes bank, int index)
+std::optional<GemsSampleHeader> gems_read_sample_header(GemsBytes bank, int index)
 {
     int count = 0;
     if (index < 0 || !read_u16(bank, 0, count) || index >= count) {
         return std::nullopt;
     }
-    std::size_t at = 2 + SAMPLE_HEADER_SIZE * std::size_t(index);
-    SampleHeader h;
+    std::size_t at = 2 + GEMS_SAMPLE_HEADER_SIZE * std::size_t(index);
+    GemsSampleHeader h;
     if (!read_u8(bank, at, h.flags) || !read_u24(bank, at + 1, h.offset) ||
         !read_u16(bank, at + 4, h.skip) || !read_u16(bank, at + 6, h.first) ||
         !read_u16(bank, at + 8, h.loop) || !read_u16(bank, at + 10, h.end)) {
@@ -350,7 +358,7 @@ std::optional<SampleHeader> read_sample_header(Bytes bank, int index)
     return h;
 }
 
-Bytes sample_data(Bytes bank, const SampleHeader& header)
+GemsBytes gems_sample_data(GemsBytes bank, const GemsSampleHeader& header)
 {
     if (!fits(bank, header.offset, std::size_t(header.skip) + header.first)) {
         return {};
@@ -358,7 +366,7 @@ Bytes sample_data(Bytes bank, const SampleHeader& header)
     return bank.subspan(header.offset + header.skip, header.first);
 }
 
-std::vector<std::size_t> sequence_channels(Bytes bank, int index)
+std::vector<std::size_t> gems_sequence_channels(GemsBytes bank, int index)
 {
     std::vector<std::size_t> streams;
     int count = 0;
@@ -378,7 +386,8 @@ std::vector<std::size_t> sequence_channels(Bytes bank, int index)
     return streams;
 }
 
-std::vector<std::uint8_t> encode_patch_bank(const std::vector<std::vector<std::uint8_t>>& patches)
+std::vector<std::uint8_t>
+gems_encode_patch_bank(const std::vector<std::vector<std::uint8_t>>& patches)
 {
     std::vector<std::uint8_t> out(2 + 2 * patches.size());
     put16(out, 0, patches.size());
@@ -389,7 +398,8 @@ std::vector<std::uint8_t> encode_patch_bank(const std::vector<std::vector<std::u
     return out;
 }
 
-std::vector<std::uint8_t> encode_modulation_bank(const std::vector<Modulation>& modulations)
+std::vector<std::uint8_t>
+gems_encode_modulation_bank(const std::vector<GemsModulation>& modulations)
 {
     std::vector<std::uint8_t> out(2 + 2 * modulations.size());
     put16(out, 0, modulations.size());
@@ -397,7 +407,7 @@ std::vector<std::uint8_t> encode_modulation_bank(const std::vector<Modulation>& 
         put16(out, 2 + 2 * i, out.size());
         append16(out, modulations[i].start);
         out.push_back(std::uint8_t(modulations[i].segments.size()));
-        for (const ModulationSegment& s : modulations[i].segments) {
+        for (const GemsModulationSegment& s : modulations[i].segments) {
             out.push_back(std::uint8_t(s.ticks));
             append16(out, s.change);
         }
@@ -405,12 +415,12 @@ std::vector<std::uint8_t> encode_modulation_bank(const std::vector<Modulation>& 
     return out;
 }
 
-std::vector<std::uint8_t> encode_sample_bank(const std::vector<SampleEntry>& samples)
+std::vector<std::uint8_t> gems_encode_sample_bank(const std::vector<GemsSampleEntry>& samples)
 {
-    std::vector<std::uint8_t> out(2 + SAMPLE_HEADER_SIZE * samples.size());
+    std::vector<std::uint8_t> out(2 + GEMS_SAMPLE_HEADER_SIZE * samples.size());
     put16(out, 0, samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        std::size_t h = 2 + SAMPLE_HEADER_SIZE * i;
+        std::size_t h = 2 + GEMS_SAMPLE_HEADER_SIZE * i;
         std::size_t at = out.size();
         out[h] = std::uint8_t(samples[i].flags);
         out[h + 1] = std::uint8_t(at);
@@ -422,7 +432,8 @@ std::vector<std::uint8_t> encode_sample_bank(const std::vector<SampleEntry>& sam
     return out;
 }
 
-std::vector<std::uint8_t> encode_sequence_bank(const std::vector<SequenceChannels>& sequences)
+std::vector<std::uint8_t>
+gems_encode_sequence_bank(const std::vector<GemsSequenceChannels>& sequences)
 {
     std::vector<std::uint8_t> out(2 + 4 * sequences.size());
     put16(out, 0, sequences.size());
@@ -439,31 +450,31 @@ std::vector<std::uint8_t> encode_sequence_bank(const std::vector<SequenceChannel
     return out;
 }
 
-void emit_note(std::vector<std::uint8_t>& out, int note)
+void gems_emit_note(std::vector<std::uint8_t>& out, int note)
 {
-    out.push_back(std::uint8_t(std::clamp(note, 0, int(SEQ_NOTE_LAST))));
+    out.push_back(std::uint8_t(std::clamp(note, 0, int(GEMS_SEQ_NOTE_LAST))));
 }
 
-void emit_op(std::vector<std::uint8_t>& out, SequenceOp op)
+void gems_emit_op(std::vector<std::uint8_t>& out, GemsSequenceOp op)
 {
     out.push_back(op);
 }
 
-void emit_op(std::vector<std::uint8_t>& out, SequenceOp op, int byte)
+void gems_emit_op(std::vector<std::uint8_t>& out, GemsSequenceOp op, int byte)
 {
     out.push_back(op);
     out.push_back(std::uint8_t(byte));
 }
 
-void emit_op16(std::vector<std::uint8_t>& out, SequenceOp op, int value)
+void gems_emit_op16(std::vector<std::uint8_t>& out, GemsSequenceOp op, int value)
 {
     out.push_back(op);
     append16(out, value);
 }
 
-void emit_time(std::vector<std::uint8_t>& out, SequenceOp op, int ticks)
+void gems_emit_time(std::vector<std::uint8_t>& out, GemsSequenceOp op, int ticks)
 {
-    ticks = std::clamp(ticks, 0, (1 << (6 * SEQ_MAX_TIME_BYTES)) - 1);
+    ticks = std::clamp(ticks, 0, (1 << (6 * GEMS_SEQ_MAX_TIME_BYTES)) - 1);
     int bytes = ticks >= (1 << 12) ? 3 : ticks >= (1 << 6) ? 2 : 1;
     for (int i = bytes - 1; i >= 0; --i) {
         out.push_back(std::uint8_t(op | ((ticks >> (6 * i)) & 0x3F)));

@@ -11,13 +11,13 @@
 
 namespace drivers {
 
-using Bytes = std::span<const std::uint8_t>;
+using GemsBytes = std::span<const std::uint8_t>;
 
 // Capacities: the program allocates each bank once with this size.
-constexpr std::size_t PATCH_BANK_CAPACITY = 10240;
-constexpr std::size_t MODULATION_BANK_CAPACITY = 2048;
-constexpr std::size_t SAMPLE_BANK_CAPACITY = 6226965;
-constexpr std::size_t SEQUENCE_BANK_CAPACITY = 5000000;
+constexpr std::size_t GEMS_PATCH_BANK_CAPACITY = 10240;
+constexpr std::size_t GEMS_MODULATION_BANK_CAPACITY = 2048;
+constexpr std::size_t GEMS_SAMPLE_BANK_CAPACITY = 6226965;
+constexpr std::size_t GEMS_SEQUENCE_BANK_CAPACITY = 5000000;
 
 // ---------------------------------------------------------------------------------------------
 // Patch bank
@@ -27,11 +27,16 @@ constexpr std::size_t SEQUENCE_BANK_CAPACITY = 5000000;
 //   ...           the patches; the first byte of each is its type, which gives its size:
 //                 FM 39 bytes, DAC 2 bytes, PSG tone and PSG noise 7 bytes
 // ---------------------------------------------------------------------------------------------
-enum PatchType : std::uint8_t { PATCH_FM = 0, PATCH_DAC = 1, PATCH_PSG_TONE = 2, PATCH_PSG_NOISE = 3 };
+enum GemsPatchType : std::uint8_t {
+    GEMS_PATCH_FM = 0,
+    GEMS_PATCH_DAC = 1,
+    GEMS_PATCH_PSG_TONE = 2,
+    GEMS_PATCH_PSG_NOISE = 3
+};
 
-constexpr std::size_t FM_PATCH_SIZE = 39;
-constexpr std::size_t DAC_PATCH_SIZE = 2;
-constexpr std::size_t PSG_PATCH_SIZE = 7;
+constexpr std::size_t GEMS_FM_PATCH_SIZE = 39;
+constexpr std::size_t GEMS_DAC_PATCH_SIZE = 2;
+constexpr std::size_t GEMS_PSG_PATCH_SIZE = 7;
 
 // FM patch, 39 bytes:
 //   offset  size  meaning
@@ -47,8 +52,8 @@ constexpr std::size_t PSG_PATCH_SIZE = 7;
 //                 0xA8, 0xAD, 0xA9, 0xAE, 0xAA in this order
 //   37      1     key-on mask: bits 4-7 are the operators keyed on (register 0x28)
 //   38      1     0
-struct FmPatch {
-    std::uint8_t bytes[FM_PATCH_SIZE] = {};
+struct GemsFmPatch {
+    std::uint8_t bytes[GEMS_FM_PATCH_SIZE] = {};
 
     static constexpr int OP_BASES[6] = {0x30, 0x40, 0x50, 0x60, 0x70, 0x80};
     static constexpr int CH3_FREQ_REGS[8] = {0xA6, 0xA2, 0xAC, 0xA8, 0xAD, 0xA9, 0xAE, 0xAA};
@@ -70,9 +75,9 @@ struct FmPatch {
 //   offset  size  meaning
 //   0       1     type 1
 //   1       1     rate code: 0..4 play each sample at its own rate, 5..10 force that rate
-//                 (dac_rate_for_code)
-struct DacPatch {
-    std::uint8_t bytes[DAC_PATCH_SIZE] = {};
+//                 (gems_dac_rate_for_code)
+struct GemsDacPatch {
+    std::uint8_t bytes[GEMS_DAC_PATCH_SIZE] = {};
     int rate_code() const { return bytes[1]; }
 };
 
@@ -86,9 +91,9 @@ struct DacPatch {
 //   4       1     attack level
 //   5       1     decay rate
 //   6       1     release rate
-struct PsgPatch {
-    std::uint8_t bytes[PSG_PATCH_SIZE] = {};
-    bool noise() const { return bytes[0] == PATCH_PSG_NOISE; }
+struct GemsPsgPatch {
+    std::uint8_t bytes[GEMS_PSG_PATCH_SIZE] = {};
+    bool noise() const { return bytes[0] == GEMS_PATCH_PSG_NOISE; }
     int noise_mode() const { return bytes[1] & 7; }
     int attack_rate() const { return bytes[2]; }
     int sustain_level() const { return bytes[3] & 15; }
@@ -98,7 +103,7 @@ struct PsgPatch {
 };
 
 // ---------------------------------------------------------------------------------------------
-// Modulation bank (pitch envelopes applied to notes, one step per sequencer tick)
+// GemsModulation bank (pitch envelopes applied to notes, one step per sequencer tick)
 //   offset  size  meaning
 //   0       2     N, the number of modulations
 //   2       2N    offset of modulation i from the start of the bank
@@ -108,14 +113,14 @@ struct PsgPatch {
 //     3     3S    segments: ticks (1 byte, 1..255), then the change added per tick (signed, 2)
 // After its last segment the note returns to its own pitch.
 // ---------------------------------------------------------------------------------------------
-struct ModulationSegment {
+struct GemsModulationSegment {
     int ticks = 0;
     int change = 0;
 };
 
-struct Modulation {
+struct GemsModulation {
     int start = 0;
-    std::vector<ModulationSegment> segments;
+    std::vector<GemsModulationSegment> segments;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -123,7 +128,7 @@ struct Modulation {
 //   offset  size  meaning
 //   0       2     N, the number of samples
 //   2       12N   sample headers:
-//     0     1     flags: bits 0-3 the rate code (dac_rate_for_code), the other bits unused
+//     0     1     flags: bits 0-3 the rate code (gems_dac_rate_for_code), the other bits unused
 //     1     3     offset of the sample's data from the start of the bank
 //     4     2     skip: bytes skipped at the start of the data
 //     6     2     first: bytes played
@@ -131,9 +136,9 @@ struct Modulation {
 //     10    2     end: bytes of an end part (kept for the GEMS shape; not played)
 //   ...           the sample data; skip + first bytes from the offset lie inside the bank
 // ---------------------------------------------------------------------------------------------
-constexpr std::size_t SAMPLE_HEADER_SIZE = 12;
+constexpr std::size_t GEMS_SAMPLE_HEADER_SIZE = 12;
 
-struct SampleHeader {
+struct GemsSampleHeader {
     int flags = 0;
     std::size_t offset = 0;
     int skip = 0;
@@ -144,7 +149,7 @@ struct SampleHeader {
 
 // The DAC rate in Hz of a rate code: 5 10,400, 6 8,700, 7 7,300, 8 6,500, 9 5,800, 10 5,200;
 // our choice for the others: 10,400.
-int dac_rate_for_code(int code);
+int gems_dac_rate_for_code(int code);
 
 // ---------------------------------------------------------------------------------------------
 // Sequence bank
@@ -175,79 +180,83 @@ int dac_rate_for_code(int code);
 //   0xC0-0xFF     delay in ticks, the same way; while the duration is 0 it is a rest: the
 //                 channel waits it at once
 // ---------------------------------------------------------------------------------------------
-enum SequenceOp : std::uint8_t {
-    SEQ_NOTE_LAST = 0x5F,
-    SEQ_END = 0x60,
-    SEQ_PATCH = 0x61,
-    SEQ_MODULATION = 0x62,
-    SEQ_LOOP_START = 0x64,
-    SEQ_LOOP_END = 0x65,
-    SEQ_RETRIGGER = 0x66,
-    SEQ_TEMPO = 0x68,
-    SEQ_PITCH_BEND = 0x6C,
-    SEQ_VOLUME = 0x70,
-    SEQ_DURATION = 0x80,
-    SEQ_DELAY = 0xC0,
+enum GemsSequenceOp : std::uint8_t {
+    GEMS_SEQ_NOTE_LAST = 0x5F,
+    GEMS_SEQ_END = 0x60,
+    GEMS_SEQ_PATCH = 0x61,
+    GEMS_SEQ_MODULATION = 0x62,
+    GEMS_SEQ_LOOP_START = 0x64,
+    GEMS_SEQ_LOOP_END = 0x65,
+    GEMS_SEQ_RETRIGGER = 0x66,
+    GEMS_SEQ_TEMPO = 0x68,
+    GEMS_SEQ_PITCH_BEND = 0x6C,
+    GEMS_SEQ_VOLUME = 0x70,
+    GEMS_SEQ_DURATION = 0x80,
+    GEMS_SEQ_DELAY = 0xC0,
 };
 
-constexpr int SEQ_LOOP_FOREVER = 0x7F;
-constexpr int SEQ_NO_MODULATION = 0xFF;
-constexpr int SEQ_MAX_LOOP_DEPTH = 4;
-constexpr int SEQ_MAX_TIME_BYTES = 3;
+constexpr int GEMS_SEQ_LOOP_FOREVER = 0x7F;
+constexpr int GEMS_SEQ_NO_MODULATION = 0xFF;
+constexpr int GEMS_SEQ_MAX_LOOP_DEPTH = 4;
+constexpr int GEMS_SEQ_MAX_TIME_BYTES = 3;
 
-// One decoded command: `op` is SEQ_NOTE_LAST for a note (value = note number), SEQ_DURATION
-// and SEQ_DELAY carry the whole accumulated value; `size` is its length in bytes (0 = malformed
-// or past the end of the bank).
-struct SequenceCommand {
-    int op = SEQ_END;
+// One decoded command: `op` is GEMS_SEQ_NOTE_LAST for a note (value = note number),
+// GEMS_SEQ_DURATION and GEMS_SEQ_DELAY carry the whole accumulated value; `size` is its length in
+// bytes (0 = malformed or past the end of the bank).
+struct GemsCommand {
+    int op = GEMS_SEQ_END;
     int value = 0;
     std::size_t size = 0;
 };
 
 // Decodes the command at `pos` of the sequence bank; size 0 when it is unknown or cut short.
-SequenceCommand decode_command(Bytes bank, std::size_t pos);
+GemsCommand gems_decode_command(GemsBytes bank, std::size_t pos);
 
 // Checks of a whole bank: false when it is larger than its capacity or malformed (a table, a
 // patch, a modulation, a sample or a command stream reaching past the end, an unknown patch
 // type or command, unbalanced or too deep loops, a channel without end, no sequence at all).
-bool check_patch_bank(Bytes bank);
-bool check_modulation_bank(Bytes bank);
-bool check_sample_bank(Bytes bank);
-bool check_sequence_bank(Bytes bank);
+bool gems_check_patch_bank(GemsBytes bank);
+bool gems_check_modulation_bank(GemsBytes bank);
+bool gems_check_sample_bank(GemsBytes bank);
+bool gems_check_sequence_bank(GemsBytes bank);
 
 // Readers of checked banks; an index that names nothing gives -1, an empty span or nullopt.
-int patch_type(Bytes bank, int index);
-std::optional<FmPatch> read_fm_patch(Bytes bank, int index);
-std::optional<DacPatch> read_dac_patch(Bytes bank, int index);
-std::optional<PsgPatch> read_psg_patch(Bytes bank, int index);
-std::optional<Modulation> read_modulation(Bytes bank, int index);
-std::optional<SampleHeader> read_sample_header(Bytes bank, int index);
+int gems_patch_type(GemsBytes bank, int index);
+std::optional<GemsFmPatch> gems_read_fm_patch(GemsBytes bank, int index);
+std::optional<GemsDacPatch> gems_read_dac_patch(GemsBytes bank, int index);
+std::optional<GemsPsgPatch> gems_read_psg_patch(GemsBytes bank, int index);
+std::optional<GemsModulation> gems_read_modulation(GemsBytes bank, int index);
+std::optional<GemsSampleHeader> gems_read_sample_header(GemsBytes bank, int index);
 // The bytes a sample plays (its first part after the skip).
-Bytes sample_data(Bytes bank, const SampleHeader& header);
+GemsBytes gems_sample_data(GemsBytes bank, const GemsSampleHeader& header);
 // Offsets of the channel streams of sequence `index`.
-std::vector<std::size_t> sequence_channels(Bytes bank, int index);
+std::vector<std::size_t> gems_sequence_channels(GemsBytes bank, int index);
 
 // Encoders: each writes a whole bank from its entries (the caller checks capacity with the
 // check_* functions; patches are their raw bytes, type first).
-std::vector<std::uint8_t> encode_patch_bank(const std::vector<std::vector<std::uint8_t>>& patches);
-std::vector<std::uint8_t> encode_modulation_bank(const std::vector<Modulation>& modulations);
+std::vector<std::uint8_t>
+gems_encode_patch_bank(const std::vector<std::vector<std::uint8_t>>& patches);
+std::vector<std::uint8_t>
+gems_encode_modulation_bank(const std::vector<GemsModulation>& modulations);
 
-struct SampleEntry {
+struct GemsSampleEntry {
     int flags = 0;
     std::vector<std::uint8_t> pcm;
 };
-std::vector<std::uint8_t> encode_sample_bank(const std::vector<SampleEntry>& samples);
+std::vector<std::uint8_t> gems_encode_sample_bank(const std::vector<GemsSampleEntry>& samples);
 
 // Sequences, each a list of channel command streams.
-using SequenceChannels = std::vector<std::vector<std::uint8_t>>;
-std::vector<std::uint8_t> encode_sequence_bank(const std::vector<SequenceChannels>& sequences);
+using GemsSequenceChannels = std::vector<std::vector<std::uint8_t>>;
+std::vector<std::uint8_t>
+gems_encode_sequence_bank(const std::vector<GemsSequenceChannels>& sequences);
 
 // Command encoders appending to a channel stream.
-void emit_note(std::vector<std::uint8_t>& out, int note);
-void emit_op(std::vector<std::uint8_t>& out, SequenceOp op);
-void emit_op(std::vector<std::uint8_t>& out, SequenceOp op, int byte);
-void emit_op16(std::vector<std::uint8_t>& out, SequenceOp op, int value);
-// Duration or delay (op SEQ_DURATION or SEQ_DELAY), 0..2^18-1, in as few bytes as it needs.
-void emit_time(std::vector<std::uint8_t>& out, SequenceOp op, int ticks);
+void gems_emit_note(std::vector<std::uint8_t>& out, int note);
+void gems_emit_op(std::vector<std::uint8_t>& out, GemsSequenceOp op);
+void gems_emit_op(std::vector<std::uint8_t>& out, GemsSequenceOp op, int byte);
+void gems_emit_op16(std::vector<std::uint8_t>& out, GemsSequenceOp op, int value);
+// Duration or delay (op GEMS_SEQ_DURATION or GEMS_SEQ_DELAY), 0..2^18-1, in as few bytes as it
+// needs.
+void gems_emit_time(std::vector<std::uint8_t>& out, GemsSequenceOp op, int ticks);
 
 } // namespace drivers

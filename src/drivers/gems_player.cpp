@@ -65,8 +65,8 @@ public:
         halt();
         m_playback.reset();
         m_banks.reset();
-        if (!check_patch_bank(banks.patch) || !check_modulation_bank(banks.modulation) ||
-            !check_sequence_bank(banks.sequence) || !check_sample_bank(banks.sample)) {
+        if (!gems_check_patch_bank(banks.patch) || !gems_check_modulation_bank(banks.modulation) ||
+            !gems_check_sequence_bank(banks.sequence) || !gems_check_sample_bank(banks.sample)) {
             return 0;
         }
         m_banks = std::make_shared<const GemsBankSet>(banks);
@@ -190,9 +190,10 @@ int gemsplay_init(std::span<const std::uint8_t> patch_bank,
 {
     std::lock_guard guard(api_mutex());
     // Sizes first, so that an oversized bank is never copied.
-    if (patch_bank.size() > PATCH_BANK_CAPACITY ||
-        modulation_bank.size() > MODULATION_BANK_CAPACITY ||
-        sequence_bank.size() > SEQUENCE_BANK_CAPACITY || sample_bank.size() > SAMPLE_BANK_CAPACITY) {
+    if (patch_bank.size() > GEMS_PATCH_BANK_CAPACITY ||
+        modulation_bank.size() > GEMS_MODULATION_BANK_CAPACITY ||
+        sequence_bank.size() > GEMS_SEQUENCE_BANK_CAPACITY ||
+        sample_bank.size() > GEMS_SAMPLE_BANK_CAPACITY) {
         player().cleanup();
         return 0;
     }

@@ -25,7 +25,7 @@ GemsSequencer::GemsSequencer(const GemsBankSet& banks, GemsHost& host, bool gems
     for (int i = 0; i < PSG_VOICES; ++i) {
         m_psg[i].index = i;
     }
-    for (std::size_t stream : sequence_channels(m_banks.sequence, 0)) {
+    for (std::size_t stream : gems_sequence_channels(m_banks.sequence, 0)) {
         Channel ch;
         ch.pos = stream;
         m_channels.push_back(ch);
@@ -113,36 +113,50 @@ void GemsSequencer::run_channel(int index)
 // Runs one command; false ends the channel.
 bool GemsSequencer::run_command(int index, Channel& ch)
 {
-    SequenceCommand cmd = decode_command(m_banks.sequence, ch.pos);
-    if (cmd.size == 0 || cmd.op == SEQ_END) {
+    GemsCommand cmd = gems_decode_command(m_banks.sequence, ch.pos);
+    if (cmd.size == 0 || cmd.op == GEMS_SEQ_END) {
         return false;
     }
     ch.pos += cmd.size;
     switch (cmd.op) {
-    case SEQ_NOTE_LAST: start_note(index, ch, cmd.value); break;
-    case SEQ_PATCH: ch.patch = cmd.value; break;
-    case SEQ_MODULATION: ch.modulation = cmd.value; break;
-    case SEQ_RETRIGGER: ch.retrigger = cmd.value != 0; break;
-    case SEQ_VOLUME: ch.volume = cmd.value; break;
-    case SEQ_TEMPO: set_tempo(cmd.value); break;
-    case SEQ_DURATION: ch.duration = cmd.value; break;
-    case SEQ_DELAY:
+    case GEMS_SEQ_NOTE_LAST:
+        start_note(index, ch, cmd.value);
+        break;
+    case GEMS_SEQ_PATCH:
+        ch.patch = cmd.value;
+        break;
+    case GEMS_SEQ_MODULATION:
+        ch.modulation = cmd.value;
+        break;
+    case GEMS_SEQ_RETRIGGER:
+        ch.retrigger = cmd.value != 0;
+        break;
+    case GEMS_SEQ_VOLUME:
+        ch.volume = cmd.value;
+        break;
+    case GEMS_SEQ_TEMPO:
+        set_tempo(cmd.value);
+        break;
+    case GEMS_SEQ_DURATION:
+        ch.duration = cmd.value;
+        break;
+    case GEMS_SEQ_DELAY:
         ch.delay = cmd.value;
         if (ch.duration == 0) {
             ch.wait_until = m_tick + ch.delay;
         }
         break;
-    case SEQ_PITCH_BEND:
+    case GEMS_SEQ_PITCH_BEND:
         ch.bend = cmd.value;
         rewrite_pitch(index);
         break;
-    case SEQ_LOOP_START:
-        if (ch.loops.size() == SEQ_MAX_LOOP_DEPTH) {
+    case GEMS_SEQ_LOOP_START:
+        if (ch.loops.size() == GEMS_SEQ_MAX_LOOP_DEPTH) {
             return false;
         }
-        ch.loops.push_back({ch.pos, cmd.value == SEQ_LOOP_FOREVER ? -1 : cmd.value});
+        ch.loops.push_back({ch.pos, cmd.value == GEMS_SEQ_LOOP_FOREVER ? -1 : cmd.value});
         break;
-    case SEQ_LOOP_END:
+    case GEMS_SEQ_LOOP_END:
         if (ch.loops.empty()) {
             return false;
         }
@@ -153,30 +167,34 @@ bool GemsSequencer::run_command(int index, Channel& ch)
             ch.loops.pop_back();
         }
         break;
-    default: return false;
+    default:
+        return false;
     }
     return true;
 }
 
 void GemsSequencer::start_note(int index, Channel& ch, int note)
 {
-    switch (patch_type(m_banks.patch, ch.patch)) {
-    case PATCH_FM:
+    switch (gems_patch_type(m_banks.patch, ch.patch)) {
+    case GEMS_PATCH_FM:
         if (ch.duration > 0) {
             fm_note_on(ch, index, note);
         }
         break;
-    case PATCH_PSG_TONE:
-    case PATCH_PSG_NOISE:
+    case GEMS_PATCH_PSG_TONE:
+    case GEMS_PATCH_PSG_NOISE:
         if (ch.duration > 0) {
             psg_note_on(ch, index, note);
         }
         break;
-    case PATCH_DAC: dac_note_on(ch, note); break;
-    default: break;
+    case GEMS_PATCH_DAC:
+        dac_note_on(ch, note);
+        break;
+    default:
+        break;
     }
     if (!ch.retrigger) {
-        ch.modulation = SEQ_NO_MODULATION;
+        ch.modulation = GEMS_SEQ_NO_MODULATION;
     }
     ch.wait_until = m_tick + ch.delay;
 }
@@ -202,10 +220,10 @@ void GemsSequencer::start_modulation(Voice& v, const Channel& ch)
 {
     v.mod.reset();
     v.mod_offset = 0;
-    if (ch.modulation == SEQ_NO_MODULATION) {
+    if (ch.modulation == GEMS_SEQ_NO_MODULATION) {
         return;
     }
-    v.mod = read_modulation(m_banks.modulation, ch.modulation);
+    v.mod = gems_read_modulation(m_banks.modulation, ch.modulation);
     if (v.mod) {
         v.mod_offset = v.mod->start;
         v.mod_segment = 0;

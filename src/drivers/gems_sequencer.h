@@ -58,7 +58,7 @@ private:
         bool ended = false;
         std::int64_t wait_until = 0;
         int patch = -1;
-        int modulation = SEQ_NO_MODULATION;
+        int modulation = GEMS_SEQ_NO_MODULATION;
         bool retrigger = false;
         int bend = 0;
         int volume = 0;
@@ -77,7 +77,7 @@ private:
         int patch = -1;
         int volume = 0;
         // pitch envelope
-        std::optional<Modulation> mod;
+        std::optional<GemsModulation> mod;
         std::size_t mod_segment = 0;
         int mod_left = 0;
         int mod_offset = 0;
@@ -88,7 +88,7 @@ private:
         bool keyed = false;
         bool fixed_pitch = false;
         // PSG envelope, level in 1/16 attenuation steps
-        PsgPatch psg;
+        GemsPsgPatch psg;
         EnvPhase env = ENV_IDLE;
         int env_level = 240;
         int written_level = -1;
@@ -107,7 +107,7 @@ private:
     Voice& take_voice(std::vector<Voice>& pool, int first, int last);
     void fm_note_on(const Channel& ch, int channel, int note);
     void fm_note_off(Voice& v);
-    void fm_load_patch(Voice& v, const FmPatch& patch, int volume);
+    void fm_load_patch(Voice& v, const GemsFmPatch& patch, int volume);
     void fm_write_pitch(const Voice& v);
     void psg_note_on(const Channel& ch, int channel, int note);
     void psg_write_pitch(const Voice& v);

@@ -16,8 +16,8 @@ constexpr int SILENT = 15;
 constexpr int ENV_SILENT = 240;
 
 // YM2612 F-numbers of the semitones of one octave, C to the C above.
-constexpr int SEMITONE_FNUMS[13] = {644, 682, 723, 766, 811, 859, 910, 965,
-                                    1022, 1083, 1147, 1215, 1288};
+constexpr int SEMITONE_FNUMS[13] = {644, 682,  723,  766,  811,  859, 910,
+                                    965, 1022, 1083, 1147, 1215, 1288};
 
 int key_code(int voice)
 {
@@ -105,7 +105,7 @@ void GemsSequencer::fm_write(const Voice& v, int base, int value)
     m_host.opn_write(CHIP, base + v.index % 3 + (v.index / 3) * 0x100, value);
 }
 
-void GemsSequencer::fm_load_patch(Voice& v, const FmPatch& patch, int volume)
+void GemsSequencer::fm_load_patch(Voice& v, const GemsFmPatch& patch, int volume)
 {
     m_host.opn_write(CHIP, 0x22, patch.lfo());
     fm_write(v, 0xB0, patch.feedback_algorithm());
@@ -116,7 +116,7 @@ void GemsSequencer::fm_load_patch(Voice& v, const FmPatch& patch, int volume)
             if (field == 1 && is_carrier(patch.algorithm(), op)) {
                 value = std::min(127, value + volume);
             }
-            fm_write(v, FmPatch::OP_BASES[field] + 4 * op, value);
+            fm_write(v, GemsFmPatch::OP_BASES[field] + 4 * op, value);
         }
         // A GEMS patch has no SSG-EG: a value left by another player must not colour it.
         fm_write(v, 0x90 + 4 * op, 0);
@@ -127,7 +127,7 @@ void GemsSequencer::fm_load_patch(Voice& v, const FmPatch& patch, int volume)
 
 void GemsSequencer::fm_note_on(const Channel& ch, int channel, int note)
 {
-    std::optional<FmPatch> patch = read_fm_patch(m_banks.patch, ch.patch);
+    std::optional<GemsFmPatch> patch = gems_read_fm_patch(m_banks.patch, ch.patch);
     if (!patch) {
         return;
     }
@@ -154,7 +154,7 @@ void GemsSequencer::fm_note_on(const Channel& ch, int channel, int note)
     }
     if (special) {
         for (int i = 0; i < 8; ++i) {
-            m_host.opn_write(CHIP, FmPatch::CH3_FREQ_REGS[i], patch->ch3_freq(i));
+            m_host.opn_write(CHIP, GemsFmPatch::CH3_FREQ_REGS[i], patch->ch3_freq(i));
         }
     }
     start_modulation(v, ch);
@@ -182,7 +182,7 @@ void GemsSequencer::fm_write_pitch(const Voice& v)
 
 void GemsSequencer::psg_note_on(const Channel& ch, int channel, int note)
 {
-    std::optional<PsgPatch> patch = read_psg_patch(m_banks.patch, ch.patch);
+    std::optional<GemsPsgPatch> patch = gems_read_psg_patch(m_banks.patch, ch.patch);
     if (!patch) {
         return;
     }
@@ -241,7 +241,8 @@ void GemsSequencer::psg_step_envelope(Voice& v)
             v.env = ENV_IDLE;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     int level = std::min(SILENT, v.env_level / 16 + v.volume / 8);
     if (level != v.written_level) {
@@ -252,14 +253,14 @@ void GemsSequencer::psg_step_envelope(Voice& v)
 
 void GemsSequencer::dac_note_on(const Channel& ch, int note)
 {
-    std::optional<SampleHeader> header = read_sample_header(m_banks.sample, note);
-    std::optional<DacPatch> patch = read_dac_patch(m_banks.patch, ch.patch);
-    Bytes data = header ? sample_data(m_banks.sample, *header) : Bytes{};
+    std::optional<GemsSampleHeader> header = gems_read_sample_header(m_banks.sample, note);
+    std::optional<GemsDacPatch> patch = gems_read_dac_patch(m_banks.patch, ch.patch);
+    GemsBytes data = header ? gems_sample_data(m_banks.sample, *header) : GemsBytes{};
     if (data.empty() || !patch) {
         return;
     }
     int code = patch->rate_code() >= 5 ? patch->rate_code() : header->flags & 0x0F;
-    int rate = dac_rate_for_code(code);
+    int rate = gems_dac_rate_for_code(code);
     if (!m_dac_on) {
         Voice& v = m_fm[DAC_VOICE];
         if (v.keyed) {

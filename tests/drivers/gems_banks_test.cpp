@@ -19,9 +19,10 @@ namespace {
 Song sample_song()
 {
     Song song;
-    song.patches = {gemstest::fm_patch(), gemstest::psg_patch(PATCH_PSG_TONE, 0, 31, 5, 0, 5, 20),
+    song.patches = {gemstest::fm_patch(),
+                    gemstest::psg_patch(GEMS_PATCH_PSG_TONE, 0, 31, 5, 0, 5, 20),
                     gemstest::dac_patch(5)};
-    song.modulations = {Modulation{-64, {{3, 16}, {6, -16}}}};
+    song.modulations = {GemsModulation{-64, {{3, 16}, {6, -16}}}};
     song.samples = {{0x45, std::vector<std::uint8_t>(64, 0x80)}};
     song.channels = {Stream().patch(0).duration(4).delay(8).modulation(0).note(57).note(60).end(),
                      Stream().patch(1).loop(3).duration(2).delay(4).note(72).loop_end().end()};
@@ -53,14 +54,14 @@ TEST(GemsBanks, WellFormedBanksPassAlsoPaddedToTheirCapacity)
 {
     GemsBankSet b = sample_song().banks();
     EXPECT_EQ(init_with(b), 1);
-    b.patch = padded(b.patch, PATCH_BANK_CAPACITY);
-    b.modulation = padded(b.modulation, MODULATION_BANK_CAPACITY);
-    b.sequence = padded(b.sequence, SEQUENCE_BANK_CAPACITY);
-    b.sample = padded(b.sample, SAMPLE_BANK_CAPACITY);
+    b.patch = padded(b.patch, GEMS_PATCH_BANK_CAPACITY);
+    b.modulation = padded(b.modulation, GEMS_MODULATION_BANK_CAPACITY);
+    b.sequence = padded(b.sequence, GEMS_SEQUENCE_BANK_CAPACITY);
+    b.sample = padded(b.sample, GEMS_SAMPLE_BANK_CAPACITY);
     EXPECT_EQ(init_with(b), 1);
     // Empty patch, modulation and sample banks are fine: a song may use none of them.
-    b.patch = padded({}, PATCH_BANK_CAPACITY);
-    b.modulation = padded({}, MODULATION_BANK_CAPACITY);
+    b.patch = padded({}, GEMS_PATCH_BANK_CAPACITY);
+    b.modulation = padded({}, GEMS_MODULATION_BANK_CAPACITY);
     b.sample = {};
     EXPECT_EQ(init_with(b), 1);
 }
@@ -69,40 +70,41 @@ TEST(GemsBanks, ReadersGiveBackWhatTheEncodersWrote)
 {
     Song song = sample_song();
     GemsBankSet b = song.banks();
-    std::optional<FmPatch> fm = read_fm_patch(b.patch, 0);
+    std::optional<GemsFmPatch> fm = gems_read_fm_patch(b.patch, 0);
     ASSERT_TRUE(fm);
-    EXPECT_EQ(std::vector<std::uint8_t>(fm->bytes, fm->bytes + FM_PATCH_SIZE), song.patches[0]);
+    EXPECT_EQ(std::vector<std::uint8_t>(fm->bytes, fm->bytes + GEMS_FM_PATCH_SIZE),
+              song.patches[0]);
     EXPECT_EQ(fm->key_mask(), 0xF0);
-    std::optional<PsgPatch> psg = read_psg_patch(b.patch, 1);
+    std::optional<GemsPsgPatch> psg = gems_read_psg_patch(b.patch, 1);
     ASSERT_TRUE(psg);
     EXPECT_EQ(psg->release_rate(), 20);
     EXPECT_EQ(psg->sustain_level(), 5);
-    EXPECT_FALSE(read_psg_patch(b.patch, 0));
-    EXPECT_EQ(patch_type(b.patch, 2), PATCH_DAC);
-    EXPECT_EQ(patch_type(b.patch, 3), -1);
+    EXPECT_FALSE(gems_read_psg_patch(b.patch, 0));
+    EXPECT_EQ(gems_patch_type(b.patch, 2), GEMS_PATCH_DAC);
+    EXPECT_EQ(gems_patch_type(b.patch, 3), -1);
 
-    std::optional<Modulation> m = read_modulation(b.modulation, 0);
+    std::optional<GemsModulation> m = gems_read_modulation(b.modulation, 0);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->start, -64);
     ASSERT_EQ(m->segments.size(), 2u);
     EXPECT_EQ(m->segments[1].ticks, 6);
     EXPECT_EQ(m->segments[1].change, -16);
 
-    std::optional<SampleHeader> h = read_sample_header(b.sample, 0);
+    std::optional<GemsSampleHeader> h = gems_read_sample_header(b.sample, 0);
     ASSERT_TRUE(h);
     EXPECT_EQ(h->flags, 0x45);
-    EXPECT_EQ(sample_data(b.sample, *h).size(), 64u);
-    EXPECT_FALSE(read_sample_header(b.sample, 1));
-    EXPECT_EQ(sequence_channels(b.sequence, 0).size(), 2u);
+    EXPECT_EQ(gems_sample_data(b.sample, *h).size(), 64u);
+    EXPECT_FALSE(gems_read_sample_header(b.sample, 1));
+    EXPECT_EQ(gems_sequence_channels(b.sequence, 0).size(), 2u);
 }
 
 TEST(GemsBanks, TimesTakeSixBitsPerByte)
 {
     for (int ticks : {0, 1, 63, 64, 4095, 4096, 262143}) {
         std::vector<std::uint8_t> s;
-        emit_time(s, SEQ_DELAY, ticks);
-        SequenceCommand cmd = decode_command(s, 0);
-        EXPECT_EQ(cmd.op, SEQ_DELAY);
+        gems_emit_time(s, GEMS_SEQ_DELAY, ticks);
+        GemsCommand cmd = gems_decode_command(s, 0);
+        EXPECT_EQ(cmd.op, GEMS_SEQ_DELAY);
         EXPECT_EQ(cmd.value, ticks);
         EXPECT_EQ(cmd.size, s.size());
     }
@@ -116,12 +118,14 @@ TEST(GemsBanks, MalformedBanksAreRefused)
         Edit edit;
     };
     const std::vector<Case> cases = {
-        {"patch bank over capacity", [](GemsBankSet& b) { b.patch.resize(PATCH_BANK_CAPACITY + 1); }},
+        {"patch bank over capacity",
+         [](GemsBankSet& b) { b.patch.resize(GEMS_PATCH_BANK_CAPACITY + 1); }},
         {"modulation bank over capacity",
-         [](GemsBankSet& b) { b.modulation.resize(MODULATION_BANK_CAPACITY + 1); }},
-        {"sample bank over capacity", [](GemsBankSet& b) { b.sample.resize(SAMPLE_BANK_CAPACITY + 1); }},
+         [](GemsBankSet& b) { b.modulation.resize(GEMS_MODULATION_BANK_CAPACITY + 1); }},
+        {"sample bank over capacity",
+         [](GemsBankSet& b) { b.sample.resize(GEMS_SAMPLE_BANK_CAPACITY + 1); }},
         {"sequence bank over capacity",
-         [](GemsBankSet& b) { b.sequence.resize(SEQUENCE_BANK_CAPACITY + 1); }},
+         [](GemsBankSet& b) { b.sequence.resize(GEMS_SEQUENCE_BANK_CAPACITY + 1); }},
         {"patch table longer than the bank", [](GemsBankSet& b) { set16(b.patch, 0, 5000); }},
         {"patch offset inside the table", [](GemsBankSet& b) { set16(b.patch, 2, 1); }},
         {"FM patch cut short", [](GemsBankSet& b) { b.patch.resize(b.patch.size() - 10 - 7 - 2); }},
@@ -133,22 +137,24 @@ TEST(GemsBanks, MalformedBanksAreRefused)
         {"sample data past the end", [](GemsBankSet& b) { b.sample.resize(b.sample.size() - 1); }},
         {"sample skip past the end", [](GemsBankSet& b) { set16(b.sample, 2 + 4, 1); }},
         {"sample data inside the table", [](GemsBankSet& b) { b.sample[3] = 2; }},
-        {"no sequence", [](GemsBankSet& b) { b.sequence = {0, 0}; }},
+        {"no sequence",
+         [](GemsBankSet& b) {
+             b.sequence = {0, 0};
+         }},
         {"empty sequence bank", [](GemsBankSet& b) { b.sequence.clear(); }},
         {"sequence offset past the end", [](GemsBankSet& b) { b.sequence[5] = 0x7F; }},
         {"channel offset past the end", [](GemsBankSet& b) { b.sequence[14] = 0x7F; }},
         {"channel without end", [](GemsBankSet& b) { b.sequence.pop_back(); }},
         {"unknown command", [](GemsBankSet& b) { b.sequence[15] = 0x63; }},
-        {"operand cut short",
-         [](GemsBankSet& b) {
-             b.sequence.back() = SEQ_TEMPO;
-         }},
+        {"operand cut short", [](GemsBankSet& b) { b.sequence.back() = GEMS_SEQ_TEMPO; }},
         {"loop end without start",
          [](GemsBankSet& b) {
-             b.sequence = encode_sequence_bank({{Stream().note(1).loop_end().end().bytes}});
+             b.sequence = gems_encode_sequence_bank({{Stream().note(1).loop_end().end().bytes}});
          }},
         {"loop without end",
-         [](GemsBankSet& b) { b.sequence = encode_sequence_bank({{Stream().loop(2).note(1).end().bytes}}); }},
+         [](GemsBankSet& b) {
+             b.sequence = gems_encode_sequence_bank({{Stream().loop(2).note(1).end().bytes}});
+         }},
         {"loops nested five deep",
          [](GemsBankSet& b) {
              Stream s;
@@ -159,11 +165,12 @@ TEST(GemsBanks, MalformedBanksAreRefused)
              for (int i = 0; i < 5; ++i) {
                  s.loop_end();
              }
-             b.sequence = encode_sequence_bank({{s.end().bytes}});
+             b.sequence = gems_encode_sequence_bank({{s.end().bytes}});
          }},
         {"delay of four bytes",
          [](GemsBankSet& b) {
-             b.sequence = encode_sequence_bank({{{0xC1, 0xC1, 0xC1, 0xC1, 0x10, SEQ_END}}});
+             b.sequence =
+                 gems_encode_sequence_bank({{{0xC1, 0xC1, 0xC1, 0xC1, 0x10, GEMS_SEQ_END}}});
          }},
     };
     for (const Case& c : cases) {

@@ -19,9 +19,11 @@ namespace {
 GemsBankSet looping_song()
 {
     Song song;
-    song.patches = {gemstest::fm_patch(), gemstest::psg_patch(PATCH_PSG_TONE, 0, 255, 0, 0, 255, 255)};
-    song.channels = {Stream().patch(0).duration(1).delay(2).loop(0x7F).note(60).note(64).loop_end().end(),
-                     Stream().patch(1).duration(3).delay(3).loop(0x7F).note(72).loop_end().end()};
+    song.patches = {gemstest::fm_patch(),
+                    gemstest::psg_patch(GEMS_PATCH_PSG_TONE, 0, 255, 0, 0, 255, 255)};
+    song.channels = {
+        Stream().patch(0).duration(1).delay(2).loop(0x7F).note(60).note(64).loop_end().end(),
+        Stream().patch(1).duration(3).delay(3).loop(0x7F).note(72).loop_end().end()};
     return song.banks();
 }
 

@@ -75,9 +75,9 @@ TEST(GemsSequencer, FmMelodyKeysNotesOnAndOffAtTheirTicks)
         }
     }
     std::vector<Write> expected_keys = {
-        {0, 'F', 0, 0x28, 0xF0},          {8 * TICK, 'F', 0, 0x28, 0x00},
-        {10 * TICK, 'F', 0, 0x28, 0xF1},  {18 * TICK, 'F', 0, 0x28, 0x01},
-        {20 * TICK, 'F', 0, 0x28, 0xF2},  {28 * TICK, 'F', 0, 0x28, 0x02},
+        {0, 'F', 0, 0x28, 0xF0},         {8 * TICK, 'F', 0, 0x28, 0x00},
+        {10 * TICK, 'F', 0, 0x28, 0xF1}, {18 * TICK, 'F', 0, 0x28, 0x01},
+        {20 * TICK, 'F', 0, 0x28, 0xF2}, {28 * TICK, 'F', 0, 0x28, 0x02},
     };
     EXPECT_EQ(keys, expected_keys);
     // A 440 Hz is block 4, F-number 1083; C above middle C block 5, 644; E block 5, 811.
@@ -98,8 +98,12 @@ TEST(GemsSequencer, FmPatchIsWrittenWithTheVolumeOnItsCarriersOnly)
         std::vector<int> carrier_tl_regs;
     };
     const Case cases[] = {
-        {0, {0x4C}}, {3, {0x4C}}, {4, {0x48, 0x4C}}, {5, {0x44, 0x48, 0x4C}},
-        {6, {0x44, 0x48, 0x4C}}, {7, {0x40, 0x44, 0x48, 0x4C}},
+        {0, {0x4C}},
+        {3, {0x4C}},
+        {4, {0x48, 0x4C}},
+        {5, {0x44, 0x48, 0x4C}},
+        {6, {0x44, 0x48, 0x4C}},
+        {7, {0x40, 0x44, 0x48, 0x4C}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.algorithm);
@@ -133,16 +137,16 @@ TEST(GemsSequencer, NotesWithDelayZeroSoundTogetherAsAChord)
 TEST(GemsSequencer, PsgMelodyWritesPeriodsAndVolumesOnEnvelopeFrames)
 {
     Song song;
-    song.patches = {gemstest::psg_patch(PATCH_PSG_TONE, 0, 255, 0, 0, 255, 255)};
+    song.patches = {gemstest::psg_patch(GEMS_PATCH_PSG_TONE, 0, 255, 0, 0, 255, 255)};
     song.channels = {Stream().patch(0).duration(4).delay(6).note(57).note(69).end()};
     SongRun run(song);
     run.seq->advance_to(1000000);
     // Periods 254 (A 440) and 127 (A 880); an instant envelope: loudest at the note, silent at
     // the first envelope frame after its duration (frames fall every 1/60 s).
     std::vector<Write> expected = {
-        {0, 'P', 0, 0, 0x8E},          {0, 'P', 0, 0, 0x0F},          {0, 'P', 0, 0, 0x90},
-        {83333, 'P', 0, 0, 0x9F},      {6 * TICK, 'P', 0, 0, 0xAF},   {6 * TICK, 'P', 0, 0, 0x07},
-        {6 * TICK, 'P', 0, 0, 0xB0},   {200000, 'P', 0, 0, 0xBF},
+        {0, 'P', 0, 0, 0x8E},        {0, 'P', 0, 0, 0x0F},        {0, 'P', 0, 0, 0x90},
+        {83333, 'P', 0, 0, 0x9F},    {6 * TICK, 'P', 0, 0, 0xAF}, {6 * TICK, 'P', 0, 0, 0x07},
+        {6 * TICK, 'P', 0, 0, 0xB0}, {200000, 'P', 0, 0, 0xBF},
     };
     EXPECT_EQ(run.writes_of('P'), expected);
     EXPECT_TRUE(run.seq->finished());
@@ -153,7 +157,7 @@ TEST(GemsSequencer, PsgEnvelopeStepsThroughAttackDecayAndRelease)
     // Rate 8 moves one attenuation step per frame: 15 down to 0, up to the sustain level 4,
     // then after the note up to 15.
     Song song;
-    song.patches = {gemstest::psg_patch(PATCH_PSG_TONE, 0, 8, 4, 0, 8, 8)};
+    song.patches = {gemstest::psg_patch(GEMS_PATCH_PSG_TONE, 0, 8, 4, 0, 8, 8)};
     song.channels = {Stream().patch(0).duration(40).delay(40).note(60).end()};
     SongRun run(song);
     run.seq->advance_to(3000000);
@@ -163,7 +167,7 @@ TEST(GemsSequencer, PsgEnvelopeStepsThroughAttackDecayAndRelease)
             levels.push_back(w.value & 15);
         }
     }
-    std::vector<int> expected = {14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0,
+    std::vector<int> expected = {14, 13, 12, 11, 10, 9, 8, 7, 6, 5,  4,  3,  2,  1,  0,
                                  1,  2,  3,  4,  5,  6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     EXPECT_EQ(levels, expected);
 }
@@ -171,7 +175,7 @@ TEST(GemsSequencer, PsgEnvelopeStepsThroughAttackDecayAndRelease)
 TEST(GemsSequencer, NoiseModeThreeTunesToneChannelTwo)
 {
     Song song;
-    song.patches = {gemstest::psg_patch(PATCH_PSG_NOISE, 3, 255, 0, 0, 255, 255)};
+    song.patches = {gemstest::psg_patch(GEMS_PATCH_PSG_NOISE, 3, 255, 0, 0, 255, 255)};
     song.channels = {Stream().patch(0).duration(2).delay(2).note(57).end()};
     SongRun run(song);
     run.seq->advance_to(0);
@@ -199,9 +203,8 @@ TEST(GemsSequencer, DacNotesPlaySamplesAtTheRateOfPatchOrSample)
     run.seq->advance_to(1000000);
 
     std::vector<Write> dac_writes = run.writes_of('D');
-    std::vector<Write> expected = {{0, 'D', 0, 100, 10400},
-                                   {5 * TICK, 'D', 0, 50, 6500},
-                                   {10 * TICK, 'D', 0, 100, 7300}};
+    std::vector<Write> expected = {
+        {0, 'D', 0, 100, 10400}, {5 * TICK, 'D', 0, 50, 6500}, {10 * TICK, 'D', 0, 100, 7300}};
     EXPECT_EQ(dac_writes, expected);
     EXPECT_EQ(run.host.fm_regs()[0x2B], 0x80);
     std::vector<int> codes;
@@ -226,9 +229,16 @@ TEST(GemsSequencer, TempoChangesTimeTheFollowingTicks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tempo);
-        SongRun run(fm_song(
-                    Stream().patch(0).duration(1).delay(2).note(60).tempo(c.tempo).note(62).note(64).end()),
-                c.gems28);
+        SongRun run(fm_song(Stream()
+                                .patch(0)
+                                .duration(1)
+                                .delay(2)
+                                .note(60)
+                                .tempo(c.tempo)
+                                .note(62)
+                                .note(64)
+                                .end()),
+                    c.gems28);
         run.seq->advance_to(1000000);
         EXPECT_EQ(run.key_on_times(), c.key_ons);
     }
@@ -257,7 +267,8 @@ TEST(GemsSequencer, LoopsRepeatTheirBody)
         EXPECT_TRUE(run.seq->finished());
     }
 
-    SongRun forever(fm_song(Stream().patch(0).duration(1).delay(5).loop(0x7F).note(60).loop_end().end()));
+    SongRun forever(
+        fm_song(Stream().patch(0).duration(1).delay(5).loop(0x7F).note(60).loop_end().end()));
     forever.seq->advance_to(100 * 5 * TICK);
     EXPECT_EQ(forever.host.key_ons().size(), 101u);
     EXPECT_FALSE(forever.seq->finished());
@@ -265,15 +276,9 @@ TEST(GemsSequencer, LoopsRepeatTheirBody)
 
 TEST(GemsSequencer, ModulationBendsTheNoteAndReturnsToItsPitch)
 {
-    Song song = fm_song(Stream()
-                            .patch(0)
-                            .duration(10)
-                            .delay(10)
-                            .modulation(0)
-                            .note(57)
-                            .note(57)
-                            .end());
-    song.modulations = {Modulation{0, {{2, 128}}}};
+    Song song =
+        fm_song(Stream().patch(0).duration(10).delay(10).modulation(0).note(57).note(57).end());
+    song.modulations = {GemsModulation{0, {{2, 128}}}};
     SongRun run(song);
     run.seq->advance_to(19 * TICK);
     std::vector<std::pair<std::int64_t, int>> freqs;
@@ -287,10 +292,8 @@ TEST(GemsSequencer, ModulationBendsTheNoteAndReturnsToItsPitch)
     }
     // The modulation belongs to the first note only (no retrigger).
     std::vector<std::pair<std::int64_t, int>> expected = {
-        {0, gems_fm_frequency(57, 0)},
-        {TICK, gems_fm_frequency(57, 128)},
-        {2 * TICK, gems_fm_frequency(57, 256)},
-        {3 * TICK, gems_fm_frequency(57, 0)},
+        {0, gems_fm_frequency(57, 0)},          {TICK, gems_fm_frequency(57, 128)},
+        {2 * TICK, gems_fm_frequency(57, 256)}, {3 * TICK, gems_fm_frequency(57, 0)},
         {10 * TICK, gems_fm_frequency(57, 0)},
     };
     EXPECT_EQ(freqs, expected);
@@ -299,7 +302,8 @@ TEST(GemsSequencer, ModulationBendsTheNoteAndReturnsToItsPitch)
 
 TEST(GemsSequencer, PitchBendMovesNewAndSoundingNotes)
 {
-    SongRun run(fm_song(Stream().patch(0).duration(8).delay(4).bend(256).note(57).bend(-256).end()));
+    SongRun run(
+        fm_song(Stream().patch(0).duration(8).delay(4).bend(256).note(57).bend(-256).end()));
     run.seq->advance_to(10 * TICK);
     auto regs = run.host.fm_regs();
     EXPECT_EQ((regs[0xA4] << 8) | regs[0xA0], gems_fm_frequency(56, 0));
@@ -340,7 +344,8 @@ TEST(GemsSequencer, Channel3SpecialPatchUsesThirdChannelAndItsFrequencies)
 TEST(GemsSequencer, SilenceLeavesEveryChipQuiet)
 {
     Song song;
-    song.patches = {gemstest::fm_patch(), gemstest::psg_patch(PATCH_PSG_TONE, 0, 255, 0, 0, 255, 20),
+    song.patches = {gemstest::fm_patch(),
+                    gemstest::psg_patch(GEMS_PATCH_PSG_TONE, 0, 255, 0, 0, 255, 20),
                     gemstest::dac_patch(0)};
     song.samples = {{5, std::vector<std::uint8_t>(20000, 0xA0)}};
     song.channels = {Stream().patch(0).duration(50).delay(50).note(48).note(50).end(),

@@ -14,23 +14,71 @@
 
 namespace gemstest {
 
-using drivers::SequenceOp;
+using drivers::GemsSequenceOp;
 
 // A channel command stream written command by command.
 class Stream {
 public:
-    Stream& note(int n) { drivers::emit_note(bytes, n); return *this; }
-    Stream& patch(int p) { drivers::emit_op(bytes, drivers::SEQ_PATCH, p); return *this; }
-    Stream& modulation(int m) { drivers::emit_op(bytes, drivers::SEQ_MODULATION, m); return *this; }
-    Stream& retrigger(int r) { drivers::emit_op(bytes, drivers::SEQ_RETRIGGER, r); return *this; }
-    Stream& volume(int v) { drivers::emit_op(bytes, drivers::SEQ_VOLUME, v); return *this; }
-    Stream& tempo(int t) { drivers::emit_op16(bytes, drivers::SEQ_TEMPO, t); return *this; }
-    Stream& bend(int b) { drivers::emit_op16(bytes, drivers::SEQ_PITCH_BEND, b); return *this; }
-    Stream& loop(int c) { drivers::emit_op(bytes, drivers::SEQ_LOOP_START, c); return *this; }
-    Stream& loop_end() { drivers::emit_op(bytes, drivers::SEQ_LOOP_END); return *this; }
-    Stream& duration(int t) { drivers::emit_time(bytes, drivers::SEQ_DURATION, t); return *this; }
-    Stream& delay(int t) { drivers::emit_time(bytes, drivers::SEQ_DELAY, t); return *this; }
-    Stream& end() { drivers::emit_op(bytes, drivers::SEQ_END); return *this; }
+    Stream& note(int n)
+    {
+        drivers::gems_emit_note(bytes, n);
+        return *this;
+    }
+    Stream& patch(int p)
+    {
+        drivers::gems_emit_op(bytes, drivers::GEMS_SEQ_PATCH, p);
+        return *this;
+    }
+    Stream& modulation(int m)
+    {
+        drivers::gems_emit_op(bytes, drivers::GEMS_SEQ_MODULATION, m);
+        return *this;
+    }
+    Stream& retrigger(int r)
+    {
+        drivers::gems_emit_op(bytes, drivers::GEMS_SEQ_RETRIGGER, r);
+        return *this;
+    }
+    Stream& volume(int v)
+    {
+        drivers::gems_emit_op(bytes, drivers::GEMS_SEQ_VOLUME, v);
+        return *this;
+    }
+    Stream& tempo(int t)
+    {
+        drivers::gems_emit_op16(bytes, drivers::GEMS_SEQ_TEMPO, t);
+        return *this;
+    }
+    Stream& bend(int b)
+    {
+        drivers::gems_emit_op16(bytes, drivers::GEMS_SEQ_PITCH_BEND, b);
+        return *this;
+    }
+    Stream& loop(int c)
+    {
+        drivers::gems_emit_op(bytes, drivers::GEMS_SEQ_LOOP_START, c);
+        return *this;
+    }
+    Stream& loop_end()
+    {
+        drivers::gems_emit_op(bytes, drivers::GEMS_SEQ_LOOP_END);
+        return *this;
+    }
+    Stream& duration(int t)
+    {
+        drivers::gems_emit_time(bytes, drivers::GEMS_SEQ_DURATION, t);
+        return *this;
+    }
+    Stream& delay(int t)
+    {
+        drivers::gems_emit_time(bytes, drivers::GEMS_SEQ_DELAY, t);
+        return *this;
+    }
+    Stream& end()
+    {
+        drivers::gems_emit_op(bytes, drivers::GEMS_SEQ_END);
+        return *this;
+    }
 
     std::vector<std::uint8_t> bytes;
 };
@@ -39,12 +87,12 @@ public:
 // attack, fast release.
 inline std::vector<std::uint8_t> fm_patch(int algorithm = 7, int key_mask = 0xF0)
 {
-    std::vector<std::uint8_t> p(drivers::FM_PATCH_SIZE, 0);
+    std::vector<std::uint8_t> p(drivers::GEMS_FM_PATCH_SIZE, 0);
     p[3] = std::uint8_t(algorithm);
     p[4] = 0xC0;
     for (int op = 0; op < 4; ++op) {
-        bool carrier = algorithm == 7 || op == 3 || (algorithm >= 5 && op >= 1) ||
-                       (algorithm == 4 && op >= 2);
+        bool carrier =
+            algorithm == 7 || op == 3 || (algorithm >= 5 && op >= 1) || (algorithm == 4 && op >= 2);
         std::uint8_t* o = &p[5 + 6 * op];
         o[0] = 0x01;
         o[1] = carrier ? 0x00 : 0x7F;
@@ -65,32 +113,32 @@ inline std::vector<std::uint8_t> psg_patch(int type, int noise_mode, int attack_
                                            int sustain_level, int attack_level, int decay_rate,
                                            int release_rate)
 {
-    return {std::uint8_t(type),         std::uint8_t(noise_mode),   std::uint8_t(attack_rate),
+    return {std::uint8_t(type),          std::uint8_t(noise_mode),   std::uint8_t(attack_rate),
             std::uint8_t(sustain_level), std::uint8_t(attack_level), std::uint8_t(decay_rate),
             std::uint8_t(release_rate)};
 }
 
 inline std::vector<std::uint8_t> dac_patch(int rate_code)
 {
-    return {drivers::PATCH_DAC, std::uint8_t(rate_code)};
+    return {drivers::GEMS_PATCH_DAC, std::uint8_t(rate_code)};
 }
 
 struct Song {
     std::vector<std::vector<std::uint8_t>> patches;
-    std::vector<drivers::Modulation> modulations;
-    std::vector<drivers::SampleEntry> samples;
+    std::vector<drivers::GemsModulation> modulations;
+    std::vector<drivers::GemsSampleEntry> samples;
     std::vector<Stream> channels;
 
     drivers::GemsBankSet banks() const
     {
-        drivers::SequenceChannels streams;
+        drivers::GemsSequenceChannels streams;
         for (const Stream& c : channels) {
             streams.push_back(c.bytes);
         }
-        return drivers::GemsBankSet{drivers::encode_patch_bank(patches),
-                                    drivers::encode_modulation_bank(modulations),
-                                    drivers::encode_sequence_bank({streams}),
-                                    drivers::encode_sample_bank(samples)};
+        return drivers::GemsBankSet{drivers::gems_encode_patch_bank(patches),
+                                    drivers::gems_encode_modulation_bank(modulations),
+                                    drivers::gems_encode_sequence_bank({streams}),
+                                    drivers::gems_encode_sample_bank(samples)};
     }
 };
 
