@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string value = os::read_profile_text(body, section, key);
     if (value.size() > os::PROFILE_VALUE_MAX * 3) {
-        std::abort();  // at most 511 characters of up to 3 UTF-8 bytes each
+        std::abort(); // at most 511 characters of up to 3 UTF-8 bytes each
     }
     const std::string written = os::write_profile_text(body, section, key, "42");
     // When section and key are plain names, the value just written reads back.

@@ -25,7 +25,8 @@ os::StreamMode stream_mode(int flags, int pipe_flag)
     if ((flags & LAUNCH_OPEN) && (flags & pipe_flag)) {
         return os::StreamMode::PIPE;
     }
-    const bool any_pipe = (flags & LAUNCH_OPEN) && (flags & (LAUNCH_READ | LAUNCH_WRITE | LAUNCH_ERROR));
+    const bool any_pipe =
+        (flags & LAUNCH_OPEN) && (flags & (LAUNCH_READ | LAUNCH_WRITE | LAUNCH_ERROR));
     // A hidden program gets a console of its own, which nobody sees.
     return (flags & LAUNCH_HIDE) && !any_pipe ? os::StreamMode::NUL : os::StreamMode::INHERIT;
 }
@@ -36,7 +37,7 @@ std::unique_ptr<Program> finish_start(std::unique_ptr<os::Process> process, int 
         process->wait();
     }
     if (!(flags & LAUNCH_OPEN)) {
-        process.reset();  // started and forgotten; reaped in the background
+        process.reset(); // started and forgotten; reaped in the background
     }
     return std::make_unique<Program>(std::move(process));
 }

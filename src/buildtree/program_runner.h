@@ -13,12 +13,12 @@
 namespace buildtree {
 
 // Flags of launch_program (combinable).
-constexpr int LAUNCH_WAIT = 1;    // return only after the program has ended
-constexpr int LAUNCH_HIDE = 2;    // no visible console: unredirected streams go to /dev/null
-constexpr int LAUNCH_OPEN = 4;    // give back a program for the companion operations
-constexpr int LAUNCH_READ = 8;    // standard output into a pipe read by read_program_line
-constexpr int LAUNCH_WRITE = 16;  // standard input from a pipe
-constexpr int LAUNCH_ERROR = 32;  // standard error into a pipe
+constexpr int LAUNCH_WAIT = 1;   // return only after the program has ended
+constexpr int LAUNCH_HIDE = 2;   // no visible console: unredirected streams go to /dev/null
+constexpr int LAUNCH_OPEN = 4;   // give back a program for the companion operations
+constexpr int LAUNCH_READ = 8;   // standard output into a pipe read by read_program_line
+constexpr int LAUNCH_WRITE = 16; // standard input from a pipe
+constexpr int LAUNCH_ERROR = 32; // standard error into a pipe
 constexpr int LAUNCH_CONSOLE = 64;
 
 // A started program. Without LAUNCH_OPEN it only records that the start succeeded.

@@ -15,8 +15,8 @@ std::vector<std::string> listed(const fs::path& folder, const std::string& suffi
                                 const std::string& prefix)
 {
     std::vector<std::string> rows;
-    list_files_recursive(folder, suffix, [&](const std::string& r) { rows.push_back(r); },
-                         dir_number, prefix);
+    list_files_recursive(
+        folder, suffix, [&](const std::string& r) { rows.push_back(r); }, dir_number, prefix);
     std::sort(rows.begin(), rows.end());
     return rows;
 }
@@ -38,7 +38,8 @@ TEST(IniValues, WriteThenReadKeyByKey)
 TEST(SpecialFolder, DocumentsEndsInOneSeparator)
 {
     const fs::path dirs = testenv::test_home() / ".config" / "user-dirs.dirs";
-    EXPECT_EQ(get_special_folder_path(CSIDL_PERSONAL), (testenv::test_home() / "Documents").string() + "/");
+    EXPECT_EQ(get_special_folder_path(CSIDL_PERSONAL),
+              (testenv::test_home() / "Documents").string() + "/");
     testenv::write_bytes(dirs, "XDG_DOCUMENTS_DIR=\"/\"\n");
     EXPECT_EQ(get_special_folder_path(CSIDL_PERSONAL), "/");
     fs::remove(dirs);
@@ -48,7 +49,8 @@ TEST(SpecialFolder, DocumentsEndsInOneSeparator)
 TEST(ListFiles, SuffixIsCaseSensitiveAndRowsAreRelative)
 {
     testenv::TempDir dir;
-    for (const char* f : {"a.cfg", "sub/b.cfg", "sub/deeper/e.cfg", "c.CFG", "d.cfg.bak", "f.txt"}) {
+    for (const char* f :
+         {"a.cfg", "sub/b.cfg", "sub/deeper/e.cfg", "c.CFG", "d.cfg.bak", "f.txt"}) {
         testenv::write_bytes(dir / f, "x");
     }
     fs::create_directories(dir / "empty");

@@ -76,7 +76,7 @@ TEST(ProgramRunner, PassesParametersAndFolderToTheProgram)
     struct Case {
         std::string file;
         std::string parameters;
-        std::vector<std::string> expected;  // after the working folder line
+        std::vector<std::string> expected; // after the working folder line
     } cases[] = {
         {tool, "project.cfg", {"project.cfg"}},
         // A quoted file is taken as it stands, and not quoted twice.
@@ -96,8 +96,9 @@ TEST(ProgramRunner, HiddenRunIsWaitedForAndShowsNothing)
 {
     testenv::TempDir dir;
     // The tool reports where its output goes: a hidden run has no visible console.
-    testenv::write_script(dir / "asm.sh", "sleep 0.2\nf=$(readlink /proc/$$/fd/1)\necho \"$f\" > '" +
-                                              (dir / "out.txt").string() + "'\n");
+    testenv::write_script(dir / "asm.sh",
+                          "sleep 0.2\nf=$(readlink /proc/$$/fd/1)\necho \"$f\" > '" +
+                              (dir / "out.txt").string() + "'\n");
     auto program = launch_program((dir / "asm.sh").string(), "", dir.path().string(), 6);
     ASSERT_TRUE(program);
     EXPECT_EQ(program_output_waiting(*program), 0);
@@ -117,8 +118,8 @@ TEST(ProgramRunner, HiddenRunIsWaitedForAndShowsNothing)
 TEST(ProgramRunner, StartAndForget)
 {
     testenv::TempDir dir;
-    testenv::write_script(dir / "emulator.sh", "printf '%s' \"$1\" > '" +
-                                                   (dir / "rom.txt").string() + "'\n");
+    testenv::write_script(dir / "emulator.sh",
+                          "printf '%s' \"$1\" > '" + (dir / "rom.txt").string() + "'\n");
     auto program = launch_program((dir / "emulator.sh").string(),
                                   "\"" + (dir / "my rom.bin").string() + "\"", "", 0);
     ASSERT_TRUE(program);

@@ -13,8 +13,7 @@ namespace {
 
 // Writes `bytes` to a new temporary file beside `path` with the given mode. Returns its name,
 // or "" (nothing left behind) on failure.
-std::string write_temporary(const std::filesystem::path& path, std::string_view bytes,
-                            mode_t mode)
+std::string write_temporary(const std::filesystem::path& path, std::string_view bytes, mode_t mode)
 {
     std::string tmp = path.string() + ".zoq-tmp-XXXXXX";
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
@@ -103,7 +102,7 @@ bool TreeWriter::commit()
     for (const Staged& s : m_staged) {
         ok = ok && std::rename(s.temporary.c_str(), s.target.c_str()) == 0;
     }
-    discard();  // whatever was not renamed
+    discard(); // whatever was not renamed
     return ok;
 }
 

@@ -98,7 +98,7 @@ std::optional<fs::path> tree_path(const fs::path& base, std::string_view tree_re
         return std::nullopt;
     }
     fs::path result = base;
-    bool searching = true;  // once a folder is missing, nothing below it can be matched
+    bool searching = true; // once a folder is missing, nothing below it can be matched
     for (const std::string& part : parts) {
         if (part.empty() || part == ".") {
             continue;

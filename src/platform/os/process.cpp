@@ -24,7 +24,8 @@ namespace {
 bool is_executable_file(const std::string& path)
 {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
 }
 
 void close_fd(int& fd)
@@ -155,7 +156,7 @@ std::unique_ptr<Process> Process::start(const StartOptions& options)
         ::close(fd);
     }
     if (p->m_pid < 0) {
-        p->m_ended = true;  // nothing to reap; the destructor closes our pipe ends
+        p->m_ended = true; // nothing to reap; the destructor closes our pipe ends
         return nullptr;
     }
     return p;
@@ -254,7 +255,8 @@ bool may_open_in_desktop(std::string_view target)
         return true;
     }
     std::error_code ec;
-    return !target.empty() && fs::symlink_status(fs::path(target), ec).type() == fs::file_type::directory;
+    return !target.empty() &&
+           fs::symlink_status(fs::path(target), ec).type() == fs::file_type::directory;
 }
 
 std::unique_ptr<Process> open_in_desktop(std::string_view target)

@@ -14,14 +14,14 @@ namespace os {
 
 // Where one standard stream of a started program goes.
 enum class StreamMode {
-    INHERIT,  // the caller's own stream
-    PIPE,     // a pipe whose other end the Process holds
-    NUL,      // /dev/null
+    INHERIT, // the caller's own stream
+    PIPE,    // a pipe whose other end the Process holds
+    NUL,     // /dev/null
 };
 
 struct StartOptions {
-    std::vector<std::string> argv;   // argv[0]: a path (with "/") or a name looked up on PATH
-    std::filesystem::path folder;    // working folder; empty: the caller's current folder
+    std::vector<std::string> argv; // argv[0]: a path (with "/") or a name looked up on PATH
+    std::filesystem::path folder;  // working folder; empty: the caller's current folder
     StreamMode in = StreamMode::INHERIT;
     StreamMode out = StreamMode::INHERIT;
     StreamMode err = StreamMode::INHERIT;
@@ -63,10 +63,10 @@ private:
     pid_t m_pid = -1;
     bool m_ended = false;
     int m_exit_status = -1;
-    int m_in = -1;   // the caller's ends of the pipes
+    int m_in = -1; // the caller's ends of the pipes
     int m_out = -1;
     int m_err = -1;
-    std::string m_buffer;  // output read ahead of the caller
+    std::string m_buffer; // output read ahead of the caller
     std::size_t m_taken = 0;
 };
 

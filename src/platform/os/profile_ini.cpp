@@ -15,8 +15,8 @@ namespace {
 
 struct Line {
     std::size_t begin = 0;
-    std::size_t content_end = 0;  // before the line end and any CRs ahead of it
-    std::size_t end = 0;          // after the line end
+    std::size_t content_end = 0; // before the line end and any CRs ahead of it
+    std::size_t end = 0;         // after the line end
 };
 
 std::vector<Line> split_lines(std::string_view text)
@@ -74,12 +74,13 @@ std::optional<std::string_view> section_of(std::string_view line)
 bool is_key_line(std::string_view line, std::string_view key)
 {
     const std::size_t eq = line.find('=');
-    return eq != std::string_view::npos && !section_of(line) && same_name(trim(line.substr(0, eq)), key);
+    return eq != std::string_view::npos && !section_of(line) &&
+           same_name(trim(line.substr(0, eq)), key);
 }
 
 struct Section {
-    std::size_t header = 0;  // index of the "[name]" line
-    std::size_t end = 0;     // index of the next section's line, or the line count
+    std::size_t header = 0; // index of the "[name]" line
+    std::size_t end = 0;    // index of the next section's line, or the line count
 };
 
 std::optional<Section> find_section(std::string_view text, const std::vector<Line>& lines,
@@ -121,8 +122,7 @@ std::string read_whole_file(const std::filesystem::path& file, bool& ok)
 
 } // namespace
 
-std::string read_profile_text(std::string_view ansi, std::string_view section,
-                              std::string_view key)
+std::string read_profile_text(std::string_view ansi, std::string_view section, std::string_view key)
 {
     const std::string section_ansi = utf8_to_ansi(section);
     const std::string key_ansi = utf8_to_ansi(key);

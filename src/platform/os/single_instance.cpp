@@ -41,7 +41,7 @@ SingleInstance::SingleInstance(const std::string& name)
 SingleInstance::~SingleInstance()
 {
     if (m_fd >= 0) {
-        ::close(m_fd);  // releases the lock; the file stays for the next start
+        ::close(m_fd); // releases the lock; the file stays for the next start
     }
 }
 

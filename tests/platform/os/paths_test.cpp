@@ -12,8 +12,8 @@ namespace fs = std::filesystem;
 TEST(TreePath, RefusesPathsThatLeaveTheBase)
 {
     testenv::TempDir dir;
-    const char* refused[] = {"..\\x.asm",  "gfx\\..\\..\\x", "\\etc\\passwd", "/etc/passwd",
-                             "C:\\x.asm", "c:x.asm",       "gfx/../x",      "\\\\server\\share"};
+    const char* refused[] = {"..\\x.asm", "gfx\\..\\..\\x", "\\etc\\passwd", "/etc/passwd",
+                             "C:\\x.asm", "c:x.asm",        "gfx/../x",      "\\\\server\\share"};
     for (const char* text : refused) {
         EXPECT_FALSE(os::tree_path(dir.path(), text).has_value()) << text;
     }

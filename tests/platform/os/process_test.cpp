@@ -28,7 +28,7 @@ TEST(Process, ArgumentsArriveUnchangedAndOutputIsPiped)
 {
     testenv::TempDir dir;
     testenv::write_script(dir / "echo args.sh", "for a in \"$@\"; do printf '[%s]' \"$a\"; done\n"
-                                       "pwd\nexit 3\n");
+                                                "pwd\nexit 3\n");
     os::StartOptions o;
     // No shell ever sees these: quotes, blanks and $ stay as they are.
     o.argv = {(dir / "echo args.sh").string(), "a b", "\"q\"", "$HOME;rm", ""};
@@ -63,16 +63,16 @@ TEST(Process, RunningStateAndBytesWaiting)
     testenv::TempDir dir;
     testenv::write_script(dir / "slow.sh", "printf 'abc'\nread x\n");
     os::StartOptions o{{(dir / "slow.sh").string()}, {}};
-    o.in = os::StreamMode::PIPE;  // never written: the script waits until the pipe closes
+    o.in = os::StreamMode::PIPE; // never written: the script waits until the pipe closes
     o.out = os::StreamMode::PIPE;
     auto p = os::Process::start(o);
     ASSERT_TRUE(p);
     char c = 0;
-    ASSERT_TRUE(p->read_output(c));  // blocks until the script has written
+    ASSERT_TRUE(p->read_output(c)); // blocks until the script has written
     EXPECT_EQ(c, 'a');
     EXPECT_TRUE(p->is_running());
     EXPECT_EQ(p->output_waiting(), 2u);
-    p.reset();  // closes stdin: the script ends and is reaped in the background
+    p.reset(); // closes stdin: the script ends and is reaped in the background
 }
 
 TEST(Process, WindowsExecutableRunsThroughWine)
@@ -100,8 +100,12 @@ TEST(Process, DesktopOpenerTakesOnlyFoldersAndWebAddresses)
     testenv::StandInPath path;
     path.add_recorder("xdg-open");
 
-    const std::string refused[] = {(dir / "file.txt").string(), (dir / "link").string(),
-                                   "ftp://example.org/", "javascript:x", "", "/no/such/folder"};
+    const std::string refused[] = {(dir / "file.txt").string(),
+                                   (dir / "link").string(),
+                                   "ftp://example.org/",
+                                   "javascript:x",
+                                   "",
+                                   "/no/such/folder"};
     for (const std::string& target : refused) {
         EXPECT_FALSE(os::open_in_desktop(target)) << target;
     }

@@ -17,7 +17,8 @@ TEST(ProfileIni, Reading)
         {"[main]\r\nlanguage=1\r\n", "Main", "LANGUAGE", "1"},
         {"[ MAIN ]\nKey = spaced value \t\n", "MAIN", "Key", "spaced value"},
         // Everything after the first "=": paths may hold one.
-        {"[MAIN]\r\nEmulatorPath=C:\\a=b\\gens.exe\r\n", "MAIN", "EmulatorPath", "C:\\a=b\\gens.exe"},
+        {"[MAIN]\r\nEmulatorPath=C:\\a=b\\gens.exe\r\n", "MAIN", "EmulatorPath",
+         "C:\\a=b\\gens.exe"},
         {"[MAIN]\r\nK=\"quoted\"\r\n", "MAIN", "K", "quoted"},
         {"[MAIN]\r\nK='x'\r\n", "MAIN", "K", "x"},
         {"[MAIN]\r\nK=\"half\r\n", "MAIN", "K", "\"half"},
@@ -87,8 +88,9 @@ TEST(ProfileIni, FileIsCreatedAndRewrittenKeyByKey)
     ASSERT_TRUE(os::write_profile_string(ini, "MAIN", "MAPSaveFlag", "1"));
     ASSERT_TRUE(os::write_profile_string(ini, "MAIN", "EmulatorPath", "/opt/эмулятор=1/run"));
     ASSERT_TRUE(os::write_profile_string(ini, "main", "mapsaveflag", "0"));
-    EXPECT_EQ(testenv::read_bytes(ini),
-              "[MAIN]\r\nmapsaveflag=0\r\nEmulatorPath=/opt/\xFD\xEC\xF3\xEB\xFF\xF2\xEE\xF0=1/run\r\n");
+    EXPECT_EQ(
+        testenv::read_bytes(ini),
+        "[MAIN]\r\nmapsaveflag=0\r\nEmulatorPath=/opt/\xFD\xEC\xF3\xEB\xFF\xF2\xEE\xF0=1/run\r\n");
     EXPECT_EQ(os::read_profile_string(ini, "MAIN", "EmulatorPath"), "/opt/эмулятор=1/run");
 
     // A file in a missing folder is not created.

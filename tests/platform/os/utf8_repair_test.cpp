@@ -13,11 +13,11 @@ TEST(Utf8Repair, KeepsValidTextAndReplacesBadSequences)
         {"plain ascii", "plain ascii"},
         {"Привет ü € 😀", "Привет ü € 😀"},
         {"\xFF", fffd},
-        {"a\xC3", "a" + fffd},                       // cut short at the end
-        {"\xC3(", fffd + "("},                       // continuation missing
-        {"\xC0\x80", fffd},                          // overlong NUL
-        {"\xED\xA0\x80", fffd},                      // surrogate
-        {"\xF4\x90\x80\x80", fffd},                  // past U+10FFFF
+        {"a\xC3", "a" + fffd},      // cut short at the end
+        {"\xC3(", fffd + "("},      // continuation missing
+        {"\xC0\x80", fffd},         // overlong NUL
+        {"\xED\xA0\x80", fffd},     // surrogate
+        {"\xF4\x90\x80\x80", fffd}, // past U+10FFFF
         {"\xEF\xBF\xBD", fffd},
     };
     for (const Case& c : cases) {
