@@ -2,6 +2,7 @@
 #include "buildtree/tree_file.h"
 
 #include "platform/os/atomic_file.h"
+#include "platform/os/paths.h"
 #include "platform/os/text_codec.h"
 
 #include <fstream>
@@ -138,22 +139,12 @@ bool TreeFile::commit() const
 
 fs::path resolve_tree_path(std::string_view tree_path)
 {
-    std::string text(tree_path);
-    for (char& c : text) {
-        if (c == '\\') {
-            c = '/';
-        }
-    }
-    const fs::path path(text);
-    if (text.empty() || path.is_absolute() || text.find(':') != std::string::npos) {
+    std::error_code ec;
+    const fs::path root = fs::current_path(ec);
+    if (ec || tree_path.empty()) {
         return {};
     }
-    for (const fs::path& part : path) {
-        if (part == "..") {
-            return {};
-        }
-    }
-    return path;
+    return os::tree_path(root, tree_path).value_or(fs::path());
 }
 
 std::int64_t tree_file_size(std::string_view tree_path)

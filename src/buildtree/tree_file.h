@@ -59,8 +59,8 @@ private:
 };
 
 // The real path of a tree path ("\" or "/" separated, relative to the tree root, which is the
-// current folder). Returns an empty path for one that would leave the tree (absolute, a drive
-// letter, a ".." component) or is empty.
+// current folder; names matched ignoring case when the exact one is missing). Returns an empty
+// path for one that would leave the tree (absolute, a drive letter, a ".." component) or is empty.
 std::filesystem::path resolve_tree_path(std::string_view tree_path);
 
 // Size in bytes of the file at a tree path: -1 when it does not exist (or leaves the tree), -2
