@@ -1,0 +1,147 @@
+// The PSG services over the two emulated chips, and the stream that plays them.
+#include "drivers/psg.h"
+
+#include "platform/audio/buffered_stream.h"
+#include "platform/audio/output.h"
+#include "platform/ui/dialogs.h"
+
+#include <algorithm>
+#include <array>
+
+namespace drivers {
+
+namespace {
+
+constexpr std::uint32_t DUAL_CHIP_FLAG = 0x40000000;
+constexpr std::size_t WAVEOUT_BUFFERS = 4;
+constexpr std::size_t WAVEOUT_BUFFER_FRAMES = 1024;  // 4,096 bytes of 16-bit stereo
+
+bool valid_chip(int chip)
+{
+    return chip == 0 || chip == 1;
+}
+
+} // namespace
+
+PsgState::~PsgState()
+{
+    psg_envelope_stop();
+    psg_waveout_stop();
+}
+
+PsgState& psg_state()
+{
+    static PsgState state;
+    return state;
+}
+
+void reset_psg_state()
+{
+    PsgState& s = psg_state();
+    psg_envelope_stop();
+    psg_waveout_stop();
+    set_psg_level_hook(nullptr);
+    {
+        std::lock_guard lock(s.envelope_mutex);
+        s.psg_env_tables = PsgEnvTables{};
+        s.envelopes.fill(PsgEnvelopeChannel{});
+        s.psg_channel_status.fill(PsgChannelStatus{});
+    }
+    std::lock_guard lock(s.chip_mutex);
+    for (auto& chip : s.chips) {
+        chip.set_clock(PSG_NTSC_CLOCK);
+        chip.reset();
+    }
+    s.mix_second_chip = false;
+}
+
+void psg_write(int value, int chip)
+{
+    if (!valid_chip(chip))
+        return;
+    PsgState& s = psg_state();
+    std::lock_guard lock(s.chip_mutex);
+    s.chips[chip].write(static_cast<std::uint8_t>(value));
+}
+
+void psg_set_clock(std::uint32_t clock, int chip)
+{
+    if (!valid_chip(chip) || clock == 0)
+        return;
+    PsgState& s = psg_state();
+    std::lock_guard lock(s.chip_mutex);
+    s.chips[chip].set_clock(clock);
+    if (chip == 0)
+        s.mix_second_chip = (clock & DUAL_CHIP_FLAG) != 0;
+}
+
+void psg_set_gain(int gain, int chip)
+{
+    if (!valid_chip(chip))
+        return;
+    PsgState& s = psg_state();
+    std::lock_guard lock(s.chip_mutex);
+    s.chips[chip].set_gain(std::min(gain & 0x7FFF, 1024));
+}
+
+void psg_write_stereo(int mask, int chip)
+{
+    if (!valid_chip(chip))
+        return;
+    PsgState& s = psg_state();
+    std::lock_guard lock(s.chip_mutex);
+    s.chips[chip].write_stereo(static_cast<std::uint8_t>(mask));
+}
+
+void psg_render(std::int16_t* buffer, std::size_t frames)
+{
+    constexpr std::size_t CHUNK = 512;
+    std::array<std::int32_t, CHUNK * 2> sum;
+    PsgState& s = psg_state();
+    std::lock_guard lock(s.chip_mutex);
+    while (frames > 0) {
+        const std::size_t n = std::min(frames, CHUNK);
+        std::fill_n(sum.begin(), n * 2, 0);
+        s.chips[0].render(sum.data(), n);
+        if (s.mix_second_chip)
+            s.chips[1].render(sum.data(), n);
+        for (std::size_t i = 0; i < n * 2; ++i)
+            buffer[i] = static_cast<std::int16_t>(std::clamp(sum[i], -32768, 32767));
+        buffer += n * 2;
+        frames -= n;
+    }
+}
+
+bool psg_waveout_start()
+{
+    PsgState& s = psg_state();
+    if (s.waveout_running)
+        return true;
+    if (!audio::open_output()) {
+        ui::message_box("Error", "Unable to initialize PSG", ui::MessageButtons::OK,
+                        ui::MessageIcon::ERROR);
+        return false;
+    }
+    s.waveout_stream =
+        std::make_shared<audio::BufferedStream>(psg_render, WAVEOUT_BUFFERS, WAVEOUT_BUFFER_FRAMES);
+    audio::add_source(s.waveout_stream);
+    s.waveout_running = 1;
+    return true;
+}
+
+void psg_waveout_stop()
+{
+    PsgState& s = psg_state();
+    if (!s.waveout_stream)
+        return;
+    s.waveout_running = 0;
+    audio::remove_source(s.waveout_stream);
+    s.waveout_stream.reset();
+}
+
+bool psg_waveout_running()
+{
+    return psg_state().waveout_running != 0;
+}
+
+} // namespace drivers
