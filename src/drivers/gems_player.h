@@ -18,8 +18,9 @@ int gemsplay_init(std::span<const std::uint8_t> patch_bank,
                   std::span<const std::uint8_t> sequence_bank,
                   std::span<const std::uint8_t> sample_bank);
 
-// Chooses the sequencer clock for the next play: 1 = GEMS 2.8 (ticks follow the song's tempo),
-// 0 = the older fixed 60 Hz tick clock. The call sites always ask for 1.
+// Chooses the sequencer clock for the next play: 1 = GEMS 2.8 timing, ticks follow the song's
+// tempo (2880 / tempo ms each); 0 = fixed ticks of 1/60 s, tempo commands ignored (our choice).
+// The call sites always ask for 1.
 void gemsplay_set_gems28mode(int mode);
 
 // Starts the song of the banks from its beginning, or resumes it after gemsplay_pause. Does

@@ -141,7 +141,5 @@ private:
 // FM frequency word of a note (0..95) raised by `pitch` 1/256 semitones: block in bits 11-13,
 // F-number in bits 0-10; notes outside 0..95 are held at the ends.
 int gems_fm_frequency(int note, int pitch);
-// SN76489 tone period of a note raised by `pitch` 1/256 semitones (notes held to 33..95).
-int gems_psg_period(int note, int pitch);
 
 } // namespace drivers

@@ -2,8 +2,9 @@
 // pitch writes, all on chip 0 of each kind.
 #include "drivers/gems_sequencer.h"
 
+#include "drivers/psg_envelope.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace drivers {
 
@@ -49,12 +50,6 @@ int floor_div(int a, int b)
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-int psg_note_table_period(int note)
-{
-    double hz = 440.0 * std::pow(2.0, (note - 57) / 12.0);
-    return int(std::lround(3579545.0 / (32.0 * hz)));
-}
-
 } // namespace
 
 int gems_fm_frequency(int note, int pitch)
@@ -73,16 +68,6 @@ int gems_fm_frequency(int note, int pitch)
     int s = n - 12 * block;
     int f = SEMITONE_FNUMS[s] + (SEMITONE_FNUMS[s + 1] - SEMITONE_FNUMS[s]) * r / 256;
     return (f + block * 2048) & 0xFFFF;
-}
-
-int gems_psg_period(int note, int pitch)
-{
-    int q = floor_div(pitch, 256);
-    int r = pitch - 256 * q;
-    int n = std::clamp(note + q, 33, 95);
-    int low = psg_note_table_period(n);
-    int high = psg_note_table_period(n + 1);
-    return low + (high - low) * r / 256;
 }
 
 GemsSequencer::Voice& GemsSequencer::take_voice(std::vector<Voice>& pool, int first, int last)
@@ -215,7 +200,8 @@ void GemsSequencer::psg_write_pitch(const Voice& v)
         }
         tone = 2;
     }
-    int period = gems_psg_period(v.note, pitch_of(v));
+    // The program's PSG note table; its bend steps are 1/255 semitone, close enough to ours.
+    int period = psg_note_period(v.note, pitch_of(v));
     m_host.psg_write(0x80 | (tone << 5) | (period & 0x0F), CHIP);
     m_host.psg_write((period >> 4) & 0x3F, CHIP);
 }
