@@ -241,9 +241,4 @@ void gemsplay_set_host(std::shared_ptr<GemsHost> host)
     player().set_host(std::move(host));
 }
 
-std::shared_ptr<GemsHost> make_chip_host()
-{
-    return std::make_shared<GemsHost>();
-}
-
 } // namespace drivers
