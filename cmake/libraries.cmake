@@ -12,6 +12,8 @@ find_package(CURL REQUIRED)
 zoq_library(zoq_platform FOLDERS src/platform
     LINK Threads::Threads ${CMAKE_DL_LIBS} Freetype::Freetype PNG::PNG ZLIB::ZLIB
          PkgConfig::SDL2 PkgConfig::VORBIS)
+include(cmake/resources.cmake)
+zoq_embed_resources(zoq_platform ${PROJECT_SOURCE_DIR}/resources)
 zoq_library(zoq_drivers FOLDERS src/drivers LINK zoq_platform)
 zoq_library(zoq_buildtree FOLDERS src/buildtree LINK zoq_drivers)
 zoq_library(zoq_game FOLDERS src/objgfx src/maps src/screens src/sound

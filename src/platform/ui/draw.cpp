@@ -1,5 +1,6 @@
 // Drawing primitives on pictures and locked surfaces.
 #include "platform/ui/draw.h"
+#include "platform/ui/blend.h"
 #include "platform/ui/model.h"
 
 #include <algorithm>
@@ -10,17 +11,6 @@
 namespace ui {
 
 namespace {
-// Blends `c` over `dst` by alpha `a` (0..255); the result is opaque when either was.
-inline std::uint32_t blend(std::uint32_t dst, std::uint32_t c, unsigned a)
-{
-    const unsigned na = 255 - a;
-    const std::uint32_t rb = ((c & 0xFF00FFu) * a + (dst & 0xFF00FFu) * na + 0x800080u) >> 8;
-    const std::uint32_t g = ((c & 0x00FF00u) * a + (dst & 0x00FF00u) * na + 0x008000u) >> 8;
-    const unsigned da = dst >> 24;
-    const unsigned oa = a + (da * na + 127) / 255;
-    return (rb & 0xFF00FFu) | (g & 0x00FF00u) | std::uint32_t(std::min(oa, 255u)) << 24;
-}
-
 struct Clip {
     int sx, sy, dx, dy, w, h; // source origin, target origin, size
 };
@@ -159,10 +149,11 @@ void Drawing::circle(int cx, int cy, int radius, Colour c, bool filled)
 {
     if (radius < 0)
         return;
-    // Midpoint circle; filled circles draw each row once so blending stays even.
-    std::vector<int> half(std::size_t(radius) + 1, -1); // per row offset: widest x
-    int x = radius, y = 0, err = 1 - radius;
-    while (x >= y) {
+    // Midpoint circle: the widest x of each row offset from the centre.
+    std::vector<int> half(std::size_t(radius) + 1, 0);
+    std::vector<std::pair<int, int>> octant; // (x, y) with x >= y
+    for (int x = radius, y = 0, err = 1 - radius; x >= y;) {
+        octant.emplace_back(x, y);
         half[std::size_t(y)] = std::max(half[std::size_t(y)], x);
         half[std::size_t(x)] = std::max(half[std::size_t(x)], y);
         ++y;
@@ -173,25 +164,25 @@ void Drawing::circle(int cx, int cy, int radius, Colour c, bool filled)
             err += 2 * (y - x) + 1;
         }
     }
-    for (int dy = 0; dy <= radius; ++dy) {
-        const int w = half[std::size_t(dy)];
-        if (filled) {
-            span(cx - w, cx + w, cy + dy, c);
+    if (filled) {
+        // Each row once, so blending stays even.
+        for (int dy = 0; dy <= radius; ++dy) {
+            span(cx - half[std::size_t(dy)], cx + half[std::size_t(dy)], cy + dy, c);
             if (dy)
-                span(cx - w, cx + w, cy - dy, c);
-            continue;
+                span(cx - half[std::size_t(dy)], cx + half[std::size_t(dy)], cy - dy, c);
         }
-        const int inner = dy < radius ? half[std::size_t(dy + 1)] : -1;
-        for (int px = std::max(inner, 0); px <= w; ++px) {
-            for (int sy : {1, -1}) {
-                if (sy < 0 && dy == 0)
-                    continue;
-                plot(cx + px, cy + sy * dy, c);
-                if (px)
-                    plot(cx - px, cy + sy * dy, c);
-            }
-        }
+        return;
     }
+    std::vector<std::pair<int, int>> points;
+    for (auto [x, y] : octant)
+        for (auto [px, py] : {std::pair{x, y}, {y, x}})
+            for (int sx : {1, -1})
+                for (int sy : {1, -1})
+                    points.emplace_back(cx + sx * px, cy + sy * py);
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    for (auto [x, y] : points)
+        plot(x, y, c);
 }
 
 void Drawing::flood_fill(int x, int y, Colour c)

@@ -1,0 +1,107 @@
+// PNG and BMP round trips, damaged files, and the files carried inside the program.
+#include "platform/resources/resources.h"
+#include "platform/ui/image_files.h"
+#include "platform/ui/model.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+using namespace ui;
+
+Picture noise(int w, int h, int depth, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    Picture p(w, h, depth);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            p.set_pixel(x, y, depth == 32 ? Colour(rng()) : Colour(rng()) | 0xFF000000u);
+    return p;
+}
+
+TEST(ImageFiles, RoundTripsKeepEveryPixel)
+{
+    testenv::TempDir dir;
+    // Odd widths catch BMP row padding; 1 x 1 and tall pictures catch orientation.
+    for (auto [w, h] : {std::pair{1, 1}, {3, 2}, {5, 7}, {32, 1}}) {
+        for (int depth : {24, 32}) {
+            const Picture p = noise(w, h, depth, unsigned(w * 100 + h + depth));
+            const std::string name = std::to_string(w) + "x" + std::to_string(h) + "_" +
+                                     std::to_string(depth);
+            ASSERT_TRUE(save_png(p, (dir / (name + ".png")).string())) << name;
+            ASSERT_TRUE(save_bmp(p, (dir / (name + ".bmp")).string())) << name;
+            EXPECT_EQ(load_picture((dir / (name + ".png")).string()), p) << name;
+            EXPECT_EQ(load_picture((dir / (name + ".bmp")).string()), p) << name;
+        }
+    }
+}
+
+TEST(ImageFiles, ReadsBottomUpAndTopDownPalettedBmp)
+{
+    // A 2 x 2, 8-bit BMP with a two-colour palette; stored top-down (negative height).
+    std::vector<std::uint8_t> bmp = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0};
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bmp.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    put32(40);
+    put32(2);
+    put32(std::uint32_t(-2));
+    bmp.insert(bmp.end(), {1, 0, 8, 0});
+    for (std::uint32_t v : {0, 0, 0, 0, 2, 0}) // compression .. colours used, colours important
+        put32(v);
+    put32(0x00FF0000u); // palette 0: red (B, G, R, 0)
+    put32(0x000000FFu); // palette 1: blue
+    bmp.insert(bmp.end(), {0, 1, 0, 0, 1, 0, 0, 0});
+    const Picture p = decode_picture(bmp);
+    ASSERT_EQ(p.width(), 2);
+    EXPECT_EQ(p.pixel(0, 0), rgba(255, 0, 0, 255));
+    EXPECT_EQ(p.pixel(1, 0), rgba(0, 0, 255, 255));
+    EXPECT_EQ(p.pixel(0, 1), rgba(0, 0, 255, 255));
+
+    // Damage of every kind gives an empty picture, never a read past the data.
+    for (std::size_t cut = 0; cut < bmp.size(); ++cut) {
+        std::vector<std::uint8_t> shorter(bmp.begin(), bmp.begin() + std::ptrdiff_t(cut));
+        EXPECT_TRUE(decode_picture(shorter).empty()) << cut;
+    }
+    auto huge = bmp;
+    huge[18] = 0xFF;
+    huge[19] = 0xFF;
+    EXPECT_TRUE(decode_picture(huge).empty());
+    const std::vector<std::uint8_t> png = encode_png(noise(4, 4, 32, 1));
+    EXPECT_TRUE(decode_picture(std::span(png).first(png.size() / 2)).empty());
+    EXPECT_TRUE(load_picture("/nonexistent/x.png").empty());
+}
+
+TEST(ImageFiles, NumberedPicturesLoadFromMemory)
+{
+    reset_model();
+    const std::vector<std::uint8_t> png = encode_png(noise(6, 3, 32, 7));
+    ASSERT_TRUE(model().pictures().load_from_memory(905, png));
+    EXPECT_EQ(model().pictures().width(905), 6);
+    EXPECT_EQ(model().pictures().depth(905), 32);
+    EXPECT_FALSE(model().pictures().load_from_memory(906, std::span(png).first(20)));
+    EXPECT_FALSE(model().pictures().exists(906));
+    EXPECT_TRUE(model().pictures().copy(905, 906));
+    EXPECT_EQ(model().pictures().get(906), model().pictures().get(905));
+}
+
+TEST(Resources, CarriedFilesAreFoundByRelativePath)
+{
+    const auto ttf = resources::find("fonts/LiberationSans-Regular.ttf");
+    ASSERT_GT(ttf.size(), 1000u);
+    EXPECT_EQ(ttf[0], 0);
+    EXPECT_EQ(ttf[1], 1); // TrueType version 1.0
+    EXPECT_FALSE(resources::find("fonts/LiberationSans.copyright").empty());
+    EXPECT_TRUE(resources::find("fonts/missing.ttf").empty());
+    EXPECT_TRUE(resources::find("").empty());
+    const auto all = resources::list();
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
+}
+
+} // namespace
