@@ -53,7 +53,8 @@ std::string find_ignoring_case(const fs::path& folder, const std::string& name)
     const std::string wanted = utf8_to_upper(name);
     std::vector<std::string> matches;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path where = folder.empty() ? fs::path(".") : folder;
+    for (fs::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
         if (utf8_to_upper(entry) == wanted) {
             matches.push_back(entry);

@@ -13,6 +13,7 @@ namespace os {
 // folder's entries (the first match in name order); components that match nothing are kept as
 // given, so the result may name a file still to be created. Returns nullopt for a path that would
 // leave `base`: an absolute path, a drive letter ("C:") or a ".." component. "" gives `base`.
+// An empty `base` is the current folder, and the result is then relative to it.
 std::optional<std::filesystem::path> tree_path(const std::filesystem::path& base,
                                                std::string_view tree_relative);
 

@@ -44,6 +44,18 @@ TEST(TreePath, MatchesComponentsIgnoringCase)
     EXPECT_EQ(*os::tree_path(dir.path(), ""), dir.path());
 }
 
+TEST(TreePath, EmptyBaseIsTheCurrentFolder)
+{
+    testenv::TempDir dir;
+    testenv::write_bytes(dir / "Misc/House_Info.asm", "x");
+    const fs::path old = fs::current_path();
+    fs::current_path(dir.path());
+    const auto p = os::tree_path({}, "misc\\house_info.asm");
+    fs::current_path(old);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(*p, fs::path("Misc/House_Info.asm"));
+}
+
 TEST(TreePath, ExactNameWinsOverOtherCase)
 {
     testenv::TempDir dir;
