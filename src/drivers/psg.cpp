@@ -13,8 +13,6 @@ namespace drivers {
 namespace {
 
 constexpr std::uint32_t DUAL_CHIP_FLAG = 0x40000000;
-constexpr std::size_t WAVEOUT_BUFFERS = 4;
-constexpr std::size_t WAVEOUT_BUFFER_FRAMES = 1024;  // 4,096 bytes of 16-bit stereo
 
 bool valid_chip(int chip)
 {
@@ -122,8 +120,8 @@ bool psg_waveout_start()
                         ui::MessageIcon::ERROR);
         return false;
     }
-    s.waveout_stream =
-        std::make_shared<audio::BufferedStream>(psg_render, WAVEOUT_BUFFERS, WAVEOUT_BUFFER_FRAMES);
+    s.waveout_stream = std::make_shared<audio::BufferedStream>(psg_render, PSG_WAVEOUT_BUFFERS,
+                                                               PSG_WAVEOUT_BUFFER_FRAMES);
     audio::add_source(s.waveout_stream);
     s.waveout_running = 1;
     return true;

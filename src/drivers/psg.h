@@ -21,6 +21,11 @@ class Source;
 
 namespace drivers {
 
+// The PSG stream plays through this many buffers of this many frames (4,096 bytes each), so it
+// sounds PSG_WAVEOUT_BUFFERS x PSG_WAVEOUT_BUFFER_FRAMES frames after its writes.
+constexpr std::size_t PSG_WAVEOUT_BUFFERS = 4;
+constexpr std::size_t PSG_WAVEOUT_BUFFER_FRAMES = 1024;
+
 // One port byte (latch or data) to PSG chip 0 or 1; other chips are ignored.
 void psg_write(int value, int chip);
 

@@ -10,7 +10,7 @@ namespace drivers {
 namespace {
 
 constexpr int OVERSAMPLING = 16;
-constexpr std::int64_t OVERSAMPLED_RATE = 44100 * OVERSAMPLING;  // 705,600
+constexpr std::int64_t OVERSAMPLED_RATE = 44100 * OVERSAMPLING; // 705,600
 constexpr int FRACTION_BITS = 24;
 constexpr std::uint32_t CLOCK_MASK = 0x3FFFFFFF;
 
@@ -97,9 +97,11 @@ void PsgChip::write(std::uint8_t value)
         m_attenuation[channel] = value & 0x0F;
     } else if (channel < 3) {
         if (value & 0x80)
-            m_period[channel] = static_cast<std::uint16_t>((m_period[channel] & 0x3F0) | (value & 0x0F));
+            m_period[channel] =
+                static_cast<std::uint16_t>((m_period[channel] & 0x3F0) | (value & 0x0F));
         else
-            m_period[channel] = static_cast<std::uint16_t>((m_period[channel] & 0x00F) | ((value & 0x3F) << 4));
+            m_period[channel] =
+                static_cast<std::uint16_t>((m_period[channel] & 0x00F) | ((value & 0x3F) << 4));
     } else {
         // Latch and data bytes alike set the noise control and restart the shift register.
         m_noise = value & 7;
@@ -168,7 +170,8 @@ void PsgChip::mix_frame(const std::array<int, 4>& high, std::int32_t* frame)
     for (int s = 0; s < 2; ++s) {
         const auto x = static_cast<std::int32_t>(side[s] * m_gain / (OVERSAMPLING * 256));
         // One-pole high-pass near 7 Hz, in 1/256 units.
-        m_dc_output[s] += (static_cast<std::int64_t>(x - m_dc_input[s]) << 8) - (m_dc_output[s] >> 10);
+        m_dc_output[s] +=
+            (static_cast<std::int64_t>(x - m_dc_input[s]) << 8) - (m_dc_output[s] >> 10);
         m_dc_input[s] = x;
         frame[s] += static_cast<std::int32_t>(m_dc_output[s] >> 8);
     }

@@ -8,22 +8,22 @@
 namespace drivers {
 
 const std::array<std::uint16_t, 97> psg_note_periods = {
-    1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017,
-    1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017,
-    1017, 1017, 1017, 1017, 960,  906,  855,  807,  762,  719,  679,  641,  605,  571,  539,
-    508,  480,  453,  428,  404,  381,  360,  339,  320,  302,  285,  269,  254,  240,  226,
-    214,  202,  190,  180,  170,  160,  151,  143,  135,  127,  120,  113,  107,  101,  95,
-    90,   85,   80,   76,   71,   67,   64,   60,   57,   53,   50,   47,   45,   42,   40,
-    38,   35,   33,   32,   30,   28,   26,
+    1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017,
+    1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017, 1017,
+    1017, 1017, 1017, 1017, 1017, 1017, 960,  906,  855,  807,  762,  719,  679,  641,
+    605,  571,  539,  508,  480,  453,  428,  404,  381,  360,  339,  320,  302,  285,
+    269,  254,  240,  226,  214,  202,  190,  180,  170,  160,  151,  143,  135,  127,
+    120,  113,  107,  101,  95,   90,   85,   80,   76,   71,   67,   64,   60,   57,
+    53,   50,   47,   45,   42,   40,   38,   35,   33,   32,   30,   28,   26,
 };
 
 namespace {
 
 constexpr int LOWEST_NOTE = 33;
 constexpr int HIGHEST_NOTE = 95;
-constexpr int BEND_STEPS = 255;  // bend units per semitone
+constexpr int BEND_STEPS = 255; // bend units per semitone
 constexpr int RATE_AT_ONCE = 32;
-constexpr int SUB_LEVELS = 8;  // a rate counts eighths of a level per step
+constexpr int SUB_LEVELS = 8; // a rate counts eighths of a level per step
 
 bool valid_channel(int channel)
 {
@@ -53,8 +53,8 @@ PsgEnvTable make_table(int rate, int from, int to)
     table.length = 0;
     while (position != target && table.length < PSG_ENV_MAX_STEPS) {
         position += direction * std::min(rate, std::abs(target - position));
-        const int level = direction > 0 ? position / SUB_LEVELS
-                                        : (position + SUB_LEVELS - 1) / SUB_LEVELS;
+        const int level =
+            direction > 0 ? position / SUB_LEVELS : (position + SUB_LEVELS - 1) / SUB_LEVELS;
         table.levels[table.length++] = static_cast<std::uint8_t>(level);
     }
     return table;
@@ -131,6 +131,28 @@ int clamp_rate(int rate)
     return std::clamp(rate, 1, RATE_AT_ONCE);
 }
 
+// Builds a channel's tables and parameters from a patch and starts its attack. The caller holds
+// the envelope lock.
+void start_envelope(PsgState& s, int channel, const PsgPatch& patch, int ticks)
+{
+    const int attack_level = patch.attack_level & 0x0F;
+    const int sustain_level = patch.sustain_level & 0x0F;
+    PsgEnvelopeChannel& e = s.envelopes[channel];
+    e.attack_rate = clamp_rate(patch.attack_rate);
+    e.attack_level = attack_level;
+    e.decay_rate = clamp_rate(patch.decay_rate);
+    e.sustain_level = sustain_level;
+    e.release_rate = clamp_rate(patch.release_rate);
+    auto& tables = s.psg_env_tables[channel];
+    tables[PSG_ENV_ATTACK] = make_table(e.attack_rate, 15, attack_level);
+    tables[PSG_ENV_DECAY] = make_table(e.decay_rate, attack_level, sustain_level);
+    tables[PSG_ENV_RELEASE] = make_table(e.release_rate, 0, 15);
+    e.ticks_remaining = e.ticks_total = std::max(ticks, 0);
+    e.phase = 0;
+    e.index = 0;
+    e.release_index = -1;
+}
+
 } // namespace
 
 int psg_note_period(int note, int pitch)
@@ -166,22 +188,7 @@ int psg_note_on(int note, const PsgPatch& patch, int ticks, int pitch)
         status.noise_control = static_cast<std::uint8_t>(mode);
         psg_write(status.latch, 0);
     }
-    const int attack_level = patch.attack_level & 0x0F;
-    const int sustain_level = patch.sustain_level & 0x0F;
-    auto& tables = s.psg_env_tables[channel];
-    tables[PSG_ENV_ATTACK] = make_table(clamp_rate(patch.attack_rate), 15, attack_level);
-    tables[PSG_ENV_DECAY] = make_table(clamp_rate(patch.decay_rate), attack_level, sustain_level);
-    tables[PSG_ENV_RELEASE] = make_table(clamp_rate(patch.release_rate), 0, 15);
-    PsgEnvelopeChannel& e = s.envelopes[channel];
-    e.attack_rate = clamp_rate(patch.attack_rate);
-    e.attack_level = attack_level;
-    e.decay_rate = clamp_rate(patch.decay_rate);
-    e.sustain_level = sustain_level;
-    e.release_rate = clamp_rate(patch.release_rate);
-    e.ticks_remaining = e.ticks_total = std::max(ticks, 0);
-    e.phase = 0;
-    e.index = 0;
-    e.release_index = -1;
+    start_envelope(s, channel, patch, ticks);
     return base;
 }
 
@@ -200,12 +207,30 @@ void build_psg_release_env(int channel, int rate)
     store_table(channel, PSG_ENV_RELEASE, make_table(rate, 0, 15));
 }
 
-void build_psg_attack_env_ch0(int rate, int level) { build_psg_attack_env(0, rate, level); }
-void build_psg_attack_env_ch3(int rate, int level) { build_psg_attack_env(3, rate, level); }
-void build_psg_decay_env_ch0(int rate, int from, int to) { build_psg_decay_env(0, rate, from, to); }
-void build_psg_decay_env_ch3(int rate, int from, int to) { build_psg_decay_env(3, rate, from, to); }
-void build_psg_release_env_ch0(int rate) { build_psg_release_env(0, rate); }
-void build_psg_release_env_ch3(int rate) { build_psg_release_env(3, rate); }
+void build_psg_attack_env_ch0(int rate, int level)
+{
+    build_psg_attack_env(0, rate, level);
+}
+void build_psg_attack_env_ch3(int rate, int level)
+{
+    build_psg_attack_env(3, rate, level);
+}
+void build_psg_decay_env_ch0(int rate, int from, int to)
+{
+    build_psg_decay_env(0, rate, from, to);
+}
+void build_psg_decay_env_ch3(int rate, int from, int to)
+{
+    build_psg_decay_env(3, rate, from, to);
+}
+void build_psg_release_env_ch0(int rate)
+{
+    build_psg_release_env(0, rate);
+}
+void build_psg_release_env_ch3(int rate)
+{
+    build_psg_release_env(3, rate);
+}
 
 void silence_psg_env_tables()
 {

@@ -38,10 +38,10 @@ struct PsgEnvelopeChannel {
     std::int32_t release_rate = 32;
     std::int32_t ticks_remaining = 0;
     std::int32_t ticks_total = 0;
-    std::int32_t phase = 0;  // 0 attack, 1 decay, 2 sustain
-    int index = 0;           // step within the attack or decay table
-    int release_index = -1;  // step within the release table; -1 before the release starts
-    int level = 15;          // the level last written
+    std::int32_t phase = 0; // 0 attack, 1 decay, 2 sustain
+    int index = 0;          // step within the attack or decay table
+    int release_index = -1; // step within the release table; -1 before the release starts
+    int level = 15;         // the level last written
 };
 
 // What the register monitor shows of a channel.
@@ -49,12 +49,12 @@ struct PsgChannelStatus {
     std::int32_t latch = 0;         // last latch byte
     std::int32_t data = 0;          // last data byte
     std::uint8_t level = 15;        // 0..15, 15 silent
-    std::uint8_t noise_control = 0;  // noise channel only: low four bits of its last latch byte
+    std::uint8_t noise_control = 0; // noise channel only: low four bits of its last latch byte
 };
 
 // A GEMS PSG patch, the seven bytes in their file order.
 struct PsgPatch {
-    std::uint8_t type = 2;  // 2 tone, anything else noise
+    std::uint8_t type = 2; // 2 tone, anything else noise
     std::uint8_t noise_mode = 0;
     std::uint8_t attack_rate = 31;
     std::uint8_t sustain_level = 0;
@@ -119,7 +119,7 @@ bool psg_envelope_stop(std::chrono::milliseconds bound = std::chrono::millisecon
 
 // Called by the stepper with (channel, level) for channels 0 and 3 at each step they sound.
 // Replacing the hook (nullptr removes it) waits for a call in progress to end, so a caller may
-// destroy what the old hook drew into as soon as this returns.
+// destroy what the old hook drew into as soon as this returns. The hook must not replace itself.
 void set_psg_level_hook(std::function<void(int channel, int level)> hook);
 
 // A copy of a channel's status record, and its replacement (the players keep them).

@@ -58,7 +58,8 @@ TEST(PsgArpeggio, WritesAWavOfAnArpeggioWithNoiseDrums)
     const auto hat = patch(3, 4, 7, 31, 15, 32);
     // C, A minor, F, G: root note and the arpeggio's chord notes (note 57 is A at 440 Hz).
     const int roots[] = {48, 45, 41, 43};
-    const int chords[][4] = {{60, 64, 67, 72}, {57, 60, 64, 69}, {53, 57, 60, 65}, {55, 59, 62, 67}};
+    const int chords[][4] = {
+        {60, 64, 67, 72}, {57, 60, 64, 69}, {53, 57, 60, 65}, {55, 59, 62, 67}};
     constexpr double SIXTEENTH = 0.125;
     std::vector<std::int16_t> out;
     Player player;
@@ -77,14 +78,15 @@ TEST(PsgArpeggio, WritesAWavOfAnArpeggioWithNoiseDrums)
             player.play(SIXTEENTH, out);
         }
     }
-    player.play(0.5, out);  // let the last notes release
+    player.play(0.5, out); // let the last notes release
 
-    const std::filesystem::path file = std::filesystem::path(ZOQ_TEST_ARTEFACTS) / "psg_arpeggio.wav";
+    const std::filesystem::path file =
+        std::filesystem::path(ZOQ_TEST_ARTEFACTS) / "psg_arpeggio.wav";
     ASSERT_TRUE(testenv::write_wav(file, out, 2, 44100));
     EXPECT_EQ(std::filesystem::file_size(file), 44 + out.size() * 2);
 
     const auto left = testenv::side_of(out, 0);
-    EXPECT_LT(testenv::peak_to_peak(left), 65535.0);  // no clipping
+    EXPECT_LT(testenv::peak_to_peak(left), 65535.0); // no clipping
     // Every sixteenth sounds; the released end is silent but for the DC blocker's tail.
     for (std::size_t k = 0; k < 8 * 16; ++k) {
         const auto at = static_cast<std::ptrdiff_t>(k * SIXTEENTH * 44100);

@@ -28,8 +28,8 @@ TEST_F(PsgChipTest, TonePitchFollowsThePeriod)
         double hz;
     };
     // clock / (32 x period)
-    const Case cases[] = {{0x0FE, 440.40}, {0x3FF, 109.35}, {0x1AC, 261.36},
-                          {0x040, 1747.83}, {0x00A, 11186.1}};
+    const Case cases[] = {
+        {0x0FE, 440.40}, {0x3FF, 109.35}, {0x1AC, 261.36}, {0x040, 1747.83}, {0x00A, 11186.1}};
     for (const auto& c : cases) {
         drivers::reset_psg_state();
         set_tone(1, c.period, 0);
@@ -49,8 +49,8 @@ TEST_F(PsgChipTest, PeriodsZeroAndOneHoldTheOutputHigh)
         write({0x90});
         const auto out = side_of(render(2000), 0);
         EXPECT_EQ(testenv::rising_crossings(out), 0u) << period;
-        EXPECT_GT(out[0], 4000) << period;     // the step to full level
-        EXPECT_LT(out[1999], out[0]) << period;  // then the DC blocker lets it sink
+        EXPECT_GT(out[0], 4000) << period;      // the step to full level
+        EXPECT_LT(out[1999], out[0]) << period; // then the DC blocker lets it sink
     }
     drivers::reset_psg_state();
     set_tone(0, 0, 0);
@@ -64,7 +64,7 @@ TEST_F(PsgChipTest, WhiteNoiseRepeatsAfter57337Shifts)
 {
     // At this clock the register shifts exactly once every 4 output samples.
     drivers::psg_set_clock(5644800, 0);
-    write({0xE4, 0xF0});  // white noise at clock / 512, full volume
+    write({0xE4, 0xF0}); // white noise at clock / 512, full volume
     constexpr std::size_t PERIOD = 57337;
     const auto out = side_of(render((2 * PERIOD + 100) * 4), 0);
     // A step of the output between groups of 4 samples is a change of the register's bit 0.
@@ -98,8 +98,10 @@ TEST_F(PsgChipTest, PeriodicNoiseIsATone)
         double hz;
     };
     // A 16-shift cycle: shift rate / 16; mode 3 shifts at tone channel 2's rate.
-    const Case cases[] = {{0, 3579545.0 / 512 / 16}, {1, 3579545.0 / 1024 / 16},
-                          {2, 3579545.0 / 2048 / 16}, {3, 440.40 / 16}};
+    const Case cases[] = {{0, 3579545.0 / 512 / 16},
+                          {1, 3579545.0 / 1024 / 16},
+                          {2, 3579545.0 / 2048 / 16},
+                          {3, 440.40 / 16}};
     for (const auto& c : cases) {
         drivers::reset_psg_state();
         set_tone(2, 0x0FE, 15);
@@ -116,7 +118,7 @@ TEST_F(PsgChipTest, NoiseWriteRestartsTheShiftRegister)
     write({0xF0, 0xE4});
     const auto first = render(5000);
     render(1232);
-    write({0x04});  // a data byte to the latched noise register restarts it too
+    write({0x04}); // a data byte to the latched noise register restarts it too
     const auto again = render(5000);
     // Same bit sequence: the output steps at the same places (levels differ by the DC blocker).
     const auto a = side_of(first, 0);
@@ -136,7 +138,7 @@ TEST_F(PsgChipTest, AttenuationIsTwoDecibelsAStepAndFifteenIsSilent)
         const double level = testenv::rms(tail_of(side_of(render(22050), 0), 2205));
         if (step == 0) {
             reference = level;
-            EXPECT_NEAR(level, 2048.0, 30.0);  // a full-level channel: 0..4096
+            EXPECT_NEAR(level, 2048.0, 30.0); // a full-level channel: 0..4096
         } else if (step == 15) {
             EXPECT_EQ(level, 0.0);
         } else {
@@ -151,7 +153,7 @@ TEST_F(PsgChipTest, StereoMaskSendsEachChannelToItsSides)
         int channel, mask;
         bool left, right;
     };
-    const Case cases[] = {{0, 0xFF, true, true},  {0, 0x10, true, false}, {0, 0x01, false, true},
+    const Case cases[] = {{0, 0xFF, true, true},   {0, 0x10, true, false}, {0, 0x01, false, true},
                           {0, 0xEE, false, false}, {1, 0x22, true, true},  {3, 0x80, true, false},
                           {3, 0x08, false, true},  {2, 0x00, false, false}};
     for (const auto& c : cases) {
@@ -196,8 +198,8 @@ TEST_F(PsgChipTest, GainScalesTheOutput)
         double factor;
     };
     // min(gain AND 0x7FFF, 1024) in 1/256
-    const Case cases[] = {{256, 1.0}, {128, 0.5}, {512, 2.0}, {0x8000 | 256, 1.0}, {5000, 4.0},
-                          {0, 0.0}};
+    const Case cases[] = {{256, 1.0},          {128, 0.5},  {512, 2.0},
+                          {0x8000 | 256, 1.0}, {5000, 4.0}, {0, 0.0}};
     for (const auto& c : cases) {
         drivers::reset_psg_state();
         drivers::psg_set_gain(c.gain, 0);
@@ -215,7 +217,7 @@ TEST_F(PsgChipTest, FixedWritesGiveAFixedOutput)
     write({0xE5, 0xF2});
     drivers::psg_write_stereo(0xB7, 0);
     auto out = render(20000);
-    write({0xA3, 0x00, 0xE7, 0xD1});  // a period change mid-way, noise from tone 2
+    write({0xA3, 0x00, 0xE7, 0xD1}); // a period change mid-way, noise from tone 2
     const auto more = render(20000);
     out.insert(out.end(), more.begin(), more.end());
     std::uint64_t hash = 14695981039346656037ull;

@@ -52,9 +52,9 @@ TEST_F(PsgEnvelopeTest, NotePeriodLooksUpBendsAndClamps)
         int note, pitch, period;
     };
     const Case cases[] = {
-        {57, 0, 254},   {34, 0, 960},      {33, 0, 1017},  {10, 0, 1017},   {95, 0, 28},
-        {120, 0, 28},   {57, 255, 240},    {57, -255, 269}, {57, 128, 247},  {57, -300, 271},
-        {95, 200, 27},  {-5, -1000, 1017}, {56, 510, 240},  {33, -128, 1017}, {86, 0, 47},
+        {57, 0, 254},  {34, 0, 960},      {33, 0, 1017},   {10, 0, 1017},    {95, 0, 28},
+        {120, 0, 28},  {57, 255, 240},    {57, -255, 269}, {57, 128, 247},   {57, -300, 271},
+        {95, 200, 27}, {-5, -1000, 1017}, {56, 510, 240},  {33, -128, 1017}, {86, 0, 47},
     };
     for (const auto& c : cases)
         EXPECT_EQ(drivers::psg_note_period(c.note, c.pitch), c.period) << c.note << " " << c.pitch;
@@ -92,8 +92,8 @@ TEST_F(PsgEnvelopeTest, StepperRunsAttackDecaySustainThenReleasesByItself)
     drivers::set_psg_key_state(0, 8, 8, 0);
     const auto levels = step_levels(0, 22);
     // attack at once, decay 1 level a step, sustain, then the release from level 4
-    EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 4, 4, 4, 4, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
-                                        14, 15, 15, 15}));
+    EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3,  4,  4,  4,  4,  4,  5,  6,
+                                        7, 8, 9, 10, 11, 12, 13, 14, 15, 15, 15}));
     EXPECT_EQ(drivers::psg_channel_status(0).level, 15);
     // An idle channel is left alone: a level written by someone else stays.
     psgtest::write({0x95});
@@ -128,15 +128,15 @@ TEST_F(PsgEnvelopeTest, SilencedTablesOnlyMakeSilence)
 TEST_F(PsgEnvelopeTest, NoteOnTakesFreeChannelsAndWritesThePeriod)
 {
     drivers::PsgPatch tone;
-    tone.attack_rate = 255;  // read as 32: at once
-    tone.attack_level = 0x12;  // masked to 2
+    tone.attack_rate = 255;   // read as 32: at once
+    tone.attack_level = 0x12; // masked to 2
     tone.sustain_level = 5;
-    tone.decay_rate = 0;  // read as 1
+    tone.decay_rate = 0; // read as 1
     tone.release_rate = 31;
     EXPECT_EQ(drivers::psg_note_on(57, tone, 10, 0), 0x80);
     EXPECT_EQ(drivers::psg_note_on(45, tone, 10, 128), 0xA0);
     EXPECT_EQ(drivers::psg_note_on(69, tone, 10, 0), 0xC0);
-    EXPECT_EQ(drivers::psg_note_on(60, tone, 10, 0), 0);  // every tone channel sounds
+    EXPECT_EQ(drivers::psg_note_on(60, tone, 10, 0), 0); // every tone channel sounds
     EXPECT_EQ(period(0), 254);
     EXPECT_EQ(period(1), drivers::psg_note_period(45, 128));
     EXPECT_EQ(period(2), 127);
@@ -153,7 +153,7 @@ TEST_F(PsgEnvelopeTest, NoteOnTakesFreeChannelsAndWritesThePeriod)
 
     drivers::PsgPatch noise = tone;
     noise.type = 3;
-    noise.noise_mode = 7;  // white noise at tone channel 2's rate
+    noise.noise_mode = 7; // white noise at tone channel 2's rate
     EXPECT_EQ(drivers::psg_note_on(40, noise, 5, 0), 0xE0);
     EXPECT_EQ(drivers::psg_channel_status(3).noise_control, 7);
     EXPECT_EQ(period(2), 679);

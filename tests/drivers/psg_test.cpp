@@ -92,10 +92,10 @@ TEST_F(PsgTest, EveryEntryPointOnce)
 {
     drivers::psg_set_clock(drivers::PSG_NTSC_CLOCK | 0x40000000, 0);
     drivers::psg_set_clock(drivers::PSG_NTSC_CLOCK, 1);
-    drivers::psg_set_clock(0, 0);  // ignored
+    drivers::psg_set_clock(0, 0); // ignored
     drivers::psg_set_gain(300, 1);
     drivers::psg_write_stereo(0xF0, 1);
-    drivers::psg_write(0x9F, 7);  // no such chip
+    drivers::psg_write(0x9F, 7); // no such chip
     drivers::build_psg_attack_env_ch0(10, 1);
     drivers::build_psg_decay_env_ch0(10, 1, 5);
     drivers::build_psg_release_env_ch0(10);

@@ -64,15 +64,15 @@ std::string VgmWriter::bytes() const
     out.replace(0, 4, "Vgm ");
     out += m_commands;
     out.push_back('\x66');
-    put32(out, 0x04, static_cast<std::uint32_t>(out.size() - 4));   // end-of-file offset
-    put32(out, 0x08, 0x150);                                        // version 1.50
+    put32(out, 0x04, static_cast<std::uint32_t>(out.size() - 4)); // end-of-file offset
+    put32(out, 0x08, 0x150);                                      // version 1.50
     put32(out, 0x0C, m_psg_clock);
     put32(out, 0x18, m_total_samples);
     out[0x28] = static_cast<char>(m_noise_feedback & 0xFF);
     out[0x29] = static_cast<char>(m_noise_feedback >> 8);
     out[0x2A] = static_cast<char>(m_noise_width);
     put32(out, 0x2C, m_ym2612_clock);
-    put32(out, 0x34, static_cast<std::uint32_t>(HEADER_SIZE - 0x34));  // data offset
+    put32(out, 0x34, static_cast<std::uint32_t>(HEADER_SIZE - 0x34)); // data offset
     return out;
 }
 

@@ -16,10 +16,10 @@ public:
     // YM2612 clock (header 0x2C); 0 leaves the chip out.
     void set_ym2612_clock(std::uint32_t clock) { m_ym2612_clock = clock; }
 
-    void psg(std::uint8_t value);                                  // 0x50: first PSG
-    void psg2(std::uint8_t value);                                 // 0x30: second PSG
-    void gg_stereo(std::uint8_t mask);                             // 0x4F: stereo mask
-    void ym2612(int port, std::uint8_t reg, std::uint8_t value);   // 0x52 / 0x53
+    void psg(std::uint8_t value);                                // 0x50: first PSG
+    void psg2(std::uint8_t value);                               // 0x30: second PSG
+    void gg_stereo(std::uint8_t mask);                           // 0x4F: stereo mask
+    void ym2612(int port, std::uint8_t reg, std::uint8_t value); // 0x52 / 0x53
     // Waits that many samples (split into 0x61 commands as needed).
     void wait(std::uint32_t samples);
 

@@ -38,11 +38,16 @@ void set_master_gain(int gain);
 // The list of sources and the summing; one lives in the audio state.
 class Mixer {
 public:
+    // Adds a source (once); removes one, returning after any render of it has ended.
     void add(std::shared_ptr<Source> source);
     void remove(const std::shared_ptr<Source>& source);
+    // Removes every source.
     void clear();
+    // Sums the sources into `frames` 16-bit stereo frames, clipped.
     void mix(std::int16_t* out, std::size_t frames);
+    // Master gain in 1/256, held to 0..1024.
     void set_gain(int gain);
+    // Number of sources in the mix.
     std::size_t source_count() const;
 
 private:

@@ -35,7 +35,9 @@ public:
 
     // Opens the first driver of `drivers` that gives a device; false when none does.
     bool open(const std::vector<std::string>& drivers);
+    // Closes the device; returns once its callback no longer runs.
     void close();
+    // The driver in use, "" when closed.
     std::string driver() const;
 
 private:

@@ -44,8 +44,8 @@ bool read_wav_format(const std::uint8_t* p, std::size_t size, WavFormat& format)
     // The extensible form names the real format in the first two bytes of its sub-format GUID.
     if (format.tag == WAV_EXTENSIBLE && size >= 26)
         format.tag = le16(p + 24);
-    const bool pcm = format.tag == WAV_PCM &&
-                     (format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32);
+    const bool pcm = format.tag == WAV_PCM && (format.bits == 8 || format.bits == 16 ||
+                                               format.bits == 24 || format.bits == 32);
     const bool floats = format.tag == WAV_FLOAT && format.bits == 32;
     return (pcm || floats) && format.channels >= 1 && format.channels <= 16 &&
            format.rate >= 1000 && format.rate <= 384000;
@@ -134,8 +134,8 @@ Pcm to_output_format(const std::vector<float>& samples, int channels, long rate)
         const float t = static_cast<float>(at - i);
         for (int c = 0; c < 2; ++c) {
             const float v = side(i, c) + (side(j, c) - side(i, c)) * t;
-            pcm.stereo[f * 2 + c] =
-                static_cast<std::int16_t>(std::lround(std::clamp(v * 32767.0f, -32768.0f, 32767.0f)));
+            pcm.stereo[f * 2 + c] = static_cast<std::int16_t>(
+                std::lround(std::clamp(v * 32767.0f, -32768.0f, 32767.0f)));
         }
     }
     return pcm;

@@ -44,19 +44,19 @@ TEST_F(MixerTest, SumsSourcesAppliesGainAndClips)
     struct Case {
         std::int32_t a, b;
         int gain;
-        std::int16_t left, right;  // the right side gets -a and -b
+        std::int16_t left, right; // the right side gets -a and -b
     };
     const Case cases[] = {
-        {1000, 2000, 256, 3000, -3000},      {30000, 30000, 256, 32767, -32768},
+        {1000, 2000, 256, 3000, -3000},       {30000, 30000, 256, 32767, -32768},
         {-30000, -30000, 256, -32768, 32767}, {1000, -400, 512, 1200, -1200},
-        {20000, 0, 128, 10000, -10000},      {5, 5, 0, 0, 0},
+        {20000, 0, 128, 10000, -10000},       {5, 5, 0, 0, 0},
     };
     for (const auto& c : cases) {
         audio::reset_state();
         audio::add_source(std::make_shared<ConstSource>(c.a, -c.a));
         audio::add_source(std::make_shared<ConstSource>(c.b, -c.b));
         audio::set_master_gain(c.gain);
-        const auto out = audio::NullDevice().pull(700);  // more than one internal chunk
+        const auto out = audio::NullDevice().pull(700); // more than one internal chunk
         for (std::size_t i = 0; i < out.size(); i += 2) {
             ASSERT_EQ(out[i], c.left) << c.a << " + " << c.b;
             ASSERT_EQ(out[i + 1], c.right) << c.a << " + " << c.b;
@@ -128,7 +128,7 @@ TEST_F(MixerTest, OutputDeviceOpensOnTheDummyDriverAndPullsTheMixer)
     auto source = std::make_shared<ConstSource>(1, 1);
     audio::add_source(source);
     ASSERT_TRUE(audio::open_output());
-    EXPECT_TRUE(audio::open_output());  // already open
+    EXPECT_TRUE(audio::open_output()); // already open
     EXPECT_FALSE(audio::output_driver().empty());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (source->calls == 0 && std::chrono::steady_clock::now() < deadline)

@@ -24,7 +24,7 @@ std::string make_wav(unsigned tag, int bits, int channels, int rate, const std::
     };
     put(static_cast<std::uint32_t>(4 + 8 + 16 + 8 + 8 + data.size()), 4);
     out += "WAVE";
-    out += "LIST";  // an unknown chunk before the format is skipped
+    out += "LIST"; // an unknown chunk before the format is skipped
     put(0, 4);
     out += "fmt ";
     put(16, 4);
@@ -52,7 +52,8 @@ std::string samples_of(double v, int bits, bool floats, std::size_t count)
         } else if (bits == 8) {
             out.push_back(static_cast<char>(std::lround(128 + v * 128)));
         } else {
-            const auto full = static_cast<std::int64_t>(std::llround(v * std::ldexp(1.0, bits - 1)));
+            const auto full =
+                static_cast<std::int64_t>(std::llround(v * std::ldexp(1.0, bits - 1)));
             for (int k = 0; k < bits / 8; ++k)
                 out.push_back(static_cast<char>(full >> (8 * k)));
         }
@@ -105,11 +106,12 @@ std::string make_ogg_sine(double hz, int rate, int channels, double seconds)
         float** buffer = vorbis_analysis_buffer(&vd, n);
         for (int i = 0; i < n; ++i)
             for (int c = 0; c < channels; ++c)
-                buffer[c][i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * hz * (done + i) / rate));
+                buffer[c][i] =
+                    0.5f * static_cast<float>(std::sin(2 * M_PI * hz * (done + i) / rate));
         vorbis_analysis_wrote(&vd, n);
         drain();
     }
-    vorbis_analysis_wrote(&vd, 0);  // end of stream
+    vorbis_analysis_wrote(&vd, 0); // end of stream
     drain();
     flush_pages(true);
     ogg_stream_clear(&os);
@@ -139,9 +141,9 @@ TEST_F(SoundsTest, WavLayoutsDecodeToStereoAtTheOutputRate)
     };
     for (const auto& c : cases) {
         const std::string data = samples_of(0.5, c.bits, c.tag == 3, c.frames * c.channels);
-        const auto pcm = audio::decode_sound(
-            make_wav(c.tag, c.bits, c.channels, c.rate, data).data(),
-            make_wav(c.tag, c.bits, c.channels, c.rate, data).size());
+        const auto pcm =
+            audio::decode_sound(make_wav(c.tag, c.bits, c.channels, c.rate, data).data(),
+                                make_wav(c.tag, c.bits, c.channels, c.rate, data).size());
         ASSERT_TRUE(pcm) << c.bits << " bits";
         EXPECT_EQ(pcm->frames(), c.expected_frames) << c.bits << " bits";
         for (std::int16_t s : pcm->stereo)
@@ -191,16 +193,16 @@ TEST_F(SoundsTest, PlayWithVolumeOnceLoopedAndStopped)
 
     ASSERT_TRUE(audio::play_sound(256, 50));
     auto out = device.pull(1500);
-    EXPECT_EQ(out[0], 8192);  // 0.5 decodes to 16384
+    EXPECT_EQ(out[0], 8192); // 0.5 decodes to 16384
     EXPECT_EQ(out[999 * 2 + 1], 8192);
-    EXPECT_EQ(out[1000 * 2], 0);  // played once
+    EXPECT_EQ(out[1000 * 2], 0); // played once
     EXPECT_EQ(audio::state().sound_player->voice_count(), 0u);
 
     ASSERT_TRUE(audio::play_sound(256, 100, true));
     ASSERT_TRUE(audio::play_sound(257, 25));
     out = device.pull(2500);
     EXPECT_EQ(out[0], 16384 + 4096);
-    EXPECT_EQ(out[2400 * 2], 16384);  // the loop goes on, the single play has ended
+    EXPECT_EQ(out[2400 * 2], 16384); // the loop goes on, the single play has ended
     audio::stop_sound(256);
     out = device.pull(10);
     EXPECT_EQ(out[0], 0);
