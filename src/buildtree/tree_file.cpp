@@ -5,6 +5,7 @@
 #include "platform/os/paths.h"
 #include "platform/os/text_codec.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <new>
@@ -92,11 +93,11 @@ void TreeFile::write_bytes(std::string_view bytes)
     if (!m_open) {
         return;
     }
-    if (m_pos > m_bytes.size()) {
-        m_bytes.resize(m_pos, '\0');
+    // Writing past the end pads the gap with zero bytes, as a file seeked past its end does.
+    if (m_pos + bytes.size() > m_bytes.size()) {
+        m_bytes.resize(m_pos + bytes.size(), '\0');
     }
-    const std::size_t overlap = std::min(bytes.size(), m_bytes.size() - m_pos);
-    m_bytes.replace(m_pos, overlap, bytes);
+    std::copy(bytes.begin(), bytes.end(), m_bytes.begin() + static_cast<std::ptrdiff_t>(m_pos));
     m_pos += bytes.size();
 }
 
