@@ -140,12 +140,10 @@ bool TreeFile::commit() const
 
 fs::path resolve_tree_path(std::string_view tree_path)
 {
-    std::error_code ec;
-    const fs::path root = fs::current_path(ec);
-    if (ec || tree_path.empty()) {
+    if (tree_path.empty()) {
         return {};
     }
-    return os::tree_path(root, tree_path).value_or(fs::path());
+    return os::tree_path({}, tree_path).value_or(fs::path());
 }
 
 std::int64_t tree_file_size(std::string_view tree_path)

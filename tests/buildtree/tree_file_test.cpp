@@ -125,10 +125,9 @@ TEST(ResolveTreePath, KeepsPathsInsideTheTreeAndMatchesNamesIgnoringCase)
 {
     test::TreeCwd tree;
     tree.write("units/units_extras.asm", "x");
-    const std::filesystem::path root = std::filesystem::current_path();
-    EXPECT_EQ(resolve_tree_path("units\\units_extras.asm"), root / "units/units_extras.asm");
-    EXPECT_EQ(resolve_tree_path("UNITS\\Units_Extras.ASM"), root / "units/units_extras.asm");
-    EXPECT_EQ(resolve_tree_path("gfx/new.smd"), root / "gfx/new.smd"); // still to be created
+    EXPECT_EQ(resolve_tree_path("units\\units_extras.asm"), "units/units_extras.asm");
+    EXPECT_EQ(resolve_tree_path("UNITS\\Units_Extras.ASM"), "units/units_extras.asm");
+    EXPECT_EQ(resolve_tree_path("gfx/new.smd"), "gfx/new.smd"); // still to be created
     for (const char* refused : {"", "\\etc\\passwd", "/etc/passwd", "C:\\x.bin", "c:x.bin",
                                 "..\\x.bin", "gfx\\..\\..\\x.bin", "a/../b"}) {
         EXPECT_TRUE(resolve_tree_path(refused).empty()) << refused;
