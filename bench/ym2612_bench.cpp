@@ -24,9 +24,7 @@ struct ScriptEvent {
 std::vector<ScriptEvent> busy_script()
 {
     std::vector<ScriptEvent> s;
-    auto put = [&](int reg, int value) {
-        s.push_back({0, reg, static_cast<std::uint8_t>(value)});
-    };
+    auto put = [&](int reg, int value) { s.push_back({0, reg, static_cast<std::uint8_t>(value)}); };
     put(0x22, 0x0B);
     for (int ch = 0; ch < 6; ++ch) {
         const int c = (ch / 3) * 0x100 + ch % 3;
@@ -75,8 +73,8 @@ void BM_Ym2612Script(benchmark::State& state)
         }
         benchmark::DoNotOptimize(buffer.data());
     }
-    state.counters["x_real_time"] =
-        benchmark::Counter(SCRIPT_SECONDS * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] = benchmark::Counter(SCRIPT_SECONDS * double(state.iterations()),
+                                                       benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Ym2612Script)->Unit(benchmark::kMillisecond);
 
@@ -106,8 +104,8 @@ void BM_LibgmeScript(benchmark::State& state)
         benchmark::DoNotOptimize(buffer.data());
         gme_delete(emu);
     }
-    state.counters["x_real_time"] =
-        benchmark::Counter(SCRIPT_SECONDS * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] = benchmark::Counter(SCRIPT_SECONDS * double(state.iterations()),
+                                                       benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LibgmeScript)->Unit(benchmark::kMillisecond);
 

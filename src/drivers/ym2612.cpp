@@ -124,7 +124,8 @@ void Ym2612::write_frequency(int port, int address, std::uint8_t value)
         break;
     case 0xA8:
         if (port == 0) {
-            m_ch3_block_fnum[c] = static_cast<std::uint16_t>((m_ch3_fnum_latch & 0x3F) << 8 | value);
+            m_ch3_block_fnum[c] =
+                static_cast<std::uint16_t>((m_ch3_fnum_latch & 0x3F) << 8 | value);
             m_channels[2].dirty = true;
         }
         break;
@@ -387,7 +388,8 @@ void Ym2612::render(std::int32_t* stereo, std::size_t frames, int gain)
         }
         // Linear interpolation between the two latest native samples.
         const std::int64_t t = m_resample_position;
-        const std::int64_t l = m_prev_left * std::int64_t(RESAMPLE_UNIT) + (m_cur_left - m_prev_left) * t;
+        const std::int64_t l =
+            m_prev_left * std::int64_t(RESAMPLE_UNIT) + (m_cur_left - m_prev_left) * t;
         const std::int64_t r =
             m_prev_right * std::int64_t(RESAMPLE_UNIT) + (m_cur_right - m_prev_right) * t;
         stereo[2 * i] += static_cast<std::int32_t>(l * gain / RESAMPLE_UNIT);

@@ -54,10 +54,10 @@ private:
         std::uint16_t level = 0x3FF; // envelope attenuation, 10 bits
         std::uint16_t atten = 0x3FF; // envelope (SSG-adjusted) + total level, clamped to 1023
         EgState state = EG_RELEASE;
-        bool key_register = false;   // keyed by register 0x28
-        bool key_csm = false;        // keyed by a Timer A overflow in CSM mode
-        bool key = false;            // the two combined; edges start attack and release
-        bool ssg_direction = false;  // flipped by alternating SSG shapes
+        bool key_register = false;  // keyed by register 0x28
+        bool key_csm = false;       // keyed by a Timer A overflow in CSM mode
+        bool key = false;           // the two combined; edges start attack and release
+        bool ssg_direction = false; // flipped by alternating SSG shapes
         // Cached from the registers.
         std::array<std::uint8_t, 4> rate{};
         std::uint16_t sustain = 0;
@@ -152,22 +152,21 @@ private:
     void clock_envelope(Operator& op);
     void update_attenuation(Operator& op);
     std::int32_t channel_output(Channel& ch);
-    template <int ALG>
-    std::int32_t channel_output(Channel& ch);
+    template <int ALG> std::int32_t channel_output(Channel& ch);
     std::int32_t dac_output() const;
 
     std::array<std::uint8_t, YM2612_REGISTER_COUNT> m_regs{};
     std::array<Channel, 6> m_channels;
     const Ym2612Tables& m_tables;
-    std::uint8_t m_fnum_latch = 0;     // shared 0xA4-0xA6 latch
-    std::uint8_t m_ch3_fnum_latch = 0; // shared 0xAC-0xAE latch
+    std::uint8_t m_fnum_latch = 0;                   // shared 0xA4-0xA6 latch
+    std::uint8_t m_ch3_fnum_latch = 0;               // shared 0xAC-0xAE latch
     std::array<std::uint16_t, 3> m_ch3_block_fnum{}; // OP3, OP1, OP2
-    std::uint32_t m_eg_counter = 0;   // 12 bits, skips 0
-    std::uint32_t m_eg_divider = 0;   // envelopes step every third sample
+    std::uint32_t m_eg_counter = 0;                  // 12 bits, skips 0
+    std::uint32_t m_eg_divider = 0;                  // envelopes step every third sample
     std::uint32_t m_lfo_divider = 0;
-    std::uint32_t m_lfo_counter = 0;  // 7 bits
-    std::uint32_t m_lfo_am = 126;     // AM before the per-channel shift
-    int m_lfo_pm_step = 0;            // signed PM step -7..7
+    std::uint32_t m_lfo_counter = 0; // 7 bits
+    std::uint32_t m_lfo_am = 126;    // AM before the per-channel shift
+    int m_lfo_pm_step = 0;           // signed PM step -7..7
     std::uint32_t m_timer_a = 0;
     bool m_csm_pending = false;
     std::uint8_t m_dac_value = 0x80;

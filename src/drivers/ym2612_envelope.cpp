@@ -82,8 +82,7 @@ void Ym2612::clock_envelope(Operator& op)
 // Output of one channel in 9-bit units: operators in slot order OP1, OP3, OP2, OP4, each
 // carrier truncated to 9 bits and the sum saturated after every addition. One instance per
 // algorithm, so the routing folds away.
-template <int ALG>
-std::int32_t Ym2612::channel_output(Channel& ch)
+template <int ALG> std::int32_t Ym2612::channel_output(Channel& ch)
 {
     constexpr AlgorithmRoute ROUTE = YM2612_ALGORITHMS[ALG];
     auto& op = ch.op;
@@ -160,14 +159,22 @@ std::int32_t Ym2612::channel_output(Channel& ch)
 std::int32_t Ym2612::channel_output(Channel& ch)
 {
     switch (ch.algorithm & 7) {
-    case 0: return channel_output<0>(ch);
-    case 1: return channel_output<1>(ch);
-    case 2: return channel_output<2>(ch);
-    case 3: return channel_output<3>(ch);
-    case 4: return channel_output<4>(ch);
-    case 5: return channel_output<5>(ch);
-    case 6: return channel_output<6>(ch);
-    default: return channel_output<7>(ch);
+    case 0:
+        return channel_output<0>(ch);
+    case 1:
+        return channel_output<1>(ch);
+    case 2:
+        return channel_output<2>(ch);
+    case 3:
+        return channel_output<3>(ch);
+    case 4:
+        return channel_output<4>(ch);
+    case 5:
+        return channel_output<5>(ch);
+    case 6:
+        return channel_output<6>(ch);
+    default:
+        return channel_output<7>(ch);
     }
 }
 

@@ -56,7 +56,7 @@ TEST_F(OpnDriver, EveryEntryPointThroughTheMixer)
     EXPECT_NEAR(testenv::measure_pitch(note), 440.53, 2.2);
     EXPECT_GT(testenv::peak_to_peak(note), 2 * 255 * drivers::OPN_OUTPUT_GAIN * 0.9);
 
-    drivers::OPN_Write(2, 0x28, 0x05); // key off with release rate 0 keeps sounding ...
+    drivers::OPN_Write(2, 0x28, 0x05);  // key off with release rate 0 keeps sounding ...
     drivers::OPN_Write(2, 0x181, 0x0F); // ... until the release rate is raised
     left_of_mix(2000);
     EXPECT_EQ(testenv::peak_to_peak(left_of_mix(1000)), 0);
@@ -82,9 +82,9 @@ TEST_F(OpnDriver, RefusesBadCountsAndIgnoresBadAddresses)
     EXPECT_EQ(drivers::OpenOPNDriver(0), 0);
     EXPECT_EQ(drivers::OpenOPNDriver(drivers::OPN_MAX_CHIPS + 1), 0);
     EXPECT_EQ(drivers::OpenOPNDriver(1), 1);
-    drivers::OPN_Write(1, 0x28, 0xF0);     // no such chip
+    drivers::OPN_Write(1, 0x28, 0xF0); // no such chip
     drivers::OPN_Write(-1, 0x28, 0xF0);
-    drivers::OPN_Write(0, 0x200, 0xF0);    // beyond port 1
+    drivers::OPN_Write(0, 0x200, 0xF0); // beyond port 1
     drivers::PlayDACSample(3, 10, nullptr, 8000);
     EXPECT_EQ(testenv::peak_to_peak(left_of_mix(500)), 0);
     // Reopening replaces the bank rather than adding a second mixer source.

@@ -33,7 +33,8 @@ std::vector<double> render_with_libgme(const std::vector<Step>& steps, std::uint
     vgm.set_psg_clock(0);
     vgm.set_ym2612_clock(drivers::YM2612_CLOCK);
     for (const auto& s : steps) {
-        vgm.ym2612(s.reg >> 8, static_cast<std::uint8_t>(s.reg & 0xFF), static_cast<std::uint8_t>(s.value));
+        vgm.ym2612(s.reg >> 8, static_cast<std::uint8_t>(s.reg & 0xFF),
+                   static_cast<std::uint8_t>(s.value));
         if (s.wait)
             vgm.wait(s.wait);
     }
@@ -88,7 +89,8 @@ void patch(std::vector<Step>& s, int ch, int fb_alg, const std::array<std::array
             s.push_back({0x30 + 0x10 * r + c + 4 * slot, ops[slot][r]});
 }
 
-void note(std::vector<Step>& s, int ch, int block, int fnum, std::uint32_t hold, std::uint32_t after)
+void note(std::vector<Step>& s, int ch, int block, int fnum, std::uint32_t hold,
+          std::uint32_t after)
 {
     const int c = (ch / 3) * 0x100 + ch % 3;
     const int code = (ch / 3) << 2 | ch % 3;
@@ -112,8 +114,10 @@ std::vector<OracleCase> cases()
     {
         OracleCase c{"two-operator bell, decay to sustain", {}};
         patch(c.steps, 1, 0x04,
-              Ops{{{0x02, 0x1C, 0x1F, 0x08, 0x03, 0x44}, {0x03, 0x20, 0x1F, 0x06, 0x02, 0x34},
-                   {0x01, 0x00, 0x1F, 0x06, 0x02, 0x34}, {0x01, 0x04, 0x1F, 0x08, 0x01, 0x24}}});
+              Ops{{{0x02, 0x1C, 0x1F, 0x08, 0x03, 0x44},
+                   {0x03, 0x20, 0x1F, 0x06, 0x02, 0x34},
+                   {0x01, 0x00, 0x1F, 0x06, 0x02, 0x34},
+                   {0x01, 0x04, 0x1F, 0x08, 0x01, 0x24}}});
         note(c.steps, 1, 3, 1083, 30000, 14100);
         out.push_back(c);
     }
@@ -126,8 +130,10 @@ std::vector<OracleCase> cases()
     {
         OracleCase c{"feedback bass, algorithm 0", {}};
         patch(c.steps, 2, 0x30,
-              Ops{{{0x01, 0x20, 0x1F, 0x05, 0x00, 0x16}, {0x01, 0x28, 0x1F, 0x05, 0x00, 0x16},
-                   {0x02, 0x18, 0x1F, 0x05, 0x00, 0x16}, {0x01, 0x00, 0x1F, 0x04, 0x01, 0x26}}});
+              Ops{{{0x01, 0x20, 0x1F, 0x05, 0x00, 0x16},
+                   {0x01, 0x28, 0x1F, 0x05, 0x00, 0x16},
+                   {0x02, 0x18, 0x1F, 0x05, 0x00, 0x16},
+                   {0x01, 0x00, 0x1F, 0x04, 0x01, 0x26}}});
         note(c.steps, 2, 2, 1022, 22050, 22050);
         out.push_back(c);
     }
@@ -141,7 +147,8 @@ std::vector<OracleCase> cases()
         // The DAC written directly: a 441 Hz square wave, louder for the second half.
         OracleCase c{"DAC square wave", {{0x2B, 0x80}}};
         for (int i = 0; i < 400; ++i)
-            c.steps.push_back({0x2A, i % 2 ? (i < 200 ? 0x60 : 0x20) : (i < 200 ? 0xA0 : 0xE0), 50});
+            c.steps.push_back(
+                {0x2A, i % 2 ? (i < 200 ? 0x60 : 0x20) : (i < 200 ? 0xA0 : 0xE0), 50});
         c.steps.push_back({0x2A, 0x80}); // back to the centre: libgme filters a held level away
         out.push_back(c);
     }

@@ -64,9 +64,12 @@ double spectral_change(const std::vector<std::int32_t>& a, const std::vector<std
 TEST(Ym2612, DetuneTableMatchesThePublishedRows)
 {
     static const int ROWS[3][32] = {
-        {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 7, 8, 8, 8, 8},
-        {1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 7, 8, 8, 9, 10, 11, 12, 13, 14, 16, 16, 16, 16},
-        {2, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 7, 8, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 20, 22, 22, 22, 22},
+        {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2,
+         2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 7, 8, 8, 8, 8},
+        {1, 1, 1, 1, 2, 2, 2, 2,  2,  3,  3,  3,  4,  4,  4,  5,
+         5, 6, 6, 7, 8, 8, 9, 10, 11, 12, 13, 14, 16, 16, 16, 16},
+        {2, 2, 2, 2,  2,  3,  3,  3,  4,  4,  4,  5,  5,  6,  6,  7,
+         8, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 20, 22, 22, 22, 22},
     };
     const auto& t = drivers::ym2612_tables();
     for (int m = 1; m <= 3; ++m)
@@ -83,15 +86,15 @@ TEST(Ym2612, PhaseStepAndPitch)
         double hz;
     };
     static const Case CASES[] = {
-        {1084, 4, 0x01, 8672, 440.53},    // A4
-        {1084, 4, 0x00, 4336, 220.27},    // MUL 0 halves
-        {1084, 4, 0x02, 17344, 881.07},   // MUL 2
-        {644, 4, 0x01, 5152, 261.72},     // C4 ...
-        {1288, 3, 0x01, 5152, 261.72},    // ... the same step from the block below
-        {1084, 4, 0x31, 8681, 440.99},    // DT +3 raises
-        {1084, 4, 0x71, 8663, 440.08},    // DT -3 lowers
-        {0, 0, 0x71, 131070, 6658.0},     // detune overflow: a huge step instead of silence
-        {1083, 5, 0x03, 51984, 2640.79},  // MUL 3 at block 5
+        {1084, 4, 0x01, 8672, 440.53},   // A4
+        {1084, 4, 0x00, 4336, 220.27},   // MUL 0 halves
+        {1084, 4, 0x02, 17344, 881.07},  // MUL 2
+        {644, 4, 0x01, 5152, 261.72},    // C4 ...
+        {1288, 3, 0x01, 5152, 261.72},   // ... the same step from the block below
+        {1084, 4, 0x31, 8681, 440.99},   // DT +3 raises
+        {1084, 4, 0x71, 8663, 440.08},   // DT -3 lowers
+        {0, 0, 0x71, 131070, 6658.0},    // detune overflow: a huge step instead of silence
+        {1083, 5, 0x03, 51984, 2640.79}, // MUL 3 at block 5
     };
     for (const auto& c : CASES) {
         Ym2612 chip;
@@ -168,7 +171,8 @@ TEST(Ym2612, AlgorithmsCarriersAndModulators)
                 run_native(chip, 200);
                 return run_native(chip, 8192);
             };
-            EXPECT_GT(spectral_change(render(127), render(20)), 0.2) << "ALG " << alg << " OP" << n + 1;
+            EXPECT_GT(spectral_change(render(127), render(20)), 0.2)
+                << "ALG " << alg << " OP" << n + 1;
         }
     }
     // Feedback turns OP1's sine into a richer wave.
@@ -312,10 +316,10 @@ TEST(Ym2612, SsgEnvelopeShapes)
             rises += v[i] > v[i - 1] * 3 + 20;
         return rises;
     };
-    const auto repeat = heard_levels(0x08);    // \\\\ : falls and restarts
+    const auto repeat = heard_levels(0x08);      // \\\\ : falls and restarts
     const auto once_silent = heard_levels(0x09); // \___
     const auto once_loud = heard_levels(0x0B);   // \---
-    const auto inverted = heard_levels(0x0D);    // /--- 
+    const auto inverted = heard_levels(0x0D);    // /---
     const auto alternate = heard_levels(0x0A);   // \/\/
     EXPECT_GE(count_rises(repeat), 3);
     EXPECT_EQ(count_rises(once_silent), 0);
@@ -354,7 +358,7 @@ TEST(Ym2612, LfoAmAndPm)
         low = std::min(low, chip.operator_phase_step(0, 1));
         high = std::max(high, chip.operator_phase_step(0, 1));
     }
-    const double centre = 8672 * 8; // 1084 at block 7
+    const double centre = 8672 * 8;                      // 1084 at block 7
     EXPECT_NEAR(double(high) / centre - 1, 0.047, 0.01); // PMS 7: 80 cents
     EXPECT_NEAR(1 - double(low) / centre, 0.047, 0.01);
     std::vector<double> am(envelope.begin(), envelope.end());

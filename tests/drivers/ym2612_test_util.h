@@ -32,7 +32,8 @@ inline int operator_offset(int ch, int op)
     return channel_offset(ch) + SLOT[op];
 }
 
-inline void load_channel(drivers::Ym2612& chip, int ch, int alg, int fb, const std::array<OpPatch, 4>& ops)
+inline void load_channel(drivers::Ym2612& chip, int ch, int alg, int fb,
+                         const std::array<OpPatch, 4>& ops)
 {
     const int c = channel_offset(ch);
     chip.write(0xB0 + c, static_cast<std::uint8_t>(fb << 3 | alg));
@@ -78,7 +79,8 @@ inline std::vector<std::int32_t> run_44k(drivers::Ym2612& chip, int frames, bool
     chip.render(stereo.data(), static_cast<std::size_t>(frames), 1);
     std::vector<std::int32_t> out(static_cast<std::size_t>(frames));
     for (int i = 0; i < frames; ++i)
-        out[static_cast<std::size_t>(i)] = stereo[static_cast<std::size_t>(2 * i + (right ? 1 : 0))];
+        out[static_cast<std::size_t>(i)] =
+            stereo[static_cast<std::size_t>(2 * i + (right ? 1 : 0))];
     return out;
 }
 
