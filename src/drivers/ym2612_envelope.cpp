@@ -18,6 +18,8 @@ void Ym2612::clock_envelopes()
         m_eg_counter = 1;
     for (auto& ch : m_channels)
         for (auto& op : ch.op) {
+            if (op.state == EG_RELEASE && op.level == 0x3FF)
+                continue; // finished: nothing moves until the next key-on
             if (op.ssg)
                 clock_ssg(op);
             clock_envelope(op);
