@@ -1,0 +1,39 @@
+// Silencing the program's sound chips, stopping the GEMS player, and the YM2612 frequency word of
+// a note: small services the shell and every sound player share.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace sound {
+
+// The YM2612 F-numbers of the semitones of one octave, C to the C above (entry 12 = 2 x entry 0).
+inline constexpr std::array<std::uint16_t, 13> fm_semitone_fnums = {
+    644, 682, 723, 766, 811, 859, 910, 965, 1022, 1083, 1147, 1215, 1288};
+
+// The YM2612 frequency word (block in bits 11-13, F-number in bits 0-10) of `note` raised by
+// `pitch` in 1/256 semitone; notes are held to 0..95.
+std::uint16_t note_to_ym2612_freq(std::int16_t note, std::int16_t pitch);
+
+// Sustain level 0 and release rate 15 for every operator of the three channels of one port
+// (`port_base` 0 or 0x100) of FM chip `chip`.
+void release_fm_channel(int chip, int port_base);
+
+// Keys off all six channels of FM chip `chip`.
+void fm_key_off_all(int chip);
+
+// Puts all six channels of FM chip `chip` on both sides.
+void fm_pan_center_all(int chip);
+
+// Silences the program's own synthesis: FM channels of the three chips released, keyed off and
+// centred, the PSG envelopes and volumes silent, no sample shown as playing. A playing DAC
+// sample, the LFO and the channel-3 mode are left alone.
+void reset_sound_chips();
+
+// Full attenuation on the four channels of both PSG chips.
+void psg_silence_all();
+
+// Stops the GEMS player's song.
+void stop_gems_player();
+
+} // namespace sound
