@@ -90,6 +90,7 @@ void Model::close_window(int number)
         m_menus.free_menu(it->second.menu_bar);
     const int owner = it->second.owner;
     m_windows.erase(it);
+    m_window_callbacks.erase(number);
     m_presenter->window_destroyed(number);
     if (m_current_window == number) {
         m_current_window = window_exists(owner) ? owner : NONE;
@@ -207,6 +208,39 @@ void Model::set_status_text(int number, int field, const std::string& text)
         return;
     w->status_fields[std::size_t(field)] = text;
     window_changed(*w, CHANGE_STATUS_BAR);
+}
+
+void Model::set_window_callback(int number, std::function<bool(const Event&)> callback)
+{
+    if (!window_exists(number))
+        return;
+    if (callback)
+        m_window_callbacks[number] = std::move(callback);
+    else
+        m_window_callbacks.erase(number);
+}
+
+Colour Model::window_colour_at(int number, int x, int y) const
+{
+    const Window* w = find_window(number);
+    if (!w || x < 0 || y < 0 || x >= w->rect.width || y >= w->rect.height)
+        return 0;
+    // The last created control is on top.
+    for (auto it = m_creation_order.rbegin(); it != m_creation_order.rend(); ++it) {
+        const Control* c = find_control(*it);
+        if (!c || c->window != number || c->parent != NONE || !c->visible ||
+            !c->rect.contains(x, y))
+            continue;
+        if (c->kind == ControlKind::CANVAS)
+            return c->surface->snapshot().pixel(x - c->rect.x, y - c->rect.y) & 0xFFFFFFu;
+        if (c->kind == ControlKind::PICTURE && m_pictures.exists(c->picture))
+            return m_pictures.get(c->picture).pixel(x - c->rect.x, y - c->rect.y) & 0xFFFFFFu;
+    }
+    if (const int tile = w->background_picture; m_pictures.exists(tile)) {
+        const Picture p = m_pictures.get(tile);
+        return p.pixel(x % p.width(), y % p.height()) & 0xFFFFFFu;
+    }
+    return WINDOW_BACKGROUND;
 }
 
 void Model::set_window_menu_bar(int number, int menu)

@@ -60,6 +60,14 @@ public:
     // A status bar with fields of the given widths (-1 = the rest); empty widths remove it.
     void set_status_bar(int number, const std::vector<int>& widths);
     void set_status_text(int number, int field, const std::string& text);
+    // The window's own hook for its raw mouse events (EVENT_MOUSE_MOVE, EVENT_MOUSE_WHEEL,
+    // EVENT_CONTEXT_MENU): called as they happen, before they are queued; returning true
+    // swallows the event. An empty function removes the hook.
+    void set_window_callback(int number, std::function<bool(const Event&)> callback);
+    // The colour the model shows at (x, y) of the window's client area: the topmost visible
+    // canvas or picture control there, else the tiled background picture, else the window
+    // background colour. 0 outside the window.
+    Colour window_colour_at(int number, int x, int y) const;
     // Attaches menu bar `menu` (NONE detaches); MenuTable::create_menu_bar does it.
     void set_window_menu_bar(int number, int menu);
 
@@ -85,7 +93,8 @@ public:
     ControlKind control_kind(int number) const;    // BUTTON when it does not exist
 
     // Text of any control: caption, field contents, the selected item's text for combos and
-    // lists. Setting it raises no event. "" when the control does not exist.
+    // lists, the value of a spin box. Setting it raises no event (on a combo or list it selects
+    // the item with that text). "" when the control does not exist.
     void set_text(int number, const std::string& text);
     std::string text(int number) const;
     // State: check state, selected row/index (-1 none), value, position, tab. Raises no event;
@@ -209,6 +218,7 @@ private:
 
     std::unique_ptr<Presenter> m_presenter;
     std::map<int, Window> m_windows;
+    std::map<int, std::function<bool(const Event&)>> m_window_callbacks;
     std::map<int, Control> m_controls;
     std::vector<int> m_creation_order;  // controls in creation order (option groups)
     int m_active_window = NONE;

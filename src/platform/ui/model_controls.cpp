@@ -4,6 +4,7 @@
 #include "platform/os/text_codec.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ui {
 
@@ -145,6 +146,10 @@ void Model::set_text(int number, const std::string& text)
     Control* c = find_mutable(number);
     if (!c)
         return;
+    if (c->kind == ControlKind::SPIN) {
+        set_state(number, std::atoi(text.c_str()));
+        return;
+    }
     if (c->kind == ControlKind::COMBO || c->kind == ControlKind::LIST) {
         // Setting the text of a list picks the item with that text, as a combo's edit would.
         const int index = find_item(number, text);
@@ -170,6 +175,8 @@ std::string Model::text(int number) const
     case ControlKind::LIST_VIEW:
     case ControlKind::ICON_LIST:
         return c->state >= 0 ? item_text(number, c->state, 0) : "";
+    case ControlKind::SPIN:
+        return std::to_string(c->state);
     default:
         return c->text;
     }

@@ -297,6 +297,11 @@ void Model::user_window_mouse(int window, int kind, int x, int y, int wheel)
     e.x = x;
     e.y = y;
     e.wheel = wheel;
+    if (auto it = m_window_callbacks.find(window); it != m_window_callbacks.end()) {
+        auto callback = it->second; // it may replace itself
+        if (callback(e))
+            return;
+    }
     post_event(e);
 }
 

@@ -404,3 +404,50 @@ TEST_F(ModelTest, PopupMenusAreRebuiltAndChosenThroughEvents)
 }
 
 } // namespace
+
+namespace {
+
+using namespace ui;
+
+class WindowHooks : public testenv::UiTest {};
+
+TEST_F(WindowHooks, CallbackSeesRawMouseFirstAndMaySwallowIt)
+{
+    model().open_window(0, 0, 0, 1015, 680, "main");
+    std::vector<int> seen;
+    model().set_window_callback(0, [&](const Event& e) {
+        seen.push_back(e.kind);
+        return e.kind == EVENT_CONTEXT_MENU; // handled here, as the main window's hook does
+    });
+    model().user_window_mouse(0, EVENT_MOUSE_MOVE, 800, 40);
+    model().user_window_mouse(0, EVENT_CONTEXT_MENU, 800, 40);
+    model().user_window_mouse(0, EVENT_MOUSE_WHEEL, 100, 100, -1);
+    EXPECT_EQ(seen, (std::vector<int>{EVENT_MOUSE_MOVE, EVENT_CONTEXT_MENU, EVENT_MOUSE_WHEEL}));
+    EXPECT_EQ(model().find_window(0)->mouse_x, 100);
+    std::vector<int> queued;
+    while (auto e = poll_event())
+        queued.push_back(e->kind);
+    EXPECT_EQ(queued, (std::vector<int>{EVENT_MOUSE_MOVE, EVENT_MOUSE_WHEEL}));
+}
+
+TEST_F(WindowHooks, WindowColoursComeFromWhatTheModelShows)
+{
+    model().open_window(0, 0, 0, 200, 100, "main");
+    EXPECT_EQ(model().window_colour_at(0, 0, 0), WINDOW_BACKGROUND);
+    model().pictures().create(7, 2, 2, 24, rgb(1, 2, 3));
+    model().set_window_background(0, 7);
+    EXPECT_EQ(model().window_colour_at(0, 51, 33), rgb(1, 2, 3));
+    model().create_control(9, ControlKind::CANVAS, 50, 30, 10, 10);
+    EXPECT_EQ(model().window_colour_at(0, 51, 33), rgb(255, 255, 255));
+    model().show_control(9, false);
+    EXPECT_EQ(model().window_colour_at(0, 51, 33), rgb(1, 2, 3));
+    EXPECT_EQ(model().window_colour_at(0, 500, 0), 0u);
+
+    model().create_control(10, ControlKind::SPIN, 0, 0, 50, 20);
+    model().set_range(10, 0, 255);
+    model().set_text(10, "42");
+    EXPECT_EQ(model().text(10), "42");
+    EXPECT_EQ(model().state(10), 42);
+}
+
+} // namespace
