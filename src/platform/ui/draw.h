@@ -66,7 +66,8 @@ public:
     void draw_picture_key(const Picture& source, int x, int y, Colour key);
     // Scales a picture to w x h (nearest) and copies it opaque.
     void draw_picture_scaled(const Picture& source, int x, int y, int w, int h);
-    // The same for a numbered picture (nothing when it does not exist).
+    // The same for a numbered picture (nothing when it does not exist). It takes that picture's
+    // lock too: two threads must not draw pictures A and B onto each other at the same time.
     void draw_numbered_picture(int picture, int x, int y, bool blend = false);
 
     // Text in the current font and colours; returns the x after it.
