@@ -388,6 +388,29 @@ TEST(Ym2612, Channel3SpecialMode)
     EXPECT_EQ(chip.operator_phase_step(2, 4), 8672u);
 }
 
+// CSM: each Timer A overflow keys channel 3 on for one sample, without any 0x28 write.
+TEST(Ym2612, CsmKeysChannel3FromTimerA)
+{
+    Ym2612 chip;
+    OpPatch op;
+    op.tl = 0;
+    op.ks_ar = 0x1F; // instant attack: a key-on of one sample is enough to be heard
+    op.sl_rr = 0x0F;
+    load_channel(chip, 2, 7, 0, {op, OpPatch{}, OpPatch{}, OpPatch{}});
+    set_frequency(chip, 2, 4, 1084);
+    chip.write(0x24, 0xFF - 25); // Timer A period 104 samples
+    chip.write(0x25, 0x00);
+    run_native(chip, 500);
+    EXPECT_EQ(chip.operator_attenuation(2, 1), 1023); // timer not running: nothing happens
+    chip.write(0x27, 0x80 | 0x01);
+    run_native(chip, 150);
+    EXPECT_EQ(chip.operator_state(2, 1), drivers::EG_RELEASE); // keyed for one sample only
+    EXPECT_LT(chip.operator_attenuation(2, 1), 1023);
+    chip.write(0x27, 0x40 | 0x01); // special mode without CSM: no more key-ons
+    run_native(chip, 2000);
+    EXPECT_EQ(chip.operator_attenuation(2, 1), 1023);
+}
+
 // The frequency latch is shared: a lone 0xA0 write reuses the last 0xA4 value of any channel.
 TEST(Ym2612, SharedFrequencyLatch)
 {

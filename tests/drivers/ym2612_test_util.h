@@ -21,17 +21,20 @@ struct OpPatch {
     int ssg = 0;
 };
 
+// Register offset of channel 0..5.
 inline int channel_offset(int ch)
 {
     return (ch / 3) * 0x100 + ch % 3;
 }
 
+// Register offset of operator 0..3 (diagram order OP1..OP4) of channel 0..5.
 inline int operator_offset(int ch, int op)
 {
     static constexpr int SLOT[4] = {0, 8, 4, 12};
     return channel_offset(ch) + SLOT[op];
 }
 
+// Writes algorithm, feedback, both sides on and the four operators (diagram order).
 inline void load_channel(drivers::Ym2612& chip, int ch, int alg, int fb,
                          const std::array<OpPatch, 4>& ops)
 {
@@ -51,6 +54,7 @@ inline void load_channel(drivers::Ym2612& chip, int ch, int alg, int fb,
     }
 }
 
+// Writes block and fnum (0xA4, then 0xA0).
 inline void set_frequency(drivers::Ym2612& chip, int ch, int block, int fnum)
 {
     const int c = channel_offset(ch);
@@ -58,11 +62,13 @@ inline void set_frequency(drivers::Ym2612& chip, int ch, int block, int fnum)
     chip.write(0xA0 + c, static_cast<std::uint8_t>(fnum & 0xFF));
 }
 
+// Keys operators on (bit 0 = OP1 .. bit 3 = OP4), or all off with mask 0.
 inline void key(drivers::Ym2612& chip, int ch, int mask)
 {
     chip.write(0x28, static_cast<std::uint8_t>(mask << 4 | (ch / 3) << 2 | ch % 3));
 }
 
+// Left outputs of `count` native samples.
 inline std::vector<std::int32_t> run_native(drivers::Ym2612& chip, int count)
 {
     std::vector<std::int32_t> out(static_cast<std::size_t>(count));
@@ -73,6 +79,7 @@ inline std::vector<std::int32_t> run_native(drivers::Ym2612& chip, int count)
     return out;
 }
 
+// One side of `frames` frames at 44,100 Hz, gain 1.
 inline std::vector<std::int32_t> run_44k(drivers::Ym2612& chip, int frames, bool right = false)
 {
     std::vector<std::int32_t> stereo(static_cast<std::size_t>(frames) * 2, 0);
