@@ -1,0 +1,93 @@
+// Helpers of the shell tests: a tree folder made current for the test's scope, the carried data
+// read from the source folder, and files forged to a chosen CRC-32.
+#pragma once
+
+#include "shell/repair.h"
+#include "shell/state.h"
+#include "support/test_env.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace shelltest {
+
+// Makes `folder` the current folder (the tree root) until the scope ends.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const std::filesystem::path& folder)
+        : m_old(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    ~CurrentFolder() { std::filesystem::current_path(m_old); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    std::filesystem::path m_old;
+};
+
+// The carried data as the source folder holds it (resources/...).
+inline shell::CarriedFileFinder carried_from_source()
+{
+    auto cache = std::make_shared<std::map<std::string, std::string>>();
+    return [cache](std::string_view relative) -> std::optional<std::string_view> {
+        const std::string key(relative);
+        auto it = cache->find(key);
+        if (it == cache->end()) {
+            const auto path = std::filesystem::path(ZOQ_SOURCE_DIR) / "resources" / key;
+            if (!std::filesystem::is_regular_file(path))
+                return std::nullopt;
+            it = cache->emplace(key, testenv::read_bytes(path)).first;
+        }
+        return std::string_view(it->second);
+    };
+}
+
+// `prefix` followed by four bytes that give the whole text the CRC-32 `target`.
+inline std::string forge_crc32(std::string prefix, std::uint32_t target)
+{
+    std::uint32_t table[256];
+    std::uint32_t top[256];
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+        table[i] = c;
+        top[c >> 24] = i;
+    }
+    std::uint32_t reg = 0xFFFFFFFFu;
+    for (unsigned char b : prefix)
+        reg = (reg >> 8) ^ table[(reg ^ b) & 0xFF];
+    std::uint32_t t = ~target;
+    for (int k = 0; k < 4; ++k) {
+        const std::uint32_t j = top[t >> 24];
+        t = ((t ^ table[j]) << 8) | j;
+    }
+    const std::uint32_t tail = t ^ reg;
+    for (int k = 0; k < 4; ++k)
+        prefix.push_back(static_cast<char>((tail >> (8 * k)) & 0xFF));
+    return prefix;
+}
+
+// A bare build tree: the two files the program needs to start, no working folder, no plugins.
+inline void make_bare_tree(const std::filesystem::path& root)
+{
+    testenv::write_bytes(root / "include.asm", "\t\tinclude\tunits\\units.asm\r\n");
+    testenv::write_bytes(root / "build_rom_info.asm", "EXPANDED_MAP    = 0\r\n");
+}
+
+// Points the shell's folders at a tree whose executable lies in its root.
+inline void set_folders(const std::filesystem::path& root)
+{
+    shell::State& s = shell::state();
+    s.program_folder = root;
+    s.work_folder = root / "ZOQ";
+    s.sox_folder = root / "ZOQ" / "SOX";
+    s.gems_database_folder = testenv::test_home() / "Documents" / "GEMSDATABASE";
+    s.ini_path = root / "ZOQ" / "ZOQ.ini";
+}
+
+} // namespace shelltest
