@@ -100,7 +100,7 @@ def write_wav(path, samples):
 
 
 def encode(number, wav_path):
-    subprocess.run(["oggenc", "-Q", "-q", "0", "--resample", "22050", "-o",
+    subprocess.run(["oggenc", "-Q", "-q", "0", "--resample", "22050", "-s", str(number), "-o",
                     os.path.join(OUT, "%d.ogg" % number), wav_path], check=True)
 
 
