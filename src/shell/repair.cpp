@@ -3,6 +3,7 @@
 
 #include "platform/os/atomic_file.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
 #include "shell/startup_check.h"
 #include "shell/state.h"
 
@@ -257,8 +258,7 @@ RepairResult Repair::finish()
         std::string clip;
         for (const char* line : search_lines)
             clip += (clip.empty() ? "" : "\r\n") + std::string(line);
-        if (hooks.set_clipboard_text)
-            hooks.set_clipboard_text(clip);
+        ui::model().clipboard().set_text(clip);
         return RepairResult::END_PROGRAM;
     }
     bool pending = s.repair_failed != 0;

@@ -18,8 +18,6 @@ struct RepairHooks {
     CarriedFileFinder carried;
     // Rewrites build_rom_info.asm from the build options in memory, after plugin files were made.
     std::function<void()> save_build_rom_info;
-    // Puts a text on the clipboard (the search lines of a faulty include.asm).
-    std::function<void(const std::string&)> set_clipboard_text;
 };
 
 enum class RepairResult { CONTINUE, END_PROGRAM };
@@ -31,8 +29,8 @@ inline constexpr std::string_view REPAIR_MANIFEST = "workfolder/manifest.txt";
 // Runs the repair for the items the start-up check left in the shell state. Files it replaces in
 // the tree (include.asm, maps_64.asm, maps_128.asm, the frigate sprite configuration) are kept
 // beside them as "<name>.bak" first. Returns END_PROGRAM when include.asm is faulty in a way only
-// the user can mend (after the explanation box); CONTINUE otherwise, after the failure box when
-// something could not be made.
+// the user can mend (after the explanation box, with the lines to search for on the clipboard);
+// CONTINUE otherwise, after the failure box when something could not be made.
 RepairResult repair_work_folder(const RepairHooks& hooks);
 
 } // namespace shell

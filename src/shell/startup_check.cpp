@@ -2,14 +2,12 @@
 // repair.
 #include "shell/startup_check.h"
 
+#include "platform/os/paths.h"
 #include "shell/crc32.h"
 #include "shell/state.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <new>
-#include <optional>
 #include <system_error>
 
 namespace shell {
@@ -31,14 +29,6 @@ bool is_nonempty_file(const fs::path& path)
         return false;
     const auto size = fs::file_size(path, ec);
     return !ec && size > 0;
-}
-
-bool iequals(const std::string& a, const std::string& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 // A label followed on its own line by a dc directive: the include.asm fault that "fix" cannot
@@ -173,31 +163,8 @@ void check_include_asm(CheckRun& run)
 
 fs::path tree_file(const std::string& tree_relative)
 {
-    fs::path result = fs::current_path();
-    std::size_t start = 0;
-    while (start <= tree_relative.size()) {
-        std::size_t end = tree_relative.find_first_of("\\/", start);
-        if (end == std::string::npos)
-            end = tree_relative.size();
-        const std::string part = tree_relative.substr(start, end - start);
-        start = end + 1;
-        if (part.empty() || part == ".")
-            continue;
-        if (part == ".." || part.find(':') != std::string::npos)
-            return {};
-        std::error_code ec;
-        fs::path next = result / part;
-        if (!fs::exists(next, ec)) {
-            for (const auto& entry : fs::directory_iterator(result, ec)) {
-                if (iequals(entry.path().filename().string(), part)) {
-                    next = entry.path();
-                    break;
-                }
-            }
-        }
-        result = next;
-    }
-    return result;
+    std::error_code ec;
+    return os::tree_path(fs::current_path(ec), tree_relative).value_or(fs::path());
 }
 
 std::vector<StartupCheckRow> collect_startup_check_rows()

@@ -18,6 +18,7 @@ protected:
     void SetUp() override
     {
         shell::reset_state();
+        shelltest::reset_ui();
         shelltest::set_folders(dir.path());
         shelltest::make_bare_tree(dir.path());
         fs::remove_all(shell::state().gems_database_folder);
@@ -29,7 +30,6 @@ protected:
             return source(path);
         };
         hooks.save_build_rom_info = [this] { ++build_options_saved; };
-        hooks.set_clipboard_text = [this](const std::string& text) { clipboard = text; };
     }
 
     shell::RepairResult check_and_repair()
@@ -42,7 +42,6 @@ protected:
     shelltest::CurrentFolder here{dir.path()};
     shell::RepairHooks hooks;
     int build_options_saved = 0;
-    std::string clipboard;
 };
 
 std::size_t count_files(const fs::path& folder)
@@ -56,6 +55,7 @@ std::size_t count_files(const fs::path& folder)
 TEST_F(Repair, BareTreeGetsWorkFolderAndPlugins)
 {
     ASSERT_EQ(check_and_repair(), shell::RepairResult::CONTINUE);
+    EXPECT_TRUE(ui::headless().shown().empty());
     const shell::State& s = shell::state();
     EXPECT_EQ(s.repair_failed, 0);
     EXPECT_EQ(s.plugins_present, 1);
@@ -145,8 +145,12 @@ TEST_F(Repair, FaultyIncludeAsmEndsTheProgramWithTheSearchLines)
     ASSERT_EQ(check_and_repair(), shell::RepairResult::CONTINUE);
     const std::string faulty = "bmenubuild_ico:\tdc.l icons_slabx1\r\n";
     testenv::write_bytes(dir / "include.asm", faulty);
+    ui::headless().answer_message(ui::MessageAnswer::OK);
     EXPECT_EQ(check_and_repair(), shell::RepairResult::END_PROGRAM);
-    EXPECT_EQ(clipboard, "bmenubuild_ico:\tdc.l icons_slabx1\r\nicons_units_lg:\tdc.l "
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_EQ(ui::headless().shown()[0].title, "\u0410ttention | Внимание");
+    EXPECT_TRUE(ui::headless().shown()[0].text.starts_with("include.asm have this type of errors:\n"));
+    EXPECT_EQ(ui::model().clipboard().content().text, "bmenubuild_ico:\tdc.l icons_slabx1\r\nicons_units_lg:\tdc.l "
                          "iconl_carryall\r\nunit_types:\tdc.l _CARRYALL\r\nbuilds_types:\tdc.l SLAB");
     // "fix" cannot mend it: the file stays as it was.
     EXPECT_EQ(testenv::read_bytes(dir / "include.asm"), faulty);
@@ -158,16 +162,43 @@ TEST_F(Repair, TestKitToolsAreInstalledFromTheTreesCopies)
     testenv::write_bytes(dir / "ASM68k.exe", "MZ assembler");
     testenv::write_bytes(dir / "gems" / "gems_combine.exe", "MZ combiner");
     ASSERT_EQ(check_and_repair(), shell::RepairResult::CONTINUE);
+    EXPECT_TRUE(ui::headless().shown().empty());
     EXPECT_EQ(testenv::read_bytes(dir / "ZOQ" / "gemstest" / "ASM68K.EXE"), "MZ assembler");
     EXPECT_EQ(testenv::read_bytes(dir / "ZOQ" / "gemstest" / "gems_combine.exe"), "MZ combiner");
 
     // Lost later: the check fails the rows, and "fix" puts them back (the question answered yes).
     fs::remove(dir / "ZOQ" / "gemstest" / "ASM68K.EXE");
     fs::remove(dir / "ZOQ" / "gemstest" / "gems_combine.exe");
+    ui::headless().answer_message(ui::MessageAnswer::YES);
+    ui::headless().answer_message(ui::MessageAnswer::YES);
     ASSERT_EQ(check_and_repair(), shell::RepairResult::CONTINUE);
     EXPECT_EQ(shell::state().startup_check_states[shell::CHECK_TEST_ASSEMBLER], 0);
     EXPECT_EQ(testenv::read_bytes(dir / "ZOQ" / "gemstest" / "ASM68K.EXE"), "MZ assembler");
     EXPECT_EQ(testenv::read_bytes(dir / "ZOQ" / "gemstest" / "gems_combine.exe"), "MZ combiner");
+    const auto& shown = ui::headless().shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, "Error | Ошибка");
+    EXPECT_EQ(shown[0].buttons, ui::MessageButtons::YES_NO);
+    EXPECT_EQ(shown[0].text, "Probably ASM68K.exe was deleted by antivirus, or by OS. try to restore "
+                             "it?\n\nВидимо ASM68K.exe был удален антивирусом или системой. "
+                             "Попытаться восстановить его?");
+    EXPECT_TRUE(shown[1].text.starts_with("Probably gems_combine.exe was deleted"));
+}
+
+TEST_F(Repair, DeclinedToolRestoreIsReportedAsFailure)
+{
+    testenv::write_bytes(dir / "ASM68k.exe", "MZ assembler");
+    ASSERT_EQ(check_and_repair(), shell::RepairResult::CONTINUE);
+    fs::remove(dir / "ZOQ" / "gemstest" / "ASM68K.EXE");
+    ui::headless().answer_message(ui::MessageAnswer::NO);
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    ASSERT_EQ(check_and_repair(), shell::RepairResult::CONTINUE);
+    EXPECT_FALSE(fs::exists(dir / "ZOQ" / "gemstest" / "ASM68K.EXE"));
+    const auto& shown = ui::headless().shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].title, "Error | Ошибка");
+    EXPECT_EQ(shown[1].text,
+              "Creation ZOQ's items fail.\n\nСоздание файлов и папок редактора завершилось ошибкой.");
 }
 
 TEST_F(Repair, NothingFailedNothingDone)
@@ -183,7 +214,9 @@ TEST_F(Repair, NothingFailedNothingDone)
 TEST_F(Repair, MissingCarriedDataIsReportedAsAFailure)
 {
     hooks.carried = [](std::string_view) { return std::nullopt; };
+    ui::headless().answer_message(ui::MessageAnswer::OK);
     ASSERT_EQ(check_and_repair(), shell::RepairResult::CONTINUE);
+    EXPECT_EQ(ui::headless().shown().size(), 1u);
     EXPECT_EQ(shell::state().repair_failed, 1);
     EXPECT_EQ(shell::state().startup_check_states[shell::CHECK_WORK_FOLDER], 1);
 }

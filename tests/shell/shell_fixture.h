@@ -2,9 +2,12 @@
 // read from the source folder, and files forged to a chosen CRC-32.
 #pragma once
 
+#include "platform/ui/model.h"
 #include "shell/repair.h"
 #include "shell/state.h"
 #include "support/test_env.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -88,6 +91,15 @@ inline void set_folders(const std::filesystem::path& root)
     s.sox_folder = root / "ZOQ" / "SOX";
     s.gems_database_folder = testenv::test_home() / "Documents" / "GEMSDATABASE";
     s.ini_path = root / "ZOQ" / "ZOQ.ini";
+}
+
+// A fresh UI model whose dialogs without a queued answer fail the running test.
+inline void reset_ui()
+{
+    ui::reset_model();
+    ui::headless().set_unexpected_dialog_hook([](const ui::DialogRequest& request) {
+        ADD_FAILURE() << "unexpected dialog: " << request.title << " / " << request.text;
+    });
 }
 
 } // namespace shelltest
