@@ -1,6 +1,7 @@
 // The working-folder repair, step by step in the order the check window's "fix" runs it.
 #include "shell/repair.h"
 
+#include "buildtree/tree_file.h"
 #include "platform/os/atomic_file.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
@@ -40,12 +41,7 @@ bool read_file(const fs::path& path, std::string& bytes)
 
 fs::path tree_target(std::string_view carried)
 {
-    std::string tree_relative(carried);
-    for (char& c : tree_relative) {
-        if (c == '/')
-            c = '\\';
-    }
-    return tree_file(tree_relative);
+    return buildtree::resolve_tree_path(carried);
 }
 
 struct Repair {
@@ -128,7 +124,7 @@ struct Repair {
     bool install_tool(const char* tree_copy, const fs::path& target)
     {
         std::string bytes;
-        return read_file(tree_file(tree_copy), bytes) && !bytes.empty() &&
+        return read_file(buildtree::resolve_tree_path(tree_copy), bytes) && !bytes.empty() &&
                os::write_file_atomic(target, bytes);
     }
 
@@ -145,7 +141,7 @@ void Repair::make_work_folder()
     if (!make_folder(s.work_folder))
         return;
     settle();
-    write_tree("ZOQ/", tree_file("ZOQ"), "ZOQ/gemstest/");
+    write_tree("ZOQ/", buildtree::resolve_tree_path("ZOQ"), "ZOQ/gemstest/");
     const fs::path kit = s.work_folder / "gemstest";
     if (make_folder(kit) && make_folder(kit / "My") && make_folder(kit / "My" / "000")) {
         // The program carries no executables: the tree's own copies are installed when present.
@@ -210,9 +206,9 @@ void Repair::replace_tree_file(int entry, const char* carried, bool backup)
 void Repair::make_plugins()
 {
     if (s.startup_check_states[CHECK_PLUGINS_FOLDER]) {
-        if (make_folder(tree_file("plugins"))) {
+        if (make_folder(buildtree::resolve_tree_path("plugins"))) {
             settle();
-            write_tree("plugins/", tree_file("plugins"), "plugins/fixes/");
+            write_tree("plugins/", buildtree::resolve_tree_path("plugins"), "plugins/fixes/");
             s.plugins_present = 1;
             s.rewrite_build_options = 1;
         }
@@ -223,7 +219,7 @@ void Repair::make_plugins()
         s.rewrite_build_options = 1;
     }
     if (s.startup_check_states[CHECK_FIXES] && !s.repair_failed) {
-        if (make_folder(tree_file("plugins\\fixes"))) {
+        if (make_folder(buildtree::resolve_tree_path("plugins\\fixes"))) {
             settle();
             for (const char* file : {"fixes.asm", "shtt.asm", "harvesternewsurfaces.asm"}) {
                 const std::string carried = std::string("plugins/fixes/") + file;

@@ -1,14 +1,13 @@
 // Reading ZOQ.ini and sampleseditor.cfg, and allocating the GEMS banks.
 #include "shell/settings.h"
 
-#include "platform/os/text_codec.h"
+#include "buildtree/asm_text.h"
+#include "buildtree/tree_file.h"
 #include "platform/ui/dialogs.h"
 #include "shell/state.h"
 
 #include <charconv>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <new>
 #include <string>
 #include <string_view>
@@ -18,57 +17,15 @@ namespace shell {
 
 namespace {
 
-// Every line of an ANSI text file as UTF-8, line ends (CR LF, LF or CR) removed. False when the
-// file cannot be read.
+// Every line of an ANSI text file as UTF-8. False when the file cannot be read.
 bool read_text_lines(const std::filesystem::path& path, std::vector<std::string>& lines)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    buildtree::TreeFile file;
+    if (!file.open(path))
         return false;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        lines.push_back(os::ansi_to_utf8(std::string_view(bytes).substr(start, end - start)));
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() &&
-            bytes[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
+    while (!file.at_end())
+        lines.push_back(file.read_line());
     return true;
-}
-
-// A number as the runtime reads one: blanks and tabs skipped, an optional sign, then decimal,
-// "$" hexadecimal or "%" binary digits up to the first other character; 0 without digits.
-std::int64_t read_number(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    int base = 10;
-    if (i < text.size() && (text[i] == '$' || text[i] == '%'))
-        base = text[i++] == '$' ? 16 : 2;
-    std::uint64_t value = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        int digit = 99;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        if (digit >= base)
-            break;
-        value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
-    }
-    const auto result = static_cast<std::int64_t>(value);
-    return negative ? -result : result;
 }
 
 // A decimal number with an optional fraction, as a frequency is stored; "$" and "%" forms read as
@@ -80,7 +37,7 @@ float read_float(std::string_view text)
         ++i;
     text.remove_prefix(i);
     if (text.find_first_of("$%") != std::string_view::npos)
-        return static_cast<float>(read_number(text));
+        return static_cast<float>(buildtree::read_number(text));
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     double value = 0.0;
@@ -130,10 +87,10 @@ void store_ini_value(State& s, const IniKey& entry, const std::string& value)
         s.*entry.text = value;
         break;
     case ValueKind::BYTE:
-        s.*entry.byte = static_cast<std::uint8_t>(read_number(value) & 0xFF);
+        s.*entry.byte = static_cast<std::uint8_t>(buildtree::read_number(value) & 0xFF);
         break;
     case ValueKind::NUMBER:
-        s.*entry.number = static_cast<std::int32_t>(read_number(value));
+        s.*entry.number = static_cast<std::int32_t>(buildtree::read_number(value));
         break;
     }
     if (entry.text == &State::dither_setting && value == "1")
@@ -169,7 +126,7 @@ int band_key_index(std::string_view key, std::string_view prefix, std::string_vi
 
 void store_cfg_value(State& s, const std::string& key, const std::string& value)
 {
-    const auto byte = static_cast<std::uint8_t>(read_number(value) & 0xFF);
+    const auto byte = static_cast<std::uint8_t>(buildtree::read_number(value) & 0xFF);
     if (key == "BASSEQ")
         s.bass_eq_enabled = byte;
     else if (key == "BASSNORM")

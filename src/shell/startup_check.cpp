@@ -2,7 +2,8 @@
 // repair.
 #include "shell/startup_check.h"
 
-#include "platform/os/paths.h"
+#include "buildtree/asm_text.h"
+#include "buildtree/tree_file.h"
 #include "shell/crc32.h"
 #include "shell/state.h"
 
@@ -31,22 +32,6 @@ bool is_nonempty_file(const fs::path& path)
     return !ec && size > 0;
 }
 
-// A label followed on its own line by a dc directive: the include.asm fault that "fix" cannot
-// mend.
-bool has_icon_table_marker(const std::string& bytes)
-{
-    static const char* const patterns[] = {"_lg:\td", "ico:\td", "pes:\td"};
-    if (bytes.size() < 6)
-        return false;
-    for (std::size_t i = 0; i + 6 <= bytes.size(); ++i) {
-        for (const char* pattern : patterns) {
-            if (bytes.compare(i, 6, pattern) == 0)
-                return true;
-        }
-    }
-    return false;
-}
-
 struct CheckRun {
     State& s;
     std::vector<StartupCheckRow> rows;
@@ -73,7 +58,7 @@ void check_test_tool(CheckRun& run, const char* item, const fs::path& tool, cons
 {
     if (is_nonempty_file(tool))
         run.pass(item);
-    else if (is_nonempty_file(tree_file(tree_copy)))
+    else if (is_nonempty_file(buildtree::resolve_tree_path(tree_copy)))
         run.fail(item, "no", {entry}, bit);
     else
         run.pass(item, "no");
@@ -82,7 +67,7 @@ void check_test_tool(CheckRun& run, const char* item, const fs::path& tool, cons
 void check_fingerprint(CheckRun& run, const char* item, const char* file, const char* outdated,
                        int entry, std::uint32_t bit)
 {
-    if (file_fingerprint(tree_file(file)) == outdated)
+    if (file_fingerprint(buildtree::resolve_tree_path(file)) == outdated)
         run.fail(item, "old", {entry}, bit);
     else
         run.pass(item);
@@ -108,13 +93,13 @@ void check_work_folder(CheckRun& run)
 
 void check_plugins(CheckRun& run)
 {
-    if (!is_folder(tree_file("plugins"))) {
+    if (!is_folder(buildtree::resolve_tree_path("plugins"))) {
         run.fail("plugins folder", "no", {CHECK_PLUGINS_FOLDER, CHECK_PLUGINS_ASM, CHECK_FIXES});
         return;
     }
     run.s.plugins_present = 1;
     run.pass("plugins folder");
-    const fs::path plugins_asm = tree_file("plugins\\plugins.asm");
+    const fs::path plugins_asm = buildtree::resolve_tree_path("plugins\\plugins.asm");
     const std::string fingerprint = file_fingerprint(plugins_asm);
     if (fingerprint == "5d8f73b5")
         run.fail("plugins.asm", "old", {CHECK_PLUGINS_ASM});
@@ -122,7 +107,7 @@ void check_plugins(CheckRun& run)
         run.fail("plugins.asm", "no", {CHECK_PLUGINS_ASM});
     else
         run.pass("plugins.asm");
-    if (is_folder(tree_file("plugins\\fixes")))
+    if (is_folder(buildtree::resolve_tree_path("plugins\\fixes")))
         run.pass("fixes");
     else
         run.fail("fixes", "no", {CHECK_FIXES});
@@ -130,7 +115,7 @@ void check_plugins(CheckRun& run)
 
 void check_include_asm(CheckRun& run)
 {
-    const fs::path path = tree_file("include.asm");
+    const fs::path path = buildtree::resolve_tree_path("include.asm");
     const std::string fingerprint = file_fingerprint(path);
     if (fingerprint == "5db5c02b") {
         run.pass("include.asm");
@@ -153,19 +138,13 @@ void check_include_asm(CheckRun& run)
     }
     if (run.s.include_asm_size > 0 && static_cast<std::size_t>(run.s.include_asm_size) < bytes.size())
         bytes.resize(static_cast<std::size_t>(run.s.include_asm_size));
-    if (has_icon_table_marker(bytes))
+    if (buildtree::find_icon_table_marker(bytes.data(), bytes.size()) == 1)
         run.fail("include.asm", "errors", {}, MASK_INCLUDE_FAULTY);
     else
         run.pass("include.asm");
 }
 
 } // namespace
-
-fs::path tree_file(const std::string& tree_relative)
-{
-    std::error_code ec;
-    return os::tree_path(fs::current_path(ec), tree_relative).value_or(fs::path());
-}
 
 std::vector<StartupCheckRow> collect_startup_check_rows()
 {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -56,9 +55,5 @@ inline constexpr const char* TREE_COMBINER_COPY = "gems\\gems_combine.exe";
 // `startup_check_mask` and `plugins_present` of the shell state (`bass_available` stays as it is:
 // the outside audio library is built in). Tree files are looked up in the current folder.
 std::vector<StartupCheckRow> collect_startup_check_rows();
-
-// The real path of a tree-relative path ("\" separated) under the current folder, matching names
-// case-insensitively where the exact one is missing; empty for a path that would leave the tree.
-std::filesystem::path tree_file(const std::string& tree_relative);
 
 } // namespace shell

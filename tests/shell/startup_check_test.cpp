@@ -124,4 +124,23 @@ TEST_F(StartupCheck, TestKitToolsFailOnlyWhenTheTreeHoldsACopy)
                                  "gems combine=check;SOX=check;");
 }
 
+TEST(StartupCheckSampleTree, EveryRowPasses)
+{
+    shell::reset_state();
+    testenv::TempDir dir;
+    testenv::copy_sample_tree(dir.path());
+    shelltest::set_folders(dir.path());
+    std::filesystem::create_directories(shell::state().gems_database_folder);
+    shelltest::CurrentFolder here(dir.path());
+    const auto rows = shell::collect_startup_check_rows();
+    // The test kit's tools are the user's: without copies in the tree there is nothing to install.
+    EXPECT_EQ(describe(rows), "GEMSDATABASE=check;ZOQ folder=check;gems asm68k=no;"
+                              "gems combine=no;SOX=check;bass.dll=check;frigate spr cfg=check;"
+                              "maps 64=check;maps 128=check;plugins folder=check;plugins.asm=check;"
+                              "fixes=check;include.asm=check;");
+    EXPECT_EQ(shell::state().startup_check_states[0], 0);
+    EXPECT_EQ(shell::state().startup_check_mask, 0u);
+    EXPECT_EQ(shell::state().plugins_present, 1);
+}
+
 } // namespace

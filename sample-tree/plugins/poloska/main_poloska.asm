@@ -1,0 +1,6 @@
+; Additional power building (id.bin).
+; Carried by ZOQ as an inert source: it assembles to nothing. Replace this file with
+; the plugin's real source to use the option.
+
+		if ADD_ELECTRO=1
+		endif
