@@ -48,11 +48,13 @@ std::vector<std::string> section_files(const std::vector<std::string>& lines,
 TEST(SampleTree, IsWhatTheGeneratorWrites)
 {
     testenv::TempDir out;
+    // The tree's own files, then its working folder and plugins from the carried data.
     const std::string command = "python3 \"" ZOQ_SOURCE_DIR "/tools/make_sample_tree.py\" \"" +
-                                out.path().string() + "\" >/dev/null";
+                                out.path().string() + "\" >/dev/null && python3 \"" ZOQ_SOURCE_DIR
+                                "/tools/make_workfolder.py\" \"" + out.path().string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(testenv::hash_tree(out.path()), testenv::hash_tree(testenv::sample_tree()))
-        << "run tools/make_sample_tree.py and commit sample-tree/";
+        << "run tools/make_sample_tree.py, then tools/make_workfolder.py, and commit sample-tree/";
 }
 
 TEST(SampleTree, IncludeAsmPassesTheStartUpCheckAndNamesEveryRecordFile)
