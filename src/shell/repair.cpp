@@ -3,11 +3,13 @@
 
 #include "buildtree/tree_file.h"
 #include "platform/os/atomic_file.h"
+#include "platform/resources/resources.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/startup_check.h"
 #include "shell/state.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -288,6 +290,20 @@ std::vector<std::string> read_manifest(const RepairHooks& hooks)
 }
 
 } // namespace
+
+CarriedFileFinder carried_resources()
+{
+    return [](std::string_view path) -> std::optional<std::string_view> {
+        const auto bytes = resources::find(path);
+        if (!bytes.empty())
+            return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        // An empty span is also an empty carried file (harvesternewsurfaces.asm, empty lists).
+        static const std::vector<std::string> all = resources::list();
+        if (std::binary_search(all.begin(), all.end(), std::string(path)))
+            return std::string_view();
+        return std::nullopt;
+    };
+}
 
 RepairResult repair_work_folder(const RepairHooks& hooks)
 {

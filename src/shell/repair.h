@@ -13,9 +13,12 @@ namespace shell {
 // the program carries no such file.
 using CarriedFileFinder = std::function<std::optional<std::string_view>(std::string_view)>;
 
+// The data embedded in the program (resources::find), empty files included.
+CarriedFileFinder carried_resources();
+
 // What the repair needs from the rest of the program.
 struct RepairHooks {
-    CarriedFileFinder carried;
+    CarriedFileFinder carried = carried_resources();
     // Rewrites build_rom_info.asm from the build options in memory, after plugin files were made.
     std::function<void()> save_build_rom_info;
 };

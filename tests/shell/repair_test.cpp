@@ -22,7 +22,7 @@ protected:
         shelltest::set_folders(dir.path());
         shelltest::make_bare_tree(dir.path());
         fs::remove_all(shell::state().gems_database_folder);
-        const auto source = shelltest::carried_from_source();
+        const auto source = shell::carried_resources();
         hooks.carried = [source](std::string_view path) -> std::optional<std::string_view> {
             // The carried include.asm is the sample tree's; any text serves for these tests.
             if (path == "workfolder/include.asm")
@@ -222,3 +222,18 @@ TEST_F(Repair, MissingCarriedDataIsReportedAsAFailure)
 }
 
 } // namespace
+
+TEST(CarriedResources, EmbeddedDataIsTheSourceFolders)
+{
+    const auto carried = shell::carried_resources();
+    const auto root = std::filesystem::path(ZOQ_SOURCE_DIR) / "resources";
+    for (const char* path : {"workfolder/manifest.txt", "workfolder/ZOQ/font/font01.smd",
+                             "workfolder/plugins/fixes/harvesternewsurfaces.asm",
+                             "workfolder/include.asm", "pictures/129.png", "sounds/256.ogg",
+                             "cursors/1/cursor.txt"}) {
+        const auto bytes = carried(path);
+        ASSERT_TRUE(bytes.has_value()) << path;
+        EXPECT_EQ(std::string(*bytes), testenv::read_bytes(root / path)) << path;
+    }
+    EXPECT_FALSE(carried("workfolder/no such file").has_value());
+}

@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <string>
 
 namespace shelltest {
@@ -31,23 +30,6 @@ public:
 private:
     std::filesystem::path m_old;
 };
-
-// The carried data as the source folder holds it (resources/...).
-inline shell::CarriedFileFinder carried_from_source()
-{
-    auto cache = std::make_shared<std::map<std::string, std::string>>();
-    return [cache](std::string_view relative) -> std::optional<std::string_view> {
-        const std::string key(relative);
-        auto it = cache->find(key);
-        if (it == cache->end()) {
-            const auto path = std::filesystem::path(ZOQ_SOURCE_DIR) / "resources" / key;
-            if (!std::filesystem::is_regular_file(path))
-                return std::nullopt;
-            it = cache->emplace(key, testenv::read_bytes(path)).first;
-        }
-        return std::string_view(it->second);
-    };
-}
 
 // `prefix` followed by four bytes that give the whole text the CRC-32 `target`.
 inline std::string forge_crc32(std::string prefix, std::uint32_t target)

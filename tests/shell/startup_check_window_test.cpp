@@ -20,7 +20,6 @@ protected:
         shelltest::set_folders(dir.path());
         shelltest::make_bare_tree(dir.path());
         fs::remove_all(shell::state().gems_database_folder);
-        hooks.carried = shelltest::carried_from_source();
         hooks.save_build_rom_info = [this] { ++build_options_saved; };
     }
     testenv::TempDir dir;
