@@ -25,3 +25,11 @@ TEST(TextCodec, UpperCaseLatinAndCyrillic)
 {
     EXPECT_EQ(os::utf8_to_upper("muad'dib привет ёж"), "MUAD'DIB ПРИВЕТ ЁЖ");
 }
+
+TEST(TextCodec, OverlongAndSurrogateFormsAreMalformed)
+{
+    // An overlong blank must not turn into a real blank (names would then trim differently).
+    EXPECT_EQ(os::utf8_to_ansi("A\xC0\xA0Z"), "A?Z");
+    EXPECT_EQ(os::utf8_to_ansi("\xE0\x80\xAF"), "?");
+    EXPECT_EQ(os::utf8_to_ansi("\xED\xA0\x80"), "?");
+}

@@ -90,6 +90,11 @@ char32_t utf8_next(std::string_view s, std::size_t& pos)
         }
         c = (c << 6) | (static_cast<unsigned char>(s[pos++]) & 0x3F);
     }
+    // Overlong forms and surrogates are malformed: "\xC0\xA0" must not become a blank.
+    constexpr char32_t SHORTEST[] = {0, 0x80, 0x800, 0x10000};
+    if (c < SHORTEST[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+        return 0xFFFD;
+    }
     return c;
 }
 
@@ -99,14 +104,7 @@ std::string utf8_repair(std::string_view bytes)
     out.reserve(bytes.size());
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        const std::size_t start = pos;
-        char32_t c = utf8_next(bytes, pos);
-        const std::size_t length = pos - start;
-        const std::size_t shortest = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-        if (length != shortest || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-            c = 0xFFFD;
-        }
-        utf8_append(out, c);
+        utf8_append(out, utf8_next(bytes, pos));
     }
     return out;
 }
