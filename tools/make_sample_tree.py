@@ -260,12 +260,425 @@ def write_record_placeholders(root):
         write_bytes(root, "buildings\\%s.bin" % building[1], bytes(BUILDING_RECORD_SIZE))
 
 
+# ---- Units: record files, names, behaviour numbers, graphics flags, extras ----
+
+# Unit k's sprite configurations start at this entry of sprite_pointers, 12 entries apart.
+UNIT_SPRITE_FIRST = 2
+UNIT_SPRITE_STRIDE = 12
+
+# Page names of the units in both languages (the names files hold them).
+UNIT_NAMES = [
+    ("Carryall", "Транспортник"), ("Thopter", "Орнитоптёр"), ("Infantry", "Пехота"),
+    ("Troopers", "Штурмовики"), ("Soldier", "Солдат"), ("Trooper", "Штурмовик"),
+    ("Saboteur", "Диверсант"), ("Launcher", "Ракетница"), ("Deviator", "Девиатор"),
+    ("Tank", "Танк"), ("Siege Tank", "Осадный Танк"), ("Devastator", "Девастатор"),
+    ("Sonic Tank", "Звуковой Танк"), ("Trike", "Трицикл"), ("Raider Trike", "Рейдер"),
+    ("Quad", "Квадроцикл"), ("Harvester", "Харвестер"), ("MCV", "МСЦ"),
+    ("Death Hand", "Рука Смерти"), ("Rocket", "Ракета"), ("ARocket", "Зенитная Ракета"),
+    ("GRocket", "Газовая Ракета"), ("Mini Rocket", "Мини Ракета"), ("Bullet", "Пуля"),
+    ("Sonic Blast", "Звуковая Волна"), ("Sand Worm", "Песчаный ЧервЬ"),
+    ("Frigate", "Фрегат"), ("Super Launcher", "Супер Ракетница"),
+    ("Rocket Quad", "Ракетный Квадроцикл"), ("Laser Tank", "Лазерный Танк"),
+    ("Hover Tank", "Ховер Танк"), ("Orka", "Орка"),
+]
+
+# Houses bits: Harkonnen 1, Atreides 2, Ordos 4, Fremen 8, Sardaukar 16, Mercenary 32.
+ALL_HOUSES = 0x3F
+
+# Statistics of each unit, in record order. Prerequisites are building record numbers (1..19).
+# Flags name the record's 0/1 fields; commands are 0..13 or None.
+UNIT_STATS = [
+    # carryall
+    dict(hp=100, sight=2, cost=800, time=64, access=4, prereq=[3, 6], prio=10, houses=0x27,
+         speed=200, turn=8, move=4, sprite=8, icon=40, ai=None, player=None, behaviour=4,
+         flags=["carryall_evacuation", "stay_on_map", "full_cpu"], capture=0),
+    # thopter
+    dict(hp=100, sight=3, cost=600, time=48, access=6, prereq=[6], prio=11, houses=0x06,
+         attack=50, range=3, reload=60, projectile=23, shoot_sound=14, crater=0x12,
+         speed=180, turn=10, move=4, sprite=7, icon=41, player=3, ai=11, behaviour=5,
+         flags=["attack_air", "stay_on_map"], capture=0),
+    # infantry
+    dict(hp=50, sight=1, cost=100, time=32, access=0, prereq=[11], prio=1, houses=0x1E,
+         attack=3, range=2, reload=45, projectile=23, shoot_sound=3, crater=0,
+         speed=5, turn=0, move=0, sprite=3, icon=3, player=3, ai=4, behaviour=1,
+         flags=["footed_smash"], capture=128),
+    # troopers
+    dict(hp=110, sight=2, cost=200, time=40, access=1, prereq=[8], prio=2, houses=0x1D,
+         attack=8, range=4, reload=50, projectile=19, shoot_sound=4, crater=3,
+         speed=8, turn=0, move=0, sprite=3, icon=4, player=3, ai=4, behaviour=1,
+         flags=["unaccurate"], capture=128, degeneration=(6, 128)),
+    # soldier
+    dict(hp=20, sight=1, cost=60, time=24, access=0, prereq=[11], prio=1, houses=0x1E,
+         attack=3, range=2, reload=45, projectile=23, shoot_sound=3, crater=0,
+         speed=5, turn=0, move=0, sprite=4, icon=5, player=3, ai=4, behaviour=1, capture=64),
+    # trooper
+    dict(hp=45, sight=2, cost=100, time=32, access=1, prereq=[8], prio=2, houses=0x1D,
+         attack=8, range=4, reload=50, projectile=19, shoot_sound=4, crater=3,
+         speed=8, turn=0, move=0, sprite=4, icon=6, player=3, ai=4, behaviour=1, capture=64),
+    # saboteur
+    dict(hp=10, sight=2, cost=120, time=48, access=7, prereq=[3], prio=3, houses=0x04,
+         speed=40, turn=0, move=0, sprite=4, icon=7, player=9, ai=9, behaviour=9,
+         flags=["self_destruct", "explode_on_death"], capture=0),
+    # launcher
+    dict(hp=100, sight=3, cost=450, time=72, access=3, prereq=[5], prio=5, houses=0x3F,
+         attack=112, range=9, reload=120, projectile=19, shoot_sound=9, crater=3,
+         speed=30, turn=2, move=3, sprite=1, icon=8, player=3, ai=4, behaviour=2,
+         flags=["double_shoot", "unaccurate", "bumpy_movement"], capture=0),
+    # deviator
+    dict(hp=120, sight=3, cost=750, time=80, access=7, prereq=[5, 7], prio=7, houses=0x04,
+         attack=0, range=7, reload=180, projectile=21, shoot_sound=9, crater=7,
+         speed=30, turn=2, move=1, sprite=1, icon=9, player=3, ai=4, behaviour=2,
+         flags=["deviator_resist", "double_shoot", "bumpy_movement"], capture=0),
+    # tank
+    dict(hp=200, sight=3, cost=300, time=64, access=3, prereq=[5], prio=4, houses=0x3F,
+         attack=25, range=4, reload=80, projectile=23, shoot_sound=7, crater=1,
+         speed=25, turn=3, move=1, sprite=1, icon=10, player=3, ai=4, behaviour=0,
+         flags=["turret_rotates", "footed_smash", "explode_on_death"], capture=0),
+    # siege tank
+    dict(hp=300, sight=4, cost=600, time=96, access=5, prereq=[5, 7], prio=6, houses=0x3F,
+         attack=30, range=5, reload=90, projectile=23, shoot_sound=8, crater=1,
+         speed=20, turn=2, move=1, sprite=1, icon=11, player=3, ai=4, behaviour=0,
+         flags=["turret_rotates", "footed_smash", "explode_on_death", "double_shoot"],
+         capture=0),
+    # devastator
+    dict(hp=400, sight=4, cost=800, time=104, access=8, prereq=[5, 7], prio=8, houses=0x01,
+         attack=40, range=5, reload=80, projectile=23, shoot_sound=8, crater=1,
+         speed=10, turn=2, move=1, sprite=1, icon=12, player=3, ai=4, behaviour=3,
+         flags=["footed_smash", "explode_on_death", "double_shoot", "self_destruct"],
+         capture=0),
+    # sonic tank
+    dict(hp=110, sight=4, cost=600, time=104, access=7, prereq=[5, 7], prio=8, houses=0x02,
+         attack=90, range=8, reload=100, projectile=24, shoot_sound=10, crater=0x0B,
+         speed=30, turn=3, move=1, sprite=1, icon=13, player=3, ai=4, behaviour=2,
+         flags=["sonic_resist", "footed_smash"], capture=0),
+    # trike
+    dict(hp=100, sight=2, cost=150, time=40, access=2, prereq=[4], prio=3, houses=0x2B,
+         attack=5, range=3, reload=50, projectile=23, shoot_sound=5, crater=0,
+         speed=60, turn=5, move=3, sprite=2, icon=14, player=3, ai=11, behaviour=0,
+         capture=0),
+    # raider trike
+    dict(hp=80, sight=2, cost=150, time=40, access=2, prereq=[4], prio=3, houses=0x04,
+         attack=5, range=3, reload=45, projectile=23, shoot_sound=5, crater=0,
+         speed=75, turn=6, move=3, sprite=2, icon=15, player=3, ai=11, behaviour=0,
+         capture=0),
+    # quad
+    dict(hp=130, sight=2, cost=200, time=48, access=3, prereq=[4], prio=4, houses=0x3F,
+         attack=7, range=3, reload=50, projectile=23, shoot_sound=6, crater=0,
+         speed=50, turn=4, move=3, sprite=2, icon=16, player=3, ai=11, behaviour=0,
+         capture=0),
+    # harvester
+    dict(hp=150, sight=2, cost=300, time=64, access=1, prereq=[5, 13], prio=2, houses=0x3F,
+         speed=20, turn=2, move=2, sprite=9, icon=17, player=5, ai=5, behaviour=6,
+         flags=["footed_smash", "carryall_evacuation", "full_cpu"], capture=0),
+    # mcv
+    dict(hp=150, sight=2, cost=900, time=80, access=4, prereq=[5], prio=9, houses=0x3F,
+         speed=20, turn=2, move=1, sprite=1, icon=18, player=12, ai=12, behaviour=7,
+         flags=["footed_smash", "carryall_evacuation"], capture=0),
+    # death hand
+    dict(hp=70, sight=0, cost=0, time=0, access=0, houses=0x01, attack=150, range=0,
+         reload=0, projectile=0xFFFF, shoot_sound=11, crater=0x0B, speed=250, turn=0, move=4,
+         sprite=2, icon=19, player=None, ai=None, behaviour=8,
+         flags=["explode_on_death", "full_cpu"], capture=0),
+    # rocket
+    dict(hp=70, sight=0, access=0, houses=ALL_HOUSES, attack=75, range=0, reload=0,
+         projectile=0xFFFF, shoot_sound=0xFFFF, crater=3, speed=150, turn=0, move=4, sprite=2,
+         icon=0, player=None, ai=None, behaviour=8, flags=["unaccurate", "sand_impact"]),
+    # arocket
+    dict(hp=70, sight=0, access=0, houses=ALL_HOUSES, attack=60, range=0, reload=0,
+         projectile=0xFFFF, shoot_sound=0xFFFF, crater=3, speed=180, turn=0, move=4, sprite=2,
+         icon=0, player=None, ai=None, behaviour=8, flags=["attack_air"]),
+    # grocket
+    dict(hp=70, sight=0, access=0, houses=ALL_HOUSES, attack=0, range=0, reload=0,
+         projectile=0xFFFF, shoot_sound=0xFFFF, crater=7, speed=150, turn=0, move=4, sprite=2,
+         icon=0, player=None, ai=None, behaviour=8, flags=["unaccurate"]),
+    # minirocket
+    dict(hp=70, sight=0, access=0, houses=ALL_HOUSES, attack=25, range=0, reload=0,
+         projectile=0xFFFF, shoot_sound=0xFFFF, crater=0x12, speed=200, turn=0, move=4,
+         sprite=2, icon=0, player=None, ai=None, behaviour=8, flags=["sand_impact"]),
+    # bullet
+    dict(hp=1, sight=0, access=0, houses=ALL_HOUSES, attack=5, range=0, reload=0,
+         projectile=0xFFFF, shoot_sound=0xFFFF, crater=0xFFFF, speed=250, turn=0, move=4,
+         sprite=0, icon=0, player=None, ai=None, behaviour=8),
+    # sonic blast
+    dict(hp=1, sight=0, access=0, houses=ALL_HOUSES, attack=60, range=0, reload=0,
+         projectile=0xFFFF, shoot_sound=0xFFFF, crater=0x00FF, speed=100, turn=0, move=4,
+         sprite=0, icon=0, player=None, ai=None, behaviour=8),
+    # sandworm
+    dict(hp=1000, sight=5, access=0, houses=0x00, attack=300, range=0, reload=20,
+         projectile=0xFFFF, shoot_sound=12, crater=0x0D, speed=35, turn=3, move=5, sprite=6,
+         icon=26, player=11, ai=11, behaviour=10, flags=["sonic_resist", "deviator_resist"],
+         capture=0),
+    # frigate
+    dict(hp=1000, sight=0, access=0, houses=ALL_HOUSES, speed=120, turn=0, move=4,
+         sprite=8, icon=0, player=None, ai=None, behaviour=11,
+         flags=["stay_on_map", "full_cpu"]),
+    # superlauncher
+    dict(hp=140, sight=4, cost=700, time=96, access=8, prereq=[5, 7], prio=7, houses=0x21,
+         attack=150, range=10, reload=150, projectile=22, shoot_sound=9, crater=7,
+         speed=25, turn=2, move=1, sprite=1, icon=28, player=3, ai=4, behaviour=2,
+         flags=["double_shoot", "unaccurate"], capture=0),
+    # rocketquad
+    dict(hp=120, sight=3, cost=350, time=56, access=5, prereq=[4, 7], prio=5, houses=0x09,
+         attack=45, range=6, reload=90, projectile=22, shoot_sound=9, crater=0x12,
+         speed=45, turn=4, move=3, sprite=2, icon=29, player=3, ai=11, behaviour=2,
+         flags=["attack_air"], capture=0),
+    # lasertank
+    dict(hp=250, sight=4, cost=650, time=96, access=7, prereq=[5, 7], prio=7, houses=0x12,
+         attack=60, range=6, reload=70, projectile=24, shoot_sound=10, crater=0xFFFF,
+         speed=25, turn=3, move=1, sprite=1, icon=30, player=3, ai=4, behaviour=0,
+         flags=["turret_rotates", "footed_smash"], capture=0),
+    # hovertank
+    dict(hp=180, sight=3, cost=500, time=80, access=6, prereq=[5, 7], prio=6, houses=0x24,
+         attack=35, range=5, reload=60, projectile=23, shoot_sound=7, crater=1,
+         speed=55, turn=5, move=5, sprite=1, icon=31, player=3, ai=11, behaviour=0,
+         flags=["turret_rotates"], capture=0),
+    # orka
+    dict(hp=160, sight=4, cost=900, time=120, access=8, prereq=[6, 7], prio=12, houses=0x03,
+         attack=70, range=5, reload=100, projectile=19, shoot_sound=14, crater=3,
+         speed=170, turn=8, move=4, sprite=7, icon=32, player=3, ai=11, behaviour=5,
+         flags=["stay_on_map", "attack_air"], capture=0),
+]
+
+# (byte offset, bit) of every 0/1 field of the record file.
+UNIT_FLAG_BITS = {
+    "carryall_evacuation": (12, 0), "full_cpu": (12, 3), "attack_air": (12, 4),
+    "turret_rotates": (13, 6), "double_shoot": (56, 2), "sand_impact": (56, 3),
+    "deviator_resist": (56, 4), "self_destruct": (56, 5), "unaccurate": (56, 6),
+    "explode_on_death": (57, 2), "sonic_resist": (57, 3), "bumpy_movement": (57, 4),
+    "footed_smash": (57, 5), "stay_on_map": (57, 7),
+}
+
+
+def put_word(data, offset, value):
+    data[offset] = (value >> 8) & 0xFF
+    data[offset + 1] = value & 0xFF
+
+
+def command_word(command):
+    return 0x00FF if command is None else command
+
+
+def unit_record_bytes(index):
+    """The 92-byte record file of unit `index` (0-based). Bytes the editor does not own hold
+    values of their own, so that tests see them kept."""
+    stats = UNIT_STATS[index]
+    data = bytearray(UNIT_RECORD_SIZE)
+    data[0:12] = bytes([0x00, index, 0x00, 0x10, 0x00, 0x00, 0x12, 0x34 + index,
+                        0x00, 0x01, 0x00, 0x02])
+    data[12] = 0x02                 # bits the editor keeps
+    data[13] = 0x01 if stats["move"] in (1, 3) else 0x00
+    degeneration = stats.get("degeneration", (0, 0))
+    data[14], data[15] = degeneration
+    for offset, key in ((16, "hp"), (18, "sight"), (20, "icon"), (22, "cost"), (24, "time"),
+                        (26, "access")):
+        put_word(data, offset, stats.get(key, 0))
+    data[28] = 0x00
+    prerequisites = sum(1 << (b - 1) for b in stats.get("prereq", []))
+    data[29:32] = prerequisites.to_bytes(3, "big")
+    data[32] = stats.get("prio", 0)
+    data[33] = 1 if stats.get("access", 0) >= 6 else 0
+    data[34:40] = bytes([0, 0, 0, index % 3, 0, 1])
+    put_word(data, 40, command_word(stats.get("player")))
+    put_word(data, 42, stats.get("capture", 0))
+    data[44:50] = bytes([0, 0, 0, 0, 0x00, 0x20 + index])
+    data[50] = stats["houses"]
+    data[51:56] = bytes([0, 0, 0, 0, index & 1])
+    data[56] = 0x01 if stats["move"] == 1 else 0x00
+    data[57] = 0x40 if stats["move"] == 4 else 0x00
+    for flag in stats.get("flags", []):
+        offset, bit = UNIT_FLAG_BITS[flag]
+        data[offset] |= 1 << bit
+    sight = stats.get("sight", 0)
+    put_word(data, 58, min(32, (sight + 1) // 2 * 8))
+    put_word(data, 60, 0x0100)
+    put_word(data, 62, stats["move"])
+    put_word(data, 64, 0)
+    put_word(data, 66, stats.get("speed", 0))
+    put_word(data, 68, stats.get("turn", 0))
+    put_word(data, 70, UNIT_SPRITE_FIRST + UNIT_SPRITE_STRIDE * index)
+    put_word(data, 72, 0x0003)
+    put_word(data, 74, command_word(stats.get("ai")))
+    put_word(data, 76, stats["sprite"])
+    put_word(data, 78, 0)
+    for offset, key, default in ((80, "reload", 0), (82, "range", 0), (84, "attack", 0),
+                                 (86, "crater", 0xFFFF), (88, "projectile", 0xFFFF),
+                                 (90, "shoot_sound", 0xFFFF)):
+        put_word(data, offset, stats.get(key, default))
+    return bytes(data)
+
+
+def write_unit_records(root):
+    for index, unit in enumerate(UNITS):
+        write_bytes(root, "units\\%s.bin" % unit[1], unit_record_bytes(index))
+
+
+def write_unit_names(root):
+    """Line k of a names file is the name line of unit k; nothing may stand above the first."""
+    for lang, column in (("eng", 0), ("rus", 1)):
+        lines = ["%s:\tdc.b\t'%s',0" % (unit_name_label(i, lang), UNIT_NAMES[i][column])
+                 for i in range(len(UNITS))]
+        lines += ["", "\t\teven"]
+        write_text(root, "units\\unit_names_%s.asm" % lang, lines)
+
+
+def script_id_text(value):
+    return "$%02X" % value
+
+
+def write_unit_script_ids(root):
+    """The behaviour numbers, in the layout the editor writes."""
+    values = [script_id_text(stats["behaviour"]) for stats in UNIT_STATS]
+    lines = ["unit_script_id:"]
+    for first, last in ((0, 8), (8, 16), (16, 24), (24, 27)):
+        lines.append("\t\tdc.b\t" + ",".join(values[first:last]))
+    lines.append("")
+    lines += ["\t\tdc.b\t" + value for value in values[27:]]
+    write_text(root, "units\\script_id.asm", lines)
+
+
+# Units whose graphics are left out of the ROM (to save sprite tiles).
+UNITS_WITHOUT_GFX = (29, 30)
+
+
+def write_unit_gfx_flags(root):
+    lines = ["UNIT_%02d_GFX_ENABLE = %d" % (k, 0 if k in UNITS_WITHOUT_GFX else 1)
+             for k in range(1, len(UNITS) + 1)]
+    write_text(root, "gfx\\sprites_gfx\\4_units_enable_flags.asm", lines)
+
+
+def extras_block(label, comment, rows):
+    """A label on its own line, then one dc row per value: (directive, value, comment)."""
+    lines = ["", "; " + comment, label + ":"]
+    for directive, value, note in rows:
+        lines.append("\t\t%s\t%s" % (directive, value) + ("\t; " + note if note else ""))
+    return lines
+
+
+def units_extras_lines():
+    lines = ["; ---------------------------------------------------------------------------",
+             "; дополнительные параметры юнитов / extra unit parameters",
+             "; ---------------------------------------------------------------------------"]
+    yes_no = [("units_return_to_pos", 1, "возврат юнитов с ремонтного завода"),
+              ("thopter_attack_units", 1, "орнитоптёр атакует юниты"),
+              ("infantry_to_soldier", 1, "пехота -> солдат при 50% hp"),
+              ("troopers_to_trooper", 0, "штурмовики -> штурмовик при 50% hp")]
+    for label, value, note in yes_no:
+        lines += extras_block(label, note, [("dc.b", value, "")])
+    groups = [("Fremen troopers", "фримены (отряд)"), ("Fremen trooper", "фримен"),
+              ("Sardaukar troopers", "сардукары (отряд)"), ("Sardaukar trooper", "сардукар")]
+    fst = {"fst_ranges": (5, 4, 6, 5), "fst_damage": (10, 6, 14, 8),
+           "fst_reload": (45, 40, 40, 35), "fst_cost": (250, 120, 300, 150),
+           "fst_sight": (3, 2, 3, 2)}
+    for label, values in fst.items():
+        lines += extras_block(label, label[4:] + " of the special infantry",
+                              [("dc.w", v, g[1]) for v, g in zip(values, groups)])
+    single = [("saboteur_dmg", "dc.w", 500, "урон диверсанта"),
+              ("devastator_explosion_dmg_min", "dc.w", 100, ""),
+              ("devastator_explosion_dmg_max", "dc.w", 250, ""),
+              ("devastator_explosion_camera_shake", "dc.w", 30, "дрожание камеры"),
+              ("devastator_near_explosions_cnt", "dc.w", 6, ""),
+              ("devastator_near_explosions_dmg_min", "dc.w", 20, ""),
+              ("devastator_near_explosions_dmg_max", "dc.w", 80, ""),
+              ("devastator_near_radius_min", "dc.w", 16, ""),
+              ("devastator_near_radius_max", "dc.w", 64, ""),
+              ("death_hand_target_dist", "dc.w", 48, "разлёт"),
+              ("death_hand_dmg", "dc.w", 600, ""),
+              ("death_hand_area_dmg", "dc.w", 200, ""),
+              ("deviator_timer_idle", "dc.w", 2, ""),
+              ("deviator_timer_moving", "dc.w", 3, ""),
+              ("deviator_timer_shoot", "dc.w", 5, ""),
+              ("deviator_timer_get_dmg", "dc.w", 10, ""),
+              ("dest_speed_max", "dc.w", 12, "разлёт пуль"),
+              ("worm_eat_cnt", "dc.b", 3, "обед червя"),
+              ("orka_attack_units", "dc.b", 1, "")]
+    for label, directive, value, note in single:
+        lines += extras_block(label, label, [(directive, value, note)])
+    lines += ["", "\t\teven"]
+    return lines
+
+
+def write_units_extras(root):
+    write_text(root, "units\\units_extras.asm", units_extras_lines())
+
+
+HOUSE_NOTES = ["харконнены", "атрейдесы", "ордосы", "фримены", "сардукары"]
+
+
+def house_block(label, comment, values, directive="dc.b"):
+    return extras_block(label, comment,
+                        [(directive, v, note) for v, note in zip(values, HOUSE_NOTES)])
+
+
+def house_info_lines():
+    lines = ["; ---------------------------------------------------------------------------",
+             "; параметры домов / per-house parameters",
+             "; ---------------------------------------------------------------------------"]
+    lines += house_block("house_weakness", "шанс перекраски девиатором", (40, 30, 20, 60, 10))
+    lines += house_block("house_frigate_time", "время доставки фрегатом",
+                         (900, 800, 700, 1200, 1000), "dc.w")
+    lines += house_block("house_decay", "скорость разрушения плит", (2, 3, 3, 1, 2))
+    lines += house_block("house_special", "спецоружие дворца", (1, 2, 3, 2, 1))
+    lines += house_block("special_recharge", "перезарядка спецоружия",
+                         (2400, 2000, 2200, 1800, 2600), "dc.w")
+    lines += house_block("lock_time", "блокировка", (60, 60, 60, 60, 60), "dc.w")
+    lines += house_block("house_lemonfactor", "дефект заводов", (10, 5, 15, 0, 5))
+    lines += ["", "; value on the label line",
+              "fremen_quanity:\tdc.b\t4\t; фримены дворца",
+              "worms_quanity:\tdc.b\t2\t; черви на карте"]
+    lines += house_block("house_select_sound", "звук выбора дома", (1, 2, 3, 4, 255))
+    lines += ["", "\t\teven"]
+    return lines
+
+
+def write_house_info(root):
+    write_text(root, "misc\\house_info.asm", house_info_lines())
+
+
+def write_language_info(root):
+    """The five language flags, in the layout the Language page writes (English everywhere)."""
+    lines = ["RU_DIALOGS = 0\t; текст ментата", "RU_NAMES = 0\t; имена юнитов и зданий",
+             "RU_GFX = 0\t; элементы графики", "RU_PASSWORD = 0\t; пароли",
+             "RU_SOUND = 0\t; звуки"]
+    write_text(root, "language_info.asm", lines)
+
+
+BUILDING_NAMES = [
+    ("Concrete", "Плита"), ("Concrete 2x2", "Плита 2х2"), ("Palace", "Дворец"),
+    ("Light Factory", "Легкий Завод"), ("Heavy Factory", "Тяжелый Завод"),
+    ("Hi-Tech", "Научный Центр"), ("IX", "Центр Икс"), ("WOR", "Казармы"),
+    ("Const Yard", "Стройплощадка"), ("Windtrap", "Ветряк"), ("Barracks", "Барак"),
+    ("Starport", "Космопорт"), ("Refinery", "Очистительный Завод"), ("Repair", "Ремзавод"),
+    ("Wall", "Стена"), ("Turret", "Башня"), ("R-Turret", "Ракетная Башня"),
+    ("Spice Silo", "Хранилище"), ("Outpost", "Радар"),
+]
+
+
+def write_building_names(root):
+    for lang, column in (("eng", 0), ("rus", 1)):
+        lines = ["%s:\tdc.b\t'%s',0" % (building_name_label(i, lang), BUILDING_NAMES[i][column])
+                 for i in range(len(BUILDINGS))]
+        lines += ["", "\t\teven"]
+        write_text(root, "buildings\\builds_names_%s.asm" % lang, lines)
+
+
+def write_unit_files(root):
+    write_unit_records(root)
+    write_unit_names(root)
+    write_building_names(root)
+    write_unit_script_ids(root)
+    write_unit_gfx_flags(root)
+    write_units_extras(root)
+    write_house_info(root)
+    write_language_info(root)
+
+
 def main():
     output = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUTPUT)
     os.makedirs(output, exist_ok=True)
     write_include_asm(output)
     write_build_rom_info(output)
     write_record_placeholders(output)
+    write_unit_files(output)
     print("sample tree written to " + output)
 
 

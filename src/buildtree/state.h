@@ -3,9 +3,13 @@
 #pragma once
 
 #include "buildtree/asm_line_list.h"
+#include "buildtree/building_record.h"
+#include "buildtree/names_files.h"
+#include "buildtree/unit_record.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace buildtree {
@@ -17,6 +21,9 @@ constexpr std::int8_t DIALOGS_DAMAGED = -1;
 // A whole-file memory block: the bytes of the files loaded into it, in loading order. An empty
 // block is a block that is not allocated (a block never holds 0 bytes).
 using MemoryBlock = std::vector<std::uint8_t>;
+
+// The unit table as allocated at start-up: every graphics flag of records 1..32 on.
+std::array<UnitRecord, UNIT_COUNT + 1> new_unit_table();
 
 struct State {
     std::int8_t dialogs_damaged = 0;
@@ -34,6 +41,31 @@ struct State {
     // a failed write keeps them set, so the next Save writes the file again.
     std::uint32_t units_extras_dirty = 0;
     std::uint32_t house_info_dirty = 0;
+
+    // The five language flags of language_info.asm (0 English, 1 Russian).
+    std::uint8_t lang_ru_dialogs = 0;
+    std::uint8_t lang_ru_names = 0;
+    std::uint8_t lang_ru_gfx = 0;
+    std::uint8_t lang_ru_password = 0;
+    std::uint8_t lang_ru_sound = 0;
+
+    // The names files of the current language: line k as read, and one entry per name line.
+    // Entry 0 of each is not used.
+    std::vector<std::string> unit_name_lines = std::vector<std::string>(1);
+    std::vector<std::string> building_name_lines = std::vector<std::string>(1);
+    std::vector<NameEntry> unit_name_entries = std::vector<NameEntry>(1);
+    std::vector<NameEntry> building_name_entries = std::vector<NameEntry>(1);
+
+    // Records 1..32 and 1..19; record 0 is not used.
+    std::array<UnitRecord, UNIT_COUNT + 1> units = new_unit_table();
+    std::array<BuildingRecord, BUILDING_COUNT + 1> buildings{};
+    std::array<BuildingAnimationRef, BUILDING_ANIMATION_COUNT> building_animations{};
+    BuildRules build_rules;
+    // Set while a graphics flag differs from 4_units_enable_flags.asm; cleared only when the
+    // file was written.
+    std::uint8_t gfx_flags_dirty = 0;
+    // What "All Units GFX On/Off" set last (0 at start, so its first use switches all on).
+    std::uint8_t all_units_gfx_state = 0;
 };
 
 // The layer's state.

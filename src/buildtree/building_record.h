@@ -1,0 +1,42 @@
+// One building type of the game as the include.asm loader fills it (labels, paths, names), the
+// building animation references, and the repair building's list of repairable units.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace buildtree {
+
+constexpr int BUILDING_COUNT = 19; // records 1..19; record k is game building type k-1
+constexpr int REPAIR_BUILDING = 14; // its record file carries the repairable-unit mask
+constexpr int BUILDING_ANIMATION_COUNT = 61; // entries 0..60; 0..59 come from builds_anim
+
+// The building table's record, as far as include.asm names it; the record file's values are
+// decoded by the decoder handed to the loader.
+struct BuildingRecord {
+    std::string small_icon_label;
+    std::string small_icon_path;
+    std::string large_picture_path;
+    std::string large_picture_label;
+    std::string large_picture_palette_path;
+    std::string label;
+    std::string bin_path;
+    std::string name_label;
+    std::string name;
+    std::string name_loaded;
+};
+
+// One row of builds_anim: the animation's label and its index into the block animations.
+struct BuildingAnimationRef {
+    std::string label;
+    std::int16_t index = 0;
+};
+
+// What the factory rules of the tree say about the repair building: entry k (1..32) is 1 when
+// it repairs unit record k. Entries are addressed modulo 256.
+struct BuildRules {
+    std::array<std::uint8_t, 256> repairable{};
+};
+
+} // namespace buildtree

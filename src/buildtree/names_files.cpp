@@ -1,0 +1,147 @@
+// Reading the names files and rewriting one name line.
+#include "buildtree/names_files.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/state.h"
+#include "buildtree/tree_file.h"
+#include "platform/ui/dialogs.h"
+
+namespace buildtree {
+
+namespace {
+
+struct NameLists {
+    std::vector<std::string>& lines;
+    std::vector<NameEntry>& entries;
+};
+
+NameLists lists_of(NameKind kind)
+{
+    State& s = state();
+    if (kind == NameKind::UNITS) {
+        return {s.unit_name_lines, s.unit_name_entries};
+    }
+    return {s.building_name_lines, s.building_name_entries};
+}
+
+void load_names_file(NameKind kind)
+{
+    NameLists lists = lists_of(kind);
+    // Entry 0 of both lists is not used: line k is the name line of record k.
+    lists.lines.assign(1, "");
+    lists.entries.assign(1, NameEntry{});
+    TreeFile file;
+    const auto path = resolve_tree_path(names_file(kind));
+    if (path.empty() || !file.open(path)) {
+        return;
+    }
+    while (!file.at_end()) {
+        lists.lines.push_back(file.read_line());
+        NameEntry entry;
+        if (parse_name_line(lists.lines.back(), kind, entry)) {
+            lists.entries.push_back(std::move(entry));
+        }
+    }
+}
+
+// The file name without its folder, as the messages name it.
+std::string file_name_of(const char* tree_path)
+{
+    const std::string path = tree_path;
+    return path.substr(path.rfind('\\') + 1);
+}
+
+std::string& name_of(NameKind kind, int k)
+{
+    State& s = state();
+    return kind == NameKind::UNITS ? s.units[k].name : s.buildings[k].name;
+}
+
+std::string& name_loaded_of(NameKind kind, int k)
+{
+    State& s = state();
+    return kind == NameKind::UNITS ? s.units[k].name_loaded : s.buildings[k].name_loaded;
+}
+
+bool write_names_file(NameKind kind)
+{
+    const auto path = resolve_tree_path(names_file(kind));
+    if (path.empty()) {
+        return false;
+    }
+    TreeFile out;
+    out.create(path);
+    const std::vector<std::string>& lines = lists_of(kind).lines;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        out.write_line(lines[i]);
+    }
+    return out.commit();
+}
+
+// The game's font has no small я, ю and ь: the line is written with the capitals.
+std::string capitalise_missing_letters(std::string line)
+{
+    line = replace_all(line, "я", "Я");
+    line = replace_all(line, "ю", "Ю");
+    return replace_all(line, "ь", "Ь");
+}
+
+} // namespace
+
+const char* names_file(NameKind kind)
+{
+    const bool russian = state().lang_ru_names != 0;
+    if (kind == NameKind::UNITS) {
+        return russian ? UNIT_NAMES_RUS_FILE : UNIT_NAMES_ENG_FILE;
+    }
+    return russian ? BUILDING_NAMES_RUS_FILE : BUILDING_NAMES_ENG_FILE;
+}
+
+bool parse_name_line(std::string_view line, NameKind kind, NameEntry& entry)
+{
+    if (line.find("dc.b") == std::string_view::npos) {
+        return false;
+    }
+    const std::string code = field_at(line, ";", 1);
+    entry.label = trim(field_at(code, ":", 1));
+    entry.text = field_at(code, "'", 2);
+    if (kind == NameKind::BUILDINGS && entry.text.empty()) {
+        entry.text = field_at(code, "\"", 2);
+    }
+    return true;
+}
+
+void load_unit_building_names()
+{
+    load_names_file(NameKind::UNITS);
+    load_names_file(NameKind::BUILDINGS);
+}
+
+bool rewrite_name_line(NameKind kind, int k)
+{
+    std::vector<std::string>& lines = lists_of(kind).lines;
+    const std::string file = file_name_of(names_file(kind));
+    // A names file that did not load (or lacks the record's line) is never written from what
+    // little the program holds of it.
+    if (k < 1 || static_cast<std::size_t>(k) >= lines.size()) {
+        ui::message_box("error | ошибка", "file " + file + " has no line " + std::to_string(k) +
+                                              ", the name is not saved | в файле " + file +
+                                              " нет строки " + std::to_string(k) +
+                                              ", имя не сохранено");
+        return false;
+    }
+    const std::string old_line = lines[k];
+    const std::string& name = name_of(kind, k);
+    lines[k] = capitalise_missing_letters(
+        replace_all(old_line, "'" + name_loaded_of(kind, k) + "'", "'" + name + "'"));
+    if (!write_names_file(kind)) {
+        lines[k] = old_line;
+        ui::message_box("error | ошибка", "file " + file + " is busy for rewrite | файл " + file +
+                                              " занят другим приложением");
+        return false;
+    }
+    name_loaded_of(kind, k) = name;
+    return true;
+}
+
+} // namespace buildtree

@@ -1,0 +1,187 @@
+// Readers and writers of the unit table's small source files, and the extras lookups.
+#include "buildtree/unit_table.h"
+
+#include "buildtree/asm_line_list.h"
+#include "buildtree/asm_text.h"
+#include "buildtree/state.h"
+#include "buildtree/tree_file.h"
+
+#include <cstdio>
+
+namespace buildtree {
+
+namespace {
+
+// "$" and two upper-case hexadecimal digits; a wider value keeps its first two digits, as the
+// game's own tool wrote it.
+std::string script_id_text(std::uint32_t value)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned>(value));
+    return "$" + std::string(digits).substr(0, 2);
+}
+
+std::string script_id_row(int first, int last)
+{
+    std::string row = "\t\tdc.b\t";
+    for (int k = first; k <= last; ++k) {
+        row += (k == first ? "" : ",") + script_id_text(state().units[k].behaviour);
+    }
+    return row;
+}
+
+bool write_lines(const char* tree_path, const std::vector<std::string>& lines)
+{
+    const auto path = resolve_tree_path(tree_path);
+    if (path.empty()) {
+        return false;
+    }
+    TreeFile out;
+    out.create(path);
+    for (const std::string& line : lines) {
+        out.write_line(line);
+    }
+    return out.commit();
+}
+
+template <typename Each>
+bool for_each_line(const char* tree_path, Each&& each)
+{
+    TreeFile file;
+    const auto path = resolve_tree_path(tree_path);
+    if (path.empty() || !file.open(path)) {
+        return false;
+    }
+    while (!file.at_end()) {
+        each(file.read_line());
+    }
+    return true;
+}
+
+} // namespace
+
+void read_unit_script_ids()
+{
+    int k = 1;
+    for_each_line(SCRIPT_ID_FILE, [&](const std::string& line) {
+        const std::string code = replace_all(field_at(line, ";", 1), "\t", " ");
+        const std::size_t at = code.find("dc.b");
+        const std::string values = at == std::string::npos ? "" : trim(code.substr(at + 4));
+        for (int field = 1; !values.empty() && k <= UNIT_COUNT; ++field) {
+            const std::string text = field_at(values, ",", field);
+            if (text.empty()) {
+                break;
+            }
+            state().units[k++].behaviour = static_cast<std::uint32_t>(read_number(text));
+        }
+    });
+}
+
+std::vector<std::string> unit_script_id_lines()
+{
+    std::vector<std::string> lines = {"unit_script_id:", script_id_row(1, 8), script_id_row(9, 16),
+                                      script_id_row(17, 24), script_id_row(25, 27), ""};
+    for (int k = 28; k <= UNIT_COUNT; ++k) {
+        lines.push_back(script_id_row(k, k));
+    }
+    return lines;
+}
+
+bool write_unit_script_ids()
+{
+    return write_lines(SCRIPT_ID_FILE, unit_script_id_lines());
+}
+
+void read_unit_gfx_flags()
+{
+    for_each_line(UNIT_GFX_FLAGS_FILE, [](const std::string& line) {
+        const std::string code = strip_asm_line(line, ASM_DC_VALUES);
+        const std::string value = field_at(code, "=", 2);
+        const std::string number = field_at(code, "_", 2);
+        if (code.empty() || value.empty() || number.empty()) {
+            return;
+        }
+        const std::int32_t n = read_number(number);
+        if (n >= 1 && n <= UNIT_COUNT) {
+            state().units[n].gfx_enable = static_cast<std::uint8_t>(read_number(value));
+        }
+    });
+}
+
+std::vector<std::string> unit_gfx_flag_lines()
+{
+    std::vector<std::string> lines;
+    for (int k = 1; k <= UNIT_COUNT; ++k) {
+        char line[64];
+        std::snprintf(line, sizeof line, "UNIT_%02d_GFX_ENABLE = %u", k,
+                      static_cast<unsigned>(state().units[k].gfx_enable));
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+
+bool write_unit_gfx_flags()
+{
+    if (!write_lines(UNIT_GFX_FLAGS_FILE, unit_gfx_flag_lines())) {
+        return false;
+    }
+    state().gfx_flags_dirty = 0;
+    return true;
+}
+
+std::optional<std::string> units_extras_value(std::string_view label, int n)
+{
+    const std::int16_t line = find_units_extras_line(label, n);
+    if (line < 0) {
+        return std::nullopt;
+    }
+    return state().units_extras_lines[static_cast<std::size_t>(line)].operand;
+}
+
+bool set_units_extras_value(std::string_view label, int n, const std::string& text)
+{
+    const std::int16_t line = find_units_extras_line(label, n);
+    if (line < 0) {
+        return false;
+    }
+    std::string& operand = state().units_extras_lines[static_cast<std::size_t>(line)].operand;
+    if (operand == text) {
+        return false;
+    }
+    operand = text;
+    state().units_extras_dirty = 1;
+    return true;
+}
+
+std::array<std::optional<std::string>, 5> house_info_values(std::string_view label)
+{
+    std::array<std::optional<std::string>, 5> values;
+    const std::int16_t first = find_house_info_line(label, 1);
+    const std::vector<AsmLine>& lines = state().house_info_lines;
+    for (std::size_t h = 0; first >= 0 && h < values.size(); ++h) {
+        const std::size_t index = static_cast<std::size_t>(first) + h;
+        if (index < lines.size()) {
+            values[h] = lines[index].operand;
+        }
+    }
+    return values;
+}
+
+bool set_house_info_values(std::string_view label, const std::array<std::string, 5>& texts)
+{
+    const std::int16_t first = find_house_info_line(label, 1);
+    if (first < 0) {
+        return false;
+    }
+    std::vector<AsmLine>& lines = state().house_info_lines;
+    for (std::size_t h = 0; h < texts.size(); ++h) {
+        const std::size_t index = static_cast<std::size_t>(first) + h;
+        if (index < lines.size()) {
+            lines[index].operand = texts[h];
+        }
+    }
+    state().house_info_dirty = 1;
+    return true;
+}
+
+} // namespace buildtree

@@ -1,0 +1,55 @@
+// The unit table's small source files: the behaviour numbers of units\script_id.asm, the
+// graphics flags of 4_units_enable_flags.asm, and the units' extra values kept in
+// units\units_extras.asm and misc\house_info.asm.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace buildtree {
+
+constexpr const char* SCRIPT_ID_FILE = "units\\script_id.asm";
+constexpr const char* UNIT_GFX_FLAGS_FILE = "gfx\\sprites_gfx\\4_units_enable_flags.asm";
+
+// Start-up reader of units\script_id.asm: the dc.b values in file order fill `behaviour` of
+// records 1..32 (values past the 32nd are ignored). A missing file changes nothing.
+void read_unit_script_ids();
+
+// The lines of units\script_id.asm built from `behaviour` of records 1..32.
+std::vector<std::string> unit_script_id_lines();
+
+// Rewrites units\script_id.asm. Returns false, the file unchanged, when it cannot be written.
+bool write_unit_script_ids();
+
+// Start-up reader of 4_units_enable_flags.asm: "UNIT_nn_GFX_ENABLE = v" sets `gfx_enable` of
+// record nn (1..32). A missing file changes nothing.
+void read_unit_gfx_flags();
+
+// The 32 lines of 4_units_enable_flags.asm built from `gfx_enable` of records 1..32.
+std::vector<std::string> unit_gfx_flag_lines();
+
+// Rewrites the flags file and clears `gfx_flags_dirty`. Returns false, the file unchanged and the
+// flag still set, when it cannot be written.
+bool write_unit_gfx_flags();
+
+// The operand of the line that find_units_extras_line(label, n) finds; nullopt when no line has
+// the label.
+std::optional<std::string> units_extras_value(std::string_view label, int n);
+
+// Puts `text` into that operand when the line exists and its operand differs, setting
+// `units_extras_dirty`. Returns true when the operand changed.
+bool set_units_extras_value(std::string_view label, int n, const std::string& text);
+
+// Five house values (Harkonnen, Atreides, Ordos, Fremen, Sardaukar): the operands of the line
+// find_house_info_line(label, 1) finds and of the four lines after it. nullopt where there is
+// no such line.
+std::array<std::optional<std::string>, 5> house_info_values(std::string_view label);
+
+// Stores the five texts in those operands (without comparing) and sets `house_info_dirty` when
+// the label exists. Returns false when it does not.
+bool set_house_info_values(std::string_view label, const std::array<std::string, 5>& texts);
+
+} // namespace buildtree

@@ -1,0 +1,128 @@
+// Names files: parsing name lines, loading the language's pair, and rewriting one line with the
+// file's other bytes untouched; a failed write is reported and the rename stays unsaved.
+#include "buildtree/names_files.h"
+
+#include "buildtree/state.h"
+#include "support/test_env.h"
+#include "tree_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace buildtree {
+namespace {
+
+using test::ansi_lines;
+using test::expect_boxes;
+using test::take_boxes;
+using test::TreeCwd;
+
+TEST(NameLine, TakesLabelAndQuotedText)
+{
+    struct Case {
+        const char* line;
+        NameKind kind;
+        bool is_name;
+        const char* label;
+        const char* text;
+    };
+    const auto U = NameKind::UNITS;
+    const auto B = NameKind::BUILDINGS;
+    const Case cases[] = {
+        {"nm_tank:\tdc.b\t'Tank',0\t; unit 10", U, true, "nm_tank", "Tank"},
+        {" nm_x :  dc.b 'Танк', 0, 0 ; comment", U, true, "nm_x", "Танк"},
+        {"nm_b:\tdc.b\t\"Palace\",0", B, true, "nm_b", "Palace"},
+        {"nm_b:\tdc.b\t\"Palace\",0", U, true, "nm_b", ""},
+        {"nm_c:\tdc.b\t'Semi;colon'", U, true, "nm_c", "Semi"},
+        {"; dc.w comment only", U, false, "", ""},
+        {"\t\teven", U, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        NameEntry entry;
+        EXPECT_EQ(parse_name_line(c.line, c.kind, entry), c.is_name) << c.line;
+        if (c.is_name) {
+            EXPECT_EQ(entry.label, c.label) << c.line;
+            EXPECT_EQ(entry.text, c.text) << c.line;
+        }
+    }
+}
+
+TEST(NamesFiles, LoadTheFilesOfTheNameLanguage)
+{
+    TreeCwd tree;
+    testenv::copy_sample_tree(tree.path());
+    load_unit_building_names();
+    const State& s = state();
+    ASSERT_EQ(s.unit_name_lines.size(), 35u); // entry 0, 32 names, an empty line, "even"
+    EXPECT_EQ(s.unit_name_entries.size(), 33u);
+    EXPECT_EQ(s.unit_name_entries[1].label, "nm_carryall_eng");
+    EXPECT_EQ(s.unit_name_entries[1].text, "Carryall");
+    EXPECT_EQ(s.building_name_entries[19].text, "Outpost");
+
+    state().lang_ru_names = 1;
+    load_unit_building_names();
+    EXPECT_EQ(s.unit_name_lines.size(), 35u);
+    EXPECT_EQ(s.unit_name_entries[2].text, "Орнитоптёр");
+    EXPECT_EQ(s.building_name_entries[1].text, "Плита");
+
+    std::filesystem::remove(tree.path() / "units/unit_names_rus.asm");
+    load_unit_building_names();
+    EXPECT_EQ(s.unit_name_lines.size(), 1u);
+    EXPECT_EQ(s.unit_name_entries.size(), 1u);
+}
+
+TEST(NamesFiles, RewriteChangesOneLineAndKeepsTheOtherBytes)
+{
+    TreeCwd tree;
+    testenv::copy_sample_tree(tree.path());
+    state().lang_ru_names = 1;
+    load_unit_building_names();
+    const std::string before = testenv::read_bytes(tree.path() / "units/unit_names_rus.asm");
+    UnitRecord& unit = state().units[10];
+    unit.name_loaded = "Танк";
+    unit.name = "Танк";
+    ASSERT_TRUE(rewrite_name_line(NameKind::UNITS, 10));
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "units/unit_names_rus.asm"), before);
+
+    unit.name = "Большая тяжёлая бронь";
+    ASSERT_TRUE(rewrite_name_line(NameKind::UNITS, 10));
+    EXPECT_EQ(unit.name_loaded, unit.name);
+    std::string expected = before;
+    const std::string old_line = os::utf8_to_ansi("nm_tank_rus:\tdc.b\t'Танк',0");
+    // The game's font lacks small я, ю and ь: the file gets the capitals.
+    expected.replace(expected.find(old_line), old_line.size(),
+                     os::utf8_to_ansi("nm_tank_rus:\tdc.b\t'БолЬшаЯ тЯжёлаЯ бронЬ',0"));
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "units/unit_names_rus.asm"), expected);
+    EXPECT_EQ(state().unit_name_lines[10], "nm_tank_rus:\tdc.b\t'БолЬшаЯ тЯжёлаЯ бронЬ',0");
+}
+
+TEST(NamesFiles, FailedRewriteIsReportedAndTheNameStaysUnsaved)
+{
+    TreeCwd tree;
+    testenv::copy_sample_tree(tree.path());
+    load_unit_building_names();
+    UnitRecord& unit = state().units[1];
+    unit.name_loaded = "Carryall";
+    unit.name = "Lifter";
+    // A folder in the file's place: the rename over it fails.
+    const auto file = tree.path() / "units/unit_names_eng.asm";
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    std::filesystem::create_directory(file / "keep");
+    expect_boxes(1);
+    EXPECT_FALSE(rewrite_name_line(NameKind::UNITS, 1));
+    EXPECT_EQ(take_boxes(), std::vector<std::string>{
+                                "error | ошибка / file unit_names_eng.asm is busy for rewrite | "
+                                "файл unit_names_eng.asm занят другим приложением"});
+    EXPECT_EQ(unit.name_loaded, "Carryall");
+    EXPECT_EQ(state().unit_name_lines[1], "nm_carryall_eng:\tdc.b\t'Carryall',0");
+
+    // A names file that never loaded is not written from nothing.
+    state().unit_name_lines.assign(1, "");
+    expect_boxes(1);
+    EXPECT_FALSE(rewrite_name_line(NameKind::UNITS, 1));
+    EXPECT_EQ(take_boxes().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+} // namespace
+} // namespace buildtree
