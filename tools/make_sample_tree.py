@@ -13,6 +13,8 @@ tree has one writer function below; add new files as new writers called from mai
 import os
 import sys
 
+import make_sample_maps
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 DEFAULT_OUTPUT = os.path.join(ROOT, "sample-tree")
 
@@ -679,6 +681,7 @@ def main():
     write_build_rom_info(output)
     write_record_placeholders(output)
     write_unit_files(output)
+    make_sample_maps.main_into(output)
     print("sample tree written to " + output)
 
 

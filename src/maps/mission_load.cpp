@@ -1,0 +1,472 @@
+// Reading mission, map and spawn-point files into the map grid.
+#include "maps/mission_load.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/big_endian.h"
+#include "buildtree/tree_file.h"
+#include "maps/map_grid.h"
+#include "maps/placement.h"
+#include "maps/state.h"
+#include "platform/audio/sounds.h"
+#include "platform/ui/dialogs.h"
+
+#include <algorithm>
+
+namespace maps {
+
+namespace {
+
+using buildtree::TreeFile;
+using namespace std::string_view_literals;
+
+constexpr std::array<std::string_view, 16> WSA_PICTURES{
+    ""sv,
+    "LOSTBILD.WSA\0\0"sv, "WIN1.WSA\0W"sv,   "HARVEST.WSA\0"sv, "LOSTVEHC.WSA\0\0"sv,
+    "WIN2.WSA\0W"sv,      "HEADQRTS.WSA\0\0"sv, "QUAD.WSA\0W"sv, "LTANK.WSA\0"sv,
+    "REPAIR.WSA\0A"sv,    "HVYFTRY.WSA\0"sv, "STANK.WSA\0"sv,   "PALACE.WSA\0A"sv,
+    "SARDUKAR.WSA\0\0"sv, "ORDRTANK.WSA\0\0"sv, "HARKTANK.WSA\0\0"sv,
+};
+
+bool has_bytes(const TreeFile& file, std::int64_t count)
+{
+    return file.size() - file.position() >= count;
+}
+
+int picture_entry(const std::string& bytes)
+{
+    for (int entry = 1; entry <= 15; ++entry) {
+        if (WSA_PICTURES[static_cast<std::size_t>(entry)] == bytes) {
+            return entry;
+        }
+    }
+    return 1;
+}
+
+std::string unit_name(int record)
+{
+    return state().tables.units[static_cast<std::size_t>(record)].name;
+}
+
+void reset_for_load(MissionPanel& panel)
+{
+    State& s = state();
+    s.max_structure_order = 0;
+    s.map_canvas_busy = 0;
+    s.moving_active = 0;
+    s.map_cells.resize(1);
+    s.sandworm_present = 0;
+    s.sandworm_house = 0;
+    for (MissionHouse& house : s.mission_houses) {
+        house.enabled = 0;
+        house.human = 0;
+    }
+    panel = MissionPanel{};
+    panel.credits.fill("0");
+    panel.max_units.fill("1");
+    panel.spice_limit.fill("0");
+}
+
+// Reads header items 1..9; false when a picture item is empty (the file is damaged).
+bool read_header(TreeFile& file, int stride)
+{
+    MissionHeader& h = state().mission_header;
+    std::uint8_t* pictures[] = {&h.lose_picture, &h.win_picture, &h.briefing_picture};
+    for (std::uint8_t* picture : pictures) {
+        buildtree::read_be_word(file);
+        const std::uint16_t length = buildtree::read_be_word(file);
+        if (length == 0) {
+            return false;
+        }
+        std::string bytes(length, '\0');
+        bytes.resize(file.read_bytes(bytes.data(), length));
+        *picture = static_cast<std::uint8_t>(picture_entry(bytes));
+    }
+    std::array<std::uint16_t, 6> v{};
+    for (std::uint16_t& value : v) {
+        buildtree::read_be_word(file);
+        value = buildtree::read_be_word(file);
+    }
+    h.timer = v[0];
+    h.map_scale = v[1];
+    h.start_col = static_cast<std::uint16_t>(v[2] % stride);
+    h.start_row = static_cast<std::uint16_t>(v[2] / stride);
+    const int c = v[3] % stride;
+    const int r = v[3] / stride;
+    h.view_col = static_cast<std::uint16_t>(c >= 3 ? c - 3 : c);
+    h.view_row = static_cast<std::uint16_t>(r >= 2 ? r - 2 : r);
+    h.lose_conditions = v[4];
+    h.win_conditions = v[5];
+    return true;
+}
+
+void read_house_record(int house, int key, std::uint16_t value, MissionPanel& panel)
+{
+    const auto h = static_cast<std::size_t>(house);
+    if (key == 'Q') {
+        panel.spice_limit[h] = std::to_string(value);
+    } else if (key == 'C') {
+        panel.credits[h] = std::to_string(value);
+    } else if (key == 'M') {
+        panel.max_units[h] = std::to_string(value);
+    } else if (key == 'B' && (value == 'C' || value == 'H')) {
+        MissionHouse& record = state().mission_houses[h];
+        record.enabled = 1;
+        record.human = value == 'H' ? 1 : 0;
+        panel.house_checked[h] = 1;
+        panel.house_control[h] = record.human;
+        if (record.human != 0) {
+            panel.human_house = house;
+        }
+    }
+}
+
+void place_loaded_unit(const std::array<std::uint16_t, 6>& w)
+{
+    // house, type, health, position, facing, command
+    const State& s = state();
+    int col = 0;
+    int row = 0;
+    const int type = (w[1] & 0xFF) + 1;
+    if (w[0] >= HOUSE_COUNT || type > UNIT_COUNT ||
+        !decode_map_position(w[3], s.map_pos_stride, s.map_size, col, row)) {
+        return;
+    }
+    MapCell& cell = *map_cell(col, row);
+    cell.unit = 1;
+    cell.unit_house = static_cast<std::uint8_t>(w[0]);
+    cell.unit_command = static_cast<std::uint8_t>(w[5]);
+    cell.unit_health = w[2];
+    cell.unit_type = static_cast<std::uint8_t>(type);
+    cell.unit_facing = unit_sprite_frame_for_direction(type, (w[4] & 0xFF) / 32);
+    if (type == SANDWORM_UNIT) {
+        state().sandworm_present = 1;
+        state().sandworm_house = static_cast<std::uint8_t>(w[0]);
+    }
+}
+
+// A structure of an 'I' record: its footprint by the building's size code, cut where the tile
+// set has no picture; units under it stay.
+void place_loaded_structure(const std::array<std::uint16_t, 5>& w)
+{
+    // order, house, type, health, position
+    State& s = state();
+    const int building = w[2] + 1;
+    int col = 0;
+    int row = 0;
+    if (w[1] >= HOUSE_COUNT || building > BUILDING_COUNT ||
+        !decode_map_position(w[4], s.map_pos_stride, s.map_size, col, row)) {
+        return;
+    }
+    MapCell& origin = *map_cell(col, row);
+    const int base = building_base_metatile(building);
+    origin.origin = 1;
+    origin.building_house = static_cast<std::uint8_t>(w[1]);
+    origin.building_health = w[3];
+    origin.building = static_cast<std::uint8_t>(building);
+    origin.order = w[0];
+    origin.overlay = static_cast<std::int16_t>(base);
+    origin.origin_col = static_cast<std::uint16_t>(col);
+    origin.origin_row = static_cast<std::uint16_t>(row);
+    s.max_structure_order = std::max(s.max_structure_order, w[0]);
+    int width = 1;
+    int height = 1;
+    footprint_of_size_code(building_size_code(building), width, height);
+    if (width * height == 1) {
+        origin.health_bar = 1;
+        return;
+    }
+    for (int k = 1; k < width * height; ++k) {
+        MapCell* cell = map_cell(col + k % width, row + k / width);
+        if (cell == nullptr || !metatile_exists(base + k)) {
+            continue;
+        }
+        cell->overlay = static_cast<std::int16_t>(base + k);
+        cell->building_house = origin.building_house;
+        cell->origin_col = static_cast<std::uint16_t>(col);
+        cell->origin_row = static_cast<std::uint16_t>(row);
+        if (k == (height - 1) * width) {
+            cell->health_bar = 1;
+        }
+    }
+}
+
+// A slab, 2 x 2 slab or wall of a 'G' record: no health, no order, no health bar.
+void place_loaded_plain(const std::array<std::uint16_t, 3>& w)
+{
+    // position, house, type
+    const State& s = state();
+    const int building = w[2] + 1;
+    int col = 0;
+    int row = 0;
+    if (w[1] >= HOUSE_COUNT || building > BUILDING_COUNT ||
+        !decode_map_position(w[0], s.map_pos_stride, s.map_size, col, row)) {
+        return;
+    }
+    const int overlay = building_base_metatile(building);
+    MapCell& origin = *map_cell(col, row);
+    origin.origin = 1;
+    origin.building_house = static_cast<std::uint8_t>(w[1]);
+    origin.origin_col = static_cast<std::uint16_t>(col);
+    origin.origin_row = static_cast<std::uint16_t>(row);
+    origin.building = static_cast<std::uint8_t>(building);
+    origin.overlay = static_cast<std::int16_t>(overlay);
+    if (building != BUILDING_SLABX4) {
+        return;
+    }
+    for (auto [dc, dr] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
+        if (MapCell* cell = map_cell(col + dc, row + dr)) {
+            cell->overlay = static_cast<std::int16_t>(overlay);
+            cell->building_house = origin.building_house;
+            cell->origin_col = static_cast<std::uint16_t>(col);
+            cell->origin_row = static_cast<std::uint16_t>(row);
+        }
+    }
+}
+
+template <std::size_t N>
+bool read_words(TreeFile& file, std::array<std::uint16_t, N>& words)
+{
+    if (!has_bytes(file, static_cast<std::int64_t>(2 * N))) {
+        return false;
+    }
+    for (std::uint16_t& word : words) {
+        word = buildtree::read_be_word(file);
+    }
+    return true;
+}
+
+bool read_spice_blows(TreeFile& file)
+{
+    const State& s = state();
+    std::array<std::uint16_t, 1> count{};
+    if (!read_words(file, count)) {
+        return false;
+    }
+    for (int i = 0; i < count[0]; ++i) {
+        std::array<std::uint16_t, 1> position{};
+        if (!read_words(file, position)) {
+            return false;
+        }
+        int col = 0;
+        int row = 0;
+        if (decode_map_position(position[0], s.map_pos_stride, s.map_size, col, row)) {
+            map_cell(col, row)->spice_blow = 1;
+        }
+    }
+    return true;
+}
+
+std::string group_row(const std::array<std::uint16_t, 5>& w)
+{
+    return std::string(house_short_name(w[0])) + "\n" + (w[1] == 'N' ? "normal" : "kamikadze") +
+           "\n" + (w[2] == 'W' ? "wheel" : w[2] == 'T' ? "track" : "foot") + "\n" +
+           std::to_string(w[3]) + "\n" + std::to_string(w[4]);
+}
+
+// One record after its two bytes; false when the file ends inside it.
+bool read_record(TreeFile& file, int kind, int key, MissionPanel& panel)
+{
+    const int house = house_from_file_code(kind);
+    if (house >= 0 || kind == 0) {
+        std::array<std::uint16_t, 1> v{};
+        if (!read_words(file, v)) {
+            return false;
+        }
+        if (house >= 0) {
+            read_house_record(house, key, v[0], panel);
+        }
+        return true;
+    }
+    switch (kind) {
+    case 1: {
+        if (key == 'B') {
+            return read_spice_blows(file);
+        }
+        std::array<std::uint16_t, 1> v{};
+        if (!read_words(file, v)) {
+            return false;
+        }
+        if (key == 'S') {
+            panel.map_number = std::to_string(v[0]);
+        }
+        return true;
+    }
+    case 6: {
+        std::array<std::uint16_t, 1> count{};
+        if (!read_words(file, count)) {
+            return false;
+        }
+        if (key + 1 <= UNIT_COUNT) {
+            panel.starport.push_back(unit_name(key + 1) + "\n" + std::to_string(count[0]));
+        }
+        return true;
+    }
+    case 7: {
+        std::array<std::uint16_t, 5> w{};
+        if (!read_words(file, w)) {
+            return false;
+        }
+        panel.groups.push_back(group_row(w));
+        return true;
+    }
+    case 8: {
+        std::array<std::uint16_t, 6> w{};
+        if (!read_words(file, w)) {
+            return false;
+        }
+        place_loaded_unit(w);
+        return true;
+    }
+    case 9:
+        if (key == 'I') {
+            std::array<std::uint16_t, 5> w{};
+            if (!read_words(file, w)) {
+                return false;
+            }
+            place_loaded_structure(w);
+        } else if (key == 'G') {
+            std::array<std::uint16_t, 3> w{};
+            if (!read_words(file, w)) {
+                return false;
+            }
+            place_loaded_plain(w);
+        }
+        return true;
+    case 10: {
+        std::array<std::uint16_t, 3> w{};
+        if (!read_words(file, w) || !has_bytes(file, 2)) {
+            return false;
+        }
+        const int time = file.read_byte();
+        const int repeat = file.read_byte() + 1;
+        if (w[1] + 1 <= UNIT_COUNT) {
+            panel.reinforcements.push_back(std::string(house_short_name(w[0])) + "\n" +
+                                           unit_name(w[1] + 1) + "\n" + std::to_string(w[2]) +
+                                           "\n" + std::to_string(time) + "\n" +
+                                           std::to_string(repeat));
+        }
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+void read_mission_file(std::string_view mission_path, MissionPanel& panel)
+{
+    State& s = state();
+    TreeFile file;
+    if (!file.open(buildtree::resolve_tree_path(mission_path))) {
+        // The previous mission's header would otherwise be saved into this slot.
+        s.mission_header = MissionHeader{};
+        const std::string path(mission_path);
+        ui::message_box("error | ошибка", "mission's file " + path + " is missed | файл миссии " +
+                                              path + " отсутствует");
+        return;
+    }
+    if (!read_header(file, s.map_pos_stride)) {
+        ui::message_box("error", " mission is damaged");
+        s.map_canvas_busy = 1;
+        return;
+    }
+    while (has_bytes(file, 2)) {
+        const int kind = file.read_byte();
+        const int key = file.read_byte();
+        if (kind == 255 || !read_record(file, kind, key, panel)) {
+            break;
+        }
+    }
+}
+
+// The terrain is always read, whatever becomes of the minimap picture.
+void read_map_file(std::string_view map_path)
+{
+    State& s = state();
+    TreeFile file;
+    if (!file.open(buildtree::resolve_tree_path(map_path))) {
+        return;
+    }
+    set_border_terrain();
+    for (int row = 1; row < s.map_size; ++row) {
+        for (int col = 1; col < s.map_size; ++col) {
+            const int value = file.read_byte();
+            if (value < 0) {
+                return;
+            }
+            map_cell(col, row)->terrain = static_cast<std::int16_t>(value);
+        }
+    }
+}
+
+void read_spawn_points(std::string_view mission_path)
+{
+    const State& s = state();
+    TreeFile file;
+    if (!file.open(buildtree::resolve_tree_path(std::string(mission_path) + ".toyaml"))) {
+        return;
+    }
+    while (!file.at_end()) {
+        const std::string line = file.read_line();
+        if (line.find(':') == std::string::npos) {
+            continue;
+        }
+        const int col = buildtree::read_number(buildtree::field_at(line, ":", 1));
+        const int row = buildtree::read_number(buildtree::field_at(line, ":", 2));
+        if (col >= 1 && row >= 1 && col < s.map_size && row < s.map_size) {
+            map_cell(col, row)->spawn_point = 1;
+        }
+    }
+}
+
+} // namespace
+
+std::string_view wsa_picture_bytes(int entry)
+{
+    return entry >= 1 && entry <= 15 ? WSA_PICTURES[static_cast<std::size_t>(entry)] : ""sv;
+}
+
+std::string wsa_picture_name(int entry)
+{
+    const std::string_view bytes = wsa_picture_bytes(entry);
+    return std::string(bytes.substr(0, bytes.find('\0')));
+}
+
+std::uint8_t unit_sprite_frame_for_direction(int unit_type, int direction)
+{
+    const auto& units = state().tables.units;
+    const int kind = unit_type >= 1 && unit_type <= UNIT_COUNT
+                         ? units[static_cast<std::size_t>(unit_type)].sprite_kind
+                         : 0;
+    if (kind == 0 || kind == 6) {
+        return 0;
+    }
+    if ((kind == 3 || kind == 4) && direction <= 7) {
+        return static_cast<std::uint8_t>(direction & ~1);
+    }
+    return static_cast<std::uint8_t>(direction);
+}
+
+int load_mission(std::string_view map_path, std::string_view mission_path)
+{
+    State& s = state();
+    reset_for_load(s.mission_panel);
+    const MapSizeInfo* size = map_size_for_file(buildtree::tree_file_size(map_path));
+    if (size == nullptr) {
+        s.map_size = 0;
+        s.map_canvas_busy = 1;
+        audio::play_sound(REFUSAL_SOUND);
+        return 0;
+    }
+    s.map_size = static_cast<std::int16_t>(size->size);
+    resize_map_grid(size->size);
+    s.minimap_cell_px = static_cast<std::uint8_t>(size->minimap_cell_px);
+    s.map_pos_stride = static_cast<std::uint8_t>(size->pos_stride);
+    read_mission_file(mission_path, s.mission_panel);
+    read_map_file(map_path);
+    read_spawn_points(mission_path);
+    s.map_scroll_row = 1;
+    s.map_scroll_col = 1;
+    return 0;
+}
+
+} // namespace maps

@@ -1,0 +1,43 @@
+// Loading one mission with its map: the mission file (header, houses, lists, units, structures,
+// spice blows), the map file's terrain and the spawn points, into the map grid.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace maps {
+
+constexpr int REFUSAL_SOUND = 256;
+
+// What the map page's mission controls show after a load; the page copies it into its controls.
+struct MissionPanel {
+    std::string map_number;                    // field 1255
+    std::array<std::string, 5> credits;        // fields 1293..1297
+    std::array<std::string, 5> max_units;      // 1298..1302
+    std::array<std::string, 5> spice_limit;    // 1303..1307
+    std::array<std::uint8_t, 5> house_checked{}; // check boxes 1282..1286
+    std::array<std::uint8_t, 5> house_control{}; // combo boxes 1288..1292: 0 "AI", 1 "Human"
+    int human_house = -1;                      // the house the frame 1280 marks; -1 none
+    std::vector<std::string> starport;         // list 1308, columns separated by "\n"
+    std::vector<std::string> groups;           // list 1314
+    std::vector<std::string> reinforcements;   // list 1323
+};
+
+// The exact bytes of mission picture entry 1..15 as mission files store them ("" outside).
+std::string_view wsa_picture_bytes(int entry);
+// The shown name of picture entry 1..15 ("" outside).
+std::string wsa_picture_name(int entry);
+
+// The frame a unit type can show for a facing direction (sprite kinds 0 and 6 one facing, 3 and
+// 4 four facings, others eight).
+std::uint8_t unit_sprite_frame_for_direction(int unit_type, int direction);
+
+// Loads the mission and map files (tree paths) into the grid, the mission header, the houses and
+// `mission_panel`. Records that name a position, house, type or count outside their tables are
+// skipped; a file cut short loads what it holds. Returns 0.
+int load_mission(std::string_view map_path, std::string_view mission_path);
+
+} // namespace maps

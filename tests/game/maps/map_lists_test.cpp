@@ -1,0 +1,98 @@
+// Map slots from maps_64.asm / maps_128.asm.
+#include "maps/map_lists.h"
+#include "maps/state.h"
+#include "maps_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace maps {
+namespace {
+
+using test::MapsTree;
+
+std::string slot_map(int slot)
+{
+    return state().map_list[static_cast<std::size_t>(slot)].map;
+}
+
+std::string slot_mission(int slot)
+{
+    return state().map_list[static_cast<std::size_t>(slot)].mission;
+}
+
+TEST(MapLists, SampleTreeListsBothSizesAlike)
+{
+    MapsTree tree(true);
+    for (const char* option : {"0", "1"}) {
+        reset_state();
+        load_map_lists(option);
+        EXPECT_EQ(slot_map(0), "atr\\map_01.bin") << option;
+        EXPECT_EQ(slot_map(21), "hrk\\map_22.bin") << option;
+        EXPECT_EQ(slot_map(44), "frm\\map_45.bin") << option;
+        EXPECT_EQ(slot_mission(0), "atr\\scena001.bin") << option;
+        EXPECT_EQ(slot_mission(9), "ord\\sceno001.bin") << option;
+        EXPECT_EQ(slot_mission(44), "frm\\scenf009.bin") << option;
+        EXPECT_EQ(slot_map(45), "") << option;
+    }
+    EXPECT_EQ(slot_map_path(3, "0"), "maps\\atr\\map_04.bin");
+    EXPECT_EQ(slot_mission_path(3, "1"), "x128\\missions\\atr\\scena004.bin");
+    EXPECT_EQ(slot_map_path(45, "0"), "");
+    EXPECT_EQ(slot_map_path(-1, "0"), "");
+}
+
+TEST(MapLists, BlockRulesCommentsLabelsAndMissingBlocks)
+{
+    MapsTree tree;
+    tree.write("maps_64.asm", test::ansi_lines({
+        "; list",
+        "  map_00:  ",
+        " incbin\tmaps\\atr\\one.bin ; first map",
+        "map_01:",
+        "",
+        " incbin\tmaps\\..\\..\\evil.bin",
+        " incbin\tmaps\\atr\\three.bin",
+        "scena001:", // inside the map block's 93 lines: not seen
+        "map_00:",
+    }));
+    state().map_list[5].mission = "kept.bin";
+    load_map_lists("0");
+    EXPECT_EQ(slot_map(0), "atr\\one.bin");
+    // An unsafe path empties its slot but keeps the slots after it in place.
+    EXPECT_EQ(slot_map(1), "");
+    EXPECT_EQ(slot_map(2), "atr\\three.bin");
+    EXPECT_EQ(slot_mission(5), "kept.bin");
+    EXPECT_EQ(slot_mission(0), "");
+}
+
+TEST(MapLists, MissingFileKeepsTheListAndExtraPathsAreDropped)
+{
+    MapsTree tree;
+    state().map_list[0].map = "old.bin";
+    load_map_lists("1");
+    EXPECT_EQ(slot_map(0), "old.bin");
+
+    std::vector<std::string> lines{"scena001:"};
+    for (int i = 0; i < 100; ++i) {
+        lines.push_back(" incbin\tmissions\\m" + std::to_string(i) + ".bin");
+    }
+    tree.write("maps_128.asm", test::ansi_lines(lines));
+    load_map_lists("1");
+    EXPECT_EQ(slot_mission(45), "m45.bin");
+    EXPECT_EQ(slot_map(0), "old.bin");
+}
+
+TEST(MapLists, SafeSlotPaths)
+{
+    EXPECT_TRUE(is_safe_slot_path("atr\\map_01.bin"));
+    EXPECT_TRUE(is_safe_slot_path("scen-a.001"));
+    EXPECT_FALSE(is_safe_slot_path(""));
+    EXPECT_FALSE(is_safe_slot_path("..\\x.bin"));
+    EXPECT_FALSE(is_safe_slot_path("atr\\\\x.bin"));
+    EXPECT_FALSE(is_safe_slot_path("c:\\x.bin"));
+    EXPECT_FALSE(is_safe_slot_path("atr/x.bin"));
+    EXPECT_FALSE(is_safe_slot_path("atr\\map 1.bin"));
+    EXPECT_FALSE(is_safe_slot_path("atr\\."));
+}
+
+} // namespace
+} // namespace maps
