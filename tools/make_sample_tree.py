@@ -672,6 +672,151 @@ def write_unit_files(root):
     write_units_extras(root)
     write_house_info(root)
     write_language_info(root)
+# Statistics of each building, in record order: hit points, sight, icon, cost, build time, access
+# level, prerequisite records, menu priority, upgrades, houses (bits 0-5), spice storage, energy
+# (negative: produced), flags (captured, fly deck, no concrete, can produce), size 0..3, animation.
+BUILDING_STATS = [
+    (20, 1, 0, 5, 16, 1, [9], 1, 0, 0x3F, 0, 0, (0, 0, 1, 0), 0, 0),
+    (80, 1, 1, 20, 16, 4, [9], 2, 0, 0x3F, 0, 0, (0, 0, 1, 0), 1, 0),
+    (1000, 5, 2, 999, 130, 8, [9, 12], 14, 0, 0x3F, 0, 80, (1, 0, 0, 0), 3, 2),
+    (350, 3, 3, 400, 96, 2, [9, 10, 13], 4, 1, 0x3F, 0, 20, (1, 0, 0, 1), 2, 4),
+    (200, 3, 4, 600, 144, 3, [4, 9, 10, 13], 5, 2, 0x3F, 0, 35, (1, 0, 0, 1), 2, 6),
+    (400, 3, 5, 500, 120, 5, [5, 9, 10], 9, 1, 0x3F, 0, 35, (1, 0, 0, 1), 2, 8),
+    (400, 3, 6, 500, 120, 7, [5, 9, 10, 12], 12, 0, 0x3F, 0, 40, (1, 0, 0, 0), 1, 10),
+    (400, 3, 7, 300, 104, 2, [9, 10], 7, 0, 0x3F, 0, 20, (1, 0, 0, 1), 1, 12),
+    (400, 3, 8, 400, 80, 99, [], 0, 2, 0x3F, 1000, 0, (1, 0, 0, 1), 1, 14),
+    (200, 2, 9, 300, 48, 0, [9], 3, 0, 0x3F, 0, -100, (1, 0, 0, 0), 1, 16),
+    (300, 2, 10, 300, 72, 2, [9, 10, 13], 6, 1, 0x3F, 0, 10, (1, 0, 0, 1), 1, 18),
+    (500, 6, 11, 500, 120, 6, [9, 10, 13], 11, 0, 0x3F, 0, 50, (1, 1, 0, 1), 3, 20),
+    (450, 4, 12, 400, 80, 1, [9, 10], 2, 0, 0x3F, 1000, 30, (1, 0, 0, 0), 2, 22),
+    (200, 3, 13, 700, 80, 5, [5, 9, 10], 10, 0, 0x3F, 0, 20, (1, 0, 0, 0), 2, 24),
+    (70, 0, 14, 50, 40, 4, [9, 10], 8, 0, 0x3F, 0, 0, (0, 0, 1, 0), 0, 26),
+    (200, 5, 15, 125, 64, 5, [9, 10, 19], 13, 0, 0x3F, 0, 10, (1, 0, 1, 0), 0, 28),
+    (200, 7, 16, 250, 96, 6, [9, 10, 19], 15, 0, 0x3F, 0, 20, (1, 0, 1, 0), 0, 30),
+    (150, 2, 17, 150, 48, 2, [9, 13], 3, 0, 0x3F, 1500, 5, (1, 0, 0, 0), 1, 32),
+    (500, 10, 18, 400, 80, 2, [9, 10], 5, 0, 0x3F, 0, 30, (1, 0, 0, 0), 1, 34),
+]
+
+FOOTPRINT_CODES = (0, 3, 5, 6)
+
+# Unit types the repair building repairs (every vehicle, no infantry, aircraft or projectiles).
+REPAIRABLE_TYPES = [7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 27, 28, 29, 30]
+
+
+def building_record_bytes(index):
+    """The 102-byte record of building `index` (0-based). The bytes the editor does not use hold
+    a pattern, so tests can see that a Save leaves them alone."""
+    (hit_points, sight, icon, cost, build_time, access, prerequisites, priority, upgrades, houses,
+     spice, energy, flags, size, anim) = BUILDING_STATS[index]
+    data = bytearray((index * 13 + i * 5) & 0x7F for i in range(BUILDING_RECORD_SIZE))
+    captured, fly_deck, no_concrete, can_produce = flags
+    data[13] = captured << 7 | fly_deck << 4 | no_concrete << 3 | can_produce << 1
+    for offset, value in ((16, hit_points), (18, sight), (20, icon), (22, cost),
+                          (24, build_time), (26, access), (56, spice), (58, energy & 0xFFFF),
+                          (60, FOOTPRINT_CODES[size]), (62, anim)):
+        data[offset:offset + 2] = value.to_bytes(2, "big")
+    mask = 0
+    for record in prerequisites:
+        mask |= 1 << (record - 1)
+    data[29:32] = mask.to_bytes(3, "big")
+    data[32] = priority
+    data[33] = upgrades
+    data[50] = houses
+    if BUILDINGS[index][0] == "REPAIR":
+        data[52:56] = sum(1 << t for t in REPAIRABLE_TYPES).to_bytes(4, "big")
+    return bytes(data)
+
+
+def write_building_records(root):
+    for index, building in enumerate(BUILDINGS):
+        write_bytes(root, "buildings\\%s.bin" % building[1], building_record_bytes(index))
+
+
+# The factory lists of can_build.asm (unit labels), in the file's order.
+CAN_BUILD_LISTS = [
+    ("can_build_lf", ["_TRIKE", "_RAIDER_TRIKE", "_QUAD", "_ROCKETQUAD"]),
+    ("can_build_hf", ["_HARVESTER", "_MCV", "_TANK", "_LAUNCHER", "_HEAVY_TANK", "_HOVERTANK"]),
+    ("can_build_hi_tech", ["_CARRYALL", "_THOPTER", "_ORKA"]),
+    ("can_build_ix", ["_DEVIATOR", "_SONIC_TANK", "_DEVASTATOR", "_LASERTANK"]),
+    ("can_build_wor", ["_TROOPER", "_TROOPERS"]),
+    ("can_build_barracks", ["_SOLDIER", "_INFANTRY", "_SABOTEUR"]),
+]
+
+
+def can_build_list(label, units):
+    rows = units + ["$ff"] * (16 - len(units))
+    return [label + ":"] + ["\t\tdc.b\t" + row for row in rows]
+
+
+def can_build_lines():
+    """can_build.asm in the layout the Buildings page writes."""
+    lines = ["; отключение второго машинного завода и казарм для игрока",
+             "player_one_factory:\tdc.b 0\t; 1 - только один завод для игрока",
+             "player_one_barrack:\tdc.b 1\t; 1 - только одни казармы для игрока",
+             "",
+             "; какие казармы в меню, если используются одни 0-казармы, 1-wor."]
+    for house, value in zip(("hark", "atr", "ord", "frem", "sard"), (1, 0, 1, 0, 1)):
+        lines.append("player_barracks_%s:\tdc.b %d" % (house, value))
+    lines += ["", "; 1 = ремонт дворца - бесплатно (как в оригинале).", "palace_free_repair:\tdc.b 1",
+              "; строить более одного дворца", "palace_no_limit:\tdc.b 0", "", "\t\teven", ""]
+    for number, (label, units) in enumerate(CAN_BUILD_LISTS[:5]):
+        lines += ([""] if number else []) + can_build_list(label, units)
+    lines += ["", "\t\tdcb.b\t32,$FF ; skip cyard and windtrap", ""]
+    lines += can_build_list(*CAN_BUILD_LISTS[5])
+    lines += ["", "; " + "-" * 75, ""]
+    for number, unit in enumerate(UNITS):
+        lines.append("%s:\t equ %s" % (unit[0], number if number < 10 else "$%X" % number))
+    return lines
+
+
+def attack_bits(types):
+    return "\tdc.l\t%" + "".join("1" if t in types else "0" for t in range(31, -1, -1))
+
+
+def turret_dmg_lines():
+    ground = [t for t in range(32) if t not in (0, 1, 19, 20, 21, 22, 23, 24, 26, 31)]
+    return ["; Настройка урона и время перезарядки пушек.", "",
+            "r_turret_missile:", "\tdc.w\t60\t; damage", "\tdc.w\t120\t; reload time",
+            "r_turret_bullet:", "\tdc.w\t30\t; damage", "\tdc.w\t80\t; reload time",
+            "turret_bullet:", "\tdc.w\t40\t; damage", "\tdc.w\t90\t; reload time",
+            "turrets_range:", "\tdc.w\t640\t; turret", "\tdc.w\t1152\t; r-turret",
+            "; флаг - пушки повреждают здания при попадании (0 - нет).", "dmg_build_flag:",
+            "\tdc.w\t0",
+            "turret_centered:",
+            "\tdc.w\t1\t; дальность стрельбы пушки равная во все стороны (оригинал - 0)",
+            "rturret_weapon1:", "\tdc.w\t$14\t; по умолчанию $14\tArocket",
+            "rturret_weapon2:", "\tdc.w\t$17\t; по умолчанию $17 Bullet",
+            "rturret_switch_range:",
+            "\tdc.w\t$300\t; дальность на какой переключается оружие ($300 - 768)",
+            "turret_weapon:", "\tdc.w\t$17\t; по умолчанию $17 Bullet",
+            "turrets_winlose_flags:",
+            "\tdc.w\t0\t; пушки учитываются для флага 'уничтожены все здания' (0 - не учитываются)",
+            "; настройка по каким юнитам могут стрелять пушки.",
+            "turret_attack_units:", attack_bits(ground),
+            "r_turret_attack_units:", attack_bits(ground + [0, 1, 31])]
+
+
+def starport_stock_lines():
+    houses = ("hark", "atr", "ord", "frem", "sard")
+    lines = ["starport_max_stock:", "\tdc.w\t12\t; максимум для запаса юнита в старпорте.",
+             "startport_add_timer:",
+             "\tdc.l\t600\t; скорость пополнения кол-ва юнитов в старпорте (меньше - быстрее).",
+             "starport_min_price:\t; минимум % цены"]
+    lines += ["\tdc.w\t%d\t; %s" % (v, h) for v, h in zip((70, 60, 80, 75, 90), houses)]
+    lines.append("starport_max_price:\t; максимум % цены")
+    lines += ["\tdc.w\t%d\t; %s" % (v, h) for v, h in zip((130, 120, 150, 140, 160), houses)]
+    return lines
+
+
+def write_building_rules(root):
+    write_text(root, "buildings\\can_build.asm", can_build_lines())
+    write_text(root, "buildings\\turret_dmg.asm", turret_dmg_lines())
+    write_text(root, "buildings\\starport_stock.asm", starport_stock_lines())
+
+
+def write_building_files(root):
+    write_building_records(root)
+    write_building_rules(root)
 
 
 def main():
@@ -681,6 +826,7 @@ def main():
     write_build_rom_info(output)
     write_record_placeholders(output)
     write_unit_files(output)
+    write_building_files(output)
     make_sample_maps.main_into(output)
     print("sample tree written to " + output)
 

@@ -1,0 +1,107 @@
+// The rule files of the buildings folder: which units each factory builds (can_build.asm), the
+// turret weapons (turret_dmg.asm) and the starport stock and prices (starport_stock.asm), read
+// into structures and written back whole in their fixed layouts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace buildtree {
+
+constexpr const char* CAN_BUILD_FILE = "buildings\\can_build.asm";
+constexpr const char* TURRET_DMG_FILE = "buildings\\turret_dmg.asm";
+constexpr const char* STARPORT_STOCK_FILE = "buildings\\starport_stock.asm";
+
+constexpr int RULE_HOUSE_COUNT = 5;     // Harkonnen, Atreides, Ordos, Fremen, Sardaukar
+constexpr int CAN_BUILD_ENTRIES = 16;   // entries 1..16 of a list are read
+constexpr int CAN_BUILD_WRITTEN = 15;   // a written list holds 15 units and an end mark
+constexpr int EQU_NAME_COUNT = 32;      // one symbol per unit type
+constexpr const char* LIST_END_MARK = "$ff";
+
+// One row of a factory list.
+struct CanBuildEntry {
+    std::string equ_name;        // the symbol as written, or "$ff"; empty when never set
+    std::uint8_t unit_index = 0; // unit type + 1, from the equ lines; 0 when unresolved
+};
+
+// Entry 0 is not used.
+using CanBuildList = std::array<CanBuildEntry, CAN_BUILD_ENTRIES + 1>;
+
+// The six lists of can_build.asm, in file order.
+enum CanBuildListId : int {
+    CAN_BUILD_LF,
+    CAN_BUILD_HF,
+    CAN_BUILD_HI_TECH,
+    CAN_BUILD_IX,
+    CAN_BUILD_WOR,
+    CAN_BUILD_BARRACKS,
+    CAN_BUILD_LIST_COUNT
+};
+
+// What can_build.asm holds.
+struct FactoryRules {
+    bool loaded = false; // the file was read; an unread file is never written from these zeros
+    std::uint8_t player_one_factory = 0;
+    std::uint8_t player_one_barrack = 0;
+    std::array<std::uint8_t, RULE_HOUSE_COUNT> player_barracks{}; // 0 barracks, 1 WOR
+    std::uint8_t palace_free_repair = 0;
+    std::uint8_t palace_no_limit = 0;
+    std::array<CanBuildList, CAN_BUILD_LIST_COUNT> can_build{};
+    // Entry n (1..32) is the symbol of unit type n-1 as the equ lines define it.
+    std::array<std::string, EQU_NAME_COUNT + 1> unit_equ_names{};
+};
+
+struct TurretParams {
+    bool loaded = false;
+    std::uint16_t r_turret_missile_damage = 0;
+    std::uint16_t r_turret_missile_reload = 0;
+    std::uint16_t r_turret_bullet_damage = 0;
+    std::uint16_t r_turret_bullet_reload = 0;
+    std::uint16_t turret_bullet_damage = 0;
+    std::uint16_t turret_bullet_reload = 0;
+    std::uint16_t turret_range = 0;
+    std::uint16_t r_turret_range = 0;
+    std::uint16_t rturret_switch_range = 0;
+    std::uint8_t turret_weapon = 0;
+    std::uint8_t rturret_weapon1 = 0;
+    std::uint8_t rturret_weapon2 = 0;
+    std::uint8_t dmg_build_flag = 0;
+    std::uint8_t turret_centered = 0;
+    std::uint8_t turrets_winlose_flags = 0;
+    std::array<std::uint8_t, 32> turret_attack_units{};   // entry u = unit type u
+    std::array<std::uint8_t, 32> r_turret_attack_units{};
+};
+
+struct StarportStock {
+    bool loaded = false;
+    std::uint16_t max_stock = 0;
+    std::uint16_t add_timer = 0; // smaller is faster
+    std::array<std::uint16_t, RULE_HOUSE_COUNT> min_price{}; // percent of the price
+    std::array<std::uint16_t, RULE_HOUSE_COUNT> max_price{};
+};
+
+// Readers over a file's lines (UTF-8, line ends removed); each sets `loaded`.
+void read_can_build(const std::vector<std::string>& lines, FactoryRules& rules);
+void read_turret_dmg(const std::vector<std::string>& lines, TurretParams& params);
+void read_starport_stock(const std::vector<std::string>& lines, StarportStock& stock);
+
+// The lines of each file in its fixed layout (without line ends).
+std::vector<std::string> can_build_lines(const FactoryRules& rules);
+std::vector<std::string> turret_dmg_lines(const TurretParams& params);
+std::vector<std::string> starport_stock_lines(const StarportStock& stock);
+
+// Every line of a tree file as UTF-8. Returns false when it cannot be read.
+bool read_tree_lines(std::string_view tree_path, std::vector<std::string>& lines);
+
+// Writes the lines as a new ANSI, CR LF tree file in one atomic step. Returns false, the old file
+// untouched, on failure.
+bool write_tree_lines(std::string_view tree_path, const std::vector<std::string>& lines);
+
+// Start-up: reads the three files of the tree in the current folder; a file that cannot be read
+// is skipped silently and leaves its structure as it was (not loaded).
+void load_rule_files(FactoryRules& rules, TurretParams& params, StarportStock& stock);
+
+} // namespace buildtree

@@ -1,0 +1,190 @@
+// The rule files: can_build.asm lists and equ resolution, turret_dmg.asm and starport_stock.asm,
+// their fixed layouts, and read -> write giving the sample tree's files byte for byte.
+#include "buildtree/build_rules.h"
+
+#include "buildtree/tree_file.h"
+#include "support/test_env.h"
+#include "tree_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace buildtree {
+namespace {
+
+const CanBuildEntry& entry(const FactoryRules& rules, int list, int k)
+{
+    return rules.can_build[static_cast<std::size_t>(list)][static_cast<std::size_t>(k)];
+}
+
+TEST(CanBuildFile, ReadsRulesListsAndResolvesEquNamesCaseSensitively)
+{
+    std::vector<std::string> lines = {
+        "player_one_factory:\tdc.b 1\t; comment", "player_barracks_ord:\tdc.b $1",
+        "palace_no_limit:\tdc.b 1", "can_build_lf:", "\t\tdc.b\t_TANK", "; a comment",
+        "\t\tdc.b\t_tank", "\t\tdc.b\t_NOPE", "\t\tdc.b\t$ff", "\t\tdc.b\t_QUAD",
+        "can_build_hf:\tdc.b\t_MCV", "\t\tdc.b\t_MCV", "\t\tdc.b\t$ff"};
+    // The equ lines stand after the lists; their order gives the numbers, not their values.
+    lines.push_back("_A:\t equ 0");
+    lines.push_back("_TANK:\t equ 1");
+    lines.push_back("_MCV:\t equ 2");
+    FactoryRules rules;
+    read_can_build(lines, rules);
+    EXPECT_TRUE(rules.loaded);
+    EXPECT_EQ(rules.player_one_factory, 1);
+    EXPECT_EQ(rules.player_one_barrack, 0);
+    EXPECT_EQ(rules.player_barracks[2], 1);
+    EXPECT_EQ(rules.palace_no_limit, 1);
+    struct Row { int list; int k; const char* name; int index; };
+    for (const Row& r : {Row{CAN_BUILD_LF, 1, "_TANK", 2}, Row{CAN_BUILD_LF, 2, "_tank", 0},
+                         Row{CAN_BUILD_LF, 3, "_NOPE", 0}, Row{CAN_BUILD_LF, 4, "$ff", 0},
+                         Row{CAN_BUILD_LF, 5, "", 0}, Row{CAN_BUILD_HF, 1, "_MCV", 3},
+                         Row{CAN_BUILD_HF, 2, "$ff", 0}}) {
+        EXPECT_EQ(entry(rules, r.list, r.k).equ_name, r.name) << r.list << "/" << r.k;
+        EXPECT_EQ(entry(rules, r.list, r.k).unit_index, r.index) << r.list << "/" << r.k;
+    }
+    EXPECT_EQ(rules.unit_equ_names[1], "_A");
+    EXPECT_EQ(rules.unit_equ_names[3], "_MCV");
+}
+
+TEST(CanBuildFile, ListLabelsAndListEnds)
+{
+    std::vector<std::string> lines = {"can_build_hi_tech:"};
+    for (int i = 0; i < 17; ++i) {
+        lines.push_back("\t\tdc.b\t_TANK");
+    }
+    lines.insert(lines.end(), {"can_build_ix:\tdc.b\t_TANK", "\t\tdc.b\t_QUAD",
+                                      "can_build_wor:\t; comment only", "",
+                                      "\t\tdc.b\t_QUAD", "\t\tdc.b\t$ff",
+                                      // after a list ending in $ff, a blank line still belongs
+                                      // to the next list, which is read whole
+                                      "can_build_barracks:", "", "\t\tdc.b\t_MCV"});
+    FactoryRules rules;
+    read_can_build(lines, rules); // the barracks list is open at the end of the file
+    EXPECT_EQ(entry(rules, CAN_BUILD_IX, 1).equ_name, "");
+    EXPECT_EQ(entry(rules, CAN_BUILD_WOR, 1).equ_name, "_QUAD");
+    EXPECT_EQ(entry(rules, CAN_BUILD_WOR, 2).equ_name, "$ff");
+    EXPECT_EQ(entry(rules, CAN_BUILD_BARRACKS, 1).equ_name, "_MCV");
+    EXPECT_EQ(entry(rules, CAN_BUILD_BARRACKS, 2).equ_name, "");
+    // 16 rows without an end mark are read whole; the 17th is not a row of the list.
+    EXPECT_EQ(entry(rules, CAN_BUILD_HI_TECH, 16).equ_name, "_TANK");
+
+    // ... and written back as the first 15 units and the end mark.
+    const std::vector<std::string> out = can_build_lines(rules);
+    std::size_t at = 0;
+    while (out[at] != "can_build_hi_tech:") {
+        ++at;
+    }
+    EXPECT_EQ(out[at + 15], "\t\tdc.b\t_TANK");
+    EXPECT_EQ(out[at + 16], "\t\tdc.b\t$ff");
+    EXPECT_EQ(out[at + 17], "");
+}
+
+TEST(CanBuildFile, EquLinesDecimalToNineThenHexadecimal)
+{
+    FactoryRules rules;
+    for (int n = 1; n <= EQU_NAME_COUNT; ++n) {
+        rules.unit_equ_names[static_cast<std::size_t>(n)] = "_U" + std::to_string(n);
+    }
+    std::vector<std::string> out = can_build_lines(rules);
+    ASSERT_GE(out.size(), 32u);
+    const std::size_t first = out.size() - 32;
+    EXPECT_EQ(out[first], "_U1:\t equ 0");
+    EXPECT_EQ(out[first + 9], "_U10:\t equ 9");
+    EXPECT_EQ(out[first + 10], "_U11:\t equ $A");
+    EXPECT_EQ(out[first + 31], "_U32:\t equ $1F");
+
+    // A symbol the file never defined gets no line.
+    rules.unit_equ_names[5].clear();
+    out = can_build_lines(rules);
+    EXPECT_EQ(out[out.size() - 28], "_U4:\t equ 3");
+    EXPECT_EQ(out[out.size() - 27], "_U6:\t equ 5");
+}
+
+TEST(TurretFile, ReadsLabelsValuesAndTargetBits)
+{
+    TurretParams params;
+    params.turret_attack_units[0] = 1;
+    params.turret_attack_units[31] = 1;
+    params.rturret_switch_range = 768;
+    params.rturret_weapon1 = 20;
+    params.turret_range = 70000 & 0xFFFF;
+    const std::vector<std::string> out = turret_dmg_lines(params);
+    EXPECT_EQ(out[31], "\tdc.l\t%1" + std::string(30, '0') + "1");
+    EXPECT_EQ(out[24], "\tdc.w\t$300\t; дальность на какой переключается оружие ($300 - 768)");
+    TurretParams back;
+    read_turret_dmg(out, back);
+    EXPECT_TRUE(back.loaded);
+    EXPECT_EQ(back.turret_attack_units, params.turret_attack_units);
+    EXPECT_EQ(back.rturret_switch_range, 768);
+    EXPECT_EQ(back.rturret_weapon1, 20);
+    EXPECT_EQ(back.turret_range, params.turret_range);
+
+    // Labels with comments are not labels here; a short bit row fills the low types with 0.
+    TurretParams odd;
+    read_turret_dmg({"turrets_range:\t; x", "\tdc.w\t5", "\tdc.w\t6", "r_turret_attack_units:",
+                     "\tdc.l\t%11", "turret_weapon:", "\tdc.w\t$117"},
+                    odd);
+    EXPECT_EQ(odd.turret_range, 5);
+    EXPECT_EQ(odd.r_turret_range, 6);
+    EXPECT_EQ(odd.r_turret_attack_units[31], 1);
+    EXPECT_EQ(odd.r_turret_attack_units[30], 1);
+    EXPECT_EQ(odd.r_turret_attack_units[29], 0);
+    EXPECT_EQ(odd.turret_weapon, 0x17); // a byte keeps its low 8 bits
+}
+
+TEST(StarportFile, ReadsLabelsWithCommentsAndWritesTimerAsLong)
+{
+    StarportStock stock;
+    stock.max_stock = 10;
+    stock.add_timer = 300;
+    stock.min_price = {50, 60, 70, 80, 90};
+    stock.max_price = {150, 160, 170, 180, 65535};
+    const std::vector<std::string> out = starport_stock_lines(stock);
+    EXPECT_EQ(out[3], "\tdc.l\t300\t; скорость пополнения кол-ва юнитов в старпорте (меньше - быстрее).");
+    EXPECT_EQ(out[9], "\tdc.w\t90\t; sard");
+    StarportStock back;
+    read_starport_stock(out, back);
+    EXPECT_EQ(back.max_stock, 10);
+    EXPECT_EQ(back.add_timer, 300);
+    EXPECT_EQ(back.min_price, stock.min_price);
+    EXPECT_EQ(back.max_price, stock.max_price);
+}
+
+TEST(RuleFiles, SampleTreeFilesRoundTripByteForByte)
+{
+    test::TreeCwd tree;
+    testenv::copy_sample_tree(tree.path());
+    FactoryRules rules;
+    TurretParams params;
+    StarportStock stock;
+    load_rule_files(rules, params, stock);
+    ASSERT_TRUE(rules.loaded && params.loaded && stock.loaded);
+    EXPECT_NE(entry(rules, CAN_BUILD_HF, 1).unit_index, 0);
+    EXPECT_NE(stock.max_price[0], 0);
+    const std::string before = testenv::read_bytes(tree.path() / "buildings" / "can_build.asm") +
+                               testenv::read_bytes(tree.path() / "buildings" / "turret_dmg.asm") +
+                               testenv::read_bytes(tree.path() / "buildings" / "starport_stock.asm");
+    ASSERT_TRUE(write_tree_lines(CAN_BUILD_FILE, can_build_lines(rules)));
+    ASSERT_TRUE(write_tree_lines(TURRET_DMG_FILE, turret_dmg_lines(params)));
+    ASSERT_TRUE(write_tree_lines(STARPORT_STOCK_FILE, starport_stock_lines(stock)));
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "buildings" / "can_build.asm") +
+                  testenv::read_bytes(tree.path() / "buildings" / "turret_dmg.asm") +
+                  testenv::read_bytes(tree.path() / "buildings" / "starport_stock.asm"),
+              before);
+}
+
+TEST(RuleFiles, MissingFilesStayUnloaded)
+{
+    test::TreeCwd tree;
+    FactoryRules rules;
+    TurretParams params;
+    StarportStock stock;
+    load_rule_files(rules, params, stock);
+    EXPECT_FALSE(rules.loaded || params.loaded || stock.loaded);
+}
+
+} // namespace
+} // namespace buildtree
