@@ -2,6 +2,9 @@
 // building animation references, and the repair building's list of repairable units.
 #pragma once
 
+#include "buildtree/build_rules.h"
+#include "buildtree/building_bin.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,9 +15,9 @@ constexpr int BUILDING_COUNT = 19; // records 1..19; record k is game building t
 constexpr int REPAIR_BUILDING = 14; // its record file carries the repairable-unit mask
 constexpr int BUILDING_ANIMATION_COUNT = 61; // entries 0..60; 0..59 come from builds_anim
 
-// The building table's record, as far as include.asm names it; the record file's values are
-// decoded by the decoder handed to the loader.
-struct BuildingRecord {
+// The building table's record: what include.asm names, and the record file's values (decoded by
+// the decoder handed to the loader, decode_building_file).
+struct BuildingRecord : BuildingStats {
     std::string small_icon_label;
     std::string small_icon_path;
     std::string large_picture_path;
@@ -33,9 +36,9 @@ struct BuildingAnimationRef {
     std::int16_t index = 0;
 };
 
-// What the factory rules of the tree say about the repair building: entry k (1..32) is 1 when
-// it repairs unit record k. Entries are addressed modulo 256.
-struct BuildRules {
+// The factory rules of can_build.asm, and the repair building's list: entry k (1..32) is 1 when
+// it repairs unit record k (kept in its record file). Entries are addressed modulo 256.
+struct BuildRules : FactoryRules {
     std::array<std::uint8_t, 256> repairable{};
 };
 

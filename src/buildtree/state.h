@@ -61,6 +61,8 @@ struct State {
     std::array<BuildingRecord, BUILDING_COUNT + 1> buildings{};
     std::array<BuildingAnimationRef, BUILDING_ANIMATION_COUNT> building_animations{};
     BuildRules build_rules;
+    TurretParams turret_params;
+    StarportStock starport_stock;
     // Set while a graphics flag differs from 4_units_enable_flags.asm; cleared only when the
     // file was written.
     std::uint8_t gfx_flags_dirty = 0;

@@ -2,7 +2,10 @@
 // footprint codes, the construction yard's access level, the repair mask and the kept bytes.
 #include "buildtree/building_bin.h"
 
+#include "buildtree/include_loader.h"
+#include "buildtree/state.h"
 #include "support/test_env.h"
+#include "tree_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +207,27 @@ TEST(BuildingBin, DecodesAnOpenFileShorterThanTheRecordAsZeros)
     decode_building_file(file, stats);
     EXPECT_EQ(stats.hit_points, 1500);
     EXPECT_EQ(stats.cost, 0);
+}
+
+TEST(BuildingBin, LoaderDecodesTheSampleTreeRecords)
+{
+    test::TreeCwd tree;
+    testenv::copy_sample_tree(tree.path());
+    IncludeAsmHooks hooks;
+    hooks.decode_building = decode_building_file;
+    load_include_asm(hooks);
+    const auto& b = state().buildings;
+    EXPECT_EQ(b[CONST_YARD_RECORD].access_level, 99);
+    EXPECT_EQ(b[10].energy, -100); // the windtrap produces
+    EXPECT_EQ(b[3].size, 3);
+    EXPECT_EQ(b[4].size, 2);
+    EXPECT_EQ(b[5].prerequisites[4], 1);
+    EXPECT_EQ(b[5].prerequisites[9], 1);
+    EXPECT_EQ(b[5].prerequisites[3], 0);
+    EXPECT_EQ(b[12].fly_deck, 1);
+    EXPECT_EQ(b[17].anim_ref, 30);
+    EXPECT_EQ(state().build_rules.repairable[10], 1); // unit type 9
+    EXPECT_EQ(state().build_rules.repairable[1], 0);
 }
 
 } // namespace
