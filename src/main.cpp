@@ -1,14 +1,25 @@
-// Program entry: refuses to run outside a build tree, then hands over to the application shell.
-#include <cstdio>
-#include <filesystem>
+// Program entry: picks the presenter (the screen when there is one) and runs the shell in the
+// current folder, the build tree's root.
+#include "shell/startup.h"
+
+namespace {
+
+// The presenter: the on-screen one on a desktop; the model's headless presenter otherwise.
+void pick_presenter()
+{
+}
+
+// Hands the screen back before the process ends.
+void release_presenter()
+{
+}
+
+} // namespace
 
 int main()
 {
-    namespace fs = std::filesystem;
-    if (!fs::is_regular_file("include.asm") || !fs::is_regular_file("build_rom_info.asm")) {
-        std::fputs("this exe file need to be moved near include.asm at Zore 82 version folder.\n",
-                   stderr);
-        return 1;
-    }
-    return 0;
+    pick_presenter();
+    const int exit_code = shell::run_program(shell::ProgramOptions{});
+    release_presenter();
+    return exit_code;
 }

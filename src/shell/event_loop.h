@@ -1,0 +1,42 @@
+// The one event loop of the main window: waits for an event, polls the keys, and dispatches on
+// the event's kind, then on its control or menu item. Workers hand results over by the custom
+// events below.
+#pragma once
+
+#include "platform/ui/events.h"
+
+namespace shell {
+
+// The custom events the workers post (no data; the data is in shared variables).
+constexpr int EVENT_TEMPO_CHANGED = 65536;
+constexpr int EVENT_SPLASH_FINISHED = 65537;
+constexpr int EVENT_MUSIC_LIST_LOADED = 65538;
+constexpr int EVENT_MUSIC_ARCHIVE_LOADED = 65539;
+// The picture-swap threads ask the loop to show a picture on a picture control (x = picture),
+// so that only the UI thread changes controls.
+constexpr int EVENT_SHOW_PICTURE = 65600;
+
+// Controls and windows the loop's own handlers touch.
+constexpr int WINDOW_RENAME = 158;
+constexpr int WINDOW_DOWNLOAD = 840;
+constexpr int LIST_MUSIC = 485;
+constexpr int LIST_LOCAL_MUSIC = 486;
+constexpr int LIST_MUSIC_TRACKS = 487;
+constexpr int TRACK_BAR_TEMPO = 478;
+constexpr int CANVAS_MAP = 1168;
+constexpr int CANVAS_OBJECT_PALETTE = 1278;
+
+// How the loop ends: RUN until quit_requested; UNTIL_IDLE also returns as soon as no event is
+// waiting (tests drive the loop with it).
+enum class LoopMode { RUN, UNTIL_IDLE };
+
+// Runs the loop. Returns true when it ended through quit_requested, false when it returned idle.
+bool run_event_loop(LoopMode mode = LoopMode::RUN);
+
+// One turn of the loop for one event: the key polls, then the dispatch.
+void handle_event(const ui::Event& event);
+
+// Posts the picture event for a picture control. Safe from any thread.
+void post_show_picture(int control, int picture);
+
+} // namespace shell

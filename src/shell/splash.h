@@ -1,0 +1,49 @@
+// The shaped splash window with its animation, and the two threads that make the Language
+// page's pictures blink.
+#pragma once
+
+#include "platform/ui/basics.h"
+#include "platform/ui/picture.h"
+
+#include <vector>
+
+namespace shell {
+
+constexpr int WINDOW_SPLASH = 589;
+constexpr int CANVAS_SPLASH = 590;
+constexpr int PICTURE_SPLASH = 591;
+constexpr int PICTURE_SPLASH_FRAME = 592;
+constexpr int SOUND_SPLASH = 603;
+constexpr int SPLASH_WIDTH = 370;
+constexpr int SPLASH_HEIGHT = 169;
+
+// The Language page's picture controls and the pictures they swap between.
+constexpr int PICTURE_CONTROL_LANGUAGE_1 = 615;
+constexpr int PICTURE_CONTROL_LANGUAGE_2 = 616;
+
+// The rows of the region a picture gives a window: every longest run of pixels whose colour
+// differs from the key pixel's at (kx, ky), as rectangles one pixel high. Empty when no pixel
+// differs (or the picture is empty).
+std::vector<ui::Rect> window_region_from_picture(const ui::Picture& picture, int kx, int ky);
+
+// Gives `window` the outline of `picture` (key colour at (0, 0)) and the picture as its tiled
+// background. Returns the window's index + 1 in the shaping table; 0 when the window or picture
+// is missing or the region is empty.
+int shape_window_from_bitmap(int window, int picture);
+
+// The end of the shaping facility (the program's end): forgets the shaped windows.
+void shape_window_library_end();
+
+// Opens the splash window, shows it and starts the splash thread; new controls go to the main
+// window again afterwards.
+void open_splash();
+
+// The splash thread's body: composes and shows the 56 frames, then posts the splash-finished
+// event and sets splash_done. Returns early (still posting) when told to stop.
+void splash_animation(const class StopSignal& stop);
+
+// Starts and stops the two threads that swap the Language page's pictures (the stop is bounded).
+void start_blink_threads();
+void stop_blink_threads();
+
+} // namespace shell

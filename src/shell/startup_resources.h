@@ -1,0 +1,32 @@
+// The fonts, pictures, sounds and cursors the program loads at start-up from the data it
+// carries, and the colour chart of the Mega Drive colours.
+#pragma once
+
+#include "platform/ui/basics.h"
+
+#include <span>
+#include <cstdint>
+#include <string_view>
+
+namespace shell {
+
+// Finds a carried file by its path under resources/ ("pictures/129.png"); empty when missing.
+using CarriedData = std::span<const std::uint8_t> (*)(std::string_view path);
+
+// The window background colour the pictures are drawn on: the system's window colour, or the
+// button face colour when that is pure white or pure black.
+ui::Colour choose_window_colour(ui::Colour window, ui::Colour button_face);
+
+// Loads fonts 0..4, the start-up pictures (a carried picture that is missing becomes a plain
+// picture of its size, so nothing that shows it fails), pictures 609/610 and 613/614 drawn on
+// the window colour, the interface sounds and the five canvas cursors.
+void load_startup_resources(CarriedData carried);
+
+// The eight 8-bit levels of the Mega Drive colour components, entries 1..8 (entry 0 unused).
+extern const int MD_LEVELS[9];
+
+// Fills md_colour_rgb (entries 1..512) and draws the 512 colours into picture 1126 (256 x 32):
+// eight 32 x 32 blocks by blue level, rows by green, columns by red, 4 x 4 pixels each.
+void make_md_colour_chart();
+
+} // namespace shell

@@ -1,0 +1,99 @@
+// A whole program under test: a copy of the sample tree made the current folder, a fresh shell
+// state and headless UI, the GEMS database folder in the test HOME's Documents, and the options
+// that start the shell as if its executable lay in the tree's root.
+#pragma once
+
+#include "buildtree/state.h"
+#include "drivers/opn_driver.h"
+#include "drivers/psg.h"
+#include "platform/ui/model.h"
+#include "shell/startup.h"
+#include "shell/state.h"
+#include "shell_fixture.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <unistd.h>
+
+namespace shelltest {
+
+// The carried data read from the source folder, as the embedded table would give it.
+inline std::span<const std::uint8_t> carried_source_file(std::string_view path)
+{
+    static std::mutex mutex;
+    static std::map<std::string, std::string> cache;
+    std::lock_guard lock(mutex);
+    auto it = cache.find(std::string(path));
+    if (it == cache.end()) {
+        const auto file = std::filesystem::path(ZOQ_SOURCE_DIR) / "resources" / path;
+        std::string bytes;
+        if (std::filesystem::is_regular_file(file))
+            bytes = testenv::read_bytes(file);
+        it = cache.emplace(std::string(path), std::move(bytes)).first;
+    }
+    if (it->second.empty())
+        return {};
+    return {reinterpret_cast<const std::uint8_t*>(it->second.data()), it->second.size()};
+}
+
+// Ends whatever a previous start left running and resets the shell, the drivers, the build-tree
+// layer and the UI.
+inline void reset_program()
+{
+    shell::common_end();
+    shell::reset_state();
+    drivers::reset_opn_state();
+    drivers::reset_psg_state();
+    buildtree::reset_state();
+    reset_ui();
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset_program();
+        testenv::copy_sample_tree(tree());
+        std::filesystem::create_directories(testenv::test_home() / "Documents" / "GEMSDATABASE");
+        here = std::make_unique<CurrentFolder>(tree());
+        options.executable = tree() / executable_name();
+        options.carried = carried_source_file;
+        options.exit_sound_ms = 0;
+    }
+    void TearDown() override
+    {
+        shell::common_end();
+        here.reset();
+        reset_program();
+    }
+
+    std::filesystem::path tree() const { return dir.path() / "tree"; }
+
+    // Keeps the splash off, as every start after the first does.
+    void write_settings(const std::string& text)
+    {
+        testenv::write_bytes(tree() / "ZOQ" / "ZOQ.ini", text);
+    }
+    void splash_off() { write_settings("[MAIN]\r\nSplashScreen=2\r\n"); }
+
+    // A name of its own per test, so that tests running side by side hold separate locks.
+    static std::string executable_name()
+    {
+        static std::atomic<int> counter{0};
+        return "zoq-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    }
+
+    testenv::TempDir dir;
+    std::unique_ptr<CurrentFolder> here;
+    shell::ProgramOptions options;
+};
+
+} // namespace shelltest
