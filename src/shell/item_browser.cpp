@@ -8,7 +8,8 @@
 #include "platform/ui/model.h"
 #include "shell/main_window.h"
 #include "shell/state.h"
-#include "shell/sound_stop.h"
+#include "sound/chip_control.h"
+#include "sound/sound_state.h"
 
 namespace shell {
 
@@ -35,8 +36,8 @@ void on_list_right_click(ListKind kind, int row)
             return;
         stop_track_player();
         os::sleep_ms(100);
-        silence_sound_chips();
-        stop_gems_music();
+        sound::reset_sound_chips();
+        sound::stop_gems_player();
         s.last_gems_config.clear();
         if (s.registry.services.build_sound_list_menu)
             s.registry.services.build_sound_list_menu(row);
@@ -63,9 +64,9 @@ void play_track_row(int row)
     State& s = state();
     const std::string name = ui::model().item_text(LIST_ITEMS, row);
     stop_track_player();
-    silence_sound_chips();
+    sound::reset_sound_chips();
     drivers::PlayDACSample(2, 0, nullptr, 0);
-    clear_playing_sample();
+    sound::state().playing_sample = 0;
     s.track_file_path.clear();
     if (name.empty())
         return;

@@ -8,7 +8,7 @@
 #include "shell/page_switch.h"
 #include "shell/splash.h"
 #include "shell/state.h"
-#include "shell/sound_stop.h"
+#include "sound/chip_control.h"
 
 namespace shell {
 
@@ -211,8 +211,8 @@ void stop_sound_keeping_credits()
     s.track_stop_requested = 1;
     s.credits_phase = 2;
     os::sleep_ms(50);
-    silence_sound_chips();
-    stop_gems_music();
+    sound::reset_sound_chips();
+    sound::stop_gems_player();
     s.last_gems_config.clear();
 }
 

@@ -184,13 +184,15 @@ StartupResult run_steps_to_settings(const ProgramOptions& options, const fs::pat
     set_folders(executable);
     read_build_rom_info();
     RepairHooks hooks;
-    hooks.carried = [carried = options.carried](std::string_view path)
-        -> std::optional<std::string_view> {
-        const auto data = carried(path);
-        if (data.data() == nullptr)
-            return std::nullopt;
-        return std::string_view(reinterpret_cast<const char*>(data.data()), data.size());
-    };
+    if (options.carried != resources::find) {
+        hooks.carried = [carried = options.carried](std::string_view path)
+            -> std::optional<std::string_view> {
+            const auto data = carried(path);
+            if (data.data() == nullptr)
+                return std::nullopt;
+            return std::string_view(reinterpret_cast<const char*>(data.data()), data.size());
+        };
+    }
     hooks.save_build_rom_info = save_build_rom_info;
     if (run_startup_check(hooks) == StartupCheckResult::END_PROGRAM)
         return StartupResult::END_PROGRAM;

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <unistd.h>
@@ -29,19 +30,20 @@ namespace shelltest {
 inline std::span<const std::uint8_t> carried_source_file(std::string_view path)
 {
     static std::mutex mutex;
-    static std::map<std::string, std::string> cache;
+    // A missing file is an empty span without data; an empty file keeps its (empty) data.
+    static std::map<std::string, std::optional<std::string>> cache;
     std::lock_guard lock(mutex);
     auto it = cache.find(std::string(path));
     if (it == cache.end()) {
         const auto file = std::filesystem::path(ZOQ_SOURCE_DIR) / "resources" / path;
-        std::string bytes;
+        std::optional<std::string> bytes;
         if (std::filesystem::is_regular_file(file))
             bytes = testenv::read_bytes(file);
         it = cache.emplace(std::string(path), std::move(bytes)).first;
     }
-    if (it->second.empty())
+    if (!it->second)
         return {};
-    return {reinterpret_cast<const std::uint8_t*>(it->second.data()), it->second.size()};
+    return {reinterpret_cast<const std::uint8_t*>(it->second->data()), it->second->size()};
 }
 
 // Ends whatever a previous start left running and resets the shell, the drivers, the build-tree
