@@ -16,7 +16,7 @@ struct ByteLabel {
 };
 
 constexpr const char* LIST_LABELS[CAN_BUILD_LIST_COUNT] = {
-    "can_build_lf:", "can_build_hf:", "can_build_hi_tech:",
+    "can_build_lf:", "can_build_hf:",  "can_build_hi_tech:",
     "can_build_ix:", "can_build_wor:", "can_build_barracks:"};
 constexpr const char* BARRACKS_LABELS[RULE_HOUSE_COUNT] = {
     "player_barracks_hark:", "player_barracks_atr:", "player_barracks_ord:",
@@ -83,11 +83,10 @@ void resolve_equ(FactoryRules& rules, const std::string& clean, int& n)
 
 std::uint8_t* byte_field(FactoryRules& rules, const std::string& clean)
 {
-    static const ByteLabel LABELS[] = {
-        {"player_one_factory:", &FactoryRules::player_one_factory},
-        {"player_one_barrack:", &FactoryRules::player_one_barrack},
-        {"palace_free_repair:", &FactoryRules::palace_free_repair},
-        {"palace_no_limit:", &FactoryRules::palace_no_limit}};
+    static const ByteLabel LABELS[] = {{"player_one_factory:", &FactoryRules::player_one_factory},
+                                       {"player_one_barrack:", &FactoryRules::player_one_barrack},
+                                       {"palace_free_repair:", &FactoryRules::palace_free_repair},
+                                       {"palace_no_limit:", &FactoryRules::palace_no_limit}};
     for (const ByteLabel& entry : LABELS) {
         if (starts_with(clean, entry.label)) {
             return &(rules.*entry.field);
@@ -168,17 +167,16 @@ std::vector<std::string> can_build_lines(const FactoryRules& rules)
             "\t; 1 - только один завод для игрока",
         "player_one_barrack:\tdc.b " + v(rules.player_one_barrack) +
             "\t; 1 - только одни казармы для игрока",
-        "",
-        "; какие казармы в меню, если используются одни 0-казармы, 1-wor."};
+        "", "; какие казармы в меню, если используются одни 0-казармы, 1-wor."};
     for (int h = 0; h < RULE_HOUSE_COUNT; ++h) {
         out.push_back(std::string(BARRACKS_LABELS[h]) + "\tdc.b " +
                       v(rules.player_barracks[static_cast<std::size_t>(h)]));
     }
-    out.insert(out.end(), {"", "; 1 = ремонт дворца - бесплатно (как в оригинале).",
-                           "palace_free_repair:\tdc.b " + v(rules.palace_free_repair),
-                           "; строить более одного дворца",
-                           "palace_no_limit:\tdc.b " + v(rules.palace_no_limit), "", "\t\teven",
-                           ""});
+    out.insert(out.end(),
+               {"", "; 1 = ремонт дворца - бесплатно (как в оригинале).",
+                "palace_free_repair:\tdc.b " + v(rules.palace_free_repair),
+                "; строить более одного дворца",
+                "palace_no_limit:\tdc.b " + v(rules.palace_no_limit), "", "\t\teven", ""});
     for (int id = CAN_BUILD_LF; id <= CAN_BUILD_WOR; ++id) {
         if (id != CAN_BUILD_LF) {
             out.push_back("");

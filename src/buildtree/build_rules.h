@@ -15,10 +15,10 @@ constexpr const char* CAN_BUILD_FILE = "buildings\\can_build.asm";
 constexpr const char* TURRET_DMG_FILE = "buildings\\turret_dmg.asm";
 constexpr const char* STARPORT_STOCK_FILE = "buildings\\starport_stock.asm";
 
-constexpr int RULE_HOUSE_COUNT = 5;     // Harkonnen, Atreides, Ordos, Fremen, Sardaukar
-constexpr int CAN_BUILD_ENTRIES = 16;   // entries 1..16 of a list are read
-constexpr int CAN_BUILD_WRITTEN = 15;   // a written list holds 15 units and an end mark
-constexpr int EQU_NAME_COUNT = 32;      // one symbol per unit type
+constexpr int RULE_HOUSE_COUNT = 5;   // Harkonnen, Atreides, Ordos, Fremen, Sardaukar
+constexpr int CAN_BUILD_ENTRIES = 16; // entries 1..16 of a list are read
+constexpr int CAN_BUILD_WRITTEN = 15; // a written list holds 15 units and an end mark
+constexpr int EQU_NAME_COUNT = 32;    // one symbol per unit type
 constexpr const char* LIST_END_MARK = "$ff";
 
 // One row of a factory list.
@@ -71,14 +71,14 @@ struct TurretParams {
     std::uint8_t dmg_build_flag = 0;
     std::uint8_t turret_centered = 0;
     std::uint8_t turrets_winlose_flags = 0;
-    std::array<std::uint8_t, 32> turret_attack_units{};   // entry u = unit type u
+    std::array<std::uint8_t, 32> turret_attack_units{}; // entry u = unit type u
     std::array<std::uint8_t, 32> r_turret_attack_units{};
 };
 
 struct StarportStock {
     bool loaded = false;
     std::uint16_t max_stock = 0;
-    std::uint16_t add_timer = 0; // smaller is faster
+    std::uint16_t add_timer = 0;                             // smaller is faster
     std::array<std::uint16_t, RULE_HOUSE_COUNT> min_price{}; // percent of the price
     std::array<std::uint16_t, RULE_HOUSE_COUNT> max_price{};
 };

@@ -114,9 +114,10 @@ void decode_building_file(TreeFile& file, BuildingStats& stats)
 
 void encode_building_stats(const BuildingStats& stats, int record, BuildingImage& image)
 {
-    image[FLAGS_AT] = static_cast<std::uint8_t>(
-        flag_bit(stats.can_produce, CAN_PRODUCE_BIT) | flag_bit(stats.no_concrete, NO_CONCRETE_BIT) |
-        flag_bit(stats.fly_deck, FLY_DECK_BIT) | flag_bit(stats.can_be_captured, CAPTURED_BIT));
+    image[FLAGS_AT] = static_cast<std::uint8_t>(flag_bit(stats.can_produce, CAN_PRODUCE_BIT) |
+                                                flag_bit(stats.no_concrete, NO_CONCRETE_BIT) |
+                                                flag_bit(stats.fly_deck, FLY_DECK_BIT) |
+                                                flag_bit(stats.can_be_captured, CAPTURED_BIT));
     put_word(image, HIT_POINTS_AT, stats.hit_points);
     put_word(image, SIGHT_AT, stats.sight);
     put_word(image, ICON_AT, stats.icon_number);
@@ -137,7 +138,8 @@ void encode_building_stats(const BuildingStats& stats, int record, BuildingImage
     image[UPGRADES_AT] = stats.upgrades_needed;
     std::uint8_t houses = 0;
     for (int h = 0; h < HOUSE_FLAG_COUNT; ++h) {
-        houses = static_cast<std::uint8_t>(houses | flag_bit(stats.houses[static_cast<std::size_t>(h)], h));
+        houses = static_cast<std::uint8_t>(houses |
+                                           flag_bit(stats.houses[static_cast<std::size_t>(h)], h));
     }
     image[HOUSES_AT] = houses;
     put_word(image, SPICE_AT, stats.spice_storage);
@@ -163,9 +165,8 @@ void write_repair_mask(std::uint32_t mask, BuildingImage& image)
     }
 }
 
-BuildingBinResult patch_building_file(const std::filesystem::path& path,
-                                      const BuildingStats& stats, int record,
-                                      std::uint32_t repair_mask)
+BuildingBinResult patch_building_file(const std::filesystem::path& path, const BuildingStats& stats,
+                                      int record, std::uint32_t repair_mask)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {

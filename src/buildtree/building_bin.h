@@ -67,8 +67,7 @@ enum class BuildingBinResult { WRITTEN, MISSING, SHORT, WRITE_FAILED };
 // Patches the record file at `path`: reads its first 102 bytes, encodes the values (and, for the
 // repair building, `repair_mask`) over them and writes them back in one atomic step. A file that
 // is missing or shorter than 102 bytes is left alone: there are no true bytes to keep.
-BuildingBinResult patch_building_file(const std::filesystem::path& path,
-                                      const BuildingStats& stats, int record,
-                                      std::uint32_t repair_mask);
+BuildingBinResult patch_building_file(const std::filesystem::path& path, const BuildingStats& stats,
+                                      int record, std::uint32_t repair_mask);
 
 } // namespace buildtree

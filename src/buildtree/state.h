@@ -63,6 +63,8 @@ struct State {
     BuildRules build_rules;
     TurretParams turret_params;
     StarportStock starport_stock;
+    // Rule files whose last write failed (bits of the Buildings Save); written again by the next.
+    std::uint8_t rule_files_pending = 0;
     // Set while a graphics flag differs from 4_units_enable_flags.asm; cleared only when the
     // file was written.
     std::uint8_t gfx_flags_dirty = 0;

@@ -21,11 +21,19 @@ const CanBuildEntry& entry(const FactoryRules& rules, int list, int k)
 
 TEST(CanBuildFile, ReadsRulesListsAndResolvesEquNamesCaseSensitively)
 {
-    std::vector<std::string> lines = {
-        "player_one_factory:\tdc.b 1\t; comment", "player_barracks_ord:\tdc.b $1",
-        "palace_no_limit:\tdc.b 1", "can_build_lf:", "\t\tdc.b\t_TANK", "; a comment",
-        "\t\tdc.b\t_tank", "\t\tdc.b\t_NOPE", "\t\tdc.b\t$ff", "\t\tdc.b\t_QUAD",
-        "can_build_hf:\tdc.b\t_MCV", "\t\tdc.b\t_MCV", "\t\tdc.b\t$ff"};
+    std::vector<std::string> lines = {"player_one_factory:\tdc.b 1\t; comment",
+                                      "player_barracks_ord:\tdc.b $1",
+                                      "palace_no_limit:\tdc.b 1",
+                                      "can_build_lf:",
+                                      "\t\tdc.b\t_TANK",
+                                      "; a comment",
+                                      "\t\tdc.b\t_tank",
+                                      "\t\tdc.b\t_NOPE",
+                                      "\t\tdc.b\t$ff",
+                                      "\t\tdc.b\t_QUAD",
+                                      "can_build_hf:\tdc.b\t_MCV",
+                                      "\t\tdc.b\t_MCV",
+                                      "\t\tdc.b\t$ff"};
     // The equ lines stand after the lists; their order gives the numbers, not their values.
     lines.push_back("_A:\t equ 0");
     lines.push_back("_TANK:\t equ 1");
@@ -37,7 +45,12 @@ TEST(CanBuildFile, ReadsRulesListsAndResolvesEquNamesCaseSensitively)
     EXPECT_EQ(rules.player_one_barrack, 0);
     EXPECT_EQ(rules.player_barracks[2], 1);
     EXPECT_EQ(rules.palace_no_limit, 1);
-    struct Row { int list; int k; const char* name; int index; };
+    struct Row {
+        int list;
+        int k;
+        const char* name;
+        int index;
+    };
     for (const Row& r : {Row{CAN_BUILD_LF, 1, "_TANK", 2}, Row{CAN_BUILD_LF, 2, "_tank", 0},
                          Row{CAN_BUILD_LF, 3, "_NOPE", 0}, Row{CAN_BUILD_LF, 4, "$ff", 0},
                          Row{CAN_BUILD_LF, 5, "", 0}, Row{CAN_BUILD_HF, 1, "_MCV", 3},
@@ -55,12 +68,12 @@ TEST(CanBuildFile, ListLabelsAndListEnds)
     for (int i = 0; i < 17; ++i) {
         lines.push_back("\t\tdc.b\t_TANK");
     }
-    lines.insert(lines.end(), {"can_build_ix:\tdc.b\t_TANK", "\t\tdc.b\t_QUAD",
-                                      "can_build_wor:\t; comment only", "",
-                                      "\t\tdc.b\t_QUAD", "\t\tdc.b\t$ff",
-                                      // after a list ending in $ff, a blank line still belongs
-                                      // to the next list, which is read whole
-                                      "can_build_barracks:", "", "\t\tdc.b\t_MCV"});
+    lines.insert(lines.end(),
+                 {"can_build_ix:\tdc.b\t_TANK", "\t\tdc.b\t_QUAD", "can_build_wor:\t; comment only",
+                  "", "\t\tdc.b\t_QUAD", "\t\tdc.b\t$ff",
+                  // after a list ending in $ff, a blank line still belongs
+                  // to the next list, which is read whole
+                  "can_build_barracks:", "", "\t\tdc.b\t_MCV"});
     FactoryRules rules;
     read_can_build(lines, rules); // the barracks list is open at the end of the file
     EXPECT_EQ(entry(rules, CAN_BUILD_IX, 1).equ_name, "");
@@ -124,8 +137,8 @@ TEST(TurretFile, ReadsLabelsValuesAndTargetBits)
 
     // Labels with comments are not labels here; a short bit row fills the low types with 0.
     TurretParams odd;
-    read_turret_dmg({"turrets_range:\t; x", "\tdc.w\t5", "\tdc.w\t6", "r_turret_attack_units:",
-                     "\tdc.l\t%11", "turret_weapon:", "\tdc.w\t$117"},
+    read_turret_dmg({"turrets_range:\t; x", "\tdc.w\t5", "\tdc.w\t6",
+                     "r_turret_attack_units:", "\tdc.l\t%11", "turret_weapon:", "\tdc.w\t$117"},
                     odd);
     EXPECT_EQ(odd.turret_range, 5);
     EXPECT_EQ(odd.r_turret_range, 6);
@@ -143,7 +156,8 @@ TEST(StarportFile, ReadsLabelsWithCommentsAndWritesTimerAsLong)
     stock.min_price = {50, 60, 70, 80, 90};
     stock.max_price = {150, 160, 170, 180, 65535};
     const std::vector<std::string> out = starport_stock_lines(stock);
-    EXPECT_EQ(out[3], "\tdc.l\t300\t; скорость пополнения кол-ва юнитов в старпорте (меньше - быстрее).");
+    EXPECT_EQ(out[3],
+              "\tdc.l\t300\t; скорость пополнения кол-ва юнитов в старпорте (меньше - быстрее).");
     EXPECT_EQ(out[9], "\tdc.w\t90\t; sard");
     StarportStock back;
     read_starport_stock(out, back);
@@ -164,9 +178,10 @@ TEST(RuleFiles, SampleTreeFilesRoundTripByteForByte)
     ASSERT_TRUE(rules.loaded && params.loaded && stock.loaded);
     EXPECT_NE(entry(rules, CAN_BUILD_HF, 1).unit_index, 0);
     EXPECT_NE(stock.max_price[0], 0);
-    const std::string before = testenv::read_bytes(tree.path() / "buildings" / "can_build.asm") +
-                               testenv::read_bytes(tree.path() / "buildings" / "turret_dmg.asm") +
-                               testenv::read_bytes(tree.path() / "buildings" / "starport_stock.asm");
+    const std::string before =
+        testenv::read_bytes(tree.path() / "buildings" / "can_build.asm") +
+        testenv::read_bytes(tree.path() / "buildings" / "turret_dmg.asm") +
+        testenv::read_bytes(tree.path() / "buildings" / "starport_stock.asm");
     ASSERT_TRUE(write_tree_lines(CAN_BUILD_FILE, can_build_lines(rules)));
     ASSERT_TRUE(write_tree_lines(TURRET_DMG_FILE, turret_dmg_lines(params)));
     ASSERT_TRUE(write_tree_lines(STARPORT_STOCK_FILE, starport_stock_lines(stock)));

@@ -33,10 +33,13 @@ TEST(BuildingBin, DecodesEveryField)
 {
     BuildingImage image{};
     image[13] = 0x80 | 0x10 | 0x08 | 0x02;
-    struct Word { std::size_t at; std::uint16_t value; };
-    for (const Word& w : {Word{16, 1500}, Word{18, 3}, Word{20, 42}, Word{22, 65535},
-                          Word{24, 300}, Word{26, 7}, Word{56, 1000}, Word{58, 0xFFF6},
-                          Word{60, 5}, Word{62, 0xFFFF}}) {
+    struct Word {
+        std::size_t at;
+        std::uint16_t value;
+    };
+    for (const Word& w :
+         {Word{16, 1500}, Word{18, 3}, Word{20, 42}, Word{22, 65535}, Word{24, 300}, Word{26, 7},
+          Word{56, 1000}, Word{58, 0xFFF6}, Word{60, 5}, Word{62, 0xFFFF}}) {
         set_word(image, w.at, w.value);
     }
     image[29] = 0x05; // types 16 and 18
@@ -73,9 +76,12 @@ TEST(BuildingBin, DecodesEveryField)
 
 TEST(BuildingBin, FootprintCodesMapOneToOneAndUnknownCodesKeepTheSize)
 {
-    struct Case { std::uint16_t code; int size; };
-    for (const Case& c : {Case{0, 0}, Case{3, 1}, Case{5, 2}, Case{6, 3}, Case{4, -1},
-                          Case{1, -1}, Case{0x0106, -1}}) {
+    struct Case {
+        std::uint16_t code;
+        int size;
+    };
+    for (const Case& c : {Case{0, 0}, Case{3, 1}, Case{5, 2}, Case{6, 3}, Case{4, -1}, Case{1, -1},
+                          Case{0x0106, -1}}) {
         EXPECT_EQ(footprint_size(c.code), c.size) << c.code;
         BuildingImage image{};
         set_word(image, 60, c.code);
@@ -184,14 +190,15 @@ TEST(BuildingBin, PatchWritesOnlyWhatTheValuesSayAndRefusesMissingOrShortFiles)
         testenv::write_bytes(path, bytes + "tail");
         BuildingStats stats;
         decode_building_stats(original, stats);
-        ASSERT_EQ(patch_building_file(path, stats, record, 0x00000005u), BuildingBinResult::WRITTEN);
+        ASSERT_EQ(patch_building_file(path, stats, record, 0x00000005u),
+                  BuildingBinResult::WRITTEN);
         BuildingImage expected = original;
         encode_building_stats(stats, record, expected);
         if (record == REPAIR_RECORD) {
             write_repair_mask(5, expected);
         }
-        EXPECT_EQ(testenv::read_bytes(path),
-                  std::string(expected.begin(), expected.end()) + "tail") << record;
+        EXPECT_EQ(testenv::read_bytes(path), std::string(expected.begin(), expected.end()) + "tail")
+            << record;
     }
     EXPECT_EQ(patch_building_file(dir / "none.bin", {}, 5, 0), BuildingBinResult::MISSING);
     testenv::write_bytes(dir / "short.bin", bytes.substr(0, 101));

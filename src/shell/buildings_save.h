@@ -1,0 +1,26 @@
+// Saving one building once the page has put its values into the tables: the record file patched
+// in place, the renamed name line, the rule file the building owns and misc\house_info.asm.
+#pragma once
+
+#include <cstdint>
+
+namespace shell {
+
+// The rule files, as bits.
+enum RuleFileBit : std::uint8_t {
+    RULE_CAN_BUILD = 1,
+    RULE_TURRET_DMG = 2,
+    RULE_STARPORT_STOCK = 4,
+};
+
+// The rule files building record k (1..19) rewrites when it is saved.
+std::uint8_t rule_files_of(int record);
+
+// Saves building record k. A record file that is missing, shorter than a record or cannot be
+// written stops the Save with a box (nothing else is written) and returns false. A rule file
+// that was never loaded is not rewritten from empty values: a box says so. A rule file that
+// cannot be written shows its "busy" box and stays pending: the next Save of any building writes
+// it again. Returns true when the record file was written.
+bool save_building(int record);
+
+} // namespace shell
