@@ -3,6 +3,7 @@
 #pragma once
 
 #include "maps/mission_load.h"
+#include "platform/ui/picture.h"
 
 #include <array>
 #include <cstdint>
@@ -87,10 +88,10 @@ struct Surface {
 
 // A 5 x 5 stamp of terrain metatiles; blocks[k - 1] is block k, 0 = empty.
 struct MapTemplate {
-    int icon = 0;    // picture number, 0 = none
+    ui::Picture icon; // 16 x 16; empty = none
     std::string name;
     std::array<std::uint16_t, 25> blocks{};
-    int preview = 0; // picture number, 0 = none
+    ui::Picture preview; // 160 x 160, 32-bit, empty blocks transparent
 };
 
 // What the map code reads of a building type (record 1..19).
@@ -118,6 +119,7 @@ struct GameTables {
     int bloom_metatile = 41;
     std::array<BuildingInfo, 20> buildings{}; // 1..19
     std::array<UnitInfo, 33> units{};         // 1..32
+    std::vector<ui::Picture> metatile_images;  // 32 x 32 per metatile id
 };
 
 constexpr int HOUSE_COUNT = 5;
