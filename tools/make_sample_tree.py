@@ -818,6 +818,78 @@ def write_building_files(root):
     write_building_records(root)
     write_building_rules(root)
 
+# ---- Texts: mentat dialogs and passwords of both languages ----
+
+# Greeting labels in file order; mission blocks as house prefix, name and the
+# passwords letter.
+DIALOG_GREETINGS = [("Hark", "Harkonnen", "Харконнен"), ("Atr", "Atreides", "Атрейдес"),
+                    ("Ord", "Ordos", "Ордос"), ("Frem", "Fremen", "Фримен"),
+                    ("Sard", "Sardaukar", "Сардаукар")]
+DIALOG_BLOCKS = ["Atr", "Ord", "Hark", "Frem", "Sard"]
+DIALOG_KINDS = [("", "Briefing", "Инструктаж"), ("Comp", "Victory", "Победа"),
+                ("Fail", "Defeat", "Поражение"), ("Advice", "Advice", "Совет")]
+PASSWORD_LETTERS = "AOHFS"
+
+
+def dialog_rows(text):
+    """The "dc.b" rows of one text: a long text runs over rows of up to 40 characters."""
+    rows = []
+    while len(text) > 40:
+        cut = text.rfind(" ", 0, 40) + 1
+        rows.append("\tdc.b '%s'" % text[:cut])
+        text = text[cut:]
+    return rows + ["\tdc.b '%s',0" % text]
+
+
+def dialog_texts(russian):
+    """(label, text) of every mentat text of one language, in file order."""
+    texts = []
+    for prefix, name, name_ru in DIALOG_GREETINGS:
+        if russian:
+            texts.append((prefix + "Begins", "Дом %s приветствует тебя, командир." % name_ru))
+        else:
+            texts.append((prefix + "Begins", "House %s greets you, commander." % name))
+    for prefix in DIALOG_BLOCKS:
+        for mission in range(9):
+            for suffix, kind, kind_ru in DIALOG_KINDS:
+                if russian:
+                    text = "%s миссии %d дома %s." % (kind_ru, mission + 1, prefix)
+                else:
+                    text = "%s for mission %d of house %s." % (kind, mission + 1, prefix)
+                if mission % 3 == 2 and not suffix:
+                    text += (" The spice must flow across the open sand, so guard the harvesters"
+                             " well!" if not russian else
+                             " Пряность должна течь по открытому песку, береги харвестеры!")
+                texts.append(("%sM%d%s" % (prefix, mission, suffix), text))
+    return texts
+
+
+def write_dialogs(root):
+    """texts\\dialogs_hack.asm and texts\\dialogs_hack_RUS.asm, written by hand in style: some
+    texts over several rows, one row ending in "MISSION 10" continued on the next."""
+    for russian, name in ((False, "dialogs_hack.asm"), (True, "dialogs_hack_RUS.asm")):
+        lines = ["; mentat texts"]
+        for label, text in dialog_texts(russian):
+            lines.append(label + ":")
+            if label == "AtrM8Advice":
+                lines += ["\tdc.b 'NEXT COMES MISSION 10'", "\tdc.b ', IF YOU SURVIVE.',0"]
+            else:
+                lines += dialog_rows(text)
+        write_text(root, "texts\\" + name, lines)
+
+
+def write_passwords(root):
+    """texts\\password.asm and texts\\password_rus.asm: one ten-letter password per mission 1..8
+    of each house."""
+    for russian, name in ((False, "password.asm"), (True, "password_rus.asm")):
+        lines = ["; level passwords"]
+        for letter in PASSWORD_LETTERS:
+            for mission in range(8):
+                word = ("%s%sPASS%02d" % ("RU" if russian else "EN", letter, mission)).ljust(10, "X")
+                lines += ["Pass%s_0%d:" % (letter, mission), '\t\tdc.b "%s"' % word[:10],
+                          "\t\tdc.b 0"]
+        write_text(root, "texts\\" + name, lines)
+
 
 def main():
     output = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUTPUT)
@@ -828,6 +900,8 @@ def main():
     write_unit_files(output)
     write_building_files(output)
     make_sample_maps.main_into(output)
+    write_dialogs(output)
+    write_passwords(output)
     print("sample tree written to " + output)
 
 

@@ -4,6 +4,7 @@
 
 #include "buildtree/asm_line_list.h"
 #include "buildtree/building_record.h"
+#include "buildtree/mission_texts.h"
 #include "buildtree/names_files.h"
 #include "buildtree/unit_record.h"
 
@@ -33,6 +34,13 @@ struct State {
     MemoryBlock screen_tiles_block;
     MemoryBlock export_block_a;
     MemoryBlock export_block_b;
+
+    // The mentat texts (upper case) and the passwords of the current language; passwords entry 0
+    // holds no label. The Dialogs page's password: its text as shown and its entry (0: none).
+    std::vector<std::string> dialog_texts = std::vector<std::string>(DIALOG_TEXT_COUNT);
+    std::vector<PasswordEntry> passwords = std::vector<PasswordEntry>(1);
+    std::string current_password_text;
+    std::uint8_t current_password_index = 0;
 
     // One record per line of `units\units_extras.asm` and `misc\house_info.asm`.
     std::vector<AsmLine> units_extras_lines;

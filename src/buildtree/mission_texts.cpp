@@ -1,0 +1,233 @@
+// Mentat texts and passwords files. Both are rewritten whole in the program's own layout: every
+// text on one row, every password as label, quoted text and terminator lines.
+#include "buildtree/mission_texts.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/dialog_text.h"
+#include "buildtree/state.h"
+#include "buildtree/tree_file.h"
+#include "platform/ui/dialogs.h"
+
+#include <array>
+
+namespace buildtree {
+
+namespace {
+
+// Greeting labels in entry order, and the house prefixes of the mission blocks in block order.
+constexpr std::array<std::string_view, HOUSE_COUNT> GREETING_LABELS = {
+    "HarkBegins", "AtrBegins", "OrdBegins", "FremBegins", "SardBegins"};
+constexpr std::array<std::string_view, HOUSE_COUNT> BLOCK_PREFIXES = {"Atr", "Ord", "Hark",
+                                                                       "Frem", "Sard"};
+constexpr std::array<std::string_view, 4> KIND_SUFFIXES = {"", "Comp", "Fail", "Advice"};
+// Greeting entry of house numbers 1..5, and their passwords letters.
+constexpr std::array<int, HOUSE_COUNT> HOUSE_GREETINGS = {1, 2, 0, 3, 4};
+constexpr std::string_view HOUSE_LETTERS = "AOHFS";
+constexpr int TEXTS_PER_BLOCK = MISSION_COUNT * 4;
+
+constexpr std::array<std::string_view, 5> DIALOGS_COMMENTS = {
+    "; Игровые диалоги",
+    "; Знаки которые можно использовать:",
+    "; A-Z,Щ-Ш, !#$%&',()*+,-./ 0-9:;<=>?@]\\[^_`{}|~",
+    "; предложение оканчивается знаками .?!",
+    "; диалог и прочее оканчивается нулевым байтом 0",
+};
+
+void write_text_entry(TreeFile& file, int index)
+{
+    file.write_line(dialog_label(index) + ":");
+    file.write_line("\tdc.b '" + state().dialog_texts[static_cast<std::size_t>(index)] + "',0");
+}
+
+bool write_whole_file(std::string_view tree_path, const std::string& bytes)
+{
+    const std::filesystem::path path = resolve_tree_path(tree_path);
+    if (path.empty()) {
+        return false;
+    }
+    TreeFile file;
+    file.create(path);
+    file.write_bytes(bytes);
+    return file.commit();
+}
+
+} // namespace
+
+std::string dialogs_file_name(bool russian)
+{
+    return russian ? "texts\\dialogs_hack_RUS.asm" : "texts\\dialogs_hack.asm";
+}
+
+std::string dialogs_backup_file_name(bool russian)
+{
+    return russian ? "texts\\dialogs_hack_RUS(backup).asm" : "texts\\dialogs_hack(backup).asm";
+}
+
+std::string passwords_file_name(bool russian)
+{
+    return russian ? "texts\\password_rus.asm" : "texts\\password.asm";
+}
+
+std::string dialog_label(int index)
+{
+    if (index >= 0 && index < HOUSE_COUNT) {
+        return std::string(GREETING_LABELS[static_cast<std::size_t>(index)]);
+    }
+    if (index < FIRST_MISSION_TEXT || index >= DIALOG_TEXT_COUNT) {
+        return {};
+    }
+    const int offset = index - FIRST_MISSION_TEXT;
+    const int block = offset / TEXTS_PER_BLOCK;
+    const int mission = offset % TEXTS_PER_BLOCK / 4;
+    const int kind = offset % 4;
+    return std::string(BLOCK_PREFIXES[static_cast<std::size_t>(block)]) + "M" +
+           std::to_string(mission) + std::string(KIND_SUFFIXES[static_cast<std::size_t>(kind)]);
+}
+
+int dialog_index(std::string_view label)
+{
+    for (int index = 0; index < DIALOG_TEXT_COUNT; ++index) {
+        if (index == HOUSE_COUNT) {
+            index = FIRST_MISSION_TEXT;
+        }
+        if (dialog_label(index) == label) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+int mission_text_index(int house, int mission, int kind)
+{
+    return FIRST_MISSION_TEXT + TEXTS_PER_BLOCK * (house - 1) + 4 * mission + kind;
+}
+
+int greeting_index(int house)
+{
+    return HOUSE_GREETINGS[static_cast<std::size_t>(house - 1)];
+}
+
+std::string password_label(int house, int mission)
+{
+    if (mission < 1 || mission >= MISSION_COUNT || house < 1 || house > HOUSE_COUNT) {
+        return {};
+    }
+    return std::string("Pass") + HOUSE_LETTERS[static_cast<std::size_t>(house - 1)] + "_0" +
+           std::to_string(mission - 1) + ":";
+}
+
+int find_password(std::string_view label)
+{
+    const std::vector<PasswordEntry>& passwords = state().passwords;
+    for (std::size_t i = 1; i < passwords.size(); ++i) {
+        if (passwords[i].label == label) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+void load_dialog_texts_file(std::string_view tree_path)
+{
+    // A language's texts never mix with the other's: what the file lacks stays empty.
+    State& s = state();
+    s.dialog_texts.assign(DIALOG_TEXT_COUNT, std::string());
+    s.dialogs_damaged = 0;
+    TreeFile file;
+    const std::filesystem::path path = resolve_tree_path(tree_path);
+    if (path.empty() || !file.open(path)) {
+        return;
+    }
+    while (!file.at_end()) {
+        const std::string line = trim(field_at(file.read_line(), ";", 1));
+        if (line.find(':') == std::string::npos || line.find("dc.b") != std::string::npos) {
+            continue;
+        }
+        const int index = dialog_index(field_at(line, ":", 1));
+        if (index < 0) {
+            continue;
+        }
+        std::string text = read_dialog_text(file);
+        if (text.empty()) {
+            break;
+        }
+        s.dialog_texts[static_cast<std::size_t>(index)] = std::move(text);
+    }
+}
+
+bool load_passwords_file(std::string_view tree_path)
+{
+    std::vector<PasswordEntry>& passwords = state().passwords;
+    passwords.assign(1, PasswordEntry{});
+    TreeFile file;
+    const std::filesystem::path path = resolve_tree_path(tree_path);
+    if (path.empty() || !file.open(path)) {
+        ui::message_box("error", "cant read password's file ");
+        return false;
+    }
+    while (!file.at_end()) {
+        const std::string line =
+            remove_all(remove_all(field_at(file.read_line(), ";", 1), "\t"), " ");
+        if (line.empty()) {
+            continue;
+        }
+        if (line.find(':') != std::string::npos) {
+            passwords.push_back(PasswordEntry{line, {}});
+            continue;
+        }
+        std::string text = field_at(line, "\"", 2);
+        if (!text.empty()) {
+            passwords.back().text = std::move(text);
+        }
+    }
+    return true;
+}
+
+std::string dialogs_file_bytes()
+{
+    TreeFile file = TreeFile::from_bytes({});
+    for (int index = 0; index < HOUSE_COUNT; ++index) {
+        write_text_entry(file, index);
+    }
+    file.write_line("");
+    for (const std::string_view comment : DIALOGS_COMMENTS) {
+        file.write_line(comment);
+    }
+    file.write_line("");
+    for (int block = 0; block < HOUSE_COUNT; ++block) {
+        for (int i = 0; i < TEXTS_PER_BLOCK; ++i) {
+            write_text_entry(file, FIRST_MISSION_TEXT + TEXTS_PER_BLOCK * block + i);
+        }
+        file.write_line("");
+    }
+    return file.bytes();
+}
+
+std::string passwords_file_bytes()
+{
+    TreeFile file = TreeFile::from_bytes({});
+    const std::vector<PasswordEntry>& passwords = state().passwords;
+    for (std::size_t i = 1; i < passwords.size(); ++i) {
+        file.write_line(passwords[i].label);
+        file.write_line("\t\tdc.b \"" + passwords[i].text + "\"");
+        file.write_line("\t\tdc.b 0");
+    }
+    return file.bytes();
+}
+
+bool save_dialogs_file(bool russian)
+{
+    TreeFile previous;
+    const std::filesystem::path path = resolve_tree_path(dialogs_file_name(russian));
+    if (!path.empty() && previous.open(path)) {
+        write_whole_file(dialogs_backup_file_name(russian), previous.bytes());
+    }
+    return write_whole_file(dialogs_file_name(russian), dialogs_file_bytes());
+}
+
+bool save_passwords_file(bool russian)
+{
+    return write_whole_file(passwords_file_name(russian), passwords_file_bytes());
+}
+
+} // namespace buildtree

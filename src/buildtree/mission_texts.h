@@ -1,0 +1,67 @@
+// The game's mentat texts and level passwords: the texts\ dialogs and passwords files of both
+// languages, read into the layer's tables and written back whole.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace buildtree {
+
+constexpr int DIALOG_TEXT_COUNT = 221;
+// Entry of the first mission text; entries 0..4 are the greetings, 5..40 hold nothing.
+constexpr int FIRST_MISSION_TEXT = 41;
+constexpr int HOUSE_COUNT = 5;
+constexpr int MISSION_COUNT = 9;
+constexpr int PASSWORD_LENGTH = 10;
+
+// Mission text kinds, in the order of their entries.
+enum MissionTextKind : int {
+    TEXT_BRIEFING = 0,
+    TEXT_VICTORY = 1,
+    TEXT_DEFEAT = 2,
+    TEXT_ADVICE = 3,
+};
+
+struct PasswordEntry {
+    std::string label; // the label line as read, "PassA_00:"
+    std::string text;
+};
+
+// Tree paths of the files of one language variant.
+std::string dialogs_file_name(bool russian);
+std::string dialogs_backup_file_name(bool russian);
+std::string passwords_file_name(bool russian);
+
+// The label of dialog text entry `index` ("HarkBegins", "AtrM0Comp"); "" for the unused entries.
+std::string dialog_label(int index);
+// Entry of a dialog label (exact case), or -1 for a label the table does not know.
+int dialog_index(std::string_view label);
+
+// Entry of mission text `kind` of `mission` (0..8) of house number `house` (1 Atreides, 2 Ordos,
+// 3 Harkonnen, 4 Fremen, 5 Sardaukar).
+int mission_text_index(int house, int mission, int kind);
+// Greeting entry of house number 1..5.
+int greeting_index(int house);
+// The passwords label leading to `mission` of `house` ("PassA_00:"); "" for mission 0.
+std::string password_label(int house, int mission);
+// Index in `passwords` of the first entry (from 1) with that label; 0 when there is none.
+int find_password(std::string_view label);
+
+// Clears `dialog_texts` and reads a dialogs file into it. A missing file is silent; a damaged text
+// stops the reading there (read_dialog_text shows the box and marks the file damaged).
+void load_dialog_texts_file(std::string_view tree_path);
+// Empties `passwords` and reads a passwords file into it; a file that cannot be read shows the
+// "cant read password's file " box and returns false.
+bool load_passwords_file(std::string_view tree_path);
+
+// The whole dialogs and passwords files as the program writes them (ANSI bytes, CR LF).
+std::string dialogs_file_bytes();
+std::string passwords_file_bytes();
+
+// Copies the dialogs file to its backup (a failed copy is passed over), then writes the file
+// whole. Returns false when it could not be written.
+bool save_dialogs_file(bool russian);
+// Writes the passwords file whole; false when it could not be written.
+bool save_passwords_file(bool russian);
+
+} // namespace buildtree

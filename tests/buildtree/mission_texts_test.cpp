@@ -1,0 +1,186 @@
+// Mentat texts and passwords files: labels and entries, reading, the written layout, backups.
+#include "buildtree/mission_texts.h"
+
+#include "buildtree/state.h"
+#include "tree_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace buildtree {
+namespace {
+
+using test::ansi_lines;
+using test::TreeCwd;
+
+// Every known label with a text of its own, in the reverse of the written order.
+std::vector<std::string> all_label_lines()
+{
+    std::vector<std::string> lines;
+    for (int index = DIALOG_TEXT_COUNT - 1; index >= 0; --index) {
+        if (!dialog_label(index).empty()) {
+            lines.push_back(dialog_label(index) + ":\t; a comment");
+            lines.push_back("\tdc.b 'text " + std::to_string(index) + "',0");
+        }
+    }
+    return lines;
+}
+
+TEST(MissionTexts, LabelsAndEntries)
+{
+    struct Case {
+        int index;
+        const char* label;
+    };
+    const Case cases[] = {{0, "HarkBegins"}, {1, "AtrBegins"},    {4, "SardBegins"},
+                          {5, ""},           {40, ""},            {41, "AtrM0"},
+                          {42, "AtrM0Comp"}, {43, "AtrM0Fail"},   {44, "AtrM0Advice"},
+                          {77, "OrdM0"},     {113, "HarkM0"},     {149, "FremM0"},
+                          {185, "SardM0"},   {220, "SardM8Advice"}, {221, ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(dialog_label(c.index), c.label) << c.index;
+        if (*c.label != '\0') {
+            EXPECT_EQ(dialog_index(c.label), c.index) << c.label;
+        }
+    }
+    EXPECT_EQ(dialog_index("AtrM9"), -1);
+    EXPECT_EQ(dialog_index("atrm0"), -1);
+    EXPECT_EQ(mission_text_index(1, 0, TEXT_BRIEFING), 41);
+    EXPECT_EQ(mission_text_index(5, 8, TEXT_ADVICE), 220);
+    EXPECT_EQ(mission_text_index(3, 2, TEXT_VICTORY), 41 + 72 + 8 + 1);
+    EXPECT_EQ(greeting_index(3), 0);
+    EXPECT_EQ(greeting_index(1), 1);
+    EXPECT_EQ(password_label(1, 0), "");
+    EXPECT_EQ(password_label(1, 1), "PassA_00:");
+    EXPECT_EQ(password_label(3, 4), "PassH_03:");
+    EXPECT_EQ(password_label(5, 8), "PassS_07:");
+}
+
+TEST(MissionTexts, LoadsLabelsInAnyOrderIgnoringUnknownOnes)
+{
+    TreeCwd tree;
+    std::vector<std::string> lines = {"AtrM9:", "\tdc.b 'nine',0", "atrm0:", "\tdc.b 'case',0",
+                                      "; AtrM1: in a comment", "Unknown:", "\tdc.b 'x',0"};
+    const std::vector<std::string> labels = all_label_lines();
+    lines.insert(lines.end(), labels.begin(), labels.end());
+    lines.insert(lines.end(), {"AtrM2:", "\tdc.b 'MISSION 10'", "\tdc.b ' NEXT, РУСЬ',0"});
+    tree.write("texts/dialogs_hack.asm", ansi_lines(lines));
+    load_dialog_texts_file(dialogs_file_name(false));
+    const State& s = state();
+    EXPECT_EQ(s.dialog_texts[0], "TEXT 0");
+    EXPECT_EQ(s.dialog_texts[5], "");
+    EXPECT_EQ(s.dialog_texts[41], "TEXT 41");
+    EXPECT_EQ(s.dialog_texts[mission_text_index(1, 2, TEXT_BRIEFING)], "MISSION 10 NEXT, РУСЬ");
+    EXPECT_EQ(s.dialog_texts[220], "TEXT 220");
+    EXPECT_EQ(s.dialogs_damaged, 0);
+    EXPECT_TRUE(test::take_boxes().empty());
+}
+
+TEST(MissionTexts, WrittenFileReadsBackAndWritesTheSameBytes)
+{
+    TreeCwd tree;
+    std::vector<std::string> lines = all_label_lines();
+    // A text of several rows and a Cyrillic one.
+    lines.insert(lines.end(), {"OrdM3Fail:", "\tdc.b 'first row '", "\tdc.b 'second row',0",
+                               "SardBegins:", "\tdc.b 'Ёжик в тумане!',0"});
+    tree.write("texts/dialogs_hack_RUS.asm", ansi_lines(lines));
+    load_dialog_texts_file(dialogs_file_name(true));
+    const std::vector<std::string> loaded = state().dialog_texts;
+    EXPECT_EQ(loaded[mission_text_index(2, 3, TEXT_DEFEAT)], "FIRST ROW SECOND ROW");
+    EXPECT_EQ(loaded[4], "ЁЖИК В ТУМАНЕ!");
+
+    ASSERT_TRUE(save_dialogs_file(true));
+    const std::string written = testenv::read_bytes(tree.path() / "texts/dialogs_hack_RUS.asm");
+    EXPECT_NE(written.find("OrdM3Fail:\r\n\tdc.b 'FIRST ROW SECOND ROW',0\r\n"), std::string::npos);
+    EXPECT_NE(written.find(os::utf8_to_ansi("\tdc.b 'ЁЖИК В ТУМАНЕ!',0\r\n")), std::string::npos);
+    EXPECT_TRUE(written.starts_with("HarkBegins:\r\n\tdc.b 'TEXT 0',0\r\nAtrBegins:\r\n"));
+    EXPECT_TRUE(written.ends_with("SardM8Advice:\r\n\tdc.b 'TEXT 220',0\r\n\r\n"));
+    EXPECT_NE(written.find(os::utf8_to_ansi("\r\n\r\n; Игровые диалоги\r\n")), std::string::npos);
+    // The backup holds the file as it was before the rewrite.
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/dialogs_hack_RUS(backup).asm"),
+              ansi_lines(lines));
+
+    load_dialog_texts_file(dialogs_file_name(true));
+    EXPECT_EQ(state().dialog_texts, loaded);
+    EXPECT_EQ(dialogs_file_bytes(), written);
+    ASSERT_TRUE(save_dialogs_file(true));
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/dialogs_hack_RUS(backup).asm"), written);
+}
+
+TEST(MissionTexts, DamagedTextStopsTheReadingAndKeepsEarlierTexts)
+{
+    TreeCwd tree;
+    tree.write("texts/dialogs_hack.asm",
+               ansi_lines({"AtrM0:", "\tdc.b 'kept',0", "AtrM1:", "\tdc.b 'a'", "\tdc.b 'b'",
+                           "\tdc.b 'c'", "\tdc.b 'd'", "\tdc.b 'e'", "AtrM2:",
+                           "\tdc.b 'lost',0"}));
+    test::expect_boxes(1);
+    load_dialog_texts_file(dialogs_file_name(false));
+    EXPECT_EQ(test::take_boxes(),
+              std::vector<std::string>{"Attention | Внимание / file of dialogs probably is "
+                                       "corrupted | файл диалогов по всей видимости поврежден"});
+    EXPECT_EQ(state().dialogs_damaged, DIALOGS_DAMAGED);
+    EXPECT_EQ(state().dialog_texts[41], "KEPT");
+    EXPECT_EQ(state().dialog_texts[45], "");
+    EXPECT_EQ(state().dialog_texts[49], "");
+}
+
+TEST(MissionTexts, LoadingClearsTheOtherLanguagesTexts)
+{
+    TreeCwd tree;
+    tree.write("texts/dialogs_hack_RUS.asm",
+               ansi_lines({"AtrM0:", "\tdc.b 'русский',0", "AtrM1:", "\tdc.b 'только',0"}));
+    tree.write("texts/dialogs_hack.asm", ansi_lines({"AtrM0:", "\tdc.b 'english',0"}));
+    load_dialog_texts_file(dialogs_file_name(true));
+    EXPECT_EQ(state().dialog_texts[45], "ТОЛЬКО");
+    load_dialog_texts_file(dialogs_file_name(false));
+    EXPECT_EQ(state().dialog_texts[41], "ENGLISH");
+    EXPECT_EQ(state().dialog_texts[45], "");
+    std::filesystem::remove(tree.path() / "texts/dialogs_hack.asm");
+    load_dialog_texts_file(dialogs_file_name(false)); // missing: silent, nothing left over
+    EXPECT_EQ(state().dialog_texts[41], "");
+    EXPECT_TRUE(test::take_boxes().empty());
+}
+
+TEST(MissionTexts, PasswordsReadSearchAndWriteBack)
+{
+    TreeCwd tree;
+    tree.write("texts/password.asm",
+               ansi_lines({"; passwords", "", "PassA_00:", "\t\tdc.b \"ABCDEFGHIJ\"",
+                           "\t\tdc.b 0", "  PassA_01: ; second", "\t\tdc.b \"KL MN\"  ; blanks go",
+                           "\t\tdc.b 0", "PassA_00:", "\t\tdc.b \"SHADOWED00\""}));
+    ASSERT_TRUE(load_passwords_file(passwords_file_name(false)));
+    const std::vector<PasswordEntry>& passwords = state().passwords;
+    ASSERT_EQ(passwords.size(), 4U);
+    EXPECT_EQ(passwords[0].label, "");
+    EXPECT_EQ(passwords[1].label, "PassA_00:");
+    EXPECT_EQ(passwords[1].text, "ABCDEFGHIJ");
+    EXPECT_EQ(passwords[2].label, "PassA_01:");
+    EXPECT_EQ(passwords[2].text, "KLMN");
+    EXPECT_EQ(find_password("PassA_00:"), 1);
+    EXPECT_EQ(find_password("PassO_00:"), 0);
+
+    state().passwords[2].text = "NEWPASS123";
+    ASSERT_TRUE(save_passwords_file(false));
+    const std::string written = testenv::read_bytes(tree.path() / "texts/password.asm");
+    EXPECT_EQ(written, ansi_lines({"PassA_00:", "\t\tdc.b \"ABCDEFGHIJ\"", "\t\tdc.b 0",
+                                   "PassA_01:", "\t\tdc.b \"NEWPASS123\"", "\t\tdc.b 0",
+                                   "PassA_00:", "\t\tdc.b \"SHADOWED00\"", "\t\tdc.b 0"}));
+    ASSERT_TRUE(load_passwords_file(passwords_file_name(false)));
+    EXPECT_EQ(passwords_file_bytes(), written);
+    EXPECT_TRUE(test::take_boxes().empty());
+}
+
+TEST(MissionTexts, MissingPasswordsFileIsReportedAndLeavesTheListEmpty)
+{
+    TreeCwd tree;
+    state().passwords.push_back(PasswordEntry{"PassA_00:", "OLDOLDOLD0"});
+    test::expect_boxes(1);
+    EXPECT_FALSE(load_passwords_file(passwords_file_name(true)));
+    EXPECT_EQ(test::take_boxes(), std::vector<std::string>{"error / cant read password's file "});
+    EXPECT_EQ(state().passwords.size(), 1U);
+}
+
+} // namespace
+} // namespace buildtree
