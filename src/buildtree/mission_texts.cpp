@@ -183,6 +183,16 @@ bool load_passwords_file(std::string_view tree_path)
     return true;
 }
 
+void load_dialog_texts()
+{
+    load_dialog_texts_file(dialogs_file_name(state().lang_ru_dialogs != 0));
+}
+
+bool load_passwords()
+{
+    return load_passwords_file(passwords_file_name(state().lang_ru_password != 0));
+}
+
 std::string dialogs_file_bytes()
 {
     TreeFile file = TreeFile::from_bytes({});

@@ -54,6 +54,10 @@ void load_dialog_texts_file(std::string_view tree_path);
 // "cant read password's file " box and returns false.
 bool load_passwords_file(std::string_view tree_path);
 
+// The files of the language chosen by `lang_ru_dialogs` and `lang_ru_password`.
+void load_dialog_texts();
+bool load_passwords();
+
 // The whole dialogs and passwords files as the program writes them (ANSI bytes, CR LF).
 std::string dialogs_file_bytes();
 std::string passwords_file_bytes();

@@ -182,5 +182,33 @@ TEST(MissionTexts, MissingPasswordsFileIsReportedAndLeavesTheListEmpty)
     EXPECT_EQ(state().passwords.size(), 1U);
 }
 
+TEST(MissionTexts, SampleTreeHoldsEveryTextAndPasswordOfBothLanguages)
+{
+    TreeCwd tree;
+    testenv::copy_sample_tree(tree.path());
+    for (const std::uint8_t russian : {0, 1}) {
+        state().lang_ru_dialogs = russian;
+        state().lang_ru_password = russian;
+        load_dialog_texts();
+        ASSERT_TRUE(load_passwords());
+        const State& s = state();
+        EXPECT_EQ(s.dialogs_damaged, 0);
+        for (int index = 0; index < DIALOG_TEXT_COUNT; ++index) {
+            EXPECT_EQ(s.dialog_texts[index].empty(), dialog_label(index).empty()) << index;
+        }
+        EXPECT_EQ(s.dialog_texts[mission_text_index(1, 8, TEXT_ADVICE)],
+                  "NEXT COMES MISSION 10, IF YOU SURVIVE.");
+        for (int house = 1; house <= HOUSE_COUNT; ++house) {
+            for (int mission = 1; mission < MISSION_COUNT; ++mission) {
+                const int entry = find_password(password_label(house, mission));
+                ASSERT_NE(entry, 0) << password_label(house, mission);
+                EXPECT_EQ(s.passwords[entry].text.size(), 10U);
+            }
+        }
+        EXPECT_EQ(s.passwords[1].text.substr(0, 2), russian ? "RU" : "EN");
+    }
+    EXPECT_TRUE(test::take_boxes().empty());
+}
+
 } // namespace
 } // namespace buildtree
