@@ -114,7 +114,8 @@ bool create_main_window()
 {
     State& s = state();
     s.current_page_index = 1;
-    const std::string title = s.program_title + s.program_folder.string();
+    // The folder is shown with its closing separator.
+    const std::string title = s.program_title + (s.program_folder / "").string();
     if (!ui::model().open_window(MAIN_WINDOW, 100, 200, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT,
                                  title,
                                  ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU |

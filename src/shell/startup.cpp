@@ -91,8 +91,9 @@ void allocate_global_tables()
     allocate_game_tables();
     make_md_colour_chart();
     ui::PictureTable& pictures = ui::model().pictures();
-    pictures.create(34, 32, 24);
-    pictures.create(35, 96, 56);
+    // The unit pages draw into these; until then they show the window's colour.
+    pictures.create(34, 32, 24, 24, s.window_colour);
+    pictures.create(35, 96, 56, 24, s.window_colour);
     clear_language_flags();
     s.units_list_row = -1;
     s.buildings_list_row = -1;
