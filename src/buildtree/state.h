@@ -78,6 +78,12 @@ struct State {
     std::uint8_t gfx_flags_dirty = 0;
     // What "All Units GFX On/Off" set last (0 at start, so its first use switches all on).
     std::uint8_t all_units_gfx_state = 0;
+
+    // Plugin settings (plugins\poloska, plugins\dvorec, plugins\splurgeola).
+    std::uint8_t electro_building_id = 0;
+    // Entries 1..4: the Atreides palace's units, 6..9: the Fremen palace's; 0 and 5 unused.
+    std::array<std::int16_t, 10> palace_units{};
+    std::int32_t splurgeola_value = 0;
 };
 
 // The layer's state.

@@ -6,6 +6,7 @@
 #include "platform/os/clock.h"
 #include "platform/ui/model.h"
 #include "shell/page_switch.h"
+#include "shell/rom_test_menu.h"
 #include "shell/splash.h"
 #include "shell/state.h"
 #include "sound/chip_control.h"
@@ -157,6 +158,7 @@ void create_browser_menus()
     menus.create_popup_menu(MENU_COPY_BUILDINGS);
     menus.add_item(MENU_COPY_BUILDINGS, ITEM_COPY_BUILDINGS,
                    "Copy buildings table | Копировать таблицу зданий");
+    build_test_options_menu();
 }
 
 void create_page_bar()

@@ -1,6 +1,8 @@
 // The page buttons: each stops the sound, selects its page and fills the item browser.
 #include "platform/ui/model.h"
 #include "shell/main_window.h"
+
+#include "shell/build_rom.h"
 #include "shell/page_switch.h"
 #include "shell/state.h"
 
@@ -144,9 +146,9 @@ void on_palette_editor_button(const ui::Event&)
     m.enable_window(MAIN_WINDOW, true);
 }
 
-void on_build_rom(const ui::Event&)
+void on_build_rom(const ui::Event& event)
 {
-    // Building the ROM with the tree's tools plugs in here, with the build page.
+    on_build_rom_control(event);
 }
 
 } // namespace shell

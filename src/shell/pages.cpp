@@ -1,13 +1,17 @@
 // Every page's handlers, browser kinds and services, registered at start-up. A page adds its own
 // register_<page>_page(registry) call here.
 #include "shell/main_window.h"
+#include "shell/options_page.h"
 #include "shell/registry.h"
+#include "shell/rom_test_menu.h"
 
 namespace shell {
 
 void register_pages(Registry& registry)
 {
     register_main_window_handlers(registry);
+    register_test_options_menu(registry);
+    register_options_page(registry);
 }
 
 } // namespace shell

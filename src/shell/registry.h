@@ -132,6 +132,12 @@ struct Services {
     // Sound-side threads started before the loop and stopped when the main window closes.
     std::function<void()> start_sound_threads;
     std::function<void()> stop_register_monitor;
+    // Options page: the map and mission lists read again for the new map size ("Build x128
+    // rom"), the loaded map dropped (map size 0), and the tile set with its metatiles, their
+    // pictures and the radar colours read again from the tree.
+    std::function<void()> reload_map_lists;
+    std::function<void()> unload_map;
+    std::function<void()> reload_tileset;
 };
 
 class Registry {

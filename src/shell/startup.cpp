@@ -3,6 +3,7 @@
 
 #include "buildtree/asm_line_list.h"
 #include "buildtree/ini_values.h"
+#include "buildtree/plugin_files.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
 #include "drivers/gems_player.h"
@@ -122,6 +123,8 @@ bool load_tables_and_configuration()
 {
     State& s = state();
     load_about_track();
+    if (s.plugins_present)
+        buildtree::load_plugin_settings();
     load_game_tables();
     load_map_editor_data();
     s.template_cell_pos = make_template_cell_pos();

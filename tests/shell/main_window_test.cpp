@@ -37,7 +37,7 @@ protected:
         ProgramTest::SetUp();
         splash_off();
         shell::Registry& r = shell::state().registry;
-        r.page_controls[0] = [] {
+        r.page_controls[static_cast<int>(shell::PageControls::UNITS)] = [] {
             for (const PageProbe& probe : PROBES)
                 ui::model().create_control(probe.control, ui::ControlKind::BUTTON, 0, 0, 10, 10);
             ui::model().create_control(484, ui::ControlKind::LIST, 0, 0, 10, 10);
