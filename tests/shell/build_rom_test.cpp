@@ -207,6 +207,16 @@ TEST_F(BuildRomTest, MissingAssemblerAndInvalidEmulatorStopWithTheirBoxes)
     EXPECT_EQ(shown()[0].text, "Cant find ASM68K.EXE, cant build rom file | Не найден "
                                "ASM68K.EXE, ром не может быть собран");
 
+    // A file that cannot be started (neither a script nor a Windows program).
+    testenv::write_bytes(tree() / "ASM68k.exe", "not a program");
+    ui::headless().clear_shown();
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    shell::build_rom();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "error");
+    EXPECT_EQ(shown()[0].text, "cant launch ASM68k.exe programm.");
+    EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
+
     make_assembler(0, true);
     for (const std::string& emulator :
          {(dir.path() / "none").string(), (dir.path() / "empty").string()}) {
