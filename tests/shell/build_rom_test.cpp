@@ -30,6 +30,7 @@ protected:
     void SetUp() override
     {
         shell::reset_state();
+        buildtree::reset_state();
         shelltest::reset_ui();
         testenv::copy_sample_tree(tree());
         fs::create_directories(tree() / "ZOQ");
