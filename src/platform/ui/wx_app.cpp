@@ -1,0 +1,345 @@
+// Starting wx for the program: the application object, the compact GTK style, where wx asserts
+// and GTK warnings go, the keyboard and mouse seen across all windows, and the event pump.
+#include "platform/ui/wx_presenter.h"
+#include "platform/ui/wx_views.h"
+
+#include <wx/evtloop.h>
+
+#ifdef __WXGTK__
+#include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
+#endif
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ui {
+
+namespace {
+
+// Everything wx needs once per process.
+struct WxProcess {
+    bool started = false;
+    bool failed = false;
+    std::function<void(const std::string&)> problem_hook;
+};
+
+WxProcess& process()
+{
+    static WxProcess p;
+    return p;
+}
+
+void report_problem(const std::string& line)
+{
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (process().problem_hook)
+        process().problem_hook(line);
+}
+
+// Controls must fit the program's pixel sizes, many 20 px high; GTK's own paddings make them
+// about 34 px and spin buttons then complain and clip.
+const char* const COMPACT_STYLE = R"css(
+* { font-family: "Liberation Sans", sans-serif; font-size: 8pt; }
+button { min-height: 0; min-width: 0; padding: 0 4px; }
+entry { min-height: 0; min-width: 0; padding: 0 3px; }
+spinbutton { min-height: 0; }
+spinbutton entry { min-width: 0; min-height: 0; padding: 0 2px; }
+spinbutton button { min-height: 0; min-width: 0; padding: 0 4px; }
+combobox button, combobox box, combobox entry { min-height: 0; padding-top: 0; padding-bottom: 0; }
+combobox arrow { min-width: 10px; min-height: 10px; }
+checkbutton, radiobutton { min-height: 0; padding: 0; }
+check, radio { min-width: 12px; min-height: 12px; margin: 0 4px 0 0; }
+notebook tab { min-height: 0; padding: 1px 6px; }
+progressbar trough, progressbar progress { min-height: 0; min-width: 0; }
+scale { min-height: 0; min-width: 0; padding: 0; }
+scale slider { min-width: 10px; min-height: 10px; margin: -4px; }
+scale trough { margin: 0 6px; }
+scale.vertical trough { margin: 6px 0; }
+scrollbar { -GtkScrollbar-has-backward-stepper: true; -GtkScrollbar-has-forward-stepper: true; }
+scrollbar slider { min-width: 8px; min-height: 8px; }
+scrollbar button { min-width: 12px; min-height: 12px; padding: 0; }
+menubar > menuitem { min-height: 0; padding: 2px 6px; }
+menu menuitem { min-height: 0; padding: 2px 8px; }
+)css";
+
+#ifdef __WXGTK__
+void load_compact_style()
+{
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, COMPACT_STYLE, -1, nullptr);
+    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(),
+                                              GTK_STYLE_PROVIDER(provider),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+}
+
+void on_glib_message(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer)
+{
+    const char* what = (level & G_LOG_LEVEL_CRITICAL) ? "CRITICAL" : "WARNING";
+    report_problem(std::string(domain ? domain : "") + "-" + what + ": " +
+                   (message ? message : ""));
+}
+
+void catch_glib_messages()
+{
+    const auto levels = GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL);
+    for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GLib-GIO", "Pango",
+                               "GdkPixbuf"})
+        g_log_set_handler(domain, levels, on_glib_message, nullptr);
+    g_log_set_handler(nullptr, levels, on_glib_message, nullptr);
+}
+#else
+void load_compact_style() {}
+void catch_glib_messages() {}
+#endif
+
+void on_wx_assert(const wxString& file, int line, const wxString& function,
+                  const wxString& condition, const wxString& message)
+{
+    report_problem("wx assertion failed: " + utf8_text(file) + ":" + std::to_string(line) +
+                   " " + utf8_text(function) + ": " + utf8_text(condition) + " " +
+                   utf8_text(message));
+}
+
+// wx's own error messages go to stderr (and the hook), never to a message box.
+class StderrLog : public wxLog {
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
+    {
+        if (level <= wxLOG_Warning)
+            report_problem("wx: " + utf8_text(text));
+    }
+};
+
+// The mouse over a model window, in its client area's coordinates.
+bool client_point(wxWindow* source, const wxPoint& at_source, int& window, wxPoint& client)
+{
+    WxPresenter* p = wx_presenter();
+    window = p ? p->window_at(source) : NONE;
+    WxClientPanel* panel = p ? p->client_of(window) : nullptr;
+    if (!panel)
+        return false;
+    client = panel->ScreenToClient(source->ClientToScreen(at_source));
+    return true;
+}
+
+bool window_takes_input(wxWindow* source)
+{
+    WxPresenter* p = wx_presenter();
+    const int number = p ? p->window_at(source) : NONE;
+    const Window* w = model().find_window(number);
+    return !w || w->enabled;
+}
+
+bool is_input(wxEventType type)
+{
+    return type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_UP || type == wxEVT_LEFT_DCLICK ||
+           type == wxEVT_RIGHT_DOWN || type == wxEVT_RIGHT_UP || type == wxEVT_RIGHT_DCLICK ||
+           type == wxEVT_MIDDLE_DOWN || type == wxEVT_MIDDLE_UP || type == wxEVT_MOUSEWHEEL ||
+           type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP || type == wxEVT_CHAR ||
+           type == wxEVT_CHAR_HOOK;
+}
+
+class ZoqWxApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+
+    // Sees every event first: the key state follows the keyboard in every window, the main
+    // window hears the mouse over all its controls, and disabled windows take no input (they
+    // keep their look, as the program's owner windows do while an editor runs).
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP)
+            set_key_state(key_from_event(static_cast<wxKeyEvent&>(event)),
+                          type == wxEVT_KEY_DOWN);
+        auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (!source || !wx_presenter())
+            return Event_Skip;
+        if (is_input(type) && !window_takes_input(source))
+            return Event_Processed;
+        if (type == wxEVT_MOTION || type == wxEVT_MOUSEWHEEL)
+            report_window_mouse(source, static_cast<wxMouseEvent&>(event));
+        return Event_Skip;
+    }
+
+private:
+    void report_window_mouse(wxWindow* source, const wxMouseEvent& event)
+    {
+        int window = NONE;
+        wxPoint at;
+        if (!client_point(source, event.GetPosition(), window, at))
+            return;
+        if (event.GetEventType() == wxEVT_MOTION) {
+            model().user_window_mouse(window, EVENT_MOUSE_MOVE, at.x, at.y);
+        } else {
+            const int wheel = event.GetWheelRotation() > 0 ? 1 : -1;
+            if (event.GetWheelRotation() != 0 && event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL)
+                model().user_window_mouse(window, EVENT_MOUSE_WHEEL, at.x, at.y, wheel);
+        }
+    }
+};
+
+} // namespace
+
+// ---- Keys ----
+
+Key key_from_event(const wxKeyEvent& event)
+{
+#ifdef __WXGTK__
+    // The raw code is the GDK key value, which tells left and right Ctrl apart.
+    switch (event.GetRawKeyCode()) {
+    case GDK_KEY_Return: case GDK_KEY_KP_Enter: case GDK_KEY_ISO_Enter: return Key::ENTER;
+    case GDK_KEY_Escape: return Key::ESCAPE;
+    case GDK_KEY_Left: case GDK_KEY_KP_Left: return Key::LEFT;
+    case GDK_KEY_Right: case GDK_KEY_KP_Right: return Key::RIGHT;
+    case GDK_KEY_Up: case GDK_KEY_KP_Up: return Key::UP;
+    case GDK_KEY_Down: case GDK_KEY_KP_Down: return Key::DOWN;
+    case GDK_KEY_Delete: case GDK_KEY_KP_Delete: return Key::DELETE;
+    case GDK_KEY_space: return Key::SPACE;
+    case GDK_KEY_Control_L: return Key::LEFT_CTRL;
+    case GDK_KEY_Control_R: return Key::RIGHT_CTRL;
+    case GDK_KEY_Shift_L: case GDK_KEY_Shift_R: return Key::SHIFT;
+    default: break;
+    }
+#endif
+    switch (event.GetKeyCode()) {
+    case WXK_RETURN: case WXK_NUMPAD_ENTER: return Key::ENTER;
+    case WXK_ESCAPE: return Key::ESCAPE;
+    case WXK_LEFT: return Key::LEFT;
+    case WXK_RIGHT: return Key::RIGHT;
+    case WXK_UP: return Key::UP;
+    case WXK_DOWN: return Key::DOWN;
+    case WXK_DELETE: return Key::DELETE;
+    case WXK_SPACE: return Key::SPACE;
+    case WXK_CONTROL: return Key::LEFT_CTRL;
+    case WXK_SHIFT: return Key::SHIFT;
+    default: break;
+    }
+    const int code = event.GetKeyCode();
+    if (code >= '0' && code <= '9')
+        return Key(int(Key::DIGIT_0) + code - '0');
+    return Key::OTHER;
+}
+
+void release_all_keys()
+{
+    for (int k = 0; k < int(Key::COUNT); ++k)
+        set_key_state(Key(k), false);
+}
+
+// ---- The pump ----
+
+bool WxPresenter::pump(int timeout_ms)
+{
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    if (timeout_ms == 0) {
+        for (int n = 0; n < 1000 && loop.Pending(); ++n)
+            loop.Dispatch();
+        wxTheApp->ProcessIdle();
+        return true;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!m_woken.exchange(false)) {
+        unsigned long slice = 1000;
+        if (timeout_ms > 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  deadline - Clock::now()).count();
+            if (left <= 0)
+                break;
+            slice = static_cast<unsigned long>(left);
+        }
+        loop.DispatchTimeout(slice);
+    }
+    return true;
+}
+
+void WxPresenter::wake()
+{
+    m_woken.store(true);
+#ifdef __WXGTK__
+    g_main_context_wakeup(nullptr);
+#else
+    wxWakeUpIdle();
+#endif
+}
+
+// ---- Starting and stopping ----
+
+WxPresenter* wx_presenter()
+{
+    return dynamic_cast<WxPresenter*>(&model().presenter());
+}
+
+bool start_wx()
+{
+    WxProcess& p = process();
+    if (p.started || p.failed)
+        return p.started;
+    // Classic scroll bars (lists too) and no accessibility bus to wait for.
+    ::setenv("GTK_OVERLAY_SCROLLING", "0", 0);
+    ::setenv("NO_AT_BRIDGE", "1", 0);
+    wxSetAssertHandler(on_wx_assert);
+    static int argc = 1;
+    static char name[] = "zoq";
+    static char* argv[] = {name, nullptr};
+    wxApp::SetInstance(new ZoqWxApp);
+    if (!wxEntryStart(argc, argv)) {
+        p.failed = true;
+        return false;
+    }
+    wxTheApp->CallOnInit();
+    wxTheApp->SetExitOnFrameDelete(false);
+    delete wxLog::SetActiveTarget(new StderrLog);
+    wxImage::AddHandler(new wxPNGHandler); // pictures on the clipboard travel as PNG
+    load_compact_style();
+    catch_glib_messages();
+    p.started = true;
+    return true;
+}
+
+bool install_wx_presenter()
+{
+    if (!start_wx())
+        return false;
+    model().set_presenter(std::make_unique<WxPresenter>());
+    return true;
+}
+
+void stop_wx()
+{
+    WxProcess& p = process();
+    if (!p.started)
+        return;
+    if (wx_presenter())
+        model().set_presenter(nullptr);
+    wxTheApp->ProcessIdle();
+    wxEntryCleanup();
+    p.started = false;
+    p.failed = true;
+}
+
+void set_wx_problem_hook(std::function<void(const std::string&)> hook)
+{
+    process().problem_hook = std::move(hook);
+}
+
+bool wx_screen_position(int window, int control, int& x, int& y)
+{
+    WxPresenter* p = wx_presenter();
+    if (!p)
+        return false;
+    wxWindow* target = control == NONE ? p->client_of(window) : p->widget_of(control);
+    if (!target || !target->IsShownOnScreen())
+        return false;
+    const wxPoint at = target->GetScreenPosition();
+    x = at.x;
+    y = at.y;
+    return true;
+}
+
+} // namespace ui

@@ -1,0 +1,215 @@
+// The wx presenter's dialogs (message boxes, file and folder requesters, text input) and the
+// clipboard kept in step with the desktop's.
+#include "platform/ui/wx_views.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/textdlg.h>
+
+#include <filesystem>
+
+namespace ui {
+
+namespace {
+std::vector<std::string> split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The program's masks ("*.png;", "*.*") for a Linux file chooser: names match case-blind in
+// the trees (made on Windows), so the upper-case form joins each mask, "*.*" means every file,
+// and an "All files" choice follows, since Linux files often have no extension.
+std::string masks_for_gtk(const std::string& masks, bool& everything)
+{
+    std::string out;
+    for (std::string mask : split(masks, ';')) {
+        mask = trimmed(mask);
+        if (mask.empty())
+            continue;
+        if (mask == "*.*" || mask == "*") {
+            mask.resize(1); // "*"
+            everything = true;
+        }
+        std::string upper = mask;
+        for (char& ch : upper)
+            ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        for (const std::string* m : {&mask, &upper}) {
+            if (m == &upper && upper == mask)
+                break;
+            if (!out.empty())
+                out += ';';
+            out += *m;
+        }
+    }
+    return out;
+}
+} // namespace
+
+// The wildcard string a wx file dialog takes for the program's pattern.
+std::string wx_wildcard(const std::string& pattern)
+{
+    const std::vector<std::string> parts = split(pattern, '|');
+    std::string out;
+    bool everything = false;
+    // Pairs of description and masks; a lone mask describes itself.
+    const std::size_t step = parts.size() == 1 ? 1 : 2;
+    for (std::size_t i = 0; i + step <= parts.size(); i += step) {
+        const std::string description = trimmed(parts[i]);
+        const std::string masks = masks_for_gtk(parts[i + step - 1], everything);
+        if (masks.empty())
+            continue;
+        if (!out.empty())
+            out += '|';
+        out.append(description.empty() ? masks : description).append("|").append(masks);
+    }
+    if (!everything)
+        out.append(out.empty() ? "" : "|").append("All files (*)|*");
+    return out;
+}
+
+namespace {
+MessageAnswer run_message(wxWindow* parent, const DialogRequest& request)
+{
+    long style = wxCENTRE;
+    switch (request.buttons) {
+    case MessageButtons::OK: style |= wxOK; break;
+    case MessageButtons::YES_NO: style |= wxYES_NO; break;
+    case MessageButtons::YES_NO_CANCEL: style |= wxYES_NO | wxCANCEL; break;
+    }
+    switch (request.icon) {
+    case MessageIcon::NONE: style |= wxICON_NONE; break;
+    case MessageIcon::INFORMATION: style |= wxICON_INFORMATION; break;
+    case MessageIcon::WARNING: style |= wxICON_WARNING; break;
+    case MessageIcon::ERROR: style |= wxICON_ERROR; break;
+    }
+    wxMessageDialog dialog(parent, wx_text(request.text), wx_text(request.title), style);
+    switch (dialog.ShowModal()) {
+    case wxID_YES: return MessageAnswer::YES;
+    case wxID_NO: return MessageAnswer::NO;
+    case wxID_OK: return MessageAnswer::OK;
+    default: break;
+    }
+    // Closed without a button: the cautious answer of each kind of box.
+    switch (request.buttons) {
+    case MessageButtons::OK: return MessageAnswer::OK;
+    case MessageButtons::YES_NO: return MessageAnswer::NO;
+    case MessageButtons::YES_NO_CANCEL: return MessageAnswer::CANCEL;
+    }
+    return MessageAnswer::CANCEL;
+}
+
+std::string run_file(wxWindow* parent, const DialogRequest& request)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path start(request.start);
+    std::string folder = request.start, file;
+    if (!request.start.empty() && !fs::is_directory(start, ec)) {
+        folder = start.parent_path().string();
+        file = start.filename().string();
+    }
+    const bool save = request.kind == DialogKind::SAVE_FILE;
+    wxFileDialog dialog(parent, wx_text(request.title), wx_text(folder), wx_text(file),
+                        wx_text(wx_wildcard(request.pattern)),
+                        save ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    dialog.SetFilterIndex(request.pattern_index);
+    return dialog.ShowModal() == wxID_OK ? utf8_text(dialog.GetPath()) : std::string();
+}
+} // namespace
+
+DialogAnswer run_wx_dialog(wxWindow* parent, const DialogRequest& request)
+{
+    DialogAnswer answer;
+    switch (request.kind) {
+    case DialogKind::MESSAGE:
+        answer.button = run_message(parent, request);
+        return answer;
+    case DialogKind::OPEN_FILE:
+    case DialogKind::SAVE_FILE:
+        answer.text = run_file(parent, request);
+        break;
+    case DialogKind::PATH: {
+        wxDirDialog dialog(parent, wx_text(request.title), wx_text(request.start),
+                           wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+        if (dialog.ShowModal() == wxID_OK)
+            answer.text = utf8_text(dialog.GetPath());
+        break;
+    }
+    case DialogKind::TEXT_INPUT: {
+        wxTextEntryDialog dialog(parent, wx_text(request.text), wx_text(request.title),
+                                 wx_text(request.start));
+        if (dialog.ShowModal() == wxID_OK)
+            answer.text = utf8_text(dialog.GetValue());
+        break;
+    }
+    }
+    answer.button = answer.text.empty() ? MessageAnswer::CANCEL : MessageAnswer::OK;
+    return answer;
+}
+
+DialogAnswer WxPresenter::run_dialog(const DialogRequest& request)
+{
+    wxWindow* parent = frame_of(model().active_window());
+    if (parent && !parent->IsShown())
+        parent = nullptr;
+    return run_wx_dialog(parent, request);
+}
+
+// ---- Clipboard ----
+
+void WxPresenter::clipboard_changed(const ClipboardContent& content)
+{
+    wxClipboardLocker lock;
+    if (!lock)
+        return;
+    if (content.has_text)
+        wxTheClipboard->SetData(new wxTextDataObject(wx_text(content.text)));
+    else if (content.has_picture)
+        wxTheClipboard->SetData(new wxBitmapDataObject(wxBitmap(image_from_picture(content.picture))));
+    else
+        wxTheClipboard->Clear();
+}
+
+void WxPresenter::fetch_clipboard(ClipboardContent& content)
+{
+    wxClipboardLocker lock;
+    if (!lock)
+        return;
+    ClipboardContent fresh;
+    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) {
+        wxTextDataObject data;
+        if (wxTheClipboard->GetData(data)) {
+            fresh.text = utf8_text(data.GetText());
+            fresh.has_text = true;
+        }
+    }
+    if (wxTheClipboard->IsSupported(wxDF_BITMAP)) {
+        wxBitmapDataObject data;
+        if (wxTheClipboard->GetData(data) && data.GetBitmap().IsOk()) {
+            fresh.picture = picture_from_image(data.GetBitmap().ConvertToImage());
+            fresh.has_picture = !fresh.picture.empty();
+        }
+    }
+    content = std::move(fresh);
+}
+
+} // namespace ui

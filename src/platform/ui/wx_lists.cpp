@@ -1,0 +1,291 @@
+// The wx presenter's lists: combos, plain and check-box lists, the multi-column list (virtual,
+// reading its rows from the model, so rows and single cells carry their colours), large-icon
+// lists, and the tabs of panels.
+#include "platform/ui/wx_views.h"
+
+#include <wx/notebook.h>
+
+namespace ui {
+
+namespace {
+// The first picture's size sets the size of every item picture of a list.
+std::unique_ptr<wxImageList> images_for(const Control& c, std::map<int, int>& index_of)
+{
+    index_of.clear();
+    std::unique_ptr<wxImageList> images;
+    for (const ListItem& item : c.items) {
+        if (item.picture == NONE || index_of.count(item.picture))
+            continue;
+        Picture picture = model().pictures().get(item.picture);
+        if (picture.empty())
+            continue;
+        if (!images)
+            images = std::make_unique<wxImageList>(picture.width(), picture.height(), false);
+        wxImage image = image_from_picture(picture);
+        if (image.GetWidth() != images->GetSize().x || image.GetHeight() != images->GetSize().y)
+            image.Rescale(images->GetSize().x, images->GetSize().y, wxIMAGE_QUALITY_NEAREST);
+        index_of[item.picture] = images->Add(wxBitmap(image));
+    }
+    return images;
+}
+
+int image_index(const std::map<int, int>& index_of, int picture)
+{
+    auto it = index_of.find(picture);
+    return it == index_of.end() ? -1 : it->second;
+}
+
+wxString first_cell(const ListItem& item)
+{
+    return item.cells.empty() ? wxString() : wx_text(item.cells.front());
+}
+} // namespace
+
+// ---- The multi-column list ----
+
+WxListView::WxListView(wxWindow* parent, const Control& control)
+    : wxListCtrl(parent, wxID_ANY, wxPoint(control.rect.x, control.rect.y),
+                 wxSize(control.rect.width, control.rect.height),
+                 wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxBORDER_THEME),
+      m_number(control.number)
+{
+    if (control.options & OPTION_CHECK_BOXES)
+        EnableCheckBoxes(true);
+    sync_columns(control);
+}
+
+const ListItem* WxListView::row(long item) const
+{
+    const Control* c = model().find_control(m_number);
+    if (!c || item < 0 || item >= long(c->items.size()))
+        return nullptr;
+    return &c->items[std::size_t(item)];
+}
+
+void WxListView::sync_columns(const Control& control)
+{
+    DeleteAllColumns();
+    for (std::size_t i = 0; i < control.columns.size(); ++i)
+        InsertColumn(long(i), wx_text(control.columns[i].title), wxLIST_FORMAT_LEFT,
+                     control.columns[i].width);
+    SetItemCount(long(control.items.size()));
+    Refresh();
+}
+
+void WxListView::sync_pictures(const Control& control)
+{
+    std::unique_ptr<wxImageList> images = images_for(control, m_image_of_picture);
+    AssignImageList(images.release(), wxIMAGE_LIST_SMALL);
+    Refresh();
+}
+
+wxString WxListView::OnGetItemText(long item, long column) const
+{
+    const ListItem* r = row(item);
+    if (!r || column < 0 || column >= long(r->cells.size()))
+        return wxString();
+    return wx_text(r->cells[std::size_t(column)]);
+}
+
+int WxListView::OnGetItemImage(long item) const
+{
+    const ListItem* r = row(item);
+    return r ? image_index(m_image_of_picture, r->picture) : -1;
+}
+
+int WxListView::OnGetItemColumnImage(long item, long column) const
+{
+    return column == 0 ? OnGetItemImage(item) : -1;
+}
+
+wxItemAttr* WxListView::OnGetItemAttr(long item) const
+{
+    const ListItem* r = row(item);
+    if (!r || r->background == NO_COLOUR)
+        return nullptr;
+    m_row_attr.SetBackgroundColour(wx_colour(r->background));
+    return &m_row_attr;
+}
+
+wxItemAttr* WxListView::OnGetItemColumnAttr(long item, long column) const
+{
+    const ListItem* r = row(item);
+    if (!r)
+        return nullptr;
+    if (column >= 0 && column < long(r->cell_backgrounds.size()) &&
+        r->cell_backgrounds[std::size_t(column)] != NO_COLOUR) {
+        m_cell_attr.SetBackgroundColour(wx_colour(r->cell_backgrounds[std::size_t(column)]));
+        return &m_cell_attr;
+    }
+    return OnGetItemAttr(item);
+}
+
+bool WxListView::OnGetItemIsChecked(long item) const
+{
+    const ListItem* r = row(item);
+    return r && r->checked;
+}
+
+// ---- Input on lists ----
+
+void WxPresenter::bind_list(const Control& c, wxWindow* widget)
+{
+    const int n = c.number;
+    auto user = [widget, n](auto act) {
+        return [widget, n, act](auto& event) {
+            event.Skip();
+            WxPresenter* p = wx_presenter();
+            if (p && !p->updating() && p->widget_of(n) == widget)
+                act(model(), event);
+        };
+    };
+    if (c.kind == ControlKind::LIST) {
+        widget->Bind(wxEVT_LISTBOX, user([n](Model& m, wxCommandEvent& e) {
+            m.user_select_row(n, e.GetSelection());
+        }));
+        widget->Bind(wxEVT_LISTBOX_DCLICK, user([n](Model& m, wxCommandEvent&) {
+            m.user_click(n, TYPE_DOUBLE_CLICK);
+        }));
+        widget->Bind(wxEVT_CHECKLISTBOX, user([n, widget](Model& m, wxCommandEvent& e) {
+            const auto index = static_cast<unsigned>(e.GetInt());
+            m.user_check_row(n, int(index), static_cast<wxCheckListBox*>(widget)->IsChecked(index));
+        }));
+        return;
+    }
+    auto* list = static_cast<wxListCtrl*>(widget);
+    list->Bind(wxEVT_LIST_ITEM_SELECTED, user([n](Model& m, wxListEvent& e) {
+        m.user_select_row(n, int(e.GetIndex()));
+    }));
+    // Clicking beside the rows leaves none selected: the program hears a change to -1.
+    list->Bind(wxEVT_LIST_ITEM_DESELECTED, user([n, list](Model&, wxListEvent&) {
+        list->CallAfter([n, list] {
+            WxPresenter* p = wx_presenter();
+            if (p && p->widget_of(n) == list && list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) < 0 &&
+                model().state(n) != NONE)
+                model().user_select_row(n, NONE, false);
+        });
+    }));
+    list->Bind(wxEVT_LIST_ITEM_ACTIVATED, user([n](Model& m, wxListEvent&) {
+        m.user_click(n, TYPE_DOUBLE_CLICK);
+    }));
+    list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, user([n](Model& m, wxListEvent&) {
+        m.user_click(n, TYPE_RIGHT_CLICK);
+    }));
+    list->Bind(wxEVT_LIST_ITEM_CHECKED, user([n](Model& m, wxListEvent& e) {
+        m.user_check_row(n, int(e.GetIndex()), true);
+    }));
+    list->Bind(wxEVT_LIST_ITEM_UNCHECKED, user([n](Model& m, wxListEvent& e) {
+        m.user_check_row(n, int(e.GetIndex()), false);
+    }));
+}
+
+// ---- Items from the model ----
+
+void WxPresenter::items_changed(const Control& control, ItemChange change, int index)
+{
+    auto it = m_controls.find(control.number);
+    if (it == m_controls.end() || !it->second.widget)
+        return;
+    Updating updating(*this);
+    apply_items(control, it->second, change, index);
+    apply_selection(control, it->second);
+}
+
+void WxPresenter::apply_items(const Control& c, ControlView& view, ItemChange change, int index)
+{
+    wxWindow* w = view.widget;
+    if (c.kind == ControlKind::PANEL) {
+        apply_tabs(c, view);
+    } else if (auto* list = dynamic_cast<WxListView*>(w)) {
+        list->SetItemCount(long(c.items.size()));
+        if (change == ItemChange::ALL || change == ItemChange::ADDED)
+            list->sync_pictures(c);
+        list->Refresh();
+    } else if (auto* items = dynamic_cast<wxItemContainer*>(w)) {
+        // Combos and plain lists: small, and rebuilt row by row as the model says.
+        if (change == ItemChange::ADDED && index >= 0 && index <= int(items->GetCount()))
+            items->Insert(first_cell(c.items[std::size_t(index)]), unsigned(index));
+        else if (change == ItemChange::REMOVED && index >= 0 && index < int(items->GetCount()))
+            items->Delete(unsigned(index));
+        else if (change == ItemChange::CHANGED && index >= 0 && index < int(items->GetCount()))
+            items->SetString(unsigned(index), first_cell(c.items[std::size_t(index)]));
+        else {
+            items->Clear();
+            for (const ListItem& item : c.items)
+                items->Append(first_cell(item));
+        }
+        if (auto* checks = dynamic_cast<wxCheckListBox*>(w))
+            for (std::size_t i = 0; i < c.items.size() && i < checks->GetCount(); ++i)
+                checks->Check(unsigned(i), c.items[i].checked);
+    } else if (dynamic_cast<wxListCtrl*>(w)) {
+        apply_pictures(c, view);
+    }
+}
+
+void WxPresenter::apply_selection(const Control& c, ControlView& view)
+{
+    wxWindow* w = view.widget;
+    if (auto* notebook = dynamic_cast<wxNotebook*>(w)) {
+        if (c.state >= 0 && c.state < int(notebook->GetPageCount()))
+            notebook->ChangeSelection(std::size_t(c.state));
+    } else if (auto* list = dynamic_cast<wxListCtrl*>(w)) {
+        const long selected = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        if (selected == c.state)
+            return;
+        if (selected >= 0)
+            list->SetItemState(selected, 0, wxLIST_STATE_SELECTED);
+        if (c.state >= 0 && c.state < list->GetItemCount())
+            list->SetItemState(c.state, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    } else if (auto* choice = dynamic_cast<wxChoice*>(w)) {
+        choice->SetSelection(c.state >= 0 ? c.state : wxNOT_FOUND);
+    } else if (auto* box = dynamic_cast<wxListBox*>(w)) {
+        if (c.state >= 0 && c.state < int(box->GetCount()))
+            box->SetSelection(c.state);
+        else
+            box->SetSelection(wxNOT_FOUND);
+    }
+}
+
+void WxPresenter::apply_tabs(const Control& c, ControlView& view)
+{
+    auto* notebook = static_cast<wxNotebook*>(view.widget);
+    while (view.pages.size() < c.items.size()) {
+        auto* page = new wxPanel(notebook);
+        notebook->AddPage(page, wxString());
+        view.pages.push_back(page);
+    }
+    for (std::size_t i = 0; i < c.items.size(); ++i)
+        notebook->SetPageText(i, first_cell(c.items[i]));
+}
+
+void WxPresenter::apply_pictures(const Control& c, ControlView& view)
+{
+    wxWindow* w = view.widget;
+    if (auto* window = dynamic_cast<WxPictureWindow*>(w)) {
+        window->refresh_pictures(c);
+    } else if (auto* list = dynamic_cast<WxListView*>(w)) {
+        list->sync_pictures(c);
+    } else if (auto* icons = dynamic_cast<wxListCtrl*>(w)) {
+        // Large icons: the list is rebuilt with its pictures (icon lists are short).
+        std::map<int, int> index_of;
+        std::unique_ptr<wxImageList> images = images_for(c, index_of);
+        icons->DeleteAllItems();
+        icons->AssignImageList(images.release(), wxIMAGE_LIST_NORMAL);
+        for (std::size_t i = 0; i < c.items.size(); ++i)
+            icons->InsertItem(long(i), first_cell(c.items[i]),
+                              image_index(index_of, c.items[i].picture));
+        apply_selection(c, view);
+    }
+}
+
+void WxPresenter::ensure_visible(const Control& control, int row)
+{
+    wxWindow* w = widget_of(control.number);
+    if (auto* list = dynamic_cast<wxListCtrl*>(w))
+        list->EnsureVisible(row);
+    else if (auto* box = dynamic_cast<wxListBox*>(w))
+        box->EnsureVisible(row);
+}
+
+} // namespace ui

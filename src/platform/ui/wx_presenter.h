@@ -1,0 +1,29 @@
+// The on-screen presenter (wxWidgets) as the program and the GUI tests start it. This header
+// includes no wx: main.cpp picks the presenter through it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace ui {
+
+// Starts wxWidgets for this process (GTK: opens the display, loads the compact style). Safe to
+// call again. False when no display can be opened; the program can then stay headless.
+bool start_wx();
+
+// Starts wx when needed and installs a WxPresenter into ui::model(). False when no display.
+bool install_wx_presenter();
+
+// Puts the headless presenter back (closing every wx window) and shuts wx down. For the end of
+// the program; after it, start_wx() is not called again in this process.
+void stop_wx();
+
+// Called with a readable line for each wx assertion and each GTK/GLib warning or critical
+// message (they are also printed to stderr; no dialog ever opens). Tests make it fail the test.
+void set_wx_problem_hook(std::function<void(const std::string&)> hook);
+
+// The screen position of a window's client area (control = NONE) or of a control's top-left
+// corner, as laid out on screen now; false when it is not shown. GUI tests aim the mouse with it.
+bool wx_screen_position(int window, int control, int& x, int& y);
+
+} // namespace ui

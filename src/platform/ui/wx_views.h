@@ -1,0 +1,253 @@
+// Inside the wx presenter: the presenter class and the wx windows it makes for the model's
+// windows and controls. Only the wx_*.cpp files include this.
+#pragma once
+
+#include "platform/ui/model.h"
+
+#include <wx/wx.h>
+#include <wx/imaglist.h>
+#include <wx/listctrl.h>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <vector>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace ui {
+
+class WxPresenter;
+
+// The installed WxPresenter, or nullptr (handlers of windows left from an old model find none).
+WxPresenter* wx_presenter();
+
+// wx text from our UTF-8 and back.
+inline wxString wx_text(const std::string& text)
+{
+    return wxString::FromUTF8(text.data(), text.size());
+}
+inline std::string utf8_text(const wxString& text)
+{
+    const wxScopedCharBuffer buffer = text.utf8_str();
+    return std::string(buffer.data(), buffer.length());
+}
+inline wxColour wx_colour(Colour c)
+{
+    return wxColour(red(c), green(c), blue(c));
+}
+
+// A picture turned into a cairo surface (premultiplied ARGB), painted fast on every repaint.
+class WxPixels {
+public:
+    WxPixels() = default;
+    ~WxPixels();
+    WxPixels(const WxPixels&) = delete;
+    WxPixels& operator=(const WxPixels&) = delete;
+
+    // Copies the picture in; an empty picture clears it. `opaque` ignores the alpha.
+    void set(const Picture& picture, bool opaque);
+    bool empty() const { return m_surface == nullptr; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // Paints at (x, y) on the DC, blended by the picture's alpha.
+    void paint(wxDC& dc, int x, int y) const;
+    // Repeats the picture over w x h from the DC's origin.
+    void tile(wxDC& dc, int w, int h) const;
+
+private:
+    cairo_surface_t* m_surface = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+// A window's client area: its controls live in it; it paints the tiled background picture and
+// reports the mouse over the window.
+class WxClientPanel : public wxPanel {
+public:
+    WxClientPanel(wxWindow* parent, int window, const wxPoint& pos, const wxSize& size);
+    int window() const { return m_window; }
+    void set_background(const Picture& picture);
+
+private:
+    void on_paint(wxPaintEvent& event);
+    int m_window;
+    WxPixels m_background;
+};
+
+// Canvases, picture controls and picture buttons: a window that paints a picture of ours.
+class WxPictureWindow : public wxWindow {
+public:
+    WxPictureWindow(wxWindow* parent, const Control& control);
+    int number() const { return m_number; }
+    // Takes the control's picture(s) again (canvas surface or numbered pictures).
+    void refresh_pictures(const Control& control);
+    void set_state(int state) { m_state = state; Refresh(false); }
+    // Canvases made for the keyboard take the focus.
+    bool AcceptsFocus() const override;
+
+private:
+    void bind_canvas_input();
+    void bind_button_input();
+    void on_paint(wxPaintEvent& event);
+    void paint_button(wxDC& dc);
+    void on_mouse(wxMouseEvent& event);
+    void on_key(wxKeyEvent& event);
+
+    int m_number;
+    ControlKind m_kind;
+    int m_state = 0;
+    bool m_pressed = false;   // picture button held down
+    WxPixels m_pixels;
+    WxPixels m_pressed_pixels;
+};
+
+// The multi-column list: virtual, so that rows and single cells take their own colours.
+class WxListView : public wxListCtrl {
+public:
+    WxListView(wxWindow* parent, const Control& control);
+    int number() const { return m_number; }
+    // Rebuilds the columns and the item pictures from the control.
+    void sync_columns(const Control& control);
+    void sync_pictures(const Control& control);
+
+private:
+    wxString OnGetItemText(long item, long column) const override;
+    int OnGetItemColumnImage(long item, long column) const override;
+    int OnGetItemImage(long item) const override;
+    wxItemAttr* OnGetItemAttr(long item) const override;
+    wxItemAttr* OnGetItemColumnAttr(long item, long column) const override;
+    bool OnGetItemIsChecked(long item) const override;
+    const ListItem* row(long item) const;
+
+    int m_number;
+    mutable wxItemAttr m_row_attr;
+    mutable wxItemAttr m_cell_attr;
+    std::map<int, int> m_image_of_picture; // numbered picture -> image list index
+};
+
+struct WindowView {
+    wxTopLevelWindow* frame = nullptr; // nullptr for child windows
+    WxClientPanel* client = nullptr;
+};
+
+struct ControlView {
+    wxWindow* widget = nullptr;
+    std::vector<wxWindow*> pages; // panel tabs
+};
+
+class WxPresenter : public Presenter {
+public:
+    WxPresenter();
+    ~WxPresenter() override;
+
+    void window_created(const Window& window) override;
+    void window_changed(const Window& window, unsigned what) override;
+    void window_destroyed(int window) override;
+    void window_activated(int window) override;
+
+    void control_created(const Control& control) override;
+    void control_changed(const Control& control, unsigned what) override;
+    void items_changed(const Control& control, ItemChange change, int index) override;
+    void control_destroyed(const Control& control) override;
+    void focus_changed(int control) override;
+    void ensure_visible(const Control& control, int row) override;
+
+    void canvas_changed(const Control& control) override;
+    void picture_changed(int picture) override;
+
+    void menu_changed(const Menu& menu) override;
+    void menu_destroyed(int menu) override;
+    void show_popup_menu(const Menu& menu, int window, int x, int y) override;
+
+    DialogAnswer run_dialog(const DialogRequest& request) override;
+
+    void clipboard_changed(const ClipboardContent& content) override;
+    void fetch_clipboard(ClipboardContent& content) override;
+    void cursor_changed(int cursor) override;
+
+    bool pump(int timeout_ms) override;
+    void wake() override;
+
+    // ---- For the handlers of the wx windows ----
+    // True while the presenter itself changes wx controls (their events are not the user's).
+    bool updating() const { return m_updating > 0; }
+    // The wx window of a model window's client area / of a control; nullptr when none.
+    WxClientPanel* client_of(int window) const;
+    wxTopLevelWindow* frame_of(int window) const;
+    wxWindow* widget_of(int control) const;
+    // The model control a wx window stands for, NONE when none.
+    int control_at(const wxWindow* widget) const;
+    // The model window a wx window belongs to, NONE when none.
+    int window_at(const wxWindow* widget) const;
+    // Drops every view of a wx window that wx destroyed itself.
+    void forget(wxWindow* widget);
+    // A menu item chosen on a menu bar (wx id -> the program's item number).
+    void menu_bar_chosen(int window, int wx_id);
+    // The wx cursor for a cursor number (the current frame of animated cursors).
+    wxCursor cursor(int number);
+
+    // While alive, the presenter is changing wx controls itself.
+    class Updating {
+    public:
+        explicit Updating(WxPresenter& p) : m_p(p) { ++m_p.m_updating; }
+        ~Updating() { --m_p.m_updating; }
+        Updating(const Updating&) = delete;
+        Updating& operator=(const Updating&) = delete;
+
+    private:
+        WxPresenter& m_p;
+    };
+
+private:
+
+    void create_frame(const Window& window, WindowView& view);
+    void apply_window(const Window& window, WindowView& view, unsigned what);
+    void apply_shape(const Window& window, WindowView& view);
+    void apply_client_size(const Window& window, WindowView& view);
+    void apply_status_bar(const Window& window, WindowView& view);
+    void apply_menu_bar(const Window& window, WindowView& view);
+    wxWindow* parent_for(const Control& control);
+    wxWindow* make_control(const Control& control, wxWindow* parent);
+    void bind_control(const Control& control, wxWindow* widget);
+    void bind_list(const Control& control, wxWindow* widget);
+    void bind_scroll_bar(const Control& control, wxScrollBar* bar);
+    void bind_focus(const Control& control, wxWindow* widget);
+    void swallow_right_button(wxScrollBar* bar);
+    void apply_attributes(const Control& control, ControlView& view);
+    void apply_selection(const Control& control, ControlView& view);
+    void apply_control(const Control& control, ControlView& view, unsigned what);
+    void apply_value(const Control& control, ControlView& view);
+    void apply_items(const Control& control, ControlView& view, ItemChange change, int index);
+    void apply_tabs(const Control& control, ControlView& view);
+    void apply_pictures(const Control& control, ControlView& view);
+    wxMenu* build_menu(const std::vector<MenuItem>& items);
+    void step_cursors();
+
+    std::map<int, WindowView> m_windows;
+    std::map<int, ControlView> m_controls;
+    int m_updating = 0;
+    int m_last_created = NONE;      // option groups: the control created before
+    std::map<int, int> m_menu_ids;  // wx id -> program item number, for the shown menus
+    int m_next_menu_id = 20000;
+    std::map<int, std::vector<wxCursor>> m_cursor_frames;
+    std::map<int, const void*> m_cursor_source; // pixels the frames were made from
+    int m_cursor_step = 0;
+    wxTimer m_cursor_timer;
+    std::atomic<bool> m_woken{false};
+};
+
+// Keys: the raw key code of a key event turned into the keys the program asks about.
+Key key_from_event(const wxKeyEvent& event);
+// Releases every key (the program's window lost the keyboard).
+void release_all_keys();
+
+// The DialogRequest run with wx dialogs (wx_dialogs.cpp).
+DialogAnswer run_wx_dialog(wxWindow* parent, const DialogRequest& request);
+// The program's file pattern ("Desc|*.a;*.b|...") as a wx wildcard for the file chooser.
+std::string wx_wildcard(const std::string& pattern);
+// A Picture as a wxImage (alpha kept) and back.
+wxImage image_from_picture(const Picture& picture);
+Picture picture_from_image(const wxImage& image);
+
+} // namespace ui

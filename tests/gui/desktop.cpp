@@ -1,0 +1,176 @@
+// Driving the real desktop from a test (see desktop.h).
+#include "gui/desktop.h"
+#include "gui/showcase.h"
+
+#include "platform/ui/model.h"
+#include "platform/ui/wx_presenter.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace desktop {
+
+namespace {
+bool has_tool(const char* name)
+{
+    return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// ZOQ_GUI_TRACE=1 prints every event the tests see, to tell what the desktop did.
+void keep(std::vector<ui::Event>& into, const ui::Event& e)
+{
+    static const bool trace = std::getenv("ZOQ_GUI_TRACE") != nullptr;
+    if (trace)
+        std::fprintf(stderr, "%s\n", showcase::describe(e).c_str());
+    into.push_back(e);
+}
+
+// xdotool's absolute moves warp the pointer, which GTK (XInput2) does not report as motion
+// inside a window; the last step is made a relative move, which arrives as a mouse's would.
+std::string pointer_to(int x, int y)
+{
+    return "xdotool mousemove --sync " + std::to_string(x - 1) + " " + std::to_string(y) +
+           " sleep 0.05 mousemove_relative --sync 1 0";
+}
+
+void collect(std::vector<ui::Event>& into, int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              end - std::chrono::steady_clock::now()).count();
+        if (left <= 0)
+            return;
+        if (auto e = ui::wait_event(int(left)))
+            keep(into, *e);
+    }
+}
+} // namespace
+
+bool available(std::string& why)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        why = "no X display (DISPLAY is not set and scripts/with-display found no Xvfb)";
+        return false;
+    }
+    for (const char* tool : {"xdotool", "wmctrl", "import"})
+        if (!has_tool(tool)) {
+            why = std::string(tool) + " is not installed (scripts/install-deps installs it)";
+            return false;
+        }
+    return true;
+}
+
+Run run(const std::string& command, int settle_ms)
+{
+    Run result;
+    std::atomic<bool> done{false};
+    std::atomic<int> status{-1};
+    std::thread worker([&] {
+        status = std::system(command.c_str());
+        done = true;
+        ui::post_custom_event(ui::EVENT_CUSTOM + 999); // wakes the pump at once
+    });
+    while (!done.load())
+        if (auto e = ui::wait_event(50))
+            keep(result.events, *e);
+    worker.join();
+    collect(result.events, settle_ms);
+    std::erase_if(result.events, [](const ui::Event& e) { return e.kind == ui::EVENT_CUSTOM + 999; });
+    result.ok = status.load() == 0;
+    return result;
+}
+
+std::vector<ui::Event> pump(int ms)
+{
+    std::vector<ui::Event> events;
+    collect(events, ms);
+    return events;
+}
+
+bool point(int window, int control, int dx, int dy, int& x, int& y)
+{
+    if (!ui::wx_screen_position(window, control, x, y))
+        return false;
+    x += dx;
+    y += dy;
+    return true;
+}
+
+std::string click(int window, int control, int dx, int dy, int button)
+{
+    int x = 0, y = 0;
+    if (!point(window, control, dx, dy, x, y))
+        return "false";
+    return pointer_to(x, y) + " sleep 0.05 click " + std::to_string(button);
+}
+
+std::string move(int window, int control, int dx, int dy)
+{
+    int x = 0, y = 0;
+    if (!point(window, control, dx, dy, x, y))
+        return "false";
+    return pointer_to(x, y);
+}
+
+Later::Later(std::string command, int delay_ms)
+    : m_thread([this, command = std::move(command), delay_ms] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+          m_ok = std::system(command.c_str()) == 0;
+      })
+{
+}
+
+Later::~Later()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool Later::ok()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    return m_ok;
+}
+
+bool screenshot(const std::string& path)
+{
+    return std::system(("import -window root '" + path + "'").c_str()) == 0;
+}
+
+ui::Colour pixel(const std::string& png, int x, int y)
+{
+    const std::string command = "convert '" + png + "[1x1+" + std::to_string(x) + "+" +
+                                std::to_string(y) + "]' -depth 8 txt:- 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return ui::NO_COLOUR;
+    std::string out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        out += buffer;
+    ::pclose(pipe);
+    // The first line is a "# ImageMagick pixel enumeration" header.
+    const std::size_t hash = out.find('#', out.find('\n') == std::string::npos ? out.size()
+                                                                              : out.find('\n'));
+    if (hash == std::string::npos || hash + 7 > out.size())
+        return ui::NO_COLOUR;
+    const unsigned long rgb = std::stoul(out.substr(hash + 1, 6), nullptr, 16);
+    return ui::swap_red_blue(ui::Colour(rgb));
+}
+
+std::vector<ui::Event> of(const std::vector<ui::Event>& events, int kind, int control, int type)
+{
+    std::vector<ui::Event> found;
+    for (const ui::Event& e : events)
+        if (e.kind == kind && (control == -1 || e.control == control) &&
+            (type == -1 || e.type == type))
+            found.push_back(e);
+    return found;
+}
+
+} // namespace desktop

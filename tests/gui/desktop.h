@@ -1,0 +1,60 @@
+// Driving the real desktop from a test: xdotool, wmctrl and import run on a helper thread while
+// the test's thread keeps pumping the wx presenter and collects the events the model queued.
+#pragma once
+
+#include "platform/ui/basics.h"
+#include "platform/ui/events.h"
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace desktop {
+
+// True when a display and the tools (xdotool, wmctrl, import) are there; else says why.
+bool available(std::string& why);
+
+struct Run {
+    bool ok = false;                 // the command exited with 0
+    std::vector<ui::Event> events;   // everything queued meanwhile and while settling
+};
+
+// Runs a shell command on a helper thread, pumping ui::wait_event meanwhile, then goes on
+// pumping for `settle_ms`.
+Run run(const std::string& command, int settle_ms = 300);
+// Pumps for `ms`, returning the events.
+std::vector<ui::Event> pump(int ms);
+
+// The screen point (dx, dy) inside a control (or the window's client area for control NONE);
+// false when it is not on screen.
+bool point(int window, int control, int dx, int dy, int& x, int& y);
+// "xdotool mousemove X Y click B" for that point ("false" when it is not on screen).
+std::string click(int window, int control, int dx, int dy, int button = 1);
+std::string move(int window, int control, int dx, int dy);
+
+// A command run after a delay on its own thread, for while the test's thread sits in a modal
+// dialog or menu. The destructor waits for it.
+class Later {
+public:
+    Later(std::string command, int delay_ms);
+    ~Later();
+    Later(const Later&) = delete;
+    Later& operator=(const Later&) = delete;
+    bool ok();
+
+private:
+    std::thread m_thread;
+    bool m_ok = false;
+};
+
+// Saves a picture of the whole screen as PNG; false on failure.
+bool screenshot(const std::string& path);
+
+// The colour (0x00BBGGRR) of one pixel of a PNG file; 0xFFFFFFFF when it cannot be read.
+ui::Colour pixel(const std::string& png, int x, int y);
+
+// The events of `kind` (and control, and type when not -1) among `events`.
+std::vector<ui::Event> of(const std::vector<ui::Event>& events, int kind, int control = -1,
+                          int type = -1);
+
+} // namespace desktop

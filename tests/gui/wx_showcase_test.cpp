@@ -1,0 +1,337 @@
+// The wx presenter on a real X display: the showcase window driven with xdotool as a user
+// would, checking the events and states the model receives.
+#include "gui/desktop.h"
+#include "gui/showcase.h"
+#include "support/ui_fixture.h"
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+#include "platform/ui/wx_presenter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+using desktop::click;
+using desktop::move;
+using desktop::of;
+namespace sc = showcase;
+
+namespace {
+
+class Showcase : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string why;
+        if (!desktop::available(why))
+            GTEST_SKIP() << "desktop tests skipped: " << why;
+        ::setenv("GSETTINGS_BACKEND", "memory", 1); // file choosers keep no settings here
+        if (!ui::start_wx())
+            GTEST_SKIP() << "desktop tests skipped: wx could not open the display";
+        testenv::reset_ui();
+        ASSERT_TRUE(ui::install_wx_presenter());
+        ui::set_wx_problem_hook([this](const std::string& line) { m_problems.push_back(line); });
+        sc::build();
+        int x = 0, y = 0;
+        for (int i = 0; i < 60 && !ui::wx_screen_position(sc::WINDOW, ui::NONE, x, y); ++i)
+            desktop::pump(50);
+        desktop::pump(500);
+        ASSERT_TRUE(ui::wx_screen_position(sc::WINDOW, ui::NONE, x, y)) << "window not shown";
+    }
+
+    void TearDown() override
+    {
+        ui::set_wx_problem_hook(nullptr);
+        std::string all;
+        for (const auto& line : m_problems)
+            all += line + "\n";
+        EXPECT_TRUE(m_problems.empty()) << all;
+        testenv::reset_ui();
+    }
+
+    static std::string then(const std::vector<std::string>& commands)
+    {
+        std::string out;
+        for (const auto& c : commands)
+            out += (out.empty() ? "" : " && ") + c;
+        return out;
+    }
+
+    ui::Model& m() { return ui::model(); }
+    std::vector<std::string> m_problems;
+};
+
+constexpr int W = sc::WINDOW;
+
+TEST_F(Showcase, ButtonsChecksAndOptionsTakeClicks)
+{
+    const auto r = desktop::run(then({click(W, sc::BUTTON, 40, 10), click(W, sc::CHECK, 8, 10),
+                                      click(W, sc::OPTION_B, 8, 10), click(W, sc::TOGGLE, 40, 10),
+                                      click(W, sc::PICTURE_BUTTON, 12, 10),
+                                      click(W, sc::INSIDE, 30, 10), click(W, sc::LINK, 20, 8)}));
+    ASSERT_TRUE(r.ok);
+    for (int control : {sc::BUTTON, sc::CHECK, sc::OPTION_B, sc::TOGGLE, sc::PICTURE_BUTTON,
+                        sc::INSIDE, sc::LINK})
+        EXPECT_EQ(of(r.events, ui::EVENT_CONTROL, control, ui::TYPE_LEFT_CLICK).size(), 1u)
+            << "control " << control;
+    EXPECT_EQ(m().state(sc::CHECK), 1);
+    EXPECT_EQ(m().state(sc::OPTION_A), 0);
+    EXPECT_EQ(m().state(sc::OPTION_B), 1);
+    EXPECT_EQ(m().state(sc::TOGGLE), 1);
+    EXPECT_TRUE(of(r.events, ui::EVENT_CONTROL, sc::BUTTON, ui::TYPE_CHANGE).empty());
+}
+
+TEST_F(Showcase, TypedTextIsKeptAsTheFieldsSay)
+{
+    const auto r = desktop::run(then({click(W, sc::FIELD, 20, 10),
+                                      "xdotool type --delay 40 'Hello'",
+                                      click(W, sc::DIGITS, 20, 10),
+                                      "xdotool type --delay 40 'a1b2'",
+                                      click(W, sc::UPPER, 20, 10),
+                                      "xdotool type --delay 40 'abcdefghijklm'",
+                                      click(W, sc::READ_ONLY, 20, 10),
+                                      "xdotool type --delay 40 'zz'"}));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(m().text(sc::FIELD), "Hello");
+    EXPECT_EQ(m().text(sc::DIGITS), "12");
+    EXPECT_EQ(m().text(sc::UPPER), "ABCDEFGHIJ");
+    EXPECT_EQ(m().text(sc::READ_ONLY), "Read only");
+    EXPECT_EQ(of(r.events, ui::EVENT_CONTROL, sc::FIELD, ui::TYPE_CHANGE).size(), 5u);
+    EXPECT_FALSE(of(r.events, ui::EVENT_CONTROL, sc::FIELD, ui::TYPE_FOCUS).empty());
+    EXPECT_FALSE(of(r.events, ui::EVENT_CONTROL, sc::FIELD, ui::TYPE_LOST_FOCUS).empty());
+
+    // Text set by the program shows and raises nothing.
+    m().set_text(sc::FIELD, "From the program");
+    const auto quiet = desktop::pump(200);
+    EXPECT_TRUE(of(quiet, ui::EVENT_CONTROL, sc::FIELD).empty());
+    EXPECT_EQ(m().text(sc::FIELD), "From the program");
+}
+
+TEST_F(Showcase, ListsReportRowsAndDoubleClicks)
+{
+    auto r = desktop::run(then({click(W, sc::LIST, 30, 8), "xdotool key Down"}));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(m().state(sc::LIST), 1);
+    EXPECT_FALSE(of(r.events, ui::EVENT_CONTROL, sc::LIST, ui::TYPE_CHANGE).empty());
+    EXPECT_FALSE(of(r.events, ui::EVENT_CONTROL, sc::LIST, ui::TYPE_LEFT_CLICK).empty());
+
+    r = desktop::run(click(W, sc::LIST_VIEW, 40, 45));
+    ASSERT_TRUE(r.ok);
+    const int row = m().state(sc::LIST_VIEW);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(m().text(sc::LIST_VIEW), "Row " + std::to_string(row));
+    r = desktop::run("xdotool key Down");
+    EXPECT_EQ(m().state(sc::LIST_VIEW), row + 1);
+    r = desktop::run(click(W, sc::LIST_VIEW, 40, 45) + " click 1");
+    EXPECT_EQ(of(r.events, ui::EVENT_CONTROL, sc::LIST_VIEW, ui::TYPE_DOUBLE_CLICK).size(), 1u);
+
+    // The program's selection shows without events.
+    m().set_state(sc::LIST_VIEW, 5);
+    m().ensure_visible(sc::LIST_VIEW, 7);
+    EXPECT_TRUE(of(desktop::pump(200), ui::EVENT_CONTROL, sc::LIST_VIEW).empty());
+}
+
+TEST_F(Showcase, RangesFollowScrollBarsSpinsAndTracks)
+{
+    // A click in the trough moves the bar: the live callback and the change both hear it.
+    auto r = desktop::run(click(W, sc::SCROLL, 120, 8));
+    ASSERT_TRUE(r.ok);
+    EXPECT_GT(m().state(sc::SCROLL), 0);
+    EXPECT_LE(m().state(sc::SCROLL), 91);
+    EXPECT_EQ(sc::last_scroll(), m().state(sc::SCROLL));
+    EXPECT_EQ(of(r.events, ui::EVENT_CONTROL, sc::SCROLL, ui::TYPE_CHANGE).size(), 1u);
+    // The scroll bar's right button does nothing and opens no menu.
+    const int before = m().state(sc::SCROLL);
+    r = desktop::run(click(W, sc::SCROLL, 60, 8, 3));
+    EXPECT_EQ(m().state(sc::SCROLL), before);
+    EXPECT_TRUE(of(r.events, ui::EVENT_CONTEXT_MENU).empty());
+
+    r = desktop::run(click(W, sc::SPIN, 72, 10));
+    EXPECT_EQ(m().state(sc::SPIN), 1);
+    EXPECT_FALSE(of(r.events, ui::EVENT_CONTROL, sc::SPIN, ui::TYPE_CHANGE).empty());
+
+    r = desktop::run(then({click(W, sc::TRACK, 75, 10), "xdotool key End"}));
+    EXPECT_EQ(m().state(sc::TRACK), 10);
+    EXPECT_FALSE(of(r.events, ui::EVENT_CONTROL, sc::TRACK, ui::TYPE_CHANGE).empty());
+
+    // The program's values show without events.
+    m().set_state(sc::PROGRESS, 90);
+    m().set_state(sc::SPIN, 42);
+    m().set_range(sc::VSCROLL, 0, 500);
+    m().set_state(sc::VSCROLL, 250);
+    EXPECT_TRUE(of(desktop::pump(200), ui::EVENT_CONTROL).empty());
+}
+
+TEST_F(Showcase, CanvasHearsMouseWheelAndKeys)
+{
+    // GTK merges the moves of one frame: each move waits for the next one.
+    auto r = desktop::run(then({move(W, sc::CANVAS, 20, 30), "sleep 0.2",
+                                move(W, sc::CANVAS, 25, 35), "sleep 0.2",
+                                click(W, sc::CANVAS, 40, 50), "xdotool click 4"}));
+    ASSERT_TRUE(r.ok);
+    bool moved = false;
+    for (const auto& e : of(r.events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_MOUSE_MOVE))
+        moved = moved || (e.x == 25 && e.y == 35);
+    EXPECT_TRUE(moved);
+    const auto down = of(r.events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_LEFT_DOWN);
+    ASSERT_EQ(down.size(), 1u);
+    EXPECT_EQ(down[0].x, 40);
+    EXPECT_EQ(down[0].y, 50);
+    EXPECT_EQ(of(r.events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_LEFT_UP).size(), 1u);
+    EXPECT_EQ(of(r.events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_LEFT_CLICK).size(), 1u);
+    const auto wheel = of(r.events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_WHEEL);
+    ASSERT_EQ(wheel.size(), 1u);
+    EXPECT_EQ(wheel[0].wheel, 1);
+    EXPECT_EQ(wheel[0].x, 40);
+    const auto window_wheel = of(r.events, ui::EVENT_MOUSE_WHEEL);
+    ASSERT_EQ(window_wheel.size(), 1u);
+    EXPECT_EQ(window_wheel[0].x, 540);
+    EXPECT_EQ(window_wheel[0].y, 60);
+    bool window_moved = false;
+    for (const auto& e : of(r.events, ui::EVENT_MOUSE_MOVE))
+        window_moved = window_moved || (e.window == W && e.x == 525 && e.y == 45);
+    EXPECT_TRUE(window_moved);
+    EXPECT_EQ(m().focused_control(), sc::CANVAS);
+
+    // Left and right Ctrl are told apart. (xdotool presses left Ctrl too before a right one.)
+    r = desktop::run("xdotool keydown Control_L");
+    EXPECT_TRUE(ui::key_down(ui::Key::LEFT_CTRL));
+    EXPECT_FALSE(ui::key_down(ui::Key::RIGHT_CTRL));
+    r = desktop::run("xdotool keyup Control_L");
+    EXPECT_FALSE(ui::key_down(ui::Key::LEFT_CTRL));
+    r = desktop::run("xdotool keydown Control_R");
+    EXPECT_TRUE(ui::key_down(ui::Key::RIGHT_CTRL));
+    bool right_down = false;
+    for (const auto& e : of(r.events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_KEY_DOWN))
+        right_down = right_down || e.key == ui::Key::RIGHT_CTRL;
+    EXPECT_TRUE(right_down);
+    r = desktop::run("xdotool keyup Control_R");
+    EXPECT_FALSE(ui::key_down(ui::Key::RIGHT_CTRL));
+    r = desktop::run("xdotool key q");
+    const auto typed = of(r.events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_CHARACTER);
+    ASSERT_EQ(typed.size(), 1u);
+    EXPECT_EQ(typed[0].character, U'q');
+}
+
+TEST_F(Showcase, ContextMenuPopupAndMenuBar)
+{
+    auto r = desktop::run(click(W, ui::NONE, 700, 450, 3));
+    ASSERT_TRUE(r.ok);
+    const auto context = of(r.events, ui::EVENT_CONTEXT_MENU);
+    ASSERT_EQ(context.size(), 1u);
+    EXPECT_EQ(context[0].x, 700);
+    EXPECT_EQ(context[0].y, 450);
+
+    {
+        desktop::Later keys("xdotool key Down key Down key Return", 700);
+        EXPECT_TRUE(m().menus().show_popup_menu(sc::POPUP, W));
+        EXPECT_TRUE(keys.ok());
+    }
+    auto menu = of(desktop::pump(300), ui::EVENT_MENU);
+    ASSERT_EQ(menu.size(), 1u);
+    EXPECT_EQ(menu[0].menu_item, sc::POPUP_SECOND);
+
+    r = desktop::run(then({click(W, ui::NONE, 15, -10), "sleep 0.4", "xdotool key Down Return"}));
+    menu = of(r.events, ui::EVENT_MENU);
+    ASSERT_EQ(menu.size(), 1u);
+    EXPECT_EQ(menu[0].menu_item, sc::MENU_OPEN);
+}
+
+TEST_F(Showcase, DialogsAnswerAsTheUserChose)
+{
+    {
+        desktop::Later keys("xdotool key Return", 800);
+        EXPECT_EQ(ui::message_box("Title", "Text", ui::MessageButtons::OK,
+                                  ui::MessageIcon::INFORMATION),
+                  ui::MessageAnswer::OK);
+    }
+    {
+        desktop::Later keys("xdotool key Escape", 800);
+        EXPECT_EQ(ui::message_box("Аttention | Внимание", "Sure?", ui::MessageButtons::YES_NO,
+                                  ui::MessageIcon::WARNING),
+                  ui::MessageAnswer::NO);
+    }
+    {
+        desktop::Later keys("xdotool type --delay 40 typed && xdotool key Return", 800);
+        EXPECT_EQ(ui::input_requester("Input", "Name:", ""), "typed");
+    }
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("zoq-gui-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "pic.PNG") << "x";
+    {
+        const std::string path = (dir / "pic.PNG").string();
+        desktop::Later keys("xdotool type --delay 30 '" + path + "' && sleep 0.5 && " +
+                                "xdotool key Return",
+                            1200);
+        EXPECT_EQ(ui::open_file_requester("Open", dir.string(), "png file | *.png"), path);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(Showcase, ClipboardGoesThroughTheDesktop)
+{
+    m().clipboard().set_text("Имя\tSize\r\nRow\t64");
+    EXPECT_EQ(m().clipboard().text(), "Имя\tSize\r\nRow\t64");
+    ui::Picture picture(5, 3, 24, ui::rgba(10, 20, 30, 255));
+    picture.set_pixel(4, 2, ui::rgba(250, 128, 0, 255));
+    m().clipboard().set_picture(picture);
+    const ui::Picture back = m().clipboard().picture();
+    ASSERT_EQ(back.width(), 5);
+    ASSERT_EQ(back.height(), 3);
+    EXPECT_EQ(back.pixel(0, 0), ui::rgba(10, 20, 30, 255));
+    EXPECT_EQ(back.pixel(4, 2), ui::rgba(250, 128, 0, 255));
+    EXPECT_EQ(m().clipboard().text(), "");
+}
+
+TEST_F(Showcase, WorkerFramesAndPostsReachTheScreen)
+{
+    const ui::Colour last = ui::rgb(10, 200, 30);
+    std::thread worker([&] {
+        for (int frame = 0; frame < 120; ++frame) {
+            const ui::Colour c = frame == 119 ? last : ui::rgb(frame * 2, 0, 255 - frame * 2);
+            ui::model().set_canvas_picture(sc::CANVAS, ui::Picture(260, 180, 24, c | 0xFF000000u));
+            std::this_thread::sleep_for(std::chrono::milliseconds(8));
+        }
+        ui::post_custom_event(ui::EVENT_CUSTOM + 1, W);
+    });
+    bool posted = false;
+    for (int i = 0; i < 200 && !posted; ++i)
+        if (auto e = ui::wait_event(50))
+            posted = e->kind == ui::EVENT_CUSTOM + 1 && e->window == W;
+    worker.join();
+    EXPECT_TRUE(posted);
+    desktop::pump(300);
+
+    const std::string shot = std::string(ZOQ_ARTEFACTS) + "/canvas_frames.png";
+    std::filesystem::create_directories(ZOQ_ARTEFACTS);
+    ASSERT_TRUE(desktop::screenshot(shot));
+    int x = 0, y = 0;
+    ASSERT_TRUE(desktop::point(W, sc::CANVAS, 130, 90, x, y));
+    EXPECT_EQ(desktop::pixel(shot, x, y), last);
+}
+
+TEST_F(Showcase, ScreenshotThenTheWindowManagerClosesIt)
+{
+    // Kept for a person to look at: every control at its place.
+    std::filesystem::create_directories(ZOQ_ARTEFACTS);
+    desktop::pump(300);
+    EXPECT_TRUE(desktop::screenshot(std::string(ZOQ_ARTEFACTS) + "/ui_showcase.png"));
+
+    const auto r = desktop::run(std::string("wmctrl -c '") + sc::TITLE + "'");
+    ASSERT_TRUE(r.ok);
+    const auto close = of(r.events, ui::EVENT_CLOSE_WINDOW);
+    ASSERT_EQ(close.size(), 1u);
+    EXPECT_EQ(close[0].window, W);
+    // The program decides: the window stays until it closes it.
+    EXPECT_TRUE(m().window_exists(W));
+    m().close_window(W);
+    desktop::pump(200);
+    int x = 0, y = 0;
+    EXPECT_FALSE(ui::wx_screen_position(W, ui::NONE, x, y));
+}
+
+} // namespace
