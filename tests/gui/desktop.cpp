@@ -120,21 +120,46 @@ Later::Later(std::string command, int delay_ms)
     : m_thread([this, command = std::move(command), delay_ms] {
           std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
           m_ok = std::system(command.c_str()) == 0;
+          for (int tries = 0; tries < 10; ++tries) {
+              std::this_thread::sleep_for(std::chrono::seconds(2));
+              if (m_back.load())
+                  return;
+              std::system("xdotool key Escape");
+          }
       })
 {
 }
 
 Later::~Later()
 {
+    m_back = true;
     if (m_thread.joinable())
         m_thread.join();
 }
 
 bool Later::ok()
 {
+    m_back = true;
     if (m_thread.joinable())
         m_thread.join();
     return m_ok;
+}
+
+bool wait_until_placed(int window)
+{
+    int last_x = -1, last_y = -1, still = 0;
+    for (int i = 0; i < 100 && still < 4; ++i) {
+        pump(100);
+        int x = 0, y = 0;
+        if (!ui::wx_screen_position(window, ui::NONE, x, y)) {
+            still = 0;
+            continue;
+        }
+        still = x == last_x && y == last_y ? still + 1 : 0;
+        last_x = x;
+        last_y = y;
+    }
+    return still >= 4;
 }
 
 bool screenshot(const std::string& path)
@@ -161,6 +186,25 @@ ui::Colour pixel(const std::string& png, int x, int y)
         return ui::NO_COLOUR;
     const unsigned long rgb = std::stoul(out.substr(hash + 1, 6), nullptr, 16);
     return ui::swap_red_blue(ui::Colour(rgb));
+}
+
+int count_colour(const std::string& png, int x, int y, int w, int h, ui::Colour colour)
+{
+    char wanted[32];
+    std::snprintf(wanted, sizeof wanted, "rgb(%d,%d,%d)", ui::red(colour), ui::green(colour),
+                  ui::blue(colour));
+    const std::string command = "convert '" + png + "' -crop " + std::to_string(w) + "x" +
+                                std::to_string(h) + "+" + std::to_string(x) + "+" +
+                                std::to_string(y) + " +repage -fill black +opaque '" + wanted +
+                                "' -fill white -opaque '" + wanted +
+                                "' -format '%[fx:round(mean*w*h)]' info: 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    char buffer[64] = {};
+    const bool read = std::fgets(buffer, sizeof buffer, pipe) != nullptr;
+    ::pclose(pipe);
+    return read ? std::atoi(buffer) : -1;
 }
 
 std::vector<ui::Event> of(const std::vector<ui::Event>& events, int kind, int control, int type)

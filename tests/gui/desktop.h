@@ -5,6 +5,7 @@
 #include "platform/ui/basics.h"
 #include "platform/ui/events.h"
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,7 +34,9 @@ std::string click(int window, int control, int dx, int dy, int button = 1);
 std::string move(int window, int control, int dx, int dy);
 
 // A command run after a delay on its own thread, for while the test's thread sits in a modal
-// dialog or menu. The destructor waits for it.
+// dialog or menu. Should the dialog still be open two seconds later (the keys missed it),
+// Escape is pressed every two seconds, so a failing test ends instead of hanging. ok() and the
+// destructor say the test's thread is back and wait for the thread.
 class Later {
 public:
     Later(std::string command, int delay_ms);
@@ -43,6 +46,7 @@ public:
     bool ok();
 
 private:
+    std::atomic<bool> m_back{false};
     std::thread m_thread;
     bool m_ok = false;
 };
@@ -52,6 +56,13 @@ bool screenshot(const std::string& path);
 
 // The colour (0x00BBGGRR) of one pixel of a PNG file; 0xFFFFFFFF when it cannot be read.
 ui::Colour pixel(const std::string& png, int x, int y);
+
+// Waits (pumping) until the window is on screen and has stopped moving (the window manager
+// places it); false when it never settles.
+bool wait_until_placed(int window);
+
+// How many pixels of exactly `colour` a rectangle of a PNG file holds; -1 when unreadable.
+int count_colour(const std::string& png, int x, int y, int w, int h, ui::Colour colour);
 
 // The events of `kind` (and control, and type when not -1) among `events`.
 std::vector<ui::Event> of(const std::vector<ui::Event>& events, int kind, int control = -1,

@@ -35,11 +35,8 @@ protected:
         ASSERT_TRUE(ui::install_wx_presenter());
         ui::set_wx_problem_hook([this](const std::string& line) { m_problems.push_back(line); });
         sc::build();
-        int x = 0, y = 0;
-        for (int i = 0; i < 60 && !ui::wx_screen_position(sc::WINDOW, ui::NONE, x, y); ++i)
-            desktop::pump(50);
-        desktop::pump(500);
-        ASSERT_TRUE(ui::wx_screen_position(sc::WINDOW, ui::NONE, x, y)) << "window not shown";
+        ASSERT_TRUE(desktop::wait_until_placed(sc::WINDOW)) << "the window was not shown";
+        std::system("xdotool mousemove 0 0");
     }
 
     void TearDown() override
@@ -319,7 +316,13 @@ TEST_F(Showcase, ScreenshotThenTheWindowManagerClosesIt)
     // Kept for a person to look at: every control at its place.
     std::filesystem::create_directories(ZOQ_ARTEFACTS);
     desktop::pump(300);
-    EXPECT_TRUE(desktop::screenshot(std::string(ZOQ_ARTEFACTS) + "/ui_showcase.png"));
+    const std::string shot = std::string(ZOQ_ARTEFACTS) + "/ui_showcase.png";
+    ASSERT_TRUE(desktop::screenshot(shot));
+    // The list's coloured row and coloured cell show.
+    int x = 0, y = 0;
+    ASSERT_TRUE(desktop::point(W, sc::LIST_VIEW, 0, 0, x, y));
+    EXPECT_GT(desktop::count_colour(shot, x, y, 300, 130, ui::rgb(255, 220, 220)), 500);
+    EXPECT_GT(desktop::count_colour(shot, x, y, 300, 130, ui::rgb(180, 230, 255)), 500);
 
     const auto r = desktop::run(std::string("wmctrl -c '") + sc::TITLE + "'");
     ASSERT_TRUE(r.ok);
@@ -330,7 +333,6 @@ TEST_F(Showcase, ScreenshotThenTheWindowManagerClosesIt)
     EXPECT_TRUE(m().window_exists(W));
     m().close_window(W);
     desktop::pump(200);
-    int x = 0, y = 0;
     EXPECT_FALSE(ui::wx_screen_position(W, ui::NONE, x, y));
 }
 

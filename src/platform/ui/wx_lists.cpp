@@ -1,9 +1,11 @@
 // The wx presenter's lists: combos, plain and check-box lists, the multi-column list (virtual,
-// reading its rows from the model, so rows and single cells carry their colours), large-icon
-// lists, and the tabs of panels.
+// reading its rows from the model; row colours through its attributes, cell colours painted
+// by us), large-icon lists, and the tabs of panels.
 #include "platform/ui/wx_views.h"
 
 #include <wx/notebook.h>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -52,6 +54,47 @@ WxListView::WxListView(wxWindow* parent, const Control& control)
     if (control.options & OPTION_CHECK_BOXES)
         EnableCheckBoxes(true);
     sync_columns(control);
+    // The generic list colours whole rows only: rows with coloured cells get their backgrounds
+    // painted here first, on the window that holds the rows (the taller of header and rows).
+    wxWindow* rows = nullptr;
+    for (wxWindow* child : GetChildren())
+        if (!rows || child->GetSize().y > rows->GetSize().y)
+            rows = child;
+    if (rows)
+        rows->Bind(wxEVT_PAINT, [this, rows](wxPaintEvent& event) {
+            paint_cells(rows);
+            event.Skip();
+        });
+}
+
+void WxListView::paint_cells(wxWindow* rows)
+{
+    const Control* c = model().find_control(m_number);
+    if (!c || c->columns.empty())
+        return;
+    wxPaintDC dc(rows);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    const long top = GetTopItem();
+    const long end = std::min<long>(long(c->items.size()), top + GetCountPerPage() + 2);
+    for (long item = std::max(top, 0L); item < end; ++item) {
+        const ListItem& r = c->items[std::size_t(item)];
+        if (r.cell_backgrounds.empty())
+            continue;
+        for (long column = 0; column < long(c->columns.size()); ++column) {
+            Colour colour = column < long(r.cell_backgrounds.size())
+                                ? r.cell_backgrounds[std::size_t(column)]
+                                : NO_COLOUR;
+            if (colour == NO_COLOUR)
+                colour = r.background;
+            wxRect cell;
+            if (colour == NO_COLOUR || !GetSubItemRect(item, column, cell))
+                continue;
+            // The rectangle is in the list's coordinates, the header above the rows included.
+            cell.Offset(-rows->GetPosition());
+            dc.SetBrush(wxBrush(wx_colour(colour)));
+            dc.DrawRectangle(cell);
+        }
+    }
 }
 
 const ListItem* WxListView::row(long item) const
@@ -100,24 +143,12 @@ int WxListView::OnGetItemColumnImage(long item, long column) const
 
 wxItemAttr* WxListView::OnGetItemAttr(long item) const
 {
+    // Rows with coloured cells are painted by paint_cells (a row colour would cover them).
     const ListItem* r = row(item);
-    if (!r || r->background == NO_COLOUR)
+    if (!r || r->background == NO_COLOUR || !r->cell_backgrounds.empty())
         return nullptr;
     m_row_attr.SetBackgroundColour(wx_colour(r->background));
     return &m_row_attr;
-}
-
-wxItemAttr* WxListView::OnGetItemColumnAttr(long item, long column) const
-{
-    const ListItem* r = row(item);
-    if (!r)
-        return nullptr;
-    if (column >= 0 && column < long(r->cell_backgrounds.size()) &&
-        r->cell_backgrounds[std::size_t(column)] != NO_COLOUR) {
-        m_cell_attr.SetBackgroundColour(wx_colour(r->cell_backgrounds[std::size_t(column)]));
-        return &m_cell_attr;
-    }
-    return OnGetItemAttr(item);
 }
 
 bool WxListView::OnGetItemIsChecked(long item) const

@@ -102,7 +102,7 @@ private:
     WxPixels m_pressed_pixels;
 };
 
-// The multi-column list: virtual, so that rows and single cells take their own colours.
+// The multi-column list: virtual (rows read from the model), with row and cell colours.
 class WxListView : public wxListCtrl {
 public:
     WxListView(wxWindow* parent, const Control& control);
@@ -116,13 +116,12 @@ private:
     int OnGetItemColumnImage(long item, long column) const override;
     int OnGetItemImage(long item) const override;
     wxItemAttr* OnGetItemAttr(long item) const override;
-    wxItemAttr* OnGetItemColumnAttr(long item, long column) const override;
     bool OnGetItemIsChecked(long item) const override;
     const ListItem* row(long item) const;
+    void paint_cells(wxWindow* rows);
 
     int m_number;
     mutable wxItemAttr m_row_attr;
-    mutable wxItemAttr m_cell_attr;
     std::map<int, int> m_image_of_picture; // numbered picture -> image list index
 };
 
