@@ -13,6 +13,7 @@ tree has one writer function below; add new files as new writers called from mai
 import os
 import sys
 
+import make_sample_graphics
 import make_sample_maps
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -902,6 +903,9 @@ def main():
     make_sample_maps.main_into(output)
     write_dialogs(output)
     write_passwords(output)
+    make_sample_graphics.write_graphics(output, UNITS, BUILDINGS,
+                                        [stats["sprite"] for stats in UNIT_STATS],
+                                        UNIT_SPRITE_FIRST, UNIT_SPRITE_STRIDE)
     print("sample tree written to " + output)
 
 

@@ -1,0 +1,92 @@
+// Block animations.
+#include "objgfx/animations.h"
+
+#include "buildtree/asm_text.h"
+#include "objgfx/state.h"
+#include "objgfx/tree_lines.h"
+#include "platform/audio/sounds.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+
+namespace objgfx {
+
+namespace {
+
+constexpr int REFUSAL_SOUND = 256;
+
+int footprint_of(const std::string& name, std::span<const BuildingAnimationRef> buildings)
+{
+    for (const BuildingAnimationRef& building : buildings) {
+        if (building.animation_label == name) {
+            return building.footprint;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+void load_anims()
+{
+    State& s = state();
+    std::vector<std::string> lines;
+    if (!read_tree_lines("gfx\\blk_anims.asm", lines)) {
+        // The file's real name, where the old box named a file that does not exist.
+        ui::message_box("error", "gfx\\blk_anims.asm");
+        return;
+    }
+    s.block_animations.assign(1, BlockAnimation{});
+    std::size_t current = 0;
+    bool warned = false;
+    for (const std::string& line : lines) {
+        const std::string code = cut_at(line, ";");
+        if (code.empty()) {
+            continue;
+        }
+        if (code.find(':') != std::string::npos) {
+            s.block_animations.push_back({cut_at(code, ":"), std::vector<AnimationFrame>(1)});
+            current = s.block_animations.size() - 1;
+        }
+        const std::string frame = buildtree::trim(remove_chars(after_first(code, "dc.w"), "\t"));
+        if (frame.empty()) {
+            continue;
+        }
+        const std::vector<std::string> fields = split_commas(frame);
+        if (fields.size() > 2 && !warned) {
+            warned = true;
+            audio::play_sound(REFUSAL_SOUND);
+            ui::message_box("Error | Ошибка",
+                            "One string for anims.asm can have two values - metatile and timer\n\n"
+                            "В файле anims.asm в одной строчке может быть только два значения: "
+                            "метатайл и его таймер.\n\n" +
+                                frame);
+        }
+        AnimationFrame f;
+        f.metatile = static_cast<std::uint16_t>(buildtree::read_number(fields[0]));
+        f.timer = static_cast<std::uint16_t>(
+            fields.size() > 1 ? buildtree::read_number(fields[1]) : 0);
+        s.block_animations[current].frames.push_back(f);
+    }
+}
+
+void fill_animation_list(std::span<const BuildingAnimationRef> buildings)
+{
+    ui::Model& model = ui::model();
+    model.clear_items(ANIMATION_LIST);
+    const auto& animations = state().block_animations;
+    for (std::size_t r = 1; r < animations.size(); ++r) {
+        const BlockAnimation& animation = animations[r];
+        for (std::size_t f = 1; f < animation.frames.size(); ++f) {
+            const AnimationFrame& frame = animation.frames[f];
+            const std::string head =
+                f == 1 ? animation.name + "\n" +
+                             std::to_string(footprint_of(animation.name, buildings))
+                       : "\n";
+            model.add_item(ANIMATION_LIST, -1,
+                           head + "\n" + std::to_string(std::int16_t(frame.metatile)) + "\n" +
+                               std::to_string(std::int16_t(frame.timer)));
+        }
+    }
+}
+
+} // namespace objgfx

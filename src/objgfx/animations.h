@@ -1,0 +1,30 @@
+// Block animations of gfx\blk_anims.asm: labelled lists of (metatile, timer) frames, and their
+// rows in the item browser.
+//
+// As read: text from ";" on is a comment; a line holding ":" starts an animation named by the
+// text before it; a line holding "dc.w" adds one frame "metatile, timer" to the current animation
+// (the same line may do both).
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace objgfx {
+
+constexpr int ANIMATION_LIST = 126;
+
+// What the animation list needs of a building record: the label of its animation and its
+// footprint code (0 1x1, 1 2x2, 2 3x2, 3 3x3).
+struct BuildingAnimationRef {
+    std::string animation_label;
+    int footprint = 0;
+};
+
+// Replaces the block animations by the file's; a missing file shows "error" and keeps them.
+void load_anims();
+
+// Fills list 126 with one row per frame ("id", "sz", "mttl", "time"); `buildings` in record
+// order from record 1 give the "sz" column (-1 when no building uses the animation).
+void fill_animation_list(std::span<const BuildingAnimationRef> buildings);
+
+} // namespace objgfx

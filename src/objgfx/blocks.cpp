@@ -1,0 +1,141 @@
+// Block types, block numbers and radar colours.
+#include "objgfx/blocks.h"
+
+#include "buildtree/asm_text.h"
+#include "objgfx/metatiles.h"
+#include "objgfx/state.h"
+#include "objgfx/tree_lines.h"
+#include "platform/ui/dialogs.h"
+
+namespace objgfx {
+
+namespace {
+
+void fill_special_metatile(std::int16_t& number, std::size_t metatile)
+{
+    if (number == 0) {
+        number = static_cast<std::int16_t>(metatile);
+    }
+}
+
+// Reads one hexadecimal number up to its first non-digit; 0 when empty.
+std::int16_t read_hex(const std::string& text)
+{
+    return static_cast<std::int16_t>(buildtree::read_number("$" + text));
+}
+
+} // namespace
+
+void load_block_types()
+{
+    State& s = state();
+    s.block_types.resize(std::size_t(s.metatile_count) + 1);
+    s.plain_metatiles.assign(1, 0);
+    std::vector<std::string> lines;
+    if (!read_tree_lines("misc\\block_type.asm", lines)) {
+        return;
+    }
+    std::size_t n = 0;
+    for (const std::string& line : lines) {
+        const std::string values = buildtree::strip_asm_line(line, buildtree::ASM_DC_B);
+        if (values.empty()) {
+            continue;
+        }
+        for (const std::string& field : split_commas(values)) {
+            // One entry per metatile number up to metatile_count; further values are ignored.
+            if (n >= s.block_types.size()) {
+                return;
+            }
+            const auto type = static_cast<std::uint8_t>(buildtree::read_number(field));
+            s.block_types[n] = type;
+            if (type <= 9) {
+                s.plain_metatiles.push_back(static_cast<std::uint16_t>(n));
+            } else if (type == BLOCK_SLAB) {
+                fill_special_metatile(s.slab_metatile, n);
+            } else if (type == BLOCK_WALL) {
+                fill_special_metatile(s.wall_metatile, n);
+            } else if (type == BLOCK_BLOOM) {
+                fill_special_metatile(s.bloom_metatile, n);
+            }
+            ++n;
+        }
+    }
+}
+
+void load_block_nums()
+{
+    State& s = state();
+    std::vector<std::string> lines;
+    if (!read_tree_lines("gfx\\block_nums.asm", lines)) {
+        ui::message_box("error | ошибка", "cant find block_nums.asm | не могу найти файл "
+                                          "block_nums.asm - это точно 82+ версия сборщика?");
+        return;
+    }
+    for (const std::string& raw : lines) {
+        const std::string line = remove_chars(raw, " \t");
+        if (line.empty()) {
+            continue;
+        }
+        const std::string label = cut_at(line, ":");
+        const std::int16_t value = read_hex(after_first(line, "$"));
+        if (label == "bloom_block") {
+            s.bloom_metatile = value;
+        } else if (label == "slab_block") {
+            s.slab_metatile = value;
+        } else if (label == "wall_block") {
+            s.wall_metatile = value;
+        }
+    }
+}
+
+void list_plain_metatiles()
+{
+    State& s = state();
+    s.plain_metatiles.assign(1, 0);
+    const std::size_t count = std::min<std::size_t>(s.metatile_count, s.block_types.size());
+    for (std::size_t n = 0; n < count; ++n) {
+        if (s.block_types[n] <= 9) {
+            s.plain_metatiles.push_back(static_cast<std::uint16_t>(n));
+        }
+    }
+}
+
+void load_radar_colors()
+{
+    State& s = state();
+    std::vector<std::string> lines;
+    if (!read_tree_lines("misc\\radar_map_colors.asm", lines)) {
+        ui::message_box("error", "problem with radar_map_colors.asm file.");
+        return;
+    }
+    allocate_metatile_tables();
+    const auto& row3 = s.game_palettes[3].colours;
+    std::size_t n = 0;
+    for (const std::string& line : lines) {
+        const std::string values = buildtree::strip_asm_line(
+            buildtree::strip_asm_line(line, buildtree::ASM_DC_B), buildtree::ASM_EQU);
+        if (values.empty()) {
+            continue;
+        }
+        for (const std::string& field : split_commas(values)) {
+            if (n >= s.radar_colour_index.size()) {
+                return;
+            }
+            if (field == "$FF") {
+                s.radar_colour_index[n] = RADAR_HOUSE_COLOUR;
+                s.radar_colour_rgb[n] = row3[RADAR_HOUSE_COLOUR];
+            } else if (field == "0") {
+                s.radar_colour_index[n] = 0;
+                s.radar_colour_rgb[n] = 0;
+            } else {
+                // A number past row 3's sixteen colours shows black.
+                const auto value = static_cast<std::uint8_t>(buildtree::read_number(field));
+                s.radar_colour_index[n] = value;
+                s.radar_colour_rgb[n] = value < 16 ? row3[value] : 0;
+            }
+            ++n;
+        }
+    }
+}
+
+} // namespace objgfx

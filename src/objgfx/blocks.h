@@ -1,0 +1,33 @@
+// Per-metatile block types (misc\block_type.asm) with the list of plain terrain metatiles and the
+// special slab, wall and bloom metatiles (gfx\block_nums.asm), and the radar colours
+// (misc\radar_map_colors.asm).
+//
+// Block types: 0 sand, 1 earth_partial, 2-3 zore, 4-5 earth, 6-7 mountain, 8 spice_low,
+// 9 spice_high, $A slab, $B wall, $C struct, $D broken_wall_or_struct, $E bloom; $FF a metatile of
+// another layer. Types 0..9 are plain terrain.
+#pragma once
+
+namespace objgfx {
+
+constexpr int BLOCK_SLAB = 0xA;
+constexpr int BLOCK_WALL = 0xB;
+constexpr int BLOCK_BLOOM = 0xE;
+// Radar colour index standing for "$FF": the owning house's colour.
+constexpr int RADAR_HOUSE_COLOUR = 14;
+
+// Reads the block types (values past the table are ignored), rebuilds the plain list and fills
+// the slab, wall and bloom numbers that are still 0. No file: nothing is read, no message.
+void load_block_types();
+
+// Reads gfx\block_nums.asm into the bloom, slab and wall numbers ("cant find block_nums.asm"
+// when it cannot be opened).
+void load_block_nums();
+
+// Rebuilds the plain metatile list (block types 0..9) from the block types.
+void list_plain_metatiles();
+
+// Reads the radar colour numbers and their colours ("problem with radar_map_colors.asm file."
+// when the file cannot be opened).
+void load_radar_colors();
+
+} // namespace objgfx

@@ -1,0 +1,191 @@
+// Tile set and metatiles.
+#include "objgfx/metatiles.h"
+
+#include "buildtree/tree_file.h"
+#include "objgfx/state.h"
+#include "objgfx/tiles.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+
+#include <chrono>
+#include <thread>
+
+namespace objgfx {
+
+namespace {
+
+constexpr int EDITOR_WORK_ROW = 19;
+
+// One whole tree file into a block; false (after "memory error" for an empty file) on failure.
+bool read_whole(const char* tree_path, std::vector<std::uint8_t>& block)
+{
+    block.clear();
+    const std::filesystem::path path = buildtree::resolve_tree_path(tree_path);
+    buildtree::TreeFile file;
+    if (path.empty() || !file.open(path)) {
+        return false;
+    }
+    if (file.size() == 0) {
+        // A block of 0 bytes cannot be had.
+        ui::message_box("!", "memory error");
+        return false;
+    }
+    const std::string& bytes = file.bytes();
+    block.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+// The 16 words of metatile m; metatile 0 for a number past the file, nullptr when empty.
+const std::uint8_t* metatile_bytes(int metatile)
+{
+    const State& s = state();
+    if (metatile < 0 || metatile >= s.metatile_count) {
+        metatile = 0;
+    }
+    return s.metatile_count > 0 ? s.metatile_words.data() + std::size_t(metatile) * 32 : nullptr;
+}
+
+ui::Picture& work_picture()
+{
+    static thread_local ui::Picture picture;
+    if (picture.width() != 32) {
+        picture = ui::Picture(32, 32, 24);
+    }
+    return picture;
+}
+
+void draw_from_words(ui::Picture& target, int metatile, int x, int y, int highlight_row)
+{
+    const std::uint8_t* words = metatile_bytes(metatile);
+    if (words == nullptr) {
+        return;
+    }
+    const int step = state().tile_cell_px;
+    for (int i = 0; i < 16; ++i) {
+        const int w = words[2 * i] << 8 | words[2 * i + 1];
+        int row = (w >> 13 & 3) + 1;
+        if (row == highlight_row) {
+            row = EDITOR_WORK_ROW;
+        }
+        draw_tile_flipped_zoomed(target, row, w >> 11 & 1, w >> 12 & 1, w & 0x7FF,
+                                 x + (i % 4) * step, y + (i / 4) * step);
+    }
+}
+
+} // namespace
+
+bool load_tileset_and_metatiles()
+{
+    State& s = state();
+    const bool tiles_read = read_whole("gfx\\game.smd", s.tileset_data);
+    s.tileset_tile_count = std::uint16_t(std::min<std::size_t>(s.tileset_data.size() / 32, 0xFFFF));
+    const bool metatiles_read = read_whole("gfx\\metatiles.bin", s.metatile_words);
+    s.metatile_count =
+        std::uint16_t(std::min<std::size_t>(s.metatile_words.size() / 32, 0xFFFF));
+    if (tiles_read && metatiles_read) {
+        return true;
+    }
+    ui::message_box("error | ошибка", "cant read metatiles and tileset files | не могу "
+                                      "прочитать файлы метатайлов и тайл сэта");
+    return false;
+}
+
+void allocate_metatile_tables()
+{
+    State& s = state();
+    const std::size_t size = std::size_t(s.metatile_count) + 1;
+    // Tables only grow: a reload with fewer metatiles keeps the rows it has.
+    if (s.metatiles.size() < size) {
+        s.metatiles.resize(size);
+        s.metatile_images.resize(size);
+    }
+    if (s.block_types.size() < size) {
+        s.block_types.resize(size);
+    }
+    if (s.radar_colour_index.size() < size) {
+        s.radar_colour_index.resize(size);
+        s.radar_colour_rgb.resize(size);
+    }
+}
+
+void decode_metatile_tiles(int metatile)
+{
+    State& s = state();
+    const std::uint8_t* words = metatile_bytes(metatile);
+    if (words == nullptr || metatile < 0) {
+        return;
+    }
+    allocate_metatile_tables();
+    Metatile& record = s.metatiles[std::size_t(metatile) < s.metatiles.size() ? metatile : 0];
+    ui::Picture& work = work_picture();
+    const int step = s.tile_cell_px;
+    for (int i = 0; i < 16; ++i) {
+        const int w = words[2 * i] << 8 | words[2 * i + 1];
+        record.palette_line[i] = std::uint8_t(w >> 13 & 3);
+        record.priority[i] = (w & 0x8000) != 0 ? 1 : 0;
+        draw_tile_flipped_and_store(work, record.palette_line[i] + 1, w >> 11 & 1, w >> 12 & 1,
+                                    w & 0x7FF, (i % 4) * step, (i / 4) * step,
+                                    record.pixels[i].data());
+    }
+}
+
+void rebuild_metatile_images()
+{
+    State& s = state();
+    allocate_metatile_tables();
+    for (int m = 0; m < s.metatile_count; ++m) {
+        decode_metatile_tiles(m);
+        s.metatile_images[m] = work_picture();
+    }
+    ui::Picture& work = work_picture();
+    work = ui::Picture(32, 32, 24, s.game_palettes[1].colours[0] | 0xFF000000u);
+    ui::model().pictures().set(METATILE_WORK_PICTURE, work);
+}
+
+void draw_metatile_image(int metatile)
+{
+    State& s = state();
+    if (metatile < 0 || std::size_t(metatile) >= s.metatiles.size()) {
+        return;
+    }
+    const Metatile& record = s.metatiles[metatile];
+    ui::Picture& image = s.metatile_images[metatile];
+    if (image.width() != 32) {
+        image = ui::Picture(32, 32, 24);
+    }
+    const int step = s.tile_cell_px;
+    for (int i = 0; i < 16; ++i) {
+        draw_tile_4bpp_zoomed(image, record.palette_line[i] + 1, record.pixels[i].data(),
+                              (i % 4) * step, (i / 4) * step);
+    }
+    ui::Model& model = ui::model();
+    if (!model.control_exists(METATILE_LIST)) {
+        return;
+    }
+    // The list redraws an item only when its picture changes: show the work picture briefly.
+    model.pictures().set(METATILE_PICTURE_BASE + metatile, image);
+    model.set_item_picture(METATILE_LIST, metatile, METATILE_WORK_PICTURE);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    model.set_item_picture(METATILE_LIST, metatile, METATILE_PICTURE_BASE + metatile);
+}
+
+void draw_metatile(ui::Picture& target, int metatile, int x, int y, int highlight_row)
+{
+    // Full size whatever the zoom of the moment.
+    State& s = state();
+    const int zoom = s.tile_zoom;
+    const int cell = s.tile_cell_px;
+    s.tile_zoom = 1;
+    s.tile_cell_px = 8;
+    draw_from_words(target, metatile, x, y, highlight_row);
+    s.tile_zoom = zoom;
+    s.tile_cell_px = cell;
+}
+
+void draw_metatile_zoomed(ui::Picture& target, int metatile, int x, int y, int keep_rows)
+{
+    const int selected = state().palette_editor_selection.palette_row;
+    draw_from_words(target, metatile, x, y, keep_rows == 0 ? selected : -1);
+}
+
+} // namespace objgfx

@@ -1,0 +1,314 @@
+// Game palettes, palette files and palette swatches.
+#include "objgfx/palettes.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/big_endian.h"
+#include "buildtree/tree_file.h"
+#include "objgfx/colours.h"
+#include "objgfx/state.h"
+#include "objgfx/tree_lines.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/draw.h"
+#include "platform/ui/model.h"
+
+namespace objgfx {
+
+namespace {
+
+constexpr std::size_t MAX_EQUATES = 12;
+constexpr int ENDING_ROWS = 5;
+
+// The four labels of gamepal.asm and the first row each fills.
+constexpr std::pair<const char*, int> PALETTE_LABELS[] = {
+    {"game_palette", 1}, {"game_palette2", 5}, {"game_palette3", 9}, {"game_palette4", 13}};
+
+ui::Colour colour_of_field(const std::string& field)
+{
+    return md_color_to_rgb(static_cast<std::uint16_t>(buildtree::read_number(field)));
+}
+
+// A line cut at ";" and then at ":".
+std::string code_before_label(const std::string& line)
+{
+    return cut_at(cut_at(line, ";"), ":");
+}
+
+void read_gamepal(const std::vector<std::string>& lines)
+{
+    PaletteEquates equates;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string code = code_before_label(lines[i]);
+        if (code.find('=') != std::string::npos) {
+            // Only 12 equates fit; later ones are dropped.
+            if (equates.size() < MAX_EQUATES) {
+                const std::string text = remove_chars(code, " ");
+                equates.emplace_back(cut_at(text, "="), after_first(text, "="));
+            }
+            continue;
+        }
+        for (const auto& [label, first_row] : PALETTE_LABELS) {
+            if (code != label) {
+                continue;
+            }
+            // The next four lines are value lines, whatever they hold.
+            for (int k = 0; k < 4 && i + 1 < lines.size(); ++k) {
+                parse_palette_dcw_line(lines[++i], first_row + k, 2, equates);
+            }
+            break;
+        }
+    }
+}
+
+std::uint32_t icon_palette_row(const std::string& line)
+{
+    const std::string type = after_first(cut_at(remove_chars(line, " \t"), ";"), "dc.b");
+    if (type == "0") {
+        return 4;
+    }
+    if (type == "1") {
+        return 2;
+    }
+    if (type == "$FE") {
+        return 17;
+    }
+    return type == "$FF" ? 18 : 0;
+}
+
+void read_ico_fact_pal(const std::vector<std::string>& lines)
+{
+    State& s = state();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string code = code_before_label(lines[i]);
+        if (code == "units_ico_pal_type") {
+            for (int u = 1; u < UNIT_RECORDS && i + 1 < lines.size(); ++u) {
+                s.unit_icons[u].icon_palette_type = icon_palette_row(lines[++i]);
+            }
+        } else if (code == "builds_ico_pal_type") {
+            for (int b = 1; b < BUILDING_RECORDS && i + 1 < lines.size(); ++b) {
+                s.building_icons[b].icon_palette_type = icon_palette_row(lines[++i]);
+            }
+        } else if (code == "mod_pal2" && i + 1 < lines.size()) {
+            parse_palette_dcw_line(after_first(cut_at(lines[++i], ";"), "dc.w"), 17, 14);
+        }
+    }
+}
+
+void fill_canvas_box(ui::Drawing& drawing, int x, int y, int size, ui::Colour colour)
+{
+    drawing.box(x, y, size, size, colour);
+}
+
+} // namespace
+
+void parse_palette_dcw_line(const std::string& text, int row, int first_field,
+                            const PaletteEquates& equates)
+{
+    if (row < 0 || row >= GAME_PALETTE_ROWS) {
+        return;
+    }
+    const std::vector<std::string> fields = split_commas(remove_chars(text, " \t"));
+    auto& colours = state().game_palettes[row].colours;
+    const auto field = [&fields](int k) {
+        return k >= 1 && std::size_t(k) <= fields.size() ? fields[k - 1] : std::string();
+    };
+    if (first_field == 14) {
+        for (int k = 1; k <= 3; ++k) {
+            colours[12 + k] = colour_of_field(field(k));
+        }
+        return;
+    }
+    for (int k = 2; k <= 16; ++k) {
+        std::string value = field(k);
+        for (const auto& [name, equate_value] : equates) {
+            if (value == name) {
+                value = equate_value;
+                break;
+            }
+        }
+        colours[k - 1] = colour_of_field(value);
+    }
+}
+
+void load_game_palettes(bool no_message_82)
+{
+    State& s = state();
+    std::vector<std::string> lines;
+    if (read_tree_lines("gfx\\palettes\\gamepal.asm", lines)) {
+        read_gamepal(lines);
+    } else {
+        ui::message_box("Information", "Couldn't open the file gamepal.asm!");
+    }
+    s.game_palettes[17] = s.game_palettes[2];
+    s.game_palettes[18] = s.game_palettes[2];
+    for (int c = 13; c <= 15; ++c) {
+        s.game_palettes[18].colours[c] = s.game_palettes[3].colours[c];
+    }
+    if (read_tree_lines("gfx\\palettes\\ico_fact_pal.asm", lines)) {
+        read_ico_fact_pal(lines);
+    } else if (!no_message_82) {
+        ui::message_box("Attention! | Внимание!",
+                        "Couldn't open the file ico_fact_pal.asm! Please update Zore to 82 "
+                        "version.\n\nНет доступа к файлу ico_fact_pal.asm! Обновите сборщик до "
+                        "82 версии.");
+    }
+}
+
+std::vector<std::string> game_palette_lines()
+{
+    std::vector<std::string> lines;
+    for (const auto& [label, first_row] : PALETTE_LABELS) {
+        if (first_row != 1) {
+            lines.emplace_back();
+        }
+        lines.push_back(std::string(label) + ":");
+        for (int row = first_row; row < first_row + 4; ++row) {
+            std::string line = " dc.w\t 0";
+            for (int c = 1; c < 16; ++c) {
+                line += ", " + md_color_text(state().game_palettes[row].colours[c]);
+            }
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+bool write_game_palettes()
+{
+    const std::filesystem::path path = buildtree::resolve_tree_path("gfx\\palettes\\gamepal.asm");
+    if (path.empty()) {
+        return false;
+    }
+    buildtree::TreeFile file;
+    file.create(path);
+    for (const std::string& line : game_palette_lines()) {
+        file.write_line(line);
+    }
+    return file.commit();
+}
+
+void load_ending_palettes()
+{
+    State& s = state();
+    std::vector<std::string> lines;
+    if (!read_tree_lines("gfx\\palettes\\ending.asm", lines)) {
+        ui::message_box("!", "ending.asm");
+        return;
+    }
+    int row = 0;
+    for (const std::string& line : lines) {
+        const std::string values =
+            buildtree::trim(remove_chars(after_first(cut_at(line, ";"), "dc.w"), " \t"));
+        // The table holds five rows; further value lines are ignored.
+        if (values.empty() || row == ENDING_ROWS) {
+            continue;
+        }
+        ++row;
+        const std::vector<std::string> fields = split_commas(values);
+        for (int c = 0; c < 10; ++c) {
+            s.ending_palettes[row].colours[c] =
+                colour_of_field(std::size_t(c) < fields.size() ? fields[c] : std::string());
+        }
+        s.ending_palettes[row].colours[0] = s.transparent_colour;
+    }
+}
+
+void load_screen_palette_bin(const std::string& path, int row)
+{
+    State& s = state();
+    if (row < 0 || row >= int(s.screen_palettes.size())) {
+        return;
+    }
+    const std::filesystem::path real = buildtree::resolve_tree_path(path);
+    buildtree::TreeFile file;
+    if (real.empty() || !file.open(real)) {
+        ui::message_box("!", path);
+        return;
+    }
+    ScreenPaletteRow& target = s.screen_palettes[row];
+    target.path = path;
+    for (int c = 0; c < 16 && !file.at_end(); ++c) {
+        target.colours[c] = md_color_to_rgb(buildtree::read_be_word(file));
+    }
+    target.colours[0] = s.transparent_colour;
+}
+
+void apply_screen_palette_set(bool redraw)
+{
+    State& s = state();
+    s.screen_palettes[13] = s.screen_palettes[0];
+    if (s.ending_choice >= 1 && s.ending_choice <= ENDING_ROWS) {
+        ScreenPaletteRow& ending = s.ending_palettes[s.ending_choice];
+        ending.colours[0] = s.transparent_colour;
+        for (int c = 0; c < 10; ++c) {
+            s.screen_palettes[13].colours[c] = ending.colours[c];
+        }
+    }
+    s.screen_palettes[14] = s.screen_palettes[13];
+    if (!redraw) {
+        return;
+    }
+    for (int c = 0; c < 10; ++c) {
+        ui::Drawing drawing = ui::draw_on_canvas(1843 + c);
+        if (drawing.valid()) {
+            fill_canvas_box(drawing, 0, 0, 10, s.screen_palettes[13].colours[c]);
+        }
+    }
+}
+
+void build_game_palette_swatches()
+{
+    const State& s = state();
+    ui::PictureTable& pictures = ui::model().pictures();
+    const auto swatch = [&pictures](int number, ui::Colour colour) {
+        pictures.create(number, 20, 20, 24, colour | 0xFF000000u);
+    };
+    for (int c = 0; c < 16; ++c) {
+        swatch(993 + c, s.game_palettes[1].colours[c]);
+        swatch(1009 + c, s.game_palettes[2].colours[c]);
+        swatch(1025 + c, s.game_palettes[3].colours[c]);
+        swatch(1041 + c, s.game_palettes[4].colours[c]);
+    }
+    for (int k = 0; k < 3; ++k) {
+        swatch(1079 + k, s.game_palettes[8].colours[13 + k]);
+        swatch(1087 + k, s.game_palettes[17].colours[13 + k]);
+    }
+}
+
+void draw_game_palette_swatch()
+{
+    ui::Drawing drawing = ui::draw_on_canvas(2187);
+    if (!drawing.valid()) {
+        return;
+    }
+    drawing.box(0, 0, 200, 100, ui::rgb(0, 0, 0));
+    for (int row = 1; row <= 4; ++row) {
+        for (int c = 0; c < 16; ++c) {
+            fill_canvas_box(drawing, 11 * c + 5, 15 * (row - 1) + 5, 10,
+                            state().game_palettes[row].colours[c]);
+        }
+    }
+}
+
+void draw_color_picker_strip(int selected)
+{
+    ui::Drawing drawing = ui::draw_on_canvas(2192);
+    if (!drawing.valid()) {
+        return;
+    }
+    const auto& rows = state().game_palettes;
+    drawing.box(0, 0, 200, 20, ui::rgb(0, 0, 0));
+    for (int i = 0; i <= 12; ++i) {
+        fill_canvas_box(drawing, 13 * i + 5, 5, 10, rows[3].colours[i]);
+    }
+    fill_canvas_box(drawing, 174, 5, 5, rows[1].colours[14]);
+    fill_canvas_box(drawing, 179, 5, 5, rows[2].colours[14]);
+    fill_canvas_box(drawing, 174, 10, 5, rows[3].colours[14]);
+    fill_canvas_box(drawing, 179, 10, 5, rows[4].colours[14]);
+    if (selected >= 0) {
+        const ui::Colour green = ui::rgb(0, 200, 0);
+        drawing.outline_box(13 * selected + 3, 3, 14, 14, green);
+        drawing.outline_box(13 * selected + 4, 4, 12, 12, green);
+    }
+}
+
+} // namespace objgfx

@@ -1,0 +1,55 @@
+// The game palettes and their tree files (gfx\palettes\gamepal.asm read and written,
+// ico_fact_pal.asm, ending.asm and screen palette files read), and the palette swatches of the
+// metatile page and the Palette Editor.
+#pragma once
+
+#include "platform/ui/basics.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace objgfx {
+
+// Name and value texts of the equate lines of gamepal.asm (at most 12 are kept).
+using PaletteEquates = std::vector<std::pair<std::string, std::string>>;
+
+// Reads gamepal.asm, derives rows 17 and 18 from rows 2 and 3, then reads ico_fact_pal.asm (the
+// icon palette types of the unit and building icons and colours 13..15 of row 17). A missing
+// gamepal.asm shows "Couldn't open the file gamepal.asm!"; a missing ico_fact_pal.asm shows its
+// "update Zore" box unless `no_message_82` is set. Loading goes on in both cases.
+void load_game_palettes(bool no_message_82 = false);
+
+// Parses one value line into a game palette row. First field 2: fields 2..16 give colours 1..15
+// (a field naming an equate takes its value). First field 14: fields 1..3 give colours 13..15.
+void parse_palette_dcw_line(const std::string& text, int row, int first_field,
+                            const PaletteEquates& equates = {});
+
+// The 23 lines of gamepal.asm as the Palette Editor saves rows 1..16 (colour 0 written as 0).
+std::vector<std::string> game_palette_lines();
+
+// Writes gamepal.asm from rows 1..16 (a temporary file renamed over the old one). False when it
+// could not be written; the file is then as it was.
+bool write_game_palettes();
+
+// Reads gfx\palettes\ending.asm into ending rows 1..5 (a box "!" / "ending.asm" when missing).
+void load_ending_palettes();
+
+// Reads a screen palette file into screen palette row `row` (a box "!" with the path when it
+// cannot be opened; the row then keeps its colours and path).
+void load_screen_palette_bin(const std::string& path, int row);
+
+// Screen palette row 13 from row 0 and the chosen ending palette, row 14 a copy of it; with
+// `redraw` the ten canvases 1843..1852 show colours 0..9 of row 13.
+void apply_screen_palette_set(bool redraw);
+
+// The Palette Editor's 20 x 20 swatch pictures of rows 1..4, row 8 and row 17.
+void build_game_palette_swatches();
+
+// The metatile page's palette overview on canvas 2187.
+void draw_game_palette_swatch();
+
+// The radar colour chooser on canvas 2192, with a frame around `selected` (-1 none).
+void draw_color_picker_strip(int selected);
+
+} // namespace objgfx

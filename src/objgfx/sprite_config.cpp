@@ -1,0 +1,371 @@
+// Sprite configuration sources.
+#include "objgfx/sprite_config.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/tree_file.h"
+#include "objgfx/state.h"
+#include "objgfx/tree_lines.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+
+#include <algorithm>
+#include <array>
+
+namespace objgfx {
+
+namespace {
+
+constexpr std::array<const char*, 16> SIZE_CODES = {
+    "spr1x1", "spr1x2", "spr1x3", "spr1x4", "spr2x1", "spr2x2", "spr2x3", "spr2x4",
+    "spr3x1", "spr3x2", "spr3x3", "spr3x4", "spr4x1", "spr4x2", "spr4x3", "spr4x4"};
+
+int count_of(const std::string& text, char c)
+{
+    return int(std::count(text.begin(), text.end(), c));
+}
+
+void apply_mirror_word(SpritePart& part, const std::string& word)
+{
+    if (word == "HMirr") {
+        part.h_mirror = 1;
+    } else if (word == "VMirr") {
+        part.v_mirror = 1;
+    } else if (word == "HVMirr") {
+        part.h_mirror = 1;
+        part.v_mirror = 1;
+    }
+}
+
+void split_tile_field(SpritePart& part)
+{
+    const std::string& field = part.tile_expr;
+    switch (count_of(field, '|')) {
+    case 0:
+        if (!field.empty() && field[0] == '$') {
+            const std::int32_t word = buildtree::read_number(field);
+            part.h_mirror = (word >> 11 & 1) != 0;
+            part.v_mirror = (word >> 12 & 1) != 0;
+        } else {
+            part.tile_label = field;
+        }
+        break;
+    case 1:
+        part.tile_label = cut_at(field, "|");
+        apply_mirror_word(part, buildtree::field_at(field, "|", 2));
+        break;
+    case 2:
+        part.tile_label = cut_at(field, "|");
+        apply_mirror_word(part, buildtree::field_at(field, "|", 3));
+        break;
+    default:
+        break;
+    }
+}
+
+SpritePart parse_data_line(const std::string& text)
+{
+    const std::vector<std::string> fields = split_commas(text);
+    SpritePart part;
+    part.x = static_cast<std::uint8_t>(buildtree::read_number(fields[0]));
+    part.y = static_cast<std::uint8_t>(buildtree::read_number(fields[1]));
+    part.y_offset = buildtree::eval_plus_minus_expression(fields[2]);
+    part.size_code = fields[3];
+    part.tile_expr = fields[4];
+    part.x_offset = buildtree::eval_plus_minus_expression(fields[5]);
+    split_tile_field(part);
+    return part;
+}
+
+bool refuse_config_line(const std::string& path)
+{
+    ui::message_box("error | ошибка",
+                    "file " + path + " not have one or few comma for split parametres.\n\nв файле " +
+                        path + " нехватает одной или нескольких запятых для разделения "
+                               "параметров.");
+    return false;
+}
+
+void read_path_file()
+{
+    State& s = state();
+    std::vector<std::string> lines;
+    if (!read_tree_lines("gfx\\sprites_gfx\\4_path_sprites_cfgs.asm", lines)) {
+        ui::message_box("!", "4_path_sprites_cfgs.asm");
+        return;
+    }
+    std::size_t next = 0;
+    for (const std::string& line : lines) {
+        const std::string text = buildtree::strip_asm_line(line, buildtree::ASM_DC_W);
+        const bool has_label = text.find(':') != std::string::npos;
+        const bool has_incbin = text.find("incbin") != std::string::npos;
+        if (!has_label && !has_incbin) {
+            continue;
+        }
+        if (s.sprite_gfx_files.size() <= next) {
+            s.sprite_gfx_files.resize(next + 1);
+        }
+        if (has_label) {
+            s.sprite_gfx_files[next].label = cut_at(text, ":");
+        }
+        if (has_incbin) {
+            s.sprite_gfx_files[next].path = after_first(text, "incbin ");
+            ++next;
+        }
+    }
+}
+
+void read_maths_file()
+{
+    State& s = state();
+    std::vector<std::string> lines;
+    if (!read_tree_lines("gfx\\sprites_gfx\\5_math_sprites_cfgs.asm", lines)) {
+        ui::message_box("!", "5_math_sprites_cfgs.asm");
+        return;
+    }
+    for (const std::string& line : lines) {
+        const std::string text = buildtree::strip_asm_line(line, buildtree::ASM_EQU);
+        if (text.empty()) {
+            continue;
+        }
+        const std::string name = cut_at(text, "equ(");
+        const std::string reference = after_first(text, "equ(");
+        for (SpriteGfxFile& file : s.sprite_gfx_files) {
+            if (file.label == reference) {
+                file.label = name;
+                break;
+            }
+        }
+    }
+}
+
+// Pixels of a sprite graphics file: columns of tiles left to right, each column top to bottom.
+void decode_gfx_file(SpriteGfxFile& file, const std::string& size_code)
+{
+    file.size_code = size_code;
+    const int width = sprite_width(size_code);
+    const int height = sprite_height(size_code);
+    file.pixels.assign(std::size_t(width), std::vector<std::uint16_t>(std::size_t(height), 0));
+    file.loaded = 1;
+    const std::filesystem::path path = buildtree::resolve_tree_path(file.path);
+    buildtree::TreeFile data;
+    if (path.empty() || !data.open(path)) {
+        return;
+    }
+    const std::string& bytes = data.bytes();
+    std::size_t i = 0;
+    for (int tx = 0; tx < width / 8; ++tx) {
+        for (int ty = 0; ty < height / 8; ++ty) {
+            for (int b = 0; b < 32 && i < bytes.size(); ++b, ++i) {
+                const auto byte = static_cast<std::uint8_t>(bytes[i]);
+                const int x = tx * 8 + (b % 4) * 2;
+                const int y = ty * 8 + b / 4;
+                file.pixels[x][y] = byte >> 4;
+                file.pixels[x + 1][y] = byte & 15;
+            }
+        }
+    }
+}
+
+void link_parts()
+{
+    State& s = state();
+    for (SpriteConfig& config : s.sprite_configs) {
+        for (SpritePart& part : config.parts) {
+            if (part.tile_label.empty()) {
+                continue;
+            }
+            // The last graphics entry of that symbol wins.
+            bool matched = false;
+            for (std::size_t g = 0; g < s.sprite_gfx_files.size(); ++g) {
+                if (s.sprite_gfx_files[g].label == part.tile_label) {
+                    part.gfx_path = s.sprite_gfx_files[g].path;
+                    part.gfx_index = static_cast<std::uint16_t>(g);
+                    matched = true;
+                }
+            }
+            SpriteGfxFile* file = matched ? &s.sprite_gfx_files[part.gfx_index] : nullptr;
+            if (file != nullptr && file->loaded == 0) {
+                decode_gfx_file(*file, part.size_code);
+            }
+        }
+    }
+}
+
+bool read_conf_file()
+{
+    std::vector<std::string> lines;
+    if (!read_tree_lines("gfx\\sprites_gfx\\7_conf_sprites_cfgs.asm", lines)) {
+        ui::message_box("!", "7_conf_sprites_cfgs.asm");
+        return true;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string code = cut_at(lines[i], ";");
+        const int commas = count_of(code, ',');
+        if (commas != 0 && commas != 5) {
+            const std::string n = std::to_string(i + 1);
+            ui::message_box("error | ошибка",
+                            "file 7_conf_sprites_cfgs.asm have error with " + n +
+                                " string. it should have 5 commas for split params.\n\nв файле "
+                                "7_conf_sprites_cfgs.asm в строке номер " +
+                                n + " ошибка. нехватает запятой, разделяющей параметры.");
+            return false;
+        }
+        const std::string path = buildtree::strip_asm_line(lines[i], buildtree::ASM_INCLUDE);
+        if (!path.empty() && !load_sprite_cfg(path)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int sprite_size_code(const std::string& text)
+{
+    for (std::size_t i = 0; i < SIZE_CODES.size(); ++i) {
+        if (text == SIZE_CODES[i]) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+int sprite_width(const std::string& size_code)
+{
+    const int code = sprite_size_code(size_code);
+    return code < 0 ? 32 : sprite_size_to_pixels(code, 1);
+}
+
+int sprite_height(const std::string& size_code)
+{
+    const int code = sprite_size_code(size_code);
+    return code < 0 ? 32 : sprite_size_to_pixels(code, 2);
+}
+
+std::int16_t sprite_size_to_pixels(int code, int what)
+{
+    if (code < 0 || code > 15) {
+        return 0;
+    }
+    const int w = code / 4 + 1;
+    const int h = code % 4 + 1;
+    switch (what) {
+    case 0:
+        return std::int16_t(w * h);
+    case 1:
+        return std::int16_t(8 * w);
+    case 2:
+        return std::int16_t(8 * h);
+    default:
+        return 0;
+    }
+}
+
+void load_sprite_pointers()
+{
+    State& s = state();
+    std::vector<std::string> lines;
+    if (!read_tree_lines("gfx\\sprites_gfx\\2_main_sprites_ptrs.asm", lines)) {
+        ui::message_box("!", "2_main_sprites_ptrs.asm");
+        return;
+    }
+    for (std::size_t i = 0; i < lines.size() && s.sprite_pointers.size() < SPRITE_POINTERS;
+         ++i) {
+        if (lines[i].empty() || buildtree::strip_asm_line(lines[i], buildtree::ASM_DC_L).empty()) {
+            continue;
+        }
+        // The first line of a pair is not used; the next one names the configuration.
+        ++i;
+        s.sprite_pointers.push_back(
+            i < lines.size() ? buildtree::strip_asm_line(lines[i], buildtree::ASM_DC_L) : "");
+    }
+}
+
+bool load_sprite_cfg(const std::string& path)
+{
+    State& s = state();
+    std::vector<std::string> lines;
+    if (!read_tree_lines(path, lines)) {
+        ui::message_box("!", path);
+        return true;
+    }
+    std::size_t current = 0;
+    std::size_t filled = 0; // data lines the current frame has received
+    for (const std::string& line : lines) {
+        const std::string text = buildtree::strip_asm_line(line, buildtree::ASM_DC_W);
+        if (text.empty()) {
+            continue;
+        }
+        const int commas = count_of(text, ',');
+        if (text.find(':') != std::string::npos) {
+            s.sprite_configs.push_back({remove_chars(text, ":"), path, {}});
+            current = s.sprite_configs.size() - 1;
+            filled = 0;
+        } else if (commas == 0) {
+            if (filled > 0) {
+                s.sprite_configs.push_back({"", path, {}});
+                current = s.sprite_configs.size() - 1;
+                filled = 0;
+            }
+            const std::int32_t last = buildtree::read_number(text);
+            s.sprite_configs[current].parts.assign(std::size_t(std::clamp(last, 0, 255)) + 1, {});
+        } else if (commas == 5) {
+            // A data line beyond the announced parts grows the frame.
+            std::vector<SpritePart>& parts = s.sprite_configs[current].parts;
+            if (filled >= parts.size()) {
+                parts.resize(filled + 1);
+            }
+            parts[filled++] = parse_data_line(text);
+        } else {
+            return refuse_config_line(path);
+        }
+    }
+    return true;
+}
+
+bool load_sprite_sources()
+{
+    load_sprite_pointers();
+    if (!read_conf_file()) {
+        return false;
+    }
+    read_path_file();
+    read_maths_file();
+    link_parts();
+    State& s = state();
+    s.sprite_list = s.sprite_configs;
+    s.sprite_gfx_list = s.sprite_gfx_files;
+    return true;
+}
+
+void list_sprite_cfg_parts(const std::string& label)
+{
+    State& s = state();
+    const auto found = std::find_if(s.sprite_list.begin(), s.sprite_list.end(),
+                                    [&label](const SpriteConfig& c) { return c.label == label; });
+    if (found == s.sprite_list.end()) {
+        return;
+    }
+    s.sprite_cfg_edit_path = found->path;
+    ui::Model& model = ui::model();
+    for (auto it = found; it != s.sprite_list.end(); ++it) {
+        if (it->path != s.sprite_cfg_edit_path) {
+            continue;
+        }
+        const std::size_t index = std::size_t(it - s.sprite_list.begin());
+        for (std::size_t j = 0; j < it->parts.size(); ++j) {
+            const SpritePart& p = it->parts[j];
+            const std::int64_t size = buildtree::tree_file_size(p.gfx_path);
+            const std::string head =
+                j == 0 ? it->label + "\n" + std::to_string(it->parts.size() - 1) : "\n";
+            model.add_item(SPRITE_PART_LIST, -1,
+                           std::to_string(index) + "\n" + std::to_string(j) + "\n" + head + "\n" +
+                               std::to_string(p.x) + "\n" + std::to_string(p.y) + "\n" +
+                               std::to_string(p.y_offset) + "\n" + p.size_code + "\n" +
+                               p.tile_expr + "\n" + std::to_string(p.x_offset) + "\n" +
+                               std::to_string(size > 0 ? size / 32 : 0));
+        }
+    }
+}
+
+} // namespace objgfx

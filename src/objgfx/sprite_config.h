@@ -1,0 +1,47 @@
+// The sprite configuration sources under gfx\sprites_gfx\: the pointer table, the configuration
+// files named by 7_conf_sprites_cfgs.asm, the graphics files of 4_path_sprites_cfgs.asm with their
+// symbols from 5_math_sprites_cfgs.asm, and the linking of parts to their decoded graphics.
+//
+// A configuration file, lines with "dc.w" removed:
+//   label:                   a new frame
+//   N                        a count line: the frame has parts 0..N (a second count line after
+//                            data lines opens an unlabelled follower frame)
+//   x,y,yoff,size,tile,xoff  a data line (exactly five commas); tile is a symbol with an optional
+//                            "|HMirr", "|VMirr" or "|HVMirr", or a "$" word whose bits 11 and 12
+//                            are the mirrors
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace objgfx {
+
+constexpr int SPRITE_PART_LIST = 1400;
+
+// Size code text ("spr1x1".."spr4x4") to its code 0..15; -1 for any other text.
+int sprite_size_code(const std::string& text);
+
+// Width and height in pixels of a size text; 32 x 32 for any other text.
+int sprite_width(const std::string& size_code);
+int sprite_height(const std::string& size_code);
+
+// For code 0..15: `what` 0 the tile count, 1 the width, 2 the height in pixels; otherwise 0.
+std::int16_t sprite_size_to_pixels(int code, int what);
+
+// Reads 2_main_sprites_ptrs.asm into sprite_pointers (box "!" with its name when missing).
+void load_sprite_pointers();
+
+// Reads one configuration file and appends its frames. False after the "not have one or few
+// comma" box for a malformed line, which ends the program; a missing file shows "!" + its path.
+bool load_sprite_cfg(const std::string& path);
+
+// Reads the pointer table, 7_conf_sprites_cfgs.asm with every configuration file it includes, the
+// path and maths files, links every part to its graphics file, decodes those files and makes the
+// working copies. False (after its box) when a malformed line ends the program.
+bool load_sprite_sources();
+
+// Lists the parts of the configuration file holding frame `label` in the Unit GFX Editor's list
+// 1400 (from that frame to the end of the table) and remembers the file in sprite_cfg_edit_path.
+void list_sprite_cfg_parts(const std::string& label);
+
+} // namespace objgfx

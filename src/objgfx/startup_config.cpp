@@ -1,0 +1,251 @@
+// The graphics configuration read at start-up.
+#include "objgfx/startup_config.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/tree_file.h"
+#include "objgfx/blocks.h"
+#include "objgfx/metatiles.h"
+#include "objgfx/palettes.h"
+#include "objgfx/sprite_config.h"
+#include "objgfx/state.h"
+#include "objgfx/tree_lines.h"
+#include "platform/ui/dialogs.h"
+
+#include <array>
+
+namespace objgfx {
+
+namespace {
+
+constexpr std::array<const char*, 5> PREVIEW_ICON_FILES = {
+    "gfx\\small_icons\\devastat(veh).smd", "gfx\\small_icons\\sontank(2).smd",
+    "gfx\\small_icons\\spcsilos.smd", "gfx\\small_icons\\outpost(4).smd",
+    "gfx\\small_icons\\hvy_tank.smd"};
+
+struct LimitKey {
+    const char* key;
+    int index;
+};
+constexpr std::array<LimitKey, 13> LIMIT_KEYS = {{{"Herbs", LIMIT_HERBS},
+                                                  {"Title", LIMIT_TITLE},
+                                                  {"Title", LIMIT_TITLE + 1},
+                                                  {"Final", LIMIT_FINAL},
+                                                  {"BuildMenu", LIMIT_BUILD_MENU},
+                                                  {"Starport", LIMIT_STARPORT},
+                                                  {"Options", LIMIT_OPTIONS},
+                                                  {"Password", LIMIT_PASSWORD},
+                                                  {"Victory", LIMIT_VICTORY},
+                                                  {"Statistic1", LIMIT_STATISTIC1},
+                                                  {"Loose", LIMIT_LOOSE},
+                                                  {"Statistic2", LIMIT_STATISTIC2},
+                                                  {"Statistic3", LIMIT_STATISTIC3}}};
+
+// Region files name the houses by letter; the tables by number.
+struct HouseLabel {
+    const char* letter;
+    int house;
+};
+constexpr std::array<HouseLabel, 5> HOUSE_LABELS = {
+    {{"A", 1}, {"O", 2}, {"H", 0}, {"F", 3}, {"S", 4}}};
+
+std::vector<std::string> values_after(const std::string& code, const char* directive)
+{
+    return split_commas(remove_chars(after_first(code, directive), " \t"));
+}
+
+std::int32_t field(const std::vector<std::string>& fields, std::size_t k)
+{
+    return k < fields.size() ? buildtree::read_number(fields[k]) : 0;
+}
+
+bool is_label_line(const std::string& code)
+{
+    return !code.empty() && code.find(':') != std::string::npos;
+}
+
+// Collects up to `count` value lines holding `directive` after line `i`, passing over other
+// lines. It stops at the end of the file and at the next label line, which is left to be read
+// as a label, so that a short block does not swallow the labels after it.
+template <typename Store>
+void read_value_lines(const std::vector<std::string>& lines, std::size_t& i, int count,
+                      const char* directive, Store store)
+{
+    int read = 0;
+    while (read < count && i + 1 < lines.size()) {
+        const std::string code = cut_at(lines[i + 1], ";");
+        if (is_label_line(code)) {
+            return;
+        }
+        ++i;
+        if (code.find(directive) != std::string::npos) {
+            store(++read, values_after(code, directive));
+        }
+    }
+}
+
+void read_region_label(const std::vector<std::string>& lines, std::size_t& i,
+                       const std::string& label)
+{
+    State& s = state();
+    if (label == "palettes_to_use") {
+        read_value_lines(lines, i, 45, "dc.b", [&s](int k, const std::vector<std::string>& f) {
+            for (std::size_t slot = 0; slot < 4; ++slot) {
+                s.region_palette_choice[k].slot_palettes[slot] =
+                    static_cast<std::uint8_t>(field(f, slot));
+            }
+        });
+        return;
+    }
+    for (const HouseLabel& h : HOUSE_LABELS) {
+        CampaignHouseRegions& house = s.campaign_regions[h.house];
+        if (label == std::string("region_color_") + h.letter) {
+            read_value_lines(lines, i, 10, "dc.w", [&house](int m, const auto& f) {
+                for (std::size_t r = 0; r < 10; ++r) {
+                    house.missions[m].region_slots[r] = static_cast<std::uint8_t>(field(f, r));
+                }
+            });
+        } else if (label == std::string("region_map_") + h.letter) {
+            read_value_lines(lines, i, 9, "dc.w", [&house](int m, const auto& f) {
+                CampaignMissionRegions& mission = house.missions[m];
+                mission.arrow_x = static_cast<std::int16_t>(field(f, 0));
+                mission.arrow_y = static_cast<std::int16_t>(field(f, 1));
+                mission.arrow_base = static_cast<std::int16_t>(field(f, 2));
+                mission.battle_region = static_cast<std::uint8_t>(field(f, 3));
+            });
+        }
+    }
+}
+
+} // namespace
+
+void load_map_editor_graphics(bool no_message_82)
+{
+    load_game_palettes(no_message_82);
+    allocate_metatile_tables();
+    load_radar_colors();
+    load_block_types();
+    if (buildtree::tree_file_size("gfx\\block_nums.asm") > 0) {
+        load_block_nums();
+    }
+}
+
+void load_preview_icons()
+{
+    State& s = state();
+    for (std::size_t k = 0; k < PREVIEW_ICON_FILES.size(); ++k) {
+        s.preview_icons[k].fill(0);
+        buildtree::TreeFile file;
+        const std::filesystem::path path = buildtree::resolve_tree_path(PREVIEW_ICON_FILES[k]);
+        if (!path.empty() && file.open(path)) {
+            file.read_bytes(s.preview_icons[k].data(), s.preview_icons[k].size());
+        }
+    }
+}
+
+void load_tile_limits(const std::filesystem::path& file)
+{
+    buildtree::TreeFile ini;
+    if (!ini.open(file)) {
+        return;
+    }
+    State& s = state();
+    while (!ini.at_end()) {
+        const std::string line = ini.read_line();
+        const std::string key = cut_at(line, "=");
+        const std::string value = after_first(line, "=");
+        for (const LimitKey& limit : LIMIT_KEYS) {
+            if (key == limit.key) {
+                s.tile_limits[limit.index] =
+                    static_cast<std::uint16_t>(buildtree::read_number(value));
+            }
+        }
+    }
+}
+
+void load_face_positions()
+{
+    std::vector<std::string> lines;
+    if (!read_tree_lines("gfx\\mentat\\face_pos.asm", lines)) {
+        return;
+    }
+    auto& mentats = state().mentat_palettes;
+    int n = 0;
+    for (const std::string& line : lines) {
+        if (remove_chars(line, " \t").empty()) {
+            continue;
+        }
+        if (++n > 10) {
+            break;
+        }
+        const std::vector<std::string> xy =
+            split_commas(remove_chars(cut_at(after_first(line, "dc.w"), ";"), " \t"));
+        const auto x = static_cast<std::int16_t>(field(xy, 0));
+        const auto y = static_cast<std::int16_t>(field(xy, 1));
+        MentatPalette& mentat = mentats[n <= 5 ? n : n - 5];
+        if (n <= 5) {
+            mentat.eyes_x = x;
+            mentat.eyes_y = y;
+            mentat.eyes_view_x = std::int16_t(x * 4 + 128);
+            mentat.eyes_view_y = std::int16_t(y * 4 + 128);
+        } else {
+            mentat.mouth_x = x;
+            mentat.mouth_y = y;
+            mentat.mouth_view_x = std::int16_t(x * 4 + 96);
+            mentat.mouth_view_y = std::int16_t(y * 4 + 224);
+        }
+    }
+}
+
+void load_game_font(const std::filesystem::path& file)
+{
+    buildtree::TreeFile font;
+    auto& tiles = state().font_tiles;
+    tiles.clear();
+    if (!font.open(file)) {
+        ui::message_box("!", file.filename().string());
+        return;
+    }
+    tiles.assign(font.bytes().begin(), font.bytes().end());
+}
+
+void load_intro_flags()
+{
+    std::vector<std::string> lines;
+    if (!read_tree_lines("misc\\intro.asm", lines)) {
+        ui::message_box("!", "intro.asm");
+        return;
+    }
+    const std::string first = lines.empty() ? std::string() : remove_chars(lines[0], " \t");
+    state().intro_flags = static_cast<std::uint8_t>(buildtree::read_number(after_first(first, "dc.b")));
+}
+
+void load_region_colors()
+{
+    std::vector<std::string> lines;
+    if (!read_tree_lines("misc\\region_colors.asm", lines)) {
+        return;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string code = cut_at(lines[i], ";");
+        if (is_label_line(code)) {
+            read_region_label(lines, i, cut_at(code, ":"));
+        }
+    }
+}
+
+bool load_graphics_configuration(const GraphicsConfigFiles& files)
+{
+    rebuild_metatile_images();
+    if (!load_sprite_sources()) {
+        return false;
+    }
+    load_preview_icons();
+    load_tile_limits(files.tile_limits);
+    load_face_positions();
+    load_game_font(files.font);
+    load_intro_flags();
+    load_region_colors();
+    return true;
+}
+
+} // namespace objgfx

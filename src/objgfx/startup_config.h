@@ -1,0 +1,61 @@
+// The graphics configuration read at start-up: the game palettes with the per-metatile tables,
+// the sprite sources, the palette previews' icons, the screen tile budgets, the mentats' face
+// positions, the game font, the intro flags and the campaign region tables.
+#pragma once
+
+#include <filesystem>
+
+namespace objgfx {
+
+// Indexes of the tile budgets of ZOQ\TylesLimit.ini.
+enum TileLimit {
+    LIMIT_HERBS = 0,
+    LIMIT_TITLE = 1, // and 2, the same value
+    LIMIT_FINAL = 3,
+    LIMIT_BUILD_MENU = 4,
+    LIMIT_STARPORT = 5,
+    LIMIT_OPTIONS = 6,
+    LIMIT_PASSWORD = 7,
+    LIMIT_VICTORY = 8,
+    LIMIT_STATISTIC1 = 9,
+    LIMIT_LOOSE = 10,
+    LIMIT_STATISTIC2 = 11,
+    LIMIT_STATISTIC3 = 12,
+};
+
+// The game palettes, the per-metatile tables sized to the metatile count, the radar colours,
+// the block types and, when gfx\block_nums.asm exists and is not empty, the block numbers.
+void load_map_editor_graphics(bool no_message_82);
+
+// The five small icons of the palette previews (a file that cannot be read leaves its zeros).
+void load_preview_icons();
+
+// The tile budgets of a TylesLimit.ini file ("key=value" lines; unknown keys ignored; a missing
+// file leaves them 0).
+void load_tile_limits(const std::filesystem::path& file);
+
+// The eyes and mouth positions of mentats 1..5 from gfx\mentat\face_pos.asm (missing: all 0).
+void load_face_positions();
+
+// The game font read whole (a box "!" with the file's name when it cannot be read).
+void load_game_font(const std::filesystem::path& file);
+
+// The four intro-ship flags from the first line of misc\intro.asm ("!" / "intro.asm" when
+// missing).
+void load_intro_flags();
+
+// The campaign tables of misc\region_colors.asm (missing: the tables stay zero, no message).
+void load_region_colors();
+
+// Where the working-folder files lie.
+struct GraphicsConfigFiles {
+    std::filesystem::path tile_limits; // ZOQ\TylesLimit.ini
+    std::filesystem::path font;        // ZOQ\font\font01.smd
+};
+
+// The graphics configuration step of the start-up: metatile images, sprite sources, preview
+// icons, tile budgets, face positions, font, intro and region colours. False (after its box) when
+// a malformed sprite configuration line ends the program.
+bool load_graphics_configuration(const GraphicsConfigFiles& files);
+
+} // namespace objgfx

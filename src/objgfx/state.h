@@ -1,0 +1,212 @@
+// The game-object graphics' own state: game palettes, the tile set and metatiles with their
+// per-metatile tables, block animations, sprite configurations and pictures, icons, and the
+// graphics configuration read at start-up.
+#pragma once
+
+#include "platform/ui/picture.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace objgfx {
+
+using ui::Colour;
+
+// Colour 0 of every game palette row 1..22 from start-up: the transparent colour.
+constexpr Colour MAGENTA = 0x00FF00FFu;
+
+constexpr int GAME_PALETTE_ROWS = 23;
+constexpr int UNIT_RECORDS = 33;     // 1..32 used
+constexpr int BUILDING_RECORDS = 20; // 1..19 used
+constexpr int SPRITE_POINTERS = 481;
+constexpr int SPRITE_SLOTS = 40;     // house x 8 + direction slot
+
+// One game palette of 16 screen colours (0x00BBGGRR).
+struct GamePaletteRow {
+    std::array<Colour, 16> colours{};
+};
+
+// One palette of a full-screen picture: 16 colours and the file it came from.
+struct ScreenPaletteRow {
+    std::array<Colour, 16> colours{};
+    std::string path;
+};
+
+// The colour selected for editing, shared by the Palette Editor and the Icon Editor.
+struct PaletteSelection {
+    std::uint8_t colour_index = 0;
+    std::uint8_t palette_row = 0;
+    Colour colour = 0;
+    std::int32_t swatch_gadget = 0;
+    std::int32_t swatch_image = 0;
+};
+
+// One 32 x 32 map block: seven planes of 16 cells in row-major order. Decoding the name-table
+// words fills palette_line, priority and pixels; the rest belongs to the de-duplication passes.
+struct Metatile {
+    std::array<std::uint8_t, 16> palette_line{};
+    std::array<std::uint8_t, 16> priority{};
+    std::array<std::uint16_t, 16> tile_number{};
+    std::array<std::array<std::uint8_t, 32>, 16> pixels{}; // the cell as shown, flips applied
+    std::array<std::uint8_t, 16> h_flip{};
+    std::array<std::uint8_t, 16> v_flip{};
+    std::array<std::uint8_t, 16> numbered{};
+};
+
+// One frame of a block animation: the metatile shown (0 = a pause) and for how long.
+struct AnimationFrame {
+    std::uint16_t metatile = 0;
+    std::uint16_t timer = 0;
+};
+
+// A labelled list of frames of gfx\blk_anims.asm; frames[0] holds nothing.
+struct BlockAnimation {
+    std::string name;
+    std::vector<AnimationFrame> frames = std::vector<AnimationFrame>(1);
+};
+
+// One hardware sprite part of a sprite frame.
+struct SpritePart {
+    std::uint8_t x = 0;        // width in pixels as the file writes it (not used for drawing)
+    std::uint8_t y = 0;        // height in pixels as the file writes it
+    std::int16_t y_offset = 0; // top-left corner relative to the sprite centre
+    std::string size_code;     // "spr1x1" .. "spr4x4"
+    std::string tile_expr;     // the tile field as written, mirror suffix included
+    std::int16_t x_offset = 0;
+    std::uint8_t h_mirror = 0;
+    std::uint8_t v_mirror = 0;
+    std::string tile_label;    // tile_expr without its mirror suffix
+    std::string gfx_path;      // the .smd file it resolved to ("" when unresolved)
+    std::uint16_t gfx_index = 0;
+};
+
+// One sprite frame of the configuration sources.
+struct SpriteConfig {
+    std::string label; // "" for a follower frame
+    std::string path;  // the configuration file, as its include line names it
+    std::vector<SpritePart> parts;
+};
+
+// One sprite graphics file of 4_path_sprites_cfgs.asm with its decoded pixels.
+struct SpriteGfxFile {
+    std::string label;
+    std::string path;
+    std::uint8_t loaded = 0;
+    std::string size_code;
+    std::vector<std::vector<std::uint16_t>> pixels; // [column x][row y], colour index 0..15
+};
+
+// The icon fields of a unit or building record and its two pictures.
+struct IconRecord {
+    std::string small_icon_path;
+    std::string small_icon_label;
+    std::uint32_t icon_palette_type = 0; // game palette row of the small icon: 0, 2, 4, 17, 18
+    std::string large_icon_path;
+    std::string large_icon_label;
+    std::string large_icon_palette_path;
+    std::array<Colour, 16> large_icon_colors{};
+    ui::Picture small_icon_image; // 64 x 48
+    ui::Picture large_icon_image; // 96 x 56
+};
+
+// Colours and face positions of one mentat (colours are filled by the mentat page).
+struct MentatPalette {
+    std::array<Colour, 16> colours{};
+    std::string palette_path;
+    std::int16_t mouth_x = 0;
+    std::int16_t mouth_y = 0;
+    std::int16_t eyes_x = 0;
+    std::int16_t eyes_y = 0;
+    std::int16_t mouth_view_x = 0;
+    std::int16_t mouth_view_y = 0;
+    std::int16_t eyes_view_x = 0;
+    std::int16_t eyes_view_y = 0;
+};
+
+// What one house's campaign map shows in one mission (1..9, 10 the finale).
+struct CampaignMissionRegions {
+    std::array<std::uint8_t, 10> region_slots{};
+    std::int16_t arrow_x = 0;
+    std::int16_t arrow_y = 0;
+    std::int16_t arrow_base = 0;
+    std::uint8_t battle_region = 0;
+};
+
+struct CampaignHouseRegions {
+    std::array<CampaignMissionRegions, 11> missions{}; // 1..10 used
+};
+
+struct RegionPaletteChoice {
+    std::array<std::uint8_t, 4> slot_palettes{};
+};
+
+struct State {
+    // ---- Palettes ----
+    std::array<GamePaletteRow, GAME_PALETTE_ROWS> game_palettes{};
+    std::array<GamePaletteRow, GAME_PALETTE_ROWS> game_palettes_backup{};
+    PaletteSelection palette_editor_selection;
+    std::array<ScreenPaletteRow, 6> ending_palettes{}; // 1..5 used
+    std::array<ScreenPaletteRow, 15> screen_palettes{};
+    Colour transparent_colour = MAGENTA;
+    // The ending choice of the screens page (its combo 1854), 0 "normal" .. 5.
+    int ending_choice = 0;
+
+    // ---- Tiles and metatiles ----
+    int tile_zoom = 1;
+    int tile_cell_px = 8;
+    std::vector<std::uint8_t> tileset_data;
+    std::uint16_t tileset_tile_count = 0;
+    std::vector<std::uint8_t> metatile_words;
+    std::uint16_t metatile_count = 0;
+    std::vector<Metatile> metatiles;
+    std::vector<ui::Picture> metatile_images;
+    std::array<std::uint8_t, 32> flip_tile_buffer{};
+    std::vector<std::uint8_t> font_tiles;
+    std::array<Colour, 16> cursor_palette{};
+
+    // ---- Block types, radar colours, animations ----
+    std::vector<std::uint8_t> block_types;
+    std::vector<std::uint16_t> plain_metatiles = std::vector<std::uint16_t>(1);
+    std::int16_t slab_metatile = 0;
+    std::int16_t wall_metatile = 0;
+    std::int16_t bloom_metatile = 0;
+    std::vector<std::uint8_t> radar_colour_index;
+    std::vector<Colour> radar_colour_rgb;
+    std::vector<BlockAnimation> block_animations = std::vector<BlockAnimation>(1);
+
+    // ---- Sprites ----
+    std::vector<std::string> sprite_pointers;
+    std::vector<SpriteConfig> sprite_configs = std::vector<SpriteConfig>(1);
+    std::vector<SpriteConfig> sprite_list = std::vector<SpriteConfig>(1);
+    std::vector<SpriteGfxFile> sprite_gfx_files;
+    std::vector<SpriteGfxFile> sprite_gfx_list;
+    std::string sprite_cfg_edit_path;
+    // Per unit record, house x 8 + slot; an empty picture where the kind has none.
+    std::vector<std::array<ui::Picture, SPRITE_SLOTS>> unit_sprite_images =
+        std::vector<std::array<ui::Picture, SPRITE_SLOTS>>(UNIT_RECORDS);
+
+    // ---- Icons ----
+    std::array<IconRecord, UNIT_RECORDS> unit_icons{};
+    std::array<IconRecord, BUILDING_RECORDS> building_icons{};
+    std::array<std::uint8_t, 384> unit_icon_buffer{};
+    std::array<std::uint8_t, 2688> unit_icon_sheet{};
+    // The five small icons the palette previews show.
+    std::array<std::array<std::uint8_t, 384>, 5> preview_icons{};
+
+    // ---- Start-up configuration of the other pages ----
+    std::array<std::uint16_t, 14> tile_limits{};
+    std::array<MentatPalette, 7> mentat_palettes{};
+    std::uint8_t intro_flags = 0;
+    std::array<RegionPaletteChoice, 46> region_palette_choice{};
+    std::array<CampaignHouseRegions, 6> campaign_regions{};
+};
+
+// The layer's state.
+State& state();
+
+// Back to the start-up state (tests): colour 0 of game palette rows 1..22 magenta, tile zoom 1.
+void reset_state();
+
+} // namespace objgfx

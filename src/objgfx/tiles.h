@@ -1,0 +1,72 @@
+// 8 x 8 4-bit tiles: drawing them with a 16-colour palette (mirrored, zoomed), mirrored copies of
+// tile bytes, reading a double-size tile back into bytes, the screens page's name-table preview,
+// and the picture helpers the graphics code shares.
+//
+// A tile is 32 bytes, 8 rows of 4, top row first; in each byte the high nibble is the left pixel.
+// The drawers draw onto a picture the caller holds (a Drawing's target) and check the bounds of
+// the tile data they are given; a tile number past the tile set draws tile 0.
+#pragma once
+
+#include "platform/ui/picture.h"
+
+#include <cstdint>
+#include <span>
+
+namespace objgfx {
+
+using TileBytes = std::span<const std::uint8_t>;
+
+// Writes the 32 bytes of `source` mirrored (horizontal, vertical, both; neither: a plain copy).
+void store_tile_flipped(const std::uint8_t* source, std::uint8_t* destination, int hflip,
+                        int vflip);
+
+// Draws 32 tile bytes with 16 colours at (x, y), each tile pixel a `zoom` x `zoom` square, the
+// tile mirrored in its own cell; with `skip_zero` index-0 pixels leave the picture as it was.
+void draw_tile_pixels(ui::Picture& target, const std::uint8_t* tile, const ui::Colour* colours,
+                      int x, int y, int zoom, int hflip, int vflip, bool skip_zero = false);
+
+// Tile `tile` of the tile set in game palette row `row`, at the current tile zoom.
+void draw_tile_flipped_zoomed(ui::Picture& target, int row, int hflip, int vflip, int tile, int x,
+                              int y);
+
+// The same, also writing the mirrored tile bytes to `destination` (32 bytes; nullptr: the
+// scratch buffer).
+void draw_tile_flipped_and_store(ui::Picture& target, int row, int hflip, int vflip, int tile,
+                                 int x, int y, std::uint8_t* destination);
+
+// 32 tile bytes held anywhere, unmirrored, in game palette row `row` at the current tile zoom.
+void draw_tile_4bpp_zoomed(ui::Picture& target, int row, const std::uint8_t* tile, int x, int y);
+
+// Tile `tile` of a tile block in screen palette row `row`, full size; with `skip_zero` index 0 is
+// not drawn. A tile outside the block draws nothing.
+void draw_tile_flipped_at(ui::Picture& target, TileBytes block, int row, int hflip, int vflip,
+                          int tile, int x, int y, int skip_zero);
+
+// A cursor tile of the herb selector in the cursor palette (index 0 magenta).
+void draw_cursor_tile(ui::Picture& target, TileBytes block, int tile, int x, int y);
+
+// A glyph of the game font at column `column` (from 1) along the top, in screen palette row
+// `row`; index 13 drawn as `index13`, 15 as `index15`, 0 not drawn.
+void draw_font_tile(ui::Picture& target, int column, int glyph, int row, int index13,
+                    int index15);
+
+// Reads back an 8 x 8 tile drawn at double size at (16 x column, 16 x row) into 32 bytes, each
+// colour the first equal colour of screen palette row `palette` + 4 (0 when none).
+void read_zoomed_tile_to_4bpp(const ui::Picture& source, int column, int row,
+                              std::uint8_t* destination, int palette);
+
+// Draws a screen from big-endian name-table words on the screens page's canvas 1609.
+void draw_tile_preview(TileBytes name_table, TileBytes tile_block, int row_skip, int skip_zero,
+                       int start, int tile_offset, int palette_override);
+
+// In a 32-bit picture, every pixel of exactly `colour` at full opacity becomes 0 (transparent
+// black). Returns 1, or 0 (nothing changed) for a picture that is not 32-bit.
+int make_color_transparent(ui::Picture& picture, ui::Colour colour);
+
+// Copies a block as large as the picture's pixel buffer into it; nothing when the sizes differ.
+void copy_buffer_to_image(ui::Picture& picture, std::span<const std::uint8_t> block);
+
+// The big-endian word at `address`.
+std::uint16_t peek_be_word(const std::uint8_t* address);
+
+} // namespace objgfx

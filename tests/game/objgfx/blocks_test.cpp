@@ -1,0 +1,96 @@
+// Block types, block numbers and radar colours.
+#include "objgfx/blocks.h"
+
+#include "objgfx/metatiles.h"
+#include "objgfx_fixture.h"
+
+namespace objgfx {
+namespace {
+
+using test::TreeCwd;
+
+void with_metatiles(int count)
+{
+    state().metatile_count = std::uint16_t(count);
+    allocate_metatile_tables();
+}
+
+TEST(BlockTypes, OneSequenceOverAllLinesWithPlainListAndSpecialFallbacks)
+{
+    TreeCwd tree;
+    with_metatiles(20);
+    tree.write_lines("misc/block_type.asm",
+                     {"; 0 sand", "blk_type_table:", "\t\tdc.b\t$A, $1, $FF, $2, $3, $4, $A ; 0-6",
+                      "\t\tdc.b\t$B, $9, %1010, 14, $C, $E, $0 ; 7-13", "no values here, $5"});
+    load_block_types();
+    const State& s = state();
+    EXPECT_EQ(s.block_types[7], 0xB);
+    EXPECT_EQ(s.block_types[9], 0xA);
+    EXPECT_EQ(s.block_types[14], 0); // fewer values than metatiles: the rest stay 0
+    EXPECT_EQ(s.plain_metatiles, (std::vector<std::uint16_t>{0, 1, 3, 4, 5, 8, 13}));
+    // 0 means "not known": metatile 0 of type $A does not count, metatile 6 does.
+    EXPECT_EQ(s.slab_metatile, 6);
+    EXPECT_EQ(s.wall_metatile, 7);
+    EXPECT_EQ(s.bloom_metatile, 10); // "14" is $E
+
+    state().block_types[4] = 0xFF;
+    list_plain_metatiles();
+    EXPECT_EQ(s.plain_metatiles, (std::vector<std::uint16_t>{0, 1, 3, 5, 8, 13, 14, 15, 16, 17,
+                                                             18, 19}));
+}
+
+TEST(BlockTypes, ValuesPastTheTableAreIgnored)
+{
+    TreeCwd tree;
+    with_metatiles(2);
+    tree.write_lines("misc/block_type.asm", {"\tdc.b 1,2,3,4,5,6"});
+    load_block_types();
+    EXPECT_EQ(state().block_types, (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST(BlockNums, LabelsWithColonAndHexValues)
+{
+    TreeCwd tree;
+    tree.write_lines("gfx/block_nums.asm", {"slab_block:\tdc.w\t$2F\t; slab",
+                                            "bloom_block dc.w $10 ; no colon: ignored",
+                                            "wall_block:", "Slab_block: dc.w $99"});
+    state().bloom_metatile = 5;
+    state().wall_metatile = 6;
+    load_block_nums();
+    EXPECT_EQ(state().slab_metatile, 0x2F);
+    EXPECT_EQ(state().bloom_metatile, 5);
+    EXPECT_EQ(state().wall_metatile, 0);
+    TreeCwd empty;
+    test::expect_boxes(1);
+    load_block_nums();
+    EXPECT_EQ(test::take_boxes(),
+              std::vector<std::string>{"error | ошибка / cant find block_nums.asm | не могу найти "
+                                       "файл block_nums.asm - это точно 82+ версия сборщика?"});
+}
+
+TEST(RadarColours, HouseFlagZeroTextAndRowThreeColours)
+{
+    TreeCwd tree;
+    with_metatiles(6);
+    state().game_palettes[3].colours = test::test_colours();
+    tree.write_lines("misc/radar_map_colors.asm",
+                     {"radar:", "\tdc.b\t$FF, 0, $0, $ff, $0C ; five", "\tdc.b\t20"});
+    load_radar_colors();
+    const State& s = state();
+    EXPECT_EQ(s.radar_colour_index, (std::vector<std::uint8_t>{14, 0, 0, 255, 12, 20, 0}));
+    EXPECT_EQ(s.radar_colour_rgb[0], test::test_colours()[14]);
+    EXPECT_EQ(s.radar_colour_rgb[1], 0u);                        // the digit 0 is black
+    EXPECT_EQ(s.radar_colour_rgb[2], test::test_colours()[0]);   // $0 is colour 0 of row 3
+    EXPECT_EQ(s.radar_colour_rgb[3], 0u);                        // $ff is no house flag
+    EXPECT_EQ(s.radar_colour_rgb[4], test::test_colours()[12]);
+    EXPECT_EQ(s.radar_colour_rgb[5], 0u);                        // past row 3: black
+
+    TreeCwd missing;
+    test::expect_boxes(1);
+    load_radar_colors();
+    EXPECT_EQ(test::take_boxes(),
+              std::vector<std::string>{"error / problem with radar_map_colors.asm file."});
+}
+
+} // namespace
+} // namespace objgfx

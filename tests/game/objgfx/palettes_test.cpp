@@ -1,0 +1,184 @@
+// gamepal.asm read and written, ico_fact_pal.asm, ending.asm and screen palette files.
+#include "objgfx/palettes.h"
+
+#include "objgfx/colours.h"
+#include "objgfx_fixture.h"
+
+namespace objgfx {
+namespace {
+
+using test::TreeCwd;
+
+const char* GAMEPAL = "gfx/palettes/gamepal.asm";
+
+std::vector<std::string> full_gamepal()
+{
+    std::vector<std::string> lines;
+    for (const char* label : {"game_palette:", "game_palette2:", "game_palette3:",
+                              "game_palette4:"}) {
+        lines.push_back(label);
+        for (int k = 0; k < 4; ++k) {
+            lines.push_back(" dc.w\t 0, $002, $004, $006, $008, $00A, $00C, $00E, $020, $040, "
+                            "$060, $080, $0A0, $0C0, $0E0, $EEE");
+        }
+    }
+    return lines;
+}
+
+TEST(GamePalettes, ValueLinesEquatesAndLabels)
+{
+    TreeCwd tree;
+    tree.write_lines(GAMEPAL, {
+                                  "RED = $00E",          // an equate before its use
+                                  "game_palette: ; first",
+                                  " dc.w 0, $EEE",       // one value: colours 2..15 black
+                                  " dc.w $EEE, RED, BLUE, LATE",
+                                  "; a comment taken as the third value line",
+                                  " dc.w 0, $222",
+                                  " dc.w 0, $444",       // not read: the label took 4 lines
+                                  "BLUE\t= $E00",        // a tab before "=": never matches
+                                  "LATE = $0E0",         // after its use: no effect there
+                              });
+    test::expect_boxes(1); // no ico_fact_pal.asm
+    load_game_palettes();
+    const auto& p = state().game_palettes;
+    EXPECT_EQ(p[1].colours[0], MAGENTA);
+    EXPECT_EQ(p[1].colours[1], ui::rgb(255, 255, 255));
+    EXPECT_EQ(p[1].colours[2], 0u);
+    // Field 1 (directive and colour 0) never reaches the table; equates replace names.
+    EXPECT_EQ(p[2].colours[0], MAGENTA);
+    EXPECT_EQ(p[2].colours[1], ui::rgb(255, 0, 0));
+    EXPECT_EQ(p[2].colours[2], 0u);
+    EXPECT_EQ(p[2].colours[3], 0u);
+    EXPECT_EQ(p[3].colours[1], 0u);
+    EXPECT_EQ(p[4].colours[1], ui::rgb(36, 36, 36));
+    EXPECT_EQ(p[0].colours[0], 0u); // row 0 stays all black
+}
+
+TEST(GamePalettes, DerivedIconRowsAndTypes)
+{
+    TreeCwd tree;
+    tree.write_lines(GAMEPAL, full_gamepal());
+    std::vector<std::string> ico = {"units_ico_pal_type: ; comment"};
+    const char* types[] = {"0", "1", "$FE", "$FF", "$fe", "2"};
+    for (int u = 0; u < 32; ++u) {
+        ico.push_back(std::string("\t\tdc.b\t") + types[u % 6] + " ; unit");
+    }
+    ico.push_back("builds_ico_pal_type:");
+    for (int b = 0; b < 19; ++b) {
+        ico.push_back(std::string("\t\tdc.b ") + types[(b + 1) % 6]);
+    }
+    ico.push_back("mod_pal2:");
+    ico.push_back("\t\tdc.w\t$00E, $0E0 ,\t$E00 ; colours 13 to 15");
+    tree.write_lines("gfx/palettes/ico_fact_pal.asm", ico);
+    load_game_palettes();
+    const State& s = state();
+    EXPECT_EQ(s.unit_icons[1].icon_palette_type, 4u);
+    EXPECT_EQ(s.unit_icons[2].icon_palette_type, 2u);
+    EXPECT_EQ(s.unit_icons[3].icon_palette_type, 17u);
+    EXPECT_EQ(s.unit_icons[4].icon_palette_type, 18u);
+    EXPECT_EQ(s.unit_icons[5].icon_palette_type, 0u); // lower-case hex is no type
+    EXPECT_EQ(s.unit_icons[6].icon_palette_type, 0u);
+    EXPECT_EQ(s.building_icons[1].icon_palette_type, 2u);
+    for (int c = 0; c < 13; ++c) {
+        EXPECT_EQ(s.game_palettes[17].colours[c], s.game_palettes[2].colours[c]);
+        EXPECT_EQ(s.game_palettes[18].colours[c], s.game_palettes[2].colours[c]);
+    }
+    EXPECT_EQ(s.game_palettes[17].colours[13], ui::rgb(255, 0, 0));
+    EXPECT_EQ(s.game_palettes[17].colours[15], ui::rgb(0, 0, 255));
+    for (int c = 13; c < 16; ++c) {
+        EXPECT_EQ(s.game_palettes[18].colours[c], s.game_palettes[3].colours[c]);
+    }
+}
+
+TEST(GamePalettes, MissingFilesAreReportedAndLoadingGoesOn)
+{
+    TreeCwd tree;
+    test::expect_boxes(2);
+    load_game_palettes();
+    EXPECT_EQ(test::take_boxes(),
+              (std::vector<std::string>{
+                  "Information / Couldn't open the file gamepal.asm!",
+                  "Attention! | Внимание! / Couldn't open the file ico_fact_pal.asm! Please "
+                  "update Zore to 82 version.\n\nНет доступа к файлу ico_fact_pal.asm! Обновите "
+                  "сборщик до 82 версии."}));
+    EXPECT_EQ(state().game_palettes[17].colours[0], MAGENTA);
+    test::expect_boxes(1);
+    load_game_palettes(true); // NoMessage82: only the gamepal.asm box
+    EXPECT_EQ(test::take_boxes().size(), 1u);
+}
+
+TEST(GamePalettes, WriterOutputReadsBackToTheSameBytes)
+{
+    TreeCwd tree;
+    std::filesystem::create_directories(tree.path() / "gfx/palettes");
+    auto& p = state().game_palettes;
+    for (int row = 1; row <= 16; ++row) {
+        for (int c = 0; c < 16; ++c) {
+            const auto word = std::uint16_t((row * 37 + c * 11) & 0xEEE);
+            p[row].colours[c] = md_color_to_rgb(word);
+        }
+    }
+    const auto written = p;
+    ASSERT_TRUE(write_game_palettes());
+    const std::string bytes = testenv::read_bytes(tree.path() / GAMEPAL);
+    EXPECT_EQ(bytes.substr(0, 22), "game_palette:\r\n dc.w\t ");
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 23);
+
+    reset_state();
+    test::expect_boxes(1);
+    load_game_palettes();
+    for (int row = 1; row <= 16; ++row) {
+        EXPECT_EQ(state().game_palettes[row].colours[0], MAGENTA); // colour 0 is written as 0
+        for (int c = 1; c < 16; ++c) {
+            EXPECT_EQ(state().game_palettes[row].colours[c], written[row].colours[c]) << row;
+        }
+    }
+    ASSERT_TRUE(write_game_palettes());
+    EXPECT_EQ(testenv::read_bytes(tree.path() / GAMEPAL), bytes);
+}
+
+TEST(GamePalettes, SampleTreeFileIsInTheWritersOwnForm)
+{
+    TreeCwd tree(true);
+    const std::string original = testenv::read_bytes(tree.path() / GAMEPAL);
+    load_game_palettes();
+    EXPECT_TRUE(test::take_boxes().empty());
+    ASSERT_TRUE(write_game_palettes());
+    EXPECT_EQ(testenv::read_bytes(tree.path() / GAMEPAL), original);
+}
+
+TEST(EndingPalettes, FiveRowsColourZeroTransparent)
+{
+    TreeCwd tree;
+    tree.write_lines("gfx/palettes/ending.asm",
+                     {"ending_pals:", "\tdc.w\t$EEE ; one value", "\tdc.w $002,$004,$006,$008,"
+                      "$00A,$00C,$00E,$020,$040,$060,$080", "", "\tdc.w 0", "\tdc.w 0",
+                      "\tdc.w 0", "\tdc.w $EEE, $EEE"});
+    state().ending_palettes[1].colours[12] = 12345;
+    load_ending_palettes();
+    const auto& rows = state().ending_palettes;
+    EXPECT_EQ(rows[1].colours[0], MAGENTA);
+    EXPECT_EQ(rows[1].colours[1], 0u);
+    EXPECT_EQ(rows[1].colours[12], 12345u); // colours 10..15 are not touched
+    EXPECT_EQ(rows[2].colours[9], ui::rgb(0, 109, 0));
+    EXPECT_EQ(rows[5].colours[1], 0u);      // the sixth value line is dropped
+}
+
+TEST(ScreenPalettes, ShortFileSetsOnlyColourZeroAndMissingFileKeepsTheRow)
+{
+    TreeCwd tree;
+    tree.write("pal.bin", std::string("\x0E\x0E", 2));
+    state().screen_palettes[2].colours[1] = 777;
+    load_screen_palette_bin("pal.bin", 2);
+    EXPECT_EQ(state().screen_palettes[2].path, "pal.bin");
+    EXPECT_EQ(state().screen_palettes[2].colours[0], MAGENTA);
+    EXPECT_EQ(state().screen_palettes[2].colours[1], 777u);
+    test::expect_boxes(1);
+    load_screen_palette_bin("gone.bin", 2);
+    EXPECT_EQ(test::take_boxes(), (std::vector<std::string>{"! / gone.bin"}));
+    EXPECT_EQ(state().screen_palettes[2].path, "pal.bin");
+}
+
+} // namespace
+} // namespace objgfx

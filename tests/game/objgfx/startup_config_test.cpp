@@ -1,0 +1,136 @@
+// The graphics start-up on the sample tree, its fatal stops, and the small configuration files.
+#include "objgfx/startup_config.h"
+
+#include "objgfx/icons.h"
+#include "objgfx/metatiles.h"
+#include "objgfx/sprites.h"
+#include "objgfx_fixture.h"
+
+namespace objgfx {
+namespace {
+
+using test::TreeCwd;
+
+TEST(GraphicsStartUp, SampleTreeLoadsWithoutAMessage)
+{
+    TreeCwd tree(true);
+    ASSERT_TRUE(load_tileset_and_metatiles());
+    load_map_editor_graphics(false);
+    GraphicsConfigFiles files{tree.path() / "ZOQ" / "TylesLimit.ini",
+                              tree.path() / "ZOQ" / "font" / "font01.smd"};
+    if (!std::filesystem::exists(files.font)) {
+        test::expect_boxes(1); // the working folder comes with the shell's sample data
+    }
+    ASSERT_TRUE(load_graphics_configuration(files));
+    const auto boxes = test::take_boxes();
+    EXPECT_LE(boxes.size(), 1u);
+    const State& s = state();
+    EXPECT_EQ(s.metatile_count, 512);
+    EXPECT_EQ(s.metatile_images.size(), 513u);
+    EXPECT_EQ(s.block_types[127], 0);
+    EXPECT_EQ(s.block_types[143], 4);
+    EXPECT_EQ(s.block_types[191], 8);
+    EXPECT_EQ(s.block_types[207], 9);
+    EXPECT_EQ(s.slab_metatile, 1);
+    EXPECT_EQ(s.wall_metatile, 9);
+    EXPECT_EQ(s.bloom_metatile, 41);
+    EXPECT_EQ(s.radar_colour_rgb[127], s.game_palettes[3].colours[6]);
+    EXPECT_GT(s.sprite_pointers.size(), 32u);
+    EXPECT_EQ(s.intro_flags, 5);
+    EXPECT_EQ(s.mentat_palettes[1].eyes_view_x, 16 * 4 + 128);
+    EXPECT_EQ(s.mentat_palettes[5].mouth_view_y, 22 * 4 + 224);
+    EXPECT_EQ(s.campaign_regions[3].missions[10].region_slots.size(), 10u);
+    // Every configured part found its graphics.
+    for (const SpriteConfig& config : s.sprite_list) {
+        for (const SpritePart& part : config.parts) {
+            EXPECT_FALSE(part.gfx_path.empty()) << config.label << " " << part.tile_expr;
+        }
+    }
+}
+
+TEST(GraphicsStartUp, AnEmptyTileSetEndsStartUp)
+{
+    TreeCwd tree(true);
+    tree.write("gfx/game.smd", "");
+    test::expect_boxes(2);
+    EXPECT_FALSE(load_tileset_and_metatiles());
+    EXPECT_EQ(test::take_boxes(),
+              (std::vector<std::string>{"! / memory error",
+                                        "error | ошибка / cant read metatiles and tileset files | "
+                                        "не могу прочитать файлы метатайлов и тайл сэта"}));
+}
+
+TEST(GraphicsStartUp, AMalformedSpriteLineEndsStartUp)
+{
+    TreeCwd tree(true);
+    tree.write_lines("gfx/sprites_gfx/7_conf_sprites_cfgs.asm",
+                     {"\t\tinclude\tgfx\\sprites_gfx\\8_frig_spr_cfg.asm", "\tdc.w 1,2"});
+    test::expect_boxes(1);
+    EXPECT_FALSE(load_graphics_configuration({}));
+    const auto boxes = test::take_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("have error with 2 string"), std::string::npos);
+}
+
+TEST(GraphicsConfig, FacePositionsTileLimitsIntroAndRegions)
+{
+    TreeCwd tree;
+    tree.write_lines("gfx/mentat/face_pos.asm",
+                     {"eyes_pos:\tdc.w\t$10,\t$8", "", "\t\t\tdc.w\t$FFE0, 2", "; a comment counts",
+                      "\t\t\tdc.w 1,1", "\t\t\tdc.w 1,1", "\t\t\tdc.w 4,5", "\t\t\tdc.w 1,1",
+                      "\t\t\tdc.w 1,1", "\t\t\tdc.w 1,1", "\t\t\tdc.w 6,7", "\t\t\tdc.w 9,9"});
+    load_face_positions();
+    const auto& m = state().mentat_palettes;
+    EXPECT_EQ(m[1].eyes_x, 16);
+    EXPECT_EQ(m[1].eyes_view_y, 8 * 4 + 128);
+    EXPECT_EQ(m[2].eyes_x, -32);
+    EXPECT_EQ(m[3].eyes_x, 0);     // the comment line took mentat 3's place
+    EXPECT_EQ(m[1].mouth_x, 4);
+    EXPECT_EQ(m[1].mouth_view_y, 5 * 4 + 224);
+    EXPECT_EQ(m[5].mouth_x, 6);    // the eleventh line is not read
+
+    tree.write_lines("limits.ini", {"[Limits]", "Title=900", "Herbs=$10", "title=5", "Loose=7"});
+    load_tile_limits(tree.path() / "limits.ini");
+    EXPECT_EQ(state().tile_limits[LIMIT_TITLE], 900);
+    EXPECT_EQ(state().tile_limits[LIMIT_TITLE + 1], 900);
+    EXPECT_EQ(state().tile_limits[LIMIT_HERBS], 16);
+    EXPECT_EQ(state().tile_limits[LIMIT_LOOSE], 7);
+
+    tree.write_lines("misc/intro.asm", {"intro_ships_flag:\tdc.b\t%00001010"});
+    load_intro_flags();
+    EXPECT_EQ(state().intro_flags, 10);
+    tree.write_lines("misc/intro.asm", {"intro_ships_flag:", "\tdc.b 15"});
+    load_intro_flags();
+    EXPECT_EQ(state().intro_flags, 0);
+
+    // A short "palettes_to_use" block does not swallow the labels after it.
+    tree.write_lines("misc/region_colors.asm",
+                     {"palettes_to_use:", ";SPalettes_to_use:H", "\t\tdc.b 1,2,3,4",
+                      "region_map_H:", "\t\tdc.w $FFE0, $FFCE, $120, 3", "Region_color_A:",
+                      "\t\tdc.w 1,1", "region_color_A:", "\t\tdc.w 3, 2, 1"});
+    load_region_colors();
+    const State& s = state();
+    EXPECT_EQ(s.region_palette_choice[1].slot_palettes, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
+    const CampaignMissionRegions& h1 = s.campaign_regions[0].missions[1];
+    EXPECT_EQ(h1.arrow_x, -32);
+    EXPECT_EQ(h1.arrow_y, -50);
+    EXPECT_EQ(h1.arrow_base, 0x120);
+    EXPECT_EQ(h1.battle_region, 3);
+    EXPECT_EQ(s.campaign_regions[1].missions[1].region_slots[0], 3);
+    EXPECT_EQ(s.campaign_regions[1].missions[2].region_slots[0], 0);
+}
+
+TEST(GraphicsConfig, MissingFilesOfTheSmallReaders)
+{
+    TreeCwd tree;
+    test::expect_boxes(2);
+    load_intro_flags();
+    load_game_font(tree.path() / "ZOQ" / "font" / "font01.smd");
+    load_region_colors();
+    load_face_positions();
+    load_tile_limits(tree.path() / "none.ini");
+    EXPECT_EQ(test::take_boxes(), (std::vector<std::string>{"! / intro.asm", "! / font01.smd"}));
+}
+
+} // namespace
+} // namespace objgfx
