@@ -69,6 +69,15 @@ void load_anims()
     }
 }
 
+std::vector<std::string> block_animation_labels()
+{
+    std::vector<std::string> labels;
+    for (const BlockAnimation& animation : state().block_animations) {
+        labels.push_back(animation.name);
+    }
+    return labels;
+}
+
 void fill_animation_list(std::span<const BuildingAnimationRef> buildings)
 {
     ui::Model& model = ui::model();

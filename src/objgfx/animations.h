@@ -8,6 +8,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace objgfx {
 
@@ -22,6 +23,10 @@ struct BuildingAnimationRef {
 
 // Replaces the block animations by the file's; a missing file shows "error" and keeps them.
 void load_anims();
+
+// The labels of the block animations, entry j at index j (what include.asm's builds_anim rows
+// are looked up in).
+std::vector<std::string> block_animation_labels();
 
 // Fills list 126 with one row per frame ("id", "sz", "mttl", "time"); `buildings` in record
 // order from record 1 give the "sz" column (-1 when no building uses the animation).

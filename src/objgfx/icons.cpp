@@ -2,6 +2,7 @@
 #include "objgfx/icons.h"
 
 #include "buildtree/big_endian.h"
+#include "buildtree/state.h"
 #include "buildtree/tree_file.h"
 #include "objgfx/colours.h"
 #include "objgfx/state.h"
@@ -157,6 +158,30 @@ ui::Picture draw_large_picture(std::span<const std::uint8_t, LARGE_PICTURE_BYTES
         }
     }
     return picture;
+}
+
+void take_record_icon_paths()
+{
+    State& s = state();
+    const buildtree::State& tables = buildtree::state();
+    for (int u = 1; u < UNIT_RECORDS; ++u) {
+        const buildtree::UnitRecord& unit = tables.units[u];
+        IconRecord& icon = s.unit_icons[u];
+        icon.small_icon_path = unit.small_icon_path;
+        icon.small_icon_label = unit.small_icon_label;
+        icon.large_icon_path = unit.large_icon_path;
+        icon.large_icon_label = unit.large_icon_label;
+        icon.large_icon_palette_path = unit.large_icon_palette_path;
+    }
+    for (int b = 1; b < BUILDING_RECORDS; ++b) {
+        const buildtree::BuildingRecord& building = tables.buildings[b];
+        IconRecord& icon = s.building_icons[b];
+        icon.small_icon_path = building.small_icon_path;
+        icon.small_icon_label = building.small_icon_label;
+        icon.large_icon_path = building.large_picture_path;
+        icon.large_icon_label = building.large_picture_label;
+        icon.large_icon_palette_path = building.large_picture_palette_path;
+    }
 }
 
 void draw_unit_icons(bool small_only)

@@ -42,6 +42,10 @@ ui::Picture draw_icon(std::span<const std::uint8_t, SMALL_ICON_BYTES> icon, int 
 ui::Picture draw_large_picture(std::span<const std::uint8_t, LARGE_PICTURE_BYTES> sheet,
                                const std::array<ui::Colour, 16>& colours);
 
+// Copies the icon and picture paths of the unit and building tables (filled from include.asm)
+// into the icon records.
+void take_record_icon_paths();
+
 // Makes every unit's and building's small icon picture and, unless `small_only`, reloads the
 // large pictures' colours and makes the large pictures. Shows nothing.
 void draw_unit_icons(bool small_only);

@@ -1,6 +1,7 @@
 // Sprite drawing and unit sprite pictures.
 #include "objgfx/sprites.h"
 
+#include "buildtree/state.h"
 #include "objgfx/sprite_config.h"
 #include "objgfx/state.h"
 #include "objgfx/tiles.h"
@@ -220,6 +221,14 @@ void build_unit_sprite_images(int unit, int sprite_number, int sprite_kind)
             draw_sprite_to_image(pointer_label(sprite_number + d.p), picture, row, d.hflip,
                                  d.vflip, d.frame);
         }
+    }
+}
+
+void build_all_unit_sprite_images()
+{
+    const auto& units = buildtree::state().units;
+    for (int u = 1; u < UNIT_RECORDS; ++u) {
+        build_unit_sprite_images(u, units[u].sprite_number, units[u].sprite_type);
     }
 }
 

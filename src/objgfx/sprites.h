@@ -26,6 +26,9 @@ bool draw_sprite_to_image(const std::string& name, ui::Picture& target, int pale
 // Remakes the 40 pictures of unit record `unit` (1..32) from its sprite number and sprite kind.
 void build_unit_sprite_images(int unit, int sprite_number, int sprite_kind);
 
+// Remakes the pictures of unit records 1..32 from the unit table's sprite numbers and kinds.
+void build_all_unit_sprite_images();
+
 // Lists the unit's first configuration file in the Unit GFX Editor (list 1400, cleared first)
 // and draws its frames on the editor's frame canvases in palette row `palette_row`.
 void layout_unit_gfx_frames(int unit, int sprite_number, int sprite_kind, int palette_row);

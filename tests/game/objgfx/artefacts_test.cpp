@@ -1,5 +1,9 @@
-// Writes pictures of the sample tree's graphics for looking at: every metatile, and every unit's
-// sprites in the five house colours (build/<flavour>/artefacts/).
+// Writes pictures of the sample tree's graphics for looking at: every metatile, every unit's
+// sprites in the five house colours, every icon and large picture (build/<flavour>/artefacts/).
+#include "buildtree/include_loader.h"
+#include "buildtree/state.h"
+#include "objgfx/animations.h"
+#include "objgfx/icons.h"
 #include "objgfx/metatiles.h"
 #include "objgfx/sprites.h"
 #include "objgfx/startup_config.h"
@@ -10,33 +14,18 @@
 namespace objgfx {
 namespace {
 
-// Sprite number (offset 70) and sprite kind (offset 76) of a unit record file.
-std::pair<int, int> sprite_of(const std::filesystem::path& record)
-{
-    const std::string bytes = testenv::read_bytes(record);
-    if (bytes.size() < 92) {
-        return {0, 5};
-    }
-    const auto word = [&bytes](int at) {
-        return std::uint8_t(bytes[at]) << 8 | std::uint8_t(bytes[at + 1]);
-    };
-    return {word(70), word(76) & 0xFF};
-}
-
-const char* UNIT_STEMS[] = {
-    "carryall", "thopter", "infantry", "troopers", "soldier", "trooper", "saboteur", "launcher",
-    "deviator", "tank", "heavy_tank", "devastator", "sonic_tank", "trike", "raider_trike", "quad",
-    "harvester", "mcv", "death_hand", "rocket", "arocket", "grocket", "minirocket", "bullet",
-    "sonic_blast", "sandworm", "frigate", "superlauncher", "rocketquad", "lastertank", "hovertank",
-    "orka"};
-
 TEST(Artefacts, AllMetatilesAndEveryUnitInTheFiveHouses)
 {
     test::TreeCwd tree(true);
+    buildtree::reset_state();
+    load_anims();
+    buildtree::load_include_asm({block_animation_labels(), {}});
+    take_record_icon_paths();
     ASSERT_TRUE(load_tileset_and_metatiles());
     load_map_editor_graphics(false);
     test::expect_boxes(1);
     ASSERT_TRUE(load_graphics_configuration({tree.path() / "none.ini", tree.path() / "none"}));
+    test::take_boxes(); // the missing font's box
     const State& s = state();
     std::filesystem::create_directories(ZOQ_TEST_ARTEFACTS);
 
@@ -55,10 +44,8 @@ TEST(Artefacts, AllMetatilesAndEveryUnitInTheFiveHouses)
     ui::Picture units(40 * cell * 2, 32 * cell * 2, 24, s.game_palettes[1].colours[7] | 0xFF000000u);
     {
         ui::Drawing drawing(units);
+        build_all_unit_sprite_images();
         for (int u = 1; u <= 32; ++u) {
-            const auto [number, kind] =
-                sprite_of(tree.path() / "units" / (std::string(UNIT_STEMS[u - 1]) + ".bin"));
-            build_unit_sprite_images(u, number, kind);
             for (int slot = 0; slot < SPRITE_SLOTS; ++slot) {
                 const ui::Picture& p = s.unit_sprite_images[u][slot];
                 if (!p.empty()) {
@@ -72,9 +59,29 @@ TEST(Artefacts, AllMetatilesAndEveryUnitInTheFiveHouses)
     // Every unit kind the sample tree uses draws something in slot 0 of every house.
     for (int u = 1; u <= 32; ++u) {
         for (int house = 0; house < 5; ++house) {
-            EXPECT_FALSE(s.unit_sprite_images[u][house * 8].empty()) << UNIT_STEMS[u - 1];
+            const ui::Picture& p = s.unit_sprite_images[u][house * 8];
+            ASSERT_FALSE(p.empty()) << buildtree::state().units[u].label;
+            int opaque = 0;
+            for (int i = 0; i < 32 * 32; ++i) {
+                opaque += ui::alpha(p.pixels()[i]) != 0;
+            }
+            EXPECT_GT(opaque, 0) << buildtree::state().units[u].label;
         }
     }
+
+    // Icons: each unit and building's small icon (64 x 48) and large picture (96 x 56).
+    draw_unit_icons(false);
+    EXPECT_TRUE(test::take_boxes().empty());
+    ui::Picture icons(8 * 170, 7 * 60, 24, ui::rgba(40, 40, 40, 255));
+    {
+        ui::Drawing drawing(icons);
+        for (int k = 0; k < 51; ++k) {
+            const IconRecord& r = k < 32 ? s.unit_icons[k + 1] : s.building_icons[k - 31];
+            drawing.draw_picture(r.small_icon_image, (k % 8) * 170, (k / 8) * 60);
+            drawing.draw_picture(r.large_icon_image, (k % 8) * 170 + 68, (k / 8) * 60);
+        }
+    }
+    EXPECT_TRUE(ui::save_png(icons, std::string(ZOQ_TEST_ARTEFACTS) + "/icons.png"));
 }
 
 } // namespace
