@@ -2,6 +2,11 @@
 // arrives they do nothing, and the program runs with the steps that exist.
 #include "shell/startup_steps.h"
 
+#include "objgfx/animations.h"
+#include "objgfx/metatiles.h"
+#include "objgfx/startup_config.h"
+#include "shell/state.h"
+
 namespace shell {
 
 void set_importer_start_values()
@@ -21,8 +26,7 @@ void clear_language_flags()
 
 bool load_tileset_and_metatiles()
 {
-    // The tile set (gfx\game.smd) and gfx\metatiles.bin plug in here with the graphics core.
-    return true;
+    return objgfx::load_tileset_and_metatiles();
 }
 
 void allocate_sound_tables()
@@ -42,12 +46,16 @@ void load_about_track()
 
 void load_game_tables()
 {
-    // The tree's game tables plug in here, each with its page, in the order above.
+    // The tree's game tables plug in here, each with its page, in the order above. The block
+    // animations come before include.asm, which looks the buildings' animations up in them.
+    objgfx::load_anims();
 }
 
 void load_map_editor_data()
 {
-    // The map editor's start-up data plugs in here with the map subsystem.
+    // The map editor's start-up data plugs in here with the map subsystem; the graphics tables
+    // come first (palettes, per-metatile tables, radar colours, block types, block numbers).
+    objgfx::load_map_editor_graphics(state().no_message_82_setting == "1");
 }
 
 void load_terrain_rules()
@@ -57,8 +65,10 @@ void load_terrain_rules()
 
 bool load_graphics_configuration()
 {
-    // The graphics configuration plugs in here with the graphics and screen subsystems.
-    return true;
+    // The graphics and screen subsystems' configuration plugs in here.
+    const std::filesystem::path work = state().work_folder;
+    return objgfx::load_graphics_configuration(
+        {work / "TylesLimit.ini", work / "font" / "font01.smd"});
 }
 
 } // namespace shell

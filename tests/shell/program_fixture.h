@@ -4,6 +4,7 @@
 #pragma once
 
 #include "buildtree/state.h"
+#include "objgfx/state.h"
 #include "drivers/opn_driver.h"
 #include "drivers/psg.h"
 #include "platform/ui/model.h"
@@ -55,6 +56,7 @@ inline void reset_program()
     drivers::reset_opn_state();
     drivers::reset_psg_state();
     buildtree::reset_state();
+    objgfx::reset_state();
     reset_ui();
 }
 
