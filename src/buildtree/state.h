@@ -76,6 +76,8 @@ struct State {
     // Set while a graphics flag differs from 4_units_enable_flags.asm; cleared only when the
     // file was written.
     std::uint8_t gfx_flags_dirty = 0;
+    // Set while a behaviour number differs from units\script_id.asm (a write failed).
+    std::uint8_t script_ids_dirty = 0;
     // What "All Units GFX On/Off" set last (0 at start, so its first use switches all on).
     std::uint8_t all_units_gfx_state = 0;
 

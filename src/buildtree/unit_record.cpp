@@ -2,6 +2,7 @@
 #include "buildtree/unit_record.h"
 
 #include "buildtree/big_endian.h"
+#include "platform/os/atomic_file.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -152,6 +153,20 @@ void encode_unit_record(const UnitRecord& unit, std::uint16_t sprite_type_word, 
         houses |= static_cast<std::uint8_t>((unit.houses[h] ? 1u : 0u) << h);
     }
     image[HOUSES_OFFSET] = houses;
+}
+
+RecordSave patch_unit_record_file(const UnitRecord& unit, std::uint16_t sprite_type_word)
+{
+    const auto path = resolve_tree_path(unit.bin_path);
+    TreeFile file;
+    if (path.empty() || !file.open(path) || file.size() < UNIT_RECORD_SIZE) {
+        return RecordSave::MISSING;
+    }
+    UnitImage image{};
+    file.read_bytes(image.data(), image.size());
+    encode_unit_record(unit, sprite_type_word, image);
+    const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
+    return os::patch_file_atomic(path, 0, bytes) ? RecordSave::WRITTEN : RecordSave::WRITE_FAILED;
 }
 
 } // namespace buildtree

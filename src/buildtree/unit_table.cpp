@@ -89,7 +89,11 @@ std::vector<std::string> unit_script_id_lines()
 
 bool write_unit_script_ids()
 {
-    return write_lines(SCRIPT_ID_FILE, unit_script_id_lines());
+    if (!write_lines(SCRIPT_ID_FILE, unit_script_id_lines())) {
+        return false;
+    }
+    state().script_ids_dirty = 0;
+    return true;
 }
 
 void read_unit_gfx_flags()

@@ -21,7 +21,8 @@ void read_unit_script_ids();
 // The lines of units\script_id.asm built from `behaviour` of records 1..32.
 std::vector<std::string> unit_script_id_lines();
 
-// Rewrites units\script_id.asm. Returns false, the file unchanged, when it cannot be written.
+// Rewrites units\script_id.asm and clears `script_ids_dirty`. Returns false, the file and the
+// flag unchanged, when it cannot be written.
 bool write_unit_script_ids();
 
 // Start-up reader of 4_units_enable_flags.asm: "UNIT_nn_GFX_ENABLE = v" sets `gfx_enable` of

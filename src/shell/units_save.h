@@ -1,0 +1,11 @@
+// The Units Save: the unit shown on the Units page written back to its record file and, when
+// their values changed, to the names file, the extras lists, the behaviour numbers and the
+// graphics flags.
+#pragma once
+
+namespace shell {
+
+// Saves unit row + 1 (0..31) from the page's controls. Other rows do nothing.
+void save_unit(int row);
+
+} // namespace shell
