@@ -4,6 +4,7 @@
 #include "shell/options_page.h"
 #include "shell/registry.h"
 #include "shell/rom_test_menu.h"
+#include "shell/units_page.h"
 
 namespace shell {
 
@@ -12,6 +13,7 @@ void register_pages(Registry& registry)
     register_main_window_handlers(registry);
     register_test_options_menu(registry);
     register_options_page(registry);
+    register_units_page(registry);
 }
 
 } // namespace shell

@@ -5,6 +5,7 @@
 #include "platform/os/text_codec.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
+#include "shell/main_window.h"
 #include "shell/units_page.h"
 
 #include <string>
@@ -12,10 +13,6 @@
 namespace shell {
 
 namespace {
-
-constexpr int MAIN_WINDOW = 0;
-constexpr int FRAME_ITEM_BROWSER = 124;
-constexpr int LIST_ITEMS = 126;
 
 bool browser_lists_units()
 {
@@ -84,11 +81,6 @@ void on_rename_ok(const ui::Event&)
         m.set_item_text(LIST_ITEMS, k - 1, 0, name);
         *record_name = name;
     }
-    back_to_main_window();
-}
-
-void close_name_window()
-{
     back_to_main_window();
 }
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "platform/ui/events.h"
+#include "shell/event_loop.h"
 
 namespace shell {
 
-constexpr int WINDOW_RENAME = 158;
 constexpr int FIELD_NEW_NAME = 159;
 constexpr int BUTTON_RENAME_OK = 160;
 constexpr int TEXT_RENAME_RECORD = 161;
@@ -19,8 +19,5 @@ void open_name_window(int k);
 // OK: an empty name or one longer than 20 characters is refused with a box and the window stays;
 // otherwise the record and its browser row take the name and the main window comes back.
 void on_rename_ok(const ui::Event& event);
-
-// The window's close box: the window goes and the main window comes back, nothing renamed.
-void close_name_window();
 
 } // namespace shell

@@ -2,9 +2,18 @@
 // arrives they do nothing, and the program runs with the steps that exist.
 #include "shell/startup_steps.h"
 
+#include "buildtree/asm_line_list.h"
+#include "buildtree/building_bin.h"
+#include "buildtree/include_loader.h"
+#include "buildtree/language_info.h"
+#include "buildtree/names_files.h"
+#include "buildtree/state.h"
+#include "buildtree/unit_table.h"
 #include "objgfx/animations.h"
+#include "objgfx/icons.h"
 #include "objgfx/metatiles.h"
 #include "objgfx/startup_config.h"
+#include "objgfx/state.h"
 #include "shell/state.h"
 
 namespace shell {
@@ -16,12 +25,22 @@ void set_importer_start_values()
 
 void allocate_game_tables()
 {
-    // The unit, building and palette tables plug in here with their subsystems.
+    // The palette tables plug in here with their subsystem.
+    buildtree::State& s = buildtree::state();
+    s.units = buildtree::new_unit_table();
+    s.buildings = {};
+    s.unit_name_lines.assign(1, "");
+    s.building_name_lines.assign(1, "");
 }
 
 void clear_language_flags()
 {
-    // The language flags of language_info.asm plug in here with the Language page.
+    buildtree::State& s = buildtree::state();
+    s.lang_ru_dialogs = 0;
+    s.lang_ru_names = 0;
+    s.lang_ru_gfx = 0;
+    s.lang_ru_password = 0;
+    s.lang_ru_sound = 0;
 }
 
 bool load_tileset_and_metatiles()
@@ -46,9 +65,21 @@ void load_about_track()
 
 void load_game_tables()
 {
-    // The tree's game tables plug in here, each with its page, in the order above. The block
-    // animations come before include.asm, which looks the buildings' animations up in them.
+    // The tables of the other pages plug in here, each in its place of the order above. The
+    // block animations come before include.asm, which looks the buildings' animations up in them.
+    buildtree::read_language_info();
+    buildtree::load_unit_building_names();
     objgfx::load_anims();
+    buildtree::IncludeAsmHooks hooks;
+    for (const objgfx::BlockAnimation& animation : objgfx::state().block_animations) {
+        hooks.block_animation_labels.push_back(animation.name);
+    }
+    hooks.decode_building = [](buildtree::TreeFile& file, buildtree::BuildingRecord& building) {
+        buildtree::decode_building_file(file, building);
+    };
+    buildtree::load_include_asm(hooks);
+    buildtree::load_units_extras();
+    buildtree::read_unit_script_ids();
 }
 
 void load_map_editor_data()
@@ -65,10 +96,17 @@ void load_terrain_rules()
 
 bool load_graphics_configuration()
 {
-    // The graphics and screen subsystems' configuration plugs in here.
+    // The graphics and screen subsystems' configuration plugs in here; the units' graphics
+    // flags come before their icon pictures.
     const std::filesystem::path work = state().work_folder;
-    return objgfx::load_graphics_configuration(
-        {work / "TylesLimit.ini", work / "font" / "font01.smd"});
+    if (!objgfx::load_graphics_configuration(
+            {work / "TylesLimit.ini", work / "font" / "font01.smd"})) {
+        return false;
+    }
+    buildtree::read_unit_gfx_flags();
+    objgfx::take_record_icon_paths();
+    objgfx::draw_unit_icons(false);
+    return true;
 }
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #include "buildtree/state.h"
 #include "platform/audio/sounds.h"
 #include "platform/ui/model.h"
+#include "shell/main_window.h"
 
 #include <algorithm>
 #include <array>
@@ -13,8 +14,6 @@ namespace shell {
 
 namespace {
 
-constexpr int MAIN_WINDOW = 0;
-constexpr int LIST_ITEMS = 126;
 constexpr int REFUSAL_SOUND = 256;
 
 using buildtree::UnitRecord;

@@ -5,6 +5,7 @@
 
 #include "platform/ui/basics.h"
 #include "platform/ui/events.h"
+#include "shell/registry.h"
 
 #include <cstdint>
 #include <string>
@@ -140,6 +141,9 @@ void on_extra_field(const ui::Event& event);
 // Menu 156: graphics of the selected unit on or off (55), of all units (56).
 void toggle_unit_gfx(int row);
 void toggle_all_units_gfx();
+
+// Plugs the page into the shell: its controls, the units kind of the browser, its handlers.
+void register_units_page(Registry& registry);
 
 // The entry points into the editors and the sound demo; the editors plug in here.
 void on_sprite_canvas(const ui::Event& event);

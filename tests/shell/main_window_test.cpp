@@ -42,14 +42,15 @@ protected:
                 ui::model().create_control(probe.control, ui::ControlKind::BUTTON, 0, 0, 10, 10);
             ui::model().create_control(484, ui::ControlKind::LIST, 0, 0, 10, 10);
         };
+        r.kind(shell::ListKind::BUILDINGS).rows = [] { return rows("building", 19); };
+        r.kind(shell::ListKind::MAPS).rows = [] { return rows("map", 45); };
+        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+        // Stand-ins for the Units page's kind, which start-up has registered.
         r.kind(shell::ListKind::UNITS).rows = [] { return rows("unit", 32); };
         r.kind(shell::ListKind::UNITS).on_select = [this] {
             shell::state().units_list_row = static_cast<std::int8_t>(ui::model().state(126));
             ++selections;
         };
-        r.kind(shell::ListKind::BUILDINGS).rows = [] { return rows("building", 19); };
-        r.kind(shell::ListKind::MAPS).rows = [] { return rows("map", 45); };
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
         ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
     }
 
