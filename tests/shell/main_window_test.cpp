@@ -37,14 +37,20 @@ protected:
         ProgramTest::SetUp();
         splash_off();
         shell::Registry& r = shell::state().registry;
-        r.page_controls[static_cast<int>(shell::PageControls::UNITS)] = [] {
-            for (const PageProbe& probe : PROBES)
-                ui::model().create_control(probe.control, ui::ControlKind::BUTTON, 0, 0, 10, 10);
-            ui::model().create_control(484, ui::ControlKind::LIST, 0, 0, 10, 10);
-        };
         r.kind(shell::ListKind::BUILDINGS).rows = [] { return rows("building", 19); };
         r.kind(shell::ListKind::MAPS).rows = [] { return rows("map", 45); };
         ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+        // Probes where no page has made its controls yet (the pages that exist keep theirs).
+        ui::Model& m = ui::model();
+        m.use_window(0);
+        for (const PageProbe& probe : PROBES) {
+            if (!m.control_exists(probe.control))
+                m.create_control(probe.control, ui::ControlKind::BUTTON, 0, 0, 10, 10);
+        }
+        if (!m.control_exists(484))
+            m.create_control(484, ui::ControlKind::LIST, 0, 0, 10, 10);
+        for (int page = 2; page <= shell::PAGE_COUNT; ++page)
+            shell::show_page_gadgets(page, 1);
         // Stand-ins for the Units page's kind, which start-up has registered.
         r.kind(shell::ListKind::UNITS).rows = [] { return rows("unit", 32); };
         r.kind(shell::ListKind::UNITS).on_select = [this] {
