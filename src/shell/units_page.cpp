@@ -2,6 +2,8 @@
 #include "shell/units_page.h"
 
 #include "buildtree/state.h"
+#include "objgfx/sprites.h"
+#include "objgfx/state.h"
 #include "platform/audio/sounds.h"
 #include "platform/ui/model.h"
 #include "shell/main_window.h"
@@ -363,6 +365,22 @@ void drop_unsaved_renames()
     }
 }
 
+// The small icon (120), the large picture (121) and the sprite (canvas 117, palette row 2).
+void show_pictures(int k)
+{
+    ui::Model& m = ui::model();
+    const objgfx::State& gfx = objgfx::state();
+    const objgfx::IconRecord& icons = gfx.unit_icons[static_cast<std::size_t>(k)];
+    m.pictures().set(PICTURE_SMALL_ICON_VIEW, icons.small_icon_image);
+    m.set_control_picture(PICTURE_SMALL_ICON, PICTURE_SMALL_ICON_VIEW);
+    m.pictures().set(PICTURE_LARGE_ICON_VIEW, icons.large_icon_image);
+    m.set_control_picture(PICTURE_LARGE_ICON, PICTURE_LARGE_ICON_VIEW);
+    const std::uint16_t sprite = buildtree::state().units[k].sprite_number;
+    if (sprite < gfx.sprite_pointers.size()) {
+        objgfx::draw_sprite_to_canvas(gfx.sprite_pointers[sprite], CANVAS_SPRITE, 2, 0);
+    }
+}
+
 void colour_row(int row, std::uint8_t gfx_enable)
 {
     ui::model().set_item_colour(LIST_ITEMS, row, gfx_enable ? ROW_GFX_ON : ROW_GFX_OFF);
@@ -466,6 +484,7 @@ void show_unit(int row)
     show_combos(unit);
     show_checks(unit);
     create_unit_extras(k);
+    show_pictures(k);
 }
 
 void on_degeneration_chance(const ui::Event& event)

@@ -35,6 +35,22 @@ TEST_F(UnitsProgram, SavedValuesSurviveARestartAndOnlyTheirBytesChange)
     idle();
     EXPECT_EQ(m.text(shell::FIELD_HIT_POINTS), "100");
     EXPECT_TRUE(m.control_exists(163));
+    // The unit's icons and sprite are shown.
+    const int small = m.find_control(shell::PICTURE_SMALL_ICON)->picture;
+    const int large = m.find_control(shell::PICTURE_LARGE_ICON)->picture;
+    EXPECT_EQ(m.pictures().width(small), 64);
+    EXPECT_EQ(m.pictures().height(small), 48);
+    EXPECT_EQ(m.pictures().width(large), 96);
+    EXPECT_EQ(m.pictures().height(large), 56);
+    const ui::Picture sprite = m.canvas_picture(shell::CANVAS_SPRITE);
+    ASSERT_EQ(sprite.width(), 32);
+    int colours_other_than_the_first = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            colours_other_than_the_first += sprite.pixel(x, y) != sprite.pixel(0, 0);
+        }
+    }
+    EXPECT_GT(colours_other_than_the_first, 20);
     m.user_set_text(shell::FIELD_HIT_POINTS, "250");
     m.user_click(shell::CHECK_SONIC_RESIST);
     m.user_click(shell::BUTTON_SAVE);
