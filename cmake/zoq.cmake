@@ -10,7 +10,7 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 
 # zoq_sources(<out-var> <folder>...): every .cpp of the folders (recursively), without the
-# on-screen presenter (wx_*) and device (sdl_*) files, which live in libraries of their own.
+# on-screen presenter files (wx_*), which live in a library of their own.
 function(zoq_sources out)
     set(all "")
     foreach(dir ${ARGN})
