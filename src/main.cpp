@@ -1,24 +1,35 @@
 // Program entry: picks the presenter (the screen when there is one) and runs the shell in the
 // current folder, the build tree's root.
+#include "platform/ui/wx_presenter.h"
 #include "shell/startup.h"
+
+#include <cstdio>
 
 namespace {
 
-// The presenter: the on-screen one on a desktop; the model's headless presenter otherwise.
-void pick_presenter()
+// The presenter: the on-screen one. Without a display the program cannot ask or show anything,
+// so it says why and ends.
+bool pick_presenter()
 {
+    if (ui::install_wx_presenter())
+        return true;
+    std::fputs("ZOQ needs a graphical display (DISPLAY is not set or cannot be opened).\n",
+               stderr);
+    return false;
 }
 
 // Hands the screen back before the process ends.
 void release_presenter()
 {
+    ui::stop_wx();
 }
 
 } // namespace
 
 int main()
 {
-    pick_presenter();
+    if (!pick_presenter())
+        return 0;
     const int exit_code = shell::run_program(shell::ProgramOptions{});
     release_presenter();
     return exit_code;

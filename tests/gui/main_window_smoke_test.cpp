@@ -1,0 +1,128 @@
+// The real program on the desktop: started in a copy of the sample tree, every page button
+// clicked as a user clicks it, a screenshot kept, the window closed by the window manager; the
+// program must end with exit code 0.
+#include "gui/desktop.h"
+#include "platform/os/clock.h"
+#include "platform/os/paths.h"
+#include "platform/os/process.h"
+#include "platform/ui/image_files.h"
+#include "shell/main_window.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Output of a shell command, its last line end removed.
+std::string command_output(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
+        ::pclose(pipe);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+        out.pop_back();
+    return out;
+}
+
+// The main window's X id once it is mapped, "" when it does not appear within ~20 s.
+std::string wait_for_main_window()
+{
+    for (int i = 0; i < 200; ++i) {
+        const std::string id =
+            command_output("xdotool search --onlyvisible --name '^ZOQ 0.9c' 2>/dev/null | head -1");
+        if (!id.empty())
+            return id;
+        os::sleep_ms(100);
+    }
+    return "";
+}
+
+ui::Picture window_picture(const std::string& id, const fs::path& file)
+{
+    if (std::system(("import -window " + id + " " + file.string()).c_str()) != 0)
+        return {};
+    return ui::load_picture(file.string());
+}
+
+// True when the two pictures differ inside the rectangle.
+bool differs(const ui::Picture& a, const ui::Picture& b, ui::Rect area)
+{
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF))
+                return true;
+    return false;
+}
+
+TEST(MainWindowSmoke, EveryPageButtonSwitchesAndClosingEndsWithCodeZero)
+{
+    std::string why;
+    if (!desktop::available(why))
+        GTEST_SKIP() << why;
+    const fs::path build = os::executable_path().parent_path().parent_path();
+    const fs::path program = build / "zoq";
+    ASSERT_TRUE(fs::exists(program)) << program;
+    const fs::path artefacts = build / "artefacts";
+    fs::create_directories(artefacts);
+
+    testenv::TempDir dir;
+    const fs::path tree = dir / "tree";
+    testenv::copy_sample_tree(tree);
+    fs::copy_file(program, tree / "zoq");
+    fs::create_directories(testenv::test_home() / "Documents" / "GEMSDATABASE");
+    testenv::write_bytes(tree / "ZOQ" / "ZOQ.ini", "[MAIN]\r\nSplashScreen=2\r\n");
+
+    os::StartOptions start;
+    start.argv = {(tree / "zoq").string()};
+    start.folder = tree;
+    auto process = os::Process::start(start);
+    ASSERT_NE(process, nullptr);
+    const std::string id = wait_for_main_window();
+    ASSERT_FALSE(id.empty()) << "the main window did not appear";
+    os::sleep_ms(1000);
+
+    // Each button of a page turns to its highlighted picture when clicked.
+    ui::Picture before = window_picture(id, artefacts / "main_window_start.png");
+    ASSERT_FALSE(before.empty());
+    for (const shell::PageButton& button : shell::PAGE_BAR) {
+        if (button.page == 0 || button.page == 1)
+            continue;
+        const int x = 945 + 32, y = button.y + 24;
+        ASSERT_EQ(std::system(("xdotool mousemove --window " + id + " " + std::to_string(x - 1) +
+                               " " + std::to_string(y) +
+                               " sleep 0.05 mousemove_relative 1 0 click 1")
+                                  .c_str()),
+                  0);
+        os::sleep_ms(700);
+        const ui::Picture after =
+            window_picture(id, artefacts / ("main_window_page" + std::to_string(button.page) +
+                                            ".png"));
+        ASSERT_FALSE(after.empty());
+        EXPECT_TRUE(differs(before, after, {945, button.y, 65, 48})) << button.tooltip;
+        before = after;
+    }
+    EXPECT_EQ(std::system(("xdotool mousemove --window " + id +
+                           " 976 35 sleep 0.05 mousemove_relative 1 0 click 1").c_str()),
+              0);
+    os::sleep_ms(700);
+    std::system(("import -window root " + (artefacts / "main_window.png").string()).c_str());
+
+    EXPECT_EQ(std::system(("wmctrl -i -c " + id).c_str()), 0);
+    for (int i = 0; i < 100 && process->is_running(); ++i)
+        os::sleep_ms(100);
+    ASSERT_FALSE(process->is_running()) << "the program did not end after its window closed";
+    EXPECT_EQ(process->wait(), 0);
+}
+
+} // namespace
