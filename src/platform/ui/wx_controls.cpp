@@ -119,6 +119,12 @@ wxWindow* WxPresenter::make_control(const Control& c, wxWindow* parent)
         long style = wxST_NO_AUTORESIZE | (c.options & OPTION_CENTRED ? wxALIGN_CENTRE_HORIZONTAL : 0);
         if (c.options & OPTION_BORDER)
             style |= wxBORDER_SIMPLE;
+        // A label too low for a second line ends in an ellipsis and tells its whole text as a
+        // tooltip, rather than showing the top half of a wrapped line.
+        const wxSize extent = parent->GetTextExtent(text);
+        const bool one_line_only = size.y > 0 && size.y < 2 * extent.y;
+        if (one_line_only && size.x > 0 && extent.x > size.x && !text.Contains("\n"))
+            style |= wxST_ELLIPSIZE_END;
         auto* label = new wxStaticText(parent, id, wxString(), pos, size, style);
         label->SetLabelText(text);
         if (c.kind == ControlKind::HYPERLINK) {
@@ -422,7 +428,9 @@ void WxPresenter::apply_control(const Control& c, ControlView& view, unsigned wh
     if (what & CHANGE_ENABLED)
         w->Enable(c.enabled);
     if (what & CHANGE_TOOLTIP) {
-        if (c.tooltip.empty())
+        if (c.tooltip.empty() && w->HasFlag(wxST_ELLIPSIZE_END) && dynamic_cast<wxStaticText*>(w))
+            w->SetToolTip(wx_text(c.text));
+        else if (c.tooltip.empty())
             w->UnsetToolTip();
         else
             w->SetToolTip(wx_text(c.tooltip));
