@@ -1,5 +1,7 @@
 // Every page's handlers, browser kinds and services, registered at start-up. A page adds its own
 // register_<page>_page(registry) call here.
+#include "shell/dialogs_page.h"
+#include "shell/language_page.h"
 #include "shell/main_window.h"
 #include "shell/options_page.h"
 #include "shell/registry.h"
@@ -13,6 +15,8 @@ void register_pages(Registry& registry)
     register_main_window_handlers(registry);
     register_test_options_menu(registry);
     register_options_page(registry);
+    register_dialogs_page(registry);
+    register_language_page(registry);
     register_units_page(registry);
 }
 

@@ -83,7 +83,7 @@ struct BrowserKindHooks {
 
 // The controls of every page, created in this order at start-up.
 enum class PageControls : int {
-    OPTIONS, SOUNDS, DIALOGS, BUILDINGS, ABOUT, MAP_EDITOR, MENTATS, SCREENS, REGIONS,
+    OPTIONS, SOUNDS, DIALOGS, BUILDINGS, ABOUT, LANGUAGE, MAP_EDITOR, MENTATS, SCREENS, REGIONS,
     METATILE_EDITOR, UNITS, COUNT
 };
 
@@ -93,8 +93,13 @@ struct Services {
     // Metatile Editor: any of its four unsaved-changes flags set; the question that reloads.
     std::function<bool()> metatile_changes_pending;
     std::function<int()> reset_metatile_editor;
-    // Language page: the option pairs shown when the page opens.
+    // Language page: the option pairs shown when the page opens. Its Apply reads the game sound
+    // list again, asks the Screens page's layer code (1 house selection, 4 first title picture)
+    // and refills the house-selection sound lists.
     std::function<void()> init_language_option_pairs;
+    std::function<void()> load_game_sound_list;
+    std::function<int()> screens_layer_code;
+    std::function<void()> fill_house_select_sounds;
     // About page: whether the credits roll still runs; the About music and credits roll.
     std::function<bool()> credits_thread_running;
     std::function<void()> start_about_music;

@@ -6,6 +6,7 @@
 #include "buildtree/building_bin.h"
 #include "buildtree/include_loader.h"
 #include "buildtree/language_info.h"
+#include "buildtree/mission_texts.h"
 #include "buildtree/names_files.h"
 #include "buildtree/state.h"
 #include "buildtree/unit_table.h"
@@ -63,13 +64,8 @@ void load_about_track()
     // The About page's built-in track and patch bank plug in here.
 }
 
-void load_game_tables()
+void load_include_asm_records()
 {
-    // The tables of the other pages plug in here, each in its place of the order above. The
-    // block animations come before include.asm, which looks the buildings' animations up in them.
-    buildtree::read_language_info();
-    buildtree::load_unit_building_names();
-    objgfx::load_anims();
     buildtree::IncludeAsmHooks hooks;
     for (const objgfx::BlockAnimation& animation : objgfx::state().block_animations) {
         hooks.block_animation_labels.push_back(animation.name);
@@ -78,6 +74,18 @@ void load_game_tables()
         buildtree::decode_building_file(file, building);
     };
     buildtree::load_include_asm(hooks);
+}
+
+void load_game_tables()
+{
+    // The tables of the other pages plug in here, each in its place of the order above. The
+    // block animations come before include.asm, which looks the buildings' animations up in them.
+    buildtree::read_language_info();
+    buildtree::load_unit_building_names();
+    objgfx::load_anims();
+    load_include_asm_records();
+    // The game sound list plugs in here with the sound subsystem.
+    buildtree::load_passwords();
     buildtree::load_units_extras();
     buildtree::read_unit_script_ids();
 }
@@ -98,6 +106,8 @@ bool load_graphics_configuration()
 {
     // The graphics and screen subsystems' configuration plugs in here; the units' graphics
     // flags come before their icon pictures.
+    // The mission texts are read once: a damaged file shows its box once.
+    buildtree::load_dialog_texts();
     const std::filesystem::path work = state().work_folder;
     if (!objgfx::load_graphics_configuration(
             {work / "TylesLimit.ini", work / "font" / "font01.smd"})) {

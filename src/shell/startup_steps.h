@@ -22,6 +22,8 @@ void allocate_sound_tables();
 void create_sound_pictures();
 // The built-in About track and its patch bank.
 void load_about_track();
+// include.asm with every unit's and building's record file (the block animations loaded).
+void load_include_asm_records();
 // The game tables from the tree, in order: language_info.asm, the unit and building names, the
 // metatile animations, include.asm with the record files, the game sound list, the passwords,
 // the upgrades, units_extras.asm, script_id.asm, can_build.asm, turret_dmg.asm,

@@ -1,0 +1,87 @@
+// The Dialogs page (page 3 of the main window): a house's greeting and, per mission, its
+// briefing, advice, victory and defeat texts with the level password; Save writes them back.
+#pragma once
+
+#include "buildtree/mission_texts.h"
+#include "platform/ui/events.h"
+
+#include <array>
+
+#include <string>
+
+namespace shell {
+
+class Registry;
+
+constexpr int FRAME_GREETING = 430;
+constexpr int EDITOR_GREETING = 431;
+constexpr int FRAME_HOUSE = 432;
+constexpr int COMBO_MISSION = 433;
+constexpr int LABEL_PASSWORD = 434;
+constexpr int FIELD_PASSWORD = 435;
+constexpr int LABEL_DIALOGS_NOTE = 436;
+constexpr int LABEL_BRIEFING = 437;
+constexpr int EDITOR_BRIEFING = 438;
+constexpr int LABEL_ADVICE = 439;
+constexpr int EDITOR_ADVICE = 440;
+constexpr int LABEL_VICTORY = 441;
+constexpr int EDITOR_VICTORY = 442;
+constexpr int LABEL_DEFEAT = 443;
+constexpr int EDITOR_DEFEAT = 444;
+constexpr int BUTTON_HARKONNEN = 445;
+constexpr int BUTTON_ATREIDES = 446;
+constexpr int BUTTON_ORDOS = 447;
+constexpr int BUTTON_FREMENS = 448;
+constexpr int BUTTON_SARDAUKARS = 449;
+constexpr int BUTTON_DIALOGS_SAVE = 450;
+
+// Pictures of the house buttons (423 .. 427 in button order) and of the Save button.
+constexpr int PICTURE_FIRST_HOUSE_BUTTON = 423;
+constexpr int PICTURE_SAVE_BUTTON = 428;
+
+// The mission editors and the kind of mission text each shows.
+struct MissionEditor {
+    int control;
+    int kind;
+};
+constexpr std::array<MissionEditor, 4> MISSION_EDITORS = {{
+    {EDITOR_BRIEFING, buildtree::TEXT_BRIEFING},
+    {EDITOR_ADVICE, buildtree::TEXT_ADVICE},
+    {EDITOR_VICTORY, buildtree::TEXT_VICTORY},
+    {EDITOR_DEFEAT, buildtree::TEXT_DEFEAT},
+}};
+
+// Creates the page's controls in the main window (they live for the whole run).
+void create_dialogs_page();
+
+// The house number (1 Atreides, 2 Ordos, 3 Harkonnen, 4 Fremen, 5 Sardaukar) named by a caption
+// of frame 432 ("Atreides", ..., "Sardaukars"); 0 for any other text.
+int house_of_caption(const std::string& caption);
+
+// Fills editors 438/440/442/444 with the mission's texts and, when the passwords file has the
+// mission's label, field 435 with its password (remembered as the current password). A mission
+// above 0 without a label empties 435, so no other mission's password stays on show.
+void show_mission_password(int house, int mission);
+
+// Shows the house's greeting in 431 and its selected mission, as the Language page's Apply does
+// when a house is shown; does nothing while no house is shown.
+void refresh_dialogs_page();
+
+// The text rules of the mentat texts: upper case, no quotes or apostrophes, no line breaks, no
+// blank before "," or around ".", single blanks, trimmed, ending in ".", "!" or "?".
+std::string normalise_dialog_text(const std::string& text);
+
+// The handlers: house buttons (any event), the mission list (change), the editors (lost focus)
+// and Save (a plain click while a house is shown).
+void on_house_button(const ui::Event& event);
+void on_mission_list(const ui::Event& event);
+void on_dialog_editor(const ui::Event& event);
+void on_dialogs_save(const ui::Event& event);
+
+// Enables the page button while the dialogs file is readable (not found damaged).
+void update_dialogs_button();
+
+// Plugs the page into the shell: its controls and its handlers.
+void register_dialogs_page(Registry& registry);
+
+} // namespace shell

@@ -1,0 +1,50 @@
+// The Language page (page 6 of the main window): five pairs of option buttons choosing the
+// English or Russian files of the tree; Apply rewrites language_info.asm and reads them again.
+#pragma once
+
+#include "platform/ui/events.h"
+
+namespace shell {
+
+class Registry;
+
+// Picture controls 615 and 616 (shared with the picture-swap threads) show pictures 609 and 613.
+constexpr int PICTURE_LANGUAGE_LEFT = 609;
+constexpr int PICTURE_LANGUAGE_RIGHT = 613;
+
+// The rows: caption, English option, Russian option.
+constexpr int TEXT_LANGUAGE_DIALOGS = 617;
+constexpr int OPTION_DIALOGS_ENGLISH = 618;
+constexpr int OPTION_DIALOGS_RUSSIAN = 619;
+constexpr int TEXT_LANGUAGE_NAMES = 620;
+constexpr int OPTION_NAMES_ENGLISH = 621;
+constexpr int OPTION_NAMES_RUSSIAN = 622;
+constexpr int TEXT_LANGUAGE_GFX = 623;
+constexpr int OPTION_GFX_ENGLISH = 624;
+constexpr int OPTION_GFX_RUSSIAN = 625;
+constexpr int TEXT_LANGUAGE_PASSWORDS = 626;
+constexpr int OPTION_PASSWORDS_ENGLISH = 627;
+constexpr int OPTION_PASSWORDS_RUSSIAN = 628;
+constexpr int TEXT_LANGUAGE_SOUNDS = 629;
+constexpr int OPTION_SOUNDS_ENGLISH = 630;
+constexpr int OPTION_SOUNDS_RUSSIAN = 631;
+constexpr int BUTTON_LANGUAGE_APPLY = 632;
+
+// The Screens page's buttons that load the house-selection screen and the first title picture.
+constexpr int BUTTON_SCREEN_HOUSE_SELECT = 1759;
+constexpr int BUTTON_SCREEN_FIRST_TITLE = 1760;
+
+// Creates the page's controls in the main window (they live for the whole run).
+void create_language_page();
+
+// Selects in each row the Russian option when the row's flag is set, else the English one.
+void init_language_option_pairs();
+
+// Apply: the flags from the Russian options, language_info.asm written, the files that depend
+// on the flags read again, the Dialogs page and the Screens page brought up to date.
+void on_language_apply(const ui::Event& event);
+
+// Plugs the page into the shell: its controls, Apply and the option pairs' service.
+void register_language_page(Registry& registry);
+
+} // namespace shell
