@@ -7,4 +7,10 @@ namespace maps {
 // build tree's unit table.
 void copy_unit_tables();
 
+// Copies the graphics tables the map code draws from (metatile pictures, block types, radar
+// colours, plain metatiles, slab/wall/bloom metatiles, unit sprites, building icons, game
+// palettes) and each building's size code and display-frame metatile, after start-up has
+// loaded the graphics and the building table.
+void fill_graphics_tables();
+
 } // namespace maps

@@ -120,6 +120,15 @@ struct GameTables {
     std::array<BuildingInfo, 20> buildings{}; // 1..19
     std::array<UnitInfo, 33> units{};         // 1..32
     std::vector<ui::Picture> metatile_images;  // 32 x 32 per metatile id
+    std::vector<ui::Colour> radar_colour_rgb;  // minimap colour per metatile id
+    std::vector<std::uint16_t> plain_metatiles = std::vector<std::uint16_t>(1); // 1..n
+    // Per unit record 1..32, house x 8 + frame; empty pictures where the kind has none.
+    std::vector<std::array<ui::Picture, 40>> unit_sprite_images =
+        std::vector<std::array<ui::Picture, 40>>(33);
+    std::array<ui::Picture, 20> building_icons{}; // 1..19, the small icons
+    // Game palette rows 0..22: colour 0 of row 1 is the minimap key colour, colour 14 of the
+    // house rows the house colours.
+    std::array<std::array<ui::Colour, 16>, 23> game_palettes{};
 };
 
 constexpr int HOUSE_COUNT = 5;
@@ -199,6 +208,11 @@ struct State {
     std::array<PowerBalance, HOUSE_COUNT> power_balance{};
 
     GameTables tables;
+
+    // Pictures of the map page that live in tables rather than under numbers.
+    std::array<ui::Picture, 20> building_images{};       // 1..19, made once at start-up
+    std::array<ui::Picture, 4> structure_frame_images{}; // by size code 0..3
+    ui::Colour window_background_colour = ui::WINDOW_BACKGROUND;
 };
 
 // The map layer's state.

@@ -1,0 +1,18 @@
+// The object strip under the map view: metatiles in terrain mode; unit types, building types or
+// the specials in mission mode; the chosen entry marked.
+#pragma once
+
+namespace maps {
+
+constexpr int CANVAS_OBJECT_STRIP = 1278;
+constexpr int SCROLL_OBJECT_STRIP = 1279;
+constexpr int STRIP_SLOTS = 21;
+
+// Redraws the whole strip into picture 1146 and shows it on canvas 1278. Returns 0.
+int draw_metatile_strip();
+
+// Scroll callback of the strip's bar: stores `position` as the first entry and redraws when it
+// changed. Returns 0.
+int on_metatile_strip_scroll(int position);
+
+} // namespace maps

@@ -1,0 +1,123 @@
+// Drawing the map templates on the map page: the strip of icons with the chosen one framed,
+// the template editor's grid with the edited template's blocks, and the editor's rows.
+#include "maps/template_strip.h"
+
+#include "maps/state.h"
+#include "platform/ui/draw.h"
+#include "platform/ui/model.h"
+
+namespace maps {
+
+namespace {
+
+const ui::Colour GRID_COLOUR = ui::rgb(0, 200, 0);
+const ui::Colour EMPTY_BLOCK = ui::rgb(255, 255, 255);
+const ui::Colour FRAME_COLOUR = ui::rgb(0, 0, 0);
+constexpr int GRID_PX = 170;
+constexpr int ICON_STEP = 20;
+
+const MapTemplate* strip_template(int n)
+{
+    return n >= 1 && n <= TEMPLATE_COUNT ? &state().map_templates[static_cast<std::size_t>(n)]
+                                         : nullptr;
+}
+
+} // namespace
+
+int draw_template_strip()
+{
+    const State& s = state();
+    ui::Drawing d = ui::draw_on_canvas(CANVAS_TEMPLATE_STRIP);
+    if (!d.valid()) {
+        return 0;
+    }
+    d.box(0, 0, d.width(), d.height(), s.window_background_colour & 0xFFFFFFu);
+    int x = 2;
+    for (int n = s.template_strip_scroll; n < s.template_strip_scroll + TEMPLATE_STRIP_ICONS;
+         ++n) {
+        if (const MapTemplate* t = strip_template(n)) {
+            d.draw_picture(t->icon, x, 2);
+        }
+        if (n == s.selected_template) {
+            d.line_span(x - 2, 0, 20, 1, FRAME_COLOUR);
+            d.line_span(x - 2, 19, 20, 1, FRAME_COLOUR);
+            d.line_span(x - 2, 0, 1, 20, FRAME_COLOUR);
+            d.line_span(x + 17, 0, 1, 20, FRAME_COLOUR);
+        }
+        x += ICON_STEP;
+    }
+    return 0;
+}
+
+int on_template_strip_scroll()
+{
+    // The bar's position is kept as a signed byte.
+    const int position = static_cast<std::int8_t>(ui::model().state(SCROLL_TEMPLATE_STRIP) & 0xFF);
+    if (position != state().template_strip_scroll) {
+        state().template_strip_scroll = static_cast<std::int16_t>(position);
+        draw_template_strip();
+    }
+    return 0;
+}
+
+int draw_template_grid(ui::Drawing& d)
+{
+    d.line_span(0, 0, GRID_PX, 1, GRID_COLOUR);
+    d.line_span(0, 0, 1, GRID_PX, GRID_COLOUR);
+    d.line_span(0, GRID_PX - 1, GRID_PX, 1, GRID_COLOUR);
+    d.line_span(GRID_PX - 1, 0, 1, GRID_PX, GRID_COLOUR);
+    for (int k = 33; k < GRID_PX - 1; k += 34) {
+        d.box(k, 0, 2, GRID_PX, GRID_COLOUR);
+        d.box(0, k, GRID_PX, 2, GRID_COLOUR);
+    }
+    return 0;
+}
+
+int draw_template_blocks()
+{
+    const State& s = state();
+    ui::Drawing d = ui::draw_on_canvas(CANVAS_TEMPLATE_GRID);
+    if (!d.valid()) {
+        return 0;
+    }
+    draw_template_grid(d);
+    const auto& images = s.tables.metatile_images;
+    for (int k = 0; k < 25; ++k) {
+        const int id = s.edited_template.blocks[static_cast<std::size_t>(k)];
+        const int x = 1 + 34 * (k % 5);
+        const int y = 1 + 34 * (k / 5);
+        if (id == 0) {
+            d.box(x, y, 32, 32, EMPTY_BLOCK);
+        } else if (static_cast<std::size_t>(id) < images.size()) {
+            d.draw_picture(images[static_cast<std::size_t>(id)], x, y);
+        }
+    }
+    return 0;
+}
+
+int set_template_slots(int n)
+{
+    const State& s = state();
+    ui::Model& m = ui::model();
+    for (int k = 1; k <= TEMPLATE_COUNT; ++k) {
+        const MapTemplate& t = k == n ? s.edited_template : s.map_templates[static_cast<std::size_t>(k)];
+        // The rows show numbered pictures; each row owns one, replaced here.
+        m.pictures().set(TEMPLATE_ICON_PICTURE_BASE + k, t.icon);
+        m.set_control_picture(TEMPLATE_ICON_CONTROL + k, TEMPLATE_ICON_PICTURE_BASE + k);
+    }
+    for (int k = 1; k <= TEMPLATE_COUNT; ++k) {
+        const MapTemplate& t = k == n ? s.edited_template : s.map_templates[static_cast<std::size_t>(k)];
+        m.set_text(TEMPLATE_NAME_CONTROL + k, t.name);
+    }
+    return 0;
+}
+
+int disable_template_names(int control)
+{
+    for (int k = 1; k <= TEMPLATE_COUNT; ++k) {
+        ui::model().enable_control(TEMPLATE_NAME_CONTROL + k, TEMPLATE_NAME_CONTROL + k == control);
+    }
+    return 0;
+}
+
+} // namespace maps
