@@ -92,14 +92,14 @@ void create_dialogs_page()
                      "greeting | приветствие");
     editor(EDITOR_GREETING, 15, 25, 80);
     create_mission_controls();
-    text(LABEL_DIALOGS_NOTE, 720, 340, 215, 120,
+    text(LABEL_DIALOGS_NOTE, 720, 370, 215, 120,
          "* save changed data before select new mission or house\n\n"
          "* сохраните измененные данные перед выбором новой миссии или дома");
     for (std::size_t i = 0; i < HOUSE_BUTTONS.size(); ++i) {
         picture_button(HOUSE_BUTTONS[i].control, 790, 10 + 55 * static_cast<int>(i),
                        PICTURE_FIRST_HOUSE_BUTTON + static_cast<int>(i));
     }
-    picture_button(BUTTON_DIALOGS_SAVE, 790, 280, PICTURE_SAVE_BUTTON);
+    picture_button(BUTTON_DIALOGS_SAVE, 790, 300, PICTURE_SAVE_BUTTON);
 }
 
 int house_of_caption(const std::string& caption)

@@ -110,6 +110,12 @@ void save_password(int house, int mission)
                                           "может быть меньше 10 символов");
         return;
     }
+    if (password.find('"') != std::string::npos) {
+        // The password is written between double quotes: one inside would end it there.
+        ui::message_box("error | ошибка", "password cant contain the \" sign | пароль не может "
+                                          "содержать знак \"");
+        return;
+    }
     if (password == s.current_password_text) {
         return;
     }
@@ -163,6 +169,13 @@ void on_dialogs_save(const ui::Event& event)
         return;
     }
     m.enable_control(BUTTON_DIALOGS_SAVE, false);
+    // A picture button takes no keyboard focus: the editor still being typed in gets the text
+    // rules now, as leaving it would have given them.
+    const int focused = m.focused_control();
+    if (focused == EDITOR_GREETING || focused == EDITOR_BRIEFING || focused == EDITOR_ADVICE ||
+        focused == EDITOR_VICTORY || focused == EDITOR_DEFEAT) {
+        m.set_text(focused, normalise_dialog_text(m.text(focused)));
+    }
     store_texts(house, mission);
     if (!buildtree::save_dialogs_file(s.lang_ru_dialogs != 0)) {
         ui::message_box("error | ошибка", "dialogs file is busy for rewrite | файл диалогов "

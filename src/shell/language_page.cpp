@@ -47,7 +47,7 @@ constexpr std::array<LanguageRow, 5> ROWS = {{
 // pixels further right.
 constexpr int LEFT_PICTURE_X = 5;
 constexpr int RIGHT_PICTURE_X = LEFT_PICTURE_X + 610;
-constexpr int FIRST_ROW_Y = 150;
+constexpr int FIRST_ROW_Y = 210;
 constexpr int ROW_STEP = 50;
 constexpr int CAPTION_X = 349;
 constexpr int CAPTION_W = 210;
@@ -87,8 +87,8 @@ void reload_shown_screen()
 void create_language_page()
 {
     ui::Model& m = ui::model();
-    picture(PICTURE_CONTROL_LANGUAGE_1, LEFT_PICTURE_X, 100, 288, 357, PICTURE_LANGUAGE_LEFT);
-    picture(PICTURE_CONTROL_LANGUAGE_2, RIGHT_PICTURE_X, 107, 276, 343, PICTURE_LANGUAGE_RIGHT);
+    picture(PICTURE_CONTROL_LANGUAGE_1, LEFT_PICTURE_X, 160, 288, 357, PICTURE_LANGUAGE_LEFT);
+    picture(PICTURE_CONTROL_LANGUAGE_2, RIGHT_PICTURE_X, 167, 276, 343, PICTURE_LANGUAGE_RIGHT);
     int y = FIRST_ROW_Y;
     for (const LanguageRow& row : ROWS) {
         // The caption comes first, so each row's two options make a group of their own.

@@ -160,7 +160,7 @@ TEST_F(DialogsPage, ATextSavedWhileItsEditorHasTheFocusStillMakesOneRow)
 {
     click(BUTTON_ATREIDES);
     ui::model().user_focus(EDITOR_BRIEFING);
-    ui::model().user_set_text(EDITOR_BRIEFING, "DON'T\r\nSTOP.");
+    ui::model().user_set_text(EDITOR_BRIEFING, "don't\r\nstop");
     dispatch();
     save();
     EXPECT_NE(file(DIALOGS).find("AtrM0:\r\n\tdc.b 'DONT STOP.',0\r\nAtrM0Comp:"),
@@ -168,6 +168,7 @@ TEST_F(DialogsPage, ATextSavedWhileItsEditorHasTheFocusStillMakesOneRow)
     buildtree::load_dialog_texts();
     EXPECT_EQ(buildtree::state().dialog_texts[41], "DONT STOP.");
     EXPECT_EQ(buildtree::state().dialogs_damaged, 0);
+    EXPECT_EQ(ui::model().text(EDITOR_BRIEFING), "DONT STOP.");
 }
 
 TEST_F(DialogsPage, AnEditIsLostWhenAnotherMissionIsChosenWithoutSave)
@@ -195,6 +196,8 @@ TEST_F(DialogsPage, PasswordRulesLeaveThePasswordsFileAlone)
         {1, "SHORT", too_short},        // fewer than 10 characters
         {1, "", too_short},
         {1, "ENAPASS00X", ""},          // the password shown
+        {1, "ENA\"PASS0X",                // would end the quoted text early
+         "error | ошибка / password cant contain the \" sign | пароль не может содержать знак \""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
