@@ -3,10 +3,12 @@
 #include "shell/language_page.h"
 
 #include "buildtree/include_loader.h"
+#include "buildtree/language_info.h"
 #include "buildtree/language_info_writer.h"
 #include "buildtree/mission_texts.h"
 #include "buildtree/names_files.h"
 #include "buildtree/state.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/dialogs_page.h"
 #include "shell/main_window.h"
@@ -17,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace shell {
 
@@ -123,8 +126,12 @@ void on_language_apply(const ui::Event&)
     for (const LanguageRow& row : ROWS) {
         s.*row.flag = m.state(row.russian) == 1 ? 1 : 0;
     }
-    // A file that cannot be written is passed over: the flags still choose what is read.
-    buildtree::write_language_info();
+    // The flags still choose what is read now; only the next start would not know them.
+    if (!buildtree::write_language_info()) {
+        const std::string file = buildtree::LANGUAGE_INFO_FILE;
+        ui::message_box("error | ошибка", "file " + file + " is busy for rewrite | файл " + file +
+                                              " занят другим приложением");
+    }
     reload_language_files();
     refresh_dialogs_page();
     // The other language's dialogs file may be damaged, or whole again.

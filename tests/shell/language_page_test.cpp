@@ -151,6 +151,18 @@ TEST_F(LanguagePage, ApplyChecksTheDialogsFileAgain)
     EXPECT_TRUE(ui::model().control_enabled(BUTTON_DIALOGS));
 }
 
+TEST_F(LanguagePage, AFlagsFileThatCannotBeWrittenIsReportedAndTheFilesAreStillRead)
+{
+    std::filesystem::remove(tree() / "language_info.asm");
+    std::filesystem::create_directory(tree() / "language_info.asm");
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    apply({false, false, false, true, false});
+    EXPECT_EQ(boxes(), std::vector<std::string>{
+                           "error | ошибка / file language_info.asm is busy for rewrite | файл "
+                           "language_info.asm занят другим приложением"});
+    EXPECT_EQ(buildtree::state().passwords[1].text, "RUAPASS00X");
+}
+
 TEST_F(LanguagePage, ApplyCallsTheHooksOfThePagesThatDependOnTheFlags)
 {
     Services& services = state().registry.services;
