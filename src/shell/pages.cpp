@@ -1,11 +1,13 @@
 // Every page's handlers, browser kinds and services, registered at start-up. A page adds its own
 // register_<page>_page(registry) call here.
+#include "shell/buildings_page.h"
 #include "shell/dialogs_page.h"
 #include "shell/language_page.h"
 #include "shell/main_window.h"
 #include "shell/options_page.h"
 #include "shell/registry.h"
 #include "shell/rom_test_menu.h"
+#include "shell/table_copy.h"
 #include "shell/units_page.h"
 
 namespace shell {
@@ -18,6 +20,8 @@ void register_pages(Registry& registry)
     register_dialogs_page(registry);
     register_language_page(registry);
     register_units_page(registry);
+    register_buildings_page(registry);
+    register_table_copy_menus(registry);
 }
 
 } // namespace shell

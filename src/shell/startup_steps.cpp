@@ -3,6 +3,7 @@
 #include "shell/startup_steps.h"
 
 #include "buildtree/asm_line_list.h"
+#include "buildtree/build_rules.h"
 #include "buildtree/building_bin.h"
 #include "buildtree/include_loader.h"
 #include "buildtree/language_info.h"
@@ -88,6 +89,8 @@ void load_game_tables()
     buildtree::load_passwords();
     buildtree::load_units_extras();
     buildtree::read_unit_script_ids();
+    buildtree::State& s = buildtree::state();
+    buildtree::load_rule_files(s.build_rules, s.turret_params, s.starport_stock);
 }
 
 void load_map_editor_data()

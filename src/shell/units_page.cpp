@@ -7,6 +7,8 @@
 #include "platform/audio/sounds.h"
 #include "platform/ui/model.h"
 #include "shell/main_window.h"
+#include "shell/page_controls.h"
+#include "shell/page_names.h"
 
 #include <algorithm>
 #include <array>
@@ -19,17 +21,6 @@ namespace {
 constexpr int REFUSAL_SOUND = 256;
 
 using buildtree::UnitRecord;
-
-// Page names of unit types 0..26 (the projectile list).
-constexpr std::array<const char*, 27> PROJECTILE_NAMES = {
-    "Carryall | Транспортник", "Thopter | Орнитоптёр", "Infantry | Пехота (Atr)",
-    "Troopers | Пехота (Ord)", "Soldier | Солдат (Atr)", "Trooper | Солдат (Ord)",
-    "Saboteur | Диверсант", "Launcher | Ракетница", "Deviator | Девиатор", "Tank | Танк",
-    "Siege Tank | Осадный Танк", "Devastator | Девастатор", "Sonic Tank | Звуковой Танк",
-    "Trike | Трицикл", "Raider Trike | Трицикл (Ord)", "Quad | Квадроцикл",
-    "Harvester | Харвестер", "MCV | МСЦ", "Death Hand | Рука Смерти", "Rocket", "ARocket",
-    "GRocket", "Mini Rocket", "Bullet | Пуля", "Sonic Blast | Звуковая Волна",
-    "Sand Worm | Песчаный Червь", "Frigate | Космический Челнок"};
 
 constexpr std::array<const char*, 14> COMMANDS = {
     "Attack | Нападать",   "Move | Двигаться",       "Retreat | Отступить",
@@ -45,18 +36,6 @@ constexpr std::array<const char*, 8> CRATER_NAMES = {
 constexpr std::array<const char*, 6> MOVEMENT_TYPES = {
     "Footed | Пешеходный", "Tracked | Гусеничный", "Harvester | Харвестер",
     "Wheeled | Колёсный",  "Winged | Летающий",    "Slither | Скользящий"};
-
-constexpr std::array<const char*, 19> BUILDING_NAMES = {
-    "Concrete 1x1 | Плита",          "Concrete 2x2 | Плита 2х2",
-    "Palace | Дворец",               "Light Factory | Легк. Маш. Завод",
-    "Heavy Factory | Тяж. Маш. Завод", "Hi-Tech | Научный Центр",
-    "IX | Центр Икс",                "WOR | Барак №1",
-    "Const Yard | Строительный Завод", "Windtrap | Электростанция",
-    "Barracks | Барак №2",           "Starport | Космопорт",
-    "Refinery | Очистительный Завод", "Repair | Ремонтный Завод",
-    "Wall | Стена",                  "Turret | Башня",
-    "R-Turret | Ракетная Башня",     "Spice Silo | Хранилище",
-    "Outpost | Радар"};
 
 constexpr std::array<int, 6> HOUSE_CHECKS = {CHECK_HARKONNEN, CHECK_ATREIDES, CHECK_ORDOS,
                                              CHECK_FREMEN,    CHECK_SARDAUKAR, CHECK_MERCENARY};
@@ -81,51 +60,6 @@ constexpr std::array<FlagCheck, 13> FLAG_CHECKS = {{
     {CHECK_SELF_DESTRUCT, &UnitRecord::self_destruct},
     {CHECK_BUMPY_MOVEMENT, &UnitRecord::bumpy_movement},
 }};
-
-void frame(int number, int x, int y, int w, int h, const char* caption)
-{
-    ui::model().create_control(number, ui::ControlKind::FRAME, x, y, w, h, caption);
-}
-
-void label(int number, int x, int y, int w, const char* caption)
-{
-    ui::model().create_control(number, ui::ControlKind::TEXT, x, y, w, 18, caption);
-}
-
-void digits_field(int number, int x, int y, int w, int max_length)
-{
-    ui::Model& m = ui::model();
-    m.create_control(number, ui::ControlKind::TEXT_FIELD, x, y, w, 20, "",
-                     ui::OPTION_DIGITS_ONLY);
-    m.set_max_length(number, max_length);
-}
-
-// A caption with its digits field on one row of a column.
-void field_row(int label_number, int field, int x, int y, const char* caption, int max_length)
-{
-    label(label_number, x + 8, y + 2, 130, caption);
-    digits_field(field, x + 142, y, 75, max_length);
-}
-
-void combo_row(int label_number, int combo, int x, int y, const char* caption, int label_w)
-{
-    label(label_number, x + 8, y + 2, label_w, caption);
-    ui::model().create_control(combo, ui::ControlKind::COMBO, x + 12 + label_w, y,
-                               205 - label_w, 22);
-}
-
-void check(int number, int x, int y, const char* caption)
-{
-    ui::model().create_control(number, ui::ControlKind::CHECK_BOX, x, y, 205, 20, caption);
-}
-
-template <std::size_t N>
-void add_items(int combo, const std::array<const char*, N>& items)
-{
-    for (const char* item : items) {
-        ui::model().add_item(combo, -1, item);
-    }
-}
 
 void create_combat_column()
 {
@@ -159,30 +93,6 @@ void create_combat_column()
         add_items(combo, COMMANDS);
     }
     fill_shoot_sound_combo({});
-}
-
-void create_economic_column()
-{
-    ui::Model& m = ui::model();
-    const int x = 5;
-    frame(FRAME_ECONOMIC, x, 5, 230, 670, "economic | экономические");
-    field_row(65, FIELD_COST, x, 25, "Cost | Цена", 5);
-    field_row(67, FIELD_BUILD_TIME, x, 50, "Build Time | Скорость постройки", 5);
-    combo_row(69, COMBO_ACCESS_LEVEL, x, 75, "Acces Level | Доступно с миссии", 130);
-    for (int level = 0; level <= 9; ++level) {
-        m.add_item(COMBO_ACCESS_LEVEL, -1, std::to_string(level));
-    }
-    field_row(71, FIELD_UPGRADES_NEEDED, x, 101, "Upgrades Needed | Улучшения", 3);
-    label(73, x + 8, 128, 210, "Prerequisites | Необходимые постройки");
-    m.create_control(LIST_PREREQUISITES, ui::ControlKind::LIST, x + 8, 148, 212, 380, "",
-                     ui::OPTION_CHECK_BOXES);
-    add_items(LIST_PREREQUISITES, BUILDING_NAMES);
-    frame(FRAME_HOUSES, x + 5, 535, 220, 80, "house | дом");
-    const char* const houses[6] = {"Hark", "Atr", "Ord", "Frem", "Sard", "Merc"};
-    for (int h = 0; h < 6; ++h) {
-        m.create_control(HOUSE_CHECKS[static_cast<std::size_t>(h)], ui::ControlKind::CHECK_BOX,
-                         x + 12 + 70 * (h % 3), 555 + 25 * (h / 3), 65, 20, houses[h]);
-    }
 }
 
 void create_tactical_checks(int x)
@@ -435,7 +345,9 @@ std::vector<UnitRow> unit_rows()
 void create_units_page()
 {
     ui::model().use_window(MAIN_WINDOW);
-    create_economic_column();
+    create_economic_column({FRAME_ECONOMIC, 65, FIELD_COST, 67, FIELD_BUILD_TIME, 69,
+                            COMBO_ACCESS_LEVEL, 71, FIELD_UPGRADES_NEEDED, 73, LIST_PREREQUISITES,
+                            FRAME_HOUSES, HOUSE_CHECKS});
     create_tactical_column();
     create_combat_column();
     fill_unit_combo();

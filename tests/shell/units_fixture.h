@@ -2,6 +2,8 @@
 // the browser listing the units, and the user's events handed to the page's handlers.
 #pragma once
 
+#include "page_fixture.h"
+
 #include "buildtree/asm_line_list.h"
 #include "buildtree/include_loader.h"
 #include "buildtree/language_info.h"
@@ -12,34 +14,16 @@
 #include "shell/rename_window.h"
 #include "shell/units_page.h"
 #include "shell/units_save.h"
-#include "support/test_env.h"
-#include "support/ui_fixture.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
 
 namespace shelltest {
 
-constexpr int LIST_ITEMS = 126;
-
-class UnitsPage : public ::testing::Test {
+class UnitsPage : public PageTree {
 protected:
     void SetUp() override
     {
-        m_previous = std::filesystem::current_path();
-        testenv::copy_sample_tree(m_tree.path());
-        std::filesystem::current_path(m_tree.path());
-        testenv::reset_ui();
-        buildtree::reset_state();
+        PageTree::SetUp();
         load_tree();
         open_page();
-    }
-    void TearDown() override
-    {
-        std::filesystem::current_path(m_previous);
-        buildtree::reset_state();
     }
 
     // The tree's tables as start-up reads them.
@@ -58,12 +42,7 @@ protected:
     static void open_page()
     {
         ui::Model& m = ui::model();
-        m.open_window(0, 0, 0, 1015, 680, "ZOQ");
-        m.create_control(124, ui::ControlKind::FRAME, 710, 5, 230, 670, shell::UNITS_CAPTION);
-        m.create_control(125, ui::ControlKind::BUTTON, 720, 25, 210, 40, "Save | Сохранить");
-        m.create_control(LIST_ITEMS, ui::ControlKind::LIST_VIEW, 720, 70, 210, 485);
-        m.add_column(LIST_ITEMS, 0, "Name", 75);
-        m.add_column(LIST_ITEMS, 1, "Filename", 112);
+        open_browser(shell::UNITS_CAPTION);
         for (const shell::UnitRow& row : shell::unit_rows()) {
             const int index = m.add_item(LIST_ITEMS, -1, row.name + "\n" + row.bin_path);
             m.set_item_colour(LIST_ITEMS, index, row.background);
@@ -72,23 +51,12 @@ protected:
         shell::create_units_page();
     }
 
-    // The user selects a row of the browser.
-    static void select(int row)
+    void handle(const ui::Event& event) override
     {
-        ui::model().user_select_row(LIST_ITEMS, row, false);
-        dispatch();
-    }
-
-    // Hands every queued event to the handler the event loop calls for it.
-    static void dispatch()
-    {
-        ui::Model& m = ui::model();
-        while (auto event = m.poll_event()) {
-            if (event->kind == ui::EVENT_CONTROL) {
-                dispatch_control(*event);
-            } else if (event->kind == ui::EVENT_MENU) {
-                dispatch_menu(*event);
-            }
+        if (event.kind == ui::EVENT_CONTROL) {
+            dispatch_control(event);
+        } else if (event.kind == ui::EVENT_MENU) {
+            dispatch_menu(event);
         }
     }
 
@@ -121,34 +89,6 @@ protected:
             shell::toggle_all_units_gfx();
         }
     }
-
-    static void type(int control, const std::string& text)
-    {
-        ui::model().user_set_text(control, text);
-        dispatch();
-    }
-
-    static void click(int control)
-    {
-        ui::model().user_click(control);
-        dispatch();
-    }
-
-    static void save() { click(125); }
-
-    std::string file(const std::string& name) const
-    {
-        return testenv::read_bytes(m_tree.path() / name);
-    }
-    static std::string sample(const std::string& name)
-    {
-        return testenv::read_bytes(testenv::sample_tree() / name);
-    }
-    const std::filesystem::path& tree() const { return m_tree.path(); }
-
-private:
-    testenv::TempDir m_tree;
-    std::filesystem::path m_previous;
 };
 
 } // namespace shelltest

@@ -16,14 +16,6 @@ const char* const SOURCE_FILES[] = {
     "units/unit_names_eng.asm", "units/units_extras.asm", "misc/house_info.asm",
     "units/script_id.asm",      "gfx/sprites_gfx/4_units_enable_flags.asm"};
 
-// Replaces the first `from` of `text` by `to` (the test fails when there is none).
-std::string replaced(std::string text, const std::string& from, const std::string& to)
-{
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
-}
-
 TEST_F(UnitsPage, SaveWithoutChangeChangesNoFile)
 {
     const std::uint64_t before = testenv::hash_tree(tree());

@@ -1,0 +1,43 @@
+// Control builders shared by the Units and Buildings pages: framed columns of captioned fields,
+// combos and check boxes, and the "economic" column both pages lay out alike.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace shell {
+
+void frame(int number, int x, int y, int w, int h, const char* caption);
+void label(int number, int x, int y, int w, const char* caption);
+// A text field that takes digits only, up to `max_length` characters.
+void digits_field(int number, int x, int y, int w, int max_length);
+// A caption with its digits field on one row of a column.
+void field_row(int label_number, int field, int x, int y, const char* caption, int max_length);
+void combo_row(int label_number, int combo, int x, int y, const char* caption, int label_w);
+void check(int number, int x, int y, const char* caption);
+void add_item_list(int control, const char* const* items, std::size_t count);
+
+template <std::size_t N> void add_items(int control, const std::array<const char*, N>& items)
+{
+    add_item_list(control, items.data(), N);
+}
+
+// The numbers of an economic column: its frame, the captions and controls of cost, build time,
+// access level, upgrades and prerequisites, the houses frame and the six house check boxes
+// (Hark, Atr, Ord, Frem, Sard, Merc).
+struct EconomicColumn {
+    int frame;
+    int cost_label, cost;
+    int build_time_label, build_time;
+    int access_label, access_level;
+    int upgrades_label, upgrades;
+    int prerequisites_label, prerequisites;
+    int houses_frame;
+    std::array<int, 6> houses;
+};
+
+// Creates the column at x 5 of the main window, the access-level combo holding "0".."9" and the
+// prerequisites list the 19 building types.
+void create_economic_column(const EconomicColumn& numbers);
+
+} // namespace shell
