@@ -3,6 +3,7 @@
 // writing exactly the bytes and lines the edit names.
 #include "buildings_fixture.h"
 
+#include "objgfx/state.h"
 #include "platform/ui/model.h"
 #include "support/ui_fixture.h"
 
@@ -58,6 +59,32 @@ TEST_F(BuildingsPage, SelectingABuildingShowsItsRecord)
     EXPECT_EQ(m.canvas_picture(CANVAS_FOOTPRINT).width(), 64);
     select(0);
     EXPECT_EQ(m.canvas_picture(CANVAS_FOOTPRINT).width(), 32);
+}
+
+TEST_F(BuildingsPage, AnimationReferencesOutsideTheTablesShowAnEmptyPreview)
+{
+    open();
+    buildtree::State& s = buildtree::state();
+    ui::Model& m = ui::model();
+    // Metatiles 0..7 have pictures; the animation tables are not loaded, so every reference
+    // inside them names animation 0 and metatile 0.
+    const ui::Colour red = ui::rgba(255, 0, 0, 255);
+    objgfx::state().metatile_images.assign(8, ui::Picture(32, 32, 24, red));
+    s.buildings[6].anim_ref = 61;
+    s.buildings[7].anim_ref = -1;
+    s.building_animations[40].index = 32000;
+    s.buildings[8].anim_ref = 40;
+    const std::pair<int, ui::Colour> rows[] = {{HEAVY_FACTORY_ROW, red},
+                                               {5, ui::rgba(255, 255, 255, 255)},
+                                               {6, ui::rgba(255, 255, 255, 255)},
+                                               {7, ui::rgba(255, 255, 255, 255)}};
+    for (const auto& [row, colour] : rows) {
+        select(row);
+        const ui::Picture preview = m.canvas_picture(CANVAS_FOOTPRINT);
+        ASSERT_FALSE(preview.empty()) << row;
+        EXPECT_EQ(preview.pixel(5, 5), colour) << row;
+        EXPECT_EQ(preview.pixel(preview.width() - 5, preview.height() - 5), colour) << row;
+    }
 }
 
 TEST_F(BuildingsPage, EachBuildingGetsTheControlsOfItsRules)

@@ -23,6 +23,8 @@ protected:
         splash_off();
         ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
         ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
+        // The page's controls wait hidden under the Units page.
+        EXPECT_FALSE(ui::model().control_visible(shell::FIELD_BUILDING_COST));
         ui::model().user_click(shell::BUTTON_BUILDINGS);
         idle();
     }
@@ -67,7 +69,7 @@ TEST_F(BuildingsProgram, StarportPricesAndHeavyFactoryListSurviveARestart)
     // The preview shows the factory's metatiles, not a blank canvas.
     const ui::Picture preview = m.canvas_picture(shell::CANVAS_FOOTPRINT);
     ASSERT_EQ(preview.width(), 96);
-    EXPECT_NE(preview.pixel(16, 16), ui::rgb(255, 255, 255));
+    EXPECT_NE(preview.pixel(16, 16), ui::rgba(255, 255, 255, 255));
     m.user_check_row(shell::LIST_CAN_PRODUCE, 17, false); // no MCV
     m.user_check_row(shell::LIST_CAN_PRODUCE, 11, true);  // a devastator
     m.user_click(shell::BUTTON_SAVE);

@@ -1,9 +1,10 @@
 // A page of the main window tested headless on a copy of the sample tree: the copy made the
-// current folder with fresh build-tree and UI state, and the user's edits handed to the handlers
+// current folder with fresh build-tree, graphics and UI state, and the user's edits handed to the handlers
 // the event loop would call (each page fixture says which in `handle`).
 #pragma once
 
 #include "buildtree/state.h"
+#include "objgfx/state.h"
 #include "platform/ui/model.h"
 #include "support/test_env.h"
 #include "support/ui_fixture.h"
@@ -26,11 +27,13 @@ protected:
         std::filesystem::current_path(m_tree.path());
         testenv::reset_ui();
         buildtree::reset_state();
+        objgfx::reset_state();
     }
     void TearDown() override
     {
         std::filesystem::current_path(m_previous);
         buildtree::reset_state();
+        objgfx::reset_state();
     }
 
     // The main window with the item browser (frame 124 captioned for the kind, Save 125, list 126
