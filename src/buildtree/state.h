@@ -7,6 +7,7 @@
 #include "buildtree/mission_texts.h"
 #include "buildtree/names_files.h"
 #include "buildtree/unit_record.h"
+#include "buildtree/upgrade_table.h"
 
 #include <array>
 #include <cstdint>
@@ -80,6 +81,9 @@ struct State {
     std::uint8_t script_ids_dirty = 0;
     // What "All Units GFX On/Off" set last (0 at start, so its first use switches all on).
     std::uint8_t all_units_gfx_state = 0;
+
+    // The upgrade limits of misc\upgrades.asm, tables 1..3.
+    UpgradeTables upgrade_tables{};
 
     // Plugin settings (plugins\poloska, plugins\dvorec, plugins\splurgeola).
     std::uint8_t electro_building_id = 0;

@@ -11,6 +11,7 @@
 #include "buildtree/names_files.h"
 #include "buildtree/state.h"
 #include "buildtree/unit_table.h"
+#include "buildtree/upgrade_table.h"
 #include "objgfx/animations.h"
 #include "objgfx/icons.h"
 #include "objgfx/metatiles.h"
@@ -87,6 +88,7 @@ void load_game_tables()
     load_include_asm_records();
     // The game sound list plugs in here with the sound subsystem.
     buildtree::load_passwords();
+    buildtree::load_upgrades();
     buildtree::load_units_extras();
     buildtree::read_unit_script_ids();
     buildtree::State& s = buildtree::state();

@@ -1,0 +1,48 @@
+// The upgrade limits of misc\upgrades.asm: three byte tables (player start level, player
+// maximum, computer level) of 45 rows (mission and house) by 8 factory columns.
+#pragma once
+
+#include "buildtree/tree_file.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace buildtree {
+
+constexpr const char* UPGRADES_FILE = "misc\\upgrades.asm";
+constexpr int UPGRADE_ROWS = 45;
+constexpr int UPGRADE_COLUMNS = 8;
+constexpr int UPGRADE_TABLE_COUNT = 3;
+
+// Rows 1..45 by columns 1..8 (lf, hf, hth, ix, wor, cy, wnd, brk); row and column 0 unused.
+// Row r belongs to mission (r - 1) / 5 + 1 and house (r - 1) % 5 in the order harkonnen,
+// atreides, ordos, fremen, sardaukar.
+struct UpgradeTable {
+    std::array<std::array<std::uint8_t, UPGRADE_COLUMNS + 1>, UPGRADE_ROWS + 1> values{};
+
+    bool operator==(const UpgradeTable&) const = default;
+};
+
+// Tables 1..3 (PL_upgrades_tbl, PL_upgrades_max, AI_upgrades_tbl); entry 0 unused.
+using UpgradeTables = std::array<UpgradeTable, UPGRADE_TABLE_COUNT + 1>;
+
+// Reads the lines of an open upgrades file into `tables` (rows past the 45th of a table are
+// ignored; value rows before the first table label are not kept).
+void read_upgrades(TreeFile& file, UpgradeTables& tables);
+
+// The bytes of the file written for `tables` (ANSI, lines ending in CR LF).
+std::string upgrades_file_bytes(const UpgradeTables& tables);
+
+// Clears the tables of the layer's state and fills them from misc\upgrades.asm. A file that
+// cannot be read is reported ("cant read file upgrades.asm") and leaves them 0. Returns 0.
+int load_upgrades();
+
+// Rewrites misc\upgrades.asm from the layer's tables, atomically. False (file unchanged, nothing
+// shown) when it cannot be written.
+bool write_upgrades_file();
+
+// Mission number 1..9 of map slot 0..44; 0 for any other slot.
+int mission_number_from_slot(int slot);
+
+} // namespace buildtree
