@@ -122,11 +122,11 @@ void draw_special_slots(ui::Drawing& d)
     if (const ui::Picture* bloom = table_picture(s.tables.metatile_images, s.tables.bloom_metatile)) {
         d.draw_picture(*bloom, 0, 0);
     }
-    d.draw_numbered_picture(PICTURE_START_MARKER, 32, 0);
-    d.draw_picture(s.structure_frame_images[0], 64, 0);
+    d.draw_numbered_picture(PICTURE_START_MARKER, 32, 0, true);
+    d.draw_picture_alpha(s.structure_frame_images[0], 64, 0);
     d.set_font(0);
     d.draw_text(100, 8, " 123 ", BLACK, ui::rgb(255, 255, 255));
-    d.draw_numbered_picture(PICTURE_SPAWN_MARKER, 128, 0);
+    d.draw_numbered_picture(PICTURE_SPAWN_MARKER, 128, 0, true);
     if (s.placing_object >= 1 && s.placing_object <= SPECIALS) {
         mark_slot(d, (s.placing_object - 1) * CELL_PX, CELL_PX);
     }

@@ -1,0 +1,315 @@
+// The map view and minimap: golden pictures of a small mission in both modes, and the drawing's
+// edge cases checked by pixels.
+#include "golden_picture.h"
+#include "map_scene.h"
+#include "maps/map_view.h"
+#include "maps/state.h"
+#include "maps/templates.h"
+#include "support/ui_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace maps {
+namespace {
+
+const ui::Colour GREEN = ui::rgb(0, 150, 0);
+const ui::Colour BLACK = ui::rgb(0, 0, 0);
+const ui::Colour MARKER = ui::rgb(1, 2, 3);
+
+class MapViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset_state();
+        testenv::reset_ui();
+        scene::make_tables();
+    }
+    void TearDown() override { reset_state(); }
+
+    // Redraws and keeps a copy of the view for the pixel checks.
+    void redraw(int anchor_col, int anchor_row, int ground_flag)
+    {
+        redraw_map_view(anchor_col, anchor_row, ground_flag);
+        m_view = ui::model().pictures().get(PICTURE_MAP_VIEW);
+    }
+    const ui::Picture& view() const { return m_view; }
+    ui::Colour at(int x, int y) { return view().pixel(x, y) & 0xFFFFFFu; }
+    ui::Colour cell_colour(int col, int row, int dx, int dy)
+    {
+        const State& s = state();
+        return at((col - s.map_scroll_col) * 32 + dx, (row - s.map_scroll_row) * 32 + dy);
+    }
+    // Fills the view picture with one colour, so that cells the redraw leaves alone show it.
+    static void paint_view(ui::Colour colour)
+    {
+        ui::Drawing d = ui::draw_on_picture(PICTURE_MAP_VIEW);
+        d.box(0, 0, d.width(), d.height(), colour);
+    }
+
+private:
+    ui::Picture m_view;
+};
+
+TEST_F(MapViewTest, GoldenTerrainMissionAndMinimap)
+{
+    scene::make_mission();
+    State& s = state();
+    s.mission_view = 0;
+    redraw(-1, -1, 0);
+    const ui::Rect region{0, 0, 320, 256};
+    test::expect_golden(ui::grab_picture(view(), region), "terrain_view");
+
+    s.mission_view = 1;
+    s.right_ctrl_down = 1;
+    s.map_object_kind = 3;
+    s.placing_object = 4; // order numbers shown, start marker drawn
+    redraw(-1, -1, 0);
+    test::expect_golden(ui::grab_picture(view(), region), "mission_view");
+
+    s.right_ctrl_down = 0;
+    s.map_object_kind = 2;
+    s.placing_object = 0;
+    s.moving_active = 1;
+    s.moving_col = 2;
+    s.moving_row = 2;
+    redraw(-1, -1, 0);
+    test::expect_golden(ui::grab_picture(view(), region), "mission_moving");
+
+    s.moving_active = 0;
+    s.map_scroll_col = 5;
+    s.map_scroll_row = 3;
+    redraw(-1, -1, 0);
+    test::expect_golden(ui::model().pictures().get(PICTURE_MINIMAP), "minimap");
+    test::expect_golden(ui::model().pictures().get(PICTURE_MINIMAP_OBJECTS), "minimap_objects");
+}
+
+TEST_F(MapViewTest, BothPicturesReachTheirCanvases)
+{
+    ui::Model& m = ui::model();
+    ASSERT_TRUE(m.open_window(1, 0, 0, 1000, 700, "main"));
+    m.create_control(CANVAS_MAP_VIEW, ui::ControlKind::CANVAS, 5, 10, 672, 576);
+    m.create_control(CANVAS_MINIMAP, ui::ControlKind::CANVAS, 760, 535, 128, 128);
+    scene::make_mission();
+    redraw(-1, -1, 0);
+    EXPECT_EQ(m.canvas_picture(CANVAS_MAP_VIEW), m.pictures().get(PICTURE_MAP_VIEW));
+    EXPECT_EQ(m.canvas_picture(CANVAS_MINIMAP), m.pictures().get(PICTURE_MINIMAP));
+}
+
+TEST_F(MapViewTest, AWholeViewRedrawLeavesTheCursorCellAndDrawsNoBuildingPreview)
+{
+    scene::make_mission();
+    State& s = state();
+    s.map_object_kind = 2;
+    s.placing_object = 5;
+    s.map_cursor_col = 12;
+    s.map_cursor_row = 10;
+    paint_view(MARKER);
+    redraw(-1, -1, 0);
+    EXPECT_EQ(cell_colour(12, 10, 16, 16), MARKER);
+    EXPECT_EQ(cell_colour(13, 10, 16, 16), scene::metatile(map_cell(13, 10)->terrain).pixel(16, 16) & 0xFFFFFFu);
+
+    // With the cursor cell as anchor the building's 3 x 3 picture covers it and its neighbours.
+    redraw(12, 10, 0);
+    EXPECT_EQ(cell_colour(12, 10, 0, 0), scene::metatile(scene::YARD).pixel(0, 0) & 0xFFFFFFu);
+    EXPECT_EQ(cell_colour(14, 12, 0, 0), scene::metatile(scene::YARD + 8).pixel(0, 0) & 0xFFFFFFu);
+}
+
+TEST_F(MapViewTest, HealthBarsFollowTheHealth)
+{
+    scene::make_terrain(33);
+    State& s = state();
+    s.mission_view = 1;
+    s.right_ctrl_down = 1;
+    place_building_on_map(7, 0, 256, 2, 2, 0);  // bar on its bottom-left cell (2, 3)
+    place_building_on_map(7, 1, 0, 6, 2, 0);
+    scene::put_unit(4, 8, scene::TRIKE, 0, 0, 256, 0);
+    scene::put_unit(5, 8, scene::TRIKE, 0, 0, 128, 0);
+    redraw(-1, -1, 0);
+    const struct {
+        int col, row, y, width;
+    } bars[] = {{2, 3, 0, 30}, {6, 3, 0, 0}, {4, 8, 5, 30}, {5, 8, 5, 15}};
+    for (const auto& bar : bars) {
+        for (int dx = 0; dx < 32; ++dx) {
+            EXPECT_EQ(cell_colour(bar.col, bar.row, dx, bar.y), BLACK) << bar.col << " " << dx;
+            const bool green = dx >= 1 && dx <= bar.width;
+            EXPECT_EQ(cell_colour(bar.col, bar.row, dx, bar.y + 2), green ? GREEN : BLACK)
+                << bar.col << " " << dx;
+        }
+    }
+    // No health bar on the structure's other cells, nor anything without right Ctrl.
+    EXPECT_NE(cell_colour(2, 2, 5, 2), GREEN);
+    s.right_ctrl_down = 0;
+    redraw(-1, -1, 0);
+    EXPECT_NE(cell_colour(2, 3, 5, 2), GREEN);
+    EXPECT_NE(cell_colour(4, 8, 5, 7), GREEN);
+}
+
+TEST_F(MapViewTest, PowerBalanceBars)
+{
+    scene::make_terrain(33);
+    State& s = state();
+    s.mission_view = 1;
+    s.right_ctrl_down = 1;
+    s.power_balance[0] = {0, 0, 1, scene::house_colour(0)};
+    s.power_balance[1] = {300, 150, 0, scene::house_colour(1)}; // not shown: takes no row
+    s.power_balance[2] = {300, 150, 1, scene::house_colour(2)};
+    s.power_balance[4] = {100, 300, 1, scene::house_colour(4)};
+    redraw(-1, -1, 0);
+    const ui::Colour production = ui::rgb(0, 0, 100);
+    const ui::Colour consumption = ui::rgb(50, 0, 0);
+    const struct {
+        int y, made, used;
+        ui::Colour house;
+    } rows[] = {{520, 100, 100, scene::house_colour(0)},
+                {534, 100, 50, scene::house_colour(2)},
+                {548, 33, 100, scene::house_colour(4)}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(at(566, row.y - 2), row.house);
+        EXPECT_EQ(at(568 + row.made - 1, row.y), production) << row.y;
+        EXPECT_EQ(at(568 + row.made, row.y), row.house) << row.y;
+        EXPECT_EQ(at(568 + row.used - 1, row.y + 5), consumption) << row.y;
+        if (row.used < 100) {
+            EXPECT_EQ(at(568 + row.used, row.y + 5), row.house) << row.y;
+        }
+    }
+    EXPECT_NE(at(566, 560), scene::house_colour(1));
+}
+
+TEST_F(MapViewTest, CursorCellPreviews)
+{
+    scene::make_mission();
+    State& s = state();
+    s.map_cursor_col = 12;
+    s.map_cursor_row = 10;
+    const ui::Colour ground = scene::metatile(map_cell(12, 10)->terrain).pixel(2, 2) & 0xFFFFFFu;
+
+    // A unit of four facings turned to direction 5 is shown with frame 4 (pointing down).
+    s.tables.units[scene::TRIKE].sprite_kind = 3;
+    s.map_object_kind = 1;
+    s.placing_object = scene::TRIKE;
+    s.placing_house = 2;
+    s.placing_direction = 5;
+    paint_view(MARKER);
+    redraw(12, 10, 1);
+    EXPECT_EQ(cell_colour(12, 10, 15, 26), ui::rgb(20, 20, 20));     // the barrel, frame 4
+    EXPECT_EQ(cell_colour(12, 10, 12, 12), scene::house_colour(2));
+    EXPECT_EQ(cell_colour(12, 10, 2, 2), ground);                    // ground flag: ground
+    paint_view(MARKER);
+    redraw(12, 10, 0);
+    EXPECT_EQ(cell_colour(12, 10, 2, 2), MARKER);                    // kept under the sprite
+
+    // Terrain mode: the chosen strip entry, from the plain list or by id.
+    s.mission_view = 0;
+    s.placing_object = 5; // plain entry 5 = metatile 8
+    redraw(12, 10, 0);
+    EXPECT_EQ(cell_colour(12, 10, 16, 16), scene::metatile(8).pixel(16, 16) & 0xFFFFFFu);
+    s.show_all_blocks = 1;
+    redraw(12, 10, 0);
+    EXPECT_EQ(cell_colour(12, 10, 16, 16), scene::metatile(5).pixel(16, 16) & 0xFFFFFFu);
+}
+
+TEST_F(MapViewTest, TerrainModeShowsOnlyTerrain)
+{
+    scene::make_mission();
+    State& s = state();
+    s.mission_view = 0;
+    s.right_ctrl_down = 1;
+    s.map_object_kind = 3;
+    s.placing_object = 5;
+    redraw(-1, -1, 0);
+    for (int col = 1; col <= 21; ++col) {
+        for (int row = 1; row <= 18; ++row) {
+            const ui::Picture tile = scene::metatile(map_cell(col, row)->terrain);
+            for (int d : {1, 7, 16, 25, 30}) {
+                ASSERT_EQ(cell_colour(col, row, d, d), tile.pixel(d, d) & 0xFFFFFFu)
+                    << col << "," << row;
+            }
+        }
+    }
+}
+
+TEST_F(MapViewTest, ViewMarkerOnlyFromAVisibleViewCell)
+{
+    scene::make_terrain(65);
+    State& s = state();
+    s.mission_view = 1;
+    s.map_object_kind = 3;
+    s.mission_header.view_col = 4;
+    s.mission_header.view_row = 6;
+    s.map_scroll_col = 5; // the view cell lies left of the first column
+    s.map_scroll_row = 1;
+    redraw(-1, -1, 0);
+    // Its frame would cross this cell if it were drawn.
+    const ui::Colour plain = cell_colour(8, 6, 8, 0);
+    EXPECT_EQ(plain, scene::metatile(map_cell(8, 6)->terrain).pixel(8, 0) & 0xFFFFFFu);
+    s.map_scroll_col = 4;
+    redraw(-1, -1, 0);
+    EXPECT_EQ(cell_colour(8, 6, 8, 0), ui::rgb(255, 255, 255));
+}
+
+TEST_F(MapViewTest, TemplatePreviewAtTheAnchorIsClipped)
+{
+    scene::make_terrain(33);
+    State& s = state();
+    MapTemplate& t = s.map_templates[3];
+    t.blocks.fill(0);
+    t.blocks[0] = scene::WALL;
+    t.blocks[24] = scene::BLOOM;
+    build_template_preview(3);
+    s.placing_object = TEMPLATE_BASE + 3;
+    s.map_cursor_col = 19;
+    s.map_cursor_row = 15;
+    redraw(19, 15, 0);
+    EXPECT_EQ(cell_colour(19, 15, 4, 4), scene::metatile(scene::WALL).pixel(4, 4) & 0xFFFFFFu);
+    EXPECT_EQ(cell_colour(20, 15, 4, 4), scene::metatile(map_cell(20, 15)->terrain).pixel(4, 4) & 0xFFFFFFu);
+    // Block 25 lands at column 23, row 19: outside the view, clipped away.
+    redraw(15, 12, 0);
+    EXPECT_EQ(cell_colour(19, 16, 15, 15), scene::metatile(scene::BLOOM).pixel(15, 15) & 0xFFFFFFu);
+}
+
+TEST_F(MapViewTest, MinimapFrameForEachMapSize)
+{
+    const struct {
+        int size, col, row, x0, y0, w, h;
+    } cases[] = {{33, 1, 1, 0, 0, 84, 72}, {65, 10, 5, 18, 8, 42, 36}, {129, 100, 100, 99, 99, 21, 18}};
+    for (const auto& c : cases) {
+        scene::make_terrain(c.size);
+        state().map_scroll_col = static_cast<std::int16_t>(c.col);
+        state().map_scroll_row = static_cast<std::int16_t>(c.row);
+        draw_minimap_terrain();
+        redraw(-1, -1, 0);
+        const ui::Picture minimap = ui::model().pictures().get(PICTURE_MINIMAP);
+        const ui::Colour frame = ui::rgb(200, 200, 200);
+        auto px = [&](int x, int y) { return minimap.pixel(x, y) & 0xFFFFFFu; };
+        for (int k = 0; k < c.w; ++k) {
+            EXPECT_EQ(px(c.x0 + k, c.y0), frame) << c.size;
+            EXPECT_EQ(px(c.x0 + k, c.y0 + c.h), frame) << c.size;
+        }
+        for (int k = 0; k <= c.h; ++k) {
+            EXPECT_EQ(px(c.x0 + c.w, c.y0 + k), frame) << c.size << " right " << k;
+        }
+        EXPECT_NE(px(c.x0 + c.w + 1, c.y0), frame) << c.size;
+        EXPECT_NE(px(c.x0 + c.w, c.y0 + c.h + 1), frame) << c.size;
+    }
+}
+
+TEST_F(MapViewTest, MinimapObjectColours)
+{
+    scene::make_terrain(65);
+    place_building_on_map(7, 2, 256, 3, 4, 0);
+    scene::put_unit(10, 10, scene::TRIKE, 4, 0, 256, 0);
+    scene::put_unit(11, 10, 26, 1, 0, 256, 0);
+    scene::put_unit(3, 4, scene::TRIKE, 3, 0, 256, 0); // a unit on a structure shows the unit
+    draw_minimap();
+    const ui::Picture layer = ui::model().pictures().get(PICTURE_MINIMAP_OBJECTS);
+    ASSERT_EQ(layer.depth(), 32);
+    EXPECT_EQ(layer.pixel(2 * 3 + 1, 2 * 3), scene::house_colour(2) | 0xFF000000u);
+    EXPECT_EQ(layer.pixel(2 * 2, 2 * 3 + 1), scene::house_colour(3) | 0xFF000000u);
+    EXPECT_EQ(layer.pixel(2 * 9, 2 * 9), scene::house_colour(4) | 0xFF000000u);
+    EXPECT_EQ(layer.pixel(2 * 10 + 1, 2 * 9 + 1), ui::rgba(255, 255, 255, 255));
+    EXPECT_EQ(layer.pixel(0, 0) >> 24, 0u);
+    EXPECT_EQ(layer.pixel(127, 127) >> 24, 0u);
+}
+
+} // namespace
+} // namespace maps
