@@ -5,6 +5,7 @@
 #include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
 #include "maps/map_grid.h"
+#include "maps/map_view.h"
 #include "maps/placement.h"
 #include "maps/state.h"
 #include "platform/audio/sounds.h"
@@ -462,10 +463,13 @@ int load_mission(std::string_view map_path, std::string_view mission_path)
     s.minimap_cell_px = static_cast<std::uint8_t>(size->minimap_cell_px);
     s.map_pos_stride = static_cast<std::uint8_t>(size->pos_stride);
     read_mission_file(mission_path, s.mission_panel);
+    draw_minimap();
     read_map_file(map_path);
+    draw_minimap_terrain();
     read_spawn_points(mission_path);
     s.map_scroll_row = 1;
     s.map_scroll_col = 1;
+    redraw_map_view(-1, -1, 0);
     return 0;
 }
 

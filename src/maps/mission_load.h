@@ -37,7 +37,8 @@ std::uint8_t unit_sprite_frame_for_direction(int unit_type, int direction);
 
 // Loads the mission and map files (tree paths) into the grid, the mission header, the houses and
 // `mission_panel`. Records that name a position, house, type or count outside their tables are
-// skipped; a file cut short loads what it holds. Returns 0.
+// skipped; a file cut short loads what it holds. Then draws both minimap layers and the whole
+// map view. Returns 0.
 int load_mission(std::string_view map_path, std::string_view mission_path);
 
 } // namespace maps
