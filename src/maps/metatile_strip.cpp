@@ -70,11 +70,12 @@ void draw_terrain_slots(ui::Drawing& d)
         if (const ui::Picture* picture = table_picture(t.metatile_images, id)) {
             d.draw_picture(*picture, slot * CELL_PX, 0);
         }
-        if (s.show_block_numbers == 1) {
-            draw_metatile_numbers(d, id, slot * CELL_PX, all ? 255 : 254);
-        }
         if (s.placing_object == entry) {
             mark_slot(d, slot * CELL_PX, CELL_PX);
+        }
+        // The numbers come last, over the mark.
+        if (s.show_block_numbers == 1) {
+            draw_metatile_numbers(d, id, slot * CELL_PX, all ? 255 : 254);
         }
     }
 }

@@ -57,6 +57,14 @@ TEST(MapViewSample, FirstSlotShowsItsBasesAndUnits)
     load_mission(slot_map_path(0, "0"), slot_mission_path(0, "0"));
     State& s = state();
     ASSERT_GT(s.map_size, 0);
+    // Loading painted the terrain layer in the radar colours.
+    const ui::Picture terrain = ui::model().pictures().get(PICTURE_MINIMAP_TERRAIN);
+    const int p = s.minimap_cell_px;
+    for (const auto& [col, row] : {std::pair{1, 1}, {7, 9}, {s.map_size - 1, s.map_size - 1}}) {
+        const int id = map_cell(col, row)->terrain;
+        EXPECT_EQ(terrain.pixel((col - 1) * p, (row - 1) * p) & 0xFFFFFFu,
+                  s.tables.radar_colour_rgb[static_cast<std::size_t>(id)] & 0xFFFFFFu);
+    }
     s.mission_view = 1;
     s.right_ctrl_down = 1;
     draw_minimap();

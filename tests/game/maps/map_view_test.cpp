@@ -293,6 +293,20 @@ TEST_F(MapViewTest, MinimapFrameForEachMapSize)
     }
 }
 
+TEST_F(MapViewTest, TerrainEditRepaintsOneMinimapCell)
+{
+    scene::make_terrain(65);
+    draw_minimap_terrain();
+    map_cell(64, 1)->terrain = scene::BLOOM;
+    draw_minimap_terrain_cell(64, 1);
+    draw_minimap_terrain_cell(65, 1); // the border ring: nothing
+    const ui::Picture terrain = ui::model().pictures().get(PICTURE_MINIMAP_TERRAIN);
+    const ui::Colour bloom = state().tables.radar_colour_rgb[scene::BLOOM];
+    EXPECT_EQ(terrain.pixel(126, 0) & 0xFFFFFFu, bloom);
+    EXPECT_EQ(terrain.pixel(127, 1) & 0xFFFFFFu, bloom);
+    EXPECT_NE(terrain.pixel(125, 0) & 0xFFFFFFu, bloom);
+}
+
 TEST_F(MapViewTest, MinimapObjectColours)
 {
     scene::make_terrain(65);
