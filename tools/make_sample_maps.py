@@ -46,6 +46,11 @@ FOOTPRINT = {0: (1, 1), 1: (2, 2), 2: (3, 2), 3: (3, 3)}
 U_INFANTRY, U_TROOPERS, U_LAUNCHER, U_TANK, U_HEAVY, U_TRIKE, U_QUAD, U_HARVESTER, U_MCV, \
     U_SANDWORM = 2, 3, 7, 9, 10, 13, 15, 16, 17, 25
 
+# Facings a unit's sprite can show, by game type: infantry four (even ones), bullets and the
+# sandworm one. Missions store them so, as the editor's save writes them back.
+EVEN_FACINGS = {2, 3, 4, 5, 6}
+ONE_FACING = {23, 24, 25}
+
 WSA = {1: b"LOSTBILD.WSA\0\0", 2: b"WIN1.WSA\0W", 6: b"HEADQRTS.WSA\0\0", 5: b"WIN2.WSA\0W"}
 
 
@@ -192,6 +197,7 @@ class Map:
         self.starport, self.groups, self.reinforcements = [], [], []
         self.map_number = 1
         self.win, self.lose = 0b1, 0b1
+        self.timer = 0
 
     def inside(self, col, row):
         return 1 <= col <= self.cells and 1 <= row <= self.cells
@@ -251,6 +257,10 @@ class Map:
             return False
         if any(u[3] == col and u[4] == row for u in self.units):
             return False
+        if utype in ONE_FACING:
+            facing = 0
+        elif utype in EVEN_FACINGS:
+            facing &= ~1
         self.units.append((house, utype, health, col, row, facing, command))
         return True
 
@@ -286,7 +296,7 @@ class Map:
         vc = self.view[0] + 3 if self.view[0] <= self.cells - 3 else self.view[0]
         vr = self.view[1] + 2 if self.view[1] <= self.cells - 1 else self.view[1]
         scale = 1 if self.cells == 32 else 0
-        out += w(3) + w(0) + w(4) + w(scale)
+        out += w(3) + w(self.timer) + w(4) + w(scale)
         out += w(5) + w(self.start[1] * self.stride + self.start[0])
         out += w(6) + w(vr * self.stride + vc) + w(7) + w(self.lose) + w(8) + w(self.win)
         out += bytes([1, ord("S")]) + w(self.map_number)
@@ -406,6 +416,8 @@ def generated_map(cells, seed, houses, human, mission):
     m.map_number = mission
     m.win = [0b1, 0b10, 0b100][mission % 3]
     m.lose = 0b1 | (0b1000 if mission % 4 == 0 else 0)
+    # A time-out condition needs a time, or the editor refuses to save the mission.
+    m.timer = 600 if mission % 4 == 0 else 0
     return m
 
 

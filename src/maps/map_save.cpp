@@ -1,0 +1,353 @@
+// Writers of the map, mission and spawn-point files, and the map Save that runs the checks and
+// writes the files of the chosen mode.
+#include "maps/map_save.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/tree_file.h"
+#include "maps/map_grid.h"
+#include "maps/map_lists.h"
+#include "maps/map_save_internal.h"
+#include "maps/mission_load.h"
+#include "maps/state.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace maps {
+
+namespace {
+
+constexpr const char* ERROR_TITLE = "error | ошибка";
+
+void put_word(std::string& out, unsigned value)
+{
+    out += static_cast<char>((value >> 8) & 0xFF);
+    out += static_cast<char>(value & 0xFF);
+}
+
+void put_pair(std::string& out, int kind, int key)
+{
+    out += static_cast<char>(kind);
+    out += static_cast<char>(key);
+}
+
+std::string column(const std::string& row, int k)
+{
+    return buildtree::field_at(row, "\n", k);
+}
+
+// Picture entry shown by a combo's text; `fallback` when no entry has that name.
+int picture_of_text(const std::string& text, int fallback)
+{
+    for (int entry = 1; entry <= 15; ++entry) {
+        if (wsa_picture_name(entry) == text) {
+            return entry;
+        }
+    }
+    return fallback;
+}
+
+// Unit type (record - 1) of the first unit record whose name is `name`; 0 when none is.
+int unit_type_of_name(const std::string& name)
+{
+    for (int k = 1; k <= UNIT_COUNT; ++k) {
+        if (state().tables.units[static_cast<std::size_t>(k)].name == name) {
+            return k - 1;
+        }
+    }
+    return 0;
+}
+
+void put_header(std::string& out, const MissionForm& form, const MissionChecks& checks)
+{
+    const State& s = state();
+    const MissionHeader& h = s.mission_header;
+    const int pictures[3] = {picture_of_text(form.lose_picture, 1),
+                             picture_of_text(form.win_picture, 2),
+                             picture_of_text(form.briefing_picture, 6)};
+    for (int item = 0; item < 3; ++item) {
+        const std::string_view bytes = wsa_picture_bytes(pictures[item]);
+        put_word(out, static_cast<unsigned>(item));
+        put_word(out, static_cast<unsigned>(bytes.size()));
+        out += bytes;
+    }
+    const int size = s.map_size;
+    const int stride = s.map_pos_stride;
+    // The start position is stored without the -1 of other positions; the view position points
+    // at the middle of the screen the game opens with.
+    const int view_col = h.view_col + (h.view_col <= size - 4 ? 3 : 0);
+    const int view_row = h.view_row + (h.view_row <= size - 2 ? 2 : 0);
+    const unsigned values[6] = {form_number(form.timer),
+                                form.scale_32 ? 1U : 0U,
+                                static_cast<unsigned>(h.start_row * stride + h.start_col),
+                                static_cast<unsigned>(view_row * stride + view_col),
+                                checks.lose_condition_bits,
+                                checks.win_condition_bits};
+    for (int item = 3; item <= 8; ++item) {
+        put_word(out, static_cast<unsigned>(item));
+        put_word(out, values[item - 3]);
+    }
+}
+
+void put_houses(std::string& out, const MissionForm& form)
+{
+    for (int h = 0; h < HOUSE_COUNT; ++h) {
+        const auto k = static_cast<std::size_t>(h);
+        const MissionHouse& house = state().mission_houses[k];
+        if (house.enabled == 0) {
+            continue;
+        }
+        const int code = house_file_code(h);
+        put_pair(out, code, 'Q');
+        put_word(out, form_number(form.spice_limit[k]));
+        put_pair(out, code, 'C');
+        put_word(out, form_number(form.credits[k]));
+        put_pair(out, code, 'B');
+        put_word(out, house.human != 0 ? 'H' : 'C');
+        put_pair(out, code, 'M');
+        put_word(out, form_number(form.max_units[k]));
+    }
+}
+
+void put_lists(std::string& out, const MissionForm& form)
+{
+    for (const std::string& row : form.starport) {
+        put_pair(out, 6, unit_type_of_name(column(row, 1)));
+        put_word(out, form_number(column(row, 2)));
+    }
+    int n = 0;
+    for (const std::string& row : form.groups) {
+        put_pair(out, 7, ++n);
+        put_word(out, static_cast<unsigned>(house_of_column(column(row, 1))));
+        put_word(out, column(row, 2) == "normal" ? 'N' : 'K');
+        const std::string type = column(row, 3);
+        put_word(out, type == "wheel" ? 'W' : type == "track" ? 'T' : 'F');
+        put_word(out, form_number(column(row, 4)));
+        put_word(out, form_number(column(row, 5)));
+    }
+    n = 0;
+    for (const std::string& row : form.reinforcements) {
+        put_pair(out, 10, ++n);
+        put_word(out, static_cast<unsigned>(house_of_column(column(row, 1))));
+        put_word(out, static_cast<unsigned>(unit_type_of_name(column(row, 2))));
+        put_word(out, form_number(column(row, 3)));
+        out += static_cast<char>(form_number(column(row, 4)) & 0xFF);
+        out += static_cast<char>((form_number(column(row, 5)) - 1) & 0xFF);
+    }
+}
+
+void put_units(std::string& out)
+{
+    const State& s = state();
+    int n = 0;
+    for (int row = 1; row < s.map_size; ++row) {
+        for (int col = 1; col < s.map_size; ++col) {
+            const MapCell& cell = *map_cell(col, row);
+            if (cell.unit == 0) {
+                continue;
+            }
+            put_pair(out, 8, ++n);
+            put_word(out, cell.unit_house);
+            put_word(out, static_cast<unsigned>(cell.unit_type - 1));
+            put_word(out, cell.unit_health);
+            put_word(out, encode_map_position(col, row, s.map_pos_stride));
+            put_word(out, cell.unit_facing > 7 ? 0U : cell.unit_facing * 32U);
+            put_word(out, cell.unit_command);
+        }
+    }
+}
+
+// Slabs and walls by position, then the other structures by their order numbers.
+void put_structures(std::string& out)
+{
+    const State& s = state();
+    int highest = 0;
+    for (int row = 1; row < s.map_size; ++row) {
+        for (int col = 1; col < s.map_size; ++col) {
+            const MapCell& cell = *map_cell(col, row);
+            if (is_ordered_structure(cell)) {
+                highest = std::max(highest, static_cast<int>(cell.order));
+            } else if (is_structure_origin(cell)) {
+                put_pair(out, 9, 'G');
+                put_word(out, encode_map_position(col, row, s.map_pos_stride));
+                put_word(out, cell.building_house);
+                put_word(out, static_cast<unsigned>(cell.building - 1));
+            }
+        }
+    }
+    for (int order = 1; order <= highest; ++order) {
+        for (int row = 1; row < s.map_size; ++row) {
+            for (int col = 1; col < s.map_size; ++col) {
+                const MapCell& cell = *map_cell(col, row);
+                if (is_ordered_structure(cell) && cell.order == order) {
+                    put_pair(out, 9, 'I');
+                    put_word(out, cell.order);
+                    put_word(out, cell.building_house);
+                    put_word(out, static_cast<unsigned>(cell.building - 1));
+                    put_word(out, cell.building_health);
+                    put_word(out, encode_map_position(col, row, s.map_pos_stride));
+                    row = s.map_size;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+bool write_tree_file(const std::string& tree_path, const std::string& bytes)
+{
+    const std::filesystem::path path = buildtree::resolve_tree_path(tree_path);
+    if (tree_path.empty() || path.empty()) {
+        return false;
+    }
+    buildtree::TreeFile file;
+    file.create(path);
+    file.write_bytes(bytes);
+    return file.commit();
+}
+
+void report_unwritten(MapSaveResult& result, const std::string& tree_path)
+{
+    const std::string name = tree_path.empty() ? std::string("?") : tree_path;
+    result.messages.push_back({ERROR_TITLE, "file " + name + " is busy for rewrite | файл " +
+                                                name + " занят другим приложением"});
+    result.saved = false;
+}
+
+// Writes the spawn-point file, or removes an old one that is not empty when no cell has a flag.
+void save_spawn_points(MapSaveResult& result, const std::string& mission_path)
+{
+    const std::string spawn_path = mission_path + ".toyaml";
+    const std::string bytes = spawn_file_bytes();
+    if (!bytes.empty()) {
+        if (mission_path.empty() || !write_tree_file(spawn_path, bytes)) {
+            report_unwritten(result, mission_path.empty() ? "" : spawn_path);
+        }
+        return;
+    }
+    if (mission_path.empty() || buildtree::tree_file_size(spawn_path) <= 0) {
+        return;
+    }
+    std::error_code error;
+    std::filesystem::remove(buildtree::resolve_tree_path(spawn_path), error);
+    if (error) {
+        report_unwritten(result, spawn_path);
+    }
+}
+
+} // namespace
+
+MissionForm mission_form_from_state()
+{
+    const State& s = state();
+    const MissionHeader& h = s.mission_header;
+    const MissionPanel& panel = s.mission_panel;
+    MissionForm form;
+    form.lose_picture = wsa_picture_name(h.lose_picture);
+    form.win_picture = wsa_picture_name(h.win_picture);
+    form.briefing_picture = wsa_picture_name(h.briefing_picture);
+    form.map_number = panel.map_number;
+    form.scale_32 = h.map_scale != 0;
+    form.timer = std::to_string(h.timer);
+    for (int i = 0; i < WIN_CONDITION_COUNT; ++i) {
+        form.win_checked[static_cast<std::size_t>(i)] = ((h.win_conditions >> i) & 1) != 0;
+    }
+    for (int i = 0; i < LOSE_CONDITION_COUNT; ++i) {
+        form.lose_checked[static_cast<std::size_t>(i)] = ((h.lose_conditions >> i) & 1) != 0;
+    }
+    form.credits = panel.credits;
+    form.max_units = panel.max_units;
+    form.spice_limit = panel.spice_limit;
+    form.starport = panel.starport;
+    form.groups = panel.groups;
+    form.reinforcements = panel.reinforcements;
+    return form;
+}
+
+std::string map_file_bytes()
+{
+    const State& s = state();
+    std::string bytes;
+    for (int row = 1; row < s.map_size; ++row) {
+        for (int col = 1; col < s.map_size; ++col) {
+            bytes += static_cast<char>(map_cell(col, row)->terrain & 0xFF);
+        }
+    }
+    return bytes;
+}
+
+std::string mission_file_bytes(const MissionForm& form, const MissionChecks& checks)
+{
+    std::string out;
+    put_header(out, form, checks);
+    put_pair(out, 1, 'S');
+    put_word(out, form_number(form.map_number));
+    if (!checks.spice_blow_positions.empty()) {
+        put_pair(out, 1, 'B');
+        put_word(out, static_cast<unsigned>(checks.spice_blow_positions.size()));
+        for (std::uint16_t position : checks.spice_blow_positions) {
+            put_word(out, position);
+        }
+    }
+    put_houses(out, form);
+    put_lists(out, form);
+    put_units(out);
+    put_structures(out);
+    put_pair(out, 0xFF, 0xFF);
+    return out;
+}
+
+std::string spawn_file_bytes()
+{
+    const State& s = state();
+    std::string bytes;
+    for (int row = 1; row < s.map_size; ++row) {
+        for (int col = 1; col < s.map_size; ++col) {
+            if (map_cell(col, row)->spawn_point == 0) {
+                continue;
+            }
+            if (bytes.empty()) {
+                bytes = "[SPAWNPOINTS]\r\n";
+            }
+            bytes += std::to_string(col) + ":" + std::to_string(row) + "\r\n";
+        }
+    }
+    return bytes;
+}
+
+MapSaveResult save_map_and_mission(const MissionForm& form, int slot, MapSaveMode mode,
+                                   std::string_view expanded_map_option)
+{
+    MapSaveResult result;
+    const State& s = state();
+    if (s.map_size == 0 || s.map_canvas_busy != 0) {
+        result.refused = true;
+        return result;
+    }
+    const MissionChecks checks = check_mission_settings(form, mode, result.messages);
+    if (!checks.passed) {
+        return result;
+    }
+    result.saved = true;
+    const std::string map_path = slot_map_path(slot, expanded_map_option);
+    const std::string mission_path = slot_mission_path(slot, expanded_map_option);
+    if (mode != MapSaveMode::MISSION_ONLY) {
+        if (write_tree_file(map_path, map_file_bytes())) {
+            result.play_jingle = mode == MapSaveMode::MAP_ONLY;
+        } else {
+            report_unwritten(result, map_path);
+        }
+    }
+    if (mode != MapSaveMode::MAP_ONLY) {
+        if (write_tree_file(mission_path, mission_file_bytes(form, checks))) {
+            result.play_jingle = true;
+        } else {
+            report_unwritten(result, mission_path);
+        }
+    }
+    save_spawn_points(result, mission_path);
+    return result;
+}
+
+} // namespace maps

@@ -1,0 +1,91 @@
+// Saving the loaded map, its mission and its spawn points back to the tree: the file writers, the
+// checks that refuse a save with their messages, and the save modes. No dialogs: the map page
+// shows the returned messages and plays the jingle.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace maps {
+
+// Which files the map Save writes (setting MAPSaveFlag).
+enum class MapSaveMode : std::uint8_t { ALL = 0, MAP_ONLY = 1, MISSION_ONLY = 2 };
+
+constexpr int WIN_CONDITION_COUNT = 12;
+constexpr int LOSE_CONDITION_COUNT = 7;
+
+// The mission settings controls as the save reads them: combo and field texts, option and check
+// states, and list rows with their columns separated by "\n" (as MissionPanel holds them). The
+// houses' enabled and human flags are read from the state's mission_houses.
+struct MissionForm {
+    std::string lose_picture;     // combo 1249
+    std::string win_picture;      // combo 1251
+    std::string briefing_picture; // combo 1253
+    std::string map_number;       // field 1255
+    bool scale_32 = false;        // option "32" (1258) selected, else "64"
+    std::string timer;            // field 1260
+    std::array<bool, WIN_CONDITION_COUNT> win_checked{};   // list 1262
+    std::array<bool, LOSE_CONDITION_COUNT> lose_checked{}; // list 1264
+    std::array<std::string, 5> credits;     // fields 1293..1297
+    std::array<std::string, 5> max_units;   // spin boxes 1298..1302
+    std::array<std::string, 5> spice_limit; // fields 1303..1307
+    std::vector<std::string> starport;       // list 1308: unit, count
+    std::vector<std::string> groups;         // list 1314: house, ai, type, min, max
+    std::vector<std::string> reinforcements; // list 1323: house, unit, pos, time, repeat
+};
+
+// One message box for the page to show.
+struct SaveMessage {
+    std::string title;
+    std::string text;
+};
+
+// What the mission checks leave for the writers.
+struct MissionChecks {
+    bool passed = true;
+    std::uint16_t win_condition_bits = 0;
+    std::uint16_t lose_condition_bits = 0;
+    std::vector<std::uint16_t> spice_blow_positions;
+};
+
+// What a save did. `messages` are shown in order; `saved` is true only when every file the mode
+// asks for reached the disk.
+struct MapSaveResult {
+    bool refused = false;     // no map loaded or the canvas busy: play the refusal sound
+    bool play_jingle = false; // the map-saved jingle, once
+    bool saved = false;
+    std::vector<SaveMessage> messages;
+};
+
+// The form as the last load filled the controls (pictures, scale, timer, conditions from the
+// mission header; the rest from mission_panel).
+MissionForm mission_form_from_state();
+
+// The mission checks of a save in `mode`, with their messages (title "error | ошибка") appended.
+// Besides the settings checks: structures without an order number or sharing one (when the
+// mission is written) and terrain ids outside 0..255 (when the map is written) fail the save.
+MissionChecks check_mission_settings(const MissionForm& form, MapSaveMode mode,
+                                     std::vector<SaveMessage>& messages);
+
+// The map file's bytes: one byte per cell, rows 1..S-1, columns 1..S-1 (ids must be 0..255).
+std::string map_file_bytes();
+
+// The mission file's bytes from the grid, the houses and the form, with the bits and spice blow
+// positions the checks rebuilt.
+std::string mission_file_bytes(const MissionForm& form, const MissionChecks& checks);
+
+// The spawn-point file's bytes ("[SPAWNPOINTS]" and one "col:row" line per flagged cell, CR LF);
+// "" when no cell has the flag.
+std::string spawn_file_bytes();
+
+// The map Save of slot `slot` (expanded-map option as the build options hold it): checks, then the
+// files of `mode` and the spawn-point file, each written atomically. A file that cannot be written
+// (or an old spawn-point file that cannot be removed) gets a message; the other files are still
+// written.
+MapSaveResult save_map_and_mission(const MissionForm& form, int slot, MapSaveMode mode,
+                                   std::string_view expanded_map_option);
+
+} // namespace maps

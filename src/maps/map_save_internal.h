@@ -1,0 +1,24 @@
+// Small helpers shared by the map Save's checks and writers.
+#pragma once
+
+#include "maps/state.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace maps {
+
+// House index of a list's house column ("hark" 0 .. "srd" 4; anything else 0).
+int house_of_column(std::string_view text);
+
+// A control's text as a number (decimal, "$" hex or "%" binary; 0 when none), low 16 bits.
+std::uint16_t form_number(std::string_view text);
+
+// Whether the cell is a structure's origin.
+bool is_structure_origin(const MapCell& cell);
+
+// Whether the cell is the origin of a structure that carries an order number (not a slab, a
+// 2 x 2 slab or a wall).
+bool is_ordered_structure(const MapCell& cell);
+
+} // namespace maps

@@ -1,0 +1,44 @@
+// The structure order dialog's data side: the list of numbered structures, the neighbour rows of
+// its panel for a chosen number, and the renumbering that moves one structure in the build order.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace maps {
+
+// One numbered structure of the map (its origin cell).
+struct StructureOrderEntry {
+    std::uint8_t building = 0;
+    std::uint16_t order = 0;
+    std::uint8_t house = 0;
+    std::uint16_t col = 0;
+    std::uint16_t row = 0;
+};
+
+// The list the dialog opens with: every cell of the map proper with an order number, in scan
+// order and then sorted by order (stable); `selected` gets the last cell numbered `order`
+// (building 0 when none is).
+struct StructureOrderList {
+    std::vector<StructureOrderEntry> entries;
+    StructureOrderEntry selected;
+};
+StructureOrderList build_structure_order_list(int order);
+
+// One neighbour row of the panel: its height, the number it shows and its structure.
+struct OrderPanelRow {
+    int y = 0;
+    int number = 0;
+    StructureOrderEntry entry;
+};
+
+// The panel's neighbour rows (above the middle at y 68, 38, 8, below at 128, 158, 188) for the
+// structure numbered `selected` (S) moved to `position` (P), with the numbers they will have.
+std::vector<OrderPanelRow> order_panel_rows(const StructureOrderList& list, int selected,
+                                            int position);
+
+// Moves structure S to number P: S becomes P, and the numbers between shift by one towards S's
+// old place. Nothing changes when P equals S. Returns true when the grid was renumbered.
+bool apply_structure_order_move(int selected, int position);
+
+} // namespace maps
