@@ -3,6 +3,8 @@
 #include "maps/map_save.h"
 
 #include "buildtree/asm_text.h"
+#include "buildtree/state.h"
+#include "buildtree/upgrade_table.h"
 #include "buildtree/tree_file.h"
 #include "maps/map_grid.h"
 #include "maps/map_lists.h"
@@ -215,6 +217,26 @@ void report_unwritten(MapSaveResult& result, const std::string& tree_path)
     result.saved = false;
 }
 
+// Copies the row into the upgrade tables and rewrites the upgrades file.
+void save_upgrades(MapSaveResult& result, const UpgradeRowEdit& edit)
+{
+    if (edit.row < 1 || edit.row > buildtree::UPGRADE_ROWS) {
+        return;
+    }
+    auto& tables = buildtree::state().upgrade_tables;
+    for (std::size_t t = 0; t < 3; ++t) {
+        for (std::size_t c = 0; c < buildtree::UPGRADE_COLUMNS; ++c) {
+            tables[t + 1].values[static_cast<std::size_t>(edit.row)][c + 1] = edit.values[t][c];
+        }
+    }
+    if (buildtree::write_upgrades_file()) {
+        result.upgrades_saved = true;
+    } else {
+        result.messages.push_back({"error", "cant save data in upgrades.asm file"});
+        result.saved = false;
+    }
+}
+
 // Writes the spawn-point file, or removes an old one that is not empty when no cell has a flag.
 void save_spawn_points(MapSaveResult& result, const std::string& mission_path)
 {
@@ -317,7 +339,8 @@ std::string spawn_file_bytes()
 }
 
 MapSaveResult save_map_and_mission(const MissionForm& form, int slot, MapSaveMode mode,
-                                   std::string_view expanded_map_option)
+                                   std::string_view expanded_map_option,
+                                   const UpgradeRowEdit* upgrades)
 {
     MapSaveResult result;
     const State& s = state();
@@ -345,6 +368,9 @@ MapSaveResult save_map_and_mission(const MissionForm& form, int slot, MapSaveMod
         } else {
             report_unwritten(result, mission_path);
         }
+    }
+    if (upgrades != nullptr) {
+        save_upgrades(result, *upgrades);
     }
     save_spawn_points(result, mission_path);
     return result;

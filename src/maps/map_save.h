@@ -51,12 +51,20 @@ struct MissionChecks {
     std::vector<std::uint16_t> spice_blow_positions;
 };
 
+// The upgrade spin boxes of the slot's row (players, limits, computer; columns 1..8), saved
+// into the three upgrade tables when they were changed.
+struct UpgradeRowEdit {
+    int row = 0; // upgrade table row 1..45
+    std::array<std::array<std::uint8_t, 8>, 3> values{};
+};
+
 // What a save did. `messages` are shown in order; `saved` is true only when every file the mode
 // asks for reached the disk.
 struct MapSaveResult {
     bool refused = false;     // no map loaded or the canvas busy: play the refusal sound
     bool play_jingle = false; // the map-saved jingle, once
     bool saved = false;
+    bool upgrades_saved = false; // the page may clear its "upgrades changed" flag
     std::vector<SaveMessage> messages;
 };
 
@@ -82,10 +90,11 @@ std::string mission_file_bytes(const MissionForm& form, const MissionChecks& che
 std::string spawn_file_bytes();
 
 // The map Save of slot `slot` (expanded-map option as the build options hold it): checks, then the
-// files of `mode` and the spawn-point file, each written atomically. A file that cannot be written
-// (or an old spawn-point file that cannot be removed) gets a message; the other files are still
-// written.
+// files of `mode`, misc\upgrades.asm when `upgrades` is given (in every mode) and the spawn-point
+// file, each written atomically. A file that cannot be written (or an old spawn-point file that
+// cannot be removed) gets a message; the other files are still written.
 MapSaveResult save_map_and_mission(const MissionForm& form, int slot, MapSaveMode mode,
-                                   std::string_view expanded_map_option);
+                                   std::string_view expanded_map_option,
+                                   const UpgradeRowEdit* upgrades = nullptr);
 
 } // namespace maps

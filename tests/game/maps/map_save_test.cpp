@@ -3,6 +3,7 @@
 #include "buildtree/include_loader.h"
 #include "buildtree/names_files.h"
 #include "buildtree/state.h"
+#include "buildtree/upgrade_table.h"
 #include "maps/game_tables.h"
 #include "maps/map_grid.h"
 #include "maps/map_lists.h"
@@ -368,6 +369,35 @@ TEST_F(SavedSlot, FilesThatCannotBeWrittenAreReportedAndTheRestWritten)
     const SlotFiles after = slot_files(tree, 0, "0");
     EXPECT_NE(after.map, before.map);
     EXPECT_EQ(after.spawn, before.spawn);
+}
+
+TEST_F(SavedSlot, ChangedUpgradesAreSavedInEveryMode)
+{
+    buildtree::load_upgrades();
+    buildtree::UpgradeTables expected = buildtree::state().upgrade_tables;
+    UpgradeRowEdit edit;
+    edit.row = 2;
+    for (std::size_t t = 0; t < 3; ++t) {
+        for (std::size_t c = 0; c < 8; ++c) {
+            edit.values[t][c] = static_cast<std::uint8_t>(t * 3 + c % 4);
+            expected[t + 1].values[2][c + 1] = edit.values[t][c];
+        }
+    }
+    const MapSaveResult result = save_map_and_mission(form, 0, MapSaveMode::MISSION_ONLY, "0", &edit);
+    EXPECT_TRUE(result.saved);
+    EXPECT_TRUE(result.upgrades_saved);
+    buildtree::load_upgrades();
+    EXPECT_EQ(buildtree::state().upgrade_tables, expected);
+
+    // Not written: the box, and the flag stays for the page.
+    std::filesystem::remove(tree.path() / "misc/upgrades.asm");
+    std::filesystem::create_directory(tree.path() / "misc/upgrades.asm");
+    const MapSaveResult failed = save_map_and_mission(form, 0, MapSaveMode::MAP_ONLY, "0", &edit);
+    EXPECT_FALSE(failed.saved);
+    EXPECT_FALSE(failed.upgrades_saved);
+    ASSERT_EQ(failed.messages.size(), 1U);
+    EXPECT_EQ(failed.messages[0].title + " / " + failed.messages[0].text,
+              "error / cant save data in upgrades.asm file");
 }
 
 } // namespace
