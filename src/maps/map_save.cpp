@@ -4,8 +4,8 @@
 
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
-#include "buildtree/upgrade_table.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/upgrade_table.h"
 #include "maps/map_grid.h"
 #include "maps/map_lists.h"
 #include "maps/map_save_internal.h"
@@ -212,8 +212,8 @@ bool write_tree_file(const std::string& tree_path, const std::string& bytes)
 void report_unwritten(MapSaveResult& result, const std::string& tree_path)
 {
     const std::string name = tree_path.empty() ? std::string("?") : tree_path;
-    result.messages.push_back({ERROR_TITLE, "file " + name + " is busy for rewrite | файл " +
-                                                name + " занят другим приложением"});
+    result.messages.push_back({ERROR_TITLE, "file " + name + " is busy for rewrite | файл " + name +
+                                                " занят другим приложением"});
     result.saved = false;
 }
 

@@ -35,21 +35,46 @@ constexpr std::array<YamlHouse, HOUSE_COUNT> YAML_HOUSES{{
 
 // By building record 1..19 (the palace takes the house's own name).
 constexpr std::array<const char*, 20> BUILDING_TEXTS{
-    "",         "_SLAB11",   "_SLAB22",  "",          "_HVF",     "_HVF",    "_HITECH",
-    "_IX_0",    "_BAR",      "_CY",      "_WIND",     "_BAR",     "_STARPORT", "_REF",
-    "_REPAIR",  "_WALL",     "_TURRET",  "_RTURRET",  "_SILO",    "_OUTPOST",
+    "",        "_SLAB11", "_SLAB22", "",         "_HVF",  "_HVF",      "_HITECH",
+    "_IX_0",   "_BAR",    "_CY",     "_WIND",    "_BAR",  "_STARPORT", "_REF",
+    "_REPAIR", "_WALL",   "_TURRET", "_RTURRET", "_SILO", "_OUTPOST",
 };
 
 // By unit record 1..32 (infantry 3..6 take the house's names, the sandworm has none).
 constexpr std::array<const char*, 33> UNIT_TEXTS{
     "",
-    "_CARRYALL",  "_THOPTER0",    "",            "",           "",
-    "",           "_SABOTEUR",    "_LAUNCHER",   "_DEVIATOR",  "_COMBAT_TANK",
-    "_SIEGE_TANK", "_DEVASTATOR", "_SONIC_TANK", "_TRIKE",     "_RAIDER_TRIKE",
-    "_QUAD",      "_HARV",        "_MCV",        "_DEATH_HAND", "_ROCKET",
-    "_AROCKET",   "_GROCKET",     "_MINI_ROCKET", "_BULLET",   "_SONIC_BLAST",
-    "",           "_TRANSPORT_CARRYALL", "_SUPERLAUNCHER", "_SAND_SNAKE", "_LASER_TANK",
-    "_HOVER_TANK", "_THOPTER1",
+    "_CARRYALL",
+    "_THOPTER0",
+    "",
+    "",
+    "",
+    "",
+    "_SABOTEUR",
+    "_LAUNCHER",
+    "_DEVIATOR",
+    "_COMBAT_TANK",
+    "_SIEGE_TANK",
+    "_DEVASTATOR",
+    "_SONIC_TANK",
+    "_TRIKE",
+    "_RAIDER_TRIKE",
+    "_QUAD",
+    "_HARV",
+    "_MCV",
+    "_DEATH_HAND",
+    "_ROCKET",
+    "_AROCKET",
+    "_GROCKET",
+    "_MINI_ROCKET",
+    "_BULLET",
+    "_SONIC_BLAST",
+    "",
+    "_TRANSPORT_CARRYALL",
+    "_SUPERLAUNCHER",
+    "_SAND_SNAKE",
+    "_LASER_TANK",
+    "_HOVER_TANK",
+    "_THOPTER1",
 };
 
 struct Writer {
@@ -68,8 +93,7 @@ std::string point(int col, int row)
     return "\"" + xy(col, row) + "\"";
 }
 
-template <typename Visit>
-void for_each_cell(Visit visit)
+template <typename Visit> void for_each_cell(Visit visit)
 {
     const int size = state().map_size;
     for (int row = 1; row < size; ++row) {
@@ -95,9 +119,8 @@ void write_worms(Writer& out)
     std::vector<std::pair<std::string, std::string>> worms; // position, name
     for_each_cell([&](const MapCell& cell, int col, int row) {
         if (cell.unit_type == SANDWORM_UNIT) {
-            worms.emplace_back(xy(col, row), cell.unit_command == COMMAND_AREA_GUARD
-                                                 ? "WORM"
-                                                 : "SHAI_HULUD");
+            worms.emplace_back(xy(col, row),
+                               cell.unit_command == COMMAND_AREA_GUARD ? "WORM" : "SHAI_HULUD");
         }
     });
     if (worms.empty()) {
@@ -128,9 +151,8 @@ std::string building_text(int building, int house)
 std::string unit_text(int unit, int house)
 {
     if (unit >= 3 && unit <= 6) {
-        return std::string("_") +
-               YAML_HOUSES[static_cast<std::size_t>(house)].infantry[static_cast<std::size_t>(
-                   unit - 3)];
+        return std::string("_") + YAML_HOUSES[static_cast<std::size_t>(house)]
+                                      .infantry[static_cast<std::size_t>(unit - 3)];
     }
     return unit >= 1 && unit <= UNIT_COUNT ? UNIT_TEXTS[static_cast<std::size_t>(unit)] : "";
 }
@@ -307,7 +329,8 @@ std::string export_map_yaml(const std::string& path, bool mission_mode)
     if (!refusal.empty()) {
         return refusal;
     }
-    if (path.empty() || !os::write_file_atomic(path, os::utf8_to_ansi(map_yaml_text(mission_mode)))) {
+    if (path.empty() ||
+        !os::write_file_atomic(path, os::utf8_to_ansi(map_yaml_text(mission_mode)))) {
         return "cant create file " + path;
     }
     return {};

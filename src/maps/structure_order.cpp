@@ -17,9 +17,8 @@ constexpr std::array<int, 3> BELOW_Y{128, 158, 188};
 // Walks the list from `start` by `step`, adding up to the rows left in `ys` (from `first_y`),
 // passing over the entry numbered `skip`; `number` gives the shown number of an entry.
 template <typename Number>
-void add_rows(std::vector<OrderPanelRow>& rows, const StructureOrderList& list, int start,
-              int step, const std::array<int, 3>& ys, std::size_t first_y, int skip,
-              Number number)
+void add_rows(std::vector<OrderPanelRow>& rows, const StructureOrderList& list, int start, int step,
+              const std::array<int, 3>& ys, std::size_t first_y, int skip, Number number)
 {
     const int count = static_cast<int>(list.entries.size());
     for (int i = start; i >= 0 && i < count && first_y < ys.size(); i += step) {

@@ -32,14 +32,12 @@ struct PrepassCell {
 
     std::int16_t& terrain(int row, int col) const
     {
-        return state().map_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]
+        return state()
+            .map_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]
             .terrain;
     }
     int type_at(int row, int col) const { return block_type_of(terrain(row, col)); }
-    void set(int row, int col, int id) const
-    {
-        terrain(row, col) = static_cast<std::int16_t>(id);
-    }
+    void set(int row, int col, int id) const { terrain(row, col) = static_cast<std::int16_t>(id); }
 };
 
 // The cell two below (dr = 2) or two to the right (dc = 2), read only inside the map.
@@ -198,9 +196,9 @@ TerrainFormatOutcome run_terrain_rule_pass(const TerrainRuleTable& rules,
                 outcome.stopped = true;
                 return outcome;
             }
-            const int rule = index.find(terrain_at(r, k), terrain_at(r, k - 1),
-                                        terrain_at(r, k + 1), terrain_at(r - 1, k),
-                                        terrain_at(r + 1, k));
+            const int rule =
+                index.find(terrain_at(r, k), terrain_at(r, k - 1), terrain_at(r, k + 1),
+                           terrain_at(r - 1, k), terrain_at(r + 1, k));
             if (rule == 0) {
                 continue;
             }
@@ -228,8 +226,7 @@ TerrainFormatOutcome format_terrain(std::uint32_t seed, std::stop_token stop,
     }
     run_transition_prepass();
     run_transition_prepass();
-    return run_terrain_rule_pass(built_in_terrain_rules(), built_in_index(), seed, stop,
-                                 progress);
+    return run_terrain_rule_pass(built_in_terrain_rules(), built_in_index(), seed, stop, progress);
 }
 
 TerrainFormatWorker::~TerrainFormatWorker()

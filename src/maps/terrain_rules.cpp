@@ -68,9 +68,9 @@ int find_terrain_rule(const TerrainRuleTable& rules, int centre, int left, int r
         for (int p = 1; p <= rule.pattern_count && p < static_cast<int>(rule.patterns.size());
              ++p) {
             bool remember = false;
-            const Step step = try_pattern(rule.patterns[static_cast<std::size_t>(p)],
-                                          rule.match_mode, p == rule.pattern_count, centre, left,
-                                          right, up, down, remember);
+            const Step step =
+                try_pattern(rule.patterns[static_cast<std::size_t>(p)], rule.match_mode,
+                            p == rule.pattern_count, centre, left, right, up, down, remember);
             if (remember) {
                 remembered = static_cast<int>(r);
             }
@@ -100,12 +100,14 @@ TerrainRuleIndex::TerrainRuleIndex(const TerrainRuleTable& rules)
     }
     for (std::size_t r = 1; r < rules.size(); ++r) {
         const TerrainRule& rule = rules[r];
-        const int count = std::min<int>(rule.pattern_count, static_cast<int>(rule.patterns.size()) - 1);
+        const int count =
+            std::min<int>(rule.pattern_count, static_cast<int>(rule.patterns.size()) - 1);
         for (int p = 1; p <= count; ++p) {
             const TerrainPattern& pattern = rule.patterns[static_cast<std::size_t>(p)];
             const Candidate c{pattern, static_cast<std::uint16_t>(r), rule.match_mode,
                               p == rule.pattern_count};
-            const bool wildcard = rule.match_mode == 2 || (rule.match_mode == 0 && pattern.centre == 0);
+            const bool wildcard =
+                rule.match_mode == 2 || (rule.match_mode == 0 && pattern.centre == 0);
             if (wildcard) {
                 m_any_centre.push_back(c);
                 m_zero_centre.push_back(c);

@@ -82,8 +82,7 @@ TEST(MapSave, EverySampleMapAndMissionComesBackByteForByte)
             const MapSaveResult result =
                 save_map_and_mission(mission_form_from_state(), slot, MapSaveMode::ALL, option);
             ASSERT_TRUE(result.saved) << option << " " << slot << ": "
-                                      << (result.messages.empty() ? ""
-                                                                  : result.messages[0].text);
+                                      << (result.messages.empty() ? "" : result.messages[0].text);
             EXPECT_TRUE(result.play_jingle);
             const SlotFiles after = slot_files(tree, slot, option);
             EXPECT_EQ(after.map, before.map) << option << " " << slot;
@@ -139,8 +138,14 @@ TEST_F(SavedSlot, EditsChangeExactlyTheirBytes)
     EXPECT_EQ(static_cast<unsigned char>(after.map[5 * 32 + 4]), 200);
 
     // Atreides credits: the word after (3, 'C'); the trike's health and facing words.
-    const std::size_t records = before.mission.find(std::string("\x01" "S", 2));
-    const std::size_t credits = before.mission.find(std::string("\x03" "C", 2), records) + 2;
+    const std::size_t records = before.mission.find(std::string("\x01"
+                                                                "S",
+                                                                2));
+    const std::size_t credits = before.mission.find(std::string("\x03"
+                                                                "C",
+                                                                2),
+                                                    records) +
+                                2;
     const std::size_t unit3 = before.mission.find(std::string("\x08\x03", 2)) + 2;
     const std::vector<std::size_t> expected{credits,   credits + 1, unit3 + 4,
                                             unit3 + 5, unit3 + 8,   unit3 + 9};
@@ -206,14 +211,17 @@ struct CheckCase {
 
 void set_house(int h, int enabled, int human)
 {
-    state().mission_houses[static_cast<std::size_t>(h)].enabled = static_cast<std::uint8_t>(enabled);
+    state().mission_houses[static_cast<std::size_t>(h)].enabled =
+        static_cast<std::uint8_t>(enabled);
     state().mission_houses[static_cast<std::size_t>(h)].human = static_cast<std::uint8_t>(human);
 }
 
 const std::vector<CheckCase>& check_cases()
 {
     static const std::vector<CheckCase> cases = {
-        {"scale", [](MissionForm& f) { f.scale_32 = false; }, MapSaveMode::ALL,
+        {"scale",
+         [](MissionForm& f) { f.scale_32 = false; },
+         MapSaveMode::ALL,
          {"scale map is didnt match for this mission"}},
         {"two humans and a group of a disabled house",
          [](MissionForm& f) {
@@ -222,11 +230,15 @@ const std::vector<CheckCase>& check_cases()
              f.groups.push_back("ord\nnormal\nfoot\n1\n1");
              f.groups.push_back("frm\nnormal\nfoot\n1\n1");
          },
-         MapSaveMode::ALL, {"you set two human players for a mission"}},
+         MapSaveMode::ALL,
+         {"you set two human players for a mission"}},
         {"group of a disabled house",
-         [](MissionForm& f) { f.groups.push_back("frm\nnormal\nfoot\n1\n1"); }, MapSaveMode::ALL,
+         [](MissionForm& f) { f.groups.push_back("frm\nnormal\nfoot\n1\n1"); },
+         MapSaveMode::ALL,
          {"teams setting have house, that is turn off for that mission"}},
-        {"no ai", [](MissionForm&) { set_house(0, 0, 0); }, MapSaveMode::ALL,
+        {"no ai",
+         [](MissionForm&) { set_house(0, 0, 0); },
+         MapSaveMode::ALL,
          {"you didnt set 1 human or any AI players for a mission"}},
         {"five houses",
          [](MissionForm&) {
@@ -234,7 +246,8 @@ const std::vector<CheckCase>& check_cases()
                  set_house(h, 1, 0);
              }
          },
-         MapSaveMode::ALL, {"you set 5 houses for a map. it can be 4 houses at max"}},
+         MapSaveMode::ALL,
+         {"you set 5 houses for a map. it can be 4 houses at max"}},
         {"win spice and time without values",
          [](MissionForm& f) {
              f.win_checked[2] = true;
@@ -245,30 +258,43 @@ const std::vector<CheckCase>& check_cases()
          MapSaveMode::ALL,
          {"you set win flag - get spice, but you didnt set count of spice, that need to get",
           "you set win flag - time out, but you didnt set count of time"}},
-        {"no win flag", [](MissionForm& f) { f.win_checked.fill(false); }, MapSaveMode::ALL,
+        {"no win flag",
+         [](MissionForm& f) { f.win_checked.fill(false); },
+         MapSaveMode::ALL,
          {"you didnt set any flag for win"}},
         {"lose time without timer and no lose flag",
          [](MissionForm& f) {
              f.lose_checked.fill(false);
              f.lose_checked[3] = true;
          },
-         MapSaveMode::MAP_ONLY, {"you set loose flag - time out, but you didnt set count of time"}},
-        {"no lose flag", [](MissionForm& f) { f.lose_checked.fill(false); }, MapSaveMode::ALL,
+         MapSaveMode::MAP_ONLY,
+         {"you set loose flag - time out, but you didnt set count of time"}},
+        {"no lose flag",
+         [](MissionForm& f) { f.lose_checked.fill(false); },
+         MapSaveMode::ALL,
          {"you didnt set any flag for loose"}},
         {"building of a disabled house",
-         [](MissionForm&) { map_cell(7, 7)->building_house = 3; }, MapSaveMode::ALL,
+         [](MissionForm&) { map_cell(7, 7)->building_house = 3; },
+         MapSaveMode::ALL,
          {"one of the buildings have house setting, that is shutdown for this mission"}},
-        {"unit of a disabled house", [](MissionForm&) { map_cell(14, 14)->unit_house = 4; },
-         MapSaveMode::ALL, {"one of the units have house setting, that is shutdown for this mission"}},
+        {"unit of a disabled house",
+         [](MissionForm&) { map_cell(14, 14)->unit_house = 4; },
+         MapSaveMode::ALL,
+         {"one of the units have house setting, that is shutdown for this mission"}},
         {"two buildings with one order number",
-         [](MissionForm&) { map_cell(10, 7)->order = 1; }, MapSaveMode::MISSION_ONLY,
+         [](MissionForm&) { map_cell(10, 7)->order = 1; },
+         MapSaveMode::MISSION_ONLY,
          {"the buildings at 7:7 and 10:7 have the same order number 1"}},
-        {"building without order number", [](MissionForm&) { map_cell(10, 7)->order = 0; },
-         MapSaveMode::ALL, {"the building at 10:7 has no order number"}},
-        {"terrain id above 255", [](MissionForm&) { map_cell(4, 2)->terrain = 300; },
+        {"building without order number",
+         [](MissionForm&) { map_cell(10, 7)->order = 0; },
+         MapSaveMode::ALL,
+         {"the building at 10:7 has no order number"}},
+        {"terrain id above 255",
+         [](MissionForm&) { map_cell(4, 2)->terrain = 300; },
          MapSaveMode::MAP_ONLY,
          {"metatile 300 at 4:2 cannot be saved: the map file holds metatiles 0..255 only"}},
-        {"negative terrain id", [](MissionForm&) { map_cell(4, 2)->terrain = -1; },
+        {"negative terrain id",
+         [](MissionForm&) { map_cell(4, 2)->terrain = -1; },
          MapSaveMode::ALL,
          {"metatile -1 at 4:2 cannot be saved: the map file holds metatiles 0..255 only"}},
     };
@@ -297,7 +323,7 @@ TEST_F(SavedSlot, FailedChecksShowTheirMessagesAndWriteNothing)
 
 TEST_F(SavedSlot, ChecksThatDoNotConcernTheWrittenFilePass)
 {
-    map_cell(10, 7)->order = 1;     // structures: only the mission holds them
+    map_cell(10, 7)->order = 1;      // structures: only the mission holds them
     map_cell(4, 2)->terrain = 0x1FF; // terrain: only the map holds it
     const std::vector<std::string> map_only = texts(save(MapSaveMode::MAP_ONLY));
     ASSERT_EQ(map_only.size(), 1U);
@@ -350,7 +376,10 @@ TEST_F(SavedSlot, StructuresAreWrittenByOrderNumberAndBlowsOnlyWhenPresent)
         orders.push_back(static_cast<unsigned char>(mission[at + 3]));
     }
     EXPECT_EQ(orders, (std::vector<int>{1, 2, 4}));
-    EXPECT_EQ(mission.find(std::string("\x01" "B", 2)), std::string::npos);
+    EXPECT_EQ(mission.find(std::string("\x01"
+                                       "B",
+                                       2)),
+              std::string::npos);
 }
 
 TEST_F(SavedSlot, FilesThatCannotBeWrittenAreReportedAndTheRestWritten)
@@ -383,7 +412,8 @@ TEST_F(SavedSlot, ChangedUpgradesAreSavedInEveryMode)
             expected[t + 1].values[2][c + 1] = edit.values[t][c];
         }
     }
-    const MapSaveResult result = save_map_and_mission(form, 0, MapSaveMode::MISSION_ONLY, "0", &edit);
+    const MapSaveResult result =
+        save_map_and_mission(form, 0, MapSaveMode::MISSION_ONLY, "0", &edit);
     EXPECT_TRUE(result.saved);
     EXPECT_TRUE(result.upgrades_saved);
     buildtree::load_upgrades();

@@ -143,8 +143,8 @@ TEST(MapYaml, HousesOrderNamesAndSpawnPoints)
     s.mission_houses[4] = {0, 0, 0, 1, 0, 5, 0};
     s.mission_houses[2] = {0, 0, 0, 1, 0, 4, 0};
     unit(30, 30, SANDWORM_UNIT, 4, 11);
-    building(9, 9, 2, 4);     // a 2 x 2 slab: one entry at its origin
-    unit(11, 11, 18, 4);      // an MCV after another unit
+    building(9, 9, 2, 4); // a 2 x 2 slab: one entry at its origin
+    unit(11, 11, 18, 4);  // an MCV after another unit
     unit(10, 11, 4, 4);
     EXPECT_EQ(yaml_house_order(), (std::vector<int>{1, 0, 2, 4}));
     set_default_yaml_alliances();

@@ -48,9 +48,9 @@ TEST(StructureOrder, MovesRenumberTheRangeBetween)
     const std::vector<Case> cases = {
         {{1, 2, 3, 4, 5, 6}, 5, 2, {1, 3, 4, 5, 2, 6}},
         {{1, 2, 3, 4, 5, 6}, 2, 5, {1, 5, 2, 3, 4, 6}},
-        {{1, 2, 4, 5}, 5, 3, {1, 2, 5, 3}},       // a gap: the numbers become 1, 2, 3, 5
-        {{3, 1, 2}, 2, 2, {3, 1, 2}},             // back at S: nothing changes
-        {{1, 2, 2, 3}, 2, 1, {2, 1, 1, 3}},       // every structure numbered S moves
+        {{1, 2, 4, 5}, 5, 3, {1, 2, 5, 3}}, // a gap: the numbers become 1, 2, 3, 5
+        {{3, 1, 2}, 2, 2, {3, 1, 2}},       // back at S: nothing changes
+        {{1, 2, 2, 3}, 2, 1, {2, 1, 1, 3}}, // every structure numbered S moves
     };
     for (const Case& c : cases) {
         number_structures(c.before);

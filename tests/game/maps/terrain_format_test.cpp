@@ -167,11 +167,21 @@ TEST_F(Formatting, PrepassWritesItsFixedIds)
     const std::vector<Case> cases = {
         {"sand above and left of a mountain", {{5, 6, 160}}, {{5, 5, 132}, {4, 6, 130}}},
         {"below and right of a mountain", {{5, 5, 160}}, {{5, 6, 129}, {6, 5, 136}}},
+        {"spice below a mountain stays, to its right it does not",
+         {{5, 5, 160}, {5, 6, 191}, {6, 5, 191}},
+         {{5, 6, 191}, {6, 5, 136}}},
+        {"a spice cell between spice and rock two cells on is cleared with its neighbour",
+         {{5, 5, 191}, {6, 5, 191}, {7, 5, 118}, {5, 4, 191}},
+         {{5, 5, 127}, {6, 5, 127}, {7, 5, 118}}},
         {"thick spice next to sand becomes spice", {{5, 5, 207}}, {{5, 5, 191}}},
-        {"spice on rock is cleared, on earth it stays", {{5, 5, 191}, {5, 6, 118}, {9, 5, 191}, {9, 6, 143}},
+        {"spice on rock is cleared, on earth it stays",
+         {{5, 5, 191}, {5, 6, 118}, {9, 5, 191}, {9, 6, 143}},
          {{5, 5, 127}, {9, 5, 191}}},
-        {"a mountain on the last row has nothing below", {{7, 32, 160}}, {{7, 32, 160}, {8, 32, 136}}},
-        {"zore below spice is cleared, to the right the spice is", {{5, 5, 191}, {5, 6, 208}, {6, 5, 208}},
+        {"a mountain on the last row has nothing below",
+         {{7, 32, 160}},
+         {{7, 32, 160}, {8, 32, 136}}},
+        {"zore below spice is cleared, to the right the spice is",
+         {{5, 5, 191}, {5, 6, 208}, {6, 5, 208}},
          {{5, 5, 127}, {5, 6, 127}, {6, 5, 208}}},
     };
     for (const Case& c : cases) {
@@ -214,8 +224,8 @@ TEST_F(Formatting, RulePassWritesNeighboursAndBorderAndStepsBack)
 TEST_F(Formatting, VariantsDrawnBySeedAndRulesThatFightAreCapped)
 {
     TerrainRuleTable table{TerrainRule{}};
-    table.push_back(rule(0, {{5, 0, 0, 0, 0}},
-                         {{10, 0, 0, 0, 0}, {11, 0, 0, 0, 0}, {12, 0, 0, 0, 0}}));
+    table.push_back(
+        rule(0, {{5, 0, 0, 0, 0}}, {{10, 0, 0, 0, 0}, {11, 0, 0, 0, 0}, {12, 0, 0, 0, 0}}));
     const auto run = [&](std::uint32_t seed) {
         blank_map(32, 5);
         rule_pass(table, seed);
