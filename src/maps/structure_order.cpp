@@ -3,6 +3,7 @@
 
 #include "maps/map_grid.h"
 #include "maps/state.h"
+#include "platform/ui/draw.h"
 
 #include <algorithm>
 #include <array>
@@ -30,7 +31,37 @@ void add_rows(std::vector<OrderPanelRow>& rows, const StructureOrderList& list, 
     }
 }
 
+void draw_panel_row(ui::Drawing& d, int y, int number, const StructureOrderEntry& entry,
+                    ui::Colour back)
+{
+    const GameTables& t = state().tables;
+    const ui::Colour white = ui::rgb(255, 255, 255);
+    d.draw_text(10, y, std::to_string(number), white, back);
+    const auto& row = t.game_palettes[static_cast<std::size_t>(house_palette_index(entry.house))];
+    d.box(39, y - 4, 42, 28, row[14]);
+    if (entry.building >= 1 && entry.building <= BUILDING_COUNT) {
+        const ui::Picture& icon = t.building_icons[entry.building];
+        if (icon.width() > 0) {
+            d.draw_picture_scaled(icon, 44, y - 2, 32, 24);
+        }
+    }
+    d.draw_text(90, y, std::to_string(entry.col) + ":" + std::to_string(entry.row), white, back);
+}
+
 } // namespace
+
+void draw_object_order_panel(ui::Picture& panel, const StructureOrderList& list, int selected,
+                             int position)
+{
+    panel = ui::Picture(ORDER_PANEL_WIDTH, ORDER_PANEL_HEIGHT, 32, ui::rgba(0, 0, 0, 255));
+    ui::Drawing d(panel);
+    const ui::Colour middle = ui::rgb(10, 10, 10);
+    d.box(2, 94, 146, 28, middle);
+    draw_panel_row(d, 98, position, list.selected, middle);
+    for (const OrderPanelRow& row : order_panel_rows(list, selected, position)) {
+        draw_panel_row(d, row.y, row.number, row.entry, ui::rgb(0, 0, 0));
+    }
+}
 
 StructureOrderList build_structure_order_list(int order)
 {

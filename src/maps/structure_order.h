@@ -2,6 +2,8 @@
 // its panel for a chosen number, and the renumbering that moves one structure in the build order.
 #pragma once
 
+#include "platform/ui/picture.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +38,15 @@ struct OrderPanelRow {
 // structure numbered `selected` (S) moved to `position` (P), with the numbers they will have.
 std::vector<OrderPanelRow> order_panel_rows(const StructureOrderList& list, int selected,
                                             int position);
+
+constexpr int ORDER_PANEL_WIDTH = 150;
+constexpr int ORDER_PANEL_HEIGHT = 216;
+
+// Draws the panel for S moved to P into a 150 x 216 picture: black, the moved structure in the
+// middle row on dark grey, the neighbour rows around it (number, house colour box, the building's
+// icon, "col:row").
+void draw_object_order_panel(ui::Picture& panel, const StructureOrderList& list, int selected,
+                             int position);
 
 // Moves structure S to number P: S becomes P, and the numbers between shift by one towards S's
 // old place. Nothing changes when P equals S. Returns true when the grid was renumbered.

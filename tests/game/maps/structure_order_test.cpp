@@ -105,5 +105,25 @@ TEST(StructureOrder, PanelRowsShowTheNumbersTheMoveWillGive)
     EXPECT_EQ(rows_of(5, 3), (V{"68:2@2", "38:1@1", "128:4@4"}));
 }
 
+TEST(StructureOrder, PanelDrawsTheMiddleRowAndTheNeighboursInTheirHouseColours)
+{
+    number_structures({1, 2, 3}); // houses 0, 1, 2
+    for (int h = 0; h < 5; ++h) {
+        state().tables.game_palettes[static_cast<std::size_t>(house_palette_index(h))][14] =
+            ui::rgb(40 * h + 20, 0, 200);
+    }
+    const StructureOrderList list = build_structure_order_list(2);
+    ui::Picture panel;
+    draw_object_order_panel(panel, list, 2, 2);
+    ASSERT_EQ(panel.width(), 150);
+    ASSERT_EQ(panel.height(), 216);
+    const auto colour = [&](int x, int y) { return panel.pixel(x, y) & 0xFFFFFF; };
+    EXPECT_EQ(colour(3, 95), ui::rgb(10, 10, 10) & 0xFFFFFF);    // the middle row
+    EXPECT_EQ(colour(40, 95), ui::rgb(60, 0, 200) & 0xFFFFFF);   // structure 2: house 1
+    EXPECT_EQ(colour(40, 65), ui::rgb(20, 0, 200) & 0xFFFFFF);   // 1 above it: house 0
+    EXPECT_EQ(colour(40, 125), ui::rgb(100, 0, 200) & 0xFFFFFF); // 3 below it: house 2
+    EXPECT_EQ(colour(40, 35), 0U);                               // nothing further up
+}
+
 } // namespace
 } // namespace maps
