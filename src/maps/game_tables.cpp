@@ -40,6 +40,7 @@ void copy_building_tables(GameTables& t)
         info.size_code = records[b].size;
         info.base_metatile = display_frame_metatile(records[b]);
         info.name = records[b].name;
+        info.energy = records[b].energy;
         t.building_icons[b] = b < icons.size() ? icons[b].small_icon_image : ui::Picture();
     }
 }

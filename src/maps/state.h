@@ -99,6 +99,7 @@ struct BuildingInfo {
     std::uint8_t size_code = 0; // 0 1x1, 1 2x2, 2 3x2, 3 3x3
     std::int32_t base_metatile = 0; // the display frame's metatile
     std::string name;
+    std::int16_t energy = 0; // used; negative: produced
 };
 
 // What the map code reads of a unit type (record 1..32).
@@ -178,7 +179,7 @@ struct State {
     std::uint8_t selected_template = 0;
     std::int16_t template_strip_scroll = 1;
 
-    // The structure being dragged.
+    // The selected structure (its origin), which a right click moves.
     std::uint8_t moving_active = 0;
     std::int16_t moving_col = 0;
     std::int16_t moving_row = 0;
@@ -205,6 +206,14 @@ struct State {
     std::uint8_t coordinates_display_mode = 0;
     CellSelection selected_spice_blow;
     CellSelection selected_unit;
+    // Canvas editing: held buttons, the pan anchor cell, and the tool last put aside per kind.
+    std::uint8_t left_button_down = 0;
+    std::uint8_t middle_button_down = 0;
+    std::int16_t pan_anchor_col = 0;
+    std::int16_t pan_anchor_row = 0;
+    std::int16_t remembered_unit_tool = 0;
+    std::int16_t remembered_building_tool = 0;
+    std::int16_t remembered_terrain_tool = 0;
     std::array<PowerBalance, HOUSE_COUNT> power_balance{};
 
     GameTables tables;

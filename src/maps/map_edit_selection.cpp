@@ -1,0 +1,399 @@
+// Selecting units, structures and spice blows on the map, changing the selection's health,
+// direction, behaviour and house, moving it with a right click, and deleting it.
+#include "maps/map_edit.h"
+
+#include "maps/map_grid.h"
+#include "maps/map_view.h"
+#include "maps/metatile_strip.h"
+#include "maps/mission_load.h"
+#include "maps/placement.h"
+#include "maps/state.h"
+
+namespace maps {
+
+namespace {
+
+constexpr int DIRECTIONS = 8;
+
+MapCell* selected_unit_cell()
+{
+    const CellSelection& sel = state().selected_unit;
+    if (sel.active == 0) {
+        return nullptr;
+    }
+    return map_cell(sel.col, sel.row);
+}
+
+// The origin of the structure a cell belongs to, or nullptr.
+MapCell* structure_origin_of(const MapCell& cell)
+{
+    if (cell.overlay == 0) {
+        return nullptr;
+    }
+    MapCell* origin = map_cell(cell.origin_col, cell.origin_row);
+    return origin != nullptr && origin->origin != 0 ? origin : nullptr;
+}
+
+void select_unit(int col, int row)
+{
+    State& s = state();
+    clear_map_selection();
+    s.selected_unit = {1, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row)};
+    s.map_object_kind = KIND_UNITS;
+    const int house = map_cell(col, row)->unit_house;
+    if (house < HOUSE_COUNT && s.mission_houses[house].enabled != 0) {
+        s.placing_house = static_cast<std::uint8_t>(house);
+    }
+}
+
+void select_structure(const MapCell& cell)
+{
+    State& s = state();
+    clear_map_selection();
+    s.moving_active = 1;
+    s.moving_col = static_cast<std::int16_t>(cell.origin_col);
+    s.moving_row = static_cast<std::int16_t>(cell.origin_row);
+    s.map_object_kind = KIND_BUILDINGS;
+    s.placing_house = structure_origin_of(cell)->building_house;
+}
+
+bool selection_at(const CellSelection& sel, int col, int row)
+{
+    return sel.active != 0 && sel.col == col && sel.row == row;
+}
+
+void select_in_units_kind(const MapCell& cell, int col, int row)
+{
+    const bool structure = structure_origin_of(cell) != nullptr;
+    if (cell.unit != 0 && !(structure && selection_at(state().selected_unit, col, row))) {
+        select_unit(col, row);
+    } else if (structure) {
+        select_structure(cell);
+    } else {
+        clear_map_selection();
+    }
+}
+
+void select_in_buildings_kind(const MapCell& cell, int col, int row)
+{
+    const State& s = state();
+    const MapCell* origin = structure_origin_of(cell);
+    const bool selected = origin != nullptr && s.moving_active != 0 &&
+                          s.moving_col == cell.origin_col && s.moving_row == cell.origin_row;
+    if (origin != nullptr && !(selected && cell.unit != 0)) {
+        select_structure(cell);
+    } else if (cell.unit != 0) {
+        select_unit(col, row);
+    } else {
+        clear_map_selection();
+    }
+}
+
+// Puts a chosen tool aside in `remembered`, or takes the remembered one back.
+void swap_tool(std::int16_t& remembered, int col, int row)
+{
+    State& s = state();
+    if (s.placing_object != 0) {
+        remembered = s.placing_object;
+        s.placing_object = 0;
+    } else if (remembered != 0) {
+        s.placing_object = remembered;
+        if (s.map_cursor_col < 0) {
+            s.map_cursor_col = static_cast<std::int16_t>(col);
+            s.map_cursor_row = static_cast<std::int16_t>(row);
+        }
+    }
+    draw_metatile_strip();
+}
+
+int move_unit(int col, int row)
+{
+    State& s = state();
+    MapCell* from = selected_unit_cell();
+    MapCell* to = map_cell(col, row);
+    if (from == nullptr || to == nullptr) {
+        return EDIT_REFUSED;
+    }
+    const int type = from->unit_type;
+    const int move_type =
+        type >= 1 && type <= UNIT_COUNT ? s.tables.units[static_cast<std::size_t>(type)].movement_type : 0;
+    if (is_map_cell_blocked(move_type, col, row) != 0) {
+        return refuse_edit();
+    }
+    to->unit = from->unit;
+    to->unit_command = from->unit_command;
+    to->unit_facing = from->unit_facing;
+    to->unit_health = from->unit_health;
+    to->unit_house = from->unit_house;
+    to->unit_type = from->unit_type;
+    to->spice_blow = 0;
+    remove_unit(s.selected_unit.col, s.selected_unit.row);
+    s.selected_unit.col = static_cast<std::int16_t>(col);
+    s.selected_unit.row = static_cast<std::int16_t>(row);
+    return EDIT_DONE;
+}
+
+int move_structure(int col, int row)
+{
+    State& s = state();
+    const MapCell* origin = selected_structure_cell();
+    if (origin == nullptr) {
+        return EDIT_REFUSED;
+    }
+    const int building = origin->building;
+    const int house = origin->building_house;
+    const int health = origin->building_health;
+    const int order = origin->order;
+    if (is_building_site_blocked_for_map(building, col, row) != 0) {
+        return refuse_edit();
+    }
+    remove_structure(s.moving_col, s.moving_row);
+    place_building_on_map(building, house, health, col, row, order);
+    s.moving_col = static_cast<std::int16_t>(col);
+    s.moving_row = static_cast<std::int16_t>(row);
+    return EDIT_DONE;
+}
+
+int move_spice_blow(int col, int row)
+{
+    State& s = state();
+    if (is_map_cell_nonzero_surface(1, col, row) != 0) {
+        return refuse_edit();
+    }
+    if (MapCell* old = map_cell(s.selected_spice_blow.col, s.selected_spice_blow.row)) {
+        old->spice_blow = 0;
+    }
+    map_cell(col, row)->spice_blow = 1;
+    remove_unit(col, row);
+    s.selected_spice_blow.col = static_cast<std::int16_t>(col);
+    s.selected_spice_blow.row = static_cast<std::int16_t>(row);
+    return EDIT_DONE;
+}
+
+int move_in_units_kind(int col, int row)
+{
+    State& s = state();
+    if (s.placing_object != 0) {
+        s.remembered_unit_tool = s.placing_object;
+        s.placing_object = 0;
+        draw_metatile_strip();
+        if (map_cell(col, row)->unit != 0) {
+            select_unit(col, row);
+        }
+        return EDIT_DONE;
+    }
+    if (s.selected_unit.active != 0 && !selection_at(s.selected_unit, col, row)) {
+        return move_unit(col, row);
+    }
+    swap_tool(s.remembered_unit_tool, col, row);
+    return EDIT_DONE;
+}
+
+int move_in_buildings_kind(int col, int row)
+{
+    State& s = state();
+    if (s.moving_active != 0 && (s.moving_col != col || s.moving_row != row)) {
+        return move_structure(col, row);
+    }
+    if (s.placing_object != 0) {
+        s.remembered_building_tool = s.placing_object;
+        s.placing_object = 0;
+        s.map_cursor_col = -3;
+        s.map_cursor_row = -3;
+        draw_metatile_strip();
+        return EDIT_DONE;
+    }
+    swap_tool(s.remembered_building_tool, col, row);
+    return EDIT_DONE;
+}
+
+} // namespace
+
+void clear_map_selection()
+{
+    State& s = state();
+    s.selected_unit = {};
+    s.selected_spice_blow = {};
+    s.moving_active = 0;
+}
+
+MapCell* selected_structure_cell()
+{
+    const State& s = state();
+    if (s.moving_active == 0) {
+        return nullptr;
+    }
+    MapCell* origin = map_cell(s.moving_col, s.moving_row);
+    return origin != nullptr && origin->origin != 0 ? origin : nullptr;
+}
+
+int select_at_cell(int col, int row)
+{
+    State& s = state();
+    const MapCell* cell = map_cell(col, row);
+    if (cell == nullptr || col < 1 || row < 1 || col >= s.map_size || row >= s.map_size) {
+        return s.map_object_kind;
+    }
+    if (s.map_object_kind == KIND_UNITS) {
+        select_in_units_kind(*cell, col, row);
+    } else if (s.map_object_kind == KIND_BUILDINGS) {
+        select_in_buildings_kind(*cell, col, row);
+    } else if (cell->spice_blow != 0) {
+        clear_map_selection();
+        s.selected_spice_blow = {1, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row)};
+    } else {
+        clear_map_selection();
+    }
+    redraw_at_cursor();
+    return s.map_object_kind;
+}
+
+void set_selection_health(int health)
+{
+    State& s = state();
+    const auto value = static_cast<std::uint16_t>(health);
+    if (MapCell* unit = selected_unit_cell()) {
+        unit->unit_health = value;
+    } else if (MapCell* origin = selected_structure_cell()) {
+        origin->building_health = value;
+    } else {
+        s.placing_health = value;
+        return;
+    }
+    redraw_at_cursor();
+}
+
+void set_selection_direction(int direction)
+{
+    MapCell* unit = selected_unit_cell();
+    if (unit == nullptr) {
+        state().placing_direction = static_cast<std::uint8_t>(direction);
+        return;
+    }
+    const std::uint8_t facing = unit_sprite_frame_for_direction(unit->unit_type, direction);
+    if (facing != unit->unit_facing) {
+        unit->unit_facing = facing;
+        redraw_at_cursor();
+    }
+}
+
+void set_selection_behaviour(int entry)
+{
+    state().placing_behaviour = static_cast<std::uint8_t>(entry);
+    if (MapCell* unit = selected_unit_cell()) {
+        unit->unit_command = static_cast<std::uint8_t>(ai_command_of_entry(entry));
+    }
+}
+
+int choose_placing_house(int house)
+{
+    State& s = state();
+    if (house < 0 || house >= HOUSE_COUNT) {
+        return HOUSE_REFUSED;
+    }
+    const bool enabled = s.mission_houses[static_cast<std::size_t>(house)].enabled != 0 ||
+                         s.mission_checks_disabled != 0;
+    if (!enabled || s.map_object_kind == KIND_SPECIALS) {
+        refuse_edit();
+        return HOUSE_REFUSED;
+    }
+    s.placing_house = static_cast<std::uint8_t>(house);
+    if (MapCell* unit = selected_unit_cell()) {
+        if (unit->unit_type == SANDWORM_UNIT) {
+            refuse_edit();
+            return HOUSE_FRAME_REMOVED;
+        }
+        unit->unit_house = static_cast<std::uint8_t>(house);
+    } else if (selected_structure_cell() != nullptr) {
+        for (const CellPosition& p : structure_cells(s.moving_col, s.moving_row)) {
+            map_cell(p.col, p.row)->building_house = static_cast<std::uint8_t>(house);
+        }
+    }
+    draw_minimap();
+    redraw_at_cursor();
+    return HOUSE_CHOSEN;
+}
+
+bool rotate_selected_unit(int wheel)
+{
+    MapCell* unit = selected_unit_cell();
+    if (unit == nullptr || wheel == 0) {
+        return false;
+    }
+    const int step = wheel > 0 ? DIRECTIONS - 1 : 1;
+    int direction = unit->unit_facing;
+    for (int i = 1; i < DIRECTIONS; ++i) {
+        direction = (direction + step) % DIRECTIONS;
+        const std::uint8_t facing = unit_sprite_frame_for_direction(unit->unit_type, direction);
+        if (facing != unit->unit_facing) {
+            unit->unit_facing = facing;
+            redraw_at_cursor();
+            return true;
+        }
+    }
+    return false;
+}
+
+int move_to_cell(int col, int row)
+{
+    State& s = state();
+    if (map_cell(col, row) == nullptr || col < 1 || row < 1 || col >= s.map_size ||
+        row >= s.map_size) {
+        return EDIT_REFUSED;
+    }
+    int result = EDIT_DONE;
+    if (s.mission_view == 0) {
+        swap_tool(s.remembered_terrain_tool, col, row);
+    } else if (s.map_object_kind == KIND_UNITS) {
+        result = move_in_units_kind(col, row);
+    } else if (s.map_object_kind == KIND_BUILDINGS) {
+        result = move_in_buildings_kind(col, row);
+    } else if (s.selected_spice_blow.active != 0) {
+        result = move_spice_blow(col, row);
+    }
+    if (result == EDIT_DONE) {
+        draw_minimap();
+        redraw_at_cursor();
+    }
+    return result;
+}
+
+bool delete_selection()
+{
+    State& s = state();
+    if (s.map_object_kind == KIND_UNITS && s.selected_unit.active != 0) {
+        remove_unit(s.selected_unit.col, s.selected_unit.row);
+    } else if (s.map_object_kind == KIND_BUILDINGS && s.moving_active != 0) {
+        remove_structure(s.moving_col, s.moving_row);
+    } else if (s.map_object_kind == KIND_SPECIALS && s.selected_spice_blow.active != 0) {
+        if (MapCell* cell = map_cell(s.selected_spice_blow.col, s.selected_spice_blow.row)) {
+            cell->spice_blow = 0;
+        }
+    } else {
+        return false;
+    }
+    clear_map_selection();
+    draw_minimap();
+    redraw_at_cursor();
+    return true;
+}
+
+void erase_at_cell(int col, int row)
+{
+    const State& s = state();
+    const MapCell* cell = map_cell(col, row);
+    if (cell == nullptr) {
+        return;
+    }
+    if (s.map_object_kind == KIND_UNITS && cell->unit != 0) {
+        remove_unit(col, row);
+    } else if (s.map_object_kind == KIND_BUILDINGS && cell->overlay != 0) {
+        remove_structure(cell->origin_col, cell->origin_row);
+    } else {
+        return;
+    }
+    draw_minimap();
+    redraw_at_cursor();
+}
+
+} // namespace maps

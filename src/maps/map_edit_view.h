@@ -1,0 +1,48 @@
+// Moving about the map canvas: the cursor cell, panning and wheel scrolling, the keys that put
+// tools aside or choose templates, picking a metatile from the map, and the power balance.
+#pragma once
+
+namespace maps {
+
+// The view's scroll limits: columns 1..S-21, rows 1..S-18 (never below 1).
+int max_scroll_col();
+int max_scroll_row();
+
+// Moves the cursor to a cell (the preview follows). Returns false when it was there already.
+bool move_map_cursor(int col, int row);
+
+// Starts panning with (col, row) as the anchor.
+void begin_pan(int col, int row);
+
+// Panning while the left button is held: one column and one row at most towards the mouse at
+// canvas point (x, y), the anchor following. Returns true when the view scrolled.
+bool pan_view(int x, int y);
+
+// The wheel: one column (over the horizontal scroll bar) or one row, the cursor row following
+// while a tool is chosen. Returns true when the view scrolled.
+bool scroll_view_by_wheel(int wheel, bool over_horizontal_bar);
+
+// The mouse left the canvas: the erase drag ends and the cursor is hidden.
+void leave_map_canvas();
+
+// Escape: clears the selection (true), or with none drops the tool and hides the cursor (false).
+bool escape_map_canvas();
+
+// Space: puts the tool aside for the view being left (the page then switches the view).
+void put_tool_aside_for_view_switch();
+
+// Chooses map template 1..30 as the tool and redraws the template strip.
+void choose_map_template(int n);
+
+// Takes the metatile under (col, row) as the terrain tool. Returns false when the plain list
+// has no entry for it.
+bool pick_terrain_tool(int col, int row);
+
+// Sums the energy of every structure per house into power_balance.
+void compute_power_balance();
+
+// Follows the right Ctrl key: on a press the balance is computed once and shown, on release
+// hidden. Returns true when the view was redrawn.
+bool update_power_balance(bool right_ctrl_down);
+
+} // namespace maps
