@@ -63,7 +63,6 @@ bool move_map_cursor(int col, int row)
 void begin_pan(int col, int row)
 {
     State& s = state();
-    s.left_button_down = 1;
     s.pan_anchor_col = static_cast<std::int16_t>(col);
     s.pan_anchor_row = static_cast<std::int16_t>(row);
 }
@@ -84,34 +83,9 @@ bool pan_view(int x, int y)
     return scrolled;
 }
 
-bool scroll_view_by_wheel(int wheel, bool over_horizontal_bar)
-{
-    State& s = state();
-    const int step = wheel > 0 ? -1 : 1;
-    if (wheel == 0) {
-        return false;
-    }
-    if (over_horizontal_bar) {
-        if (!scroll_to(s.map_scroll_col + step, s.map_scroll_row)) {
-            return false;
-        }
-    } else {
-        if (!scroll_to(s.map_scroll_col, s.map_scroll_row + step)) {
-            return false;
-        }
-        if (s.placing_object != 0 && s.map_cursor_row != NO_CURSOR) {
-            s.map_cursor_row = static_cast<std::int16_t>(s.map_cursor_row + step);
-        }
-    }
-    redraw_map_view(s.map_cursor_col, s.map_cursor_row, 1);
-    return true;
-}
-
 void leave_map_canvas()
 {
     State& s = state();
-    s.middle_button_down = 0;
-    s.left_button_down = 0;
     s.map_cursor_col = NO_CURSOR;
     s.map_cursor_row = NO_CURSOR;
     redraw_at_cursor();

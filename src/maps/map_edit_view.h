@@ -1,4 +1,4 @@
-// Moving about the map canvas: the cursor cell, panning and wheel scrolling, the keys that put
+// Moving about the map canvas: the cursor cell, panning, the keys that put
 // tools aside or choose templates, picking a metatile from the map, and the power balance.
 #pragma once
 
@@ -18,11 +18,7 @@ void begin_pan(int col, int row);
 // canvas point (x, y), the anchor following. Returns true when the view scrolled.
 bool pan_view(int x, int y);
 
-// The wheel: one column (over the horizontal scroll bar) or one row, the cursor row following
-// while a tool is chosen. Returns true when the view scrolled.
-bool scroll_view_by_wheel(int wheel, bool over_horizontal_bar);
-
-// The mouse left the canvas: the erase drag ends and the cursor is hidden.
+// The mouse left the canvas: the cursor is hidden.
 void leave_map_canvas();
 
 // Escape: clears the selection (true), or with none drops the tool and hides the cursor (false).

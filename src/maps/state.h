@@ -176,6 +176,8 @@ struct State {
     std::array<MapTemplate, TEMPLATE_COUNT + 1> map_templates{}; // 1..30
     MapTemplate edited_template;
     std::uint8_t edited_template_index = 1;
+    std::uint8_t edited_template_cell = 0; // 1..25, 0 none
+    std::uint8_t template_icon_changed = 0;
     std::uint8_t selected_template = 0;
     std::int16_t template_strip_scroll = 1;
 
@@ -206,9 +208,7 @@ struct State {
     std::uint8_t coordinates_display_mode = 0;
     CellSelection selected_spice_blow;
     CellSelection selected_unit;
-    // Canvas editing: held buttons, the pan anchor cell, and the tool last put aside per kind.
-    std::uint8_t left_button_down = 0;
-    std::uint8_t middle_button_down = 0;
+    // Canvas editing: the pan anchor cell, and the tool last put aside per kind.
     std::int16_t pan_anchor_col = 0;
     std::int16_t pan_anchor_row = 0;
     std::int16_t remembered_unit_tool = 0;

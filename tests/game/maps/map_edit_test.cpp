@@ -524,7 +524,7 @@ TEST_F(MapEdit, EraseDragAndDeleteKeyPerKind)
     EXPECT_EQ(at(42, 11).overlay, 0);
 }
 
-TEST_F(MapEdit, PanningAndWheelStayWithinTheMap)
+TEST_F(MapEdit, PanningStaysWithinTheMap)
 {
     State& s = state();
     s.map_scroll_col = 10;
@@ -540,16 +540,6 @@ TEST_F(MapEdit, PanningAndWheelStayWithinTheMap)
     EXPECT_FALSE(pan_view(3 * 32, 0)); // the mouse moved right: the view cannot go further left
     EXPECT_EQ(s.map_scroll_col, 1);
 
-    s.map_scroll_row = 65 - 18;
-    s.placing_object = SOLDIER;
-    s.map_cursor_col = 20;
-    s.map_cursor_row = 60;
-    EXPECT_FALSE(scroll_view_by_wheel(-1, false));
-    EXPECT_TRUE(scroll_view_by_wheel(1, false));
-    EXPECT_EQ(s.map_scroll_row, 46);
-    EXPECT_EQ(s.map_cursor_row, 59);
-    EXPECT_TRUE(scroll_view_by_wheel(-1, true));
-    EXPECT_EQ(s.map_scroll_col, 2);
     EXPECT_EQ(max_scroll_col(), 44);
 }
 

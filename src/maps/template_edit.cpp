@@ -1,0 +1,236 @@
+// The template strip's choice and scrolling, the template editor's copy, grid, icon and save,
+// and the whole-map terrain fills.
+#include "maps/template_edit.h"
+
+#include "buildtree/build_rules.h"
+#include "buildtree/tree_file.h"
+#include "maps/map_edit.h"
+#include "maps/map_grid.h"
+#include "maps/map_view.h"
+#include "maps/metatile_strip.h"
+#include "maps/state.h"
+#include "maps/template_strip.h"
+#include "maps/templates.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/draw.h"
+#include "platform/ui/image_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace maps {
+
+namespace {
+
+constexpr const char* TEMPLATE_FOLDER = "ZOQ\\mapeditor\\";
+constexpr int GRID_SIDE = 5;
+constexpr int LAST_STRIP_SCROLL = 15;
+const ui::Colour SELECTED_CELL = ui::rgb(200, 0, 0);
+const ui::Colour EMPTY_CELL = ui::rgb(255, 255, 255);
+
+MapTemplate& edited()
+{
+    return state().edited_template;
+}
+
+void frame_grid_cell(int cell)
+{
+    ui::Drawing d = ui::draw_on_canvas(CANVAS_TEMPLATE_GRID);
+    if (!d.valid() || cell < 1) {
+        return;
+    }
+    const int x = TEMPLATE_GRID_CELL_PX * ((cell - 1) % GRID_SIDE);
+    const int y = TEMPLATE_GRID_CELL_PX * ((cell - 1) / GRID_SIDE);
+    d.outline_box(x, y, TEMPLATE_GRID_CELL_PX, TEMPLATE_GRID_CELL_PX, SELECTED_CELL);
+}
+
+// Written to a temporary file beside the icon first, so a failed write keeps the old icon.
+bool save_template_icon(int t, const ui::Picture& icon)
+{
+    const std::filesystem::path path =
+        buildtree::resolve_tree_path(TEMPLATE_FOLDER + std::string("ico") + std::to_string(t));
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    if (!ui::save_png(icon, temporary.string())) {
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string clean_template_name(const std::string& name)
+{
+    std::string clean;
+    for (const char c : name) {
+        if (c != '=' && c != '\r' && c != '\n') {
+            clean += c;
+        }
+    }
+    return clean;
+}
+
+int template_at_strip_point(int x)
+{
+    if (x < 0) {
+        return 0;
+    }
+    const int n = x / TEMPLATE_STRIP_SLOT_PX + state().template_strip_scroll;
+    return n <= TEMPLATE_COUNT ? n : 0;
+}
+
+int choose_template_on_strip(int x)
+{
+    State& s = state();
+    const int n = template_at_strip_point(x);
+    if (n == 0 || s.map_size == 0) {
+        return 0;
+    }
+    s.selected_template = static_cast<std::uint8_t>(n);
+    s.placing_object = static_cast<std::int16_t>(TEMPLATE_BASE + n);
+    draw_template_strip();
+    draw_metatile_strip();
+    redraw_at_cursor();
+    return n;
+}
+
+bool scroll_template_strip(int wheel)
+{
+    State& s = state();
+    const int next = s.template_strip_scroll + (wheel > 0 ? -1 : 1);
+    if (wheel == 0 || next < 1 || next > LAST_STRIP_SCROLL) {
+        return false;
+    }
+    s.template_strip_scroll = static_cast<std::int16_t>(next);
+    draw_template_strip();
+    return true;
+}
+
+void open_template_for_edit(int t)
+{
+    State& s = state();
+    if (t < 1 || t > TEMPLATE_COUNT) {
+        return;
+    }
+    s.edited_template_index = static_cast<std::uint8_t>(t);
+    s.edited_template_cell = 0;
+    s.edited_template = s.map_templates[static_cast<std::size_t>(t)];
+    if (s.edited_template.icon.empty()) {
+        s.edited_template.icon = default_template_icon();
+    }
+    s.template_icon_changed = 0;
+    set_template_slots(t);
+    draw_template_blocks();
+    disable_template_names(TEMPLATE_NAME_CONTROL + t);
+}
+
+int select_template_grid_cell(int x, int y)
+{
+    const int last = GRID_SIDE - 1;
+    const int col = std::clamp(x / TEMPLATE_GRID_CELL_PX, 0, last);
+    const int row = std::clamp(y / TEMPLATE_GRID_CELL_PX, 0, last);
+    const int cell = GRID_SIDE * row + col + 1;
+    state().edited_template_cell = static_cast<std::uint8_t>(cell);
+    draw_template_blocks();
+    frame_grid_cell(cell);
+    return cell;
+}
+
+void set_template_grid_block(int metatile)
+{
+    State& s = state();
+    const int cell = s.edited_template_cell;
+    if (cell < 1 || cell > GRID_SIDE * GRID_SIDE || metatile < 0 || metatile > MAX_TERRAIN_ID) {
+        return;
+    }
+    edited().blocks[static_cast<std::size_t>(cell - 1)] = static_cast<std::uint16_t>(metatile);
+    if (metatile == 0) {
+        ui::Drawing d = ui::draw_on_canvas(CANVAS_TEMPLATE_GRID);
+        if (d.valid()) {
+            d.box(1 + TEMPLATE_GRID_CELL_PX * ((cell - 1) % GRID_SIDE),
+                  1 + TEMPLATE_GRID_CELL_PX * ((cell - 1) / GRID_SIDE), 32, 32, EMPTY_CELL);
+        }
+        return;
+    }
+    draw_template_blocks();
+    frame_grid_cell(cell);
+}
+
+int choose_template_icon(const std::string& path)
+{
+    const ui::Picture icon = ui::load_picture(path);
+    if (icon.empty()) {
+        ui::message_box("Ошибка", "Загрузка изображения не удалась.");
+        return ICON_UNREADABLE;
+    }
+    if (icon.width() != TEMPLATE_ICON_SIZE || icon.height() != TEMPLATE_ICON_SIZE) {
+        ui::message_box("Ошибка", "Изображение должно быть 16х16.");
+        return ICON_WRONG_SIZE;
+    }
+    edited().icon = icon;
+    state().template_icon_changed = 1;
+    const int t = state().edited_template_index;
+    set_template_slots(t);
+    return ICON_TAKEN;
+}
+
+std::vector<std::string> template_file_lines(int t, const std::string& name)
+{
+    std::vector<std::string> lines{"[SHABLON]", "ico=ico" + std::to_string(t),
+                                   "name=" + clean_template_name(name)};
+    const MapTemplate& source = state().map_templates[static_cast<std::size_t>(t)];
+    for (int k = 1; k <= GRID_SIDE * GRID_SIDE; ++k) {
+        lines.push_back("block" + std::to_string(k) + "=" +
+                        std::to_string(source.blocks[static_cast<std::size_t>(k - 1)]));
+    }
+    return lines;
+}
+
+bool save_edited_template(const std::string& name)
+{
+    State& s = state();
+    const int t = s.edited_template_index;
+    if (t < 1 || t > TEMPLATE_COUNT) {
+        return false;
+    }
+    MapTemplate& target = s.map_templates[static_cast<std::size_t>(t)];
+    target.blocks = s.edited_template.blocks;
+    target.icon = s.edited_template.icon.empty() ? default_template_icon() : s.edited_template.icon;
+    target.name = clean_template_name(name);
+    bool written = true;
+    if (s.template_icon_changed != 0) {
+        written = save_template_icon(t, target.icon);
+        s.template_icon_changed = written ? 0 : 1;
+    }
+    const auto lines = template_file_lines(t, target.name);
+    written = buildtree::write_tree_lines(TEMPLATE_FOLDER + std::to_string(t) + ".ini", lines) &&
+              written;
+    build_template_preview(t);
+    draw_template_strip();
+    return written;
+}
+
+void fill_whole_map(int metatile)
+{
+    State& s = state();
+    if (s.map_size == 0 || metatile < 0 || metatile > MAX_TERRAIN_ID) {
+        return;
+    }
+    for (int row = 1; row < s.map_size; ++row) {
+        for (int col = 1; col < s.map_size; ++col) {
+            map_cell(col, row)->terrain = static_cast<std::int16_t>(metatile);
+        }
+    }
+    redraw_at_cursor();
+    draw_minimap_terrain();
+}
+
+} // namespace maps

@@ -1,0 +1,64 @@
+// Map tools around the canvas: choosing templates on their strip, the template editor (copy,
+// grid cell, icon, save to its files) and the whole-map fills.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace maps {
+
+constexpr int TEMPLATE_STRIP_SLOT_PX = 20;
+constexpr int TEMPLATE_GRID_CELL_PX = 34;
+// Whole-map fills: sand, spice, thick spice, earth.
+constexpr int FILL_SAND = 127;
+constexpr int FILL_SPICE = 191;
+constexpr int FILL_THICK_SPICE = 207;
+constexpr int FILL_EARTH = 143;
+
+// The template under strip point x (1..30), or 0 past the last template.
+int template_at_strip_point(int x);
+
+// A left click on the template strip: the template under x becomes the tool (a metatile tool is
+// dropped). Returns the template chosen, or 0 when x names none.
+int choose_template_on_strip(int x);
+
+// The wheel over the strip: one template left (wheel > 0) or right, within 1..15. Returns true
+// when the strip scrolled.
+bool scroll_template_strip(int wheel);
+
+// Opens template t (1..30) in the editor: a copy with the default icon where it has none, shown
+// in the rows and the grid; only t's name field stays enabled.
+void open_template_for_edit(int t);
+
+// Selects the grid cell under (x, y) and frames it in red. Returns the cell (1..25).
+int select_template_grid_cell(int x, int y);
+
+// Sets the selected grid cell's block (0 empties it) and redraws the grid.
+void set_template_grid_block(int metatile);
+
+// Results of choosing a template icon.
+constexpr int ICON_TAKEN = 0;
+constexpr int ICON_WRONG_SIZE = 1;
+constexpr int ICON_UNREADABLE = 2;
+
+// Takes the picture file as the edited copy's icon when it is 16 x 16; otherwise shows the
+// message box and keeps the icon. Returns one of the results above.
+int choose_template_icon(const std::string& path);
+
+// Saves the edited copy as template t with `name`: into the table, its icon file when a new icon
+// was chosen, and its .ini file; then rebuilds its preview and the strip. Returns false when a
+// file could not be written (nothing is reported; the table keeps the change).
+bool save_edited_template(const std::string& name);
+
+// A template name as it is kept: without "=", CR and LF, which the file's reader would cut at or
+// split into lines.
+std::string clean_template_name(const std::string& name);
+
+// The lines of template t's file, with its blocks from the table and the name given.
+std::vector<std::string> template_file_lines(int t, const std::string& name);
+
+// Sets the terrain of every cell of the map proper to `metatile` (units, structures and markers
+// stay), then redraws the view and the minimap.
+void fill_whole_map(int metatile);
+
+} // namespace maps
