@@ -84,6 +84,8 @@ struct State {
 
     // The upgrade limits of misc\upgrades.asm, tables 1..3.
     UpgradeTables upgrade_tables{};
+    // Set once misc\upgrades.asm was read: tables that never loaded are not written back.
+    std::uint8_t upgrades_loaded = 0;
 
     // Plugin settings (plugins\poloska, plugins\dvorec, plugins\splurgeola).
     std::uint8_t electro_building_id = 0;

@@ -105,19 +105,21 @@ int load_upgrades()
 {
     UpgradeTables& tables = state().upgrade_tables;
     tables = UpgradeTables{};
+    state().upgrades_loaded = 0;
     TreeFile file;
     if (!file.open(resolve_tree_path(UPGRADES_FILE))) {
         ui::message_box("error", "cant read file upgrades.asm");
         return 0;
     }
     read_upgrades(file, tables);
+    state().upgrades_loaded = 1;
     return 0;
 }
 
 bool write_upgrades_file()
 {
     const std::filesystem::path path = resolve_tree_path(UPGRADES_FILE);
-    if (path.empty()) {
+    if (path.empty() || !state().upgrades_loaded) {
         return false;
     }
     TreeFile file;

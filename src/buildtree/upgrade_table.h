@@ -39,7 +39,7 @@ std::string upgrades_file_bytes(const UpgradeTables& tables);
 int load_upgrades();
 
 // Rewrites misc\upgrades.asm from the layer's tables, atomically. False (file unchanged, nothing
-// shown) when it cannot be written.
+// shown) when it cannot be written or was never loaded (its tables would be zeros).
 bool write_upgrades_file();
 
 // Mission number 1..9 of map slot 0..44; 0 for any other slot.

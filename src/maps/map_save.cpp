@@ -223,6 +223,13 @@ void save_upgrades(MapSaveResult& result, const UpgradeRowEdit& edit)
     if (edit.row < 1 || edit.row > buildtree::UPGRADE_ROWS) {
         return;
     }
+    if (!buildtree::state().upgrades_loaded) {
+        result.messages.push_back({"error", "file misc\\upgrades.asm was not loaded, it is not "
+                                            "rewritten | файл misc\\upgrades.asm не был загружен "
+                                            "и не перезаписывается"});
+        result.saved = false;
+        return;
+    }
     auto& tables = buildtree::state().upgrade_tables;
     for (std::size_t t = 0; t < 3; ++t) {
         for (std::size_t c = 0; c < buildtree::UPGRADE_COLUMNS; ++c) {

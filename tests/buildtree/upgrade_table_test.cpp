@@ -39,6 +39,7 @@ TEST(UpgradeTable, AnyTablesSurviveAWriteAndARead)
         }
     }
     const UpgradeTables written = tables;
+    state().upgrades_loaded = 1;
     ASSERT_TRUE(write_upgrades_file());
     const std::string bytes = testenv::read_bytes(tree.path() / "misc/upgrades.asm");
     load_upgrades();
@@ -124,6 +125,10 @@ TEST(UpgradeTable, MissingFileIsReportedAndLeavesZeros)
     EXPECT_EQ(load_upgrades(), 0);
     EXPECT_EQ(test::take_boxes(), std::vector<std::string>{"error / cant read file upgrades.asm"});
     EXPECT_EQ(state().upgrade_tables, UpgradeTables{});
+    // Zeros from a file that never loaded are not written over it.
+    std::filesystem::create_directories(tree.path() / "misc");
+    EXPECT_FALSE(write_upgrades_file());
+    EXPECT_FALSE(std::filesystem::exists(tree.path() / "misc/upgrades.asm"));
 }
 
 TEST(UpgradeTable, MissionNumberOfASlot)

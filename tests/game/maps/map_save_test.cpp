@@ -430,5 +430,22 @@ TEST_F(SavedSlot, ChangedUpgradesAreSavedInEveryMode)
               "error / cant save data in upgrades.asm file");
 }
 
+TEST_F(SavedSlot, UpgradesThatNeverLoadedAreNotWrittenFromZeros)
+{
+    const std::string before = testenv::read_bytes(tree.path() / "misc/upgrades.asm");
+    buildtree::state().upgrades_loaded = 0; // as after a failed read at start-up
+    UpgradeRowEdit edit;
+    edit.row = 2;
+    const MapSaveResult result =
+        save_map_and_mission(form, 0, MapSaveMode::MISSION_ONLY, "0", &edit);
+    EXPECT_FALSE(result.saved);
+    EXPECT_FALSE(result.upgrades_saved);
+    ASSERT_EQ(result.messages.size(), 1U);
+    EXPECT_EQ(result.messages[0].text,
+              "file misc\\upgrades.asm was not loaded, it is not rewritten | файл "
+              "misc\\upgrades.asm не был загружен и не перезаписывается");
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "misc/upgrades.asm"), before);
+}
+
 } // namespace
 } // namespace maps
