@@ -256,19 +256,33 @@ int toggle_spawn_point(int col, int row)
     return EDIT_DONE;
 }
 
+MapCell* structure_origin_at(int col, int row)
+{
+    MapCell* cell = map_cell(col, row);
+    if (cell == nullptr) {
+        return nullptr;
+    }
+    // An origin whose frame has no metatile keeps overlay 0, so the flag decides there.
+    if (cell->origin != 0) {
+        return cell;
+    }
+    if (cell->overlay == 0) {
+        return nullptr;
+    }
+    MapCell* origin = map_cell(cell->origin_col, cell->origin_row);
+    return origin != nullptr && origin->origin != 0 ? origin : nullptr;
+}
+
 bool order_target_at(int col, int row, int& origin_col, int& origin_row)
 {
-    const MapCell* cell = editable_cell(col, row);
-    if (cell == nullptr || cell->overlay == 0) {
-        return false;
-    }
-    const MapCell* origin = map_cell(cell->origin_col, cell->origin_row);
-    if (origin == nullptr || origin->origin == 0 || origin->building == BUILDING_SLAB ||
+    const MapCell* origin = editable_cell(col, row) != nullptr ? structure_origin_at(col, row)
+                                                               : nullptr;
+    if (origin == nullptr || origin->building == BUILDING_SLAB ||
         origin->building == BUILDING_SLABX4 || origin->building == BUILDING_WALL) {
         return false;
     }
-    origin_col = cell->origin_col;
-    origin_row = cell->origin_row;
+    origin_col = origin->origin_col;
+    origin_row = origin->origin_row;
     return true;
 }
 

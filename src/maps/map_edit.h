@@ -107,6 +107,10 @@ struct CellPosition {
 // cell that still names that origin. Empty when the cell holds no structure origin.
 std::vector<CellPosition> structure_cells(int origin_col, int origin_row);
 
+// The origin cell of the structure standing in (col, row): the cell itself when it is an origin,
+// else the origin its structure part names; nullptr for a cell without a structure.
+MapCell* structure_origin_at(int col, int row);
+
 // Clears a structure's origin and every footprint cell that still belongs to it.
 void remove_structure(int origin_col, int origin_row);
 

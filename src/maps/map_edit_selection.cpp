@@ -24,16 +24,6 @@ MapCell* selected_unit_cell()
     return map_cell(sel.col, sel.row);
 }
 
-// The origin of the structure a cell belongs to, or nullptr.
-MapCell* structure_origin_of(const MapCell& cell)
-{
-    if (cell.overlay == 0) {
-        return nullptr;
-    }
-    MapCell* origin = map_cell(cell.origin_col, cell.origin_row);
-    return origin != nullptr && origin->origin != 0 ? origin : nullptr;
-}
-
 void select_unit(int col, int row)
 {
     State& s = state();
@@ -46,15 +36,15 @@ void select_unit(int col, int row)
     }
 }
 
-void select_structure(const MapCell& cell)
+void select_structure(const MapCell& origin)
 {
     State& s = state();
     clear_map_selection();
     s.moving_active = 1;
-    s.moving_col = static_cast<std::int16_t>(cell.origin_col);
-    s.moving_row = static_cast<std::int16_t>(cell.origin_row);
+    s.moving_col = static_cast<std::int16_t>(origin.origin_col);
+    s.moving_row = static_cast<std::int16_t>(origin.origin_row);
     s.map_object_kind = KIND_BUILDINGS;
-    s.placing_house = structure_origin_of(cell)->building_house;
+    s.placing_house = origin.building_house;
 }
 
 bool selection_at(const CellSelection& sel, int col, int row)
@@ -64,11 +54,11 @@ bool selection_at(const CellSelection& sel, int col, int row)
 
 void select_in_units_kind(const MapCell& cell, int col, int row)
 {
-    const bool structure = structure_origin_of(cell) != nullptr;
-    if (cell.unit != 0 && !(structure && selection_at(state().selected_unit, col, row))) {
+    const MapCell* origin = structure_origin_at(col, row);
+    if (cell.unit != 0 && !(origin != nullptr && selection_at(state().selected_unit, col, row))) {
         select_unit(col, row);
-    } else if (structure) {
-        select_structure(cell);
+    } else if (origin != nullptr) {
+        select_structure(*origin);
     } else {
         clear_map_selection();
     }
@@ -77,11 +67,11 @@ void select_in_units_kind(const MapCell& cell, int col, int row)
 void select_in_buildings_kind(const MapCell& cell, int col, int row)
 {
     const State& s = state();
-    const MapCell* origin = structure_origin_of(cell);
+    const MapCell* origin = structure_origin_at(col, row);
     const bool selected = origin != nullptr && s.moving_active != 0 &&
-                          s.moving_col == cell.origin_col && s.moving_row == cell.origin_row;
+                          s.moving_col == origin->origin_col && s.moving_row == origin->origin_row;
     if (origin != nullptr && !(selected && cell.unit != 0)) {
-        select_structure(cell);
+        select_structure(*origin);
     } else if (cell.unit != 0) {
         select_unit(col, row);
     } else {
@@ -387,8 +377,9 @@ void erase_at_cell(int col, int row)
     }
     if (s.map_object_kind == KIND_UNITS && cell->unit != 0) {
         remove_unit(col, row);
-    } else if (s.map_object_kind == KIND_BUILDINGS && cell->overlay != 0) {
-        remove_structure(cell->origin_col, cell->origin_row);
+    } else if (const MapCell* origin = structure_origin_at(col, row);
+               s.map_object_kind == KIND_BUILDINGS && origin != nullptr) {
+        remove_structure(origin->origin_col, origin->origin_row);
     } else {
         return;
     }
