@@ -253,6 +253,19 @@ TEST_F(MapEdit, DeletingAThreeByTwoStructureClearsSixCells)
     EXPECT_FALSE(delete_selection());
 }
 
+TEST_F(MapEdit, AStructureWhoseFrameHasNoMetatileIsStillFoundByItsOrigin)
+{
+    state().tables.buildings[TURRET].base_metatile = 0;
+    choose(1, KIND_BUILDINGS, TURRET);
+    ASSERT_EQ(place_at_cell(40, 10, true), EDIT_DONE);
+    ASSERT_EQ(at(40, 10).overlay, 0);
+    choose(1, KIND_UNITS, 0);
+    EXPECT_EQ(select_at_cell(40, 10), KIND_BUILDINGS);
+    EXPECT_EQ(state().moving_active, 1);
+    EXPECT_TRUE(delete_selection());
+    EXPECT_EQ(at(40, 10).origin, 0);
+}
+
 TEST_F(MapEdit, RightClickMovesTheSelectedStructureKeepingItsValues)
 {
     State& s = state();
