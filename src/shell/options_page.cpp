@@ -89,9 +89,27 @@ void unload_map()
     s.maps_list_row = -1;
 }
 
+// The question of a reload that drops the loaded map with any edits it holds.
+bool map_may_be_dropped()
+{
+    const ui::MessageAnswer answer = ui::message_box(
+        "attention | внимание",
+        "if you have some changes on map or mission - you need to save it. you sure want to "
+        "reload data?\n\nесли у вас есть изменения в редакторе карт или миссий - нужно сохранить "
+        "их. вы готовы произвети перезагрузку данных?",
+        ui::MessageButtons::YES_NO);
+    return answer == ui::MessageAnswer::YES;
+}
+
 void toggle_x128(int ticked)
 {
     State& s = state();
+    // A loaded map would otherwise go with its edits unasked; kept, it keeps the map size too.
+    const Services& services = s.registry.services;
+    if (services.map_size && services.map_size() != 0 && !map_may_be_dropped()) {
+        ui::model().set_state(CHECK_X128, ticked ? 0 : 1);
+        return;
+    }
     s.expanded_map_option = ticked ? "1" : "0";
     save_build_rom_info();
     if (s.registry.services.reload_map_lists)
@@ -101,13 +119,7 @@ void toggle_x128(int ticked)
 
 void reload_tiles()
 {
-    const ui::MessageAnswer answer = ui::message_box(
-        "attention | внимание",
-        "if you have some changes on map or mission - you need to save it. you sure want to "
-        "reload data?\n\nесли у вас есть изменения в редакторе карт или миссий - нужно сохранить "
-        "их. вы готовы произвети перезагрузку данных?",
-        ui::MessageButtons::YES_NO);
-    if (answer != ui::MessageAnswer::YES)
+    if (!map_may_be_dropped())
         return;
     ui::Model& m = ui::model();
     m.enable_window(MAIN_WINDOW, false);

@@ -4,6 +4,7 @@
 #include "shell/dialogs_page.h"
 #include "shell/language_page.h"
 #include "shell/main_window.h"
+#include "shell/map_page.h"
 #include "shell/options_page.h"
 #include "shell/registry.h"
 #include "shell/rom_test_menu.h"
@@ -22,6 +23,7 @@ void register_pages(Registry& registry)
     register_units_page(registry);
     register_buildings_page(registry);
     register_table_copy_menus(registry);
+    register_map_page(registry);
 }
 
 } // namespace shell

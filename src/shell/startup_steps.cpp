@@ -17,6 +17,7 @@
 #include "objgfx/metatiles.h"
 #include "objgfx/startup_config.h"
 #include "objgfx/state.h"
+#include "shell/map_page.h"
 #include "shell/state.h"
 
 namespace shell {
@@ -121,6 +122,8 @@ bool load_graphics_configuration()
     buildtree::read_unit_gfx_flags();
     objgfx::take_record_icon_paths();
     objgfx::draw_unit_icons(false);
+    // The map editor's set-up needs the units' graphics flags and the sprites read above.
+    prepare_map_editor();
     return true;
 }
 

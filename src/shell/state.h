@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/builtin_tables.h"
+#include "shell/map_page_state.h"
 #include "shell/registry.h"
 #include "shell/worker.h"
 
@@ -170,6 +171,9 @@ struct State {
     std::uint8_t hover_flag_b = 0;
     std::uint8_t hover_flag_c = 0;
     std::array<PowerBalance, 6> power_balance{};
+
+    // ---- Map Editor page ----
+    MapPageState map_page;
 
     // ---- Threads of the shell and the windows shaped from pictures ----
     std::vector<int> shaped_windows;
