@@ -387,8 +387,11 @@ void register_map_page(Registry& registry)
     services.show_map_editor_gadgets = [] { show_map_editor_gadgets(maps::state().mission_view); };
     services.map_size = [] { return static_cast<int>(maps::state().map_size); };
     services.redraw_map_view = redraw_whole_view;
-    services.bind_window_callbacks = [] {
+    // Binding adds to what was bound before.
+    services.bind_window_callbacks = [earlier = services.bind_window_callbacks] {
         ui::model().set_window_callback(MAIN_WINDOW, main_window_callback);
+        if (earlier)
+            earlier();
     };
     services.draw_template_strip = [] { maps::draw_template_strip(); };
     services.reload_map_lists = reload_map_lists;

@@ -207,11 +207,12 @@ TEST_F(EventLoop, EnterOnTheMusicTrackListPlaysItsEntry)
 TEST_F(EventLoop, RightCtrlShowsThePowerBalanceOncePerPress)
 {
     int computed = 0, redrawn = 0;
+    start();
+    // After start-up, which plugs in the Map Editor page's own services.
     shell::Services& services = shell::state().registry.services;
     services.map_size = [] { return 64; };
     services.compute_power_balance = [&] { ++computed; };
     services.redraw_map_view = [&] { ++redrawn; };
-    start();
     ui::set_key_state(ui::Key::RIGHT_CTRL, true);
     post(shell::EVENT_TEMPO_CHANGED);
     EXPECT_EQ(computed, 0); // not on the Map Editor page
