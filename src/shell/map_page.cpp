@@ -288,6 +288,7 @@ void clear_map_selections()
     ms.selected_unit.active = 0;
     ms.selected_spice_blow.active = 0;
     page.selected_structure.active = 0;
+    ms.moving_active = 0; // the selected structure the map code moves and draws
 }
 
 } // namespace shell

@@ -7,6 +7,7 @@
 #include "maps/template_strip.h"
 #include "platform/ui/model.h"
 #include "shell/main_window.h"
+#include "shell/map_canvas_events.h"
 #include "shell/map_page.h"
 #include "shell/page_switch.h"
 #include "shell/state.h"
@@ -302,10 +303,11 @@ void on_coordinates_button(const ui::Event& event)
     ms.coordinates_display_mode = ms.coordinates_display_mode != 0 ? 0 : 1;
 }
 
-void on_map_canvas(const ui::Event&)
+void on_map_canvas(const ui::Event& event)
 {
-    // Editing on the canvas plugs in here; the wheel's scrolling comes through the main window's
-    // callback, so that one turn of the wheel moves the view by one position.
+    // The wheel's scrolling comes through the main window's callback, so that one turn of the
+    // wheel moves the view by one position.
+    on_map_canvas_edit(event);
 }
 
 int on_map_hscroll()

@@ -4,6 +4,7 @@
 #include "shell/dialogs_page.h"
 #include "shell/language_page.h"
 #include "shell/main_window.h"
+#include "shell/map_canvas_events.h"
 #include "shell/map_page.h"
 #include "shell/options_page.h"
 #include "shell/registry.h"
@@ -24,6 +25,7 @@ void register_pages(Registry& registry)
     register_buildings_page(registry);
     register_table_copy_menus(registry);
     register_map_page(registry);
+    register_map_editing(registry);
 }
 
 } // namespace shell

@@ -1,0 +1,17 @@
+// Editing on the Map Editor page: the map canvas's events and the editing controls around it.
+#pragma once
+
+#include "platform/ui/events.h"
+#include "shell/registry.h"
+
+namespace shell {
+
+// One event of the map canvas: placing, selecting, moving, deleting, panning, the keys. Nothing
+// while no map is loaded or the canvas is busy.
+void on_map_canvas_edit(const ui::Event& event);
+
+// Registers the health, direction and behaviour controls, the house emblems, the template strip,
+// the fill button with its menu, and the power balance service.
+void register_map_editing(Registry& registry);
+
+} // namespace shell
