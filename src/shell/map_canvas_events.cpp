@@ -299,7 +299,9 @@ void register_map_editing(Registry& registry)
     registry.add_control_range(group, FIRST_HOUSE_EMBLEM, FIRST_HOUSE_EMBLEM + 4, on_house_emblem);
     registry.add_controls(group, {CANVAS_TEMPLATE_STRIP}, on_template_strip);
     registry.add_controls(group, {BUTTON_FILL_MENU}, on_fill_button);
-    registry.add_menu_range(MenuGroup::SAVE_MODE_AND_FILL, MENU_FILL_FIRST, MENU_FILL_LAST, on_fill_item);
+    registry.add_menu_range(MenuGroup::SAVE_MODE_AND_FILL, MENU_FILL_FIRST, MENU_FILL_LAST,
+                            on_fill_item);
+    register_template_editor(registry);
     Services& services = registry.services;
     services.compute_power_balance = [] { maps::compute_power_balance(); };
     // The view shows the balance while the event loop has it shown.

@@ -14,4 +14,7 @@ void on_map_canvas_edit(const ui::Event& event);
 // the fill button with its menu, and the power balance service.
 void register_map_editing(Registry& registry);
 
+// Registers the template editor's button, template rows, grid, "x" and "save".
+void register_template_editor(Registry& registry);
+
 } // namespace shell

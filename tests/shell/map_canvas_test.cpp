@@ -5,6 +5,7 @@
 #include "maps/map_grid.h"
 #include "maps/placement.h"
 #include "maps/state.h"
+#include "maps/template_strip.h"
 #include "platform/ui/model.h"
 #include "program_fixture.h"
 #include "shell/event_loop.h"
@@ -207,6 +208,64 @@ TEST_F(MapCanvas, RightCtrlShowsThePowerBalanceWhileHeld)
     ui::post_custom_event(ui::EVENT_CUSTOM + 999, MAIN_WINDOW);
     idle();
     EXPECT_EQ(ms.right_ctrl_down, 0);
+}
+
+TEST_F(MapCanvas, TemplateEditorOpensEditsAndSavesATemplate)
+{
+    start_on_mission();
+    ui::Model& m = ui::model();
+    const maps::State& ms = maps::state();
+    m.user_click(CHECK_MISSION_VIEW); // the template tools are the terrain view's
+    idle();
+    m.user_click(BUTTON_EDIT_TEMPLATES);
+    idle();
+    EXPECT_FALSE(m.control_visible(CANVAS_MAP_VIEW));
+    EXPECT_TRUE(m.control_visible(maps::CANVAS_TEMPLATE_GRID));
+
+    m.user_click(maps::TEMPLATE_ICON_CONTROL + 2);
+    idle();
+    EXPECT_EQ(ms.edited_template_index, 2);
+    EXPECT_TRUE(m.control_enabled(maps::TEMPLATE_NAME_CONTROL + 2));
+    EXPECT_FALSE(m.control_enabled(maps::TEMPLATE_NAME_CONTROL + 3));
+    m.user_mouse(maps::CANVAS_TEMPLATE_GRID, ui::TYPE_LEFT_DOWN, 40, 5);
+    idle();
+    EXPECT_EQ(ms.edited_template_cell, 2);
+    m.user_click(1237); // "x"
+    idle();
+    m.set_text(maps::TEMPLATE_NAME_CONTROL + 2, "rocks");
+    m.user_click(1238); // "save"
+    idle();
+    const std::string file = testenv::read_bytes(tree() / "ZOQ" / "mapeditor" / "2.ini");
+    EXPECT_NE(file.find("name=rocks\r\n"), std::string::npos);
+    EXPECT_NE(file.find("\r\nblock2=0\r\n"), std::string::npos);
+    EXPECT_EQ(ms.map_templates[2].name, "rocks");
+
+    m.user_click(BUTTON_EDIT_TEMPLATES);
+    idle();
+    EXPECT_TRUE(m.control_visible(CANVAS_MAP_VIEW));
+    EXPECT_FALSE(m.control_visible(maps::CANVAS_TEMPLATE_GRID));
+}
+
+TEST_F(MapCanvas, FillMenuSetsTheWholeTerrainAndKeepsTheObjects)
+{
+    start_on_mission();
+    const maps::State& ms = maps::state();
+    int units = 0;
+    for (int r = 1; r < ms.map_size; ++r)
+        for (int c = 1; c < ms.map_size; ++c)
+            units += maps::map_cell(c, r)->unit;
+    ui::model().user_click(BUTTON_FILL_MENU);
+    idle();
+    ui::model().user_menu(302, MAIN_WINDOW); // thick spice
+    idle();
+    int after = 0;
+    for (int r = 1; r < ms.map_size; ++r) {
+        for (int c = 1; c < ms.map_size; ++c) {
+            ASSERT_EQ(maps::map_cell(c, r)->terrain, 207);
+            after += maps::map_cell(c, r)->unit;
+        }
+    }
+    EXPECT_EQ(after, units);
 }
 
 } // namespace
