@@ -302,6 +302,7 @@ void register_map_editing(Registry& registry)
     registry.add_menu_range(MenuGroup::SAVE_MODE_AND_FILL, MENU_FILL_FIRST, MENU_FILL_LAST,
                             on_fill_item);
     register_template_editor(registry);
+    register_save_mode_menu(registry);
     Services& services = registry.services;
     services.compute_power_balance = [] { maps::compute_power_balance(); };
     // The view shows the balance while the event loop has it shown.

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -266,6 +268,27 @@ TEST_F(MapCanvas, FillMenuSetsTheWholeTerrainAndKeepsTheObjects)
         }
     }
     EXPECT_EQ(after, units);
+}
+
+TEST_F(MapCanvas, SaveModeMenuMarksOneModeAndKeepsItInTheSettings)
+{
+    start_on_mission();
+    const auto marked = [] {
+        std::vector<std::string> texts;
+        for (const ui::MenuItem& item : ui::model().menus().find(MENU_SAVE_MODE)->items) {
+            if (item.text.rfind("* ", 0) == 0)
+                texts.push_back(item.text);
+        }
+        return texts;
+    };
+    ASSERT_NE(ui::model().menus().find(MENU_SAVE_MODE), nullptr);
+    EXPECT_EQ(marked(), std::vector<std::string>{"* Save all | Сохранять все"});
+    ui::model().user_menu(62, MAIN_WINDOW);
+    idle();
+    EXPECT_EQ(state().map_save_mode, 2);
+    EXPECT_EQ(marked(), std::vector<std::string>{"* Save mission | Сохранять миссию"});
+    const std::string ini = testenv::read_bytes(tree() / "ZOQ" / "ZOQ.ini");
+    EXPECT_NE(ini.find("MAPSaveFlag=2"), std::string::npos);
 }
 
 } // namespace
