@@ -5,6 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/main_window.h"
+#include "shell/map_page.h"
 #include "shell/page_switch.h"
 #include "shell/splash.h"
 #include "shell/state.h"
@@ -143,12 +144,12 @@ void on_map_editor_mouse(int x, int y)
         else if (in(y, 635, 677))
             s.mouse_zone = 5;
         if (s.mouse_zone == 3 || s.mouse_zone == 4)
-            focus_map_control(CANVAS_MAP);
+            focus_map_control(CANVAS_MAP_VIEW);
         else if (s.mouse_zone == 5)
-            focus_map_control(CANVAS_OBJECT_PALETTE);
+            focus_map_control(CANVAS_OBJECT_STRIP);
     } else if (in(x, 678, 695) && in(y, 10, 586)) {
         s.mouse_zone = 4;
-        focus_map_control(CANVAS_MAP);
+        focus_map_control(CANVAS_MAP_VIEW);
     }
 }
 

@@ -23,8 +23,6 @@ constexpr int LIST_MUSIC = 485;
 constexpr int LIST_LOCAL_MUSIC = 486;
 constexpr int LIST_MUSIC_TRACKS = 487;
 constexpr int TRACK_BAR_TEMPO = 478;
-constexpr int CANVAS_MAP = 1168;
-constexpr int CANVAS_OBJECT_PALETTE = 1278;
 
 // How the loop ends: RUN until quit_requested; UNTIL_IDLE also returns as soon as no event is
 // waiting (tests drive the loop with it).

@@ -2,10 +2,12 @@
 #include "shell/options_page.h"
 
 #include "buildtree/ini_values.h"
+#include "maps/state.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/build_options.h"
 #include "shell/main_window.h"
+#include "shell/map_page.h"
 #include "shell/plugins_window.h"
 #include "shell/registry.h"
 #include "shell/state.h"
@@ -74,13 +76,13 @@ void choose_bat_file()
 }
 
 // No map stays loaded: its canvases go white and the remembered map row is forgotten.
-void unload_map()
+void forget_loaded_map()
 {
     State& s = state();
     if (s.registry.services.unload_map)
         s.registry.services.unload_map();
     ui::Model& m = ui::model();
-    for (int canvas : {CANVAS_MAP, CANVAS_MINI_MAP}) {
+    for (int canvas : {CANVAS_MAP_VIEW, CANVAS_MINIMAP}) {
         const ui::Picture picture = m.canvas_picture(canvas);
         if (picture.width() > 0)
             m.set_canvas_picture(canvas, ui::Picture(picture.width(), picture.height(), 24,
@@ -114,7 +116,7 @@ void toggle_x128(int ticked)
     save_build_rom_info();
     if (s.registry.services.reload_map_lists)
         s.registry.services.reload_map_lists();
-    unload_map();
+    forget_loaded_map();
 }
 
 void reload_tiles()
@@ -123,7 +125,7 @@ void reload_tiles()
         return;
     ui::Model& m = ui::model();
     m.enable_window(MAIN_WINDOW, false);
-    unload_map();
+    forget_loaded_map();
     if (state().registry.services.reload_tileset)
         state().registry.services.reload_tileset();
     m.enable_window(MAIN_WINDOW, true);
@@ -266,6 +268,8 @@ void on_options_control(const ui::Event& event)
         break;
     case CHECK_MISSION_CHECKS:
         write_changed_byte(&State::mission_checks_disabled, "DisableMissionChecks", ticked);
+        // The map code keeps its own copy; a loaded map's next save must see the new setting.
+        maps::state().mission_checks_disabled = s.mission_checks_disabled;
         break;
     case BUTTON_ALT_BAT:
         if (left_click)

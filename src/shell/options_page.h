@@ -32,9 +32,6 @@ constexpr int CHECK_NEW_GEMS = 835;
 constexpr int CHECK_DITHER = 836;
 constexpr int CHECK_GEMS_INTRO = 837;
 
-// The map canvas and the mini-map canvas, filled white when the map is unloaded here.
-constexpr int CANVAS_MAP = 1168;
-constexpr int CANVAS_MINI_MAP = 1239;
 // The built-in picture beside the single spice check box.
 constexpr int PICTURE_SPICE_EXAMPLE = 33;
 

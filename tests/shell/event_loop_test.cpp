@@ -2,6 +2,7 @@
 // boxes (the main window's ends the program with exit code 0) and the mouse over the main window.
 #include "platform/ui/model.h"
 #include "program_fixture.h"
+#include "shell/map_page.h"
 #include "shell/event_loop.h"
 #include "shell/main_window.h"
 #include "shell/registry.h"
@@ -153,7 +154,7 @@ TEST_F(EventLoop, MouseZonesOfTheMapEditorPage)
 {
     start();
     ui::model().use_window(shell::MAIN_WINDOW);
-    for (int control : {shell::CANVAS_MAP, shell::CANVAS_OBJECT_PALETTE})
+    for (int control : {shell::CANVAS_MAP_VIEW, shell::CANVAS_OBJECT_STRIP})
         ui::model().create_control(control, ui::ControlKind::CANVAS, 0, 0, 9, 9, "",
                                    ui::OPTION_KEYBOARD);
     ui::model().user_click(shell::BUTTON_MAP_EDITOR);
@@ -161,14 +162,14 @@ TEST_F(EventLoop, MouseZonesOfTheMapEditorPage)
     const struct {
         int x, y, zone, focus, hover;
     } cases[] = {
-        {100, 100, 4, shell::CANVAS_MAP, 0},
-        {100, 590, 3, shell::CANVAS_MAP, 0},
-        {100, 640, 5, shell::CANVAS_OBJECT_PALETTE, 0},
-        {100, 620, 0, shell::CANVAS_OBJECT_PALETTE, 0},
-        {680, 300, 4, shell::CANVAS_MAP, 0},
-        {680, 600, 0, shell::CANVAS_MAP, 0},
-        {800, 30, 0, shell::CANVAS_MAP, 1},
-        {-1, -1, 0, shell::CANVAS_MAP, 0},
+        {100, 100, 4, shell::CANVAS_MAP_VIEW, 0},
+        {100, 590, 3, shell::CANVAS_MAP_VIEW, 0},
+        {100, 640, 5, shell::CANVAS_OBJECT_STRIP, 0},
+        {100, 620, 0, shell::CANVAS_OBJECT_STRIP, 0},
+        {680, 300, 4, shell::CANVAS_MAP_VIEW, 0},
+        {680, 600, 0, shell::CANVAS_MAP_VIEW, 0},
+        {800, 30, 0, shell::CANVAS_MAP_VIEW, 1},
+        {-1, -1, 0, shell::CANVAS_MAP_VIEW, 0},
     };
     for (const auto& c : cases) {
         ui::model().user_window_mouse(shell::MAIN_WINDOW, ui::EVENT_MOUSE_MOVE, c.x, c.y);

@@ -5,6 +5,7 @@
 #include "buildtree/ini_values.h"
 #include "buildtree/plugin_files.h"
 #include "buildtree/state.h"
+#include "maps/state.h"
 #include "platform/ui/model.h"
 #include "shell/build_options.h"
 #include "shell/main_window.h"
@@ -97,6 +98,8 @@ TEST_F(OptionsPageTest, EachCheckBoxWritesItsKeyAndSurvivesARestart)
         click(c.control);
     }
     EXPECT_EQ(shell::state().dither_enabled, 1);
+    // The map code's copy follows at once, so the next map save uses the new setting.
+    EXPECT_EQ(maps::state().mission_checks_disabled, 1);
 
     // A restart reads them back and the page shows them ticked.
     shell::reset_state();

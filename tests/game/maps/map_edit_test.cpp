@@ -5,25 +5,14 @@
 #include "maps/map_grid.h"
 #include "maps/placement.h"
 #include "maps/state.h"
+#include "maps_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace maps {
 namespace {
 
-// Metatile t has block type t below 19: 0 sand, 5 building ground, 6 mountain.
-constexpr int SAND = 0;
-constexpr int ROCK = 5;
-constexpr int MOUNTAIN = 6;
-constexpr int SLAB_MT = 10;
-constexpr int WALL_MT = 11;
-constexpr int FACTORY = 5;   // 3 x 2
-constexpr int WINDTRAP = 10; // 2 x 2
-constexpr int TURRET = 16;   // 1 x 1
-constexpr int SOLDIER = 1;   // footed, eight facings
-constexpr int TANK = 9;      // wheeled, four facings
-constexpr int HARVESTER = 12; // one facing
-constexpr int FREMEN = 3;
+using namespace test;
 
 class MapEdit : public ::testing::Test {
 protected:

@@ -15,6 +15,24 @@
 
 namespace maps::test {
 
+// The small map fixtures' tables: metatile t has block type t below 19 (0 sand, 4 earth,
+// 5 building ground, 6 mountain, 10 slab, 11 wall); building and unit records with their sizes
+// and facings.
+constexpr int SAND = 0;
+constexpr int EARTH = 4;
+constexpr int ROCK = 5;
+constexpr int MOUNTAIN = 6;
+constexpr int SLAB_MT = 10;
+constexpr int WALL_MT = 11;
+constexpr int PALACE = 3;     // 3 x 3
+constexpr int FACTORY = 5;    // 3 x 2
+constexpr int WINDTRAP = 10;  // 2 x 2
+constexpr int TURRET = 16;    // 1 x 1
+constexpr int SOLDIER = 1;    // footed, eight facings
+constexpr int TANK = 9;       // wheeled, four facings
+constexpr int HARVESTER = 12; // one facing
+constexpr int FREMEN = 3;
+
 // A fresh tree (empty, or a copy of the sample tree) that is the current folder while the
 // object lives; the map state and the UI model are reset on both ends.
 class MapsTree {

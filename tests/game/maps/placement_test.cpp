@@ -2,23 +2,14 @@
 #include "maps/map_grid.h"
 #include "maps/placement.h"
 #include "maps/state.h"
+#include "maps_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace maps {
 namespace {
 
-// Metatile t has block type t below 19; building pictures start at 100; 300 metatiles exist.
-constexpr int SAND = 0;
-constexpr int EARTH = 4;
-constexpr int ROCK = 5;
-constexpr int MOUNTAIN = 6;
-constexpr int SLAB_MT = 10;
-constexpr int WALL_MT = 11;
-constexpr int PALACE = 3;   // 3 x 3
-constexpr int FACTORY = 5;  // 3 x 2
-constexpr int WINDTRAP = 10; // 2 x 2
-constexpr int TURRET = 16;  // 1 x 1
+using namespace test;
 
 class Placement : public ::testing::Test {
 protected:
