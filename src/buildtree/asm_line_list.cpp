@@ -13,8 +13,6 @@ namespace buildtree {
 
 namespace {
 
-constexpr int REFUSAL_SOUND = 256;
-
 bool same_parts(const AsmLine& a, const AsmLine& b)
 {
     return a.label == b.label && a.comment == b.comment && a.directive == b.directive &&
@@ -48,7 +46,7 @@ bool save_list(std::vector<AsmLine>& lines, std::uint32_t& dirty, AsmLineFile fi
         dirty = 0;
         return true;
     }
-    audio::play_sound(REFUSAL_SOUND);
+    audio::play_sound(audio::REFUSAL_SOUND);
     ui::message_box("error | ошибка", busy_text);
     dirty = 1;
     return false;

@@ -89,7 +89,7 @@ int place_terrain_tool(int tool, int col, int row, bool click)
 
 int refuse_edit()
 {
-    audio::play_sound(REFUSAL_SOUND);
+    audio::play_sound(audio::REFUSAL_SOUND);
     return EDIT_REFUSED;
 }
 

@@ -455,7 +455,7 @@ int load_mission(std::string_view map_path, std::string_view mission_path)
     if (size == nullptr) {
         s.map_size = 0;
         s.map_canvas_busy = 1;
-        audio::play_sound(REFUSAL_SOUND);
+        audio::play_sound(audio::REFUSAL_SOUND);
         return 0;
     }
     s.map_size = static_cast<std::int16_t>(size->size);

@@ -10,8 +10,6 @@
 
 namespace maps {
 
-constexpr int REFUSAL_SOUND = 256;
-
 // What the map page's mission controls show after a load; the page copies it into its controls.
 struct MissionPanel {
     std::string map_number;                    // field 1255

@@ -12,8 +12,6 @@ namespace objgfx {
 
 namespace {
 
-constexpr int REFUSAL_SOUND = 256;
-
 int footprint_of(const std::string& name, std::span<const BuildingAnimationRef> buildings)
 {
     for (const BuildingAnimationRef& building : buildings) {
@@ -54,7 +52,7 @@ void load_anims()
         const std::vector<std::string> fields = split_commas(frame);
         if (fields.size() > 2 && !warned) {
             warned = true;
-            audio::play_sound(REFUSAL_SOUND);
+            audio::play_sound(audio::REFUSAL_SOUND);
             ui::message_box("Error | Ошибка",
                             "One string for anims.asm can have two values - metatile and timer\n\n"
                             "В файле anims.asm в одной строчке может быть только два значения: "

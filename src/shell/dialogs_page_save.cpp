@@ -16,8 +16,6 @@ namespace shell {
 
 namespace {
 
-constexpr int REFUSAL_SOUND = 256;
-
 // Replaces every `from` by `to`; true when something was replaced.
 bool replace_all(std::string& text, std::string_view from, std::string_view to)
 {
@@ -157,13 +155,13 @@ void on_dialogs_save(const ui::Event& event)
     const int mission = m.state(COMBO_MISSION);
     if (event.type != ui::TYPE_LEFT_CLICK || house == 0 || mission < 0 ||
         mission >= buildtree::MISSION_COUNT) {
-        audio::play_sound(REFUSAL_SOUND);
+        audio::play_sound(audio::REFUSAL_SOUND);
         return;
     }
     buildtree::State& s = buildtree::state();
     if (s.dialogs_damaged == buildtree::DIALOGS_DAMAGED) {
         // The table holds only the texts before the damage: writing it would lose the rest.
-        audio::play_sound(REFUSAL_SOUND);
+        audio::play_sound(audio::REFUSAL_SOUND);
         ui::message_box("Attention | Внимание", "file of dialogs probably is corrupted | файл "
                                                 "диалогов по всей видимости поврежден");
         return;

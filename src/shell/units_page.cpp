@@ -18,8 +18,6 @@ namespace shell {
 
 namespace {
 
-constexpr int REFUSAL_SOUND = 256;
-
 using buildtree::UnitRecord;
 
 constexpr std::array<const char*, 14> COMMANDS = {
@@ -310,7 +308,7 @@ void check_extra_field(int control, int type, std::uint32_t maximum)
     }
     const std::uint32_t value = field_value(control, maximum + 1);
     if (value > maximum) {
-        audio::play_sound(REFUSAL_SOUND);
+        audio::play_sound(audio::REFUSAL_SOUND);
         set_number(control, maximum);
     } else if (text[0] == '0') {
         set_number(control, value);

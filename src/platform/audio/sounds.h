@@ -6,6 +6,10 @@
 
 namespace audio {
 
+// The carried interface sound of a refused action (a save that cannot start, a click that does
+// nothing).
+constexpr int REFUSAL_SOUND = 256;
+
 // Decodes an Ogg Vorbis or WAV file held in memory and keeps it under `number` (replacing what was
 // there). Returns false when the data cannot be decoded.
 bool load_sound(int number, const void* data, std::size_t size);
