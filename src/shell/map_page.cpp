@@ -283,12 +283,10 @@ void show_house_frame(bool show)
 void clear_map_selections()
 {
     maps::State& ms = maps::state();
-    MapPageState& page = state().map_page;
     ms.placing_object = 0;
     ms.selected_unit.active = 0;
     ms.selected_spice_blow.active = 0;
-    page.selected_structure.active = 0;
-    ms.moving_active = 0; // the selected structure the map code moves and draws
+    ms.moving_active = 0; // the selected structure
 }
 
 } // namespace shell

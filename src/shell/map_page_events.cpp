@@ -44,7 +44,7 @@ bool any_selection()
 {
     const maps::State& ms = maps::state();
     return ms.selected_unit.active != 0 || ms.selected_spice_blow.active != 0 ||
-           state().map_page.selected_structure.active != 0;
+           ms.moving_active != 0;
 }
 
 bool shows_order_or_spawn(int object)

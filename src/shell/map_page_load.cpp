@@ -141,7 +141,7 @@ void select_map(int row)
     show_map_canvas();
     s.map_page.template_editor_open = 0;
     ms.selected_unit.active = 0;
-    s.map_page.selected_structure.active = 0;
+    ms.moving_active = 0;
     s.maps_list_row = static_cast<std::int8_t>(row);
     ms.mission_checks_disabled = s.mission_checks_disabled;
     const std::string mission = maps::slot_mission_path(row, s.expanded_map_option);

@@ -17,7 +17,6 @@ struct MapPageState {
     std::uint8_t upgrades_changed = 0;
     // Set while a kind switch comes from selecting an object on the canvas (keeps the selection).
     std::uint8_t kind_switch_from_selection = 0;
-    maps::CellSelection selected_structure; // by its origin cell
     std::uint8_t left_button_down = 0;
     std::uint8_t middle_button_down = 0; // the erase drag
 };

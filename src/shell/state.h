@@ -42,14 +42,6 @@ constexpr std::array<EqBand, EQ_BAND_COUNT> default_eq_bands()
     return bands;
 }
 
-// The energy of one house on the shown map, for the power balance overlay.
-struct PowerBalance {
-    std::uint16_t produced = 0;
-    std::uint16_t consumed = 0;
-    std::uint8_t has_energy_buildings = 0;
-    ui::Colour house_colour = 0; // 0 = not yet set
-};
-
 struct State {
     State() = default;
     State(const State&) = delete;
@@ -170,7 +162,6 @@ struct State {
     std::uint8_t hover_flag_a = 0;
     std::uint8_t hover_flag_b = 0;
     std::uint8_t hover_flag_c = 0;
-    std::array<PowerBalance, 6> power_balance{};
 
     // ---- Map Editor page ----
     MapPageState map_page;
