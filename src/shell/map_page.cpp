@@ -9,6 +9,7 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "shell/main_window.h"
+#include "shell/mission_panel.h"
 #include "shell/page_controls.h"
 #include "shell/state.h"
 
@@ -214,6 +215,7 @@ void create_map_page()
     create_terrain_tools();
     create_mission_tools();
     create_common_tools();
+    create_mission_panel();
     maps::State& ms = maps::state();
     ms.placing_house = 0;
     ms.map_object_kind = 1;

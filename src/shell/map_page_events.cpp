@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/map_canvas_events.h"
 #include "shell/map_page.h"
+#include "shell/mission_panel.h"
 #include "shell/page_switch.h"
 #include "shell/state.h"
 
@@ -384,6 +385,8 @@ void register_map_page(Registry& registry)
     registry.add_controls(group, {CHECK_ALL_BLOCKS}, on_all_blocks_check);
     registry.add_controls(group, {CHECK_BLOCK_NUMBERS}, on_block_numbers_check);
     registry.add_controls(group, {BUTTON_COORDINATES}, on_coordinates_button);
+    register_mission_panel(registry);
+    register_map_save(registry);
     Services& services = registry.services;
     services.template_editor_shown = [] { return state().map_page.template_editor_open != 0; };
     services.show_map_editor_gadgets = [] { show_map_editor_gadgets(maps::state().mission_view); };

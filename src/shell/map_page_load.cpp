@@ -43,12 +43,20 @@ void show_condition_bits(int list, std::uint16_t bits)
         m.set_item_checked(list, i, (bits >> i & 1) != 0);
 }
 
+// A picture the combo does not list is kept as the combo's own text, so the save reads it back.
+void show_picture(int combo, int entry)
+{
+    ui::Model& m = ui::model();
+    m.set_state(combo, -1);
+    m.set_text(combo, maps::wsa_picture_name(entry));
+}
+
 void show_header(const maps::MissionHeader& header)
 {
     ui::Model& m = ui::model();
-    m.set_text(COMBO_LOSE_PICTURE, maps::wsa_picture_name(header.lose_picture));
-    m.set_text(COMBO_WIN_PICTURE, maps::wsa_picture_name(header.win_picture));
-    m.set_text(COMBO_BRIEFING_PICTURE, maps::wsa_picture_name(header.briefing_picture));
+    show_picture(COMBO_LOSE_PICTURE, header.lose_picture);
+    show_picture(COMBO_WIN_PICTURE, header.win_picture);
+    show_picture(COMBO_BRIEFING_PICTURE, header.briefing_picture);
     m.set_text(FIELD_TIMER, std::to_string(header.timer));
     m.set_state(OPTION_SCALE_64, header.map_scale == 0 ? 1 : 0);
     m.set_state(OPTION_SCALE_32, header.map_scale != 0 ? 1 : 0);

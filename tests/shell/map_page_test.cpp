@@ -43,30 +43,7 @@ protected:
     {
         ASSERT_EQ(start_up(options), StartupResult::READY);
         idle();
-        make_mission_settings();
         click(BUTTON_MAP_EDITOR);
-    }
-
-    // Stand-ins for a few of the mission settings, which come with the mission tools.
-    static void make_mission_settings()
-    {
-        ui::Model& m = ui::model();
-        m.use_window(MAIN_WINDOW);
-        m.create_control(FIELD_MAP_NUMBER, ui::ControlKind::TEXT_FIELD, 0, 0, 10, 10);
-        m.create_control(FIELD_TIMER, ui::ControlKind::TEXT_FIELD, 0, 0, 10, 10);
-        for (int h = 0; h < 5; ++h) {
-            m.create_control(FIRST_HOUSE_CHECK + h, ui::ControlKind::CHECK_BOX, 0, 0, 10, 10);
-            m.create_control(FIRST_CREDITS_FIELD + h, ui::ControlKind::TEXT_FIELD, 0, 0, 10, 10);
-        }
-        m.create_control(LIST_STARPORT, ui::ControlKind::LIST_VIEW, 0, 0, 10, 10);
-        m.add_column(LIST_STARPORT, 0, "unit", 5);
-        m.add_column(LIST_STARPORT, 1, "count", 5);
-        for (int n = FIRST_UPGRADE_SPIN; n < FIRST_UPGRADE_SPIN + 24; ++n)
-            m.create_control(n, ui::ControlKind::TEXT_FIELD, 0, 0, 10, 10);
-        for (int n = FIRST_MISSION_SETTING; n <= LAST_MISSION_SETTING; ++n) {
-            if (!m.control_exists(n))
-                m.create_control(n, ui::ControlKind::TEXT, 0, 0, 10, 10);
-        }
     }
 
     static void idle() { run_event_loop(LoopMode::UNTIL_IDLE); }

@@ -1,0 +1,123 @@
+// The Map Editor page in the whole program, headless, on a copy of the sample tree: start-up, the
+// user's clicks, selections and typing handed to the event loop, and the files of a map slot.
+#pragma once
+
+#include "buildtree/tree_file.h"
+#include "maps/map_lists.h"
+#include "maps/state.h"
+#include "platform/ui/model.h"
+#include "program_fixture.h"
+#include "shell/event_loop.h"
+#include "shell/main_window.h"
+#include "shell/map_page.h"
+#include "shell/mission_panel.h"
+#include "shell/startup.h"
+#include "shell/state.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace shelltest {
+
+// The three files a map slot saves.
+struct SlotFiles {
+    std::string map;
+    std::string mission;
+    std::string spawn;
+
+    bool operator==(const SlotFiles&) const = default;
+};
+
+class MapProgram : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        splash_off();
+        maps::reset_state();
+        ui::headless().set_unexpected_dialog_hook([](const ui::DialogRequest& request) {
+            ADD_FAILURE() << "unexpected dialog: " << request.title << " / " << request.text;
+        });
+    }
+    void TearDown() override
+    {
+        ProgramTest::TearDown();
+        maps::reset_state();
+    }
+
+    // Starts the program and shows the Map Editor page.
+    void start()
+    {
+        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+        idle();
+        click(shell::BUTTON_MAP_EDITOR);
+    }
+
+    static void idle() { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); }
+
+    static void click(int control, int type = ui::TYPE_LEFT_CLICK)
+    {
+        ui::model().user_click(control, type);
+        idle();
+    }
+    static void select(int row)
+    {
+        ui::model().user_select_row(shell::LIST_ITEMS, row);
+        idle();
+    }
+    static void type(int control, const std::string& text)
+    {
+        ui::model().user_set_text(control, text);
+        idle();
+    }
+    static void pick(int control, int state)
+    {
+        ui::model().user_set_state(control, state);
+        idle();
+    }
+    static void save() { click(shell::BUTTON_SAVE); }
+
+    // The mission view with the settings opened by "options" (pressed twice when a map was
+    // selected while they were open: the selection hid them and "options" first closes them).
+    static void open_settings()
+    {
+        if (maps::state().mission_view == 0)
+            click(shell::CHECK_MISSION_VIEW);
+        click(shell::BUTTON_MISSION_OPTIONS);
+        if (!ui::model().control_visible(shell::PANEL_MISSION_TABS))
+            click(shell::BUTTON_MISSION_OPTIONS);
+    }
+
+    static SlotFiles slot_files(int slot)
+    {
+        const std::string mission = maps::slot_mission_path(slot, "0");
+        return {read(maps::slot_map_path(slot, "0")), read(mission), read(mission + ".toyaml")};
+    }
+
+    // The bytes of a tree file; "" when it does not exist.
+    static std::string read(const std::string& tree_path)
+    {
+        const std::filesystem::path path = buildtree::resolve_tree_path(tree_path);
+        return std::filesystem::exists(path) ? testenv::read_bytes(path) : std::string();
+    }
+
+    // Every message box shown since the last call, as "title / text".
+    static std::vector<std::string> take_boxes()
+    {
+        std::vector<std::string> boxes;
+        for (const ui::DialogRequest& request : ui::headless().shown())
+            boxes.push_back(request.title + " / " + request.text);
+        ui::headless().clear_shown();
+        return boxes;
+    }
+    static void expect_boxes(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            ui::headless().answer_message(ui::MessageAnswer::OK);
+    }
+};
+
+} // namespace shelltest
