@@ -3,7 +3,6 @@
 // shown, the refusal sound or the jingle.
 #include "buildtree/upgrade_table.h"
 #include "maps/map_save.h"
-#include "maps/mission_load.h"
 #include "platform/audio/sounds.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
@@ -41,7 +40,7 @@ void save_map_page()
         mission_form_from_controls(), s.save_row, static_cast<maps::MapSaveMode>(s.map_save_mode),
         s.expanded_map_option, s.map_page.upgrades_changed != 0 ? &upgrades : nullptr);
     if (result.refused) {
-        audio::play_sound(maps::REFUSAL_SOUND);
+        audio::play_sound(audio::REFUSAL_SOUND);
         return;
     }
     if (result.play_jingle)
