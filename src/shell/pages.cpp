@@ -4,12 +4,14 @@
 #include "shell/dialogs_page.h"
 #include "shell/language_page.h"
 #include "shell/main_window.h"
+#include "shell/map_browser_menu.h"
 #include "shell/map_canvas_events.h"
 #include "shell/map_page.h"
 #include "shell/options_page.h"
 #include "shell/registry.h"
 #include "shell/rom_test_menu.h"
 #include "shell/table_copy.h"
+#include "shell/terrain_format_window.h"
 #include "shell/units_page.h"
 
 namespace shell {
@@ -26,6 +28,8 @@ void register_pages(Registry& registry)
     register_table_copy_menus(registry);
     register_map_page(registry);
     register_map_editing(registry);
+    register_terrain_formatting(registry);
+    register_map_browser_menu(registry);
 }
 
 } // namespace shell

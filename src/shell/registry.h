@@ -143,6 +143,8 @@ struct Services {
     std::function<void()> reload_map_lists;
     std::function<void()> unload_map;
     std::function<void()> reload_tileset;
+    // The desktop's opener, handed a folder of the tree (the maps browser's folder items).
+    std::function<void(const std::string& folder)> open_folder;
 };
 
 class Registry {

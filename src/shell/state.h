@@ -165,6 +165,10 @@ struct State {
 
     // ---- Map Editor page ----
     MapPageState map_page;
+    // The YAML export: the path last chosen (offered again) and the mode last chosen in its
+    // window (1 mission, 0 pvp), kept for the whole run.
+    std::string yaml_export_path;
+    std::uint8_t yaml_mission_mode = 1;
 
     // ---- Threads of the shell and the windows shaped from pictures ----
     std::vector<int> shaped_windows;
