@@ -3,7 +3,6 @@
 #include "shell/yaml_export_window.h"
 
 #include "maps/map_yaml.h"
-#include "maps/mission_load.h"
 #include "maps/state.h"
 #include "platform/audio/sounds.h"
 #include "platform/ui/dialogs.h"
@@ -78,7 +77,7 @@ bool confirm_yaml_export(const YamlAllyDialog& dialog)
     const bool mission = state().yaml_mission_mode != 0;
     const std::string refusal = maps::check_yaml_alliances(mission);
     if (!refusal.empty()) {
-        audio::play_sound(maps::REFUSAL_SOUND);
+        audio::play_sound(audio::REFUSAL_SOUND);
         ui::message_box("error", refusal);
         return false;
     }

@@ -2,6 +2,7 @@
 // redraws the minimap and the view, "нет" changes nothing, the close box stops the worker with
 // every cell still a metatile.
 #include "map_tools_fixture.h"
+#include "maps/map_view.h"
 #include "maps/terrain_format.h"
 #include "maps/terrain_rules.h"
 #include "shell/map_page.h"
@@ -18,6 +19,8 @@ using namespace shell;
 
 class TerrainFormatWindow : public shelltest::MapTools {
 protected:
+    static constexpr ui::Colour MARK = ui::rgb(1, 2, 3);
+
     // A loaded campaign map with grounds painted on it without any edge.
     void load_rough_map(int row = 0)
     {
@@ -32,14 +35,18 @@ protected:
         ellipse(n / 2, 3 * n / 4, n / 5, n / 10, 143);
     }
 
-    // Blank pictures on the view and the minimap, so that a redraw shows.
+    // A marked view and minimap terrain layer, so that a redraw shows.
     static void blank_canvases()
     {
         ui::Model& m = ui::model();
-        m.set_canvas_picture(CANVAS_MAP_VIEW, ui::Picture(4, 4, ui::rgb(1, 2, 3)));
-        m.set_canvas_picture(CANVAS_MINIMAP, ui::Picture(4, 4, ui::rgb(1, 2, 3)));
+        m.set_canvas_picture(CANVAS_MAP_VIEW, ui::Picture(4, 4, MARK));
+        m.pictures().create(maps::PICTURE_MINIMAP_TERRAIN, 128, 128, 24, MARK);
     }
-    static bool redrawn(int canvas) { return ui::model().canvas_picture(canvas).width() > 4; }
+    static bool view_redrawn() { return ui::model().canvas_picture(CANVAS_MAP_VIEW).width() > 4; }
+    static bool minimap_terrain_redrawn()
+    {
+        return (ui::model().pictures().get(maps::PICTURE_MINIMAP_TERRAIN).pixel(0, 0) & 0xFFFFFF) != MARK;
+    }
 
     static ui::Event close_event()
     {
@@ -88,7 +95,7 @@ TEST_F(TerrainFormatWindow, YesFormatsAsTheWorkerDoesAndRedraws)
     ui::Model& m = ui::model();
     EXPECT_FALSE(m.find_window(MAIN_WINDOW)->enabled);
     EXPECT_EQ(m.find_window(WINDOW_TERRAIN_FORMAT)->title, "форматирование");
-    EXPECT_EQ(m.text(TEXT_TERRAIN_FORMAT_WARNING).substr(0, 25), "Форматирование");
+    EXPECT_EQ(m.text(TEXT_TERRAIN_FORMAT_WARNING).rfind("Форматирование карты работает", 0), 0u);
     EXPECT_NE(m.text(TEXT_TERRAIN_FORMAT_WARNING).find("по новой.\n\nПродолжить?"),
               std::string::npos);
     EXPECT_FALSE(m.control_visible(PROGRESS_TERRAIN_FORMAT));
@@ -98,8 +105,8 @@ TEST_F(TerrainFormatWindow, YesFormatsAsTheWorkerDoesAndRedraws)
     run_terrain_format_loop(dialog);
     EXPECT_EQ(dialog.terrain_format_state, 2);
     EXPECT_EQ(terrain(), expected);
-    EXPECT_TRUE(redrawn(CANVAS_MAP_VIEW));
-    EXPECT_TRUE(redrawn(CANVAS_MINIMAP));
+    EXPECT_TRUE(view_redrawn());
+    EXPECT_TRUE(minimap_terrain_redrawn());
     expect_main_window_back();
 }
 
@@ -118,7 +125,7 @@ TEST_F(TerrainFormatWindow, PageButtonFormatsTheWholeMap)
     EXPECT_EQ(maps::run_terrain_rule_pass(rules, maps::TerrainRuleIndex(rules), 3, {}, progress)
                   .changes,
               0);
-    EXPECT_TRUE(redrawn(CANVAS_MINIMAP));
+    EXPECT_TRUE(minimap_terrain_redrawn());
     expect_main_window_back();
 }
 
@@ -131,8 +138,8 @@ TEST_F(TerrainFormatWindow, NoChangesNothingAndRedrawsNothing)
     user_answers(BUTTON_TERRAIN_FORMAT_NO);
     idle();
     EXPECT_EQ(terrain(), rough);
-    EXPECT_FALSE(redrawn(CANVAS_MAP_VIEW));
-    EXPECT_FALSE(redrawn(CANVAS_MINIMAP));
+    EXPECT_FALSE(view_redrawn());
+    EXPECT_FALSE(minimap_terrain_redrawn());
     expect_main_window_back();
 
     // The close box before "да": nothing changes, the view alone is redrawn.
@@ -140,8 +147,8 @@ TEST_F(TerrainFormatWindow, NoChangesNothingAndRedrawsNothing)
     ui::model().post_event(close_event());
     idle();
     EXPECT_EQ(terrain(), rough);
-    EXPECT_TRUE(redrawn(CANVAS_MAP_VIEW));
-    EXPECT_FALSE(redrawn(CANVAS_MINIMAP));
+    EXPECT_TRUE(view_redrawn());
+    EXPECT_FALSE(minimap_terrain_redrawn());
     expect_main_window_back();
 }
 
@@ -174,8 +181,8 @@ TEST_F(TerrainFormatWindow, CloseBoxStopsTheWorkerAndLeavesEveryCellAMetatile)
 
     EXPECT_TRUE(dialog.worker.finished());
     if (dialog.terrain_format_state == 1) {
-        EXPECT_TRUE(redrawn(CANVAS_MAP_VIEW));
-        EXPECT_FALSE(redrawn(CANVAS_MINIMAP));
+        EXPECT_TRUE(view_redrawn());
+        EXPECT_FALSE(minimap_terrain_redrawn());
     } else {
         EXPECT_EQ(dialog.terrain_format_state, 2); // the worker was quicker than the user
     }

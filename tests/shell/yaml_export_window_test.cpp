@@ -29,10 +29,14 @@ protected:
 
     std::string output(const char* name) const { return (dir.path() / name).string(); }
 
-    // The menu item chosen, the requester answered with `path`, then the window's clicks.
-    static void export_through_menu(const std::string& path, std::initializer_list<int> clicks)
+    // The menu item chosen, the requester answered with `path`, then the window's clicks; the
+    // message boxes are answered "ok".
+    static void export_through_menu(const std::string& path, std::initializer_list<int> clicks,
+                                    int boxes = 0)
     {
         ui::headless().answer_text(path);
+        for (int k = 0; k < boxes; ++k)
+            ui::headless().answer_message(ui::MessageAnswer::OK);
         ui::model().user_menu(ITEM_EXPORT_YAML);
         for (int control : clicks)
             ui::post_control_event(WINDOW_YAML_ALLY, control);
@@ -70,9 +74,11 @@ TEST_F(YamlExportWindow, MenuAsksForThePathAndKeepsItAndTheMode)
     // The last path is offered again; pvp without spawn points is refused, and the dialog
     // stays open until "Cancel", which keeps the mode.
     ui::headless().clear_shown();
-    ui::headless().answer_message(ui::MessageAnswer::OK);
+    for (auto& row : maps::state().map_cells)
+        for (maps::MapCell& cell : row)
+            cell.spawn_point = 0;
     const std::string second = output("second.yaml");
-    export_through_menu(second, {OPTION_YAML_PVP, BUTTON_YAML_OK, BUTTON_YAML_CANCEL});
+    export_through_menu(second, {OPTION_YAML_PVP, BUTTON_YAML_OK, BUTTON_YAML_CANCEL}, 1);
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown()[0].start, first);
     EXPECT_EQ(shown()[1].title, "error");
@@ -131,8 +137,7 @@ TEST_F(YamlExportWindow, OkRefusesOneAllianceAndExportsTheChoice)
 TEST_F(YamlExportWindow, FileThatCannotBeCreatedIsReportedAndTheWindowCloses)
 {
     const std::string path = (dir.path() / "missing" / "map.yaml").string();
-    ui::headless().answer_message(ui::MessageAnswer::OK);
-    export_through_menu(path, {BUTTON_YAML_OK});
+    export_through_menu(path, {BUTTON_YAML_OK}, 1);
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown()[1].title, "error");
     EXPECT_EQ(shown()[1].text, "cant create file " + path);
