@@ -1,6 +1,9 @@
 // Opening and closing the map editor's tool windows around the main window.
 #include "shell/tool_window.h"
 
+#include "platform/ui/model.h"
+#include "shell/main_window.h"
+
 namespace shell {
 
 bool open_tool_window(int window, int width, int height, const std::string& title, unsigned flags)

@@ -2,9 +2,6 @@
 // while one is open, and enabled and activated again when it closes.
 #pragma once
 
-#include "platform/ui/model.h"
-#include "shell/main_window.h"
-
 #include <string>
 
 namespace shell {

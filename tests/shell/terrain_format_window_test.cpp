@@ -45,7 +45,8 @@ protected:
     static bool view_redrawn() { return ui::model().canvas_picture(CANVAS_MAP_VIEW).width() > 4; }
     static bool minimap_terrain_redrawn()
     {
-        return (ui::model().pictures().get(maps::PICTURE_MINIMAP_TERRAIN).pixel(0, 0) & 0xFFFFFF) != MARK;
+        const ui::Picture layer = ui::model().pictures().get(maps::PICTURE_MINIMAP_TERRAIN);
+        return (layer.pixel(0, 0) & 0xFFFFFF) != MARK;
     }
 
     static ui::Event close_event()
