@@ -9,8 +9,10 @@
 #include "shell/map_page.h"
 #include "shell/page_controls.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace shell {
 
@@ -21,11 +23,22 @@ constexpr int LEFT = 12;
 constexpr int TOP = 16;
 constexpr int FIELD_X = 92;
 constexpr int ROW_STEP = 30;
-constexpr int PANEL_Y = 262;
+constexpr int PANEL_Y = 280;
 constexpr int PANEL_W = 672;
-constexpr int PANEL_H = 324;
-constexpr int SPIN_W = 60;
+constexpr int PANEL_H = 306;
+constexpr int SPIN_W = 90;
+constexpr int UPGRADE_SPIN_W = 60;
 constexpr int EDITOR_X = 404;
+constexpr int LIST_H = 262;
+
+// The two column headers line their words up with spaces; in a fixed-pitch font the controls
+// can stand centred under the words (0.6 em a character at 8 points, 96 dots per inch).
+constexpr int HEADER_FONT = 1287;
+constexpr double HEADER_CHAR_W = 6.4;
+constexpr const char* HOUSES_HEADER =
+    "control              credits          max units          spice limit";
+constexpr const char* UPGRADES_HEADER =
+    "lf            hf       h-tch        ix         wor        cy         wind       bar";
 
 constexpr std::array<const char*, 2> LOSE_PICTURES = {"LOSTBILD.WSA", "LOSTVEHC.WSA"};
 constexpr std::array<const char*, 2> WIN_PICTURES = {"WIN1.WSA", "WIN2.WSA"};
@@ -70,10 +83,10 @@ void create(int number, ui::ControlKind kind, int x, int y, int w, int h,
     ui::model().create_control(number, kind, x, y, w, h, text, options);
 }
 
-void spin(int number, int x, int y, int minimum, int maximum, int value)
+void spin(int number, int x, int y, int minimum, int maximum, int value, int w = SPIN_W)
 {
     ui::Model& m = ui::model();
-    create(number, ui::ControlKind::SPIN, x, y, SPIN_W, 22);
+    create(number, ui::ControlKind::SPIN, x, y, w, 22);
     m.set_range(number, minimum, maximum);
     m.set_state(number, value);
 }
@@ -95,7 +108,7 @@ void unit_combo(int number, int x, int y, int w)
 void list_view(int number, int w, std::initializer_list<std::pair<const char*, int>> columns)
 {
     ui::Model& m = ui::model();
-    create(number, ui::ControlKind::LIST_VIEW, 8, 8, w, 278, "",
+    create(number, ui::ControlKind::LIST_VIEW, 8, 8, w, LIST_H, "",
            ui::OPTION_FULL_ROW_SELECT | ui::OPTION_ALWAYS_SHOW_SELECTION);
     int index = 0;
     for (const auto& [title, width] : columns)
@@ -119,7 +132,7 @@ void create_header_settings()
     for (std::size_t k = 0; k < pictures.size(); ++k) {
         const int y = TOP + ROW_STEP * static_cast<int>(k);
         label(pictures[k].first, LEFT, y + 3, 78, pictures[k].second);
-        combo(pictures[k].first + 1, FIELD_X, y, 140);
+        combo(pictures[k].first + 1, FIELD_X, y, 120);
     }
     add_items(COMBO_LOSE_PICTURE, LOSE_PICTURES);
     add_items(COMBO_WIN_PICTURE, WIN_PICTURES);
@@ -137,32 +150,58 @@ void create_header_settings()
     label(TEXT_TIMER, LEFT, TOP + 5 * ROW_STEP + 3, 78, "таймер");
     create(FIELD_TIMER, ui::ControlKind::TEXT_FIELD, FIELD_X, TOP + 5 * ROW_STEP, 70, 22, "0",
            ui::OPTION_DIGITS_ONLY);
-    label(TEXT_WIN_CONDITIONS, 248, TOP - 4, 200, "условия победы");
-    create(LIST_WIN_CONDITIONS, ui::ControlKind::LIST, 248, TOP + 14, 206, 226, "",
+    label(TEXT_WIN_CONDITIONS, 218, TOP - 4, 200, "условия победы");
+    create(LIST_WIN_CONDITIONS, ui::ControlKind::LIST, 218, TOP + 14, 230, 244, "",
            ui::OPTION_CHECK_BOXES);
     add_items(LIST_WIN_CONDITIONS, WIN_CONDITIONS);
-    label(TEXT_LOSE_CONDITIONS, 464, TOP - 4, 200, "условия поражения");
-    create(LIST_LOSE_CONDITIONS, ui::ControlKind::LIST, 464, TOP + 14, 206, 142, "",
+    label(TEXT_LOSE_CONDITIONS, 454, TOP - 4, 200, "условия поражения");
+    create(LIST_LOSE_CONDITIONS, ui::ControlKind::LIST, 454, TOP + 14, 222, 150, "",
            ui::OPTION_CHECK_BOXES);
     add_items(LIST_LOSE_CONDITIONS, LOSE_CONDITIONS);
 }
 
-void create_houses_tab()
+// The header's words from the left, each as the x of a control `w` wide centred under it when
+// the header stands at `header_x`.
+std::vector<int> under_words(const char* header, int header_x, int w)
+{
+    std::vector<int> xs;
+    const std::string text = header;
+    for (std::size_t at = text.find_first_not_of(' '); at != std::string::npos;) {
+        const std::size_t end = std::min(text.find("  ", at), text.size());
+        const double centre = (static_cast<double>(at + end) / 2.0) * HEADER_CHAR_W;
+        xs.push_back(header_x + static_cast<int>(centre) - w / 2);
+        at = text.find_first_not_of(' ', end);
+    }
+    return xs;
+}
+
+void header(int number, int x, const char* text)
 {
     ui::Model& m = ui::model();
-    create(TEXT_HOUSES_HEADER, ui::ControlKind::TEXT, 120, 10, 520, 18,
-           "control              credits          max units          spice limit");
+    create(number, ui::ControlKind::TEXT, x, 10,
+           static_cast<int>(std::string(text).size() * HEADER_CHAR_W) + 16, 18, text);
+    m.set_control_font(number, HEADER_FONT);
+}
+
+void create_houses_tab()
+{
+    constexpr int HEADER_X = 150;
+    constexpr int FIELD_W = 86;
+    ui::Model& m = ui::model();
+    header(TEXT_HOUSES_HEADER, HEADER_X, HOUSES_HEADER);
+    const std::vector<int> x = under_words(HOUSES_HEADER, HEADER_X, FIELD_W);
+    const int spin_x = under_words(HOUSES_HEADER, HEADER_X, SPIN_W)[2];
     for (int h = 0; h < maps::HOUSE_COUNT; ++h) {
         const int y = 34 + 35 * h;
         create(FIRST_HOUSE_CHECK + h, ui::ControlKind::CHECK_BOX, 10, y, 100, 22,
                HOUSE_CAPTIONS[static_cast<std::size_t>(h)]);
-        combo(FIRST_HOUSE_CONTROL + h, 116, y, 80);
+        combo(FIRST_HOUSE_CONTROL + h, x[0], y, FIELD_W);
         add_items(FIRST_HOUSE_CONTROL + h, HOUSE_CONTROLS);
         m.set_state(FIRST_HOUSE_CONTROL + h, 0);
-        create(FIRST_CREDITS_FIELD + h, ui::ControlKind::TEXT_FIELD, 212, y, 80, 22, "0",
+        create(FIRST_CREDITS_FIELD + h, ui::ControlKind::TEXT_FIELD, x[1], y, FIELD_W, 22, "0",
                ui::OPTION_DIGITS_ONLY);
-        spin(FIRST_MAX_UNITS_FIELD + h, 308, y, 1, 100, 1);
-        create(FIRST_SPICE_LIMIT_FIELD + h, ui::ControlKind::TEXT_FIELD, 408, y, 80, 22, "0",
+        spin(FIRST_MAX_UNITS_FIELD + h, spin_x, y, 1, 100, 1);
+        create(FIRST_SPICE_LIMIT_FIELD + h, ui::ControlKind::TEXT_FIELD, x[3], y, FIELD_W, 22, "0",
                ui::OPTION_DIGITS_ONLY);
     }
 }
@@ -187,7 +226,7 @@ void create_groups_tab()
     combo(COMBO_GROUP_TYPE, EDITOR_X + 182, 8, 74);
     add_items(COMBO_GROUP_TYPE, GROUP_TYPES);
     spin(SPIN_GROUP_MIN, EDITOR_X, 40, 1, 100, 1);
-    spin(SPIN_GROUP_MAX, EDITOR_X + 66, 40, 1, 100, 1);
+    spin(SPIN_GROUP_MAX, EDITOR_X + SPIN_W + 6, 40, 1, 100, 1);
     buttons(BUTTON_GROUP_WRITE, BUTTON_GROUP_ADD, BUTTON_GROUP_DELETE, 76);
 }
 
@@ -204,24 +243,24 @@ void create_reinforcements_tab()
                   "0-свр, 1-встк, 2-юг, 3-зпд. 4-рндм, 5-рндм вне тумана войны, 6-чужая база, "
                   "7-своя база, начиная с 8 точные координаты.");
     spin(SPIN_REINFORCEMENT_TIME, EDITOR_X + 66, 40, 0, 100, 1);
-    spin(SPIN_REINFORCEMENT_REPEAT, EDITOR_X + 132, 40, 1, 100, 1);
+    spin(SPIN_REINFORCEMENT_REPEAT, EDITOR_X + 72 + SPIN_W, 40, 1, 100, 1);
     buttons(BUTTON_REINFORCEMENT_WRITE, BUTTON_REINFORCEMENT_ADD, BUTTON_REINFORCEMENT_DELETE, 76);
 }
 
 void create_upgrades_tab()
 {
-    constexpr int SPINS_X = 70;
-    constexpr int SPIN_STEP = 70;
-    create(TEXT_UPGRADES_HEADER, ui::ControlKind::TEXT, SPINS_X + 4, 12, 580, 18,
-           "lf            hf       h-tch        ix         wor        cy         wind       bar");
+    constexpr int HEADER_X = 90;
+    header(TEXT_UPGRADES_HEADER, HEADER_X, UPGRADES_HEADER);
+    const std::vector<int> x = under_words(UPGRADES_HEADER, HEADER_X, UPGRADE_SPIN_W);
     for (int r = 0; r < 3; ++r) {
         const int y = 36 + 34 * r;
-        label(FIRST_UPGRADE_ROW_CAPTION + r, 10, y + 3, 56,
+        label(FIRST_UPGRADE_ROW_CAPTION + r, 10, y + 3, 50,
               UPGRADE_ROWS[static_cast<std::size_t>(r)]);
         for (int c = 0; c < 8; ++c)
-            spin(FIRST_UPGRADE_SPIN + 8 * r + c, SPINS_X + SPIN_STEP * c, y, 0, 10, 0);
+            spin(FIRST_UPGRADE_SPIN + 8 * r + c, x[static_cast<std::size_t>(c)], y, 0, 10, 0,
+                 UPGRADE_SPIN_W);
     }
-    create(BUTTON_BUILD_MENU_DETAILS, ui::ControlKind::BUTTON, SPINS_X, 150, 100, 26, "подробно");
+    create(BUTTON_BUILD_MENU_DETAILS, ui::ControlKind::BUTTON, x[0], 150, 100, 26, "подробно");
 }
 
 void create_tabs()
@@ -247,6 +286,7 @@ void create_mission_panel()
 {
     ui::Model& m = ui::model();
     m.use_window(MAIN_WINDOW);
+    m.fonts().load(HEADER_FONT, "Monospace", 8);
     create_header_settings();
     create_tabs();
     for (int n = FIRST_MISSION_SETTING; n <= LAST_MISSION_SETTING; ++n)

@@ -77,6 +77,24 @@ TEST_F(MissionPanel, TheControlsAreMadeAsTheSettingsNeedThem)
     EXPECT_EQ(m.text(BUTTON_BUILD_MENU_DETAILS), "подробно");
     EXPECT_NE(m.find_control(FIELD_REINFORCEMENT_POSITION)->tooltip.find("6-чужая база"),
               std::string::npos);
+    // No two controls of the settings, or of one tab, cover each other.
+    std::vector<const ui::Control*> controls;
+    for (int n = FIRST_MISSION_SETTING; n <= BUTTON_BUILD_MENU_DETAILS; ++n) {
+        if (n < FIRST_HOUSE_CHECK && n > LAST_MISSION_SETTING)
+            continue;
+        if (const ui::Control* c = m.find_control(n))
+            controls.push_back(c);
+    }
+    for (const ui::Control* a : controls) {
+        for (const ui::Control* b : controls) {
+            if (a->number >= b->number || a->parent != b->parent || a->tab != b->tab)
+                continue;
+            const bool apart =
+                a->rect.x + a->rect.width <= b->rect.x || b->rect.x + b->rect.width <= a->rect.x ||
+                a->rect.y + a->rect.height <= b->rect.y || b->rect.y + b->rect.height <= a->rect.y;
+            EXPECT_TRUE(apart) << a->number << " and " << b->number;
+        }
+    }
     // Everything stays inside the map canvas's place.
     for (int n = FIRST_MISSION_SETTING; n <= LAST_MISSION_SETTING; ++n) {
         const ui::Rect r = m.find_control(n)->rect;
