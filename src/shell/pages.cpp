@@ -1,5 +1,6 @@
 // Every page's handlers, browser kinds and services, registered at start-up. A page adds its own
 // register_<page>_page(registry) call here.
+#include "shell/build_menu_chart_window.h"
 #include "shell/buildings_page.h"
 #include "shell/dialogs_page.h"
 #include "shell/language_page.h"
@@ -30,6 +31,7 @@ void register_pages(Registry& registry)
     register_map_editing(registry);
     register_terrain_formatting(registry);
     register_map_browser_menu(registry);
+    register_build_menu_chart(registry);
 }
 
 } // namespace shell
