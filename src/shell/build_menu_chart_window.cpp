@@ -6,9 +6,10 @@
 #include "maps/build_menu_chart.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
-#include "shell/main_window.h"
 #include "shell/map_page.h"
+#include "shell/mission_panel.h"
 #include "shell/state.h"
+#include "shell/tool_window.h"
 
 #include <algorithm>
 
@@ -23,14 +24,6 @@ constexpr int PANEL_COLUMNS = 8; // the limit row's spins follow the player's ei
 int panel_value(int spin)
 {
     return std::clamp(buildtree::read_number(ui::model().text(spin)), -1000, 1000);
-}
-
-void back_to_main_window()
-{
-    ui::Model& m = ui::model();
-    m.enable_window(MAIN_WINDOW, true);
-    m.activate_window(MAIN_WINDOW);
-    m.use_window(MAIN_WINDOW);
 }
 
 void create_chart_controls(BuildMenuChart& chart)
@@ -55,20 +48,14 @@ void create_chart_controls(BuildMenuChart& chart)
 
 bool open_build_menu_details(BuildMenuChart& chart)
 {
-    ui::Model& m = ui::model();
-    m.enable_window(MAIN_WINDOW, false);
     chart.build_menu_chart_scroll_pos = 0;
     chart.shown_pos = 0;
-    if (!m.open_window(WINDOW_BUILD_MENU_DETAILS, 0, 0, 446, 425, "подробно",
-                       ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU | ui::WINDOW_MINIMISE_ONLY |
-                           ui::WINDOW_CENTRED,
-                       MAIN_WINDOW)) {
-        back_to_main_window();
+    if (!open_tool_window(WINDOW_BUILD_MENU_DETAILS, 446, 425, "подробно",
+                          ui::WINDOW_MINIMISE_ONLY)) {
         return false;
     }
     create_chart_controls(chart);
-    m.activate_window(WINDOW_BUILD_MENU_DETAILS);
-    m.set_focus(CANVAS_BUILD_MENU_CHART);
+    ui::model().set_focus(CANVAS_BUILD_MENU_CHART);
     return true;
 }
 
@@ -99,8 +86,7 @@ void run_build_menu_details_loop(BuildMenuChart& chart)
             open = handle_build_menu_details_event(chart, *event);
         }
     }
-    m.close_window(WINDOW_BUILD_MENU_DETAILS);
-    back_to_main_window();
+    close_tool_window(WINDOW_BUILD_MENU_DETAILS);
 }
 
 int run_build_menu_details()

@@ -9,7 +9,6 @@
 
 namespace shell {
 
-constexpr int BUTTON_BUILD_MENU_DETAILS = 1360;
 constexpr int WINDOW_BUILD_MENU_DETAILS = 1361;
 constexpr int CANVAS_BUILD_MENU_CHART = 1362;
 constexpr int CANVAS_BUILD_MENU_HEADER = 1363;

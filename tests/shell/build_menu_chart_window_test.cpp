@@ -8,6 +8,7 @@
 #include "shell/build_menu_chart_window.h"
 #include "shell/main_window.h"
 #include "shell/map_page.h"
+#include "shell/mission_panel.h"
 #include "shell/registry.h"
 #include "shell/state.h"
 #include "support/ui_fixture.h"
@@ -243,7 +244,7 @@ TEST_F(BuildMenuChartWindow, ScrollBarMovesTheChartAndBackToTheTop)
 TEST_F(BuildMenuChartWindow, ButtonRunsTheWindowToItsClose)
 {
     Registry registry;
-    register_build_menu_chart(registry);
+    register_pages(registry);
     ui::Event close_box;
     close_box.kind = ui::EVENT_CLOSE_WINDOW;
     close_box.window = WINDOW_BUILD_MENU_DETAILS;
