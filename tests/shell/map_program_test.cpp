@@ -1,10 +1,15 @@
 // The Map Editor's whole user path in the program, headless: a map selected, terrain painted, a
 // base and units placed through the canvas, two structures swapped in the build order through the
-// order window, the mission saved; after a restart the same map comes back as it was saved.
+// order window, the terrain formatted, the mission saved; after a restart the same map comes back
+// as it was saved and is exported as YAML.
 #include "map_program_fixture.h"
 #include "maps/map_grid.h"
+#include "maps/map_yaml.h"
 #include "maps/placement.h"
+#include "platform/os/text_codec.h"
 #include "shell/structure_order_window.h"
+#include "shell/terrain_format_window.h"
+#include "shell/yaml_export_window.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +190,18 @@ TEST_F(MapProgramPath, EditedMapSavedAndReloadedAfterARestart)
     EXPECT_EQ(trap.order, yard_order);
     EXPECT_EQ(yard.order, yard_order + 1);
 
+    // The terrain formatted through its window, confirmed and run to the end: the base stays.
+    const std::vector<CellTuple> reordered = grid();
+    click(CHECK_MISSION_VIEW); // back to the terrain tools
+    ASSERT_TRUE(ui::model().control_visible(BUTTON_TERRAIN_FORMATTING));
+    ui::model().user_click(BUTTON_TERRAIN_FORMATTING);
+    ui::post_control_event(WINDOW_TERRAIN_FORMAT, BUTTON_TERRAIN_FORMAT_YES);
+    idle();
+    EXPECT_FALSE(ui::model().window_exists(WINDOW_TERRAIN_FORMAT));
+    EXPECT_NE(grid(), reordered);
+    EXPECT_EQ(trap.building, WINDTRAP);
+    EXPECT_EQ(yard.building, CONSTRUCTION_YARD);
+
     // A setting changed in the settings, and everything saved.
     open_settings();
     type(FIELD_TIMER, "120");
@@ -207,6 +224,14 @@ TEST_F(MapProgramPath, EditedMapSavedAndReloadedAfterARestart)
     EXPECT_EQ(again.starport, form.starport);
     EXPECT_EQ(again.win_checked, form.win_checked);
     EXPECT_EQ(maps::map_cell(trap_col, trap_row)->order, yard_order);
+
+    // The reloaded map exported as YAML through the maps menu and the alliance window.
+    const std::string yaml = (tree() / "edited.yaml").string();
+    ui::headless().answer_text(yaml);
+    ui::model().user_menu(ITEM_EXPORT_YAML);
+    ui::post_control_event(WINDOW_YAML_ALLY, BUTTON_YAML_OK);
+    idle();
+    EXPECT_EQ(testenv::read_bytes(yaml), os::utf8_to_ansi(maps::map_yaml_text(true)));
 }
 
 } // namespace
