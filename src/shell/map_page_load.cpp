@@ -147,6 +147,9 @@ void select_map(int row)
     State& s = state();
     maps::State& ms = maps::state();
     show_map_canvas();
+    // Loading hides the settings; the mode follows, so that "options" opens them again at once
+    // and the canvas's right button works.
+    ms.mission_panel_mode = 0;
     s.map_page.template_editor_open = 0;
     ms.selected_unit.active = 0;
     ms.moving_active = 0;

@@ -80,15 +80,12 @@ protected:
     }
     static void save() { click(shell::BUTTON_SAVE); }
 
-    // The mission view with the settings opened by "options" (pressed twice when a map was
-    // selected while they were open: the selection hid them and "options" first closes them).
+    // The mission view with the settings opened by "options".
     static void open_settings()
     {
         if (maps::state().mission_view == 0)
             click(shell::CHECK_MISSION_VIEW);
         click(shell::BUTTON_MISSION_OPTIONS);
-        if (!ui::model().control_visible(shell::PANEL_MISSION_TABS))
-            click(shell::BUTTON_MISSION_OPTIONS);
     }
 
     static SlotFiles slot_files(int slot)

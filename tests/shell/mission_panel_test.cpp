@@ -157,6 +157,17 @@ TEST_F(MissionPanel, OptionsOpensTheSettingsAndClosingChoosesTheHouseToPlace)
         EXPECT_FALSE(visible(PANEL_MISSION_TABS)) << c.what;
     }
 
+    // Selecting a map while they are open hides them; "options" opens them again at once.
+    click(BUTTON_MISSION_OPTIONS);
+    select(2);
+    EXPECT_EQ(ms.mission_panel_mode, 0);
+    EXPECT_FALSE(visible(PANEL_MISSION_TABS));
+    EXPECT_TRUE(visible(CANVAS_MAP_VIEW));
+    click(BUTTON_MISSION_OPTIONS);
+    EXPECT_EQ(ms.mission_panel_mode, 1);
+    EXPECT_TRUE(visible(PANEL_MISSION_TABS));
+    click(BUTTON_MISSION_OPTIONS);
+
     // Leaving the mission view closes the settings too.
     click(BUTTON_MISSION_OPTIONS);
     click(CHECK_MISSION_VIEW);
