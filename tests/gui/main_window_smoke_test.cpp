@@ -65,32 +65,66 @@ bool differs(const ui::Picture& a, const ui::Picture& b, ui::Rect area)
     return false;
 }
 
-TEST(MainWindowSmoke, EveryPageButtonSwitchesAndClosingEndsWithCodeZero)
+// Runs an xdotool command line; true when it succeeded.
+bool xdotool(const std::string& arguments)
 {
-    std::string why;
-    if (!desktop::available(why))
-        GTEST_SKIP() << why;
-    const fs::path build = os::executable_path().parent_path().parent_path();
-    const fs::path program = build / "zoq";
-    ASSERT_TRUE(fs::exists(program)) << program;
-    const fs::path artefacts = build / "artefacts";
-    fs::create_directories(artefacts);
+    return std::system(("xdotool " + arguments).c_str()) == 0;
+}
 
+// The program started on a copy of the sample tree, its main window on the desktop.
+class DesktopProgram : public ::testing::Test {
+protected:
+    fs::path build = os::executable_path().parent_path().parent_path();
+    fs::path artefacts = build / "artefacts";
     testenv::TempDir dir;
-    const fs::path tree = dir / "tree";
-    testenv::copy_sample_tree(tree);
-    fs::copy_file(program, tree / "zoq");
-    fs::create_directories(testenv::test_home() / "Documents" / "GEMSDATABASE");
-    testenv::write_bytes(tree / "ZOQ" / "ZOQ.ini", "[MAIN]\r\nSplashScreen=2\r\n");
+    std::unique_ptr<os::Process> process;
+    std::string id;
 
-    os::StartOptions start;
-    start.argv = {(tree / "zoq").string()};
-    start.folder = tree;
-    auto process = os::Process::start(start);
-    ASSERT_NE(process, nullptr);
-    const std::string id = wait_for_main_window();
-    ASSERT_FALSE(id.empty()) << "the main window did not appear";
-    os::sleep_ms(1000);
+    void SetUp() override
+    {
+        std::string why;
+        if (!desktop::available(why))
+            GTEST_SKIP() << why;
+        const fs::path program = build / "zoq";
+        ASSERT_TRUE(fs::exists(program)) << program;
+        fs::create_directories(artefacts);
+        const fs::path tree = dir / "tree";
+        testenv::copy_sample_tree(tree);
+        fs::copy_file(program, tree / "zoq");
+        fs::create_directories(testenv::test_home() / "Documents" / "GEMSDATABASE");
+        testenv::write_bytes(tree / "ZOQ" / "ZOQ.ini", "[MAIN]\r\nSplashScreen=2\r\n");
+
+        os::StartOptions start;
+        start.argv = {(tree / "zoq").string()};
+        start.folder = tree;
+        process = os::Process::start(start);
+        ASSERT_NE(process, nullptr);
+        id = wait_for_main_window();
+        ASSERT_FALSE(id.empty()) << "the main window did not appear";
+        os::sleep_ms(1000);
+    }
+
+    // Closes the main window as a user does; the program must end with exit code 0.
+    void close_and_expect_code_zero()
+    {
+        EXPECT_EQ(std::system(("wmctrl -i -c " + id).c_str()), 0);
+        for (int i = 0; i < 100 && process->is_running(); ++i)
+            os::sleep_ms(100);
+        ASSERT_FALSE(process->is_running()) << "the program did not end after its window closed";
+        EXPECT_EQ(process->wait(), 0);
+    }
+
+    // A click of `button` at (x, y) of the main window.
+    bool click(int x, int y, int button = 1) const
+    {
+        return xdotool("mousemove --window " + id + " " + std::to_string(x - 1) + " " +
+                       std::to_string(y) + " sleep 0.05 mousemove_relative 1 0 click " +
+                       std::to_string(button));
+    }
+};
+
+TEST_F(DesktopProgram, EveryPageButtonSwitchesAndClosingEndsWithCodeZero)
+{
 
     // Each button of a page turns to its highlighted picture when clicked.
     ui::Picture before = window_picture(id, artefacts / "main_window_start.png");
@@ -98,12 +132,7 @@ TEST(MainWindowSmoke, EveryPageButtonSwitchesAndClosingEndsWithCodeZero)
     for (const shell::PageButton& button : shell::PAGE_BAR) {
         if (button.page == 0 || button.page == 1)
             continue;
-        const int x = 945 + 32, y = button.y + 24;
-        ASSERT_EQ(std::system(("xdotool mousemove --window " + id + " " + std::to_string(x - 1) +
-                               " " + std::to_string(y) +
-                               " sleep 0.05 mousemove_relative 1 0 click 1")
-                                  .c_str()),
-                  0);
+        ASSERT_TRUE(click(945 + 32, button.y + 24));
         os::sleep_ms(700);
         const ui::Picture after =
             window_picture(id, artefacts / ("main_window_page" + std::to_string(button.page) +
@@ -112,17 +141,31 @@ TEST(MainWindowSmoke, EveryPageButtonSwitchesAndClosingEndsWithCodeZero)
         EXPECT_TRUE(differs(before, after, {945, button.y, 65, 48})) << button.tooltip;
         before = after;
     }
-    EXPECT_EQ(std::system(("xdotool mousemove --window " + id +
-                           " 976 35 sleep 0.05 mousemove_relative 1 0 click 1").c_str()),
-              0);
+    EXPECT_TRUE(click(976, 35));
     os::sleep_ms(700);
     std::system(("import -window root " + (artefacts / "main_window.png").string()).c_str());
+    close_and_expect_code_zero();
+}
 
-    EXPECT_EQ(std::system(("wmctrl -i -c " + id).c_str()), 0);
-    for (int i = 0; i < 100 && process->is_running(); ++i)
+// A quick right click on a row of the item browser leaves its menu open; its first item
+// ("Rename") opens the rename window.
+TEST_F(DesktopProgram, RightClickOnABrowserRowOpensItsMenu)
+{
+    ASSERT_TRUE(click(800, 90));
+    os::sleep_ms(500);
+    ASSERT_TRUE(click(800, 90, 3));
+    os::sleep_ms(700);
+    std::system(("import -window root " + (artefacts / "browser_menu.png").string()).c_str());
+    ASSERT_TRUE(click(840, 100));
+    std::string windows;
+    for (int i = 0; i < 50 && windows.find("Name | ") == std::string::npos; ++i) {
         os::sleep_ms(100);
-    ASSERT_FALSE(process->is_running()) << "the program did not end after its window closed";
-    EXPECT_EQ(process->wait(), 0);
+        windows = command_output("wmctrl -l");
+    }
+    EXPECT_NE(windows.find("Name | "), std::string::npos) << windows;
+    std::system("wmctrl -c 'Name | '");
+    os::sleep_ms(500);
+    close_and_expect_code_zero();
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <wx/notebook.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace ui {
 
@@ -199,9 +201,18 @@ void WxPresenter::bind_list(const Control& c, wxWindow* widget)
     list->Bind(wxEVT_LIST_ITEM_ACTIVATED, user([n](Model& m, wxListEvent&) {
         m.user_click(n, TYPE_DOUBLE_CLICK);
     }));
-    list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, user([n](Model& m, wxListEvent&) {
-        m.user_click(n, TYPE_RIGHT_CLICK);
-    }));
+    // The list reports a row's right click on the press, and a popup menu opened then closes
+    // again on the release: the program hears the click when the button comes up.
+    auto right_pressed = std::make_shared<bool>(false);
+    list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [right_pressed](wxListEvent& e) {
+        e.Skip();
+        *right_pressed = true;
+    });
+    for (wxWindow* area : list->GetChildren())
+        area->Bind(wxEVT_RIGHT_UP, user([n, right_pressed](Model& m, wxMouseEvent&) {
+            if (std::exchange(*right_pressed, false))
+                m.user_click(n, TYPE_RIGHT_CLICK);
+        }));
     list->Bind(wxEVT_LIST_ITEM_CHECKED, user([n](Model& m, wxListEvent& e) {
         m.user_check_row(n, int(e.GetIndex()), true);
     }));
