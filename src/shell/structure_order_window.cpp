@@ -6,6 +6,7 @@
 #include "platform/ui/events.h"
 #include "platform/ui/model.h"
 #include "shell/main_window.h"
+#include "shell/tool_window.h"
 
 #include <string>
 
@@ -29,14 +30,6 @@ void on_object_order_scrollbar(OrderDialog& dialog)
     dialog.position = chosen;
     ui::model().set_text(TEXT_ORDER_POSITION, std::to_string(chosen));
     draw_order_panel(dialog);
-}
-
-void back_to_main_window()
-{
-    ui::Model& m = ui::model();
-    m.enable_window(MAIN_WINDOW, true);
-    m.activate_window(MAIN_WINDOW);
-    m.use_window(MAIN_WINDOW);
 }
 
 void create_order_controls(const OrderDialog& dialog, int highest)
@@ -80,18 +73,12 @@ bool handle_order_event(OrderDialog& dialog, const ui::Event& event)
 
 std::optional<OrderDialog> open_object_order_dialog(int highest, int order)
 {
-    ui::Model& m = ui::model();
     OrderDialog dialog{maps::build_structure_order_list(order), order, order};
-    m.enable_window(MAIN_WINDOW, false);
-    if (!m.open_window(WINDOW_OBJECT_ORDER, 0, 0, 170, 350, "order | очередность",
-                       ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU | ui::WINDOW_CENTRED,
-                       MAIN_WINDOW)) {
-        back_to_main_window();
+    if (!open_tool_window(WINDOW_OBJECT_ORDER, 170, 350, "order | очередность")) {
         return std::nullopt;
     }
     create_order_controls(dialog, highest);
     draw_order_panel(dialog);
-    m.activate_window(WINDOW_OBJECT_ORDER);
     return dialog;
 }
 
@@ -107,8 +94,7 @@ void run_object_order_loop(OrderDialog& dialog)
             open = false;
         }
     }
-    m.close_window(WINDOW_OBJECT_ORDER);
-    back_to_main_window();
+    close_tool_window(WINDOW_OBJECT_ORDER);
 }
 
 int run_object_order_dialog(int highest, int order)
