@@ -1,13 +1,13 @@
 // Editing a sample mission through the Map Editor page, headless: mouse and key events on the map
 // canvas place, select, move and delete units and structures, paint terrain and choose templates;
 // right Ctrl shows the power balance.
+#include "map_tools_fixture.h"
 #include "maps/map_edit.h"
 #include "maps/map_grid.h"
 #include "maps/placement.h"
 #include "maps/state.h"
 #include "maps/template_strip.h"
 #include "platform/ui/model.h"
-#include "program_fixture.h"
 #include "shell/event_loop.h"
 #include "shell/main_window.h"
 #include "shell/map_page.h"
@@ -23,38 +23,18 @@
 namespace {
 
 using namespace shell;
-using shelltest::ProgramTest;
 
-class MapCanvas : public ProgramTest {
+class MapCanvas : public shelltest::MapTools {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        splash_off();
-        maps::reset_state();
-    }
-    void TearDown() override
-    {
-        ProgramTest::TearDown();
-        maps::reset_state();
-    }
-
     // The page shown with slot 0's mission (32 cells) loaded in the mission view.
     void start_on_mission()
     {
-        ASSERT_EQ(start_up(options), StartupResult::READY);
-        idle();
-        ui::model().user_click(BUTTON_MAP_EDITOR);
-        idle();
-        ui::model().user_select_row(LIST_ITEMS, 0);
-        idle();
+        start();
+        select(0);
         ASSERT_EQ(maps::state().map_size, 33);
-        ui::model().user_click(CHECK_MISSION_VIEW);
-        idle();
+        click(CHECK_MISSION_VIEW);
         ASSERT_EQ(maps::state().mission_view, 1);
     }
-
-    static void idle() { run_event_loop(LoopMode::UNTIL_IDLE); }
 
     // A mouse event on the map canvas at the centre of view cell (col, row).
     static void on_cell(int type, int col, int row)

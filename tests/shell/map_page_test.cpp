@@ -3,10 +3,10 @@
 // wheel up to the edges of a 128 map, the strip, the minimap and the view switches, and the map
 // side of the Options page's "Build x128 rom".
 #include "buildtree/state.h"
+#include "map_tools_fixture.h"
 #include "maps/state.h"
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
-#include "program_fixture.h"
 #include "shell/event_loop.h"
 #include "shell/main_window.h"
 #include "shell/map_page.h"
@@ -20,46 +20,12 @@
 namespace {
 
 using namespace shell;
-using shelltest::ProgramTest;
 
 // The Options page's "Build x128 rom" box (its header clashes with the event loop's).
 constexpr int CHECK_X128 = 821;
 
-class MapPage : public ProgramTest {
+class MapPage : public shelltest::MapTools {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        splash_off();
-        maps::reset_state();
-    }
-    void TearDown() override
-    {
-        ProgramTest::TearDown();
-        maps::reset_state();
-    }
-
-    void start()
-    {
-        ASSERT_EQ(start_up(options), StartupResult::READY);
-        idle();
-        click(BUTTON_MAP_EDITOR);
-    }
-
-    static void idle() { run_event_loop(LoopMode::UNTIL_IDLE); }
-
-    static void click(int control, int type = ui::TYPE_LEFT_CLICK)
-    {
-        ui::model().user_click(control, type);
-        idle();
-    }
-
-    static void select(int row)
-    {
-        ui::model().user_select_row(LIST_ITEMS, row);
-        idle();
-    }
-
     // The mouse moves to (x, y) of the main window and the wheel turns there once.
     static void wheel_at(int x, int y, int wheel)
     {

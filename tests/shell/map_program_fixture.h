@@ -3,10 +3,10 @@
 #pragma once
 
 #include "buildtree/tree_file.h"
+#include "map_tools_fixture.h"
 #include "maps/map_lists.h"
 #include "maps/state.h"
 #include "platform/ui/model.h"
-#include "program_fixture.h"
 #include "shell/event_loop.h"
 #include "shell/main_window.h"
 #include "shell/map_page.h"
@@ -31,43 +31,17 @@ struct SlotFiles {
     bool operator==(const SlotFiles&) const = default;
 };
 
-class MapProgram : public ProgramTest {
+// A dialog nobody expected fails the test.
+class MapProgram : public MapTools {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
-        splash_off();
-        maps::reset_state();
+        MapTools::SetUp();
         ui::headless().set_unexpected_dialog_hook([](const ui::DialogRequest& request) {
             ADD_FAILURE() << "unexpected dialog: " << request.title << " / " << request.text;
         });
     }
-    void TearDown() override
-    {
-        ProgramTest::TearDown();
-        maps::reset_state();
-    }
 
-    // Starts the program and shows the Map Editor page.
-    void start()
-    {
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
-        idle();
-        click(shell::BUTTON_MAP_EDITOR);
-    }
-
-    static void idle() { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); }
-
-    static void click(int control, int type = ui::TYPE_LEFT_CLICK)
-    {
-        ui::model().user_click(control, type);
-        idle();
-    }
-    static void select(int row)
-    {
-        ui::model().user_select_row(shell::LIST_ITEMS, row);
-        idle();
-    }
     static void type(int control, const std::string& text)
     {
         ui::model().user_set_text(control, text);

@@ -1,6 +1,6 @@
 // The whole program on a copy of the sample tree with the Map Editor page shown, for the map
-// tools' windows and menu items: the user's clicks handed to the event loop, the map grid's
-// terrain read and painted.
+// page's tests: the user's clicks handed to the event loop, the map grid's terrain read and
+// painted.
 #pragma once
 
 #include "maps/map_grid.h"
@@ -43,9 +43,9 @@ protected:
 
     static void idle() { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); }
 
-    static void click(int control)
+    static void click(int control, int type = ui::TYPE_LEFT_CLICK)
     {
-        ui::model().user_click(control);
+        ui::model().user_click(control, type);
         idle();
     }
 
