@@ -36,27 +36,11 @@ protected:
             }
         }
         set_border_terrain();
-        s.tables.block_types.assign(300, 0);
-        for (int t = 0; t < 19; ++t) {
-            s.tables.block_types[static_cast<std::size_t>(t)] = static_cast<std::uint8_t>(t);
-        }
-        s.tables.metatile_count = 300;
-        s.tables.slab_metatile = SLAB_MT;
-        s.tables.wall_metatile = WALL_MT;
-        const int codes[20] = {0, 0, 1, 3, 1, 2, 2, 1, 1, 1, 1, 1, 3, 2, 2, 0, 0, 0, 1, 1};
-        for (int b = 1; b <= 19; ++b) {
-            s.tables.buildings[static_cast<std::size_t>(b)] = {
-                static_cast<std::uint8_t>(codes[b]), 100 + 10 * b, "", 0};
-        }
+        fill_fixture_tables();
         s.tables.units[SOLDIER] = {"soldier", 0, 1, 1};
         s.tables.units[TANK] = {"tank", 1, 3, 1};
         s.tables.units[HARVESTER] = {"harvester", 1, 0, 1};
         s.tables.units[SANDWORM_UNIT] = {"worm", 5, 2, 1};
-        s.surfaces.assign(20, Surface{});
-        for (auto& surface : s.surfaces) {
-            surface.speeds = {100, 100, 100, 100, 100, 100};
-        }
-        s.surfaces[MOUNTAIN].speeds = {50, 0, 0, 0, 255, 0};
         for (auto& house : s.mission_houses) {
             house.enabled = 1;
         }

@@ -33,6 +33,31 @@ constexpr int TANK = 9;       // wheeled, four facings
 constexpr int HARVESTER = 12; // one facing
 constexpr int FREMEN = 3;
 
+// The tables of the small map fixtures: metatile t of block type t, slab and wall metatiles,
+// the building records' size codes and pictures, and every surface passable at full speed except
+// mountains.
+inline void fill_fixture_tables()
+{
+    State& s = state();
+    s.tables.block_types.assign(300, 0);
+    for (int t = 0; t < 19; ++t) {
+        s.tables.block_types[static_cast<std::size_t>(t)] = static_cast<std::uint8_t>(t);
+    }
+    s.tables.metatile_count = 300;
+    s.tables.slab_metatile = SLAB_MT;
+    s.tables.wall_metatile = WALL_MT;
+    const int codes[20] = {0, 0, 1, 3, 1, 2, 2, 1, 1, 1, 1, 1, 3, 2, 2, 0, 0, 0, 1, 1};
+    for (int b = 1; b <= 19; ++b) {
+        s.tables.buildings[static_cast<std::size_t>(b)] = {
+            static_cast<std::uint8_t>(codes[b]), 100 + 10 * b, "", 0};
+    }
+    s.surfaces.assign(20, Surface{});
+    for (auto& surface : s.surfaces) {
+        surface.speeds = {100, 100, 100, 100, 100, 100};
+    }
+    s.surfaces[MOUNTAIN].speeds = {50, 0, 0, 0, 255, 0};
+}
+
 // A fresh tree (empty, or a copy of the sample tree) that is the current folder while the
 // object lives; the map state and the UI model are reset on both ends.
 class MapsTree {
