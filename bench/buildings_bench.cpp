@@ -8,7 +8,7 @@
 #include "buildtree/names_files.h"
 #include "buildtree/state.h"
 #include "platform/ui/model.h"
-#include "shell/buildings_page.h"
+#include "shell/buildings/buildings_page.h"
 
 #include <benchmark/benchmark.h>
 

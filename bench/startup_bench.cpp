@@ -4,8 +4,8 @@
 #include "drivers/opn_driver.h"
 #include "drivers/psg.h"
 #include "platform/ui/model.h"
-#include "shell/startup.h"
-#include "shell/state.h"
+#include "shell/app/startup.h"
+#include "shell/app/state.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 #include "buildtree/state.h"
 #include "buildtree/unit_table.h"
 #include "platform/ui/model.h"
-#include "shell/units_page.h"
+#include "shell/units/units_page.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Program entry: picks the presenter (the screen when there is one) and runs the shell in the
 // current folder, the build tree's root.
 #include "platform/ui/wx_presenter.h"
-#include "shell/startup.h"
+#include "shell/app/startup.h"
 
 #include <cstdio>
 

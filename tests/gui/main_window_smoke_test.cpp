@@ -6,7 +6,7 @@
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
 #include "platform/ui/image_files.h"
-#include "shell/main_window.h"
+#include "shell/app/main_window.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>

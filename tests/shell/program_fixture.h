@@ -8,9 +8,9 @@
 #include "drivers/opn_driver.h"
 #include "drivers/psg.h"
 #include "platform/ui/model.h"
-#include "shell/startup.h"
-#include "shell/state.h"
-#include "shell_fixture.h"
+#include "shell/app/startup.h"
+#include "shell/app/state.h"
+#include "shell/shell_fixture.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>

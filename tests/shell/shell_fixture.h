@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/ui/model.h"
-#include "shell/repair.h"
-#include "shell/state.h"
+#include "shell/app/repair.h"
+#include "shell/app/state.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,258 @@
+// The event loop: key polls, the dispatch by kind, the custom events, the windows' close boxes
+// and the mouse over the main window.
+#include "shell/app/event_loop.h"
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/app/page_switch.h"
+#include "shell/app/splash.h"
+#include "shell/app/state.h"
+
+#include <string>
+
+namespace shell {
+
+namespace {
+
+// Enter on the music collection's track list plays its entry, as a double-click does.
+void poll_enter_key()
+{
+    if (ui::key_pressed_since_last_poll(ui::Key::ENTER) && ui::key_down(ui::Key::ENTER) &&
+        ui::model().focused_control() == LIST_MUSIC_TRACKS)
+        ui::post_control_event(MAIN_WINDOW, LIST_MUSIC_TRACKS, ui::TYPE_DOUBLE_CLICK);
+}
+
+// Right Ctrl shows the power balance over a loaded map while held down.
+void poll_right_ctrl()
+{
+    State& s = state();
+    const Services& services = s.registry.services;
+    if (s.current_page != BUTTON_MAP_EDITOR || !services.map_size || services.map_size() == 0)
+        return;
+    const bool down = ui::key_down(ui::Key::RIGHT_CTRL);
+    s.right_ctrl_down = down ? 1 : 0;
+    if (down == (s.power_balance_shown != 0))
+        return;
+    s.power_balance_shown = down ? 1 : 0;
+    if (down && services.compute_power_balance)
+        services.compute_power_balance();
+    if (services.redraw_map_view)
+        services.redraw_map_view();
+}
+
+void on_tempo_changed()
+{
+    const Services& services = state().registry.services;
+    const int tempo = services.track_tempo ? services.track_tempo() : 0;
+    ui::model().set_state(TRACK_BAR_TEMPO, tempo);
+    ui::model().set_tooltip(TRACK_BAR_TEMPO, std::to_string(tempo));
+}
+
+void on_splash_finished()
+{
+    ui::Model& m = ui::model();
+    m.close_window(WINDOW_SPLASH);
+    m.use_window(MAIN_WINDOW);
+    m.show_window(MAIN_WINDOW, true);
+}
+
+// The end of a download: the progress window goes and the main window takes input again.
+void close_download_window()
+{
+    ui::Model& m = ui::model();
+    m.close_window(WINDOW_DOWNLOAD);
+    m.use_window(MAIN_WINDOW);
+    m.enable_window(MAIN_WINDOW, true);
+    m.cursors().set_global(ui::CURSOR_ARROW);
+}
+
+void on_music_list_loaded()
+{
+    ui::Model& m = ui::model();
+    const Services& services = state().registry.services;
+    close_download_window();
+    m.clear_items(LIST_MUSIC);
+    const std::string result = services.music_list_result ? services.music_list_result() : "";
+    if (result == "ok") {
+        if (services.music_list_names) {
+            for (const std::string& name : services.music_list_names())
+                m.add_item(LIST_MUSIC, -1, name);
+        }
+    } else {
+        ui::message_box("Attention! | Внимание!", result);
+    }
+}
+
+void on_music_archive_loaded()
+{
+    const Services& services = state().registry.services;
+    close_download_window();
+    if (!services.download_succeeded || services.download_succeeded() == 0) {
+        ui::message_box("Error! | Ошибка!",
+                        "Cant download and unpack archive | Невозможно скачать и распаковать "
+                        "архив");
+        return;
+    }
+    ui::model().clear_items(LIST_LOCAL_MUSIC);
+    if (services.list_local_music)
+        services.list_local_music();
+}
+
+void on_close_window(const ui::Event& event)
+{
+    State& s = state();
+    ui::Model& m = ui::model();
+    if (event.window == MAIN_WINDOW) {
+        // The threads that draw on the main window's controls end before the loop does.
+        stop_blink_threads();
+        if (s.registry.services.stop_register_monitor)
+            s.registry.services.stop_register_monitor();
+        s.quit_requested = 1;
+    } else if (event.window == WINDOW_RENAME) {
+        m.enable_window(MAIN_WINDOW, true);
+        m.close_window(WINDOW_RENAME);
+        m.use_window(MAIN_WINDOW);
+    }
+}
+
+bool in(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
+// Focus follows the mouse between the map canvas and the object palette.
+void focus_map_control(int control)
+{
+    State& s = state();
+    if (s.focused_gadget == control)
+        return;
+    s.focused_gadget = control;
+    ui::model().set_focus(control);
+}
+
+void on_map_editor_mouse(int x, int y)
+{
+    State& s = state();
+    s.mouse_zone = 0;
+    if (in(x, 5, 677)) {
+        if (in(y, 10, 586))
+            s.mouse_zone = 4;
+        else if (in(y, 587, 606))
+            s.mouse_zone = 3;
+        else if (in(y, 635, 677))
+            s.mouse_zone = 5;
+        if (s.mouse_zone == 3 || s.mouse_zone == 4)
+            focus_map_control(CANVAS_MAP_VIEW);
+        else if (s.mouse_zone == 5)
+            focus_map_control(CANVAS_OBJECT_STRIP);
+    } else if (in(x, 678, 695) && in(y, 10, 586)) {
+        s.mouse_zone = 4;
+        focus_map_control(CANVAS_MAP_VIEW);
+    }
+}
+
+void on_mouse_move(const ui::Event& event)
+{
+    State& s = state();
+    const ui::Window* window = ui::model().find_window(MAIN_WINDOW);
+    const int x = window ? window->mouse_x : -1;
+    const int y = window ? window->mouse_y : -1;
+    const std::uint8_t over_save = in(x, 720, 930) && in(y, 25, 65) ? 1 : 0;
+    switch (s.current_page_index) {
+    case PAGE_MAP_EDITOR:
+        on_map_editor_mouse(x, y);
+        s.hover_flag_a = over_save;
+        break;
+    case PAGE_UNITS:
+        s.hover_flag_b = over_save;
+        break;
+    case PAGE_BUILDINGS:
+        s.hover_flag_c = over_save;
+        break;
+    default:
+        break;
+    }
+}
+
+void dispatch(const ui::Event& event)
+{
+    State& s = state();
+    switch (event.kind) {
+    case ui::EVENT_CONTROL:
+        s.current_gadget = event.control;
+        s.registry.dispatch_control(event);
+        break;
+    case ui::EVENT_MENU:
+        s.current_menu = event.menu_item;
+        s.registry.dispatch_menu(event);
+        break;
+    case EVENT_TEMPO_CHANGED:
+        on_tempo_changed();
+        break;
+    case EVENT_SPLASH_FINISHED:
+        on_splash_finished();
+        break;
+    case EVENT_MUSIC_LIST_LOADED:
+        on_music_list_loaded();
+        break;
+    case EVENT_MUSIC_ARCHIVE_LOADED:
+        on_music_archive_loaded();
+        break;
+    case ui::EVENT_CLOSE_WINDOW:
+        on_close_window(event);
+        break;
+    case ui::EVENT_MOUSE_MOVE:
+        if (event.window == MAIN_WINDOW)
+            on_mouse_move(event);
+        break;
+    case EVENT_SHOW_PICTURE:
+        if (s.quit_requested == 0)
+            ui::model().set_control_picture(event.control, event.x);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void handle_event(const ui::Event& event)
+{
+    State& s = state();
+    s.current_event = event.kind;
+    if (!s.registry.services.track_loading || !s.registry.services.track_loading())
+        poll_enter_key();
+    s.left_ctrl_down = ui::key_down(ui::Key::LEFT_CTRL) ? 1 : 0;
+    poll_right_ctrl();
+    dispatch(event);
+}
+
+bool run_event_loop(LoopMode mode)
+{
+    State& s = state();
+    while (s.quit_requested == 0) {
+        std::optional<ui::Event> event =
+            mode == LoopMode::UNTIL_IDLE ? ui::poll_event() : ui::wait_event(-1);
+        if (!event) {
+            if (mode == LoopMode::UNTIL_IDLE)
+                return false;
+            continue;
+        }
+        handle_event(*event);
+    }
+    return true;
+}
+
+void post_show_picture(int control, int picture)
+{
+    ui::Event event;
+    event.kind = EVENT_SHOW_PICTURE;
+    event.window = MAIN_WINDOW;
+    event.control = control;
+    event.x = picture;
+    ui::post_event(event);
+}
+
+} // namespace shell

@@ -1,0 +1,206 @@
+// The item browser's shared handlers: the list's head (selection, right-click menus, double
+// clicks that play a GEMS project or preview an animation) and the Save button's head.
+#include "buildtree/asm_text.h"
+#include "drivers/gems_player.h"
+#include "drivers/opn_driver.h"
+#include "platform/os/clock.h"
+#include "platform/ui/draw.h"
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/app/state.h"
+#include "sound/chip_control.h"
+#include "sound/sound_state.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int CANVAS_ANIM_PREVIEW = 2183;
+
+void stop_track_player()
+{
+    State& s = state();
+    const Services& services = s.registry.services;
+    if (services.track_thread_running && services.track_thread_running())
+        s.track_stop_requested = 1;
+    s.vgm_stop_requested = 1;
+}
+
+void on_list_right_click(ListKind kind, int row)
+{
+    ui::Model& m = ui::model();
+    State& s = state();
+    switch (kind) {
+    case ListKind::TRACKS:
+        if (m.item_text(LIST_ITEMS, row).empty())
+            return;
+        stop_track_player();
+        os::sleep_ms(100);
+        sound::reset_sound_chips();
+        sound::stop_gems_player();
+        s.last_gems_config.clear();
+        if (s.registry.services.build_sound_list_menu)
+            s.registry.services.build_sound_list_menu(row);
+        m.menus().show_popup_menu(MENU_TRACKS, MAIN_WINDOW);
+        break;
+    case ListKind::UNITS:
+        m.menus().show_popup_menu(MENU_UNITS, MAIN_WINDOW);
+        break;
+    case ListKind::BUILDINGS:
+        m.menus().show_popup_menu(MENU_BUILDINGS, MAIN_WINDOW);
+        break;
+    case ListKind::MAPS:
+        s.hover_flag_a = 0;
+        m.menus().show_popup_menu(MENU_MAPS, MAIN_WINDOW);
+        break;
+    default:
+        break;
+    }
+}
+
+// Plays the GEMS project of the row; the banks are compiled again only for another project.
+void play_track_row(int row)
+{
+    State& s = state();
+    const std::string name = ui::model().item_text(LIST_ITEMS, row);
+    stop_track_player();
+    sound::reset_sound_chips();
+    drivers::PlayDACSample(2, 0, nullptr, 0);
+    sound::state().playing_sample = 0;
+    s.track_file_path.clear();
+    if (name.empty())
+        return;
+    // Row 0 is the test project of the working folder's GEMS test kit.
+    const std::string folder =
+        row == 0 ? (s.work_folder / "gemstest").string() + "/" : std::string("gems/");
+    const std::string project = folder + name;
+    if (project == s.last_gems_config) {
+        if (!s.patch_bank.empty() && !s.sequence_bank.empty()) {
+            drivers::gemsplay_stop();
+            drivers::gemsplay_set_gems28mode(1);
+            drivers::gemsplay_play();
+        }
+        return;
+    }
+    s.last_gems_config = project;
+    drivers::gemsplay_stop();
+    os::sleep_ms(5);
+    drivers::gemsplay_cleanup();
+    os::sleep_ms(5);
+    const auto& compile = s.registry.services.compile_gems_project;
+    if (!compile || compile(project) != 1) {
+        s.last_gems_config.clear();
+        return;
+    }
+    os::sleep_ms(5);
+    if (drivers::gemsplay_init(s.patch_bank, s.modulation_bank, s.sequence_bank, s.sample_bank) !=
+        0) {
+        os::sleep_ms(5);
+        drivers::gemsplay_set_gems28mode(1);
+        drivers::gemsplay_play();
+    }
+}
+
+void preview_animation_rows(int row)
+{
+    ui::Model& m = ui::model();
+    const Services& services = state().registry.services;
+    // The animation's first row is the nearest row above with an id; its frames run down to
+    // the first row whose time is -1.
+    while (row > 0 && m.item_text(LIST_ITEMS, row, 0).empty())
+        --row;
+    std::vector<AnimFrame> frames;
+    for (; row < m.item_count(LIST_ITEMS); ++row) {
+        const std::string time = m.item_text(LIST_ITEMS, row, 3);
+        if (time == "-1")
+            break;
+        frames.push_back({buildtree::read_number(m.item_text(LIST_ITEMS, row, 2)),
+                          buildtree::read_number(time)});
+    }
+    // The frames are handed over only to a preview that is not running, which reads them.
+    if (services.anim_preview_running && services.anim_preview_running())
+        return;
+    {
+        ui::Drawing canvas = ui::draw_on_canvas(CANVAS_ANIM_PREVIEW);
+        if (canvas.valid())
+            canvas.box(0, 0, 96, 96, ui::rgb(0, 0, 0));
+    }
+    if (services.start_anim_preview)
+        services.start_anim_preview(frames);
+}
+
+} // namespace
+
+void on_item_list(const ui::Event& event)
+{
+    ui::Model& m = ui::model();
+    State& s = state();
+    s.focused_gadget = LIST_ITEMS;
+    const int row = m.state(LIST_ITEMS);
+    s.current_item = row;
+    if (row < 0)
+        return;
+    m.use_window(MAIN_WINDOW);
+    s.current_event_type = event.type;
+    const ListKind kind = current_list_kind();
+    switch (event.type) {
+    case ui::TYPE_CHANGE:
+    case ui::TYPE_LEFT_CLICK: {
+        // The click that follows a change has already been handled with the change.
+        const bool repeat = event.type == ui::TYPE_LEFT_CLICK &&
+                            s.item_list_last_event_type == ui::TYPE_CHANGE;
+        if (!repeat && kind != ListKind::NONE && s.registry.kind(kind).on_select)
+            s.registry.kind(kind).on_select();
+        s.item_list_last_event_type = event.type;
+        break;
+    }
+    case ui::TYPE_RIGHT_CLICK:
+        on_list_right_click(kind, row);
+        break;
+    case ui::TYPE_DOUBLE_CLICK:
+        if (kind == ListKind::TRACKS)
+            play_track_row(row);
+        else if (kind == ListKind::ANIMATIONS)
+            preview_animation_rows(row);
+        break;
+    default:
+        break;
+    }
+}
+
+void on_save_button(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LEFT_CLICK)
+        return;
+    State& s = state();
+    const ListKind kind = current_list_kind();
+    if (kind == ListKind::NONE)
+        return;
+    const int row = ui::model().state(LIST_ITEMS);
+    // Only the animations are saved without a row: they need none.
+    if (row < 0 && kind != ListKind::ANIMATIONS)
+        return;
+    if (row >= 0) {
+        s.save_row = row;
+        s.current_item = row + 1;
+    }
+    if (s.registry.kind(kind).on_save)
+        s.registry.kind(kind).on_save();
+}
+
+void register_main_window_handlers(Registry& registry)
+{
+    registry.add_controls(ControlGroup::ITEM_BROWSER, {LIST_ITEMS}, on_item_list);
+    registry.add_controls(ControlGroup::ITEM_BROWSER, {BUTTON_SAVE}, on_save_button);
+    registry.add_controls(ControlGroup::PAGE_BUTTONS,
+                          {BUTTON_UNITS, BUTTON_BUILDINGS, BUTTON_DIALOGS, BUTTON_SOUNDS,
+                           BUTTON_ABOUT, BUTTON_LANGUAGE, BUTTON_OPTIONS, BUTTON_MAP_EDITOR,
+                           BUTTON_METATILE_EDITOR},
+                          on_page_button);
+    registry.add_controls(ControlGroup::BUILD_ROM, {CANVAS_BUILD_ROM}, on_build_rom);
+    registry.add_controls(ControlGroup::PALETTE_EDITOR_BUTTON, {BUTTON_PALETTE_EDITOR},
+                          on_palette_editor_button);
+    registry.add_controls(ControlGroup::MENTATS_BUTTON, {BUTTON_MENTATS}, on_page_button);
+}
+
+} // namespace shell

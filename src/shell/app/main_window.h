@@ -1,0 +1,124 @@
+// The main window: the page bar on the right, the Build rom canvas, the item browser (a framed
+// list of items with its Save button) shared by the pages that edit lists, its popup menus, and
+// the page buttons' handlers.
+#pragma once
+
+#include "shell/app/registry.h"
+
+#include <string>
+
+namespace shell {
+
+constexpr int MAIN_WINDOW = 0;
+constexpr int MAIN_WINDOW_WIDTH = 1015;
+constexpr int MAIN_WINDOW_HEIGHT = 680;
+
+// The item browser.
+constexpr int FRAME_ITEM_BROWSER = 124;
+constexpr int BUTTON_SAVE = 125;
+constexpr int LIST_ITEMS = 126;
+constexpr int LIST_ITEMS_HEIGHT = 485;
+constexpr int LIST_ITEMS_MAP_HEIGHT = 455;
+
+// The page bar.
+constexpr int BUTTON_UNITS = 127;
+constexpr int BUTTON_BUILDINGS = 128;
+constexpr int BUTTON_DIALOGS = 429;
+constexpr int BUTTON_SOUNDS = 453;
+constexpr int BUTTON_ABOUT = 547;
+constexpr int BUTTON_LANGUAGE = 604;
+constexpr int BUTTON_OPTIONS = 814;
+constexpr int BUTTON_MAP_EDITOR = 1132;
+constexpr int BUTTON_PALETTE_EDITOR = 915;
+constexpr int BUTTON_MENTATS = 1476;
+constexpr int BUTTON_METATILE_EDITOR = 2174;
+constexpr int CANVAS_BUILD_ROM = 838;
+constexpr int PICTURE_BUILD_ROM = 839;
+constexpr int PICTURE_PALETTE_EDITOR_HIGHLIGHTED = 916;
+constexpr int PICTURE_PALETTE_EDITOR_NORMAL = 917;
+
+// Picture control 121 of the Units page, made with the browser.
+constexpr int PICTURE_UNIT_LARGE = 121;
+constexpr int PICTURE_UNIT_ICON_SHEET = 35;
+
+// Popup menus of the browser and the other pages, with their items.
+constexpr int MENU_UNITS = 156;
+constexpr int MENU_BUILDINGS = 155;
+constexpr int MENU_MAPS = 157;
+constexpr int MENU_TRACKS = 497;
+constexpr int MENU_FOLDERS = 496;
+constexpr int MENU_COPY_UNITS = 2301;
+constexpr int MENU_COPY_BUILDINGS = 2302;
+constexpr int ITEM_RENAME = 1;
+constexpr int ITEM_GFX_ON_OFF = 55;
+constexpr int ITEM_ALL_GFX_ON_OFF = 56;
+constexpr int ITEM_OPEN_MAP_FOLDER = 30;
+constexpr int ITEM_OPEN_MISSION_FOLDER = 31;
+constexpr int ITEM_SET_STARTING_MISSION = 32;
+constexpr int ITEM_EXPORT_YAML = 33;
+constexpr int ITEM_OPEN_FOLDER = 24;
+constexpr int ITEM_FOLDER_OPTIONS = 25;
+constexpr int ITEM_COPY_UNITS = 40;
+constexpr int ITEM_COPY_BUILDINGS = 41;
+
+// One button of the page bar: the page it shows (0 for the Palette Editor), its control, y,
+// normal and highlighted pictures and tooltip.
+struct PageButton {
+    int page;
+    int control;
+    int y;
+    int normal_picture;
+    int highlighted_picture;
+    const char* tooltip;
+};
+
+// The page bar from top to bottom.
+extern const PageButton PAGE_BAR[11];
+
+// The button of page 1..10; nullptr for other numbers.
+const PageButton* page_button(int page);
+
+// The browser's caption for a kind ("units found | найденные юниты", ...); "" for NONE.
+std::string list_kind_caption(ListKind kind);
+// The kind named by the caption of frame 124; NONE when it names none.
+ListKind current_list_kind();
+
+// Opens the main window (invisible) and, when the SplashScreen setting asks for it, the splash;
+// writes "2" for SplashScreen on the first start. False when the window cannot be created.
+bool create_main_window();
+
+// Creates the popup menus of the browser and of the other pages (156, 155, 157, 496, 2301,
+// 2302; 497 is built before each use).
+void create_browser_menus();
+
+// Creates the browser with the units kind, picture 121, the page bar and the Build rom canvas,
+// and hides pages 2 to 10.
+void create_page_bar();
+
+// Sets the browser to `kind`: caption, columns (removing or adding the third and fourth), the
+// kind's rows. The list is not cleared here.
+void show_list_kind(ListKind kind);
+
+// Re-selects `row` in the browser when it is a row of the list (-1 selects nothing).
+void reselect_list_row(int row);
+
+// The stop sequence of every page switch: the stop flags, the credits roll told to leave,
+// 50 ms, the chips silenced, the GEMS player stopped, the last GEMS project forgotten.
+void stop_all_sound();
+// The same without telling the credits roll to stop (the About page starts it).
+void stop_sound_keeping_credits();
+
+// The page button handlers: the metatile question first, then the page's steps.
+void on_page_button(const ui::Event& event);
+// The Palette Editor button: runs the editor modally with the main window disabled.
+void on_palette_editor_button(const ui::Event& event);
+// The Build rom canvas (its handler comes with the build page).
+void on_build_rom(const ui::Event& event);
+// The browser's list and Save button.
+void on_item_list(const ui::Event& event);
+void on_save_button(const ui::Event& event);
+
+// The main window's own handlers: page buttons, Palette Editor, the browser's list and Save.
+void register_main_window_handlers(Registry& registry);
+
+} // namespace shell

@@ -1,0 +1,154 @@
+// The page buttons: each stops the sound, selects its page and fills the item browser.
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+
+#include "shell/options/build_rom.h"
+#include "shell/app/page_switch.h"
+#include "shell/app/state.h"
+
+namespace shell {
+
+namespace {
+
+// True when the Metatile Editor holds unsaved changes: its question ran instead of the button.
+bool metatile_question_asked()
+{
+    State& s = state();
+    const Services& services = s.registry.services;
+    if (!services.metatile_changes_pending || !services.metatile_changes_pending())
+        return false;
+    if (services.reset_metatile_editor && services.reset_metatile_editor() != 0)
+        s.maps_list_row = -1;
+    return true;
+}
+
+void show_list_page(int button, int page, ListKind kind, int remembered_row)
+{
+    ui::Model& m = ui::model();
+    state().current_page = button;
+    stop_all_sound();
+    m.clear_items(LIST_ITEMS);
+    select_main_page(page);
+    show_list_kind(kind);
+    reselect_list_row(remembered_row);
+}
+
+void show_plain_page(int button, int page)
+{
+    state().current_page = button;
+    stop_all_sound();
+    select_main_page(page);
+}
+
+void on_about_button()
+{
+    State& s = state();
+    const Services& services = s.registry.services;
+    if (services.credits_thread_running && services.credits_thread_running())
+        return;
+    select_main_page(PAGE_ABOUT);
+    s.current_page = BUTTON_ABOUT;
+    stop_sound_keeping_credits();
+    if (services.start_about_music)
+        services.start_about_music();
+}
+
+void on_language_button()
+{
+    state().current_page = BUTTON_LANGUAGE;
+    stop_all_sound();
+    if (state().registry.services.init_language_option_pairs)
+        state().registry.services.init_language_option_pairs();
+    select_main_page(PAGE_LANGUAGE);
+}
+
+void on_metatile_editor_button()
+{
+    state().current_page = BUTTON_METATILE_EDITOR;
+    stop_all_sound();
+    ui::model().clear_items(LIST_ITEMS);
+    select_main_page(PAGE_METATILE_EDITOR);
+    // The list's rows come from the page's animation list.
+    const Services& services = state().registry.services;
+    if (services.draw_game_palette_swatch)
+        services.draw_game_palette_swatch();
+    show_list_kind(ListKind::ANIMATIONS);
+}
+
+} // namespace
+
+void on_page_button(const ui::Event& event)
+{
+    if (event.control != BUTTON_METATILE_EDITOR && metatile_question_asked())
+        return;
+    ui::model().use_window(MAIN_WINDOW);
+    State& s = state();
+    switch (event.control) {
+    case BUTTON_UNITS:
+        show_list_page(BUTTON_UNITS, PAGE_UNITS, ListKind::UNITS, s.units_list_row);
+        break;
+    case BUTTON_BUILDINGS:
+        show_list_page(BUTTON_BUILDINGS, PAGE_BUILDINGS, ListKind::BUILDINGS,
+                       s.buildings_list_row);
+        break;
+    case BUTTON_DIALOGS:
+        show_plain_page(BUTTON_DIALOGS, PAGE_DIALOGS);
+        break;
+    case BUTTON_SOUNDS:
+        show_list_page(BUTTON_SOUNDS, PAGE_SOUNDS, ListKind::TRACKS, -1);
+        break;
+    case BUTTON_ABOUT:
+        on_about_button();
+        break;
+    case BUTTON_LANGUAGE:
+        on_language_button();
+        break;
+    case BUTTON_OPTIONS:
+        show_plain_page(BUTTON_OPTIONS, PAGE_OPTIONS);
+        break;
+    case BUTTON_MAP_EDITOR:
+        show_list_page(BUTTON_MAP_EDITOR, PAGE_MAP_EDITOR, ListKind::MAPS, s.maps_list_row);
+        break;
+    case BUTTON_METATILE_EDITOR:
+        on_metatile_editor_button();
+        break;
+    case BUTTON_MENTATS:
+        show_plain_page(BUTTON_MENTATS, PAGE_MENTATS);
+        break;
+    default:
+        break;
+    }
+}
+
+void on_palette_editor_button(const ui::Event&)
+{
+    if (metatile_question_asked())
+        return;
+    stop_all_sound();
+    ui::Model& m = ui::model();
+    State& s = state();
+    m.enable_window(MAIN_WINDOW, false);
+    const PageButton* shown = nullptr;
+    for (const PageButton& button : PAGE_BAR) {
+        if (button.control == s.current_page && button.page != 0)
+            shown = &button;
+    }
+    if (shown)
+        m.set_control_picture(shown->control, shown->normal_picture);
+    m.set_control_picture(BUTTON_PALETTE_EDITOR, PICTURE_PALETTE_EDITOR_HIGHLIGHTED);
+    if (s.registry.services.run_palette_editor)
+        s.registry.services.run_palette_editor();
+    m.activate_window(MAIN_WINDOW);
+    m.use_window(MAIN_WINDOW);
+    m.set_control_picture(BUTTON_PALETTE_EDITOR, PICTURE_PALETTE_EDITOR_NORMAL);
+    if (shown)
+        m.set_control_picture(shown->control, shown->highlighted_picture);
+    m.enable_window(MAIN_WINDOW, true);
+}
+
+void on_build_rom(const ui::Event& event)
+{
+    on_build_rom_control(event);
+}
+
+} // namespace shell

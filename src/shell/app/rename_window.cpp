@@ -1,0 +1,87 @@
+// The rename window.
+#include "shell/app/rename_window.h"
+
+#include "buildtree/state.h"
+#include "platform/os/text_codec.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/units/units_page.h"
+
+#include <string>
+
+namespace shell {
+
+namespace {
+
+bool browser_lists_units()
+{
+    return ui::model().text(FRAME_ITEM_BROWSER) == UNITS_CAPTION;
+}
+
+// The name of record k of the listed kind; nullptr for a number outside the table.
+std::string* name_of(int k)
+{
+    buildtree::State& s = buildtree::state();
+    if (browser_lists_units()) {
+        return k >= 1 && k <= buildtree::UNIT_COUNT ? &s.units[k].name : nullptr;
+    }
+    return k >= 1 && k <= buildtree::BUILDING_COUNT ? &s.buildings[k].name : nullptr;
+}
+
+std::size_t character_count(const std::string& utf8)
+{
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < utf8.size(); ++count) {
+        os::utf8_next(utf8, pos);
+    }
+    return count;
+}
+
+void back_to_main_window()
+{
+    ui::Model& m = ui::model();
+    m.close_window(WINDOW_RENAME);
+    m.enable_window(MAIN_WINDOW, true);
+    m.activate_window(MAIN_WINDOW);
+    m.use_window(MAIN_WINDOW);
+}
+
+} // namespace
+
+void open_name_window(int k)
+{
+    const std::string* name = name_of(k);
+    if (!name) {
+        return;
+    }
+    ui::Model& m = ui::model();
+    m.enable_window(MAIN_WINDOW, false);
+    m.open_window(WINDOW_RENAME, 0, 0, 200, 70, "Name | Название",
+                  ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU | ui::WINDOW_CENTRED, MAIN_WINDOW);
+    m.create_control(TEXT_RENAME_RECORD, ui::ControlKind::TEXT, 0, 0, 10, 10, std::to_string(k));
+    m.show_control(TEXT_RENAME_RECORD, false);
+    m.create_control(FIELD_NEW_NAME, ui::ControlKind::TEXT_FIELD, 10, 10, 180, 20, *name);
+    m.create_control(BUTTON_RENAME_OK, ui::ControlKind::BUTTON, 75, 45, 50, 20, "OK");
+}
+
+void on_rename_ok(const ui::Event&)
+{
+    ui::Model& m = ui::model();
+    const std::string name = m.text(FIELD_NEW_NAME);
+    const std::size_t length = character_count(name);
+    if (length == 0 || length > MAX_NAME_LENGTH) {
+        ui::message_box("attention | внимание",
+                        "name cant be empty or more 20 symbols | имя не может быть пустым или "
+                        "иметь больше 20 символов");
+        return;
+    }
+    const int k = static_cast<int>(field_value(TEXT_RENAME_RECORD, 1000));
+    if (std::string* record_name = name_of(k)) {
+        m.set_item_text(LIST_ITEMS, k - 1, 0, name);
+        *record_name = name;
+    }
+    back_to_main_window();
+}
+
+} // namespace shell

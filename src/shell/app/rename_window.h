@@ -1,0 +1,23 @@
+// The rename window: a unit's or building's new name typed in a small window over the main one.
+// The name reaches the names file only with the page's Save.
+#pragma once
+
+#include "platform/ui/events.h"
+#include "shell/app/event_loop.h"
+
+namespace shell {
+
+constexpr int FIELD_NEW_NAME = 159;
+constexpr int BUTTON_RENAME_OK = 160;
+constexpr int TEXT_RENAME_RECORD = 161;
+constexpr int MAX_NAME_LENGTH = 20;
+
+// Opens the window for record k of the kind the item browser lists (units when its caption is
+// the units one, else buildings), with the record's name, and disables the main window.
+void open_name_window(int k);
+
+// OK: an empty name or one longer than 20 characters is refused with a box and the window stays;
+// otherwise the record and its browser row take the name and the main window comes back.
+void on_rename_ok(const ui::Event& event);
+
+} // namespace shell

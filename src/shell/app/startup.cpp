@@ -1,0 +1,271 @@
+// The start-up sequence in its order, the exit sequence and common_end.
+#include "shell/app/startup.h"
+
+#include "buildtree/asm_line_list.h"
+#include "buildtree/ini_values.h"
+#include "buildtree/plugin_files.h"
+#include "buildtree/state.h"
+#include "buildtree/tree_file.h"
+#include "drivers/gems_player.h"
+#include "drivers/opn_driver.h"
+#include "drivers/psg.h"
+#include "platform/audio/sounds.h"
+#include "platform/os/clock.h"
+#include "platform/os/paths.h"
+#include "platform/os/single_instance.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+#include "shell/options/build_options.h"
+#include "shell/app/event_loop.h"
+#include "shell/app/main_window.h"
+#include "shell/app/settings.h"
+#include "shell/app/splash.h"
+#include "shell/app/startup_check_window.h"
+#include "shell/app/startup_steps.h"
+#include "shell/app/state.h"
+
+namespace shell {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* PROGRAM_TITLE = "ZOQ 0.9c (82 only) ";
+constexpr int SOUND_WELCOME = 28;
+constexpr int SOUND_EXIT = 546;
+constexpr int BUTTON_FIRST_MENTAT = 1576;
+constexpr std::uint32_t PSG_CLOCK = 3579545;
+
+// False when another copy of the program runs: this one then ends without a word.
+bool take_single_instance(const fs::path& executable)
+{
+    State& s = state();
+    s.program_file_name = executable.filename().string();
+    s.instance_semaphore = std::make_shared<os::SingleInstance>(s.program_file_name);
+    return s.instance_semaphore->is_first();
+}
+
+void set_start_values()
+{
+    State& s = state();
+    s.program_title = PROGRAM_TITLE;
+    s.bass_available = 0;
+    set_importer_start_values();
+    s.dither_enabled = 0;
+    s.plugins_present = 0;
+    s.startup_check_mask = 0;
+}
+
+// The program runs only beside a non-empty include.asm and build_rom_info.asm.
+bool check_build_tree()
+{
+    const std::int64_t include_size = buildtree::tree_file_size("include.asm");
+    const std::int64_t options_size = buildtree::tree_file_size("build_rom_info.asm");
+    if (include_size > 0 && options_size > 0) {
+        state().include_asm_size = include_size;
+        return true;
+    }
+    ui::message_box("attention! | внимание!",
+                    "this exe file need to be moved near include.asm at Zore 82 version folder."
+                    "\n\nследует положить этот ехе'шник в папку со сборщиком 82 версии, рядом с "
+                    "include.asm и запускать оттуда!");
+    return false;
+}
+
+void set_folders(const fs::path& executable)
+{
+    State& s = state();
+    s.program_folder = executable.parent_path();
+    s.work_folder = s.program_folder / "ZOQ";
+    s.sox_folder = s.work_folder / "SOX";
+    s.gems_database_folder =
+        fs::path(buildtree::get_special_folder_path(buildtree::CSIDL_PERSONAL)) / "GEMSDATABASE";
+    s.ini_path = s.program_folder / "ZOQ" / "ZOQ.ini";
+}
+
+// The global tables of the start-up and their start values.
+void allocate_global_tables()
+{
+    State& s = state();
+    s.splash_frames = make_splash_frames();
+    allocate_game_tables();
+    make_md_colour_chart();
+    ui::PictureTable& pictures = ui::model().pictures();
+    // The unit pages draw into these; until then they show the window's colour.
+    pictures.create(34, 32, 24, 24, s.window_colour);
+    pictures.create(35, 96, 56, 24, s.window_colour);
+    clear_language_flags();
+    s.units_list_row = -1;
+    s.buildings_list_row = -1;
+    s.maps_list_row = -1;
+    buildtree::state().units_extras_lines.clear();
+    buildtree::state().house_info_lines.clear();
+}
+
+// The sound libraries are built into the program: nothing is mapped, so only the banks can fail.
+bool load_sound_libraries()
+{
+    return allocate_gems_banks();
+}
+
+void start_sound_side()
+{
+    allocate_sound_tables();
+    drivers::psg_waveout_start();
+    read_samples_editor_cfg();
+    create_sound_pictures();
+    ui::model().fonts().load(4, "Arial", 10);
+    drivers::OpenOPNDriver(3);
+}
+
+bool load_tables_and_configuration()
+{
+    State& s = state();
+    load_about_track();
+    if (s.plugins_present)
+        buildtree::load_plugin_settings();
+    load_game_tables();
+    load_map_editor_data();
+    s.template_cell_pos = make_template_cell_pos();
+    s.wsa_pictures = make_wsa_pictures();
+    load_terrain_rules();
+    if (!load_graphics_configuration())
+        return false;
+    s.font_tile_map = make_font_tile_map();
+    s.glyph_table = make_glyph_table();
+    create_browser_menus();
+    return true;
+}
+
+void create_pages()
+{
+    for (const auto& create : state().registry.page_controls) {
+        ui::model().use_window(MAIN_WINDOW);
+        if (create)
+            create();
+    }
+    create_page_bar();
+}
+
+// The last set-up before the loop: PSG clock, threads, callbacks, the first mentat, and the
+// main window shown unless the splash will show it.
+void prepare_loop()
+{
+    State& s = state();
+    const Services& services = s.registry.services;
+    ui::Model& m = ui::model();
+    drivers::psg_set_clock(PSG_CLOCK, 0);
+    drivers::psg_envelope_start();
+    if (services.start_sound_threads)
+        services.start_sound_threads();
+    start_blink_threads();
+    s.item_list_last_event_type = -2;
+    if (services.bind_window_callbacks)
+        services.bind_window_callbacks();
+    ui::post_control_event(MAIN_WINDOW, BUTTON_FIRST_MENTAT);
+    const std::string& splash = s.splash_screen_setting;
+    if (splash == "2") {
+        m.show_window(MAIN_WINDOW, true);
+        if (s.welcome_sound_enabled != 0)
+            audio::play_sound(SOUND_WELCOME, 20);
+    } else if (!splash.empty() && splash != "1") {
+        m.show_window(MAIN_WINDOW, true);
+    }
+    m.set_double_buffered(MAIN_WINDOW, true);
+    s.window_corner_colour = s.window_colour;
+    if (services.draw_template_strip)
+        services.draw_template_strip();
+}
+
+StartupResult run_steps_to_settings(const ProgramOptions& options, const fs::path& executable)
+{
+    if (!take_single_instance(executable))
+        return StartupResult::END_PROGRAM;
+    set_start_values();
+    if (!check_build_tree())
+        return StartupResult::END_PROGRAM;
+    set_folders(executable);
+    read_build_rom_info();
+    RepairHooks hooks;
+    if (options.carried != resources::find) {
+        hooks.carried = [carried = options.carried](std::string_view path)
+            -> std::optional<std::string_view> {
+            const auto data = carried(path);
+            if (data.data() == nullptr)
+                return std::nullopt;
+            return std::string_view(reinterpret_cast<const char*>(data.data()), data.size());
+        };
+    }
+    hooks.save_build_rom_info = save_build_rom_info;
+    if (run_startup_check(hooks) == StartupCheckResult::END_PROGRAM)
+        return StartupResult::END_PROGRAM;
+    load_startup_resources(options.carried);
+    allocate_global_tables();
+    read_settings();
+    return StartupResult::READY;
+}
+
+} // namespace
+
+StartupResult start_up(const ProgramOptions& given)
+{
+    ProgramOptions options = given;
+    if (options.carried == nullptr)
+        options.carried = resources::find;
+    const fs::path executable =
+        options.executable.empty() ? os::executable_path() : options.executable;
+    register_pages(state().registry);
+    if (run_steps_to_settings(options, executable) == StartupResult::END_PROGRAM)
+        return StartupResult::END_PROGRAM;
+    if (!load_tileset_and_metatiles())
+        return StartupResult::END_PROGRAM;
+    buildtree::load_house_info();
+    if (!load_sound_libraries())
+        return StartupResult::END_PROGRAM;
+    start_sound_side();
+    if (!load_tables_and_configuration())
+        return StartupResult::END_PROGRAM;
+    if (!create_main_window())
+        return StartupResult::END_PROGRAM;
+    create_pages();
+    prepare_loop();
+    return StartupResult::READY;
+}
+
+void exit_sequence(int exit_sound_ms)
+{
+    State& s = state();
+    s.track_stop_requested = 1;
+    s.vgm_stop_requested = 1;
+    s.credits_stop_requested = 1;
+    drivers::gemsplay_stop();
+    drivers::gemsplay_cleanup();
+    ui::model().close_window(MAIN_WINDOW);
+    drivers::CloseOPNDriver();
+    audio::play_sound(SOUND_EXIT, 40);
+    os::sleep_ms(exit_sound_ms);
+}
+
+int common_end()
+{
+    State& s = state();
+    s.splash_thread.stop_and_join();
+    stop_blink_threads();
+    drivers::psg_envelope_stop();
+    drivers::psg_waveout_stop();
+    shape_window_library_end();
+    s.instance_semaphore.reset();
+    return 0;
+}
+
+int run_program(const ProgramOptions& options)
+{
+    if (start_up(options) == StartupResult::READY) {
+        run_event_loop(LoopMode::RUN);
+        exit_sequence(options.exit_sound_ms);
+    }
+    return common_end();
+}
+
+} // namespace shell

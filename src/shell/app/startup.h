@@ -1,0 +1,40 @@
+// The program from start to end: the start-up sequence with every step in its order, the event
+// loop, the exit sequence and the one way out, common_end.
+#pragma once
+
+#include "shell/app/startup_resources.h"
+
+#include <filesystem>
+
+namespace shell {
+
+struct ProgramOptions {
+    // The running executable: its folder is the program folder, its file name names the
+    // single-instance lock. Empty: the real one.
+    std::filesystem::path executable;
+    // The carried data; null: the data embedded in the program.
+    CarriedData carried = nullptr;
+    // How long the exit sound is let play before the end.
+    int exit_sound_ms = 1000;
+};
+
+enum class StartupResult {
+    READY,       // the main window is built: the event loop may run
+    END_PROGRAM, // a start-up step ended the program (its message, if any, was shown)
+};
+
+// Runs the start-up sequence in the current folder (the build tree's root) up to the event loop.
+StartupResult start_up(const ProgramOptions& options);
+
+// The program's end after the loop: stop flags, GEMS player, main window, FM driver, the exit
+// sound (waiting `exit_sound_ms`).
+void exit_sequence(int exit_sound_ms);
+
+// The single way out: stops the shell's threads, releases the window shaping and the
+// single-instance lock. Returns the process's exit code, always 0.
+int common_end();
+
+// start_up, run_event_loop, exit_sequence and common_end in turn. Returns the exit code.
+int run_program(const ProgramOptions& options);
+
+} // namespace shell

@@ -1,0 +1,130 @@
+// The named places of the start-up steps that other subsystems own. Until their subsystem
+// arrives they do nothing, and the program runs with the steps that exist.
+#include "shell/app/startup_steps.h"
+
+#include "buildtree/asm_line_list.h"
+#include "buildtree/build_rules.h"
+#include "buildtree/building_bin.h"
+#include "buildtree/include_loader.h"
+#include "buildtree/language_info.h"
+#include "buildtree/mission_texts.h"
+#include "buildtree/names_files.h"
+#include "buildtree/state.h"
+#include "buildtree/unit_table.h"
+#include "buildtree/upgrade_table.h"
+#include "objgfx/animations.h"
+#include "objgfx/icons.h"
+#include "objgfx/metatiles.h"
+#include "objgfx/startup_config.h"
+#include "objgfx/state.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/app/state.h"
+
+namespace shell {
+
+void set_importer_start_values()
+{
+    // The screen importer's colour bounds and colour collection plug in here.
+}
+
+void allocate_game_tables()
+{
+    // The palette tables plug in here with their subsystem.
+    buildtree::State& s = buildtree::state();
+    s.units = buildtree::new_unit_table();
+    s.buildings = {};
+    s.unit_name_lines.assign(1, "");
+    s.building_name_lines.assign(1, "");
+}
+
+void clear_language_flags()
+{
+    buildtree::State& s = buildtree::state();
+    s.lang_ru_dialogs = 0;
+    s.lang_ru_names = 0;
+    s.lang_ru_gfx = 0;
+    s.lang_ru_password = 0;
+    s.lang_ru_sound = 0;
+}
+
+bool load_tileset_and_metatiles()
+{
+    return objgfx::load_tileset_and_metatiles();
+}
+
+void allocate_sound_tables()
+{
+    // The sound subsystem's tables and start values plug in here.
+}
+
+void create_sound_pictures()
+{
+    // The sample editor's pictures plug in here with the sound pages.
+}
+
+void load_about_track()
+{
+    // The About page's built-in track and patch bank plug in here.
+}
+
+void load_include_asm_records()
+{
+    buildtree::IncludeAsmHooks hooks;
+    for (const objgfx::BlockAnimation& animation : objgfx::state().block_animations) {
+        hooks.block_animation_labels.push_back(animation.name);
+    }
+    hooks.decode_building = [](buildtree::TreeFile& file, buildtree::BuildingRecord& building) {
+        buildtree::decode_building_file(file, building);
+    };
+    buildtree::load_include_asm(hooks);
+}
+
+void load_game_tables()
+{
+    // The tables of the other pages plug in here, each in its place of the order above. The
+    // block animations come before include.asm, which looks the buildings' animations up in them.
+    buildtree::read_language_info();
+    buildtree::load_unit_building_names();
+    objgfx::load_anims();
+    load_include_asm_records();
+    // The game sound list plugs in here with the sound subsystem.
+    buildtree::load_passwords();
+    buildtree::load_upgrades();
+    buildtree::load_units_extras();
+    buildtree::read_unit_script_ids();
+    buildtree::State& s = buildtree::state();
+    buildtree::load_rule_files(s.build_rules, s.turret_params, s.starport_stock);
+}
+
+void load_map_editor_data()
+{
+    // The map editor's start-up data plugs in here with the map subsystem; the graphics tables
+    // come first (palettes, per-metatile tables, radar colours, block types, block numbers).
+    objgfx::load_map_editor_graphics(state().no_message_82_setting == "1");
+}
+
+void load_terrain_rules()
+{
+    // The terrain formatting rules plug in here with the map subsystem.
+}
+
+bool load_graphics_configuration()
+{
+    // The graphics and screen subsystems' configuration plugs in here; the units' graphics
+    // flags come before their icon pictures.
+    // The mission texts are read once: a damaged file shows its box once.
+    buildtree::load_dialog_texts();
+    const std::filesystem::path work = state().work_folder;
+    if (!objgfx::load_graphics_configuration(
+            {work / "TylesLimit.ini", work / "font" / "font01.smd"})) {
+        return false;
+    }
+    buildtree::read_unit_gfx_flags();
+    objgfx::take_record_icon_paths();
+    objgfx::draw_unit_icons(false);
+    // The map editor's set-up needs the units' graphics flags and the sprites read above.
+    prepare_map_editor();
+    return true;
+}
+
+} // namespace shell

@@ -1,0 +1,27 @@
+// The shell's one state object.
+#include "shell/app/state.h"
+
+#include "platform/os/single_instance.h"
+
+#include <memory>
+
+namespace shell {
+
+namespace {
+std::unique_ptr<State> g_state = std::make_unique<State>();
+}
+
+State& state()
+{
+    return *g_state;
+}
+
+void reset_state()
+{
+    g_state->splash_thread.stop_and_join();
+    g_state->blink_615_thread.stop_and_join();
+    g_state->blink_616_thread.stop_and_join();
+    g_state = std::make_unique<State>();
+}
+
+} // namespace shell

@@ -1,0 +1,189 @@
+// The application shell's state: the program's folders, the start-up check results, the settings
+// of ZOQ.ini and sampleseditor.cfg, the GEMS banks, the build options, the lifetime flags, the
+// main window's page and browser state, the event loop's globals and the built-in tables.
+#pragma once
+
+#include "shell/app/builtin_tables.h"
+#include "shell/map_editor/map_page_state.h"
+#include "shell/app/registry.h"
+#include "shell/app/worker.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace os {
+class SingleInstance;
+}
+
+namespace shell {
+
+// One band of the sample editor's equaliser.
+struct EqBand {
+    float centre_frequency = 0.0f;
+    float working_centre = 0.0f;
+    float bandwidth = 0.0f;
+    std::int32_t channel = 0;
+};
+
+constexpr std::size_t EQ_BAND_COUNT = 11;
+
+// Bands 1..10 start at these centre frequencies (Hz) before sampleseditor.cfg is read.
+constexpr std::array<EqBand, EQ_BAND_COUNT> default_eq_bands()
+{
+    constexpr float centres[] = {80, 170, 310, 600, 1000, 3000, 6000, 12000, 14000, 14700};
+    std::array<EqBand, EQ_BAND_COUNT> bands{};
+    for (std::size_t i = 0; i < 10; ++i)
+        bands[i + 1].centre_frequency = centres[i];
+    return bands;
+}
+
+struct State {
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    // Folders, set once at start-up. Tree files are addressed relative to the current folder.
+    std::filesystem::path program_folder;
+    std::filesystem::path work_folder;
+    std::filesystem::path sox_folder;
+    std::filesystem::path gems_database_folder;
+    std::filesystem::path ini_path;
+    std::int64_t include_asm_size = 0;
+
+    std::uint8_t bass_available = 0;
+    std::uint8_t plugins_present = 0;
+
+    // Start-up check: entry 0 = some row failed, entries 1..13 = repair items.
+    std::array<std::uint8_t, 14> startup_check_states{};
+    std::uint32_t startup_check_mask = 0;
+    std::uint8_t repair_failed = 0;
+    std::uint8_t rewrite_build_options = 0;
+
+    // ZOQ.ini
+    std::string emulator_path;
+    std::string splash_screen_setting;
+    std::string gems_game_setting;
+    std::string gems_intro_setting;
+    std::string auto_convert_setting;
+    std::string no_message_82_setting;
+    std::string dither_setting;
+    std::uint8_t dither_enabled = 0;
+    std::uint8_t save_all_tiles = 0;
+    std::int32_t welcome_sound_enabled = 0;
+    std::string alt_bat_file_name;
+    std::uint8_t alt_bat_enabled = 0;
+    std::uint8_t mission_checks_disabled = 0;
+    std::uint8_t map_save_mode = 0;
+
+    // sampleseditor.cfg
+    std::uint8_t bass_eq_enabled = 0;
+    std::array<std::int32_t, EQ_BAND_COUNT> eq_levels{};
+    std::array<EqBand, EQ_BAND_COUNT> eq_bands = default_eq_bands();
+    std::uint8_t bass_normalize = 0;
+    std::uint8_t sample_import_frequency = 0;
+    std::uint8_t sox_normalize = 0;
+    std::uint8_t sox_dither = 0;
+
+    // GEMS banks, allocated once and filled by the GEMS compiler.
+    std::vector<std::uint8_t> modulation_bank;
+    std::vector<std::uint8_t> patch_bank;
+    std::vector<std::uint8_t> sample_bank;
+    std::vector<std::uint8_t> sequence_bank;
+
+    // ---- Identity, set once at start ----
+    std::string program_file_name;
+    std::string program_title;
+    std::shared_ptr<os::SingleInstance> instance_semaphore;
+
+    // ---- Lifetime flags: read by worker threads, hence atomic ----
+    std::atomic<std::uint8_t> quit_requested{0};
+    std::atomic<std::uint8_t> track_stop_requested{0};
+    std::atomic<std::uint8_t> vgm_stop_requested{0};
+    std::atomic<std::uint8_t> credits_stop_requested{0};
+    std::atomic<std::int8_t> credits_phase{0};
+    std::atomic<std::uint8_t> splash_done{0};
+
+    // ---- Build options of build_rom_info.asm ----
+    std::string expanded_map_option;
+    std::string ext_res_option;
+    std::uint8_t new_sound_driver_option = 0;
+    std::uint8_t test_mission_option = 0;
+    std::uint8_t skip_intro_option = 0;
+    std::uint8_t init_difficulty_option = 0;
+    std::int8_t test_house_option = 0;
+    std::uint8_t map_loadmodif_option = 0;
+    std::uint8_t new_move_type_option = 0;
+    std::uint8_t add_electro_option = 0;
+    std::uint8_t mixed_teams_option = 0;
+    std::uint8_t cust_palace_option = 0;
+    std::uint8_t cust_splurgeola_option = 0;
+    std::uint8_t fix_timer_option = 0;
+    std::uint8_t fix_holes_option = 0;
+    std::uint8_t fix_harvester_option = 0;
+
+    // ---- Start-up pictures and tables ----
+    ui::Colour window_colour = 0;
+    ui::Colour window_corner_colour = 0;
+    std::array<SplashFrame, SPLASH_FRAME_COUNT + 1> splash_frames{};
+    std::array<TemplateCellPos, 27> template_cell_pos{};
+    std::vector<WsaPictureEntry> wsa_pictures;
+    std::array<std::uint8_t, FONT_TILE_MAP_SIZE> font_tile_map{};
+    std::vector<GlyphRecord> glyph_table;
+    // The 512 Mega Drive colours of the colour chart (picture 1126), entries 1..512.
+    std::vector<ui::Colour> md_colour_rgb;
+
+    // ---- Main window, page bar and item browser ----
+    int current_page = 0;       // control of the page button last pressed (0 = none yet)
+    int current_page_index = 1; // page 1..10 shown
+    std::int8_t units_list_row = -1;
+    std::int8_t buildings_list_row = -1;
+    std::int8_t maps_list_row = -1;
+    int item_list_last_event_type = -2;
+    int current_item = 0;
+    int save_row = -1;
+    std::string last_gems_config;
+    std::string track_file_path;
+
+    // ---- The event loop's globals ----
+    int current_event = 0;
+    int current_gadget = 0;
+    int current_menu = 0;
+    int current_event_type = 0;
+    int focused_gadget = 0;
+    std::uint8_t left_ctrl_down = 0;
+    std::uint8_t right_ctrl_down = 0;
+    std::uint8_t power_balance_shown = 0;
+    int mouse_zone = 0;
+    std::uint8_t hover_flag_a = 0;
+    std::uint8_t hover_flag_b = 0;
+    std::uint8_t hover_flag_c = 0;
+
+    // ---- Map Editor page ----
+    MapPageState map_page;
+    // The YAML export: the path last chosen (offered again) and the mode last chosen in its
+    // window (1 mission, 0 pvp), kept for the whole run.
+    std::string yaml_export_path;
+    std::uint8_t yaml_mission_mode = 1;
+
+    // ---- Threads of the shell and the windows shaped from pictures ----
+    std::vector<int> shaped_windows;
+    Worker splash_thread;
+    Worker blink_615_thread;
+    Worker blink_616_thread;
+
+    // ---- What the pages and later start-up services plug in ----
+    Registry registry;
+};
+
+// The shell's state.
+State& state();
+
+// Back to the start-up values (tests): the shell's threads are stopped first.
+void reset_state();
+
+} // namespace shell

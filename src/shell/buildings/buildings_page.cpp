@@ -1,0 +1,297 @@
+// The Buildings page: its fixed controls, filling them from a building, the footprint preview, and
+// taking them back into the building's record.
+#include "shell/buildings/buildings_page.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/state.h"
+#include "objgfx/state.h"
+#include "platform/ui/draw.h"
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/app/page_controls.h"
+#include "shell/app/page_switch.h"
+
+#include <algorithm>
+#include <array>
+
+namespace shell {
+
+namespace {
+
+using buildtree::BuildingRecord;
+
+constexpr std::array<int, 6> HOUSE_CHECKS = {270, 271, 272, 273, 274, 275};
+
+// The check boxes of the record's 0/1 fields.
+struct FlagCheck {
+    int control;
+    std::uint8_t buildtree::BuildingStats::*field;
+};
+constexpr std::array<FlagCheck, 4> FLAG_CHECKS = {{
+    {CHECK_CAN_BE_CAPTURED, &buildtree::BuildingStats::can_be_captured},
+    {CHECK_FLY_DECK, &buildtree::BuildingStats::fly_deck},
+    {CHECK_NO_CONCRETE, &buildtree::BuildingStats::no_concrete},
+    {CHECK_CAN_PRODUCE, &buildtree::BuildingStats::can_produce},
+}};
+
+// Where the preview canvas stands for each size, and how many cells across and down.
+struct Footprint {
+    int x, y, columns, rows;
+};
+constexpr std::array<Footprint, 4> FOOTPRINTS = {
+    {{332, 502, 1, 1}, {316, 486, 2, 2}, {300, 486, 3, 2}, {300, 470, 3, 3}}};
+
+constexpr int CONCRETE_RECORDS = 2; // records 1 and 2 show the slab in every cell
+constexpr int WALL_RECORD = 15;
+
+void create_tactical_column()
+{
+    ui::Model& m = ui::model();
+    const int x = 240;
+    frame(FRAME_BUILDING_TACTICAL, x, 5, 230, 670, "tactical | тактические");
+    field_row(277, FIELD_BUILDING_HIT_POINTS, x, 25, "Health Points | Броня", 5);
+    field_row(279, FIELD_BUILDING_SIGHT, x, 50, "Review Radius | Радиус обзора", 5);
+    label(281, x + 8, 77, 130, "Energy Consumption | Энергопотребление");
+    // Any characters: a producer's energy is typed with a minus sign.
+    m.create_control(FIELD_ENERGY, ui::ControlKind::TEXT_FIELD, x + 142, 75, 75, 20);
+    m.set_max_length(FIELD_ENERGY, 5);
+    m.set_tooltip(FIELD_ENERGY, "Negative value with minus - can produce energy | Значение с "
+                                "минусом - значит производство энергии.");
+    field_row(283, FIELD_SPICE_STORAGE, x, 100, "Spice Storage | Хранение спайса", 5);
+    combo_row(291, COMBO_BUILDING_SIZE, x, 125, "Building Size | Формат завода", 130);
+    add_items(COMBO_BUILDING_SIZE, std::array<const char*, 4>{"1x1", "2x2", "3x2", "3x3"});
+    check(CHECK_CAN_BE_CAPTURED, x + 10, 160, "Can be Captured | Захватываемое");
+    check(CHECK_FLY_DECK, x + 10, 182, "Fly Deck | Взлетнопосадочная");
+    check(CHECK_NO_CONCRETE, x + 10, 204, "No Concrete | Без фундамента");
+    check(CHECK_CAN_PRODUCE, x + 10, 226, "Can produce | Может производить");
+    // The footprint preview (416) stands at y 470..566 of this column.
+    field_row(297, FIELD_ANIM_REF, x, 580, "Sprite | Спрайт", 5);
+    label(285, x + 8, 612, 65, "Icon | Иконка");
+    digits_field(FIELD_BUILDING_ICON, x + 75, 610, 55, 5);
+    label(287, x + 8, 640, 65, "Menu | Приор.");
+    digits_field(FIELD_BUILDING_MENU, x + 75, 638, 40, 3);
+    m.create_control(PICTURE_BUILDING_SMALL_ICON, ui::ControlKind::PICTURE, x + 145, 610, 64, 48,
+                     "", ui::OPTION_BORDER);
+}
+
+// The fixed fields start with "0" and the pictures with their empty views.
+void reset_fixed_controls()
+{
+    ui::Model& m = ui::model();
+    for (int field : {FIELD_BUILDING_COST, FIELD_BUILDING_BUILD_TIME, FIELD_BUILDING_UPGRADES,
+                      FIELD_BUILDING_HIT_POINTS, FIELD_BUILDING_SIGHT, FIELD_ENERGY,
+                      FIELD_SPICE_STORAGE, FIELD_ANIM_REF, FIELD_BUILDING_ICON,
+                      FIELD_BUILDING_MENU}) {
+        m.set_text(field, "0");
+    }
+    m.pictures().set(PICTURE_BUILDING_SMALL_VIEW, ui::Picture(64, 48));
+    m.set_control_picture(PICTURE_BUILDING_SMALL_ICON, PICTURE_BUILDING_SMALL_VIEW);
+    m.set_control_picture(PICTURE_BUILDING_LARGE, PICTURE_UNIT_ICON_SHEET);
+}
+
+void set_number(int control, long value)
+{
+    ui::model().set_text(control, std::to_string(value));
+}
+
+int item_or_none(int combo, long item)
+{
+    return item >= 0 && item < ui::model().item_count(combo) ? static_cast<int>(item) : -1;
+}
+
+void show_fixed_controls(const BuildingRecord& b)
+{
+    ui::Model& m = ui::model();
+    set_number(FIELD_BUILDING_COST, b.cost);
+    set_number(FIELD_BUILDING_BUILD_TIME, b.build_time);
+    set_number(FIELD_BUILDING_UPGRADES, b.upgrades_needed);
+    set_number(FIELD_BUILDING_HIT_POINTS, b.hit_points);
+    set_number(FIELD_BUILDING_SIGHT, b.sight);
+    set_number(FIELD_ENERGY, b.energy);
+    set_number(FIELD_SPICE_STORAGE, b.spice_storage);
+    set_number(FIELD_ANIM_REF, b.anim_ref);
+    set_number(FIELD_BUILDING_MENU, b.menu_priority);
+    set_number(FIELD_BUILDING_ICON, b.icon_number);
+    // The construction yard's 99 has no item: the combo then shows none.
+    m.set_state(COMBO_BUILDING_ACCESS_LEVEL, item_or_none(COMBO_BUILDING_ACCESS_LEVEL,
+                                                          b.access_level));
+    for (int i = 0; i < buildtree::BUILDING_COUNT; ++i) {
+        m.set_item_checked(LIST_BUILDING_PREREQUISITES, i, b.prerequisites[i + 1] != 0);
+    }
+    for (std::size_t h = 0; h < HOUSE_CHECKS.size(); ++h) {
+        m.set_state(HOUSE_CHECKS[h], b.houses[h] ? 1 : 0);
+    }
+    for (const FlagCheck& flag : FLAG_CHECKS) {
+        m.set_state(flag.control, b.*flag.field ? 1 : 0);
+    }
+    m.set_state(COMBO_BUILDING_SIZE, item_or_none(COMBO_BUILDING_SIZE, b.size));
+}
+
+void show_pictures(int k)
+{
+    ui::Model& m = ui::model();
+    const objgfx::IconRecord& icons = objgfx::state().building_icons[static_cast<std::size_t>(k)];
+    m.pictures().set(PICTURE_BUILDING_SMALL_VIEW, icons.small_icon_image);
+    m.set_control_picture(PICTURE_BUILDING_SMALL_ICON, PICTURE_BUILDING_SMALL_VIEW);
+    m.pictures().set(PICTURE_BUILDING_LARGE_VIEW, icons.large_icon_image);
+    m.set_control_picture(PICTURE_BUILDING_LARGE, PICTURE_BUILDING_LARGE_VIEW);
+}
+
+// An unsaved rename is dropped when another row is chosen.
+void drop_unsaved_renames()
+{
+    auto& buildings = buildtree::state().buildings;
+    for (int k = 1; k <= buildtree::BUILDING_COUNT; ++k) {
+        if (buildings[k].name != buildings[k].name_loaded) {
+            buildings[k].name = buildings[k].name_loaded;
+            ui::model().set_item_text(LIST_ITEMS, k - 1, 0, buildings[k].name);
+        }
+    }
+}
+
+// The first metatile of the building's animation: the frame before its last one. A reference
+// outside the animation tables shows nothing (-1).
+int preview_metatile(const BuildingRecord& b)
+{
+    const auto& refs = buildtree::state().building_animations;
+    if (b.anim_ref < 0 || b.anim_ref >= static_cast<int>(refs.size())) {
+        return -1;
+    }
+    const int index = refs[static_cast<std::size_t>(b.anim_ref)].index;
+    const auto& animations = objgfx::state().block_animations;
+    if (index < 0 || index >= static_cast<int>(animations.size())) {
+        return -1;
+    }
+    const auto& frames = animations[static_cast<std::size_t>(index)].frames;
+    return frames.size() < 2 ? frames.front().metatile : frames[frames.size() - 2].metatile;
+}
+
+} // namespace
+
+std::vector<BuildingRow> building_rows()
+{
+    std::vector<BuildingRow> rows;
+    const auto& buildings = buildtree::state().buildings;
+    for (int k = 1; k <= buildtree::BUILDING_COUNT; ++k) {
+        rows.push_back({buildings[k].name, buildings[k].bin_path});
+    }
+    return rows;
+}
+
+void create_buildings_page()
+{
+    ui::Model& m = ui::model();
+    m.use_window(MAIN_WINDOW);
+    create_economic_column({FRAME_BUILDING_ECONOMIC, 259, FIELD_BUILDING_COST, 260,
+                            FIELD_BUILDING_BUILD_TIME, 261, COMBO_BUILDING_ACCESS_LEVEL, 262,
+                            FIELD_BUILDING_UPGRADES, 263, LIST_BUILDING_PREREQUISITES,
+                            FRAME_BUILDING_HOUSES, HOUSE_CHECKS});
+    m.create_control(PICTURE_BUILDING_LARGE, ui::ControlKind::PICTURE, 780, 590, 128, 96);
+    create_tactical_column();
+    frame(FRAME_BUILDING_EXTRAS, 475, 5, 230, 670, "building extras | расширенные настройки");
+    reset_fixed_controls();
+}
+
+namespace {
+
+// Cells are filled row by row with m, m+1, ... (the slab in every cell of the concrete); a cell
+// whose metatile has no picture stays empty.
+void draw_footprint(int k)
+{
+    const BuildingRecord& b = buildtree::state().buildings[static_cast<std::size_t>(k)];
+    const Footprint& place = FOOTPRINTS[std::min<std::size_t>(b.size, FOOTPRINTS.size() - 1)];
+    ui::Model& m = ui::model();
+    m.use_window(MAIN_WINDOW);
+    m.create_control(CANVAS_FOOTPRINT, ui::ControlKind::CANVAS, place.x, place.y,
+                     32 * place.columns, 32 * place.rows);
+    const objgfx::State& gfx = objgfx::state();
+    int metatile = k <= CONCRETE_RECORDS ? gfx.slab_metatile
+                   : k == WALL_RECORD    ? gfx.wall_metatile
+                                         : preview_metatile(b);
+    if (metatile < 0) {
+        return;
+    }
+    ui::Drawing canvas = ui::draw_on_canvas(CANVAS_FOOTPRINT);
+    for (int cell = 0; cell < place.columns * place.rows; ++cell) {
+        const int m_cell = k <= CONCRETE_RECORDS ? metatile : metatile + cell;
+        if (m_cell < static_cast<int>(gfx.metatile_images.size()) &&
+            gfx.metatile_images[static_cast<std::size_t>(m_cell)].width() > 0) {
+            canvas.draw_picture(gfx.metatile_images[static_cast<std::size_t>(m_cell)],
+                                32 * (cell % place.columns), 32 * (cell / place.columns));
+        }
+    }
+}
+
+} // namespace
+
+void show_building(int row)
+{
+    if (row < 0 || row >= buildtree::BUILDING_COUNT) {
+        return;
+    }
+    free_gadgets_300_to_418();
+    drop_unsaved_renames();
+    const int k = row + 1;
+    show_fixed_controls(buildtree::state().buildings[static_cast<std::size_t>(k)]);
+    show_pictures(k);
+    draw_footprint(k);
+    create_building_extras(k);
+}
+
+namespace {
+
+// A number as the tree writes it, capped at `maximum` (a negative one is kept as it is).
+std::int32_t field_number(int control, std::int32_t maximum)
+{
+    return std::min(buildtree::read_number(ui::model().text(control)), maximum);
+}
+
+bool checked(int control)
+{
+    return ui::model().state(control) == 1;
+}
+
+} // namespace
+
+void store_building_controls(int k)
+{
+    ui::Model& m = ui::model();
+    buildtree::State& s = buildtree::state();
+    BuildingRecord& b = s.buildings[static_cast<std::size_t>(k)];
+    for (const FlagCheck& flag : FLAG_CHECKS) {
+        b.*flag.field = checked(flag.control);
+    }
+    b.hit_points = field_number(FIELD_BUILDING_HIT_POINTS, 65535);
+    b.sight = field_number(FIELD_BUILDING_SIGHT, 65535);
+    b.icon_number = field_number(FIELD_BUILDING_ICON, 65535);
+    b.cost = field_number(FIELD_BUILDING_COST, 65535);
+    b.build_time = field_number(FIELD_BUILDING_BUILD_TIME, 65535);
+    // A combo showing no item (a level it has none for) keeps the stored level.
+    if (m.state(COMBO_BUILDING_ACCESS_LEVEL) >= 0) {
+        b.access_level = static_cast<std::uint16_t>(field_number(COMBO_BUILDING_ACCESS_LEVEL,
+                                                                 65535));
+    }
+    for (int i = 0; i < buildtree::BUILDING_COUNT; ++i) {
+        b.prerequisites[static_cast<std::size_t>(i + 1)] =
+            m.item_checked(LIST_BUILDING_PREREQUISITES, i) ? 1 : 0;
+    }
+    b.menu_priority = static_cast<std::uint8_t>(field_number(FIELD_BUILDING_MENU, 255));
+    b.upgrades_needed = static_cast<std::uint8_t>(field_number(FIELD_BUILDING_UPGRADES, 255));
+    for (std::size_t h = 0; h < HOUSE_CHECKS.size(); ++h) {
+        b.houses[h] = checked(HOUSE_CHECKS[h]);
+    }
+    if (k == buildtree::REPAIR_BUILDING && m.control_exists(LIST_CAN_PRODUCE)) {
+        for (int u = 0; u < buildtree::UNIT_COUNT; ++u) {
+            s.build_rules.repairable[static_cast<std::size_t>(u + 1)] =
+                m.item_checked(LIST_CAN_PRODUCE, u) ? 1 : 0;
+        }
+    }
+    b.spice_storage = field_number(FIELD_SPICE_STORAGE, 65535);
+    b.energy = static_cast<std::int16_t>(buildtree::read_number(m.text(FIELD_ENERGY)));
+    if (m.state(COMBO_BUILDING_SIZE) >= 0) {
+        b.size = static_cast<std::uint8_t>(m.state(COMBO_BUILDING_SIZE));
+    }
+    b.anim_ref = field_number(FIELD_ANIM_REF, 65535);
+}
+
+} // namespace shell

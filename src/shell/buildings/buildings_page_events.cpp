@@ -1,0 +1,90 @@
+// The Buildings page plugged into the shell: its controls at start-up, the buildings kind of the
+// item browser, its handlers in the event loop's groups, and its Save.
+#include "buildtree/state.h"
+#include "platform/ui/model.h"
+#include "shell/buildings/buildings_page.h"
+#include "shell/buildings/buildings_save.h"
+#include "shell/app/main_window.h"
+#include "shell/app/registry.h"
+#include "shell/app/state.h"
+
+namespace shell {
+
+namespace {
+
+int selected_row()
+{
+    return ui::model().state(LIST_ITEMS);
+}
+
+std::vector<BrowserRow> browser_rows()
+{
+    std::vector<BrowserRow> rows;
+    for (const BuildingRow& row : building_rows()) {
+        rows.push_back({row.name + "\n" + row.bin_path});
+    }
+    return rows;
+}
+
+void select_building()
+{
+    const int row = selected_row();
+    state().buildings_list_row = static_cast<std::int8_t>(row);
+    show_building(row);
+}
+
+// What the page puts into the tables before the files are written: kept so that a refused Save
+// takes it back out again.
+struct TablesBefore {
+    buildtree::BuildingRecord building;
+    buildtree::BuildRules build_rules;
+    buildtree::TurretParams turret_params;
+    buildtree::StarportStock starport_stock;
+    std::vector<buildtree::AsmLine> house_info_lines;
+    std::uint32_t house_info_dirty;
+};
+
+} // namespace
+
+void save_shown_building(int row)
+{
+    if (row < 0 || row >= buildtree::BUILDING_COUNT) {
+        return;
+    }
+    const int k = row + 1;
+    buildtree::State& s = buildtree::state();
+    buildtree::BuildingRecord& building = s.buildings[static_cast<std::size_t>(k)];
+    TablesBefore before{building,           s.build_rules,      s.turret_params,
+                        s.starport_stock,   s.house_info_lines, s.house_info_dirty};
+    store_building_controls(k);
+    store_building_extras(k);
+    if (!save_building(k)) {
+        // Nothing was written: the tables keep what the files hold.
+        building = before.building;
+        s.build_rules = before.build_rules;
+        s.turret_params = before.turret_params;
+        s.starport_stock = before.starport_stock;
+        s.house_info_lines = std::move(before.house_info_lines);
+        s.house_info_dirty = before.house_info_dirty;
+    }
+}
+
+// The icon editor comes with its own subsystem; until then pressing a picture does nothing.
+void on_building_small_icon(const ui::Event&) {}
+void on_building_large_picture(const ui::Event&) {}
+
+void register_buildings_page(Registry& registry)
+{
+    registry.page_controls[static_cast<int>(PageControls::BUILDINGS)] = create_buildings_page;
+    BrowserKindHooks& kind = registry.kind(ListKind::BUILDINGS);
+    kind.rows = browser_rows;
+    kind.on_select = select_building;
+    kind.on_save = [] { save_shown_building(selected_row()); };
+    registry.add_controls(ControlGroup::BUILDING_PICTURES, {PICTURE_BUILDING_SMALL_ICON},
+                          on_building_small_icon);
+    registry.add_controls(ControlGroup::BUILDING_PICTURES, {PICTURE_BUILDING_LARGE},
+                          on_building_large_picture);
+    registry.add_controls(ControlGroup::BUILDING_GENERATED, {CHECK_ONE_BARRACK}, on_one_barrack);
+}
+
+} // namespace shell

@@ -1,0 +1,142 @@
+// The Buildings Save: record file, name, rule files and house values, in that order.
+#include "shell/buildings/buildings_save.h"
+
+#include "buildtree/asm_line_list.h"
+#include "buildtree/build_rules.h"
+#include "buildtree/building_bin.h"
+#include "buildtree/names_files.h"
+#include "buildtree/state.h"
+#include "buildtree/tree_file.h"
+#include "platform/ui/dialogs.h"
+
+#include <string>
+
+namespace shell {
+
+namespace {
+
+constexpr const char* RECORD_MISSING_TEXT =
+    "ошибка сохранения! файл не существует.\n\nfile is not exist. cant save file.";
+
+struct RuleFile {
+    std::uint8_t bit;
+    const char* tree_path;
+    const char* name;
+};
+
+constexpr RuleFile RULE_FILES[] = {
+    {RULE_TURRET_DMG, buildtree::TURRET_DMG_FILE, "turret_dmg.asm"},
+    {RULE_CAN_BUILD, buildtree::CAN_BUILD_FILE, "can_build.asm"},
+    {RULE_STARPORT_STOCK, buildtree::STARPORT_STOCK_FILE, "starport_stock.asm"},
+};
+
+std::uint32_t repair_mask()
+{
+    const auto& repairable = buildtree::state().build_rules.repairable;
+    std::uint32_t mask = 0;
+    for (int u = 0; u < 32; ++u) {
+        if (repairable[static_cast<std::size_t>(u + 1)] != 0) {
+            mask |= 1u << u;
+        }
+    }
+    return mask;
+}
+
+bool save_record_file(int record)
+{
+    const buildtree::BuildingRecord& building =
+        buildtree::state().buildings[static_cast<std::size_t>(record)];
+    const std::filesystem::path path = buildtree::resolve_tree_path(building.bin_path);
+    const buildtree::BuildingBinResult result =
+        path.empty() ? buildtree::BuildingBinResult::MISSING
+                     : buildtree::patch_building_file(path, building, record, repair_mask());
+    switch (result) {
+    case buildtree::BuildingBinResult::WRITTEN:
+        return true;
+    case buildtree::BuildingBinResult::MISSING:
+        ui::message_box("error | внимание!", RECORD_MISSING_TEXT);
+        return false;
+    case buildtree::BuildingBinResult::SHORT:
+        ui::message_box("error | внимание!", "record file " + building.bin_path +
+                                                 " is shorter than 102 bytes, not saved | файл " +
+                                                 building.bin_path +
+                                                 " короче 102 байт, не сохранён");
+        return false;
+    case buildtree::BuildingBinResult::WRITE_FAILED:
+        break;
+    }
+    ui::message_box("error | ошибка", "file " + building.bin_path + " is busy for rewrite | файл " +
+                                          building.bin_path + " занят другим приложением");
+    return false;
+}
+
+bool is_loaded(std::uint8_t bit)
+{
+    const buildtree::State& s = buildtree::state();
+    return bit == RULE_CAN_BUILD    ? s.build_rules.loaded
+           : bit == RULE_TURRET_DMG ? s.turret_params.loaded
+                                    : s.starport_stock.loaded;
+}
+
+std::vector<std::string> rule_lines(std::uint8_t bit)
+{
+    const buildtree::State& s = buildtree::state();
+    return bit == RULE_CAN_BUILD    ? buildtree::can_build_lines(s.build_rules)
+           : bit == RULE_TURRET_DMG ? buildtree::turret_dmg_lines(s.turret_params)
+                                    : buildtree::starport_stock_lines(s.starport_stock);
+}
+
+void save_rule_files(std::uint8_t wanted)
+{
+    std::uint8_t& pending = buildtree::state().rule_files_pending;
+    for (const RuleFile& file : RULE_FILES) {
+        if ((wanted & file.bit) == 0) {
+            continue;
+        }
+        if (!is_loaded(file.bit)) {
+            ui::message_box("error | ошибка", std::string("file ") + file.name +
+                                                  " was not loaded, it is not rewritten | файл " +
+                                                  file.name +
+                                                  " не был загружен и не перезаписывается");
+        } else if (buildtree::write_tree_lines(file.tree_path, rule_lines(file.bit))) {
+            pending = static_cast<std::uint8_t>(pending & ~file.bit);
+        } else {
+            pending = static_cast<std::uint8_t>(pending | file.bit);
+            ui::message_box("error | ошибка", std::string("file ") + file.name +
+                                                  " is busy for rewrite | файл " + file.name +
+                                                  " занят другим приложением");
+        }
+    }
+}
+
+} // namespace
+
+std::uint8_t rule_files_of(int record)
+{
+    if (record == 16 || record == 17) {
+        return RULE_TURRET_DMG;
+    }
+    if ((record >= 3 && record <= 8) || record == 11) {
+        return RULE_CAN_BUILD;
+    }
+    return record == 12 ? RULE_STARPORT_STOCK : 0;
+}
+
+bool save_building(int record)
+{
+    if (record < 1 || record > buildtree::BUILDING_COUNT || !save_record_file(record)) {
+        return false;
+    }
+    buildtree::State& s = buildtree::state();
+    const buildtree::BuildingRecord& building = s.buildings[static_cast<std::size_t>(record)];
+    if (building.name != building.name_loaded) {
+        buildtree::rewrite_name_line(buildtree::NameKind::BUILDINGS, record);
+    }
+    save_rule_files(static_cast<std::uint8_t>(rule_files_of(record) | s.rule_files_pending));
+    if (s.house_info_dirty != 0) {
+        buildtree::save_house_info();
+    }
+    return true;
+}
+
+} // namespace shell

@@ -1,0 +1,94 @@
+// The maps browser's menu items "Open map folder", "Open mission folder" and "Export to yaml".
+#include "shell/map_editor/map_browser_menu.h"
+
+#include "maps/map_lists.h"
+#include "platform/os/paths.h"
+#include "platform/os/process.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/app/state.h"
+#include "shell/map_editor/yaml_export_window.h"
+
+namespace shell {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// True when `inner` is `outer` or lies below it (both already canonical).
+bool lies_within(const fs::path& inner, const fs::path& outer)
+{
+    const fs::path relative = inner.lexically_relative(outer);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+} // namespace
+
+std::string slot_file_folder(const fs::path& root, const std::string& file, bool mission,
+                             const std::string& expanded_map_option)
+{
+    if (file.empty() || !maps::is_safe_slot_path(file)) {
+        return {};
+    }
+    std::string relative = expanded_map_option == "1" ? "x128\\" : "";
+    relative += (mission ? "missions\\" : "maps\\") + file;
+    const std::optional<fs::path> path = os::tree_path(root, relative);
+    if (!path) {
+        return {};
+    }
+    // The desktop gets the folder (it cannot be told to select the file), and only a real
+    // folder whose real place is inside the tree.
+    std::error_code ec;
+    const fs::path folder = fs::absolute(*path, ec).parent_path();
+    if (ec || fs::symlink_status(folder, ec).type() != fs::file_type::directory) {
+        return {};
+    }
+    const fs::path real_folder = fs::canonical(folder, ec);
+    const fs::path real_root = ec ? fs::path() : fs::canonical(root, ec);
+    if (ec || !lies_within(real_folder, real_root)) {
+        return {};
+    }
+    return real_folder.string();
+}
+
+void open_slot_folder(bool mission)
+{
+    ui::Model& m = ui::model();
+    State& s = state();
+    const int row = m.state(LIST_ITEMS);
+    if (row < 0 || row >= m.item_count(LIST_ITEMS)) {
+        return;
+    }
+    const std::string file = m.item_text(LIST_ITEMS, row, mission ? 1 : 0);
+    const std::string folder =
+        slot_file_folder(s.program_folder, file, mission, s.expanded_map_option);
+    if (!folder.empty() && s.registry.services.open_folder) {
+        s.registry.services.open_folder(folder);
+    }
+}
+
+void export_yaml_item()
+{
+    State& s = state();
+    s.yaml_export_path = ui::save_file_requester("set file path name | укажите путь файла",
+                                                 s.yaml_export_path, "yaml file (*.yaml)|*.yaml;");
+    if (!s.yaml_export_path.empty()) {
+        run_yaml_ally_dialog(s.yaml_export_path);
+    }
+}
+
+void register_map_browser_menu(Registry& registry)
+{
+    registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_OPEN_MAP_FOLDER},
+                            [](const ui::Event&) { open_slot_folder(false); });
+    registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_OPEN_MISSION_FOLDER},
+                            [](const ui::Event&) { open_slot_folder(true); });
+    registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_EXPORT_YAML},
+                            [](const ui::Event&) { export_yaml_item(); });
+    registry.services.open_folder = [](const std::string& folder) {
+        os::open_in_desktop(folder);
+    };
+}
+
+} // namespace shell

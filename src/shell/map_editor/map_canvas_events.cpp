@@ -1,0 +1,317 @@
+// Editing on the Map Editor page: the map canvas's mouse and keys, the health, direction and
+// behaviour controls, the house emblems, the template strip and the whole-map fills.
+#include "shell/map_editor/map_canvas_events.h"
+
+#include "maps/map_edit.h"
+#include "maps/map_edit_view.h"
+#include "maps/map_grid.h"
+#include "maps/metatile_strip.h"
+#include "maps/state.h"
+#include "maps/template_edit.h"
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/app/state.h"
+#include "shell/map_editor/structure_order_window.h"
+
+#include <array>
+
+namespace shell {
+
+namespace {
+
+constexpr int MENU_FILLS = 1135;
+constexpr int MENU_FILL_FIRST = 300;
+constexpr int MENU_FILL_LAST = 303;
+constexpr std::array<const char*, 4> FILL_ITEMS = {
+    "залить всю карту песком", "залить всю карту спайсом", "залить всю карту жирным спайсом",
+    "залить всю карту землей"};
+constexpr std::array<int, 4> FILL_METATILES = {maps::FILL_SAND, maps::FILL_SPICE,
+                                               maps::FILL_THICK_SPICE, maps::FILL_EARTH};
+
+bool editable()
+{
+    const maps::State& ms = maps::state();
+    return ms.map_size != 0 && ms.map_canvas_busy == 0;
+}
+
+// The behaviour combo shows the placing choice again and the frame goes back to the house.
+void show_placing_choices()
+{
+    const maps::State& ms = maps::state();
+    ui::model().set_state(COMBO_PLACING_BEHAVIOUR, ms.placing_behaviour);
+    show_house_frame(ms.map_object_kind != maps::KIND_SPECIALS);
+}
+
+// The controls show the selected unit's or structure's values.
+void show_selection_values()
+{
+    ui::Model& m = ui::model();
+    const maps::State& ms = maps::state();
+    if (ms.selected_unit.active != 0) {
+        const maps::MapCell& unit = *maps::map_cell(ms.selected_unit.col, ms.selected_unit.row);
+        m.set_state(TRACK_PLACING_HEALTH, unit.unit_health);
+        m.set_state(TRACK_PLACING_DIRECTION, unit.unit_facing);
+        const int entry = maps::ai_entry_of_command(unit.unit_command);
+        if (entry >= 0) {
+            m.set_state(COMBO_PLACING_BEHAVIOUR, entry);
+        }
+        show_house_frame(true);
+    } else if (const maps::MapCell* origin = maps::selected_structure_cell()) {
+        m.set_state(TRACK_PLACING_HEALTH, origin->building_health);
+        show_house_frame(true);
+    } else {
+        show_placing_choices();
+    }
+}
+
+// A selection that moved to the other kind: its option is set and clicked, keeping the selection.
+void switch_kind_for_selection(int old_kind, int new_kind)
+{
+    ui::Model& m = ui::model();
+    maps::state().map_object_kind = static_cast<std::uint8_t>(old_kind);
+    for (int k = 1; k <= 3; ++k) {
+        m.set_state(OPTION_KIND_UNITS + k - 1, k == new_kind ? 1 : 0);
+    }
+    state().map_page.kind_switch_from_selection = 1;
+    ui::post_control_event(MAIN_WINDOW, OPTION_KIND_UNITS + new_kind - 1);
+}
+
+void left_down(int col, int row)
+{
+    maps::State& ms = maps::state();
+    state().map_page.left_button_down = 1;
+    if (ms.placing_object != 0) {
+        maps::place_at_cell(col, row, true);
+        return;
+    }
+    maps::begin_pan(col, row);
+    if (ms.mission_view == 1) {
+        const int old_kind = ms.map_object_kind;
+        const int new_kind = maps::select_at_cell(col, row);
+        show_selection_values();
+        if (new_kind != old_kind) {
+            switch_kind_for_selection(old_kind, new_kind);
+        }
+    }
+}
+
+void mouse_move(int col, int row, int x, int y)
+{
+    ui::Model& m = ui::model();
+    maps::State& ms = maps::state();
+    MapPageState& page = state().map_page;
+    const bool erasing = page.middle_button_down != 0 && ms.mission_view == 1 && ms.placing_object == 0;
+    if (erasing) {
+        maps::erase_at_cell(col, row);
+    }
+    if (ms.placing_object != 0 || erasing) {
+        if (maps::move_map_cursor(col, row)) {
+            m.set_text(TEXT_CURSOR_POSITION, maps::map_position_text(col, row));
+            if (page.left_button_down != 0 && ms.placing_object != 0) {
+                maps::place_at_cell(col, row, false);
+            }
+        }
+    } else if (page.left_button_down != 0 && maps::pan_view(x, y)) {
+        m.set_state(SCROLL_MAP_COLUMNS, ms.map_scroll_col);
+        m.set_state(SCROLL_MAP_ROWS, ms.map_scroll_row);
+    }
+}
+
+void double_click()
+{
+    const maps::State& ms = maps::state();
+    int col = 0;
+    int row = 0;
+    if (ms.mission_view == 1 && ms.map_object_kind == maps::KIND_SPECIALS &&
+        ms.placing_object == maps::SPECIAL_ORDER &&
+        maps::order_target_at(ms.map_cursor_col, ms.map_cursor_row, col, row)) {
+        run_object_order_dialog(ms.max_structure_order, maps::map_cell(col, row)->order);
+    }
+}
+
+void typed(char32_t character)
+{
+    const maps::State& ms = maps::state();
+    if (character < U'1' || character > U'9') {
+        return;
+    }
+    const int n = static_cast<int>(character - U'0');
+    if (ms.mission_view == 0) {
+        maps::choose_map_template(n);
+        ui::model().set_focus(CANVAS_MAP_VIEW);
+    } else if (n <= maps::HOUSE_COUNT) {
+        ui::post_control_event(MAIN_WINDOW, FIRST_HOUSE_EMBLEM + n - 1);
+    }
+}
+
+void key_up(ui::Key key)
+{
+    ui::Model& m = ui::model();
+    const maps::State& ms = maps::state();
+    if (key == ui::Key::DELETE && ms.mission_view == 1) {
+        if (maps::delete_selection()) {
+            show_placing_choices();
+        }
+    } else if (key == ui::Key::ESCAPE && ms.mission_view == 1) {
+        if (maps::escape_map_canvas()) {
+            show_placing_choices();
+        }
+    } else if (key == ui::Key::SPACE) {
+        const bool to_terrain = ms.mission_view == 1;
+        maps::put_tool_aside_for_view_switch();
+        maps::draw_metatile_strip();
+        m.set_state(CHECK_MISSION_VIEW, to_terrain ? 0 : 1);
+        ui::post_control_event(MAIN_WINDOW, CHECK_MISSION_VIEW);
+    }
+}
+
+void middle_down(int col, int row)
+{
+    if (maps::state().mission_view == 0) {
+        maps::pick_terrain_tool(col, row);
+    } else {
+        state().map_page.middle_button_down = 1;
+    }
+}
+
+void on_health_track(const ui::Event& event)
+{
+    if (event.type == ui::TYPE_CHANGE) {
+        maps::set_selection_health(ui::model().state(TRACK_PLACING_HEALTH));
+    }
+}
+
+void on_direction_track(const ui::Event& event)
+{
+    if (event.type == ui::TYPE_CHANGE) {
+        maps::set_selection_direction(ui::model().state(TRACK_PLACING_DIRECTION));
+    }
+}
+
+void on_behaviour_combo(const ui::Event& event)
+{
+    if (event.type == ui::TYPE_CHANGE) {
+        maps::set_selection_behaviour(ui::model().state(COMBO_PLACING_BEHAVIOUR));
+    }
+}
+
+void on_house_emblem(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LEFT_CLICK) {
+        return;
+    }
+    const int result = maps::choose_placing_house(event.control - FIRST_HOUSE_EMBLEM);
+    if (result == maps::HOUSE_CHOSEN) {
+        show_house_frame(true);
+    } else if (result == maps::HOUSE_FRAME_REMOVED) {
+        show_house_frame(false);
+    }
+}
+
+void on_template_strip(const ui::Event& event)
+{
+    ui::Model& m = ui::model();
+    if (event.type == ui::TYPE_LEFT_DOWN && maps::choose_template_on_strip(event.x) != 0) {
+        m.set_focus(CANVAS_MAP_VIEW);
+    } else if (event.type == ui::TYPE_MOUSE_MOVE) {
+        const int n = maps::template_at_strip_point(event.x);
+        const std::string name = n != 0 ? maps::state().map_templates[static_cast<std::size_t>(n)].name : "";
+        const ui::Control* strip = m.find_control(CANVAS_TEMPLATE_STRIP);
+        if (strip != nullptr && strip->tooltip != name) {
+            m.set_tooltip(CANVAS_TEMPLATE_STRIP, name);
+        }
+    } else if (event.type == ui::TYPE_MOUSE_ENTER) {
+        m.set_focus(CANVAS_TEMPLATE_STRIP);
+    } else if (event.type == ui::TYPE_WHEEL && maps::scroll_template_strip(event.wheel)) {
+        m.set_state(SCROLL_TEMPLATE_STRIP, maps::state().template_strip_scroll);
+    }
+}
+
+void on_fill_button(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LEFT_CLICK || maps::state().map_size == 0) {
+        return;
+    }
+    ui::MenuTable& menus = ui::model().menus();
+    menus.create_popup_menu(MENU_FILLS);
+    for (std::size_t k = 0; k < FILL_ITEMS.size(); ++k) {
+        menus.add_item(MENU_FILLS, MENU_FILL_FIRST + static_cast<int>(k), FILL_ITEMS[k]);
+    }
+    menus.show_popup_menu(MENU_FILLS, MAIN_WINDOW);
+}
+
+void on_fill_item(const ui::Event& event)
+{
+    maps::fill_whole_map(FILL_METATILES[static_cast<std::size_t>(event.menu_item - MENU_FILL_FIRST)]);
+}
+
+} // namespace
+
+void on_map_canvas_edit(const ui::Event& event)
+{
+    if (!editable()) {
+        return;
+    }
+    int col = 0;
+    int row = 0;
+    const bool on_map = maps::map_cell_at_point(event.x, event.y, col, row);
+    switch (event.type) {
+    case ui::TYPE_MOUSE_ENTER: ui::model().set_focus(CANVAS_MAP_VIEW); break;
+    case ui::TYPE_MOUSE_LEAVE:
+        state().map_page.middle_button_down = 0;
+        state().map_page.left_button_down = 0;
+        maps::leave_map_canvas();
+        break;
+    case ui::TYPE_LEFT_UP: state().map_page.left_button_down = 0; break;
+    case ui::TYPE_MIDDLE_UP: state().map_page.middle_button_down = 0; break;
+    case ui::TYPE_DOUBLE_CLICK: double_click(); break;
+    case ui::TYPE_CHARACTER: typed(event.character); break;
+    case ui::TYPE_KEY_UP: key_up(event.key); break;
+    case ui::TYPE_WHEEL:
+        if (ui::key_down(ui::Key::LEFT_CTRL)) {
+            maps::rotate_selected_unit(event.wheel);
+        }
+        break;
+    default:
+        if (!on_map) {
+            break;
+        }
+        if (event.type == ui::TYPE_LEFT_DOWN) {
+            left_down(col, row);
+        } else if (event.type == ui::TYPE_MOUSE_MOVE) {
+            mouse_move(col, row, event.x, event.y);
+        } else if (event.type == ui::TYPE_RIGHT_DOWN && maps::state().mission_panel_mode == 0) {
+            maps::move_to_cell(col, row);
+        } else if (event.type == ui::TYPE_MIDDLE_DOWN) {
+            middle_down(col, row);
+        }
+        break;
+    }
+}
+
+void register_map_editing(Registry& registry)
+{
+    const ControlGroup group = ControlGroup::MAP_EDITOR_PAGE;
+    registry.add_controls(group, {TRACK_PLACING_HEALTH}, on_health_track);
+    registry.add_controls(group, {TRACK_PLACING_DIRECTION}, on_direction_track);
+    registry.add_controls(group, {COMBO_PLACING_BEHAVIOUR}, on_behaviour_combo);
+    registry.add_control_range(group, FIRST_HOUSE_EMBLEM, FIRST_HOUSE_EMBLEM + 4, on_house_emblem);
+    registry.add_controls(group, {CANVAS_TEMPLATE_STRIP}, on_template_strip);
+    registry.add_controls(group, {BUTTON_FILL_MENU}, on_fill_button);
+    registry.add_menu_range(MenuGroup::SAVE_MODE_AND_FILL, MENU_FILL_FIRST, MENU_FILL_LAST,
+                            on_fill_item);
+    register_template_editor(registry);
+    register_save_mode_menu(registry);
+    Services& services = registry.services;
+    services.compute_power_balance = [] { maps::compute_power_balance(); };
+    // The view shows the balance while the event loop has it shown.
+    services.redraw_map_view = [redraw = services.redraw_map_view] {
+        maps::state().right_ctrl_down = state().power_balance_shown;
+        if (redraw) {
+            redraw();
+        }
+    };
+}
+
+} // namespace shell

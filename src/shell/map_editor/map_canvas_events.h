@@ -1,0 +1,26 @@
+// Editing on the Map Editor page: the map canvas's events and the editing controls around it.
+#pragma once
+
+#include "platform/ui/events.h"
+#include "shell/app/registry.h"
+
+namespace shell {
+
+// One event of the map canvas: placing, selecting, moving, deleting, panning, the keys. Nothing
+// while no map is loaded or the canvas is busy.
+void on_map_canvas_edit(const ui::Event& event);
+
+// Registers the health, direction and behaviour controls, the house emblems, the template strip,
+// the fill button with its menu, and the power balance service.
+void register_map_editing(Registry& registry);
+
+// Builds popup menu 2300 with the three save modes, the current one marked "* ".
+void build_save_mode_menu();
+
+// Registers the save-mode menu's items; the menu is built before the event loop starts.
+void register_save_mode_menu(Registry& registry);
+
+// Registers the template editor's button, template rows, grid, "x" and "save".
+void register_template_editor(Registry& registry);
+
+} // namespace shell

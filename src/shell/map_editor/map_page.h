@@ -1,0 +1,154 @@
+// The Map Editor page (page 8 of the main window): the map view with its scroll bars, the strip
+// of placeable things, the minimap, the bottom bar of tools, the campaign maps in the item
+// browser, and the mouse wheel and right click routed by the area under the mouse.
+#pragma once
+
+#include "platform/ui/events.h"
+#include "shell/app/registry.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace shell {
+
+constexpr int CANVAS_MAP_VIEW = 1168;
+constexpr int BUTTON_COORDINATES = 1169;
+constexpr int CHECK_MISSION_VIEW = 1170;
+constexpr int SCROLL_MAP_COLUMNS = 1171;
+constexpr int SCROLL_MAP_ROWS = 1172;
+constexpr int CANVAS_MINIMAP = 1239;
+constexpr int SCROLL_TEMPLATE_STRIP = 1240;
+constexpr int CANVAS_TEMPLATE_STRIP = 1241;
+constexpr int BUTTON_EDIT_TEMPLATES = 1242;
+constexpr int BUTTON_FILL_MENU = 1243;
+constexpr int BUTTON_TERRAIN_FORMATTING = 1244;
+constexpr int CHECK_BLOCK_NUMBERS = 1245;
+constexpr int CHECK_ALL_BLOCKS = 1246;
+constexpr int BUTTON_MISSION_OPTIONS = 1247;
+constexpr int FIRST_MISSION_SETTING = 1248;
+constexpr int LAST_MISSION_SETTING = 1265;
+constexpr int TRACK_PLACING_HEALTH = 1266;
+constexpr int TRACK_PLACING_DIRECTION = 1267;
+constexpr int COMBO_PLACING_BEHAVIOUR = 1268;
+constexpr int FIRST_HOUSE_EMBLEM = 1269; // harkonnen, atreides, ordos, fremen, sardaukar
+constexpr int OPTION_KIND_UNITS = 1274;
+constexpr int OPTION_KIND_BUILDINGS = 1275;
+constexpr int OPTION_KIND_SPECIALS = 1276;
+constexpr int TEXT_CURSOR_POSITION = 1277;
+constexpr int CANVAS_OBJECT_STRIP = 1278;
+constexpr int SCROLL_OBJECT_STRIP = 1279;
+constexpr int FRAME_PLACING_HOUSE = 1280;
+
+// Mission settings filled by loading (the panel itself comes with the mission tools).
+constexpr int COMBO_LOSE_PICTURE = 1249;
+constexpr int COMBO_WIN_PICTURE = 1251;
+constexpr int COMBO_BRIEFING_PICTURE = 1253;
+constexpr int FIELD_MAP_NUMBER = 1255;
+constexpr int OPTION_SCALE_64 = 1257;
+constexpr int OPTION_SCALE_32 = 1258;
+constexpr int FIELD_TIMER = 1260;
+constexpr int LIST_WIN_CONDITIONS = 1262;
+constexpr int LIST_LOSE_CONDITIONS = 1264;
+constexpr int FIRST_HOUSE_CHECK = 1282;
+constexpr int FIRST_HOUSE_CONTROL = 1288;
+constexpr int FIRST_CREDITS_FIELD = 1293;
+constexpr int FIRST_MAX_UNITS_FIELD = 1298;
+constexpr int FIRST_SPICE_LIMIT_FIELD = 1303;
+constexpr int LIST_STARPORT = 1308;
+constexpr int LIST_GROUPS = 1314;
+constexpr int LIST_REINFORCEMENTS = 1323;
+constexpr int FIRST_UPGRADE_SPIN = 1336; // 1336..1343, 1344..1351, 1352..1359
+
+// The save-mode menu of the browser's Save button on this page.
+constexpr int MENU_SAVE_MODE = 2300;
+
+// Pictures the page makes: the house emblems and their crossed copies, the picture buttons' icons.
+constexpr int PICTURE_FIRST_EMBLEM = 101269;
+constexpr int PICTURE_FIRST_CROSSED_EMBLEM = 101274;
+constexpr int PICTURE_FIRST_TOOL_ICON = 101242;
+
+constexpr int MAP_VIEW_COLUMNS = 21;
+constexpr int MAP_VIEW_ROWS = 18;
+constexpr int STRIP_SLOTS = 21;
+constexpr int MAP_SLOT_COUNT = 45;
+
+constexpr const char* MAPS_CAPTION = "maps found | найденные карты";
+
+// Creates the page's controls in the main window (hidden tools as at start-up), the emblem
+// pictures, and sets the strip length to the plain metatile list.
+void create_map_page();
+
+// Selecting browser row 0..44: loads that slot's map and mission and fills the page. Other rows
+// do nothing.
+void select_map(int row);
+
+// The loaded mission into the page: the mission settings' controls, the emblems, the house frame,
+// the scroll bars, the minimap and the view.
+void show_loaded_mission();
+
+// Shows the terrain tools (mission 0) or the mission tools (mission 1); hides the mission settings
+// and clears `mission_panel_mode`. Returns 0.
+int show_map_editor_gadgets(int mission);
+
+// Creates the frame around `placing_house`'s emblem (shown only in mission view, not for the
+// specials); frees it when `show` is false.
+void show_house_frame(bool show);
+
+// Drops the chosen tool and clears every selection on the map.
+void clear_map_selections();
+
+// Scroll-bar callbacks of the map view: a new position is stored and the view redrawn while a
+// map is loaded and not busy. Return 0.
+int on_map_hscroll();
+int on_map_vscroll();
+
+// The main window's raw mouse hook: the wheel by the area under the mouse, the right click's
+// menus over the Save button. Always lets the event go on (returns false).
+bool main_window_callback(const ui::Event& event);
+
+// One wheel step (+1 away from the user, towards the start) in mouse zone 3, 4 or 5.
+void wheel_map_page(int zone, int wheel);
+
+// Handlers of the page's controls.
+void on_object_strip(const ui::Event& event);
+void on_minimap(const ui::Event& event);
+void on_mission_view_check(const ui::Event& event);
+void on_kind_option(const ui::Event& event);
+void on_all_blocks_check(const ui::Event& event);
+void on_block_numbers_check(const ui::Event& event);
+void on_coordinates_button(const ui::Event& event);
+// Clicks on the map canvas, for the canvas editing.
+void on_map_canvas(const ui::Event& event);
+
+// The number of entries of the terrain strip: every metatile with "all blocks", else the plain
+// list.
+int terrain_strip_limit();
+
+// Sets `object_strip_limit` with the strip's scroll bar (1..limit, `page`) and goes back to the
+// strip's first entry.
+void set_object_strip_limit(int limit, int page);
+
+// The Options page's map side: the lists read again for the map size of the build options; no
+// map loaded any more.
+void reload_map_lists();
+void unload_map();
+
+// Shows the map canvas with its scroll bars in place of the template editor.
+void show_map_canvas();
+
+// The browser rows of the maps kind: map and mission path of slots 0..44.
+std::vector<BrowserRow> map_rows();
+
+// The map editor's start-up data: the game tables copied into the map code, the surfaces, the map
+// lists and the templates.
+void prepare_map_editor();
+
+// The first column (row) the view shows for a click at x (y) of the minimap, by map size S.
+int minimap_first_column(int size, int x);
+int minimap_first_row(int size, int y);
+
+// Plugs the page into the shell: its controls, the maps kind of the browser, its handlers and
+// services.
+void register_map_page(Registry& registry);
+
+} // namespace shell

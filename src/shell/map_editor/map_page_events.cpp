@@ -1,0 +1,406 @@
+// The Map Editor page's handlers: the object strip, the minimap, the view switches, the map view's
+// scroll bars, and the mouse wheel and right click that the main window routes by mouse zone.
+#include "maps/map_grid.h"
+#include "maps/map_view.h"
+#include "maps/metatile_strip.h"
+#include "maps/state.h"
+#include "maps/template_strip.h"
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/map_editor/map_canvas_events.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/map_editor/mission_panel.h"
+#include "shell/app/page_switch.h"
+#include "shell/app/state.h"
+
+#include <algorithm>
+
+namespace shell {
+
+namespace {
+
+constexpr int SPECIAL_ORDER_NUMBERS = 4;
+constexpr int SPECIAL_SPAWN_POINT = 5;
+constexpr int SPECIAL_COUNT = 5;
+constexpr int BUILDING_SLOT_WIDTH = 35;
+
+struct StripLength {
+    int limit;
+    int page;
+};
+
+StripLength strip_length_of_kind(int kind)
+{
+    switch (kind) {
+    case 2:
+        return {maps::BUILDING_COUNT, maps::BUILDING_COUNT};
+    case 3:
+        return {1, STRIP_SLOTS};
+    default:
+        return {maps::UNIT_COUNT, STRIP_SLOTS};
+    }
+}
+
+bool any_selection()
+{
+    const maps::State& ms = maps::state();
+    return ms.selected_unit.active != 0 || ms.selected_spice_blow.active != 0 ||
+           ms.moving_active != 0;
+}
+
+bool shows_order_or_spawn(int object)
+{
+    return maps::state().map_object_kind == 3 &&
+           (object == SPECIAL_ORDER_NUMBERS || object == SPECIAL_SPAWN_POINT);
+}
+
+void redraw_whole_view()
+{
+    if (maps::state().map_size != 0)
+        maps::redraw_map_view(-1, -1, 0);
+}
+
+void strip_left_down(int x)
+{
+    ui::Model& m = ui::model();
+    maps::State& ms = maps::state();
+    const int before = ms.placing_object;
+    int object = x / 32 + ms.metatile_strip_scroll;
+    if (ms.mission_view != 0 && ms.map_object_kind == 1) {
+        m.set_state(TRACK_PLACING_HEALTH, ms.placing_health);
+        m.set_state(TRACK_PLACING_DIRECTION, ms.placing_direction);
+        show_house_frame(object != maps::SANDWORM_UNIT);
+    } else if (ms.mission_view != 0 && ms.map_object_kind == 2) {
+        object = x / BUILDING_SLOT_WIDTH + ms.metatile_strip_scroll;
+        if (object > maps::BUILDING_COUNT)
+            object = 0;
+        else
+            m.set_state(TRACK_PLACING_HEALTH, ms.placing_health);
+    } else if (ms.mission_view != 0 && object > SPECIAL_COUNT) {
+        object = 0;
+    }
+    // A slot past the end of a short metatile list chooses nothing.
+    if (ms.mission_view == 0 && object > ms.object_strip_limit)
+        object = 0;
+    ms.placing_object = static_cast<std::int16_t>(object);
+    maps::draw_metatile_strip();
+    if (any_selection() || shows_order_or_spawn(object) || shows_order_or_spawn(before)) {
+        const std::int16_t kept = ms.placing_object;
+        clear_map_selections();
+        ms.placing_object = kept;
+        redraw_whole_view();
+    }
+}
+
+void strip_right_click()
+{
+    maps::State& ms = maps::state();
+    const int dropped = ms.placing_object;
+    ms.placing_object = 0;
+    maps::draw_metatile_strip();
+    if (ms.map_object_kind != 3 && !ui::model().control_exists(FRAME_PLACING_HOUSE))
+        show_house_frame(true);
+    if (shows_order_or_spawn(dropped))
+        redraw_whole_view();
+}
+
+// The new first column and row are shown, with the scroll bars following.
+void scroll_view_to(int col, int row)
+{
+    ui::Model& m = ui::model();
+    maps::State& ms = maps::state();
+    ms.map_scroll_col = static_cast<std::int16_t>(col);
+    ms.map_scroll_row = static_cast<std::int16_t>(row);
+    m.set_state(SCROLL_MAP_COLUMNS, col);
+    m.set_state(SCROLL_MAP_ROWS, row);
+    maps::redraw_map_view(-1, -1, 0);
+}
+
+// The health, direction and behaviour controls a kind uses.
+void enable_kind_controls(int kind)
+{
+    ui::Model& m = ui::model();
+    m.enable_control(TRACK_PLACING_HEALTH, kind != 3);
+    m.enable_control(TRACK_PLACING_DIRECTION, kind == 1);
+    m.enable_control(COMBO_PLACING_BEHAVIOUR, kind == 1);
+}
+
+bool map_view_ready()
+{
+    const maps::State& ms = maps::state();
+    return ms.map_size != 0 && ms.map_canvas_busy == 0;
+}
+
+// One position along a scroll bar; false when the step would leave 1 .. last.
+bool step_bar(int bar, int wheel, int last, int& position)
+{
+    position = ui::model().state(bar) + (wheel > 0 ? -1 : 1);
+    if (position < 1 || position > last)
+        return false;
+    ui::model().set_state(bar, position);
+    return true;
+}
+
+void on_context_menu()
+{
+    State& s = state();
+    ui::MenuTable& menus = ui::model().menus();
+    const std::pair<std::uint8_t*, int> flags[] = {{&s.hover_flag_a, MENU_SAVE_MODE},
+                                                   {&s.hover_flag_b, MENU_COPY_UNITS},
+                                                   {&s.hover_flag_c, MENU_COPY_BUILDINGS}};
+    for (const auto& [flag, menu] : flags) {
+        if (*flag != 0) {
+            menus.show_popup_menu(menu, MAIN_WINDOW);
+            *flag = 0;
+        }
+    }
+}
+
+} // namespace
+
+void show_map_canvas()
+{
+    ui::Model& m = ui::model();
+    for (int n = 1173; n <= 1238; ++n)
+        m.show_control(n, false);
+    for (int n : {CANVAS_MAP_VIEW, SCROLL_MAP_COLUMNS, SCROLL_MAP_ROWS})
+        m.show_control(n, true);
+}
+
+void on_object_strip(const ui::Event& event)
+{
+    switch (event.type) {
+    case ui::TYPE_LEFT_DOWN:
+        strip_left_down(event.x);
+        break;
+    case ui::TYPE_RIGHT_CLICK:
+        strip_right_click();
+        break;
+    case ui::TYPE_MOUSE_LEAVE:
+        state().mouse_zone = 0;
+        state().focused_gadget = TEXT_CURSOR_POSITION;
+        ui::model().set_focus(TEXT_CURSOR_POSITION);
+        break;
+    default:
+        // The wheel reaches the strip through the main window's callback (mouse zone 5).
+        break;
+    }
+}
+
+int minimap_first_column(int size, int x)
+{
+    switch (size) {
+    case 33:
+        return x <= 43 ? 1 : x >= 85 ? 12 : x / 4 - 9;
+    case 65:
+        return x <= 21 ? 1 : x >= 107 ? 44 : x / 2 - 10;
+    default:
+        return x <= 10 ? 1 : x >= 118 ? 108 : x - 10;
+    }
+}
+
+int minimap_first_row(int size, int y)
+{
+    switch (size) {
+    case 33:
+        return y <= 37 ? 1 : y >= 91 ? 15 : std::max(1, y / 4 - 9);
+    case 65:
+        return y <= 18 ? 1 : y >= 110 ? 47 : std::max(1, y / 2 - 9);
+    default:
+        return y <= 10 ? 1 : y >= 119 ? 111 : y - 10;
+    }
+}
+
+void on_minimap(const ui::Event& event)
+{
+    const maps::State& ms = maps::state();
+    if (event.type != ui::TYPE_LEFT_DOWN || !map_view_ready())
+        return;
+    scroll_view_to(minimap_first_column(ms.map_size, event.x),
+                   minimap_first_row(ms.map_size, event.y));
+}
+
+void on_mission_view_check(const ui::Event& event)
+{
+    ui::Model& m = ui::model();
+    maps::State& ms = maps::state();
+    MapPageState& page = state().map_page;
+    const int on = m.state(CHECK_MISSION_VIEW) == 1 ? 1 : 0;
+    if (event.type != ui::TYPE_LEFT_CLICK || on == ms.mission_view)
+        return;
+    ms.mission_view = static_cast<std::uint8_t>(on);
+    clear_map_selections();
+    if (on != 0) {
+        show_house_frame(ms.map_object_kind != 3);
+        page.template_editor_open = 0;
+        show_map_editor_gadgets(1);
+        const StripLength length = strip_length_of_kind(ms.map_object_kind);
+        set_object_strip_limit(length.limit, length.page);
+    } else {
+        show_map_editor_gadgets(0);
+        set_object_strip_limit(terrain_strip_limit(), STRIP_SLOTS);
+    }
+    maps::draw_metatile_strip();
+    redraw_whole_view();
+    page.middle_button_down = 0;
+    ms.mission_panel_mode = 0;
+    show_map_canvas();
+}
+
+void on_kind_option(const ui::Event& event)
+{
+    maps::State& ms = maps::state();
+    MapPageState& page = state().map_page;
+    const int kind = event.control - OPTION_KIND_UNITS + 1;
+    if (event.type != ui::TYPE_LEFT_CLICK || kind == ms.map_object_kind)
+        return;
+    ms.map_object_kind = static_cast<std::uint8_t>(kind);
+    const StripLength length = strip_length_of_kind(kind);
+    set_object_strip_limit(length.limit, length.page);
+    page.middle_button_down = 0;
+    show_house_frame(kind != 3);
+    if (page.kind_switch_from_selection != 0)
+        ms.placing_object = 0;
+    else
+        clear_map_selections();
+    page.kind_switch_from_selection = 0;
+    enable_kind_controls(kind);
+    maps::draw_metatile_strip();
+    redraw_whole_view();
+}
+
+void on_all_blocks_check(const ui::Event& event)
+{
+    maps::State& ms = maps::state();
+    const int on = ui::model().state(CHECK_ALL_BLOCKS) == 1 ? 1 : 0;
+    if (event.type != ui::TYPE_LEFT_CLICK || on == ms.show_all_blocks)
+        return;
+    ms.show_all_blocks = static_cast<std::uint8_t>(on);
+    ms.placing_object = 0;
+    set_object_strip_limit(terrain_strip_limit(), STRIP_SLOTS);
+    maps::draw_metatile_strip();
+}
+
+void on_block_numbers_check(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LEFT_CLICK)
+        return;
+    const int on = ui::model().state(CHECK_BLOCK_NUMBERS) == 1 ? 1 : 0;
+    maps::state().show_block_numbers = static_cast<std::uint8_t>(on);
+    ui::model().set_tooltip(
+        CANVAS_OBJECT_STRIP,
+        on != 0 ? "white number - metatile can be placed on a map. black - cant. | белый цвет "
+                  "номера - этот метатайл можно установить на карту. черный - нельзя"
+                : "");
+    maps::draw_metatile_strip();
+}
+
+void on_coordinates_button(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LEFT_CLICK)
+        return;
+    maps::State& ms = maps::state();
+    ui::model().set_text(TEXT_CURSOR_POSITION, "");
+    ms.coordinates_display_mode = ms.coordinates_display_mode != 0 ? 0 : 1;
+}
+
+void on_map_canvas(const ui::Event& event)
+{
+    // The wheel's scrolling comes through the main window's callback, so that one turn of the
+    // wheel moves the view by one position.
+    on_map_canvas_edit(event);
+}
+
+int on_map_hscroll()
+{
+    maps::State& ms = maps::state();
+    const int position = ui::model().state(SCROLL_MAP_COLUMNS);
+    if (map_view_ready() && position != ms.map_scroll_col) {
+        ms.map_scroll_col = static_cast<std::int16_t>(position);
+        maps::redraw_map_view(-1, -1, 0);
+    }
+    return 0;
+}
+
+int on_map_vscroll()
+{
+    maps::State& ms = maps::state();
+    const int position = ui::model().state(SCROLL_MAP_ROWS);
+    if (map_view_ready() && position != ms.map_scroll_row) {
+        ms.map_scroll_row = static_cast<std::int16_t>(position);
+        maps::redraw_map_view(-1, -1, 0);
+    }
+    return 0;
+}
+
+void wheel_map_page(int zone, int wheel)
+{
+    maps::State& ms = maps::state();
+    const int size = ms.map_size;
+    int p = 0;
+    // The view keeps still while no map is loaded: the grid may hold an old map's cells.
+    if (zone == 3 && map_view_ready() && step_bar(SCROLL_MAP_COLUMNS, wheel, size - 21, p)) {
+        ms.map_scroll_col = static_cast<std::int16_t>(p);
+        maps::redraw_map_view(-1, -1, 1);
+    } else if (zone == 4 && map_view_ready() && step_bar(SCROLL_MAP_ROWS, wheel, size - 18, p)) {
+        ms.map_scroll_row = static_cast<std::int16_t>(p);
+        // The cursor cell stays under the mouse, with the preview of the chosen tool.
+        if (ms.placing_object != 0)
+            ms.map_cursor_row = static_cast<std::int16_t>(ms.map_cursor_row + (wheel > 0 ? -1 : 1));
+        maps::redraw_map_view(-1, -1, 1);
+    } else if (zone == 5 &&
+               step_bar(SCROLL_OBJECT_STRIP, wheel, ms.object_strip_limit - STRIP_SLOTS + 1, p)) {
+        ms.metatile_strip_scroll = static_cast<std::int16_t>(p);
+        maps::draw_metatile_strip();
+    }
+}
+
+bool main_window_callback(const ui::Event& event)
+{
+    State& s = state();
+    if (event.kind == ui::EVENT_MOUSE_WHEEL && s.current_page_index == PAGE_MAP_EDITOR) {
+        // Left Ctrl with a unit selected turns the unit on the map canvas instead.
+        const bool turning = ui::key_down(ui::Key::LEFT_CTRL) &&
+                             maps::state().selected_unit.active != 0 && s.mouse_zone == 4;
+        if (!turning)
+            wheel_map_page(s.mouse_zone, event.wheel);
+    } else if (event.kind == ui::EVENT_CONTEXT_MENU) {
+        on_context_menu();
+    }
+    return false;
+}
+
+void register_map_page(Registry& registry)
+{
+    registry.page_controls[static_cast<int>(PageControls::MAP_EDITOR)] = create_map_page;
+    BrowserKindHooks& kind = registry.kind(ListKind::MAPS);
+    kind.rows = map_rows;
+    kind.on_select = [] { select_map(ui::model().state(LIST_ITEMS)); };
+    const ControlGroup group = ControlGroup::MAP_EDITOR_PAGE;
+    registry.add_controls(group, {CANVAS_OBJECT_STRIP}, on_object_strip);
+    registry.add_controls(group, {CANVAS_MINIMAP}, on_minimap);
+    registry.add_controls(group, {CANVAS_MAP_VIEW}, on_map_canvas);
+    registry.add_controls(group, {CHECK_MISSION_VIEW}, on_mission_view_check);
+    registry.add_control_range(group, OPTION_KIND_UNITS, OPTION_KIND_SPECIALS, on_kind_option);
+    registry.add_controls(group, {CHECK_ALL_BLOCKS}, on_all_blocks_check);
+    registry.add_controls(group, {CHECK_BLOCK_NUMBERS}, on_block_numbers_check);
+    registry.add_controls(group, {BUTTON_COORDINATES}, on_coordinates_button);
+    register_mission_panel(registry);
+    register_map_save(registry);
+    Services& services = registry.services;
+    services.template_editor_shown = [] { return state().map_page.template_editor_open != 0; };
+    services.show_map_editor_gadgets = [] { show_map_editor_gadgets(maps::state().mission_view); };
+    services.map_size = [] { return static_cast<int>(maps::state().map_size); };
+    services.redraw_map_view = redraw_whole_view;
+    // Binding adds to what was bound before.
+    services.bind_window_callbacks = [earlier = services.bind_window_callbacks] {
+        ui::model().set_window_callback(MAIN_WINDOW, main_window_callback);
+        if (earlier)
+            earlier();
+    };
+    services.draw_template_strip = [] { maps::draw_template_strip(); };
+    services.reload_map_lists = reload_map_lists;
+    services.unload_map = unload_map;
+}
+
+} // namespace shell

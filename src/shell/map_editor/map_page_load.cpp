@@ -1,0 +1,208 @@
+// The Map Editor page's maps: the campaign maps in the item browser, a selected map and mission
+// loaded into the page, the map editor's start-up data, and the map side of the Options page.
+#include "buildtree/state.h"
+#include "buildtree/tree_file.h"
+#include "buildtree/upgrade_table.h"
+#include "maps/building_images.h"
+#include "maps/game_tables.h"
+#include "maps/map_grid.h"
+#include "maps/map_lists.h"
+#include "maps/map_view.h"
+#include "maps/mission_load.h"
+#include "maps/state.h"
+#include "maps/surfaces.h"
+#include "maps/templates.h"
+#include "objgfx/sprites.h"
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/app/state.h"
+
+namespace shell {
+
+namespace {
+
+void show_lists(const maps::MissionPanel& panel)
+{
+    ui::Model& m = ui::model();
+    const std::pair<int, const std::vector<std::string>*> lists[] = {
+        {LIST_STARPORT, &panel.starport},
+        {LIST_GROUPS, &panel.groups},
+        {LIST_REINFORCEMENTS, &panel.reinforcements}};
+    for (const auto& [list, rows] : lists) {
+        m.clear_items(list);
+        for (const std::string& row : *rows)
+            m.add_item(list, -1, row);
+    }
+}
+
+void show_condition_bits(int list, std::uint16_t bits)
+{
+    ui::Model& m = ui::model();
+    for (int i = 0; i < m.item_count(list) && i < 16; ++i)
+        m.set_item_checked(list, i, (bits >> i & 1) != 0);
+}
+
+// A picture the combo does not list is kept as the combo's own text, so the save reads it back.
+void show_picture(int combo, int entry)
+{
+    ui::Model& m = ui::model();
+    m.set_state(combo, -1);
+    m.set_text(combo, maps::wsa_picture_name(entry));
+}
+
+void show_header(const maps::MissionHeader& header)
+{
+    ui::Model& m = ui::model();
+    show_picture(COMBO_LOSE_PICTURE, header.lose_picture);
+    show_picture(COMBO_WIN_PICTURE, header.win_picture);
+    show_picture(COMBO_BRIEFING_PICTURE, header.briefing_picture);
+    m.set_text(FIELD_TIMER, std::to_string(header.timer));
+    m.set_state(OPTION_SCALE_64, header.map_scale == 0 ? 1 : 0);
+    m.set_state(OPTION_SCALE_32, header.map_scale != 0 ? 1 : 0);
+    show_condition_bits(LIST_WIN_CONDITIONS, header.win_conditions);
+    show_condition_bits(LIST_LOSE_CONDITIONS, header.lose_conditions);
+}
+
+void show_houses(const maps::MissionPanel& panel)
+{
+    ui::Model& m = ui::model();
+    const maps::State& ms = maps::state();
+    for (int h = 0; h < maps::HOUSE_COUNT; ++h) {
+        const auto k = static_cast<std::size_t>(h);
+        const maps::MissionHouse& house = ms.mission_houses[k];
+        m.set_control_picture(FIRST_HOUSE_EMBLEM + h,
+                              house.enabled != 0 ? house.emblem_image : house.crossed_image);
+        m.set_state(FIRST_HOUSE_CHECK + h, panel.house_checked[k]);
+        m.set_state(FIRST_HOUSE_CONTROL + h, panel.house_control[k]);
+        m.set_text(FIRST_CREDITS_FIELD + h, panel.credits[k]);
+        m.set_text(FIRST_MAX_UNITS_FIELD + h, panel.max_units[k]);
+        m.set_text(FIRST_SPICE_LIMIT_FIELD + h, panel.spice_limit[k]);
+    }
+}
+
+// The human house gets the frame and becomes the house of placed objects.
+void show_human_house(const maps::MissionPanel& panel)
+{
+    show_house_frame(false);
+    if (panel.human_house < 0)
+        return;
+    maps::state().placing_house = static_cast<std::uint8_t>(panel.human_house);
+    show_house_frame(true);
+}
+
+void set_map_scroll_bars(int size)
+{
+    ui::Model& m = ui::model();
+    for (int bar : {SCROLL_MAP_COLUMNS, SCROLL_MAP_ROWS}) {
+        m.set_range(bar, 1, size != 0 ? size - 1 : 1);
+        m.set_state(bar, 1);
+        m.enable_control(bar, size != 0);
+    }
+}
+
+void show_upgrades(int slot)
+{
+    ui::Model& m = ui::model();
+    MapPageState& page = state().map_page;
+    page.upgrade_row = maps::mission_slot_to_upgrade_row(slot);
+    const buildtree::UpgradeTables& tables = buildtree::state().upgrade_tables;
+    for (int t = 1; t <= buildtree::UPGRADE_TABLE_COUNT; ++t) {
+        for (int column = 1; column <= buildtree::UPGRADE_COLUMNS; ++column) {
+            const int spin = FIRST_UPGRADE_SPIN + (t - 1) * buildtree::UPGRADE_COLUMNS + column - 1;
+            m.set_text(
+                spin,
+                std::to_string(tables[static_cast<std::size_t>(t)].values[static_cast<std::size_t>(
+                    page.upgrade_row)][static_cast<std::size_t>(column)]));
+        }
+    }
+    page.upgrades_changed = 0;
+}
+
+} // namespace
+
+void show_loaded_mission()
+{
+    ui::Model& m = ui::model();
+    const maps::State& ms = maps::state();
+    for (int n = FIRST_MISSION_SETTING; n <= LAST_MISSION_SETTING; ++n)
+        m.show_control(n, false);
+    show_header(ms.mission_header);
+    m.set_text(FIELD_MAP_NUMBER, ms.mission_panel.map_number);
+    show_houses(ms.mission_panel);
+    show_lists(ms.mission_panel);
+    show_human_house(ms.mission_panel);
+    set_map_scroll_bars(ms.map_size);
+    if (ms.map_size == 0)
+        return;
+    maps::draw_minimap();
+    maps::draw_minimap_terrain();
+    maps::redraw_map_view(-1, -1, 0);
+}
+
+void select_map(int row)
+{
+    if (row < 0 || row >= MAP_SLOT_COUNT)
+        return;
+    State& s = state();
+    maps::State& ms = maps::state();
+    show_map_canvas();
+    // Loading hides the settings; the mode follows, so that "options" opens them again at once
+    // and the canvas's right button works.
+    ms.mission_panel_mode = 0;
+    s.map_page.template_editor_open = 0;
+    ms.selected_unit.active = 0;
+    ms.moving_active = 0;
+    s.maps_list_row = static_cast<std::int8_t>(row);
+    ms.mission_checks_disabled = s.mission_checks_disabled;
+    const std::string mission = maps::slot_mission_path(row, s.expanded_map_option);
+    maps::load_mission(maps::slot_map_path(row, s.expanded_map_option), mission);
+    if (ms.map_size != 0 && buildtree::tree_file_size(mission) >= 0)
+        s.map_page.make_mercenaries = NO_MERCENARY_CHOICE;
+    show_loaded_mission();
+    show_upgrades(row);
+}
+
+std::vector<BrowserRow> map_rows()
+{
+    std::vector<BrowserRow> rows;
+    const auto& list = maps::state().map_list;
+    for (int slot = 0; slot < MAP_SLOT_COUNT; ++slot) {
+        const maps::MapListEntry& entry = list[static_cast<std::size_t>(slot)];
+        rows.push_back({entry.map + "\n" + entry.mission});
+    }
+    return rows;
+}
+
+void prepare_map_editor()
+{
+    State& s = state();
+    maps::State& ms = maps::state();
+    ms.mission_checks_disabled = s.mission_checks_disabled;
+    objgfx::build_all_unit_sprite_images();
+    maps::copy_unit_tables();
+    maps::fill_graphics_tables();
+    maps::build_building_images();
+    maps::make_map_view_pictures();
+    maps::load_surfaces();
+    maps::load_map_lists(s.expanded_map_option);
+    maps::load_map_templates();
+    s.map_page.make_mercenaries = NO_MERCENARY_CHOICE;
+}
+
+void reload_map_lists()
+{
+    maps::load_map_lists(state().expanded_map_option);
+}
+
+void unload_map()
+{
+    maps::State& ms = maps::state();
+    ms.map_size = 0;
+    ms.map_canvas_busy = 1;
+    clear_map_selections();
+    set_map_scroll_bars(0);
+    state().maps_list_row = -1;
+}
+
+} // namespace shell

@@ -1,0 +1,101 @@
+// The item browser's Save on the Map Editor page: the mission settings read from their controls,
+// the map, mission, spawn-point and upgrade files written as the save mode says, the messages
+// shown, the refusal sound or the jingle.
+#include "buildtree/upgrade_table.h"
+#include "maps/map_save.h"
+#include "platform/audio/sounds.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/map_editor/map_saved_jingle.h"
+#include "shell/map_editor/mission_panel.h"
+#include "shell/app/state.h"
+
+#include <algorithm>
+
+namespace shell {
+
+namespace {
+
+// The rows of a list view, their cells joined by LF.
+std::vector<std::string> list_rows(int list)
+{
+    const ui::Model& m = ui::model();
+    std::vector<std::string> rows;
+    const int columns = std::max(1, m.column_count(list));
+    for (int row = 0; row < m.item_count(list); ++row) {
+        std::string text;
+        for (int column = 0; column < columns; ++column)
+            text += (column == 0 ? "" : "\n") + m.item_text(list, row, column);
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+void save_map_page()
+{
+    State& s = state();
+    const maps::UpgradeRowEdit upgrades = upgrade_row_from_controls();
+    const maps::MapSaveResult result = maps::save_map_and_mission(
+        mission_form_from_controls(), s.save_row, static_cast<maps::MapSaveMode>(s.map_save_mode),
+        s.expanded_map_option, s.map_page.upgrades_changed != 0 ? &upgrades : nullptr);
+    if (result.refused) {
+        audio::play_sound(audio::REFUSAL_SOUND);
+        return;
+    }
+    if (result.play_jingle)
+        play_map_saved_jingle();
+    for (const maps::SaveMessage& message : result.messages)
+        ui::message_box(message.title, message.text);
+    if (result.upgrades_saved)
+        s.map_page.upgrades_changed = 0;
+}
+
+} // namespace
+
+maps::MissionForm mission_form_from_controls()
+{
+    const ui::Model& m = ui::model();
+    maps::MissionForm form;
+    form.lose_picture = m.text(COMBO_LOSE_PICTURE);
+    form.win_picture = m.text(COMBO_WIN_PICTURE);
+    form.briefing_picture = m.text(COMBO_BRIEFING_PICTURE);
+    form.map_number = m.text(FIELD_MAP_NUMBER);
+    form.scale_32 = m.state(OPTION_SCALE_32) == 1;
+    form.timer = m.text(FIELD_TIMER);
+    for (int i = 0; i < maps::WIN_CONDITION_COUNT; ++i)
+        form.win_checked[static_cast<std::size_t>(i)] = m.item_checked(LIST_WIN_CONDITIONS, i);
+    for (int i = 0; i < maps::LOSE_CONDITION_COUNT; ++i)
+        form.lose_checked[static_cast<std::size_t>(i)] = m.item_checked(LIST_LOSE_CONDITIONS, i);
+    for (std::size_t h = 0; h < form.credits.size(); ++h) {
+        const int k = static_cast<int>(h);
+        form.credits[h] = m.text(FIRST_CREDITS_FIELD + k);
+        form.max_units[h] = m.text(FIRST_MAX_UNITS_FIELD + k);
+        form.spice_limit[h] = m.text(FIRST_SPICE_LIMIT_FIELD + k);
+    }
+    form.starport = list_rows(LIST_STARPORT);
+    form.groups = list_rows(LIST_GROUPS);
+    form.reinforcements = list_rows(LIST_REINFORCEMENTS);
+    return form;
+}
+
+maps::UpgradeRowEdit upgrade_row_from_controls()
+{
+    const ui::Model& m = ui::model();
+    maps::UpgradeRowEdit edit;
+    edit.row = state().map_page.upgrade_row;
+    for (std::size_t t = 0; t < edit.values.size(); ++t) {
+        for (std::size_t c = 0; c < edit.values[t].size(); ++c) {
+            const int spin = FIRST_UPGRADE_SPIN + static_cast<int>(t * edit.values[t].size() + c);
+            edit.values[t][c] = static_cast<std::uint8_t>(std::clamp(m.state(spin), 0, 255));
+        }
+    }
+    return edit;
+}
+
+void register_map_save(Registry& registry)
+{
+    registry.kind(ListKind::MAPS).on_save = save_map_page;
+}
+
+} // namespace shell

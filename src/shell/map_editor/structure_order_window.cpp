@@ -1,0 +1,108 @@
+// The structure order window and its own event loop.
+#include "shell/map_editor/structure_order_window.h"
+
+#include "maps/map_view.h"
+#include "maps/structure_order.h"
+#include "platform/ui/events.h"
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/map_editor/tool_window.h"
+
+#include <string>
+
+namespace shell {
+
+namespace {
+
+void draw_order_panel(const OrderDialog& dialog)
+{
+    ui::Picture panel;
+    maps::draw_object_order_panel(panel, dialog.list, dialog.selected, dialog.position);
+    ui::model().set_canvas_picture(CANVAS_ORDER_PANEL, std::move(panel));
+}
+
+void on_object_order_scrollbar(OrderDialog& dialog)
+{
+    const int chosen = ui::model().state(SCROLL_ORDER_POSITION);
+    if (chosen == dialog.position) {
+        return;
+    }
+    dialog.position = chosen;
+    ui::model().set_text(TEXT_ORDER_POSITION, std::to_string(chosen));
+    draw_order_panel(dialog);
+}
+
+void create_order_controls(const OrderDialog& dialog, int highest)
+{
+    ui::Model& m = ui::model();
+    m.create_control(CANVAS_ORDER_PANEL, ui::ControlKind::CANVAS, 10, 10, maps::ORDER_PANEL_WIDTH,
+                     maps::ORDER_PANEL_HEIGHT);
+    m.create_control(TEXT_ORDER_POSITION, ui::ControlKind::TEXT, 80, 236, 50, 20,
+                     std::to_string(dialog.position));
+    m.create_control(SCROLL_ORDER_POSITION, ui::ControlKind::SCROLL_BAR, 10, 256, 150, 15);
+    m.set_range(SCROLL_ORDER_POSITION, 1, highest);
+    m.set_page(SCROLL_ORDER_POSITION, 1);
+    m.set_state(SCROLL_ORDER_POSITION, dialog.position);
+    m.create_control(BUTTON_ORDER_OK, ui::ControlKind::BUTTON, 60, 300, 50, 30, "ok");
+}
+
+// Handles one event; false when the window is to close.
+bool handle_order_event(OrderDialog& dialog, const ui::Event& event)
+{
+    if (event.window != WINDOW_OBJECT_ORDER) {
+        return true;
+    }
+    if (event.kind == ui::EVENT_CLOSE_WINDOW) {
+        return false;
+    }
+    if (event.kind != ui::EVENT_CONTROL) {
+        return true;
+    }
+    if (event.control == SCROLL_ORDER_POSITION) {
+        on_object_order_scrollbar(dialog);
+    } else if (event.control == BUTTON_ORDER_OK) {
+        if (maps::apply_structure_order_move(dialog.selected, dialog.position)) {
+            maps::redraw_map_view(-1, -1, 0);
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<OrderDialog> open_object_order_dialog(int highest, int order)
+{
+    OrderDialog dialog{maps::build_structure_order_list(order), order, order};
+    if (!open_tool_window(WINDOW_OBJECT_ORDER, 170, 350, "order | очередность")) {
+        return std::nullopt;
+    }
+    create_order_controls(dialog, highest);
+    draw_order_panel(dialog);
+    return dialog;
+}
+
+void run_object_order_loop(OrderDialog& dialog)
+{
+    ui::Model& m = ui::model();
+    for (bool open = true; open;) {
+        const std::optional<ui::Event> event = m.wait_event(-1);
+        if (event) {
+            open = handle_order_event(dialog, *event);
+        }
+        if (ui::key_pressed_since_last_poll(ui::Key::ESCAPE) && ui::key_down(ui::Key::ESCAPE)) {
+            open = false;
+        }
+    }
+    close_tool_window(WINDOW_OBJECT_ORDER);
+}
+
+int run_object_order_dialog(int highest, int order)
+{
+    if (std::optional<OrderDialog> dialog = open_object_order_dialog(highest, order)) {
+        run_object_order_loop(*dialog);
+    }
+    return 0;
+}
+
+} // namespace shell

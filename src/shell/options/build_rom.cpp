@@ -1,0 +1,224 @@
+// Build rom: the sound banks, the assembler and the emulator run one after the other on the UI
+// thread while the main window is disabled.
+#include "shell/options/build_rom.h"
+
+#include "buildtree/ini_values.h"
+#include "buildtree/program_runner.h"
+#include "buildtree/state.h"
+#include "buildtree/tree_file.h"
+#include "platform/os/clock.h"
+#include "platform/os/process.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/options/rom_test_menu.h"
+#include "shell/app/state.h"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace shell {
+
+namespace {
+
+const char* const TITLE_ATTENTION = "Attention! | Внимание!";
+const char* const EMULATOR_DIALOG_TITLE = "choose path to emulator | укажите путь до эмулятора";
+// Linux emulators have no ".exe", so every file is offered too.
+const char* const EMULATOR_PATTERN = "SMD Emulator (*.exe)|*.exe;|All files|*";
+
+// Asks for the emulator when none is set. The answer is stored and written; a chosen emulator
+// starts the build again through a posted click.
+void ask_for_emulator()
+{
+    State& s = state();
+    const ui::MessageAnswer answer =
+        ui::message_box(TITLE_ATTENTION,
+                        "You didnt set path to SMD emulator. You want to set it right now?\n\n"
+                        "Вы не указали путь до эмулятора. Хотите ли вы сделать это сейчас?",
+                        ui::MessageButtons::YES_NO);
+    if (answer != ui::MessageAnswer::YES)
+        return;
+    std::string path = ui::open_file_requester(EMULATOR_DIALOG_TITLE, "/", EMULATOR_PATTERN);
+    if (path.empty())
+        path = "*";
+    s.emulator_path = path;
+    buildtree::write_ini_value(s.ini_path, "MAIN", "EmulatorPath", path);
+    if (path != "*")
+        ui::post_control_event(MAIN_WINDOW, CANVAS_BUILD_ROM, ui::TYPE_LEFT_CLICK);
+}
+
+bool is_nonempty_file(const fs::path& file)
+{
+    std::error_code error;
+    return fs::is_regular_file(file, error) && fs::file_size(file, error) > 0 && !error;
+}
+
+void rebuild_sound_banks()
+{
+    const State& s = state();
+    const bool russian = buildtree::state().lang_ru_sound == 1;
+    if (buildtree::tree_file_size("gems\\gems_combine.exe") <= 0) {
+        if (s.gems_game_setting == "1" || s.gems_intro_setting == "1")
+            ui::message_box(TITLE_ATTENTION,
+                            "Sound is not rebuild, becouse gems_combaine.exe is missing | Звук не "
+                            "будет перепакован, так как gems_combaine.exe не найден");
+        return;
+    }
+    if (s.current_page == BUTTON_SOUNDS) {
+        run_gems_combiner(gems_project(false, russian), true);
+        run_gems_combiner(gems_project(true, russian), true);
+        return;
+    }
+    if (s.gems_game_setting == "1")
+        run_gems_combiner(gems_project(false, russian), false);
+    if (s.gems_intro_setting == "1")
+        run_gems_combiner(gems_project(true, russian), false);
+}
+
+// Assembles the ROM. True only when the assembler ended with 0 and wrote the ROM in this run:
+// the old ROM is removed first, so an earlier build is never taken for this one. False after a
+// box was shown (missing or unstartable assembler).
+enum class AssembleResult { STOPPED, FAILED, BUILT };
+
+AssembleResult assemble_rom(const fs::path& rom)
+{
+    if (buildtree::tree_file_size("ASM68K.EXE") <= 0) {
+        ui::message_box(TITLE_ATTENTION, "Cant find ASM68K.EXE, cant build rom file | Не найден "
+                                         "ASM68K.EXE, ром не может быть собран");
+        return AssembleResult::STOPPED;
+    }
+    std::error_code error;
+    fs::remove(rom, error);
+    const fs::path assembler = fs::absolute(buildtree::resolve_tree_path("ASM68k.exe"), error);
+    auto program = buildtree::launch_program(
+        assembler.string(), "/p /o op+ /o ow+ include.asm," + rom.filename().string(),
+        state().program_folder.string(), buildtree::LAUNCH_HIDE | buildtree::LAUNCH_OPEN);
+    if (!program || !program->process()) {
+        ui::message_box("error", "cant launch ASM68k.exe programm.");
+        return AssembleResult::STOPPED;
+    }
+    const int exit_status = program->process()->wait();
+    buildtree::close_program(program);
+    os::sleep_ms(5);
+    return exit_status == 0 && is_nonempty_file(rom) ? AssembleResult::BUILT
+                                                     : AssembleResult::FAILED;
+}
+
+// The ROM goes to the emulator as one argument, whatever characters its path holds.
+void start_emulator(const fs::path& rom)
+{
+    const fs::path emulator = state().emulator_path;
+    os::StartOptions options;
+    options.argv = {emulator.string(), rom.string()};
+    options.folder = emulator.parent_path();
+    os::Process::start(options);
+}
+
+} // namespace
+
+std::string rom_file_name(const std::string& expanded_map, const std::string& ext_res)
+{
+    std::string name = "VuzeReri_r82";
+    if (expanded_map != "0")
+        name += "_x128";
+    if (ext_res != "0")
+        name += "_480x464";
+    return name + "_NEW.bin";
+}
+
+bool is_combiner_progress_line(std::string_view line)
+{
+    static constexpr std::array<std::string_view, 5> HEADS = {"SECTION A", "Patches: ", "Envelopes",
+                                                              "Sequences", "Samples: "};
+    const std::string_view head = line.substr(0, COMBINER_HEAD_LENGTH);
+    for (std::string_view progress : HEADS) {
+        if (head == progress)
+            return true;
+    }
+    return false;
+}
+
+std::string gems_project(bool intro, bool russian_sound)
+{
+    if (russian_sound)
+        return intro ? "intro_rus\\intro_rus.cfg" : "game_rus\\game_rus.cfg";
+    return intro ? "intro_eng\\intro.cfg" : "game_eng\\game.cfg";
+}
+
+void run_gems_combiner(const std::string& project, bool hidden)
+{
+    const fs::path gems_folder = state().program_folder / "gems";
+    const fs::path combiner = fs::absolute(buildtree::resolve_tree_path("gems\\gems_combine.exe"));
+    int flags = buildtree::LAUNCH_OPEN | buildtree::LAUNCH_READ;
+    if (hidden)
+        flags |= buildtree::LAUNCH_HIDE;
+    // The project is one argument even if its name holds blanks.
+    auto program = buildtree::launch_program(combiner.string(), "\"" + project + "\"",
+                                             gems_folder.string(), flags);
+    if (!program)
+        return;
+    std::string errors;
+    while (buildtree::program_is_running(*program)) {
+        if (buildtree::program_output_waiting(*program) == 0) {
+            os::sleep_ms(1);
+            continue;
+        }
+        const std::string line = buildtree::read_program_line(*program);
+        if (!line.empty() && !is_combiner_progress_line(line))
+            errors += line + "\r";
+    }
+    buildtree::close_program(program);
+    if (!errors.empty())
+        ui::message_box("error", errors);
+}
+
+void build_rom()
+{
+    State& s = state();
+    if (s.registry.services.metatile_changes_pending &&
+        s.registry.services.metatile_changes_pending()) {
+        if (s.registry.services.reset_metatile_editor &&
+            s.registry.services.reset_metatile_editor() != 0)
+            s.maps_list_row = -1;
+        return;
+    }
+    stop_all_sound();
+    if (s.alt_bat_enabled != 0) {
+        buildtree::launch_program(s.alt_bat_file_name, "", "", 0);
+        return;
+    }
+    if (s.emulator_path.empty() || s.emulator_path == "*") {
+        ask_for_emulator();
+        return;
+    }
+    ui::Model& m = ui::model();
+    m.enable_window(MAIN_WINDOW, false);
+    if (!is_nonempty_file(s.emulator_path)) {
+        ui::message_box(TITLE_ATTENTION,
+                        "Path to SMD emulator is invalid | Путь до эмулятора не верен");
+    } else {
+        rebuild_sound_banks();
+        const fs::path rom =
+            s.program_folder / rom_file_name(s.expanded_map_option, s.ext_res_option);
+        const AssembleResult result = assemble_rom(rom);
+        if (result == AssembleResult::BUILT)
+            start_emulator(rom);
+        else if (result == AssembleResult::FAILED)
+            ui::message_box("error",
+                            "rom is didnt compiled. to see error - launch bat file by manualy.");
+    }
+    m.enable_window(MAIN_WINDOW, true);
+}
+
+void on_build_rom_control(const ui::Event& event)
+{
+    if (event.type == ui::TYPE_LEFT_CLICK)
+        build_rom();
+    else if (event.type == ui::TYPE_RIGHT_CLICK)
+        ui::model().menus().show_popup_menu(MENU_TEST_OPTIONS, MAIN_WINDOW);
+}
+
+} // namespace shell

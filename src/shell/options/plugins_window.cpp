@@ -1,0 +1,204 @@
+// The plugins window: its controls, its own event loop and the OK that writes the changes.
+#include "shell/options/plugins_window.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/plugin_files.h"
+#include "buildtree/state.h"
+#include "platform/ui/model.h"
+#include "shell/options/build_options.h"
+#include "shell/app/main_window.h"
+#include "shell/app/state.h"
+
+#include <string>
+
+namespace shell {
+
+namespace {
+
+struct PluginSwitch {
+    int control;
+    std::uint8_t State::*option;
+    const char* text;
+};
+
+const PluginSwitch SWITCHES[] = {
+    {CHECK_NEW_MOVE_TYPE, &State::new_move_type_option,
+     "Alternative unit's move type | Альтернативное передвижение юнитов"},
+    {CHECK_MIXED_TEAMS, &State::mixed_teams_option,
+     "Disable AI teams type | Отключение проверки типов юнитов для команд AI"},
+    {CHECK_ADD_ELECTRO, &State::add_electro_option,
+     "Additional electro generator building | Дополнительное здание электростанции"},
+    {CHECK_CUST_PALACE, &State::cust_palace_option, "Palace's forces | Дворцовые воиска"},
+    {CHECK_CUST_SPLURGEOLA, &State::cust_splurgeola_option,
+     "Custom Splurgeola | Свое значение чит-кода"},
+    {CHECK_FIX_TIMER, &State::fix_timer_option,
+     "Fix: timer | Перенос таймера в другую часть видеопамяти"},
+    {CHECK_FIX_HOLES, &State::fix_holes_option,
+     "Fix: holes types select | Выбор вида воронок для новых типов поверхностей"},
+    {CHECK_FIX_HARVESTER, &State::fix_harvester_option,
+     "Fix: harvester spawn | Выбор поведения юнитов для новых типов поверхностей"},
+};
+
+const PluginSwitch& switch_of(int control)
+{
+    for (const PluginSwitch& entry : SWITCHES) {
+        if (entry.control == control)
+            return entry;
+    }
+    return SWITCHES[0];
+}
+
+// The palace entry (1..4, 6..9) shown by combo `k` (0..7).
+int palace_entry(int k)
+{
+    return k < 4 ? 1 + k : 2 + k;
+}
+
+int palace_combo(int k)
+{
+    return COMBO_ATREIDES_FIRST + k;
+}
+
+void check_box(int control, int x, int y)
+{
+    ui::Model& m = ui::model();
+    const PluginSwitch& entry = switch_of(control);
+    m.create_control(control, ui::ControlKind::CHECK_BOX, x, y, 480, 20, entry.text);
+    m.set_state(control, state().*entry.option ? 1 : 0);
+}
+
+void names_combo(int control, int x, int y, int count, bool buildings, int selected)
+{
+    ui::Model& m = ui::model();
+    const buildtree::State& tree = buildtree::state();
+    const auto& names = buildings ? tree.building_name_entries : tree.unit_name_entries;
+    m.create_control(control, ui::ControlKind::COMBO, x, y, 110, 200);
+    for (int record = 1; record <= count; ++record)
+        m.add_item(control, -1,
+                   static_cast<std::size_t>(record) < names.size() ? names[record].text : "");
+    m.set_state(control, selected);
+}
+
+void create_plugins_controls()
+{
+    ui::Model& m = ui::model();
+    const buildtree::State& plugin = buildtree::state();
+    check_box(CHECK_NEW_MOVE_TYPE, 20, 15);
+    check_box(CHECK_MIXED_TEAMS, 20, 45);
+    check_box(CHECK_ADD_ELECTRO, 20, 75);
+    m.set_tooltip(CHECK_ADD_ELECTRO,
+                  "You should turn off Can Produce switcher and set negative electro value for "
+                  "this building | Вы должны убрать галку Может Производить и выставить "
+                  "отрицательное значение потребление электричества для этого здания");
+    names_combo(COMBO_ELECTRO_BUILDING, 20, 100, PLUGIN_BUILDING_COUNT, true,
+                plugin.electro_building_id);
+    check_box(CHECK_CUST_PALACE, 20, 135);
+    m.create_control(TEXT_ATREIDES, ui::ControlKind::TEXT, 20, 162, 60, 20, "Atreides");
+    m.create_control(TEXT_FREMEN, ui::ControlKind::TEXT, 20, 192, 60, 20, "Fremen");
+    for (int k = 0; k < 8; ++k)
+        names_combo(palace_combo(k), 85 + 105 * (k % 4), k < 4 ? 160 : 190, PLUGIN_UNIT_COUNT,
+                    false, plugin.palace_units[palace_entry(k)]);
+    check_box(CHECK_CUST_SPLURGEOLA, 20, 225);
+    m.create_control(FIELD_SPLURGEOLA, ui::ControlKind::TEXT_FIELD, 20, 250, 110, 20,
+                     std::to_string(plugin.splurgeola_value), ui::OPTION_DIGITS_ONLY);
+    m.set_max_length(FIELD_SPLURGEOLA, 6);
+    m.enable_control(FIELD_SPLURGEOLA, state().cust_splurgeola_option != 0);
+    check_box(CHECK_FIX_TIMER, 20, 290);
+    check_box(CHECK_FIX_HOLES, 20, 320);
+    check_box(CHECK_FIX_HARVESTER, 20, 350);
+    m.create_control(BUTTON_PLUGINS_OK, ui::ControlKind::BUTTON, 210, 470, 100, 26, "OK");
+}
+
+void apply_switches()
+{
+    State& s = state();
+    bool changed = false;
+    for (const PluginSwitch& entry : SWITCHES) {
+        const std::uint8_t ticked = ui::model().state(entry.control) == 1 ? 1 : 0;
+        if (s.*entry.option != ticked) {
+            s.*entry.option = ticked;
+            changed = true;
+        }
+    }
+    if (changed)
+        save_build_rom_info();
+}
+
+void apply_plugin_values()
+{
+    ui::Model& m = ui::model();
+    buildtree::State& plugin = buildtree::state();
+    const int electro = m.state(COMBO_ELECTRO_BUILDING);
+    if (electro >= 0 && electro != plugin.electro_building_id) {
+        plugin.electro_building_id = static_cast<std::uint8_t>(electro);
+        buildtree::write_electro_building_id();
+    }
+    bool palace_changed = false;
+    for (int k = 0; k < 8; ++k) {
+        const int row = m.state(palace_combo(k));
+        std::int16_t& unit = plugin.palace_units[palace_entry(k)];
+        if (row >= 0 && row != unit) {
+            unit = static_cast<std::int16_t>(row);
+            palace_changed = true;
+        }
+    }
+    if (palace_changed)
+        buildtree::write_palace_units();
+    if (state().cust_splurgeola_option) {
+        std::int32_t value = buildtree::read_number(m.text(FIELD_SPLURGEOLA));
+        if (value > buildtree::SPLURGEOLA_MAX)
+            value = buildtree::SPLURGEOLA_MAX;
+        if (value != plugin.splurgeola_value) {
+            plugin.splurgeola_value = value;
+            buildtree::write_splurgeola_value();
+        }
+    }
+}
+
+} // namespace
+
+void apply_plugins_window()
+{
+    apply_switches();
+    apply_plugin_values();
+}
+
+bool open_plugins_window()
+{
+    ui::Model& m = ui::model();
+    if (!m.open_window(WINDOW_PLUGINS, 0, 0, 520, 520, "Plugins",
+                       ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU | ui::WINDOW_CENTRED,
+                       MAIN_WINDOW))
+        return false;
+    create_plugins_controls();
+    return true;
+}
+
+void run_plugins_window_loop()
+{
+    ui::Model& m = ui::model();
+    for (;;) {
+        const std::optional<ui::Event> event = m.wait_event(-1);
+        if (!event || event->window != WINDOW_PLUGINS)
+            continue;
+        if (event->kind == ui::EVENT_CLOSE_WINDOW)
+            break;
+        if (event->kind != ui::EVENT_CONTROL)
+            continue;
+        if (event->control == CHECK_CUST_SPLURGEOLA) {
+            m.enable_control(FIELD_SPLURGEOLA, m.state(CHECK_CUST_SPLURGEOLA) == 1);
+        } else if (event->control == BUTTON_PLUGINS_OK && event->type == ui::TYPE_LEFT_CLICK) {
+            apply_plugins_window();
+            break;
+        }
+    }
+    m.close_window(WINDOW_PLUGINS);
+}
+
+void run_plugins_window()
+{
+    if (open_plugins_window())
+        run_plugins_window_loop();
+}
+
+} // namespace shell

@@ -1,0 +1,214 @@
+// The Dialogs page: its controls, the house buttons, the mission list and the registration. The
+// house shown is only the caption of frame 432; the mission is the row of combo 433.
+#include "shell/texts/dialogs_page.h"
+
+#include "buildtree/mission_texts.h"
+#include "buildtree/state.h"
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/app/registry.h"
+
+#include <array>
+
+namespace shell {
+
+namespace {
+
+// The house buttons in control order, with their captions and house numbers.
+struct HouseButton {
+    int control;
+    const char* caption;
+    int house;
+};
+constexpr std::array<HouseButton, 5> HOUSE_BUTTONS = {{
+    {BUTTON_HARKONNEN, "Harkonnen", 3},
+    {BUTTON_ATREIDES, "Atreides", 1},
+    {BUTTON_ORDOS, "Ordos", 2},
+    {BUTTON_FREMENS, "Fremens", 4},
+    {BUTTON_SARDAUKARS, "Sardaukars", 5},
+}};
+
+constexpr std::array<int, 5> EDITORS = {EDITOR_GREETING, EDITOR_BRIEFING, EDITOR_ADVICE,
+                                        EDITOR_VICTORY, EDITOR_DEFEAT};
+
+void text(int number, int x, int y, int w, int h, const char* caption)
+{
+    ui::model().create_control(number, ui::ControlKind::TEXT, x, y, w, h, caption);
+}
+
+void editor(int number, int x, int y, int h)
+{
+    ui::model().create_control(number, ui::ControlKind::EDITOR, x, y, 680, h);
+}
+
+void picture_button(int number, int x, int y, int picture)
+{
+    ui::Model& m = ui::model();
+    m.create_control(number, ui::ControlKind::PICTURE_BUTTON, x, y, 64, 48);
+    m.set_control_picture(number, picture);
+}
+
+void create_mission_controls()
+{
+    ui::Model& m = ui::model();
+    m.create_control(FRAME_HOUSE, ui::ControlKind::FRAME, 5, 120, 700, 555);
+    m.create_control(COMBO_MISSION, ui::ControlKind::COMBO, 15, 140, 150, 22);
+    for (int row = 0; row < buildtree::MISSION_COUNT; ++row) {
+        m.add_item(COMBO_MISSION, -1, "Миссия " + std::to_string(row + 1));
+    }
+    m.set_state(COMBO_MISSION, 0);
+    m.enable_control(COMBO_MISSION, false);
+    text(LABEL_PASSWORD, 185, 142, 70, 18, "password:");
+    m.create_control(FIELD_PASSWORD, ui::ControlKind::TEXT_FIELD, 255, 140, 120, 20, "",
+                     ui::OPTION_UPPER_CASE);
+    m.set_max_length(FIELD_PASSWORD, buildtree::PASSWORD_LENGTH);
+    m.enable_control(FIELD_PASSWORD, false);
+    text(LABEL_BRIEFING, 15, 170, 680, 18, "Briefing | Инструктаж");
+    editor(EDITOR_BRIEFING, 15, 190, 100);
+    text(LABEL_ADVICE, 15, 295, 680, 18, "Advice | Совет");
+    editor(EDITOR_ADVICE, 15, 315, 100);
+    text(LABEL_VICTORY, 15, 420, 680, 18, "Victory | Победа");
+    editor(EDITOR_VICTORY, 15, 440, 100);
+    text(LABEL_DEFEAT, 15, 545, 680, 18, "Defeat | Поражение");
+    editor(EDITOR_DEFEAT, 15, 565, 100);
+}
+
+int shown_house()
+{
+    return house_of_caption(ui::model().text(FRAME_HOUSE));
+}
+
+const std::string& dialog_text(int index)
+{
+    return buildtree::state().dialog_texts[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+void create_dialogs_page()
+{
+    ui::Model& m = ui::model();
+    m.create_control(FRAME_GREETING, ui::ControlKind::FRAME, 5, 5, 700, 110,
+                     "greeting | приветствие");
+    editor(EDITOR_GREETING, 15, 25, 80);
+    create_mission_controls();
+    text(LABEL_DIALOGS_NOTE, 720, 370, 215, 120,
+         "* save changed data before select new mission or house\n\n"
+         "* сохраните измененные данные перед выбором новой миссии или дома");
+    for (std::size_t i = 0; i < HOUSE_BUTTONS.size(); ++i) {
+        picture_button(HOUSE_BUTTONS[i].control, 790, 10 + 55 * static_cast<int>(i),
+                       PICTURE_FIRST_HOUSE_BUTTON + static_cast<int>(i));
+    }
+    picture_button(BUTTON_DIALOGS_SAVE, 790, 300, PICTURE_SAVE_BUTTON);
+}
+
+int house_of_caption(const std::string& caption)
+{
+    for (const HouseButton& button : HOUSE_BUTTONS) {
+        if (caption == button.caption) {
+            return button.house;
+        }
+    }
+    return 0;
+}
+
+void show_mission_password(int house, int mission)
+{
+    ui::Model& m = ui::model();
+    for (const MissionEditor& editor : MISSION_EDITORS) {
+        const int index = buildtree::mission_text_index(house, mission, editor.kind);
+        m.set_text(editor.control, dialog_text(index));
+    }
+    buildtree::State& s = buildtree::state();
+    s.current_password_text.clear();
+    s.current_password_index = 0;
+    const std::string label = buildtree::password_label(house, mission);
+    if (label.empty()) {
+        return;
+    }
+    const int index = buildtree::find_password(label);
+    if (index == 0) {
+        // Nothing in the file leads to this mission: the field must not keep the last one's.
+        m.set_text(FIELD_PASSWORD, "");
+        return;
+    }
+    const std::string& password = s.passwords[static_cast<std::size_t>(index)].text;
+    m.set_text(FIELD_PASSWORD, password);
+    s.current_password_text = password;
+    s.current_password_index = static_cast<std::uint8_t>(index);
+}
+
+void refresh_dialogs_page()
+{
+    const int house = shown_house();
+    if (house == 0) {
+        return;
+    }
+    ui::Model& m = ui::model();
+    m.set_text(EDITOR_GREETING, dialog_text(buildtree::greeting_index(house)));
+    show_mission_password(house, m.state(COMBO_MISSION));
+}
+
+void on_house_button(const ui::Event& event)
+{
+    ui::Model& m = ui::model();
+    for (const HouseButton& button : HOUSE_BUTTONS) {
+        if (button.control != event.control) {
+            continue;
+        }
+        m.set_text(FRAME_HOUSE, button.caption);
+        m.enable_control(COMBO_MISSION, true);
+        m.set_state(COMBO_MISSION, 0);
+        m.set_text(FIELD_PASSWORD, "");
+        m.enable_control(FIELD_PASSWORD, false);
+        m.set_text(EDITOR_GREETING, dialog_text(buildtree::greeting_index(button.house)));
+        show_mission_password(button.house, 0);
+    }
+}
+
+void on_mission_list(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_CHANGE) {
+        return;
+    }
+    ui::Model& m = ui::model();
+    const int house = shown_house();
+    const int mission = m.state(COMBO_MISSION);
+    if (house == 0 || mission < 0 || mission >= buildtree::MISSION_COUNT) {
+        return;
+    }
+    show_mission_password(house, mission);
+    if (mission == 0) {
+        m.set_text(FIELD_PASSWORD, "");
+    }
+    m.enable_control(FIELD_PASSWORD, mission != 0);
+}
+
+void on_dialog_editor(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LOST_FOCUS) {
+        return;
+    }
+    ui::Model& m = ui::model();
+    m.set_text(event.control, normalise_dialog_text(m.text(event.control)));
+}
+
+void update_dialogs_button()
+{
+    const bool damaged = buildtree::state().dialogs_damaged == buildtree::DIALOGS_DAMAGED;
+    ui::model().enable_control(BUTTON_DIALOGS, !damaged);
+}
+
+void register_dialogs_page(Registry& registry)
+{
+    registry.page_controls[static_cast<int>(PageControls::DIALOGS)] = create_dialogs_page;
+    registry.add_control_range(ControlGroup::DIALOGS_PAGE, BUTTON_HARKONNEN, BUTTON_SARDAUKARS,
+                               on_house_button);
+    registry.add_controls(ControlGroup::DIALOGS_PAGE, {COMBO_MISSION}, on_mission_list);
+    for (const int number : EDITORS) {
+        registry.add_controls(ControlGroup::DIALOGS_PAGE, {number}, on_dialog_editor);
+    }
+    registry.add_controls(ControlGroup::DIALOGS_PAGE, {BUTTON_DIALOGS_SAVE}, on_dialogs_save);
+}
+
+} // namespace shell

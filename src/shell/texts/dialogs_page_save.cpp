@@ -1,0 +1,188 @@
+// The Dialogs page's Save and the text rules of its editors: the texts go into the table, the
+// dialogs file is backed up and written whole, and a changed password rewrites the passwords file.
+#include "shell/texts/dialogs_page.h"
+
+#include "buildtree/mission_texts.h"
+#include "buildtree/state.h"
+#include "platform/audio/sounds.h"
+#include "platform/os/text_codec.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+
+#include <array>
+#include <string_view>
+
+namespace shell {
+
+namespace {
+
+// Replaces every `from` by `to`; true when something was replaced.
+bool replace_all(std::string& text, std::string_view from, std::string_view to)
+{
+    bool replaced = false;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+        replaced = true;
+    }
+    return replaced;
+}
+
+std::string without_chars(std::string_view text, std::string_view chars)
+{
+    std::string out;
+    for (const char c : text) {
+        if (chars.find(c) == std::string_view::npos) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::size_t character_count(std::string_view utf8)
+{
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < utf8.size(); ++count) {
+        os::utf8_next(utf8, pos);
+    }
+    return count;
+}
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A text as it can stand between apostrophes on one row: quotes and apostrophes dropped, line
+// breaks made blanks. Leaving an editor does this and more; a Save whose editor kept the focus
+// must not write a row that breaks the file.
+std::string text_for_file(const std::string& text)
+{
+    std::string out = without_chars(text, "\"'");
+    replace_all(out, "\r\n", " ");
+    replace_all(out, "\r", " ");
+    replace_all(out, "\n", " ");
+    return out;
+}
+
+// The editors' texts into the table: the greeting of `house` and the texts of its `mission`.
+void store_texts(int house, int mission)
+{
+    ui::Model& m = ui::model();
+    std::vector<std::string>& texts = buildtree::state().dialog_texts;
+    auto take = [&](int control, int index) {
+        const std::string text = text_for_file(m.text(control));
+        if (text != m.text(control)) {
+            m.set_text(control, text);
+        }
+        texts[static_cast<std::size_t>(index)] = text;
+    };
+    take(EDITOR_GREETING, buildtree::greeting_index(house));
+    for (const MissionEditor& editor : MISSION_EDITORS) {
+        take(editor.control, buildtree::mission_text_index(house, mission, editor.kind));
+    }
+}
+
+// The password of the shown mission (1..8) saved when it changed. A mission whose label the
+// passwords file lacks has no entry to take a password: a typed one is refused, not dropped.
+void save_password(int house, int mission)
+{
+    buildtree::State& s = buildtree::state();
+    const std::string password = ui::model().text(FIELD_PASSWORD);
+    if (s.current_password_index == 0) {
+        if (!password.empty()) {
+            const std::string label = buildtree::password_label(house, mission);
+            ui::message_box("error | ошибка",
+                            "password not saved: there is no label " + label +
+                                " in the passwords file | пароль не сохранен: в файле паролей "
+                                "нет метки " + label);
+        }
+        return;
+    }
+    if (character_count(password) < static_cast<std::size_t>(buildtree::PASSWORD_LENGTH)) {
+        ui::message_box("error | ошибка", "password cant be less, than 10 symbols | пароль не "
+                                          "может быть меньше 10 символов");
+        return;
+    }
+    if (password.find('"') != std::string::npos) {
+        // The password is written between double quotes: one inside would end it there.
+        ui::message_box("error | ошибка", "password cant contain the \" sign | пароль не может "
+                                          "содержать знак \"");
+        return;
+    }
+    if (password == s.current_password_text) {
+        return;
+    }
+    s.passwords[s.current_password_index].text = password;
+    const bool russian = s.lang_ru_password != 0;
+    if (!buildtree::save_passwords_file(russian)) {
+        // Not remembered as saved, so the next Save writes the file again.
+        ui::message_box("error", "cant save passwords data into file " +
+                                     std::string(russian ? "password_rus.asm" : "password.asm"));
+        return;
+    }
+    s.current_password_text = password;
+}
+
+} // namespace
+
+std::string normalise_dialog_text(const std::string& text)
+{
+    // The editor takes line breaks, the file's one row does not.
+    std::string out = text_for_file(os::utf8_to_upper(text));
+    replace_all(out, " ,", ",");
+    bool changed = true;
+    while (changed) {
+        changed = replace_all(out, "  ", " ");
+        changed = replace_all(out, ". ", ".") || changed;
+        changed = replace_all(out, " .", ".") || changed;
+    }
+    out = trimmed(out);
+    if (out.empty() || (out.back() != '.' && out.back() != '!' && out.back() != '?')) {
+        out += '.';
+    }
+    return out;
+}
+
+void on_dialogs_save(const ui::Event& event)
+{
+    ui::Model& m = ui::model();
+    const int house = house_of_caption(m.text(FRAME_HOUSE));
+    const int mission = m.state(COMBO_MISSION);
+    if (event.type != ui::TYPE_LEFT_CLICK || house == 0 || mission < 0 ||
+        mission >= buildtree::MISSION_COUNT) {
+        audio::play_sound(audio::REFUSAL_SOUND);
+        return;
+    }
+    buildtree::State& s = buildtree::state();
+    if (s.dialogs_damaged == buildtree::DIALOGS_DAMAGED) {
+        // The table holds only the texts before the damage: writing it would lose the rest.
+        audio::play_sound(audio::REFUSAL_SOUND);
+        ui::message_box("Attention | Внимание", "file of dialogs probably is corrupted | файл "
+                                                "диалогов по всей видимости поврежден");
+        return;
+    }
+    m.enable_control(BUTTON_DIALOGS_SAVE, false);
+    // A picture button takes no keyboard focus: the editor still being typed in gets the text
+    // rules now, as leaving it would have given them.
+    const int focused = m.focused_control();
+    if (focused == EDITOR_GREETING || focused == EDITOR_BRIEFING || focused == EDITOR_ADVICE ||
+        focused == EDITOR_VICTORY || focused == EDITOR_DEFEAT) {
+        m.set_text(focused, normalise_dialog_text(m.text(focused)));
+    }
+    store_texts(house, mission);
+    if (!buildtree::save_dialogs_file(s.lang_ru_dialogs != 0)) {
+        ui::message_box("error | ошибка", "dialogs file is busy for rewrite | файл диалогов "
+                                          "занят другим приложением");
+    }
+    if (mission > 0) {
+        save_password(house, mission);
+    }
+    m.enable_control(BUTTON_DIALOGS_SAVE, true);
+}
+
+} // namespace shell

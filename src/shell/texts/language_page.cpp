@@ -1,0 +1,152 @@
+// The Language page: the five option pairs over the language flags, and Apply with the reloads of
+// everything read by those flags. The tool's own captions stay bilingual whatever is chosen.
+#include "shell/texts/language_page.h"
+
+#include "buildtree/include_loader.h"
+#include "buildtree/language_info.h"
+#include "buildtree/language_info_writer.h"
+#include "buildtree/mission_texts.h"
+#include "buildtree/names_files.h"
+#include "buildtree/state.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+#include "shell/texts/dialogs_page.h"
+#include "shell/app/main_window.h"
+#include "shell/app/registry.h"
+#include "shell/app/splash.h"
+#include "shell/app/startup_steps.h"
+#include "shell/app/state.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace shell {
+
+namespace {
+
+// One row of the page: its caption, its two options and the flag it sets.
+struct LanguageRow {
+    int caption_control;
+    int english;
+    int russian;
+    const char* caption;
+    std::uint8_t buildtree::State::*flag;
+};
+constexpr std::array<LanguageRow, 5> ROWS = {{
+    {TEXT_LANGUAGE_DIALOGS, OPTION_DIALOGS_ENGLISH, OPTION_DIALOGS_RUSSIAN,
+     "Mentats Dialogs | Диалоги ментатов", &buildtree::State::lang_ru_dialogs},
+    {TEXT_LANGUAGE_NAMES, OPTION_NAMES_ENGLISH, OPTION_NAMES_RUSSIAN,
+     "Buildings, units | Здания, юниты", &buildtree::State::lang_ru_names},
+    {TEXT_LANGUAGE_GFX, OPTION_GFX_ENGLISH, OPTION_GFX_RUSSIAN, "Graphics | Графика",
+     &buildtree::State::lang_ru_gfx},
+    {TEXT_LANGUAGE_PASSWORDS, OPTION_PASSWORDS_ENGLISH, OPTION_PASSWORDS_RUSSIAN,
+     "Passwords | Пароли", &buildtree::State::lang_ru_password},
+    {TEXT_LANGUAGE_SOUNDS, OPTION_SOUNDS_ENGLISH, OPTION_SOUNDS_RUSSIAN, "Sounds | Звуки",
+     &buildtree::State::lang_ru_sound},
+}};
+
+// The rows stand between the two pictures: the left one at the page's edge, the right one 610
+// pixels further right.
+constexpr int LEFT_PICTURE_X = 5;
+constexpr int RIGHT_PICTURE_X = LEFT_PICTURE_X + 610;
+constexpr int FIRST_ROW_Y = 210;
+constexpr int ROW_STEP = 50;
+constexpr int CAPTION_X = 349;
+constexpr int CAPTION_W = 210;
+
+void picture(int number, int x, int y, int w, int h, int shown)
+{
+    ui::Model& m = ui::model();
+    m.create_control(number, ui::ControlKind::PICTURE, x, y, w, h);
+    m.set_control_picture(number, shown);
+}
+
+// Everything read by the flags, in the order the files depend on each other.
+void reload_language_files()
+{
+    const Services& services = state().registry.services;
+    buildtree::load_unit_building_names();
+    load_include_asm_records();
+    if (services.load_game_sound_list)
+        services.load_game_sound_list();
+    buildtree::load_dialog_texts();
+    buildtree::load_passwords();
+}
+
+// The Screens page loads its screen again in the new graphics variant.
+void reload_shown_screen()
+{
+    const Services& services = state().registry.services;
+    const int layer = services.screens_layer_code ? services.screens_layer_code() : 0;
+    if (layer == 1)
+        ui::post_control_event(MAIN_WINDOW, BUTTON_SCREEN_HOUSE_SELECT, ui::TYPE_DOUBLE_CLICK);
+    else if (layer == 4)
+        ui::post_control_event(MAIN_WINDOW, BUTTON_SCREEN_FIRST_TITLE, ui::TYPE_DOUBLE_CLICK);
+}
+
+} // namespace
+
+void create_language_page()
+{
+    ui::Model& m = ui::model();
+    picture(PICTURE_CONTROL_LANGUAGE_1, LEFT_PICTURE_X, 160, 288, 357, PICTURE_LANGUAGE_LEFT);
+    picture(PICTURE_CONTROL_LANGUAGE_2, RIGHT_PICTURE_X, 167, 276, 343, PICTURE_LANGUAGE_RIGHT);
+    int y = FIRST_ROW_Y;
+    for (const LanguageRow& row : ROWS) {
+        // The caption comes first, so each row's two options make a group of their own.
+        m.create_control(row.caption_control, ui::ControlKind::TEXT, CAPTION_X, y + 1, CAPTION_W,
+                         18, row.caption, ui::OPTION_CENTRED);
+        m.create_control(row.english, ui::ControlKind::OPTION, CAPTION_X - 30, y, 20, 20);
+        m.create_control(row.russian, ui::ControlKind::OPTION, CAPTION_X + CAPTION_W + 10, y, 20,
+                         20);
+        y += ROW_STEP;
+    }
+    m.create_control(BUTTON_LANGUAGE_APPLY, ui::ControlKind::PICTURE_BUTTON,
+                     CAPTION_X + (CAPTION_W - 64) / 2, y + 20, 64, 48);
+    m.set_control_picture(BUTTON_LANGUAGE_APPLY, PICTURE_SAVE_BUTTON);
+    init_language_option_pairs();
+}
+
+void init_language_option_pairs()
+{
+    ui::Model& m = ui::model();
+    const buildtree::State& s = buildtree::state();
+    for (const LanguageRow& row : ROWS) {
+        const bool russian = s.*row.flag != 0;
+        m.set_state(row.english, russian ? 0 : 1);
+        m.set_state(row.russian, russian ? 1 : 0);
+    }
+}
+
+void on_language_apply(const ui::Event&)
+{
+    ui::Model& m = ui::model();
+    buildtree::State& s = buildtree::state();
+    for (const LanguageRow& row : ROWS) {
+        s.*row.flag = m.state(row.russian) == 1 ? 1 : 0;
+    }
+    // The flags still choose what is read now; only the next start would not know them.
+    if (!buildtree::write_language_info()) {
+        const std::string file = buildtree::LANGUAGE_INFO_FILE;
+        ui::message_box("error | ошибка", "file " + file + " is busy for rewrite | файл " + file +
+                                              " занят другим приложением");
+    }
+    reload_language_files();
+    refresh_dialogs_page();
+    // The other language's dialogs file may be damaged, or whole again.
+    update_dialogs_button();
+    reload_shown_screen();
+    if (state().registry.services.fill_house_select_sounds)
+        state().registry.services.fill_house_select_sounds();
+}
+
+void register_language_page(Registry& registry)
+{
+    registry.page_controls[static_cast<int>(PageControls::LANGUAGE)] = create_language_page;
+    registry.services.init_language_option_pairs = init_language_option_pairs;
+    registry.add_controls(ControlGroup::LANGUAGE_APPLY, {BUTTON_LANGUAGE_APPLY},
+                          on_language_apply);
+}
+
+} // namespace shell

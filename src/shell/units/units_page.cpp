@@ -1,0 +1,463 @@
+// The Units page: its controls, filling them from a unit, the field checks and the graphics flags.
+#include "shell/units/units_page.h"
+
+#include "buildtree/state.h"
+#include "objgfx/sprites.h"
+#include "objgfx/state.h"
+#include "platform/audio/sounds.h"
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/app/page_controls.h"
+#include "shell/app/page_names.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace shell {
+
+namespace {
+
+using buildtree::UnitRecord;
+
+constexpr std::array<const char*, 14> COMMANDS = {
+    "Attack | Нападать",   "Move | Двигаться",       "Retreat | Отступить",
+    "Guard | Охранять",    "Area Guard | Охранять область", "Harverst | Сбор спайса",
+    "Return | Вернуться",  "Stop | Остановиться",    "Ambush | Засада",
+    "Sabotage | Диверсия", "Die | Умереть",          "Hunt | Охота",
+    "Deploy | Развернуть", "Destruct | Разрушить"};
+
+constexpr std::array<const char*, 8> CRATER_NAMES = {
+    "None | Без",  "Infantry | Пехота",        "Tank | Танк", "Launcher | Ракетница",
+    "GRocket",     "Death Hand | Капец",       "Sandworm | Песчаный Червь", "MiniRocket"};
+
+constexpr std::array<const char*, 6> MOVEMENT_TYPES = {
+    "Footed | Пешеходный", "Tracked | Гусеничный", "Harvester | Харвестер",
+    "Wheeled | Колёсный",  "Winged | Летающий",    "Slither | Скользящий"};
+
+constexpr std::array<int, 6> HOUSE_CHECKS = {CHECK_HARKONNEN, CHECK_ATREIDES, CHECK_ORDOS,
+                                             CHECK_FREMEN,    CHECK_SARDAUKAR, CHECK_MERCENARY};
+
+// The check boxes of the record's 0/1 fields.
+struct FlagCheck {
+    int control;
+    std::uint8_t UnitRecord::*field;
+};
+constexpr std::array<FlagCheck, 13> FLAG_CHECKS = {{
+    {CHECK_DOUBLE_SHOOT, &UnitRecord::double_shoot},
+    {CHECK_ATTACK_AIR, &UnitRecord::attack_air},
+    {CHECK_FOOTED_SMASH, &UnitRecord::footed_smash},
+    {CHECK_UNACCURATE, &UnitRecord::unaccurate},
+    {CHECK_SAND_IMPACT, &UnitRecord::sand_impact},
+    {CHECK_TURRET_ROTATES, &UnitRecord::turret_rotates},
+    {CHECK_CARRYALL_EVACUATION, &UnitRecord::carryall_evacuation},
+    {CHECK_STAY_ON_MAP, &UnitRecord::stay_on_map},
+    {CHECK_SONIC_RESIST, &UnitRecord::sonic_resist},
+    {CHECK_DEVIATOR_RESIST, &UnitRecord::deviator_resist},
+    {CHECK_EXPLODE_ON_DEATH, &UnitRecord::explode_on_death},
+    {CHECK_SELF_DESTRUCT, &UnitRecord::self_destruct},
+    {CHECK_BUMPY_MOVEMENT, &UnitRecord::bumpy_movement},
+}};
+
+void create_combat_column()
+{
+    const int x = 475;
+    frame(FRAME_COMBAT, x, 5, 230, 670, "combat | боевые");
+    field_row(40, FIELD_ATTACK, x, 25, "Attack | Наносимый урон", 5);
+    field_row(42, FIELD_SHOOTING_RANGE, x, 50, "Shooting Range | Дальность стрельбы", 5);
+    field_row(44, FIELD_RELOAD_TIME, x, 75, "Speed of shooting | Время перезарядки", 5);
+    combo_row(46, COMBO_PROJECTILE, x, 100, "Projectile Type | Тип снаряда", 90);
+    check(CHECK_DOUBLE_SHOOT, x + 10, 127, "Double Shoot | Двойной выстрел");
+    check(CHECK_ATTACK_AIR, x + 10, 149, "Attack Air | Стрелять по воздушным");
+    check(CHECK_FOOTED_SMASH, x + 10, 171, "Footed Smash | Давить пехоту");
+    combo_row(53, COMBO_EARTH_DAMAGE, x, 196, "Earth Damage | Воронки от снарядов", 90);
+    label(55, x + 8, 224, 210, "Default Command | Команды");
+    combo_row(56, COMBO_AI_COMMAND, x, 244, "AI", 50);
+    combo_row(57, COMBO_PLAYER_COMMAND, x, 270, "Player", 50);
+    combo_row(60, COMBO_SHOOT_SOUND, x, 298, "Shoot sound | Звук выстрела", 90);
+    ui::model().create_control(BUTTON_SHOOT_SOUND_DEMO, ui::ControlKind::BUTTON, x + 142, 324, 75,
+                               20, "demo");
+    frame(FRAME_SHELLS, x + 5, 352, 220, 70, "shells options | для типов снарядов");
+    check(CHECK_UNACCURATE, x + 12, 372, "Unaccurate | Косые ракеты");
+    ui::model().set_tooltip(CHECK_UNACCURATE,
+                            "Sometimes rocket is missed | Ракеты иногда промахиваются");
+    check(CHECK_SAND_IMPACT, x + 12, 395, "Sand Impact | Взрыв на песке");
+    frame(FRAME_EXTRAS, x + 5, 549, 220, 121, "extras | специфические настройки");
+    add_items(COMBO_PROJECTILE, std::array<const char*, 1>{"None | Никакого"});
+    add_items(COMBO_PROJECTILE, PROJECTILE_NAMES);
+    add_items(COMBO_EARTH_DAMAGE, CRATER_NAMES);
+    for (int combo : {COMBO_AI_COMMAND, COMBO_PLAYER_COMMAND}) {
+        add_items(combo, std::array<const char*, 1>{"None | Без действий"});
+        add_items(combo, COMMANDS);
+    }
+    fill_shoot_sound_combo({});
+}
+
+void create_tactical_checks(int x)
+{
+    ui::Model& m = ui::model();
+    check(CHECK_TURRET_ROTATES, x + 10, 240, "Turr. Rot. | Вращающаяся башня");
+    check(CHECK_CARRYALL_EVACUATION, x + 10, 260, "Carryall Evacuation | Эвакуация");
+    check(CHECK_STAY_ON_MAP, x + 10, 280, "Stay On Map | Оставаться на карте");
+    m.set_tooltip(CHECK_STAY_ON_MAP, "For Air Units | Для воздушних юнитов");
+    check(CHECK_SONIC_RESIST, x + 10, 300, "Sonic Resist | Бируши у экипажа");
+    check(CHECK_DEVIATOR_RESIST, x + 10, 320, "Deviator Resist | Только не вдыхай!");
+    check(CHECK_EXPLODE_ON_DEATH, x + 10, 340, "Explode On Death | Взрыв при смерти");
+    check(CHECK_FULL_CPU, x + 10, 360, "Full CPU | Не экономить процессор");
+    m.set_tooltip(CHECK_FULL_CPU, "Not save CPU for out screen unit. | Не беречь ресурсы для "
+                                  "юнита вне экрана.");
+    check(CHECK_BUMPY_MOVEMENT, x + 10, 380, "Bumpy Movement | Трясучесть");
+    check(CHECK_SELF_DESTRUCT, x + 10, 400, "Self Destruct | Самоуничтожение");
+}
+
+void create_sprite_and_icon(int x)
+{
+    ui::Model& m = ui::model();
+    label(112, x + 8, 508, 60, "Sprite | Спрайт");
+    label(113, x + 8, 532, 30, "Type");
+    digits_field(FIELD_SPRITE_TYPE, x + 40, 530, 50, 5);
+    label(115, x + 95, 532, 30, "Num");
+    digits_field(FIELD_SPRITE_NUMBER, x + 127, 530, 50, 5);
+    m.create_control(CANVAS_SPRITE, ui::ControlKind::CANVAS, x + 185, 505, 32, 32);
+    label(118, x + 8, 562, 65, "Icon | Иконка");
+    digits_field(FIELD_ICON_NUMBER, x + 75, 560, 55, 5);
+    label(122, x + 8, 590, 65, "Menu | Приор.");
+    digits_field(FIELD_MENU_PRIORITY, x + 75, 588, 40, 3);
+    m.create_control(PICTURE_SMALL_ICON, ui::ControlKind::PICTURE, x + 145, 560, 64, 48, "",
+                     ui::OPTION_BORDER);
+}
+
+void create_tactical_column()
+{
+    ui::Model& m = ui::model();
+    const int x = 240;
+    frame(FRAME_TACTICAL, x, 5, 230, 670, "tactical | тактические");
+    field_row(83, FIELD_HIT_POINTS, x, 25, "Health Points | Броня", 5);
+    label(85, x + 8, 52, 95, "Review Radius | Радиус обзора");
+    digits_field(FIELD_SIGHT, x + 105, 50, 55, 5);
+    m.set_tooltip(FIELD_SIGHT, "Review Normal | Обзор в покое");
+    m.create_control(COMBO_SIGHT_MOVING, ui::ControlKind::COMBO, x + 165, 50, 55, 22);
+    add_items(COMBO_SIGHT_MOVING, std::array<const char*, 5>{"0", "8", "16", "24", "32"});
+    m.set_tooltip(COMBO_SIGHT_MOVING, "Review Move | Обзор в движении");
+    m.create_control(92, ui::ControlKind::TEXT, x + 8, 77, 212, 18,
+                     "Speed | Движение        Turn Sp | Поворот", ui::OPTION_CENTRED);
+    digits_field(FIELD_SPEED, x + 30, 97, 75, 5);
+    digits_field(FIELD_TURN_SPEED, x + 125, 97, 75, 5);
+    combo_row(94, COMBO_MOVEMENT_TYPE, x, 124, "Movement Type | Тип движения", 90);
+    add_items(COMBO_MOVEMENT_TYPE, MOVEMENT_TYPES);
+    combo_row(96, COMBO_BEHAVIOUR, x, 152, "Behavior | Модель поведения", 90);
+    for (int k = 1; k <= 27; ++k) {
+        m.add_item(COMBO_BEHAVIOUR, -1, buildtree::state().units[k].name);
+    }
+    label(88, x + 8, 182, 110, "Capture | Захват (0-256)");
+    digits_field(FIELD_CAPTURE, x + 120, 180, 40, 3);
+    label(LABEL_CAPTURE_PERCENT, x + 165, 182, 60, "");
+    create_tactical_checks(x);
+    frame(FRAME_DEGENERATION, x + 5, 425, 220, 75, "unit degeneration | перерождение");
+    label(109, x + 12, 447, 50, "Chance | Шанс");
+    digits_field(FIELD_DEGENERATION_CHANCE, x + 65, 445, 40, 3);
+    m.set_tooltip(FIELD_DEGENERATION_CHANCE, "0-255");
+    label(110, x + 12, 474, 20, "ID");
+    m.create_control(COMBO_DEGENERATION_TYPE, ui::ControlKind::COMBO, x + 35, 472, 180, 22);
+    m.set_tooltip(COMBO_DEGENERATION_TYPE, "Transform into ... on death | После смерти юнит "
+                                           "может переродиться в ...");
+    create_sprite_and_icon(x);
+}
+
+} // namespace
+
+namespace {
+
+// The item for a value, or -1 when the combo has none for it.
+int item_or_none(int combo, long item)
+{
+    return item >= 0 && item < ui::model().item_count(combo) ? static_cast<int>(item) : -1;
+}
+
+int word_item(int combo, std::uint16_t value)
+{
+    // None is stored as 0xFFFF, and an old 0x00FF reads as none too.
+    if (value == buildtree::NONE_WORD || value == 0x00FF) {
+        return 0;
+    }
+    return item_or_none(combo, value + 1L);
+}
+
+int command_item(int combo, std::uint8_t command)
+{
+    return command == buildtree::NO_COMMAND ? 0 : item_or_none(combo, command + 1L);
+}
+
+int crater_item(std::uint16_t value)
+{
+    if (value == 0x00FF) {
+        return 0;
+    }
+    const auto& kinds = buildtree::CRATER_KINDS;
+    const auto found = std::find(kinds.begin(), kinds.end(), value);
+    return found == kinds.end() ? -1 : static_cast<int>(found - kinds.begin());
+}
+
+void set_number(int control, std::uint32_t value)
+{
+    ui::model().set_text(control, std::to_string(value));
+}
+
+void show_capture_percent(std::uint32_t capture)
+{
+    ui::model().set_text(LABEL_CAPTURE_PERCENT, std::to_string(capture * 100 / 256) + " % hp");
+}
+
+void show_fields(const UnitRecord& unit)
+{
+    set_number(FIELD_ATTACK, unit.attack);
+    set_number(FIELD_SHOOTING_RANGE, unit.shooting_range);
+    set_number(FIELD_RELOAD_TIME, unit.reload_time);
+    set_number(FIELD_COST, unit.cost);
+    set_number(FIELD_BUILD_TIME, unit.build_time);
+    set_number(FIELD_UPGRADES_NEEDED, unit.upgrades_needed);
+    set_number(FIELD_HIT_POINTS, unit.hit_points);
+    set_number(FIELD_SIGHT, unit.sight);
+    set_number(FIELD_SPEED, unit.speed);
+    set_number(FIELD_TURN_SPEED, unit.turn_speed);
+    set_number(FIELD_CAPTURE, unit.capture);
+    show_capture_percent(unit.capture);
+    set_number(FIELD_DEGENERATION_CHANCE, unit.degeneration_chance);
+    set_number(FIELD_SPRITE_TYPE, unit.sprite_type);
+    set_number(FIELD_SPRITE_NUMBER, unit.sprite_number);
+    set_number(FIELD_ICON_NUMBER, unit.icon_number);
+    set_number(FIELD_MENU_PRIORITY, unit.menu_priority);
+}
+
+// A value no item stands for shows no item (never the previous unit's).
+void show_combos(const UnitRecord& unit)
+{
+    ui::Model& m = ui::model();
+    m.set_state(COMBO_PROJECTILE, word_item(COMBO_PROJECTILE, unit.projectile));
+    m.set_state(COMBO_EARTH_DAMAGE, crater_item(unit.earth_damage));
+    m.set_state(COMBO_AI_COMMAND, command_item(COMBO_AI_COMMAND, unit.ai_command));
+    m.set_state(COMBO_PLAYER_COMMAND, command_item(COMBO_PLAYER_COMMAND, unit.player_command));
+    m.set_state(COMBO_SHOOT_SOUND, word_item(COMBO_SHOOT_SOUND, unit.shoot_sound));
+    m.set_state(COMBO_ACCESS_LEVEL, item_or_none(COMBO_ACCESS_LEVEL, unit.access_level + 1L));
+    m.set_state(COMBO_SIGHT_MOVING, item_or_none(COMBO_SIGHT_MOVING, unit.sight_moving / 8));
+    m.set_state(COMBO_MOVEMENT_TYPE, item_or_none(COMBO_MOVEMENT_TYPE, unit.movement_type));
+    m.set_state(COMBO_BEHAVIOUR, item_or_none(COMBO_BEHAVIOUR, unit.behaviour));
+    m.set_state(COMBO_DEGENERATION_TYPE,
+                item_or_none(COMBO_DEGENERATION_TYPE, unit.degeneration_type));
+}
+
+void show_checks(const UnitRecord& unit)
+{
+    ui::Model& m = ui::model();
+    for (const FlagCheck& flag : FLAG_CHECKS) {
+        m.set_state(flag.control, unit.*flag.field ? 1 : 0);
+    }
+    m.set_state(CHECK_FULL_CPU, unit.full_cpu ? 1 : 0);
+    for (std::size_t h = 0; h < HOUSE_CHECKS.size(); ++h) {
+        m.set_state(HOUSE_CHECKS[h], unit.houses[h] ? 1 : 0);
+    }
+    for (int i = 1; i <= buildtree::PREREQUISITE_COUNT; ++i) {
+        m.set_item_checked(LIST_PREREQUISITES, i - 1, unit.prerequisites[i] != 0);
+    }
+}
+
+// An unsaved rename is dropped when another row is chosen.
+void drop_unsaved_renames()
+{
+    auto& units = buildtree::state().units;
+    for (int u = 1; u <= buildtree::UNIT_COUNT; ++u) {
+        if (units[u].name != units[u].name_loaded) {
+            units[u].name = units[u].name_loaded;
+            ui::model().set_item_text(LIST_ITEMS, u - 1, 0, units[u].name);
+        }
+    }
+}
+
+// The small icon (120), the large picture (121) and the sprite (canvas 117, palette row 2).
+void show_pictures(int k)
+{
+    ui::Model& m = ui::model();
+    const objgfx::State& gfx = objgfx::state();
+    const objgfx::IconRecord& icons = gfx.unit_icons[static_cast<std::size_t>(k)];
+    m.pictures().set(PICTURE_SMALL_ICON_VIEW, icons.small_icon_image);
+    m.set_control_picture(PICTURE_SMALL_ICON, PICTURE_SMALL_ICON_VIEW);
+    m.pictures().set(PICTURE_LARGE_ICON_VIEW, icons.large_icon_image);
+    m.set_control_picture(PICTURE_LARGE_ICON, PICTURE_LARGE_ICON_VIEW);
+    const std::uint16_t sprite = buildtree::state().units[k].sprite_number;
+    if (sprite < gfx.sprite_pointers.size()) {
+        objgfx::draw_sprite_to_canvas(gfx.sprite_pointers[sprite], CANVAS_SPRITE, 2, 0);
+    }
+}
+
+void colour_row(int row, std::uint8_t gfx_enable)
+{
+    ui::model().set_item_colour(LIST_ITEMS, row, gfx_enable ? ROW_GFX_ON : ROW_GFX_OFF);
+}
+
+// Clamps a made field to 0..maximum as it is typed; a value past the bound is refused with the
+// sound, and leading zeros go. An empty field becomes "0" when it loses the focus.
+void check_extra_field(int control, int type, std::uint32_t maximum)
+{
+    ui::Model& m = ui::model();
+    const std::string text = m.text(control);
+    if (text.empty()) {
+        if (type == ui::TYPE_LOST_FOCUS) {
+            m.set_text(control, "0");
+        }
+        return;
+    }
+    const std::uint32_t value = field_value(control, maximum + 1);
+    if (value > maximum) {
+        audio::play_sound(audio::REFUSAL_SOUND);
+        set_number(control, maximum);
+    } else if (text[0] == '0') {
+        set_number(control, value);
+    }
+}
+
+} // namespace
+
+std::uint32_t field_value(int control, std::uint32_t maximum)
+{
+    std::uint64_t value = 0;
+    for (char c : ui::model().text(control)) {
+        if (c < '0' || c > '9') {
+            break;
+        }
+        value = std::min<std::uint64_t>(value * 10 + static_cast<unsigned>(c - '0'), 1u << 31);
+    }
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(value, maximum));
+}
+
+std::vector<UnitRow> unit_rows()
+{
+    std::vector<UnitRow> rows;
+    const auto& units = buildtree::state().units;
+    for (int k = 1; k <= buildtree::UNIT_COUNT; ++k) {
+        rows.push_back({units[k].name, units[k].bin_path,
+                        units[k].gfx_enable ? ROW_GFX_ON : ROW_GFX_OFF});
+    }
+    return rows;
+}
+
+void create_units_page()
+{
+    ui::model().use_window(MAIN_WINDOW);
+    create_economic_column({FRAME_ECONOMIC, 65, FIELD_COST, 67, FIELD_BUILD_TIME, 69,
+                            COMBO_ACCESS_LEVEL, 71, FIELD_UPGRADES_NEEDED, 73, LIST_PREREQUISITES,
+                            FRAME_HOUSES, HOUSE_CHECKS});
+    create_tactical_column();
+    create_combat_column();
+    fill_unit_combo();
+}
+
+void fill_unit_combo()
+{
+    ui::Model& m = ui::model();
+    m.clear_items(COMBO_DEGENERATION_TYPE);
+    m.add_item(COMBO_DEGENERATION_TYPE, -1, "None");
+    for (int k = 2; k <= buildtree::UNIT_COUNT; ++k) {
+        m.add_item(COMBO_DEGENERATION_TYPE, -1, buildtree::state().units[k].name);
+    }
+}
+
+void fill_shoot_sound_combo(const std::vector<std::string>& sound_ids)
+{
+    ui::Model& m = ui::model();
+    m.clear_items(COMBO_SHOOT_SOUND);
+    m.add_item(COMBO_SHOOT_SOUND, -1, "None | Без звука");
+    for (const std::string& id : sound_ids) {
+        m.add_item(COMBO_SHOOT_SOUND, -1, id == "255" ? "255 (нет звука в ячейке)" : id);
+    }
+}
+
+void free_unit_extras()
+{
+    ui::Model& m = ui::model();
+    for (int n = FIRST_EXTRA_CONTROL; n <= LAST_EXTRA_CONTROL; ++n) {
+        if (m.control_exists(n)) {
+            m.free_control(n);
+        }
+    }
+}
+
+void show_unit(int row)
+{
+    if (row < 0 || row >= buildtree::UNIT_COUNT) {
+        return;
+    }
+    free_unit_extras();
+    drop_unsaved_renames();
+    const int k = row + 1;
+    const UnitRecord& unit = buildtree::state().units[k];
+    show_fields(unit);
+    show_combos(unit);
+    show_checks(unit);
+    create_unit_extras(k);
+    show_pictures(k);
+}
+
+void on_degeneration_chance(const ui::Event& event)
+{
+    if (event.type == ui::TYPE_CHANGE && field_value(FIELD_DEGENERATION_CHANCE, 256) > 255) {
+        ui::model().set_text(FIELD_DEGENERATION_CHANCE, "255");
+    }
+}
+
+void on_capture(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_CHANGE) {
+        return;
+    }
+    std::uint32_t capture = field_value(FIELD_CAPTURE, 257);
+    if (capture > 256) {
+        capture = 256;
+        ui::model().set_text(FIELD_CAPTURE, "256");
+    }
+    show_capture_percent(capture);
+}
+
+void on_extra_field(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_CHANGE && event.type != ui::TYPE_LOST_FOCUS) {
+        return;
+    }
+    if (event.control == FIELD_WORM_EAT_COUNT) {
+        check_extra_field(event.control, event.type, 255);
+    } else if (event.control >= 199 && event.control <= LAST_EXTRA_CONTROL &&
+               ui::model().control_kind(event.control) == ui::ControlKind::TEXT_FIELD) {
+        check_extra_field(event.control, event.type, 65535);
+    }
+}
+
+void toggle_unit_gfx(int row)
+{
+    if (row < 0 || row >= buildtree::UNIT_COUNT) {
+        return;
+    }
+    buildtree::State& s = buildtree::state();
+    std::uint8_t& flag = s.units[row + 1].gfx_enable;
+    flag = flag ? 0 : 1;
+    colour_row(row, flag);
+    s.gfx_flags_dirty = 1;
+}
+
+void toggle_all_units_gfx()
+{
+    buildtree::State& s = buildtree::state();
+    s.all_units_gfx_state = s.all_units_gfx_state ? 0 : 1;
+    for (int k = 1; k <= buildtree::UNIT_COUNT; ++k) {
+        s.units[k].gfx_enable = s.all_units_gfx_state;
+        colour_row(k - 1, s.all_units_gfx_state);
+    }
+    s.gfx_flags_dirty = 1;
+}
+
+// The Unit GFX Editor, the Icon Editor and the shoot-sound demo come with their own subsystems;
+// until they are built these entry points do nothing.
+void on_sprite_canvas(const ui::Event&) {}
+void on_small_icon(const ui::Event&) {}
+void on_large_icon(const ui::Event&) {}
+void on_shoot_sound_demo(const ui::Event&) {}
+
+} // namespace shell

@@ -1,0 +1,233 @@
+// The event loop: dispatch in the fixed order of groups, the custom events, the windows' close
+// boxes (the main window's ends the program with exit code 0) and the mouse over the main window.
+#include "platform/ui/model.h"
+#include "shell/program_fixture.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/app/event_loop.h"
+#include "shell/app/main_window.h"
+#include "shell/app/registry.h"
+#include "shell/app/startup.h"
+#include "shell/app/state.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using shelltest::ProgramTest;
+
+TEST(Registry, TheEarlierGroupWinsWhateverTheRegistrationOrder)
+{
+    shell::Registry registry;
+    std::vector<std::string> calls;
+    registry.add_control_range(shell::ControlGroup::METATILE_EDITOR_PAGE, 100, 200,
+                               [&](const ui::Event&) { calls.push_back("metatile"); });
+    registry.add_controls(shell::ControlGroup::ITEM_BROWSER, {150},
+                          [&](const ui::Event&) { calls.push_back("browser"); });
+    registry.add_menu_range(shell::MenuGroup::OTHER_ITEMS, 1, 9,
+                            [&](const ui::Event&) { calls.push_back("other"); });
+    registry.add_menu_items(shell::MenuGroup::RENAME, {1},
+                            [&](const ui::Event&) { calls.push_back("rename"); });
+    ui::Event event;
+    event.control = 150;
+    EXPECT_TRUE(registry.dispatch_control(event));
+    event.control = 199;
+    EXPECT_TRUE(registry.dispatch_control(event));
+    event.control = 201;
+    EXPECT_FALSE(registry.dispatch_control(event));
+    event.menu_item = 1;
+    EXPECT_TRUE(registry.dispatch_menu(event));
+    event.menu_item = 2;
+    EXPECT_TRUE(registry.dispatch_menu(event));
+    EXPECT_EQ(calls, (std::vector<std::string>{"browser", "metatile", "rename", "other"}));
+}
+
+class EventLoop : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        splash_off();
+    }
+    void start()
+    {
+        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
+    }
+    static void post(int kind)
+    {
+        ui::post_custom_event(kind, shell::MAIN_WINDOW);
+        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
+    }
+};
+
+TEST_F(EventLoop, ClosingTheMainWindowRunsTheExitSequence)
+{
+    start();
+    int monitor_stopped = 0;
+    shell::state().registry.services.stop_register_monitor = [&] { ++monitor_stopped; };
+    ui::model().user_close_window(shell::MAIN_WINDOW);
+    EXPECT_TRUE(shell::run_event_loop(shell::LoopMode::RUN));
+    EXPECT_EQ(monitor_stopped, 1);
+    EXPECT_FALSE(shell::state().blink_615_thread.running());
+    EXPECT_EQ(shell::state().quit_requested, 1);
+    shell::exit_sequence(0);
+    EXPECT_FALSE(ui::model().window_exists(shell::MAIN_WINDOW));
+    EXPECT_EQ(shell::state().credits_stop_requested, 1);
+    EXPECT_EQ(shell::common_end(), 0);
+    EXPECT_TRUE(ui::headless().shown().empty());
+}
+
+TEST_F(EventLoop, TheProgramEndsWithExitCodeZeroWhenTheMainWindowCloses)
+{
+    options.exit_sound_ms = 1000;
+    EXPECT_EXIT(
+        {
+            // The close box is pressed as soon as the loop runs.
+            shell::state().registry.services.bind_window_callbacks = [] {
+                ui::model().user_close_window(shell::MAIN_WINDOW);
+            };
+            std::exit(shell::run_program(options));
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(EventLoop, CustomEventsUpdateTheirControls)
+{
+    shell::Services& services = shell::state().registry.services;
+    services.track_tempo = [] { return 97; };
+    services.music_list_result = [] { return std::string("ok"); };
+    services.music_list_names = [] { return std::vector<std::string>{"song a", "song b"}; };
+    services.download_succeeded = [] { return 0; };
+    shell::state().registry.page_controls[1] = [] {
+        ui::model().create_control(shell::TRACK_BAR_TEMPO, ui::ControlKind::TRACK_BAR, 0, 0, 9, 9);
+        ui::model().set_range(shell::TRACK_BAR_TEMPO, 0, 300);
+        ui::model().create_control(shell::LIST_MUSIC, ui::ControlKind::LIST, 0, 0, 9, 9);
+    };
+    start();
+    post(shell::EVENT_TEMPO_CHANGED);
+    EXPECT_EQ(ui::model().state(shell::TRACK_BAR_TEMPO), 97);
+    EXPECT_EQ(ui::model().find_control(shell::TRACK_BAR_TEMPO)->tooltip, "97");
+
+    ui::model().open_window(shell::WINDOW_DOWNLOAD, 0, 0, 100, 50, "");
+    ui::model().enable_window(shell::MAIN_WINDOW, false);
+    post(shell::EVENT_MUSIC_LIST_LOADED);
+    EXPECT_FALSE(ui::model().window_exists(shell::WINDOW_DOWNLOAD));
+    EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
+    EXPECT_EQ(ui::model().item_count(shell::LIST_MUSIC), 2);
+    EXPECT_EQ(ui::model().item_text(shell::LIST_MUSIC, 1), "song b");
+
+    services.music_list_result = [] { return std::string("no connection"); };
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    post(shell::EVENT_MUSIC_LIST_LOADED);
+    EXPECT_EQ(ui::model().item_count(shell::LIST_MUSIC), 0);
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    post(shell::EVENT_MUSIC_ARCHIVE_LOADED);
+    const auto& shown = ui::headless().shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, "Attention! | Внимание!");
+    EXPECT_EQ(shown[0].text, "no connection");
+    EXPECT_EQ(shown[1].title, "Error! | Ошибка!");
+    EXPECT_EQ(shown[1].text,
+              "Cant download and unpack archive | Невозможно скачать и распаковать архив");
+}
+
+TEST_F(EventLoop, TheRenameWindowsCloseBoxReenablesTheMainWindow)
+{
+    start();
+    ui::model().enable_window(shell::MAIN_WINDOW, false);
+    ui::model().open_window(shell::WINDOW_RENAME, 0, 0, 200, 80, "rename");
+    ui::model().open_window(777, 0, 0, 200, 80, "other");
+    ui::model().user_close_window(777);
+    ui::model().user_close_window(shell::WINDOW_RENAME);
+    shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
+    EXPECT_FALSE(ui::model().window_exists(shell::WINDOW_RENAME));
+    EXPECT_TRUE(ui::model().window_exists(777)); // its own loop closes it
+    EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
+    EXPECT_EQ(shell::state().quit_requested, 0);
+}
+
+TEST_F(EventLoop, MouseZonesOfTheMapEditorPage)
+{
+    start();
+    ui::model().use_window(shell::MAIN_WINDOW);
+    for (int control : {shell::CANVAS_MAP_VIEW, shell::CANVAS_OBJECT_STRIP})
+        ui::model().create_control(control, ui::ControlKind::CANVAS, 0, 0, 9, 9, "",
+                                   ui::OPTION_KEYBOARD);
+    ui::model().user_click(shell::BUTTON_MAP_EDITOR);
+    shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
+    const struct {
+        int x, y, zone, focus, hover;
+    } cases[] = {
+        {100, 100, 4, shell::CANVAS_MAP_VIEW, 0},
+        {100, 590, 3, shell::CANVAS_MAP_VIEW, 0},
+        {100, 640, 5, shell::CANVAS_OBJECT_STRIP, 0},
+        {100, 620, 0, shell::CANVAS_OBJECT_STRIP, 0},
+        {680, 300, 4, shell::CANVAS_MAP_VIEW, 0},
+        {680, 600, 0, shell::CANVAS_MAP_VIEW, 0},
+        {800, 30, 0, shell::CANVAS_MAP_VIEW, 1},
+        {-1, -1, 0, shell::CANVAS_MAP_VIEW, 0},
+    };
+    for (const auto& c : cases) {
+        ui::model().user_window_mouse(shell::MAIN_WINDOW, ui::EVENT_MOUSE_MOVE, c.x, c.y);
+        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        EXPECT_EQ(shell::state().mouse_zone, c.zone);
+        EXPECT_EQ(shell::state().focused_gadget, c.focus);
+        EXPECT_EQ(ui::model().focused_control(), c.focus);
+        EXPECT_EQ(shell::state().hover_flag_a, c.hover);
+    }
+}
+
+TEST_F(EventLoop, EnterOnTheMusicTrackListPlaysItsEntry)
+{
+    int played = 0;
+    shell::state().registry.add_controls(shell::ControlGroup::SOUNDS_VIEWS,
+                                         {shell::LIST_MUSIC_TRACKS}, [&](const ui::Event& e) {
+                                             if (e.type == ui::TYPE_DOUBLE_CLICK)
+                                                 ++played;
+                                         });
+    shell::state().registry.page_controls[1] = [] {
+        ui::model().create_control(shell::LIST_MUSIC_TRACKS, ui::ControlKind::LIST, 0, 0, 9, 9);
+    };
+    start();
+    ui::set_key_state(ui::Key::ENTER, true);
+    post(shell::EVENT_TEMPO_CHANGED);
+    EXPECT_EQ(played, 0); // the focus is elsewhere
+    ui::set_key_state(ui::Key::ENTER, false);
+    ui::model().set_focus(shell::LIST_MUSIC_TRACKS);
+    ui::set_key_state(ui::Key::ENTER, true);
+    post(shell::EVENT_TEMPO_CHANGED);
+    ui::set_key_state(ui::Key::ENTER, false);
+    EXPECT_EQ(played, 1);
+}
+
+TEST_F(EventLoop, RightCtrlShowsThePowerBalanceOncePerPress)
+{
+    int computed = 0, redrawn = 0;
+    start();
+    // After start-up, which plugs in the Map Editor page's own services.
+    shell::Services& services = shell::state().registry.services;
+    services.map_size = [] { return 64; };
+    services.compute_power_balance = [&] { ++computed; };
+    services.redraw_map_view = [&] { ++redrawn; };
+    ui::set_key_state(ui::Key::RIGHT_CTRL, true);
+    post(shell::EVENT_TEMPO_CHANGED);
+    EXPECT_EQ(computed, 0); // not on the Map Editor page
+    ui::model().user_click(shell::BUTTON_MAP_EDITOR);
+    shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
+    post(shell::EVENT_TEMPO_CHANGED);
+    post(shell::EVENT_TEMPO_CHANGED);
+    EXPECT_EQ(computed, 1);
+    EXPECT_EQ(shell::state().power_balance_shown, 1);
+    ui::set_key_state(ui::Key::RIGHT_CTRL, false);
+    post(shell::EVENT_TEMPO_CHANGED);
+    EXPECT_EQ(shell::state().power_balance_shown, 0);
+    EXPECT_EQ(shell::state().right_ctrl_down, 0);
+    EXPECT_EQ(redrawn, 2);
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+// The graphics steps of the start-up: an unreadable tile set and a malformed sprite configuration
+// line end the program with their messages.
+#include "objgfx/state.h"
+#include "platform/ui/model.h"
+#include "shell/program_fixture.h"
+#include "shell/app/main_window.h"
+#include "shell/app/startup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using shelltest::ProgramTest;
+
+class GraphicsStartUp : public ProgramTest {
+protected:
+    std::vector<std::string> boxes() const
+    {
+        std::vector<std::string> out;
+        for (const ui::DialogRequest& r : ui::headless().shown()) {
+            out.push_back(r.title + " / " + r.text);
+        }
+        return out;
+    }
+};
+
+TEST_F(GraphicsStartUp, AnEmptyTileSetEndsTheProgram)
+{
+    splash_off();
+    testenv::write_bytes(tree() / "gfx" / "game.smd", "");
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    EXPECT_EQ(shell::start_up(options), shell::StartupResult::END_PROGRAM);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{
+                           "! / memory error",
+                           "error | ошибка / cant read metatiles and tileset files | не могу "
+                           "прочитать файлы метатайлов и тайл сэта"}));
+}
+
+TEST_F(GraphicsStartUp, AMalformedSpriteLineEndsTheProgram)
+{
+    splash_off();
+    testenv::write_bytes(tree() / "gfx" / "sprites_gfx" / "7_conf_sprites_cfgs.asm",
+                         "; sprites\r\n\t\tdc.w\t1, 2, 3\r\n");
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    EXPECT_EQ(shell::start_up(options), shell::StartupResult::END_PROGRAM);
+    EXPECT_EQ(boxes(), std::vector<std::string>{
+                           "error | ошибка / file 7_conf_sprites_cfgs.asm have error with 2 "
+                           "string. it should have 5 commas for split params.\n\nв файле "
+                           "7_conf_sprites_cfgs.asm в строке номер 2 ошибка. нехватает запятой, "
+                           "разделяющей параметры."});
+    EXPECT_FALSE(ui::model().window_exists(shell::MAIN_WINDOW));
+}
+
+TEST_F(GraphicsStartUp, TheSampleTreesGraphicsAreLoaded)
+{
+    splash_off();
+    ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+    EXPECT_EQ(objgfx::state().metatile_count, 512);
+    EXPECT_EQ(objgfx::state().metatile_images[127].width(), 32);
+    EXPECT_GT(objgfx::state().sprite_list.size(), 100u);
+    EXPECT_FALSE(objgfx::state().font_tiles.empty());
+    EXPECT_NE(objgfx::state().game_palettes[17].colours[13], 0u);
+}
+
+} // namespace

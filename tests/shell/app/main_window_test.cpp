@@ -1,0 +1,278 @@
+// The main window after start-up: the page bar switches pages (showing and hiding their control
+// ranges and the item browser), refills the browser and re-selects the remembered rows; the
+// browser's heads route selection, Save and right clicks by kind.
+#include "platform/ui/model.h"
+#include "shell/program_fixture.h"
+#include "shell/app/event_loop.h"
+#include "shell/app/main_window.h"
+#include "shell/app/page_switch.h"
+#include "shell/app/registry.h"
+#include "shell/app/startup.h"
+#include "shell/app/state.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using shelltest::ProgramTest;
+
+// One control that stands for each page's range (and the music collection's, which only its
+// own page shows).
+struct PageProbe {
+    int page;
+    int control;
+};
+const PageProbe PROBES[] = {
+    {1, 39},  {1, 162}, {2, 258},  {3, 430},  {4, 454},  {5, 566},  {6, 615},
+    {7, 815}, {8, 1168}, {8, 1239}, {9, 1479}, {10, 2175},
+};
+
+class MainWindow : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        splash_off();
+        shell::Registry& r = shell::state().registry;
+        r.kind(shell::ListKind::BUILDINGS).rows = [] { return rows("building", 19); };
+        r.kind(shell::ListKind::MAPS).rows = [] { return rows("map", 45); };
+        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+        // Probes where no page has made its controls yet (the pages that exist keep theirs).
+        ui::Model& m = ui::model();
+        m.use_window(0);
+        for (const PageProbe& probe : PROBES) {
+            if (!m.control_exists(probe.control))
+                m.create_control(probe.control, ui::ControlKind::BUTTON, 0, 0, 10, 10);
+        }
+        if (!m.control_exists(484))
+            m.create_control(484, ui::ControlKind::LIST, 0, 0, 10, 10);
+        for (int page = 2; page <= shell::PAGE_COUNT; ++page)
+            shell::show_page_gadgets(page, 1);
+        // Stand-ins for the Units page's kind, which start-up has registered.
+        r.kind(shell::ListKind::UNITS).rows = [] { return rows("unit", 32); };
+        r.kind(shell::ListKind::UNITS).on_select = [this] {
+            shell::state().units_list_row = static_cast<std::int8_t>(ui::model().state(126));
+            ++selections;
+        };
+        ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
+    }
+
+    static std::vector<shell::BrowserRow> rows(const std::string& name, int count)
+    {
+        std::vector<shell::BrowserRow> out;
+        for (int i = 1; i <= count; ++i)
+            out.push_back({name + std::to_string(i) + "\n" + name + ".bin"});
+        return out;
+    }
+
+    void click(int control, int type = ui::TYPE_LEFT_CLICK)
+    {
+        ui::model().user_click(control, type);
+        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
+    }
+
+    void select_row(int row)
+    {
+        ui::model().user_select_row(shell::LIST_ITEMS, row);
+        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
+    }
+
+    bool visible(int control) { return ui::model().control_visible(control); }
+
+    int selections = 0;
+};
+
+TEST_F(MainWindow, StartsOnTheUnitsPageWithItsButtonHighlighted)
+{
+    EXPECT_EQ(shell::state().current_page_index, 1);
+    EXPECT_EQ(shell::state().current_page, 0);
+    EXPECT_EQ(ui::model().find_control(shell::BUTTON_UNITS)->picture, 129);
+    EXPECT_EQ(ui::model().find_control(shell::BUTTON_ABOUT)->picture, 549);
+    EXPECT_EQ(ui::model().find_control(shell::BUTTON_ABOUT)->tooltip, "About | О программе");
+    EXPECT_EQ(ui::model().find_control(shell::CANVAS_BUILD_ROM)->tooltip,
+              "Build rom | Собрать ром");
+    EXPECT_EQ(ui::model().item_count(shell::LIST_ITEMS), 32);
+    for (const PageProbe& probe : PROBES)
+        EXPECT_EQ(visible(probe.control), probe.page == 1) << probe.control;
+}
+
+TEST_F(MainWindow, EachPageButtonShowsItsPageAndTheBrowserWhereItBelongs)
+{
+    const struct {
+        int button;
+        int page;
+        bool browser;
+    } cases[] = {
+        {shell::BUTTON_BUILDINGS, 2, true}, {shell::BUTTON_DIALOGS, 3, false},
+        {shell::BUTTON_SOUNDS, 4, true},    {shell::BUTTON_ABOUT, 5, false},
+        {shell::BUTTON_LANGUAGE, 6, false}, {shell::BUTTON_OPTIONS, 7, false},
+        {shell::BUTTON_MAP_EDITOR, 8, true}, {shell::BUTTON_MENTATS, 9, false},
+        {shell::BUTTON_METATILE_EDITOR, 10, true}, {shell::BUTTON_UNITS, 1, true},
+    };
+    for (const auto& c : cases) {
+        click(c.button);
+        SCOPED_TRACE(c.page);
+        EXPECT_EQ(shell::state().current_page_index, c.page);
+        EXPECT_EQ(shell::state().current_page, c.button);
+        for (const PageProbe& probe : PROBES)
+            EXPECT_EQ(visible(probe.control), probe.page == c.page) << probe.control;
+        EXPECT_FALSE(visible(484));
+        for (int control : {124, 125, 126})
+            EXPECT_EQ(visible(control), c.browser) << control;
+        for (int p = 1; p <= shell::PAGE_COUNT; ++p) {
+            const shell::PageButton* button = shell::page_button(p);
+            EXPECT_EQ(ui::model().find_control(button->control)->picture,
+                      p == c.page ? button->highlighted_picture : button->normal_picture);
+        }
+        EXPECT_EQ(ui::model().find_control(shell::LIST_ITEMS)->rect.height,
+                  c.page == 8 ? 455 : 485);
+    }
+}
+
+TEST_F(MainWindow, PageSwitchRefillsTheBrowserAndReselectsTheRememberedRow)
+{
+    select_row(5);
+    EXPECT_EQ(selections, 1); // the click that follows the change is not handled again
+    EXPECT_EQ(shell::state().units_list_row, 5);
+
+    click(shell::BUTTON_OPTIONS);
+    EXPECT_FALSE(visible(shell::LIST_ITEMS));
+    click(shell::BUTTON_BUILDINGS);
+    EXPECT_EQ(ui::model().text(shell::FRAME_ITEM_BROWSER), "buildings found | найденные здания");
+    EXPECT_EQ(ui::model().item_count(shell::LIST_ITEMS), 19);
+    EXPECT_EQ(ui::model().state(shell::LIST_ITEMS), -1);
+
+    click(shell::BUTTON_UNITS);
+    EXPECT_TRUE(visible(shell::LIST_ITEMS));
+    EXPECT_EQ(ui::model().text(shell::FRAME_ITEM_BROWSER), "units found | найденные юниты");
+    EXPECT_EQ(ui::model().item_count(shell::LIST_ITEMS), 32);
+    EXPECT_EQ(ui::model().state(shell::LIST_ITEMS), 5);
+    EXPECT_EQ(ui::model().item_text(shell::LIST_ITEMS, 5, 0), "unit6");
+}
+
+TEST_F(MainWindow, TheBrowserColumnsFollowTheKind)
+{
+    const auto titles = [] {
+        std::vector<std::string> out;
+        for (int i = 0; i < ui::model().column_count(shell::LIST_ITEMS); ++i)
+            out.push_back(ui::model().column_title(shell::LIST_ITEMS, i));
+        return out;
+    };
+    click(shell::BUTTON_METATILE_EDITOR);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"id", "sz", "mttl", "time"}));
+    EXPECT_EQ(ui::model().text(shell::FRAME_ITEM_BROWSER), "animations | анимации");
+    click(shell::BUTTON_SOUNDS);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Filename", ""}));
+    click(shell::BUTTON_MAP_EDITOR);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Name", "Mission"}));
+    EXPECT_EQ(ui::model().item_count(shell::LIST_ITEMS), 45);
+}
+
+TEST_F(MainWindow, UnsavedMetatilesOnlyAskTheQuestion)
+{
+    int asked = 0;
+    shell::Services& services = shell::state().registry.services;
+    services.metatile_changes_pending = [] { return true; };
+    services.reset_metatile_editor = [&] { return ++asked; };
+    shell::state().maps_list_row = 7;
+    click(shell::BUTTON_OPTIONS);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(shell::state().current_page_index, 1);
+    EXPECT_EQ(shell::state().maps_list_row, -1);
+    // The Metatile Editor's own button does not ask.
+    click(shell::BUTTON_METATILE_EDITOR);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(shell::state().current_page_index, 10);
+}
+
+TEST_F(MainWindow, SaveRunsTheKindsSaveAndOnlyAnimationsWithoutARow)
+{
+    int saved_units = 0, saved_animations = 0;
+    shell::Registry& r = shell::state().registry;
+    r.kind(shell::ListKind::UNITS).on_save = [&] { ++saved_units; };
+    r.kind(shell::ListKind::ANIMATIONS).on_save = [&] { ++saved_animations; };
+    click(shell::BUTTON_SAVE);
+    EXPECT_EQ(saved_units, 0);
+    select_row(3);
+    click(shell::BUTTON_SAVE, ui::TYPE_RIGHT_CLICK);
+    EXPECT_EQ(saved_units, 0);
+    click(shell::BUTTON_SAVE);
+    EXPECT_EQ(saved_units, 1);
+    EXPECT_EQ(shell::state().save_row, 3);
+    EXPECT_EQ(shell::state().current_item, 4);
+    click(shell::BUTTON_METATILE_EDITOR);
+    click(shell::BUTTON_SAVE);
+    EXPECT_EQ(saved_animations, 1);
+}
+
+TEST_F(MainWindow, RightClickOpensTheKindsMenu)
+{
+    select_row(2);
+    click(shell::LIST_ITEMS, ui::TYPE_RIGHT_CLICK);
+    EXPECT_EQ(ui::model().menus().last_popup(), shell::MENU_UNITS);
+    click(shell::BUTTON_MAP_EDITOR);
+    select_row(0);
+    shell::state().hover_flag_a = 1;
+    click(shell::LIST_ITEMS, ui::TYPE_RIGHT_CLICK);
+    EXPECT_EQ(ui::model().menus().last_popup(), shell::MENU_MAPS);
+    EXPECT_EQ(shell::state().hover_flag_a, 0);
+    const ui::MenuItem* item = ui::model().menus().find_item(shell::MENU_MAPS, 33);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text, "Export to yaml | Экспортировать в yaml");
+}
+
+TEST_F(MainWindow, PaletteEditorRunsWithTheMainWindowDisabled)
+{
+    click(shell::BUTTON_BUILDINGS);
+    bool disabled_meanwhile = false;
+    int highlighted_meanwhile = -1;
+    shell::state().registry.services.run_palette_editor = [&] {
+        disabled_meanwhile = !ui::model().find_window(shell::MAIN_WINDOW)->enabled;
+        highlighted_meanwhile = ui::model().find_control(shell::BUTTON_PALETTE_EDITOR)->picture;
+        EXPECT_EQ(ui::model().find_control(shell::BUTTON_BUILDINGS)->picture, 132);
+    };
+    click(shell::BUTTON_PALETTE_EDITOR);
+    EXPECT_TRUE(disabled_meanwhile);
+    EXPECT_EQ(highlighted_meanwhile, 916);
+    EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
+    EXPECT_EQ(ui::model().find_control(shell::BUTTON_PALETTE_EDITOR)->picture, 917);
+    EXPECT_EQ(ui::model().find_control(shell::BUTTON_BUILDINGS)->picture, 131);
+    EXPECT_EQ(shell::state().current_page_index, 2);
+}
+
+TEST_F(MainWindow, PageSwitchStopsTheSound)
+{
+    shell::State& s = shell::state();
+    s.last_gems_config = "gems/song.cfg";
+    s.credits_phase = 0;
+    click(shell::BUTTON_OPTIONS);
+    EXPECT_EQ(s.track_stop_requested, 1);
+    EXPECT_EQ(s.vgm_stop_requested, 1);
+    EXPECT_EQ(s.credits_stop_requested, 1);
+    EXPECT_EQ(s.credits_phase, 2);
+    EXPECT_TRUE(s.last_gems_config.empty());
+}
+
+TEST_F(MainWindow, FreeingGeneratedControlsLeavesTheFixedOnes)
+{
+    ui::Model& m = ui::model();
+    for (int n : {163, 200, 255, 300, 418})
+        m.create_control(n, ui::ControlKind::BUTTON, 0, 0, 5, 5);
+    shell::free_gadgets_163_to_255();
+    EXPECT_FALSE(m.control_exists(163));
+    EXPECT_FALSE(m.control_exists(255));
+    EXPECT_TRUE(m.control_exists(300));
+    EXPECT_TRUE(m.control_exists(162));
+    shell::free_gadgets_300_to_418();
+    EXPECT_FALSE(m.control_exists(418));
+    // show_page_gadgets skips the generated numbers that do not exist and ignores page 11.
+    shell::show_page_gadgets(1, 1);
+    EXPECT_FALSE(visible(39));
+    shell::show_page_gadgets(11, 0);
+    EXPECT_FALSE(visible(39));
+}
+
+} // namespace

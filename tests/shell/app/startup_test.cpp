@@ -1,0 +1,153 @@
+// The start-up sequence on a copy of the sample tree: it reaches the event loop without a dialog,
+// and every stop ends the program with its own message (or none).
+#include "platform/os/clock.h"
+#include "platform/os/single_instance.h"
+#include "platform/ui/model.h"
+#include "shell/program_fixture.h"
+#include "shell/app/event_loop.h"
+#include "shell/app/main_window.h"
+#include "shell/app/splash.h"
+#include "shell/app/startup.h"
+#include "shell/app/state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using shelltest::ProgramTest;
+
+class StartUp : public ProgramTest {};
+
+TEST_F(StartUp, ReachesTheEventLoopWithoutDialog)
+{
+    splash_off();
+    ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+    EXPECT_TRUE(ui::headless().shown().empty());
+    const ui::Window* main = ui::model().find_window(shell::MAIN_WINDOW);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->visible);
+    EXPECT_EQ(main->rect.width, 1015);
+    EXPECT_EQ(main->rect.height, 680);
+    EXPECT_EQ(main->title.rfind("ZOQ 0.9c (82 only) ", 0), 0u);
+    EXPECT_FALSE(ui::model().window_exists(shell::WINDOW_SPLASH));
+    EXPECT_EQ(ui::model().text(shell::FRAME_ITEM_BROWSER), "units found | найденные юниты");
+    // The loop takes the first mentat click that start-up queued, then waits.
+    EXPECT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
+    EXPECT_EQ(shell::state().quit_requested, 0);
+    EXPECT_TRUE(ui::headless().shown().empty());
+}
+
+} // namespace
+
+namespace {
+
+const char* const NOT_IN_TREE_TITLE = "attention! | внимание!";
+const char* const NOT_IN_TREE_TEXT =
+    "this exe file need to be moved near include.asm at Zore 82 version folder.\n\n"
+    "следует положить этот ехе'шник в папку со сборщиком 82 версии, рядом с include.asm и "
+    "запускать оттуда!";
+
+TEST_F(StartUp, OutsideABuildTreeTheProgramEndsWithItsMessage)
+{
+    const struct {
+        const char* what;
+        void (*spoil)(const fs::path& tree);
+    } cases[] = {
+        {"no include.asm", [](const fs::path& t) { fs::remove(t / "include.asm"); }},
+        {"empty include.asm", [](const fs::path& t) { testenv::write_bytes(t / "include.asm", ""); }},
+        {"include.asm a folder",
+         [](const fs::path& t) {
+             fs::remove(t / "include.asm");
+             fs::create_directory(t / "include.asm");
+         }},
+        {"no build_rom_info.asm", [](const fs::path& t) { fs::remove(t / "build_rom_info.asm"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        shelltest::reset_program();
+        fs::remove_all(tree());
+        testenv::copy_sample_tree(tree());
+        c.spoil(tree());
+        const auto before = testenv::hash_tree(tree());
+        ui::headless().answer_message(ui::MessageAnswer::OK);
+        EXPECT_EQ(shell::start_up(options), shell::StartupResult::END_PROGRAM);
+        EXPECT_EQ(shell::common_end(), 0);
+        ASSERT_EQ(ui::headless().shown().size(), 1u);
+        EXPECT_EQ(ui::headless().shown()[0].title, NOT_IN_TREE_TITLE);
+        EXPECT_EQ(ui::headless().shown()[0].text, NOT_IN_TREE_TEXT);
+        EXPECT_FALSE(ui::model().window_exists(shell::MAIN_WINDOW));
+        EXPECT_EQ(testenv::hash_tree(tree()), before);
+    }
+}
+
+TEST_F(StartUp, ASecondInstanceEndsSilently)
+{
+    os::SingleInstance first(options.executable.filename().string());
+    ASSERT_TRUE(first.is_first());
+    const auto before = testenv::hash_tree(tree());
+    EXPECT_EQ(shell::start_up(options), shell::StartupResult::END_PROGRAM);
+    EXPECT_EQ(shell::common_end(), 0);
+    EXPECT_TRUE(ui::headless().shown().empty());
+    EXPECT_FALSE(ui::model().window_exists(shell::MAIN_WINDOW));
+    EXPECT_EQ(testenv::hash_tree(tree()), before);
+}
+
+TEST_F(StartUp, ClosingTheCheckWindowEndsTheProgramWithoutWriting)
+{
+    fs::remove_all(testenv::test_home() / "Documents" / "GEMSDATABASE");
+    const auto before = testenv::hash_tree(tree());
+    ui::Event close;
+    close.kind = ui::EVENT_CLOSE_WINDOW;
+    close.window = shell::MAIN_WINDOW;
+    ui::post_event(close);
+    EXPECT_EQ(shell::start_up(options), shell::StartupResult::END_PROGRAM);
+    EXPECT_TRUE(ui::headless().shown().empty());
+    EXPECT_FALSE(ui::model().window_exists(shell::MAIN_WINDOW));
+    EXPECT_EQ(testenv::hash_tree(tree()), before);
+}
+
+TEST_F(StartUp, AFaultyIncludeAsmAfterFixEndsTheProgram)
+{
+    // A label with its dc directive on the same line: "fix" cannot mend it.
+    testenv::write_bytes(tree() / "include.asm",
+                         testenv::read_bytes(tree() / "include.asm") +
+                             "unit_types:\tdc.l _CARRYALL\r\n");
+    ui::post_control_event(shell::MAIN_WINDOW, 125);
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    EXPECT_EQ(shell::start_up(options), shell::StartupResult::END_PROGRAM);
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_EQ(ui::headless().shown()[0].title, "Аttention | Внимание");
+    EXPECT_FALSE(ui::model().window_exists(shell::MAIN_WINDOW));
+}
+
+TEST_F(StartUp, FirstStartShowsTheSplashThenTheMainWindow)
+{
+    ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+    EXPECT_EQ(testenv::read_bytes(tree() / "ZOQ" / "ZOQ.ini").find("SplashScreen=2") !=
+                  std::string::npos,
+              true);
+    EXPECT_TRUE(ui::model().window_exists(shell::WINDOW_SPLASH));
+    EXPECT_FALSE(ui::model().find_window(shell::MAIN_WINDOW)->visible);
+    EXPECT_EQ(ui::model().find_window(shell::WINDOW_SPLASH)->shape_picture, 591);
+    // The animation lasts about three seconds and hands over by its event.
+    for (int i = 0; i < 100 && shell::state().splash_done == 0; ++i)
+        os::sleep_ms(100);
+    shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
+    EXPECT_EQ(shell::state().splash_done, 1);
+    EXPECT_FALSE(ui::model().window_exists(shell::WINDOW_SPLASH));
+    EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->visible);
+    EXPECT_TRUE(ui::headless().shown().empty());
+}
+
+TEST_F(StartUp, AMissingHouseInfoIsReportedAndStartUpGoesOn)
+{
+    splash_off();
+    fs::remove(tree() / "misc" / "house_info.asm");
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    EXPECT_EQ(shell::start_up(options), shell::StartupResult::READY);
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_EQ(ui::headless().shown()[0].text, "Cant find house_info.asm file");
+}
+
+} // namespace

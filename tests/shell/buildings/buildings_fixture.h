@@ -1,0 +1,94 @@
+// The Buildings page on a copy of the sample tree, headless: the tree and its rule files loaded as
+// start-up loads them, the browser listing the buildings, and the user's events handed to the
+// page's handlers.
+#pragma once
+
+#include "shell/page_fixture.h"
+
+#include "buildtree/asm_line_list.h"
+#include "buildtree/build_rules.h"
+#include "buildtree/building_bin.h"
+#include "buildtree/include_loader.h"
+#include "buildtree/language_info.h"
+#include "buildtree/names_files.h"
+#include "buildtree/state.h"
+#include "platform/ui/model.h"
+#include "shell/buildings/buildings_page.h"
+#include "shell/app/rename_window.h"
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace shelltest {
+
+class BuildingsPage : public PageTree {
+protected:
+    // The tree's tables as start-up reads them, then the page (tests may change the tree first).
+    static void open()
+    {
+        buildtree::read_language_info();
+        buildtree::load_unit_building_names();
+        buildtree::IncludeAsmHooks hooks;
+        hooks.decode_building = buildtree::decode_building_file;
+        buildtree::load_include_asm(hooks);
+        buildtree::load_house_info();
+        buildtree::State& s = buildtree::state();
+        buildtree::load_rule_files(s.build_rules, s.turret_params, s.starport_stock);
+        ui::Model& m = ui::model();
+        open_browser(shell::BUILDINGS_CAPTION);
+        for (const shell::BuildingRow& row : shell::building_rows()) {
+            m.add_item(LIST_ITEMS, -1, row.name + "\n" + row.bin_path);
+        }
+        shell::create_buildings_page();
+    }
+
+    void handle(const ui::Event& event) override
+    {
+        ui::Model& m = ui::model();
+        if (event.kind == ui::EVENT_MENU && event.menu_item == 1) {
+            shell::open_name_window(m.state(LIST_ITEMS) + 1);
+        }
+        if (event.kind != ui::EVENT_CONTROL) {
+            return;
+        }
+        if (event.control == LIST_ITEMS && event.type == ui::TYPE_CHANGE) {
+            shell::show_building(m.state(LIST_ITEMS));
+        } else if (event.control == 125 && event.type == ui::TYPE_LEFT_CLICK) {
+            shell::save_shown_building(m.state(LIST_ITEMS));
+        } else if (event.control == shell::CHECK_ONE_BARRACK) {
+            shell::on_one_barrack(event);
+        } else if (event.control == shell::BUTTON_RENAME_OK) {
+            shell::on_rename_ok(event);
+        }
+    }
+
+    void tick(int list, int row, bool checked)
+    {
+        ui::model().user_check_row(list, row, checked);
+        dispatch();
+    }
+    void pick(int combo, int item)
+    {
+        ui::model().user_set_state(combo, item);
+        dispatch();
+    }
+
+    // The tree's files ("/" separated) whose bytes differ from the sample tree's, and new ones.
+    std::set<std::string> changed_files() const
+    {
+        std::set<std::string> changed;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(tree())) {
+            const std::string name =
+                std::filesystem::relative(entry.path(), tree()).generic_string();
+            if (entry.is_regular_file() &&
+                (!std::filesystem::exists(testenv::sample_tree() / name) ||
+                 sample(name) != file(name))) {
+                changed.insert(name);
+            }
+        }
+        return changed;
+    }
+};
+
+} // namespace shelltest

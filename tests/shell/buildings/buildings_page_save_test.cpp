@@ -1,0 +1,258 @@
+// The Buildings Save from the page, headless on the sample tree: every edit reaches exactly the
+// bytes and lines it owns, every other file stays byte for byte, and a refused Save changes
+// neither the tree nor the tables.
+#include "shell/buildings/buildings_fixture.h"
+
+#include "buildtree/unit_table.h"
+#include "platform/ui/model.h"
+#include "support/ui_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace shelltest {
+namespace {
+
+using namespace shell;
+
+constexpr int HEAVY_FACTORY_ROW = 4;
+constexpr int STARPORT_ROW = 11;
+
+// The bytes of a list of can_build.asm: its label and its 16 rows.
+std::string list_block(const std::string& label, const std::vector<std::string>& units)
+{
+    std::string block = label + ":\r\n";
+    for (std::size_t row = 0; row < 16; ++row) {
+        block += "\t\tdc.b\t" + (row < units.size() ? units[row] : std::string("$ff")) + "\r\n";
+    }
+    return block;
+}
+
+// The line after `label`'s line with its value changed as the house_info writer writes a changed
+// line: one tab, directive, tab, value, tab and its comment.
+std::string with_value_line(std::string text, const std::string& label, int line_after,
+                            const std::string& directive, const std::string& value)
+{
+    std::size_t start = text.find(label + ":\r\n");
+    EXPECT_NE(start, std::string::npos) << label;
+    for (int i = 0; i < line_after; ++i) {
+        start = text.find("\r\n", start) + 2;
+    }
+    const std::size_t end = text.find("\r\n", start);
+    const std::string comment = text.substr(text.find(';', start), end - text.find(';', start));
+    text.replace(start, end - start, "\t" + directive + "\t" + value + "\t" + comment);
+    return text;
+}
+
+TEST_F(BuildingsPage, SaveWithoutChangeWritesTheSameBytes)
+{
+    open();
+    // Every building, its rule files rewritten in their fixed layouts.
+    for (int row = 0; row < 19; ++row) {
+        if (row == HEAVY_FACTORY_ROW || row == 6 || row == 7 || row == 10) {
+            continue; // lists not in unit order are written back in unit order (next test)
+        }
+        select(row);
+        save();
+    }
+    EXPECT_TRUE(ui::headless().shown().empty());
+    // Records 1..5 always rewrite the house values they show, with the same values.
+    EXPECT_EQ(changed_files(), std::set<std::string>{});
+}
+
+TEST_F(BuildingsPage, StarportPricesReachOnlyTheirLines)
+{
+    open();
+    select(STARPORT_ROW);
+    type(FIELD_MIN_PRICE, "65");
+    type(FIELD_MAX_PRICE + 4, "170");
+    type(FIELD_MAX_STOCK, "20");
+    type(FIELD_BUILDING_COST, "550");
+    save();
+    std::string stock = sample("buildings/starport_stock.asm");
+    stock = replaced(stock, "\tdc.w\t70\t; hark", "\tdc.w\t65\t; hark");
+    stock = replaced(stock, "\tdc.w\t160\t; sard", "\tdc.w\t170\t; sard");
+    stock = replaced(stock, "\tdc.w\t12\t;", "\tdc.w\t20\t;");
+    EXPECT_EQ(file("buildings/starport_stock.asm"), stock);
+    std::string record = sample("buildings/starport.bin");
+    record[22] = '\x02';
+    record[23] = '\x26';
+    EXPECT_EQ(file("buildings/starport.bin"), record);
+    EXPECT_EQ(changed_files(),
+              (std::set<std::string>{"buildings/starport.bin", "buildings/starport_stock.asm"}));
+    const buildtree::StarportStock& s = buildtree::state().starport_stock;
+    EXPECT_EQ(s.min_price[0], 65);
+    EXPECT_EQ(s.max_stock, 20);
+}
+
+TEST_F(BuildingsPage, HeavyFactoryListIsRebuiltInUnitOrder)
+{
+    open();
+    select(HEAVY_FACTORY_ROW);
+    tick(LIST_CAN_PRODUCE, 30, false); // hover tank out
+    tick(LIST_CAN_PRODUCE, 28, true);  // rocket quad in
+    type(FIELD_DEFECT, "12");
+    click(CHECK_ONE_FACTORY);
+    save();
+    std::string rules = sample("buildings/can_build.asm");
+    rules = replaced(rules,
+                     list_block("can_build_hf", {"_HARVESTER", "_MCV", "_TANK", "_LAUNCHER",
+                                                 "_HEAVY_TANK", "_HOVERTANK"}),
+                     list_block("can_build_hf", {"_LAUNCHER", "_TANK", "_HEAVY_TANK",
+                                                 "_HARVESTER", "_MCV", "_ROCKETQUAD"}));
+    rules = replaced(rules, "player_one_factory:\tdc.b 0", "player_one_factory:\tdc.b 1");
+    EXPECT_EQ(file("buildings/can_build.asm"), rules);
+    EXPECT_EQ(file("misc/house_info.asm"),
+              with_value_line(sample("misc/house_info.asm"), "house_lemonfactor", 1, "dc.b",
+                              "12"));
+    EXPECT_EQ(changed_files(),
+              (std::set<std::string>{"buildings/can_build.asm", "misc/house_info.asm"}));
+    const auto& list = buildtree::state().build_rules.can_build[buildtree::CAN_BUILD_HF];
+    EXPECT_EQ(list[6].equ_name, "_ROCKETQUAD");
+    EXPECT_EQ(list[6].unit_index, 29);
+    EXPECT_EQ(list[7].equ_name, "$ff");
+}
+
+TEST_F(BuildingsPage, AFactoryKeepsFifteenUnits)
+{
+    open();
+    select(5); // hi-tech
+    for (int u = 0; u < 17; ++u) {
+        tick(LIST_CAN_PRODUCE, u, true);
+    }
+    save();
+    const auto& names = buildtree::state().build_rules.unit_equ_names;
+    std::vector<std::string> units;
+    for (int u = 1; u <= 15; ++u) {
+        units.push_back(names[static_cast<std::size_t>(u)]);
+    }
+    EXPECT_NE(file("buildings/can_build.asm").find(list_block("can_build_hi_tech", units)),
+              std::string::npos);
+}
+
+TEST_F(BuildingsPage, RecordFieldsReachTheirBytes)
+{
+    open();
+    select(9); // windtrap
+    type(FIELD_ENERGY, "-120");
+    type(FIELD_BUILDING_COST, "70000");
+    type(FIELD_BUILDING_HIT_POINTS, "300");
+    pick(COMBO_BUILDING_SIZE, 3);
+    pick(COMBO_BUILDING_ACCESS_LEVEL, 4);
+    tick(LIST_BUILDING_PREREQUISITES, 18, true);
+    click(CHECK_BUILDING_HARKONNEN + 5);
+    click(CHECK_FLY_DECK);
+    type(FIELD_BUILDING_MENU, "300");
+    type(FIELD_ANIM_REF, "17");
+    save();
+    std::string record = sample("buildings/windtrap.bin");
+    record[13] = static_cast<char>(record[13] | 0x10);
+    record[16] = '\x01';
+    record[17] = '\x2C';
+    record[22] = '\xFF';
+    record[23] = '\xFF';
+    record[26] = '\x00';
+    record[27] = '\x04';
+    record[29] = static_cast<char>(record[29] | 0x04);
+    record[32] = '\xFF';
+    record[50] = static_cast<char>(record[50] & ~0x20);
+    record[58] = '\xFF';
+    record[59] = '\x88';
+    record[60] = '\x00';
+    record[61] = '\x06';
+    record[62] = '\x00';
+    record[63] = '\x11';
+    EXPECT_EQ(file("buildings/windtrap.bin"), record);
+    EXPECT_EQ(changed_files(), std::set<std::string>{"buildings/windtrap.bin"});
+    EXPECT_EQ(buildtree::state().buildings[10].energy, -120);
+    EXPECT_EQ(buildtree::state().buildings[10].cost, 65535);
+
+    select(8); // the construction yard is always written with level 99
+    pick(COMBO_BUILDING_ACCESS_LEVEL, 5);
+    save();
+    EXPECT_EQ(file("buildings/const_yard.bin"), sample("buildings/const_yard.bin"));
+    EXPECT_EQ(buildtree::state().buildings[9].access_level, 5);
+}
+
+TEST_F(BuildingsPage, RepairTurretAndPalaceRulesAreSaved)
+{
+    open();
+    select(13); // repair: no unit
+    for (int u = 0; u < 32; ++u) {
+        tick(LIST_CAN_PRODUCE, u, false);
+    }
+    save();
+    std::string repair = sample("buildings/repair.bin");
+    repair.replace(52, 4, std::string(4, '\0'));
+    EXPECT_EQ(file("buildings/repair.bin"), repair);
+
+    select(15); // turret
+    type(FIELD_TURRET_DAMAGE, "45");
+    pick(COMBO_TURRET_WEAPON, 19);
+    tick(LIST_TURRET_TARGETS, 2, false);
+    click(CHECK_TURRET_DAMAGE_BUILDINGS);
+    save();
+    std::string turrets = sample("buildings/turret_dmg.asm");
+    turrets = replaced(turrets, "turret_bullet:\r\n\tdc.w\t40\t", "turret_bullet:\r\n\tdc.w\t45\t");
+    turrets = replaced(turrets, "turret_weapon:\r\n\tdc.w\t$17", "turret_weapon:\r\n\tdc.w\t$13");
+    turrets = replaced(turrets, "dmg_build_flag:\r\n\tdc.w\t0", "dmg_build_flag:\r\n\tdc.w\t1");
+    turrets = replaced(turrets, "%01111010000001111111111111111100",
+                       "%01111010000001111111111111111000");
+    EXPECT_EQ(file("buildings/turret_dmg.asm"), turrets);
+
+    select(16); // the rocket turret keeps the turret's values, shares the flags
+    type(FIELD_R_TURRET_SWITCH_RANGE, "1024");
+    click(CHECK_R_TURRET_DAMAGE_BUILDINGS); // off again
+    save();
+    turrets = replaced(turrets, "dc.w\t$300", "dc.w\t$400");
+    turrets = replaced(turrets, "dmg_build_flag:\r\n\tdc.w\t1", "dmg_build_flag:\r\n\tdc.w\t0");
+    EXPECT_EQ(file("buildings/turret_dmg.asm"), turrets);
+
+    select(2); // palace
+    pick(COMBO_PALACE_WEAPON, 3);
+    type(FIELD_FREMEN_COUNT, "5");
+    type(FIELD_FREMEN_COUNT + 1, "1");
+    type(FIELD_WORMS_COUNT + 2, "3"); // a hole stays, empty fields at the end add nothing
+    type(FIELD_PALACE_LOCK + 4, "90");
+    click(CHECK_PALACE_NO_LIMIT);
+    save();
+    std::string info = sample("misc/house_info.asm");
+    info = with_value_line(info, "house_special", 1, "dc.b", "3");
+    info = with_value_line(info, "lock_time", 5, "dc.w", "90");
+    info = replaced(info, "fremen_quanity:\tdc.b\t4\t;", "fremen_quanity:\tdc.b\t5,1\t;");
+    info = replaced(info, "worms_quanity:\tdc.b\t2\t;", "worms_quanity:\tdc.b\t2,,3\t;");
+    EXPECT_EQ(file("misc/house_info.asm"), info);
+    EXPECT_NE(file("buildings/can_build.asm").find("palace_no_limit:\tdc.b 1\r\n"),
+              std::string::npos);
+    EXPECT_EQ(changed_files(),
+              (std::set<std::string>{"buildings/repair.bin", "buildings/turret_dmg.asm",
+                                     "buildings/can_build.asm", "misc/house_info.asm"}));
+}
+
+TEST_F(BuildingsPage, RefusedSaveLeavesTreeAndTablesAlone)
+{
+    open();
+    std::filesystem::remove(tree() / "buildings/heavy_factory.bin");
+    const std::uint64_t before = testenv::hash_tree(tree());
+    select(HEAVY_FACTORY_ROW);
+    type(FIELD_BUILDING_COST, "999");
+    tick(LIST_CAN_PRODUCE, 30, false);
+    type(FIELD_DEFECT, "50");
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_EQ(ui::headless().shown()[0].title, "error | внимание!");
+    EXPECT_EQ(ui::headless().shown()[0].text,
+              "ошибка сохранения! файл не существует.\n\nfile is not exist. cant save file.");
+    EXPECT_EQ(testenv::hash_tree(tree()), before);
+    const buildtree::State& s = buildtree::state();
+    EXPECT_EQ(s.buildings[5].cost, 600);
+    EXPECT_EQ(s.build_rules.can_build[buildtree::CAN_BUILD_HF][6].equ_name, "_HOVERTANK");
+    EXPECT_EQ(buildtree::house_info_values("house_lemonfactor")[0], "10");
+    EXPECT_EQ(s.house_info_dirty, 0u);
+}
+
+} // namespace
+} // namespace shelltest

@@ -1,0 +1,110 @@
+// The whole program on a copy of the sample tree, as a user works on the Buildings page: change the
+// starport's prices and the heavy factory's build list, Save each, start again and see the same
+// values; the tree's files differ only where the edits say.
+#include "platform/ui/model.h"
+#include "shell/program_fixture.h"
+#include "shell/buildings/buildings_page.h"
+#include "shell/app/event_loop.h"
+#include "shell/app/main_window.h"
+#include "shell/app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using shelltest::ProgramTest;
+
+class BuildingsProgram : public ProgramTest {
+protected:
+    void start()
+    {
+        splash_off();
+        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+        ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
+        // The page's controls wait hidden under the Units page.
+        EXPECT_FALSE(ui::model().control_visible(shell::FIELD_BUILDING_COST));
+        ui::model().user_click(shell::BUTTON_BUILDINGS);
+        idle();
+    }
+    static void idle() { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); }
+    static void select(int row)
+    {
+        ui::model().user_select_row(shell::LIST_ITEMS, row);
+        idle();
+    }
+
+    // The sample tree's files whose bytes the program changed.
+    std::set<std::string> changed_sample_files() const
+    {
+        std::set<std::string> changed;
+        const auto sample = testenv::sample_tree();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(sample)) {
+            const std::string name = std::filesystem::relative(entry.path(), sample).generic_string();
+            if (entry.is_regular_file() &&
+                testenv::read_bytes(entry.path()) != testenv::read_bytes(tree() / name)) {
+                changed.insert(name);
+            }
+        }
+        return changed;
+    }
+};
+
+TEST_F(BuildingsProgram, StarportPricesAndHeavyFactoryListSurviveARestart)
+{
+    start();
+    ui::Model& m = ui::model();
+    ASSERT_EQ(m.text(shell::FRAME_ITEM_BROWSER), shell::BUILDINGS_CAPTION);
+    ASSERT_EQ(m.item_count(shell::LIST_ITEMS), 19);
+    EXPECT_EQ(m.item_text(shell::LIST_ITEMS, 11, 1), "buildings\\starport.bin");
+    select(11);
+    EXPECT_TRUE(m.control_visible(shell::FIELD_MIN_PRICE));
+    EXPECT_EQ(m.text(shell::FIELD_MIN_PRICE + 1), "60");
+    m.user_set_text(shell::FIELD_MIN_PRICE + 1, "55");
+    m.user_set_text(shell::FIELD_MAX_PRICE + 1, "125");
+    m.user_click(shell::BUTTON_SAVE);
+    idle();
+    select(4);
+    // The preview shows the factory's metatiles, not a blank canvas.
+    const ui::Picture preview = m.canvas_picture(shell::CANVAS_FOOTPRINT);
+    ASSERT_EQ(preview.width(), 96);
+    EXPECT_NE(preview.pixel(16, 16), ui::rgba(255, 255, 255, 255));
+    m.user_check_row(shell::LIST_CAN_PRODUCE, 17, false); // no MCV
+    m.user_check_row(shell::LIST_CAN_PRODUCE, 11, true);  // a devastator
+    m.user_click(shell::BUTTON_SAVE);
+    idle();
+    EXPECT_EQ(changed_sample_files(),
+              (std::set<std::string>{"buildings/can_build.asm", "buildings/starport_stock.asm"}));
+
+    shell::common_end();
+    shelltest::reset_program();
+    start();
+    ui::Model& again = ui::model();
+    select(11);
+    EXPECT_EQ(again.text(shell::FIELD_MIN_PRICE + 1), "55");
+    EXPECT_EQ(again.text(shell::FIELD_MAX_PRICE + 1), "125");
+    EXPECT_EQ(again.text(shell::FIELD_MIN_PRICE), "70");
+    select(4);
+    for (int u = 0; u < 32; ++u) {
+        EXPECT_EQ(again.item_checked(shell::LIST_CAN_PRODUCE, u),
+                  u == 7 || u == 9 || u == 10 || u == 11 || u == 16 || u == 30)
+            << u;
+    }
+}
+
+TEST_F(BuildingsProgram, CopyTableMenusFillTheClipboard)
+{
+    start();
+    ui::Model& m = ui::model();
+    m.user_menu(shell::ITEM_COPY_BUILDINGS);
+    idle();
+    const std::string buildings = m.clipboard().text();
+    EXPECT_EQ(buildings.rfind("шняготаблица\tБроня\tЦена", 0), 0u);
+    EXPECT_NE(buildings.find("\t-100\t"), std::string::npos); // the windtrap's energy
+    m.user_menu(shell::ITEM_COPY_UNITS);
+    idle();
+    EXPECT_EQ(m.clipboard().text().rfind("шняготаблица\tУрон", 0), 0u);
+}
+
+} // namespace

@@ -1,0 +1,274 @@
+// Editing a sample mission through the Map Editor page, headless: mouse and key events on the map
+// canvas place, select, move and delete units and structures, paint terrain and choose templates;
+// right Ctrl shows the power balance.
+#include "shell/map_editor/map_tools_fixture.h"
+#include "maps/map_edit.h"
+#include "maps/map_grid.h"
+#include "maps/placement.h"
+#include "maps/state.h"
+#include "maps/template_strip.h"
+#include "platform/ui/model.h"
+#include "shell/app/event_loop.h"
+#include "shell/app/main_window.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/app/startup.h"
+#include "shell/app/state.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace shell;
+
+class MapCanvas : public shelltest::MapTools {
+protected:
+    // The page shown with slot 0's mission (32 cells) loaded in the mission view.
+    void start_on_mission()
+    {
+        start();
+        select(0);
+        ASSERT_EQ(maps::state().map_size, 33);
+        click(CHECK_MISSION_VIEW);
+        ASSERT_EQ(maps::state().mission_view, 1);
+    }
+
+    // A mouse event on the map canvas at the centre of view cell (col, row).
+    static void on_cell(int type, int col, int row)
+    {
+        const maps::State& ms = maps::state();
+        ui::model().user_mouse(CANVAS_MAP_VIEW, type, (col - ms.map_scroll_col) * 32 + 16,
+                               (row - ms.map_scroll_row) * 32 + 16);
+        idle();
+    }
+
+    static void key_up(ui::Key key)
+    {
+        ui::model().user_key(CANVAS_MAP_VIEW, ui::TYPE_KEY_UP, key);
+        idle();
+    }
+
+    // The first visible cell after (after_col, row 2) where a unit of movement type 0 may stand
+    // and nothing is.
+    static bool free_unit_cell(int& col, int& row, int after_col = 1)
+    {
+        for (row = 2; row < 18; ++row) {
+            for (col = after_col + 1; col < 20; ++col) {
+                const maps::MapCell& cell = *maps::map_cell(col, row);
+                if (cell.unit == 0 && cell.spice_blow == 0 &&
+                    maps::is_map_cell_blocked(0, col, row) == 0)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The origin of the first structure with a health bar (not a slab or wall).
+    static bool structure_origin(int& col, int& row)
+    {
+        const maps::State& ms = maps::state();
+        for (row = 1; row < ms.map_size; ++row) {
+            for (col = 1; col < ms.map_size; ++col) {
+                const maps::MapCell& cell = *maps::map_cell(col, row);
+                if (cell.origin != 0 && cell.order != 0 && cell.unit == 0)
+                    return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(MapCanvas, UnitsArePlacedSelectedMovedAndDeletedWithTheMouseAndKeys)
+{
+    start_on_mission();
+    maps::State& ms = maps::state();
+    ui::Model& m = ui::model();
+    int col = 0;
+    int row = 0;
+    ASSERT_TRUE(free_unit_cell(col, row));
+
+    // The strip's first unit is the tool; a press on the canvas places it.
+    ui::model().user_mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, 5, 5);
+    idle();
+    ASSERT_EQ(ms.placing_object, 1);
+    on_cell(ui::TYPE_LEFT_DOWN, col, row);
+    on_cell(ui::TYPE_LEFT_UP, col, row);
+    EXPECT_EQ(maps::map_cell(col, row)->unit_type, 1);
+    EXPECT_EQ(maps::map_cell(col, row)->unit_house, ms.placing_house);
+
+    // A right click puts the tool aside and selects the unit; the track bar shows its health.
+    maps::map_cell(col, row)->unit_health = 99;
+    on_cell(ui::TYPE_RIGHT_DOWN, col, row);
+    EXPECT_EQ(ms.placing_object, 0);
+    EXPECT_EQ(ms.remembered_unit_tool, 1);
+    ASSERT_EQ(ms.selected_unit.active, 1);
+
+    // A press with no tool selects; the controls follow the unit.
+    on_cell(ui::TYPE_LEFT_DOWN, col, row);
+    on_cell(ui::TYPE_LEFT_UP, col, row);
+    EXPECT_EQ(m.state(TRACK_PLACING_HEALTH), 99);
+
+    // The next right click moves it; Delete removes it.
+    int to_col = 0;
+    int to_row = 0;
+    ASSERT_TRUE(free_unit_cell(to_col, to_row, col));
+    on_cell(ui::TYPE_RIGHT_DOWN, to_col, to_row);
+    EXPECT_EQ(maps::map_cell(col, row)->unit, 0);
+    EXPECT_EQ(maps::map_cell(to_col, to_row)->unit_health, 99);
+    key_up(ui::Key::DELETE);
+    EXPECT_EQ(maps::map_cell(to_col, to_row)->unit, 0);
+    EXPECT_EQ(ms.selected_unit.active, 0);
+}
+
+TEST_F(MapCanvas, AClickOnAStructureSwitchesToBuildingsAndDeleteClearsItsFootprint)
+{
+    start_on_mission();
+    maps::State& ms = maps::state();
+    ui::Model& m = ui::model();
+    int col = 0;
+    int row = 0;
+    ASSERT_TRUE(structure_origin(col, row));
+    ms.map_scroll_col = static_cast<std::int16_t>(std::clamp(col - 2, 1, ms.map_size - 21));
+    ms.map_scroll_row = static_cast<std::int16_t>(std::clamp(row - 2, 1, ms.map_size - 18));
+    const std::size_t cells = maps::structure_cells(col, row).size();
+    ASSERT_GE(cells, 1u);
+
+    on_cell(ui::TYPE_LEFT_DOWN, col, row);
+    on_cell(ui::TYPE_LEFT_UP, col, row);
+    EXPECT_EQ(ms.map_object_kind, maps::KIND_BUILDINGS);
+    EXPECT_EQ(m.state(OPTION_KIND_BUILDINGS), 1);
+    EXPECT_EQ(ms.moving_active, 1);
+    EXPECT_EQ(m.state(TRACK_PLACING_HEALTH), maps::map_cell(col, row)->building_health);
+
+    key_up(ui::Key::DELETE);
+    EXPECT_TRUE(maps::structure_cells(col, row).empty());
+    EXPECT_EQ(maps::map_cell(col, row)->overlay, 0);
+}
+
+TEST_F(MapCanvas, TerrainViewPaintsPicksAndChoosesTemplatesByKey)
+{
+    start_on_mission();
+    maps::State& ms = maps::state();
+    ui::model().user_click(CHECK_MISSION_VIEW);
+    idle();
+    ASSERT_EQ(ms.mission_view, 0);
+    ASSERT_GE(ms.tables.plain_metatiles.size(), 3u);
+
+    ms.placing_object = 2;
+    on_cell(ui::TYPE_LEFT_DOWN, 4, 4);
+    on_cell(ui::TYPE_MOUSE_MOVE, 5, 4); // dragging paints the cells passed
+    on_cell(ui::TYPE_LEFT_UP, 5, 4);
+    EXPECT_EQ(maps::map_cell(4, 4)->terrain, ms.tables.plain_metatiles[2]);
+    EXPECT_EQ(maps::map_cell(5, 4)->terrain, ms.tables.plain_metatiles[2]);
+
+    ms.placing_object = 0;
+    on_cell(ui::TYPE_MIDDLE_DOWN, 5, 4);
+    EXPECT_EQ(ms.placing_object, 2);
+
+    ui::model().user_key(CANVAS_MAP_VIEW, ui::TYPE_CHARACTER, ui::Key::OTHER, U'3');
+    idle();
+    EXPECT_EQ(ms.placing_object, maps::TEMPLATE_BASE + 3);
+    EXPECT_EQ(ms.selected_template, 3);
+}
+
+TEST_F(MapCanvas, RightCtrlShowsThePowerBalanceWhileHeld)
+{
+    start_on_mission();
+    maps::State& ms = maps::state();
+    ui::set_key_state(ui::Key::RIGHT_CTRL, true);
+    ui::post_custom_event(ui::EVENT_CUSTOM + 999, MAIN_WINDOW);
+    idle();
+    EXPECT_EQ(ms.right_ctrl_down, 1);
+    bool shown = false;
+    for (const maps::PowerBalance& p : ms.power_balance)
+        shown = shown || p.shown != 0;
+    EXPECT_TRUE(shown);
+    ui::set_key_state(ui::Key::RIGHT_CTRL, false);
+    ui::post_custom_event(ui::EVENT_CUSTOM + 999, MAIN_WINDOW);
+    idle();
+    EXPECT_EQ(ms.right_ctrl_down, 0);
+}
+
+TEST_F(MapCanvas, TemplateEditorOpensEditsAndSavesATemplate)
+{
+    start_on_mission();
+    ui::Model& m = ui::model();
+    const maps::State& ms = maps::state();
+    m.user_click(CHECK_MISSION_VIEW); // the template tools are the terrain view's
+    idle();
+    m.user_click(BUTTON_EDIT_TEMPLATES);
+    idle();
+    EXPECT_FALSE(m.control_visible(CANVAS_MAP_VIEW));
+    EXPECT_TRUE(m.control_visible(maps::CANVAS_TEMPLATE_GRID));
+
+    m.user_click(maps::TEMPLATE_ICON_CONTROL + 2);
+    idle();
+    EXPECT_EQ(ms.edited_template_index, 2);
+    EXPECT_TRUE(m.control_enabled(maps::TEMPLATE_NAME_CONTROL + 2));
+    EXPECT_FALSE(m.control_enabled(maps::TEMPLATE_NAME_CONTROL + 3));
+    m.user_mouse(maps::CANVAS_TEMPLATE_GRID, ui::TYPE_LEFT_DOWN, 40, 5);
+    idle();
+    EXPECT_EQ(ms.edited_template_cell, 2);
+    m.user_click(1237); // "x"
+    idle();
+    m.set_text(maps::TEMPLATE_NAME_CONTROL + 2, "rocks");
+    m.user_click(1238); // "save"
+    idle();
+    const std::string file = testenv::read_bytes(tree() / "ZOQ" / "mapeditor" / "2.ini");
+    EXPECT_NE(file.find("name=rocks\r\n"), std::string::npos);
+    EXPECT_NE(file.find("\r\nblock2=0\r\n"), std::string::npos);
+    EXPECT_EQ(ms.map_templates[2].name, "rocks");
+
+    m.user_click(BUTTON_EDIT_TEMPLATES);
+    idle();
+    EXPECT_TRUE(m.control_visible(CANVAS_MAP_VIEW));
+    EXPECT_FALSE(m.control_visible(maps::CANVAS_TEMPLATE_GRID));
+}
+
+TEST_F(MapCanvas, FillMenuSetsTheWholeTerrainAndKeepsTheObjects)
+{
+    start_on_mission();
+    const maps::State& ms = maps::state();
+    int units = 0;
+    for (int r = 1; r < ms.map_size; ++r)
+        for (int c = 1; c < ms.map_size; ++c)
+            units += maps::map_cell(c, r)->unit;
+    ui::model().user_click(BUTTON_FILL_MENU);
+    idle();
+    ui::model().user_menu(302, MAIN_WINDOW); // thick spice
+    idle();
+    int after = 0;
+    for (int r = 1; r < ms.map_size; ++r) {
+        for (int c = 1; c < ms.map_size; ++c) {
+            ASSERT_EQ(maps::map_cell(c, r)->terrain, 207);
+            after += maps::map_cell(c, r)->unit;
+        }
+    }
+    EXPECT_EQ(after, units);
+}
+
+TEST_F(MapCanvas, SaveModeMenuMarksOneModeAndKeepsItInTheSettings)
+{
+    start_on_mission();
+    const auto marked = [] {
+        std::vector<std::string> texts;
+        for (const ui::MenuItem& item : ui::model().menus().find(MENU_SAVE_MODE)->items) {
+            if (item.text.rfind("* ", 0) == 0)
+                texts.push_back(item.text);
+        }
+        return texts;
+    };
+    ASSERT_NE(ui::model().menus().find(MENU_SAVE_MODE), nullptr);
+    EXPECT_EQ(marked(), std::vector<std::string>{"* Save all | Сохранять все"});
+    ui::model().user_menu(62, MAIN_WINDOW);
+    idle();
+    EXPECT_EQ(state().map_save_mode, 2);
+    EXPECT_EQ(marked(), std::vector<std::string>{"* Save mission | Сохранять миссию"});
+    const std::string ini = testenv::read_bytes(tree() / "ZOQ" / "ZOQ.ini");
+    EXPECT_NE(ini.find("MAPSaveFlag=2"), std::string::npos);
+}
+
+} // namespace

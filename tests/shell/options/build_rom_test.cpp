@@ -1,0 +1,398 @@
+// Build rom on a copy of the sample tree with stand-in programs: small scripts in place of the
+// combiner, the assembler and the emulator that record their arguments and working folder.
+#include "shell/options/build_rom.h"
+
+#include "buildtree/state.h"
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/app/registry.h"
+#include "shell/options/rom_test_menu.h"
+#include "shell/app/state.h"
+#include "shell/shell_fixture.h"
+#include "support/stand_ins.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using shelltest::CurrentFolder;
+
+class BuildRomTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shell::reset_state();
+        buildtree::reset_state();
+        shelltest::reset_ui();
+        testenv::copy_sample_tree(tree());
+        fs::create_directories(tree() / "ZOQ");
+        fs::create_directories(records());
+        here = std::make_unique<CurrentFolder>(tree());
+        shelltest::set_folders(tree());
+        ui::model().open_window(shell::MAIN_WINDOW, 0, 0, 100, 100, "ZOQ");
+        shell::State& s = shell::state();
+        s.expanded_map_option = "0";
+        s.ext_res_option = "0";
+    }
+    void TearDown() override
+    {
+        here.reset();
+        shell::reset_state();
+        shelltest::reset_ui();
+    }
+
+    fs::path tree() const { return dir.path() / "tree"; }
+    fs::path records() const { return dir.path() / "records"; }
+    fs::path record(const std::string& name) const { return records() / name; }
+
+    // An assembler that records its arguments and folder, prints to the console, writes the ROM
+    // named by its last argument (or not) and ends with `exit_code`.
+    void make_assembler(int exit_code, bool writes_rom)
+    {
+        std::string body = "printf '%s\\n' \"$@\" > '" + record("asm.args").string() + "'\n" +
+                           "pwd > '" + record("asm.pwd").string() + "'\n" + "echo assembling\n";
+        if (writes_rom)
+            body += "eval last=\\${$#}\nprintf 'ROM' > \"${last#include.asm,}\"\n";
+        body += "exit " + std::to_string(exit_code) + "\n";
+        testenv::write_script(tree() / "ASM68k.exe", body);
+    }
+    // A combiner that appends its argument and folder to one record and prints `output`.
+    void make_combiner(const std::string& output)
+    {
+        fs::create_directories(tree() / "gems");
+        testenv::write_script(tree() / "gems" / "gems_combine.exe",
+                              "printf '%s|%s\\n' \"$*\" \"$(pwd)\" >> '" +
+                                  record("combine.log").string() + "'\nprintf '" + output + "'\n");
+    }
+    // An emulator that records its arguments (one per line) and folder.
+    fs::path make_emulator()
+    {
+        const fs::path emulator = dir.path() / "emu dir" / "blastem";
+        fs::create_directories(emulator.parent_path());
+        testenv::write_script(emulator, "printf '%s\\n' \"$@\" > '" + record("emu.tmp").string() +
+                                            "'\npwd >> '" + record("emu.tmp").string() + "'\nmv '" +
+                                            record("emu.tmp").string() + "' '" +
+                                            record("emu.args").string() + "'\n");
+        shell::state().emulator_path = emulator.string();
+        return emulator;
+    }
+    // The emulator is not waited for: its record appears a little later.
+    std::string emulator_record() const
+    {
+        for (int i = 0; i < 500 && !fs::exists(record("emu.args")); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return fs::exists(record("emu.args")) ? testenv::read_bytes(record("emu.args")) : "";
+    }
+    std::string ini() const
+    {
+        const fs::path file = tree() / "ZOQ" / "ZOQ.ini";
+        return fs::exists(file) ? testenv::read_bytes(file) : "";
+    }
+    const std::vector<ui::DialogRequest>& shown() { return ui::headless().shown(); }
+
+    testenv::TempDir dir;
+    std::unique_ptr<CurrentFolder> here;
+};
+
+TEST(BuildRomNames, FourNamesAndOnlyExactZeroIsOff)
+{
+    struct Case {
+        const char* expanded;
+        const char* ext_res;
+        const char* rom;
+    };
+    const Case cases[] = {
+        {"0", "0", "VuzeReri_r82_NEW.bin"},       {"0", "1", "VuzeReri_r82_480x464_NEW.bin"},
+        {"1", "0", "VuzeReri_r82_x128_NEW.bin"},  {"1", "1", "VuzeReri_r82_x128_480x464_NEW.bin"},
+        {"", "0", "VuzeReri_r82_x128_NEW.bin"},   {"0", "", "VuzeReri_r82_480x464_NEW.bin"},
+        {"00", "0", "VuzeReri_r82_x128_NEW.bin"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shell::rom_file_name(c.expanded, c.ext_res), c.rom)
+            << c.expanded << "/" << c.ext_res;
+}
+
+TEST(BuildRomNames, CombinerProgressLines)
+{
+    for (const char* line :
+         {"SECTION A: 12", "Patches: 4", "Envelopes 9", "Sequences: 3", "Samples: 20", "SECTION A"})
+        EXPECT_TRUE(shell::is_combiner_progress_line(line)) << line;
+    for (const char* line :
+         {"SECTION B", "Patches:4", "samples: 1", "error: bad patch", "", "Sample"})
+        EXPECT_FALSE(shell::is_combiner_progress_line(line)) << line;
+}
+
+TEST_F(BuildRomTest, SuccessfulBuildStartsTheEmulatorWithTheRomAsOneArgument)
+{
+    make_assembler(0, true);
+    const fs::path emulator = make_emulator();
+    const fs::path old_rom = tree() / "VuzeReri_r82_NEW.bin";
+    testenv::write_bytes(old_rom, "OLD ROM");
+
+    shell::build_rom();
+
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(testenv::read_bytes(record("asm.args")),
+              "/p\n/o\nop+\n/o\now+\ninclude.asm,VuzeReri_r82_NEW.bin\n");
+    EXPECT_EQ(testenv::read_bytes(record("asm.pwd")), fs::canonical(tree()).string() + "\n");
+    EXPECT_EQ(testenv::read_bytes(old_rom), "ROM");
+    // The path holds a blank ("emu dir"), yet reaches the emulator whole and without quotes.
+    EXPECT_EQ(emulator_record(), (tree() / "VuzeReri_r82_NEW.bin").string() + "\n" +
+                                     fs::canonical(emulator.parent_path()).string() + "\n");
+    EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
+}
+
+TEST_F(BuildRomTest, EachBuildOptionPairGivesItsRomName)
+{
+    make_assembler(0, true);
+    make_emulator();
+    const std::pair<const char*, const char*> options[] = {{"0", "1"}, {"1", "0"}, {"", ""}};
+    for (const auto& [expanded, ext_res] : options) {
+        shell::state().expanded_map_option = expanded;
+        shell::state().ext_res_option = ext_res;
+        fs::remove(record("emu.args"));
+        shell::build_rom();
+        const std::string rom = shell::rom_file_name(expanded, ext_res);
+        EXPECT_TRUE(fs::exists(tree() / rom)) << rom;
+        EXPECT_EQ(emulator_record().substr(0, (tree() / rom).string().size()),
+                  (tree() / rom).string());
+    }
+}
+
+TEST_F(BuildRomTest, FailedAssemblyShowsTheErrorWithTheWindowDisabledAndStartsNoEmulator)
+{
+    struct Case {
+        int exit_code;
+        bool writes_rom;
+    };
+    // An assembler that fails leaves no ROM, even when an old one lay there; one that ends
+    // with 0 but writes nothing is no success either; nor a ROM written with a failing status.
+    for (const Case c : {Case{1, false}, Case{0, false}, Case{2, true}}) {
+        make_assembler(c.exit_code, c.writes_rom);
+        make_emulator();
+        testenv::write_bytes(tree() / "VuzeReri_r82_NEW.bin", "OLD ROM");
+        bool disabled_during_box = false;
+        ui::headless().clear_shown();
+        ui::headless().set_unexpected_dialog_hook([&](const ui::DialogRequest&) {
+            disabled_during_box = !ui::model().find_window(shell::MAIN_WINDOW)->enabled;
+        });
+
+        shell::build_rom();
+
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown()[0].title, "error");
+        EXPECT_EQ(shown()[0].text,
+                  "rom is didnt compiled. to see error - launch bat file by manualy.");
+        EXPECT_TRUE(disabled_during_box);
+        EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(fs::exists(record("emu.args")));
+    }
+}
+
+TEST_F(BuildRomTest, MissingAssemblerAndInvalidEmulatorStopWithTheirBoxes)
+{
+    make_emulator();
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    shell::build_rom();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "Attention! | Внимание!");
+    EXPECT_EQ(shown()[0].text, "Cant find ASM68K.EXE, cant build rom file | Не найден "
+                               "ASM68K.EXE, ром не может быть собран");
+
+    // A file that cannot be started (neither a script nor a Windows program).
+    testenv::write_bytes(tree() / "ASM68k.exe", "not a program");
+    ui::headless().clear_shown();
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    shell::build_rom();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "error");
+    EXPECT_EQ(shown()[0].text, "cant launch ASM68k.exe programm.");
+    EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
+
+    make_assembler(0, true);
+    for (const std::string& emulator :
+         {(dir.path() / "none").string(), (dir.path() / "empty").string()}) {
+        testenv::write_bytes(dir.path() / "empty", "");
+        shell::state().emulator_path = emulator;
+        ui::headless().clear_shown();
+        ui::headless().answer_message(ui::MessageAnswer::OK);
+        shell::build_rom();
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown()[0].text, "Path to SMD emulator is invalid | Путь до эмулятора не верен");
+        EXPECT_FALSE(fs::exists(record("asm.args")));
+        EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
+    }
+}
+
+TEST_F(BuildRomTest, NoEmulatorAsksThenStoresTheChoiceAndBuildsAgain)
+{
+    make_assembler(0, true);
+    // Declined: nothing written, nothing built.
+    ui::headless().answer_message(ui::MessageAnswer::NO);
+    shell::build_rom();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "Attention! | Внимание!");
+    EXPECT_EQ(shown()[0].text,
+              "You didnt set path to SMD emulator. You want to set it right now?\n\n"
+              "Вы не указали путь до эмулятора. Хотите ли вы сделать это сейчас?");
+    EXPECT_EQ(ini(), "");
+    EXPECT_FALSE(fs::exists(record("asm.args")));
+
+    // Cancelled file dialog: "*", and no build is posted; the next click asks again.
+    ui::headless().answer_message(ui::MessageAnswer::YES);
+    ui::headless().answer_text("");
+    shell::build_rom();
+    ASSERT_EQ(shown().size(), 3u);
+    EXPECT_EQ(shown()[2].kind, ui::DialogKind::OPEN_FILE);
+    EXPECT_EQ(shown()[2].title, "choose path to emulator | укажите путь до эмулятора");
+    EXPECT_EQ(shown()[2].pattern, "SMD Emulator (*.exe)|*.exe;|All files|*");
+    EXPECT_EQ(shell::state().emulator_path, "*");
+    EXPECT_NE(ini().find("EmulatorPath=*"), std::string::npos);
+    EXPECT_FALSE(ui::model().poll_event().has_value());
+
+    // Chosen: stored, written, and a click of the Build rom control is posted.
+    const std::string emulator = make_emulator().string();
+    shell::state().emulator_path = "*";
+    ui::headless().answer_message(ui::MessageAnswer::YES);
+    ui::headless().answer_text(emulator);
+    shell::build_rom();
+    EXPECT_EQ(shown().size(), 5u);
+    EXPECT_EQ(shell::state().emulator_path, emulator);
+    EXPECT_NE(ini().find("EmulatorPath=" + emulator), std::string::npos);
+    const auto event = ui::model().poll_event();
+    ASSERT_TRUE(event.has_value());
+    EXPECT_EQ(event->control, shell::CANVAS_BUILD_ROM);
+    EXPECT_EQ(event->type, ui::TYPE_LEFT_CLICK);
+    EXPECT_FALSE(fs::exists(record("asm.args")));
+}
+
+TEST_F(BuildRomTest, BatchFileIsStartedInsteadOfTheBuild)
+{
+    make_assembler(0, true);
+    const fs::path bat = dir.path() / "build_rom.bat";
+    testenv::write_script(bat, "pwd > '" + record("bat.tmp").string() + "'\nmv '" +
+                                   record("bat.tmp").string() + "' '" + record("bat.pwd").string() +
+                                   "'\n");
+    shell::state().alt_bat_enabled = 1;
+    shell::state().alt_bat_file_name = bat.string();
+    shell::build_rom(); // no emulator path is needed
+    for (int i = 0; i < 500 && !fs::exists(record("bat.pwd")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(fs::exists(record("bat.pwd")));
+    EXPECT_TRUE(shown().empty());
+    EXPECT_FALSE(fs::exists(record("asm.args")));
+}
+
+TEST_F(BuildRomTest, CombinerRunsByPageAndSettingsAndShowsOnlyItsOtherLines)
+{
+    make_assembler(0, true);
+    make_emulator();
+    make_combiner("SECTION A 1\\nPatches: 2\\nEnvelopes 3\\nSequences 4\\nSamples: 5\\n");
+    const std::string gems = (tree() / "gems").string();
+    struct Case {
+        int page;
+        const char* game;
+        const char* intro;
+        std::uint8_t russian;
+        std::string runs;
+    };
+    const Case cases[] = {
+        {shell::BUTTON_SOUNDS, "2", "", 0,
+         "game_eng\\game.cfg|" + gems + "\nintro_eng\\intro.cfg|" + gems + "\n"},
+        {shell::BUTTON_SOUNDS, "2", "2", 1,
+         "game_rus\\game_rus.cfg|" + gems + "\nintro_rus\\intro_rus.cfg|" + gems + "\n"},
+        {shell::BUTTON_UNITS, "1", "2", 0, "game_eng\\game.cfg|" + gems + "\n"},
+        {shell::BUTTON_UNITS, "2", "1", 0, "intro_eng\\intro.cfg|" + gems + "\n"},
+        {shell::BUTTON_UNITS, "2", "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        fs::remove(record("combine.log"));
+        shell::State& s = shell::state();
+        s.current_page = c.page;
+        s.gems_game_setting = c.game;
+        s.gems_intro_setting = c.intro;
+        buildtree::state().lang_ru_sound = c.russian;
+        shell::build_rom();
+        const std::string log =
+            fs::exists(record("combine.log")) ? testenv::read_bytes(record("combine.log")) : "";
+        EXPECT_EQ(log, c.runs) << c.page << " " << c.game << " " << c.intro;
+        EXPECT_TRUE(shown().empty()); // progress lines only: no box
+    }
+
+    make_combiner("SECTION A 1\\nbad patch 3\\n\\nSamples: 5\\nmissing sample x.raw\\n");
+    shell::state().current_page = shell::BUTTON_UNITS;
+    shell::state().gems_game_setting = "1";
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    shell::build_rom();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "error");
+    EXPECT_EQ(shown()[0].text, "bad patch 3\rmissing sample x.raw\r");
+}
+
+TEST_F(BuildRomTest, MissingCombinerIsReportedOnlyWhenABankSetIsAskedFor)
+{
+    make_assembler(0, true);
+    make_emulator();
+    shell::state().gems_game_setting = "2";
+    shell::build_rom();
+    EXPECT_TRUE(shown().empty());
+
+    shell::state().gems_intro_setting = "1";
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    shell::build_rom();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, "Sound is not rebuild, becouse gems_combaine.exe is missing | "
+                               "Звук не будет перепакован, так как gems_combaine.exe не найден");
+    EXPECT_FALSE(emulator_record().empty()); // the build goes on
+}
+
+TEST_F(BuildRomTest, UnsavedMetatilesAskFirstAndBuildNothing)
+{
+    make_assembler(0, true);
+    make_emulator();
+    int asked = 0;
+    shell::state().registry.services.metatile_changes_pending = [] { return true; };
+    shell::state().registry.services.reset_metatile_editor = [&] { return ++asked; };
+    shell::state().maps_list_row = 3;
+    shell::build_rom();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(shell::state().maps_list_row, -1);
+    EXPECT_FALSE(fs::exists(record("asm.args")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BuildRomTest, BuildRomControlBuildsOnLeftClickAndShowsTheTestMenuOnRightClick)
+{
+    make_assembler(0, true);
+    make_emulator();
+    shell::Registry registry;
+    shell::register_pages(registry);
+    ui::Event event;
+    event.kind = ui::EVENT_CONTROL;
+    event.window = shell::MAIN_WINDOW;
+    event.control = shell::CANVAS_BUILD_ROM;
+    event.type = ui::TYPE_RIGHT_CLICK;
+    shell::build_test_options_menu();
+    ASSERT_TRUE(registry.dispatch_control(event));
+    EXPECT_EQ(ui::model().menus().last_popup(), shell::MENU_TEST_OPTIONS);
+    EXPECT_FALSE(fs::exists(record("asm.args")));
+
+    event.type = ui::TYPE_LEFT_CLICK;
+    ASSERT_TRUE(registry.dispatch_control(event));
+    EXPECT_EQ(emulator_record().substr(0, (tree() / "VuzeReri_r82_NEW.bin").string().size()),
+              (tree() / "VuzeReri_r82_NEW.bin").string());
+}
+
+} // namespace

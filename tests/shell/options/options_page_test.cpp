@@ -1,0 +1,256 @@
+// The Options page on a copy of the sample tree: each control writes its setting at once, the
+// settings are read back after a restart, and the plugins window writes what changed.
+#include "shell/options/options_page.h"
+
+#include "buildtree/ini_values.h"
+#include "buildtree/plugin_files.h"
+#include "buildtree/state.h"
+#include "maps/state.h"
+#include "platform/ui/model.h"
+#include "shell/options/build_options.h"
+#include "shell/app/main_window.h"
+#include "shell/options/plugins_window.h"
+#include "shell/app/settings.h"
+#include "shell/app/state.h"
+#include "shell/shell_fixture.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using shelltest::CurrentFolder;
+
+class OptionsPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shell::reset_state();
+        buildtree::reset_state();
+        shelltest::reset_ui();
+        testenv::copy_sample_tree(tree());
+        fs::create_directories(tree() / "ZOQ");
+        here = std::make_unique<CurrentFolder>(tree());
+        shelltest::set_folders(tree());
+        shell::read_build_rom_info();
+        open_page();
+    }
+    void TearDown() override
+    {
+        here.reset();
+        shell::reset_state();
+        buildtree::reset_state();
+        shelltest::reset_ui();
+    }
+    void open_page()
+    {
+        ui::model().open_window(shell::MAIN_WINDOW, 0, 0, 1015, 680, "ZOQ");
+        shell::create_options_page();
+    }
+    // A user's click on the control, handled as the loop hands it over.
+    void click(int control, int type = ui::TYPE_LEFT_CLICK)
+    {
+        ui::model().user_click(control, type);
+        while (const auto event = ui::model().poll_event()) {
+            if (event->kind == ui::EVENT_CONTROL)
+                shell::on_options_control(*event);
+        }
+    }
+    std::string setting(const std::string& key) const
+    {
+        return buildtree::read_ini_string(tree() / "ZOQ" / "ZOQ.ini", "MAIN", key);
+    }
+    std::string options_file() const { return testenv::read_bytes(tree() / "build_rom_info.asm"); }
+
+    fs::path tree() const { return dir.path() / "tree"; }
+    testenv::TempDir dir;
+    std::unique_ptr<CurrentFolder> here;
+};
+
+TEST_F(OptionsPageTest, EachCheckBoxWritesItsKeyAndSurvivesARestart)
+{
+    struct Case {
+        int control;
+        const char* key;
+        const char* ticked;
+        const char* cleared;
+    };
+    const Case cases[] = {
+        {shell::CHECK_SPLASH, "SplashScreen", "1", "2"},
+        {shell::CHECK_GEMS_GAME, "GEMSGame", "1", "2"},
+        {shell::CHECK_GEMS_INTRO, "GEMSIntro", "1", "2"},
+        {shell::CHECK_AUTO_CONVERT, "AutoConvert", "1", "2"},
+        {shell::CHECK_DITHER, "Dither", "1", "0"},
+        {shell::CHECK_WELCOME_SOUND, "WelcomeSound", "1", "0"},
+        {shell::CHECK_ALT_BAT, "AltBatFileEnable", "1", "0"},
+        {shell::CHECK_MISSION_CHECKS, "DisableMissionChecks", "1", "0"},
+    };
+    for (const Case& c : cases) {
+        click(c.control);
+        EXPECT_EQ(setting(c.key), c.ticked) << c.key;
+        click(c.control);
+        EXPECT_EQ(setting(c.key), c.cleared) << c.key;
+        click(c.control);
+    }
+    EXPECT_EQ(shell::state().dither_enabled, 1);
+    // The map code's copy follows at once, so the next map save uses the new setting.
+    EXPECT_EQ(maps::state().mission_checks_disabled, 1);
+
+    // A restart reads them back and the page shows them ticked.
+    shell::reset_state();
+    shelltest::reset_ui();
+    shelltest::set_folders(tree());
+    shell::read_settings();
+    shell::read_build_rom_info();
+    open_page();
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::model().state(c.control), 1) << c.key;
+}
+
+TEST_F(OptionsPageTest, UnchangedStateWritesNothingAndOtherEventsAreIgnored)
+{
+    // A change event without a click on the left-click-only boxes writes nothing.
+    for (int control : {shell::CHECK_DITHER, shell::CHECK_WELCOME_SOUND, shell::CHECK_NEW_GEMS,
+                        shell::CHECK_SINGLE_SPICE}) {
+        ui::Event event;
+        event.kind = ui::EVENT_CONTROL;
+        event.control = control;
+        event.type = ui::TYPE_RIGHT_CLICK;
+        ui::model().set_state(control, 1 - ui::model().state(control));
+        shell::on_options_control(event);
+    }
+    // 824 and 827 write only a changed state.
+    ui::Event event;
+    event.kind = ui::EVENT_CONTROL;
+    event.control = shell::CHECK_ALT_BAT;
+    shell::on_options_control(event);
+    event.control = shell::CHECK_MISSION_CHECKS;
+    shell::on_options_control(event);
+    EXPECT_FALSE(fs::exists(tree() / "ZOQ" / "ZOQ.ini"));
+    EXPECT_EQ(options_file(), testenv::read_bytes(testenv::sample_tree() / "build_rom_info.asm"));
+}
+
+TEST_F(OptionsPageTest, BuildOptionSwitchesRewriteTheOptionsFile)
+{
+    int map_lists_reloaded = 0;
+    shell::state().registry.services.reload_map_lists = [&] { ++map_lists_reloaded; };
+    shell::state().maps_list_row = 4;
+    click(shell::CHECK_X128);
+    EXPECT_NE(options_file().find("EXPANDED_MAP    = 1\t"), std::string::npos);
+    EXPECT_EQ(map_lists_reloaded, 1);
+    EXPECT_EQ(shell::state().maps_list_row, -1);
+    click(shell::CHECK_EXT_RES);
+    EXPECT_NE(options_file().find("EXT_RES         = 1\t"), std::string::npos);
+    click(shell::CHECK_NEW_GEMS);
+    EXPECT_NE(options_file().find("NEW_SOUND_DRV   = 1\t"), std::string::npos);
+    click(shell::CHECK_SINGLE_SPICE);
+    EXPECT_NE(options_file().find("MAP_LOADMODIF   = 1 "), std::string::npos);
+    click(shell::CHECK_X128);
+    EXPECT_NE(options_file().find("EXPANDED_MAP    = 0\t"), std::string::npos);
+}
+
+TEST_F(OptionsPageTest, EmulatorAndBatFileDialogs)
+{
+    const fs::path emulator = dir.path() / "blastem";
+    testenv::write_bytes(emulator, "x");
+    ui::headless().answer_text(emulator.string());
+    click(shell::BUTTON_EMULATOR);
+    EXPECT_EQ(ui::model().text(shell::FIELD_EMULATOR), emulator.string());
+    EXPECT_EQ(setting("EmulatorPath"), emulator.string());
+    EXPECT_EQ(shell::state().emulator_path, emulator.string());
+
+    // Cancelled while the emulator exists: nothing changes.
+    ui::headless().answer_text("");
+    click(shell::BUTTON_EMULATOR);
+    EXPECT_EQ(ui::headless().shown().back().start, emulator.string());
+    EXPECT_EQ(setting("EmulatorPath"), emulator.string());
+
+    // Cancelled after the emulator vanished: "*", so that Build rom asks again.
+    fs::remove(emulator);
+    ui::headless().answer_text("");
+    click(shell::BUTTON_EMULATOR);
+    EXPECT_EQ(setting("EmulatorPath"), "*");
+    EXPECT_EQ(shell::state().emulator_path, "*");
+    EXPECT_EQ(ui::model().text(shell::FIELD_EMULATOR), "");
+
+    const std::string bat = (dir.path() / "my build.bat").string();
+    ui::headless().answer_text(bat);
+    click(shell::BUTTON_ALT_BAT);
+    EXPECT_EQ(ui::headless().shown().back().start, (tree() / "Build_rom.bat").string());
+    EXPECT_EQ(ui::headless().shown().back().title,
+              "choose path to bat file | укажите путь bat файла");
+    EXPECT_EQ(ui::model().text(shell::FIELD_ALT_BAT), "my build.bat");
+    EXPECT_EQ(setting("AltBatFileName"), bat);
+    ui::headless().answer_text("");
+    click(shell::BUTTON_ALT_BAT);
+    EXPECT_EQ(shell::state().alt_bat_file_name, bat);
+}
+
+TEST_F(OptionsPageTest, ReloadAsksFirst)
+{
+    int reloads = 0;
+    shell::state().registry.services.reload_tileset = [&] {
+        EXPECT_FALSE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
+        ++reloads;
+    };
+    ui::headless().answer_message(ui::MessageAnswer::NO);
+    click(shell::BUTTON_RELOAD);
+    EXPECT_EQ(reloads, 0);
+    ui::headless().answer_message(ui::MessageAnswer::YES);
+    click(shell::BUTTON_RELOAD);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(ui::headless().shown().back().title, "attention | внимание");
+    EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
+}
+
+TEST_F(OptionsPageTest, PluginsWindowWritesOnlyWhatChanged)
+{
+    buildtree::load_plugin_settings();
+    const std::string before = options_file();
+    const std::uint64_t tree_hash = testenv::hash_tree(tree() / "plugins");
+
+    // Without a plugins folder the button does nothing.
+    shell::state().plugins_present = 0;
+    click(shell::BUTTON_PLUGINS);
+    EXPECT_FALSE(ui::model().window_exists(shell::WINDOW_PLUGINS));
+
+    // OK without changes writes nothing; closing writes nothing.
+    ASSERT_TRUE(shell::open_plugins_window());
+    ui::model().user_click(shell::BUTTON_PLUGINS_OK);
+    shell::run_plugins_window_loop();
+    ASSERT_TRUE(shell::open_plugins_window());
+    ui::model().user_click(shell::CHECK_FIX_HOLES);
+    ui::model().user_close_window(shell::WINDOW_PLUGINS);
+    shell::run_plugins_window_loop();
+    EXPECT_FALSE(ui::model().window_exists(shell::WINDOW_PLUGINS));
+    EXPECT_EQ(options_file(), before);
+    EXPECT_EQ(testenv::hash_tree(tree() / "plugins"), tree_hash);
+
+    // One palace list, a switch and the splurgeola value (cut to its maximum).
+    ASSERT_TRUE(shell::open_plugins_window());
+    EXPECT_FALSE(ui::model().control_enabled(shell::FIELD_SPLURGEOLA));
+    ui::model().user_click(shell::CHECK_CUST_SPLURGEOLA);
+    ui::model().user_click(shell::CHECK_FIX_HOLES);
+    ui::model().user_set_state(shell::COMBO_FREMEN_FIRST + 3, 30);
+    // The field is enabled only once the window's loop has seen the tick; the typed text is
+    // put in directly.
+    ui::model().set_text(shell::FIELD_SPLURGEOLA, "999999");
+    ui::model().user_click(shell::BUTTON_PLUGINS_OK);
+    shell::run_plugins_window_loop();
+    EXPECT_NE(options_file().find("CUST_SPLURGEOLA = 1 "), std::string::npos);
+    EXPECT_NE(options_file().find("FIX_HOLES       = 1 "), std::string::npos);
+    EXPECT_EQ(buildtree::state().palace_units[9], 30);
+    EXPECT_EQ(buildtree::state().splurgeola_value, 255995);
+    const std::string palace = testenv::read_bytes(tree() / "plugins/dvorec/dvorec.asm");
+    EXPECT_NE(palace.find("\t\tdc.b\t$00,$03,$00,$03,$00,$03,$00,$03 ;"), std::string::npos);
+    EXPECT_NE(palace.find("\t\tdc.b\t$00,$19,$00,$19,$00,$19,$00,$1E ;"), std::string::npos);
+    EXPECT_EQ(testenv::read_bytes(tree() / "plugins/splurgeola/splurgeola.asm").substr(0, 16),
+              "\t\tdc.l\t$0003E7FB");
+}
+
+} // namespace

@@ -1,0 +1,313 @@
+// The Dialogs page, headless on the sample tree: the house buttons and the mission list fill the
+// editors and the password, the text rules, Save with its backup, the password's checks and the
+// refusals that leave the tree unchanged.
+#include "shell/texts/texts_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace shelltest {
+namespace {
+
+using namespace shell;
+
+const std::string DIALOGS = "texts/dialogs_hack.asm";
+const std::string DIALOGS_BACKUP = "texts/dialogs_hack(backup).asm";
+const std::string PASSWORDS = "texts/password.asm";
+
+// The sample passwords file as the program writes it: without its comment line.
+std::string written_form_of_sample_passwords()
+{
+    std::string bytes = testenv::read_bytes(testenv::sample_tree() / PASSWORDS);
+    return bytes.substr(bytes.find("\r\n") + 2);
+}
+
+void replace_once(std::string& text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+}
+
+class DialogsPage : public TextsPages {
+protected:
+    void SetUp() override
+    {
+        TextsPages::SetUp();
+        open_pages();
+    }
+};
+
+TEST_F(DialogsPage, HouseButtonsAndMissionListShowTextsAndPasswords)
+{
+    const struct {
+        int button;
+        const char* caption;
+        const char* greeting;
+        const char* briefing_mission_1;
+        const char* password_mission_1;
+    } houses[] = {
+        {BUTTON_HARKONNEN, "Harkonnen", "HOUSE HARKONNEN GREETS YOU, COMMANDER.",
+         "BRIEFING FOR MISSION 1 OF HOUSE HARK.", "ENHPASS00X"},
+        {BUTTON_ATREIDES, "Atreides", "HOUSE ATREIDES GREETS YOU, COMMANDER.",
+         "BRIEFING FOR MISSION 1 OF HOUSE ATR.", "ENAPASS00X"},
+        {BUTTON_ORDOS, "Ordos", "HOUSE ORDOS GREETS YOU, COMMANDER.",
+         "BRIEFING FOR MISSION 1 OF HOUSE ORD.", "ENOPASS00X"},
+        {BUTTON_FREMENS, "Fremens", "HOUSE FREMEN GREETS YOU, COMMANDER.",
+         "BRIEFING FOR MISSION 1 OF HOUSE FREM.", "ENFPASS00X"},
+        {BUTTON_SARDAUKARS, "Sardaukars", "HOUSE SARDAUKAR GREETS YOU, COMMANDER.",
+         "BRIEFING FOR MISSION 1 OF HOUSE SARD.", "ENSPASS00X"},
+    };
+    ui::Model& m = ui::model();
+    EXPECT_FALSE(m.control_enabled(COMBO_MISSION));
+    for (const auto& h : houses) {
+        SCOPED_TRACE(h.caption);
+        click(h.button);
+        EXPECT_EQ(m.text(FRAME_HOUSE), h.caption);
+        EXPECT_TRUE(m.control_enabled(COMBO_MISSION));
+        EXPECT_EQ(m.state(COMBO_MISSION), 0);
+        EXPECT_EQ(m.text(FIELD_PASSWORD), "");
+        EXPECT_FALSE(m.control_enabled(FIELD_PASSWORD));
+        EXPECT_EQ(m.text(EDITOR_GREETING), h.greeting);
+        EXPECT_EQ(m.text(EDITOR_BRIEFING), h.briefing_mission_1);
+        choose_mission(1);
+        EXPECT_EQ(m.text(FIELD_PASSWORD), h.password_mission_1);
+        EXPECT_TRUE(m.control_enabled(FIELD_PASSWORD));
+        choose_mission(0);
+        EXPECT_EQ(m.text(FIELD_PASSWORD), "");
+        EXPECT_FALSE(m.control_enabled(FIELD_PASSWORD));
+    }
+    // Each editor shows its own kind; a text of three rows is one text.
+    click(BUTTON_ORDOS);
+    choose_mission(2);
+    EXPECT_EQ(m.text(EDITOR_BRIEFING), "BRIEFING FOR MISSION 3 OF HOUSE ORD. THE SPICE MUST FLOW "
+                                       "ACROSS THE OPEN SAND, SO GUARD THE HARVESTERS WELL!");
+    EXPECT_EQ(m.text(EDITOR_VICTORY), "VICTORY FOR MISSION 3 OF HOUSE ORD.");
+    EXPECT_EQ(m.text(EDITOR_DEFEAT), "DEFEAT FOR MISSION 3 OF HOUSE ORD.");
+    EXPECT_EQ(m.text(EDITOR_ADVICE), "ADVICE FOR MISSION 3 OF HOUSE ORD.");
+    EXPECT_EQ(m.text(FIELD_PASSWORD), "ENOPASS01X");
+    choose_mission(8);
+    EXPECT_EQ(m.text(FIELD_PASSWORD), "ENOPASS07X");
+}
+
+TEST_F(DialogsPage, LeavingAnEditorAppliesTheTextRules)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"HELLO , WORLD .  BYE", "HELLO, WORLD.BYE."},
+        {"", "."},
+        {"it's a \"quoted\" word", "ITS A QUOTED WORD."},
+        {"  where   now?  ", "WHERE NOW?"},
+        {"stop!", "STOP!"},
+        {"first row\r\nsecond row\nthird", "FIRST ROW SECOND ROW THIRD."},
+        {"привет , мир", "ПРИВЕТ, МИР."},
+    };
+    click(BUTTON_ATREIDES);
+    for (const auto& c : cases) {
+        for (int editor : {EDITOR_GREETING, EDITOR_BRIEFING, EDITOR_ADVICE, EDITOR_VICTORY,
+                           EDITOR_DEFEAT}) {
+            edit(editor, c.typed);
+            EXPECT_EQ(ui::model().text(editor), c.shown) << c.typed << " in " << editor;
+        }
+    }
+}
+
+TEST_F(DialogsPage, SaveWritesTheWholeFileAfterABackupAndAChangedPassword)
+{
+    // The first Save writes the unchanged table in the program's own layout.
+    click(BUTTON_ORDOS);
+    choose_mission(2);
+    save();
+    const std::string unchanged = file(DIALOGS);
+    EXPECT_EQ(file(DIALOGS_BACKUP), sample(DIALOGS));
+    EXPECT_EQ(file(PASSWORDS), sample(PASSWORDS)); // the same password: not written
+    EXPECT_NE(unchanged.find("OrdM2:\r\n\tdc.b 'BRIEFING FOR MISSION 3 OF HOUSE ORD. THE SPICE "
+                             "MUST FLOW ACROSS THE OPEN SAND, SO GUARD THE HARVESTERS WELL!',0\r\n"),
+              std::string::npos);
+
+    edit(EDITOR_BRIEFING, "Take the north ridge , then hold it");
+    edit(EDITOR_GREETING, "Ordos welcomes you");
+    type_password("newpass02x");
+    EXPECT_EQ(ui::model().text(FIELD_PASSWORD), "NEWPASS02X");
+    save();
+    EXPECT_TRUE(ui::model().control_enabled(BUTTON_DIALOGS_SAVE));
+
+    std::string expected = unchanged;
+    replace_once(expected, "OrdM2:\r\n\tdc.b 'BRIEFING FOR MISSION 3 OF HOUSE ORD. THE SPICE MUST "
+                           "FLOW ACROSS THE OPEN SAND, SO GUARD THE HARVESTERS WELL!',0\r\n",
+                 "OrdM2:\r\n\tdc.b 'TAKE THE NORTH RIDGE, THEN HOLD IT.',0\r\n");
+    replace_once(expected, "OrdBegins:\r\n\tdc.b 'HOUSE ORDOS GREETS YOU, COMMANDER.',0\r\n",
+                 "OrdBegins:\r\n\tdc.b 'ORDOS WELCOMES YOU.',0\r\n");
+    EXPECT_EQ(file(DIALOGS), expected);
+    EXPECT_EQ(file(DIALOGS_BACKUP), unchanged);
+    std::string passwords = written_form_of_sample_passwords();
+    replace_once(passwords, "\"ENOPASS01X\"", "\"NEWPASS02X\"");
+    EXPECT_EQ(file(PASSWORDS), passwords);
+
+    // What was written reads back as the page shows it.
+    buildtree::load_dialog_texts();
+    buildtree::load_passwords();
+    click(BUTTON_HARKONNEN);
+    click(BUTTON_ORDOS);
+    choose_mission(2);
+    EXPECT_EQ(ui::model().text(EDITOR_BRIEFING), "TAKE THE NORTH RIDGE, THEN HOLD IT.");
+    EXPECT_EQ(ui::model().text(EDITOR_GREETING), "ORDOS WELCOMES YOU.");
+    EXPECT_EQ(ui::model().text(FIELD_PASSWORD), "NEWPASS02X");
+}
+
+TEST_F(DialogsPage, ATextSavedWhileItsEditorHasTheFocusStillMakesOneRow)
+{
+    click(BUTTON_ATREIDES);
+    ui::model().user_focus(EDITOR_BRIEFING);
+    ui::model().user_set_text(EDITOR_BRIEFING, "don't\r\nstop");
+    dispatch();
+    save();
+    EXPECT_NE(file(DIALOGS).find("AtrM0:\r\n\tdc.b 'DONT STOP.',0\r\nAtrM0Comp:"),
+              std::string::npos);
+    buildtree::load_dialog_texts();
+    EXPECT_EQ(buildtree::state().dialog_texts[41], "DONT STOP.");
+    EXPECT_EQ(buildtree::state().dialogs_damaged, 0);
+    EXPECT_EQ(ui::model().text(EDITOR_BRIEFING), "DONT STOP.");
+}
+
+TEST_F(DialogsPage, AnEditIsLostWhenAnotherMissionIsChosenWithoutSave)
+{
+    click(BUTTON_ATREIDES);
+    choose_mission(3);
+    edit(EDITOR_VICTORY, "a victory never saved");
+    choose_mission(4);
+    choose_mission(3);
+    EXPECT_EQ(ui::model().text(EDITOR_VICTORY), "VICTORY FOR MISSION 4 OF HOUSE ATR.");
+    EXPECT_EQ(testenv::hash_tree(tree()), testenv::hash_tree(testenv::sample_tree()));
+}
+
+TEST_F(DialogsPage, PasswordRulesLeaveThePasswordsFileAlone)
+{
+    const char* const too_short =
+        "error | ошибка / password cant be less, than 10 symbols | пароль не может быть меньше 10 "
+        "символов";
+    const struct {
+        int mission;
+        const char* typed;
+        const char* box;
+    } cases[] = {
+        {0, "", ""},                    // mission 1 has no password: the field is not read
+        {1, "SHORT", too_short},        // fewer than 10 characters
+        {1, "", too_short},
+        {1, "ENAPASS00X", ""},          // the password shown
+        {1, "ENA\"PASS0X",                // would end the quoted text early
+         "error | ошибка / password cant contain the \" sign | пароль не может содержать знак \""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        click(BUTTON_ATREIDES);
+        choose_mission(c.mission);
+        if (c.mission > 0)
+            type_password(c.typed);
+        if (*c.box)
+            ui::headless().answer_message(ui::MessageAnswer::OK);
+        save();
+        EXPECT_EQ(boxes(), *c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
+        EXPECT_EQ(file(PASSWORDS), sample(PASSWORDS));
+    }
+}
+
+TEST_F(DialogsPage, APasswordForAMissionWithoutALabelIsRefusedWithAMessage)
+{
+    // The file has no label for the Ordos mission 3.
+    std::string passwords = sample(PASSWORDS);
+    replace_once(passwords, "PassO_02:\r\n\t\tdc.b \"ENOPASS02X\"\r\n\t\tdc.b 0\r\n", "");
+    write(PASSWORDS, passwords);
+    buildtree::load_passwords();
+    click(BUTTON_ORDOS);
+    choose_mission(2);
+    EXPECT_EQ(ui::model().text(FIELD_PASSWORD), "ENOPASS01X");
+    choose_mission(3);
+    EXPECT_EQ(ui::model().text(FIELD_PASSWORD), ""); // not the last mission's password
+    save();                                          // nothing typed: nothing said
+    EXPECT_TRUE(boxes().empty());
+
+    type_password("ORDOSPASS3");
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    EXPECT_EQ(boxes(), std::vector<std::string>{
+                           "error | ошибка / password not saved: there is no label PassO_02: in "
+                           "the passwords file | пароль не сохранен: в файле паролей нет метки "
+                           "PassO_02:"});
+    EXPECT_EQ(file(PASSWORDS), passwords);
+    EXPECT_EQ(buildtree::state().passwords[0].text, "");
+}
+
+TEST_F(DialogsPage, SaveIsRefusedWithoutAPlainClickOnAShownHouse)
+{
+    const auto before = testenv::hash_tree(tree());
+    save(); // no house shown yet
+    click(BUTTON_ATREIDES);
+    for (int type : {ui::TYPE_RIGHT_CLICK, ui::TYPE_DOUBLE_CLICK}) {
+        edit(EDITOR_GREETING, "never written");
+        click(BUTTON_DIALOGS_SAVE, type);
+    }
+    EXPECT_EQ(testenv::hash_tree(tree()), before);
+    EXPECT_TRUE(ui::model().control_enabled(BUTTON_DIALOGS_SAVE));
+}
+
+TEST_F(DialogsPage, EachFileThatCannotBeWrittenIsOneBoxAndTheOtherIsStillWritten)
+{
+    // A folder in the dialogs file's place cannot be replaced by a file.
+    std::filesystem::remove(tree() / DIALOGS);
+    std::filesystem::create_directory(tree() / DIALOGS);
+    click(BUTTON_ATREIDES);
+    choose_mission(1);
+    type_password("ATRNEWPASS");
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    EXPECT_EQ(boxes(), std::vector<std::string>{
+                           "error | ошибка / dialogs file is busy for rewrite | файл диалогов "
+                           "занят другим приложением"});
+    EXPECT_NE(file(PASSWORDS).find("\"ATRNEWPASS\""), std::string::npos);
+
+    // And the other way round; the password stays unsaved, so the next Save tries again.
+    std::filesystem::remove(tree() / DIALOGS);
+    std::filesystem::remove(tree() / PASSWORDS);
+    std::filesystem::create_directory(tree() / PASSWORDS);
+    type_password("ATRPASSTWO");
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    EXPECT_EQ(boxes(), std::vector<std::string>{
+                           "error / cant save passwords data into file password.asm"});
+    EXPECT_TRUE(std::filesystem::is_regular_file(tree() / DIALOGS));
+    std::filesystem::remove(tree() / PASSWORDS);
+    save();
+    EXPECT_NE(file(PASSWORDS).find("\"ATRPASSTWO\""), std::string::npos);
+}
+
+TEST_F(DialogsPage, ADamagedFileDisablesThePageAndRefusesSave)
+{
+    // Five rows of the Ordos greeting without a terminator.
+    std::string damaged = sample(DIALOGS);
+    replace_once(damaged, "\tdc.b 'House Ordos greets you, commander.',0\r\n",
+                 "\tdc.b 'ONE'\r\n\tdc.b 'TWO'\r\n\tdc.b 'THREE'\r\n\tdc.b 'FOUR'\r\n"
+                 "\tdc.b 'FIVE'\r\n");
+    write(DIALOGS, damaged);
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    buildtree::load_dialog_texts();
+    EXPECT_EQ(boxes(), std::vector<std::string>{
+                           "Attention | Внимание / file of dialogs probably is corrupted | файл "
+                           "диалогов по всей видимости поврежден"});
+    update_dialogs_button();
+    EXPECT_FALSE(ui::model().control_enabled(BUTTON_DIALOGS));
+
+    // Texts before the damage are kept, the rest is left empty; nothing is written.
+    click(BUTTON_ATREIDES);
+    EXPECT_EQ(ui::model().text(EDITOR_GREETING), "HOUSE ATREIDES GREETS YOU, COMMANDER.");
+    EXPECT_EQ(ui::model().text(EDITOR_BRIEFING), "");
+    const auto before = testenv::hash_tree(tree());
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(testenv::hash_tree(tree()), before);
+}
+
+} // namespace
+} // namespace shelltest

@@ -1,0 +1,99 @@
+// The whole program on a copy of the sample tree, as a user works: switch the mentat texts and
+// passwords to Russian, edit a mission's texts and its password, Save, start again and see them.
+#include "platform/os/text_codec.h"
+#include "platform/ui/model.h"
+#include "shell/program_fixture.h"
+#include "shell/texts/dialogs_page.h"
+#include "shell/app/event_loop.h"
+#include "shell/texts/language_page.h"
+#include "shell/app/main_window.h"
+#include "shell/app/startup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using shelltest::ProgramTest;
+
+class TextsProgram : public ProgramTest {
+protected:
+    void start()
+    {
+        splash_off();
+        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+        ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
+    }
+    static void idle() { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); }
+    static void click(int control)
+    {
+        ui::model().user_click(control);
+        idle();
+    }
+    // The Dialogs page with the Atreides mission 3 shown.
+    static void show_atreides_mission_3()
+    {
+        click(shell::BUTTON_DIALOGS);
+        click(shell::BUTTON_ATREIDES);
+        ui::model().user_set_state(shell::COMBO_MISSION, 2);
+        idle();
+    }
+};
+
+TEST_F(TextsProgram, RussianTextsAndPasswordEditedSurviveARestart)
+{
+    start();
+    ui::Model& m = ui::model();
+    click(shell::BUTTON_LANGUAGE);
+    EXPECT_TRUE(m.control_visible(shell::BUTTON_LANGUAGE_APPLY));
+    EXPECT_EQ(m.state(shell::OPTION_DIALOGS_ENGLISH), 1);
+    m.user_click(shell::OPTION_DIALOGS_RUSSIAN);
+    m.user_click(shell::OPTION_PASSWORDS_RUSSIAN);
+    click(shell::BUTTON_LANGUAGE_APPLY);
+
+    show_atreides_mission_3();
+    EXPECT_TRUE(m.control_visible(shell::EDITOR_BRIEFING));
+    EXPECT_FALSE(m.control_visible(shell::LIST_ITEMS));
+    EXPECT_EQ(m.text(shell::EDITOR_BRIEFING), "ИНСТРУКТАЖ МИССИИ 3 ДОМА ATR. ПРЯНОСТЬ ДОЛЖНА "
+                                              "ТЕЧЬ ПО ОТКРЫТОМУ ПЕСКУ, БЕРЕГИ ХАРВЕСТЕРЫ!");
+    EXPECT_EQ(m.text(shell::FIELD_PASSWORD), "RUAPASS01X");
+    m.user_focus(shell::EDITOR_BRIEFING);
+    m.user_set_text(shell::EDITOR_BRIEFING, "Захвати северный хребет , и держи его");
+    m.user_focus(shell::FIELD_PASSWORD);
+    m.user_set_text(shell::FIELD_PASSWORD, "ruatreid03");
+    click(shell::BUTTON_DIALOGS_SAVE);
+
+    EXPECT_EQ(testenv::read_bytes(tree() / "texts/dialogs_hack_RUS(backup).asm"),
+              testenv::read_bytes(testenv::sample_tree() / "texts/dialogs_hack_RUS.asm"));
+    EXPECT_NE(testenv::read_bytes(tree() / "texts/dialogs_hack_RUS.asm")
+                  .find(os::utf8_to_ansi("AtrM2:\r\n\tdc.b 'ЗАХВАТИ СЕВЕРНЫЙ ХРЕБЕТ, И ДЕРЖИ "
+                                         "ЕГО.',0\r\n")),
+              std::string::npos);
+    EXPECT_NE(testenv::read_bytes(tree() / "texts/password_rus.asm")
+                  .find("PassA_01:\r\n\t\tdc.b \"RUATREID03\"\r\n\t\tdc.b 0\r\n"),
+              std::string::npos);
+
+    shell::common_end();
+    shelltest::reset_program();
+    start();
+    show_atreides_mission_3();
+    EXPECT_EQ(ui::model().text(shell::EDITOR_BRIEFING), "ЗАХВАТИ СЕВЕРНЫЙ ХРЕБЕТ, И ДЕРЖИ ЕГО.");
+    EXPECT_EQ(ui::model().text(shell::FIELD_PASSWORD), "RUATREID03");
+    click(shell::BUTTON_LANGUAGE);
+    EXPECT_EQ(ui::model().state(shell::OPTION_DIALOGS_RUSSIAN), 1);
+    EXPECT_EQ(ui::model().state(shell::OPTION_NAMES_ENGLISH), 1);
+}
+
+TEST_F(TextsProgram, ADamagedDialogsFileDisablesTheDialogsButtonAtStartUp)
+{
+    std::string damaged = testenv::read_bytes(tree() / "texts/dialogs_hack.asm");
+    const std::size_t at = damaged.find("\tdc.b", damaged.find("AtrM0:"));
+    damaged.insert(at, "\tdc.b 'A'\r\n\tdc.b 'B'\r\n\tdc.b 'C'\r\n\tdc.b 'D'\r\n\tdc.b 'E'\r\n");
+    testenv::write_bytes(tree() / "texts/dialogs_hack.asm", damaged);
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    start();
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_EQ(ui::headless().shown()[0].title, "Attention | Внимание");
+    EXPECT_FALSE(ui::model().control_enabled(shell::BUTTON_DIALOGS));
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+// The whole program on a copy of the sample tree, as a user works: pick the first unit, change
+// its health points and a flag, Save, start again and see the new values.
+#include "platform/ui/model.h"
+#include "shell/program_fixture.h"
+#include "shell/app/event_loop.h"
+#include "shell/app/main_window.h"
+#include "shell/app/startup.h"
+#include "shell/units/units_page.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using shelltest::ProgramTest;
+
+class UnitsProgram : public ProgramTest {
+protected:
+    void start()
+    {
+        splash_off();
+        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+        ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
+    }
+    static void idle() { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); }
+};
+
+TEST_F(UnitsProgram, SavedValuesSurviveARestartAndOnlyTheirBytesChange)
+{
+    start();
+    ui::Model& m = ui::model();
+    ASSERT_EQ(m.item_text(shell::LIST_ITEMS, 0, 0), "Carryall");
+    EXPECT_EQ(m.item_text(shell::LIST_ITEMS, 0, 1), "units\\carryall.bin");
+    EXPECT_EQ(m.find_control(shell::LIST_ITEMS)->items[29].background, shell::ROW_GFX_OFF);
+    m.user_select_row(shell::LIST_ITEMS, 0);
+    idle();
+    EXPECT_EQ(m.text(shell::FIELD_HIT_POINTS), "100");
+    EXPECT_TRUE(m.control_exists(163));
+    // The unit's icons and sprite are shown.
+    const int small = m.find_control(shell::PICTURE_SMALL_ICON)->picture;
+    const int large = m.find_control(shell::PICTURE_LARGE_ICON)->picture;
+    EXPECT_EQ(m.pictures().width(small), 64);
+    EXPECT_EQ(m.pictures().height(small), 48);
+    EXPECT_EQ(m.pictures().width(large), 96);
+    EXPECT_EQ(m.pictures().height(large), 56);
+    const ui::Picture sprite = m.canvas_picture(shell::CANVAS_SPRITE);
+    ASSERT_EQ(sprite.width(), 32);
+    int colours_other_than_the_first = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            colours_other_than_the_first += sprite.pixel(x, y) != sprite.pixel(0, 0);
+        }
+    }
+    EXPECT_GT(colours_other_than_the_first, 20);
+    m.user_set_text(shell::FIELD_HIT_POINTS, "250");
+    m.user_click(shell::CHECK_SONIC_RESIST);
+    m.user_click(shell::BUTTON_SAVE);
+    idle();
+
+    std::string expected = testenv::read_bytes(testenv::sample_tree() / "units/carryall.bin");
+    expected[16] = '\x00';
+    expected[17] = '\xFA';
+    expected[57] = static_cast<char>(expected[57] | 0x08);
+    EXPECT_EQ(testenv::read_bytes(tree() / "units/carryall.bin"), expected);
+
+    shell::common_end();
+    shelltest::reset_program();
+    start();
+    ui::model().user_select_row(shell::LIST_ITEMS, 0);
+    idle();
+    EXPECT_EQ(ui::model().text(shell::FIELD_HIT_POINTS), "250");
+    EXPECT_EQ(ui::model().state(shell::CHECK_SONIC_RESIST), 1);
+}
+
+TEST_F(UnitsProgram, RenameThroughThePopupMenuAndSave)
+{
+    start();
+    ui::Model& m = ui::model();
+    m.user_select_row(shell::LIST_ITEMS, 31);
+    m.user_menu(shell::ITEM_RENAME);
+    idle();
+    ASSERT_TRUE(m.window_exists(shell::WINDOW_RENAME));
+    m.user_set_text(159, "Killer Whale");
+    m.user_click(160);
+    idle(); // the main window takes clicks again once the rename window is gone
+    m.user_click(shell::BUTTON_SAVE);
+    idle();
+    EXPECT_FALSE(m.window_exists(shell::WINDOW_RENAME));
+    const std::string names = testenv::read_bytes(tree() / "units/unit_names_eng.asm");
+    EXPECT_NE(names.find("nm_orka_eng:\tdc.b\t'Killer Whale',0\r\n"), std::string::npos);
+}
+
+} // namespace

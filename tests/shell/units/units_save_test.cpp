@@ -1,0 +1,221 @@
+// The Units Save, headless on the sample tree: the record file patched in exactly the bytes the
+// user changed, each source file written only when its values changed, refusals and failed
+// writes reported with the tree unchanged or the write left pending.
+#include "shell/units/units_fixture.h"
+
+#include "platform/os/text_codec.h"
+
+#include <gtest/gtest.h>
+
+namespace shelltest {
+namespace {
+
+using namespace shell;
+
+const char* const SOURCE_FILES[] = {
+    "units/unit_names_eng.asm", "units/units_extras.asm", "misc/house_info.asm",
+    "units/script_id.asm",      "gfx/sprites_gfx/4_units_enable_flags.asm"};
+
+TEST_F(UnitsPage, SaveWithoutChangeChangesNoFile)
+{
+    const std::uint64_t before = testenv::hash_tree(tree());
+    for (int row : {0, 3, 8, 25, 31}) {
+        select(row);
+        save();
+    }
+    EXPECT_EQ(testenv::hash_tree(tree()), before);
+}
+
+TEST_F(UnitsPage, FirstUnitsHealthAndAFlagChangeExactlyThoseBytesAndSurviveARestart)
+{
+    select(0);
+    type(FIELD_HIT_POINTS, "4660"); // 0x1234
+    click(CHECK_ATTACK_AIR);
+    save();
+    std::string expected = sample("units/carryall.bin");
+    expected[16] = '\x12';
+    expected[17] = '\x34';
+    expected[12] = static_cast<char>(expected[12] | 0x10);
+    EXPECT_EQ(file("units/carryall.bin"), expected);
+    for (const char* source : SOURCE_FILES) {
+        EXPECT_EQ(file(source), sample(source)) << source;
+    }
+
+    buildtree::reset_state();
+    testenv::reset_ui();
+    load_tree();
+    open_page();
+    select(0);
+    EXPECT_EQ(ui::model().text(FIELD_HIT_POINTS), "4660");
+    EXPECT_EQ(ui::model().state(CHECK_ATTACK_AIR), 1);
+}
+
+TEST_F(UnitsPage, EveryKindOfControlReachesItsBytes)
+{
+    ui::Model& m = ui::model();
+    select(9); // the tank
+    type(FIELD_COST, "70000");          // clamped to 65535
+    type(FIELD_MENU_PRIORITY, "300");   // clamped to 255
+    type(FIELD_SPRITE_TYPE, "300");     // the word reaches the file
+    m.user_set_state(COMBO_PLAYER_COMMAND, 0);
+    m.user_set_state(COMBO_AI_COMMAND, 1);
+    m.user_set_state(COMBO_EARTH_DAMAGE, 5); // Death Hand
+    m.user_set_state(COMBO_PROJECTILE, 0);
+    m.user_set_state(COMBO_SIGHT_MOVING, 4);
+    m.user_check_row(LIST_PREREQUISITES, 18, true); // outpost
+    m.user_check_row(LIST_PREREQUISITES, 4, false); // heavy factory
+    click(CHECK_MERCENARY);
+    click(CHECK_DEVIATOR_RESIST);
+    click(CHECK_FOOTED_SMASH);
+    dispatch();
+    save();
+    std::string expected = sample("units/tank.bin");
+    auto put = [&](int offset, int high, int low) {
+        expected[static_cast<std::size_t>(offset)] = static_cast<char>(high);
+        expected[static_cast<std::size_t>(offset) + 1] = static_cast<char>(low);
+    };
+    put(22, 0xFF, 0xFF);
+    expected[32] = '\xFF';
+    put(76, 0x01, 0x2C);
+    put(40, 0x00, 0xFF);
+    put(74, 0x00, 0x00);
+    put(86, 0x00, 0x0B);
+    put(88, 0xFF, 0xFF);
+    put(58, 0x00, 0x20);
+    expected[29] = '\x04';
+    expected[31] = '\x00';
+    expected[50] = '\x1F';
+    expected[56] = static_cast<char>(expected[56] | 0x10);
+    expected[57] = static_cast<char>(expected[57] & ~0x20);
+    EXPECT_EQ(file("units/tank.bin"), expected);
+    EXPECT_EQ(buildtree::state().units[10].sprite_type, 44);
+    for (const char* source : SOURCE_FILES) {
+        EXPECT_EQ(file(source), sample(source)) << source;
+    }
+}
+
+TEST_F(UnitsPage, ExtrasAreWrittenOnlyWhenChanged)
+{
+    ui::Model& m = ui::model();
+    select(3); // troopers: the Sardaukar troopers' range
+    type(209, "7");
+    save();
+    EXPECT_EQ(file("units/units_extras.asm"),
+              replaced(sample("units/units_extras.asm"), "\t\tdc.w\t6\t; ",
+                       "\tdc.w\t7\t; "));
+    EXPECT_EQ(file("misc/house_info.asm"), sample("misc/house_info.asm"));
+    EXPECT_EQ(file("units/troopers.bin"), sample("units/troopers.bin"));
+
+    select(8); // the deviator's five house values
+    type(172, "25");
+    save();
+    EXPECT_EQ(file("misc/house_info.asm"),
+              replaced(sample("misc/house_info.asm"), "\t\tdc.b\t20\t; ", "\tdc.b\t25\t; "));
+
+    select(0);
+    click(163);
+    save();
+    EXPECT_EQ(buildtree::units_extras_value("units_return_to_pos", 1), "0");
+    EXPECT_EQ(m.state(163), 0);
+}
+
+TEST_F(UnitsPage, BehaviourAndGraphicsFlagsRewriteTheirFilesWhole)
+{
+    ui::Model& m = ui::model();
+    select(4);
+    m.user_menu(55); // soldier's graphics off
+    dispatch();
+    select(0);
+    m.user_set_state(COMBO_BEHAVIOUR, 26);
+    dispatch();
+    save();
+    EXPECT_EQ(file("gfx/sprites_gfx/4_units_enable_flags.asm"),
+              replaced(sample("gfx/sprites_gfx/4_units_enable_flags.asm"),
+                       "UNIT_05_GFX_ENABLE = 1", "UNIT_05_GFX_ENABLE = 0"));
+    EXPECT_EQ(file("units/script_id.asm"),
+              replaced(sample("units/script_id.asm"), "\tdc.b\t$04,", "\tdc.b\t$1A,"));
+    EXPECT_EQ(buildtree::state().gfx_flags_dirty, 0);
+    EXPECT_EQ(file("units/units_extras.asm"), sample("units/units_extras.asm"));
+}
+
+TEST_F(UnitsPage, RenameRoundTripsThroughTheNamesFile)
+{
+    buildtree::reset_state();
+    buildtree::state().lang_ru_names = 1;
+    load_tree();
+    testenv::reset_ui();
+    open_page();
+    ui::Model& m = ui::model();
+    select(9);
+    m.user_menu(1);
+    dispatch();
+    m.set_text(FIELD_NEW_NAME, "Боевой Танк");
+    click(BUTTON_RENAME_OK);
+    save();
+    EXPECT_EQ(file("units/unit_names_rus.asm"),
+              replaced(sample("units/unit_names_rus.asm"), os::utf8_to_ansi("'Танк'"),
+                       os::utf8_to_ansi("'Боевой Танк'")));
+    EXPECT_EQ(file("units/unit_names_eng.asm"), sample("units/unit_names_eng.asm"));
+    EXPECT_EQ(m.item_text(COMBO_DEGENERATION_TYPE, 9), "Боевой Танк");
+
+    buildtree::reset_state();
+    buildtree::state().lang_ru_names = 1;
+    buildtree::load_unit_building_names();
+    buildtree::load_include_asm();
+    EXPECT_EQ(buildtree::state().units[10].name, "Боевой Танк");
+    EXPECT_EQ(buildtree::state().units[10].name_loaded, "Боевой Танк");
+}
+
+TEST_F(UnitsPage, MissingOrShortRecordFileIsRefusedAndNothingIsWritten)
+{
+    for (const std::string& bytes : {std::string("gone"), std::string(91, '\x01')}) {
+        select(9);
+        if (bytes == "gone") {
+            std::filesystem::remove(tree() / "units/tank.bin");
+        } else {
+            testenv::write_bytes(tree() / "units/tank.bin", bytes);
+        }
+        const std::uint64_t before = testenv::hash_tree(tree());
+        type(FIELD_HIT_POINTS, "1");
+        ui::model().user_set_state(COMBO_BEHAVIOUR, 3);
+        ui::headless().answer_message(ui::MessageAnswer::OK);
+        save();
+        EXPECT_EQ(testenv::hash_tree(tree()), before) << bytes.size();
+        ASSERT_EQ(ui::headless().shown().size(), 1u);
+        EXPECT_EQ(ui::headless().shown()[0].title, "error | внимание!");
+        EXPECT_EQ(ui::headless().shown()[0].text,
+                  "ошибка сохранения! файл не существует.\n\nfile is not exist. cant save file.");
+        EXPECT_EQ(buildtree::state().units[10].hit_points, 200u);
+        ui::headless().clear_shown();
+    }
+}
+
+TEST_F(UnitsPage, FailedWritesAreReportedAndWrittenByTheNextSave)
+{
+    select(3);
+    type(209, "8");
+    // Folders in the files' places: their replacement fails.
+    for (const char* name : {"units/units_extras.asm", "units/script_id.asm"}) {
+        std::filesystem::remove(tree() / name);
+        std::filesystem::create_directories(tree() / name / "busy");
+    }
+    ui::model().user_set_state(COMBO_BEHAVIOUR, 20);
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    ASSERT_EQ(ui::headless().shown().size(), 2u);
+    EXPECT_EQ(ui::headless().shown()[0].text, "file units_extras.asm is busy for rewrite | файл "
+                                              "units_extras.asm занят другим приложением");
+    EXPECT_EQ(ui::headless().shown()[1].text, "file script_id.asm is busy for rewrite | файл "
+                                              "script_id.asm занят другим приложением");
+    for (const char* name : {"units/units_extras.asm", "units/script_id.asm"}) {
+        std::filesystem::remove_all(tree() / name);
+    }
+    select(4); // nothing changed on this unit: the pending files are written all the same
+    save();
+    EXPECT_NE(file("units/units_extras.asm").find("\tdc.w\t8\t; "), std::string::npos);
+    EXPECT_NE(file("units/script_id.asm").find("$14"), std::string::npos);
+}
+
+} // namespace
+} // namespace shelltest
