@@ -14,14 +14,29 @@ std::string make_source(int line_count)
     std::string text;
     for (int i = 0; i < line_count; ++i) {
         switch (i % 8) {
-        case 0: text += "label_" + std::to_string(i) + ":\t\t; block " + std::to_string(i); break;
-        case 1: text += "\t\tdc.w\t$" + std::to_string(1000 + i) + ", " + std::to_string(i); break;
-        case 2: text += "\t\tdc.l\tlabel_" + std::to_string(i - 2) + " |1"; break;
-        case 3: text += "\t\tincbin\tgfx\\tiles\\tile_" + std::to_string(i) + ".smd\t; tiles"; break;
-        case 4: text += "spr_" + std::to_string(i) + " equ (spr_" + std::to_string(i - 4) + "-4)"; break;
-        case 5: text += "\t\tdc.b\t1, 2, 3, 4, 5, 6, 7, 8"; break;
-        case 6: text += "; \xea\xee\xec\xec\xe5\xed\xf2\xe0\xf0\xe8\xe9"; break;
-        default: break;
+        case 0:
+            text += "label_" + std::to_string(i) + ":\t\t; block " + std::to_string(i);
+            break;
+        case 1:
+            text += "\t\tdc.w\t$" + std::to_string(1000 + i) + ", " + std::to_string(i);
+            break;
+        case 2:
+            text += "\t\tdc.l\tlabel_" + std::to_string(i - 2) + " |1";
+            break;
+        case 3:
+            text += "\t\tincbin\tgfx\\tiles\\tile_" + std::to_string(i) + ".smd\t; tiles";
+            break;
+        case 4:
+            text += "spr_" + std::to_string(i) + " equ (spr_" + std::to_string(i - 4) + "-4)";
+            break;
+        case 5:
+            text += "\t\tdc.b\t1, 2, 3, 4, 5, 6, 7, 8";
+            break;
+        case 6:
+            text += "; \xea\xee\xec\xec\xe5\xed\xf2\xe0\xf0\xe8\xe9";
+            break;
+        default:
+            break;
         }
         text += "\r\n";
     }

@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 fs::path prepare_tree()
 {
     static const fs::path root = [] {
-        const fs::path dir = fs::temp_directory_path() / ("zoq-bench-" + std::to_string(::getpid()));
+        const fs::path dir =
+            fs::temp_directory_path() / ("zoq-bench-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "home" / "Documents" / "GEMSDATABASE");
         ::setenv("HOME", (dir / "home").c_str(), 1);

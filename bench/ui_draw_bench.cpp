@@ -19,8 +19,9 @@ std::vector<Picture> make_pictures(int count, int depth, unsigned seed)
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
                 // Sprites: a third transparent, a third half-transparent, a third opaque.
-                p.set_pixel(x, y, (Colour(rng()) & 0xFFFFFFu) |
-                                      (depth == 32 ? Colour((x + y) % 3 * 127) << 24 : 0));
+                p.set_pixel(x, y,
+                            (Colour(rng()) & 0xFFFFFFu) |
+                                (depth == 32 ? Colour((x + y) % 3 * 127) << 24 : 0));
         out.push_back(std::move(p));
     }
     return out;

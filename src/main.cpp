@@ -13,8 +13,7 @@ bool pick_presenter()
 {
     if (ui::install_wx_presenter())
         return true;
-    std::fputs("ZOQ needs a graphical display (DISPLAY is not set or cannot be opened).\n",
-               stderr);
+    std::fputs("ZOQ needs a graphical display (DISPLAY is not set or cannot be opened).\n", stderr);
     return false;
 }
 

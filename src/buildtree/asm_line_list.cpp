@@ -22,8 +22,8 @@ bool same_parts(const AsmLine& a, const AsmLine& b)
 std::int16_t find_line(const std::vector<AsmLine>& lines, std::string_view label, int n)
 {
     // Indexes are signed 16-bit: records past 32767 cannot be named.
-    const std::size_t count =
-        std::min(lines.size(), static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()) + 1);
+    const std::size_t count = std::min(
+        lines.size(), static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()) + 1);
     std::size_t found = 0;
     while (found < count && lines[found].label != label) {
         ++found;
@@ -161,8 +161,8 @@ bool save_units_extras()
 
 bool save_house_info()
 {
-    return save_list(state().house_info_lines, state().house_info_dirty,
-                     AsmLineFile::HOUSE_INFO, HOUSE_INFO_FILE,
+    return save_list(state().house_info_lines, state().house_info_dirty, AsmLineFile::HOUSE_INFO,
+                     HOUSE_INFO_FILE,
                      "file house_info.asm is busy for rewrite | файл house_info.asm занят другим "
                      "приложением");
 }

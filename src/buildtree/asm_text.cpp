@@ -177,9 +177,11 @@ std::int16_t eval_plus_minus_expression(std::string_view text)
     };
     std::int32_t result = 0;
     if (text.find('+') != std::string_view::npos) {
-        result = cut(read_number(field_at(text, "+", 1))) + cut(read_number(field_at(text, "+", 2)));
+        result =
+            cut(read_number(field_at(text, "+", 1))) + cut(read_number(field_at(text, "+", 2)));
     } else if (text.find('-') != std::string_view::npos) {
-        result = cut(read_number(field_at(text, "-", 1))) - cut(read_number(field_at(text, "-", 2)));
+        result =
+            cut(read_number(field_at(text, "-", 1))) - cut(read_number(field_at(text, "-", 2)));
     } else {
         result = read_number(text);
     }

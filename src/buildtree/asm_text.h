@@ -30,14 +30,14 @@ std::int32_t read_number(std::string_view text);
 
 // Directive kinds of strip_asm_line.
 enum AsmLineKind : int {
-    ASM_PLAIN = 0,       // comment, tabs and control characters dropped
-    ASM_DC_L = 1,        // operand after "dc.l ", cut at "|"
-    ASM_DC_W = 2,        // "dc.w" removed
-    ASM_EQU = 3,         // blanks removed, "-" turned into "equ("
-    ASM_INCLUDE = 4,     // text after "include"
-    ASM_INCBIN = 5,      // text after "incbin"
-    ASM_DC_B = 6,        // text after "dc.b"
-    ASM_DC_VALUES = 7,   // "dc.b", "dc.w" and blanks removed
+    ASM_PLAIN = 0,     // comment, tabs and control characters dropped
+    ASM_DC_L = 1,      // operand after "dc.l ", cut at "|"
+    ASM_DC_W = 2,      // "dc.w" removed
+    ASM_EQU = 3,       // blanks removed, "-" turned into "equ("
+    ASM_INCLUDE = 4,   // text after "include"
+    ASM_INCBIN = 5,    // text after "incbin"
+    ASM_DC_B = 6,      // text after "dc.b"
+    ASM_DC_VALUES = 7, // "dc.b", "dc.w" and blanks removed
 };
 
 // The operand of a line for a directive kind (0..7; any other kind acts as 0). Returns "" for a

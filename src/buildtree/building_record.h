@@ -11,8 +11,8 @@
 
 namespace buildtree {
 
-constexpr int BUILDING_COUNT = 19; // records 1..19; record k is game building type k-1
-constexpr int REPAIR_BUILDING = 14; // its record file carries the repairable-unit mask
+constexpr int BUILDING_COUNT = 19;           // records 1..19; record k is game building type k-1
+constexpr int REPAIR_BUILDING = 14;          // its record file carries the repairable-unit mask
 constexpr int BUILDING_ANIMATION_COUNT = 61; // entries 0..60; 0..59 come from builds_anim
 
 // The building table's record: what include.asm names, and the record file's values (decoded by

@@ -25,7 +25,8 @@ std::string dc_b_operand(std::string_view line)
 {
     const std::string operand = field_at(line, "dc.b", 2);
     const std::size_t first = operand.find_first_not_of(" \t");
-    return first == std::string::npos ? std::string() : trim(std::string_view(operand).substr(first));
+    return first == std::string::npos ? std::string()
+                                      : trim(std::string_view(operand).substr(first));
 }
 
 std::string row_text(std::string_view operand)

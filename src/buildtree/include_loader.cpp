@@ -67,8 +67,7 @@ public:
 private:
     void dispatch(const std::string& line);
     bool next(std::string& line);
-    template <typename Store>
-    void read_icon_labels(std::string line, int count, Store&& store);
+    template <typename Store> void read_icon_labels(std::string line, int count, Store&& store);
     void read_small_icon_file(const std::string& line);
     void read_large_picture_file(const std::string& line);
     void read_unit_records(std::string line);
@@ -252,8 +251,7 @@ void IncludeReader::read_building_records(std::string line)
 }
 
 // A name label without an entry in the names file leaves the record's name as it was.
-template <typename Record>
-void look_up_name(Record& record, const std::vector<NameEntry>& entries)
+template <typename Record> void look_up_name(Record& record, const std::vector<NameEntry>& entries)
 {
     for (std::size_t e = 1; e < entries.size(); ++e) {
         if (entries[e].label == record.name_label) {

@@ -17,8 +17,8 @@ namespace {
 // Greeting labels in entry order, and the house prefixes of the mission blocks in block order.
 constexpr std::array<std::string_view, HOUSE_COUNT> GREETING_LABELS = {
     "HarkBegins", "AtrBegins", "OrdBegins", "FremBegins", "SardBegins"};
-constexpr std::array<std::string_view, HOUSE_COUNT> BLOCK_PREFIXES = {"Atr", "Ord", "Hark",
-                                                                       "Frem", "Sard"};
+constexpr std::array<std::string_view, HOUSE_COUNT> BLOCK_PREFIXES = {"Atr", "Ord", "Hark", "Frem",
+                                                                      "Sard"};
 constexpr std::array<std::string_view, 4> KIND_SUFFIXES = {"", "Comp", "Fail", "Advice"};
 // Greeting entry of house numbers 1..5, and their passwords letters.
 constexpr std::array<int, HOUSE_COUNT> HOUSE_GREETINGS = {1, 2, 0, 3, 4};

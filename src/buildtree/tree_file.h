@@ -19,7 +19,8 @@ public:
     // A file opened on bytes held in memory, with no path (commit() fails).
     static TreeFile from_bytes(std::string bytes);
 
-    // Opens an existing regular file for reading and patching. Returns false when it cannot be read.
+    // Opens an existing regular file for reading and patching. Returns false when it cannot be
+    // read.
     bool open(const std::filesystem::path& path);
     // Starts a new, empty file that commit() will write to `path`.
     void create(const std::filesystem::path& path);

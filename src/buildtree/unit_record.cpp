@@ -45,8 +45,7 @@ constexpr int HOUSES_OFFSET = 50;
 constexpr int SPRITE_TYPE_OFFSET = 76;
 
 // Every word field at its offset; byte-sized fields hold the word's low byte.
-template <typename Unit, typename Visit>
-void visit_word_fields(Unit& unit, Visit&& visit)
+template <typename Unit, typename Visit> void visit_word_fields(Unit& unit, Visit&& visit)
 {
     visit(16, unit.hit_points);
     visit(18, unit.sight);
@@ -71,8 +70,7 @@ void visit_word_fields(Unit& unit, Visit&& visit)
     visit(90, unit.shoot_sound);
 }
 
-template <typename Unit, typename Visit>
-void visit_byte_fields(Unit& unit, Visit&& visit)
+template <typename Unit, typename Visit> void visit_byte_fields(Unit& unit, Visit&& visit)
 {
     visit(14, unit.degeneration_type);
     visit(15, unit.degeneration_chance);
@@ -81,8 +79,7 @@ void visit_byte_fields(Unit& unit, Visit&& visit)
 }
 
 // Every 0/1 field kept as one bit of a flag byte.
-template <typename Unit, typename Visit>
-void visit_flag_bits(Unit& unit, Visit&& visit)
+template <typename Unit, typename Visit> void visit_flag_bits(Unit& unit, Visit&& visit)
 {
     visit(12, 0, unit.carryall_evacuation);
     visit(12, 3, unit.full_cpu);
@@ -116,9 +113,8 @@ void decode_unit_record(TreeFile& file, UnitRecord& unit)
         field = static_cast<std::remove_reference_t<decltype(field)>>(word_at(image, offset));
     });
     visit_byte_fields(unit, [&](int offset, std::uint8_t& field) { field = image[offset]; });
-    visit_flag_bits(unit, [&](int offset, int bit, auto& field) {
-        field = (image[offset] >> bit) & 1u;
-    });
+    visit_flag_bits(unit,
+                    [&](int offset, int bit, auto& field) { field = (image[offset] >> bit) & 1u; });
     const std::uint32_t mask = peek_be_u24(&image[PREREQUISITES_OFFSET]);
     for (int i = 1; i <= PREREQUISITE_COUNT; ++i) {
         unit.prerequisites[i] = (mask >> (i - 1)) & 1u;
@@ -138,8 +134,8 @@ void encode_unit_record(const UnitRecord& unit, std::uint16_t sprite_type_word, 
     visit_byte_fields(unit, [&](int offset, const std::uint8_t& field) { image[offset] = field; });
     visit_flag_bits(unit, [&](int offset, int bit, const auto& field) {
         const auto mask = static_cast<std::uint8_t>(1u << bit);
-        image[offset] = static_cast<std::uint8_t>(field ? image[offset] | mask
-                                                        : image[offset] & ~mask);
+        image[offset] =
+            static_cast<std::uint8_t>(field ? image[offset] | mask : image[offset] & ~mask);
     });
     std::uint32_t mask = 0;
     for (int i = 1; i <= PREREQUISITE_COUNT; ++i) {

@@ -44,8 +44,7 @@ bool write_lines(const char* tree_path, const std::vector<std::string>& lines)
     return out.commit();
 }
 
-template <typename Each>
-bool for_each_line(const char* tree_path, Each&& each)
+template <typename Each> bool for_each_line(const char* tree_path, Each&& each)
 {
     TreeFile file;
     const auto path = resolve_tree_path(tree_path);
@@ -79,8 +78,9 @@ void read_unit_script_ids()
 
 std::vector<std::string> unit_script_id_lines()
 {
-    std::vector<std::string> lines = {"unit_script_id:", script_id_row(1, 8), script_id_row(9, 16),
-                                      script_id_row(17, 24), script_id_row(25, 27), ""};
+    std::vector<std::string> lines = {"unit_script_id:",     script_id_row(1, 8),
+                                      script_id_row(9, 16),  script_id_row(17, 24),
+                                      script_id_row(25, 27), ""};
     for (int k = 28; k <= UNIT_COUNT; ++k) {
         lines.push_back(script_id_row(k, k));
     }

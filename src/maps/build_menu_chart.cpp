@@ -23,8 +23,8 @@ const ui::Colour LEVEL_GREEN = ui::rgb(0, 120, 0);
 const ui::Colour CROSS_RED = ui::rgb(120, 0, 0);
 
 constexpr std::array<int, BUILD_MENU_GROUP_COUNT> BUILD_LISTS = {
-    buildtree::CAN_BUILD_LF,  buildtree::CAN_BUILD_HF,  buildtree::CAN_BUILD_HI_TECH,
-    buildtree::CAN_BUILD_IX,  buildtree::CAN_BUILD_WOR, buildtree::CAN_BUILD_BARRACKS};
+    buildtree::CAN_BUILD_LF, buildtree::CAN_BUILD_HF,  buildtree::CAN_BUILD_HI_TECH,
+    buildtree::CAN_BUILD_IX, buildtree::CAN_BUILD_WOR, buildtree::CAN_BUILD_BARRACKS};
 
 int column_x(int column)
 {

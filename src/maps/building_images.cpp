@@ -114,7 +114,8 @@ int build_building_images()
         if (info.size_code >= 2) {
             step = 1;
         }
-        s.building_images[static_cast<std::size_t>(b)] = footprint_picture(info.size_code, first, step);
+        s.building_images[static_cast<std::size_t>(b)] =
+            footprint_picture(info.size_code, first, step);
     }
     return 0;
 }

@@ -67,8 +67,8 @@ void fill_graphics_tables()
     t.metatile_images = g.metatile_images;
     t.block_types = g.block_types;
     t.radar_colour_rgb = g.radar_colour_rgb;
-    t.plain_metatiles = g.plain_metatiles.empty() ? std::vector<std::uint16_t>(1)
-                                                  : g.plain_metatiles;
+    t.plain_metatiles =
+        g.plain_metatiles.empty() ? std::vector<std::uint16_t>(1) : g.plain_metatiles;
     t.slab_metatile = g.slab_metatile;
     t.wall_metatile = g.wall_metatile;
     t.bloom_metatile = g.bloom_metatile;
@@ -77,8 +77,7 @@ void fill_graphics_tables()
         std::copy(g.unit_sprite_images[u].begin(), g.unit_sprite_images[u].end(),
                   t.unit_sprite_images[u].begin());
     }
-    for (std::size_t row = 0; row < t.game_palettes.size() && row < g.game_palettes.size();
-         ++row) {
+    for (std::size_t row = 0; row < t.game_palettes.size() && row < g.game_palettes.size(); ++row) {
         t.game_palettes[row] = g.game_palettes[row].colours;
     }
     copy_building_tables(t);

@@ -54,7 +54,8 @@ int place_special(int special, int col, int row)
 {
     MissionHeader& h = state().mission_header;
     switch (special) {
-    case SPECIAL_SPICE_BLOW: return place_spice_blow(col, row);
+    case SPECIAL_SPICE_BLOW:
+        return place_spice_blow(col, row);
     case SPECIAL_START:
         h.start_col = static_cast<std::uint16_t>(col);
         h.start_row = static_cast<std::uint16_t>(row);
@@ -63,8 +64,10 @@ int place_special(int special, int col, int row)
         h.view_col = static_cast<std::uint16_t>(col);
         h.view_row = static_cast<std::uint16_t>(row);
         return EDIT_DONE;
-    case SPECIAL_SPAWN: return toggle_spawn_point(col, row);
-    default: return EDIT_DONE;
+    case SPECIAL_SPAWN:
+        return toggle_spawn_point(col, row);
+    default:
+        return EDIT_DONE;
     }
 }
 
@@ -275,8 +278,8 @@ MapCell* structure_origin_at(int col, int row)
 
 bool order_target_at(int col, int row, int& origin_col, int& origin_row)
 {
-    const MapCell* origin = editable_cell(col, row) != nullptr ? structure_origin_at(col, row)
-                                                               : nullptr;
+    const MapCell* origin =
+        editable_cell(col, row) != nullptr ? structure_origin_at(col, row) : nullptr;
     if (origin == nullptr || origin->building == BUILDING_SLAB ||
         origin->building == BUILDING_SLABX4 || origin->building == BUILDING_WALL) {
         return false;

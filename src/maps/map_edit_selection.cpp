@@ -105,8 +105,9 @@ int move_unit(int col, int row)
         return EDIT_REFUSED;
     }
     const int type = from->unit_type;
-    const int move_type =
-        type >= 1 && type <= UNIT_COUNT ? s.tables.units[static_cast<std::size_t>(type)].movement_type : 0;
+    const int move_type = type >= 1 && type <= UNIT_COUNT
+                              ? s.tables.units[static_cast<std::size_t>(type)].movement_type
+                              : 0;
     if (is_map_cell_blocked(move_type, col, row) != 0) {
         return refuse_edit();
     }

@@ -180,7 +180,8 @@ void compute_power_balance()
             }
             p.shown = 1;
             const int palette = house_palette_index(cell.building_house);
-            p.colour = s.tables.game_palettes[static_cast<std::size_t>(palette)][HOUSE_COLOUR_ENTRY];
+            p.colour =
+                s.tables.game_palettes[static_cast<std::size_t>(palette)][HOUSE_COLOUR_ENTRY];
         }
     }
 }

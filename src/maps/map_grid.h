@@ -23,9 +23,9 @@ constexpr int BLOCK_SAND = 0;
 // One of the three map sizes, chosen by the map file's size.
 struct MapSizeInfo {
     int file_bytes;
-    int cells;          // per side
-    int size;           // S = cells + 1
-    int pos_stride;     // position stride of mission files
+    int cells;      // per side
+    int size;       // S = cells + 1
+    int pos_stride; // position stride of mission files
     int minimap_cell_px;
 };
 
@@ -64,10 +64,10 @@ int block_type_of(int metatile);
 bool metatile_exists(int metatile);
 
 // House tables: code in mission files, short name in lists, game palette row.
-int house_file_code(int house);             // 0 for a house outside 0..4
-int house_from_file_code(int code);         // -1 for a code that names no house
+int house_file_code(int house);               // 0 for a house outside 0..4
+int house_from_file_code(int code);           // -1 for a code that names no house
 std::string_view house_short_name(int house); // "hark" for a house outside 0..4
-int house_palette_index(int house);         // row 1 for a house outside 0..4
+int house_palette_index(int house);           // row 1 for a house outside 0..4
 
 // Unit command of a command-list entry 0..5 (3, 4, 5, 8, 11, 12); 0 for any other entry.
 int ai_command_of_entry(int entry);

@@ -25,8 +25,13 @@ const ui::Colour MINIMAP_FRAME = ui::rgb(200, 200, 200);
 constexpr int TEXT_FONT = 0;
 
 enum ObjectKind { KIND_UNITS = 1, KIND_BUILDINGS = 2, KIND_SPECIALS = 3 };
-enum Special { SPICE_BLOW = 1, START_POSITION = 2, VIEW_POSITION = 3, ORDER_NUMBERS = 4,
-               SPAWN_POINT = 5 };
+enum Special {
+    SPICE_BLOW = 1,
+    START_POSITION = 2,
+    VIEW_POSITION = 3,
+    ORDER_NUMBERS = 4,
+    SPAWN_POINT = 5
+};
 
 // The metatile picture of an id; nullptr when the tile set has none.
 const ui::Picture* metatile_picture(int id)
@@ -54,7 +59,8 @@ const ui::Picture* unit_sprite(int type, int house, int frame)
     if (type < 1 || static_cast<std::size_t>(type) >= sprites.size() || slot < 0 || slot >= 40) {
         return nullptr;
     }
-    const ui::Picture& picture = sprites[static_cast<std::size_t>(type)][static_cast<std::size_t>(slot)];
+    const ui::Picture& picture =
+        sprites[static_cast<std::size_t>(type)][static_cast<std::size_t>(slot)];
     return picture.empty() ? nullptr : &picture;
 }
 
@@ -154,11 +160,16 @@ void draw_structure(ui::Drawing& d, const MapCell& cell, int x, int y)
 int command_label_picture(int command)
 {
     switch (command) {
-    case 3: return PICTURE_LABEL_GUARD;
-    case 4: return PICTURE_LABEL_AREA;
-    case 8: return PICTURE_LABEL_AMBUSH;
-    case 11: return PICTURE_LABEL_HUNT;
-    default: return 0;
+    case 3:
+        return PICTURE_LABEL_GUARD;
+    case 4:
+        return PICTURE_LABEL_AREA;
+    case 8:
+        return PICTURE_LABEL_AMBUSH;
+    case 11:
+        return PICTURE_LABEL_HUNT;
+    default:
+        return 0;
     }
 }
 
@@ -170,7 +181,8 @@ bool selected_here(const CellSelection& selection, int col, int row)
 void draw_unit(ui::Drawing& d, const MapCell& cell, int col, int row, int x, int y)
 {
     const State& s = state();
-    if (const ui::Picture* sprite = unit_sprite(cell.unit_type, cell.unit_house, cell.unit_facing)) {
+    if (const ui::Picture* sprite =
+            unit_sprite(cell.unit_type, cell.unit_house, cell.unit_facing)) {
         d.draw_picture_alpha(*sprite, x, y);
     }
     if (cell.unit_type >= 1 && cell.unit_type <= UNIT_COUNT &&
@@ -266,8 +278,8 @@ void draw_anchored(ui::Drawing& d, int anchor_col, int anchor_row)
     const int ay = (anchor_row - s.map_scroll_row) * CELL_PX;
     const int object = s.placing_object;
     if (object > TEMPLATE_BASE && object - TEMPLATE_BASE <= TEMPLATE_COUNT) {
-        d.draw_picture_alpha(s.map_templates[static_cast<std::size_t>(object - TEMPLATE_BASE)].preview,
-                             ax, ay);
+        d.draw_picture_alpha(
+            s.map_templates[static_cast<std::size_t>(object - TEMPLATE_BASE)].preview, ax, ay);
     }
     if (s.mission_view == 0) {
         return;
@@ -331,10 +343,17 @@ void draw_minimap_frame(ui::Drawing& d)
     const State& s = state();
     int p = 0;
     switch (s.map_size) {
-    case 33: p = 4; break;
-    case 65: p = 2; break;
-    case 129: p = 1; break;
-    default: return;
+    case 33:
+        p = 4;
+        break;
+    case 65:
+        p = 2;
+        break;
+    case 129:
+        p = 1;
+        break;
+    default:
+        return;
     }
     const int x0 = (s.map_scroll_col - 1) * p;
     const int y0 = (s.map_scroll_row - 1) * p;

@@ -17,8 +17,8 @@ constexpr int PICTURE_LABEL_AMBUSH = 1164;    // 31 x 9 command labels ..
 constexpr int PICTURE_LABEL_AREA = 1165;
 constexpr int PICTURE_LABEL_GUARD = 1166;
 constexpr int PICTURE_LABEL_HUNT = 1167;
-constexpr int PICTURE_SPAWN_MARKER = 2328;    // 32 x 32, 32-bit
-constexpr int PICTURE_RED_CROSS = 32;         // 32 x 32, carried with the program
+constexpr int PICTURE_SPAWN_MARKER = 2328; // 32 x 32, 32-bit
+constexpr int PICTURE_RED_CROSS = 32;      // 32 x 32, carried with the program
 
 // Canvases the pictures are shown on.
 constexpr int CANVAS_MAP_VIEW = 1168;

@@ -58,9 +58,9 @@ void draw_terrain_slots(ui::Drawing& d)
     const bool all = s.show_all_blocks == 1;
     for (int slot = 0; slot < STRIP_SLOTS; ++slot) {
         const int entry = s.metatile_strip_scroll + slot;
-        const bool listed = all ? entry >= 0 && entry < t.metatile_count
-                                : entry >= 0 && static_cast<std::size_t>(entry) <
-                                                    t.plain_metatiles.size();
+        const bool listed =
+            all ? entry >= 0 && entry < t.metatile_count
+                : entry >= 0 && static_cast<std::size_t>(entry) < t.plain_metatiles.size();
         if (!listed) {
             // Past the end of the list the slot stays empty.
             d.box(slot * CELL_PX, 0, CELL_PX, CELL_PX, BLACK);
@@ -120,7 +120,8 @@ void draw_special_slots(ui::Drawing& d)
 {
     const State& s = state();
     d.box(0, 0, d.width(), CELL_PX, BLACK);
-    if (const ui::Picture* bloom = table_picture(s.tables.metatile_images, s.tables.bloom_metatile)) {
+    if (const ui::Picture* bloom =
+            table_picture(s.tables.metatile_images, s.tables.bloom_metatile)) {
         d.draw_picture(*bloom, 0, 0);
     }
     d.draw_numbered_picture(PICTURE_START_MARKER, 32, 0, true);

@@ -22,8 +22,7 @@ void fill_square(ui::Picture& picture, int x, int y, int p, ui::Colour colour)
     const ui::Colour opaque = colour | 0xFF000000u;
     const int right = std::min(x + p, picture.width());
     for (int row = std::max(y, 0); row < y + p && row < picture.height(); ++row) {
-        std::fill(picture.row(row) + std::max(x, 0), picture.row(row) + std::max(right, 0),
-                  opaque);
+        std::fill(picture.row(row) + std::max(x, 0), picture.row(row) + std::max(right, 0), opaque);
     }
 }
 

@@ -22,10 +22,21 @@ using namespace std::string_view_literals;
 
 constexpr std::array<std::string_view, 16> WSA_PICTURES{
     ""sv,
-    "LOSTBILD.WSA\0\0"sv, "WIN1.WSA\0W"sv,   "HARVEST.WSA\0"sv, "LOSTVEHC.WSA\0\0"sv,
-    "WIN2.WSA\0W"sv,      "HEADQRTS.WSA\0\0"sv, "QUAD.WSA\0W"sv, "LTANK.WSA\0"sv,
-    "REPAIR.WSA\0A"sv,    "HVYFTRY.WSA\0"sv, "STANK.WSA\0"sv,   "PALACE.WSA\0A"sv,
-    "SARDUKAR.WSA\0\0"sv, "ORDRTANK.WSA\0\0"sv, "HARKTANK.WSA\0\0"sv,
+    "LOSTBILD.WSA\0\0"sv,
+    "WIN1.WSA\0W"sv,
+    "HARVEST.WSA\0"sv,
+    "LOSTVEHC.WSA\0\0"sv,
+    "WIN2.WSA\0W"sv,
+    "HEADQRTS.WSA\0\0"sv,
+    "QUAD.WSA\0W"sv,
+    "LTANK.WSA\0"sv,
+    "REPAIR.WSA\0A"sv,
+    "HVYFTRY.WSA\0"sv,
+    "STANK.WSA\0"sv,
+    "PALACE.WSA\0A"sv,
+    "SARDUKAR.WSA\0\0"sv,
+    "ORDRTANK.WSA\0\0"sv,
+    "HARKTANK.WSA\0\0"sv,
 };
 
 bool has_bytes(const TreeFile& file, std::int64_t count)
@@ -224,8 +235,7 @@ void place_loaded_plain(const std::array<std::uint16_t, 3>& w)
     }
 }
 
-template <std::size_t N>
-bool read_words(TreeFile& file, std::array<std::uint16_t, N>& words)
+template <std::size_t N> bool read_words(TreeFile& file, std::array<std::uint16_t, N>& words)
 {
     if (!has_bytes(file, static_cast<std::int64_t>(2 * N))) {
         return false;
@@ -260,8 +270,11 @@ bool read_spice_blows(TreeFile& file)
 std::string group_row(const std::array<std::uint16_t, 5>& w)
 {
     return std::string(house_short_name(w[0])) + "\n" + (w[1] == 'N' ? "normal" : "kamikadze") +
-           "\n" + (w[2] == 'W' ? "wheel" : w[2] == 'T' ? "track" : "foot") + "\n" +
-           std::to_string(w[3]) + "\n" + std::to_string(w[4]);
+           "\n" +
+           (w[2] == 'W'   ? "wheel"
+            : w[2] == 'T' ? "track"
+                          : "foot") +
+           "\n" + std::to_string(w[3]) + "\n" + std::to_string(w[4]);
 }
 
 // One record after its two bytes; false when the file ends inside it.
@@ -341,10 +354,9 @@ bool read_record(TreeFile& file, int kind, int key, MissionPanel& panel)
         const int time = file.read_byte();
         const int repeat = file.read_byte() + 1;
         if (w[1] + 1 <= UNIT_COUNT) {
-            panel.reinforcements.push_back(std::string(house_short_name(w[0])) + "\n" +
-                                           unit_name(w[1] + 1) + "\n" + std::to_string(w[2]) +
-                                           "\n" + std::to_string(time) + "\n" +
-                                           std::to_string(repeat));
+            panel.reinforcements.push_back(
+                std::string(house_short_name(w[0])) + "\n" + unit_name(w[1] + 1) + "\n" +
+                std::to_string(w[2]) + "\n" + std::to_string(time) + "\n" + std::to_string(repeat));
         }
         return true;
     }

@@ -45,8 +45,8 @@ int site_blocked(int building, int col, int row, int margin)
     int w = 0;
     int h = 0;
     if (!valid_building(building) ||
-        !footprint_of_size_code(s.tables.buildings[static_cast<std::size_t>(building)].size_code,
-                                w, h)) {
+        !footprint_of_size_code(s.tables.buildings[static_cast<std::size_t>(building)].size_code, w,
+                                h)) {
         return 0;
     }
     // Without a margin the limit is the grid's own end: a footprint reaching past the border
@@ -151,10 +151,14 @@ int is_building_site_blocked_margin2(int building, int col, int row)
 int is_building_site_blocked_for_map(int building, int col, int row)
 {
     switch (state().map_size) {
-    case 33: return is_building_site_blocked(building, col, row);
-    case 65: return is_building_site_blocked_margin1(building, col, row);
-    case 129: return is_building_site_blocked_margin2(building, col, row);
-    default: return 1;
+    case 33:
+        return is_building_site_blocked(building, col, row);
+    case 65:
+        return is_building_site_blocked_margin1(building, col, row);
+    case 129:
+        return is_building_site_blocked_margin2(building, col, row);
+    default:
+        return 1;
     }
 }
 

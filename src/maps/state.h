@@ -96,7 +96,7 @@ struct MapTemplate {
 
 // What the map code reads of a building type (record 1..19).
 struct BuildingInfo {
-    std::uint8_t size_code = 0; // 0 1x1, 1 2x2, 2 3x2, 3 3x3
+    std::uint8_t size_code = 0;     // 0 1x1, 1 2x2, 2 3x2, 3 3x3
     std::int32_t base_metatile = 0; // the display frame's metatile
     std::string name;
     std::int16_t energy = 0; // used; negative: produced
@@ -120,8 +120,8 @@ struct GameTables {
     int bloom_metatile = 41;
     std::array<BuildingInfo, 20> buildings{}; // 1..19
     std::array<UnitInfo, 33> units{};         // 1..32
-    std::vector<ui::Picture> metatile_images;  // 32 x 32 per metatile id
-    std::vector<ui::Colour> radar_colour_rgb;  // minimap colour per metatile id
+    std::vector<ui::Picture> metatile_images; // 32 x 32 per metatile id
+    std::vector<ui::Colour> radar_colour_rgb; // minimap colour per metatile id
     std::vector<std::uint16_t> plain_metatiles = std::vector<std::uint16_t>(1); // 1..n
     // Per unit record 1..32, house x 8 + frame; empty pictures where the kind has none.
     std::vector<std::array<ui::Picture, 40>> unit_sprite_images =

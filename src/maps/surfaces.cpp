@@ -18,15 +18,26 @@ constexpr int FIRST_NEW_SURFACE = 15;
 // The fourteen values of a written row, in file order (speeds as pairs of bytes).
 std::array<std::int32_t, 14> row_values(const Surface& s)
 {
-    return {s.name_id, s.unk, s.speeds[0] * 256 + s.speeds[1], s.speeds[2] * 256 + s.speeds[3],
-            s.speeds[4] * 256 + s.speeds[5], s.shake, s.building, s.sand_flag, s.slab, s.spice,
-            s.holes, s.radar, s.bullet, s.reserved};
+    return {s.name_id,
+            s.unk,
+            s.speeds[0] * 256 + s.speeds[1],
+            s.speeds[2] * 256 + s.speeds[3],
+            s.speeds[4] * 256 + s.speeds[5],
+            s.shake,
+            s.building,
+            s.sand_flag,
+            s.slab,
+            s.spice,
+            s.holes,
+            s.radar,
+            s.bullet,
+            s.reserved};
 }
 
 // The sixteen-bit fields after the speeds, in file order.
 std::array<std::int16_t*, 9> tail_fields(Surface& s)
 {
-    return {&s.shake, &s.building, &s.sand_flag, &s.slab, &s.spice,
+    return {&s.shake, &s.building, &s.sand_flag, &s.slab,    &s.spice,
             &s.holes, &s.radar,    &s.bullet,    &s.reserved};
 }
 
@@ -34,7 +45,8 @@ void set_row(Surface& s, const std::string& values)
 {
     std::array<std::int32_t, 14> v{};
     for (int k = 0; k < 14; ++k) {
-        v[static_cast<std::size_t>(k)] = buildtree::read_number(buildtree::field_at(values, ",", k + 1));
+        v[static_cast<std::size_t>(k)] =
+            buildtree::read_number(buildtree::field_at(values, ",", k + 1));
     }
     s.name_id = static_cast<std::int16_t>(v[0]);
     s.unk = static_cast<std::int16_t>(v[1]);
@@ -270,14 +282,15 @@ std::vector<std::string> shtt_asm_lines(const std::vector<Surface>& surfaces, in
         row += std::to_string(surfaces[static_cast<std::size_t>(i)].holes_type) + ",\t\t";
     }
     row += "0";
-    return {"\t\t; surfaces holes types table",
-            "\t\t; 0 sand, 1 earth",
-            "",
-            "\t\t;\t\tsand\t\t\tdune\t\t\tearth\t\t\tmountain\t\tspice_low\t\tslab\t\t\tstruct\t\t\t"
-            "bloom\t\t\tnew2\t\t\tnew4",
-            "\t\t;\t\t\t\tearth_part\t\tdune\t\t\tearth\t\t\tmountain_part\tspice_high\t\twall\t\t\t"
-            "brkn_wl/sctr\tnew1\t\t\tnew3",
-            row};
+    return {
+        "\t\t; surfaces holes types table",
+        "\t\t; 0 sand, 1 earth",
+        "",
+        "\t\t;\t\tsand\t\t\tdune\t\t\tearth\t\t\tmountain\t\tspice_low\t\tslab\t\t\tstruct\t\t\t"
+        "bloom\t\t\tnew2\t\t\tnew4",
+        "\t\t;\t\t\t\tearth_part\t\tdune\t\t\tearth\t\t\tmountain_part\tspice_high\t\twall\t\t\t"
+        "brkn_wl/sctr\tnew1\t\t\tnew3",
+        row};
 }
 
 std::vector<std::string> harvester_fix_lines(const std::vector<Surface>& surfaces)
@@ -291,7 +304,8 @@ std::vector<std::string> harvester_fix_lines(const std::vector<Surface>& surface
         char compare[32];
         std::snprintf(compare, sizeof compare, "\t\tcmpi.w #$%X,4(sp)", static_cast<unsigned>(i));
         lines.push_back(compare);
-        lines.push_back(fix == 1 ? "\t\tbeq subFixNewTypesOldMountain" : "\t\tbeq subFixNewTypesOldWall");
+        lines.push_back(fix == 1 ? "\t\tbeq subFixNewTypesOldMountain"
+                                 : "\t\tbeq subFixNewTypesOldWall");
         lines.push_back("");
     }
     lines.push_back("");
@@ -315,7 +329,8 @@ int surface_speed(int block_type, int movement_type)
         movement_type < 0 || movement_type > 5) {
         return 0;
     }
-    return table[static_cast<std::size_t>(block_type)].speeds[static_cast<std::size_t>(movement_type)];
+    return table[static_cast<std::size_t>(block_type)]
+        .speeds[static_cast<std::size_t>(movement_type)];
 }
 
 } // namespace maps

@@ -211,8 +211,8 @@ bool save_edited_template(const std::string& name)
         s.template_icon_changed = written ? 0 : 1;
     }
     const auto lines = template_file_lines(t, target.name);
-    written = buildtree::write_tree_lines(TEMPLATE_FOLDER + std::to_string(t) + ".ini", lines) &&
-              written;
+    written =
+        buildtree::write_tree_lines(TEMPLATE_FOLDER + std::to_string(t) + ".ini", lines) && written;
     build_template_preview(t);
     draw_template_strip();
     return written;

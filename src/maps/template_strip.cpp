@@ -33,8 +33,7 @@ int draw_template_strip()
     }
     d.box(0, 0, d.width(), d.height(), s.window_background_colour & 0xFFFFFFu);
     int x = 2;
-    for (int n = s.template_strip_scroll; n < s.template_strip_scroll + TEMPLATE_STRIP_ICONS;
-         ++n) {
+    for (int n = s.template_strip_scroll; n < s.template_strip_scroll + TEMPLATE_STRIP_ICONS; ++n) {
         if (const MapTemplate* t = strip_template(n)) {
             d.draw_picture(t->icon, x, 2);
         }
@@ -100,13 +99,15 @@ int set_template_slots(int n)
     const State& s = state();
     ui::Model& m = ui::model();
     for (int k = 1; k <= TEMPLATE_COUNT; ++k) {
-        const MapTemplate& t = k == n ? s.edited_template : s.map_templates[static_cast<std::size_t>(k)];
+        const MapTemplate& t =
+            k == n ? s.edited_template : s.map_templates[static_cast<std::size_t>(k)];
         // The rows show numbered pictures; each row owns one, replaced here.
         m.pictures().set(TEMPLATE_ICON_PICTURE_BASE + k, t.icon);
         m.set_control_picture(TEMPLATE_ICON_CONTROL + k, TEMPLATE_ICON_PICTURE_BASE + k);
     }
     for (int k = 1; k <= TEMPLATE_COUNT; ++k) {
-        const MapTemplate& t = k == n ? s.edited_template : s.map_templates[static_cast<std::size_t>(k)];
+        const MapTemplate& t =
+            k == n ? s.edited_template : s.map_templates[static_cast<std::size_t>(k)];
         m.set_text(TEMPLATE_NAME_CONTROL + k, t.name);
     }
     return 0;

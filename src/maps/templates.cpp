@@ -108,7 +108,8 @@ int load_map_templates()
     for (int n = 1; n <= TEMPLATE_COUNT; ++n) {
         MapTemplate& t = state().map_templates[static_cast<std::size_t>(n)];
         buildtree::TreeFile file;
-        if (!file.open(buildtree::resolve_tree_path(TEMPLATE_FOLDER + std::to_string(n) + ".ini"))) {
+        if (!file.open(
+                buildtree::resolve_tree_path(TEMPLATE_FOLDER + std::to_string(n) + ".ini"))) {
             t.icon = default_template_icon();
         } else {
             while (!file.at_end()) {

@@ -61,8 +61,8 @@ void load_anims()
         }
         AnimationFrame f;
         f.metatile = static_cast<std::uint16_t>(buildtree::read_number(fields[0]));
-        f.timer = static_cast<std::uint16_t>(
-            fields.size() > 1 ? buildtree::read_number(fields[1]) : 0);
+        f.timer =
+            static_cast<std::uint16_t>(fields.size() > 1 ? buildtree::read_number(fields[1]) : 0);
         s.block_animations[current].frames.push_back(f);
     }
 }

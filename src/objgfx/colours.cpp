@@ -104,7 +104,8 @@ std::string md_color_digit_step(const std::string& text, std::uint8_t direction)
 ui::Colour read_rgb_fields(ColourFieldGroup group)
 {
     const GroupControls c = controls_of(group);
-    const ui::Colour colour = ui::rgb(field_level(c.red), field_level(c.green), field_level(c.blue));
+    const ui::Colour colour =
+        ui::rgb(field_level(c.red), field_level(c.green), field_level(c.blue));
     ui::Model& model = ui::model();
     if (c.swatch_control != 0) {
         // The swatch picture is made anew each time.

@@ -125,8 +125,8 @@ void draw_record_icons(IconRecord& record, bool small_only)
     if (!read_icon_file(record.small_icon_path, s.unit_icon_buffer.data(), SMALL_ICON_BYTES)) {
         s.unit_icon_buffer = default_unit_icon();
     }
-    record.small_icon_image =
-        doubled(small_icon_picture(s.unit_icon_buffer.data(), row_colours(record.icon_palette_type)));
+    record.small_icon_image = doubled(
+        small_icon_picture(s.unit_icon_buffer.data(), row_colours(record.icon_palette_type)));
     if (!small_only) {
         record.large_icon_image = large_icon_of(record);
     }
@@ -153,8 +153,8 @@ ui::Picture draw_large_picture(std::span<const std::uint8_t, LARGE_PICTURE_BYTES
     ui::Picture picture(96, 56, 24);
     for (int y = 0; y < 56; ++y) {
         for (int x = 0; x < 96; ++x) {
-            picture.set_pixel(x, y,
-                              colours[nibble(sheet.data(), large_picture_offset(x, y), x)] | OPAQUE);
+            picture.set_pixel(
+                x, y, colours[nibble(sheet.data(), large_picture_offset(x, y), x)] | OPAQUE);
         }
     }
     return picture;
@@ -194,10 +194,10 @@ void draw_unit_icons(bool small_only)
         draw_record_icons(s.building_icons[b], small_only);
     }
     ui::PictureTable& pictures = ui::model().pictures();
-    pictures.set(SMALL_ICON_PICTURE,
-                 small_icon_picture(s.unit_icon_buffer.data(),
-                                    row_colours(s.building_icons[BUILDING_RECORDS - 1]
-                                                    .icon_palette_type)));
+    pictures.set(
+        SMALL_ICON_PICTURE,
+        small_icon_picture(s.unit_icon_buffer.data(),
+                           row_colours(s.building_icons[BUILDING_RECORDS - 1].icon_palette_type)));
     pictures.set(LARGE_PICTURE_PICTURE, ui::Picture(96, 56, 24));
 }
 

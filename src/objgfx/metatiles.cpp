@@ -80,8 +80,7 @@ bool load_tileset_and_metatiles()
     const bool tiles_read = read_whole("gfx\\game.smd", s.tileset_data);
     s.tileset_tile_count = std::uint16_t(std::min<std::size_t>(s.tileset_data.size() / 32, 0xFFFF));
     const bool metatiles_read = read_whole("gfx\\metatiles.bin", s.metatile_words);
-    s.metatile_count =
-        std::uint16_t(std::min<std::size_t>(s.metatile_words.size() / 32, 0xFFFF));
+    s.metatile_count = std::uint16_t(std::min<std::size_t>(s.metatile_words.size() / 32, 0xFFFF));
     if (tiles_read && metatiles_read) {
         return true;
     }

@@ -79,9 +79,10 @@ SpritePart parse_data_line(const std::string& text)
 bool refuse_config_line(const std::string& path)
 {
     ui::message_box("error | ошибка",
-                    "file " + path + " not have one or few comma for split parametres.\n\nв файле " +
-                        path + " нехватает одной или нескольких запятых для разделения "
-                               "параметров.");
+                    "file " + path +
+                        " not have one or few comma for split parametres.\n\nв файле " + path +
+                        " нехватает одной или нескольких запятых для разделения "
+                        "параметров.");
     return false;
 }
 
@@ -269,8 +270,7 @@ void load_sprite_pointers()
         ui::message_box("!", "2_main_sprites_ptrs.asm");
         return;
     }
-    for (std::size_t i = 0; i < lines.size() && s.sprite_pointers.size() < SPRITE_POINTERS;
-         ++i) {
+    for (std::size_t i = 0; i < lines.size() && s.sprite_pointers.size() < SPRITE_POINTERS; ++i) {
         if (lines[i].empty() || buildtree::strip_asm_line(lines[i], buildtree::ASM_DC_L).empty()) {
             continue;
         }

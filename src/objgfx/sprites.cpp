@@ -51,8 +51,9 @@ void draw_parts(ui::Picture& out, const SpriteConfig& config, int palette_row)
         const SpritePart& part = config.parts[i];
         const int w = sprite_width(part.size_code);
         const int h = sprite_height(part.size_code);
-        const SpriteGfxFile* gfx =
-            part.gfx_index < s.sprite_gfx_list.size() ? &s.sprite_gfx_list[part.gfx_index] : nullptr;
+        const SpriteGfxFile* gfx = part.gfx_index < s.sprite_gfx_list.size()
+                                       ? &s.sprite_gfx_list[part.gfx_index]
+                                       : nullptr;
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 const int sx = part.h_mirror ? w - 1 - x : x;
@@ -79,7 +80,7 @@ std::string pointer_label(int index)
 }
 
 struct SlotDraw {
-    int p = -1;      // offset from the sprite number; -1: no picture
+    int p = -1; // offset from the sprite number; -1: no picture
     int frame = 0;
     int hflip = 0;
     int vflip = 0;
@@ -95,11 +96,11 @@ std::array<SlotDraw, 8> slots_of_kind(int kind)
     case 7:
     case 8:
     case 9:
-        return {SlotDraw{0}, {1}, {2}, {1, 0, 0, 1}, {0, 0, 0, 1}, {1, 0, 1, 1}, {2, 0, 1, 0},
-                {1, 0, 1, 0}};
+        return {SlotDraw{0},  {1},          {2},          {1, 0, 0, 1},
+                {0, 0, 0, 1}, {1, 0, 1, 1}, {2, 0, 1, 0}, {1, 0, 1, 0}};
     case 2:
-        return {SlotDraw{0}, {2}, {4}, {2, 0, 0, 1}, {0, 0, 0, 1}, {2, 0, 1, 1}, {4, 0, 1, 0},
-                {2, 0, 1, 0}};
+        return {SlotDraw{0},  {2},          {4},          {2, 0, 0, 1},
+                {0, 0, 0, 1}, {2, 0, 1, 1}, {4, 0, 1, 0}, {2, 0, 1, 0}};
     case 3:
     case 4:
         return {SlotDraw{0}, {}, {3}, {}, {6}, {}, {3, 0, 1, 0}, {}};
@@ -142,13 +143,12 @@ std::vector<FrameCanvas> frame_canvases(int unit, int kind)
                 {5, 0, 1381}, {6, 0, 1386}, {7, 0, 1387}, {8, 0, 1388}};
     case 6:
         if (unit == SANDWORM_UNIT) {
-            return {{0, 0, 1369}, {5, 0, 1389}, {6, 0, 1390}, {7, 0, 1391}, {8, 0, 1392},
-                    {9, 0, 1393}};
+            return {{0, 0, 1369}, {5, 0, 1389}, {6, 0, 1390},
+                    {7, 0, 1391}, {8, 0, 1392}, {9, 0, 1393}};
         }
         return {{0, 0, 1369}};
     case 7:
-        return {{0, 0, 1369}, {1, 0, 1374}, {2, 0, 1379}, {3, 0, 1389}, {4, 0, 1390},
-                {5, 0, 1391}};
+        return {{0, 0, 1369}, {1, 0, 1374}, {2, 0, 1379}, {3, 0, 1389}, {4, 0, 1390}, {5, 0, 1391}};
     case 8:
         return {{0, 0, 1369}, {1, 0, 1374}, {2, 0, 1379}};
     case 9:
@@ -174,8 +174,8 @@ void draw_sprite_to_canvas(const std::string& name, int canvas, int palette_row,
     draw_parts(drawing.target(), *config, palette_row);
 }
 
-bool draw_sprite_to_image(const std::string& name, ui::Picture& target, int palette_row,
-                          int hflip, int vflip, int frame)
+bool draw_sprite_to_image(const std::string& name, ui::Picture& target, int palette_row, int hflip,
+                          int vflip, int frame)
 {
     const SpriteConfig* config = find_frame(name, frame);
     if (config == nullptr || !valid_row(palette_row)) {
@@ -218,8 +218,8 @@ void build_unit_sprite_images(int unit, int sprite_number, int sprite_kind)
             // An unknown label leaves the slot's new picture blank.
             ui::Picture& picture = pictures[house * 8 + slot];
             picture = ui::Picture(32, 32, 32, 0);
-            draw_sprite_to_image(pointer_label(sprite_number + d.p), picture, row, d.hflip,
-                                 d.vflip, d.frame);
+            draw_sprite_to_image(pointer_label(sprite_number + d.p), picture, row, d.hflip, d.vflip,
+                                 d.frame);
         }
     }
 }

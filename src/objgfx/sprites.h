@@ -20,8 +20,8 @@ void draw_sprite_to_canvas(const std::string& name, int canvas, int palette_row,
 // The same frame into a 32 x 32, 32-bit picture (made so when it is not), turned left-right and/or
 // upside-down as a whole; colour 0 of the row becomes transparent. Returns false, leaving the
 // target as it was, for an unknown label or frame.
-bool draw_sprite_to_image(const std::string& name, ui::Picture& target, int palette_row,
-                          int hflip, int vflip, int frame);
+bool draw_sprite_to_image(const std::string& name, ui::Picture& target, int palette_row, int hflip,
+                          int vflip, int frame);
 
 // Remakes the 40 pictures of unit record `unit` (1..32) from its sprite number and sprite kind.
 void build_unit_sprite_images(int unit, int sprite_number, int sprite_kind);

@@ -216,7 +216,8 @@ void load_intro_flags()
         return;
     }
     const std::string first = lines.empty() ? std::string() : remove_chars(lines[0], " \t");
-    state().intro_flags = static_cast<std::uint8_t>(buildtree::read_number(after_first(first, "dc.b")));
+    state().intro_flags =
+        static_cast<std::uint8_t>(buildtree::read_number(after_first(first, "dc.b")));
 }
 
 void load_region_colors()

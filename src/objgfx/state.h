@@ -21,7 +21,7 @@ constexpr int GAME_PALETTE_ROWS = 23;
 constexpr int UNIT_RECORDS = 33;     // 1..32 used
 constexpr int BUILDING_RECORDS = 20; // 1..19 used
 constexpr int SPRITE_POINTERS = 481;
-constexpr int SPRITE_SLOTS = 40;     // house x 8 + direction slot
+constexpr int SPRITE_SLOTS = 40; // house x 8 + direction slot
 
 // One game palette of 16 screen colours (0x00BBGGRR).
 struct GamePaletteRow {
@@ -77,8 +77,8 @@ struct SpritePart {
     std::int16_t x_offset = 0;
     std::uint8_t h_mirror = 0;
     std::uint8_t v_mirror = 0;
-    std::string tile_label;    // tile_expr without its mirror suffix
-    std::string gfx_path;      // the .smd file it resolved to ("" when unresolved)
+    std::string tile_label; // tile_expr without its mirror suffix
+    std::string gfx_path;   // the .smd file it resolved to ("" when unresolved)
     std::uint16_t gfx_index = 0;
 };
 

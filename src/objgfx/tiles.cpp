@@ -48,8 +48,8 @@ const std::uint8_t* tileset_tile(int tile)
 }
 
 // Full-size drawing of a tile lying wholly inside the picture: straight row writes.
-void draw_tile_fast(ui::Picture& target, const std::uint8_t* tile, const ui::Colour* colours,
-                    int x, int y, int hflip, int vflip, bool skip_zero)
+void draw_tile_fast(ui::Picture& target, const std::uint8_t* tile, const ui::Colour* colours, int x,
+                    int y, int hflip, int vflip, bool skip_zero)
 {
     for (int r = 0; r < 8; ++r) {
         const std::uint8_t* bytes = tile + 4 * (vflip ? 7 - r : r);
@@ -82,8 +82,7 @@ void draw_tile_square(ui::Picture& target, int x, int y, int zoom, ui::Colour co
 
 } // namespace
 
-void store_tile_flipped(const std::uint8_t* source, std::uint8_t* destination, int hflip,
-                        int vflip)
+void store_tile_flipped(const std::uint8_t* source, std::uint8_t* destination, int hflip, int vflip)
 {
     std::uint8_t out[32];
     for (int r = 0; r < 8; ++r) {
@@ -136,8 +135,7 @@ void draw_tile_flipped_and_store(ui::Picture& target, int row, int hflip, int vf
     }
     const auto colours = opaque(s.game_palettes[row].colours);
     draw_tile_pixels(target, bytes, colours.data(), x, y, s.tile_zoom, hflip, vflip);
-    store_tile_flipped(bytes, destination ? destination : s.flip_tile_buffer.data(), hflip,
-                       vflip);
+    store_tile_flipped(bytes, destination ? destination : s.flip_tile_buffer.data(), hflip, vflip);
 }
 
 void draw_tile_4bpp_zoomed(ui::Picture& target, int row, const std::uint8_t* tile, int x, int y)
@@ -159,8 +157,8 @@ void draw_tile_flipped_at(ui::Picture& target, TileBytes block, int row, int hfl
         return;
     }
     const auto colours = opaque(s.screen_palettes[row].colours);
-    draw_tile_pixels(target, block.data() + std::size_t(tile) * 32, colours.data(), x, y, 1,
-                     hflip, vflip, skip_zero != 0);
+    draw_tile_pixels(target, block.data() + std::size_t(tile) * 32, colours.data(), x, y, 1, hflip,
+                     vflip, skip_zero != 0);
 }
 
 void draw_cursor_tile(ui::Picture& target, TileBytes block, int tile, int x, int y)
@@ -169,8 +167,7 @@ void draw_cursor_tile(ui::Picture& target, TileBytes block, int tile, int x, int
     draw_tile_pixels(target, tile_or_zero(block, tile), colours.data(), x, y, 1, 0, 0);
 }
 
-void draw_font_tile(ui::Picture& target, int column, int glyph, int row, int index13,
-                    int index15)
+void draw_font_tile(ui::Picture& target, int column, int glyph, int row, int index13, int index15)
 {
     const State& s = state();
     const std::uint8_t* tile = tile_or_zero(s.font_tiles, glyph);

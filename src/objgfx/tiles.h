@@ -47,8 +47,7 @@ void draw_cursor_tile(ui::Picture& target, TileBytes block, int tile, int x, int
 
 // A glyph of the game font at column `column` (from 1) along the top, in screen palette row
 // `row`; index 13 drawn as `index13`, 15 as `index15`, 0 not drawn.
-void draw_font_tile(ui::Picture& target, int column, int glyph, int row, int index13,
-                    int index15);
+void draw_font_tile(ui::Picture& target, int column, int glyph, int row, int index13, int index15);
 
 // Reads back an 8 x 8 tile drawn at double size at (16 x column, 16 x row) into 32 bytes, each
 // colour the first equal colour of screen palette row `palette` + 4 (0 when none).

@@ -46,9 +46,9 @@ TEST(ParseAsmLine, SplitsLabelCommentDirectiveAndOperand)
 
 TEST(FormatAsmLine, BuildsTheWritersForm)
 {
-    EXPECT_EQ(format_asm_line(parse_asm_line("\t\tdc.w\t100\t; fremen range",
-                                             AsmLineFile::UNITS_EXTRAS)),
-              "\tdc.w\t100\t; fremen range");
+    EXPECT_EQ(
+        format_asm_line(parse_asm_line("\t\tdc.w\t100\t; fremen range", AsmLineFile::UNITS_EXTRAS)),
+        "\tdc.w\t100\t; fremen range");
     EXPECT_EQ(format_asm_line(parse_asm_line("house_decay:", AsmLineFile::HOUSE_INFO)),
               "house_decay:");
     EXPECT_EQ(format_asm_line(parse_asm_line("x: dc.b 5 ;c", AsmLineFile::HOUSE_INFO)),
@@ -123,9 +123,9 @@ TEST(AsmLineList, AFileInTheWritersFormReadsAndWritesBackToTheSameBytes)
     lines.push_back({"", " комментарий", "", "", ""});
     ASSERT_TRUE(write_asm_line_list("misc/house_info.asm", AsmLineFile::HOUSE_INFO, lines));
     const std::string written = testenv::read_bytes("misc/house_info.asm");
-    EXPECT_EQ(written, ansi_lines({"house_decay:", "\tdc.b\t5\t; per house",
-                                   "fremen_quanity:\tdc.b\t3\t; on the label line", "",
-                                   "; комментарий"}));
+    EXPECT_EQ(written,
+              ansi_lines({"house_decay:", "\tdc.b\t5\t; per house",
+                          "fremen_quanity:\tdc.b\t3\t; on the label line", "", "; комментарий"}));
 
     load_house_info();
     ASSERT_EQ(state().house_info_lines.size(), 5u);
@@ -141,8 +141,8 @@ TEST(FindLine, FindsTheNthValueRowAtOrAfterTheLabel)
     TreeCwd tree;
     tree.write("misc/house_info.asm",
                ansi_lines({"house_decay: dc.b 5", "lock_time:", "\tdc.b 1", "\tdc.b 2", "",
-                           "house_select_sound:", "\tdc.b 10", "; gap", "\tdc.b 11", "lock_time:",
-                           "\tdc.b 9", "last_label:"}));
+                           "house_select_sound:", "\tdc.b 10", "; gap", "\tdc.b 11",
+                           "lock_time:", "\tdc.b 9", "last_label:"}));
     load_house_info();
     struct Case {
         const char* label;
@@ -152,10 +152,9 @@ TEST(FindLine, FindsTheNthValueRowAtOrAfterTheLabel)
     const Case cases[] = {
         {"house_decay", 0, 0},        {"house_decay", 1, 0}, // the value stands on the label line
         {"house_decay", 2, 2},        {"lock_time", 0, 1},   // the first occurrence wins
-        {"lock_time", 1, 2},          {"lock_time", 2, 3},
-        {"house_select_sound", 2, 8}, {"house_select_sound", 5, 5}, // the list ends first
-        {"last_label", 1, 11},        {"missing", 0, -1},
-        {"LOCK_TIME", 1, -1},
+        {"lock_time", 1, 2},          {"lock_time", 2, 3},   {"house_select_sound", 2, 8},
+        {"house_select_sound", 5, 5}, // the list ends first
+        {"last_label", 1, 11},        {"missing", 0, -1},    {"LOCK_TIME", 1, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(find_house_info_line(c.label, c.n), c.index) << c.label << " " << c.n;

@@ -53,10 +53,25 @@ TEST(ReadNumber, ReadsTheTreesNumberForms)
         std::int32_t value;
     };
     const Case cases[] = {
-        {"12", 12},       {"  \t 12", 12},  {"-5", -5},      {"+7", 7},      {"$10", 16},
-        {"$ff", 255},     {"$FF", 255},     {"%101", 5},     {"-$10", -16},  {"12abc", 12},
-        {"$1g", 1},       {"%102", 2},      {"", 0},         {"abc", 0},     {"$", 0},
-        {"-", 0},         {"- 5", 0},       {"5 6", 5},      {"40000", 40000},
+        {"12", 12},
+        {"  \t 12", 12},
+        {"-5", -5},
+        {"+7", 7},
+        {"$10", 16},
+        {"$ff", 255},
+        {"$FF", 255},
+        {"%101", 5},
+        {"-$10", -16},
+        {"12abc", 12},
+        {"$1g", 1},
+        {"%102", 2},
+        {"", 0},
+        {"abc", 0},
+        {"$", 0},
+        {"-", 0},
+        {"- 5", 0},
+        {"5 6", 5},
+        {"40000", 40000},
         {"99999999999999999999", static_cast<std::int32_t>(1661992959u)}, // wraps, never traps
     };
     for (const Case& c : cases) {
@@ -110,12 +125,9 @@ TEST(ParseAsmValueLine, CleansTheLineAndTakesField2)
         const char* result;
     };
     const Case cases[] = {
-        {"\tdc.w\t 10 , 20 ; note", " ", "10"},
-        {"\tdc.w\t 10 , 20 ; note", "", "dc.w 10 , 20"},
-        {"\tdc.w\t 10 , 20 ; note", "#", ""},
-        {"a     b", "", "a b"},
-        {"key = value", "=", " value"},
-        {"; only a comment", "", ""},
+        {"\tdc.w\t 10 , 20 ; note", " ", "10"}, {"\tdc.w\t 10 , 20 ; note", "", "dc.w 10 , 20"},
+        {"\tdc.w\t 10 , 20 ; note", "#", ""},   {"a     b", "", "a b"},
+        {"key = value", "=", " value"},         {"; only a comment", "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parse_asm_value_line(c.line, c.separator), c.result) << c.line;
@@ -137,9 +149,9 @@ TEST(EvalPlusMinusExpression, AddsOrSubtractsTwoTermsIn16Bits)
         std::int16_t value;
     };
     const Case cases[] = {
-        {"1+2+3", 3},        {"-5", -5},        {"$10+2", 18},      {"40000", -25536},
-        {"10-3", 7},         {"%11+$F", 18},    {"", 0},            {"x+1", 1},
-        {"32767+1", -32768}, {"5-10", -5}, {"40000+0", -25536}, {"label", 0},
+        {"1+2+3", 3},        {"-5", -5},   {"$10+2", 18}, {"40000", -25536},   {"10-3", 7},
+        {"%11+$F", 18},      {"", 0},      {"x+1", 1},    {"32767+1", -32768}, {"5-10", -5},
+        {"40000+0", -25536}, {"label", 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(eval_plus_minus_expression(c.text), c.value) << c.text;

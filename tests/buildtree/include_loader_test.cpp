@@ -233,8 +233,8 @@ TEST(IncludeLoader, StackedSlabIconLabelsAndSharedUnitIcons)
         lines.push_back(k == 8 || k == 20 ? "\t\tdc.l icons_launch" : "\t\tdc.l icons_x");
     }
     lines.insert(lines.end(), {"", "icons_b1:\t; concrete", "icons_b2:", "\t\tincbin\tslab.smd",
-                               "icons_launch:", "\t\tincbin\tlaunch.smd", "iconl_b5:",
-                               "\t\tincbin\tb5_pal.bin", "\t\tincbin\tb5.bin"});
+                               "icons_launch:", "\t\tincbin\tlaunch.smd",
+                               "iconl_b5:", "\t\tincbin\tb5_pal.bin", "\t\tincbin\tb5.bin"});
     // Both slabs name one picture; the icon-label reader takes the line after its last row.
     std::vector<std::string> pictures = {"icons_struc_lg:", "\t\tdc.l iconl_b1"};
     for (int b = 2; b <= BUILDING_COUNT; ++b) {
@@ -319,8 +319,8 @@ TEST(IncludeLoader, NameLabelsWithoutEntriesKeepTheName)
     TreeCwd tree;
     tree.write("units/unit_names_eng.asm",
                ansi_lines({"nm_a:\tdc.b\t'Alpha',0", "nm_b:\tdc.b\t'Бета',0"}));
-    std::vector<std::string> lines = {"unit_names_eng:", "\t\tdc.l nm_b", "\t\tdc.l nm_missing",
-                                      "", "\t\tdc.l  nm_a  "};
+    std::vector<std::string> lines = {"unit_names_eng:", "\t\tdc.l nm_b", "\t\tdc.l nm_missing", "",
+                                      "\t\tdc.l  nm_a  "};
     write_include(tree, lines);
     load_unit_building_names();
     state().units[2].name = "kept";

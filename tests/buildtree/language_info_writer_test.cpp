@@ -14,11 +14,11 @@ TEST(LanguageInfoWriter, WritesFiveLinesThatReadBack)
 {
     test::TreeCwd tree;
     ASSERT_TRUE(write_language_info());
-    EXPECT_EQ(testenv::read_bytes(tree.path() / LANGUAGE_INFO_FILE),
-              test::ansi_lines({"RU_DIALOGS = 0\t; текст ментата",
-                                "RU_NAMES = 0\t; имена юнитов и зданий",
-                                "RU_GFX = 0\t; элементы графики", "RU_PASSWORD = 0\t; пароли",
-                                "RU_SOUND = 0\t; звуки"}));
+    EXPECT_EQ(
+        testenv::read_bytes(tree.path() / LANGUAGE_INFO_FILE),
+        test::ansi_lines({"RU_DIALOGS = 0\t; текст ментата",
+                          "RU_NAMES = 0\t; имена юнитов и зданий", "RU_GFX = 0\t; элементы графики",
+                          "RU_PASSWORD = 0\t; пароли", "RU_SOUND = 0\t; звуки"}));
 
     State& s = state();
     s.lang_ru_dialogs = 1;

@@ -79,7 +79,7 @@ TEST(LoadFileToMemoryBlock, FailuresLeaveTheSlotAsTheirModeSays)
     EXPECT_EQ(take_boxes(), (Boxes{"Error! / Memory Error.", "Error! / Memory Error."}));
     expect_boxes(2);
     load_file_to_memory_block("..\\a.bin", 1, 0); // outside the tree: as unreadable
-    load_file_to_memory_block("gfx", 1, 0);         // a folder is not a file
+    load_file_to_memory_block("gfx", 1, 0);       // a folder is not a file
     EXPECT_TRUE(state().screen_map_blocks[1].empty());
     EXPECT_EQ(take_boxes(), (Boxes{"! / ..\\a.bin", "! / gfx"}));
 }

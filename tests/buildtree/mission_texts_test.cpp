@@ -33,11 +33,21 @@ TEST(MissionTexts, LabelsAndEntries)
         int index;
         const char* label;
     };
-    const Case cases[] = {{0, "HarkBegins"}, {1, "AtrBegins"},    {4, "SardBegins"},
-                          {5, ""},           {40, ""},            {41, "AtrM0"},
-                          {42, "AtrM0Comp"}, {43, "AtrM0Fail"},   {44, "AtrM0Advice"},
-                          {77, "OrdM0"},     {113, "HarkM0"},     {149, "FremM0"},
-                          {185, "SardM0"},   {220, "SardM8Advice"}, {221, ""}};
+    const Case cases[] = {{0, "HarkBegins"},
+                          {1, "AtrBegins"},
+                          {4, "SardBegins"},
+                          {5, ""},
+                          {40, ""},
+                          {41, "AtrM0"},
+                          {42, "AtrM0Comp"},
+                          {43, "AtrM0Fail"},
+                          {44, "AtrM0Advice"},
+                          {77, "OrdM0"},
+                          {113, "HarkM0"},
+                          {149, "FremM0"},
+                          {185, "SardM0"},
+                          {220, "SardM8Advice"},
+                          {221, ""}};
     for (const Case& c : cases) {
         EXPECT_EQ(dialog_label(c.index), c.label) << c.index;
         if (*c.label != '\0') {
@@ -60,8 +70,9 @@ TEST(MissionTexts, LabelsAndEntries)
 TEST(MissionTexts, LoadsLabelsInAnyOrderIgnoringUnknownOnes)
 {
     TreeCwd tree;
-    std::vector<std::string> lines = {"AtrM9:", "\tdc.b 'nine',0", "atrm0:", "\tdc.b 'case',0",
-                                      "; AtrM1: in a comment", "Unknown:", "\tdc.b 'x',0"};
+    std::vector<std::string> lines = {
+        "AtrM9:",   "\tdc.b 'nine',0", "atrm0:", "\tdc.b 'case',0", "; AtrM1: in a comment",
+        "Unknown:", "\tdc.b 'x',0"};
     const std::vector<std::string> labels = all_label_lines();
     lines.insert(lines.end(), labels.begin(), labels.end());
     lines.insert(lines.end(), {"AtrM2:", "\tdc.b 'MISSION 10'", "\tdc.b ' NEXT, РУСЬ',0"});
@@ -113,8 +124,7 @@ TEST(MissionTexts, DamagedTextStopsTheReadingAndKeepsEarlierTexts)
     TreeCwd tree;
     tree.write("texts/dialogs_hack.asm",
                ansi_lines({"AtrM0:", "\tdc.b 'kept',0", "AtrM1:", "\tdc.b 'a'", "\tdc.b 'b'",
-                           "\tdc.b 'c'", "\tdc.b 'd'", "\tdc.b 'e'", "AtrM2:",
-                           "\tdc.b 'lost',0"}));
+                           "\tdc.b 'c'", "\tdc.b 'd'", "\tdc.b 'e'", "AtrM2:", "\tdc.b 'lost',0"}));
     test::expect_boxes(1);
     load_dialog_texts_file(dialogs_file_name(false));
     EXPECT_EQ(test::take_boxes(),
@@ -147,9 +157,9 @@ TEST(MissionTexts, PasswordsReadSearchAndWriteBack)
 {
     TreeCwd tree;
     tree.write("texts/password.asm",
-               ansi_lines({"; passwords", "", "PassA_00:", "\t\tdc.b \"ABCDEFGHIJ\"",
-                           "\t\tdc.b 0", "  PassA_01: ; second", "\t\tdc.b \"KL MN\"  ; blanks go",
-                           "\t\tdc.b 0", "PassA_00:", "\t\tdc.b \"SHADOWED00\""}));
+               ansi_lines({"; passwords", "", "PassA_00:", "\t\tdc.b \"ABCDEFGHIJ\"", "\t\tdc.b 0",
+                           "  PassA_01: ; second", "\t\tdc.b \"KL MN\"  ; blanks go", "\t\tdc.b 0",
+                           "PassA_00:", "\t\tdc.b \"SHADOWED00\""}));
     ASSERT_TRUE(load_passwords_file(passwords_file_name(false)));
     const std::vector<PasswordEntry>& passwords = state().passwords;
     ASSERT_EQ(passwords.size(), 4U);

@@ -49,9 +49,10 @@ TEST(SampleTree, IsWhatTheGeneratorWrites)
 {
     testenv::TempDir out;
     // The tree's own files, then its working folder and plugins from the carried data.
-    const std::string command = "python3 \"" ZOQ_SOURCE_DIR "/tools/make_sample_tree.py\" \"" +
-                                out.path().string() + "\" >/dev/null && python3 \"" ZOQ_SOURCE_DIR
-                                "/tools/make_workfolder.py\" \"" + out.path().string() + "\"";
+    const std::string command =
+        "python3 \"" ZOQ_SOURCE_DIR "/tools/make_sample_tree.py\" \"" + out.path().string() +
+        "\" >/dev/null && python3 \"" ZOQ_SOURCE_DIR "/tools/make_workfolder.py\" \"" +
+        out.path().string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(testenv::hash_tree(out.path()), testenv::hash_tree(testenv::sample_tree()))
         << "run tools/make_sample_tree.py, then tools/make_workfolder.py, and commit sample-tree/";
@@ -99,12 +100,11 @@ TEST(SampleTree, BuildRomInfoHoldsTheSixteenOptions)
             keys.insert(field_at(code, "=", 1));
         }
     }
-    EXPECT_EQ(keys, (std::set<std::string>{"EXPANDED_MAP", "EXT_RES", "NEW_SOUND_DRV",
-                                           "TEST_MISSION", "SKIP_INTRO", "INIT_DIFFICULTY",
-                                           "TEST_HOUSE", "MAP_LOADMODIF", "NEW_MOVE_TYPE",
-                                           "ADD_ELECTRO", "MIXED_TEAMS", "CUST_PALACE",
-                                           "CUST_SPLURGEOLA", "FIX_TIMER", "FIX_HOLES",
-                                           "FIX_HARVESTER"}));
+    EXPECT_EQ(keys, (std::set<std::string>{
+                        "EXPANDED_MAP", "EXT_RES", "NEW_SOUND_DRV", "TEST_MISSION", "SKIP_INTRO",
+                        "INIT_DIFFICULTY", "TEST_HOUSE", "MAP_LOADMODIF", "NEW_MOVE_TYPE",
+                        "ADD_ELECTRO", "MIXED_TEAMS", "CUST_PALACE", "CUST_SPLURGEOLA", "FIX_TIMER",
+                        "FIX_HOLES", "FIX_HARVESTER"}));
 }
 
 } // namespace

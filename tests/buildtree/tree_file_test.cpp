@@ -31,8 +31,8 @@ TEST(TreeFileLines, RemoveCrLfOrLfAndDecodeTheCodePage)
         {"a\r\n\r\n", {"a", ""}},
         {"\r\n", {""}},
         {"", {}},
-        {"x\ry\r\n", {"x\ry"}},     // a lone CR is text
-        {"tail\r", {"tail\r"}},     // so is one at the very end
+        {"x\ry\r\n", {"x\ry"}}, // a lone CR is text
+        {"tail\r", {"tail\r"}}, // so is one at the very end
         {"\xcf\xf0\xe8\xe2\xe5\xf2\r\n", {"Привет"}},
         {"\x98\r\n", {"\xef\xa2\x98"}}, // the unmapped byte keeps its private character
     };
@@ -55,7 +55,8 @@ TEST(TreeFileLines, WrittenLinesReadBackAndKeepEveryByte)
     TreeFile out;
     out.create("texts/out.asm");
     std::filesystem::create_directories("texts");
-    const std::vector<std::string> lines = {"Текст", "", "\tdc.b 'A',0", os::ansi_to_utf8(every_byte)};
+    const std::vector<std::string> lines = {"Текст", "", "\tdc.b 'A',0",
+                                            os::ansi_to_utf8(every_byte)};
     for (const std::string& line : lines) {
         out.write_line(line);
     }

@@ -11,8 +11,8 @@
 #include "support/ui_fixture.h"
 
 #include <filesystem>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace buildtree::test {
 

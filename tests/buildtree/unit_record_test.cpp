@@ -83,8 +83,7 @@ struct Flag {
     void (*set)(UnitRecord&, std::uint8_t);
 };
 
-template <auto MEMBER>
-Flag flag(int offset, int bit, const char* name)
+template <auto MEMBER> Flag flag(int offset, int bit, const char* name)
 {
     return {offset, bit, name, [](const UnitRecord& u) -> std::uint32_t { return u.*MEMBER; },
             [](UnitRecord& u, std::uint8_t v) { u.*MEMBER = v; }};
@@ -133,15 +132,14 @@ TEST(UnitRecordFile, EachFlagIsOneBitThatTheSaveSetsAndClearsAlone)
 
 TEST(UnitRecordFile, BytesAndBitMasks)
 {
-    const UnitRecord unit = decode(image_with({{14, 7}, {15, 200}, {29, 0xFD}, {30, 0x80},
-                                               {31, 0x81}, {32, 9}, {33, 2}, {50, 0xE5}}));
+    const UnitRecord unit = decode(image_with(
+        {{14, 7}, {15, 200}, {29, 0xFD}, {30, 0x80}, {31, 0x81}, {32, 9}, {33, 2}, {50, 0xE5}}));
     EXPECT_EQ(unit.degeneration_type, 7);
     EXPECT_EQ(unit.degeneration_chance, 200);
     EXPECT_EQ(unit.menu_priority, 9);
     EXPECT_EQ(unit.upgrades_needed, 2);
     // Byte 31 bits 0..7 = buildings 1..8, byte 30 = 9..16, byte 29 bits 0..2 = 17..19.
-    const std::uint32_t expected[20] = {0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0,
-                                        0, 0, 0, 0, 0, 1, 1, 0, 1};
+    const std::uint32_t expected[20] = {0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1};
     for (int i = 1; i <= PREREQUISITE_COUNT; ++i) {
         EXPECT_EQ(unit.prerequisites[i], expected[i]) << "building " << i;
     }
@@ -177,7 +175,7 @@ TEST(UnitRecordFile, EncodesTheValuesThePageGives)
 {
     UnitImage image{};
     UnitRecord unit;
-    unit.hit_points = 70000;      // clamped to a word
+    unit.hit_points = 70000; // clamped to a word
     unit.player_command = NO_COMMAND;
     unit.ai_command = 0;
     unit.earth_damage = NONE_WORD;
@@ -206,8 +204,8 @@ TEST(UnitRecordFile, EncodesTheValuesThePageGives)
 
 TEST(UnitRecordFile, ShortFileReadsZerosPastItsEnd)
 {
-    TreeFile file = TreeFile::from_bytes(std::string("\0\0\0\0\0\0\0\0\0\0\0\0\x19\0\0\0\x01\x2C",
-                                                     18));
+    TreeFile file =
+        TreeFile::from_bytes(std::string("\0\0\0\0\0\0\0\0\0\0\0\0\x19\0\0\0\x01\x2C", 18));
     UnitRecord unit;
     unit.sight = 77;
     decode_unit_record(file, unit);

@@ -93,8 +93,9 @@ TEST(GfxFlags, SampleFileRoundTripsAndAFailedWriteKeepsTheFlag)
     EXPECT_EQ(state().units[29].gfx_enable, 0);
     ASSERT_TRUE(write_unit_gfx_flags());
     const auto file = tree.path() / "gfx/sprites_gfx/4_units_enable_flags.asm";
-    EXPECT_EQ(testenv::read_bytes(file),
-              testenv::read_bytes(testenv::sample_tree() / "gfx/sprites_gfx/4_units_enable_flags.asm"));
+    EXPECT_EQ(
+        testenv::read_bytes(file),
+        testenv::read_bytes(testenv::sample_tree() / "gfx/sprites_gfx/4_units_enable_flags.asm"));
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "busy");
     state().gfx_flags_dirty = 1;

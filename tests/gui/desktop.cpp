@@ -40,7 +40,8 @@ void collect(std::vector<ui::Event>& into, int ms)
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              end - std::chrono::steady_clock::now()).count();
+                              end - std::chrono::steady_clock::now())
+                              .count();
         if (left <= 0)
             return;
         if (auto e = ui::wait_event(int(left)))
@@ -79,7 +80,8 @@ Run run(const std::string& command, int settle_ms)
             keep(result.events, *e);
     worker.join();
     collect(result.events, settle_ms);
-    std::erase_if(result.events, [](const ui::Event& e) { return e.kind == ui::EVENT_CUSTOM + 999; });
+    std::erase_if(result.events,
+                  [](const ui::Event& e) { return e.kind == ui::EVENT_CUSTOM + 999; });
     result.ok = status.load() == 0;
     return result;
 }
@@ -180,8 +182,8 @@ ui::Colour pixel(const std::string& png, int x, int y)
         out += buffer;
     ::pclose(pipe);
     // The first line is a "# ImageMagick pixel enumeration" header.
-    const std::size_t hash = out.find('#', out.find('\n') == std::string::npos ? out.size()
-                                                                              : out.find('\n'));
+    const std::size_t hash =
+        out.find('#', out.find('\n') == std::string::npos ? out.size() : out.find('\n'));
     if (hash == std::string::npos || hash + 7 > out.size())
         return ui::NO_COLOUR;
     const unsigned long rgb = std::stoul(out.substr(hash + 1, 6), nullptr, 16);
@@ -193,11 +195,10 @@ int count_colour(const std::string& png, int x, int y, int w, int h, ui::Colour 
     char wanted[32];
     std::snprintf(wanted, sizeof wanted, "rgb(%d,%d,%d)", ui::red(colour), ui::green(colour),
                   ui::blue(colour));
-    const std::string command = "convert '" + png + "' -crop " + std::to_string(w) + "x" +
-                                std::to_string(h) + "+" + std::to_string(x) + "+" +
-                                std::to_string(y) + " +repage -fill black +opaque '" + wanted +
-                                "' -fill white -opaque '" + wanted +
-                                "' -format '%[fx:round(mean*w*h)]' info: 2>/dev/null";
+    const std::string command =
+        "convert '" + png + "' -crop " + std::to_string(w) + "x" + std::to_string(h) + "+" +
+        std::to_string(x) + "+" + std::to_string(y) + " +repage -fill black +opaque '" + wanted +
+        "' -fill white -opaque '" + wanted + "' -format '%[fx:round(mean*w*h)]' info: 2>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
         return -1;

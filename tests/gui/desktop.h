@@ -16,8 +16,8 @@ namespace desktop {
 bool available(std::string& why);
 
 struct Run {
-    bool ok = false;                 // the command exited with 0
-    std::vector<ui::Event> events;   // everything queued meanwhile and while settling
+    bool ok = false;               // the command exited with 0
+    std::vector<ui::Event> events; // everything queued meanwhile and while settling
 };
 
 // Runs a shell command on a helper thread, pumping ui::wait_event meanwhile, then goes on

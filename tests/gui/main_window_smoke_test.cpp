@@ -134,9 +134,8 @@ TEST_F(DesktopProgram, EveryPageButtonSwitchesAndClosingEndsWithCodeZero)
             continue;
         ASSERT_TRUE(click(945 + 32, button.y + 24));
         os::sleep_ms(700);
-        const ui::Picture after =
-            window_picture(id, artefacts / ("main_window_page" + std::to_string(button.page) +
-                                            ".png"));
+        const ui::Picture after = window_picture(
+            id, artefacts / ("main_window_page" + std::to_string(button.page) + ".png"));
         ASSERT_FALSE(after.empty());
         EXPECT_TRUE(differs(before, after, {945, button.y, 65, 48})) << button.tooltip;
         before = after;

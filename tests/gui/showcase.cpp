@@ -19,8 +19,9 @@ ui::Picture gradient(int size, bool with_alpha)
     ui::Picture p(size, size, with_alpha ? 32 : 24);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            p.set_pixel(x, y, ui::rgba(x * 255 / size, y * 255 / size, 160,
-                                       with_alpha ? 255 - x * 200 / size : 255));
+            p.set_pixel(x, y,
+                        ui::rgba(x * 255 / size, y * 255 / size, 160,
+                                 with_alpha ? 255 - x * 200 / size : 255));
     return p;
 }
 
@@ -95,8 +96,7 @@ void first_column(ui::Model& m)
     m.create_control(DIGITS, K::TEXT_FIELD, 10, 160, 150, 20, "", ui::OPTION_DIGITS_ONLY);
     m.create_control(UPPER, K::TEXT_FIELD, 10, 185, 150, 20, "", ui::OPTION_UPPER_CASE);
     m.set_max_length(UPPER, 10);
-    m.create_control(READ_ONLY, K::TEXT_FIELD, 10, 210, 150, 20, "Read only",
-                     ui::OPTION_READ_ONLY);
+    m.create_control(READ_ONLY, K::TEXT_FIELD, 10, 210, 150, 20, "Read only", ui::OPTION_READ_ONLY);
     m.create_control(EDITOR, K::EDITOR, 10, 235, 150, 55, "Multi-line\neditor");
     m.create_control(CHECK, K::CHECK_BOX, 10, 295, 150, 20, "Check box");
     m.create_control(FRAME, K::FRAME, 5, 318, 160, 72, "Frame");
@@ -208,14 +208,14 @@ int last_scroll()
 
 std::string describe(const ui::Event& e)
 {
-    std::string line = "event kind=" + std::to_string(e.kind) + " window=" +
-                       std::to_string(e.window);
+    std::string line =
+        "event kind=" + std::to_string(e.kind) + " window=" + std::to_string(e.window);
     if (e.kind == ui::EVENT_MENU)
         return line + " item=" + std::to_string(e.menu_item);
     line += " control=" + std::to_string(e.control) + " type=" + std::to_string(e.type);
     if (e.type >= ui::TYPE_MOUSE_ENTER || e.kind != ui::EVENT_CONTROL)
-        line += " x=" + std::to_string(e.x) + " y=" + std::to_string(e.y) + " wheel=" +
-                std::to_string(e.wheel) + " key=" + std::to_string(int(e.key)) +
+        line += " x=" + std::to_string(e.x) + " y=" + std::to_string(e.y) +
+                " wheel=" + std::to_string(e.wheel) + " key=" + std::to_string(int(e.key)) +
                 " char=" + std::to_string(unsigned(e.character));
     return line;
 }

@@ -83,14 +83,11 @@ TEST_F(Showcase, ButtonsChecksAndOptionsTakeClicks)
 
 TEST_F(Showcase, TypedTextIsKeptAsTheFieldsSay)
 {
-    const auto r = desktop::run(then({click(W, sc::FIELD, 20, 10),
-                                      "xdotool type --delay 40 'Hello'",
-                                      click(W, sc::DIGITS, 20, 10),
-                                      "xdotool type --delay 40 'a1b2'",
-                                      click(W, sc::UPPER, 20, 10),
-                                      "xdotool type --delay 40 'abcdefghijklm'",
-                                      click(W, sc::READ_ONLY, 20, 10),
-                                      "xdotool type --delay 40 'zz'"}));
+    const auto r =
+        desktop::run(then({click(W, sc::FIELD, 20, 10), "xdotool type --delay 40 'Hello'",
+                           click(W, sc::DIGITS, 20, 10), "xdotool type --delay 40 'a1b2'",
+                           click(W, sc::UPPER, 20, 10), "xdotool type --delay 40 'abcdefghijklm'",
+                           click(W, sc::READ_ONLY, 20, 10), "xdotool type --delay 40 'zz'"}));
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(m().text(sc::FIELD), "Hello");
     EXPECT_EQ(m().text(sc::DIGITS), "12");
@@ -165,9 +162,9 @@ TEST_F(Showcase, RangesFollowScrollBarsSpinsAndTracks)
 TEST_F(Showcase, CanvasHearsMouseWheelAndKeys)
 {
     // GTK merges the moves of one frame: each move waits for the next one.
-    auto r = desktop::run(then({move(W, sc::CANVAS, 20, 30), "sleep 0.2",
-                                move(W, sc::CANVAS, 25, 35), "sleep 0.2",
-                                click(W, sc::CANVAS, 40, 50), "xdotool click 4"}));
+    auto r =
+        desktop::run(then({move(W, sc::CANVAS, 20, 30), "sleep 0.2", move(W, sc::CANVAS, 25, 35),
+                           "sleep 0.2", click(W, sc::CANVAS, 40, 50), "xdotool click 4"}));
     ASSERT_TRUE(r.ok);
     bool moved = false;
     for (const auto& e : of(r.events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_MOUSE_MOVE))
@@ -241,9 +238,9 @@ TEST_F(Showcase, DialogsAnswerAsTheUserChose)
 {
     {
         desktop::Later keys("xdotool key Return", 800);
-        EXPECT_EQ(ui::message_box("Title", "Text", ui::MessageButtons::OK,
-                                  ui::MessageIcon::INFORMATION),
-                  ui::MessageAnswer::OK);
+        EXPECT_EQ(
+            ui::message_box("Title", "Text", ui::MessageButtons::OK, ui::MessageIcon::INFORMATION),
+            ui::MessageAnswer::OK);
     }
     {
         desktop::Later keys("xdotool key Escape", 800);
@@ -255,15 +252,14 @@ TEST_F(Showcase, DialogsAnswerAsTheUserChose)
         desktop::Later keys("xdotool type --delay 40 typed && xdotool key Return", 800);
         EXPECT_EQ(ui::input_requester("Input", "Name:", ""), "typed");
     }
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("zoq-gui-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zoq-gui-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "pic.PNG") << "x";
     {
         const std::string path = (dir / "pic.PNG").string();
-        desktop::Later keys("xdotool type --delay 30 '" + path + "' && sleep 0.5 && " +
-                                "xdotool key Return",
-                            1200);
+        desktop::Later keys(
+            "xdotool type --delay 30 '" + path + "' && sleep 0.5 && " + "xdotool key Return", 1200);
         EXPECT_EQ(ui::open_file_requester("Open", dir.string(), "png file | *.png"), path);
     }
     std::filesystem::remove_all(dir);

@@ -1,6 +1,6 @@
 // A page of the main window tested headless on a copy of the sample tree: the copy made the
-// current folder with fresh build-tree, graphics and UI state, and the user's edits handed to the handlers
-// the event loop would call (each page fixture says which in `handle`).
+// current folder with fresh build-tree, graphics and UI state, and the user's edits handed to the
+// handlers the event loop would call (each page fixture says which in `handle`).
 #pragma once
 
 #include "buildtree/state.h"

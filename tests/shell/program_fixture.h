@@ -4,9 +4,9 @@
 #pragma once
 
 #include "buildtree/state.h"
-#include "objgfx/state.h"
 #include "drivers/opn_driver.h"
 #include "drivers/psg.h"
+#include "objgfx/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"

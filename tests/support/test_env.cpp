@@ -39,12 +39,16 @@ TempDir::~TempDir()
     fs::remove_all(m_path, ec);
 }
 
-fs::path sample_tree() { return fs::path(ZOQ_SAMPLE_TREE); }
+fs::path sample_tree()
+{
+    return fs::path(ZOQ_SAMPLE_TREE);
+}
 
 void copy_sample_tree(const fs::path& target)
 {
     fs::create_directories(target);
-    fs::copy(sample_tree(), target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(sample_tree(), target,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 std::string read_bytes(const fs::path& file)

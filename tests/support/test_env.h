@@ -34,7 +34,8 @@ std::string read_bytes(const std::filesystem::path& file);
 // Writes the bytes, creating parent folders.
 void write_bytes(const std::filesystem::path& file, const std::string& bytes);
 
-// A 64-bit FNV-1a hash over every file of a folder tree (names and bytes), to prove a tree unchanged.
+// A 64-bit FNV-1a hash over every file of a folder tree (names and bytes), to prove a tree
+// unchanged.
 std::uint64_t hash_tree(const std::filesystem::path& folder);
 
 // The HOME the test main made for this run (with its Documents folder).

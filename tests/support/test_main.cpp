@@ -10,8 +10,14 @@
 namespace fs = std::filesystem;
 
 // Sanitizer options every test executable runs with (read by the runtimes before main).
-extern "C" const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0"; }
-extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=1:abort_on_error=0";
+}
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
 
 namespace {
 void prepare_environment()

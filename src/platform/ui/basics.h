@@ -20,10 +20,22 @@ constexpr Colour rgba(int r, int g, int b, int a)
     return rgb(r, g, b) | Colour(a & 255) << 24;
 }
 
-constexpr int red(Colour c) { return int(c & 255); }
-constexpr int green(Colour c) { return int(c >> 8 & 255); }
-constexpr int blue(Colour c) { return int(c >> 16 & 255); }
-constexpr int alpha(Colour c) { return int(c >> 24); }
+constexpr int red(Colour c)
+{
+    return int(c & 255);
+}
+constexpr int green(Colour c)
+{
+    return int(c >> 8 & 255);
+}
+constexpr int blue(Colour c)
+{
+    return int(c >> 16 & 255);
+}
+constexpr int alpha(Colour c)
+{
+    return int(c >> 24);
+}
 
 // Turns 0x00RRGGBB into 0x00BBGGRR and back (alpha kept).
 constexpr Colour swap_red_blue(Colour c)

@@ -11,9 +11,9 @@ namespace ui {
 class Model;
 
 struct ClipboardContent {
-    std::string text;           // UTF-8; lines joined with CR LF by the program
+    std::string text; // UTF-8; lines joined with CR LF by the program
     bool has_text = false;
-    Picture picture;            // 32-bit when read as the program reads pastes
+    Picture picture; // 32-bit when read as the program reads pastes
     bool has_picture = false;
 };
 

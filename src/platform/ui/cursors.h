@@ -21,7 +21,7 @@ struct AnimatedCursor {
     std::vector<Picture> frames; // 32-bit; alpha 0 is transparent
     int hot_x = 0;
     int hot_y = 0;
-    int frame_ms = 100;         // time per frame when there are several
+    int frame_ms = 100; // time per frame when there are several
 };
 
 class CursorTable {

@@ -23,8 +23,8 @@ std::string requester(DialogKind kind, const std::string& title, const std::stri
 }
 } // namespace
 
-MessageAnswer message_box(const std::string& title, const std::string& text,
-                          MessageButtons buttons, MessageIcon icon)
+MessageAnswer message_box(const std::string& title, const std::string& text, MessageButtons buttons,
+                          MessageIcon icon)
 {
     DialogRequest request;
     request.kind = DialogKind::MESSAGE;

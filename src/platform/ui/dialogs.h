@@ -39,10 +39,10 @@ enum class DialogKind { MESSAGE, OPEN_FILE, SAVE_FILE, PATH, TEXT_INPUT };
 struct DialogRequest {
     DialogKind kind = DialogKind::MESSAGE;
     std::string title;
-    std::string text;           // message text or input prompt
+    std::string text; // message text or input prompt
     MessageButtons buttons = MessageButtons::OK;
     MessageIcon icon = MessageIcon::NONE;
-    std::string start;          // start path, or the default text of an input
+    std::string start; // start path, or the default text of an input
     std::string pattern;
     int pattern_index = 0;
 };

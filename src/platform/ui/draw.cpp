@@ -19,8 +19,16 @@ struct Clip {
 bool clip_block(int x, int y, int w, int h, int tw, int th, Clip& out)
 {
     out = {0, 0, x, y, w, h};
-    if (x < 0) { out.sx = -x; out.w += x; out.dx = 0; }
-    if (y < 0) { out.sy = -y; out.h += y; out.dy = 0; }
+    if (x < 0) {
+        out.sx = -x;
+        out.w += x;
+        out.dx = 0;
+    }
+    if (y < 0) {
+        out.sy = -y;
+        out.h += y;
+        out.dy = 0;
+    }
     out.w = std::min(out.w, tw - out.dx);
     out.h = std::min(out.h, th - out.dy);
     return out.w > 0 && out.h > 0;
@@ -39,8 +47,8 @@ Drawing::Drawing(std::shared_ptr<Surface> surface) : m_surface(std::move(surface
 
 Drawing::Drawing(Drawing&& other) noexcept
     : m_surface(std::move(other.m_surface)), m_lock(std::move(other.m_lock)),
-      m_target(other.m_target), m_front(other.m_front), m_back(other.m_back),
-      m_mode(other.m_mode), m_transparent_text(other.m_transparent_text), m_font(other.m_font)
+      m_target(other.m_target), m_front(other.m_front), m_back(other.m_back), m_mode(other.m_mode),
+      m_transparent_text(other.m_transparent_text), m_font(other.m_font)
 {
     other.m_target = nullptr;
 }
@@ -68,9 +76,15 @@ inline void Drawing::put(int x, int y, Colour c)
 {
     std::uint32_t& p = m_target->row(y)[x];
     switch (m_mode) {
-    case DrawMode::OPAQUE: p = c | 0xFF000000u; break;
-    case DrawMode::BLEND: p = blend(p, c, c >> 24); break;
-    case DrawMode::ALL_CHANNELS: p = c; break;
+    case DrawMode::OPAQUE:
+        p = c | 0xFF000000u;
+        break;
+    case DrawMode::BLEND:
+        p = blend(p, c, c >> 24);
+        break;
+    case DrawMode::ALL_CHANNELS:
+        p = c;
+        break;
     }
     if (m_target->depth() == 24)
         p |= 0xFF000000u;
@@ -111,8 +125,14 @@ void Drawing::line(int x1, int y1, int x2, int y2, Colour c)
         if (x1 == x2 && y1 == y2)
             return;
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x1 += sx; }
-        if (e2 <= dx) { err += dx; y1 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
     }
 }
 
@@ -125,8 +145,14 @@ void Drawing::line_span(int x, int y, int w, int h, Colour c)
 
 void Drawing::box(int x, int y, int w, int h, Colour c)
 {
-    if (w < 0) { x += w; w = -w; }
-    if (h < 0) { y += h; h = -h; }
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
     for (int row = std::max(y, 0); row < y + h && m_target && row < m_target->height(); ++row)
         span(x, x + w - 1, row, c);
 }

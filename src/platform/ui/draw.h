@@ -12,9 +12,9 @@
 namespace ui {
 
 enum class DrawMode {
-    OPAQUE,        // colours are written opaque (alpha 255), the colour's alpha is ignored
-    BLEND,         // colours are blended over the pixels by their alpha
-    ALL_CHANNELS,  // colours are written as they are, alpha included
+    OPAQUE,       // colours are written opaque (alpha 255), the colour's alpha is ignored
+    BLEND,        // colours are blended over the pixels by their alpha
+    ALL_CHANNELS, // colours are written as they are, alpha included
 };
 
 class Drawing {

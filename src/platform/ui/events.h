@@ -11,10 +11,10 @@ namespace ui {
 constexpr int EVENT_CONTROL = 13100;
 constexpr int EVENT_MENU = 13101;
 constexpr int EVENT_CLOSE_WINDOW = 13116;
-constexpr int EVENT_MOUSE_MOVE = 512;     // mouse moved over a window's client area (x, y)
-constexpr int EVENT_CONTEXT_MENU = 0x7B;  // right click on a window's client area (x, y)
-constexpr int EVENT_MOUSE_WHEEL = 0x20A;  // wheel over a window (x, y, wheel)
-constexpr int EVENT_CUSTOM = 65536;       // 65536 and above: the program's own
+constexpr int EVENT_MOUSE_MOVE = 512;    // mouse moved over a window's client area (x, y)
+constexpr int EVENT_CONTEXT_MENU = 0x7B; // right click on a window's client area (x, y)
+constexpr int EVENT_MOUSE_WHEEL = 0x20A; // wheel over a window (x, y, wheel)
+constexpr int EVENT_CUSTOM = 65536;      // 65536 and above: the program's own
 
 // Control event types.
 constexpr int TYPE_LEFT_CLICK = 0;
@@ -41,22 +41,42 @@ constexpr int TYPE_CHARACTER = 0x1000D;
 
 // The keys the program asks about, by key or by key state.
 enum class Key {
-    NONE, ENTER, ESCAPE, LEFT, RIGHT, UP, DOWN, DELETE, SPACE,
-    DIGIT_0, DIGIT_1, DIGIT_2, DIGIT_3, DIGIT_4, DIGIT_5, DIGIT_6, DIGIT_7, DIGIT_8, DIGIT_9,
-    LEFT_CTRL, RIGHT_CTRL, SHIFT, OTHER,
+    NONE,
+    ENTER,
+    ESCAPE,
+    LEFT,
+    RIGHT,
+    UP,
+    DOWN,
+    DELETE,
+    SPACE,
+    DIGIT_0,
+    DIGIT_1,
+    DIGIT_2,
+    DIGIT_3,
+    DIGIT_4,
+    DIGIT_5,
+    DIGIT_6,
+    DIGIT_7,
+    DIGIT_8,
+    DIGIT_9,
+    LEFT_CTRL,
+    RIGHT_CTRL,
+    SHIFT,
+    OTHER,
     COUNT
 };
 
 struct Event {
     int kind = 0;
     int window = -1;
-    int control = -1;      // control events
-    int menu_item = -1;    // menu events
-    int type = 0;          // control events: TYPE_*
-    int x = 0;             // mouse events: client or canvas position
+    int control = -1;   // control events
+    int menu_item = -1; // menu events
+    int type = 0;       // control events: TYPE_*
+    int x = 0;          // mouse events: client or canvas position
     int y = 0;
-    int wheel = 0;         // wheel events: +1 away from the user, -1 towards
-    Key key = Key::NONE;   // key events
+    int wheel = 0;          // wheel events: +1 away from the user, -1 towards
+    Key key = Key::NONE;    // key events
     char32_t character = 0; // TYPE_CHARACTER
 };
 

@@ -57,8 +57,8 @@ std::shared_ptr<FreeType> freetype()
 
 struct Glyph {
     int advance = 0;
-    int left = 0;   // from the pen to the bitmap's left edge
-    int top = 0;    // from the baseline up to the bitmap's top
+    int left = 0; // from the pen to the bitmap's left edge
+    int top = 0;  // from the baseline up to the bitmap's top
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> coverage;
@@ -71,8 +71,8 @@ public:
     FontFace(std::span<const std::uint8_t> data, int pixels)
     {
         if (data.empty() || !m_library->library ||
-            FT_New_Memory_Face(m_library->library, data.data(), FT_Long(data.size()), 0,
-                               &m_face) != 0) {
+            FT_New_Memory_Face(m_library->library, data.data(), FT_Long(data.size()), 0, &m_face) !=
+                0) {
             m_face = nullptr;
             return;
         }
@@ -143,13 +143,13 @@ private:
 FontTable::FontTable() = default;
 FontTable::~FontTable() = default;
 
-std::shared_ptr<FontFace> FontTable::open_face(const std::string& name, int size,
-                                               unsigned flags, std::string& file)
+std::shared_ptr<FontFace> FontTable::open_face(const std::string& name, int size, unsigned flags,
+                                               std::string& file)
 {
     const int pixels = pixels_of(size);
     auto registered = m_registered.find(lower(name));
-    file = registered != m_registered.end() ? "registered:" + lower(name)
-                                            : carried_file(name, flags);
+    file =
+        registered != m_registered.end() ? "registered:" + lower(name) : carried_file(name, flags);
     const std::string key = file + "@" + std::to_string(pixels);
     if (auto it = m_faces.find(key); it != m_faces.end())
         return it->second;

@@ -24,10 +24,10 @@ class FontFace;
 
 struct Font {
     int number = -1;
-    std::string name;           // the name the program asked for
-    int size = 8;               // points (at 96 dots per inch)
+    std::string name; // the name the program asked for
+    int size = 8;     // points (at 96 dots per inch)
     unsigned flags = 0;
-    std::string file;           // the carried file drawn with, e.g. "fonts/LiberationSans-Regular.ttf"
+    std::string file; // the carried file drawn with, e.g. "fonts/LiberationSans-Regular.ttf"
     std::shared_ptr<FontFace> face;
 };
 
@@ -51,8 +51,8 @@ public:
     // Draws UTF-8 text with its top-left corner at (x, y), in font `number` (-1 or unknown = the
     // default font). The glyphs are blended in `front`; unless `transparent`, the text's cell is
     // first filled with `back`. Returns the x after the text.
-    int draw_text(Picture& target, int x, int y, const std::string& text, int number,
-                  Colour front, Colour back, bool transparent);
+    int draw_text(Picture& target, int x, int y, const std::string& text, int number, Colour front,
+                  Colour back, bool transparent);
     // Width and height in pixels of the text's cell.
     int text_width(const std::string& text, int number);
     int text_height(int number);

@@ -23,8 +23,7 @@ Picture decode_png(std::span<const std::uint8_t> data)
     if (!png_image_begin_read_from_memory(&image, data.data(), data.size()))
         return Picture();
     const bool has_alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    if (image.width < 1 || image.height < 1 || image.width > MAX_SIDE ||
-        image.height > MAX_SIDE) {
+    if (image.width < 1 || image.height < 1 || image.width > MAX_SIDE || image.height > MAX_SIDE) {
         png_image_free(&image);
         return Picture();
     }
@@ -53,7 +52,8 @@ struct Reader {
     }
 };
 
-// One pixel of a row in the file's format, as a colour; `use_alpha` for files whose header has an alpha mask.
+// One pixel of a row in the file's format, as a colour; `use_alpha` for files whose header has an
+// alpha mask.
 Colour bmp_pixel(const Reader& r, std::size_t row, int x, int bits, std::size_t palette,
                  int palette_count, bool use_alpha)
 {
@@ -221,15 +221,15 @@ std::vector<std::uint8_t> encode_bmp(const Picture& picture)
     if (alpha) {
         for (std::uint32_t mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u})
             put32(out, mask);
-        put32(out, 0x73524742); // "sRGB"
+        put32(out, 0x73524742);         // "sRGB"
         out.resize(out.size() + 48, 0); // endpoints and gamma, unused with sRGB
     }
     for (int y = picture.height() - 1; y >= 0; --y) {
         const std::size_t start = out.size();
         for (int x = 0; x < picture.width(); ++x) {
             const Colour c = picture.row(y)[x];
-            out.insert(out.end(), {std::uint8_t(blue(c)), std::uint8_t(green(c)),
-                                   std::uint8_t(red(c))});
+            out.insert(out.end(),
+                       {std::uint8_t(blue(c)), std::uint8_t(green(c)), std::uint8_t(red(c))});
             if (alpha)
                 out.push_back(std::uint8_t(ui::alpha(c)));
         }

@@ -11,7 +11,7 @@ namespace ui {
 class Model;
 
 struct MenuItem {
-    int item = -1;               // program-wide item number; -1 for separators and submenus
+    int item = -1; // program-wide item number; -1 for separators and submenus
     std::string text;
     bool enabled = true;
     bool separator = false;
@@ -21,8 +21,8 @@ struct MenuItem {
 
 struct Menu {
     int number = -1;
-    bool menu_bar = false;       // a window's menu bar: its top entries are the titles
-    int window = -1;             // menu bars: the window they belong to
+    bool menu_bar = false; // a window's menu bar: its top entries are the titles
+    int window = -1;       // menu bars: the window they belong to
     std::vector<MenuItem> items;
 };
 

@@ -220,7 +220,7 @@ private:
     std::map<int, Window> m_windows;
     std::map<int, std::function<bool(const Event&)>> m_window_callbacks;
     std::map<int, Control> m_controls;
-    std::vector<int> m_creation_order;  // controls in creation order (option groups)
+    std::vector<int> m_creation_order; // controls in creation order (option groups)
     int m_active_window = NONE;
     int m_current_window = NONE;
     std::vector<std::pair<int, int>> m_containers; // open containers (control, tab)

@@ -1,7 +1,7 @@
 // The UI model's controls: creation into the current window or container, replacement under a
 // used number, their text, state and attributes, focus and canvases.
-#include "platform/ui/model.h"
 #include "platform/os/text_codec.h"
+#include "platform/ui/model.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The event queue, the key state, and the user's input as the presenter reports it (and tests
 // simulate it): each changes the model first, then queues the event a page reads.
-#include "platform/ui/model.h"
 #include "platform/os/text_codec.h"
+#include "platform/ui/model.h"
 
 #include <array>
 #include <atomic>
@@ -99,8 +99,8 @@ std::optional<Event> Model::wait_event(int timeout_ms)
         flush_surfaces();
         int left = -1;
         if (timeout_ms >= 0) {
-            const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - Clock::now());
+            const auto rest =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             left = int(std::max<long long>(rest.count(), 0));
         }
         {
@@ -174,8 +174,8 @@ void Model::user_click(int number, int type)
         return;
     if (type == TYPE_LEFT_CLICK) {
         if (c->kind == ControlKind::CHECK_BOX ||
-            (c->options & OPTION_TOGGLE && (c->kind == ControlKind::BUTTON ||
-                                            c->kind == ControlKind::PICTURE_BUTTON))) {
+            (c->options & OPTION_TOGGLE &&
+             (c->kind == ControlKind::BUTTON || c->kind == ControlKind::PICTURE_BUTTON))) {
             c->state = c->state ? 0 : 1;
             control_changed(*c, CHANGE_STATE);
         } else if (c->kind == ControlKind::OPTION) {

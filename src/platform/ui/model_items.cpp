@@ -1,7 +1,7 @@
 // The UI model's items and columns: rows of lists, combos, list views and icon lists (cells,
 // colours, pictures, check boxes) and the tabs of panels.
-#include "platform/ui/model.h"
 #include "platform/os/text_codec.h"
+#include "platform/ui/model.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-// Our own RGBA picture: the pixels every numbered picture, canvas and clipboard image holds, and the
-// operations that make new pictures from old ones (copy, grab, resize, key colour).
+// Our own RGBA picture: the pixels every numbered picture, canvas and clipboard image holds, and
+// the operations that make new pictures from old ones (copy, grab, resize, key colour).
 #pragma once
 
 #include "platform/ui/basics.h"

@@ -76,9 +76,9 @@ public:
     Picture get(int number) const;
     // The surface (to draw on or show); nullptr when it does not exist.
     std::shared_ptr<Surface> surface(int number) const;
-    int width(int number) const;   // 0 when it does not exist
-    int height(int number) const;  // 0 when it does not exist
-    int depth(int number) const;   // 0 when it does not exist
+    int width(int number) const;  // 0 when it does not exist
+    int height(int number) const; // 0 when it does not exist
+    int depth(int number) const;  // 0 when it does not exist
 
     // Tells the presenter, on the UI thread, of every picture changed since the last flush.
     void flush();

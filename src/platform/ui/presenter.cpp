@@ -12,9 +12,15 @@ DialogAnswer cautious_answer(const DialogRequest& request)
     DialogAnswer answer;
     if (request.kind == DialogKind::MESSAGE) {
         switch (request.buttons) {
-        case MessageButtons::OK: answer.button = MessageAnswer::OK; break;
-        case MessageButtons::YES_NO: answer.button = MessageAnswer::NO; break;
-        case MessageButtons::YES_NO_CANCEL: answer.button = MessageAnswer::CANCEL; break;
+        case MessageButtons::OK:
+            answer.button = MessageAnswer::OK;
+            break;
+        case MessageButtons::YES_NO:
+            answer.button = MessageAnswer::NO;
+            break;
+        case MessageButtons::YES_NO_CANCEL:
+            answer.button = MessageAnswer::CANCEL;
+            break;
         }
     } else {
         answer.button = MessageAnswer::CANCEL;
@@ -48,8 +54,8 @@ void HeadlessPresenter::answer_text(const std::string& text)
 DialogAnswer HeadlessPresenter::run_dialog(const DialogRequest& request)
 {
     m_shown.push_back(request);
-    if (!m_answers.empty() && fits(m_answers.front().answer, m_answers.front().for_message,
-                                   request)) {
+    if (!m_answers.empty() &&
+        fits(m_answers.front().answer, m_answers.front().for_message, request)) {
         DialogAnswer answer = m_answers.front().answer;
         m_answers.pop_front();
         return answer;

@@ -29,15 +29,16 @@ struct ClipboardContent;
 
 // What changed on a window or control (combined with |).
 enum Change : unsigned {
-    CHANGE_GEOMETRY = 1u << 0,  // rect
-    CHANGE_TEXT = 1u << 1,      // text, caption, title
-    CHANGE_STATE = 1u << 2,     // state: check, selection, value, position, tab
+    CHANGE_GEOMETRY = 1u << 0, // rect
+    CHANGE_TEXT = 1u << 1,     // text, caption, title
+    CHANGE_STATE = 1u << 2,    // state: check, selection, value, position, tab
     CHANGE_VISIBLE = 1u << 3,
     CHANGE_ENABLED = 1u << 4,
     CHANGE_TOOLTIP = 1u << 5,
     CHANGE_ATTRIBUTES = 1u << 6, // options, min/max/page, max length, inner size, flags, owner
     CHANGE_COLUMNS = 1u << 7,
-    CHANGE_PICTURE = 1u << 8,   // which picture is shown (picture, picture_pressed, shape, background)
+    CHANGE_PICTURE =
+        1u << 8, // which picture is shown (picture, picture_pressed, shape, background)
     CHANGE_FONT = 1u << 9,
     CHANGE_COLOURS = 1u << 10,
     CHANGE_CURSOR = 1u << 11,
@@ -47,10 +48,10 @@ enum Change : unsigned {
 
 // How the items (rows) of a control changed.
 enum class ItemChange {
-    ADDED,    // a row was inserted at `index`
-    REMOVED,  // the row at `index` was removed
-    CHANGED,  // the row at `index` changed (cells, colours, picture, check)
-    ALL,      // anything else: rebuild every row (also after clear)
+    ADDED,   // a row was inserted at `index`
+    REMOVED, // the row at `index` was removed
+    CHANGED, // the row at `index` changed (cells, colours, picture, check)
+    ALL,     // anything else: rebuild every row (also after clear)
 };
 
 class Presenter {

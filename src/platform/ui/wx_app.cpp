@@ -85,8 +85,8 @@ void on_glib_message(const gchar* domain, GLogLevelFlags level, const gchar* mes
 void catch_glib_messages()
 {
     const auto levels = GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL);
-    for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GLib-GIO", "Pango",
-                               "GdkPixbuf"})
+    for (const char* domain :
+         {"Gtk", "Gdk", "GLib", "GLib-GObject", "GLib-GIO", "Pango", "GdkPixbuf"})
         g_log_set_handler(domain, levels, on_glib_message, nullptr);
     g_log_set_handler(nullptr, levels, on_glib_message, nullptr);
 }
@@ -98,9 +98,8 @@ void catch_glib_messages() {}
 void on_wx_assert(const wxString& file, int line, const wxString& function,
                   const wxString& condition, const wxString& message)
 {
-    report_problem("wx assertion failed: " + utf8_text(file) + ":" + std::to_string(line) +
-                   " " + utf8_text(function) + ": " + utf8_text(condition) + " " +
-                   utf8_text(message));
+    report_problem("wx assertion failed: " + utf8_text(file) + ":" + std::to_string(line) + " " +
+                   utf8_text(function) + ": " + utf8_text(condition) + " " + utf8_text(message));
 }
 
 // wx's own error messages go to stderr (and the hook), never to a message box.
@@ -153,8 +152,7 @@ public:
     {
         const wxEventType type = event.GetEventType();
         if (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP)
-            set_key_state(key_from_event(static_cast<wxKeyEvent&>(event)),
-                          type == wxEVT_KEY_DOWN);
+            set_key_state(key_from_event(static_cast<wxKeyEvent&>(event)), type == wxEVT_KEY_DOWN);
         auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
         if (!source || !wx_presenter())
             return Event_Skip;
@@ -191,32 +189,64 @@ Key key_from_event(const wxKeyEvent& event)
 #ifdef __WXGTK__
     // The raw code is the GDK key value, which tells left and right Ctrl apart.
     switch (event.GetRawKeyCode()) {
-    case GDK_KEY_Return: case GDK_KEY_KP_Enter: case GDK_KEY_ISO_Enter: return Key::ENTER;
-    case GDK_KEY_Escape: return Key::ESCAPE;
-    case GDK_KEY_Left: case GDK_KEY_KP_Left: return Key::LEFT;
-    case GDK_KEY_Right: case GDK_KEY_KP_Right: return Key::RIGHT;
-    case GDK_KEY_Up: case GDK_KEY_KP_Up: return Key::UP;
-    case GDK_KEY_Down: case GDK_KEY_KP_Down: return Key::DOWN;
-    case GDK_KEY_Delete: case GDK_KEY_KP_Delete: return Key::DELETE;
-    case GDK_KEY_space: return Key::SPACE;
-    case GDK_KEY_Control_L: return Key::LEFT_CTRL;
-    case GDK_KEY_Control_R: return Key::RIGHT_CTRL;
-    case GDK_KEY_Shift_L: case GDK_KEY_Shift_R: return Key::SHIFT;
-    default: break;
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter:
+    case GDK_KEY_ISO_Enter:
+        return Key::ENTER;
+    case GDK_KEY_Escape:
+        return Key::ESCAPE;
+    case GDK_KEY_Left:
+    case GDK_KEY_KP_Left:
+        return Key::LEFT;
+    case GDK_KEY_Right:
+    case GDK_KEY_KP_Right:
+        return Key::RIGHT;
+    case GDK_KEY_Up:
+    case GDK_KEY_KP_Up:
+        return Key::UP;
+    case GDK_KEY_Down:
+    case GDK_KEY_KP_Down:
+        return Key::DOWN;
+    case GDK_KEY_Delete:
+    case GDK_KEY_KP_Delete:
+        return Key::DELETE;
+    case GDK_KEY_space:
+        return Key::SPACE;
+    case GDK_KEY_Control_L:
+        return Key::LEFT_CTRL;
+    case GDK_KEY_Control_R:
+        return Key::RIGHT_CTRL;
+    case GDK_KEY_Shift_L:
+    case GDK_KEY_Shift_R:
+        return Key::SHIFT;
+    default:
+        break;
     }
 #endif
     switch (event.GetKeyCode()) {
-    case WXK_RETURN: case WXK_NUMPAD_ENTER: return Key::ENTER;
-    case WXK_ESCAPE: return Key::ESCAPE;
-    case WXK_LEFT: return Key::LEFT;
-    case WXK_RIGHT: return Key::RIGHT;
-    case WXK_UP: return Key::UP;
-    case WXK_DOWN: return Key::DOWN;
-    case WXK_DELETE: return Key::DELETE;
-    case WXK_SPACE: return Key::SPACE;
-    case WXK_CONTROL: return Key::LEFT_CTRL;
-    case WXK_SHIFT: return Key::SHIFT;
-    default: break;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        return Key::ENTER;
+    case WXK_ESCAPE:
+        return Key::ESCAPE;
+    case WXK_LEFT:
+        return Key::LEFT;
+    case WXK_RIGHT:
+        return Key::RIGHT;
+    case WXK_UP:
+        return Key::UP;
+    case WXK_DOWN:
+        return Key::DOWN;
+    case WXK_DELETE:
+        return Key::DELETE;
+    case WXK_SPACE:
+        return Key::SPACE;
+    case WXK_CONTROL:
+        return Key::LEFT_CTRL;
+    case WXK_SHIFT:
+        return Key::SHIFT;
+    default:
+        break;
     }
     const int code = event.GetKeyCode();
     if (code >= '0' && code <= '9')
@@ -247,8 +277,9 @@ bool WxPresenter::pump(int timeout_ms)
     while (!m_woken.exchange(false)) {
         unsigned long slice = 1000;
         if (timeout_ms > 0) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  deadline - Clock::now()).count();
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now())
+                    .count();
             if (left <= 0)
                 break;
             slice = static_cast<unsigned long>(left);

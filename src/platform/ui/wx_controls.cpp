@@ -21,8 +21,7 @@ bool vertical(const Control& c)
 
 // Runs `act` with the model control when the wx control still stands for it and the presenter
 // is not the one changing it.
-template <typename Act>
-void from_user(int number, const wxWindow* widget, Act act)
+template <typename Act> void from_user(int number, const wxWindow* widget, Act act)
 {
     WxPresenter* p = wx_presenter();
     if (p && !p->updating() && p->widget_of(number) == widget)
@@ -116,7 +115,8 @@ wxWindow* WxPresenter::make_control(const Control& c, wxWindow* parent)
         return new WxPictureWindow(parent, c);
     case ControlKind::TEXT:
     case ControlKind::HYPERLINK: {
-        long style = wxST_NO_AUTORESIZE | (c.options & OPTION_CENTRED ? wxALIGN_CENTRE_HORIZONTAL : 0);
+        long style =
+            wxST_NO_AUTORESIZE | (c.options & OPTION_CENTRED ? wxALIGN_CENTRE_HORIZONTAL : 0);
         if (c.options & OPTION_BORDER)
             style |= wxBORDER_SIMPLE;
         // A label too low for a second line ends in an ellipsis and tells its whole text as a
@@ -161,8 +161,8 @@ wxWindow* WxPresenter::make_control(const Control& c, wxWindow* parent)
         return new wxListCtrl(parent, id, pos, size,
                               wxLC_ICON | wxLC_SINGLE_SEL | wxLC_AUTOARRANGE | wxBORDER_THEME);
     case ControlKind::TRACK_BAR:
-        return new wxSlider(parent, id, c.state, c.minimum, std::max(c.maximum, c.minimum + 1),
-                            pos, size, vertical(c) ? wxSL_VERTICAL : wxSL_HORIZONTAL);
+        return new wxSlider(parent, id, c.state, c.minimum, std::max(c.maximum, c.minimum + 1), pos,
+                            size, vertical(c) ? wxSL_VERTICAL : wxSL_HORIZONTAL);
     case ControlKind::PROGRESS_BAR:
         return new wxGauge(parent, id, std::max(c.maximum - c.minimum, 1), pos, size,
                            (vertical(c) ? wxGA_VERTICAL : wxGA_HORIZONTAL) | wxGA_SMOOTH);
@@ -170,7 +170,8 @@ wxWindow* WxPresenter::make_control(const Control& c, wxWindow* parent)
         return new wxSpinCtrl(parent, id, wxString(), pos, size, wxSP_ARROW_KEYS, c.minimum,
                               std::max(c.maximum, c.minimum), c.state);
     case ControlKind::SCROLL_BAR:
-        return new wxScrollBar(parent, id, pos, size, vertical(c) ? wxSB_VERTICAL : wxSB_HORIZONTAL);
+        return new wxScrollBar(parent, id, pos, size,
+                               vertical(c) ? wxSB_VERTICAL : wxSB_HORIZONTAL);
     case ControlKind::CONTAINER:
         return new wxPanel(parent, id, pos, size,
                            wxTAB_TRAVERSAL | (c.options & OPTION_BORDER ? wxBORDER_SIMPLE : 0));
@@ -311,8 +312,7 @@ void report_scroll(ScrollWatch& watch, bool finished)
 {
     from_user(watch.number, watch.bar, [&](Model& m) {
         const Control* c = m.find_control(watch.number);
-        m.user_scroll(watch.number, watch.bar->GetThumbPosition() + (c ? c->minimum : 0),
-                      finished);
+        m.user_scroll(watch.number, watch.bar->GetThumbPosition() + (c ? c->minimum : 0), finished);
     });
 }
 
@@ -517,8 +517,8 @@ void WxPresenter::apply_value(const Control& c, ControlView& view)
         static_cast<wxSlider*>(w)->SetValue(c.state);
         break;
     case ControlKind::PROGRESS_BAR:
-        static_cast<wxGauge*>(w)->SetValue(std::clamp(c.state - c.minimum, 0,
-                                                      std::max(c.maximum - c.minimum, 1)));
+        static_cast<wxGauge*>(w)->SetValue(
+            std::clamp(c.state - c.minimum, 0, std::max(c.maximum - c.minimum, 1)));
         break;
     case ControlKind::SPIN:
         static_cast<wxSpinCtrl*>(w)->SetValue(c.state);

@@ -91,28 +91,49 @@ MessageAnswer run_message(wxWindow* parent, const DialogRequest& request)
 {
     long style = wxCENTRE;
     switch (request.buttons) {
-    case MessageButtons::OK: style |= wxOK; break;
-    case MessageButtons::YES_NO: style |= wxYES_NO; break;
-    case MessageButtons::YES_NO_CANCEL: style |= wxYES_NO | wxCANCEL; break;
+    case MessageButtons::OK:
+        style |= wxOK;
+        break;
+    case MessageButtons::YES_NO:
+        style |= wxYES_NO;
+        break;
+    case MessageButtons::YES_NO_CANCEL:
+        style |= wxYES_NO | wxCANCEL;
+        break;
     }
     switch (request.icon) {
-    case MessageIcon::NONE: style |= wxICON_NONE; break;
-    case MessageIcon::INFORMATION: style |= wxICON_INFORMATION; break;
-    case MessageIcon::WARNING: style |= wxICON_WARNING; break;
-    case MessageIcon::ERROR: style |= wxICON_ERROR; break;
+    case MessageIcon::NONE:
+        style |= wxICON_NONE;
+        break;
+    case MessageIcon::INFORMATION:
+        style |= wxICON_INFORMATION;
+        break;
+    case MessageIcon::WARNING:
+        style |= wxICON_WARNING;
+        break;
+    case MessageIcon::ERROR:
+        style |= wxICON_ERROR;
+        break;
     }
     wxMessageDialog dialog(parent, wx_text(request.text), wx_text(request.title), style);
     switch (dialog.ShowModal()) {
-    case wxID_YES: return MessageAnswer::YES;
-    case wxID_NO: return MessageAnswer::NO;
-    case wxID_OK: return MessageAnswer::OK;
-    default: break;
+    case wxID_YES:
+        return MessageAnswer::YES;
+    case wxID_NO:
+        return MessageAnswer::NO;
+    case wxID_OK:
+        return MessageAnswer::OK;
+    default:
+        break;
     }
     // Closed without a button: the cautious answer of each kind of box.
     switch (request.buttons) {
-    case MessageButtons::OK: return MessageAnswer::OK;
-    case MessageButtons::YES_NO: return MessageAnswer::NO;
-    case MessageButtons::YES_NO_CANCEL: return MessageAnswer::CANCEL;
+    case MessageButtons::OK:
+        return MessageAnswer::OK;
+    case MessageButtons::YES_NO:
+        return MessageAnswer::NO;
+    case MessageButtons::YES_NO_CANCEL:
+        return MessageAnswer::CANCEL;
     }
     return MessageAnswer::CANCEL;
 }
@@ -184,7 +205,8 @@ void WxPresenter::clipboard_changed(const ClipboardContent& content)
     if (content.has_text)
         wxTheClipboard->SetData(new wxTextDataObject(wx_text(content.text)));
     else if (content.has_picture)
-        wxTheClipboard->SetData(new wxBitmapDataObject(wxBitmap(image_from_picture(content.picture))));
+        wxTheClipboard->SetData(
+            new wxBitmapDataObject(wxBitmap(image_from_picture(content.picture))));
     else
         wxTheClipboard->Clear();
 }

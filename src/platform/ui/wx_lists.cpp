@@ -174,33 +174,32 @@ void WxPresenter::bind_list(const Control& c, wxWindow* widget)
     };
     if (c.kind == ControlKind::LIST) {
         widget->Bind(wxEVT_LISTBOX, user([n](Model& m, wxCommandEvent& e) {
-            m.user_select_row(n, e.GetSelection());
-        }));
-        widget->Bind(wxEVT_LISTBOX_DCLICK, user([n](Model& m, wxCommandEvent&) {
-            m.user_click(n, TYPE_DOUBLE_CLICK);
-        }));
+                         m.user_select_row(n, e.GetSelection());
+                     }));
+        widget->Bind(wxEVT_LISTBOX_DCLICK,
+                     user([n](Model& m, wxCommandEvent&) { m.user_click(n, TYPE_DOUBLE_CLICK); }));
         widget->Bind(wxEVT_CHECKLISTBOX, user([n, widget](Model& m, wxCommandEvent& e) {
-            const auto index = static_cast<unsigned>(e.GetInt());
-            m.user_check_row(n, int(index), static_cast<wxCheckListBox*>(widget)->IsChecked(index));
-        }));
+                         const auto index = static_cast<unsigned>(e.GetInt());
+                         m.user_check_row(n, int(index),
+                                          static_cast<wxCheckListBox*>(widget)->IsChecked(index));
+                     }));
         return;
     }
     auto* list = static_cast<wxListCtrl*>(widget);
-    list->Bind(wxEVT_LIST_ITEM_SELECTED, user([n](Model& m, wxListEvent& e) {
-        m.user_select_row(n, int(e.GetIndex()));
-    }));
+    list->Bind(wxEVT_LIST_ITEM_SELECTED,
+               user([n](Model& m, wxListEvent& e) { m.user_select_row(n, int(e.GetIndex())); }));
     // Clicking beside the rows leaves none selected: the program hears a change to -1.
     list->Bind(wxEVT_LIST_ITEM_DESELECTED, user([n, list](Model&, wxListEvent&) {
-        list->CallAfter([n, list] {
-            WxPresenter* p = wx_presenter();
-            if (p && p->widget_of(n) == list && list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) < 0 &&
-                model().state(n) != NONE)
-                model().user_select_row(n, NONE, false);
-        });
-    }));
-    list->Bind(wxEVT_LIST_ITEM_ACTIVATED, user([n](Model& m, wxListEvent&) {
-        m.user_click(n, TYPE_DOUBLE_CLICK);
-    }));
+                   list->CallAfter([n, list] {
+                       WxPresenter* p = wx_presenter();
+                       if (p && p->widget_of(n) == list &&
+                           list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) < 0 &&
+                           model().state(n) != NONE)
+                           model().user_select_row(n, NONE, false);
+                   });
+               }));
+    list->Bind(wxEVT_LIST_ITEM_ACTIVATED,
+               user([n](Model& m, wxListEvent&) { m.user_click(n, TYPE_DOUBLE_CLICK); }));
     // The list reports a row's right click on the press, and a popup menu opened then closes
     // again on the release: the program hears the click when the button comes up.
     auto right_pressed = std::make_shared<bool>(false);
@@ -210,15 +209,15 @@ void WxPresenter::bind_list(const Control& c, wxWindow* widget)
     });
     for (wxWindow* area : list->GetChildren())
         area->Bind(wxEVT_RIGHT_UP, user([n, right_pressed](Model& m, wxMouseEvent&) {
-            if (std::exchange(*right_pressed, false))
-                m.user_click(n, TYPE_RIGHT_CLICK);
-        }));
+                       if (std::exchange(*right_pressed, false))
+                           m.user_click(n, TYPE_RIGHT_CLICK);
+                   }));
     list->Bind(wxEVT_LIST_ITEM_CHECKED, user([n](Model& m, wxListEvent& e) {
-        m.user_check_row(n, int(e.GetIndex()), true);
-    }));
+                   m.user_check_row(n, int(e.GetIndex()), true);
+               }));
     list->Bind(wxEVT_LIST_ITEM_UNCHECKED, user([n](Model& m, wxListEvent& e) {
-        m.user_check_row(n, int(e.GetIndex()), false);
-    }));
+                   m.user_check_row(n, int(e.GetIndex()), false);
+               }));
 }
 
 // ---- Items from the model ----

@@ -249,11 +249,11 @@ void WxPictureWindow::on_mouse(wxMouseEvent& event)
     }
     if (m_kind == ControlKind::CANVAS) {
         static const std::pair<wxEventType, int> types[] = {
-            {wxEVT_MOTION, TYPE_MOUSE_MOVE},     {wxEVT_ENTER_WINDOW, TYPE_MOUSE_ENTER},
+            {wxEVT_MOTION, TYPE_MOUSE_MOVE},        {wxEVT_ENTER_WINDOW, TYPE_MOUSE_ENTER},
             {wxEVT_LEAVE_WINDOW, TYPE_MOUSE_LEAVE}, {wxEVT_LEFT_DOWN, TYPE_LEFT_DOWN},
-            {wxEVT_LEFT_UP, TYPE_LEFT_UP},       {wxEVT_RIGHT_DOWN, TYPE_RIGHT_DOWN},
-            {wxEVT_RIGHT_UP, TYPE_RIGHT_UP},     {wxEVT_MIDDLE_DOWN, TYPE_MIDDLE_DOWN},
-            {wxEVT_MIDDLE_UP, TYPE_MIDDLE_UP},   {wxEVT_MOUSEWHEEL, TYPE_WHEEL}};
+            {wxEVT_LEFT_UP, TYPE_LEFT_UP},          {wxEVT_RIGHT_DOWN, TYPE_RIGHT_DOWN},
+            {wxEVT_RIGHT_UP, TYPE_RIGHT_UP},        {wxEVT_MIDDLE_DOWN, TYPE_MIDDLE_DOWN},
+            {wxEVT_MIDDLE_UP, TYPE_MIDDLE_UP},      {wxEVT_MOUSEWHEEL, TYPE_WHEEL}};
         for (const auto& [wx_type, our_type] : types) {
             if (wx_type != type)
                 continue;
@@ -285,8 +285,7 @@ void WxPictureWindow::on_key(wxKeyEvent& event)
     if (event.GetEventType() == wxEVT_CHAR) {
         const wxChar character = event.GetUnicodeKey();
         if (character != WXK_NONE)
-            model().user_key(m_number, TYPE_CHARACTER, key_from_event(event),
-                             char32_t(character));
+            model().user_key(m_number, TYPE_CHARACTER, key_from_event(event), char32_t(character));
         return;
     }
     model().user_key(m_number, event.GetEventType() == wxEVT_KEY_DOWN ? TYPE_KEY_DOWN : TYPE_KEY_UP,
@@ -328,10 +327,14 @@ void WxPresenter::picture_changed(int picture)
 wxCursor WxPresenter::cursor(int number)
 {
     switch (number) {
-    case CURSOR_SIZE_WE: return wxCursor(wxCURSOR_SIZEWE);
-    case CURSOR_WAIT: return wxCursor(wxCURSOR_WAIT);
-    case CURSOR_ARROW: return wxNullCursor;
-    default: break;
+    case CURSOR_SIZE_WE:
+        return wxCursor(wxCURSOR_SIZEWE);
+    case CURSOR_WAIT:
+        return wxCursor(wxCURSOR_WAIT);
+    case CURSOR_ARROW:
+        return wxNullCursor;
+    default:
+        break;
     }
     const AnimatedCursor* source = model().cursors().find(number);
     if (!source)

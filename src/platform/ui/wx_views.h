@@ -4,9 +4,9 @@
 
 #include "platform/ui/model.h"
 
-#include <wx/wx.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
+#include <wx/wx.h>
 
 #include <atomic>
 #include <map>
@@ -82,7 +82,11 @@ public:
     int number() const { return m_number; }
     // Takes the control's picture(s) again (canvas surface or numbered pictures).
     void refresh_pictures(const Control& control);
-    void set_state(int state) { m_state = state; Refresh(false); }
+    void set_state(int state)
+    {
+        m_state = state;
+        Refresh(false);
+    }
     // Canvases made for the keyboard take the focus.
     bool AcceptsFocus() const override;
 
@@ -97,7 +101,7 @@ private:
     int m_number;
     ControlKind m_kind;
     int m_state = 0;
-    bool m_pressed = false;   // picture button held down
+    bool m_pressed = false; // picture button held down
     WxPixels m_pixels;
     WxPixels m_pressed_pixels;
 };
@@ -199,7 +203,6 @@ public:
     };
 
 private:
-
     void create_frame(const Window& window, WindowView& view);
     void apply_window(const Window& window, WindowView& view, unsigned what);
     void apply_shape(const Window& window, WindowView& view);
@@ -226,8 +229,8 @@ private:
     std::map<int, WindowView> m_windows;
     std::map<int, ControlView> m_controls;
     int m_updating = 0;
-    int m_last_created = NONE;      // option groups: the control created before
-    std::map<int, int> m_menu_ids;  // wx id -> program item number, for the shown menus
+    int m_last_created = NONE;     // option groups: the control created before
+    std::map<int, int> m_menu_ids; // wx id -> program item number, for the shown menus
     int m_next_menu_id = 20000;
     std::map<int, std::vector<wxCursor>> m_cursor_frames;
     std::map<int, const void*> m_cursor_source; // pixels the frames were made from

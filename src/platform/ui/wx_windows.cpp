@@ -93,7 +93,8 @@ void WxPresenter::forget(wxWindow* widget)
     std::erase_if(m_windows, [widget](const auto& entry) {
         return entry.second.frame == widget || entry.second.client == widget;
     });
-    std::erase_if(m_controls, [widget](const auto& entry) { return entry.second.widget == widget; });
+    std::erase_if(m_controls,
+                  [widget](const auto& entry) { return entry.second.widget == widget; });
 }
 
 WxClientPanel* WxPresenter::client_of(int window) const
@@ -169,9 +170,9 @@ void WxPresenter::create_frame(const Window& window, WindowView& view)
         }
     }
     wxTopLevelWindow* owner = frame_of(window.owner);
-    auto* frame = new wxFrame(owner, wxID_ANY, wx_text(window.title),
-                              wxPoint(window.rect.x, window.rect.y), wxDefaultSize,
-                              frame_style(window, owner != nullptr));
+    auto* frame =
+        new wxFrame(owner, wxID_ANY, wx_text(window.title), wxPoint(window.rect.x, window.rect.y),
+                    wxDefaultSize, frame_style(window, owner != nullptr));
     view.frame = frame;
     view.client = new WxClientPanel(frame, window.number, wxPoint(0, 0), size);
     bind_forget(frame);

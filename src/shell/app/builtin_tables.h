@@ -37,7 +37,7 @@ std::array<TemplateCellPos, 27> make_template_cell_pos();
 // A picture (WSA file) a mission names for its loss, win or briefing: the exact bytes a mission
 // file holds (name, a zero byte, a filler to an even length) and the name shown.
 struct WsaPictureEntry {
-    std::string stored;  // the stored bytes; stored.size() is their length
+    std::string stored; // the stored bytes; stored.size() is their length
     std::string shown;
 };
 

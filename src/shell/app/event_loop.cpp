@@ -5,10 +5,10 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
-#include "shell/map_editor/map_page.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/splash.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
 
 #include <string>
 

@@ -147,8 +147,8 @@ void on_item_list(const ui::Event& event)
     case ui::TYPE_CHANGE:
     case ui::TYPE_LEFT_CLICK: {
         // The click that follows a change has already been handled with the change.
-        const bool repeat = event.type == ui::TYPE_LEFT_CLICK &&
-                            s.item_list_last_event_type == ui::TYPE_CHANGE;
+        const bool repeat =
+            event.type == ui::TYPE_LEFT_CLICK && s.item_list_last_event_type == ui::TYPE_CHANGE;
         if (!repeat && kind != ListKind::NONE && s.registry.kind(kind).on_select)
             s.registry.kind(kind).on_select();
         s.item_list_last_event_type = event.type;

@@ -6,9 +6,9 @@
 #include "platform/os/clock.h"
 #include "platform/ui/model.h"
 #include "shell/app/page_switch.h"
-#include "shell/options/rom_test_menu.h"
 #include "shell/app/splash.h"
 #include "shell/app/state.h"
+#include "shell/options/rom_test_menu.h"
 #include "sound/chip_control.h"
 
 namespace shell {
@@ -117,11 +117,10 @@ bool create_main_window()
     s.current_page_index = 1;
     // The folder is shown with its closing separator.
     const std::string title = s.program_title + (s.program_folder / "").string();
-    if (!ui::model().open_window(MAIN_WINDOW, 100, 200, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT,
-                                 title,
-                                 ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU |
-                                     ui::WINDOW_MINIMISE_ONLY | ui::WINDOW_CENTRED |
-                                     ui::WINDOW_INVISIBLE))
+    if (!ui::model().open_window(
+            MAIN_WINDOW, 100, 200, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, title,
+            ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU | ui::WINDOW_MINIMISE_ONLY |
+                ui::WINDOW_CENTRED | ui::WINDOW_INVISIBLE))
         return false;
     if (s.splash_screen_setting.empty() || s.splash_screen_setting == "1") {
         open_splash();

@@ -2,9 +2,9 @@
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 
-#include "shell/options/build_rom.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
+#include "shell/options/build_rom.h"
 
 namespace shell {
 
@@ -88,8 +88,7 @@ void on_page_button(const ui::Event& event)
         show_list_page(BUTTON_UNITS, PAGE_UNITS, ListKind::UNITS, s.units_list_row);
         break;
     case BUTTON_BUILDINGS:
-        show_list_page(BUTTON_BUILDINGS, PAGE_BUILDINGS, ListKind::BUILDINGS,
-                       s.buildings_list_row);
+        show_list_page(BUTTON_BUILDINGS, PAGE_BUILDINGS, ListKind::BUILDINGS, s.buildings_list_row);
         break;
     case BUTTON_DIALOGS:
         show_plain_page(BUTTON_DIALOGS, PAGE_DIALOGS);

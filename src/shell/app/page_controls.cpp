@@ -21,8 +21,7 @@ void label(int number, int x, int y, int w, const char* caption)
 void digits_field(int number, int x, int y, int w, int max_length)
 {
     ui::Model& m = ui::model();
-    m.create_control(number, ui::ControlKind::TEXT_FIELD, x, y, w, 20, "",
-                     ui::OPTION_DIGITS_ONLY);
+    m.create_control(number, ui::ControlKind::TEXT_FIELD, x, y, w, 20, "", ui::OPTION_DIGITS_ONLY);
     m.set_max_length(number, max_length);
 }
 
@@ -35,8 +34,8 @@ void field_row(int label_number, int field, int x, int y, const char* caption, i
 void combo_row(int label_number, int combo, int x, int y, const char* caption, int label_w)
 {
     label(label_number, x + 8, y + 2, label_w, caption);
-    ui::model().create_control(combo, ui::ControlKind::COMBO, x + 12 + label_w, y,
-                               205 - label_w, 22);
+    ui::model().create_control(combo, ui::ControlKind::COMBO, x + 12 + label_w, y, 205 - label_w,
+                               22);
 }
 
 void check(int number, int x, int y, const char* caption)

@@ -1,18 +1,18 @@
 // Every page's handlers, browser kinds and services, registered at start-up. A page adds its own
 // register_<page>_page(registry) call here.
-#include "shell/map_editor/build_menu_chart_window.h"
-#include "shell/buildings/buildings_page.h"
-#include "shell/texts/dialogs_page.h"
-#include "shell/texts/language_page.h"
 #include "shell/app/main_window.h"
+#include "shell/app/registry.h"
+#include "shell/app/table_copy.h"
+#include "shell/buildings/buildings_page.h"
+#include "shell/map_editor/build_menu_chart_window.h"
 #include "shell/map_editor/map_browser_menu.h"
 #include "shell/map_editor/map_canvas_events.h"
 #include "shell/map_editor/map_page.h"
-#include "shell/options/options_page.h"
-#include "shell/app/registry.h"
-#include "shell/options/rom_test_menu.h"
-#include "shell/app/table_copy.h"
 #include "shell/map_editor/terrain_format_window.h"
+#include "shell/options/options_page.h"
+#include "shell/options/rom_test_menu.h"
+#include "shell/texts/dialogs_page.h"
+#include "shell/texts/language_page.h"
 #include "shell/units/units_page.h"
 
 namespace shell {

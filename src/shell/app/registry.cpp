@@ -3,8 +3,7 @@
 
 namespace shell {
 
-void Registry::add_controls(ControlGroup group, std::initializer_list<int> numbers,
-                            Handler handler)
+void Registry::add_controls(ControlGroup group, std::initializer_list<int> numbers, Handler handler)
 {
     for (int number : numbers)
         m_controls[static_cast<int>(group)].push_back({number, number, handler});

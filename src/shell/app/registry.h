@@ -83,8 +83,19 @@ struct BrowserKindHooks {
 
 // The controls of every page, created in this order at start-up.
 enum class PageControls : int {
-    OPTIONS, SOUNDS, DIALOGS, BUILDINGS, ABOUT, LANGUAGE, MAP_EDITOR, MENTATS, SCREENS, REGIONS,
-    METATILE_EDITOR, UNITS, COUNT
+    OPTIONS,
+    SOUNDS,
+    DIALOGS,
+    BUILDINGS,
+    ABOUT,
+    LANGUAGE,
+    MAP_EDITOR,
+    MENTATS,
+    SCREENS,
+    REGIONS,
+    METATILE_EDITOR,
+    UNITS,
+    COUNT
 };
 
 // Services of the pages that the main window and the loop call. Each is empty until the page

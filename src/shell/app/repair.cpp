@@ -79,9 +79,9 @@ struct Repair {
     // not be written.
     bool write_carried(std::string_view carried, const fs::path& target, bool backup = false)
     {
-        const auto bytes = hooks.carried ? hooks.carried(std::string(CARRIED_ROOT) +
-                                                         std::string(carried))
-                                         : std::nullopt;
+        const auto bytes = hooks.carried
+                               ? hooks.carried(std::string(CARRIED_ROOT) + std::string(carried))
+                               : std::nullopt;
         if (!bytes || (backup && !keep_backup(target)) || !os::write_file_atomic(target, *bytes)) {
             failed();
             return false;
@@ -159,8 +159,9 @@ void Repair::restore_tool(int entry, const char* name, const char* tree_copy, co
 {
     const std::string text = std::string("Probably ") + name +
                              " was deleted by antivirus, or by OS. try to restore it?\n\nВидимо " +
-                             name + " был удален антивирусом или системой. Попытаться "
-                                    "восстановить его?";
+                             name +
+                             " был удален антивирусом или системой. Попытаться "
+                             "восстановить его?";
     if (ui::message_box("Error | Ошибка", text, ui::MessageButtons::YES_NO) !=
         ui::MessageAnswer::YES)
         return;
@@ -318,7 +319,8 @@ RepairResult repair_work_folder(const RepairHooks& hooks)
 
     std::error_code ec;
     if (s.startup_check_states[CHECK_GEMS_DATABASE] &&
-        (fs::create_directory(s.gems_database_folder, ec), fs::is_directory(s.gems_database_folder, ec)))
+        (fs::create_directory(s.gems_database_folder, ec),
+         fs::is_directory(s.gems_database_folder, ec)))
         s.startup_check_states[CHECK_GEMS_DATABASE] = 0;
     if (s.startup_check_states[CHECK_WORK_FOLDER])
         repair.make_work_folder();

@@ -16,7 +16,6 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
-#include "shell/options/build_options.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/settings.h"
@@ -24,6 +23,7 @@
 #include "shell/app/startup_check_window.h"
 #include "shell/app/startup_steps.h"
 #include "shell/app/state.h"
+#include "shell/options/build_options.h"
 
 namespace shell {
 
@@ -189,8 +189,8 @@ StartupResult run_steps_to_settings(const ProgramOptions& options, const fs::pat
     read_build_rom_info();
     RepairHooks hooks;
     if (options.carried != resources::find) {
-        hooks.carried = [carried = options.carried](std::string_view path)
-            -> std::optional<std::string_view> {
+        hooks.carried =
+            [carried = options.carried](std::string_view path) -> std::optional<std::string_view> {
             const auto data = carried(path);
             if (data.data() == nullptr)
                 return std::nullopt;

@@ -136,7 +136,8 @@ void check_include_asm(CheckRun& run)
     } catch (const std::bad_alloc&) {
         return;
     }
-    if (run.s.include_asm_size > 0 && static_cast<std::size_t>(run.s.include_asm_size) < bytes.size())
+    if (run.s.include_asm_size > 0 &&
+        static_cast<std::size_t>(run.s.include_asm_size) < bytes.size())
         bytes.resize(static_cast<std::size_t>(run.s.include_asm_size));
     if (buildtree::find_icon_table_marker(bytes.data(), bytes.size()) == 1)
         run.fail("include.asm", "errors", {}, MASK_INCLUDE_FAULTY);

@@ -4,8 +4,8 @@
 
 #include "platform/ui/basics.h"
 
-#include <span>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace shell {

@@ -17,8 +17,8 @@
 #include "objgfx/metatiles.h"
 #include "objgfx/startup_config.h"
 #include "objgfx/state.h"
-#include "shell/map_editor/map_page.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
 
 namespace shell {
 

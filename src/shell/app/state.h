@@ -4,9 +4,9 @@
 #pragma once
 
 #include "shell/app/builtin_tables.h"
-#include "shell/map_editor/map_page_state.h"
 #include "shell/app/registry.h"
 #include "shell/app/worker.h"
+#include "shell/map_editor/map_page_state.h"
 
 #include <array>
 #include <atomic>

@@ -78,10 +78,10 @@ void create_tactical_column()
 void reset_fixed_controls()
 {
     ui::Model& m = ui::model();
-    for (int field : {FIELD_BUILDING_COST, FIELD_BUILDING_BUILD_TIME, FIELD_BUILDING_UPGRADES,
-                      FIELD_BUILDING_HIT_POINTS, FIELD_BUILDING_SIGHT, FIELD_ENERGY,
-                      FIELD_SPICE_STORAGE, FIELD_ANIM_REF, FIELD_BUILDING_ICON,
-                      FIELD_BUILDING_MENU}) {
+    for (int field :
+         {FIELD_BUILDING_COST, FIELD_BUILDING_BUILD_TIME, FIELD_BUILDING_UPGRADES,
+          FIELD_BUILDING_HIT_POINTS, FIELD_BUILDING_SIGHT, FIELD_ENERGY, FIELD_SPICE_STORAGE,
+          FIELD_ANIM_REF, FIELD_BUILDING_ICON, FIELD_BUILDING_MENU}) {
         m.set_text(field, "0");
     }
     m.pictures().set(PICTURE_BUILDING_SMALL_VIEW, ui::Picture(64, 48));
@@ -113,8 +113,8 @@ void show_fixed_controls(const BuildingRecord& b)
     set_number(FIELD_BUILDING_MENU, b.menu_priority);
     set_number(FIELD_BUILDING_ICON, b.icon_number);
     // The construction yard's 99 has no item: the combo then shows none.
-    m.set_state(COMBO_BUILDING_ACCESS_LEVEL, item_or_none(COMBO_BUILDING_ACCESS_LEVEL,
-                                                          b.access_level));
+    m.set_state(COMBO_BUILDING_ACCESS_LEVEL,
+                item_or_none(COMBO_BUILDING_ACCESS_LEVEL, b.access_level));
     for (int i = 0; i < buildtree::BUILDING_COUNT; ++i) {
         m.set_item_checked(LIST_BUILDING_PREREQUISITES, i, b.prerequisites[i + 1] != 0);
     }
@@ -268,8 +268,8 @@ void store_building_controls(int k)
     b.build_time = field_number(FIELD_BUILDING_BUILD_TIME, 65535);
     // A combo showing no item (a level it has none for) keeps the stored level.
     if (m.state(COMBO_BUILDING_ACCESS_LEVEL) >= 0) {
-        b.access_level = static_cast<std::uint16_t>(field_number(COMBO_BUILDING_ACCESS_LEVEL,
-                                                                 65535));
+        b.access_level =
+            static_cast<std::uint16_t>(field_number(COMBO_BUILDING_ACCESS_LEVEL, 65535));
     }
     for (int i = 0; i < buildtree::BUILDING_COUNT; ++i) {
         b.prerequisites[static_cast<std::size_t>(i + 1)] =

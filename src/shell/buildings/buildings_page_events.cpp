@@ -2,11 +2,11 @@
 // item browser, its handlers in the event loop's groups, and its Save.
 #include "buildtree/state.h"
 #include "platform/ui/model.h"
-#include "shell/buildings/buildings_page.h"
-#include "shell/buildings/buildings_save.h"
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/buildings/buildings_page.h"
+#include "shell/buildings/buildings_save.h"
 
 namespace shell {
 
@@ -54,8 +54,8 @@ void save_shown_building(int row)
     const int k = row + 1;
     buildtree::State& s = buildtree::state();
     buildtree::BuildingRecord& building = s.buildings[static_cast<std::size_t>(k)];
-    TablesBefore before{building,           s.build_rules,      s.turret_params,
-                        s.starport_stock,   s.house_info_lines, s.house_info_dirty};
+    TablesBefore before{building,         s.build_rules,      s.turret_params,
+                        s.starport_stock, s.house_info_lines, s.house_info_dirty};
     store_building_controls(k);
     store_building_extras(k);
     if (!save_building(k)) {

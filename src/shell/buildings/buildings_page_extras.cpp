@@ -6,11 +6,11 @@
 #include "buildtree/state.h"
 #include "buildtree/unit_table.h"
 #include "platform/ui/model.h"
-#include "shell/buildings/buildings_page.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_controls.h"
 #include "shell/app/page_names.h"
 #include "shell/app/page_switch.h"
+#include "shell/buildings/buildings_page.h"
 
 #include <array>
 #include <optional>
@@ -45,13 +45,20 @@ struct HouseBinding {
 int factory_list(int k)
 {
     switch (k) {
-    case 4: return buildtree::CAN_BUILD_LF;
-    case 5: return buildtree::CAN_BUILD_HF;
-    case 6: return buildtree::CAN_BUILD_HI_TECH;
-    case 7: return buildtree::CAN_BUILD_IX;
-    case 8: return buildtree::CAN_BUILD_WOR;
-    case 11: return buildtree::CAN_BUILD_BARRACKS;
-    default: return -1;
+    case 4:
+        return buildtree::CAN_BUILD_LF;
+    case 5:
+        return buildtree::CAN_BUILD_HF;
+    case 6:
+        return buildtree::CAN_BUILD_HI_TECH;
+    case 7:
+        return buildtree::CAN_BUILD_IX;
+    case 8:
+        return buildtree::CAN_BUILD_WOR;
+    case 11:
+        return buildtree::CAN_BUILD_BARRACKS;
+    default:
+        return -1;
     }
 }
 
@@ -283,13 +290,31 @@ void create_controls(int k)
     case 2:
         house_fields(340, "Decay Speed | Скорость разрушения", FIELD_DECAY, 25);
         break;
-    case 3: create_palace(); break;
-    case 4: case 5: case 6: case 7: case 8: case 11: create_factory(k); break;
-    case 12: create_starport(); break;
-    case 14: unit_checklist(417, LIST_CAN_PRODUCE, "Can Repear | Может ремонтировать", 330); break;
-    case 16: create_turret(); break;
-    case 17: create_rocket_turret(); break;
-    default: break;
+    case 3:
+        create_palace();
+        break;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 11:
+        create_factory(k);
+        break;
+    case 12:
+        create_starport();
+        break;
+    case 14:
+        unit_checklist(417, LIST_CAN_PRODUCE, "Can Repear | Может ремонтировать", 330);
+        break;
+    case 16:
+        create_turret();
+        break;
+    case 17:
+        create_rocket_turret();
+        break;
+    default:
+        break;
     }
 }
 

@@ -6,9 +6,9 @@
 #include "maps/build_menu_chart.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/mission_panel.h"
-#include "shell/app/state.h"
 #include "shell/map_editor/tool_window.h"
 
 #include <algorithm>
@@ -37,8 +37,7 @@ void create_chart_controls(BuildMenuChart& chart)
                      maps::BUILD_MENU_CHART_WIDTH, maps::BUILD_MENU_HEADER_HEIGHT);
     m.set_canvas_picture(CANVAS_BUILD_MENU_HEADER, maps::draw_build_menu_header());
     m.create_control(CANVAS_BUILD_MENU_CHART, ui::ControlKind::CANVAS, 0, 25,
-                     maps::BUILD_MENU_CHART_WIDTH, BUILD_MENU_VIEW_HEIGHT, "",
-                     ui::OPTION_KEYBOARD);
+                     maps::BUILD_MENU_CHART_WIDTH, BUILD_MENU_VIEW_HEIGHT, "", ui::OPTION_KEYBOARD);
     draw_build_menu_chart(chart);
     m.set_scroll_callback(SCROLL_BUILD_MENU_CHART,
                           [&chart](int) { on_build_menu_details_scroll(chart); });

@@ -86,9 +86,7 @@ void register_map_browser_menu(Registry& registry)
                             [](const ui::Event&) { open_slot_folder(true); });
     registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_EXPORT_YAML},
                             [](const ui::Event&) { export_yaml_item(); });
-    registry.services.open_folder = [](const std::string& folder) {
-        os::open_in_desktop(folder);
-    };
+    registry.services.open_folder = [](const std::string& folder) { os::open_in_desktop(folder); };
 }
 
 } // namespace shell

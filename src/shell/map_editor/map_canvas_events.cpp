@@ -10,8 +10,8 @@
 #include "maps/template_edit.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
-#include "shell/map_editor/map_page.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
 #include "shell/map_editor/structure_order_window.h"
 
 #include <array>
@@ -101,7 +101,8 @@ void mouse_move(int col, int row, int x, int y)
     ui::Model& m = ui::model();
     maps::State& ms = maps::state();
     MapPageState& page = state().map_page;
-    const bool erasing = page.middle_button_down != 0 && ms.mission_view == 1 && ms.placing_object == 0;
+    const bool erasing =
+        page.middle_button_down != 0 && ms.mission_view == 1 && ms.placing_object == 0;
     if (erasing) {
         maps::erase_at_cell(col, row);
     }
@@ -216,7 +217,8 @@ void on_template_strip(const ui::Event& event)
         m.set_focus(CANVAS_MAP_VIEW);
     } else if (event.type == ui::TYPE_MOUSE_MOVE) {
         const int n = maps::template_at_strip_point(event.x);
-        const std::string name = n != 0 ? maps::state().map_templates[static_cast<std::size_t>(n)].name : "";
+        const std::string name =
+            n != 0 ? maps::state().map_templates[static_cast<std::size_t>(n)].name : "";
         const ui::Control* strip = m.find_control(CANVAS_TEMPLATE_STRIP);
         if (strip != nullptr && strip->tooltip != name) {
             m.set_tooltip(CANVAS_TEMPLATE_STRIP, name);
@@ -243,7 +245,8 @@ void on_fill_button(const ui::Event& event)
 
 void on_fill_item(const ui::Event& event)
 {
-    maps::fill_whole_map(FILL_METATILES[static_cast<std::size_t>(event.menu_item - MENU_FILL_FIRST)]);
+    maps::fill_whole_map(
+        FILL_METATILES[static_cast<std::size_t>(event.menu_item - MENU_FILL_FIRST)]);
 }
 
 } // namespace
@@ -257,17 +260,29 @@ void on_map_canvas_edit(const ui::Event& event)
     int row = 0;
     const bool on_map = maps::map_cell_at_point(event.x, event.y, col, row);
     switch (event.type) {
-    case ui::TYPE_MOUSE_ENTER: ui::model().set_focus(CANVAS_MAP_VIEW); break;
+    case ui::TYPE_MOUSE_ENTER:
+        ui::model().set_focus(CANVAS_MAP_VIEW);
+        break;
     case ui::TYPE_MOUSE_LEAVE:
         state().map_page.middle_button_down = 0;
         state().map_page.left_button_down = 0;
         maps::leave_map_canvas();
         break;
-    case ui::TYPE_LEFT_UP: state().map_page.left_button_down = 0; break;
-    case ui::TYPE_MIDDLE_UP: state().map_page.middle_button_down = 0; break;
-    case ui::TYPE_DOUBLE_CLICK: double_click(); break;
-    case ui::TYPE_CHARACTER: typed(event.character); break;
-    case ui::TYPE_KEY_UP: key_up(event.key); break;
+    case ui::TYPE_LEFT_UP:
+        state().map_page.left_button_down = 0;
+        break;
+    case ui::TYPE_MIDDLE_UP:
+        state().map_page.middle_button_down = 0;
+        break;
+    case ui::TYPE_DOUBLE_CLICK:
+        double_click();
+        break;
+    case ui::TYPE_CHARACTER:
+        typed(event.character);
+        break;
+    case ui::TYPE_KEY_UP:
+        key_up(event.key);
+        break;
     case ui::TYPE_WHEEL:
         if (ui::key_down(ui::Key::LEFT_CTRL)) {
             maps::rotate_selected_unit(event.wheel);

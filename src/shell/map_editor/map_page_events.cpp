@@ -7,11 +7,11 @@
 #include "maps/template_strip.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_switch.h"
+#include "shell/app/state.h"
 #include "shell/map_editor/map_canvas_events.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/mission_panel.h"
-#include "shell/app/page_switch.h"
-#include "shell/app/state.h"
 
 #include <algorithm>
 

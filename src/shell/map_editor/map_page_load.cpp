@@ -15,8 +15,8 @@
 #include "objgfx/sprites.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
-#include "shell/map_editor/map_page.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
 
 namespace shell {
 

@@ -4,8 +4,8 @@
 
 #include "buildtree/ini_values.h"
 #include "platform/ui/model.h"
-#include "shell/map_editor/map_page.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
 
 #include <array>
 #include <string>

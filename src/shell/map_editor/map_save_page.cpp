@@ -6,10 +6,10 @@
 #include "platform/audio/sounds.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
+#include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_saved_jingle.h"
 #include "shell/map_editor/mission_panel.h"
-#include "shell/app/state.h"
 
 #include <algorithm>
 

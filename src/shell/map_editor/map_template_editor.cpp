@@ -10,8 +10,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
-#include "shell/map_editor/map_page.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
 
 namespace shell {
 
@@ -90,11 +90,11 @@ void on_template_icon(const ui::Event& event)
     const int t = event.control - maps::TEMPLATE_ICON_CONTROL;
     if (event.type == ui::TYPE_LEFT_CLICK) {
         maps::open_template_for_edit(t);
-        ui::model().resize_control(FRAME_TEMPLATE_SELECTION, LIST_X - 2, LIST_Y - 2 + (t - 1) * ROW_STEP,
-                                 226, 20);
+        ui::model().resize_control(FRAME_TEMPLATE_SELECTION, LIST_X - 2,
+                                   LIST_Y - 2 + (t - 1) * ROW_STEP, 226, 20);
     } else if (event.type == ui::TYPE_RIGHT_CLICK && t == maps::state().edited_template_index) {
-        const std::string path = ui::open_file_requester(
-            "укажите путь до изображения 16х16", "ZOQ\\mapeditor\\", "png file|*.png");
+        const std::string path = ui::open_file_requester("укажите путь до изображения 16х16",
+                                                         "ZOQ\\mapeditor\\", "png file|*.png");
         if (!path.empty()) {
             maps::choose_template_icon(path);
         }
@@ -132,7 +132,8 @@ void register_template_editor(Registry& registry)
     const ControlGroup group = ControlGroup::MAP_EDITOR_PAGE;
     registry.add_controls(group, {BUTTON_EDIT_TEMPLATES}, on_edit_templates_button);
     registry.add_control_range(group, maps::TEMPLATE_ICON_CONTROL + 1,
-                               maps::TEMPLATE_ICON_CONTROL + maps::TEMPLATE_COUNT, on_template_icon);
+                               maps::TEMPLATE_ICON_CONTROL + maps::TEMPLATE_COUNT,
+                               on_template_icon);
     registry.add_controls(group, {maps::CANVAS_TEMPLATE_GRID}, on_template_grid);
     registry.add_controls(group, {BUTTON_CLEAR_BLOCK}, on_clear_block);
     registry.add_controls(group, {BUTTON_SAVE_TEMPLATE}, on_save_template);

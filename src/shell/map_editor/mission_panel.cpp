@@ -6,8 +6,8 @@
 #include "maps/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
-#include "shell/map_editor/map_page.h"
 #include "shell/app/page_controls.h"
+#include "shell/map_editor/map_page.h"
 
 #include <algorithm>
 #include <array>

@@ -5,9 +5,9 @@
 #include "maps/metatile_strip.h"
 #include "maps/state.h"
 #include "platform/ui/model.h"
+#include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/mission_panel.h"
-#include "shell/app/state.h"
 
 #include <array>
 #include <string>

@@ -22,8 +22,7 @@ constexpr int WINDOW_HEIGHT = 240;
 constexpr int COLUMN_STEP = 70;
 constexpr int FOUR_COLUMNS = 4;
 
-constexpr std::array<const char*, maps::HOUSE_COUNT> HOUSE_KEYS{"HRK", "ATR", "ORD", "FRM",
-                                                                "COR"};
+constexpr std::array<const char*, maps::HOUSE_COUNT> HOUSE_KEYS{"HRK", "ATR", "ORD", "FRM", "COR"};
 
 int house_label(int column)
 {
@@ -121,8 +120,7 @@ bool handle_yaml_event(YamlAllyDialog& dialog, const ui::Event& event)
 
 int yaml_ally_option(int column, int alliance)
 {
-    if (alliance < 0 || alliance >= YAML_ALLIANCE_CHOICES || column < 0 ||
-        column > FOUR_COLUMNS) {
+    if (alliance < 0 || alliance >= YAML_ALLIANCE_CHOICES || column < 0 || column > FOUR_COLUMNS) {
         return 0;
     }
     return column < FOUR_COLUMNS ? FIRST_YAML_ALLY_OPTION + 4 * column + alliance

@@ -8,8 +8,8 @@
 namespace shell {
 
 constexpr int WINDOW_YAML_ALLY = 2303;
-constexpr int FIRST_YAML_HOUSE_LABEL = 2304;  // column b: 2304 + b
-constexpr int FIRST_YAML_ALLY_OPTION = 2308;  // column b, alliance k: 2308 + 4 b + k
+constexpr int FIRST_YAML_HOUSE_LABEL = 2304; // column b: 2304 + b
+constexpr int FIRST_YAML_ALLY_OPTION = 2308; // column b, alliance k: 2308 + 4 b + k
 constexpr int OPTION_YAML_MISSION = 2324;
 constexpr int OPTION_YAML_PVP = 2325;
 constexpr int BUTTON_YAML_OK = 2326;

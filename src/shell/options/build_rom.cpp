@@ -11,8 +11,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
-#include "shell/options/rom_test_menu.h"
 #include "shell/app/state.h"
+#include "shell/options/rom_test_menu.h"
 
 #include <array>
 #include <filesystem>

@@ -5,12 +5,12 @@
 #include "maps/state.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
-#include "shell/options/build_options.h"
 #include "shell/app/main_window.h"
-#include "shell/map_editor/map_page.h"
-#include "shell/options/plugins_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/options/build_options.h"
+#include "shell/options/plugins_window.h"
 
 #include <filesystem>
 #include <string>

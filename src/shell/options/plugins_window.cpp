@@ -5,9 +5,9 @@
 #include "buildtree/plugin_files.h"
 #include "buildtree/state.h"
 #include "platform/ui/model.h"
-#include "shell/options/build_options.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
+#include "shell/options/build_options.h"
 
 #include <string>
 

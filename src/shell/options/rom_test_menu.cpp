@@ -2,9 +2,9 @@
 #include "shell/options/rom_test_menu.h"
 
 #include "platform/ui/model.h"
-#include "shell/options/build_options.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/options/build_options.h"
 
 #include <string>
 

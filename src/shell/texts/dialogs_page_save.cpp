@@ -99,7 +99,8 @@ void save_password(int house, int mission)
             ui::message_box("error | ошибка",
                             "password not saved: there is no label " + label +
                                 " in the passwords file | пароль не сохранен: в файле паролей "
-                                "нет метки " + label);
+                                "нет метки " +
+                                label);
         }
         return;
     }

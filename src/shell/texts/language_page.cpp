@@ -10,12 +10,12 @@
 #include "buildtree/state.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
-#include "shell/texts/dialogs_page.h"
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/splash.h"
 #include "shell/app/startup_steps.h"
 #include "shell/app/state.h"
+#include "shell/texts/dialogs_page.h"
 
 #include <array>
 #include <cstdint>
@@ -145,8 +145,7 @@ void register_language_page(Registry& registry)
 {
     registry.page_controls[static_cast<int>(PageControls::LANGUAGE)] = create_language_page;
     registry.services.init_language_option_pairs = init_language_option_pairs;
-    registry.add_controls(ControlGroup::LANGUAGE_APPLY, {BUTTON_LANGUAGE_APPLY},
-                          on_language_apply);
+    registry.add_controls(ControlGroup::LANGUAGE_APPLY, {BUTTON_LANGUAGE_APPLY}, on_language_apply);
 }
 
 } // namespace shell

@@ -20,22 +20,35 @@ namespace {
 
 using buildtree::UnitRecord;
 
-constexpr std::array<const char*, 14> COMMANDS = {
-    "Attack | Нападать",   "Move | Двигаться",       "Retreat | Отступить",
-    "Guard | Охранять",    "Area Guard | Охранять область", "Harverst | Сбор спайса",
-    "Return | Вернуться",  "Stop | Остановиться",    "Ambush | Засада",
-    "Sabotage | Диверсия", "Die | Умереть",          "Hunt | Охота",
-    "Deploy | Развернуть", "Destruct | Разрушить"};
+constexpr std::array<const char*, 14> COMMANDS = {"Attack | Нападать",
+                                                  "Move | Двигаться",
+                                                  "Retreat | Отступить",
+                                                  "Guard | Охранять",
+                                                  "Area Guard | Охранять область",
+                                                  "Harverst | Сбор спайса",
+                                                  "Return | Вернуться",
+                                                  "Stop | Остановиться",
+                                                  "Ambush | Засада",
+                                                  "Sabotage | Диверсия",
+                                                  "Die | Умереть",
+                                                  "Hunt | Охота",
+                                                  "Deploy | Развернуть",
+                                                  "Destruct | Разрушить"};
 
-constexpr std::array<const char*, 8> CRATER_NAMES = {
-    "None | Без",  "Infantry | Пехота",        "Tank | Танк", "Launcher | Ракетница",
-    "GRocket",     "Death Hand | Капец",       "Sandworm | Песчаный Червь", "MiniRocket"};
+constexpr std::array<const char*, 8> CRATER_NAMES = {"None | Без",
+                                                     "Infantry | Пехота",
+                                                     "Tank | Танк",
+                                                     "Launcher | Ракетница",
+                                                     "GRocket",
+                                                     "Death Hand | Капец",
+                                                     "Sandworm | Песчаный Червь",
+                                                     "MiniRocket"};
 
 constexpr std::array<const char*, 6> MOVEMENT_TYPES = {
     "Footed | Пешеходный", "Tracked | Гусеничный", "Harvester | Харвестер",
     "Wheeled | Колёсный",  "Winged | Летающий",    "Slither | Скользящий"};
 
-constexpr std::array<int, 6> HOUSE_CHECKS = {CHECK_HARKONNEN, CHECK_ATREIDES, CHECK_ORDOS,
+constexpr std::array<int, 6> HOUSE_CHECKS = {CHECK_HARKONNEN, CHECK_ATREIDES,  CHECK_ORDOS,
                                              CHECK_FREMEN,    CHECK_SARDAUKAR, CHECK_MERCENARY};
 
 // The check boxes of the record's 0/1 fields.
@@ -334,8 +347,8 @@ std::vector<UnitRow> unit_rows()
     std::vector<UnitRow> rows;
     const auto& units = buildtree::state().units;
     for (int k = 1; k <= buildtree::UNIT_COUNT; ++k) {
-        rows.push_back({units[k].name, units[k].bin_path,
-                        units[k].gfx_enable ? ROW_GFX_ON : ROW_GFX_OFF});
+        rows.push_back(
+            {units[k].name, units[k].bin_path, units[k].gfx_enable ? ROW_GFX_ON : ROW_GFX_OFF});
     }
     return rows;
 }

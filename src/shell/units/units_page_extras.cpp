@@ -43,8 +43,7 @@ const char* const FREMEN_TROOPERS_TIPS[5] = {
     "Fremen Troopers range | Дальность стрельбы юнита Фрименов",
     "Fremen Troopers damage | Урон юнита Фрименов",
     "Fremen Troopers reload | Перезарядка юнита Фрименов",
-    "Fremen Troopers cost | Цена юнита Фрименов",
-    "Fremen Troopers sight | Обзор юнита Фрименов"};
+    "Fremen Troopers cost | Цена юнита Фрименов", "Fremen Troopers sight | Обзор юнита Фрименов"};
 const char* const SARDAUKAR_TROOPERS_TIPS[5] = {
     "Sardaukar Troopers range | Дальность стрельбы юнита Сардуакаров",
     "Sardaukar Troopers damage | Урон юнита Сардуакаров",
@@ -55,8 +54,7 @@ const char* const FREMEN_TROOPER_TIPS[5] = {
     "Fremen Trooper range | Дальность стрельбы юнита Фрименов",
     "Fremen Trooper damage | Урон юнита Фрименов",
     "Fremen Trooper reload | Перезарядка юнита Фрименов",
-    "Fremen Trooper cost | Цена юнита Фрименов",
-    "Fremen Trooper sight | Обзор юнита Фрименов"};
+    "Fremen Trooper cost | Цена юнита Фрименов", "Fremen Trooper sight | Обзор юнита Фрименов"};
 const char* const SARDAUKAR_TROOPER_TIPS[5] = {
     "Sardaukar Trooper range | Дальность стрельбы юнита Сардуакаров",
     "Sardaukar Trooper damage | Урон юнита Сардуакаров",
@@ -74,12 +72,11 @@ void add_infantry_row(std::vector<ExtraControl>& table, int unit, int first, int
     }
 }
 
-void add_house_row(std::vector<ExtraControl>& table, int unit, int first, int y,
-                   const char* label)
+void add_house_row(std::vector<ExtraControl>& table, int unit, int first, int y, const char* label)
 {
     for (int h = 0; h < 5; ++h) {
-        table.push_back({unit, first + h, ExtraKind::HOUSE_FIELD, X + STEP * h, y, FIELD_W, "",
-                         "", label, h});
+        table.push_back(
+            {unit, first + h, ExtraKind::HOUSE_FIELD, X + STEP * h, y, FIELD_W, "", "", label, h});
     }
 }
 
@@ -132,8 +129,8 @@ std::vector<ExtraControl> build_extra_controls()
     add_house_row(t, 9, 170, Y + 36, "house_weakness");
     add_label(t, 12, 185, Y, "min dmg max  quake time  add expl cnt");
     const char* const devastator[8] = {
-        "devastator_explosion_dmg_min",      "devastator_explosion_dmg_max",
-        "devastator_explosion_camera_shake", "devastator_near_explosions_cnt",
+        "devastator_explosion_dmg_min",       "devastator_explosion_dmg_max",
+        "devastator_explosion_camera_shake",  "devastator_near_explosions_cnt",
         "devastator_near_explosions_dmg_min", "devastator_near_explosions_dmg_max",
         "devastator_near_radius_min",         "devastator_near_radius_max"};
     const char* const devastator_tips[8] = {
@@ -151,8 +148,8 @@ std::vector<ExtraControl> build_extra_controls()
         if (i == 4) {
             add_label(t, 12, 186, Y + 40, "min adddmg max      min addradius max");
         }
-        add_value(t, 12, 240 + i, X + 51 * (i % 4), Y + 18 + 40 * (i / 4), 46,
-                  devastator_tips[i], devastator[i]);
+        add_value(t, 12, 240 + i, X + 51 * (i % 4), Y + 18 + 40 * (i / 4), 46, devastator_tips[i],
+                  devastator[i]);
     }
     add_label(t, 19, 175, Y, "Accuracy | Точность (0 - ...)", 120);
     add_value(t, 19, 253, X + 125, Y, 60,

@@ -47,7 +47,8 @@ std::uint16_t word_of(int item)
 
 void take_fields(UnitRecord& unit)
 {
-    unit.degeneration_chance = static_cast<std::uint8_t>(field_value(FIELD_DEGENERATION_CHANCE, 255));
+    unit.degeneration_chance =
+        static_cast<std::uint8_t>(field_value(FIELD_DEGENERATION_CHANCE, 255));
     unit.hit_points = field_value(FIELD_HIT_POINTS, 65535);
     unit.sight = field_value(FIELD_SIGHT, 65535);
     unit.icon_number = static_cast<std::uint16_t>(field_value(FIELD_ICON_NUMBER, 65535));
@@ -73,9 +74,8 @@ void take_combos(UnitRecord& unit)
     // Items "0", "8", "16", "24", "32".
     take_combo(COMBO_SIGHT_MOVING, unit.sight_moving, [](int i) { return i * 8; });
     take_combo(COMBO_MOVEMENT_TYPE, unit.movement_type, [](int i) { return i; });
-    take_combo(COMBO_EARTH_DAMAGE, unit.earth_damage, [](int i) {
-        return buildtree::CRATER_KINDS[static_cast<std::size_t>(i)];
-    });
+    take_combo(COMBO_EARTH_DAMAGE, unit.earth_damage,
+               [](int i) { return buildtree::CRATER_KINDS[static_cast<std::size_t>(i)]; });
     take_combo(COMBO_PROJECTILE, unit.projectile, word_of);
     take_combo(COMBO_SHOOT_SOUND, unit.shoot_sound, word_of);
 }
@@ -96,7 +96,7 @@ void take_checks(UnitRecord& unit)
     unit.bumpy_movement = checked(CHECK_BUMPY_MOVEMENT);
     unit.sonic_resist = checked(CHECK_SONIC_RESIST);
     unit.explode_on_death = checked(CHECK_EXPLODE_ON_DEATH);
-    const int houses[6] = {CHECK_HARKONNEN, CHECK_ATREIDES, CHECK_ORDOS,
+    const int houses[6] = {CHECK_HARKONNEN, CHECK_ATREIDES,  CHECK_ORDOS,
                            CHECK_FREMEN,    CHECK_SARDAUKAR, CHECK_MERCENARY};
     for (std::size_t h = 0; h < unit.houses.size(); ++h) {
         unit.houses[h] = checked(houses[h]);

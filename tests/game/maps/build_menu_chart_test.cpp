@@ -174,9 +174,9 @@ TEST(BuildMenuChart, UnitsOfLaterMissionsAreCrossed)
         const int x = 50 + 70;
         const int y = 10;
         // The four lines' ends, and the lines across the icon.
-        const std::pair<int, int> points[] = {{x - 2, y - 2},  {x + 25, y + 17}, {x - 1, y - 2},
-                                              {x + 26, y + 17}, {x - 2, y + 18}, {x + 25, y - 1},
-                                              {x - 1, y + 18}, {x + 26, y - 1}};
+        const std::pair<int, int> points[] = {{x - 2, y - 2},   {x + 25, y + 17}, {x - 1, y - 2},
+                                              {x + 26, y + 17}, {x - 2, y + 18},  {x + 25, y - 1},
+                                              {x - 1, y + 18},  {x + 26, y - 1}};
         for (const auto& [px, py] : points) {
             EXPECT_EQ(at(chart, px, py) == RED, c.crossed)
                 << c.access << " in " << c.mission << " at " << px << "," << py;

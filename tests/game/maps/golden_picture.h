@@ -14,7 +14,8 @@ namespace maps::test {
 
 inline void expect_golden(const ui::Picture& picture, const std::string& name)
 {
-    const std::string path = std::string(ZOQ_SOURCE_DIR) + "/tests/game/maps/golden/" + name + ".png";
+    const std::string path =
+        std::string(ZOQ_SOURCE_DIR) + "/tests/game/maps/golden/" + name + ".png";
     if (std::getenv("ZOQ_UPDATE_GOLDEN") != nullptr) {
         ASSERT_TRUE(ui::save_png(picture, path)) << path;
     }

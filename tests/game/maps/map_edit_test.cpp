@@ -143,11 +143,8 @@ struct WormCase {
 TEST_F(MapEdit, SandwormBelongsToADisabledHouseAndKeepsIt)
 {
     const WormCase cases[] = {
-        {{1, 1, 1, 0, 1}, FREMEN},
-        {{1, 0, 1, 1, 1}, 1},
-        {{1, 0, 1, 0, 1}, FREMEN},
-        {{1, 1, 0, 1, 1}, 2},
-        {{1, 1, 1, 1, 1}, FREMEN},
+        {{1, 1, 1, 0, 1}, FREMEN}, {{1, 0, 1, 1, 1}, 1},      {{1, 0, 1, 0, 1}, FREMEN},
+        {{1, 1, 0, 1, 1}, 2},      {{1, 1, 1, 1, 1}, FREMEN},
     };
     for (const WormCase& c : cases) {
         make_map(65);

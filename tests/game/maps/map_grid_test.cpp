@@ -17,9 +17,16 @@ struct PositionCase {
 TEST(MapGrid, PositionsAndCellsForTheThreeSizes)
 {
     const PositionCase cases[] = {
-        {1024, 0, 1, 1},     {1024, 64, 1, 2},    {1024, 95, 32, 2},  {1024, 31 * 64 + 31, 32, 32},
-        {4096, 65, 2, 2},    {4096, 63, 64, 1},   {4096, 64 * 63 + 63, 64, 64},
-        {16384, 128, 1, 2},  {16384, 127, 128, 1}, {16384, 128 * 127 + 127, 128, 128},
+        {1024, 0, 1, 1},
+        {1024, 64, 1, 2},
+        {1024, 95, 32, 2},
+        {1024, 31 * 64 + 31, 32, 32},
+        {4096, 65, 2, 2},
+        {4096, 63, 64, 1},
+        {4096, 64 * 63 + 63, 64, 64},
+        {16384, 128, 1, 2},
+        {16384, 127, 128, 1},
+        {16384, 128 * 127 + 127, 128, 128},
     };
     for (const PositionCase& c : cases) {
         const MapSizeInfo* info = map_size_for_file(c.file_bytes);
@@ -69,9 +76,8 @@ TEST(MapGrid, HouseTables)
 
 TEST(MapGrid, SlotToUpgradeRow)
 {
-    const std::pair<int, int> cases[] = {{0, 2},   {9, 3},   {18, 1},  {27, 5}, {36, 4},
-                                         {44, 44}, {35, 45}, {8, 42},  {17, 43}, {45, 0},
-                                         {255, 0}, {-1, 0}};
+    const std::pair<int, int> cases[] = {{0, 2},   {9, 3},  {18, 1},  {27, 5}, {36, 4},  {44, 44},
+                                         {35, 45}, {8, 42}, {17, 43}, {45, 0}, {255, 0}, {-1, 0}};
     for (auto [slot, row] : cases) {
         EXPECT_EQ(mission_slot_to_upgrade_row(slot), row) << slot;
     }

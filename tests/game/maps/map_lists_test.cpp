@@ -44,16 +44,16 @@ TEST(MapLists, BlockRulesCommentsLabelsAndMissingBlocks)
 {
     MapsTree tree;
     tree.write("maps_64.asm", test::ansi_lines({
-        "; list",
-        "  map_00:  ",
-        " incbin\tmaps\\atr\\one.bin ; first map",
-        "map_01:",
-        "",
-        " incbin\tmaps\\..\\..\\evil.bin",
-        " incbin\tmaps\\atr\\three.bin",
-        "scena001:", // inside the map block's 93 lines: not seen
-        "map_00:",
-    }));
+                                  "; list",
+                                  "  map_00:  ",
+                                  " incbin\tmaps\\atr\\one.bin ; first map",
+                                  "map_01:",
+                                  "",
+                                  " incbin\tmaps\\..\\..\\evil.bin",
+                                  " incbin\tmaps\\atr\\three.bin",
+                                  "scena001:", // inside the map block's 93 lines: not seen
+                                  "map_00:",
+                              }));
     state().map_list[5].mission = "kept.bin";
     load_map_lists("0");
     EXPECT_EQ(slot_map(0), "atr\\one.bin");

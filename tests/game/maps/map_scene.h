@@ -15,18 +15,18 @@
 namespace maps::scene {
 
 // Metatile ids of the made-up tile set.
-constexpr int SAND = 1;      // 1..3 sand shades
-constexpr int ROCK = 5;      // building ground
+constexpr int SAND = 1; // 1..3 sand shades
+constexpr int ROCK = 5; // building ground
 constexpr int DUNE = 8;
 constexpr int SPICE = 9;
 constexpr int SLAB = 10;
 constexpr int WALL = 11;
-constexpr int YARD = 20;     // 20..28 a 3 x 3 structure
-constexpr int TRAP = 30;     // 30..33 a 2 x 2 structure
+constexpr int YARD = 20; // 20..28 a 3 x 3 structure
+constexpr int TRAP = 30; // 30..33 a 2 x 2 structure
 constexpr int BLOOM = 41;
 constexpr int METATILES = 128;
-constexpr int TRIKE = 14;    // unit record with eight facings
-constexpr int TROOPER = 3;   // unit record whose graphics are off
+constexpr int TRIKE = 14;              // unit record with eight facings
+constexpr int TROOPER = 3;             // unit record whose graphics are off
 constexpr int EMBLEM_PICTURE = 300000; // + house
 
 inline ui::Colour house_colour(int house)
@@ -41,26 +41,35 @@ inline ui::Colour house_colour(int house)
 inline ui::Picture metatile(int id)
 {
     ui::Colour base = ui::rgb(40, 40, 40);
-    if (id >= SAND && id <= 3) base = ui::rgb(214 - 8 * id, 180 - 6 * id, 110);
-    if (id >= 4 && id <= 7) base = ui::rgb(120 - 6 * id, 100 - 4 * id, 80);
-    if (id == DUNE) base = ui::rgb(190, 150, 80);
-    if (id == SPICE) base = ui::rgb(200, 110, 40);
-    if (id == SLAB || id == WALL) base = ui::rgb(150, 150, 150);
-    if (id >= YARD && id <= 33) base = ui::rgb(90 + 4 * (id - YARD), 90, 110 + 3 * (id - YARD));
-    if (id == BLOOM) base = ui::rgb(230, 140, 20);
+    if (id >= SAND && id <= 3)
+        base = ui::rgb(214 - 8 * id, 180 - 6 * id, 110);
+    if (id >= 4 && id <= 7)
+        base = ui::rgb(120 - 6 * id, 100 - 4 * id, 80);
+    if (id == DUNE)
+        base = ui::rgb(190, 150, 80);
+    if (id == SPICE)
+        base = ui::rgb(200, 110, 40);
+    if (id == SLAB || id == WALL)
+        base = ui::rgb(150, 150, 150);
+    if (id >= YARD && id <= 33)
+        base = ui::rgb(90 + 4 * (id - YARD), 90, 110 + 3 * (id - YARD));
+    if (id == BLOOM)
+        base = ui::rgb(230, 140, 20);
     ui::Picture picture(32, 32, 24, base);
     ui::Drawing d(picture);
     const ui::Colour ink = ui::rgb(ui::red(base) / 2, ui::green(base) / 2, ui::blue(base) / 2);
     if (id == SLAB || id == WALL) {
         d.outline_box(0, 0, 32, 32, ink);
-        if (id == WALL) d.box(4, 4, 24, 24, ink);
+        if (id == WALL)
+            d.box(4, 4, 24, 24, ink);
     } else if (id >= YARD && id <= 33) {
         d.outline_box(2, 2, 28, 28, ink);
         d.box(6 + (id % 4) * 5, 10, 4, 12, ui::rgb(230, 230, 60));
     } else if (id == BLOOM) {
         d.circle(15, 15, 9, ui::rgb(120, 40, 10), true);
     } else {
-        for (int k = 0; k < 32; k += 8) d.plot((k + 3 * id) % 32, k + id % 8, ink);
+        for (int k = 0; k < 32; k += 8)
+            d.plot((k + 3 * id) % 32, k + id % 8, ink);
     }
     return picture;
 }
@@ -158,9 +167,12 @@ inline void make_terrain(int size)
     for (int row = 1; row < size; ++row) {
         for (int col = 1; col < size; ++col) {
             int id = SAND + (col * 7 + row * 3) % 3;
-            if ((col / 4 + row / 5) % 5 == 0) id = DUNE;
-            if (col % 16 < 9 && row % 14 < 8 && col % 16 > 0 && row % 14 > 0) id = ROCK;
-            if ((col + 2 * row) % 23 < 3 && col % 16 >= 9) id = SPICE;
+            if ((col / 4 + row / 5) % 5 == 0)
+                id = DUNE;
+            if (col % 16 < 9 && row % 14 < 8 && col % 16 > 0 && row % 14 > 0)
+                id = ROCK;
+            if ((col + 2 * row) % 23 < 3 && col % 16 >= 9)
+                id = SPICE;
             map_cell(col, row)->terrain = static_cast<std::int16_t>(id);
         }
     }

@@ -1,7 +1,7 @@
 // The map view of a sample-tree mission with the graphics the start-up loads: the first slot's
 // bases and units are drawn from the tree's own metatiles and sprites.
-#include "buildtree/include_loader.h"
 #include "buildtree/building_bin.h"
+#include "buildtree/include_loader.h"
 #include "buildtree/state.h"
 #include "maps/building_images.h"
 #include "maps/game_tables.h"
@@ -83,7 +83,8 @@ TEST(MapViewSample, FirstSlotShowsItsBasesAndUnits)
                 continue;
             }
             ++structures;
-            const ui::Picture& tile = s.tables.metatile_images[static_cast<std::size_t>(cell.overlay)];
+            const ui::Picture& tile =
+                s.tables.metatile_images[static_cast<std::size_t>(cell.overlay)];
             const int x = (col - 1) * CELL_PX;
             const int y = (row - 1) * CELL_PX;
             EXPECT_EQ(view.pixel(x + 16, y + 16) & 0xFFFFFFu, tile.pixel(16, 16) & 0xFFFFFFu)

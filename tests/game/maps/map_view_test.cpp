@@ -106,7 +106,8 @@ TEST_F(MapViewTest, AWholeViewRedrawLeavesTheCursorCellAndDrawsNoBuildingPreview
     paint_view(MARKER);
     redraw(-1, -1, 0);
     EXPECT_EQ(cell_colour(12, 10, 16, 16), MARKER);
-    EXPECT_EQ(cell_colour(13, 10, 16, 16), scene::metatile(map_cell(13, 10)->terrain).pixel(16, 16) & 0xFFFFFFu);
+    EXPECT_EQ(cell_colour(13, 10, 16, 16),
+              scene::metatile(map_cell(13, 10)->terrain).pixel(16, 16) & 0xFFFFFFu);
 
     // With the cursor cell as anchor the building's 3 x 3 picture covers it and its neighbours.
     redraw(12, 10, 0);
@@ -120,7 +121,7 @@ TEST_F(MapViewTest, HealthBarsFollowTheHealth)
     State& s = state();
     s.mission_view = 1;
     s.right_ctrl_down = 1;
-    place_building_on_map(7, 0, 256, 2, 2, 0);  // bar on its bottom-left cell (2, 3)
+    place_building_on_map(7, 0, 256, 2, 2, 0); // bar on its bottom-left cell (2, 3)
     place_building_on_map(7, 1, 0, 6, 2, 0);
     scene::put_unit(4, 8, scene::TRIKE, 0, 0, 256, 0);
     scene::put_unit(5, 8, scene::TRIKE, 0, 0, 128, 0);
@@ -191,12 +192,12 @@ TEST_F(MapViewTest, CursorCellPreviews)
     s.placing_direction = 5;
     paint_view(MARKER);
     redraw(12, 10, 1);
-    EXPECT_EQ(cell_colour(12, 10, 15, 26), ui::rgb(20, 20, 20));     // the barrel, frame 4
+    EXPECT_EQ(cell_colour(12, 10, 15, 26), ui::rgb(20, 20, 20)); // the barrel, frame 4
     EXPECT_EQ(cell_colour(12, 10, 12, 12), scene::house_colour(2));
-    EXPECT_EQ(cell_colour(12, 10, 2, 2), ground);                    // ground flag: ground
+    EXPECT_EQ(cell_colour(12, 10, 2, 2), ground); // ground flag: ground
     paint_view(MARKER);
     redraw(12, 10, 0);
-    EXPECT_EQ(cell_colour(12, 10, 2, 2), MARKER);                    // kept under the sprite
+    EXPECT_EQ(cell_colour(12, 10, 2, 2), MARKER); // kept under the sprite
 
     // Terrain mode: the chosen strip entry, from the plain list or by id.
     s.mission_view = 0;
@@ -261,7 +262,8 @@ TEST_F(MapViewTest, TemplatePreviewAtTheAnchorIsClipped)
     s.map_cursor_row = 15;
     redraw(19, 15, 0);
     EXPECT_EQ(cell_colour(19, 15, 4, 4), scene::metatile(scene::WALL).pixel(4, 4) & 0xFFFFFFu);
-    EXPECT_EQ(cell_colour(20, 15, 4, 4), scene::metatile(map_cell(20, 15)->terrain).pixel(4, 4) & 0xFFFFFFu);
+    EXPECT_EQ(cell_colour(20, 15, 4, 4),
+              scene::metatile(map_cell(20, 15)->terrain).pixel(4, 4) & 0xFFFFFFu);
     // Block 25 lands at column 23, row 19: outside the view, clipped away.
     redraw(15, 12, 0);
     EXPECT_EQ(cell_colour(19, 16, 15, 15), scene::metatile(scene::BLOOM).pixel(15, 15) & 0xFFFFFFu);
@@ -271,7 +273,8 @@ TEST_F(MapViewTest, MinimapFrameForEachMapSize)
 {
     const struct {
         int size, col, row, x0, y0, w, h;
-    } cases[] = {{33, 1, 1, 0, 0, 84, 72}, {65, 10, 5, 18, 8, 42, 36}, {129, 100, 100, 99, 99, 21, 18}};
+    } cases[] = {
+        {33, 1, 1, 0, 0, 84, 72}, {65, 10, 5, 18, 8, 42, 36}, {129, 100, 100, 99, 99, 21, 18}};
     for (const auto& c : cases) {
         scene::make_terrain(c.size);
         state().map_scroll_col = static_cast<std::int16_t>(c.col);

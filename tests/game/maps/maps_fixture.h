@@ -48,8 +48,8 @@ inline void fill_fixture_tables()
     s.tables.wall_metatile = WALL_MT;
     const int codes[20] = {0, 0, 1, 3, 1, 2, 2, 1, 1, 1, 1, 1, 3, 2, 2, 0, 0, 0, 1, 1};
     for (int b = 1; b <= 19; ++b) {
-        s.tables.buildings[static_cast<std::size_t>(b)] = {
-            static_cast<std::uint8_t>(codes[b]), 100 + 10 * b, "", 0};
+        s.tables.buildings[static_cast<std::size_t>(b)] = {static_cast<std::uint8_t>(codes[b]),
+                                                           100 + 10 * b, "", 0};
     }
     s.surfaces.assign(20, Surface{});
     for (auto& surface : s.surfaces) {

@@ -68,8 +68,8 @@ TEST_F(StripTest, TerrainSlotsNumbersAndMark)
         bool all;
         int first, slot;
         ui::Colour number;
-    } cases[] = {{true, 255, 0, LIGHT}, {true, 255, 1, BLACK}, {false, 1, 0, BLACK},
-                 {false, 1, 1, BLACK}};
+    } cases[] = {
+        {true, 255, 0, LIGHT}, {true, 255, 1, BLACK}, {false, 1, 0, BLACK}, {false, 1, 1, BLACK}};
     for (const auto& c : cases) {
         s.show_all_blocks = c.all ? 1 : 0;
         s.metatile_strip_scroll = static_cast<std::int16_t>(c.first);
@@ -93,12 +93,14 @@ TEST_F(StripTest, TerrainSlotsNumbersAndMark)
     ui::Picture marked = strip();
     const ui::Colour tile = scene::metatile(3).pixel(16, 16) & 0xFFFFFFu;
     EXPECT_NE(marked.pixel(2 * 32 + 16, 16) & 0xFFFFFFu, tile);
-    EXPECT_EQ(marked.pixel(3 * 32 + 16, 16) & 0xFFFFFFu, scene::metatile(4).pixel(16, 16) & 0xFFFFFFu);
+    EXPECT_EQ(marked.pixel(3 * 32 + 16, 16) & 0xFFFFFFu,
+              scene::metatile(4).pixel(16, 16) & 0xFFFFFFu);
     s.metatile_strip_scroll = 4;
     marked = strip();
     for (int slot = 0; slot < STRIP_SLOTS; ++slot) {
         EXPECT_EQ(marked.pixel(slot * 32 + 16, 16) & 0xFFFFFFu,
-                  s.tables.metatile_images[static_cast<std::size_t>(4 + slot)].pixel(16, 16) & 0xFFFFFFu);
+                  s.tables.metatile_images[static_cast<std::size_t>(4 + slot)].pixel(16, 16) &
+                      0xFFFFFFu);
     }
 }
 
@@ -134,8 +136,8 @@ TEST_F(StripTest, SpecialsAndUnits)
     s.placing_object = 0;
     ui::Picture p = strip();
     const ui::Colour bloom = scene::metatile(scene::BLOOM).pixel(16, 16) & 0xFFFFFFu;
-    EXPECT_EQ(p.pixel(16, 16) & 0xFFFFFFu, bloom);                    // no slot marked
-    EXPECT_EQ(p.pixel(200, 16) & 0xFFFFFFu, BLACK);                   // black background
+    EXPECT_EQ(p.pixel(16, 16) & 0xFFFFFFu, bloom);                      // no slot marked
+    EXPECT_EQ(p.pixel(200, 16) & 0xFFFFFFu, BLACK);                     // black background
     EXPECT_TRUE(has_colour(p, 100, 8, 30, 14, ui::rgb(255, 255, 255))); // " 123 "
     s.placing_object = 1;
     p = strip();
@@ -195,7 +197,8 @@ TEST_F(StripTest, TemplateStripAndGrid)
     }
     EXPECT_EQ(grid.pixel(1, 1) & 0xFFFFFFu, ui::rgb(255, 255, 255));
     EXPECT_EQ(grid.pixel(32, 32) & 0xFFFFFFu, ui::rgb(255, 255, 255));
-    EXPECT_EQ(grid.pixel(35 + 5, 35 + 5) & 0xFFFFFFu, scene::metatile(scene::WALL).pixel(5, 5) & 0xFFFFFFu);
+    EXPECT_EQ(grid.pixel(35 + 5, 35 + 5) & 0xFFFFFFu,
+              scene::metatile(scene::WALL).pixel(5, 5) & 0xFFFFFFu);
 }
 
 TEST_F(StripTest, TemplateEditorRows)
@@ -204,7 +207,8 @@ TEST_F(StripTest, TemplateEditorRows)
     ui::Model& m = ui::model();
     for (int k = 1; k <= TEMPLATE_COUNT; ++k) {
         m.create_control(TEMPLATE_ICON_CONTROL + k, ui::ControlKind::PICTURE, 15, 30 * k, 16, 16);
-        m.create_control(TEMPLATE_NAME_CONTROL + k, ui::ControlKind::TEXT_FIELD, 45, 30 * k, 200, 20);
+        m.create_control(TEMPLATE_NAME_CONTROL + k, ui::ControlKind::TEXT_FIELD, 45, 30 * k, 200,
+                         20);
         s.map_templates[static_cast<std::size_t>(k)].name = "t" + std::to_string(k);
         s.map_templates[static_cast<std::size_t>(k)].icon = default_template_icon();
     }

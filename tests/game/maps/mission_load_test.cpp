@@ -210,16 +210,16 @@ TEST_F(SyntheticMission, PositionsPicturesAndViewOffsets)
 TEST_F(SyntheticMission, RecordsOutsideTheirTablesAreSkipped)
 {
     MissionBytes m = MissionBytes::header(LOSE_PICTURE, 0, 0);
-    m.pair(8, 1).word(7).word(4).word(256).word(70).word(0).word(3);    // house 7
-    m.pair(8, 2).word(1).word(40).word(256).word(71).word(0).word(3);   // unit type 41
+    m.pair(8, 1).word(7).word(4).word(256).word(70).word(0).word(3);     // house 7
+    m.pair(8, 2).word(1).word(40).word(256).word(71).word(0).word(3);    // unit type 41
     m.pair(8, 3).word(1).word(4).word(256).word(0xFFFF).word(0).word(3); // off the map
-    m.pair(9, 'I').word(1).word(1).word(30).word(256).word(72);        // building type 31
-    m.pair(9, 'I').word(2).word(9).word(3).word(256).word(73);         // house 9
+    m.pair(9, 'I').word(1).word(1).word(30).word(256).word(72);          // building type 31
+    m.pair(9, 'I').word(2).word(9).word(3).word(256).word(73);           // house 9
     m.pair(9, 'G').word(0xFFF0).word(0).word(14);                        // off the map
     m.pair(6, 40).word(3);                                               // starport unit 41
-    m.pair(10, 1).word(0).word(77).word(6).raw("\x05\x01");             // reinforcement unit 78
+    m.pair(10, 1).word(0).word(77).word(6).raw("\x05\x01");              // reinforcement unit 78
     m.pair(1, 'B').word(2).word(0xFFFF).word(74);
-    m.pair(8, 4).word(2).word(4).word(256).word(75).word(0).word(3);    // a good one
+    m.pair(8, 4).word(2).word(4).word(256).word(75).word(0).word(3); // a good one
     m.pair(0xFF, 0xFF);
     tree.write("s.bin.toyaml", "[SPAWNPOINTS]\r\n99:99\r\n12 7\r\n12:7\r\n0:3\r\n");
     load(m.bytes);
@@ -294,7 +294,7 @@ TEST_F(SyntheticMission, ChecksOffWritesOneCellAndSlabsStillCoverFour)
     state().mission_checks_disabled = 1;
     MissionBytes m = MissionBytes::header(LOSE_PICTURE, 0, 0);
     m.pair(9, 'I').word(3).word(0).word(2).word(128).word(10 * 64 + 10); // palace, 3 x 3
-    m.pair(9, 'G').word(20 * 64 + 20).word(0).word(1);                  // 2 x 2 slab
+    m.pair(9, 'G').word(20 * 64 + 20).word(0).word(1);                   // 2 x 2 slab
     m.pair(0xFF, 0xFF);
     load(m.bytes);
     EXPECT_EQ(map_cell(11, 11)->health_bar, 1);

@@ -92,17 +92,17 @@ TEST_F(Placement, UnitTests)
     const UnitCase cases[] = {
         {65, false, SAND, 0, 1, 10, 10, 0},
         {65, false, SAND, 0, 1, 1, 10, 1},
-        {65, true, SAND, 0, 1, 1, 10, 1},      // the outer ring ignores the setting
+        {65, true, SAND, 0, 1, 1, 10, 1}, // the outer ring ignores the setting
         {129, true, SAND, 0, 0, 10, 128, 1},
-        {33, false, SAND, 0, 0, 1, 1, 0},      // no ring on the small map
-        {33, false, MOUNTAIN, 0, 0, 5, 5, 0},  // footed units climb
-        {33, false, MOUNTAIN, 0, 1, 5, 5, 1},  // tracked ones do not
+        {33, false, SAND, 0, 0, 1, 1, 0},     // no ring on the small map
+        {33, false, MOUNTAIN, 0, 0, 5, 5, 0}, // footed units climb
+        {33, false, MOUNTAIN, 0, 1, 5, 5, 1}, // tracked ones do not
         {33, true, MOUNTAIN, 0, 1, 5, 5, 0},
         {33, false, SAND, SLAB_MT, 1, 5, 5, 0}, // slabs carry units
         {33, false, SAND, WALL_MT, 1, 5, 5, 1},
         {33, true, SAND, WALL_MT, 1, 5, 5, 0},
-        {33, false, 350, 0, 0, 5, 5, 1},       // metatile without a block type
-        {33, false, SAND, 0, 7, 5, 5, 1},      // movement type outside the table
+        {33, false, 350, 0, 0, 5, 5, 1},  // metatile without a block type
+        {33, false, SAND, 0, 7, 5, 5, 1}, // movement type outside the table
     };
     for (const UnitCase& c : cases) {
         make_map(c.size, SAND);
@@ -110,8 +110,8 @@ TEST_F(Placement, UnitTests)
         map_cell(c.col, c.row)->terrain = static_cast<std::int16_t>(c.terrain);
         map_cell(c.col, c.row)->overlay = static_cast<std::int16_t>(c.overlay);
         EXPECT_EQ(is_map_cell_blocked(c.move_type, c.col, c.row), c.blocked)
-            << "S=" << c.size << " terrain " << c.terrain << " overlay " << c.overlay
-            << " move " << c.move_type << " at " << c.col << "," << c.row;
+            << "S=" << c.size << " terrain " << c.terrain << " overlay " << c.overlay << " move "
+            << c.move_type << " at " << c.col << "," << c.row;
     }
 }
 

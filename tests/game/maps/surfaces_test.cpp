@@ -1,6 +1,6 @@
 // Terrain surfaces: reading the three files, writing them and reading back.
-#include "maps/surfaces.h"
 #include "maps/state.h"
+#include "maps/surfaces.h"
 #include "maps_fixture.h"
 
 #include <gtest/gtest.h>
@@ -61,8 +61,10 @@ TEST(Surfaces, WrittenFilesReadBackToTheSameRecordsAndBytes)
     const std::string fixes =
         testenv::read_bytes(tree.path() / "plugins/fixes/harvesternewsurfaces.asm");
     EXPECT_NE(written.find("\t\tdc.w\t$1, \t$FFFF, \t$1038, "), std::string::npos);
-    EXPECT_NE(fixes.find("\t\tcmpi.w #$F,4(sp)\r\n\t\tbeq subFixNewTypesOldWall"), std::string::npos);
-    EXPECT_NE(fixes.find("cmpi.w #$10,4(sp)\r\n\t\tbeq subFixNewTypesOldMountain"), std::string::npos);
+    EXPECT_NE(fixes.find("\t\tcmpi.w #$F,4(sp)\r\n\t\tbeq subFixNewTypesOldWall"),
+              std::string::npos);
+    EXPECT_NE(fixes.find("cmpi.w #$10,4(sp)\r\n\t\tbeq subFixNewTypesOldMountain"),
+              std::string::npos);
 
     reset_state();
     load_surfaces();
@@ -111,8 +113,8 @@ TEST(Surfaces, ShortRowsSingleValueLinesAndLabels)
 TEST(Surfaces, CountLinesLabelsInFrontAndRowsPastTheTable)
 {
     MapsTree tree;
-    write_files(tree, {"; sand: x : y", "\t\tdc.w\t1,2", "size = 0", "; dune:",
-                       "dune_row: dc.w 5,6", "\t\tdc.w\t7,8"});
+    write_files(tree, {"; sand: x : y", "\t\tdc.w\t1,2", "size = 0",
+                       "; dune:", "dune_row: dc.w 5,6", "\t\tdc.w\t7,8"});
     load_surfaces();
     const auto& t = state().surfaces;
     // No count line: only record 0 exists, later rows are dropped.
@@ -159,9 +161,9 @@ TEST(Surfaces, MissingFilesAreReportedAndLoadingGoesOn)
     tree.write("plugins/fixes/shtt.asm", "\t\tdc.b\t3\r\n");
     test::expect_boxes(2);
     load_surfaces();
-    EXPECT_EQ(test::take_boxes(), (std::vector<std::string>{
-                                      "error / cant find file surfaces.asm",
-                                      "error / cant find file harvesternewsurfaces.asm"}));
+    EXPECT_EQ(test::take_boxes(),
+              (std::vector<std::string>{"error / cant find file surfaces.asm",
+                                        "error / cant find file harvesternewsurfaces.asm"}));
     ASSERT_EQ(state().surfaces.size(), 1u);
     EXPECT_EQ(state().surfaces[0].holes_type, 3);
 }

@@ -1,7 +1,7 @@
 // Map tools: the template strip's choice and scrolling, the template editor's grid, icon and save
 // with its files, and the whole-map fills.
-#include "maps/map_grid.h"
 #include "maps/map_edit.h"
+#include "maps/map_grid.h"
 #include "maps/state.h"
 #include "maps/template_edit.h"
 #include "maps/templates.h"
@@ -61,7 +61,7 @@ TEST(TemplateEdit, SavingWritesTheIniAndTheIconOnlyWhenANewOneWasChosen)
     EXPECT_EQ(select_template_grid_cell(500, 500), 25);
     set_template_grid_block(143);
     select_template_grid_cell(0, 0);
-    set_template_grid_block(0); // the "x" button
+    set_template_grid_block(0);                   // the "x" button
     EXPECT_EQ(s.map_templates[4].blocks[0], 127); // the table keeps it until saved
 
     ASSERT_TRUE(save_edited_template("dunes=big\r\n"));

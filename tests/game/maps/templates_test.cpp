@@ -42,15 +42,15 @@ TEST(Templates, ReadingRulesAndPreview)
     EXPECT_EQ(one.preview.width(), 160);
     EXPECT_EQ(one.preview.pixel(64, 64) & 0xFFFFFFu, ui::rgb(127, 10, 20) & 0xFFFFFFu);
     EXPECT_EQ(one.preview.pixel(95, 95) >> 24, 255u);
-    EXPECT_EQ(one.preview.pixel(0, 0) >> 24, 0u);   // empty blocks are transparent
+    EXPECT_EQ(one.preview.pixel(0, 0) >> 24, 0u); // empty blocks are transparent
     EXPECT_EQ(one.preview.pixel(159, 159) >> 24, 0u);
     EXPECT_TRUE(one.icon.empty()); // no ico line: the icon it had, none at start-up
 
     const MapTemplate& two = templ(2);
     EXPECT_EQ(two.name, "dunes and rock");
     EXPECT_EQ(two.blocks[6], 31);
-    EXPECT_EQ(two.blocks[0], 0);  // a space before "=" makes another key
-    EXPECT_EQ(two.blocks[1], 0);  // keys are compared with their case
+    EXPECT_EQ(two.blocks[0], 0); // a space before "=" makes another key
+    EXPECT_EQ(two.blocks[1], 0); // keys are compared with their case
     EXPECT_EQ(two.blocks[2], 0);
 
     EXPECT_EQ(templ(3).name, "a");

@@ -7,9 +7,9 @@
 #include "objgfx/metatiles.h"
 #include "objgfx/sprites.h"
 #include "objgfx/startup_config.h"
+#include "objgfx_fixture.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/image_files.h"
-#include "objgfx_fixture.h"
 
 namespace objgfx {
 namespace {
@@ -41,7 +41,8 @@ TEST(Artefacts, AllMetatilesAndEveryUnitInTheFiveHouses)
 
     // One row per unit: the 40 slots (eight directions per house), doubled, on sand.
     const int cell = 34;
-    ui::Picture units(40 * cell * 2, 32 * cell * 2, 24, s.game_palettes[1].colours[7] | 0xFF000000u);
+    ui::Picture units(40 * cell * 2, 32 * cell * 2, 24,
+                      s.game_palettes[1].colours[7] | 0xFF000000u);
     {
         ui::Drawing drawing(units);
         build_all_unit_sprite_images();
@@ -49,8 +50,9 @@ TEST(Artefacts, AllMetatilesAndEveryUnitInTheFiveHouses)
             for (int slot = 0; slot < SPRITE_SLOTS; ++slot) {
                 const ui::Picture& p = s.unit_sprite_images[u][slot];
                 if (!p.empty()) {
-                    drawing.draw_picture_alpha(ui::resize_picture(p, 64, 64, ui::ResizeMode::NEAREST),
-                                               slot * cell * 2, (u - 1) * cell * 2);
+                    drawing.draw_picture_alpha(
+                        ui::resize_picture(p, 64, 64, ui::ResizeMode::NEAREST), slot * cell * 2,
+                        (u - 1) * cell * 2);
                 }
             }
         }

@@ -35,8 +35,8 @@ TEST(BlockTypes, OneSequenceOverAllLinesWithPlainListAndSpecialFallbacks)
 
     state().block_types[4] = 0xFF;
     list_plain_metatiles();
-    EXPECT_EQ(s.plain_metatiles, (std::vector<std::uint16_t>{0, 1, 3, 5, 8, 13, 14, 15, 16, 17,
-                                                             18, 19}));
+    EXPECT_EQ(s.plain_metatiles,
+              (std::vector<std::uint16_t>{0, 1, 3, 5, 8, 13, 14, 15, 16, 17, 18, 19}));
 }
 
 TEST(BlockTypes, ValuesPastTheTableAreIgnored)
@@ -51,9 +51,9 @@ TEST(BlockTypes, ValuesPastTheTableAreIgnored)
 TEST(BlockNums, LabelsWithColonAndHexValues)
 {
     TreeCwd tree;
-    tree.write_lines("gfx/block_nums.asm", {"slab_block:\tdc.w\t$2F\t; slab",
-                                            "bloom_block dc.w $10 ; no colon: ignored",
-                                            "wall_block:", "Slab_block: dc.w $99"});
+    tree.write_lines("gfx/block_nums.asm",
+                     {"slab_block:\tdc.w\t$2F\t; slab", "bloom_block dc.w $10 ; no colon: ignored",
+                      "wall_block:", "Slab_block: dc.w $99"});
     state().bloom_metatile = 5;
     state().wall_metatile = 6;
     load_block_nums();
@@ -79,11 +79,11 @@ TEST(RadarColours, HouseFlagZeroTextAndRowThreeColours)
     const State& s = state();
     EXPECT_EQ(s.radar_colour_index, (std::vector<std::uint8_t>{14, 0, 0, 255, 12, 20, 0}));
     EXPECT_EQ(s.radar_colour_rgb[0], test::test_colours()[14]);
-    EXPECT_EQ(s.radar_colour_rgb[1], 0u);                        // the digit 0 is black
-    EXPECT_EQ(s.radar_colour_rgb[2], test::test_colours()[0]);   // $0 is colour 0 of row 3
-    EXPECT_EQ(s.radar_colour_rgb[3], 0u);                        // $ff is no house flag
+    EXPECT_EQ(s.radar_colour_rgb[1], 0u);                      // the digit 0 is black
+    EXPECT_EQ(s.radar_colour_rgb[2], test::test_colours()[0]); // $0 is colour 0 of row 3
+    EXPECT_EQ(s.radar_colour_rgb[3], 0u);                      // $ff is no house flag
     EXPECT_EQ(s.radar_colour_rgb[4], test::test_colours()[12]);
-    EXPECT_EQ(s.radar_colour_rgb[5], 0u);                        // past row 3: black
+    EXPECT_EQ(s.radar_colour_rgb[5], 0u); // past row 3: black
 
     TreeCwd missing;
     test::expect_boxes(1);

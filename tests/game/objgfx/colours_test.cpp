@@ -30,9 +30,12 @@ TEST(MdColour, WordsToScreenColoursAndBack)
         ui::Colour rgb;
     };
     const Case cases[] = {
-        {0x0EEE, ui::rgb(255, 255, 255)}, {0x0A42, ui::rgb(36, 72, 181)},
-        {0x0E08, ui::rgb(145, 0, 255)},   {0xF000, 0},
-        {0x0111, 0},                      {0x0E0E, ui::rgb(255, 0, 255)},
+        {0x0EEE, ui::rgb(255, 255, 255)},
+        {0x0A42, ui::rgb(36, 72, 181)},
+        {0x0E08, ui::rgb(145, 0, 255)},
+        {0xF000, 0},
+        {0x0111, 0},
+        {0x0E0E, ui::rgb(255, 0, 255)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(md_color_to_rgb(c.word), c.rgb) << std::hex << c.word;
@@ -80,9 +83,9 @@ protected:
 TEST_F(ColourFields, ReadMakesTheColourAndPaintsTheSwatch)
 {
     ui::Model& m = ui::model();
-    m.set_text(1116, "2");  // red
-    m.set_text(1119, "4");  // green
-    m.set_text(1122, "A");  // blue
+    m.set_text(1116, "2"); // red
+    m.set_text(1119, "4"); // green
+    m.set_text(1122, "A"); // blue
     read_rgb_fields_palette_editor();
     EXPECT_EQ(state().palette_editor_selection.colour, ui::rgb(36, 72, 181));
     const ui::Picture swatch = m.pictures().get(1113);

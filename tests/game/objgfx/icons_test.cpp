@@ -36,8 +36,8 @@ TEST(IconLayouts, SmallIconDrawnFromItsBytesAndDoubled)
     EXPECT_EQ(ui::model().pictures().get(900), picture);
     const auto colour = [&picture](int x, int y) { return picture.pixel(x, y) & 0xFFFFFFu; };
     const auto c = test::test_colours();
-    for (const auto& [x, y, index] : {std::array{0, 0, 1}, {1, 0, 2}, {8, 0, 3}, {0, 8, 4},
-                                      {31, 23, 5}, {2, 0, 0}}) {
+    for (const auto& [x, y, index] :
+         {std::array{0, 0, 1}, {1, 0, 2}, {8, 0, 3}, {0, 8, 4}, {31, 23, 5}, {2, 0, 0}}) {
         for (int d = 0; d < 4; ++d) {
             EXPECT_EQ(colour(2 * x + d % 2, 2 * y + d / 2), c[index]) << x << "," << y;
         }

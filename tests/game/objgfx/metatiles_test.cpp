@@ -37,8 +37,8 @@ protected:
         }
         tree.write("gfx/game.smd", tiles + "12345");
         std::string mt(32, '\0');
-        std::string second = words({0xE805, 0x0001, 0x0002, 0x0003, 0x2004, 0x5005, 0x0006,
-                                    0x07FF, 0x1001, 0x1801, 0, 0, 0, 0, 0, 0});
+        std::string second = words({0xE805, 0x0001, 0x0002, 0x0003, 0x2004, 0x5005, 0x0006, 0x07FF,
+                                    0x1001, 0x1801, 0, 0, 0, 0, 0, 0});
         tree.write("gfx/metatiles.bin", mt + second + "abc");
         for (int row = 1; row <= 4; ++row) {
             state().game_palettes[row].colours = test::test_colours();
@@ -104,7 +104,7 @@ TEST_F(Metatiles, ImagesAndDrawingFromWords)
     // Highlight row 2 (palette line 1: cell 4) draws that cell in row 19.
     ui::Picture highlighted(32, 32, 24);
     draw_metatile(highlighted, 1, 0, 0, 2);
-    EXPECT_EQ(highlighted.pixel(1, 8) & 0xFFFFFFu, ui::rgb(1, 1, 1));  // tile 4 pixel in row 19
+    EXPECT_EQ(highlighted.pixel(1, 8) & 0xFFFFFFu, ui::rgb(1, 1, 1)); // tile 4 pixel in row 19
     EXPECT_EQ(highlighted.pixel(9, 8), image.pixel(9, 8));
     // A metatile number past the file draws metatile 0.
     ui::Picture past(32, 32, 24);

@@ -14,8 +14,8 @@ const char* GAMEPAL = "gfx/palettes/gamepal.asm";
 std::vector<std::string> full_gamepal()
 {
     std::vector<std::string> lines;
-    for (const char* label : {"game_palette:", "game_palette2:", "game_palette3:",
-                              "game_palette4:"}) {
+    for (const char* label :
+         {"game_palette:", "game_palette2:", "game_palette3:", "game_palette4:"}) {
         lines.push_back(label);
         for (int k = 0; k < 4; ++k) {
             lines.push_back(" dc.w\t 0, $002, $004, $006, $008, $00A, $00C, $00E, $020, $040, "
@@ -29,15 +29,14 @@ TEST(GamePalettes, ValueLinesEquatesAndLabels)
 {
     TreeCwd tree;
     tree.write_lines(GAMEPAL, {
-                                  "RED = $00E",          // an equate before its use
+                                  "RED = $00E", // an equate before its use
                                   "game_palette: ; first",
-                                  " dc.w 0, $EEE",       // one value: colours 2..15 black
+                                  " dc.w 0, $EEE", // one value: colours 2..15 black
                                   " dc.w $EEE, RED, BLUE, LATE",
-                                  "; a comment taken as the third value line",
-                                  " dc.w 0, $222",
-                                  " dc.w 0, $444",       // not read: the label took 4 lines
-                                  "BLUE\t= $E00",        // a tab before "=": never matches
-                                  "LATE = $0E0",         // after its use: no effect there
+                                  "; a comment taken as the third value line", " dc.w 0, $222",
+                                  " dc.w 0, $444", // not read: the label took 4 lines
+                                  "BLUE\t= $E00",  // a tab before "=": never matches
+                                  "LATE = $0E0",   // after its use: no effect there
                               });
     test::expect_boxes(1); // no ico_fact_pal.asm
     load_game_palettes();
@@ -152,9 +151,10 @@ TEST(EndingPalettes, FiveRowsColourZeroTransparent)
 {
     TreeCwd tree;
     tree.write_lines("gfx/palettes/ending.asm",
-                     {"ending_pals:", "\tdc.w\t$EEE ; one value", "\tdc.w $002,$004,$006,$008,"
-                      "$00A,$00C,$00E,$020,$040,$060,$080", "", "\tdc.w 0", "\tdc.w 0",
-                      "\tdc.w 0", "\tdc.w $EEE, $EEE"});
+                     {"ending_pals:", "\tdc.w\t$EEE ; one value",
+                      "\tdc.w $002,$004,$006,$008,"
+                      "$00A,$00C,$00E,$020,$040,$060,$080",
+                      "", "\tdc.w 0", "\tdc.w 0", "\tdc.w 0", "\tdc.w $EEE, $EEE"});
     state().ending_palettes[1].colours[12] = 12345;
     load_ending_palettes();
     const auto& rows = state().ending_palettes;
@@ -162,7 +162,7 @@ TEST(EndingPalettes, FiveRowsColourZeroTransparent)
     EXPECT_EQ(rows[1].colours[1], 0u);
     EXPECT_EQ(rows[1].colours[12], 12345u); // colours 10..15 are not touched
     EXPECT_EQ(rows[2].colours[9], ui::rgb(0, 109, 0));
-    EXPECT_EQ(rows[5].colours[1], 0u);      // the sixth value line is dropped
+    EXPECT_EQ(rows[5].colours[1], 0u); // the sixth value line is dropped
 }
 
 TEST(ScreenPalettes, ShortFileSetsOnlyColourZeroAndMissingFileKeepsTheRow)

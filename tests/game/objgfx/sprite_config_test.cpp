@@ -19,8 +19,8 @@ void write_small_sources(const TreeCwd& tree)
     tree.write_lines(CONF, {"; a comment, with, commas", "\t\tinclude\tcfg/a.asm"});
     tree.write_lines("cfg/a.asm",
                      {"frig2_spr_cfg: ; comment", "\t\tdc.w\t0",
-                      "\t\tdc.w\t$20,\t$20,\t$FFF0,\tspr2x1,\tfrg_2_spr,\t$FFF0",
-                      "\t\tdc.w\t1", "\t\tdc.w\t$8,$8,8+$10,spr1x1,frg_2_spr|HVMirr,-8",
+                      "\t\tdc.w\t$20,\t$20,\t$FFF0,\tspr2x1,\tfrg_2_spr,\t$FFF0", "\t\tdc.w\t1",
+                      "\t\tdc.w\t$8,$8,8+$10,spr1x1,frg_2_spr|HVMirr,-8",
                       "\t\tdc.w\t$8,$8,-8,spr1x1,$0FF0,$0"});
     tree.write_lines("gfx/sprites_gfx/4_path_sprites_cfgs.asm",
                      {"units_spr:", "frg_2_sprpath:", "\t\tincbin gfx\\frg.smd", "IF 0", "ENDIF",
@@ -58,7 +58,7 @@ TEST(SpriteSources, FramesPartsMirrorsAndLinking)
     EXPECT_EQ(p.size_code, "spr2x1");
     EXPECT_EQ(p.tile_label, "frg_2_spr");
     EXPECT_EQ(p.gfx_path, "gfx\\frg.smd");
-    EXPECT_EQ(p.gfx_index, 0);   // "frg_2_sprpath:" overwrote the label "units_spr" 
+    EXPECT_EQ(p.gfx_index, 0); // "frg_2_sprpath:" overwrote the label "units_spr"
     EXPECT_EQ(p.h_mirror + p.v_mirror, 0);
     // A count line after data lines opens an unlabelled follower.
     const SpriteConfig& follower = s.sprite_list[2];
@@ -69,7 +69,7 @@ TEST(SpriteSources, FramesPartsMirrorsAndLinking)
     EXPECT_EQ(follower.parts[0].tile_label, "frg_2_spr");
     EXPECT_EQ(follower.parts[0].h_mirror + follower.parts[0].v_mirror, 2);
     EXPECT_EQ(follower.parts[1].tile_label, "");
-    EXPECT_EQ(follower.parts[1].h_mirror, 1);  // bit 11 of $0FF0
+    EXPECT_EQ(follower.parts[1].h_mirror, 1); // bit 11 of $0FF0
     EXPECT_EQ(follower.parts[1].v_mirror, 0);
     // The graphics file was decoded with the size of the first part that used it.
     ASSERT_EQ(s.sprite_gfx_list.size(), 2u); // the last entry holds "units_spr_end" only
@@ -86,17 +86,18 @@ TEST(SpriteSources, FramesPartsMirrorsAndLinking)
 TEST(SpriteSources, TileFieldsAndBlanks)
 {
     TreeCwd tree;
-    tree.write_lines("c.asm", {"a:", "\tdc.w 3", "\tdc.w 1,2,3,spr1x1,x|VMirr|HMirr,4",
-                               "\tdc.w 1,2,3,spr1x1,x|HMirr,4", "\tdc.w 1,2,3,spr1x1,x|a|b|HVMirr,4",
-                               "\tdc.w $20, $20, $FFF0, spr4x4, frg_2_spr, $FFF0"});
+    tree.write_lines("c.asm",
+                     {"a:", "\tdc.w 3", "\tdc.w 1,2,3,spr1x1,x|VMirr|HMirr,4",
+                      "\tdc.w 1,2,3,spr1x1,x|HMirr,4", "\tdc.w 1,2,3,spr1x1,x|a|b|HVMirr,4",
+                      "\tdc.w $20, $20, $FFF0, spr4x4, frg_2_spr, $FFF0"});
     ASSERT_TRUE(load_sprite_cfg("c.asm"));
     const auto& parts = state().sprite_configs[1].parts;
     ASSERT_EQ(parts.size(), 4u);
     EXPECT_EQ(parts[0].tile_label, "x");
-    EXPECT_EQ(parts[0].h_mirror, 1);  // two "|": the word after the second counts
+    EXPECT_EQ(parts[0].h_mirror, 1); // two "|": the word after the second counts
     EXPECT_EQ(parts[0].v_mirror, 0);
     EXPECT_EQ(parts[1].h_mirror, 1);
-    EXPECT_EQ(parts[2].tile_label, "");  // three "|": nothing taken
+    EXPECT_EQ(parts[2].tile_label, ""); // three "|": nothing taken
     EXPECT_EQ(parts[2].h_mirror + parts[2].v_mirror, 0);
     // Blanks after the commas stay in the text fields.
     EXPECT_EQ(parts[3].size_code, " spr4x4");
@@ -138,10 +139,10 @@ TEST(SpriteSources, MissingFilesAreNamed)
     tree.write_lines(CONF, {"\tinclude\tgone.asm"});
     test::expect_boxes(4);
     EXPECT_TRUE(load_sprite_sources());
-    EXPECT_EQ(test::take_boxes(),
-              (std::vector<std::string>{"! / 2_main_sprites_ptrs.asm", "! / gone.asm",
-                                        "! / 4_path_sprites_cfgs.asm",
-                                        "! / 5_math_sprites_cfgs.asm"}));
+    EXPECT_EQ(
+        test::take_boxes(),
+        (std::vector<std::string>{"! / 2_main_sprites_ptrs.asm", "! / gone.asm",
+                                  "! / 4_path_sprites_cfgs.asm", "! / 5_math_sprites_cfgs.asm"}));
 }
 
 TEST(SpriteSizes, CodesAndPixels)

@@ -9,8 +9,7 @@ namespace {
 constexpr int ROW = 2;
 
 // A graphics entry of w x h pixels whose pixel (x, y) is f(x, y).
-template <typename F>
-SpriteGfxFile gfx(int w, int h, F f)
+template <typename F> SpriteGfxFile gfx(int w, int h, F f)
 {
     SpriteGfxFile file;
     file.loaded = 1;
@@ -50,11 +49,12 @@ protected:
                              gfx(8, 8, [](int x, int y) { return x + y == 0 ? 9 : 3; }),
                              gfx(32, 32, [](int x, int y) { return x < 4 && y < 2 ? 10 : 1; }),
                              gfx(8, 8, [](int, int) { return 7; })};
-        s.sprite_list = {SpriteConfig{},
-                         {"overlap", "", {part("spr1x1", 1, -16, -16), part("spr2x2", 0, -16, -16)}},
-                         {"turned", "", {part("spr4x4", 2, -16, -16, 1, 1)}},
-                         {"", "", {part("spr1x1", 1, -16, 0)}},
-                         {"keyed", "", {part("spr1x1", 3, 0, 0), part("spr1x1", 1, -8, 0)}}};
+        s.sprite_list = {
+            SpriteConfig{},
+            {"overlap", "", {part("spr1x1", 1, -16, -16), part("spr2x2", 0, -16, -16)}},
+            {"turned", "", {part("spr4x4", 2, -16, -16, 1, 1)}},
+            {"", "", {part("spr1x1", 1, -16, 0)}},
+            {"keyed", "", {part("spr1x1", 3, 0, 0), part("spr1x1", 1, -8, 0)}}};
     }
 
     std::string map_of(const ui::Picture& picture)
@@ -132,8 +132,8 @@ TEST_F(Sprites, UnitPicturesFollowTheSpriteKind)
     }
     s.game_palettes[1].colours[3] = ui::rgb(0, 0, 1);
     // Pointers 0..8 name the frames; "overlap" has its corner at the top left.
-    s.sprite_pointers = {"overlap", "turned", "overlap", "turned", "overlap", "keyed",
-                         "overlap", "turned", "keyed"};
+    s.sprite_pointers = {"overlap", "turned",  "overlap", "turned", "overlap",
+                         "keyed",   "overlap", "turned",  "keyed"};
     const auto corner = [](const ui::Picture& p) { return p.pixel(1, 0) & 0xFFFFFFu; };
 
     build_unit_sprite_images(5, 0, 3);
@@ -153,9 +153,9 @@ TEST_F(Sprites, UnitPicturesFollowTheSpriteKind)
     }
     build_unit_sprite_images(7, 0, 2);
     const auto& k2 = s.unit_sprite_images[7];
-    EXPECT_EQ(k2[4].pixel(0, 31), k2[0].pixel(0, 0));   // p 0 upside down
-    EXPECT_EQ(k2[5].pixel(31, 31), k2[1].pixel(0, 0));  // p 2 turned both ways
-    EXPECT_EQ(k2[6].pixel(31, 0), k2[2].pixel(0, 0));   // p 4 left to right
+    EXPECT_EQ(k2[4].pixel(0, 31), k2[0].pixel(0, 0));  // p 0 upside down
+    EXPECT_EQ(k2[5].pixel(31, 31), k2[1].pixel(0, 0)); // p 2 turned both ways
+    EXPECT_EQ(k2[6].pixel(31, 0), k2[2].pixel(0, 0));  // p 4 left to right
     build_unit_sprite_images(8, 0, 14);
     for (const ui::Picture& p : s.unit_sprite_images[8]) {
         EXPECT_TRUE(p.empty());

@@ -84,10 +84,10 @@ TEST(GraphicsConfig, FacePositionsTileLimitsIntroAndRegions)
     EXPECT_EQ(m[1].eyes_x, 16);
     EXPECT_EQ(m[1].eyes_view_y, 8 * 4 + 128);
     EXPECT_EQ(m[2].eyes_x, -32);
-    EXPECT_EQ(m[3].eyes_x, 0);     // the comment line took mentat 3's place
+    EXPECT_EQ(m[3].eyes_x, 0); // the comment line took mentat 3's place
     EXPECT_EQ(m[1].mouth_x, 4);
     EXPECT_EQ(m[1].mouth_view_y, 5 * 4 + 224);
-    EXPECT_EQ(m[5].mouth_x, 6);    // the eleventh line is not read
+    EXPECT_EQ(m[5].mouth_x, 6); // the eleventh line is not read
 
     tree.write_lines("limits.ini", {"[Limits]", "Title=900", "Herbs=$10", "title=5", "Loose=7"});
     load_tile_limits(tree.path() / "limits.ini");
@@ -106,8 +106,8 @@ TEST(GraphicsConfig, FacePositionsTileLimitsIntroAndRegions)
     // A short "palettes_to_use" block does not swallow the labels after it.
     tree.write_lines("misc/region_colors.asm",
                      {"palettes_to_use:", ";SPalettes_to_use:H", "\t\tdc.b 1,2,3,4",
-                      "region_map_H:", "\t\tdc.w $FFE0, $FFCE, $120, 3", "Region_color_A:",
-                      "\t\tdc.w 1,1", "region_color_A:", "\t\tdc.w 3, 2, 1"});
+                      "region_map_H:", "\t\tdc.w $FFE0, $FFCE, $120, 3",
+                      "Region_color_A:", "\t\tdc.w 1,1", "region_color_A:", "\t\tdc.w 3, 2, 1"});
     load_region_colors();
     const State& s = state();
     EXPECT_EQ(s.region_palette_choice[1].slot_palettes, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));

@@ -29,8 +29,10 @@ TEST(TileMirrors, TheThreeMirrorsOfTileBytes)
     store_tile_flipped(row.data(), v.data(), 0, 1);
     store_tile_flipped(row.data(), hv.data(), 1, 1);
     store_tile_flipped(row.data(), plain.data(), 0, 0);
-    EXPECT_EQ((std::array{h[0], h[1], h[2], h[3]}), (std::array<std::uint8_t, 4>{0x87, 0x65, 0x43, 0x21}));
-    EXPECT_EQ((std::array{v[28], v[29], v[30], v[31]}), (std::array<std::uint8_t, 4>{0x12, 0x34, 0x56, 0x78}));
+    EXPECT_EQ((std::array{h[0], h[1], h[2], h[3]}),
+              (std::array<std::uint8_t, 4>{0x87, 0x65, 0x43, 0x21}));
+    EXPECT_EQ((std::array{v[28], v[29], v[30], v[31]}),
+              (std::array<std::uint8_t, 4>{0x12, 0x34, 0x56, 0x78}));
     EXPECT_EQ(v[0], 0);
     EXPECT_EQ(hv[31], 0x21);
     EXPECT_EQ(plain, row);
@@ -79,8 +81,8 @@ TEST(TileDrawing, PixelAddressingAndMirrorsInTheTilesOwnCell)
     // Zoomed, mirrored or not, the tile covers the same 24 x 24 square.
     for (const int h : {0, 1}) {
         const std::string z3 = drawn(marks, 3, h, h, 25);
-        EXPECT_EQ(z3.substr(26 * 24, 25), std::string(25, '?'));  // row 24 untouched
-        EXPECT_EQ(z3[24], '?');                                   // column 24 untouched
+        EXPECT_EQ(z3.substr(26 * 24, 25), std::string(25, '?')); // row 24 untouched
+        EXPECT_EQ(z3[24], '?');                                  // column 24 untouched
         EXPECT_EQ(z3.substr(0, 24).find('?'), std::string::npos);
     }
     EXPECT_EQ(drawn(marks, 3, 0, 0, 24).substr(0, 6), "000AAA");

@@ -75,8 +75,7 @@ TEST_F(CanvasTest, WorkerDrawsWhileTheUiThreadReadsAndRepaintsComeOnTheUiThread)
 
 TEST_F(CanvasTest, ReplacingAPictureAndFreeingTheCanvasUnderAWorker)
 {
-    std::thread([] { model().set_canvas_picture(2183, Picture(50, 20, 24, rgb(1, 2, 3))); })
-        .join();
+    std::thread([] { model().set_canvas_picture(2183, Picture(50, 20, 24, rgb(1, 2, 3))); }).join();
     const int before = repaints->canvas_repaints;
     model().poll_event();
     EXPECT_EQ(repaints->canvas_repaints, before + 1);

@@ -36,13 +36,20 @@ TEST(Draw, LinesBoxesAndCircles)
         std::vector<std::string> golden;
     };
     const Case cases[] = {
-        {"line both ends", [](Drawing& d) { d.line(0, 0, 6, 2, INK); },
+        {"line both ends",
+         [](Drawing& d) { d.line(0, 0, 6, 2, INK); },
          {"##.....", "..###..", ".....##", "......."}},
-        {"line span", [](Drawing& d) { d.line_span(1, 1, 4, 1, INK); d.line_span(6, 0, 1, 3, INK); },
+        {"line span",
+         [](Drawing& d) {
+             d.line_span(1, 1, 4, 1, INK);
+             d.line_span(6, 0, 1, 3, INK);
+         },
          {"......#", ".####.#", "......#", "......."}},
-        {"outline clipped", [](Drawing& d) { d.outline_box(-1, 1, 5, 3, INK); },
+        {"outline clipped",
+         [](Drawing& d) { d.outline_box(-1, 1, 5, 3, INK); },
          {".......", "####...", "...#...", "####..."}},
-        {"box", [](Drawing& d) { d.box(2, 1, 3, 2, INK); },
+        {"box",
+         [](Drawing& d) { d.box(2, 1, 3, 2, INK); },
          {".......", "..###..", "..###..", "......."}},
     };
     for (const Case& c : cases) {
@@ -55,15 +62,15 @@ TEST(Draw, LinesBoxesAndCircles)
     Picture p(9, 9, 24, PAPER);
     Drawing d(p);
     d.circle(4, 4, 3, INK, true);
-    EXPECT_EQ(grid(p), (std::vector<std::string>{".........", "...###...", "..#####..",
-                                                 ".#######.", ".#######.", ".#######.",
-                                                 "..#####..", "...###...", "........."}));
+    EXPECT_EQ(grid(p), (std::vector<std::string>{".........", "...###...", "..#####..", ".#######.",
+                                                 ".#######.", ".#######.", "..#####..", "...###...",
+                                                 "........."}));
     Picture q(9, 9, 24, PAPER);
     Drawing e(q);
     e.circle(4, 4, 3, INK, false);
-    EXPECT_EQ(grid(q), (std::vector<std::string>{".........", "...###...", "..#...#..",
-                                                 ".#.....#.", ".#.....#.", ".#.....#.",
-                                                 "..#...#..", "...###...", "........."}));
+    EXPECT_EQ(grid(q), (std::vector<std::string>{".........", "...###...", "..#...#..", ".#.....#.",
+                                                 ".#.....#.", ".#.....#.", "..#...#..", "...###...",
+                                                 "........."}));
 }
 
 TEST(Draw, FloodFillStopsAtOtherColours)
@@ -75,8 +82,8 @@ TEST(Draw, FloodFillStopsAtOtherColours)
     d.flood_fill(2, 1, rgb(0, 0, 255));
     Drawing(p).flood_fill(0, 0, INK);
     std::vector<std::string> rows = grid(p);
-    EXPECT_EQ(rows, (std::vector<std::string>{"######.", "##???#.", "##?#?#.", "##???#.",
-                                              "######."}))
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"######.", "##???#.", "##?#?#.", "##???#.", "######."}))
         << "the column right of the box is not connected to (0, 0)";
     EXPECT_EQ(p.pixel(2, 2) & 0xFFFFFFu, rgb(0, 0, 255));
 }
@@ -140,7 +147,8 @@ TEST(Pictures, GrabResizeAndKeyColour)
     EXPECT_EQ(half.pixel(0, 0) & 0xFFFFFFu, rgb(64, 0, 0));
     EXPECT_EQ(half.pixel(1, 0) & 0xFFFFFFu, rgb(64, 0, 0));
     // Smooth enlarging keeps flat areas flat.
-    const Picture flat = resize_picture(Picture(3, 3, 24, rgb(9, 99, 199)), 7, 5, ResizeMode::SMOOTH);
+    const Picture flat =
+        resize_picture(Picture(3, 3, 24, rgb(9, 99, 199)), 7, 5, ResizeMode::SMOOTH);
     EXPECT_EQ(flat.pixel(6, 4) & 0xFFFFFFu, rgb(9, 99, 199));
 
     make_colour_transparent(p, INK);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
 #include <random>
 
@@ -31,8 +30,8 @@ TEST(ImageFiles, RoundTripsKeepEveryPixel)
     for (auto [w, h] : {std::pair{1, 1}, {3, 2}, {5, 7}, {32, 1}}) {
         for (int depth : {24, 32}) {
             const Picture p = noise(w, h, depth, unsigned(w * 100 + h + depth));
-            const std::string name = std::to_string(w) + "x" + std::to_string(h) + "_" +
-                                     std::to_string(depth);
+            const std::string name =
+                std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(depth);
             ASSERT_TRUE(save_png(p, (dir / (name + ".png")).string())) << name;
             ASSERT_TRUE(save_bmp(p, (dir / (name + ".bmp")).string())) << name;
             EXPECT_EQ(load_picture((dir / (name + ".png")).string()), p) << name;

@@ -188,12 +188,11 @@ TEST_F(ModelTest, EventsArriveInOrderAndProgramTextRaisesNone)
     post_custom_event(65538);
     model().user_close_window(0);
 
-    EXPECT_EQ(drain(), (std::vector<std::tuple<int, int, int>>{
-                           {EVENT_CONTROL, 10, TYPE_CHANGE},
-                           {EVENT_CONTROL, 11, TYPE_LEFT_CLICK},
-                           {EVENT_CONTROL, 11, TYPE_LEFT_CLICK},
-                           {65538, -1, 0},
-                           {EVENT_CLOSE_WINDOW, -1, 0}}));
+    EXPECT_EQ(drain(), (std::vector<std::tuple<int, int, int>>{{EVENT_CONTROL, 10, TYPE_CHANGE},
+                                                               {EVENT_CONTROL, 11, TYPE_LEFT_CLICK},
+                                                               {EVENT_CONTROL, 11, TYPE_LEFT_CLICK},
+                                                               {65538, -1, 0},
+                                                               {EVENT_CLOSE_WINDOW, -1, 0}}));
     EXPECT_EQ(model().text(10), "typed");
 }
 
@@ -255,9 +254,9 @@ TEST_F(ModelTest, ChecksOptionGroupsAndRowClicks)
     drain();
     model().user_select_row(126, 1);
     EXPECT_EQ(model().state(126), 1);
-    EXPECT_EQ(drain(), (std::vector<std::tuple<int, int, int>>{
-                           {EVENT_CONTROL, 126, TYPE_CHANGE},
-                           {EVENT_CONTROL, 126, TYPE_LEFT_CLICK}}));
+    EXPECT_EQ(drain(),
+              (std::vector<std::tuple<int, int, int>>{{EVENT_CONTROL, 126, TYPE_CHANGE},
+                                                      {EVENT_CONTROL, 126, TYPE_LEFT_CLICK}}));
 
     // A posted click only queues the event: the control's state stays as it was.
     post_control_event(0, 30);
@@ -284,13 +283,13 @@ TEST_F(ModelTest, ScrollBarsCallBackLiveAndFocusMovesWithEvents)
     EXPECT_EQ(model().focused_control(), 1168);
     EXPECT_TRUE(key_down(Key::DIGIT_3));
 
-    EXPECT_EQ(drain(), (std::vector<std::tuple<int, int, int>>{
-                           {EVENT_CONTROL, 1279, TYPE_CHANGE},
-                           {EVENT_CONTROL, 40, TYPE_FOCUS},
-                           {EVENT_CONTROL, 40, TYPE_LOST_FOCUS},
-                           {EVENT_CONTROL, 1168, TYPE_FOCUS},
-                           {EVENT_CONTROL, 1168, TYPE_LEFT_DOWN},
-                           {EVENT_CONTROL, 1168, TYPE_KEY_DOWN}}));
+    EXPECT_EQ(drain(),
+              (std::vector<std::tuple<int, int, int>>{{EVENT_CONTROL, 1279, TYPE_CHANGE},
+                                                      {EVENT_CONTROL, 40, TYPE_FOCUS},
+                                                      {EVENT_CONTROL, 40, TYPE_LOST_FOCUS},
+                                                      {EVENT_CONTROL, 1168, TYPE_FOCUS},
+                                                      {EVENT_CONTROL, 1168, TYPE_LEFT_DOWN},
+                                                      {EVENT_CONTROL, 1168, TYPE_KEY_DOWN}}));
 }
 
 TEST_F(ModelTest, KeyStateRemembersPressesUntilAsked)

@@ -45,9 +45,9 @@ TEST(BuiltinTables, FontTilesAndGlyphsAtTheirEdges)
 {
     const auto tiles = shell::make_font_tile_map();
     EXPECT_EQ(tiles['A'], 33);
-    EXPECT_EQ(tiles['a'], 0);      // lower case is not in the font
+    EXPECT_EQ(tiles['a'], 0); // lower case is not in the font
     EXPECT_EQ(tiles['\''], 0);
-    EXPECT_EQ(tiles[1040], 33);    // Cyrillic A shares the Latin tile
+    EXPECT_EQ(tiles[1040], 33); // Cyrillic A shares the Latin tile
     EXPECT_EQ(tiles[1071], 82);
     EXPECT_EQ(tiles[1025], 95);
     const auto glyphs = shell::make_glyph_table();

@@ -1,13 +1,13 @@
 // The event loop: dispatch in the fixed order of groups, the custom events, the windows' close
 // boxes (the main window's ends the program with exit code 0) and the mouse over the main window.
 #include "platform/ui/model.h"
-#include "shell/program_fixture.h"
-#include "shell/map_editor/map_page.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -162,14 +162,10 @@ TEST_F(EventLoop, MouseZonesOfTheMapEditorPage)
     const struct {
         int x, y, zone, focus, hover;
     } cases[] = {
-        {100, 100, 4, shell::CANVAS_MAP_VIEW, 0},
-        {100, 590, 3, shell::CANVAS_MAP_VIEW, 0},
-        {100, 640, 5, shell::CANVAS_OBJECT_STRIP, 0},
-        {100, 620, 0, shell::CANVAS_OBJECT_STRIP, 0},
-        {680, 300, 4, shell::CANVAS_MAP_VIEW, 0},
-        {680, 600, 0, shell::CANVAS_MAP_VIEW, 0},
-        {800, 30, 0, shell::CANVAS_MAP_VIEW, 1},
-        {-1, -1, 0, shell::CANVAS_MAP_VIEW, 0},
+        {100, 100, 4, shell::CANVAS_MAP_VIEW, 0},     {100, 590, 3, shell::CANVAS_MAP_VIEW, 0},
+        {100, 640, 5, shell::CANVAS_OBJECT_STRIP, 0}, {100, 620, 0, shell::CANVAS_OBJECT_STRIP, 0},
+        {680, 300, 4, shell::CANVAS_MAP_VIEW, 0},     {680, 600, 0, shell::CANVAS_MAP_VIEW, 0},
+        {800, 30, 0, shell::CANVAS_MAP_VIEW, 1},      {-1, -1, 0, shell::CANVAS_MAP_VIEW, 0},
     };
     for (const auto& c : cases) {
         ui::model().user_window_mouse(shell::MAIN_WINDOW, ui::EVENT_MOUSE_MOVE, c.x, c.y);

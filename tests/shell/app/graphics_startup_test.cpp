@@ -2,9 +2,9 @@
 // line end the program with their messages.
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
-#include "shell/program_fixture.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
+#include "shell/program_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // ranges and the item browser), refills the browser and re-selects the remembered rows; the
 // browser's heads route selection, Save and right clicks by kind.
 #include "platform/ui/model.h"
-#include "shell/program_fixture.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
+#include "shell/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ struct PageProbe {
     int control;
 };
 const PageProbe PROBES[] = {
-    {1, 39},  {1, 162}, {2, 258},  {3, 430},  {4, 454},  {5, 566},  {6, 615},
-    {7, 815}, {8, 1168}, {8, 1239}, {9, 1479}, {10, 2175},
+    {1, 39},  {1, 162}, {2, 258},  {3, 430},  {4, 454},  {5, 566},
+    {6, 615}, {7, 815}, {8, 1168}, {8, 1239}, {9, 1479}, {10, 2175},
 };
 
 class MainWindow : public ProgramTest {
@@ -106,10 +106,10 @@ TEST_F(MainWindow, EachPageButtonShowsItsPageAndTheBrowserWhereItBelongs)
         int page;
         bool browser;
     } cases[] = {
-        {shell::BUTTON_BUILDINGS, 2, true}, {shell::BUTTON_DIALOGS, 3, false},
-        {shell::BUTTON_SOUNDS, 4, true},    {shell::BUTTON_ABOUT, 5, false},
-        {shell::BUTTON_LANGUAGE, 6, false}, {shell::BUTTON_OPTIONS, 7, false},
-        {shell::BUTTON_MAP_EDITOR, 8, true}, {shell::BUTTON_MENTATS, 9, false},
+        {shell::BUTTON_BUILDINGS, 2, true},        {shell::BUTTON_DIALOGS, 3, false},
+        {shell::BUTTON_SOUNDS, 4, true},           {shell::BUTTON_ABOUT, 5, false},
+        {shell::BUTTON_LANGUAGE, 6, false},        {shell::BUTTON_OPTIONS, 7, false},
+        {shell::BUTTON_MAP_EDITOR, 8, true},       {shell::BUTTON_MENTATS, 9, false},
         {shell::BUTTON_METATILE_EDITOR, 10, true}, {shell::BUTTON_UNITS, 1, true},
     };
     for (const auto& c : cases) {

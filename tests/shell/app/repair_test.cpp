@@ -84,8 +84,8 @@ TEST_F(Repair, BareTreeGetsWorkFolderAndPlugins)
     EXPECT_TRUE(fs::is_directory(dir / "ZOQ" / "gemstest" / "My" / "000"));
     EXPECT_TRUE(fs::is_symlink(dir / "ZOQ" / "SOX" / "sox"));
     const std::pair<const char*, std::size_t> folders[] = {
-        {"final", 13}, {"herbs", 39}, {"menu", 27}, {"starport", 43}, {"title", 58},
-        {"stats1", 11}, {"victory", 8}, {"lose", 8}, {"mapeditor", 18}};
+        {"final", 13},  {"herbs", 39},  {"menu", 27}, {"starport", 43}, {"title", 58},
+        {"stats1", 11}, {"victory", 8}, {"lose", 8},  {"mapeditor", 18}};
     for (const auto& [name, files] : folders)
         EXPECT_EQ(count_files(dir / "ZOQ" / name), files) << name;
     // Tree files that were fine are left alone, and nothing is kept as .bak.
@@ -149,9 +149,11 @@ TEST_F(Repair, FaultyIncludeAsmEndsTheProgramWithTheSearchLines)
     EXPECT_EQ(check_and_repair(), shell::RepairResult::END_PROGRAM);
     ASSERT_EQ(ui::headless().shown().size(), 1u);
     EXPECT_EQ(ui::headless().shown()[0].title, "\u0410ttention | Внимание");
-    EXPECT_TRUE(ui::headless().shown()[0].text.starts_with("include.asm have this type of errors:\n"));
-    EXPECT_EQ(ui::model().clipboard().content().text, "bmenubuild_ico:\tdc.l icons_slabx1\r\nicons_units_lg:\tdc.l "
-                         "iconl_carryall\r\nunit_types:\tdc.l _CARRYALL\r\nbuilds_types:\tdc.l SLAB");
+    EXPECT_TRUE(
+        ui::headless().shown()[0].text.starts_with("include.asm have this type of errors:\n"));
+    EXPECT_EQ(ui::model().clipboard().content().text,
+              "bmenubuild_ico:\tdc.l icons_slabx1\r\nicons_units_lg:\tdc.l "
+              "iconl_carryall\r\nunit_types:\tdc.l _CARRYALL\r\nbuilds_types:\tdc.l SLAB");
     // "fix" cannot mend it: the file stays as it was.
     EXPECT_EQ(testenv::read_bytes(dir / "include.asm"), faulty);
     EXPECT_FALSE(fs::exists(dir / "include.asm.bak"));
@@ -179,9 +181,10 @@ TEST_F(Repair, TestKitToolsAreInstalledFromTheTreesCopies)
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].title, "Error | Ошибка");
     EXPECT_EQ(shown[0].buttons, ui::MessageButtons::YES_NO);
-    EXPECT_EQ(shown[0].text, "Probably ASM68K.exe was deleted by antivirus, or by OS. try to restore "
-                             "it?\n\nВидимо ASM68K.exe был удален антивирусом или системой. "
-                             "Попытаться восстановить его?");
+    EXPECT_EQ(shown[0].text,
+              "Probably ASM68K.exe was deleted by antivirus, or by OS. try to restore "
+              "it?\n\nВидимо ASM68K.exe был удален антивирусом или системой. "
+              "Попытаться восстановить его?");
     EXPECT_TRUE(shown[1].text.starts_with("Probably gems_combine.exe was deleted"));
 }
 
@@ -197,8 +200,9 @@ TEST_F(Repair, DeclinedToolRestoreIsReportedAsFailure)
     const auto& shown = ui::headless().shown();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].title, "Error | Ошибка");
-    EXPECT_EQ(shown[1].text,
-              "Creation ZOQ's items fail.\n\nСоздание файлов и папок редактора завершилось ошибкой.");
+    EXPECT_EQ(
+        shown[1].text,
+        "Creation ZOQ's items fail.\n\nСоздание файлов и папок редактора завершилось ошибкой.");
 }
 
 TEST_F(Repair, NothingFailedNothingDone)
@@ -227,10 +231,10 @@ TEST(CarriedResources, EmbeddedDataIsTheSourceFolders)
 {
     const auto carried = shell::carried_resources();
     const auto root = std::filesystem::path(ZOQ_SOURCE_DIR) / "resources";
-    for (const char* path : {"workfolder/manifest.txt", "workfolder/ZOQ/font/font01.smd",
-                             "workfolder/plugins/fixes/harvesternewsurfaces.asm",
-                             "workfolder/include.asm", "pictures/129.png", "sounds/256.ogg",
-                             "cursors/1/cursor.txt"}) {
+    for (const char* path :
+         {"workfolder/manifest.txt", "workfolder/ZOQ/font/font01.smd",
+          "workfolder/plugins/fixes/harvesternewsurfaces.asm", "workfolder/include.asm",
+          "pictures/129.png", "sounds/256.ogg", "cursors/1/cursor.txt"}) {
         const auto bytes = carried(path);
         ASSERT_TRUE(bytes.has_value()) << path;
         EXPECT_EQ(std::string(*bytes), testenv::read_bytes(root / path)) << path;

@@ -12,7 +12,7 @@ namespace {
 
 struct IniCase {
     const char* name;
-    std::string file;   // bytes of ZOQ.ini
+    std::string file; // bytes of ZOQ.ini
     std::function<void(const shell::State&)> check;
 };
 

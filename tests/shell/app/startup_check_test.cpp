@@ -57,9 +57,10 @@ TEST_F(StartupCheck, OutdatedFilesAreOld)
     testenv::write_bytes(dir / "maps_128.asm", shelltest::forge_crc32("m", 0x70ec4119u));
     testenv::write_bytes(dir / "include.asm", shelltest::forge_crc32("i", 0xe20a5067u));
     const auto rows = shell::collect_startup_check_rows();
-    EXPECT_EQ(describe(rows), "GEMSDATABASE=check;ZOQ folder=no!;bass.dll=check;"
-                              "frigate spr cfg=old!;maps 64=old!;maps 128=old!;"
-                              "plugins folder=check;plugins.asm=old!;fixes=check;include.asm=old!;");
+    EXPECT_EQ(describe(rows),
+              "GEMSDATABASE=check;ZOQ folder=no!;bass.dll=check;"
+              "frigate spr cfg=old!;maps 64=old!;maps 128=old!;"
+              "plugins folder=check;plugins.asm=old!;fixes=check;include.asm=old!;");
     EXPECT_EQ(shell::state().startup_check_mask,
               static_cast<std::uint32_t>(shell::MASK_FRIGATE_CFG | shell::MASK_MAPS_64 |
                                          shell::MASK_MAPS_128 | shell::MASK_INCLUDE_OUTDATED));
@@ -113,8 +114,8 @@ TEST_F(StartupCheck, TestKitToolsFailOnlyWhenTheTreeHoldsACopy)
     rows = shell::collect_startup_check_rows();
     EXPECT_EQ(describe(rows, 5), "GEMSDATABASE=no!;ZOQ folder=check;gems asm68k=no!;"
                                  "gems combine=no!;SOX=check;");
-    EXPECT_EQ(shell::state().startup_check_mask & (shell::MASK_TEST_ASSEMBLER |
-                                                   shell::MASK_TEST_COMBINER),
+    EXPECT_EQ(shell::state().startup_check_mask &
+                  (shell::MASK_TEST_ASSEMBLER | shell::MASK_TEST_COMBINER),
               static_cast<std::uint32_t>(shell::MASK_TEST_ASSEMBLER | shell::MASK_TEST_COMBINER));
 
     testenv::write_bytes(dir / "ZOQ" / "gemstest" / "ASM68K.EXE", "MZ assembler");

@@ -3,12 +3,12 @@
 #include "platform/os/clock.h"
 #include "platform/os/single_instance.h"
 #include "platform/ui/model.h"
-#include "shell/program_fixture.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/splash.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
+#include "shell/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,8 @@ TEST_F(StartUp, OutsideABuildTreeTheProgramEndsWithItsMessage)
         void (*spoil)(const fs::path& tree);
     } cases[] = {
         {"no include.asm", [](const fs::path& t) { fs::remove(t / "include.asm"); }},
-        {"empty include.asm", [](const fs::path& t) { testenv::write_bytes(t / "include.asm", ""); }},
+        {"empty include.asm",
+         [](const fs::path& t) { testenv::write_bytes(t / "include.asm", ""); }},
         {"include.asm a folder",
          [](const fs::path& t) {
              fs::remove(t / "include.asm");
@@ -110,9 +111,8 @@ TEST_F(StartUp, ClosingTheCheckWindowEndsTheProgramWithoutWriting)
 TEST_F(StartUp, AFaultyIncludeAsmAfterFixEndsTheProgram)
 {
     // A label with its dc directive on the same line: "fix" cannot mend it.
-    testenv::write_bytes(tree() / "include.asm",
-                         testenv::read_bytes(tree() / "include.asm") +
-                             "unit_types:\tdc.l _CARRYALL\r\n");
+    testenv::write_bytes(tree() / "include.asm", testenv::read_bytes(tree() / "include.asm") +
+                                                     "unit_types:\tdc.l _CARRYALL\r\n");
     ui::post_control_event(shell::MAIN_WINDOW, 125);
     ui::headless().answer_message(ui::MessageAnswer::OK);
     EXPECT_EQ(shell::start_up(options), shell::StartupResult::END_PROGRAM);

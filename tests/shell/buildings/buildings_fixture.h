@@ -13,8 +13,8 @@
 #include "buildtree/names_files.h"
 #include "buildtree/state.h"
 #include "platform/ui/model.h"
-#include "shell/buildings/buildings_page.h"
 #include "shell/app/rename_window.h"
+#include "shell/buildings/buildings_page.h"
 
 #include <filesystem>
 #include <set>

@@ -100,13 +100,12 @@ TEST_F(BuildingsPage, HeavyFactoryListIsRebuiltInUnitOrder)
     rules = replaced(rules,
                      list_block("can_build_hf", {"_HARVESTER", "_MCV", "_TANK", "_LAUNCHER",
                                                  "_HEAVY_TANK", "_HOVERTANK"}),
-                     list_block("can_build_hf", {"_LAUNCHER", "_TANK", "_HEAVY_TANK",
-                                                 "_HARVESTER", "_MCV", "_ROCKETQUAD"}));
+                     list_block("can_build_hf", {"_LAUNCHER", "_TANK", "_HEAVY_TANK", "_HARVESTER",
+                                                 "_MCV", "_ROCKETQUAD"}));
     rules = replaced(rules, "player_one_factory:\tdc.b 0", "player_one_factory:\tdc.b 1");
     EXPECT_EQ(file("buildings/can_build.asm"), rules);
     EXPECT_EQ(file("misc/house_info.asm"),
-              with_value_line(sample("misc/house_info.asm"), "house_lemonfactor", 1, "dc.b",
-                              "12"));
+              with_value_line(sample("misc/house_info.asm"), "house_lemonfactor", 1, "dc.b", "12"));
     EXPECT_EQ(changed_files(),
               (std::set<std::string>{"buildings/can_build.asm", "misc/house_info.asm"}));
     const auto& list = buildtree::state().build_rules.can_build[buildtree::CAN_BUILD_HF];
@@ -198,8 +197,8 @@ TEST_F(BuildingsPage, RepairTurretAndPalaceRulesAreSaved)
     turrets = replaced(turrets, "turret_bullet:\r\n\tdc.w\t40\t", "turret_bullet:\r\n\tdc.w\t45\t");
     turrets = replaced(turrets, "turret_weapon:\r\n\tdc.w\t$17", "turret_weapon:\r\n\tdc.w\t$13");
     turrets = replaced(turrets, "dmg_build_flag:\r\n\tdc.w\t0", "dmg_build_flag:\r\n\tdc.w\t1");
-    turrets = replaced(turrets, "%01111010000001111111111111111100",
-                       "%01111010000001111111111111111000");
+    turrets =
+        replaced(turrets, "%01111010000001111111111111111100", "%01111010000001111111111111111000");
     EXPECT_EQ(file("buildings/turret_dmg.asm"), turrets);
 
     select(16); // the rocket turret keeps the turret's values, shares the flags

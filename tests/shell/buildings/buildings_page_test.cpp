@@ -25,11 +25,11 @@ TEST_F(BuildingsPage, SelectingABuildingShowsItsRecord)
     ui::Model& m = ui::model();
     select(HEAVY_FACTORY_ROW);
     const std::pair<int, const char*> fields[] = {
-        {FIELD_BUILDING_COST, "600"},     {FIELD_BUILDING_BUILD_TIME, "144"},
-        {FIELD_BUILDING_UPGRADES, "2"},   {FIELD_BUILDING_HIT_POINTS, "200"},
-        {FIELD_BUILDING_SIGHT, "3"},      {FIELD_ENERGY, "35"},
-        {FIELD_SPICE_STORAGE, "0"},       {FIELD_ANIM_REF, "6"},
-        {FIELD_BUILDING_ICON, "4"},       {FIELD_BUILDING_MENU, "5"}};
+        {FIELD_BUILDING_COST, "600"},   {FIELD_BUILDING_BUILD_TIME, "144"},
+        {FIELD_BUILDING_UPGRADES, "2"}, {FIELD_BUILDING_HIT_POINTS, "200"},
+        {FIELD_BUILDING_SIGHT, "3"},    {FIELD_ENERGY, "35"},
+        {FIELD_SPICE_STORAGE, "0"},     {FIELD_ANIM_REF, "6"},
+        {FIELD_BUILDING_ICON, "4"},     {FIELD_BUILDING_MENU, "5"}};
     for (const auto& [control, text] : fields) {
         EXPECT_EQ(m.text(control), text) << control;
     }
@@ -40,8 +40,8 @@ TEST_F(BuildingsPage, SelectingABuildingShowsItsRecord)
     EXPECT_EQ(m.state(CHECK_CAN_PRODUCE), 1);
     // Prerequisites: the light factory, the construction yard, the windtrap and the refinery.
     for (int i = 0; i < 19; ++i) {
-        EXPECT_EQ(m.item_checked(LIST_BUILDING_PREREQUISITES, i), i == 3 || i == 8 || i == 9 ||
-                                                                     i == 12)
+        EXPECT_EQ(m.item_checked(LIST_BUILDING_PREREQUISITES, i),
+                  i == 3 || i == 8 || i == 9 || i == 12)
             << i;
     }
     for (int h = 0; h < 6; ++h) {
@@ -171,7 +171,7 @@ TEST_F(BuildingsPage, RuleControlsShowTheRuleFilesAndHouseValues)
     EXPECT_EQ(m.text(COMBO_TURRET_WEAPON), "Bullet | Пуля");
     EXPECT_EQ(m.state(CHECK_TURRET_CENTERED), 1);
     EXPECT_EQ(m.state(CHECK_TURRET_DAMAGE_BUILDINGS), 0);
-    EXPECT_FALSE(m.item_checked(LIST_TURRET_TARGETS, 0));  // the carryall flies
+    EXPECT_FALSE(m.item_checked(LIST_TURRET_TARGETS, 0)); // the carryall flies
     EXPECT_TRUE(m.item_checked(LIST_TURRET_TARGETS, 2));
 
     select(16); // rocket turret: the gun's range is the turret's, shown only

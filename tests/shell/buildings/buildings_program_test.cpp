@@ -2,11 +2,11 @@
 // starport's prices and the heavy factory's build list, Save each, start again and see the same
 // values; the tree's files differ only where the edits say.
 #include "platform/ui/model.h"
-#include "shell/program_fixture.h"
-#include "shell/buildings/buildings_page.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
+#include "shell/buildings/buildings_page.h"
+#include "shell/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,8 @@ protected:
         std::set<std::string> changed;
         const auto sample = testenv::sample_tree();
         for (const auto& entry : std::filesystem::recursive_directory_iterator(sample)) {
-            const std::string name = std::filesystem::relative(entry.path(), sample).generic_string();
+            const std::string name =
+                std::filesystem::relative(entry.path(), sample).generic_string();
             if (entry.is_regular_file() &&
                 testenv::read_bytes(entry.path()) != testenv::read_bytes(tree() / name)) {
                 changed.insert(name);

@@ -5,12 +5,12 @@
 #include "objgfx/state.h"
 #include "platform/ui/events.h"
 #include "platform/ui/model.h"
-#include "shell/map_editor/build_menu_chart_window.h"
 #include "shell/app/main_window.h"
-#include "shell/map_editor/map_page.h"
-#include "shell/map_editor/mission_panel.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/build_menu_chart_window.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/map_editor/mission_panel.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The maps menu's "Open map folder" and "Open mission folder": the folder of the selected slot's
 // file handed to the desktop's opener, for both map sizes, and nothing for an empty selection,
 // an unsafe name or a folder that leads out of the tree.
-#include "shell/map_editor/map_tools_fixture.h"
-#include "shell/map_editor/map_browser_menu.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_browser_menu.h"
+#include "shell/map_editor/map_tools_fixture.h"
 
 #include <filesystem>
 

@@ -1,7 +1,6 @@
 // Editing a sample mission through the Map Editor page, headless: mouse and key events on the map
 // canvas place, select, move and delete units and structures, paint terrain and choose templates;
 // right Ctrl shows the power balance.
-#include "shell/map_editor/map_tools_fixture.h"
 #include "maps/map_edit.h"
 #include "maps/map_grid.h"
 #include "maps/placement.h"
@@ -10,9 +9,10 @@
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
-#include "shell/map_editor/map_page.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/map_editor/map_tools_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,15 @@
 // wheel up to the edges of a 128 map, the strip, the minimap and the view switches, and the map
 // side of the Options page's "Build x128 rom".
 #include "buildtree/state.h"
-#include "shell/map_editor/map_tools_fixture.h"
 #include "maps/state.h"
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
-#include "shell/map_editor/map_page.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/map_editor/map_tools_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,16 +3,16 @@
 #pragma once
 
 #include "buildtree/tree_file.h"
-#include "shell/map_editor/map_tools_fixture.h"
 #include "maps/map_lists.h"
 #include "maps/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
-#include "shell/map_editor/map_page.h"
-#include "shell/map_editor/mission_panel.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/map_editor/map_tools_fixture.h"
+#include "shell/map_editor/mission_panel.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // base and units placed through the canvas, two structures swapped in the build order through the
 // order window, the terrain formatted, the mission saved; after a restart the same map comes back
 // as it was saved and is exported as YAML.
-#include "shell/map_editor/map_program_fixture.h"
 #include "maps/map_grid.h"
 #include "maps/map_yaml.h"
 #include "maps/placement.h"
 #include "platform/os/text_codec.h"
+#include "shell/map_editor/map_program_fixture.h"
 #include "shell/map_editor/structure_order_window.h"
 #include "shell/map_editor/terrain_format_window.h"
 #include "shell/map_editor/yaml_export_window.h"

@@ -3,8 +3,8 @@
 // bytes, failed checks show their boxes and write nothing, the save modes, the upgrades and the
 // refusal with no map; the jingle on the FM chip's DAC.
 #include "drivers/opn_driver.h"
-#include "shell/map_editor/map_program_fixture.h"
 #include "maps/map_grid.h"
+#include "shell/map_editor/map_program_fixture.h"
 #include "shell/map_editor/map_saved_jingle.h"
 
 #include <gtest/gtest.h>

@@ -7,10 +7,10 @@
 #include "maps/state.h"
 #include "platform/ui/events.h"
 #include "platform/ui/model.h"
-#include "shell/program_fixture.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
+#include "shell/program_fixture.h"
 
 #include <gtest/gtest.h>
 

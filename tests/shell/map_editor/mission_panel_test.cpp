@@ -1,8 +1,8 @@
 // The Map Editor page's mission settings in the whole program, headless: "options" opening and
 // closing them in the map canvas's place, the house check boxes and AI/Human choices, the list
 // editors, the upgrade spin boxes, and the settings read back as loading filled them.
-#include "shell/map_editor/map_program_fixture.h"
 #include "maps/map_save.h"
+#include "shell/map_editor/map_program_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The terrain formatting window on a loaded sample map: "да" formats as the worker does and
 // redraws the minimap and the view, "нет" changes nothing, the close box stops the worker with
 // every cell still a metatile.
-#include "shell/map_editor/map_tools_fixture.h"
 #include "maps/map_view.h"
 #include "maps/terrain_format.h"
 #include "maps/terrain_rules.h"
 #include "shell/map_editor/map_page.h"
-#include "shell/options/options_page.h"
+#include "shell/map_editor/map_tools_fixture.h"
 #include "shell/map_editor/terrain_format_window.h"
+#include "shell/options/options_page.h"
 
 #include <atomic>
 #include <chrono>
@@ -123,9 +123,9 @@ TEST_F(TerrainFormatWindow, PageButtonFormatsTheWholeMap)
     // Whatever variants the fresh seed drew, no rule is left to apply.
     std::atomic<int> progress{0};
     const maps::TerrainRuleTable& rules = maps::built_in_terrain_rules();
-    EXPECT_EQ(maps::run_terrain_rule_pass(rules, maps::TerrainRuleIndex(rules), 3, {}, progress)
-                  .changes,
-              0);
+    EXPECT_EQ(
+        maps::run_terrain_rule_pass(rules, maps::TerrainRuleIndex(rules), 3, {}, progress).changes,
+        0);
     EXPECT_TRUE(minimap_terrain_redrawn());
     expect_main_window_back();
 }

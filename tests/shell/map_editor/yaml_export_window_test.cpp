@@ -1,10 +1,10 @@
 // The YAML export from the maps menu: the save requester with the path kept for next time, the
 // "ally setting" window's columns and defaults, its checks on "ok" with their messages, the
 // mode kept after "Cancel", and a file that cannot be created.
-#include "shell/map_editor/map_tools_fixture.h"
 #include "maps/map_yaml.h"
 #include "platform/os/text_codec.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_tools_fixture.h"
 #include "shell/map_editor/yaml_export_window.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // build_rom_info.asm: the start-up reading (tabs and blanks removed, comments cut, numbers cut to
 // a byte, TEST_HOUSE 6 when absent) and the whole-file rewrite.
 #include "platform/os/text_codec.h"
-#include "shell/options/build_options.h"
 #include "shell/app/state.h"
+#include "shell/options/build_options.h"
 #include "shell/shell_fixture.h"
 
 #include <gtest/gtest.h>

@@ -7,11 +7,11 @@
 #include "buildtree/state.h"
 #include "maps/state.h"
 #include "platform/ui/model.h"
-#include "shell/options/build_options.h"
 #include "shell/app/main_window.h"
-#include "shell/options/plugins_window.h"
 #include "shell/app/settings.h"
 #include "shell/app/state.h"
+#include "shell/options/build_options.h"
+#include "shell/options/plugins_window.h"
 #include "shell/shell_fixture.h"
 #include "support/test_env.h"
 

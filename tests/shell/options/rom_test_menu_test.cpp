@@ -4,8 +4,8 @@
 
 #include "platform/ui/model.h"
 #include "shell/app/registry.h"
-#include "shell/options/rom_test_menu.h"
 #include "shell/app/state.h"
+#include "shell/options/rom_test_menu.h"
 #include "shell/shell_fixture.h"
 #include "support/test_env.h"
 

@@ -105,8 +105,8 @@ TEST_F(DialogsPage, LeavingAnEditorAppliesTheTextRules)
     };
     click(BUTTON_ATREIDES);
     for (const auto& c : cases) {
-        for (int editor : {EDITOR_GREETING, EDITOR_BRIEFING, EDITOR_ADVICE, EDITOR_VICTORY,
-                           EDITOR_DEFEAT}) {
+        for (int editor :
+             {EDITOR_GREETING, EDITOR_BRIEFING, EDITOR_ADVICE, EDITOR_VICTORY, EDITOR_DEFEAT}) {
             edit(editor, c.typed);
             EXPECT_EQ(ui::model().text(editor), c.shown) << c.typed << " in " << editor;
         }
@@ -122,9 +122,10 @@ TEST_F(DialogsPage, SaveWritesTheWholeFileAfterABackupAndAChangedPassword)
     const std::string unchanged = file(DIALOGS);
     EXPECT_EQ(file(DIALOGS_BACKUP), sample(DIALOGS));
     EXPECT_EQ(file(PASSWORDS), sample(PASSWORDS)); // the same password: not written
-    EXPECT_NE(unchanged.find("OrdM2:\r\n\tdc.b 'BRIEFING FOR MISSION 3 OF HOUSE ORD. THE SPICE "
-                             "MUST FLOW ACROSS THE OPEN SAND, SO GUARD THE HARVESTERS WELL!',0\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        unchanged.find("OrdM2:\r\n\tdc.b 'BRIEFING FOR MISSION 3 OF HOUSE ORD. THE SPICE "
+                       "MUST FLOW ACROSS THE OPEN SAND, SO GUARD THE HARVESTERS WELL!',0\r\n"),
+        std::string::npos);
 
     edit(EDITOR_BRIEFING, "Take the north ridge , then hold it");
     edit(EDITOR_GREETING, "Ordos welcomes you");
@@ -134,8 +135,9 @@ TEST_F(DialogsPage, SaveWritesTheWholeFileAfterABackupAndAChangedPassword)
     EXPECT_TRUE(ui::model().control_enabled(BUTTON_DIALOGS_SAVE));
 
     std::string expected = unchanged;
-    replace_once(expected, "OrdM2:\r\n\tdc.b 'BRIEFING FOR MISSION 3 OF HOUSE ORD. THE SPICE MUST "
-                           "FLOW ACROSS THE OPEN SAND, SO GUARD THE HARVESTERS WELL!',0\r\n",
+    replace_once(expected,
+                 "OrdM2:\r\n\tdc.b 'BRIEFING FOR MISSION 3 OF HOUSE ORD. THE SPICE MUST "
+                 "FLOW ACROSS THE OPEN SAND, SO GUARD THE HARVESTERS WELL!',0\r\n",
                  "OrdM2:\r\n\tdc.b 'TAKE THE NORTH RIDGE, THEN HOLD IT.',0\r\n");
     replace_once(expected, "OrdBegins:\r\n\tdc.b 'HOUSE ORDOS GREETS YOU, COMMANDER.',0\r\n",
                  "OrdBegins:\r\n\tdc.b 'ORDOS WELCOMES YOU.',0\r\n");
@@ -192,11 +194,11 @@ TEST_F(DialogsPage, PasswordRulesLeaveThePasswordsFileAlone)
         const char* typed;
         const char* box;
     } cases[] = {
-        {0, "", ""},                    // mission 1 has no password: the field is not read
-        {1, "SHORT", too_short},        // fewer than 10 characters
+        {0, "", ""},             // mission 1 has no password: the field is not read
+        {1, "SHORT", too_short}, // fewer than 10 characters
         {1, "", too_short},
-        {1, "ENAPASS00X", ""},          // the password shown
-        {1, "ENA\"PASS0X",                // would end the quoted text early
+        {1, "ENAPASS00X", ""}, // the password shown
+        {1, "ENA\"PASS0X",     // would end the quoted text early
          "error | ошибка / password cant contain the \" sign | пароль не может содержать знак \""},
     };
     for (const auto& c : cases) {
@@ -274,8 +276,8 @@ TEST_F(DialogsPage, EachFileThatCannotBeWrittenIsOneBoxAndTheOtherIsStillWritten
     type_password("ATRPASSTWO");
     ui::headless().answer_message(ui::MessageAnswer::OK);
     save();
-    EXPECT_EQ(boxes(), std::vector<std::string>{
-                           "error / cant save passwords data into file password.asm"});
+    EXPECT_EQ(boxes(),
+              std::vector<std::string>{"error / cant save passwords data into file password.asm"});
     EXPECT_TRUE(std::filesystem::is_regular_file(tree() / DIALOGS));
     std::filesystem::remove(tree() / PASSWORDS);
     save();

@@ -20,8 +20,7 @@ std::string language_info(const std::vector<int>& values)
 {
     const char* const lines[] = {
         "RU_DIALOGS = %d\t; текст ментата", "RU_NAMES = %d\t; имена юнитов и зданий",
-        "RU_GFX = %d\t; элементы графики",  "RU_PASSWORD = %d\t; пароли",
-        "RU_SOUND = %d\t; звуки"};
+        "RU_GFX = %d\t; элементы графики", "RU_PASSWORD = %d\t; пароли", "RU_SOUND = %d\t; звуки"};
     std::string utf8;
     for (std::size_t i = 0; i < values.size(); ++i) {
         std::string line = lines[i];
@@ -54,9 +53,8 @@ protected:
 TEST_F(LanguagePage, OptionPairsFollowTheFlags)
 {
     ui::Model& m = ui::model();
-    const int russian_options[] = {OPTION_DIALOGS_RUSSIAN, OPTION_NAMES_RUSSIAN,
-                                   OPTION_GFX_RUSSIAN, OPTION_PASSWORDS_RUSSIAN,
-                                   OPTION_SOUNDS_RUSSIAN};
+    const int russian_options[] = {OPTION_DIALOGS_RUSSIAN, OPTION_NAMES_RUSSIAN, OPTION_GFX_RUSSIAN,
+                                   OPTION_PASSWORDS_RUSSIAN, OPTION_SOUNDS_RUSSIAN};
     buildtree::State& s = buildtree::state();
     s.lang_ru_names = 1;
     s.lang_ru_sound = 1;
@@ -96,8 +94,9 @@ TEST_F(LanguagePage, ApplyWritesTheFlagsAndReadsTheOtherLanguage)
     type_password("RUNEWPASS0");
     save();
     EXPECT_EQ(file("texts/dialogs_hack_RUS(backup).asm"), sample(RUSSIAN_DIALOGS));
-    EXPECT_NE(file(RUSSIAN_DIALOGS).find(os::utf8_to_ansi("AtrM1Advice:\r\n\tdc.b 'ДЕРЖИ ОБОРОНУ.',0")),
-              std::string::npos);
+    EXPECT_NE(
+        file(RUSSIAN_DIALOGS).find(os::utf8_to_ansi("AtrM1Advice:\r\n\tdc.b 'ДЕРЖИ ОБОРОНУ.',0")),
+        std::string::npos);
     EXPECT_NE(file("texts/password_rus.asm").find("\"RUNEWPASS0\""), std::string::npos);
     EXPECT_EQ(file("texts/dialogs_hack.asm"), sample("texts/dialogs_hack.asm"));
     EXPECT_EQ(file("texts/password.asm"), sample("texts/password.asm"));
@@ -172,8 +171,7 @@ TEST_F(LanguagePage, ApplyCallsTheHooksOfThePagesThatDependOnTheFlags)
     const struct {
         int layer;
         int posted;
-    } cases[] = {{0, -1}, {1, BUTTON_SCREEN_HOUSE_SELECT}, {4, BUTTON_SCREEN_FIRST_TITLE},
-                 {2, -1}};
+    } cases[] = {{0, -1}, {1, BUTTON_SCREEN_HOUSE_SELECT}, {4, BUTTON_SCREEN_FIRST_TITLE}, {2, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layer);
         calls.clear();

@@ -10,11 +10,11 @@
 #include "buildtree/state.h"
 #include "platform/os/text_codec.h"
 #include "platform/ui/model.h"
-#include "shell/texts/dialogs_page.h"
-#include "shell/texts/language_page.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
 #include "shell/shell_fixture.h"
+#include "shell/texts/dialogs_page.h"
+#include "shell/texts/language_page.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -52,8 +52,7 @@ protected:
         buildtree::load_dialog_texts();
         ui::Model& m = ui::model();
         m.open_window(shell::MAIN_WINDOW, 0, 0, 1015, 680, "ZOQ");
-        m.create_control(shell::BUTTON_DIALOGS, ui::ControlKind::PICTURE_BUTTON, 945, 121, 65,
-                         48);
+        m.create_control(shell::BUTTON_DIALOGS, ui::ControlKind::PICTURE_BUTTON, 945, 121, 65, 48);
         shell::Registry& registry = shell::state().registry;
         shell::register_dialogs_page(registry);
         shell::register_language_page(registry);

@@ -2,12 +2,12 @@
 // passwords to Russian, edit a mission's texts and its password, Save, start again and see them.
 #include "platform/os/text_codec.h"
 #include "platform/ui/model.h"
-#include "shell/program_fixture.h"
-#include "shell/texts/dialogs_page.h"
 #include "shell/app/event_loop.h"
-#include "shell/texts/language_page.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
+#include "shell/program_fixture.h"
+#include "shell/texts/dialogs_page.h"
+#include "shell/texts/language_page.h"
 
 #include <gtest/gtest.h>
 

@@ -22,11 +22,11 @@ TEST_F(UnitsPage, SelectingAUnitShowsItsRecord)
     EXPECT_EQ(m.state(CHECK_STAY_ON_MAP), 0);
     EXPECT_EQ(m.state(COMBO_PLAYER_COMMAND), 4); // Guard
     EXPECT_EQ(m.text(COMBO_PLAYER_COMMAND), "Guard | Охранять");
-    EXPECT_EQ(m.state(COMBO_PROJECTILE), 24); // type 23, the bullet
+    EXPECT_EQ(m.state(COMBO_PROJECTILE), 24);  // type 23, the bullet
     EXPECT_EQ(m.state(COMBO_EARTH_DAMAGE), 2); // crater kind 1
     EXPECT_EQ(m.state(COMBO_ACCESS_LEVEL), 4);
     EXPECT_EQ(m.state(COMBO_MOVEMENT_TYPE), 1);
-    EXPECT_EQ(m.state(COMBO_SIGHT_MOVING), 2); // 16
+    EXPECT_EQ(m.state(COMBO_SIGHT_MOVING), 2);          // 16
     EXPECT_TRUE(m.item_checked(LIST_PREREQUISITES, 4)); // heavy factory
     EXPECT_FALSE(m.item_checked(LIST_PREREQUISITES, 3));
     for (int house : {CHECK_HARKONNEN, CHECK_ATREIDES, CHECK_MERCENARY}) {

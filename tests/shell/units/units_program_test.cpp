@@ -1,10 +1,10 @@
 // The whole program on a copy of the sample tree, as a user works: pick the first unit, change
 // its health points and a flag, Save, start again and see the new values.
 #include "platform/ui/model.h"
-#include "shell/program_fixture.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
+#include "shell/program_fixture.h"
 #include "shell/units/units_page.h"
 
 #include <gtest/gtest.h>

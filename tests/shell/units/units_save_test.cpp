@@ -12,9 +12,9 @@ namespace {
 
 using namespace shell;
 
-const char* const SOURCE_FILES[] = {
-    "units/unit_names_eng.asm", "units/units_extras.asm", "misc/house_info.asm",
-    "units/script_id.asm",      "gfx/sprites_gfx/4_units_enable_flags.asm"};
+const char* const SOURCE_FILES[] = {"units/unit_names_eng.asm", "units/units_extras.asm",
+                                    "misc/house_info.asm", "units/script_id.asm",
+                                    "gfx/sprites_gfx/4_units_enable_flags.asm"};
 
 TEST_F(UnitsPage, SaveWithoutChangeChangesNoFile)
 {
@@ -53,10 +53,10 @@ TEST_F(UnitsPage, FirstUnitsHealthAndAFlagChangeExactlyThoseBytesAndSurviveARest
 TEST_F(UnitsPage, EveryKindOfControlReachesItsBytes)
 {
     ui::Model& m = ui::model();
-    select(9); // the tank
-    type(FIELD_COST, "70000");          // clamped to 65535
-    type(FIELD_MENU_PRIORITY, "300");   // clamped to 255
-    type(FIELD_SPRITE_TYPE, "300");     // the word reaches the file
+    select(9);                        // the tank
+    type(FIELD_COST, "70000");        // clamped to 65535
+    type(FIELD_MENU_PRIORITY, "300"); // clamped to 255
+    type(FIELD_SPRITE_TYPE, "300");   // the word reaches the file
     m.user_set_state(COMBO_PLAYER_COMMAND, 0);
     m.user_set_state(COMBO_AI_COMMAND, 1);
     m.user_set_state(COMBO_EARTH_DAMAGE, 5); // Death Hand
@@ -101,8 +101,7 @@ TEST_F(UnitsPage, ExtrasAreWrittenOnlyWhenChanged)
     type(209, "7");
     save();
     EXPECT_EQ(file("units/units_extras.asm"),
-              replaced(sample("units/units_extras.asm"), "\t\tdc.w\t6\t; ",
-                       "\tdc.w\t7\t; "));
+              replaced(sample("units/units_extras.asm"), "\t\tdc.w\t6\t; ", "\tdc.w\t7\t; "));
     EXPECT_EQ(file("misc/house_info.asm"), sample("misc/house_info.asm"));
     EXPECT_EQ(file("units/troopers.bin"), sample("units/troopers.bin"));
 
@@ -130,8 +129,8 @@ TEST_F(UnitsPage, BehaviourAndGraphicsFlagsRewriteTheirFilesWhole)
     dispatch();
     save();
     EXPECT_EQ(file("gfx/sprites_gfx/4_units_enable_flags.asm"),
-              replaced(sample("gfx/sprites_gfx/4_units_enable_flags.asm"),
-                       "UNIT_05_GFX_ENABLE = 1", "UNIT_05_GFX_ENABLE = 0"));
+              replaced(sample("gfx/sprites_gfx/4_units_enable_flags.asm"), "UNIT_05_GFX_ENABLE = 1",
+                       "UNIT_05_GFX_ENABLE = 0"));
     EXPECT_EQ(file("units/script_id.asm"),
               replaced(sample("units/script_id.asm"), "\tdc.b\t$04,", "\tdc.b\t$1A,"));
     EXPECT_EQ(buildtree::state().gfx_flags_dirty, 0);
