@@ -1,5 +1,7 @@
 // The item browser's shared handlers: the list's head (selection, right-click menus, double
 // clicks that play a GEMS project or preview an animation) and the Save button's head.
+#include "shell/app/item_browser.h"
+
 #include "buildtree/asm_text.h"
 #include "drivers/gems_player.h"
 #include "drivers/opn_driver.h"
@@ -186,21 +188,6 @@ void on_save_button(const ui::Event& event)
     }
     if (s.registry.kind(kind).on_save)
         s.registry.kind(kind).on_save();
-}
-
-void register_main_window_handlers(Registry& registry)
-{
-    registry.add_controls(ControlGroup::ITEM_BROWSER, {LIST_ITEMS}, on_item_list);
-    registry.add_controls(ControlGroup::ITEM_BROWSER, {BUTTON_SAVE}, on_save_button);
-    registry.add_controls(ControlGroup::PAGE_BUTTONS,
-                          {BUTTON_UNITS, BUTTON_BUILDINGS, BUTTON_DIALOGS, BUTTON_SOUNDS,
-                           BUTTON_ABOUT, BUTTON_LANGUAGE, BUTTON_OPTIONS, BUTTON_MAP_EDITOR,
-                           BUTTON_METATILE_EDITOR},
-                          on_page_button);
-    registry.add_controls(ControlGroup::BUILD_ROM, {CANVAS_BUILD_ROM}, on_build_rom);
-    registry.add_controls(ControlGroup::PALETTE_EDITOR_BUTTON, {BUTTON_PALETTE_EDITOR},
-                          on_palette_editor_button);
-    registry.add_controls(ControlGroup::MENTATS_BUTTON, {BUTTON_MENTATS}, on_page_button);
 }
 
 } // namespace shell

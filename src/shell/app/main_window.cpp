@@ -5,6 +5,8 @@
 #include "buildtree/state.h"
 #include "platform/os/clock.h"
 #include "platform/ui/model.h"
+#include "shell/app/item_browser.h"
+#include "shell/app/page_buttons.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/splash.h"
 #include "shell/app/state.h"
@@ -216,6 +218,21 @@ void stop_sound_keeping_credits()
     sound::reset_sound_chips();
     sound::stop_gems_player();
     s.last_gems_config.clear();
+}
+
+void register_main_window_handlers(Registry& registry)
+{
+    registry.add_controls(ControlGroup::ITEM_BROWSER, {LIST_ITEMS}, on_item_list);
+    registry.add_controls(ControlGroup::ITEM_BROWSER, {BUTTON_SAVE}, on_save_button);
+    registry.add_controls(ControlGroup::PAGE_BUTTONS,
+                          {BUTTON_UNITS, BUTTON_BUILDINGS, BUTTON_DIALOGS, BUTTON_SOUNDS,
+                           BUTTON_ABOUT, BUTTON_LANGUAGE, BUTTON_OPTIONS, BUTTON_MAP_EDITOR,
+                           BUTTON_METATILE_EDITOR},
+                          on_page_button);
+    registry.add_controls(ControlGroup::BUILD_ROM, {CANVAS_BUILD_ROM}, on_build_rom);
+    registry.add_controls(ControlGroup::PALETTE_EDITOR_BUTTON, {BUTTON_PALETTE_EDITOR},
+                          on_palette_editor_button);
+    registry.add_controls(ControlGroup::MENTATS_BUTTON, {BUTTON_MENTATS}, on_page_button);
 }
 
 } // namespace shell

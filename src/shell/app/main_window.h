@@ -1,6 +1,5 @@
 // The main window: the page bar on the right, the Build rom canvas, the item browser (a framed
-// list of items with its Save button) shared by the pages that edit lists, its popup menus, and
-// the page buttons' handlers.
+// list of items with its Save button) shared by the pages that edit lists, and its popup menus.
 #pragma once
 
 #include "shell/app/registry.h"
@@ -107,16 +106,6 @@ void reselect_list_row(int row);
 void stop_all_sound();
 // The same without telling the credits roll to stop (the About page starts it).
 void stop_sound_keeping_credits();
-
-// The page button handlers: the metatile question first, then the page's steps.
-void on_page_button(const ui::Event& event);
-// The Palette Editor button: runs the editor modally with the main window disabled.
-void on_palette_editor_button(const ui::Event& event);
-// The Build rom canvas (its handler comes with the build page).
-void on_build_rom(const ui::Event& event);
-// The browser's list and Save button.
-void on_item_list(const ui::Event& event);
-void on_save_button(const ui::Event& event);
 
 // The main window's own handlers: page buttons, Palette Editor, the browser's list and Save.
 void register_main_window_handlers(Registry& registry);

@@ -1,7 +1,8 @@
 // The page buttons: each stops the sound, selects its page and fills the item browser.
+#include "shell/app/page_buttons.h"
+
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
-
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
 #include "shell/options/build_rom.h"

@@ -1,7 +1,8 @@
 // Every page's handlers, browser kinds and services, registered at start-up. A page adds its own
 // register_<page>_page(registry) call here.
+#include "shell/app/pages.h"
+
 #include "shell/app/main_window.h"
-#include "shell/app/registry.h"
 #include "shell/app/table_copy.h"
 #include "shell/buildings/buildings_page.h"
 #include "shell/map_editor/build_menu_chart_window.h"

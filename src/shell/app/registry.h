@@ -1,6 +1,6 @@
 // What the pages plug into the shell: their control and menu handlers (dispatched in the event
 // loop's fixed order of groups), the item browser's list kinds, their controls, and the services
-// the main window and the loop call on them. A page adds itself in register_pages() (pages.cpp).
+// the main window and the loop call on them. A page adds itself in register_pages() (pages.h).
 #pragma once
 
 #include "platform/ui/basics.h"
@@ -189,8 +189,5 @@ private:
     static bool dispatch(const std::array<std::vector<Case>, N>& groups, int number,
                          const ui::Event& event);
 };
-
-// Registers the handlers, kinds and services of the main window and of every page.
-void register_pages(Registry& registry);
 
 } // namespace shell

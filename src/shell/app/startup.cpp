@@ -18,6 +18,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
+#include "shell/app/pages.h"
 #include "shell/app/settings.h"
 #include "shell/app/splash.h"
 #include "shell/app/startup_check_window.h"

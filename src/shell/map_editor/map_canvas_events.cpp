@@ -12,6 +12,8 @@
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
+#include "shell/map_editor/map_save_mode.h"
+#include "shell/map_editor/map_template_editor.h"
 #include "shell/map_editor/structure_order_window.h"
 
 #include <array>

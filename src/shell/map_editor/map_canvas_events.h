@@ -14,13 +14,4 @@ void on_map_canvas_edit(const ui::Event& event);
 // the fill button with its menu, and the power balance service.
 void register_map_editing(Registry& registry);
 
-// Builds popup menu 2300 with the three save modes, the current one marked "* ".
-void build_save_mode_menu();
-
-// Registers the save-mode menu's items; the menu is built before the event loop starts.
-void register_save_mode_menu(Registry& registry);
-
-// Registers the template editor's button, template rows, grid, "x" and "save".
-void register_template_editor(Registry& registry);
-
 } // namespace shell

@@ -11,6 +11,7 @@
 #include "shell/app/state.h"
 #include "shell/map_editor/map_canvas_events.h"
 #include "shell/map_editor/map_page.h"
+#include "shell/map_editor/map_save_page.h"
 #include "shell/map_editor/mission_panel.h"
 
 #include <algorithm>

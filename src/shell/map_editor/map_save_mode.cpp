@@ -1,6 +1,6 @@
 // The save-mode menu of the browser's Save button on the Map Editor page: save all, the map only
 // or the mission only, kept in ZOQ.ini.
-#include "shell/map_editor/map_canvas_events.h"
+#include "shell/map_editor/map_save_mode.h"
 
 #include "buildtree/ini_values.h"
 #include "platform/ui/model.h"

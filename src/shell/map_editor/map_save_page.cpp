@@ -1,6 +1,8 @@
 // The item browser's Save on the Map Editor page: the mission settings read from their controls,
 // the map, mission, spawn-point and upgrade files written as the save mode says, the messages
 // shown, the refusal sound or the jingle.
+#include "shell/map_editor/map_save_page.h"
+
 #include "buildtree/upgrade_table.h"
 #include "maps/map_save.h"
 #include "platform/audio/sounds.h"

@@ -1,6 +1,6 @@
 // The Map Editor page's template editor: its controls in place of the map canvas, the rows of
 // template icons and names, the 5 x 5 grid, "x" and "save".
-#include "shell/map_editor/map_canvas_events.h"
+#include "shell/map_editor/map_template_editor.h"
 
 #include "maps/map_edit.h"
 #include "maps/state.h"

@@ -3,6 +3,7 @@
 #include "shell/map_editor/mission_panel.h"
 
 #include "maps/map_grid.h"
+#include "maps/map_save.h"
 #include "maps/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"

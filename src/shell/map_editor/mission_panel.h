@@ -2,7 +2,6 @@
 // tabs of houses, starport, groups, reinforcements and upgrades that take the map canvas's place.
 #pragma once
 
-#include "maps/map_save.h"
 #include "platform/ui/events.h"
 #include "shell/app/registry.h"
 
@@ -60,16 +59,7 @@ void create_mission_panel();
 // "options": opens the settings in place of the map canvas, or closes them again.
 void on_mission_options(const ui::Event& event);
 
-// The settings as the save reads them.
-maps::MissionForm mission_form_from_controls();
-
-// The 24 upgrade spin boxes for the upgrade table row the page shows.
-maps::UpgradeRowEdit upgrade_row_from_controls();
-
 // Registers the "options" button and the handlers of the settings' controls.
 void register_mission_panel(Registry& registry);
-
-// Registers the browser's Save of the maps kind.
-void register_map_save(Registry& registry);
 
 } // namespace shell

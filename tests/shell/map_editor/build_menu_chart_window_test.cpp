@@ -6,6 +6,7 @@
 #include "platform/ui/events.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/pages.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/build_menu_chart_window.h"

@@ -7,6 +7,7 @@
 #include "maps/placement.h"
 #include "platform/os/text_codec.h"
 #include "shell/map_editor/map_program_fixture.h"
+#include "shell/map_editor/map_save_page.h"
 #include "shell/map_editor/structure_order_window.h"
 #include "shell/map_editor/terrain_format_window.h"
 #include "shell/map_editor/yaml_export_window.h"

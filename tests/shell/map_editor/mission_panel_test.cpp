@@ -3,6 +3,7 @@
 // editors, the upgrade spin boxes, and the settings read back as loading filled them.
 #include "maps/map_save.h"
 #include "shell/map_editor/map_program_fixture.h"
+#include "shell/map_editor/map_save_page.h"
 
 #include <gtest/gtest.h>
 

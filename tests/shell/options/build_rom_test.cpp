@@ -5,6 +5,7 @@
 #include "buildtree/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/pages.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/options/rom_test_menu.h"

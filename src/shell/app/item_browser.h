@@ -1,0 +1,16 @@
+// The item browser's shared handlers: the list's head and the Save button's head, which hand the
+// selection and the Save to the kind named by the frame's caption.
+#pragma once
+
+#include "platform/ui/events.h"
+
+namespace shell {
+
+// List 126: a change or left click hands the selected row to its kind, a right click opens the
+// kind's menu, a double click plays a track or previews an animation. No row selected: nothing.
+void on_item_list(const ui::Event& event);
+// Save button 125 (left click only): the kind's Save for the selected row; without a row only
+// the animations kind saves.
+void on_save_button(const ui::Event& event);
+
+} // namespace shell

@@ -1,0 +1,11 @@
+// The one place where every page plugs into the shell at start-up.
+#pragma once
+
+#include "shell/app/registry.h"
+
+namespace shell {
+
+// Registers the handlers, kinds and services of the main window and of every page.
+void register_pages(Registry& registry);
+
+} // namespace shell

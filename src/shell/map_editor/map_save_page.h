@@ -1,0 +1,18 @@
+// The item browser's Save on the Map Editor page and what it reads from the settings' controls.
+#pragma once
+
+#include "maps/map_save.h"
+#include "shell/app/registry.h"
+
+namespace shell {
+
+// The settings as the save reads them.
+maps::MissionForm mission_form_from_controls();
+
+// The 24 upgrade spin boxes for the upgrade table row the page shows.
+maps::UpgradeRowEdit upgrade_row_from_controls();
+
+// Registers the browser's Save of the maps kind.
+void register_map_save(Registry& registry);
+
+} // namespace shell
