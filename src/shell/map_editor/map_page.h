@@ -128,9 +128,9 @@ int terrain_strip_limit();
 // strip's first entry.
 void set_object_strip_limit(int limit, int page);
 
-// The Options page's map side: the lists read again for the map size of the build options; no
-// map loaded any more.
+// The Options page's map side: the lists read again for the map size of the build options.
 void reload_map_lists();
+// No map loaded any more: the map and minimap canvases white, the remembered map row forgotten.
 void unload_map();
 
 // Shows the map canvas with its scroll bars in place of the template editor.

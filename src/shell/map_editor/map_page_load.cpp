@@ -202,6 +202,13 @@ void unload_map()
     ms.map_canvas_busy = 1;
     clear_map_selections();
     set_map_scroll_bars(0);
+    ui::Model& m = ui::model();
+    for (int canvas : {CANVAS_MAP_VIEW, CANVAS_MINIMAP}) {
+        const ui::Picture picture = m.canvas_picture(canvas);
+        if (picture.width() > 0)
+            m.set_canvas_picture(canvas, ui::Picture(picture.width(), picture.height(), 24,
+                                                     ui::rgba(255, 255, 255, 255)));
+    }
     state().maps_list_row = -1;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/map_question.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
@@ -75,40 +76,11 @@ void choose_bat_file()
     write_setting("AltBatFileName", path);
 }
 
-// No map stays loaded: its canvases go white and the remembered map row is forgotten.
-void forget_loaded_map()
-{
-    State& s = state();
-    if (s.registry.services.unload_map)
-        s.registry.services.unload_map();
-    ui::Model& m = ui::model();
-    for (int canvas : {CANVAS_MAP_VIEW, CANVAS_MINIMAP}) {
-        const ui::Picture picture = m.canvas_picture(canvas);
-        if (picture.width() > 0)
-            m.set_canvas_picture(canvas, ui::Picture(picture.width(), picture.height(), 24,
-                                                     ui::rgba(255, 255, 255, 255)));
-    }
-    s.maps_list_row = -1;
-}
-
-// The question of a reload that drops the loaded map with any edits it holds.
-bool map_may_be_dropped()
-{
-    const ui::MessageAnswer answer = ui::message_box(
-        "attention | внимание",
-        "if you have some changes on map or mission - you need to save it. you sure want to "
-        "reload data?\n\nесли у вас есть изменения в редакторе карт или миссий - нужно сохранить "
-        "их. вы готовы произвети перезагрузку данных?",
-        ui::MessageButtons::YES_NO);
-    return answer == ui::MessageAnswer::YES;
-}
-
 void toggle_x128(int ticked)
 {
     State& s = state();
     // A loaded map would otherwise go with its edits unasked; kept, it keeps the map size too.
-    const Services& services = s.registry.services;
-    if (services.map_size && services.map_size() != 0 && !map_may_be_dropped()) {
+    if (!map_may_be_dropped(MapQuestion::ONLY_WITH_A_MAP)) {
         ui::model().set_state(CHECK_X128, ticked ? 0 : 1);
         return;
     }
@@ -116,16 +88,16 @@ void toggle_x128(int ticked)
     save_build_rom_info();
     if (s.registry.services.reload_map_lists)
         s.registry.services.reload_map_lists();
-    forget_loaded_map();
+    drop_loaded_map();
 }
 
 void reload_tiles()
 {
-    if (!map_may_be_dropped())
+    if (!map_may_be_dropped(MapQuestion::ALWAYS))
         return;
     ui::Model& m = ui::model();
     m.enable_window(MAIN_WINDOW, false);
-    forget_loaded_map();
+    drop_loaded_map();
     if (state().registry.services.reload_tileset)
         state().registry.services.reload_tileset();
     m.enable_window(MAIN_WINDOW, true);

@@ -377,6 +377,9 @@ TEST_F(MapPage, Build128ToggleReloadsTheListsAndAsksBeforeDroppingAMap)
     EXPECT_EQ(maps::state().map_size, 0);
     EXPECT_EQ(state().maps_list_row, -1);
     EXPECT_FALSE(ui::model().control_enabled(SCROLL_MAP_ROWS));
+    // The dropped map leaves nothing drawn behind.
+    EXPECT_EQ(colours_of(ui::model().canvas_picture(CANVAS_MAP_VIEW)), 1);
+    EXPECT_EQ(colours_of(ui::model().canvas_picture(CANVAS_MINIMAP)), 1);
     EXPECT_EQ(ui::model().state(LIST_ITEMS), -1);
     EXPECT_EQ(maps::state().map_list[0].map, "atr\\map_01.bin");
     select(2);

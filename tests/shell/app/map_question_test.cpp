@@ -1,0 +1,87 @@
+// The unsaved-map question shared by every page and tool that drops the loaded map: asked with
+// its one text when a map could be lost, and the drop that follows a Yes.
+#include "shell/app/map_question.h"
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+#include "shell/app/state.h"
+#include "shell/shell_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* QUESTION =
+    "if you have some changes on map or mission - you need to save it. you sure want to reload "
+    "data?\n\nесли у вас есть изменения в редакторе карт или миссий - нужно сохранить их. вы "
+    "готовы произвети перезагрузку данных?";
+
+class MapQuestionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shell::reset_state();
+        shelltest::reset_ui();
+    }
+    void TearDown() override
+    {
+        shell::reset_state();
+        shelltest::reset_ui();
+    }
+};
+
+TEST_F(MapQuestionTest, AsksWhereAMapCouldBeLostAndFollowsTheAnswer)
+{
+    using shell::MapQuestion;
+    const struct {
+        MapQuestion when;
+        int map_size; // -1: no Map Editor page plugged in
+        bool answer_yes;
+        bool asked;
+        bool may_drop;
+    } cases[] = {
+        {MapQuestion::ONLY_WITH_A_MAP, 33, true, true, true},
+        {MapQuestion::ONLY_WITH_A_MAP, 65, false, true, false},
+        {MapQuestion::ONLY_WITH_A_MAP, 0, false, false, true},
+        {MapQuestion::ONLY_WITH_A_MAP, -1, false, false, true},
+        {MapQuestion::ALWAYS, 0, false, true, false},
+        {MapQuestion::ALWAYS, 0, true, true, true},
+        {MapQuestion::ALWAYS, 129, false, true, false},
+        {MapQuestion::ALWAYS, -1, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.map_size << (c.answer_yes ? " yes" : " no"));
+        shell::Services& services = shell::state().registry.services;
+        services.map_size = nullptr;
+        if (c.map_size >= 0)
+            services.map_size = [size = c.map_size] { return size; };
+        ui::headless().clear_shown();
+        if (c.asked)
+            ui::headless().answer_message(c.answer_yes ? ui::MessageAnswer::YES
+                                                       : ui::MessageAnswer::NO);
+        EXPECT_EQ(shell::map_may_be_dropped(c.when), c.may_drop);
+        ASSERT_EQ(ui::headless().shown().size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            const ui::DialogRequest& shown = ui::headless().shown().front();
+            EXPECT_EQ(shown.title, "attention | внимание");
+            EXPECT_EQ(shown.text, QUESTION);
+            EXPECT_EQ(shown.buttons, ui::MessageButtons::YES_NO);
+        }
+    }
+}
+
+TEST_F(MapQuestionTest, DroppingUnloadsThroughTheMapPageAndForgetsTheRow)
+{
+    int unloads = 0;
+    shell::state().maps_list_row = 7;
+    shell::drop_loaded_map();
+    EXPECT_EQ(shell::state().maps_list_row, -1);
+
+    shell::state().maps_list_row = 3;
+    shell::state().registry.services.unload_map = [&] { ++unloads; };
+    shell::drop_loaded_map();
+    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(shell::state().maps_list_row, -1);
+}
+
+} // namespace
