@@ -18,6 +18,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
+#include "shell/app/mentats_panel.h"
 #include "shell/app/pages.h"
 #include "shell/app/settings.h"
 #include "shell/app/splash.h"
@@ -141,10 +142,14 @@ bool load_tables_and_configuration()
 
 void create_pages()
 {
-    for (const auto& create : state().registry.page_controls) {
+    const auto& creators = state().registry.page_controls;
+    for (std::size_t page = 0; page < creators.size(); ++page) {
+        // The panel is the shell's, so that each of its pages only fills its own tab.
+        if (page == static_cast<std::size_t>(PageControls::MENTATS))
+            create_mentats_panel();
         ui::model().use_window(MAIN_WINDOW);
-        if (create)
-            create();
+        if (creators[page])
+            creators[page]();
     }
     create_page_bar();
 }
