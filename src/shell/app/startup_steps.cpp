@@ -1,5 +1,5 @@
-// The named places of the start-up steps that other subsystems own. Until their subsystem
-// arrives they do nothing, and the program runs with the steps that exist.
+// The start-up steps that read the tree's tables and graphics for the pages. A step with nothing
+// to do says why.
 #include "shell/app/startup_steps.h"
 
 #include "buildtree/asm_line_list.h"
@@ -24,12 +24,11 @@ namespace shell {
 
 void set_importer_start_values()
 {
-    // The screen importer's colour bounds and colour collection plug in here.
+    // Nothing to set: the program has no picture importer.
 }
 
 void allocate_game_tables()
 {
-    // The palette tables plug in here with their subsystem.
     buildtree::State& s = buildtree::state();
     s.units = buildtree::new_unit_table();
     s.buildings = {};
@@ -54,17 +53,17 @@ bool load_tileset_and_metatiles()
 
 void allocate_sound_tables()
 {
-    // The sound subsystem's tables and start values plug in here.
+    // Nothing to make: the sound state holds only the playing sample's number, which starts at 0.
 }
 
 void create_sound_pictures()
 {
-    // The sample editor's pictures plug in here with the sound pages.
+    // Nothing to draw: the program has no sample editor.
 }
 
 void load_about_track()
 {
-    // The About page's built-in track and patch bank plug in here.
+    // Nothing to load: the program has no About page.
 }
 
 void load_include_asm_records()
@@ -81,13 +80,13 @@ void load_include_asm_records()
 
 void load_game_tables()
 {
-    // The tables of the other pages plug in here, each in its place of the order above. The
-    // block animations come before include.asm, which looks the buildings' animations up in them.
+    // The block animations come before include.asm, which looks the buildings' animations up in
+    // them.
     buildtree::read_language_info();
     buildtree::load_unit_building_names();
     objgfx::load_anims();
     load_include_asm_records();
-    // The game sound list plugs in here with the sound subsystem.
+    // The game sound list is not read: no page of the program shows it.
     buildtree::load_passwords();
     buildtree::load_upgrades();
     buildtree::load_units_extras();
@@ -98,20 +97,16 @@ void load_game_tables()
 
 void load_map_editor_data()
 {
-    // The map editor's start-up data plugs in here with the map subsystem; the graphics tables
-    // come first (palettes, per-metatile tables, radar colours, block types, block numbers).
     objgfx::load_map_editor_graphics(state().no_message_82_setting == "1");
 }
 
 void load_terrain_rules()
 {
-    // The terrain formatting rules plug in here with the map subsystem.
+    // Nothing to load: the built-in rules are a constant table of the map code.
 }
 
 bool load_graphics_configuration()
 {
-    // The graphics and screen subsystems' configuration plugs in here; the units' graphics
-    // flags come before their icon pictures.
     // The mission texts are read once: a damaged file shows its box once.
     buildtree::load_dialog_texts();
     const std::filesystem::path work = state().work_folder;
@@ -119,6 +114,7 @@ bool load_graphics_configuration()
             {work / "TylesLimit.ini", work / "font" / "font01.smd"})) {
         return false;
     }
+    // The units' graphics flags come before their icon pictures.
     buildtree::read_unit_gfx_flags();
     objgfx::take_record_icon_paths();
     objgfx::draw_unit_icons(false);
