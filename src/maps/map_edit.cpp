@@ -8,6 +8,8 @@
 #include "maps/state.h"
 #include "platform/audio/sounds.h"
 
+#include <algorithm>
+
 namespace maps {
 
 namespace {
@@ -27,21 +29,6 @@ MapCell* editable_cell(int col, int row)
     return map_cell(col, row);
 }
 
-// The metatile a terrain tool stands for: the entry itself with "all blocks", else the plain
-// list's metatile; -1 for an entry the list does not have.
-int terrain_tool_metatile(int tool)
-{
-    const State& s = state();
-    if (s.show_all_blocks == 1) {
-        return tool;
-    }
-    const auto& plain = s.tables.plain_metatiles;
-    if (tool < 1 || static_cast<std::size_t>(tool) >= plain.size()) {
-        return -1;
-    }
-    return plain[static_cast<std::size_t>(tool)];
-}
-
 const MapTemplate* template_of(int number)
 {
     if (number < 1 || number > TEMPLATE_COUNT) {
@@ -57,10 +44,12 @@ int place_special(int special, int col, int row)
     case SPECIAL_SPICE_BLOW:
         return place_spice_blow(col, row);
     case SPECIAL_START:
+        clamp_start_position(col, row);
         h.start_col = static_cast<std::uint16_t>(col);
         h.start_row = static_cast<std::uint16_t>(row);
         return EDIT_DONE;
     case SPECIAL_VIEW:
+        clamp_view_position(col, row);
         h.view_col = static_cast<std::uint16_t>(col);
         h.view_row = static_cast<std::uint16_t>(row);
         return EDIT_DONE;
@@ -89,6 +78,39 @@ int place_terrain_tool(int tool, int col, int row, bool click)
 }
 
 } // namespace
+
+// The metatile a terrain tool stands for: the entry itself with "all blocks", else the plain
+// list's metatile; -1 for an entry the list does not have.
+int terrain_tool_metatile(int tool)
+{
+    const State& s = state();
+    if (s.show_all_blocks == 1) {
+        return tool;
+    }
+    const auto& plain = s.tables.plain_metatiles;
+    if (tool < 1 || static_cast<std::size_t>(tool) >= plain.size()) {
+        return -1;
+    }
+    return plain[static_cast<std::size_t>(tool)];
+}
+
+// The start position is stored as row * stride + column: a column equal to the stride would come
+// back as column 0 of the next row.
+void clamp_start_position(int& col, int& row)
+{
+    const State& s = state();
+    col = std::min(col, s.map_pos_stride - 1);
+    row = std::min(row, s.map_size - 1);
+}
+
+// The view position is stored 3 columns right and 2 rows down of the cell, and only where that
+// stays inside the row (stride) and the map; the reader always takes the 3 and 2 off again.
+void clamp_view_position(int& col, int& row)
+{
+    const State& s = state();
+    col = std::min({col, s.map_size - 4, s.map_pos_stride - 4});
+    row = std::min(row, s.map_size - 2);
+}
 
 int refuse_edit()
 {

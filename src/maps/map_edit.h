@@ -26,6 +26,15 @@ constexpr int MAX_TERRAIN_ID = 255;
 constexpr int EDIT_DONE = 0;
 constexpr int EDIT_REFUSED = 1;
 
+// The metatile a terrain tool (object strip entry) stands for: the entry itself with "all
+// blocks", else the plain list's metatile; -1 for an entry the list does not have.
+int terrain_tool_metatile(int tool);
+
+// Moves a start or view position (cell col, row) to the nearest cell the mission file can hold,
+// so that it comes back unchanged after save and load.
+void clamp_start_position(int& col, int& row);
+void clamp_view_position(int& col, int& row);
+
 // Plays the refusal sound; returns EDIT_REFUSED.
 int refuse_edit();
 

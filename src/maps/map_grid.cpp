@@ -102,6 +102,32 @@ std::uint32_t encode_map_position(int col, int row, int stride)
     return static_cast<std::uint32_t>((row - 1) * stride + (col - 1));
 }
 
+std::uint32_t encode_start_position(int col, int row, int stride)
+{
+    return static_cast<std::uint32_t>(row * stride + col);
+}
+
+void decode_start_position(std::uint32_t value, int stride, int& col, int& row)
+{
+    col = static_cast<int>(value % static_cast<std::uint32_t>(stride));
+    row = static_cast<int>(value / static_cast<std::uint32_t>(stride));
+}
+
+// The game opens with the stored cell in the middle of its screen.
+std::uint32_t encode_view_position(int col, int row, int stride, int size)
+{
+    const int c = col + (col <= size - 4 ? 3 : 0);
+    const int r = row + (row <= size - 2 ? 2 : 0);
+    return static_cast<std::uint32_t>(r * stride + c);
+}
+
+void decode_view_position(std::uint32_t value, int stride, int& col, int& row)
+{
+    decode_start_position(value, stride, col, row);
+    col = col >= 3 ? col - 3 : col;
+    row = row >= 2 ? row - 2 : row;
+}
+
 bool footprint_of_size_code(int size_code, int& width, int& height)
 {
     static constexpr int WIDTHS[] = {1, 2, 3, 3};

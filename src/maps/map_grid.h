@@ -48,6 +48,16 @@ bool decode_map_position(std::uint32_t position, int stride, int size, int& col,
 // Position number of a cell: (row - 1) * stride + (col - 1).
 std::uint32_t encode_map_position(int col, int row, int stride);
 
+// The mission header's start position: row * stride + col, no -1 (the reader splits it again).
+std::uint32_t encode_start_position(int col, int row, int stride);
+void decode_start_position(std::uint32_t value, int stride, int& col, int& row);
+
+// The mission header's view position: the cell 3 columns right (while col <= size - 4) and 2
+// rows down (while row <= size - 2) of the view cell, as row * stride + col; the reader takes 3
+// from any column from 3 up and 2 from any row from 2 up.
+std::uint32_t encode_view_position(int col, int row, int stride, int size);
+void decode_view_position(std::uint32_t value, int stride, int& col, int& row);
+
 // Structure footprint (columns x rows) of a building size code; false for a code above 3.
 bool footprint_of_size_code(int size_code, int& width, int& height);
 

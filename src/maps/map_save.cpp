@@ -76,14 +76,10 @@ void put_header(std::string& out, const MissionForm& form, const MissionChecks& 
     }
     const int size = s.map_size;
     const int stride = s.map_pos_stride;
-    // The start position is stored without the -1 of other positions; the view position points
-    // at the middle of the screen the game opens with.
-    const int view_col = h.view_col + (h.view_col <= size - 4 ? 3 : 0);
-    const int view_row = h.view_row + (h.view_row <= size - 2 ? 2 : 0);
     const unsigned values[6] = {form_number(form.timer),
                                 form.scale_32 ? 1U : 0U,
-                                static_cast<unsigned>(h.start_row * stride + h.start_col),
-                                static_cast<unsigned>(view_row * stride + view_col),
+                                encode_start_position(h.start_col, h.start_row, stride),
+                                encode_view_position(h.view_col, h.view_row, stride, size),
                                 checks.lose_condition_bits,
                                 checks.win_condition_bits};
     for (int item = 3; item <= 8; ++item) {
@@ -211,9 +207,7 @@ bool write_tree_file(const std::string& tree_path, const std::string& bytes)
 
 void report_unwritten(MapSaveResult& result, const std::string& tree_path)
 {
-    const std::string name = tree_path.empty() ? std::string("?") : tree_path;
-    result.messages.push_back({ERROR_TITLE, "file " + name + " is busy for rewrite | файл " + name +
-                                                " занят другим приложением"});
+    result.messages.push_back(unwritten_file_message(tree_path));
     result.saved = false;
 }
 
@@ -266,6 +260,13 @@ void save_spawn_points(MapSaveResult& result, const std::string& mission_path)
 }
 
 } // namespace
+
+SaveMessage unwritten_file_message(const std::string& tree_path)
+{
+    const std::string name = tree_path.empty() ? std::string("?") : tree_path;
+    return {ERROR_TITLE,
+            "file " + name + " is busy for rewrite | файл " + name + " занят другим приложением"};
+}
 
 MissionForm mission_form_from_state()
 {
@@ -372,6 +373,7 @@ MapSaveResult save_map_and_mission(const MissionForm& form, int slot, MapSaveMod
     if (mode != MapSaveMode::MAP_ONLY) {
         if (write_tree_file(mission_path, mission_file_bytes(form, checks))) {
             result.play_jingle = true;
+            state().map_changed = 0; // the order numbers given at load are in the file now
         } else {
             report_unwritten(result, mission_path);
         }

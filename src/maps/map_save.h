@@ -43,6 +43,9 @@ struct SaveMessage {
     std::string text;
 };
 
+// The message for a file of the tree (path as the tree names it) that could not be written.
+SaveMessage unwritten_file_message(const std::string& tree_path);
+
 // What the mission checks leave for the writers.
 struct MissionChecks {
     bool passed = true;

@@ -8,6 +8,7 @@
 #include "maps/map_view.h"
 #include "maps/placement.h"
 #include "maps/state.h"
+#include "maps/structure_order.h"
 #include "platform/audio/sounds.h"
 #include "platform/ui/dialogs.h"
 
@@ -100,12 +101,14 @@ bool read_header(TreeFile& file, int stride)
     }
     h.timer = v[0];
     h.map_scale = v[1];
-    h.start_col = static_cast<std::uint16_t>(v[2] % stride);
-    h.start_row = static_cast<std::uint16_t>(v[2] / stride);
-    const int c = v[3] % stride;
-    const int r = v[3] / stride;
-    h.view_col = static_cast<std::uint16_t>(c >= 3 ? c - 3 : c);
-    h.view_row = static_cast<std::uint16_t>(r >= 2 ? r - 2 : r);
+    int col = 0;
+    int row = 0;
+    decode_start_position(v[2], stride, col, row);
+    h.start_col = static_cast<std::uint16_t>(col);
+    h.start_row = static_cast<std::uint16_t>(row);
+    decode_view_position(v[3], stride, col, row);
+    h.view_col = static_cast<std::uint16_t>(col);
+    h.view_row = static_cast<std::uint16_t>(row);
     h.lose_conditions = v[4];
     h.win_conditions = v[5];
     return true;
@@ -431,6 +434,24 @@ void read_spawn_points(std::string_view mission_path)
     }
 }
 
+// The save writes structures by their order numbers, so the load gives the lost ones numbers and
+// leaves the map changed until it is saved.
+void report_renumbered_structures(int renumbered)
+{
+    if (renumbered == 0) {
+        return;
+    }
+    state().map_changed = 1;
+    const std::string n = std::to_string(renumbered);
+    ui::message_box("attention | внимание",
+                    n +
+                        " building(s) had no order number or shared one and got the next free "
+                        "numbers; save the map to keep them. | " +
+                        n +
+                        " здани(й) не имели номера очереди или делили его и получили "
+                        "следующие свободные номера; сохраните карту, чтобы их сохранить.");
+}
+
 } // namespace
 
 std::string_view wsa_picture_bytes(int entry)
@@ -475,6 +496,8 @@ int load_mission(std::string_view map_path, std::string_view mission_path)
     s.minimap_cell_px = static_cast<std::uint8_t>(size->minimap_cell_px);
     s.map_pos_stride = static_cast<std::uint8_t>(size->pos_stride);
     read_mission_file(mission_path, s.mission_panel);
+    s.map_changed = 0;
+    report_renumbered_structures(renumber_unordered_structures());
     draw_minimap();
     read_map_file(map_path);
     draw_minimap_terrain();

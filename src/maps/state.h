@@ -159,6 +159,9 @@ struct State {
     std::uint8_t map_pos_stride = 64;
     std::uint8_t minimap_cell_px = 4;
     std::uint16_t max_structure_order = 0;
+    // The loaded map differs from its files: the load renumbered structures. Cleared by each load
+    // and by a save that wrote everything.
+    std::uint8_t map_changed = 0;
     std::uint8_t sandworm_present = 0;
     std::uint8_t sandworm_house = 0;
     std::uint8_t map_canvas_busy = 1;
@@ -176,7 +179,8 @@ struct State {
     std::array<MapTemplate, TEMPLATE_COUNT + 1> map_templates{}; // 1..30
     MapTemplate edited_template;
     std::uint8_t edited_template_index = 1;
-    std::uint8_t edited_template_cell = 0; // 1..25, 0 none
+    std::uint8_t edited_template_cell = 0;   // 1..25, 0 none
+    std::uint8_t edited_template_opened = 0; // the user picked a row: the copy may be saved
     std::uint8_t template_icon_changed = 0;
     std::uint8_t selected_template = 0;
     std::int16_t template_strip_scroll = 1;

@@ -2,11 +2,13 @@
 #include "maps/structure_order.h"
 
 #include "maps/map_grid.h"
+#include "maps/map_save_internal.h"
 #include "maps/state.h"
 #include "platform/ui/draw.h"
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace maps {
 
@@ -146,6 +148,29 @@ bool apply_structure_order_move(int selected, int position)
         }
     }
     return true;
+}
+
+int renumber_unordered_structures()
+{
+    State& s = state();
+    std::set<int> taken;
+    std::vector<MapCell*> unnumbered;
+    for (int row = 1; row < s.map_size; ++row) {
+        for (int col = 1; col < s.map_size; ++col) {
+            MapCell& cell = *map_cell(col, row);
+            if (is_ordered_structure(cell) &&
+                (cell.order == 0 || !taken.insert(cell.order).second)) {
+                unnumbered.push_back(&cell);
+            }
+        }
+    }
+    int highest = taken.empty() ? 0 : *taken.rbegin();
+    for (MapCell* cell : unnumbered) {
+        cell->order = static_cast<std::uint16_t>(++highest);
+    }
+    s.max_structure_order =
+        static_cast<std::uint16_t>(std::max<int>(s.max_structure_order, highest));
+    return static_cast<int>(unnumbered.size());
 }
 
 } // namespace maps

@@ -52,4 +52,9 @@ void draw_object_order_panel(ui::Picture& panel, const StructureOrderList& list,
 // old place. Nothing changes when P equals S. Returns true when the grid was renumbered.
 bool apply_structure_order_move(int selected, int position);
 
+// Gives every structure of the grid with order number 0, or with a number an earlier structure
+// (in scan order) already has, the next number above the highest. Returns how many were
+// renumbered.
+int renumber_unordered_structures();
+
 } // namespace maps

@@ -6,6 +6,7 @@
 #include "buildtree/tree_file.h"
 #include "maps/map_edit.h"
 #include "maps/map_grid.h"
+#include "maps/map_save.h"
 #include "maps/map_view.h"
 #include "maps/metatile_strip.h"
 #include "maps/state.h"
@@ -46,11 +47,16 @@ void frame_grid_cell(int cell)
     d.outline_box(x, y, TEMPLATE_GRID_CELL_PX, TEMPLATE_GRID_CELL_PX, SELECTED_CELL);
 }
 
-// Written to a temporary file beside the icon first, so a failed write keeps the old icon.
-bool save_template_icon(int t, const ui::Picture& icon)
+void report_unwritten_file(const std::string& tree_path)
 {
-    const std::filesystem::path path =
-        buildtree::resolve_tree_path(TEMPLATE_FOLDER + std::string("ico") + std::to_string(t));
+    const SaveMessage message = unwritten_file_message(tree_path);
+    ui::message_box(message.title, message.text);
+}
+
+// Written to a temporary file beside the icon first, so a failed write keeps the old icon.
+bool save_template_icon(const std::string& tree_path, const ui::Picture& icon)
+{
+    const std::filesystem::path path = buildtree::resolve_tree_path(tree_path);
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     if (!ui::save_png(icon, temporary.string())) {
@@ -114,7 +120,7 @@ bool scroll_template_strip(int wheel)
     return true;
 }
 
-void open_template_for_edit(int t)
+void copy_template_to_editor(int t)
 {
     State& s = state();
     if (t < 1 || t > TEMPLATE_COUNT) {
@@ -127,6 +133,15 @@ void open_template_for_edit(int t)
         s.edited_template.icon = default_template_icon();
     }
     s.template_icon_changed = 0;
+}
+
+void open_template_for_edit(int t)
+{
+    if (t < 1 || t > TEMPLATE_COUNT) {
+        return;
+    }
+    copy_template_to_editor(t);
+    state().edited_template_opened = 1;
     set_template_slots(t);
     draw_template_blocks();
     disable_template_names(TEMPLATE_NAME_CONTROL + t);
@@ -134,6 +149,9 @@ void open_template_for_edit(int t)
 
 int select_template_grid_cell(int x, int y)
 {
+    if (state().edited_template_opened == 0) {
+        return 0;
+    }
     const int last = GRID_SIDE - 1;
     const int col = std::clamp(x / TEMPLATE_GRID_CELL_PX, 0, last);
     const int row = std::clamp(y / TEMPLATE_GRID_CELL_PX, 0, last);
@@ -162,6 +180,16 @@ void set_template_grid_block(int metatile)
     }
     draw_template_blocks();
     frame_grid_cell(cell);
+}
+
+bool put_strip_metatile_in_template(int tool)
+{
+    const int metatile = terrain_tool_metatile(tool);
+    if (state().edited_template_cell == 0 || metatile < 1) {
+        return false;
+    }
+    set_template_grid_block(metatile);
+    return true;
 }
 
 int choose_template_icon(const std::string& path)
@@ -198,7 +226,9 @@ bool save_edited_template(const std::string& name)
 {
     State& s = state();
     const int t = s.edited_template_index;
-    if (t < 1 || t > TEMPLATE_COUNT) {
+    // Before a row is picked the copy only shows template 1: saving it could only overwrite
+    // template 1 with what the user never edited.
+    if (t < 1 || t > TEMPLATE_COUNT || s.edited_template_opened == 0) {
         return false;
     }
     MapTemplate& target = s.map_templates[static_cast<std::size_t>(t)];
@@ -207,12 +237,18 @@ bool save_edited_template(const std::string& name)
     target.name = clean_template_name(name);
     bool written = true;
     if (s.template_icon_changed != 0) {
-        written = save_template_icon(t, target.icon);
+        const std::string icon = TEMPLATE_FOLDER + std::string("ico") + std::to_string(t);
+        written = save_template_icon(icon, target.icon);
         s.template_icon_changed = written ? 0 : 1;
+        if (!written) {
+            report_unwritten_file(icon);
+        }
     }
-    const auto lines = template_file_lines(t, target.name);
-    written =
-        buildtree::write_tree_lines(TEMPLATE_FOLDER + std::to_string(t) + ".ini", lines) && written;
+    const std::string file = TEMPLATE_FOLDER + std::to_string(t) + ".ini";
+    if (!buildtree::write_tree_lines(file, template_file_lines(t, target.name))) {
+        report_unwritten_file(file);
+        written = false;
+    }
     build_template_preview(t);
     draw_template_strip();
     return written;

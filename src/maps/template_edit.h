@@ -26,15 +26,25 @@ int choose_template_on_strip(int x);
 // when the strip scrolled.
 bool scroll_template_strip(int wheel);
 
+// Copies template t (1..30) into the editor, with the default icon where it has none, without
+// opening it: the page shows template 1 this way before the user picks a row.
+void copy_template_to_editor(int t);
+
 // Opens template t (1..30) in the editor: a copy with the default icon where it has none, shown
 // in the rows and the grid; only t's name field stays enabled.
 void open_template_for_edit(int t);
 
-// Selects the grid cell under (x, y) and frames it in red. Returns the cell (1..25).
+// Selects the grid cell under (x, y) and frames it in red. Returns the cell (1..25), or 0 while
+// no template is open.
 int select_template_grid_cell(int x, int y);
 
 // Sets the selected grid cell's block (0 empties it) and redraws the grid.
 void set_template_grid_block(int metatile);
+
+// A metatile chosen on the object strip (entry `tool`) while the editor is open: it becomes the
+// block of the selected grid cell. Returns false when no cell is selected or the entry names no
+// metatile.
+bool put_strip_metatile_in_template(int tool);
 
 // Results of choosing a template icon.
 constexpr int ICON_TAKEN = 0;
@@ -46,8 +56,10 @@ constexpr int ICON_UNREADABLE = 2;
 int choose_template_icon(const std::string& path);
 
 // Saves the edited copy as template t with `name`: into the table, its icon file when a new icon
-// was chosen, and its .ini file; then rebuilds its preview and the strip. Returns false when a
-// file could not be written (nothing is reported; the table keeps the change).
+// was chosen, and its .ini file; then rebuilds its preview and the strip. Returns false, and
+// writes nothing, while no template was opened; returns false with the write-failure message
+// for each file that could not be written (the table keeps the change, a failed icon stays
+// marked new).
 bool save_edited_template(const std::string& name);
 
 // A template name as it is kept: without "=", CR and LF, which the file's reader would cut at or

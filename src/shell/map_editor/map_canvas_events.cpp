@@ -79,12 +79,30 @@ void switch_kind_for_selection(int old_kind, int new_kind)
     ui::post_control_event(MAIN_WINDOW, OPTION_KIND_UNITS + new_kind - 1);
 }
 
+// A start or view position near the map's end is moved to a cell the mission file can hold: the
+// position text says where it went, the marker shows it.
+void show_placed_position()
+{
+    const maps::State& ms = maps::state();
+    const maps::MissionHeader& h = ms.mission_header;
+    if (ms.mission_view != 1 || ms.map_object_kind != maps::KIND_SPECIALS) {
+        return;
+    }
+    if (ms.placing_object == maps::SPECIAL_START) {
+        ui::model().set_text(TEXT_CURSOR_POSITION,
+                             maps::map_position_text(h.start_col, h.start_row));
+    } else if (ms.placing_object == maps::SPECIAL_VIEW) {
+        ui::model().set_text(TEXT_CURSOR_POSITION, maps::map_position_text(h.view_col, h.view_row));
+    }
+}
+
 void left_down(int col, int row)
 {
     maps::State& ms = maps::state();
     state().map_page.left_button_down = 1;
     if (ms.placing_object != 0) {
         maps::place_at_cell(col, row, true);
+        show_placed_position();
         return;
     }
     maps::begin_pan(col, row);

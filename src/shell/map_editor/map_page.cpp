@@ -4,6 +4,7 @@
 
 #include "maps/metatile_strip.h"
 #include "maps/state.h"
+#include "maps/template_edit.h"
 #include "maps/template_strip.h"
 #include "objgfx/state.h"
 #include "platform/ui/draw.h"
@@ -221,6 +222,7 @@ void create_map_page()
     ms.map_object_kind = 1;
     set_object_strip_limit(terrain_strip_limit(), STRIP_SLOTS);
     maps::draw_metatile_strip();
+    maps::copy_template_to_editor(1);
 }
 
 int terrain_strip_limit()

@@ -4,6 +4,7 @@
 #include "maps/map_view.h"
 #include "maps/metatile_strip.h"
 #include "maps/state.h"
+#include "maps/template_edit.h"
 #include "maps/template_strip.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
@@ -84,6 +85,8 @@ void strip_left_down(int x)
     if (ms.mission_view == 0 && object > ms.object_strip_limit)
         object = 0;
     ms.placing_object = static_cast<std::int16_t>(object);
+    if (ms.mission_view == 0 && state().map_page.template_editor_open != 0)
+        maps::put_strip_metatile_in_template(object);
     maps::draw_metatile_strip();
     if (any_selection() || shows_order_or_spawn(object) || shows_order_or_spawn(before)) {
         const std::int16_t kept = ms.placing_object;

@@ -2,6 +2,7 @@
 // template icons and names, the 5 x 5 grid, "x" and "save".
 #include "shell/map_editor/map_template_editor.h"
 
+#include "buildtree/tree_file.h"
 #include "maps/map_edit.h"
 #include "maps/state.h"
 #include "maps/template_edit.h"
@@ -12,6 +13,8 @@
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
+
+#include <filesystem>
 
 namespace shell {
 
@@ -92,9 +95,13 @@ void on_template_icon(const ui::Event& event)
         maps::open_template_for_edit(t);
         ui::model().resize_control(FRAME_TEMPLATE_SELECTION, LIST_X - 2,
                                    LIST_Y - 2 + (t - 1) * ROW_STEP, 226, 20);
-    } else if (event.type == ui::TYPE_RIGHT_CLICK && t == maps::state().edited_template_index) {
-        const std::string path = ui::open_file_requester("укажите путь до изображения 16х16",
-                                                         "ZOQ\\mapeditor\\", "png file|*.png");
+    } else if (event.type == ui::TYPE_RIGHT_CLICK && maps::state().edited_template_opened != 0 &&
+               t == maps::state().edited_template_index) {
+        // The dialog takes a real path: the tree's own "\" names would start it elsewhere.
+        const std::string folder =
+            std::filesystem::absolute(buildtree::resolve_tree_path("ZOQ\\mapeditor")).string();
+        const std::string path =
+            ui::open_file_requester("укажите путь до изображения 16х16", folder, "png file|*.png");
         if (!path.empty()) {
             maps::choose_template_icon(path);
         }

@@ -406,6 +406,63 @@ TEST_F(MapEdit, StartViewAndSpawnMarkers)
     EXPECT_FALSE(order_target_at(46, 10, col, row));
 }
 
+// The mission header holds a start or view cell as row * stride + col (the view shifted by 3 and
+// 2): some cells of the last columns and rows cannot be held, and the editor moves a position set
+// there to the nearest cell that can.
+TEST_F(MapEdit, EveryStartAndViewPositionTheEditorSetsComesBackFromTheFile)
+{
+    struct SizeCase {
+        int size;
+        int stride;
+        int start_last_col; // the last column a start position keeps
+        int view_last_col;
+        int view_last_row;
+    };
+    for (const SizeCase& c : {SizeCase{33, 64, 32, 29, 31}, SizeCase{65, 64, 63, 60, 63},
+                              SizeCase{129, 128, 127, 124, 127}}) {
+        SCOPED_TRACE(c.size);
+        make_map(c.size);
+        State& s = state();
+        s.map_pos_stride = static_cast<std::uint8_t>(c.stride);
+        const MissionHeader& h = s.mission_header;
+        // Through the canvas: the last cell of the map.
+        choose(1, KIND_SPECIALS, SPECIAL_START);
+        place_at_cell(c.size - 1, c.size - 1, true);
+        EXPECT_EQ(h.start_col, c.start_last_col);
+        EXPECT_EQ(h.start_row, c.size - 1);
+        choose(1, KIND_SPECIALS, SPECIAL_VIEW);
+        place_at_cell(c.size - 1, c.size - 1, true);
+        EXPECT_EQ(h.view_col, c.view_last_col);
+        EXPECT_EQ(h.view_row, c.view_last_row);
+        // Every cell, as the canvas sets it and the file gives it back.
+        for (int row = 1; row < c.size; ++row) {
+            for (int col = 1; col < c.size; ++col) {
+                int start_col = col;
+                int start_row = row;
+                clamp_start_position(start_col, start_row);
+                int back_col = 0;
+                int back_row = 0;
+                decode_start_position(encode_start_position(start_col, start_row, c.stride),
+                                      c.stride, back_col, back_row);
+                ASSERT_EQ(back_col, start_col) << col << ":" << row;
+                ASSERT_EQ(back_row, start_row) << col << ":" << row;
+                int view_col = col;
+                int view_row = row;
+                clamp_view_position(view_col, view_row);
+                decode_view_position(encode_view_position(view_col, view_row, c.stride, c.size),
+                                     c.stride, back_col, back_row);
+                ASSERT_EQ(back_col, view_col) << col << ":" << row;
+                ASSERT_EQ(back_row, view_row) << col << ":" << row;
+                // Cells that can be held stay where the user put them.
+                if (col <= c.view_last_col && row <= c.view_last_row) {
+                    ASSERT_EQ(view_col, col);
+                    ASSERT_EQ(view_row, row);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(MapEdit, TerrainPaintingRefusesIdsAboveOneByte)
 {
     State& s = state();

@@ -5,6 +5,7 @@
 #include "buildtree/state.h"
 #include "buildtree/upgrade_table.h"
 #include "maps/game_tables.h"
+#include "maps/map_edit.h"
 #include "maps/map_grid.h"
 #include "maps/map_lists.h"
 #include "maps/map_save.h"
@@ -89,6 +90,37 @@ TEST(MapSave, EverySampleMapAndMissionComesBackByteForByte)
             EXPECT_EQ(after.mission, before.mission) << option << " " << slot;
             EXPECT_EQ(after.spawn, before.spawn) << option << " " << slot;
         }
+    }
+}
+
+// A start or view position set in the last column and row of a 32- and a 64-cell sample map is
+// where the editor put it after save and reload.
+TEST(MapSave, StartAndViewPositionsInTheLastCellsComeBackWhereTheEditorShowedThem)
+{
+    MapsTree tree(true);
+    load_tree_tables();
+    load_map_lists("0");
+    for (const int slot : {0, 1}) {
+        load_slot(slot, "0");
+        State& s = state();
+        const int last = s.map_size - 1;
+        s.mission_view = 1;
+        s.map_object_kind = KIND_SPECIALS;
+        for (const int special : {SPECIAL_START, SPECIAL_VIEW}) {
+            s.placing_object = static_cast<std::int16_t>(special);
+            ASSERT_EQ(place_at_cell(last, last, true), EDIT_DONE);
+        }
+        const MissionHeader set = s.mission_header;
+        EXPECT_LT(set.view_col, last); // moved to a cell the file can hold
+        ASSERT_TRUE(
+            save_map_and_mission(mission_form_from_state(), slot, MapSaveMode::MISSION_ONLY, "0")
+                .saved);
+        load_slot(slot, "0");
+        const MissionHeader& back = s.mission_header;
+        EXPECT_EQ(back.start_col, set.start_col) << slot;
+        EXPECT_EQ(back.start_row, set.start_row) << slot;
+        EXPECT_EQ(back.view_col, set.view_col) << slot;
+        EXPECT_EQ(back.view_row, set.view_row) << slot;
     }
 }
 

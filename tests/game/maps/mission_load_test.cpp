@@ -237,6 +237,45 @@ TEST_F(SyntheticMission, RecordsOutsideTheirTablesAreSkipped)
     EXPECT_TRUE(state().mission_panel.reinforcements.empty());
 }
 
+// The save writes structures by their order numbers: one with none, or with a number an earlier
+// one has, would be lost, so the load numbers them on from the highest and says so.
+TEST_F(SyntheticMission, StructuresWithoutOrOfATakenOrderGetTheNextFreeNumbers)
+{
+    MissionBytes m = MissionBytes::header(LOSE_PICTURE, 0, 0);
+    m.pair(9, 'I').word(2).word(1).word(8).word(256).word(2 * 64 + 2);   // (3, 3)
+    m.pair(9, 'I').word(0).word(1).word(8).word(256).word(2 * 64 + 20);  // (21, 3)
+    m.pair(9, 'I').word(2).word(1).word(8).word(256).word(20 * 64 + 2);  // (3, 21)
+    m.pair(9, 'I').word(5).word(1).word(8).word(256).word(20 * 64 + 20); // (21, 21)
+    m.pair(9, 'I').word(0).word(1).word(8).word(256).word(40 * 64 + 40); // (41, 41)
+    m.pair(9, 'G').word(30 * 64 + 30).word(1).word(14);                  // a wall: no order
+    m.pair(0xFF, 0xFF);
+    test::expect_boxes(1);
+    load(m.bytes);
+    const std::vector<std::string> boxes = test::take_boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_NE(boxes[0].find("3 building(s) had no order number or shared one"), std::string::npos)
+        << boxes[0];
+    struct Expected {
+        int col, row, order;
+    };
+    for (const Expected& e : {Expected{3, 3, 2}, Expected{21, 3, 6}, Expected{3, 21, 7},
+                              Expected{21, 21, 5}, Expected{41, 41, 8}, Expected{31, 31, 0}}) {
+        EXPECT_EQ(map_cell(e.col, e.row)->order, e.order) << e.col << ":" << e.row;
+    }
+    EXPECT_EQ(state().max_structure_order, 8);
+    EXPECT_EQ(state().map_changed, 1);
+
+    // Numbers that are all distinct stay as they are, with no message.
+    MissionBytes good = MissionBytes::header(LOSE_PICTURE, 0, 0);
+    good.pair(9, 'I').word(3).word(1).word(8).word(256).word(2 * 64 + 2);
+    good.pair(9, 'I').word(1).word(1).word(8).word(256).word(2 * 64 + 20);
+    good.pair(0xFF, 0xFF);
+    load(good.bytes);
+    EXPECT_EQ(map_cell(3, 3)->order, 3);
+    EXPECT_EQ(map_cell(21, 3)->order, 1);
+    EXPECT_EQ(state().map_changed, 0);
+}
+
 TEST_F(SyntheticMission, FileCutShortLoadsWhatItHolds)
 {
     MissionBytes m = MissionBytes::header(LOSE_PICTURE, 0, 0);

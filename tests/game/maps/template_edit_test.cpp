@@ -93,6 +93,71 @@ TEST(TemplateEdit, SavingWritesTheIniAndTheIconOnlyWhenANewOneWasChosen)
     EXPECT_EQ(s.map_templates[4].icon.pixel(5, 5) & 0xFFFFFFu, ui::rgb(9, 8, 7) & 0xFFFFFFu);
 }
 
+TEST(TemplateEdit, NothingIsWrittenForATemplateTheUserDidNotOpen)
+{
+    MapsTree tree;
+    const std::string sand = "[SHABLON]\r\nico=ico1\r\nname=sand\r\nblock1=127\r\n";
+    tree.write("ZOQ/mapeditor/1.ini", sand);
+    State& s = state();
+    s.map_templates[1].name = "sand";
+    s.map_templates[1].blocks.fill(127);
+    copy_template_to_editor(1); // what the page shows before a row is picked
+    EXPECT_EQ(s.edited_template.blocks[0], 127);
+    EXPECT_EQ(select_template_grid_cell(40, 5), 0);
+    EXPECT_FALSE(save_edited_template(""));
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "ZOQ/mapeditor/1.ini"), sand);
+    EXPECT_EQ(s.map_templates[1].name, "sand");
+    EXPECT_EQ(s.map_templates[1].blocks[0], 127);
+}
+
+TEST(TemplateEdit, StripMetatilesFillTheSelectedGridCell)
+{
+    MapsTree tree;
+    State& s = state();
+    s.tables.plain_metatiles = {0, 127, 143, 160};
+    open_template_for_edit(6);
+    EXPECT_FALSE(put_strip_metatile_in_template(2)); // no cell selected yet
+    EXPECT_EQ(select_template_grid_cell(40, 40), 7);
+    struct Case {
+        std::uint8_t all_blocks;
+        int entry;
+        bool taken;
+        int block;
+    };
+    for (const Case& c : {Case{0, 2, true, 143}, Case{0, 4, false, 143}, Case{1, 200, true, 200},
+                          Case{0, 3, true, 160}}) {
+        s.show_all_blocks = c.all_blocks;
+        EXPECT_EQ(put_strip_metatile_in_template(c.entry), c.taken) << c.entry;
+        EXPECT_EQ(s.edited_template.blocks[6], c.block) << c.entry;
+    }
+    EXPECT_EQ(s.map_templates[6].blocks[6], 0); // the table changes only on save
+}
+
+TEST(TemplateEdit, FilesThatCannotBeWrittenAreReportedAndTheEditorStaysChanged)
+{
+    MapsTree tree;
+    // Folders where the files should be: the rename over them fails.
+    std::filesystem::create_directories(tree.path() / "ZOQ/mapeditor/4.ini");
+    std::filesystem::create_directories(tree.path() / "ZOQ/mapeditor/ico4");
+    State& s = state();
+    open_template_for_edit(4);
+    ASSERT_TRUE(ui::save_png(ui::Picture(16, 16, 24), (tree.path() / "pick.png").string()));
+    ASSERT_EQ(choose_template_icon((tree.path() / "pick.png").string()), ICON_TAKEN);
+    select_template_grid_cell(0, 0);
+    set_template_grid_block(143);
+    test::expect_boxes(2);
+    EXPECT_FALSE(save_edited_template("rocks"));
+    EXPECT_EQ(test::take_boxes(),
+              (std::vector<std::string>{
+                  "error | ошибка / file ZOQ\\mapeditor\\ico4 is busy for rewrite | файл "
+                  "ZOQ\\mapeditor\\ico4 занят другим приложением",
+                  "error | ошибка / file ZOQ\\mapeditor\\4.ini is busy for rewrite | файл "
+                  "ZOQ\\mapeditor\\4.ini занят другим приложением"}));
+    EXPECT_EQ(s.template_icon_changed, 1); // the next save tries the icon again
+    EXPECT_EQ(s.map_templates[4].blocks[0], 143);
+    EXPECT_TRUE(std::filesystem::is_directory(tree.path() / "ZOQ/mapeditor/4.ini"));
+}
+
 TEST(TemplateEdit, IconsOfAnotherSizeOrUnreadableAreRefusedWithTheirMessage)
 {
     MapsTree tree;

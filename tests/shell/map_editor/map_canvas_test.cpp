@@ -7,6 +7,7 @@
 #include "maps/state.h"
 #include "maps/template_strip.h"
 #include "platform/ui/model.h"
+#include "platform/ui/presenter.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -226,6 +228,63 @@ TEST_F(MapCanvas, TemplateEditorOpensEditsAndSavesATemplate)
     idle();
     EXPECT_TRUE(m.control_visible(CANVAS_MAP_VIEW));
     EXPECT_FALSE(m.control_visible(maps::CANVAS_TEMPLATE_GRID));
+}
+
+TEST_F(MapCanvas, TemplatesAreAuthoredFromStripMetatilesAndStampedOnTheMap)
+{
+    start();
+    select(0);
+    ui::Model& m = ui::model();
+    const maps::State& ms = maps::state();
+    const auto file = [this](const char* name) {
+        return testenv::read_bytes(tree() / "ZOQ" / "mapeditor" / name);
+    };
+    const std::string first = file("1.ini");
+    m.user_click(BUTTON_EDIT_TEMPLATES);
+    idle();
+    // The editor shows template 1 at once, but "save" before a row is picked writes nothing.
+    EXPECT_EQ(ms.edited_template.blocks, ms.map_templates[1].blocks);
+    m.user_click(1238);
+    idle();
+    EXPECT_EQ(file("1.ini"), first);
+
+    m.user_click(maps::TEMPLATE_ICON_CONTROL + 7);
+    idle();
+    ui::headless().answer_text("");
+    m.user_mouse(maps::TEMPLATE_ICON_CONTROL + 7, ui::TYPE_RIGHT_CLICK, 3, 3);
+    idle();
+    ASSERT_FALSE(ui::headless().shown().empty());
+    EXPECT_EQ(std::filesystem::path(ui::headless().shown().back().start),
+              std::filesystem::absolute(tree() / "ZOQ" / "mapeditor"));
+    // Cell 1 and cell 2 from strip entries 3 and 5.
+    const std::vector<std::uint16_t>& plain = ms.tables.plain_metatiles;
+    ASSERT_GT(plain.size(), 5U);
+    for (const auto& [x, entry] : {std::pair{5, 3}, std::pair{40, 5}}) {
+        m.user_mouse(maps::CANVAS_TEMPLATE_GRID, ui::TYPE_LEFT_DOWN, x, 5);
+        idle();
+        m.user_mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, (entry - 1) * 32 + 4, 4);
+        idle();
+    }
+    EXPECT_EQ(ms.edited_template.blocks[0], plain[3]);
+    EXPECT_EQ(ms.edited_template.blocks[1], plain[5]);
+    m.set_text(maps::TEMPLATE_NAME_CONTROL + 7, "ridge");
+    m.user_click(1238);
+    idle();
+    const std::string saved = file("7.ini");
+    EXPECT_NE(saved.find("name=ridge\r\nblock1=" + std::to_string(plain[3]) +
+                         "\r\nblock2=" + std::to_string(plain[5]) + "\r\n"),
+              std::string::npos)
+        << saved;
+
+    m.user_click(BUTTON_EDIT_TEMPLATES); // back to the map
+    idle();
+    ui::model().user_key(CANVAS_MAP_VIEW, ui::TYPE_CHARACTER, ui::Key::OTHER, U'7');
+    idle();
+    EXPECT_EQ(ms.placing_object, maps::TEMPLATE_BASE + 7);
+    on_cell(ui::TYPE_LEFT_DOWN, 4, 4);
+    on_cell(ui::TYPE_LEFT_UP, 4, 4);
+    EXPECT_EQ(maps::map_cell(4, 4)->terrain, plain[3]);
+    EXPECT_EQ(maps::map_cell(5, 4)->terrain, plain[5]);
 }
 
 TEST_F(MapCanvas, FillMenuSetsTheWholeTerrainAndKeepsTheObjects)
