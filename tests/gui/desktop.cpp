@@ -118,12 +118,6 @@ std::string move(int window, int control, int dx, int dy)
     return pointer_to(x, y);
 }
 
-std::string when_shown(const std::string& title)
-{
-    return "timeout 20 xdotool search --sync --onlyvisible --name '" + title +
-           "' windowactivate --sync %1 >/dev/null && ";
-}
-
 Later::Later(std::string command, int delay_ms)
     : m_thread([this, command = std::move(command), delay_ms] {
           std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));

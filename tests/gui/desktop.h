@@ -33,10 +33,6 @@ bool point(int window, int control, int dx, int dy, int& x, int& y);
 std::string click(int window, int control, int dx, int dy, int button = 1);
 std::string move(int window, int control, int dx, int dy);
 
-// A shell command prefix that waits until a window whose title matches the regular expression
-// is on screen and active (at most 20 s; the command fails after that).
-std::string when_shown(const std::string& title);
-
 // A command run after a delay on its own thread, for while the test's thread sits in a modal
 // dialog or menu. Should the dialog still be open two seconds later (the keys missed it),
 // Escape is pressed every two seconds, so a failing test ends instead of hanging. ok() and the

@@ -185,7 +185,8 @@ TEST_F(DesktopProgram, EveryPageButtonSwitchesAndClosingEndsWithCodeZero)
 TEST_F(DesktopProgram, RightClickOnABrowserRowOpensItsMenu)
 {
     ASSERT_TRUE(click(800, 90));
-    os::sleep_ms(500);
+    // The row turns to its selected colours once the program has taken the click.
+    wait_for_change(id, artefacts / "browser_row.png", start_picture, {790, 85, 20, 10});
     ASSERT_TRUE(click(800, 90, 3));
     os::sleep_ms(700);
     std::system(("import -window root " + (artefacts / "browser_menu.png").string()).c_str());

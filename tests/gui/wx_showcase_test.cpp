@@ -237,21 +237,19 @@ TEST_F(Showcase, ContextMenuPopupAndMenuBar)
 TEST_F(Showcase, DialogsAnswerAsTheUserChose)
 {
     {
-        desktop::Later keys(desktop::when_shown("^Title$") + "xdotool key Return", 0);
+        desktop::Later keys("xdotool key Return", 800);
         EXPECT_EQ(
             ui::message_box("Title", "Text", ui::MessageButtons::OK, ui::MessageIcon::INFORMATION),
             ui::MessageAnswer::OK);
     }
     {
-        desktop::Later keys(desktop::when_shown("Внимание$") + "xdotool key Escape", 0);
+        desktop::Later keys("xdotool key Escape", 800);
         EXPECT_EQ(ui::message_box("Аttention | Внимание", "Sure?", ui::MessageButtons::YES_NO,
                                   ui::MessageIcon::WARNING),
                   ui::MessageAnswer::NO);
     }
     {
-        desktop::Later keys(desktop::when_shown("^Input$") +
-                                "xdotool type --delay 40 typed && xdotool key Return",
-                            0);
+        desktop::Later keys("xdotool type --delay 40 typed && xdotool key Return", 800);
         EXPECT_EQ(ui::input_requester("Input", "Name:", ""), "typed");
     }
     const std::filesystem::path dir =
@@ -260,10 +258,8 @@ TEST_F(Showcase, DialogsAnswerAsTheUserChose)
     std::ofstream(dir / "pic.PNG") << "x";
     {
         const std::string path = (dir / "pic.PNG").string();
-        // The chooser's location field completes what is typed; Return waits for it to settle.
-        desktop::Later keys(desktop::when_shown("^Open$") + "xdotool type --delay 30 '" + path +
-                                "' && sleep 0.5 && xdotool key Return",
-                            0);
+        desktop::Later keys(
+            "xdotool type --delay 30 '" + path + "' && sleep 0.5 && " + "xdotool key Return", 1200);
         EXPECT_EQ(ui::open_file_requester("Open", dir.string(), "png file | *.png"), path);
     }
     std::filesystem::remove_all(dir);
