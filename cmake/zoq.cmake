@@ -6,6 +6,13 @@ if(ZOQ_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# lld links the large sanitizer test programs several times faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld ZOQ_HAS_LLD)
+if(ZOQ_HAS_LLD)
+    add_link_options(-fuse-ld=lld)
+endif()
+
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 

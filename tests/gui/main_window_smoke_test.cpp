@@ -65,6 +65,38 @@ bool differs(const ui::Picture& a, const ui::Picture& b, ui::Rect area)
     return false;
 }
 
+// Captures the window until `area` differs from `before` (the program has answered), for at most
+// about ten seconds; the last capture (empty when the window could not be captured).
+ui::Picture wait_for_change(const std::string& id, const fs::path& file, const ui::Picture& before,
+                            ui::Rect area)
+{
+    ui::Picture now;
+    for (int i = 0; i < 100; ++i) {
+        now = window_picture(id, file);
+        if (now.empty() || differs(before, now, area))
+            break;
+        os::sleep_ms(100);
+    }
+    return now;
+}
+
+// Captures the window until two captures in a row are the same: the program has finished
+// drawing (or, should it never stop, about five seconds have passed). The last capture (empty
+// when the window could not be captured).
+ui::Picture wait_until_still(const std::string& id, const fs::path& file)
+{
+    ui::Picture last = window_picture(id, file);
+    for (int i = 0; i < 20 && !last.empty(); ++i) {
+        os::sleep_ms(100);
+        ui::Picture now = window_picture(id, file);
+        if (!now.empty() && now.width() == last.width() && now.height() == last.height() &&
+            !differs(last, now, {0, 0, now.width(), now.height()}))
+            break;
+        last = std::move(now);
+    }
+    return last;
+}
+
 // Runs an xdotool command line; true when it succeeded.
 bool xdotool(const std::string& arguments)
 {
@@ -79,6 +111,7 @@ protected:
     testenv::TempDir dir;
     std::unique_ptr<os::Process> process;
     std::string id;
+    ui::Picture start_picture; // the window once it has finished drawing
 
     void SetUp() override
     {
@@ -101,7 +134,8 @@ protected:
         ASSERT_NE(process, nullptr);
         id = wait_for_main_window();
         ASSERT_FALSE(id.empty()) << "the main window did not appear";
-        os::sleep_ms(1000);
+        start_picture = wait_until_still(id, artefacts / "main_window_start.png");
+        ASSERT_FALSE(start_picture.empty());
     }
 
     // Closes the main window as a user does; the program must end with exit code 0.
@@ -127,21 +161,21 @@ TEST_F(DesktopProgram, EveryPageButtonSwitchesAndClosingEndsWithCodeZero)
 {
 
     // Each button of a page turns to its highlighted picture when clicked.
-    ui::Picture before = window_picture(id, artefacts / "main_window_start.png");
-    ASSERT_FALSE(before.empty());
+    ui::Picture before = start_picture;
     for (const shell::PageButton& button : shell::PAGE_BAR) {
         if (button.page == 0 || button.page == 1)
             continue;
         ASSERT_TRUE(click(945 + 32, button.y + 24));
-        os::sleep_ms(700);
-        const ui::Picture after = window_picture(
-            id, artefacts / ("main_window_page" + std::to_string(button.page) + ".png"));
+        const ui::Rect area{945, button.y, 65, 48};
+        const fs::path file =
+            artefacts / ("main_window_page" + std::to_string(button.page) + ".png");
+        const ui::Picture after = wait_for_change(id, file, before, area);
         ASSERT_FALSE(after.empty());
-        EXPECT_TRUE(differs(before, after, {945, button.y, 65, 48})) << button.tooltip;
+        EXPECT_TRUE(differs(before, after, area)) << button.tooltip;
         before = after;
     }
     EXPECT_TRUE(click(976, 35));
-    os::sleep_ms(700);
+    wait_for_change(id, artefacts / "main_window.png", before, {945, 11, 65, 48});
     std::system(("import -window root " + (artefacts / "main_window.png").string()).c_str());
     close_and_expect_code_zero();
 }
@@ -151,7 +185,8 @@ TEST_F(DesktopProgram, EveryPageButtonSwitchesAndClosingEndsWithCodeZero)
 TEST_F(DesktopProgram, RightClickOnABrowserRowOpensItsMenu)
 {
     ASSERT_TRUE(click(800, 90));
-    os::sleep_ms(500);
+    // The row turns to its selected colours once the program has taken the click.
+    wait_for_change(id, artefacts / "browser_row.png", start_picture, {790, 85, 20, 10});
     ASSERT_TRUE(click(800, 90, 3));
     os::sleep_ms(700);
     std::system(("import -window root " + (artefacts / "browser_menu.png").string()).c_str());
@@ -163,7 +198,11 @@ TEST_F(DesktopProgram, RightClickOnABrowserRowOpensItsMenu)
     }
     EXPECT_NE(windows.find("Name | "), std::string::npos) << windows;
     std::system("wmctrl -c 'Name | '");
-    os::sleep_ms(500);
+    for (int i = 0; i < 50 && windows.find("Name | ") != std::string::npos; ++i) {
+        os::sleep_ms(100);
+        windows = command_output("wmctrl -l");
+    }
+    EXPECT_EQ(windows.find("Name | "), std::string::npos) << windows;
     close_and_expect_code_zero();
 }
 

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""The include-layer and formatting checks of scripts/, run on small made-up trees."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts")
+
+# (file, its text, whether the check passes). Each case is a tree of its own holding the file
+# and the headers named below.
+INCLUDE_CASES = [
+    ("src/shell/app/a.cpp", '#include "maps/map_view.h"\n', True),
+    ("src/maps/a.cpp", '#include "objgfx/tiles.h"\n', True),  # game folders share one layer
+    ("src/maps/a.cpp", '#include "shell/app/startup.h"\n', False),
+    ("src/buildtree/a.h", '#include "sound/sound_state.h"\n', False),
+    ("src/drivers/a.cpp", '  #  include "buildtree/state.h"\n', False),
+    ("src/platform/os/a.cpp", '#include "drivers/psg.h"\n', False),
+    ("src/shell/app/a.cpp", '// #include "main.cpp" is not an include\n', True),
+    ("src/maps/a.cpp", '#include "../shell/app/startup.h"\n', False),
+    ("src/shell/app/a.cpp", '#include "startup.h"\n', True),  # beside it
+    ("src/platform/ui/wx_a.cpp", "#include <wx/wx.h>\n#include <gtk/gtk.h>\n", True),
+    ("src/platform/ui/draw.cpp", "#include <wx/wx.h>\n", False),
+    ("src/platform/ui/draw.cpp", "#include <gdk/gdkkeysyms.h>\n", False),
+    ("src/main.cpp", "#include <wx/wx.h>\n", False),
+    ("tests/gui/a_test.cpp", "#include <wx/wx.h>\n", False),
+    ("src/platform/audio/sdl_output.cpp", "#include <SDL.h>\n", True),
+    ("src/platform/audio/mixer.cpp", "#include <SDL.h>\n", False),
+    ("bench/a_bench.cpp", "#include <SDL2/SDL.h>\n", False),
+    ("src/main.cpp", '#include "platform/ui/wx_presenter.h"\n#include "shell/app/startup.h"\n',
+     True),
+    ("tests/gui/a_test.cpp", '#include "platform/ui/wx_views.h"\n', True),
+    ("src/shell/app/a.cpp", '#include "platform/ui/wx_presenter.h"\n', False),
+    ("tests/shell/a_test.cpp", '#include "platform/ui/wx_presenter.h"\n', False),
+    ("tests/drivers/a_test.cpp", '#include "shell/app/startup.h"\n', True),  # tests link upward
+]
+HEADERS = ["src/maps/map_view.h", "src/objgfx/tiles.h", "src/shell/app/startup.h",
+           "src/sound/sound_state.h", "src/buildtree/state.h", "src/drivers/psg.h",
+           "src/platform/ui/wx_presenter.h", "src/platform/ui/wx_views.h"]
+
+WELL = "int f()\n{\n    return 1;\n}\n"
+BADLY = "int f() { return 1; }\n"
+FORMAT_STYLE = "BasedOnStyle: LLVM\nIndentWidth: 4\nBreakBeforeBraces: Custom\n" \
+    "BraceWrapping:\n  AfterFunction: true\nAllowShortFunctionsOnASingleLine: Inline\n"
+
+
+def write(root, rel, text):
+    path = os.path.join(root, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", newline="") as f:
+        f.write(text)
+
+
+class IncludeLayers(unittest.TestCase):
+    def test_cases(self):
+        for rel, text, passes in INCLUDE_CASES:
+            with self.subTest(file=rel, text=text), tempfile.TemporaryDirectory() as root:
+                for header in HEADERS:
+                    write(root, header, "#pragma once\n")
+                write(root, rel, text)
+                run = subprocess.run([sys.executable, os.path.join(SCRIPTS, "check-includes"),
+                                      root], capture_output=True, text=True)
+                self.assertEqual(run.returncode == 0, passes, run.stderr)
+                if not passes:
+                    self.assertIn(rel + ":", run.stderr)
+
+
+def git(root, *args):
+    subprocess.run(["git", "-C", root, "-c", "user.name=t", "-c", "user.email=t@t", *args],
+                   check=True, capture_output=True)
+
+
+@unittest.skipUnless(shutil.which("clang-format-14"), "clang-format-14 is not installed")
+class Formatting(unittest.TestCase):
+    """A repository whose main holds src/old.cpp; each case works on a branch on top of it."""
+
+    # (src/old.cpp on main, branch to work on, file and text written afterwards, whether to
+    #  commit it, whether the check passes)
+    CASES = [
+        (WELL, "main", None, None, False, True),
+        (BADLY, "main", None, None, False, False),  # main checks every file
+        (WELL, "topic", None, None, False, True),
+        (BADLY, "topic", "src/new.cpp", WELL, True, True),  # an old fault is not the branch's
+        (WELL, "topic", "src/new.cpp", BADLY, True, False),
+        (WELL, "topic", "src/new.cpp", BADLY, False, False),  # not yet committed
+        (WELL, "topic", "src/old.cpp", BADLY, True, False),
+        (WELL, "topic", "tests/x/a_test.cpp", BADLY + "\r\n", True, False),
+    ]
+
+    def test_cases(self):
+        for old, branch, rel, text, commit, passes in self.CASES:
+            with self.subTest(old=old, branch=branch, file=rel, text=text, commit=commit), \
+                    tempfile.TemporaryDirectory() as root:
+                os.makedirs(os.path.join(root, "scripts"))
+                shutil.copy(os.path.join(SCRIPTS, "check-format"), os.path.join(root, "scripts"))
+                write(root, ".clang-format", FORMAT_STYLE)
+                write(root, "src/old.cpp", old)
+                git(root, "init", "-q", "-b", "main")
+                git(root, "add", ".")
+                git(root, "commit", "-q", "-m", "first")
+                if branch != "main":
+                    git(root, "checkout", "-q", "-b", branch)
+                if rel:
+                    write(root, rel, text)
+                    if commit:
+                        git(root, "add", ".")
+                        git(root, "commit", "-q", "-m", "change")
+                run = subprocess.run(["bash", os.path.join(root, "scripts", "check-format")],
+                                     capture_output=True, text=True)
+                self.assertEqual(run.returncode == 0, passes, run.stderr)
+                if not passes:
+                    self.assertIn(rel or "src/old.cpp", run.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
