@@ -95,6 +95,7 @@ TEST_F(BuildingsPage, AReadOnlyRuleFileIsRefusedAndTheEditWaitsForTheNextSave)
     open();
     select(STARPORT_ROW);
     type(FIELD_MIN_PRICE, "65");
+    ui::headless().answer_message(ui::MessageAnswer::OK);
     save();
     ASSERT_EQ(ui::headless().shown().size(), 1u);
     EXPECT_EQ(ui::headless().shown()[0].text,
