@@ -1,6 +1,7 @@
 // Assembler source line cutting.
 #include "buildtree/asm_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -163,6 +164,20 @@ std::string parse_asm_value_line(std::string_view line, std::string_view separat
     } while (text.find("  ") != std::string::npos);
     text = trim(text);
     return separator.empty() ? text : field_at(text, separator, 2);
+}
+
+bool is_code_line(std::string_view line)
+{
+    const std::string_view code = line.substr(0, line.find(';'));
+    return code.find_first_not_of(" \t") != std::string_view::npos;
+}
+
+std::size_t next_code_line(const std::vector<std::string>& lines, std::size_t from)
+{
+    while (from < lines.size() && !is_code_line(lines[from])) {
+        ++from;
+    }
+    return std::min(from, lines.size());
 }
 
 std::string parse_incbin_line(std::string_view line)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace buildtree {
 
@@ -47,6 +48,13 @@ std::string strip_asm_line(std::string_view line, int kind);
 // The line without its comment, tabs turned into blanks, blanks collapsed and trimmed; with a
 // non-empty separator, field 2 of that at the separator ("" when it does not occur).
 std::string parse_asm_value_line(std::string_view line, std::string_view separator);
+
+// True when the line holds code: neither blank nor only a comment.
+bool is_code_line(std::string_view line);
+
+// The index of the first line from `from` on that holds code; lines.size() when none does. Value
+// rows after a label are counted with it, as the assembler skips the lines between them.
+std::size_t next_code_line(const std::vector<std::string>& lines, std::size_t from);
 
 // The file name of an incbin line; "" when the line has no "incbin".
 std::string parse_incbin_line(std::string_view line);

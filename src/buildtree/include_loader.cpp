@@ -67,6 +67,7 @@ public:
 private:
     void dispatch(const std::string& line);
     bool next(std::string& line);
+    bool next_code(std::string& line); // skips blank and comment lines
     template <typename Store> void read_icon_labels(std::string line, int count, Store&& store);
     void read_small_icon_file(const std::string& line);
     void read_large_picture_file(const std::string& line);
@@ -87,6 +88,17 @@ bool IncludeReader::next(std::string& line)
     }
     line = m_file.read_line();
     return true;
+}
+
+bool IncludeReader::next_code(std::string& line)
+{
+    while (next(line)) {
+        if (is_code_line(line)) {
+            return true;
+        }
+    }
+    line.clear();
+    return false;
 }
 
 void IncludeReader::dispatch(const std::string& line)
@@ -148,8 +160,8 @@ void IncludeReader::read_small_icon_file(const std::string& line)
     for (int b = 1; b <= BUILDING_COUNT; ++b) {
         if (s.buildings[b].small_icon_label == label) {
             // Two stacked label lines share the one incbin row below them.
-            if (next(path_line) && path_line.find(':') != std::string::npos) {
-                next(path_line);
+            if (next_code(path_line) && path_line.find(':') != std::string::npos) {
+                next_code(path_line);
             }
             s.buildings[b].small_icon_path = parse_incbin_line(path_line);
             return;
@@ -159,7 +171,7 @@ void IncludeReader::read_small_icon_file(const std::string& line)
     // keep theirs empty.
     for (int u = 1; u <= UNIT_COUNT; ++u) {
         if (s.units[u].small_icon_label == label) {
-            next(path_line);
+            next_code(path_line);
             s.units[u].small_icon_path = parse_incbin_line(path_line);
             return;
         }
@@ -174,10 +186,10 @@ void IncludeReader::read_large_picture_file(const std::string& line)
     std::string picture_line;
     for (int b = 1; b <= BUILDING_COUNT; ++b) {
         if (s.buildings[b].large_picture_label == label) {
-            if (next(palette_line) && palette_line.find(':') != std::string::npos) {
-                next(palette_line);
+            if (next_code(palette_line) && palette_line.find(':') != std::string::npos) {
+                next_code(palette_line);
             }
-            next(picture_line);
+            next_code(picture_line);
             s.buildings[b].large_picture_palette_path = parse_incbin_line(palette_line);
             s.buildings[b].large_picture_path = parse_incbin_line(picture_line);
             return;
@@ -185,8 +197,8 @@ void IncludeReader::read_large_picture_file(const std::string& line)
     }
     for (int u = 1; u <= UNIT_COUNT; ++u) {
         if (s.units[u].large_icon_label == label) {
-            next(palette_line);
-            next(picture_line);
+            next_code(palette_line);
+            next_code(picture_line);
             s.units[u].large_icon_palette_path = parse_incbin_line(palette_line);
             s.units[u].large_icon_path = parse_incbin_line(picture_line);
             return;

@@ -62,11 +62,13 @@ constexpr ByteLabel TURRET_BYTES[] = {
 void read_turret_label(const std::vector<std::string>& lines, std::size_t i,
                        const std::string& clean, TurretParams& params)
 {
+    i = next_code_line(lines, i);
     for (const WordLabel& w : TURRET_WORDS) {
         if (clean == w.label) {
             params.*w.first = static_cast<std::uint16_t>(value_at(lines, i));
             if (w.second != nullptr) {
-                params.*w.second = static_cast<std::uint16_t>(value_at(lines, i + 1));
+                params.*w.second =
+                    static_cast<std::uint16_t>(value_at(lines, next_code_line(lines, i + 1)));
             }
             return;
         }
@@ -111,7 +113,8 @@ void read_prices(const std::vector<std::string>& lines, std::size_t i,
                  std::array<std::uint16_t, RULE_HOUSE_COUNT>& prices)
 {
     for (std::size_t h = 0; h < prices.size(); ++h) {
-        prices[h] = static_cast<std::uint16_t>(value_at(lines, i + h));
+        i = next_code_line(lines, i);
+        prices[h] = static_cast<std::uint16_t>(value_at(lines, i++));
     }
 }
 
@@ -175,9 +178,11 @@ void read_starport_stock(const std::vector<std::string>& lines, StarportStock& s
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string clean = parse_asm_value_line(lines[i], "");
         if (clean == "starport_max_stock:") {
-            stock.max_stock = static_cast<std::uint16_t>(value_at(lines, i + 1));
+            stock.max_stock =
+                static_cast<std::uint16_t>(value_at(lines, next_code_line(lines, i + 1)));
         } else if (clean == "startport_add_timer:") {
-            stock.add_timer = static_cast<std::uint16_t>(value_at(lines, i + 1));
+            stock.add_timer =
+                static_cast<std::uint16_t>(value_at(lines, next_code_line(lines, i + 1)));
         } else if (clean == "starport_min_price:") {
             read_prices(lines, i + 1, stock.min_price);
         } else if (clean == "starport_max_price:") {
@@ -210,16 +215,7 @@ std::vector<std::string> starport_stock_lines(const StarportStock& stock)
 
 bool read_tree_lines(std::string_view tree_path, std::vector<std::string>& lines)
 {
-    lines.clear();
-    TreeFile file;
-    const std::filesystem::path path = resolve_tree_path(tree_path);
-    if (path.empty() || !file.open(path)) {
-        return false;
-    }
-    while (!file.at_end()) {
-        lines.push_back(file.read_line());
-    }
-    return true;
+    return read_file_lines(resolve_tree_path(tree_path), lines);
 }
 
 bool write_tree_lines(std::string_view tree_path, const std::vector<std::string>& lines)

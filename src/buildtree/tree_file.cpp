@@ -146,6 +146,28 @@ fs::path resolve_tree_path(std::string_view tree_path)
     return os::tree_path({}, tree_path).value_or(fs::path());
 }
 
+bool read_file_lines(const fs::path& path, std::vector<std::string>& lines)
+{
+    lines.clear();
+    TreeFile file;
+    if (path.empty() || !file.open(path)) {
+        return false;
+    }
+    while (!file.at_end()) {
+        lines.push_back(file.read_line());
+    }
+    return true;
+}
+
+KeyValueLine split_key_value_line(std::string_view line)
+{
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) {
+        return {std::string(line), {}};
+    }
+    return {std::string(line.substr(0, eq)), std::string(line.substr(eq + 1))};
+}
+
 std::int64_t tree_file_size(std::string_view tree_path)
 {
     const fs::path path = resolve_tree_path(tree_path);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace buildtree {
 
@@ -58,6 +59,19 @@ private:
     std::size_t m_pos = 0;
     bool m_open = false;
 };
+
+// Every line of a file as UTF-8 (read as ANSI, line ends removed) in place of `lines`. False when
+// the file cannot be read.
+bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>& lines);
+
+// A "key=value" line of the working folder's settings files, cut at its first "=": the key before
+// it and all that follows ("" when the line has no "="). Each file decides how much of the rest
+// is its value.
+struct KeyValueLine {
+    std::string key;
+    std::string rest;
+};
+KeyValueLine split_key_value_line(std::string_view line);
 
 // The real path of a tree path ("\" or "/" separated, relative to the tree root, which is the
 // current folder; names matched ignoring case when the exact one is missing). Returns an empty

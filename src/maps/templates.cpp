@@ -37,9 +37,10 @@ ui::Picture load_icon(const std::string& value)
 
 void read_template_line(MapTemplate& t, const std::string& line)
 {
-    const std::string text = buildtree::trim(line);
-    const std::string key = buildtree::field_at(text, "=", 1);
-    const std::string value = buildtree::field_at(text, "=", 2);
+    // Blanks around the line go; the value ends at a second "=".
+    const buildtree::KeyValueLine kv = buildtree::split_key_value_line(buildtree::trim(line));
+    const std::string& key = kv.key;
+    const std::string value = buildtree::field_at(kv.rest, "=", 1);
     if (key == "ico") {
         t.icon = load_icon(value);
     } else if (key == "name") {
@@ -107,14 +108,14 @@ int load_map_templates()
 {
     for (int n = 1; n <= TEMPLATE_COUNT; ++n) {
         MapTemplate& t = state().map_templates[static_cast<std::size_t>(n)];
-        buildtree::TreeFile file;
-        if (!file.open(
-                buildtree::resolve_tree_path(TEMPLATE_FOLDER + std::to_string(n) + ".ini"))) {
+        std::vector<std::string> lines;
+        if (!buildtree::read_file_lines(
+                buildtree::resolve_tree_path(TEMPLATE_FOLDER + std::to_string(n) + ".ini"),
+                lines)) {
             t.icon = default_template_icon();
-        } else {
-            while (!file.at_end()) {
-                read_template_line(t, file.read_line());
-            }
+        }
+        for (const std::string& line : lines) {
+            read_template_line(t, line);
         }
         build_template_preview(n);
     }

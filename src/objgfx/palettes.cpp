@@ -33,6 +33,17 @@ std::string code_before_label(const std::string& line)
     return cut_at(cut_at(line, ";"), ":");
 }
 
+// Moves `i` to the next line after it that holds code; false (i unchanged) at the end.
+bool take_code_line(const std::vector<std::string>& lines, std::size_t& i)
+{
+    const std::size_t next = buildtree::next_code_line(lines, i + 1);
+    if (next >= lines.size()) {
+        return false;
+    }
+    i = next;
+    return true;
+}
+
 void read_gamepal(const std::vector<std::string>& lines)
 {
     PaletteEquates equates;
@@ -50,9 +61,9 @@ void read_gamepal(const std::vector<std::string>& lines)
             if (code != label) {
                 continue;
             }
-            // The next four lines are value lines, whatever they hold.
-            for (int k = 0; k < 4 && i + 1 < lines.size(); ++k) {
-                parse_palette_dcw_line(lines[++i], first_row + k, 2, equates);
+            // The next four code lines are value lines, whatever they hold.
+            for (int k = 0; k < 4 && take_code_line(lines, i); ++k) {
+                parse_palette_dcw_line(lines[i], first_row + k, 2, equates);
             }
             break;
         }
@@ -80,15 +91,15 @@ void read_ico_fact_pal(const std::vector<std::string>& lines)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string code = code_before_label(lines[i]);
         if (code == "units_ico_pal_type") {
-            for (int u = 1; u < UNIT_RECORDS && i + 1 < lines.size(); ++u) {
-                s.unit_icons[u].icon_palette_type = icon_palette_row(lines[++i]);
+            for (int u = 1; u < UNIT_RECORDS && take_code_line(lines, i); ++u) {
+                s.unit_icons[u].icon_palette_type = icon_palette_row(lines[i]);
             }
         } else if (code == "builds_ico_pal_type") {
-            for (int b = 1; b < BUILDING_RECORDS && i + 1 < lines.size(); ++b) {
-                s.building_icons[b].icon_palette_type = icon_palette_row(lines[++i]);
+            for (int b = 1; b < BUILDING_RECORDS && take_code_line(lines, i); ++b) {
+                s.building_icons[b].icon_palette_type = icon_palette_row(lines[i]);
             }
-        } else if (code == "mod_pal2" && i + 1 < lines.size()) {
-            parse_palette_dcw_line(after_first(cut_at(lines[++i], ";"), "dc.w"), 17, 14);
+        } else if (code == "mod_pal2" && take_code_line(lines, i)) {
+            parse_palette_dcw_line(after_first(cut_at(lines[i], ";"), "dc.w"), 17, 14);
         }
     }
 }

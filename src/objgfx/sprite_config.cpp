@@ -274,8 +274,8 @@ void load_sprite_pointers()
         if (lines[i].empty() || buildtree::strip_asm_line(lines[i], buildtree::ASM_DC_L).empty()) {
             continue;
         }
-        // The first line of a pair is not used; the next one names the configuration.
-        ++i;
+        // The first line of a pair is not used; the next code line names the configuration.
+        i = buildtree::next_code_line(lines, i + 1);
         s.sprite_pointers.push_back(
             i < lines.size() ? buildtree::strip_asm_line(lines[i], buildtree::ASM_DC_L) : "");
     }

@@ -144,17 +144,15 @@ void load_preview_icons()
 
 void load_tile_limits(const std::filesystem::path& file)
 {
-    buildtree::TreeFile ini;
-    if (!ini.open(file)) {
-        return;
-    }
+    std::vector<std::string> lines;
+    buildtree::read_file_lines(file, lines);
     State& s = state();
-    while (!ini.at_end()) {
-        const std::string line = ini.read_line();
-        const std::string key = cut_at(line, "=");
-        const std::string value = after_first(line, "=");
+    for (const std::string& line : lines) {
+        // The value ends at a second "=".
+        const buildtree::KeyValueLine kv = buildtree::split_key_value_line(line);
+        const std::string value = cut_at(kv.rest, "=");
         for (const LimitKey& limit : LIMIT_KEYS) {
-            if (key == limit.key) {
+            if (kv.key == limit.key) {
                 s.tile_limits[limit.index] =
                     static_cast<std::uint16_t>(buildtree::read_number(value));
             }

@@ -8,16 +8,7 @@ namespace objgfx {
 
 bool read_tree_lines(std::string_view tree_path, std::vector<std::string>& lines)
 {
-    lines.clear();
-    const std::filesystem::path path = buildtree::resolve_tree_path(tree_path);
-    buildtree::TreeFile file;
-    if (path.empty() || !file.open(path)) {
-        return false;
-    }
-    while (!file.at_end()) {
-        lines.push_back(file.read_line());
-    }
-    return true;
+    return buildtree::read_file_lines(buildtree::resolve_tree_path(tree_path), lines);
 }
 
 std::string cut_at(std::string_view text, std::string_view what)

@@ -167,6 +167,34 @@ TEST(StarportFile, ReadsLabelsWithCommentsAndWritesTimerAsLong)
     EXPECT_EQ(back.max_price, stock.max_price);
 }
 
+// The assembler passes over comment-only and blank lines between the value rows of a label; the
+// readers count only the rows.
+TEST(RuleFiles, CommentAndBlankLinesBetweenValueRowsAreSkipped)
+{
+    TurretParams turret;
+    read_turret_dmg({"r_turret_missile:", "\tdc.w\t60\t; damage", "; перезарядка:", "",
+                     "\tdc.w\t120\t; reload time", "rturret_weapon1:", "\t; по умолчанию $14",
+                     "\tdc.w\t$14", "turret_attack_units:", "", "\tdc.l\t%1"},
+                    turret);
+    EXPECT_EQ(turret.r_turret_missile_damage, 60);
+    EXPECT_EQ(turret.r_turret_missile_reload, 120);
+    EXPECT_EQ(turret.rturret_weapon1, 0x14);
+    EXPECT_EQ(turret.turret_attack_units[31], 1);
+
+    StarportStock stock;
+    read_starport_stock({"starport_max_stock:", "; максимум", "\tdc.w\t12",
+                         "startport_add_timer:", "", "\tdc.l\t600",
+                         "starport_min_price:", "\tdc.w\t70\t; hark", "\tdc.w\t60\t; atr",
+                         "\tdc.w\t80\t; ord", "; фримены и сардаукары:", "\tdc.w\t75\t; frem",
+                         "\t\t", "\tdc.w\t90\t; sard", "starport_max_price:", "\tdc.w\t130"},
+                        stock);
+    EXPECT_EQ(stock.max_stock, 12);
+    EXPECT_EQ(stock.add_timer, 600);
+    EXPECT_EQ(stock.min_price, (std::array<std::uint16_t, RULE_HOUSE_COUNT>{70, 60, 80, 75, 90}));
+    // A short list leaves the missing prices 0.
+    EXPECT_EQ(stock.max_price, (std::array<std::uint16_t, RULE_HOUSE_COUNT>{130, 0, 0, 0, 0}));
+}
+
 TEST(RuleFiles, SampleTreeFilesRoundTripByteForByte)
 {
     test::TreeCwd tree;

@@ -232,9 +232,11 @@ TEST(IncludeLoader, StackedSlabIconLabelsAndSharedUnitIcons)
     for (int k = 1; k <= UNIT_COUNT; ++k) {
         lines.push_back(k == 8 || k == 20 ? "\t\tdc.l icons_launch" : "\t\tdc.l icons_x");
     }
-    lines.insert(lines.end(), {"", "icons_b1:\t; concrete", "icons_b2:", "\t\tincbin\tslab.smd",
-                               "icons_launch:", "\t\tincbin\tlaunch.smd",
-                               "iconl_b5:", "\t\tincbin\tb5_pal.bin", "\t\tincbin\tb5.bin"});
+    // Comment and blank lines before an incbin row are passed over, as the assembler does.
+    lines.insert(lines.end(),
+                 {"", "icons_b1:\t; concrete", "icons_b2:", "; плиты", "\t\tincbin\tslab.smd",
+                  "icons_launch:", "", "\t\tincbin\tlaunch.smd", "iconl_b5:", "\t; палитра",
+                  "\t\tincbin\tb5_pal.bin", "", "; картинка", "\t\tincbin\tb5.bin"});
     // Both slabs name one picture; the icon-label reader takes the line after its last row.
     std::vector<std::string> pictures = {"icons_struc_lg:", "\t\tdc.l iconl_b1"};
     for (int b = 2; b <= BUILDING_COUNT; ++b) {

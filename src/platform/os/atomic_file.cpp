@@ -11,10 +11,36 @@ namespace os {
 
 namespace {
 
-// Writes `bytes` to a new temporary file beside `path` with the given mode. Returns its name,
-// or "" (nothing left behind) on failure.
+// A file the user made read-only is not replaced, as the Windows program could not open it for
+// writing; root passes access(), so the write bits decide as well.
+bool is_read_only(const std::filesystem::path& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return false; // a new file
+    }
+    return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+// Syncs the folder holding `path`, so that a rename into it survives a power cut.
+void sync_folder(const std::filesystem::path& path)
+{
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Writes `bytes` to a new temporary file beside `path` with the given mode, synced to the disk
+// before anyone renames it, so the rename can never publish an empty file. Returns its name, or
+// "" (nothing left behind) on failure or when `path` is read-only.
 std::string write_temporary(const std::filesystem::path& path, std::string_view bytes, mode_t mode)
 {
+    if (is_read_only(path)) {
+        return "";
+    }
     std::string tmp = path.string() + ".zoq-tmp-XXXXXX";
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -29,6 +55,7 @@ std::string write_temporary(const std::filesystem::path& path, std::string_view 
     }
     // mkstemp creates 0600; tree files get the usual permissions.
     ok = ok && ::fchmod(fd, mode) == 0;
+    ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
         ::unlink(tmp.c_str());
@@ -47,6 +74,7 @@ bool replace_with(const std::filesystem::path& path, std::string_view bytes, mod
         ::unlink(tmp.c_str());
         return false;
     }
+    sync_folder(path);
     return true;
 }
 
@@ -101,6 +129,9 @@ bool TreeWriter::commit()
     bool ok = true;
     for (const Staged& s : m_staged) {
         ok = ok && std::rename(s.temporary.c_str(), s.target.c_str()) == 0;
+        if (ok) {
+            sync_folder(s.target);
+        }
     }
     discard(); // whatever was not renamed
     return ok;

@@ -11,6 +11,9 @@
 
 namespace os {
 
+// Every write below refuses a target the user made read-only (no write permission), leaving it
+// untouched, and syncs the new file and its folder so a power cut leaves the old or the new file.
+
 // Writes `bytes` as the whole new content of `path`. Returns false (old file untouched) on failure.
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
 

@@ -17,17 +17,6 @@ namespace shell {
 
 namespace {
 
-// Every line of an ANSI text file as UTF-8. False when the file cannot be read.
-bool read_text_lines(const std::filesystem::path& path, std::vector<std::string>& lines)
-{
-    buildtree::TreeFile file;
-    if (!file.open(path))
-        return false;
-    while (!file.at_end())
-        lines.push_back(file.read_line());
-    return true;
-}
-
 // A decimal number with an optional fraction, as a frequency is stored; "$" and "%" forms read as
 // whole numbers.
 float read_float(std::string_view text)
@@ -149,15 +138,13 @@ void read_settings()
 {
     State& s = state();
     std::vector<std::string> lines;
-    read_text_lines(s.ini_path, lines);
+    buildtree::read_file_lines(s.ini_path, lines);
     for (const std::string& line : lines) {
-        const std::size_t eq = line.find('=');
-        const std::string key = line.substr(0, eq);
         // The whole text after the first "=" is the value, so a path holding "=" survives.
-        const std::string value = eq == std::string::npos ? "" : line.substr(eq + 1);
+        const buildtree::KeyValueLine kv = buildtree::split_key_value_line(line);
         for (const IniKey& entry : INI_KEYS) {
-            if (entry.key == key) {
-                store_ini_value(s, entry, value);
+            if (entry.key == kv.key) {
+                store_ini_value(s, entry, kv.rest);
                 break;
             }
         }
@@ -170,7 +157,7 @@ void read_samples_editor_cfg()
 {
     State& s = state();
     std::vector<std::string> lines;
-    if (!read_text_lines("sampleseditor.cfg", lines)) {
+    if (!buildtree::read_file_lines("sampleseditor.cfg", lines)) {
         for (int i = 1; i <= 9; ++i)
             s.eq_levels[i] = 15;
     }

@@ -33,8 +33,9 @@ TEST(GamePalettes, ValueLinesEquatesAndLabels)
                                   "game_palette: ; first",
                                   " dc.w 0, $EEE", // one value: colours 2..15 black
                                   " dc.w $EEE, RED, BLUE, LATE",
-                                  "; a comment taken as the third value line", " dc.w 0, $222",
-                                  " dc.w 0, $444", // not read: the label took 4 lines
+                                  "; a comment between the rows is passed over", "",
+                                  " dc.w 0, $222", " dc.w 0, $444",
+                                  " dc.w 0, $666", // not read: the label took 4 rows
                                   "BLUE\t= $E00",  // a tab before "=": never matches
                                   "LATE = $0E0",   // after its use: no effect there
                               });
@@ -49,8 +50,9 @@ TEST(GamePalettes, ValueLinesEquatesAndLabels)
     EXPECT_EQ(p[2].colours[1], ui::rgb(255, 0, 0));
     EXPECT_EQ(p[2].colours[2], 0u);
     EXPECT_EQ(p[2].colours[3], 0u);
-    EXPECT_EQ(p[3].colours[1], 0u);
-    EXPECT_EQ(p[4].colours[1], ui::rgb(36, 36, 36));
+    EXPECT_EQ(p[3].colours[1], ui::rgb(36, 36, 36));
+    EXPECT_EQ(p[4].colours[1], ui::rgb(72, 72, 72));
+    EXPECT_EQ(p[5].colours[1], 0u);
     EXPECT_EQ(p[0].colours[0], 0u); // row 0 stays all black
 }
 
@@ -62,6 +64,9 @@ TEST(GamePalettes, DerivedIconRowsAndTypes)
     const char* types[] = {"0", "1", "$FE", "$FF", "$fe", "2"};
     for (int u = 0; u < 32; ++u) {
         ico.push_back(std::string("\t\tdc.b\t") + types[u % 6] + " ; unit");
+        if (u == 1) {
+            ico.push_back("; техника харконненов"); // the assembler passes over it
+        }
     }
     ico.push_back("builds_ico_pal_type:");
     for (int b = 0; b < 19; ++b) {

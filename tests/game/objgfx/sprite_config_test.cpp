@@ -15,7 +15,8 @@ void write_small_sources(const TreeCwd& tree)
 {
     tree.write_lines("gfx/sprites_gfx/2_main_sprites_ptrs.asm",
                      {"; pointers", "", "\t\tdc.l slot_0", "\t\tdc.l frig2_spr_cfg ; first",
-                      "\t\tdc.l slot_1", "\t\tdc.l other|ignored"});
+                      "\t\tdc.l slot_1", "; a comment inside the pair", "",
+                      "\t\tdc.l other|ignored"});
     tree.write_lines(CONF, {"; a comment, with, commas", "\t\tinclude\tcfg/a.asm"});
     tree.write_lines("cfg/a.asm",
                      {"frig2_spr_cfg: ; comment", "\t\tdc.w\t0",

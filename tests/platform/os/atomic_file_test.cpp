@@ -5,9 +5,43 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Every fsync of this process, seen through the C library's own entry: what the descriptor named
+// and held at that moment.
+struct Sync {
+    fs::path path;
+    std::string bytes;
+};
+std::vector<Sync> g_syncs;
+
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    using Fsync = int (*)(int);
+    static const auto real = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
+    std::error_code ec;
+    Sync seen{fs::read_symlink("/proc/self/fd/" + std::to_string(fd), ec), {}};
+    char buffer[256];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n <= 0) {
+            break;
+        }
+        seen.bytes.append(buffer, static_cast<std::size_t>(n));
+        at += n;
+    }
+    g_syncs.push_back(seen);
+    return real(fd);
+}
 
 namespace {
 // Names in the folder, to see that no temporary file stays behind.
@@ -93,4 +127,57 @@ TEST(TreeWriter, WithoutCommitOrAfterAFailedStageNothingChanges)
     EXPECT_FALSE(writer.stage(dir / "no-such-folder" / "metatiles.bin", "x"));
     EXPECT_FALSE(writer.commit());
     EXPECT_EQ(testenv::hash_tree(dir.path()), before);
+}
+
+// The three ways of writing a tree file, each turning "old\r\n" into "new\r\n".
+using Write = bool (*)(const fs::path&);
+const struct {
+    const char* name;
+    Write write;
+} WRITES[] = {
+    {"whole file", [](const fs::path& p) { return os::write_file_atomic(p, "new\r\n"); }},
+    {"patch", [](const fs::path& p) { return os::patch_file_atomic(p, 0, "new"); }},
+    {"unit writer",
+     [](const fs::path& p) {
+         os::TreeWriter writer;
+         return writer.stage(p, "new\r\n") && writer.commit();
+     }},
+};
+
+TEST(AtomicFile, EveryWayOfWritingRefusesAReadOnlyFile)
+{
+    for (const auto& c : WRITES) {
+        SCOPED_TRACE(c.name);
+        testenv::TempDir dir;
+        const fs::path file = dir / "starport_stock.asm";
+        testenv::write_bytes(file, "old\r\n");
+        ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+        EXPECT_FALSE(c.write(file));
+        EXPECT_EQ(testenv::read_bytes(file), "old\r\n");
+        EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"starport_stock.asm"});
+        // Made writable again, the same write goes through.
+        ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+        EXPECT_TRUE(c.write(file));
+        EXPECT_EQ(testenv::read_bytes(file), "new\r\n");
+    }
+}
+
+TEST(AtomicFile, TheNewContentAndThenItsFolderAreSynced)
+{
+    for (const auto& c : WRITES) {
+        SCOPED_TRACE(c.name);
+        testenv::TempDir dir;
+        const fs::path file = dir / "turret_dmg.asm";
+        testenv::write_bytes(file, "old\r\n");
+        const fs::path folder = fs::canonical(dir.path());
+        g_syncs.clear();
+        ASSERT_TRUE(c.write(file));
+        const auto content = std::find_if(g_syncs.begin(), g_syncs.end(), [&](const Sync& s) {
+            return s.path.parent_path() == folder && s.bytes == "new\r\n";
+        });
+        ASSERT_NE(content, g_syncs.end()) << "the new bytes were never synced";
+        const auto rename =
+            std::find_if(content, g_syncs.end(), [&](const Sync& s) { return s.path == folder; });
+        EXPECT_NE(rename, g_syncs.end()) << "the folder was not synced after the file";
+    }
 }

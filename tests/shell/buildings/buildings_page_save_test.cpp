@@ -11,6 +11,7 @@
 
 #include <set>
 #include <string>
+#include <sys/stat.h>
 
 namespace shelltest {
 namespace {
@@ -85,6 +86,32 @@ TEST_F(BuildingsPage, StarportPricesReachOnlyTheirLines)
     const buildtree::StarportStock& s = buildtree::state().starport_stock;
     EXPECT_EQ(s.min_price[0], 65);
     EXPECT_EQ(s.max_stock, 20);
+}
+
+TEST_F(BuildingsPage, AReadOnlyRuleFileIsRefusedAndTheEditWaitsForTheNextSave)
+{
+    const std::filesystem::path stock_file = tree() / "buildings" / "starport_stock.asm";
+    ASSERT_EQ(::chmod(stock_file.c_str(), 0444), 0);
+    open();
+    select(STARPORT_ROW);
+    type(FIELD_MIN_PRICE, "65");
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_EQ(ui::headless().shown()[0].text,
+              "file starport_stock.asm is busy for rewrite | файл starport_stock.asm занят "
+              "другим приложением");
+    EXPECT_EQ(file("buildings/starport_stock.asm"), sample("buildings/starport_stock.asm"));
+    EXPECT_EQ(changed_files(), std::set<std::string>{});
+    EXPECT_EQ(buildtree::state().starport_stock.min_price[0], 65);
+
+    ASSERT_EQ(::chmod(stock_file.c_str(), 0644), 0);
+    ui::headless().clear_shown();
+    save();
+    EXPECT_TRUE(ui::headless().shown().empty());
+    EXPECT_EQ(file("buildings/starport_stock.asm"),
+              replaced(sample("buildings/starport_stock.asm"), "\tdc.w\t70\t; hark",
+                       "\tdc.w\t65\t; hark"));
 }
 
 TEST_F(BuildingsPage, HeavyFactoryListIsRebuiltInUnitOrder)

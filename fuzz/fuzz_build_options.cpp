@@ -1,0 +1,17 @@
+// Fuzz target: build_rom_info.asm, the build options, read from the input's bytes.
+#include "fuzz_tree.h"
+#include "shell/options/build_options.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzztree::enter_sample_tree();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzztree::put({"build_rom_info.asm"}, data, size);
+    fuzztree::start_run();
+    shell::read_build_rom_info();
+    return 0;
+}

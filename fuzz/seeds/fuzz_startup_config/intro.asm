@@ -1,0 +1,1 @@
+intro_ships_flag:	dc.b	%00000101
