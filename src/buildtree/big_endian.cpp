@@ -44,10 +44,31 @@ void poke_be_word(std::uint8_t* address, std::uint16_t value)
     address[1] = static_cast<std::uint8_t>(value);
 }
 
+std::uint16_t peek_be_word(const std::uint8_t* address)
+{
+    return static_cast<std::uint16_t>(address[0] << 8 | address[1]);
+}
+
+void poke_be_u24(std::uint8_t* address, std::uint32_t value)
+{
+    address[0] = static_cast<std::uint8_t>(value >> 16);
+    poke_be_word(address + 1, static_cast<std::uint16_t>(value));
+}
+
 std::uint32_t peek_be_u24(const std::uint8_t* address)
 {
-    return static_cast<std::uint32_t>(address[0]) << 16 |
-           static_cast<std::uint32_t>(address[1]) << 8 | address[2];
+    return static_cast<std::uint32_t>(address[0]) << 16 | peek_be_word(address + 1);
+}
+
+void poke_be_u32(std::uint8_t* address, std::uint32_t value)
+{
+    poke_be_word(address, static_cast<std::uint16_t>(value >> 16));
+    poke_be_word(address + 2, static_cast<std::uint16_t>(value));
+}
+
+std::uint32_t peek_be_u32(const std::uint8_t* address)
+{
+    return static_cast<std::uint32_t>(peek_be_word(address)) << 16 | peek_be_word(address + 2);
 }
 
 void bswap32_in_place(void* address)

@@ -6,54 +6,62 @@
 
 #include <fstream>
 #include <string_view>
+#include <type_traits>
 
 namespace buildtree {
 
 namespace {
 
+// The record file, 102 bytes, words big-endian; bytes no field owns pass through a Save.
+//
+//  offset size  meaning
+//  13      1    flags: bit 1 can produce, 3 no concrete, 4 fly deck, 7 can be captured
+//  16      2    hit points          18  2  sight            20  2  icon number
+//  22      2    cost                24  2  build time       26  2  access level
+//  29      3    prerequisites, 24-bit mask: bit i = building type i (0..18)
+//  32      1    menu priority       33  1  upgrades needed
+//  50      1    houses: bits 0..5 Harkonnen .. Mercenary
+//  52      4    repaired units (repair building only): bit u = unit type u
+//  56      2    spice storage       58  2  energy (signed; negative: produced)
+//  60      2    footprint code (0, 3, 5, 6)
+//  62      2    animation reference (signed)
+
 constexpr std::size_t FLAGS_AT = 13;
-constexpr std::size_t HIT_POINTS_AT = 16;
-constexpr std::size_t SIGHT_AT = 18;
-constexpr std::size_t ICON_AT = 20;
-constexpr std::size_t COST_AT = 22;
-constexpr std::size_t BUILD_TIME_AT = 24;
 constexpr std::size_t ACCESS_AT = 26;
-constexpr std::size_t PREREQUISITES_AT = 29; // three bytes, the highest types first
-constexpr std::size_t MENU_PRIORITY_AT = 32;
-constexpr std::size_t UPGRADES_AT = 33;
+constexpr std::size_t PREREQUISITES_AT = 29;
 constexpr std::size_t HOUSES_AT = 50;
 constexpr std::size_t REPAIR_MASK_AT = 52;
-constexpr std::size_t SPICE_AT = 56;
-constexpr std::size_t ENERGY_AT = 58;
 constexpr std::size_t FOOTPRINT_AT = 60;
-constexpr std::size_t ANIM_AT = 62;
-
-constexpr int CAPTURED_BIT = 7;
-constexpr int FLY_DECK_BIT = 4;
-constexpr int NO_CONCRETE_BIT = 3;
-constexpr int CAN_PRODUCE_BIT = 1;
-constexpr int PREREQUISITE_COUNT = 19;
 
 constexpr std::array<int, 4> FOOTPRINT_CODES = {0, 3, 5, 6};
 
-std::uint16_t word_at(const BuildingImage& image, std::size_t at)
+// Every word field at its offset; a signed field takes the word as a 16-bit signed value.
+template <typename Stats, typename Visit> void visit_word_fields(Stats& stats, Visit&& visit)
 {
-    return static_cast<std::uint16_t>((image[at] << 8) | image[at + 1]);
+    visit(16, stats.hit_points, false);
+    visit(18, stats.sight, false);
+    visit(20, stats.icon_number, false);
+    visit(22, stats.cost, false);
+    visit(24, stats.build_time, false);
+    visit(ACCESS_AT, stats.access_level, false);
+    visit(56, stats.spice_storage, false);
+    visit(58, stats.energy, true);
+    visit(62, stats.anim_ref, true);
 }
 
-void put_word(BuildingImage& image, std::size_t at, std::int32_t value)
+template <typename Stats, typename Visit> void visit_byte_fields(Stats& stats, Visit&& visit)
 {
-    poke_be_word(&image[at], static_cast<std::uint16_t>(value));
+    visit(32, stats.menu_priority);
+    visit(33, stats.upgrades_needed);
 }
 
-std::uint8_t bit_of(std::uint8_t byte, int bit)
+// Each 0/1 field's bit of the flag byte.
+template <typename Stats, typename Visit> void visit_flag_bits(Stats& stats, Visit&& visit)
 {
-    return static_cast<std::uint8_t>((byte >> bit) & 1u);
-}
-
-std::uint8_t flag_bit(std::uint8_t flag, int bit)
-{
-    return static_cast<std::uint8_t>(flag != 0 ? 1u << bit : 0u);
+    visit(7, stats.can_be_captured);
+    visit(4, stats.fly_deck);
+    visit(3, stats.no_concrete);
+    visit(1, stats.can_produce);
 }
 
 } // namespace
@@ -75,33 +83,22 @@ int footprint_size(int code)
 
 void decode_building_stats(const BuildingImage& image, BuildingStats& stats)
 {
-    const std::uint8_t flags = image[FLAGS_AT];
-    stats.can_be_captured = bit_of(flags, CAPTURED_BIT);
-    stats.fly_deck = bit_of(flags, FLY_DECK_BIT);
-    stats.no_concrete = bit_of(flags, NO_CONCRETE_BIT);
-    stats.can_produce = bit_of(flags, CAN_PRODUCE_BIT);
-    stats.hit_points = word_at(image, HIT_POINTS_AT);
-    stats.sight = word_at(image, SIGHT_AT);
-    stats.icon_number = word_at(image, ICON_AT);
-    stats.cost = word_at(image, COST_AT);
-    stats.build_time = word_at(image, BUILD_TIME_AT);
-    stats.access_level = word_at(image, ACCESS_AT);
-    const std::uint32_t prerequisites = peek_be_u24(&image[PREREQUISITES_AT]);
-    for (int type = 0; type < PREREQUISITE_COUNT; ++type) {
-        stats.prerequisites[static_cast<std::size_t>(type + 1)] = (prerequisites >> type) & 1u;
-    }
-    stats.menu_priority = image[MENU_PRIORITY_AT];
-    stats.upgrades_needed = image[UPGRADES_AT];
-    for (int h = 0; h < HOUSE_FLAG_COUNT; ++h) {
-        stats.houses[static_cast<std::size_t>(h)] = bit_of(image[HOUSES_AT], h);
-    }
-    stats.spice_storage = word_at(image, SPICE_AT);
-    stats.energy = static_cast<std::int16_t>(word_at(image, ENERGY_AT));
-    const int size = footprint_size(word_at(image, FOOTPRINT_AT));
+    visit_word_fields(stats, [&](std::size_t at, auto& field, bool is_signed) {
+        const std::uint16_t word = peek_be_word(&image[at]);
+        using Field = std::remove_reference_t<decltype(field)>;
+        field = is_signed ? static_cast<Field>(static_cast<std::int16_t>(word))
+                          : static_cast<Field>(word);
+    });
+    visit_byte_fields(stats, [&](std::size_t at, std::uint8_t& field) { field = image[at]; });
+    visit_flag_bits(stats, [&](int bit, std::uint8_t& field) {
+        field = static_cast<std::uint8_t>((image[FLAGS_AT] >> bit) & 1u);
+    });
+    unpack_bits(peek_be_u24(&image[PREREQUISITES_AT]), stats.prerequisites, 1);
+    unpack_bits(image[HOUSES_AT], stats.houses, 0);
+    const int size = footprint_size(peek_be_word(&image[FOOTPRINT_AT]));
     if (size >= 0) {
         stats.size = static_cast<std::uint8_t>(size);
     }
-    stats.anim_ref = static_cast<std::int16_t>(word_at(image, ANIM_AT));
 }
 
 void decode_building_file(TreeFile& file, BuildingStats& stats)
@@ -114,55 +111,34 @@ void decode_building_file(TreeFile& file, BuildingStats& stats)
 
 void encode_building_stats(const BuildingStats& stats, int record, BuildingImage& image)
 {
-    image[FLAGS_AT] = static_cast<std::uint8_t>(flag_bit(stats.can_produce, CAN_PRODUCE_BIT) |
-                                                flag_bit(stats.no_concrete, NO_CONCRETE_BIT) |
-                                                flag_bit(stats.fly_deck, FLY_DECK_BIT) |
-                                                flag_bit(stats.can_be_captured, CAPTURED_BIT));
-    put_word(image, HIT_POINTS_AT, stats.hit_points);
-    put_word(image, SIGHT_AT, stats.sight);
-    put_word(image, ICON_AT, stats.icon_number);
-    put_word(image, COST_AT, stats.cost);
-    put_word(image, BUILD_TIME_AT, stats.build_time);
-    put_word(image, ACCESS_AT,
-             record == CONST_YARD_RECORD ? CONST_YARD_ACCESS_LEVEL : stats.access_level);
-    std::uint32_t prerequisites = 0;
-    for (int type = 0; type < PREREQUISITE_COUNT; ++type) {
-        if (stats.prerequisites[static_cast<std::size_t>(type + 1)] != 0) {
-            prerequisites |= 1u << type;
-        }
+    visit_word_fields(stats, [&](std::size_t at, const auto& field, bool) {
+        poke_be_word(&image[at], static_cast<std::uint16_t>(field));
+    });
+    if (record == CONST_YARD_RECORD) {
+        poke_be_word(&image[ACCESS_AT], CONST_YARD_ACCESS_LEVEL);
     }
-    image[PREREQUISITES_AT] = static_cast<std::uint8_t>(prerequisites >> 16);
-    image[PREREQUISITES_AT + 1] = static_cast<std::uint8_t>(prerequisites >> 8);
-    image[PREREQUISITES_AT + 2] = static_cast<std::uint8_t>(prerequisites);
-    image[MENU_PRIORITY_AT] = stats.menu_priority;
-    image[UPGRADES_AT] = stats.upgrades_needed;
-    std::uint8_t houses = 0;
-    for (int h = 0; h < HOUSE_FLAG_COUNT; ++h) {
-        houses = static_cast<std::uint8_t>(houses |
-                                           flag_bit(stats.houses[static_cast<std::size_t>(h)], h));
-    }
-    image[HOUSES_AT] = houses;
-    put_word(image, SPICE_AT, stats.spice_storage);
-    put_word(image, ENERGY_AT, stats.energy);
+    visit_byte_fields(stats, [&](std::size_t at, const std::uint8_t& field) { image[at] = field; });
+    std::uint8_t flags = 0;
+    visit_flag_bits(stats, [&](int bit, const std::uint8_t& field) {
+        flags = static_cast<std::uint8_t>(flags | (field != 0 ? 1u << bit : 0u));
+    });
+    image[FLAGS_AT] = flags;
+    poke_be_u24(&image[PREREQUISITES_AT], pack_bits(stats.prerequisites, 1));
+    image[HOUSES_AT] = static_cast<std::uint8_t>(pack_bits(stats.houses, 0));
     const int code = footprint_code(stats.size);
     if (code >= 0) {
-        put_word(image, FOOTPRINT_AT, code);
+        poke_be_word(&image[FOOTPRINT_AT], static_cast<std::uint16_t>(code));
     }
-    put_word(image, ANIM_AT, stats.anim_ref);
 }
 
 std::uint32_t read_repair_mask(const BuildingImage& image)
 {
-    return (static_cast<std::uint32_t>(image[REPAIR_MASK_AT]) << 24) |
-           (static_cast<std::uint32_t>(image[REPAIR_MASK_AT + 1]) << 16) |
-           (static_cast<std::uint32_t>(image[REPAIR_MASK_AT + 2]) << 8) | image[REPAIR_MASK_AT + 3];
+    return peek_be_u32(&image[REPAIR_MASK_AT]);
 }
 
 void write_repair_mask(std::uint32_t mask, BuildingImage& image)
 {
-    for (std::size_t i = 0; i < 4; ++i) {
-        image[REPAIR_MASK_AT + i] = static_cast<std::uint8_t>(mask >> (24 - 8 * i));
-    }
+    poke_be_u32(&image[REPAIR_MASK_AT], mask);
 }
 
 BuildingBinResult patch_building_file(const std::filesystem::path& path, const BuildingStats& stats,

@@ -97,11 +97,6 @@ template <typename Unit, typename Visit> void visit_flag_bits(Unit& unit, Visit&
     visit(57, 7, unit.stay_on_map);
 }
 
-std::uint16_t word_at(const UnitImage& image, int offset)
-{
-    return static_cast<std::uint16_t>(image[offset] << 8 | image[offset + 1]);
-}
-
 } // namespace
 
 void decode_unit_record(TreeFile& file, UnitRecord& unit)
@@ -110,18 +105,13 @@ void decode_unit_record(TreeFile& file, UnitRecord& unit)
     file.seek(0);
     file.read_bytes(image.data(), image.size());
     visit_word_fields(unit, [&](int offset, auto& field) {
-        field = static_cast<std::remove_reference_t<decltype(field)>>(word_at(image, offset));
+        field = static_cast<std::remove_reference_t<decltype(field)>>(peek_be_word(&image[offset]));
     });
     visit_byte_fields(unit, [&](int offset, std::uint8_t& field) { field = image[offset]; });
     visit_flag_bits(unit,
                     [&](int offset, int bit, auto& field) { field = (image[offset] >> bit) & 1u; });
-    const std::uint32_t mask = peek_be_u24(&image[PREREQUISITES_OFFSET]);
-    for (int i = 1; i <= PREREQUISITE_COUNT; ++i) {
-        unit.prerequisites[i] = (mask >> (i - 1)) & 1u;
-    }
-    for (std::size_t h = 0; h < unit.houses.size(); ++h) {
-        unit.houses[h] = (image[HOUSES_OFFSET] >> h) & 1u;
-    }
+    unpack_bits(peek_be_u24(&image[PREREQUISITES_OFFSET]), unit.prerequisites, 1);
+    unpack_bits(image[HOUSES_OFFSET], unit.houses, 0);
 }
 
 void encode_unit_record(const UnitRecord& unit, std::uint16_t sprite_type_word, UnitImage& image)
@@ -137,18 +127,8 @@ void encode_unit_record(const UnitRecord& unit, std::uint16_t sprite_type_word, 
         image[offset] =
             static_cast<std::uint8_t>(field ? image[offset] | mask : image[offset] & ~mask);
     });
-    std::uint32_t mask = 0;
-    for (int i = 1; i <= PREREQUISITE_COUNT; ++i) {
-        mask |= (unit.prerequisites[i] ? 1u : 0u) << (i - 1);
-    }
-    image[PREREQUISITES_OFFSET] = static_cast<std::uint8_t>(mask >> 16);
-    image[PREREQUISITES_OFFSET + 1] = static_cast<std::uint8_t>(mask >> 8);
-    image[PREREQUISITES_OFFSET + 2] = static_cast<std::uint8_t>(mask);
-    std::uint8_t houses = 0;
-    for (std::size_t h = 0; h < unit.houses.size(); ++h) {
-        houses |= static_cast<std::uint8_t>((unit.houses[h] ? 1u : 0u) << h);
-    }
-    image[HOUSES_OFFSET] = houses;
+    poke_be_u24(&image[PREREQUISITES_OFFSET], pack_bits(unit.prerequisites, 1));
+    image[HOUSES_OFFSET] = static_cast<std::uint8_t>(pack_bits(unit.houses, 0));
 }
 
 RecordSave patch_unit_record_file(const UnitRecord& unit, std::uint16_t sprite_type_word)

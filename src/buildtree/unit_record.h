@@ -13,6 +13,7 @@ namespace buildtree {
 constexpr int UNIT_COUNT = 32;         // records 1..32; record k is game unit type k-1
 constexpr int UNIT_RECORD_SIZE = 92;   // bytes of a unit record file
 constexpr int PREREQUISITE_COUNT = 19; // building records 1..19
+constexpr int SANDWORM_UNIT = 26;      // the record of the sandworm, which belongs to no house
 
 // Command value meaning "no command" (stored as the word 0x00FF).
 constexpr std::uint8_t NO_COMMAND = 0xFF;

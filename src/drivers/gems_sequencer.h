@@ -105,6 +105,7 @@ private:
 
     // gems_voices.cpp: chip output
     Voice& take_voice(std::vector<Voice>& pool, int first, int last);
+    void begin_voice(Voice& v, const Channel& ch, int channel, int note);
     void fm_note_on(const Channel& ch, int channel, int note);
     void fm_note_off(Voice& v);
     void fm_load_patch(Voice& v, const GemsFmPatch& patch, int volume);

@@ -85,6 +85,17 @@ GemsSequencer::Voice& GemsSequencer::take_voice(std::vector<Voice>& pool, int fi
     return *best;
 }
 
+// The voice sounds `note` of `channel` with the channel's patch and volume until its duration ends.
+void GemsSequencer::begin_voice(Voice& v, const Channel& ch, int channel, int note)
+{
+    v.sounding = true;
+    v.channel = channel;
+    v.off_tick = m_tick + ch.duration;
+    v.note = note;
+    v.patch = ch.patch;
+    v.volume = ch.volume;
+}
+
 void GemsSequencer::fm_write(const Voice& v, int base, int value)
 {
     m_host.opn_write(CHIP, base + v.index % 3 + (v.index / 3) * 0x100, value);
@@ -122,12 +133,7 @@ void GemsSequencer::fm_note_on(const Channel& ch, int channel, int note)
     if (v.keyed) {
         m_host.opn_write(CHIP, 0x28, key_code(v.index));
     }
-    v.sounding = true;
-    v.channel = channel;
-    v.off_tick = m_tick + ch.duration;
-    v.note = note;
-    v.patch = ch.patch;
-    v.volume = ch.volume;
+    begin_voice(v, ch, channel, note);
     v.fixed_pitch = special;
     if (v.loaded_patch != v.patch || v.loaded_volume != v.volume) {
         fm_load_patch(v, *patch, v.volume);
@@ -174,12 +180,7 @@ void GemsSequencer::psg_note_on(const Channel& ch, int channel, int note)
     Voice& v = patch->noise() ? take_voice(m_psg, NOISE_VOICE, NOISE_VOICE)
                               : take_voice(m_psg, 0, NOISE_VOICE - 1);
     v.psg = *patch;
-    v.sounding = true;
-    v.channel = channel;
-    v.off_tick = m_tick + ch.duration;
-    v.note = note;
-    v.patch = ch.patch;
-    v.volume = ch.volume;
+    begin_voice(v, ch, channel, note);
     start_modulation(v, ch);
     if (patch->noise()) {
         m_host.psg_write(0xE0 | patch->noise_mode(), CHIP);

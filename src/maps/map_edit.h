@@ -19,6 +19,7 @@ constexpr int SPECIAL_START = 2;
 constexpr int SPECIAL_VIEW = 3;
 constexpr int SPECIAL_ORDER = 4;
 constexpr int SPECIAL_SPAWN = 5;
+constexpr int SPECIAL_COUNT = 5;
 // The map file keeps one byte per cell.
 constexpr int MAX_TERRAIN_ID = 255;
 

@@ -9,9 +9,9 @@ namespace {
 
 // The 32-cell map keeps the stride of the 64-cell one.
 constexpr std::array<MapSizeInfo, 3> MAP_SIZES{{
-    {1024, 32, 33, 64, 4},
-    {4096, 64, 65, 64, 2},
-    {16384, 128, 129, 128, 1},
+    {1024, 32, MAP_SIZE_32, 64, 4},
+    {4096, 64, MAP_SIZE_64, 64, 2},
+    {16384, 128, MAP_SIZE_128, 128, 1},
 }};
 
 struct HouseInfo {

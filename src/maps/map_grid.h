@@ -2,6 +2,8 @@
 // structure footprints, and the small operations on single cells.
 #pragma once
 
+#include "buildtree/building_record.h"
+#include "buildtree/unit_record.h"
 #include "maps/state.h"
 
 #include <cstdint>
@@ -10,15 +12,21 @@
 namespace maps {
 
 constexpr int BORDER_METATILE = 127;
-constexpr int SANDWORM_UNIT = 26;
 constexpr int BUILDING_SLAB = 1;
 constexpr int BUILDING_SLABX4 = 2;
 constexpr int BUILDING_WALL = 15;
-constexpr int BUILDING_COUNT = 19;
-constexpr int UNIT_COUNT = 32;
+// The record numbers are the build tree's.
+using buildtree::BUILDING_COUNT;
+using buildtree::SANDWORM_UNIT;
+using buildtree::UNIT_COUNT;
 // The block type of building ground, and the block type of sand.
 constexpr int BLOCK_BUILDING_GROUND = 5;
 constexpr int BLOCK_SAND = 0;
+
+// S (cells per side + 1) of the 32-, 64- and 128-cell maps.
+constexpr int MAP_SIZE_32 = 33;
+constexpr int MAP_SIZE_64 = 65;
+constexpr int MAP_SIZE_128 = 129;
 
 // One of the three map sizes, chosen by the map file's size.
 struct MapSizeInfo {

@@ -53,8 +53,8 @@ std::string cell_text(int col, int row)
 void check_scale(CheckRun& run)
 {
     const int size = state().map_size;
-    const bool fits =
-        (!run.form.scale_32 && size == 65) || (run.form.scale_32 && size == 33) || size == 129;
+    const bool fits = (!run.form.scale_32 && size == MAP_SIZE_64) ||
+                      (run.form.scale_32 && size == MAP_SIZE_32) || size == MAP_SIZE_128;
     if (!fits) {
         run.fail("scale map is didnt match for this mission | параметр scale map не подходит для "
                  "этой миссии");

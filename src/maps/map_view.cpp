@@ -343,13 +343,13 @@ void draw_minimap_frame(ui::Drawing& d)
     const State& s = state();
     int p = 0;
     switch (s.map_size) {
-    case 33:
+    case MAP_SIZE_32:
         p = 4;
         break;
-    case 65:
+    case MAP_SIZE_64:
         p = 2;
         break;
-    case 129:
+    case MAP_SIZE_128:
         p = 1;
         break;
     default:

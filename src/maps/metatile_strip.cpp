@@ -2,6 +2,7 @@
 // specials in mission mode; the chosen entry marked and, on request, the metatile numbers.
 #include "maps/metatile_strip.h"
 
+#include "maps/map_edit.h"
 #include "maps/map_grid.h"
 #include "maps/map_view.h"
 #include "maps/state.h"
@@ -18,9 +19,7 @@ namespace {
 const ui::Colour MARK = ui::rgba(100, 100, 100, 100);
 const ui::Colour BLACK = ui::rgb(0, 0, 0);
 const ui::Colour NUMBER_LIGHT = ui::rgb(250, 250, 250);
-constexpr int BUILDING_SLOT = 35;
 constexpr int LAST_BUILDING_SLOT = 42;
-constexpr int SPECIALS = 5;
 
 const ui::Picture* table_picture(const std::vector<ui::Picture>& pictures, int index)
 {
@@ -104,8 +103,8 @@ void draw_building_slots(ui::Drawing& d)
     const State& s = state();
     d.box(0, 0, d.width(), CELL_PX, BLACK);
     for (int b = std::max<int>(s.metatile_strip_scroll, 1); b <= BUILDING_COUNT; ++b) {
-        const int x = (b - s.metatile_strip_scroll) * BUILDING_SLOT;
-        const int width = b == BUILDING_COUNT ? LAST_BUILDING_SLOT : BUILDING_SLOT;
+        const int x = (b - s.metatile_strip_scroll) * STRIP_BUILDING_SLOT_PX;
+        const int width = b == BUILDING_COUNT ? LAST_BUILDING_SLOT : STRIP_BUILDING_SLOT_PX;
         const ui::Picture& icon = s.tables.building_icons[static_cast<std::size_t>(b)];
         if (!icon.empty()) {
             d.draw_picture_scaled(icon, x, 0, width, CELL_PX);
@@ -129,7 +128,7 @@ void draw_special_slots(ui::Drawing& d)
     d.set_font(0);
     d.draw_text(100, 8, " 123 ", BLACK, ui::rgb(255, 255, 255));
     d.draw_numbered_picture(PICTURE_SPAWN_MARKER, 128, 0, true);
-    if (s.placing_object >= 1 && s.placing_object <= SPECIALS) {
+    if (s.placing_object >= 1 && s.placing_object <= SPECIAL_COUNT) {
         mark_slot(d, (s.placing_object - 1) * CELL_PX, CELL_PX);
     }
 }
@@ -147,11 +146,11 @@ int draw_metatile_strip()
         }
         if (s.mission_view == 0) {
             draw_terrain_slots(d);
-        } else if (s.map_object_kind == 1) {
+        } else if (s.map_object_kind == KIND_UNITS) {
             draw_unit_slots(d);
-        } else if (s.map_object_kind == 2) {
+        } else if (s.map_object_kind == KIND_BUILDINGS) {
             draw_building_slots(d);
-        } else if (s.map_object_kind == 3) {
+        } else if (s.map_object_kind == KIND_SPECIALS) {
             draw_special_slots(d);
         }
     }

@@ -111,7 +111,7 @@ int is_map_cell_blocked(int move_type, int col, int row)
         }
     }
     const int last = s.map_size - 1;
-    if ((s.map_size == 65 || s.map_size == 129) &&
+    if ((s.map_size == MAP_SIZE_64 || s.map_size == MAP_SIZE_128) &&
         (col == 1 || row == 1 || col == last || row == last)) {
         return 1;
     }
@@ -151,11 +151,11 @@ int is_building_site_blocked_margin2(int building, int col, int row)
 int is_building_site_blocked_for_map(int building, int col, int row)
 {
     switch (state().map_size) {
-    case 33:
+    case MAP_SIZE_32:
         return is_building_site_blocked(building, col, row);
-    case 65:
+    case MAP_SIZE_64:
         return is_building_site_blocked_margin1(building, col, row);
-    case 129:
+    case MAP_SIZE_128:
         return is_building_site_blocked_margin2(building, col, row);
     default:
         return 1;

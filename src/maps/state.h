@@ -2,6 +2,7 @@
 // slots, the terrain surfaces and templates, and the game tables the map code reads.
 #pragma once
 
+#include "buildtree/mission_texts.h"
 #include "maps/mission_load.h"
 #include "platform/ui/picture.h"
 
@@ -132,7 +133,7 @@ struct GameTables {
     std::array<std::array<ui::Colour, 16>, 23> game_palettes{};
 };
 
-constexpr int HOUSE_COUNT = 5;
+using buildtree::HOUSE_COUNT; // the five houses the game has, as the build tree counts them
 constexpr int TEMPLATE_BASE = 600;
 
 // A selected spice blow or unit on the map.

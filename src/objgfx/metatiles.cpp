@@ -1,6 +1,7 @@
 // Tile set and metatiles.
 #include "objgfx/metatiles.h"
 
+#include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
 #include "objgfx/state.h"
 #include "objgfx/tiles.h"
@@ -62,7 +63,7 @@ void draw_from_words(ui::Picture& target, int metatile, int x, int y, int highli
     }
     const int step = state().tile_cell_px;
     for (int i = 0; i < 16; ++i) {
-        const int w = words[2 * i] << 8 | words[2 * i + 1];
+        const int w = buildtree::peek_be_word(words + 2 * i);
         int row = (w >> 13 & 3) + 1;
         if (row == highlight_row) {
             row = EDITOR_WORK_ROW;
@@ -119,7 +120,7 @@ void decode_metatile_tiles(int metatile)
     ui::Picture& work = work_picture();
     const int step = s.tile_cell_px;
     for (int i = 0; i < 16; ++i) {
-        const int w = words[2 * i] << 8 | words[2 * i + 1];
+        const int w = buildtree::peek_be_word(words + 2 * i);
         record.palette_line[i] = std::uint8_t(w >> 13 & 3);
         record.priority[i] = (w & 0x8000) != 0 ? 1 : 0;
         draw_tile_flipped_and_store(work, record.palette_line[i] + 1, w >> 11 & 1, w >> 12 & 1,

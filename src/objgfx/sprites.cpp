@@ -15,7 +15,6 @@ namespace objgfx {
 namespace {
 
 constexpr ui::Colour OPAQUE = 0xFF000000u;
-constexpr int SANDWORM_UNIT = 26;
 
 // Frame `frame` of the first entry labelled `name`; nullptr when there is none.
 const SpriteConfig* find_frame(const std::string& name, int frame)
@@ -142,7 +141,7 @@ std::vector<FrameCanvas> frame_canvases(int unit, int kind)
         return {{0, 0, 1369}, {1, 0, 1370}, {2, 0, 1371}, {3, 0, 1379}, {4, 0, 1380},
                 {5, 0, 1381}, {6, 0, 1386}, {7, 0, 1387}, {8, 0, 1388}};
     case 6:
-        if (unit == SANDWORM_UNIT) {
+        if (unit == buildtree::SANDWORM_UNIT) {
             return {{0, 0, 1369}, {5, 0, 1389}, {6, 0, 1390},
                     {7, 0, 1391}, {8, 0, 1392}, {9, 0, 1393}};
         }

@@ -235,7 +235,7 @@ void draw_tile_preview(TileBytes name_table, TileBytes tile_block, int row_skip,
     int x = 0;
     int y = 0;
     while (j + 2 <= name_table.size() && y < PREVIEW_HEIGHT) {
-        const std::uint16_t word = peek_be_word(name_table.data() + j);
+        const std::uint16_t word = buildtree::peek_be_word(name_table.data() + j);
         int tile = word & 0x7FF;
         const int h = word >> 11 & 1;
         const int v = word >> 12 & 1;
@@ -296,11 +296,6 @@ void copy_buffer_to_image(ui::Picture& picture, std::span<const std::uint8_t> bl
         return;
     }
     std::memcpy(picture.pixels(), block.data(), size);
-}
-
-std::uint16_t peek_be_word(const std::uint8_t* address)
-{
-    return std::uint16_t(address[0] << 8 | address[1]);
 }
 
 } // namespace objgfx

@@ -65,7 +65,4 @@ int make_color_transparent(ui::Picture& picture, ui::Colour colour);
 // Copies a block as large as the picture's pixel buffer into it; nothing when the sizes differ.
 void copy_buffer_to_image(ui::Picture& picture, std::span<const std::uint8_t> block);
 
-// The big-endian word at `address`.
-std::uint16_t peek_be_word(const std::uint8_t* address);
-
 } // namespace objgfx

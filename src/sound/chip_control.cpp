@@ -2,6 +2,7 @@
 #include "sound/chip_control.h"
 
 #include "drivers/gems_player.h"
+#include "drivers/gems_sequencer.h"
 #include "drivers/opn_driver.h"
 #include "drivers/psg.h"
 #include "sound/sound_state.h"
@@ -14,22 +15,7 @@ constexpr int FM_CHIPS = 3;
 
 std::uint16_t note_to_ym2612_freq(std::int16_t note, std::int16_t pitch)
 {
-    // Floor division: a pitch of -1 is one semitone down plus 255/256 up.
-    const int q = pitch >= 0 ? pitch / 256 : -((255 - pitch) / 256);
-    int r = pitch - 256 * q;
-    int n = note + q;
-    if (n < 0) {
-        n = 0;
-        r = 0;
-    } else if (n > 95) {
-        n = 95;
-        r = 255;
-    }
-    const int block = n / 12;
-    const int s = n - 12 * block;
-    const int f =
-        fm_semitone_fnums[s] + (fm_semitone_fnums[s + 1] - fm_semitone_fnums[s]) * r / 256;
-    return static_cast<std::uint16_t>(f + block * 2048);
+    return static_cast<std::uint16_t>(drivers::gems_fm_frequency(note, pitch));
 }
 
 void release_fm_channel(int chip, int port_base)

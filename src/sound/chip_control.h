@@ -2,17 +2,12 @@
 // a note: small services the shell and every sound player share.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace sound {
 
-// The YM2612 F-numbers of the semitones of one octave, C to the C above (entry 12 = 2 x entry 0).
-inline constexpr std::array<std::uint16_t, 13> fm_semitone_fnums = {
-    644, 682, 723, 766, 811, 859, 910, 965, 1022, 1083, 1147, 1215, 1288};
-
 // The YM2612 frequency word (block in bits 11-13, F-number in bits 0-10) of `note` raised by
-// `pitch` in 1/256 semitone; notes are held to 0..95.
+// `pitch` in 1/256 semitone; notes are held to 0..95. The GEMS player's own note table serves.
 std::uint16_t note_to_ym2612_freq(std::int16_t note, std::int16_t pitch);
 
 // Sustain level 0 and release rate 15 for every operator of the three channels of one port

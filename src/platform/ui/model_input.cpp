@@ -16,6 +16,16 @@ struct KeySlot {
 };
 std::array<KeySlot, std::size_t(Key::COUNT)> key_slots;
 
+Event control_event(int window, int control, int type)
+{
+    Event e;
+    e.kind = EVENT_CONTROL;
+    e.window = window;
+    e.control = control;
+    e.type = type;
+    return e;
+}
+
 // Applies a text field's options to what the user typed.
 std::string filter_input(const Control& c, const std::string& typed)
 {
@@ -133,12 +143,7 @@ bool Model::takes_input(const Control& c) const
 
 void Model::post_control(const Control& c, int type)
 {
-    Event e;
-    e.kind = EVENT_CONTROL;
-    e.window = c.window;
-    e.control = c.number;
-    e.type = type;
-    post_event(e);
+    post_event(control_event(c.window, c.number, type));
 }
 
 void Model::select_option(Control& option)
@@ -256,11 +261,7 @@ void Model::user_mouse(int number, int type, int x, int y, int wheel)
     Control* c = find_mutable(number);
     if (!c || !takes_input(*c))
         return;
-    Event e;
-    e.kind = EVENT_CONTROL;
-    e.window = c->window;
-    e.control = number;
-    e.type = type;
+    Event e = control_event(c->window, number, type);
     e.x = x;
     e.y = y;
     e.wheel = wheel;
@@ -274,11 +275,7 @@ void Model::user_key(int number, int type, Key key, char32_t character)
     Control* c = find_mutable(number);
     if (!c || !takes_input(*c))
         return;
-    Event e;
-    e.kind = EVENT_CONTROL;
-    e.window = c->window;
-    e.control = number;
-    e.type = type;
+    Event e = control_event(c->window, number, type);
     e.key = key;
     e.character = character;
     post_event(e);
@@ -349,12 +346,7 @@ void post_event(const Event& event)
 
 void post_control_event(int window, int control, int type)
 {
-    Event e;
-    e.kind = EVENT_CONTROL;
-    e.window = window;
-    e.control = control;
-    e.type = type;
-    model().post_event(e);
+    model().post_event(control_event(window, control, type));
 }
 
 void post_custom_event(int kind, int window)

@@ -1,13 +1,13 @@
 // The main window, its page bar, the item browser's kinds and menus, and the page buttons.
 #include "shell/app/main_window.h"
 
-#include "buildtree/ini_values.h"
 #include "buildtree/state.h"
 #include "platform/os/clock.h"
 #include "platform/ui/model.h"
 #include "shell/app/item_browser.h"
 #include "shell/app/page_buttons.h"
 #include "shell/app/page_switch.h"
+#include "shell/app/settings.h"
 #include "shell/app/splash.h"
 #include "shell/app/state.h"
 #include "shell/options/rom_test_menu.h"
@@ -129,7 +129,7 @@ bool create_main_window()
         // Only the file gets "2": the mirror keeps its value, so the splash still hands over to
         // the main window in this run.
         if (s.splash_screen_setting.empty())
-            buildtree::write_ini_value(s.ini_path, "MAIN", "SplashScreen", "2");
+            write_setting(SETTING_SPLASH_SCREEN, "2");
     }
     return true;
 }

@@ -2,6 +2,7 @@
 #include "shell/app/settings.h"
 
 #include "buildtree/asm_text.h"
+#include "buildtree/ini_values.h"
 #include "buildtree/tree_file.h"
 #include "platform/ui/dialogs.h"
 #include "shell/app/state.h"
@@ -44,29 +45,33 @@ struct IniKey {
     std::int32_t State::*number = nullptr;
 };
 
-constexpr IniKey text_key(std::string_view key, std::string State::*field)
+constexpr IniKey text_key(SettingKey key, std::string State::*field)
 {
-    return {key, ValueKind::TEXT, field, nullptr, nullptr};
+    return {key.name, ValueKind::TEXT, field, nullptr, nullptr};
 }
-constexpr IniKey byte_key(std::string_view key, std::uint8_t State::*field)
+constexpr IniKey byte_key(SettingKey key, std::uint8_t State::*field)
 {
-    return {key, ValueKind::BYTE, nullptr, field, nullptr};
+    return {key.name, ValueKind::BYTE, nullptr, field, nullptr};
+}
+constexpr IniKey number_key(SettingKey key, std::int32_t State::*field)
+{
+    return {key.name, ValueKind::NUMBER, nullptr, nullptr, field};
 }
 
 const IniKey INI_KEYS[] = {
-    text_key("EmulatorPath", &State::emulator_path),
-    text_key("SplashScreen", &State::splash_screen_setting),
-    text_key("GEMSGame", &State::gems_game_setting),
-    text_key("GEMSIntro", &State::gems_intro_setting),
-    text_key("AutoConvert", &State::auto_convert_setting),
-    text_key("NoMessage82", &State::no_message_82_setting),
-    text_key("Dither", &State::dither_setting),
-    byte_key("SaveAllTyles", &State::save_all_tiles),
-    {"WelcomeSound", ValueKind::NUMBER, nullptr, nullptr, &State::welcome_sound_enabled},
-    text_key("AltBatFileName", &State::alt_bat_file_name),
-    byte_key("AltBatFileEnable", &State::alt_bat_enabled),
-    byte_key("DisableMissionChecks", &State::mission_checks_disabled),
-    byte_key("MAPSaveFlag", &State::map_save_mode),
+    text_key(SETTING_EMULATOR_PATH, &State::emulator_path),
+    text_key(SETTING_SPLASH_SCREEN, &State::splash_screen_setting),
+    text_key(SETTING_GEMS_GAME, &State::gems_game_setting),
+    text_key(SETTING_GEMS_INTRO, &State::gems_intro_setting),
+    text_key(SETTING_AUTO_CONVERT, &State::auto_convert_setting),
+    text_key(SETTING_NO_MESSAGE_82, &State::no_message_82_setting),
+    text_key(SETTING_DITHER, &State::dither_setting),
+    byte_key(SETTING_SAVE_ALL_TILES, &State::save_all_tiles),
+    number_key(SETTING_WELCOME_SOUND, &State::welcome_sound_enabled),
+    text_key(SETTING_ALT_BAT_FILE_NAME, &State::alt_bat_file_name),
+    byte_key(SETTING_ALT_BAT_ENABLE, &State::alt_bat_enabled),
+    byte_key(SETTING_DISABLE_MISSION_CHECKS, &State::mission_checks_disabled),
+    byte_key(SETTING_MAP_SAVE_FLAG, &State::map_save_mode),
 };
 
 void store_ini_value(State& s, const IniKey& entry, const std::string& value)
@@ -133,6 +138,11 @@ void store_cfg_value(State& s, const std::string& key, const std::string& value)
 }
 
 } // namespace
+
+int write_setting(SettingKey key, const std::string& value)
+{
+    return buildtree::write_ini_value(state().ini_path, "MAIN", std::string(key.name), value);
+}
 
 void read_settings()
 {

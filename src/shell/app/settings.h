@@ -3,8 +3,33 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace shell {
+
+// A key of ZOQ.ini's MAIN section, spelled here once for the reader and every page that writes it.
+struct SettingKey {
+    std::string_view name;
+};
+
+inline constexpr SettingKey SETTING_EMULATOR_PATH{"EmulatorPath"};
+inline constexpr SettingKey SETTING_SPLASH_SCREEN{"SplashScreen"};
+inline constexpr SettingKey SETTING_GEMS_GAME{"GEMSGame"};
+inline constexpr SettingKey SETTING_GEMS_INTRO{"GEMSIntro"};
+inline constexpr SettingKey SETTING_AUTO_CONVERT{"AutoConvert"};
+inline constexpr SettingKey SETTING_NO_MESSAGE_82{"NoMessage82"};
+inline constexpr SettingKey SETTING_DITHER{"Dither"};
+inline constexpr SettingKey SETTING_SAVE_ALL_TILES{"SaveAllTyles"};
+inline constexpr SettingKey SETTING_WELCOME_SOUND{"WelcomeSound"};
+inline constexpr SettingKey SETTING_ALT_BAT_FILE_NAME{"AltBatFileName"};
+inline constexpr SettingKey SETTING_ALT_BAT_ENABLE{"AltBatFileEnable"};
+inline constexpr SettingKey SETTING_DISABLE_MISSION_CHECKS{"DisableMissionChecks"};
+inline constexpr SettingKey SETTING_MAP_SAVE_FLAG{"MAPSaveFlag"};
+
+// Writes `value` under `key` into ZOQ.ini (`state().ini_path`). Returns 1 when written, 0 on
+// failure.
+int write_setting(SettingKey key, const std::string& value);
 
 constexpr std::size_t MODULATION_BANK_SIZE = 2048;
 constexpr std::size_t PATCH_BANK_SIZE = 10240;

@@ -34,8 +34,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* PROGRAM_TITLE = "ZOQ 0.9c (82 only) ";
-constexpr int SOUND_WELCOME = 28;
-constexpr int SOUND_EXIT = 546;
 constexpr int BUTTON_FIRST_MENTAT = 1576;
 constexpr std::uint32_t PSG_CLOCK = 3579545;
 

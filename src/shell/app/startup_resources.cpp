@@ -5,6 +5,7 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/image_files.h"
 #include "platform/ui/model.h"
+#include "shell/app/splash.h"
 #include "shell/app/state.h"
 
 #include <sstream>
@@ -47,7 +48,8 @@ const StartupPicture STARTUP_PICTURES[] = {
     {2263, 79, 28},  {2264, 79, 28},
 };
 
-const int STARTUP_SOUNDS[] = {256, 257, 546, 550, 603, 28};
+const int STARTUP_SOUNDS[] = {audio::REFUSAL_SOUND, 257,          SOUND_EXIT, 550,
+                              SOUND_SPLASH,         SOUND_WELCOME};
 
 void load_fonts()
 {

@@ -10,6 +10,10 @@
 
 namespace shell {
 
+// Interface sounds the start-up itself plays: the welcome sample and the sound at exit.
+constexpr int SOUND_WELCOME = 28;
+constexpr int SOUND_EXIT = 546;
+
 // Finds a carried file by its path under resources/ ("pictures/129.png"); empty when missing.
 using CarriedData = std::span<const std::uint8_t> (*)(std::string_view path);
 

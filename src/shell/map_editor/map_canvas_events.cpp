@@ -72,11 +72,11 @@ void switch_kind_for_selection(int old_kind, int new_kind)
 {
     ui::Model& m = ui::model();
     maps::state().map_object_kind = static_cast<std::uint8_t>(old_kind);
-    for (int k = 1; k <= 3; ++k) {
-        m.set_state(OPTION_KIND_UNITS + k - 1, k == new_kind ? 1 : 0);
+    for (int k = maps::KIND_UNITS; k <= maps::KIND_SPECIALS; ++k) {
+        m.set_state(OPTION_KIND_UNITS + k - maps::KIND_UNITS, k == new_kind ? 1 : 0);
     }
     state().map_page.kind_switch_from_selection = 1;
-    ui::post_control_event(MAIN_WINDOW, OPTION_KIND_UNITS + new_kind - 1);
+    ui::post_control_event(MAIN_WINDOW, OPTION_KIND_UNITS + new_kind - maps::KIND_UNITS);
 }
 
 // A start or view position near the map's end is moved to a cell the mission file can hold: the

@@ -2,6 +2,7 @@
 // tools, the house frame, and the strip's length.
 #include "shell/map_editor/map_page.h"
 
+#include "maps/map_edit.h"
 #include "maps/metatile_strip.h"
 #include "maps/state.h"
 #include "maps/template_edit.h"
@@ -219,7 +220,7 @@ void create_map_page()
     create_mission_panel();
     maps::State& ms = maps::state();
     ms.placing_house = 0;
-    ms.map_object_kind = 1;
+    ms.map_object_kind = maps::KIND_UNITS;
     set_object_strip_limit(terrain_strip_limit(), STRIP_SLOTS);
     maps::draw_metatile_strip();
     maps::copy_template_to_editor(1);

@@ -3,6 +3,9 @@
 // browser, and the mouse wheel and right click routed by the area under the mouse.
 #pragma once
 
+#include "maps/map_view.h"
+#include "maps/metatile_strip.h"
+#include "maps/template_strip.h"
 #include "platform/ui/events.h"
 #include "shell/app/registry.h"
 
@@ -11,14 +14,15 @@
 
 namespace shell {
 
-constexpr int CANVAS_MAP_VIEW = 1168;
+// The canvases and bars the map code draws into are numbered beside its drawing.
+using maps::CANVAS_MAP_VIEW;
 constexpr int BUTTON_COORDINATES = 1169;
 constexpr int CHECK_MISSION_VIEW = 1170;
 constexpr int SCROLL_MAP_COLUMNS = 1171;
 constexpr int SCROLL_MAP_ROWS = 1172;
-constexpr int CANVAS_MINIMAP = 1239;
-constexpr int SCROLL_TEMPLATE_STRIP = 1240;
-constexpr int CANVAS_TEMPLATE_STRIP = 1241;
+using maps::CANVAS_MINIMAP;
+using maps::CANVAS_TEMPLATE_STRIP;
+using maps::SCROLL_TEMPLATE_STRIP;
 constexpr int BUTTON_EDIT_TEMPLATES = 1242;
 constexpr int BUTTON_FILL_MENU = 1243;
 constexpr int BUTTON_TERRAIN_FORMATTING = 1244;
@@ -35,8 +39,8 @@ constexpr int OPTION_KIND_UNITS = 1274;
 constexpr int OPTION_KIND_BUILDINGS = 1275;
 constexpr int OPTION_KIND_SPECIALS = 1276;
 constexpr int TEXT_CURSOR_POSITION = 1277;
-constexpr int CANVAS_OBJECT_STRIP = 1278;
-constexpr int SCROLL_OBJECT_STRIP = 1279;
+using maps::CANVAS_OBJECT_STRIP;
+using maps::SCROLL_OBJECT_STRIP;
 constexpr int FRAME_PLACING_HOUSE = 1280;
 
 // Mission settings filled by loading (the panel itself comes with the mission tools).
@@ -67,9 +71,9 @@ constexpr int PICTURE_FIRST_EMBLEM = 101269;
 constexpr int PICTURE_FIRST_CROSSED_EMBLEM = 101274;
 constexpr int PICTURE_FIRST_TOOL_ICON = 101242;
 
-constexpr int MAP_VIEW_COLUMNS = 21;
-constexpr int MAP_VIEW_ROWS = 18;
-constexpr int STRIP_SLOTS = 21;
+constexpr int MAP_VIEW_COLUMNS = maps::VIEW_COLUMNS;
+constexpr int MAP_VIEW_ROWS = maps::VIEW_ROWS;
+using maps::STRIP_SLOTS;
 constexpr int MAP_SLOT_COUNT = 45;
 
 constexpr const char* MAPS_CAPTION = "maps found | найденные карты";

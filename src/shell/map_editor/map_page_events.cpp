@@ -1,5 +1,6 @@
 // The Map Editor page's handlers: the object strip, the minimap, the view switches, the map view's
 // scroll bars, and the mouse wheel and right click that the main window routes by mouse zone.
+#include "maps/map_edit.h"
 #include "maps/map_grid.h"
 #include "maps/map_view.h"
 #include "maps/metatile_strip.h"
@@ -21,11 +22,6 @@ namespace shell {
 
 namespace {
 
-constexpr int SPECIAL_ORDER_NUMBERS = 4;
-constexpr int SPECIAL_SPAWN_POINT = 5;
-constexpr int SPECIAL_COUNT = 5;
-constexpr int BUILDING_SLOT_WIDTH = 35;
-
 struct StripLength {
     int limit;
     int page;
@@ -34,9 +30,9 @@ struct StripLength {
 StripLength strip_length_of_kind(int kind)
 {
     switch (kind) {
-    case 2:
+    case maps::KIND_BUILDINGS:
         return {maps::BUILDING_COUNT, maps::BUILDING_COUNT};
-    case 3:
+    case maps::KIND_SPECIALS:
         return {1, STRIP_SLOTS};
     default:
         return {maps::UNIT_COUNT, STRIP_SLOTS};
@@ -52,8 +48,8 @@ bool any_selection()
 
 bool shows_order_or_spawn(int object)
 {
-    return maps::state().map_object_kind == 3 &&
-           (object == SPECIAL_ORDER_NUMBERS || object == SPECIAL_SPAWN_POINT);
+    return maps::state().map_object_kind == maps::KIND_SPECIALS &&
+           (object == maps::SPECIAL_ORDER || object == maps::SPECIAL_SPAWN);
 }
 
 void redraw_whole_view()
@@ -68,17 +64,17 @@ void strip_left_down(int x)
     maps::State& ms = maps::state();
     const int before = ms.placing_object;
     int object = x / 32 + ms.metatile_strip_scroll;
-    if (ms.mission_view != 0 && ms.map_object_kind == 1) {
+    if (ms.mission_view != 0 && ms.map_object_kind == maps::KIND_UNITS) {
         m.set_state(TRACK_PLACING_HEALTH, ms.placing_health);
         m.set_state(TRACK_PLACING_DIRECTION, ms.placing_direction);
         show_house_frame(object != maps::SANDWORM_UNIT);
-    } else if (ms.mission_view != 0 && ms.map_object_kind == 2) {
-        object = x / BUILDING_SLOT_WIDTH + ms.metatile_strip_scroll;
+    } else if (ms.mission_view != 0 && ms.map_object_kind == maps::KIND_BUILDINGS) {
+        object = x / maps::STRIP_BUILDING_SLOT_PX + ms.metatile_strip_scroll;
         if (object > maps::BUILDING_COUNT)
             object = 0;
         else
             m.set_state(TRACK_PLACING_HEALTH, ms.placing_health);
-    } else if (ms.mission_view != 0 && object > SPECIAL_COUNT) {
+    } else if (ms.mission_view != 0 && object > maps::SPECIAL_COUNT) {
         object = 0;
     }
     // A slot past the end of a short metatile list chooses nothing.
@@ -102,7 +98,8 @@ void strip_right_click()
     const int dropped = ms.placing_object;
     ms.placing_object = 0;
     maps::draw_metatile_strip();
-    if (ms.map_object_kind != 3 && !ui::model().control_exists(FRAME_PLACING_HOUSE))
+    if (ms.map_object_kind != maps::KIND_SPECIALS &&
+        !ui::model().control_exists(FRAME_PLACING_HOUSE))
         show_house_frame(true);
     if (shows_order_or_spawn(dropped))
         redraw_whole_view();
@@ -124,9 +121,9 @@ void scroll_view_to(int col, int row)
 void enable_kind_controls(int kind)
 {
     ui::Model& m = ui::model();
-    m.enable_control(TRACK_PLACING_HEALTH, kind != 3);
-    m.enable_control(TRACK_PLACING_DIRECTION, kind == 1);
-    m.enable_control(COMBO_PLACING_BEHAVIOUR, kind == 1);
+    m.enable_control(TRACK_PLACING_HEALTH, kind != maps::KIND_SPECIALS);
+    m.enable_control(TRACK_PLACING_DIRECTION, kind == maps::KIND_UNITS);
+    m.enable_control(COMBO_PLACING_BEHAVIOUR, kind == maps::KIND_UNITS);
 }
 
 bool map_view_ready()
@@ -194,9 +191,9 @@ void on_object_strip(const ui::Event& event)
 int minimap_first_column(int size, int x)
 {
     switch (size) {
-    case 33:
+    case maps::MAP_SIZE_32:
         return x <= 43 ? 1 : x >= 85 ? 12 : x / 4 - 9;
-    case 65:
+    case maps::MAP_SIZE_64:
         return x <= 21 ? 1 : x >= 107 ? 44 : x / 2 - 10;
     default:
         return x <= 10 ? 1 : x >= 118 ? 108 : x - 10;
@@ -206,9 +203,9 @@ int minimap_first_column(int size, int x)
 int minimap_first_row(int size, int y)
 {
     switch (size) {
-    case 33:
+    case maps::MAP_SIZE_32:
         return y <= 37 ? 1 : y >= 91 ? 15 : std::max(1, y / 4 - 9);
-    case 65:
+    case maps::MAP_SIZE_64:
         return y <= 18 ? 1 : y >= 110 ? 47 : std::max(1, y / 2 - 9);
     default:
         return y <= 10 ? 1 : y >= 119 ? 111 : y - 10;
@@ -235,7 +232,7 @@ void on_mission_view_check(const ui::Event& event)
     ms.mission_view = static_cast<std::uint8_t>(on);
     clear_map_selections();
     if (on != 0) {
-        show_house_frame(ms.map_object_kind != 3);
+        show_house_frame(ms.map_object_kind != maps::KIND_SPECIALS);
         page.template_editor_open = 0;
         show_map_editor_gadgets(1);
         const StripLength length = strip_length_of_kind(ms.map_object_kind);
@@ -255,14 +252,14 @@ void on_kind_option(const ui::Event& event)
 {
     maps::State& ms = maps::state();
     MapPageState& page = state().map_page;
-    const int kind = event.control - OPTION_KIND_UNITS + 1;
+    const int kind = event.control - OPTION_KIND_UNITS + maps::KIND_UNITS;
     if (event.type != ui::TYPE_LEFT_CLICK || kind == ms.map_object_kind)
         return;
     ms.map_object_kind = static_cast<std::uint8_t>(kind);
     const StripLength length = strip_length_of_kind(kind);
     set_object_strip_limit(length.limit, length.page);
     page.middle_button_down = 0;
-    show_house_frame(kind != 3);
+    show_house_frame(kind != maps::KIND_SPECIALS);
     if (page.kind_switch_from_selection != 0)
         ms.placing_object = 0;
     else

@@ -2,8 +2,8 @@
 // or the mission only, kept in ZOQ.ini.
 #include "shell/map_editor/map_save_mode.h"
 
-#include "buildtree/ini_values.h"
 #include "platform/ui/model.h"
+#include "shell/app/settings.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
 
@@ -23,7 +23,7 @@ void on_save_mode_item(const ui::Event& event)
 {
     State& s = state();
     s.map_save_mode = static_cast<std::uint8_t>(event.menu_item - MENU_SAVE_ALL);
-    buildtree::write_ini_value(s.ini_path, "MAIN", "MAPSaveFlag", std::to_string(s.map_save_mode));
+    write_setting(SETTING_MAP_SAVE_FLAG, std::to_string(s.map_save_mode));
     build_save_mode_menu();
 }
 

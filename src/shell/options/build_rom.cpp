@@ -2,7 +2,6 @@
 // thread while the main window is disabled.
 #include "shell/options/build_rom.h"
 
-#include "buildtree/ini_values.h"
 #include "buildtree/program_runner.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/settings.h"
 #include "shell/app/state.h"
 #include "shell/options/rom_test_menu.h"
 
@@ -45,7 +45,7 @@ void ask_for_emulator()
     if (path.empty())
         path = "*";
     s.emulator_path = path;
-    buildtree::write_ini_value(s.ini_path, "MAIN", "EmulatorPath", path);
+    write_setting(SETTING_EMULATOR_PATH, path);
     if (path != "*")
         ui::post_control_event(MAIN_WINDOW, CANVAS_BUILD_ROM, ui::TYPE_LEFT_CLICK);
 }

@@ -1,13 +1,13 @@
 // The Options page: every control writes its setting at once; there is no Apply.
 #include "shell/options/options_page.h"
 
-#include "buildtree/ini_values.h"
 #include "maps/state.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/map_question.h"
 #include "shell/app/registry.h"
+#include "shell/app/settings.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/options/build_options.h"
@@ -22,11 +22,6 @@ namespace fs = std::filesystem;
 namespace shell {
 
 namespace {
-
-void write_setting(const std::string& key, const std::string& value)
-{
-    buildtree::write_ini_value(state().ini_path, "MAIN", key, value);
-}
 
 bool file_exists(const std::string& path)
 {
@@ -51,13 +46,13 @@ void choose_emulator()
                                 "SMD Emulator (*.exe)|*.exe;|All files|*");
     if (!path.empty()) {
         m.set_text(FIELD_EMULATOR, path);
-        write_setting("EmulatorPath", path);
+        write_setting(SETTING_EMULATOR_PATH, path);
         s.emulator_path = path;
     } else if (!file_exists(s.emulator_path)) {
         // A vanished emulator is forgotten, so that Build rom asks again.
         s.emulator_path = "*";
         m.set_text(FIELD_EMULATOR, "");
-        write_setting("EmulatorPath", "*");
+        write_setting(SETTING_EMULATOR_PATH, "*");
     }
 }
 
@@ -73,7 +68,7 @@ void choose_bat_file()
         return;
     s.alt_bat_file_name = path;
     ui::model().set_text(FIELD_ALT_BAT, fs::path(path).filename().string());
-    write_setting("AltBatFileName", path);
+    write_setting(SETTING_ALT_BAT_FILE_NAME, path);
 }
 
 void toggle_x128(int ticked)
@@ -116,14 +111,14 @@ void show_plugins_window()
 }
 
 // The "1" / "2" keys: ticked writes "1", cleared "2".
-void write_one_two(std::string State::*setting, const char* key, int ticked)
+void write_one_two(std::string State::*setting, SettingKey key, int ticked)
 {
     const std::string value = ticked ? "1" : "2";
     state().*setting = value;
     write_setting(key, value);
 }
 
-void write_changed_byte(std::uint8_t State::*setting, const char* key, int ticked)
+void write_changed_byte(std::uint8_t State::*setting, SettingKey key, int ticked)
 {
     State& s = state();
     if (s.*setting == ticked)
@@ -211,35 +206,35 @@ void on_options_control(const ui::Event& event)
         choose_emulator();
         break;
     case CHECK_SPLASH:
-        write_one_two(&State::splash_screen_setting, "SplashScreen", ticked);
+        write_one_two(&State::splash_screen_setting, SETTING_SPLASH_SCREEN, ticked);
         break;
     case CHECK_GEMS_GAME:
-        write_one_two(&State::gems_game_setting, "GEMSGame", ticked);
+        write_one_two(&State::gems_game_setting, SETTING_GEMS_GAME, ticked);
         break;
     case CHECK_GEMS_INTRO:
-        write_one_two(&State::gems_intro_setting, "GEMSIntro", ticked);
+        write_one_two(&State::gems_intro_setting, SETTING_GEMS_INTRO, ticked);
         break;
     case CHECK_AUTO_CONVERT:
-        write_one_two(&State::auto_convert_setting, "AutoConvert", ticked);
+        write_one_two(&State::auto_convert_setting, SETTING_AUTO_CONVERT, ticked);
         break;
     case CHECK_DITHER:
         if (!left_click)
             break;
         s.dither_setting = ticked ? "1" : "0";
         s.dither_enabled = static_cast<std::uint8_t>(ticked);
-        write_setting("Dither", s.dither_setting);
+        write_setting(SETTING_DITHER, s.dither_setting);
         break;
     case CHECK_WELCOME_SOUND:
         if (!left_click)
             break;
         s.welcome_sound_enabled = ticked;
-        write_setting("WelcomeSound", std::to_string(ticked));
+        write_setting(SETTING_WELCOME_SOUND, std::to_string(ticked));
         break;
     case CHECK_ALT_BAT:
-        write_changed_byte(&State::alt_bat_enabled, "AltBatFileEnable", ticked);
+        write_changed_byte(&State::alt_bat_enabled, SETTING_ALT_BAT_ENABLE, ticked);
         break;
     case CHECK_MISSION_CHECKS:
-        write_changed_byte(&State::mission_checks_disabled, "DisableMissionChecks", ticked);
+        write_changed_byte(&State::mission_checks_disabled, SETTING_DISABLE_MISSION_CHECKS, ticked);
         // The map code keeps its own copy; a loaded map's next save must see the new setting.
         maps::state().mission_checks_disabled = s.mission_checks_disabled;
         break;

@@ -177,11 +177,5 @@ TEST(Transparency, OnlyOpaquePixelsOfTheColourIn32BitPictures)
     EXPECT_EQ(p32.pixel(2, 0), ui::rgba(1, 0, 255, 255));
 }
 
-TEST(BigEndian, PeekWord)
-{
-    const std::uint8_t bytes[] = {0x12, 0x34};
-    EXPECT_EQ(peek_be_word(bytes), 0x1234);
-}
-
 } // namespace
 } // namespace objgfx
