@@ -7,6 +7,7 @@
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/pages.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/shell_fixture.h"
