@@ -2,6 +2,7 @@
 #include "buildtree/mission_texts.h"
 
 #include "buildtree/state.h"
+#include "platform/os/text_codec.h"
 #include "tree_fixture.h"
 
 #include <gtest/gtest.h>

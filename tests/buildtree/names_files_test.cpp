@@ -3,6 +3,7 @@
 #include "buildtree/names_files.h"
 
 #include "buildtree/state.h"
+#include "platform/os/text_codec.h"
 #include "support/test_env.h"
 #include "tree_fixture.h"
 

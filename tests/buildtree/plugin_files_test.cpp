@@ -2,6 +2,7 @@
 #include "buildtree/plugin_files.h"
 
 #include "buildtree/state.h"
+#include "platform/ui/model.h"
 #include "tree_fixture.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
 
+#include "support/temp_tree.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -71,17 +72,18 @@ TEST(SampleTree, IncludeAsmPassesTheStartUpCheckAndNamesEveryRecordFile)
         std::size_t count;
         std::int64_t size;
     } sections[] = {{"unit_types", 32, 92}, {"builds_types", 19, 102}};
-    const fs::path previous = fs::current_path();
-    fs::current_path(testenv::sample_tree());
-    for (const auto& section : sections) {
-        const std::vector<std::string> files = section_files(lines, section.label, section.count);
-        ASSERT_EQ(files.size(), section.count) << section.label;
-        EXPECT_EQ(std::set<std::string>(files.begin(), files.end()).size(), section.count);
-        for (const std::string& file : files) {
-            EXPECT_EQ(tree_file_size(file), section.size) << file;
+    {
+        testenv::CurrentFolder here(testenv::sample_tree());
+        for (const auto& section : sections) {
+            const std::vector<std::string> files =
+                section_files(lines, section.label, section.count);
+            ASSERT_EQ(files.size(), section.count) << section.label;
+            EXPECT_EQ(std::set<std::string>(files.begin(), files.end()).size(), section.count);
+            for (const std::string& file : files) {
+                EXPECT_EQ(tree_file_size(file), section.size) << file;
+            }
         }
     }
-    fs::current_path(previous);
     for (const char* label : {"bmenubuild_ico:", "bmenuunits_ico:", "icons_struc_lg:",
                               "icons_units_lg:", "unit_names_eng:", "unit_names_rus:",
                               "buildings_names_eng:", "buildings_names_rus:", "builds_anim:"}) {

@@ -1,6 +1,7 @@
 // Open tree files: ANSI lines in and out, byte access past the end, atomic commit, tree paths.
 #include "buildtree/tree_file.h"
 
+#include "platform/os/text_codec.h"
 #include "tree_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,95 +1,100 @@
 // A page of the main window tested headless on a copy of the sample tree: the copy made the
-// current folder with fresh build-tree, graphics and UI state, and the user's edits handed to the
-// handlers the event loop would call (each page fixture says which in `handle`).
+// current folder with fresh shell, build-tree, graphics and UI state, and the user's edits handed
+// to the handlers of the shell's registry, as the event loop hands them over.
 #pragma once
 
 #include "buildtree/state.h"
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/app/pages.h"
+#include "shell/app/registry.h"
+#include "shell/app/state.h"
+#include "shell/shell_fixture.h"
+#include "support/temp_tree.h"
 #include "support/test_env.h"
-#include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace shelltest {
 
-constexpr int LIST_ITEMS = 126;
+using shell::LIST_ITEMS;
+
+inline void reset_page_state()
+{
+    shell::reset_state();
+    buildtree::reset_state();
+    objgfx::reset_state();
+}
 
 class PageTree : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_previous = std::filesystem::current_path();
-        testenv::copy_sample_tree(m_tree.path());
-        std::filesystem::current_path(m_tree.path());
-        testenv::reset_ui();
-        buildtree::reset_state();
-        objgfx::reset_state();
-    }
-    void TearDown() override
-    {
-        std::filesystem::current_path(m_previous);
-        buildtree::reset_state();
-        objgfx::reset_state();
-    }
+    // Every page's handlers in the registry, as start-up registers them.
+    static void register_pages() { shell::register_pages(shell::state().registry); }
 
     // The main window with the item browser (frame 124 captioned for the kind, Save 125, list 126
     // with its two columns), empty.
     static void open_browser(const char* caption)
     {
         ui::Model& m = ui::model();
-        m.open_window(0, 0, 0, 1015, 680, "ZOQ");
-        m.create_control(124, ui::ControlKind::FRAME, 710, 5, 230, 670, caption);
-        m.create_control(125, ui::ControlKind::BUTTON, 720, 25, 210, 40, "Save | Сохранить");
+        m.open_window(shell::MAIN_WINDOW, 0, 0, 1015, 680, "ZOQ");
+        m.create_control(shell::FRAME_ITEM_BROWSER, ui::ControlKind::FRAME, 710, 5, 230, 670,
+                         caption);
+        m.create_control(shell::BUTTON_SAVE, ui::ControlKind::BUTTON, 720, 25, 210, 40,
+                         "Save | Сохранить");
         m.create_control(LIST_ITEMS, ui::ControlKind::LIST_VIEW, 720, 70, 210, 485);
         m.add_column(LIST_ITEMS, 0, "Name", 75);
         m.add_column(LIST_ITEMS, 1, "Filename", 112);
     }
 
-    // One queued event of the page, as the event loop hands it over.
-    virtual void handle(const ui::Event& event) = 0;
-
-    void dispatch()
+    // Hands every queued control and menu event to the registry's handlers; returns the events
+    // no handler took.
+    static std::vector<ui::Event> dispatch()
     {
+        const shell::Registry& registry = shell::state().registry;
+        std::vector<ui::Event> others;
         while (auto event = ui::model().poll_event()) {
-            handle(*event);
+            const bool taken =
+                (event->kind == ui::EVENT_CONTROL && registry.dispatch_control(*event)) ||
+                (event->kind == ui::EVENT_MENU && registry.dispatch_menu(*event));
+            if (!taken)
+                others.push_back(*event);
         }
+        return others;
     }
 
     // The user selects a row of the browser.
-    void select(int row)
+    static void select(int row)
     {
         ui::model().user_select_row(LIST_ITEMS, row, false);
         dispatch();
     }
-    void type(int control, const std::string& text)
+    static void type(int control, const std::string& text)
     {
         ui::model().user_set_text(control, text);
         dispatch();
     }
-    void click(int control)
+    static void click(int control, int type = ui::TYPE_LEFT_CLICK)
     {
-        ui::model().user_click(control);
+        ui::model().user_click(control, type);
         dispatch();
     }
-    void save() { click(125); }
+    static void save() { click(shell::BUTTON_SAVE); }
 
-    std::string file(const std::string& name) const
+    std::string file(const std::string& name) const { return m_tree.read(name); }
+    void write(const std::string& name, const std::string& bytes) const
     {
-        return testenv::read_bytes(m_tree.path() / name);
+        m_tree.write(name, bytes);
     }
-    static std::string sample(const std::string& name)
-    {
-        return testenv::read_bytes(testenv::sample_tree() / name);
-    }
+    static std::string sample(const std::string& name) { return testenv::sample_file(name); }
     const std::filesystem::path& tree() const { return m_tree.path(); }
 
 private:
-    testenv::TempDir m_tree;
-    std::filesystem::path m_previous;
+    testenv::TempTree m_tree{testenv::TreeStart::SAMPLE, reset_page_state};
 };
 
 // The text with the first `from` replaced by `to` (the test fails when there is none).

@@ -11,6 +11,7 @@
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
 #include "shell/shell_fixture.h"
+#include "support/temp_tree.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@
 #include <atomic>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -64,22 +64,16 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reset_program();
-        testenv::copy_sample_tree(tree());
         std::filesystem::create_directories(testenv::test_home() / "Documents" / "GEMSDATABASE");
-        here = std::make_unique<CurrentFolder>(tree());
         options.executable = tree() / executable_name();
         options.carried = carried_source_file;
         options.exit_sound_ms = 0;
     }
-    void TearDown() override
-    {
-        shell::common_end();
-        here.reset();
-        reset_program();
-    }
+    void TearDown() override { shell::common_end(); }
 
-    std::filesystem::path tree() const { return dir.path() / "tree"; }
+    const std::filesystem::path& tree() const { return m_tree.path(); }
+    // A folder beside the tree, for files that must lie outside it.
+    const std::filesystem::path& outside() const { return m_tree.outside(); }
 
     // Keeps the splash off, as every start after the first does.
     void write_settings(const std::string& text)
@@ -95,9 +89,10 @@ protected:
         return "zoq-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
     }
 
-    testenv::TempDir dir;
-    std::unique_ptr<CurrentFolder> here;
     shell::ProgramOptions options;
+
+private:
+    testenv::TempTree m_tree{testenv::TreeStart::SAMPLE, reset_program};
 };
 
 } // namespace shelltest

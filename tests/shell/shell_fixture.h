@@ -1,13 +1,12 @@
-// Helpers of the shell tests: a tree folder made current for the test's scope, the carried data
-// read from the source folder, and files forged to a chosen CRC-32.
+// Helpers of the shell tests: a bare tree, the shell's folders pointed at a tree, and files forged
+// to a chosen CRC-32; the shared temporary tree and message-box capture under their short names.
 #pragma once
 
 #include "platform/ui/model.h"
-#include "shell/app/repair.h"
 #include "shell/app/state.h"
+#include "support/temp_tree.h"
 #include "support/test_env.h"
-
-#include <gtest/gtest.h>
+#include "support/ui_fixture.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -15,21 +14,10 @@
 
 namespace shelltest {
 
-// Makes `folder` the current folder (the tree root) until the scope ends.
-class CurrentFolder {
-public:
-    explicit CurrentFolder(const std::filesystem::path& folder)
-        : m_old(std::filesystem::current_path())
-    {
-        std::filesystem::current_path(folder);
-    }
-    ~CurrentFolder() { std::filesystem::current_path(m_old); }
-    CurrentFolder(const CurrentFolder&) = delete;
-    CurrentFolder& operator=(const CurrentFolder&) = delete;
-
-private:
-    std::filesystem::path m_old;
-};
+using testenv::CurrentFolder;
+using testenv::expect_boxes;
+using testenv::reset_ui;
+using testenv::take_boxes;
 
 // `prefix` followed by four bytes that give the whole text the CRC-32 `target`.
 inline std::string forge_crc32(std::string prefix, std::uint32_t target)
@@ -73,15 +61,6 @@ inline void set_folders(const std::filesystem::path& root)
     s.sox_folder = root / "ZOQ" / "SOX";
     s.gems_database_folder = testenv::test_home() / "Documents" / "GEMSDATABASE";
     s.ini_path = root / "ZOQ" / "ZOQ.ini";
-}
-
-// A fresh UI model whose dialogs without a queued answer fail the running test.
-inline void reset_ui()
-{
-    ui::reset_model();
-    ui::headless().set_unexpected_dialog_hook([](const ui::DialogRequest& request) {
-        ADD_FAILURE() << "unexpected dialog: " << request.title << " / " << request.text;
-    });
 }
 
 } // namespace shelltest

@@ -2,6 +2,7 @@
 #include "support/ui_fixture.h"
 
 #include "platform/ui/model.h"
+#include "platform/ui/presenter.h"
 
 namespace testenv {
 
@@ -11,6 +12,23 @@ void reset_ui()
     ui::headless().set_unexpected_dialog_hook([](const ui::DialogRequest& request) {
         ADD_FAILURE() << "unexpected dialog \"" << request.title << "\": " << request.text;
     });
+}
+
+void expect_boxes(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        ui::headless().answer_message(ui::MessageAnswer::OK);
+    }
+}
+
+std::vector<std::string> take_boxes()
+{
+    std::vector<std::string> boxes;
+    for (const ui::DialogRequest& request : ui::headless().shown()) {
+        boxes.push_back(request.title + " / " + request.text);
+    }
+    ui::headless().clear_shown();
+    return boxes;
 }
 
 } // namespace testenv

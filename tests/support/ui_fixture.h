@@ -1,7 +1,11 @@
-// A fresh headless UI model per test, whose unexpected dialogs fail the running test.
+// A fresh headless UI model per test, whose unexpected dialogs fail the running test, and the
+// message boxes a test expects and reads back.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace testenv {
 
@@ -14,5 +18,11 @@ class UiTest : public ::testing::Test {
 protected:
     void SetUp() override { reset_ui(); }
 };
+
+// Lets the next `count` message boxes be shown (each answered OK).
+void expect_boxes(int count);
+
+// Every message box shown since the last call, as "title / text", oldest first.
+std::vector<std::string> take_boxes();
 
 } // namespace testenv

@@ -16,6 +16,7 @@
 #include "objgfx/startup_config.h"
 #include "objgfx/state.h"
 #include "platform/ui/image_files.h"
+#include "platform/ui/model.h"
 
 #include <gtest/gtest.h>
 

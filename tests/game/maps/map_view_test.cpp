@@ -1,13 +1,15 @@
 // The map view and minimap: golden pictures of a small mission in both modes, and the drawing's
 // edge cases checked by pixels.
-#include "golden_picture.h"
 #include "map_scene.h"
 #include "maps/map_view.h"
 #include "maps/state.h"
 #include "maps/templates.h"
+#include "support/golden_picture.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace maps {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 const ui::Colour GREEN = ui::rgb(0, 150, 0);
 const ui::Colour BLACK = ui::rgb(0, 0, 0);
 const ui::Colour MARKER = ui::rgb(1, 2, 3);
+const std::string GOLDEN = "game/maps/golden/";
 
 class MapViewTest : public ::testing::Test {
 protected:
@@ -52,35 +55,78 @@ private:
 
 TEST_F(MapViewTest, GoldenTerrainMissionAndMinimap)
 {
+    // Beside each golden picture a few pixels worked out from the scene itself, so a golden
+    // picture written from a wrong drawing cannot pass alone.
     scene::make_mission();
     State& s = state();
+    const auto ground = [](int col, int row, int x, int y) {
+        return scene::metatile(map_cell(col, row)->terrain).pixel(x, y) & 0xFFFFFFu;
+    };
+    // The pixels of the trike's cell (3, 6) in its house's colour.
+    const auto trike_pixels = [this] {
+        int count = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                count += cell_colour(3, 6, x, y) == scene::house_colour(0) ? 1 : 0;
+        return count;
+    };
     s.mission_view = 0;
     redraw(-1, -1, 0);
     const ui::Rect region{0, 0, 320, 256};
-    test::expect_golden(ui::grab_picture(view(), region), "terrain_view");
+    testenv::expect_golden(ui::grab_picture(view(), region), GOLDEN + "terrain_view");
+    EXPECT_EQ(cell_colour(8, 1, 16, 16), ground(8, 1, 16, 16));
+    EXPECT_EQ(trike_pixels(), 0); // units are not drawn on the terrain
 
     s.mission_view = 1;
     s.right_ctrl_down = 1;
     s.map_object_kind = 3;
     s.placing_object = 4; // order numbers shown, start marker drawn
     redraw(-1, -1, 0);
-    test::expect_golden(ui::grab_picture(view(), region), "mission_view");
+    testenv::expect_golden(ui::grab_picture(view(), region), GOLDEN + "mission_view");
+    EXPECT_EQ(cell_colour(8, 1, 16, 16), ground(8, 1, 16, 16));
+    EXPECT_GT(trike_pixels(), 0);
 
     s.right_ctrl_down = 0;
     s.map_object_kind = 2;
     s.placing_object = 0;
+    redraw(-1, -1, 0);
+    const ui::Picture still = ui::grab_picture(view(), region);
     s.moving_active = 1;
     s.moving_col = 2;
     s.moving_row = 2;
     redraw(-1, -1, 0);
-    test::expect_golden(ui::grab_picture(view(), region), "mission_moving");
+    const ui::Picture moving = ui::grab_picture(view(), region);
+    testenv::expect_golden(moving, GOLDEN + "mission_moving");
+    // The frame of the structure being moved changes its 3 x 3 cells and nothing else.
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < region.height; ++y) {
+        for (int x = 0; x < region.width; ++x) {
+            if ((still.pixel(x, y) & 0xFFFFFFu) != (moving.pixel(x, y) & 0xFFFFFFu)) {
+                const int col = s.map_scroll_col + x / 32;
+                const int row = s.map_scroll_row + y / 32;
+                const bool in_yard = col >= 2 && col <= 4 && row >= 2 && row <= 4;
+                ++(in_yard ? inside : outside);
+            }
+        }
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
 
     s.moving_active = 0;
     s.map_scroll_col = 5;
     s.map_scroll_row = 3;
     redraw(-1, -1, 0);
-    test::expect_golden(ui::model().pictures().get(PICTURE_MINIMAP), "minimap");
-    test::expect_golden(ui::model().pictures().get(PICTURE_MINIMAP_OBJECTS), "minimap_objects");
+    const ui::Picture& minimap = ui::model().pictures().get(PICTURE_MINIMAP);
+    const ui::Picture& objects = ui::model().pictures().get(PICTURE_MINIMAP_OBJECTS);
+    testenv::expect_golden(minimap, GOLDEN + "minimap");
+    testenv::expect_golden(objects, GOLDEN + "minimap_objects");
+    // Four pixels a cell from column and row 1: cell (30, 30) holds only sand, (3, 6) the trike.
+    EXPECT_EQ(minimap.pixel(117, 117) & 0xFFFFFFu, ground(30, 30, 31, 0));
+    EXPECT_EQ(minimap.pixel(9, 21) & 0xFFFFFFu, scene::house_colour(0));
+    EXPECT_EQ(ui::alpha(objects.pixel(117, 117)), 0);
+    EXPECT_EQ(objects.pixel(9, 21) & 0xFFFFFFu, scene::house_colour(0));
+    EXPECT_NE(ui::alpha(objects.pixel(9, 21)), 0);
 }
 
 TEST_F(MapViewTest, BothPicturesReachTheirCanvases)

@@ -1,19 +1,16 @@
-// Fixtures of the map tests: a temporary tree made the current folder, with the map layer and
-// the UI model reset, plus small helpers to build tables and read the boxes shown.
+// Fixtures of the map tests: a temporary tree made the current folder with the map layer reset,
+// and the small tables the made-up maps use.
 #pragma once
 
 #include "maps/state.h"
-#include "platform/os/text_codec.h"
-#include "platform/ui/model.h"
-#include "platform/ui/presenter.h"
-#include "support/test_env.h"
+#include "support/temp_tree.h"
 #include "support/ui_fixture.h"
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
 namespace maps::test {
+
+using testenv::ansi_lines;
+using testenv::expect_boxes;
+using testenv::take_boxes;
 
 // The small map fixtures' tables: metatile t has block type t below 19 (0 sand, 4 earth,
 // 5 building ground, 6 mountain, 10 slab, 11 wall); building and unit records with their sizes
@@ -59,68 +56,14 @@ inline void fill_fixture_tables()
 }
 
 // A fresh tree (empty, or a copy of the sample tree) that is the current folder while the
-// object lives; the map state and the UI model are reset on both ends.
-class MapsTree {
+// object lives, with the map state reset.
+class MapsTree : public testenv::TempTree {
 public:
-    explicit MapsTree(bool with_sample = false) : m_previous(std::filesystem::current_path())
+    explicit MapsTree(bool with_sample = false)
+        : TempTree(with_sample ? testenv::TreeStart::SAMPLE : testenv::TreeStart::EMPTY,
+                   reset_state)
     {
-        if (with_sample) {
-            testenv::copy_sample_tree(m_dir.path() / "tree");
-        } else {
-            std::filesystem::create_directories(m_dir.path() / "tree");
-        }
-        std::filesystem::current_path(m_dir.path() / "tree");
-        reset_state();
-        testenv::reset_ui();
     }
-    ~MapsTree()
-    {
-        std::filesystem::current_path(m_previous);
-        reset_state();
-    }
-    MapsTree(const MapsTree&) = delete;
-    MapsTree& operator=(const MapsTree&) = delete;
-
-    std::filesystem::path path() const { return m_dir.path() / "tree"; }
-
-    // Writes a file at a tree-relative path ("/" separated), creating its folders.
-    void write(const std::string& name, const std::string& bytes) const
-    {
-        testenv::write_bytes(path() / name, bytes);
-    }
-
-private:
-    testenv::TempDir m_dir;
-    std::filesystem::path m_previous;
 };
-
-// The ANSI bytes of UTF-8 lines, each ended by CR LF.
-inline std::string ansi_lines(const std::vector<std::string>& lines)
-{
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += os::utf8_to_ansi(line) + "\r\n";
-    }
-    return bytes;
-}
-
-// Lets the next `count` message boxes be shown (each answered OK).
-inline void expect_boxes(int count)
-{
-    for (int i = 0; i < count; ++i) {
-        ui::headless().answer_message(ui::MessageAnswer::OK);
-    }
-}
-
-// Every message box shown since the last call, as "title / text", oldest first.
-inline std::vector<std::string> take_boxes()
-{
-    std::vector<std::string> boxes;
-    for (const ui::DialogRequest& request : ui::headless().shown()) {
-        boxes.push_back(request.title + " / " + request.text);
-    }
-    ui::headless().clear_shown();
-    return boxes;
-}
 
 } // namespace maps::test

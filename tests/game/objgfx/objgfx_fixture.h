@@ -1,82 +1,32 @@
 // Fixtures of the graphics tests: a temporary tree as the current folder with fresh graphics and
-// UI state, files written into it as text lines or bytes, and the message boxes shown.
+// UI state, and pictures read as digits of a small palette.
 #pragma once
 
 #include "objgfx/state.h"
-#include "platform/os/text_codec.h"
 #include "platform/ui/model.h"
-#include "platform/ui/presenter.h"
-#include "support/test_env.h"
+#include "support/temp_tree.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <array>
 #include <string>
 #include <vector>
 
 namespace objgfx::test {
 
-// A tree folder that is the current folder while the object lives.
-class TreeCwd {
+using testenv::expect_boxes;
+using testenv::take_boxes;
+
+// A tree folder (empty, or a copy of the sample tree) that is the current folder while the
+// object lives.
+class TreeCwd : public testenv::TempTree {
 public:
-    explicit TreeCwd(bool sample = false) : m_previous(std::filesystem::current_path())
+    explicit TreeCwd(bool sample = false)
+        : TempTree(sample ? testenv::TreeStart::SAMPLE : testenv::TreeStart::EMPTY, reset_state)
     {
-        if (sample) {
-            testenv::copy_sample_tree(m_dir.path());
-        }
-        std::filesystem::current_path(m_dir.path());
-        reset_state();
-        testenv::reset_ui();
     }
-    ~TreeCwd()
-    {
-        std::filesystem::current_path(m_previous);
-        reset_state();
-    }
-    TreeCwd(const TreeCwd&) = delete;
-    TreeCwd& operator=(const TreeCwd&) = delete;
-
-    const std::filesystem::path& path() const { return m_dir.path(); }
-
-    // Writes a file at a "/"-separated tree path.
-    void write(const std::string& name, const std::string& bytes) const
-    {
-        testenv::write_bytes(m_dir / name, bytes);
-    }
-    // Writes UTF-8 lines as ANSI text with CR LF.
-    void write_lines(const std::string& name, const std::vector<std::string>& lines) const
-    {
-        std::string bytes;
-        for (const std::string& line : lines) {
-            bytes += os::utf8_to_ansi(line) + "\r\n";
-        }
-        write(name, bytes);
-    }
-
-private:
-    testenv::TempDir m_dir;
-    std::filesystem::path m_previous;
 };
-
-// Lets the next `count` message boxes be shown (each answered OK).
-inline void expect_boxes(int count)
-{
-    for (int i = 0; i < count; ++i) {
-        ui::headless().answer_message(ui::MessageAnswer::OK);
-    }
-}
-
-// Every message box shown since the last call, as "title / text", oldest first.
-inline std::vector<std::string> take_boxes()
-{
-    std::vector<std::string> boxes;
-    for (const ui::DialogRequest& request : ui::headless().shown()) {
-        boxes.push_back(request.title + " / " + request.text);
-    }
-    ui::headless().clear_shown();
-    return boxes;
-}
 
 // A picture's pixels as one hexadecimal digit per pixel, rows joined by "|": the digit is the
 // index of the pixel's colour among `colours` ("." transparent, "?" none of them).

@@ -1,6 +1,7 @@
 // Tree paths (refusals, case-insensitive lookup) and the user's Documents folder.
 #include "platform/os/paths.h"
 
+#include "support/temp_tree.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -48,10 +49,10 @@ TEST(TreePath, EmptyBaseIsTheCurrentFolder)
 {
     testenv::TempDir dir;
     testenv::write_bytes(dir / "Misc/House_Info.asm", "x");
-    const fs::path old = fs::current_path();
-    fs::current_path(dir.path());
-    const auto p = os::tree_path({}, "misc\\house_info.asm");
-    fs::current_path(old);
+    const auto p = [&] {
+        testenv::CurrentFolder here(dir.path());
+        return os::tree_path({}, "misc\\house_info.asm");
+    }();
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(*p, fs::path("Misc/House_Info.asm"));
 }

@@ -3,6 +3,7 @@
 #include "platform/os/process.h"
 
 #include "support/stand_ins.h"
+#include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -116,10 +117,10 @@ TEST(Process, DesktopOpenerTakesOnlyFoldersAndWebAddresses)
     p->wait();
     EXPECT_EQ(path.recorded(), "HTTPS://example.org/a b?x=1&y=2\n");
 
-    const fs::path old = fs::current_path();
-    fs::current_path(dir.path());
-    p = os::open_in_desktop("-folder");
-    fs::current_path(old);
+    {
+        testenv::CurrentFolder here(dir.path());
+        p = os::open_in_desktop("-folder");
+    }
     ASSERT_TRUE(p);
     p->wait();
     EXPECT_EQ(path.recorded(), (dir / "-folder").string() + "\n");

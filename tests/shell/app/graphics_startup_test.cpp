@@ -5,6 +5,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/program_fixture.h"
+#include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 using shelltest::ProgramTest;
 
-class GraphicsStartUp : public ProgramTest {
-protected:
-    std::vector<std::string> boxes() const
-    {
-        std::vector<std::string> out;
-        for (const ui::DialogRequest& r : ui::headless().shown()) {
-            out.push_back(r.title + " / " + r.text);
-        }
-        return out;
-    }
-};
+using GraphicsStartUp = ProgramTest;
+using testenv::take_boxes;
 
 TEST_F(GraphicsStartUp, AnEmptyTileSetEndsTheProgram)
 {
@@ -32,10 +24,10 @@ TEST_F(GraphicsStartUp, AnEmptyTileSetEndsTheProgram)
     ui::headless().answer_message(ui::MessageAnswer::OK);
     ui::headless().answer_message(ui::MessageAnswer::OK);
     EXPECT_EQ(shell::start_up(options), shell::StartupResult::END_PROGRAM);
-    EXPECT_EQ(boxes(), (std::vector<std::string>{
-                           "! / memory error",
-                           "error | ошибка / cant read metatiles and tileset files | не могу "
-                           "прочитать файлы метатайлов и тайл сэта"}));
+    EXPECT_EQ(take_boxes(), (std::vector<std::string>{
+                                "! / memory error",
+                                "error | ошибка / cant read metatiles and tileset files | не могу "
+                                "прочитать файлы метатайлов и тайл сэта"}));
 }
 
 TEST_F(GraphicsStartUp, AMalformedSpriteLineEndsTheProgram)
@@ -45,11 +37,12 @@ TEST_F(GraphicsStartUp, AMalformedSpriteLineEndsTheProgram)
                          "; sprites\r\n\t\tdc.w\t1, 2, 3\r\n");
     ui::headless().answer_message(ui::MessageAnswer::OK);
     EXPECT_EQ(shell::start_up(options), shell::StartupResult::END_PROGRAM);
-    EXPECT_EQ(boxes(), std::vector<std::string>{
-                           "error | ошибка / file 7_conf_sprites_cfgs.asm have error with 2 "
-                           "string. it should have 5 commas for split params.\n\nв файле "
-                           "7_conf_sprites_cfgs.asm в строке номер 2 ошибка. нехватает запятой, "
-                           "разделяющей параметры."});
+    EXPECT_EQ(take_boxes(),
+              std::vector<std::string>{
+                  "error | ошибка / file 7_conf_sprites_cfgs.asm have error with 2 "
+                  "string. it should have 5 commas for split params.\n\nв файле "
+                  "7_conf_sprites_cfgs.asm в строке номер 2 ошибка. нехватает запятой, "
+                  "разделяющей параметры."});
     EXPECT_FALSE(ui::model().window_exists(shell::MAIN_WINDOW));
 }
 

@@ -4,6 +4,7 @@
 #include "shell/app/startup_check.h"
 #include "shell/app/state.h"
 #include "shell/shell_fixture.h"
+#include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,6 @@ class Repair : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        shell::reset_state();
-        shelltest::reset_ui();
         shelltest::set_folders(dir.path());
         shelltest::make_bare_tree(dir.path());
         fs::remove_all(shell::state().gems_database_folder);
@@ -38,8 +37,7 @@ protected:
         return shell::repair_work_folder(hooks);
     }
 
-    testenv::TempDir dir;
-    shelltest::CurrentFolder here{dir.path()};
+    testenv::TempTree dir{testenv::TreeStart::EMPTY, shell::reset_state};
     shell::RepairHooks hooks;
     int build_options_saved = 0;
 };

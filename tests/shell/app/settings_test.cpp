@@ -3,6 +3,7 @@
 #include "shell/app/settings.h"
 #include "shell/app/state.h"
 #include "shell/shell_fixture.h"
+#include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -151,9 +152,7 @@ TEST(WriteSetting, EveryKeyReadsBackAtTheNextStart)
 
 TEST(SamplesEditorCfg, MissingFileSetsLevelsToZeroDecibels)
 {
-    shell::reset_state();
-    testenv::TempDir dir;
-    shelltest::CurrentFolder here(dir.path());
+    testenv::TempTree dir{testenv::TreeStart::EMPTY, shell::reset_state};
     shell::read_samples_editor_cfg();
     const shell::State& s = shell::state();
     for (int i = 1; i <= 9; ++i) {
@@ -169,9 +168,7 @@ TEST(SamplesEditorCfg, MissingFileSetsLevelsToZeroDecibels)
 
 TEST(SamplesEditorCfg, ReadsKeysAndLeavesMissingOnes)
 {
-    shell::reset_state();
-    testenv::TempDir dir;
-    shelltest::CurrentFolder here(dir.path());
+    testenv::TempTree dir{testenv::TreeStart::EMPTY, shell::reset_state};
     testenv::write_bytes(dir / "sampleseditor.cfg",
                          "BASSEQ=1\r\n; a comment line\r\n\tBASSEQ01 = 12 ; low\r\nBASSEQ02=$10\r\n"
                          "BASSEQ05FR=2500.5\r\nBASSEQ09FR=15000\r\nBASSNORM=1\r\nSEIMPFREQ=3\r\n"

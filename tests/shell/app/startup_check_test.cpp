@@ -3,6 +3,7 @@
 #include "shell/app/startup_check.h"
 #include "shell/app/state.h"
 #include "shell/shell_fixture.h"
+#include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,11 @@ class StartupCheck : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        shell::reset_state();
         shelltest::set_folders(dir.path());
         shelltest::make_bare_tree(dir.path());
         std::filesystem::remove_all(shell::state().gems_database_folder);
     }
-    testenv::TempDir dir;
-    shelltest::CurrentFolder here{dir.path()};
+    testenv::TempTree dir{testenv::TreeStart::EMPTY, shell::reset_state};
 };
 
 TEST_F(StartupCheck, BareTreeListsMissingFoldersOnly)

@@ -1,6 +1,5 @@
 // The Buildings page on a copy of the sample tree, headless: the tree and its rule files loaded as
-// start-up loads them, the browser listing the buildings, and the user's events handed to the
-// page's handlers.
+// start-up loads them, and the browser listing the buildings.
 #pragma once
 
 #include "shell/page_fixture.h"
@@ -13,7 +12,6 @@
 #include "buildtree/names_files.h"
 #include "buildtree/state.h"
 #include "platform/ui/model.h"
-#include "shell/app/rename_window.h"
 #include "shell/buildings/buildings_page.h"
 
 #include <filesystem>
@@ -27,6 +25,7 @@ protected:
     // The tree's tables as start-up reads them, then the page (tests may change the tree first).
     static void open()
     {
+        register_pages();
         buildtree::read_language_info();
         buildtree::load_unit_building_names();
         buildtree::IncludeAsmHooks hooks;
@@ -43,32 +42,12 @@ protected:
         shell::create_buildings_page();
     }
 
-    void handle(const ui::Event& event) override
-    {
-        ui::Model& m = ui::model();
-        if (event.kind == ui::EVENT_MENU && event.menu_item == 1) {
-            shell::open_name_window(m.state(LIST_ITEMS) + 1);
-        }
-        if (event.kind != ui::EVENT_CONTROL) {
-            return;
-        }
-        if (event.control == LIST_ITEMS && event.type == ui::TYPE_CHANGE) {
-            shell::show_building(m.state(LIST_ITEMS));
-        } else if (event.control == 125 && event.type == ui::TYPE_LEFT_CLICK) {
-            shell::save_shown_building(m.state(LIST_ITEMS));
-        } else if (event.control == shell::CHECK_ONE_BARRACK) {
-            shell::on_one_barrack(event);
-        } else if (event.control == shell::BUTTON_RENAME_OK) {
-            shell::on_rename_ok(event);
-        }
-    }
-
-    void tick(int list, int row, bool checked)
+    static void tick(int list, int row, bool checked)
     {
         ui::model().user_check_row(list, row, checked);
         dispatch();
     }
-    void pick(int combo, int item)
+    static void pick(int combo, int item)
     {
         ui::model().user_set_state(combo, item);
         dispatch();

@@ -14,6 +14,7 @@
 #include "shell/map_editor/map_tools_fixture.h"
 #include "shell/map_editor/mission_panel.h"
 #include "support/test_env.h"
+#include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,17 +32,8 @@ struct SlotFiles {
     bool operator==(const SlotFiles&) const = default;
 };
 
-// A dialog nobody expected fails the test.
 class MapProgram : public MapTools {
 protected:
-    void SetUp() override
-    {
-        MapTools::SetUp();
-        ui::headless().set_unexpected_dialog_hook([](const ui::DialogRequest& request) {
-            ADD_FAILURE() << "unexpected dialog: " << request.title << " / " << request.text;
-        });
-    }
-
     static void type(int control, const std::string& text)
     {
         ui::model().user_set_text(control, text);
@@ -73,21 +65,6 @@ protected:
     {
         const std::filesystem::path path = buildtree::resolve_tree_path(tree_path);
         return std::filesystem::exists(path) ? testenv::read_bytes(path) : std::string();
-    }
-
-    // Every message box shown since the last call, as "title / text".
-    static std::vector<std::string> take_boxes()
-    {
-        std::vector<std::string> boxes;
-        for (const ui::DialogRequest& request : ui::headless().shown())
-            boxes.push_back(request.title + " / " + request.text);
-        ui::headless().clear_shown();
-        return boxes;
-    }
-    static void expect_boxes(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            ui::headless().answer_message(ui::MessageAnswer::OK);
     }
 };
 

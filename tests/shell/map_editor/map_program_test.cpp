@@ -21,6 +21,7 @@ namespace {
 
 using namespace shell;
 using shelltest::MapProgram;
+using testenv::take_boxes;
 
 constexpr int CONSTRUCTION_YARD = 9; // building records
 constexpr int WINDTRAP = 10;

@@ -17,6 +17,8 @@ namespace {
 using namespace shell;
 using shelltest::MapProgram;
 using shelltest::SlotFiles;
+using testenv::expect_boxes;
+using testenv::take_boxes;
 
 constexpr int MENU_SAVE_MAP = 61;
 constexpr int MENU_SAVE_MISSION = 62;

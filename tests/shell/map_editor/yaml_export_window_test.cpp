@@ -27,7 +27,7 @@ protected:
         select(0); // the atreides (human) and the harkonnen
     }
 
-    std::string output(const char* name) const { return (dir.path() / name).string(); }
+    std::string output(const char* name) const { return (outside() / name).string(); }
 
     // The menu item chosen, the requester answered with `path`, then the window's clicks; the
     // message boxes are answered "ok".
@@ -136,7 +136,7 @@ TEST_F(YamlExportWindow, OkRefusesOneAllianceAndExportsTheChoice)
 
 TEST_F(YamlExportWindow, FileThatCannotBeCreatedIsReportedAndTheWindowCloses)
 {
-    const std::string path = (dir.path() / "missing" / "map.yaml").string();
+    const std::string path = (outside() / "missing" / "map.yaml").string();
     export_through_menu(path, {BUTTON_YAML_OK}, 1);
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown()[1].title, "error");

@@ -4,6 +4,7 @@
 #include "shell/app/state.h"
 #include "shell/options/build_options.h"
 #include "shell/shell_fixture.h"
+#include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,13 @@ namespace {
 
 class BuildOptions : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        shell::reset_state();
-        shelltest::reset_ui();
-    }
     void read(const std::string& text)
     {
         shell::reset_state();
-        testenv::write_bytes(dir / "build_rom_info.asm", text);
+        tree.write("build_rom_info.asm", text);
         shell::read_build_rom_info();
     }
-    testenv::TempDir dir;
-    shelltest::CurrentFolder here{dir.path()};
+    testenv::TempTree tree{testenv::TreeStart::EMPTY, shell::reset_state};
 };
 
 TEST_F(BuildOptions, LinesAreReadAsTheBuilderWritesThem)
@@ -71,7 +66,7 @@ TEST_F(BuildOptions, TheFileIsRewrittenWholeAndReadsBackTheSame)
 {
     read("EXPANDED_MAP=\r\nEXT_RES = 1\r\nSKIP_INTRO = 2\r\nFIX_HARVESTER = 300\r\nOTHER = 5\r\n");
     shell::save_build_rom_info();
-    const std::string written = testenv::read_bytes(dir / "build_rom_info.asm");
+    const std::string written = tree.read("build_rom_info.asm");
     const std::string utf8 = os::ansi_to_utf8(written);
     EXPECT_EQ(utf8.rfind("EXPANDED_MAP    = \t; 1 = собирать ром с картами 128x128.\r\n"
                          "EXT_RES         = 1\t; 1 = собирать ром с разрешением 480x464.\r\n",
@@ -86,7 +81,7 @@ TEST_F(BuildOptions, TheFileIsRewrittenWholeAndReadsBackTheSame)
 
     shell::read_build_rom_info();
     shell::save_build_rom_info();
-    EXPECT_EQ(testenv::read_bytes(dir / "build_rom_info.asm"), written);
+    EXPECT_EQ(tree.read("build_rom_info.asm"), written);
 }
 
 } // namespace

@@ -11,47 +11,35 @@
 #include "shell/options/rom_test_menu.h"
 #include "shell/shell_fixture.h"
 #include "support/stand_ins.h"
+#include "support/temp_tree.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <thread>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using shelltest::CurrentFolder;
-
 class BuildRomTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        shell::reset_state();
-        buildtree::reset_state();
-        shelltest::reset_ui();
-        testenv::copy_sample_tree(tree());
         fs::create_directories(tree() / "ZOQ");
         fs::create_directories(records());
-        here = std::make_unique<CurrentFolder>(tree());
         shelltest::set_folders(tree());
         ui::model().open_window(shell::MAIN_WINDOW, 0, 0, 100, 100, "ZOQ");
         shell::State& s = shell::state();
         s.expanded_map_option = "0";
         s.ext_res_option = "0";
     }
-    void TearDown() override
-    {
-        here.reset();
-        shell::reset_state();
-        shelltest::reset_ui();
-    }
-
-    fs::path tree() const { return dir.path() / "tree"; }
-    fs::path records() const { return dir.path() / "records"; }
+    const fs::path& tree() const { return m_tree.path(); }
+    // Beside the tree: the stand-ins' records and the files that are not the tree's.
+    const fs::path& outside() const { return m_tree.outside(); }
+    fs::path records() const { return outside() / "records"; }
     fs::path record(const std::string& name) const { return records() / name; }
 
     // An assembler that records its arguments and folder, prints to the console, writes the ROM
@@ -76,7 +64,7 @@ protected:
     // An emulator that records its arguments (one per line) and folder.
     fs::path make_emulator()
     {
-        const fs::path emulator = dir.path() / "emu dir" / "blastem";
+        const fs::path emulator = outside() / "emu dir" / "blastem";
         fs::create_directories(emulator.parent_path());
         testenv::write_script(emulator, "printf '%s\\n' \"$@\" > '" + record("emu.tmp").string() +
                                             "'\npwd >> '" + record("emu.tmp").string() + "'\nmv '" +
@@ -99,8 +87,10 @@ protected:
     }
     const std::vector<ui::DialogRequest>& shown() { return ui::headless().shown(); }
 
-    testenv::TempDir dir;
-    std::unique_ptr<CurrentFolder> here;
+    testenv::TempTree m_tree{testenv::TreeStart::SAMPLE, [] {
+                                 shell::reset_state();
+                                 buildtree::reset_state();
+                             }};
 };
 
 TEST(BuildRomNames, FourNamesAndOnlyExactZeroIsOff)
@@ -221,8 +211,8 @@ TEST_F(BuildRomTest, MissingAssemblerAndInvalidEmulatorStopWithTheirBoxes)
 
     make_assembler(0, true);
     for (const std::string& emulator :
-         {(dir.path() / "none").string(), (dir.path() / "empty").string()}) {
-        testenv::write_bytes(dir.path() / "empty", "");
+         {(outside() / "none").string(), (outside() / "empty").string()}) {
+        testenv::write_bytes(outside() / "empty", "");
         shell::state().emulator_path = emulator;
         ui::headless().clear_shown();
         ui::headless().answer_message(ui::MessageAnswer::OK);
@@ -279,7 +269,7 @@ TEST_F(BuildRomTest, NoEmulatorAsksThenStoresTheChoiceAndBuildsAgain)
 TEST_F(BuildRomTest, BatchFileIsStartedInsteadOfTheBuild)
 {
     make_assembler(0, true);
-    const fs::path bat = dir.path() / "build_rom.bat";
+    const fs::path bat = outside() / "build_rom.bat";
     testenv::write_script(bat, "pwd > '" + record("bat.tmp").string() + "'\nmv '" +
                                    record("bat.tmp").string() + "' '" + record("bat.pwd").string() +
                                    "'\n");

@@ -13,39 +13,25 @@
 #include "shell/options/build_options.h"
 #include "shell/options/plugins_window.h"
 #include "shell/shell_fixture.h"
+#include "support/temp_tree.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using shelltest::CurrentFolder;
-
 class OptionsPageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        shell::reset_state();
-        buildtree::reset_state();
-        shelltest::reset_ui();
-        testenv::copy_sample_tree(tree());
         fs::create_directories(tree() / "ZOQ");
-        here = std::make_unique<CurrentFolder>(tree());
         shelltest::set_folders(tree());
         shell::read_build_rom_info();
         open_page();
-    }
-    void TearDown() override
-    {
-        here.reset();
-        shell::reset_state();
-        buildtree::reset_state();
-        shelltest::reset_ui();
     }
     void open_page()
     {
@@ -67,9 +53,15 @@ protected:
     }
     std::string options_file() const { return testenv::read_bytes(tree() / "build_rom_info.asm"); }
 
-    fs::path tree() const { return dir.path() / "tree"; }
-    testenv::TempDir dir;
-    std::unique_ptr<CurrentFolder> here;
+    const fs::path& tree() const { return m_tree.path(); }
+    // Beside the tree, for the files that are not the tree's.
+    const fs::path& outside() const { return m_tree.outside(); }
+
+private:
+    testenv::TempTree m_tree{testenv::TreeStart::SAMPLE, [] {
+                                 shell::reset_state();
+                                 buildtree::reset_state();
+                             }};
 };
 
 TEST_F(OptionsPageTest, EachCheckBoxWritesItsKeyAndSurvivesARestart)
@@ -156,7 +148,7 @@ TEST_F(OptionsPageTest, BuildOptionSwitchesRewriteTheOptionsFile)
 
 TEST_F(OptionsPageTest, EmulatorAndBatFileDialogs)
 {
-    const fs::path emulator = dir.path() / "blastem";
+    const fs::path emulator = outside() / "blastem";
     testenv::write_bytes(emulator, "x");
     ui::headless().answer_text(emulator.string());
     click(shell::BUTTON_EMULATOR);
@@ -178,7 +170,7 @@ TEST_F(OptionsPageTest, EmulatorAndBatFileDialogs)
     EXPECT_EQ(shell::state().emulator_path, "*");
     EXPECT_EQ(ui::model().text(shell::FIELD_EMULATOR), "");
 
-    const std::string bat = (dir.path() / "my build.bat").string();
+    const std::string bat = (outside() / "my build.bat").string();
     ui::headless().answer_text(bat);
     click(shell::BUTTON_ALT_BAT);
     EXPECT_EQ(ui::headless().shown().back().start, (tree() / "Build_rom.bat").string());

@@ -7,12 +7,12 @@
 #include "shell/app/state.h"
 #include "shell/options/rom_test_menu.h"
 #include "shell/shell_fixture.h"
+#include "support/temp_tree.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,24 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using shelltest::CurrentFolder;
-
 class BuildOptionsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        shell::reset_state();
-        shelltest::reset_ui();
-        testenv::copy_sample_tree(tree());
-        here = std::make_unique<CurrentFolder>(tree());
-    }
-    void TearDown() override
-    {
-        here.reset();
-        shell::reset_state();
-        shelltest::reset_ui();
-    }
-    fs::path tree() const { return dir.path() / "tree"; }
+    const fs::path& tree() const { return m_tree.path(); }
     fs::path file() const { return tree() / "build_rom_info.asm"; }
     std::string bytes() const { return testenv::read_bytes(file()); }
     // The line of the written file that starts with `key`, up to its comment.
@@ -51,8 +36,7 @@ protected:
         return text.substr(at, end - at);
     }
 
-    testenv::TempDir dir;
-    std::unique_ptr<CurrentFolder> here;
+    testenv::TempTree m_tree{testenv::TreeStart::SAMPLE, shell::reset_state};
 };
 
 TEST_F(BuildOptionsTest, SampleTreeFileRoundTripsByteForByte)

@@ -210,7 +210,8 @@ TEST_F(DialogsPage, PasswordRulesLeaveThePasswordsFileAlone)
         if (*c.box)
             ui::headless().answer_message(ui::MessageAnswer::OK);
         save();
-        EXPECT_EQ(boxes(), *c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
+        EXPECT_EQ(take_boxes(),
+                  *c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
         EXPECT_EQ(file(PASSWORDS), sample(PASSWORDS));
     }
 }
@@ -228,15 +229,16 @@ TEST_F(DialogsPage, APasswordForAMissionWithoutALabelIsRefusedWithAMessage)
     choose_mission(3);
     EXPECT_EQ(ui::model().text(FIELD_PASSWORD), ""); // not the last mission's password
     save();                                          // nothing typed: nothing said
-    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(take_boxes().empty());
 
     type_password("ORDOSPASS3");
     ui::headless().answer_message(ui::MessageAnswer::OK);
     save();
-    EXPECT_EQ(boxes(), std::vector<std::string>{
-                           "error | ошибка / password not saved: there is no label PassO_02: in "
-                           "the passwords file | пароль не сохранен: в файле паролей нет метки "
-                           "PassO_02:"});
+    EXPECT_EQ(take_boxes(),
+              std::vector<std::string>{
+                  "error | ошибка / password not saved: there is no label PassO_02: in "
+                  "the passwords file | пароль не сохранен: в файле паролей нет метки "
+                  "PassO_02:"});
     EXPECT_EQ(file(PASSWORDS), passwords);
     EXPECT_EQ(buildtree::state().passwords[0].text, "");
 }
@@ -264,9 +266,9 @@ TEST_F(DialogsPage, EachFileThatCannotBeWrittenIsOneBoxAndTheOtherIsStillWritten
     type_password("ATRNEWPASS");
     ui::headless().answer_message(ui::MessageAnswer::OK);
     save();
-    EXPECT_EQ(boxes(), std::vector<std::string>{
-                           "error | ошибка / dialogs file is busy for rewrite | файл диалогов "
-                           "занят другим приложением"});
+    EXPECT_EQ(take_boxes(), std::vector<std::string>{
+                                "error | ошибка / dialogs file is busy for rewrite | файл диалогов "
+                                "занят другим приложением"});
     EXPECT_NE(file(PASSWORDS).find("\"ATRNEWPASS\""), std::string::npos);
 
     // And the other way round; the password stays unsaved, so the next Save tries again.
@@ -276,7 +278,7 @@ TEST_F(DialogsPage, EachFileThatCannotBeWrittenIsOneBoxAndTheOtherIsStillWritten
     type_password("ATRPASSTWO");
     ui::headless().answer_message(ui::MessageAnswer::OK);
     save();
-    EXPECT_EQ(boxes(),
+    EXPECT_EQ(take_boxes(),
               std::vector<std::string>{"error / cant save passwords data into file password.asm"});
     EXPECT_TRUE(std::filesystem::is_regular_file(tree() / DIALOGS));
     std::filesystem::remove(tree() / PASSWORDS);
@@ -294,9 +296,10 @@ TEST_F(DialogsPage, ADamagedFileDisablesThePageAndRefusesSave)
     write(DIALOGS, damaged);
     ui::headless().answer_message(ui::MessageAnswer::OK);
     buildtree::load_dialog_texts();
-    EXPECT_EQ(boxes(), std::vector<std::string>{
-                           "Attention | Внимание / file of dialogs probably is corrupted | файл "
-                           "диалогов по всей видимости поврежден"});
+    EXPECT_EQ(take_boxes(),
+              std::vector<std::string>{
+                  "Attention | Внимание / file of dialogs probably is corrupted | файл "
+                  "диалогов по всей видимости поврежден"});
     update_dialogs_button();
     EXPECT_FALSE(ui::model().control_enabled(BUTTON_DIALOGS));
 
@@ -307,7 +310,7 @@ TEST_F(DialogsPage, ADamagedFileDisablesThePageAndRefusesSave)
     const auto before = testenv::hash_tree(tree());
     ui::headless().answer_message(ui::MessageAnswer::OK);
     save();
-    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(take_boxes().size(), 1u);
     EXPECT_EQ(testenv::hash_tree(tree()), before);
 }
 

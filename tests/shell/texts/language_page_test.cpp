@@ -144,7 +144,7 @@ TEST_F(LanguagePage, ApplyChecksTheDialogsFileAgain)
     ASSERT_TRUE(ui::model().control_enabled(BUTTON_DIALOGS));
     ui::headless().answer_message(ui::MessageAnswer::OK);
     apply({true, false, false, false, false});
-    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(take_boxes().size(), 1u);
     EXPECT_FALSE(ui::model().control_enabled(BUTTON_DIALOGS));
     apply({false, false, false, false, false});
     EXPECT_TRUE(ui::model().control_enabled(BUTTON_DIALOGS));
@@ -156,9 +156,10 @@ TEST_F(LanguagePage, AFlagsFileThatCannotBeWrittenIsReportedAndTheFilesAreStillR
     std::filesystem::create_directory(tree() / "language_info.asm");
     ui::headless().answer_message(ui::MessageAnswer::OK);
     apply({false, false, false, true, false});
-    EXPECT_EQ(boxes(), std::vector<std::string>{
-                           "error | ошибка / file language_info.asm is busy for rewrite | файл "
-                           "language_info.asm занят другим приложением"});
+    EXPECT_EQ(take_boxes(),
+              std::vector<std::string>{
+                  "error | ошибка / file language_info.asm is busy for rewrite | файл "
+                  "language_info.asm занят другим приложением"});
     EXPECT_EQ(buildtree::state().passwords[1].text, "RUAPASS00X");
 }
 

@@ -2,6 +2,8 @@
 // made and freed per selection, the field checks, the graphics flags and the rename window.
 #include "shell/units/units_fixture.h"
 
+#include "shell/app/rename_window.h"
+
 #include <gtest/gtest.h>
 
 namespace shelltest {
