@@ -125,10 +125,10 @@ std::vector<int> tone_on(int period)
 // Period 32: 3,495.6 Hz. The strongest partial that is not a harmonic, below the fundamental.
 void BM_PsgSquareAliasFloor(benchmark::State& state)
 {
-    report(state, {{tone_on(32), 44100 + 4410}}, {"alias_floor_db"},
+    report(state, {{tone_on(32), 44100 + 22050}}, {"alias_floor_db"},
            [](const std::vector<double>& left) {
                return std::vector<double>{
-                   testenv::alias_floor_db(testenv::tail_of(left, 4410), 3495.6)};
+                   testenv::alias_floor_db(testenv::tail_of(left, 22050), 3495.6)};
            });
 }
 BENCHMARK(BM_PsgSquareAliasFloor)->Unit(benchmark::kMillisecond);

@@ -176,7 +176,9 @@ class DesktopEndSignal : public DesktopProgram, public ::testing::WithParamInter
 TEST_P(DesktopEndSignal, EndsWithTheConventionalCodeAndFreesItsLock)
 {
     ASSERT_EQ(::kill(process->pid(), GetParam()), 0);
-    for (int i = 0; i < 100 && process->is_running(); ++i)
+    // A bound for a hung program, not a time goal: the sanitizer's leak check at the end of a
+    // test build alone can take seconds on a busy machine.
+    for (int i = 0; i < 300 && process->is_running(); ++i)
         os::sleep_ms(100);
     if (process->is_running()) {
         ::kill(process->pid(), SIGKILL);

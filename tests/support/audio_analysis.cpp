@@ -208,23 +208,34 @@ double band_db(const std::vector<double>& bins, double low_hz, double high_hz, d
 double alias_floor_db(const std::vector<double>& samples, double fundamental_hz, double sample_rate)
 {
     const std::vector<double> bins = spectrum_db(samples);
-    if (bins.size() < 2)
+    if (bins.size() < 3)
         return 0.0;
     const double hz_per_bin = sample_rate / (2.0 * static_cast<double>(bins.size() - 1));
-    // The window's main lobe is four bins wide on each side.
+    // The fundamental's own peak (within 2 % of the nominal pitch), interpolated between bins,
+    // so that the high harmonics fall where they are rather than where the nominal pitch puts
+    // them.
+    std::size_t peak = 1;
+    for (std::size_t k = 1; k + 1 < bins.size(); ++k) {
+        const double hz = static_cast<double>(k) * hz_per_bin;
+        if (std::abs(hz - fundamental_hz) <= 0.02 * fundamental_hz && bins[k] > bins[peak])
+            peak = k;
+    }
+    const double a = bins[peak - 1], b = bins[peak], c = bins[peak + 1];
+    const double denom = a - 2.0 * b + c;
+    const double shift = denom != 0.0 ? 0.5 * (a - c) / denom : 0.0;
+    const double f0 = (static_cast<double>(peak) + shift) * hz_per_bin;
+    // The window's main lobe is four bins wide on each side. Below 100 Hz lies what is left of
+    // a DC blocker's settling, which is no partial.
     const double guard = 5.0 * hz_per_bin;
-    double fundamental = -400.0;
+    constexpr double LOWEST_PARTIAL_HZ = 100.0;
     double strongest = -400.0;
     for (std::size_t k = 0; k < bins.size(); ++k) {
         const double hz = static_cast<double>(k) * hz_per_bin;
-        const double harmonic = std::round(hz / fundamental_hz);
-        const bool near_harmonic = std::abs(hz - harmonic * fundamental_hz) <= guard;
-        if (harmonic == 1.0 && near_harmonic)
-            fundamental = std::max(fundamental, bins[k]);
-        else if (!near_harmonic && hz > guard)
+        const double harmonic = std::round(hz / f0);
+        if (std::abs(hz - harmonic * f0) > guard && hz > LOWEST_PARTIAL_HZ)
             strongest = std::max(strongest, bins[k]);
     }
-    return fundamental - strongest;
+    return b - strongest;
 }
 
 std::string wav_bytes(const std::vector<std::int16_t>& samples, int channels, int rate)

@@ -55,7 +55,7 @@ double band_db(const std::vector<double>& bins, double low_hz, double high_hz,
                double sample_rate = RATE_44K);
 
 // How far in dB the strongest partial that is neither a harmonic of `fundamental_hz` nor near
-// 0 Hz lies below the fundamental: the alias floor of a periodic wave.
+// 0 Hz (below 100 Hz) lies below the fundamental: the alias floor of a periodic wave.
 double alias_floor_db(const std::vector<double>& samples, double fundamental_hz,
                       double sample_rate = RATE_44K);
 
