@@ -9,34 +9,59 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A private HOME with the GEMS database folder and a tree copy whose splash is off, made once.
-fs::path prepare_tree()
-{
-    static const fs::path root = [] {
-        const fs::path dir =
-            fs::temp_directory_path() / ("zoq-bench-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "home" / "Documents" / "GEMSDATABASE");
-        ::setenv("HOME", (dir / "home").c_str(), 1);
+// A private HOME with the GEMS database folder and a tree copy whose splash is off, in a
+// temporary folder removed when the benchmark is done with it.
+class BenchTree {
+public:
+    BenchTree() : m_dir(fs::temp_directory_path() / ("zoq-bench-" + std::to_string(::getpid())))
+    {
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir / "home" / "Documents" / "GEMSDATABASE");
+        for (auto& [name, value] : m_saved) {
+            if (const char* text = std::getenv(name))
+                value = text;
+        }
+        ::setenv("HOME", (m_dir / "home").c_str(), 1);
         ::unsetenv("XDG_DOCUMENTS_DIR");
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        fs::copy(ZOQ_SAMPLE_TREE, dir / "tree", fs::copy_options::recursive);
-        std::ofstream(dir / "tree" / "ZOQ" / "ZOQ.ini", std::ios::binary)
+        fs::copy(ZOQ_SAMPLE_TREE, tree(), fs::copy_options::recursive);
+        std::ofstream(tree() / "ZOQ" / "ZOQ.ini", std::ios::binary)
             << "[MAIN]\r\nSplashScreen=2\r\n";
-        return dir;
-    }();
-    return root / "tree";
-}
+    }
+    ~BenchTree()
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                ::setenv(name, value->c_str(), 1);
+            else
+                ::unsetenv(name);
+        }
+        std::error_code ignored;
+        fs::remove_all(m_dir, ignored);
+    }
+    BenchTree(const BenchTree&) = delete;
+    BenchTree& operator=(const BenchTree&) = delete;
+
+    fs::path tree() const { return m_dir / "tree"; }
+
+private:
+    fs::path m_dir;
+    std::array<std::pair<const char*, std::optional<std::string>>, 2> m_saved{
+        {{"HOME", std::nullopt}, {"XDG_DOCUMENTS_DIR", std::nullopt}}};
+};
 
 void end_program()
 {
@@ -50,7 +75,8 @@ void end_program()
 
 void BM_StartUpToTheEventLoop(benchmark::State& bench)
 {
-    const fs::path tree = prepare_tree();
+    const BenchTree copy;
+    const fs::path tree = copy.tree();
     const fs::path old = fs::current_path();
     fs::current_path(tree);
     shell::ProgramOptions options;

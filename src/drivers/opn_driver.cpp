@@ -4,26 +4,20 @@
 
 #include "platform/audio/mixer.h"
 
-#include <algorithm>
-
 namespace drivers {
 
 namespace {
 
-// Renders the open chips into the mix. The lock is taken per slice so that a writer waits at
-// most for one slice of three chips.
+// Renders the open chips into the mix. The mixer asks for one short chunk at a time, so a
+// writer waits at most for one chunk of three chips.
 class OpnOutput : public audio::Source {
 public:
     void render(std::int32_t* stereo, std::size_t frames) override
     {
-        constexpr std::size_t SLICE = 128;
         OpnState& s = opn_state();
-        for (std::size_t done = 0; done < frames; done += SLICE) {
-            const std::size_t n = std::min(SLICE, frames - done);
-            std::lock_guard lock(s.chips_mutex);
-            for (auto& chip : s.chips)
-                chip->render(stereo + 2 * done, n, OPN_OUTPUT_GAIN);
-        }
+        std::lock_guard lock(s.chips_mutex);
+        for (auto& chip : s.chips)
+            chip->render(stereo, frames, OPN_OUTPUT_GAIN);
     }
 };
 

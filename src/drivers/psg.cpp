@@ -1,7 +1,7 @@
 // The PSG services over the two emulated chips, and the stream that plays them.
 #include "drivers/psg.h"
 
-#include "platform/audio/buffered_stream.h"
+#include "platform/audio/mixer.h"
 #include "platform/audio/output.h"
 #include "platform/ui/dialogs.h"
 
@@ -18,6 +18,26 @@ bool valid_chip(int chip)
 {
     return chip == 0 || chip == 1;
 }
+
+// Adds the chips' frames to `stereo`; chip_mutex is held.
+void render_chips(PsgState& s, std::int32_t* stereo, std::size_t frames)
+{
+    s.chips[0].render(stereo, frames);
+    if (s.mix_second_chip)
+        s.chips[1].render(stereo, frames);
+}
+
+// Renders the chips straight into the mix when the mixer is pulled, like the FM output: no queue
+// of its own, so both chips play on the mixer's one clock.
+class PsgOutput : public audio::Source {
+public:
+    void render(std::int32_t* stereo, std::size_t frames) override
+    {
+        PsgState& s = psg_state();
+        std::lock_guard lock(s.chip_mutex);
+        render_chips(s, stereo, frames);
+    }
+};
 
 } // namespace
 
@@ -100,9 +120,7 @@ void psg_render(std::int16_t* buffer, std::size_t frames)
     while (frames > 0) {
         const std::size_t n = std::min(frames, CHUNK);
         std::fill_n(sum.begin(), n * 2, 0);
-        s.chips[0].render(sum.data(), n);
-        if (s.mix_second_chip)
-            s.chips[1].render(sum.data(), n);
+        render_chips(s, sum.data(), n);
         for (std::size_t i = 0; i < n * 2; ++i)
             buffer[i] = static_cast<std::int16_t>(std::clamp(sum[i], -32768, 32767));
         buffer += n * 2;
@@ -120,8 +138,7 @@ bool psg_waveout_start()
                         ui::MessageIcon::ERROR);
         return false;
     }
-    s.waveout_stream = std::make_shared<audio::BufferedStream>(psg_render, PSG_WAVEOUT_BUFFERS,
-                                                               PSG_WAVEOUT_BUFFER_FRAMES);
+    s.waveout_stream = std::make_shared<PsgOutput>();
     audio::add_source(s.waveout_stream);
     s.waveout_running = 1;
     return true;

@@ -21,11 +21,6 @@ class Source;
 
 namespace drivers {
 
-// The PSG stream plays through this many buffers of this many frames (4,096 bytes each), so it
-// sounds PSG_WAVEOUT_BUFFERS x PSG_WAVEOUT_BUFFER_FRAMES frames after its writes.
-constexpr std::size_t PSG_WAVEOUT_BUFFERS = 4;
-constexpr std::size_t PSG_WAVEOUT_BUFFER_FRAMES = 1024;
-
 // One port byte (latch or data) to PSG chip 0 or 1; other chips are ignored.
 void psg_write(int value, int chip);
 
@@ -43,8 +38,9 @@ void psg_render(std::int16_t* buffer, std::size_t frames);
 // left; a channel with both bits clear is silent.
 void psg_write_stereo(int mask, int chip);
 
-// Opens the sound output and plays the chips through four buffers of 1,024 frames refilled as
-// they play. Shows "Unable to initialize PSG" and returns false when no output can be opened.
+// Opens the sound output and plays the chips on the mixer, rendered when the mixer is pulled
+// as the FM chips are, so a write to both sounds at once. Shows "Unable to initialize PSG" and
+// returns false when no output can be opened.
 bool psg_waveout_start();
 
 // Takes the PSG stream off the mixer.

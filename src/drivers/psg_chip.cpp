@@ -134,7 +134,13 @@ int PsgChip::run_tone(int channel)
         c.count = 1;
         return OVERSAMPLING;
     }
-    return run_counter(c.count, tone_reload(channel), m_step, c.high, [&c] {
+    const std::int64_t reload = tone_reload(channel);
+    // A tone above the output's Nyquist limit (periods 2..5 at the console's clock) cannot be
+    // sampled: averaged over 16 sub-samples it would fold back as an audible tone. It is
+    // inaudible on the console, so the channel gives its mean level, half its volume.
+    if (reload < m_step * OVERSAMPLING)
+        return OVERSAMPLING / 2;
+    return run_counter(c.count, reload, m_step, c.high, [&c] {
         c.high = !c.high;
         return c.high;
     });

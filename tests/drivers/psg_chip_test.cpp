@@ -217,13 +217,14 @@ TEST_F(PsgChipTest, FixedWritesGiveAFixedOutput)
     write({0xE5, 0xF2});
     drivers::psg_write_stereo(0xB7, 0);
     auto out = render(20000);
-    write({0xA3, 0x00, 0xE7, 0xD1}); // a period change mid-way, noise from tone 2
+    // A period change mid-way (tone 1 to period 3, above hearing), noise from tone 2.
+    write({0xA3, 0x00, 0xE7, 0xD1});
     const auto more = render(20000);
     out.insert(out.end(), more.begin(), more.end());
     std::uint64_t hash = 14695981039346656037ull;
     for (std::int16_t s : out)
         hash = (hash ^ static_cast<std::uint16_t>(s)) * 1099511628211ull;
-    EXPECT_EQ(hash, 10896554324541994691ull);
+    EXPECT_EQ(hash, 10687390858696241815ull);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(PsgTest, WaveoutStreamPlaysTheChipsFourBuffersBehind)
+TEST_F(PsgTest, WaveoutStreamPlaysTheChipsAtOnce)
 {
     ASSERT_TRUE(drivers::psg_waveout_start());
     EXPECT_TRUE(drivers::psg_waveout_running());
@@ -41,8 +41,9 @@ TEST_F(PsgTest, WaveoutStreamPlaysTheChipsFourBuffersBehind)
     audio::close_output();
     psgtest::set_tone(0, 0x0FE, 0);
     audio::NullDevice device;
-    device.pull(4 * 1024);
     const auto heard = side_of(device.pull(2048), 0);
+    // The note sounds from the first frame pulled after its writes, not a queue later.
+    EXPECT_LT(testenv::onset_of(heard), 16u);
     EXPECT_NEAR(testenv::measure_pitch(heard), 440.4, 2.0);
 
     drivers::psg_waveout_stop();

@@ -5,12 +5,14 @@
 #include "platform/os/clock.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
+#include "platform/os/single_instance.h"
 #include "platform/ui/image_files.h"
 #include "shell/app/main_window.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -205,5 +207,26 @@ TEST_F(DesktopProgram, RightClickOnABrowserRowOpensItsMenu)
     EXPECT_EQ(windows.find("Name | "), std::string::npos) << windows;
     close_and_expect_code_zero();
 }
+
+// The desktop asks the program to end with a signal (a logout sends SIGTERM, a terminal's
+// Ctrl+C SIGINT): it ends by itself with 128 + the signal and frees its lock.
+class DesktopEndSignal : public DesktopProgram, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DesktopEndSignal, EndsWithTheConventionalCodeAndFreesItsLock)
+{
+    ASSERT_EQ(::kill(process->pid(), GetParam()), 0);
+    // A bound for a hung program, not a time goal: the sanitizer's leak check at the end of a
+    // test build alone can take seconds on a busy machine.
+    for (int i = 0; i < 300 && process->is_running(); ++i)
+        os::sleep_ms(100);
+    if (process->is_running()) {
+        ::kill(process->pid(), SIGKILL);
+        FAIL() << "the program ignored the signal";
+    }
+    EXPECT_EQ(process->wait(), 128 + GetParam());
+    EXPECT_TRUE(os::SingleInstance("zoq").is_first());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, DesktopEndSignal, ::testing::Values(SIGTERM, SIGINT));
 
 } // namespace

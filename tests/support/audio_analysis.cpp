@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <fstream>
 #include <numeric>
 
@@ -115,6 +116,126 @@ double measure_pitch_autocorrelation(const std::vector<double>& samples, double 
         }
     }
     return 0.0;
+}
+
+std::size_t onset_of(const std::vector<double>& samples, double fraction)
+{
+    double largest = 0.0;
+    for (double s : samples)
+        largest = std::max(largest, std::abs(s));
+    if (largest == 0.0)
+        return samples.size();
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        if (std::abs(samples[i]) >= fraction * largest)
+            return i;
+    return samples.size();
+}
+
+namespace {
+
+// In-place radix-2 FFT of a power-of-two length.
+void fft(std::vector<std::complex<double>>& x)
+{
+    const std::size_t n = x.size();
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j |= bit;
+        if (i < j)
+            std::swap(x[i], x[j]);
+    }
+    for (std::size_t len = 2; len <= n; len <<= 1) {
+        const std::complex<double> turn = std::polar(1.0, -2.0 * M_PI / static_cast<double>(len));
+        for (std::size_t i = 0; i < n; i += len) {
+            std::complex<double> w = 1.0;
+            for (std::size_t k = 0; k < len / 2; ++k) {
+                const std::complex<double> a = x[i + k];
+                const std::complex<double> b = x[i + k + len / 2] * w;
+                x[i + k] = a + b;
+                x[i + k + len / 2] = a - b;
+                w *= turn;
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::vector<double> spectrum_db(const std::vector<double>& samples)
+{
+    std::size_t n = 1;
+    while (n * 2 <= samples.size())
+        n *= 2;
+    if (n < 64)
+        return {};
+    std::vector<std::complex<double>> x(n);
+    double window_sum = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = 2.0 * M_PI * static_cast<double>(i) / static_cast<double>(n);
+        const double w =
+            0.35875 - 0.48829 * std::cos(t) + 0.14128 * std::cos(2 * t) - 0.01168 * std::cos(3 * t);
+        window_sum += w;
+        x[i] = samples[i] * w;
+    }
+    fft(x);
+    std::vector<double> bins(n / 2 + 1);
+    for (std::size_t k = 0; k < bins.size(); ++k) {
+        // A full-scale sine gives 0 dB at its bin.
+        const double amplitude = 2.0 * std::abs(x[k]) / window_sum / 32768.0;
+        bins[k] = amplitude > 0.0 ? 20.0 * std::log10(amplitude) : -400.0;
+    }
+    return bins;
+}
+
+double band_db(const std::vector<double>& bins, double low_hz, double high_hz, double sample_rate)
+{
+    if (bins.size() < 2)
+        return -200.0;
+    const double hz_per_bin = sample_rate / (2.0 * static_cast<double>(bins.size() - 1));
+    double power = 0.0;
+    int count = 0;
+    for (std::size_t k = 0; k < bins.size(); ++k) {
+        const double hz = static_cast<double>(k) * hz_per_bin;
+        if (hz >= low_hz && hz <= high_hz) {
+            power += std::pow(10.0, bins[k] / 10.0);
+            ++count;
+        }
+    }
+    return count > 0 && power > 0.0 ? 10.0 * std::log10(power / count) : -200.0;
+}
+
+double alias_floor_db(const std::vector<double>& samples, double fundamental_hz, double sample_rate)
+{
+    const std::vector<double> bins = spectrum_db(samples);
+    if (bins.size() < 3)
+        return 0.0;
+    const double hz_per_bin = sample_rate / (2.0 * static_cast<double>(bins.size() - 1));
+    // The fundamental's own peak (within 2 % of the nominal pitch), interpolated between bins,
+    // so that the high harmonics fall where they are rather than where the nominal pitch puts
+    // them.
+    std::size_t peak = 1;
+    for (std::size_t k = 1; k + 1 < bins.size(); ++k) {
+        const double hz = static_cast<double>(k) * hz_per_bin;
+        if (std::abs(hz - fundamental_hz) <= 0.02 * fundamental_hz && bins[k] > bins[peak])
+            peak = k;
+    }
+    const double a = bins[peak - 1], b = bins[peak], c = bins[peak + 1];
+    const double denom = a - 2.0 * b + c;
+    const double shift = denom != 0.0 ? 0.5 * (a - c) / denom : 0.0;
+    const double f0 = (static_cast<double>(peak) + shift) * hz_per_bin;
+    // The window's main lobe is four bins wide on each side. Below 100 Hz lies what is left of
+    // a DC blocker's settling, which is no partial.
+    const double guard = 5.0 * hz_per_bin;
+    constexpr double LOWEST_PARTIAL_HZ = 100.0;
+    double strongest = -400.0;
+    for (std::size_t k = 0; k < bins.size(); ++k) {
+        const double hz = static_cast<double>(k) * hz_per_bin;
+        const double harmonic = std::round(hz / f0);
+        if (std::abs(hz - harmonic * f0) > guard && hz > LOWEST_PARTIAL_HZ)
+            strongest = std::max(strongest, bins[k]);
+    }
+    return b - strongest;
 }
 
 std::string wav_bytes(const std::vector<std::int16_t>& samples, int channels, int rate)

@@ -41,6 +41,24 @@ double measure_pitch_autocorrelation(const std::vector<double>& samples, double 
 // Number of rising zero crossings of the mean-removed signal.
 std::size_t rising_crossings(const std::vector<double>& samples);
 
+// Index of the first sample whose magnitude reaches `fraction` of the largest magnitude (where a
+// note starts out of silence); samples.size() for none or silence.
+std::size_t onset_of(const std::vector<double>& samples, double fraction = 0.25);
+
+// Power spectrum in dB (relative to a full-scale sine) of the first power-of-two samples, under
+// a Blackman-Harris window: bin k is k x sample_rate / N Hz, for k = 0..N/2. Empty below 64.
+std::vector<double> spectrum_db(const std::vector<double>& samples);
+
+// Mean power in dB of the spectrum's bins from `low_hz` to `high_hz` (`bins` = spectrum_db()
+// of samples at `sample_rate`); -200 when the band holds no bin.
+double band_db(const std::vector<double>& bins, double low_hz, double high_hz,
+               double sample_rate = RATE_44K);
+
+// How far in dB the strongest partial that is neither a harmonic of `fundamental_hz` nor near
+// 0 Hz (below 100 Hz) lies below the fundamental: the alias floor of a periodic wave.
+double alias_floor_db(const std::vector<double>& samples, double fundamental_hz,
+                      double sample_rate = RATE_44K);
+
 // A RIFF WAV file of 16-bit PCM (interleaved, `channels` channels) as bytes.
 std::string wav_bytes(const std::vector<std::int16_t>& samples, int channels, int rate);
 

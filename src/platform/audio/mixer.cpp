@@ -9,8 +9,11 @@
 namespace audio {
 
 namespace {
-constexpr std::size_t CHUNK_FRAMES = 512;
-}
+// Every source renders the same short chunk in turn, so writes made to two sources at once
+// (the FM and PSG chips) sound at most one chunk (2.9 ms) apart, and a writer waiting for a
+// source's lock waits at most that long.
+constexpr std::size_t CHUNK_FRAMES = 128;
+} // namespace
 
 void Mixer::add(std::shared_ptr<Source> source)
 {

@@ -14,7 +14,8 @@ constexpr int SAMPLE_RATE = 44100;
 
 // A sound source. render() runs on the audio thread: it must not block for long and must add
 // its frames into `stereo` (interleaved left, right; `frames` pairs), not overwrite them. It must
-// not call add_source or remove_source itself.
+// not call add_source or remove_source itself. The mixer asks every source for the same chunk
+// of at most 128 frames in turn, so sources written together stay in step.
 class Source {
 public:
     virtual ~Source() = default;

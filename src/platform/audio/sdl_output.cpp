@@ -38,6 +38,9 @@ bool Output::open_driver(const std::string& name)
     // Overriding, because SDL otherwise lets SDL_AUDIODRIVER from the environment win.
     if (!name.empty())
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name.c_str(), SDL_HINT_OVERRIDE);
+    // SDL would otherwise turn SIGTERM and SIGINT into a quit event nobody reads, and the
+    // program would no longer end when the desktop asks; the shell handles them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!name.empty())
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);

@@ -100,16 +100,21 @@ void on_music_archive_loaded()
         services.list_local_music();
 }
 
-void on_close_window(const ui::Event& event)
+void end_loop()
 {
     State& s = state();
+    // The threads that draw on the main window's controls end before the loop does.
+    stop_blink_threads();
+    if (s.registry.services.stop_register_monitor)
+        s.registry.services.stop_register_monitor();
+    s.quit_requested = 1;
+}
+
+void on_close_window(const ui::Event& event)
+{
     ui::Model& m = ui::model();
     if (event.window == MAIN_WINDOW) {
-        // The threads that draw on the main window's controls end before the loop does.
-        stop_blink_threads();
-        if (s.registry.services.stop_register_monitor)
-            s.registry.services.stop_register_monitor();
-        s.quit_requested = 1;
+        end_loop();
     } else if (event.window == WINDOW_RENAME) {
         m.enable_window(MAIN_WINDOW, true);
         m.close_window(WINDOW_RENAME);
@@ -202,6 +207,9 @@ void dispatch(const ui::Event& event)
         break;
     case ui::EVENT_CLOSE_WINDOW:
         on_close_window(event);
+        break;
+    case EVENT_END_REQUESTED:
+        end_loop();
         break;
     case ui::EVENT_MOUSE_MOVE:
         if (event.window == MAIN_WINDOW)

@@ -11,6 +11,7 @@
 #include "drivers/psg.h"
 #include "platform/audio/sounds.h"
 #include "platform/os/clock.h"
+#include "platform/os/end_signals.h"
 #include "platform/os/paths.h"
 #include "platform/os/single_instance.h"
 #include "platform/resources/resources.h"
@@ -265,11 +266,16 @@ int common_end()
 
 int run_program(const ProgramOptions& options)
 {
+    const os::EndSignals end_signals(
+        [](int) { ui::post_custom_event(EVENT_END_REQUESTED, MAIN_WINDOW); });
     if (start_up(options) == StartupResult::READY) {
         run_event_loop(LoopMode::RUN);
-        exit_sequence(options.exit_sound_ms);
+        // Asked to end by a signal, the program does not keep the desktop waiting for its sound.
+        exit_sequence(end_signals.received() != 0 ? 0 : options.exit_sound_ms);
     }
-    return common_end();
+    const int code = common_end();
+    const int signal = end_signals.received();
+    return signal != 0 ? os::EndSignals::end_code(signal) : code;
 }
 
 } // namespace shell

@@ -34,7 +34,9 @@ void exit_sequence(int exit_sound_ms);
 // single-instance lock. Returns the process's exit code, always 0.
 int common_end();
 
-// start_up, run_event_loop, exit_sequence and common_end in turn. Returns the exit code.
+// start_up, run_event_loop, exit_sequence and common_end in turn. SIGTERM and SIGINT end it as
+// closing the main window does, without the wait for the exit sound. Returns the exit code:
+// common_end's, or 128 + the signal that ended the program.
 int run_program(const ProgramOptions& options);
 
 } // namespace shell

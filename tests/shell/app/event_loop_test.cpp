@@ -1,5 +1,6 @@
 // The event loop: dispatch in the fixed order of groups, the custom events, the windows' close
 // boxes (the main window's ends the program with exit code 0) and the mouse over the main window.
+#include "platform/os/single_instance.h"
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -93,6 +95,29 @@ TEST_F(EventLoop, TheProgramEndsWithExitCodeZeroWhenTheMainWindowCloses)
             std::exit(shell::run_program(options));
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// SIGTERM and SIGINT, sent as soon as the loop runs, end the program through its exit sequence
+// with 128 + the signal: the players stopped and the single-instance lock free for the next start.
+TEST_F(EventLoop, EndSignalsRunTheExitSequenceAndEndWithTheConventionalCode)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        EXPECT_EXIT(
+            {
+                shell::state().registry.services.bind_window_callbacks = [signal] {
+                    std::raise(signal);
+                };
+                const int code = shell::run_program(options);
+                const bool stopped = drivers::opn_state().chips.empty() &&
+                                     !drivers::psg_waveout_running() &&
+                                     !ui::model().window_exists(shell::MAIN_WINDOW);
+                const bool lock_free =
+                    os::SingleInstance(options.executable.filename().string()).is_first();
+                std::exit(stopped && lock_free ? code : 1);
+            },
+            ::testing::ExitedWithCode(128 + signal), "");
+    }
 }
 
 TEST_F(EventLoop, CustomEventsUpdateTheirControls)

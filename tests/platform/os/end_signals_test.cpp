@@ -1,0 +1,84 @@
+// SIGTERM and SIGINT handed to the program on a thread of its own, the handlers put back, and the
+// process ended at once when asked twice or when the program does not end.
+#include "platform/os/clock.h"
+#include "platform/os/end_signals.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+std::atomic<int> g_earlier_handler_saw{0};
+
+void earlier_handler(int signal)
+{
+    g_earlier_handler_saw = signal;
+}
+
+class EndSignals : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndSignals, TheSignalReachesTheProgramAndTheEarlierHandlerComesBack)
+{
+    const int signal = GetParam();
+    struct sigaction earlier {};
+    earlier.sa_handler = earlier_handler;
+    sigemptyset(&earlier.sa_mask);
+    struct sigaction saved {};
+    ASSERT_EQ(::sigaction(signal, &earlier, &saved), 0);
+    g_earlier_handler_saw = 0;
+    {
+        std::atomic<int> seen{0};
+        std::atomic<bool> on_main_thread{false};
+        const auto main_thread = std::this_thread::get_id();
+        const os::EndSignals end([&](int s) {
+            on_main_thread = std::this_thread::get_id() == main_thread;
+            seen = s;
+        });
+        EXPECT_EQ(end.received(), 0);
+        std::raise(signal);
+        for (int i = 0; i < 1000 && seen == 0; ++i)
+            os::sleep_ms(10);
+        EXPECT_EQ(seen, signal);
+        EXPECT_FALSE(on_main_thread);
+        EXPECT_EQ(end.received(), signal);
+        EXPECT_EQ(g_earlier_handler_saw, 0);
+    }
+    std::raise(signal);
+    EXPECT_EQ(g_earlier_handler_saw, signal);
+    ::sigaction(signal, &saved, nullptr);
+}
+
+TEST_P(EndSignals, AskedTwiceTheProcessEndsAtOnce)
+{
+    const int signal = GetParam();
+    EXPECT_EXIT(
+        {
+            const os::EndSignals end([](int) {});
+            std::raise(signal);
+            std::raise(signal);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(128 + signal), "");
+}
+
+TEST_P(EndSignals, AProgramThatDoesNotEndIsEndedAfterTheGraceTime)
+{
+    const int signal = GetParam();
+    EXPECT_EXIT(
+        {
+            const os::EndSignals end([](int) {}, 50);
+            std::raise(signal);
+            // Held up, as by a modal box nobody answers.
+            for (;;)
+                os::sleep_ms(1000);
+        },
+        ::testing::ExitedWithCode(128 + signal), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(TermAndInt, EndSignals, ::testing::Values(SIGTERM, SIGINT));
+
+} // namespace
