@@ -28,7 +28,7 @@ void release_presenter()
 int main()
 {
     if (!pick_presenter())
-        return 0;
+        return 1;
     const int exit_code = shell::run_program(shell::ProgramOptions{});
     release_presenter();
     return exit_code;

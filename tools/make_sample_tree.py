@@ -675,27 +675,28 @@ def write_unit_files(root):
     write_language_info(root)
 # Statistics of each building, in record order: hit points, sight, icon, cost, build time, access
 # level, prerequisite records, menu priority, upgrades, houses (bits 0-5), spice storage, energy
-# (negative: produced), flags (captured, fly deck, no concrete, can produce), size 0..3, animation.
+# (negative: produced), flags (captured, fly deck, no concrete, can produce). The footprint and the
+# animation are the ones the graphics generator draws for the building.
 BUILDING_STATS = [
-    (20, 1, 0, 5, 16, 1, [9], 1, 0, 0x3F, 0, 0, (0, 0, 1, 0), 0, 0),
-    (80, 1, 1, 20, 16, 4, [9], 2, 0, 0x3F, 0, 0, (0, 0, 1, 0), 1, 0),
-    (1000, 5, 2, 999, 130, 8, [9, 12], 14, 0, 0x3F, 0, 80, (1, 0, 0, 0), 3, 2),
-    (350, 3, 3, 400, 96, 2, [9, 10, 13], 4, 1, 0x3F, 0, 20, (1, 0, 0, 1), 2, 4),
-    (200, 3, 4, 600, 144, 3, [4, 9, 10, 13], 5, 2, 0x3F, 0, 35, (1, 0, 0, 1), 2, 6),
-    (400, 3, 5, 500, 120, 5, [5, 9, 10], 9, 1, 0x3F, 0, 35, (1, 0, 0, 1), 2, 8),
-    (400, 3, 6, 500, 120, 7, [5, 9, 10, 12], 12, 0, 0x3F, 0, 40, (1, 0, 0, 0), 1, 10),
-    (400, 3, 7, 300, 104, 2, [9, 10], 7, 0, 0x3F, 0, 20, (1, 0, 0, 1), 1, 12),
-    (400, 3, 8, 400, 80, 99, [], 0, 2, 0x3F, 1000, 0, (1, 0, 0, 1), 1, 14),
-    (200, 2, 9, 300, 48, 0, [9], 3, 0, 0x3F, 0, -100, (1, 0, 0, 0), 1, 16),
-    (300, 2, 10, 300, 72, 2, [9, 10, 13], 6, 1, 0x3F, 0, 10, (1, 0, 0, 1), 1, 18),
-    (500, 6, 11, 500, 120, 6, [9, 10, 13], 11, 0, 0x3F, 0, 50, (1, 1, 0, 1), 3, 20),
-    (450, 4, 12, 400, 80, 1, [9, 10], 2, 0, 0x3F, 1000, 30, (1, 0, 0, 0), 2, 22),
-    (200, 3, 13, 700, 80, 5, [5, 9, 10], 10, 0, 0x3F, 0, 20, (1, 0, 0, 0), 2, 24),
-    (70, 0, 14, 50, 40, 4, [9, 10], 8, 0, 0x3F, 0, 0, (0, 0, 1, 0), 0, 26),
-    (200, 5, 15, 125, 64, 5, [9, 10, 19], 13, 0, 0x3F, 0, 10, (1, 0, 1, 0), 0, 28),
-    (200, 7, 16, 250, 96, 6, [9, 10, 19], 15, 0, 0x3F, 0, 20, (1, 0, 1, 0), 0, 30),
-    (150, 2, 17, 150, 48, 2, [9, 13], 3, 0, 0x3F, 1500, 5, (1, 0, 0, 0), 1, 32),
-    (500, 10, 18, 400, 80, 2, [9, 10], 5, 0, 0x3F, 0, 30, (1, 0, 0, 0), 1, 34),
+    (20, 1, 0, 5, 16, 1, [9], 1, 0, 0x3F, 0, 0, (0, 0, 1, 0)),
+    (80, 1, 1, 20, 16, 4, [9], 2, 0, 0x3F, 0, 0, (0, 0, 1, 0)),
+    (1000, 5, 2, 999, 130, 8, [9, 12], 14, 0, 0x3F, 0, 80, (1, 0, 0, 0)),
+    (350, 3, 3, 400, 96, 2, [9, 10, 13], 4, 1, 0x3F, 0, 20, (1, 0, 0, 1)),
+    (200, 3, 4, 600, 144, 3, [4, 9, 10, 13], 5, 2, 0x3F, 0, 35, (1, 0, 0, 1)),
+    (400, 3, 5, 500, 120, 5, [5, 9, 10], 9, 1, 0x3F, 0, 35, (1, 0, 0, 1)),
+    (400, 3, 6, 500, 120, 7, [5, 9, 10, 12], 12, 0, 0x3F, 0, 40, (1, 0, 0, 0)),
+    (400, 3, 7, 300, 104, 2, [9, 10], 7, 0, 0x3F, 0, 20, (1, 0, 0, 1)),
+    (400, 3, 8, 400, 80, 99, [], 0, 2, 0x3F, 1000, 0, (1, 0, 0, 1)),
+    (200, 2, 9, 300, 48, 0, [9], 3, 0, 0x3F, 0, -100, (1, 0, 0, 0)),
+    (300, 2, 10, 300, 72, 2, [9, 10, 13], 6, 1, 0x3F, 0, 10, (1, 0, 0, 1)),
+    (500, 6, 11, 500, 120, 6, [9, 10, 13], 11, 0, 0x3F, 0, 50, (1, 1, 0, 1)),
+    (450, 4, 12, 400, 80, 1, [9, 10], 2, 0, 0x3F, 1000, 30, (1, 0, 0, 0)),
+    (200, 3, 13, 700, 80, 5, [5, 9, 10], 10, 0, 0x3F, 0, 20, (1, 0, 0, 0)),
+    (70, 0, 14, 50, 40, 4, [9, 10], 8, 0, 0x3F, 0, 0, (0, 0, 1, 0)),
+    (200, 5, 15, 125, 64, 5, [9, 10, 19], 13, 0, 0x3F, 0, 10, (1, 0, 1, 0)),
+    (200, 7, 16, 250, 96, 6, [9, 10, 19], 15, 0, 0x3F, 0, 20, (1, 0, 1, 0)),
+    (150, 2, 17, 150, 48, 2, [9, 13], 3, 0, 0x3F, 1500, 5, (1, 0, 0, 0)),
+    (500, 10, 18, 400, 80, 2, [9, 10], 5, 0, 0x3F, 0, 30, (1, 0, 0, 0)),
 ]
 
 FOOTPRINT_CODES = (0, 3, 5, 6)
@@ -708,7 +709,10 @@ def building_record_bytes(index):
     """The 102-byte record of building `index` (0-based). The bytes the editor does not use hold
     a pattern, so tests can see that a Save leaves them alone."""
     (hit_points, sight, icon, cost, build_time, access, prerequisites, priority, upgrades, houses,
-     spice, energy, flags, size, anim) = BUILDING_STATS[index]
+     spice, energy, flags) = BUILDING_STATS[index]
+    stem = BUILDINGS[index][1]
+    size = make_sample_graphics.BUILDING_FOOTPRINTS[stem]
+    anim = list(make_sample_graphics.BUILDING_FOOTPRINTS).index(stem)
     data = bytearray((index * 13 + i * 5) & 0x7F for i in range(BUILDING_RECORD_SIZE))
     captured, fly_deck, no_concrete, can_produce = flags
     data[13] = captured << 7 | fly_deck << 4 | no_concrete << 3 | can_produce << 1

@@ -4,6 +4,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "platform/os/text_codec.h"
 #include "platform/ui/dialogs.h"
 
 namespace buildtree {
@@ -86,7 +87,43 @@ std::string capitalise_missing_letters(std::string line)
     return replace_all(line, "ь", "Ь");
 }
 
+void report_unsaved_name(const std::string& file, const std::string& why_eng,
+                         const std::string& why_rus)
+{
+    ui::message_box("error | ошибка", "file " + file + " " + why_eng +
+                                          ", the name is not saved | в файле " + file + " " +
+                                          why_rus + ", имя не сохранено");
+}
+
 } // namespace
+
+char name_quote(NameKind kind, int k)
+{
+    const std::vector<std::string>& lines = lists_of(kind).lines;
+    if (kind == NameKind::UNITS || k < 1 || static_cast<std::size_t>(k) >= lines.size()) {
+        return '\'';
+    }
+    const std::string code = field_at(lines[k], ";", 1);
+    return field_at(code, "'", 2).empty() && !field_at(code, "\"", 2).empty() ? '"' : '\'';
+}
+
+std::string unfit_name_characters(NameKind kind, int k, const std::string& name)
+{
+    const char quote = name_quote(kind, k);
+    std::string unfit;
+    std::size_t pos = 0;
+    while (pos < name.size()) {
+        const std::size_t start = pos;
+        const char32_t c = os::utf8_next(name, pos);
+        const std::string character = name.substr(start, pos - start);
+        const bool fits = c != static_cast<char32_t>(quote) && c != U';' &&
+                          os::ansi_to_utf8(os::utf8_to_ansi(character)) == character;
+        if (!fits && unfit.find(character) == std::string::npos) {
+            unfit += character;
+        }
+    }
+    return unfit;
+}
 
 const char* names_file(NameKind kind)
 {
@@ -124,16 +161,24 @@ bool rewrite_name_line(NameKind kind, int k)
     // A names file that did not load (or lacks the record's line) is never written from what
     // little the program holds of it.
     if (k < 1 || static_cast<std::size_t>(k) >= lines.size()) {
-        ui::message_box("error | ошибка", "file " + file + " has no line " + std::to_string(k) +
-                                              ", the name is not saved | в файле " + file +
-                                              " нет строки " + std::to_string(k) +
-                                              ", имя не сохранено");
+        report_unsaved_name(file, "has no line " + std::to_string(k),
+                            "нет строки " + std::to_string(k));
         return false;
     }
     const std::string old_line = lines[k];
     const std::string& name = name_of(kind, k);
-    lines[k] = capitalise_missing_letters(
-        replace_all(old_line, "'" + name_loaded_of(kind, k) + "'", "'" + name + "'"));
+    const std::string quote(1, name_quote(kind, k));
+    std::string loaded = quote + name_loaded_of(kind, k) + quote;
+    // A name saved before stands in the file with its missing letters capitalised.
+    if (old_line.find(loaded) == std::string::npos) {
+        loaded = capitalise_missing_letters(loaded);
+    }
+    if (old_line.find(loaded) == std::string::npos) {
+        report_unsaved_name(file, "has no name " + loaded + " in line " + std::to_string(k),
+                            "нет имени " + loaded + " в строке " + std::to_string(k));
+        return false;
+    }
+    lines[k] = capitalise_missing_letters(replace_all(old_line, loaded, quote + name + quote));
     if (!write_names_file(kind)) {
         lines[k] = old_line;
         ui::message_box("error | ошибка", "file " + file + " is busy for rewrite | файл " + file +

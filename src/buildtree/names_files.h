@@ -32,9 +32,20 @@ bool parse_name_line(std::string_view line, NameKind kind, NameEntry& entry);
 // file that cannot be read leaves its lists empty, silently.
 void load_unit_building_names();
 
-// Writes the new name of record k (`name`) into its line k and rewrites the names file whole.
-// When the file cannot be written, the line is put back, `name_loaded` keeps the old name, the
-// "busy for rewrite" box is shown and false is returned: the rename is not believed saved.
+// The quote character around the name in record k's line: '"' for a building line whose name
+// stands between double quotes, else '\''.
+char name_quote(NameKind kind, int k);
+
+// The characters of `name` that record k's line cannot hold, each once in their order: its quote
+// character, ";" (the reader cuts the line there) and characters the ANSI code page lacks; ""
+// when the name fits.
+std::string unfit_name_characters(NameKind kind, int k, const std::string& name);
+
+// Writes the new name of record k (`name`) into its line k between the line's own quotes and
+// rewrites the names file whole. When the line does not hold the loaded name between those
+// quotes, a box says so and false is returned. When the file cannot be written, the line is put
+// back, `name_loaded` keeps the old name, the "busy for rewrite" box is shown and false is
+// returned: the rename is not believed saved.
 bool rewrite_name_line(NameKind kind, int k);
 
 } // namespace buildtree

@@ -3,6 +3,7 @@
 
 #include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
+#include "objgfx/blocks.h"
 #include "objgfx/state.h"
 #include "objgfx/tiles.h"
 #include "platform/ui/dialogs.h"
@@ -73,21 +74,49 @@ void draw_from_words(ui::Picture& target, int metatile, int x, int y, int highli
     }
 }
 
+void report_unreadable_tileset()
+{
+    ui::message_box("error | ошибка", "cant read metatiles and tileset files | не могу "
+                                      "прочитать файлы метатайлов и тайл сэта");
+}
+
+void set_counts(State& s)
+{
+    s.tileset_tile_count = std::uint16_t(std::min<std::size_t>(s.tileset_data.size() / 32, 0xFFFF));
+    s.metatile_count = std::uint16_t(std::min<std::size_t>(s.metatile_words.size() / 32, 0xFFFF));
+}
+
 } // namespace
 
 bool load_tileset_and_metatiles()
 {
     State& s = state();
     const bool tiles_read = read_whole("gfx\\game.smd", s.tileset_data);
-    s.tileset_tile_count = std::uint16_t(std::min<std::size_t>(s.tileset_data.size() / 32, 0xFFFF));
     const bool metatiles_read = read_whole("gfx\\metatiles.bin", s.metatile_words);
-    s.metatile_count = std::uint16_t(std::min<std::size_t>(s.metatile_words.size() / 32, 0xFFFF));
+    set_counts(s);
     if (tiles_read && metatiles_read) {
         return true;
     }
-    ui::message_box("error | ошибка", "cant read metatiles and tileset files | не могу "
-                                      "прочитать файлы метатайлов и тайл сэта");
+    report_unreadable_tileset();
     return false;
+}
+
+bool reload_tileset_and_metatiles()
+{
+    std::vector<std::uint8_t> tiles;
+    std::vector<std::uint8_t> metatiles;
+    // Both files are read before either replaces the one in memory.
+    if (!read_whole("gfx\\game.smd", tiles) || !read_whole("gfx\\metatiles.bin", metatiles)) {
+        report_unreadable_tileset();
+        return false;
+    }
+    State& s = state();
+    s.tileset_data = std::move(tiles);
+    s.metatile_words = std::move(metatiles);
+    set_counts(s);
+    rebuild_metatile_images();
+    load_radar_colors();
+    return true;
 }
 
 void allocate_metatile_tables()

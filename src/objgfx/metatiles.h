@@ -25,6 +25,11 @@ constexpr int METATILE_PICTURE_BASE = 200000;
 // the program.
 bool load_tileset_and_metatiles();
 
+// Reads both files again, re-renders every metatile image and reloads the radar colours. When
+// either file cannot be read, shows the same box and returns false with the tile set, the
+// metatiles and their images in memory unchanged.
+bool reload_tileset_and_metatiles();
+
 // Sizes the per-metatile tables (records, images, block types, radar colours) to at least
 // metatile_count + 1 entries.
 void allocate_metatile_tables();

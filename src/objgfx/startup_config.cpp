@@ -10,8 +10,10 @@
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
 
 #include <array>
+#include <span>
 
 namespace objgfx {
 
@@ -218,6 +220,29 @@ void load_intro_flags()
         static_cast<std::uint8_t>(buildtree::read_number(after_first(first, "dc.b")));
 }
 
+void make_flip_marker_pictures()
+{
+    struct Point {
+        int x;
+        int y;
+    };
+    static constexpr Point X_LETTER[] = {{1, 1}, {1, 2}, {3, 1}, {3, 2}, {2, 3},
+                                         {2, 4}, {1, 5}, {1, 6}, {3, 5}, {3, 6}};
+    static constexpr Point Y_LETTER[] = {{0, 1}, {0, 2}, {2, 1}, {2, 2}, {2, 3},
+                                         {2, 4}, {2, 5}, {1, 3}, {1, 6}};
+    const std::span<const Point> letters[] = {X_LETTER, Y_LETTER};
+    const ui::Colour black = ui::rgba(0, 0, 0, 255);
+    const ui::Colour set = ui::rgba(0, 160, 0, 255);
+    const ui::Colour clear = ui::rgba(140, 140, 140, 255);
+    for (int k = 0; k < 4; ++k) {
+        ui::Picture marker(4, 8, 24, black);
+        for (const Point& p : letters[k / 2]) {
+            marker.set_pixel(p.x, p.y, k % 2 == 0 ? set : clear);
+        }
+        ui::model().pictures().set(FLIP_MARKER_PICTURE_FIRST + k, std::move(marker));
+    }
+}
+
 void load_region_colors()
 {
     std::vector<std::string> lines;
@@ -243,6 +268,7 @@ bool load_graphics_configuration(const GraphicsConfigFiles& files)
     load_face_positions();
     load_game_font(files.font);
     load_intro_flags();
+    make_flip_marker_pictures();
     load_region_colors();
     return true;
 }

@@ -47,6 +47,14 @@ void load_intro_flags();
 // The campaign tables of misc\region_colors.asm (missing: the tables stay zero, no message).
 void load_region_colors();
 
+// The 4 x 8 markers of a name-table word's flip bits, which the screen preview draws over each
+// cell: horizontal set, horizontal clear, vertical set, vertical clear.
+constexpr int FLIP_MARKER_PICTURE_FIRST = 1790;
+
+// Draws the four flip markers into pictures 1790..1793: black, with an "x" (horizontal) or a "y"
+// (vertical) in green when the bit is set and in grey when it is clear.
+void make_flip_marker_pictures();
+
 // Where the working-folder files lie.
 struct GraphicsConfigFiles {
     std::filesystem::path tile_limits; // ZOQ\TylesLimit.ini
@@ -54,8 +62,8 @@ struct GraphicsConfigFiles {
 };
 
 // The graphics configuration step of the start-up: metatile images, sprite sources, preview
-// icons, tile budgets, face positions, font, intro and region colours. False (after its box) when
-// a malformed sprite configuration line ends the program.
+// icons, tile budgets, face positions, font, intro, flip markers and region colours. False (after
+// its box) when a malformed sprite configuration line ends the program.
 bool load_graphics_configuration(const GraphicsConfigFiles& files);
 
 } // namespace objgfx

@@ -227,12 +227,12 @@ TEST(BuildingBin, LoaderDecodesTheSampleTreeRecords)
     EXPECT_EQ(b[CONST_YARD_RECORD].access_level, 99);
     EXPECT_EQ(b[10].energy, -100); // the windtrap produces
     EXPECT_EQ(b[3].size, 3);
-    EXPECT_EQ(b[4].size, 2);
+    EXPECT_EQ(b[4].size, 1); // the light factory stands on 2 x 2 cells
     EXPECT_EQ(b[5].prerequisites[4], 1);
     EXPECT_EQ(b[5].prerequisites[9], 1);
     EXPECT_EQ(b[5].prerequisites[3], 0);
     EXPECT_EQ(b[12].fly_deck, 1);
-    EXPECT_EQ(b[17].anim_ref, 30);
+    EXPECT_EQ(b[17].anim_ref, 16);                    // each record names its own animation
     EXPECT_EQ(state().build_rules.repairable[10], 1); // unit type 9
     EXPECT_EQ(state().build_rules.repairable[1], 0);
 }

@@ -125,5 +125,67 @@ TEST(NamesFiles, FailedRewriteIsReportedAndTheNameStaysUnsaved)
     EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
+// Building names may stand between double quotes: a rename keeps them.
+TEST(NamesFiles, DoubleQuotedLinesAreRenamedInTheirQuotes)
+{
+    TreeCwd tree;
+    testenv::copy_sample_tree(tree.path());
+    const auto file = tree.path() / "buildings/builds_names_eng.asm";
+    testenv::write_bytes(file, "nm_slab:\tdc.b\t\"Slab\",0\r\nnm_wall:\tdc.b\t'Wall',0\r\n");
+    load_unit_building_names();
+    ASSERT_EQ(name_quote(NameKind::BUILDINGS, 1), '"');
+    ASSERT_EQ(name_quote(NameKind::BUILDINGS, 2), '\'');
+    BuildingRecord& slab = state().buildings[1];
+    slab.name_loaded = "Slab";
+    slab.name = "Don't walk";
+    ASSERT_TRUE(rewrite_name_line(NameKind::BUILDINGS, 1));
+    EXPECT_EQ(testenv::read_bytes(file),
+              "nm_slab:\tdc.b\t\"Don't walk\",0\r\nnm_wall:\tdc.b\t'Wall',0\r\n");
+    EXPECT_EQ(slab.name_loaded, "Don't walk");
+
+    // A line that does not hold the loaded name is not believed renamed.
+    BuildingRecord& wall = state().buildings[2];
+    wall.name_loaded = "Concrete wall";
+    wall.name = "Wall 2";
+    const std::string before = testenv::read_bytes(file);
+    expect_boxes(1);
+    EXPECT_FALSE(rewrite_name_line(NameKind::BUILDINGS, 2));
+    EXPECT_EQ(take_boxes(), std::vector<std::string>{
+                                "error | ошибка / file builds_names_eng.asm has no name 'Concrete "
+                                "wall' in line 2, the name is not saved | в файле "
+                                "builds_names_eng.asm нет имени 'Concrete wall' в строке 2, имя "
+                                "не сохранено"});
+    EXPECT_EQ(testenv::read_bytes(file), before);
+    EXPECT_EQ(wall.name_loaded, "Concrete wall");
+}
+
+TEST(NamesFiles, UnfitCharactersFollowTheLinesQuote)
+{
+    TreeCwd tree;
+    testenv::copy_sample_tree(tree.path());
+    testenv::write_bytes(tree.path() / "buildings/builds_names_eng.asm",
+                         "nm_slab:\tdc.b\t\"Slab\",0\r\n");
+    load_unit_building_names();
+    struct Case {
+        NameKind kind;
+        const char* name;
+        const char* unfit;
+    };
+    const auto U = NameKind::UNITS;
+    const auto B = NameKind::BUILDINGS;
+    const Case cases[] = {
+        {U, "Тяжёлый танк №1 €", ""},
+        {U, "Tank's", "'"},
+        {U, "Say \"hi\"", ""},
+        {U, "a;b;c", ";"},
+        {B, "Don't", ""},
+        {B, "Say \"hi\"", "\""},
+        {B, "x;\"y\";'z'", ";\""},
+        {U, "Танк ☢ ☢ 日", "☢日"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(unfit_name_characters(c.kind, 1, c.name), c.unfit) << c.name;
+}
+
 } // namespace
 } // namespace buildtree

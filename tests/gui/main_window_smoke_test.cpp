@@ -105,6 +105,20 @@ bool xdotool(const std::string& arguments)
     return std::system(("xdotool " + arguments).c_str()) == 0;
 }
 
+// Scripts and desktop sessions that start the program must see that it could not run.
+TEST(ProgramWithoutDisplay, EndsWithANonZeroCodeAndSaysWhy)
+{
+    const fs::path program = os::executable_path().parent_path().parent_path() / "zoq";
+    ASSERT_TRUE(fs::exists(program)) << program;
+    testenv::TempDir dir;
+    testenv::copy_sample_tree(dir / "tree");
+    const std::string out = command_output(
+        "cd '" + (dir / "tree").string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" +
+        program.string() + "' 2>&1 >/dev/null; echo \"exit $?\"");
+    EXPECT_NE(out.find("ZOQ needs a graphical display"), std::string::npos) << out;
+    EXPECT_EQ(out.substr(out.rfind('\n') + 1), "exit 1") << out;
+}
+
 // The program started on a copy of the sample tree, its main window on the desktop.
 class DesktopProgram : public ::testing::Test {
 protected:

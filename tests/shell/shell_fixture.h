@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace shelltest {
 
@@ -61,6 +62,24 @@ inline void set_folders(const std::filesystem::path& root)
     s.sox_folder = root / "ZOQ" / "SOX";
     s.gems_database_folder = testenv::test_home() / "Documents" / "GEMSDATABASE";
     s.ini_path = root / "ZOQ" / "ZOQ.ini";
+}
+
+// "a and b" for each pair of the controls that share parent and tab and cover each other.
+inline std::vector<std::string> covering_controls(const std::vector<const ui::Control*>& controls)
+{
+    std::vector<std::string> pairs;
+    for (const ui::Control* a : controls) {
+        for (const ui::Control* b : controls) {
+            if (a->number >= b->number || a->parent != b->parent || a->tab != b->tab)
+                continue;
+            const bool apart =
+                a->rect.x + a->rect.width <= b->rect.x || b->rect.x + b->rect.width <= a->rect.x ||
+                a->rect.y + a->rect.height <= b->rect.y || b->rect.y + b->rect.height <= a->rect.y;
+            if (!apart)
+                pairs.push_back(std::to_string(a->number) + " and " + std::to_string(b->number));
+        }
+    }
+    return pairs;
 }
 
 } // namespace shelltest

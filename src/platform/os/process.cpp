@@ -2,6 +2,7 @@
 #include "platform/os/process.h"
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -21,11 +22,29 @@ namespace os {
 
 namespace {
 
-bool is_executable_file(const std::string& path)
+bool is_regular_file(const std::string& path)
 {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-           ::access(path.c_str(), X_OK) == 0;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool is_executable_file(const std::string& path)
+{
+    return is_regular_file(path) && ::access(path.c_str(), X_OK) == 0;
+}
+
+bool ends_with_no_case(std::string_view text, std::string_view tail)
+{
+    if (text.size() < tail.size()) {
+        return false;
+    }
+    const std::string_view end = text.substr(text.size() - tail.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(end[i])) != tail[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void close_fd(int& fd)
@@ -93,7 +112,12 @@ std::string find_program(std::string_view name)
     if (name.find('/') != std::string_view::npos) {
         std::error_code ec;
         const std::string path = fs::absolute(fs::path(name), ec).string();
-        return !ec && is_executable_file(path) ? path : std::string();
+        if (ec) {
+            return "";
+        }
+        // Files copied or unzipped from Windows have no execute bit; wine does not need one.
+        const bool windows = is_regular_file(path) && start_kind(path) != StartKind::NATIVE;
+        return windows || is_executable_file(path) ? path : std::string();
     }
     const char* path_env = std::getenv("PATH");
     const std::string dirs = path_env ? path_env : "/usr/local/bin:/usr/bin:/bin";
@@ -110,16 +134,59 @@ std::string find_program(std::string_view name)
     return "";
 }
 
-bool is_windows_executable(const fs::path& file)
+namespace {
+
+// The first two bytes of the file; "" when it cannot be read.
+std::string file_head(const fs::path& file)
 {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        return false;
+        return "";
     }
     std::array<char, 2> head{};
-    const bool mz = ::read(fd, head.data(), 2) == 2 && head[0] == 'M' && head[1] == 'Z';
+    const bool read = ::read(fd, head.data(), 2) == 2;
     ::close(fd);
-    return mz;
+    return read ? std::string(head.data(), 2) : std::string();
+}
+
+} // namespace
+
+bool is_windows_executable(const fs::path& file)
+{
+    return file_head(file) == "MZ";
+}
+
+bool is_batch_file(const fs::path& file)
+{
+    const std::string name = file.filename().string();
+    return ends_with_no_case(name, ".bat") || ends_with_no_case(name, ".cmd");
+}
+
+StartKind start_kind(const fs::path& file)
+{
+    const std::string head = file_head(file);
+    if (head == "MZ") {
+        return StartKind::WINE;
+    }
+    // A ".bat" that starts with "#!" was written for this system.
+    return is_batch_file(file) && head != "#!" ? StartKind::WINE_CMD : StartKind::NATIVE;
+}
+
+std::string start_refusal(std::string_view name)
+{
+    const std::string program = find_program(name);
+    if (!program.empty()) {
+        if (start_kind(program) == StartKind::NATIVE || !find_program("wine").empty()) {
+            return "";
+        }
+        return "it is a Windows program and wine is not installed";
+    }
+    const fs::path file(name);
+    std::error_code ec;
+    if (name.find('/') == std::string_view::npos || !fs::exists(file, ec)) {
+        return "the file is missing";
+    }
+    return is_regular_file(file.string()) ? "the file is not executable" : "it is not a file";
 }
 
 std::unique_ptr<Process> Process::start(const StartOptions& options)
@@ -133,12 +200,16 @@ std::unique_ptr<Process> Process::start(const StartOptions& options)
         return nullptr;
     }
     argv[0] = program;
-    if (is_windows_executable(program)) {
+    const StartKind kind = start_kind(program);
+    if (kind != StartKind::NATIVE) {
         program = find_program("wine");
         if (program.empty()) {
             return nullptr;
         }
         argv.insert(argv.begin(), program);
+        if (kind == StartKind::WINE_CMD) {
+            argv.insert(argv.begin() + 1, {"cmd", "/c"});
+        }
     }
     std::unique_ptr<Process> p(new Process());
     std::vector<int> child_ends;

@@ -31,9 +31,9 @@ struct StartOptions {
 // goes on and is reaped in the background.
 class Process {
 public:
-    // Starts the program. A Windows executable (MZ header) is run as "wine <file> args..." when
-    // wine is on PATH. Returns null when it cannot be started (not found, not executable, the
-    // folder missing, a Windows executable without wine).
+    // Starts the program. A Windows executable (MZ header, whatever its mode) is run as
+    // "wine <file> args..." and a batch file (.bat, .cmd) as "wine cmd /c <file> args..." when
+    // wine is on PATH. Returns null when it cannot be started (see start_refusal).
     static std::unique_ptr<Process> start(const StartOptions& options);
 
     ~Process();
@@ -71,11 +71,25 @@ private:
 };
 
 // The full path of `name` found on PATH (a name containing "/" is returned as it stands when it
-// is an executable file); "" when not found.
+// is an executable file, or a Windows executable or batch file of any mode); "" when not found.
 std::string find_program(std::string_view name);
 
 // True when the file starts with the "MZ" signature of Windows executables.
 bool is_windows_executable(const std::filesystem::path& file);
+
+// True for a .bat or .cmd file name (any case).
+bool is_batch_file(const std::filesystem::path& file);
+
+// How a file is started: itself, through wine, or through wine's command interpreter.
+enum class StartKind { NATIVE, WINE, WINE_CMD };
+
+// WINE for an MZ image, WINE_CMD for a batch file (unless it starts with "#!"), else NATIVE.
+StartKind start_kind(const std::filesystem::path& file);
+
+// Why Process::start would refuse `name` (as argv[0]), in words for a message: a missing file,
+// one without the execute bit, or a Windows program or batch file without wine; "" when it can
+// be started.
+std::string start_refusal(std::string_view name);
 
 // True for an http:// or https:// address (scheme in any case) or an existing folder (not a
 // link to one): the only targets handed to the desktop's opener.

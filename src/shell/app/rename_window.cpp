@@ -1,6 +1,7 @@
 // The rename window.
 #include "shell/app/rename_window.h"
 
+#include "buildtree/names_files.h"
 #include "buildtree/state.h"
 #include "platform/os/text_codec.h"
 #include "platform/ui/dialogs.h"
@@ -77,6 +78,15 @@ void on_rename_ok(const ui::Event&)
         return;
     }
     const int k = static_cast<int>(field_value(TEXT_RENAME_RECORD, 1000));
+    const auto kind =
+        browser_lists_units() ? buildtree::NameKind::UNITS : buildtree::NameKind::BUILDINGS;
+    // Written as it stands, such a name would break its line or come back cut.
+    const std::string unfit = buildtree::unfit_name_characters(kind, k, name);
+    if (!unfit.empty()) {
+        ui::message_box("attention | внимание", "name cant hold these symbols: " + unfit +
+                                                    " | имя не может содержать символы: " + unfit);
+        return;
+    }
     if (std::string* record_name = name_of(k)) {
         m.set_item_text(LIST_ITEMS, k - 1, 0, name);
         *record_name = name;

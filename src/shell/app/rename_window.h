@@ -16,7 +16,8 @@ constexpr int MAX_NAME_LENGTH = 20;
 // the units one, else buildings), with the record's name, and disables the main window.
 void open_name_window(int k);
 
-// OK: an empty name or one longer than 20 characters is refused with a box and the window stays;
+// OK: an empty name, one longer than 20 characters or one holding characters its names line
+// cannot hold (unfit_name_characters) is refused with a box and the window stays;
 // otherwise the record and its browser row take the name and the main window comes back.
 void on_rename_ok(const ui::Event& event);
 

@@ -117,6 +117,10 @@ void create_building_extras(int k);
 // (only what exists on the page; a combo showing no item keeps the stored value).
 void store_building_extras(int k);
 
+// Why the factory list of building k cannot be saved as checked (more than 15 rows, or checked
+// units without an equ line), naming what would be lost; "" when it can.
+std::string factory_list_refusal(int k);
+
 // Puts the fixed controls into building k's record (and, for the repair building, its list of
 // repairable units).
 void store_building_controls(int k);

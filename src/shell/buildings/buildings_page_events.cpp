@@ -1,6 +1,7 @@
 // The Buildings page plugged into the shell: its controls at start-up, the buildings kind of the
 // item browser, its handlers in the event loop's groups, and its Save.
 #include "buildtree/state.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
@@ -52,6 +53,11 @@ void save_shown_building(int row)
         return;
     }
     const int k = row + 1;
+    const std::string refusal = factory_list_refusal(k);
+    if (!refusal.empty()) {
+        ui::message_box("attention | внимание", refusal);
+        return;
+    }
     buildtree::State& s = buildtree::state();
     buildtree::BuildingRecord& building = s.buildings[static_cast<std::size_t>(k)];
     TablesBefore before{building,         s.build_rules,      s.turret_params,

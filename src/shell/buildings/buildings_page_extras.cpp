@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace shell {
 
@@ -419,21 +420,44 @@ void show_values(int k)
     }
 }
 
-// The list rebuilt from the checklist: checked units in unit order, at most the 15 a written
-// list keeps; every other entry is an end mark.
+// The rows the Save writes for building k's list: the checked units in unit order, then the
+// rows read from the file whose symbol no equ line names (kept, though no check box shows
+// them). `unwritable` gets the names of checked units that have no symbol.
+std::vector<buildtree::CanBuildEntry> factory_rows(int k, std::vector<std::string>& unwritable)
+{
+    const buildtree::State& s = buildtree::state();
+    std::vector<buildtree::CanBuildEntry> rows;
+    for (int u = 0; u < buildtree::UNIT_COUNT; ++u) {
+        if (!ui::model().item_checked(LIST_CAN_PRODUCE, u)) {
+            continue;
+        }
+        const std::string& symbol = s.build_rules.unit_equ_names[static_cast<std::size_t>(u + 1)];
+        if (symbol.empty()) {
+            unwritable.push_back(s.units[static_cast<std::size_t>(u + 1)].name);
+        } else {
+            rows.push_back({symbol, static_cast<std::uint8_t>(u + 1)});
+        }
+    }
+    for (const buildtree::CanBuildEntry& entry : s.build_rules.can_build[factory_list(k)]) {
+        if (entry.unit_index == 0 && !entry.equ_name.empty() &&
+            entry.equ_name != buildtree::LIST_END_MARK) {
+            rows.push_back(entry);
+        }
+    }
+    return rows;
+}
+
+// The list rebuilt from the checklist (see factory_rows); every other entry is an end mark.
 void store_factory_list(int k)
 {
-    buildtree::State& s = buildtree::state();
-    buildtree::CanBuildList& list = s.build_rules.can_build[factory_list(k)];
+    std::vector<std::string> unwritable;
+    const std::vector<buildtree::CanBuildEntry> rows = factory_rows(k, unwritable);
+    buildtree::CanBuildList& list = buildtree::state().build_rules.can_build[factory_list(k)];
     for (int e = 1; e <= buildtree::CAN_BUILD_ENTRIES; ++e) {
         list[e] = {buildtree::LIST_END_MARK, 0};
     }
-    int next = 1;
-    for (int u = 0; u < buildtree::UNIT_COUNT && next <= buildtree::CAN_BUILD_WRITTEN; ++u) {
-        if (ui::model().item_checked(LIST_CAN_PRODUCE, u)) {
-            list[next++] = {s.build_rules.unit_equ_names[static_cast<std::size_t>(u + 1)],
-                            static_cast<std::uint8_t>(u + 1)};
-        }
+    for (std::size_t r = 0; r < rows.size() && r < buildtree::CAN_BUILD_WRITTEN; ++r) {
+        list[r + 1] = rows[r];
     }
 }
 
@@ -521,6 +545,35 @@ void store_building_extras(int k)
         }
     }
     store_house_values(k);
+}
+
+std::string factory_list_refusal(int k)
+{
+    if (factory_list(k) < 0 || !ui::model().control_exists(LIST_CAN_PRODUCE)) {
+        return "";
+    }
+    std::vector<std::string> unwritable;
+    const std::vector<buildtree::CanBuildEntry> rows = factory_rows(k, unwritable);
+    const buildtree::State& s = buildtree::state();
+    std::string lost;
+    for (const std::string& name : unwritable) {
+        lost += (lost.empty() ? "" : ", ") + name + " (no equ line)";
+    }
+    // The game reads a list up to its end mark; the file keeps 15 units before it.
+    for (std::size_t r = buildtree::CAN_BUILD_WRITTEN; r < rows.size(); ++r) {
+        const int unit = rows[r].unit_index;
+        lost += (lost.empty() ? "" : ", ") +
+                (unit > 0 ? s.units[static_cast<std::size_t>(unit)].name : rows[r].equ_name);
+    }
+    if (lost.empty()) {
+        return "";
+    }
+    return "can_build.asm keeps at most 15 units a factory, each with its equ line; not saved, "
+           "it would lose: " +
+           lost +
+           " | can_build.asm хранит не больше 15 юнитов на завод, у каждого своя строка equ; не "
+           "сохранено, потерялись бы: " +
+           lost;
 }
 
 void on_one_barrack(const ui::Event& event)

@@ -136,6 +136,9 @@ void set_object_strip_limit(int limit, int page);
 void reload_map_lists();
 // No map loaded any more: the map and minimap canvases white, the remembered map row forgotten.
 void unload_map();
+// The tile set and metatiles read again with their pictures and radar colours, and the map
+// view's tables refreshed; an unreadable file is reported and the tiles in memory kept.
+void reload_map_tiles();
 
 // Shows the map canvas with its scroll bars in place of the template editor.
 void show_map_canvas();

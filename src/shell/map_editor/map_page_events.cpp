@@ -402,6 +402,7 @@ void register_map_page(Registry& registry)
     services.draw_template_strip = [] { maps::draw_template_strip(); };
     services.reload_map_lists = reload_map_lists;
     services.unload_map = unload_map;
+    services.reload_tileset = reload_map_tiles;
 }
 
 } // namespace shell

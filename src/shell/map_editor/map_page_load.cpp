@@ -8,10 +8,12 @@
 #include "maps/map_grid.h"
 #include "maps/map_lists.h"
 #include "maps/map_view.h"
+#include "maps/metatile_strip.h"
 #include "maps/mission_load.h"
 #include "maps/state.h"
 #include "maps/surfaces.h"
 #include "maps/templates.h"
+#include "objgfx/metatiles.h"
 #include "objgfx/sprites.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
@@ -193,6 +195,16 @@ void prepare_map_editor()
 void reload_map_lists()
 {
     maps::load_map_lists(state().expanded_map_option);
+}
+
+void reload_map_tiles()
+{
+    if (!objgfx::reload_tileset_and_metatiles())
+        return;
+    // The map view draws from its own copy of the tables.
+    maps::fill_graphics_tables();
+    maps::build_building_images();
+    maps::draw_metatile_strip();
 }
 
 void unload_map()

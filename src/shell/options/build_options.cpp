@@ -100,6 +100,7 @@ void read_build_rom_info()
     if (!file.open(buildtree::resolve_tree_path("build_rom_info.asm"))) {
         ui::message_box("Error! | Ошибка!",
                         "cant find build_rom_info.asm | не могу найти файл build_rom_info.asm");
+        s.test_house_option = 6;
         return;
     }
     bool test_house_seen = false;

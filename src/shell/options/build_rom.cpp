@@ -50,6 +50,13 @@ void ask_for_emulator()
         ui::post_control_event(MAIN_WINDOW, CANVAS_BUILD_ROM, ui::TYPE_LEFT_CLICK);
 }
 
+// " (why)" for a program that cannot be started, so the box says what to mend; "" otherwise.
+std::string refusal_note(const fs::path& program)
+{
+    const std::string why = os::start_refusal(program.string());
+    return why.empty() ? "" : " (" + why + ")";
+}
+
 bool is_nonempty_file(const fs::path& file)
 {
     std::error_code error;
@@ -97,7 +104,7 @@ AssembleResult assemble_rom(const fs::path& rom)
         assembler.string(), "/p /o op+ /o ow+ include.asm," + rom.filename().string(),
         state().program_folder.string(), buildtree::LAUNCH_HIDE | buildtree::LAUNCH_OPEN);
     if (!program || !program->process()) {
-        ui::message_box("error", "cant launch ASM68k.exe programm.");
+        ui::message_box("error", "cant launch ASM68k.exe programm." + refusal_note(assembler));
         return AssembleResult::STOPPED;
     }
     const int exit_status = program->process()->wait();
@@ -114,7 +121,15 @@ void start_emulator(const fs::path& rom)
     os::StartOptions options;
     options.argv = {emulator.string(), rom.string()};
     options.folder = emulator.parent_path();
-    os::Process::start(options);
+    if (!os::Process::start(options))
+        ui::message_box("error",
+                        "cant launch the emulator " + emulator.string() + refusal_note(emulator));
+}
+
+void run_alternative_build(const std::string& bat)
+{
+    if (!buildtree::launch_program(bat, "", "", 0))
+        ui::message_box(TITLE_ATTENTION, "Cant launch the bat file " + bat + refusal_note(bat));
 }
 
 } // namespace
@@ -158,8 +173,11 @@ void run_gems_combiner(const std::string& project, bool hidden)
     // The project is one argument even if its name holds blanks.
     auto program = buildtree::launch_program(combiner.string(), "\"" + project + "\"",
                                              gems_folder.string(), flags);
-    if (!program)
+    if (!program) {
+        ui::message_box("error", "cant launch gems_combine.exe, sound is not rebuild" +
+                                     refusal_note(combiner));
         return;
+    }
     std::string errors;
     while (buildtree::program_is_running(*program)) {
         if (buildtree::program_output_waiting(*program) == 0) {
@@ -187,7 +205,7 @@ void build_rom()
     }
     stop_all_sound();
     if (s.alt_bat_enabled != 0) {
-        buildtree::launch_program(s.alt_bat_file_name, "", "", 0);
+        run_alternative_build(s.alt_bat_file_name);
         return;
     }
     if (s.emulator_path.empty() || s.emulator_path == "*") {

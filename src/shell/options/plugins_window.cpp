@@ -67,12 +67,14 @@ void check_box(int control, int x, int y)
     m.set_state(control, state().*entry.option ? 1 : 0);
 }
 
-void names_combo(int control, int x, int y, int count, bool buildings, int selected)
+void names_combo(int control, int x, int y, int width, bool buildings, int selected)
 {
     ui::Model& m = ui::model();
     const buildtree::State& tree = buildtree::state();
     const auto& names = buildings ? tree.building_name_entries : tree.unit_name_entries;
-    m.create_control(control, ui::ControlKind::COMBO, x, y, 110, 200);
+    const int count = buildings ? PLUGIN_BUILDING_COUNT : PLUGIN_UNIT_COUNT;
+    // The height is the closed list's: its drop-down opens over the window, not under it.
+    m.create_control(control, ui::ControlKind::COMBO, x, y, width, 24);
     for (int record = 1; record <= count; ++record)
         m.add_item(control, -1,
                    static_cast<std::size_t>(record) < names.size() ? names[record].text : "");
@@ -90,14 +92,13 @@ void create_plugins_controls()
                   "You should turn off Can Produce switcher and set negative electro value for "
                   "this building | Вы должны убрать галку Может Производить и выставить "
                   "отрицательное значение потребление электричества для этого здания");
-    names_combo(COMBO_ELECTRO_BUILDING, 20, 100, PLUGIN_BUILDING_COUNT, true,
-                plugin.electro_building_id);
+    names_combo(COMBO_ELECTRO_BUILDING, 20, 100, 200, true, plugin.electro_building_id);
     check_box(CHECK_CUST_PALACE, 20, 135);
     m.create_control(TEXT_ATREIDES, ui::ControlKind::TEXT, 20, 162, 60, 20, "Atreides");
     m.create_control(TEXT_FREMEN, ui::ControlKind::TEXT, 20, 192, 60, 20, "Fremen");
     for (int k = 0; k < 8; ++k)
-        names_combo(palace_combo(k), 85 + 105 * (k % 4), k < 4 ? 160 : 190, PLUGIN_UNIT_COUNT,
-                    false, plugin.palace_units[palace_entry(k)]);
+        names_combo(palace_combo(k), 85 + 105 * (k % 4), k < 4 ? 160 : 190, 100, false,
+                    plugin.palace_units[palace_entry(k)]);
     check_box(CHECK_CUST_SPLURGEOLA, 20, 225);
     m.create_control(FIELD_SPLURGEOLA, ui::ControlKind::TEXT_FIELD, 20, 250, 110, 20,
                      std::to_string(plugin.splurgeola_value), ui::OPTION_DIGITS_ONLY);

@@ -2,10 +2,12 @@
 #include "shell/options/rom_test_menu.h"
 
 #include "platform/ui/model.h"
+#include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/options/build_options.h"
 
+#include <array>
 #include <string>
 
 namespace shell {
@@ -89,9 +91,37 @@ void choose_test_option(int item)
     build_test_options_menu();
 }
 
+void set_starting_mission(int row)
+{
+    if (row < 0)
+        return;
+    State& s = state();
+    // Nine missions a house, the houses in the order of the maps list.
+    const int n = row + 1;
+    int block = n / 9;
+    int mission = n - 9 * block;
+    if (mission == 0) {
+        mission = 9;
+        --block;
+    }
+    static constexpr std::array<std::int8_t, 5> HOUSE_OF_BLOCK = {1, 2, 0, 4, 3};
+    s.skip_intro_option = 1;
+    s.test_mission_option = static_cast<std::uint8_t>(mission);
+    if (block >= 0 && block < static_cast<int>(HOUSE_OF_BLOCK.size()))
+        s.test_house_option = HOUSE_OF_BLOCK[static_cast<std::size_t>(block)];
+    save_build_rom_info();
+    build_test_options_menu();
+}
+
 void register_test_options_menu(Registry& registry)
 {
     const auto handler = [](const ui::Event& event) { choose_test_option(event.menu_item); };
+    registry.add_menu_items(MenuGroup::BUILD_OPTIONS, {ITEM_SET_STARTING_MISSION},
+                            [](const ui::Event&) {
+                                const ui::Model& m = ui::model();
+                                const int row = m.state(LIST_ITEMS);
+                                set_starting_mission(row < m.item_count(LIST_ITEMS) ? row : -1);
+                            });
     registry.add_menu_range(MenuGroup::BUILD_OPTIONS, ITEM_DIFFICULTY_FIRST, ITEM_DIFFICULTY_LAST,
                             handler);
     registry.add_menu_range(MenuGroup::BUILD_OPTIONS, ITEM_MISSION_FIRST, ITEM_MISSION_LAST,

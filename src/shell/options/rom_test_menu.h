@@ -27,7 +27,11 @@ void build_test_options_menu();
 // Items outside the menu's ranges do nothing.
 void choose_test_option(int item);
 
-// Menu handlers of the test options menu.
+// "Set starting mission" for row `row` (0-based) of the maps list: no intro, the row's mission
+// and house, then the file saved and the menu rebuilt. Nothing for a row below 0.
+void set_starting_mission(int row);
+
+// Menu handlers of the test options menu and the maps list's "Set starting mission".
 void register_test_options_menu(Registry& registry);
 
 } // namespace shell

@@ -92,6 +92,59 @@ TEST(Process, WindowsExecutableRunsThroughWine)
     EXPECT_EQ(path.recorded(), exe.string() + "\n/p\ninclude.asm,rom.bin\n");
 }
 
+// Trees copied or unzipped from Windows carry their programs and batch files as mode 0644.
+TEST(Process, WindowsFilesOfAnyModeGoThroughWine)
+{
+    testenv::TempDir dir;
+    struct Case {
+        const char* name;
+        const char* bytes;
+        const char* wine_args; // what wine is given before the file
+    };
+    const Case cases[] = {
+        {"ASM68K.EXE", "MZ\x90 program", ""},
+        {"gems_combine", "MZ", ""},
+        {"make rom.bat", "asm68k /p include.asm,rom.bin\r\n", "cmd\n/c\n"},
+        {"BUILD.CMD", "@echo off\r\n", "cmd\n/c\n"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir / c.name;
+        testenv::write_bytes(file, c.bytes);
+        ::chmod(file.c_str(), 0644);
+        testenv::StandInPath path;
+        EXPECT_FALSE(os::Process::start({{file.string(), "/p"}, {}})) << c.name;
+        EXPECT_EQ(os::start_refusal(file.string()),
+                  "it is a Windows program and wine is not installed")
+            << c.name;
+
+        path.add_recorder("wine");
+        EXPECT_EQ(os::start_refusal(file.string()), "") << c.name;
+        auto p = os::Process::start({{file.string(), "/p"}, {}});
+        ASSERT_TRUE(p) << c.name;
+        EXPECT_EQ(p->wait(), 0);
+        EXPECT_EQ(path.recorded(), std::string(c.wine_args) + file.string() + "\n/p\n") << c.name;
+    }
+}
+
+TEST(Process, RefusalsNameTheReason)
+{
+    testenv::TempDir dir;
+    testenv::write_bytes(dir / "script.sh", "#!/bin/sh\n");
+    ::chmod((dir / "script.sh").c_str(), 0644);
+    fs::create_directories(dir / "folder.bat");
+    const std::pair<fs::path, const char*> cases[] = {
+        {dir / "missing.exe", "the file is missing"},
+        {dir / "script.sh", "the file is not executable"},
+        {dir / "folder.bat", "it is not a file"},
+    };
+    for (const auto& [file, reason] : cases) {
+        EXPECT_EQ(os::start_refusal(file.string()), reason) << file;
+        EXPECT_FALSE(os::Process::start({{file.string()}, {}})) << file;
+    }
+    EXPECT_EQ(os::start_refusal("no-such-program-anywhere"), "the file is missing");
+    EXPECT_EQ(os::start_refusal("sh"), "");
+}
+
 TEST(Process, DesktopOpenerTakesOnlyFoldersAndWebAddresses)
 {
     testenv::TempDir dir;

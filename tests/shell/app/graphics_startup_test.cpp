@@ -57,4 +57,37 @@ TEST_F(GraphicsStartUp, TheSampleTreesGraphicsAreLoaded)
     EXPECT_NE(objgfx::state().game_palettes[17].colours[13], 0u);
 }
 
+// The flip markers of the screen preview, drawn pixel by pixel: "#" the letter, "." black.
+TEST_F(GraphicsStartUp, FlipMarkersAreMadeWithTheGraphics)
+{
+    splash_off();
+    ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+    const char* const x_letter[8] = {"....", ".#.#", ".#.#", "..#.",
+                                     "..#.", ".#.#", ".#.#", "...."};
+    const char* const y_letter[8] = {"....", "#.#.", "#.#.", ".##.",
+                                     "..#.", "..#.", ".#..", "...."};
+    struct Case {
+        int picture;
+        const char* const* rows;
+        ui::Colour letter;
+    };
+    const ui::Colour green = ui::rgba(0, 160, 0, 255);
+    const ui::Colour grey = ui::rgba(140, 140, 140, 255);
+    const Case cases[] = {{1790, x_letter, green},
+                          {1791, x_letter, grey},
+                          {1792, y_letter, green},
+                          {1793, y_letter, grey}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ui::model().pictures().exists(c.picture)) << c.picture;
+        const ui::Picture marker = ui::model().pictures().get(c.picture);
+        ASSERT_EQ(marker.width(), 4);
+        ASSERT_EQ(marker.height(), 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(marker.pixel(x, y),
+                          c.rows[y][x] == '#' ? c.letter : ui::rgba(0, 0, 0, 255))
+                    << c.picture << " at " << x << "," << y;
+    }
+}
+
 } // namespace

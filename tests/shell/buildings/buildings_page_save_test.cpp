@@ -141,14 +141,36 @@ TEST_F(BuildingsPage, HeavyFactoryListIsRebuiltInUnitOrder)
     EXPECT_EQ(list[7].equ_name, "$ff");
 }
 
-TEST_F(BuildingsPage, AFactoryKeepsFifteenUnits)
+std::string factory_refusal(const std::string& lost)
+{
+    return "can_build.asm keeps at most 15 units a factory, each with its equ line; not saved, it "
+           "would lose: " +
+           lost +
+           " | can_build.asm хранит не больше 15 юнитов на завод, у каждого своя строка equ; не "
+           "сохранено, потерялись бы: " +
+           lost;
+}
+
+// The hi-tech factory lists carryall, ornithopter and orka; units 1..17 ticked make 18.
+TEST_F(BuildingsPage, AFactoryKeepsFifteenUnitsAndRefusesToLoseMore)
 {
     open();
     select(5); // hi-tech
     for (int u = 0; u < 17; ++u) {
         tick(LIST_CAN_PRODUCE, u, true);
     }
+    const std::uint64_t before = testenv::hash_tree(tree());
+    ui::headless().answer_message(ui::MessageAnswer::OK);
     save();
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_EQ(ui::headless().shown()[0].text, factory_refusal("Quad, Harvester, Orka"));
+    EXPECT_EQ(testenv::hash_tree(tree()), before);
+
+    for (const int u : {15, 16, 31}) {
+        tick(LIST_CAN_PRODUCE, u, false);
+    }
+    save();
+    EXPECT_EQ(ui::headless().shown().size(), 1u);
     const auto& names = buildtree::state().build_rules.unit_equ_names;
     std::vector<std::string> units;
     for (int u = 1; u <= 15; ++u) {
@@ -156,6 +178,40 @@ TEST_F(BuildingsPage, AFactoryKeepsFifteenUnits)
     }
     EXPECT_NE(file("buildings/can_build.asm").find(list_block("can_build_hi_tech", units)),
               std::string::npos);
+}
+
+// The file's last equ line (_ORKA) is gone and the hi-tech list holds a symbol no equ line names.
+TEST_F(BuildingsPage, RowsWithoutAnEquLineAreKeptOrRefusedNeverDropped)
+{
+    std::string rules = sample("buildings/can_build.asm");
+    rules = replaced(rules, "_ORKA:\t equ $1F\r\n", "");
+    rules = replaced(
+        rules, list_block("can_build_hi_tech", {"_CARRYALL", "_THOPTER", "_ORKA"}),
+        list_block("can_build_hi_tech", {"_CARRYALL", "_THOPTER", "_ORKA", "_SECRET_WEAPON"}));
+    testenv::write_bytes(tree() / "buildings" / "can_build.asm", rules);
+    open();
+    select(5);
+    EXPECT_FALSE(ui::model().item_checked(LIST_CAN_PRODUCE, 31)); // no symbol for the orka
+    save();
+    EXPECT_TRUE(ui::headless().shown().empty());
+    EXPECT_EQ(file("buildings/can_build.asm"), rules);
+
+    tick(LIST_CAN_PRODUCE, 31, true);
+    tick(LIST_CAN_PRODUCE, 2, true);
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_EQ(ui::headless().shown()[0].text, factory_refusal("Orka (no equ line)"));
+    EXPECT_EQ(file("buildings/can_build.asm"), rules);
+
+    tick(LIST_CAN_PRODUCE, 31, false);
+    save();
+    EXPECT_EQ(file("buildings/can_build.asm"),
+              replaced(rules,
+                       list_block("can_build_hi_tech",
+                                  {"_CARRYALL", "_THOPTER", "_ORKA", "_SECRET_WEAPON"}),
+                       list_block("can_build_hi_tech", {"_CARRYALL", "_THOPTER", "_INFANTRY",
+                                                        "_ORKA", "_SECRET_WEAPON"})));
 }
 
 TEST_F(BuildingsPage, RecordFieldsReachTheirBytes)

@@ -29,7 +29,7 @@ TEST_F(BuildingsPage, SelectingABuildingShowsItsRecord)
         {FIELD_BUILDING_COST, "600"},   {FIELD_BUILDING_BUILD_TIME, "144"},
         {FIELD_BUILDING_UPGRADES, "2"}, {FIELD_BUILDING_HIT_POINTS, "200"},
         {FIELD_BUILDING_SIGHT, "3"},    {FIELD_ENERGY, "35"},
-        {FIELD_SPICE_STORAGE, "0"},     {FIELD_ANIM_REF, "6"},
+        {FIELD_SPICE_STORAGE, "0"},     {FIELD_ANIM_REF, "4"},
         {FIELD_BUILDING_ICON, "4"},     {FIELD_BUILDING_MENU, "5"}};
     for (const auto& [control, text] : fields) {
         EXPECT_EQ(m.text(control), text) << control;

@@ -1,6 +1,7 @@
 // The whole program on a copy of the sample tree, as a user works on the Buildings page: change the
 // starport's prices and the heavy factory's build list, Save each, start again and see the same
 // values; the tree's files differ only where the edits say.
+#include "objgfx/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
@@ -91,6 +92,46 @@ TEST_F(BuildingsProgram, StarportPricesAndHeavyFactoryListSurviveARestart)
         EXPECT_EQ(again.item_checked(shell::LIST_CAN_PRODUCE, u),
                   u == 7 || u == 9 || u == 10 || u == 11 || u == 16 || u == 30)
             << u;
+    }
+}
+
+// The sample tile set lays the buildings' first frames from metatile 256 on, in record order,
+// each footprint row by row: the palace's 9 cells at 256, the light factory's 4 at 265, ...
+TEST_F(BuildingsProgram, EachPreviewShowsTheBuildingsOwnMetatiles)
+{
+    start();
+    struct Case {
+        int row;
+        int first_metatile;
+        int columns;
+        int rows;
+    };
+    const Case cases[] = {
+        {2, 256, 3, 3},  {3, 265, 2, 2},  {4, 269, 3, 2},  {5, 275, 3, 2},
+        {6, 281, 2, 2},  {7, 285, 2, 2},  {8, 289, 2, 2},  {9, 293, 2, 2},
+        {10, 297, 2, 2}, {11, 301, 3, 3}, {12, 310, 3, 2}, {13, 316, 3, 2},
+        {15, 322, 1, 1}, {16, 323, 1, 1}, {17, 324, 2, 2}, {18, 328, 2, 2},
+    };
+    const auto& images = objgfx::state().metatile_images;
+    ASSERT_GT(images.size(), 332u);
+    for (const Case& c : cases) {
+        select(c.row);
+        const ui::Picture preview = ui::model().canvas_picture(shell::CANVAS_FOOTPRINT);
+        ASSERT_EQ(preview.width(), 32 * c.columns) << c.row;
+        ASSERT_EQ(preview.height(), 32 * c.rows) << c.row;
+        int wrong_cells = 0;
+        for (int cell = 0; cell < c.columns * c.rows; ++cell) {
+            const ui::Picture& expected = images[static_cast<std::size_t>(c.first_metatile + cell)];
+            const int x0 = 32 * (cell % c.columns);
+            const int y0 = 32 * (cell / c.columns);
+            bool same = true;
+            for (int y = 0; y < 32 && same; ++y)
+                for (int x = 0; x < 32 && same; ++x)
+                    same = (preview.pixel(x0 + x, y0 + y) & 0xFFFFFF) ==
+                           (expected.pixel(x, y) & 0xFFFFFF);
+            wrong_cells += same ? 0 : 1;
+        }
+        EXPECT_EQ(wrong_cells, 0) << "building row " << c.row;
     }
 }
 

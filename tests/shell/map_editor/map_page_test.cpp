@@ -12,17 +12,23 @@
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_tools_fixture.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 
 namespace {
 
 using namespace shell;
+namespace fs = std::filesystem;
 
 // The Options page's "Build x128 rom" box (its header clashes with the event loop's).
 constexpr int CHECK_X128 = 821;
+// Its "Reload" button.
+constexpr int BUTTON_RELOAD = 832;
 
 class MapPage : public shelltest::MapTools {
 protected:
@@ -384,6 +390,58 @@ TEST_F(MapPage, Build128ToggleReloadsTheListsAndAsksBeforeDroppingAMap)
     EXPECT_EQ(maps::state().map_list[0].map, "atr\\map_01.bin");
     select(2);
     EXPECT_EQ(maps::state().map_size, 129);
+}
+
+// Options page "Reload": the metatiles file is changed behind the program's back (records 1
+// and 2, 32 bytes each, swapped; radar colour of metatile 0 from $06 to $0B).
+TEST_F(MapPage, ReloadReadsTheTilesAgainAndKeepsThemWhenTheFilesCannotBeRead)
+{
+    start();
+    select(0);
+    const objgfx::State& g = objgfx::state();
+    const std::vector<ui::Picture> before = g.metatile_images;
+    ASSERT_GT(before.size(), 3u);
+    ASSERT_NE(before[1], before[2]);
+    ASSERT_EQ(g.radar_colour_index[0], 0x06);
+
+    std::string metatiles = testenv::read_bytes(tree() / "gfx" / "metatiles.bin");
+    std::swap_ranges(metatiles.begin() + 32, metatiles.begin() + 64, metatiles.begin() + 64);
+    testenv::write_bytes(tree() / "gfx" / "metatiles.bin", metatiles);
+    std::string radar = testenv::read_bytes(tree() / "misc" / "radar_map_colors.asm");
+    const std::size_t first = radar.find("dc.b\t$06, $07");
+    ASSERT_NE(first, std::string::npos);
+    radar.replace(first, 8, "dc.b\t$0B");
+    testenv::write_bytes(tree() / "misc" / "radar_map_colors.asm", radar);
+
+    ui::headless().answer_message(ui::MessageAnswer::YES);
+    click(BUTTON_OPTIONS);
+    click(BUTTON_RELOAD);
+    ASSERT_EQ(ui::headless().shown().size(), 1u); // the question only
+    EXPECT_EQ(maps::state().map_size, 0);
+    EXPECT_EQ(g.metatile_images[1], before[2]);
+    EXPECT_EQ(g.metatile_images[2], before[1]);
+    EXPECT_EQ(g.metatile_images[3], before[3]);
+    EXPECT_EQ(g.radar_colour_index[0], 0x0B);
+    EXPECT_EQ(maps::state().tables.metatile_images[1], before[2]);
+    EXPECT_EQ(maps::state().tables.radar_colour_rgb[0], g.radar_colour_rgb[0]);
+    EXPECT_TRUE(ui::model().find_window(MAIN_WINDOW)->enabled);
+
+    // Unreadable: reported, and the program goes on with the tiles it has.
+    const std::vector<ui::Picture> reloaded = g.metatile_images;
+    const std::vector<std::uint8_t> tiles = g.tileset_data;
+    fs::remove(tree() / "gfx" / "game.smd");
+    ui::headless().answer_message(ui::MessageAnswer::YES);
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    click(BUTTON_RELOAD);
+    ASSERT_EQ(ui::headless().shown().size(), 3u);
+    EXPECT_EQ(ui::headless().shown()[2].text, "cant read metatiles and tileset files | не могу "
+                                              "прочитать файлы метатайлов и тайл сэта");
+    EXPECT_EQ(g.tileset_data, tiles);
+    EXPECT_EQ(g.metatile_images, reloaded);
+    EXPECT_TRUE(ui::model().find_window(MAIN_WINDOW)->enabled);
+    click(BUTTON_MAP_EDITOR);
+    select(0);
+    EXPECT_EQ(maps::state().map_size, 33);
 }
 
 } // namespace

@@ -86,16 +86,7 @@ TEST_F(MissionPanel, TheControlsAreMadeAsTheSettingsNeedThem)
         if (const ui::Control* c = m.find_control(n))
             controls.push_back(c);
     }
-    for (const ui::Control* a : controls) {
-        for (const ui::Control* b : controls) {
-            if (a->number >= b->number || a->parent != b->parent || a->tab != b->tab)
-                continue;
-            const bool apart =
-                a->rect.x + a->rect.width <= b->rect.x || b->rect.x + b->rect.width <= a->rect.x ||
-                a->rect.y + a->rect.height <= b->rect.y || b->rect.y + b->rect.height <= a->rect.y;
-            EXPECT_TRUE(apart) << a->number << " and " << b->number;
-        }
-    }
+    EXPECT_EQ(shelltest::covering_controls(controls), std::vector<std::string>{});
     // Everything stays inside the map canvas's place.
     for (int n = FIRST_MISSION_SETTING; n <= LAST_MISSION_SETTING; ++n) {
         const ui::Rect r = m.find_control(n)->rect;

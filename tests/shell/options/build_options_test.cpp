@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -51,15 +52,23 @@ TEST_F(BuildOptions, LinesAreReadAsTheBuilderWritesThem)
     EXPECT_TRUE(ui::headless().shown().empty());
 }
 
-TEST_F(BuildOptions, AMissingFileIsReportedAndLeavesTheDefaults)
+// TEST_HOUSE 6 is "the player chooses": the next save must not write 0 (Harkonnen) for it.
+TEST_F(BuildOptions, AFileThatCannotBeOpenedIsReportedAndLeavesTheDefaults)
 {
-    ui::headless().answer_message(ui::MessageAnswer::OK);
-    shell::read_build_rom_info();
-    ASSERT_EQ(ui::headless().shown().size(), 1u);
-    EXPECT_EQ(ui::headless().shown()[0].title, "Error! | Ошибка!");
-    EXPECT_EQ(ui::headless().shown()[0].text,
-              "cant find build_rom_info.asm | не могу найти файл build_rom_info.asm");
-    EXPECT_EQ(shell::state().test_house_option, 0);
+    for (const bool folder : {false, true}) {
+        if (folder)
+            std::filesystem::create_directories(dir / "build_rom_info.asm");
+        shell::state().test_house_option = 0;
+        ui::headless().clear_shown();
+        ui::headless().answer_message(ui::MessageAnswer::OK);
+        shell::read_build_rom_info();
+        ASSERT_EQ(ui::headless().shown().size(), 1u);
+        EXPECT_EQ(ui::headless().shown()[0].title, "Error! | Ошибка!");
+        EXPECT_EQ(ui::headless().shown()[0].text,
+                  "cant find build_rom_info.asm | не могу найти файл build_rom_info.asm");
+        EXPECT_EQ(shell::state().test_house_option, 6) << folder;
+        EXPECT_EQ(shell::state().fix_timer_option, 0);
+    }
 }
 
 TEST_F(BuildOptions, TheFileIsRewrittenWholeAndReadsBackTheSame)

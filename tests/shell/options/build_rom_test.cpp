@@ -18,6 +18,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <sys/stat.h>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -206,7 +208,7 @@ TEST_F(BuildRomTest, MissingAssemblerAndInvalidEmulatorStopWithTheirBoxes)
     shell::build_rom();
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].title, "error");
-    EXPECT_EQ(shown()[0].text, "cant launch ASM68k.exe programm.");
+    EXPECT_EQ(shown()[0].text, "cant launch ASM68k.exe programm. (the file is not executable)");
     EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
 
     make_assembler(0, true);
@@ -281,6 +283,71 @@ TEST_F(BuildRomTest, BatchFileIsStartedInsteadOfTheBuild)
     EXPECT_TRUE(fs::exists(record("bat.pwd")));
     EXPECT_TRUE(shown().empty());
     EXPECT_FALSE(fs::exists(record("asm.args")));
+}
+
+// As a tree unzipped from Windows has them: MZ images and batch files of mode 0644.
+TEST_F(BuildRomTest, WindowsToolsWithoutTheExecuteBitGoThroughWineOrSayWhyNot)
+{
+    make_emulator();
+    shell::state().gems_game_setting = "1";
+    for (const char* file : {"ASM68k.exe", "gems/gems_combine.exe"}) {
+        testenv::write_bytes(tree() / file, "MZ\x90 windows program");
+        ::chmod((tree() / file).c_str(), 0644);
+    }
+    testenv::StandInPath path;
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    shell::build_rom();
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[0].text, "cant launch gems_combine.exe, sound is not rebuild (it is a "
+                               "Windows program and wine is not installed)");
+    EXPECT_EQ(shown()[1].text, "cant launch ASM68k.exe programm. (it is a Windows program and "
+                               "wine is not installed)");
+
+    // With wine, both reach it; the stand-in writes no ROM, so the build then fails.
+    path.add_recorder("wine");
+    shell::state().gems_game_setting = "2";
+    ui::headless().clear_shown();
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    shell::build_rom();
+    EXPECT_EQ(path.recorded(), fs::absolute(tree() / "ASM68k.exe").string() +
+                                   "\n/p\n/o\nop+\n/o\now+\ninclude.asm,VuzeReri_r82_NEW.bin\n");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, "rom is didnt compiled. to see error - launch bat file by manualy.");
+}
+
+TEST_F(BuildRomTest, WindowsBatchFileRunsThroughWinesInterpreterOrSaysWhyNot)
+{
+    make_assembler(0, true);
+    const fs::path bat = dir.path() / "build rom.bat";
+    testenv::write_bytes(bat, "asm68k.exe /p include.asm,rom.bin\r\n");
+    ::chmod(bat.c_str(), 0644);
+    shell::state().alt_bat_enabled = 1;
+    shell::state().alt_bat_file_name = bat.string();
+    testenv::StandInPath path;
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    shell::build_rom();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, "Cant launch the bat file " + bat.string() +
+                                   " (it is a Windows program and wine is not installed)");
+
+    path.add_recorder("wine");
+    ui::headless().clear_shown();
+    shell::build_rom();
+    // Not waited for: the record is complete a little later.
+    const std::string expected = "cmd\n/c\n" + bat.string() + "\n";
+    for (int i = 0; i < 500 && path.recorded() != expected; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(path.recorded(), expected);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_FALSE(fs::exists(record("asm.args")));
+
+    shell::state().alt_bat_file_name = (dir.path() / "gone.bat").string();
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    shell::build_rom();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, "Cant launch the bat file " + (dir.path() / "gone.bat").string() +
+                                   " (the file is missing)");
 }
 
 TEST_F(BuildRomTest, CombinerRunsByPageAndSettingsAndShowsOnlyItsOtherLines)

@@ -19,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -198,6 +201,28 @@ TEST_F(OptionsPageTest, ReloadAsksFirst)
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(ui::headless().shown().back().title, "attention | внимание");
     EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
+}
+
+TEST_F(OptionsPageTest, PluginsWindowControlsCoverNoOtherAndStayInside)
+{
+    buildtree::load_plugin_settings();
+    ASSERT_TRUE(shell::open_plugins_window());
+    const ui::Model& m = ui::model();
+    const ui::Rect window = m.find_window(shell::WINDOW_PLUGINS)->rect;
+    std::vector<const ui::Control*> controls;
+    for (int n = shell::WINDOW_PLUGINS + 1; n <= shell::BUTTON_PLUGINS_OK; ++n) {
+        const ui::Control* c = m.find_control(n);
+        if (c == nullptr)
+            continue;
+        controls.push_back(c);
+        EXPECT_EQ(c->window, shell::WINDOW_PLUGINS) << n;
+        EXPECT_GE(c->rect.x, 0) << n;
+        EXPECT_LE(c->rect.x + c->rect.width, window.width) << n;
+        EXPECT_LE(c->rect.y + c->rect.height, window.height) << n;
+    }
+    EXPECT_EQ(controls.size(), 21u);
+    EXPECT_EQ(shelltest::covering_controls(controls), std::vector<std::string>{});
+    ui::model().close_window(shell::WINDOW_PLUGINS);
 }
 
 TEST_F(OptionsPageTest, PluginsWindowWritesOnlyWhatChanged)

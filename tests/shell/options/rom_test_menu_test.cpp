@@ -3,6 +3,7 @@
 #include "shell/options/build_options.h"
 
 #include "platform/ui/model.h"
+#include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/options/rom_test_menu.h"
@@ -196,6 +197,53 @@ TEST_F(BuildOptionsTest, MenuItemsSetSaveAndRemark)
             marks += text == c.marked ? 1 : (text.substr(0, 2) == "* " ? 100 : 0);
         EXPECT_EQ(marks, 1) << c.item;
     }
+}
+
+// Nine missions a house, the houses of the maps list in the order atr, ord, hrk, srd, frm.
+TEST_F(BuildOptionsTest, SetStartingMissionTakesTheSelectedMapsRow)
+{
+    shell::read_build_rom_info();
+    ui::Model& m = ui::model();
+    m.open_window(shell::MAIN_WINDOW, 0, 0, 100, 100, "ZOQ");
+    m.create_control(shell::LIST_ITEMS, ui::ControlKind::LIST_VIEW, 0, 0, 90, 90);
+    for (int row = 0; row < 46; ++row)
+        m.add_item(shell::LIST_ITEMS, -1, "map\nmission");
+    shell::Registry registry;
+    shell::register_test_options_menu(registry);
+    ui::Event event;
+    event.kind = ui::EVENT_MENU;
+    event.menu_item = shell::ITEM_SET_STARTING_MISSION;
+
+    // Without a selection nothing is written.
+    const std::string before = bytes();
+    ASSERT_TRUE(registry.dispatch_menu(event));
+    EXPECT_EQ(bytes(), before);
+
+    struct Case {
+        int row;
+        const char* mission;
+        const char* house;
+    };
+    const Case cases[] = {
+        {0, "TEST_MISSION    = 1 ", "TEST_HOUSE      = 1 "},
+        {8, "TEST_MISSION    = 9 ", "TEST_HOUSE      = 1 "},
+        {9, "TEST_MISSION    = 1 ", "TEST_HOUSE      = 2 "},
+        {18, "TEST_MISSION    = 1 ", "TEST_HOUSE      = 0 "},
+        {35, "TEST_MISSION    = 9 ", "TEST_HOUSE      = 4 "},
+        {36, "TEST_MISSION    = 1 ", "TEST_HOUSE      = 3 "},
+        {44, "TEST_MISSION    = 9 ", "TEST_HOUSE      = 3 "},
+        // Past the five houses the house stays as it was.
+        {45, "TEST_MISSION    = 1 ", "TEST_HOUSE      = 3 "},
+    };
+    for (const Case& c : cases) {
+        shell::state().skip_intro_option = 0;
+        m.set_state(shell::LIST_ITEMS, c.row);
+        ASSERT_TRUE(registry.dispatch_menu(event));
+        EXPECT_EQ(written("SKIP_INTRO"), "SKIP_INTRO      = 1 ") << c.row;
+        EXPECT_EQ(written("TEST_MISSION"), c.mission) << c.row;
+        EXPECT_EQ(written("TEST_HOUSE"), c.house) << c.row;
+    }
+    EXPECT_TRUE(m.menus().exists(shell::MENU_TEST_OPTIONS));
 }
 
 } // namespace

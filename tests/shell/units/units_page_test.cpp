@@ -160,6 +160,21 @@ TEST_F(UnitsPage, RenameWindowRefusesEmptyAndLongNamesAndAnUnsavedRenameIsDroppe
     EXPECT_EQ(ui::headless().shown()[0].title, "attention | внимание");
     EXPECT_EQ(ui::headless().shown()[0].text, "name cant be empty or more 20 symbols | имя не "
                                               "может быть пустым или иметь больше 20 символов");
+    // The unit's line holds its name between single quotes and ends its code at ";".
+    const std::pair<const char*, const char*> unfit[] = {
+        {"Tank's", "'"}, {"Tank;2", ";"}, {"T'a;n'k", "';"}, {"Танк ☢", "☢"}};
+    for (const auto& [name, symbols] : unfit) {
+        ui::headless().clear_shown();
+        ui::headless().answer_message(ui::MessageAnswer::OK);
+        m.set_text(FIELD_NEW_NAME, name);
+        click(BUTTON_RENAME_OK);
+        EXPECT_TRUE(m.window_exists(WINDOW_RENAME)) << name;
+        ASSERT_EQ(ui::headless().shown().size(), 1u);
+        EXPECT_EQ(ui::headless().shown()[0].text,
+                  std::string("name cant hold these symbols: ") + symbols +
+                      " | имя не может содержать символы: " + symbols);
+        EXPECT_EQ(buildtree::state().units[10].name, "Tank");
+    }
 
     m.set_text(FIELD_NEW_NAME, "Тяжёлый боевой танк!"); // 20 characters
     click(BUTTON_RENAME_OK);
