@@ -57,7 +57,7 @@ TEST_F(BuildOptions, AFileThatCannotBeOpenedIsReportedAndLeavesTheDefaults)
 {
     for (const bool folder : {false, true}) {
         if (folder)
-            std::filesystem::create_directories(dir / "build_rom_info.asm");
+            std::filesystem::create_directories(tree / "build_rom_info.asm");
         shell::state().test_house_option = 0;
         ui::headless().clear_shown();
         ui::headless().answer_message(ui::MessageAnswer::OK);

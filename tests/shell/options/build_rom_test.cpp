@@ -319,7 +319,7 @@ TEST_F(BuildRomTest, WindowsToolsWithoutTheExecuteBitGoThroughWineOrSayWhyNot)
 TEST_F(BuildRomTest, WindowsBatchFileRunsThroughWinesInterpreterOrSaysWhyNot)
 {
     make_assembler(0, true);
-    const fs::path bat = dir.path() / "build rom.bat";
+    const fs::path bat = outside() / "build rom.bat";
     testenv::write_bytes(bat, "asm68k.exe /p include.asm,rom.bin\r\n");
     ::chmod(bat.c_str(), 0644);
     shell::state().alt_bat_enabled = 1;
@@ -342,11 +342,11 @@ TEST_F(BuildRomTest, WindowsBatchFileRunsThroughWinesInterpreterOrSaysWhyNot)
     EXPECT_TRUE(shown().empty());
     EXPECT_FALSE(fs::exists(record("asm.args")));
 
-    shell::state().alt_bat_file_name = (dir.path() / "gone.bat").string();
+    shell::state().alt_bat_file_name = (outside() / "gone.bat").string();
     ui::headless().answer_message(ui::MessageAnswer::OK);
     shell::build_rom();
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown()[0].text, "Cant launch the bat file " + (dir.path() / "gone.bat").string() +
+    EXPECT_EQ(shown()[0].text, "Cant launch the bat file " + (outside() / "gone.bat").string() +
                                    " (the file is missing)");
 }
 
