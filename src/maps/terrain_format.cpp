@@ -144,12 +144,17 @@ void prepass_cell(int r, int k, int n)
     neighbour_actions(p, c, right, 0, 1);
 }
 
-void apply_replacement(const TerrainPattern& w, int r, int k)
+// Returns whether a cell changed: a row that writes what the cells hold keeps them.
+bool apply_replacement(const TerrainPattern& w, int r, int k)
 {
     auto& cells = state().map_cells;
+    bool changed = false;
     const auto put = [&](int row, int col, std::int16_t id) {
-        if (id != 0) {
-            cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].terrain = id;
+        std::int16_t& terrain =
+            cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].terrain;
+        if (id != 0 && terrain != id) {
+            terrain = id;
+            changed = true;
         }
     };
     put(r, k, w.centre);
@@ -157,6 +162,7 @@ void apply_replacement(const TerrainPattern& w, int r, int k)
     put(r, k + 1, w.right);
     put(r - 1, k, w.up);
     put(r + 1, k, w.down);
+    return changed;
 }
 
 int terrain_at(int r, int k)
@@ -204,7 +210,10 @@ TerrainFormatOutcome run_terrain_rule_pass(const TerrainRuleTable& rules,
             }
             const TerrainRule& found = rules[static_cast<std::size_t>(rule)];
             std::uniform_int_distribution<int> variant(1, std::max<int>(1, found.variant_count));
-            apply_replacement(found.replacements[static_cast<std::size_t>(variant(random))], r, k);
+            if (!apply_replacement(found.replacements[static_cast<std::size_t>(variant(random))], r,
+                                   k)) {
+                continue;
+            }
             if (++outcome.changes >= cap) {
                 outcome.capped = true;
                 return outcome;

@@ -16,7 +16,7 @@ struct TerrainFormatOutcome {
     bool finished = false; // the rule pass reached its end
     bool stopped = false;  // the stop token ended it early
     bool capped = false;   // rules kept undoing each other and the pass gave up
-    long changes = 0;      // rules applied
+    long changes = 0;      // rules applied that changed a cell
 };
 
 // One transition pre-pass over the grid: fixed ids written from each cell's block type and the

@@ -31,6 +31,10 @@ struct TerrainRule {
 // Rules 1..count in entry 1..count; entry 0 stays empty.
 using TerrainRuleTable = std::vector<TerrainRule>;
 
+// A rule of these patterns and replacement rows, each list stored from entry 1.
+TerrainRule terrain_rule(int mode, const std::vector<TerrainPattern>& patterns,
+                         const std::vector<TerrainPattern>& rows);
+
 // The rule for a cell (id `centre`) and its neighbours: rules tried in ascending number, patterns
 // in ascending number. Returns the rule number, or 0 when no rule applies or a mode 1 or 2
 // pattern finds the cell already right.
@@ -60,11 +64,7 @@ private:
 };
 
 // The program's table, written for the sample tile set: transitions between sand and earth, earth
-// and mountains, sand and spice, spice and thick spice.
+// and mountains, sand and spice, spice and thick spice. 343 rules in the layout of the game's.
 const TerrainRuleTable& built_in_terrain_rules();
-
-// The rules the game's stock tile set is known by (numbers 1, 2, 5, 38, 40, 48, 56, 223, 224 of
-// its 343), every other number a rule that never takes part.
-TerrainRuleTable stock_example_terrain_rules();
 
 } // namespace maps

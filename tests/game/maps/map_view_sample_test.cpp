@@ -3,12 +3,14 @@
 #include "buildtree/building_bin.h"
 #include "buildtree/include_loader.h"
 #include "buildtree/state.h"
+#include "game/maps/terrain_sides.h"
 #include "maps/building_images.h"
 #include "maps/game_tables.h"
 #include "maps/map_grid.h"
 #include "maps/map_lists.h"
 #include "maps/map_view.h"
 #include "maps/mission_load.h"
+#include "maps/terrain_format.h"
 #include "maps_fixture.h"
 #include "objgfx/animations.h"
 #include "objgfx/metatiles.h"
@@ -17,6 +19,7 @@
 #include "objgfx/state.h"
 #include "platform/ui/image_files.h"
 #include "platform/ui/model.h"
+#include "support/golden_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,56 @@ TEST(MapViewSample, FirstSlotShowsItsBasesAndUnits)
         }
     }
     EXPECT_GT(opaque, 0);
+    objgfx::reset_state();
+    buildtree::reset_state();
+}
+
+// The visible cells, each drawn as its terrain metatile.
+void expect_view_shows_terrain(const ui::Picture& view)
+{
+    const State& s = state();
+    for (int row = 0; row < VIEW_ROWS; ++row) {
+        for (int col = 0; col < VIEW_COLUMNS; ++col) {
+            const int id = map_cell(s.map_scroll_col + col, s.map_scroll_row + row)->terrain;
+            const ui::Picture& tile = s.tables.metatile_images[static_cast<std::size_t>(id)];
+            for (const auto& [x, y] : {std::pair{1, 1}, {16, 16}, {30, 30}, {30, 1}, {1, 30}}) {
+                ASSERT_EQ(view.pixel(col * CELL_PX + x, row * CELL_PX + y) & 0xFFFFFFu,
+                          tile.pixel(x, y) & 0xFFFFFFu)
+                    << "cell " << col << "," << row << " id " << id;
+            }
+        }
+    }
+}
+
+TEST(MapViewSample, FormattingGivesCleanEdges)
+{
+    test::MapsTree tree(true);
+    load_sample_graphics();
+    load_map_lists("0");
+    load_mission(slot_map_path(0, "0"), slot_mission_path(0, "0"));
+    State& s = state();
+    ASSERT_GT(s.map_size, VIEW_COLUMNS);
+    s.mission_view = 0;
+    s.map_scroll_col = 1;
+    s.map_scroll_row = 1;
+    const ui::Rect region{0, 0, VIEW_COLUMNS * CELL_PX, VIEW_ROWS * CELL_PX};
+    redraw_map_view(-1, -1, 0);
+    const ui::Picture before =
+        ui::grab_picture(ui::model().pictures().get(PICTURE_MAP_VIEW), region);
+    testenv::expect_golden(before, "game/maps/golden/sample_before_format");
+
+    const std::size_t rough = terrain_sides::seams().size();
+    std::atomic<int> progress{0};
+    const TerrainFormatOutcome outcome = format_terrain(7, {}, progress);
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_GT(outcome.changes, 0);
+    EXPECT_EQ(terrain_sides::seams(false), std::vector<std::string>{});
+    EXPECT_LT(terrain_sides::seams().size(), rough / 4);
+    redraw_map_view(-1, -1, 0);
+    const ui::Picture after =
+        ui::grab_picture(ui::model().pictures().get(PICTURE_MAP_VIEW), region);
+    testenv::expect_golden(after, "game/maps/golden/sample_after_format");
+    expect_view_shows_terrain(after);
     objgfx::reset_state();
     buildtree::reset_state();
 }

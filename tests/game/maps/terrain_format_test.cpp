@@ -1,5 +1,6 @@
 // Terrain formatting: the rule lookup in its three modes (plain and indexed), the fixed pre-pass,
 // the rule pass's steps, the built-in rules on a rough map, and stopping the worker.
+#include "game/maps/terrain_sides.h"
 #include "maps/map_grid.h"
 #include "maps/state.h"
 #include "maps/terrain_format.h"
@@ -11,12 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace maps {
 namespace {
 
+using terrain_sides::seams;
 using test::MapsTree;
 
 // The sample tile set's block types, read from the sample tree as start-up does.
@@ -42,18 +46,10 @@ void blank_map(int cells, int fill)
     }
 }
 
-TerrainRule rule(int mode, std::vector<TerrainPattern> patterns,
-                 std::vector<TerrainPattern> replacements)
+TerrainRule rule(int mode, const std::vector<TerrainPattern>& patterns,
+                 const std::vector<TerrainPattern>& rows)
 {
-    TerrainRule r;
-    r.match_mode = static_cast<std::uint8_t>(mode);
-    r.pattern_count = static_cast<std::uint8_t>(patterns.size());
-    r.variant_count = static_cast<std::uint8_t>(replacements.size());
-    r.patterns = {TerrainPattern{}};
-    r.patterns.insert(r.patterns.end(), patterns.begin(), patterns.end());
-    r.replacements = {TerrainPattern{}};
-    r.replacements.insert(r.replacements.end(), replacements.begin(), replacements.end());
-    return r;
+    return terrain_rule(mode, patterns, rows);
 }
 
 struct LookupCase {
@@ -73,25 +69,71 @@ void expect_lookups(const TerrainRuleTable& table, const std::vector<LookupCase>
     }
 }
 
-TEST(TerrainRules, StockRulesInTheirThreeModes)
+// The built-in table as a lookup sees it once it has gone past rules 1 .. next - 1.
+TerrainRuleTable reaching(int next)
 {
-    const TerrainRuleTable stock = stock_example_terrain_rules();
-    const std::vector<LookupCase> cases = {
-        {"no rule fits", {127, 127, 127, 127, 127}, 0},
-        {"mode 0: the first rule wins", {160, 127, 0, 127, 5}, 1},
+    TerrainRuleTable table = built_in_terrain_rules();
+    for (int r = 1; r < next; ++r) {
+        table[static_cast<std::size_t>(r)] = rule(0, {}, {{}});
+    }
+    return table;
+}
+
+TEST(TerrainRules, BuiltInRulesInTheirThreeModes)
+{
+    const std::vector<LookupCase> whole = {
+        {"no rule fits", {80, 80, 80, 80, 80}, 0},
+        {"mode 0: the first rule wins over rule 3", {160, 127, 0, 127, 5}, 1},
         {"mode 0: rule 2", {160, 5, 5, 127, 5}, 2},
         {"a map id 0 fits any pattern id", {0, 127, 5, 5, 5}, 1},
-        {"mode 1 already right ends with no rule", {164, 5, 5, 169, 167}, 0},
-        {"mode 1 not right", {164, 5, 5, 169, 5}, 40},
-        {"mode 1 on its last pattern", {100, 207, 207, 207, 207}, 38},
-        {"mode 1 never takes a centre of 0", {0, 5, 5, 5, 5}, 0},
-        {"mode 2 already right", {207, 207, 207, 207, 207}, 0},
-        {"mode 2 sets the centre", {5, 207, 207, 207, 207}, 223},
-        {"mode 2 compares the centre exactly", {0, 207, 207, 207, 207}, 223},
+        {"a mountain is kept", {164, 5, 5, 169, 5}, 3},
+        {"rule 5 before the sand rules", {127, 5, 175, 170, 5}, 5},
         {"rule 48", {127, 5, 5, 5, 143}, 48},
-        {"rule 56", {127, 5, 143, 143, 5}, 56},
     };
-    expect_lookups(stock, cases);
+    expect_lookups(built_in_terrain_rules(), whole);
+    expect_lookups(reaching(38), {
+                                     {"mode 1 on its last pattern", {100, 207, 207, 207, 207}, 38},
+                                     {"mode 1 never takes a centre of 0",
+                                      {0, 5, 5, 5, 5},
+                                      find_terrain_rule(reaching(48), 0, 5, 5, 5, 5)},
+                                 });
+    expect_lookups(reaching(40),
+                   {
+                       {"mode 1 already right ends with no rule", {164, 5, 5, 169, 167}, 0},
+                       {"mode 1 not right", {164, 5, 5, 169, 5}, 40},
+                   });
+    expect_lookups(reaching(223),
+                   {
+                       {"mode 2 already right", {207, 207, 207, 207, 207}, 0},
+                       {"mode 2: a cell of 127 becomes 207", {127, 207, 207, 207, 207}, 223},
+                       {"mode 2 sets the centre", {5, 207, 207, 207, 207}, 223},
+                       {"mode 2 compares the centre exactly", {0, 207, 207, 207, 207}, 223},
+                       {"mode 2 right on its first pattern", {203, 207, 207, 207, 191}, 0},
+                       {"mode 2 on its last pattern", {5, 207, 207, 207, 193}, 224},
+                   });
+}
+
+TEST(TerrainRules, SatisfiedModeOneRuleHidesLaterRules)
+{
+    // A mode 0 rule after the mode 1 rules with a pattern for a cell of 164.
+    const TerrainRuleTable& table = built_in_terrain_rules();
+    std::size_t later = 0;
+    TerrainPattern found;
+    for (std::size_t r = 48; r < table.size() && later == 0; ++r) {
+        for (std::size_t p = 1; p <= table[r].pattern_count && table[r].match_mode == 0; ++p) {
+            const TerrainPattern& t = table[r].patterns[p];
+            if (t.centre == 164 && t.right == 0 && t.up == 0 && t.down == 0) {
+                later = r;
+                found = t;
+                break;
+            }
+        }
+    }
+    ASSERT_NE(later, 0U);
+    expect_lookups(reaching(40), {{"rule 40 is right", {164, found.left, 5, 169, 167}, 0}});
+    expect_lookups(
+        reaching(48),
+        {{"past the mode 1 rules", {164, found.left, 5, 169, 167}, static_cast<int>(later)}});
 }
 
 TEST(TerrainRules, RememberedRulesAndLaterRules)
@@ -122,8 +164,8 @@ TEST(TerrainRules, IndexAnswersAsThePlainLookupDoes)
                                138, 139, 143, 144, 146, 152, 160, 161, 164, 167, 169, 173,
                                174, 175, 176, 180, 191, 192, 193, 203, 207, 224, 300};
     std::uniform_int_distribution<std::size_t> pick(0, ids.size() - 1);
-    const TerrainRuleTable stock = stock_example_terrain_rules();
-    for (const TerrainRuleTable* table : {&built_in_terrain_rules(), &stock}) {
+    const TerrainRuleTable late = reaching(38);
+    for (const TerrainRuleTable* table : {&built_in_terrain_rules(), &late}) {
         const TerrainRuleIndex index(*table);
         for (int n = 0; n < 20000; ++n) {
             const int c = ids[pick(random)], l = ids[pick(random)], r = ids[pick(random)],
@@ -148,6 +190,121 @@ TEST(TerrainRules, BuiltInTableHasTheRecordShape)
         EXPECT_LE(rule.variant_count, 5) << r;
         EXPECT_EQ(rule.replacements.size(), rule.variant_count + 1U) << r;
         EXPECT_LE(rule.match_mode, 2) << r;
+    }
+}
+
+TEST(TerrainRules, BuiltInTableHasTheGameTablesCounts)
+{
+    const TerrainRuleTable& table = built_in_terrain_rules();
+    ASSERT_EQ(table.size(), 344U);
+    int patterns = 0;
+    int rows = 0;
+    std::map<int, int> by_pattern_count;
+    std::map<int, int> by_row_count;
+    for (std::size_t r = 1; r < table.size(); ++r) {
+        const TerrainRule& rule = table[r];
+        patterns += rule.pattern_count;
+        rows += rule.variant_count;
+        ++by_pattern_count[rule.pattern_count];
+        ++by_row_count[rule.variant_count];
+        const int mode = r >= 38 && r <= 47 ? 1 : r >= 223 && r <= 231 ? 2 : 0;
+        EXPECT_EQ(rule.match_mode, mode) << r;
+        for (const auto* list : {&rule.patterns, &rule.replacements}) {
+            for (std::size_t k = 1; k < list->size(); ++k) {
+                const TerrainPattern& p = (*list)[k];
+                for (int v : {p.centre, p.left, p.right, p.up, p.down}) {
+                    EXPECT_TRUE(v == 0 || (v >= 60 && v <= 207)) << r << ": " << v;
+                }
+            }
+        }
+        if (r >= 48 && r <= 51) {
+            EXPECT_EQ(rule.pattern_count, 100) << r;
+        }
+    }
+    EXPECT_EQ(patterns, 2583);
+    EXPECT_EQ(rows, 537);
+    const auto rules_with = [&](int low, int high) {
+        int n = 0;
+        for (const auto& [count, rules] : by_pattern_count) {
+            n += count >= low && count <= high ? rules : 0;
+        }
+        return n;
+    };
+    const struct {
+        int low, high, rules;
+    } buckets[] = {{1, 1, 98}, {2, 2, 39},   {3, 3, 70},   {4, 4, 35},
+                   {5, 9, 41}, {11, 20, 44}, {24, 69, 12}, {100, 100, 4}};
+    for (const auto& b : buckets) {
+        EXPECT_EQ(rules_with(b.low, b.high), b.rules) << b.low << ".." << b.high;
+    }
+    EXPECT_EQ(by_row_count, (std::map<int, int>{{1, 180}, {2, 150}, {3, 4}, {5, 9}}));
+}
+
+TEST(TerrainRules, TheGamesRulesStandAtTheirNumbers)
+{
+    using P = TerrainPattern;
+    const struct {
+        int number;
+        int mode;
+        std::vector<P> patterns; // the first ones
+        std::vector<P> rows;
+    } known[] = {
+        {1,
+         0,
+         {{100, 127, 0, 0, 0},
+          {175, 127, 0, 100, 0},
+          {173, 127, 0, 0, 0},
+          {160, 127, 0, 0, 0},
+          {170, 127, 0, 0, 0},
+          {160, 127, 0, 0, 0},
+          {162, 127, 0, 0, 0},
+          {165, 127, 0, 0, 0},
+          {175, 127, 0, 173, 0}},
+         {{0, 130, 0, 0, 0}}},
+        {2,
+         0,
+         {{100, 0, 0, 127, 0},
+          {174, 0, 0, 127, 0},
+          {173, 0, 0, 127, 0},
+          {160, 0, 0, 127, 0},
+          {161, 0, 0, 127, 0},
+          {169, 0, 0, 127, 0}},
+         {{0, 0, 0, 132, 0}}},
+        {5,
+         0,
+         {{127, 0, 175, 170, 0}, {129, 0, 175, 170, 0}, {130, 0, 175, 170, 0}},
+         {{60, 0, 175, 170, 0}, {131, 0, 0, 0, 0}}},
+        {38, 1, {{173, 0, 174, 0, 175}, {100, 0, 174, 0, 175}}, {{0, 0, 174, 0, 175}}},
+        {40, 1, {{164, 0, 0, 169, 167}}, {{164, 0, 0, 169, 167}}},
+        {48,
+         0,
+         {{127, 0, 0, 0, 143}, {127, 132, 127, 0, 143}, {127, 63, 127, 0, 143}},
+         {{132, 0, 0, 0, 143}, {127, 0, 0, 0, 142}}},
+        {223, 2, {{207, 207, 207, 207, 207}}, {{207, 0, 0, 0, 0}}},
+        {224,
+         2,
+         {{203, 207, 207, 207, 191}, {207, 207, 207, 207, 193}},
+         {{203, 207, 207, 207, 0}, {207, 207, 207, 207, 193}}},
+    };
+    const auto same = [](const P& a, const P& b) {
+        return a.centre == b.centre && a.left == b.left && a.right == b.right && a.up == b.up &&
+               a.down == b.down;
+    };
+    const TerrainRuleTable& table = built_in_terrain_rules();
+    for (const auto& k : known) {
+        const TerrainRule& rule = table[static_cast<std::size_t>(k.number)];
+        EXPECT_EQ(rule.match_mode, k.mode) << k.number;
+        if (k.number != 48) {
+            EXPECT_EQ(rule.pattern_count, k.patterns.size()) << k.number;
+        }
+        ASSERT_EQ(rule.variant_count, k.rows.size()) << k.number;
+        for (std::size_t p = 0; p < k.patterns.size(); ++p) {
+            EXPECT_TRUE(same(rule.patterns[p + 1], k.patterns[p]))
+                << k.number << " pattern " << p + 1;
+        }
+        for (std::size_t p = 0; p < k.rows.size(); ++p) {
+            EXPECT_TRUE(same(rule.replacements[p + 1], k.rows[p])) << k.number << " row " << p + 1;
+        }
     }
 }
 
@@ -250,58 +407,19 @@ TEST_F(Formatting, VariantsDrawnBySeedAndRulesThatFightAreCapped)
     EXPECT_FALSE(outcome.finished);
 }
 
-// The ground a metatile shows on one side (0 N, 1 W, 2 E, 3 S) in the sample tile set.
-enum Ground { OTHER, SAND, EARTH, MOUNTAIN, SPICE, THICK };
-
-Ground plain_ground(int id)
+TEST_F(Formatting, RowThatWritesWhatTheCellsHoldKeepsThem)
 {
-    if (id == 0 || (id >= 45 && id <= 99) || id == 127 || (id >= 208 && id <= 255)) {
-        return SAND;
-    }
-    if ((id >= 100 && id <= 126) || id == 143) {
-        return EARTH;
-    }
-    if (id >= 160 && id <= 175) {
-        return MOUNTAIN;
-    }
-    return id == 191 ? SPICE : id == 207 ? THICK : OTHER;
-}
-
-Ground side_ground(int id, int side)
-{
-    struct Family {
-        int first;
-        Ground outer;
-        Ground inner;
-    };
-    // Inner sides of shapes 0..14 as N W E S bits (corners and odd shapes show the outer ground).
-    static const int inner_sides[15] = {1, 2, 4, 0, 8, 0, 0, 0, 10, 12, 3, 5, 9, 3, 14};
-    for (const Family f : {Family{128, SAND, EARTH}, Family{144, EARTH, MOUNTAIN},
-                           Family{176, SAND, SPICE}, Family{192, SPICE, THICK}}) {
-        if (id >= f.first && id < f.first + 15) {
-            return (inner_sides[id - f.first] >> side & 1) != 0 ? f.inner : f.outer;
-        }
-    }
-    return plain_ground(id);
-}
-
-// Cells whose side does not show the ground its neighbour shows back.
-std::vector<std::string> seams()
-{
-    std::vector<std::string> out;
-    const int n = state().map_size - 1;
-    for (int row = 1; row <= n; ++row) {
-        for (int col = 1; col <= n; ++col) {
-            const int id = map_cell(col, row)->terrain;
-            if (col < n && side_ground(id, 2) != side_ground(map_cell(col + 1, row)->terrain, 1)) {
-                out.push_back(std::to_string(col) + ":" + std::to_string(row) + " E");
-            }
-            if (row < n && side_ground(id, 3) != side_ground(map_cell(col, row + 1)->terrain, 0)) {
-                out.push_back(std::to_string(col) + ":" + std::to_string(row) + " S");
-            }
-        }
-    }
-    return out;
+    TerrainRuleTable table{TerrainRule{}};
+    // The first rule keeps a 5 (with its left neighbour 127); the second would turn it into 6.
+    table.push_back(rule(0, {{5, 0, 0, 0, 0}}, {{5, 127, 0, 0, 0}}));
+    table.push_back(rule(0, {{5, 0, 0, 0, 0}}, {{6, 0, 0, 0, 0}}));
+    blank_map(32, 127);
+    map_cell(9, 9)->terrain = 5;
+    const TerrainFormatOutcome outcome = rule_pass(table);
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_FALSE(outcome.capped);
+    EXPECT_EQ(outcome.changes, 0);
+    EXPECT_EQ(map_cell(9, 9)->terrain, 5);
 }
 
 void ellipse(int cx, int cy, int rx, int ry, int id)
@@ -364,6 +482,35 @@ TEST_F(Formatting, RoughMapGetsCleanEdges)
                                     TerrainRuleIndex(built_in_terrain_rules()), 9, {}, progress)
                   .changes,
               0);
+}
+
+TEST_F(Formatting, SandAboveEarthDrawsOneOfTwoRows)
+{
+    // Rule 48 makes sand above earth an edge, or draws the earth as 142, which becomes earth
+    // again and gives the sand another draw: the seed changes the work, not the map.
+    std::set<long> changes;
+    std::vector<std::vector<int>> maps;
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        blank_map(32, 127);
+        ellipse(16, 16, 8, 5, 143);
+        std::atomic<int> progress{0};
+        const TerrainFormatOutcome outcome = format_terrain(seed, {}, progress);
+        EXPECT_TRUE(outcome.finished) << seed;
+        EXPECT_EQ(seams(), std::vector<std::string>{}) << seed;
+        changes.insert(outcome.changes);
+        std::vector<int> ids;
+        for (int row = 1; row <= 32; ++row) {
+            for (int col = 1; col <= 32; ++col) {
+                ids.push_back(map_cell(col, row)->terrain);
+            }
+        }
+        maps.push_back(ids);
+    }
+    EXPECT_GT(changes.size(), 1U);
+    for (const auto& ids : maps) {
+        EXPECT_EQ(ids, maps.front());
+    }
+    EXPECT_EQ(map_cell(16, 10)->terrain, 132); // above the earth: an edge with earth below
 }
 
 TEST_F(Formatting, StoppedWorkerLeavesEveryCellAMetatile)
