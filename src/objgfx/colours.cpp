@@ -82,6 +82,18 @@ std::uint16_t rgb_to_md_color(ui::Colour colour)
                          level(ui::red(colour)));
 }
 
+const std::array<ui::Colour, 514>& md_color_grid()
+{
+    static const std::array<ui::Colour, 514> grid = [] {
+        std::array<ui::Colour, 514> colours{};
+        for (std::size_t i = 0; i < 512; ++i) {
+            colours[1 + i] = ui::rgb(RGB_LEVELS[i & 7], RGB_LEVELS[i >> 3 & 7], RGB_LEVELS[i >> 6]);
+        }
+        return colours;
+    }();
+    return grid;
+}
+
 std::string md_color_text(ui::Colour colour)
 {
     return "$" + level_digit(ui::blue(colour)) + level_digit(ui::green(colour)) +

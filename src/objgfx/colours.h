@@ -4,6 +4,7 @@
 
 #include "platform/ui/picture.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,10 @@ ui::Colour md_color_to_rgb(std::uint16_t word);
 
 // The colour word of a screen colour; a component that is no 8-bit level is written as 0.
 std::uint16_t rgb_to_md_color(ui::Colour colour);
+
+// Every Mega Drive colour as a screen colour: entry 1 + r + 8 g + 64 b holds the levels of digits
+// r, g and b (red fastest); entries 0 and 513 are black.
+const std::array<ui::Colour, 514>& md_color_grid();
 
 // A colour word as the tree writes it: "$" and three digits blue, green, red.
 std::string md_color_text(ui::Colour colour);

@@ -14,6 +14,8 @@ State fresh_state()
     s.game_palettes_backup = s.game_palettes;
     s.cursor_palette[0] = MAGENTA;
     s.cursor_palette[1] = ui::rgb(0, 200, 0);
+    // An empty search set starts every green level at its upper end entry.
+    s.palette_lookup_index.fill(1);
     return s;
 }
 

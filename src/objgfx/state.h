@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace objgfx {
@@ -194,6 +195,24 @@ struct State {
     std::array<std::uint8_t, 2688> unit_icon_sheet{};
     // The five small icons the palette previews show.
     std::array<std::array<std::uint8_t, 384>, 5> preview_icons{};
+
+    // ---- Colour work ----
+    // The one nearest-colour search set of the program: entries 1..count are the prepared
+    // colours (alpha 255, so none is 0) sorted by green then red; entries 0 and count + 1 are 0.
+    std::vector<Colour> palette_lookup = std::vector<Colour>(2);
+    // Per green level, the entry where the search starts.
+    std::array<std::uint16_t, 256> palette_lookup_index{};
+    // The set is the Mega Drive grid (its first 513 entries), which has a faster way to the
+    // same answers.
+    bool palette_lookup_is_grid = false;
+    // The colours chosen by the last reduction, in the order they were chosen.
+    std::vector<Colour> reduced_palette = std::vector<Colour>(1);
+    // The picture importer's colour collection: the distinct colours in the order met, and each
+    // colour's place in that list.
+    std::vector<Colour> image_color_list;
+    std::unordered_map<Colour, std::uint16_t> image_color_map;
+    std::uint8_t importer_colour_min = 0;
+    std::uint8_t importer_colour_max = 15;
 
     // ---- Start-up configuration of the other pages ----
     std::array<std::uint16_t, 14> tile_limits{};

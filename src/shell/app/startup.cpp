@@ -9,6 +9,7 @@
 #include "drivers/gems_player.h"
 #include "drivers/opn_driver.h"
 #include "drivers/psg.h"
+#include "objgfx/palette_lookup.h"
 #include "platform/audio/sounds.h"
 #include "platform/os/clock.h"
 #include "platform/os/end_signals.h"
@@ -92,6 +93,7 @@ void allocate_global_tables()
     s.splash_frames = make_splash_frames();
     allocate_game_tables();
     make_md_colour_chart();
+    objgfx::prepare_palette_lookup(objgfx::DEFAULT_LOOKUP_PALETTE);
     ui::PictureTable& pictures = ui::model().pictures();
     // The unit pages draw into these; until then they show the window's colour.
     pictures.create(34, 32, 24, 24, s.window_colour);

@@ -1,6 +1,7 @@
 // Loading the carried fonts, pictures, sounds and cursors, and the Mega Drive colour chart.
 #include "shell/app/startup_resources.h"
 
+#include "objgfx/colours.h"
 #include "platform/audio/sounds.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/image_files.h"
@@ -110,8 +111,6 @@ void load_cursor(CarriedData carried, int number)
 
 } // namespace
 
-const int MD_LEVELS[9] = {0, 0, 36, 72, 109, 145, 181, 219, 255};
-
 ui::Colour choose_window_colour(ui::Colour window, ui::Colour button_face)
 {
     const ui::Colour rgb = window & 0xFFFFFFu;
@@ -140,20 +139,16 @@ void load_startup_resources(CarriedData carried)
 void make_md_colour_chart()
 {
     State& s = state();
-    s.md_colour_rgb.assign(514, 0);
+    const auto& grid = objgfx::md_color_grid();
+    s.md_colour_rgb.assign(grid.begin(), grid.end());
     ui::PictureTable& pictures = ui::model().pictures();
     pictures.create(1126, 256, 32);
     ui::Drawing drawing = ui::draw_on_picture(1126);
-    int entry = 1;
-    for (int b = 1; b <= 8; ++b) {
-        for (int g = 1; g <= 8; ++g) {
-            for (int r = 1; r <= 8; ++r) {
-                const ui::Colour colour = ui::rgb(MD_LEVELS[r], MD_LEVELS[g], MD_LEVELS[b]);
-                s.md_colour_rgb[entry++] = colour;
-                if (drawing.valid())
-                    drawing.box((b - 1) * 32 + (r - 1) * 4, (g - 1) * 4, 4, 4, colour);
-            }
-        }
+    for (int entry = 1; entry <= 512 && drawing.valid(); ++entry) {
+        const int r = (entry - 1) & 7;
+        const int g = (entry - 1) >> 3 & 7;
+        const int b = (entry - 1) >> 6;
+        drawing.box(b * 32 + r * 4, g * 4, 4, 4, grid[std::size_t(entry)]);
     }
 }
 

@@ -26,9 +26,6 @@ ui::Colour choose_window_colour(ui::Colour window, ui::Colour button_face);
 // the window colour, the interface sounds and the five canvas cursors.
 void load_startup_resources(CarriedData carried);
 
-// The eight 8-bit levels of the Mega Drive colour components, entries 1..8 (entry 0 unused).
-extern const int MD_LEVELS[9];
-
 // Fills md_colour_rgb (entries 1..512) and draws the 512 colours into picture 1126 (256 x 32):
 // eight 32 x 32 blocks by blue level, rows by green, columns by red, 4 x 4 pixels each.
 void make_md_colour_chart();

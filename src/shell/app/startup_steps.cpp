@@ -13,6 +13,7 @@
 #include "buildtree/unit_table.h"
 #include "buildtree/upgrade_table.h"
 #include "objgfx/animations.h"
+#include "objgfx/colour_reduction.h"
 #include "objgfx/icons.h"
 #include "objgfx/metatiles.h"
 #include "objgfx/startup_config.h"
@@ -24,7 +25,7 @@ namespace shell {
 
 void set_importer_start_values()
 {
-    // Nothing to set: the program has no picture importer.
+    objgfx::allocate_image_color_tables();
 }
 
 void allocate_game_tables()

@@ -1,5 +1,6 @@
 // The start-up sequence on a copy of the sample tree: it reaches the event loop without a dialog,
 // and every stop ends the program with its own message (or none).
+#include "objgfx/palette_lookup.h"
 #include "platform/os/clock.h"
 #include "platform/os/single_instance.h"
 #include "platform/ui/model.h"
@@ -36,6 +37,19 @@ TEST_F(StartUp, ReachesTheEventLoopWithoutDialog)
     EXPECT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
     EXPECT_EQ(shell::state().quit_requested, 0);
     EXPECT_TRUE(ui::headless().shown().empty());
+}
+
+TEST_F(StartUp, PreparesTheColourChartAndTheNearestColourSearch)
+{
+    splash_off();
+    ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+    // Chart cell of red digit 3, green 5, blue 6: x = 32 x 6 + 4 x 3, y = 4 x 5.
+    const ui::Picture chart = ui::model().pictures().get(1126);
+    EXPECT_EQ(chart.pixel(204 + 3, 20 + 3) & 0xFFFFFF, ui::rgb(109, 181, 219));
+    EXPECT_EQ(shell::state().md_colour_rgb.at(1 + 3 + 8 * 5 + 64 * 6), ui::rgb(109, 181, 219));
+    // The search holds the sixteen text colours until a page prepares its own: light red is
+    // 4,552,150 away, brown 8,755,400.
+    EXPECT_EQ(objgfx::nearest_palette_color(ui::rgb(200, 90, 80)), ui::rgba(255, 85, 85, 255));
 }
 
 } // namespace
