@@ -207,9 +207,10 @@ TEST_F(ColourReduction, DitherDiffusesHalfTheErrorRightAndBelow)
         // doubled to 50. Row 1: v = 125, 159, 76, 112 -> up = 62 (after doubling), 7, -5, 47.
         // Row 2: v = 131, 72, 115, 152 -> up = -62, -13, 46, 2. Row 3: v = 69, 110, 150, 74.
         {std::vector<int>(16, 100), 4, {"KKWK", "KWKK", "WKKW", "KKWK"}},
-        // 200 becomes white, half = floor(-55 / 2) = -28, so the next pixel gets
-        // floor(-28 / 2) = -14: 141 - 14 = 127 is black (rounding towards 0 would give 128).
-        {{200, 141}, 2, {"WK"}},
+        // Row 0: v = 60, 215 -> up = 30 (after doubling), 5. Row 1: v = 156 is white with
+        // half = floor(-99 / 2) = -50, so the next pixel gets floor((5 - 50) / 2) = -23:
+        // 150 - 23 = 127 is black (halves rounded towards 0 would give -22 and white).
+        {{60, 200, 141, 150}, 2, {"KW", "WK"}},
         // Colours already in the palette carry no error.
         {{0, 255, 255, 0}, 2, {"KW", "WK"}},
     };
