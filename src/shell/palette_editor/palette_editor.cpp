@@ -154,15 +154,32 @@ void create_palette_controls()
                          32);
 }
 
-// Frame 1090 made anew around a swatch, and the pending swatch showing the swatch's picture.
-void mark_swatch(int control, int picture)
+// The selection frame made anew around a swatch: a picture of the swatch inside a one-pixel
+// border, laid over it, since a group box laid over a swatch draws its top line across it.
+void frame_swatch(int control, int picture)
 {
     ui::Model& m = ui::model();
-    if (const ui::Control* swatch = m.find_control(control)) {
-        m.free_control(FRAME_SELECTION);
-        m.create_control(FRAME_SELECTION, ui::ControlKind::FRAME, swatch->rect.x - 2,
-                         swatch->rect.y - 2, 24, 24, "", ui::OPTION_FLAT);
-    }
+    const ui::Control* swatch = m.find_control(control);
+    if (!swatch)
+        return;
+    const ui::Colour background =
+        state().window_colour ? state().window_colour : ui::WINDOW_BACKGROUND;
+    ui::Picture frame(24, 24, 24, background | 0xFF000000u);
+    ui::Drawing drawing(frame);
+    drawing.outline_box(0, 0, 24, 24, ui::rgb(0, 0, 0));
+    drawing.draw_picture(m.pictures().get(picture), 2, 2);
+    m.pictures().set(FRAME_SELECTION, std::move(frame));
+    m.free_control(FRAME_SELECTION);
+    m.create_control(FRAME_SELECTION, ui::ControlKind::PICTURE, swatch->rect.x - 2,
+                     swatch->rect.y - 2, 24, 24);
+    m.set_control_picture(FRAME_SELECTION, FRAME_SELECTION);
+}
+
+// The frame around a swatch, and the pending swatch showing the swatch's picture.
+void mark_swatch(int control, int picture)
+{
+    frame_swatch(control, picture);
+    ui::Model& m = ui::model();
     m.pictures().copy(picture, PICTURE_PENDING_COLOUR);
     m.set_control_picture(IMAGE_PENDING_COLOUR, PICTURE_PENDING_COLOUR);
 }
@@ -211,7 +228,12 @@ void on_step_button(PaletteEditor& editor, int control)
 void on_control(PaletteEditor& editor, const ui::Event& event)
 {
     const int control = event.control;
-    if (is_swatch(control)) {
+    if (control == FRAME_SELECTION) {
+        // The frame lies over the selected swatch and takes its clicks.
+        ui::Event on_swatch = event;
+        on_swatch.control = objgfx::state().palette_editor_selection.swatch_gadget;
+        on_swatch_click(editor, on_swatch);
+    } else if (is_swatch(control)) {
         on_swatch_click(editor, event);
     } else if (control == IMAGE_PENDING_COLOUR && event.type == ui::TYPE_RIGHT_CLICK) {
         ui::model().menus().show_popup_menu(MENU_PALETTE_PASTE_COLOUR, WINDOW_PALETTE_EDITOR);
@@ -302,6 +324,7 @@ void send_palette_colour(PaletteEditor& editor)
     ui::Model& m = ui::model();
     m.pictures().copy(PICTURE_PENDING_COLOUR, selection.swatch_image);
     m.set_control_picture(selection.swatch_gadget, selection.swatch_image);
+    frame_swatch(selection.swatch_gadget, selection.swatch_image);
     objgfx::send_game_palette_colour(selection.palette_row, selection.colour_index,
                                      selection.colour);
     editor.pending_row = 0;

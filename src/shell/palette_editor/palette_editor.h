@@ -23,7 +23,7 @@ constexpr int FIRST_FREMEN_SWATCH = 1067;
 constexpr int LAST_FREMEN_SWATCH = 1069;
 constexpr int FIRST_FE_SWATCH = 1084;
 constexpr int LAST_FE_SWATCH = 1086;
-constexpr int FRAME_SELECTION = 1090;
+constexpr int FRAME_SELECTION = 1090; // control and picture: the selected swatch in a border
 
 // The colour field group and its neighbours.
 constexpr int PICTURE_PENDING_COLOUR = 1113;

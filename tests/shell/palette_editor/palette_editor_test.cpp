@@ -132,7 +132,7 @@ protected:
 TEST_F(PaletteEditorTest, OpensOnColourZeroOfTheFirstLine)
 {
     open();
-    const ui::Model& m = ui::model();
+    ui::Model& m = ui::model();
     const objgfx::PaletteSelection& selection = objgfx::state().palette_editor_selection;
     EXPECT_EQ(selection.palette_row, 1);
     EXPECT_EQ(selection.colour_index, 0);
@@ -143,6 +143,9 @@ TEST_F(PaletteEditorTest, OpensOnColourZeroOfTheFirstLine)
     EXPECT_EQ(frame->rect.x, 18);
     EXPECT_EQ(frame->rect.y, 38);
     EXPECT_EQ(frame->rect.width, 24);
+    const ui::Picture framed = m.pictures().get(frame->picture);
+    EXPECT_EQ(framed.pixel(0, 0) & 0xFFFFFFu, 0u);
+    EXPECT_EQ(framed.pixel(2, 2) & 0xFFFFFFu, objgfx::MAGENTA); // swatch 929 inside it
     EXPECT_EQ(m.find_control(ATREIDES_COLOUR14)->picture, 1023);
     EXPECT_EQ(pixel_of(1023), ui::rgb(0, 72, 255)); // $E40
     EXPECT_EQ(m.active_window(), WINDOW_PALETTE_EDITOR);
@@ -166,6 +169,8 @@ TEST_F(PaletteEditorTest, SendsThenCloseWithoutSavePutsEveryPaletteBack)
     for (int r : {10, 17, 18})
         EXPECT_EQ(row(r).colours[14], before[r][14]) << "row " << r;
     EXPECT_EQ(pixel_of(1023), ATREIDES_STEPPED);
+    EXPECT_EQ(ui::model().pictures().get(FRAME_SELECTION).pixel(5, 5) & 0xFFFFFFu,
+              ATREIDES_STEPPED);
     EXPECT_NE(objgfx::state().unit_icons[MCV_RECORD].small_icon_image, icon);
 
     click(FREMEN_COLOUR14);
@@ -227,6 +232,10 @@ TEST_F(PaletteEditorTest, CopiesAndPastesAColourBetweenSwatches)
     EXPECT_EQ(state().clipboard_colour, ui::rgb(255, 255, 255));
 
     click(ATREIDES_COLOUR14);
+    // The frame lies over the selected swatch and takes its clicks.
+    click(FRAME_SELECTION, ui::TYPE_RIGHT_CLICK);
+    EXPECT_EQ(ui::model().menus().last_popup(), MENU_PALETTE_COPY_COLOUR);
+    EXPECT_EQ(editor.rightclicked_colour, ui::rgb(0, 72, 255));
     click(IMAGE_PENDING_COLOUR, ui::TYPE_RIGHT_CLICK);
     EXPECT_EQ(ui::model().menus().last_popup(), MENU_PALETTE_PASTE_COLOUR);
     menu(ITEM_PALETTE_PASTE_COLOUR);
