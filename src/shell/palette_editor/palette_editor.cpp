@@ -340,6 +340,12 @@ void save_palettes(PaletteEditor& editor)
                         "Cant create new gamepal.asm! | Не могу создать новый gamepal.asm!");
         return;
     }
+    // The file keeps colour 0 as 0, which every start reads as the transparent colour: a sent
+    // colour 0 goes too, so the program shows what the next start will.
+    auto& rows = objgfx::state().game_palettes;
+    for (int r = 1; r <= 16; ++r)
+        rows[r].colours[0] = objgfx::MAGENTA;
+    objgfx::derive_icon_palettes();
     refresh_palette_pictures();
     editor.saved = true;
     editor.quit = true;

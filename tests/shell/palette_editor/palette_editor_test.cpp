@@ -275,6 +275,24 @@ TEST_F(PaletteEditorTest, SaveWithNoChangeWritesTheSameBytes)
     EXPECT_EQ(gamepal(), file);
 }
 
+TEST_F(PaletteEditorTest, ASentColourZeroIsSavedAsZeroAndStaysTransparent)
+{
+    const std::string file = gamepal();
+    open();
+    click(ROW1_COLOUR5, ui::TYPE_RIGHT_CLICK);
+    menu(ITEM_PALETTE_COPY_COLOUR);
+    click(929);
+    menu(ITEM_PALETTE_PASTE_COLOUR);
+    click(BUTTON_SEND_COLOUR);
+    for (int r : {1, 5, 9, 13})
+        EXPECT_EQ(row(r).colours[0], ui::rgb(255, 255, 255)) << "row " << r;
+    click(BUTTON_PALETTE_SAVE);
+    close_palette_editor(editor);
+    EXPECT_EQ(gamepal(), file);
+    for (int r = 1; r <= 18; ++r)
+        EXPECT_EQ(row(r).colours[0], objgfx::MAGENTA) << "row " << r;
+}
+
 TEST_F(PaletteEditorTest, ASaveThatCannotWriteIsReportedAndTheEditorStaysChanged)
 {
     const std::string file = gamepal();
