@@ -12,10 +12,23 @@ namespace maps {
 
 namespace {
 
-// The metatile of a building's display frame: the next-to-last frame of its animation, frame 0
-// (metatile 0) when the animation has fewer than two frames. References outside the animation
-// tables give 0 too, so a damaged record file cannot index past them.
-int display_frame_metatile(const buildtree::BuildingRecord& record)
+void copy_building_tables(GameTables& t)
+{
+    const auto& records = buildtree::state().buildings;
+    const auto& icons = objgfx::state().building_icons;
+    for (std::size_t b = 1; b <= BUILDING_COUNT && b < records.size(); ++b) {
+        BuildingInfo& info = t.buildings[b];
+        info.size_code = records[b].size;
+        info.base_metatile = building_display_metatile(records[b]);
+        info.name = records[b].name;
+        info.energy = records[b].energy;
+        t.building_icons[b] = b < icons.size() ? icons[b].small_icon_image : ui::Picture();
+    }
+}
+
+} // namespace
+
+int building_display_metatile(const buildtree::BuildingRecord& record)
 {
     const auto& refs = buildtree::state().building_animations;
     const auto& animations = objgfx::state().block_animations;
@@ -30,22 +43,6 @@ int display_frame_metatile(const buildtree::BuildingRecord& record)
     const std::size_t n = frames.empty() ? 0 : frames.size() - 1;
     return n >= 2 ? frames[n - 1].metatile : 0;
 }
-
-void copy_building_tables(GameTables& t)
-{
-    const auto& records = buildtree::state().buildings;
-    const auto& icons = objgfx::state().building_icons;
-    for (std::size_t b = 1; b <= BUILDING_COUNT && b < records.size(); ++b) {
-        BuildingInfo& info = t.buildings[b];
-        info.size_code = records[b].size;
-        info.base_metatile = display_frame_metatile(records[b]);
-        info.name = records[b].name;
-        info.energy = records[b].energy;
-        t.building_icons[b] = b < icons.size() ? icons[b].small_icon_image : ui::Picture();
-    }
-}
-
-} // namespace
 
 void copy_unit_tables()
 {

@@ -7,6 +7,8 @@
 #include "objgfx/tree_lines.h"
 #include "platform/ui/dialogs.h"
 
+#include <algorithm>
+
 namespace objgfx {
 
 namespace {
@@ -96,6 +98,20 @@ void list_plain_metatiles()
     for (std::size_t n = 0; n < count; ++n) {
         if (s.block_types[n] <= 9) {
             s.plain_metatiles.push_back(static_cast<std::uint16_t>(n));
+        }
+    }
+}
+
+void refresh_radar_colors()
+{
+    State& s = state();
+    const auto& row3 = s.game_palettes[3].colours;
+    const std::size_t n = std::min(s.radar_colour_index.size(), s.radar_colour_rgb.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t value = s.radar_colour_index[i];
+        // An entry numbered 0 keeps its colour: the file's "0" means black, not colour 0.
+        if (value != 0) {
+            s.radar_colour_rgb[i] = value < 16 ? row3[value] : 0;
         }
     }
 }

@@ -26,6 +26,10 @@ void load_block_nums();
 // Rebuilds the plain metatile list (block types 0..9) from the block types.
 void list_plain_metatiles();
 
+// The radar colours again from their numbers and the current row 3, after the palettes changed.
+// Entries numbered 0 keep their colour.
+void refresh_radar_colors();
+
 // Reads the radar colour numbers and their colours ("problem with radar_map_colors.asm file."
 // when the file cannot be opened).
 void load_radar_colors();

@@ -22,6 +22,27 @@ constexpr int ENDING_ROWS = 5;
 constexpr std::pair<const char*, int> PALETTE_LABELS[] = {
     {"game_palette", 1}, {"game_palette2", 5}, {"game_palette3", 9}, {"game_palette4", 13}};
 
+// The rows that hold copies of a colour of `row`: colours 0..12 and the house colours 13..15
+// are copied to different rows (the Fremen colours of row 8 stand in rows 10 and 15).
+std::vector<int> palette_copies(int row, int index)
+{
+    const bool house = index >= 13;
+    switch (row) {
+    case 1:
+        return {5, 9, 13};
+    case 2:
+        return house ? std::vector<int>{6, 14} : std::vector<int>{6, 10, 14};
+    case 3:
+        return house ? std::vector<int>{7, 11} : std::vector<int>{7, 11, 15};
+    case 4:
+        return house ? std::vector<int>{12, 16} : std::vector<int>{8, 12, 16};
+    case 8:
+        return house ? std::vector<int>{10, 15} : std::vector<int>{};
+    default:
+        return {};
+    }
+}
+
 ui::Colour colour_of_field(const std::string& field)
 {
     return md_color_to_rgb(static_cast<std::uint16_t>(buildtree::read_number(field)));
@@ -150,10 +171,7 @@ void load_game_palettes(bool no_message_82)
         ui::message_box("Information", "Couldn't open the file gamepal.asm!");
     }
     s.game_palettes[17] = s.game_palettes[2];
-    s.game_palettes[18] = s.game_palettes[2];
-    for (int c = 13; c <= 15; ++c) {
-        s.game_palettes[18].colours[c] = s.game_palettes[3].colours[c];
-    }
+    derive_icon_palettes();
     if (read_tree_lines("gfx\\palettes\\ico_fact_pal.asm", lines)) {
         read_ico_fact_pal(lines);
     } else if (!no_message_82) {
@@ -162,6 +180,31 @@ void load_game_palettes(bool no_message_82)
                         "version.\n\nНет доступа к файлу ico_fact_pal.asm! Обновите сборщик до "
                         "82 версии.");
     }
+}
+
+void derive_icon_palettes()
+{
+    auto& rows = state().game_palettes;
+    for (int c = 0; c < 16; ++c) {
+        if (c < 13) {
+            rows[17].colours[c] = rows[2].colours[c];
+        }
+        rows[18].colours[c] = rows[c < 13 ? 2 : 3].colours[c];
+    }
+}
+
+void send_game_palette_colour(int row, int index, ui::Colour colour)
+{
+    if (row < 1 || row >= GAME_PALETTE_ROWS || index < 0 || index > 15) {
+        return;
+    }
+    auto& rows = state().game_palettes;
+    rows[row].colours[index] = colour;
+    for (int copy : palette_copies(row, index)) {
+        rows[copy].colours[index] = colour;
+    }
+    // Rows 17 and 18 follow rows 2 and 3 (row 18's house colours are row 3's).
+    derive_icon_palettes();
 }
 
 std::vector<std::string> game_palette_lines()

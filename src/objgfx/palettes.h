@@ -43,6 +43,15 @@ void load_screen_palette_bin(const std::string& path, int row);
 // `redraw` the ten canvases 1843..1852 show colours 0..9 of row 13.
 void apply_screen_palette_set(bool redraw);
 
+// Rows 17 and 18 from the rows they copy: colours 0..12 of both from row 2, colours 13..15 of row
+// 18 from row 3 (row 17 keeps its own 13..15).
+void derive_icon_palettes();
+
+// Stores `colour` as colour `index` (0..15) of game palette row `row` and of the rows that hold
+// copies of that colour (the other three lines of the same label, the Fremen and icon rows), then
+// derives rows 17 and 18 again. Rows outside 1..22 or indexes outside 0..15 change nothing.
+void send_game_palette_colour(int row, int index, ui::Colour colour);
+
 // The Palette Editor's 20 x 20 swatch pictures of rows 1..4, row 8 and row 17.
 void build_game_palette_swatches();
 

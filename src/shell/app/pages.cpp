@@ -12,6 +12,7 @@
 #include "shell/map_editor/terrain_format_window.h"
 #include "shell/options/options_page.h"
 #include "shell/options/rom_test_menu.h"
+#include "shell/palette_editor/palette_editor.h"
 #include "shell/texts/dialogs_page.h"
 #include "shell/texts/language_page.h"
 #include "shell/units/units_page.h"
@@ -33,6 +34,7 @@ void register_pages(Registry& registry)
     register_terrain_formatting(registry);
     register_map_browser_menu(registry);
     register_build_menu_chart(registry);
+    register_palette_editor(registry);
 }
 
 } // namespace shell

@@ -18,6 +18,7 @@
 #include "objgfx/metatiles.h"
 #include "objgfx/startup_config.h"
 #include "objgfx/state.h"
+#include "shell/app/colour_menus.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
 
@@ -115,6 +116,7 @@ bool load_graphics_configuration()
             {work / "TylesLimit.ini", work / "font" / "font01.smd"})) {
         return false;
     }
+    create_colour_menus();
     // The units' graphics flags come before their icon pictures.
     buildtree::read_unit_gfx_flags();
     objgfx::take_record_icon_paths();

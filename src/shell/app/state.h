@@ -136,6 +136,8 @@ struct State {
     std::vector<GlyphRecord> glyph_table;
     // The 512 Mega Drive colours of the colour chart (picture 1126), entries 1..512.
     std::vector<ui::Colour> md_colour_rgb;
+    // The colour the colour copy menus store and the paste menus take, shared by every editor.
+    ui::Colour clipboard_colour = 0;
 
     // ---- Main window, page bar and item browser ----
     int current_page = 0;       // control of the page button last pressed (0 = none yet)

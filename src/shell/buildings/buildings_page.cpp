@@ -127,7 +127,9 @@ void show_fixed_controls(const BuildingRecord& b)
     m.set_state(COMBO_BUILDING_SIZE, item_or_none(COMBO_BUILDING_SIZE, b.size));
 }
 
-void show_pictures(int k)
+} // namespace
+
+void show_building_pictures(int k)
 {
     ui::Model& m = ui::model();
     const objgfx::IconRecord& icons = objgfx::state().building_icons[static_cast<std::size_t>(k)];
@@ -136,6 +138,8 @@ void show_pictures(int k)
     m.pictures().set(PICTURE_BUILDING_LARGE_VIEW, icons.large_icon_image);
     m.set_control_picture(PICTURE_BUILDING_LARGE, PICTURE_BUILDING_LARGE_VIEW);
 }
+
+namespace {
 
 // An unsaved rename is dropped when another row is chosen.
 void drop_unsaved_renames()
@@ -233,7 +237,7 @@ void show_building(int row)
     drop_unsaved_renames();
     const int k = row + 1;
     show_fixed_controls(buildtree::state().buildings[static_cast<std::size_t>(k)]);
-    show_pictures(k);
+    show_building_pictures(k);
     draw_footprint(k);
     create_building_extras(k);
 }

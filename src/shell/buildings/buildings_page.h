@@ -136,6 +136,9 @@ void on_one_barrack(const ui::Event& event);
 void on_building_small_icon(const ui::Event& event);
 void on_building_large_picture(const ui::Event& event);
 
+// The small icon and the large picture of building record `k` on the page.
+void show_building_pictures(int k);
+
 // Plugs the page into the shell: its controls, the buildings kind of the browser, its handlers.
 void register_buildings_page(Registry& registry);
 

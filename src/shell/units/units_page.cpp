@@ -286,8 +286,10 @@ void drop_unsaved_renames()
     }
 }
 
+} // namespace
+
 // The small icon (120), the large picture (121) and the sprite (canvas 117, palette row 2).
-void show_pictures(int k)
+void show_unit_pictures(int k)
 {
     ui::Model& m = ui::model();
     const objgfx::State& gfx = objgfx::state();
@@ -301,6 +303,8 @@ void show_pictures(int k)
         objgfx::draw_sprite_to_canvas(gfx.sprite_pointers[sprite], CANVAS_SPRITE, 2, 0);
     }
 }
+
+namespace {
 
 void colour_row(int row, std::uint8_t gfx_enable)
 {
@@ -407,7 +411,7 @@ void show_unit(int row)
     show_combos(unit);
     show_checks(unit);
     create_unit_extras(k);
-    show_pictures(k);
+    show_unit_pictures(k);
 }
 
 void on_degeneration_chance(const ui::Event& event)

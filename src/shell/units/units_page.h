@@ -142,6 +142,9 @@ void on_extra_field(const ui::Event& event);
 void toggle_unit_gfx(int row);
 void toggle_all_units_gfx();
 
+// The small icon, the large picture and the sprite of unit record `k` on the page.
+void show_unit_pictures(int k);
+
 // Plugs the page into the shell: its controls, the units kind of the browser, its handlers.
 void register_units_page(Registry& registry);
 

@@ -92,5 +92,23 @@ TEST(RadarColours, HouseFlagZeroTextAndRowThreeColours)
               std::vector<std::string>{"error / problem with radar_map_colors.asm file."});
 }
 
+TEST(RadarColours, FollowRowThreeAfterThePalettesChange)
+{
+    TreeCwd tree;
+    with_metatiles(6);
+    state().game_palettes[3].colours = test::test_colours();
+    tree.write_lines("misc/radar_map_colors.asm", {"\tdc.b\t$FF, 0, $05, 20"});
+    load_radar_colors();
+    State& s = state();
+    s.game_palettes[3].colours[5] = ui::rgb(1, 2, 3);
+    s.game_palettes[3].colours[14] = ui::rgb(4, 5, 6);
+    s.game_palettes[3].colours[0] = ui::rgb(7, 8, 9);
+    refresh_radar_colors();
+    EXPECT_EQ(s.radar_colour_rgb[0], ui::rgb(4, 5, 6)); // the house colour
+    EXPECT_EQ(s.radar_colour_rgb[1], 0u);               // "0" stays black
+    EXPECT_EQ(s.radar_colour_rgb[2], ui::rgb(1, 2, 3));
+    EXPECT_EQ(s.radar_colour_rgb[3], 0u); // past row 3: black
+}
+
 } // namespace
 } // namespace objgfx

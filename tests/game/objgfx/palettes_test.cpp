@@ -4,6 +4,8 @@
 #include "objgfx/colours.h"
 #include "objgfx_fixture.h"
 
+#include <algorithm>
+
 namespace objgfx {
 namespace {
 
@@ -183,6 +185,69 @@ TEST(ScreenPalettes, ShortFileSetsOnlyColourZeroAndMissingFileKeepsTheRow)
     load_screen_palette_bin("gone.bin", 2);
     EXPECT_EQ(test::take_boxes(), (std::vector<std::string>{"! / gone.bin"}));
     EXPECT_EQ(state().screen_palettes[2].path, "pal.bin");
+}
+
+// A colour sent into one row reaches exactly the rows that copy it, and the icon rows follow.
+TEST(GamePalettes, SendReachesTheRowsThatCopyTheColour)
+{
+    struct Case {
+        int row;
+        int index;
+        std::vector<int> rows; // every row whose colour `index` changes
+    };
+    const Case cases[] = {
+        {1, 0, {1, 5, 9, 13}},
+        {1, 14, {1, 5, 9, 13}},
+        {2, 5, {2, 6, 10, 14, 17, 18}},
+        {2, 14, {2, 6, 14}}, // rows 10, 17 and 18 keep their own house colours
+        {3, 5, {3, 7, 11, 15}},
+        {3, 14, {3, 7, 11, 18}}, // the "$FF" icon row takes row 3's house
+                                 // colours
+        {4, 3, {4, 8, 12, 16}},
+        {4, 14, {4, 12, 16}}, // row 8 holds the Fremen colours
+        {8, 13, {8, 10, 15}},
+        {17, 14, {17}},
+    };
+    const ui::Colour sent = ui::rgb(36, 219, 145);
+    for (const Case& c : cases) {
+        reset_state();
+        auto& rows = state().game_palettes;
+        for (int r = 1; r < GAME_PALETTE_ROWS; ++r) {
+            for (int k = 1; k < 16; ++k) {
+                rows[r].colours[k] = ui::rgb(r, k, 0);
+            }
+        }
+        derive_icon_palettes();
+        const auto before = rows;
+        send_game_palette_colour(c.row, c.index, sent);
+        for (int r = 0; r < GAME_PALETTE_ROWS; ++r) {
+            const bool reached = std::find(c.rows.begin(), c.rows.end(), r) != c.rows.end();
+            for (int k = 0; k < 16; ++k) {
+                const ui::Colour expected = reached && k == c.index ? sent : before[r].colours[k];
+                EXPECT_EQ(rows[r].colours[k], expected)
+                    << "sent row " << c.row << " colour " << c.index << ", row " << r << " colour "
+                    << k;
+            }
+        }
+    }
+}
+
+TEST(GamePalettes, SendOutsideTheTableChangesNothing)
+{
+    reset_state();
+    const auto colours = [] {
+        std::vector<std::array<ui::Colour, 16>> rows;
+        for (const GamePaletteRow& row : state().game_palettes) {
+            rows.push_back(row.colours);
+        }
+        return rows;
+    };
+    const auto before = colours();
+    send_game_palette_colour(0, 3, ui::rgb(255, 255, 255));
+    send_game_palette_colour(23, 3, ui::rgb(255, 255, 255));
+    send_game_palette_colour(2, 16, ui::rgb(255, 255, 255));
+    send_game_palette_colour(2, -1, ui::rgb(255, 255, 255));
+    EXPECT_EQ(colours(), before);
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+// Everything the program drew from the game palettes, drawn again after they changed.
+#include "maps/building_images.h"
+#include "maps/game_tables.h"
+#include "maps/map_view.h"
+#include "maps/metatile_strip.h"
+#include "maps/state.h"
+#include "objgfx/blocks.h"
+#include "objgfx/icons.h"
+#include "objgfx/metatiles.h"
+#include "objgfx/sprites.h"
+#include "shell/app/state.h"
+#include "shell/buildings/buildings_page.h"
+#include "shell/palette_editor/palette_editor.h"
+#include "shell/units/units_page.h"
+
+namespace shell {
+
+void refresh_palette_pictures()
+{
+    objgfx::draw_unit_icons(true);
+    objgfx::build_all_unit_sprite_images();
+    objgfx::rebuild_metatile_images();
+    objgfx::refresh_radar_colors();
+    objgfx::list_plain_metatiles();
+    // The map code draws from its own copy of these tables.
+    maps::fill_graphics_tables();
+    maps::build_building_images();
+    maps::draw_metatile_strip();
+    // The loaded map stays loaded and is drawn in the new colours.
+    if (maps::state().map_size != 0) {
+        maps::draw_minimap_terrain();
+        maps::draw_minimap();
+        maps::redraw_map_view(-1, -1, 0);
+    }
+    const State& s = state();
+    if (s.units_list_row != -1)
+        show_unit_pictures(s.units_list_row + 1);
+    if (s.buildings_list_row != -1)
+        show_building_pictures(s.buildings_list_row + 1);
+}
+
+} // namespace shell

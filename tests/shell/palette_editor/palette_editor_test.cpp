@@ -1,0 +1,384 @@
+// The Palette Editor in the whole program on a copy of the sample tree: swatches chosen, levels
+// stepped, colours sent, copied and pasted, gamepal.asm saved, and a close without Save that puts
+// the palettes back.
+#include "maps/map_view.h"
+#include "maps/state.h"
+#include "objgfx/state.h"
+#include "platform/ui/events.h"
+#include "platform/ui/model.h"
+#include "shell/app/colour_menus.h"
+#include "shell/app/event_loop.h"
+#include "shell/app/main_window.h"
+#include "shell/app/startup.h"
+#include "shell/app/state.h"
+#include "shell/palette_editor/palette_editor.h"
+#include "shell/program_fixture.h"
+#include "shell/units/units_page.h"
+#include "support/test_env.h"
+#include "support/ui_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace shelltest {
+namespace {
+
+using namespace shell;
+
+// Swatches of the sample palettes and the levels they hold.
+constexpr int ROW1_COLOUR5 = 934;      // $EEE, white
+constexpr int ATREIDES_COLOUR14 = 959; // row 2, colour 14: $E40
+constexpr int ROW2_COLOUR0 = 945;
+constexpr int FREMEN_COLOUR14 = 1068; // row 8, colour 14: $CC2
+constexpr int FE_COLOUR13 = 1084;
+constexpr int BLUE_DOWN = 1121;
+constexpr int RED_DOWN = 1115;
+
+constexpr int ROW1_COLOUR9 = 938; // $8CE, a sand colour of the sample map
+
+constexpr int MCV_RECORD = 18;
+
+// $C40: blue C, green 4, red 0.
+const ui::Colour ATREIDES_STEPPED = ui::rgb(0, 72, 219);
+// $8CE and $6CE.
+const ui::Colour ROW1_COLOUR9_STORED = ui::rgb(255, 219, 145);
+const ui::Colour ROW1_COLOUR9_STEPPED = ui::rgb(255, 219, 109);
+
+// Replaces every `from` in `text`; the number replaced.
+int replace_all(std::string& text, const std::string& from, const std::string& to)
+{
+    int count = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()), ++count)
+        text.replace(at, from.size(), to);
+    return count;
+}
+
+class PaletteEditorTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        splash_off();
+        maps::reset_state();
+        ASSERT_EQ(start_up(options), StartupResult::READY);
+        idle();
+    }
+    void TearDown() override
+    {
+        ProgramTest::TearDown();
+        maps::reset_state();
+    }
+
+    static void idle() { run_event_loop(LoopMode::UNTIL_IDLE); }
+
+    // The editor's window as the page button opens it, events handed to its own loop.
+    void open() { ASSERT_TRUE(open_palette_editor(editor)); }
+    void pump()
+    {
+        while (auto event = ui::model().poll_event())
+            handle_palette_editor_event(editor, *event);
+    }
+    void click(int control, int type = ui::TYPE_LEFT_CLICK)
+    {
+        ui::model().user_click(control, type);
+        pump();
+    }
+    void menu(int item)
+    {
+        ui::model().user_menu(item, WINDOW_PALETTE_EDITOR);
+        pump();
+    }
+    void close()
+    {
+        ui::model().user_close_window(WINDOW_PALETTE_EDITOR);
+        pump();
+        EXPECT_TRUE(editor.quit);
+        close_palette_editor(editor);
+    }
+
+    std::string gamepal() const { return testenv::read_bytes(gamepal_path()); }
+    std::filesystem::path gamepal_path() const { return tree() / "gfx/palettes/gamepal.asm"; }
+
+    static const objgfx::GamePaletteRow& row(int r) { return objgfx::state().game_palettes[r]; }
+    // Every colour of rows 0..18; rows 19 and up are the editors' work rows.
+    static std::vector<std::array<ui::Colour, 16>> palettes()
+    {
+        std::vector<std::array<ui::Colour, 16>> rows;
+        for (int r = 0; r <= 18; ++r)
+            rows.push_back(row(r).colours);
+        return rows;
+    }
+    static ui::Colour pixel_of(int picture)
+    {
+        return ui::model().pictures().get(picture).pixel(5, 5) & 0xFFFFFFu;
+    }
+    static bool shows(const ui::Picture& picture, ui::Colour colour)
+    {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if ((picture.pixel(x, y) & 0xFFFFFFu) == colour)
+                    return true;
+        return false;
+    }
+
+    PaletteEditor editor;
+};
+
+TEST_F(PaletteEditorTest, OpensOnColourZeroOfTheFirstLine)
+{
+    open();
+    ui::Model& m = ui::model();
+    const objgfx::PaletteSelection& selection = objgfx::state().palette_editor_selection;
+    EXPECT_EQ(selection.palette_row, 1);
+    EXPECT_EQ(selection.colour_index, 0);
+    EXPECT_EQ(selection.swatch_gadget, 929);
+    EXPECT_EQ(selection.swatch_image, 993);
+    const ui::Control* frame = m.find_control(FRAME_SELECTION);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->rect.x, 18);
+    EXPECT_EQ(frame->rect.y, 38);
+    EXPECT_EQ(frame->rect.width, 24);
+    const ui::Picture framed = m.pictures().get(frame->picture);
+    EXPECT_EQ(framed.pixel(0, 0) & 0xFFFFFFu, 0u);
+    EXPECT_EQ(framed.pixel(2, 2) & 0xFFFFFFu, objgfx::MAGENTA); // swatch 929 inside it
+    EXPECT_EQ(m.find_control(ATREIDES_COLOUR14)->picture, 1023);
+    EXPECT_EQ(pixel_of(1023), ui::rgb(0, 72, 255)); // $E40
+    EXPECT_EQ(m.active_window(), WINDOW_PALETTE_EDITOR);
+    close();
+    EXPECT_FALSE(m.window_exists(WINDOW_PALETTE_EDITOR));
+}
+
+TEST_F(PaletteEditorTest, SendsThenCloseWithoutSavePutsEveryPaletteBack)
+{
+    const auto before = palettes();
+    const std::string file = gamepal();
+    const ui::Picture icon = objgfx::state().unit_icons[MCV_RECORD].small_icon_image;
+    open();
+    click(ATREIDES_COLOUR14);
+    click(BLUE_DOWN);
+    EXPECT_EQ(ui::model().text(1122), "C");
+    EXPECT_EQ(row(2).colours[14], before[2][14]) << "stepping alone stores nothing";
+    click(BUTTON_SEND_COLOUR);
+    for (int r : {2, 6, 14})
+        EXPECT_EQ(row(r).colours[14], ATREIDES_STEPPED) << "row " << r;
+    for (int r : {10, 17, 18})
+        EXPECT_EQ(row(r).colours[14], before[r][14]) << "row " << r;
+    EXPECT_EQ(pixel_of(1023), ATREIDES_STEPPED);
+    EXPECT_EQ(ui::model().pictures().get(FRAME_SELECTION).pixel(5, 5) & 0xFFFFFFu,
+              ATREIDES_STEPPED);
+    EXPECT_NE(objgfx::state().unit_icons[MCV_RECORD].small_icon_image, icon);
+
+    click(FREMEN_COLOUR14);
+    EXPECT_EQ(ui::model().text(1116), "2");
+    click(RED_DOWN);
+    click(BUTTON_SEND_COLOUR);
+    EXPECT_EQ(row(8).colours[14], ui::rgb(0, 219, 219)); // $CC0
+    EXPECT_EQ(ui::model().find_control(FREMEN_COLOUR14)->picture, 1080);
+    EXPECT_EQ(ui::model().find_control(1067)->picture, 1079);
+    for (int r : {10, 15})
+        EXPECT_EQ(row(r).colours[14], ui::rgb(0, 219, 219)) << "row " << r;
+
+    close();
+    EXPECT_EQ(palettes(), before);
+    EXPECT_EQ(gamepal(), file);
+    EXPECT_EQ(objgfx::state().unit_icons[MCV_RECORD].small_icon_image, icon);
+}
+
+TEST_F(PaletteEditorTest, AStepThenAnotherSwatchStoresNothingAndRedrawsTheStoredPreviews)
+{
+    open();
+    const auto before = palettes();
+    const ui::Picture sprite = ui::model().canvas_picture(FIRST_SPRITE_CANVAS);
+    click(ATREIDES_COLOUR14);
+    const ui::Picture stored = ui::model().canvas_picture(FIRST_SPRITE_CANVAS);
+    EXPECT_NE(stored, sprite) << "the sprites follow the selected row";
+    click(BLUE_DOWN);
+    EXPECT_EQ(editor.pending_row, 2);
+    EXPECT_TRUE(shows(ui::model().canvas_picture(FIRST_SPRITE_CANVAS), ATREIDES_STEPPED));
+    EXPECT_EQ(row(19).colours[14], ATREIDES_STEPPED);
+    click(ROW2_COLOUR0);
+    EXPECT_EQ(editor.pending_row, 0);
+    EXPECT_EQ(palettes(), before);
+    EXPECT_EQ(ui::model().canvas_picture(FIRST_SPRITE_CANVAS), stored);
+    close();
+}
+
+TEST_F(PaletteEditorTest, StepButtonsKeepTheirEndsAndStillShowThePendingColour)
+{
+    open();
+    click(ROW2_COLOUR0 + 1); // row 2, colour 1: $000
+    EXPECT_EQ(ui::model().text(1122), "0");
+    click(BLUE_DOWN);
+    EXPECT_EQ(ui::model().text(1122), "0");
+    EXPECT_EQ(editor.pending_row, 2);
+    click(ROW1_COLOUR5);
+    click(1123); // blue ">" on "E"
+    EXPECT_EQ(ui::model().text(1122), "E");
+    EXPECT_EQ(editor.pending_row, 1);
+    close();
+}
+
+TEST_F(PaletteEditorTest, CopiesAndPastesAColourBetweenSwatches)
+{
+    open();
+    click(ROW1_COLOUR5, ui::TYPE_RIGHT_CLICK);
+    EXPECT_EQ(ui::model().menus().last_popup(), MENU_PALETTE_COPY_COLOUR);
+    menu(ITEM_PALETTE_COPY_COLOUR);
+    EXPECT_EQ(state().clipboard_colour, ui::rgb(255, 255, 255));
+
+    click(ATREIDES_COLOUR14);
+    // The frame lies over the selected swatch and takes its clicks.
+    click(FRAME_SELECTION, ui::TYPE_RIGHT_CLICK);
+    EXPECT_EQ(ui::model().menus().last_popup(), MENU_PALETTE_COPY_COLOUR);
+    EXPECT_EQ(editor.rightclicked_colour, ui::rgb(0, 72, 255));
+    click(IMAGE_PENDING_COLOUR, ui::TYPE_RIGHT_CLICK);
+    EXPECT_EQ(ui::model().menus().last_popup(), MENU_PALETTE_PASTE_COLOUR);
+    menu(ITEM_PALETTE_PASTE_COLOUR);
+    EXPECT_EQ(objgfx::state().palette_editor_selection.colour, ui::rgb(255, 255, 255));
+    for (int field : {1116, 1119, 1122})
+        EXPECT_EQ(ui::model().text(field), "E");
+    EXPECT_EQ(pixel_of(PICTURE_PENDING_COLOUR), ui::rgb(255, 255, 255));
+    EXPECT_EQ(editor.pending_row, 2);
+    click(BUTTON_SEND_COLOUR);
+    for (int r : {2, 6, 14})
+        EXPECT_EQ(row(r).colours[14], ui::rgb(255, 255, 255)) << "row " << r;
+
+    // The "$FE" colours go to row 17 only.
+    click(FE_COLOUR13, ui::TYPE_RIGHT_CLICK);
+    menu(ITEM_PALETTE_COPY_COLOUR);
+    EXPECT_EQ(state().clipboard_colour, row(17).colours[13]);
+    click(FE_COLOUR13 + 2);
+    EXPECT_EQ(objgfx::state().palette_editor_selection.colour_index, 15);
+    menu(ITEM_PALETTE_PASTE_COLOUR);
+    const auto before = palettes();
+    click(BUTTON_SEND_COLOUR);
+    EXPECT_EQ(row(17).colours[15], before[17][13]);
+    for (int r = 1; r < 17; ++r)
+        EXPECT_EQ(row(r).colours, before[r]) << "row " << r;
+    close();
+}
+
+TEST_F(PaletteEditorTest, SaveWithNoChangeWritesTheSameBytes)
+{
+    const std::string file = gamepal();
+    ASSERT_NE(file.find("\r\n"), std::string::npos);
+    open();
+    click(BUTTON_PALETTE_SAVE);
+    EXPECT_TRUE(editor.saved);
+    EXPECT_TRUE(editor.quit);
+    close_palette_editor(editor);
+    EXPECT_EQ(gamepal(), file);
+}
+
+TEST_F(PaletteEditorTest, ASentColourZeroIsSavedAsZeroAndStaysTransparent)
+{
+    const std::string file = gamepal();
+    open();
+    click(ROW1_COLOUR5, ui::TYPE_RIGHT_CLICK);
+    menu(ITEM_PALETTE_COPY_COLOUR);
+    click(929);
+    menu(ITEM_PALETTE_PASTE_COLOUR);
+    click(BUTTON_SEND_COLOUR);
+    for (int r : {1, 5, 9, 13})
+        EXPECT_EQ(row(r).colours[0], ui::rgb(255, 255, 255)) << "row " << r;
+    click(BUTTON_PALETTE_SAVE);
+    close_palette_editor(editor);
+    EXPECT_EQ(gamepal(), file);
+    for (int r = 1; r <= 18; ++r)
+        EXPECT_EQ(row(r).colours[0], objgfx::MAGENTA) << "row " << r;
+}
+
+TEST_F(PaletteEditorTest, ASaveThatCannotWriteIsReportedAndTheEditorStaysChanged)
+{
+    const std::string file = gamepal();
+    std::filesystem::permissions(gamepal_path(), std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::group_read |
+                                                     std::filesystem::perms::others_read);
+    open();
+    click(ATREIDES_COLOUR14);
+    click(BLUE_DOWN);
+    click(BUTTON_SEND_COLOUR);
+    testenv::expect_boxes(1);
+    click(BUTTON_PALETTE_SAVE);
+    EXPECT_EQ(testenv::take_boxes(),
+              std::vector<std::string>{"Error! | Ошибка! / Cant create new gamepal.asm! | Не могу "
+                                       "создать новый gamepal.asm!"});
+    EXPECT_FALSE(editor.quit);
+    EXPECT_TRUE(ui::model().window_exists(WINDOW_PALETTE_EDITOR));
+    EXPECT_EQ(row(2).colours[14], ATREIDES_STEPPED);
+    EXPECT_EQ(gamepal(), file);
+    close();
+}
+
+// The user's whole road: a house colour changed and saved through the main window's button; the
+// Units page and the loaded map show it at once, and a new start shows the same.
+TEST_F(PaletteEditorTest, SavedHouseColourReachesTheFileThePagesAndTheNextStart)
+{
+    ui::Model& m = ui::model();
+    m.user_click(BUTTON_MAP_EDITOR);
+    idle();
+    m.user_select_row(LIST_ITEMS, 0);
+    idle();
+    ASSERT_NE(maps::state().map_size, 0);
+    const ui::Picture map_before = m.canvas_picture(maps::CANVAS_MAP_VIEW);
+    m.user_click(BUTTON_UNITS);
+    idle();
+    m.user_select_row(LIST_ITEMS, MCV_RECORD - 1);
+    idle();
+    const ui::Picture icon_before = m.pictures().get(PICTURE_SMALL_ICON_VIEW);
+
+    m.user_click(BUTTON_PALETTE_EDITOR);
+    ui::post_control_event(WINDOW_PALETTE_EDITOR, ATREIDES_COLOUR14);
+    ui::post_control_event(WINDOW_PALETTE_EDITOR, BLUE_DOWN);
+    ui::post_control_event(WINDOW_PALETTE_EDITOR, BUTTON_SEND_COLOUR);
+    ui::post_control_event(WINDOW_PALETTE_EDITOR, ROW1_COLOUR9);
+    ui::post_control_event(WINDOW_PALETTE_EDITOR, BLUE_DOWN);
+    ui::post_control_event(WINDOW_PALETTE_EDITOR, BUTTON_SEND_COLOUR);
+    ui::post_control_event(WINDOW_PALETTE_EDITOR, BUTTON_PALETTE_SAVE);
+    idle();
+    EXPECT_FALSE(m.window_exists(WINDOW_PALETTE_EDITOR));
+    EXPECT_TRUE(m.find_window(MAIN_WINDOW)->enabled);
+
+    // Rows 2, 6 and 14 are the lines ending "$A00, $E40, $E88"; rows 1, 5, 9 and 13 the lines
+    // holding "$268, $8CE". No other line changes.
+    std::string expected = testenv::sample_file("gfx/palettes/gamepal.asm");
+    EXPECT_EQ(replace_all(expected, "$A00, $E40, $E88", "$A00, $C40, $E88"), 3);
+    EXPECT_EQ(replace_all(expected, "$268, $8CE", "$268, $6CE"), 4);
+    EXPECT_EQ(gamepal(), expected);
+
+    const ui::Picture icon = m.pictures().get(PICTURE_SMALL_ICON_VIEW);
+    EXPECT_NE(icon, icon_before);
+    EXPECT_TRUE(shows(icon, ATREIDES_STEPPED));
+    EXPECT_TRUE(shows(m.canvas_picture(CANVAS_SPRITE), ATREIDES_STEPPED));
+    EXPECT_EQ(maps::state().map_size != 0, true) << "the map stays loaded";
+    const ui::Picture map_view = m.canvas_picture(maps::CANVAS_MAP_VIEW);
+    EXPECT_NE(map_view, map_before);
+    EXPECT_TRUE(shows(map_view, ROW1_COLOUR9_STEPPED));
+    EXPECT_FALSE(shows(map_view, ROW1_COLOUR9_STORED));
+    const ui::Picture minimap = m.canvas_picture(maps::CANVAS_MINIMAP);
+
+    reset_program();
+    maps::reset_state();
+    ASSERT_EQ(start_up(options), StartupResult::READY);
+    idle();
+    ui::Model& again = ui::model();
+    again.user_click(BUTTON_MAP_EDITOR);
+    idle();
+    again.user_select_row(LIST_ITEMS, 0);
+    idle();
+    EXPECT_EQ(again.canvas_picture(maps::CANVAS_MAP_VIEW), map_view);
+    EXPECT_EQ(again.canvas_picture(maps::CANVAS_MINIMAP), minimap);
+    again.user_click(BUTTON_UNITS);
+    idle();
+    again.user_select_row(LIST_ITEMS, MCV_RECORD - 1);
+    idle();
+    EXPECT_EQ(again.pictures().get(PICTURE_SMALL_ICON_VIEW), icon);
+}
+
+} // namespace
+} // namespace shelltest
