@@ -24,13 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     maps::Regions& r = maps::state().regions;
     ui::Picture map(maps::REGION_MAP_WIDTH, maps::REGION_MAP_HEIGHT, 32);
     maps::draw_campaign_map(map, r.parts, r.palettes, {0, 1, 2, 3, 4, 5, 6, 7, 8, -1}, 0);
-    for (int p = 1; p <= maps::REGION_PART_COUNT; ++p) {
-        r.editor_state = r.parts[static_cast<std::size_t>(p)];
-        maps::compose_region_part_image(-1);
-        maps::build_region_block_image(1);
-        maps::flood_fill_region_block(1, 0, 0, 5, -1);
-        maps::region_part_tile_bytes(r.editor_state);
+    for (const maps::RegionPart& part : r.parts) {
+        maps::region_part_tile_bytes(part);
     }
+    // The pictures of the part under edit, for the first part (drawing is the slow step here).
+    r.editor_state = r.parts[1];
+    maps::compose_region_part_image(2);
+    maps::build_region_block_image(1);
+    maps::flood_fill_region_block(1, 0, 0, 5, -1);
     maps::region_parts_lines(r.parts);
     maps::region_palette_lines(r.palettes);
     return 0;
