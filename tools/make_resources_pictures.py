@@ -308,14 +308,13 @@ def language_picture(size, text, colours, highlighted):
 
 
 def arrow(size, direction):
+    """The campaign map's arrow: drawn over the map through its alpha, so the ground is clear."""
     w, h = size
-    img = Image.new("RGB", size, (255, 0, 255))
-    d = ImageDraw.Draw(img)
     pts = [(w / 2, 1), (w - 2, h / 2), (w / 2 + 3, h / 2), (w / 2 + 3, h - 2), (w / 2 - 3, h - 2),
            (w / 2 - 3, h / 2), (1, h / 2)]
-    img2 = Image.new("RGB", size, (255, 0, 255))
-    ImageDraw.Draw(img2).polygon(pts, fill=(240, 40, 30), outline=INK)
-    return img2.rotate(-90 * direction)
+    img = Image.new("RGBA", size, (0, 0, 0, 0))
+    ImageDraw.Draw(img).polygon(pts, fill=(240, 40, 30, 255), outline=INK + (255,))
+    return img.rotate(-90 * direction)
 
 
 def box(size, colour):

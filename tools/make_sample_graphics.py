@@ -1297,27 +1297,6 @@ def write_intro(root):
     write_text(root, "misc\\intro.asm", ["intro_ships_flag:\tdc.b\t%00000101"])
 
 
-def write_region_colours(root):
-    lines = ["; campaign map: palettes of each mission, the palette slot of every region,",
-             "; and the arrow and battle region of each mission", "palettes_to_use:"]
-    for h, house in enumerate("HAOFS"):
-        lines.append(";SPalettes_to_use:" + house)
-        for m in range(9):
-            lines.append("\t\tdc.b " + ",".join(str(v) for v in (0, 1 + h % 5, (h + m) % 6, 5 - m % 3)))
-        lines.append(";EPalettes_to_use:" + house)
-    for house in "AOHFS":
-        lines.append("region_color_%s:" % house)
-        for m in range(10):
-            lines.append("\t\tdc.w " + ", ".join(str((r * 7 + m + ord(house)) % 4) for r in range(10)))
-    for house in "AOHFS":
-        lines.append("region_map_%s:" % house)
-        for m in range(9):
-            x, y = 40 + 25 * m, 30 + (17 * m + ord(house)) % 150
-            base = (0, 0x120, 0x240, 0x360)[m % 4]
-            lines.append("\t\tdc.w %s, %s, %s, %d" % (hx(x, 4), hx(y, 4), hx(base, 4), m % 10))
-    write_text(root, "misc\\region_colors.asm", lines)
-
-
 def write_graphics(root, units, buildings, sprite_kinds, sprite_first, sprite_stride):
     """Every graphics file of the tree. Unit k's sprite frames start at pointer sprite_first +
     sprite_stride * k and follow its sprite kind, as its record file says."""
@@ -1329,7 +1308,6 @@ def write_graphics(root, units, buildings, sprite_kinds, sprite_first, sprite_st
     write_icons(root, units, buildings)
     write_face_positions(root)
     write_intro(root)
-    write_region_colours(root)
     return tiles
 
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 namespace buildtree {
@@ -89,6 +90,13 @@ std::string remove_bytes(std::string_view text, std::string_view bytes)
 }
 
 } // namespace
+
+std::string hex_word(std::int32_t value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "$%X", static_cast<unsigned>(value) & 0xFFFFu);
+    return text;
+}
 
 std::int32_t read_number(std::string_view text)
 {

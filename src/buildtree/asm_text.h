@@ -29,6 +29,10 @@ std::string remove_all(std::string_view text, std::string_view what);
 // does not fit. Returns 0 when there is no number; wraps modulo 2^32.
 std::int32_t read_number(std::string_view text);
 
+// A value as the tree writes a word: "$" and the upper-case hexadecimal of its low 16 bits
+// without leading zeros ("$0", "$FFE0").
+std::string hex_word(std::int32_t value);
+
 // Directive kinds of strip_asm_line.
 enum AsmLineKind : int {
     ASM_PLAIN = 0,     // comment, tabs and control characters dropped

@@ -4,6 +4,7 @@
 
 #include "buildtree/mission_texts.h"
 #include "maps/mission_load.h"
+#include "maps/regions.h"
 #include "platform/ui/picture.h"
 
 #include <array>
@@ -227,6 +228,9 @@ struct State {
     std::array<ui::Picture, 20> building_images{};       // 1..19, made once at start-up
     std::array<ui::Picture, 4> structure_frame_images{}; // by size code 0..3
     ui::Colour window_background_colour = ui::WINDOW_BACKGROUND;
+
+    // The campaign region map and the Regions tab's working copies.
+    Regions regions;
 };
 
 // The map layer's state.

@@ -222,13 +222,6 @@ void load_harvester_file(std::vector<Surface>& table)
     }
 }
 
-std::string hex_word(std::int32_t value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "$%X", static_cast<unsigned>(value) & 0xFFFFu);
-    return text;
-}
-
 bool write_lines(const char* tree_path, const std::vector<std::string>& lines)
 {
     buildtree::TreeFile file;
@@ -268,7 +261,7 @@ std::vector<std::string> surfaces_asm_lines(const std::vector<Surface>& surfaces
         std::string row = "\t\tdc.w\t";
         const auto values = row_values(s);
         for (std::size_t k = 0; k < values.size(); ++k) {
-            row += (k == 0 ? "" : ", \t") + hex_word(values[k]);
+            row += (k == 0 ? "" : ", \t") + buildtree::hex_word(values[k]);
         }
         lines.push_back(row);
     }

@@ -247,6 +247,7 @@ void load_region_colors()
 {
     std::vector<std::string> lines;
     if (!read_tree_lines("misc\\region_colors.asm", lines)) {
+        ui::message_box("!", "region_colors.asm");
         return;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {

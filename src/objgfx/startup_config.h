@@ -44,7 +44,8 @@ void load_game_font(const std::filesystem::path& file);
 // missing).
 void load_intro_flags();
 
-// The campaign tables of misc\region_colors.asm (missing: the tables stay zero, no message).
+// The campaign tables of misc\region_colors.asm (missing: the box "!" with the file's name, the
+// tables stay zero).
 void load_region_colors();
 
 // The 4 x 8 markers of a name-table word's flip bits, which the screen preview draws over each

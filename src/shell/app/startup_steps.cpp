@@ -12,6 +12,7 @@
 #include "buildtree/state.h"
 #include "buildtree/unit_table.h"
 #include "buildtree/upgrade_table.h"
+#include "maps/region_map_view.h"
 #include "objgfx/animations.h"
 #include "objgfx/colour_reduction.h"
 #include "objgfx/icons.h"
@@ -123,6 +124,7 @@ bool load_graphics_configuration()
     objgfx::draw_unit_icons(false);
     // The map editor's set-up needs the units' graphics flags and the sprites read above.
     prepare_map_editor();
+    maps::make_region_pictures();
     return true;
 }
 

@@ -123,13 +123,14 @@ TEST(GraphicsConfig, FacePositionsTileLimitsIntroAndRegions)
 TEST(GraphicsConfig, MissingFilesOfTheSmallReaders)
 {
     TreeCwd tree;
-    test::expect_boxes(2);
+    test::expect_boxes(3);
     load_intro_flags();
     load_game_font(tree.path() / "ZOQ" / "font" / "font01.smd");
     load_region_colors();
     load_face_positions();
     load_tile_limits(tree.path() / "none.ini");
-    EXPECT_EQ(test::take_boxes(), (std::vector<std::string>{"! / intro.asm", "! / font01.smd"}));
+    EXPECT_EQ(test::take_boxes(), (std::vector<std::string>{"! / intro.asm", "! / font01.smd",
+                                                            "! / region_colors.asm"}));
 }
 
 } // namespace

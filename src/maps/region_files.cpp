@@ -1,0 +1,375 @@
+// Reading and writing the campaign region map's tree files.
+#include "maps/region_files.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/build_rules.h"
+#include "buildtree/tree_file.h"
+#include "maps/state.h"
+#include "objgfx/colours.h"
+#include "objgfx/state.h"
+#include "objgfx/tree_lines.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/draw.h"
+
+#include <array>
+
+namespace maps {
+
+namespace {
+
+constexpr const char* PALETTES_FILE = "gfx\\palettes\\regions.asm";
+constexpr const char* PARTS_FILE = "gfx\\region_earth\\region_parts.asm";
+constexpr const char* REGION_FOLDER = "gfx\\region_earth\\";
+constexpr const char* COLORS_FILE = "misc\\region_colors.asm";
+constexpr std::size_t TILE_BYTES = 32;
+
+// The houses as region_colors.asm names them, with their numbers; the palette choice runs in
+// house-number order, the other two blocks in the order A, O, H, F, S.
+constexpr std::array<const char*, 5> LETTERS_BY_NUMBER = {"H", "A", "O", "F", "S"};
+constexpr std::array<int, 5> LABEL_ORDER = {1, 2, 0, 3, 4};
+
+using objgfx::remove_chars;
+using objgfx::split_commas;
+
+std::int32_t field(const std::vector<std::string>& fields, std::size_t k)
+{
+    return k < fields.size() ? buildtree::read_number(fields[k]) : 0;
+}
+
+// The text after the first `what`, to the end of the line; "" when it does not occur.
+std::string after(const std::string& text, const char* what)
+{
+    const std::size_t hit = text.find(what);
+    return hit == std::string::npos ? std::string() : text.substr(hit + std::string(what).size());
+}
+
+void paint_swatches(const RegionPaletteRow& row)
+{
+    for (int c = 0; c < REGION_PALETTE_COLOURS; ++c) {
+        ui::Drawing swatch = ui::draw_on_canvas(FIRST_REGION_SWATCH + c);
+        if (swatch.valid()) {
+            swatch.box(0, 0, 10, 10, row.colours[static_cast<std::size_t>(c)]);
+        }
+    }
+}
+
+void read_palette_line(const std::string& line, RegionPaletteRow& row)
+{
+    const std::string rest = after(line, "dc.w");
+    const std::size_t comment = rest.find(';');
+    row.text = comment == std::string::npos ? std::string() : rest.substr(comment + 1);
+    const std::vector<std::string> fields =
+        split_commas(remove_chars(rest.substr(0, comment), " \t"));
+    for (std::size_t c = 0; c < REGION_PALETTE_COLOURS; ++c) {
+        row.colours[c] = objgfx::md_color_to_rgb(static_cast<std::uint16_t>(field(fields, c)));
+    }
+}
+
+int tile_count(std::uint8_t size_code)
+{
+    return size_code > 15 ? 0 : (size_code / 4 + 1) * (size_code % 4 + 1);
+}
+
+// A new part from a label line: its tile file read whole, or a box when it cannot be.
+void start_part(RegionPart& part, const std::string& label)
+{
+    part = RegionPart{};
+    part.label = label;
+    part.file_name = label + ".smd";
+    const std::string tree_path = region_part_tree_path(label);
+    buildtree::TreeFile file;
+    if (tree_path.empty() || !file.open(buildtree::resolve_tree_path(tree_path))) {
+        ui::message_box("error", "cant read " + part.file_name);
+        return;
+    }
+    part.tile_data.assign(file.bytes().begin(), file.bytes().end());
+    part.has_tile_data = true;
+}
+
+void add_block(RegionPart& part, std::size_t& next_tile, const std::string& values)
+{
+    const std::vector<std::string> fields = split_commas(remove_chars(values, "\t"));
+    RegionBlock block = make_region_block(static_cast<std::int16_t>(field(fields, 0)),
+                                          static_cast<std::int16_t>(field(fields, 1)),
+                                          static_cast<std::uint8_t>(field(fields, 2)));
+    if (block.is_closing()) {
+        ++next_tile;
+    } else {
+        decode_region_block(part.tile_data, next_tile, block);
+        next_tile += static_cast<std::size_t>(tile_count(block.size_code));
+    }
+    part.blocks.push_back(std::move(block));
+}
+
+std::string block_line(const RegionBlock& block)
+{
+    return "dc.w\t" + buildtree::hex_word(block.x) + ",\t" + buildtree::hex_word(block.y) + ",\t" +
+           buildtree::hex_word(block.size_code);
+}
+
+std::string joined(const std::uint8_t* values, std::size_t count, const char* separator)
+{
+    std::string text;
+    for (std::size_t k = 0; k < count; ++k) {
+        text += (k == 0 ? "" : separator) + std::to_string(values[k]);
+    }
+    return text;
+}
+
+void add_palette_choice_lines(std::vector<std::string>& lines)
+{
+    const objgfx::State& s = objgfx::state();
+    for (int house = 0; house < 5; ++house) {
+        const std::string letter = LETTERS_BY_NUMBER[static_cast<std::size_t>(house)];
+        lines.push_back(";SPalettes_to_use:" + letter);
+        for (int mission = 1; mission <= 9; ++mission) {
+            const auto& slots =
+                s.region_palette_choice[static_cast<std::size_t>(house * 9 + mission)];
+            lines.push_back("\t\tdc.b " + joined(slots.slot_palettes.data(), 4, ","));
+        }
+        lines.push_back(";EPalettes_to_use:" + letter);
+        lines.emplace_back();
+    }
+    lines.emplace_back();
+}
+
+void add_region_color_lines(std::vector<std::string>& lines)
+{
+    for (const int house : LABEL_ORDER) {
+        const std::string letter = LETTERS_BY_NUMBER[static_cast<std::size_t>(house)];
+        const auto& missions = objgfx::state().campaign_regions[static_cast<std::size_t>(house)];
+        lines.push_back("region_color_" + letter + ":");
+        lines.push_back(";SRegion_color:" + letter);
+        for (int mission = 1; mission <= 10; ++mission) {
+            const auto& slots = missions.missions[static_cast<std::size_t>(mission)].region_slots;
+            lines.push_back("\t\tdc.w " + joined(slots.data(), slots.size(), ", "));
+        }
+        lines.push_back(";ERegion_color:" + letter);
+        lines.emplace_back();
+    }
+    lines.emplace_back();
+}
+
+void add_region_map_lines(std::vector<std::string>& lines)
+{
+    for (const int house : LABEL_ORDER) {
+        const std::string letter = LETTERS_BY_NUMBER[static_cast<std::size_t>(house)];
+        const auto& missions = objgfx::state().campaign_regions[static_cast<std::size_t>(house)];
+        lines.push_back("region_map_" + letter + ":");
+        lines.push_back(";SRegion_map:" + letter);
+        for (int mission = 1; mission <= 9; ++mission) {
+            const objgfx::CampaignMissionRegions& m =
+                missions.missions[static_cast<std::size_t>(mission)];
+            lines.push_back("\t\tdc.w " + buildtree::hex_word(m.arrow_x) + ", " +
+                            buildtree::hex_word(m.arrow_y) + ", " +
+                            buildtree::hex_word(m.arrow_base) + ", " +
+                            std::to_string(m.battle_region));
+        }
+        lines.push_back(";ERegion_map:" + letter);
+        if (house != LABEL_ORDER.back()) {
+            lines.emplace_back();
+        }
+    }
+}
+
+} // namespace
+
+void load_region_palettes()
+{
+    Regions& r = state().regions;
+    std::vector<std::string> lines;
+    if (!objgfx::read_tree_lines(PALETTES_FILE, lines)) {
+        ui::message_box("error", "regions.asm");
+        return;
+    }
+    std::size_t row = 0;
+    for (const std::string& line : lines) {
+        if (row >= r.palettes.size()) {
+            break;
+        }
+        if (after(line, "dc.w").empty()) {
+            continue;
+        }
+        read_palette_line(line, r.palettes[row]);
+        if (static_cast<int>(row) == r.current_house) {
+            paint_swatches(r.palettes[row]);
+        }
+        ++row;
+    }
+}
+
+void load_region_parts()
+{
+    Regions& r = state().regions;
+    std::vector<std::string> lines;
+    if (!objgfx::read_tree_lines(PARTS_FILE, lines)) {
+        ui::message_box("error", "region_parts.asm");
+        return;
+    }
+    // 0 before the first label; past the last entry the lines are passed over.
+    std::size_t part = 0;
+    std::size_t next_tile = 0;
+    for (const std::string& line : lines) {
+        const std::string code = objgfx::cut_at(line, ";");
+        if (code.find(':') != std::string::npos) {
+            const std::string label = objgfx::cut_at(code, ":");
+            if (!label.empty()) {
+                ++part;
+                next_tile = 0;
+                if (part < r.parts.size()) {
+                    start_part(r.parts[part], label);
+                }
+            }
+        }
+        const std::string values = after(code, "dc.w");
+        if (part >= 1 && part < r.parts.size() && !values.empty()) {
+            add_block(r.parts[part], next_tile, values);
+        }
+    }
+}
+
+void decode_region_block(std::span<const std::uint8_t> tile_data, std::size_t first_tile,
+                         RegionBlock& block)
+{
+    if (block.size_code > 15) {
+        return;
+    }
+    const std::size_t columns = block.size_code / 4 + 1;
+    const std::size_t rows = block.size_code % 4 + 1;
+    for (std::size_t tc = 0; tc < columns; ++tc) {
+        for (std::size_t tr = 0; tr < rows; ++tr) {
+            const std::size_t offset = (first_tile + tc * rows + tr) * TILE_BYTES;
+            if (first_tile > tile_data.size() || offset + TILE_BYTES > tile_data.size()) {
+                return;
+            }
+            for (std::size_t k = 0; k < TILE_BYTES; ++k) {
+                const std::uint8_t byte = tile_data[offset + k];
+                const std::size_t x = tc * 8 + (k % 4) * 2;
+                const std::size_t y = tr * 8 + k / 4;
+                block.pixels[x][y] = byte >> 4;
+                block.pixels[x + 1][y] = byte & 15;
+            }
+        }
+    }
+}
+
+std::string region_part_tree_path(const std::string& label)
+{
+    if (label.empty() || (label[0] >= '0' && label[0] <= '9')) {
+        return {};
+    }
+    for (const char c : label) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (!letter && c != '_' && !(c >= '0' && c <= '9')) {
+            return {};
+        }
+    }
+    return REGION_FOLDER + label + ".smd";
+}
+
+std::vector<std::string> region_palette_lines(const RegionPalettes& palettes)
+{
+    std::vector<std::string> lines = {"palette_region:"};
+    for (std::size_t row = 0; row < 6; ++row) {
+        std::string line = " dc.w     0";
+        for (std::size_t c = 1; c < REGION_PALETTE_COLOURS; ++c) {
+            line += ",\t" + objgfx::md_color_text(palettes[row].colours[c]);
+        }
+        // The text keeps the blank read after ";", so a load and save changes nothing.
+        const std::string& text = palettes[row].text;
+        lines.push_back(line + "\t;" + (text.empty() || text[0] != ' ' ? " " : "") + text);
+    }
+    return lines;
+}
+
+std::vector<std::string>
+region_parts_lines(const std::array<RegionPart, REGION_PART_COUNT + 1>& parts)
+{
+    std::vector<std::string> lines = {
+        "; X_pos, Y_pos, sprite_size (00-$0F from 1x1 to 4x4); 0,0 is end flag", ""};
+    for (std::size_t p = 1; p < parts.size(); ++p) {
+        const RegionPart& part = parts[p];
+        if (part.label.empty()) {
+            continue;
+        }
+        if (part.last_block() < 1) {
+            // A part must end in its closing block to be read back as one.
+            lines.push_back(part.label + ":\t" + block_line(RegionBlock{}));
+        }
+        for (int b = 1; b <= part.last_block(); ++b) {
+            lines.push_back((b == 1 ? part.label + ":\t" : std::string("\t\t")) +
+                            block_line(part.blocks[static_cast<std::size_t>(b)]));
+        }
+        lines.emplace_back();
+    }
+    return lines;
+}
+
+std::string region_part_tile_bytes(const RegionPart& part)
+{
+    std::string bytes;
+    for (int b = 1; b < part.last_block(); ++b) {
+        const RegionBlock& block = part.blocks[static_cast<std::size_t>(b)];
+        for (int tc = 0; tc < block.width() / 8; ++tc) {
+            for (int tr = 0; tr < block.height() / 8; ++tr) {
+                for (int k = 0; k < static_cast<int>(TILE_BYTES); ++k) {
+                    const auto x = static_cast<std::size_t>(tc * 8 + (k % 4) * 2);
+                    const auto y = static_cast<std::size_t>(tr * 8 + k / 4);
+                    bytes += static_cast<char>((block.pixels[x][y] & 15) << 4 |
+                                               (block.pixels[x + 1][y] & 15));
+                }
+            }
+        }
+    }
+    return bytes;
+}
+
+std::vector<std::string> region_colors_lines()
+{
+    std::vector<std::string> lines = {
+        ";**** какие палитры использовать на карте регионов (выбор 4-ех из 6-ти).",
+        ";**** 0-EARTH, 1-HARK, 2-ATREIDES, 3-ORDOS, 4-SARDAUKAR,5-FREMEN", "", "palettes_to_use:"};
+    add_palette_choice_lines(lines);
+    lines.insert(lines.end(),
+                 {";*** покраска регионов (частей) карты, одним из четырех цветов, "
+                  "которые заданы в palettes_to_use.",
+                  ";*** Указываются индексы (номера) цветов - значения от 0 до 3.", ""});
+    add_region_color_lines(lines);
+    lines.insert(lines.end(),
+                 {";*** arrow_X_pos, arrow_Y_pos, arrow_base (UDLR), region part ID.",
+                  ";*** позиция спрайта стрелки-указателя X, Y, направление, номер части региона "
+                  "на каком будет бой.",
+                  ";*** значения для направления: 0-UP, $120-RIGHT, $240-DOWN, $360-LEFT.", ""});
+    add_region_map_lines(lines);
+    return lines;
+}
+
+bool write_region_palettes()
+{
+    return buildtree::write_tree_lines(PALETTES_FILE,
+                                       region_palette_lines(state().regions.palettes));
+}
+
+bool write_region_parts()
+{
+    return buildtree::write_tree_lines(PARTS_FILE, region_parts_lines(state().regions.parts));
+}
+
+bool write_region_part_tiles(const RegionPart& part)
+{
+    const std::string tree_path = region_part_tree_path(part.label);
+    if (tree_path.empty()) {
+        return false;
+    }
+    buildtree::TreeFile file;
+    file.create(buildtree::resolve_tree_path(tree_path));
+    file.write_bytes(region_part_tile_bytes(part));
+    return file.commit();
+}
+
+bool write_region_colors()
+{
+    return buildtree::write_tree_lines(COLORS_FILE, region_colors_lines());
+}
+
+} // namespace maps

@@ -1,0 +1,52 @@
+// The campaign region map's tree files: the region palettes (gfx\palettes\regions.asm), the
+// region parts (gfx\region_earth\region_parts.asm with one tile file per part) and the campaign
+// tables (misc\region_colors.asm, read at start-up by the graphics configuration), read into
+// the regions state and written back in the layout the Regions tab saves.
+#pragma once
+
+#include "maps/regions.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace maps {
+
+constexpr int FIRST_REGION_SWATCH = 1956; // canvases 1956..1963, colours 0..7 of the edited row
+
+// Reads gfx\palettes\regions.asm into the region palettes and paints the eight swatches of the
+// edited row. A missing file shows the box "error" / "regions.asm" and keeps the rows.
+void load_region_palettes();
+
+// Reads gfx\region_earth\region_parts.asm and each part's tile file into parts 1..20. A missing
+// file shows "error" / "region_parts.asm" and reads no part; a part whose tile file cannot be
+// read (or whose label is no bare name) shows "error" / "cant read <file>" and keeps its blocks.
+void load_region_parts();
+
+// Decodes a block's pixels from the part's tiles starting at tile `first_tile`; tiles past the
+// end of the data leave their pixels 0.
+void decode_region_block(std::span<const std::uint8_t> tile_data, std::size_t first_tile,
+                         RegionBlock& block);
+
+// The tree path of a part's tile file; "" when the label is not a bare name (letters, digits and
+// "_", not starting with a digit), so a label from the file never names a path outside the
+// region folder.
+std::string region_part_tree_path(const std::string& label);
+
+// The lines of gfx\palettes\regions.asm for rows 0..5.
+std::vector<std::string> region_palette_lines(const RegionPalettes& palettes);
+// The lines of gfx\region_earth\region_parts.asm for the parts that have a label.
+std::vector<std::string> region_parts_lines(const std::array<RegionPart, REGION_PART_COUNT + 1>&);
+// A part's tile file: blocks 1..n-1 (not the closing block), their tiles column by column.
+std::string region_part_tile_bytes(const RegionPart& part);
+// The lines of misc\region_colors.asm from the campaign tables of the graphics state.
+std::vector<std::string> region_colors_lines();
+
+// The writers; false (the old file untouched) when the file cannot be written.
+bool write_region_palettes();
+bool write_region_parts();
+bool write_region_part_tiles(const RegionPart& part);
+bool write_region_colors();
+
+} // namespace maps

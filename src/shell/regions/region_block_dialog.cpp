@@ -1,0 +1,79 @@
+// The Regions tab's block size dialog.
+#include "shell/regions/region_block_dialog.h"
+
+#include "maps/region_pictures.h"
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/map_editor/tool_window.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace shell {
+
+namespace {
+
+std::string size_name(int code)
+{
+    return "spr" + std::to_string(code / 4 + 1) + "x" + std::to_string(code % 4 + 1);
+}
+
+void add_chosen_block()
+{
+    ui::Model& m = ui::model();
+    const int code = std::max(0, m.state(COMBO_REGION_BLOCK_SIZE));
+    const int n = maps::add_region_block(static_cast<std::uint8_t>(code));
+    m.add_item(LIST_REGION_BLOCKS, -1, std::to_string(n) + "\n0\n0\n" + std::to_string(code));
+}
+
+} // namespace
+
+bool open_region_block_dialog()
+{
+    ui::Model& m = ui::model();
+    m.enable_window(MAIN_WINDOW, false);
+    if (!m.open_window(WINDOW_REGION_BLOCK_SIZE, 100, 100, 200, 130, "size | размер",
+                       ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU, MAIN_WINDOW)) {
+        close_tool_window(WINDOW_REGION_BLOCK_SIZE);
+        return false;
+    }
+    m.create_control(TEXT_REGION_BLOCK_SIZE, ui::ControlKind::TEXT, 10, 10, 180, 30,
+                     "set size of image\nукажите размер изображения", ui::OPTION_CENTRED);
+    m.create_control(COMBO_REGION_BLOCK_SIZE, ui::ControlKind::COMBO, 50, 50, 100, 200);
+    for (int code = 0; code < 16; ++code) {
+        m.add_item(COMBO_REGION_BLOCK_SIZE, -1, size_name(code));
+    }
+    m.set_state(COMBO_REGION_BLOCK_SIZE, 0);
+    m.create_control(BUTTON_REGION_BLOCK_OK, ui::ControlKind::BUTTON, 70, 90, 60, 24, "ok");
+    return true;
+}
+
+void run_region_block_loop()
+{
+    ui::Model& m = ui::model();
+    for (bool open = true; open;) {
+        const std::optional<ui::Event> event = m.wait_event(-1);
+        if (!event || event->window != WINDOW_REGION_BLOCK_SIZE) {
+            continue;
+        }
+        if (event->kind == ui::EVENT_CLOSE_WINDOW) {
+            open = false;
+        } else if (event->kind == ui::EVENT_CONTROL && event->control == BUTTON_REGION_BLOCK_OK &&
+                   event->type == ui::TYPE_LEFT_CLICK) {
+            add_chosen_block();
+            open = false;
+        }
+    }
+    close_tool_window(WINDOW_REGION_BLOCK_SIZE);
+}
+
+int run_region_add_block_dialog()
+{
+    if (open_region_block_dialog()) {
+        run_region_block_loop();
+    }
+    return 0;
+}
+
+} // namespace shell

@@ -1,0 +1,293 @@
+// The campaign region map's files: the parts file with its tile files, the palettes file and the
+// campaign tables, read from hand-made fixtures, refused where they would leave the tree, and
+// written back byte for byte.
+#include "maps/region_files.h"
+#include "objgfx/startup_config.h"
+#include "platform/ui/model.h"
+#include "regions_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace maps {
+namespace {
+
+using test::RegionsTree;
+using testenv::ansi_lines;
+using testenv::expect_boxes;
+using testenv::take_boxes;
+
+// Five tiles: the first byte of tile t is the listed one, the last byte of tile 3 is $AB.
+std::string five_tiles()
+{
+    std::string tiles(5 * 32, '\0');
+    const unsigned char first[5] = {0x1F, 0x23, 0x45, 0x67, 0x89};
+    for (int t = 0; t < 5; ++t) {
+        tiles[static_cast<std::size_t>(t * 32)] = static_cast<char>(first[t]);
+    }
+    tiles[3 * 32 + 31] = static_cast<char>(0xAB);
+    return tiles;
+}
+
+const std::vector<std::string> PARTS_FIXTURE = {
+    "; X_pos, Y_pos, sprite_size (00-$0F from 1x1 to 4x4); 0,0 is end flag",
+    "",
+    "part_a:\tdc.w\t$10,\t$8,\t$5",
+    "\t\tdc.w\t$FFF8,\t$0,\t$0",
+    "\t\tdc.w\t$0,\t$0,\t$0",
+    "",
+    "part_b:\tdc.w\t$0,\t$0,\t$0",
+    "",
+};
+
+std::uint8_t px(const RegionBlock& block, int column, int row)
+{
+    return block.pixels[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+}
+
+TEST(RegionParts, BlocksTakeTheirTilesColumnByColumnAndChainTheirOffsets)
+{
+    RegionsTree tree;
+    tree.write("gfx/region_earth/region_parts.asm", ansi_lines(PARTS_FIXTURE));
+    tree.write("gfx/region_earth/part_a.smd", five_tiles());
+    expect_boxes(1);
+    load_region_parts();
+    EXPECT_EQ(take_boxes(), std::vector<std::string>{"error / cant read part_b.smd"});
+
+    const RegionPart& a = state().regions.parts[1];
+    EXPECT_EQ(a.label, "part_a");
+    EXPECT_EQ(a.file_name, "part_a.smd");
+    ASSERT_EQ(a.last_block(), 3);
+    const RegionBlock& first = a.blocks[1];
+    EXPECT_EQ(first.width(), 16);
+    EXPECT_EQ(first.height(), 16);
+    // Tile 0 top-left, 1 bottom-left, 2 top-right, 3 bottom-right; the high nibble is the left.
+    EXPECT_EQ(px(first, 0, 0), 1);
+    EXPECT_EQ(px(first, 1, 0), 15);
+    EXPECT_EQ(px(first, 0, 8), 2);
+    EXPECT_EQ(px(first, 1, 8), 3);
+    EXPECT_EQ(px(first, 8, 0), 4);
+    EXPECT_EQ(px(first, 9, 0), 5);
+    EXPECT_EQ(px(first, 8, 8), 6);
+    EXPECT_EQ(px(first, 14, 15), 0xA);
+    EXPECT_EQ(px(first, 15, 15), 0xB);
+    EXPECT_EQ(px(first, 16, 16), 0); // the spare column and row
+    const RegionBlock& second = a.blocks[2];
+    EXPECT_EQ(second.x, -8);
+    EXPECT_EQ(second.width(), 8);
+    EXPECT_EQ(px(second, 0, 0), 8);
+    EXPECT_EQ(px(second, 1, 0), 9);
+    EXPECT_EQ(region_block_position(a, 1).x, 16);
+    EXPECT_EQ(region_block_position(a, 2).x, 8);
+    EXPECT_EQ(region_block_position(a, 2).y, 8);
+    EXPECT_TRUE(a.blocks[3].is_closing());
+
+    // A part whose tile file is missing keeps its label and blocks.
+    const RegionPart& b = state().regions.parts[2];
+    EXPECT_EQ(b.label, "part_b");
+    EXPECT_FALSE(b.has_tile_data);
+    EXPECT_EQ(b.last_block(), 1);
+
+    // Written back: the same lines and the same tiles.
+    EXPECT_EQ(region_parts_lines(state().regions.parts), PARTS_FIXTURE);
+    EXPECT_EQ(region_part_tile_bytes(a), five_tiles());
+}
+
+TEST(RegionParts, LabelsNameFilesOnlyAsBareNamesInTheRegionFolder)
+{
+    struct Case {
+        const char* label;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"region_01", "gfx\\region_earth\\region_01.smd"},
+        {"_x9", "gfx\\region_earth\\_x9.smd"},
+        {"..\\..\\secret", ""},
+        {"sub\\name", ""},
+        {"a b", ""},
+        {"9lives", ""},
+        {"", ""},
+        {"name.smd", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(region_part_tree_path(c.label), c.path) << c.label;
+    }
+
+    // A label that climbs out of the region folder reads nothing there, and writes nothing.
+    RegionsTree tree;
+    tree.write("secret.smd", std::string(32, '\x11'));
+    tree.write("gfx/region_earth/region_parts.asm",
+               ansi_lines({"..\\..\\secret:\tdc.w\t$0,\t$0,\t$0"}));
+    expect_boxes(1);
+    load_region_parts();
+    EXPECT_EQ(take_boxes(), std::vector<std::string>{"error / cant read ..\\..\\secret.smd"});
+    EXPECT_FALSE(state().regions.parts[1].has_tile_data);
+    EXPECT_FALSE(write_region_part_tiles(state().regions.parts[1]));
+}
+
+TEST(RegionParts, DamagedDataStaysInsideTheTablesAndTheTiles)
+{
+    RegionsTree tree;
+    std::vector<std::string> lines = {"\t\tdc.w\t$10,\t$10,\t$F", // before any label: no part
+                                      "big:\tdc.w\t$0,\t$4,\t$F", "\t\tdc.w\t$1,\t$1,\t$1F",
+                                      "\t\tdc.w\t$0,\t$0,\t$0"};
+    for (int k = 2; k <= 25; ++k) {
+        lines.push_back("p" + std::to_string(k) + ":\tdc.w\t$0,\t$0,\t$0");
+    }
+    tree.write("gfx/region_earth/region_parts.asm", ansi_lines(lines));
+    // One tile for a block of sixteen.
+    tree.write("gfx/region_earth/big.smd", std::string(32, '\x77'));
+    expect_boxes(19);
+    load_region_parts();
+    take_boxes();
+
+    const RegionPart& big = state().regions.parts[1];
+    ASSERT_EQ(big.last_block(), 3);
+    EXPECT_EQ(px(big.blocks[1], 7, 7), 7); // tile 0 is there
+    EXPECT_EQ(px(big.blocks[1], 0, 8), 0); // tile 1 is not
+    EXPECT_EQ(px(big.blocks[1], 31, 31), 0);
+    EXPECT_EQ(big.blocks[2].size_code, 0x1F); // kept for writing back, but it has no picture
+    EXPECT_EQ(big.blocks[2].width(), 0);
+    EXPECT_EQ(state().regions.parts[20].label, "p20");
+    EXPECT_EQ(region_parts_lines(state().regions.parts)[3], "\t\tdc.w\t$1,\t$1,\t$1F");
+}
+
+TEST(RegionPalettes, LinesFillRowsInOrderWithTheirComments)
+{
+    RegionsTree tree;
+    std::vector<std::string> lines = {"palette_region:", "; a comment, no palette",
+                                      " dc.w 0, $EEE ; EARTH", "\tdc.w\t$2, $E00, $0E0, $00E"};
+    for (int k = 0; k < 8; ++k) {
+        lines.push_back(" dc.w     0,\t$222\t; extra");
+    }
+    tree.write("gfx/palettes/regions.asm", ansi_lines(lines));
+    state().regions.current_house = 1;
+    ui::model().open_window(1, 0, 0, 200, 200, "");
+    for (int c = 0; c < 8; ++c) {
+        ui::model().create_control(FIRST_REGION_SWATCH + c, ui::ControlKind::CANVAS, 10 * c, 0, 10,
+                                   10);
+    }
+    load_region_palettes();
+
+    const RegionPalettes& rows = state().regions.palettes;
+    EXPECT_EQ(rows[0].colours[0], ui::rgb(0, 0, 0));
+    EXPECT_EQ(rows[0].colours[1], ui::rgb(255, 255, 255));
+    for (std::size_t c = 2; c < 8; ++c) {
+        EXPECT_EQ(rows[0].colours[c], 0u) << c;
+    }
+    EXPECT_EQ(rows[0].text, " EARTH");
+    EXPECT_EQ(rows[1].colours[1], ui::rgb(0, 0, 255));
+    EXPECT_EQ(rows[1].colours[3], ui::rgb(255, 0, 0));
+    EXPECT_EQ(rows[1].text, "");
+    // Eight rows at most: the last file line has no row.
+    EXPECT_EQ(rows[7].text, " extra");
+    // The swatches show the edited row.
+    EXPECT_EQ(ui::model().canvas_picture(FIRST_REGION_SWATCH + 3).pixel(5, 5) & 0xFFFFFFu,
+              ui::rgb(255, 0, 0));
+
+    // Written back, colour 0 is always 0 and the comment keeps its one blank.
+    const std::vector<std::string> written = region_palette_lines(rows);
+    ASSERT_EQ(written.size(), 7u);
+    EXPECT_EQ(written[0], "palette_region:");
+    EXPECT_EQ(written[1], " dc.w     0,\t$EEE,\t$000,\t$000,\t$000,\t$000,\t$000,\t$000\t; EARTH");
+    EXPECT_EQ(written[2], " dc.w     0,\t$E00,\t$0E0,\t$00E,\t$000,\t$000,\t$000,\t$000\t; ");
+}
+
+TEST(RegionFiles, MissingFilesAreReportedAndChangeNothing)
+{
+    RegionsTree tree;
+    state().regions.palettes[2].text = "kept";
+    expect_boxes(3);
+    load_region_palettes();
+    load_region_parts();
+    objgfx::load_region_colors();
+    EXPECT_EQ(take_boxes(),
+              (std::vector<std::string>{"error / regions.asm", "error / region_parts.asm",
+                                        "! / region_colors.asm"}));
+    EXPECT_EQ(state().regions.palettes[2].text, "kept");
+    EXPECT_EQ(state().regions.parts[1].label, "");
+}
+
+TEST(RegionFiles, CampaignTablesAreWrittenInTheTabsLayout)
+{
+    RegionsTree tree;
+    objgfx::State& s = objgfx::state();
+    s.region_palette_choice[10].slot_palettes = {0, 2, 3, 5}; // Atreides, mission 1
+    s.campaign_regions[0].missions[1] = {{0, 1, 2, 3, 0, 1, 2, 3, 0, 1}, -32, -50, 0x120, 3};
+    s.campaign_regions[4].missions[10].region_slots = {3, 3, 3, 3, 3, 3, 3, 3, 3, 2};
+    const std::vector<std::string> lines = region_colors_lines();
+    EXPECT_EQ(lines[3], "palettes_to_use:");
+    EXPECT_EQ(lines[4], ";SPalettes_to_use:H");
+    EXPECT_EQ(lines[14], ";EPalettes_to_use:H");
+    EXPECT_EQ(lines[15], "");
+    EXPECT_EQ(lines[16], ";SPalettes_to_use:A");
+    EXPECT_EQ(lines[17], "\t\tdc.b 0,2,3,5");
+    // Region colours: A, O, then H's first mission.
+    const std::size_t colours_h = 4 + 5 * 12 + 1 + 3 + 2 * 14;
+    EXPECT_EQ(lines[colours_h], "region_color_H:");
+    EXPECT_EQ(lines[colours_h + 2], "\t\tdc.w 0, 1, 2, 3, 0, 1, 2, 3, 0, 1");
+    const std::size_t colours_s_finale = colours_h + 2 * 14 + 11;
+    EXPECT_EQ(lines[colours_s_finale], "\t\tdc.w 3, 3, 3, 3, 3, 3, 3, 3, 3, 2");
+    const std::size_t map_h = colours_h + 3 * 14 + 1 + 4 + 2 * 13;
+    EXPECT_EQ(lines[map_h], "region_map_H:");
+    EXPECT_EQ(lines[map_h + 2], "\t\tdc.w $FFE0, $FFCE, $120, 3");
+    EXPECT_EQ(lines[map_h + 3], "\t\tdc.w $0, $0, $0, 0");
+    EXPECT_EQ(lines.back(), ";ERegion_map:S");
+
+    // What the writer wrote, the start-up reader reads back.
+    tree.write("misc/region_colors.asm", "");
+    ASSERT_TRUE(write_region_colors());
+    objgfx::reset_state();
+    objgfx::load_region_colors();
+    EXPECT_EQ(objgfx::state().region_palette_choice[10].slot_palettes,
+              (std::array<std::uint8_t, 4>{0, 2, 3, 5}));
+    EXPECT_EQ(objgfx::state().campaign_regions[0].missions[1].arrow_y, -50);
+    EXPECT_EQ(objgfx::state().campaign_regions[4].missions[10].region_slots[9], 2);
+}
+
+TEST(RegionFiles, SampleFilesLoadAndWriteBackUnchanged)
+{
+    RegionsTree tree(testenv::TreeStart::SAMPLE);
+    objgfx::load_region_colors();
+    load_region_palettes();
+    load_region_parts();
+    const auto& parts = state().regions.parts;
+    for (int p = 1; p <= REGION_PART_COUNT; ++p) {
+        ASSERT_TRUE(parts[static_cast<std::size_t>(p)].has_tile_data) << p;
+    }
+    // Wipe the files so that only the writers can bring them back.
+    const std::vector<std::string> files = {
+        "gfx/palettes/regions.asm", "gfx/region_earth/region_parts.asm", "misc/region_colors.asm"};
+    for (const std::string& file : files) {
+        tree.write(file, "");
+    }
+    ASSERT_TRUE(write_region_palettes());
+    ASSERT_TRUE(write_region_parts());
+    ASSERT_TRUE(write_region_colors());
+    for (int p = 1; p <= REGION_PART_COUNT; ++p) {
+        const RegionPart& part = parts[static_cast<std::size_t>(p)];
+        tree.write("gfx/region_earth/" + part.file_name, "");
+        ASSERT_TRUE(write_region_part_tiles(part)) << p;
+        const std::string name = "gfx/region_earth/" + part.file_name;
+        EXPECT_EQ(tree.read(name), testenv::sample_file(name)) << name;
+    }
+    for (const std::string& file : files) {
+        EXPECT_EQ(tree.read(file), testenv::sample_file(file)) << file;
+    }
+}
+
+TEST(RegionFiles, AReadOnlyFileIsNotReplaced)
+{
+    RegionsTree tree(testenv::TreeStart::SAMPLE);
+    const std::filesystem::path file = tree / "gfx/palettes/regions.asm";
+    const std::string before = tree.read("gfx/palettes/regions.asm");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    EXPECT_FALSE(write_region_palettes());
+    EXPECT_EQ(tree.read("gfx/palettes/regions.asm"), before);
+}
+
+} // namespace
+} // namespace maps
