@@ -15,6 +15,7 @@ import sys
 
 import make_sample_graphics
 import make_sample_maps
+import make_sample_screens
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 DEFAULT_OUTPUT = os.path.join(ROOT, "sample-tree")
@@ -910,6 +911,7 @@ def main():
     make_sample_graphics.write_graphics(output, UNITS, BUILDINGS,
                                         [stats["sprite"] for stats in UNIT_STATS],
                                         UNIT_SPRITE_FIRST, UNIT_SPRITE_STRIDE)
+    make_sample_screens.write_screens(output)
     print("sample tree written to " + output)
 
 
