@@ -73,7 +73,7 @@ def text_bars(img, x, y, count, colour):
 
 def herbs_back(variant):
     img = canvas()
-    bands(img, 0, 120, 1, 5)
+    bands(img, 0, HEIGHT, 1, 5)
     dunes(img, 160, 6)
     frame(img, 0, 0, WIDTH, HEIGHT, 9)
     text_bars(img, 80 if variant == 0 else 96, 8, 20 if variant == 0 else 16, 14)
@@ -98,6 +98,7 @@ def title_picture(variant):
 
 def logos_picture(variant):
     img = canvas()
+    bands(img, 0, HEIGHT, 1, 3)
     for i in range(60):
         x, y = (i * 53) % WIDTH, (i * 97) % 180
         rect(img, x, y, x + 2, y + 2, 15)
@@ -133,7 +134,7 @@ def stats_picture(bars):
 def ending_picture(sun_colour, ground_colour):
     def draw(variant):
         img = canvas()
-        bands(img, 0, 144, 1, 6)
+        bands(img, 0, HEIGHT, 1, 6)
         disc(img, 64 + 64 * variant, 72, 32, sun_colour)
         dunes(img, 176, ground_colour, wave=12)
         return img
@@ -338,7 +339,7 @@ def write_screens(root):
     write_four(root, "gfx\\win_lose\\winpic", "winpmap", ending_picture(14, 6),
                [("winpic_pal%d.bin" % k, lv) for k, lv in enumerate([SKY, SAND, EMBER], 1)],
                "winpic")
-    write_four(root, "gfx\\win_lose\\losepic", "lospmap", ending_picture(3, 2),
+    write_four(root, "gfx\\win_lose\\losepic", "lospmap", ending_picture(12, 8),
                [("losepic_pal%d.bin" % k, lv) for k, lv in enumerate([NIGHT, EMBER, STEEL], 1)],
                "losepic")
     for n, bars in [(1, (120, 80, 40, 100, 60)), (2, (40, 140, 90, 70, 110)),

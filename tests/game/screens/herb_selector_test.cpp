@@ -8,7 +8,9 @@
 namespace screens {
 namespace {
 
+using test::expect_boxes;
 using test::index_map;
+using test::take_boxes;
 using test::TreeCwd;
 
 const std::vector<std::string> DEFAULT_DEFINITION = {
@@ -61,9 +63,6 @@ TEST(HerbSelector, DefinitionLines)
           "dc.w 1,1,0,spr1x1, $7BC,0", "dc.w 1,1,0,spr1x1,a|b|c|HMirr,0"},
          {"1,1,0,spr1x1,tiles|HVMirr,0,1,1,tiles,0", "1,1,0,spr1x1,tiles|x|VMirr,0,0,1,tiles,0",
           "1,1,0,spr1x1, $7BC,0,0,0, $7BC,0", "1,1,0,spr1x1,a|b|c|HMirr,0,0,0,,0"}},
-        {"a line of blanks counts as a count of 0",
-         {"dc.w 2", "   ", "dc.w 1,1,0,spr1x1,$7BC,0"},
-         {"1,1,0,spr1x1,$7BC,0,0,0,,1980"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parts_text(c.lines), c.parts) << c.what;

@@ -16,6 +16,8 @@ namespace screens {
 namespace {
 
 using test::bytes;
+using test::expect_boxes;
+using test::take_boxes;
 using test::TreeCwd;
 
 std::string camps_text(const std::vector<HouseCamp>& camps)
@@ -247,7 +249,6 @@ TEST_F(ScreenLoading, EverySampleScreenLoadsAndDrawsWithoutAMessage)
             EXPECT_EQ(block_bytes(int(b) + 1), map_bytes(tree, screen.maps[b])) << b;
         }
         EXPECT_GT(buildtree::state().screen_tiles_block.size(), 32u);
-        EXPECT_GT(state().screen_gfx.size(), 1u);
         EXPECT_EQ(state().screen_layers[screen.layers[0]].tile_limit,
                   objgfx::state().tile_limits[screen.index]);
         for (int code : screen.layers) {

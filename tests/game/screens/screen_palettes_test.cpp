@@ -9,6 +9,8 @@ namespace screens {
 namespace {
 
 using test::bytes;
+using test::expect_boxes;
+using test::take_boxes;
 using test::TreeCwd;
 
 const ui::Colour RED = ui::rgb(255, 0, 0);

@@ -13,7 +13,9 @@ namespace screens {
 namespace {
 
 using test::bytes;
+using test::expect_boxes;
 using test::index_map;
+using test::take_boxes;
 using test::TreeCwd;
 
 // Working rows 4..7: colour i of row 4 + p is COLOURS[p][i]. Colour 0 is the same magenta in
