@@ -175,6 +175,15 @@ TEST_F(ScreenLoading, MatricesInNameOrderAndAnimationSettings)
     EXPECT_EQ(layer.frmcnt, 4);
     EXPECT_EQ(layer.tmin, -5);
     EXPECT_EQ(layer.tmax, 16);
+    ui::Model& page = ui::model();
+    page.open_window(1, 0, 0, 600, 400, "main");
+    for (int field : {ANIM_FIELD_TLSCNT, ANIM_FIELD_FRMCNT, ANIM_FIELD_TMIN, ANIM_FIELD_TMAX}) {
+        page.create_control(field, ui::ControlKind::TEXT_FIELD, 10, field - 1790, 60, 20);
+    }
+    show_screen_anim_fields(33);
+    EXPECT_EQ(page.text(ANIM_FIELD_TLSCNT), "44");
+    EXPECT_EQ(page.text(ANIM_FIELD_TMIN), "-5");
+    EXPECT_EQ(page.text(ANIM_FIELD_TMAX), "16");
     load_anim_ini("ZOQ\\t\\none.ini", 33);
     EXPECT_EQ(layer.tlscnt, 0);
     EXPECT_EQ(layer.tmax, 0);
