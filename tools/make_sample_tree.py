@@ -16,6 +16,7 @@ import sys
 import make_sample_graphics
 import make_sample_maps
 import make_sample_regions
+import make_sample_screens
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 DEFAULT_OUTPUT = os.path.join(ROOT, "sample-tree")
@@ -912,6 +913,7 @@ def main():
                                         [stats["sprite"] for stats in UNIT_STATS],
                                         UNIT_SPRITE_FIRST, UNIT_SPRITE_STRIDE)
     make_sample_regions.main_into(output)
+    make_sample_screens.write_screens(output)
     print("sample tree written to " + output)
 
 

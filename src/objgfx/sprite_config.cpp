@@ -62,20 +62,6 @@ void split_tile_field(SpritePart& part)
     }
 }
 
-SpritePart parse_data_line(const std::string& text)
-{
-    const std::vector<std::string> fields = split_commas(text);
-    SpritePart part;
-    part.x = static_cast<std::uint8_t>(buildtree::read_number(fields[0]));
-    part.y = static_cast<std::uint8_t>(buildtree::read_number(fields[1]));
-    part.y_offset = buildtree::eval_plus_minus_expression(fields[2]);
-    part.size_code = fields[3];
-    part.tile_expr = fields[4];
-    part.x_offset = buildtree::eval_plus_minus_expression(fields[5]);
-    split_tile_field(part);
-    return part;
-}
-
 bool refuse_config_line(const std::string& path)
 {
     ui::message_box("error | ошибка",
@@ -221,6 +207,21 @@ bool read_conf_file()
 
 } // namespace
 
+SpritePart parse_sprite_part_line(const std::string& text)
+{
+    std::vector<std::string> fields = split_commas(text);
+    fields.resize(std::max<std::size_t>(fields.size(), 6));
+    SpritePart part;
+    part.x = static_cast<std::uint8_t>(buildtree::read_number(fields[0]));
+    part.y = static_cast<std::uint8_t>(buildtree::read_number(fields[1]));
+    part.y_offset = buildtree::eval_plus_minus_expression(fields[2]);
+    part.size_code = fields[3];
+    part.tile_expr = fields[4];
+    part.x_offset = buildtree::eval_plus_minus_expression(fields[5]);
+    split_tile_field(part);
+    return part;
+}
+
 int sprite_size_code(const std::string& text)
 {
     for (std::size_t i = 0; i < SIZE_CODES.size(); ++i) {
@@ -315,7 +316,7 @@ bool load_sprite_cfg(const std::string& path)
             if (filled >= parts.size()) {
                 parts.resize(filled + 1);
             }
-            parts[filled++] = parse_data_line(text);
+            parts[filled++] = parse_sprite_part_line(text);
         } else {
             return refuse_config_line(path);
         }

@@ -11,6 +11,8 @@
 //                            are the mirrors
 #pragma once
 
+#include "objgfx/state.h"
+
 #include <cstdint>
 #include <string>
 
@@ -27,6 +29,10 @@ int sprite_height(const std::string& size_code);
 
 // For code 0..15: `what` 0 the tile count, 1 the width, 2 the height in pixels; otherwise 0.
 std::int16_t sprite_size_to_pixels(int code, int what);
+
+// A data line's part (the line without "dc.w"; missing fields read as empty), its tile field cut
+// into the label and the mirrors.
+SpritePart parse_sprite_part_line(const std::string& text);
 
 // Reads 2_main_sprites_ptrs.asm into sprite_pointers (box "!" with its name when missing).
 void load_sprite_pointers();

@@ -1,0 +1,3 @@
+; tiles of the screen, in video memory order
+		incbin	gfx\menu\building\bmenu_1.smd
+		incbin	gfx\menu\building\bmenu_2.smd

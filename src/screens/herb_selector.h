@@ -1,0 +1,27 @@
+// The house-selection cursor: one sprite definition (parts of 8 x 8 tiles) with its tile file,
+// painted into one picture whose background is transparent.
+#pragma once
+
+#include "screens/state.h"
+
+#include <string>
+#include <vector>
+
+namespace screens {
+
+// The first tile of the cursor's tile file in the game's video memory.
+constexpr int CURSOR_TILE_BASE = 1980;
+
+// Reads the first sprite of a definition's lines into `parts` (parts 0..count).
+void parse_cursor_definition(const std::vector<std::string>& lines, std::vector<CursorPart>& parts);
+
+// Paints every part and composes them into one picture (cursor colour 0 transparent); a part
+// whose tiles lie outside `tiles` shows nothing of them.
+ui::Picture compose_cursor(std::vector<CursorPart>& parts, const std::vector<std::uint8_t>& tiles);
+
+// Reads the tile file and the definition (each missing one reported by its file name) and makes
+// the cursor picture under `picture`; a missing definition makes no picture.
+void load_herb_selector(const std::string& tiles_path, const std::string& definition_path,
+                        int picture);
+
+} // namespace screens

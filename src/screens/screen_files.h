@@ -1,0 +1,109 @@
+// The working-folder files of a game screen: tile files (.smd), matrices (.mtrx) and element
+// lists, read into records and written back byte for byte.
+#pragma once
+
+#include "platform/ui/picture.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace screens {
+
+// ---- Tile files ----
+// A tile file is 8 x 8 tiles of 4-bit colour indices, 32 bytes each, one after another with no
+// header: 8 rows from the top, 4 bytes a row, the high nibble the left pixel. Tile n (from 1)
+// lies at bytes (n - 1) x 32 .. n x 32 - 1.
+constexpr std::size_t TILE_BYTES = 32;
+
+// The whole tile file; nothing when it cannot be read.
+std::optional<std::vector<std::uint8_t>> read_smd_file(const std::filesystem::path& path);
+
+// Writes the tiles as the whole file (atomically). False, the old file kept, on failure.
+bool write_smd_file(const std::filesystem::path& path, std::span<const std::uint8_t> tiles);
+
+// Whole tiles in a block of `bytes` bytes (a short tail is not a tile).
+inline std::size_t smd_tile_count(std::size_t bytes)
+{
+    return bytes / TILE_BYTES;
+}
+
+// ---- Matrices ----
+// offset      size   content
+// 0           1      W, width in cells
+// 1           1      H, height in cells
+// 2           W*H    tile plane, rows from the top, cells from the left: tile number from 1,
+//                    0 = empty cell
+// 2+W*H       W*H    flag plane (optional): bit 4 horizontal flip, bit 0 vertical flip
+// 2+2*W*H     W*H    priority plane (optional): nonzero = in front, kept as stored
+struct MatrixCell {
+    std::uint8_t tile = 0;
+    std::uint8_t vflip = 0;
+    std::uint8_t hflip = 0;
+    std::uint8_t priority = 0;
+};
+
+struct MatrixRecord {
+    std::string name;
+    std::uint8_t w = 0;
+    std::uint8_t h = 0;
+    // [x][y], w + 1 columns of h + 1 cells: the extra column and row stay empty, so a reader
+    // one past the edge meets an empty cell.
+    std::vector<std::vector<MatrixCell>> cells;
+    // How many planes the file held (1..3; 0 for a file without its size bytes).
+    int planes = 0;
+
+    MatrixCell cell(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < w && y < h ? cells[x][y] : MatrixCell{};
+    }
+};
+
+// A matrix from its file bytes: missing bytes inside a plane read as 0, bytes after the third
+// plane are ignored, fewer than two bytes give a 0 x 0 matrix.
+MatrixRecord parse_matrix(std::string_view bytes);
+
+// The file bytes of a matrix with its first `planes` planes (1..3).
+std::string matrix_bytes(const MatrixRecord& matrix, int planes);
+
+// Reads a matrix file into `matrix` (its name kept). False, with a 0 x 0 matrix, when the file
+// cannot be read.
+bool load_matrix_file(const std::filesystem::path& path, MatrixRecord& matrix);
+
+// Writes the matrix with as many planes as it was read with (all three for a new one).
+bool write_matrix_file(const std::filesystem::path& path, const MatrixRecord& matrix);
+
+// ---- Element lists ----
+// One element a line, ANSI with CR LF: tile file<>matrix file<>palette<>x<>y, the names bare
+// file names of the screen's folder, the numbers decimal ("L08P2.smd<>15x14.mtrx<>0<>120<>0").
+struct ScreenElement {
+    std::string gfx;
+    std::string matrix;
+    std::uint8_t palette = 0;
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    ui::Picture image; // made by the renderer; empty until then
+};
+
+// One element from a list line (UTF-8): missing fields are empty names or 0.
+ScreenElement parse_element_line(std::string_view line);
+
+// The list line of an element (UTF-8, no line end).
+std::string element_line(const ScreenElement& element);
+
+// The most data elements a layer holds.
+constexpr std::size_t MAX_ELEMENTS = 255;
+
+// The elements of a list file (element 0 the empty one, at most 255 data elements); nothing
+// when the file cannot be read.
+std::optional<std::vector<ScreenElement>> read_element_list(const std::filesystem::path& path);
+
+// Writes elements 1..n as a list file. False, the old file kept, on failure.
+bool write_element_list(const std::filesystem::path& path,
+                        const std::vector<ScreenElement>& elements);
+
+} // namespace screens

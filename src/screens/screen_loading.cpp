@@ -1,0 +1,513 @@
+// Opening a game screen from the build tree and the working folder.
+#include "screens/screen_loading.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/ini_values.h"
+#include "buildtree/memory_blocks.h"
+#include "buildtree/state.h"
+#include "buildtree/tree_file.h"
+#include "objgfx/state.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+#include "screens/herb_selector.h"
+#include "screens/screen_controls.h"
+#include "screens/screen_palettes.h"
+#include "screens/screen_render.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+namespace screens {
+
+namespace {
+
+struct MapFile {
+    int block;
+    std::string path;
+    const char* russian; // nullptr: no Russian variant
+    bool append;
+};
+
+struct ListFile {
+    int code;
+    std::string path;
+    const char* russian;
+    bool listed;
+};
+
+struct AnimFile {
+    int code;
+    const char* path;
+};
+
+struct ScreenFiles {
+    const char* folder;
+    std::vector<MapFile> maps;
+    const char* include;
+    const char* include_russian;
+    std::vector<ListFile> lists;
+    std::vector<AnimFile> anims;
+    std::vector<int> limit_layers;
+    int mode;
+    int anim_captions;
+};
+
+const char* const TITLE_1 = "ZOQ\\title\\1_ElementsConfigs.txt";
+const char* const TITLE_1_RU = "ZOQ\\title\\1_ElementsConfigsRus.txt";
+const char* const TITLE_1L2 = "ZOQ\\title\\1_ElementsConfigsL2.txt";
+const char* const TITLE_1L2_RU = "ZOQ\\title\\1_ElementsConfigsRusL2.txt";
+const char* const TITLE_2 = "ZOQ\\title\\2_ElementsConfigs.txt";
+const char* const TITLE_2L2 = "ZOQ\\title\\2_ElementsConfigsL2.txt";
+
+ScreenFiles single(const char* folder, const char* map, const char* include, int code,
+                   const char* list)
+{
+    return {folder,
+            {{1, map, nullptr, false}},
+            include,
+            nullptr,
+            {{code, list, nullptr, true}},
+            {},
+            {code},
+            1,
+            0};
+}
+
+ScreenFiles four_pictures(const char* folder, const std::string& map_stem, const char* include,
+                          int first_code)
+{
+    ScreenFiles files{folder, {}, include, nullptr, {}, {}, {}, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i + 1);
+        files.maps.push_back({i + 1, map_stem + n + ".bin", nullptr, false});
+        files.lists.push_back({first_code + i,
+                               std::string("ZOQ\\") + folder + "\\1_ElementsConfigsA" + n + ".txt",
+                               nullptr, true});
+        files.limit_layers.push_back(first_code + i);
+    }
+    return files;
+}
+
+const std::vector<ScreenFiles>& screen_table()
+{
+    static const std::vector<ScreenFiles> table = [] {
+        std::vector<ScreenFiles> t;
+        t.reserve(SCREEN_COUNT);
+        t.push_back({"herbs",
+                     {{1, "gfx\\herbs\\herbsmap1.bin", "gfx\\herbs\\herbsmap1_rus.bin", false},
+                      {2, "gfx\\herbs\\herbsmap2.bin", "gfx\\herbs\\herbsmap2_rus.bin", false}},
+                     "gfx\\herbs\\1_gfxinclude_eng.asm",
+                     "gfx\\herbs\\1_gfxinclude_rus.asm",
+                     {{1, "ZOQ\\herbs\\1_ElementsConfigs.txt",
+                       "ZOQ\\herbs\\1_ElementsConfigsRus.txt", true},
+                      {2, "ZOQ\\herbs\\1_ElementsConfigsL2.txt",
+                       "ZOQ\\herbs\\1_ElementsConfigsRusL2.txt", true}},
+                     {},
+                     {1, 2, 3},
+                     0,
+                     0});
+        t.push_back(
+            {"title",
+             {{1, "gfx\\title\\title_tilemap1.bin", "gfx\\title\\title_tilemap1_ru.bin", false},
+              {1, "gfx\\title\\title_tilemap2.bin", "gfx\\title\\title_tilemap2_ru.bin", true}},
+             "gfx\\title\\1_gfxinclude_eng.asm",
+             "gfx\\title\\1_gfxinclude_rus.asm",
+             {{4, TITLE_1, TITLE_1_RU, true},
+              {5, TITLE_1L2, TITLE_1L2_RU, true},
+              {6, TITLE_2, nullptr, false},
+              {7, TITLE_2L2, nullptr, false}},
+             {},
+             {4, 5, 6, 7},
+             2,
+             0});
+        t.push_back({"title",
+                     {{1, "gfx\\title\\logos_tilemap1.bin", nullptr, false},
+                      {1, "gfx\\title\\logos_tilemap2.bin", nullptr, true}},
+                     "gfx\\title\\1_gfxinclude_eng.asm",
+                     "gfx\\title\\1_gfxinclude_rus.asm",
+                     {{6, TITLE_2, nullptr, true},
+                      {7, TITLE_2L2, nullptr, true},
+                      {4, TITLE_1, TITLE_1_RU, false},
+                      {5, TITLE_1L2, TITLE_1L2_RU, false}},
+                     {},
+                     {4, 5, 6, 7},
+                     2,
+                     0});
+        t.push_back(single("final", "gfx\\final\\final_tilemap.bin", "gfx\\final\\1_gfxinclude.asm",
+                           8, "ZOQ\\final\\1_ElementsConfigs.txt"));
+        t.push_back({"menu",
+                     {{1, "gfx\\menu\\building\\bmenu_map.bin", nullptr, false}},
+                     "gfx\\menu\\building\\1_gfxinclude.asm",
+                     nullptr,
+                     {{10, "ZOQ\\menu\\1_ElementsConfigs.txt", nullptr, true},
+                      {31, "ZOQ\\menu\\1_AnimConfigs.txt", nullptr, true},
+                      {32, "ZOQ\\menu\\2_AnimConfigs.txt", nullptr, true},
+                      {33, "ZOQ\\menu\\3_AnimConfigs.txt", nullptr, true}},
+                     {{31, "ZOQ\\menu\\m_anim_1.ini"},
+                      {32, "ZOQ\\menu\\m_anim_2.ini"},
+                      {33, "ZOQ\\menu\\m_anim_3.ini"}},
+                     {10, 31, 32, 33},
+                     0,
+                     1});
+        t.push_back({"starport",
+                     {{1, "gfx\\menu\\starport\\starport.bin", nullptr, false}},
+                     "gfx\\menu\\starport\\1_gfxinclude.asm",
+                     nullptr,
+                     {{12, "ZOQ\\starport\\1_ElementsConfigs.txt", nullptr, true},
+                      {34, "ZOQ\\starport\\1_AnimConfigs.txt", nullptr, true},
+                      {35, "ZOQ\\starport\\2_AnimConfigs.txt", nullptr, true}},
+                     {{34, "ZOQ\\starport\\s_anim_1.ini"}, {35, "ZOQ\\starport\\s_anim_2.ini"}},
+                     {12, 34, 35},
+                     4,
+                     1});
+        t.push_back(single("options", "gfx\\menu\\options\\options.bin",
+                           "gfx\\menu\\options\\1_gfxinclude.asm", 14,
+                           "ZOQ\\options\\1_ElementsConfigs.txt"));
+        t.push_back(single("password", "gfx\\menu\\password\\password.bin",
+                           "gfx\\menu\\password\\1_gfxinclude.asm", 16,
+                           "ZOQ\\password\\1_ElementsConfigs.txt"));
+        t.push_back(four_pictures("victory", "gfx\\win_lose\\winpic\\winpmap",
+                                  "gfx\\win_lose\\winpic\\1_gfxinclude.asm", 18));
+        t.push_back(single("stats1", "gfx\\win_lose\\scorescr1\\scormap1.bin",
+                           "gfx\\win_lose\\scorescr1\\1_gfxinclude.asm", 22,
+                           "ZOQ\\stats1\\1_ElementsConfigs.txt"));
+        t.push_back(four_pictures("lose", "gfx\\win_lose\\losepic\\lospmap",
+                                  "gfx\\win_lose\\losepic\\1_gfxinclude.asm", 24));
+        t.push_back(single("stats2", "gfx\\win_lose\\scorescr2\\scormap2.bin",
+                           "gfx\\win_lose\\scorescr2\\1_gfxinclude.asm", 28,
+                           "ZOQ\\stats2\\1_ElementsConfigs.txt"));
+        t.push_back(single("stats3", "gfx\\win_lose\\scorescr3\\scormap3.bin",
+                           "gfx\\win_lose\\scorescr3\\1_gfxinclude.asm", 30,
+                           "ZOQ\\stats3\\1_ElementsConfigs.txt"));
+        return t;
+    }();
+    return table;
+}
+
+int list_control(int slot)
+{
+    static const int lists[] = {0, ELEMENT_LIST_1, ELEMENT_LIST_2, ELEMENT_LIST_3, ELEMENT_LIST_4};
+    return slot >= 1 && slot <= 4 ? lists[slot] : 0;
+}
+
+void load_herbs_extras()
+{
+    std::vector<std::string> lines;
+    const auto camps = buildtree::resolve_tree_path("misc\\camps.asm");
+    if (camps.empty() || !buildtree::read_file_lines(camps, lines)) {
+        ui::message_box("!", "camps.asm");
+    } else {
+        parse_camps_lines(lines, state().house_camps);
+    }
+    ui::model().clear_items(HOUSES_LIST);
+    load_house_selects("ZOQ\\herbs\\2_HousesSelects.txt");
+}
+
+void load_cursors()
+{
+    ui::PictureTable& pictures = ui::model().pictures();
+    pictures.free(WORK_CURSOR_PICTURE);
+    pictures.free(TREE_CURSOR_PICTURE);
+    load_herb_selector("ZOQ\\herbs\\hselcurs.smd", "ZOQ\\herbs\\2_herbselector.asm",
+                       WORK_CURSOR_PICTURE);
+    load_herb_selector("gfx\\sprites_gfx\\hselcurs.smd", "gfx\\sprites_gfx\\9_bigcrs_spr_cfg.asm",
+                       TREE_CURSOR_PICTURE);
+}
+
+// The operand of a camps.asm value line: before the comment, without blanks, between the first
+// and second occurrence of the directive.
+std::string camps_operand(const std::string& line, const std::string& directive)
+{
+    const std::string code = buildtree::remove_all(
+        buildtree::replace_all(buildtree::field_at(line, ";", 1), "\t", " "), " ");
+    return buildtree::field_at(code, directive, 2);
+}
+
+} // namespace
+
+int element_list_slot(int code)
+{
+    switch (code) {
+    case 1:
+    case 4:
+    case 6:
+    case 8:
+    case 10:
+    case 12:
+    case 14:
+    case 16:
+    case 18:
+    case 22:
+    case 24:
+    case 28:
+    case 30:
+        return 1;
+    case 2:
+    case 5:
+    case 7:
+    case 9:
+    case 11:
+    case 19:
+    case 25:
+    case 31:
+    case 34:
+        return 2;
+    case 20:
+    case 26:
+    case 32:
+    case 35:
+        return 3;
+    case 21:
+    case 27:
+    case 33:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+void load_element_config(const std::string& path, int code, int silent)
+{
+    if (code < 0 || code >= LAYER_CODES) {
+        return;
+    }
+    ScreenLayer& layer = state().screen_layers[code];
+    layer.list_path = path;
+    layer.folder = buildtree::field_at(path, "\\", 2);
+    layer.elements.assign(1, ScreenElement{});
+    const int list = list_control(element_list_slot(code));
+    ui::Model& model = ui::model();
+    if (!silent && list != 0) {
+        model.clear_items(list);
+    }
+    auto elements = read_element_list(buildtree::resolve_tree_path(path));
+    if (!elements) {
+        return;
+    }
+    layer.elements = std::move(*elements);
+    if (silent || list == 0) {
+        return;
+    }
+    for (std::size_t i = 1; i < layer.elements.size(); ++i) {
+        const ScreenElement& e = layer.elements[i];
+        // The row shows the fields as the list line holds them (numbers as read back).
+        model.add_item(list, -1,
+                       e.gfx + "\n" + e.matrix + "\n" + std::to_string(e.palette) + "\n" +
+                           std::to_string(e.x) + "\n" + std::to_string(e.y));
+    }
+}
+
+void load_house_selects(const std::string& path)
+{
+    std::vector<std::string> lines;
+    const auto real = buildtree::resolve_tree_path(path);
+    if (real.empty() || !buildtree::read_file_lines(real, lines)) {
+        ui::message_box("!", path);
+        return;
+    }
+    ui::Model& model = ui::model();
+    State& s = state();
+    int i = 1;
+    for (const std::string& line : lines) {
+        // Only five houses can be chosen; later lines have no record.
+        if (line.empty() || i >= HOUSE_RECORDS) {
+            continue;
+        }
+        HouseSelect& house = s.house_selects[i];
+        house.selectable = std::uint8_t(buildtree::read_number(buildtree::field_at(line, "<>", 2)));
+        house.selectable_seen = house.selectable;
+        house.x = std::int16_t(buildtree::read_number(buildtree::field_at(line, "<>", 3)));
+        house.y = std::int16_t(buildtree::read_number(buildtree::field_at(line, "<>", 4)));
+        const int row = model.add_item(HOUSES_LIST, -1,
+                                       house.house + "\n" + std::to_string(house.x) + "\n" +
+                                           std::to_string(house.y));
+        if (house.selectable != 0 && row >= 0) {
+            model.set_item_checked(HOUSES_LIST, row, true);
+        }
+        ++i;
+    }
+}
+
+void load_screen_matrices(const std::string& folder)
+{
+    std::vector<MatrixRecord>& matrices = state().screen_matrices;
+    matrices.assign(1, MatrixRecord{});
+    const auto real = buildtree::resolve_tree_path("ZOQ\\" + folder);
+    std::error_code ec;
+    if (real.empty() || !std::filesystem::is_directory(real, ec)) {
+        return;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(real, ec)) {
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".mtrx") {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        MatrixRecord m;
+        m.name = name;
+        load_matrix_file(real / name, m);
+        matrices.push_back(std::move(m));
+    }
+}
+
+void load_anim_ini(const std::string& path, int code)
+{
+    if (code < 0 || code >= LAYER_CODES) {
+        return;
+    }
+    const auto real = buildtree::resolve_tree_path(path);
+    auto value = [&](const char* key) {
+        return real.empty() ? 0
+                            : buildtree::read_number(buildtree::read_ini_string(real, "Anim", key));
+    };
+    ScreenLayer& layer = state().screen_layers[code];
+    layer.tlscnt = std::uint8_t(value("tlscnt"));
+    layer.frmcnt = std::uint8_t(value("frmcnt"));
+    layer.tmin = std::int16_t(value("tmin"));
+    layer.tmax = std::int16_t(value("tmax"));
+}
+
+void parse_camps_lines(const std::vector<std::string>& lines, std::vector<HouseCamp>& camps)
+{
+    camps.assign(HOUSE_RECORDS, HouseCamp{});
+    static const std::pair<const char*, const char*> labels[] = {{"house_first_mission:", "dc.b"},
+                                                                 {"house_last_mission:", "dc.b"},
+                                                                 {"cursor_house_id:", "dc.w"},
+                                                                 {"cursor_house_pos:", "dc.l"}};
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string head = buildtree::remove_all(
+            buildtree::replace_all(buildtree::field_at(lines[n], ";", 1), "\t", " "), " ");
+        const auto label = std::find_if(std::begin(labels), std::end(labels),
+                                        [&](const auto& l) { return head == l.first; });
+        if (head.empty() || label == std::end(labels)) {
+            continue;
+        }
+        const int kind = int(label - std::begin(labels));
+        for (int i = 1; i < HOUSE_RECORDS && n + 1 < lines.size();) {
+            const std::string& line = lines[++n];
+            const std::string operand = camps_operand(line, label->second);
+            if (operand.empty()) {
+                continue;
+            }
+            const std::int32_t v = buildtree::read_number(operand);
+            const std::string comment = buildtree::field_at(line, ";", 2);
+            HouseCamp& camp = camps[i];
+            if (kind == 0) {
+                camp.first_mission = std::uint8_t(v);
+                camp.enabled = camp.first_mission != 0;
+                camp.first_comment = comment;
+            } else if (kind == 1) {
+                camp.last_mission = std::uint8_t(v);
+                camp.last_comment = comment;
+            } else if (kind == 2) {
+                camp.cursor_house_id = std::uint8_t(v);
+                camp.id_comment = comment;
+            } else if (camp.cursor_house_id + 1 < HOUSE_RECORDS) {
+                // A damaged id would point past the five houses; such a position is dropped.
+                HouseCamp& target = camps[camp.cursor_house_id + 1u];
+                target.cursor_x = std::int16_t(std::uint32_t(v) >> 16);
+                target.cursor_y = std::int16_t(v & 0xFFFF);
+                target.pos_comment = comment;
+            }
+            ++i;
+        }
+    }
+}
+
+void show_screen_gadget_group(int mode)
+{
+    ui::Model& model = ui::model();
+    auto range = [&](int first, int last, bool visible) {
+        for (int c = first; c <= last; ++c) {
+            model.show_control(c, visible);
+        }
+    };
+    switch (mode) {
+    case 1:
+        range(1627, 1646, false);
+        range(1621, 1626, true);
+        break;
+    case 2:
+        range(1621, 1626, false);
+        range(1633, 1646, false);
+        range(1627, 1632, true);
+        break;
+    case 3:
+        range(1621, 1632, false);
+        range(1633, 1634, true);
+        range(1635, 1641, false);
+        break;
+    case 4:
+        range(1621, 1646, false);
+        break;
+    case 5:
+        range(1621, 1634, false);
+        range(1635, 1640, true);
+        range(1641, 1646, false);
+        break;
+    case 6:
+        range(1621, 1640, false);
+        range(1641, 1646, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void show_screen_anim_fields(int code)
+{
+    if (code < 0 || code >= LAYER_CODES) {
+        return;
+    }
+    const ScreenLayer& layer = state().screen_layers[code];
+    ui::Model& model = ui::model();
+    model.set_text(ANIM_FIELD_TLSCNT, std::to_string(layer.tlscnt));
+    model.set_text(ANIM_FIELD_FRMCNT, std::to_string(layer.frmcnt));
+    model.set_text(ANIM_FIELD_TMIN, std::to_string(layer.tmin));
+    model.set_text(ANIM_FIELD_TMAX, std::to_string(layer.tmax));
+}
+
+void load_screen()
+{
+    const int index = state().current_screen;
+    if (index >= SCREEN_COUNT) {
+        return;
+    }
+    const ScreenFiles& files = screen_table()[index];
+    const std::uint8_t ru = buildtree::state().lang_ru_gfx;
+    auto pick = [](const std::string& english, const char* russian, bool use_russian) {
+        return use_russian && russian != nullptr ? std::string(russian) : english;
+    };
+    if (index == SCREEN_HERBS) {
+        load_cursors();
+    }
+    copy_screen_palettes(index);
+    for (const MapFile& map : files.maps) {
+        buildtree::load_file_to_memory_block(pick(map.path, map.russian, ru != 0), map.block,
+                                             map.append ? 1 : 0);
+    }
+    buildtree::load_incbin_list_to_screen_gfx_block(
+        pick(files.include, files.include_russian, ru != 0));
+    if (index == SCREEN_HERBS) {
+        load_herbs_extras();
+    }
+    load_screen_matrices(files.folder);
+    load_screen_gfx_files(files.folder);
+    for (const ListFile& list : files.lists) {
+        load_element_config(pick(list.path, list.russian, ru == 1), list.code, list.listed ? 0 : 1);
+    }
+    for (const AnimFile& anim : files.anims) {
+        load_anim_ini(anim.path, anim.code);
+    }
+    const std::uint16_t limit = objgfx::state().tile_limits[index];
+    for (int code : files.limit_layers) {
+        state().screen_layers[code].tile_limit = limit;
+    }
+    set_layer_anim_captions(files.mode, files.anim_captions);
+}
+
+} // namespace screens

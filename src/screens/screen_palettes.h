@@ -1,0 +1,29 @@
+// The open screen's palettes: rows 0..3 of the screen palette table hold the build tree's files,
+// rows 4..7 the working folder's (the screen is drawn with these), rows 8..11 the editors' copies.
+#pragma once
+
+#include "objgfx/state.h"
+
+#include <cstdint>
+#include <string>
+
+namespace screens {
+
+constexpr int SAVED_ROW = 0;
+constexpr int WORKING_ROW = 4;
+
+// The 32 bytes of a screen palette file for a row: colour words big-endian, blue level in the
+// first byte, green x 16 + red in the second; colour 0 written as two zero bytes.
+std::string screen_palette_bytes(const objgfx::ScreenPaletteRow& row);
+
+// Reads the build tree's and the working folder's palette files of screen `index` (0..12) into
+// rows 0..7; rows the screen has no file for get an empty path, and so does a row whose file
+// cannot be read (it is reported), so no later save writes into another screen's file. Any
+// other index does nothing.
+void copy_screen_palettes(int index);
+
+// Writes working rows 4..7 into the files of saved rows 0..3 (those with a path), colours 1..15
+// copied into the saved rows. Returns 0, or 1 when a file could not be written ("cant create").
+std::uint8_t save_screen_palettes();
+
+} // namespace screens

@@ -1,0 +1,153 @@
+// The house-selection cursor: its sprite definition and the picture painted from it.
+#include "screens/herb_selector.h"
+
+#include "screens_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace screens {
+namespace {
+
+using test::expect_boxes;
+using test::index_map;
+using test::take_boxes;
+using test::TreeCwd;
+
+const std::vector<std::string> DEFAULT_DEFINITION = {
+    "bigcrs_spr_cfg:", "\t\tdc.w\t2", "\t\tdc.w\t$20,\t$10,\t0,\tspr4x2,\t$E7BC,\t0",
+    "\t\tdc.w\t$10,\t$10,\t0,\tspr2x2,\t$E7C0,\t$20",
+    "\t\tdc.w\t$20,\t$10,\t0,\tspr4x2,\t$EFBC,\t$30"};
+
+// Part fields as "size x,size y,y,code,expr,x,h,v,label,tile".
+std::string part_text(const CursorPart& part)
+{
+    const objgfx::SpritePart& p = part.sprite;
+    return std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.y_offset) +
+           "," + p.size_code + "," + p.tile_expr + "," + std::to_string(p.x_offset) + "," +
+           std::to_string(p.h_mirror) + "," + std::to_string(p.v_mirror) + "," + p.tile_label +
+           "," + std::to_string(part.tile);
+}
+
+std::vector<std::string> parts_text(const std::vector<std::string>& lines)
+{
+    std::vector<CursorPart> parts;
+    parse_cursor_definition(lines, parts);
+    std::vector<std::string> out;
+    for (const CursorPart& p : parts) {
+        out.push_back(part_text(p));
+    }
+    return out;
+}
+
+TEST(HerbSelector, DefinitionLines)
+{
+    EXPECT_EQ(parts_text(DEFAULT_DEFINITION),
+              (std::vector<std::string>{"32,16,0,spr4x2,$E7BC,0,0,0,,1980",
+                                        "16,16,0,spr2x2,$E7C0,32,0,0,,1984",
+                                        "32,16,0,spr4x2,$EFBC,48,1,0,,1980"}));
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"comments, empty lines, tabs and bare dc.w are skipped; reading stops after the last part",
+         {"; cursor", "", "\t\t", "dc.w", "c:", "dc.w 0", "dc.w 8,8,-4+2,spr1x1,$FFBC,3-1",
+          "dc.w 9,9,9,spr1x1,$7BC,9"},
+         {"8,8,-2,spr1x1,$FFBC,2,1,1,,1980"}},
+        {"a second label starts the parts again",
+         {"dc.w 1", "dc.w 1,1,0,spr1x1,$7BC,0", "b:", "dc.w 2,2,0,spr1x1,$7BD,0",
+          "dc.w 3,3,0,spr1x1,$7BE,0"},
+         {"2,2,0,spr1x1,$7BD,0,0,0,,1981", "3,3,0,spr1x1,$7BE,0,0,0,,1982"}},
+        {"labels with mirror suffixes, and a blank before the expression",
+         {"dc.w 3", "dc.w 1,1,0,spr1x1,tiles|HVMirr,0", "dc.w 1,1,0,spr1x1,tiles|x|VMirr,0",
+          "dc.w 1,1,0,spr1x1, $7BC,0", "dc.w 1,1,0,spr1x1,a|b|c|HMirr,0"},
+         {"1,1,0,spr1x1,tiles|HVMirr,0,1,1,tiles,0", "1,1,0,spr1x1,tiles|x|VMirr,0,0,1,tiles,0",
+          "1,1,0,spr1x1, $7BC,0,0,0, $7BC,0", "1,1,0,spr1x1,a|b|c|HMirr,0,0,0,,0"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parts_text(c.lines), c.parts) << c.what;
+    }
+}
+
+// Eight tiles in sprite order (columns of two) of a 32 x 16 corner: tile k filled with index 1
+// on its top row and left column when k is 0, else its top row only for the top tiles.
+std::vector<std::uint8_t> corner_tiles()
+{
+    std::vector<std::uint8_t> tiles(8 * 32, 0);
+    for (int k = 0; k < 8; ++k) {
+        std::uint8_t* t = tiles.data() + 32 * k;
+        if (k % 2 == 0) {
+            std::fill(t, t + 4, 0x11); // top row of the upper tiles
+        }
+        if (k < 2) {
+            for (int r = 0; r < 8; ++r) {
+                t[4 * r] |= 0x10; // left column of the first column of tiles
+            }
+        }
+    }
+    return tiles;
+}
+
+TEST(HerbSelector, DefaultCursorIsEightyBySixteenWithMirroredRightEnd)
+{
+    testenv::reset_ui();
+    objgfx::reset_state();
+    std::vector<CursorPart> parts;
+    parse_cursor_definition(DEFAULT_DEFINITION, parts);
+    const ui::Picture cursor = compose_cursor(parts, corner_tiles());
+    ASSERT_EQ(cursor.width(), 80);
+    ASSERT_EQ(cursor.height(), 16);
+    const std::vector<ui::Colour> c = {ui::rgb(255, 0, 255), ui::rgb(0, 200, 0)};
+    const std::string map = index_map(cursor, c);
+    // Top row all frame; the left end's column and the mirrored right end's column; inside clear.
+    EXPECT_EQ(map.substr(0, 80), std::string(80, '1'));
+    EXPECT_EQ(map.substr(81, 80), "1" + std::string(78, '.') + "1");
+    EXPECT_EQ(cursor.pixel(40, 8), 0u);
+    EXPECT_EQ(parts[2].mirrored.pixel(31, 5) & 0xFFFFFFu, ui::rgb(0, 200, 0));
+    EXPECT_EQ(parts[2].plain.pixel(0, 5) & 0xFFFFFFu, ui::rgb(0, 200, 0));
+}
+
+TEST(HerbSelector, PartsWithoutTilesStayBlank)
+{
+    objgfx::reset_state();
+    std::vector<CursorPart> parts;
+    parse_cursor_definition({"dc.w 3", "dc.w 1,1,0,spr1x1,$7BB,0", "dc.w 1,1,0,spr1x1,$7C4,8",
+                             "dc.w 1,1,-8,spr1x1,label,16", "dc.w 1,1,0,spr2x1,$7BC,-4"},
+                            parts);
+    const ui::Picture cursor = compose_cursor(parts, corner_tiles());
+    // Below the base, past the eight tiles, a label: nothing painted. The part above the
+    // origin does not count for the size, nor does the 16 x 8 part left of it beyond x 12.
+    EXPECT_EQ(cursor.width(), 24);
+    EXPECT_EQ(cursor.height(), 8);
+    for (int x = 12; x < 24; ++x) {
+        EXPECT_EQ(cursor.pixel(x, 0), 0u) << x;
+    }
+    // The last part, tiles 0 and 1 side by side from x -4: tile 0's top row, tile 1's left
+    // column.
+    const ui::Colour green = ui::rgb(0, 200, 0) | 0xFF000000u;
+    EXPECT_EQ(cursor.pixel(0, 0), green);
+    EXPECT_EQ(cursor.pixel(3, 0), green);
+    EXPECT_EQ(cursor.pixel(4, 1), green);
+    EXPECT_EQ(cursor.pixel(5, 1), 0u);
+    EXPECT_EQ(cursor.pixel(0, 1), 0u);
+}
+
+TEST(HerbSelector, LoadReportsMissingFiles)
+{
+    TreeCwd tree(true);
+    load_herb_selector("gfx\\sprites_gfx\\hselcurs.smd", "gfx\\sprites_gfx\\9_bigcrs_spr_cfg.asm",
+                       1676);
+    EXPECT_EQ(ui::model().pictures().width(1676), 80);
+    EXPECT_EQ(state().herb_selector_tiles.size(), 256u);
+    EXPECT_EQ(state().herb_selector_parts.size(), 3u);
+
+    expect_boxes(2);
+    load_herb_selector("ZOQ\\herbs\\none.smd", "ZOQ\\herbs\\none.asm", 1675);
+    EXPECT_EQ(take_boxes(),
+              (std::vector<std::string>{"! / hselcurs.smd", "! / 2_herbselector.asm"}));
+    EXPECT_FALSE(ui::model().pictures().exists(1675));
+    EXPECT_TRUE(state().herb_selector_tiles.empty());
+}
+
+} // namespace
+} // namespace screens

@@ -1,0 +1,396 @@
+// Opening screens: the campaign table, the house positions, element lists, matrices and
+// animation settings, and every screen of the sample tree loaded, drawn and written back.
+#include "screens/screen_loading.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/big_endian.h"
+#include "buildtree/tree_file.h"
+#include "objgfx/tiles.h"
+#include "screens/screen_render.h"
+#include "screens_fixture.h"
+#include "support/golden_picture.h"
+
+#include <gtest/gtest.h>
+
+namespace screens {
+namespace {
+
+using test::bytes;
+using test::expect_boxes;
+using test::take_boxes;
+using test::TreeCwd;
+
+std::string camps_text(const std::vector<HouseCamp>& camps)
+{
+    std::string out;
+    for (std::size_t i = 1; i < camps.size(); ++i) {
+        const HouseCamp& c = camps[i];
+        out += (i > 1 ? " " : "") + std::to_string(c.enabled) + "/" +
+               std::to_string(c.first_mission) + "-" + std::to_string(c.last_mission) + "/" +
+               std::to_string(c.cursor_house_id) + "@" + std::to_string(c.cursor_x) + "," +
+               std::to_string(c.cursor_y);
+    }
+    return out;
+}
+
+TEST(CampsFile, LabelsAndTheirFiveValues)
+{
+    const std::vector<std::string> ordered = {"house_first_mission:",
+                                              "\tdc.b\t1\t; first",
+                                              "\tdc.b\t$2",
+                                              "\tdc.b\t0",
+                                              "\tdc.b\t%11",
+                                              "\tdc.b\t300",
+                                              "house_last_mission:",
+                                              "  dc.b 9",
+                                              "; a comment",
+                                              "\tdc.b\t8",
+                                              "",
+                                              "\tdc.b\t7",
+                                              "\tdc.b\t6",
+                                              "\tdc.b\t5",
+                                              "cursor_house_id:",
+                                              "\tdc.w\t4",
+                                              "\tdc.w\t3",
+                                              "\tdc.w\t2",
+                                              "\tdc.w\t1",
+                                              "\tdc.w\t0",
+                                              "cursor_house_pos:",
+                                              "\tdc.l\t$00100020\t; h1 ;x",
+                                              "\tdc.l\t$00300040",
+                                              "\tdc.l\t$FFF80050",
+                                              "\tdc.l\t0",
+                                              "\tdc.l\t$00010002"};
+    std::vector<HouseCamp> camps;
+    parse_camps_lines(ordered, camps);
+    ASSERT_EQ(camps.size(), 6u);
+    // Positions go to the record the house id of their line names (id 4 -> record 5).
+    EXPECT_EQ(camps_text(camps),
+              "1/1-9/4@1,2 1/2-8/3@0,0 0/0-7/2@-8,80 1/3-6/1@48,64 1/44-5/0@16,32");
+    EXPECT_EQ(camps[1].first_comment, " first");
+    EXPECT_EQ(camps[5].pos_comment, " h1 ");
+
+    // Positions before the ids all land in record 1; a label inside a run counts for nothing;
+    // an id past the houses drops its position.
+    const std::vector<std::string> shuffled = {"cursor_house_pos:",
+                                               "dc.l $00010001",
+                                               "dc.l $00020002",
+                                               "house_last_mission:",
+                                               "dc.l $00030003",
+                                               "dc.l $00040004",
+                                               "dc.l $00050005",
+                                               "dc.b 4",
+                                               "cursor_house_id:",
+                                               "dc.w 7",
+                                               "dc.w 0",
+                                               "dc.w 0",
+                                               "dc.w 0",
+                                               "dc.w 0",
+                                               "cursor_house_pos:",
+                                               "dc.l $00090009"};
+    parse_camps_lines(shuffled, camps);
+    EXPECT_EQ(camps_text(camps), "0/0-0/7@5,5 0/0-0/0@0,0 0/0-0/0@0,0 0/0-0/0@0,0 0/0-0/0@0,0");
+}
+
+class ScreenLoading : public ::testing::Test {
+protected:
+    TreeCwd tree{true};
+};
+
+TEST_F(ScreenLoading, ElementListFillsItsLayerAndPageList)
+{
+    test::make_screen_canvases();
+    ui::Model& m = ui::model();
+    m.create_control(ELEMENT_LIST_2, ui::ControlKind::LIST_VIEW, 600, 0, 300, 200);
+    for (int c = 0; c < 5; ++c) {
+        m.add_column(ELEMENT_LIST_2, -1, "c", 50);
+    }
+    m.add_item(ELEMENT_LIST_2, -1, "old");
+    tree.write_lines("ZOQ/t/list.txt", {"дом.smd<>m.mtrx<>1<>-8<>16", "a.smd<>b.mtrx"});
+    load_element_config("ZOQ\\t\\list.txt", 5, 0);
+    const ScreenLayer& layer = state().screen_layers[5];
+    EXPECT_EQ(layer.folder, "t");
+    EXPECT_EQ(layer.list_path, "ZOQ\\t\\list.txt");
+    ASSERT_EQ(layer.elements.size(), 3u);
+    EXPECT_EQ(layer.elements[1].gfx, "дом.smd");
+    ASSERT_EQ(m.item_count(ELEMENT_LIST_2), 2);
+    EXPECT_EQ(m.item_text(ELEMENT_LIST_2, 0, 3), "-8");
+    EXPECT_EQ(m.item_text(ELEMENT_LIST_2, 1, 2), "0");
+
+    load_element_config("ZOQ\\t\\list.txt", 7, 1); // silent: the page's list is left alone
+    EXPECT_EQ(state().screen_layers[7].elements.size(), 3u);
+    EXPECT_EQ(m.item_count(ELEMENT_LIST_2), 2);
+
+    load_element_config("ZOQ\\t\\none.txt", 5, 0);
+    EXPECT_EQ(state().screen_layers[5].elements.size(), 1u);
+    EXPECT_EQ(state().screen_layers[5].list_path, "ZOQ\\t\\none.txt");
+    EXPECT_EQ(m.item_count(ELEMENT_LIST_2), 0);
+}
+
+TEST_F(ScreenLoading, HouseSelectsAndTheirChecks)
+{
+    ui::Model& m = ui::model();
+    m.open_window(1, 0, 0, 600, 400, "main");
+    m.create_control(HOUSES_LIST, ui::ControlKind::LIST_VIEW, 0, 0, 300, 200);
+    tree.write_lines("ZOQ/herbs/2_HousesSelects.txt",
+                     {"harkonnen<>1<>208<>104", "", "x<>0<>-8<>$10", "a<>2<>1<>2", "b<>0<>3<>4",
+                      "c<>1<>5<>6", "sixth<>1<>99<>99"});
+    load_house_selects("ZOQ\\herbs\\2_HousesSelects.txt");
+    const auto& h = state().house_selects;
+    EXPECT_EQ(h[1].x, 208);
+    EXPECT_EQ(h[2].house, "atreides"); // the name is the record's own, not the line's
+    EXPECT_EQ(h[2].x, -8);
+    EXPECT_EQ(h[2].y, 16);
+    EXPECT_EQ(h[2].selectable, 0);
+    EXPECT_EQ(h[3].selectable_seen, 2);
+    EXPECT_EQ(h[5].x, 5);
+    ASSERT_EQ(m.item_count(HOUSES_LIST), 5);
+    EXPECT_EQ(m.item_text(HOUSES_LIST, 1, 0), "atreides");
+    EXPECT_TRUE(m.item_checked(HOUSES_LIST, 0));
+    EXPECT_FALSE(m.item_checked(HOUSES_LIST, 1));
+
+    expect_boxes(1);
+    load_house_selects("ZOQ\\herbs\\none.txt");
+    EXPECT_EQ(take_boxes(), (std::vector<std::string>{"! / ZOQ\\herbs\\none.txt"}));
+    EXPECT_EQ(h[1].x, 208);
+}
+
+TEST_F(ScreenLoading, MatricesInNameOrderAndAnimationSettings)
+{
+    tree.write("ZOQ/t/b.mtrx", bytes({1, 1, 7}));
+    tree.write("ZOQ/t/a.mtrx", bytes({2, 1, 1, 2, 0x10, 0}));
+    tree.write("ZOQ/t/c.txt", "x");
+    load_screen_matrices("t");
+    const auto& m = state().screen_matrices;
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[1].name, "a.mtrx");
+    EXPECT_EQ(m[1].cell(0, 0).hflip, 1);
+    EXPECT_EQ(m[2].name, "b.mtrx");
+    EXPECT_EQ(m[2].cell(0, 0).tile, 7);
+
+    tree.write_lines("ZOQ/t/a.ini", {"[Anim]", "tlscnt=300", "frmcnt=4", "tmin=-5", "tmax=$10"});
+    load_anim_ini("ZOQ\\t\\a.ini", 33);
+    const ScreenLayer& layer = state().screen_layers[33];
+    EXPECT_EQ(layer.tlscnt, 44);
+    EXPECT_EQ(layer.frmcnt, 4);
+    EXPECT_EQ(layer.tmin, -5);
+    EXPECT_EQ(layer.tmax, 16);
+    ui::Model& page = ui::model();
+    page.open_window(1, 0, 0, 600, 400, "main");
+    for (int field : {ANIM_FIELD_TLSCNT, ANIM_FIELD_FRMCNT, ANIM_FIELD_TMIN, ANIM_FIELD_TMAX}) {
+        page.create_control(field, ui::ControlKind::TEXT_FIELD, 10, field - 1790, 60, 20);
+    }
+    show_screen_anim_fields(33);
+    EXPECT_EQ(page.text(ANIM_FIELD_TLSCNT), "44");
+    EXPECT_EQ(page.text(ANIM_FIELD_TMIN), "-5");
+    EXPECT_EQ(page.text(ANIM_FIELD_TMAX), "16");
+    load_anim_ini("ZOQ\\t\\none.ini", 33);
+    EXPECT_EQ(layer.tlscnt, 0);
+    EXPECT_EQ(layer.tmax, 0);
+}
+
+// The layers of each screen, its page name and the maps it reads.
+struct SampleScreen {
+    int index;
+    const char* name;
+    std::vector<int> layers;
+    std::vector<const char*> maps; // blocks 1.. in order; "+" joins the next file to the block
+};
+
+const std::vector<SampleScreen>& sample_screens()
+{
+    static const std::vector<SampleScreen> screens = {
+        {0, "herbs", {1, 2}, {"gfx/herbs/herbsmap1.bin", "gfx/herbs/herbsmap2.bin"}},
+        {1, "title", {4, 5, 6, 7}, {"gfx/title/title_tilemap1.bin+gfx/title/title_tilemap2.bin"}},
+        {2, "logos", {6, 7, 4, 5}, {"gfx/title/logos_tilemap1.bin+gfx/title/logos_tilemap2.bin"}},
+        {3, "final", {8}, {"gfx/final/final_tilemap.bin"}},
+        {4, "menu", {10, 31, 32, 33}, {"gfx/menu/building/bmenu_map.bin"}},
+        {5, "starport", {12, 34, 35}, {"gfx/menu/starport/starport.bin"}},
+        {6, "options", {14}, {"gfx/menu/options/options.bin"}},
+        {7, "password", {16}, {"gfx/menu/password/password.bin"}},
+        {8,
+         "victory",
+         {18, 19, 20, 21},
+         {"gfx/win_lose/winpic/winpmap1.bin", "gfx/win_lose/winpic/winpmap2.bin",
+          "gfx/win_lose/winpic/winpmap3.bin", "gfx/win_lose/winpic/winpmap4.bin"}},
+        {9, "stats1", {22}, {"gfx/win_lose/scorescr1/scormap1.bin"}},
+        {10,
+         "lose",
+         {24, 25, 26, 27},
+         {"gfx/win_lose/losepic/lospmap1.bin", "gfx/win_lose/losepic/lospmap2.bin",
+          "gfx/win_lose/losepic/lospmap3.bin", "gfx/win_lose/losepic/lospmap4.bin"}},
+        {11, "stats2", {28}, {"gfx/win_lose/scorescr2/scormap2.bin"}},
+        {12, "stats3", {30}, {"gfx/win_lose/scorescr3/scormap3.bin"}},
+    };
+    return screens;
+}
+
+std::string map_bytes(const TreeCwd& tree, const std::string& files)
+{
+    std::string out;
+    std::size_t from = 0;
+    while (from <= files.size()) {
+        const std::size_t plus = files.find('+', from);
+        out += tree.read(files.substr(from, plus == std::string::npos ? plus : plus - from));
+        if (plus == std::string::npos) {
+            break;
+        }
+        from = plus + 1;
+    }
+    return out;
+}
+
+std::string block_bytes(int slot)
+{
+    const auto& block = buildtree::state().screen_map_blocks[slot];
+    return std::string(block.begin(), block.end());
+}
+
+TEST_F(ScreenLoading, EverySampleScreenLoadsAndDrawsWithoutAMessage)
+{
+    test::make_screen_canvases();
+    ui::Model& m = ui::model();
+    for (const SampleScreen& screen : sample_screens()) {
+        SCOPED_TRACE(screen.name);
+        state().current_screen = std::uint8_t(screen.index);
+        load_screen(); // any box fails the test
+        for (std::size_t b = 0; b < screen.maps.size(); ++b) {
+            EXPECT_EQ(block_bytes(int(b) + 1), map_bytes(tree, screen.maps[b])) << b;
+        }
+        EXPECT_GT(buildtree::state().screen_tiles_block.size(), 32u);
+        EXPECT_EQ(state().screen_layers[screen.layers[0]].tile_limit,
+                  objgfx::state().tile_limits[screen.index]);
+        for (int code : screen.layers) {
+            render_screen_elements(code, 0);
+            for (std::size_t i = 1; i < state().screen_layers[code].elements.size(); ++i) {
+                EXPECT_FALSE(state().screen_layers[code].elements[i].image.empty()) << code;
+            }
+        }
+        render_screen_elements(screen.layers[0], 0);
+        const ui::Picture working = m.canvas_picture(SCREEN_CANVAS);
+        testenv::expect_golden(working,
+                               std::string("game/screens/golden/") + screen.name + "_work");
+        // The build tree's picture, drawn from the first map over the included tiles.
+        const auto& block = buildtree::state().screen_map_blocks[1];
+        objgfx::draw_tile_preview(block, buildtree::state().screen_tiles_block, 0, 0, 0, 0, 0);
+        const ui::Picture built = m.canvas_picture(1609);
+        testenv::expect_golden(built, std::string("game/screens/golden/") + screen.name + "_tree");
+        // Independent checks: the build tree's top-left tile is the blank tile 0 in palette
+        // line 0..3 colour 0, and cells beyond the 320-pixel screen stay blank.
+        const int line = buildtree::peek_be_word(block.data()) >> 13 & 3;
+        EXPECT_EQ(built.pixel(400, 100) & 0xFFFFFFu,
+                  objgfx::state().screen_palettes[line].colours[0] & 0xFFFFFFu);
+    }
+    EXPECT_TRUE(m.pictures().exists(WORK_CURSOR_PICTURE));
+    EXPECT_EQ(m.pictures().width(TREE_CURSOR_PICTURE), 80);
+    EXPECT_EQ(camps_text(state().house_camps),
+              "1/1-9/0@24,40 1/1-9/1@120,40 1/1-9/2@216,40 0/0-0/3@72,136 0/0-0/4@168,136");
+    EXPECT_EQ(state().screen_layers[31].frmcnt, 4);
+}
+
+TEST_F(ScreenLoading, SampleScreenFilesWriteBackByteForByte)
+{
+    for (const SampleScreen& screen : sample_screens()) {
+        SCOPED_TRACE(screen.name);
+        state().current_screen = std::uint8_t(screen.index);
+        load_screen();
+        const std::string folder = state().screen_layers[screen.layers[0]].folder;
+        const std::filesystem::path out = tree.outside() / folder;
+        std::filesystem::create_directories(out);
+        for (const GfxRecord& g :
+             std::vector<GfxRecord>(state().screen_gfx.begin() + 1, state().screen_gfx.end())) {
+            ASSERT_TRUE(write_smd_file(out / g.name, g.data));
+            EXPECT_EQ(testenv::read_bytes(out / g.name), tree.read("ZOQ/" + folder + "/" + g.name));
+        }
+        for (std::size_t i = 1; i < state().screen_matrices.size(); ++i) {
+            const MatrixRecord& mx = state().screen_matrices[i];
+            ASSERT_TRUE(write_matrix_file(out / mx.name, mx));
+            EXPECT_EQ(testenv::read_bytes(out / mx.name),
+                      tree.read("ZOQ/" + folder + "/" + mx.name));
+        }
+        for (int code : screen.layers) {
+            const ScreenLayer& layer = state().screen_layers[code];
+            const std::string name = buildtree::field_at(layer.list_path, "\\", 3);
+            ASSERT_TRUE(write_element_list(out / name, layer.elements));
+            EXPECT_EQ(testenv::read_bytes(out / name), tree.read("ZOQ/" + folder + "/" + name));
+        }
+    }
+}
+
+TEST_F(ScreenLoading, RussianGraphicsChooseTheirMapsAndLists)
+{
+    const struct {
+        int flag;
+        const char* map;
+        const char* list;
+    } cases[] = {
+        {0, "gfx/herbs/herbsmap1.bin", "ZOQ\\herbs\\1_ElementsConfigs.txt"},
+        {1, "gfx/herbs/herbsmap1_rus.bin", "ZOQ\\herbs\\1_ElementsConfigsRus.txt"},
+        {2, "gfx/herbs/herbsmap1_rus.bin", "ZOQ\\herbs\\1_ElementsConfigs.txt"},
+    };
+    for (const auto& c : cases) {
+        buildtree::state().lang_ru_gfx = std::uint8_t(c.flag);
+        state().current_screen = SCREEN_HERBS;
+        load_screen();
+        EXPECT_EQ(block_bytes(1), tree.read(c.map)) << c.flag;
+        EXPECT_EQ(state().screen_layers[1].list_path, c.list) << c.flag;
+    }
+    EXPECT_NE(tree.read("gfx/herbs/herbsmap1.bin"), tree.read("gfx/herbs/herbsmap1_rus.bin"));
+    buildtree::state().lang_ru_gfx = 1;
+    state().current_screen = SCREEN_LOGOS;
+    load_screen();
+    EXPECT_EQ(block_bytes(1), tree.read("gfx/title/logos_tilemap1.bin") +
+                                  tree.read("gfx/title/logos_tilemap2.bin"));
+    EXPECT_EQ(state().screen_layers[4].list_path, "ZOQ\\title\\1_ElementsConfigsRus.txt");
+    EXPECT_EQ(state().screen_layers[6].list_path, "ZOQ\\title\\2_ElementsConfigs.txt");
+}
+
+TEST_F(ScreenLoading, ScreenPastTheLastLoadsNothing)
+{
+    state().current_screen = 13;
+    load_screen();
+    EXPECT_EQ(state().screen_gfx.size(), 1u);
+    EXPECT_TRUE(buildtree::state().screen_map_blocks[1].empty());
+}
+
+TEST_F(ScreenLoading, MissingTreeFilesAreEachReported)
+{
+    std::filesystem::remove(tree / "misc/camps.asm");
+    std::filesystem::remove(tree / "gfx/herbs/herbsmap2.bin");
+    std::filesystem::remove(tree / "ZOQ/herbs/a_shield.smd");
+    expect_boxes(2);
+    state().current_screen = SCREEN_HERBS;
+    load_screen();
+    EXPECT_EQ(take_boxes(),
+              (std::vector<std::string>{"! / gfx\\herbs\\herbsmap2.bin", "! / camps.asm"}));
+    EXPECT_TRUE(buildtree::state().screen_map_blocks[2].empty());
+    EXPECT_FALSE(buildtree::state().screen_map_blocks[1].empty());
+}
+
+TEST(GadgetGroups, EachModeShowsOneList)
+{
+    testenv::reset_ui();
+    ui::Model& m = ui::model();
+    m.open_window(1, 0, 0, 900, 400, "main");
+    for (int c = 1621; c <= 1646; ++c) {
+        m.create_control(c, ui::ControlKind::TEXT, 0, 0, 10, 10);
+    }
+    const struct {
+        int mode;
+        std::vector<int> shown;
+    } cases[] = {{1, {1621, 1626}}, {2, {1627, 1632}}, {3, {1633, 1634}},
+                 {4, {}},           {5, {1635, 1640}}, {6, {1641, 1646}}};
+    for (const auto& c : cases) {
+        show_screen_gadget_group(c.mode);
+        for (int control = 1621; control <= 1646; ++control) {
+            const bool expected =
+                !c.shown.empty() && control >= c.shown[0] && control <= c.shown[1];
+            EXPECT_EQ(m.control_visible(control), expected) << c.mode << " " << control;
+        }
+    }
+    show_screen_gadget_group(9);
+    EXPECT_TRUE(m.control_visible(1641));
+}
+
+} // namespace
+} // namespace screens
