@@ -50,10 +50,10 @@ TEST(SampleTree, IsWhatTheGeneratorWrites)
 {
     testenv::TempDir out;
     // The tree's own files, then its working folder and plugins from the carried data.
-    const std::string command =
-        "python3 \"" ZOQ_SOURCE_DIR "/tools/make_sample_tree.py\" \"" + out.path().string() +
-        "\" >/dev/null && python3 \"" ZOQ_SOURCE_DIR "/tools/make_workfolder.py\" \"" +
-        out.path().string() + "\"";
+    const std::string tools = (testenv::source_dir() / "tools").string();
+    const std::string command = "python3 \"" + tools + "/make_sample_tree.py\" \"" +
+                                out.path().string() + "\" >/dev/null && python3 \"" + tools +
+                                "/make_workfolder.py\" \"" + out.path().string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(testenv::hash_tree(out.path()), testenv::hash_tree(testenv::sample_tree()))
         << "run tools/make_sample_tree.py, then tools/make_workfolder.py, and commit sample-tree/";

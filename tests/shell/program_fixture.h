@@ -36,7 +36,7 @@ inline std::span<const std::uint8_t> carried_source_file(std::string_view path)
     std::lock_guard lock(mutex);
     auto it = cache.find(std::string(path));
     if (it == cache.end()) {
-        const auto file = std::filesystem::path(ZOQ_SOURCE_DIR) / "resources" / path;
+        const auto file = testenv::source_dir() / "resources" / path;
         std::optional<std::string> bytes;
         if (std::filesystem::is_regular_file(file))
             bytes = testenv::read_bytes(file);

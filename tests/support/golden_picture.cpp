@@ -2,6 +2,7 @@
 #include "support/golden_picture.h"
 
 #include "platform/ui/image_files.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ void compare_golden(const ui::Picture& picture, const std::string& path)
 
 void expect_golden(const ui::Picture& picture, const std::string& name)
 {
-    const std::string path = std::string(ZOQ_SOURCE_DIR) + "/tests/" + name + ".png";
+    const std::string path = (testenv::source_dir() / "tests" / (name + ".png")).string();
     if (std::getenv("ZOQ_UPDATE_GOLDEN") != nullptr) {
         ASSERT_TRUE(ui::save_png(picture, path)) << path;
     }

@@ -39,9 +39,14 @@ TempDir::~TempDir()
     fs::remove_all(m_path, ec);
 }
 
+fs::path source_dir()
+{
+    return fs::path(ZOQ_SOURCE_DIR);
+}
+
 fs::path sample_tree()
 {
-    return fs::path(ZOQ_SAMPLE_TREE);
+    return source_dir() / "sample-tree";
 }
 
 void copy_sample_tree(const fs::path& target)

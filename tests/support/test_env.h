@@ -22,6 +22,9 @@ private:
     std::filesystem::path m_path;
 };
 
+// The project's source folder (read-only for tests).
+std::filesystem::path source_dir();
+
 // The bundled sample build tree in the source folder (read-only for tests).
 std::filesystem::path sample_tree();
 

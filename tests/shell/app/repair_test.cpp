@@ -5,6 +5,7 @@
 #include "shell/app/state.h"
 #include "shell/shell_fixture.h"
 #include "support/temp_tree.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -228,7 +229,7 @@ TEST_F(Repair, MissingCarriedDataIsReportedAsAFailure)
 TEST(CarriedResources, EmbeddedDataIsTheSourceFolders)
 {
     const auto carried = shell::carried_resources();
-    const auto root = std::filesystem::path(ZOQ_SOURCE_DIR) / "resources";
+    const auto root = testenv::source_dir() / "resources";
     for (const char* path :
          {"workfolder/manifest.txt", "workfolder/ZOQ/font/font01.smd",
           "workfolder/plugins/fixes/harvesternewsurfaces.asm", "workfolder/include.asm",
