@@ -113,17 +113,20 @@ struct Case {
     std::vector<std::string> files;
 };
 
-// The single files, or the folders, in separate runs so that they run side by side.
-enum class Group { FILES, FOLDERS };
+// Each half of the single files, and the folders, in runs of their own that run side by side.
+enum class Group { FIRST_FILES, LAST_FILES, FOLDERS };
 
 // Each single file alone; of each folder the first file alone, then all its files at once: they
 // share one reader, and a start for each of several hundred tiles and icons would take minutes.
 std::vector<Case> startup_cases(const fs::path& tree, Group group)
 {
     std::vector<Case> cases;
-    if (group == Group::FILES) {
-        for (const char* file : STARTUP_FILES)
-            cases.push_back({file, {file}});
+    if (group != Group::FOLDERS) {
+        const std::size_t half = std::size(STARTUP_FILES) / 2;
+        const std::size_t first = group == Group::FIRST_FILES ? 0 : half;
+        const std::size_t end = group == Group::FIRST_FILES ? half : std::size(STARTUP_FILES);
+        for (std::size_t i = first; i < end; ++i)
+            cases.push_back({STARTUP_FILES[i], {STARTUP_FILES[i]}});
         return cases;
     }
     for (const char* folder : STARTUP_FOLDERS) {
@@ -360,13 +363,27 @@ TEST_P(DamagedTree, StartUpCopesWithEachFile)
     EXPECT_TRUE(changed_files(sound, snapshot(tree())).empty());
 }
 
+const char* group_name(Group group)
+{
+    switch (group) {
+    case Group::FIRST_FILES:
+        return "FirstFiles";
+    case Group::LAST_FILES:
+        return "LastFiles";
+    case Group::FOLDERS:
+        return "Folders";
+    }
+    return "";
+}
+
 INSTANTIATE_TEST_SUITE_P(, DamagedTree,
                          ::testing::Combine(::testing::Values(Damage::EMPTY, Damage::CUT,
                                                               Damage::RANDOM, Damage::MISSING),
-                                            ::testing::Values(Group::FILES, Group::FOLDERS)),
+                                            ::testing::Values(Group::FIRST_FILES, Group::LAST_FILES,
+                                                              Group::FOLDERS)),
                          [](const auto& info) {
                              return std::string(damage_name(std::get<0>(info.param))) +
-                                    (std::get<1>(info.param) == Group::FILES ? "Files" : "Folders");
+                                    group_name(std::get<1>(info.param));
                          });
 
 } // namespace
