@@ -42,7 +42,8 @@ const char* damage_name(Damage damage)
     return "";
 }
 
-// The single files start-up reads from the tree, in the order it reads them.
+// The single files start-up reads from the tree (the other language's files only when
+// language_info.asm asks for them, which the sample tree does not).
 const char* const STARTUP_FILES[] = {
     "include.asm",
     "build_rom_info.asm",
