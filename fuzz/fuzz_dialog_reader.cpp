@@ -1,7 +1,9 @@
-// Fuzz target: the dialog reader over a whole file built from the input, read label by label as
-// the dialogs loader reads it, until the file ends or a text is found damaged.
+// Fuzz target: the dialog reader over a whole file built from the input, read label by label
+// until the file ends or a text is found damaged; then the dialogs loader over the same bytes.
 #include "buildtree/dialog_text.h"
+#include "buildtree/mission_texts.h"
 #include "buildtree/state.h"
+#include "fuzz_tree.h"
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
 
@@ -12,8 +14,7 @@
 // Damaged texts are common here: their box is answered silently.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    ui::reset_model();
-    ui::headless().set_unexpected_dialog_hook([](const ui::DialogRequest&) {});
+    fuzztree::enter_sample_tree();
     return 0;
 }
 
@@ -33,5 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
     }
+    const std::string dialogs = buildtree::dialogs_file_name(false);
+    fuzztree::put({dialogs.c_str()}, data, size);
+    buildtree::load_dialog_texts_file(dialogs);
     return 0;
 }

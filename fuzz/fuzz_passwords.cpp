@@ -1,0 +1,63 @@
+// Fuzz target: the level passwords file of either language read from the input's bytes, then
+// written in the program's own layout and read again, which must give the same entries.
+#include "buildtree/mission_texts.h"
+#include "fuzz_tree.h"
+
+#include <vector>
+
+namespace {
+
+// The entries the file gave; entry 0 only catches rows before the first label and is not written.
+std::vector<buildtree::PasswordEntry> written_entries()
+{
+    const std::vector<buildtree::PasswordEntry>& passwords = buildtree::state().passwords;
+    return {passwords.begin() + 1, passwords.end()};
+}
+
+bool same_entries(const std::vector<buildtree::PasswordEntry>& a,
+                  const std::vector<buildtree::PasswordEntry>& b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].label != b[i].label || a[i].text != b[i].text) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzztree::enter_sample_tree();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string english = buildtree::passwords_file_name(false);
+    const std::string russian = buildtree::passwords_file_name(true);
+    fuzztree::put({english.c_str(), russian.c_str()}, data, size);
+    fuzztree::start_run();
+    for (std::uint8_t lang_ru : {0, 1}) {
+        buildtree::state().lang_ru_password = lang_ru;
+        if (!buildtree::load_passwords()) {
+            std::abort(); // the file is there, so it must read
+        }
+    }
+    const std::vector<buildtree::PasswordEntry> first = written_entries();
+    for (const buildtree::PasswordEntry& entry : first) {
+        if (buildtree::find_password(entry.label) == 0) {
+            std::abort();
+        }
+    }
+    fuzztree::put_text(english.c_str(), buildtree::passwords_file_bytes());
+    buildtree::load_passwords_file(english);
+    if (!same_entries(first, written_entries())) {
+        std::abort();
+    }
+    return 0;
+}
