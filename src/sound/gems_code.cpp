@@ -21,7 +21,28 @@ struct Channel {
     bool ended = false;
     int duration = 0;
     int delay = 0;
+    // Where the last time command ends and which it was: time bytes in a row make one value.
+    std::size_t time_start = 0;
+    std::size_t time_end = 0;
+    int time_op = 0;
 };
+
+// Appends a duration or delay. Time bytes of one kind in a row would be read as one value, so a
+// second duration replaces the first (the later one counts), and a second rest is kept apart
+// from the first by a duration of 0, which it already has.
+void put_time(Channel& ch, GemsSequenceOp op, int ticks)
+{
+    if (ch.time_op == op && ch.time_end == ch.stream.size() && !ch.stream.empty()) {
+        if (op == drivers::GEMS_SEQ_DELAY && ch.duration == 0)
+            drivers::gems_emit_time(ch.stream, drivers::GEMS_SEQ_DURATION, 0);
+        else
+            ch.stream.resize(ch.time_start);
+    }
+    ch.time_start = ch.stream.size();
+    drivers::gems_emit_time(ch.stream, op, ticks);
+    ch.time_end = ch.stream.size();
+    ch.time_op = op;
+}
 
 class Reader {
 public:
@@ -110,7 +131,7 @@ bool Reader::time(GemsSequenceOp op, std::string_view argument)
         return fail("time out of range 0..65535");
     Channel& ch = m_channels[m_current];
     (op == drivers::GEMS_SEQ_DURATION ? ch.duration : ch.delay) = int(ticks);
-    drivers::gems_emit_time(ch.stream, op, int(ticks));
+    put_time(ch, op, int(ticks));
     return true;
 }
 
@@ -137,13 +158,16 @@ bool Reader::note(std::string_view argument)
     if (ch.delay == 0)
         return true;
     if (ch.duration == 0) {
-        drivers::gems_emit_time(ch.stream, drivers::GEMS_SEQ_DELAY, ch.delay);
+        put_time(ch, drivers::GEMS_SEQ_DELAY, ch.delay);
         return true;
     }
-    drivers::gems_emit_time(ch.stream, drivers::GEMS_SEQ_DURATION, 0);
-    drivers::gems_emit_time(ch.stream, drivers::GEMS_SEQ_DELAY, ch.delay);
-    drivers::gems_emit_time(ch.stream, drivers::GEMS_SEQ_DURATION, ch.duration);
-    drivers::gems_emit_time(ch.stream, drivers::GEMS_SEQ_DELAY, ch.delay);
+    const int duration = ch.duration;
+    ch.duration = 0;
+    put_time(ch, drivers::GEMS_SEQ_DURATION, 0);
+    put_time(ch, drivers::GEMS_SEQ_DELAY, ch.delay);
+    ch.duration = duration;
+    put_time(ch, drivers::GEMS_SEQ_DURATION, duration);
+    put_time(ch, drivers::GEMS_SEQ_DELAY, ch.delay);
     return true;
 }
 

@@ -177,6 +177,29 @@ TEST(GemsCode, AnUnknownSampleStillTakesItsTime)
     EXPECT_EQ(code.channels[0], (Bytes{0x82, 0xC6, 0x80, 0xC6, 0x82, 0xC6, 0, 0x60}));
 }
 
+// Time bytes of one kind in a row read as one value, so the reader keeps such lines apart.
+TEST(GemsCode, TimesInARowKeepTheirMeaning)
+{
+    const sound::GemsCodeNames names{{}, {}, {}};
+    struct Case {
+        const char* text;
+        Bytes stream;
+    };
+    const Case cases[] = {
+        // two rests: 4 then 5 ticks, a duration of 0 between them
+        {"channel_0:\n delay 4\n delay 5\n", {0xC4, 0x80, 0xC5, 0x60}},
+        // two durations: the later one counts
+        {"channel_0:\n duration 2\n duration 3\n note $30\n", {0x83, 0x30, 0x60}},
+        // a spacing set twice while notes are held: the later one counts
+        {"channel_0:\n duration 2\n delay 4\n delay 6\n note $30\n", {0x82, 0xC6, 0x30, 0x60}},
+    };
+    for (const Case& c : cases) {
+        const sound::GemsCode code = sound::read_gems_code(c.text, names);
+        ASSERT_EQ(code.error, "") << c.text;
+        EXPECT_EQ(code.channels[0], c.stream) << c.text;
+    }
+}
+
 TEST(GameSounds, ReadsTheSoundTableAndTheSequences)
 {
     const std::string sounds = "; shots\r\nsnd_table:\r\n\tdc.b 3, $0A,\t%101 ; three\r\n"
