@@ -17,6 +17,7 @@ import make_sample_graphics
 import make_sample_maps
 import make_sample_regions
 import make_sample_screens
+import make_sample_songs
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 DEFAULT_OUTPUT = os.path.join(ROOT, "sample-tree")
@@ -907,6 +908,7 @@ def main():
     write_unit_files(output)
     write_building_files(output)
     make_sample_maps.main_into(output)
+    make_sample_songs.main_into(output)
     write_dialogs(output)
     write_passwords(output)
     make_sample_graphics.write_graphics(output, UNITS, BUILDINGS,

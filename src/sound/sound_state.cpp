@@ -11,7 +11,16 @@ State& state()
 
 void reset_state()
 {
-    state().playing_sample = 0;
+    State& s = state();
+    s.playing_sample = 0;
+    for (auto& mute : s.channel_mute)
+        mute = 0;
+    s.meter_channel = 0;
+    s.register_view_mode = VIEW_CODE_LOGS;
+    s.track_tempo = 0;
+    s.tick_length = 0.0;
+    s.vgm_resolution = 600;
+    s.game_sound_list.assign(1, GameSound{});
 }
 
 } // namespace sound

@@ -8,6 +8,7 @@
 
 #include "drivers/gems_song.h"
 #include "support/audio_analysis.h"
+#include "support/gems_render.h"
 
 #include <gtest/gtest.h>
 
@@ -77,32 +78,10 @@ double note_hz(int note)
     return 440.0 * std::pow(2.0, (note - 57) / 12.0);
 }
 
-// Plays the banks through the chips, writing each register at its sample position.
 std::vector<std::int16_t> render(const GemsBankSet& banks, double seconds)
 {
     std::shared_ptr<GemsHost> host = make_chip_host();
-    GemsSequencer seq(banks, *host, true);
-    audio::NullDevice fm_out;
-    const std::int64_t total = std::int64_t(seconds * 44100);
-    std::vector<std::int16_t> out(2 * total);
-    std::vector<std::int16_t> psg;
-    std::int64_t frame = 0;
-    while (frame < total) {
-        std::int64_t next = std::min(total, (seq.next_event_us() * 44100 + 999999) / 1000000);
-        if (next > frame) {
-            std::size_t n = std::size_t(next - frame);
-            std::int16_t* at = out.data() + 2 * frame;
-            fm_out.pull(at, n);
-            psg.resize(2 * n);
-            psg_render(psg.data(), n);
-            for (std::size_t i = 0; i < 2 * n; ++i) {
-                at[i] = std::int16_t(std::clamp(at[i] + psg[i], -32768, 32767));
-            }
-            frame = next;
-        }
-        seq.advance_to(frame * 1000000 / 44100);
-    }
-    return out;
+    return testenv::render_gems(banks, *host, seconds);
 }
 
 std::vector<double> window(const std::vector<double>& s, double from, double to)

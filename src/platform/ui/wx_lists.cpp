@@ -238,6 +238,13 @@ void WxPresenter::apply_items(const Control& c, ControlView& view, ItemChange ch
     if (c.kind == ControlKind::PANEL) {
         apply_tabs(c, view);
     } else if (auto* list = dynamic_cast<WxListView*>(w)) {
+        // One changed row repaints that row only: setting the count again on every change
+        // left lists that change many rows a second (the register monitor's) drawn empty.
+        if (change == ItemChange::CHANGED && index >= 0 && index < list->GetItemCount() &&
+            list->GetItemCount() == long(c.items.size())) {
+            list->RefreshItem(index);
+            return;
+        }
         list->SetItemCount(long(c.items.size()));
         if (change == ItemChange::ALL || change == ItemChange::ADDED)
             list->sync_pictures(c);

@@ -215,6 +215,10 @@ void dispatch(const ui::Event& event)
         if (event.window == MAIN_WINDOW)
             on_mouse_move(event);
         break;
+    case EVENT_REGISTER_VALUES:
+        if (s.registry.services.show_register_values)
+            s.registry.services.show_register_values();
+        break;
     case EVENT_SHOW_PICTURE:
         if (s.quit_requested == 0)
             ui::model().set_control_picture(event.control, event.x);

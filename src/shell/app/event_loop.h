@@ -15,6 +15,8 @@ constexpr int EVENT_MUSIC_ARCHIVE_LOADED = 65539;
 // The picture-swap threads ask the loop to show a picture on a picture control (x = picture),
 // so that only the UI thread changes controls.
 constexpr int EVENT_SHOW_PICTURE = 65600;
+// The register monitor's values wait to be written into the Sounds page's lists.
+constexpr int EVENT_REGISTER_VALUES = 65602;
 // The desktop asked the program to end (SIGTERM or SIGINT): the loop ends as when the main
 // window is closed, asking nothing.
 constexpr int EVENT_END_REQUESTED = 65601;

@@ -60,47 +60,23 @@ void on_list_right_click(ListKind kind, int row)
     }
 }
 
-// Plays the GEMS project of the row; the banks are compiled again only for another project.
+// Plays the GEMS project of the row.
 void play_track_row(int row)
 {
     State& s = state();
     const std::string name = ui::model().item_text(LIST_ITEMS, row);
-    stop_track_player();
-    sound::reset_sound_chips();
-    drivers::PlayDACSample(2, 0, nullptr, 0);
-    sound::state().playing_sample = 0;
     s.track_file_path.clear();
-    if (name.empty())
+    if (name.empty()) {
+        stop_track_player();
+        sound::reset_sound_chips();
+        drivers::PlayDACSample(2, 0, nullptr, 0);
+        sound::state().playing_sample = 0;
         return;
+    }
     // Row 0 is the test project of the working folder's GEMS test kit.
     const std::string folder =
         row == 0 ? (s.work_folder / "gemstest").string() + "/" : std::string("gems/");
-    const std::string project = folder + name;
-    if (project == s.last_gems_config) {
-        if (!s.patch_bank.empty() && !s.sequence_bank.empty()) {
-            drivers::gemsplay_stop();
-            drivers::gemsplay_set_gems28mode(1);
-            drivers::gemsplay_play();
-        }
-        return;
-    }
-    s.last_gems_config = project;
-    drivers::gemsplay_stop();
-    os::sleep_ms(5);
-    drivers::gemsplay_cleanup();
-    os::sleep_ms(5);
-    const auto& compile = s.registry.services.compile_gems_project;
-    if (!compile || compile(project) != 1) {
-        s.last_gems_config.clear();
-        return;
-    }
-    os::sleep_ms(5);
-    if (drivers::gemsplay_init(s.patch_bank, s.modulation_bank, s.sequence_bank, s.sample_bank) !=
-        0) {
-        os::sleep_ms(5);
-        drivers::gemsplay_set_gems28mode(1);
-        drivers::gemsplay_play();
-    }
+    play_gems_project(folder + name);
 }
 
 void preview_animation_rows(int row)
@@ -132,6 +108,40 @@ void preview_animation_rows(int row)
 }
 
 } // namespace
+
+void play_gems_project(const std::string& project)
+{
+    State& s = state();
+    stop_track_player();
+    sound::reset_sound_chips();
+    drivers::PlayDACSample(2, 0, nullptr, 0);
+    sound::state().playing_sample = 0;
+    if (project == s.last_gems_config) {
+        if (!s.patch_bank.empty() && !s.sequence_bank.empty()) {
+            drivers::gemsplay_stop();
+            drivers::gemsplay_set_gems28mode(1);
+            drivers::gemsplay_play();
+        }
+        return;
+    }
+    s.last_gems_config = project;
+    drivers::gemsplay_stop();
+    os::sleep_ms(5);
+    drivers::gemsplay_cleanup();
+    os::sleep_ms(5);
+    const auto& compile = s.registry.services.compile_gems_project;
+    if (!compile || compile(project) != 1) {
+        s.last_gems_config.clear();
+        return;
+    }
+    os::sleep_ms(5);
+    if (drivers::gemsplay_init(s.patch_bank, s.modulation_bank, s.sequence_bank, s.sample_bank) !=
+        0) {
+        os::sleep_ms(5);
+        drivers::gemsplay_set_gems28mode(1);
+        drivers::gemsplay_play();
+    }
+}
 
 void on_item_list(const ui::Event& event)
 {

@@ -13,6 +13,7 @@
 #include "shell/options/options_page.h"
 #include "shell/options/rom_test_menu.h"
 #include "shell/palette_editor/palette_editor.h"
+#include "shell/sounds/sounds_page.h"
 #include "shell/texts/dialogs_page.h"
 #include "shell/texts/language_page.h"
 #include "shell/units/units_page.h"
@@ -28,6 +29,7 @@ void register_pages(Registry& registry)
     register_language_page(registry);
     register_units_page(registry);
     register_buildings_page(registry);
+    register_sounds_page(registry);
     register_table_copy_menus(registry);
     register_map_page(registry);
     register_map_editing(registry);

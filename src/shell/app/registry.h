@@ -148,6 +148,8 @@ struct Services {
     // Sound-side threads started before the loop and stopped when the main window closes.
     std::function<void()> start_sound_threads;
     std::function<void()> stop_register_monitor;
+    // The register values the monitor handed over, written into the Sounds page's lists.
+    std::function<void()> show_register_values;
     // Options page: the map and mission lists read again for the new map size ("Build x128
     // rom"), the loaded map dropped (map size 0), and the tile set with its metatiles, their
     // pictures and the radar colours read again from the tree.

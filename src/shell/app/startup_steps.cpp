@@ -56,12 +56,12 @@ bool load_tileset_and_metatiles()
 
 void allocate_sound_tables()
 {
-    // Nothing to make: the sound state holds only the playing sample's number, which starts at 0.
+    // Nothing to make: the sound state's tables are sized when it is made.
 }
 
 void create_sound_pictures()
 {
-    // Nothing to draw: the program has no sample editor.
+    // Nothing to draw here: the level meter makes its pictures when it starts.
 }
 
 void load_about_track()
@@ -89,7 +89,8 @@ void load_game_tables()
     buildtree::load_unit_building_names();
     objgfx::load_anims();
     load_include_asm_records();
-    // The game sound list is not read: no page of the program shows it.
+    if (state().registry.services.load_game_sound_list)
+        state().registry.services.load_game_sound_list();
     buildtree::load_passwords();
     buildtree::load_upgrades();
     buildtree::load_units_extras();

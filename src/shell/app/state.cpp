@@ -21,6 +21,8 @@ void reset_state()
     g_state->splash_thread.stop_and_join();
     g_state->blink_615_thread.stop_and_join();
     g_state->blink_616_thread.stop_and_join();
+    g_state->register_monitor_thread.stop_and_join();
+    g_state->level_meter_thread.stop_and_join();
     g_state = std::make_unique<State>();
 }
 

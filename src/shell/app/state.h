@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,14 @@ constexpr std::array<EqBand, EQ_BAND_COUNT> default_eq_bands()
         bands[i + 1].centre_frequency = centres[i];
     return bands;
 }
+
+// One cell of the Sounds page's register lists, as the monitor hands it to the loop.
+struct RegisterCell {
+    int control = 0;
+    int row = 0;
+    int column = 1;
+    std::string text;
+};
 
 struct State {
     State() = default;
@@ -177,6 +186,13 @@ struct State {
     Worker splash_thread;
     Worker blink_615_thread;
     Worker blink_616_thread;
+    // The Sounds page's register monitor and level meter; the monitor hands its texts over to the
+    // loop here (one hand-over waits at a time).
+    Worker register_monitor_thread;
+    Worker level_meter_thread;
+    std::mutex register_values_mutex;
+    std::vector<RegisterCell> register_values;
+    std::atomic<std::uint8_t> register_values_pending{0};
 
     // ---- What the pages and later start-up services plug in ----
     Registry registry;

@@ -6,9 +6,11 @@
 #include "objgfx/state.h"
 #include "platform/audio/sounds.h"
 #include "platform/ui/model.h"
+#include "shell/app/item_browser.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_controls.h"
 #include "shell/app/page_names.h"
+#include "sound/sound_state.h"
 
 #include <algorithm>
 #include <array>
@@ -103,7 +105,7 @@ void create_combat_column()
         add_items(combo, std::array<const char*, 1>{"None | Без действий"});
         add_items(combo, COMMANDS);
     }
-    fill_shoot_sound_combo({});
+    fill_game_shoot_sounds();
 }
 
 void create_tactical_checks(int x)
@@ -388,6 +390,15 @@ void fill_shoot_sound_combo(const std::vector<std::string>& sound_ids)
     }
 }
 
+void fill_game_shoot_sounds()
+{
+    std::vector<std::string> ids;
+    const std::vector<sound::GameSound>& sounds = sound::state().game_sound_list;
+    for (std::size_t i = 1; i < sounds.size(); ++i)
+        ids.push_back(sounds[i].id);
+    fill_shoot_sound_combo(ids);
+}
+
 void free_unit_extras()
 {
     ui::Model& m = ui::model();
@@ -470,11 +481,24 @@ void toggle_all_units_gfx()
     s.gfx_flags_dirty = 1;
 }
 
-// The Unit GFX Editor, the Icon Editor and the shoot-sound demo come with their own subsystems;
-// until they are built these entry points do nothing.
+// The Unit GFX Editor and the Icon Editor come with their own subsystems; until they are built
+// these entry points do nothing.
 void on_sprite_canvas(const ui::Event&) {}
 void on_small_icon(const ui::Event&) {}
 void on_large_icon(const ui::Event&) {}
-void on_shoot_sound_demo(const ui::Event&) {}
+
+void on_shoot_sound_demo(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LEFT_CLICK)
+        return;
+    ui::Model& m = ui::model();
+    const std::string text = m.text(COMBO_SHOOT_SOUND);
+    const int item = m.state(COMBO_SHOOT_SOUND);
+    const std::vector<sound::GameSound>& sounds = sound::state().game_sound_list;
+    if (text == "None | Без звука" || text == "255 (нет звука в ячейке)" || item < 1 ||
+        std::size_t(item) >= sounds.size())
+        return;
+    play_gems_project("gems\\game\\" + sounds[std::size_t(item)].sequence);
+}
 
 } // namespace shell

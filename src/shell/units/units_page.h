@@ -116,6 +116,8 @@ void fill_unit_combo();
 
 // Combo 61: "None | Без звука" and one item per game sound id ("255" marked as an empty slot).
 void fill_shoot_sound_combo(const std::vector<std::string>& sound_ids);
+// Fills the shoot-sound combo with the ids of the game's sound list.
+void fill_game_shoot_sounds();
 
 // Fills the page with unit row + 1 (0..31): drops unsaved renames in the browser, sets every
 // control, makes the unit's own controls and draws its pictures. Other rows do nothing.

@@ -9,6 +9,7 @@
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/program_fixture.h"
+#include "sound/sound_state.h"
 
 #include <gtest/gtest.h>
 
@@ -123,11 +124,11 @@ TEST_F(EventLoop, EndSignalsRunTheExitSequenceAndEndWithTheConventionalCode)
 TEST_F(EventLoop, CustomEventsUpdateTheirControls)
 {
     shell::Services& services = shell::state().registry.services;
-    services.track_tempo = [] { return 97; };
+    sound::state().track_tempo = 97;
     services.music_list_result = [] { return std::string("ok"); };
     services.music_list_names = [] { return std::vector<std::string>{"song a", "song b"}; };
     services.download_succeeded = [] { return 0; };
-    shell::state().registry.page_controls[1] = [] {
+    shell::state().registry.page_controls[static_cast<int>(shell::PageControls::ABOUT)] = [] {
         ui::model().create_control(shell::TRACK_BAR_TEMPO, ui::ControlKind::TRACK_BAR, 0, 0, 9, 9);
         ui::model().set_range(shell::TRACK_BAR_TEMPO, 0, 300);
         ui::model().create_control(shell::LIST_MUSIC, ui::ControlKind::LIST, 0, 0, 9, 9);
@@ -158,6 +159,7 @@ TEST_F(EventLoop, CustomEventsUpdateTheirControls)
     EXPECT_EQ(shown[1].title, "Error! | Ошибка!");
     EXPECT_EQ(shown[1].text,
               "Cant download and unpack archive | Невозможно скачать и распаковать архив");
+    sound::reset_state();
 }
 
 TEST_F(EventLoop, TheRenameWindowsCloseBoxReenablesTheMainWindow)
@@ -211,7 +213,7 @@ TEST_F(EventLoop, EnterOnTheMusicTrackListPlaysItsEntry)
                                              if (e.type == ui::TYPE_DOUBLE_CLICK)
                                                  ++played;
                                          });
-    shell::state().registry.page_controls[1] = [] {
+    shell::state().registry.page_controls[static_cast<int>(shell::PageControls::ABOUT)] = [] {
         ui::model().create_control(shell::LIST_MUSIC_TRACKS, ui::ControlKind::LIST, 0, 0, 9, 9);
     };
     start();

@@ -1,0 +1,316 @@
+// The Sounds page's controls and handlers, its track list and the GEMS project compile the
+// shell's banks come from.
+#include "shell/sounds/sounds_page.h"
+
+#include "buildtree/state.h"
+#include "buildtree/tree_file.h"
+#include "drivers/opn_driver.h"
+#include "drivers/psg.h"
+#include "platform/os/clock.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+#include "shell/app/event_loop.h"
+#include "shell/app/main_window.h"
+#include "shell/app/registry.h"
+#include "shell/app/state.h"
+#include "shell/units/units_page.h"
+#include "sound/chip_control.h"
+#include "sound/game_sounds.h"
+#include "sound/gems_project.h"
+#include "sound/sound_state.h"
+
+#include <algorithm>
+
+namespace shell {
+
+namespace {
+
+constexpr int FONT_LISTS = 1;
+constexpr int TEMPO_MIN = 40;
+constexpr int TEMPO_MAX = 295;
+constexpr int RESOLUTION_MIN = 300;
+constexpr int RESOLUTION_MAX = 800;
+constexpr int RESOLUTION_START = 600;
+constexpr int PSG_METER_ROW = 3;
+
+const char* const SOLO_ITEMS[] = {"All",  "1 YM",  "2 YM",  "3 YM",  "4 YM", "5 YM",
+                                  "6 YM", "1 PSG", "2 PSG", "3 PSG", "4 PSG"};
+
+bool tree_file_readable(const std::string& tree_path)
+{
+    return buildtree::tree_file_size(tree_path) >= 0;
+}
+
+void create_register_list(int control, int x, int y, int h, const std::string& title,
+                          int title_width, int value_width)
+{
+    ui::Model& m = ui::model();
+    m.create_control(control, ui::ControlKind::LIST_VIEW, x, y, 115, h);
+    m.add_column(control, 0, title, title_width);
+    m.add_column(control, 1, "val", value_width);
+    m.set_control_font(control, FONT_LISTS);
+}
+
+void create_player_controls()
+{
+    ui::Model& m = ui::model();
+    using ui::ControlKind;
+    m.create_control(FIELD_VGM_PATH, ControlKind::TEXT_FIELD, 5, 5, 300, 20, "",
+                     ui::OPTION_READ_ONLY);
+    m.create_control(PROGRESS_VGM_LOAD, ControlKind::PROGRESS_BAR, 5, 25, 300, 5);
+    m.create_control(BUTTON_VGM_LOAD, ControlKind::BUTTON, 305, 5, 50, 20, "load");
+    m.create_control(BUTTON_VGM_PLAY, ControlKind::BUTTON, 5, 40, 70, 20, "play");
+    m.create_control(COMBO_SOLO, ControlKind::COMBO, 85, 40, 61, 20);
+    for (const char* item : SOLO_ITEMS)
+        m.add_item(COMBO_SOLO, -1, item);
+    m.set_state(COMBO_SOLO, 0);
+    m.create_control(BUTTON_SOUND_STOP, ControlKind::BUTTON, 156, 40, 70, 20, "stop");
+    m.create_control(BUTTON_GET_CODE, ControlKind::BUTTON, 236, 40, 70, 20, "get code");
+    m.create_control(TEXT_RESOLUTION, ControlKind::TEXT, 370, 12, 110, 20, "VGM resol | выборка");
+    m.create_control(TRACK_BAR_RESOLUTION, ControlKind::TRACK_BAR, 480, 12, 110, 20);
+    m.set_range(TRACK_BAR_RESOLUTION, RESOLUTION_MIN, RESOLUTION_MAX);
+    m.set_state(TRACK_BAR_RESOLUTION, sound::state().vgm_resolution);
+    m.set_tooltip(TRACK_BAR_RESOLUTION, std::to_string(sound::state().vgm_resolution.load()));
+    m.create_control(TEXT_TEMPO, ControlKind::TEXT, 370, 43, 110, 20, "CODE tempo | темп");
+    m.create_control(TRACK_BAR_TEMPO, ControlKind::TRACK_BAR, 480, 43, 110, 20);
+    m.set_range(TRACK_BAR_TEMPO, TEMPO_MIN, TEMPO_MAX);
+    m.create_control(OPTION_VIEW_REGISTERS, ControlKind::OPTION, 610, 5, 80, 20, "registers");
+    m.create_control(OPTION_VIEW_FREQUENCIES, ControlKind::OPTION, 610, 25, 80, 20, "$A4 $A0");
+    m.create_control(OPTION_VIEW_CODE_LOGS, ControlKind::OPTION, 610, 45, 80, 20, "code logs");
+    m.set_state(OPTION_VIEW_CODE_LOGS, 1);
+}
+
+void create_monitor_controls()
+{
+    ui::Model& m = ui::model();
+    for (int k = 0; k < 6; ++k)
+        create_register_list(LIST_FM_REGISTERS_FIRST + k, 5 + 117 * k, 70, 485,
+                             std::to_string(k + 1) + "ch reg", 65, 29);
+    m.create_control(PICTURE_LEVEL_METER, ui::ControlKind::PICTURE, 473, 557, METER_WIDTH,
+                     METER_HEIGHT);
+    m.create_control(LIST_SAMPLES, ui::ControlKind::LIST_VIEW, 590, 557, 115, 117);
+    m.add_column(LIST_SAMPLES, 0, "samples", 94);
+    m.set_control_font(LIST_SAMPLES, FONT_LISTS);
+    for (int k = 0; k < 4; ++k)
+        create_register_list(LIST_PSG_FIRST + k, 5 + 117 * k, 557, 117,
+                             "psg 0" + std::to_string(k + 1), 39, 55);
+    m.create_control(PROGRESS_TRACK_A, ui::ControlKind::PROGRESS_BAR, 720, 555, 210, 5);
+    m.create_control(PROGRESS_TRACK_B, ui::ControlKind::PROGRESS_BAR, 720, 560, 210, 5);
+    m.create_control(BUTTON_ONLINE, ui::ControlKind::BUTTON, 740, 598, 70, 40, "online");
+    m.create_control(BUTTON_LOCAL, ui::ControlKind::BUTTON, 845, 598, 70, 40, "local");
+}
+
+// Silences everything the page plays; `stop_dac` also cuts a playing sample.
+void stop_sequence(bool stop_dac)
+{
+    State& s = state();
+    s.vgm_stop_requested = 1;
+    s.track_stop_requested = 1;
+    os::sleep_ms(50);
+    sound::reset_sound_chips();
+    if (stop_dac)
+        drivers::PlayDACSample(2, 0, nullptr, 0);
+    sound::stop_gems_player();
+}
+
+void clear_monitor_lists()
+{
+    for (int list = LIST_FM_REGISTERS_FIRST; list <= LIST_PSG_LAST; ++list)
+        ui::model().clear_items(list);
+}
+
+void on_view_option(const ui::Event& event)
+{
+    sound::State& ss = sound::state();
+    if (event.control == OPTION_VIEW_REGISTERS) {
+        fill_register_lists();
+        ss.register_view_mode = sound::VIEW_REGISTERS;
+        return;
+    }
+    clear_monitor_lists();
+    ss.register_view_mode =
+        event.control == OPTION_VIEW_FREQUENCIES ? sound::VIEW_FREQUENCIES : sound::VIEW_CODE_LOGS;
+}
+
+void on_solo(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_CHANGE)
+        return;
+    apply_solo(ui::model().state(COMBO_SOLO));
+}
+
+void on_psg_list(const ui::Event& event)
+{
+    const int row = ui::model().state(event.control);
+    sound::state().meter_channel =
+        std::uint8_t(row == PSG_METER_ROW ? event.control - LIST_PSG_FIRST + 1 : 0);
+}
+
+void on_tempo_bar(const ui::Event&)
+{
+    const int tempo = ui::model().state(TRACK_BAR_TEMPO);
+    sound::state().track_tempo = std::uint16_t(tempo);
+    sound::state().tick_length = tempo > 0 ? 60.0 / tempo * 48.0 : 0.0;
+    ui::model().set_tooltip(TRACK_BAR_TEMPO, std::to_string(tempo));
+}
+
+void on_resolution_bar(const ui::Event&)
+{
+    const int resolution = ui::model().state(TRACK_BAR_RESOLUTION);
+    sound::state().vgm_resolution = std::uint16_t(resolution);
+    ui::model().set_tooltip(TRACK_BAR_RESOLUTION, std::to_string(resolution));
+}
+
+void on_stop(const ui::Event& event)
+{
+    if (event.type == ui::TYPE_LEFT_CLICK)
+        stop_sequence(false);
+}
+
+void show_range(int first, int last, bool visible)
+{
+    for (int control = first; control <= last; ++control)
+        ui::model().show_control(control, visible);
+}
+
+void on_view_buttons(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LEFT_CLICK)
+        return;
+    const bool local = event.control == BUTTON_LOCAL;
+    show_range(LIST_FM_REGISTERS_FIRST, PICTURE_LEVEL_METER, local);
+    show_range(484, 493, !local);
+    stop_sequence(true);
+}
+
+std::vector<BrowserRow> track_rows()
+{
+    std::vector<BrowserRow> rows;
+    for (const std::string& text : track_list_rows(buildtree::state().lang_ru_sound != 0))
+        rows.push_back({text});
+    return rows;
+}
+
+// The track list's menu: the song form for every row but the test project's.
+void build_sound_list_menu(int row)
+{
+    ui::MenuTable& menus = ui::model().menus();
+    menus.free_menu(MENU_TRACKS);
+    menus.create_popup_menu(MENU_TRACKS);
+    menus.add_item(MENU_TRACKS, 2, "Samples | Сэмплы");
+    menus.add_item(MENU_TRACKS, 3, "FM Instruments | FM Инструменты");
+    menus.add_item(MENU_TRACKS, 4, "PSG Instruments | PSG Инструменты");
+    menus.add_item(MENU_TRACKS, 7, "Modulation | Модуляция");
+    menus.add_separator(MENU_TRACKS);
+    menus.add_item(MENU_TRACKS, 8, "Copy | Копировать");
+    menus.add_item(MENU_TRACKS, 9, "Paste | Вставить");
+    if (row % 256 != 0) {
+        menus.add_item(MENU_TRACKS, 68, "Remove Context | Обнулить слот");
+        menus.add_separator(MENU_TRACKS);
+        menus.add_item(MENU_TRACKS, 5, "Open Folder | Открыть папку");
+        menus.add_item(MENU_TRACKS, 26, "Options | Опции");
+        return;
+    }
+    menus.add_separator(MENU_TRACKS);
+    menus.add_item(MENU_TRACKS, 5, "Open Folder | Открыть папку");
+    menus.add_item(MENU_TRACKS, 27, "Options | Опции");
+    menus.add_item(MENU_TRACKS, 6, "Compile Test Rom | Собрать тестовый ром");
+}
+
+void load_game_sound_list()
+{
+    sound::load_game_sound_list(buildtree::state().lang_ru_names == 1);
+    fill_game_shoot_sounds();
+}
+
+} // namespace
+
+std::vector<std::string> track_list_rows(bool russian)
+{
+    std::vector<std::string> rows = {"My\\000\\000.cfg", ""};
+    const std::string game = russian ? "gems\\game\\game_rus.cfg" : "gems\\game\\game.cfg";
+    if (tree_file_readable(game)) {
+        for (const std::string& name :
+             sound::read_configuration_projects(sound::read_tree_text(game)))
+            rows.push_back("game\\" + name);
+        rows.emplace_back();
+    }
+    const std::string intro = russian ? "gems\\intro\\intro_rus.cfg" : "gems\\intro\\intro.cfg";
+    for (const std::string& name : sound::read_configuration_projects(sound::read_tree_text(intro)))
+        rows.push_back("intro\\" + name);
+    return rows;
+}
+
+int compile_gems_project(const std::string& project)
+{
+    State& s = state();
+    // The test project's path is a full one; the game's are tree paths.
+    std::filesystem::path file;
+    if (!project.empty() && project.front() == '/') {
+        std::string real = project;
+        std::replace(real.begin(), real.end(), '\\', '/');
+        file = real;
+    } else {
+        file = buildtree::resolve_tree_path(project);
+    }
+    sound::GemsCompiled banks = sound::compile_gems_project_file(file);
+    if (!banks.error.empty()) {
+        ui::message_box("error", banks.error);
+        return 0;
+    }
+    s.patch_bank = std::move(banks.patch);
+    s.modulation_bank = std::move(banks.modulation);
+    s.sample_bank = std::move(banks.sample);
+    s.sequence_bank = std::move(banks.sequence);
+    return 1;
+}
+
+void apply_solo(int selection)
+{
+    sound::State& ss = sound::state();
+    for (int channel = 0; channel < sound::FM_CHANNELS; ++channel) {
+        const bool muted = selection != 0 && selection != channel + 1;
+        ss.channel_mute[channel] = muted ? 1 : 0;
+    }
+    int mask = 0xFF;
+    if (selection >= 1 && selection <= 6)
+        mask = 0x00;
+    else if (selection >= 7 && selection <= 10)
+        mask = 0x11 << (selection - 7);
+    drivers::psg_write_stereo(mask, 0);
+}
+
+void create_sounds_page()
+{
+    create_player_controls();
+    create_monitor_controls();
+}
+
+void register_sounds_page(Registry& registry)
+{
+    registry.page_controls[static_cast<int>(PageControls::SOUNDS)] = create_sounds_page;
+    registry.kind(ListKind::TRACKS).rows = track_rows;
+    Services& services = registry.services;
+    services.compile_gems_project = compile_gems_project;
+    services.build_sound_list_menu = build_sound_list_menu;
+    services.load_game_sound_list = load_game_sound_list;
+    services.track_tempo = [] { return int(sound::state().track_tempo.load()); };
+    // The program plays no track of its own besides the GEMS songs, whose player stops itself.
+    services.track_thread_running = [] { return false; };
+    services.start_sound_threads = start_sound_threads;
+    services.stop_register_monitor = stop_sound_threads;
+    services.show_register_values = show_register_values;
+    registry.add_controls(ControlGroup::SOUNDS_PLAYER,
+                          {OPTION_VIEW_REGISTERS, OPTION_VIEW_FREQUENCIES, OPTION_VIEW_CODE_LOGS},
+                          on_view_option);
+    registry.add_controls(ControlGroup::SOUNDS_PLAYER, {BUTTON_SOUND_STOP}, on_stop);
+    registry.add_controls(ControlGroup::SOUNDS_PLAYER, {COMBO_SOLO}, on_solo);
+    registry.add_control_range(ControlGroup::SOUNDS_PLAYER, LIST_PSG_FIRST, LIST_PSG_LAST,
+                               on_psg_list);
+    registry.add_controls(ControlGroup::SOUNDS_PLAYER, {TRACK_BAR_TEMPO}, on_tempo_bar);
+    registry.add_controls(ControlGroup::SOUNDS_PLAYER, {TRACK_BAR_RESOLUTION}, on_resolution_bar);
+    registry.add_controls(ControlGroup::SOUNDS_VIEWS, {BUTTON_LOCAL, BUTTON_ONLINE},
+                          on_view_buttons);
+}
+
+} // namespace shell

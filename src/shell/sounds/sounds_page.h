@@ -1,0 +1,73 @@
+// The Sounds page (page 4 of the main window): the game's GEMS songs in the item browser, played
+// by a double click, the channel solo, the register views with their monitor, the level meter,
+// the tempo and resolution bars.
+#pragma once
+
+#include "platform/ui/events.h"
+
+#include <string>
+#include <vector>
+
+namespace shell {
+
+class Registry;
+
+constexpr int LIST_FM_REGISTERS_FIRST = 454; // 454..459: FM channels 1-3 of both ports
+constexpr int LIST_FM_REGISTERS_LAST = 459;
+constexpr int LIST_SAMPLES = 460;
+constexpr int LIST_PSG_FIRST = 461; // 461..464: PSG tone channels 0-2 and the noise channel
+constexpr int LIST_PSG_LAST = 464;
+constexpr int FIELD_VGM_PATH = 465;
+constexpr int BUTTON_VGM_LOAD = 466;
+constexpr int PROGRESS_VGM_LOAD = 467;
+constexpr int COMBO_SOLO = 468;
+constexpr int BUTTON_VGM_PLAY = 469;
+constexpr int BUTTON_SOUND_STOP = 470;
+constexpr int BUTTON_GET_CODE = 471;
+constexpr int OPTION_VIEW_REGISTERS = 472;
+constexpr int OPTION_VIEW_FREQUENCIES = 473;
+constexpr int OPTION_VIEW_CODE_LOGS = 474;
+constexpr int TEXT_RESOLUTION = 475;
+constexpr int TRACK_BAR_RESOLUTION = 476;
+constexpr int TEXT_TEMPO = 477;
+constexpr int PICTURE_LEVEL_METER = 479;
+constexpr int PROGRESS_TRACK_A = 480;
+constexpr int PROGRESS_TRACK_B = 481;
+constexpr int BUTTON_ONLINE = 482;
+constexpr int BUTTON_LOCAL = 483;
+// The meter's two pictures: one is shown while the other is drawn.
+constexpr int PICTURE_METER_A = 494;
+constexpr int PICTURE_METER_B = 495;
+constexpr int METER_WIDTH = 115;
+constexpr int METER_HEIGHT = 117;
+
+// The track list's rows: the test project, an empty row, the game's songs, an empty row, the
+// intro's songs (the Russian configurations when `russian`). A configuration that cannot be read
+// adds no rows.
+std::vector<std::string> track_list_rows(bool russian);
+
+// Compiles the project file (a tree path, or a full path for the test project) into the shell's
+// four banks; shows the compiler's message titled "error" and returns 0 on failure, 1 on success.
+int compile_gems_project(const std::string& project);
+
+// Creates the page's controls in the main window (they live for the whole run).
+void create_sounds_page();
+
+// Fills the register lists' first column with their row names and empties their values.
+void fill_register_lists();
+
+// The solo of combo selection `selection` (0 all, 1..6 one FM channel, 7..10 one PSG channel):
+// the FM mutes and the PSG stereo mask.
+void apply_solo(int selection);
+
+// Starts the register monitor and the level meter (and routes the GEMS player through the
+// monitored chips); stop_sound_threads ends both.
+void start_sound_threads();
+void stop_sound_threads();
+
+// Writes the values the monitor handed over into the lists (on the UI thread).
+void show_register_values();
+
+void register_sounds_page(Registry& registry);
+
+} // namespace shell

@@ -1,0 +1,110 @@
+// Reading the game's sound table and the sequences of its GEMS configuration.
+#include "sound/game_sounds.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/tree_file.h"
+
+namespace sound {
+
+namespace {
+
+bool starts_with(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+std::string between_apostrophes(std::string_view line)
+{
+    return buildtree::field_at(line, "'", 2);
+}
+
+} // namespace
+
+std::vector<std::string> split_text_lines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return lines;
+}
+
+std::string read_tree_text(std::string_view tree_path)
+{
+    buildtree::TreeFile file;
+    const std::filesystem::path path = buildtree::resolve_tree_path(tree_path);
+    std::string text;
+    if (path.empty() || !file.open(path))
+        return text;
+    while (!file.at_end())
+        text += file.read_line() + "\n";
+    return text;
+}
+
+std::vector<std::string> read_sound_table_ids(std::string_view sounds_asm)
+{
+    std::vector<std::string> ids;
+    bool inside = false;
+    for (const std::string& line : split_text_lines(sounds_asm)) {
+        if (starts_with(line, "snd_table:")) {
+            inside = true;
+            continue;
+        }
+        if (starts_with(line, "weapon_explode_sounds:"))
+            break;
+        if (!inside)
+            continue;
+        std::string code = line.substr(0, line.find(';'));
+        code = buildtree::remove_all(buildtree::remove_all(code, "\t"), " ");
+        if (!starts_with(code, "dc.b"))
+            continue;
+        const std::string values = code.substr(4);
+        for (int k = 1; k <= 10; ++k) {
+            const std::string value = buildtree::field_at(values, ",", k);
+            if (value.empty())
+                break;
+            ids.push_back(std::to_string(buildtree::read_number(value)));
+        }
+    }
+    return ids;
+}
+
+std::vector<std::string> read_sequence_names(std::string_view gems_cfg)
+{
+    std::vector<std::string> names;
+    for (const std::string& line : split_text_lines(gems_cfg)) {
+        if (buildtree::field_at(buildtree::trim(line), " ", 1) == "sequence")
+            names.push_back(between_apostrophes(line));
+    }
+    return names;
+}
+
+std::vector<std::string> read_configuration_projects(std::string_view gems_cfg)
+{
+    std::vector<std::string> names;
+    for (const std::string& line : split_text_lines(gems_cfg)) {
+        const std::string name = between_apostrophes(line);
+        if (!name.empty())
+            names.push_back(name);
+    }
+    return names;
+}
+
+void load_game_sound_list(bool russian)
+{
+    std::vector<GameSound>& list = state().game_sound_list;
+    list.assign(1, GameSound{});
+    const std::vector<std::string> sequences = read_sequence_names(
+        read_tree_text(russian ? "gems\\game\\game_rus.cfg" : "gems\\game\\game.cfg"));
+    for (const std::string& id : read_sound_table_ids(read_tree_text("misc\\sounds.asm"))) {
+        const std::size_t n = std::size_t(std::stoll(id));
+        list.push_back({id, n < sequences.size() ? sequences[n] : std::string()});
+    }
+}
+
+} // namespace sound

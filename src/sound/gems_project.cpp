@@ -1,0 +1,292 @@
+// Reading a GEMS song project and compiling it into the GEMS player's banks.
+#include "sound/gems_project.h"
+
+#include "buildtree/asm_text.h"
+#include "drivers/gems_banks.h"
+#include "platform/os/paths.h"
+#include "platform/os/text_codec.h"
+#include "sound/game_sounds.h"
+#include "sound/gems_code.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+
+namespace sound {
+
+namespace {
+
+// No project file is near this size; a bigger one is not read, so a stray file cannot eat memory.
+constexpr std::uintmax_t MAX_FILE_SIZE = 16u << 20;
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::optional<Bytes> read_bytes(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size > MAX_FILE_SIZE || !std::filesystem::is_regular_file(file, ec))
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    Bytes bytes(size);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size)))
+        return std::nullopt;
+    return bytes;
+}
+
+std::string text_of(const Bytes& bytes)
+{
+    return os::ansi_to_utf8(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::vector<std::string> lines_of(std::string_view text)
+{
+    std::vector<std::string> lines = split_text_lines(text);
+    for (std::string& line : lines)
+        line = buildtree::trim(line);
+    return lines;
+}
+
+std::string first_field(std::string_view text)
+{
+    return buildtree::field_at(buildtree::trim(text), " ", 1);
+}
+
+std::string between_apostrophes(std::string_view text)
+{
+    return buildtree::field_at(text, "'", 2);
+}
+
+std::string cant_read(const std::string& name)
+{
+    return "cant read file " + name + " | не удалось прочитать файл " + name;
+}
+
+// The project's files, each read once from the project folder by its plain name.
+class ProjectFiles {
+public:
+    explicit ProjectFiles(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+
+    std::optional<Bytes> read(const std::string& name, std::string& error) const
+    {
+        std::optional<std::filesystem::path> file;
+        if (is_plain_file_name(name))
+            file = os::tree_path(m_folder, name);
+        std::optional<Bytes> bytes = file ? read_bytes(*file) : std::nullopt;
+        if (!bytes)
+            error = cant_read(name);
+        return bytes;
+    }
+
+private:
+    std::filesystem::path m_folder;
+};
+
+GemsPatchRead read_patch(const ProjectFiles& files, const std::string& ins_name)
+{
+    GemsPatchRead patch;
+    const std::optional<Bytes> ins = files.read(ins_name, patch.error);
+    if (!ins)
+        return patch;
+    for (const std::string& line : lines_of(text_of(*ins))) {
+        const std::string keyword = first_field(line);
+        if (keyword == "DAC") {
+            const std::int32_t code =
+                buildtree::read_number("$" + buildtree::field_at(line, " ", 2));
+            patch.bytes = {drivers::GEMS_PATCH_DAC, std::uint8_t(code & 0xFF)};
+            return patch;
+        }
+        if (keyword != "importraw")
+            continue;
+        const std::optional<Bytes> raw = files.read(between_apostrophes(line), patch.error);
+        if (!raw)
+            return patch;
+        if (raw->size() == drivers::GEMS_FM_PATCH_SIZE) {
+            patch.bytes = *raw;
+            patch.bytes[0] = drivers::GEMS_PATCH_FM;
+            // Some patch files keep the operator mask in the low nibble of its byte; the bank
+            // wants it in the high one.
+            std::uint8_t& mask = patch.bytes[37];
+            if ((mask & 0xF0) == 0)
+                mask = std::uint8_t(mask << 4);
+        } else if (raw->size() == drivers::GEMS_PSG_PATCH_SIZE &&
+                   ((*raw)[0] == drivers::GEMS_PATCH_PSG_TONE ||
+                    (*raw)[0] == drivers::GEMS_PATCH_PSG_NOISE)) {
+            patch.bytes = *raw;
+        } else {
+            patch.error = "not an FM or PSG patch: " + between_apostrophes(line) +
+                          " | не FM и не PSG патч: " + between_apostrophes(line);
+        }
+        return patch;
+    }
+    patch.error = "no patch in " + ins_name + " | нет патча в " + ins_name;
+    return patch;
+}
+
+std::optional<drivers::GemsSampleEntry> read_sample(const ProjectFiles& files,
+                                                    const std::string& sfx_name, std::string& error)
+{
+    const std::optional<Bytes> sfx = files.read(sfx_name, error);
+    if (!sfx)
+        return std::nullopt;
+    const GemsSampleConfig config = read_gems_sample_config(text_of(*sfx));
+    const std::optional<Bytes> pcm = files.read(config.raw, error);
+    if (!pcm)
+        return std::nullopt;
+    // The bank keeps the played part only; SKIP past the data, or a FIRST reaching past it, is
+    // held to the data the file has.
+    const std::size_t skip = std::min<std::size_t>(config.skip, pcm->size());
+    std::size_t first = config.first > 0 ? std::size_t(config.first) : pcm->size() - skip;
+    first = std::min({first, pcm->size() - skip, std::size_t(0xFFFF)});
+    drivers::GemsSampleEntry entry;
+    entry.flags = config.flags & 0xFF;
+    entry.pcm.assign(pcm->begin() + std::ptrdiff_t(skip),
+                     pcm->begin() + std::ptrdiff_t(skip + first));
+    return entry;
+}
+
+// A modulation file: start (16-bit signed), then pairs of ticks (byte) and change per tick
+// (16-bit signed) up to ticks 0 or the end of the file; little-endian.
+std::optional<drivers::GemsModulation> decode_modulation(const Bytes& bytes)
+{
+    if (bytes.size() < 2)
+        return std::nullopt;
+    drivers::GemsModulation mod;
+    mod.start = std::int16_t(bytes[0] | bytes[1] << 8);
+    for (std::size_t at = 2; at + 3 <= bytes.size() && bytes[at] != 0; at += 3) {
+        if (mod.segments.size() == 255)
+            return std::nullopt;
+        mod.segments.push_back({bytes[at], std::int16_t(bytes[at + 1] | bytes[at + 2] << 8)});
+    }
+    return mod;
+}
+
+struct Tables {
+    GemsCodeNames names;
+    std::vector<Bytes> patches;
+    std::vector<drivers::GemsSampleEntry> samples;
+    std::vector<drivers::GemsModulation> modulations;
+    std::string code_file;
+};
+
+// Reads every file the project names; false with `error` set at the first that fails.
+bool read_tables(const ProjectFiles& files, const std::vector<GemsProjectLine>& lines, Tables& t,
+                 std::string& error)
+{
+    for (const GemsProjectLine& line : lines) {
+        if (line.keyword == "code" && t.code_file.empty()) {
+            t.code_file = line.file;
+        } else if (line.keyword == "instrument") {
+            GemsPatchRead patch = read_patch(files, line.file);
+            if (patch.bytes.empty()) {
+                error = patch.error;
+                return false;
+            }
+            t.names.patches.push_back(line.name);
+            t.patches.push_back(std::move(patch.bytes));
+        } else if (line.keyword == "sample") {
+            std::optional<drivers::GemsSampleEntry> sample = read_sample(files, line.file, error);
+            if (!sample)
+                return false;
+            t.names.samples.push_back(line.name);
+            t.samples.push_back(std::move(*sample));
+        } else if (line.keyword == "modulation") {
+            const std::optional<Bytes> bytes = files.read(line.file, error);
+            std::optional<drivers::GemsModulation> mod =
+                bytes ? decode_modulation(*bytes) : std::nullopt;
+            if (!mod) {
+                if (bytes)
+                    error = "damaged modulation " + line.file + " | повреждённая модуляция " +
+                            line.file;
+                return false;
+            }
+            t.names.modulations.push_back(line.name);
+            t.modulations.push_back(std::move(*mod));
+        }
+    }
+    if (t.code_file.empty())
+        error = GEMS_NO_CODE_MESSAGE;
+    return !t.code_file.empty();
+}
+
+} // namespace
+
+std::vector<GemsProjectLine> read_gems_project_lines(std::string_view text)
+{
+    std::vector<GemsProjectLine> out;
+    for (const std::string& line : lines_of(text)) {
+        GemsProjectLine entry;
+        entry.keyword = first_field(line);
+        entry.file = between_apostrophes(line);
+        entry.name = buildtree::field_at(buildtree::trim(line.substr(0, line.find(','))), " ", 2);
+        if (!entry.keyword.empty() && !entry.file.empty())
+            out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+bool is_plain_file_name(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\:") == std::string_view::npos;
+}
+
+GemsSampleConfig read_gems_sample_config(std::string_view text)
+{
+    GemsSampleConfig config;
+    for (std::string line : lines_of(text)) {
+        line = buildtree::trim(line.substr(0, line.find(';')));
+        const std::string keyword = first_field(buildtree::field_at(line, "=", 1));
+        const std::size_t equals = line.find('=');
+        const std::int32_t value =
+            equals == std::string::npos ? 0 : buildtree::read_number(line.substr(equals + 1));
+        if (keyword == "RAW")
+            config.raw = between_apostrophes(line);
+        else if (keyword == "FLAGS")
+            config.flags = value;
+        else if (keyword == "SKIP")
+            config.skip = std::clamp(value, 0, 0xFFFF);
+        else if (keyword == "FIRST")
+            config.first = std::clamp(value, 0, 0xFFFF);
+    }
+    return config;
+}
+
+GemsCompiled compile_gems_project_file(const std::filesystem::path& project)
+{
+    GemsCompiled out;
+    const std::optional<Bytes> cfg = read_bytes(project);
+    if (!cfg) {
+        out.error = cant_read(project.filename().string());
+        return out;
+    }
+    const ProjectFiles files(project.parent_path());
+    Tables t;
+    if (!read_tables(files, read_gems_project_lines(text_of(*cfg)), t, out.error))
+        return out;
+    const std::optional<Bytes> code_bytes = files.read(t.code_file, out.error);
+    if (!code_bytes)
+        return out;
+    GemsCode code = read_gems_code(text_of(*code_bytes), t.names);
+    if (!code.error.empty()) {
+        out.error = "error in code file " + t.code_file + " | ошибка в файле кода " + t.code_file +
+                    "\n" + code.error;
+        return out;
+    }
+    GemsCompiled banks;
+    banks.patch = drivers::gems_encode_patch_bank(t.patches);
+    banks.modulation = drivers::gems_encode_modulation_bank(t.modulations);
+    banks.sample = drivers::gems_encode_sample_bank(t.samples);
+    banks.sequence = drivers::gems_encode_sequence_bank({std::move(code.channels)});
+    if (!drivers::gems_check_patch_bank(banks.patch) ||
+        !drivers::gems_check_modulation_bank(banks.modulation) ||
+        !drivers::gems_check_sample_bank(banks.sample) ||
+        !drivers::gems_check_sequence_bank(banks.sequence)) {
+        out.error = GEMS_CAPACITY_MESSAGE;
+        return out;
+    }
+    return banks;
+}
+
+} // namespace sound

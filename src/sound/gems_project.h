@@ -1,0 +1,68 @@
+// GEMS song projects: the project file (".cfg": its code, instrument, sample and modulation
+// lines), the files it names inside its own folder (instruments ".ins" with their raw patches,
+// sample configurations ".sfx" with their PCM, modulations ".mod") and the compile of all of it
+// into the four banks the GEMS player plays.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sound {
+
+// One named line of a project file: keyword, the name before the first comma, and the file
+// between the first two apostrophes.
+struct GemsProjectLine {
+    std::string keyword;
+    std::string name;
+    std::string file;
+};
+
+// The lines of a project file (UTF-8 text) that name a file.
+std::vector<GemsProjectLine> read_gems_project_lines(std::string_view text);
+
+// A name a project may use for one of its files: a plain file name, no folder, no "..".
+bool is_plain_file_name(std::string_view name);
+
+// The patch an instrument file (text) and the files it imports give: its bank bytes, type first
+// (FM 39 bytes, PSG 7, DAC 2). `read_file` loads a file of the project by name (nullopt when it
+// cannot be read). Empty with `error` set when the instrument makes no patch.
+struct GemsPatchRead {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+};
+
+// A sample configuration's fields: the PCM file, FLAGS (rate code in bits 0-3), SKIP, FIRST.
+struct GemsSampleConfig {
+    std::string raw;
+    int flags = 0;
+    int skip = 0;
+    int first = 0;
+};
+
+// Reads a sample configuration text (lines cut at ";"; "KEY =value" numbers as the tree writes
+// them).
+GemsSampleConfig read_gems_sample_config(std::string_view text);
+
+// The four banks of a compiled project, and what went wrong (empty on success).
+struct GemsCompiled {
+    std::vector<std::uint8_t> patch;
+    std::vector<std::uint8_t> modulation;
+    std::vector<std::uint8_t> sample;
+    std::vector<std::uint8_t> sequence;
+    std::string error;
+};
+
+// Compiles the project file at `project` (a real path) with the files it names in its folder.
+// On failure the banks are empty and `error` holds the message to show.
+GemsCompiled compile_gems_project_file(const std::filesystem::path& project);
+
+// Message of a project without a code line.
+inline constexpr std::string_view GEMS_NO_CODE_MESSAGE =
+    "config file reading error. didnt see code file path.";
+// Message of banks that would pass their capacity.
+inline constexpr std::string_view GEMS_CAPACITY_MESSAGE = "memory allocation error";
+
+} // namespace sound
