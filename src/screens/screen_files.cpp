@@ -26,6 +26,15 @@ bool write_smd_file(const std::filesystem::path& path, std::span<const std::uint
         path, std::string_view(reinterpret_cast<const char*>(tiles.data()), tiles.size()));
 }
 
+bool plain_file_name(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." &&
+           std::all_of(name.begin(), name.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      c == '_' || c == '.' || c == '-';
+           });
+}
+
 MatrixRecord parse_matrix(std::string_view bytes)
 {
     MatrixRecord m;

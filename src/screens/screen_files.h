@@ -32,6 +32,10 @@ inline std::size_t smd_tile_count(std::size_t bytes)
     return bytes / TILE_BYTES;
 }
 
+// A bare file name that can stand in an assembler include line (letters, digits, "_", "." and
+// "-"): file names from folders and lists go into the include lists the assembler reads.
+bool plain_file_name(std::string_view name);
+
 // ---- Matrices ----
 // offset      size   content
 // 0           1      W, width in cells

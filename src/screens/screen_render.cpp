@@ -23,15 +23,6 @@ namespace fs = std::filesystem;
 constexpr std::size_t MAX_GFX_FILES = 255;
 const ui::Colour BORDER_COLOUR = ui::rgb(0, 200, 0);
 
-// Tile file names go into the include lists the assembler reads, so only plain names are taken.
-bool plain_file_name(const std::string& name)
-{
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-               c == '_' || c == '.' || c == '-';
-    });
-}
-
 // The folder's files with `extension`, sorted by name so a screen loads alike everywhere.
 std::vector<std::string> list_folder(const std::string& folder, const std::string& extension)
 {

@@ -1,0 +1,79 @@
+// The first stage of a screen export: placing a layer's elements into the export grid with the
+// numbers their tiles take in the screen's shared tile set, the include text that lists the tile
+// files, and the tile-map files built from the grid (3-byte cells, joined halves, name-table
+// words).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace screens {
+
+// A temporary map cell, 3 bytes: byte 0 the grid cell's bits 16..23 (bit 0 horizontal flip,
+// bit 1 vertical flip, bits 2..3 palette line, bit 4 priority), bytes 1..2 the tile number, high
+// byte first. A layer's map is 28 rows of 64 cells, row 0 first.
+constexpr std::size_t MAP_CELL_BYTES = 3;
+constexpr int MAP_COLUMNS = 64;
+constexpr std::size_t LAYER_MAP_BYTES = MAP_CELL_BYTES * MAP_COLUMNS * 28; // 5,376
+
+// The game's name-table word (high byte first in files):
+//   bits 0..10   tile number
+//   bit 11       horizontal flip
+//   bit 12       vertical flip
+//   bits 13..14  palette line
+//   bit 15       priority
+// so at most 2048 tiles can be named.
+constexpr int NAME_TABLE_TILES = 2048;
+
+// Starts an export run: no include text, no placed tiles, no shared tile set, every loaded tile
+// file unplaced, the grid clear.
+void reset_export_state();
+
+// Clears the export grid before a layer is placed.
+void clear_export_grid();
+
+// The grid as a layer's temporary map: rows 0..27, each from column 0 to 63.
+std::vector<std::uint8_t> export_grid_map_bytes();
+
+// What placing a layer gave: the tile counter reached, and whether every element was placed.
+struct LayerPlacement {
+    std::uint16_t counter = 0;
+    bool ok = true;
+};
+
+// Places every element of layer `code` into the grid. A tile file met for the first time in this
+// run is numbered from `counter`, written as folder + name + ".smd" and listed in the include
+// text (the first one after the empty tile "empty.smd"). `all_priority` nonzero gives every
+// placed cell the priority bit. On a missing matrix or tile file, or a file that cannot be
+// written, it plays the refusal sound, shows its box and stops with ok false, the counter the
+// failing element started with.
+LayerPlacement export_screen_elements(int code, std::uint16_t counter, const std::string& folder,
+                                      int all_priority);
+
+// Lists the tile files of an animation list (lines "file<>..."; bare file names of the list's
+// folder) in the include text and appends one map cell per tile of them to `map` (palette line
+// 2, numbered on from `counter`). Returns the counter reached; a list that cannot be read adds
+// nothing. A missing or empty file is passed over; a name that is not a bare file name is
+// reported with a box and passed over.
+std::int32_t append_incbin_lines_from_list(const std::string& list_path, std::int32_t counter,
+                                           std::vector<std::uint8_t>& map);
+
+// Sets two 64-column maps side by side into one of 128 columns and 32 rows (a shorter map leaves
+// empty cells) and writes rows 0..15 to `top_path` and rows 16..31 to `bottom_path`. 1 on
+// success; 0 after a box ("ошибка при склейке двух тайловых карт") when a map cannot be read or an
+// output cannot be written.
+int join_tilemaps(const std::string& left_path, const std::string& right_path,
+                  const std::string& top_path, const std::string& bottom_path);
+
+// The name-table word of a 3-byte map cell (tile number bits 11..15 and attribute bits 5..7 are
+// dropped).
+std::uint16_t map_cell_to_word(std::uint8_t attributes, std::uint16_t tile);
+
+// Writes the name-table words of a file of 3-byte cells (a last short cell reads its missing
+// bytes as 0). 0 on success; 1 after a box titled "!" naming the file that could not be read or
+// written.
+int convert_tilemap_3byte_to_words(const std::string& source_path,
+                                   const std::string& destination_path);
+
+} // namespace screens

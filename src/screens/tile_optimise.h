@@ -1,0 +1,27 @@
+// Optimising an element's tile file and matrix: repeated tiles (as they are or mirrored) kept
+// once, blank tiles dropped, the matrix renumbered with the flips that show every cell as before;
+// written as a new pair of files beside the old ones.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace screens {
+
+// What an optimisation gave.
+enum OptimiseResult : std::uint8_t {
+    OPTIMISE_DONE = 1,
+    OPTIMISE_NO_TILE_FILE = 3,
+    OPTIMISE_NO_MATRIX = 4,
+    OPTIMISE_NO_MEMORY = 5,
+    OPTIMISE_TILE_FILE_NOT_WRITTEN = 6,
+    OPTIMISE_MATRIX_NOT_WRITTEN = 7,
+};
+
+// Writes the optimised pair of the tile file and matrix at tree paths `tile_path` and
+// `matrix_path` as <name>optNN.smd and <name>optNN.mtrx (NN the first free two-digit hexadecimal
+// number of each) and leaves their tree paths in state().screen_file_pair. The result says what
+// failed otherwise; a tile file written before a failed matrix stays.
+std::uint8_t optimize_smd_and_matrix(const std::string& tile_path, const std::string& matrix_path);
+
+} // namespace screens
