@@ -173,5 +173,31 @@ TEST(SampleScreenExport, TheEmptyVictoryAndDefeatScreensStopAsEmpty)
     }
 }
 
+TEST(SampleScreenExport, AScreenOverItsLimitFitsOnceRepeatsAreMerged)
+{
+    // The final screen's 97 tiles are more than a limit of 45, which its 45 kept tiles meet.
+    test::TreeCwd tree(true);
+    const SampleScreen& final_screen = sample_exports().front();
+    for (const auto& [limit, fits] : {std::pair{45, true}, std::pair{44, false}}) {
+        SCOPED_TRACE(limit);
+        export_temporary_files(final_screen, tree);
+        ASSERT_GT(buildtree::state().export_block_a.size() / 32, std::size_t(limit));
+        struct : ExportReport {
+            std::vector<std::string> lines;
+            void log(const std::string& line) override { lines.push_back(line); }
+        } report;
+        if (!fits) {
+            test::expect_boxes(1);
+        }
+        EXPECT_EQ(build_combined_tile_set(8, limit, report).has_value(), fits);
+        if (!fits) {
+            test::take_boxes();
+            ASSERT_GE(report.lines.size(), 3u);
+            EXPECT_EQ(report.lines[report.lines.size() - 3], "count tiles 45 всего тайлов");
+            EXPECT_EQ(report.lines[report.lines.size() - 2], "limit 44 лимит");
+        }
+    }
+}
+
 } // namespace
 } // namespace screens
