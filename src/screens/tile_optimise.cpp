@@ -51,13 +51,13 @@ std::map<int, SourceClass> classify(const MatrixRecord& m, std::span<const std::
                 continue;
             }
             const Tile tile = tile_at(tiles, std::size_t(t - 1));
-            for (const auto& [source, data] : representatives) {
+            for (const auto& representative : representatives) {
                 const auto test = std::find_if(
                     MATCH_ORDER.begin(), MATCH_ORDER.end(), [&](const std::array<int, 2>& flips) {
-                        return mirrored(data, flips[0], flips[1]) == tile;
+                        return mirrored(representative.second, flips[0], flips[1]) == tile;
                     });
                 if (test != MATCH_ORDER.end()) {
-                    c = {source, std::uint8_t((*test)[0]), std::uint8_t((*test)[1])};
+                    c = {representative.first, std::uint8_t((*test)[0]), std::uint8_t((*test)[1])};
                     break;
                 }
             }
