@@ -213,13 +213,8 @@ void on_swatch_click(PaletteEditor& editor, const ui::Event& event)
 
 void on_step_button(PaletteEditor& editor, int control)
 {
-    const int offset = (control - FIRST_STEP_BUTTON) % 3;
-    if (offset == 1)
-        return; // the digit field itself
-    const int field = offset == 0 ? control + 1 : control - 1;
-    ui::Model& m = ui::model();
-    m.set_text(field, objgfx::md_color_digit_step(m.text(field), offset == 0 ? 255 : 1));
-    objgfx::read_rgb_fields_palette_editor();
+    if (!objgfx::step_rgb_field_palette_editor(control))
+        return;
     const objgfx::PaletteSelection& selection = objgfx::state().palette_editor_selection;
     editor.pending_row = selection.palette_row;
     draw_palette_preview(selection.palette_row, 0);
