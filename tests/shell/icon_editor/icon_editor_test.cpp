@@ -401,3 +401,59 @@ TEST_F(IconEditorTest, PagesOpenTheEditorAndTheSavedPicturesSurviveARestart)
 
 } // namespace
 } // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+TEST_F(IconEditorTest, BuildingsLargePictureTakesAPastedPaletteAndKeepsItAfterARestart)
+{
+    ui::Model& m = ui::model();
+    m.user_click(BUTTON_BUILDINGS);
+    idle();
+    m.user_select_row(LIST_ITEMS, 0);
+    idle();
+    const objgfx::IconRecord& building = objgfx::state().building_icons[1];
+    ASSERT_FALSE(building.large_icon_path.empty());
+    // Red on the left half, magenta on the right.
+    ui::Picture picture(96, 56, 32, RED | 0xFF000000u);
+    for (int y = 0; y < 56; ++y)
+        for (int x = 48; x < 96; ++x)
+            picture.set_pixel(x, y, objgfx::MAGENTA | 0xFF000000u);
+    m.clipboard().set_picture(picture);
+    m.user_click(PICTURE_BUILDING_LARGE);
+    ui::post_control_event(WINDOW_ICON_EDITOR, BUTTON_ICON_PASTE_PALETTE);
+    ui::post_control_event(WINDOW_ICON_EDITOR, BUTTON_ICON_SAVE);
+    ui::Event close_box;
+    close_box.kind = ui::EVENT_CLOSE_WINDOW;
+    close_box.window = WINDOW_ICON_EDITOR;
+    ui::post_event(close_box);
+    idle();
+    EXPECT_FALSE(m.window_exists(WINDOW_ICON_EDITOR));
+    const std::string sheet = testenv::read_bytes(real(building.large_icon_path));
+    const std::string palette = testenv::read_bytes(real(building.large_icon_palette_path));
+    ASSERT_EQ(sheet.size(), 2688u);
+    ASSERT_EQ(palette.size(), 32u);
+    EXPECT_EQ(palette.substr(0, 2), std::string("\x0E\x0E", 2));
+    // Red is the first of indices 1..15 to hold it: the left tiles hold that index twice a byte.
+    const int red = int(std::uint8_t(sheet[0]) >> 4);
+    EXPECT_NE(red, 0);
+    EXPECT_EQ(std::uint8_t(sheet[0]), red * 17);
+    EXPECT_EQ(palette.substr(2 * red, 2), std::string("\x00\x0E", 2));
+    EXPECT_EQ(std::uint8_t(sheet[32 * 6]), 0) << "tile 6 starts the magenta half";
+    const auto shown = [] {
+        ui::Model& model = ui::model();
+        return model.pictures().get(model.find_control(PICTURE_BUILDING_LARGE)->picture);
+    };
+    EXPECT_EQ(shown().pixel(0, 0) & 0xFFFFFFu, RED);
+
+    restart();
+    ui::model().user_click(BUTTON_BUILDINGS);
+    idle();
+    ui::model().user_select_row(LIST_ITEMS, 0);
+    idle();
+    EXPECT_EQ(shown().pixel(0, 0) & 0xFFFFFFu, RED);
+    EXPECT_EQ(shown().pixel(95, 55) & 0xFFFFFFu, objgfx::MAGENTA);
+}
+
+} // namespace
+} // namespace shelltest
