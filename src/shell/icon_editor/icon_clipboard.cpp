@@ -72,6 +72,7 @@ void send_edited_colour(IconEditor& editor)
     m.pictures().copy(PICTURE_EDITED_COLOUR, s.swatch_image);
     m.set_control_picture(s.swatch_gadget, s.swatch_image);
     colours_of(editor)[s.colour_index & 15] = s.colour;
+    frame_selected_icon_swatch(editor);
 }
 
 } // namespace
@@ -85,6 +86,7 @@ void make_icon_swatches(const IconEditor& editor)
         m.pictures().create(picture, 20, 20, 24, colours_of(editor)[std::size_t(k)] | 0xFF000000u);
         m.set_control_picture(FIRST_ICON_SWATCH + k, picture);
     }
+    frame_selected_icon_swatch(editor);
 }
 
 void drop_icon_preview(IconEditor& editor)

@@ -10,6 +10,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_controls.h"
 #include "shell/app/state.h"
 
 #include <fstream>
@@ -149,33 +150,18 @@ void create_controls(IconEditor& editor)
     m.set_control_picture(BUTTON_ICON_SAVE, PICTURE_SAVE_FACE);
 }
 
-void frame_around(int frame, int control, int w, int h)
-{
-    ui::Model& m = ui::model();
-    const ui::Control* c = m.find_control(control);
-    m.free_control(frame);
-    if (c == nullptr)
-        return;
-    m.create_control(frame, ui::ControlKind::FRAME, c->rect.x - 2, c->rect.y - 2, w, h, "",
-                     ui::OPTION_FLAT);
-}
-
 void highlight_tool(int button)
 {
     const bool wide = button == BUTTON_ICON_PASTE || button == BUTTON_ICON_PASTE_PALETTE;
-    ui::Model& m = ui::model();
-    const ui::Control* c = m.find_control(button);
-    m.free_control(FRAME_ICON_TOOL);
-    if (c == nullptr)
-        return;
-    m.create_control(FRAME_ICON_TOOL, ui::ControlKind::FRAME, c->rect.x - (wide ? 2 : 3),
-                     c->rect.y - 3, wide ? 46 : 22, 21, "", ui::OPTION_FLAT);
+    const ui::Control* c = ui::model().find_control(button);
+    if (c)
+        frame_over(FRAME_ICON_TOOL, button, c->picture, wide ? 46 : 22, 21, wide ? 2 : 3, 3);
 }
 
 void select_swatch(IconEditor& editor, int index)
 {
     editor.selected = index;
-    frame_around(FRAME_ICON_SWATCH, FIRST_ICON_SWATCH + index, 24, 24);
+    frame_selected_icon_swatch(editor);
     ui::model().set_control_picture(IMAGE_ICON_SELECTED, FIRST_ICON_SWATCH_PICTURE + index);
     if (editor.kind == IconKind::LARGE)
         select_edited_colour(editor, index);
@@ -340,6 +326,14 @@ void on_control(IconEditor& editor, const ui::Event& event)
         on_zoom_canvas(editor, event);
     } else if (control >= FIRST_ICON_SWATCH && control < FIRST_ICON_SWATCH + 16) {
         on_swatch(editor, control - FIRST_ICON_SWATCH, event.type);
+    } else if (control == FRAME_ICON_TOOL) {
+        // The highlight lies over its tool's button and takes its clicks.
+        const int buttons[] = {ui::NONE, BUTTON_ICON_PEN, BUTTON_ICON_FILL, BUTTON_ICON_PASTE,
+                               BUTTON_ICON_PASTE_PALETTE};
+        ui::Event on_button = event;
+        on_button.control = buttons[int(editor.tool)];
+        if (on_button.control != ui::NONE)
+            on_control(editor, on_button);
     } else if (control == FRAME_ICON_SWATCH) {
         // The frame lies over the selected swatch and may take its clicks.
         on_swatch(editor, editor.selected, event.type);
@@ -363,6 +357,12 @@ void on_control(IconEditor& editor, const ui::Event& event)
 }
 
 } // namespace
+
+void frame_selected_icon_swatch(const IconEditor& editor)
+{
+    frame_over(FRAME_ICON_SWATCH, FIRST_ICON_SWATCH + editor.selected,
+               FIRST_ICON_SWATCH_PICTURE + editor.selected, 24, 24, 2, 2);
+}
 
 void remove_icon_tool(IconEditor& editor)
 {

@@ -88,6 +88,8 @@ void open_record_icon(IconRecordKind record_kind, IconKind kind, int record,
 void draw_icon_editor_image(const IconEditor& editor, int row);
 // Picture 854 as 850 zoomed; the two canvases show them.
 void show_icon_editor_zoom(const IconEditor& editor);
+// The selection frame laid over the selected swatch, showing its picture as it is now.
+void frame_selected_icon_swatch(const IconEditor& editor);
 // Swatch pictures 858..873 made anew from the row's colours and shown.
 void make_icon_swatches(const IconEditor& editor);
 // The status bar's text; `refuse` plays the refusal sound with it.

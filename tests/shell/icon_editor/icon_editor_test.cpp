@@ -171,6 +171,9 @@ TEST_F(IconEditorTest, PenPaintsAndRightClickPaintsTheIndexUnderTheFirstPress)
     // Right click before any left press paints index 0.
     click(BUTTON_ICON_PEN);
     EXPECT_EQ(ui::model().find_control(CANVAS_ICON_ZOOM)->cursor, 1);
+    // The highlight lies around the pen button (359, 20) of a small icon's window.
+    EXPECT_EQ(ui::model().find_control(FRAME_ICON_TOOL)->rect, (ui::Rect{356, 17, 22, 21}));
+    EXPECT_EQ(ui::model().find_control(FRAME_ICON_SWATCH)->rect, (ui::Rect{12, 228, 24, 24}));
     right_press({2, 2});
     EXPECT_EQ(editor.pixels.at(2, 2), 0);
     const int under = editor.pixels.at(10, 10);
