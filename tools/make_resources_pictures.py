@@ -317,6 +317,62 @@ def arrow(size, direction):
     return img.rotate(-90 * direction)
 
 
+def paste_with_palette(greyed):
+    """The Icon Editor's paste-with-palette button: a clipboard, a plus and colour squares."""
+    w, h = 42, 16
+    img = Image.new("RGB", (w, h), LIGHT)
+    d = ImageDraw.Draw(img)
+    ink = (150, 150, 150) if greyed else INK
+    d.rectangle([0, 0, w - 1, h - 1], outline=(120, 110, 100))
+    d.rectangle([3, 3, 12, 13], fill=(200, 200, 200) if greyed else SAND, outline=ink)
+    d.rectangle([6, 2, 9, 4], fill=ink)
+    d.line([(15, 8), (21, 8)], fill=ink, width=2)
+    d.line([(18, 5), (18, 11)], fill=ink, width=2)
+    colours = [RED, GREEN, BLUE, SPICE]
+    for k, c in enumerate(colours):
+        fill = (170 + 10 * k,) * 3 if greyed else c
+        d.rectangle([24 + 4 * k, 4 + 4 * (k % 2), 27 + 4 * k, 7 + 4 * (k % 2)], fill=fill)
+    return img
+
+
+def copy_template(size, picture, boxes_y):
+    """The Icon Editor's copy sheet: the picture goes at (44, 6) inside a white and violet border,
+    an arrow points to the larger view, the colours go in two rows of 11 x 10 boxes at boxes_y,
+    and a note tells how to copy the picture back."""
+    w, h = size
+    pw, ph = picture
+    img = Image.new("RGB", size, (255, 255, 255))
+    d = ImageDraw.Draw(img)
+    violet = (255, 0, 255)
+    d.rectangle([42, 4, 44 + pw + 1, 6 + ph + 1], outline=violet)
+    d.rectangle([41, 3, 44 + pw + 2, 6 + ph + 2], outline=(255, 255, 255))
+    d.rectangle([40, 2, 44 + pw + 3, 6 + ph + 3], outline=violet)
+    # The arrow to the larger view under the colour boxes, clear of them on the right.
+    top = boxes_y + 40
+    ax = w - 12
+    d.line([(44 + pw + 4, 6 + ph // 2), (ax, 6 + ph // 2), (ax, top + 4)], fill=INK, width=2)
+    d.polygon([(ax - 5, top + 2), (ax + 5, top + 2), (ax, top + 10)], fill=INK)
+    big_w, big_h = min(w - 40, pw * 2), min(ph * 2, 100)
+    d.rectangle([20, top + 12, 20 + big_w, top + 12 + big_h], outline=violet, width=2)
+    fit_text(d, "x2", (32, top + 14, 30 + big_w - 2, top + 10 + big_h), (180, 180, 180), 28, 8)
+    for k in range(16):
+        x = (2 if pw == 32 else 3) + 15 * (k % 8)
+        y = boxes_y + 16 * (k // 8)
+        d.rectangle([x - 1, y - 1, x + 11, y + 10], outline=(150, 150, 150))
+    d.text((6 + 15 * 0, boxes_y - 9), "*", font=font(9), fill=INK)
+    # A pipette labelled "use" beside the boxes.
+    px = 124 if pw == 32 else 125
+    d.line([(px, boxes_y + 20), (px + 10, boxes_y + 4)], fill=INK, width=2)
+    d.ellipse([px + 8, boxes_y, px + 14, boxes_y + 6], fill=INK)
+    d.text((px + 16, boxes_y + 8), "use", font=font(10), fill=INK)
+    d.text((2, boxes_y + 28), "* transparent | прозрачный", font=font(8, False), fill=INK)
+    note = ("To paste back into the editor,\nselect the picture along its\nwhite and violet "
+            "border\nat the largest zoom.\n\nЧтобы вставить картинку\nобратно, выделите её по\n"
+            "бело-фиолетовой рамке\nпри наибольшем увеличении.")
+    fit_text(d, note, (4, top + big_h + 18, w - 4, h - 4), INK, 12, 7, bold=False)
+    return img
+
+
 def box(size, colour):
     return Image.new("RGB", size, colour)
 
@@ -434,8 +490,7 @@ def main():
     save(914, marker)
     for number, kind, size in [(898, "fill", (16, 16)), (899, "pencil", (16, 16)),
                                (900, "copy", (16, 16)), (901, "paste", (16, 16)),
-                               (902, "move", (17, 23)), (903, "zoom", (42, 16)),
-                               (904, "grid", (42, 16)), (26, "undo", (16, 16)),
+                               (902, "move", (17, 23)), (26, "undo", (16, 16)),
                                (1947, "clipboard", (16, 16)), (1861, "clipboard", (16, 16)),
                                (1428, "mirror_lr", (17, 19)), (1430, "mirror_ud", (17, 19)),
                                (1571, "eye", (21, 26)), (1573, "mouth", (21, 26)),
@@ -448,11 +503,10 @@ def main():
     save(1944, box((16, 16), (255, 255, 255)))
     save(1945, box((16, 16), (0, 0, 0)))
     save(1946, box((16, 16), (255, 0, 255)))
-    help_text = ("Copy a sprite:\n1. choose a block\n2. press copy\n3. paste it\n"
-                 "into your picture\neditor")
-    save(905, labelled((187, 359), help_text, LIGHT, SAND))
-    save(906, labelled((187, 398), "Import a picture:\n1. copy it\n2. press paste\n"
-                                   "3. choose the\npalette", LIGHT, SAND))
+    save(903, paste_with_palette(False))
+    save(904, paste_with_palette(True))
+    save(905, copy_template((187, 359), (32, 24), 43))
+    save(906, copy_template((187, 398), (96, 56), 84))
     strip = labelled((187, 398), "sprite copy", LIGHT, SAND)
     save(1425, strip)
     save(1426, strip)

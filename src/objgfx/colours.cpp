@@ -150,6 +150,19 @@ void read_rgb_fields_palette_editor()
     read_rgb_fields(ColourFieldGroup::PALETTE_EDITOR);
 }
 
+bool step_rgb_field_palette_editor(int control)
+{
+    constexpr int first = 1115;
+    const int offset = (control - first) % 3;
+    if (control < first || control > first + 8 || offset == 1)
+        return false;
+    const int field = offset == 0 ? control + 1 : control - 1;
+    ui::Model& m = ui::model();
+    m.set_text(field, md_color_digit_step(m.text(field), offset == 0 ? 255 : 1));
+    read_rgb_fields_palette_editor();
+    return true;
+}
+
 ui::Colour read_rgb_fields_mentat_page()
 {
     return read_rgb_fields(ColourFieldGroup::MENTAT_PAGE);

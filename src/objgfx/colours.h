@@ -50,6 +50,11 @@ void set_rgb_fields_mentat_page(ui::Colour colour);
 void set_rgb_fields_screens_page(ui::Colour colour);
 void set_rgb_fields_element_editor(ui::Colour colour);
 
+// A "<" or ">" of the Palette Editor group (controls 1115..1123, each level "<", field, ">"):
+// its field steps one level digit and the group is read back. False for the fields themselves and
+// other controls (nothing changed).
+bool step_rgb_field_palette_editor(int control);
+
 // The colour picker picture: all 512 Mega Drive colours as 4 x 4 cells, 256 x 32 (picture 1126).
 ui::Picture make_color_picker_picture();
 

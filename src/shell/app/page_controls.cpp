@@ -1,8 +1,10 @@
 // Control builders shared by the Units and Buildings pages.
 #include "shell/app/page_controls.h"
 
+#include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "shell/app/page_names.h"
+#include "shell/app/state.h"
 
 #include <string>
 
@@ -72,6 +74,24 @@ void create_economic_column(const EconomicColumn& n)
         m.create_control(n.houses[static_cast<std::size_t>(h)], ui::ControlKind::CHECK_BOX,
                          x + 12 + 70 * (h % 3), 555 + 25 * (h / 3), 65, 20, houses[h]);
     }
+}
+
+void frame_over(int frame, int control, int picture, int w, int h, int dx, int dy)
+{
+    ui::Model& m = ui::model();
+    const ui::Control* below = m.find_control(control);
+    m.free_control(frame);
+    if (!below)
+        return;
+    const ui::Colour background =
+        state().window_colour ? state().window_colour : ui::WINDOW_BACKGROUND;
+    ui::Picture framed(w, h, 24, background | 0xFF000000u);
+    ui::Drawing drawing(framed);
+    drawing.outline_box(0, 0, w, h, ui::rgb(0, 0, 0));
+    drawing.draw_picture(m.pictures().get(picture), dx, dy);
+    m.pictures().set(frame, std::move(framed));
+    m.create_control(frame, ui::ControlKind::PICTURE, below->rect.x - dx, below->rect.y - dy, w, h);
+    m.set_control_picture(frame, frame);
 }
 
 } // namespace shell

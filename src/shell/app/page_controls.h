@@ -17,6 +17,11 @@ void combo_row(int label_number, int combo, int x, int y, const char* caption, i
 void check(int number, int x, int y, const char* caption);
 void add_item_list(int control, const char* const* items, std::size_t count);
 
+// A w x h picture control `frame` (also its picture's number) laid over `control` with its top-left
+// corner at (-dx, -dy) of it: a thin black border on the window colour around `picture`, drawn at
+// (dx, dy). A group box laid over a picture would draw its top line across it instead.
+void frame_over(int frame, int control, int picture, int w, int h, int dx, int dy);
+
 template <std::size_t N> void add_items(int control, const std::array<const char*, N>& items)
 {
     add_item_list(control, items.data(), N);

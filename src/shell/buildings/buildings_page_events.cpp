@@ -8,6 +8,7 @@
 #include "shell/app/state.h"
 #include "shell/buildings/buildings_page.h"
 #include "shell/buildings/buildings_save.h"
+#include "shell/icon_editor/icon_editor.h"
 
 namespace shell {
 
@@ -75,9 +76,27 @@ void save_shown_building(int row)
     }
 }
 
-// The icon editor comes with its own subsystem; until then pressing a picture does nothing.
-void on_building_small_icon(const ui::Event&) {}
-void on_building_large_picture(const ui::Event&) {}
+namespace {
+
+void open_building_icon(const ui::Event& event, IconKind kind)
+{
+    const int row = selected_row();
+    if (event.type != ui::TYPE_LEFT_CLICK || row < 0 || row >= buildtree::BUILDING_COUNT)
+        return;
+    open_record_icon(IconRecordKind::BUILDING, kind, row + 1,
+                     [row] { show_building_pictures(row + 1); });
+}
+
+} // namespace
+
+void on_building_small_icon(const ui::Event& event)
+{
+    open_building_icon(event, IconKind::SMALL);
+}
+void on_building_large_picture(const ui::Event& event)
+{
+    open_building_icon(event, IconKind::LARGE);
+}
 
 void register_buildings_page(Registry& registry)
 {

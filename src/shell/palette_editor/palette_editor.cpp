@@ -9,6 +9,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_controls.h"
 #include "shell/app/state.h"
 
 #include <string>
@@ -154,25 +155,10 @@ void create_palette_controls()
                          32);
 }
 
-// The selection frame made anew around a swatch: a picture of the swatch inside a one-pixel
-// border, laid over it, since a group box laid over a swatch draws its top line across it.
+// The selection frame made anew around a swatch.
 void frame_swatch(int control, int picture)
 {
-    ui::Model& m = ui::model();
-    const ui::Control* swatch = m.find_control(control);
-    if (!swatch)
-        return;
-    const ui::Colour background =
-        state().window_colour ? state().window_colour : ui::WINDOW_BACKGROUND;
-    ui::Picture frame(24, 24, 24, background | 0xFF000000u);
-    ui::Drawing drawing(frame);
-    drawing.outline_box(0, 0, 24, 24, ui::rgb(0, 0, 0));
-    drawing.draw_picture(m.pictures().get(picture), 2, 2);
-    m.pictures().set(FRAME_SELECTION, std::move(frame));
-    m.free_control(FRAME_SELECTION);
-    m.create_control(FRAME_SELECTION, ui::ControlKind::PICTURE, swatch->rect.x - 2,
-                     swatch->rect.y - 2, 24, 24);
-    m.set_control_picture(FRAME_SELECTION, FRAME_SELECTION);
+    frame_over(FRAME_SELECTION, control, picture, 24, 24, 2, 2);
 }
 
 // The frame around a swatch, and the pending swatch showing the swatch's picture.
@@ -213,13 +199,8 @@ void on_swatch_click(PaletteEditor& editor, const ui::Event& event)
 
 void on_step_button(PaletteEditor& editor, int control)
 {
-    const int offset = (control - FIRST_STEP_BUTTON) % 3;
-    if (offset == 1)
-        return; // the digit field itself
-    const int field = offset == 0 ? control + 1 : control - 1;
-    ui::Model& m = ui::model();
-    m.set_text(field, objgfx::md_color_digit_step(m.text(field), offset == 0 ? 255 : 1));
-    objgfx::read_rgb_fields_palette_editor();
+    if (!objgfx::step_rgb_field_palette_editor(control))
+        return;
     const objgfx::PaletteSelection& selection = objgfx::state().palette_editor_selection;
     editor.pending_row = selection.palette_row;
     draw_palette_preview(selection.palette_row, 0);

@@ -5,11 +5,13 @@
 #include "objgfx/sprites.h"
 #include "objgfx/state.h"
 #include "platform/audio/sounds.h"
+#include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "shell/app/item_browser.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_controls.h"
 #include "shell/app/page_names.h"
+#include "shell/icon_editor/icon_editor.h"
 #include "sound/sound_state.h"
 
 #include <algorithm>
@@ -300,6 +302,12 @@ void show_unit_pictures(int k)
     m.set_control_picture(PICTURE_SMALL_ICON, PICTURE_SMALL_ICON_VIEW);
     m.pictures().set(PICTURE_LARGE_ICON_VIEW, icons.large_icon_image);
     m.set_control_picture(PICTURE_LARGE_ICON, PICTURE_LARGE_ICON_VIEW);
+    {
+        // Black first: a sprite that cannot be drawn must not leave the previous unit's.
+        ui::Drawing drawing = ui::draw_on_canvas(CANVAS_SPRITE);
+        if (drawing.valid())
+            drawing.box(0, 0, drawing.width(), drawing.height(), ui::rgb(0, 0, 0));
+    }
     const std::uint16_t sprite = buildtree::state().units[k].sprite_number;
     if (sprite < gfx.sprite_pointers.size()) {
         objgfx::draw_sprite_to_canvas(gfx.sprite_pointers[sprite], CANVAS_SPRITE, 2, 0);
@@ -481,11 +489,30 @@ void toggle_all_units_gfx()
     s.gfx_flags_dirty = 1;
 }
 
-// The Unit GFX Editor and the Icon Editor come with their own subsystems; until they are built
-// these entry points do nothing.
+// The Unit GFX Editor comes with its own subsystem; until it is built this entry point does
+// nothing.
 void on_sprite_canvas(const ui::Event&) {}
-void on_small_icon(const ui::Event&) {}
-void on_large_icon(const ui::Event&) {}
+
+namespace {
+
+void open_unit_icon(const ui::Event& event, IconKind kind)
+{
+    const int row = ui::model().state(LIST_ITEMS);
+    if (event.type != ui::TYPE_LEFT_CLICK || row < 0 || row >= buildtree::UNIT_COUNT)
+        return;
+    open_record_icon(IconRecordKind::UNIT, kind, row + 1, [row] { show_unit_pictures(row + 1); });
+}
+
+} // namespace
+
+void on_small_icon(const ui::Event& event)
+{
+    open_unit_icon(event, IconKind::SMALL);
+}
+void on_large_icon(const ui::Event& event)
+{
+    open_unit_icon(event, IconKind::LARGE);
+}
 
 void on_shoot_sound_demo(const ui::Event& event)
 {

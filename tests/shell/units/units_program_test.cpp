@@ -1,5 +1,6 @@
 // The whole program on a copy of the sample tree, as a user works: pick the first unit, change
 // its health points and a flag, Save, start again and see the new values.
+#include "buildtree/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
@@ -87,6 +88,23 @@ TEST_F(UnitsProgram, RenameThroughThePopupMenuAndSave)
     EXPECT_FALSE(m.window_exists(shell::WINDOW_RENAME));
     const std::string names = testenv::read_bytes(tree() / "units/unit_names_eng.asm");
     EXPECT_NE(names.find("nm_orka_eng:\tdc.b\t'Killer Whale',0\r\n"), std::string::npos);
+}
+
+TEST_F(UnitsProgram, AUnitWhoseSpriteCannotBeDrawnShowsBlackNotThePreviousSprite)
+{
+    start();
+    ui::Model& m = ui::model();
+    buildtree::state().units[2].sprite_number = 65535; // no such sprite
+    m.user_select_row(shell::LIST_ITEMS, 0);
+    idle();
+    const ui::Picture carryall = m.canvas_picture(shell::CANVAS_SPRITE);
+    ASSERT_NE(carryall, ui::Picture(32, 32, carryall.depth(), ui::rgb(0, 0, 0)));
+    m.user_select_row(shell::LIST_ITEMS, 1);
+    idle();
+    const ui::Picture shown = m.canvas_picture(shell::CANVAS_SPRITE);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFFu, 0u) << x << ", " << y;
 }
 
 } // namespace
