@@ -70,14 +70,6 @@ std::vector<std::string> letters_of(const ui::Picture& picture,
     return rows;
 }
 
-std::vector<ui::Colour> opaque(std::vector<ui::Colour> colours)
-{
-    for (ui::Colour& c : colours) {
-        c |= OPAQUE;
-    }
-    return colours;
-}
-
 TEST_F(ColourReduction, CountAddsAPlaceForEachMissingKeepColour)
 {
     const ui::Picture one(1, 1, 24, rgb(10, 20, 30));
