@@ -1,6 +1,8 @@
 // The sound pages' shared state.
 #include "sound/sound_state.h"
 
+#include "sound/vgm_convert.h"
+
 namespace sound {
 
 State& state()
@@ -21,6 +23,15 @@ void reset_state()
     s.tick_length = 0.0;
     s.vgm_resolution = 600;
     s.game_sound_list.assign(1, GameSound{});
+    if (s.vgm_thread_handle.joinable())
+        s.vgm_thread_handle.join();
+    s.vgm_file_memory.reset();
+    s.vgm_events.reset();
+    std::lock_guard lock(s.vgm_mutex);
+    s.vgm_pending_lines.clear();
+    s.vgm_progress = -1;
+    s.vgm_output_pending = 0;
+    s.vgm_conversion.reset();
 }
 
 } // namespace sound

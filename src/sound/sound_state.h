@@ -5,10 +5,17 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace sound {
+
+struct VgmConversion;
+struct VgmParse;
 
 // One sound of the game: its id (the sequence number in the game's GEMS configuration, as
 // decimal text) and the project file that sequence names.
@@ -37,6 +44,22 @@ struct State {
     std::atomic<std::uint16_t> vgm_resolution{600};
     // The game's sounds, entries 1..n (entry 0 empty); written on the UI thread only.
     std::vector<GameSound> game_sound_list{GameSound{}};
+
+    // The loaded VGM file (inflated) and its events; replaced by the next load, shared with the
+    // thread that plays them.
+    std::shared_ptr<const std::vector<std::uint8_t>> vgm_file_memory;
+    std::shared_ptr<const VgmParse> vgm_events;
+    // What the VGM thread hands the page: log and code lines (list, text) not shown yet and the
+    // parse's progress; the last finished "code logs" conversion.
+    std::mutex vgm_mutex;
+    std::vector<std::pair<int, std::string>> vgm_pending_lines;
+    std::atomic<std::int64_t> vgm_progress{-1};
+    std::atomic<std::uint8_t> vgm_output_pending{0};
+    std::shared_ptr<const VgmConversion> vgm_conversion;
+    // The thread that loads and plays, or replays, the VGM file; it ends by the shell's VGM stop
+    // flag, and says so here.
+    std::thread vgm_thread_handle;
+    std::atomic<std::uint8_t> vgm_thread_running{0};
 };
 
 // The process-wide sound state.

@@ -180,6 +180,7 @@ void fill_register_lists()
 
 void show_register_values()
 {
+    show_vgm_output();
     State& s = state();
     std::vector<RegisterCell> cells;
     {
@@ -217,6 +218,7 @@ void stop_sound_threads()
     State& s = state();
     s.register_monitor_thread.stop_and_join();
     s.level_meter_thread.stop_and_join();
+    stop_vgm_player();
 }
 
 } // namespace shell

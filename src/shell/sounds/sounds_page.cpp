@@ -311,6 +311,7 @@ void register_sounds_page(Registry& registry)
     registry.add_controls(ControlGroup::SOUNDS_PLAYER, {TRACK_BAR_RESOLUTION}, on_resolution_bar);
     registry.add_controls(ControlGroup::SOUNDS_VIEWS, {BUTTON_LOCAL, BUTTON_ONLINE},
                           on_view_buttons);
+    register_vgm_player(registry);
 }
 
 } // namespace shell

@@ -68,6 +68,18 @@ void stop_sound_threads();
 // Writes the values the monitor handed over into the lists (on the UI thread).
 void show_register_values();
 
+// Reads a VGM or VGZ file, as "load" does after its dialog, and starts playing it; shows "cant
+// read file" when no VGM data results.
+void load_vgm_file(const std::string& path);
+
+// Shows what the VGM thread handed over: its log or code lines and the load progress (on the
+// UI thread).
+void show_vgm_output();
+
+// Ends a running VGM thread.
+void stop_vgm_player();
+
+void register_vgm_player(Registry& registry);
 void register_sounds_page(Registry& registry);
 
 } // namespace shell

@@ -1,0 +1,143 @@
+// Replaying parsed VGM events on the chips.
+#include "sound/vgm_player.h"
+
+#include "drivers/gems_host.h"
+#include "drivers/psg.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace sound {
+
+namespace {
+
+constexpr int SAMPLE_RATE = 44100;
+constexpr std::int64_t SLEEP_STEP_US = 10000;
+constexpr int DAC_CHIP = 0;
+
+std::int64_t now_us()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool stopped(const std::atomic<std::uint8_t>* stop)
+{
+    return stop != nullptr && *stop != 0;
+}
+
+// The "$A4 $A0" log: a row per frequency write of an FM channel.
+void log_frequency(const VgmPlayback& playback, int port, int reg, int value)
+{
+    const int low = reg & 0x0F;
+    if ((reg & 0xF8) != 0xA0 || (low & 3) == 3 || !playback.on_line)
+        return;
+    char text[24];
+    std::snprintf(text, sizeof text, "%s$ = %X", reg >= 0xA4 ? "A4" : "A0", unsigned(value));
+    playback.on_line(port * 3 + (low & 3), text);
+}
+
+} // namespace
+
+VgmRealTimeClock::VgmRealTimeClock(const std::atomic<std::uint8_t>* stop)
+    : m_stop(stop), m_start_us(now_us())
+{
+}
+
+bool VgmRealTimeClock::wait_until(std::uint64_t time)
+{
+    const std::int64_t due = m_start_us + std::int64_t(time) * 1000000 / SAMPLE_RATE;
+    for (;;) {
+        if (stopped(m_stop))
+            return false;
+        const std::int64_t left = due - now_us();
+        if (left <= 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(std::min(left, SLEEP_STEP_US)));
+    }
+}
+
+int vgm_dac_rate(const VgmDacBlock& block)
+{
+    if (block.count < VGM_MIN_DAC_SAMPLE || block.duration == 0)
+        return 0;
+    return int(std::uint64_t(block.count) * SAMPLE_RATE / block.duration);
+}
+
+void apply_vgm_psg_setup(const VgmPsgSetup& setup)
+{
+    for (int chip = 0; chip < 2; ++chip) {
+        drivers::psg_set_clock(setup.clock[chip], chip);
+        if (setup.gain[chip] >= 0)
+            drivers::psg_set_gain(setup.gain[chip], chip);
+    }
+}
+
+std::optional<VgmConversion> vgm_play_and_convert(std::span<const std::uint8_t> file,
+                                                  const VgmParse& song, const VgmPlayback& playback)
+{
+    drivers::GemsHost& host = *playback.host;
+    std::optional<VgmConverter> converter;
+    if (playback.view == 3)
+        converter.emplace(playback.tempo, file, playback.on_line);
+    std::uint64_t time = 0;
+    std::uint64_t paced = 0;
+    bool running = true;
+    for (auto it = song.events.begin(); running && it != song.events.end(); ++it) {
+        const VgmEvent& event = *it;
+        if (stopped(playback.stop))
+            break;
+        switch (event.kind) {
+        case VgmEventKind::FM_PORT0:
+        case VgmEventKind::FM_PORT1: {
+            const int port = event.kind == VgmEventKind::FM_PORT1 ? 1 : 0;
+            const int reg = port * 0x100 + event.reg;
+            host.opn_write(0, reg, event.value);
+            if (converter)
+                converter->write(reg, event.value, time);
+            else if (playback.view == 2)
+                log_frequency(playback, port, event.reg, event.value);
+            break;
+        }
+        case VgmEventKind::WAIT: {
+            time += event.wait();
+            const int step = playback.resolution ? std::max(1, playback.resolution()) : 1;
+            if (time - paced >= std::uint64_t(step)) {
+                running = playback.clock->wait_until(time);
+                paced = time;
+            }
+            break;
+        }
+        case VgmEventKind::DAC_BLOCK: {
+            if (event.dac_block() >= song.dac_blocks.size())
+                break;
+            const VgmDacBlock& block = song.dac_blocks[event.dac_block()];
+            const int rate = vgm_dac_rate(block);
+            if (rate == 0 || std::uint64_t(block.offset) + block.count > file.size())
+                break;
+            host.play_dac_sample(DAC_CHIP, int(block.count), file.data() + block.offset, rate);
+            if (converter)
+                converter->dac(block, time);
+            break;
+        }
+        case VgmEventKind::PSG:
+            host.psg_write(event.value, 0);
+            break;
+        case VgmEventKind::PSG2:
+            host.psg_write(event.value, 1);
+            break;
+        case VgmEventKind::GG_STEREO:
+        case VgmEventKind::GG_STEREO2:
+            // The Mega Drive's PSG has no stereo register, and the page's solo owns the mask.
+            break;
+        }
+    }
+    if (!converter)
+        return std::nullopt;
+    return converter->finish(time);
+}
+
+} // namespace sound

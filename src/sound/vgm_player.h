@@ -1,0 +1,66 @@
+// The VGM player: a parsed song replayed on the program's FM and PSG chips at its own pace,
+// with the Sounds page's channel mutes, the "$A4 $A0" log and the "code logs" conversion.
+#pragma once
+
+#include "sound/vgm_convert.h"
+#include "sound/vgm_file.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace drivers {
+class GemsHost;
+}
+
+namespace sound {
+
+// Where the player's time comes from: it asks to reach sample `time` (44,100 Hz from the song's
+// start) and gets back false when it should stop.
+class VgmClock {
+public:
+    virtual ~VgmClock() = default;
+    virtual bool wait_until(std::uint64_t time) = 0;
+};
+
+// The wall clock: sleeps in short steps so a stop request ends a long wait at once.
+class VgmRealTimeClock : public VgmClock {
+public:
+    explicit VgmRealTimeClock(const std::atomic<std::uint8_t>* stop);
+    bool wait_until(std::uint64_t time) override;
+
+private:
+    const std::atomic<std::uint8_t>* m_stop;
+    std::int64_t m_start_us;
+};
+
+struct VgmPlayback {
+    drivers::GemsHost* host = nullptr;
+    VgmClock* clock = nullptr;
+    const std::atomic<std::uint8_t>* stop = nullptr; // may be null
+    // Samples the player runs ahead between two waits for the clock (the page's resolution).
+    std::function<int()> resolution;
+    // The register view: frequency writes are logged in view 2, the song converted in view 3.
+    int view = 0;
+    int tempo = 150;
+    // Each log or code line: list 0..5 FM channels 1..6, 6 the DAC.
+    std::function<void(int list, const std::string&)> on_line;
+};
+
+// Replays the events of `song` (bytes of `file`). Returns the conversion in view 3, also when a
+// stop ended the replay early; nullopt in the other views.
+std::optional<VgmConversion> vgm_play_and_convert(std::span<const std::uint8_t> file,
+                                                  const VgmParse& song,
+                                                  const VgmPlayback& playback);
+
+// The rate in Hz a DAC block is played at; 0 for a block the player leaves out.
+int vgm_dac_rate(const VgmDacBlock& block);
+
+// Sets the PSG clocks and gains the header asked for.
+void apply_vgm_psg_setup(const VgmPsgSetup& setup);
+
+} // namespace sound

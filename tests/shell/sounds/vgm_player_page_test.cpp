@@ -1,0 +1,193 @@
+// The Sounds page's VGM player headless on a copy of the sample tree: "load" reads a VGZ file
+// and plays it, the "code logs" view fills the channel lists, "play" replays, and the item
+// browser's Save writes the conversion as a GEMS project that the page then compiles and plays.
+#include "shell/page_fixture.h"
+
+#include "drivers/gems_player.h"
+#include "drivers/opn_driver.h"
+#include "drivers/psg.h"
+#include "platform/os/clock.h"
+#include "platform/ui/model.h"
+#include "shell/sounds/sounds_page.h"
+#include "sound/sound_state.h"
+#include "support/ui_fixture.h"
+#include "support/vgm_bytes.h"
+
+#include <fstream>
+
+#include <sys/stat.h>
+
+namespace shelltest {
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A short song, its header laid out by hand: a 200-byte PCM block, an FM note on channel 1
+// (A 440) while 150 DAC writes play, then a tenth of a second of release.
+Bytes song()
+{
+    Bytes b = testenv::vgm_header(0x150);
+    testenv::put32(b, 0x2C, 7670454);
+    b.insert(b.end(), {0x67, 0x66, 0x00, 200, 0, 0, 0});
+    for (int i = 0; i < 200; ++i)
+        b.push_back(std::uint8_t(0x80 + (i % 16) * 4));
+    b.insert(b.end(), {0x52, 0xB0, 0x07, 0x52, 0xB4, 0xC0, 0x52, 0x30, 0x01, 0x52, 0x40, 0x00,
+                       0x52, 0x50, 0x1F, 0x52, 0x80, 0x05, 0x52, 0x44, 0x7F, 0x52, 0x48, 0x7F,
+                       0x52, 0x4C, 0x7F, 0x52, 0xA4, 0x24, 0x52, 0xA0, 0x3B, 0x52, 0x28, 0xF0});
+    for (int i = 0; i < 150; ++i)
+        b.push_back(0x81);
+    b.insert(b.end(), {0x61, 0x00, 0x10, 0x52, 0x28, 0x00, 0x61, 0x44, 0x11, 0x66});
+    return b;
+}
+
+class VgmPlayerPage : public PageTree {
+protected:
+    void SetUp() override
+    {
+        sound::reset_state();
+        register_pages();
+        open_browser("tracks found | найденные треки");
+        shell::create_sounds_page();
+        drivers::OpenOPNDriver(3);
+        shell::state().work_folder = tree() / "ZOQ";
+    }
+    void TearDown() override
+    {
+        shell::stop_sound_threads();
+        drivers::gemsplay_stop();
+        drivers::gemsplay_cleanup();
+        drivers::reset_opn_state();
+        drivers::reset_psg_state();
+        sound::reset_state();
+    }
+
+    // A file as a user keeps it: in a folder with a Cyrillic name, mode 0644.
+    std::string user_file(const std::string& name, const Bytes& bytes) const
+    {
+        const std::filesystem::path folder = tree().parent_path() / "музыка";
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path path = folder / name;
+        write_bytes(path, bytes);
+        ::chmod(path.c_str(), 0644);
+        return path.string();
+    }
+    static void write_bytes(const std::filesystem::path& path, const Bytes& bytes)
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+
+    // Waits for the song to end, then shows what its thread handed over, as the loop does.
+    static void finish_song()
+    {
+        for (int tries = 0; tries < 500 && sound::state().vgm_thread_running != 0; ++tries)
+            os::sleep_ms(10);
+        ASSERT_EQ(sound::state().vgm_thread_running, 0);
+        for (int i = 0; i < 10; ++i)
+            shell::show_vgm_output();
+    }
+
+    static std::vector<std::string> list_texts(int list)
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < ui::model().item_count(list); ++row)
+            texts.push_back(ui::model().item_text(list, row));
+        return texts;
+    }
+};
+
+TEST_F(VgmPlayerPage, LoadingAVgzFilePlaysAndConvertsIt)
+{
+    const Bytes file = song();
+    const std::string path = user_file("песня.vgz", testenv::gzip_bytes(file));
+    ui::headless().answer_text(path);
+    click(shell::BUTTON_VGM_LOAD);
+    finish_song();
+    ui::Model& m = ui::model();
+    EXPECT_EQ(m.text(shell::FIELD_VGM_PATH), path);
+    EXPECT_EQ(m.state(shell::PROGRESS_VGM_LOAD), int(file.size()));
+    EXPECT_EQ(list_texts(shell::LIST_FM_REGISTERS_FIRST),
+              (std::vector<std::string>{" patch patch_01", " volume 65663", " duration 5",
+                                        " delay 10", " note $39"}));
+    EXPECT_EQ(list_texts(shell::LIST_SAMPLES),
+              (std::vector<std::string>{" delay 10", " note sample_01 44100"}));
+    for (int list = shell::LIST_FM_REGISTERS_FIRST + 1; list <= shell::LIST_FM_REGISTERS_LAST;
+         ++list)
+        EXPECT_EQ(m.item_count(list), 0) << list;
+
+    // "play" replays the same song into emptied lists.
+    click(shell::BUTTON_VGM_PLAY);
+    finish_song();
+    EXPECT_EQ(m.item_count(shell::LIST_FM_REGISTERS_FIRST), 5);
+    EXPECT_EQ(m.item_count(shell::LIST_SAMPLES), 2);
+}
+
+TEST_F(VgmPlayerPage, TheExportedProjectIsWrittenAndPlaysOnTheTrackList)
+{
+    ui::headless().answer_text(user_file("song.vgm", song()));
+    click(shell::BUTTON_VGM_LOAD);
+    finish_song();
+    for (const std::string& row : shell::track_list_rows(false))
+        ui::model().add_item(LIST_ITEMS, -1, row);
+    select(0);
+    testenv::expect_boxes(1);
+    save();
+    EXPECT_EQ(testenv::take_boxes(),
+              (std::vector<std::string>{"enter path to vgm file / ",
+                                        "Attention | Внимание / Converting is finish. | "
+                                        "Конвертация завершена."}));
+    const std::filesystem::path project = tree() / "ZOQ" / "gemstest" / "My" / "000";
+    for (const char* name : {"000.cfg", "000.code", "patch_01.ins", "patch_01.raw", "patch_FF.ins",
+                             "sample_01.snd", "sample_01.sfx"})
+        EXPECT_TRUE(std::filesystem::exists(project / name)) << name;
+    // 150 bytes at 44,100 Hz are brought to 10,400 Hz: 35 bytes.
+    EXPECT_EQ(std::filesystem::file_size(project / "sample_01.snd"), 35u);
+
+    // A double click compiles the exported project and plays it, without an error box.
+    click(LIST_ITEMS, ui::TYPE_DOUBLE_CLICK);
+    EXPECT_FALSE(shell::state().sequence_bank.empty());
+}
+
+TEST_F(VgmPlayerPage, RefusalsAndUnreadableFiles)
+{
+    // Not a VGM file, and a "compressed" one whose trailer gives no size.
+    ui::headless().answer_text(user_file("bad.vgz", Bytes{0x1F, 0x8B, 8, 0, 1, 2, 0, 0, 0, 0}));
+    testenv::expect_boxes(1);
+    click(shell::BUTTON_VGM_LOAD);
+    const std::string dialog = "enter path to vgm file / ";
+    EXPECT_EQ(testenv::take_boxes(), (std::vector<std::string>{dialog, "error / cant read file"}));
+    // A damaged stream that claims a size.
+    ui::headless().answer_text(user_file("cut.vgz", Bytes{0x1F, 0x8B, 8, 0, 1, 2, 3, 4}));
+    testenv::expect_boxes(1);
+    click(shell::BUTTON_VGM_LOAD);
+    EXPECT_EQ(testenv::take_boxes(), (std::vector<std::string>{dialog, "error / cant read file"}));
+    EXPECT_EQ(sound::state().vgm_thread_running, 0);
+
+    // A cancelled dialog or an empty file changes nothing.
+    ui::headless().answer_text("");
+    click(shell::BUTTON_VGM_LOAD);
+    ui::headless().answer_text(user_file("empty.vgm", {}));
+    click(shell::BUTTON_VGM_LOAD);
+    EXPECT_EQ(ui::model().text(shell::FIELD_VGM_PATH), user_file("cut.vgz", Bytes{1, 2, 3, 4}));
+
+    // Save in another view, or on an empty row, writes nothing.
+    for (const std::string& row : shell::track_list_rows(false))
+        ui::model().add_item(LIST_ITEMS, -1, row);
+    select(1);
+    save();
+    click(shell::OPTION_VIEW_REGISTERS);
+    select(0);
+    save();
+    EXPECT_FALSE(std::filesystem::exists(tree() / "ZOQ" / "gemstest" / "My" / "000" / "000.code"));
+    // Code logs chosen again, but nothing converted: nothing to write.
+    click(shell::OPTION_VIEW_CODE_LOGS);
+    testenv::expect_boxes(1);
+    save();
+    EXPECT_EQ(testenv::take_boxes(),
+              (std::vector<std::string>{dialog, dialog, "error / no context for code file"}));
+}
+
+} // namespace
+
+} // namespace shelltest
