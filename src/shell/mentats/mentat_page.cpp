@@ -327,8 +327,8 @@ void mark_house(int mentat)
     const int width = mentat == screens::FREMEN_MENTAT ? 145 : 70;
     in_container([k, width](ui::Model& m) {
         // Two pixels short of the usual 54 high, so that it ends with the tab.
-        m.create_control(MARK_HOUSE, ui::ControlKind::FRAME, HOUSE_X[k] - 3, HOUSE_Y - 2, width,
-                         52, "", ui::OPTION_FLAT);
+        m.create_control(MARK_HOUSE, ui::ControlKind::FRAME, HOUSE_X[k] - 3, HOUSE_Y - 2, width, 52,
+                         "", ui::OPTION_FLAT);
     });
 }
 
