@@ -15,6 +15,7 @@ import sys
 
 import make_sample_graphics
 import make_sample_maps
+import make_sample_mentats
 import make_sample_regions
 import make_sample_screens
 import make_sample_songs
@@ -916,6 +917,7 @@ def main():
                                         UNIT_SPRITE_FIRST, UNIT_SPRITE_STRIDE)
     make_sample_regions.main_into(output)
     make_sample_screens.write_screens(output)
+    make_sample_mentats.write_mentats(output)
     print("sample tree written to " + output)
 
 

@@ -150,17 +150,33 @@ void read_rgb_fields_palette_editor()
     read_rgb_fields(ColourFieldGroup::PALETTE_EDITOR);
 }
 
-bool step_rgb_field_palette_editor(int control)
+namespace {
+
+// Three "<", field, ">" triples from `first`: the field beside the button steps one level digit.
+bool step_rgb_field(int first, int control)
 {
-    constexpr int first = 1115;
     const int offset = (control - first) % 3;
     if (control < first || control > first + 8 || offset == 1)
         return false;
     const int field = offset == 0 ? control + 1 : control - 1;
     ui::Model& m = ui::model();
     m.set_text(field, md_color_digit_step(m.text(field), offset == 0 ? 255 : 1));
+    return true;
+}
+
+} // namespace
+
+bool step_rgb_field_palette_editor(int control)
+{
+    if (!step_rgb_field(1115, control))
+        return false;
     read_rgb_fields_palette_editor();
     return true;
+}
+
+bool step_rgb_field_mentat_page(int control)
+{
+    return step_rgb_field(1536, control);
 }
 
 ui::Colour read_rgb_fields_mentat_page()

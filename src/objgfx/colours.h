@@ -54,6 +54,8 @@ void set_rgb_fields_element_editor(ui::Colour colour);
 // its field steps one level digit and the group is read back. False for the fields themselves and
 // other controls (nothing changed).
 bool step_rgb_field_palette_editor(int control);
+// The same for the mentat page's triples (1536..1544); the caller reads the group back.
+bool step_rgb_field_mentat_page(int control);
 
 // The colour picker picture: all 512 Mega Drive colours as 4 x 4 cells, 256 x 32 (picture 1126).
 ui::Picture make_color_picker_picture();

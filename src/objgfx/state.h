@@ -124,6 +124,20 @@ struct MentatPalette {
     std::int16_t mouth_view_y = 0;
     std::int16_t eyes_view_x = 0;
     std::int16_t eyes_view_y = 0;
+    // The colour words as the palette file held them: slot 0 shows magenta and odd levels show
+    // black, but Save gives the game back its own word for every slot the user did not change.
+    std::array<std::uint16_t, 16> file_words{};
+};
+
+// The pictures of one mentat, one palette slot a byte, column-major (pixel (x, y) at x * height
+// + y). Frame 0 of each kind is never filled.
+struct MentatPicture {
+    std::array<std::uint8_t, 144 * 144> face{};
+    std::array<std::array<std::uint8_t, 56 * 40>, 6> mouth_frames{};
+    std::array<std::array<std::uint8_t, 48 * 24>, 6> eye_frames{};
+    std::string eyes_path;
+    std::string mouth_path;
+    std::array<std::string, 3> torso_paths;
 };
 
 // What one house's campaign map shows in one mission (1..9, 10 the finale).
@@ -217,6 +231,9 @@ struct State {
     // ---- Start-up configuration of the other pages ----
     std::array<std::uint16_t, 14> tile_limits{};
     std::array<MentatPalette, 7> mentat_palettes{};
+    // 1..5 the mentats, 6 the fill's undo copy, 7 the frame editor's working copy.
+    std::vector<MentatPicture> mentat_pixels = std::vector<MentatPicture>(8);
+    std::uint8_t fremen_alt_mentat = 0;
     std::uint8_t intro_flags = 0;
     std::array<RegionPaletteChoice, 46> region_palette_choice{};
     std::array<CampaignHouseRegions, 6> campaign_regions{};

@@ -86,6 +86,7 @@ const char* const STARTUP_FILES[] = {
     "gfx/sprites_gfx/7_conf_sprites_cfgs.asm",
     "gfx/sprites_gfx/4_units_enable_flags.asm",
     "gfx/mentat/face_pos.asm",
+    "gfx/mentat/mentat.asm",
     "misc/intro.asm",
     "misc/region_colors.asm",
 };

@@ -1,0 +1,211 @@
+// Mentat views and their reading back.
+#include "screens/mentat_drawing.h"
+
+#include "platform/ui/draw.h"
+#include "platform/ui/model.h"
+
+#include <utility>
+#include <vector>
+
+namespace screens {
+
+namespace {
+
+MentatPalette& palette_record(int palette)
+{
+    return objgfx::state().mentat_palettes.at(std::size_t(palette));
+}
+
+MentatPicture& picture_record(int picture)
+{
+    return objgfx::state().mentat_pixels.at(std::size_t(picture));
+}
+
+std::span<const ui::Colour, 16> colours_of(int palette)
+{
+    return palette_record(palette).colours;
+}
+
+bool canvas_exists(int canvas)
+{
+    return ui::model().canvas_surface(canvas) != nullptr;
+}
+
+void show_on_canvas(int canvas, ui::Picture picture)
+{
+    if (canvas_exists(canvas)) {
+        ui::model().set_canvas_picture(canvas, std::move(picture));
+    }
+}
+
+void draw_zoomed(int palette, int picture, int layer, int backing, int canvas)
+{
+    const ui::Picture drawn = draw_mentat_pixels(mentat_layer(picture_record(picture), layer),
+                                                 colours_of(palette), MENTAT_ZOOM);
+    ui::model().pictures().set(backing, drawn);
+    show_on_canvas(canvas, drawn);
+}
+
+void store_from(int backing, int palette, int picture, int layer)
+{
+    if (!ui::model().pictures().exists(backing)) {
+        return;
+    }
+    read_mentat_pixels(ui::model().pictures().get(backing),
+                       mentat_layer(picture_record(picture), layer), colours_of(palette));
+}
+
+} // namespace
+
+void create_mentat_pictures()
+{
+    ui::PictureTable& pictures = ui::model().pictures();
+    pictures.create(PICTURE_EYES_EDIT, EYES_WIDTH * MENTAT_ZOOM, EYES_HEIGHT * MENTAT_ZOOM);
+    pictures.create(PICTURE_MOUTH_EDIT, MOUTH_WIDTH * MENTAT_ZOOM, MOUTH_HEIGHT * MENTAT_ZOOM);
+    pictures.create(PICTURE_FACE, FACE_SIDE * MENTAT_ZOOM, FACE_SIDE * MENTAT_ZOOM);
+}
+
+ui::Picture draw_mentat_pixels(const PixelView& pixels, std::span<const ui::Colour, 16> colours,
+                               int zoom)
+{
+    ui::Picture out(pixels.width * zoom, pixels.height * zoom);
+    ui::Drawing d(out);
+    for (int x = 0; x < pixels.width; ++x) {
+        for (int y = 0; y < pixels.height; ++y) {
+            d.box(x * zoom, y * zoom, zoom, zoom, colours[pixels.at(x, y) & 15]);
+        }
+    }
+    return out;
+}
+
+void read_mentat_pixels(const ui::Picture& enlarged, const PixelView& pixels,
+                        std::span<const ui::Colour, 16> colours)
+{
+    for (int x = 0; x < pixels.width; ++x) {
+        for (int y = 0; y < pixels.height; ++y) {
+            const ui::Colour sample = enlarged.pixel(x * MENTAT_ZOOM, y * MENTAT_ZOOM) & 0xFFFFFFu;
+            std::uint8_t slot = 0;
+            for (std::uint8_t i = 0; i < 16; ++i) {
+                if ((colours[i] & 0xFFFFFFu) == sample) {
+                    slot = i;
+                    break;
+                }
+            }
+            pixels.at(x, y) = slot;
+        }
+    }
+}
+
+void draw_mentat_face(int palette, int picture)
+{
+    if (!canvas_exists(CANVAS_MENTAT_FACE)) {
+        return;
+    }
+    draw_zoomed(palette, picture, FACE_LAYER, PICTURE_FACE, CANVAS_MENTAT_FACE);
+}
+
+void draw_mentat_eyes_frame_zoomed(int palette, int picture, int frame)
+{
+    if (frame >= 1 && frame <= MENTAT_FRAMES) {
+        draw_zoomed(palette, picture, frame, PICTURE_EYES_EDIT, CANVAS_EYES_EDIT);
+    }
+}
+
+void draw_mentat_mouth_frame_zoomed(int palette, int picture, int layer)
+{
+    if (layer >= FIRST_MOUTH_LAYER && layer < FACE_LAYER) {
+        draw_zoomed(palette, picture, layer, PICTURE_MOUTH_EDIT, CANVAS_MOUTH_EDIT);
+    }
+}
+
+void draw_mentat_frame_on_edit_canvas(int palette, int picture, int layer)
+{
+    if (layer < 1 || layer >= FACE_LAYER) {
+        return;
+    }
+    const int canvas = layer >= FIRST_MOUTH_LAYER ? CANVAS_MOUTH_EDIT : CANVAS_EYES_EDIT;
+    if (canvas_exists(canvas)) {
+        show_on_canvas(canvas, draw_mentat_pixels(mentat_layer(picture_record(picture), layer),
+                                                  colours_of(palette), MENTAT_ZOOM));
+    }
+}
+
+void draw_mentat_eyes_frame(int palette, int picture, int frame, int canvas)
+{
+    if (frame >= 1 && frame <= MENTAT_FRAMES) {
+        show_on_canvas(canvas, draw_mentat_pixels(mentat_layer(picture_record(picture), frame),
+                                                  colours_of(palette), 1));
+    }
+}
+
+void draw_mentat_mouth_frame(int palette, int picture, int frame, int canvas)
+{
+    if (frame >= 1 && frame <= MENTAT_FRAMES) {
+        show_on_canvas(canvas, draw_mentat_pixels(mentat_layer(picture_record(picture), frame + 5),
+                                                  colours_of(palette), 1));
+    }
+}
+
+void store_mentat_face_from_image(int mentat)
+{
+    store_from(PICTURE_FACE, mentat, mentat, FACE_LAYER);
+}
+
+void store_mentat_eyes_frame_from_image(int palette, int picture, int frame)
+{
+    if (frame >= 1 && frame <= MENTAT_FRAMES) {
+        store_from(PICTURE_EYES_EDIT, palette, picture, frame);
+    }
+}
+
+void store_mentat_mouth_frame_from_image(int palette, int picture, int layer)
+{
+    if (layer >= FIRST_MOUTH_LAYER && layer < FACE_LAYER) {
+        store_from(PICTURE_MOUTH_EDIT, palette, picture, layer);
+    }
+}
+
+void flood_fill_mentat_layer(int picture, int layer, int x, int y, std::uint8_t replacement,
+                             std::uint8_t old)
+{
+    const PixelView pixels = mentat_layer(picture_record(picture), layer);
+    const auto holds_old = [&pixels, old](int px, int py) {
+        return px >= 0 && py >= 0 && px < pixels.width && py < pixels.height &&
+               pixels.at(px, py) == old;
+    };
+    if (pixels.pixels == nullptr || replacement == old || !holds_old(x, y)) {
+        return;
+    }
+    // A whole face is 20,736 pixels: too deep for recursion.
+    std::vector<std::pair<int, int>> pending{{x, y}};
+    while (!pending.empty()) {
+        const auto [px, py] = pending.back();
+        pending.pop_back();
+        if (!holds_old(px, py)) {
+            continue;
+        }
+        pixels.at(px, py) = replacement;
+        for (const auto& [nx, ny] : {std::pair{px + 1, py}, std::pair{px - 1, py},
+                                     std::pair{px, py + 1}, std::pair{px, py - 1}}) {
+            if (holds_old(nx, ny)) {
+                pending.emplace_back(nx, ny);
+            }
+        }
+    }
+}
+
+void set_mentat_transparent_color(int palette, ui::Colour colour)
+{
+    auto& colours = palette_record(palette).colours;
+    if (colours[0] == colour) {
+        return;
+    }
+    for (std::size_t slot = 1; slot < 16; ++slot) {
+        if (colours[slot] == colour) {
+            std::swap(colours[0], colours[slot]);
+            return;
+        }
+    }
+}
+
+} // namespace screens

@@ -1,0 +1,374 @@
+// Mentat palettes, pictures and positions in the build tree.
+#include "screens/mentat_files.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/tree_file.h"
+#include "objgfx/colours.h"
+#include "objgfx/tree_lines.h"
+#include "platform/os/atomic_file.h"
+#include "platform/os/text_codec.h"
+#include "screens/screen_files.h"
+
+#include <algorithm>
+#include <array>
+
+namespace screens {
+
+namespace {
+
+constexpr int BAND_ROWS = 32;
+constexpr int TILE_SIDE = 8;
+
+struct MentatName {
+    const char* folder;
+    const char* stem;
+};
+
+constexpr std::array<MentatName, MENTAT_COUNT + 1> NAMES = {{
+    {"", ""},
+    {"harkonnen", "harkonnen"},
+    {"atreides", "atreides"},
+    {"ordos", "ordos"},
+    {"fremen", "fremen"},
+    {"sardaukar", "sardaukar"},
+}};
+
+bool valid_mentat(int mentat)
+{
+    return mentat >= 1 && mentat <= MENTAT_COUNT;
+}
+
+std::string_view as_text(const std::vector<std::uint8_t>& bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+PixelView face_of(MentatPicture& picture)
+{
+    return mentat_layer(picture, FACE_LAYER);
+}
+
+bool write_tree_file(const std::string& tree_path, std::string_view bytes)
+{
+    const std::filesystem::path path = buildtree::resolve_tree_path(tree_path);
+    return !path.empty() && os::write_file_atomic(path, bytes);
+}
+
+std::string ansi_lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += os::utf8_to_ansi(line) + "\r\n";
+    }
+    return text;
+}
+
+} // namespace
+
+PixelView mentat_layer(MentatPicture& picture, int layer)
+{
+    if (layer >= 1 && layer < FIRST_MOUTH_LAYER) {
+        return {picture.eye_frames[layer].data(), EYES_WIDTH, EYES_HEIGHT};
+    }
+    if (layer >= FIRST_MOUTH_LAYER && layer < FACE_LAYER) {
+        return {picture.mouth_frames[layer - 5].data(), MOUTH_WIDTH, MOUTH_HEIGHT};
+    }
+    if (layer == FACE_LAYER) {
+        return {picture.face.data(), FACE_SIDE, FACE_SIDE};
+    }
+    return {};
+}
+
+std::vector<TilePlace> band_tile_order(int width, int first_row, int rows)
+{
+    std::vector<TilePlace> order;
+    for (int band = first_row; band < first_row + rows; band += BAND_ROWS) {
+        const int band_end = std::min(band + BAND_ROWS, first_row + rows);
+        for (int left = 0; left < width; left += TILE_SIDE) {
+            for (int top = band; top < band_end; top += TILE_SIDE) {
+                order.push_back({left, top});
+            }
+        }
+    }
+    return order;
+}
+
+std::size_t read_band_tiles(std::span<const std::uint8_t> bytes, const PixelView& picture,
+                            int first_row, int rows)
+{
+    std::size_t at = 0;
+    for (const TilePlace& tile : band_tile_order(picture.width, first_row, rows)) {
+        for (int y = tile.top; y < tile.top + TILE_SIDE; ++y) {
+            for (int x = tile.left; x < tile.left + TILE_SIDE; x += 2) {
+                if (at == bytes.size()) {
+                    return at;
+                }
+                const std::uint8_t pair = bytes[at++];
+                picture.at(x, y) = std::uint8_t(pair >> 4);
+                picture.at(x + 1, y) = std::uint8_t(pair & 15);
+            }
+        }
+    }
+    return at;
+}
+
+void write_mentat_tile(std::vector<std::uint8_t>& out, const PixelView& picture, int top, int left)
+{
+    for (int y = top; y < top + TILE_SIDE; ++y) {
+        for (int x = left; x < left + TILE_SIDE; x += 2) {
+            out.push_back(std::uint8_t((picture.at(x, y) & 15) << 4 | (picture.at(x + 1, y) & 15)));
+        }
+    }
+}
+
+void write_band_tiles(std::vector<std::uint8_t>& out, const PixelView& picture, int first_row,
+                      int rows)
+{
+    for (const TilePlace& tile : band_tile_order(picture.width, first_row, rows)) {
+        write_mentat_tile(out, picture, tile.top, tile.left);
+    }
+}
+
+std::vector<std::uint8_t> mentat_eyes_bytes(MentatPicture& picture)
+{
+    std::vector<std::uint8_t> out;
+    for (int frame = 1; frame <= MENTAT_FRAMES; ++frame) {
+        write_band_tiles(out, mentat_layer(picture, frame), 0, EYES_HEIGHT);
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> mentat_mouth_bytes(MentatPicture& picture)
+{
+    std::vector<std::uint8_t> out;
+    for (int frame = 1; frame <= MENTAT_FRAMES; ++frame) {
+        write_band_tiles(out, mentat_layer(picture, frame + 5), 0, MOUTH_HEIGHT);
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> mentat_torso_bytes(MentatPicture& picture, int part)
+{
+    std::vector<std::uint8_t> out;
+    write_band_tiles(out, face_of(picture), TORSO_FIRST_ROWS[part], TORSO_ROWS[part]);
+    return out;
+}
+
+std::string mentat_folder(int mentat, bool alternative_fremen)
+{
+    if (!valid_mentat(mentat)) {
+        return "";
+    }
+    const std::string folder = mentat == FREMEN_MENTAT && alternative_fremen
+                                   ? std::string("fremen2")
+                                   : std::string(NAMES[std::size_t(mentat)].folder);
+    return "gfx\\mentat\\" + folder + "\\";
+}
+
+std::string mentat_stem(int mentat)
+{
+    return valid_mentat(mentat) ? NAMES[std::size_t(mentat)].stem : "";
+}
+
+bool load_mentat_palette(const std::string& path, int palette)
+{
+    const auto bytes = read_smd_file(buildtree::resolve_tree_path(path));
+    if (!bytes) {
+        return false;
+    }
+    MentatPalette& record = objgfx::state().mentat_palettes.at(std::size_t(palette));
+    record.palette_path = path;
+    for (std::size_t slot = 0; slot < 16 && slot * 2 < bytes->size(); ++slot) {
+        // An odd last byte is the high byte of a word whose low byte is 0.
+        const std::uint8_t low = slot * 2 + 1 < bytes->size() ? (*bytes)[slot * 2 + 1] : 0;
+        const auto word = std::uint16_t((*bytes)[slot * 2] << 8 | low);
+        record.file_words[slot] = word;
+        record.colours[slot] = slot == 0 ? objgfx::MAGENTA : objgfx::md_color_to_rgb(word);
+    }
+    return true;
+}
+
+bool load_mentat_torso_part(const std::string& path, int first_row, int picture)
+{
+    const auto bytes = read_smd_file(buildtree::resolve_tree_path(path));
+    if (!bytes) {
+        return false;
+    }
+    MentatPicture& record = objgfx::state().mentat_pixels.at(std::size_t(picture));
+    read_band_tiles(*bytes, face_of(record), first_row,
+                    std::min(FACE_SIDE - first_row, TORSO_ROWS[0]));
+    return true;
+}
+
+namespace {
+
+bool load_frames(const std::string& path, MentatPicture& record, int first_layer, int height)
+{
+    const auto bytes = read_smd_file(buildtree::resolve_tree_path(path));
+    if (!bytes) {
+        return false;
+    }
+    std::span<const std::uint8_t> rest(*bytes);
+    for (int frame = 0; frame < MENTAT_FRAMES && !rest.empty(); ++frame) {
+        rest = rest.subspan(
+            read_band_tiles(rest, mentat_layer(record, first_layer + frame), 0, height));
+    }
+    return true;
+}
+
+} // namespace
+
+bool load_mentat_eyes_smd(const std::string& path, int picture)
+{
+    MentatPicture& record = objgfx::state().mentat_pixels.at(std::size_t(picture));
+    record.eyes_path = path;
+    return load_frames(path, record, 1, EYES_HEIGHT);
+}
+
+bool load_mentat_mouth_smd(const std::string& path, int picture)
+{
+    MentatPicture& record = objgfx::state().mentat_pixels.at(std::size_t(picture));
+    record.mouth_path = path;
+    return load_frames(path, record, FIRST_MOUTH_LAYER, MOUTH_HEIGHT);
+}
+
+void load_mentat_files(int mentat, bool alternative_fremen)
+{
+    if (!valid_mentat(mentat)) {
+        return;
+    }
+    const std::string base = mentat_folder(mentat, alternative_fremen) + mentat_stem(mentat);
+    compute_mentat_view_positions(objgfx::state().mentat_palettes[std::size_t(mentat)]);
+    load_mentat_palette(base + "_pal.bin", mentat);
+    MentatPicture& record = objgfx::state().mentat_pixels[std::size_t(mentat)];
+    for (int part = 0; part < 3; ++part) {
+        record.torso_paths[std::size_t(part)] =
+            base + "_tors_p" + std::to_string(part + 1) + ".smd";
+        load_mentat_torso_part(record.torso_paths[std::size_t(part)], TORSO_FIRST_ROWS[part],
+                               mentat);
+    }
+    load_mentat_eyes_smd(base + "_eye.smd", mentat);
+    load_mentat_mouth_smd(base + "_rot.smd", mentat);
+}
+
+void compute_mentat_view_positions(MentatPalette& palette)
+{
+    palette.eyes_view_x = std::int16_t((palette.eyes_x + 32) * 4);
+    palette.eyes_view_y = std::int16_t((palette.eyes_y + 32) * 4);
+    palette.mouth_view_x = std::int16_t((palette.mouth_x + 24) * 4);
+    palette.mouth_view_y = std::int16_t((palette.mouth_y + 56) * 4);
+}
+
+void compute_mentat_stored_positions(MentatPalette& palette)
+{
+    palette.eyes_x = std::int16_t(palette.eyes_view_x / 4 - 32);
+    palette.eyes_y = std::int16_t(palette.eyes_view_y / 4 - 32);
+    palette.mouth_x = std::int16_t(palette.mouth_view_x / 4 - 24);
+    palette.mouth_y = std::int16_t(palette.mouth_view_y / 4 - 56);
+}
+
+std::string face_position_hex(std::int16_t value)
+{
+    static const char* const HEX = "0123456789ABCDEF";
+    auto word = static_cast<std::uint16_t>(value);
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), HEX[word & 15]);
+        word = std::uint16_t(word >> 4);
+    } while (word != 0);
+    return digits;
+}
+
+std::vector<std::string> face_position_lines()
+{
+    const auto& palettes = objgfx::state().mentat_palettes;
+    const auto line = [](std::int16_t x, std::int16_t y) {
+        return "\tdc.w\t$" + face_position_hex(x) + ",\t$" + face_position_hex(y);
+    };
+    std::vector<std::string> lines;
+    for (int m = 1; m <= MENTAT_COUNT; ++m) {
+        const MentatPalette& p = palettes[std::size_t(m)];
+        lines.push_back((m == 1 ? "eyes_pos:" : "\t\t") + line(p.eyes_x, p.eyes_y));
+    }
+    lines.emplace_back();
+    for (int m = 1; m <= MENTAT_COUNT; ++m) {
+        const MentatPalette& p = palettes[std::size_t(m)];
+        lines.push_back((m == 1 ? "mouth_pos:" : "\t\t") + line(p.mouth_x, p.mouth_y));
+    }
+    return lines;
+}
+
+std::vector<std::uint8_t> mentat_palette_bytes(const MentatPalette& palette)
+{
+    std::vector<std::uint8_t> out;
+    for (std::size_t slot = 0; slot < 16; ++slot) {
+        const ui::Colour colour = palette.colours[slot] & 0xFFFFFFu;
+        const std::uint16_t file_word = palette.file_words[slot];
+        const bool unchanged =
+            slot == 0 ? colour == objgfx::MAGENTA : colour == objgfx::md_color_to_rgb(file_word);
+        const std::uint16_t word = unchanged ? file_word : objgfx::rgb_to_md_color(colour);
+        out.push_back(std::uint8_t(word >> 8));
+        out.push_back(std::uint8_t(word & 0xFF));
+    }
+    return out;
+}
+
+std::uint8_t read_mentat_asm(std::uint8_t fallback)
+{
+    std::vector<std::string> lines;
+    if (!objgfx::read_tree_lines("gfx\\mentat\\mentat.asm", lines)) {
+        return fallback;
+    }
+    for (const std::string& line : lines) {
+        const std::string text = buildtree::trim(objgfx::cut_at(line, ";"));
+        if (text.find("mentat_fremen_alt_cfg") != std::string::npos ||
+            text.find("mentat_fremen_use_alt_cfg") != std::string::npos) {
+            const char last = text.back();
+            return last >= '0' && last <= '9' ? std::uint8_t(last - '0') : 0;
+        }
+    }
+    return fallback;
+}
+
+bool write_mentat_asm(bool alternative)
+{
+    const std::string value = alternative ? "1" : "0";
+    return write_tree_file(
+        "gfx\\mentat\\mentat.asm",
+        ansi_lines({"; доп. настройка ментата фремена - использовать альтернативный шаблон.",
+                    "mentat_fremen_alt_cfg:\tdc.b\t" + value,
+                    "mentat_fremen_use_alt_cfg\tequ\t" + value}));
+}
+
+MentatSaveResult save_mentat(int mentat)
+{
+    objgfx::State& s = objgfx::state();
+    MentatSaveResult result;
+    if (s.fremen_alt_mentat != 0) {
+        result.refused = true;
+        return result;
+    }
+    const auto save = [&result](const std::string& path, std::string_view bytes) {
+        if (!path.empty() && !write_tree_file(path, bytes)) {
+            result.failed.push_back(path);
+        }
+    };
+    if (valid_mentat(mentat)) {
+        MentatPicture& picture = s.mentat_pixels[std::size_t(mentat)];
+        save(s.mentat_palettes[std::size_t(mentat)].palette_path,
+             as_text(mentat_palette_bytes(s.mentat_palettes[std::size_t(mentat)])));
+        save(picture.eyes_path, as_text(mentat_eyes_bytes(picture)));
+        save(picture.mouth_path, as_text(mentat_mouth_bytes(picture)));
+        for (int part = 0; part < 3; ++part) {
+            save(picture.torso_paths[std::size_t(part)],
+                 as_text(mentat_torso_bytes(picture, part)));
+        }
+    }
+    for (int m = 1; m <= MENTAT_COUNT; ++m) {
+        compute_mentat_stored_positions(s.mentat_palettes[std::size_t(m)]);
+    }
+    save("gfx\\mentat\\face_pos.asm", ansi_lines(face_position_lines()));
+    return result;
+}
+
+} // namespace screens

@@ -1,0 +1,527 @@
+// The Mentat tab's drawing: the face canvas and the frame editors with their tools, the small
+// frame canvases, and the frames moved between the face, the editor and the mentat.
+#include "objgfx/state.h"
+#include "platform/audio/sounds.h"
+#include "platform/ui/draw.h"
+#include "platform/ui/model.h"
+#include "screens/mentat_drawing.h"
+#include "screens/mentat_files.h"
+#include "shell/app/main_window.h"
+#include "shell/app/mentats_panel.h"
+#include "shell/mentats/mentat_page.h"
+
+#include <algorithm>
+
+namespace shell {
+
+namespace {
+
+constexpr int MARK_TARGET = 1494;
+constexpr int MARK_EDITED = 1495;
+constexpr int MARK_TOOL = 1496;
+constexpr int STAMP_PICTURE = 1598;
+constexpr int ZOOM = screens::MENTAT_ZOOM;
+
+constexpr int CURSOR_PENCIL = 1;
+constexpr int CURSOR_SHIFT = 2;
+constexpr int CURSOR_FILL = 3;
+constexpr int CURSOR_STAMP = 4;
+constexpr int CURSOR_DRAGGING = 5;
+
+constexpr ui::Colour BOX_OUTLINE = ui::rgb(0, 200, 0);
+
+// One enlarged view: its canvas, backing picture, the record and layer it shows, and the
+// palette it is read back with.
+struct View {
+    int canvas = 0;
+    int backing = 0;
+    int picture = 0;
+    int layer = 0;
+    int width = 0; // canvas pixels
+    int height = 0;
+};
+
+View view_of(int canvas)
+{
+    const MentatPage& page = mentat_page();
+    if (canvas == screens::CANVAS_EYES_EDIT)
+        return {canvas,          screens::PICTURE_EYES_EDIT, screens::WORK_PICTURE,
+                page.edit_frame, screens::EYES_WIDTH * ZOOM, screens::EYES_HEIGHT * ZOOM};
+    if (canvas == screens::CANVAS_MOUTH_EDIT)
+        return {canvas,          screens::PICTURE_MOUTH_EDIT, screens::WORK_PICTURE,
+                page.edit_frame, screens::MOUTH_WIDTH * ZOOM, screens::MOUTH_HEIGHT * ZOOM};
+    return {screens::CANVAS_MENTAT_FACE, screens::PICTURE_FACE,     page.current,
+            screens::FACE_LAYER,         screens::FACE_SIDE * ZOOM, screens::FACE_SIDE * ZOOM};
+}
+
+void refuse()
+{
+    audio::play_sound(audio::REFUSAL_SOUND);
+}
+
+template <typename Make> void in_container(Make make)
+{
+    ui::Model& m = ui::model();
+    m.use_window(MAIN_WINDOW);
+    open_mentats_tab(TAB_MENTAT);
+    make(m);
+    m.close_container();
+}
+
+screens::PixelView pixels_of(const View& view)
+{
+    return screens::mentat_layer(objgfx::state().mentat_pixels.at(std::size_t(view.picture)),
+                                 view.layer);
+}
+
+// The view drawn from its record into its backing picture and onto its canvas.
+void redraw(const View& view)
+{
+    const int m = mentat_page().current;
+    if (view.layer == screens::FACE_LAYER)
+        screens::draw_mentat_face(m, m);
+    else if (view.layer >= screens::FIRST_MOUTH_LAYER)
+        screens::draw_mentat_mouth_frame_zoomed(m, view.picture, view.layer);
+    else
+        screens::draw_mentat_eyes_frame_zoomed(m, view.picture, view.layer);
+}
+
+// The backing picture read back into the view's record.
+void store(const View& view)
+{
+    const int m = mentat_page().current;
+    if (view.layer == screens::FACE_LAYER)
+        screens::store_mentat_face_from_image(m);
+    else if (view.layer >= screens::FIRST_MOUTH_LAYER)
+        screens::store_mentat_mouth_frame_from_image(m, view.picture, view.layer);
+    else
+        screens::store_mentat_eyes_frame_from_image(m, view.picture, view.layer);
+}
+
+void show_backing(const View& view)
+{
+    ui::Model& m = ui::model();
+    m.set_canvas_picture(view.canvas, m.pictures().get(view.backing));
+}
+
+// The face with the placement box of the tool outlined just outside it.
+void show_face_with_box()
+{
+    const MentatPage& page = mentat_page();
+    const objgfx::MentatPalette& p = objgfx::state().mentat_palettes[std::size_t(page.current)];
+    ui::Picture face = ui::model().pictures().get(screens::PICTURE_FACE);
+    const bool eyes = page.tool == MentatTool::PLACE_EYES;
+    const int x = eyes ? p.eyes_view_x : p.mouth_view_x;
+    const int y = eyes ? p.eyes_view_y : p.mouth_view_y;
+    const int w = eyes ? screens::EYES_WIDTH * ZOOM : screens::MOUTH_WIDTH * ZOOM;
+    const int h = eyes ? screens::EYES_HEIGHT * ZOOM : screens::MOUTH_HEIGHT * ZOOM;
+    ui::Drawing(face).outline_box(x - 1, y - 1, w + 2, h + 2, BOX_OUTLINE);
+    ui::model().set_canvas_picture(screens::CANVAS_MENTAT_FACE, face);
+}
+
+int tool_cursor(MentatTool tool)
+{
+    switch (tool) {
+    case MentatTool::PENCIL:
+        return CURSOR_PENCIL;
+    case MentatTool::FILL:
+        return CURSOR_FILL;
+    case MentatTool::SHIFT:
+        return CURSOR_SHIFT;
+    case MentatTool::STAMP:
+        return CURSOR_STAMP;
+    default:
+        return ui::NONE;
+    }
+}
+
+void set_cursors()
+{
+    const MentatTool tool = mentat_page().tool;
+    const bool placing = tool == MentatTool::PLACE_EYES || tool == MentatTool::PLACE_MOUTH;
+    ui::Model& m = ui::model();
+    m.set_control_cursor(screens::CANVAS_MENTAT_FACE, placing ? CURSOR_SHIFT : tool_cursor(tool));
+    for (int canvas : {screens::CANVAS_EYES_EDIT, screens::CANVAS_MOUTH_EDIT})
+        if (m.control_exists(canvas))
+            m.set_control_cursor(canvas, placing ? ui::NONE : tool_cursor(tool));
+}
+
+std::uint8_t pixel_at(const View& view, int x, int y)
+{
+    const screens::PixelView pixels = pixels_of(view);
+    if (pixels.pixels == nullptr || x < 0 || y < 0 || x >= pixels.width || y >= pixels.height)
+        return 0;
+    return pixels.at(x, y);
+}
+
+void paint(const View& view, int x, int y, int slot)
+{
+    const screens::PixelView pixels = pixels_of(view);
+    if (pixels.pixels == nullptr || x < 0 || y < 0 || x >= pixels.width || y >= pixels.height)
+        return;
+    pixels.at(x, y) = std::uint8_t(slot & 15);
+    redraw(view);
+}
+
+void show_secondary(int slot)
+{
+    ui::Model& m = ui::model();
+    const ui::Colour colour = objgfx::state()
+                                  .mentat_palettes[std::size_t(mentat_page().current)]
+                                  .colours[std::size_t(slot & 15)];
+    m.pictures().free(1568);
+    m.pictures().create(1568, 20, 20, 24, colour | 0xFF000000u);
+    m.set_control_picture(1568, 1568);
+}
+
+void pencil(const View& view, const ui::Event& event, int x, int y)
+{
+    MentatPage& page = mentat_page();
+    if (event.type == ui::TYPE_MOUSE_MOVE) {
+        if (x == page.hover_x && y == page.hover_y)
+            return;
+        page.hover_x = x;
+        page.hover_y = y;
+        ui::Picture shown = ui::model().pictures().get(view.backing);
+        const ui::Colour colour = objgfx::state()
+                                      .mentat_palettes[std::size_t(page.current)]
+                                      .colours[std::size_t(page.selected_colour)];
+        ui::Drawing(shown).box(x * ZOOM, y * ZOOM, ZOOM, ZOOM, colour);
+        ui::model().set_canvas_picture(view.canvas, std::move(shown));
+    } else if (event.type == ui::TYPE_MOUSE_LEAVE) {
+        page.hover_x = page.hover_y = -1;
+        show_backing(view);
+    } else if (event.type == ui::TYPE_LEFT_UP) {
+        const int under = pixel_at(view, x, y);
+        if (under != page.selected_colour) {
+            page.secondary_colour = under;
+            show_secondary(under);
+        }
+        paint(view, x, y, page.selected_colour);
+    } else if (event.type == ui::TYPE_RIGHT_UP) {
+        paint(view, x, y, page.secondary_colour);
+    } else if (event.type == ui::TYPE_MIDDLE_UP) {
+        const int slot = pixel_at(view, x, y);
+        ui::post_control_event(MAIN_WINDOW, MENTAT_FIRST_CELL + slot);
+    }
+}
+
+void fill(const View& view, const ui::Event& event, int x, int y)
+{
+    MentatPage& page = mentat_page();
+    auto& records = objgfx::state().mentat_pixels;
+    if (event.type == ui::TYPE_LEFT_UP) {
+        const std::uint8_t old = pixel_at(view, x, y);
+        if (old == page.selected_colour || pixels_of(view).pixels == nullptr)
+            return;
+        records[screens::UNDO_PICTURE] = records[std::size_t(view.picture)];
+        page.undo_picture = view.picture;
+        screens::flood_fill_mentat_layer(view.picture, view.layer, x, y,
+                                         std::uint8_t(page.selected_colour), old);
+        redraw(view);
+    } else if (event.type == ui::TYPE_RIGHT_UP) {
+        // The undo copy belongs to the record it was taken from only.
+        if (page.undo_picture != view.picture)
+            return;
+        records[std::size_t(view.picture)] = records[screens::UNDO_PICTURE];
+        redraw(view);
+    }
+}
+
+void shift(const View& view, const ui::Event& event)
+{
+    MentatPage& page = mentat_page();
+    ui::Model& m = ui::model();
+    if (event.type == ui::TYPE_LEFT_DOWN) {
+        page.dragging = true;
+        page.last_x = event.x;
+        page.last_y = event.y;
+        page.offset_x = page.offset_y = 0;
+        m.set_control_cursor(view.canvas, CURSOR_DRAGGING);
+    } else if (event.type == ui::TYPE_MOUSE_MOVE && page.dragging) {
+        const int dx = (page.last_x - event.x) / ZOOM;
+        const int dy = (page.last_y - event.y) / ZOOM;
+        if (dx == 0 && dy == 0)
+            return;
+        page.offset_x -= ZOOM * dx;
+        page.offset_y -= ZOOM * dy;
+        page.last_x -= ZOOM * dx;
+        page.last_y -= ZOOM * dy;
+        const ui::Colour colour0 =
+            objgfx::state().mentat_palettes[std::size_t(page.current)].colours[0];
+        ui::Picture shifted(view.width, view.height, 24, colour0 | 0xFF000000u);
+        ui::Drawing(shifted).draw_picture(m.pictures().get(view.backing), page.offset_x,
+                                          page.offset_y);
+        m.set_canvas_picture(view.canvas, std::move(shifted));
+    } else if (event.type == ui::TYPE_LEFT_UP && page.dragging) {
+        page.dragging = false;
+        m.set_control_cursor(view.canvas, CURSOR_SHIFT);
+        m.pictures().set(view.backing, m.canvas_picture(view.canvas));
+        store(view);
+        redraw(view);
+    }
+}
+
+void place_box(const ui::Event& event)
+{
+    MentatPage& page = mentat_page();
+    objgfx::MentatPalette& p = objgfx::state().mentat_palettes[std::size_t(page.current)];
+    const bool eyes = page.tool == MentatTool::PLACE_EYES;
+    if (event.type == ui::TYPE_LEFT_DOWN) {
+        page.dragging = true;
+        page.last_x = event.x;
+        page.last_y = event.y;
+    } else if (event.type == ui::TYPE_LEFT_UP) {
+        page.dragging = false;
+    } else if (event.type == ui::TYPE_MOUSE_MOVE && page.dragging) {
+        const int dx = (event.x - page.last_x) / ZOOM;
+        const int dy = (event.y - page.last_y) / ZOOM;
+        if (dx == 0 && dy == 0)
+            return;
+        page.last_x += ZOOM * dx;
+        page.last_y += ZOOM * dy;
+        std::int16_t& x = eyes ? p.eyes_view_x : p.mouth_view_x;
+        std::int16_t& y = eyes ? p.eyes_view_y : p.mouth_view_y;
+        x = std::int16_t(std::clamp(x + ZOOM * dx, 0, eyes ? 384 : 352));
+        y = std::int16_t(std::clamp(y + ZOOM * dy, 0, eyes ? 480 : 416));
+        // The fields show what Save will store; the stored values follow at Save.
+        objgfx::MentatPalette shown = p;
+        screens::compute_mentat_stored_positions(shown);
+        ui::Model& m = ui::model();
+        m.set_text(eyes ? MENTAT_EYES_X : MENTAT_MOUTH_X,
+                   std::to_string(eyes ? shown.eyes_x : shown.mouth_x));
+        m.set_text(eyes ? MENTAT_EYES_Y : MENTAT_MOUTH_Y,
+                   std::to_string(eyes ? shown.eyes_y : shown.mouth_y));
+        show_face_with_box();
+    }
+}
+
+void stamp(const View& view, const ui::Event& event, int x, int y)
+{
+    MentatPage& page = mentat_page();
+    ui::Model& m = ui::model();
+    if (event.type == ui::TYPE_MOUSE_MOVE) {
+        if (x == page.hover_x && y == page.hover_y)
+            return;
+        page.hover_x = x;
+        page.hover_y = y;
+        ui::Picture shown = m.pictures().get(view.backing);
+        ui::Drawing(shown).draw_picture_alpha(m.pictures().get(STAMP_PICTURE), x * ZOOM, y * ZOOM);
+        m.set_canvas_picture(view.canvas, std::move(shown));
+    } else if (event.type == ui::TYPE_MOUSE_LEAVE) {
+        page.hover_x = page.hover_y = -1;
+        show_backing(view);
+    } else if (event.type == ui::TYPE_LEFT_UP) {
+        ui::Picture stamped = m.pictures().get(view.backing);
+        ui::Drawing(stamped).draw_picture_alpha(m.pictures().get(STAMP_PICTURE), x * ZOOM,
+                                                y * ZOOM);
+        m.pictures().set(view.backing, std::move(stamped));
+        store(view);
+        redraw(view);
+    }
+}
+
+int frame_canvas(int layer)
+{
+    return MENTAT_FIRST_FRAME_CANVAS + layer - 1;
+}
+
+// The small canvas of a layer drawn from the mentat's record.
+void redraw_small_frame(int layer)
+{
+    const int m = mentat_page().current;
+    if (layer < screens::FIRST_MOUTH_LAYER)
+        screens::draw_mentat_eyes_frame(m, m, layer, frame_canvas(layer));
+    else
+        screens::draw_mentat_mouth_frame(m, m, layer - 5, frame_canvas(layer));
+}
+
+void mark_frame(int marker, int layer, int margin)
+{
+    const ui::Control* canvas = ui::model().find_control(frame_canvas(layer));
+    if (canvas == nullptr)
+        return;
+    const ui::Rect r = canvas->rect;
+    in_container([&](ui::Model& m) {
+        m.create_control(marker, ui::ControlKind::FRAME, r.x - margin, r.y - margin,
+                         r.width + 2 * margin, r.height + 2 * margin, "", ui::OPTION_FLAT);
+    });
+}
+
+void open_frame_editor(int layer)
+{
+    MentatPage& page = mentat_page();
+    ui::Model& m = ui::model();
+    mark_frame(MARK_EDITED, layer, 1);
+    const bool eyes = layer < screens::FIRST_MOUTH_LAYER;
+    m.free_control(eyes ? screens::CANVAS_MOUTH_EDIT : screens::CANVAS_EYES_EDIT);
+    in_container([eyes](ui::Model& model) {
+        if (eyes)
+            model.create_control(screens::CANVAS_EYES_EDIT, ui::ControlKind::CANVAS, 656, 192, 192,
+                                 96);
+        else
+            model.create_control(screens::CANVAS_MOUTH_EDIT, ui::ControlKind::CANVAS, 640, 182, 224,
+                                 160);
+    });
+    page.edit_frame = layer;
+    page.preview_active = false;
+    auto& records = objgfx::state().mentat_pixels;
+    records[screens::WORK_PICTURE] = records[std::size_t(page.current)];
+    redraw(view_of(mentat_edit_canvas()));
+    set_cursors();
+}
+
+} // namespace
+
+int mentat_edit_canvas()
+{
+    ui::Model& m = ui::model();
+    if (m.control_exists(screens::CANVAS_EYES_EDIT))
+        return screens::CANVAS_EYES_EDIT;
+    if (m.control_exists(screens::CANVAS_MOUTH_EDIT))
+        return screens::CANVAS_MOUTH_EDIT;
+    return 0;
+}
+
+void select_mentat_tool(MentatTool tool, int control)
+{
+    MentatPage& page = mentat_page();
+    drop_mentat_preview();
+    page.tool = tool;
+    page.dragging = false;
+    page.hover_x = page.hover_y = -1;
+    ui::Model& m = ui::model();
+    const ui::Control* icon = control != 0 ? m.find_control(control) : nullptr;
+    if (icon == nullptr || tool == MentatTool::NONE) {
+        m.free_control(MARK_TOOL);
+    } else {
+        const ui::Rect r = icon->rect;
+        in_container([&r](ui::Model& model) {
+            model.create_control(MARK_TOOL, ui::ControlKind::FRAME, r.x - 2, r.y - 2, r.width + 4,
+                                 r.height + 4, "", ui::OPTION_FLAT);
+        });
+    }
+    set_cursors();
+    if (page.current == 0)
+        return;
+    if (tool == MentatTool::PLACE_EYES || tool == MentatTool::PLACE_MOUTH)
+        show_face_with_box();
+    else
+        show_backing(view_of(screens::CANVAS_MENTAT_FACE));
+}
+
+void drop_mentat_preview()
+{
+    MentatPage& page = mentat_page();
+    if (!page.preview_active)
+        return;
+    page.preview_active = false;
+    if (const int canvas = mentat_edit_canvas())
+        show_backing(view_of(canvas));
+}
+
+void redraw_mentat_views()
+{
+    const MentatPage& page = mentat_page();
+    const int m = page.current;
+    if (m == 0)
+        return;
+    screens::draw_mentat_face(m, m);
+    for (int layer = 1; layer < screens::FACE_LAYER; ++layer)
+        redraw_small_frame(layer);
+    if (const int canvas = mentat_edit_canvas())
+        redraw(view_of(canvas));
+}
+
+void handle_mentat_canvas(const ui::Event& event)
+{
+    MentatPage& page = mentat_page();
+    if (page.current == 0)
+        return;
+    const View view = view_of(event.control);
+    if (view.canvas != screens::CANVAS_MENTAT_FACE && page.preview_active &&
+        event.type == ui::TYPE_MOUSE_MOVE)
+        drop_mentat_preview();
+    const int x = event.x / ZOOM;
+    const int y = event.y / ZOOM;
+    switch (page.tool) {
+    case MentatTool::PENCIL:
+        pencil(view, event, x, y);
+        break;
+    case MentatTool::FILL:
+        fill(view, event, x, y);
+        break;
+    case MentatTool::SHIFT:
+        shift(view, event);
+        break;
+    case MentatTool::PLACE_EYES:
+    case MentatTool::PLACE_MOUTH:
+        if (view.canvas == screens::CANVAS_MENTAT_FACE)
+            place_box(event);
+        break;
+    case MentatTool::STAMP:
+        stamp(view, event, x, y);
+        break;
+    case MentatTool::NONE:
+        break;
+    }
+}
+
+void handle_mentat_frame_canvas(const ui::Event& event)
+{
+    MentatPage& page = mentat_page();
+    if (page.current == 0)
+        return;
+    const int layer = event.control - MENTAT_FIRST_FRAME_CANVAS + 1;
+    if (event.type == ui::TYPE_LEFT_CLICK) {
+        mark_frame(MARK_TARGET, layer, 2);
+        page.target_frame = layer;
+    } else if (event.type == ui::TYPE_DOUBLE_CLICK) {
+        open_frame_editor(layer);
+    }
+}
+
+void copy_edited_frame()
+{
+    MentatPage& page = mentat_page();
+    const bool same_kind = (page.edit_frame < screens::FIRST_MOUTH_LAYER) ==
+                           (page.target_frame < screens::FIRST_MOUTH_LAYER);
+    if (page.edit_frame == 0 || page.target_frame == 0 || !same_kind) {
+        refuse();
+        return;
+    }
+    auto& records = objgfx::state().mentat_pixels;
+    const screens::PixelView from =
+        screens::mentat_layer(records[screens::WORK_PICTURE], page.edit_frame);
+    const screens::PixelView to =
+        screens::mentat_layer(records[std::size_t(page.current)], page.target_frame);
+    std::copy_n(from.pixels, std::size_t(from.width * from.height), to.pixels);
+    redraw_small_frame(page.target_frame);
+}
+
+void take_frame_from_face(bool eyes)
+{
+    MentatPage& page = mentat_page();
+    auto& records = objgfx::state().mentat_pixels;
+    const objgfx::MentatPalette& p = objgfx::state().mentat_palettes[std::size_t(page.current)];
+    const int layer = eyes ? 1 : screens::FIRST_MOUTH_LAYER;
+    const screens::PixelView face =
+        screens::mentat_layer(records[std::size_t(page.current)], screens::FACE_LAYER);
+    const int left = (eyes ? p.eyes_view_x : p.mouth_view_x) / ZOOM;
+    const int top = (eyes ? p.eyes_view_y : p.mouth_view_y) / ZOOM;
+    for (int picture : {page.current, page.edit_frame == layer ? screens::WORK_PICTURE : 0}) {
+        if (picture == 0)
+            continue;
+        const screens::PixelView frame =
+            screens::mentat_layer(records[std::size_t(picture)], layer);
+        for (int x = 0; x < frame.width; ++x)
+            for (int y = 0; y < frame.height; ++y)
+                frame.at(x, y) = face.at(std::min(left + x, screens::FACE_SIDE - 1),
+                                         std::min(top + y, screens::FACE_SIDE - 1));
+    }
+    redraw_small_frame(layer);
+    if (page.edit_frame == layer)
+        redraw(view_of(mentat_edit_canvas()));
+}
+
+} // namespace shell

@@ -1,0 +1,109 @@
+// The Mentat tab of the Mentats Herbs Screens Regions page: one house's mentat loaded, its face,
+// eyes and mouth frames painted, filled, shifted and exchanged with the clipboard, its palette
+// edited, the frames placed on the face, previewed in the demo window and saved to the tree.
+#pragma once
+
+#include "platform/ui/basics.h"
+#include "platform/ui/events.h"
+#include "shell/app/registry.h"
+
+#include <array>
+#include <cstdint>
+
+namespace shell {
+
+constexpr int MENTAT_FACE_CANVAS = 1481;
+constexpr int MENTAT_FIRST_FRAME_CANVAS = 1482; // eyes 1482..1486, mouths 1487..1491
+constexpr int MENTAT_LAST_FRAME_CANVAS = 1491;
+constexpr int MENTAT_COPY_FRAME = 1547;
+constexpr int MENTAT_TAKE_EYES = 1548;
+constexpr int MENTAT_TAKE_MOUTH = 1555;
+constexpr int MENTAT_EYES_X = 1551;
+constexpr int MENTAT_EYES_Y = 1553;
+constexpr int MENTAT_MOUTH_X = 1558;
+constexpr int MENTAT_MOUTH_Y = 1560;
+constexpr int MENTAT_PENCIL = 1562;
+constexpr int MENTAT_FILL = 1563;
+constexpr int MENTAT_SHIFT = 1564;
+constexpr int MENTAT_PASTE = 1565;
+constexpr int MENTAT_PASTE_OWN_PALETTE = 1566;
+constexpr int MENTAT_COPY_FACE = 1569;
+constexpr int MENTAT_COPY_EDITED = 1570;
+constexpr int MENTAT_PLACE_EYES = 1572;
+constexpr int MENTAT_PLACE_MOUTH = 1574;
+constexpr int MENTAT_SAVE = 1575;
+constexpr int MENTAT_FIRST_HOUSE = 1576; // 1576 + mentat - 1
+constexpr int MENTAT_FREMEN_BUTTON = 1579;
+constexpr int MENTAT_DEMO_ALL = 1582;
+constexpr int MENTAT_DEMO_CURRENT = 1583;
+constexpr int MENTAT_FIRST_CELL = 1516; // + palette slot
+constexpr int MENTAT_SEND = 1533;
+constexpr int MENTAT_PENDING_SWATCH = 1534;
+constexpr int MENTAT_PICKER = 1546;
+constexpr int MENTAT_FREMEN_ALTERNATIVE = 1602;
+constexpr int MENTAT_FREMEN_STANDARD = 1603;
+
+enum class MentatTool : int {
+    NONE = 0,
+    PENCIL = 1,
+    FILL = 2,
+    SHIFT = 3,
+    PLACE_EYES = 4,
+    PLACE_MOUTH = 5,
+    STAMP = 6,
+};
+
+// The page's state; the pictures and palettes live in the graphics tables.
+struct MentatPage {
+    int current = 0; // 1..5 once a house button was pressed
+    MentatTool tool = MentatTool::NONE;
+    int selected_colour = 0;
+    int secondary_colour = 0;
+    int edit_frame = 0;   // layer open in the frame editor (1..10), 0 none
+    int target_frame = 0; // layer last clicked among the small frames
+    ui::Colour pending_colour = 0;
+    bool preview_active = false;
+    ui::Colour rightclicked_colour = 0;
+    int undo_picture = 0; // the record the fill's undo copy was taken from (0 none)
+    int demo_mode = 0;
+    // Shift and placement drags, the pencil's hover cell.
+    bool dragging = false;
+    int last_x = 0;
+    int last_y = 0;
+    int offset_x = 0;
+    int offset_y = 0;
+    int hover_x = -1;
+    int hover_y = -1;
+};
+
+MentatPage& mentat_page();
+
+// Plugs the page's controls, its menu items and its creator into the shell.
+void register_mentat_page(Registry& registry);
+
+// Builds the controls in container 1480 and reads the Fremen choice.
+void create_mentat_page();
+// Every control event of the page.
+void handle_mentat_event(const ui::Event& event);
+// Menu items 16 (copy colour) and 17 (paste colour).
+void handle_mentat_colour_menu(int item);
+
+// Loads mentat 1..5 from the tree and shows it.
+void load_mentat(int mentat);
+// Save: false when nothing was written (the alternative Fremen mentat is chosen) or a file
+// could not be written; the user is told why.
+bool save_current_mentat();
+
+// The tool under a control, drawn on the canvases (mentat_canvas.cpp).
+void select_mentat_tool(MentatTool tool, int control);
+void handle_mentat_canvas(const ui::Event& event);
+void handle_mentat_frame_canvas(const ui::Event& event);
+void drop_mentat_preview();
+void redraw_mentat_views();
+// The edit canvas of the open frame (1492 or 1493), 0 when none is open.
+int mentat_edit_canvas();
+void copy_edited_frame();
+void take_frame_from_face(bool eyes);
+void show_mentat_positions();
+
+} // namespace shell

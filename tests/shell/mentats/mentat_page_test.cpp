@@ -1,0 +1,269 @@
+// The Mentat tab in the whole program on a copy of the sample tree: a house picked, the face and
+// an eyes frame painted, the demo run and closed, Save, and a new start that shows the edits.
+#include "objgfx/state.h"
+#include "platform/ui/model.h"
+#include "screens/mentat_drawing.h"
+#include "screens/mentat_files.h"
+#include "shell/app/colour_menus.h"
+#include "shell/app/event_loop.h"
+#include "shell/app/main_window.h"
+#include "shell/app/mentats_panel.h"
+#include "shell/app/startup.h"
+#include "shell/app/state.h"
+#include "shell/mentats/mentat_demo.h"
+#include "shell/mentats/mentat_page.h"
+#include "shell/program_fixture.h"
+#include "support/ui_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace {
+
+using shell::mentat_page;
+using shell::MentatTool;
+
+constexpr int ATREIDES = 2;
+
+// Every file under gfx/mentat with its bytes.
+std::map<std::string, std::string> mentat_files(const std::filesystem::path& tree)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(tree / "gfx/mentat"))
+        if (entry.is_regular_file())
+            files[std::filesystem::relative(entry.path(), tree).generic_string()] =
+                testenv::read_bytes(entry.path());
+    return files;
+}
+
+class MentatPageTest : public shelltest::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        splash_off();
+        start();
+    }
+
+    void start()
+    {
+        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+        run();
+    }
+
+    void restart()
+    {
+        shelltest::reset_program();
+        start();
+    }
+
+    static void run() { ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE)); }
+
+    static void click(int control, int type = ui::TYPE_LEFT_CLICK)
+    {
+        ui::model().user_click(control, type);
+        run();
+    }
+
+    static void mouse(int canvas, int type, int x, int y)
+    {
+        ui::model().user_mouse(canvas, type, x, y);
+        run();
+    }
+
+    static objgfx::MentatPicture& record(int picture)
+    {
+        return objgfx::state().mentat_pixels[std::size_t(picture)];
+    }
+    static objgfx::MentatPalette& palette(int number)
+    {
+        return objgfx::state().mentat_palettes[std::size_t(number)];
+    }
+    static ui::Colour canvas_colour(int canvas, int x, int y)
+    {
+        return ui::model().canvas_picture(canvas).pixel(x, y) & 0xFFFFFFu;
+    }
+};
+
+TEST_F(MentatPageTest, StartUpShowsTheFirstMentatInsideTheTab)
+{
+    ui::Model& m = ui::model();
+    EXPECT_EQ(mentat_page().current, 1);
+    const ui::Control* face = m.find_control(shell::MENTAT_FACE_CANVAS);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->parent, shell::CONTAINER_MENTAT);
+    EXPECT_EQ(m.state(shell::MENTAT_FREMEN_STANDARD), 1);
+    // The face canvas shows the face as loaded: pixel (0, 0) is slot 0, magenta.
+    EXPECT_EQ(canvas_colour(shell::MENTAT_FACE_CANVAS, 0, 0), objgfx::MAGENTA);
+    const int slot = record(1).face[std::size_t(72 * 144 + 60)];
+    EXPECT_EQ(canvas_colour(shell::MENTAT_FACE_CANVAS, 4 * 72 + 3, 4 * 60 + 3),
+              palette(1).colours[std::size_t(slot)]);
+    EXPECT_EQ(m.text(shell::MENTAT_EYES_X), std::to_string(palette(1).eyes_x));
+    // Every control of the tab lies inside its container.
+    const ui::Control* container = m.find_control(shell::CONTAINER_MENTAT);
+    ASSERT_NE(container, nullptr);
+    for (int number = 1481; number <= 1603; ++number) {
+        const ui::Control* c = m.find_control(number);
+        if (c == nullptr || c->parent != shell::CONTAINER_MENTAT)
+            continue;
+        EXPECT_LE(c->rect.x + c->rect.width, container->rect.width) << number;
+        EXPECT_LE(c->rect.y + c->rect.height, container->rect.height) << number;
+    }
+}
+
+TEST_F(MentatPageTest, PaintedFaceAndCopiedEyesFrameSurviveSaveAndRestart)
+{
+    const auto before = mentat_files(tree());
+    click(shell::MENTAT_FIRST_HOUSE + ATREIDES - 1);
+    ASSERT_EQ(mentat_page().current, ATREIDES);
+
+    // Pencil with slot 11 on face pixel (3, 2): the pixel's old slot becomes the secondary one.
+    click(shell::MENTAT_PENCIL);
+    click(shell::MENTAT_FIRST_CELL + 11);
+    const int old_slot = record(ATREIDES).face[3 * 144 + 2];
+    ASSERT_NE(old_slot, 11);
+    mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_MOUSE_MOVE, 13, 9);
+    mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_LEFT_UP, 13, 9);
+    EXPECT_EQ(record(ATREIDES).face[3 * 144 + 2], 11);
+    EXPECT_EQ(mentat_page().secondary_colour, old_slot);
+    EXPECT_EQ(canvas_colour(shell::MENTAT_FACE_CANVAS, 12, 8), palette(ATREIDES).colours[11]);
+
+    // Eyes frame 2 opened, painted in the editor and copied into frame 4.
+    click(shell::MENTAT_FIRST_FRAME_CANVAS + 1, ui::TYPE_DOUBLE_CLICK);
+    ASSERT_TRUE(ui::model().control_exists(screens::CANVAS_EYES_EDIT));
+    mouse(screens::CANVAS_EYES_EDIT, ui::TYPE_LEFT_UP, 4 * 47, 4 * 23);
+    EXPECT_EQ(record(screens::WORK_PICTURE).eye_frames[2][47 * 24 + 23], 11);
+    EXPECT_NE(record(ATREIDES).eye_frames[2][47 * 24 + 23], 11) << "edits stay in the editor";
+    click(shell::MENTAT_FIRST_FRAME_CANVAS + 3);
+    click(shell::MENTAT_COPY_FRAME);
+    auto expected_frame = record(ATREIDES).eye_frames[2];
+    expected_frame[47 * 24 + 23] = 11;
+    EXPECT_EQ(record(ATREIDES).eye_frames[4], expected_frame);
+    EXPECT_EQ(canvas_colour(shell::MENTAT_FIRST_FRAME_CANVAS + 3, 47, 23),
+              palette(ATREIDES).colours[11]);
+
+    // The demo of the edited frame opens over the disabled main window and closes.
+    ui::model().user_click(shell::MENTAT_DEMO_CURRENT);
+    ui::Event close;
+    close.kind = ui::EVENT_CLOSE_WINDOW;
+    close.window = shell::WINDOW_MENTAT_DEMO;
+    ui::post_event(close);
+    run();
+    EXPECT_FALSE(ui::model().window_exists(shell::WINDOW_MENTAT_DEMO));
+    EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
+    EXPECT_EQ(mentat_page().demo_mode, 2);
+
+    click(shell::MENTAT_SAVE);
+    const objgfx::MentatPicture saved = record(ATREIDES);
+    // The face's part 1 and the eyes changed; nothing of another mentat did.
+    const std::set<std::string> changed = {"gfx/mentat/atreides/atreides_tors_p1.smd",
+                                           "gfx/mentat/atreides/atreides_eye.smd"};
+    const auto after = mentat_files(tree());
+    for (const auto& [name, bytes] : before)
+        EXPECT_EQ(after.at(name) == bytes, !changed.contains(name)) << name;
+
+    restart();
+    click(shell::MENTAT_FIRST_HOUSE + ATREIDES - 1);
+    EXPECT_EQ(record(ATREIDES).face, saved.face);
+    EXPECT_EQ(record(ATREIDES).eye_frames[4], expected_frame);
+    EXPECT_EQ(canvas_colour(shell::MENTAT_FACE_CANVAS, 12, 8), palette(ATREIDES).colours[11]);
+}
+
+TEST_F(MentatPageTest, FillOfTheFaceUndoesWithTheRightButton)
+{
+    click(shell::MENTAT_FIRST_HOUSE + 2); // Ordos
+    const auto original = record(3).face;
+    click(shell::MENTAT_FILL);
+    click(shell::MENTAT_FIRST_CELL + 14);
+    mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_LEFT_UP, 1, 1); // slot 0 around the head
+    const auto filled = record(3).face;
+    EXPECT_EQ(filled[0], 14);
+    EXPECT_NE(filled, original);
+    // A second fill, then undo: only the second goes.
+    click(shell::MENTAT_FIRST_CELL + 13);
+    mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_LEFT_UP, 1, 1);
+    mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_RIGHT_UP, 1, 1);
+    EXPECT_EQ(record(3).face, filled);
+}
+
+TEST_F(MentatPageTest, ColourCopiedFromACellIsPastedAndSentToTheSelectedSlot)
+{
+    click(shell::MENTAT_FIRST_CELL + 7, ui::TYPE_RIGHT_CLICK);
+    ui::model().user_menu(shell::ITEM_MENTAT_COPY_COLOUR);
+    run();
+    const ui::Colour copied = palette(1).colours[7];
+    EXPECT_EQ(shell::state().clipboard_colour, copied);
+    click(shell::MENTAT_FIRST_CELL + 3);
+    ui::model().user_menu(shell::ITEM_MENTAT_PASTE_COLOUR);
+    run();
+    EXPECT_EQ(mentat_page().pending_colour, copied);
+    EXPECT_NE(palette(1).colours[3], copied) << "paste only prepares the colour";
+    click(shell::MENTAT_SEND);
+    EXPECT_EQ(palette(1).colours[3], copied);
+}
+
+TEST_F(MentatPageTest, PlacingTheEyesBoxStopsAtTheEdgeAndSaveStoresIt)
+{
+    click(shell::MENTAT_PLACE_EYES);
+    mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_LEFT_DOWN, 300, 300);
+    mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_MOUSE_MOVE, 0, 0);
+    mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_LEFT_UP, 0, 0);
+    EXPECT_EQ(palette(1).eyes_view_x, 0);
+    EXPECT_EQ(palette(1).eyes_view_y, 0);
+    EXPECT_EQ(ui::model().text(shell::MENTAT_EYES_X), "-32");
+    click(shell::MENTAT_SAVE);
+    const std::string text = testenv::read_bytes(tree() / "gfx/mentat/face_pos.asm");
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), "eyes_pos:\tdc.w\t$FFE0,\t$FFE0");
+}
+
+TEST_F(MentatPageTest, AlternativeFremenReloadsTheFremenAndRefusesSaveWithAReason)
+{
+    click(shell::MENTAT_FREMEN_BUTTON);
+    const auto standard_colours = palette(4).colours;
+    click(shell::MENTAT_FREMEN_ALTERNATIVE);
+    EXPECT_EQ(objgfx::state().fremen_alt_mentat, 1);
+    EXPECT_EQ(testenv::read_bytes(tree() / "gfx/mentat/mentat.asm").find("dc.b\t1") !=
+                  std::string::npos,
+              true);
+    EXPECT_EQ(record(4).torso_paths[0], "gfx\\mentat\\fremen2\\fremen_tors_p1.smd");
+    EXPECT_EQ(palette(4).palette_path, "gfx\\mentat\\fremen2\\fremen_pal.bin");
+    EXPECT_NE(palette(4).colours, standard_colours);
+    const auto before = mentat_files(tree());
+    testenv::expect_boxes(1);
+    click(shell::MENTAT_SAVE);
+    const auto boxes = testenv::take_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("стандарт"), std::string::npos);
+    EXPECT_EQ(mentat_files(tree()), before);
+}
+
+TEST_F(MentatPageTest, DemoTicksDrawFramesAtTheirPlacesAndNothingOnceTheWindowIsGone)
+{
+    click(shell::MENTAT_FIRST_FRAME_CANVAS + 2, ui::TYPE_DOUBLE_CLICK);
+    shell::MentatDemoSetup setup;
+    setup.mode = 3;
+    setup.eyes_x = 10;
+    setup.eyes_y = 20;
+    shell::prepare_mentat_demo_pictures(setup);
+    ui::Model& m = ui::model();
+    m.open_window(shell::WINDOW_MENTAT_DEMO, 0, 0, 144, 144, "demo");
+    m.create_control(shell::CANVAS_MENTAT_DEMO, ui::ControlKind::CANVAS, 0, 0, 144, 144);
+    shell::MentatDemo demo;
+    demo.setup = setup;
+    const ui::Picture frame = m.pictures().get(shell::PICTURE_DEMO_FACE + 3);
+    shell::tick_mentat_demo(demo);
+    EXPECT_EQ(canvas_colour(shell::CANVAS_MENTAT_DEMO, 10, 20), frame.pixel(0, 0) & 0xFFFFFFu);
+    EXPECT_EQ(canvas_colour(shell::CANVAS_MENTAT_DEMO, 57, 43), frame.pixel(47, 23) & 0xFFFFFFu);
+    shell::tick_mentat_demo(demo);
+    EXPECT_EQ(m.canvas_picture(shell::CANVAS_MENTAT_DEMO),
+              m.pictures().get(shell::PICTURE_DEMO_FACE))
+        << "the second tick hides the frame";
+    m.close_window(shell::WINDOW_MENTAT_DEMO);
+    shell::tick_mentat_demo(demo); // no canvas: nothing to draw on
+    EXPECT_FALSE(m.control_exists(shell::CANVAS_MENTAT_DEMO));
+}
+
+} // namespace
