@@ -7,6 +7,7 @@
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
+#include "screens/screen_controls.h"
 #include "screens/state.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/startup.h"
@@ -154,9 +155,9 @@ TEST_F(ScreensTab, DraggingMovesTheChosenElementByWholeCellsAndSaveWritesTheList
     m().user_select_row(screens::ELEMENT_LIST_1, 0);
     idle();
     auto drag = [](int dx, int dy) {
-        m().user_mouse(shell::CANVAS_CONSTRUCTOR, ui::TYPE_LEFT_DOWN, 100, 100);
-        m().user_mouse(shell::CANVAS_CONSTRUCTOR, ui::TYPE_MOUSE_MOVE, 100 + dx, 100 + dy);
-        m().user_mouse(shell::CANVAS_CONSTRUCTOR, ui::TYPE_LEFT_UP, 100 + dx, 100 + dy);
+        m().user_mouse(shell::CANVAS_CONSTRUCTOR, ui::TYPE_LEFT_DOWN, 96, 96);
+        m().user_mouse(shell::CANVAS_CONSTRUCTOR, ui::TYPE_MOUSE_MOVE, 96 + dx, 96 + dy);
+        m().user_mouse(shell::CANVAS_CONSTRUCTOR, ui::TYPE_LEFT_UP, 96 + dx, 96 + dy);
         idle();
     };
     drag(5, 5); // inside the same 8-pixel cell
@@ -449,7 +450,7 @@ TEST_F(ScreensTab, EndingColoursCopyAndPasteThroughTheSharedClipboard)
     EXPECT_EQ(m().text(1832), "8");
     // Pasted is previewed only; another swatch drops it.
     click(shell::CANVAS_ENDING_FIRST_SWATCH + 3);
-    EXPECT_EQ(objgfx::state().screen_palettes[13].colours[2], ui::rgb(72, 72, 72));
+    EXPECT_EQ(objgfx::state().screen_palettes[13].colours[2], ui::rgb(36, 36, 36)); // $222
 }
 
 } // namespace
