@@ -3,6 +3,7 @@
 
 #include "buildtree/asm_text.h"
 #include "buildtree/big_endian.h"
+#include "buildtree/build_rules.h"
 #include "buildtree/tree_file.h"
 #include "objgfx/colours.h"
 #include "objgfx/state.h"
@@ -289,16 +290,7 @@ std::vector<std::string> ending_palette_lines()
 
 bool write_ending_palettes()
 {
-    const std::filesystem::path path = buildtree::resolve_tree_path("gfx\\palettes\\ending.asm");
-    if (path.empty()) {
-        return false;
-    }
-    buildtree::TreeFile file;
-    file.create(path);
-    for (const std::string& line : ending_palette_lines()) {
-        file.write_line(line);
-    }
-    return file.commit();
+    return buildtree::write_tree_lines("gfx\\palettes\\ending.asm", ending_palette_lines());
 }
 
 void load_screen_palette_bin(const std::string& path, int row)

@@ -1,6 +1,7 @@
 // The screens page's small setting files.
 #include "screens/screen_settings.h"
 
+#include "buildtree/build_rules.h"
 #include "buildtree/ini_values.h"
 #include "buildtree/tree_file.h"
 #include "screens/state.h"
@@ -32,14 +33,7 @@ std::string intro_ships_line(std::uint8_t value)
 
 bool write_intro_ships(std::uint8_t value)
 {
-    const auto path = buildtree::resolve_tree_path("misc\\intro.asm");
-    if (path.empty()) {
-        return false;
-    }
-    buildtree::TreeFile file;
-    file.create(path);
-    file.write_line(intro_ships_line(value));
-    return file.commit();
+    return buildtree::write_tree_lines("misc\\intro.asm", {intro_ships_line(value)});
 }
 
 std::vector<std::string> house_selects_lines()
@@ -56,16 +50,7 @@ std::vector<std::string> house_selects_lines()
 
 bool write_house_selects()
 {
-    const auto path = buildtree::resolve_tree_path("ZOQ\\herbs\\2_HousesSelects.txt");
-    if (path.empty()) {
-        return false;
-    }
-    buildtree::TreeFile file;
-    file.create(path);
-    for (const std::string& line : house_selects_lines()) {
-        file.write_line(line);
-    }
-    return file.commit();
+    return buildtree::write_tree_lines("ZOQ\\herbs\\2_HousesSelects.txt", house_selects_lines());
 }
 
 bool save_layer_elements(int code)
