@@ -134,12 +134,13 @@ def write_icon_palette_types(root, units, buildings):
 
 
 def write_ending_palettes(root):
-    lines = ["; ending picture in the colours of the houses: hark, atr, ordos, frem, sard",
-             "ending_pals:"]
-    for house in "HAOFS":
+    # The layout the final-screen palette editor writes back, so a save of unchanged sets keeps it.
+    lines = []
+    for house, comment in zip("HAOFS", ("hark", "atr", "ordos", "frem", "sard")):
         h = HOUSE_COLOURS[house]
         words = [0, 0x000, 0x222, 0x666, 0xAAA, 0xEEE, 0x48A, h[0], h[1], h[2]]
-        lines.append("\t\tdc.w\t" + ", ".join(hx(w, 3) for w in words))
+        head = "end_planet_pal:\tdc.w\t" if not lines else "\t\tdc.w\t"
+        lines.append(head + ", ".join(hx(w, 3) for w in words) + " ; " + comment)
     write_text(root, "gfx\\palettes\\ending.asm", lines)
 
 

@@ -91,8 +91,8 @@ def herbs_front(variant):
 def title_picture(variant):
     img = canvas()
     bands(img, 0, 224, 1, 8)
-    disc(img, 160, 100, 56, 12)
-    text_bars(img, 64, 184, 24 if variant == 0 else 20, 15)
+    disc(img, 160 if variant < 2 else 120, 100, 56, 12)
+    text_bars(img, 64, 184, 24 if variant % 2 == 0 else 20, 15)
     return img
 
 
@@ -102,8 +102,8 @@ def logos_picture(variant):
     for i in range(60):
         x, y = (i * 53) % WIDTH, (i * 97) % 180
         rect(img, x, y, x + 2, y + 2, 15)
-    disc(img, 240, 150, 60, 7)
-    disc(img, 220, 130, 20, 9)
+    disc(img, 240 - 120 * variant, 150, 60, 7)
+    disc(img, 220 - 120 * variant, 130, 20, 9)
     return img
 
 
@@ -237,18 +237,30 @@ def write_herbs(root):
                      ["herbs%s_1.smd" % suffix, "herbs%s_2.smd" % suffix])
 
 
+def joined_map(left, right, tiles, line, rows):
+    """Two pictures side by side as one 128-column map, as the export joins a screen's two
+    layers: each row the left picture's 64 words, then the right one's."""
+    out = bytearray()
+    for cy in rows:
+        out += tile_map(left, tiles, line, [cy]) + tile_map(right, tiles, line, [cy])
+    return bytes(out)
+
+
 def write_title(root):
-    # The title's maps are its upper and lower halves, joined by the editor into one plane.
+    # Each title map pair holds two pictures side by side (128 columns), cut into a top and a
+    # bottom half that the editor joins again into one plane.
     upper, lower = range(0, ROWS // 2), range(ROWS // 2, ROWS)
     tiles = TileSet()
     files = []
     for suffix, variant in [("", 0), ("_ru", 1)]:
-        pic = title_picture(variant)
-        files.append(("gfx\\title\\title_tilemap1%s.bin" % suffix, tile_map(pic, tiles, 0, upper)))
-        files.append(("gfx\\title\\title_tilemap2%s.bin" % suffix, tile_map(pic, tiles, 0, lower)))
-    logos = logos_picture(0)
-    files.append(("gfx\\title\\logos_tilemap1.bin", tile_map(logos, tiles, 1, upper)))
-    files.append(("gfx\\title\\logos_tilemap2.bin", tile_map(logos, tiles, 1, lower)))
+        left, right = title_picture(variant), title_picture(variant + 2)
+        files.append(("gfx\\title\\title_tilemap1%s.bin" % suffix,
+                      joined_map(left, right, tiles, 0, upper)))
+        files.append(("gfx\\title\\title_tilemap2%s.bin" % suffix,
+                      joined_map(left, right, tiles, 0, lower)))
+    logos, stars = logos_picture(0), logos_picture(1)
+    files.append(("gfx\\title\\logos_tilemap1.bin", joined_map(logos, stars, tiles, 1, upper)))
+    files.append(("gfx\\title\\logos_tilemap2.bin", joined_map(logos, stars, tiles, 1, lower)))
     for path, data in files:
         graphics.write_bytes(root, path, data)
     names = ["title_1.smd", "title_2.smd", "title_3.smd"]

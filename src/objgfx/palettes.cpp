@@ -3,6 +3,7 @@
 
 #include "buildtree/asm_text.h"
 #include "buildtree/big_endian.h"
+#include "buildtree/build_rules.h"
 #include "buildtree/tree_file.h"
 #include "objgfx/colours.h"
 #include "objgfx/state.h"
@@ -262,8 +263,34 @@ void load_ending_palettes()
             s.ending_palettes[row].colours[c] =
                 colour_of_field(std::size_t(c) < fields.size() ? fields[c] : std::string());
         }
+        s.ending_colour_zero[std::size_t(row)] =
+            static_cast<std::uint16_t>(buildtree::read_number(fields.empty() ? "" : fields[0]));
         s.ending_palettes[row].colours[0] = s.transparent_colour;
     }
+}
+
+std::vector<std::string> ending_palette_lines()
+{
+    static const char* const COMMENTS[] = {"hark", "atr", "ordos", "frem", "sard"};
+    const State& s = state();
+    std::vector<std::string> lines;
+    for (int row = 1; row <= ENDING_ROWS; ++row) {
+        std::string line = row == 1 ? "end_planet_pal:\tdc.w\t" : "\t\tdc.w\t";
+        // Colour 0 is the game's own; the table only shows the display's transparent colour.
+        const std::uint16_t zero = s.ending_colour_zero[std::size_t(row)];
+        static const char* const DIGITS = "0123456789ABCDEF";
+        line += {'$', DIGITS[zero >> 8 & 0xF], DIGITS[zero >> 4 & 0xF], DIGITS[zero & 0xF]};
+        for (int c = 1; c < 10; ++c) {
+            line += ", " + md_color_text(s.ending_palettes[row].colours[c]);
+        }
+        lines.push_back(line + " ; " + COMMENTS[row - 1]);
+    }
+    return lines;
+}
+
+bool write_ending_palettes()
+{
+    return buildtree::write_tree_lines("gfx\\palettes\\ending.asm", ending_palette_lines());
 }
 
 void load_screen_palette_bin(const std::string& path, int row)

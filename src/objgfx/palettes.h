@@ -35,6 +35,14 @@ bool write_game_palettes();
 // Reads gfx\palettes\ending.asm into ending rows 1..5 (a box "!" / "ending.asm" when missing).
 void load_ending_palettes();
 
+// The five lines of ending.asm as the final-screen editor saves rows 1..5: colours 0..9, colour 0
+// as the file held it.
+std::vector<std::string> ending_palette_lines();
+
+// Writes ending.asm (a temporary file renamed over the old one). False when it could not be
+// written; the file is then as it was.
+bool write_ending_palettes();
+
 // Reads a screen palette file into screen palette row `row` (a box "!" with the path when it
 // cannot be opened; the row then keeps its colours and path).
 void load_screen_palette_bin(const std::string& path, int row);

@@ -163,6 +163,8 @@ struct State {
     std::array<GamePaletteRow, GAME_PALETTE_ROWS> game_palettes_backup{};
     PaletteSelection palette_editor_selection;
     std::array<ScreenPaletteRow, 6> ending_palettes{}; // 1..5 used
+    // Colour 0 of each ending line as the file holds it (the table shows the transparent colour).
+    std::array<std::uint16_t, 6> ending_colour_zero{};
     std::array<ScreenPaletteRow, 15> screen_palettes{};
     Colour transparent_colour = MAGENTA;
     // The ending choice of the screens page (its combo 1854), 0 "normal" .. 5.

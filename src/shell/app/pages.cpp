@@ -14,6 +14,7 @@
 #include "shell/options/options_page.h"
 #include "shell/options/rom_test_menu.h"
 #include "shell/palette_editor/palette_editor.h"
+#include "shell/screens/screens_page.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/texts/dialogs_page.h"
 #include "shell/texts/language_page.h"
@@ -39,6 +40,7 @@ void register_pages(Registry& registry)
     register_build_menu_chart(registry);
     register_palette_editor(registry);
     register_mentat_page(registry);
+    register_screens_page(registry);
 }
 
 } // namespace shell

@@ -270,9 +270,12 @@ TEST_F(ScreenLoading, EverySampleScreenLoadsAndDrawsWithoutAMessage)
         const ui::Picture working = m.canvas_picture(SCREEN_CANVAS);
         testenv::expect_golden(working,
                                std::string("game/screens/golden/") + screen.name + "_work");
-        // The build tree's picture, drawn from the first map over the included tiles.
+        // The build tree's picture, drawn from the first map over the included tiles; a title
+        // map holds two 64-column pictures side by side, the left one drawn here.
         const auto& block = buildtree::state().screen_map_blocks[1];
-        objgfx::draw_tile_preview(block, buildtree::state().screen_tiles_block, 0, 0, 0, 0, 0);
+        const int row_skip = screen.index == 1 || screen.index == 2 ? 128 : 0;
+        objgfx::draw_tile_preview(block, buildtree::state().screen_tiles_block, row_skip, 0, 0, 0,
+                                  0);
         const ui::Picture built = m.canvas_picture(1609);
         testenv::expect_golden(built, std::string("game/screens/golden/") + screen.name + "_tree");
         // Independent checks: the build tree's top-left tile is the blank tile 0 in palette

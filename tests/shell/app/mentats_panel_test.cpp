@@ -23,7 +23,7 @@ struct TabCase {
 };
 const TabCase TABS[] = {
     {shell::TAB_MENTAT, shell::PageControls::MENTATS, "Mentat | Ментат", 1480, 1481},
-    {shell::TAB_SCREENS, shell::PageControls::SCREENS, "Screens | Экраны", 1604, 1609},
+    {shell::TAB_SCREENS, shell::PageControls::SCREENS, "Screens | Экраны", 1604, 1607},
     {shell::TAB_REGIONS, shell::PageControls::REGIONS, "Regions | Регионы", 1933, 1935},
 };
 

@@ -1,0 +1,232 @@
+// The final-screen palette editor: the final picture previewed in each house's colours of
+// gfx\palettes\ending.asm, single colours changed by chart, level or pasted colour, and the file
+// written back.
+#include "objgfx/colours.h"
+#include "objgfx/palettes.h"
+#include "objgfx/state.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/draw.h"
+#include "platform/ui/model.h"
+#include "shell/app/colour_menus.h"
+#include "shell/app/main_window.h"
+#include "shell/app/state.h"
+#include "shell/screens/screens_page.h"
+
+namespace shell {
+
+namespace {
+
+using ui::ControlKind;
+
+constexpr int EDITED_ROW = 13;  // the game view's palette, with a previewed colour
+constexpr int APPLIED_ROW = 14; // the same as last applied or sent
+constexpr int SWATCH_X = 118;
+constexpr int SWATCH_Y = 480;
+constexpr int SWATCH_STEP = 14;
+constexpr int CHART_PICTURE = 1126;
+
+objgfx::ScreenPaletteRow& row(int r)
+{
+    return objgfx::state().screen_palettes[std::size_t(r)];
+}
+
+void fill_canvas(int canvas, int size, ui::Colour colour)
+{
+    ui::Drawing drawing = ui::draw_on_canvas(canvas);
+    if (drawing.valid())
+        drawing.box(0, 0, size, size, colour);
+}
+
+void enable_editing(bool enabled)
+{
+    for (int c = CANVAS_ENDING_CHART; c <= BUTTON_ENDING_SAVE; ++c)
+        ui::model().enable_control(c, enabled);
+}
+
+// The colour being edited, shown in the level fields and the pending swatch.
+void show_colour(ui::Colour colour)
+{
+    objgfx::set_rgb_fields_screens_page(colour);
+    fill_canvas(CANVAS_ENDING_PENDING, 20, colour);
+}
+
+// The pending colour previewed in place of the edited one.
+void preview_pending()
+{
+    ScreensPage& page = screens_page();
+    row(EDITED_ROW) = row(APPLIED_ROW);
+    row(EDITED_ROW).colours[std::size_t(page.ending_colour_index)] = page.ending_pick_colour;
+    draw_screens_game_view();
+}
+
+void on_set_chosen()
+{
+    objgfx::state().ending_choice = ui::model().state(COMBO_ENDING_SET);
+    objgfx::apply_screen_palette_set(true);
+    draw_screens_game_view();
+    enable_editing(objgfx::state().ending_choice != 0);
+}
+
+void on_swatch_click(const ui::Event& event)
+{
+    ScreensPage& page = screens_page();
+    ui::Model& m = ui::model();
+    const int index = event.control - CANVAS_ENDING_FIRST_SWATCH;
+    if (event.type == ui::TYPE_RIGHT_CLICK) {
+        page.rightclicked_colour = row(EDITED_ROW).colours[std::size_t(index)];
+        m.menus().show_popup_menu(MENU_ENDING_COPY_COLOUR, MAIN_WINDOW);
+        return;
+    }
+    if (event.type != ui::TYPE_LEFT_CLICK)
+        return;
+    objgfx::apply_screen_palette_set(false);
+    const ui::Control* swatch = m.find_control(event.control);
+    if (swatch != nullptr)
+        m.resize_control(FRAME_ENDING_SWATCH, swatch->rect.x - 2, swatch->rect.y - 2, 14, 14);
+    draw_screens_game_view();
+    page.ending_colour_index = index;
+    show_colour(row(EDITED_ROW).colours[std::size_t(index)]);
+}
+
+void on_chart(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LEFT_DOWN)
+        return;
+    ScreensPage& page = screens_page();
+    const ui::Picture chart = ui::model().pictures().get(CHART_PICTURE);
+    if (chart.empty())
+        return;
+    page.ending_pick_colour = chart.pixel(event.x, event.y) & 0xFFFFFFu;
+    show_colour(page.ending_pick_colour);
+    preview_pending();
+}
+
+// "<" and ">" of the three levels: 1831..1839 as "<", field, ">" for blue, green and red.
+void on_level_step(int button)
+{
+    ui::Model& m = ui::model();
+    const bool down = (button - BUTTON_ENDING_BLUE_DOWN) % 3 == 0;
+    const int field = down ? button + 1 : button - 1;
+    const std::string digit = m.text(field);
+    if (digit == (down ? "0" : "E"))
+        return;
+    m.set_text(field, objgfx::md_color_digit_step(digit, down ? 255 : 1));
+    ScreensPage& page = screens_page();
+    page.ending_pick_colour = objgfx::read_rgb_fields_screens_page();
+    preview_pending();
+}
+
+void send_colour()
+{
+    ScreensPage& page = screens_page();
+    objgfx::State& g = objgfx::state();
+    const int set = ui::model().state(COMBO_ENDING_SET);
+    const auto index = std::size_t(page.ending_colour_index);
+    row(APPLIED_ROW).colours[index] = page.ending_pick_colour;
+    if (set >= 1 && set < int(g.ending_palettes.size()))
+        g.ending_palettes[std::size_t(set)].colours[index] = page.ending_pick_colour;
+    fill_canvas(CANVAS_ENDING_FIRST_SWATCH + page.ending_colour_index, 10, page.ending_pick_colour);
+}
+
+void save_ending()
+{
+    if (!objgfx::write_ending_palettes())
+        ui::message_box("Error!", "File ending.asm is damaged");
+}
+
+} // namespace
+
+void create_ending_controls()
+{
+    ui::Model& m = ui::model();
+    m.create_control(FRAME_ENDING, ControlKind::FRAME, 15, 445, 320, 180, "финальные палитры");
+    m.create_control(CANVAS_ENDING_CHART, ControlKind::CANVAS, 45, 585, 256, 32);
+    {
+        ui::Drawing chart = ui::draw_on_canvas(CANVAS_ENDING_CHART);
+        if (chart.valid() && m.pictures().exists(CHART_PICTURE))
+            chart.draw_numbered_picture(CHART_PICTURE, 0, 0);
+    }
+    m.create_control(CANVAS_ENDING_PENDING, ControlKind::CANVAS, 173, 510, 20, 20);
+    static const char* const LEVELS[] = {"blue", "green", "red"};
+    static const int LEVEL_X[] = {58, 148, 238};
+    for (int k = 0; k < 3; ++k) {
+        const int first = BUTTON_ENDING_BLUE_DOWN + 3 * k;
+        m.create_control(first, ControlKind::BUTTON, LEVEL_X[k], 540, 20, 20, "<");
+        m.create_control(first + 1, ControlKind::TEXT_FIELD, LEVEL_X[k] + 20, 540, 30, 20, "E",
+                         ui::OPTION_READ_ONLY);
+        m.set_tooltip(first + 1, LEVELS[k]);
+        m.create_control(first + 2, ControlKind::BUTTON, LEVEL_X[k] + 50, 540, 20, 20, ">");
+    }
+    m.create_control(TEXT_ENDING_LEVELS, ControlKind::TEXT, 84, 563, 220, 20,
+                     "blue                      green                       red");
+    m.create_control(BUTTON_ENDING_SEND, ControlKind::PICTURE_BUTTON, 125, 510, 20, 20);
+    m.set_control_picture(BUTTON_ENDING_SEND, 914);
+    m.set_tooltip(BUTTON_ENDING_SEND, "send color to palette | отправить в палитру");
+    m.create_control(FRAME_ENDING_SWATCH, ControlKind::FRAME, SWATCH_X + SWATCH_STEP - 2,
+                     SWATCH_Y - 2, 14, 14, "", ui::OPTION_FLAT);
+    for (int k = 0; k < 10; ++k)
+        m.create_control(CANVAS_ENDING_FIRST_SWATCH + k, ControlKind::CANVAS,
+                         SWATCH_X + SWATCH_STEP * k, SWATCH_Y, 10, 10);
+    m.create_control(BUTTON_ENDING_SAVE, ControlKind::BUTTON, 268, 475, 60, 20, "save");
+    m.create_control(COMBO_ENDING_SET, ControlKind::COMBO, 43, 475, 60, 20);
+    for (const char* item : {"normal", "hark", "atr", "ordos", "frem", "sard"})
+        m.add_item(COMBO_ENDING_SET, -1, item);
+    m.set_state(COMBO_ENDING_SET, 0);
+    enable_editing(false);
+    for (int c = FRAME_ENDING; c <= COMBO_ENDING_SET; ++c)
+        m.show_control(c, false);
+}
+
+void show_ending_editor()
+{
+    ui::Model& m = ui::model();
+    m.set_state(COMBO_ENDING_SET, 0);
+    objgfx::state().ending_choice = 0;
+    enable_editing(false);
+    for (int c = FRAME_ENDING; c <= COMBO_ENDING_SET; ++c)
+        m.show_control(c, true);
+    objgfx::load_ending_palettes();
+    objgfx::apply_screen_palette_set(true);
+}
+
+void on_ending_control(const ui::Event& event)
+{
+    const int c = event.control;
+    const bool click = event.type == ui::TYPE_LEFT_CLICK;
+    if (c == COMBO_ENDING_SET) {
+        if (event.type == ui::TYPE_CHANGE)
+            on_set_chosen();
+    } else if (c > CANVAS_ENDING_FIRST_SWATCH && c < BUTTON_ENDING_SAVE) {
+        on_swatch_click(event);
+    } else if (c == CANVAS_ENDING_CHART) {
+        on_chart(event);
+    } else if (c >= BUTTON_ENDING_BLUE_DOWN && c <= BUTTON_ENDING_RED_UP) {
+        if (click && (c - BUTTON_ENDING_BLUE_DOWN) % 3 != 1)
+            on_level_step(c);
+    } else if (c == BUTTON_ENDING_SEND) {
+        if (click)
+            send_colour();
+    } else if (c == CANVAS_ENDING_PENDING) {
+        if (event.type == ui::TYPE_RIGHT_CLICK)
+            ui::model().menus().show_popup_menu(MENU_ENDING_PASTE_COLOUR, MAIN_WINDOW);
+    } else if (c == BUTTON_ENDING_SAVE) {
+        if (click)
+            save_ending();
+    }
+}
+
+void on_ending_menu(const ui::Event& event)
+{
+    State& s = state();
+    ScreensPage& page = screens_page();
+    if (event.menu_item == ITEM_ENDING_COPY_COLOUR) {
+        s.clipboard_colour = page.rightclicked_colour;
+        return;
+    }
+    page.ending_pick_colour = s.clipboard_colour;
+    row(EDITED_ROW).colours[std::size_t(page.ending_colour_index)] = s.clipboard_colour;
+    show_colour(s.clipboard_colour);
+    draw_screens_game_view();
+}
+
+} // namespace shell

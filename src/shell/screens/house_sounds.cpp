@@ -1,0 +1,128 @@
+// The house-select sounds of the house selection screen: one song of the game's GEMS
+// configuration per house, kept in misc\house_info.asm under house_select_sound.
+#include "buildtree/asm_line_list.h"
+#include "buildtree/asm_text.h"
+#include "buildtree/state.h"
+#include "platform/ui/model.h"
+#include "shell/app/item_browser.h"
+#include "shell/screens/screens_page.h"
+#include "sound/game_sounds.h"
+
+#include <array>
+
+namespace shell {
+
+namespace {
+
+using ui::ControlKind;
+
+constexpr const char* LABEL = "house_select_sound";
+constexpr const char* NO_SONG = "пусто";
+constexpr const char* NO_SONG_VALUE = "$FF";
+constexpr int NO_SONG_NUMBER = 255;
+
+struct HouseSound {
+    const char* caption;
+    int x;
+    int y;
+    int value_row; // n of find_house_info_line(LABEL, n)
+};
+
+// In control order (play button 1815 + k, combo 1820 + k).
+constexpr std::array<HouseSound, 5> HOUSES = {{
+    {"атр", 60, 465, 2},
+    {"орд", 147, 465, 3},
+    {"хрк", 233, 465, 1},
+    {"фрм", 105, 515, 4},
+    {"срд", 192, 515, 5},
+}};
+
+// The record of value row n, or -1: a label with fewer rows gives its own line for the missing
+// ones, which must keep its label's operand.
+int value_line(int n)
+{
+    const int index = buildtree::find_house_info_line(LABEL, n);
+    if (index < 0 || index == buildtree::find_house_info_line(LABEL, 0))
+        return -1;
+    return index;
+}
+
+void save_house_sounds()
+{
+    ui::Model& m = ui::model();
+    auto& lines = buildtree::state().house_info_lines;
+    for (std::size_t k = 0; k < HOUSES.size(); ++k) {
+        const int index = value_line(HOUSES[k].value_row);
+        if (index < 0)
+            continue;
+        const int combo = COMBO_FIRST_HOUSE_SOUND + int(k);
+        const int chosen = m.state(combo);
+        lines[std::size_t(index)].operand = m.text(combo) == NO_SONG || chosen < 0
+                                                ? std::string(NO_SONG_VALUE)
+                                                : std::to_string(chosen);
+    }
+    buildtree::save_house_info();
+}
+
+void play_house_sound(int button)
+{
+    const std::string song = ui::model().text(button + 5);
+    if (song == NO_SONG || song.empty())
+        return;
+    play_gems_project("gems\\game\\" + song);
+}
+
+} // namespace
+
+void create_house_sound_controls()
+{
+    ui::Model& m = ui::model();
+    m.create_control(FRAME_HOUSE_SOUNDS, ControlKind::FRAME, 15, 445, 320, 155,
+                     "звуки выбора дома");
+    m.create_control(BUTTON_SAVE_HOUSE_SOUNDS, ControlKind::BUTTON, 145, 565, 60, 20, "save");
+    for (std::size_t k = 0; k < HOUSES.size(); ++k) {
+        const HouseSound& h = HOUSES[k];
+        m.create_control(BUTTON_FIRST_HOUSE_PLAY + int(k), ControlKind::BUTTON, h.x, h.y, 60, 20,
+                         h.caption);
+        m.create_control(COMBO_FIRST_HOUSE_SOUND + int(k), ControlKind::COMBO, h.x, h.y + 20, 60,
+                         20);
+    }
+}
+
+void fill_house_select_sounds()
+{
+    ui::Model& m = ui::model();
+    const bool russian = buildtree::state().lang_ru_sound != 0;
+    const std::vector<std::string> songs = sound::read_configuration_projects(
+        sound::read_tree_text(russian ? "gems\\game\\game_rus.cfg" : "gems\\game\\game.cfg"));
+    for (std::size_t k = 0; k < HOUSES.size(); ++k) {
+        const int combo = COMBO_FIRST_HOUSE_SOUND + int(k);
+        m.clear_items(combo);
+        for (const std::string& song : songs)
+            m.add_item(combo, -1, song);
+        m.add_item(combo, -1, NO_SONG);
+        const int index = value_line(HOUSES[k].value_row);
+        if (index < 0) {
+            m.set_state(combo, -1);
+            continue;
+        }
+        const int value =
+            buildtree::read_number(buildtree::state().house_info_lines[std::size_t(index)].operand);
+        if (value == NO_SONG_NUMBER)
+            m.set_state(combo, int(songs.size()));
+        else
+            m.set_state(combo, value >= 0 && value < int(songs.size()) ? value : -1);
+    }
+}
+
+void on_house_sound_control(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LEFT_CLICK)
+        return;
+    if (event.control == BUTTON_SAVE_HOUSE_SOUNDS)
+        save_house_sounds();
+    else if (event.control >= BUTTON_FIRST_HOUSE_PLAY && event.control < COMBO_FIRST_HOUSE_SOUND)
+        play_house_sound(event.control);
+}
+
+} // namespace shell

@@ -1,0 +1,924 @@
+// The Screens tab: the screen buttons, the game view, the constructor with its element lists,
+// the house cursor positions, the intro ships and the page's display choices.
+#include "shell/screens/screens_page.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/state.h"
+#include "objgfx/palettes.h"
+#include "objgfx/state.h"
+#include "objgfx/tiles.h"
+#include "platform/audio/sounds.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/draw.h"
+#include "platform/ui/model.h"
+#include "screens/screen_controls.h"
+#include "screens/screen_loading.h"
+#include "screens/screen_render.h"
+#include "screens/screen_settings.h"
+#include "screens/state.h"
+#include "shell/app/colour_menus.h"
+#include "shell/app/main_window.h"
+#include "shell/app/mentats_panel.h"
+#include "shell/app/state.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace shell {
+
+namespace {
+
+using ui::ControlKind;
+
+constexpr int NO_LAYER = -1;
+constexpr int BOTH_LAYERS = 0;
+constexpr int HOUSE_POSITIONS_CODE = 3;
+constexpr int CURSOR_DEFAULT = ui::NONE;
+constexpr int CURSOR_MOVE = 5;
+constexpr int CURSOR_DRAG = 1;
+constexpr int GRID = 8;
+
+struct ScreenRow {
+    const char* tooltip;
+    std::array<int, 4> codes; // options 1670..1673; NO_LAYER leaves the code as it is
+};
+
+// In screen index order (button 1759 + index).
+constexpr std::array<ScreenRow, screens::SCREEN_COUNT> SCREENS = {{
+    {"herbs", {1, 2, BOTH_LAYERS, HOUSE_POSITIONS_CODE}},
+    {"virgin westwood + zore", {4, 5, NO_LAYER, NO_LAYER}},
+    {"stars + planet", {6, 7, NO_LAYER, NO_LAYER}},
+    {"final screen", {8, 9, BOTH_LAYERS, NO_LAYER}},
+    {"factory menu", {10, 31, 32, 33}},
+    {"starport", {12, 34, 35, NO_LAYER}},
+    {"options", {14, NO_LAYER, NO_LAYER, NO_LAYER}},
+    {"password", {16, NO_LAYER, NO_LAYER, NO_LAYER}},
+    {"victory", {18, 19, 20, 21}},
+    {"stats", {22, NO_LAYER, NO_LAYER, NO_LAYER}},
+    {"loose", {24, 25, 26, 27}},
+    {"stats2", {28, NO_LAYER, NO_LAYER, NO_LAYER}},
+    {"stats3", {30, NO_LAYER, NO_LAYER, NO_LAYER}},
+}};
+
+// Left to right on the page.
+constexpr std::array<int, screens::SCREEN_COUNT> BUTTON_ORDER = {
+    1759, 1760, 1761, 1762, 1763, 1764, 1765, 1766, 1768, 1770, 1771, 1767, 1769};
+
+// The element lists: list, then its add, del, copy, import and save buttons.
+constexpr std::array<int, 4> ELEMENT_LISTS = {screens::ELEMENT_LIST_1, screens::ELEMENT_LIST_2,
+                                              screens::ELEMENT_LIST_3, screens::ELEMENT_LIST_4};
+enum ListButton : int { ADD = 1, DEL, COPY, IMPORT, SAVE };
+
+constexpr ui::Colour TRANSPARENT_CHOICES[] = {ui::rgb(254, 254, 254), ui::rgb(1, 0, 0),
+                                              ui::rgb(254, 0, 255)};
+
+const char* const NOT_YET_ELEMENT_EDITOR =
+    "the element editor is not available yet | редактор элементов пока недоступен";
+const char* const NOT_YET_IMPORTER =
+    "the picture importer is not available yet | импорт картинок пока недоступен";
+const char* const NOT_YET_EXPORT = "the export is not available yet | экспорт пока недоступен";
+const char* const NOT_YET_BUTTON_MAKER =
+    "the button maker is not available yet | создание кнопок пока недоступно";
+
+ui::Picture g_base_picture; // what the constructor shows without a chosen element
+
+int screen_index()
+{
+    return screens::state().current_screen;
+}
+
+bool is_anim_screen(int index)
+{
+    return index == screens::SCREEN_MENU || index == screens::SCREEN_STARPORT;
+}
+
+int chosen_option(int first)
+{
+    for (int k = 0; k < 4; ++k)
+        if (ui::model().state(first + k) == 1)
+            return k;
+    return 0;
+}
+
+int list_of_code(int code)
+{
+    const int slot = screens::element_list_slot(code);
+    return slot >= 1 ? ELEMENT_LISTS[std::size_t(slot - 1)] : 0;
+}
+
+void refuse()
+{
+    audio::play_sound(audio::REFUSAL_SOUND);
+}
+
+void show_wide_screen_note(bool may_show)
+{
+    ui::model().show_control(TEXT_WIDE_SCREEN_NOTE, may_show && state().ext_res_option == "1");
+}
+
+// ---- Game view ----
+
+std::span<const std::uint8_t> map_block(int slot)
+{
+    return buildtree::state().screen_map_blocks[std::size_t(slot)];
+}
+
+struct Plane {
+    int slot;
+    int skip_zero = 0;
+    int start = 0;
+    int row_skip = 0;
+    int tile_offset = 0;
+    int palette = 0;
+};
+
+void draw_plane(const Plane& p)
+{
+    objgfx::draw_tile_preview(map_block(p.slot), buildtree::state().screen_tiles_block, p.row_skip,
+                              p.skip_zero, p.start, p.tile_offset, p.palette);
+}
+
+void clear_game_view()
+{
+    ui::Drawing drawing = ui::draw_on_canvas(CANVAS_GAME_VIEW);
+    if (!drawing.valid())
+        return;
+    drawing.box(0, 0, screens::CANVAS_WIDTH, screens::CANVAS_HEIGHT, ui::rgb(0, 0, 0));
+    if (ui::model().state(CHECK_BORDER) == 1)
+        drawing.box(screens::GAME_SCREEN_WIDTH, 0, 1, screens::CANVAS_HEIGHT, ui::rgb(0, 200, 0));
+}
+
+// The planes of one game view option of a screen, bottom first; none: the view is cleared.
+std::vector<Plane> game_view_planes(int index, int option)
+{
+    // A title map holds two 64-column pictures side by side.
+    constexpr int HALF_ROW = 128;
+    constexpr int STATS_TILE_OFFSET = 384;
+    constexpr int FINAL_PALETTE_ROW = 13;
+    switch (index) {
+    case screens::SCREEN_HERBS:
+        if (option == 0)
+            return {{1}};
+        if (option == 1)
+            return {{2}};
+        return {{2}, {1, 1}};
+    case screens::SCREEN_TITLE:
+    case screens::SCREEN_LOGOS:
+        if (option <= 1)
+            return {{1, 0, option * HALF_ROW, HALF_ROW}};
+        return {};
+    case screens::SCREEN_FINAL:
+        if (option == 0)
+            return {{1, 0, 0, 0, 0, FINAL_PALETTE_ROW}};
+        if (option == 1)
+            return {{2}};
+        if (option == 2)
+            return {{2}, {1, 1}};
+        return {};
+    case screens::SCREEN_VICTORY:
+    case screens::SCREEN_LOSE:
+        return {{option + 1}};
+    case screens::SCREEN_STATS1:
+        if (option == 0)
+            return {{1}};
+        if (option == 1)
+            return {{2, 0, 0, 0, STATS_TILE_OFFSET}};
+        return {};
+    default:
+        return option == 0 ? std::vector<Plane>{{1}} : std::vector<Plane>{};
+    }
+}
+
+// ---- Constructor ----
+
+void set_constructor_cursor(int cursor)
+{
+    ui::model().set_control_cursor(CANVAS_CONSTRUCTOR, cursor);
+}
+
+// The house selection's picture with the house cursor at every shown position.
+void draw_house_positions()
+{
+    ui::Model& m = ui::model();
+    ui::Drawing drawing = ui::draw_on_canvas(CANVAS_CONSTRUCTOR);
+    if (!drawing.valid())
+        return;
+    drawing.draw_picture(g_base_picture, 0, 0);
+    const screens::State& s = screens::state();
+    for (int i = 1; i < screens::HOUSE_RECORDS; ++i) {
+        const screens::HouseSelect& h = s.house_selects[std::size_t(i)];
+        if (h.selectable != 0 && m.pictures().exists(screens::WORK_CURSOR_PICTURE))
+            drawing.draw_numbered_picture(screens::WORK_CURSOR_PICTURE, h.x, h.y, true);
+    }
+}
+
+// The layer with the chosen element drawn last and marked by a translucent green box.
+void draw_chosen_element()
+{
+    ScreensPage& page = screens_page();
+    const int code = page.current_layer_code;
+    if (code < 0 || code >= screens::LAYER_CODES)
+        return;
+    const screens::ScreenLayer& layer = screens::state().screen_layers[std::size_t(code)];
+    const int chosen = page.selected_element;
+    if (chosen < 1 || chosen >= int(layer.elements.size()))
+        return;
+    screens::ScreenLayer others = layer;
+    others.elements.erase(others.elements.begin() + chosen);
+    const bool anim = code >= screens::FIRST_ANIM_LAYER && code <= screens::LAST_ANIM_LAYER;
+    ui::Model& m = ui::model();
+    const ui::Picture background = anim ? m.pictures().get(screens::BASE_PICTURE) : ui::Picture();
+    ui::Drawing drawing = ui::draw_on_canvas(CANVAS_CONSTRUCTOR);
+    if (!drawing.valid())
+        return;
+    screens::compose_layer(others, false, background, m.state(CHECK_BORDER) == 1, drawing.target());
+    const screens::ScreenElement& e = layer.elements[std::size_t(chosen)];
+    if (e.image.empty())
+        return;
+    drawing.draw_picture_alpha(e.image, e.x, e.y);
+    const ui::Picture marker(e.image.width(), e.image.height(), 32, ui::rgba(0, 100, 0, 255));
+    drawing.draw_picture_alpha(marker, e.x, e.y, 80);
+}
+
+void remember_base_picture()
+{
+    g_base_picture = ui::model().canvas_picture(CANVAS_CONSTRUCTOR);
+}
+
+void show_list_group(int code)
+{
+    const int slot = screens::element_list_slot(code);
+    static constexpr int MODES[] = {4, 1, 2, 5, 6};
+    screens::show_screen_gadget_group(code == HOUSE_POSITIONS_CODE ? 3 : MODES[slot]);
+}
+
+// Option k (0..3) of the constructor's layer group.
+void choose_constructor_layer(int k)
+{
+    ScreensPage& page = screens_page();
+    const int index = screen_index();
+    const int code = SCREENS[std::size_t(index)].codes[std::size_t(k)];
+    if (code == NO_LAYER)
+        return;
+    if (is_anim_screen(index)) {
+        screens::show_anim_gadgets(k == 0 ? 0 : 1);
+        if (k != 0)
+            screens::show_screen_anim_fields(code);
+    }
+    screens::clear_screen_list_selection();
+    set_constructor_cursor(CURSOR_DEFAULT);
+    page.selected_element = -1;
+    page.drag_active = false;
+    show_wide_screen_note(k == 0);
+    if (code == BOTH_LAYERS) {
+        const auto& codes = SCREENS[std::size_t(index)].codes;
+        screens::render_screen_elements(codes[1], 0);
+        screens::render_screen_elements(codes[0], 1);
+        show_list_group(code);
+        remember_base_picture();
+        return;
+    }
+    page.current_layer_code = code;
+    if (code == HOUSE_POSITIONS_CODE) {
+        screens::render_screen_elements(1, 0);
+        remember_base_picture();
+        draw_house_positions();
+    } else {
+        screens::render_screen_elements(code, 0);
+        remember_base_picture();
+    }
+    show_list_group(code);
+}
+
+void redraw_constructor()
+{
+    ScreensPage& page = screens_page();
+    if (page.current_layer_code == HOUSE_POSITIONS_CODE)
+        draw_house_positions();
+    else if (page.selected_element >= 1)
+        draw_chosen_element();
+    else
+        ui::model().set_canvas_picture(CANVAS_CONSTRUCTOR, g_base_picture);
+}
+
+// The rows of a list show the layer's elements.
+void element_row_cells(int list, int row, const screens::ScreenElement& e)
+{
+    ui::Model& m = ui::model();
+    m.set_item_text(list, row, 0, e.gfx);
+    m.set_item_text(list, row, 1, e.matrix);
+    m.set_item_text(list, row, 2, std::to_string(e.palette));
+    m.set_item_text(list, row, 3, std::to_string(e.x));
+    m.set_item_text(list, row, 4, std::to_string(e.y));
+}
+
+void on_element_list(const ui::Event& event)
+{
+    ScreensPage& page = screens_page();
+    if (event.type != ui::TYPE_LEFT_CLICK && event.type != ui::TYPE_CHANGE)
+        return;
+    const int row = ui::model().state(event.control);
+    if (row < 0) {
+        page.selected_element = -1;
+        ui::model().set_canvas_picture(CANVAS_CONSTRUCTOR, g_base_picture);
+        set_constructor_cursor(CURSOR_DEFAULT);
+        return;
+    }
+    page.selected_element = row + 1;
+    draw_chosen_element();
+    set_constructor_cursor(CURSOR_MOVE);
+}
+
+screens::ScreenLayer* layer_of(int code)
+{
+    if (code < 0 || code >= screens::LAYER_CODES)
+        return nullptr;
+    return &screens::state().screen_layers[std::size_t(code)];
+}
+
+void delete_element(int list)
+{
+    ScreensPage& page = screens_page();
+    screens::ScreenLayer* layer = layer_of(page.current_layer_code);
+    ui::Model& m = ui::model();
+    const int row = m.state(list);
+    if (layer == nullptr || row < 0 || row + 1 >= int(layer->elements.size())) {
+        refuse();
+        return;
+    }
+    layer->elements.erase(layer->elements.begin() + row + 1);
+    m.remove_item(list, row);
+    m.set_state(list, -1);
+    page.selected_element = -1;
+    page.changed_layers.insert(page.current_layer_code);
+    screens::render_screen_elements(page.current_layer_code, 0);
+    remember_base_picture();
+    set_constructor_cursor(CURSOR_DEFAULT);
+}
+
+void copy_element(int list)
+{
+    ScreensPage& page = screens_page();
+    screens::ScreenLayer* layer = layer_of(page.current_layer_code);
+    ui::Model& m = ui::model();
+    const int row = m.state(list);
+    if (layer == nullptr || row < 0 || row + 1 >= int(layer->elements.size()) ||
+        layer->elements.size() > screens::MAX_ELEMENTS) {
+        refuse();
+        return;
+    }
+    const screens::ScreenElement copy = layer->elements[std::size_t(row + 1)];
+    layer->elements.push_back(copy);
+    const int added = m.add_item(list, -1, "");
+    element_row_cells(list, added, copy);
+    m.ensure_visible(list, added);
+    page.changed_layers.insert(page.current_layer_code);
+}
+
+void save_layer(int button)
+{
+    ScreensPage& page = screens_page();
+    const int code = page.current_layer_code;
+    if (!screens::save_layer_elements(code)) {
+        refuse();
+        return;
+    }
+    page.changed_layers.erase(code);
+    // The animation settings belong to the list's own animation slot.
+    const int slot = int(std::find(ELEMENT_LISTS.begin(), ELEMENT_LISTS.end(), button - SAVE) -
+                         ELEMENT_LISTS.begin());
+    static const char* const MENU_INIS[] = {nullptr, "ZOQ\\menu\\m_anim_1.ini",
+                                            "ZOQ\\menu\\m_anim_2.ini", "ZOQ\\menu\\m_anim_3.ini"};
+    static const char* const STARPORT_INIS[] = {nullptr, "ZOQ\\starport\\s_anim_1.ini",
+                                                "ZOQ\\starport\\s_anim_2.ini", nullptr};
+    const char* ini = nullptr;
+    if (code >= 31 && code <= 33 && slot >= 1 && slot <= 3)
+        ini = MENU_INIS[slot];
+    else if ((code == 34 || code == 35) && slot >= 1 && slot <= 2)
+        ini = STARPORT_INIS[slot];
+    if (ini == nullptr)
+        return;
+    ui::Model& m = ui::model();
+    screens::ScreenLayer& layer = *layer_of(code);
+    layer.tlscnt = std::uint8_t(buildtree::read_number(m.text(screens::ANIM_FIELD_TLSCNT)));
+    layer.frmcnt = std::uint8_t(buildtree::read_number(m.text(screens::ANIM_FIELD_FRMCNT)));
+    layer.tmin = std::int16_t(buildtree::read_number(m.text(screens::ANIM_FIELD_TMIN)));
+    layer.tmax = std::int16_t(buildtree::read_number(m.text(screens::ANIM_FIELD_TMAX)));
+    if (!screens::write_layer_anim(code, ini))
+        refuse();
+}
+
+void on_list_button(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LEFT_CLICK)
+        return;
+    for (int list : ELEMENT_LISTS) {
+        switch (event.control - list) {
+        case DEL:
+            delete_element(list);
+            return;
+        case COPY:
+            copy_element(list);
+            return;
+        case SAVE:
+            save_layer(event.control);
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+// ---- House positions ----
+
+void on_house_positions_list(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_CHANGE)
+        return;
+    ui::Model& m = ui::model();
+    screens::State& s = screens::state();
+    bool changed = false;
+    for (int row = 0; row < m.item_count(LIST_HOUSE_POSITIONS) && row + 1 < screens::HOUSE_RECORDS;
+         ++row) {
+        screens::HouseSelect& h = s.house_selects[std::size_t(row + 1)];
+        const std::uint8_t shown = m.item_checked(LIST_HOUSE_POSITIONS, row) ? 1 : 0;
+        if (shown != h.selectable) {
+            h.selectable = shown;
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    screens_page().houses_changed = true;
+    draw_house_positions();
+}
+
+void save_house_positions()
+{
+    // The working folder's file is only the editor's own; a failed write goes unreported.
+    if (screens::write_house_selects())
+        screens_page().houses_changed = false;
+}
+
+// ---- Dragging ----
+
+int grid_floor(int v)
+{
+    return v >= 0 ? v / GRID * GRID : -((-v + GRID - 1) / GRID) * GRID;
+}
+
+// The position being dragged: the chosen element or, on the house positions, the chosen house.
+std::int16_t* dragged_position(bool x)
+{
+    ScreensPage& page = screens_page();
+    if (page.current_layer_code == HOUSE_POSITIONS_CODE) {
+        const int row = ui::model().state(LIST_HOUSE_POSITIONS);
+        if (row < 0 || row + 1 >= screens::HOUSE_RECORDS)
+            return nullptr;
+        screens::HouseSelect& h = screens::state().house_selects[std::size_t(row + 1)];
+        return x ? &h.x : &h.y;
+    }
+    screens::ScreenLayer* layer = layer_of(page.current_layer_code);
+    if (layer == nullptr || page.selected_element < 1 ||
+        page.selected_element >= int(layer->elements.size()))
+        return nullptr;
+    screens::ScreenElement& e = layer->elements[std::size_t(page.selected_element)];
+    return x ? &e.x : &e.y;
+}
+
+void on_constructor_mouse(const ui::Event& event)
+{
+    ScreensPage& page = screens_page();
+    ui::Model& m = ui::model();
+    std::int16_t* x = dragged_position(true);
+    std::int16_t* y = dragged_position(false);
+    if (x == nullptr || y == nullptr)
+        return;
+    const int gx = grid_floor(event.x);
+    const int gy = grid_floor(event.y);
+    if (event.type == ui::TYPE_LEFT_DOWN) {
+        page.drag_active = true;
+        page.drag_x = gx;
+        page.drag_y = gy;
+        set_constructor_cursor(CURSOR_DRAG);
+    } else if (event.type == ui::TYPE_MOUSE_MOVE && page.drag_active) {
+        if (gx == page.drag_x && gy == page.drag_y)
+            return;
+        *x = std::int16_t(*x + gx - page.drag_x);
+        *y = std::int16_t(*y + gy - page.drag_y);
+        page.drag_x = gx;
+        page.drag_y = gy;
+        if (page.current_layer_code == HOUSE_POSITIONS_CODE)
+            page.houses_changed = true;
+        else
+            page.changed_layers.insert(page.current_layer_code);
+        redraw_constructor();
+    } else if (event.type == ui::TYPE_LEFT_UP && page.drag_active) {
+        page.drag_active = false;
+        set_constructor_cursor(CURSOR_MOVE);
+        if (page.current_layer_code == HOUSE_POSITIONS_CODE) {
+            const int row = m.state(LIST_HOUSE_POSITIONS);
+            m.set_item_text(LIST_HOUSE_POSITIONS, row, 1, std::to_string(*x));
+            m.set_item_text(LIST_HOUSE_POSITIONS, row, 2, std::to_string(*y));
+        } else {
+            const int list = list_of_code(page.current_layer_code);
+            const int row = page.selected_element - 1;
+            m.set_item_text(list, row, 3, std::to_string(*x));
+            m.set_item_text(list, row, 4, std::to_string(*y));
+            screens::ScreenLayer& layer = *layer_of(page.current_layer_code);
+            // The base picture follows the element to its new place.
+            screens::ScreenLayer all = layer;
+            const bool anim = page.current_layer_code >= screens::FIRST_ANIM_LAYER &&
+                              page.current_layer_code <= screens::LAST_ANIM_LAYER;
+            ui::Picture base(screens::CANVAS_WIDTH, screens::CANVAS_HEIGHT, 32);
+            screens::compose_layer(all, false,
+                                   anim ? m.pictures().get(screens::BASE_PICTURE) : ui::Picture(),
+                                   m.state(CHECK_BORDER) == 1, base);
+            g_base_picture = base;
+            draw_chosen_element();
+        }
+    }
+}
+
+// ---- Intro ships ----
+
+void create_intro_ship_controls()
+{
+    ui::Model& m = ui::model();
+    m.use_window(MAIN_WINDOW);
+    open_mentats_tab(TAB_SCREENS);
+    m.create_control(FRAME_INTRO_SHIPS, ControlKind::FRAME, 80, 450, 180, 175,
+                     "intro ships | корабли высадки");
+    static const char* const SHIPS[] = {"Atreides", "Harkonnen", "Ordos", "Corrino"};
+    const std::uint8_t value = objgfx::state().intro_flags;
+    for (int k = 0; k < screens::SHIP_COUNT; ++k) {
+        m.create_control(CHECK_FIRST_SHIP + k, ControlKind::CHECK_BOX, 95, 475 + 25 * k, 150, 20,
+                         SHIPS[k]);
+        m.set_state(CHECK_FIRST_SHIP + k, screens::intro_ship_shown(value, k) ? 1 : 0);
+    }
+    m.create_control(BUTTON_SAVE_SHIPS, ControlKind::BUTTON, 95, 585, 100, 25, "save ships");
+    m.close_container();
+}
+
+void save_intro_ships()
+{
+    ui::Model& m = ui::model();
+    std::uint8_t value = objgfx::state().intro_flags;
+    for (int k = 0; k < screens::SHIP_COUNT; ++k)
+        value = screens::with_intro_ship(value, k, m.state(CHECK_FIRST_SHIP + k) == 1);
+    if (!screens::write_intro_ships(value)) {
+        ui::message_box("!", "intro.asm");
+        return;
+    }
+    objgfx::state().intro_flags = value;
+}
+
+void create_button_maker()
+{
+    ui::Model& m = ui::model();
+    m.use_window(MAIN_WINDOW);
+    open_mentats_tab(TAB_SCREENS);
+    m.create_control(BUTTON_MAKER, ControlKind::PICTURE_BUTTON, 500, 605, 80, 16);
+    m.set_control_picture(BUTTON_MAKER, PICTURE_BUTTON_MAKER);
+    m.set_tooltip(BUTTON_MAKER, NOT_YET_BUTTON_MAKER);
+    m.enable_control(BUTTON_MAKER, false);
+    m.close_container();
+}
+
+// ---- Screens ----
+
+bool changes_may_be_dropped()
+{
+    const ScreensPage& page = screens_page();
+    if (page.changed_layers.empty() && !page.houses_changed)
+        return true;
+    return ui::message_box("Attention | Внимание",
+                           "The screen's elements were changed and not saved. Load another "
+                           "screen and lose the changes?\n\nЭлементы экрана изменены и не "
+                           "сохранены. Загрузить другой экран и потерять изменения?",
+                           ui::MessageButtons::YES_NO) == ui::MessageAnswer::YES;
+}
+
+void move_selection_frame(int button)
+{
+    ui::Model& m = ui::model();
+    const ui::Control* c = m.find_control(button);
+    if (c != nullptr)
+        m.resize_control(FRAME_SCREEN_SELECTION, c->rect.x - 2, c->rect.y - 2, 62, 44);
+}
+
+void open_screen(int index)
+{
+    ScreensPage& page = screens_page();
+    ui::Model& m = ui::model();
+    screens::state().current_screen = std::uint8_t(index);
+    for (int c : {FRAME_INTRO_SHIPS, BUTTON_MAKER})
+        if (m.control_exists(c))
+            m.free_control(c);
+    for (int c = FRAME_HOUSE_SOUNDS; c <= LAST_HOUSE_SOUND_CONTROL; ++c)
+        m.show_control(c, false);
+    for (int c = FRAME_ENDING; c <= COMBO_ENDING_SET; ++c)
+        m.show_control(c, false);
+    show_wide_screen_note(true);
+    if (index == screens::SCREEN_HERBS) {
+        create_button_maker();
+        for (int c = FRAME_HOUSE_SOUNDS; c <= LAST_HOUSE_SOUND_CONTROL; ++c)
+            m.show_control(c, true);
+    } else if (index == screens::SCREEN_LOGOS) {
+        create_intro_ship_controls();
+    }
+    move_selection_frame(BUTTON_FIRST_SCREEN + index);
+    // Maps a screen does not have must not show the previous screen's.
+    for (auto& block : buildtree::state().screen_map_blocks)
+        block.clear();
+    screens::load_screen();
+    page.changed_layers.clear();
+    page.houses_changed = false;
+    page.selected_element = -1;
+    page.drag_active = false;
+    page.current_layer_code = SCREENS[std::size_t(index)].codes[0];
+    if (index == screens::SCREEN_FINAL)
+        show_ending_editor();
+    m.set_state(OPTION_GAME_FIRST, 1);
+    draw_screens_game_view();
+    m.set_state(OPTION_CONSTRUCTOR_FIRST, 1);
+    choose_constructor_layer(0);
+    if (is_anim_screen(index))
+        m.pictures().set(screens::BASE_PICTURE, g_base_picture);
+}
+
+void on_screen_button(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_DOUBLE_CLICK)
+        return;
+    if (!changes_may_be_dropped())
+        return;
+    open_screen(event.control - BUTTON_FIRST_SCREEN);
+}
+
+// ---- Display choices ----
+
+void redraw_views()
+{
+    draw_screens_game_view();
+    choose_constructor_layer(chosen_option(OPTION_CONSTRUCTOR_FIRST));
+}
+
+void make_transparent_pictures()
+{
+    ui::PictureTable& pictures = ui::model().pictures();
+    for (int k = 0; k < 3; ++k)
+        pictures.create(BUTTON_FIRST_TRANSPARENT + k, 20, 20, 24, TRANSPARENT_CHOICES[k]);
+}
+
+void choose_transparent_colour(int button)
+{
+    ui::Model& m = ui::model();
+    objgfx::State& g = objgfx::state();
+    const ui::Colour colour = TRANSPARENT_CHOICES[button - BUTTON_FIRST_TRANSPARENT];
+    g.transparent_colour = colour;
+    const ui::Control* c = m.find_control(button);
+    if (c != nullptr)
+        m.resize_control(FRAME_TRANSPARENT, c->rect.x - 2, c->rect.y - 2, c->rect.width + 4,
+                         c->rect.height + 4);
+    for (int row : {0, 1, 2, 3, 4, 5, 6, 7, 13, 14})
+        g.screen_palettes[std::size_t(row)].colours[0] = colour;
+    for (auto& ending : g.ending_palettes)
+        ending.colours[0] = colour;
+    ui::Drawing swatch = ui::draw_on_canvas(CANVAS_ENDING_FIRST_SWATCH);
+    if (swatch.valid())
+        swatch.box(0, 0, 10, 10, colour);
+    redraw_views();
+}
+
+// ---- Creation ----
+
+void create_screen_buttons()
+{
+    ui::Model& m = ui::model();
+    for (std::size_t k = 0; k < BUTTON_ORDER.size(); ++k) {
+        const int button = BUTTON_ORDER[k];
+        const int index = button - BUTTON_FIRST_SCREEN;
+        // Pictures take double clicks; a picture button would turn the second into a click.
+        m.create_control(button, ControlKind::PICTURE, 15 + 70 * int(k), 7, 58, 40);
+        m.set_control_picture(button, PICTURE_FIRST_SCREEN + index);
+        m.set_tooltip(button, SCREENS[std::size_t(index)].tooltip);
+    }
+    m.create_control(FRAME_SCREEN_SELECTION, ControlKind::FRAME, 13, 5, 62, 44, "",
+                     ui::OPTION_FLAT);
+}
+
+void create_game_view()
+{
+    ui::Model& m = ui::model();
+    m.create_control(FRAME_GAME_VIEW, ControlKind::FRAME, 5, 55, 345, 385, "game");
+    m.create_control(SCROLL_GAME_VIEW, ControlKind::SCROLL_AREA, 15, 72, 324, 245);
+    m.set_inner_size(SCROLL_GAME_VIEW, screens::CANVAS_WIDTH, screens::CANVAS_HEIGHT);
+    m.open_container(SCROLL_GAME_VIEW);
+    m.create_control(CANVAS_GAME_VIEW, ControlKind::CANVAS, 0, 0, screens::CANVAS_WIDTH,
+                     screens::CANVAS_HEIGHT);
+    m.close_container();
+    m.create_control(FRAME_GAME_LAYERS, ControlKind::FRAME, 15, 322, 150, 110, "layers | слои");
+    static const char* const LAYERS[] = {"layer 1", "layer 2", "both | оба", "select"};
+    for (int k = 0; k < 4; ++k)
+        m.create_control(OPTION_GAME_FIRST + k, ControlKind::OPTION, 25, 340 + 22 * k, 130, 20,
+                         LAYERS[k]);
+    m.set_state(OPTION_GAME_FIRST, 1);
+    m.create_control(TEXT_VIEW_TYPE, ControlKind::TEXT, 175, 325, 165, 20,
+                     "Screen View Type | Вид отображения");
+    static const char* const VIEWS[] = {"image", "pals", "mirrors", "prior."};
+    for (int k = 0; k < 4; ++k)
+        m.create_control(OPTION_VIEW_IMAGE + k, ControlKind::OPTION, 175 + 80 * (k % 2),
+                         350 + 25 * (k / 2), 75, 20, VIEWS[k]);
+    m.set_state(OPTION_VIEW_IMAGE, 1);
+}
+
+void create_list(int list, int slot_buttons)
+{
+    ui::Model& m = ui::model();
+    m.create_control(list, ControlKind::LIST_VIEW, 391, 375, 320, 180, "",
+                     ui::OPTION_FULL_ROW_SELECT | ui::OPTION_ALWAYS_SHOW_SELECTION);
+    static const std::pair<const char*, int> COLUMNS[] = {
+        {"gfx file", 80}, {"matrix", 80}, {"pal", 31}, {"coordx", 54}, {"coordy", 54}};
+    int column = 0;
+    for (const auto& [title, width] : COLUMNS)
+        m.add_column(list, column++, title, width);
+    if (slot_buttons == 0)
+        return;
+    static const char* const CAPTIONS[] = {"add", "del", "copy", "import", "save"};
+    static const int OFFSETS[] = {0, 68, 136, 204, 271};
+    for (int k = 0; k < 5; ++k)
+        m.create_control(list + 1 + k, ControlKind::BUTTON, 391 + OFFSETS[k], 555, 50, 20,
+                         CAPTIONS[k]);
+    for (int k : {ADD - 1, IMPORT - 1}) {
+        m.set_tooltip(list + 1 + k, k == ADD - 1 ? NOT_YET_ELEMENT_EDITOR : NOT_YET_IMPORTER);
+        m.enable_control(list + 1 + k, false);
+    }
+}
+
+void create_constructor()
+{
+    ui::Model& m = ui::model();
+    m.create_control(FRAME_CONSTRUCTOR, ControlKind::FRAME, 383, 55, 536, 578, "constructor");
+    m.create_control(CANVAS_CONSTRUCTOR, ControlKind::CANVAS, 391, 75, screens::CANVAS_WIDTH,
+                     screens::CANVAS_HEIGHT);
+    for (int list : ELEMENT_LISTS)
+        create_list(list, 1);
+    m.create_control(LIST_HOUSE_POSITIONS, ControlKind::LIST_VIEW, 391, 375, 320, 180, "",
+                     ui::OPTION_FULL_ROW_SELECT | ui::OPTION_ALWAYS_SHOW_SELECTION |
+                         ui::OPTION_CHECK_BOXES);
+    m.add_column(LIST_HOUSE_POSITIONS, 0, "house", 191);
+    m.add_column(LIST_HOUSE_POSITIONS, 1, "coordx", 54);
+    m.add_column(LIST_HOUSE_POSITIONS, 2, "coordy", 54);
+    m.create_control(BUTTON_SAVE_HOUSE_POSITIONS, ControlKind::BUTTON, 391 + 271, 555, 50, 20,
+                     "save");
+    m.create_control(FRAME_CONSTRUCTOR_LAYERS, ControlKind::FRAME, 720, 310, 190, 115,
+                     "layers | слои");
+    static const char* const LAYERS[] = {"layer 1", "layer 2", "both | оба", "select"};
+    for (int k = 0; k < 4; ++k)
+        m.create_control(OPTION_CONSTRUCTOR_FIRST + k, ControlKind::OPTION, 730, 328 + 22 * k, 170,
+                         20, LAYERS[k]);
+    m.set_state(OPTION_CONSTRUCTOR_FIRST, 1);
+    m.create_control(BUTTON_EXPORT, ControlKind::BUTTON, 720, 435, 60, 25, "<<");
+    m.set_tooltip(BUTTON_EXPORT, NOT_YET_EXPORT);
+    m.enable_control(BUTTON_EXPORT, false);
+    m.create_control(CHECK_BORDER, ControlKind::CHECK_BOX, 790, 438, 35, 20, "B");
+    m.set_state(CHECK_BORDER, 1);
+    m.set_tooltip(CHECK_BORDER,
+                  "green border of 320 pixels screen | зеленая граница 320 пиксельного экрана");
+    make_transparent_pictures();
+    for (int k = 0; k < 3; ++k) {
+        m.create_control(BUTTON_FIRST_TRANSPARENT + k, ControlKind::PICTURE_BUTTON, 840 + 25 * k,
+                         438, 20, 20);
+        m.set_control_picture(BUTTON_FIRST_TRANSPARENT + k, BUTTON_FIRST_TRANSPARENT + k);
+    }
+    m.create_control(FRAME_TRANSPARENT, ControlKind::FRAME, 838 + 50, 436, 24, 24, "",
+                     ui::OPTION_FLAT);
+    static const char* const ANIM_CAPTIONS[] = {
+        "tiles cnt:", "frames cnt:", "time min:", "time max:"};
+    for (int k = 0; k < 4; ++k) {
+        const int caption = screens::ANIM_GADGETS_FIRST + 2 * k;
+        m.create_control(caption, ControlKind::TEXT, 720, 475 + 26 * k, 70, 20, ANIM_CAPTIONS[k]);
+        if (k == 1) {
+            m.create_control(caption + 1, ControlKind::COMBO, 795, 472 + 26 * k, 60, 20);
+            for (const char* item : {"2", "4", "8", "16"})
+                m.add_item(caption + 1, -1, item);
+        } else {
+            m.create_control(caption + 1, ControlKind::TEXT_FIELD, 795, 472 + 26 * k, 60, 20);
+        }
+    }
+    screens::show_anim_gadgets(0);
+    m.create_control(TEXT_WIDE_SCREEN_NOTE, ControlKind::TEXT, 720, 580, 195, 50,
+                     "для ромхаков 480x464 справа от зеленой границы экрана необходимо поместить "
+                     "изображения с заливкой какого-либо непрозрачного цвета, полностью закрыв "
+                     "эту область. либо попытаться дорисовать или отцентрировать весь экран, если "
+                     "это возможно.");
+    m.set_control_font(TEXT_WIDE_SCREEN_NOTE, 2);
+    m.show_control(TEXT_WIDE_SCREEN_NOTE, false);
+}
+
+void create_screens_page()
+{
+    ui::Model& m = ui::model();
+    open_mentats_tab(TAB_SCREENS);
+    create_screen_buttons();
+    create_game_view();
+    create_constructor();
+    create_house_sound_controls();
+    create_ending_controls();
+    m.close_container();
+    open_screen(screens::SCREEN_HERBS);
+    fill_house_select_sounds();
+}
+
+void on_screens_control(const ui::Event& event)
+{
+    const int c = event.control;
+    const bool click = event.type == ui::TYPE_LEFT_CLICK;
+    if (c >= BUTTON_FIRST_SCREEN && c < BUTTON_FIRST_SCREEN + screens::SCREEN_COUNT) {
+        on_screen_button(event);
+    } else if (c >= OPTION_GAME_FIRST && c < OPTION_GAME_FIRST + 4) {
+        if (click)
+            draw_screens_game_view();
+    } else if (c >= OPTION_VIEW_IMAGE && c < OPTION_VIEW_IMAGE + 4) {
+        if (click)
+            draw_screens_game_view();
+    } else if (c >= OPTION_CONSTRUCTOR_FIRST && c < OPTION_CONSTRUCTOR_FIRST + 4) {
+        if (click)
+            choose_constructor_layer(c - OPTION_CONSTRUCTOR_FIRST);
+    } else if (std::find(ELEMENT_LISTS.begin(), ELEMENT_LISTS.end(), c) != ELEMENT_LISTS.end()) {
+        on_element_list(event);
+    } else if (c > screens::ELEMENT_LIST_1 && c <= screens::ELEMENT_LIST_4 + SAVE &&
+               c != LIST_HOUSE_POSITIONS && c != BUTTON_SAVE_HOUSE_POSITIONS) {
+        on_list_button(event);
+    } else if (c == LIST_HOUSE_POSITIONS) {
+        on_house_positions_list(event);
+    } else if (c == BUTTON_SAVE_HOUSE_POSITIONS) {
+        if (click)
+            save_house_positions();
+    } else if (c == CANVAS_CONSTRUCTOR) {
+        on_constructor_mouse(event);
+    } else if (c == CHECK_BORDER) {
+        if (click)
+            redraw_views();
+    } else if (c >= BUTTON_FIRST_TRANSPARENT && c < BUTTON_FIRST_TRANSPARENT + 3) {
+        if (click)
+            choose_transparent_colour(c);
+    } else if (c == BUTTON_SAVE_SHIPS) {
+        if (click)
+            save_intro_ships();
+    } else if (c >= FRAME_HOUSE_SOUNDS && c <= LAST_HOUSE_SOUND_CONTROL) {
+        on_house_sound_control(event);
+    } else if (c >= FRAME_ENDING && c <= COMBO_ENDING_SET) {
+        on_ending_control(event);
+    }
+}
+
+} // namespace
+
+ScreensPage& screens_page()
+{
+    static ScreensPage page;
+    return page;
+}
+
+void draw_screens_game_view()
+{
+    const int index = screen_index();
+    const int option = chosen_option(OPTION_GAME_FIRST);
+    const std::vector<Plane> planes = game_view_planes(index, option);
+    if (planes.empty()) {
+        clear_game_view();
+        return;
+    }
+    for (const Plane& plane : planes)
+        draw_plane(plane);
+    if (index != screens::SCREEN_HERBS || option != 3)
+        return;
+    ui::Drawing drawing = ui::draw_on_canvas(CANVAS_GAME_VIEW);
+    if (!drawing.valid() || !ui::model().pictures().exists(screens::TREE_CURSOR_PICTURE))
+        return;
+    const screens::State& s = screens::state();
+    for (int i = 1; i < screens::HOUSE_RECORDS; ++i) {
+        const screens::HouseCamp& camp = s.house_camps[std::size_t(i)];
+        if (camp.enabled != 0)
+            drawing.draw_numbered_picture(screens::TREE_CURSOR_PICTURE, camp.cursor_x,
+                                          camp.cursor_y, true);
+    }
+}
+
+void register_screens_page(Registry& registry)
+{
+    registry.page_controls[static_cast<int>(PageControls::SCREENS)] = [] {
+        screens_page() = ScreensPage{};
+        create_screens_page();
+    };
+    registry.services.screens_layer_code = [] { return screens_page().current_layer_code; };
+    registry.services.fill_house_select_sounds = fill_house_select_sounds;
+    registry.add_control_range(ControlGroup::SCREENS_PAGE, 1607, 1856, on_screens_control);
+    registry.add_menu_items(MenuGroup::OTHER_ITEMS,
+                            {ITEM_ENDING_COPY_COLOUR, ITEM_ENDING_PASTE_COLOUR}, on_ending_menu);
+}
+
+} // namespace shell

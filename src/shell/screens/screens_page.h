@@ -1,0 +1,95 @@
+// The Screens tab of the Mentats Herbs Screens Regions panel: the thirteen game screens, their
+// tile maps as the game shows them, the element layers they are built from, the house cursor
+// positions, the intro ships, the house-select sounds and the final-screen palettes.
+#pragma once
+
+#include "shell/app/registry.h"
+
+#include <set>
+#include <string>
+
+namespace shell {
+
+constexpr int BUTTON_FIRST_SCREEN = 1759; // 1759..1771, button - 1759 = screen index
+constexpr int PICTURE_FIRST_SCREEN = 1746;
+constexpr int FRAME_SCREEN_SELECTION = 1745;
+constexpr int FRAME_GAME_VIEW = 1607;
+constexpr int SCROLL_GAME_VIEW = 1608;
+constexpr int CANVAS_GAME_VIEW = 1609;
+constexpr int FRAME_GAME_LAYERS = 1610;
+constexpr int OPTION_GAME_FIRST = 1611; // 1611..1614
+constexpr int TEXT_VIEW_TYPE = 1785;
+constexpr int OPTION_VIEW_IMAGE = 1786; // 1786..1789: image, pals, mirrors, prior.
+constexpr int FRAME_CONSTRUCTOR = 1668;
+constexpr int CANVAS_CONSTRUCTOR = 1651;
+constexpr int FRAME_CONSTRUCTOR_LAYERS = 1669;
+constexpr int OPTION_CONSTRUCTOR_FIRST = 1670; // 1670..1673
+constexpr int LIST_HOUSE_POSITIONS = 1633;
+constexpr int BUTTON_SAVE_HOUSE_POSITIONS = 1634;
+constexpr int BUTTON_EXPORT = 1677;
+constexpr int CHECK_BORDER = 1778;
+constexpr int BUTTON_FIRST_TRANSPARENT = 1779; // 1779..1781
+constexpr int FRAME_TRANSPARENT = 1782;
+constexpr int TEXT_WIDE_SCREEN_NOTE = 1827;
+constexpr int BUTTON_MAKER = 1809;
+constexpr int PICTURE_BUTTON_MAKER = 1810;
+constexpr int FRAME_INTRO_SHIPS = 1772;
+constexpr int CHECK_FIRST_SHIP = 1773; // 1773..1776: Atreides, Harkonnen, Ordos, Corrino
+constexpr int BUTTON_SAVE_SHIPS = 1777;
+
+// House-select sounds.
+constexpr int FRAME_HOUSE_SOUNDS = 1813;
+constexpr int BUTTON_SAVE_HOUSE_SOUNDS = 1814;
+constexpr int BUTTON_FIRST_HOUSE_PLAY = 1815; // 1815..1819, each with its combo 5 further on
+constexpr int COMBO_FIRST_HOUSE_SOUND = 1820; // 1820..1824
+constexpr int LAST_HOUSE_SOUND_CONTROL = 1824;
+
+// Final-screen palettes.
+constexpr int FRAME_ENDING = 1828;
+constexpr int CANVAS_ENDING_CHART = 1829;
+constexpr int CANVAS_ENDING_PENDING = 1830;
+constexpr int BUTTON_ENDING_BLUE_DOWN = 1831; // "<", field, ">" for blue, green and red
+constexpr int BUTTON_ENDING_RED_UP = 1839;
+constexpr int TEXT_ENDING_LEVELS = 1840;
+constexpr int BUTTON_ENDING_SEND = 1841;
+constexpr int FRAME_ENDING_SWATCH = 1842;
+constexpr int CANVAS_ENDING_FIRST_SWATCH = 1843; // 1843..1852: colours 0..9
+constexpr int BUTTON_ENDING_SAVE = 1853;
+constexpr int COMBO_ENDING_SET = 1854;
+
+// The page's own state (the screen tables themselves live in the screen code).
+struct ScreensPage {
+    int current_layer_code = 1;
+    int selected_element = -1; // 1-based element of the current layer, -1 none
+    bool drag_active = false;
+    int drag_x = 0;
+    int drag_y = 0;
+    // Layers whose elements changed since they were loaded or saved; the house positions.
+    std::set<int> changed_layers;
+    bool houses_changed = false;
+    // Final-screen palette editor.
+    int ending_colour_index = 1;
+    ui::Colour ending_pick_colour = 0xFFFFFFu;
+    ui::Colour rightclicked_colour = 0;
+};
+
+ScreensPage& screens_page();
+
+void register_screens_page(Registry& registry);
+
+// Draws the game view (canvas 1609) for the chosen option 1611..1614 and view type.
+void draw_screens_game_view();
+
+// The house-select sounds: the combos filled from the game's GEMS configuration and the five
+// values of misc\house_info.asm; save and play.
+void fill_house_select_sounds();
+void create_house_sound_controls();
+void on_house_sound_control(const ui::Event& event);
+
+// The final-screen palette editor: its controls, showing it for the final screen and its events.
+void create_ending_controls();
+void show_ending_editor();
+void on_ending_control(const ui::Event& event);
+void on_ending_menu(const ui::Event& event);
+
+} // namespace shell

@@ -1,0 +1,456 @@
+// The Screens tab of the whole program on a copy of the sample tree: every screen opened from
+// its button shows its picture, the layer switches, the element drag and layer save, the
+// question before edits are dropped, the intro ships, the house-select sounds in
+// misc\house_info.asm and the final-screen palettes in gfx\palettes\ending.asm.
+#include "buildtree/asm_line_list.h"
+#include "buildtree/state.h"
+#include "objgfx/state.h"
+#include "platform/ui/model.h"
+#include "platform/ui/presenter.h"
+#include "screens/screen_controls.h"
+#include "screens/state.h"
+#include "shell/app/event_loop.h"
+#include "shell/app/startup.h"
+#include "shell/program_fixture.h"
+#include "shell/screens/screens_page.h"
+#include "support/ui_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+using shell::LoopMode;
+using shell::run_event_loop;
+
+class ScreensTab : public shelltest::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        splash_off();
+        screens::reset_state();
+        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+        ASSERT_FALSE(run_event_loop(LoopMode::UNTIL_IDLE));
+        testenv::take_boxes();
+    }
+
+    static ui::Model& m() { return ui::model(); }
+    static void idle() { run_event_loop(LoopMode::UNTIL_IDLE); }
+
+    static void open_screen(int button)
+    {
+        m().user_click(button, ui::TYPE_DOUBLE_CLICK);
+        idle();
+    }
+    static void click(int control)
+    {
+        m().user_click(control);
+        idle();
+    }
+    static ui::Colour game_pixel(int x, int y)
+    {
+        return m().canvas_picture(shell::CANVAS_GAME_VIEW).pixel(x, y) & 0xFFFFFFu;
+    }
+
+    // Colour `index` of a 32-byte palette file of the tree, worked out from its words: $0BGR,
+    // each level digit even, digit / 2 picking one of the eight screen levels.
+    ui::Colour palette_colour(const std::string& file, int index) const
+    {
+        static const int LEVELS[] = {0, 36, 72, 109, 145, 181, 219, 255};
+        const std::string bytes = testenv::read_bytes(tree() / file);
+        const int word =
+            std::uint8_t(bytes.at(2 * index)) << 8 | std::uint8_t(bytes.at(2 * index + 1));
+        return ui::rgb(LEVELS[(word >> 1) & 7], LEVELS[(word >> 5) & 7], LEVELS[(word >> 9) & 7]);
+    }
+
+    std::string tree_text(const std::string& file) const
+    {
+        return testenv::read_bytes(tree() / file);
+    }
+};
+
+// One pixel of each screen's first game view, inside a shape the sample picture draws in a known
+// colour index of the palette line its map uses.
+struct ScreenPixel {
+    int button;
+    int x;
+    int y;
+    const char* palette_file;
+    int index;
+};
+const ScreenPixel SCREEN_PIXELS[] = {
+    {1759, 2, 100, "gfx/herbs/pal1.bin", 9},                         // the frame
+    {1760, 160, 100, "gfx/title/titlescr_pal1.bin", 12},             // the disc, left picture
+    {1761, 270, 170, "gfx/title/intrmain_pal2.bin", 7},              // the planet
+    {1762, 160, 112, "gfx/final/finalscr_pal1.bin", 13},             // the inner disc
+    {1763, 100, 200, "gfx/menu/building/builmenu_pal3.bin", 3},      // the floor
+    {1764, 100, 200, "gfx/menu/starport/starport_pal3.bin", 4},      // the floor
+    {1765, 100, 200, "gfx/menu/options/optsmenu_pal1.bin", 2},       // the floor
+    {1766, 100, 200, "gfx/menu/password/passmenu_pal1.bin", 1},      // the floor
+    {1767, 4, 220, "gfx/win_lose/winpic/winpic_pal1.bin", 6},        // the dunes
+    {1768, 50, 190, "gfx/win_lose/scorescr1/scorescr1_pal1.bin", 9}, // the first bar
+    {1769, 4, 220, "gfx/win_lose/losepic/losepic_pal1.bin", 8},      // the dunes
+    {1770, 50, 190, "gfx/win_lose/scorescr2/scorescr2_pal1.bin", 9}, // the first bar
+    {1771, 50, 190, "gfx/win_lose/scorescr3/scorescr3_pal1.bin", 9}, // the first bar
+};
+
+TEST_F(ScreensTab, EveryScreenOpensFromItsButtonAndShowsItsPicture)
+{
+    // The walk goes backwards, so each screen follows another than at start.
+    for (auto it = std::rbegin(SCREEN_PIXELS); it != std::rend(SCREEN_PIXELS); ++it) {
+        SCOPED_TRACE(it->button);
+        open_screen(it->button);
+        EXPECT_EQ(int(screens::state().current_screen), it->button - shell::BUTTON_FIRST_SCREEN);
+        EXPECT_EQ(game_pixel(it->x, it->y), palette_colour(it->palette_file, it->index));
+        EXPECT_TRUE(testenv::take_boxes().empty());
+        const ui::Control* frame = m().find_control(shell::FRAME_SCREEN_SELECTION);
+        const ui::Control* button = m().find_control(it->button);
+        ASSERT_TRUE(frame != nullptr && button != nullptr);
+        EXPECT_EQ(frame->rect.x, button->rect.x - 2);
+    }
+}
+
+TEST_F(ScreensTab, SingleClicksOnScreenButtonsDoNothing)
+{
+    click(1762);
+    EXPECT_EQ(screens::state().current_screen, screens::SCREEN_HERBS);
+    EXPECT_FALSE(m().control_visible(shell::FRAME_ENDING));
+    EXPECT_TRUE(m().control_visible(shell::FRAME_HOUSE_SOUNDS));
+}
+
+TEST_F(ScreensTab, LayerOptionsSwitchTheGameView)
+{
+    // Herbs: layer 2 is the front map in palette line 1 (the first house disc).
+    click(shell::OPTION_GAME_FIRST + 1);
+    EXPECT_EQ(game_pixel(248, 64), palette_colour("gfx/herbs/pal2.bin", 10));
+    click(shell::OPTION_GAME_FIRST);
+    EXPECT_EQ(game_pixel(2, 100), palette_colour("gfx/herbs/pal1.bin", 9));
+    // "select" draws the game's house cursor over both layers at the positions of camps.asm.
+    click(shell::OPTION_GAME_FIRST + 2);
+    const ui::Colour both = game_pixel(25, 40);
+    click(shell::OPTION_GAME_FIRST + 3);
+    EXPECT_NE(game_pixel(25, 40), both);
+
+    // The title's maps hold two pictures side by side: the left one's disc reaches x = 200, the
+    // right one's (centred 40 pixels further left) does not, which shows the sky's band 12.
+    open_screen(1760);
+    EXPECT_EQ(game_pixel(200, 100), palette_colour("gfx/title/titlescr_pal1.bin", 12));
+    click(shell::OPTION_GAME_FIRST + 1);
+    EXPECT_EQ(game_pixel(200, 100), palette_colour("gfx/title/titlescr_pal1.bin", 4));
+    EXPECT_EQ(game_pixel(120, 100), palette_colour("gfx/title/titlescr_pal1.bin", 12));
+
+    // Other view types draw no picture colours.
+    click(shell::OPTION_VIEW_IMAGE + 1);
+    EXPECT_NE(game_pixel(120, 100), palette_colour("gfx/title/titlescr_pal1.bin", 12));
+}
+
+TEST_F(ScreensTab, DraggingMovesTheChosenElementByWholeCellsAndSaveWritesTheList)
+{
+    const std::string list_file = "ZOQ/herbs/1_ElementsConfigs.txt";
+    const std::string before = tree_text(list_file);
+    const screens::ScreenElement first = screens::state().screen_layers[1].elements.at(1);
+    m().user_select_row(screens::ELEMENT_LIST_1, 0);
+    idle();
+    auto drag = [](int dx, int dy) {
+        m().user_mouse(shell::CANVAS_CONSTRUCTOR, ui::TYPE_LEFT_DOWN, 96, 96);
+        m().user_mouse(shell::CANVAS_CONSTRUCTOR, ui::TYPE_MOUSE_MOVE, 96 + dx, 96 + dy);
+        m().user_mouse(shell::CANVAS_CONSTRUCTOR, ui::TYPE_LEFT_UP, 96 + dx, 96 + dy);
+        idle();
+    };
+    drag(5, 5); // inside the same 8-pixel cell
+    const screens::ScreenElement& moved = screens::state().screen_layers[1].elements.at(1);
+    EXPECT_EQ(moved.x, first.x);
+    EXPECT_EQ(moved.y, first.y);
+    drag(-8, 16);
+    EXPECT_EQ(moved.x, first.x - 8);
+    EXPECT_EQ(moved.y, first.y + 16);
+    EXPECT_EQ(m().item_text(screens::ELEMENT_LIST_1, 0, 3), std::to_string(first.x - 8));
+    EXPECT_EQ(m().item_text(screens::ELEMENT_LIST_1, 0, 4), std::to_string(first.y + 16));
+    EXPECT_EQ(tree_text(list_file), before); // nothing written before save
+
+    click(screens::ELEMENT_LIST_1 + 5);
+    const std::string line = first.gfx + "<>" + first.matrix + "<>" +
+                             std::to_string(first.palette) + "<>" + std::to_string(first.x - 8) +
+                             "<>" + std::to_string(first.y + 16) + "\r\n";
+    EXPECT_EQ(tree_text(list_file).substr(0, line.size()), line);
+    EXPECT_EQ(tree_text(list_file).size(), before.size() - before.find("\r\n") - 2 + line.size());
+}
+
+TEST_F(ScreensTab, DelAndCopyChangeTheLayerAndNeedAChosenRow)
+{
+    const std::size_t count = screens::state().screen_layers[1].elements.size();
+    const int rows = m().item_count(screens::ELEMENT_LIST_1);
+    click(screens::ELEMENT_LIST_1 + 2); // del without a row
+    click(screens::ELEMENT_LIST_1 + 3); // copy without a row
+    EXPECT_EQ(screens::state().screen_layers[1].elements.size(), count);
+
+    m().user_select_row(screens::ELEMENT_LIST_1, 0);
+    idle();
+    click(screens::ELEMENT_LIST_1 + 3);
+    const auto& elements = screens::state().screen_layers[1].elements;
+    ASSERT_EQ(elements.size(), count + 1);
+    EXPECT_EQ(elements.back().gfx, elements[1].gfx);
+    EXPECT_EQ(elements.back().x, elements[1].x);
+    EXPECT_EQ(m().item_count(screens::ELEMENT_LIST_1), rows + 1);
+    EXPECT_EQ(m().item_text(screens::ELEMENT_LIST_1, rows, 0), elements[1].gfx);
+
+    m().user_select_row(screens::ELEMENT_LIST_1, 0);
+    idle();
+    const std::string second = elements[2].gfx;
+    click(screens::ELEMENT_LIST_1 + 2);
+    EXPECT_EQ(elements.size(), count);
+    EXPECT_EQ(elements[1].gfx, second);
+    EXPECT_EQ(m().item_count(screens::ELEMENT_LIST_1), rows);
+}
+
+TEST_F(ScreensTab, AnotherScreenAsksBeforeUnsavedElementsAreDropped)
+{
+    m().user_select_row(screens::ELEMENT_LIST_1, 0);
+    idle();
+    click(screens::ELEMENT_LIST_1 + 3); // copy: the layer is changed
+    ui::headless().answer_message(ui::MessageAnswer::NO);
+    open_screen(1762);
+    EXPECT_EQ(screens::state().current_screen, screens::SCREEN_HERBS);
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_EQ(ui::headless().shown()[0].title, "Attention | Внимание");
+
+    ui::headless().answer_message(ui::MessageAnswer::YES);
+    open_screen(1762);
+    EXPECT_EQ(screens::state().current_screen, screens::SCREEN_FINAL);
+    // Nothing is changed on the new screen, so the way back asks nothing.
+    open_screen(1759);
+    EXPECT_EQ(screens::state().current_screen, screens::SCREEN_HERBS);
+    EXPECT_EQ(ui::headless().shown().size(), 2u);
+}
+
+TEST_F(ScreensTab, HousePositionsFollowTheirCheckBoxesAndAreSaved)
+{
+    click(shell::OPTION_CONSTRUCTOR_FIRST + 3);
+    EXPECT_TRUE(m().control_visible(shell::LIST_HOUSE_POSITIONS));
+    m().user_check_row(shell::LIST_HOUSE_POSITIONS, 1, false);
+    idle();
+    m().user_select_row(shell::LIST_HOUSE_POSITIONS, 3);
+    idle();
+    m().user_mouse(shell::CANVAS_CONSTRUCTOR, ui::TYPE_LEFT_DOWN, 10, 10);
+    m().user_mouse(shell::CANVAS_CONSTRUCTOR, ui::TYPE_MOUSE_MOVE, 26, 2);
+    m().user_mouse(shell::CANVAS_CONSTRUCTOR, ui::TYPE_LEFT_UP, 26, 2);
+    idle();
+    click(shell::BUTTON_SAVE_HOUSE_POSITIONS);
+    // The sample's lines with atreides hidden and fremen moved 16 right and 8 up.
+    EXPECT_EQ(tree_text("ZOQ/herbs/2_HousesSelects.txt"),
+              "harkonnen<>1<>208<>104\r\natreides<>0<>32<>104\r\nordos<>1<>120<>104\r\n"
+              "fremen<>1<>88<>192\r\ncorrino<>1<>168<>200\r\n");
+}
+
+TEST_F(ScreensTab, IntroShipsAreShownFromTheFileAndSavedBackUnchanged)
+{
+    const std::string sample = tree_text("misc/intro.asm");
+    ASSERT_EQ(sample, "intro_ships_flag:\tdc.b\t%00000101\r\n");
+    open_screen(1761);
+    ASSERT_TRUE(m().control_exists(shell::FRAME_INTRO_SHIPS));
+    // Bit 0 Atreides, bit 1 Harkonnen, bit 2 Ordos, bit 3 Corrino.
+    EXPECT_EQ(m().state(shell::CHECK_FIRST_SHIP), 1);
+    EXPECT_EQ(m().state(shell::CHECK_FIRST_SHIP + 1), 0);
+    EXPECT_EQ(m().state(shell::CHECK_FIRST_SHIP + 2), 1);
+    EXPECT_EQ(m().state(shell::CHECK_FIRST_SHIP + 3), 0);
+    click(shell::BUTTON_SAVE_SHIPS);
+    EXPECT_EQ(tree_text("misc/intro.asm"), sample);
+
+    click(shell::CHECK_FIRST_SHIP);
+    click(shell::CHECK_FIRST_SHIP + 2);
+    click(shell::BUTTON_SAVE_SHIPS);
+    EXPECT_EQ(tree_text("misc/intro.asm"), "intro_ships_flag:\tdc.b\t%00000000\r\n");
+
+    open_screen(1759);
+    EXPECT_FALSE(m().control_exists(shell::FRAME_INTRO_SHIPS));
+}
+
+// ---- House-select sounds ----
+
+// The value rows after the label house_select_sound, as the file holds them.
+std::vector<std::string> lines_after(const std::string& text, const std::string& label, int n)
+{
+    std::vector<std::string> lines;
+    std::size_t at = text.find(label + ":\r\n");
+    if (at == std::string::npos)
+        return lines;
+    at += label.size() + 3;
+    for (int i = 0; i < n; ++i) {
+        const std::size_t end = text.find("\r\n", at);
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+TEST_F(ScreensTab, HouseSoundsShowTheValuesOfHouseInfoAndSaveTheChoices)
+{
+    // Combos in page order Atreides, Ordos, Harkonnen, Fremen, Sardaukar; value rows Harkonnen
+    // 1, Atreides 2, Ordos 3, Fremen 4, Sardaukar 255 (none).
+    const int songs = 17; // title and sixteen sfx projects of gems\game\game.cfg
+    const int expected[] = {2, 3, 1, 4, songs};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(m().item_count(shell::COMBO_FIRST_HOUSE_SOUND + k), songs + 1);
+        EXPECT_EQ(m().state(shell::COMBO_FIRST_HOUSE_SOUND + k), expected[k]) << k;
+    }
+    EXPECT_EQ(m().item_text(shell::COMBO_FIRST_HOUSE_SOUND, 0), "title\\title.cfg");
+    EXPECT_EQ(m().text(shell::COMBO_FIRST_HOUSE_SOUND + 4), "пусто");
+
+    const std::string before = tree_text("misc/house_info.asm");
+    m().user_set_state(shell::COMBO_FIRST_HOUSE_SOUND + 2, 2);     // Harkonnen: the third name
+    m().user_set_state(shell::COMBO_FIRST_HOUSE_SOUND + 3, songs); // Fremen: none
+    idle();
+    click(shell::BUTTON_SAVE_HOUSE_SOUNDS);
+    const std::string after = tree_text("misc/house_info.asm");
+    const auto rows = lines_after(after, "house_select_sound", 5);
+    const auto old_rows = lines_after(before, "house_select_sound", 5);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_NE(rows[0].find("dc.b\t2\t"), std::string::npos) << rows[0];
+    EXPECT_EQ(rows[1], old_rows[1]); // unchanged values keep their lines
+    EXPECT_EQ(rows[2], old_rows[2]);
+    EXPECT_NE(rows[3].find("dc.b\t$FF\t"), std::string::npos) << rows[3];
+    EXPECT_NE(rows[4].find("dc.b\t$FF\t"), std::string::npos) << rows[4];
+    // Everything before the label is as it was.
+    const std::size_t label = before.find("house_select_sound:");
+    EXPECT_EQ(after.substr(0, label), before.substr(0, label));
+
+    // Read back as start-up reads it.
+    buildtree::load_house_info();
+    shell::fill_house_select_sounds();
+    EXPECT_EQ(m().state(shell::COMBO_FIRST_HOUSE_SOUND + 2), 2);
+    EXPECT_EQ(m().state(shell::COMBO_FIRST_HOUSE_SOUND + 3), songs);
+    EXPECT_EQ(m().state(shell::COMBO_FIRST_HOUSE_SOUND), 2);
+}
+
+TEST_F(ScreensTab, AShortSoundLabelKeepsItsOwnLine)
+{
+    // Two value rows at the end of the file: the three later houses have no row to write.
+    testenv::write_bytes(tree() / "misc" / "house_info.asm",
+                         "; sounds\r\nhouse_select_sound:\r\n\t\tdc.b\t1\t; хрк\r\n"
+                         "\t\tdc.b\t2\t; атр\r\n");
+    buildtree::load_house_info();
+    shell::fill_house_select_sounds();
+    EXPECT_EQ(m().state(shell::COMBO_FIRST_HOUSE_SOUND + 2), 1);
+    EXPECT_EQ(m().state(shell::COMBO_FIRST_HOUSE_SOUND + 1), -1); // Ordos: no row
+    m().user_set_state(shell::COMBO_FIRST_HOUSE_SOUND + 2, 5);
+    idle();
+    click(shell::BUTTON_SAVE_HOUSE_SOUNDS);
+    const std::string after = tree_text("misc/house_info.asm");
+    EXPECT_EQ(after.substr(0, after.find("\r\n\t")), "; sounds\r\nhouse_select_sound:");
+    const auto rows = lines_after(after, "house_select_sound", 2);
+    EXPECT_NE(rows.at(0).find("dc.b\t5\t"), std::string::npos) << rows[0];
+    EXPECT_EQ(rows.at(1), "\t\tdc.b\t2\t; атр");
+}
+
+TEST_F(ScreensTab, AHouseSoundPlaysItsSongOnceCompiled)
+{
+    int compiles = 0;
+    auto& services = shell::state().registry.services;
+    const auto compile = services.compile_gems_project;
+    std::vector<std::string> projects;
+    services.compile_gems_project = [&](const std::string& project) {
+        ++compiles;
+        projects.push_back(project);
+        return compile(project);
+    };
+    click(shell::BUTTON_FIRST_HOUSE_PLAY);     // Atreides: the third project
+    click(shell::BUTTON_FIRST_HOUSE_PLAY);     // the same again: no new compile
+    click(shell::BUTTON_FIRST_HOUSE_PLAY + 4); // Sardaukar: none
+    EXPECT_EQ(compiles, 1);
+    EXPECT_EQ(projects.at(0), "gems\\game\\sfx\\shot02.cfg");
+    EXPECT_EQ(shell::state().last_gems_config, "gems\\game\\sfx\\shot02.cfg");
+    EXPECT_FALSE(shell::state().sequence_bank.empty());
+    click(shell::BUTTON_FIRST_HOUSE_PLAY + 2); // Harkonnen: another song
+    EXPECT_EQ(compiles, 2);
+    EXPECT_EQ(projects.at(1), "gems\\game\\sfx\\shot01.cfg");
+}
+
+// ---- Final-screen palettes ----
+
+TEST_F(ScreensTab, EndingSetsPreviewEditAndSaveBack)
+{
+    const std::string sample = tree_text("gfx/palettes/ending.asm");
+    open_screen(1762);
+    EXPECT_TRUE(m().control_visible(shell::FRAME_ENDING));
+    EXPECT_FALSE(m().control_enabled(shell::BUTTON_ENDING_SAVE));
+    // "atr": colours 0..9 of the second line ($000, $000, $222, $666, $AAA, $EEE, $48A, $A00,
+    // $E40, $E88) replace the screen's own colours.
+    m().user_set_state(shell::COMBO_ENDING_SET, 2);
+    idle();
+    EXPECT_TRUE(m().control_enabled(shell::BUTTON_ENDING_SAVE));
+    const auto& row13 = objgfx::state().screen_palettes[13].colours;
+    EXPECT_EQ(row13[8], ui::rgb(0, 72, 255));
+    EXPECT_EQ(m().canvas_picture(shell::CANVAS_ENDING_FIRST_SWATCH + 8).pixel(5, 5) & 0xFFFFFFu,
+              ui::rgb(0, 72, 255));
+
+    // Saving unchanged sets gives the file back byte for byte.
+    click(shell::BUTTON_ENDING_SAVE);
+    EXPECT_EQ(tree_text("gfx/palettes/ending.asm"), sample);
+
+    // Colour 8: red up twice ($E40 to $E44), previewed, then sent and saved.
+    click(shell::CANVAS_ENDING_FIRST_SWATCH + 8);
+    EXPECT_EQ(m().text(1838), "0");
+    click(1839);
+    click(1839);
+    EXPECT_EQ(m().text(1838), "4");
+    EXPECT_EQ(row13[8], ui::rgb(72, 72, 255));
+    EXPECT_EQ(objgfx::state().ending_palettes[2].colours[8], ui::rgb(0, 72, 255)); // not sent
+    click(shell::BUTTON_ENDING_SEND);
+    EXPECT_EQ(objgfx::state().ending_palettes[2].colours[8], ui::rgb(72, 72, 255));
+    click(shell::BUTTON_ENDING_SAVE);
+    std::string expected = sample;
+    const std::size_t atr = expected.find("$E40");
+    ASSERT_NE(atr, std::string::npos);
+    expected.replace(atr, 4, "$E44");
+    EXPECT_EQ(tree_text("gfx/palettes/ending.asm"), expected);
+}
+
+TEST_F(ScreensTab, EndingColourZeroIsSavedAsTheFileHadIt)
+{
+    // A hand-written file whose colour 0 differs per line; the display's transparent colour
+    // (here the near-white choice) must not reach the file.
+    const std::string text = "end_planet_pal:\tdc.w\t$00E, $002, $004, $006, $008, $00A, $00C, "
+                             "$00E, $020, $040 ; hark\r\n";
+    std::string file = text;
+    for (const char* line :
+         {"\t\tdc.w\t$0E0, $200, $400, $600, $800, $A00, $C00, $E00, $020, $040 ; atr\r\n",
+          "\t\tdc.w\t$E00, $222, $444, $666, $888, $AAA, $CCC, $EEE, $020, $040 ; ordos\r\n",
+          "\t\tdc.w\t$000, $002, $004, $006, $008, $00A, $00C, $00E, $020, $040 ; frem\r\n",
+          "\t\tdc.w\t$EEE, $002, $004, $006, $008, $00A, $00C, $00E, $020, $040 ; sard\r\n"})
+        file += line;
+    testenv::write_bytes(tree() / "gfx" / "palettes" / "ending.asm", file);
+    click(shell::BUTTON_FIRST_TRANSPARENT);
+    open_screen(1762);
+    m().user_set_state(shell::COMBO_ENDING_SET, 1);
+    idle();
+    EXPECT_EQ(objgfx::state().screen_palettes[13].colours[0], ui::rgb(254, 254, 254));
+    click(shell::BUTTON_ENDING_SAVE);
+    EXPECT_EQ(tree_text("gfx/palettes/ending.asm"), file);
+}
+
+TEST_F(ScreensTab, EndingColoursCopyAndPasteThroughTheSharedClipboard)
+{
+    open_screen(1762);
+    m().user_set_state(shell::COMBO_ENDING_SET, 3); // ordos: colour 9 $8E8
+    idle();
+    m().user_click(shell::CANVAS_ENDING_FIRST_SWATCH + 9, ui::TYPE_RIGHT_CLICK);
+    idle();
+    m().user_menu(22);
+    idle();
+    EXPECT_EQ(shell::state().clipboard_colour, ui::rgb(145, 255, 145));
+    click(shell::CANVAS_ENDING_FIRST_SWATCH + 2);
+    m().user_menu(23);
+    idle();
+    EXPECT_EQ(objgfx::state().screen_palettes[13].colours[2], ui::rgb(145, 255, 145));
+    EXPECT_EQ(m().text(1838), "8");
+    EXPECT_EQ(m().text(1835), "E");
+    EXPECT_EQ(m().text(1832), "8");
+    // Pasted is previewed only; another swatch drops it.
+    click(shell::CANVAS_ENDING_FIRST_SWATCH + 3);
+    EXPECT_EQ(objgfx::state().screen_palettes[13].colours[2], ui::rgb(36, 36, 36)); // $222
+}
+
+} // namespace
