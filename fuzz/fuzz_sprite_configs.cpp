@@ -1,7 +1,9 @@
 // Fuzz target: the sprite sources (the pointer list, the path and math tables, the
-// configuration list and one configuration file), each read from the input's bytes.
+// configuration list and one configuration file), each read from the input's bytes, and a part's
+// line replaced in that file as a Save does.
 #include "fuzz_tree.h"
 #include "objgfx/sprite_config.h"
+#include "objgfx/sprite_save.h"
 #include "objgfx/state.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -22,5 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     objgfx::load_sprite_sources();
     objgfx::reset_state();
     objgfx::load_sprite_cfg("ZOQ\\temp\\fuzz_cfg.asm");
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const objgfx::SpritePart part = objgfx::parse_sprite_part_line("$10,$20,-16,spr2x4,x|VMirr,8");
+    for (const std::size_t frame : {std::size_t(1), std::size_t(2), size % 7})
+        objgfx::replace_sprite_part_line(bytes, frame, size % 3, part);
     return 0;
 }

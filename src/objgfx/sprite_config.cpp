@@ -10,14 +10,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace objgfx {
 
 namespace {
-
-constexpr std::array<const char*, 16> SIZE_CODES = {
-    "spr1x1", "spr1x2", "spr1x3", "spr1x4", "spr2x1", "spr2x2", "spr2x3", "spr2x4",
-    "spr3x1", "spr3x2", "spr3x3", "spr3x4", "spr4x1", "spr4x2", "spr4x3", "spr4x4"};
 
 int count_of(const std::string& text, char c)
 {
@@ -224,8 +221,8 @@ SpritePart parse_sprite_part_line(const std::string& text)
 
 int sprite_size_code(const std::string& text)
 {
-    for (std::size_t i = 0; i < SIZE_CODES.size(); ++i) {
-        if (text == SIZE_CODES[i]) {
+    for (std::size_t i = 0; i < SPRITE_SIZE_CODES.size(); ++i) {
+        if (text == SPRITE_SIZE_CODES[i]) {
             return int(i);
         }
     }
@@ -282,6 +279,47 @@ void load_sprite_pointers()
     }
 }
 
+std::optional<std::vector<ScannedFrame>> scan_sprite_cfg(const std::vector<std::string>& lines)
+{
+    std::vector<ScannedFrame> frames(1); // frame 0 takes data met before any label
+    std::size_t current = 0;
+    std::size_t filled = 0; // data lines the current frame has received
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string text = buildtree::strip_asm_line(lines[i], buildtree::ASM_DC_W);
+        if (text.empty()) {
+            continue;
+        }
+        const int commas = count_of(text, ',');
+        if (text.find(':') != std::string::npos) {
+            frames.push_back({remove_chars(text, ":"), {}, {}});
+            current = frames.size() - 1;
+            filled = 0;
+        } else if (commas == 0) {
+            if (filled > 0) {
+                frames.push_back({});
+                current = frames.size() - 1;
+                filled = 0;
+            }
+            const std::int32_t last = buildtree::read_number(text);
+            const std::size_t count = std::size_t(std::clamp(last, 0, 255)) + 1;
+            frames[current].parts.assign(count, {});
+            frames[current].part_lines.assign(count, NO_LINE);
+        } else if (commas == 5) {
+            // A data line beyond the announced parts grows the frame.
+            ScannedFrame& frame = frames[current];
+            if (filled >= frame.parts.size()) {
+                frame.parts.resize(filled + 1);
+                frame.part_lines.resize(filled + 1, NO_LINE);
+            }
+            frame.part_lines[filled] = i;
+            frame.parts[filled++] = parse_sprite_part_line(text);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return frames;
+}
+
 bool load_sprite_cfg(const std::string& path)
 {
     State& s = state();
@@ -290,36 +328,18 @@ bool load_sprite_cfg(const std::string& path)
         ui::message_box("!", path);
         return true;
     }
-    std::size_t current = 0;
-    std::size_t filled = 0; // data lines the current frame has received
-    for (const std::string& line : lines) {
-        const std::string text = buildtree::strip_asm_line(line, buildtree::ASM_DC_W);
-        if (text.empty()) {
-            continue;
-        }
-        const int commas = count_of(text, ',');
-        if (text.find(':') != std::string::npos) {
-            s.sprite_configs.push_back({remove_chars(text, ":"), path, {}});
-            current = s.sprite_configs.size() - 1;
-            filled = 0;
-        } else if (commas == 0) {
-            if (filled > 0) {
-                s.sprite_configs.push_back({"", path, {}});
-                current = s.sprite_configs.size() - 1;
-                filled = 0;
-            }
-            const std::int32_t last = buildtree::read_number(text);
-            s.sprite_configs[current].parts.assign(std::size_t(std::clamp(last, 0, 255)) + 1, {});
-        } else if (commas == 5) {
-            // A data line beyond the announced parts grows the frame.
-            std::vector<SpritePart>& parts = s.sprite_configs[current].parts;
-            if (filled >= parts.size()) {
-                parts.resize(filled + 1);
-            }
-            parts[filled++] = parse_sprite_part_line(text);
-        } else {
-            return refuse_config_line(path);
-        }
+    const std::optional<std::vector<ScannedFrame>> frames = scan_sprite_cfg(lines);
+    if (!frames) {
+        return refuse_config_line(path);
+    }
+    // Parts before the first label land in the unused entry 0, as they always have.
+    SpriteConfig& before = s.sprite_configs.front();
+    const ScannedFrame& first = frames->front();
+    if (!first.part_lines.empty()) {
+        before.parts = first.parts;
+    }
+    for (std::size_t f = 1; f < frames->size(); ++f) {
+        s.sprite_configs.push_back({(*frames)[f].label, path, (*frames)[f].parts});
     }
     return true;
 }

@@ -13,12 +13,21 @@
 
 #include "objgfx/state.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace objgfx {
 
 constexpr int SPRITE_PART_LIST = 1400;
+
+// The size codes in code order: widths 8..32 by fours, each with heights 8..32.
+inline constexpr std::array<const char*, 16> SPRITE_SIZE_CODES = {
+    "spr1x1", "spr1x2", "spr1x3", "spr1x4", "spr2x1", "spr2x2", "spr2x3", "spr2x4",
+    "spr3x1", "spr3x2", "spr3x3", "spr3x4", "spr4x1", "spr4x2", "spr4x3", "spr4x4"};
 
 // Size code text ("spr1x1".."spr4x4") to its code 0..15; -1 for any other text.
 int sprite_size_code(const std::string& text);
@@ -33,6 +42,18 @@ std::int16_t sprite_size_to_pixels(int code, int what);
 // A data line's part (the line without "dc.w"; missing fields read as empty), its tile field cut
 // into the label and the mirrors.
 SpritePart parse_sprite_part_line(const std::string& text);
+
+// A frame of a configuration file as read, with the line number of each part's data line.
+constexpr std::size_t NO_LINE = std::size_t(-1);
+struct ScannedFrame {
+    std::string label; // "" for a follower frame
+    std::vector<SpritePart> parts;
+    std::vector<std::size_t> part_lines; // NO_LINE for a part the count line announced only
+};
+
+// The frames of a configuration file's lines; entry 0 holds what comes before the first label.
+// None for a line that is neither a label, a count nor a data line of five commas.
+std::optional<std::vector<ScannedFrame>> scan_sprite_cfg(const std::vector<std::string>& lines);
 
 // Reads 2_main_sprites_ptrs.asm into sprite_pointers (box "!" with its name when missing).
 void load_sprite_pointers();

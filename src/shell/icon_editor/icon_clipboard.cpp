@@ -9,13 +9,13 @@
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/state.h"
+#include "shell/app/tool_pictures.h"
 #include "shell/icon_editor/icon_editor.h"
 
 namespace shell {
 
 namespace {
 
-constexpr int CURSOR_PASTE = 4;
 constexpr int TEMPLATE_SMALL = 905;
 constexpr int TEMPLATE_LARGE = 906;
 

@@ -12,6 +12,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/page_controls.h"
 #include "shell/app/state.h"
+#include "shell/app/tool_pictures.h"
 
 #include <fstream>
 #include <iterator>
@@ -21,14 +22,6 @@ namespace shell {
 
 namespace {
 
-constexpr int CURSOR_DEFAULT = ui::NONE;
-constexpr int CURSOR_PEN = 1;
-constexpr int CURSOR_FILL = 3;
-
-constexpr int PICTURE_FILL_BUTTON = 898;
-constexpr int PICTURE_PEN_BUTTON = 899;
-constexpr int PICTURE_COPY_BUTTON = 900;
-constexpr int PICTURE_PASTE_BUTTON = 901;
 constexpr int PICTURE_PASTE_PALETTE_BUTTON = 903;
 constexpr int PICTURE_PASTE_PALETTE_GREYED = 904;
 constexpr int PICTURE_SAVE_FACE = 428;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/events.h"
+#include "shell/app/tool_pictures.h"
 #include "shell/icon_editor/icon_pixels.h"
 
 #include <functional>
@@ -34,7 +35,7 @@ constexpr int PICTURE_ICON_SCRATCH = 852;
 constexpr int PICTURE_ICON_ZOOM = 854;
 constexpr int PICTURE_ICON_OVERLAY = 855;
 constexpr int PICTURE_ICON_UNDO = 856;
-constexpr int FIRST_ICON_SWATCH_PICTURE = 858;
+constexpr int FIRST_ICON_SWATCH_PICTURE = FIRST_SWATCH_PICTURE;
 constexpr int PICTURE_ICON_CLIPBOARD = 907;
 constexpr int PICTURE_ICON_CLIPBOARD_ZOOM = 908;
 

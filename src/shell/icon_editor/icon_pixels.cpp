@@ -2,6 +2,7 @@
 #include "shell/icon_editor/icon_pixels.h"
 
 #include "objgfx/colours.h"
+#include "objgfx/flood_fill.h"
 #include "objgfx/icons.h"
 #include "objgfx/state.h"
 
@@ -74,25 +75,10 @@ std::string IconPixels::file_bytes() const
 
 void IconPixels::flood_fill(int x, int y, int new_index, int old_index)
 {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
-        return;
-    if (old_index == -1)
-        old_index = at(x, y);
-    if (old_index == new_index || at(x, y) != old_index)
-        return;
-    // Explicit stack: the deepest region (a whole large picture) would be 5,376 calls deep.
-    std::vector<Cell> pending{{x, y}};
-    while (!pending.empty()) {
-        const Cell c = pending.back();
-        pending.pop_back();
-        if (at(c.x, c.y) != old_index || c.x < 0 || c.y < 0 || c.x >= m_width || c.y >= m_height)
-            continue;
-        set(c.x, c.y, new_index);
-        // Pushed in reverse so the cell above is visited first.
-        for (const Cell next :
-             {Cell{c.x + 1, c.y}, Cell{c.x - 1, c.y}, Cell{c.x, c.y + 1}, Cell{c.x, c.y - 1}})
-            pending.push_back(next);
-    }
+    objgfx::flood_fill_cells(
+        m_width, m_height, x, y, new_index, old_index,
+        [this](int cx, int cy) { return at(cx, cy); },
+        [this](int cx, int cy, int index) { set(cx, cy, index); });
 }
 
 Cell zoom_cell(IconKind kind, int pointer_x, int pointer_y)

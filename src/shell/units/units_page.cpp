@@ -12,6 +12,7 @@
 #include "shell/app/page_controls.h"
 #include "shell/app/page_names.h"
 #include "shell/icon_editor/icon_editor.h"
+#include "shell/unit_gfx_editor/unit_gfx_editor.h"
 #include "sound/sound_state.h"
 
 #include <algorithm>
@@ -491,7 +492,14 @@ void toggle_all_units_gfx()
 
 // The Unit GFX Editor comes with its own subsystem; until it is built this entry point does
 // nothing.
-void on_sprite_canvas(const ui::Event&) {}
+void on_sprite_canvas(const ui::Event& event)
+{
+    const int row = ui::model().state(LIST_ITEMS);
+    if (event.type != ui::TYPE_LEFT_CLICK || row < 0 || row >= buildtree::UNIT_COUNT)
+        return;
+    run_unit_gfx_editor(row + 1, 2);
+    show_unit_pictures(row + 1);
+}
 
 namespace {
 

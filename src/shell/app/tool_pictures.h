@@ -1,0 +1,26 @@
+// The drawing editors' shared tool pictures and canvas cursors, loaded once at start-up.
+#pragma once
+
+#include "platform/ui/objects.h"
+
+namespace shell {
+
+// Canvas cursors.
+constexpr int CURSOR_DEFAULT = ui::NONE;
+constexpr int CURSOR_PEN = 1;
+constexpr int CURSOR_MOVE = 2;
+constexpr int CURSOR_FILL = 3;
+constexpr int CURSOR_PASTE = 4;
+constexpr int CURSOR_DRAGGING = 5;
+
+// Tool button pictures.
+constexpr int PICTURE_FILL_BUTTON = 898;
+constexpr int PICTURE_PEN_BUTTON = 899;
+constexpr int PICTURE_COPY_BUTTON = 900;
+constexpr int PICTURE_PASTE_BUTTON = 901;
+constexpr int PICTURE_MOVE_BUTTON = 902;
+
+// The 16 swatch pictures of a palette row that the editors show.
+constexpr int FIRST_SWATCH_PICTURE = 858;
+
+} // namespace shell
