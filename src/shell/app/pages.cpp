@@ -13,6 +13,7 @@
 #include "shell/options/options_page.h"
 #include "shell/options/rom_test_menu.h"
 #include "shell/palette_editor/palette_editor.h"
+#include "shell/regions/regions_page.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/texts/dialogs_page.h"
 #include "shell/texts/language_page.h"
@@ -37,6 +38,7 @@ void register_pages(Registry& registry)
     register_map_browser_menu(registry);
     register_build_menu_chart(registry);
     register_palette_editor(registry);
+    register_regions_page(registry);
 }
 
 } // namespace shell
