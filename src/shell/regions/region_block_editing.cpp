@@ -223,6 +223,13 @@ void refresh_region_drawing_copy()
     }
 }
 
+void report_unwritten_file(const std::string& tree_path)
+{
+    audio::play_sound(audio::REFUSAL_SOUND);
+    ui::message_box("error | ошибка", "file " + tree_path + " is busy for rewrite | файл " +
+                                          tree_path + " занят другим приложением");
+}
+
 bool save_region_graphics_page()
 {
     ui::Model& m = ui::model();
@@ -248,10 +255,7 @@ bool save_region_graphics_page()
     }
     const std::vector<std::string> failed = maps::save_region_graphics();
     if (!failed.empty()) {
-        audio::play_sound(audio::REFUSAL_SOUND);
-        const std::string& file = failed.front();
-        ui::message_box("error | ошибка", "file " + file + " is busy for rewrite | файл " + file +
-                                              " занят другим приложением");
+        report_unwritten_file(failed.front());
         return false;
     }
     for (maps::RegionPart& saved : r.parts) {

@@ -5,8 +5,6 @@
 #include "maps/region_map_view.h"
 #include "maps/state.h"
 #include "objgfx/state.h"
-#include "platform/audio/sounds.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/regions/regions_page.h"
 
@@ -58,7 +56,7 @@ bool finale()
 void combo(int number, int x, int y, int w, const char* const* names, std::size_t count)
 {
     ui::Model& m = ui::model();
-    m.create_control(number, ui::ControlKind::COMBO, x, y, w, 200);
+    m.create_control(number, ui::ControlKind::COMBO, x, y, w, 22);
     for (std::size_t k = 0; k < count; ++k) {
         m.add_item(number, -1, names[k]);
     }
@@ -140,10 +138,13 @@ void create_region_missions_controls()
         }
     }
     text(TEXT_ARROW, 575, 567, 100, "тип указателя");
+    // The pictures first: the four options made one after another are one group.
     for (int d = 0; d < 4; ++d) {
         m.create_control(FIRST_ARROW_PICTURE_CONTROL + d, ui::ControlKind::PICTURE, 680 + 45 * d,
                          565, 16, 16);
         m.set_control_picture(FIRST_ARROW_PICTURE_CONTROL + d, maps::FIRST_ARROW_PICTURE + d);
+    }
+    for (int d = 0; d < 4; ++d) {
         m.create_control(maps::FIRST_ARROW_OPTION + d, ui::ControlKind::OPTION, 698 + 45 * d, 564,
                          20, 20);
     }
@@ -233,9 +234,7 @@ bool save_region_missions_page()
         record.arrow_y = at_edge ? ARROW_HIDDEN_Y : arrow.y;
     }
     if (!maps::write_region_colors()) {
-        audio::play_sound(audio::REFUSAL_SOUND);
-        ui::message_box("error | ошибка", "file misc\\region_colors.asm is busy for rewrite | файл "
-                                          "misc\\region_colors.asm занят другим приложением");
+        report_unwritten_file("misc\\region_colors.asm");
         return false;
     }
     return true;

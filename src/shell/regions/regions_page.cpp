@@ -45,6 +45,7 @@ constexpr int CELL_STEP = 14;
 constexpr int KEY_BUTTON_X = 260;
 constexpr int KEY_BUTTON_Y = 32;
 constexpr int KEY_BUTTON_STEP = 22;
+constexpr int TOOL_X = 371;
 constexpr int TOOL_Y = 434;
 constexpr int TOOL_STEP = 26;
 // The block editor is centred on this point of the tab.
@@ -74,11 +75,6 @@ RegionsPage g_page;
 maps::Regions& regions()
 {
     return maps::state().regions;
-}
-
-std::string size_name(int code)
-{
-    return "spr" + std::to_string(code / 4 + 1) + "x" + std::to_string(code % 4 + 1);
 }
 
 ui::Colour edited_colour(int index)
@@ -587,6 +583,14 @@ void choose_palette_row(int item)
 
 // ---- Controls ----
 
+// A square made before the control it marks, so that only a rim of it shows around that control.
+void marker(int number, int x, int y, int side)
+{
+    ui::Model& m = ui::model();
+    m.create_control(number, ui::ControlKind::CANVAS, x, y, side, side);
+    m.set_canvas_picture(number, ui::Picture(side, side, 24, ui::rgb(200, 40, 40)));
+}
+
 void create_graphics_controls()
 {
     ui::Model& m = ui::model();
@@ -595,8 +599,7 @@ void create_graphics_controls()
     m.create_control(CHECK_SHADOW, ui::ControlKind::CHECK_BOX, 30, 30, 150, 20,
                      "shadow | затенение");
     m.set_state(CHECK_SHADOW, 1);
-    m.create_control(FRAME_REGION_KEY_CHOICE, ui::ControlKind::FRAME, 0, 0, 20, 20, "",
-                     ui::OPTION_FLAT);
+    marker(FRAME_REGION_KEY_CHOICE, KEY_BUTTON_X - 2, KEY_BUTTON_Y - 2, 20);
     for (int k = 0; k < 3; ++k) {
         m.create_control(FIRST_REGION_KEY_BUTTON + k, ui::ControlKind::PICTURE_BUTTON,
                          KEY_BUTTON_X + KEY_BUTTON_STEP * k, KEY_BUTTON_Y, 16, 16);
@@ -616,11 +619,11 @@ void create_graphics_controls()
     m.create_control(BUTTON_REGION_UNDO_PART, ui::ControlKind::PICTURE_BUTTON, 84, 497, 24, 22);
     m.set_control_picture(BUTTON_REGION_UNDO_PART, 26);
     m.create_control(BUTTON_REGION_DELETE_BLOCK, ui::ControlKind::BUTTON, 112, 497, 45, 22, "del");
-    m.create_control(COMBO_REGION_BLOCK_SIZE_CODE, ui::ControlKind::COMBO, 162, 497, 80, 200);
+    m.create_control(COMBO_REGION_BLOCK_SIZE_CODE, ui::ControlKind::COMBO, 162, 497, 80, 22);
     for (int code = 0; code < 16; ++code) {
-        m.add_item(COMBO_REGION_BLOCK_SIZE_CODE, -1, size_name(code));
+        m.add_item(COMBO_REGION_BLOCK_SIZE_CODE, -1, region_size_name(code));
     }
-    m.create_control(FRAME_REGION_CELL, ui::ControlKind::FRAME, 0, 0, 14, 14, "", ui::OPTION_FLAT);
+    marker(FRAME_REGION_CELL, 28, CELL_Y - 2, 14);
     for (int c = 0; c <= maps::REGION_PALETTE_COLOURS; ++c) {
         const int cell = c < maps::REGION_PALETTE_COLOURS ? FIRST_CELL + c : CELL_REGION_BLACK;
         m.create_control(cell, ui::ControlKind::CANVAS, 30 + CELL_STEP * c, CELL_Y, 10, 10);
@@ -633,12 +636,12 @@ void create_graphics_controls()
                      PALETTE_ROW_NAMES[0]);
     m.create_control(BUTTON_REGION_SAVE_GRAPHICS, ui::ControlKind::BUTTON, 130, 550, 100, 50,
                      "save");
-    m.create_control(FRAME_REGION_TOOL, ui::ControlKind::FRAME, 0, 0, 28, 28, "", ui::OPTION_FLAT);
+    marker(FRAME_REGION_TOOL, TOOL_X - 2, TOOL_Y - 2, 28);
     m.show_control(FRAME_REGION_TOOL, false);
     for (std::size_t k = 0; k < TOOL_BUTTONS.size(); ++k) {
         const ToolButton& t = TOOL_BUTTONS[k];
         m.create_control(t.control, ui::ControlKind::PICTURE_BUTTON,
-                         371 + TOOL_STEP * static_cast<int>(k), TOOL_Y, 24, 24);
+                         TOOL_X + TOOL_STEP * static_cast<int>(k), TOOL_Y, 24, 24);
         m.set_control_picture(t.control, t.picture);
     }
     m.create_control(CANVAS_REGION_PENDING, ui::ControlKind::CANVAS, 371, 470, 20, 20);

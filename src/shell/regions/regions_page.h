@@ -9,6 +9,7 @@
 #include "shell/app/registry.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace shell {
@@ -115,6 +116,9 @@ void drag_region_block(int dx, int dy, bool finished);
 // The drawing copy of the palettes: the edited row's colour 0 and colours 8..14 take the
 // transparent display colour.
 void refresh_region_drawing_copy();
+
+// The refusal sound and the "busy for rewrite" box for a tree file that could not be written.
+void report_unwritten_file(const std::string& tree_path);
 
 // Save graphics: false, with its box, when a row of the blocks list is "0", "0", "0" or a file
 // could not be written.

@@ -401,7 +401,13 @@ TEST_F(RegionsTab, SaveMissionsWritesTheChoicesToTheirLines)
     // Region 0 slot 1, region 9 slot 3.
     click(maps::FIRST_REGION_SLOT_OPTION + 1);
     click(maps::FIRST_REGION_SLOT_OPTION + 4 * 9 + 3);
+    const int region_1_slot = m().state(maps::FIRST_REGION_SLOT_OPTION + 4 + 1);
     click(maps::FIRST_ARROW_OPTION + 1); // right
+    // Each row of options is a group of its own: the stored "up" is no longer checked, and the
+    // next row kept its choice.
+    EXPECT_EQ(m().state(maps::FIRST_ARROW_OPTION), 0);
+    EXPECT_EQ(m().state(maps::FIRST_REGION_SLOT_OPTION), 0);
+    EXPECT_EQ(m().state(maps::FIRST_REGION_SLOT_OPTION + 4 + 1), region_1_slot);
     // The arrow shown at (x, y) is dragged to (100, 60).
     const maps::RegionArrow arrow = regions().arrow;
     drag(maps::CANVAS_MISSION_MAP, 150, 150, 150 + 100 - arrow.x, 150 + 60 - arrow.y);
@@ -442,6 +448,18 @@ TEST_F(RegionsTab, SaveMissionsForTheFinaleChangesOnlyItsRegionColours)
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(after[changed[0]], "\t\tdc.w 1, 1, 0, 1, 1, 1, 1, 1, 1, 1");
     EXPECT_EQ(after[changed[0]], line_after(COLORS, ";SRegion_color:H", 9));
+
+    // A read-only file is reported and left as it was; the choice stays in the tables.
+    std::filesystem::permissions(tree() / COLORS, std::filesystem::perms::owner_read);
+    click(maps::FIRST_REGION_SLOT_OPTION + 4 * 2 + 1);
+    testenv::expect_boxes(1);
+    click(BUTTON_REGION_SAVE_MISSIONS);
+    EXPECT_EQ(testenv::take_boxes(),
+              std::vector<std::string>{"error | ошибка / file misc\\region_colors.asm is busy for "
+                                       "rewrite | файл misc\\region_colors.asm занят другим "
+                                       "приложением"});
+    EXPECT_EQ(lines(COLORS), after);
+    EXPECT_EQ(objgfx::state().campaign_regions[0].missions[10].region_slots[2], 1);
 }
 
 TEST_F(RegionsTab, EditsAreThereAfterARestart)
