@@ -462,6 +462,61 @@ TEST_F(RegionsTab, SaveMissionsForTheFinaleChangesOnlyItsRegionColours)
     EXPECT_EQ(objgfx::state().campaign_regions[0].missions[10].region_slots[2], 1);
 }
 
+TEST_F(RegionsTab, ColourMenusPaletteRowsAndTheTransparentColour)
+{
+    ui::MenuTable& menus = m().menus();
+    const auto row = [](int k) -> maps::RegionPaletteRow& {
+        return regions().palettes[std::size_t(k)];
+    };
+    // Copy from earth colour 3, paste into colour 5: a preview until it is sent.
+    click(FIRST_CELL + 3, ui::TYPE_RIGHT_CLICK);
+    EXPECT_EQ(menus.last_popup(), 2072);
+    m().user_menu(20);
+    idle();
+    EXPECT_EQ(shell::state().clipboard_colour, row(0).colours[3] & 0xFFFFFFu);
+    click(FIRST_CELL + 5);
+    click(CANVAS_REGION_PENDING, ui::TYPE_RIGHT_CLICK);
+    EXPECT_EQ(menus.last_popup(), 2073);
+    m().user_menu(21);
+    idle();
+    EXPECT_EQ(regions().composed_picture_palettes[0].colours[5], row(0).colours[3] & 0xFFFFFFu);
+    EXPECT_NE(row(0).colours[5], row(0).colours[3]);
+    click(BUTTON_REGION_SEND);
+    EXPECT_EQ(row(0).colours[5], row(0).colours[3] & 0xFFFFFFu);
+    EXPECT_EQ(m().canvas_picture(FIRST_CELL + 5).pixel(2, 2) & 0xFFFFFFu,
+              row(0).colours[3] & 0xFFFFFFu);
+
+    // The picker takes the colour under the press into the swatch.
+    click(FIRST_CELL + 2);
+    m().user_mouse(CANVAS_REGION_PICKER, ui::TYPE_LEFT_DOWN, 1, 1);
+    idle();
+    const ui::Colour picked = m().pictures().get(PICTURE_REGION_PICKER).pixel(1, 1) & 0xFFFFFFu;
+    EXPECT_EQ(regions_page().pending_colour, picked);
+    EXPECT_EQ(m().canvas_picture(CANVAS_REGION_PENDING).pixel(5, 5) & 0xFFFFFFu, picked);
+
+    // "atr" (item 102) becomes the edited row: its colours in the cells, its name on the button.
+    m().user_menu(102);
+    idle();
+    EXPECT_EQ(regions().current_house, 2);
+    EXPECT_EQ(m().text(BUTTON_REGION_PALETTE_ROW), "atr");
+    EXPECT_EQ(m().canvas_picture(FIRST_CELL + 1).pixel(2, 2) & 0xFFFFFFu,
+              row(2).colours[1] & 0xFFFFFFu);
+
+    // The third transparent colour: colour 0 of the edited row and its cell show it.
+    click(FIRST_REGION_KEY_BUTTON + 2);
+    EXPECT_EQ(regions().pick_colour, 0xFF00FEu);
+    EXPECT_EQ(regions().composed_picture_palettes[2].colours[0], 0xFF00FEu);
+    EXPECT_EQ(m().canvas_picture(FIRST_CELL).pixel(2, 2) & 0xFFFFFFu, 0xFF00FEu);
+    EXPECT_EQ(line_after("gfx/palettes/regions.asm", "palette_region:", 2).substr(0, 12),
+              " dc.w     0,");
+
+    // Nothing is sent to the black cell.
+    click(CELL_REGION_BLACK);
+    const maps::RegionPalettes before = regions().palettes;
+    click(BUTTON_REGION_SEND);
+    EXPECT_EQ(regions().palettes[2].colours, before[2].colours);
+}
+
 TEST_F(RegionsTab, EditsAreThereAfterARestart)
 {
     // Recolour part 5's first block with the fill tool and move it.
