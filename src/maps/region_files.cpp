@@ -398,9 +398,13 @@ std::vector<std::string> save_region_graphics()
         if (part.label.empty()) {
             continue;
         }
+        // A label that is no bare name names no file: the save is refused, not sent elsewhere.
         const std::string tree_path = region_part_tree_path(part.label);
-        stage(tree_path.empty() ? REGION_FOLDER + part.file_name : tree_path,
-              region_part_tile_bytes(part));
+        if (tree_path.empty()) {
+            failed.push_back(REGION_FOLDER + part.file_name);
+        } else {
+            stage(tree_path, region_part_tile_bytes(part));
+        }
     }
     if (failed.empty() && !writer.commit()) {
         failed.emplace_back(PARTS_FILE);
