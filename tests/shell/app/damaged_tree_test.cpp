@@ -250,10 +250,6 @@ const Known KNOWN[] = {
      {Damage::MISSING},
      shell::StartupResult::READY,
      "error / region_parts.asm"},
-    {"gfx/region_earth/region_01.smd",
-     {Damage::MISSING},
-     shell::StartupResult::READY,
-     "error / cant read region_01.smd"},
     // Settings that cannot be read take their missing values without a word.
     {"ZOQ/ZOQ.ini",
      {Damage::EMPTY, Damage::CUT, Damage::RANDOM, Damage::MISSING},
