@@ -8,8 +8,11 @@
 #include "objgfx/colours.h"
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
+#include "platform/os/atomic_file.h"
+#include "platform/os/text_codec.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
+#include "screens/screen_files.h"
 
 #include <array>
 
@@ -77,12 +80,15 @@ void start_part(RegionPart& part, const std::string& label)
     part.label = label;
     part.file_name = label + ".smd";
     const std::string tree_path = region_part_tree_path(label);
-    buildtree::TreeFile file;
-    if (tree_path.empty() || !file.open(buildtree::resolve_tree_path(tree_path))) {
+    std::optional<std::vector<std::uint8_t>> tiles;
+    if (!tree_path.empty()) {
+        tiles = screens::read_smd_file(buildtree::resolve_tree_path(tree_path));
+    }
+    if (!tiles) {
         ui::message_box("error", "cant read " + part.file_name);
         return;
     }
-    part.tile_data.assign(file.bytes().begin(), file.bytes().end());
+    part.tile_data = std::move(*tiles);
     part.has_tile_data = true;
 }
 
@@ -361,10 +367,49 @@ bool write_region_part_tiles(const RegionPart& part)
     if (tree_path.empty()) {
         return false;
     }
-    buildtree::TreeFile file;
-    file.create(buildtree::resolve_tree_path(tree_path));
-    file.write_bytes(region_part_tile_bytes(part));
-    return file.commit();
+    const std::string bytes = region_part_tile_bytes(part);
+    return screens::write_smd_file(
+        buildtree::resolve_tree_path(tree_path),
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::vector<std::string> save_region_graphics()
+{
+    const Regions& r = state().regions;
+    os::TreeWriter writer;
+    std::vector<std::string> failed;
+    const auto stage = [&](const std::string& tree_path, const std::string& bytes) {
+        const std::filesystem::path path = buildtree::resolve_tree_path(tree_path);
+        if (path.empty() || !writer.stage(path, bytes)) {
+            failed.push_back(tree_path);
+        }
+    };
+    const auto text = [](const std::vector<std::string>& lines) {
+        std::string bytes;
+        for (const std::string& line : lines) {
+            bytes += os::utf8_to_ansi(line) + "\r\n";
+        }
+        return bytes;
+    };
+    stage(PALETTES_FILE, text(region_palette_lines(r.palettes)));
+    stage(PARTS_FILE, text(region_parts_lines(r.parts)));
+    for (std::size_t p = 1; p < r.parts.size(); ++p) {
+        const RegionPart& part = r.parts[p];
+        if (part.label.empty()) {
+            continue;
+        }
+        // A label that is no bare name names no file: the save is refused, not sent elsewhere.
+        const std::string tree_path = region_part_tree_path(part.label);
+        if (tree_path.empty()) {
+            failed.push_back(REGION_FOLDER + part.file_name);
+        } else {
+            stage(tree_path, region_part_tile_bytes(part));
+        }
+    }
+    if (failed.empty() && !writer.commit()) {
+        failed.emplace_back(PARTS_FILE);
+    }
+    return failed;
 }
 
 bool write_region_colors()

@@ -49,4 +49,9 @@ bool write_region_parts();
 bool write_region_part_tiles(const RegionPart& part);
 bool write_region_colors();
 
+// Writes regions.asm, region_parts.asm and the tile file of every part with a label as one unit:
+// either all of them change or none does. Returns the tree paths that could not be written
+// (empty on success).
+std::vector<std::string> save_region_graphics();
+
 } // namespace maps

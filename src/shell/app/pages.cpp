@@ -15,6 +15,7 @@
 #include "shell/options/rom_test_menu.h"
 #include "shell/palette_editor/palette_editor.h"
 #include "shell/screens/screens_page.h"
+#include "shell/regions/regions_page.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/texts/dialogs_page.h"
 #include "shell/texts/language_page.h"
@@ -41,6 +42,7 @@ void register_pages(Registry& registry)
     register_palette_editor(registry);
     register_mentat_page(registry);
     register_screens_page(registry);
+    register_regions_page(registry);
 }
 
 } // namespace shell

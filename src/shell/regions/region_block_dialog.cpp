@@ -14,11 +14,6 @@ namespace shell {
 
 namespace {
 
-std::string size_name(int code)
-{
-    return "spr" + std::to_string(code / 4 + 1) + "x" + std::to_string(code % 4 + 1);
-}
-
 void add_chosen_block()
 {
     ui::Model& m = ui::model();
@@ -28,6 +23,11 @@ void add_chosen_block()
 }
 
 } // namespace
+
+std::string region_size_name(int code)
+{
+    return "spr" + std::to_string(code / 4 + 1) + "x" + std::to_string(code % 4 + 1);
+}
 
 bool open_region_block_dialog()
 {
@@ -40,9 +40,9 @@ bool open_region_block_dialog()
     }
     m.create_control(TEXT_REGION_BLOCK_SIZE, ui::ControlKind::TEXT, 10, 10, 180, 30,
                      "set size of image\nукажите размер изображения", ui::OPTION_CENTRED);
-    m.create_control(COMBO_REGION_BLOCK_SIZE, ui::ControlKind::COMBO, 50, 50, 100, 200);
+    m.create_control(COMBO_REGION_BLOCK_SIZE, ui::ControlKind::COMBO, 50, 50, 100, 24);
     for (int code = 0; code < 16; ++code) {
-        m.add_item(COMBO_REGION_BLOCK_SIZE, -1, size_name(code));
+        m.add_item(COMBO_REGION_BLOCK_SIZE, -1, region_size_name(code));
     }
     m.set_state(COMBO_REGION_BLOCK_SIZE, 0);
     m.create_control(BUTTON_REGION_BLOCK_OK, ui::ControlKind::BUTTON, 70, 90, 60, 24, "ok");

@@ -2,6 +2,8 @@
 // region part under edit.
 #pragma once
 
+#include <string>
+
 namespace shell {
 
 constexpr int WINDOW_REGION_BLOCK_SIZE = 1983;
@@ -9,6 +11,9 @@ constexpr int TEXT_REGION_BLOCK_SIZE = 1984;
 constexpr int COMBO_REGION_BLOCK_SIZE = 1985;
 constexpr int BUTTON_REGION_BLOCK_OK = 1986;
 constexpr int LIST_REGION_BLOCKS = 1937; // columns "n", "xpos", "ypos", "size"
+
+// The name of a size code: "spr1x1".."spr4x4" (width x height in tiles).
+std::string region_size_name(int code);
 
 // Disables the main window and opens the dialog, the first size chosen. False (the main window
 // given back) when it cannot be opened.

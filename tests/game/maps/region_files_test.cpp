@@ -277,6 +277,42 @@ TEST(RegionFiles, SampleFilesLoadAndWriteBackUnchanged)
     }
 }
 
+TEST(RegionFiles, GraphicsAreSavedAsOneUnit)
+{
+    RegionsTree tree(testenv::TreeStart::SAMPLE);
+    load_region_palettes();
+    load_region_parts();
+    auto& parts = state().regions.parts;
+    // One pixel of part 2's first block: the first byte of its tile file, left pixel 9.
+    parts[2].blocks[1].pixels[0][0] = 9;
+    const std::string tiles_before = tree.read("gfx/region_earth/region_02.smd");
+    const std::string parts_before = tree.read("gfx/region_earth/region_parts.asm");
+
+    // A label that is no bare name stops the whole save before anything is written.
+    parts[5].label = "..\\up";
+    parts[5].file_name = "..\\up.smd";
+    EXPECT_EQ(save_region_graphics(), std::vector<std::string>{"gfx\\region_earth\\..\\up.smd"});
+    EXPECT_EQ(tree.read("gfx/region_earth/region_02.smd"), tiles_before);
+    EXPECT_EQ(tree.read("gfx/region_earth/region_parts.asm"), parts_before);
+    EXPECT_FALSE(std::filesystem::exists(tree / "gfx/up.smd"));
+
+    parts[5].label = "region_05";
+    parts[5].file_name = "region_05.smd";
+    EXPECT_TRUE(save_region_graphics().empty());
+    const std::string tiles_after = tree.read("gfx/region_earth/region_02.smd");
+    ASSERT_EQ(tiles_after.size(), tiles_before.size());
+    EXPECT_EQ(static_cast<unsigned char>(tiles_after[0]),
+              (static_cast<unsigned char>(tiles_before[0]) & 0x0F) | 0x90);
+    EXPECT_EQ(tiles_after.substr(1), tiles_before.substr(1));
+    EXPECT_EQ(tree.read("gfx/region_earth/region_parts.asm"), parts_before);
+    // No temporary file is left beside the targets.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(tree / "gfx/region_earth")) {
+        files += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_EQ(files, 21);
+}
+
 TEST(RegionFiles, AReadOnlyFileIsNotReplaced)
 {
     RegionsTree tree(testenv::TreeStart::SAMPLE);

@@ -89,14 +89,17 @@ const char* const STARTUP_FILES[] = {
     "gfx/mentat/mentat.asm",
     "misc/intro.asm",
     "misc/region_colors.asm",
+    "gfx/palettes/regions.asm",
+    "gfx/region_earth/region_parts.asm",
 };
 
 // Folders whose every file start-up reads: the record files named by include.asm, their icons,
-// the sprite configurations with their tiles, and the map templates with their pictures.
+// the sprite configurations with their tiles, the map templates with their pictures, and the
+// region parts with their tiles.
 const char* const STARTUP_FOLDERS[] = {
     "units",           "buildings",           "gfx/small_icons",
     "gfx/large_icons", "gfx/sprites_gfx/cfg", "gfx/sprites_gfx/units",
-    "ZOQ/mapeditor",
+    "ZOQ/mapeditor",   "gfx/region_earth",
 };
 
 // Files of those folders that start-up does not read (the other language's names).
@@ -240,6 +243,14 @@ const Known KNOWN[] = {
      {Damage::MISSING},
      shell::StartupResult::READY,
      "error / cant read password's file "},
+    {"gfx/palettes/regions.asm",
+     {Damage::MISSING},
+     shell::StartupResult::READY,
+     "error / regions.asm"},
+    {"gfx/region_earth/region_parts.asm",
+     {Damage::MISSING},
+     shell::StartupResult::READY,
+     "error / region_parts.asm"},
     // Settings that cannot be read take their missing values without a word.
     {"ZOQ/ZOQ.ini",
      {Damage::EMPTY, Damage::CUT, Damage::RANDOM, Damage::MISSING},

@@ -1,0 +1,243 @@
+// The Regions tab's missions half.
+#include "shell/regions/region_missions.h"
+
+#include "maps/region_files.h"
+#include "maps/region_map_view.h"
+#include "maps/state.h"
+#include "objgfx/state.h"
+#include "platform/ui/model.h"
+#include "shell/regions/regions_page.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace shell {
+
+namespace {
+
+constexpr int TEXT_HOUSE = 1996;
+constexpr int TEXT_MISSION = 1998;
+constexpr int TEXT_REGIONS = 2000;
+constexpr int FIRST_REGION_TEXT = 2001; // 2001..2010
+constexpr int TEXT_PALETTES = 2052;
+constexpr int TEXT_ARROW = 2059;
+constexpr int SLOTS = 4;
+constexpr int ROW_Y = 338;
+constexpr int ROW_STEP = 22;
+constexpr int CURSOR_SHIFT = 2;
+constexpr int CURSOR_DRAG = 5;
+constexpr int ARROW_MAX_X = 300;
+constexpr int ARROW_MAX_Y = 205;
+// An arrow this close to the left or top edge is stored off the map.
+constexpr int ARROW_EDGE = 20;
+constexpr std::int16_t ARROW_HIDDEN_X = -32;
+constexpr std::int16_t ARROW_HIDDEN_Y = -50;
+
+constexpr std::array<const char*, 5> HOUSE_NAMES = {"hark", "atr", "ord", "frm", "srd"};
+constexpr std::array<const char*, 6> PALETTE_NAMES = {"earth", "hark", "atr", "ord", "srd", "frm"};
+constexpr std::array<std::int16_t, 4> ARROW_BASES = {0, 0x120, 0x240, 0x360};
+
+int house()
+{
+    return std::clamp(ui::model().state(COMBO_REGION_HOUSE), 0, 4);
+}
+
+int mission()
+{
+    return std::clamp(ui::model().state(maps::COMBO_REGION_MISSION), 0, 9) + 1;
+}
+
+bool finale()
+{
+    return mission() == maps::FINALE_MISSION;
+}
+
+void combo(int number, int x, int y, int w, const char* const* names, std::size_t count)
+{
+    ui::Model& m = ui::model();
+    m.create_control(number, ui::ControlKind::COMBO, x, y, w, 22);
+    for (std::size_t k = 0; k < count; ++k) {
+        m.add_item(number, -1, names[k]);
+    }
+    m.set_state(number, 0);
+}
+
+void text(int number, int x, int y, int w, const std::string& caption)
+{
+    ui::model().create_control(number, ui::ControlKind::TEXT, x, y, w, 18, caption);
+}
+
+void draw_preview(int highlight)
+{
+    maps::draw_region_map_preview(highlight);
+    maps::draw_region_map();
+}
+
+void on_preview_canvas(const ui::Event& event)
+{
+    RegionsPage& page = regions_page();
+    maps::RegionArrow& arrow = maps::state().regions.arrow;
+    ui::Model& m = ui::model();
+    if (finale()) {
+        return;
+    }
+    if (event.type == ui::TYPE_LEFT_DOWN) {
+        page.dragging_arrow = true;
+        page.drag_last_x = event.x;
+        page.drag_last_y = event.y;
+        m.set_control_cursor(maps::CANVAS_MISSION_MAP, CURSOR_DRAG);
+    } else if (event.type == ui::TYPE_MOUSE_MOVE && page.dragging_arrow) {
+        arrow.x = static_cast<std::int16_t>(arrow.x + event.x - page.drag_last_x);
+        arrow.y = static_cast<std::int16_t>(arrow.y + event.y - page.drag_last_y);
+        page.drag_last_x = event.x;
+        page.drag_last_y = event.y;
+        maps::draw_region_map();
+    } else if (event.type == ui::TYPE_LEFT_UP && page.dragging_arrow) {
+        page.dragging_arrow = false;
+        arrow.x = static_cast<std::int16_t>(std::clamp<int>(arrow.x, 0, ARROW_MAX_X));
+        arrow.y = static_cast<std::int16_t>(std::clamp<int>(arrow.y, 0, ARROW_MAX_Y));
+        m.set_control_cursor(maps::CANVAS_MISSION_MAP, CURSOR_SHIFT);
+        maps::draw_region_map();
+    }
+}
+
+} // namespace
+
+void create_region_missions_controls()
+{
+    ui::Model& m = ui::model();
+    m.create_control(FRAME_REGION_MISSIONS, ui::ControlKind::FRAME, 555, 10, 360, 623,
+                     "missions | миссии");
+    text(TEXT_HOUSE, 575, 31, 28, "дом");
+    combo(COMBO_REGION_HOUSE, 603, 28, 62, HOUSE_NAMES.data(), HOUSE_NAMES.size());
+    text(TEXT_MISSION, 672, 31, 28, "мис");
+    const std::array<const char*, 10> missions = {"01", "02", "03", "04", "05",
+                                                  "06", "07", "08", "09", "finale"};
+    combo(maps::COMBO_REGION_MISSION, 700, 28, 62, missions.data(), missions.size());
+    m.set_tooltip(maps::COMBO_REGION_MISSION, "выбор номера миссии");
+    m.create_control(maps::BUTTON_REGION_HIGHLIGHT, ui::ControlKind::BUTTON, 770, 27, 40, 22,
+                     "рег");
+    m.set_tooltip(maps::BUTTON_REGION_HIGHLIGHT, "показать этот регион на карте");
+    const std::array<const char*, 10> digits = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    combo(maps::COMBO_BATTLE_REGION, 816, 28, 50, digits.data(), digits.size());
+    m.set_tooltip(maps::COMBO_BATTLE_REGION, "выбор региона, за который будет битва в этой миссии");
+    m.create_control(maps::CANVAS_MISSION_MAP, ui::ControlKind::CANVAS, 575, 55, 320, 224);
+    text(TEXT_PALETTES, 575, 291, 60, "исп пал:");
+    for (int s = 0; s < SLOTS; ++s) {
+        combo(maps::FIRST_SLOT_PALETTE_COMBO + s, 637 + 64 * s, 288, 60, PALETTE_NAMES.data(),
+              PALETTE_NAMES.size());
+    }
+    text(TEXT_REGIONS, 575, 318, 320, "регионы                       принадлежность");
+    // A text between the rows keeps each row's options a group of their own.
+    for (int r = 0; r < maps::MAP_REGION_COUNT; ++r) {
+        text(FIRST_REGION_TEXT + r, 595, ROW_Y + ROW_STEP * r + 2, 20, digits[std::size_t(r)]);
+        for (int s = 0; s < SLOTS; ++s) {
+            m.create_control(maps::FIRST_REGION_SLOT_OPTION + 4 * r + s, ui::ControlKind::OPTION,
+                             700 + 30 * s, ROW_Y + ROW_STEP * r, 20, 20);
+        }
+    }
+    text(TEXT_ARROW, 575, 567, 100, "тип указателя");
+    // The pictures first: the four options made one after another are one group.
+    for (int d = 0; d < 4; ++d) {
+        m.create_control(FIRST_ARROW_PICTURE_CONTROL + d, ui::ControlKind::PICTURE, 680 + 45 * d,
+                         565, 16, 16);
+        m.set_control_picture(FIRST_ARROW_PICTURE_CONTROL + d, maps::FIRST_ARROW_PICTURE + d);
+    }
+    for (int d = 0; d < 4; ++d) {
+        m.create_control(maps::FIRST_ARROW_OPTION + d, ui::ControlKind::OPTION, 698 + 45 * d, 564,
+                         20, 20);
+    }
+    m.create_control(BUTTON_REGION_SAVE_MISSIONS, ui::ControlKind::BUTTON, 575, 595, 100, 30,
+                     "save");
+}
+
+void show_region_missions()
+{
+    maps::show_region_record(house(), mission());
+    ui::model().set_control_cursor(maps::CANVAS_MISSION_MAP, finale() ? ui::NONE : CURSOR_SHIFT);
+    draw_preview(maps::NO_HIGHLIGHT);
+}
+
+void redraw_region_missions()
+{
+    draw_preview(maps::NO_HIGHLIGHT);
+}
+
+void on_region_missions_control(const ui::Event& event)
+{
+    const int c = event.control;
+    const int t = event.type;
+    ui::Model& m = ui::model();
+    if (c == maps::CANVAS_MISSION_MAP) {
+        on_preview_canvas(event);
+    } else if ((c == COMBO_REGION_HOUSE || c == maps::COMBO_REGION_MISSION) &&
+               t == ui::TYPE_CHANGE) {
+        show_region_missions();
+    } else if (((c >= maps::FIRST_SLOT_PALETTE_COMBO && c < maps::FIRST_SLOT_PALETTE_COMBO + 4) ||
+                c == maps::COMBO_BATTLE_REGION) &&
+               t == ui::TYPE_CHANGE) {
+        redraw_region_missions();
+    } else if (c >= maps::FIRST_REGION_SLOT_OPTION &&
+               c < maps::FIRST_REGION_SLOT_OPTION + 4 * maps::MAP_REGION_COUNT &&
+               t == ui::TYPE_LEFT_CLICK) {
+        redraw_region_missions();
+    } else if (c == maps::BUTTON_REGION_HIGHLIGHT && t == ui::TYPE_LEFT_CLICK) {
+        draw_preview(std::max(0, m.state(maps::COMBO_BATTLE_REGION)));
+    } else if (c >= maps::FIRST_ARROW_OPTION && c < maps::FIRST_ARROW_OPTION + 4 &&
+               t == ui::TYPE_LEFT_CLICK) {
+        maps::state().regions.arrow.picture =
+            maps::FIRST_ARROW_PICTURE + (c - maps::FIRST_ARROW_OPTION);
+        maps::draw_region_map();
+    } else if (c == BUTTON_REGION_SAVE_MISSIONS && t == ui::TYPE_LEFT_CLICK) {
+        save_region_missions_page();
+    }
+}
+
+bool save_region_missions_page()
+{
+    ui::Model& m = ui::model();
+    objgfx::State& tables = objgfx::state();
+    const int h = house();
+    const int mis = mission();
+    objgfx::CampaignMissionRegions& record = tables.campaign_regions[static_cast<std::size_t>(h)]
+                                                 .missions[static_cast<std::size_t>(mis)];
+    if (mis < maps::FINALE_MISSION) {
+        auto& slots = tables.region_palette_choice[static_cast<std::size_t>(h * 9 + mis)];
+        for (int s = 0; s < SLOTS; ++s) {
+            slots.slot_palettes[static_cast<std::size_t>(s)] =
+                static_cast<std::uint8_t>(std::max(0, m.state(maps::FIRST_SLOT_PALETTE_COMBO + s)));
+        }
+    }
+    for (int r = 0; r < maps::MAP_REGION_COUNT; ++r) {
+        int slot = SLOTS - 1;
+        for (int s = 0; s < SLOTS - 1; ++s) {
+            if (m.state(maps::FIRST_REGION_SLOT_OPTION + 4 * r + s) == 1) {
+                slot = s;
+                break;
+            }
+        }
+        record.region_slots[static_cast<std::size_t>(r)] = static_cast<std::uint8_t>(slot);
+    }
+    if (mis < maps::FINALE_MISSION) {
+        record.battle_region =
+            static_cast<std::uint8_t>(std::max(0, m.state(maps::COMBO_BATTLE_REGION)));
+        record.arrow_base = 0;
+        for (int d = 0; d < 4; ++d) {
+            if (m.state(maps::FIRST_ARROW_OPTION + d) == 1) {
+                record.arrow_base = ARROW_BASES[static_cast<std::size_t>(d)];
+            }
+        }
+        const maps::RegionArrow& arrow = maps::state().regions.arrow;
+        const bool at_edge = arrow.x < ARROW_EDGE || arrow.y < ARROW_EDGE;
+        record.arrow_x = at_edge ? ARROW_HIDDEN_X : arrow.x;
+        record.arrow_y = at_edge ? ARROW_HIDDEN_Y : arrow.y;
+    }
+    if (!maps::write_region_colors()) {
+        report_unwritten_file("misc\\region_colors.asm");
+        return false;
+    }
+    return true;
+}
+
+} // namespace shell

@@ -1,0 +1,793 @@
+// The Regions tab: its controls and the handlers of its graphics half.
+#include "shell/regions/regions_page.h"
+
+#include "maps/region_files.h"
+#include "maps/region_map_view.h"
+#include "maps/region_pictures.h"
+#include "maps/state.h"
+#include "objgfx/state.h"
+#include "platform/audio/sounds.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/draw.h"
+#include "platform/ui/model.h"
+#include "shell/app/colour_menus.h"
+#include "shell/app/main_window.h"
+#include "shell/app/mentats_panel.h"
+#include "shell/app/state.h"
+#include "shell/regions/region_block_dialog.h"
+#include "shell/regions/region_missions.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace shell {
+
+namespace {
+
+constexpr int CHECK_SHADOW = maps::CHECK_REGION_SHADOW;
+constexpr int CANVAS_MAP = maps::CANVAS_REGION_MAP;
+constexpr int CANVAS_BLOCK = maps::CANVAS_REGION_BLOCK;
+constexpr int CANVAS_ZOOM = maps::CANVAS_REGION_ZOOM;
+constexpr int FIRST_CELL = maps::FIRST_REGION_SWATCH;
+constexpr int ZOOM = maps::REGION_ZOOM_FACTOR;
+constexpr int SQUARE = maps::REGION_ZOOM_SQUARE;
+
+// The carried cursors: pencil, shift, fill, stamp, the hand of a drag.
+constexpr int CURSOR_PENCIL = 1;
+constexpr int CURSOR_SHIFT = 2;
+constexpr int CURSOR_FILL = 3;
+constexpr int CURSOR_STAMP = 4;
+constexpr int CURSOR_DRAG = 5;
+
+constexpr int CELL_Y = 527;
+constexpr int CELL_STEP = 14;
+constexpr int KEY_BUTTON_X = 260;
+constexpr int KEY_BUTTON_Y = 32;
+constexpr int KEY_BUTTON_STEP = 22;
+constexpr int TOOL_X = 371;
+constexpr int TOOL_Y = 434;
+constexpr int TOOL_STEP = 26;
+// The block editor is centred on this point of the tab.
+constexpr int EDITOR_LEFT = 419;
+constexpr int EDITOR_TOP = 344;
+
+constexpr std::array<const char*, 6> PALETTE_ROW_NAMES = {"earth", "hark", "atr",
+                                                          "ord",   "srd",  "frm"};
+
+struct ToolButton {
+    int control;
+    int picture;
+    int tool;   // the tool it chooses; TOOL_NONE for copy and undo
+    int cursor; // of the block editor
+};
+constexpr std::array<ToolButton, 6> TOOL_BUTTONS = {{
+    {TOOL_REGION_PENCIL, 899, TOOL_PENCIL, CURSOR_PENCIL},
+    {TOOL_REGION_FILL, 898, TOOL_FILL, CURSOR_FILL},
+    {TOOL_REGION_COPY, 900, TOOL_NONE, ui::NONE},
+    {TOOL_REGION_STAMP, 1947, TOOL_STAMP, CURSOR_STAMP},
+    {TOOL_REGION_SHIFT, 902, TOOL_SHIFT, CURSOR_SHIFT},
+    {BUTTON_REGION_UNDO_BLOCK, 26, TOOL_NONE, ui::NONE},
+}};
+
+RegionsPage g_page;
+
+maps::Regions& regions()
+{
+    return maps::state().regions;
+}
+
+ui::Colour edited_colour(int index)
+{
+    return maps::edited_region_colours()[static_cast<std::size_t>(index & 15)] & 0xFFFFFFu;
+}
+
+void redraw()
+{
+    maps::show_region_map_view(g_page.part, g_page.block);
+}
+
+void paint_cell(int control, ui::Colour colour)
+{
+    ui::Drawing cell = ui::draw_on_canvas(control);
+    if (cell.valid()) {
+        cell.box(0, 0, cell.width(), cell.height(), colour);
+    }
+}
+
+void paint_cells()
+{
+    const auto& row = regions().palettes[static_cast<std::size_t>(regions().current_house)];
+    for (int c = 0; c < maps::REGION_PALETTE_COLOURS; ++c) {
+        paint_cell(FIRST_CELL + c, row.colours[static_cast<std::size_t>(c)]);
+    }
+    paint_cell(CELL_REGION_BLACK, 0);
+}
+
+void mark(int frame, int control, int margin)
+{
+    const ui::Control* c = ui::model().find_control(control);
+    if (c) {
+        ui::model().resize_control(frame, c->rect.x - margin, c->rect.y - margin,
+                                   c->rect.width + 2 * margin, c->rect.height + 2 * margin);
+    }
+}
+
+void select_colour(int index)
+{
+    g_page.selected_colour = index;
+    mark(FRAME_REGION_CELL, index == 15 ? CELL_REGION_BLACK : FIRST_CELL + index, 2);
+}
+
+void fill_pending_swatch(ui::Colour colour)
+{
+    g_page.pending_colour = colour;
+    paint_cell(CANVAS_REGION_PENDING, colour);
+}
+
+// ---- Block list and block editor ----
+
+void refill_block_list()
+{
+    ui::Model& m = ui::model();
+    m.clear_items(LIST_REGION_BLOCKS);
+    const maps::RegionPart& part = regions().editor_state;
+    for (int b = 1; b < part.last_block(); ++b) {
+        const maps::RegionBlock& block = part.blocks[static_cast<std::size_t>(b)];
+        m.add_item(LIST_REGION_BLOCKS, -1,
+                   std::to_string(b) + "\n" + std::to_string(block.x) + "\n" +
+                       std::to_string(block.y) + "\n" + std::to_string(block.size_code));
+    }
+}
+
+void choose_tool(int tool, int button, int cursor)
+{
+    g_page.tool = tool;
+    ui::Model& m = ui::model();
+    m.show_control(FRAME_REGION_TOOL, tool != TOOL_NONE);
+    if (tool != TOOL_NONE) {
+        mark(FRAME_REGION_TOOL, button, 2);
+    }
+    if (m.control_exists(CANVAS_BLOCK)) {
+        m.set_control_cursor(CANVAS_BLOCK, cursor);
+    }
+}
+
+void free_block_editor()
+{
+    ui::model().free_control(CANVAS_BLOCK);
+    choose_tool(TOOL_NONE, ui::NONE, ui::NONE);
+}
+
+void create_block_editor()
+{
+    ui::Model& m = ui::model();
+    m.free_control(CANVAS_BLOCK);
+    const maps::RegionPart& part = regions().editor_state;
+    if (g_page.block < 1 || g_page.block >= part.last_block()) {
+        return;
+    }
+    const maps::RegionBlock& block = part.blocks[static_cast<std::size_t>(g_page.block)];
+    const int w = block.width() * ZOOM;
+    const int h = block.height() * ZOOM;
+    open_mentats_tab(TAB_REGIONS);
+    m.create_control(CANVAS_BLOCK, ui::ControlKind::CANVAS, EDITOR_LEFT + (32 - w) / 2,
+                     EDITOR_TOP + (32 - h) / 2, w, h);
+    m.close_container();
+    m.set_state(COMBO_REGION_BLOCK_SIZE_CODE, block.size_code);
+    const ToolButton* tool =
+        std::find_if(TOOL_BUTTONS.begin(), TOOL_BUTTONS.end(),
+                     [](const ToolButton& t) { return t.tool == g_page.tool; });
+    m.set_control_cursor(CANVAS_BLOCK, tool != TOOL_BUTTONS.end() ? tool->cursor : ui::NONE);
+}
+
+void choose_part()
+{
+    ui::Model& m = ui::model();
+    refresh_region_drawing_copy();
+    const int row = m.state(LIST_REGION_PARTS);
+    free_block_editor();
+    g_page.block = -1;
+    maps::enable_region_editor_gadgets(1);
+    if (row < 0) {
+        g_page.part = 0;
+        m.clear_items(LIST_REGION_BLOCKS);
+        redraw();
+        return;
+    }
+    g_page.part = row + 1;
+    regions().editor_state = regions().parts[static_cast<std::size_t>(g_page.part)];
+    regions().editor_state_2 = regions().editor_state;
+    refill_block_list();
+    redraw();
+}
+
+void choose_block()
+{
+    ui::Model& m = ui::model();
+    const int row = m.state(LIST_REGION_BLOCKS);
+    if (g_page.part < 1 || row < 0) {
+        return;
+    }
+    g_page.block = row + 1;
+    maps::enable_region_editor_gadgets(0);
+    const maps::RegionPart& part = regions().editor_state;
+    if (g_page.block < part.last_block()) {
+        g_page.block_backup = part.blocks[static_cast<std::size_t>(g_page.block)];
+    }
+    create_block_editor();
+    redraw();
+}
+
+void show_block_picture(const ui::Picture& overlay, int x, int y, ui::Colour key)
+{
+    ui::Picture shown = ui::model().pictures().get(maps::PICTURE_REGION_BLOCK_ZOOM);
+    if (shown.empty()) {
+        return;
+    }
+    ui::Drawing drawing(shown);
+    if (!overlay.empty()) {
+        drawing.draw_picture_key(overlay, x, y, key);
+    }
+    ui::model().set_canvas_picture(CANVAS_BLOCK, std::move(shown));
+}
+
+// The stamp at zoom 4, the pixels it leaves alone in the key colour.
+ui::Picture stamp_picture(ui::Colour key)
+{
+    const auto& stamp = g_page.stamp;
+    if (stamp.empty() || stamp[0].empty()) {
+        return {};
+    }
+    ui::Picture picture(static_cast<int>(stamp.size()) * ZOOM,
+                        static_cast<int>(stamp[0].size()) * ZOOM, 24, key);
+    ui::Drawing drawing(picture);
+    for (std::size_t x = 0; x < stamp.size(); ++x) {
+        for (std::size_t y = 0; y < stamp[x].size(); ++y) {
+            if (stamp[x][y] != 0) {
+                drawing.box(static_cast<int>(x) * ZOOM, static_cast<int>(y) * ZOOM, ZOOM, ZOOM,
+                            edited_colour(stamp[x][y]));
+            }
+        }
+    }
+    return picture;
+}
+
+void show_hover()
+{
+    if (g_page.tool == TOOL_PENCIL) {
+        ui::Picture box(ZOOM, ZOOM, 24, edited_colour(g_page.selected_colour));
+        show_block_picture(box, g_page.hover_x * ZOOM, g_page.hover_y * ZOOM, ui::NO_COLOUR);
+    } else if (g_page.tool == TOOL_STAMP) {
+        // A key no region colour can take: its low bits are below the Mega Drive's levels.
+        constexpr ui::Colour KEY = 0x010203;
+        show_block_picture(stamp_picture(KEY), g_page.hover_x * ZOOM, g_page.hover_y * ZOOM, KEY);
+    }
+}
+
+void show_shifted()
+{
+    const ui::Picture block = ui::model().pictures().get(maps::PICTURE_REGION_BLOCK_ZOOM);
+    if (block.empty()) {
+        return;
+    }
+    ui::Picture shown(block.width(), block.height(), 24, regions().pick_colour);
+    ui::Drawing(shown).draw_picture(block, g_page.drag_total_x * ZOOM, g_page.drag_total_y * ZOOM);
+    ui::model().set_canvas_picture(CANVAS_BLOCK, std::move(shown));
+}
+
+// The block editor after a tool: the part, the map and the editor drawn anew.
+void after_edit()
+{
+    redraw();
+    show_hover();
+}
+
+void pick_colour_under(int x, int y)
+{
+    const maps::RegionPart& part = regions().editor_state;
+    if (g_page.block < 1 || g_page.block >= part.last_block()) {
+        return;
+    }
+    const maps::RegionBlock& block = part.blocks[static_cast<std::size_t>(g_page.block)];
+    if (x >= block.width() || y >= block.height()) {
+        return;
+    }
+    const ui::Colour under =
+        edited_colour(block.pixels[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
+    const auto& row = regions().palettes[static_cast<std::size_t>(regions().current_house)];
+    for (int c = 0; c < maps::REGION_PALETTE_COLOURS; ++c) {
+        if ((row.colours[static_cast<std::size_t>(c)] & 0xFFFFFFu) == under) {
+            select_colour(c);
+            return;
+        }
+    }
+    if ((row.colours[15] & 0xFFFFFFu) == under) {
+        select_colour(15);
+    }
+}
+
+void on_block_editor(const ui::Event& event)
+{
+    const maps::RegionPart& part = regions().editor_state;
+    if (g_page.block < 1 || g_page.block >= part.last_block()) {
+        return;
+    }
+    const maps::RegionBlock& block = part.blocks[static_cast<std::size_t>(g_page.block)];
+    const int x = std::clamp(event.x / ZOOM, 0, std::max(0, block.width() - 1));
+    const int y = std::clamp(event.y / ZOOM, 0, std::max(0, block.height() - 1));
+    ui::Model& m = ui::model();
+    switch (event.type) {
+    case ui::TYPE_MOUSE_MOVE:
+        if (g_page.shifting) {
+            g_page.drag_total_x = x - g_page.drag_last_x;
+            g_page.drag_total_y = y - g_page.drag_last_y;
+            show_shifted();
+        } else if (x != g_page.hover_x || y != g_page.hover_y) {
+            g_page.hover_x = x;
+            g_page.hover_y = y;
+            show_hover();
+        }
+        break;
+    case ui::TYPE_MOUSE_LEAVE:
+        g_page.hover_x = -1;
+        g_page.hover_y = -1;
+        if (!g_page.shifting) {
+            show_block_picture({}, 0, 0, ui::NO_COLOUR);
+        }
+        break;
+    // The press carries the place; the click that follows it does not.
+    case ui::TYPE_RIGHT_DOWN:
+        if (g_page.tool == TOOL_PENCIL) {
+            pick_colour_under(x, y);
+        }
+        break;
+    case ui::TYPE_LEFT_DOWN:
+        if (g_page.tool == TOOL_PENCIL) {
+            pencil_region_pixel(x, y);
+            after_edit();
+        } else if (g_page.tool == TOOL_FILL) {
+            fill_region_pixels(x, y);
+            after_edit();
+        } else if (g_page.tool == TOOL_STAMP) {
+            stamp_region_block(x, y);
+            after_edit();
+        } else if (g_page.tool == TOOL_SHIFT) {
+            g_page.shifting = true;
+            g_page.drag_last_x = x;
+            g_page.drag_last_y = y;
+            g_page.drag_total_x = 0;
+            g_page.drag_total_y = 0;
+            m.set_control_cursor(CANVAS_BLOCK, CURSOR_DRAG);
+        }
+        break;
+    case ui::TYPE_LEFT_UP:
+        if (g_page.shifting) {
+            g_page.shifting = false;
+            shift_region_block(g_page.drag_total_x, g_page.drag_total_y);
+            g_page.drag_total_x = 0;
+            g_page.drag_total_y = 0;
+            m.set_control_cursor(CANVAS_BLOCK, CURSOR_SHIFT);
+            after_edit();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void on_tool(const ToolButton& button)
+{
+    ui::Model& m = ui::model();
+    if (button.control == TOOL_REGION_COPY) {
+        choose_tool(TOOL_NONE, ui::NONE, ui::NONE);
+        const ui::Picture block = m.pictures().get(maps::PICTURE_REGION_BLOCK);
+        if (!block.empty()) {
+            ui::Picture opaque = block;
+            opaque.set_depth(24);
+            m.clipboard().set_picture(opaque);
+        }
+        return;
+    }
+    if (button.control == BUTTON_REGION_UNDO_BLOCK) {
+        undo_region_block();
+        create_block_editor();
+        redraw();
+        return;
+    }
+    if (button.tool == TOOL_STAMP) {
+        prepare_region_stamp(m.clipboard().picture());
+        if (g_page.stamp.empty()) {
+            audio::play_sound(audio::REFUSAL_SOUND);
+            choose_tool(TOOL_NONE, ui::NONE, ui::NONE);
+            return;
+        }
+    }
+    choose_tool(button.tool, button.control, button.cursor);
+}
+
+// ---- Map canvas ----
+
+void on_map_canvas(const ui::Event& event)
+{
+    ui::Model& m = ui::model();
+    if (event.type == ui::TYPE_MOUSE_MOVE) {
+        if (g_page.dragging_block) {
+            drag_region_block(event.x - g_page.drag_last_x, event.y - g_page.drag_last_y, false);
+            g_page.drag_last_x = event.x;
+            g_page.drag_last_y = event.y;
+            redraw();
+        }
+        maps::zoom_region_canvas(std::clamp(event.x - SQUARE / 2, 0, 320 - SQUARE),
+                                 std::clamp(event.y - SQUARE / 2, 0, 224 - SQUARE));
+    } else if (event.type == ui::TYPE_LEFT_DOWN && g_page.part > 0 && g_page.block > 0) {
+        m.enable_control(LIST_REGION_BLOCKS, false);
+        regions().editor_state_2 = regions().editor_state;
+        g_page.dragging_block = true;
+        g_page.drag_last_x = event.x;
+        g_page.drag_last_y = event.y;
+        g_page.drag_total_x = 0;
+        g_page.drag_total_y = 0;
+        m.set_control_cursor(CANVAS_MAP, CURSOR_DRAG);
+    } else if (event.type == ui::TYPE_LEFT_UP && g_page.dragging_block) {
+        g_page.dragging_block = false;
+        drag_region_block(event.x - g_page.drag_last_x, event.y - g_page.drag_last_y, true);
+        m.enable_control(LIST_REGION_BLOCKS, true);
+        m.set_control_cursor(CANVAS_MAP, ui::NONE);
+        redraw();
+    }
+}
+
+// ---- Blocks: add, delete, undo, size ----
+
+void add_block()
+{
+    if (g_page.part < 1) {
+        return;
+    }
+    run_region_add_block_dialog();
+    redraw();
+}
+
+void delete_block()
+{
+    maps::RegionPart& part = regions().editor_state;
+    if (g_page.block < 1 || g_page.block >= part.last_block()) {
+        return;
+    }
+    regions().editor_state_2 = part;
+    part.blocks.erase(part.blocks.begin() + g_page.block);
+    ui::model().remove_item(LIST_REGION_BLOCKS, g_page.block - 1);
+    // The rows after it are numbered anew.
+    for (int b = g_page.block; b < part.last_block(); ++b) {
+        ui::model().set_item_text(LIST_REGION_BLOCKS, b - 1, 0, std::to_string(b));
+    }
+    free_block_editor();
+    g_page.block = -1;
+    ui::model().set_state(LIST_REGION_BLOCKS, -1);
+    maps::enable_region_editor_gadgets(1);
+    redraw();
+}
+
+void undo_part()
+{
+    if (g_page.part < 1) {
+        return;
+    }
+    regions().editor_state = regions().editor_state_2;
+    free_block_editor();
+    g_page.block = -1;
+    maps::enable_region_editor_gadgets(1);
+    refill_block_list();
+    redraw();
+}
+
+void change_size()
+{
+    const int code = ui::model().state(COMBO_REGION_BLOCK_SIZE_CODE);
+    if (code < 0) {
+        return;
+    }
+    resize_region_block(static_cast<std::uint8_t>(code));
+    create_block_editor();
+    redraw();
+}
+
+// ---- Colours ----
+
+void choose_key_colour(int button)
+{
+    const int k = button - FIRST_REGION_KEY_BUTTON;
+    regions().pick_colour = REGION_KEY_COLOURS[k];
+    mark(FRAME_REGION_KEY_CHOICE, button, 2);
+    refresh_region_drawing_copy();
+    paint_cells();
+    redraw();
+    redraw_region_missions();
+}
+
+void on_cell(const ui::Event& event, int index)
+{
+    if (event.type == ui::TYPE_LEFT_CLICK) {
+        select_colour(index);
+        redraw();
+    } else if (event.type == ui::TYPE_RIGHT_CLICK) {
+        const auto& row = regions().palettes[static_cast<std::size_t>(regions().current_house)];
+        g_page.rightclicked_colour =
+            index == 15 ? 0 : row.colours[static_cast<std::size_t>(index)] & 0xFFFFFFu;
+        ui::model().menus().show_popup_menu(MENU_REGION_COPY_COLOUR, MAIN_WINDOW);
+    }
+}
+
+void preview_colour(ui::Colour colour)
+{
+    maps::Regions& r = regions();
+    r.composed_picture_palettes[static_cast<std::size_t>(r.current_house)]
+        .colours[static_cast<std::size_t>(g_page.selected_colour)] = colour;
+    redraw();
+}
+
+void on_picker(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LEFT_DOWN || g_page.selected_colour < 1 ||
+        g_page.selected_colour > 7) {
+        return;
+    }
+    const ui::Picture picker = ui::model().pictures().get(PICTURE_REGION_PICKER);
+    if (!picker.contains(event.x, event.y)) {
+        return;
+    }
+    fill_pending_swatch(picker.pixel(event.x, event.y) & 0xFFFFFFu);
+    preview_colour(g_page.pending_colour);
+}
+
+void send_colour()
+{
+    if (g_page.selected_colour > 7) {
+        audio::play_sound(audio::REFUSAL_SOUND);
+        return;
+    }
+    maps::Regions& r = regions();
+    r.palettes[static_cast<std::size_t>(r.current_house)]
+        .colours[static_cast<std::size_t>(g_page.selected_colour)] = g_page.pending_colour;
+    refresh_region_drawing_copy();
+    paint_cells();
+    redraw();
+}
+
+void reload_palettes()
+{
+    if (ui::message_box("Attention | Внимание",
+                        "Are you sure want to reload saved palete?\n\nВы уверены, что хотите "
+                        "перезагрузить сохраненную палитру?",
+                        ui::MessageButtons::YES_NO) != ui::MessageAnswer::YES) {
+        return;
+    }
+    maps::load_region_palettes();
+    refresh_region_drawing_copy();
+    paint_cells();
+    ui::model().set_state(LIST_REGION_BLOCKS, -1);
+    ui::post_control_event(MAIN_WINDOW, LIST_REGION_BLOCKS, ui::TYPE_CHANGE);
+}
+
+void choose_palette_row(int item)
+{
+    maps::Regions& r = regions();
+    r.current_house = item - ITEM_FIRST_REGION_PALETTE_ROW;
+    ui::model().set_text(BUTTON_REGION_PALETTE_ROW,
+                         PALETTE_ROW_NAMES[static_cast<std::size_t>(r.current_house)]);
+    refresh_region_drawing_copy();
+    paint_cells();
+    redraw();
+}
+
+// ---- Controls ----
+
+// A square made before the control it marks, so that only a rim of it shows around that control.
+void marker(int number, int x, int y, int side)
+{
+    ui::Model& m = ui::model();
+    m.create_control(number, ui::ControlKind::CANVAS, x, y, side, side);
+    m.set_canvas_picture(number, ui::Picture(side, side, 24, ui::rgb(200, 40, 40)));
+}
+
+void create_graphics_controls()
+{
+    ui::Model& m = ui::model();
+    m.create_control(FRAME_REGION_GRAPHICS, ui::ControlKind::FRAME, 10, 10, 535, 623,
+                     "graphics | графика");
+    m.create_control(CHECK_SHADOW, ui::ControlKind::CHECK_BOX, 30, 30, 150, 20,
+                     "shadow | затенение");
+    m.set_state(CHECK_SHADOW, 1);
+    marker(FRAME_REGION_KEY_CHOICE, KEY_BUTTON_X - 2, KEY_BUTTON_Y - 2, 20);
+    for (int k = 0; k < 3; ++k) {
+        m.create_control(FIRST_REGION_KEY_BUTTON + k, ui::ControlKind::PICTURE_BUTTON,
+                         KEY_BUTTON_X + KEY_BUTTON_STEP * k, KEY_BUTTON_Y, 16, 16);
+        m.set_control_picture(FIRST_REGION_KEY_BUTTON + k, 1944 + k);
+    }
+    mark(FRAME_REGION_KEY_CHOICE, FIRST_REGION_KEY_BUTTON, 2);
+    m.create_control(CANVAS_MAP, ui::ControlKind::CANVAS, 30, 55, 320, 224);
+    m.create_control(CANVAS_ZOOM, ui::ControlKind::CANVAS, 370, 55, SQUARE * ZOOM, SQUARE * ZOOM);
+    m.create_control(LIST_REGION_PARTS, ui::ControlKind::LIST, 30, 290, 121, 200);
+    m.create_control(LIST_REGION_BLOCKS, ui::ControlKind::LIST_VIEW, 158, 290, 200, 200, "",
+                     ui::OPTION_FULL_ROW_SELECT | ui::OPTION_ALWAYS_SHOW_SELECTION);
+    const std::array<const char*, 4> columns = {"n", "xpos", "ypos", "size"};
+    for (int c = 0; c < 4; ++c) {
+        m.add_column(LIST_REGION_BLOCKS, c, columns[static_cast<std::size_t>(c)], c == 0 ? 35 : 50);
+    }
+    m.create_control(BUTTON_REGION_ADD_BLOCK, ui::ControlKind::BUTTON, 30, 497, 50, 22, "add");
+    m.create_control(BUTTON_REGION_UNDO_PART, ui::ControlKind::PICTURE_BUTTON, 84, 497, 24, 22);
+    m.set_control_picture(BUTTON_REGION_UNDO_PART, 26);
+    m.create_control(BUTTON_REGION_DELETE_BLOCK, ui::ControlKind::BUTTON, 112, 497, 45, 22, "del");
+    m.create_control(COMBO_REGION_BLOCK_SIZE_CODE, ui::ControlKind::COMBO, 162, 497, 80, 22);
+    for (int code = 0; code < 16; ++code) {
+        m.add_item(COMBO_REGION_BLOCK_SIZE_CODE, -1, region_size_name(code));
+    }
+    marker(FRAME_REGION_CELL, 28, CELL_Y - 2, 14);
+    for (int c = 0; c <= maps::REGION_PALETTE_COLOURS; ++c) {
+        const int cell = c < maps::REGION_PALETTE_COLOURS ? FIRST_CELL + c : CELL_REGION_BLACK;
+        m.create_control(cell, ui::ControlKind::CANVAS, 30 + CELL_STEP * c, CELL_Y, 10, 10);
+    }
+    m.create_control(BUTTON_REGION_PALETTE_RELOAD, ui::ControlKind::BUTTON, 165, 522, 55, 22,
+                     "palrst");
+    m.set_tooltip(BUTTON_REGION_PALETTE_RELOAD,
+                  "Reload palete from file | Перезагрузить палитру из файла");
+    m.create_control(BUTTON_REGION_PALETTE_ROW, ui::ControlKind::BUTTON, 225, 522, 60, 22,
+                     PALETTE_ROW_NAMES[0]);
+    m.create_control(BUTTON_REGION_SAVE_GRAPHICS, ui::ControlKind::BUTTON, 130, 550, 100, 50,
+                     "save");
+    marker(FRAME_REGION_TOOL, TOOL_X - 2, TOOL_Y - 2, 28);
+    m.show_control(FRAME_REGION_TOOL, false);
+    for (std::size_t k = 0; k < TOOL_BUTTONS.size(); ++k) {
+        const ToolButton& t = TOOL_BUTTONS[k];
+        m.create_control(t.control, ui::ControlKind::PICTURE_BUTTON,
+                         TOOL_X + TOOL_STEP * static_cast<int>(k), TOOL_Y, 24, 24);
+        m.set_control_picture(t.control, t.picture);
+    }
+    m.create_control(CANVAS_REGION_PENDING, ui::ControlKind::CANVAS, 371, 470, 20, 20);
+    m.create_control(BUTTON_REGION_SEND, ui::ControlKind::PICTURE_BUTTON, 397, 473, 14, 14);
+    m.set_control_picture(BUTTON_REGION_SEND, 914);
+    m.create_control(CANVAS_REGION_PICKER, ui::ControlKind::CANVAS, 371, 500, 128, 64);
+    m.set_canvas_picture(CANVAS_REGION_PICKER, m.pictures().get(PICTURE_REGION_PICKER));
+}
+
+// Picture 1976: the 512 Mega Drive colours, 4 x 4 pixels each, blue across in blocks.
+void make_picker_picture()
+{
+    const std::vector<ui::Colour>& chart = state().md_colour_rgb;
+    ui::Picture picker(128, 64, 24, 0);
+    ui::Drawing drawing(picker);
+    for (std::size_t k = 0; k < chart.size() && k < 512; ++k) {
+        const int r = static_cast<int>(k) & 7;
+        const int g = static_cast<int>(k) >> 3 & 7;
+        const int b = static_cast<int>(k) >> 6;
+        drawing.box((b % 4) * 32 + r * 4, (b / 4) * 32 + g * 4, 4, 4, chart[k]);
+    }
+    ui::model().pictures().set(PICTURE_REGION_PICKER, std::move(picker));
+}
+
+void create_palette_row_menu()
+{
+    ui::MenuTable& menus = ui::model().menus();
+    menus.create_popup_menu(MENU_REGION_PALETTE_ROW);
+    for (std::size_t k = 0; k < PALETTE_ROW_NAMES.size(); ++k) {
+        menus.add_item(MENU_REGION_PALETTE_ROW, ITEM_FIRST_REGION_PALETTE_ROW + static_cast<int>(k),
+                       PALETTE_ROW_NAMES[k]);
+    }
+}
+
+void on_graphics_control(const ui::Event& event)
+{
+    const int c = event.control;
+    const int t = event.type;
+    const bool click = t == ui::TYPE_LEFT_CLICK;
+    if (c == CANVAS_MAP) {
+        on_map_canvas(event);
+    } else if (c == CANVAS_BLOCK) {
+        on_block_editor(event);
+    } else if (c == LIST_REGION_PARTS && t == ui::TYPE_CHANGE) {
+        choose_part();
+    } else if (c == LIST_REGION_BLOCKS && t == ui::TYPE_CHANGE) {
+        if (ui::model().state(LIST_REGION_BLOCKS) < 0) {
+            free_block_editor();
+            g_page.block = -1;
+            maps::enable_region_editor_gadgets(1);
+            redraw();
+        } else {
+            choose_block();
+        }
+    } else if (c == CHECK_SHADOW && click) {
+        redraw();
+    } else if (c >= FIRST_REGION_KEY_BUTTON && c < FIRST_REGION_KEY_BUTTON + 3 && click) {
+        choose_key_colour(c);
+    } else if (c >= FIRST_CELL && c < FIRST_CELL + maps::REGION_PALETTE_COLOURS) {
+        on_cell(event, c - FIRST_CELL);
+    } else if (c == CELL_REGION_BLACK) {
+        on_cell(event, 15);
+    } else if (c == COMBO_REGION_BLOCK_SIZE_CODE && t == ui::TYPE_CHANGE) {
+        change_size();
+    } else if (c == BUTTON_REGION_ADD_BLOCK && click) {
+        add_block();
+    } else if (c == BUTTON_REGION_DELETE_BLOCK && click) {
+        delete_block();
+    } else if (c == BUTTON_REGION_UNDO_PART && click) {
+        undo_part();
+    } else if (c == CANVAS_REGION_PICKER) {
+        on_picker(event);
+    } else if (c == CANVAS_REGION_PENDING && t == ui::TYPE_RIGHT_CLICK) {
+        if (g_page.selected_colour <= 7) {
+            ui::model().menus().show_popup_menu(MENU_REGION_PASTE_COLOUR, MAIN_WINDOW);
+        } else {
+            audio::play_sound(audio::REFUSAL_SOUND);
+        }
+    } else if (c == BUTTON_REGION_SEND && click) {
+        send_colour();
+    } else if (c == BUTTON_REGION_PALETTE_RELOAD && click) {
+        reload_palettes();
+    } else if (c == BUTTON_REGION_PALETTE_ROW && click) {
+        ui::model().menus().show_popup_menu(MENU_REGION_PALETTE_ROW, MAIN_WINDOW);
+    } else if (c == BUTTON_REGION_SAVE_GRAPHICS && click) {
+        if (save_region_graphics_page()) {
+            redraw_region_missions();
+        }
+    } else if (click) {
+        const auto* tool = std::find_if(TOOL_BUTTONS.begin(), TOOL_BUTTONS.end(),
+                                        [c](const ToolButton& b) { return b.control == c; });
+        if (tool != TOOL_BUTTONS.end()) {
+            on_tool(*tool);
+        }
+    }
+}
+
+} // namespace
+
+RegionsPage& regions_page()
+{
+    return g_page;
+}
+
+void create_regions_page()
+{
+    g_page = RegionsPage{};
+    ui::Model& m = ui::model();
+    make_picker_picture();
+    create_palette_row_menu();
+    open_mentats_tab(TAB_REGIONS);
+    create_graphics_controls();
+    create_region_missions_controls();
+    m.close_container();
+    maps::enable_region_editor_gadgets(1);
+    maps::load_region_palettes();
+    refresh_region_drawing_copy();
+    paint_cells();
+    select_colour(0);
+    fill_pending_swatch(0);
+    maps::load_region_parts();
+    for (int p = 1; p <= maps::REGION_PART_COUNT; ++p) {
+        m.add_item(LIST_REGION_PARTS, -1, regions().parts[static_cast<std::size_t>(p)].label);
+    }
+    redraw();
+    show_region_missions();
+}
+
+void register_regions_page(Registry& registry)
+{
+    registry.page_controls[static_cast<int>(PageControls::REGIONS)] = create_regions_page;
+    registry.add_control_range(ControlGroup::REGIONS_PAGE, 1935, 1993, on_graphics_control);
+    registry.add_control_range(ControlGroup::REGIONS_PAGE, 1994, 2071, on_region_missions_control);
+    registry.add_menu_items(
+        MenuGroup::OTHER_ITEMS, {ITEM_REGION_COPY_COLOUR},
+        [](const ui::Event&) { state().clipboard_colour = g_page.rightclicked_colour; });
+    registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_REGION_PASTE_COLOUR},
+                            [](const ui::Event&) {
+                                fill_pending_swatch(state().clipboard_colour);
+                                if (g_page.selected_colour <= 7) {
+                                    preview_colour(g_page.pending_colour);
+                                }
+                            });
+    registry.add_menu_range(MenuGroup::OTHER_ITEMS, ITEM_FIRST_REGION_PALETTE_ROW,
+                            ITEM_FIRST_REGION_PALETTE_ROW + 5,
+                            [](const ui::Event& event) { choose_palette_row(event.menu_item); });
+}
+
+} // namespace shell
