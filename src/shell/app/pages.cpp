@@ -10,6 +10,7 @@
 #include "shell/map_editor/map_canvas_events.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/terrain_format_window.h"
+#include "shell/metatile_editor/metatile_page.h"
 #include "shell/options/options_page.h"
 #include "shell/options/rom_test_menu.h"
 #include "shell/palette_editor/palette_editor.h"
@@ -37,6 +38,7 @@ void register_pages(Registry& registry)
     register_map_browser_menu(registry);
     register_build_menu_chart(registry);
     register_palette_editor(registry);
+    register_metatile_editor_page(registry);
 }
 
 } // namespace shell
