@@ -148,16 +148,16 @@ void on_store_radar(const ui::Event& event)
 {
     MetatilePageState& page = state().metatile_page;
     objgfx::State& g = objgfx::state();
-    const int metatile = ui::model().state(LIST_METATILES);
-    if (event.type != ui::TYPE_LEFT_CLICK || metatile < 0 || page.radar_pick_index < 0 ||
-        static_cast<std::size_t>(metatile) >= g.radar_colour_index.size())
+    const std::size_t metatile = page.selected_metatile;
+    if (event.type != ui::TYPE_LEFT_CLICK || ui::model().state(LIST_METATILES) < 0 ||
+        page.radar_pick_index < 0 || metatile >= g.radar_colour_index.size() ||
+        metatile >= g.radar_colour_rgb.size())
         return;
     page.radar_colours_dirty = 1;
     const int value = page.radar_pick_index == RADAR_HOUSE_CELL ? objgfx::RADAR_HOUSE_COLOUR
                                                                 : page.radar_pick_index;
-    g.radar_colour_rgb[page.selected_metatile] =
-        g.game_palettes[3].colours[static_cast<std::size_t>(value)];
-    g.radar_colour_index[page.selected_metatile] = static_cast<std::uint8_t>(value);
+    g.radar_colour_rgb[metatile] = g.game_palettes[3].colours[static_cast<std::size_t>(value)];
+    g.radar_colour_index[metatile] = static_cast<std::uint8_t>(value);
 }
 
 void on_store_anim_row(const ui::Event& event)
