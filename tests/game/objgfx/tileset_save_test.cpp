@@ -1,6 +1,7 @@
 // The de-duplicating tile-set save, its files, and the text files of the metatile page.
 #include "objgfx/tileset_save.h"
 
+#include "objgfx/blocks.h"
 #include "objgfx/metatiles.h"
 #include "objgfx_fixture.h"
 #include "support/temp_tree.h"
@@ -123,6 +124,7 @@ TEST_F(TilesetFiles, SavedPairLoadsBackAsTheSamePictures)
     tree.write("gfx/game.smd", std::string(32, '\0'));
     tree.write("gfx/metatiles.bin", std::string(64, '\0'));
     ASSERT_TRUE(load_tileset_and_metatiles());
+    allocate_metatile_tables();
     std::vector<Metatile> fixture = mirrored_fixture();
     for (std::size_t k = 0; k < 2; ++k)
         state().metatiles[k] = fixture[k];

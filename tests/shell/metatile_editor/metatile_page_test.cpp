@@ -8,10 +8,11 @@
 #include "objgfx/metatiles.h"
 #include "objgfx/palettes.h"
 #include "objgfx/state.h"
-#include "page_fixture.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/state.h"
+#include "shell/page_fixture.h"
 #include "support/ui_fixture.h"
 
 namespace shelltest {
@@ -34,6 +35,7 @@ protected:
         objgfx::rebuild_metatile_images();
         shell::state()
             .registry.page_controls[static_cast<int>(shell::PageControls::METATILE_EDITOR)]();
+        shell::select_main_page(shell::PAGE_METATILE_EDITOR);
         shell::show_list_kind(shell::ListKind::ANIMATIONS);
         testenv::take_boxes();
     }
@@ -82,7 +84,12 @@ TEST_F(MetatilePage, PastedPictureIsAppliedSavedAndShownAfterLoading)
             picture.set_pixel(x, y, row[std::size_t(1 + (x * 3 + y) % 15)] | 0xFF000000u);
     ui::model().clipboard().set_picture(picture);
     click(shell::BUTTON_PASTE_PICTURE);
+    // The sample tree's tile set and enabled unit sprites are over the budget: the apply warns.
+    testenv::expect_boxes(1);
     click(shell::BUTTON_APPLY_TILES);
+    const auto warned = testenv::take_boxes();
+    ASSERT_EQ(warned.size(), 1u);
+    EXPECT_EQ(warned[0].rfind("alert | предупреждение / ", 0), 0u);
     EXPECT_TRUE(shell::state().registry.services.metatile_changes_pending());
     save();
     EXPECT_TRUE(testenv::take_boxes().empty());
@@ -111,6 +118,7 @@ TEST_F(MetatilePage, PasteRefusesMissingAndMisfittingPictures)
     ui::model().user_set_state(shell::COMBO_FOOTPRINT, 2);
     dispatch();
     ui::model().clipboard().clear();
+    testenv::expect_boxes(2);
     click(shell::BUTTON_PASTE_PICTURE);
     ui::model().clipboard().set_picture(ui::Picture(64, 64, 32));
     click(shell::BUTTON_PASTE_PICTURE);
