@@ -740,8 +740,10 @@ def build_tileset(metatiles):
             if t not in found:
                 n = len(tiles)
                 tiles.append(t)
-                for h, v in ((1, 1), (0, 1), (1, 0), (0, 0)):
-                    found[mirror_tile(t, h, v)] = (n, h, v)
+                # The editor's Save tests each earlier tile as it is, upside down, left to
+                # right, then both ways, and keeps the first match.
+                for h, v in ((0, 0), (0, 1), (1, 0), (1, 1)):
+                    found.setdefault(mirror_tile(t, h, v), (n, h, v))
             n, h, v = found[t]
             words += struct.pack(">H", n | h << 11 | v << 12 | m.lines[i] << 13 |
                                  m.priority[i] << 15)
@@ -749,11 +751,16 @@ def build_tileset(metatiles):
     return b"".join(tiles), bytes(words)
 
 
-def value_rows(label, comments, values, per_line=10):
-    lines = comments + [label + ":"]
-    for start in range(0, len(values), per_line):
-        chunk = values[start:start + per_line]
-        lines.append("\t\tdc.b\t" + ", ".join(chunk) + "\t; %d-%d" % (start, start + len(chunk) - 1))
+def value_rows(values):
+    """Ten values a line as the editor's Save writes them; a full line ends with the range of its
+    metatile numbers."""
+    lines = []
+    for start in range(0, len(values), 10):
+        chunk = values[start:start + 10]
+        line = "\t\tdc.b\t" + ", \t".join(chunk)
+        if len(chunk) == 10:
+            line += "\t; %s-%s" % (("%03d" % start)[:3], ("%03d" % (start + 9))[:3])
+        lines.append(line)
     return lines
 
 
@@ -763,15 +770,18 @@ def write_tileset(root):
     write_bytes(root, "gfx\\game.smd", tiles)
     write_bytes(root, "gfx\\metatiles.bin", words)
     types = ["$%X" % m.block_type for m in metatiles]
-    write_text(root, "misc\\block_type.asm", value_rows("blk_type_table", [
-        "; 0 sand, 1 earth_partial, 2-3 zore, 4-5 earth, 6-7 mountain,",
-        "; 8 spice_low, 9 spice_high, $A slab, $B wall,",
-        "; $C struct, $D broken_wall_or_struct, $E bloom",
-        "; one value per metatile"], types))
-    radar = [m.radar if isinstance(m.radar, str) else "$%02X" % m.radar for m in metatiles]
-    write_text(root, "misc\\radar_map_colors.asm", value_rows("radar_colors", [
-        "; radar colour of every metatile: a colour of line 3 ($00-$0C), $FF the owner's colour"],
-        radar))
+    write_text(root, "misc\\block_type.asm", [
+        "; физические свойства блоков (метатайлов)",
+        "; 0-sand; 1-earth_partial; 2-3-zore; 4-5-earth;",
+        "; 6-7-mountain; 8-spice_low; 9-spice_high; A-slab;",
+        "; B-wall; C-struct; D-broken_wall_or_struct, E-bloom",
+        "blk_type_table:"] + value_rows(types))
+    radar = [m.radar if isinstance(m.radar, str) else "$%X" % m.radar for m in metatiles]
+    write_text(root, "misc\\radar_map_colors.asm", [
+        "; цвета карты на радаре:",
+        "; номер цвета для каждого блока (метатайла) $00-$0C - из 3-ей палитры.",
+        "; $FF - флаг - использовать цвет дома.",
+        "; всего 512 блоков"] + value_rows(radar))
     write_text(root, "gfx\\block_nums.asm", [
         "; metatiles the game places by itself",
         "bloom_block:\tdc.w\t$%X\t; spice bloom" % 41,
@@ -781,24 +791,30 @@ def write_tileset(root):
     return len(tiles)
 
 
+def frame_line(metatile, timer):
+    return "\t\tdc.w\t$%X,\t$%X" % (metatile, timer)
+
+
 def write_animations(root, first):
     """60 animations: one per building and its alternate frame, then blinking and idle ones."""
-    lines = ["; building animations: metatile, timer (one frame per line)",
-             "; metatile 0 is a pause: an empty frame", ""]
+    lines = ["; buildings",
+             "; анимации:  номер метатайла, время отображения.",
+             "; метатайл #0 используется для задержки/пустоты.",
+             "; в каждой строчке только один кадр - то есть два значения номер и время."]
     stems = list(BUILDING_FOOTPRINTS)
     for k in range(60):
         stem = stems[k % len(stems)]
         lines.append("blkanim_%02d:" % k)
         if stem == "slab" or stem == "slabx4":
-            lines.append("\t\tdc.w\t%d, %d" % (1, 60))
+            lines.append(frame_line(1, 60))
         elif stem == "wall":
-            lines.append("\t\tdc.w\t%d, %d" % (9, 60))
+            lines.append(frame_line(9, 60))
         else:
             a, b = first[(stem, 0)], first[(stem, 1)]
             timer = 8 + 4 * (k // len(stems))
-            lines += ["\t\tdc.w\t%d, %d" % (a, timer), "\t\tdc.w\t%d, %d" % (b, timer)]
+            lines += [frame_line(a, timer), frame_line(b, timer)]
             if k >= 2 * len(stems):
-                lines.append("\t\tdc.w\t0, %d" % timer)
+                lines.append(frame_line(0, timer))
     write_text(root, "gfx\\blk_anims.asm", lines)
 
 
@@ -1086,13 +1102,19 @@ def frigate_cfg_lines():
     return lines
 
 
+# Tiles of each unit's sprite files by record number (filled by write_sprites).
+SPRITE_TILES = {}
+
+
 def write_sprites(root, units, kinds, first, stride):
     """Writes the sprite sources. Unit k's frames start at pointer first + stride * k (the
     sprite number of its record); the slots its kind does not use repeat its first frame."""
     sp = Sprites()
     pointers = []
-    for unit, kind in zip(units, kinds):
+    owners = []  # record number of the unit whose frames made each graphics file
+    for record, (unit, kind) in enumerate(zip(units, kinds), start=1):
         labels = unit_frames(sp, unit[1], kind)
+        owners += [record] * (len(sp.gfx) - len(owners))
         assert len(labels) <= stride, unit
         pointers += labels + [labels[0]] * (stride - len(labels))
     sp.pointers = [pointers[0]] * first + pointers
@@ -1107,11 +1129,20 @@ def write_sprites(root, units, kinds, first, stride):
         ptrs += ["\t\tdc.l spr_slot_%03d" % k, "\t\tdc.l " + label]
     write_text(root, "gfx\\sprites_gfx\\2_main_sprites_ptrs.asm", ptrs)
     paths, maths = ["\t\teven", "units_spr:"], ["; tile numbers of the sprite graphics"]
-    for symbol, tree_path, data in sp.gfx:
+    # Each unit's files only when its graphics are built in, so that they count against the tile
+    # budget only then.
+    for k, (symbol, tree_path, data) in enumerate(sp.gfx):
         write_bytes(root, tree_path, data)
+        if k == 0 or owners[k] != owners[k - 1]:
+            paths.append("\tIF (UNIT_%02d_GFX_ENABLE)" % owners[k])
         paths += [symbol + "path:", "\t\tincbin " + tree_path]
+        if k + 1 == len(sp.gfx) or owners[k + 1] != owners[k]:
+            paths.append("\tENDIF")
         maths.append("%s\tequ\t(%spath-units_spr)/32+base" % (symbol, symbol))
     paths.append("units_spr_end:")
+    SPRITE_TILES.update({r: 0 for r in owners})
+    for k, (_, _, data) in enumerate(sp.gfx):
+        SPRITE_TILES[owners[k]] += len(data) // 32
     write_text(root, "gfx\\sprites_gfx\\4_path_sprites_cfgs.asm", paths)
     write_text(root, "gfx\\sprites_gfx\\5_math_sprites_cfgs.asm", maths)
 

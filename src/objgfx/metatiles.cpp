@@ -191,10 +191,8 @@ void draw_metatile_image(int metatile)
     if (!model.control_exists(METATILE_LIST)) {
         return;
     }
-    // The list redraws an item only when its picture changes: show the work picture briefly.
+    // Setting the item's picture makes the list fetch it again, even under the same number.
     model.pictures().set(METATILE_PICTURE_BASE + metatile, image);
-    model.set_item_picture(METATILE_LIST, metatile, METATILE_WORK_PICTURE);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
     model.set_item_picture(METATILE_LIST, metatile, METATILE_PICTURE_BASE + metatile);
 }
 

@@ -56,6 +56,14 @@ struct Metatile {
     std::array<std::uint8_t, 16> numbered{};
 };
 
+// The metatile page's 12 x 12 grid of 8 x 8 cells behind a footprint of up to 3 x 3 metatiles:
+// cell (column c, row r) is entry 12 r + c.
+struct BuildingTileGrid {
+    std::array<std::uint8_t, 144> palette_lines{};
+    std::array<std::uint8_t, 144> priorities{};
+    std::array<std::array<std::uint8_t, 32>, 144> tile_buffers{};
+};
+
 // One frame of a block animation: the metatile shown (0 = a pause) and for how long.
 struct AnimationFrame {
     std::uint16_t metatile = 0;
@@ -192,6 +200,10 @@ struct State {
     std::vector<std::uint8_t> radar_colour_index;
     std::vector<Colour> radar_colour_rgb;
     std::vector<BlockAnimation> block_animations = std::vector<BlockAnimation>(1);
+
+    // ---- Building tile views of the metatile page ----
+    BuildingTileGrid metatile_palette_grid;
+    std::uint8_t building_tiles_present = 0; // canvas 2182 shows converted tiles
 
     // ---- Sprites ----
     std::vector<std::string> sprite_pointers;

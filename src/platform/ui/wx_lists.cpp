@@ -43,6 +43,37 @@ wxString first_cell(const ListItem& item)
 {
     return item.cells.empty() ? wxString() : wx_text(item.cells.front());
 }
+
+// One item added at the end of a large-icon list, or changed in place: only its own picture is
+// converted, so a list of hundreds of pictures filled item by item is not rebuilt each time.
+// False when the whole list must be rebuilt (no picture list yet, a picture of another size).
+bool update_icon_item(const Control& c, wxListCtrl& icons, ItemChange change, int index)
+{
+    wxImageList* images = icons.GetImageList(wxIMAGE_LIST_NORMAL);
+    if (images == nullptr || index < 0 || std::size_t(index) >= c.items.size())
+        return false;
+    const long count = icons.GetItemCount();
+    const bool added =
+        change == ItemChange::ADDED && index == count && c.items.size() == std::size_t(count) + 1;
+    const bool changed = change == ItemChange::CHANGED && count == long(c.items.size());
+    if (!added && !changed)
+        return false;
+    const ListItem& item = c.items[std::size_t(index)];
+    int image = -1;
+    if (item.picture != NONE) {
+        const Picture picture = model().pictures().get(item.picture);
+        if (picture.width() != images->GetSize().x || picture.height() != images->GetSize().y)
+            return false;
+        image = images->Add(wxBitmap(image_from_picture(picture)));
+    }
+    if (added) {
+        icons.InsertItem(index, first_cell(item), image);
+    } else {
+        icons.SetItemText(index, first_cell(item));
+        icons.SetItemImage(index, image);
+    }
+    return true;
+}
 } // namespace
 
 // ---- The multi-column list ----
@@ -265,8 +296,9 @@ void WxPresenter::apply_items(const Control& c, ControlView& view, ItemChange ch
         if (auto* checks = dynamic_cast<wxCheckListBox*>(w))
             for (std::size_t i = 0; i < c.items.size() && i < checks->GetCount(); ++i)
                 checks->Check(unsigned(i), c.items[i].checked);
-    } else if (dynamic_cast<wxListCtrl*>(w)) {
-        apply_pictures(c, view);
+    } else if (auto* icons = dynamic_cast<wxListCtrl*>(w)) {
+        if (!update_icon_item(c, *icons, change, index))
+            apply_pictures(c, view);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/terrain_format_window.h"
 #include "shell/mentats/mentat_page.h"
+#include "shell/metatile_editor/metatile_page.h"
 #include "shell/options/options_page.h"
 #include "shell/options/rom_test_menu.h"
 #include "shell/palette_editor/palette_editor.h"
@@ -43,6 +44,7 @@ void register_pages(Registry& registry)
     register_mentat_page(registry);
     register_screens_page(registry);
     register_regions_page(registry);
+    register_metatile_editor_page(registry);
 }
 
 } // namespace shell

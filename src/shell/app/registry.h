@@ -134,6 +134,8 @@ struct Services {
     // Metatile Editor: the animation preview thread and its start with the frames collected.
     std::function<bool()> anim_preview_running;
     std::function<void(const std::vector<AnimFrame>& frames)> start_anim_preview;
+    // The mosaic editor of one metatile, opened by a double click in the metatile list.
+    std::function<void(int metatile)> run_mosaic_editor;
     // Map Editor page: the template editor's state, the map and mission control groups, the
     // map's size (0 = no map), the power balance and the map view's redraw.
     std::function<bool()> template_editor_shown;

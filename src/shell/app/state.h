@@ -7,6 +7,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/worker.h"
 #include "shell/map_editor/map_page_state.h"
+#include "shell/metatile_editor/metatile_page_state.h"
 
 #include <array>
 #include <atomic>
@@ -176,6 +177,7 @@ struct State {
 
     // ---- Map Editor page ----
     MapPageState map_page;
+    MetatilePageState metatile_page;
     // The YAML export: the path last chosen (offered again) and the mode last chosen in its
     // window (1 mission, 0 pvp), kept for the whole run.
     std::string yaml_export_path;

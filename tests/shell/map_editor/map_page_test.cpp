@@ -408,9 +408,9 @@ TEST_F(MapPage, ReloadReadsTheTilesAgainAndKeepsThemWhenTheFilesCannotBeRead)
     std::swap_ranges(metatiles.begin() + 32, metatiles.begin() + 64, metatiles.begin() + 64);
     testenv::write_bytes(tree() / "gfx" / "metatiles.bin", metatiles);
     std::string radar = testenv::read_bytes(tree() / "misc" / "radar_map_colors.asm");
-    const std::size_t first = radar.find("dc.b\t$06, $07");
+    const std::size_t first = radar.find("dc.b\t$6, \t$7");
     ASSERT_NE(first, std::string::npos);
-    radar.replace(first, 8, "dc.b\t$0B");
+    radar.replace(first, 7, "dc.b\t$B");
     testenv::write_bytes(tree() / "misc" / "radar_map_colors.asm", radar);
 
     ui::headless().answer_message(ui::MessageAnswer::YES);

@@ -1,0 +1,214 @@
+// Sprite tiles from the sprite path file, the distinct metatile tiles and the budget canvas.
+#include "objgfx/tile_budget.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/state.h"
+#include "buildtree/tree_file.h"
+#include "objgfx/state.h"
+#include "objgfx/tileset_save.h"
+#include "objgfx/tree_lines.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/draw.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace objgfx {
+
+namespace {
+
+const ui::Colour WHITE = ui::rgb(255, 255, 255);
+const ui::Colour BLACK = ui::rgb(0, 0, 0);
+const ui::Colour DARK_RED = ui::rgb(100, 0, 0);
+const ui::Colour LIGHT_GREEN = ui::rgb(100, 255, 100);
+constexpr int BAR_X = 40;
+constexpr int TILES_PER_PIXEL = 3;
+
+// The line without its comment, tabs as blanks, trimmed, runs of blanks made one.
+std::string simplify(const std::string& raw)
+{
+    std::string line = cut_at(raw, ";");
+    std::replace(line.begin(), line.end(), '\t', ' ');
+    line = buildtree::trim(line);
+    std::string out;
+    for (const char c : line) {
+        if (c != ' ' || out.empty() || out.back() != ' ') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool unit_gfx_enabled(int record)
+{
+    const auto& units = buildtree::state().units;
+    return record > 0 && static_cast<std::size_t>(record) < units.size() &&
+           units[static_cast<std::size_t>(record)].gfx_enable != 0;
+}
+
+// The record number of one "UNIT_nn_GFX_ENABLE" piece: the number between its first two "_".
+int unit_of_piece(const std::string& piece)
+{
+    const std::size_t first = piece.find('_');
+    if (first == std::string::npos) {
+        return 0;
+    }
+    const std::size_t second = piece.find('_', first + 1);
+    return buildtree::read_number(piece.substr(
+        first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
+}
+
+// The condition line split at the word OR in any letter case.
+std::vector<std::string> split_at_or(const std::string& line)
+{
+    std::string upper = line;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (std::size_t at = upper.find("OR", start); at != std::string::npos;
+         at = upper.find("OR", start)) {
+        pieces.push_back(line.substr(start, at - start));
+        start = at + 2;
+    }
+    pieces.push_back(line.substr(start));
+    return pieces;
+}
+
+// The skip flag after a condition line, from the flag before it.
+bool skip_after_condition(const std::string& line, bool skip)
+{
+    const std::vector<std::string> pieces = split_at_or(line);
+    if (pieces.size() == 1) {
+        return unit_gfx_enabled(unit_of_piece(pieces[0])) ? skip : true;
+    }
+    return std::none_of(pieces.begin(), pieces.end(),
+                        [](const std::string& p) { return unit_gfx_enabled(unit_of_piece(p)); });
+}
+
+int incbin_tiles(const std::string& line)
+{
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string::npos) {
+        return 0;
+    }
+    std::string path = line.substr(blank + 1);
+    path = path.substr(0, path.find(' '));
+    const std::int64_t size = buildtree::tree_file_size(path);
+    return size > 0 ? static_cast<int>(size / 32) : 0;
+}
+
+std::string four_wide(int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%4d", value);
+    return text;
+}
+
+} // namespace
+
+int count_sprite_path_lines(const std::vector<std::string>& lines)
+{
+    bool counting = false;
+    bool skip = false;
+    int sum = 0;
+    for (const std::string& raw : lines) {
+        const std::string line = simplify(raw);
+        if (line.empty()) {
+            continue;
+        }
+        if (!counting) {
+            counting = line == "units_spr:";
+            continue;
+        }
+        if (line == "units_spr_end:") {
+            break;
+        }
+        const std::string head = line.substr(0, 5);
+        if (head == "incbi" && !skip) {
+            sum += incbin_tiles(line);
+        } else if (head == "IF (U") {
+            skip = skip_after_condition(line, skip);
+        } else if (head == "ENDIF") {
+            skip = false;
+        }
+    }
+    return sum;
+}
+
+int count_sprite_path_tiles()
+{
+    std::vector<std::string> lines;
+    if (!read_tree_lines("gfx\\sprites_gfx\\4_path_sprites_cfgs.asm", lines)) {
+        return 0;
+    }
+    return count_sprite_path_lines(lines);
+}
+
+void draw_tile_budget_bar()
+{
+    const int sprites = count_sprite_path_tiles();
+    const int loaded = state().tileset_tile_count;
+    ui::Drawing d = ui::draw_on_canvas(CANVAS_TILE_BUDGET);
+    if (!d.valid()) {
+        return;
+    }
+    d.set_font(0);
+    d.box(0, 0, 680, 41, BLACK);
+    d.draw_text(5, 0, "limit:", WHITE, BLACK);
+    d.box(BAR_X, 4, TILE_BUDGET / TILES_PER_PIXEL, 8, ui::rgb(0, 100, 0));
+    d.draw_text(645, 0, std::to_string(TILE_BUDGET), WHITE, BLACK);
+    d.draw_text(5, 13, "old:", WHITE, BLACK);
+    d.box(BAR_X, 17, (loaded + sprites) / TILES_PER_PIXEL, 8, ui::rgb(0, 30, 200));
+    d.line_span(BAR_X + loaded / TILES_PER_PIXEL, 17, 1, 8, LIGHT_GREEN);
+    d.draw_text(645, 13, four_wide(loaded + sprites), WHITE, BLACK);
+    d.draw_text(5, 26, "new:", WHITE, BLACK);
+}
+
+void draw_tile_counter(int count, bool show_progress)
+{
+    ui::Drawing d = ui::draw_on_canvas(CANVAS_TILE_BUDGET);
+    if (!d.valid()) {
+        return;
+    }
+    d.set_font(0);
+    d.box(645, 30, 50, 11, BLACK);
+    d.draw_text(645, 26, four_wide(count), WHITE, BLACK);
+    if (show_progress) {
+        d.line_span(BAR_X + count / TILES_PER_PIXEL, 30, 1, 8, DARK_RED);
+    }
+}
+
+int count_unique_metatile_tiles()
+{
+    State& s = state();
+    const std::size_t n = std::min<std::size_t>(s.metatile_count, s.metatiles.size());
+    const int count = number_metatile_tiles(std::span<Metatile>(s.metatiles.data(), n));
+    const int sprites = count_sprite_path_tiles();
+    const int total = count + sprites;
+    {
+        ui::Drawing d = ui::draw_on_canvas(CANVAS_TILE_BUDGET);
+        if (d.valid()) {
+            d.set_font(0);
+            d.box(BAR_X, 26, 639, 14, BLACK);
+            // The progress lines of every new tile, left to right, fill the bar up to the count.
+            if (count > 0) {
+                d.box(BAR_X, 30, count / TILES_PER_PIXEL + 1, 8, DARK_RED);
+            }
+            d.box(645, 30, 50, 11, BLACK);
+            d.draw_text(645, 26, four_wide(total), WHITE, BLACK);
+            d.box(BAR_X + 1 + count / TILES_PER_PIXEL, 30, sprites / TILES_PER_PIXEL, 8, DARK_RED);
+            d.line_span(BAR_X + count / TILES_PER_PIXEL, 30, 1, 8, LIGHT_GREEN);
+        }
+    }
+    if (total > TILE_BUDGET) {
+        ui::message_box("alert | предупреждение",
+                        "you have overlimit tiles. you need to clear some metatiles or remove some "
+                        "unit's gfx\n\nу вас превышение лимита тайлов. вам необходимо удалить "
+                        "графику каких-то метатайлов либо не загружать графику каких-либо юнитов.");
+    }
+    return count;
+}
+
+} // namespace objgfx

@@ -1,0 +1,211 @@
+// The de-duplicating tile-set save and the metatile page's text files.
+#include "objgfx/tileset_save.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/big_endian.h"
+#include "buildtree/tree_file.h"
+#include "objgfx/blocks.h"
+#include "objgfx/tiles.h"
+#include "platform/os/atomic_file.h"
+
+#include <cstdio>
+#include <string_view>
+#include <unordered_map>
+
+namespace objgfx {
+
+namespace {
+
+using TileKey = std::array<std::uint8_t, 32>;
+
+struct TileKeyHash {
+    std::size_t operator()(const TileKey& key) const
+    {
+        return std::hash<std::string_view>()(
+            std::string_view(reinterpret_cast<const char*>(key.data()), key.size()));
+    }
+};
+
+struct TileMatch {
+    std::uint16_t tile = 0;
+    std::uint8_t h_flip = 0;
+    std::uint8_t v_flip = 0;
+};
+
+// The mirrors in the order a cell is tested against each tile: as it is, upside down, left to
+// right, both ways.
+constexpr std::array<std::array<int, 2>, 4> MIRROR_ORDER = {{{0, 0}, {0, 1}, {1, 0}, {1, 1}}};
+
+std::string hex(unsigned value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "$%X", value);
+    return text;
+}
+
+// Ten values a line; a full line ends with the range of its metatile numbers, each cut to three
+// digits.
+void append_value_rows(std::vector<std::string>& lines, std::span<const std::string> values)
+{
+    for (std::size_t first = 0; first < values.size(); first += 10) {
+        const std::size_t end = std::min(values.size(), first + 10);
+        std::string line = "\t\tdc.b\t";
+        for (std::size_t k = first; k < end; ++k) {
+            line += values[k];
+            if (k + 1 < end) {
+                line += ", \t";
+            }
+        }
+        if (end - first == 10) {
+            char range[32];
+            std::snprintf(range, sizeof range, "%03zu", first);
+            std::string from(range, 3);
+            std::snprintf(range, sizeof range, "%03zu", end - 1);
+            line += "\t; " + from + "-" + std::string(range, 3);
+        }
+        lines.push_back(line);
+    }
+}
+
+} // namespace
+
+int number_metatile_tiles(std::span<Metatile> metatiles)
+{
+    // Every mirror of every tile goes into one table, the first tile and mirror to give a
+    // picture keeping it: the same answer as testing each cell against each earlier tile in
+    // turn, without the quadratic scan.
+    std::unordered_map<TileKey, TileMatch, TileKeyHash> known;
+    known.reserve(metatiles.size() * 16 * 2);
+    int count = 0;
+    TileKey mirrored{};
+    for (Metatile& m : metatiles) {
+        for (int c = 0; c < 16; ++c) {
+            const TileKey& cell = m.pixels[c];
+            m.numbered[c] = 0;
+            if (const auto it = known.find(cell); it != known.end()) {
+                m.tile_number[c] = it->second.tile;
+                m.h_flip[c] = it->second.h_flip;
+                m.v_flip[c] = it->second.v_flip;
+                continue;
+            }
+            const auto tile = static_cast<std::uint16_t>(count++);
+            m.numbered[c] = 1;
+            m.tile_number[c] = tile;
+            m.h_flip[c] = 0;
+            m.v_flip[c] = 0;
+            for (const auto& [h, v] : MIRROR_ORDER) {
+                store_tile_flipped(cell.data(), mirrored.data(), h, v);
+                known.try_emplace(mirrored, TileMatch{tile, std::uint8_t(h), std::uint8_t(v)});
+            }
+        }
+    }
+    return count;
+}
+
+std::vector<std::uint8_t> numbered_tile_bytes(std::span<const Metatile> metatiles)
+{
+    std::vector<std::uint8_t> bytes;
+    for (const Metatile& m : metatiles) {
+        for (int c = 0; c < 16; ++c) {
+            if (m.numbered[c] != 0) {
+                bytes.insert(bytes.end(), m.pixels[c].begin(), m.pixels[c].end());
+            }
+        }
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> metatile_word_bytes(std::span<const Metatile> metatiles)
+{
+    std::vector<std::uint8_t> bytes(metatiles.size() * 32);
+    std::uint8_t* out = bytes.data();
+    for (const Metatile& m : metatiles) {
+        for (int c = 0; c < 16; ++c, out += 2) {
+            const unsigned word = (m.palette_line[c] & 3u) << 13 | (m.priority[c] ? 0x8000u : 0) |
+                                  (m.h_flip[c] ? 0x800u : 0) | (m.v_flip[c] ? 0x1000u : 0) |
+                                  (m.tile_number[c] & 0x7FFu);
+            buildtree::poke_be_word(out, static_cast<std::uint16_t>(word));
+        }
+    }
+    return bytes;
+}
+
+TilesetWrite write_tileset_files()
+{
+    State& s = state();
+    const std::size_t count = std::min<std::size_t>(s.metatile_count, s.metatiles.size());
+    const std::span<Metatile> metatiles(s.metatiles.data(), count);
+    if (number_metatile_tiles(metatiles) > MAX_SAVED_TILES) {
+        return TilesetWrite::TOO_MANY_TILES;
+    }
+    const std::vector<std::uint8_t> tiles = numbered_tile_bytes(metatiles);
+    const std::vector<std::uint8_t> words = metatile_word_bytes(metatiles);
+    const auto tileset_path = buildtree::resolve_tree_path("gfx\\game.smd");
+    const auto metatiles_path = buildtree::resolve_tree_path("gfx\\metatiles.bin");
+    if (tileset_path.empty() || metatiles_path.empty()) {
+        return TilesetWrite::FAILED;
+    }
+    // Staged together, so the tree never holds a tile set that the metatiles do not match.
+    os::TreeWriter writer;
+    writer.stage(tileset_path,
+                 std::string_view(reinterpret_cast<const char*>(tiles.data()), tiles.size()));
+    writer.stage(metatiles_path,
+                 std::string_view(reinterpret_cast<const char*>(words.data()), words.size()));
+    return writer.commit() ? TilesetWrite::WRITTEN : TilesetWrite::FAILED;
+}
+
+std::vector<std::string> block_type_lines(std::span<const std::uint8_t> values)
+{
+    std::vector<std::string> lines = {
+        "; физические свойства блоков (метатайлов)",
+        "; 0-sand; 1-earth_partial; 2-3-zore; 4-5-earth;",
+        "; 6-7-mountain; 8-spice_low; 9-spice_high; A-slab;",
+        "; B-wall; C-struct; D-broken_wall_or_struct, E-bloom",
+        "blk_type_table:",
+    };
+    std::vector<std::string> texts;
+    for (const std::uint8_t v : values) {
+        texts.push_back(hex(v));
+    }
+    append_value_rows(lines, texts);
+    return lines;
+}
+
+std::vector<std::string> radar_colour_lines(std::span<const std::uint8_t> values)
+{
+    // The count in the last comment line is the game's, whatever the tile set holds.
+    std::vector<std::string> lines = {
+        "; цвета карты на радаре:",
+        "; номер цвета для каждого блока (метатайла) $00-$0C - из 3-ей палитры.",
+        "; $FF - флаг - использовать цвет дома.",
+        "; всего 512 блоков",
+    };
+    std::vector<std::string> texts;
+    for (const std::uint8_t v : values) {
+        texts.push_back(v == RADAR_HOUSE_COLOUR ? std::string("$FF") : hex(v));
+    }
+    append_value_rows(lines, texts);
+    return lines;
+}
+
+std::vector<std::string> block_animation_lines(std::span<const AnimationRow> rows)
+{
+    std::vector<std::string> lines = {
+        "; buildings",
+        "; анимации:  номер метатайла, время отображения.",
+        "; метатайл #0 используется для задержки/пустоты.",
+        "; в каждой строчке только один кадр - то есть два значения номер и время.",
+    };
+    for (const AnimationRow& row : rows) {
+        if (!row.label.empty()) {
+            lines.push_back(row.label + ":");
+        }
+        // Numbers are stored as 16-bit words, so -1 (the end of a list) is written $FFFF.
+        const auto metatile = static_cast<std::uint16_t>(buildtree::read_number(row.metatile));
+        const auto time = static_cast<std::uint16_t>(buildtree::read_number(row.time));
+        lines.push_back("\t\tdc.w\t" + hex(metatile) + ",\t" + hex(time));
+    }
+    return lines;
+}
+
+} // namespace objgfx

@@ -1,0 +1,55 @@
+// Writing the tile set back: the de-duplication that numbers every metatile cell (mirrored
+// duplicates included), the two binary files written as one unit, and the text files of the
+// metatile page (block types, radar colours, block animations).
+//
+// Tile numbering: cells are walked metatile by metatile, cell 0..15; a cell that equals a tile
+// already numbered (as it is, upside down, mirrored left to right, or both, tried in that order
+// for each tile in numbering order) takes that tile and the mirror flags; any other cell is a new
+// tile, numbered in order of first appearance.
+#pragma once
+
+#include "objgfx/state.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace objgfx {
+
+// Tile numbers have 11 bits in a name-table word.
+constexpr int MAX_SAVED_TILES = 2048;
+
+// Numbers the cells of `metatiles`: sets tile_number, h_flip, v_flip and `numbered` (1 only on
+// a cell that starts a new tile). Returns the number of distinct tiles.
+int number_metatile_tiles(std::span<Metatile> metatiles);
+
+// The tile set of numbered metatiles: the pixels of each numbered cell in numbering order.
+std::vector<std::uint8_t> numbered_tile_bytes(std::span<const Metatile> metatiles);
+
+// The name-table words of numbered metatiles, 16 big-endian words per metatile.
+std::vector<std::uint8_t> metatile_word_bytes(std::span<const Metatile> metatiles);
+
+enum class TilesetWrite { WRITTEN, TOO_MANY_TILES, FAILED };
+
+// Numbers the first metatile_count metatiles and writes gfx\game.smd and gfx\metatiles.bin as one
+// unit (both staged, then both renamed). More than MAX_SAVED_TILES tiles writes nothing.
+TilesetWrite write_tileset_files();
+
+// The lines of misc\block_type.asm and misc\radar_map_colors.asm for `values` (one per metatile;
+// a radar value RADAR_HOUSE_COLOUR is written "$FF").
+std::vector<std::string> block_type_lines(std::span<const std::uint8_t> values);
+std::vector<std::string> radar_colour_lines(std::span<const std::uint8_t> values);
+
+// One row of the animation list: the label ("" on follower rows), metatile and time as typed.
+struct AnimationRow {
+    std::string label;
+    std::string metatile;
+    std::string time;
+};
+
+// The lines of gfx\blk_anims.asm for the rows, top to bottom.
+std::vector<std::string> block_animation_lines(std::span<const AnimationRow> rows);
+
+} // namespace objgfx

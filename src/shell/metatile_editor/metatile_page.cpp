@@ -1,0 +1,290 @@
+// The Metatile Editor page: its controls, the choice of metatile and footprint, the radar colour,
+// the animation rows, and what the shell asks of the page.
+#include "shell/metatile_editor/metatile_page.h"
+
+#include "buildtree/asm_text.h"
+#include "buildtree/state.h"
+#include "objgfx/animations.h"
+#include "objgfx/blocks.h"
+#include "objgfx/building_views.h"
+#include "objgfx/metatiles.h"
+#include "objgfx/palettes.h"
+#include "objgfx/state.h"
+#include "objgfx/tile_budget.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/draw.h"
+#include "platform/ui/model.h"
+#include "shell/app/colour_menus.h"
+#include "shell/app/main_window.h"
+#include "shell/app/state.h"
+
+#include <algorithm>
+
+namespace shell {
+
+namespace {
+
+void canvas(int number, int x, int y, int w, int h)
+{
+    ui::Model& m = ui::model();
+    m.create_control(number, ui::ControlKind::CANVAS, x, y, w, h);
+    ui::Drawing d = ui::draw_on_canvas(number);
+    if (d.valid())
+        d.box(0, 0, w, h, ui::rgb(0, 0, 0));
+}
+
+void button(int number, int x, int y, int w, int h, const char* caption)
+{
+    ui::model().create_control(number, ui::ControlKind::BUTTON, x, y, w, h, caption);
+}
+
+void create_metatile_page()
+{
+    ui::Model& m = ui::model();
+    m.create_control(FRAME_METATILES, ui::ControlKind::FRAME, 5, 5, 700, 670, "metatiles");
+    m.create_control(LIST_METATILES, ui::ControlKind::ICON_LIST, 15, 25, 637, 250);
+    button(BUTTON_COPY_PICTURE, 15, 325, 35, 20, "copy");
+    m.set_tooltip(BUTTON_COPY_PICTURE, "copy image to clipboard");
+    canvas(objgfx::CANVAS_FOOTPRINT_PICTURES, 65, 325, 96, 96);
+    m.create_control(COMBO_FOOTPRINT, ui::ControlKind::COMBO, 175, 325, 60, 20);
+    for (const char* size : {"1x1", "2x2", "3x2", "3x3"})
+        m.add_item(COMBO_FOOTPRINT, -1, size);
+    m.set_state(COMBO_FOOTPRINT, 0);
+    button(BUTTON_APPLY_TILES, 255, 285, 96, 30, "^");
+    canvas(objgfx::CANVAS_GRID_TILES, 255, 325, 96, 96);
+    button(BUTTON_PASTE_PICTURE, 365, 325, 35, 20, "paste");
+    canvas(objgfx::CANVAS_FOOTPRINT_PALETTES, 65, 425, 96, 96);
+    canvas(objgfx::CANVAS_FOOTPRINT_PRIORITIES, 65, 525, 96, 96);
+    canvas(objgfx::CANVAS_GRID_PALETTES, 255, 425, 96, 96);
+    canvas(objgfx::CANVAS_GRID_PRIORITIES, 255, 525, 96, 96);
+    button(BUTTON_FILL_PALETTE, 365, 425, 70, 20, "fill one pal");
+    button(BUTTON_SET_PRIORITY, 365, 525, 70, 20, "set prioritet");
+    button(BUTTON_STORE_RADAR, 500, 285, 96, 30, "^");
+    m.create_control(FRAME_RADAR, ui::ControlKind::FRAME, 455, 318, 207, 50, "minimap color");
+    canvas(CANVAS_RADAR_STRIP, 463, 338, 189, 20);
+    canvas(CANVAS_PALETTE_OVERVIEW, 465, 425, 185, 65);
+    canvas(objgfx::CANVAS_TILE_BUDGET, 15, 624, 680, 41);
+    m.create_control(FIELD_ANIM_METATILE, ui::ControlKind::TEXT_FIELD, 825, 575, 43, 20, "",
+                     ui::OPTION_DIGITS_ONLY);
+    m.create_control(FIELD_ANIM_TIME, ui::ControlKind::TEXT_FIELD, 868, 575, 43, 20, "",
+                     ui::OPTION_DIGITS_ONLY);
+    button(BUTTON_STORE_ANIM_ROW, 911, 575, 20, 20, "^");
+    objgfx::draw_color_picker_strip(-1);
+    objgfx::draw_game_palette_swatch();
+    objgfx::draw_tile_budget_bar();
+    fill_metatile_list();
+    // The page's controls show only with the page.
+    for (int number = FRAME_METATILES; number <= BUTTON_APPLY_TILES; ++number)
+        m.show_control(number, false);
+}
+
+// Falls back to 1x1 when the footprint would run past the last metatile.
+void check_footprint_range()
+{
+    MetatilePageState& page = state().metatile_page;
+    static constexpr int BLOCKS[4] = {1, 4, 6, 9};
+    const int count = objgfx::state().metatile_count;
+    if (page.footprint_code > 0 && page.footprint_code < 4 &&
+        page.selected_metatile > count - BLOCKS[page.footprint_code]) {
+        page.footprint_code = 0;
+        ui::model().set_state(COMBO_FOOTPRINT, 0);
+    }
+    page.anim_preview.set_size(page.footprint_code);
+}
+
+void redraw_footprint()
+{
+    const MetatilePageState& page = state().metatile_page;
+    objgfx::draw_building_tile_views(page.selected_metatile, page.footprint_code);
+    objgfx::draw_building_block_grids(page.selected_metatile, page.footprint_code);
+    objgfx::clear_building_tile_canvas();
+}
+
+void on_metatile_list(const ui::Event& event)
+{
+    ui::Model& m = ui::model();
+    MetatilePageState& page = state().metatile_page;
+    const int selected = m.state(LIST_METATILES);
+    if (selected < 0)
+        return;
+    if (event.type == ui::TYPE_LEFT_CLICK || event.type == ui::TYPE_CHANGE) {
+        choose_metatile(selected);
+    } else if (event.type == ui::TYPE_DOUBLE_CLICK) {
+        if (page.tileset_dirty != 0 && selected != page.last_mosaic_metatile) {
+            ui::message_box("attention | внимание",
+                            "you have unsaved data. save it before using mosaic editor.\n\n"
+                            "обнаружены несохраненные данные. сохраните их прежде чем "
+                            "использовать мозаичный редактор.");
+            return;
+        }
+        if (const auto& mosaic = state().registry.services.run_mosaic_editor)
+            mosaic(selected);
+        page.last_mosaic_metatile = selected;
+    }
+}
+
+void on_footprint_combo(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_CHANGE)
+        return;
+    MetatilePageState& page = state().metatile_page;
+    page.footprint_code =
+        static_cast<std::uint8_t>(std::clamp(ui::model().state(COMBO_FOOTPRINT), 0, 3));
+    check_footprint_range();
+    redraw_footprint();
+}
+
+void on_radar_strip(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LEFT_DOWN)
+        return;
+    MetatilePageState& page = state().metatile_page;
+    page.radar_pick_index =
+        static_cast<std::int16_t>(std::clamp((event.x - 3) / 13, 0, RADAR_HOUSE_CELL));
+    objgfx::draw_color_picker_strip(page.radar_pick_index);
+}
+
+void on_store_radar(const ui::Event& event)
+{
+    MetatilePageState& page = state().metatile_page;
+    objgfx::State& g = objgfx::state();
+    const std::size_t metatile = page.selected_metatile;
+    if (event.type != ui::TYPE_LEFT_CLICK || ui::model().state(LIST_METATILES) < 0 ||
+        page.radar_pick_index < 0 || metatile >= g.radar_colour_index.size() ||
+        metatile >= g.radar_colour_rgb.size())
+        return;
+    page.radar_colours_dirty = 1;
+    const int value = page.radar_pick_index == RADAR_HOUSE_CELL ? objgfx::RADAR_HOUSE_COLOUR
+                                                                : page.radar_pick_index;
+    g.radar_colour_rgb[metatile] = g.game_palettes[3].colours[static_cast<std::size_t>(value)];
+    g.radar_colour_index[metatile] = static_cast<std::uint8_t>(value);
+}
+
+void on_store_anim_row(const ui::Event& event)
+{
+    ui::Model& m = ui::model();
+    const int row = m.state(LIST_ITEMS);
+    if (event.type != ui::TYPE_LEFT_CLICK || row < 0)
+        return;
+    m.set_item_text(LIST_ITEMS, row, 2, m.text(FIELD_ANIM_METATILE));
+    m.set_item_text(LIST_ITEMS, row, 3, m.text(FIELD_ANIM_TIME));
+    ui::post_control_event(MAIN_WINDOW, LIST_ITEMS);
+    state().metatile_page.block_anims_dirty = 1;
+}
+
+// A selected animation row chooses its metatile with the footprint of its animation.
+void on_animation_row()
+{
+    ui::Model& m = ui::model();
+    MetatilePageState& page = state().metatile_page;
+    int row = m.state(LIST_ITEMS);
+    if (row < 0)
+        return;
+    page.metatile_chosen = 1;
+    page.selected_metatile =
+        static_cast<std::uint16_t>(buildtree::read_number(m.item_text(LIST_ITEMS, row, 2)));
+    m.set_text(FIELD_ANIM_TIME, m.item_text(LIST_ITEMS, row, 3));
+    while (row > 0 && m.item_text(LIST_ITEMS, row, 1).empty())
+        --row;
+    const int size = buildtree::read_number(m.item_text(LIST_ITEMS, row, 1));
+    page.footprint_code = static_cast<std::uint8_t>(std::clamp(size, 0, 3));
+    check_footprint_range();
+    m.set_state(COMBO_FOOTPRINT, page.footprint_code);
+    m.set_state(LIST_METATILES, page.selected_metatile);
+    m.set_text(FIELD_ANIM_METATILE, std::to_string(page.selected_metatile));
+    redraw_footprint();
+}
+
+std::vector<objgfx::BuildingAnimationRef> building_animation_refs()
+{
+    const buildtree::State& b = buildtree::state();
+    std::vector<objgfx::BuildingAnimationRef> refs;
+    for (std::size_t k = 1; k < b.buildings.size(); ++k) {
+        const int ref = b.buildings[k].anim_ref;
+        if (ref >= 0 && static_cast<std::size_t>(ref) < b.building_animations.size())
+            refs.push_back(
+                {b.building_animations[static_cast<std::size_t>(ref)].label, b.buildings[k].size});
+    }
+    return refs;
+}
+
+void start_anim_preview(const std::vector<AnimFrame>& frames)
+{
+    MetatilePageState& page = state().metatile_page;
+    std::vector<maps::AnimPreviewFrame> played(1);
+    for (const AnimFrame& f : frames)
+        played.push_back(
+            {static_cast<std::int16_t>(f.metatile), static_cast<std::int16_t>(f.time)});
+    page.anim_preview.set_size(page.footprint_code);
+    page.anim_preview.start(std::move(played), objgfx::draw_building_tile_views);
+}
+
+void register_services(Services& services)
+{
+    services.metatile_changes_pending = [] {
+        const MetatilePageState& p = state().metatile_page;
+        return p.tileset_dirty != 0 || p.block_anims_dirty != 0 || p.block_types_dirty != 0 ||
+               p.radar_colours_dirty != 0;
+    };
+    services.reset_metatile_editor = reset_metatile_editor;
+    services.draw_game_palette_swatch = objgfx::draw_game_palette_swatch;
+    services.anim_preview_running = [] { return state().metatile_page.anim_preview.running(); };
+    services.start_anim_preview = start_anim_preview;
+}
+
+} // namespace
+
+void choose_metatile(int metatile)
+{
+    ui::Model& m = ui::model();
+    MetatilePageState& page = state().metatile_page;
+    const objgfx::State& g = objgfx::state();
+    page.selected_metatile = static_cast<std::uint16_t>(metatile);
+    check_footprint_range();
+    redraw_footprint();
+    m.set_text(FIELD_ANIM_METATILE, std::to_string(metatile));
+    page.metatile_chosen = 1;
+    const int radar = static_cast<std::size_t>(metatile) < g.radar_colour_index.size()
+                          ? g.radar_colour_index[static_cast<std::size_t>(metatile)]
+                          : 0;
+    page.radar_pick_index =
+        static_cast<std::int16_t>(radar == objgfx::RADAR_HOUSE_COLOUR ? RADAR_HOUSE_CELL : radar);
+    objgfx::draw_color_picker_strip(page.radar_pick_index);
+}
+
+void fill_metatile_list()
+{
+    ui::Model& m = ui::model();
+    const objgfx::State& g = objgfx::state();
+    m.clear_items(LIST_METATILES);
+    for (int k = 0; k < g.metatile_count && static_cast<std::size_t>(k) < g.metatile_images.size();
+         ++k) {
+        m.pictures().set(objgfx::METATILE_PICTURE_BASE + k,
+                         g.metatile_images[static_cast<std::size_t>(k)]);
+        m.add_item(LIST_METATILES, -1, std::to_string(k), objgfx::METATILE_PICTURE_BASE + k);
+    }
+}
+
+void register_metatile_editor_page(Registry& registry)
+{
+    registry.page_controls[static_cast<int>(PageControls::METATILE_EDITOR)] = create_metatile_page;
+    BrowserKindHooks& kind = registry.kind(ListKind::ANIMATIONS);
+    // The animation list fills the browser itself; its rows are not kept anywhere else.
+    kind.rows = [] {
+        const auto refs = building_animation_refs();
+        objgfx::fill_animation_list(refs);
+        return std::vector<BrowserRow>();
+    };
+    kind.on_select = on_animation_row;
+    kind.on_save = save_metatile_page;
+    const ControlGroup group = ControlGroup::METATILE_EDITOR_PAGE;
+    registry.add_controls(group, {LIST_METATILES}, on_metatile_list);
+    registry.add_controls(group, {COMBO_FOOTPRINT}, on_footprint_combo);
+    registry.add_controls(group, {CANVAS_RADAR_STRIP}, on_radar_strip);
+    registry.add_controls(group, {BUTTON_STORE_RADAR}, on_store_radar);
+    registry.add_controls(group, {BUTTON_STORE_ANIM_ROW}, on_store_anim_row);
+    register_metatile_paste(registry);
+    register_services(registry.services);
+}
+
+} // namespace shell

@@ -1,0 +1,55 @@
+// The Metatile Editor page: the metatile list, the footprint views and their grid, the clipboard
+// picture, the radar colour, the animation rows of the item browser and the page's Save.
+#pragma once
+
+#include "shell/app/registry.h"
+
+#include <string>
+
+namespace shell {
+
+constexpr int FRAME_METATILES = 2175;
+constexpr int LIST_METATILES = 2176;
+constexpr int COMBO_FOOTPRINT = 2178;
+constexpr int BUTTON_COPY_PICTURE = 2180;
+constexpr int BUTTON_PASTE_PICTURE = 2181;
+constexpr int BUTTON_FILL_PALETTE = 2184;
+constexpr int BUTTON_SET_PRIORITY = 2185;
+constexpr int CANVAS_PALETTE_OVERVIEW = 2187;
+constexpr int FIELD_ANIM_METATILE = 2188;
+constexpr int FIELD_ANIM_TIME = 2189;
+constexpr int BUTTON_STORE_RADAR = 2190;
+constexpr int FRAME_RADAR = 2191;
+constexpr int CANVAS_RADAR_STRIP = 2192;
+constexpr int BUTTON_STORE_ANIM_ROW = 2193;
+constexpr int BUTTON_APPLY_TILES = 2196;
+constexpr int PICTURE_COPY = 2172;
+constexpr int PICTURE_PASTE = 2173;
+// The radar strip's last cell stands for the house colour (stored as 14).
+constexpr int RADAR_HOUSE_CELL = 13;
+
+void register_metatile_editor_page(Registry& registry);
+
+// Chooses `metatile` with the page's footprint: the range check, the three views, the radar cell.
+void choose_metatile(int metatile);
+
+// Fills list 2176 with every metatile's picture (text = its number).
+void fill_metatile_list();
+
+// The page's Save (gfx\game.smd with gfx\metatiles.bin, gfx\blk_anims.asm, misc\block_type.asm,
+// misc\radar_map_colors.asm), each only when changed; a failed file keeps its flag.
+void save_metatile_page();
+
+// Asks whether to drop the page's changes; on Yes reloads everything and returns 1, else 0.
+int reset_metatile_editor();
+
+// The paste, the apply and the grid clicks (metatile_paste.cpp).
+void register_metatile_paste(Registry& registry);
+void paste_footprint_picture();
+void copy_footprint_picture();
+void apply_pasted_tiles();
+// Expected size in pixels of a picture of the footprint.
+int footprint_width(int footprint);
+int footprint_height(int footprint);
+
+} // namespace shell

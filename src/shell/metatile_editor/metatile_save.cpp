@@ -1,0 +1,174 @@
+// The Metatile Editor's Save of its five files and the reset that drops its unsaved changes.
+#include "buildtree/build_rules.h"
+#include "maps/building_images.h"
+#include "maps/game_tables.h"
+#include "maps/metatile_strip.h"
+#include "maps/surfaces.h"
+#include "objgfx/animations.h"
+#include "objgfx/blocks.h"
+#include "objgfx/building_views.h"
+#include "objgfx/metatiles.h"
+#include "objgfx/state.h"
+#include "objgfx/tile_budget.h"
+#include "objgfx/tileset_save.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/app/map_question.h"
+#include "shell/app/state.h"
+#include "shell/buildings/buildings_page.h"
+#include "shell/metatile_editor/metatile_page.h"
+
+namespace shell {
+
+namespace {
+
+std::span<const std::uint8_t> per_metatile(const std::vector<std::uint8_t>& table)
+{
+    const std::size_t count = objgfx::state().metatile_count;
+    return std::span<const std::uint8_t>(table.data(), std::min(count, table.size()));
+}
+
+void refail(const char* file)
+{
+    state().metatile_page.tile_save_failed = 1;
+    ui::message_box("error", std::string("cant save ") + file + " file");
+}
+
+// The map code draws from its own copy of the graphics tables.
+void refresh_map_tables()
+{
+    maps::fill_graphics_tables();
+    maps::build_building_images();
+    maps::draw_metatile_strip();
+}
+
+void reselect_metatile(int metatile)
+{
+    ui::Model& m = ui::model();
+    if (metatile < 0 || metatile >= m.item_count(LIST_METATILES))
+        return;
+    m.set_state(LIST_METATILES, metatile);
+    ui::post_control_event(MAIN_WINDOW, LIST_METATILES);
+}
+
+void save_tileset()
+{
+    MetatilePageState& page = state().metatile_page;
+    switch (objgfx::write_tileset_files()) {
+    case objgfx::TilesetWrite::TOO_MANY_TILES:
+        page.tile_save_failed = 1;
+        ui::message_box("error",
+                        "the tile set needs more than 2048 tiles: nothing was saved. clear some "
+                        "metatiles first.\n\nнабору тайлов нужно больше 2048 тайлов: ничего не "
+                        "сохранено. сначала очистите какие-то метатайлы.");
+        return;
+    case objgfx::TilesetWrite::FAILED:
+        refail("game.smd");
+        return;
+    case objgfx::TilesetWrite::WRITTEN:
+        break;
+    }
+    objgfx::load_tileset_and_metatiles();
+    objgfx::rebuild_metatile_images();
+    fill_metatile_list();
+    if (page.selected_metatile > 0)
+        reselect_metatile(page.selected_metatile);
+    page.tileset_dirty = 0;
+}
+
+std::vector<objgfx::AnimationRow> animation_rows()
+{
+    const ui::Model& m = ui::model();
+    std::vector<objgfx::AnimationRow> rows;
+    for (int r = 0; r < m.item_count(LIST_ITEMS); ++r)
+        rows.push_back({m.item_text(LIST_ITEMS, r, 0), m.item_text(LIST_ITEMS, r, 2),
+                        m.item_text(LIST_ITEMS, r, 3)});
+    return rows;
+}
+
+void save_text_files()
+{
+    MetatilePageState& page = state().metatile_page;
+    objgfx::State& g = objgfx::state();
+    if (page.block_anims_dirty != 0 && page.tile_save_failed == 0) {
+        const auto rows = animation_rows();
+        if (!buildtree::write_tree_lines("gfx\\blk_anims.asm", objgfx::block_animation_lines(rows)))
+            return refail("blk_anims.asm");
+        objgfx::load_anims();
+        page.block_anims_dirty = 0;
+    }
+    if (page.block_types_dirty != 0 && page.tile_save_failed == 0) {
+        if (!buildtree::write_tree_lines("misc\\block_type.asm",
+                                         objgfx::block_type_lines(per_metatile(g.block_types))))
+            return refail("block_type.asm");
+        objgfx::list_plain_metatiles();
+        page.block_types_dirty = 0;
+    }
+    if (page.radar_colours_dirty != 0 && page.tile_save_failed == 0) {
+        if (!buildtree::write_tree_lines(
+                "misc\\radar_map_colors.asm",
+                objgfx::radar_colour_lines(per_metatile(g.radar_colour_index))))
+            return refail("radar_map_colors.asm");
+        page.radar_colours_dirty = 0;
+    }
+}
+
+} // namespace
+
+void save_metatile_page()
+{
+    ui::Model& m = ui::model();
+    MetatilePageState& page = state().metatile_page;
+    const bool any = page.tileset_dirty != 0 || page.block_anims_dirty != 0 ||
+                     page.block_types_dirty != 0 || page.radar_colours_dirty != 0;
+    m.enable_window(MAIN_WINDOW, false);
+    page.tile_save_failed = 0;
+    if (page.tileset_dirty != 0)
+        save_tileset();
+    save_text_files();
+    if (any)
+        refresh_map_tables();
+    m.enable_window(MAIN_WINDOW, true);
+}
+
+int reset_metatile_editor()
+{
+    ui::Model& m = ui::model();
+    m.use_window(MAIN_WINDOW);
+    const ui::MessageAnswer answer = ui::message_box(
+        "attention | внимание",
+        "metatile editor have unsaved information. you want to reset this data? | остались не "
+        "сохраненные данные в редакторе метатайлов. сбросить все изменения?",
+        ui::MessageButtons::YES_NO);
+    // The reset drops the loaded map, which may hold unsaved edits of its own.
+    if (answer != ui::MessageAnswer::YES || !map_may_be_dropped(MapQuestion::ONLY_WITH_A_MAP))
+        return 0;
+    m.enable_window(MAIN_WINDOW, false);
+    MetatilePageState& page = state().metatile_page;
+    page.tileset_dirty = 0;
+    page.block_anims_dirty = 0;
+    page.block_types_dirty = 0;
+    page.radar_colours_dirty = 0;
+    const int remembered = m.state(LIST_METATILES);
+    objgfx::load_tileset_and_metatiles();
+    objgfx::load_block_types();
+    maps::load_surfaces();
+    objgfx::rebuild_metatile_images();
+    objgfx::clear_building_tile_canvas();
+    objgfx::draw_tile_budget_bar();
+    fill_metatile_list();
+    drop_loaded_map();
+    if (m.control_exists(CANVAS_FOOTPRINT))
+        m.free_control(CANVAS_FOOTPRINT);
+    objgfx::load_anims();
+    if (current_list_kind() == ListKind::ANIMATIONS)
+        show_list_kind(ListKind::ANIMATIONS);
+    objgfx::load_radar_colors();
+    refresh_map_tables();
+    reselect_metatile(remembered);
+    m.enable_window(MAIN_WINDOW, true);
+    return 1;
+}
+
+} // namespace shell

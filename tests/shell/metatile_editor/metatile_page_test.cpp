@@ -1,0 +1,181 @@
+// The Metatile Editor page on a copy of the sample tree: its Save of five files, the paste and
+// apply of a footprint picture, and the footprint's range.
+#include "shell/metatile_editor/metatile_page.h"
+
+#include "objgfx/animations.h"
+#include "objgfx/blocks.h"
+#include "objgfx/building_views.h"
+#include "objgfx/metatiles.h"
+#include "objgfx/palettes.h"
+#include "objgfx/state.h"
+#include "shell/app/colour_menus.h"
+#include "shell/app/main_window.h"
+#include "shell/app/page_switch.h"
+#include "shell/app/state.h"
+#include "shell/page_fixture.h"
+#include "support/ui_fixture.h"
+
+namespace shelltest {
+namespace {
+
+constexpr const char* PAGE_FILES[] = {"gfx/game.smd", "gfx/metatiles.bin", "gfx/blk_anims.asm",
+                                      "misc/block_type.asm", "misc/radar_map_colors.asm"};
+
+class MetatilePage : public PageTree {
+protected:
+    void SetUp() override
+    {
+        register_pages();
+        open_browser("");
+        ASSERT_TRUE(objgfx::load_tileset_and_metatiles());
+        objgfx::load_anims();
+        objgfx::load_game_palettes();
+        objgfx::load_block_types();
+        objgfx::load_radar_colors();
+        objgfx::rebuild_metatile_images();
+        shell::state()
+            .registry.page_controls[static_cast<int>(shell::PageControls::METATILE_EDITOR)]();
+        shell::select_main_page(shell::PAGE_METATILE_EDITOR);
+        shell::show_list_kind(shell::ListKind::ANIMATIONS);
+        testenv::take_boxes();
+    }
+    static shell::MetatilePageState& page() { return shell::state().metatile_page; }
+    static void choose(int metatile)
+    {
+        ui::model().user_select_row(shell::LIST_METATILES, metatile);
+        dispatch();
+    }
+};
+
+TEST_F(MetatilePage, SaveWithEveryFlagSetWritesTheTreeFilesAsTheyWere)
+{
+    ASSERT_GT(ui::model().item_count(LIST_ITEMS), 0);
+    page().tileset_dirty = 1;
+    page().block_anims_dirty = 1;
+    page().block_types_dirty = 1;
+    page().radar_colours_dirty = 1;
+    save();
+    EXPECT_TRUE(testenv::take_boxes().empty());
+    for (const char* name : PAGE_FILES)
+        EXPECT_EQ(file(name), sample(name)) << name;
+    EXPECT_FALSE(shell::state().registry.services.metatile_changes_pending());
+}
+
+TEST_F(MetatilePage, SaveWithoutChangesWritesNothing)
+{
+    for (const char* name : PAGE_FILES)
+        write(name, "kept");
+    save();
+    for (const char* name : PAGE_FILES)
+        EXPECT_EQ(file(name), "kept") << name;
+}
+
+TEST_F(MetatilePage, PastedPictureIsAppliedSavedAndShownAfterLoading)
+{
+    constexpr int METATILE = 5;
+    choose(METATILE);
+    ASSERT_EQ(page().selected_metatile, METATILE);
+    ui::model().user_menu(shell::ITEM_FIRST_PALETTE_LINE + 1); // "pal 1": game palette row 2
+    dispatch();
+    const auto& row = objgfx::state().game_palettes[2].colours;
+    ui::Picture picture(32, 32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            picture.set_pixel(x, y, row[std::size_t(1 + (x * 3 + y) % 15)] | 0xFF000000u);
+    ui::model().clipboard().set_picture(picture);
+    click(shell::BUTTON_PASTE_PICTURE);
+    // The sample tree's tile set and enabled unit sprites are over the budget: the apply warns.
+    testenv::expect_boxes(1);
+    click(shell::BUTTON_APPLY_TILES);
+    const auto warned = testenv::take_boxes();
+    ASSERT_EQ(warned.size(), 1u);
+    EXPECT_EQ(warned[0].rfind("alert | предупреждение / ", 0), 0u);
+    EXPECT_TRUE(shell::state().registry.services.metatile_changes_pending());
+    save();
+    EXPECT_TRUE(testenv::take_boxes().empty());
+    EXPECT_EQ(page().tileset_dirty, 0);
+
+    // As after a restart: the files read again.
+    ASSERT_TRUE(objgfx::load_tileset_and_metatiles());
+    objgfx::rebuild_metatile_images();
+    const ui::Picture& shown = objgfx::state().metatile_images[METATILE];
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFFu, picture.pixel(x, y) & 0xFFFFFFu)
+                << x << "," << y;
+    EXPECT_EQ(objgfx::state().metatiles[METATILE].palette_line[7], 1);
+
+    // A second Save without a change leaves the files alone.
+    write("gfx/game.smd", "kept");
+    save();
+    EXPECT_EQ(file("gfx/game.smd"), "kept");
+}
+
+TEST_F(MetatilePage, PasteRefusesMissingAndMisfittingPictures)
+{
+    choose(0);
+    ui::model().set_state(shell::COMBO_FOOTPRINT, 2);
+    ui::model().user_set_state(shell::COMBO_FOOTPRINT, 2);
+    dispatch();
+    ui::model().clipboard().clear();
+    testenv::expect_boxes(2);
+    click(shell::BUTTON_PASTE_PICTURE);
+    ui::model().clipboard().set_picture(ui::Picture(64, 64, 32));
+    click(shell::BUTTON_PASTE_PICTURE);
+    EXPECT_EQ(testenv::take_boxes(),
+              (std::vector<std::string>{"error / clipboard no have image to import",
+                                        "error / wrong image size. should be 96x64"}));
+    EXPECT_EQ(objgfx::state().building_tiles_present, 0);
+    // Nothing pasted: the apply does nothing.
+    click(shell::BUTTON_APPLY_TILES);
+    EXPECT_EQ(page().tileset_dirty, 0);
+}
+
+TEST_F(MetatilePage, FootprintPastTheLastMetatileFallsBackToOneByOne)
+{
+    const int count = objgfx::state().metatile_count;
+    ui::model().user_set_state(shell::COMBO_FOOTPRINT, 3);
+    dispatch();
+    choose(count - 2);
+    EXPECT_EQ(page().footprint_code, 0);
+    EXPECT_EQ(ui::model().state(shell::COMBO_FOOTPRINT), 0);
+    choose(count - 9);
+    ui::model().user_set_state(shell::COMBO_FOOTPRINT, 3);
+    dispatch();
+    EXPECT_EQ(page().footprint_code, 3);
+}
+
+TEST_F(MetatilePage, PaletteClickAfterAPasteKeepsTheApplyFromActing)
+{
+    choose(3);
+    ui::model().clipboard().set_picture(ui::Picture(32, 32, 32));
+    click(shell::BUTTON_PASTE_PICTURE);
+    EXPECT_EQ(objgfx::state().building_tiles_present, 1);
+    ui::model().user_mouse(objgfx::CANVAS_GRID_PALETTES, ui::TYPE_LEFT_DOWN, 9, 1);
+    dispatch();
+    EXPECT_EQ(objgfx::state().building_tiles_present, 0);
+    click(shell::BUTTON_APPLY_TILES);
+    EXPECT_EQ(page().tileset_dirty, 0);
+}
+
+TEST_F(MetatilePage, HouseColourCellIsStoredAsFourteen)
+{
+    choose(7);
+    ui::model().user_mouse(shell::CANVAS_RADAR_STRIP, ui::TYPE_LEFT_DOWN, 3 + 13 * 13 + 2, 5);
+    dispatch();
+    click(shell::BUTTON_STORE_RADAR);
+    EXPECT_EQ(objgfx::state().radar_colour_index[7], objgfx::RADAR_HOUSE_COLOUR);
+    save();
+    const std::string radar = file("misc/radar_map_colors.asm");
+    const std::size_t first = radar.find("dc.b\t");
+    ASSERT_NE(first, std::string::npos);
+    // Metatile 7 is the eighth value of the first line.
+    std::string line = radar.substr(first, radar.find('\r', first) - first);
+    std::size_t at = 0;
+    for (int k = 0; k < 7; ++k)
+        at = line.find(", \t", at) + 3;
+    EXPECT_EQ(line.substr(at, 3), "$FF");
+}
+
+} // namespace
+} // namespace shelltest
