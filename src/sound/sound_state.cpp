@@ -21,6 +21,15 @@ void reset_state()
     s.tick_length = 0.0;
     s.vgm_resolution = 600;
     s.game_sound_list.assign(1, GameSound{});
+    for (auto& level : s.fm_tl_state)
+        level = 0;
+    s.channel_patch_kind.fill(0);
+    s.track_loading = 0;
+    s.master_volume = 0;
+    s.about_tables = TrackTables{};
+    s.track_progress = 0;
+    std::lock_guard lock(s.track_log_mutex);
+    s.track_log.clear();
 }
 
 } // namespace sound
