@@ -53,7 +53,7 @@ public:
     const std::string& fault() const { return m_fault; }
 
 private:
-    bool label(std::string_view text);
+    bool label(int n);
     bool command(std::string_view keyword, std::string_view argument);
     bool time(GemsSequenceOp op, std::string_view argument);
     bool note(std::string_view argument);
@@ -108,18 +108,15 @@ std::optional<int> label_number(std::string_view text)
     return std::nullopt;
 }
 
-bool Reader::label(std::string_view text)
+bool Reader::label(int n)
 {
-    const std::optional<int> n = label_number(text);
-    if (!n)
-        return true;
-    if (std::size_t(*n) >= m_channels.size())
-        m_channels.resize(*n + 1);
-    if (m_channels[*n].labelled)
-        return fail("channel_" + std::to_string(*n) + " is labelled twice");
-    m_channels[*n].labelled = true;
-    m_current = *n;
-    if (*n == 0)
+    if (std::size_t(n) >= m_channels.size())
+        m_channels.resize(n + 1);
+    if (m_channels[n].labelled)
+        return fail("channel_" + std::to_string(n) + " is labelled twice");
+    m_channels[n].labelled = true;
+    m_current = n;
+    if (n == 0)
         m_master_volume = 0;
     return true;
 }
@@ -225,25 +222,22 @@ bool is_command(std::string_view keyword)
 
 bool Reader::line(std::string_view text, int number)
 {
-    text = trim_blanks(text);
-    if (text.empty())
-        return true;
-    if (!label(text)) {
+    const GemsCodeLine line = split_gems_code_line(text);
+    if (line.label >= 0) {
+        if (label(line.label))
+            return true;
         m_fault = "line " + std::to_string(number) + ": " + m_fault;
         return false;
     }
-    if (label_number(text))
-        return true;
-    const std::string_view keyword = blank_field(text, 0);
-    if (!is_command(keyword))
+    if (!is_command(line.keyword))
         return true;
     if (m_current < 0)
-        return fail("line " + std::to_string(number) + ": " + std::string(keyword) +
+        return fail("line " + std::to_string(number) + ": " + std::string(line.keyword) +
                     " before the first channel label");
     // After its end a channel plays nothing more, so the rest of it is passed over.
     if (m_channels[m_current].ended)
         return true;
-    if (!command(keyword, blank_field(text, 1))) {
+    if (!command(line.keyword, line.argument)) {
         m_fault = "line " + std::to_string(number) + ": " + m_fault;
         return false;
     }
@@ -266,6 +260,19 @@ GemsCode Reader::finish()
 }
 
 } // namespace
+
+GemsCodeLine split_gems_code_line(std::string_view text)
+{
+    GemsCodeLine line;
+    text = trim_blanks(text);
+    if (const std::optional<int> n = label_number(text)) {
+        line.label = *n;
+        return line;
+    }
+    line.keyword = blank_field(text, 0);
+    line.argument = blank_field(text, 1);
+    return line;
+}
 
 std::int64_t read_gems_code_number(std::string_view text)
 {

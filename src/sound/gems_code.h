@@ -35,6 +35,16 @@ constexpr int GEMS_CODE_MAX_CHANNELS = 14;
 // and durations; unknown keywords and names that match nothing are passed over.
 GemsCode read_gems_code(std::string_view text, const GemsCodeNames& names);
 
+// One line of a code text, trimmed of blanks (and a CR): the channel of a "channel_N:" label
+// (-1 for any other line), else the keyword and the argument (the first two fields between
+// single blanks; "" when missing).
+struct GemsCodeLine {
+    int label = -1;
+    std::string_view keyword;
+    std::string_view argument;
+};
+GemsCodeLine split_gems_code_line(std::string_view line);
+
 // A number of the code text: optional sign, then decimal digits, "$" and hexadecimal digits or
 // "%" and binary digits; anything else is 0. Held to the 32-bit range.
 std::int64_t read_gems_code_number(std::string_view text);

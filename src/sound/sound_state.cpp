@@ -27,11 +27,22 @@ void reset_state()
         s.vgm_thread_handle.join();
     s.vgm_file_memory.reset();
     s.vgm_events.reset();
-    std::lock_guard lock(s.vgm_mutex);
-    s.vgm_pending_lines.clear();
+    {
+        std::lock_guard lock(s.vgm_mutex);
+        s.vgm_pending_lines.clear();
+    }
     s.vgm_progress = -1;
     s.vgm_output_pending = 0;
     s.vgm_conversion.reset();
+    for (auto& level : s.fm_tl_state)
+        level = 0;
+    s.channel_patch_kind.fill(0);
+    s.track_loading = 0;
+    s.master_volume = 0;
+    s.about_tables = TrackTables{};
+    s.track_progress = 0;
+    std::lock_guard lock(s.track_log_mutex);
+    s.track_log.clear();
 }
 
 } // namespace sound

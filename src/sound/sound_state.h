@@ -2,6 +2,8 @@
 // read and write from their threads.
 #pragma once
 
+#include "sound/track.h"
+
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -28,6 +30,9 @@ struct GameSound {
 enum RegisterView : std::uint8_t { VIEW_REGISTERS = 1, VIEW_FREQUENCIES = 2, VIEW_CODE_LOGS = 3 };
 
 constexpr int FM_CHANNELS = 6;
+// Entries of fm_tl_state: 30 per FM chip.
+constexpr int FM_TL_STATE_SIZE = 91; // the last chip's position-5 algorithm is entry 90
+constexpr int TRACK_PATCH_KINDS = 18;
 
 struct State {
     // Number of the DAC sample the register monitor shows as playing; 0 = none.
@@ -42,6 +47,23 @@ struct State {
     std::atomic<double> tick_length{0.0};
     // The VGM player's sample step, 300..800.
     std::atomic<std::uint16_t> vgm_resolution{600};
+    // Per FM chip: the total levels the loaded patch gave operators 1..4 of each channel (entry
+    // chip x 30 + position x 4 + n) and the channel's algorithm (chip x 30 + 25 + position).
+    std::array<std::atomic<std::int32_t>, FM_TL_STATE_SIZE> fm_tl_state{};
+    // The kind of patch each track channel played last; channels 6 and up keep theirs between
+    // playbacks. Written by the track player's thread only.
+    std::array<std::int8_t, TRACK_PATCH_KINDS> channel_patch_kind{};
+    // 1 while the track text player reads its code text.
+    std::atomic<std::uint8_t> track_loading{0};
+    // Added to every "volume" of a code text; kept from one text to the next.
+    std::int8_t master_volume = 0;
+    // The About page's music, made at start-up and never changed.
+    TrackTables about_tables;
+    // What the track player's thread hands to the Sounds page: the progress bar's value, and
+    // lines for the register lists (list control, text) waiting to be appended.
+    std::atomic<int> track_progress{0};
+    std::mutex track_log_mutex;
+    std::vector<std::pair<int, std::string>> track_log;
     // The game's sounds, entries 1..n (entry 0 empty); written on the UI thread only.
     std::vector<GameSound> game_sound_list{GameSound{}};
 

@@ -219,6 +219,10 @@ void dispatch(const ui::Event& event)
         if (s.registry.services.show_register_values)
             s.registry.services.show_register_values();
         break;
+    case EVENT_TRACK_OUTPUT:
+        if (s.registry.services.show_track_output)
+            s.registry.services.show_track_output();
+        break;
     case EVENT_SHOW_PICTURE:
         if (s.quit_requested == 0)
             ui::model().set_control_picture(event.control, event.x);

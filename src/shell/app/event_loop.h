@@ -17,6 +17,8 @@ constexpr int EVENT_MUSIC_ARCHIVE_LOADED = 65539;
 constexpr int EVENT_SHOW_PICTURE = 65600;
 // The register monitor's values wait to be written into the Sounds page's lists.
 constexpr int EVENT_REGISTER_VALUES = 65602;
+// The track player's progress and "$A4 $A0" lines wait to be shown on the Sounds page.
+constexpr int EVENT_TRACK_OUTPUT = 65620;
 // The desktop asked the program to end (SIGTERM or SIGINT): the loop ends as when the main
 // window is closed, asking nothing.
 constexpr int EVENT_END_REQUESTED = 65601;

@@ -2,6 +2,7 @@
 // register_<page>_page(registry) call here.
 #include "shell/app/pages.h"
 
+#include "shell/about/about_page.h"
 #include "shell/app/main_window.h"
 #include "shell/app/table_copy.h"
 #include "shell/buildings/buildings_page.h"
@@ -34,6 +35,7 @@ void register_pages(Registry& registry)
     register_units_page(registry);
     register_buildings_page(registry);
     register_sounds_page(registry);
+    register_about_page(registry);
     register_table_copy_menus(registry);
     register_map_page(registry);
     register_map_editing(registry);

@@ -121,7 +121,8 @@ struct Services {
     // Sounds page: the track player's thread, the tracks menu 497, compiling a GEMS project
     // into the four banks (1 = compiled).
     std::function<bool()> track_thread_running;
-    std::function<bool()> track_loading; // a track text is being loaded (Enter waits)
+    std::function<bool()> track_loading;     // a track text is being loaded (Enter waits)
+    std::function<void()> show_track_output; // the track player's progress and lines
     std::function<void(int row)> build_sound_list_menu;
     std::function<int(const std::string& project)> compile_gems_project;
     std::function<int()> track_tempo;

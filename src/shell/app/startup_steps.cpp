@@ -22,6 +22,7 @@
 #include "shell/app/colour_menus.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
+#include "sound/about_track.h"
 
 namespace shell {
 
@@ -66,7 +67,7 @@ void create_sound_pictures()
 
 void load_about_track()
 {
-    // Nothing to load: the program has no About page.
+    sound::load_about_track();
 }
 
 void load_include_asm_records()

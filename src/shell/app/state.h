@@ -192,6 +192,10 @@ struct State {
     // loop here (one hand-over waits at a time).
     Worker register_monitor_thread;
     Worker level_meter_thread;
+    // The program's own track player (About music, house-select sounds) and the credits roll.
+    Worker track_thread;
+    Worker credits_thread;
+    std::atomic<std::uint8_t> track_output_pending{0};
     std::mutex register_values_mutex;
     std::vector<RegisterCell> register_values;
     std::atomic<std::uint8_t> register_values_pending{0};

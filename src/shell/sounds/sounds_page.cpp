@@ -13,6 +13,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/sounds/track_thread.h"
 #include "shell/units/units_page.h"
 #include "sound/chip_control.h"
 #include "sound/game_sounds.h"
@@ -295,8 +296,7 @@ void register_sounds_page(Registry& registry)
     services.build_sound_list_menu = build_sound_list_menu;
     services.load_game_sound_list = load_game_sound_list;
     services.track_tempo = [] { return int(sound::state().track_tempo.load()); };
-    // The program plays no track of its own besides the GEMS songs, whose player stops itself.
-    services.track_thread_running = [] { return false; };
+    register_track_thread(registry);
     services.start_sound_threads = start_sound_threads;
     services.stop_register_monitor = stop_sound_threads;
     services.show_register_values = show_register_values;

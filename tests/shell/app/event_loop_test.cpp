@@ -128,12 +128,12 @@ TEST_F(EventLoop, CustomEventsUpdateTheirControls)
     services.music_list_result = [] { return std::string("ok"); };
     services.music_list_names = [] { return std::vector<std::string>{"song a", "song b"}; };
     services.download_succeeded = [] { return 0; };
-    shell::state().registry.page_controls[static_cast<int>(shell::PageControls::ABOUT)] = [] {
-        ui::model().create_control(shell::TRACK_BAR_TEMPO, ui::ControlKind::TRACK_BAR, 0, 0, 9, 9);
-        ui::model().set_range(shell::TRACK_BAR_TEMPO, 0, 300);
-        ui::model().create_control(shell::LIST_MUSIC, ui::ControlKind::LIST, 0, 0, 9, 9);
-    };
     start();
+    // Stand-ins for controls no page of the program makes yet, in the main window.
+    ui::model().use_window(shell::MAIN_WINDOW);
+    ui::model().create_control(shell::TRACK_BAR_TEMPO, ui::ControlKind::TRACK_BAR, 0, 0, 9, 9);
+    ui::model().set_range(shell::TRACK_BAR_TEMPO, 0, 300);
+    ui::model().create_control(shell::LIST_MUSIC, ui::ControlKind::LIST, 0, 0, 9, 9);
     post(shell::EVENT_TEMPO_CHANGED);
     EXPECT_EQ(ui::model().state(shell::TRACK_BAR_TEMPO), 97);
     EXPECT_EQ(ui::model().find_control(shell::TRACK_BAR_TEMPO)->tooltip, "97");
@@ -213,10 +213,9 @@ TEST_F(EventLoop, EnterOnTheMusicTrackListPlaysItsEntry)
                                              if (e.type == ui::TYPE_DOUBLE_CLICK)
                                                  ++played;
                                          });
-    shell::state().registry.page_controls[static_cast<int>(shell::PageControls::ABOUT)] = [] {
-        ui::model().create_control(shell::LIST_MUSIC_TRACKS, ui::ControlKind::LIST, 0, 0, 9, 9);
-    };
     start();
+    ui::model().use_window(shell::MAIN_WINDOW);
+    ui::model().create_control(shell::LIST_MUSIC_TRACKS, ui::ControlKind::LIST, 0, 0, 9, 9);
     ui::set_key_state(ui::Key::ENTER, true);
     post(shell::EVENT_TEMPO_CHANGED);
     EXPECT_EQ(played, 0); // the focus is elsewhere

@@ -1,0 +1,106 @@
+// The About page's controls, its music and roll, and its links.
+#include "shell/about/about_page.h"
+
+#include "platform/os/process.h"
+#include "platform/ui/draw.h"
+#include "platform/ui/model.h"
+#include "shell/about/credits_window.h"
+#include "shell/app/main_window.h"
+#include "shell/app/registry.h"
+#include "shell/app/state.h"
+#include "shell/sounds/sounds_page.h"
+#include "shell/sounds/track_thread.h"
+#include "sound/about_track.h"
+#include "sound/sound_state.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int ROWS_X = 760;
+constexpr int ROWS_Y = 20;
+constexpr int ROW_STEP = 60;
+// Wide enough for the addresses, up to the page buttons' column (the item browser is hidden on
+// this page).
+constexpr int ROW_WIDTH = 180;
+constexpr ui::Colour LINK_COLOUR = ui::rgb(0, 0, 200);
+
+void on_link(const ui::Event& event)
+{
+    const int k = event.control - LINK_ABOUT_FIRST;
+    if (k < 0 || k % 2 != 0 || k / 2 >= ABOUT_ROWS)
+        return;
+    os::open_in_desktop(about_rows()[std::size_t(k / 2)].address);
+}
+
+} // namespace
+
+const std::vector<AboutRow>& about_rows()
+{
+    static const std::vector<AboutRow> rows = {
+        {"wxWidgets", "https://www.wxwidgets.org/"},
+        {"SDL", "https://www.libsdl.org/"},
+        {"libpng", "http://www.libpng.org/"},
+        {"zlib", "https://zlib.net/"},
+        {"libarchive", "https://www.libarchive.org/"},
+        {"libcurl", "https://curl.se/libcurl/"},
+        {"Ogg Vorbis", "https://xiph.org/vorbis/"},
+        {"FreeType", "https://freetype.org/"},
+        {"GoogleTest", "https://github.com/google/googletest"},
+        {"Google Benchmark", "https://github.com/google/benchmark"},
+        {"Debian fonts", "https://www.debian.org/"},
+    };
+    return rows;
+}
+
+void create_about_page()
+{
+    ui::Model& m = ui::model();
+    m.create_control(CANVAS_CREDITS, ui::ControlKind::CANVAS, 10, 10, 702, 657);
+    {
+        ui::Drawing d = ui::draw_on_canvas(CANVAS_CREDITS);
+        d.draw_numbered_picture(PICTURE_CREDITS_BACKGROUND, 0, 0);
+    }
+    if (!m.pictures().exists(PICTURE_CREDITS_FRAME))
+        m.pictures().create(PICTURE_CREDITS_FRAME, 702, 657, 24, ui::rgb(0, 0, 0));
+    for (int k = 0; k < ABOUT_ROWS; ++k) {
+        const AboutRow& row = about_rows()[std::size_t(k)];
+        const int y = ROWS_Y + ROW_STEP * k;
+        m.create_control(TEXT_ABOUT_FIRST + 2 * k, ui::ControlKind::TEXT, ROWS_X, y, ROW_WIDTH, 20,
+                         std::string(row.name) + ":");
+        m.create_control(LINK_ABOUT_FIRST + 2 * k, ui::ControlKind::HYPERLINK, ROWS_X, y + 20,
+                         ROW_WIDTH, 20, row.address);
+        m.set_colours(LINK_ABOUT_FIRST + 2 * k, LINK_COLOUR, ui::NO_COLOUR);
+    }
+}
+
+void start_about_music()
+{
+    State& s = state();
+    // The register lists show code logs while the About music plays.
+    ui::model().set_state(OPTION_VIEW_CODE_LOGS, 1);
+    ui::post_control_event(MAIN_WINDOW, OPTION_VIEW_CODE_LOGS);
+    sound::State& ss = sound::state();
+    ss.track_tempo = sound::ABOUT_TEMPO;
+    start_track_player(ss.about_tables);
+    // Set here rather than on the thread, so a page switch right after the click is not lost.
+    s.credits_stop_requested = 0;
+    s.credits_phase = 0;
+    s.credits_thread.start(credits_roll_thread);
+}
+
+bool credits_thread_running()
+{
+    return state().credits_thread.running();
+}
+
+void register_about_page(Registry& registry)
+{
+    registry.page_controls[static_cast<int>(PageControls::ABOUT)] = create_about_page;
+    registry.services.credits_thread_running = credits_thread_running;
+    registry.services.start_about_music = start_about_music;
+    registry.add_control_range(ControlGroup::ABOUT_LINKS, LINK_ABOUT_FIRST,
+                               LINK_ABOUT_FIRST + 2 * (ABOUT_ROWS - 1), on_link);
+}
+
+} // namespace shell

@@ -1,0 +1,37 @@
+// The About page (page 5 of the main window): the credits roll in its canvas with the About
+// music, and a column of the projects the program builds on, each with a link to its web page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace shell {
+
+class Registry;
+
+constexpr int TEXT_ABOUT_FIRST = 567; // 567, 569, ..., 587: the names
+constexpr int LINK_ABOUT_FIRST = 568; // 568, 570, ..., 588: their links
+constexpr int ABOUT_ROWS = 11;
+
+// One credit row: the project's name and its web page.
+struct AboutRow {
+    const char* name;
+    const char* address;
+};
+
+// The eleven rows in their order.
+const std::vector<AboutRow>& about_rows();
+
+// Creates the page's controls in the main window (they live for the whole run).
+void create_about_page();
+
+// Plays the About music and starts the credits roll (the About button, once the other sound has
+// stopped).
+void start_about_music();
+
+// Whether the credits roll runs.
+bool credits_thread_running();
+
+void register_about_page(Registry& registry);
+
+} // namespace shell

@@ -1,0 +1,121 @@
+// The track thread and its hand-over to the Sounds page.
+#include "shell/sounds/track_thread.h"
+
+#include "drivers/psg_envelope.h"
+#include "platform/ui/model.h"
+#include "shell/app/event_loop.h"
+#include "shell/app/main_window.h"
+#include "shell/app/registry.h"
+#include "shell/app/state.h"
+#include "shell/sounds/sounds_page.h"
+#include "sound/chip_control.h"
+#include "sound/sound_host.h"
+#include "sound/sound_state.h"
+#include "sound/track_player.h"
+
+namespace shell {
+
+namespace {
+
+// One hand-over event waits at a time; the loop takes everything queued when it comes.
+void post_output()
+{
+    if (state().track_output_pending.exchange(1) == 0)
+        ui::post_custom_event(EVENT_TRACK_OUTPUT, MAIN_WINDOW);
+}
+
+sound::TrackPlayerHooks player_hooks(const StopSignal& stop)
+{
+    State& s = state();
+    sound::TrackPlayerHooks hooks;
+    hooks.chips = sound::make_monitored_host(nullptr);
+    hooks.psg_note_on = drivers::psg_note_on;
+    // A stop of the thread itself (program end, tests) ends the playback like the page's flag.
+    hooks.wait = [&stop](int ms) {
+        if (!stop.sleep_ms(ms))
+            state().track_stop_requested = 1;
+    };
+    hooks.tempo_changed = [] { ui::post_custom_event(EVENT_TEMPO_CHANGED, MAIN_WINDOW); };
+    hooks.progress = [](int value) {
+        sound::state().track_progress = value;
+        post_output();
+    };
+    hooks.log = [](int list, const std::string& text) {
+        sound::State& ss = sound::state();
+        {
+            std::lock_guard lock(ss.track_log_mutex);
+            ss.track_log.emplace_back(list, text);
+        }
+        post_output();
+    };
+    hooks.reset_chips = sound::reset_sound_chips;
+    hooks.stop_requested = &s.track_stop_requested;
+    hooks.quit_requested = &s.quit_requested;
+    return hooks;
+}
+
+void start(std::function<void(const sound::TrackPlayerHooks&)> play)
+{
+    State& s = state();
+    // The player before ends first, so clearing the flag cannot keep it going.
+    if (s.track_thread.running()) {
+        s.track_stop_requested = 1;
+        s.track_thread.stop_and_join();
+    }
+    s.track_stop_requested = 0;
+    s.track_thread.start([play = std::move(play)](const StopSignal& stop) {
+        play(player_hooks(stop));
+        // The credits roll ends with its music.
+        state().credits_phase = 2;
+    });
+}
+
+} // namespace
+
+void start_track_player(sound::TrackTables tables)
+{
+    start([tables = std::move(tables)](const sound::TrackPlayerHooks& hooks) {
+        sound::play_track(tables, hooks);
+    });
+}
+
+void start_track_text_player(const std::filesystem::path& code, sound::TrackTables tables)
+{
+    start([code, tables = std::move(tables)](const sound::TrackPlayerHooks& hooks) {
+        sound::play_track_text(code, tables, hooks);
+    });
+}
+
+bool track_thread_running()
+{
+    return state().track_thread.running();
+}
+
+void show_track_output()
+{
+    State& s = state();
+    sound::State& ss = sound::state();
+    s.track_output_pending = 0;
+    std::vector<std::pair<int, std::string>> lines;
+    {
+        std::lock_guard lock(ss.track_log_mutex);
+        lines.swap(ss.track_log);
+    }
+    ui::Model& m = ui::model();
+    m.set_state(PROGRESS_TRACK_B, ss.track_progress);
+    // Lines of a view left meanwhile are dropped, as the lists were cleared for the new one.
+    if (ss.register_view_mode != sound::VIEW_FREQUENCIES)
+        return;
+    for (const auto& [list, text] : lines)
+        m.add_item(list, -1, text);
+}
+
+void register_track_thread(Registry& registry)
+{
+    Services& services = registry.services;
+    services.track_thread_running = track_thread_running;
+    services.track_loading = [] { return sound::state().track_loading != 0; };
+    services.show_track_output = show_track_output;
+}
+
+} // namespace shell

@@ -1,0 +1,54 @@
+// The program's own sequencer: plays a track row by row on the FM chips, their DAC and the first
+// PSG chip, applying the instruments, samples and modulations the rows name; and the track text
+// player, which reads a GEMS code text into a track and plays it.
+#pragma once
+
+#include "drivers/gems_host.h"
+#include "drivers/psg_envelope.h"
+#include "sound/track.h"
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace sound {
+
+// What a playback reaches outside the track. Empty hooks do nothing (psg_note_on then starts
+// no note); null flags are never set.
+struct TrackPlayerHooks {
+    std::shared_ptr<drivers::GemsHost> chips;
+    // Starts a PSG note; returns the channel's latch base, 0 when none was started.
+    std::function<int(int note, const drivers::PsgPatch& patch, int ticks, int pitch)> psg_note_on;
+    std::function<void(int ms)> wait;
+    std::function<void()> tempo_changed;
+    // The progress bar's new value (0 at the start, then one more per percent).
+    std::function<void(int value)> progress;
+    // A line for a register list (the "$A4 $A0" view).
+    std::function<void(int list, const std::string& text)> log;
+    std::function<void()> reset_chips;
+    std::atomic<std::uint8_t>* stop_requested = nullptr;
+    const std::atomic<std::uint8_t>* quit_requested = nullptr;
+};
+
+// Register lists the "$A4 $A0" view appends to: the FM list of the channel's position on its
+// chip, and the samples list.
+constexpr int TRACK_LOG_FM_FIRST = 454;
+constexpr int TRACK_LOG_SAMPLES = 460;
+
+// Plays `tables.track` once from row 0 at state().track_tempo (150 when 0). A stop request ends
+// it at the end of the row and is cleared; the chips are reset at every end. Returns 0.
+int play_track(const TrackTables& tables, const TrackPlayerHooks& hooks);
+
+// A row's wait in whole ms for a row time of `tick_length` ms (to the nearest).
+int track_row_ms(double tick_length);
+
+// Reads the code text `file` (ANSI) into `tables.track` and plays it when its header names
+// channels, else resets the chips. state().track_loading is 1 while the file is read. A file
+// that cannot be read plays nothing. Returns 0.
+int play_track_text(const std::filesystem::path& file, TrackTables tables,
+                    const TrackPlayerHooks& hooks);
+
+} // namespace sound
