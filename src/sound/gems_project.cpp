@@ -210,6 +210,34 @@ bool read_tables(const ProjectFiles& files, const std::vector<GemsProjectLine>& 
     return !t.code_file.empty();
 }
 
+// The project file's lines and the files they name; false with `error` set when one cannot be
+// read.
+bool read_project(const std::filesystem::path& project, Tables& t, std::string& error)
+{
+    const std::optional<Bytes> cfg = read_bytes(project);
+    if (!cfg) {
+        error = cant_read(project.filename().string());
+        return false;
+    }
+    return read_tables(ProjectFiles(project.parent_path()), read_gems_project_lines(text_of(*cfg)),
+                       t, error);
+}
+
+// The offsets of a modulation's rows from its first: each tick adds its segment's change, in
+// the 16 bits the driver keeps it in.
+std::vector<std::int16_t> modulation_steps(const drivers::GemsModulation& mod)
+{
+    std::vector<std::int16_t> steps;
+    std::int16_t offset = 0;
+    for (const drivers::GemsModulationSegment& segment : mod.segments) {
+        for (int tick = 0; tick < segment.ticks; ++tick) {
+            offset = std::int16_t(offset + segment.change);
+            steps.push_back(offset);
+        }
+    }
+    return steps;
+}
+
 } // namespace
 
 std::vector<GemsProjectLine> read_gems_project_lines(std::string_view text)
@@ -253,18 +281,41 @@ GemsSampleConfig read_gems_sample_config(std::string_view text)
     return config;
 }
 
+GemsProjectTables read_gems_project_tables(const std::filesystem::path& project)
+{
+    GemsProjectTables out;
+    Tables t;
+    if (!read_project(project, t, out.error))
+        return out;
+    // The compiler refuses a code file outside the folder when it reads it; here the name only
+    // goes on, so it is checked now.
+    const std::optional<std::filesystem::path> code =
+        is_plain_file_name(t.code_file) ? os::tree_path(project.parent_path(), t.code_file)
+                                        : std::nullopt;
+    if (!code) {
+        out.error = cant_read(t.code_file);
+        return out;
+    }
+    for (std::size_t k = 0; k < t.patches.size(); ++k)
+        out.tables.instruments.push_back({t.names.patches[k], std::move(t.patches[k])});
+    for (std::size_t k = 0; k < t.samples.size(); ++k)
+        out.tables.samples.push_back({t.names.samples[k],
+                                      drivers::gems_dac_rate_for_code(t.samples[k].flags & 0x0F),
+                                      std::move(t.samples[k].pcm)});
+    for (std::size_t k = 0; k < t.modulations.size(); ++k)
+        out.tables.modulations.push_back(
+            {t.names.modulations[k], t.modulations[k].start, modulation_steps(t.modulations[k])});
+    out.code = *code;
+    return out;
+}
+
 GemsCompiled compile_gems_project_file(const std::filesystem::path& project)
 {
     GemsCompiled out;
-    const std::optional<Bytes> cfg = read_bytes(project);
-    if (!cfg) {
-        out.error = cant_read(project.filename().string());
-        return out;
-    }
-    const ProjectFiles files(project.parent_path());
     Tables t;
-    if (!read_tables(files, read_gems_project_lines(text_of(*cfg)), t, out.error))
+    if (!read_project(project, t, out.error))
         return out;
+    const ProjectFiles files(project.parent_path());
     const std::optional<Bytes> code_bytes = files.read(t.code_file, out.error);
     if (!code_bytes)
         return out;

@@ -4,6 +4,8 @@
 // into the four banks the GEMS player plays.
 #pragma once
 
+#include "sound/track.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -58,6 +60,18 @@ struct GemsCompiled {
 // Compiles the project file at `project` (a real path) with the files it names in its folder.
 // On failure the banks are empty and `error` holds the message to show.
 GemsCompiled compile_gems_project_file(const std::filesystem::path& project);
+
+// What the track text player needs of a project: its instruments, samples and modulations under
+// the project's names (the track left empty), and the real path of its code file.
+struct GemsProjectTables {
+    TrackTables tables;
+    std::filesystem::path code;
+    std::string error;
+};
+
+// Reads the project file at `project` (a real path) and the files it names in its folder, as
+// compile_gems_project_file does. On failure `error` holds the message to show.
+GemsProjectTables read_gems_project_tables(const std::filesystem::path& project);
 
 // Message of a project without a code line.
 inline constexpr std::string_view GEMS_NO_CODE_MESSAGE =

@@ -412,6 +412,8 @@ int play_track_text(const std::filesystem::path& file, TrackTables tables,
         return 0;
     }
     tables.track = std::move(text.track);
+    if (hooks.track_read)
+        hooks.track_read(tables.track);
     return play_track(tables, hooks);
 }
 

@@ -29,6 +29,8 @@ struct TrackPlayerHooks {
     // A line for a register list (the "$A4 $A0" view).
     std::function<void(int list, const std::string& text)> log;
     std::function<void()> reset_chips;
+    // Hears the track the text player read, before it plays.
+    std::function<void(const Track& track)> track_read;
     std::atomic<std::uint8_t>* stop_requested = nullptr;
     const std::atomic<std::uint8_t>* quit_requested = nullptr;
 };

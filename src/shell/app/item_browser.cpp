@@ -67,10 +67,7 @@ void play_track_row(int row)
     const std::string name = ui::model().item_text(LIST_ITEMS, row);
     s.track_file_path.clear();
     if (name.empty()) {
-        stop_track_player();
-        sound::reset_sound_chips();
-        drivers::PlayDACSample(2, 0, nullptr, 0);
-        sound::state().playing_sample = 0;
+        silence_players();
         return;
     }
     // Row 0 is the test project of the working folder's GEMS test kit.
@@ -109,13 +106,18 @@ void preview_animation_rows(int row)
 
 } // namespace
 
-void play_gems_project(const std::string& project)
+void silence_players()
 {
-    State& s = state();
     stop_track_player();
     sound::reset_sound_chips();
     drivers::PlayDACSample(2, 0, nullptr, 0);
     sound::state().playing_sample = 0;
+}
+
+void play_gems_project(const std::string& project)
+{
+    State& s = state();
+    silence_players();
     if (project == s.last_gems_config) {
         if (!s.patch_bank.empty() && !s.sequence_bank.empty()) {
             drivers::gemsplay_stop();

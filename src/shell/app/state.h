@@ -24,6 +24,8 @@ class SingleInstance;
 
 namespace shell {
 
+struct LoadedTrack;
+
 // One band of the sample editor's equaliser.
 struct EqBand {
     float centre_frequency = 0.0f;
@@ -159,6 +161,9 @@ struct State {
     int current_item = 0;
     int save_row = -1;
     std::string last_gems_config;
+    // The GEMS project loaded for the track player (tree path) and what it gave.
+    std::string track_project;
+    std::shared_ptr<LoadedTrack> loaded_track;
     std::string track_file_path;
 
     // ---- The event loop's globals ----

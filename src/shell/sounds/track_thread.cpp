@@ -1,14 +1,18 @@
 // The track thread and its hand-over to the Sounds page.
 #include "shell/sounds/track_thread.h"
 
+#include "buildtree/tree_file.h"
 #include "drivers/psg_envelope.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
+#include "shell/app/item_browser.h"
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/sounds/sounds_page.h"
 #include "sound/chip_control.h"
+#include "sound/gems_project.h"
 #include "sound/sound_host.h"
 #include "sound/sound_state.h"
 #include "sound/track_player.h"
@@ -79,11 +83,54 @@ void start_track_player(sound::TrackTables tables)
     });
 }
 
-void start_track_text_player(const std::filesystem::path& code, sound::TrackTables tables)
+void start_track_text_player(const std::filesystem::path& code, sound::TrackTables tables,
+                             std::shared_ptr<LoadedTrack> loaded)
 {
-    start([code, tables = std::move(tables)](const sound::TrackPlayerHooks& hooks) {
-        sound::play_track_text(code, tables, hooks);
+    start([code, tables = std::move(tables),
+           loaded = std::move(loaded)](const sound::TrackPlayerHooks& hooks) {
+        sound::TrackPlayerHooks with_keep = hooks;
+        if (loaded) {
+            with_keep.track_read = [&loaded](const sound::Track& track) {
+                std::lock_guard lock(loaded->mutex);
+                loaded->tables.track = track;
+            };
+        }
+        sound::play_track_text(code, tables, with_keep);
     });
+}
+
+void play_track_project(const std::string& project)
+{
+    State& s = state();
+    silence_players();
+    if (project == s.track_project && s.loaded_track) {
+        sound::TrackTables tables;
+        {
+            std::lock_guard lock(s.loaded_track->mutex);
+            tables = s.loaded_track->tables;
+        }
+        start_track_player(std::move(tables));
+        return;
+    }
+    s.track_project.clear();
+    s.loaded_track.reset();
+    sound::GemsProjectTables read =
+        sound::read_gems_project_tables(buildtree::resolve_tree_path(project));
+    if (!read.error.empty()) {
+        ui::message_box("error", read.error);
+        return;
+    }
+    // No row of an earlier track may remain while the text is read.
+    read.tables.track = sound::Track(1);
+    // Each load has its own, so a thread still reading the last one cannot write over it.
+    auto loaded = std::make_shared<LoadedTrack>();
+    loaded->tables = read.tables;
+    s.track_project = project;
+    s.loaded_track = loaded;
+    std::error_code ec;
+    if (std::filesystem::file_size(read.code, ec) == 0)
+        return;
+    start_track_text_player(read.code, std::move(read.tables), std::move(loaded));
 }
 
 bool track_thread_running()

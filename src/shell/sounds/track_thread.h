@@ -5,6 +5,9 @@
 #include "sound/track.h"
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
 
 namespace shell {
 
@@ -14,9 +17,23 @@ class Registry;
 // first). At its end the credits roll is told its music is over.
 void start_track_player(sound::TrackTables tables);
 
+// A project loaded for the track player: its tables, whose track the text player fills in once
+// it has read the code text (shared with the track thread).
+struct LoadedTrack {
+    std::mutex mutex;
+    sound::TrackTables tables;
+};
+
 // Starts the track text player on the track thread: the code text `code` read with the names
-// of `tables`, then played.
-void start_track_text_player(const std::filesystem::path& code, sound::TrackTables tables);
+// of `tables`, then played. The track it reads is kept in `loaded` when one is given.
+void start_track_text_player(const std::filesystem::path& code, sound::TrackTables tables,
+                             std::shared_ptr<LoadedTrack> loaded = nullptr);
+
+// Silences the players, then plays the GEMS project file `project` (tree path) on the track
+// thread: the loaded track again when it is the loaded project, else the project is loaded and
+// its code text read and played (a code file of size 0 plays nothing). A project that cannot be
+// read shows its message and stays unloaded.
+void play_track_project(const std::string& project);
 
 // Whether the track thread runs.
 bool track_thread_running();

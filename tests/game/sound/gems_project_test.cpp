@@ -139,6 +139,85 @@ TEST(GemsProject, RefusesProjectsThatNameFilesOutsideOrMissing)
     }
 }
 
+// A project as the track text player takes it: the tables under the project's names (one
+// Cyrillic), each record worked out from its file, and the code file's real path.
+TEST(GemsProjectTables, ReadsPatchesSamplesAndModulationsForTheTrackPlayer)
+{
+    testenv::TempTree tree;
+    tree.write_lines("song/song.cfg", {"code 'song.code'", "", "instrument бас,'bass.ins'",
+                                       "instrument tone,'tone.ins'", "sample kick,'kick.sfx'",
+                                       "modulation wob,'wob.mod'"});
+    tree.write_lines("song/bass.ins", {"; бас", "importraw 'bass.raw'"});
+    Bytes raw = fm_raw();
+    raw[0] = 0x05; // whatever the file holds, the record's type byte is FM
+    tree.write("song/bass.raw", text_of(raw));
+    tree.write_lines("song/tone.ins", {"importraw 'tone.raw'"});
+    tree.write("song/tone.raw", text_of({2, 0, 255, 2, 0, 8, 16}));
+    tree.write_lines("song/kick.sfx",
+                     {"RAW 'kick.snd'", "FLAGS =$45", "SKIP  =$0001", "FIRST =$0003"});
+    tree.write("song/kick.snd", text_of({10, 20, 30, 40, 50, 60}));
+    // start 16; 2 ticks of +5, then 1 tick of -2
+    tree.write("song/wob.mod", text_of({0x10, 0x00, 0x02, 0x05, 0x00, 0x01, 0xFE, 0xFF, 0x00}));
+    tree.write_lines("song/song.code", {"channel_0:", " note $39"});
+    for (const char* file : {"song/song.cfg", "song/bass.raw", "song/kick.snd", "song/wob.mod"})
+        std::filesystem::permissions(tree / file, std::filesystem::perms(0644));
+
+    const sound::GemsProjectTables read = sound::read_gems_project_tables(tree / "song/song.cfg");
+    ASSERT_EQ(read.error, "");
+    EXPECT_EQ(read.code, tree / "song/song.code");
+    EXPECT_TRUE(read.tables.track.empty());
+
+    ASSERT_EQ(read.tables.instruments.size(), 2u);
+    Bytes fm = fm_raw();
+    fm[37] = 0xF0; // the operator mask moved to the high nibble
+    EXPECT_EQ(read.tables.instruments[0].name, "бас");
+    EXPECT_EQ(read.tables.instruments[0].patch, fm);
+    EXPECT_EQ(sound::instrument_kind(read.tables.instruments[0]), sound::KIND_FM);
+    EXPECT_EQ(read.tables.instruments[1].name, "tone");
+    EXPECT_EQ(read.tables.instruments[1].patch, (Bytes{2, 0, 255, 2, 0, 8, 16}));
+    EXPECT_EQ(sound::instrument_kind(read.tables.instruments[1]), sound::KIND_PSG);
+
+    // Rate code 5 of FLAGS $45: 10,400 Hz; the byte SKIP passes over and those after FIRST left
+    // out.
+    ASSERT_EQ(read.tables.samples.size(), 1u);
+    EXPECT_EQ(read.tables.samples[0].name, "kick");
+    EXPECT_EQ(read.tables.samples[0].rate, 10400);
+    EXPECT_EQ(read.tables.samples[0].data, (Bytes{20, 30, 40}));
+
+    // One offset per row from the first: 5, 10, then 8.
+    ASSERT_EQ(read.tables.modulations.size(), 1u);
+    EXPECT_EQ(read.tables.modulations[0].name, "wob");
+    EXPECT_EQ(read.tables.modulations[0].start, 16);
+    EXPECT_EQ(read.tables.modulations[0].steps, (std::vector<std::int16_t>{5, 10, 8}));
+}
+
+TEST(GemsProjectTables, RefusesFilesOutsideTheProjectFolder)
+{
+    struct Case {
+        std::vector<std::string> cfg;
+        std::string name;
+    };
+    const Case cases[] = {
+        {{"code '..\\song.code'"}, "..\\song.code"},
+        {{"code 'sub/song.code'"}, "sub/song.code"},
+        {{"code 'song.code'", "instrument lead,'..'"}, ".."},
+        {{"code 'song.code'", "modulation wob,'sub\\wob.mod'"}, "sub\\wob.mod"},
+    };
+    for (const Case& c : cases) {
+        testenv::TempTree tree;
+        write_project(tree);
+        tree.write_lines("song.code", {"channel_0:", " note $39"});
+        tree.write_lines("song/sub/song.code", {"channel_0:", " note $39"});
+        tree.write("song/sub/wob.mod", text_of({0x10, 0x00, 0x00}));
+        tree.write_lines("song/bad.cfg", c.cfg);
+        const sound::GemsProjectTables read =
+            sound::read_gems_project_tables(tree / "song/bad.cfg");
+        EXPECT_EQ(read.error, "cant read file " + c.name + " | не удалось прочитать файл " + c.name)
+            << c.name;
+        EXPECT_TRUE(read.code.empty()) << c.name;
+    }
+}
+
 TEST(GemsCode, RefusesMalformedTextsAndPassesOverTheHarmless)
 {
     const sound::GemsCodeNames names{{"lead"}, {"kick"}, {"wob"}};

@@ -4,6 +4,7 @@
 // misc\house_info.asm and the final-screen palettes in gfx\palettes\ending.asm.
 #include "buildtree/asm_line_list.h"
 #include "buildtree/state.h"
+#include "drivers/opn_driver.h"
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
@@ -13,12 +14,17 @@
 #include "shell/app/startup.h"
 #include "shell/program_fixture.h"
 #include "shell/screens/screens_page.h"
+#include "shell/sounds/track_thread.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -345,27 +351,79 @@ TEST_F(ScreensTab, AShortSoundLabelKeepsItsOwnLine)
     EXPECT_EQ(rows.at(1), "\t\tdc.b\t2\t; атр");
 }
 
-TEST_F(ScreensTab, AHouseSoundPlaysItsSongOnceCompiled)
+// Whether an FM key-on reaches chip 0 before the track thread ends (the monitor's mirror keeps
+// the last key-on/off write).
+bool key_on_heard()
+{
+    for (int k = 0; k < 2000; ++k) {
+        if ((drivers::opn_mirror_load(0, 0x28) & 0xF0) != 0)
+            return true;
+        if (!shell::track_thread_running())
+            return (drivers::opn_mirror_load(0, 0x28) & 0xF0) != 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+// Rows of the track the text player read into the loaded project, once it has read them.
+bool loaded_track_read()
+{
+    for (int k = 0; k < 500; ++k) {
+        const auto loaded = shell::state().loaded_track;
+        if (loaded) {
+            std::lock_guard lock(loaded->mutex);
+            if (loaded->tables.track.size() > 1)
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST_F(ScreensTab, AHouseSoundPlaysItsSongOnTheTrackPlayer)
 {
     int compiles = 0;
     auto& services = shell::state().registry.services;
     const auto compile = services.compile_gems_project;
-    std::vector<std::string> projects;
     services.compile_gems_project = [&](const std::string& project) {
         ++compiles;
-        projects.push_back(project);
         return compile(project);
     };
-    click(shell::BUTTON_FIRST_HOUSE_PLAY);     // Atreides: the third project
-    click(shell::BUTTON_FIRST_HOUSE_PLAY);     // the same again: no new compile
-    click(shell::BUTTON_FIRST_HOUSE_PLAY + 4); // Sardaukar: none
-    EXPECT_EQ(compiles, 1);
-    EXPECT_EQ(projects.at(0), "gems\\game\\sfx\\shot02.cfg");
-    EXPECT_EQ(shell::state().last_gems_config, "gems\\game\\sfx\\shot02.cfg");
-    EXPECT_FALSE(shell::state().sequence_bank.empty());
+    click(shell::BUTTON_FIRST_HOUSE_PLAY + 4); // Sardaukar: "пусто" plays nothing
+    EXPECT_EQ(m().text(shell::COMBO_FIRST_HOUSE_SOUND + 4), "пусто");
+    EXPECT_FALSE(shell::track_thread_running());
+    EXPECT_EQ(shell::state().track_project, "");
+
+    drivers::opn_mirror_store(0, 0x28, 0);
+    click(shell::BUTTON_FIRST_HOUSE_PLAY); // Atreides: the third project
+    EXPECT_EQ(shell::state().track_project, "gems\\game\\sfx\\shot02.cfg");
+    EXPECT_TRUE(shell::track_thread_running());
+    EXPECT_TRUE(key_on_heard());
+    ASSERT_TRUE(loaded_track_read());
+
+    // The same song again plays the loaded track: its code file is not needed any more.
+    std::filesystem::remove(tree() / "gems/game/sfx/shot02.code");
+    drivers::opn_mirror_store(0, 0x28, 0);
+    click(shell::BUTTON_FIRST_HOUSE_PLAY);
+    EXPECT_TRUE(shell::track_thread_running());
+    EXPECT_TRUE(key_on_heard());
+
     click(shell::BUTTON_FIRST_HOUSE_PLAY + 2); // Harkonnen: another song
-    EXPECT_EQ(compiles, 2);
-    EXPECT_EQ(projects.at(1), "gems\\game\\sfx\\shot01.cfg");
+    EXPECT_EQ(shell::state().track_project, "gems\\game\\sfx\\shot01.cfg");
+    EXPECT_EQ(compiles, 0); // the GEMS player's banks are not made
+}
+
+// A song whose project cannot be read says so and leaves nothing loaded.
+TEST_F(ScreensTab, AHouseSoundWithoutItsProjectShowsTheMessage)
+{
+    std::filesystem::remove(tree() / "gems/game/sfx/zap.ins");
+    testenv::expect_boxes(1);
+    click(shell::BUTTON_FIRST_HOUSE_PLAY);
+    EXPECT_EQ(testenv::take_boxes(),
+              std::vector<std::string>{
+                  "error / cant read file zap.ins | не удалось прочитать файл zap.ins"});
+    EXPECT_FALSE(shell::track_thread_running());
+    EXPECT_EQ(shell::state().track_project, "");
 }
 
 // ---- Final-screen palettes ----
