@@ -20,6 +20,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/state.h"
+#include "shell/element_editor/element_editor.h"
 
 #include <algorithm>
 #include <array>
@@ -73,8 +74,6 @@ enum ListButton : int { ADD = 1, DEL, COPY, IMPORT, SAVE };
 constexpr ui::Colour TRANSPARENT_CHOICES[] = {ui::rgb(254, 254, 254), ui::rgb(1, 0, 0),
                                               ui::rgb(254, 0, 255)};
 
-const char* const NOT_YET_ELEMENT_EDITOR =
-    "the element editor is not available yet | редактор элементов пока недоступен";
 const char* const NOT_YET_IMPORTER =
     "the picture importer is not available yet | импорт картинок пока недоступен";
 const char* const NOT_YET_EXPORT = "the export is not available yet | экспорт пока недоступен";
@@ -313,9 +312,38 @@ void element_row_cells(int list, int row, const screens::ScreenElement& e)
     m.set_item_text(list, row, 4, std::to_string(e.y));
 }
 
+screens::ScreenLayer* layer_of(int code)
+{
+    if (code < 0 || code >= screens::LAYER_CODES)
+        return nullptr;
+    return &screens::state().screen_layers[std::size_t(code)];
+}
+
+// The element editor on a new element (row -1) or on element `row` (from 1) of the layer.
+void edit_element(int row)
+{
+    ScreensPage& page = screens_page();
+    const int code = page.current_layer_code;
+    screens::ScreenLayer* layer = layer_of(code);
+    screens::ScreenElement element;
+    if (layer != nullptr && row >= 1 && row < int(layer->elements.size()))
+        element = layer->elements[std::size_t(row)];
+    if (run_element_editor(code, row, element.gfx, element.matrix, element.palette))
+        page.changed_layers.insert(code);
+    page.selected_element = -1;
+    remember_base_picture();
+    set_constructor_cursor(CURSOR_DEFAULT);
+}
+
 void on_element_list(const ui::Event& event)
 {
     ScreensPage& page = screens_page();
+    if (event.type == ui::TYPE_DOUBLE_CLICK) {
+        const int row = ui::model().state(event.control);
+        if (row >= 0)
+            edit_element(row + 1);
+        return;
+    }
     if (event.type != ui::TYPE_LEFT_CLICK && event.type != ui::TYPE_CHANGE)
         return;
     const int row = ui::model().state(event.control);
@@ -328,13 +356,6 @@ void on_element_list(const ui::Event& event)
     page.selected_element = row + 1;
     draw_chosen_element();
     set_constructor_cursor(CURSOR_MOVE);
-}
-
-screens::ScreenLayer* layer_of(int code)
-{
-    if (code < 0 || code >= screens::LAYER_CODES)
-        return nullptr;
-    return &screens::state().screen_layers[std::size_t(code)];
 }
 
 void delete_element(int list)
@@ -415,6 +436,9 @@ void on_list_button(const ui::Event& event)
         return;
     for (int list : ELEMENT_LISTS) {
         switch (event.control - list) {
+        case ADD:
+            edit_element(-1);
+            return;
         case DEL:
             delete_element(list);
             return;
@@ -751,10 +775,8 @@ void create_list(int list, int slot_buttons)
     for (int k = 0; k < 5; ++k)
         m.create_control(list + 1 + k, ControlKind::BUTTON, 391 + OFFSETS[k], 555, 50, 20,
                          CAPTIONS[k]);
-    for (int k : {ADD - 1, IMPORT - 1}) {
-        m.set_tooltip(list + 1 + k, k == ADD - 1 ? NOT_YET_ELEMENT_EDITOR : NOT_YET_IMPORTER);
-        m.enable_control(list + 1 + k, false);
-    }
+    m.set_tooltip(list + IMPORT, NOT_YET_IMPORTER);
+    m.enable_control(list + IMPORT, false);
 }
 
 void create_constructor()

@@ -1,0 +1,210 @@
+#include "screens/element_editing.h"
+
+#include "objgfx/tiles.h"
+#include "platform/ui/draw.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace screens {
+
+namespace {
+
+enum class PaletteRule { AS_PASSED, ONE_FOR_ZERO, ALWAYS_0, ALWAYS_2 };
+
+struct LayerRow {
+    int code;
+    const char* folder;
+    int slot;
+    unsigned palettes;
+    PaletteRule rule;
+};
+
+constexpr unsigned ALL = 0b1111;
+constexpr unsigned NOT_0 = 0b1110;
+constexpr unsigned ONLY_0 = 0b0001;
+constexpr unsigned ONLY_2 = 0b0100;
+constexpr unsigned FIRST_3 = 0b0111;
+
+constexpr std::array<LayerRow, 30> LAYERS = {{
+    {1, "herbs", 1, ALL, PaletteRule::AS_PASSED},
+    {2, "herbs", 2, ALL, PaletteRule::AS_PASSED},
+    {4, "title", 1, NOT_0, PaletteRule::ONE_FOR_ZERO},
+    {5, "title", 2, NOT_0, PaletteRule::ONE_FOR_ZERO},
+    {6, "title", 1, ONLY_0, PaletteRule::ALWAYS_0},
+    {7, "title", 2, ONLY_0, PaletteRule::ALWAYS_0},
+    {8, "final", 1, ONLY_0, PaletteRule::ALWAYS_0},
+    {10, "menu", 1, ONLY_2, PaletteRule::ALWAYS_2},
+    {31, "menu", 2, ONLY_2, PaletteRule::ALWAYS_2},
+    {32, "menu", 3, ONLY_2, PaletteRule::ALWAYS_2},
+    {33, "menu", 4, ONLY_2, PaletteRule::ALWAYS_2},
+    {12, "starport", 1, ONLY_2, PaletteRule::ALWAYS_2},
+    {34, "starport", 2, ONLY_2, PaletteRule::ALWAYS_2},
+    {35, "starport", 3, ONLY_2, PaletteRule::ALWAYS_2},
+    {14, "options", 1, ONLY_0, PaletteRule::AS_PASSED},
+    {16, "password", 1, ONLY_0, PaletteRule::AS_PASSED},
+    {18, "victory", 1, FIRST_3, PaletteRule::AS_PASSED},
+    {19, "victory", 2, FIRST_3, PaletteRule::AS_PASSED},
+    {20, "victory", 3, FIRST_3, PaletteRule::AS_PASSED},
+    {21, "victory", 4, FIRST_3, PaletteRule::AS_PASSED},
+    {22, "stats1", 1, ONLY_0, PaletteRule::AS_PASSED},
+    {24, "lose", 1, FIRST_3, PaletteRule::AS_PASSED},
+    {25, "lose", 2, FIRST_3, PaletteRule::AS_PASSED},
+    {26, "lose", 3, FIRST_3, PaletteRule::AS_PASSED},
+    {27, "lose", 4, FIRST_3, PaletteRule::AS_PASSED},
+    {28, "stats2", 1, ONLY_0, PaletteRule::AS_PASSED},
+    {30, "stats3", 1, ONLY_0, PaletteRule::AS_PASSED},
+    // The remaining codes belong to no element list the page offers.
+    {3, "", 0, 0, PaletteRule::AS_PASSED},
+    {9, "", 0, 0, PaletteRule::AS_PASSED},
+    {36, "", 0, 0, PaletteRule::AS_PASSED},
+}};
+
+const LayerRow* find_layer(int code)
+{
+    const auto it = std::find_if(LAYERS.begin(), LAYERS.end(),
+                                 [&](const LayerRow& row) { return row.code == code; });
+    return it == LAYERS.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+ElementLayerInfo element_layer_info(int code)
+{
+    ElementLayerInfo info;
+    info.anim = code >= 31 && code <= 36;
+    if (const LayerRow* row = find_layer(code)) {
+        info.folder = row->folder;
+        info.list_slot = row->slot;
+        info.palettes = row->palettes;
+    }
+    return info;
+}
+
+std::uint8_t element_palette_for(int code, int passed)
+{
+    const std::uint8_t p = std::uint8_t(passed & 3);
+    const LayerRow* row = find_layer(code);
+    if (row == nullptr)
+        return p;
+    switch (row->rule) {
+    case PaletteRule::ONE_FOR_ZERO:
+        return p == 0 ? 1 : p;
+    case PaletteRule::ALWAYS_0:
+        return 0;
+    case PaletteRule::ALWAYS_2:
+        return 2;
+    case PaletteRule::AS_PASSED:
+        break;
+    }
+    return p;
+}
+
+void init_matrix_numbering(MatrixRecord& matrix, int w, int h)
+{
+    matrix.w = std::uint8_t(w);
+    matrix.h = std::uint8_t(h);
+    matrix.cells.resize(std::size_t(matrix.w) + 1);
+    for (auto& column : matrix.cells)
+        column.resize(std::size_t(matrix.h) + 1);
+    std::uint8_t n = 1;
+    for (int y = 0; y < matrix.h; ++y) {
+        for (int x = 0; x < matrix.w; ++x)
+            matrix.cells[std::size_t(x)][std::size_t(y)].tile = n++;
+    }
+}
+
+std::vector<std::uint8_t> build_element_tile_buffer(const ui::Picture& canvas,
+                                                    const MatrixRecord& matrix, int palette)
+{
+    int highest = 0;
+    for (int x = 0; x < matrix.w; ++x)
+        for (int y = 0; y < matrix.h; ++y)
+            highest = std::max(highest, int(matrix.cell(x, y).tile));
+    // Room for every tile a cell names, so a number typed past w x h never writes outside.
+    std::vector<std::uint8_t> tiles(std::size_t(highest) * TILE_BYTES);
+    for (int x = 0; x < matrix.w; ++x) {
+        for (int y = 0; y < matrix.h; ++y) {
+            const int t = matrix.cell(x, y).tile;
+            if (t != 0)
+                objgfx::read_zoomed_tile_to_4bpp(
+                    canvas, x, y, tiles.data() + std::size_t(t - 1) * TILE_BYTES, palette);
+        }
+    }
+    return tiles;
+}
+
+std::pair<int, int> step_matrix_cell(int x, int y, int w, int h, bool down, bool forward)
+{
+    if (w <= 0 || h <= 0)
+        return {x, y};
+    // One running position along the stepping order.
+    const int along = down ? x * h + y : y * w + x;
+    const int last = w * h - 1;
+    const int next = std::clamp(along + (forward ? 1 : -1), 0, last);
+    if (down)
+        return {next / h, next % h};
+    return {next % w, next / w};
+}
+
+int parse_tile_number(std::string_view text)
+{
+    int value = 0;
+    for (const char c : text) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            break;
+        const int digit = std::isdigit(static_cast<unsigned char>(c))
+                              ? c - '0'
+                              : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
+        value = value * 16 + digit;
+        if (value > 0xFFFF)
+            break;
+    }
+    return value;
+}
+
+std::string element_file_name(std::string_view answer, std::string_view extension)
+{
+    const std::size_t cut = answer.find_last_of("/\\");
+    std::string name(cut == std::string_view::npos ? answer : answer.substr(cut + 1));
+    if (name.empty())
+        return name;
+    if (!name.ends_with(extension))
+        name += extension;
+    return name;
+}
+
+ui::Picture draw_element_tiles(const MatrixRecord& matrix, std::span<const std::uint8_t> tiles,
+                               int row)
+{
+    const auto& rows = objgfx::state().screen_palettes;
+    const ui::Colour blank =
+        row >= 0 && row < int(rows.size()) ? rows[std::size_t(row)].colours[0] : 0;
+    ui::Picture picture(8 * matrix.w, 8 * matrix.h, 32, blank | 0xFF000000u);
+    const std::size_t count = smd_tile_count(tiles.size());
+    for (int x = 0; x < matrix.w; ++x) {
+        for (int y = 0; y < matrix.h; ++y) {
+            const MatrixCell cell = matrix.cell(x, y);
+            if (cell.tile != 0 && cell.tile <= count)
+                objgfx::draw_tile_flipped_at(picture, tiles, row, cell.hflip, cell.vflip,
+                                             cell.tile - 1, 8 * x, 8 * y, 0);
+        }
+    }
+    return picture;
+}
+
+void set_element_transparent_color(objgfx::ScreenPaletteRow& row, ui::Colour c)
+{
+    const auto same = [&](ui::Colour a) { return (a & 0xFFFFFFu) == (c & 0xFFFFFFu); };
+    if (same(row.colours[0]))
+        return;
+    for (std::size_t i = 1; i < row.colours.size(); ++i) {
+        if (same(row.colours[i])) {
+            std::swap(row.colours[0], row.colours[i]);
+            return;
+        }
+    }
+}
+
+} // namespace screens

@@ -1,0 +1,241 @@
+// The element editor's game side: the layer table, matrix numbering, the tiles cut back from a
+// double-size picture, the cell cursor, the tile field, save names, the element drawn from its
+// tiles and the transparent colour moved first.
+#include "screens/element_editing.h"
+
+#include "objgfx/state.h"
+#include "screens_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace screens {
+namespace {
+
+// Eight colours a test can tell apart; working row 4 + p holds them.
+constexpr ui::Colour C[] = {0xFF00FF, 0x000000, 0x0000FF, 0x00FF00,
+                            0xFF0000, 0xFFFFFF, 0x00FFFF, 0x242424};
+
+class ElementEditing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        objgfx::reset_state();
+        for (int row : {4, 5, 8}) {
+            auto& colours = objgfx::state().screen_palettes[std::size_t(row)].colours;
+            colours.fill(0x909090);
+            for (int i = 0; i < 8; ++i)
+                colours[std::size_t(i)] = C[i];
+        }
+    }
+};
+
+MatrixRecord matrix_of(int w, int h, std::vector<int> tiles)
+{
+    MatrixRecord m;
+    init_matrix_numbering(m, w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            m.cells[std::size_t(x)][std::size_t(y)].tile =
+                std::uint8_t(tiles[std::size_t(y * w + x)]);
+    return m;
+}
+
+// A double-size picture whose cell (x, y) is filled with colour index fill(x, y), except its
+// top-left element pixel, which has index 7.
+ui::Picture cells_picture(int w, int h, int (*fill)(int, int))
+{
+    ui::Picture p(16 * w, 16 * h, 24);
+    for (int y = 0; y < 16 * h; ++y)
+        for (int x = 0; x < 16 * w; ++x) {
+            const bool corner = x % 16 < 2 && y % 16 < 2;
+            p.set_pixel(x, y, C[corner ? 7 : fill(x / 16, y / 16)] | 0xFF000000u);
+        }
+    return p;
+}
+
+TEST_F(ElementEditing, LayerCodesGiveFolderListAndPalettes)
+{
+    const struct {
+        int code;
+        int passed;
+        const char* folder;
+        int slot;
+        unsigned palettes;
+        int palette;
+        bool anim;
+    } cases[] = {
+        {1, 3, "herbs", 1, 0b1111, 3, false},
+        {4, 0, "title", 1, 0b1110, 1, false},
+        {5, 3, "title", 2, 0b1110, 3, false},
+        {6, 3, "title", 1, 0b0001, 0, false},
+        {8, 2, "final", 1, 0b0001, 0, false},
+        {10, 0, "menu", 1, 0b0100, 2, false},
+        {32, 1, "menu", 3, 0b0100, 2, true},
+        {35, 0, "starport", 3, 0b0100, 2, true},
+        {14, 2, "options", 1, 0b0001, 2, false},
+        {21, 1, "victory", 4, 0b0111, 1, false},
+        {27, 2, "lose", 4, 0b0111, 2, false},
+        {30, 0, "stats3", 1, 0b0001, 0, false},
+        {37, 1, "", 0, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        const ElementLayerInfo info = element_layer_info(c.code);
+        EXPECT_EQ(info.folder, c.folder) << c.code;
+        EXPECT_EQ(info.list_slot, c.slot) << c.code;
+        EXPECT_EQ(info.palettes, c.palettes) << c.code;
+        EXPECT_EQ(info.anim, c.anim) << c.code;
+        EXPECT_EQ(element_palette_for(c.code, c.passed), c.palette) << c.code;
+    }
+}
+
+TEST_F(ElementEditing, NumberingGoesRowByRowAndWrapsAfter255)
+{
+    MatrixRecord m;
+    init_matrix_numbering(m, 4, 2);
+    EXPECT_EQ(m.w, 4);
+    EXPECT_EQ(m.h, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(m.cell(x, y).tile, y * 4 + x + 1) << x << "," << y;
+
+    MatrixRecord big;
+    init_matrix_numbering(big, 16, 17);
+    EXPECT_EQ(big.cell(14, 15).tile, 255);
+    EXPECT_EQ(big.cell(15, 15).tile, 0); // the 256th cell is empty
+    EXPECT_EQ(big.cell(0, 16).tile, 1);
+
+    // A new size keeps the flips and priorities of the cells that were there.
+    m.cells[1][1].hflip = 1;
+    m.cells[1][1].priority = 1;
+    init_matrix_numbering(m, 3, 3);
+    EXPECT_EQ(m.cell(1, 1).tile, 5);
+    EXPECT_EQ(m.cell(1, 1).hflip, 1);
+    EXPECT_EQ(m.cell(1, 1).priority, 1);
+    EXPECT_EQ(m.cell(2, 2).tile, 9);
+    EXPECT_EQ(m.cell(2, 2).hflip, 0);
+}
+
+TEST_F(ElementEditing, TilesAreCutFromTheEvenPixelsOfEachCell)
+{
+    // 3 x 3 cells using tiles 1..5 only; cell (x, y) is painted with index x + y + 1, its
+    // corner pixel with index 7.
+    const MatrixRecord m = matrix_of(3, 3, {1, 2, 0, 3, 0, 4, 5, 0, 0});
+    const ui::Picture picture = cells_picture(3, 3, [](int x, int y) { return x + y + 1; });
+    const std::vector<std::uint8_t> tiles = build_element_tile_buffer(picture, m, 0);
+    ASSERT_EQ(tiles.size(), 160u);
+    // Tile 1 is cell (0, 0): byte 0 = corner (7) and index 1; the rest of it index 1.
+    EXPECT_EQ(tiles[0], 0x71);
+    EXPECT_EQ(tiles[1], 0x11);
+    EXPECT_EQ(tiles[31], 0x11);
+    // Tile 4 is cell (2, 1): index 4.
+    EXPECT_EQ(tiles[3 * 32 + 0], 0x74);
+    EXPECT_EQ(tiles[3 * 32 + 5], 0x44);
+    // Tile 5 is cell (0, 2): index 3.
+    EXPECT_EQ(tiles[4 * 32 + 31], 0x33);
+    // Palette 1's working row without index 3's colour: those pixels read as 0.
+    objgfx::state().screen_palettes[5].colours[3] = 0x123456;
+    EXPECT_EQ(build_element_tile_buffer(picture, m, 1)[4 * 32 + 31], 0x00);
+}
+
+TEST_F(ElementEditing, TileRebuildEdges)
+{
+    const ui::Picture picture = cells_picture(2, 2, [](int x, int y) { return 1 + x + 2 * y; });
+    // All cells empty: nothing.
+    EXPECT_TRUE(build_element_tile_buffer(picture, matrix_of(2, 2, {0, 0, 0, 0}), 0).empty());
+    // Two cells share tile 2: the one read last (columns outer, rows inner) wins: cell (1, 1).
+    const auto shared = build_element_tile_buffer(picture, matrix_of(2, 2, {1, 2, 0, 2}), 0);
+    ASSERT_EQ(shared.size(), 64u);
+    EXPECT_EQ(shared[32 + 1], 0x44);
+    // A number past the cells gets its own room instead of writing past the buffer.
+    const auto far = build_element_tile_buffer(picture, matrix_of(2, 2, {1, 0, 0, 30}), 0);
+    ASSERT_EQ(far.size(), 30u * 32);
+    EXPECT_EQ(far[29 * 32 + 1], 0x44);
+    EXPECT_EQ(far[32], 0x00);
+}
+
+TEST_F(ElementEditing, CellCursorStepsAlongRowsOrColumns)
+{
+    const struct {
+        int x, y;
+        bool down, forward;
+        int to_x, to_y;
+    } cases[] = {
+        {0, 0, false, true, 1, 0},  {2, 0, false, true, 0, 1},  {2, 1, false, true, 2, 1},
+        {0, 1, false, false, 2, 0}, {0, 0, false, false, 0, 0}, {0, 1, true, true, 1, 0},
+        {1, 0, true, false, 0, 1},  {0, 0, true, true, 0, 1},   {2, 1, true, true, 2, 1},
+    };
+    for (const auto& c : cases) {
+        const auto [x, y] = step_matrix_cell(c.x, c.y, 3, 2, c.down, c.forward);
+        EXPECT_EQ(x, c.to_x) << c.x << "," << c.y << (c.down ? " down" : " right");
+        EXPECT_EQ(y, c.to_y) << c.x << "," << c.y << (c.down ? " down" : " right");
+    }
+}
+
+TEST_F(ElementEditing, TileFieldAndSaveNames)
+{
+    const struct {
+        const char* text;
+        int value;
+    } numbers[] = {{"1F", 31}, {"0a", 10}, {"FF", 255}, {"ZZ", 0}, {"3G", 3}, {"", 0}};
+    for (const auto& n : numbers)
+        EXPECT_EQ(parse_tile_number(n.text), n.value) << n.text;
+
+    const struct {
+        const char* answer;
+        const char* extension;
+        const char* name;
+    } names[] = {
+        {"C:\\x\\abc", ".smd", "abc.smd"},    {"abc.smd", ".smd", "abc.smd"},
+        {"abc.SMD", ".smd", "abc.SMD.smd"},   {"/tmp/other/m1", ".mtrx", "m1.mtrx"},
+        {"/tmp/q/x.mtrx", ".mtrx", "x.mtrx"}, {"", ".smd", ""},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(element_file_name(n.answer, n.extension), n.name) << n.answer;
+}
+
+TEST_F(ElementEditing, ElementIsDrawnFromItsTilesWithFlips)
+{
+    // One tile: its top row 1 2 3 4 5 6 7 0, every other row 0.
+    std::vector<std::uint8_t> tiles(32);
+    tiles[0] = 0x12;
+    tiles[1] = 0x34;
+    tiles[2] = 0x56;
+    tiles[3] = 0x70;
+    // Cell (0, 0) tile 1, cell (1, 0) tile 1 mirrored, cell (2, 0) tile 5 (not in the file).
+    MatrixRecord m = matrix_of(3, 1, {1, 1, 5});
+    m.cells[1][0].hflip = 1;
+    const ui::Picture p = draw_element_tiles(m, tiles, 4);
+    ASSERT_EQ(p.width(), 24);
+    ASSERT_EQ(p.height(), 8);
+    EXPECT_EQ(p.pixel(0, 0) & 0xFFFFFF, C[1]);
+    EXPECT_EQ(p.pixel(6, 0) & 0xFFFFFF, C[7]);
+    EXPECT_EQ(p.pixel(8 + 7, 0) & 0xFFFFFF, C[1]);
+    EXPECT_EQ(p.pixel(8 + 1, 0) & 0xFFFFFF, C[7]);
+    EXPECT_EQ(p.pixel(0, 5) & 0xFFFFFF, C[0]);
+    for (int x = 16; x < 24; ++x)
+        EXPECT_EQ(p.pixel(x, 3) & 0xFFFFFF, C[0]) << x;
+}
+
+TEST_F(ElementEditing, TransparentColourMovesToColourZero)
+{
+    objgfx::ScreenPaletteRow row;
+    row.colours.fill(0x101010);
+    row.colours[0] = 0x0000FF; // red
+    row.colours[7] = 0xFF00FF;
+    set_element_transparent_color(row, 0xFF00FF);
+    EXPECT_EQ(row.colours[0], 0xFF00FFu);
+    EXPECT_EQ(row.colours[7], 0x0000FFu);
+
+    objgfx::ScreenPaletteRow without = row;
+    without.colours[0] = 0x0000FF;
+    without.colours[7] = 0x00FF00;
+    const objgfx::ScreenPaletteRow before = without;
+    set_element_transparent_color(without, 0xFF00FF);
+    EXPECT_EQ(without.colours, before.colours);
+}
+
+} // namespace
+} // namespace screens
