@@ -17,6 +17,7 @@
 #include "shell/app/state.h"
 #include "shell/app/tool_pictures.h"
 #include "shell/element_editor/element_palette.h"
+#include "shell/element_editor/element_tools.h"
 
 #include <algorithm>
 #include <array>
@@ -29,10 +30,20 @@ namespace {
 using ui::ControlKind;
 
 constexpr int PICTURE_SEND_BUTTON = 914;
+constexpr int PICTURE_NEW_PICTURE_BUTTON = 1947;
 
 void button(int number, int x, int y, int w, int h, const char* text)
 {
     ui::model().create_control(number, ControlKind::BUTTON, x, y, w, h, text);
+}
+
+void picture_button(int number, int x, int y, int picture, const char* tip = nullptr)
+{
+    ui::Model& m = ui::model();
+    m.create_control(number, ControlKind::PICTURE_BUTTON, x, y, 16, 16);
+    m.set_control_picture(number, picture);
+    if (tip != nullptr)
+        m.set_tooltip(number, tip);
 }
 
 void create_element_frame()
@@ -45,6 +56,18 @@ void create_element_frame()
     m.create_control(CHECK_ELEMENT_TRANSP, ControlKind::CHECK_BOX, 346, 80, 50, 20, "transp");
     m.set_tooltip(CHECK_ELEMENT_TRANSP,
                   "transparency for image paste | прозрачность для вставляемого изображения");
+    make_element_text_icon();
+    picture_button(BUTTON_ELEMENT_PASTE, 349, 110, PICTURE_PASTE_BUTTON,
+                   "Paste image from clipboard | Вставка изображения из буфера обмена");
+    picture_button(BUTTON_ELEMENT_NEW_PICTURE, 349, 142, PICTURE_NEW_PICTURE_BUTTON,
+                   "New image from clipboard | Новое изображение из буфера обмена");
+    picture_button(BUTTON_ELEMENT_MOVE, 349, 174, PICTURE_MOVE_BUTTON);
+    picture_button(BUTTON_ELEMENT_COPY, 349, 214, PICTURE_COPY_BUTTON,
+                   "Copy image to clipboard | Копирование в буфер обмена");
+    picture_button(BUTTON_ELEMENT_TEXT, 349, 246, PICTURE_ELEMENT_TEXT_BUTTON,
+                   "text to image | текст в изображение");
+    picture_button(BUTTON_ELEMENT_PEN, 349, 278, PICTURE_PEN_BUTTON);
+    picture_button(BUTTON_ELEMENT_FILL, 349, 310, PICTURE_FILL_BUTTON);
     button(BUTTON_ELEMENT_SAVE_GFX, 349, 350, 50, 30, "save gfx");
 }
 
@@ -197,7 +220,9 @@ void on_control(ElementEditor& editor, const ui::Event& event)
     default:
         break;
     }
-    on_element_palette_control(editor, event);
+    if (on_element_palette_control(editor, event))
+        return;
+    on_element_tool_control(editor, event);
 }
 
 } // namespace

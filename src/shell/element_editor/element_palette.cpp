@@ -174,6 +174,11 @@ std::string element_palette_bytes(int row)
     return bytes;
 }
 
+void paint_element_swatches(const ElementEditor& editor)
+{
+    paint_swatches(editor);
+}
+
 void show_element_palette(ElementEditor& editor)
 {
     paint_swatches(editor);

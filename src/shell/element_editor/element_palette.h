@@ -13,6 +13,8 @@ struct ElementEditor;
 
 // The preview row in the swatches, the chosen swatch framed, its colour in the level fields.
 void show_element_palette(ElementEditor& editor);
+// The 16 swatches painted from the preview row.
+void paint_element_swatches(const ElementEditor& editor);
 // The 32 bytes of a palette file: every colour as its big-endian colour word, colour 0 too.
 std::string element_palette_bytes(int row);
 // A control of the palette frame; false for any other control.

@@ -11,7 +11,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/element_editor/element_editor.h"
-#include "shell/program_fixture.h"
+#include "shell/element_editor/element_editor_fixture.h"
 #include "shell/screens/screens_page.h"
 #include "support/test_env.h"
 #include "support/ui_fixture.h"
@@ -26,55 +26,10 @@ namespace {
 
 using namespace shell;
 
-constexpr int HERBS_LAYER = 1;
 constexpr ui::Colour GREY = ui::rgb(100, 100, 100);
 
-class ElementEditorTest : public ProgramTest {
+class ElementEditorTest : public ElementEditorFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        splash_off();
-        screens::reset_state();
-        ASSERT_EQ(start_up(options), StartupResult::READY);
-        run_event_loop(LoopMode::UNTIL_IDLE);
-        testenv::take_boxes();
-    }
-    void TearDown() override
-    {
-        if (ui::model().window_exists(WINDOW_ELEMENT_EDITOR))
-            close_element_editor(editor);
-        ProgramTest::TearDown();
-    }
-
-    static ui::Model& m() { return ui::model(); }
-    static ui::HeadlessPresenter& dialogs() { return ui::headless(); }
-
-    // Element 3 of the herbs layer: house_1.smd through the 10 x 2 buttons.mtrx, palette 1.
-    void open_house_button()
-    {
-        ASSERT_TRUE(open_element_editor(editor, HERBS_LAYER, 3, "house_1.smd", "buttons.mtrx", 1));
-        pump();
-    }
-    // A new element made as a w x h matrix.
-    void open_new(int w, int h)
-    {
-        ASSERT_TRUE(open_element_editor(editor, HERBS_LAYER, -1, "", "", 0));
-        pump();
-        m().user_set_text(FIELD_ELEMENT_WIDTH, std::to_string(w));
-        m().user_set_text(FIELD_ELEMENT_HEIGHT, std::to_string(h));
-        click(BUTTON_MATRIX_DRAW);
-    }
-    void pump()
-    {
-        while (auto event = m().poll_event())
-            handle_element_editor_event(editor, *event);
-    }
-    void click(int control)
-    {
-        m().user_click(control);
-        pump();
-    }
     void choose_cell(int x, int y)
     {
         m().user_mouse(CANVAS_MATRIX_VIEW, ui::TYPE_LEFT_UP, 16 * x + 5, 16 * y + 5);
@@ -90,12 +45,6 @@ protected:
     {
         return m().canvas_picture(CANVAS_MATRIX_VIEW).pixel(x, y) & 0xFFFFFFu;
     }
-    std::filesystem::path herbs(const std::string& name) const
-    {
-        return tree() / "ZOQ" / "herbs" / name;
-    }
-
-    ElementEditor editor;
 };
 
 TEST_F(ElementEditorTest, OpensOnAnElementWithItsMatrixAndCanvas)
