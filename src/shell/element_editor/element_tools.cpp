@@ -85,21 +85,29 @@ void paste_preview(ElementEditor& editor)
     show(std::move(shown));
 }
 
-void take_paste(ElementEditor& editor)
+// The clipboard picture a paste or a new picture starts from, the tool dropped first; empty
+// (refused) when the element is not drawn or the clipboard holds no picture.
+ui::Picture start_clipboard_tool(ElementEditor& editor)
 {
-    reset_element_preview(editor);
     drop_element_tool(editor);
     editor.paste = {};
     if (!element_canvas_shown()) {
         refuse_element_edit();
-        return;
+        return {};
     }
     set_cursor(CURSOR_DEFAULT);
     ui::Picture picture = ui::model().clipboard().picture();
-    if (picture.empty()) {
+    if (picture.empty())
         refuse_element_edit();
+    return picture;
+}
+
+void take_paste(ElementEditor& editor)
+{
+    reset_element_preview(editor);
+    ui::Picture picture = start_clipboard_tool(editor);
+    if (picture.empty())
         return;
-    }
     editor.tool = ElementTool::PASTE;
     set_cursor(CURSOR_PASTE);
     const auto& colours = working_colours(editor);
@@ -117,20 +125,14 @@ void take_paste(ElementEditor& editor)
 
 void take_new_picture(ElementEditor& editor)
 {
-    drop_element_tool(editor);
-    editor.paste = {};
-    if (!element_canvas_shown()) {
+    ui::Picture picture = start_clipboard_tool(editor);
+    if (picture.empty())
+        return;
+    if (picture.width() != 8 * editor.matrix.w || picture.height() != 8 * editor.matrix.h) {
         refuse_element_edit();
         return;
     }
-    set_cursor(CURSOR_DEFAULT);
     ui::Model& m = ui::model();
-    ui::Picture picture = m.clipboard().picture();
-    if (picture.empty() || picture.width() != 8 * editor.matrix.w ||
-        picture.height() != 8 * editor.matrix.h) {
-        refuse_element_edit();
-        return;
-    }
     m.pictures().set(PICTURE_ELEMENT_NEW_IMAGE, std::move(picture));
     const objgfx::State& gfx = objgfx::state();
     const int reduced = objgfx::reduce_image_colors(
