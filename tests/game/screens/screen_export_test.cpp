@@ -65,7 +65,8 @@ protected:
         tree.write("ZOQ/options/M.mtrx", bytes({2, 1, 1, 2, 0x00, 0x10}));
         tree.write("ZOQ/options/1_ElementsConfigs.txt", "T.smd<>M.mtrx<>1<>16<>8\r\n");
         fs::create_directories(tree / "ZOQ/temp");
-        tree.write("gfx/menu/options/1_gfxinclude.asm", "\t\tincbin\tgfx\\menu\\options\\old.smd\r\n");
+        tree.write("gfx/menu/options/1_gfxinclude.asm",
+                   "\t\tincbin\tgfx\\menu\\options\\old.smd\r\n");
         tree.write("gfx/menu/options/old.smd", zeros(64));
         tree.write("gfx/menu/options/options.bin", "old map");
         tree.write("gfx/menu/options/optsmenu_pal1.bin", zeros(32));
@@ -251,28 +252,27 @@ TEST_F(ExportWriters, MenuAnimationsWriteTheirDataAndAnOffOneItsDefaultBlock)
     data.insert(data.end(), {0xAA, 0xAA, 0xBB, 0xBB});
     TreeUpdate out;
     ASSERT_TRUE(write_animation_settings(false, data, out));
-    const std::string text =
-        "bmenu_anim1_pos:\tdc.w $398 ; map position\r\n"
-        "bmenu_anim1_size:\tdc.w 2  ; tiles cnt, 0 for disable\r\n"
-        "bmenu_anim1_fcnt:\tdc.w 3\t; frames cnt-1 (possible: 1/3/7/15)\r\n"
-        "bmenu_anim1_time:\tdc.w\t7\t; min\r\n"
-        "\t\t\tdc.w\t27                  ; max\r\n"
-        "bmenu_anim1:\r\n"
-        "\tincbin\tgfx\\menu\\building\\animdata1.bin\r\n"
-        "bmenu_anim2_pos:\tdc.w $1AC ; map position\r\n"
-        "bmenu_anim2_size:\tdc.w 0  ; tiles cnt, 0 for disable\r\n"
-        "bmenu_anim2_fcnt:\tdc.w 1\t; frames cnt-1 (possible: 1/3/7/15)\r\n"
-        "bmenu_anim2_time:\tdc.w\t4\t; min\r\n"
-        "\t\t\tdc.w\t11                  ; max\r\n"
-        "bmenu_anim2:\tdc.w $404D  ; small green button\r\n"
-        "\t\tdc.w $41DE\r\n"
-        "bmenu_anim3_pos:\tdc.w $102 ; map position\r\n"
-        "bmenu_anim3_size:\tdc.w 1  ; tiles cnt, 0 for disable\r\n"
-        "bmenu_anim3_fcnt:\tdc.w 1\t; frames cnt-1 (possible: 1/3/7/15)\r\n"
-        "bmenu_anim3_time:\tdc.w\t-3\t; min\r\n"
-        "\t\t\tdc.w\t17                  ; max\r\n"
-        "bmenu_anim3:\r\n"
-        "\tincbin\tgfx\\menu\\building\\animdata3.bin\r\n";
+    const std::string text = "bmenu_anim1_pos:\tdc.w $398 ; map position\r\n"
+                             "bmenu_anim1_size:\tdc.w 2  ; tiles cnt, 0 for disable\r\n"
+                             "bmenu_anim1_fcnt:\tdc.w 3\t; frames cnt-1 (possible: 1/3/7/15)\r\n"
+                             "bmenu_anim1_time:\tdc.w\t7\t; min\r\n"
+                             "\t\t\tdc.w\t27                  ; max\r\n"
+                             "bmenu_anim1:\r\n"
+                             "\tincbin\tgfx\\menu\\building\\animdata1.bin\r\n"
+                             "bmenu_anim2_pos:\tdc.w $1AC ; map position\r\n"
+                             "bmenu_anim2_size:\tdc.w 0  ; tiles cnt, 0 for disable\r\n"
+                             "bmenu_anim2_fcnt:\tdc.w 1\t; frames cnt-1 (possible: 1/3/7/15)\r\n"
+                             "bmenu_anim2_time:\tdc.w\t4\t; min\r\n"
+                             "\t\t\tdc.w\t11                  ; max\r\n"
+                             "bmenu_anim2:\tdc.w $404D  ; small green button\r\n"
+                             "\t\tdc.w $41DE\r\n"
+                             "bmenu_anim3_pos:\tdc.w $102 ; map position\r\n"
+                             "bmenu_anim3_size:\tdc.w 1  ; tiles cnt, 0 for disable\r\n"
+                             "bmenu_anim3_fcnt:\tdc.w 1\t; frames cnt-1 (possible: 1/3/7/15)\r\n"
+                             "bmenu_anim3_time:\tdc.w\t-3\t; min\r\n"
+                             "\t\t\tdc.w\t17                  ; max\r\n"
+                             "bmenu_anim3:\r\n"
+                             "\tincbin\tgfx\\menu\\building\\animdata3.bin\r\n";
     ASSERT_NE(out.find("gfx\\menu\\b_anim.asm"), nullptr);
     EXPECT_EQ(*out.find("gfx\\menu\\b_anim.asm"), text);
     ASSERT_NE(out.find("gfx\\menu\\building\\animdata1.bin"), nullptr);
@@ -310,39 +310,39 @@ TEST_F(ExportWriters, CampaignSettingsFollowTheHouseChoicesAndCursorIds)
     camps[1].cursor_house_id = 2;
     camps[5].cursor_house_id = 7;
     const std::string text = house_options_text(camps, selects);
-    EXPECT_EQ(text, os::utf8_to_ansi(
-                        "; с какой миссии начнется игра за дом с меню выбора домов.\r\n"
-                        "; 0 - игра за дом недоступна.\r\n"
-                        "house_first_mission:\r\n"
-                        "\tdc.b\t3\t; харконнены\r\n"
-                        "\tdc.b\t1\t; атрейдесы\r\n" // selectable, first mission 0
-                        "\tdc.b\t3\t; ордосы\r\n"
-                        "\tdc.b\t0\t; фремены\r\n" // not selectable
-                        "\tdc.b\t0\t; коррино\r\n"
-                        "\r\n"
-                        "; какая миссия будет последней.\r\n"
-                        "house_last_mission:\r\n"
-                        "\tdc.b\t10\t; харконнены\r\n"
-                        "\tdc.b\t11\t; атрейдесы\r\n"
-                        "\tdc.b\t12\t; ордосы\r\n"
-                        "\tdc.b\t13\t; фремены\r\n"
-                        "\tdc.b\t14\t; коррино\r\n"
-                        "\r\n"
-                        "; номер дома, в зависимости от положения курсора.\r\n"
-                        "cursor_house_id:\r\n"
-                        "\tdc.w\t2\t; харконнены\r\n"
-                        "\tdc.w\t1\t; атрейдесы\r\n"
-                        "\tdc.w\t2\t; ордосы\r\n"
-                        "\tdc.w\t3\t; фремены\r\n"
-                        "\tdc.w\t7\t; коррино\r\n"
-                        "\r\n"
-                        "; положение X и Y курсора на меню выбора домов.\r\n"
-                        "cursor_house_pos:\r\n"
-                        "\tdc.l\t$00300103\t; pos1\r\n" // house 3: x 48, y $103
-                        "\tdc.l\t$00200102\t; pos2\r\n"
-                        "\tdc.l\t$00300103\t; pos3\r\n"
-                        "\tdc.l\t$00400104\t; pos4\r\n"
-                        "\tdc.l\t$00000000\t; pos5\r\n"));
+    EXPECT_EQ(text,
+              os::utf8_to_ansi("; с какой миссии начнется игра за дом с меню выбора домов.\r\n"
+                               "; 0 - игра за дом недоступна.\r\n"
+                               "house_first_mission:\r\n"
+                               "\tdc.b\t3\t; харконнены\r\n"
+                               "\tdc.b\t1\t; атрейдесы\r\n" // selectable, first mission 0
+                               "\tdc.b\t3\t; ордосы\r\n"
+                               "\tdc.b\t0\t; фремены\r\n" // not selectable
+                               "\tdc.b\t0\t; коррино\r\n"
+                               "\r\n"
+                               "; какая миссия будет последней.\r\n"
+                               "house_last_mission:\r\n"
+                               "\tdc.b\t10\t; харконнены\r\n"
+                               "\tdc.b\t11\t; атрейдесы\r\n"
+                               "\tdc.b\t12\t; ордосы\r\n"
+                               "\tdc.b\t13\t; фремены\r\n"
+                               "\tdc.b\t14\t; коррино\r\n"
+                               "\r\n"
+                               "; номер дома, в зависимости от положения курсора.\r\n"
+                               "cursor_house_id:\r\n"
+                               "\tdc.w\t2\t; харконнены\r\n"
+                               "\tdc.w\t1\t; атрейдесы\r\n"
+                               "\tdc.w\t2\t; ордосы\r\n"
+                               "\tdc.w\t3\t; фремены\r\n"
+                               "\tdc.w\t7\t; коррино\r\n"
+                               "\r\n"
+                               "; положение X и Y курсора на меню выбора домов.\r\n"
+                               "cursor_house_pos:\r\n"
+                               "\tdc.l\t$00300103\t; pos1\r\n" // house 3: x 48, y $103
+                               "\tdc.l\t$00200102\t; pos2\r\n"
+                               "\tdc.l\t$00300103\t; pos3\r\n"
+                               "\tdc.l\t$00400104\t; pos4\r\n"
+                               "\tdc.l\t$00000000\t; pos5\r\n"));
     EXPECT_EQ(camps[3].cursor_x, 48);
     EXPECT_EQ(camps[3].cursor_y, 0x103);
     EXPECT_EQ(camps[1].export_value, 0x00300103u);
@@ -367,8 +367,8 @@ TEST_F(ExportWriters, IncludeListCarriesNamedTilesAndRefusesPathsLeavingTheTree)
     tree.write("ZOQ/menu/A0101.bin", std::string(64, '\x5A'));
     tree.write_lines("ZOQ/temp/1_gfxinclude.asm",
                      {"\t\t; стартовый пустой тайл", "\t\tincbin\tZOQ\\temp\\empty.smd", "",
-                      "\t\tincbin\tZOQ\\temp\\zero.smd", "frames:",
-                      "\t\tincbin\tZOQ\\menu\\A0101.bin ; кадр"});
+                      "\t\tincbin\tZOQ\\temp\\zero.smd",
+                      "frames:", "\t\tincbin\tZOQ\\menu\\A0101.bin ; кадр"});
     TreeUpdate out;
     ASSERT_TRUE(rewrite_gfx_include_list("ZOQ\\temp\\1_gfxinclude.asm", "gfx\\menu\\building\\",
                                          "gfx\\menu\\building\\1_gfxinclude.asm", out));
@@ -395,9 +395,9 @@ TEST_F(ExportWriters, IncludeListCarriesNamedTilesAndRefusesPathsLeavingTheTree)
         tree.write_lines("ZOQ/temp/1_gfxinclude.asm", {std::string("\t\tincbin\t") + r.operand});
         TreeUpdate refused_out;
         test::expect_boxes(1);
-        EXPECT_FALSE(rewrite_gfx_include_list("ZOQ\\temp\\1_gfxinclude.asm",
-                                              "gfx\\menu\\building\\",
-                                              "gfx\\menu\\building\\1_gfxinclude.asm", refused_out));
+        EXPECT_FALSE(
+            rewrite_gfx_include_list("ZOQ\\temp\\1_gfxinclude.asm", "gfx\\menu\\building\\",
+                                     "gfx\\menu\\building\\1_gfxinclude.asm", refused_out));
         EXPECT_EQ(test::take_boxes(), std::vector<std::string>{r.box});
         EXPECT_TRUE(refused_out.files().empty());
     }
@@ -427,13 +427,25 @@ TEST_F(ExportWriters, AnimationLayersAreCheckedBeforeAnExport)
     const Case cases[] = {
         {"two frames of two tiles", 2, 2, {"A1.smd", "A1.smd"}, ""},
         {"off layers are not checked", 0, 3, {"A2.smd"}, ""},
-        {"one frame short", 2, 3, {"A1.smd", "A1.smd"},
+        {"one frame short",
+         2,
+         3,
+         {"A1.smd", "A1.smd"},
          "количество кадров анимации 3 не совпадает с заявленным"},
-        {"a frame of three tiles", 2, 2, {"A1.smd", "A2.smd"},
+        {"a frame of three tiles",
+         2,
+         2,
+         {"A1.smd", "A2.smd"},
          "размер файла кадра анимации A2.smd не совпадает с заявленным"},
-        {"a missing frame file, found last", 2, 3, {"A1.smd", "none.smd", "A1.smd"},
+        {"a missing frame file, found last",
+         2,
+         3,
+         {"A1.smd", "none.smd", "A1.smd"},
          "размер файла кадра анимации none.smd не совпадает с заявленным"},
-        {"a frame outside the folder", 2, 1, {"../A1.smd"},
+        {"a frame outside the folder",
+         2,
+         1,
+         {"../A1.smd"},
          "размер файла кадра анимации ../A1.smd не совпадает с заявленным"},
     };
     for (const Case& c : cases) {

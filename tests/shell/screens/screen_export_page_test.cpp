@@ -10,9 +10,9 @@
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/program_fixture.h"
-#include "shell/screens/screens_tab_fixture.h"
 #include "shell/screen_export/export_window.h"
 #include "shell/screens/screens_page.h"
+#include "shell/screens/screens_tab_fixture.h"
 #include "support/stand_ins.h"
 #include "support/ui_fixture.h"
 
@@ -70,7 +70,8 @@ TEST_F(ScreenExportTab, AMovedElementReachesTheTreeAndTheBuiltRomAndNothingElseC
     drag_right_by_one_cell();
     click(screens::ELEMENT_LIST_1 + 5);
     const auto saved = snapshot();
-    EXPECT_EQ(changed(exported, saved), std::vector<std::string>{"ZOQ/final/1_ElementsConfigs.txt"});
+    EXPECT_EQ(changed(exported, saved),
+              std::vector<std::string>{"ZOQ/final/1_ElementsConfigs.txt"});
     click(shell::BUTTON_EXPORT);
     EXPECT_FALSE(m().window_exists(shell::WINDOW_SCREEN_EXPORT));
     EXPECT_EQ(changed(saved, snapshot()), std::vector<std::string>{"gfx/final/final_tilemap.bin"});
@@ -94,7 +95,8 @@ TEST_F(ScreenExportTab, AMovedElementReachesTheTreeAndTheBuiltRomAndNothingElseC
     // Over the whole run only the final screen's own files, its element list and the ROM.
     for (const std::string& name : changed(start, snapshot())) {
         const bool own = name.rfind("gfx/final/", 0) == 0 ||
-                         name == "ZOQ/final/1_ElementsConfigs.txt" || name == "VuzeReri_r82_NEW.bin";
+                         name == "ZOQ/final/1_ElementsConfigs.txt" ||
+                         name == "VuzeReri_r82_NEW.bin";
         EXPECT_TRUE(own) << name;
     }
 }

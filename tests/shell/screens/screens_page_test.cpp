@@ -13,8 +13,8 @@
 #include "shell/app/event_loop.h"
 #include "shell/app/startup.h"
 #include "shell/program_fixture.h"
-#include "shell/screens/screens_tab_fixture.h"
 #include "shell/screens/screens_page.h"
+#include "shell/screens/screens_tab_fixture.h"
 #include "shell/sounds/track_thread.h"
 #include "support/ui_fixture.h"
 
