@@ -278,6 +278,20 @@ std::uint16_t map_cell_to_word(std::uint8_t attributes, std::uint16_t tile)
     return std::uint16_t((attributes & 0x1F) << 11 | (tile & (NAME_TABLE_TILES - 1)));
 }
 
+std::vector<std::uint8_t> tilemap_words(std::span<const std::uint8_t> cells)
+{
+    const std::size_t count = (cells.size() + MAP_CELL_BYTES - 1) / MAP_CELL_BYTES;
+    std::vector<std::uint8_t> words(count * 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint8_t cell[MAP_CELL_BYTES] = {};
+        std::copy_n(cells.begin() + std::ptrdiff_t(i * MAP_CELL_BYTES),
+                    std::min(MAP_CELL_BYTES, cells.size() - i * MAP_CELL_BYTES), cell);
+        buildtree::poke_be_word(words.data() + i * 2,
+                                map_cell_to_word(cell[0], buildtree::peek_be_word(cell + 1)));
+    }
+    return words;
+}
+
 int convert_tilemap_3byte_to_words(const std::string& source_path,
                                    const std::string& destination_path)
 {
@@ -286,16 +300,7 @@ int convert_tilemap_3byte_to_words(const std::string& source_path,
         ui::message_box("!", source_path);
         return 1;
     }
-    std::vector<std::uint8_t> cells = *source;
-    const std::size_t count = (cells.size() + MAP_CELL_BYTES - 1) / MAP_CELL_BYTES;
-    cells.resize(count * MAP_CELL_BYTES, 0);
-    std::string words(count * 2, '\0');
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint8_t* cell = cells.data() + i * MAP_CELL_BYTES;
-        buildtree::poke_be_word(reinterpret_cast<std::uint8_t*>(words.data()) + i * 2,
-                                map_cell_to_word(cell[0], buildtree::peek_be_word(cell + 1)));
-    }
-    if (!write_bytes(destination_path, words)) {
+    if (!write_bytes(destination_path, as_text(tilemap_words(*source)))) {
         ui::message_box("!", destination_path);
         return 1;
     }

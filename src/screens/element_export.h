@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,10 @@ int join_tilemaps(const std::string& left_path, const std::string& right_path,
 // The name-table word of a 3-byte map cell (tile number bits 11..15 and attribute bits 5..7 are
 // dropped).
 std::uint16_t map_cell_to_word(std::uint8_t attributes, std::uint16_t tile);
+
+// The name-table words (high byte first) of 3-byte map cells; a last short cell reads its missing
+// bytes as 0.
+std::vector<std::uint8_t> tilemap_words(std::span<const std::uint8_t> cells);
 
 // Writes the name-table words of a file of 3-byte cells (a last short cell reads its missing
 // bytes as 0). 0 on success; 1 after a box titled "!" naming the file that could not be read or

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
@@ -102,6 +103,31 @@ fs::path test_home()
 {
     const char* home = std::getenv("HOME");
     return home ? fs::path(home) : fs::path();
+}
+
+TreeSnapshot tree_snapshot(const std::filesystem::path& folder, const std::string& skip)
+{
+    TreeSnapshot files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = std::filesystem::relative(entry.path(), folder).generic_string();
+        if (entry.is_regular_file() && (skip.empty() || name.rfind(skip, 0) != 0))
+            files[name] = read_bytes(entry.path());
+    }
+    return files;
+}
+
+std::vector<std::string> changed_files(const TreeSnapshot& before, const TreeSnapshot& after)
+{
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : after) {
+        const auto it = before.find(name);
+        if (it == before.end() || it->second != bytes)
+            names.insert(name);
+    }
+    for (const auto& [name, bytes] : before)
+        if (after.find(name) == after.end())
+            names.insert(name);
+    return {names.begin(), names.end()};
 }
 
 } // namespace testenv

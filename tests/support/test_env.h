@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace testenv {
 
@@ -40,6 +42,14 @@ void write_bytes(const std::filesystem::path& file, const std::string& bytes);
 // A 64-bit FNV-1a hash over every file of a folder tree (names and bytes), to prove a tree
 // unchanged.
 std::uint64_t hash_tree(const std::filesystem::path& folder);
+
+// Every regular file of a folder tree by its "/" path below it, with its bytes; the files whose
+// path starts with `skip` (when not empty) are left out.
+using TreeSnapshot = std::map<std::string, std::string>;
+TreeSnapshot tree_snapshot(const std::filesystem::path& folder, const std::string& skip = "");
+
+// The paths of the files that are new, changed or gone from one snapshot to the other, in order.
+std::vector<std::string> changed_files(const TreeSnapshot& before, const TreeSnapshot& after);
 
 // The HOME the test main made for this run (with its Documents folder).
 std::filesystem::path test_home();

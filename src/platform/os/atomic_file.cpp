@@ -78,6 +78,29 @@ bool replace_with(const std::filesystem::path& path, std::string_view bytes, mod
     return true;
 }
 
+// A second name for the existing file `path`: a hard link, or where the file system has none, a
+// copy. "" when neither can be made.
+std::string keep_previous(const std::filesystem::path& path, const struct stat& st)
+{
+    std::string name = path.string() + ".zoq-old-XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return "";
+    }
+    ::close(fd);
+    ::unlink(name.c_str());
+    if (::link(path.c_str(), name.c_str()) == 0) {
+        return name;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string content(static_cast<std::size_t>(st.st_size), '\0');
+    if (!in || !in.read(content.data(), st.st_size)) {
+        return "";
+    }
+    const std::string copy = write_temporary(path, content, st.st_mode & 07777);
+    return copy;
+}
+
 } // namespace
 
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes)
@@ -126,12 +149,43 @@ bool TreeWriter::commit()
         discard();
         return false;
     }
+    // Each target that exists keeps a second name until all are renamed, so a rename that
+    // fails half-way can put back the files renamed before it.
+    struct Previous {
+        std::string backup; // "" when the target did not exist
+    };
+    std::vector<Previous> previous;
     bool ok = true;
     for (const Staged& s : m_staged) {
-        ok = ok && std::rename(s.temporary.c_str(), s.target.c_str()) == 0;
-        if (ok) {
-            sync_folder(s.target);
+        Previous p;
+        struct stat st {};
+        if (::lstat(s.target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            p.backup = keep_previous(s.target, st);
+            ok = !p.backup.empty();
         }
+        if (ok && std::rename(s.temporary.c_str(), s.target.c_str()) != 0) {
+            ok = false;
+        }
+        if (!ok) {
+            if (!p.backup.empty()) {
+                ::unlink(p.backup.c_str());
+            }
+            break;
+        }
+        previous.push_back(p);
+    }
+    for (std::size_t i = 0; i < previous.size(); ++i) {
+        const std::filesystem::path& target = m_staged[i].target;
+        if (ok) {
+            if (!previous[i].backup.empty()) {
+                ::unlink(previous[i].backup.c_str());
+            }
+        } else if (previous[i].backup.empty()) {
+            ::unlink(target.c_str());
+        } else {
+            std::rename(previous[i].backup.c_str(), target.c_str());
+        }
+        sync_folder(target);
     }
     discard(); // whatever was not renamed
     return ok;

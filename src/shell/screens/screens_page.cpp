@@ -21,6 +21,7 @@
 #include "shell/app/mentats_panel.h"
 #include "shell/app/state.h"
 #include "shell/element_editor/element_editor.h"
+#include "shell/screen_export/export_window.h"
 
 #include <algorithm>
 #include <array>
@@ -76,7 +77,6 @@ constexpr ui::Colour TRANSPARENT_CHOICES[] = {ui::rgb(254, 254, 254), ui::rgb(1,
 
 const char* const NOT_YET_IMPORTER =
     "the picture importer is not available yet | импорт картинок пока недоступен";
-const char* const NOT_YET_EXPORT = "the export is not available yet | экспорт пока недоступен";
 const char* const NOT_YET_BUTTON_MAKER =
     "the button maker is not available yet | создание кнопок пока недоступно";
 
@@ -803,8 +803,6 @@ void create_constructor()
                          20, LAYERS[k]);
     m.set_state(OPTION_CONSTRUCTOR_FIRST, 1);
     m.create_control(BUTTON_EXPORT, ControlKind::BUTTON, 720, 435, 60, 25, "<<");
-    m.set_tooltip(BUTTON_EXPORT, NOT_YET_EXPORT);
-    m.enable_control(BUTTON_EXPORT, false);
     m.create_control(CHECK_BORDER, ControlKind::CHECK_BOX, 790, 438, 35, 20, "B");
     m.set_state(CHECK_BORDER, 1);
     m.set_tooltip(CHECK_BORDER,
@@ -879,6 +877,9 @@ void on_screens_control(const ui::Event& event)
     } else if (c == BUTTON_SAVE_HOUSE_POSITIONS) {
         if (click)
             save_house_positions();
+    } else if (c == BUTTON_EXPORT) {
+        if (click)
+            export_screen_with_check(screens_page().current_layer_code);
     } else if (c == CANVAS_CONSTRUCTOR) {
         on_constructor_mouse(event);
     } else if (c == CHECK_BORDER) {

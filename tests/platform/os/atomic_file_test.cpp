@@ -129,6 +129,28 @@ TEST(TreeWriter, WithoutCommitOrAfterAFailedStageNothingChanges)
     EXPECT_EQ(testenv::hash_tree(dir.path()), before);
 }
 
+TEST(TreeWriter, ARenameFailingHalfWayPutsBackTheFilesRenamedBeforeIt)
+{
+    testenv::TempDir dir;
+    testenv::write_bytes(dir / "bmenu_map.bin", "old map");
+    ASSERT_EQ(::chmod((dir / "bmenu_map.bin").c_str(), 0640), 0);
+    // A folder where the third file should go: its temporary file is written, its rename fails.
+    fs::create_directory(dir / "b_anim.asm");
+    const auto before = testenv::hash_tree(dir.path());
+    os::TreeWriter writer;
+    ASSERT_TRUE(writer.stage(dir / "bmenu_map.bin", "new map"));
+    ASSERT_TRUE(writer.stage(dir / "animdata1.bin", "new frames"));
+    ASSERT_TRUE(writer.stage(dir / "b_anim.asm", "new settings"));
+    EXPECT_FALSE(writer.commit());
+    EXPECT_EQ(testenv::read_bytes(dir / "bmenu_map.bin"), "old map");
+    EXPECT_FALSE(fs::exists(dir / "animdata1.bin"));
+    EXPECT_EQ(testenv::hash_tree(dir.path()), before);
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"b_anim.asm", "bmenu_map.bin"}));
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "bmenu_map.bin").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
 // The three ways of writing a tree file, each turning "old\r\n" into "new\r\n".
 using Write = bool (*)(const fs::path&);
 const struct {

@@ -14,6 +14,7 @@
 #include "shell/app/startup.h"
 #include "shell/program_fixture.h"
 #include "shell/screens/screens_page.h"
+#include "shell/screens/screens_tab_fixture.h"
 #include "shell/sounds/track_thread.h"
 #include "support/ui_fixture.h"
 
@@ -28,34 +29,8 @@
 
 namespace {
 
-using shell::LoopMode;
-using shell::run_event_loop;
-
-class ScreensTab : public shelltest::ProgramTest {
+class ScreensTab : public shelltest::ScreensTabProgram {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        splash_off();
-        screens::reset_state();
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
-        ASSERT_FALSE(run_event_loop(LoopMode::UNTIL_IDLE));
-        testenv::take_boxes();
-    }
-
-    static ui::Model& m() { return ui::model(); }
-    static void idle() { run_event_loop(LoopMode::UNTIL_IDLE); }
-
-    static void open_screen(int button)
-    {
-        m().user_click(button, ui::TYPE_DOUBLE_CLICK);
-        idle();
-    }
-    static void click(int control)
-    {
-        m().user_click(control);
-        idle();
-    }
     static ui::Colour game_pixel(int x, int y)
     {
         return m().canvas_picture(shell::CANVAS_GAME_VIEW).pixel(x, y) & 0xFFFFFFu;

@@ -1,0 +1,91 @@
+// The "Export" window around the screen export.
+#include "shell/screen_export/export_window.h"
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/events.h"
+#include "platform/ui/model.h"
+#include "screens/screen_export.h"
+#include "shell/app/main_window.h"
+#include "shell/map_editor/tool_window.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace shell {
+
+namespace {
+
+// The window's log and progress bar.
+class WindowReport : public screens::ExportReport {
+public:
+    void log(const std::string& line) override
+    {
+        ui::Model& m = ui::model();
+        const int row = m.add_item(LIST_SCREEN_EXPORT_LOG, -1, line);
+        m.set_state(LIST_SCREEN_EXPORT_LOG, row); // the newest line in view
+    }
+    void set_progress_max(int max) override
+    {
+        ui::model().set_range(PROGRESS_SCREEN_EXPORT, 0, std::max(max, 1));
+    }
+    void set_progress(int position) override
+    {
+        ui::model().set_state(PROGRESS_SCREEN_EXPORT, position);
+    }
+};
+
+void create_export_controls()
+{
+    ui::Model& m = ui::model();
+    m.create_control(TEXT_SCREEN_EXPORT_CAPTION, ui::ControlKind::TEXT, 10, 10, 250, 18,
+                     "log window | окно результатов");
+    m.create_control(LIST_SCREEN_EXPORT_LOG, ui::ControlKind::LIST, 10, 30, 250, 190);
+    m.create_control(PROGRESS_SCREEN_EXPORT, ui::ControlKind::PROGRESS_BAR, 10, 224, 250, 4);
+    m.set_range(PROGRESS_SCREEN_EXPORT, 1, 100);
+}
+
+// Waits for the close box; events of the window's own controls change nothing.
+void wait_for_close()
+{
+    ui::Model& m = ui::model();
+    for (;;) {
+        const std::optional<ui::Event> event = m.wait_event(-1);
+        if (event && event->kind == ui::EVENT_CLOSE_WINDOW &&
+            event->window == WINDOW_SCREEN_EXPORT) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void run_screen_export(int code)
+{
+    if (!open_tool_window(WINDOW_SCREEN_EXPORT, 270, 232, "Export")) {
+        return;
+    }
+    create_export_controls();
+    WindowReport report;
+    report.log("start | начало");
+    const screens::ExportOutcome outcome = screens::export_screen(code, report);
+    if (!outcome.done) {
+        wait_for_close();
+    }
+    close_tool_window(WINDOW_SCREEN_EXPORT);
+    if (outcome.reselect_control != 0) {
+        // The screens page opens the screen anew from the tree, after this window is gone.
+        ui::post_control_event(MAIN_WINDOW, outcome.reselect_control, ui::TYPE_DOUBLE_CLICK);
+    }
+}
+
+void export_screen_with_check(int code)
+{
+    const std::string problem = screens::check_export_animations(code);
+    if (!problem.empty()) {
+        ui::message_box("Ошибка", problem);
+        return;
+    }
+    run_screen_export(code);
+}
+
+} // namespace shell
