@@ -44,7 +44,7 @@ TEST(ModulationDemo, PitchSequenceFollowsTheRows)
               (std::vector<std::int16_t>{0, 0x7FFF, -0x8000}));
 }
 
-struct Run {
+struct NoteRun {
     RecordingChips chips;
     std::vector<int> waits;
     std::vector<int> shown;
@@ -74,7 +74,7 @@ TEST(ModulationDemo, NoteFollowsTheSequenceAndKeysOffAtItsDuration)
     settings.duration = 4;
     settings.start = 0;
     settings.rows = {{2, 10}, {3, -5}};
-    Run run;
+    NoteRun run;
     run.play(settings, 15);
     // Ticks 1..4 apply 10, 20, 15, 10: 1083 + 64 x pitch / 256.
     const Writes expected = {{0xA4, 0x1C}, {0xA0, 0x3B}, {0x28, 0xF0}, {0xA4, 0x1C},
@@ -91,7 +91,7 @@ TEST(ModulationDemo, EmptyRowsHoldTheStartPitch)
     settings.note = 45;
     settings.start = -256; // a semitone down: note 44, F-number 1022 (0x3FE)
     settings.duration = 70;
-    Run run;
+    NoteRun run;
     run.play(settings, 0x3);
     const Writes expected = {{0xA4, 0x1B}, {0xA0, 0xFE}, {0x28, 0x30}, {0x28, 0x00}};
     EXPECT_EQ(run.chips.writes, expected);
@@ -104,7 +104,7 @@ TEST(ModulationDemo, StopRequestEndsAtTheNextTickKeyedOff)
     settings.note = 45;
     settings.duration = 70;
     settings.rows = {{100, 1}};
-    Run run;
+    NoteRun run;
     run.stop_after_waits = 2;
     run.play(settings, 15);
     EXPECT_EQ(run.waits.size(), 2u);

@@ -146,12 +146,12 @@ TEST(PsgPatchFile, WrittenInFileOrderWithFastRatesAs255)
     ASSERT_EQ(::chmod((tree / "p.raw").c_str(), 0644), 0);
     const sound::PsgPatchValues values{5, 6, 32, 3, 31, 9, 1};
     ASSERT_TRUE(sound::write_psg_patch_file(tree / "p.raw", values));
-    EXPECT_EQ(tree.read("p.raw"), str({5, 6, 255, 9, 3, 31, 1}));
+    const std::string written = tree.read("p.raw");
+    EXPECT_EQ(written, str({5, 6, 255, 9, 3, 31, 1}));
     struct stat st {};
     ASSERT_EQ(::stat((tree / "p.raw").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
-    EXPECT_EQ(sound::psg_patch_values(Bytes(tree.read("p.raw").begin(), tree.read("p.raw").end())),
-              values);
+    EXPECT_EQ(sound::psg_patch_values(Bytes(written.begin(), written.end())), values);
     EXPECT_FALSE(sound::write_psg_patch_file(tree / "no/such/folder/p.raw", values));
 }
 

@@ -226,6 +226,7 @@ TEST_F(PsgEditorTest, LoadRefusesFilesNotSevenBytesLong)
         ui::model().user_menu(ITEM_PSG_LOAD, WINDOW_PSG_EDITOR);
         pump();
         EXPECT_EQ(take_boxes(), (std::vector<std::string>{
+                                    "enter path to RAW file / ",
                                     "attention! / probably it is not PSG instrument file."}))
             << name;
         EXPECT_EQ(field(PSG_GROUP_ATTACK_RATE), "31") << name;
@@ -248,13 +249,15 @@ TEST_F(PsgEditorTest, SaveAsAppendsTheExtensionUnlessItEndsInExactlyRaw)
         const char* written;
     };
     const Case cases[] = {{"a", "a.raw"}, {"B.RAW", "B.RAW.raw"}, {"c.raw", "c.raw"}};
+    std::filesystem::create_directories(tree / "out");
     for (const Case& c : cases) {
         ui_answers.answer_text((tree / "out" / c.chosen).string());
         expect_boxes(1);
         ui::model().user_menu(ITEM_PSG_SAVE_AS, WINDOW_PSG_EDITOR);
         pump();
         EXPECT_EQ(take_boxes(),
-                  (std::vector<std::string>{"Attention | Внимание / Done | Сохранено"}));
+                  (std::vector<std::string>{"Please choose file to save / ",
+                                            "Attention | Внимание / Done | Сохранено"}));
         EXPECT_EQ(tree.read("out/" + std::string(c.written)), str({2, 0, 31, 5, 0, 5, 20}))
             << c.chosen;
         EXPECT_EQ(editor.save_folder, (tree / "out").string());

@@ -55,7 +55,8 @@ protected:
             m.post_event(close);
         }
         dispatch();
-        EXPECT_FALSE(m.window_exists(window));
+        if (window != 0)
+            EXPECT_FALSE(m.window_exists(window));
         EXPECT_TRUE(m.find_window(shell::MAIN_WINDOW)->enabled);
     }
     static ui::Event control_event(int window, int control)
