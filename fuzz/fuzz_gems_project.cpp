@@ -1,14 +1,17 @@
 // Fuzz target: a GEMS song project of the sample tree compiled with the input in place of one
 // of its files (the first byte picks which: project, code, instrument, raw patch, sample
-// configuration, sample data or modulation); a compiled project must pass the player's checks.
+// configuration, sample data or modulation); a compiled project must pass the player's checks,
+// and the sound editors' readers must give whole patches and modulations of the ticks they name.
 #include "drivers/gems_banks.h"
 #include "sound/gems_project.h"
+#include "sound/project_instruments.h"
 
 #include "fuzz_tree.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -29,6 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 !drivers::gems_check_sample_bank(banks.sample) ||
                                 !drivers::gems_check_modulation_bank(banks.modulation)))
         std::abort();
+    const std::filesystem::path project = buildtree::resolve_tree_path(folder + "title.cfg");
+    for (const sound::InstrumentRecord& in : sound::read_project_fm_instruments(project))
+        if (in.patch.size() != drivers::GEMS_FM_PATCH_SIZE)
+            std::abort();
+    for (const sound::InstrumentRecord& in : sound::read_project_psg_instruments(project))
+        if (in.patch.size() != drivers::GEMS_PSG_PATCH_SIZE)
+            std::abort();
+    for (const sound::ModulationRecord& mod : sound::read_project_modulations(project)) {
+        std::size_t ticks = 0;
+        for (const drivers::GemsModulationSegment& segment : mod.segments)
+            ticks += std::size_t(segment.ticks);
+        if (mod.steps.size() != ticks)
+            std::abort();
+    }
     fuzztree::put_text(target.c_str(), original);
     return 0;
 }

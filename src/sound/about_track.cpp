@@ -82,7 +82,7 @@ const FmVoice FM_VOICES[] = {
 
 InstrumentRecord fm_instrument(const FmVoice& v)
 {
-    InstrumentRecord in{v.name, std::vector<std::uint8_t>(drivers::GEMS_FM_PATCH_SIZE, 0)};
+    InstrumentRecord in{v.name, std::vector<std::uint8_t>(drivers::GEMS_FM_PATCH_SIZE, 0), {}};
     in.patch[0] = drivers::GEMS_PATCH_FM;
     in.patch[1] = v.lfo;
     std::copy(v.regs.begin(), v.regs.end(), in.patch.begin() + 3);
@@ -93,7 +93,7 @@ InstrumentRecord fm_instrument(const FmVoice& v)
 
 InstrumentRecord psg_instrument(const char* name, std::uint8_t sustain, std::uint8_t attack)
 {
-    return {name, {drivers::GEMS_PATCH_PSG_TONE, 0, 255, sustain, attack, 5, 255}};
+    return {name, {drivers::GEMS_PATCH_PSG_TONE, 0, 255, sustain, attack, 5, 255}, {}};
 }
 
 std::vector<InstrumentRecord> about_instruments()

@@ -146,22 +146,6 @@ std::optional<drivers::GemsSampleEntry> read_sample(const ProjectFiles& files,
     return entry;
 }
 
-// A modulation file: start (16-bit signed), then pairs of ticks (byte) and change per tick
-// (16-bit signed) up to ticks 0 or the end of the file; little-endian.
-std::optional<drivers::GemsModulation> decode_modulation(const Bytes& bytes)
-{
-    if (bytes.size() < 2)
-        return std::nullopt;
-    drivers::GemsModulation mod;
-    mod.start = std::int16_t(bytes[0] | bytes[1] << 8);
-    for (std::size_t at = 2; at + 3 <= bytes.size() && bytes[at] != 0; at += 3) {
-        if (mod.segments.size() == 255)
-            return std::nullopt;
-        mod.segments.push_back({bytes[at], std::int16_t(bytes[at + 1] | bytes[at + 2] << 8)});
-    }
-    return mod;
-}
-
 struct Tables {
     GemsCodeNames names;
     std::vector<Bytes> patches;
@@ -194,7 +178,7 @@ bool read_tables(const ProjectFiles& files, const std::vector<GemsProjectLine>& 
         } else if (line.keyword == "modulation") {
             const std::optional<Bytes> bytes = files.read(line.file, error);
             std::optional<drivers::GemsModulation> mod =
-                bytes ? decode_modulation(*bytes) : std::nullopt;
+                bytes ? decode_gems_modulation(*bytes) : std::nullopt;
             if (!mod) {
                 if (bytes)
                     error = "damaged modulation " + line.file + " | повреждённая модуляция " +
@@ -223,21 +207,6 @@ bool read_project(const std::filesystem::path& project, Tables& t, std::string& 
                        t, error);
 }
 
-// The offsets of a modulation's rows from its first: each tick adds its segment's change, in
-// the 16 bits the driver keeps it in.
-std::vector<std::int16_t> modulation_steps(const drivers::GemsModulation& mod)
-{
-    std::vector<std::int16_t> steps;
-    std::int16_t offset = 0;
-    for (const drivers::GemsModulationSegment& segment : mod.segments) {
-        for (int tick = 0; tick < segment.ticks; ++tick) {
-            offset = std::int16_t(offset + segment.change);
-            steps.push_back(offset);
-        }
-    }
-    return steps;
-}
-
 } // namespace
 
 std::vector<GemsProjectLine> read_gems_project_lines(std::string_view text)
@@ -252,6 +221,51 @@ std::vector<GemsProjectLine> read_gems_project_lines(std::string_view text)
             out.push_back(std::move(entry));
     }
     return out;
+}
+
+std::optional<drivers::GemsModulation>
+decode_gems_modulation(const std::vector<std::uint8_t>& bytes)
+{
+    if (bytes.size() < 2)
+        return std::nullopt;
+    drivers::GemsModulation mod;
+    mod.start = std::int16_t(bytes[0] | bytes[1] << 8);
+    for (std::size_t at = 2; at + 3 <= bytes.size() && bytes[at] != 0; at += 3) {
+        if (mod.segments.size() == 255)
+            return std::nullopt;
+        mod.segments.push_back({bytes[at], std::int16_t(bytes[at + 1] | bytes[at + 2] << 8)});
+    }
+    return mod;
+}
+
+std::vector<std::int16_t> gems_modulation_steps(const drivers::GemsModulation& mod)
+{
+    std::vector<std::int16_t> steps;
+    std::int16_t offset = 0;
+    for (const drivers::GemsModulationSegment& segment : mod.segments) {
+        for (int tick = 0; tick < segment.ticks; ++tick) {
+            offset = std::int16_t(offset + segment.change);
+            steps.push_back(offset);
+        }
+    }
+    return steps;
+}
+
+std::optional<std::vector<std::uint8_t>> read_gems_project_file(const std::filesystem::path& folder,
+                                                                const std::string& name)
+{
+    std::string error;
+    return ProjectFiles(folder).read(name, error);
+}
+
+std::string gems_project_text(const std::vector<std::uint8_t>& bytes)
+{
+    return text_of(bytes);
+}
+
+std::optional<std::vector<std::uint8_t>> read_gems_file(const std::filesystem::path& file)
+{
+    return read_bytes(file);
 }
 
 bool is_plain_file_name(std::string_view name)
@@ -297,14 +311,17 @@ GemsProjectTables read_gems_project_tables(const std::filesystem::path& project)
         return out;
     }
     for (std::size_t k = 0; k < t.patches.size(); ++k)
-        out.tables.instruments.push_back({t.names.patches[k], std::move(t.patches[k])});
+        out.tables.instruments.push_back({t.names.patches[k], std::move(t.patches[k]), {}});
     for (std::size_t k = 0; k < t.samples.size(); ++k)
         out.tables.samples.push_back({t.names.samples[k],
                                       drivers::gems_dac_rate_for_code(t.samples[k].flags & 0x0F),
                                       std::move(t.samples[k].pcm)});
     for (std::size_t k = 0; k < t.modulations.size(); ++k)
-        out.tables.modulations.push_back(
-            {t.names.modulations[k], t.modulations[k].start, modulation_steps(t.modulations[k])});
+        out.tables.modulations.push_back({t.names.modulations[k],
+                                          t.modulations[k].start,
+                                          gems_modulation_steps(t.modulations[k]),
+                                          t.modulations[k].segments,
+                                          {}});
     out.code = *code;
     return out;
 }

@@ -4,10 +4,12 @@
 // into the four banks the GEMS player plays.
 #pragma once
 
+#include "drivers/gems_banks.h"
 #include "sound/track.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,25 @@ std::vector<GemsProjectLine> read_gems_project_lines(std::string_view text);
 
 // A name a project may use for one of its files: a plain file name, no folder, no "..".
 bool is_plain_file_name(std::string_view name);
+
+// A file of a project: the bytes of file `name` of `folder`, nullopt when the name is not a plain
+// file name or the file cannot be read. read_gems_file reads a file by its real path.
+std::optional<std::vector<std::uint8_t>> read_gems_project_file(const std::filesystem::path& folder,
+                                                                const std::string& name);
+std::optional<std::vector<std::uint8_t>> read_gems_file(const std::filesystem::path& file);
+
+// The text of a project's file (ANSI) in UTF-8.
+std::string gems_project_text(const std::vector<std::uint8_t>& bytes);
+
+// A modulation file (little-endian): start (16-bit signed), then pairs of ticks (byte) and change
+// per tick (16-bit signed) up to ticks 0 or the end of the file, a pair the file cuts short left
+// out. nullopt for a file of fewer than 2 bytes or of more than 255 pairs.
+std::optional<drivers::GemsModulation>
+decode_gems_modulation(const std::vector<std::uint8_t>& bytes);
+
+// The offsets of a modulation's rows from its first: each tick adds its segment's change, in
+// the 16 bits the driver keeps it in.
+std::vector<std::int16_t> gems_modulation_steps(const drivers::GemsModulation& mod);
 
 // The patch an instrument file (text) and the files it imports give: its bank bytes, type first
 // (FM 39 bytes, PSG 7, DAC 2). `read_file` loads a file of the project by name (nullopt when it

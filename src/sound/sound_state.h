@@ -66,6 +66,10 @@ struct State {
     std::vector<std::pair<int, std::string>> track_log;
     // The game's sounds, entries 1..n (entry 0 empty); written on the UI thread only.
     std::vector<GameSound> game_sound_list{GameSound{}};
+    // The instruments and modulations of the song the track list's menu read for the sound
+    // editors, entries 1..n (entry 0 empty); written on the UI thread only.
+    std::vector<InstrumentRecord> instruments{InstrumentRecord{}};
+    std::vector<ModulationRecord> modulations{ModulationRecord{}};
 
     // The loaded VGM file (inflated) and its events; replaced by the next load, shared with the
     // thread that plays them.

@@ -2,7 +2,10 @@
 // modulations the rows name, and the reader that turns a GEMS code text into rows.
 #pragma once
 
+#include "drivers/gems_banks.h"
+
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -42,10 +45,12 @@ enum InstrumentKind : int {
     KIND_FM_CHANNEL_3 = 3,
 };
 
-// An instrument: its name and its GEMS patch bytes, type first (FM 39, DAC 2, PSG 7).
+// An instrument: its name and its GEMS patch bytes, type first (FM 39, DAC 2, PSG 7), and the
+// patch file it was read from (empty for built-in patches).
 struct InstrumentRecord {
     std::string name;
     std::vector<std::uint8_t> patch;
+    std::filesystem::path path;
 };
 
 // The kind of a patch; KIND_NONE when the bytes make no patch.
@@ -58,11 +63,14 @@ struct SampleRecord {
     std::vector<std::uint8_t> data;
 };
 
-// A modulation: the pitch offset of the note's first row, then one offset per row.
+// A modulation: the pitch offset of the note's first row, then one offset per row; the runs the
+// offsets come from and the file they were read from, for its editor.
 struct ModulationRecord {
     std::string name;
     int start = 0;
     std::vector<std::int16_t> steps;
+    std::vector<drivers::GemsModulationSegment> segments;
+    std::filesystem::path path;
 };
 
 // A track with the tables its rows index (entry k of a table is number k + 1 of the rows).

@@ -13,9 +13,11 @@
 #include "shell/map_editor/terrain_format_window.h"
 #include "shell/mentats/mentat_page.h"
 #include "shell/metatile_editor/metatile_page.h"
+#include "shell/modulation_editor/modulation_editor.h"
 #include "shell/options/options_page.h"
 #include "shell/options/rom_test_menu.h"
 #include "shell/palette_editor/palette_editor.h"
+#include "shell/psg_instrument_editor/psg_instrument_editor.h"
 #include "shell/regions/regions_page.h"
 #include "shell/screens/screens_page.h"
 #include "shell/sounds/sounds_page.h"
@@ -43,6 +45,8 @@ void register_pages(Registry& registry)
     register_map_browser_menu(registry);
     register_build_menu_chart(registry);
     register_palette_editor(registry);
+    register_psg_instrument_editor(registry);
+    register_modulation_editor(registry);
     register_mentat_page(registry);
     register_screens_page(registry);
     register_regions_page(registry);

@@ -118,6 +118,10 @@ struct Services {
     std::function<void()> draw_game_palette_swatch;
     // Palette Editor (its own modal loop).
     std::function<void()> run_palette_editor;
+    // The sound editors (their own modal loops) on the tables the track list menu filled.
+    std::function<void()> run_fm_instrument_editor;
+    std::function<void()> run_psg_instrument_editor;
+    std::function<void()> run_modulation_editor;
     // Sounds page: the track player's thread, the tracks menu 497, compiling a GEMS project
     // into the four banks (1 = compiled).
     std::function<bool()> track_thread_running;

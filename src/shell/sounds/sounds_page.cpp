@@ -312,6 +312,7 @@ void register_sounds_page(Registry& registry)
     registry.add_controls(ControlGroup::SOUNDS_VIEWS, {BUTTON_LOCAL, BUTTON_ONLINE},
                           on_view_buttons);
     register_vgm_player(registry);
+    register_track_list_menu(registry);
 }
 
 } // namespace shell

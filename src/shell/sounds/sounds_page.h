@@ -5,6 +5,7 @@
 
 #include "platform/ui/events.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,13 @@ void show_vgm_output();
 void stop_vgm_player();
 
 void register_vgm_player(Registry& registry);
+
+// The project file of a track list row (`text` its text): the test kit's for row 0, else the
+// tree's gems folder's; empty for a path that would leave its folder.
+std::filesystem::path track_project_path(int row, const std::string& text);
+
+// The track list menu's items that open the instrument and modulation editors.
+void register_track_list_menu(Registry& registry);
 void register_sounds_page(Registry& registry);
 
 } // namespace shell

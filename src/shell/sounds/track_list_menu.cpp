@@ -1,0 +1,108 @@
+// The track list menu's editor items: the song's FM instruments, PSG instruments or modulations
+// read into the sound tables, then their editor opened with the main window disabled.
+#include "buildtree/tree_file.h"
+#include "platform/os/paths.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/app/registry.h"
+#include "shell/app/state.h"
+#include "shell/sounds/sounds_page.h"
+#include "sound/project_instruments.h"
+#include "sound/sound_state.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace shell {
+
+namespace {
+
+constexpr int ITEM_FM_INSTRUMENTS = 3;
+constexpr int ITEM_PSG_INSTRUMENTS = 4;
+constexpr int ITEM_MODULATION = 7;
+constexpr const char* ATTENTION = "Attention | Внимание";
+
+// Runs an editor with the main window disabled for as long as it is open.
+void run_disabled(const std::function<void()>& editor)
+{
+    if (!editor)
+        return;
+    ui::Model& m = ui::model();
+    m.enable_window(MAIN_WINDOW, false);
+    editor();
+    m.enable_window(MAIN_WINDOW, true);
+}
+
+template <class Record> void fill_table(std::vector<Record>& table, std::vector<Record> records)
+{
+    table.assign(1, Record{});
+    for (Record& record : records)
+        table.push_back(std::move(record));
+}
+
+void on_item(const ui::Event& event)
+{
+    ui::Model& m = ui::model();
+    const int row = m.state(LIST_ITEMS);
+    const std::string text = m.item_text(LIST_ITEMS, row);
+    if (row < 0 || text.empty())
+        return;
+    const std::filesystem::path project = track_project_path(row, text);
+    if (project.empty())
+        return;
+    sound::State& ss = sound::state();
+    const Services& services = state().registry.services;
+    switch (event.menu_item) {
+    case ITEM_FM_INSTRUMENTS:
+        fill_table(ss.instruments, sound::read_project_fm_instruments(project));
+        if (ss.instruments.size() == 1) {
+            ui::message_box(ATTENTION, "This track no have any FM instruments. | Этот трек не "
+                                       "имеет FM инструментов.");
+            return;
+        }
+        run_disabled(services.run_fm_instrument_editor);
+        break;
+    case ITEM_PSG_INSTRUMENTS:
+        fill_table(ss.instruments, sound::read_project_psg_instruments(project));
+        if (ss.instruments.size() == 1) {
+            ui::message_box(ATTENTION, "This track no have any PSG instruments. | Этот трек не "
+                                       "имеет PSG инструментов.");
+            return;
+        }
+        run_disabled(services.run_psg_instrument_editor);
+        break;
+    case ITEM_MODULATION:
+        fill_table(ss.modulations, sound::read_project_modulations(project));
+        if (ss.modulations.size() == 1) {
+            ui::message_box(ATTENTION,
+                            "This track no have any Modulation. | Этот трек не имеет Модуляций.");
+            return;
+        }
+        run_disabled(services.run_modulation_editor);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+std::filesystem::path track_project_path(int row, const std::string& text)
+{
+    // Row 0 is the test project of the working folder's GEMS test kit.
+    if (row == 0)
+        return os::tree_path(state().work_folder / "gemstest", text).value_or("");
+    const std::filesystem::path project = buildtree::resolve_tree_path("gems\\" + text);
+    // Editors save to the files named beside it, so the path must not depend on the current
+    // folder.
+    return project.empty() ? project : std::filesystem::absolute(project);
+}
+
+void register_track_list_menu(Registry& registry)
+{
+    registry.add_menu_items(MenuGroup::TRACK_LIST,
+                            {ITEM_FM_INSTRUMENTS, ITEM_PSG_INSTRUMENTS, ITEM_MODULATION}, on_item);
+}
+
+} // namespace shell

@@ -1,0 +1,176 @@
+// Reading a song project's instruments and modulations for the sound editors, and the PSG patch
+// and modulation files they write.
+#include "sound/project_instruments.h"
+
+#include "buildtree/asm_text.h"
+#include "platform/os/atomic_file.h"
+#include "platform/os/paths.h"
+#include "sound/game_sounds.h"
+#include "sound/gems_project.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace sound {
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using PatchTaker = std::function<void(const std::string& name, const std::filesystem::path& file,
+                                      const Bytes& bytes)>;
+
+// A project's file that has something in it (empty files count as missing), and its real path.
+struct ProjectFile {
+    std::filesystem::path path;
+    Bytes bytes;
+};
+
+std::optional<ProjectFile> project_file(const std::filesystem::path& folder,
+                                        const std::string& name)
+{
+    std::optional<Bytes> bytes = read_gems_project_file(folder, name);
+    if (!bytes || bytes->empty())
+        return std::nullopt;
+    return ProjectFile{os::tree_path(folder, name).value_or(folder / name), std::move(*bytes)};
+}
+
+std::vector<GemsProjectLine> project_lines(const std::filesystem::path& project)
+{
+    const std::optional<Bytes> cfg = read_gems_file(project);
+    if (!cfg)
+        return {};
+    return read_gems_project_lines(gems_project_text(*cfg));
+}
+
+// Every "importraw" file of every instrument of the project, handed over with the instrument's
+// name.
+void for_each_imported_patch(const std::filesystem::path& project, const PatchTaker& take)
+{
+    const std::filesystem::path folder = project.parent_path();
+    for (const GemsProjectLine& line : project_lines(project)) {
+        if (line.keyword != "instrument")
+            continue;
+        const std::optional<ProjectFile> ins = project_file(folder, line.file);
+        if (!ins)
+            continue;
+        for (const std::string& ins_line : split_text_lines(gems_project_text(ins->bytes))) {
+            const std::string trimmed = buildtree::trim(ins_line);
+            if (buildtree::field_at(trimmed, " ", 1) != "importraw")
+                continue;
+            const std::optional<ProjectFile> raw =
+                project_file(folder, buildtree::field_at(trimmed, "'", 2));
+            if (raw)
+                take(line.name, raw->path, raw->bytes);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<InstrumentRecord> read_project_fm_instruments(const std::filesystem::path& project)
+{
+    std::vector<InstrumentRecord> out;
+    for_each_imported_patch(project, [&](const std::string& name, const std::filesystem::path& file,
+                                         const Bytes& bytes) {
+        if (bytes.size() != drivers::GEMS_FM_PATCH_SIZE)
+            return;
+        InstrumentRecord record{name, bytes, file};
+        record.patch[0] = drivers::GEMS_PATCH_FM;
+        out.push_back(std::move(record));
+    });
+    return out;
+}
+
+std::vector<InstrumentRecord> read_project_psg_instruments(const std::filesystem::path& project)
+{
+    std::vector<InstrumentRecord> out;
+    for_each_imported_patch(project, [&](const std::string& name, const std::filesystem::path& file,
+                                         const Bytes& bytes) {
+        if (bytes.size() != drivers::GEMS_PSG_PATCH_SIZE)
+            return;
+        Bytes patch = bytes;
+        patch[1] &= 0x07;
+        patch[3] &= 0x0F;
+        patch[4] &= 0x0F;
+        if (patch[5] == 0)
+            patch[5] = PSG_RATE_FASTEST_BYTE;
+        out.push_back({name, std::move(patch), file});
+    });
+    return out;
+}
+
+std::vector<ModulationRecord> read_project_modulations(const std::filesystem::path& project)
+{
+    std::vector<ModulationRecord> out;
+    const std::filesystem::path folder = project.parent_path();
+    for (const GemsProjectLine& line : project_lines(project)) {
+        if (line.keyword != "modulation")
+            continue;
+        const std::optional<ProjectFile> file = project_file(folder, line.file);
+        const std::optional<drivers::GemsModulation> mod =
+            file ? decode_gems_modulation(file->bytes) : std::nullopt;
+        if (!mod)
+            continue;
+        out.push_back(
+            {line.name, mod->start, gems_modulation_steps(*mod), mod->segments, file->path});
+    }
+    return out;
+}
+
+PsgPatchValues psg_patch_values(const std::vector<std::uint8_t>& bytes)
+{
+    auto byte = [&bytes](std::size_t at) { return at < bytes.size() ? int(bytes[at]) : 0; };
+    auto rate = [](int value) { return std::clamp(value, 1, PSG_RATE_MAX); };
+    PsgPatchValues v;
+    v.type = byte(0);
+    v.noise_mode = byte(1) & 0x07;
+    v.attack_rate = rate(byte(2));
+    v.sustain_level = byte(3) & 0x0F;
+    v.attack_level = byte(4) & 0x0F;
+    v.decay_rate = rate(byte(5));
+    v.release_rate = rate(byte(6));
+    return v;
+}
+
+std::array<std::uint8_t, 7> psg_patch_file_bytes(const PsgPatchValues& v)
+{
+    auto rate = [](int value) { return value <= 31 ? std::uint8_t(value) : PSG_RATE_FASTEST_BYTE; };
+    return {std::uint8_t(v.type),          std::uint8_t(v.noise_mode),   rate(v.attack_rate),
+            std::uint8_t(v.sustain_level), std::uint8_t(v.attack_level), rate(v.decay_rate),
+            rate(v.release_rate)};
+}
+
+bool write_psg_patch_file(const std::filesystem::path& path, const PsgPatchValues& values)
+{
+    const std::array<std::uint8_t, 7> bytes = psg_patch_file_bytes(values);
+    return os::write_file_atomic(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::vector<std::uint8_t>
+modulation_file_bytes(int start, const std::vector<drivers::GemsModulationSegment>& segments)
+{
+    std::vector<std::uint8_t> out = {std::uint8_t(start & 0xFF), std::uint8_t((start >> 8) & 0xFF)};
+    for (const drivers::GemsModulationSegment& segment : segments) {
+        const std::uint8_t ticks = std::uint8_t(segment.ticks & 0xFF);
+        if (ticks == 0)
+            continue;
+        out.push_back(ticks);
+        out.push_back(std::uint8_t(segment.change & 0xFF));
+        out.push_back(std::uint8_t((segment.change >> 8) & 0xFF));
+    }
+    out.push_back(0);
+    return out;
+}
+
+bool write_modulation_file(const std::filesystem::path& path, int start,
+                           const std::vector<drivers::GemsModulationSegment>& segments)
+{
+    const std::vector<std::uint8_t> bytes = modulation_file_bytes(start, segments);
+    return os::write_file_atomic(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+} // namespace sound

@@ -1,0 +1,149 @@
+// The Modulation Editor headless: the song's modulations listed and shown, steps added, changed
+// and deleted, the file written in the layout the project reader takes (worked out by hand), the
+// instrument the note sounds with, and play with its tempo held and its frequency shown.
+#include "drivers/opn_driver.h"
+#include "platform/ui/model.h"
+#include "shell/app/main_window.h"
+#include "shell/app/state.h"
+#include "shell/modulation_editor/modulation_editor.h"
+#include "shell/shell_fixture.h"
+#include "sound/sound_state.h"
+
+#include <gtest/gtest.h>
+
+namespace shelltest {
+namespace {
+
+using namespace shell;
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::string str(const Bytes& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+class ModulationEditorTest : public ::testing::Test {
+protected:
+    testenv::TempTree tree{testenv::TreeStart::EMPTY, [] {
+                               sound::reset_state();
+                               drivers::reset_opn_state();
+                           }};
+    ModulationEditor editor;
+
+    void SetUp() override
+    {
+        ui::model().open_window(MAIN_WINDOW, 0, 0, 1015, 680, "ZOQ");
+        drivers::OpenOPNDriver(3);
+        sound::State& ss = sound::state();
+        // An FM voice of the song, its operator mask in the high nibble as the bank keeps it.
+        Bytes patch(39, 0);
+        patch[3] = 0x3C;
+        patch[37] = 0x30;
+        ss.instruments.push_back({"lead", patch, {}});
+        ss.modulations.push_back({"вибрато", -3, {}, {{2, 16}, {4, -8}}, tree / "song/vib.mod"});
+        ss.modulations.push_back({"drop", 0, {}, {}, tree / "song/drop.mod"});
+        tree.write("song/vib.mod", "");
+        tree.write("song/drop.mod", "");
+        ASSERT_TRUE(open_modulation_editor(editor));
+    }
+    void TearDown() override { close_modulation_editor(editor); }
+
+    void pump()
+    {
+        while (auto event = ui::model().poll_event())
+            handle_modulation_editor_event(editor, *event);
+    }
+    void click(int control)
+    {
+        ui::model().user_click(control);
+        pump();
+    }
+    void type(int control, const std::string& text)
+    {
+        ui::model().user_set_text(control, text);
+        pump();
+    }
+    static std::vector<std::string> steps()
+    {
+        std::vector<std::string> rows;
+        ui::Model& m = ui::model();
+        for (int row = 0; row < m.item_count(LIST_MODULATION_STEPS); ++row)
+            rows.push_back(m.item_text(LIST_MODULATION_STEPS, row, 0) + " " +
+                           m.item_text(LIST_MODULATION_STEPS, row, 1));
+        return rows;
+    }
+};
+
+TEST_F(ModulationEditorTest, OpensOnTheFirstModulationWithTheNotesVoiceLoaded)
+{
+    ui::Model& m = ui::model();
+    EXPECT_EQ(m.item_text(LIST_MODULATIONS, 0), "вибрато");
+    EXPECT_EQ(m.item_text(LIST_MODULATIONS, 1), "drop");
+    EXPECT_EQ(m.text(FIELD_START_PITCH), "-3");
+    EXPECT_EQ(steps(), (std::vector<std::string>{"2 16", "4 -8"}));
+    EXPECT_EQ(m.text(FIELD_MODULATION_BPM), "150");
+    EXPECT_EQ(m.text(FIELD_MODULATION_NOTE), "45");
+    EXPECT_EQ(m.text(FIELD_MODULATION_DURATION), "70");
+    EXPECT_EQ(editor.key_on_mask, 3);
+    EXPECT_EQ(drivers::opn_mirror_load(0, 0xB0), 0x3C) << "the voice sits on channel 1";
+    m.user_select_row(LIST_MODULATIONS, 1);
+    pump();
+    EXPECT_EQ(m.text(FIELD_START_PITCH), "0");
+    EXPECT_TRUE(steps().empty());
+}
+
+TEST_F(ModulationEditorTest, StepsAreAddedChangedDeletedAndSaved)
+{
+    ui::Model& m = ui::model();
+    type(FIELD_STEP_TICKS, "3");
+    type(FIELD_STEP_VALUE, "-300");
+    click(BUTTON_STEP_ADD);
+    type(FIELD_STEP_TICKS, "0"); // a step lasts at least one tick
+    type(FIELD_STEP_VALUE, "40000");
+    m.user_select_row(LIST_MODULATION_STEPS, 0);
+    pump();
+    EXPECT_EQ(m.text(FIELD_STEP_TICKS), "2") << "a chosen step fills the fields";
+    type(FIELD_STEP_TICKS, "0");
+    type(FIELD_STEP_VALUE, "40000");
+    click(BUTTON_STEP_SET);
+    m.user_select_row(LIST_MODULATION_STEPS, 1);
+    pump();
+    click(BUTTON_STEP_DELETE);
+    EXPECT_EQ(steps(), (std::vector<std::string>{"1 32767", "3 -300"}));
+    type(FIELD_START_PITCH, "-256");
+    expect_boxes(1);
+    click(BUTTON_MODULATION_SAVE);
+    EXPECT_EQ(take_boxes(), (std::vector<std::string>{"Attention | Внимание / Done | Сохранено"}));
+    // start -256; 1 tick of +32767; 3 ticks of -300 (0xFED4); end
+    EXPECT_EQ(tree.read("song/vib.mod"),
+              str({0x00, 0xFF, 0x01, 0xFF, 0x7F, 0x03, 0xD4, 0xFE, 0x00}));
+}
+
+TEST_F(ModulationEditorTest, SaveReportsAFileItCannotWrite)
+{
+    editor.modulations[0].path = tree / "no/such/folder/vib.mod";
+    expect_boxes(1);
+    click(BUTTON_MODULATION_SAVE);
+    EXPECT_EQ(take_boxes(), (std::vector<std::string>{
+                                "error | ошибка / file vib.mod is busy for rewrite | файл vib.mod "
+                                "занят другим приложением"}));
+}
+
+TEST_F(ModulationEditorTest, PlayHoldsTheTempoAndShowsTheFrequency)
+{
+    ui::Model& m = ui::model();
+    m.user_select_row(LIST_MODULATIONS, 1); // no steps: the note keeps its start pitch
+    pump();
+    type(FIELD_MODULATION_BPM, "20");
+    type(FIELD_START_PITCH, "-256");
+    click(BUTTON_MODULATION_PLAY);
+    EXPECT_EQ(m.text(FIELD_MODULATION_BPM), "40");
+    ASSERT_TRUE(editor.demo.stop_and_join());
+    show_modulation_frequency(editor);
+    // A semitone below note 45: note 44, block 3, F-number 1022 (0x3FE).
+    EXPECT_EQ(m.text(FIELD_MODULATION_FREQUENCY), "1BFE");
+}
+
+} // namespace
+} // namespace shelltest
