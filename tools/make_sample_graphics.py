@@ -703,10 +703,12 @@ def all_metatiles():
         for stem, m in building_metatiles(frame):
             first.setdefault((stem, frame), len(mts))
             mts.append(m)
+    # The rest repeat earlier designs: new tiles here would cost the unit sprites their share of
+    # the tile budget.
     rest = METATILE_COUNT - 72 - len(mts)
-    mts += variants(lambda v: rubble(v + 4), rest, 5)
-    mts += variants(lambda v: stones(v + 20, sand, 0, 0, 6, (3, 4)), 36, 9)
-    mts += variants(lambda v: stones(v + 40, earth, 1, 4, 9, (2, 12)), 36, 9)
+    mts += variants(rubble, rest, 4)
+    mts += variants(dune, 36, 9)
+    mts += variants(lambda v: stones(v, earth, 1, 4, 9, (10, 12)), 36, 3)
     assert len(mts) == METATILE_COUNT, len(mts)
     return mts, first
 

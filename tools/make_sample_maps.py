@@ -45,6 +45,9 @@ FOOTPRINT = {0: (1, 1), 1: (2, 2), 2: (3, 2), 3: (3, 3)}
 # Unit types (game order) used by the missions.
 U_INFANTRY, U_TROOPERS, U_LAUNCHER, U_TANK, U_HEAVY, U_TRIKE, U_QUAD, U_HARVESTER, U_MCV, \
     U_SANDWORM = 2, 3, 7, 9, 10, 13, 15, 16, 17, 25
+# The types the missions place, starport stock and reinforcements included.
+PLACED_UNIT_TYPES = (U_INFANTRY, U_TROOPERS, U_LAUNCHER, U_TANK, U_HEAVY, U_TRIKE, U_QUAD,
+                     U_HARVESTER, U_SANDWORM)
 
 # Facings a unit's sprite can show, by game type: infantry four (even ones), bullets and the
 # sandworm one. Missions store them so, as the editor's save writes them back.

@@ -543,8 +543,11 @@ def write_unit_script_ids(root):
     write_text(root, "units\\script_id.asm", lines)
 
 
-# Units whose graphics are left out of the ROM (to save sprite tiles).
-UNITS_WITHOUT_GFX = (29, 30)
+# Units whose graphics are left out of the ROM: all but those the sample missions place (their
+# record numbers are the game types + 1), so that the unit sprites and the map tile set stay
+# within the tile budget.
+UNITS_WITH_GFX = {t + 1 for t in make_sample_maps.PLACED_UNIT_TYPES}
+UNITS_WITHOUT_GFX = tuple(k for k in range(1, len(UNITS) + 1) if k not in UNITS_WITH_GFX)
 
 
 def write_unit_gfx_flags(root):

@@ -315,6 +315,50 @@ bool write_surfaces_files()
     return ok;
 }
 
+bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix_harvester)
+{
+    auto& table = state().surfaces;
+    const int count = static_cast<int>(table.size()) - 1;
+    if (surface < 0 || surface >= count) {
+        return false;
+    }
+    Surface& record = table[static_cast<std::size_t>(surface)];
+    record.name_id = edit.name_id;
+    record.speeds = edit.speeds;
+    record.shake = edit.shake;
+    record.building = edit.building;
+    record.sand_flag = edit.sand_flag;
+    record.slab = edit.slab;
+    record.holes = edit.holes;
+    record.bullet = edit.bullet;
+    if (!write_lines("misc\\surfaces.asm", surfaces_asm_lines(table, count))) {
+        ui::message_box("error", "cant save surfaces.asm file");
+        return false;
+    }
+    // The fix files are written from a copy that holds the new value, and the record takes it
+    // only after its file is written: a failed write leaves the change to be made again.
+    if (fix_holes && record.holes_type != edit.holes_type) {
+        std::vector<Surface> changed = table;
+        changed[static_cast<std::size_t>(surface)].holes_type = edit.holes_type;
+        if (!write_lines("plugins\\fixes\\shtt.asm", shtt_asm_lines(changed, count))) {
+            ui::message_box("error", "cant save shtt.asm file");
+            return false;
+        }
+        record.holes_type = edit.holes_type;
+    }
+    if (fix_harvester && record.harvester_fix != edit.harvester_fix) {
+        std::vector<Surface> changed = table;
+        changed[static_cast<std::size_t>(surface)].harvester_fix = edit.harvester_fix;
+        if (!write_lines("plugins\\fixes\\harvesternewsurfaces.asm",
+                         harvester_fix_lines(changed))) {
+            ui::message_box("error", "cant save file harvesternewsurfaces.asm");
+            return false;
+        }
+        record.harvester_fix = edit.harvester_fix;
+    }
+    return true;
+}
+
 int surface_speed(int block_type, int movement_type)
 {
     const auto& table = state().surfaces;

@@ -4,6 +4,8 @@
 
 #include "maps/state.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,27 @@ std::vector<std::string> harvester_fix_lines(const std::vector<Surface>& surface
 // Writes the three files from `surfaces` (records 0 .. size - 2); each file atomically. Returns
 // false when any of them could not be written (the others are still written).
 bool write_surfaces_files();
+
+// What the surfaces editor stores into one record; the other fields keep their values.
+struct SurfaceEdit {
+    std::int16_t name_id = 0;
+    std::array<std::uint8_t, 6> speeds{};
+    std::int16_t shake = 0;
+    std::int16_t building = 0;
+    std::int16_t sand_flag = 0;
+    std::int16_t slab = 0;
+    std::int16_t holes = 0;
+    std::int16_t bullet = 0;
+    std::uint8_t holes_type = 0;
+    std::uint8_t harvester_fix = 0;
+};
+
+// Stores `edit` into record `surface` (0 .. count - 1) and rewrites misc\surfaces.asm; with
+// `fix_holes`, plugins\fixes\shtt.asm when the crater kind changed; with `fix_harvester`,
+// plugins\fixes\harvesternewsurfaces.asm when the harvester fix changed. A crater kind or
+// harvester fix is kept only once its file is written. Each file that cannot be written is
+// reported in a box naming it and the files after it are left alone; false then.
+bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix_harvester);
 
 // The speed of a movement type (0..5) on a block type; 0 for a block type without a record.
 int surface_speed(int block_type, int movement_type);

@@ -14,6 +14,7 @@
 #include "shell/mentats/mentat_page.h"
 #include "shell/metatile_editor/metatile_page.h"
 #include "shell/modulation_editor/modulation_editor.h"
+#include "shell/mosaic_editor/mosaic_editor.h"
 #include "shell/options/options_page.h"
 #include "shell/options/rom_test_menu.h"
 #include "shell/palette_editor/palette_editor.h"
@@ -51,6 +52,7 @@ void register_pages(Registry& registry)
     register_screens_page(registry);
     register_regions_page(registry);
     register_metatile_editor_page(registry);
+    register_mosaic_editor(registry);
 }
 
 } // namespace shell

@@ -2,12 +2,14 @@
 // apply of a footprint picture, and the footprint's range.
 #include "shell/metatile_editor/metatile_page.h"
 
+#include "buildtree/unit_table.h"
 #include "objgfx/animations.h"
 #include "objgfx/blocks.h"
 #include "objgfx/building_views.h"
 #include "objgfx/metatiles.h"
 #include "objgfx/palettes.h"
 #include "objgfx/state.h"
+#include "objgfx/tile_budget.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
@@ -27,6 +29,7 @@ protected:
     {
         register_pages();
         open_browser("");
+        buildtree::read_unit_gfx_flags();
         ASSERT_TRUE(objgfx::load_tileset_and_metatiles());
         objgfx::load_anims();
         objgfx::load_game_palettes();
@@ -61,6 +64,18 @@ TEST_F(MetatilePage, SaveWithEveryFlagSetWritesTheTreeFilesAsTheyWere)
     EXPECT_FALSE(shell::state().registry.services.metatile_changes_pending());
 }
 
+TEST_F(MetatilePage, SampleTreeStaysWithinTheTileBudget)
+{
+    // The enabled units' sprite files: infantry 28, troopers 28, launcher 32, tank 32, heavy tank
+    // 32, trike 80, quad 80, harvester 32, sandworm 160 tiles.
+    const int sprites = objgfx::count_sprite_path_tiles();
+    EXPECT_EQ(sprites, 504);
+    const int tiles = objgfx::count_unique_metatile_tiles();
+    EXPECT_EQ(tiles, objgfx::state().tileset_tile_count);
+    EXPECT_LE(tiles + sprites, objgfx::TILE_BUDGET);
+    EXPECT_TRUE(testenv::take_boxes().empty());
+}
+
 TEST_F(MetatilePage, SaveWithoutChangesWritesNothing)
 {
     for (const char* name : PAGE_FILES)
@@ -84,12 +99,9 @@ TEST_F(MetatilePage, PastedPictureIsAppliedSavedAndShownAfterLoading)
             picture.set_pixel(x, y, row[std::size_t(1 + (x * 3 + y) % 15)] | 0xFF000000u);
     ui::model().clipboard().set_picture(picture);
     click(shell::BUTTON_PASTE_PICTURE);
-    // The sample tree's tile set and enabled unit sprites are over the budget: the apply warns.
-    testenv::expect_boxes(1);
+    // Sixteen new tiles still fit the sample tree's budget: the apply does not warn.
     click(shell::BUTTON_APPLY_TILES);
-    const auto warned = testenv::take_boxes();
-    ASSERT_EQ(warned.size(), 1u);
-    EXPECT_EQ(warned[0].rfind("alert | предупреждение / ", 0), 0u);
+    EXPECT_TRUE(testenv::take_boxes().empty());
     EXPECT_TRUE(shell::state().registry.services.metatile_changes_pending());
     save();
     EXPECT_TRUE(testenv::take_boxes().empty());

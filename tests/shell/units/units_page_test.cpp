@@ -124,11 +124,12 @@ TEST_F(UnitsPage, GraphicsFlagsColourTheRows)
 {
     ui::Model& m = ui::model();
     EXPECT_EQ(m.find_control(LIST_ITEMS)->items[28].background, ROW_GFX_OFF); // unit 29
-    select(4);
+    select(2); // infantry, one of the sample tree's units with graphics
+    EXPECT_NE(m.find_control(LIST_ITEMS)->items[2].background, ROW_GFX_OFF);
     m.user_menu(55);
     dispatch();
-    EXPECT_EQ(buildtree::state().units[5].gfx_enable, 0);
-    EXPECT_EQ(m.find_control(LIST_ITEMS)->items[4].background, ROW_GFX_OFF);
+    EXPECT_EQ(buildtree::state().units[3].gfx_enable, 0);
+    EXPECT_EQ(m.find_control(LIST_ITEMS)->items[2].background, ROW_GFX_OFF);
     EXPECT_EQ(buildtree::state().gfx_flags_dirty, 1);
 
     m.user_menu(56); // all on first

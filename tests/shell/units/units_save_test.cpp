@@ -122,16 +122,16 @@ TEST_F(UnitsPage, ExtrasAreWrittenOnlyWhenChanged)
 TEST_F(UnitsPage, BehaviourAndGraphicsFlagsRewriteTheirFilesWhole)
 {
     ui::Model& m = ui::model();
-    select(4);
-    m.user_menu(55); // soldier's graphics off
+    select(2);
+    m.user_menu(55); // infantry's graphics off
     dispatch();
     select(0);
     m.user_set_state(COMBO_BEHAVIOUR, 26);
     dispatch();
     save();
     EXPECT_EQ(file("gfx/sprites_gfx/4_units_enable_flags.asm"),
-              replaced(sample("gfx/sprites_gfx/4_units_enable_flags.asm"), "UNIT_05_GFX_ENABLE = 1",
-                       "UNIT_05_GFX_ENABLE = 0"));
+              replaced(sample("gfx/sprites_gfx/4_units_enable_flags.asm"), "UNIT_03_GFX_ENABLE = 1",
+                       "UNIT_03_GFX_ENABLE = 0"));
     EXPECT_EQ(file("units/script_id.asm"),
               replaced(sample("units/script_id.asm"), "\tdc.b\t$04,", "\tdc.b\t$1A,"));
     EXPECT_EQ(buildtree::state().gfx_flags_dirty, 0);
