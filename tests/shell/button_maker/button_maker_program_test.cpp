@@ -15,6 +15,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -44,8 +45,9 @@ TEST_F(ButtonMakerProgram, LetterPicturesAreAsWideAsTheirLettersInThreeColours)
         widths[2086 + d] = digits[d];
     for (int k = 0; k < 26; ++k)
         widths[2096 + k] = 7;
-    for (auto [letter, width] :
-         {std::pair{'G', 8}, {'I', 5}, {'L', 8}, {'M', 8}, {'N', 8}, {'W', 11}})
+    const std::pair<char, int> wider[] = {{'G', 8}, {'I', 5}, {'L', 8},
+                                          {'M', 8}, {'N', 8}, {'W', 11}};
+    for (const auto& [letter, width] : wider)
         widths[2096 + letter - 'A'] = width;
     const int cyrillic[] = {7, 7, 8, 9, 7, 9, 6, 8, 8, 8, 7, 7, 9, 11, 8, 7, 10, 7, 10, 7, 8};
     for (int k = 0; k < 21; ++k)
