@@ -182,12 +182,16 @@ std::optional<ButtonMaker> open_button_maker()
 
 void poll_button_maker_keys(ButtonMaker& maker)
 {
+    // A press counts even when the key is up again by now: the poll is not woken by the key
+    // itself, and a short tap ends between two polls. Presses made while no letter was chosen
+    // are dropped, not saved up for the next choice.
+    const bool left = ui::key_pressed_since_last_poll(ui::Key::LEFT);
+    const bool right = ui::key_pressed_since_last_poll(ui::Key::RIGHT);
     if (maker.selected_row < 0)
         return;
-    // Both keys are asked every time, so a press is never left to count later.
-    if (ui::key_pressed_since_last_poll(ui::Key::LEFT) && ui::key_down(ui::Key::LEFT))
+    if (left)
         nudge_selected_letter(maker, -1);
-    if (ui::key_pressed_since_last_poll(ui::Key::RIGHT) && ui::key_down(ui::Key::RIGHT))
+    if (right)
         nudge_selected_letter(maker, 1);
 }
 

@@ -67,7 +67,7 @@ void compose_button_word(ButtonMaker& maker, const std::string& word);
 std::optional<ButtonMaker> open_button_maker();
 
 // The Left and Right arrow keys, each pressed since the last poll, nudge the selected letter one
-// pixel.
+// pixel; with no letter selected the presses are dropped.
 void poll_button_maker_keys(ButtonMaker& maker);
 
 // Handles one event of the window; false when it is to close.

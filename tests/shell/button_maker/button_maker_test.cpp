@@ -223,13 +223,19 @@ TEST_F(ButtonMakerWindow, TypedLettersBecomeCapitalsSetCentredOnTheButton)
 TEST_F(ButtonMakerWindow, ArrowKeysNudgeOnlyTheSelectedLetter)
 {
     type("ABC");
-    press(ui::Key::LEFT); // no row selected yet
-    EXPECT_EQ(rows(), (std::vector<std::string>{"A 28", "B 36", "C 44"}));
-
+    // A tap before any row is selected is dropped, not kept for the row chosen next.
+    ui::set_key_state(ui::Key::LEFT, true);
+    ui::set_key_state(ui::Key::LEFT, false);
     m().user_select_row(LIST_BUTTON_LETTERS, 1);
     handle_queued();
+    poll_button_maker_keys(maker);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"A 28", "B 36", "C 44"}));
+
     press(ui::Key::LEFT);
-    press(ui::Key::LEFT);
+    // A tap over before the poll counts too.
+    ui::set_key_state(ui::Key::LEFT, true);
+    ui::set_key_state(ui::Key::LEFT, false);
+    poll_button_maker_keys(maker);
     press(ui::Key::RIGHT);
     EXPECT_EQ(rows(), (std::vector<std::string>{"A 28", "B 35", "C 44"}));
     // B now from 35 to 41, over A's gap.
