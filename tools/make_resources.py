@@ -9,7 +9,8 @@ import subprocess
 import sys
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-STEPS = ["make_resources_pictures.py", "make_resources_sounds.py", "make_resources_cursors.py",
+STEPS = ["make_resources_pictures.py", "make_resources_button_letters.py",
+         "make_resources_sounds.py", "make_resources_cursors.py",
          "make_resources_workfolder.py"]
 
 for step in STEPS:

@@ -499,7 +499,7 @@ def main():
         save(number, small_tool(kind, size))
     for k in range(4):
         save(2060 + k, arrow((16, 16), k))
-    save(1810, labelled((80, 16), "cursor", (200, 230, 200), (120, 170, 120)))
+    save(1810, labelled((80, 16), "button maker", (200, 230, 200), (120, 170, 120)))
     save(1944, box((16, 16), (255, 255, 255)))
     save(1945, box((16, 16), (0, 0, 0)))
     save(1946, box((16, 16), (255, 0, 255)))

@@ -109,7 +109,7 @@ std::vector<GlyphRecord> make_glyph_table()
             advance = 8;
         set(c, 2096 + letter, advance);
     }
-    set(1025, 2100, 0);
+    set(1025, 2100, 7);
     static const int cyrillic_picture[32] = {2096, 2123, 2097, 2128, 2125, 2100, 2142, 2141,
                                              2129, 2130, 2106, 2131, 2108, 2103, 2110, 2133,
                                              2111, 2098, 2115, 2137, 2127, 2119, 2124, 2122,

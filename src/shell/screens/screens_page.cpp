@@ -20,6 +20,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/state.h"
+#include "shell/button_maker/button_maker.h"
 #include "shell/element_editor/element_editor.h"
 #include "shell/screen_export/export_window.h"
 
@@ -77,8 +78,6 @@ constexpr ui::Colour TRANSPARENT_CHOICES[] = {ui::rgb(254, 254, 254), ui::rgb(1,
 
 const char* const NOT_YET_IMPORTER =
     "the picture importer is not available yet | импорт картинок пока недоступен";
-const char* const NOT_YET_BUTTON_MAKER =
-    "the button maker is not available yet | создание кнопок пока недоступно";
 
 ui::Picture g_base_picture; // what the constructor shows without a chosen element
 
@@ -605,8 +604,6 @@ void create_button_maker()
     open_mentats_tab(TAB_SCREENS);
     m.create_control(BUTTON_MAKER, ControlKind::PICTURE_BUTTON, 500, 605, 80, 16);
     m.set_control_picture(BUTTON_MAKER, PICTURE_BUTTON_MAKER);
-    m.set_tooltip(BUTTON_MAKER, NOT_YET_BUTTON_MAKER);
-    m.enable_control(BUTTON_MAKER, false);
     m.close_container();
 }
 
@@ -888,6 +885,9 @@ void on_screens_control(const ui::Event& event)
     } else if (c >= BUTTON_FIRST_TRANSPARENT && c < BUTTON_FIRST_TRANSPARENT + 3) {
         if (click)
             choose_transparent_colour(c);
+    } else if (c == BUTTON_MAKER) {
+        if (click)
+            run_button_maker();
     } else if (c == BUTTON_SAVE_SHIPS) {
         if (click)
             save_intro_ships();
