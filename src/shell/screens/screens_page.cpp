@@ -20,6 +20,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/state.h"
+#include "shell/gfx_importer/gfx_importer.h"
 
 #include <algorithm>
 #include <array>
@@ -75,8 +76,6 @@ constexpr ui::Colour TRANSPARENT_CHOICES[] = {ui::rgb(254, 254, 254), ui::rgb(1,
 
 const char* const NOT_YET_ELEMENT_EDITOR =
     "the element editor is not available yet | редактор элементов пока недоступен";
-const char* const NOT_YET_IMPORTER =
-    "the picture importer is not available yet | импорт картинок пока недоступен";
 const char* const NOT_YET_EXPORT = "the export is not available yet | экспорт пока недоступен";
 const char* const NOT_YET_BUTTON_MAKER =
     "the button maker is not available yet | создание кнопок пока недоступно";
@@ -421,6 +420,10 @@ void on_list_button(const ui::Event& event)
         case COPY:
             copy_element(list);
             return;
+        case IMPORT:
+            run_gfx_importer(screens::IMPORT_SCREEN, objgfx::state().transparent_colour,
+                             screens_page().current_layer_code, 0);
+            return;
         case SAVE:
             save_layer(event.control);
             return;
@@ -751,10 +754,8 @@ void create_list(int list, int slot_buttons)
     for (int k = 0; k < 5; ++k)
         m.create_control(list + 1 + k, ControlKind::BUTTON, 391 + OFFSETS[k], 555, 50, 20,
                          CAPTIONS[k]);
-    for (int k : {ADD - 1, IMPORT - 1}) {
-        m.set_tooltip(list + 1 + k, k == ADD - 1 ? NOT_YET_ELEMENT_EDITOR : NOT_YET_IMPORTER);
-        m.enable_control(list + 1 + k, false);
-    }
+    m.set_tooltip(list + ADD, NOT_YET_ELEMENT_EDITOR);
+    m.enable_control(list + ADD, false);
 }
 
 void create_constructor()
