@@ -13,6 +13,12 @@ namespace ui {
 namespace {
 constexpr int MAX_SIDE = 16384;
 
+bool is_png(std::span<const std::uint8_t> data)
+{
+    static const std::uint8_t PNG_SIGNATURE[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    return data.size() >= 8 && std::memcmp(data.data(), PNG_SIGNATURE, 8) == 0;
+}
+
 // ---- PNG ----
 
 Picture decode_png(std::span<const std::uint8_t> data)
@@ -81,12 +87,12 @@ Picture decode_bmp(std::span<const std::uint8_t> data)
     const std::uint32_t header = r.u32(14);
     if (header < 40 || !r.has(14, header))
         return Picture();
-    const int width = int(r.u32(18));
-    const int raw_height = int(r.u32(22));
+    const std::int64_t width = std::int32_t(r.u32(18));
+    const std::int64_t raw_height = std::int32_t(r.u32(22));
     const int bits = int(r.u16(28));
     const std::uint32_t compression = r.u32(30);
     const bool top_down = raw_height < 0;
-    const int height = top_down ? -raw_height : raw_height;
+    const std::int64_t height = top_down ? -raw_height : raw_height;
     if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE)
         return Picture();
     if ((bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) ||
@@ -106,11 +112,12 @@ Picture decode_bmp(std::span<const std::uint8_t> data)
     const std::size_t stride = (std::size_t(width) * std::size_t(bits) + 31) / 32 * 4;
     if (!r.has(pixels_at, stride * std::size_t(height)))
         return Picture();
-    Picture picture(width, height, use_alpha ? 32 : 24);
-    for (int y = 0; y < height; ++y) {
-        const std::size_t row = pixels_at + stride * std::size_t(top_down ? y : height - 1 - y);
+    Picture picture(int(width), int(height), use_alpha ? 32 : 24);
+    for (int y = 0; y < int(height); ++y) {
+        const std::size_t row =
+            pixels_at + stride * std::size_t(top_down ? y : int(height) - 1 - y);
         std::uint32_t* out = picture.row(y);
-        for (int x = 0; x < width; ++x)
+        for (int x = 0; x < int(width); ++x)
             out[x] = bmp_pixel(r, row, x, bits, palette, palette_count, use_alpha);
     }
     return picture;
@@ -139,10 +146,36 @@ bool write_file(const std::vector<std::uint8_t>& bytes, const std::string& path)
 
 Picture decode_picture(std::span<const std::uint8_t> data)
 {
-    static const std::uint8_t PNG_SIGNATURE[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (data.size() >= 8 && std::memcmp(data.data(), PNG_SIGNATURE, 8) == 0)
+    if (is_png(data))
         return decode_png(data);
     return decode_bmp(data);
+}
+
+std::optional<std::pair<int, int>> picture_file_size(std::span<const std::uint8_t> data)
+{
+    const Reader r{data};
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    if (is_png(data)) {
+        // The first chunk is always the header: length, "IHDR", width and height big-endian.
+        if (!r.has(8, 16) || std::memcmp(data.data() + 12, "IHDR", 4) != 0)
+            return std::nullopt;
+        const auto be = [&](std::size_t o) {
+            return std::int64_t(data[o]) << 24 | std::int64_t(data[o + 1]) << 16 |
+                   std::int64_t(data[o + 2]) << 8 | std::int64_t(data[o + 3]);
+        };
+        width = be(16);
+        height = be(20);
+    } else {
+        if (!r.has(0, 26) || data[0] != 'B' || data[1] != 'M')
+            return std::nullopt;
+        width = std::int32_t(r.u32(18));
+        height = std::int32_t(r.u32(22));
+        height = height < 0 ? -height : height;
+    }
+    if (width < 1 || height < 1 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
+        return std::nullopt;
+    return std::pair<int, int>(int(width), int(height));
 }
 
 Picture load_picture(const std::string& path)

@@ -5,8 +5,10 @@
 #include "platform/ui/picture.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -16,6 +18,9 @@ namespace ui {
 Picture decode_picture(std::span<const std::uint8_t> data);
 // The same from a file; empty when it cannot be read.
 Picture load_picture(const std::string& path);
+// Width and height as a PNG's or BMP's header gives them, read before any pixel; nothing when
+// the data is neither or too short to tell.
+std::optional<std::pair<int, int>> picture_file_size(std::span<const std::uint8_t> data);
 
 // The picture as PNG (RGBA for 32-bit pictures, RGB for 24-bit); empty on failure.
 std::vector<std::uint8_t> encode_png(const Picture& picture);

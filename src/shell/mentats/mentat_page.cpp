@@ -15,6 +15,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/state.h"
+#include "shell/gfx_importer/gfx_importer.h"
 #include "shell/mentats/mentat_demo.h"
 
 #include <string>
@@ -353,35 +354,28 @@ void paste_into_palette()
     select_mentat_tool(MentatTool::STAMP, MENTAT_PASTE);
 }
 
-// Paste with own palette: the clipboard picture reduced to 16 colours, magenta kept for slot 0,
-// becomes the face and its colours the mentat's palette.
+// Paste with own palette: the picture importer makes a 144 x 144 face, and with "img + pal" the
+// mentat's palette from it.
 void paste_with_own_palette()
 {
     MentatPage& page = mentat_page();
     ui::Model& m = ui::model();
     select_mentat_tool(MentatTool::NONE, 0);
-    const ui::Picture taken = m.clipboard().picture();
-    if (page.current == 0 || taken.empty() || taken.width() > screens::FACE_SIDE ||
-        taken.height() > screens::FACE_SIDE) {
+    if (page.current == 0) {
         refuse();
         return;
     }
-    ui::Picture face(screens::FACE_SIDE, screens::FACE_SIDE, 32, objgfx::MAGENTA | 0xFF000000u);
-    ui::Drawing(face).draw_picture(taken, 0, 0);
-    m.pictures().set(STAMP_PICTURE, face);
-    if (objgfx::reduce_image_colors(STAMP_PICTURE, 16, state().dither_enabled ? 1 : 0,
-                                    std::int32_t(objgfx::MAGENTA), objgfx::NO_KEEP_COLOUR) == 0) {
-        refuse();
+    const std::uint32_t result =
+        run_gfx_importer(screens::IMPORT_MENTAT, objgfx::MAGENTA, 0, page.current);
+    if ((result & IMPORT_READY) == 0 || (result & 0xFF) != 0)
         return;
+    if ((result & IMPORT_PALETTE_TAKEN) != 0) {
+        screens::set_mentat_transparent_color(page.current, objgfx::MAGENTA);
+        refresh_swatches();
     }
-    auto& colours = current_palette().colours;
-    const std::vector<ui::Colour>& chosen = gfx().reduced_palette;
-    for (std::size_t k = 0; k < chosen.size() && k < 16; ++k)
-        colours[k] = chosen[k] & 0xFFFFFFu;
-    screens::set_mentat_transparent_color(page.current, objgfx::MAGENTA);
-    refresh_swatches();
-    m.pictures().set(screens::PICTURE_FACE, ui::resize_picture(m.pictures().get(STAMP_PICTURE), 576,
-                                                               576, ui::ResizeMode::NEAREST));
+    m.pictures().set(screens::PICTURE_FACE,
+                     ui::resize_picture(m.pictures().get(PICTURE_IMPORTED_MENTAT), 576, 576,
+                                        ui::ResizeMode::NEAREST));
     screens::store_mentat_face_from_image(page.current);
     redraw_mentat_views();
     select_colour(page.selected_colour);

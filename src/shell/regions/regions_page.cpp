@@ -14,6 +14,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/state.h"
+#include "shell/gfx_importer/gfx_importer.h"
 #include "shell/regions/region_block_dialog.h"
 #include "shell/regions/region_missions.h"
 
@@ -482,6 +483,21 @@ void undo_part()
     redraw();
 }
 
+// The picture importer adds blocks to the part under edit, and may replace its palette.
+void import_picture()
+{
+    if (g_page.part < 1) {
+        audio::play_sound(audio::REFUSAL_SOUND);
+        return;
+    }
+    refresh_region_drawing_copy();
+    run_gfx_importer(screens::IMPORT_REGION, regions().pick_colour, 0, 0);
+    refresh_region_drawing_copy();
+    ui::model().set_state(LIST_REGION_BLOCKS, -1);
+    paint_cells();
+    ui::post_control_event(MAIN_WINDOW, LIST_REGION_BLOCKS, ui::TYPE_CHANGE);
+}
+
 void change_size()
 {
     const int code = ui::model().state(COMBO_REGION_BLOCK_SIZE_CODE);
@@ -620,6 +636,9 @@ void create_graphics_controls()
     m.set_control_picture(BUTTON_REGION_UNDO_PART, 26);
     m.create_control(BUTTON_REGION_DELETE_BLOCK, ui::ControlKind::BUTTON, 112, 497, 45, 22, "del");
     m.create_control(COMBO_REGION_BLOCK_SIZE_CODE, ui::ControlKind::COMBO, 162, 497, 80, 22);
+    m.create_control(BUTTON_REGION_IMPORT, ui::ControlKind::PICTURE_BUTTON, 248, 497, 24, 22);
+    m.set_control_picture(BUTTON_REGION_IMPORT, PICTURE_IMPORTER_CLIPBOARD_ICON);
+    m.set_tooltip(BUTTON_REGION_IMPORT, "import picture | импорт картинки");
     for (int code = 0; code < 16; ++code) {
         m.add_item(COMBO_REGION_BLOCK_SIZE_CODE, -1, region_size_name(code));
     }
@@ -712,6 +731,8 @@ void on_graphics_control(const ui::Event& event)
         delete_block();
     } else if (c == BUTTON_REGION_UNDO_PART && click) {
         undo_part();
+    } else if (c == BUTTON_REGION_IMPORT && click) {
+        import_picture();
     } else if (c == CANVAS_REGION_PICKER) {
         on_picker(event);
     } else if (c == CANVAS_REGION_PENDING && t == ui::TYPE_RIGHT_CLICK) {

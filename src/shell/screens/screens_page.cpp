@@ -22,6 +22,7 @@
 #include "shell/app/state.h"
 #include "shell/button_maker/button_maker.h"
 #include "shell/element_editor/element_editor.h"
+#include "shell/gfx_importer/gfx_importer.h"
 #include "shell/screen_export/export_window.h"
 
 #include <algorithm>
@@ -75,9 +76,6 @@ enum ListButton : int { ADD = 1, DEL, COPY, IMPORT, SAVE };
 
 constexpr ui::Colour TRANSPARENT_CHOICES[] = {ui::rgb(254, 254, 254), ui::rgb(1, 0, 0),
                                               ui::rgb(254, 0, 255)};
-
-const char* const NOT_YET_IMPORTER =
-    "the picture importer is not available yet | импорт картинок пока недоступен";
 
 ui::Picture g_base_picture; // what the constructor shows without a chosen element
 
@@ -444,6 +442,10 @@ void on_list_button(const ui::Event& event)
         case COPY:
             copy_element(list);
             return;
+        case IMPORT:
+            run_gfx_importer(screens::IMPORT_SCREEN, objgfx::state().transparent_colour,
+                             screens_page().current_layer_code, 0);
+            return;
         case SAVE:
             save_layer(event.control);
             return;
@@ -772,8 +774,6 @@ void create_list(int list, int slot_buttons)
     for (int k = 0; k < 5; ++k)
         m.create_control(list + 1 + k, ControlKind::BUTTON, 391 + OFFSETS[k], 555, 50, 20,
                          CAPTIONS[k]);
-    m.set_tooltip(list + IMPORT, NOT_YET_IMPORTER);
-    m.enable_control(list + IMPORT, false);
 }
 
 void create_constructor()

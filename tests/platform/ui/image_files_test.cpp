@@ -77,6 +77,38 @@ TEST(ImageFiles, ReadsBottomUpAndTopDownPalettedBmp)
     EXPECT_TRUE(load_picture("/nonexistent/x.png").empty());
 }
 
+TEST(ImageFiles, HeaderSizesAreReadBeforeAnyPixel)
+{
+    // The BMP header of a 3 x 5 picture stored top-down, 24 bits, with no pixel data at all.
+    std::vector<std::uint8_t> bmp = {'B', 'M', 0, 0, 0, 0, 0, 0,    0,    0,    54,   0, 0, 0,  40,
+                                     0,   0,   0, 3, 0, 0, 0, 0xFB, 0xFF, 0xFF, 0xFF, 1, 0, 24, 0};
+    bmp.resize(54, 0);
+    ASSERT_TRUE(picture_file_size(bmp).has_value());
+    EXPECT_EQ(*picture_file_size(bmp), (std::pair<int, int>(3, 5)));
+    EXPECT_TRUE(decode_picture(bmp).empty()); // no pixels behind the header
+
+    // A PNG header of 70000 x 2: the size comes from IHDR, nothing is decoded.
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13,
+                                     'I',  'H', 'D', 'R', 0,    1,    0x11, 0x70, 0, 0, 0, 2};
+    EXPECT_EQ(*picture_file_size(png), (std::pair<int, int>(70000, 2)));
+
+    // The lowest height a BMP can hold is refused, not negated past the integer range.
+    auto lowest = bmp;
+    lowest[22] = 0;
+    lowest[23] = 0;
+    lowest[24] = 0;
+    lowest[25] = 0x80;
+    EXPECT_TRUE(decode_picture(lowest).empty());
+
+    const std::vector<std::vector<std::uint8_t>> not_pictures = {
+        {},
+        {'B', 'M'},
+        std::vector<std::uint8_t>(png.begin(), png.begin() + 20),
+        {'G', 'I', 'F', '8', '9', 'a'}};
+    for (const auto& data : not_pictures)
+        EXPECT_FALSE(picture_file_size(data).has_value()) << data.size();
+}
+
 TEST(ImageFiles, NumberedPicturesLoadFromMemory)
 {
     reset_model();
