@@ -64,6 +64,9 @@ struct State {
     std::atomic<int> track_progress{0};
     std::mutex track_log_mutex;
     std::vector<std::pair<int, std::string>> track_log;
+    // The instruments of the song whose project the track list's menu read, entries 1..n (entry
+    // 0 empty), for the instrument editors; UI thread only.
+    std::vector<InstrumentRecord> instruments{InstrumentRecord{}};
     // The game's sounds, entries 1..n (entry 0 empty); written on the UI thread only.
     std::vector<GameSound> game_sound_list{GameSound{}};
 
