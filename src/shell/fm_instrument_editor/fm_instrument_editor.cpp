@@ -1,6 +1,7 @@
 // The FM Instrument Editor's window, its controls and their handlers.
 #include "shell/fm_instrument_editor/fm_instrument_editor.h"
 
+#include "drivers/opn_driver.h"
 #include "platform/os/atomic_file.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
@@ -11,7 +12,6 @@
 #include "sound/dmp_file.h"
 #include "sound/fm_patch_writer.h"
 #include "sound/fm_test_melody.h"
-#include "sound/sound_host.h"
 #include "sound/sound_state.h"
 #include "sound/track.h"
 
@@ -104,6 +104,21 @@ const FieldControl* find_field(int control)
             return &f;
     return nullptr;
 }
+
+// The real chips, keeping the register mirror the monitor shows. Unlike the players' host it
+// ignores the Sounds page's channel solo: the editor's channel is always heard.
+class EditorChips : public drivers::GemsHost {
+public:
+    void opn_write(int chip, int reg, int value) override
+    {
+        if (chip == 0)
+            drivers::opn_mirror_store(0, reg, value);
+        m_chips->opn_write(chip, reg, value);
+    }
+
+private:
+    std::shared_ptr<drivers::GemsHost> m_chips = drivers::make_chip_host();
+};
 
 sound::TestMelody& melody()
 {
@@ -250,12 +265,12 @@ std::string_view as_text(const std::vector<std::uint8_t>& bytes)
 void save_to_instrument(FmInstrumentEditor& editor)
 {
     const int row = ui::model().state(LIST_FM_INSTRUMENTS);
-    if (row < 0 || std::size_t(row) >= editor.rows.size() || editor.shown == 0) {
+    if (row < 0 || std::size_t(row) >= editor.rows.size()) {
         ui::message_box(ATTENTION, CHOOSE_FIRST);
         return;
     }
-    sound::InstrumentRecord& instrument =
-        sound::state().instruments[std::size_t(editor.rows[std::size_t(row)])];
+    editor.shown = editor.rows[std::size_t(row)];
+    sound::InstrumentRecord& instrument = sound::state().instruments[std::size_t(editor.shown)];
     instrument.patch.assign(editor.patch.begin(), editor.patch.end());
     const bool saved = !instrument.path.empty() &&
                        os::write_file_atomic(instrument.path, as_text(instrument.patch));
@@ -353,8 +368,10 @@ void handle_control(FmInstrumentEditor& editor, const ui::Event& event)
 {
     ui::Model& m = ui::model();
     const int c = event.control;
+    // A double click shows an instrument; a selection alone only names where Save writes, so a
+    // loaded file can be saved into any instrument of the song.
     if (c == LIST_FM_INSTRUMENTS) {
-        if (event.type == ui::TYPE_CHANGE)
+        if (event.type == ui::TYPE_DOUBLE_CLICK)
             show_instrument(editor, m.state(LIST_FM_INSTRUMENTS));
         return;
     }
@@ -522,7 +539,7 @@ bool open_fm_instrument_editor(FmInstrumentEditor& editor)
                           ui::WINDOW_MINIMISE_ONLY))
         return false;
     if (!editor.chips)
-        editor.chips = sound::make_monitored_host(nullptr);
+        editor.chips = std::make_shared<EditorChips>();
     sound::TestMelody& m = melody();
     m.step = 0;
     m.octave = 0;

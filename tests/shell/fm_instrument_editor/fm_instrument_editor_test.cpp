@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -123,6 +124,14 @@ protected:
 
     void open() { ASSERT_TRUE(open_fm_instrument_editor(editor)); }
 
+    // A double click on a row of the list.
+    void show_row(int row)
+    {
+        ui::model().user_select_row(LIST_FM_INSTRUMENTS, row);
+        ui::model().user_click(LIST_FM_INSTRUMENTS, ui::TYPE_DOUBLE_CLICK);
+        drain();
+    }
+
     void menu(int item)
     {
         ui::model().user_menu(item, WINDOW_FM_EDITOR);
@@ -206,13 +215,11 @@ TEST_F(FmInstrumentEditorTest, EditsReachTheChipAndSaveWritesThePatchFile)
     EXPECT_EQ(sound::state().instruments[1].patch, expected);
 
     // Another instrument and back: the edit is kept.
-    m.user_select_row(LIST_FM_INSTRUMENTS, 1);
-    drain();
+    show_row(1);
     EXPECT_EQ(state_of(CHECK_FM_CH3), 1);
     EXPECT_TRUE(m.control_enabled(FIELD_FM_CH3_FREQ + 2));
     EXPECT_EQ(reg(0x27), 0x40);
-    m.user_select_row(LIST_FM_INSTRUMENTS, 0);
-    drain();
+    show_row(0);
     EXPECT_EQ(state_of(column(3, TL)), 100);
     EXPECT_EQ(state_of(column(1, FM_OPERATOR_ENABLE)), 0);
 }
@@ -268,6 +275,27 @@ TEST_F(FmInstrumentEditorTest, LoadTellsFilesApartBySize)
                   "Attention | Внимание / For save you need to choice one of instrument from the "
                   "list. | Для сохранения инструмента следует выбрать один из списка."});
     EXPECT_EQ(read_file(bass), BASS);
+
+    // A click names the instrument Save writes the loaded patch into; the list shows nothing
+    // else until a double click.
+    m.user_select_row(LIST_FM_INSTRUMENTS, 0);
+    drain();
+    EXPECT_EQ(state_of(COMBO_FM_ALGORITHM), 4);
+    testenv::expect_boxes(1);
+    m.user_click(BUTTON_FM_SAVE);
+    drain();
+    EXPECT_EQ(testenv::take_boxes(),
+              std::vector<std::string>{"Attention | Внимание / Done | Сохранено"});
+    // The file's operator block 1 in slot +0 (DT 0 is -3: register 7), the others 0.
+    Bytes loaded(39, 0);
+    const Bytes head{0, 0, 0, 0x3C, 0xF7, 0x71, 0x20, 0x9F, 0x85, 0x03, 0x2F};
+    std::copy(head.begin(), head.end(), loaded.begin());
+    for (int i = 29; i < 37; i += 2) {
+        loaded[std::size_t(i)] = 0x1F;
+        loaded[std::size_t(i) + 1] = 0xFF;
+    }
+    loaded[37] = 0x0F;
+    EXPECT_EQ(read_file(bass), loaded);
 
     // A raw patch of 39 bytes.
     ui::headless().answer_text(horn.string());
