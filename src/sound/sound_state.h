@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,6 +19,12 @@ namespace sound {
 
 struct VgmConversion;
 struct VgmParse;
+
+// An instrument of the song whose project the track list's menu read, with the patch file it was
+// read from and the instrument editors save it to.
+struct SongInstrument : InstrumentRecord {
+    std::filesystem::path path;
+};
 
 // One sound of the game: its id (the sequence number in the game's GEMS configuration, as
 // decimal text) and the project file that sequence names.
@@ -66,7 +73,7 @@ struct State {
     std::vector<std::pair<int, std::string>> track_log;
     // The instruments of the song whose project the track list's menu read, entries 1..n (entry
     // 0 empty), for the instrument editors; UI thread only.
-    std::vector<InstrumentRecord> instruments{InstrumentRecord{}};
+    std::vector<SongInstrument> instruments{SongInstrument{}};
     // The game's sounds, entries 1..n (entry 0 empty); written on the UI thread only.
     std::vector<GameSound> game_sound_list{GameSound{}};
 

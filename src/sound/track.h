@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,12 +42,10 @@ enum InstrumentKind : int {
     KIND_FM_CHANNEL_3 = 3,
 };
 
-// An instrument: its name and its GEMS patch bytes, type first (FM 39, DAC 2, PSG 7); for the
-// instrument editors also the patch file it was read from and is saved to.
+// An instrument: its name and its GEMS patch bytes, type first (FM 39, DAC 2, PSG 7).
 struct InstrumentRecord {
     std::string name;
     std::vector<std::uint8_t> patch;
-    std::filesystem::path path;
 };
 
 // The kind of a patch; KIND_NONE when the bytes make no patch.

@@ -186,7 +186,7 @@ void show_patch(const FmInstrumentEditor& editor)
 // instrument again shows the change.
 void keep_edit(FmInstrumentEditor& editor)
 {
-    std::vector<sound::InstrumentRecord>& table = sound::state().instruments;
+    std::vector<sound::SongInstrument>& table = sound::state().instruments;
     if (editor.shown > 0 && std::size_t(editor.shown) < table.size())
         table[std::size_t(editor.shown)].patch.assign(editor.patch.begin(), editor.patch.end());
 }
@@ -270,7 +270,7 @@ void save_to_instrument(FmInstrumentEditor& editor)
         return;
     }
     editor.shown = editor.rows[std::size_t(row)];
-    sound::InstrumentRecord& instrument = sound::state().instruments[std::size_t(editor.shown)];
+    sound::SongInstrument& instrument = sound::state().instruments[std::size_t(editor.shown)];
     instrument.patch.assign(editor.patch.begin(), editor.patch.end());
     const bool saved = !instrument.path.empty() &&
                        os::write_file_atomic(instrument.path, as_text(instrument.patch));
@@ -486,7 +486,7 @@ void create_list_controls(FmInstrumentEditor& editor)
     m.create_control(FRAME_FM_LIST, ui::ControlKind::FRAME, 470, 90, 165, 271, "list");
     m.create_control(LIST_FM_INSTRUMENTS, ui::ControlKind::LIST, 480, 110, 145, 200);
     m.create_control(BUTTON_FM_SAVE, ui::ControlKind::BUTTON, 480, 316, 145, 36, "Save");
-    const std::vector<sound::InstrumentRecord>& table = sound::state().instruments;
+    const std::vector<sound::SongInstrument>& table = sound::state().instruments;
     for (std::size_t e = 1; e < table.size(); ++e) {
         const int kind = sound::instrument_kind(table[e]);
         if (kind != sound::KIND_FM && kind != sound::KIND_FM_CHANNEL_3)
