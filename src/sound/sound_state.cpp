@@ -23,6 +23,7 @@ void reset_state()
     s.tick_length = 0.0;
     s.vgm_resolution = 600;
     s.game_sound_list.assign(1, GameSound{});
+    s.instruments.assign(1, SongInstrument{});
     if (s.vgm_thread_handle.joinable())
         s.vgm_thread_handle.join();
     s.vgm_file_memory.reset();

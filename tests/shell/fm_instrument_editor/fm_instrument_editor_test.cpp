@@ -62,6 +62,17 @@ Bytes read_file(const std::filesystem::path& path)
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The message boxes shown since the last look, without the file requesters.
+std::vector<std::string> messages()
+{
+    std::vector<std::string> boxes;
+    for (const ui::DialogRequest& request : ui::headless().shown())
+        if (request.kind == ui::DialogKind::MESSAGE)
+            boxes.push_back(request.title + " / " + request.text);
+    ui::headless().clear_shown();
+    return boxes;
+}
+
 int reg(int r)
 {
     return drivers::opn_mirror_load(0, r);
@@ -205,8 +216,7 @@ TEST_F(FmInstrumentEditorTest, EditsReachTheChipAndSaveWritesThePatchFile)
     testenv::expect_boxes(1);
     m.user_click(BUTTON_FM_SAVE);
     drain();
-    EXPECT_EQ(testenv::take_boxes(),
-              std::vector<std::string>{"Attention | Внимание / Done | Сохранено"});
+    EXPECT_EQ(messages(), std::vector<std::string>{"Attention | Внимание / Done | Сохранено"});
     Bytes expected = BASS;
     expected[4] = 0x85;
     expected[24] = 100;
@@ -270,7 +280,7 @@ TEST_F(FmInstrumentEditorTest, LoadTellsFilesApartBySize)
     testenv::expect_boxes(1);
     m.user_click(BUTTON_FM_SAVE);
     drain();
-    EXPECT_EQ(testenv::take_boxes(),
+    EXPECT_EQ(messages(),
               std::vector<std::string>{
                   "Attention | Внимание / For save you need to choice one of instrument from the "
                   "list. | Для сохранения инструмента следует выбрать один из списка."});
@@ -284,9 +294,9 @@ TEST_F(FmInstrumentEditorTest, LoadTellsFilesApartBySize)
     testenv::expect_boxes(1);
     m.user_click(BUTTON_FM_SAVE);
     drain();
-    EXPECT_EQ(testenv::take_boxes(),
-              std::vector<std::string>{"Attention | Внимание / Done | Сохранено"});
-    // The file's operator block 1 in slot +0 (DT 0 is -3: register 7), the others 0.
+    EXPECT_EQ(messages(), std::vector<std::string>{"Attention | Внимание / Done | Сохранено"});
+    // The file's operator block 1 in slot +0; the other blocks are all 0 but for their DT: a
+    // file's 0 is -3, register 7.
     Bytes loaded(39, 0);
     const Bytes head{0, 0, 0, 0x3C, 0xF7, 0x71, 0x20, 0x9F, 0x85, 0x03, 0x2F};
     std::copy(head.begin(), head.end(), loaded.begin());
@@ -294,6 +304,7 @@ TEST_F(FmInstrumentEditorTest, LoadTellsFilesApartBySize)
         loaded[std::size_t(i)] = 0x1F;
         loaded[std::size_t(i) + 1] = 0xFF;
     }
+    loaded[11] = loaded[17] = loaded[23] = 0x70;
     loaded[37] = 0x0F;
     EXPECT_EQ(read_file(bass), loaded);
 
@@ -313,10 +324,10 @@ TEST_F(FmInstrumentEditorTest, LoadTellsFilesApartBySize)
     for (const auto& r : refused) {
         const std::filesystem::path other = dir / "other.ins";
         write_file(other, r.bytes);
-        testenv::expect_boxes(1);
         ui::headless().answer_text(other.string());
+        testenv::expect_boxes(1);
         menu(ITEM_FM_LOAD);
-        EXPECT_EQ(testenv::take_boxes(), std::vector<std::string>{r.box});
+        EXPECT_EQ(messages(), std::vector<std::string>{r.box});
         EXPECT_EQ(reg(0x27), 0x40); // the horn still sounds
         EXPECT_EQ(state_of(COMBO_FM_ALGORITHM), 2);
     }
@@ -339,11 +350,10 @@ TEST_F(FmInstrumentEditorTest, SaveAsWritesADmpFile)
         const char* written;
     } names[] = {{"lead", "lead.dmp"}, {"solo.dmp", "solo.dmp"}, {"LOUD.DMP", "LOUD.DMP.dmp"}};
     for (const auto& n : names) {
-        testenv::expect_boxes(1);
         ui::headless().answer_text((dir / n.chosen).string());
+        testenv::expect_boxes(1);
         menu(ITEM_FM_SAVE_AS);
-        EXPECT_EQ(testenv::take_boxes(),
-                  std::vector<std::string>{"Attention | Внимание / Done | Сохранено"});
+        EXPECT_EQ(messages(), std::vector<std::string>{"Attention | Внимание / Done | Сохранено"});
         EXPECT_EQ(read_file(dir / n.written), expected) << n.chosen;
     }
     // The folder of the last choice is where the requester opens next.
@@ -360,7 +370,7 @@ TEST_F(FmInstrumentEditorTest, ReadOnlyPatchFileIsReportedAndKept)
     testenv::expect_boxes(1);
     ui::model().user_click(BUTTON_FM_SAVE);
     drain();
-    EXPECT_EQ(testenv::take_boxes(),
+    EXPECT_EQ(messages(),
               std::vector<std::string>{"Attention | Внимание / Cant create file of instrument. | "
                                        "Не могу создать файл инструмента."});
     EXPECT_EQ(read_file(bass), BASS);
