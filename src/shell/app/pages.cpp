@@ -6,6 +6,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/table_copy.h"
 #include "shell/buildings/buildings_page.h"
+#include "shell/fm_instrument_editor/fm_instrument_editor.h"
 #include "shell/map_editor/build_menu_chart_window.h"
 #include "shell/map_editor/map_browser_menu.h"
 #include "shell/map_editor/map_canvas_events.h"
@@ -48,6 +49,7 @@ void register_pages(Registry& registry)
     register_palette_editor(registry);
     register_psg_instrument_editor(registry);
     register_modulation_editor(registry);
+    register_fm_instrument_editor(registry);
     register_mentat_page(registry);
     register_screens_page(registry);
     register_regions_page(registry);
