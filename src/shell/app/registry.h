@@ -130,8 +130,6 @@ struct Services {
     std::function<void(int row)> build_sound_list_menu;
     std::function<int(const std::string& project)> compile_gems_project;
     std::function<int()> track_tempo;
-    // The FM Instrument Editor over the FM entries of the song's instruments (its own loop).
-    std::function<void()> run_fm_instrument_editor;
     // Music collection: the list download's result text and names, the archive's success and
     // the local music folders (list 486).
     std::function<std::string()> music_list_result;
