@@ -40,9 +40,9 @@ protected:
                                         0x1F, 0x32, 0x10, 0x1C, 0x05, 0x00, 0x27, 0x04, 0x7F, 0xDF,
                                         0x00, 0x03, 0xF8, 0x01, 0x00, 0x1F, 0x0C, 0x02, 0x4A, 0x1F,
                                         0xFF, 0x1F, 0xFF, 0x1F, 0xFF, 0x1F, 0xFF, 0x0F, 0};
-        sound::state().instruments.push_back({{"bass", patch}, dir / "bass.raw"});
+        sound::state().instruments.push_back({"bass", patch, dir / "bass.raw"});
         patch[3] = 0x07;
-        sound::state().instruments.push_back({{"орган", patch}, dir / "organ.raw"});
+        sound::state().instruments.push_back({"орган", patch, dir / "organ.raw"});
         ASSERT_TRUE(open_fm_instrument_editor(editor));
         ASSERT_TRUE(desktop::wait_until_placed(WINDOW_FM_EDITOR));
     }

@@ -116,9 +116,9 @@ protected:
         horn_bytes[37] = 0x0F;
         write_file(horn, horn_bytes);
         std::vector<sound::InstrumentRecord>& table = sound::state().instruments;
-        table.push_back({{"bass", BASS}, bass});
-        table.push_back({{"hat", {3, 0, 31, 5, 0, 5, 20}}, dir / "patch_02.raw"});
-        table.push_back({{"труба", horn_bytes}, horn});
+        table.push_back({"bass", BASS, bass});
+        table.push_back({"hat", {3, 0, 31, 5, 0, 5, 20}, dir / "patch_02.raw"});
+        table.push_back({"труба", horn_bytes, horn});
     }
 
     void TearDown() override
