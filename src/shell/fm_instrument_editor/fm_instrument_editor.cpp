@@ -272,6 +272,8 @@ void save_to_instrument(FmInstrumentEditor& editor)
     editor.shown = editor.rows[std::size_t(row)];
     sound::InstrumentRecord& instrument = sound::state().instruments[std::size_t(editor.shown)];
     instrument.patch.assign(editor.patch.begin(), editor.patch.end());
+    // Written in the bank's form, mask in the high nibble, as the song's patch files have it.
+    instrument.patch[sound::FM_BYTE_KEY_MASK] = std::uint8_t(key_mask(editor.patch) << 4);
     const bool saved = !instrument.path.empty() &&
                        os::write_file_atomic(instrument.path, as_text(instrument.patch));
     ui::message_box(ATTENTION, saved ? DONE : CANT_CREATE);

@@ -220,7 +220,7 @@ TEST_F(FmInstrumentEditorTest, EditsReachTheChipAndSaveWritesThePatchFile)
     Bytes expected = BASS;
     expected[4] = 0x85;
     expected[24] = 100;
-    expected[37] = 0x0D; // the operator mask in the low nibble
+    expected[37] = 0xD0; // the operator mask in the high nibble, as the bank has it
     EXPECT_EQ(read_file(bass), expected);
     EXPECT_EQ(sound::state().instruments[1].patch, expected);
 
@@ -305,7 +305,7 @@ TEST_F(FmInstrumentEditorTest, LoadTellsFilesApartBySize)
         loaded[std::size_t(i) + 1] = 0xFF;
     }
     loaded[11] = loaded[17] = loaded[23] = 0x70;
-    loaded[37] = 0x0F;
+    loaded[37] = 0xF0;
     EXPECT_EQ(read_file(bass), loaded);
 
     // A raw patch of 39 bytes.

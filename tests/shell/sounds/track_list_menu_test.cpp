@@ -5,6 +5,7 @@
 
 #include "drivers/opn_driver.h"
 #include "drivers/psg.h"
+#include "shell/fm_instrument_editor/fm_instrument_editor.h"
 #include "shell/modulation_editor/modulation_editor.h"
 #include "shell/psg_instrument_editor/psg_instrument_editor.h"
 #include "shell/sounds/sounds_page.h"
@@ -109,9 +110,15 @@ TEST_F(TrackListMenu, ModulationsOpenTheirEditorWhichSavesThemUnchanged)
     EXPECT_EQ(file("gems/game/title/vibrato.mod"), vibrato);
 }
 
-TEST_F(TrackListMenu, FmInstrumentsFillTheTable)
+TEST_F(TrackListMenu, FmInstrumentsOpenTheirEditor)
 {
-    choose(TITLE_ROW, 3, 0, {});
+    // The editor opens on the first instrument; saving it untouched rewrites the same bytes.
+    const std::string lead = file("gems/game/title/lead.raw");
+    expect_boxes(1);
+    choose(TITLE_ROW, 3, shell::WINDOW_FM_EDITOR,
+           {control_event(shell::WINDOW_FM_EDITOR, shell::BUTTON_FM_SAVE)});
+    EXPECT_EQ(take_boxes(), (std::vector<std::string>{"Attention | Внимание / Done | Сохранено"}));
+    EXPECT_EQ(file("gems/game/title/lead.raw"), lead);
     EXPECT_EQ(instrument_names(), (std::vector<std::string>{"", "lead", "bass", "zap"}));
     for (std::size_t k = 1; k < 4; ++k)
         EXPECT_EQ(sound::instrument_kind(sound::state().instruments[k]), sound::KIND_FM);
