@@ -122,6 +122,12 @@ struct Services {
     std::function<void()> run_fm_instrument_editor;
     std::function<void()> run_psg_instrument_editor;
     std::function<void()> run_modulation_editor;
+    std::function<void()> run_samples_editor;
+    // The melody options of one GEMS project: mode 0 the item browser's song (empty path), 1 a
+    // project of the music collection, 2 the test project.
+    std::function<void(int mode, const std::string& project)> run_melody_options;
+    // The GEMS test ROM: the test kit's combiner and assembler, then the emulator.
+    std::function<void()> build_and_run_gems_test_rom;
     // Sounds page: the track player's thread, the tracks menu 497, compiling a GEMS project
     // into the four banks (1 = compiled).
     std::function<bool()> track_thread_running;
