@@ -1,8 +1,10 @@
 // Stand-in programs for tests.
 #include "support/stand_ins.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <thread>
 
 namespace testenv {
 
@@ -10,6 +12,21 @@ void write_script(const std::filesystem::path& file, const std::string& body)
 {
     write_bytes(file, "#!/bin/sh\n" + body);
     ::chmod(file.c_str(), 0755);
+}
+
+void write_recording_emulator(const std::filesystem::path& file,
+                              const std::filesystem::path& record)
+{
+    const std::string temporary = record.string() + ".tmp";
+    write_script(file, "printf '%s\\n' \"$@\" > '" + temporary + "'\npwd >> '" + temporary +
+                           "'\nmv '" + temporary + "' '" + record.string() + "'\n");
+}
+
+std::string wait_for_file(const std::filesystem::path& file)
+{
+    for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return std::filesystem::exists(file) ? read_bytes(file) : "";
 }
 
 StandInPath::StandInPath()

@@ -12,6 +12,15 @@ namespace testenv {
 // Writes an executable "#!/bin/sh" script with the given body.
 void write_script(const std::filesystem::path& file, const std::string& body);
 
+// Writes a stand-in emulator that records its arguments, one per line, then its working folder
+// into `record`; the record appears whole once the run is complete.
+void write_recording_emulator(const std::filesystem::path& file,
+                              const std::filesystem::path& record);
+
+// The bytes of a file that a program not waited for writes a little later; "" when it does not
+// appear within a few seconds.
+std::string wait_for_file(const std::filesystem::path& file);
+
 // A folder of stand-in programs first on PATH for the life of the object.
 class StandInPath {
 public:

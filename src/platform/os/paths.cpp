@@ -115,6 +115,24 @@ std::optional<fs::path> tree_path(const fs::path& base, std::string_view tree_re
     return result;
 }
 
+bool lies_within(const fs::path& inner, const fs::path& outer)
+{
+    const fs::path relative = inner.lexically_relative(outer);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+std::optional<fs::path> real_folder_within(const fs::path& folder, const fs::path& root)
+{
+    std::error_code ec;
+    if (fs::symlink_status(folder, ec).type() != fs::file_type::directory)
+        return std::nullopt;
+    const fs::path real_folder = fs::canonical(folder, ec);
+    const fs::path real_root = ec ? fs::path() : fs::canonical(root, ec);
+    if (ec || !lies_within(real_folder, real_root))
+        return std::nullopt;
+    return real_folder;
+}
+
 fs::path executable_path()
 {
     std::error_code ec;

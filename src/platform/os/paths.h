@@ -17,6 +17,15 @@ namespace os {
 std::optional<std::filesystem::path> tree_path(const std::filesystem::path& base,
                                                std::string_view tree_relative);
 
+// True when `inner` is `outer` or lies below it, compared as given (make both canonical first when
+// links may be involved).
+bool lies_within(const std::filesystem::path& inner, const std::filesystem::path& outer);
+
+// The real (canonical) path of `folder` when it is a folder, not a link to one, whose real place
+// lies within the real place of `root`; nullopt otherwise.
+std::optional<std::filesystem::path> real_folder_within(const std::filesystem::path& folder,
+                                                        const std::filesystem::path& root);
+
 // The running executable's full path (from /proc/self/exe); empty when unknown.
 std::filesystem::path executable_path();
 

@@ -161,6 +161,8 @@ struct State {
     int current_item = 0;
     int save_row = -1;
     std::string last_gems_config;
+    // The project file the track list menu's Copy remembered (full path), "" before any Copy.
+    std::string copied_track_config;
     // The GEMS project loaded for the track player (tree path) and what it gave.
     std::string track_project;
     std::shared_ptr<LoadedTrack> loaded_track;

@@ -14,17 +14,6 @@ namespace shell {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// True when `inner` is `outer` or lies below it (both already canonical).
-bool lies_within(const fs::path& inner, const fs::path& outer)
-{
-    const fs::path relative = inner.lexically_relative(outer);
-    return !relative.empty() && *relative.begin() != "..";
-}
-
-} // namespace
-
 std::string slot_file_folder(const fs::path& root, const std::string& file, bool mission,
                              const std::string& expanded_map_option)
 {
@@ -41,15 +30,9 @@ std::string slot_file_folder(const fs::path& root, const std::string& file, bool
     // folder whose real place is inside the tree.
     std::error_code ec;
     const fs::path folder = fs::absolute(*path, ec).parent_path();
-    if (ec || fs::symlink_status(folder, ec).type() != fs::file_type::directory) {
-        return {};
-    }
-    const fs::path real_folder = fs::canonical(folder, ec);
-    const fs::path real_root = ec ? fs::path() : fs::canonical(root, ec);
-    if (ec || !lies_within(real_folder, real_root)) {
-        return {};
-    }
-    return real_folder.string();
+    const std::optional<fs::path> real_folder =
+        ec ? std::nullopt : os::real_folder_within(folder, root);
+    return real_folder ? real_folder->string() : std::string();
 }
 
 void open_slot_folder(bool mission)

@@ -17,6 +17,7 @@
 #include <array>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -85,10 +86,19 @@ void rebuild_sound_banks()
         run_gems_combiner(gems_project(true, russian), false);
 }
 
-// Assembles the ROM. True only when the assembler ended with 0 and wrote the ROM in this run:
-// the old ROM is removed first, so an earlier build is never taken for this one. False after a
-// box was shown (missing or unstartable assembler).
-enum class AssembleResult { STOPPED, FAILED, BUILT };
+// Every output line of a started program until it has ended and its output is drained.
+std::vector<std::string> read_all_lines(buildtree::Program& program)
+{
+    std::vector<std::string> lines;
+    while (buildtree::program_is_running(program)) {
+        if (buildtree::program_output_waiting(program) == 0) {
+            os::sleep_ms(1);
+            continue;
+        }
+        lines.push_back(buildtree::read_program_line(program));
+    }
+    return lines;
+}
 
 AssembleResult assemble_rom(const fs::path& rom)
 {
@@ -98,32 +108,12 @@ AssembleResult assemble_rom(const fs::path& rom)
         return AssembleResult::STOPPED;
     }
     std::error_code error;
-    fs::remove(rom, error);
-    const fs::path assembler = fs::absolute(buildtree::resolve_tree_path("ASM68k.exe"), error);
-    auto program = buildtree::launch_program(
-        assembler.string(), "/p /o op+ /o ow+ include.asm," + rom.filename().string(),
-        state().program_folder.string(), buildtree::LAUNCH_HIDE | buildtree::LAUNCH_OPEN);
-    if (!program || !program->process()) {
-        ui::message_box("error", "cant launch ASM68k.exe programm." + refusal_note(assembler));
-        return AssembleResult::STOPPED;
-    }
-    const int exit_status = program->process()->wait();
-    buildtree::close_program(program);
-    os::sleep_ms(5);
-    return exit_status == 0 && is_nonempty_file(rom) ? AssembleResult::BUILT
-                                                     : AssembleResult::FAILED;
-}
-
-// The ROM goes to the emulator as one argument, whatever characters its path holds.
-void start_emulator(const fs::path& rom)
-{
-    const fs::path emulator = state().emulator_path;
-    os::StartOptions options;
-    options.argv = {emulator.string(), rom.string()};
-    options.folder = emulator.parent_path();
-    if (!os::Process::start(options))
-        ui::message_box("error",
-                        "cant launch the emulator " + emulator.string() + refusal_note(emulator));
+    ToolRun run;
+    run.program = fs::absolute(buildtree::resolve_tree_path("ASM68k.exe"), error);
+    run.parameters = "/p /o op+ /o ow+ include.asm," + rom.filename().string();
+    run.folder = state().program_folder;
+    run.cant_launch = "cant launch ASM68k.exe programm.";
+    return run_assembler(run, rom);
 }
 
 void run_alternative_build(const std::string& bat)
@@ -163,34 +153,73 @@ std::string gems_project(bool intro, bool russian_sound)
     return intro ? "intro_eng\\intro.cfg" : "game_eng\\game.cfg";
 }
 
-void run_gems_combiner(const std::string& project, bool hidden)
+bool run_combiner(const ToolRun& run, bool hidden)
 {
-    const fs::path gems_folder = state().program_folder / "gems";
-    const fs::path combiner = fs::absolute(buildtree::resolve_tree_path("gems\\gems_combine.exe"));
     int flags = buildtree::LAUNCH_OPEN | buildtree::LAUNCH_READ;
     if (hidden)
         flags |= buildtree::LAUNCH_HIDE;
-    // The project is one argument even if its name holds blanks.
-    auto program = buildtree::launch_program(combiner.string(), "\"" + project + "\"",
-                                             gems_folder.string(), flags);
+    auto program =
+        buildtree::launch_program(run.program.string(), run.parameters, run.folder.string(), flags);
     if (!program) {
-        ui::message_box("error", "cant launch gems_combine.exe, sound is not rebuild" +
-                                     refusal_note(combiner));
-        return;
+        ui::message_box("error", run.cant_launch + refusal_note(run.program));
+        return false;
     }
     std::string errors;
-    while (buildtree::program_is_running(*program)) {
-        if (buildtree::program_output_waiting(*program) == 0) {
-            os::sleep_ms(1);
-            continue;
-        }
-        const std::string line = buildtree::read_program_line(*program);
+    for (const std::string& line : read_all_lines(*program)) {
         if (!line.empty() && !is_combiner_progress_line(line))
             errors += line + "\r";
     }
     buildtree::close_program(program);
     if (!errors.empty())
         ui::message_box("error", errors);
+    return errors.empty();
+}
+
+void run_gems_combiner(const std::string& project, bool hidden)
+{
+    ToolRun run;
+    run.program = fs::absolute(buildtree::resolve_tree_path("gems\\gems_combine.exe"));
+    // The project is one argument even if its name holds blanks.
+    run.parameters = "\"" + project + "\"";
+    run.folder = state().program_folder / "gems";
+    run.cant_launch = "cant launch gems_combine.exe, sound is not rebuild";
+    run_combiner(run, hidden);
+}
+
+AssembleResult run_assembler(const ToolRun& run, const fs::path& rom, std::string* output)
+{
+    std::error_code error;
+    fs::remove(rom, error);
+    int flags = buildtree::LAUNCH_HIDE | buildtree::LAUNCH_OPEN;
+    if (output)
+        flags |= buildtree::LAUNCH_READ;
+    auto program =
+        buildtree::launch_program(run.program.string(), run.parameters, run.folder.string(), flags);
+    if (!program || !program->process()) {
+        ui::message_box("error", run.cant_launch + refusal_note(run.program));
+        return AssembleResult::STOPPED;
+    }
+    if (output) {
+        for (const std::string& line : read_all_lines(*program))
+            *output += line + "\n";
+    }
+    const int exit_status = program->process()->wait();
+    buildtree::close_program(program);
+    os::sleep_ms(5);
+    return exit_status == 0 && is_nonempty_file(rom) ? AssembleResult::BUILT
+                                                     : AssembleResult::FAILED;
+}
+
+// The ROM goes to the emulator as one argument, whatever characters its path holds.
+void start_emulator(const fs::path& rom)
+{
+    const fs::path emulator = state().emulator_path;
+    os::StartOptions options;
+    options.argv = {emulator.string(), rom.string()};
+    options.folder = emulator.parent_path();
+    if (!os::Process::start(options))
+        ui::message_box("error",
+                        "cant launch the emulator " + emulator.string() + refusal_note(emulator));
 }
 
 void build_rom()

@@ -5,6 +5,7 @@
 
 #include "platform/ui/events.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,35 @@ bool is_combiner_progress_line(std::string_view line);
 // The GEMS project (relative to the tree's gems folder) of the game or the intro bank set.
 std::string gems_project(bool intro, bool russian_sound);
 
-// Runs the combiner on `project` and waits for its end. Every line that is not progress is
-// gathered and shown once in a box titled "error". A combiner that cannot start says nothing.
+// One run of a build tool: the program, its parameter text (split without a shell), its working
+// folder, and the box text (titled "error") for a program that cannot be started; the reason it
+// could not is added in brackets.
+struct ToolRun {
+    std::filesystem::path program;
+    std::string parameters;
+    std::filesystem::path folder;
+    std::string cant_launch;
+};
+
+// Runs a combiner and waits for its end. Every line that is not progress is gathered and shown
+// once in a box titled "error". True when it ran and printed nothing but progress.
+bool run_combiner(const ToolRun& run, bool hidden);
+
+// Runs the tree's combiner on `project` (relative to the tree's gems folder).
 void run_gems_combiner(const std::string& project, bool hidden);
+
+// STOPPED: a box was shown (the assembler cannot be started); FAILED: it ran but did not end
+// with 0 or wrote no ROM; BUILT: it ended with 0 and wrote the ROM in this run.
+enum class AssembleResult { STOPPED, FAILED, BUILT };
+
+// Runs an assembler that is to write `rom`, hidden, and waits for it. The old ROM is removed
+// first, so an earlier build is never taken for this one. When `output` is given, the
+// assembler's output lines are gathered there (each ended by a line feed).
+AssembleResult run_assembler(const ToolRun& run, const std::filesystem::path& rom,
+                             std::string* output = nullptr);
+
+// Hands `rom` to the user's emulator (not waited for); a box says when it cannot be started.
+void start_emulator(const std::filesystem::path& rom);
 
 // The whole left-click build, from the unsaved-metatile question to the emulator start.
 void build_rom();

@@ -88,6 +88,8 @@ std::filesystem::path track_project_path(int row, const std::string& text);
 
 // The track list menu's items that open the instrument and modulation editors.
 void register_track_list_menu(Registry& registry);
+// Its folder, test ROM, copy, paste and remove-context items, and the test ROM service.
+void register_track_list_project_items(Registry& registry);
 void register_sounds_page(Registry& registry);
 
 } // namespace shell

@@ -219,7 +219,18 @@ void save_track_export()
         ui::message_box("error", failure);
         return;
     }
-    ui::message_box("Attention | Внимание", "Converting is finish. | Конвертация завершена.");
+    if (row != 0) {
+        ui::message_box("Attention | Внимание", "Converting is finish. | Конвертация завершена.");
+        return;
+    }
+    const ui::MessageAnswer answer = ui::message_box(
+        "Attention | Внимание",
+        "Converting is finish. Start compilation of rom and launch it in emulator? | Конвертация "
+        "завершена. Произвести компиляцию тестировочного рома и запустить его в эмуляторе?",
+        ui::MessageButtons::YES_NO);
+    const Services& services = state().registry.services;
+    if (answer == ui::MessageAnswer::YES && services.build_and_run_gems_test_rom)
+        services.build_and_run_gems_test_rom();
 }
 
 } // namespace

@@ -68,6 +68,38 @@ TEST(TreePath, ExactNameWinsOverOtherCase)
     EXPECT_EQ(*os::tree_path(dir.path(), "a.ASM"), dir / "A.asm");
 }
 
+TEST(RealFolderWithin, OnlyRealFoldersWhoseRealPlaceIsInsideTheRoot)
+{
+    testenv::TempDir dir;
+    const fs::path root = dir / "tree";
+    fs::create_directories(root / "gems" / "song");
+    fs::create_directories(dir / "elsewhere" / "deep");
+    testenv::write_bytes(root / "gems" / "song" / "song.cfg", "x");
+    fs::create_directory_symlink(dir / "elsewhere", root / "gems" / "link");
+    fs::create_directory_symlink(root / "gems" / "song", root / "gems" / "inner_link");
+    struct Case {
+        fs::path folder;
+        bool accepted;
+    } cases[] = {
+        {root / "gems" / "song", true},
+        {root, true},
+        {root / "gems" / "song" / ".." / "song", true},
+        {root / "gems" / "song" / "song.cfg", false}, // a file
+        {root / "gems" / "missing", false},
+        {root / "gems" / "link", false},          // a link, even to a folder
+        {root / "gems" / "inner_link", false},    // also one that stays inside
+        {root / "gems" / "link" / "deep", false}, // a real folder reached through a link
+        {dir / "elsewhere", false},
+        {root / "..", false},
+    };
+    for (const Case& c : cases) {
+        const auto real = os::real_folder_within(c.folder, root);
+        EXPECT_EQ(real.has_value(), c.accepted) << c.folder;
+        if (real)
+            EXPECT_EQ(*real, fs::canonical(c.folder)) << c.folder;
+    }
+}
+
 TEST(DocumentsFolder, UserDirsFileThenFallback)
 {
     const fs::path home = testenv::test_home();

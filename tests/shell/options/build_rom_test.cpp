@@ -68,20 +68,12 @@ protected:
     {
         const fs::path emulator = outside() / "emu dir" / "blastem";
         fs::create_directories(emulator.parent_path());
-        testenv::write_script(emulator, "printf '%s\\n' \"$@\" > '" + record("emu.tmp").string() +
-                                            "'\npwd >> '" + record("emu.tmp").string() + "'\nmv '" +
-                                            record("emu.tmp").string() + "' '" +
-                                            record("emu.args").string() + "'\n");
+        testenv::write_recording_emulator(emulator, record("emu.args"));
         shell::state().emulator_path = emulator.string();
         return emulator;
     }
     // The emulator is not waited for: its record appears a little later.
-    std::string emulator_record() const
-    {
-        for (int i = 0; i < 500 && !fs::exists(record("emu.args")); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return fs::exists(record("emu.args")) ? testenv::read_bytes(record("emu.args")) : "";
-    }
+    std::string emulator_record() const { return testenv::wait_for_file(record("emu.args")); }
     std::string ini() const
     {
         const fs::path file = tree() / "ZOQ" / "ZOQ.ini";

@@ -10,6 +10,7 @@
 #include "platform/ui/model.h"
 #include "shell/sounds/sounds_page.h"
 #include "sound/sound_state.h"
+#include "support/stand_ins.h"
 #include "support/ui_fixture.h"
 #include "support/vgm_bytes.h"
 
@@ -88,6 +89,16 @@ protected:
             shell::show_vgm_output();
     }
 
+    // The user loads the song, which plays to its end; the track list shows the tree's songs.
+    void play_song_with_track_list() const
+    {
+        ui::headless().answer_text(user_file("song.vgm", song()));
+        click(shell::BUTTON_VGM_LOAD);
+        finish_song();
+        for (const std::string& row : shell::track_list_rows(false))
+            ui::model().add_item(LIST_ITEMS, -1, row);
+    }
+
     static std::vector<std::string> list_texts(int list)
     {
         std::vector<std::string> texts;
@@ -125,18 +136,19 @@ TEST_F(VgmPlayerPage, LoadingAVgzFilePlaysAndConvertsIt)
 
 TEST_F(VgmPlayerPage, TheExportedProjectIsWrittenAndPlaysOnTheTrackList)
 {
-    ui::headless().answer_text(user_file("song.vgm", song()));
-    click(shell::BUTTON_VGM_LOAD);
-    finish_song();
-    for (const std::string& row : shell::track_list_rows(false))
-        ui::model().add_item(LIST_ITEMS, -1, row);
+    play_song_with_track_list();
+    // The test project is offered the test ROM at once; the answer here is no.
     select(0);
     testenv::expect_boxes(1);
     save();
+    ASSERT_FALSE(ui::headless().shown().empty());
+    EXPECT_EQ(ui::headless().shown().back().buttons, ui::MessageButtons::YES_NO);
     EXPECT_EQ(testenv::take_boxes(),
-              (std::vector<std::string>{"enter path to vgm file / ",
-                                        "Attention | Внимание / Converting is finish. | "
-                                        "Конвертация завершена."}));
+              (std::vector<std::string>{
+                  "enter path to vgm file / ",
+                  "Attention | Внимание / Converting is finish. Start compilation of rom and "
+                  "launch it in emulator? | Конвертация завершена. Произвести компиляцию "
+                  "тестировочного рома и запустить его в эмуляторе?"}));
     const std::filesystem::path project = tree() / "ZOQ" / "gemstest" / "My" / "000";
     for (const char* name : {"000.cfg", "000.code", "patch_01.ins", "patch_01.raw", "patch_FF.ins",
                              "sample_01.snd", "sample_01.sfx"})
@@ -147,6 +159,35 @@ TEST_F(VgmPlayerPage, TheExportedProjectIsWrittenAndPlaysOnTheTrackList)
     // A double click compiles the exported project and plays it, without an error box.
     click(LIST_ITEMS, ui::TYPE_DOUBLE_CLICK);
     EXPECT_FALSE(shell::state().sequence_bank.empty());
+
+    // A game song is only told that the export is done.
+    select(2);
+    testenv::expect_boxes(1);
+    save();
+    EXPECT_EQ(testenv::take_boxes(),
+              (std::vector<std::string>{
+                  "Attention | Внимание / Converting is finish. | Конвертация завершена."}));
+}
+
+TEST_F(VgmPlayerPage, ExportingTheTestProjectBuildsTheTestRomWhenTheUserAgrees)
+{
+    // The kit's tools as stand-ins: the combiner prints only progress, the assembler writes the
+    // ROM; no emulator is set, so the test ROM ends by saying so.
+    const std::filesystem::path kit = tree() / "ZOQ" / "gemstest";
+    testenv::write_script(kit / "gems_combine.exe", "printf 'SECTION A 1\\n'\n");
+    testenv::write_script(kit / "ASM68K.EXE", "printf 'ROM' > Player.bin\n");
+    shell::state().emulator_path = "*";
+    play_song_with_track_list();
+    select(0);
+    ui::headless().answer_message(ui::MessageAnswer::YES);
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    const std::vector<ui::DialogRequest>& shown = ui::headless().shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].title, "error | ошибка");
+    EXPECT_EQ(shown[2].text, "you didnt set path to emulator in an options.\n\n"
+                             "вы не указали путь до эмулятора в настройках.");
+    EXPECT_EQ(testenv::read_bytes(kit / "Player.bin"), "ROM");
 }
 
 TEST_F(VgmPlayerPage, RefusalsAndUnreadableFiles)
