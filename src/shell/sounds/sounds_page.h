@@ -88,6 +88,8 @@ std::filesystem::path track_project_path(int row, const std::string& text);
 
 // The track list menu's items that open the instrument and modulation editors.
 void register_track_list_menu(Registry& registry);
+// The track list menu's "Options" items (the song's, the test project's).
+void register_track_options_menu(Registry& registry);
 void register_sounds_page(Registry& registry);
 
 } // namespace shell
