@@ -170,10 +170,10 @@ void create_controls(const std::string& shown_path)
                      ui::OPTION_READ_ONLY);
     m.create_control(LIST_MELODY_FILES, ControlKind::LIST_VIEW, 15, 58, 490, 155, "",
                      ui::OPTION_FULL_ROW_SELECT);
-    m.add_column(LIST_MELODY_FILES, 0, "kind | тип", 110);
-    m.add_column(LIST_MELODY_FILES, 1, "name | имя", 100);
-    m.add_column(LIST_MELODY_FILES, 2, "file | файл", 120);
-    m.add_column(LIST_MELODY_FILES, 3, "state | состояние", 140);
+    m.add_column(LIST_MELODY_FILES, 0, "kind | тип", 135);
+    m.add_column(LIST_MELODY_FILES, 1, "name | имя", 75);
+    m.add_column(LIST_MELODY_FILES, 2, "file | файл", 100);
+    m.add_column(LIST_MELODY_FILES, 3, "state | состояние", 160);
     m.create_control(FIELD_MELODY_TEMPO, ControlKind::TEXT_FIELD, 120, 248, 70, 22);
     m.create_control(FIELD_MELODY_MASTER_VOLUME, ControlKind::TEXT_FIELD, 400, 248, 60, 22);
     m.create_control(TEXT_MELODY_STATUS, ControlKind::TEXT, 15, 282, 370, 36);
@@ -184,8 +184,9 @@ void create_controls(const std::string& shown_path)
 // The project's path as the user knows it: from the program's folder when it lies there.
 std::string shown_path(const fs::path& project)
 {
+    const fs::path& program = state().program_folder;
     const std::optional<std::string> inside =
-        below(project.generic_string(), fs::absolute(state().program_folder));
+        program.empty() ? std::nullopt : below(project.generic_string(), fs::absolute(program));
     return inside ? *inside : project.string();
 }
 
