@@ -15,7 +15,7 @@ foreach(lib zoq_platform zoq_drivers zoq_buildtree zoq_game zoq_shell)
     set_target_properties(${lib} PROPERTIES EXCLUDE_FROM_ALL TRUE)
 endforeach()
 
-set(shell_targets fuzz_build_options fuzz_startup_config)
+set(shell_targets fuzz_build_options fuzz_startup_config fuzz_song_settings)
 file(GLOB fuzz_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/fuzz_*.cpp)
 foreach(src ${fuzz_srcs})
     get_filename_component(name ${src} NAME_WE)

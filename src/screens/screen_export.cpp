@@ -813,7 +813,7 @@ ExportOutcome export_screen(int code, ExportReport& report)
         return {};
     }
     const auto files = screen_export_files(screen->first_code, buildtree::state().lang_ru_gfx != 0);
-    Run run{code, *screen, *files, report};
+    Run run{code, *screen, *files, report, {}, false};
     write_temporary_maps(run);
     if (run.failed) {
         return {};

@@ -12,6 +12,7 @@
 #include "shell/map_editor/map_canvas_events.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/terrain_format_window.h"
+#include "shell/melody_options/melody_options.h"
 #include "shell/mentats/mentat_page.h"
 #include "shell/metatile_editor/metatile_page.h"
 #include "shell/modulation_editor/modulation_editor.h"
@@ -49,6 +50,7 @@ void register_pages(Registry& registry)
     register_palette_editor(registry);
     register_psg_instrument_editor(registry);
     register_modulation_editor(registry);
+    register_melody_options(registry);
     register_fm_instrument_editor(registry);
     register_mentat_page(registry);
     register_screens_page(registry);

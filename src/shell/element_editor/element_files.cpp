@@ -11,6 +11,7 @@
 #include "screens/state.h"
 #include "shell/app/tool_pictures.h"
 #include "shell/element_editor/element_editor.h"
+#include "shell/screens/screens_page.h"
 
 #include <algorithm>
 
@@ -367,10 +368,7 @@ void add_element_to_list(ElementEditor& editor)
         row = int(elements.size()) - 1;
         if (list != 0) {
             const int added = m.add_item(list, -1, gfx);
-            m.set_item_text(list, added, 1, matrix);
-            m.set_item_text(list, added, 2, std::to_string(editor.palette_number));
-            m.set_item_text(list, added, 3, "0");
-            m.set_item_text(list, added, 4, "0");
+            element_row_cells(list, added, element);
             m.ensure_visible(list, added);
         }
     } else if (std::size_t(row) < elements.size()) {

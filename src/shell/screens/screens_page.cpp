@@ -298,17 +298,6 @@ void redraw_constructor()
         ui::model().set_canvas_picture(CANVAS_CONSTRUCTOR, g_base_picture);
 }
 
-// The rows of a list show the layer's elements.
-void element_row_cells(int list, int row, const screens::ScreenElement& e)
-{
-    ui::Model& m = ui::model();
-    m.set_item_text(list, row, 0, e.gfx);
-    m.set_item_text(list, row, 1, e.matrix);
-    m.set_item_text(list, row, 2, std::to_string(e.palette));
-    m.set_item_text(list, row, 3, std::to_string(e.x));
-    m.set_item_text(list, row, 4, std::to_string(e.y));
-}
-
 screens::ScreenLayer* layer_of(int code)
 {
     if (code < 0 || code >= screens::LAYER_CODES)
@@ -899,6 +888,16 @@ void on_screens_control(const ui::Event& event)
 }
 
 } // namespace
+
+void element_row_cells(int list, int row, const screens::ScreenElement& e)
+{
+    ui::Model& m = ui::model();
+    m.set_item_text(list, row, 0, e.gfx);
+    m.set_item_text(list, row, 1, e.matrix);
+    m.set_item_text(list, row, 2, std::to_string(e.palette));
+    m.set_item_text(list, row, 3, std::to_string(e.x));
+    m.set_item_text(list, row, 4, std::to_string(e.y));
+}
 
 ScreensPage& screens_page()
 {

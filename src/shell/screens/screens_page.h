@@ -8,6 +8,10 @@
 #include <set>
 #include <string>
 
+namespace screens {
+struct ScreenElement;
+}
+
 namespace shell {
 
 constexpr int BUTTON_FIRST_SCREEN = 1759; // 1759..1771, button - 1759 = screen index
@@ -74,6 +78,9 @@ struct ScreensPage {
 };
 
 ScreensPage& screens_page();
+
+// Row `row` of an element list (`list`) shows element `e`: tile file, matrix, palette, x, y.
+void element_row_cells(int list, int row, const screens::ScreenElement& e);
 
 void register_screens_page(Registry& registry);
 

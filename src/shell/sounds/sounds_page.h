@@ -90,6 +90,8 @@ std::filesystem::path track_project_path(int row, const std::string& text);
 void register_track_list_menu(Registry& registry);
 // Its folder, test ROM, copy, paste and remove-context items, and the test ROM service.
 void register_track_list_project_items(Registry& registry);
+// The track list menu's "Options" items (the song's, the test project's).
+void register_track_options_menu(Registry& registry);
 void register_sounds_page(Registry& registry);
 
 } // namespace shell

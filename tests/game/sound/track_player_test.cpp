@@ -96,11 +96,11 @@ protected:
         sound::reset_state();
         drivers::reset_psg_state();
         drivers::reset_opn_state();
-        tables.instruments = {{"fm", fm_patch()},
-                              {"psg", {2, 0, 32, 0, 0, 32, 32}},
-                              {"dac", {drivers::GEMS_PATCH_DAC, 7}}};
+        tables.instruments = {{"fm", fm_patch(), {}},
+                              {"psg", {2, 0, 32, 0, 0, 32, 32}, {}},
+                              {"dac", {drivers::GEMS_PATCH_DAC, 7}, {}}};
         tables.samples = {{"kick", 8000, {0x80, 0x90}}};
-        tables.modulations = {{"up", 0, {256, 512}}};
+        tables.modulations = {{"up", 0, {256, 512}, {}, {}}};
         hooks.chips = std::make_shared<Recorder>(writes);
         hooks.psg_note_on = [this](int note, const drivers::PsgPatch& patch, int ticks, int pitch) {
             notes.push_back(std::to_string(note) + " " + std::to_string(ticks) + " " +
@@ -242,7 +242,7 @@ TEST_F(TrackPlayer, NumbersNamingNoEntryAreSkipped)
         {row(60, 9), row(0, 0, 0, 0, 7), {}, {}},
         {row(60, 3, 0, 0, 0, 9), {}, {}},
     };
-    tables.modulations.push_back({"empty", 0, {}});
+    tables.modulations.push_back({"empty", 0, {}, {}, {}});
     tables.track[0][1].modulation = 2; // a modulation without steps
     sound::play_track(tables, hooks);
     EXPECT_EQ(writes, Writes{"reset"});

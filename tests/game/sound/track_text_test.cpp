@@ -14,9 +14,9 @@ using sound::TrackEvent;
 sound::TrackTables names()
 {
     sound::TrackTables t;
-    t.instruments = {{"lead", {}}, {"бас", {}}};
+    t.instruments = {{"lead", {}, {}}, {"бас", {}, {}}};
     t.samples = {{"kick", 8000, {}}, {"kik", 8000, {}}};
-    t.modulations = {{"vib", 0, {}}};
+    t.modulations = {{"vib", 0, {}, {}, {}}};
     return t;
 }
 

@@ -1,39 +1,20 @@
 // The Modulation Editor headless: the song's modulations listed and shown, steps added, changed
 // and deleted, the file written in the layout the project reader takes (worked out by hand), the
 // instrument the note sounds with, and play with its tempo held and its frequency shown.
-#include "drivers/opn_driver.h"
-#include "platform/ui/model.h"
-#include "shell/app/main_window.h"
-#include "shell/app/state.h"
 #include "shell/modulation_editor/modulation_editor.h"
-#include "shell/shell_fixture.h"
-#include "sound/sound_state.h"
-
-#include <gtest/gtest.h>
+#include "shell/sound_editor_fixture.h"
 
 namespace shelltest {
 namespace {
 
 using namespace shell;
 
-using Bytes = std::vector<std::uint8_t>;
-
-std::string str(const Bytes& bytes)
-{
-    return std::string(bytes.begin(), bytes.end());
-}
-
-class ModulationEditorTest : public ::testing::Test {
+class ModulationEditorTest : public SoundEditorTest {
 protected:
-    testenv::TempTree tree{testenv::TreeStart::EMPTY, [] {
-                               sound::reset_state();
-                               drivers::reset_opn_state();
-                           }};
     ModulationEditor editor;
 
     void SetUp() override
     {
-        ui::model().open_window(MAIN_WINDOW, 0, 0, 1015, 680, "ZOQ");
         drivers::OpenOPNDriver(3);
         sound::State& ss = sound::state();
         // An FM voice of the song, its operator mask in the high nibble as the bank keeps it.
@@ -49,21 +30,7 @@ protected:
     }
     void TearDown() override { close_modulation_editor(editor); }
 
-    void pump()
-    {
-        while (auto event = ui::model().poll_event())
-            handle_modulation_editor_event(editor, *event);
-    }
-    void click(int control)
-    {
-        ui::model().user_click(control);
-        pump();
-    }
-    void type(int control, const std::string& text)
-    {
-        ui::model().user_set_text(control, text);
-        pump();
-    }
+    void handle(const ui::Event& event) override { handle_modulation_editor_event(editor, event); }
     static std::vector<std::string> steps()
     {
         std::vector<std::string> rows;

@@ -2,17 +2,10 @@
 // ranges, play and stop on the envelope stepper's channels, patches loaded from the list and from
 // "Load" (files of the wrong size refused), saved in place and with "Save as", and the level
 // graph, which nothing draws once the window is gone.
-#include "drivers/psg.h"
 #include "drivers/psg_envelope.h"
 #include "platform/ui/draw.h"
-#include "platform/ui/model.h"
-#include "shell/app/main_window.h"
-#include "shell/app/state.h"
 #include "shell/psg_instrument_editor/psg_instrument_editor.h"
-#include "shell/shell_fixture.h"
-#include "sound/sound_state.h"
-
-#include <gtest/gtest.h>
+#include "shell/sound_editor_fixture.h"
 
 #include <sys/stat.h>
 
@@ -21,25 +14,12 @@ namespace {
 
 using namespace shell;
 
-using Bytes = std::vector<std::uint8_t>;
-
-std::string str(const Bytes& bytes)
-{
-    return std::string(bytes.begin(), bytes.end());
-}
-
-class PsgEditorTest : public ::testing::Test {
+class PsgEditorTest : public SoundEditorTest {
 protected:
-    testenv::TempTree tree{testenv::TreeStart::EMPTY, [] {
-                               sound::reset_state();
-                               drivers::reset_psg_state();
-                               shell::reset_state();
-                           }};
     PsgEditor editor;
 
     void SetUp() override
     {
-        ui::model().open_window(MAIN_WINDOW, 0, 0, 1015, 680, "ZOQ");
         // The song's PSG instruments as the track list's menu reads them.
         tree.write("song/hat.raw", str({3, 5, 255, 15, 3, 4, 4}));
         tree.write("song/short.raw", str({2, 1, 9}));
@@ -51,16 +31,7 @@ protected:
     }
     void TearDown() override { close_psg_instrument_editor(editor); }
 
-    void pump()
-    {
-        while (auto event = ui::model().poll_event())
-            handle_psg_editor_event(editor, *event);
-    }
-    void click(int control, int type = ui::TYPE_LEFT_CLICK)
-    {
-        ui::model().user_click(control, type);
-        pump();
-    }
+    void handle(const ui::Event& event) override { handle_psg_editor_event(editor, event); }
     void double_click_row(int row)
     {
         ui::model().user_select_row(LIST_PSG_INSTRUMENTS, row, false);

@@ -1,0 +1,34 @@
+// The track list menu's "Options": the melody options of the chosen song, or of the test kit's
+// project on the first row.
+#include "shell/app/registry.h"
+#include "shell/app/state.h"
+#include "shell/sounds/sounds_page.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int ITEM_SONG_OPTIONS = 26;
+constexpr int ITEM_TEST_PROJECT_OPTIONS = 27;
+
+void on_item(const ui::Event& event)
+{
+    const Services& services = state().registry.services;
+    if (!services.run_melody_options)
+        return;
+    if (event.menu_item == ITEM_SONG_OPTIONS)
+        services.run_melody_options(0, "");
+    else
+        services.run_melody_options(2, state().program_folder.string() +
+                                           "/ZOQ\\gemstest\\My\\000\\000.cfg");
+}
+
+} // namespace
+
+void register_track_options_menu(Registry& registry)
+{
+    registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_SONG_OPTIONS, ITEM_TEST_PROJECT_OPTIONS},
+                            on_item);
+}
+
+} // namespace shell
