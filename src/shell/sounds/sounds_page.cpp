@@ -313,6 +313,7 @@ void register_sounds_page(Registry& registry)
                           on_view_buttons);
     register_vgm_player(registry);
     register_track_list_menu(registry);
+    register_track_list_samples(registry);
 }
 
 } // namespace shell
