@@ -171,10 +171,10 @@ int sample_rate_code(int rate)
 
 std::optional<MonoSound> decode_sound_file(const std::uint8_t* data, std::size_t size)
 {
-    if (data == nullptr || size > SAMPLE_FILE_MAX)
-        return std::nullopt;
     if (size == 0)
         return MonoSound{};
+    if (data == nullptr || size > SAMPLE_FILE_MAX)
+        return std::nullopt;
     MemoryFile file{data, sf_count_t(size)};
     SF_VIRTUAL_IO io{mem_length, mem_seek, mem_read, mem_write, mem_tell};
     SF_INFO info{};

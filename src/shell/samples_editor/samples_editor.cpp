@@ -128,7 +128,7 @@ void create_controls(const SamplesEditor& editor)
     m.set_state(CHECK_EQUALISER, s.bass_eq_enabled != 0);
     m.create_control(CHECK_NORMALISE_SOURCE, ControlKind::CHECK_BOX, 15, 325, 105, 20, "normalise");
     m.set_state(CHECK_NORMALISE_SOURCE, s.bass_normalize != 0);
-    m.create_control(COMBO_IMPORT_RATE, ControlKind::COMBO, 15, 375, 100, 200);
+    m.create_control(COMBO_IMPORT_RATE, ControlKind::COMBO, 15, 373, 100, 24);
     for (int rate : sound::DAC_RATES)
         m.add_item(COMBO_IMPORT_RATE, -1, std::to_string(rate));
     m.set_state(COMBO_IMPORT_RATE, s.sample_import_frequency < sound::DAC_RATES.size()

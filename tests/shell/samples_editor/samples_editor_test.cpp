@@ -17,8 +17,10 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 namespace shelltest {
 
@@ -30,6 +32,8 @@ constexpr int TITLE_ROW = 2;
 constexpr int BARE_ROW = 3;
 constexpr int ITEM_SAMPLES = 2;
 constexpr const char* DONE = "Attention | Внимание / Done | Сохранено";
+// The file requester, as take_boxes() lists it.
+constexpr const char* CHOOSE_FILE = "choose a sound file | выберите звуковой файл / ";
 
 // A second of a 16-bit mono sine at 22,050 Hz as a WAV file.
 std::string tone_wav(double hz)
@@ -122,7 +126,7 @@ TEST_F(SamplesEditorMenu, ImportedWavIsSavedAndCompiledIntoTheSong)
     choose_samples(TITLE_ROW, {editor_click(shell::BUTTON_SAMPLE_IMPORT),
                                editor_click(shell::BUTTON_SAMPLE_PLAY),
                                editor_click(shell::BUTTON_SAMPLES_SAVE)});
-    EXPECT_EQ(take_boxes(), (std::vector<std::string>{DONE}));
+    EXPECT_EQ(take_boxes(), (std::vector<std::string>{CHOOSE_FILE, DONE}));
 
     // A second at 10,400 Hz, the rate of the settings' first choice (code 5).
     const std::string kick = file("gems/game/title/kick.snd");
@@ -144,7 +148,7 @@ TEST_F(SamplesEditorMenu, ImportedWavIsSavedAndCompiledIntoTheSong)
     EXPECT_EQ(file("gems/game/title/snare.snd"), sample("gems/game/title/snare.snd"));
 
     // Compiled, the song's sample bank plays the new kick at its rate code.
-    ASSERT_EQ(shell::compile_gems_project("game\\title\\title.cfg"), 1);
+    ASSERT_EQ(shell::compile_gems_project("gems\\game\\title\\title.cfg"), 1);
     EXPECT_EQ(as_text(compiled_sample(0)), kick);
     EXPECT_EQ(drivers::gems_read_sample_header(shell::state().sample_bank, 0)->flags & 0x0F, 5);
     EXPECT_EQ(as_text(compiled_sample(1)), sample("gems/game/title/snare.snd"));
@@ -158,13 +162,13 @@ TEST_F(SamplesEditorMenu, ASampleAddedFromAFileJoinsTheProject)
     expect_boxes(1);
     choose_samples(TITLE_ROW, {editor_click(shell::BUTTON_SAMPLE_IMPORT_NEW),
                                editor_click(shell::BUTTON_SAMPLES_SAVE)});
-    EXPECT_EQ(take_boxes(), (std::vector<std::string>{DONE}));
+    EXPECT_EQ(take_boxes(), (std::vector<std::string>{CHOOSE_FILE, DONE}));
     const std::string added = file("gems/game/title/my_drum_.snd");
     EXPECT_NEAR(double(added.size()), 5200.0, 2.0);
     EXPECT_EQ(file("gems/game/title/title.cfg"),
               sample("gems/game/title/title.cfg") + "sample my_drum_,'my_drum_.sfx'\r\n");
     EXPECT_EQ(sound::read_gems_sample_config(file("gems/game/title/my_drum_.sfx")).flags, 0x4A);
-    ASSERT_EQ(shell::compile_gems_project("game\\title\\title.cfg"), 1);
+    ASSERT_EQ(shell::compile_gems_project("gems\\game\\title\\title.cfg"), 1);
     EXPECT_EQ(as_text(compiled_sample(2)), added);
 }
 
@@ -177,9 +181,9 @@ TEST_F(SamplesEditorMenu, AFailedWriteIsReportedAndTheChangeKept)
     expect_boxes(1);
     choose_samples(TITLE_ROW, {editor_click(shell::BUTTON_SAMPLE_IMPORT),
                                editor_click(shell::BUTTON_SAMPLES_SAVE)});
-    EXPECT_EQ(take_boxes(),
-              (std::vector<std::string>{"error | ошибка / file kick.snd is busy for rewrite | "
-                                        "файл kick.snd занят другим приложением"}));
+    EXPECT_EQ(take_boxes(), (std::vector<std::string>{
+                                CHOOSE_FILE, "error | ошибка / file kick.snd is busy for rewrite | "
+                                             "файл kick.snd занят другим приложением"}));
     EXPECT_EQ(file("gems/game/title/kick.snd"), sample("gems/game/title/kick.snd"));
     EXPECT_EQ(file("gems/game/title/kick.sfx"), sample("gems/game/title/kick.sfx"));
     // The song's table still has the sample as it is on disk.
@@ -195,20 +199,51 @@ TEST_F(SamplesEditorMenu, DamagedFileChangesNothing)
     // Save after the failed import: nothing is changed, so nothing is written.
     choose_samples(TITLE_ROW, {editor_click(shell::BUTTON_SAMPLE_IMPORT),
                                editor_click(shell::BUTTON_SAMPLES_SAVE)});
-    EXPECT_EQ(take_boxes(), (std::vector<std::string>{
-                                "error | ошибка / This file is not a sound file that can be read. "
-                                "| Этот файл не является читаемым звуковым файлом."}));
+    EXPECT_EQ(take_boxes(),
+              (std::vector<std::string>{
+                  CHOOSE_FILE, "error | ошибка / This file is not a sound file that can be read. "
+                               "| Этот файл не является читаемым звуковым файлом."}));
     EXPECT_EQ(file("gems/game/title/kick.snd"), sample("gems/game/title/kick.snd"));
 }
 
 TEST_F(SamplesEditorMenu, WithoutARecordingDeviceTheUserIsTold)
 {
-    // The tests' sound system has no capture device.
+    // A sound system that cannot start has no capture device.
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     expect_boxes(1);
     choose_samples(TITLE_ROW, {editor_click(shell::BUTTON_SAMPLE_RECORD)});
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_EQ(take_boxes(), (std::vector<std::string>{"error | ошибка / No sound recording device "
                                                       "was found. | Не найдено устройство "
                                                       "записи звука."}));
+}
+
+TEST_F(SamplesEditorMenu, ARecordingReplacesTheChosenSample)
+{
+    // The tests' sound system records silence.
+    sound::state().samples_project = tree() / "gems/game/title/title.cfg";
+    sound::state().samples.push_back({});
+    sound::state().samples[1].name = "kick";
+    sound::state().samples[1].data.assign(10, 0x10);
+    shell::SamplesEditor editor;
+    ASSERT_TRUE(shell::open_samples_editor(editor));
+    shell::handle_samples_editor_event(editor, editor_click(shell::BUTTON_SAMPLE_RECORD));
+    ASSERT_TRUE(editor.recorder.recording());
+    EXPECT_EQ(ui::model().text(shell::BUTTON_SAMPLE_RECORD), "stop recording");
+    // Waits for a tenth of a second of sound (bounded: the device may be slow to start).
+    for (int k = 0; k < 500 && editor.recorder.frames() < 4410; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        shell::poll_samples_editor(editor);
+    }
+    shell::handle_samples_editor_event(editor, editor_click(shell::BUTTON_SAMPLE_RECORD));
+    EXPECT_FALSE(editor.recorder.recording());
+    const sound::SampleRecord& kick = editor.samples[0].record;
+    EXPECT_TRUE(editor.samples[0].changed);
+    EXPECT_EQ(kick.rate, 10400);
+    ASSERT_GE(kick.data.size(), 1000u);
+    EXPECT_EQ(kick.data, Bytes(kick.data.size(), 0x80));
+    EXPECT_EQ(kick.size, int(kick.data.size()));
+    shell::close_samples_editor(editor);
 }
 
 TEST_F(SamplesEditorMenu, SongsWithoutSamplesOrWithoutTheImportLayer)
@@ -235,7 +270,8 @@ TEST_F(SamplesEditorMenu, SongsWithoutSamplesOrWithoutTheImportLayer)
 
 TEST_F(SamplesEditorMenu, SettingsAreShownAndWrittenAsTheyChange)
 {
-    // A file as a user has it: comments, tabs, CR LF, a missing band 3.
+    // A file as a user has it: comments, tabs, CR LF; band 3 missing keeps the level it had
+    // (15, from start-up without the file).
     write("sampleseditor.cfg", "; equaliser\r\nBASSEQ = 1\r\nBASSEQ01=20\r\nBASSEQ02=\t10\r\n"
                                "BASSEQ04=15\r\nBASSEQ05=15\r\nBASSEQ06=15\r\nBASSEQ07=15\r\n"
                                "BASSEQ08=15\r\nBASSEQ09=30\r\nBASSEQ01FR=90.5\r\n"
@@ -260,7 +296,7 @@ TEST_F(SamplesEditorMenu, SettingsAreShownAndWrittenAsTheyChange)
         shell::handle_samples_editor_event(editor, *event);
     shell::close_samples_editor(editor);
     EXPECT_EQ(file("sampleseditor.cfg"),
-              "BASSEQ=1\r\nBASSEQ01=20\r\nBASSEQ02=20\r\nBASSEQ03=0\r\nBASSEQ04=15\r\n"
+              "BASSEQ=1\r\nBASSEQ01=20\r\nBASSEQ02=20\r\nBASSEQ03=15\r\nBASSEQ04=15\r\n"
               "BASSEQ05=15\r\nBASSEQ06=15\r\nBASSEQ07=15\r\nBASSEQ08=15\r\nBASSEQ09=30\r\n"
               "BASSEQ01FR=90.5\r\nBASSEQ02FR=170\r\nBASSEQ03FR=333\r\nBASSEQ04FR=600\r\n"
               "BASSEQ05FR=1200\r\nBASSEQ06FR=3000\r\nBASSEQ07FR=6000\r\nBASSEQ08FR=12000\r\n"
