@@ -5,6 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+// libsndfile leaves the Vorbis header it started on when an Ogg stream turns out damaged: a
+// leak of the library, not ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:vorbis_info_init\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::vector<std::uint8_t> bytes(data, data + size);

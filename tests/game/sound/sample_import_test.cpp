@@ -310,7 +310,7 @@ TEST(SampleImport, DitherOnlyWhenAsked)
     EXPECT_NEAR(testenv::mean_of(centred(dithered.pcm)), 0.0, 0.05);
 }
 
-TEST(SampleImport, DacRateCodes)
+TEST(SampleImport, RateCodesOfTheDacRates)
 {
     const struct {
         int rate;

@@ -3,15 +3,12 @@
 // the user's events); a WAV file imported into a sample and saved is what the compiled song's
 // sample bank then holds; a sample added from a file joins the project; a failed write keeps the
 // change; no capture device is said so; and the import settings file both ways.
-#include "shell/page_fixture.h"
+#include "shell/sounds/track_list_fixture.h"
 
 #include "drivers/gems_banks.h"
-#include "drivers/opn_driver.h"
 #include "shell/app/settings.h"
 #include "shell/samples_editor/samples_editor.h"
-#include "shell/sounds/sounds_page.h"
 #include "sound/gems_project.h"
-#include "sound/sound_state.h"
 #include "support/audio_analysis.h"
 #include "support/ui_fixture.h"
 
@@ -28,8 +25,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int TITLE_ROW = 2;
-constexpr int BARE_ROW = 3;
 constexpr int ITEM_SAMPLES = 2;
 constexpr const char* DONE = "Attention | Внимание / Done | Сохранено";
 // The file requester, as take_boxes() lists it.
@@ -45,57 +40,26 @@ std::string tone_wav(double hz)
     return testenv::wav_bytes(samples, 1, 22050);
 }
 
-ui::Event editor_click(int control)
-{
-    ui::Event event;
-    event.kind = ui::EVENT_CONTROL;
-    event.window = shell::WINDOW_SAMPLES_EDITOR;
-    event.control = control;
-    event.type = ui::TYPE_LEFT_CLICK;
-    return event;
-}
-
-class SamplesEditorMenu : public PageTree {
+class SamplesEditorMenu : public TrackListTree {
 protected:
     void SetUp() override
     {
-        sound::reset_state();
-        register_pages();
-        open_browser("tracks found | найденные треки");
-        write("gems/game/bare/bare.cfg", "code 'bare.code'\r\n");
-        ui::Model& m = ui::model();
-        for (const char* row :
-             {"My\\000\\000.cfg", "", "game\\title\\title.cfg", "game\\bare\\bare.cfg"})
-            m.add_item(LIST_ITEMS, -1, row);
+        TrackListTree::SetUp();
         drivers::OpenOPNDriver(3);
         shell::state().bass_available = 1;
         read_samples_defaults();
     }
-    void TearDown() override
-    {
-        drivers::reset_opn_state();
-        sound::reset_state();
-    }
     static void read_samples_defaults() { shell::read_samples_editor_cfg(); }
+    static ui::Event editor_click(int control)
+    {
+        return control_event(shell::WINDOW_SAMPLES_EDITOR, control);
+    }
 
-    // The user picks "Samples" on row `row`; `in_editor` are the events the editor gets after it
-    // opens, its close box last.
+    // The user picks "Samples" on row `row`; `in_editor` are the events the editor gets when it
+    // opens.
     void choose_samples(int row, const std::vector<ui::Event>& in_editor, bool opens = true)
     {
-        ui::Model& m = ui::model();
-        m.user_select_row(LIST_ITEMS, row, false);
-        dispatch();
-        m.user_menu(ITEM_SAMPLES, shell::MAIN_WINDOW);
-        for (const ui::Event& event : in_editor)
-            m.post_event(event);
-        ui::Event close;
-        close.kind = ui::EVENT_CLOSE_WINDOW;
-        close.window = shell::WINDOW_SAMPLES_EDITOR;
-        if (opens)
-            m.post_event(close);
-        dispatch();
-        EXPECT_FALSE(m.window_exists(shell::WINDOW_SAMPLES_EDITOR));
-        EXPECT_TRUE(m.find_window(shell::MAIN_WINDOW)->enabled);
+        choose(row, ITEM_SAMPLES, opens ? shell::WINDOW_SAMPLES_EDITOR : 0, in_editor);
     }
 
     // The PCM of sample `index` of the sample bank the song compiles to.
