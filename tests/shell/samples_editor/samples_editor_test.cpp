@@ -6,6 +6,7 @@
 #include "shell/sounds/track_list_fixture.h"
 
 #include "drivers/gems_banks.h"
+#include "drivers/gems_sequencer.h"
 #include "shell/app/settings.h"
 #include "shell/samples_editor/samples_editor.h"
 #include "sound/gems_project.h"
@@ -14,6 +15,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <numbers>
@@ -116,6 +118,23 @@ TEST_F(SamplesEditorMenu, ImportedWavIsSavedAndCompiledIntoTheSong)
     EXPECT_EQ(as_text(compiled_sample(0)), kick);
     EXPECT_EQ(drivers::gems_read_sample_header(shell::state().sample_bank, 0)->flags & 0x0F, 5);
     EXPECT_EQ(as_text(compiled_sample(1)), sample("gems/game/title/snare.snd"));
+
+    // Played, the song's drum channel starts the new kick on the DAC.
+    struct DacLog : drivers::GemsHost {
+        std::vector<std::string> played;
+        void play_dac_sample(int, int length, const std::uint8_t* data, int) override
+        {
+            if (length > 0)
+                played.emplace_back(reinterpret_cast<const char*>(data), std::size_t(length));
+        }
+    } dac;
+    const shell::State& s = shell::state();
+    // The player keeps the banks it is given.
+    const drivers::GemsBankSet banks{s.patch_bank, s.modulation_bank, s.sequence_bank,
+                                     s.sample_bank};
+    drivers::GemsSequencer song(banks, dac, true);
+    song.advance_to(30'000'000);
+    EXPECT_NE(std::find(dac.played.begin(), dac.played.end(), kick), dac.played.end());
 }
 
 TEST_F(SamplesEditorMenu, ASampleAddedFromAFileJoinsTheProject)
