@@ -4,6 +4,7 @@
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
 pkg_check_modules(ARCHIVE REQUIRED IMPORTED_TARGET libarchive)
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile samplerate)
 find_package(Freetype REQUIRED)
 find_package(PNG REQUIRED)
 find_package(ZLIB REQUIRED)
@@ -17,7 +18,7 @@ zoq_embed_resources(zoq_platform ${PROJECT_SOURCE_DIR}/resources)
 zoq_library(zoq_drivers FOLDERS src/drivers LINK zoq_platform)
 zoq_library(zoq_buildtree FOLDERS src/buildtree LINK zoq_drivers)
 zoq_library(zoq_game FOLDERS src/objgfx src/maps src/screens src/sound
-    LINK zoq_buildtree PkgConfig::ARCHIVE CURL::libcurl)
+    LINK zoq_buildtree PkgConfig::ARCHIVE CURL::libcurl PkgConfig::SNDFILE)
 zoq_library(zoq_shell FOLDERS src/shell LINK zoq_game)
 
 if(ZOQ_WITH_WX)

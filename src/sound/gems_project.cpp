@@ -312,10 +312,12 @@ GemsProjectTables read_gems_project_tables(const std::filesystem::path& project)
     }
     for (std::size_t k = 0; k < t.patches.size(); ++k)
         out.tables.instruments.push_back({t.names.patches[k], std::move(t.patches[k]), {}});
-    for (std::size_t k = 0; k < t.samples.size(); ++k)
-        out.tables.samples.push_back({t.names.samples[k],
-                                      drivers::gems_dac_rate_for_code(t.samples[k].flags & 0x0F),
-                                      std::move(t.samples[k].pcm)});
+    for (std::size_t k = 0; k < t.samples.size(); ++k) {
+        SampleRecord& sample = out.tables.samples.emplace_back();
+        sample.name = t.names.samples[k];
+        sample.rate = drivers::gems_dac_rate_for_code(t.samples[k].flags & 0x0F);
+        sample.data = std::move(t.samples[k].pcm);
+    }
     for (std::size_t k = 0; k < t.modulations.size(); ++k)
         out.tables.modulations.push_back({t.names.modulations[k],
                                           t.modulations[k].start,

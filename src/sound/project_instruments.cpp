@@ -9,6 +9,8 @@
 #include "sound/gems_project.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -98,6 +100,136 @@ std::vector<InstrumentRecord> read_project_psg_instruments(const std::filesystem
             patch[5] = PSG_RATE_FASTEST_BYTE;
         out.push_back({name, std::move(patch), file});
     });
+    return out;
+}
+
+int dac_instrument_rate(int code)
+{
+    return code >= 5 && code <= 10 ? drivers::gems_dac_rate_for_code(code) : code;
+}
+
+namespace {
+
+// The lines of a text file, trimmed; empty for a file that cannot be read.
+std::vector<std::string> trimmed_lines(const std::vector<std::uint8_t>& bytes)
+{
+    std::vector<std::string> lines = split_text_lines(gems_project_text(bytes));
+    for (std::string& line : lines)
+        line = buildtree::trim(line);
+    return lines;
+}
+
+std::string blank_field(const std::string& line, int k)
+{
+    return buildtree::field_at(line, " ", k);
+}
+
+void read_dac_instruments(const std::filesystem::path& folder, const GemsProjectLine& line,
+                          ProjectSamples& out)
+{
+    const std::optional<ProjectFile> ins = project_file(folder, line.file);
+    if (!ins)
+        return;
+    for (const std::string& text : trimmed_lines(ins->bytes)) {
+        const std::string code = blank_field(text, 2);
+        if (blank_field(text, 1) != "DAC" || code == "4")
+            continue;
+        const std::string digits = code.starts_with('$') ? code.substr(1) : code;
+        const int value = int(std::strtol(digits.c_str(), nullptr, 16) & 0xFF);
+        InstrumentRecord record{
+            line.name, {drivers::GEMS_PATCH_DAC, std::uint8_t(value)}, ins->path};
+        out.dac_instruments.push_back(std::move(record));
+    }
+}
+
+void read_sample_config(const std::filesystem::path& folder, const GemsProjectLine& line,
+                        ProjectSamples& out)
+{
+    const std::optional<ProjectFile> sfx = project_file(folder, line.file);
+    if (!sfx)
+        return;
+    // FLAGS and FIRST belong to this configuration's sample: with no RAW read they change none.
+    SampleRecord* sample = nullptr;
+    for (std::string text : trimmed_lines(sfx->bytes)) {
+        text = buildtree::trim(text.substr(0, text.find(';')));
+        const std::string keyword = blank_field(buildtree::field_at(text, "=", 1), 1);
+        if (keyword == "RAW") {
+            std::optional<ProjectFile> raw =
+                project_file(folder, buildtree::field_at(text, "'", 2));
+            if (!raw)
+                continue;
+            SampleRecord record;
+            record.name = line.name;
+            record.size = int(raw->bytes.size());
+            record.data = std::move(raw->bytes);
+            record.path = raw->path;
+            record.config_path = sfx->path;
+            out.samples.push_back(std::move(record));
+            sample = &out.samples.back();
+        } else if (keyword == "FLAGS" && sample && !text.empty()) {
+            const char last = char(std::toupper(static_cast<unsigned char>(text.back())));
+            if (last >= '5' && last <= '9')
+                sample->rate = drivers::gems_dac_rate_for_code(last - '0');
+            else if (last == 'A')
+                sample->rate = drivers::gems_dac_rate_for_code(10);
+        } else if (keyword == "FIRST" && sample && text.find('=') != std::string::npos) {
+            const std::int32_t first = buildtree::read_number(text.substr(text.find('=') + 1));
+            if (first != 0)
+                sample->size = first;
+        }
+    }
+}
+
+// Gives each sample the DAC instrument of the first "patch" line under which the code plays it.
+void assign_instruments(const std::filesystem::path& code, ProjectSamples& out)
+{
+    const std::optional<Bytes> bytes = read_gems_file(code);
+    if (out.dac_instruments.empty() || !bytes)
+        return;
+    std::size_t left = out.dac_instruments.size();
+    const InstrumentRecord* selected = nullptr;
+    for (const std::string& line : trimmed_lines(*bytes)) {
+        if (left == 0)
+            break;
+        if (line.starts_with("patch ")) {
+            const std::string name = blank_field(line, 2);
+            selected = nullptr;
+            for (const InstrumentRecord& instrument : out.dac_instruments)
+                if (instrument.name == name) {
+                    selected = &instrument;
+                    break;
+                }
+        } else if (line.starts_with("note s") && selected) {
+            const std::string name = blank_field(line, 2);
+            for (SampleRecord& sample : out.samples) {
+                if (sample.name != name || !sample.instrument_path.empty())
+                    continue;
+                sample.instrument_path = selected->path;
+                sample.rate = dac_instrument_rate(selected->patch[1]);
+                --left;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+ProjectSamples read_project_samples(const std::filesystem::path& project)
+{
+    ProjectSamples out;
+    const std::filesystem::path folder = project.parent_path();
+    std::optional<std::filesystem::path> code;
+    for (const GemsProjectLine& line : project_lines(project)) {
+        if (line.keyword == "code" && !code && is_plain_file_name(line.file))
+            code = os::tree_path(folder, line.file);
+        else if (line.keyword == "instrument")
+            read_dac_instruments(folder, line, out);
+        else if (line.keyword == "sample")
+            read_sample_config(folder, line, out);
+    }
+    if (code)
+        assign_instruments(*code, out);
     return out;
 }
 

@@ -23,6 +23,22 @@ std::vector<InstrumentRecord> read_project_fm_instruments(const std::filesystem:
 // bits, both levels to 4 bits, a decay rate of 0 taken as 255.
 std::vector<InstrumentRecord> read_project_psg_instruments(const std::filesystem::path& project);
 
+// The DAC samples of a project and the DAC instruments that may play them.
+struct ProjectSamples {
+    // Kind DAC: patch {type, rate code}; `path` the instrument file.
+    std::vector<InstrumentRecord> dac_instruments;
+    std::vector<SampleRecord> samples;
+};
+
+// The rate in Hz of a DAC instrument's rate code: codes 5..10 the DAC rates, others as read.
+int dac_instrument_rate(int code);
+
+// The samples the project's "sample" lines configure (RAW file above 0 bytes; FLAGS rate; FIRST
+// size when not 0, each for its own configuration's sample) and the DAC instruments its
+// instrument files hold ("DAC" lines but "DAC 4"). Then, walking the code file, each sample gets
+// the instrument of the first "patch" line under which a "note s..." line names it.
+ProjectSamples read_project_samples(const std::filesystem::path& project);
+
 // The modulations the project's "modulation" lines name, with their files' paths.
 std::vector<ModulationRecord> read_project_modulations(const std::filesystem::path& project);
 

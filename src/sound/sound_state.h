@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -70,6 +71,10 @@ struct State {
     // editors, entries 1..n (entry 0 empty); written on the UI thread only.
     std::vector<InstrumentRecord> instruments{InstrumentRecord{}};
     std::vector<ModulationRecord> modulations{ModulationRecord{}};
+    // The samples of the song the track list's menu read for the samples editor (entries 1..n),
+    // and that song's project file.
+    std::vector<SampleRecord> samples{SampleRecord{}};
+    std::filesystem::path samples_project;
 
     // The loaded VGM file (inflated) and its events; replaced by the next load, shared with the
     // thread that plays them.

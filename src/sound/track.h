@@ -56,11 +56,17 @@ struct InstrumentRecord {
 // The kind of a patch; KIND_NONE when the bytes make no patch.
 int instrument_kind(const InstrumentRecord& instrument);
 
-// A sample: 8-bit unsigned PCM played at `rate` Hz.
+// A sample: 8-bit unsigned PCM played at `rate` Hz. Read from a project for its editor, it also
+// has its PCM file, the bytes its configuration plays, the configuration (".sfx") and the
+// file of the DAC instrument that plays it.
 struct SampleRecord {
     std::string name;
     int rate = 0;
     std::vector<std::uint8_t> data;
+    std::filesystem::path path;
+    int size = 0;
+    std::filesystem::path config_path;
+    std::filesystem::path instrument_path;
 };
 
 // A modulation: the pitch offset of the note's first row, then one offset per row; the runs the

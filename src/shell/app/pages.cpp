@@ -22,6 +22,7 @@
 #include "shell/palette_editor/palette_editor.h"
 #include "shell/psg_instrument_editor/psg_instrument_editor.h"
 #include "shell/regions/regions_page.h"
+#include "shell/samples_editor/samples_editor.h"
 #include "shell/screens/screens_page.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/texts/dialogs_page.h"
@@ -51,6 +52,7 @@ void register_pages(Registry& registry)
     register_psg_instrument_editor(registry);
     register_modulation_editor(registry);
     register_melody_options(registry);
+    register_samples_editor(registry);
     register_fm_instrument_editor(registry);
     register_mentat_page(registry);
     register_screens_page(registry);

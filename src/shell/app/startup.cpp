@@ -28,6 +28,7 @@
 #include "shell/app/startup_steps.h"
 #include "shell/app/state.h"
 #include "shell/options/build_options.h"
+#include "sound/sample_import.h"
 
 namespace shell {
 
@@ -52,7 +53,8 @@ void set_start_values()
 {
     State& s = state();
     s.program_title = PROGRAM_TITLE;
-    s.bass_available = 0;
+    // Our own import layer stands in for the outside audio library.
+    s.bass_available = sound::sample_import_available() ? 1 : 0;
     set_importer_start_values();
     s.dither_enabled = 0;
     s.plugins_present = 0;

@@ -6,6 +6,7 @@
 #include "buildtree/tree_file.h"
 #include "shell/app/crc32.h"
 #include "shell/app/state.h"
+#include "sound/sample_import.h"
 
 #include <fstream>
 #include <new>
@@ -159,8 +160,9 @@ std::vector<StartupCheckRow> collect_startup_check_rows()
     else
         run.fail("GEMSDATABASE", "no", {CHECK_GEMS_DATABASE}, MASK_GEMS_DATABASE);
     check_work_folder(run);
-    // The outside audio library is our own built-in stand-in: always there.
-    run.pass("bass.dll");
+    // The outside audio library is our own built-in import layer: "no" only when it does not work
+    // (nothing to repair; the samples editor stays closed).
+    run.pass("bass.dll", sound::sample_import_available() ? "check" : "no");
     check_fingerprint(run, "frigate spr cfg", "gfx\\sprites_gfx\\8_frig_spr_cfg.asm", "d34fe558",
                       CHECK_FRIGATE_CFG, MASK_FRIGATE_CFG);
     check_fingerprint(run, "maps 64", "maps_64.asm", "aab8d818", CHECK_MAPS_64, MASK_MAPS_64);

@@ -315,6 +315,7 @@ void register_sounds_page(Registry& registry)
     register_track_list_menu(registry);
     register_track_list_project_items(registry);
     register_track_options_menu(registry);
+    register_track_list_samples(registry);
 }
 
 } // namespace shell

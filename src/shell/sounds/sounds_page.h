@@ -6,6 +6,7 @@
 #include "platform/ui/events.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,12 +87,24 @@ void register_vgm_player(Registry& registry);
 // tree's gems folder's; empty for a path that would leave its folder.
 std::filesystem::path track_project_path(int row, const std::string& text);
 
+// The project file of the track list's selected row; empty for no row, an empty row or a path
+// that would leave its folder.
+std::filesystem::path selected_track_project();
+
+// Runs an editor (a service; an empty one does nothing) with the main window disabled for as
+// long as it is open.
+void run_disabled(const std::function<void()>& editor);
+
 // The track list menu's items that open the instrument and modulation editors.
 void register_track_list_menu(Registry& registry);
 // Its folder, test ROM, copy, paste and remove-context items, and the test ROM service.
 void register_track_list_project_items(Registry& registry);
 // The track list menu's "Options" items (the song's, the test project's).
 void register_track_options_menu(Registry& registry);
+
+// The track list menu's "Samples" item: the song's samples and DAC instruments read, then the
+// samples editor.
+void register_track_list_samples(Registry& registry);
 void register_sounds_page(Registry& registry);
 
 } // namespace shell

@@ -23,17 +23,6 @@ constexpr int ITEM_PSG_INSTRUMENTS = 4;
 constexpr int ITEM_MODULATION = 7;
 constexpr const char* ATTENTION = "Attention | Внимание";
 
-// Runs an editor with the main window disabled for as long as it is open.
-void run_disabled(const std::function<void()>& editor)
-{
-    if (!editor)
-        return;
-    ui::Model& m = ui::model();
-    m.enable_window(MAIN_WINDOW, false);
-    editor();
-    m.enable_window(MAIN_WINDOW, true);
-}
-
 template <class Record> void fill_table(std::vector<Record>& table, std::vector<Record> records)
 {
     table.assign(1, Record{});
@@ -43,12 +32,7 @@ template <class Record> void fill_table(std::vector<Record>& table, std::vector<
 
 void on_item(const ui::Event& event)
 {
-    ui::Model& m = ui::model();
-    const int row = m.state(LIST_ITEMS);
-    const std::string text = m.item_text(LIST_ITEMS, row);
-    if (row < 0 || text.empty())
-        return;
-    const std::filesystem::path project = track_project_path(row, text);
+    const std::filesystem::path project = selected_track_project();
     if (project.empty())
         return;
     sound::State& ss = sound::state();
@@ -87,6 +71,26 @@ void on_item(const ui::Event& event)
 }
 
 } // namespace
+
+void run_disabled(const std::function<void()>& editor)
+{
+    if (!editor)
+        return;
+    ui::Model& m = ui::model();
+    m.enable_window(MAIN_WINDOW, false);
+    editor();
+    m.enable_window(MAIN_WINDOW, true);
+}
+
+std::filesystem::path selected_track_project()
+{
+    ui::Model& m = ui::model();
+    const int row = m.state(LIST_ITEMS);
+    const std::string text = m.item_text(LIST_ITEMS, row);
+    if (row < 0 || text.empty())
+        return {};
+    return track_project_path(row, text);
+}
 
 std::filesystem::path track_project_path(int row, const std::string& text)
 {

@@ -1,75 +1,19 @@
 // The track list menu's editor items on a copy of the sample tree: a song's FM instruments, PSG
 // instruments and modulations read into the sound tables, the real editor run on them (its loop
 // fed the user's events) with the main window disabled meanwhile, and a song without any.
-#include "shell/page_fixture.h"
+#include "shell/sounds/track_list_fixture.h"
 
-#include "drivers/opn_driver.h"
-#include "drivers/psg.h"
 #include "shell/fm_instrument_editor/fm_instrument_editor.h"
 #include "shell/modulation_editor/modulation_editor.h"
 #include "shell/psg_instrument_editor/psg_instrument_editor.h"
-#include "shell/sounds/sounds_page.h"
-#include "sound/sound_state.h"
 #include "support/ui_fixture.h"
 
 namespace shelltest {
 
 namespace {
 
-constexpr int TITLE_ROW = 2;
-constexpr int BARE_ROW = 3;
-
-class TrackListMenu : public PageTree {
+class TrackListMenu : public TrackListTree {
 protected:
-    void SetUp() override
-    {
-        sound::reset_state();
-        register_pages();
-        open_browser("tracks found | найденные треки");
-        write("gems/game/bare/bare.cfg", "code 'bare.code'\r\n");
-        ui::Model& m = ui::model();
-        for (const char* row :
-             {"My\\000\\000.cfg", "", "game\\title\\title.cfg", "game\\bare\\bare.cfg"})
-            m.add_item(LIST_ITEMS, -1, row);
-    }
-    void TearDown() override
-    {
-        drivers::reset_opn_state();
-        drivers::reset_psg_state();
-        sound::reset_state();
-    }
-
-    // The user picks menu item `item` on row `row`; `in_editor` are the events the editor's
-    // window gets after it opens (its close box last).
-    void choose(int row, int item, int window, const std::vector<ui::Event>& in_editor)
-    {
-        ui::Model& m = ui::model();
-        m.user_select_row(LIST_ITEMS, row, false);
-        dispatch();
-        m.user_menu(item, shell::MAIN_WINDOW);
-        for (const ui::Event& event : in_editor)
-            m.post_event(event);
-        if (window != 0) {
-            ui::Event close;
-            close.kind = ui::EVENT_CLOSE_WINDOW;
-            close.window = window;
-            m.post_event(close);
-        }
-        dispatch();
-        if (window != 0)
-            EXPECT_FALSE(m.window_exists(window));
-        EXPECT_TRUE(m.find_window(shell::MAIN_WINDOW)->enabled);
-    }
-    static ui::Event control_event(int window, int control)
-    {
-        ui::Event event;
-        event.kind = ui::EVENT_CONTROL;
-        event.window = window;
-        event.control = control;
-        event.type = ui::TYPE_LEFT_CLICK;
-        return event;
-    }
-
     static std::vector<std::string> instrument_names()
     {
         std::vector<std::string> names;

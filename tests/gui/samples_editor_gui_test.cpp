@@ -1,0 +1,89 @@
+// The Samples Editor on a real X display: the song's samples and DAC instrument listed, the
+// equaliser switched on with the mouse (the settings file follows), a sample chosen and played,
+// the window kept as a screenshot.
+#include "gui/desktop.h"
+#include "support/temp_tree.h"
+#include "support/ui_fixture.h"
+
+#include "drivers/opn_driver.h"
+#include "platform/ui/model.h"
+#include "platform/ui/wx_presenter.h"
+#include "shell/app/main_window.h"
+#include "shell/app/state.h"
+#include "shell/samples_editor/samples_editor.h"
+#include "sound/sound_state.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace shell;
+
+class SamplesEditorOnDesktop : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string why;
+        if (!desktop::available(why))
+            GTEST_SKIP() << "desktop tests skipped: " << why;
+        if (!ui::start_wx())
+            GTEST_SKIP() << "desktop tests skipped: wx could not open the display";
+        testenv::reset_ui();
+        ASSERT_TRUE(ui::install_wx_presenter());
+        sound::reset_state();
+        shell::reset_state();
+        drivers::reset_opn_state();
+        drivers::OpenOPNDriver(3);
+        ui::model().open_window(MAIN_WINDOW, 0, 0, 200, 100, "main");
+        sound::State& ss = sound::state();
+        sound::SampleRecord kick;
+        kick.name = "kick";
+        kick.rate = 10400;
+        kick.data.assign(1600, 0x80);
+        kick.size = 1600;
+        kick.path = tree / "song/kick.snd";
+        kick.instrument_path = tree / "song/drums.ins";
+        ss.samples.push_back(kick);
+        kick.name = "хлопок";
+        kick.rate = 5200;
+        kick.size = 700;
+        ss.samples.push_back(kick);
+        ss.instruments.push_back({"drums", {1, 5}, tree / "song/drums.ins"});
+        ASSERT_TRUE(open_samples_editor(editor));
+        ASSERT_TRUE(desktop::wait_until_placed(WINDOW_SAMPLES_EDITOR));
+    }
+
+    void TearDown() override
+    {
+        if (ui::model().window_exists(WINDOW_SAMPLES_EDITOR))
+            close_samples_editor(editor);
+        drivers::reset_opn_state();
+        testenv::reset_ui();
+    }
+
+    testenv::TempTree tree;
+    SamplesEditor editor;
+};
+
+TEST_F(SamplesEditorOnDesktop, MouseSwitchesTheEqualiserAndPlaysASample)
+{
+    const desktop::Run r =
+        desktop::run(desktop::click(WINDOW_SAMPLES_EDITOR, CHECK_EQUALISER, 8, 10) + " && " +
+                     desktop::click(WINDOW_SAMPLES_EDITOR, LIST_EDITOR_SAMPLES, 40, 42) + " && " +
+                     desktop::click(WINDOW_SAMPLES_EDITOR, BUTTON_SAMPLE_PLAY, 30, 14));
+    ASSERT_TRUE(r.ok);
+    for (const ui::Event& e : r.events)
+        handle_samples_editor_event(editor, e);
+    EXPECT_EQ(shell::state().bass_eq_enabled, 1);
+    EXPECT_EQ(tree.read("sampleseditor.cfg").substr(0, 10), "BASSEQ=1\r\n");
+    EXPECT_EQ(ui::model().state(LIST_EDITOR_SAMPLES), 1);
+    EXPECT_EQ(ui::model().item_text(LIST_EDITOR_SAMPLES, 1, 1), "5200");
+    desktop::pump(300);
+    std::filesystem::create_directories(ZOQ_ARTEFACTS);
+    EXPECT_TRUE(desktop::screenshot(std::string(ZOQ_ARTEFACTS) + "/samples_editor.png"));
+}
+
+} // namespace
