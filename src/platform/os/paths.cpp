@@ -157,4 +157,17 @@ fs::path user_runtime_folder()
     return fs::is_directory(folder, ec) ? folder : fs::path();
 }
 
+bool lies_within(const fs::path& path, const fs::path& folder)
+{
+    std::error_code ec;
+    const fs::path real = fs::weakly_canonical(path, ec);
+    if (ec)
+        return false;
+    const fs::path base = fs::weakly_canonical(folder, ec);
+    if (ec)
+        return false;
+    const fs::path relative = real.lexically_relative(base);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
 } // namespace os

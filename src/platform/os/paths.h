@@ -17,6 +17,10 @@ namespace os {
 std::optional<std::filesystem::path> tree_path(const std::filesystem::path& base,
                                                std::string_view tree_relative);
 
+// True when `path` is `folder` or lies below it once both are resolved (links followed, "." and
+// ".." taken out; a part that does not exist yet is taken as written).
+bool lies_within(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 // The running executable's full path (from /proc/self/exe); empty when unknown.
 std::filesystem::path executable_path();
 

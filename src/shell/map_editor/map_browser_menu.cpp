@@ -14,17 +14,6 @@ namespace shell {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// True when `inner` is `outer` or lies below it (both already canonical).
-bool lies_within(const fs::path& inner, const fs::path& outer)
-{
-    const fs::path relative = inner.lexically_relative(outer);
-    return !relative.empty() && *relative.begin() != "..";
-}
-
-} // namespace
-
 std::string slot_file_folder(const fs::path& root, const std::string& file, bool mission,
                              const std::string& expanded_map_option)
 {
@@ -45,8 +34,7 @@ std::string slot_file_folder(const fs::path& root, const std::string& file, bool
         return {};
     }
     const fs::path real_folder = fs::canonical(folder, ec);
-    const fs::path real_root = ec ? fs::path() : fs::canonical(root, ec);
-    if (ec || !lies_within(real_folder, real_root)) {
+    if (ec || !os::lies_within(real_folder, root)) {
         return {};
     }
     return real_folder.string();
