@@ -13,10 +13,21 @@ namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const fs::path base = [] {
-        std::string pattern = (fs::temp_directory_path() / "zoq-fuzz-archive-XXXXXX").string();
-        return fs::path(mkdtemp(pattern.data()));
-    }();
+    // One scratch folder for the run, removed at its end.
+    static const struct Scratch {
+        fs::path path;
+        Scratch()
+        {
+            std::string pattern = (fs::temp_directory_path() / "zoq-fuzz-archive-XXXXXX").string();
+            path = mkdtemp(pattern.data());
+        }
+        ~Scratch()
+        {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    } scratch;
+    const fs::path& base = scratch.path;
     const fs::path archive = base / "in.zip";
     const fs::path folder = base / "out";
     fs::remove_all(folder);

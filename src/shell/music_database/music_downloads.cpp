@@ -45,10 +45,11 @@ struct Downloads {
     Worker progress_thread;
 };
 
+// Never destroyed: a transfer still ending when the program ends must not find it gone.
 Downloads& downloads()
 {
-    static Downloads d;
-    return d;
+    static Downloads* d = new Downloads;
+    return *d;
 }
 
 void post(int kind)
