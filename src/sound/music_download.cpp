@@ -3,6 +3,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <mutex>
 
@@ -100,6 +102,9 @@ std::string https_host(const std::string& address)
         std::string_view(scheme) == "https" &&
         curl_url_get(url.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK)
         result = host;
+    // Host names are compared without case.
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     curl_free(scheme);
     curl_free(host);
     return result;

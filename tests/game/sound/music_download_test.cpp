@@ -64,6 +64,8 @@ TEST_F(Download, FetchesAFileAndCountsItsBytes)
     EXPECT_EQ(received, std::int64_t(LIST.size()));
     EXPECT_EQ(announced, std::int64_t(LIST.size()));
     EXPECT_EQ(sound::https_host(server->address("list.txt")), "127.0.0.1");
+    EXPECT_EQ(sound::https_host("https://Music.Example.ORG:8443/a.zip"), "music.example.org");
+    EXPECT_EQ(sound::https_host("http://music.example.org/a.zip"), "");
 }
 
 TEST_F(Download, FollowsARedirectOnTheSameHostOnly)
