@@ -222,6 +222,30 @@ TEST_F(DesktopProgram, RightClickOnABrowserRowOpensItsMenu)
     close_and_expect_code_zero();
 }
 
+// The Sounds page's "online" view on the desktop: "get list" without a list address lists the
+// program's own songs, ">>" downloads the first into the Documents' database folder and lists it.
+TEST_F(DesktopProgram, TheOnlineViewGetsTheListAndDownloadsASong)
+{
+    const fs::path database = testenv::test_home() / "Documents" / "GEMSDATABASE";
+    fs::remove_all(database / "march");
+    ASSERT_TRUE(click(945 + 32, shell::page_button(4)->y + 24));
+    ui::Picture before = wait_until_still(id, artefacts / "music_database.png");
+    ASSERT_TRUE(click(740 + 35, 598 + 20));
+    before = wait_for_change(id, artefacts / "music_database.png", before, {5, 5, 640, 60});
+    ASSERT_TRUE(click(55 + 45, 27 + 15));
+    before = wait_for_change(id, artefacts / "music_database.png", before, {15, 90, 180, 60});
+    ASSERT_TRUE(click(15 + 60, 70 + 22));
+    before = wait_until_still(id, artefacts / "music_database.png");
+    ASSERT_TRUE(click(210 + 20, 280 + 25));
+    const ui::Picture after =
+        wait_for_change(id, artefacts / "music_database.png", before, {265, 90, 180, 60});
+    EXPECT_TRUE(differs(before, after, {265, 90, 180, 60})) << "no song listed";
+    wait_until_still(id, artefacts / "music_database.png");
+    EXPECT_TRUE(fs::exists(database / "march" / "march.cfg"));
+    fs::remove_all(database / "march");
+    close_and_expect_code_zero();
+}
+
 // The desktop asks the program to end with a signal (a logout sends SIGTERM, a terminal's
 // Ctrl+C SIGINT): it ends by itself with 128 + the signal and frees its lock.
 class DesktopEndSignal : public DesktopProgram, public ::testing::WithParamInterface<int> {};

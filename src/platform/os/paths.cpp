@@ -115,12 +115,6 @@ std::optional<fs::path> tree_path(const fs::path& base, std::string_view tree_re
     return result;
 }
 
-bool lies_within(const fs::path& inner, const fs::path& outer)
-{
-    const fs::path relative = inner.lexically_relative(outer);
-    return !relative.empty() && *relative.begin() != "..";
-}
-
 std::optional<fs::path> real_folder_within(const fs::path& folder, const fs::path& root)
 {
     std::error_code ec;
@@ -173,6 +167,19 @@ fs::path user_runtime_folder()
     const fs::path folder = cache.empty() ? fs::path(home) / ".cache" : fs::path(cache);
     fs::create_directories(folder, ec);
     return fs::is_directory(folder, ec) ? folder : fs::path();
+}
+
+bool lies_within(const fs::path& path, const fs::path& folder)
+{
+    std::error_code ec;
+    const fs::path real = fs::weakly_canonical(path, ec);
+    if (ec)
+        return false;
+    const fs::path base = fs::weakly_canonical(folder, ec);
+    if (ec)
+        return false;
+    const fs::path relative = real.lexically_relative(base);
+    return !relative.empty() && *relative.begin() != "..";
 }
 
 } // namespace os

@@ -17,9 +17,9 @@ namespace os {
 std::optional<std::filesystem::path> tree_path(const std::filesystem::path& base,
                                                std::string_view tree_relative);
 
-// True when `inner` is `outer` or lies below it, compared as given (make both canonical first when
-// links may be involved).
-bool lies_within(const std::filesystem::path& inner, const std::filesystem::path& outer);
+// True when `path` is `folder` or lies below it once both are resolved (links followed, "." and
+// ".." taken out; a part that does not exist yet is taken as written).
+bool lies_within(const std::filesystem::path& path, const std::filesystem::path& folder);
 
 // The real (canonical) path of `folder` when it is a folder, not a link to one, whose real place
 // lies within the real place of `root`; nullopt otherwise.

@@ -58,16 +58,6 @@ void on_splash_finished()
     m.show_window(MAIN_WINDOW, true);
 }
 
-// The end of a download: the progress window goes and the main window takes input again.
-void close_download_window()
-{
-    ui::Model& m = ui::model();
-    m.close_window(WINDOW_DOWNLOAD);
-    m.use_window(MAIN_WINDOW);
-    m.enable_window(MAIN_WINDOW, true);
-    m.cursors().set_global(ui::CURSOR_ARROW);
-}
-
 void on_music_list_loaded()
 {
     ui::Model& m = ui::model();
@@ -233,6 +223,15 @@ void dispatch(const ui::Event& event)
 }
 
 } // namespace
+
+void close_download_window()
+{
+    ui::Model& m = ui::model();
+    m.close_window(WINDOW_DOWNLOAD);
+    m.use_window(MAIN_WINDOW);
+    m.enable_window(MAIN_WINDOW, true);
+    m.cursors().set_global(ui::CURSOR_ARROW);
+}
 
 void handle_event(const ui::Event& event)
 {

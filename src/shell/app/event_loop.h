@@ -41,6 +41,9 @@ bool run_event_loop(LoopMode mode = LoopMode::RUN);
 // One turn of the loop for one event: the key polls, then the dispatch.
 void handle_event(const ui::Event& event);
 
+// The end of a download: window 840 goes, the main window takes input again, the arrow cursor.
+void close_download_window();
+
 // Posts the picture event for a picture control. Safe from any thread.
 void post_show_picture(int control, int picture);
 

@@ -26,6 +26,8 @@ inline constexpr SettingKey SETTING_ALT_BAT_FILE_NAME{"AltBatFileName"};
 inline constexpr SettingKey SETTING_ALT_BAT_ENABLE{"AltBatFileEnable"};
 inline constexpr SettingKey SETTING_DISABLE_MISSION_CHECKS{"DisableMissionChecks"};
 inline constexpr SettingKey SETTING_MAP_SAVE_FLAG{"MAPSaveFlag"};
+// The address of the online music list; empty = the program's own list. Read when it is fetched.
+inline constexpr SettingKey SETTING_MUSIC_LIST_ADDRESS{"MusicListAddress"};
 
 // Writes `value` under `key` into ZOQ.ini (`state().ini_path`). Returns 1 when written, 0 on
 // failure.

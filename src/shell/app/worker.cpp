@@ -21,12 +21,18 @@ void Worker::start(std::function<void(const StopSignal&)> body)
     stop_and_join();
     m_shared = std::make_shared<StopSignal::Shared>();
     m_shared->done = 0;
-    m_thread = std::thread([signal = StopSignal(m_shared), body = std::move(body)] {
-        body(signal);
-        std::lock_guard lock(signal.m_shared->mutex);
-        signal.m_shared->done = 1;
-        signal.m_shared->wake.notify_all();
-    });
+    try {
+        m_thread = std::thread([signal = StopSignal(m_shared), body = std::move(body)] {
+            body(signal);
+            std::lock_guard lock(signal.m_shared->mutex);
+            signal.m_shared->done = 1;
+            signal.m_shared->wake.notify_all();
+        });
+    } catch (...) {
+        // A thread the system refused never runs: it must not look as if it ran for ever.
+        m_shared->done = 1;
+        throw;
+    }
 }
 
 bool Worker::running() const

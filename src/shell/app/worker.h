@@ -40,7 +40,8 @@ public:
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
-    // Starts `body` on a new thread; a thread still running is stopped and joined first.
+    // Starts `body` on a new thread; a thread still running is stopped and joined first. Throws
+    // std::system_error when the system cannot start a thread.
     void start(std::function<void(const StopSignal&)> body);
     // True while the thread's body has not returned.
     bool running() const;

@@ -13,6 +13,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/music_database/music_database_view.h"
 #include "shell/sounds/track_thread.h"
 #include "shell/units/units_page.h"
 #include "sound/chip_control.h"
@@ -99,19 +100,6 @@ void create_monitor_controls()
     m.create_control(PROGRESS_TRACK_B, ui::ControlKind::PROGRESS_BAR, 720, 560, 210, 5);
     m.create_control(BUTTON_ONLINE, ui::ControlKind::BUTTON, 740, 598, 70, 40, "online");
     m.create_control(BUTTON_LOCAL, ui::ControlKind::BUTTON, 845, 598, 70, 40, "local");
-}
-
-// Silences everything the page plays; `stop_dac` also cuts a playing sample.
-void stop_sequence(bool stop_dac)
-{
-    State& s = state();
-    s.vgm_stop_requested = 1;
-    s.track_stop_requested = 1;
-    os::sleep_ms(50);
-    sound::reset_sound_chips();
-    if (stop_dac)
-        drivers::PlayDACSample(2, 0, nullptr, 0);
-    sound::stop_gems_player();
 }
 
 void clear_monitor_lists()
@@ -226,6 +214,18 @@ void load_game_sound_list()
 
 } // namespace
 
+void stop_sequence(bool stop_dac)
+{
+    State& s = state();
+    s.vgm_stop_requested = 1;
+    s.track_stop_requested = 1;
+    os::sleep_ms(50);
+    sound::reset_sound_chips();
+    if (stop_dac)
+        drivers::PlayDACSample(2, 0, nullptr, 0);
+    sound::stop_gems_player();
+}
+
 std::vector<std::string> track_list_rows(bool russian)
 {
     std::vector<std::string> rows = {"My\\000\\000.cfg", ""};
@@ -285,6 +285,7 @@ void create_sounds_page()
 {
     create_player_controls();
     create_monitor_controls();
+    create_music_database_view();
 }
 
 void register_sounds_page(Registry& registry)
@@ -316,6 +317,7 @@ void register_sounds_page(Registry& registry)
     register_track_list_project_items(registry);
     register_track_options_menu(registry);
     register_track_list_samples(registry);
+    register_music_database_view(registry);
 }
 
 } // namespace shell

@@ -52,6 +52,10 @@ std::vector<std::string> track_list_rows(bool russian);
 // four banks; shows the compiler's message titled "error" and returns 0 on failure, 1 on success.
 int compile_gems_project(const std::string& project);
 
+// The page's stop sequence: the stop flags, 50 ms, the chips silenced, the GEMS player stopped;
+// `stop_dac` also cuts a playing sample.
+void stop_sequence(bool stop_dac);
+
 // Creates the page's controls in the main window (they live for the whole run).
 void create_sounds_page();
 

@@ -123,12 +123,13 @@ TEST_F(EventLoop, EndSignalsRunTheExitSequenceAndEndWithTheConventionalCode)
 
 TEST_F(EventLoop, CustomEventsUpdateTheirControls)
 {
-    shell::Services& services = shell::state().registry.services;
     sound::state().track_tempo = 97;
+    start();
+    // The download threads' results, as the loop reads them (set after the pages registered).
+    shell::Services& services = shell::state().registry.services;
     services.music_list_result = [] { return std::string("ok"); };
     services.music_list_names = [] { return std::vector<std::string>{"song a", "song b"}; };
     services.download_succeeded = [] { return 0; };
-    start();
     // Stand-ins for controls no page of the program makes yet, in the main window.
     ui::model().use_window(shell::MAIN_WINDOW);
     ui::model().create_control(shell::TRACK_BAR_TEMPO, ui::ControlKind::TRACK_BAR, 0, 0, 9, 9);

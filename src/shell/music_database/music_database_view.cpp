@@ -1,0 +1,290 @@
+// The music database view's controls and handlers.
+#include "shell/music_database/music_database_view.h"
+
+#include "buildtree/ini_values.h"
+#include "platform/os/paths.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/model.h"
+#include "shell/app/event_loop.h"
+#include "shell/app/item_browser.h"
+#include "shell/app/main_window.h"
+#include "shell/app/registry.h"
+#include "shell/app/state.h"
+#include "shell/music_database/music_downloads.h"
+#include "shell/sounds/sounds_page.h"
+#include "sound/music_import.h"
+#include "sound/music_list.h"
+
+#include <algorithm>
+
+namespace shell {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int LIST_TITLE_WIDTH = 157;
+constexpr const char* ERROR_TITLE = "Error! | Ошибка!";
+constexpr const char* ATTENTION_TITLE = "Attention! | Внимание!";
+constexpr const char* IMPORT_DONE = "Import is succesfully | Ипорт успешно завершен";
+
+constexpr const char* NOTE_TEXT =
+    "* playing sound can be different as it original game's playing. sometimes developers make "
+    "some custom changes into driver. second problem it is track length - Zore have this length "
+    "settings in another place. you will need change it manualy.\n\n* проигрывание может "
+    "отличаться от звучания в оригинальной игре, так как разрабы могли внести какие-то "
+    "изменения в драйвер GEMS. вторая проблема длительность треков в кадрах. в Dada это "
+    "правится в другом месте.";
+
+std::string selected_text(int list)
+{
+    ui::Model& m = ui::model();
+    const int row = m.state(list);
+    return row < 0 ? std::string() : m.item_text(list, row);
+}
+
+// "a\b\c.cfg" split into its folder part "a\b" and its file name "c.cfg".
+std::pair<std::string, std::string> split_row(const std::string& row)
+{
+    const std::size_t cut = row.rfind('\\');
+    if (cut == std::string::npos)
+        return {"", row};
+    return {row.substr(0, cut), row.substr(cut + 1)};
+}
+
+bool is_real_folder(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::is_directory(fs::symlink_status(path, ec));
+}
+
+// The song whose projects list 487 shows: its title.
+std::string listed_song()
+{
+    return ui::model().column_title(LIST_MUSIC_TRACKS, 0);
+}
+
+void on_get_list(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LEFT_CLICK)
+        return;
+    stop_sequence(true);
+    start_music_list_download();
+}
+
+void on_download(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LEFT_CLICK)
+        return;
+    stop_sequence(true);
+    const int row = ui::model().state(LIST_MUSIC);
+    if (row >= 0)
+        start_music_archive_download(row + 1);
+}
+
+void on_rescan(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LEFT_CLICK)
+        return;
+    stop_sequence(true);
+    ui::model().clear_items(LIST_LOCAL_MUSIC);
+    list_local_music();
+}
+
+void on_stop(const ui::Event& event)
+{
+    if (event.type == ui::TYPE_LEFT_CLICK)
+        stop_sequence(true);
+}
+
+void on_local_music(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_DOUBLE_CLICK)
+        return;
+    stop_sequence(true);
+    const std::string song = selected_text(LIST_LOCAL_MUSIC);
+    const fs::path folder = state().gems_database_folder / song;
+    if (!sound::is_plain_song_name(song) || !is_real_folder(folder))
+        return;
+    ui::Model& m = ui::model();
+    m.clear_items(LIST_MUSIC_TRACKS);
+    m.remove_column(LIST_MUSIC_TRACKS, 0);
+    m.add_column(LIST_MUSIC_TRACKS, 0, song, LIST_TITLE_WIDTH);
+    buildtree::list_files_recursive(
+        folder, ".cfg", [&m](const std::string& row) { m.add_item(LIST_MUSIC_TRACKS, -1, row); }, 0,
+        "");
+}
+
+fs::path project_path(const std::string& row)
+{
+    const auto [folder_part, name] = split_row(row);
+    const fs::path folder = music_song_folder(folder_part);
+    if (folder.empty() || name.empty())
+        return {};
+    return folder / name;
+}
+
+void on_projects(const ui::Event& event)
+{
+    ui::Model& m = ui::model();
+    if (event.type == ui::TYPE_RIGHT_CLICK) {
+        if (m.state(LIST_MUSIC_TRACKS) >= 0)
+            m.menus().show_popup_menu(MENU_FOLDERS, MAIN_WINDOW);
+        return;
+    }
+    if (event.type != ui::TYPE_DOUBLE_CLICK)
+        return;
+    const std::string row = selected_text(LIST_MUSIC_TRACKS);
+    if (row.empty()) {
+        silence_players();
+        return;
+    }
+    const fs::path project = project_path(row);
+    if (!project.empty())
+        play_gems_project(project.string());
+}
+
+// Asks before the import replaces files of the game's song; true to go on.
+bool may_overwrite(const std::vector<std::string>& names)
+{
+    if (names.empty())
+        return true;
+    std::string list;
+    for (const std::string& name : names)
+        list += "\n" + name;
+    const std::string text = "These files of the game's song will be replaced: | Эти файлы "
+                             "мелодии игры будут заменены:" +
+                             list + "\n\nContinue? | Продолжить?";
+    return ui::message_box(ATTENTION_TITLE, text, ui::MessageButtons::YES_NO,
+                           ui::MessageIcon::WARNING) == ui::MessageAnswer::YES;
+}
+
+void on_import(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LEFT_CLICK)
+        return;
+    stop_sequence(true);
+    state().last_gems_config.clear();
+    ui::Model& m = ui::model();
+    const std::string source_row = selected_text(LIST_MUSIC_TRACKS);
+    const int target_row = m.state(LIST_ITEMS);
+    const std::string target_text = target_row < 0 ? "" : m.item_text(LIST_ITEMS, target_row);
+    if (source_row.empty() || target_text.empty() || current_list_kind() != ListKind::TRACKS)
+        return;
+    const auto [source_part, source_name] = split_row(source_row);
+    const fs::path source_folder = music_song_folder(source_part);
+    const fs::path target_project = track_project_path(target_row, target_text);
+    if (source_folder.empty() || target_project.empty())
+        return;
+    const fs::path target_folder = target_project.parent_path();
+    const std::string target_name = target_project.filename().string();
+    if (!may_overwrite(
+            sound::import_overwrites(source_folder, source_name, target_folder, target_name)))
+        return;
+    switch (sound::import_song_project(source_folder, source_name, target_folder, target_name)) {
+    case sound::ImportResult::DONE:
+        ui::message_box(ATTENTION_TITLE, IMPORT_DONE);
+        break;
+    case sound::ImportResult::COPY_FAILED:
+        ui::message_box(ERROR_TITLE, "Copy's proccess is interrupt | Процесс копирования прерван");
+        break;
+    case sound::ImportResult::PROJECT_FAILED:
+        ui::message_box(
+            ERROR_TITLE,
+            "Renaming of config file is interrupt. Zore's GEMS probably is damaged and need to "
+            "restore from backup\n\nПереименование файла конфигурации не удалось. Скорей всего "
+            "база игры была повреждена и потребуется восстановление из запасной копии");
+        break;
+    }
+}
+
+void on_folder_menu(const ui::Event& event)
+{
+    const std::string row = selected_text(LIST_MUSIC_TRACKS);
+    if (row.empty())
+        return;
+    const Services& services = state().registry.services;
+    if (event.menu_item == ITEM_OPEN_FOLDER) {
+        const fs::path folder = music_song_folder(split_row(row).first);
+        if (!folder.empty() && services.open_folder)
+            services.open_folder(folder.string());
+        return;
+    }
+    const fs::path project = project_path(row);
+    if (!project.empty() && services.run_melody_options)
+        services.run_melody_options(1, project.string());
+}
+
+} // namespace
+
+void create_music_database_view()
+{
+    ui::Model& m = ui::model();
+    using ui::ControlKind;
+    m.create_control(FRAME_MUSIC_DATABASE, ControlKind::FRAME, 5, 5, 640, MAIN_WINDOW_HEIGHT - 10,
+                     "gems database");
+    m.create_control(LIST_MUSIC, ControlKind::LIST_VIEW, 15, 70, 180, 485);
+    m.add_column(LIST_MUSIC, 0, "online", LIST_TITLE_WIDTH);
+    m.create_control(BUTTON_GET_MUSIC_LIST, ControlKind::BUTTON, 55, 27, 90, 30, "get list");
+    m.create_control(BUTTON_DOWNLOAD_SONG, ControlKind::BUTTON, 210, 280, 40, 50, ">>");
+    m.create_control(TEXT_MUSIC_NOTE, ControlKind::TEXT, 15, 570, 620, 100, NOTE_TEXT);
+    m.create_control(LIST_LOCAL_MUSIC, ControlKind::LIST_VIEW, 265, 70, 180, 485);
+    m.add_column(LIST_LOCAL_MUSIC, 0, "local", LIST_TITLE_WIDTH);
+    m.create_control(BUTTON_RESCAN_MUSIC, ControlKind::BUTTON, 310, 27, 90, 30, "Rescan");
+    m.create_control(LIST_MUSIC_TRACKS, ControlKind::LIST_VIEW, 455, 70, 180, 485);
+    m.add_column(LIST_MUSIC_TRACKS, 0, "", LIST_TITLE_WIDTH);
+    m.create_control(BUTTON_STOP_MUSIC, ControlKind::BUTTON, 500, 27, 90, 30, "Stop playing");
+    m.create_control(BUTTON_IMPORT_SONG, ControlKind::BUTTON, 658, 280, 40, 50, ">>");
+    for (int control = FRAME_MUSIC_DATABASE; control <= BUTTON_GET_MUSIC_LIST; ++control)
+        m.show_control(control, false);
+}
+
+void list_local_music()
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(state().gems_database_folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code type_ec;
+        // Hidden folders are the download's own unfinished work.
+        if (name.front() != '.' && it->is_directory(type_ec) && !it->is_symlink(type_ec))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        ui::model().add_item(LIST_LOCAL_MUSIC, -1, name);
+}
+
+fs::path music_song_folder(const std::string& row)
+{
+    const fs::path database = state().gems_database_folder;
+    const std::string song = listed_song();
+    if (!sound::is_plain_song_name(song))
+        return {};
+    fs::path folder = database / song;
+    std::string part = row;
+    std::replace(part.begin(), part.end(), '\\', '/');
+    if (!part.empty())
+        folder /= part;
+    if (!is_real_folder(folder) || !os::lies_within(folder, database / song))
+        return {};
+    return folder;
+}
+
+void register_music_database_view(Registry& registry)
+{
+    registry.add_controls(ControlGroup::SOUNDS_VIEWS, {BUTTON_GET_MUSIC_LIST}, on_get_list);
+    registry.add_controls(ControlGroup::SOUNDS_VIEWS, {BUTTON_DOWNLOAD_SONG}, on_download);
+    registry.add_controls(ControlGroup::SOUNDS_VIEWS, {BUTTON_RESCAN_MUSIC}, on_rescan);
+    registry.add_controls(ControlGroup::SOUNDS_VIEWS, {BUTTON_STOP_MUSIC}, on_stop);
+    registry.add_controls(ControlGroup::SOUNDS_VIEWS, {LIST_LOCAL_MUSIC}, on_local_music);
+    registry.add_controls(ControlGroup::SOUNDS_VIEWS, {LIST_MUSIC_TRACKS}, on_projects);
+    registry.add_controls(ControlGroup::SOUNDS_VIEWS, {BUTTON_IMPORT_SONG}, on_import);
+    registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_OPEN_FOLDER, ITEM_FOLDER_OPTIONS},
+                            on_folder_menu);
+    registry.services.list_local_music = list_local_music;
+    register_music_downloads(registry);
+}
+
+} // namespace shell

@@ -1,0 +1,43 @@
+// The music database's downloads: the list thread, the archive thread and the progress thread,
+// the download window 840 with its cancel buttons and bar, and what the threads leave for the
+// event loop (the list and its result, the archive's success).
+#pragma once
+
+#include "sound/music_list.h"
+
+#include <string>
+#include <vector>
+
+namespace shell {
+
+class Registry;
+
+constexpr int WINDOW_DOWNLOAD_WIDTH = 150;
+constexpr int WINDOW_DOWNLOAD_HEIGHT = 65;
+constexpr int BUTTON_CANCEL_LIST = 841;
+constexpr int BUTTON_CANCEL_ARCHIVE = 842;
+constexpr int PROGRESS_DOWNLOAD = 843;
+
+// Where the list comes from: the address set in ZOQ.ini ("" = the program's own list), and the
+// trusted authority file tests hand over through ZOQ_TEST_AUTHORITY_FILE ("" = the system's).
+std::string music_list_address();
+std::string music_authority_file();
+
+// Starts the list download (window 840 with 841 and the bar); shows the thread error when no
+// thread can be started.
+void start_music_list_download();
+// Starts the download of entry `number` (1-based) of the last list (window 840 with 842).
+void start_music_archive_download(int number);
+
+// The last list (entries in order) and its result text ("ok" or the error to show).
+std::vector<sound::MusicListEntry> music_list();
+std::string music_list_result();
+// 1 when the last archive was downloaded and unpacked, 0 when not.
+int download_succeeded();
+
+// Stops every download thread (bounded joins) and forgets the last list (tests, program end).
+void reset_music_downloads();
+
+void register_music_downloads(Registry& registry);
+
+} // namespace shell
