@@ -58,12 +58,6 @@ std::string refusal_note(const fs::path& program)
     return why.empty() ? "" : " (" + why + ")";
 }
 
-bool is_nonempty_file(const fs::path& file)
-{
-    std::error_code error;
-    return fs::is_regular_file(file, error) && fs::file_size(file, error) > 0 && !error;
-}
-
 void rebuild_sound_banks()
 {
     const State& s = state();
@@ -151,6 +145,12 @@ std::string gems_project(bool intro, bool russian_sound)
     if (russian_sound)
         return intro ? "intro_rus\\intro_rus.cfg" : "game_rus\\game_rus.cfg";
     return intro ? "intro_eng\\intro.cfg" : "game_eng\\game.cfg";
+}
+
+bool is_nonempty_file(const fs::path& file)
+{
+    std::error_code error;
+    return fs::is_regular_file(file, error) && fs::file_size(file, error) > 0 && !error;
 }
 
 bool run_combiner(const ToolRun& run, bool hidden)

@@ -52,6 +52,9 @@ enum class AssembleResult { STOPPED, FAILED, BUILT };
 AssembleResult run_assembler(const ToolRun& run, const std::filesystem::path& rom,
                              std::string* output = nullptr);
 
+// True for an existing regular file of at least one byte (a ROM just written, an emulator set).
+bool is_nonempty_file(const std::filesystem::path& file);
+
 // Hands `rom` to the user's emulator (not waited for); a box says when it cannot be started.
 void start_emulator(const std::filesystem::path& rom);
 

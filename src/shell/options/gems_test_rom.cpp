@@ -11,7 +11,6 @@
 
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -38,13 +37,6 @@ std::string last_lines(const std::string& text, std::size_t count)
         from = end == std::string::npos ? 0 : end + 1;
     }
     return text.substr(from);
-}
-
-bool emulator_file_is_set(const std::string& path)
-{
-    std::error_code error;
-    return !path.empty() && fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 &&
-           !error;
 }
 
 void run_kit()
@@ -80,7 +72,7 @@ void run_kit()
         break;
     }
 
-    if (!emulator_file_is_set(state().emulator_path)) {
+    if (!is_nonempty_file(state().emulator_path)) {
         ui::message_box("error | ошибка", "you didnt set path to emulator in an options.\n\n"
                                           "вы не указали путь до эмулятора в настройках.");
         return;
