@@ -1,6 +1,7 @@
 // Driving the real desktop from a test (see desktop.h).
 #include "gui/desktop.h"
 #include "gui/showcase.h"
+#include "support/ui_fixture.h"
 
 #include "platform/ui/model.h"
 #include "platform/ui/wx_presenter.h"
@@ -62,6 +63,18 @@ bool available(std::string& why)
             why = std::string(tool) + " is not installed (scripts/install-deps installs it)";
             return false;
         }
+    return true;
+}
+
+bool ready(std::string& why)
+{
+    if (!available(why))
+        return false;
+    if (!ui::start_wx()) {
+        why = "wx could not open the display";
+        return false;
+    }
+    testenv::reset_ui();
     return true;
 }
 

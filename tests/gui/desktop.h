@@ -14,6 +14,8 @@ namespace desktop {
 
 // True when a display and the tools (xdotool, wmctrl, import) are there; else says why.
 bool available(std::string& why);
+// available(), then wx started on the display and the model reset for the test; else says why.
+bool ready(std::string& why);
 
 struct Run {
     bool ok = false;               // the command exited with 0

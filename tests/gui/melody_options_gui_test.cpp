@@ -23,11 +23,8 @@ protected:
     void SetUp() override
     {
         std::string why;
-        if (!desktop::available(why))
+        if (!desktop::ready(why))
             GTEST_SKIP() << "desktop tests skipped: " << why;
-        if (!ui::start_wx())
-            GTEST_SKIP() << "desktop tests skipped: wx could not open the display";
-        testenv::reset_ui();
         ASSERT_TRUE(ui::install_wx_presenter());
         testenv::write_bytes(dir / "gems/game/song/song.cfg",
                              "code 'song.code'\r\n; \xEF\xE5\xF1\xED\xFF\r\n"

@@ -27,11 +27,8 @@ protected:
     void SetUp() override
     {
         std::string why;
-        if (!desktop::available(why))
+        if (!desktop::ready(why))
             GTEST_SKIP() << "desktop tests skipped: " << why;
-        if (!ui::start_wx())
-            GTEST_SKIP() << "desktop tests skipped: wx could not open the display";
-        testenv::reset_ui();
         ASSERT_TRUE(ui::install_wx_presenter());
         sound::reset_state();
         shell::reset_state();
