@@ -4,6 +4,7 @@
 #include "shell/app/startup.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -29,7 +30,7 @@ int main()
 {
     if (!pick_presenter())
         return 1;
-    const int exit_code = shell::run_program(shell::ProgramOptions{});
-    release_presenter();
-    return exit_code;
+    // Also when the program ends from a loop of a page's own (asked to end by a signal there).
+    std::atexit(release_presenter);
+    return shell::run_program(shell::ProgramOptions{});
 }

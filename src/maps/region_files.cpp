@@ -14,7 +14,9 @@
 #include "platform/ui/draw.h"
 #include "screens/screen_files.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace maps {
 
@@ -378,11 +380,13 @@ std::vector<std::string> save_region_graphics()
     const Regions& r = state().regions;
     os::TreeWriter writer;
     std::vector<std::string> failed;
+    std::vector<std::pair<std::filesystem::path, std::string>> staged; // real and tree paths
     const auto stage = [&](const std::string& tree_path, const std::string& bytes) {
         const std::filesystem::path path = buildtree::resolve_tree_path(tree_path);
         if (path.empty() || !writer.stage(path, bytes)) {
             failed.push_back(tree_path);
         }
+        staged.emplace_back(path, tree_path);
     };
     const auto text = [](const std::vector<std::string>& lines) {
         std::string bytes;
@@ -407,7 +411,9 @@ std::vector<std::string> save_region_graphics()
         }
     }
     if (failed.empty() && !writer.commit()) {
-        failed.emplace_back(PARTS_FILE);
+        const auto it = std::find_if(staged.begin(), staged.end(),
+                                     [&](const auto& s) { return s.first == writer.failed(); });
+        failed.push_back(it != staged.end() ? it->second : PARTS_FILE);
     }
     return failed;
 }

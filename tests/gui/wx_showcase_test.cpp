@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 using desktop::click;
@@ -102,6 +104,73 @@ TEST_F(Showcase, TypedTextIsKeptAsTheFieldsSay)
     const auto quiet = desktop::pump(200);
     EXPECT_TRUE(of(quiet, ui::EVENT_CONTROL, sc::FIELD).empty());
     EXPECT_EQ(m().text(sc::FIELD), "From the program");
+}
+
+// Lower-case Cyrillic typed into a capitals-only field keeps its place among the other letters.
+TEST_F(Showcase, CapitalsOnlyFieldKeepsTheTypedOrder)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"жук", "ЖУК"},
+        {"zoq-ёж7e", "ZOQ-ЁЖ7E"},
+        {"ЖуКz", "ЖУКZ"},
+        {"aбвгдеёжзи", "AБВГДЕЁЖЗИ"},
+    };
+    for (const auto& c : cases) {
+        m().set_text(sc::UPPER, "");
+        const auto r =
+            desktop::run(then({click(W, sc::UPPER, 20, 10),
+                               std::string("xdotool type --delay 60 '") + c.typed + "'"}));
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(m().text(sc::UPPER), c.shown) << "typed " << c.typed;
+    }
+}
+
+// Asked to end (as the signal watcher asks, from its own thread) while a dialog waits for the
+// user: GTK's message box and wx's own dialogs close as if without a choice. Should the request
+// miss a dialog, Escape closes it after a while, so a broken mend fails instead of hanging.
+TEST_F(Showcase, AnEndRequestClosesTheOpenDialog)
+{
+    const struct {
+        const char* title;
+        std::function<bool()> ask;
+    } dialogs[] = {
+        {"Save changes",
+         [] {
+             return ui::message_box("Save changes", "Save the changes? | Сохранить?",
+                                    ui::MessageButtons::YES_NO_CANCEL) == ui::MessageAnswer::CANCEL;
+         }},
+        {"Name of the map",
+         [] { return ui::input_requester("Name of the map", "Name", "x").empty(); }},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.title);
+        ui::set_end_request(65601, [] {});
+        std::atomic<bool> back{false};
+        std::atomic<bool> closed_by_hand{false};
+        std::thread watcher([&] {
+            const std::string shown =
+                std::string("timeout 20 xdotool search --sync --name '") + d.title + "' >/dev/null";
+            if (std::system(shown.c_str()) == 0)
+                ui::request_end();
+            for (int i = 0; i < 200 && !back; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            while (!back) {
+                closed_by_hand = true;
+                std::system("xdotool key Escape");
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+            }
+        });
+        const bool closed_answer = d.ask();
+        back = true;
+        watcher.join();
+        EXPECT_FALSE(closed_by_hand) << "the dialog waited for the user";
+        EXPECT_TRUE(closed_answer);
+        desktop::pump(100); // the end event
+        ui::set_end_request(0, nullptr);
+    }
 }
 
 TEST_F(Showcase, ListsReportRowsAndDoubleClicks)

@@ -1,9 +1,11 @@
 // Atomic whole-file writes, record patches and the unit writer.
 #include "platform/os/atomic_file.h"
+#include "platform/os/paths.h"
 
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +66,31 @@ std::string write_temporary(const std::filesystem::path& path, std::string_view 
     return tmp;
 }
 
+// Where a write of `path` lands: the path itself, or for a symbolic link its final target, when
+// that lies within the tree root (the current folder), so the link stays a link. nullopt for a
+// link leading out of the tree or going round in a circle.
+std::optional<std::filesystem::path> write_target(const std::filesystem::path& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        return path;
+    }
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
+    const std::filesystem::path root = std::filesystem::current_path(ec);
+    if (ec || !lies_within(target, root)) {
+        return std::nullopt;
+    }
+    return target;
+}
+
+// The mode an existing file keeps; a new file gets the usual one.
+mode_t kept_mode(const std::filesystem::path& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644;
+}
+
 bool replace_with(const std::filesystem::path& path, std::string_view bytes, mode_t mode)
 {
     const std::string tmp = write_temporary(path, bytes, mode);
@@ -105,12 +132,18 @@ std::string keep_previous(const std::filesystem::path& path, const struct stat& 
 
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes)
 {
-    return replace_with(path, bytes, 0644);
+    const std::optional<std::filesystem::path> target = write_target(path);
+    return target && replace_with(*target, bytes, kept_mode(*target));
 }
 
-bool patch_file_atomic(const std::filesystem::path& path, std::uint64_t offset,
+bool patch_file_atomic(const std::filesystem::path& link_or_file, std::uint64_t offset,
                        std::string_view bytes)
 {
+    const std::optional<std::filesystem::path> target = write_target(link_or_file);
+    if (!target) {
+        return false;
+    }
+    const std::filesystem::path& path = *target;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return false;
@@ -134,18 +167,21 @@ TreeWriter::~TreeWriter()
 
 bool TreeWriter::stage(const std::filesystem::path& path, std::string_view bytes)
 {
-    const std::string tmp = write_temporary(path, bytes, 0644);
+    const std::optional<std::filesystem::path> target = write_target(path);
+    const std::string tmp = target ? write_temporary(*target, bytes, kept_mode(*target)) : "";
     if (tmp.empty()) {
-        m_failed = true;
+        if (m_failed.empty()) {
+            m_failed = path;
+        }
         return false;
     }
-    m_staged.push_back({path, tmp});
+    m_staged.push_back({path, *target, tmp});
     return true;
 }
 
 bool TreeWriter::commit()
 {
-    if (m_failed) {
+    if (!m_failed.empty()) {
         discard();
         return false;
     }
@@ -167,6 +203,7 @@ bool TreeWriter::commit()
             ok = false;
         }
         if (!ok) {
+            m_failed = s.path;
             if (!p.backup.empty()) {
                 ::unlink(p.backup.c_str());
             }

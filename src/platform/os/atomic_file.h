@@ -13,6 +13,9 @@ namespace os {
 
 // Every write below refuses a target the user made read-only (no write permission), leaving it
 // untouched, and syncs the new file and its folder so a power cut leaves the old or the new file.
+// A replaced file keeps its mode (a new one gets 0644). A target that is a symbolic link is
+// written through, the link kept, only when its final target lies within the tree root (the
+// current folder); a link leading elsewhere is refused like a read-only file.
 
 // Writes `bytes` as the whole new content of `path`. Returns false (old file untouched) on failure.
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
@@ -38,19 +41,24 @@ public:
     // writer then refuses to commit.
     bool stage(const std::filesystem::path& path, std::string_view bytes);
 
-    // Renames every staged file over its target. Returns false when a stage failed (nothing is
-    // renamed) or a rename failed (the files renamed before it stay renamed).
+    // Renames every staged file over its target. Returns false when a stage failed or a rename
+    // failed; either way every target keeps its old content.
     bool commit();
+
+    // The file, as passed to stage(), whose write failed first (a stage or a rename); empty
+    // while none did.
+    const std::filesystem::path& failed() const { return m_failed; }
 
 private:
     struct Staged {
-        std::filesystem::path target;
+        std::filesystem::path path;   // as the caller named it
+        std::filesystem::path target; // where it is written (a link's target)
         std::string temporary;
     };
     void discard();
 
     std::vector<Staged> m_staged;
-    bool m_failed = false;
+    std::filesystem::path m_failed;
 };
 
 } // namespace os

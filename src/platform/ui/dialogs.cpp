@@ -5,8 +5,11 @@
 namespace ui {
 
 namespace {
+// Once the program is asked to end, no dialog waits for an answer.
 DialogAnswer run(const DialogRequest& request)
 {
+    if (model().end_requested())
+        return closed_answer(request);
     return model().presenter().run_dialog(request);
 }
 
@@ -22,6 +25,27 @@ std::string requester(DialogKind kind, const std::string& title, const std::stri
     return run(request).text;
 }
 } // namespace
+
+DialogAnswer closed_answer(const DialogRequest& request)
+{
+    DialogAnswer answer;
+    if (request.kind == DialogKind::MESSAGE) {
+        switch (request.buttons) {
+        case MessageButtons::OK:
+            answer.button = MessageAnswer::OK;
+            break;
+        case MessageButtons::YES_NO:
+            answer.button = MessageAnswer::NO;
+            break;
+        case MessageButtons::YES_NO_CANCEL:
+            answer.button = MessageAnswer::CANCEL;
+            break;
+        }
+    } else {
+        answer.button = MessageAnswer::CANCEL;
+    }
+    return answer;
+}
 
 MessageAnswer message_box(const std::string& title, const std::string& text, MessageButtons buttons,
                           MessageIcon icon)

@@ -54,4 +54,8 @@ struct DialogAnswer {
     std::string text;
 };
 
+// The answer of a dialog closed without a choice, the careful one: OK for OK boxes, NO for
+// Yes/No, CANCEL for Yes/No/Cancel, "" for requesters.
+DialogAnswer closed_answer(const DialogRequest& request);
+
 } // namespace ui

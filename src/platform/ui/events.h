@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace ui {
@@ -95,6 +96,15 @@ void post_control_event(int window, int control, int type = TYPE_LEFT_CLICK);
 
 // Posts a custom event (65536 and above) for `window`, with no data. Safe from any thread.
 void post_custom_event(int kind, int window = 0);
+
+// Ending on the desktop's request. The program names the custom event its main loop ends on,
+// and what ends the program from anywhere else (0 and nullptr: nothing). request_end() (any
+// thread) posts that event and closes any open modal dialog, which answers as closed; a dialog
+// asked for afterwards is not shown. A loop that takes the event and waits again is a page's or
+// tool window's own loop, which does not know the event: the next wait or poll there runs
+// `end_elsewhere` on the UI thread, which ends the program and does not return.
+void set_end_request(int event_kind, std::function<void()> end_elsewhere);
+void request_end();
 
 // Key state, as the system's asynchronous key state: down now, and pressed since the last ask.
 // Any thread may read it; the presenter (or a test) sets it.

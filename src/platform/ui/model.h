@@ -15,6 +15,7 @@
 #include "platform/ui/pictures.h"
 #include "platform/ui/presenter.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -167,6 +168,10 @@ public:
     std::optional<Event> wait_event(int timeout_ms);
     std::optional<Event> poll_event();
     std::size_t pending_events() const;
+    // See set_end_request and request_end (events.h).
+    void set_end_request(int event_kind, std::function<void()> end_elsewhere);
+    void request_end();
+    bool end_requested() const { return m_end_requested.load(); }
 
     // ---- User input: what the presenter reports and tests simulate (UI thread) ----
     // A click of `type` on a control. Check boxes toggle, options select themselves, toggle
@@ -232,6 +237,13 @@ private:
     mutable std::mutex m_queue_mutex;
     std::condition_variable m_queue_cv;
     std::deque<Event> m_queue;
+    std::optional<Event> next_queued(); // under the queue lock
+    void end_if_the_end_was_passed_by();
+
+    std::atomic<int> m_end_kind{0};
+    std::function<void()> m_end_elsewhere;
+    std::atomic<bool> m_end_requested{false};
+    bool m_end_taken = false; // a loop took the end event
 
     MenuTable m_menus;
     PictureTable m_pictures;

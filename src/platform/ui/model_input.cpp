@@ -89,20 +89,57 @@ std::size_t Model::pending_events() const
     return m_queue.size();
 }
 
-std::optional<Event> Model::poll_event()
+void Model::set_end_request(int event_kind, std::function<void()> end_elsewhere)
 {
-    m_presenter->pump(0);
-    flush_surfaces();
-    std::lock_guard lock(m_queue_mutex);
+    m_end_kind = event_kind;
+    m_end_elsewhere = std::move(end_elsewhere);
+    m_end_requested = false;
+    m_end_taken = false;
+}
+
+void Model::request_end()
+{
+    if (m_end_kind == 0 || m_end_requested.exchange(true))
+        return;
+    Event e;
+    e.kind = m_end_kind;
+    post_event(e);
+    m_presenter->close_modal();
+}
+
+std::optional<Event> Model::next_queued()
+{
     if (m_queue.empty())
         return std::nullopt;
     Event e = m_queue.front();
     m_queue.pop_front();
+    m_end_taken = m_end_taken || (m_end_kind != 0 && e.kind == m_end_kind);
     return e;
+}
+
+// The main loop ends on the end event and waits no more; a loop that waits again after taking
+// it is a loop of the program's own that dropped it.
+void Model::end_if_the_end_was_passed_by()
+{
+    if (!m_end_taken || !m_end_elsewhere)
+        return;
+    m_end_taken = false;
+    const std::function<void()> end = m_end_elsewhere;
+    end();
+}
+
+std::optional<Event> Model::poll_event()
+{
+    end_if_the_end_was_passed_by();
+    m_presenter->pump(0);
+    flush_surfaces();
+    std::lock_guard lock(m_queue_mutex);
+    return next_queued();
 }
 
 std::optional<Event> Model::wait_event(int timeout_ms)
 {
+    end_if_the_end_was_passed_by();
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms < 0 ? 0 : timeout_ms);
     for (;;) {
@@ -115,11 +152,8 @@ std::optional<Event> Model::wait_event(int timeout_ms)
         }
         {
             std::unique_lock lock(m_queue_mutex);
-            if (!m_queue.empty()) {
-                Event e = m_queue.front();
-                m_queue.pop_front();
+            if (std::optional<Event> e = next_queued())
                 return e;
-            }
             if (left == 0)
                 return std::nullopt;
         }
@@ -347,6 +381,16 @@ void post_event(const Event& event)
 void post_control_event(int window, int control, int type)
 {
     model().post_event(control_event(window, control, type));
+}
+
+void set_end_request(int event_kind, std::function<void()> end_elsewhere)
+{
+    model().set_end_request(event_kind, std::move(end_elsewhere));
+}
+
+void request_end()
+{
+    model().request_end();
 }
 
 void post_custom_event(int kind, int window)

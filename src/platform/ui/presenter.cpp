@@ -6,28 +6,6 @@
 namespace ui {
 
 namespace {
-// The answer a careful user gives when nobody said otherwise.
-DialogAnswer cautious_answer(const DialogRequest& request)
-{
-    DialogAnswer answer;
-    if (request.kind == DialogKind::MESSAGE) {
-        switch (request.buttons) {
-        case MessageButtons::OK:
-            answer.button = MessageAnswer::OK;
-            break;
-        case MessageButtons::YES_NO:
-            answer.button = MessageAnswer::NO;
-            break;
-        case MessageButtons::YES_NO_CANCEL:
-            answer.button = MessageAnswer::CANCEL;
-            break;
-        }
-    } else {
-        answer.button = MessageAnswer::CANCEL;
-    }
-    return answer;
-}
-
 bool fits(const DialogAnswer& answer, bool for_message, const DialogRequest& request)
 {
     return for_message == (request.kind == DialogKind::MESSAGE) &&
@@ -65,7 +43,7 @@ DialogAnswer HeadlessPresenter::run_dialog(const DialogRequest& request)
     else
         std::fprintf(stderr, "unexpected dialog \"%s\": %s\n", request.title.c_str(),
                      request.text.c_str());
-    return cautious_answer(request);
+    return closed_answer(request);
 }
 
 } // namespace ui

@@ -103,6 +103,9 @@ public:
     virtual bool pump(int /*timeout_ms*/) { return false; }
     // Called from any thread when an event was posted or a surface became dirty.
     virtual void wake() {}
+    // Called from any thread once the program is asked to end: a modal dialog (or a presenter's
+    // own modal loop) that is open closes as if without a choice.
+    virtual void close_modal() {}
 };
 
 // The presenter for tests and batch use: shows nothing, answers dialogs from a queue and

@@ -299,6 +299,46 @@ void WxPresenter::wake()
 #endif
 }
 
+// ---- Ending while a modal loop runs ----
+
+// Modal dialogs and popup menus run loops of their own, which never reach the model's queue: each
+// one open is closed as if without a choice. wx's dialogs end their modal loop; GTK's message
+// dialogs, which run GTK's loop, get its "closed" response; a popup menu is taken down.
+void WxPresenter::close_modal_now()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+#ifdef __WXGTK__
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* item = toplevels; item; item = item->next)
+        if (GTK_IS_MESSAGE_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data)))
+            gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_DELETE_EVENT);
+    g_list_free(toplevels);
+    if (m_popup && m_popup->m_menu)
+        gtk_menu_popdown(GTK_MENU(m_popup->m_menu));
+#endif
+}
+
+void WxPresenter::close_modal()
+{
+    // From any thread: the closing is done on the UI thread, in whichever loop turns then.
+#ifdef __WXGTK__
+    g_idle_add(
+        [](gpointer) -> gboolean {
+            if (WxPresenter* p = wx_presenter())
+                p->close_modal_now();
+            return G_SOURCE_REMOVE;
+        },
+        nullptr);
+#else
+    wxTheApp->CallAfter([] {
+        if (WxPresenter* p = wx_presenter())
+            p->close_modal_now();
+    });
+#endif
+}
+
 // ---- Starting and stopping ----
 
 WxPresenter* wx_presenter()

@@ -246,12 +246,18 @@ void WxPresenter::bind_control(const Control& c, wxWindow* widget)
     case ControlKind::TEXT_FIELD:
     case ControlKind::EDITOR: {
         auto* field = static_cast<wxTextCtrl*>(widget);
-        on_user(field, n, wxEVT_TEXT, [n, field](Model& m, auto&) {
+        on_user(field, n, wxEVT_TEXT, [this, n, field](Model& m, auto&) {
+            // GTK tells of typed text before it moves the caret past it, so the field is not
+            // rewritten now (the caret would stay before each letter): what the model kept
+            // (digits, capitals, length) is put in afterwards, the caret where the typing left it.
+            m_typing = n;
             m.user_set_text(n, utf8_text(field->GetValue()));
-            // What the model kept (digits, upper case, length) is what the field shows.
-            const wxString kept = wx_text(m.text(n));
-            if (kept != field->GetValue())
-                field->CallAfter([field, kept] {
+            m_typing = NONE;
+            if (wx_text(m.text(n)) != field->GetValue())
+                field->CallAfter([n, field] {
+                    const wxString kept = wx_text(model().text(n));
+                    if (kept == field->GetValue())
+                        return;
                     const long at = field->GetInsertionPoint();
                     field->ChangeValue(kept);
                     field->SetInsertionPoint(std::min(at, field->GetLastPosition()));
@@ -497,7 +503,8 @@ void WxPresenter::apply_value(const Control& c, ControlView& view)
         break;
     case ControlKind::TEXT_FIELD:
     case ControlKind::EDITOR:
-        if (auto* field = static_cast<wxTextCtrl*>(w); field->GetValue() != wx_text(c.text))
+        if (auto* field = static_cast<wxTextCtrl*>(w);
+            c.number != m_typing && field->GetValue() != wx_text(c.text))
             field->ChangeValue(wx_text(c.text));
         break;
     case ControlKind::CHECK_BOX:

@@ -171,6 +171,7 @@ public:
 
     bool pump(int timeout_ms) override;
     void wake() override;
+    void close_modal() override;
 
     // ---- For the handlers of the wx windows ----
     // True while the presenter itself changes wx controls (their events are not the user's).
@@ -225,13 +226,16 @@ private:
     void apply_pictures(const Control& control, ControlView& view);
     wxMenu* build_menu(const std::vector<MenuItem>& items);
     void step_cursors();
+    void close_modal_now();
 
     std::map<int, WindowView> m_windows;
     std::map<int, ControlView> m_controls;
     int m_updating = 0;
+    int m_typing = NONE;           // the field whose typed text the model is taking
     int m_last_created = NONE;     // option groups: the control created before
     std::map<int, int> m_menu_ids; // wx id -> program item number, for the shown menus
     int m_next_menu_id = 20000;
+    wxMenu* m_popup = nullptr; // the popup menu open, while it is
     std::map<int, std::vector<wxCursor>> m_cursor_frames;
     std::map<int, const void*> m_cursor_source; // pixels the frames were made from
     int m_cursor_step = 0;

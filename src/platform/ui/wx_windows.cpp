@@ -379,9 +379,13 @@ void WxPresenter::show_popup_menu(const Menu& menu, int window, int, int)
         target = client_of(model().active_window());
     if (!target)
         return;
+    if (model().end_requested())
+        return;
     std::unique_ptr<wxMenu> popup(build_menu(menu.items));
     // At the pointer, as the program asks; the choice comes back as the menu event.
+    m_popup = popup.get();
     const int id = target->GetPopupMenuSelectionFromUser(*popup, wxDefaultPosition);
+    m_popup = nullptr;
     auto it = m_menu_ids.find(id);
     if (id != wxID_NONE && it != m_menu_ids.end())
         model().user_menu(it->second, window);

@@ -90,6 +90,8 @@ void on_music_archive_loaded()
         services.list_local_music();
 }
 
+} // namespace
+
 void end_loop()
 {
     State& s = state();
@@ -99,6 +101,8 @@ void end_loop()
         s.registry.services.stop_register_monitor();
     s.quit_requested = 1;
 }
+
+namespace {
 
 void on_close_window(const ui::Event& event)
 {

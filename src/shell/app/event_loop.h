@@ -38,6 +38,10 @@ enum class LoopMode { RUN, UNTIL_IDLE };
 // Runs the loop. Returns true when it ended through quit_requested, false when it returned idle.
 bool run_event_loop(LoopMode mode = LoopMode::RUN);
 
+// Ends the loop as closing the main window does: the threads drawing on it stop, then
+// quit_requested is set.
+void end_loop();
+
 // One turn of the loop for one event: the key polls, then the dispatch.
 void handle_event(const ui::Event& event);
 

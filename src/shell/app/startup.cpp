@@ -30,6 +30,8 @@
 #include "shell/options/build_options.h"
 #include "sound/sample_import.h"
 
+#include <cstdlib>
+
 namespace shell {
 
 namespace fs = std::filesystem;
@@ -270,13 +272,29 @@ int common_end()
 
 int run_program(const ProgramOptions& options)
 {
-    const os::EndSignals end_signals(
-        [](int) { ui::post_custom_event(EVENT_END_REQUESTED, MAIN_WINDOW); });
+    bool looping = false;
+    const os::EndSignals* signals = nullptr;
+    // A page's or tool window's own loop (or a start-up step's) that was waiting when the signal
+    // came cannot be unwound: the program ends from there, through the same sequence.
+    ui::set_end_request(EVENT_END_REQUESTED, [&looping, &signals] {
+        ui::set_end_request(0, nullptr);
+        if (looping) {
+            end_loop();
+            exit_sequence(0);
+        }
+        common_end();
+        std::exit(os::EndSignals::end_code(signals->received()));
+    });
+    const os::EndSignals end_signals([](int) { ui::request_end(); });
+    signals = &end_signals;
     if (start_up(options) == StartupResult::READY) {
+        looping = true;
         run_event_loop(LoopMode::RUN);
+        ui::set_end_request(0, nullptr);
         // Asked to end by a signal, the program does not keep the desktop waiting for its sound.
         exit_sequence(end_signals.received() != 0 ? 0 : options.exit_sound_ms);
     }
+    ui::set_end_request(0, nullptr);
     const int code = common_end();
     const int signal = end_signals.received();
     return signal != 0 ? os::EndSignals::end_code(signal) : code;

@@ -6,6 +6,7 @@
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
 #include "platform/os/clock.h"
+#include "platform/os/paths.h"
 #include "platform/os/process.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -110,10 +112,23 @@ AssembleResult assemble_rom(const fs::path& rom)
     return run_assembler(run, rom);
 }
 
+// The batch file the settings name. A relative name ("build.bat", "tools\build.bat") is the
+// program folder's file, matched as Windows matches names, since the Windows program started it
+// from there; a name found nowhere there is taken as given (an absolute path, or one on PATH).
+std::string batch_file(const std::string& name)
+{
+    if (fs::path(name).is_absolute())
+        return name;
+    const std::optional<fs::path> local = os::tree_path(state().program_folder, name);
+    std::error_code error;
+    return local && fs::is_regular_file(*local, error) ? local->string() : name;
+}
+
 void run_alternative_build(const std::string& bat)
 {
-    if (!buildtree::launch_program(bat, "", "", 0))
-        ui::message_box(TITLE_ATTENTION, "Cant launch the bat file " + bat + refusal_note(bat));
+    const std::string file = batch_file(bat);
+    if (!buildtree::launch_program(file, "", "", 0))
+        ui::message_box(TITLE_ATTENTION, "Cant launch the bat file " + bat + refusal_note(file));
 }
 
 } // namespace

@@ -313,6 +313,26 @@ TEST(RegionFiles, GraphicsAreSavedAsOneUnit)
     EXPECT_EQ(files, 21);
 }
 
+// A file of the unit that cannot be replaced (here a folder stands in its place) is the one the
+// save names, whichever of the files it is; no file changes.
+TEST(RegionFiles, AFailedSaveNamesTheFileThatFailed)
+{
+    for (const char* name : {"region_07.smd", "region_20.smd"}) {
+        SCOPED_TRACE(name);
+        RegionsTree tree(testenv::TreeStart::SAMPLE);
+        load_region_palettes();
+        load_region_parts();
+        state().regions.parts[2].blocks[1].pixels[0][0] = 9;
+        const std::string tiles_before = tree.read("gfx/region_earth/region_02.smd");
+        const std::filesystem::path blocked = tree / "gfx/region_earth" / name;
+        std::filesystem::remove(blocked);
+        std::filesystem::create_directories(blocked / "in_the_way");
+        EXPECT_EQ(save_region_graphics(),
+                  std::vector<std::string>{std::string("gfx\\region_earth\\") + name});
+        EXPECT_EQ(tree.read("gfx/region_earth/region_02.smd"), tiles_before);
+    }
+}
+
 TEST(RegionFiles, AReadOnlyFileIsNotReplaced)
 {
     RegionsTree tree(testenv::TreeStart::SAMPLE);

@@ -1,6 +1,7 @@
 // Atomic writes, record patches and the unit writer: a failure leaves the old files.
 #include "platform/os/atomic_file.h"
 
+#include "support/temp_tree.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -202,4 +203,103 @@ TEST(AtomicFile, TheNewContentAndThenItsFolderAreSynced)
             std::find_if(content, g_syncs.end(), [&](const Sync& s) { return s.path == folder; });
         EXPECT_NE(rename, g_syncs.end()) << "the folder was not synced after the file";
     }
+}
+
+// A user's tree keeps its files' modes: a group-writable source or an executable build script
+// is still so after any way of writing it, and a new file gets the usual 0644.
+TEST(AtomicFile, EveryWayOfWritingKeepsTheFilesMode)
+{
+    for (const auto& c : WRITES) {
+        for (const mode_t mode : {0664u, 0755u, 0600u}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(mode));
+            testenv::TempDir dir;
+            const fs::path file = dir / "build.sh";
+            testenv::write_bytes(file, "old\r\n");
+            ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+            ASSERT_TRUE(c.write(file));
+            struct stat st {};
+            ASSERT_EQ(::stat(file.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, mode);
+        }
+    }
+    testenv::TempDir dir;
+    ASSERT_TRUE(os::write_file_atomic(dir / "new.asm", "new\r\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "new.asm").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+// A tree file that is a symbolic link (a shared palette linked into two trees, say) is written
+// through while its target lies within the tree root, the current folder: the link stays a link
+// and the temporary file goes beside the target. A link leading out of the tree is refused and
+// nothing outside changes.
+TEST(AtomicFile, EveryWayOfWritingFollowsOnlyALinkWithinTheTree)
+{
+    for (const auto& c : WRITES) {
+        SCOPED_TRACE(c.name);
+        testenv::TempDir root;
+        testenv::TempDir outside;
+        const fs::path tree = root / "tree";
+        fs::create_directories(tree / "gfx" / "shared");
+        fs::create_directories(tree / "misc");
+        testenv::write_bytes(tree / "gfx" / "shared" / "pal.asm", "old\r\n");
+        ASSERT_EQ(::chmod((tree / "gfx" / "shared" / "pal.asm").c_str(), 0664), 0);
+        fs::create_symlink("../gfx/shared/pal.asm", tree / "misc" / "pal.asm");
+        fs::create_symlink("pal.asm", tree / "misc" / "pal_again.asm"); // a link to the link
+        testenv::write_bytes(outside / "secret.asm", "old\r\n");
+        fs::create_symlink(outside / "secret.asm", tree / "misc" / "secret.asm");
+        testenv::write_bytes(root / "beside.asm", "old\r\n");
+        fs::create_symlink("../../beside.asm", tree / "misc" / "beside.asm");
+        testenv::CurrentFolder in_tree(tree);
+
+        ASSERT_TRUE(c.write(fs::path("misc") / "pal_again.asm"));
+        EXPECT_TRUE(fs::is_symlink(tree / "misc" / "pal_again.asm"));
+        EXPECT_TRUE(fs::is_symlink(tree / "misc" / "pal.asm"));
+        EXPECT_EQ(testenv::read_bytes(tree / "gfx" / "shared" / "pal.asm"), "new\r\n");
+        struct stat st {};
+        ASSERT_EQ(::stat((tree / "gfx" / "shared" / "pal.asm").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0664u);
+        EXPECT_EQ(names_in(tree / "gfx" / "shared"), std::vector<std::string>{"pal.asm"});
+
+        for (const char* away : {"secret.asm", "beside.asm"}) {
+            SCOPED_TRACE(away);
+            EXPECT_FALSE(c.write(fs::path("misc") / away));
+            EXPECT_TRUE(fs::is_symlink(tree / "misc" / away));
+        }
+        EXPECT_EQ(testenv::read_bytes(outside / "secret.asm"), "old\r\n");
+        EXPECT_EQ(testenv::read_bytes(root / "beside.asm"), "old\r\n");
+        EXPECT_EQ(names_in(outside.path()), std::vector<std::string>{"secret.asm"});
+        EXPECT_EQ(
+            names_in(tree / "misc"),
+            (std::vector<std::string>{"beside.asm", "pal.asm", "pal_again.asm", "secret.asm"}));
+    }
+}
+
+// A failed unit names the file it could not write, as the caller staged it: a stage that
+// failed, or the rename that failed.
+TEST(TreeWriter, AFailedCommitNamesTheFileThatFailed)
+{
+    testenv::TempDir dir;
+    testenv::write_bytes(dir / "regions.asm", "old\r\n");
+    fs::create_directory(dir / "region_parts.asm");
+    {
+        os::TreeWriter writer;
+        ASSERT_TRUE(writer.stage(dir / "regions.asm", "new\r\n"));
+        ASSERT_TRUE(writer.stage(dir / "region_parts.asm", "new\r\n"));
+        EXPECT_FALSE(writer.commit());
+        EXPECT_EQ(writer.failed(), dir / "region_parts.asm");
+    }
+    {
+        os::TreeWriter writer;
+        ASSERT_TRUE(writer.stage(dir / "regions.asm", "new\r\n"));
+        EXPECT_FALSE(writer.stage(dir / "none" / "part01.bin", "x"));
+        EXPECT_FALSE(writer.stage(dir / "none" / "part02.bin", "x"));
+        EXPECT_FALSE(writer.commit());
+        EXPECT_EQ(writer.failed(), dir / "none" / "part01.bin");
+    }
+    os::TreeWriter writer;
+    ASSERT_TRUE(writer.stage(dir / "regions.asm", "new\r\n"));
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(writer.failed(), fs::path());
+    EXPECT_EQ(testenv::read_bytes(dir / "regions.asm"), "new\r\n");
 }

@@ -344,6 +344,46 @@ TEST_F(ModelTest, NestedLoopsAndWorkerPostsShareOneQueue)
     EXPECT_EQ(e->kind, 65539);
 }
 
+// Asked to end from another thread: the end event reaches whichever loop waits; a dialog asked
+// for afterwards is not shown; a loop that took the event and waits again (one that does not
+// know it) hands over to the program's end, and a loop that ended on it is never called back.
+TEST_F(ModelTest, AnEndRequestReachesTheLoopsThatDoNotKnowIt)
+{
+    constexpr int END = 65601;
+    int ended_elsewhere = 0;
+    set_end_request(END, [&] { ++ended_elsewhere; });
+    std::thread signal([] { request_end(); });
+    signal.join();
+    request_end(); // a second request posts nothing more
+
+    headless().answer_message(MessageAnswer::YES);
+    EXPECT_EQ(message_box("!", "Save?", MessageButtons::YES_NO_CANCEL), MessageAnswer::CANCEL);
+    EXPECT_EQ(input_requester("name", "?", "x"), "");
+    EXPECT_TRUE(headless().shown().empty());
+
+    // A tool window's loop takes the event it does not know and goes on waiting.
+    auto e = wait_event(1000);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->kind, END);
+    EXPECT_EQ(ended_elsewhere, 0);
+    EXPECT_FALSE(wait_event(10).has_value());
+    EXPECT_EQ(ended_elsewhere, 1);
+    EXPECT_FALSE(poll_event().has_value());
+    EXPECT_EQ(ended_elsewhere, 1) << "handed over once";
+
+    // The main loop ends on the event and takes the end request away before it ends.
+    set_end_request(END, [&] { ++ended_elsewhere; });
+    request_end();
+    e = poll_event();
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->kind, END);
+    set_end_request(0, nullptr);
+    EXPECT_FALSE(poll_event().has_value());
+    EXPECT_EQ(ended_elsewhere, 1);
+    EXPECT_EQ(message_box("!", "Save?", MessageButtons::YES_NO), MessageAnswer::YES);
+    EXPECT_EQ(headless().shown().size(), 1u) << "dialogs show again";
+}
+
 TEST_F(ModelTest, DialogsTakeQueuedAnswersAndAreRecorded)
 {
     headless().answer_message(MessageAnswer::YES);

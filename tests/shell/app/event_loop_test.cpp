@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -119,6 +120,32 @@ TEST_F(EventLoop, EndSignalsRunTheExitSequenceAndEndWithTheConventionalCode)
             },
             ::testing::ExitedWithCode(128 + signal), "");
     }
+}
+
+// A signal while a tool window's own loop waits (the Palette Editor's): that loop drops the end
+// event it does not know, and the program still ends through its exit sequence with 128 + the
+// signal. What the sequence leaves is checked as the process exits, which the fallback's
+// immediate end never reaches.
+TEST_F(EventLoop, AnEndSignalInAToolWindowsLoopEndsThroughTheExitSequence)
+{
+    static std::string lock_name;
+    lock_name = options.executable.filename().string();
+    EXPECT_EXIT(
+        {
+            shell::state().registry.services.bind_window_callbacks = [] {
+                ui::post_control_event(shell::MAIN_WINDOW, shell::BUTTON_PALETTE_EDITOR);
+                std::raise(SIGTERM);
+            };
+            std::atexit([] {
+                const bool stopped = drivers::opn_state().chips.empty() &&
+                                     !drivers::psg_waveout_running() &&
+                                     !ui::model().window_exists(shell::MAIN_WINDOW);
+                const bool lock_free = os::SingleInstance(lock_name).is_first();
+                std::fputs(stopped && lock_free ? "exit sequence run\n" : "left running\n", stderr);
+            });
+            std::exit(shell::run_program(options));
+        },
+        ::testing::ExitedWithCode(128 + SIGTERM), "exit sequence run");
 }
 
 TEST_F(EventLoop, CustomEventsUpdateTheirControls)

@@ -342,6 +342,42 @@ TEST_F(BuildRomTest, WindowsBatchFileRunsThroughWinesInterpreterOrSaysWhyNot)
                                    " (the file is missing)");
 }
 
+// A batch file named without a folder, or with one below the program folder in the Windows
+// form, is the one in the program folder, whatever the case of its name there; it runs in the
+// current folder.
+TEST_F(BuildRomTest, ABatchFileNamedWithoutAFolderIsTheProgramFolders)
+{
+    fs::create_directories(tree() / "tools");
+    for (const char* file : {"Build.bat", "tools/build_rom.bat"}) {
+        testenv::write_script(tree() / file, std::string("echo ") + file + " > '" +
+                                                 record("bat.tmp").string() + "'\nmv '" +
+                                                 record("bat.tmp").string() + "' '" +
+                                                 record("bat.ran").string() + "'\n");
+    }
+    const struct {
+        const char* setting;
+        const char* ran;
+    } cases[] = {{"build.bat", "Build.bat"}, {"tools\\build_rom.bat", "tools/build_rom.bat"}};
+    testenv::CurrentFolder elsewhere(outside());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        fs::remove(record("bat.ran"));
+        shell::state().alt_bat_enabled = 1;
+        shell::state().alt_bat_file_name = c.setting;
+        shell::build_rom();
+        EXPECT_TRUE(shown().empty()) << (shown().empty() ? "" : shown()[0].text);
+        for (int i = 0; i < 500 && !fs::exists(record("bat.ran")); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(testenv::read_bytes(record("bat.ran")), std::string(c.ran) + "\n");
+    }
+    // A bare name found in neither place is still missing, under the name the settings give.
+    shell::state().alt_bat_file_name = "gone.bat";
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    shell::build_rom();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, "Cant launch the bat file gone.bat (the file is missing)");
+}
+
 TEST_F(BuildRomTest, CombinerRunsByPageAndSettingsAndShowsOnlyItsOtherLines)
 {
     make_assembler(0, true);
