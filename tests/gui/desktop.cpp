@@ -78,6 +78,16 @@ bool ready(std::string& why)
     return true;
 }
 
+NoWxProblems::NoWxProblems()
+{
+    ui::set_wx_problem_hook([](const std::string& line) { ADD_FAILURE() << line; });
+}
+
+NoWxProblems::~NoWxProblems()
+{
+    ui::set_wx_problem_hook(nullptr);
+}
+
 Run run(const std::string& command, int settle_ms)
 {
     Run result;

@@ -53,6 +53,15 @@ private:
     bool m_ok = false;
 };
 
+// While alive, each wx assertion and GTK warning or critical message fails the running test.
+class NoWxProblems {
+public:
+    NoWxProblems();
+    ~NoWxProblems();
+    NoWxProblems(const NoWxProblems&) = delete;
+    NoWxProblems& operator=(const NoWxProblems&) = delete;
+};
+
 // Saves a picture of the whole screen as PNG; false on failure.
 bool screenshot(const std::string& path);
 

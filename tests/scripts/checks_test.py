@@ -34,6 +34,9 @@ INCLUDE_CASES = [
     ("tests/gui/a_test.cpp", '#include "platform/ui/wx_views.h"\n', True),
     ("src/shell/app/a.cpp", '#include "platform/ui/wx_presenter.h"\n', False),
     ("tests/shell/a_test.cpp", '#include "platform/ui/wx_presenter.h"\n', False),
+    ("bench/wx_a_bench.cpp", '#include "platform/ui/wx_presenter.h"\n', True),
+    ("bench/a_bench.cpp", '#include "platform/ui/wx_presenter.h"\n', False),
+    ("bench/wx_a_bench.cpp", "#include <wx/wx.h>\n", False),
     ("tests/drivers/a_test.cpp", '#include "shell/app/startup.h"\n', True),  # tests link upward
 ]
 HEADERS = ["src/maps/map_view.h", "src/objgfx/tiles.h", "src/shell/app/startup.h",

@@ -3,6 +3,8 @@
 #include "platform/ui/image_files.h"
 #include "platform/ui/model.h"
 
+#include <algorithm>
+
 namespace ui {
 
 bool PictureTable::create(int number, int width, int height, int depth, Colour fill)
@@ -122,6 +124,9 @@ void PictureTable::flush()
             if (s->take_dirty())
                 changed.push_back(number);
     }
+    // A picture set or drawn on many times since the last flush is told once.
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
     for (int number : changed)
         m_model.presenter().picture_changed(number);
 }

@@ -158,8 +158,7 @@ wxWindow* WxPresenter::make_control(const Control& c, wxWindow* parent)
     case ControlKind::LIST_VIEW:
         return new WxListView(parent, c);
     case ControlKind::ICON_LIST:
-        return new wxListCtrl(parent, id, pos, size,
-                              wxLC_ICON | wxLC_SINGLE_SEL | wxLC_AUTOARRANGE | wxBORDER_THEME);
+        return new WxIconList(parent, c);
     case ControlKind::TRACK_BAR:
         return new wxSlider(parent, id, c.state, c.minimum, std::max(c.maximum, c.minimum + 1), pos,
                             size, vertical(c) ? wxSL_VERTICAL : wxSL_HORIZONTAL);

@@ -1,6 +1,6 @@
 // The wx presenter's lists: combos, plain and check-box lists, the multi-column list (virtual,
 // reading its rows from the model; row colours through its attributes, cell colours painted
-// by us), large-icon lists, and the tabs of panels.
+// by us), and the tabs of panels.
 #include "platform/ui/wx_views.h"
 
 #include <wx/notebook.h>
@@ -26,6 +26,7 @@ std::unique_ptr<wxImageList> images_for(const Control& c, std::map<int, int>& in
         if (!images)
             images = std::make_unique<wxImageList>(picture.width(), picture.height(), false);
         wxImage image = image_from_picture(picture);
+        count_item_picture_converted();
         if (image.GetWidth() != images->GetSize().x || image.GetHeight() != images->GetSize().y)
             image.Rescale(images->GetSize().x, images->GetSize().y, wxIMAGE_QUALITY_NEAREST);
         index_of[item.picture] = images->Add(wxBitmap(image));
@@ -37,42 +38,6 @@ int image_index(const std::map<int, int>& index_of, int picture)
 {
     auto it = index_of.find(picture);
     return it == index_of.end() ? -1 : it->second;
-}
-
-wxString first_cell(const ListItem& item)
-{
-    return item.cells.empty() ? wxString() : wx_text(item.cells.front());
-}
-
-// One item added at the end of a large-icon list, or changed in place: only its own picture is
-// converted, so a list of hundreds of pictures filled item by item is not rebuilt each time.
-// False when the whole list must be rebuilt (no picture list yet, a picture of another size).
-bool update_icon_item(const Control& c, wxListCtrl& icons, ItemChange change, int index)
-{
-    wxImageList* images = icons.GetImageList(wxIMAGE_LIST_NORMAL);
-    if (images == nullptr || index < 0 || std::size_t(index) >= c.items.size())
-        return false;
-    const long count = icons.GetItemCount();
-    const bool added =
-        change == ItemChange::ADDED && index == count && c.items.size() == std::size_t(count) + 1;
-    const bool changed = change == ItemChange::CHANGED && count == long(c.items.size());
-    if (!added && !changed)
-        return false;
-    const ListItem& item = c.items[std::size_t(index)];
-    int image = -1;
-    if (item.picture != NONE) {
-        const Picture picture = model().pictures().get(item.picture);
-        if (picture.width() != images->GetSize().x || picture.height() != images->GetSize().y)
-            return false;
-        image = images->Add(wxBitmap(image_from_picture(picture)));
-    }
-    if (added) {
-        icons.InsertItem(index, first_cell(item), image);
-    } else {
-        icons.SetItemText(index, first_cell(item));
-        icons.SetItemImage(index, image);
-    }
-    return true;
 }
 } // namespace
 
@@ -216,6 +181,8 @@ void WxPresenter::bind_list(const Control& c, wxWindow* widget)
                      }));
         return;
     }
+    if (dynamic_cast<WxIconList*>(widget))
+        return; // it takes its own mouse and keys
     auto* list = static_cast<wxListCtrl*>(widget);
     list->Bind(wxEVT_LIST_ITEM_SELECTED,
                user([n](Model& m, wxListEvent& e) { m.user_select_row(n, int(e.GetIndex())); }));
@@ -296,9 +263,8 @@ void WxPresenter::apply_items(const Control& c, ControlView& view, ItemChange ch
         if (auto* checks = dynamic_cast<wxCheckListBox*>(w))
             for (std::size_t i = 0; i < c.items.size() && i < checks->GetCount(); ++i)
                 checks->Check(unsigned(i), c.items[i].checked);
-    } else if (auto* icons = dynamic_cast<wxListCtrl*>(w)) {
-        if (!update_icon_item(c, *icons, change, index))
-            apply_pictures(c, view);
+    } else if (auto* icons = dynamic_cast<WxIconList*>(w)) {
+        icons->items_changed(c, change, index);
     }
 }
 
@@ -308,6 +274,8 @@ void WxPresenter::apply_selection(const Control& c, ControlView& view)
     if (auto* notebook = dynamic_cast<wxNotebook*>(w)) {
         if (c.state >= 0 && c.state < int(notebook->GetPageCount()))
             notebook->ChangeSelection(std::size_t(c.state));
+    } else if (auto* icons = dynamic_cast<WxIconList*>(w)) {
+        icons->show_selection(c.state);
     } else if (auto* list = dynamic_cast<wxListCtrl*>(w)) {
         const long selected = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
         if (selected == c.state)
@@ -346,23 +314,15 @@ void WxPresenter::apply_pictures(const Control& c, ControlView& view)
         window->refresh_pictures(c);
     } else if (auto* list = dynamic_cast<WxListView*>(w)) {
         list->sync_pictures(c);
-    } else if (auto* icons = dynamic_cast<wxListCtrl*>(w)) {
-        // Large icons: the list is rebuilt with its pictures (icon lists are short).
-        std::map<int, int> index_of;
-        std::unique_ptr<wxImageList> images = images_for(c, index_of);
-        icons->DeleteAllItems();
-        icons->AssignImageList(images.release(), wxIMAGE_LIST_NORMAL);
-        for (std::size_t i = 0; i < c.items.size(); ++i)
-            icons->InsertItem(long(i), first_cell(c.items[i]),
-                              image_index(index_of, c.items[i].picture));
-        apply_selection(c, view);
     }
 }
 
 void WxPresenter::ensure_visible(const Control& control, int row)
 {
     wxWindow* w = widget_of(control.number);
-    if (auto* list = dynamic_cast<wxListCtrl*>(w))
+    if (auto* icons = dynamic_cast<WxIconList*>(w))
+        icons->ensure_visible(row);
+    else if (auto* list = dynamic_cast<wxListCtrl*>(w))
         list->EnsureVisible(row);
     else if (auto* box = dynamic_cast<wxListBox*>(w))
         box->EnsureVisible(row);

@@ -306,6 +306,10 @@ void WxPresenter::picture_changed(int picture)
         const Control* c = model().find_control(number);
         if (!c || !view.widget)
             continue;
+        if (auto* icons = dynamic_cast<WxIconList*>(view.widget)) {
+            icons->picture_changed(picture);
+            continue;
+        }
         if (c->picture == picture || c->picture_pressed == picture) {
             if (auto* window = dynamic_cast<WxPictureWindow*>(view.widget))
                 window->refresh_pictures(*c);

@@ -26,4 +26,12 @@ void set_wx_problem_hook(std::function<void(const std::string&)> hook);
 // corner, as laid out on screen now; false when it is not shown. GUI tests aim the mouse with it.
 bool wx_screen_position(int window, int control, int& x, int& y);
 
+// The screen rectangle of item `row` of a large-icon list as laid out now (it may lie outside
+// the list's visible part); false when there is no such item on screen.
+bool wx_item_rect(int control, int row, int& x, int& y, int& w, int& h);
+
+// How many item pictures the lists have converted for the screen so far: a whole copy of the
+// picture each. Tests check that a change converts what changed, not every picture again.
+long wx_item_pictures_converted();
+
 } // namespace ui

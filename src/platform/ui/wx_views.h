@@ -32,6 +32,11 @@ inline std::string utf8_text(const wxString& text)
     const wxScopedCharBuffer buffer = text.utf8_str();
     return std::string(buffer.data(), buffer.length());
 }
+// An item's text in lists that show one column.
+inline wxString first_cell(const ListItem& item)
+{
+    return item.cells.empty() ? wxString() : wx_text(item.cells.front());
+}
 inline wxColour wx_colour(Colour c)
 {
     return wxColour(red(c), green(c), blue(c));
@@ -128,6 +133,48 @@ private:
     mutable wxItemAttr m_row_attr;
     std::map<int, int> m_image_of_picture; // numbered picture -> image list index
 };
+
+// The large-icon list: each item its picture over its text, the items filling each row across
+// the width and the list scrolling down. Items are read from the model when painted; a picture
+// is converted when first shown and again only after it changed.
+class WxIconList : public wxScrolled<wxWindow> {
+public:
+    WxIconList(wxWindow* parent, const Control& control);
+    int number() const { return m_number; }
+    void items_changed(const Control& control, ItemChange change, int index);
+    // A numbered picture was redrawn, replaced or freed.
+    void picture_changed(int picture);
+    void show_selection(int row);
+    void ensure_visible(int row);
+    // Item `row` in client coordinates as scrolled now.
+    wxRect item_rect(int row);
+    bool AcceptsFocus() const override { return true; }
+
+private:
+    void measure(const ListItem& item);
+    void layout();
+    int scroll_top() const;
+    int row_at(const wxPoint& point);
+    void on_paint(wxPaintEvent& event);
+    void paint_item(wxDC& dc, const ListItem& item, const wxRect& cell, bool selected);
+    void on_mouse(wxMouseEvent& event);
+    void on_key(wxKeyEvent& event);
+    void choose(int row);
+    const WxPixels& pixels(int picture);
+
+    int m_number;
+    int m_count = 0;
+    int m_selected = NONE;
+    int m_text_width = 0;
+    wxSize m_cell{1, 1};
+    int m_columns = 1;
+    bool m_layout_due = false;
+    bool m_right_pressed = false;
+    std::map<int, WxPixels> m_pixels; // by picture number
+};
+
+// Counts one item picture converted for the screen (wx_item_pictures_converted).
+void count_item_picture_converted();
 
 struct WindowView {
     wxTopLevelWindow* frame = nullptr; // nullptr for child windows

@@ -259,9 +259,12 @@ void fill_metatile_list()
     m.clear_items(LIST_METATILES);
     for (int k = 0; k < g.metatile_count && static_cast<std::size_t>(k) < g.metatile_images.size();
          ++k) {
-        m.pictures().set(objgfx::METATILE_PICTURE_BASE + k,
-                         g.metatile_images[static_cast<std::size_t>(k)]);
-        m.add_item(LIST_METATILES, -1, std::to_string(k), objgfx::METATILE_PICTURE_BASE + k);
+        const int picture = objgfx::METATILE_PICTURE_BASE + k;
+        const ui::Picture& image = g.metatile_images[static_cast<std::size_t>(k)];
+        // Each picture set is shown anew: after a Save or a reset most are as they were.
+        if (m.pictures().get(picture) != image)
+            m.pictures().set(picture, image);
+        m.add_item(LIST_METATILES, -1, std::to_string(k), picture);
     }
 }
 

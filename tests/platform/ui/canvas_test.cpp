@@ -109,4 +109,23 @@ TEST_F(CanvasTest, NumberedPicturesDrawnByWorkersRepaintTheirControls)
     EXPECT_FALSE(draw_on_picture(4242).valid());
 }
 
+TEST_F(CanvasTest, APictureChangedManyTimesBetweenTwoFlushesIsToldOnce)
+{
+    // As a page refilling a list of hundreds of pictures does: each picture set, drawn on and
+    // set again, one freed and made again.
+    model().poll_event();
+    const int before = repaints->picture_repaints;
+    for (int k = 0; k < 512; ++k) {
+        ASSERT_TRUE(model().pictures().create(900 + k, 32, 32, 24, rgb(1, 2, 3)));
+        draw_on_picture(900 + k).box(0, 0, 4, 4, rgb(200, 0, 0));
+        ASSERT_TRUE(model().pictures().create(900 + k, 32, 32, 24, rgb(k & 255, 0, 0)));
+    }
+    model().pictures().free(900);
+    ASSERT_TRUE(model().pictures().create(900, 32, 32, 24, rgb(4, 5, 6)));
+    model().poll_event();
+    EXPECT_EQ(repaints->picture_repaints, before + 512);
+    model().poll_event();
+    EXPECT_EQ(repaints->picture_repaints, before + 512) << "told again with nothing changed";
+}
+
 } // namespace

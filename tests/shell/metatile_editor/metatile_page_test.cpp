@@ -17,6 +17,9 @@
 #include "shell/page_fixture.h"
 #include "support/ui_fixture.h"
 
+#include <memory>
+#include <set>
+
 namespace shelltest {
 namespace {
 
@@ -121,6 +124,61 @@ TEST_F(MetatilePage, PastedPictureIsAppliedSavedAndShownAfterLoading)
     write("gfx/game.smd", "kept");
     save();
     EXPECT_EQ(file("gfx/game.smd"), "kept");
+}
+
+// The pictures the model tells the presenter of.
+struct PictureNotices : ui::HeadlessPresenter {
+    std::set<int> told;
+    void picture_changed(int picture) override { told.insert(picture); }
+};
+
+TEST_F(MetatilePage, SaveAndResetRedrawOnlyTheMetatilesThatChanged)
+{
+    constexpr int METATILE = 5;
+    const auto count = objgfx::state().metatile_count;
+    ASSERT_GT(count, METATILE);
+    choose(METATILE);
+    ui::Picture picture(32, 32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            picture.set_pixel(
+                x, y, objgfx::state().game_palettes[1].colours[1 + (x ^ y) % 15] | 0xFF000000u);
+    ui::model().clipboard().set_picture(picture);
+    click(shell::BUTTON_PASTE_PICTURE);
+    click(shell::BUTTON_APPLY_TILES);
+    ASSERT_EQ(page().tileset_dirty, 1);
+    dispatch();
+    auto notices = std::make_unique<PictureNotices>();
+    PictureNotices& seen = *notices;
+    ui::model().set_presenter(std::move(notices));
+    const auto metatile_pictures = [&] {
+        ui::model().flush_surfaces();
+        std::set<int> metatiles;
+        for (int number : seen.told)
+            if (number >= objgfx::METATILE_PICTURE_BASE &&
+                number < objgfx::METATILE_PICTURE_BASE + count)
+                metatiles.insert(number - objgfx::METATILE_PICTURE_BASE);
+        seen.told.clear();
+        return metatiles;
+    };
+
+    // The Save reads the tile set back and refills the list: the metatile applied before was
+    // shown then, and no other one looks different now.
+    save();
+    EXPECT_TRUE(metatile_pictures().empty());
+    EXPECT_EQ(ui::model().item_count(shell::LIST_METATILES), count);
+
+    // Edited again and reset: that one metatile comes back from the files.
+    ui::model().clipboard().set_picture(
+        ui::Picture(32, 32, 32, objgfx::state().game_palettes[1].colours[3] | 0xFF000000u));
+    click(shell::BUTTON_PASTE_PICTURE);
+    click(shell::BUTTON_APPLY_TILES);
+    EXPECT_EQ(metatile_pictures(), std::set<int>{METATILE});
+    seen.answer_message(ui::MessageAnswer::YES);
+    ASSERT_EQ(shell::state().registry.services.reset_metatile_editor(), 1);
+    EXPECT_EQ(metatile_pictures(), std::set<int>{METATILE});
+    EXPECT_EQ(ui::model().pictures().get(objgfx::METATILE_PICTURE_BASE + METATILE),
+              objgfx::state().metatile_images[METATILE]);
 }
 
 TEST_F(MetatilePage, PasteRefusesMissingAndMisfittingPictures)
