@@ -61,6 +61,19 @@ int dmp_detune_to_file(int register_detune)
     return register_detune;
 }
 
+std::string raw_patch_refusal(std::span<const std::uint8_t> file)
+{
+    FmPatchBytes patch{};
+    if (file.size() != patch.size())
+        return DMP_NOT_FM;
+    std::copy(file.begin(), file.end(), patch.begin());
+    if (fm_patch_fits_registers(patch))
+        return "";
+    if (file[0] >= 1 && file[0] <= DMP_VERSION && file[1] != DMP_SYSTEM_GENESIS)
+        return DMP_NOT_GENESIS;
+    return DMP_NOT_FM;
+}
+
 DmpRead read_dmp_instrument(std::span<const std::uint8_t> file, int channel)
 {
     DmpRead read;

@@ -40,6 +40,11 @@ struct DmpRead {
 // unwritten; bytes after the 51st are ignored.
 DmpRead read_dmp_instrument(std::span<const std::uint8_t> file, int channel);
 
+// Why the bytes of a file of a raw patch's size are no GEMS FM patch ("" when they are one): the
+// DMP header of another system (byte 0 a DMP version, byte 1 not the Mega Drive), or another
+// patch type or a value wider than its register field.
+std::string raw_patch_refusal(std::span<const std::uint8_t> file);
+
 // The register form of the file's DT (0..6 for -3..+3), and back; values of neither form are
 // passed through.
 int dmp_detune_to_register(int file_detune);

@@ -110,6 +110,26 @@ void fm_set_ch3_frequency(FmPatchBytes& patch, int index, int frequency)
     patch[at + 1] = std::uint8_t(frequency & 0xFF);
 }
 
+bool fm_patch_fits_registers(const FmPatchBytes& patch)
+{
+    if (patch[0] != drivers::GEMS_PATCH_FM)
+        return false;
+    FmPatchBytes used{};
+    for (int f = 0; f < int(FmField::COUNT); ++f) {
+        for (int slot = 0; slot < FM_OPERATORS; ++slot) {
+            const FmFieldSpot s = fm_field_spot(FmField(f), slot);
+            used[std::size_t(s.byte)] |= std::uint8_t(((1 << s.width) - 1) << s.shift);
+        }
+    }
+    for (int byte = FM_BYTE_LFO; byte < FM_BYTE_CH3_FREQS; ++byte)
+        if ((patch[std::size_t(byte)] & ~used[std::size_t(byte)]) != 0)
+            return false;
+    for (int i = 0; i < FM_OPERATORS; ++i)
+        if ((patch[std::size_t(FM_BYTE_CH3_FREQS + 2 * i)] << 8 & ~FM_CH3_FREQ_MAX) != 0)
+            return false;
+    return true;
+}
+
 FmPatchBytes fm_blank_patch()
 {
     FmPatchBytes patch{};

@@ -71,6 +71,11 @@ int fm_byte_register(int byte, int channel_offset);
 int fm_ch3_frequency(const FmPatchBytes& patch, int index);
 void fm_set_ch3_frequency(FmPatchBytes& patch, int index, int frequency);
 
+// True when `patch` is an FM patch (type 0) whose register bytes set no bit outside their
+// fields and whose channel-3 frequencies fit their 14 bits. The key mask and the last byte are
+// not looked at: patch files keep the mask in either nibble.
+bool fm_patch_fits_registers(const FmPatchBytes& patch);
+
 // The patch a new instrument starts from: the four channel-3 frequencies at 8191 and all four
 // operators keyed on, everything else 0.
 FmPatchBytes fm_blank_patch();

@@ -7,9 +7,9 @@
 #include "platform/os/text_codec.h"
 #include "sound/game_sounds.h"
 #include "sound/gems_code.h"
+#include "sound/sound_files.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 
 namespace sound {
@@ -23,15 +23,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 std::optional<Bytes> read_bytes(const std::filesystem::path& file)
 {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size > MAX_FILE_SIZE || !std::filesystem::is_regular_file(file, ec))
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    Bytes bytes(size);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size)))
-        return std::nullopt;
-    return bytes;
+    return read_file_bytes(file, MAX_FILE_SIZE);
 }
 
 std::string text_of(const Bytes& bytes)
@@ -63,6 +55,15 @@ std::string cant_read(const std::string& name)
     return "cant read file " + name + " | не удалось прочитать файл " + name;
 }
 
+// What is said of a line of project file `file` that names its file as '' (line 0: no line
+// names it), for "cant read file" with no name would not tell the user where to look.
+std::string no_file_name(const std::string& file, std::size_t line)
+{
+    const std::string en = line == 0 ? file : file + ", line " + std::to_string(line);
+    const std::string ru = line == 0 ? file : file + ", строка " + std::to_string(line);
+    return "cant read file '' (" + en + ") | не удалось прочитать файл '' (" + ru + ")";
+}
+
 // The project's files, each read once from the project folder by its plain name.
 class ProjectFiles {
 public:
@@ -89,7 +90,9 @@ GemsPatchRead read_patch(const ProjectFiles& files, const std::string& ins_name)
     const std::optional<Bytes> ins = files.read(ins_name, patch.error);
     if (!ins)
         return patch;
-    for (const std::string& line : lines_of(text_of(*ins))) {
+    const std::vector<std::string> lines = lines_of(text_of(*ins));
+    for (std::size_t number = 1; number <= lines.size(); ++number) {
+        const std::string& line = lines[number - 1];
         const std::string keyword = first_field(line);
         if (keyword == "DAC") {
             const std::int32_t code =
@@ -99,6 +102,10 @@ GemsPatchRead read_patch(const ProjectFiles& files, const std::string& ins_name)
         }
         if (keyword != "importraw")
             continue;
+        if (between_apostrophes(line).empty()) {
+            patch.error = no_file_name(ins_name, number);
+            return patch;
+        }
         const std::optional<Bytes> raw = files.read(between_apostrophes(line), patch.error);
         if (!raw)
             return patch;
@@ -131,6 +138,10 @@ std::optional<drivers::GemsSampleEntry> read_sample(const ProjectFiles& files,
     if (!sfx)
         return std::nullopt;
     const GemsSampleConfig config = read_gems_sample_config(text_of(*sfx));
+    if (config.raw.empty()) {
+        error = no_file_name(sfx_name, config.raw_line);
+        return std::nullopt;
+    }
     const std::optional<Bytes> pcm = files.read(config.raw, error);
     if (!pcm)
         return std::nullopt;
@@ -277,15 +288,18 @@ bool is_plain_file_name(std::string_view name)
 GemsSampleConfig read_gems_sample_config(std::string_view text)
 {
     GemsSampleConfig config;
-    for (std::string line : lines_of(text)) {
-        line = buildtree::trim(line.substr(0, line.find(';')));
+    const std::vector<std::string> lines = lines_of(text);
+    for (std::size_t number = 1; number <= lines.size(); ++number) {
+        const std::string line =
+            buildtree::trim(lines[number - 1].substr(0, lines[number - 1].find(';')));
         const std::string keyword = first_field(buildtree::field_at(line, "=", 1));
         const std::size_t equals = line.find('=');
         const std::int32_t value =
             equals == std::string::npos ? 0 : buildtree::read_number(line.substr(equals + 1));
-        if (keyword == "RAW")
+        if (keyword == "RAW") {
             config.raw = between_apostrophes(line);
-        else if (keyword == "FLAGS")
+            config.raw_line = number;
+        } else if (keyword == "FLAGS")
             config.flags = value;
         else if (keyword == "SKIP")
             config.skip = std::clamp(value, 0, 0xFFFF);

@@ -60,6 +60,7 @@ struct GemsPatchRead {
 // A sample configuration's fields: the PCM file, FLAGS (rate code in bits 0-3), SKIP, FIRST.
 struct GemsSampleConfig {
     std::string raw;
+    std::size_t raw_line = 0; // the RAW line's number (from 1); 0 when there is none
     int flags = 0;
     int skip = 0;
     int first = 0;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <locale.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -215,11 +216,37 @@ std::string put_in_place(const fs::path& root, const fs::path& target, const fs:
     return "";
 }
 
+// Makes this thread's character set UTF-8 while it lives: libarchive turns UTF-8 entry names
+// into the thread's character set, and under the C locale it cannot, so it would warn of every
+// name that is not ASCII. The names stay UTF-8, as the file system takes them.
+class Utf8Names {
+public:
+    Utf8Names()
+        : m_locale(newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr))),
+          m_old(m_locale ? uselocale(m_locale) : locale_t(nullptr))
+    {
+    }
+    ~Utf8Names()
+    {
+        if (m_locale) {
+            uselocale(m_old);
+            freelocale(m_locale);
+        }
+    }
+    Utf8Names(const Utf8Names&) = delete;
+    Utf8Names& operator=(const Utf8Names&) = delete;
+
+private:
+    locale_t m_locale;
+    locale_t m_old;
+};
+
 } // namespace
 
 std::string unpack_zip(const fs::path& archive_path, const fs::path& folder,
                        const UnpackLimits& limits, const std::atomic<bool>* cancel)
 {
+    const Utf8Names utf8_names;
     Reader in(archive_read_new(), archive_read_free);
     if (!in)
         return "cannot open the archive reader";

@@ -20,10 +20,12 @@ constexpr const char* CANT_DECODE =
     "This file is not a sound file that can be read. | Этот файл не является читаемым звуковым "
     "файлом.";
 constexpr const char* NO_SOUND = "The file holds no sound. | Файл не содержит звука.";
+constexpr const char* CUT_SHORT = "This sound file is damaged: it ends before its sound does. | "
+                                  "Этот звуковой файл повреждён: он обрывается раньше звука.";
 constexpr const char* TOO_LONG_EN = "The sound is too long: at most ";
 constexpr const char* TOO_LONG_RU = "Звук слишком длинный: не более ";
 
-// Frames read at most: the result fits the capture block even at 5,200 Hz only below 20 s, so
+// Frames read at most: the result fits the capture block even at 5,200 Hz only below 13 s, so
 // 8M frames (20 s at 384 kHz) is past any file that could be imported.
 constexpr sf_count_t MAX_FRAMES = sf_count_t(8) << 20;
 // libsamplerate's ratio range.
@@ -138,8 +140,10 @@ void normalise(std::vector<float>& samples)
 
 std::string too_long(int rate)
 {
-    const std::string seconds = std::to_string(SAMPLE_CAPTURE_BLOCK / std::size_t(rate)) + " s (" +
-                                std::to_string(SAMPLE_CAPTURE_BLOCK);
+    // Tenths of a second, cut down, so the length said always fits.
+    const std::size_t tenths = SAMPLE_CAPTURE_BLOCK * 10 / std::size_t(rate);
+    const std::string seconds = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) +
+                                " s (" + std::to_string(SAMPLE_CAPTURE_BLOCK);
     return TOO_LONG_EN + seconds + " bytes) at " + std::to_string(rate) + " Hz. | " + TOO_LONG_RU +
            seconds + " байт) на " + std::to_string(rate) + " Гц.";
 }
@@ -158,6 +162,43 @@ private:
     }
     std::uint32_t m_state = 0x2545F491u;
 };
+
+std::uint32_t read_size(const std::uint8_t* at, bool big_endian)
+{
+    return big_endian ? std::uint32_t(at[0]) << 24 | std::uint32_t(at[1]) << 16 |
+                            std::uint32_t(at[2]) << 8 | at[3]
+                      : std::uint32_t(at[3]) << 24 | std::uint32_t(at[2]) << 16 |
+                            std::uint32_t(at[1]) << 8 | at[0];
+}
+
+// True when a WAV (RIFF, RIFX) or AIFF file announces more sound than it holds: its sound chunk
+// reaches past the end of the file. The decoder would quietly give the part that is there. A
+// size of 0 or 0xFFFFFFFF is a stream's "unknown", not a promise.
+bool sound_chunk_cut_short(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 12)
+        return false;
+    const std::string_view head(reinterpret_cast<const char*>(data), 4);
+    const std::string_view form(reinterpret_cast<const char*>(data) + 8, 4);
+    std::string_view sound_chunk;
+    bool big_endian = false;
+    if ((head == "RIFF" || head == "RIFX") && form == "WAVE") {
+        sound_chunk = "data";
+        big_endian = head == "RIFX";
+    } else if (head == "FORM" && (form == "AIFF" || form == "AIFC")) {
+        sound_chunk = "SSND";
+        big_endian = true;
+    } else {
+        return false;
+    }
+    for (std::size_t at = 12; at + 8 <= size;) {
+        const std::uint32_t length = read_size(data + at + 4, big_endian);
+        if (std::string_view(reinterpret_cast<const char*>(data) + at, 4) == sound_chunk)
+            return length != 0 && length != 0xFFFFFFFFu && length > size - at - 8;
+        at += 8 + std::size_t(length) + (length & 1);
+    }
+    return false;
+}
 
 } // namespace
 
@@ -275,6 +316,11 @@ SampleImport convert_sound(const MonoSound& sound, const SampleImportSettings& s
 SampleImport import_sound_file(const std::vector<std::uint8_t>& bytes,
                                const SampleImportSettings& settings)
 {
+    if (sound_chunk_cut_short(bytes.data(), bytes.size())) {
+        SampleImport out;
+        out.error = CUT_SHORT;
+        return out;
+    }
     const std::optional<MonoSound> sound = decode_sound_file(bytes.data(), bytes.size());
     if (!sound) {
         SampleImport out;

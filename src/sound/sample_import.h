@@ -13,8 +13,9 @@
 
 namespace sound {
 
-// The most PCM bytes one import or recording may give.
-constexpr std::size_t SAMPLE_CAPTURE_BLOCK = 104000;
+// The most PCM bytes one import or recording may give: the sample configuration's FIRST, the
+// length the sample bank plays, has four hexadecimal digits.
+constexpr std::size_t SAMPLE_CAPTURE_BLOCK = 0xFFFF;
 // The largest file the importer reads (a minute of 48 kHz 16-bit stereo is 11 MB).
 constexpr std::size_t SAMPLE_FILE_MAX = 64u << 20;
 

@@ -34,6 +34,8 @@ void reset_state()
         s.vgm_pending_lines.clear();
     }
     s.vgm_progress = -1;
+    s.vgm_progress_total = -1;
+    s.vgm_unreadable = 0;
     s.vgm_output_pending = 0;
     s.vgm_conversion.reset();
     for (auto& level : s.fm_tl_state)

@@ -81,10 +81,13 @@ struct State {
     std::shared_ptr<const std::vector<std::uint8_t>> vgm_file_memory;
     std::shared_ptr<const VgmParse> vgm_events;
     // What the VGM thread hands the page: log and code lines (list, text) not shown yet and the
-    // parse's progress; the last finished "code logs" conversion.
+    // parse's progress and the size it runs to (-1: nothing new), a file it could not read
+    // (1); the last finished "code logs" conversion.
     std::mutex vgm_mutex;
     std::vector<std::pair<int, std::string>> vgm_pending_lines;
     std::atomic<std::int64_t> vgm_progress{-1};
+    std::atomic<std::int64_t> vgm_progress_total{-1};
+    std::atomic<std::uint8_t> vgm_unreadable{0};
     std::atomic<std::uint8_t> vgm_output_pending{0};
     std::shared_ptr<const VgmConversion> vgm_conversion;
     // The thread that loads and plays, or replays, the VGM file; it ends by the shell's VGM stop

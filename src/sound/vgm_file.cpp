@@ -1,6 +1,8 @@
 // Inflating VGZ files and parsing VGM files into events.
 #include "sound/vgm_file.h"
 
+#include "sound/sound_files.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -317,6 +319,12 @@ std::optional<std::vector<std::uint8_t>> read_vgm_bytes(std::span<const std::uin
     if (inflated && inflated->empty())
         return std::nullopt;
     return inflated;
+}
+
+std::optional<std::vector<std::uint8_t>> read_vgm_file(const std::filesystem::path& path)
+{
+    const std::optional<std::vector<std::uint8_t>> file = read_file_bytes(path, VGM_INFLATE_LIMIT);
+    return file ? read_vgm_bytes(*file) : std::nullopt;
 }
 
 int vgm_version_number(std::uint32_t version)

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -24,6 +25,10 @@ std::optional<std::vector<std::uint8_t>> inflate_buffer(std::span<const std::uin
 // A file's bytes as the Sounds page reads them: a file starting "Vgm" as it is, anything else
 // inflated as gzip when its trailer's size is not 0. nullopt when nothing results.
 std::optional<std::vector<std::uint8_t>> read_vgm_bytes(std::span<const std::uint8_t> file);
+
+// The bytes of the VGM or VGZ file at `path` as read_vgm_bytes gives them, the file read in one
+// piece; nullopt as well for a file over VGM_INFLATE_LIMIT, which is refused unread.
+std::optional<std::vector<std::uint8_t>> read_vgm_file(const std::filesystem::path& path);
 
 enum class VgmEventKind : std::uint8_t {
     FM_PORT0 = 1,

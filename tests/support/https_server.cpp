@@ -1,6 +1,8 @@
 // The HTTPS test server and the hand-laid zip archives.
 #include "support/https_server.h"
 
+#include <algorithm>
+
 #include <zlib.h>
 
 #include <csignal>
@@ -119,7 +121,11 @@ std::string zip_bytes(const std::vector<ZipMember>& members)
         const unsigned long offset = out.size();
         put32(out, 0x04034b50);
         put16(out, version);
-        put16(out, 0); // flags
+        // Names beyond ASCII are UTF-8 and say so (bit 11), as today's zip tools write them.
+        const bool utf8 = std::any_of(m.name.begin(), m.name.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        const unsigned flags = utf8 ? 0x0800u : 0u;
+        put16(out, flags);
         put16(out, 0); // stored
         put16(out, 0); // time
         put16(out, dos_date);
@@ -133,7 +139,7 @@ std::string zip_bytes(const std::vector<ZipMember>& members)
         put32(central, 0x02014b50);
         put16(central, made_by_unix);
         put16(central, version);
-        put16(central, 0);
+        put16(central, flags);
         put16(central, 0);
         put16(central, 0);
         put16(central, dos_date);

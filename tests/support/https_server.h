@@ -45,7 +45,8 @@ struct ZipMember {
 };
 
 // The bytes of a zip archive holding `members` in order (local headers, central directory, end
-// record), made by Unix so the mode sits in the external attributes' high half.
+// record), made by Unix so the mode sits in the external attributes' high half; names beyond
+// ASCII carry the UTF-8 flag.
 std::string zip_bytes(const std::vector<ZipMember>& members);
 
 } // namespace testenv

@@ -9,6 +9,17 @@
 
 namespace audio {
 
+namespace {
+
+// SDL's dummy driver, the output's last resort, offers a capture device that only gives silence.
+bool has_real_capture()
+{
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver != nullptr && std::strcmp(driver, "dummy") != 0 && SDL_GetNumAudioDevices(1) > 0;
+}
+
+} // namespace
+
 Recorder::~Recorder()
 {
     stop();
@@ -32,7 +43,7 @@ bool Recorder::start(int rate, std::size_t max_frames, std::string& error)
         m_samples.clear();
         m_max = max_frames;
     }
-    if (m_subsystem && SDL_GetNumAudioDevices(1) > 0)
+    if (m_subsystem && has_real_capture())
         m_device = SDL_OpenAudioDevice(nullptr, 1, &wanted, &obtained, 0);
     if (m_device == 0) {
         if (m_subsystem)

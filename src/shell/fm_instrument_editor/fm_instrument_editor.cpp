@@ -231,7 +231,8 @@ void forget_selection(FmInstrumentEditor& editor)
     ui::model().set_state(LIST_FM_INSTRUMENTS, -1);
 }
 
-// "Load": a file of 51 bytes is a ".dmp" instrument, one of 39 a raw GEMS patch.
+// "Load": a file of 51 bytes is a ".dmp" instrument, one of 39 a raw GEMS patch when its bytes
+// are one.
 void load_file(FmInstrumentEditor& editor)
 {
     const std::string path =
@@ -250,11 +251,15 @@ void load_file(FmInstrumentEditor& editor)
         ui::message_box("attention!", "probably it is not FM instrument file.");
         return;
     }
-    if (const std::optional<std::vector<std::uint8_t>> bytes = read_small_file(path);
-        bytes && bytes->size() == drivers::GEMS_FM_PATCH_SIZE) {
-        forget_selection(editor);
-        take_raw_patch(editor, *bytes);
+    const std::optional<std::vector<std::uint8_t>> bytes = read_small_file(path);
+    if (!bytes || bytes->size() != drivers::GEMS_FM_PATCH_SIZE)
+        return;
+    if (const std::string refusal = sound::raw_patch_refusal(*bytes); !refusal.empty()) {
+        ui::message_box(sound::DMP_MESSAGE_TITLE, refusal);
+        return;
     }
+    forget_selection(editor);
+    take_raw_patch(editor, *bytes);
 }
 
 std::string_view as_text(const std::vector<std::uint8_t>& bytes)

@@ -33,6 +33,7 @@ struct Downloads {
     std::vector<sound::MusicListEntry> list;
     std::string list_result;
     std::string list_address; // where the list came from: its archives come from that host
+    std::string authority_file;
     std::atomic<std::uint8_t> succeeded{0};
     std::atomic<bool> list_cancel{false};
     std::atomic<bool> download_cancel_requested{false};
@@ -82,7 +83,10 @@ sound::FetchOptions fetch_options(const std::atomic<bool>& cancel, long time_lim
 {
     Downloads& d = downloads();
     sound::FetchOptions options;
-    options.authority_file = music_authority_file();
+    {
+        std::lock_guard lock(d.mutex);
+        options.authority_file = d.authority_file;
+    }
     options.time_limit_s = time_limit;
     options.cancel = &cancel;
     options.received = &d.received;
@@ -222,10 +226,11 @@ std::string music_list_address()
                                       std::string(SETTING_MUSIC_LIST_ADDRESS.name));
 }
 
-std::string music_authority_file()
+void set_music_authority_file(const std::string& file)
 {
-    const char* file = std::getenv("ZOQ_TEST_AUTHORITY_FILE");
-    return file ? file : "";
+    Downloads& d = downloads();
+    std::lock_guard lock(d.mutex);
+    d.authority_file = file;
 }
 
 void start_music_list_download()

@@ -18,10 +18,13 @@ constexpr int BUTTON_CANCEL_LIST = 841;
 constexpr int BUTTON_CANCEL_ARCHIVE = 842;
 constexpr int PROGRESS_DOWNLOAD = 843;
 
-// Where the list comes from: the address set in ZOQ.ini ("" = the program's own list), and the
-// trusted authority file tests hand over through ZOQ_TEST_AUTHORITY_FILE ("" = the system's).
+// Where the list comes from: the address set in ZOQ.ini ("" = the program's own list).
 std::string music_list_address();
-std::string music_authority_file();
+
+// The certificate authorities every download trusts: a PEM file, or "" for the system's (the
+// start value). Only the tests' own code sets another, for their local server; nothing outside
+// the program reaches it.
+void set_music_authority_file(const std::string& file);
 
 // Starts the list download (window 840 with 841 and the bar); shows the thread error when no
 // thread can be started.

@@ -13,13 +13,13 @@
 #include "shell/app/static_controls.h"
 #include "sound/gems_project.h"
 #include "sound/project_instruments.h"
+#include "sound/sound_files.h"
 #include "sound/sound_state.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 
 namespace shell {
@@ -165,19 +165,6 @@ void on_play(SamplesEditor& editor)
     drivers::PlayDACSample(DAC_CHIP, played_length(r), r.data.data(), rate);
 }
 
-std::optional<std::vector<std::uint8_t>> read_sound_file(const std::string& path)
-{
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > sound::SAMPLE_FILE_MAX || !std::filesystem::is_regular_file(path, ec))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(size);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size)))
-        return std::nullopt;
-    return bytes;
-}
-
 // A name for a new sample from a file name: letters, digits and "_" (the assembler's label
 // characters), not used by another sample nor by a file of the project's folder.
 std::string new_sample_name(const SamplesEditor& editor, const std::string& stem)
@@ -212,7 +199,8 @@ void on_import(SamplesEditor& editor, bool as_new)
                                 editor.project.parent_path().string(), SOUND_PATTERN);
     if (path.empty())
         return;
-    const std::optional<std::vector<std::uint8_t>> bytes = read_sound_file(path);
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        sound::read_file_bytes(path, sound::SAMPLE_FILE_MAX);
     sound::SampleImport sound;
     if (bytes)
         sound = sound::import_sound_file(*bytes, import_settings(state()));

@@ -18,10 +18,10 @@
 #include "sound/sound_host.h"
 #include "sound/sound_state.h"
 #include "sound/track_export.h"
+#include "sound/vgm_file.h"
 #include "sound/vgm_player.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <iterator>
 
@@ -32,6 +32,12 @@ namespace {
 // Lines handed over at once: enough to follow a busy song, few enough to keep the loop lively.
 constexpr std::size_t MAX_LINES_PER_HANDOVER = 4000;
 
+void wake_loop()
+{
+    if (sound::state().vgm_output_pending.exchange(1) == 0)
+        ui::post_custom_event(EVENT_REGISTER_VALUES, MAIN_WINDOW);
+}
+
 void hand_over_line(int list, const std::string& text)
 {
     sound::State& ss = sound::state();
@@ -39,16 +45,13 @@ void hand_over_line(int list, const std::string& text)
         std::lock_guard lock(ss.vgm_mutex);
         ss.vgm_pending_lines.emplace_back(list, text);
     }
-    if (ss.vgm_output_pending.exchange(1) == 0)
-        ui::post_custom_event(EVENT_REGISTER_VALUES, MAIN_WINDOW);
+    wake_loop();
 }
 
 void hand_over_progress(std::size_t offset)
 {
-    sound::State& ss = sound::state();
-    ss.vgm_progress = std::int64_t(offset);
-    if (ss.vgm_output_pending.exchange(1) == 0)
-        ui::post_custom_event(EVENT_REGISTER_VALUES, MAIN_WINDOW);
+    sound::state().vgm_progress = std::int64_t(offset);
+    wake_loop();
 }
 
 // Plays the parsed song on the monitored chips until its end or a stop.
@@ -97,6 +100,23 @@ void load_and_play(std::shared_ptr<const std::vector<std::uint8_t>> memory)
         play_song(memory, song);
 }
 
+// Reads the file on the VGM thread, so a big or slow file never holds up the window; what it
+// could not read is told to the loop.
+void read_and_play(const std::string& path)
+{
+    sound::State& ss = sound::state();
+    std::optional<std::vector<std::uint8_t>> bytes = sound::read_vgm_file(path);
+    if (!bytes) {
+        ss.vgm_unreadable = 1;
+        wake_loop();
+        return;
+    }
+    ss.vgm_progress_total = std::int64_t(bytes->size());
+    auto memory = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+    ss.vgm_file_memory = memory;
+    load_and_play(memory);
+}
+
 // Ends a running VGM thread: it polls the page's stop flag at every event and every 10 ms of
 // a wait.
 void stop_vgm_thread()
@@ -124,16 +144,6 @@ void clear_views_lists()
         return;
     for (int list = LIST_FM_REGISTERS_FIRST; list <= LIST_PSG_LAST; ++list)
         ui::model().clear_items(list);
-}
-
-std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    return bytes;
 }
 
 void on_load(const ui::Event& event)
@@ -253,18 +263,10 @@ void load_vgm_file(const std::string& path)
     clear_views_lists();
     ss.vgm_file_memory.reset();
     ss.vgm_events.reset();
-    std::optional<std::vector<std::uint8_t>> file = read_whole_file(path);
-    std::optional<std::vector<std::uint8_t>> bytes =
-        file ? sound::read_vgm_bytes(*file) : std::nullopt;
+    ss.vgm_progress_total = -1;
+    ss.vgm_unreadable = 0;
     s.vgm_stop_requested = 0;
-    if (!bytes) {
-        ui::message_box("error", "cant read file");
-        return;
-    }
-    m.set_range(PROGRESS_VGM_LOAD, 0, int(bytes->size()));
-    auto memory = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
-    ss.vgm_file_memory = memory;
-    start_vgm_thread([memory] { load_and_play(memory); });
+    start_vgm_thread([path] { read_and_play(path); });
 }
 
 void show_vgm_output()
@@ -284,6 +286,11 @@ void show_vgm_output()
             ui::post_custom_event(EVENT_REGISTER_VALUES, MAIN_WINDOW);
     }
     ui::Model& m = ui::model();
+    if (ss.vgm_unreadable.exchange(0) != 0)
+        ui::message_box("error", "cant read file");
+    const std::int64_t total = ss.vgm_progress_total.exchange(-1);
+    if (total >= 0)
+        m.set_range(PROGRESS_VGM_LOAD, 0, int(total));
     const std::int64_t progress = ss.vgm_progress.exchange(-1);
     if (progress >= 0)
         m.set_state(PROGRESS_VGM_LOAD, int(progress));

@@ -127,10 +127,25 @@ TEST(GemsProject, RefusesProjectsThatNameFilesOutsideOrMissing)
         {"missing sample data",
          {"code 'song.code'", "sample gone,'gone.sfx'"},
          "cant read file gone.sfx | не удалось прочитать файл gone.sfx"},
+        // Files of the project that name their file as '': the file and its line are named.
+        {"instrument naming ''",
+         {"code 'song.code'", "instrument lead,'empty.ins'"},
+         "cant read file '' (empty.ins, line 2) | не удалось прочитать файл '' (empty.ins, "
+         "строка 2)"},
+        {"sample naming ''",
+         {"code 'song.code'", "sample kick,'empty.sfx'"},
+         "cant read file '' (empty.sfx, line 3) | не удалось прочитать файл '' (empty.sfx, "
+         "строка 3)"},
+        {"sample naming nothing",
+         {"code 'song.code'", "sample kick,'bare.sfx'"},
+         "cant read file '' (bare.sfx) | не удалось прочитать файл '' (bare.sfx)"},
     };
     for (const Case& c : cases) {
         testenv::TempTree tree;
         write_project(tree);
+        tree.write_lines("song/empty.ins", {"; лид", "importraw ''"});
+        tree.write_lines("song/empty.sfx", {"FLAGS =$45", "", "RAW  '' ; барабан", "FIRST =$0003"});
+        tree.write_lines("song/bare.sfx", {"FLAGS =$45", "FIRST =$0003"});
         tree.write_lines("song.code", {"channel_0:", " note $39"});
         tree.write_lines("song/bad.cfg", c.cfg);
         const sound::GemsCompiled banks = sound::compile_gems_project_file(tree / "song/bad.cfg");

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -58,6 +59,27 @@ TEST_F(Unpack, UnpacksFoldersAndFilesAsPacked)
     EXPECT_EQ(testenv::read_bytes(out / "song/samples/kick.snd"), std::string("\x80\x00\xFF", 3));
     EXPECT_EQ(testenv::read_bytes(out / "song/song.code"), "tempo 120\r\n");
     EXPECT_EQ(fs::status(out / "song/song.cfg").permissions() & fs::perms::all, fs::perms(0644));
+}
+
+TEST_F(Unpack, UnpacksUtf8NamesWhateverTheLocale)
+{
+    // Cyrillic folder and file names, flagged UTF-8 as zip tools write them; the program may
+    // run under LANG=C (its locale is the user's), and under the user's own locale.
+    const std::string old_locale = std::setlocale(LC_ALL, nullptr);
+    for (const char* locale : {"C", "C.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        fs::remove_all(box);
+        ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr);
+        const std::string refusal =
+            unpack({{"песня/", "", 040755},
+                    {"песня/песня.cfg", PROJECT},
+                    {"песня/ударные/бочка.snd", std::string("\x80\x7F", 2)}});
+        std::setlocale(LC_ALL, old_locale.c_str());
+        EXPECT_EQ(refusal, "");
+        EXPECT_EQ(testenv::read_bytes(out / "песня" / "песня.cfg"), PROJECT);
+        EXPECT_EQ(testenv::read_bytes(out / "песня" / "ударные" / "бочка.snd"),
+                  std::string("\x80\x7F", 2));
+    }
 }
 
 TEST_F(Unpack, RefusesArchivesThatReachOutOrHoldLinks)

@@ -57,6 +57,36 @@ Bytes wav_file(int rate, int channels, int bits, const Bytes& data)
     return out;
 }
 
+void put_be(Bytes& out, unsigned v, int bytes)
+{
+    for (int k = bytes - 1; k >= 0; --k)
+        out.push_back(std::uint8_t(v >> (8 * k)));
+}
+
+// An AIFF file of 16-bit mono PCM at 22,050 Hz (an 80-bit float: exponent 0x400D, mantissa
+// 0xAC44 followed by zeros), its chunks laid out field by field, big-endian.
+Bytes aiff_file(const Bytes& data)
+{
+    Bytes out;
+    put_text(out, "FORM");
+    put_be(out, unsigned(4 + 26 + 16 + data.size()), 4);
+    put_text(out, "AIFF");
+    put_text(out, "COMM");
+    put_be(out, 18, 4);
+    put_be(out, 1, 2);                         // channels
+    put_be(out, unsigned(data.size() / 2), 4); // frames
+    put_be(out, 16, 2);                        // bits
+    put_be(out, 0x400D, 2);
+    put_be(out, 0xAC44, 2);
+    put_be(out, 0, 4);
+    put_be(out, 0, 2);
+    put_text(out, "SSND");
+    put_be(out, unsigned(8 + data.size()), 4);
+    put_be(out, 0, 8); // offset, block size
+    out.insert(out.end(), data.begin(), data.end());
+    return out;
+}
+
 double sine(double hz, int rate, std::size_t i, double amplitude)
 {
     return amplitude * std::sin(2.0 * std::numbers::pi * hz * double(i) / rate);
@@ -192,6 +222,18 @@ TEST(SampleImport, DamagedOrEmptyFilesGiveAMessageAndNoBytes)
         "This file is not a sound file that can be read. | Этот файл не является читаемым "
         "звуковым файлом.";
     const std::string empty = "The file holds no sound. | Файл не содержит звука.";
+    // Files whose sound chunk announces more than they hold: cut in the middle of the sound.
+    Bytes cut_wav(good.begin(), good.begin() + std::ptrdiff_t(good.size() / 2));
+    Bytes aiff_data;
+    for (int i = 0; i < 4000; ++i)
+        put_be(aiff_data,
+               unsigned(std::lround(sine(440, 22050, std::size_t(i), 0.5) * 32767.0)) & 0xFFFF, 2);
+    const Bytes aiff = aiff_file(aiff_data);
+    Bytes cut_aiff(aiff.begin(), aiff.begin() + 3000);
+    const std::string cut_short = "This sound file is damaged: it ends before its sound does. | "
+                                  "Этот звуковой файл повреждён: он обрывается раньше звука.";
+    // The whole AIFF file is read.
+    EXPECT_EQ(sound::import_sound_file(aiff, at_rate(5200)).error, "");
     const struct {
         const char* what;
         Bytes file;
@@ -203,6 +245,8 @@ TEST(SampleImport, DamagedOrEmptyFilesGiveAMessageAndNoBytes)
         {"wrong magic", wrong_magic, damaged},
         {"no frames", no_frames, empty},
         {"rate 0", zero_rate, damaged},
+        {"cut wav", cut_wav, cut_short},
+        {"cut aiff", cut_aiff, cut_short},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,22 +258,25 @@ TEST(SampleImport, DamagedOrEmptyFilesGiveAMessageAndNoBytes)
 
 TEST(SampleImport, NothingPassesTheCaptureBlock)
 {
+    // The sample bank plays at most 65,535 bytes (four hexadecimal digits of FIRST).
+    EXPECT_EQ(sound::SAMPLE_CAPTURE_BLOCK, 65535u);
     const std::string too_long_10400 =
-        "The sound is too long: at most 10 s (104000 bytes) at 10400 Hz. | Звук слишком "
-        "длинный: не более 10 s (104000 байт) на 10400 Гц.";
+        "The sound is too long: at most 6.3 s (65535 bytes) at 10400 Hz. | Звук слишком "
+        "длинный: не более 6.3 s (65535 байт) на 10400 Гц.";
     // At the DAC's own rate a frame is a byte: the block's size fits, one more does not.
     const struct {
         std::size_t frames;
         int rate;
         std::string error;
     } cases[] = {
-        {sound::SAMPLE_CAPTURE_BLOCK, 10400, ""},
-        {sound::SAMPLE_CAPTURE_BLOCK + 1, 10400, too_long_10400},
-        {sound::SAMPLE_CAPTURE_BLOCK + 1000, 10400, too_long_10400},
-        // 20 s at 5,200 Hz are the block; 21 s are not.
-        {21 * 5200, 5200,
-         "The sound is too long: at most 20 s (104000 bytes) at 5200 Hz. | Звук слишком "
-         "длинный: не более 20 s (104000 байт) на 5200 Гц."},
+        {65535, 10400, ""},
+        {65536, 10400, too_long_10400},
+        {104000, 10400, too_long_10400},
+        // 12.6 s at 5,200 Hz are the block; 12.7 s are not.
+        {65520, 5200, ""},
+        {66040, 5200,
+         "The sound is too long: at most 12.6 s (65535 bytes) at 5200 Hz. | Звук слишком "
+         "длинный: не более 12.6 s (65535 байт) на 5200 Гц."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frames);
@@ -238,12 +285,12 @@ TEST(SampleImport, NothingPassesTheCaptureBlock)
             tone.samples[i] = float(sine(440, c.rate, i, 0.3));
         const sound::SampleImport result = sound::convert_sound(tone, at_rate(c.rate));
         EXPECT_EQ(result.error, c.error);
-        EXPECT_LE(result.pcm.size(), sound::SAMPLE_CAPTURE_BLOCK);
+        EXPECT_LE(result.pcm.size(), 65535u);
         EXPECT_EQ(result.pcm.empty(), !c.error.empty());
     }
-    // A file of 25 s at 44.1 kHz is refused before any work.
+    // A file of 7 s at 44.1 kHz (73,000 bytes at 10,400 Hz) is refused before any work.
     const sound::SampleImport file =
-        sound::import_sound_file(sine_wav(100, 44100, 1, 16, 25.0, 0.5), at_rate(10400));
+        sound::import_sound_file(sine_wav(100, 44100, 1, 16, 7.0, 0.5), at_rate(10400));
     EXPECT_EQ(file.error, too_long_10400);
     EXPECT_TRUE(file.pcm.empty());
 }
@@ -329,9 +376,9 @@ TEST(SampleImport, SampleConfigurationText)
     EXPECT_EQ(sound::sample_config_text(old, "kick.snd", 0x1234, 8700),
               "RAW 'kick.snd'\r\nFLAGS =$46\r\nSKIP  =$0000\r\nFIRST =$1234\r\n"
               "LOOP  =$0000\r\nEND   =$0000\r\n");
-    // A new sample, as the tree's have it ($4x); the block's size needs five digits.
-    const std::string fresh = sound::sample_config_text("", "new.snd", 104000, 5200);
-    EXPECT_EQ(fresh, "RAW 'new.snd'\r\nFLAGS =$4A\r\nSKIP  =$0000\r\nFIRST =$19640\r\n"
+    // A new sample of the block's size, as the tree's have it ($4x).
+    const std::string fresh = sound::sample_config_text("", "new.snd", 65535, 5200);
+    EXPECT_EQ(fresh, "RAW 'new.snd'\r\nFLAGS =$4A\r\nSKIP  =$0000\r\nFIRST =$FFFF\r\n"
                      "LOOP  =$0000\r\nEND   =$0000\r\n");
     const sound::GemsSampleConfig read = sound::read_gems_sample_config(fresh);
     EXPECT_EQ(read.raw, "new.snd");

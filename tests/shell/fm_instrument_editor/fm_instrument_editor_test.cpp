@@ -49,6 +49,21 @@ Bytes dmp_file(int mode = 1)
     return b;
 }
 
+Bytes sms_dmp()
+{
+    Bytes b{11, 3, 0, 5, 15, 0, 0, 0, 12, 0, 0, 0, 9, 0, 0, 0, 6, 0, 0, 0, 3, 0, 0, 0, 0xFF};
+    b.resize(39, 0);
+    return b;
+}
+
+// The bass patch with one byte changed.
+Bytes with_byte(std::size_t at, std::uint8_t value)
+{
+    Bytes b = BASS;
+    b[at] = value;
+    return b;
+}
+
 void write_file(const std::filesystem::path& path, const Bytes& bytes)
 {
     std::ofstream(path, std::ios::binary)
@@ -320,6 +335,15 @@ TEST_F(FmInstrumentEditorTest, LoadTellsFilesApartBySize)
     } refused[] = {
         {Bytes(40, 0), "attention! / probably it is not FM instrument file."},
         {dmp_file(0), "Information / It is not FM type instrument file!"},
+        // 39-byte files that are no GEMS FM patch: the head of a Master System ".dmp" (version
+        // 11, system 3, standard mode, a volume envelope of 15, 12, 9, 6, 3 without loop); a
+        // PSG patch's type; an FM patch with bits outside its fields (feedback/algorithm 0xFF,
+        // a TL of 0x80, a channel-3 frequency high byte 0x40).
+        {sms_dmp(), "Information / It is not Sega Genesis instrument file!"},
+        {with_byte(0, 2), "Information / It is not FM type instrument file!"},
+        {with_byte(3, 0xFF), "Information / It is not FM type instrument file!"},
+        {with_byte(6, 0x80), "Information / It is not FM type instrument file!"},
+        {with_byte(29, 0x40), "Information / It is not FM type instrument file!"},
     };
     for (const auto& r : refused) {
         const std::filesystem::path other = dir / "other.ins";

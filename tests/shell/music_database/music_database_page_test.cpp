@@ -1,8 +1,9 @@
 // The Sounds page's music database view on a copy of the sample tree, with the list address set
 // to a real HTTPS server on 127.0.0.1 (its test authority handed over as the program's trusted
-// one): the list fetched through window 840, a song downloaded into the database folder and
-// listed, its project played, imported into a game song and that song played from the track
-// list; then the failures the user sees and the menu of the project list.
+// one by the program's own setter, never by the environment): the list fetched through window 840,
+// a song downloaded into the database folder and listed, its project played, imported into a game
+// song and that song played from the track list; then the failures the user sees and the menu of
+// the project list.
 #include "shell/page_fixture.h"
 
 #include "drivers/gems_player.h"
@@ -52,7 +53,7 @@ protected:
         fs::create_directories(s.gems_database_folder);
         s.ini_path = tree() / "ZOQ/ZOQ.ini";
         set_list_address(server->address("list.txt"));
-        ::setenv("ZOQ_TEST_AUTHORITY_FILE", server->authority_file().c_str(), 1);
+        shell::set_music_authority_file(server->authority_file().string());
         for (const std::string& row : shell::track_list_rows(false))
             ui::model().add_item(LIST_ITEMS, -1, row);
         click(shell::BUTTON_ONLINE);
@@ -60,7 +61,7 @@ protected:
     void TearDown() override
     {
         shell::reset_music_downloads();
-        ::unsetenv("ZOQ_TEST_AUTHORITY_FILE");
+        shell::set_music_authority_file("");
         drivers::gemsplay_stop();
         drivers::gemsplay_cleanup();
         drivers::reset_opn_state();
@@ -248,6 +249,23 @@ TEST_F(MusicDatabase, FailuresAreShownAndLeaveTheListsAsTheyWere)
     EXPECT_EQ(take_boxes(), Rows{"Error! | Ошибка! / Cant download and unpack archive | "
                                  "Невозможно скачать и распаковать архив"});
     EXPECT_TRUE(fs::is_empty(shell::state().gems_database_folder));
+}
+
+TEST_F(MusicDatabase, TheEnvironmentCannotChooseTheTrustedAuthorities)
+{
+    // The authority the test code handed over is dropped; one named by the environment, as the
+    // program's earlier test variable did, is not taken.
+    shell::set_music_authority_file("");
+    ::setenv("ZOQ_TEST_AUTHORITY_FILE", server->authority_file().c_str(), 1);
+    serve_list(night_zip());
+    expect_boxes(1);
+    get_list();
+    ::unsetenv("ZOQ_TEST_AUTHORITY_FILE");
+    const Rows boxes = take_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Attention! | Внимание! / Cant download the music list", 0), 0u)
+        << boxes[0];
+    EXPECT_EQ(rows(shell::LIST_MUSIC), Rows{});
 }
 
 TEST_F(MusicDatabase, TheProgramsOwnListServesWithoutAnAddress)

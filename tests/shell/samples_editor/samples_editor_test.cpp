@@ -173,37 +173,71 @@ TEST_F(SamplesEditorMenu, AFailedWriteIsReportedAndTheChangeKept)
     EXPECT_EQ(as_text(sound::state().samples[1].data), sample("gems/game/title/kick.snd"));
 }
 
-TEST_F(SamplesEditorMenu, DamagedFileChangesNothing)
+TEST_F(SamplesEditorMenu, DamagedOrTooLongFilesChangeNothing)
 {
-    // A header cut short after its first chunk name.
-    write("broken.wav", std::string("RIFF\x10\0\0\0WAVEfmt ", 16));
-    ui::headless().answer_text((tree() / "broken.wav").string());
-    expect_boxes(1);
-    // Save after the failed import: nothing is changed, so nothing is written.
-    choose_samples(TITLE_ROW, {editor_click(shell::BUTTON_SAMPLE_IMPORT),
-                               editor_click(shell::BUTTON_SAMPLES_SAVE)});
-    EXPECT_EQ(take_boxes(),
-              (std::vector<std::string>{
-                  CHOOSE_FILE, "error | ошибка / This file is not a sound file that can be read. "
-                               "| Этот файл не является читаемым звуковым файлом."}));
-    EXPECT_EQ(file("gems/game/title/kick.snd"), sample("gems/game/title/kick.snd"));
+    const std::string tone = tone_wav(440);
+    const std::string header_cut("RIFF\x10\0\0\0WAVEfmt ", 16);
+    // 6.5 s give 67,600 bytes at 10,400 Hz, past what the sample bank plays.
+    const std::string long_wav =
+        testenv::wav_bytes(std::vector<std::int16_t>(22050 * 13 / 2, 3000), 1, 22050);
+    const struct {
+        const char* what;
+        std::string file;
+        std::string box;
+    } cases[] = {
+        {"header cut after its first chunk name", header_cut,
+         "error | ошибка / This file is not a sound file that can be read. | Этот файл не "
+         "является читаемым звуковым файлом."},
+        {"sound cut in half", tone.substr(0, tone.size() / 2),
+         "error | ошибка / This sound file is damaged: it ends before its sound does. | Этот "
+         "звуковой файл повреждён: он обрывается раньше звука."},
+        {"6.5 s", long_wav,
+         "error | ошибка / The sound is too long: at most 6.3 s (65535 bytes) at 10400 Hz. | "
+         "Звук слишком длинный: не более 6.3 s (65535 байт) на 10400 Гц."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("broken.wav", c.file);
+        ui::headless().answer_text((tree() / "broken.wav").string());
+        expect_boxes(1);
+        // Save after the failed import: nothing is changed, so nothing is written.
+        choose_samples(TITLE_ROW, {editor_click(shell::BUTTON_SAMPLE_IMPORT),
+                                   editor_click(shell::BUTTON_SAMPLES_SAVE)});
+        EXPECT_EQ(take_boxes(), (std::vector<std::string>{CHOOSE_FILE, c.box}));
+        EXPECT_EQ(file("gems/game/title/kick.snd"), sample("gems/game/title/kick.snd"));
+        EXPECT_EQ(file("gems/game/title/kick.sfx"), sample("gems/game/title/kick.sfx"));
+    }
 }
 
 TEST_F(SamplesEditorMenu, WithoutARecordingDeviceTheUserIsTold)
 {
-    // A sound system that cannot start has no capture device.
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    expect_boxes(1);
-    choose_samples(TITLE_ROW, {editor_click(shell::BUTTON_SAMPLE_RECORD)});
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    EXPECT_EQ(take_boxes(), (std::vector<std::string>{"error | ошибка / No sound recording device "
-                                                      "was found. | Не найдено устройство "
-                                                      "записи звука."}));
+    // A sound system that cannot start has no capture device, and SDL's dummy driver (the
+    // output's last resort) only pretends to have one: it records silence.
+    for (const char* driver : {"no-such-driver", "dummy"}) {
+        SCOPED_TRACE(driver);
+        ::setenv("SDL_AUDIODRIVER", driver, 1);
+        expect_boxes(1);
+        choose_samples(TITLE_ROW, {editor_click(shell::BUTTON_SAMPLE_RECORD)});
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        EXPECT_EQ(take_boxes(),
+                  (std::vector<std::string>{"error | ошибка / No sound recording device was found. "
+                                            "| Не найдено устройство записи звука."}));
+        EXPECT_EQ(file("gems/game/title/kick.snd"), sample("gems/game/title/kick.snd"));
+    }
 }
 
 TEST_F(SamplesEditorMenu, ARecordingReplacesTheChosenSample)
 {
-    // The tests' sound system records silence.
+    // SDL's disk driver records from a file: a 441 Hz tone at half scale, as the 32-bit floats
+    // at 44,100 Hz the recorder asks for.
+    std::string raw;
+    for (int i = 0; i < 44100; ++i) {
+        const float v = float(0.5 * std::sin(2.0 * std::numbers::pi * 441.0 * i / 44100.0));
+        raw.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    write("microphone.raw", raw);
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILEIN", (tree() / "microphone.raw").c_str(), 1);
     sound::state().samples_project = tree() / "gems/game/title/title.cfg";
     sound::state().samples.push_back({});
     sound::state().samples[1].name = "kick";
@@ -219,12 +253,17 @@ TEST_F(SamplesEditorMenu, ARecordingReplacesTheChosenSample)
         shell::poll_samples_editor(editor);
     }
     shell::handle_samples_editor_event(editor, editor_click(shell::BUTTON_SAMPLE_RECORD));
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::unsetenv("SDL_DISKAUDIOFILEIN");
     EXPECT_FALSE(editor.recorder.recording());
     const sound::SampleRecord& kick = editor.samples[0].record;
     EXPECT_TRUE(editor.samples[0].changed);
     EXPECT_EQ(kick.rate, 10400);
     ASSERT_GE(kick.data.size(), 1000u);
-    EXPECT_EQ(kick.data, Bytes(kick.data.size(), 0x80));
+    // The tone, not silence: it swings half the byte range either side of 0x80.
+    const auto [low, high] = std::minmax_element(kick.data.begin(), kick.data.end());
+    EXPECT_NEAR(*low, 0x80 - 64, 4);
+    EXPECT_NEAR(*high, 0x80 + 64, 4);
     EXPECT_EQ(kick.size, int(kick.data.size()));
     shell::close_samples_editor(editor);
 }

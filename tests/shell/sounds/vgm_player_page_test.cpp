@@ -190,18 +190,50 @@ TEST_F(VgmPlayerPage, ExportingTheTestProjectBuildsTheTestRomWhenTheUserAgrees)
     EXPECT_EQ(testenv::read_bytes(kit / "Player.bin"), "ROM");
 }
 
+TEST_F(VgmPlayerPage, AFileOverTheVgzLimitIsRefusedUnreadOffTheWindowsThread)
+{
+    // Sparse files (no disk space taken) holding the song at their start and zeros after it.
+    const std::string dialog = "enter path to vgm file / ";
+    const std::uintmax_t limit = 64u << 20;
+    const std::uintmax_t sizes[] = {limit + 1, std::uintmax_t(2) << 30, limit};
+    for (const std::uintmax_t size : sizes) {
+        SCOPED_TRACE(size);
+        const std::string path = user_file("big.vgm", song());
+        std::filesystem::resize_file(path, size);
+        ui::headless().answer_text(path);
+        testenv::expect_boxes(size > limit ? 1 : 0);
+        click(shell::BUTTON_VGM_LOAD);
+        // The window is free at once: the file is read on the VGM thread, and what it found
+        // comes back to the loop as an event.
+        EXPECT_EQ(testenv::take_boxes(), (std::vector<std::string>{dialog}));
+        finish_song();
+        ASSERT_FALSE(::testing::Test::HasFailure());
+        if (size > limit) {
+            EXPECT_EQ(testenv::take_boxes(), (std::vector<std::string>{"error / cant read file"}));
+            EXPECT_EQ(sound::state().vgm_file_memory, nullptr);
+        } else {
+            EXPECT_EQ(testenv::take_boxes(), std::vector<std::string>{});
+            ASSERT_NE(sound::state().vgm_file_memory, nullptr);
+            EXPECT_EQ(sound::state().vgm_file_memory->size(), limit);
+            EXPECT_EQ(ui::model().item_count(shell::LIST_SAMPLES), 2);
+        }
+    }
+}
+
 TEST_F(VgmPlayerPage, RefusalsAndUnreadableFiles)
 {
     // Not a VGM file, and a "compressed" one whose trailer gives no size.
     ui::headless().answer_text(user_file("bad.vgz", Bytes{0x1F, 0x8B, 8, 0, 1, 2, 0, 0, 0, 0}));
     testenv::expect_boxes(1);
     click(shell::BUTTON_VGM_LOAD);
+    finish_song();
     const std::string dialog = "enter path to vgm file / ";
     EXPECT_EQ(testenv::take_boxes(), (std::vector<std::string>{dialog, "error / cant read file"}));
     // A damaged stream that claims a size.
     ui::headless().answer_text(user_file("cut.vgz", Bytes{0x1F, 0x8B, 8, 0, 1, 2, 3, 4}));
     testenv::expect_boxes(1);
     click(shell::BUTTON_VGM_LOAD);
+    finish_song();
     EXPECT_EQ(testenv::take_boxes(), (std::vector<std::string>{dialog, "error / cant read file"}));
     EXPECT_EQ(sound::state().vgm_thread_running, 0);
 
