@@ -6,6 +6,8 @@
 #include "platform/ui/model.h"
 #include "platform/ui/wx_presenter.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -86,6 +88,33 @@ NoWxProblems::NoWxProblems()
 NoWxProblems::~NoWxProblems()
 {
     ui::set_wx_problem_hook(nullptr);
+}
+
+bool required()
+{
+    const char* value = std::getenv("ZOQ_REQUIRE_DESKTOP");
+    return value && std::string(value) == "1";
+}
+
+void missing(const std::string& why)
+{
+    if (required())
+        FAIL() << "ZOQ_REQUIRE_DESKTOP=1 but " << why;
+    GTEST_SKIP() << "desktop tests skipped: " << why;
+}
+
+std::string output(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
+        ::pclose(pipe);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+        out.pop_back();
+    return out;
 }
 
 Run run(const std::string& command, int settle_ms)

@@ -16,11 +16,19 @@ namespace desktop {
 bool available(std::string& why);
 // available(), then wx started on the display and the model reset for the test; else says why.
 bool ready(std::string& why);
+// True when ZOQ_REQUIRE_DESKTOP=1 (CI): a test may then not skip itself for want of a desktop.
+bool required();
+// Ends a test's set-up for want of a desktop: skips the test, or fails it naming `why` when the
+// desktop is required. The caller returns right after.
+void missing(const std::string& why);
 
 struct Run {
     bool ok = false;               // the command exited with 0
     std::vector<ui::Event> events; // everything queued meanwhile and while settling
 };
+
+// Output of a shell command, its last line end removed.
+std::string output(const std::string& command);
 
 // Runs a shell command on a helper thread, pumping ui::wait_event meanwhile, then goes on
 // pumping for `settle_ms`.

@@ -24,7 +24,7 @@ protected:
     {
         std::string why;
         if (!desktop::ready(why))
-            GTEST_SKIP() << "desktop tests skipped: " << why;
+            return desktop::missing(why);
         ASSERT_TRUE(ui::install_wx_presenter());
         testenv::write_bytes(dir / "gems/game/song/song.cfg",
                              "code 'song.code'\r\n; \xEF\xE5\xF1\xED\xFF\r\n"

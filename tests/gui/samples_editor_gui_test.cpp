@@ -28,7 +28,7 @@ protected:
     {
         std::string why;
         if (!desktop::ready(why))
-            GTEST_SKIP() << "desktop tests skipped: " << why;
+            return desktop::missing(why);
         ASSERT_TRUE(ui::install_wx_presenter());
         sound::reset_state();
         shell::reset_state();

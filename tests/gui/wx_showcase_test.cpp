@@ -29,10 +29,10 @@ protected:
     {
         std::string why;
         if (!desktop::available(why))
-            GTEST_SKIP() << "desktop tests skipped: " << why;
+            return desktop::missing(why);
         ::setenv("GSETTINGS_BACKEND", "memory", 1); // file choosers keep no settings here
         if (!ui::start_wx())
-            GTEST_SKIP() << "desktop tests skipped: wx could not open the display";
+            return desktop::missing("wx could not open the display");
         testenv::reset_ui();
         ASSERT_TRUE(ui::install_wx_presenter());
         ui::set_wx_problem_hook([this](const std::string& line) { m_problems.push_back(line); });

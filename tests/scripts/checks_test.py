@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The include-layer and formatting checks of scripts/, run on small made-up trees."""
+"""The include-layer and formatting checks of scripts/, run on small made-up trees, and
+scripts/with-display without its display or desktop tools."""
 import os
 import shutil
 import subprocess
@@ -115,6 +116,46 @@ class Formatting(unittest.TestCase):
                 self.assertEqual(run.returncode == 0, passes, run.stderr)
                 if not passes:
                     self.assertIn(rel or "src/old.cpp", run.stderr)
+
+
+# (DISPLAY set, desktop tools on PATH, ZOQ_REQUIRE_DESKTOP, what the failure names; None when the
+#  command runs). Xvfb is never on PATH here.
+DESKTOP_CASES = [
+    (False, ["xdotool", "wmctrl", "import"], "1", "Xvfb"),
+    (True, ["wmctrl", "import"], "1", "xdotool"),
+    (True, ["xdotool", "import"], "1", "wmctrl"),
+    (True, ["xdotool", "wmctrl"], "1", "import"),
+    (False, [], "1", "xdotool"),
+    (False, [], "0", None),  # a developer's machine without Xvfb: the command runs as it is
+    (True, [], "0", None),
+    (True, ["xdotool", "wmctrl", "import"], "1", None),
+]
+
+
+class WithDisplay(unittest.TestCase):
+    """with-display on a PATH that holds bash and stand-ins of the desktop tools only."""
+
+    def test_cases(self):
+        for display, tools, required, named in DESKTOP_CASES:
+            with self.subTest(display=display, tools=tools, required=required), \
+                    tempfile.TemporaryDirectory() as bin_dir:
+                os.symlink(shutil.which("bash"), os.path.join(bin_dir, "bash"))
+                for tool in tools:
+                    write(bin_dir, tool, "#!/bin/sh\nexit 0\n")
+                    os.chmod(os.path.join(bin_dir, tool), 0o755)
+                env = {"PATH": bin_dir, "ZOQ_REQUIRE_DESKTOP": required}
+                if display:
+                    env["DISPLAY"] = ":77"
+                run = subprocess.run([os.path.join(SCRIPTS, "with-display"), "bash", "-c",
+                                      "echo ran"], capture_output=True, text=True, env=env)
+                if named is None:
+                    self.assertEqual(run.returncode, 0, run.stderr)
+                    self.assertEqual(run.stdout, "ran\n")
+                else:
+                    self.assertNotEqual(run.returncode, 0)
+                    self.assertEqual(run.stdout, "")
+                    self.assertIn(named, run.stderr)
+                    self.assertIn("ZOQ_REQUIRE_DESKTOP=1", run.stderr)
 
 
 if __name__ == "__main__":

@@ -74,6 +74,18 @@ wxWindow* make_text_field(const Control& c, wxWindow* parent, const wxPoint& pos
         });
     return field;
 }
+// GTK draws a frame's top line through the middle of its caption, even an empty one: a frame
+// without a caption (a marker around other controls) hides it, so the line runs along its top.
+void show_frame_caption(wxWindow* frame, bool shown)
+{
+#ifdef __WXGTK__
+    if (GtkWidget* caption = gtk_frame_get_label_widget(GTK_FRAME(frame->GetHandle())))
+        gtk_widget_set_visible(caption, shown);
+#else
+    (void)frame;
+    (void)shown;
+#endif
+}
 } // namespace
 
 // ---- Creating ----
@@ -147,8 +159,11 @@ wxWindow* WxPresenter::make_control(const Control& c, wxWindow* parent)
                            before->tab == c.tab;
         return new wxRadioButton(parent, id, text, pos, size, joins ? 0 : wxRB_GROUP);
     }
-    case ControlKind::FRAME:
-        return new wxStaticBox(parent, id, text, pos, size);
+    case ControlKind::FRAME: {
+        auto* frame = new wxStaticBox(parent, id, text, pos, size);
+        show_frame_caption(frame, !text.empty());
+        return frame;
+    }
     case ControlKind::COMBO:
         return new wxChoice(parent, id, pos, size);
     case ControlKind::LIST:
@@ -499,6 +514,7 @@ void WxPresenter::apply_value(const Control& c, ControlView& view)
         break;
     case ControlKind::FRAME:
         w->SetLabel(wx_text(c.text));
+        show_frame_caption(w, !c.text.empty());
         break;
     case ControlKind::TEXT_FIELD:
     case ControlKind::EDITOR:

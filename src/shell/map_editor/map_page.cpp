@@ -147,13 +147,13 @@ void create_terrain_tools()
 {
     ui::Model& m = ui::model();
     create(CANVAS_TEMPLATE_STRIP, ui::ControlKind::CANVAS, 5, BAR_Y, 321, 20);
-    scroll_bar(SCROLL_TEMPLATE_STRIP, 328, BAR_Y, 40, 20, 30, 16, 0);
+    scroll_bar(SCROLL_TEMPLATE_STRIP, 5, BAR_Y + 20, 321, 3, 30, 16, 0);
     m.set_scroll_callback(SCROLL_TEMPLATE_STRIP, [](int) { maps::on_template_strip_scroll(); });
     const std::array<const char*, 3> tips = {"edit templates | настройки шаблонов", "",
                                              "terrain formatting | форматирование ландшафта"};
     for (int k = 0; k < 3; ++k) {
         const int button = BUTTON_EDIT_TEMPLATES + k;
-        create(button, ui::ControlKind::PICTURE_BUTTON, 371 + 18 * k, BAR_Y + 1, 16, 17);
+        create(button, ui::ControlKind::PICTURE_BUTTON, 335 + 18 * k, BAR_Y + 2, 16, 17);
         m.set_control_picture(button, PICTURE_FIRST_TOOL_ICON + k);
         if (*tips[static_cast<std::size_t>(k)] != '\0')
             m.set_tooltip(button, tips[static_cast<std::size_t>(k)]);

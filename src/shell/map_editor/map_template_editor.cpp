@@ -21,14 +21,24 @@ namespace shell {
 namespace {
 
 constexpr int FRAME_TEMPLATES = 1173;
+constexpr int SCROLL_TEMPLATE_ROWS = maps::TEMPLATE_ICON_CONTROL; // 1174: the 30 rows
 constexpr int FRAME_TEMPLATE_SELECTION = 1235;
 constexpr int BUTTON_CLEAR_BLOCK = 1237;
 constexpr int BUTTON_SAVE_TEMPLATE = 1238;
-constexpr int ROW_STEP = 18;
-constexpr int LIST_X = 15;
-constexpr int LIST_Y = 30;
-constexpr int GRID_X = 300;
-constexpr int GRID_Y = 30;
+// Row k's icon and name inside the scroll area, 30 px a row.
+constexpr int ROW_STEP = 30;
+constexpr int ICON_X = 15;
+constexpr int ICON_Y = 10;
+constexpr int NAME_X = 45;
+constexpr int NAME_Y = 8;
+constexpr int NAME_WIDTH = 200;
+constexpr int NAME_HEIGHT = 20;
+// The selection frame keeps 3 px of room left of the icon and right of the name, 2 px above and
+// below the name, so its lines run beside the row and never across it.
+constexpr int SELECTION_X = ICON_X - 3;
+constexpr int SELECTION_Y = NAME_Y - 2;
+constexpr int SELECTION_WIDTH = NAME_X + NAME_WIDTH + 3 - SELECTION_X;
+constexpr int SELECTION_HEIGHT = NAME_HEIGHT + 4;
 
 void create(int number, ui::ControlKind kind, int x, int y, int w, int h,
             const std::string& text = "")
@@ -36,23 +46,45 @@ void create(int number, ui::ControlKind kind, int x, int y, int w, int h,
     ui::model().create_control(number, kind, x, y, w, h, text);
 }
 
-// The rows lie straight on the page: 30 rows of 18 px fit the view's 576 px height.
-void create_template_editor()
+int row_y(int t)
+{
+    return (t - 1) * ROW_STEP;
+}
+
+void place_selection_frame(int t)
+{
+    ui::model().resize_control(FRAME_TEMPLATE_SELECTION, SELECTION_X, SELECTION_Y + row_y(t),
+                               SELECTION_WIDTH, SELECTION_HEIGHT);
+}
+
+// The 30 rows do not fit the editor's height: they lie in a scroll area, with the selection frame
+// that moves along them.
+void create_template_rows()
 {
     ui::Model& m = ui::model();
-    m.use_window(MAIN_WINDOW);
-    create(FRAME_TEMPLATES, ui::ControlKind::FRAME, 5, 10, 672, 576, "templates | шаблоны");
+    create(SCROLL_TEMPLATE_ROWS, ui::ControlKind::SCROLL_AREA, 15, 30, 280, 560);
+    m.set_inner_size(SCROLL_TEMPLATE_ROWS, 260, 906);
+    m.open_container(SCROLL_TEMPLATE_ROWS);
     for (int t = 1; t <= maps::TEMPLATE_COUNT; ++t) {
-        const int y = LIST_Y + (t - 1) * ROW_STEP;
-        create(maps::TEMPLATE_ICON_CONTROL + t, ui::ControlKind::PICTURE_BUTTON, LIST_X, y, 16, 16);
-        create(maps::TEMPLATE_NAME_CONTROL + t, ui::ControlKind::TEXT_FIELD, LIST_X + 20, y, 200,
-               16);
+        create(maps::TEMPLATE_ICON_CONTROL + t, ui::ControlKind::PICTURE_BUTTON, ICON_X,
+               ICON_Y + row_y(t), 16, 16);
+        create(maps::TEMPLATE_NAME_CONTROL + t, ui::ControlKind::TEXT_FIELD, NAME_X,
+               NAME_Y + row_y(t), NAME_WIDTH, NAME_HEIGHT);
     }
-    create(FRAME_TEMPLATE_SELECTION, ui::ControlKind::FRAME, LIST_X - 2, LIST_Y - 2, 226, 20);
-    create(maps::CANVAS_TEMPLATE_GRID, ui::ControlKind::CANVAS, GRID_X, GRID_Y, 170, 170);
-    create(BUTTON_CLEAR_BLOCK, ui::ControlKind::BUTTON, GRID_X, GRID_Y + 180, 40, 22, "x");
-    create(BUTTON_SAVE_TEMPLATE, ui::ControlKind::BUTTON, GRID_X + 50, GRID_Y + 180, 60, 22,
-           "save");
+    create(FRAME_TEMPLATE_SELECTION, ui::ControlKind::FRAME, 0, 0, 1, 1);
+    m.close_container();
+    const int edited = maps::state().edited_template_index;
+    place_selection_frame(edited >= 1 && edited <= maps::TEMPLATE_COUNT ? edited : 1);
+}
+
+void create_template_editor()
+{
+    ui::model().use_window(MAIN_WINDOW);
+    create(FRAME_TEMPLATES, ui::ControlKind::FRAME, 5, 10, 530, 590, "templates | шаблоны");
+    create_template_rows();
+    create(maps::CANVAS_TEMPLATE_GRID, ui::ControlKind::CANVAS, 315, 38, 170, 170);
+    create(BUTTON_CLEAR_BLOCK, ui::ControlKind::BUTTON, 493, 38, 20, 20, "x");
+    create(BUTTON_SAVE_TEMPLATE, ui::ControlKind::BUTTON, 375, 217, 50, 20, "save");
     maps::set_template_slots(0);
     maps::disable_template_names(0);
     maps::draw_template_blocks();
@@ -93,8 +125,7 @@ void on_template_icon(const ui::Event& event)
     const int t = event.control - maps::TEMPLATE_ICON_CONTROL;
     if (event.type == ui::TYPE_LEFT_CLICK) {
         maps::open_template_for_edit(t);
-        ui::model().resize_control(FRAME_TEMPLATE_SELECTION, LIST_X - 2,
-                                   LIST_Y - 2 + (t - 1) * ROW_STEP, 226, 20);
+        place_selection_frame(t);
     } else if (event.type == ui::TYPE_RIGHT_CLICK && maps::state().edited_template_opened != 0 &&
                t == maps::state().edited_template_index) {
         // The dialog takes a real path: the tree's own "\" names would start it elsewhere.

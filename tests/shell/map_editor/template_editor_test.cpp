@@ -1,0 +1,134 @@
+// The Map Editor page's template editor laid out on a copy of the sample tree, headless: every
+// control of the editor and of the template tools in its box, the 30 rows inside their scroll
+// area, and the selection frame around the edited row without touching its icon or name.
+#include "maps/template_strip.h"
+#include "platform/ui/model.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/map_editor/map_tools_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace shell;
+
+constexpr int SCROLL_ROWS = 1174;
+constexpr int FRAME_SELECTION = 1235;
+
+// A control's box: its parent (ui::NONE for the main window) and its place in it.
+struct Box {
+    int control;
+    int parent;
+    ui::Rect rect;
+};
+
+// The template tools of the map page and the editor's own controls, in main-window pixels.
+const std::vector<Box> FIXED_BOXES = {
+    {1241, ui::NONE, {5, 609, 321, 20}},  {1240, ui::NONE, {5, 629, 321, 3}},
+    {1242, ui::NONE, {335, 611, 16, 17}}, {1173, ui::NONE, {5, 10, 530, 590}},
+    {1174, ui::NONE, {15, 30, 280, 560}}, {1236, ui::NONE, {315, 38, 170, 170}},
+    {1237, ui::NONE, {493, 38, 20, 20}},  {1238, ui::NONE, {375, 217, 50, 20}},
+};
+
+// Row k: its icon at (15, 10 + 30 (k - 1)), 16 x 16, and its name at (45, 8 + 30 (k - 1)),
+// 200 x 20, both inside the scroll area.
+std::vector<Box> row_boxes()
+{
+    std::vector<Box> boxes;
+    for (int k = 1; k <= 30; ++k) {
+        boxes.push_back({1174 + k, SCROLL_ROWS, {15, 10 + 30 * (k - 1), 16, 16}});
+        boxes.push_back({1204 + k, SCROLL_ROWS, {45, 8 + 30 * (k - 1), 200, 20}});
+    }
+    return boxes;
+}
+
+std::string describe(const ui::Rect& r)
+{
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) +
+           " x " + std::to_string(r.height);
+}
+
+bool same(const ui::Rect& a, const ui::Rect& b)
+{
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// True when `outer` holds `inner` with room to spare on every side, so that its one-pixel lines
+// run beside `inner` and never across it.
+bool strictly_around(const ui::Rect& outer, const ui::Rect& inner)
+{
+    return outer.x < inner.x && outer.y < inner.y &&
+           outer.x + outer.width > inner.x + inner.width &&
+           outer.y + outer.height > inner.y + inner.height;
+}
+
+class TemplateEditorLayout : public shelltest::MapTools {
+protected:
+    // The selection frame is 236 x 24 in the scroll area around row t's icon and name.
+    static void expect_selection_on(int t)
+    {
+        const ui::Model& m = ui::model();
+        const ui::Control* frame = m.find_control(FRAME_SELECTION);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->kind, ui::ControlKind::FRAME);
+        EXPECT_EQ(frame->parent, SCROLL_ROWS);
+        EXPECT_EQ(frame->rect.width, 236);
+        EXPECT_EQ(frame->rect.height, 24);
+        for (int control : {maps::TEMPLATE_ICON_CONTROL + t, maps::TEMPLATE_NAME_CONTROL + t}) {
+            const ui::Control* c = m.find_control(control);
+            ASSERT_NE(c, nullptr);
+            EXPECT_TRUE(strictly_around(frame->rect, c->rect))
+                << "frame " << describe(frame->rect) << " and " << control << " "
+                << describe(c->rect);
+        }
+    }
+};
+
+TEST_F(TemplateEditorLayout, EveryControlLiesInItsBox)
+{
+    start();
+    click(BUTTON_EDIT_TEMPLATES);
+    const ui::Model& m = ui::model();
+    std::vector<Box> boxes = FIXED_BOXES;
+    for (const Box& row : row_boxes())
+        boxes.push_back(row);
+    for (const Box& box : boxes) {
+        const ui::Control* c = m.find_control(box.control);
+        ASSERT_NE(c, nullptr) << box.control;
+        EXPECT_EQ(c->parent, box.parent) << box.control;
+        EXPECT_TRUE(same(c->rect, box.rect))
+            << box.control << " is " << describe(c->rect) << ", not " << describe(box.rect);
+    }
+    const ui::Control* area = m.find_control(SCROLL_ROWS);
+    EXPECT_EQ(area->kind, ui::ControlKind::SCROLL_AREA);
+    EXPECT_EQ(area->inner_width, 260);
+    EXPECT_EQ(area->inner_height, 906);
+    // Every row lies whole inside the area's inner size, so the last can be scrolled to.
+    for (const Box& row : row_boxes())
+        EXPECT_TRUE(row.rect.x + row.rect.width <= area->inner_width &&
+                    row.rect.y + row.rect.height <= area->inner_height)
+            << row.control;
+    // The other picture buttons of the bar stand beside 1242, not on it.
+    for (int control : {BUTTON_FILL_MENU, BUTTON_TERRAIN_FORMATTING}) {
+        const ui::Rect& r = m.find_control(control)->rect;
+        const ui::Rect& edit = m.find_control(BUTTON_EDIT_TEMPLATES)->rect;
+        EXPECT_TRUE(r.x >= edit.x + edit.width || r.x + r.width <= edit.x) << control;
+    }
+}
+
+TEST_F(TemplateEditorLayout, SelectionFrameRunsAroundTheEditedRow)
+{
+    start();
+    click(BUTTON_EDIT_TEMPLATES);
+    expect_selection_on(1);
+    for (int t : {7, 30, 2}) {
+        click(maps::TEMPLATE_ICON_CONTROL + t);
+        ASSERT_EQ(maps::state().edited_template_index, t);
+        expect_selection_on(t);
+    }
+}
+
+} // namespace
