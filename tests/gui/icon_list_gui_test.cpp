@@ -32,7 +32,7 @@ protected:
     {
         std::string why;
         if (!desktop::ready(why))
-            GTEST_SKIP() << "desktop tests skipped: " << why;
+            return desktop::missing(why);
         ASSERT_TRUE(ui::install_wx_presenter());
         ui::Model& m = ui::model();
         m.open_window(WINDOW, 40, 40, 700, 320, "icons");
