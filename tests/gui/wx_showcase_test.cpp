@@ -118,6 +118,9 @@ TEST_F(Showcase, CapitalsOnlyFieldKeepsTheTypedOrder)
         {"ЖуКz", "ЖУКZ"},
         {"aбвгдеёжзи", "AБВГДЕЁЖЗИ"},
     };
+    // With Russian in the keymap, xdotool types Cyrillic without remapping a spare key for each
+    // letter, which the display may still read under the old mapping (letters lost or moved).
+    ASSERT_EQ(std::system("setxkbmap -layout us,ru"), 0) << "setxkbmap is needed";
     for (const auto& c : cases) {
         m().set_text(sc::UPPER, "");
         const auto r =
@@ -126,6 +129,7 @@ TEST_F(Showcase, CapitalsOnlyFieldKeepsTheTypedOrder)
         ASSERT_TRUE(r.ok);
         EXPECT_EQ(m().text(sc::UPPER), c.shown) << "typed " << c.typed;
     }
+    std::system("setxkbmap -layout us");
 }
 
 // Asked to end (as the signal watcher asks, from its own thread) while a dialog waits for the

@@ -1,11 +1,14 @@
 // The wx presenter's controls: one wx control per model control at its pixel position, kept in
 // step with the model, and the user's input on them turned into the model's input calls.
+#include "platform/os/text_codec.h"
 #include "platform/ui/wx_views.h"
 
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/valtext.h>
+
+#include <cstring>
 
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
@@ -47,6 +50,24 @@ wxFont font_for(int number)
     return wxFont(info);
 }
 
+#ifdef __WXGTK__
+// A capitals-only GTK entry takes every insertion (typed through the input method, as non-ASCII
+// letters are, or pasted) in upper case before it lands, so the caret moves past it as usual.
+void insert_capitals(GtkEditable* editable, const gchar* text, gint length, gint* position,
+                     gpointer)
+{
+    const std::string typed(text, length < 0 ? std::strlen(text) : std::size_t(length));
+    const std::string upper = os::utf8_to_upper(typed);
+    if (upper == typed)
+        return;
+    g_signal_handlers_block_by_func(editable, reinterpret_cast<gpointer>(insert_capitals), nullptr);
+    gtk_editable_insert_text(editable, upper.data(), gint(upper.size()), position);
+    g_signal_handlers_unblock_by_func(editable, reinterpret_cast<gpointer>(insert_capitals),
+                                      nullptr);
+    g_signal_stop_emission_by_name(editable, "insert-text");
+}
+#endif
+
 wxWindow* make_text_field(const Control& c, wxWindow* parent, const wxPoint& pos,
                           const wxSize& size)
 {
@@ -62,6 +83,10 @@ wxWindow* make_text_field(const Control& c, wxWindow* parent, const wxPoint& pos
     // before each typed letter); pasted text comes back from the model's filter.
     if (c.options & OPTION_DIGITS_ONLY)
         field->SetValidator(wxTextValidator(wxFILTER_DIGITS));
+#ifdef __WXGTK__
+    if ((c.options & OPTION_UPPER_CASE) && GTK_IS_EDITABLE(field->GetHandle()))
+        g_signal_connect(field->GetHandle(), "insert-text", G_CALLBACK(insert_capitals), nullptr);
+#endif
     if (c.options & OPTION_UPPER_CASE)
         field->Bind(wxEVT_CHAR, [field](wxKeyEvent& event) {
             const wxChar typed = event.GetUnicodeKey();
