@@ -75,7 +75,25 @@ bool ready(std::string& why)
         return false;
     }
     testenv::reset_ui();
+    if (!ui::install_wx_presenter()) {
+        why = "the wx presenter could not be installed";
+        return false;
+    }
     return true;
+}
+
+std::string output(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
+        ::pclose(pipe);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+        out.pop_back();
+    return out;
 }
 
 Run run(const std::string& command, int settle_ms)

@@ -22,27 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Output of a shell command, its last line end removed.
-std::string command_output(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            out += buffer;
-        ::pclose(pipe);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
-        out.pop_back();
-    return out;
-}
-
 // The main window's X id once it is mapped, "" when it does not appear within ~20 s.
 std::string wait_for_main_window()
 {
     for (int i = 0; i < 200; ++i) {
-        const std::string id =
-            command_output("xdotool search --onlyvisible --name '^ZOQ 0.9c' 2>/dev/null | head -1");
+        const std::string id = desktop::output(
+            "xdotool search --onlyvisible --name '^ZOQ 0.9c' 2>/dev/null | head -1");
         if (!id.empty())
             return id;
         os::sleep_ms(100);
@@ -112,7 +97,7 @@ TEST(ProgramWithoutDisplay, EndsWithANonZeroCodeAndSaysWhy)
     ASSERT_TRUE(fs::exists(program)) << program;
     testenv::TempDir dir;
     testenv::copy_sample_tree(dir / "tree");
-    const std::string out = command_output(
+    const std::string out = desktop::output(
         "cd '" + (dir / "tree").string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" +
         program.string() + "' 2>&1 >/dev/null; echo \"exit $?\"");
     EXPECT_NE(out.find("ZOQ needs a graphical display"), std::string::npos) << out;
@@ -210,13 +195,13 @@ TEST_F(DesktopProgram, RightClickOnABrowserRowOpensItsMenu)
     std::string windows;
     for (int i = 0; i < 50 && windows.find("Name | ") == std::string::npos; ++i) {
         os::sleep_ms(100);
-        windows = command_output("wmctrl -l");
+        windows = desktop::output("wmctrl -l");
     }
     EXPECT_NE(windows.find("Name | "), std::string::npos) << windows;
     std::system("wmctrl -c 'Name | '");
     for (int i = 0; i < 50 && windows.find("Name | ") != std::string::npos; ++i) {
         os::sleep_ms(100);
-        windows = command_output("wmctrl -l");
+        windows = desktop::output("wmctrl -l");
     }
     EXPECT_EQ(windows.find("Name | "), std::string::npos) << windows;
     close_and_expect_code_zero();
