@@ -77,6 +77,10 @@ bool ready(std::string& why)
         return false;
     }
     testenv::reset_ui();
+    if (!ui::install_wx_presenter()) {
+        why = "the wx presenter could not be installed";
+        return false;
+    }
     return true;
 }
 

@@ -14,13 +14,17 @@ namespace desktop {
 
 // True when a display and the tools (xdotool, wmctrl, import) are there; else says why.
 bool available(std::string& why);
-// available(), then wx started on the display and the model reset for the test; else says why.
+// available(), then wx started on the display and the model reset for the test with the wx
+// presenter installed; else says why.
 bool ready(std::string& why);
 // True when ZOQ_REQUIRE_DESKTOP=1 (CI): a test may then not skip itself for want of a desktop.
 bool required();
 // Ends a test's set-up for want of a desktop: skips the test, or fails it naming `why` when the
 // desktop is required. The caller returns right after.
 void missing(const std::string& why);
+
+// The output of a shell command, its last line end removed.
+std::string output(const std::string& command);
 
 struct Run {
     bool ok = false;               // the command exited with 0

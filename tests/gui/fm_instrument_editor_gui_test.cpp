@@ -28,7 +28,6 @@ protected:
         std::string why;
         if (!desktop::ready(why))
             return desktop::missing(why);
-        ASSERT_TRUE(ui::install_wx_presenter());
         sound::reset_state();
         drivers::reset_opn_state();
         ui::model().open_window(MAIN_WINDOW, 0, 0, 200, 100, "main");

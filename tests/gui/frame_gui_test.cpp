@@ -23,7 +23,6 @@ protected:
         std::string why;
         if (!desktop::ready(why))
             return desktop::missing(why);
-        ASSERT_TRUE(ui::install_wx_presenter());
         ui::Model& m = ui::model();
         m.open_window(WINDOW, 40, 40, 300, 120, "frame");
         m.create_control(FRAME, ui::ControlKind::FRAME, 20, 30, 236, 24);

@@ -33,7 +33,6 @@ protected:
         std::string why;
         if (!desktop::ready(why))
             return desktop::missing(why);
-        ASSERT_TRUE(ui::install_wx_presenter());
         ui::Model& m = ui::model();
         m.open_window(WINDOW, 40, 40, 700, 320, "icons");
         m.create_control(LIST, ui::ControlKind::ICON_LIST, 15, 25, LIST_W, LIST_H);

@@ -25,7 +25,6 @@ protected:
         std::string why;
         if (!desktop::ready(why))
             return desktop::missing(why);
-        ASSERT_TRUE(ui::install_wx_presenter());
         testenv::write_bytes(dir / "gems/game/song/song.cfg",
                              "code 'song.code'\r\n; \xEF\xE5\xF1\xED\xFF\r\n"
                              "instrument lead,'lead.ins'\r\ninstrument far,'..\\far.ins'\r\n"

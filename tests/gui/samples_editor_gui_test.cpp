@@ -29,7 +29,6 @@ protected:
         std::string why;
         if (!desktop::ready(why))
             return desktop::missing(why);
-        ASSERT_TRUE(ui::install_wx_presenter());
         sound::reset_state();
         shell::reset_state();
         drivers::reset_opn_state();

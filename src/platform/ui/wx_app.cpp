@@ -23,6 +23,7 @@ struct WxProcess {
     bool started = false;
     bool failed = false;
     std::function<void(const std::string&)> problem_hook;
+    std::function<void()> pump_hook;
 };
 
 WxProcess& process()
@@ -39,9 +40,13 @@ void report_problem(const std::string& line)
 }
 
 // Controls must fit the program's pixel sizes, many 20 px high; GTK's own paddings make them
-// about 34 px and spin buttons then complain and clip.
+// about 34 px and spin buttons then complain and clip. The boxes were made for an 8-point font
+// on a 96 dpi screen: the size is given in pixels (8 * 96 / 72), so no screen resolution
+// changes it; the faces are CONTROL_FACE and NARROW_FACE (wx_views.h).
 const char* const COMPACT_STYLE = R"css(
-* { font-family: "Liberation Sans", sans-serif; font-size: 8pt; }
+* { font-family: "Liberation Sans", sans-serif; font-size: 10.667px; }
+.narrow { font-family: "Liberation Sans Narrow", "Liberation Sans", sans-serif; }
+label { padding: 0; margin: 0; min-height: 0; min-width: 0; }
 button { min-height: 0; min-width: 0; padding: 0 4px; }
 entry { min-height: 0; min-width: 0; padding: 0 3px; }
 spinbutton { min-height: 0; }
@@ -264,6 +269,11 @@ void release_all_keys()
 
 bool WxPresenter::pump(int timeout_ms)
 {
+    if (const auto& hook = process().pump_hook) {
+        // A copy: the hook may remove itself.
+        std::function<void()> once = hook;
+        once();
+    }
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
     if (timeout_ms == 0) {
@@ -397,6 +407,39 @@ void stop_wx()
 void set_wx_problem_hook(std::function<void(const std::string&)> hook)
 {
     process().problem_hook = std::move(hook);
+}
+
+std::vector<int> wx_window_numbers()
+{
+    WxPresenter* p = wx_presenter();
+    return p ? p->window_numbers() : std::vector<int>();
+}
+
+std::vector<int> wx_control_numbers(int window)
+{
+    WxPresenter* p = wx_presenter();
+    return p ? p->control_numbers(window) : std::vector<int>();
+}
+
+void set_wx_pump_hook(std::function<void()> hook)
+{
+    process().pump_hook = std::move(hook);
+}
+
+bool wx_caption_shown(int control, CaptionShown& shown)
+{
+    WxPresenter* p = wx_presenter();
+    const Control* c = model().find_control(control);
+    wxWindow* widget = p ? p->widget_of(control) : nullptr;
+    if (!c || !widget)
+        return false;
+    const CaptionFit fit = caption_fit(*c, widget);
+    if (fit.need.x == 0 && fit.need.y == 0)
+        return false;
+    shown.width = fit.need.x;
+    shown.height = fit.need.y;
+    shown.whole = fit.fits;
+    return true;
 }
 
 bool wx_screen_position(int window, int control, int& x, int& y)

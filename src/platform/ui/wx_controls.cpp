@@ -156,12 +156,6 @@ wxWindow* WxPresenter::make_control(const Control& c, wxWindow* parent)
             wxST_NO_AUTORESIZE | (c.options & OPTION_CENTRED ? wxALIGN_CENTRE_HORIZONTAL : 0);
         if (c.options & OPTION_BORDER)
             style |= wxBORDER_SIMPLE;
-        // A label too low for a second line ends in an ellipsis and tells its whole text as a
-        // tooltip, rather than showing the top half of a wrapped line.
-        const wxSize extent = parent->GetTextExtent(text);
-        const bool one_line_only = size.y > 0 && size.y < 2 * extent.y;
-        if (one_line_only && size.x > 0 && extent.x > size.x && !text.Contains("\n"))
-            style |= wxST_ELLIPSIZE_END;
         auto* label = new wxStaticText(parent, id, wxString(), pos, size, style);
         label->SetLabelText(text);
         if (c.kind == ControlKind::HYPERLINK) {
@@ -472,14 +466,6 @@ void WxPresenter::apply_control(const Control& c, ControlView& view, unsigned wh
         w->Show(c.visible);
     if (what & CHANGE_ENABLED)
         w->Enable(c.enabled);
-    if (what & CHANGE_TOOLTIP) {
-        if (c.tooltip.empty() && w->HasFlag(wxST_ELLIPSIZE_END) && dynamic_cast<wxStaticText*>(w))
-            w->SetToolTip(wx_text(c.text));
-        else if (c.tooltip.empty())
-            w->UnsetToolTip();
-        else
-            w->SetToolTip(wx_text(c.tooltip));
-    }
     if (what & CHANGE_COLUMNS)
         if (auto* list = dynamic_cast<WxListView*>(w))
             list->sync_columns(c);
@@ -487,6 +473,21 @@ void WxPresenter::apply_control(const Control& c, ControlView& view, unsigned wh
         apply_pictures(c, view);
     if (what & CHANGE_FONT)
         w->SetFont(c.font == NONE ? wxNullFont : font_for(c.font));
+    if (what & (CHANGE_GEOMETRY | CHANGE_TEXT | CHANGE_FONT)) {
+        const bool was_cut = view.cut;
+        view.cut = !apply_caption_fit(c, w).fits;
+        if (view.cut != was_cut)
+            what |= CHANGE_TOOLTIP;
+    }
+    if (what & CHANGE_TOOLTIP) {
+        // A caption cut short tells its whole text.
+        if (c.tooltip.empty() && view.cut)
+            w->SetToolTip(wx_text(c.text));
+        else if (c.tooltip.empty())
+            w->UnsetToolTip();
+        else
+            w->SetToolTip(wx_text(c.tooltip));
+    }
     if (what & CHANGE_COLOURS) {
         if (c.front_colour != NO_COLOUR)
             w->SetForegroundColour(wx_colour(c.front_colour));

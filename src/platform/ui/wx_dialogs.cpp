@@ -2,11 +2,11 @@
 // clipboard kept in step with the desktop's.
 #include "platform/ui/wx_views.h"
 
+#include <wx/artprov.h>
 #include <wx/clipbrd.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 
 #include <filesystem>
@@ -87,35 +87,65 @@ std::string wx_wildcard(const std::string& pattern)
 }
 
 namespace {
+// Room the window manager takes from a title bar beside the title: its buttons and margins.
+constexpr int TITLE_BAR_SIDES = 100;
+
+// A message box as wide as its title and its text need (GTK's own box is as wide as its text
+// alone, and the window manager then cuts a longer title).
+class MessageBox : public wxDialog {
+public:
+    MessageBox(wxWindow* parent, const DialogRequest& request)
+        : wxDialog(parent, wxID_ANY, wx_text(request.title), wxDefaultPosition, wxDefaultSize,
+                   wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+    {
+        auto* body = new wxBoxSizer(wxHORIZONTAL);
+        const wxBitmap icon = wxArtProvider::GetBitmap(art_of(request.icon), wxART_MESSAGE_BOX);
+        if (request.icon != MessageIcon::NONE && icon.IsOk())
+            body->Add(new wxStaticBitmap(this, wxID_ANY, icon), 0, wxRIGHT, 12);
+        body->Add(new wxStaticText(this, wxID_ANY, wx_text(request.text)), 1, wxALIGN_CENTRE);
+        long buttons = wxOK;
+        if (request.buttons == MessageButtons::YES_NO)
+            buttons = wxYES_NO;
+        else if (request.buttons == MessageButtons::YES_NO_CANCEL)
+            buttons = wxYES_NO | wxCANCEL;
+        auto* all = new wxBoxSizer(wxVERTICAL);
+        all->Add(body, 1, wxALL | wxEXPAND, 12);
+        all->Add(CreateButtonSizer(buttons), 0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, 12);
+        SetEscapeId(request.buttons == MessageButtons::YES_NO_CANCEL ? wxID_CANCEL
+                    : request.buttons == MessageButtons::YES_NO      ? wxID_NO
+                                                                     : wxID_OK);
+        Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) { EndModal(event.GetId()); });
+        SetSizerAndFit(all);
+        wxFont bold = GetFont();
+        bold.MakeBold();
+        const int title = title_width(wx_text(request.title), bold);
+        SetClientSize(std::max(GetClientSize().x, title + TITLE_BAR_SIDES), GetClientSize().y);
+        CentreOnParent();
+    }
+
+private:
+    static wxArtID art_of(MessageIcon icon)
+    {
+        switch (icon) {
+        case MessageIcon::WARNING:
+            return wxART_WARNING;
+        case MessageIcon::ERROR:
+            return wxART_ERROR;
+        default:
+            return wxART_INFORMATION;
+        }
+    }
+    int title_width(const wxString& title, const wxFont& font) const
+    {
+        int w = 0, h = 0;
+        GetTextExtent(title, &w, &h, nullptr, nullptr, &font);
+        return w;
+    }
+};
+
 MessageAnswer run_message(wxWindow* parent, const DialogRequest& request)
 {
-    long style = wxCENTRE;
-    switch (request.buttons) {
-    case MessageButtons::OK:
-        style |= wxOK;
-        break;
-    case MessageButtons::YES_NO:
-        style |= wxYES_NO;
-        break;
-    case MessageButtons::YES_NO_CANCEL:
-        style |= wxYES_NO | wxCANCEL;
-        break;
-    }
-    switch (request.icon) {
-    case MessageIcon::NONE:
-        style |= wxICON_NONE;
-        break;
-    case MessageIcon::INFORMATION:
-        style |= wxICON_INFORMATION;
-        break;
-    case MessageIcon::WARNING:
-        style |= wxICON_WARNING;
-        break;
-    case MessageIcon::ERROR:
-        style |= wxICON_ERROR;
-        break;
-    }
-    wxMessageDialog dialog(parent, wx_text(request.text), wx_text(request.title), style);
+    MessageBox dialog(parent, request);
     switch (dialog.ShowModal()) {
     case wxID_YES:
         return MessageAnswer::YES;

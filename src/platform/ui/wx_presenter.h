@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -33,5 +34,23 @@ bool wx_item_rect(int control, int row, int& x, int& y, int& w, int& h);
 // How many item pictures the lists have converted for the screen so far: a whole copy of the
 // picture each. Tests check that a change converts what changed, not every picture again.
 long wx_item_pictures_converted();
+// The caption of a button, text, check box, option or frame as the presenter shows it: the size
+// it takes in the font it is drawn in, and whether it is whole in its box (not cut short).
+// False for other controls and controls without a wx window.
+struct CaptionShown {
+    int width = 0;
+    int height = 0;
+    bool whole = true;
+};
+bool wx_caption_shown(int control, CaptionShown& shown);
+
+// The numbers of the model windows the presenter shows, and of the controls of one of them,
+// in ascending order.
+std::vector<int> wx_window_numbers();
+std::vector<int> wx_control_numbers(int window);
+
+// Called on the UI thread after each round of the presenter's event pump, also inside the loops
+// of modal windows; GUI tests look at those windows from it. An empty function removes it.
+void set_wx_pump_hook(std::function<void()> hook);
 
 } // namespace ui

@@ -175,6 +175,24 @@ private:
 
 // Counts one item picture converted for the screen (wx_item_pictures_converted).
 void count_item_picture_converted();
+// The controls' font: Liberation Sans (Arial's metrics) at 8 points on a 96 dpi screen, the
+// Windows dialog font the program's boxes are sized for, whatever the screen's resolution; and
+// its narrow face for captions the regular one cannot hold. wx_app.cpp's style sets them.
+inline constexpr const char* CONTROL_FACE = "Liberation Sans";
+inline constexpr const char* NARROW_FACE = "Liberation Sans Narrow";
+inline constexpr const char* NARROW_CLASS = "narrow";
+
+// How a control's caption sits in its box (wx_captions.cpp).
+struct CaptionFit {
+    bool fits = true;     // whole, in one of the faces
+    bool narrow = false;  // in the narrow face
+    bool wrapped = false; // on more than one line
+    wxSize need;          // the caption's size as shown (whole)
+};
+// Measures the caption of a button, text, check box, option or frame in the widget's font.
+CaptionFit caption_fit(const Control& control, wxWindow* widget);
+// Measures and sets the face, the line breaks and, when nothing fits, the ellipsis.
+CaptionFit apply_caption_fit(const Control& control, wxWindow* widget);
 
 struct WindowView {
     wxTopLevelWindow* frame = nullptr; // nullptr for child windows
@@ -183,6 +201,7 @@ struct WindowView {
 
 struct ControlView {
     wxWindow* widget = nullptr;
+    bool cut = false;             // the caption ends in an ellipsis
     std::vector<wxWindow*> pages; // panel tabs
 };
 
@@ -231,6 +250,9 @@ public:
     int control_at(const wxWindow* widget) const;
     // The model window a wx window belongs to, NONE when none.
     int window_at(const wxWindow* widget) const;
+    // The numbers of the windows and controls shown, in ascending order.
+    std::vector<int> window_numbers() const;
+    std::vector<int> control_numbers(int window) const;
     // Drops every view of a wx window that wx destroyed itself.
     void forget(wxWindow* widget);
     // A menu item chosen on a menu bar (wx id -> the program's item number).

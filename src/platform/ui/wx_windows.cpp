@@ -2,6 +2,10 @@
 // menu bars, shapes and background pictures; popup menus; finding what a wx window stands for.
 #include "platform/ui/wx_views.h"
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 namespace ui {
 
 namespace {
@@ -35,6 +39,44 @@ long frame_style(const Window& window, bool owned)
         style |= wxFRAME_FLOAT_ON_PARENT;
     return style;
 }
+
+#ifdef __WXGTK__
+// The boxes the window manager draws are the window's flags' alone: GTK resizes the window
+// itself (above), but the user can neither resize nor maximise it, and only windows made with a
+// minimise button get one. wx sets its own hints when it realizes the window; these follow
+// each time it is mapped.
+void on_frame_mapped(GtkWidget* widget, gpointer data)
+{
+    const unsigned flags = GPOINTER_TO_UINT(data);
+    GdkWindow* gdk = gtk_widget_get_window(widget);
+    if (!gdk)
+        return;
+    unsigned decorations = GDK_DECOR_BORDER;
+    unsigned functions = GDK_FUNC_MOVE;
+    if (flags & WINDOW_TITLE_BAR)
+        decorations |= GDK_DECOR_TITLE;
+    if (flags & WINDOW_SYSTEM_MENU) {
+        decorations |= GDK_DECOR_MENU;
+        functions |= GDK_FUNC_CLOSE;
+    }
+    if (flags & WINDOW_MINIMISE_ONLY) {
+        decorations |= GDK_DECOR_MINIMIZE;
+        functions |= GDK_FUNC_MINIMIZE;
+    }
+    gdk_window_set_decorations(gdk, GdkWMDecoration(decorations));
+    gdk_window_set_functions(gdk, GdkWMFunction(functions));
+}
+
+void keep_window_boxes(wxTopLevelWindow* frame, const Window& window)
+{
+    if (window.flags & WINDOW_BORDERLESS)
+        return;
+    g_signal_connect_after(frame->GetHandle(), "map", G_CALLBACK(on_frame_mapped),
+                           GUINT_TO_POINTER(window.flags));
+}
+#else
+void keep_window_boxes(wxTopLevelWindow*, const Window&) {}
+#endif
 } // namespace
 
 // ---- The client area ----
@@ -95,6 +137,23 @@ void WxPresenter::forget(wxWindow* widget)
     });
     std::erase_if(m_controls,
                   [widget](const auto& entry) { return entry.second.widget == widget; });
+}
+
+std::vector<int> WxPresenter::window_numbers() const
+{
+    std::vector<int> numbers;
+    for (const auto& [number, view] : m_windows)
+        numbers.push_back(number);
+    return numbers;
+}
+
+std::vector<int> WxPresenter::control_numbers(int window) const
+{
+    std::vector<int> numbers;
+    for (const auto& [number, view] : m_controls)
+        if (const Control* c = model().find_control(number); c && c->window == window)
+            numbers.push_back(number);
+    return numbers;
 }
 
 WxClientPanel* WxPresenter::client_of(int window) const
@@ -174,6 +233,7 @@ void WxPresenter::create_frame(const Window& window, WindowView& view)
         new wxFrame(owner, wxID_ANY, wx_text(window.title), wxPoint(window.rect.x, window.rect.y),
                     wxDefaultSize, frame_style(window, owner != nullptr));
     view.frame = frame;
+    keep_window_boxes(frame, window);
     view.client = new WxClientPanel(frame, window.number, wxPoint(0, 0), size);
     bind_forget(frame);
     const int number = window.number;
