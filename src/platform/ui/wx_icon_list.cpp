@@ -35,11 +35,14 @@ void count_item_picture_converted()
 WxIconList::WxIconList(wxWindow* parent, const Control& control)
     : wxScrolled<wxWindow>(parent, wxID_ANY, wxPoint(control.rect.x, control.rect.y),
                            wxSize(control.rect.width, control.rect.height),
-                           wxVSCROLL | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | wxBORDER_THEME),
+                           wxVSCROLL | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | wxBORDER_SIMPLE),
       m_number(control.number)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
+    // The theme's list colours, as the other lists have them.
+    const wxVisualAttributes list = wxListBox::GetClassDefaultAttributes();
+    SetBackgroundColour(list.colBg);
+    SetForegroundColour(list.colFg);
     ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_DEFAULT);
     Bind(wxEVT_PAINT, &WxIconList::on_paint, this);
     for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP})
@@ -103,7 +106,13 @@ const WxPixels& WxIconList::pixels(int picture)
     if (added) {
         if (auto surface = model().pictures().surface(picture)) {
             std::lock_guard lock(surface->mutex());
-            it->second.set(surface->picture(), surface->picture().depth() != 32);
+            const Picture& shown = surface->picture();
+            const bool opaque = shown.depth() != 32;
+            if (shown.empty() || (shown.width() == m_icon.x && shown.height() == m_icon.y))
+                it->second.set(shown, opaque);
+            else
+                it->second.set(resize_picture(shown, m_icon.x, m_icon.y, ResizeMode::NEAREST),
+                               opaque);
         }
         count_item_picture_converted();
     }
@@ -119,6 +128,9 @@ void WxIconList::layout()
     if (!c)
         return;
     const wxSize icon = icon_size(*c);
+    if (icon != m_icon)
+        m_pixels.clear(); // converted at the old size
+    m_icon = icon;
     const int text = std::min(m_text_width, 3 * icon.x);
     m_cell =
         wxSize(std::max(icon.x, text) + 2 * PAD, icon.y + TEXT_GAP + GetCharHeight() + 2 * PAD);
@@ -210,19 +222,14 @@ void WxIconList::paint_item(wxDC& dc, const ListItem& item, const wxRect& cell, 
         dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
         dc.DrawRectangle(wxRect(cell).Deflate(1));
     }
-    const int icon_height = m_cell.y - TEXT_GAP - GetCharHeight() - 2 * PAD;
-    if (item.picture != NONE) {
-        const WxPixels& icon = pixels(item.picture);
-        const int box_width = m_cell.x - 2 * PAD;
-        wxDCClipper picture_clip(dc, wxRect(cell.x + PAD, cell.y + PAD, box_width, icon_height));
-        icon.paint(dc, cell.x + (cell.width - icon.width()) / 2, cell.y + PAD);
-    }
+    if (item.picture != NONE)
+        pixels(item.picture).paint(dc, cell.x + (cell.width - m_icon.x) / 2, cell.y + PAD);
     const wxString text = first_cell(item);
     const int text_width = dc.GetTextExtent(text).x;
-    dc.SetTextForeground(wxSystemSettings::GetColour(selected ? wxSYS_COLOUR_HIGHLIGHTTEXT
-                                                              : wxSYS_COLOUR_LISTBOXTEXT));
+    dc.SetTextForeground(selected ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)
+                                  : GetForegroundColour());
     dc.DrawText(text, cell.x + std::max(PAD, (cell.width - text_width) / 2),
-                cell.y + PAD + icon_height + TEXT_GAP);
+                cell.y + PAD + m_icon.y + TEXT_GAP);
 }
 
 // ---- Input ----

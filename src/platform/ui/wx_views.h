@@ -166,6 +166,7 @@ private:
     int m_count = 0;
     int m_selected = NONE;
     int m_text_width = 0;
+    wxSize m_icon;
     wxSize m_cell{1, 1};
     int m_columns = 1;
     bool m_layout_due = false;
