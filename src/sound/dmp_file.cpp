@@ -69,7 +69,8 @@ std::string raw_patch_refusal(std::span<const std::uint8_t> file)
     std::copy(file.begin(), file.end(), patch.begin());
     if (fm_patch_fits_registers(patch))
         return "";
-    if (file[0] >= 1 && file[0] <= DMP_VERSION && file[1] != DMP_SYSTEM_GENESIS)
+    // Files of version 11 on name their system in byte 1.
+    if (file[0] >= DMP_VERSION && file[1] != DMP_SYSTEM_GENESIS)
         return DMP_NOT_GENESIS;
     return DMP_NOT_FM;
 }

@@ -41,8 +41,8 @@ struct DmpRead {
 DmpRead read_dmp_instrument(std::span<const std::uint8_t> file, int channel);
 
 // Why the bytes of a file of a raw patch's size are no GEMS FM patch ("" when they are one): the
-// DMP header of another system (byte 0 a DMP version, byte 1 not the Mega Drive), or another
-// patch type or a value wider than its register field.
+// DMP header of another system (byte 0 a DMP version from 11 on, byte 1 not the Mega Drive), or
+// another patch type or a value wider than its register field.
 std::string raw_patch_refusal(std::span<const std::uint8_t> file);
 
 // The register form of the file's DT (0..6 for -3..+3), and back; values of neither form are

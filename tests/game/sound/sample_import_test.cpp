@@ -82,7 +82,8 @@ Bytes aiff_file(const Bytes& data)
     put_be(out, 0, 2);
     put_text(out, "SSND");
     put_be(out, unsigned(8 + data.size()), 4);
-    put_be(out, 0, 8); // offset, block size
+    put_be(out, 0, 4); // offset
+    put_be(out, 0, 4); // block size
     out.insert(out.end(), data.begin(), data.end());
     return out;
 }
