@@ -373,6 +373,52 @@ def copy_template(size, picture, boxes_y):
     return img
 
 
+def send_arrow():
+    """The send button's picture: two arrow heads stacked, pointing up, on a clear ground."""
+    img = Image.new("RGBA", (7, 10), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    for top in (0, 5):
+        for k in range(4):
+            d.line([(3 - k, top + k), (3 + k, top + k)], fill=INK + (255,))
+    return img
+
+
+GROUND = (150, 108, 66)
+GROUND_DARK = (110, 76, 44)
+SHOT_RED = (220, 30, 20)
+
+
+def bullet_hit(kind):
+    """The surfaces editor's bullet pictures (79 x 28): a bullet on the left flies along a red
+    arrow at a block of ground in the middle; "pass" goes through it, "stop" ends in a burst on
+    it, "weaken" goes through with 100 before the block and 50 after it."""
+    img = Image.new("RGB", (79, 28), (236, 236, 228))
+    d = ImageDraw.Draw(img)
+    y = 19
+    # The block of ground, with a few darker stones.
+    d.rectangle([34, 3, 45, 26], fill=GROUND, outline=GROUND_DARK)
+    for sx, sy in [(37, 6), (41, 11), (36, 16), (42, 22)]:
+        d.ellipse([sx - 1, sy - 1, sx + 1, sy + 1], fill=GROUND_DARK)
+    # The bullet: a brass case and a grey point.
+    d.rectangle([2, y - 2, 7, y + 2], fill=(200, 160, 60), outline=(120, 90, 30))
+    d.polygon([(8, y - 2), (11, y), (8, y + 2)], fill=(130, 130, 130))
+    end = 31 if kind == "stop" else 72
+    d.line([(13, y), (end, y)], fill=SHOT_RED, width=2)
+    if kind == "stop":
+        points = []
+        for k in range(16):
+            r = 7 if k % 2 == 0 else 3
+            a = math.pi * k / 8
+            points.append((33 + r * math.cos(a), y + r * math.sin(a)))
+        d.polygon(points, fill=SHOT_RED, outline=(250, 170, 40))
+    else:
+        d.polygon([(72, y - 4), (77, y), (72, y + 4)], fill=SHOT_RED)
+    if kind == "weaken":
+        fit_text(d, "100", (12, 1, 32, 12), INK, 11, 7)
+        fit_text(d, "50", (50, 1, 70, 12), INK, 11, 7)
+    return img
+
+
 def box(size, colour):
     return Image.new("RGB", size, colour)
 
@@ -485,9 +531,7 @@ def main():
     save(608, language_picture((288, 357), "English", [(245, 245, 245), BLUE, RED], False))
     save(611, language_picture((276, 343), "Русский", [(245, 245, 245), BLUE, RED], True))
     save(612, language_picture((276, 343), "Русский", [(245, 245, 245), BLUE, RED], False))
-    marker = Image.new("RGB", (7, 10), (255, 0, 255))
-    ImageDraw.Draw(marker).polygon([(0, 0), (6, 5), (0, 9)], fill=RED)
-    save(914, marker)
+    save(914, send_arrow())
     for number, kind, size in [(898, "fill", (16, 16)), (899, "pencil", (16, 16)),
                                (900, "copy", (16, 16)), (901, "paste", (16, 16)),
                                (902, "move", (17, 23)), (26, "undo", (16, 16)),
@@ -519,8 +563,8 @@ def main():
     rocky = Image.new("RGB", (32, 32), (120, 90, 60))
     ImageDraw.Draw(rocky).ellipse([8, 8, 24, 24], fill=(60, 44, 30))
     save(2249, rocky, bmp=True)
-    for k, name in enumerate(["bullet", "shell", "rocket"]):
-        save(2262 + k, labelled((79, 28), name, (220, 220, 220), (160, 160, 160)), bmp=True)
+    for k, kind in enumerate(["pass", "stop", "weaken"]):
+        save(2262 + k, bullet_hit(kind), bmp=True)
 
 
 if __name__ == "__main__":

@@ -171,7 +171,8 @@ void load_face_positions()
     auto& mentats = state().mentat_palettes;
     int n = 0;
     for (const std::string& line : lines) {
-        if (remove_chars(line, " \t").empty()) {
+        // Comment lines and labels on lines of their own assemble too; they hold no position.
+        if (cut_at(line, ";").find("dc.w") == std::string::npos) {
             continue;
         }
         if (++n > 10) {

@@ -34,7 +34,8 @@ void load_preview_icons();
 // file leaves them 0).
 void load_tile_limits(const std::filesystem::path& file);
 
-// The eyes and mouth positions of mentats 1..5 from gfx\mentat\face_pos.asm (missing: all 0).
+// The eyes and mouth positions of mentats 1..5 from the first ten "dc.w" lines of
+// gfx\mentat\face_pos.asm (missing: all 0).
 void load_face_positions();
 
 // The game font read whole (a box "!" with the file's name when it cannot be read).

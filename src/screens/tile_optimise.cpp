@@ -140,4 +140,31 @@ std::uint8_t optimize_smd_and_matrix(const std::string& tile_path, const std::st
     return OPTIMISE_DONE;
 }
 
+std::uint8_t optimise_layer_element(int code, int element)
+{
+    if (code < 0 || code >= LAYER_CODES) {
+        return OPTIMISE_NO_TILE_FILE;
+    }
+    ScreenLayer& layer = state().screen_layers[std::size_t(code)];
+    if (element < 1 || element >= int(layer.elements.size())) {
+        return OPTIMISE_NO_TILE_FILE;
+    }
+    ScreenElement& e = layer.elements[std::size_t(element)];
+    const std::size_t cut = layer.list_path.find_last_of('\\');
+    if (cut == std::string::npos || !plain_file_name(e.gfx)) {
+        return OPTIMISE_NO_TILE_FILE;
+    }
+    if (!plain_file_name(e.matrix)) {
+        return OPTIMISE_NO_MATRIX;
+    }
+    const std::string folder = layer.list_path.substr(0, cut + 1);
+    const std::uint8_t result = optimize_smd_and_matrix(folder + e.gfx, folder + e.matrix);
+    if (result == OPTIMISE_DONE) {
+        const auto& pair = state().screen_file_pair;
+        e.gfx = pair[0].substr(pair[0].find_last_of('\\') + 1);
+        e.matrix = pair[1].substr(pair[1].find_last_of('\\') + 1);
+    }
+    return result;
+}
+
 } // namespace screens

@@ -24,4 +24,9 @@ enum OptimiseResult : std::uint8_t {
 // failed otherwise; a tile file written before a failed matrix stays.
 std::uint8_t optimize_smd_and_matrix(const std::string& tile_path, const std::string& matrix_path);
 
+// Optimises element `element` of layer `code`, whose files lie in the folder of the layer's
+// element list, and on success switches the element to the new pair (bare file names). A name
+// that is not a bare file name is not opened (the result says which).
+std::uint8_t optimise_layer_element(int code, int element);
+
 } // namespace screens

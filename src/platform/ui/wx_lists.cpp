@@ -120,12 +120,19 @@ void WxListView::sync_pictures(const Control& control)
     Refresh();
 }
 
+std::string wx_list_cell_text(const Control& control, long item, long column)
+{
+    if (item < 0 || item >= long(control.items.size()) || column < 0 ||
+        column >= long(control.columns.size()) || control.columns[std::size_t(column)].width == 0)
+        return {};
+    const ListItem& r = control.items[std::size_t(item)];
+    return column < long(r.cells.size()) ? r.cells[std::size_t(column)] : std::string();
+}
+
 wxString WxListView::OnGetItemText(long item, long column) const
 {
-    const ListItem* r = row(item);
-    if (!r || column < 0 || column >= long(r->cells.size()))
-        return wxString();
-    return wx_text(r->cells[std::size_t(column)]);
+    const Control* c = model().find_control(m_number);
+    return c ? wx_text(wx_list_cell_text(*c, item, column)) : wxString();
 }
 
 int WxListView::OnGetItemImage(long item) const

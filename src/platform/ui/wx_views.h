@@ -322,6 +322,9 @@ void release_all_keys();
 DialogAnswer run_wx_dialog(wxWindow* parent, const DialogRequest& request);
 // The program's file pattern ("Desc|*.a;*.b|...") as a wx wildcard for the file chooser.
 std::string wx_wildcard(const std::string& pattern);
+// The text of a cell of a multi-column list; none in a hidden (zero-wide) column, whose text
+// the generic list would draw as a sliver at the left edge of the next column.
+std::string wx_list_cell_text(const Control& control, long item, long column);
 // A Picture as a wxImage (alpha kept) and back.
 wxImage image_from_picture(const Picture& picture);
 Picture picture_from_image(const wxImage& image);

@@ -14,6 +14,7 @@
 #include "shell/screens/screens_page.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace shell {
 
@@ -46,43 +47,62 @@ bool write_element_file(const ElementEditor& editor, const std::string& name,
     return true;
 }
 
-// An empty tile file would stop the next loading of the screen: never written.
-bool write_gfx(const ElementEditor& editor, const std::string& name)
+// An empty tile file would stop the next loading of the screen: never written (refused).
+bool gfx_writable(const ElementEditor& editor)
 {
     if (editor.gfx.empty()) {
         refuse_element_edit();
         ui::message_box("Error", "the element has no tiles to save | в элементе нет тайлов");
         return false;
     }
-    return write_element_file(
-        editor, name,
-        std::string_view(reinterpret_cast<const char*>(editor.gfx.data()), editor.gfx.size()));
+    return true;
 }
 
-bool write_matrix(const ElementEditor& editor, const std::string& name)
+bool matrix_writable(const ElementEditor& editor)
 {
     if (editor.matrix.w == 0 || editor.matrix.h == 0) {
         refuse_element_edit();
         return false;
     }
-    return write_element_file(editor, name, screens::matrix_bytes(editor.matrix, 3));
+    return true;
 }
 
+bool write_gfx(const ElementEditor& editor, const std::string& name)
+{
+    return gfx_writable(editor) &&
+           write_element_file(editor, name,
+                              std::string_view(reinterpret_cast<const char*>(editor.gfx.data()),
+                                               editor.gfx.size()));
+}
+
+bool write_matrix(const ElementEditor& editor, const std::string& name)
+{
+    return matrix_writable(editor) &&
+           write_element_file(editor, name, screens::matrix_bytes(editor.matrix, 3));
+}
+
+// The requester starts in the screen's folder; it takes a real path, not a tree path.
 std::string ask_file(const ElementEditor& editor, const char* title, const char* pattern,
                      const char* extension)
 {
-    const std::string answer = ui::save_file_requester(title, tree_path(editor, ""), pattern);
+    const std::filesystem::path folder = buildtree::resolve_tree_path("ZOQ\\" + editor.folder);
+    const std::string start = folder.empty() ? "" : std::filesystem::absolute(folder).string();
+    const std::string answer = ui::save_file_requester(title, start, pattern);
     return screens::element_file_name(answer, extension);
 }
 
+// "" when cancelled, or refused before the question for an element with nothing to write.
 std::string ask_gfx_file(const ElementEditor& editor)
 {
-    return ask_file(editor, "Save gfx file as", "(*.smd)|*.smd", ".smd");
+    return gfx_writable(editor) ? ask_file(editor, "Save gfx file as", "(*.smd)|*.smd", ".smd")
+                                : "";
 }
 
 std::string ask_matrix_file(const ElementEditor& editor)
 {
-    return ask_file(editor, "Save matrix file as", "(*.mtrx)|*.mtrx", ".mtrx");
+    return matrix_writable(editor)
+               ? ask_file(editor, "Save matrix file as", "(*.mtrx)|*.mtrx", ".mtrx")
+               : "";
 }
 
 screens::GfxRecord* gfx_record(const std::string& name)

@@ -152,6 +152,8 @@ void take_clipboard_for_paste(IconEditor& editor)
     highlight_icon_tool(BUTTON_ICON_PASTE);
     m.set_control_cursor(CANVAS_ICON_ZOOM, CURSOR_PASTE);
     editor.tool = IconTool::PASTE;
+    // An earlier refusal no longer holds.
+    icon_editor_status("", false);
 }
 
 void show_paste_preview(const IconEditor& editor, Cell cell)
@@ -230,6 +232,7 @@ void paste_icon_with_palette(IconEditor& editor)
     highlight_icon_tool(BUTTON_ICON_PASTE_PALETTE);
     m.set_control_cursor(CANVAS_ICON_ZOOM, CURSOR_PASTE);
     editor.tool = IconTool::PASTED_WITH_PALETTE;
+    icon_editor_status("", false);
 }
 
 void refresh_icon_editor_picture(IconEditor& editor)

@@ -32,12 +32,10 @@ std::string region_size_name(int code)
 bool open_region_block_dialog()
 {
     ui::Model& m = ui::model();
-    m.enable_window(MAIN_WINDOW, false);
-    if (!m.open_window(WINDOW_REGION_BLOCK_SIZE, 100, 100, 200, 130, "size | размер",
-                       ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU, MAIN_WINDOW)) {
-        close_tool_window(WINDOW_REGION_BLOCK_SIZE);
+    // Placed as the other tool windows are: screen coordinates would leave it beside the main
+    // window, which the desktop centres.
+    if (!open_tool_window(WINDOW_REGION_BLOCK_SIZE, 200, 130, "size | размер"))
         return false;
-    }
     m.create_control(TEXT_REGION_BLOCK_SIZE, ui::ControlKind::TEXT, 10, 10, 180, 30,
                      "set size of image\nукажите размер изображения", ui::OPTION_CENTRED);
     m.create_control(COMBO_REGION_BLOCK_SIZE, ui::ControlKind::COMBO, 50, 50, 100, 24);

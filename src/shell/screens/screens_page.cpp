@@ -16,6 +16,7 @@
 #include "screens/screen_render.h"
 #include "screens/screen_settings.h"
 #include "screens/state.h"
+#include "screens/tile_optimise.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
@@ -73,6 +74,8 @@ constexpr std::array<int, screens::SCREEN_COUNT> BUTTON_ORDER = {
 constexpr std::array<int, 4> ELEMENT_LISTS = {screens::ELEMENT_LIST_1, screens::ELEMENT_LIST_2,
                                               screens::ELEMENT_LIST_3, screens::ELEMENT_LIST_4};
 enum ListButton : int { ADD = 1, DEL, COPY, IMPORT, SAVE };
+// The lists whose elements the optimiser rewrites, in the order of their buttons.
+constexpr std::array<int, 2> OPTIMISED_LISTS = {screens::ELEMENT_LIST_1, screens::ELEMENT_LIST_2};
 
 constexpr ui::Colour TRANSPARENT_CHOICES[] = {ui::rgb(254, 254, 254), ui::rgb(1, 0, 0),
                                               ui::rgb(254, 0, 255)};
@@ -247,6 +250,9 @@ void show_list_group(int code)
     const int slot = screens::element_list_slot(code);
     static constexpr int MODES[] = {4, 1, 2, 5, 6};
     screens::show_screen_gadget_group(code == HOUSE_POSITIONS_CODE ? 3 : MODES[slot]);
+    ui::Model& m = ui::model();
+    for (std::size_t k = 0; k < OPTIMISED_LISTS.size(); ++k)
+        m.show_control(BUTTON_FIRST_OPTIMISE + int(k), m.control_visible(OPTIMISED_LISTS[k]));
 }
 
 // Option k (0..3) of the constructor's layer group.
@@ -444,6 +450,26 @@ void on_list_button(const ui::Event& event)
     }
 }
 
+// The chosen element of the list's layer rewritten with its tiles merged; the page then saves
+// the list and loads the screen again, as if the user had done both.
+void optimise_chosen_element(int list)
+{
+    const ScreensPage& page = screens_page();
+    if (list_of_code(page.current_layer_code) != list || page.selected_element < 1)
+        return;
+    const std::uint8_t result =
+        screens::optimise_layer_element(page.current_layer_code, page.selected_element);
+    if (result != screens::OPTIMISE_DONE) {
+        refuse();
+        ui::message_box("!", "error code " + std::to_string(result));
+        return;
+    }
+    screens_page().changed_layers.insert(page.current_layer_code);
+    ui::post_control_event(MAIN_WINDOW, list + SAVE);
+    ui::post_control_event(MAIN_WINDOW, BUTTON_FIRST_SCREEN + screen_index(),
+                           ui::TYPE_DOUBLE_CLICK);
+}
+
 // ---- House positions ----
 
 void on_house_positions_list(const ui::Event& event)
@@ -625,9 +651,11 @@ void open_screen(int index)
     ScreensPage& page = screens_page();
     ui::Model& m = ui::model();
     screens::state().current_screen = std::uint8_t(index);
-    for (int c : {FRAME_INTRO_SHIPS, BUTTON_MAKER})
+    for (int c = FRAME_INTRO_SHIPS; c <= BUTTON_SAVE_SHIPS; ++c)
         if (m.control_exists(c))
             m.free_control(c);
+    if (m.control_exists(BUTTON_MAKER))
+        m.free_control(BUTTON_MAKER);
     for (int c = FRAME_HOUSE_SOUNDS; c <= LAST_HOUSE_SOUND_CONTROL; ++c)
         m.show_control(c, false);
     for (int c = FRAME_ENDING; c <= COMBO_ENDING_SET; ++c)
@@ -773,6 +801,14 @@ void create_constructor()
                      screens::CANVAS_HEIGHT);
     for (int list : ELEMENT_LISTS)
         create_list(list, 1);
+    for (std::size_t k = 0; k < OPTIMISED_LISTS.size(); ++k) {
+        const int button = BUTTON_FIRST_OPTIMISE + int(k);
+        m.create_control(button, ControlKind::BUTTON, 391, 580, 70, 20, "optimize");
+        m.set_tooltip(button, "the chosen element's tiles without repeats and mirrored repeats, "
+                              "as a new tile file and matrix | тайлы выбранного элемента без "
+                              "повторов и зеркальных повторов, в новый файл тайлов и матрицу");
+        m.show_control(button, m.control_visible(OPTIMISED_LISTS[k]));
+    }
     m.create_control(LIST_HOUSE_POSITIONS, ControlKind::LIST_VIEW, 391, 375, 320, 180, "",
                      ui::OPTION_FULL_ROW_SELECT | ui::OPTION_ALWAYS_SHOW_SELECTION |
                          ui::OPTION_CHECK_BOXES);
@@ -858,6 +894,10 @@ void on_screens_control(const ui::Event& event)
     } else if (c > screens::ELEMENT_LIST_1 && c <= screens::ELEMENT_LIST_4 + SAVE &&
                c != LIST_HOUSE_POSITIONS && c != BUTTON_SAVE_HOUSE_POSITIONS) {
         on_list_button(event);
+    } else if (c >= BUTTON_FIRST_OPTIMISE &&
+               c < BUTTON_FIRST_OPTIMISE + int(OPTIMISED_LISTS.size())) {
+        if (click)
+            optimise_chosen_element(OPTIMISED_LISTS[std::size_t(c - BUTTON_FIRST_OPTIMISE)]);
     } else if (c == LIST_HOUSE_POSITIONS) {
         on_house_positions_list(event);
     } else if (c == BUTTON_SAVE_HOUSE_POSITIONS) {

@@ -40,6 +40,8 @@ constexpr int PICTURE_BUTTON_MAKER = 1810;
 constexpr int FRAME_INTRO_SHIPS = 1772;
 constexpr int CHECK_FIRST_SHIP = 1773; // 1773..1776: Atreides, Harkonnen, Ordos, Corrino
 constexpr int BUTTON_SAVE_SHIPS = 1777;
+// "optimize" under element lists 1621 and 1627 (one shown with its list).
+constexpr int BUTTON_FIRST_OPTIMISE = 1615;
 
 // House-select sounds.
 constexpr int FRAME_HOUSE_SOUNDS = 1813;

@@ -52,6 +52,53 @@ TEST_F(StartUp, PreparesTheColourChartAndTheNearestColourSearch)
     EXPECT_EQ(objgfx::nearest_palette_color(ui::rgb(200, 90, 80)), ui::rgba(255, 85, 85, 255));
 }
 
+// Pixels of the carried pictures that say what their controls do.
+TEST_F(StartUp, CarriedPicturesShowTheSendArrowAndTheBulletHits)
+{
+    splash_off();
+    ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+    const ui::PictureTable& pictures = ui::model().pictures();
+    // Send: two arrow heads pointing up, tips at rows 0 and 5, on a clear ground.
+    const ui::Picture send = pictures.get(914);
+    ASSERT_EQ(send.width(), 7);
+    ASSERT_EQ(send.height(), 10);
+    const auto opaque = [&send](int x, int y) { return send.pixel(x, y) >> 24 == 255; };
+    for (const auto& [x, y] : {std::pair{3, 0}, {3, 5}, {0, 3}, {6, 3}, {0, 8}, {6, 8}})
+        EXPECT_TRUE(opaque(x, y)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{0, 0}, {6, 0}, {0, 5}, {6, 5}, {0, 4}, {3, 9}})
+        EXPECT_EQ(send.pixel(x, y) >> 24, 0u) << x << "," << y;
+
+    // The bullet pictures: the shot runs along row 19 from the bullet at the left to a block of
+    // ground at x 34..45; it passes, stops in a burst, or passes with 100 before and 50 after.
+    const auto red = [](const ui::Picture& p, int x, int y) {
+        const ui::Colour c = p.pixel(x, y);
+        return ui::red(c) > 180 && ui::green(c) < 80 && ui::blue(c) < 80;
+    };
+    const auto dark_pixels = [](const ui::Picture& p, int x0, int x1) {
+        int n = 0;
+        for (int y = 1; y <= 12; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += ui::red(p.pixel(x, y)) < 90 && ui::green(p.pixel(x, y)) < 90;
+        return n;
+    };
+    const ui::Picture pass = pictures.get(2262);
+    const ui::Picture stop = pictures.get(2263);
+    const ui::Picture weaken = pictures.get(2264);
+    for (const ui::Picture* p : {&pass, &stop, &weaken}) {
+        ASSERT_EQ(p->width(), 79);
+        ASSERT_EQ(p->height(), 28);
+        EXPECT_TRUE(red(*p, 20, 19));
+        EXPECT_EQ(p->pixel(39, 4) & 0xFFFFFFu, ui::rgb(150, 108, 66)) << "the ground";
+    }
+    EXPECT_TRUE(red(pass, 60, 19));
+    EXPECT_TRUE(red(weaken, 60, 19));
+    EXPECT_FALSE(red(stop, 60, 19));
+    EXPECT_TRUE(red(stop, 33, 19)) << "the burst on the block";
+    EXPECT_EQ(dark_pixels(pass, 12, 32) + dark_pixels(pass, 50, 70), 0);
+    EXPECT_GT(dark_pixels(weaken, 12, 32), 10) << "100";
+    EXPECT_GT(dark_pixels(weaken, 50, 70), 10) << "50";
+}
+
 } // namespace
 
 namespace {

@@ -330,6 +330,39 @@ TEST_F(ElementEditorTest, SaveMatrixWritesANewMatrixIntoTheScreenFolder)
     EXPECT_FALSE(editor.matrix_changed);
 }
 
+TEST_F(ElementEditorTest, RequestersStartInTheScreensFolderAndAnEmptyElementIsRefusedFirst)
+{
+    open_new(2, 1);
+    // No tiles: refused before any name is asked for.
+    dialogs().answer_message(ui::MessageAnswer::YES);
+    testenv::expect_boxes(1);
+    click(BUTTON_ELEMENT_SAVE_GFX);
+    const std::vector<std::string> boxes = testenv::take_boxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), "Error / the element has no tiles to save | в элементе нет тайлов");
+    for (const ui::DialogRequest& shown : dialogs().shown())
+        EXPECT_NE(shown.kind, ui::DialogKind::SAVE_FILE) << shown.title;
+
+    dialogs().clear_shown();
+    dialogs().answer_text("abc");
+    click(BUTTON_ELEMENT_SAVE_MATRIX);
+    ASSERT_EQ(dialogs().shown().size(), 1u);
+    const ui::DialogRequest& request = dialogs().shown()[0];
+    EXPECT_EQ(request.title, "Save matrix file as");
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::equivalent(request.start, tree() / "ZOQ" / "herbs", error))
+        << request.start;
+    EXPECT_TRUE(std::filesystem::exists(herbs("abc.mtrx")));
+}
+
+TEST_F(ElementEditorTest, AnEmptyNewMatrixIsRefusedBeforeTheRequester)
+{
+    ASSERT_TRUE(shell::open_element_editor(editor, HERBS_LAYER, -1, "", "", 0));
+    pump();
+    click(BUTTON_ELEMENT_SAVE_MATRIX);
+    EXPECT_TRUE(dialogs().shown().empty());
+}
+
 TEST_F(ElementEditorTest, AddToListNeedsBothFilesAndEndsTheEditor)
 {
     open_new(2, 2);

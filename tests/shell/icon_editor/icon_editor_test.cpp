@@ -236,6 +236,7 @@ TEST_F(IconEditorTest, PasteRefusesPicturesLargerThanTheIconAndMapsColoursToTheR
     m.clipboard().set_picture(small);
     click(BUTTON_ICON_PASTE);
     EXPECT_EQ(editor.tool, IconTool::PASTE);
+    EXPECT_EQ(status(), "");
     const IconPixels before = editor.pixels;
     press({4, 4});
     EXPECT_EQ(editor.pixels.at(4, 4), before.at(4, 4)) << "colour 0 does not cover the icon";
@@ -283,6 +284,7 @@ TEST_F(IconEditorTest, PasteWithPaletteChecksTheSizeThenMakesMagentaIndexZero)
     m.clipboard().set_picture(picture);
     click(BUTTON_ICON_PASTE_PALETTE);
     EXPECT_EQ(editor.tool, IconTool::PASTED_WITH_PALETTE);
+    EXPECT_EQ(status(), "") << "the refusal of the first try is over";
     EXPECT_EQ(row(LARGE_PICTURE_ROW)[0], objgfx::MAGENTA);
     EXPECT_EQ(editor.pixels.at(40, 10), 0);
     const int white = editor.pixels.at(0, 0);

@@ -49,7 +49,12 @@ TEST_F(RegionBlockDialog, OkAppendsABlockOfTheChosenSize)
 {
     ASSERT_TRUE(open_region_block_dialog());
     EXPECT_FALSE(m().find_window(MAIN_WINDOW)->enabled);
-    EXPECT_EQ(m().find_window(WINDOW_REGION_BLOCK_SIZE)->title, "size | размер");
+    const ui::Window* dialog = m().find_window(WINDOW_REGION_BLOCK_SIZE);
+    EXPECT_EQ(dialog->title, "size | размер");
+    // Centred over the centred main window, owned by it and active, as every tool window.
+    EXPECT_NE(dialog->flags & ui::WINDOW_CENTRED, 0u);
+    EXPECT_EQ(dialog->owner, MAIN_WINDOW);
+    EXPECT_EQ(m().active_window(), WINDOW_REGION_BLOCK_SIZE);
     EXPECT_EQ(m().text(TEXT_REGION_BLOCK_SIZE), "set size of image\nукажите размер изображения");
     ASSERT_EQ(m().item_count(COMBO_REGION_BLOCK_SIZE), 16);
     EXPECT_EQ(m().item_text(COMBO_REGION_BLOCK_SIZE, 0), "spr1x1");

@@ -245,8 +245,112 @@ TEST_F(ScreensTab, IntroShipsAreShownFromTheFileAndSavedBackUnchanged)
     click(shell::BUTTON_SAVE_SHIPS);
     EXPECT_EQ(tree_text("misc/intro.asm"), "intro_ships_flag:\tdc.b\t%00000000\r\n");
 
-    open_screen(1759);
-    EXPECT_FALSE(m().control_exists(shell::FRAME_INTRO_SHIPS));
+    // Every other screen is left without the frame, its check boxes and its save button.
+    for (int button : {1759, 1762, 1763}) {
+        open_screen(1761);
+        open_screen(button);
+        for (int c = shell::FRAME_INTRO_SHIPS; c <= shell::BUTTON_SAVE_SHIPS; ++c)
+            EXPECT_FALSE(m().control_exists(c)) << button << " " << c;
+    }
+}
+
+// ---- Tile optimiser ----
+
+// A 3 x 1 element: a tile, the same tile mirrored left to right, a blank tile.
+std::string one_row_tile(std::initializer_list<int> row)
+{
+    std::string tile(32, '\0');
+    int k = 0;
+    for (int b : row)
+        tile[std::size_t(k++)] = char(b);
+    return tile;
+}
+
+TEST_F(ScreensTab, EachElementListOptimisesItsChosenElementIntoANewPair)
+{
+    const std::string tiles = one_row_tile({0x12, 0x34, 0x56, 0x78}) +
+                              one_row_tile({0x87, 0x65, 0x43, 0x21}) + std::string(32, '\0');
+    const std::string matrix("\x03\x01\x01\x02\x03\x00\x00\x00", 8);
+    testenv::write_bytes(tree() / "ZOQ/herbs/tiny.smd", tiles);
+    testenv::write_bytes(tree() / "ZOQ/herbs/tiny.mtrx", matrix);
+    const struct {
+        int list;
+        int option;
+        const char* list_file;
+    } lists[] = {
+        {screens::ELEMENT_LIST_1, shell::OPTION_CONSTRUCTOR_FIRST, "1_ElementsConfigs.txt"},
+        {screens::ELEMENT_LIST_2, shell::OPTION_CONSTRUCTOR_FIRST + 1, "1_ElementsConfigsL2.txt"}};
+    for (int k = 0; k < 2; ++k) {
+        const auto& l = lists[k];
+        SCOPED_TRACE(l.list_file);
+        const std::string list_file = std::string("ZOQ/herbs/") + l.list_file;
+        const std::string before = tree_text(list_file);
+        testenv::write_bytes(tree() / list_file, before + "tiny.smd<>tiny.mtrx<>2<>-8<>16\r\n");
+        open_screen(1759);
+        click(l.option);
+        EXPECT_TRUE(m().control_visible(shell::BUTTON_FIRST_OPTIMISE + k));
+        EXPECT_FALSE(m().control_visible(shell::BUTTON_FIRST_OPTIMISE + 1 - k));
+        // The second run finds the first run's names taken.
+        const std::string name = k == 0 ? "tinyopt00" : "tinyopt01";
+        const int last = m().item_count(l.list) - 1;
+        click(shell::BUTTON_FIRST_OPTIMISE + k); // no element chosen: nothing
+        EXPECT_FALSE(std::filesystem::exists(tree() / "ZOQ/herbs" / (name + ".smd")));
+        m().user_select_row(l.list, last);
+        idle();
+        click(shell::BUTTON_FIRST_OPTIMISE + k);
+
+        EXPECT_EQ(tree_text("ZOQ/herbs/" + name + ".smd"), tiles.substr(0, 32));
+        EXPECT_EQ(tree_text("ZOQ/herbs/" + name + ".mtrx"),
+                  std::string("\x03\x01\x01\x01\x00\x00\x10\x00", 8));
+        EXPECT_EQ(tree_text("ZOQ/herbs/tiny.smd"), tiles);
+        EXPECT_EQ(tree_text("ZOQ/herbs/tiny.mtrx"), matrix);
+        EXPECT_EQ(tree_text(list_file), before + name + ".smd<>" + name + ".mtrx<>2<>-8<>16\r\n");
+        // The screen was loaded again from the saved list.
+        EXPECT_EQ(m().item_text(screens::ELEMENT_LIST_1, 0, 0),
+                  screens::state().screen_layers[1].elements.at(1).gfx);
+        EXPECT_EQ(screens::state().screen_layers[std::size_t(k + 1)].elements.back().gfx,
+                  name + ".smd");
+        EXPECT_TRUE(testenv::take_boxes().empty());
+    }
+}
+
+TEST_F(ScreensTab, AnOptimisationThatCannotReadItsFilesShowsItsErrorCode)
+{
+    const std::string list_file = "ZOQ/herbs/1_ElementsConfigs.txt";
+    const std::string list = tree_text(list_file) + "tiny.smd<>tiny.mtrx<>0<>0<>0\r\n";
+    const std::string tiles(32, '\x11');
+    const std::string matrix("\x01\x01\x01", 3);
+    testenv::write_bytes(tree() / list_file, list);
+    // Files gone after the screen was loaded, and a name that is no bare file name (as a list
+    // edited by hand may hold): nothing is opened or written.
+    const struct {
+        const char* gone;
+        const char* name;
+        const char* box;
+    } cases[] = {{"tiny.smd", nullptr, "error code 3"},
+                 {"tiny.mtrx", nullptr, "error code 4"},
+                 {nullptr, "..\\..\\include.asm", "error code 3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        testenv::write_bytes(tree() / "ZOQ/herbs/tiny.smd", tiles);
+        testenv::write_bytes(tree() / "ZOQ/herbs/tiny.mtrx", matrix);
+        open_screen(1759);
+        const int last = m().item_count(screens::ELEMENT_LIST_1) - 1;
+        m().user_select_row(screens::ELEMENT_LIST_1, last);
+        idle();
+        if (c.gone != nullptr)
+            std::filesystem::remove(tree() / "ZOQ/herbs" / c.gone);
+        if (c.name != nullptr)
+            screens::state().screen_layers[1].elements.back().gfx = c.name;
+        testenv::expect_boxes(1);
+        click(shell::BUTTON_FIRST_OPTIMISE);
+        const auto boxes = testenv::take_boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], std::string("! / ") + c.box);
+        EXPECT_EQ(tree_text(list_file), list);
+        EXPECT_FALSE(std::filesystem::exists(tree() / "ZOQ/herbs/tinyopt00.smd"));
+        EXPECT_FALSE(std::filesystem::exists(tree() / "includeopt00.asm"));
+    }
 }
 
 // ---- House-select sounds ----
