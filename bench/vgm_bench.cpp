@@ -237,7 +237,7 @@ std::vector<double> play_on_stream(const Bytes& song)
     sound::apply_vgm_psg_setup(parse.psg);
     audio::NullDevice device;
     std::vector<std::int16_t> out;
-    const auto pull = [&device, &out, next = std::chrono::steady_clock::now()]() mutable {
+    auto pull = [&device, &out, next = std::chrono::steady_clock::now()]() mutable {
         const std::vector<std::int16_t> part = device.pull(441);
         out.insert(out.end(), part.begin(), part.end());
         next += std::chrono::milliseconds(10);
