@@ -1,17 +1,26 @@
 // VGM parsing of 1 MB and 8 MB songs with PCM (bytes per second, and the memory the file and
-// its events take per byte of file), and the player rendering a song through the program's
-// chips (how many times faster than real time).
+// its events take per byte of file), the player rendering a song through the program's chips
+// (how many times faster than real time), and songs with DAC drums beside FM and PSG played as
+// the Sounds page plays them, on the stream's time against a mix pulled at a device's pace, and
+// compared with libgme window by window (100 ms): the share of windows within 1% pitch and 3 dB
+// level after the mean level offset.
 #include "drivers/gems_host.h"
 #include "drivers/opn_driver.h"
 #include "drivers/psg.h"
+#include "drivers/ym2612.h"
 #include "platform/audio/audio_state.h"
 #include "platform/audio/output.h"
+#include "sound/stream_clock.h"
 #include "sound/vgm_player.h"
+#include "support/audio_analysis.h"
+#include "support/gme_player.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -89,16 +98,22 @@ private:
     std::uint64_t m_rendered = 0;
 };
 
-void BM_PlayVgm(benchmark::State& state)
+// Fresh chips on the mixer, with no device pulling it.
+void open_chips()
 {
-    const Bytes song = make_song(1 << 20);
-    const sound::VgmParse parse = sound::parse_vgm(song, nullptr, {});
     drivers::reset_psg_state();
     drivers::reset_opn_state();
     audio::reset_state();
     drivers::psg_waveout_start();
     audio::close_output();
     drivers::OpenOPNDriver(1);
+}
+
+void BM_PlayVgm(benchmark::State& state)
+{
+    const Bytes song = make_song(1 << 20);
+    const sound::VgmParse parse = sound::parse_vgm(song, nullptr, {});
+    open_chips();
     std::shared_ptr<drivers::GemsHost> host = drivers::make_chip_host();
     double song_seconds = 0;
     double wall_seconds = 0;
@@ -119,5 +134,200 @@ void BM_PlayVgm(benchmark::State& state)
     drivers::reset_psg_state();
 }
 BENCHMARK(BM_PlayVgm)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The parts of an agreement song.
+enum Parts { DAC_ONLY = 1, FM_DAC = 3, FM_PSG_DAC = 7 };
+constexpr int FRAME = 735;
+constexpr int DRUM_RATE_WAIT = 4; // a DAC byte every 4 samples: 11,025 Hz
+constexpr double PI = 3.14159265358979;
+
+// Tonal drums as 8-bit PCM at 11,025 Hz: a decaying sine of `hz` for `bytes` bytes.
+void add_drum(Bytes& pcm, double hz, std::size_t bytes)
+{
+    for (std::size_t i = 0; i < bytes; ++i) {
+        const double t = double(i) / 11025.0;
+        pcm.push_back(
+            std::uint8_t(128 + std::lround(110 * std::exp(-t / 0.15) * std::sin(2 * PI * hz * t))));
+    }
+}
+
+// An 8 s song as a driver writes one at 60 frames a second: a PCM block of two drums, DAC bytes
+// streamed with 0x84 through each frame, a drum every quarter second (seek, bytes to its end,
+// then frame waits), an FM melody on channel 1 (a sine voice) and PSG notes on tone channel 0.
+Bytes agreement_song(int parts)
+{
+    Bytes b(0x40, 0);
+    std::memcpy(b.data(), "Vgm ", 4);
+    put32(b, 0x08, 0x150);
+    put32(b, 0x0C, 3579545);
+    put32(b, 0x2C, drivers::YM2612_CLOCK);
+    Bytes pcm;
+    add_drum(pcm, 180, 2205);
+    add_drum(pcm, 330, 1470);
+    b.insert(b.end(), {0x67, 0x66, 0x00, 0, 0, 0, 0});
+    put32(b, b.size() - 4, std::uint32_t(pcm.size()));
+    b.insert(b.end(), pcm.begin(), pcm.end());
+    const auto fm = [&b](int reg, int value) {
+        b.insert(b.end(), {0x52, std::uint8_t(reg), std::uint8_t(value)});
+    };
+    for (int ch : {0, 4})
+        b.insert(b.end(), {0x50, std::uint8_t(0x9F | ch << 5)});
+    fm(0x2B, 0x80);
+    fm(0xB0, 0x07);
+    fm(0xB4, 0xC0);
+    for (int slot = 0; slot < 4; ++slot) {
+        fm(0x30 + 4 * slot, 0x01);
+        fm(0x40 + 4 * slot, slot == 0 ? 0x08 : 0x7F);
+        fm(0x50 + 4 * slot, 0x1F);
+        fm(0x80 + 4 * slot, 0x0F);
+    }
+    const int melody[8] = {1083, 1215, 1365, 1446, 1365, 1215, 1083, 964};
+    const int psg_periods[4] = {0x1AC, 0x17C, 0x152, 0x11D};
+    std::size_t drum_at = 0, drum_end = 0;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        if ((parts & 2) && frame % 30 == 0) {
+            const int fnum = melody[frame / 30 % 8];
+            fm(0x28, 0x00);
+            fm(0xA4, 4 << 3 | fnum >> 8);
+            fm(0xA0, fnum & 0xFF);
+            fm(0x28, 0xF0);
+        }
+        if ((parts & 4) && frame % 15 == 0) {
+            const int p = psg_periods[frame / 15 % 4];
+            b.insert(b.end(), {0x50, std::uint8_t(0x80 | (p & 0x0F)), 0x50,
+                               std::uint8_t(p >> 4 & 0x3F), 0x50, 0x94});
+        }
+        if (frame % 15 == 0) {
+            const bool first = frame / 15 % 2 == 0;
+            drum_at = first ? 0 : 2205;
+            drum_end = first ? 2205 : pcm.size();
+            b.insert(b.end(), {0xE0, 0, 0, 0, 0});
+            put32(b, b.size() - 4, std::uint32_t(drum_at));
+        }
+        int waited = 0;
+        for (; drum_at < drum_end && waited + DRUM_RATE_WAIT <= FRAME; ++drum_at) {
+            b.push_back(0x80 + DRUM_RATE_WAIT);
+            waited += DRUM_RATE_WAIT;
+        }
+        const int rest = FRAME - waited;
+        if (rest > 0 && rest <= 16)
+            b.push_back(std::uint8_t(0x70 + rest - 1));
+        else if (rest > 0)
+            b.insert(b.end(), {0x61, std::uint8_t(rest & 0xFF), std::uint8_t(rest >> 8)});
+    }
+    b.push_back(0x66);
+    return b;
+}
+
+// The first frame whose left side reaches a tenth of full scale.
+std::size_t first_sound(const std::vector<double>& left)
+{
+    for (std::size_t i = 0; i < left.size(); ++i)
+        if (std::abs(left[i]) > 3276)
+            return i;
+    return left.size();
+}
+
+// Plays `song` as the Sounds page does: a player thread on the stream's time beside a mix
+// pulled 10 ms at a time at a device's pace. Returns the left side.
+std::vector<double> play_on_stream(const Bytes& song)
+{
+    open_chips();
+    const sound::VgmParse parse = sound::parse_vgm(song, nullptr, {});
+    sound::apply_vgm_psg_setup(parse.psg);
+    audio::NullDevice device;
+    std::vector<std::int16_t> out;
+    auto pull = [&device, &out, next = std::chrono::steady_clock::now()]() mutable {
+        const std::vector<std::int16_t> part = device.pull(441);
+        out.insert(out.end(), part.begin(), part.end());
+        next += std::chrono::milliseconds(10);
+        std::this_thread::sleep_until(next);
+    };
+    for (int k = 0; k < 5; ++k)
+        pull();
+    std::atomic<bool> done{false};
+    std::thread player([&] {
+        sound::StreamClock clock(nullptr, 4410);
+        std::shared_ptr<drivers::GemsHost> host =
+            sound::make_timed_host(drivers::make_chip_host(), clock);
+        sound::VgmPlayback playback;
+        playback.host = host.get();
+        playback.clock = &clock;
+        playback.resolution = [] { return 600; };
+        sound::vgm_play_and_convert(song, parse, playback);
+        done = true;
+    });
+    while (!done)
+        pull();
+    player.join();
+    drivers::reset_opn_state();
+    drivers::reset_psg_state();
+    return testenv::side_of(out, 0);
+}
+
+struct Agreement {
+    int windows = 0;
+    int within = 0;
+    int pitched = 0;
+    double level_offset_db = 0;
+};
+
+Agreement agreement(const std::vector<double>& ours, const std::vector<double>& theirs)
+{
+    constexpr std::size_t WINDOW = 4410;
+    const std::size_t a = first_sound(ours), b = first_sound(theirs);
+    const auto window = [](const std::vector<double>& v, std::size_t at) {
+        return std::vector<double>(v.begin() + long(at), v.begin() + long(at + WINDOW));
+    };
+    std::vector<std::pair<double, double>> levels;
+    std::vector<std::pair<double, double>> pitches;
+    for (std::size_t k = 0;
+         a + (k + 1) * WINDOW <= ours.size() && b + (k + 1) * WINDOW <= theirs.size() && k < 75;
+         ++k) {
+        const std::vector<double> o = window(ours, a + k * WINDOW);
+        const std::vector<double> t = window(theirs, b + k * WINDOW);
+        levels.emplace_back(testenv::rms_db(o), testenv::rms_db(t));
+        pitches.emplace_back(testenv::measure_pitch_autocorrelation(o, 60, 2000),
+                             testenv::measure_pitch_autocorrelation(t, 60, 2000));
+    }
+    Agreement result;
+    double sum = 0;
+    for (const auto& [o, t] : levels)
+        sum += o - t;
+    result.windows = int(levels.size());
+    result.level_offset_db = levels.empty() ? 0 : sum / double(levels.size());
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        const bool level_ok =
+            std::abs(levels[k].first - levels[k].second - result.level_offset_db) <= 3.0;
+        const auto [po, pt] = pitches[k];
+        const bool pitched = po > 0 && pt > 0;
+        result.pitched += pitched;
+        const bool pitch_ok = !pitched || std::abs(po / pt - 1.0) <= 0.01;
+        result.within += level_ok && pitch_ok;
+    }
+    return result;
+}
+
+void BM_VgmAgreesWithLibgme(benchmark::State& state)
+{
+    const Bytes song = agreement_song(int(state.range(0)));
+    const std::string file(song.begin(), song.end());
+    const std::vector<double> theirs =
+        testenv::side_of(testenv::play_vgm_with_libgme(file, 9 * 44100), 0);
+    Agreement result;
+    for (auto _ : state)
+        result = agreement(play_on_stream(song), theirs);
+    state.counters["windows"] = result.windows;
+    state.counters["pitched_windows"] = result.pitched;
+    state.counters["share_within"] =
+        result.windows > 0 ? double(result.within) / double(result.windows) : 0.0;
+    state.counters["level_offset_db"] = result.level_offset_db;
+}
+BENCHMARK(BM_VgmAgreesWithLibgme)
+    ->Arg(DAC_ONLY)
+    ->Arg(FM_DAC)
+    ->Arg(FM_PSG_DAC)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 } // namespace

@@ -241,6 +241,21 @@ void silence_psg_env_tables()
             table.levels.fill(15);
 }
 
+void psg_envelopes_off()
+{
+    PsgState& s = psg_state();
+    std::lock_guard lock(s.envelope_mutex);
+    for (int c = 0; c < PSG_CHANNELS; ++c) {
+        PsgEnvelopeChannel& e = s.envelopes[c];
+        e.ticks_remaining = 0;
+        e.phase = 0;
+        e.index = 0;
+        e.release_index = -1;
+        e.level = 15;
+        s.psg_channel_status[c].level = 15;
+    }
+}
+
 PsgEnvTable psg_env_table(int channel, PsgEnvKind kind)
 {
     if (!valid_channel(channel))

@@ -89,6 +89,10 @@ void build_psg_release_env_ch3(int rate);
 // tables are built.
 void silence_psg_env_tables();
 
+// Ends every channel's note and release at once and marks it silent, so the stepper writes
+// nothing until the next note starts.
+void psg_envelopes_off();
+
 // A copy of one level table.
 PsgEnvTable psg_env_table(int channel, PsgEnvKind kind);
 

@@ -1,5 +1,6 @@
-// The About piece. Four chords (C, G, Am, F) carry an intro, two tunes, a quiet break, the first
-// tune again and a close on C; a sixteenth note is 6 rows, a bar 96.
+// The About piece, five and a half minutes at its tempo, so the credits roll reaches its loop
+// even on a slow machine. Four chords (C, G, Am, F) carry an intro, three tunes in turn with
+// quiet breaks between, and a close on C; a sixteenth note is 6 rows, a bar 96.
 #include "sound/about_track.h"
 
 #include "drivers/gems_banks.h"
@@ -15,8 +16,54 @@ namespace {
 constexpr int SIXTEENTH = 6;
 constexpr int BAR = 16 * SIXTEENTH;
 constexpr int START = 24; // row 0 only names the instruments
-constexpr int BARS = 38;
+
+// What a stretch of bars plays: the intro, a tune (the second one's last half alone as
+// SECOND_HALF), a break, the close.
+enum Kind { INTRO, FIRST, SECOND, THIRD, SECOND_HALF, BREAK, CLOSE };
+struct Section {
+    Kind kind;
+    int bars;
+};
+constexpr Section SECTIONS[] = {
+    {INTRO, 4},  {FIRST, 8}, {SECOND, 8}, {BREAK, 4},  {FIRST, 8}, {SECOND, 8},      {THIRD, 8},
+    {THIRD, 8},  {BREAK, 8}, {FIRST, 8},  {SECOND, 8}, {THIRD, 8}, {BREAK, 4},       {FIRST, 8},
+    {SECOND, 8}, {THIRD, 8}, {FIRST, 8},  {SECOND, 8}, {BREAK, 4}, {SECOND_HALF, 4}, {CLOSE, 4},
+};
+constexpr int BARS = [] {
+    int bars = 0;
+    for (const Section& section : SECTIONS)
+        bars += section.bars;
+    return bars;
+}();
 constexpr int END = START + BARS * BAR;
+// Each channel's rows; the player stops at channel 0's end, and a channel's notes end before
+// its own last rows.
+constexpr int CHANNEL_ROWS[9] = {13912, 13917, 13919, 13933, 13913, 13910, 12808, 14017, 13921};
+static_assert(END + 12 <= CHANNEL_ROWS[0]);
+
+// Where a bar stands: its section's kind and its place in the section.
+struct Place {
+    Kind kind;
+    int index;
+};
+
+Place place_of(int bar)
+{
+    for (const Section& section : SECTIONS) {
+        if (bar < section.bars)
+            return {section.kind, bar};
+        bar -= section.bars;
+    }
+    return {CLOSE, bar + SECTIONS[std::size(SECTIONS) - 1].bars};
+}
+
+bool is_tune(Kind kind)
+{
+    return kind == FIRST || kind == SECOND || kind == THIRD || kind == SECOND_HALF;
+}
+
+// The first bar of the close.
+constexpr int CLOSE_BAR = BARS - SECTIONS[std::size(SECTIONS) - 1].bars;
 
 // The instruments: FM ones from their 26 register values (feedback/algorithm, pan/AMS/FMS,
 // then per operator detune/multiple, total level, key scale/attack, AM/decay, sustain rate,
@@ -138,7 +185,11 @@ constexpr int LOW_NOTES[4] = {48, 43, 45, 41};
 
 Chord chord_of(int bar)
 {
-    return bar >= 36 ? C : PROGRESSION[bar % 4];
+    // The third tune turns the progression round: Am, F, C, G.
+    const Place p = place_of(bar);
+    if (p.kind == CLOSE)
+        return C;
+    return PROGRESSION[(p.index + (p.kind == THIRD ? 2 : 0)) % 4];
 }
 
 int bar_row(int bar, int sixteenth = 0)
@@ -146,15 +197,10 @@ int bar_row(int bar, int sixteenth = 0)
     return START + bar * BAR + sixteenth * SIXTEENTH;
 }
 
-bool in_bars(int bar, int first, int last)
-{
-    return bar >= first && bar <= last;
-}
-
-// The parts where the full band plays: the two tunes and the tune again.
+// The full band plays under the tunes.
 bool band_plays(int bar)
 {
-    return in_bars(bar, 4, 19) || in_bars(bar, 24, 35);
+    return bar >= 0 && bar < BARS && is_tune(place_of(bar).kind);
 }
 
 // Writes one channel: a note sounds `duration` rows and ends in a key-off row unless the next
@@ -209,24 +255,40 @@ const std::vector<TuneBar>& second_tune()
     return bars;
 }
 
+// The third tune, over Am, F, C, G: a slower line that climbs and falls back.
+const std::vector<TuneBar>& third_tune()
+{
+    static const std::vector<TuneBar> bars = {
+        {{69, 8}, {72, 8}}, {{77, 6}, {76, 2}, {74, 8}}, {{72, 4}, {76, 4}, {79, 8}},
+        {{74, 8}, {71, 8}}, {{72, 4}, {69, 4}, {76, 8}}, {{77, 4}, {76, 4}, {74, 4}, {72, 4}},
+        {{67, 8}, {72, 8}}, {{71, 12}, {74, 4}},
+    };
+    return bars;
+}
+
 // The tune bar of a bar, or null where the tune rests.
 const TuneBar* tune_bar(int bar)
 {
-    if (in_bars(bar, 4, 11))
-        return &first_tune()[std::size_t(bar - 4)];
-    if (in_bars(bar, 24, 31))
-        return &first_tune()[std::size_t(bar - 24)];
-    if (in_bars(bar, 12, 19))
-        return &second_tune()[std::size_t(bar - 12)];
-    if (in_bars(bar, 32, 35))
-        return &second_tune()[std::size_t(bar - 28)];
-    return nullptr;
+    const Place p = place_of(bar);
+    const std::size_t k = std::size_t(p.index);
+    switch (p.kind) {
+    case FIRST:
+        return &first_tune()[k];
+    case SECOND:
+        return &second_tune()[k];
+    case SECOND_HALF:
+        return &second_tune()[k + 4];
+    case THIRD:
+        return &third_tune()[k];
+    default:
+        return nullptr;
+    }
 }
 
 void write_tune(Part& part, int bar)
 {
-    if (bar == 36) {
-        part.note(bar_row(bar), 72, TUNE, 24 * SIXTEENTH);
+    if (bar == CLOSE_BAR) {
+        part.note(bar_row(bar), 72, TUNE, 3 * BAR - 24);
         return;
     }
     const TuneBar* notes = tune_bar(bar);
@@ -247,12 +309,13 @@ void write_rhythm(std::array<TrackChannel, 9>& ch, int bar)
     Part stab(ch[4], 16);
     Part drums(ch[5], 8);
     constexpr int PATTERN[4] = {0, 1, 2, 1};
-    const int arpeggio_steps = bar == 36 ? 4 : bar > 36 ? 0 : 16;
+    const Place place = place_of(bar);
+    const int arpeggio_steps = bar == CLOSE_BAR ? 4 : bar > CLOSE_BAR ? 0 : 16;
     for (int s = 0; s < arpeggio_steps; ++s)
         arpeggio.note(bar_row(bar, s), 48 + TRIADS[chord][PATTERN[s % 4]], ARPEGGIO, 3);
-    if (bar == 36)
+    if (bar == CLOSE_BAR)
         bass.note(bar_row(bar), BASS_ROOTS[C], BASS, 24 * SIXTEENTH);
-    else if (bar >= 2 && bar < 36 && !in_bars(bar, 20, 23)) {
+    else if ((place.kind == INTRO && place.index >= 2) || is_tune(place.kind)) {
         const int root = BASS_ROOTS[chord];
         bass.note(bar_row(bar, 0), root, BASS, 16);
         bass.note(bar_row(bar, 6), root, BASS, 10);
@@ -278,17 +341,19 @@ void write_harmony(std::array<TrackChannel, 9>& ch, int bar)
     Part bell(ch[6], 8);
     Part high(ch[7], 8);
     Part low(ch[8], 32);
-    if (bar == 36) {
-        pad.note(bar_row(bar), PAD_NOTES[C], PAD, 2 * BAR - 12);
-        low.note(bar_row(bar), LOW_NOTES[C], LOW, 2 * BAR - 12);
-        high.note(bar_row(bar), HIGH_NOTES[C], HIGH, 2 * BAR - 12);
+    if (bar == CLOSE_BAR) {
+        pad.note(bar_row(bar), PAD_NOTES[C], PAD, 3 * BAR - 12);
+        low.note(bar_row(bar), LOW_NOTES[C], LOW, 3 * BAR - 12);
+        high.note(bar_row(bar), HIGH_NOTES[C], HIGH, 3 * BAR - 12);
         return;
     }
-    if (bar > 36)
+    if (bar > CLOSE_BAR)
         return;
     pad.note(bar_row(bar), PAD_NOTES[chord], PAD, BAR - 6);
     low.note(bar_row(bar), LOW_NOTES[chord], LOW, BAR - 1);
-    if (in_bars(bar, 12, 23))
+    // The bell rings through the first statement of the second tune and the break after it,
+    // well before its channel's rows end.
+    if (bar >= 12 && bar < 24)
         bell.note(bar_row(bar), BELL_NOTES[chord], BELL, 14);
     // The high voice holds each chord into the next; the last bar of a part ends it.
     if (band_plays(bar))
@@ -300,9 +365,8 @@ void write_harmony(std::array<TrackChannel, 9>& ch, int bar)
 TrackTables make_about_tables()
 {
     std::array<TrackChannel, 9> ch;
-    ch[0].resize(END + 10);
-    for (std::size_t k = 1; k < ch.size(); ++k)
-        ch[k].resize(END + 12);
+    for (std::size_t k = 0; k < ch.size(); ++k)
+        ch[k].resize(std::size_t(CHANNEL_ROWS[k]));
     constexpr std::uint8_t NAMED[9] = {ARPEGGIO, BASS, TUNE, PAD, STAB, 0, BELL, HIGH, LOW};
     for (std::size_t k = 0; k < ch.size(); ++k) {
         if (NAMED[k] != 0)

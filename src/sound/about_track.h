@@ -1,5 +1,5 @@
-// The About page's music: a short piece of our own on nine channels (six FM, three PSG) and the
-// eleven instruments it plays with, made once at start-up.
+// The About page's music: a piece of our own of about 334 s on nine channels (six FM, three
+// PSG) and the eleven instruments it plays with, made once at start-up.
 #pragma once
 
 #include "sound/track.h"

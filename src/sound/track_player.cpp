@@ -232,11 +232,15 @@ void Playback::psg_row(int t, const TrackEvent& e)
         return;
     const InstrumentRecord* in = instrument(e.patch);
     int base = 0;
-    if (in && instrument_kind(*in) == KIND_PSG && m_hooks.psg_note_on) {
+    if (in && instrument_kind(*in) == KIND_PSG) {
         const std::vector<std::uint8_t>& b = in->patch;
         const drivers::PsgPatch patch{b[0], b[1], b[2], b[3], b[4], b[5], b[6]};
         const int ticks = int(std::lround(state().tick_length * e.duration / PSG_TICK_MS));
-        base = m_hooks.psg_note_on(std::int8_t(e.note), patch, ticks, e.pitch);
+        // Only a modulation writes the note's channel again.
+        if (e.modulation == 0 && m_hooks.psg_note_start)
+            m_hooks.psg_note_start(std::int8_t(e.note), patch, ticks, e.pitch);
+        else if (m_hooks.psg_note_on)
+            base = m_hooks.psg_note_on(std::int8_t(e.note), patch, ticks, e.pitch);
     }
     if (e.modulation != 0) {
         start_modulation(t, e.modulation, std::int8_t(e.note), e.pitch,

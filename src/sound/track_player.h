@@ -22,6 +22,10 @@ struct TrackPlayerHooks {
     std::shared_ptr<drivers::GemsHost> chips;
     // Starts a PSG note; returns the channel's latch base, 0 when none was started.
     std::function<int(int note, const drivers::PsgPatch& patch, int ticks, int pitch)> psg_note_on;
+    // Starts a PSG note whose channel the player never writes again (no modulation follows), so
+    // it may start later without an answer; psg_note_on serves where this is empty.
+    std::function<void(int note, const drivers::PsgPatch& patch, int ticks, int pitch)>
+        psg_note_start;
     std::function<void(int ms)> wait;
     std::function<void()> tempo_changed;
     // The progress bar's new value (0 at the start, then one more per percent).

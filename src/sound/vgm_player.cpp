@@ -3,26 +3,17 @@
 
 #include "drivers/gems_host.h"
 #include "drivers/psg.h"
+#include "sound/chip_control.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 namespace sound {
 
 namespace {
 
 constexpr int SAMPLE_RATE = 44100;
-constexpr std::int64_t SLEEP_STEP_US = 10000;
 constexpr int DAC_CHIP = 0;
-
-std::int64_t now_us()
-{
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 bool stopped(const std::atomic<std::uint8_t>* stop)
 {
@@ -41,24 +32,6 @@ void log_frequency(const VgmPlayback& playback, int port, int reg, int value)
 }
 
 } // namespace
-
-VgmRealTimeClock::VgmRealTimeClock(const std::atomic<std::uint8_t>* stop)
-    : m_stop(stop), m_start_us(now_us())
-{
-}
-
-bool VgmRealTimeClock::wait_until(std::uint64_t time)
-{
-    const std::int64_t due = m_start_us + std::int64_t(time) * 1000000 / SAMPLE_RATE;
-    for (;;) {
-        if (stopped(m_stop))
-            return false;
-        const std::int64_t left = due - now_us();
-        if (left <= 0)
-            return true;
-        std::this_thread::sleep_for(std::chrono::microseconds(std::min(left, SLEEP_STEP_US)));
-    }
-}
 
 int vgm_dac_rate(const VgmDacBlock& block)
 {
@@ -104,6 +77,7 @@ std::optional<VgmConversion> vgm_play_and_convert(std::span<const std::uint8_t> 
         }
         case VgmEventKind::WAIT: {
             time += event.wait();
+            playback.clock->set_time(time);
             const int step = playback.resolution ? std::max(1, playback.resolution()) : 1;
             if (time - paced >= std::uint64_t(step)) {
                 running = playback.clock->wait_until(time);
@@ -134,6 +108,11 @@ std::optional<VgmConversion> vgm_play_and_convert(std::span<const std::uint8_t> 
             // The Mega Drive's PSG has no stereo register, and the page's solo owns the mask.
             break;
         }
+    }
+    // Nothing the song started goes on sounding after it: a stop is silenced by the page.
+    if (running && !stopped(playback.stop)) {
+        silence_song(host, 0);
+        playback.clock->play_out();
     }
     if (!converter)
         return std::nullopt;

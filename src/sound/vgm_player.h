@@ -20,22 +20,14 @@ class GemsHost;
 namespace sound {
 
 // Where the player's time comes from: it asks to reach sample `time` (44,100 Hz from the song's
-// start) and gets back false when it should stop.
+// start) and gets back false when it should stop. set_time() tells the song time of the writes
+// that follow each wait of the song; play_out() waits for the sound of the last ones.
 class VgmClock {
 public:
     virtual ~VgmClock() = default;
     virtual bool wait_until(std::uint64_t time) = 0;
-};
-
-// The wall clock: sleeps in short steps so a stop request ends a long wait at once.
-class VgmRealTimeClock : public VgmClock {
-public:
-    explicit VgmRealTimeClock(const std::atomic<std::uint8_t>* stop);
-    bool wait_until(std::uint64_t time) override;
-
-private:
-    const std::atomic<std::uint8_t>* m_stop;
-    std::int64_t m_start_us;
+    virtual void set_time(std::uint64_t) {}
+    virtual bool play_out() { return true; }
 };
 
 struct VgmPlayback {
@@ -51,8 +43,9 @@ struct VgmPlayback {
     std::function<void(int list, const std::string&)> on_line;
 };
 
-// Replays the events of `song` (bytes of `file`). Returns the conversion in view 3, also when a
-// stop ended the replay early; nullopt in the other views.
+// Replays the events of `song` (bytes of `file`); at its end FM chip 0 and both PSG chips are
+// silenced and the sound played out. Returns the conversion in view 3, also when a stop ended
+// the replay early; nullopt in the other views.
 std::optional<VgmConversion> vgm_play_and_convert(std::span<const std::uint8_t> file,
                                                   const VgmParse& song,
                                                   const VgmPlayback& playback);

@@ -49,6 +49,37 @@ double rms_db(const std::vector<double>& samples)
     return r > 0.0 ? 20.0 * std::log10(r / 32768.0) : -200.0;
 }
 
+double change_db(const std::vector<double>& samples)
+{
+    std::vector<double> change;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        change.push_back(samples[i] - samples[i - 1]);
+    return rms_db(change);
+}
+
+std::vector<double> note_onsets_ms(const std::vector<double>& samples, double loud)
+{
+    constexpr std::size_t WINDOW = 44;        // 1 ms
+    constexpr std::size_t QUIET_WINDOWS = 30; // 30 ms
+    std::vector<double> onsets;
+    std::size_t quiet = 0;
+    for (std::size_t at = 1; at + WINDOW <= samples.size(); at += WINDOW) {
+        double power = 0;
+        for (std::size_t i = at; i < at + WINDOW; ++i)
+            power += (samples[i] - samples[i - 1]) * (samples[i] - samples[i - 1]);
+        const double change = std::sqrt(power / WINDOW);
+        if (change >= loud && quiet >= QUIET_WINDOWS) {
+            // The note's first sample within the window.
+            std::size_t first = at;
+            while (std::abs(samples[first] - samples[first - 1]) < loud / 3)
+                ++first;
+            onsets.push_back(double(first) * 1000.0 / RATE_44K);
+        }
+        quiet = change < loud / 3 ? quiet + 1 : 0;
+    }
+    return onsets;
+}
+
 double peak_to_peak(const std::vector<double>& samples)
 {
     if (samples.empty())

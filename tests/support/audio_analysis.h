@@ -26,6 +26,10 @@ double rms(const std::vector<double>& samples);
 // rms() in dB relative to a 16-bit full scale (32768); -200 for silence.
 double rms_db(const std::vector<double>& samples);
 
+// rms_db() of the change from sample to sample: what is heard, without the slow fall of an
+// output's DC blocker after a note (a 440 Hz square wave lies about 11 dB below its rms_db()).
+double change_db(const std::vector<double>& samples);
+
 // Largest minus smallest sample; 0 for none.
 double peak_to_peak(const std::vector<double>& samples);
 
@@ -44,6 +48,12 @@ std::size_t rising_crossings(const std::vector<double>& samples);
 // Index of the first sample whose magnitude reaches `fraction` of the largest magnitude (where a
 // note starts out of silence); samples.size() for none or silence.
 std::size_t onset_of(const std::vector<double>& samples, double fraction = 0.25);
+
+// Where each note starts out of silence, in ms at 44,100 Hz: in the first 1 ms window whose rms
+// sample-to-sample change reaches `loud` after 30 windows below a third of it, the first sample
+// changing by that third. Measured on the change, so an output's constant or slowly settling
+// offset is silence; a 440 Hz sine's change has an rms of 1/23 of its amplitude.
+std::vector<double> note_onsets_ms(const std::vector<double>& samples, double loud);
 
 // Power spectrum in dB (relative to a full-scale sine) of the first power-of-two samples, under
 // a Blackman-Harris window: bin k is k x sample_rate / N Hz, for k = 0..N/2. Empty below 64.

@@ -5,7 +5,11 @@ namespace audio {
 
 State& state()
 {
-    static State* const instance = new State;
+    static State* const instance = [] {
+        auto* s = new State;
+        s->mixer.set_timeline(&s->timeline);
+        return s;
+    }();
     return *instance;
 }
 
@@ -13,6 +17,7 @@ void reset_state()
 {
     State& s = state();
     s.output.close();
+    s.timeline.cancel();
     s.mixer.clear();
     s.sound_player->stop_all();
     {

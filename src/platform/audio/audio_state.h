@@ -4,6 +4,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/audio/output.h"
 #include "platform/audio/sound_player.h"
+#include "platform/audio/timeline.h"
 
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 namespace audio {
 
 struct State {
+    Timeline timeline;
     Mixer mixer;
     std::mutex settings_mutex;
     std::vector<std::string> output_drivers{"", "dummy"};

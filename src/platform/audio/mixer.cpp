@@ -2,6 +2,7 @@
 #include "platform/audio/mixer.h"
 
 #include "platform/audio/audio_state.h"
+#include "platform/audio/timeline.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,12 @@ namespace {
 // source's lock waits at most that long.
 constexpr std::size_t CHUNK_FRAMES = 128;
 } // namespace
+
+void Mixer::set_timeline(Timeline* timeline)
+{
+    std::lock_guard lock(m_mutex);
+    m_timeline = timeline;
+}
 
 void Mixer::add(std::shared_ptr<Source> source)
 {
@@ -62,7 +69,9 @@ void Mixer::mix(std::int16_t* out, std::size_t frames)
     std::array<std::int32_t, CHUNK_FRAMES * 2> sum;
     std::lock_guard lock(m_mutex);
     while (frames > 0) {
-        const std::size_t n = std::min(frames, CHUNK_FRAMES);
+        // A chunk ends where a timed action is due, so the action lands on its frame.
+        const std::uint64_t until = m_timeline ? m_timeline->run_due() : frames;
+        const std::size_t n = std::size_t(std::min<std::uint64_t>({frames, CHUNK_FRAMES, until}));
         std::fill_n(sum.begin(), n * 2, 0);
         for (const auto& source : m_sources)
             source->render(sum.data(), n);
@@ -72,6 +81,8 @@ void Mixer::mix(std::int16_t* out, std::size_t frames)
         }
         out += n * 2;
         frames -= n;
+        if (m_timeline)
+            m_timeline->advance(n);
     }
 }
 

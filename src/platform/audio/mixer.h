@@ -36,9 +36,13 @@ void mix(std::int16_t* out, std::size_t frames);
 // Sets the master gain applied to the sum, in 1/256 (256 = unity, 0..1024). Thread-safe.
 void set_master_gain(int gain);
 
+class Timeline;
+
 // The list of sources and the summing; one lives in the audio state.
 class Mixer {
 public:
+    // The timeline whose actions run between the chunks and which counts the frames mixed.
+    void set_timeline(Timeline* timeline);
     // Adds a source (once); removes one, returning after any render of it has ended.
     void add(std::shared_ptr<Source> source);
     void remove(const std::shared_ptr<Source>& source);
@@ -56,6 +60,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::shared_ptr<Source>> m_sources;
     int m_gain = 256;
+    Timeline* m_timeline = nullptr;
 };
 
 } // namespace audio

@@ -3,6 +3,7 @@
 
 #include "buildtree/tree_file.h"
 #include "drivers/psg_envelope.h"
+#include "platform/audio/mixer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
@@ -15,11 +16,17 @@
 #include "sound/gems_project.h"
 #include "sound/sound_host.h"
 #include "sound/sound_state.h"
+#include "sound/stream_clock.h"
 #include "sound/track_player.h"
+
+#include <algorithm>
 
 namespace shell {
 
 namespace {
+
+// How far a track's writes are queued ahead of the sound.
+constexpr std::uint64_t TRACK_LOOKAHEAD = 4410;
 
 // One hand-over event waits at a time; the loop takes everything queued when it comes.
 void post_output()
@@ -32,11 +39,20 @@ sound::TrackPlayerHooks player_hooks(const StopSignal& stop)
 {
     State& s = state();
     sound::TrackPlayerHooks hooks;
-    hooks.chips = sound::make_monitored_host(nullptr);
-    hooks.psg_note_on = drivers::psg_note_on;
-    // A stop of the thread itself (program end, tests) ends the playback like the page's flag.
-    hooks.wait = [&stop](int ms) {
-        if (!stop.sleep_ms(ms))
+    // Rows follow the sound stream: their writes are queued a little ahead and sound on their
+    // row's sample, so a busy machine delays the whole track at worst, never one note. A stop of
+    // the thread itself (program end, tests) ends the playback like the page's flag.
+    auto clock = std::make_shared<sound::StreamClock>(&s.track_stop_requested, TRACK_LOOKAHEAD);
+    hooks.chips = sound::make_timed_host(sound::make_monitored_host(nullptr), *clock);
+    hooks.psg_note_on = [clock](int note, const drivers::PsgPatch& patch, int ticks, int pitch) {
+        return clock->at_and_wait([=] { return drivers::psg_note_on(note, patch, ticks, pitch); });
+    };
+    hooks.psg_note_start = [clock](int note, const drivers::PsgPatch& patch, int ticks, int pitch) {
+        clock->at([=] { drivers::psg_note_on(note, patch, ticks, pitch); });
+    };
+    hooks.wait = [&stop, clock, elapsed_ms = std::uint64_t(0)](int ms) mutable {
+        elapsed_ms += std::uint64_t(std::max(ms, 0));
+        if (!clock->wait_until(elapsed_ms * audio::SAMPLE_RATE / 1000) || stop.stop_requested())
             state().track_stop_requested = 1;
     };
     hooks.tempo_changed = [] { ui::post_custom_event(EVENT_TEMPO_CHANGED, MAIN_WINDOW); };
@@ -52,7 +68,11 @@ sound::TrackPlayerHooks player_hooks(const StopSignal& stop)
         }
         post_output();
     };
-    hooks.reset_chips = sound::reset_sound_chips;
+    // The last rows sound out before the silence; after a stop nothing is waited for.
+    hooks.reset_chips = [clock] {
+        clock->play_out();
+        sound::reset_sound_chips();
+    };
     hooks.stop_requested = &s.track_stop_requested;
     hooks.quit_requested = &s.quit_requested;
     return hooks;

@@ -17,6 +17,7 @@
 #include "sound/gems_project.h"
 #include "sound/sound_host.h"
 #include "sound/sound_state.h"
+#include "sound/stream_clock.h"
 #include "sound/track_export.h"
 #include "sound/vgm_file.h"
 #include "sound/vgm_player.h"
@@ -31,6 +32,9 @@ namespace {
 
 // Lines handed over at once: enough to follow a busy song, few enough to keep the loop lively.
 constexpr std::size_t MAX_LINES_PER_HANDOVER = 4000;
+// How far the song's writes are queued ahead of the sound: a tenth of a second of the thread
+// being kept from running costs nothing.
+constexpr std::uint64_t VGM_LOOKAHEAD = 4410;
 
 void wake_loop()
 {
@@ -60,8 +64,9 @@ void play_song(const std::shared_ptr<const std::vector<std::uint8_t>>& memory,
 {
     State& s = state();
     sound::State& ss = sound::state();
-    std::shared_ptr<drivers::GemsHost> host = sound::make_monitored_host(nullptr);
-    sound::VgmRealTimeClock clock(&s.vgm_stop_requested);
+    sound::StreamClock clock(&s.vgm_stop_requested, VGM_LOOKAHEAD);
+    std::shared_ptr<drivers::GemsHost> host =
+        sound::make_timed_host(sound::make_monitored_host(nullptr), clock);
     sound::VgmPlayback playback;
     playback.host = host.get();
     playback.clock = &clock;

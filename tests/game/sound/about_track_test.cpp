@@ -21,8 +21,9 @@ TEST(AboutTrack, RowsFollowTheirRules)
     for (std::size_t c = 0; c < t.track.size(); ++c) {
         SCOPED_TRACE(c);
         const sound::TrackChannel& ch = t.track[c];
-        // Every row up to channel 0's end is played: two rows beyond it are needed.
-        EXPECT_GE(ch.size(), c == 0 ? played : played + 2);
+        // The player leaves out a channel's last two rows, and every row from channel 0's end:
+        // a note must be keyed off before either.
+        const std::size_t playable = std::min(ch.size() - 2, played);
         EXPECT_EQ(ch[0].note, 0);
         EXPECT_EQ(ch[0].patch != 0, c != 5);
         int notes = 0;
@@ -54,11 +55,30 @@ TEST(AboutTrack, RowsFollowTheirRules)
             EXPECT_GT(e.volume, 0);
             EXPECT_GT(e.duration, 0);
             sounding_until = r + e.duration;
-            EXPECT_LT(sounding_until, played) << r;
+            EXPECT_LT(sounding_until, playable) << r;
         }
         EXPECT_EQ(sounding_until, 0u) << "a note is never keyed off";
         EXPECT_GT(notes, 0);
     }
+}
+
+// The credits roll ends with its music: the music must outlast the roll's scroll and slide (the
+// last line from y 4410 to above -30, then 250 frames of slide, at 17 ms a frame) with time to
+// spare for a machine that draws frames late, so the roll reaches its loop.
+TEST(AboutTrack, LastsLongEnoughForTheRollToLoop)
+{
+    const sound::TrackTables t = sound::make_about_tables();
+    const double row_ms = 60.0 / sound::ABOUT_TEMPO * 48.0;
+    const double music_s = double(t.track[0].size()) * row_ms / 1000.0;
+    const double roll_s = (4410 + 30 + 250) * 0.017;
+    EXPECT_GT(music_s, 4 * roll_s);
+    // And the music plays to near its end: no long silence closes it.
+    std::size_t last_event = 0;
+    for (const sound::TrackChannel& ch : t.track)
+        for (std::size_t r = 0; r < ch.size(); ++r)
+            if (ch[r].note != 0)
+                last_event = std::max(last_event, r);
+    EXPECT_LT(double(t.track[0].size() - last_event) * row_ms, 5000.0);
 }
 
 TEST(AboutTrack, FmInstrumentsKeyOperatorsOnAndUseNoChannel3Mode)

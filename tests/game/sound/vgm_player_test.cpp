@@ -115,12 +115,25 @@ TEST(VgmPlayer, EveryKindOfEventReachesItsChip)
                                          {'D', 0, 150, 22050}};
     EXPECT_EQ(start, expected); // the stereo byte reaches no chip
     EXPECT_EQ(run.host.first_dac_byte, 0x40);
-    // The six key-offs close the song; the short block played nothing.
-    const std::vector<Write> end(run.host.writes.end() - 6, run.host.writes.end());
+    // The six key-offs close the song; the short block played nothing. Then the player silences
+    // what the song leaves sounding: every FM operator released at once (24 writes), the
+    // channels keyed off again, both PSG chips at full attenuation.
+    ASSERT_EQ(run.host.writes.size(), 11u + 24 + 6 + 8);
     const std::vector<Write> key_offs = {{'F', 0, 0x28, 0}, {'F', 0, 0x28, 1}, {'F', 0, 0x28, 2},
                                          {'F', 0, 0x28, 4}, {'F', 0, 0x28, 5}, {'F', 0, 0x28, 6}};
-    EXPECT_EQ(end, key_offs);
-    EXPECT_EQ(run.host.writes.size(), 11u);
+    EXPECT_EQ(std::vector<Write>(run.host.writes.begin() + 5, run.host.writes.begin() + 11),
+              key_offs);
+    for (std::size_t k = 11; k < 35; ++k) {
+        const Write& w = run.host.writes[k];
+        EXPECT_EQ(w.reg & 0xF0, 0x80) << k;
+        EXPECT_EQ(w.value, 0x0F) << k;
+    }
+    EXPECT_EQ(std::vector<Write>(run.host.writes.begin() + 35, run.host.writes.begin() + 41),
+              key_offs);
+    const std::vector<Write> psg_off = {{'P', 0, 0, 0x9F}, {'P', 0, 0, 0xBF}, {'P', 0, 0, 0xDF},
+                                        {'P', 0, 0, 0xFF}, {'P', 1, 0, 0x9F}, {'P', 1, 0, 0xBF},
+                                        {'P', 1, 0, 0xDF}, {'P', 1, 0, 0xFF}};
+    EXPECT_EQ(std::vector<Write>(run.host.writes.begin() + 41, run.host.writes.end()), psg_off);
     EXPECT_FALSE(run.conversion.has_value());
 }
 

@@ -1,8 +1,9 @@
 // The About page in the started program: its button plays the About music and starts the credits
-// roll once, leaving the page stops both, coming back starts them again, and a link hands its
-// address to the desktop's opener.
+// roll once, leaving the page stops both and silences the chips at once, coming back starts them
+// again, and a link hands its address to the desktop's opener.
 #include "shell/program_fixture.h"
 
+#include "drivers/psg.h"
 #include "platform/ui/model.h"
 #include "shell/about/about_page.h"
 #include "shell/about/credits_window.h"
@@ -10,6 +11,8 @@
 #include "shell/app/main_window.h"
 #include "shell/sounds/track_thread.h"
 #include "sound/sound_state.h"
+#include "support/audio_analysis.h"
+#include "support/paced_mix.h"
 #include "support/stand_ins.h"
 
 #include <chrono>
@@ -78,6 +81,34 @@ TEST_F(AboutPage, StartsTheMusicAndTheRollOnceAndLeavingStopsBoth)
     EXPECT_TRUE(both_running());
     EXPECT_EQ(sound::state().track_tempo, 120);
     click(shell::BUTTON_SOUNDS);
+    EXPECT_TRUE(eventually(both_ended));
+}
+
+bool psg_note_held()
+{
+    for (int c = 0; c < drivers::PSG_CHANNELS; ++c) {
+        const drivers::PsgEnvelopeChannel e = drivers::psg_envelope_channel(c);
+        if (e.ticks_remaining > 10 && e.level < 15)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(AboutPage, LeavingThePageSilencesBothChipsAtOnce)
+{
+    testenv::PacedMix mix([] { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); });
+    click(shell::BUTTON_ABOUT);
+    // Into the music until a PSG note is held with most of its length still to come.
+    for (int k = 0; k < 600 && !psg_note_held(); ++k)
+        mix.pull_ms(10);
+    ASSERT_TRUE(psg_note_held());
+    EXPECT_GT(testenv::change_db(mix.pull_ms(20)), -60.0);
+
+    click(shell::BUTTON_OPTIONS);
+    mix.pull_ms(50);
+    for (int k = 0; k < 30; ++k)
+        ASSERT_LT(testenv::change_db(mix.pull_ms(10)), -80.0)
+            << (50 + 10 * k) << " ms after leaving";
     EXPECT_TRUE(eventually(both_ended));
 }
 

@@ -1,20 +1,27 @@
 // The Sounds page's VGM player headless on a copy of the sample tree: "load" reads a VGZ file
 // and plays it, the "code logs" view fills the channel lists, "play" replays, and the item
 // browser's Save writes the conversion as a GEMS project that the page then compiles and plays.
+// Played against a mix pulled by hand: every note starts on its sample beside busy threads, and
+// nothing sounds once the song has ended or "stop" was pressed.
 #include "shell/page_fixture.h"
 
 #include "drivers/gems_player.h"
 #include "drivers/opn_driver.h"
 #include "drivers/psg.h"
+#include "platform/audio/output.h"
 #include "platform/os/clock.h"
 #include "platform/ui/model.h"
 #include "shell/sounds/sounds_page.h"
 #include "sound/sound_state.h"
+#include "support/audio_analysis.h"
+#include "support/paced_mix.h"
 #include "support/stand_ins.h"
 #include "support/ui_fixture.h"
 #include "support/vgm_bytes.h"
 
+#include <cmath>
 #include <fstream>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -39,6 +46,44 @@ Bytes song()
     for (int i = 0; i < 150; ++i)
         b.push_back(0x81);
     b.insert(b.end(), {0x61, 0x00, 0x10, 0x52, 0x28, 0x00, 0x61, 0x44, 0x11, 0x66});
+    return b;
+}
+
+// Short notes at uneven times (ms from the start), one on FM channel 1 and the next on PSG tone
+// channel 0 in turn, 60 ms each, the PSG's last one left sounding to the song's end. Byte
+// layout as in the song above: A 440 on algorithm 7 with only operator 4 at full level; PSG
+// period 254 (0x8E 0x0F) at volume 0 (0x90), off at 0x9F.
+const std::vector<int> SCORE_MS = {100, 390, 650, 1010, 1290, 1570, 1830, 2160, 2410, 2700};
+
+Bytes score_song()
+{
+    Bytes b = testenv::vgm_header(0x150);
+    testenv::put32(b, 0x2C, 7670454);
+    b.insert(b.end(),
+             {0x52, 0xB0, 0x07, 0x52, 0xB4, 0xC0, 0x52, 0x4C, 0x00, 0x52, 0x44, 0x7F, 0x52,
+              0x48, 0x7F, 0x52, 0x40, 0x7F, 0x52, 0x3C, 0x01, 0x52, 0x5C, 0x1F, 0x52, 0x8C,
+              0x0F, 0x52, 0xA4, 0x24, 0x52, 0xA0, 0x3B, 0x50, 0x8E, 0x50, 0x0F, 0x50, 0x9F});
+    int now = 0;
+    const auto wait_to = [&](int ms) {
+        const int samples = ms * 441 / 10 - now;
+        b.insert(b.end(), {0x61, std::uint8_t(samples & 0xFF), std::uint8_t(samples >> 8)});
+        now += samples;
+    };
+    for (std::size_t k = 0; k < SCORE_MS.size(); ++k) {
+        const bool fm = k % 2 == 0;
+        wait_to(SCORE_MS[k]);
+        b.insert(b.end(), {std::uint8_t(fm ? 0x52 : 0x50), std::uint8_t(fm ? 0x28 : 0x90)});
+        if (fm)
+            b.push_back(0xF0);
+        if (k + 1 == SCORE_MS.size())
+            break;
+        wait_to(SCORE_MS[k] + 60);
+        b.insert(b.end(), {std::uint8_t(fm ? 0x52 : 0x50), std::uint8_t(fm ? 0x28 : 0x9F)});
+        if (fm)
+            b.push_back(0x00);
+    }
+    wait_to(SCORE_MS.back() + 200);
+    b.push_back(0x66);
     return b;
 }
 
@@ -99,6 +144,23 @@ protected:
             ui::model().add_item(LIST_ITEMS, -1, row);
     }
 
+    // Loads `file` with "load" and pulls the mix at a device's pace until its thread ends;
+    // returns the sound.
+    std::vector<double> load_and_hear(const Bytes& file) const
+    {
+        drivers::psg_waveout_start();
+        testenv::PacedMix mix;
+        std::vector<double> sound = mix.pull_ms(300);
+        ui::headless().answer_text(user_file("score.vgm", file));
+        click(shell::BUTTON_VGM_LOAD);
+        for (int k = 0; k < 1000 && sound::state().vgm_thread_running != 0; ++k) {
+            const std::vector<double> more = mix.pull_ms(10);
+            sound.insert(sound.end(), more.begin(), more.end());
+        }
+        EXPECT_EQ(sound::state().vgm_thread_running, 0);
+        return sound;
+    }
+
     static std::vector<std::string> list_texts(int list)
     {
         std::vector<std::string> texts;
@@ -132,6 +194,44 @@ TEST_F(VgmPlayerPage, LoadingAVgzFilePlaysAndConvertsIt)
     finish_song();
     EXPECT_EQ(m.item_count(shell::LIST_FM_REGISTERS_FIRST), 5);
     EXPECT_EQ(m.item_count(shell::LIST_SAMPLES), 2);
+}
+
+TEST_F(VgmPlayerPage, EveryNoteStartsOnItsSampleBesideBusyThreads)
+{
+    std::optional<testenv::BusyThreads> busy(4);
+    const std::vector<double> sound = load_and_hear(score_song());
+    busy.reset();
+    const std::vector<double> onsets = testenv::note_onsets_ms(sound, 15);
+    std::string heard;
+    for (double ms : onsets)
+        heard += std::to_string(std::lround(ms)) + " ";
+    ASSERT_EQ(onsets.size(), SCORE_MS.size()) << "onsets " << heard;
+    for (std::size_t k = 1; k < onsets.size(); ++k)
+        EXPECT_NEAR(onsets[k] - onsets[0], SCORE_MS[k] - SCORE_MS[0], 5.0) << "note " << k;
+}
+
+TEST_F(VgmPlayerPage, NothingSoundsOnceTheSongHasEnded)
+{
+    const std::vector<double> sound = load_and_hear(score_song());
+    testenv::PacedMix mix;
+    // The last PSG note was never silenced by the song; the chips are, at its end.
+    mix.pull_ms(50);
+    EXPECT_LT(testenv::change_db(mix.pull_ms(100)), -80.0);
+}
+
+TEST_F(VgmPlayerPage, StopSilencesAtOnceWhatTheSongQueued)
+{
+    drivers::psg_waveout_start();
+    testenv::PacedMix mix;
+    mix.pull_ms(300);
+    ui::headless().answer_text(user_file("score.vgm", score_song()));
+    click(shell::BUTTON_VGM_LOAD);
+    // Into the last note, which holds to the end of the song.
+    mix.pull_ms(2850);
+    EXPECT_GT(testenv::change_db(mix.pull_ms(50)), -60.0);
+    click(shell::BUTTON_SOUND_STOP);
+    for (int k = 0; k < 20; ++k)
+        ASSERT_LT(testenv::change_db(mix.pull_ms(10)), -80.0) << 10 * k << " ms after stop";
 }
 
 TEST_F(VgmPlayerPage, TheExportedProjectIsWrittenAndPlaysOnTheTrackList)

@@ -1,0 +1,52 @@
+// A player's time kept against the sound stream (the frames the mixer renders) instead of the
+// wall clock, and a chip host whose writes land on the stream at their song time.
+#pragma once
+
+#include "drivers/gems_host.h"
+#include "sound/vgm_player.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace sound {
+
+// Song time is in frames at 44,100 Hz from the song's start. While the stream moves, the player
+// runs at most `lookahead` frames ahead of what is rendered and its writes run on the audio
+// thread at their song time's frame; a player that falls behind starts its song later, so a
+// busy machine delays all that follows, never one note. Where nothing pulls the stream (no
+// device), the wall clock paces and writes go at once.
+class StreamClock : public VgmClock {
+public:
+    StreamClock(const std::atomic<std::uint8_t>* stop, std::uint64_t lookahead);
+    void set_time(std::uint64_t time) override { m_time = time; }
+    bool wait_until(std::uint64_t time) override;
+    // Runs `action` at the current song time.
+    void at(std::function<void()> action);
+    // Runs `action` at the current song time and waits for its result (0 after a stop). The
+    // wait costs the lookahead: an action late for its frame runs late alone, and the song
+    // keeps its place.
+    int at_and_wait(std::function<int()> action);
+    // Waits until the stream has played up to the current song time; false on a stop.
+    bool play_out();
+
+private:
+    bool stopped() const { return m_stop != nullptr && *m_stop != 0; }
+    std::uint64_t frame_of(std::uint64_t time, bool move_song);
+    bool wait_wall(std::uint64_t time);
+
+    const std::atomic<std::uint8_t>* m_stop;
+    std::uint64_t m_lookahead;
+    std::uint64_t m_generation;
+    bool m_stream;
+    std::uint64_t m_origin = 0;
+    std::int64_t m_start_us;
+    std::uint64_t m_time = 0;
+};
+
+// `chips` written at `clock`'s song time.
+std::shared_ptr<drivers::GemsHost> make_timed_host(std::shared_ptr<drivers::GemsHost> chips,
+                                                   StreamClock& clock);
+
+} // namespace sound
