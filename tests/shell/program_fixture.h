@@ -8,6 +8,7 @@
 #include "drivers/psg.h"
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
+#include "shell/app/event_loop.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
 #include "shell/shell_fixture.h"
@@ -93,6 +94,18 @@ protected:
 
 private:
     testenv::TempTree m_tree{testenv::TreeStart::SAMPLE, reset_program};
+};
+
+// The program started without its splash, its first events handled.
+class StartedProgram : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        splash_off();
+        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
+    }
 };
 
 } // namespace shelltest

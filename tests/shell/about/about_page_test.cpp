@@ -22,16 +22,8 @@ namespace shelltest {
 
 namespace {
 
-class AboutPage : public ProgramTest {
+class AboutPage : public StartedProgram {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        splash_off();
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
-        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
-    }
-
     static void click(int control)
     {
         ui::model().user_click(control, ui::TYPE_LEFT_CLICK);

@@ -15,16 +15,7 @@ namespace shelltest {
 
 namespace {
 
-class TrackThread : public ProgramTest {
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        splash_off();
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
-        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
-    }
-};
+using TrackThread = StartedProgram;
 
 // A sine voice: algorithm 7, operator 1 alone at full level, attack and release at once.
 sound::InstrumentRecord sine_voice()
