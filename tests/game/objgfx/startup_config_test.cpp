@@ -76,15 +76,16 @@ TEST(GraphicsConfig, FacePositionsTileLimitsIntroAndRegions)
 {
     TreeCwd tree;
     tree.write_lines("gfx/mentat/face_pos.asm",
-                     {"eyes_pos:\tdc.w\t$10,\t$8", "", "\t\t\tdc.w\t$FFE0, 2", "; a comment counts",
-                      "\t\t\tdc.w 1,1", "\t\t\tdc.w 1,1", "\t\t\tdc.w 4,5", "\t\t\tdc.w 1,1",
-                      "\t\t\tdc.w 1,1", "\t\t\tdc.w 1,1", "\t\t\tdc.w 6,7", "\t\t\tdc.w 9,9"});
+                     {"eyes_pos:\tdc.w\t$10,\t$8", "", "\t\t\tdc.w\t$FFE0, 2",
+                      "; a comment takes no place", "\t\t\tdc.w 3,1", "\t\t\tdc.w 1,1",
+                      "\t\t\tdc.w 1,1", "\t\t\tdc.w 4,5", "\t\t\tdc.w 1,1", "\t\t\tdc.w 1,1",
+                      "\t\t\tdc.w 1,1", "\t\t\tdc.w 6,7", "\t\t\tdc.w 9,9"});
     load_face_positions();
     const auto& m = state().mentat_palettes;
     EXPECT_EQ(m[1].eyes_x, 16);
     EXPECT_EQ(m[1].eyes_view_y, 8 * 4 + 128);
     EXPECT_EQ(m[2].eyes_x, -32);
-    EXPECT_EQ(m[3].eyes_x, 0); // the comment line took mentat 3's place
+    EXPECT_EQ(m[3].eyes_x, 3); // after the comment line
     EXPECT_EQ(m[1].mouth_x, 4);
     EXPECT_EQ(m[1].mouth_view_y, 5 * 4 + 224);
     EXPECT_EQ(m[5].mouth_x, 6); // the eleventh line is not read

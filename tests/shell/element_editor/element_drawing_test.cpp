@@ -321,10 +321,12 @@ TEST_F(ElementDrawingTest, SavingAnEmptyNewElementIsRefused)
     ASSERT_TRUE(open_element_editor(editor, HERBS_LAYER, -1, "", "", 0));
     pump();
     dialogs().answer_message(ui::MessageAnswer::YES);
-    dialogs().answer_text("empty");
+    // Refused before any file name is asked for.
     testenv::expect_boxes(1);
     click(BUTTON_ELEMENT_SAVE_GFX);
     EXPECT_FALSE(std::filesystem::exists(herbs("empty.smd")));
+    for (const ui::DialogRequest& shown : dialogs().shown())
+        EXPECT_NE(shown.kind, ui::DialogKind::SAVE_FILE) << shown.title;
     const std::vector<std::string> boxes = testenv::take_boxes();
     EXPECT_NE(std::find(boxes.begin(), boxes.end(),
                         "Error / the element has no tiles to save | в элементе нет тайлов"),
