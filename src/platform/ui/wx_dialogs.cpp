@@ -156,16 +156,7 @@ MessageAnswer run_message(wxWindow* parent, const DialogRequest& request)
     default:
         break;
     }
-    // Closed without a button: the cautious answer of each kind of box.
-    switch (request.buttons) {
-    case MessageButtons::OK:
-        return MessageAnswer::OK;
-    case MessageButtons::YES_NO:
-        return MessageAnswer::NO;
-    case MessageButtons::YES_NO_CANCEL:
-        return MessageAnswer::CANCEL;
-    }
-    return MessageAnswer::CANCEL;
+    return closed_answer(request).button;
 }
 
 std::string run_file(wxWindow* parent, const DialogRequest& request)
