@@ -26,19 +26,7 @@ using ui::ControlKind;
 
 // Captions whose own boxes cannot hold them in the program's 8-point font (nor its narrow
 // face): they end in an ellipsis and tell their whole text as a tooltip.
-const std::set<std::string> TOO_LONG_FOR_THEIR_BOX = {
-    "Review Radius | Радиус обзора",
-    "Movement Type | Тип движения",
-    "Behavior | Модель поведения",
-    "Earth Damage | Воронки от снарядов",
-    "Shoot sound | Звук выстрела",
-    "Energy Consumption | Энергопотребление",
-    "Spice Storage | Хранение спайса",
-    "Shooting Range | Дальность стрельбы",
-    "Speed of shooting | Время перезарядки",
-    "Projectile Type | Тип снаряда",
-    "Chance | Шанс",
-};
+const std::set<std::string> TOO_LONG_FOR_THEIR_BOX = {};
 
 // Controls their pages lay over each other (window, control, control).
 struct Overlap {

@@ -20,6 +20,13 @@ void label(int number, int x, int y, int w, const char* caption)
     ui::model().create_control(number, ui::ControlKind::TEXT, x, y, w, 18, caption);
 }
 
+void two_line_label(int number, int x, int y, int w, const char* caption)
+{
+    constexpr int two_lines = 26;
+    ui::model().create_control(number, ui::ControlKind::TEXT, x, y + 10 - two_lines / 2, w,
+                               two_lines, caption);
+}
+
 void digits_field(int number, int x, int y, int w, int max_length)
 {
     ui::Model& m = ui::model();
@@ -27,9 +34,13 @@ void digits_field(int number, int x, int y, int w, int max_length)
     m.set_max_length(number, max_length);
 }
 
-void field_row(int label_number, int field, int x, int y, const char* caption, int max_length)
+void field_row(int label_number, int field, int x, int y, const char* caption, int max_length,
+               CaptionLines lines)
 {
-    label(label_number, x + 8, y + 2, 130, caption);
+    if (lines == CaptionLines::TWO)
+        two_line_label(label_number, x + 8, y, 130, caption);
+    else
+        label(label_number, x + 8, y + 2, 130, caption);
     digits_field(field, x + 142, y, 75, max_length);
 }
 
@@ -38,6 +49,12 @@ void combo_row(int label_number, int combo, int x, int y, const char* caption, i
     label(label_number, x + 8, y + 2, label_w, caption);
     ui::model().create_control(combo, ui::ControlKind::COMBO, x + 12 + label_w, y, 205 - label_w,
                                22);
+}
+
+void stacked_combo_row(int label_number, int combo, int x, int y, const char* caption)
+{
+    label(label_number, x + 8, y, 209, caption);
+    ui::model().create_control(combo, ui::ControlKind::COMBO, x + 8, y + 18, 209, 22);
 }
 
 void check(int number, int x, int y, const char* caption)

@@ -9,11 +9,20 @@ namespace shell {
 
 void frame(int number, int x, int y, int w, int h, const char* caption);
 void label(int number, int x, int y, int w, const char* caption);
+// A caption with room for two lines, centred on the 20-pixel control of the row at y: for
+// captions too long for the room beside their field.
+void two_line_label(int number, int x, int y, int w, const char* caption);
 // A text field that takes digits only, up to `max_length` characters.
 void digits_field(int number, int x, int y, int w, int max_length);
+enum class CaptionLines { ONE, TWO };
 // A caption with its digits field on one row of a column.
-void field_row(int label_number, int field, int x, int y, const char* caption, int max_length);
+void field_row(int label_number, int field, int x, int y, const char* caption, int max_length,
+               CaptionLines lines = CaptionLines::ONE);
 void combo_row(int label_number, int combo, int x, int y, const char* caption, int label_w);
+// A caption on its own line and the combo below it across the column: for long captions, and it
+// gives the combo's items the column's whole width.
+constexpr int STACKED_ROW_HEIGHT = 40;
+void stacked_combo_row(int label_number, int combo, int x, int y, const char* caption);
 void check(int number, int x, int y, const char* caption);
 void add_item_list(int control, const char* const* items, std::size_t count);
 

@@ -51,14 +51,15 @@ void create_tactical_column()
     frame(FRAME_BUILDING_TACTICAL, x, 5, 230, 670, "tactical | тактические");
     field_row(277, FIELD_BUILDING_HIT_POINTS, x, 25, "Health Points | Броня", 5);
     field_row(279, FIELD_BUILDING_SIGHT, x, 50, "Review Radius | Радиус обзора", 5);
-    label(281, x + 8, 77, 130, "Energy Consumption | Энергопотребление");
+    two_line_label(281, x + 8, 75, 130, "Energy Consumption | Энергопотребление");
     // Any characters: a producer's energy is typed with a minus sign.
     m.create_control(FIELD_ENERGY, ui::ControlKind::TEXT_FIELD, x + 142, 75, 75, 20);
     m.set_max_length(FIELD_ENERGY, 5);
     m.set_tooltip(FIELD_ENERGY, "Negative value with minus - can produce energy | Значение с "
                                 "минусом - значит производство энергии.");
-    field_row(283, FIELD_SPICE_STORAGE, x, 100, "Spice Storage | Хранение спайса", 5);
-    combo_row(291, COMBO_BUILDING_SIZE, x, 125, "Building Size | Формат завода", 130);
+    field_row(283, FIELD_SPICE_STORAGE, x, 104, "Spice Storage | Хранение спайса", 5,
+              CaptionLines::TWO);
+    combo_row(291, COMBO_BUILDING_SIZE, x, 132, "Building Size | Формат завода", 130);
     add_items(COMBO_BUILDING_SIZE, std::array<const char*, 4>{"1x1", "2x2", "3x2", "3x3"});
     check(CHECK_CAN_BE_CAPTURED, x + 10, 160, "Can be Captured | Захватываемое");
     check(CHECK_FLY_DECK, x + 10, 182, "Fly Deck | Взлетнопосадочная");

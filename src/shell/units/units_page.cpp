@@ -82,24 +82,26 @@ void create_combat_column()
     const int x = 475;
     frame(FRAME_COMBAT, x, 5, 230, 670, "combat | боевые");
     field_row(40, FIELD_ATTACK, x, 25, "Attack | Наносимый урон", 5);
-    field_row(42, FIELD_SHOOTING_RANGE, x, 50, "Shooting Range | Дальность стрельбы", 5);
-    field_row(44, FIELD_RELOAD_TIME, x, 75, "Speed of shooting | Время перезарядки", 5);
-    combo_row(46, COMBO_PROJECTILE, x, 100, "Projectile Type | Тип снаряда", 90);
-    check(CHECK_DOUBLE_SHOOT, x + 10, 127, "Double Shoot | Двойной выстрел");
-    check(CHECK_ATTACK_AIR, x + 10, 149, "Attack Air | Стрелять по воздушным");
-    check(CHECK_FOOTED_SMASH, x + 10, 171, "Footed Smash | Давить пехоту");
-    combo_row(53, COMBO_EARTH_DAMAGE, x, 196, "Earth Damage | Воронки от снарядов", 90);
-    label(55, x + 8, 224, 210, "Default Command | Команды");
-    combo_row(56, COMBO_AI_COMMAND, x, 244, "AI", 50);
-    combo_row(57, COMBO_PLAYER_COMMAND, x, 270, "Player", 50);
-    combo_row(60, COMBO_SHOOT_SOUND, x, 298, "Shoot sound | Звук выстрела", 90);
-    ui::model().create_control(BUTTON_SHOOT_SOUND_DEMO, ui::ControlKind::BUTTON, x + 142, 324, 75,
+    field_row(42, FIELD_SHOOTING_RANGE, x, 50, "Shooting Range | Дальность стрельбы", 5,
+              CaptionLines::TWO);
+    field_row(44, FIELD_RELOAD_TIME, x, 78, "Speed of shooting | Время перезарядки", 5,
+              CaptionLines::TWO);
+    stacked_combo_row(46, COMBO_PROJECTILE, x, 106, "Projectile Type | Тип снаряда");
+    check(CHECK_DOUBLE_SHOOT, x + 10, 152, "Double Shoot | Двойной выстрел");
+    check(CHECK_ATTACK_AIR, x + 10, 174, "Attack Air | Стрелять по воздушным");
+    check(CHECK_FOOTED_SMASH, x + 10, 196, "Footed Smash | Давить пехоту");
+    stacked_combo_row(53, COMBO_EARTH_DAMAGE, x, 220, "Earth Damage | Воронки от снарядов");
+    label(55, x + 8, 264, 210, "Default Command | Команды");
+    combo_row(56, COMBO_AI_COMMAND, x, 284, "AI", 50);
+    combo_row(57, COMBO_PLAYER_COMMAND, x, 310, "Player", 50);
+    stacked_combo_row(60, COMBO_SHOOT_SOUND, x, 338, "Shoot sound | Звук выстрела");
+    ui::model().create_control(BUTTON_SHOOT_SOUND_DEMO, ui::ControlKind::BUTTON, x + 142, 384, 75,
                                20, "demo");
-    frame(FRAME_SHELLS, x + 5, 352, 220, 70, "shells options | для типов снарядов");
-    check(CHECK_UNACCURATE, x + 12, 372, "Unaccurate | Косые ракеты");
+    frame(FRAME_SHELLS, x + 5, 412, 220, 70, "shells options | для типов снарядов");
+    check(CHECK_UNACCURATE, x + 12, 432, "Unaccurate | Косые ракеты");
     ui::model().set_tooltip(CHECK_UNACCURATE,
                             "Sometimes rocket is missed | Ракеты иногда промахиваются");
-    check(CHECK_SAND_IMPACT, x + 12, 395, "Sand Impact | Взрыв на песке");
+    check(CHECK_SAND_IMPACT, x + 12, 455, "Sand Impact | Взрыв на песке");
     frame(FRAME_EXTRAS, x + 5, 549, 220, 121, "extras | специфические настройки");
     add_items(COMBO_PROJECTILE, std::array<const char*, 1>{"None | Никакого"});
     add_items(COMBO_PROJECTILE, PROJECTILE_NAMES);
@@ -151,7 +153,7 @@ void create_tactical_column()
     const int x = 240;
     frame(FRAME_TACTICAL, x, 5, 230, 670, "tactical | тактические");
     field_row(83, FIELD_HIT_POINTS, x, 25, "Health Points | Броня", 5);
-    label(85, x + 8, 52, 95, "Review Radius | Радиус обзора");
+    two_line_label(85, x + 8, 50, 95, "Review Radius | Радиус обзора");
     digits_field(FIELD_SIGHT, x + 105, 50, 55, 5);
     m.set_tooltip(FIELD_SIGHT, "Review Normal | Обзор в покое");
     m.create_control(COMBO_SIGHT_MOVING, ui::ControlKind::COMBO, x + 165, 50, 55, 22);
@@ -161,19 +163,20 @@ void create_tactical_column()
                      "Speed | Движение        Turn Sp | Поворот", ui::OPTION_CENTRED);
     digits_field(FIELD_SPEED, x + 30, 97, 75, 5);
     digits_field(FIELD_TURN_SPEED, x + 125, 97, 75, 5);
-    combo_row(94, COMBO_MOVEMENT_TYPE, x, 124, "Movement Type | Тип движения", 90);
+    stacked_combo_row(94, COMBO_MOVEMENT_TYPE, x, 122, "Movement Type | Тип движения");
     add_items(COMBO_MOVEMENT_TYPE, MOVEMENT_TYPES);
-    combo_row(96, COMBO_BEHAVIOUR, x, 152, "Behavior | Модель поведения", 90);
+    stacked_combo_row(96, COMBO_BEHAVIOUR, x, 122 + STACKED_ROW_HEIGHT + 4,
+                      "Behavior | Модель поведения");
     for (int k = 1; k <= 27; ++k) {
         m.add_item(COMBO_BEHAVIOUR, -1, buildtree::state().units[k].name);
     }
-    label(88, x + 8, 182, 110, "Capture | Захват (0-256)");
-    digits_field(FIELD_CAPTURE, x + 120, 180, 40, 3);
-    label(LABEL_CAPTURE_PERCENT, x + 165, 182, 60, "");
+    label(88, x + 8, 214, 110, "Capture | Захват (0-256)");
+    digits_field(FIELD_CAPTURE, x + 120, 212, 40, 3);
+    label(LABEL_CAPTURE_PERCENT, x + 165, 214, 60, "");
     create_tactical_checks(x);
     frame(FRAME_DEGENERATION, x + 5, 425, 220, 75, "unit degeneration | перерождение");
-    label(109, x + 12, 447, 50, "Chance | Шанс");
-    digits_field(FIELD_DEGENERATION_CHANCE, x + 65, 445, 40, 3);
+    label(109, x + 12, 447, 80, "Chance | Шанс");
+    digits_field(FIELD_DEGENERATION_CHANCE, x + 95, 445, 40, 3);
     m.set_tooltip(FIELD_DEGENERATION_CHANCE, "0-255");
     label(110, x + 12, 474, 20, "ID");
     m.create_control(COMBO_DEGENERATION_TYPE, ui::ControlKind::COMBO, x + 35, 472, 180, 22);
