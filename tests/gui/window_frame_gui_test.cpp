@@ -103,34 +103,41 @@ TEST_F(WindowFrames, TitleBarBoxesAreTheFlagsOnes)
     }
 }
 
-// A short text under a long title: the box is as wide as the window manager's title bar needs
-// for the title in its own font (openbox: bold sans 8 points), its window icon and close box.
+// A short text under a title: the box is as wide as the window manager's title bar needs for the
+// title in its own font (openbox: bold sans 8 points) beside its window icon and its three buttons,
+// about 30 pixels each with their gaps (measured on openbox's title bar: "error" is cut below 150).
 TEST_F(WindowFrames, MessageBoxesAreAsWideAsTheirTitles)
 {
-    const std::string title = "Аttention | Внимание: cant read file";
-    const std::filesystem::path width_file =
-        std::filesystem::temp_directory_path() / ("zoq-box-" + std::to_string(::getpid()));
-    {
-        desktop::Later measure("sleep 0.5; xdotool getwindowgeometry $(wmctrl -l | grep -F '" +
-                                   title + "' | cut -d' ' -f1) > '" + width_file.string() +
-                                   "'; xdotool key Return",
-                               800);
-        ui::message_box(title, "Done", ui::MessageButtons::OK, ui::MessageIcon::INFORMATION);
-        ASSERT_TRUE(measure.ok());
-    }
-    std::ifstream in(width_file);
-    const std::string geometry((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    std::filesystem::remove(width_file);
-    const std::size_t at = geometry.find("Geometry: ");
-    ASSERT_NE(at, std::string::npos) << geometry;
-    const int width = std::stoi(geometry.substr(at + 10));
+    for (const std::string title : {"Аttention | Внимание: cant read file", "error"}) {
+        const std::filesystem::path width_file =
+            std::filesystem::temp_directory_path() / ("zoq-box-" + std::to_string(::getpid()));
+        {
+            // The window whose title is exactly this one.
+            desktop::Later measure("sleep 0.5; xdotool getwindowgeometry $(wmctrl -l | awk -v t='" +
+                                       title +
+                                       "' 'substr($0, length($0) - length(t)) == \" \" t "
+                                       "{ print $1 }') > '" +
+                                       width_file.string() + "'; xdotool key Return",
+                                   800);
+            ui::message_box(title, "Done", ui::MessageButtons::OK, ui::MessageIcon::INFORMATION);
+            ASSERT_TRUE(measure.ok());
+        }
+        std::ifstream in(width_file);
+        const std::string geometry((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+        std::filesystem::remove(width_file);
+        const std::size_t at = geometry.find("Geometry: ");
+        ASSERT_NE(at, std::string::npos) << title << ": " << geometry;
+        const int width = std::stoi(geometry.substr(at + 10));
 
-    // ImageMagick draws the title in the face fontconfig gives the window manager's "sans bold".
-    const int title_width = std::stoi(desktop::output(
-        "convert -density 96 -pointsize 8 -font \"$(fc-match -f %{file} 'sans:bold')\" label:'" +
-        title + "' -format %w info:"));
-    EXPECT_GE(width, title_width + 2 * 20) << geometry;
+        // ImageMagick draws the title in the face fontconfig gives the window manager's "sans
+        // bold".
+        const int title_width = std::stoi(desktop::output(
+            "convert -density 96 -pointsize 8 -font \"$(fc-match -f %{file} 'sans:bold')\" "
+            "label:'" +
+            title + "' -format %w info:"));
+        EXPECT_GE(width, title_width + 4 * 30) << title << ": " << geometry;
+    }
 }
 
 } // namespace

@@ -87,8 +87,9 @@ std::string wx_wildcard(const std::string& pattern)
 }
 
 namespace {
-// Room the window manager takes from a title bar beside the title: its buttons and margins.
-constexpr int TITLE_BAR_SIDES = 100;
+// Room the window manager takes from a title bar beside the title: its icon, buttons and margins
+// (openbox shows four, whatever the box asks for, and cuts a short title before it touches them).
+constexpr int TITLE_BAR_SIDES = 130;
 
 // A message box as wide as its title and its text need (GTK's own box is as wide as its text
 // alone, and the window manager then cuts a longer title).
@@ -116,9 +117,10 @@ public:
                                                                      : wxID_OK);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) { EndModal(event.GetId()); });
         SetSizerAndFit(all);
-        wxFont bold = GetFont();
-        bold.MakeBold();
-        const int title = title_width(wx_text(request.title), bold);
+        // Measured in the window manager's title font (openbox's own: sans, 8 points, bold), not
+        // in the box's.
+        const wxFont title_font(wxFontInfo(8).FaceName("sans").Bold());
+        const int title = title_width(wx_text(request.title), title_font);
         SetClientSize(std::max(GetClientSize().x, title + TITLE_BAR_SIDES), GetClientSize().y);
         CentreOnParent();
     }
