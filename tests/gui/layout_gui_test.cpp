@@ -354,6 +354,8 @@ protected:
         const int list = screens::ELEMENT_LIST_1;
         check_tool_window("the GFX Importer of a screen", [&] { click(list + 4); });
         check_tool_window("the button maker", [&] { click(shell::BUTTON_MAKER); });
+        // Row 2 is a house button. The editor draws an element centred at twice its size, so the
+        // whole-screen frame of row 0 covers the window's other controls.
         check_tool_window(
             "the element editor",
             [&] {
