@@ -3,7 +3,10 @@
 // (how many times faster than real time), and songs with DAC drums beside FM and PSG played as
 // the Sounds page plays them, on the stream's time against a mix pulled at a device's pace, and
 // compared with libgme window by window (100 ms): the share of windows within 1% pitch and 3 dB
-// level after the mean level offset.
+// level after the mean level offset. The level is that of what is heard (no DC, nothing below
+// 20 Hz); the pitch of a window is the strongest spectral peak of each render, which must sound
+// in the other within 1%; the windows are lined up by cross-correlation at the start and at the
+// end of the song, since libgme's clock runs a little off the file's.
 #include "drivers/gems_host.h"
 #include "drivers/opn_driver.h"
 #include "drivers/psg.h"
@@ -17,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -219,13 +223,59 @@ Bytes agreement_song(int parts)
     return b;
 }
 
-// The first frame whose left side reaches a tenth of full scale.
-std::size_t first_sound(const std::vector<double>& left)
+// What is heard: a second-order 20 Hz high-pass takes away the DC part and the slow fall of a
+// held DAC level through an output's DC blocker, which no ear hears but an rms counts.
+std::vector<double> heard(std::vector<double> samples)
 {
-    for (std::size_t i = 0; i < left.size(); ++i)
-        if (std::abs(left[i]) > 3276)
+    const double keep = std::exp(-2 * PI * 20 / 44100.0);
+    for (int pass = 0; pass < 2; ++pass) {
+        double previous = samples.empty() ? 0 : samples[0], y = 0;
+        for (double& v : samples) {
+            y = keep * y + v - previous;
+            previous = v;
+            v = y;
+        }
+    }
+    return samples;
+}
+
+// The first sample that reaches a tenth of the render's own peak, so the players' different
+// levels do not move it.
+std::size_t first_sound(const std::vector<double>& samples)
+{
+    double peak = 0;
+    for (double v : samples)
+        peak = std::max(peak, std::abs(v));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        if (std::abs(samples[i]) >= peak / 10)
             return i;
-    return left.size();
+    return samples.size();
+}
+
+// Where `theirs` lines up with ours[a]: within 10 ms of `rough`, at the best normalised
+// cross-correlation of 100 ms (a threshold alone lands on different cycles of a note when the
+// players' levels or band limits differ).
+std::size_t aligned(const std::vector<double>& ours, std::size_t a,
+                    const std::vector<double>& theirs, std::size_t rough)
+{
+    constexpr std::size_t SEARCH = 441, SPAN = 4410;
+    std::size_t best_at = rough;
+    double best = -1e300;
+    for (std::size_t b = rough > SEARCH ? rough - SEARCH : 0; b <= rough + SEARCH; ++b) {
+        if (a + SPAN > ours.size() || b + SPAN > theirs.size())
+            break;
+        double sum = 0, energy = 0;
+        for (std::size_t i = 0; i < SPAN; ++i) {
+            sum += ours[a + i] * theirs[b + i];
+            energy += theirs[b + i] * theirs[b + i];
+        }
+        const double correlation = energy > 0 ? sum / std::sqrt(energy) : 0;
+        if (correlation > best) {
+            best = correlation;
+            best_at = b;
+        }
+    }
+    return best_at;
 }
 
 // Plays `song` as the Sounds page does: a player thread on the stream's time beside a mix
@@ -269,41 +319,96 @@ struct Agreement {
     int windows = 0;
     int within = 0;
     int pitched = 0;
+    int silent = 0;
     double level_offset_db = 0;
 };
 
-Agreement agreement(const std::vector<double>& ours, const std::vector<double>& theirs)
+// A window whose sample-to-sample change lies this far below the render's loudest window is
+// silence (measured on the change, so what an output's DC blocker leaves after a held level is
+// not taken for sound): its level is what is left of edges and filters, and two silent windows
+// agree; a silent window against a heard one does not.
+constexpr double SILENCE_DB = 50;
+// The peaks a window's mix is made of: those within this range of its strongest.
+constexpr double PARTS_DB = 20;
+
+// Whether some peak of `peaks` lies within 1% of `hz`.
+bool has_pitch(const std::vector<double>& peaks, double hz)
+{
+    return std::any_of(peaks.begin(), peaks.end(),
+                       [hz](double p) { return std::abs(p / hz - 1.0) <= 0.01; });
+}
+
+Agreement agreement(const std::vector<double>& ours_raw, const std::vector<double>& theirs_raw)
 {
     constexpr std::size_t WINDOW = 4410;
-    const std::size_t a = first_sound(ours), b = first_sound(theirs);
+    // The windows start 10 ms before the first sound, so notes on the song's grid start inside
+    // a window rather than on its edge; libgme's song starts at once, with silence before.
+    constexpr std::size_t LEAD = 441;
+    std::vector<double> theirs_padded(LEAD, 0.0);
+    theirs_padded.insert(theirs_padded.end(), theirs_raw.begin(), theirs_raw.end());
+    const std::vector<double> ours = heard(ours_raw), theirs = heard(theirs_padded);
+    constexpr std::size_t COUNT = 75;
+    const std::size_t a = std::max(first_sound(ours), LEAD) - LEAD;
+    const std::size_t b = aligned(ours, a, theirs, first_sound(theirs) - LEAD);
+    // libgme's clock runs a little off the file's 44,100 Hz (its notes drift some 5 samples a
+    // quarter second against their VGM times): its windows go by its own time, found by
+    // aligning once more near the last window.
+    const std::size_t span = (COUNT - 5) * WINDOW;
+    const double scale = double(aligned(ours, a + span, theirs, b + span) - b) / double(span);
+    const auto theirs_at = [&](std::size_t k) {
+        return b + std::size_t(std::lround(double(k * WINDOW) * scale));
+    };
     const auto window = [](const std::vector<double>& v, std::size_t at) {
         return std::vector<double>(v.begin() + long(at), v.begin() + long(at + WINDOW));
     };
-    std::vector<std::pair<double, double>> levels;
-    std::vector<std::pair<double, double>> pitches;
+    struct Window {
+        double ours_db, theirs_db, ours_change_db, theirs_change_db;
+        std::vector<double> ours_peaks, theirs_peaks;
+    };
+    std::vector<Window> windows;
     for (std::size_t k = 0;
-         a + (k + 1) * WINDOW <= ours.size() && b + (k + 1) * WINDOW <= theirs.size() && k < 75;
+         a + (k + 1) * WINDOW <= ours.size() && theirs_at(k) + WINDOW <= theirs.size() && k < COUNT;
          ++k) {
         const std::vector<double> o = window(ours, a + k * WINDOW);
-        const std::vector<double> t = window(theirs, b + k * WINDOW);
-        levels.emplace_back(testenv::rms_db(o), testenv::rms_db(t));
-        pitches.emplace_back(testenv::measure_pitch_autocorrelation(o, 60, 2000),
-                             testenv::measure_pitch_autocorrelation(t, 60, 2000));
+        const std::vector<double> t = window(theirs, theirs_at(k));
+        windows.push_back({testenv::rms_db(o), testenv::rms_db(t), testenv::change_db(o),
+                           testenv::change_db(t), testenv::spectral_peaks_hz(o, 60, 2000, PARTS_DB),
+                           testenv::spectral_peaks_hz(t, 60, 2000, PARTS_DB)});
     }
+    double ours_loudest = -200, theirs_loudest = -200;
+    for (const Window& w : windows) {
+        ours_loudest = std::max(ours_loudest, w.ours_change_db);
+        theirs_loudest = std::max(theirs_loudest, w.theirs_change_db);
+    }
+    const auto silent = [&](const Window& w) {
+        return std::pair(w.ours_change_db < ours_loudest - SILENCE_DB,
+                         w.theirs_change_db < theirs_loudest - SILENCE_DB);
+    };
     Agreement result;
+    result.windows = int(windows.size());
     double sum = 0;
-    for (const auto& [o, t] : levels)
-        sum += o - t;
-    result.windows = int(levels.size());
-    result.level_offset_db = levels.empty() ? 0 : sum / double(levels.size());
-    for (std::size_t k = 0; k < levels.size(); ++k) {
-        const bool level_ok =
-            std::abs(levels[k].first - levels[k].second - result.level_offset_db) <= 3.0;
-        const auto [po, pt] = pitches[k];
-        const bool pitched = po > 0 && pt > 0;
-        result.pitched += pitched;
-        const bool pitch_ok = !pitched || std::abs(po / pt - 1.0) <= 0.01;
-        result.within += level_ok && pitch_ok;
+    int heard_windows = 0;
+    for (const Window& w : windows)
+        if (silent(w) == std::pair(false, false)) {
+            sum += w.ours_db - w.theirs_db;
+            ++heard_windows;
+        }
+    result.level_offset_db = heard_windows > 0 ? sum / heard_windows : 0;
+    for (std::size_t k = 0; k < windows.size(); ++k) {
+        const Window& w = windows[k];
+        const auto [ours_silent, theirs_silent] = silent(w);
+        bool ok = ours_silent == theirs_silent;
+        if (ours_silent && theirs_silent) {
+            ++result.silent;
+        } else if (ok) {
+            ok = std::abs(w.ours_db - w.theirs_db - result.level_offset_db) <= 3.0;
+            // Each render's strongest part sounds in the other within 1%.
+            ++result.pitched;
+            ok = ok && !w.ours_peaks.empty() && !w.theirs_peaks.empty() &&
+                 has_pitch(w.ours_peaks, w.theirs_peaks[0]) &&
+                 has_pitch(w.theirs_peaks, w.ours_peaks[0]);
+        }
+        result.within += ok;
     }
     return result;
 }
@@ -319,6 +424,7 @@ void BM_VgmAgreesWithLibgme(benchmark::State& state)
         result = agreement(play_on_stream(song), theirs);
     state.counters["windows"] = result.windows;
     state.counters["pitched_windows"] = result.pitched;
+    state.counters["silent_windows"] = result.silent;
     state.counters["share_within"] =
         result.windows > 0 ? double(result.within) / double(result.windows) : 0.0;
     state.counters["level_offset_db"] = result.level_offset_db;

@@ -166,12 +166,22 @@ int psg_note_period(int note, int pitch)
     return here + (neighbour - here) * std::abs(rest) / BEND_STEPS;
 }
 
-int psg_note_on(int note, const PsgPatch& patch, int ticks, int pitch)
+namespace {
+
+// Writes a channel's envelope level to its volume latch. The caller holds the envelope lock.
+void write_level(PsgState& s, int channel)
+{
+    const int level = s.envelopes[channel].level;
+    psg_write(0x90 | (channel << 5) | level, 0);
+    s.psg_channel_status[channel].level = static_cast<std::uint8_t>(level);
+}
+
+// psg_note_on() under the envelope lock; the channel taken goes to `taken` (-1 for none).
+int note_on(PsgState& s, int note, const PsgPatch& patch, int ticks, int pitch, int& taken)
 {
     const bool tone = patch.type == 2;
-    PsgState& s = psg_state();
-    std::lock_guard lock(s.envelope_mutex);
     const int channel = choose_channel(s.envelopes, tone);
+    taken = channel;
     if (channel < 0)
         return 0;
     const int base = 0x80 | (channel << 5);
@@ -189,6 +199,27 @@ int psg_note_on(int note, const PsgPatch& patch, int ticks, int pitch)
         psg_write(status.latch, 0);
     }
     start_envelope(s, channel, patch, ticks);
+    return base;
+}
+
+} // namespace
+
+int psg_note_on(int note, const PsgPatch& patch, int ticks, int pitch)
+{
+    PsgState& s = psg_state();
+    std::lock_guard lock(s.envelope_mutex);
+    int channel = -1;
+    return note_on(s, note, patch, ticks, pitch, channel);
+}
+
+int psg_note_on_at_once(int note, const PsgPatch& patch, int ticks, int pitch)
+{
+    PsgState& s = psg_state();
+    std::lock_guard lock(s.envelope_mutex);
+    int channel = -1;
+    const int base = note_on(s, note, patch, ticks, pitch, channel);
+    if (channel >= 0 && step_channel(s.envelopes[channel], s.psg_env_tables[channel]))
+        write_level(s, channel);
     return base;
 }
 
@@ -315,8 +346,7 @@ void psg_envelope_step()
             PsgEnvelopeChannel& e = s.envelopes[c];
             if (!step_channel(e, s.psg_env_tables[c]))
                 continue;
-            psg_write(0x90 | (c << 5) | e.level, 0);
-            s.psg_channel_status[c].level = static_cast<std::uint8_t>(e.level);
+            write_level(s, c);
             reported[c] = e.level;
         }
     }

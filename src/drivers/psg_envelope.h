@@ -73,6 +73,12 @@ int psg_note_period(int note, int pitch);
 // channel's latch base (0x80, 0xA0, 0xC0 tone, 0xE0 noise), or 0 when no channel could be taken.
 int psg_note_on(int note, const PsgPatch& patch, int ticks, int pitch);
 
+// psg_note_on() that takes the envelope's first step at once, so the note sounds from its start
+// and not from the stepper's next step (up to a step later), for a player whose note starts land
+// on their frame of the sound stream. The whole envelope moves with it; the level hook hears of
+// the channel from the stepper's next step on.
+int psg_note_on_at_once(int note, const PsgPatch& patch, int ticks, int pitch);
+
 // Rebuild one channel's level tables. A rate runs 1 (slowest, 1/8 level a step) to 31
 // (31/8 levels a step); 32 and above reach the target at once.
 void build_psg_attack_env(int channel, int rate, int level);

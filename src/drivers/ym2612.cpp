@@ -332,9 +332,10 @@ void Ym2612::clock_dac_stream()
         return;
     const std::uint64_t index = s.position >> 32;
     if (index >= s.data.size()) {
+        // The register keeps the last byte, as the chip's does: a return to the centre would
+        // click at the end of every block and leave a dip until the next one starts.
         s.playing = false;
         s.data.clear();
-        m_dac_value = 0x80;
         return;
     }
     m_dac_value = s.data[index];

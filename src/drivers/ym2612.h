@@ -31,7 +31,8 @@ public:
     std::uint8_t read_register(int reg) const;
 
     // Streams 8-bit unsigned PCM into the DAC register at `rate` Hz, replacing any stream; an
-    // empty buffer or a rate of 0 stops it. The DAC returns to its centre when a stream ends.
+    // empty buffer or a rate of 0 stops it and returns the DAC to its centre. A stream that runs
+    // out leaves its last byte in the DAC register.
     void play_dac_stream(std::vector<std::uint8_t> data, int rate);
     bool dac_stream_playing() const { return m_dac_stream.playing; }
 

@@ -166,6 +166,30 @@ TEST_F(PsgEnvelopeTest, NoteOnTakesFreeChannelsAndWritesThePeriod)
     EXPECT_EQ(drivers::psg_note_on(50, tone, 10, 0), 0x80);
 }
 
+// A note started at once sounds its first level before any step of the stepper, and its whole
+// envelope runs one step ahead of the same note started the usual way: the levels of steps
+// 1..n of the one are those of steps 2..n+1 of the other.
+TEST_F(PsgEnvelopeTest, NoteStartedAtOnceSoundsItsFirstLevelAndKeepsItsEnvelope)
+{
+    drivers::PsgPatch patch;
+    patch.attack_rate = 8; // one level a step from 15 down to 4
+    patch.attack_level = 4;
+    patch.decay_rate = 16;
+    patch.sustain_level = 8;
+    patch.release_rate = 16;
+    ASSERT_EQ(drivers::psg_note_on(57, patch, 20, 0), 0x80);
+    EXPECT_EQ(attenuation(0), 15);
+    const std::vector<int> usual = step_levels(0, 30);
+    ASSERT_LT(usual[0], 15);
+
+    drivers::reset_psg_state();
+    ASSERT_EQ(drivers::psg_note_on_at_once(57, patch, 20, 0), 0x80);
+    EXPECT_EQ(attenuation(0), usual[0]);
+    EXPECT_EQ(drivers::psg_channel_status(0).level, usual[0]);
+    const std::vector<int> at_once = step_levels(0, 29);
+    EXPECT_EQ(at_once, std::vector<int>(usual.begin() + 1, usual.end()));
+}
+
 TEST_F(PsgEnvelopeTest, StepperThreadStepsEvery17MsAndStopsWithinItsBound)
 {
     std::atomic<int> calls{0};

@@ -472,9 +472,15 @@ TEST(Ym2612, DacStreamPlaysAtTheRequestedRate)
         const auto out = run_44k(chip, 44100);
         const std::vector<std::int32_t> first(out.begin(), out.begin() + 20000);
         EXPECT_NEAR(testenv::measure_pitch(as_doubles(first)), rate / 16.0, rate / 16.0 * 0.005);
-        // It ends after half a second and leaves the DAC at its centre.
-        auto last = std::find_if(out.rbegin(), out.rend(), [](std::int32_t v) { return v != 0; });
-        const double seconds = double(out.rend() - last) / 44100.0;
+        // It ends after half a second, and the DAC holds its last byte from then on: the end is
+        // where the last run of equal bytes began plus that run's length.
+        std::size_t run = 0;
+        while (run < data.size() && data[data.size() - 1 - run] == data.back())
+            ++run;
+        EXPECT_EQ(out.back(), (data.back() - 128) * 2) << rate;
+        auto last =
+            std::find_if(out.rbegin(), out.rend(), [&](std::int32_t v) { return v != out.back(); });
+        const double seconds = double(out.rend() - last) / 44100.0 + double(run) / rate;
         EXPECT_NEAR(seconds, 0.5, 0.002) << rate;
         EXPECT_FALSE(chip.dac_stream_playing());
     }

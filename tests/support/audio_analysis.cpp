@@ -5,6 +5,7 @@
 #include <cmath>
 #include <complex>
 #include <fstream>
+#include <functional>
 #include <numeric>
 
 namespace testenv {
@@ -217,6 +218,46 @@ std::vector<double> spectrum_db(const std::vector<double>& samples)
         bins[k] = amplitude > 0.0 ? 20.0 * std::log10(amplitude) : -400.0;
     }
     return bins;
+}
+
+std::vector<double> spectral_peaks_hz(const std::vector<double>& samples, double min_hz,
+                                      double max_hz, double range_db, double sample_rate)
+{
+    constexpr std::size_t N = 32768;
+    const std::size_t count = std::min(samples.size(), N);
+    if (count < 2)
+        return {};
+    const double mean = mean_of(samples);
+    std::vector<std::complex<double>> x(N);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = 2.0 * M_PI * static_cast<double>(i) / static_cast<double>(count - 1);
+        x[i] = (samples[i] - mean) * (0.5 - 0.5 * std::cos(t));
+    }
+    fft(x);
+    const double bin_hz = sample_rate / static_cast<double>(N);
+    const auto low = static_cast<std::size_t>(std::max(1.0, std::floor(min_hz / bin_hz)));
+    const auto high = std::min(N / 2 - 1, static_cast<std::size_t>(std::ceil(max_hz / bin_hz)));
+    if (low >= high)
+        return {};
+    std::vector<double> db(high + 2);
+    for (std::size_t k = low - 1; k <= high + 1; ++k)
+        db[k] = 20.0 * std::log10(std::abs(x[k]) + 1e-12);
+    const double strongest = *std::max_element(db.begin() + long(low), db.begin() + long(high) + 1);
+    if (strongest < -100.0)
+        return {};
+    std::vector<std::pair<double, double>> peaks; // level, Hz
+    for (std::size_t k = low; k <= high; ++k) {
+        if (db[k] < strongest - range_db || db[k] <= db[k - 1] || db[k] < db[k + 1])
+            continue;
+        const double denom = db[k - 1] - 2 * db[k] + db[k + 1];
+        const double shift = denom != 0.0 ? 0.5 * (db[k - 1] - db[k + 1]) / denom : 0.0;
+        peaks.emplace_back(db[k], (static_cast<double>(k) + shift) * bin_hz);
+    }
+    std::sort(peaks.begin(), peaks.end(), std::greater<>());
+    std::vector<double> hz;
+    for (const auto& [level, f] : peaks)
+        hz.push_back(f);
+    return hz;
 }
 
 double band_db(const std::vector<double>& bins, double low_hz, double high_hz, double sample_rate)

@@ -59,6 +59,14 @@ std::vector<double> note_onsets_ms(const std::vector<double>& samples, double lo
 // a Blackman-Harris window: bin k is k x sample_rate / N Hz, for k = 0..N/2. Empty below 64.
 std::vector<double> spectrum_db(const std::vector<double>& samples);
 
+// Frequencies in Hz of the spectrum's peaks from `min_hz` to `max_hz` that come within
+// `range_db` of the strongest, strongest first: the samples under a Hann window, zero-padded to
+// 32,768 points and each peak interpolated, so two parts of a mix keep their own pitches where
+// an autocorrelation would find one between them. Empty for silence.
+std::vector<double> spectral_peaks_hz(const std::vector<double>& samples, double min_hz,
+                                      double max_hz, double range_db,
+                                      double sample_rate = RATE_44K);
+
 // Mean power in dB of the spectrum's bins from `low_hz` to `high_hz` (`bins` = spectrum_db()
 // of samples at `sample_rate`); -200 when the band holds no bin.
 double band_db(const std::vector<double>& bins, double low_hz, double high_hz,

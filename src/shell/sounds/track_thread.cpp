@@ -45,10 +45,11 @@ sound::TrackPlayerHooks player_hooks(const StopSignal& stop)
     auto clock = std::make_shared<sound::StreamClock>(&s.track_stop_requested, TRACK_LOOKAHEAD);
     hooks.chips = sound::make_timed_host(sound::make_monitored_host(nullptr), *clock);
     hooks.psg_note_on = [clock](int note, const drivers::PsgPatch& patch, int ticks, int pitch) {
-        return clock->at_and_wait([=] { return drivers::psg_note_on(note, patch, ticks, pitch); });
+        return clock->at_and_wait(
+            [=] { return drivers::psg_note_on_at_once(note, patch, ticks, pitch); });
     };
     hooks.psg_note_start = [clock](int note, const drivers::PsgPatch& patch, int ticks, int pitch) {
-        clock->at([=] { drivers::psg_note_on(note, patch, ticks, pitch); });
+        clock->at([=] { drivers::psg_note_on_at_once(note, patch, ticks, pitch); });
     };
     hooks.wait = [&stop, clock, elapsed_ms = std::uint64_t(0)](int ms) mutable {
         elapsed_ms += std::uint64_t(std::max(ms, 0));

@@ -19,6 +19,7 @@
 #include "support/ui_fixture.h"
 #include "support/vgm_bytes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -46,6 +47,29 @@ Bytes song()
     for (int i = 0; i < 150; ++i)
         b.push_back(0x81);
     b.insert(b.end(), {0x61, 0x00, 0x10, 0x52, 0x28, 0x00, 0x61, 0x44, 0x11, 0x66});
+    return b;
+}
+
+// Two DAC blocks laid out by hand: 120 bytes of 0xC0 written every 4 samples (11,025 Hz, 480
+// samples), a 0x61 wait of 882 samples, which closes the block, then 120 bytes of 0x40 and the
+// same wait. In 9-bit DAC units the blocks are +128 and -128, 2,048 and -2,048 in the mix.
+constexpr int DAC_BLOCK_SAMPLES = 480;
+constexpr int DAC_GAP_SAMPLES = 882;
+constexpr double DAC_LEVEL = 2048;
+
+Bytes dac_song()
+{
+    Bytes b = testenv::vgm_header(0x150);
+    testenv::put32(b, 0x2C, 7670454);
+    b.insert(b.end(), {0x67, 0x66, 0x00, 240, 0, 0, 0});
+    b.insert(b.end(), 120, 0xC0);
+    b.insert(b.end(), 120, 0x40);
+    b.insert(b.end(), {0x52, 0x2B, 0x80});
+    for (int block = 0; block < 2; ++block) {
+        b.insert(b.end(), 120, 0x84);
+        b.insert(b.end(), {0x61, DAC_GAP_SAMPLES & 0xFF, DAC_GAP_SAMPLES >> 8});
+    }
+    b.push_back(0x66);
     return b;
 }
 
@@ -208,6 +232,24 @@ TEST_F(VgmPlayerPage, EveryNoteStartsOnItsSampleBesideBusyThreads)
     ASSERT_EQ(onsets.size(), SCORE_MS.size()) << "onsets " << heard;
     for (std::size_t k = 1; k < onsets.size(); ++k)
         EXPECT_NEAR(onsets[k] - onsets[0], SCORE_MS[k] - SCORE_MS[0], 5.0) << "note " << k;
+}
+
+// Each block sounds from its own sample at its level, and the DAC keeps a block's last byte
+// until the next block starts, as the chip's register does: no dip to the centre between them.
+TEST_F(VgmPlayerPage, DacBlocksPlayOnTheirSamplesAndTheDacHoldsBetweenThem)
+{
+    const std::vector<double> sound = load_and_hear(dac_song());
+    const auto start = std::find_if(sound.begin(), sound.end(),
+                                    [](double v) { return std::abs(v) > DAC_LEVEL / 2; });
+    ASSERT_NE(start, sound.end());
+    const std::size_t first = std::size_t(start - sound.begin());
+    const std::size_t second = first + DAC_BLOCK_SAMPLES + DAC_GAP_SAMPLES;
+    ASSERT_GT(sound.size(), second + DAC_BLOCK_SAMPLES);
+    // A few samples at each edge are left to the chip's resampling.
+    for (std::size_t i = first + 4; i + 4 < second; ++i)
+        ASSERT_NEAR(sound[i], DAC_LEVEL, 32) << i - first << " samples into the first block";
+    for (std::size_t i = second + 4; i < second + DAC_BLOCK_SAMPLES; ++i)
+        ASSERT_NEAR(sound[i], -DAC_LEVEL, 32) << i - second << " samples into the second block";
 }
 
 TEST_F(VgmPlayerPage, NothingSoundsOnceTheSongHasEnded)
