@@ -107,6 +107,27 @@ void missing(const std::string& why)
     GTEST_SKIP() << "desktop tests skipped: " << why;
 }
 
+namespace {
+bool or_missing(bool (*check)(std::string&))
+{
+    std::string why;
+    if (check(why))
+        return true;
+    missing(why);
+    return false;
+}
+} // namespace
+
+bool ready_for_test()
+{
+    return or_missing(ready);
+}
+
+bool available_for_test()
+{
+    return or_missing(available);
+}
+
 std::string output(const std::string& command)
 {
     std::string out;

@@ -22,6 +22,10 @@ bool required();
 // Ends a test's set-up for want of a desktop: skips the test, or fails it naming `why` when the
 // desktop is required. The caller returns right after.
 void missing(const std::string& why);
+// A test's set-up start: ready() (or only available() when the test starts no wx of its own),
+// else missing() with the reason. False when the set-up must return at once.
+bool ready_for_test();
+bool available_for_test();
 
 // The output of a shell command, its last line end removed.
 std::string output(const std::string& command);
@@ -30,9 +34,6 @@ struct Run {
     bool ok = false;               // the command exited with 0
     std::vector<ui::Event> events; // everything queued meanwhile and while settling
 };
-
-// Output of a shell command, its last line end removed.
-std::string output(const std::string& command);
 
 // Runs a shell command on a helper thread, pumping ui::wait_event meanwhile, then goes on
 // pumping for `settle_ms`.

@@ -25,9 +25,8 @@ class FmEditorOnDesktop : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string why;
-        if (!desktop::ready(why))
-            return desktop::missing(why);
+        if (!desktop::ready_for_test())
+            return;
         sound::reset_state();
         drivers::reset_opn_state();
         ui::model().open_window(MAIN_WINDOW, 0, 0, 200, 100, "main");

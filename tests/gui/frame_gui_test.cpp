@@ -20,9 +20,8 @@ class FrameOnDesktop : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string why;
-        if (!desktop::ready(why))
-            return desktop::missing(why);
+        if (!desktop::ready_for_test())
+            return;
         ui::Model& m = ui::model();
         m.open_window(WINDOW, 40, 40, 300, 120, "frame");
         m.create_control(FRAME, ui::ControlKind::FRAME, 20, 30, 236, 24);

@@ -30,9 +30,8 @@ class IconList : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string why;
-        if (!desktop::ready(why))
-            return desktop::missing(why);
+        if (!desktop::ready_for_test())
+            return;
         ui::Model& m = ui::model();
         m.open_window(WINDOW, 40, 40, 700, 320, "icons");
         m.create_control(LIST, ui::ControlKind::ICON_LIST, 15, 25, LIST_W, LIST_H);

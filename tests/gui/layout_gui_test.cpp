@@ -189,9 +189,8 @@ class EveryWindow : public shelltest::ProgramTest {
 protected:
     void SetUp() override
     {
-        std::string why;
-        if (!desktop::ready(why))
-            return desktop::missing(why);
+        if (!desktop::ready_for_test())
+            return;
         ProgramTest::SetUp();
         splash_off();
     }

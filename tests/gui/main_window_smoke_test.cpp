@@ -116,9 +116,8 @@ protected:
 
     void SetUp() override
     {
-        std::string why;
-        if (!desktop::available(why))
-            return desktop::missing(why);
+        if (!desktop::available_for_test())
+            return;
         const fs::path program = build / "zoq";
         ASSERT_TRUE(fs::exists(program)) << program;
         fs::create_directories(artefacts);

@@ -22,9 +22,8 @@ class MelodyOptionsOnDesktop : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string why;
-        if (!desktop::ready(why))
-            return desktop::missing(why);
+        if (!desktop::ready_for_test())
+            return;
         testenv::write_bytes(dir / "gems/game/song/song.cfg",
                              "code 'song.code'\r\n; \xEF\xE5\xF1\xED\xFF\r\n"
                              "instrument lead,'lead.ins'\r\ninstrument far,'..\\far.ins'\r\n"

@@ -26,9 +26,8 @@ class SamplesEditorOnDesktop : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string why;
-        if (!desktop::ready(why))
-            return desktop::missing(why);
+        if (!desktop::ready_for_test())
+            return;
         sound::reset_state();
         shell::reset_state();
         drivers::reset_opn_state();

@@ -37,9 +37,8 @@ class WindowFrames : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string why;
-        if (!desktop::ready(why))
-            GTEST_SKIP() << "desktop tests skipped: " << why;
+        if (!desktop::ready_for_test())
+            return;
     }
     void TearDown() override { testenv::reset_ui(); }
 

@@ -27,9 +27,8 @@ class Showcase : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string why;
-        if (!desktop::available(why))
-            return desktop::missing(why);
+        if (!desktop::available_for_test())
+            return;
         ::setenv("GSETTINGS_BACKEND", "memory", 1); // file choosers keep no settings here
         if (!ui::start_wx())
             return desktop::missing("wx could not open the display");

@@ -192,6 +192,13 @@ void fft(std::vector<std::complex<double>>& x)
     }
 }
 
+// Where the peak at bin k with levels a, b, c at k - 1, k, k + 1 lies between the bins (a
+// parabola through the three).
+double peak_bin(double a, double b, double c, std::size_t k)
+{
+    const double denom = a - 2.0 * b + c;
+    return static_cast<double>(k) + (denom != 0.0 ? 0.5 * (a - c) / denom : 0.0);
+}
 } // namespace
 
 std::vector<double> spectrum_db(const std::vector<double>& samples)
@@ -249,9 +256,7 @@ std::vector<double> spectral_peaks_hz(const std::vector<double>& samples, double
     for (std::size_t k = low; k <= high; ++k) {
         if (db[k] < strongest - range_db || db[k] <= db[k - 1] || db[k] < db[k + 1])
             continue;
-        const double denom = db[k - 1] - 2 * db[k] + db[k + 1];
-        const double shift = denom != 0.0 ? 0.5 * (db[k - 1] - db[k + 1]) / denom : 0.0;
-        peaks.emplace_back(db[k], (static_cast<double>(k) + shift) * bin_hz);
+        peaks.emplace_back(db[k], peak_bin(db[k - 1], db[k], db[k + 1], k) * bin_hz);
     }
     std::sort(peaks.begin(), peaks.end(), std::greater<>());
     std::vector<double> hz;
@@ -292,10 +297,8 @@ double alias_floor_db(const std::vector<double>& samples, double fundamental_hz,
         if (std::abs(hz - fundamental_hz) <= 0.02 * fundamental_hz && bins[k] > bins[peak])
             peak = k;
     }
-    const double a = bins[peak - 1], b = bins[peak], c = bins[peak + 1];
-    const double denom = a - 2.0 * b + c;
-    const double shift = denom != 0.0 ? 0.5 * (a - c) / denom : 0.0;
-    const double f0 = (static_cast<double>(peak) + shift) * hz_per_bin;
+    const double b = bins[peak];
+    const double f0 = peak_bin(bins[peak - 1], b, bins[peak + 1], peak) * hz_per_bin;
     // The window's main lobe is four bins wide on each side. Below 100 Hz lies what is left of
     // a DC blocker's settling, which is no partial.
     const double guard = 5.0 * hz_per_bin;
