@@ -6,7 +6,7 @@
 #include "platform/ui/events.h"
 #include "platform/ui/model.h"
 #include "shell/app/state.h"
-#include "shell/map_editor/tool_window.h"
+#include "shell/app/tool_window.h"
 
 #include <algorithm>
 #include <map>

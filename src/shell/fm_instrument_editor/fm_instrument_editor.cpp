@@ -7,7 +7,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
-#include "shell/map_editor/tool_window.h"
+#include "shell/app/tool_window.h"
 #include "sound/chip_control.h"
 #include "sound/dmp_file.h"
 #include "sound/fm_patch_writer.h"

@@ -13,7 +13,7 @@
 #include "screens/state.h"
 #include "shell/app/main_window.h"
 #include "shell/app/tool_pictures.h"
-#include "shell/map_editor/tool_window.h"
+#include "shell/app/tool_window.h"
 
 #include <algorithm>
 #include <fstream>

@@ -7,9 +7,9 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "shell/app/state.h"
+#include "shell/app/tool_window.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/mission_panel.h"
-#include "shell/map_editor/tool_window.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "maps/state.h"
 #include "platform/ui/events.h"
 #include "platform/ui/model.h"
+#include "shell/app/tool_window.h"
 #include "shell/map_editor/map_page.h"
-#include "shell/map_editor/tool_window.h"
 
 #include <algorithm>
 

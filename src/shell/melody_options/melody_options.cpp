@@ -10,7 +10,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/app/static_controls.h"
-#include "shell/map_editor/tool_window.h"
+#include "shell/app/tool_window.h"
 #include "shell/sounds/sounds_page.h"
 #include "sound/gems_project.h"
 

@@ -10,7 +10,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
-#include "shell/map_editor/tool_window.h"
+#include "shell/app/tool_window.h"
 #include "shell/metatile_editor/metatile_page.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "maps/state.h"
 #include "maps/surfaces.h"
 #include "platform/ui/model.h"
-#include "shell/map_editor/tool_window.h"
+#include "shell/app/tool_window.h"
 
 #include <cstdio>
 #include <string>

@@ -4,7 +4,7 @@
 #include "maps/region_pictures.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
-#include "shell/map_editor/tool_window.h"
+#include "shell/app/tool_window.h"
 
 #include <algorithm>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "platform/ui/model.h"
 #include "screens/screen_export.h"
 #include "shell/app/main_window.h"
-#include "shell/map_editor/tool_window.h"
+#include "shell/app/tool_window.h"
 
 #include <algorithm>
 #include <optional>

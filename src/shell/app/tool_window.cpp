@@ -1,5 +1,5 @@
 // Opening and closing the map editor's tool windows around the main window.
-#include "shell/map_editor/tool_window.h"
+#include "shell/app/tool_window.h"
 
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
