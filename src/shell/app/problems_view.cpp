@@ -1,0 +1,11 @@
+#include "shell/app/problems_view.h"
+
+namespace shell {
+
+void show_problems(const buildtree::Problems& problems)
+{
+    for (const buildtree::Problem& problem : problems)
+        ui::message_box(problem.title, problem.text, ui::MessageButtons::OK, problem.icon);
+}
+
+} // namespace shell
