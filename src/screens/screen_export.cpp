@@ -416,35 +416,6 @@ void write_temporary_maps(Run& run)
     }
 }
 
-// The screen's palettes as they will be saved: the working rows into the files of the tree's.
-void put_palettes(TreeUpdate& out)
-{
-    const auto& rows = objgfx::state().screen_palettes;
-    for (int p = 0; p < 4; ++p) {
-        const objgfx::ScreenPaletteRow& saved = rows[std::size_t(SAVED_ROW + p)];
-        if (saved.path.empty()) {
-            continue;
-        }
-        objgfx::ScreenPaletteRow written = rows[std::size_t(WORKING_ROW + p)];
-        written.colours[0] = saved.colours[0];
-        out.put(saved.path, screen_palette_bytes(written));
-    }
-}
-
-// The tree's rows now hold what was written.
-void note_palettes_saved()
-{
-    auto& rows = objgfx::state().screen_palettes;
-    for (int p = 0; p < 4; ++p) {
-        objgfx::ScreenPaletteRow& saved = rows[std::size_t(SAVED_ROW + p)];
-        if (!saved.path.empty()) {
-            const auto zero = saved.colours[0];
-            saved.colours = rows[std::size_t(WORKING_ROW + p)].colours;
-            saved.colours[0] = zero;
-        }
-    }
-}
-
 // The campaign settings; a campaign file that cannot be read now is not rewritten from tables
 // that may be empty.
 bool put_house_options(Run& run, TreeUpdate& out)
@@ -544,7 +515,7 @@ bool copy_into_tree(Run& run)
         return fail(run);
     }
     run.report.log("palettes save | сохранение палитр");
-    put_palettes(out);
+    save_screen_palettes(out);
     if (run.screen.extras == Extras::HERBS && !put_cursor_files(out)) {
         return fail(run);
     }
@@ -555,7 +526,6 @@ bool copy_into_tree(Run& run)
     if (!commit_tree(run, out)) {
         return false;
     }
-    note_palettes_saved();
     run.report.log("all done | завершено успешно");
     return true;
 }
@@ -601,11 +571,10 @@ bool write_combined_into_tree(Run& run)
         out.put("gfx\\menu\\starport_anim_flags.asm", starport_anim_flags_text());
     }
     run.report.log("palettes save | сохранение палитр");
-    put_palettes(out);
+    save_screen_palettes(out);
     if (!commit_tree(run, out)) {
         return false;
     }
-    note_palettes_saved();
     return true;
 }
 
@@ -643,7 +612,18 @@ bool TreeUpdate::commit() const
             return false;
         }
     }
-    return writer.commit();
+    if (!writer.commit()) {
+        return false;
+    }
+    for (const auto& step : m_after_commit) {
+        step();
+    }
+    return true;
+}
+
+void TreeUpdate::after_commit(std::function<void()> step)
+{
+    m_after_commit.push_back(std::move(step));
 }
 
 // ---- Writers ----

@@ -8,6 +8,7 @@
 #include "screens/state.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <utility>
@@ -25,10 +26,13 @@ public:
     // Writes every file through one staged commit. False, the tree untouched, when any path
     // leaves the tree or any file cannot be written.
     bool commit() const;
+    // A step run after a commit that succeeded, for tables that must match what was written.
+    void after_commit(std::function<void()> step);
     const std::vector<std::pair<std::string, std::string>>& files() const { return m_files; }
 
 private:
     std::vector<std::pair<std::string, std::string>> m_files;
+    std::vector<std::function<void()>> m_after_commit;
 };
 
 // The problems of the animation layers of the factory menu (layers 31..33) or the starport (34,

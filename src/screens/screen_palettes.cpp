@@ -1,11 +1,9 @@
 // Loading and saving the open screen's palette files.
 #include "screens/screen_palettes.h"
 
-#include "buildtree/tree_file.h"
 #include "objgfx/colours.h"
 #include "objgfx/palettes.h"
-#include "platform/os/atomic_file.h"
-#include "platform/ui/dialogs.h"
+#include "screens/screen_export.h"
 
 #include <array>
 #include <string_view>
@@ -103,26 +101,21 @@ void copy_screen_palettes(int index)
     }
 }
 
-std::uint8_t save_screen_palettes()
+void save_screen_palettes(TreeUpdate& out)
 {
-    auto& rows = objgfx::state().screen_palettes;
-    std::uint8_t result = 0;
+    const auto& rows = objgfx::state().screen_palettes;
     for (int p = 0; p < 4; ++p) {
-        objgfx::ScreenPaletteRow& saved = rows[SAVED_ROW + p];
+        const objgfx::ScreenPaletteRow& saved = rows[std::size_t(SAVED_ROW + p)];
         if (saved.path.empty()) {
             continue;
         }
-        const std::filesystem::path real = buildtree::resolve_tree_path(saved.path);
-        objgfx::ScreenPaletteRow written = rows[WORKING_ROW + p];
+        objgfx::ScreenPaletteRow written = rows[std::size_t(WORKING_ROW + p)];
         written.colours[0] = saved.colours[0];
-        if (real.empty() || !os::write_file_atomic(real, screen_palette_bytes(written))) {
-            ui::message_box("!", "cant create " + saved.path);
-            result = 1;
-            continue;
-        }
-        saved.colours = written.colours;
+        out.put(saved.path, screen_palette_bytes(written));
+        out.after_commit([p, colours = written.colours] {
+            objgfx::state().screen_palettes[std::size_t(SAVED_ROW + p)].colours = colours;
+        });
     }
-    return result;
 }
 
 } // namespace screens

@@ -9,6 +9,8 @@
 
 namespace screens {
 
+class TreeUpdate;
+
 constexpr int SAVED_ROW = 0;
 constexpr int WORKING_ROW = 4;
 
@@ -22,8 +24,8 @@ std::string screen_palette_bytes(const objgfx::ScreenPaletteRow& row);
 // other index does nothing.
 void copy_screen_palettes(int index);
 
-// Writes working rows 4..7 into the files of saved rows 0..3 (those with a path), colours 1..15
-// copied into the saved rows. Returns 0, or 1 when a file could not be written ("cant create").
-std::uint8_t save_screen_palettes();
+// Puts working rows 4..7 into `out` as the files of saved rows 0..3 (those with a path), written
+// with the rest of the Export; once `out` is committed the saved rows hold colours 1..15 written.
+void save_screen_palettes(TreeUpdate& out);
 
 } // namespace screens

@@ -1,6 +1,8 @@
 // The open screen's palette rows: which files a screen reads, and the bytes a save writes.
 #include "screens/screen_palettes.h"
 
+#include "screens/screen_export.h"
+
 #include "screens_fixture.h"
 
 #include <gtest/gtest.h>
@@ -56,20 +58,30 @@ TEST(ScreenPalettes, EachScreenReadsItsOwnRows)
     EXPECT_EQ(rows[2].path, "gfx\\win_lose\\losepic\\losepic_pal3.bin");
 }
 
-TEST(ScreenPalettes, SaveWritesOnlyTheScreensFiles)
+TEST(ScreenPalettes, SaveWritesOnlyTheScreensFilesAndTheRowsFollowTheCommit)
 {
     TreeCwd tree(true);
     const std::string options_before = tree.read("gfx/menu/options/optsmenu_pal1.bin");
     copy_screen_palettes(SCREEN_MENU);
     auto& rows = objgfx::state().screen_palettes;
+    const ui::Colour colour_zero = rows[2].colours[0];
+    const ui::Colour old_first = rows[2].colours[1];
+    rows[6].colours[0] = ui::rgb(1, 2, 3);
     rows[6].colours[1] = RED;
     rows[6].colours[2] = GREEN;
     rows[6].colours[3] = BLUE;
-    EXPECT_EQ(save_screen_palettes(), 0);
+    TreeUpdate out;
+    save_screen_palettes(out);
+    ASSERT_EQ(out.files().size(), 1u);
+    EXPECT_EQ(out.files()[0].first, "gfx\\menu\\building\\builmenu_pal3.bin");
+    EXPECT_EQ(rows[2].colours[1], old_first); // nothing written yet
+    ASSERT_TRUE(out.commit());
     const std::string saved = tree.read("gfx/menu/building/builmenu_pal3.bin");
     ASSERT_EQ(saved.size(), 32u);
     EXPECT_EQ(saved.substr(0, 8), bytes({0, 0, 0x00, 0x0E, 0x00, 0xE0, 0x0E, 0x00}));
     EXPECT_EQ(rows[2].colours[1], RED);
+    EXPECT_EQ(rows[2].colours[3], BLUE);
+    EXPECT_EQ(rows[2].colours[0], colour_zero); // colour 0 is not the working row's
     EXPECT_EQ(tree.read("gfx/menu/options/optsmenu_pal1.bin"), options_before);
 }
 
@@ -85,21 +97,30 @@ TEST(ScreenPalettes, UnreadableFileLeavesNoPathToWriteInto)
               (std::vector<std::string>{"! / gfx\\menu\\password\\passmenu_pal1.bin"}));
     EXPECT_EQ(objgfx::state().screen_palettes[0].path, "");
     const std::string options_before = tree.read("gfx/menu/options/optsmenu_pal1.bin");
-    EXPECT_EQ(save_screen_palettes(), 0);
+    TreeUpdate out;
+    save_screen_palettes(out);
+    EXPECT_TRUE(out.files().empty());
+    ASSERT_TRUE(out.commit());
     EXPECT_EQ(tree.read("gfx/menu/options/optsmenu_pal1.bin"), options_before);
 }
 
-TEST(ScreenPalettes, FileThatCannotBeWrittenIsReportedAndOthersStillSaved)
+// The palettes are written with the rest of the Export: a file that cannot be written leaves
+// every file as it was, and the saved rows too.
+TEST(ScreenPalettes, FileThatCannotBeWrittenLeavesTreeAndRowsAsTheyWere)
 {
     TreeCwd tree(true);
     copy_screen_palettes(SCREEN_VICTORY);
     auto& rows = objgfx::state().screen_palettes;
+    const std::string before = tree.read("gfx/win_lose/winpic/winpic_pal3.bin");
+    const auto saved_before = rows[2].colours;
     rows[1].path = "gfx\\nowhere\\pal.bin";
     rows[6].colours[1] = RED;
-    expect_boxes(1);
-    EXPECT_EQ(save_screen_palettes(), 1);
-    EXPECT_EQ(take_boxes(), (std::vector<std::string>{"! / cant create gfx\\nowhere\\pal.bin"}));
-    EXPECT_EQ(tree.read("gfx/win_lose/winpic/winpic_pal3.bin").substr(2, 2), bytes({0, 0x0E}));
+    TreeUpdate out;
+    save_screen_palettes(out);
+    EXPECT_EQ(out.files().size(), 3u);
+    EXPECT_FALSE(out.commit());
+    EXPECT_EQ(tree.read("gfx/win_lose/winpic/winpic_pal3.bin"), before);
+    EXPECT_EQ(rows[2].colours, saved_before);
 }
 
 } // namespace
