@@ -190,14 +190,17 @@ int count_unique_metatile_tiles()
     {
         ui::Drawing d = ui::draw_on_canvas(CANVAS_TILE_BUDGET);
         if (d.valid()) {
-            d.set_font(0);
             d.box(BAR_X, 26, 639, 14, BLACK);
             // The progress lines of every new tile, left to right, fill the bar up to the count.
             if (count > 0) {
                 d.box(BAR_X, 30, count / TILES_PER_PIXEL + 1, 8, DARK_RED);
             }
-            d.box(645, 30, 50, 11, BLACK);
-            d.draw_text(645, 26, four_wide(total), WHITE, BLACK);
+        }
+    }
+    draw_tile_counter(total, false);
+    {
+        ui::Drawing d = ui::draw_on_canvas(CANVAS_TILE_BUDGET);
+        if (d.valid()) {
             d.box(BAR_X + 1 + count / TILES_PER_PIXEL, 30, sprites / TILES_PER_PIXEL, 8, DARK_RED);
             d.line_span(BAR_X + count / TILES_PER_PIXEL, 30, 1, 8, LIGHT_GREEN);
         }
