@@ -86,10 +86,10 @@ ui::Picture compose_cursor(std::vector<CursorPart>& parts, const std::vector<std
         part.plain = paint_part(part, tiles);
         ui::Picture m = part.plain;
         if (part.sprite.h_mirror) {
-            m = mirror_picture_horizontal(m);
+            m = mirror_image_horizontal(m);
         }
         if (part.sprite.v_mirror) {
-            m = mirror_picture_vertical(m);
+            m = mirror_image_vertical(m);
         }
         objgfx::make_color_transparent(m, key);
         part.mirrored = std::move(m);

@@ -1,9 +1,8 @@
-// Mirroring pictures by rows of pixels.
+// Mirroring pictures through copies of their pixel rows.
 #include "screens/image_transforms.h"
 
-#include "platform/ui/model.h"
+#include "objgfx/tiles.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace screens {
@@ -12,48 +11,31 @@ namespace {
 
 ui::Picture mirrored(const ui::Picture& source, bool horizontal)
 {
-    ui::Picture out = source;
+    int pitch = 0;
+    const std::vector<std::uint8_t> from = open_image_buffer(source, pitch);
+    std::vector<std::uint8_t> to(from.size());
     const int w = source.width();
     const int h = source.height();
+    constexpr std::size_t PIXEL = sizeof(std::uint32_t);
     for (int y = 0; y < h; ++y) {
-        const std::uint32_t* from = source.row(horizontal ? y : h - 1 - y);
-        std::uint32_t* to = out.row(y);
-        if (horizontal) {
-            std::reverse_copy(from, from + w, to);
-        } else {
-            std::copy(from, from + w, to);
+        const int sy = horizontal ? y : h - 1 - y;
+        for (int x = 0; x < w; ++x) {
+            const int sx = horizontal ? w - 1 - x : x;
+            std::memcpy(to.data() + std::size_t(y) * std::size_t(pitch) + std::size_t(x) * PIXEL,
+                        from.data() + std::size_t(sy) * std::size_t(pitch) +
+                            std::size_t(sx) * PIXEL,
+                        PIXEL);
         }
     }
+    ui::Picture out(w, h, source.depth());
+    objgfx::copy_buffer_to_image(out, to);
     return out;
-}
-
-int mirror_numbered(int image, bool horizontal)
-{
-    ui::PictureTable& pictures = ui::model().pictures();
-    const int depth = pictures.depth(image);
-    if (depth != 24 && depth != 32) {
-        return 0;
-    }
-    const int number = free_picture_number();
-    pictures.set(number, mirrored(pictures.get(image), horizontal));
-    return pictures.exists(number) ? number : 0;
 }
 
 } // namespace
 
-ui::Picture mirror_picture_horizontal(const ui::Picture& source)
+std::vector<std::uint8_t> open_image_buffer(const ui::Picture& picture, int& pitch)
 {
-    return mirrored(source, true);
-}
-
-ui::Picture mirror_picture_vertical(const ui::Picture& source)
-{
-    return mirrored(source, false);
-}
-
-std::vector<std::uint8_t> open_image_buffer(int image, int& pitch)
-{
-    const ui::Picture picture = ui::model().pictures().get(image);
     pitch = 0;
     if (picture.empty()) {
         return {};
@@ -64,24 +46,14 @@ std::vector<std::uint8_t> open_image_buffer(int image, int& pitch)
     return block;
 }
 
-int mirror_image_horizontal(int image)
+ui::Picture mirror_image_horizontal(const ui::Picture& source)
 {
-    return mirror_numbered(image, true);
+    return mirrored(source, true);
 }
 
-int mirror_image_vertical(int image)
+ui::Picture mirror_image_vertical(const ui::Picture& source)
 {
-    return mirror_numbered(image, false);
-}
-
-int free_picture_number(int from)
-{
-    const ui::PictureTable& pictures = ui::model().pictures();
-    int number = from;
-    while (pictures.exists(number)) {
-        ++number;
-    }
-    return number;
+    return mirrored(source, false);
 }
 
 } // namespace screens
