@@ -58,19 +58,28 @@ int turn_group(Colour colour)
 }
 
 // The pixels of each colour of the picture, keep colours starting at 10000; ascending by colour.
+// The picture has at most 512 colours here, all of which the colour collection takes.
 std::vector<ColourCount> colour_counts(const ui::Picture& picture, std::int32_t keep_1,
                                        std::int32_t keep_2)
 {
+    const State& s = state();
+    std::vector<std::uint32_t> pixels(std::size_t(collect_image_colors(picture)), 0);
+    const std::uint32_t* pixel = picture.pixels();
+    const std::size_t size = std::size_t(picture.width()) * std::size_t(picture.height());
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto found = s.image_color_map.find(pixel[i] & RGB_MASK);
+        if (found != s.image_color_map.end()) {
+            ++pixels[found->second];
+        }
+    }
     std::unordered_map<Colour, std::uint32_t> counts;
     for (std::int32_t keep : {keep_1, keep_2}) {
         if (const auto colour = keep_colour(keep)) {
             counts[*colour] = KEEP_COLOUR_COUNT;
         }
     }
-    const std::uint32_t* pixel = picture.pixels();
-    const std::size_t size = std::size_t(picture.width()) * std::size_t(picture.height());
-    for (std::size_t i = 0; i < size; ++i) {
-        ++counts[pixel[i] & RGB_MASK];
+    for (std::size_t k = 0; k < pixels.size(); ++k) {
+        counts[s.image_color_list[k]] += pixels[k];
     }
     std::vector<ColourCount> result;
     result.reserve(counts.size());
@@ -291,12 +300,11 @@ void allocate_image_color_tables()
     s.importer_colour_max = 15;
 }
 
-int collect_image_colors(int image)
+int collect_image_colors(const ui::Picture& picture)
 {
     State& s = state();
     s.image_color_list.clear();
     s.image_color_map.clear();
-    const ui::Picture picture = ui::model().pictures().get(image);
     const std::uint32_t* pixel = picture.pixels();
     const std::size_t size = std::size_t(picture.width()) * std::size_t(picture.height());
     for (std::size_t i = 0; i < size && s.image_color_list.size() < MAX_COLLECTED_COLOURS; ++i) {

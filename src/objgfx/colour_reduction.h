@@ -59,10 +59,9 @@ int reduce_image_colors(int image, std::uint16_t colour_count, std::uint8_t dith
 // Empties the importer's colour collection and sets its colour bounds to 0 .. 15.
 void allocate_image_color_tables();
 
-// Collects the distinct colours of numbered picture `image` (alpha ignored, row by row) into
-// image_color_list and image_color_map, stopping after 512; returns how many. 0 when the
-// picture does not exist.
-int collect_image_colors(int image);
+// Collects the distinct colours of the picture (alpha ignored, row by row) into
+// image_color_list and image_color_map, stopping after 512; returns how many.
+int collect_image_colors(const ui::Picture& picture);
 
 // For tile slots first..last of `slots`: prepares the search set with the slot's game palette
 // row and writes the slot's tile from the pixels x0..x1, y0..y1 of `source`, two pixels a byte

@@ -370,13 +370,11 @@ TEST_F(ColourReduction, ReductionRefusesWithoutTouchingThePicture)
 
 TEST_F(ColourReduction, CollectionListsColoursInTheOrderMetUpTo512)
 {
-    ui::PictureTable& pictures = ui::model().pictures();
     ui::Picture picture(3, 2, 32, ui::rgba(5, 5, 5, 0));
     picture.set_pixel(1, 0, ui::rgba(9, 9, 9, 255));
     picture.set_pixel(2, 0, ui::rgba(5, 5, 5, 255)); // the first colour again
     picture.set_pixel(0, 1, ui::rgba(1, 1, 1, 255));
-    pictures.set(IMAGE, picture);
-    ASSERT_EQ(collect_image_colors(IMAGE), 3);
+    ASSERT_EQ(collect_image_colors(picture), 3);
     EXPECT_EQ(state().image_color_list,
               (std::vector<ui::Colour>{rgb(5, 5, 5), rgb(9, 9, 9), rgb(1, 1, 1)}));
     EXPECT_EQ(state().image_color_map.at(rgb(1, 1, 1)), 2);
@@ -386,13 +384,11 @@ TEST_F(ColourReduction, CollectionListsColoursInTheOrderMetUpTo512)
     for (int i = 0; i < 600; ++i) {
         many.set_pixel(i, 0, rgb(i & 255, i >> 8, 7));
     }
-    pictures.set(IMAGE, many);
-    ASSERT_EQ(collect_image_colors(IMAGE), 512);
+    ASSERT_EQ(collect_image_colors(many), 512);
     EXPECT_EQ(state().image_color_list.back(), rgb(255, 1, 7));
     EXPECT_EQ(state().image_color_map.count(rgb(0, 2, 7)), 0u);
 
-    pictures.free(IMAGE);
-    EXPECT_EQ(collect_image_colors(IMAGE), 0);
+    EXPECT_EQ(collect_image_colors(ui::Picture()), 0);
     EXPECT_TRUE(state().image_color_list.empty());
     EXPECT_TRUE(state().image_color_map.empty());
 }
