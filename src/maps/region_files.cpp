@@ -352,29 +352,6 @@ std::vector<std::string> region_colors_lines()
     return lines;
 }
 
-bool write_region_palettes()
-{
-    return buildtree::write_tree_lines(PALETTES_FILE,
-                                       region_palette_lines(state().regions.palettes));
-}
-
-bool write_region_parts()
-{
-    return buildtree::write_tree_lines(PARTS_FILE, region_parts_lines(state().regions.parts));
-}
-
-bool write_region_part_tiles(const RegionPart& part)
-{
-    const std::string tree_path = region_part_tree_path(part.label);
-    if (tree_path.empty()) {
-        return false;
-    }
-    const std::string bytes = region_part_tile_bytes(part);
-    return screens::write_smd_file(
-        buildtree::resolve_tree_path(tree_path),
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-}
-
 std::vector<std::string> save_region_graphics()
 {
     const Regions& r = state().regions;

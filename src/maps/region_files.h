@@ -43,10 +43,7 @@ std::string region_part_tile_bytes(const RegionPart& part);
 // The lines of misc\region_colors.asm from the campaign tables of the graphics state.
 std::vector<std::string> region_colors_lines();
 
-// The writers; false (the old file untouched) when the file cannot be written.
-bool write_region_palettes();
-bool write_region_parts();
-bool write_region_part_tiles(const RegionPart& part);
+// Writes misc\region_colors.asm; false (the old file untouched) when it cannot be written.
 bool write_region_colors();
 
 // Writes regions.asm, region_parts.asm and the tile file of every part with a label as one unit:

@@ -305,16 +305,6 @@ std::vector<std::string> harvester_fix_lines(const std::vector<Surface>& surface
     return lines;
 }
 
-bool write_surfaces_files()
-{
-    const auto& table = state().surfaces;
-    const int count = static_cast<int>(table.size()) - 1;
-    bool ok = write_lines("misc\\surfaces.asm", surfaces_asm_lines(table, count));
-    ok = write_lines("plugins\\fixes\\shtt.asm", shtt_asm_lines(table, count)) && ok;
-    ok = write_lines("plugins\\fixes\\harvesternewsurfaces.asm", harvester_fix_lines(table)) && ok;
-    return ok;
-}
-
 bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix_harvester)
 {
     auto& table = state().surfaces;

@@ -26,10 +26,6 @@ std::vector<std::string> shtt_asm_lines(const std::vector<Surface>& surfaces, in
 // surfaces 15..18 that has a harvester fix.
 std::vector<std::string> harvester_fix_lines(const std::vector<Surface>& surfaces);
 
-// Writes the three files from `surfaces` (records 0 .. size - 2); each file atomically. Returns
-// false when any of them could not be written (the others are still written).
-bool write_surfaces_files();
-
 // What the surfaces editor stores into one record; the other fields keep their values.
 struct SurfaceEdit {
     std::int16_t name_id = 0;

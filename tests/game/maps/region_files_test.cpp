@@ -89,9 +89,15 @@ TEST(RegionParts, BlocksTakeTheirTilesColumnByColumnAndChainTheirOffsets)
     EXPECT_FALSE(b.has_tile_data);
     EXPECT_EQ(b.last_block(), 1);
 
-    // Written back: the same lines and the same tiles.
+    // Saved back: the same lines and the same tiles; the part without tiles gets an empty file.
     EXPECT_EQ(region_parts_lines(state().regions.parts), PARTS_FIXTURE);
     EXPECT_EQ(region_part_tile_bytes(a), five_tiles());
+    tree.write("gfx/region_earth/region_parts.asm", "");
+    tree.write("gfx/region_earth/part_a.smd", "");
+    EXPECT_TRUE(save_region_graphics().empty());
+    EXPECT_EQ(tree.read("gfx/region_earth/region_parts.asm"), ansi_lines(PARTS_FIXTURE));
+    EXPECT_EQ(tree.read("gfx/region_earth/part_a.smd"), five_tiles());
+    EXPECT_EQ(tree.read("gfx/region_earth/part_b.smd"), "");
 }
 
 TEST(RegionParts, LabelsNameFilesOnlyAsBareNamesInTheRegionFolder)
@@ -123,7 +129,11 @@ TEST(RegionParts, LabelsNameFilesOnlyAsBareNamesInTheRegionFolder)
     load_region_parts();
     EXPECT_EQ(take_boxes(), std::vector<std::string>{"error / cant read ..\\..\\secret.smd"});
     EXPECT_FALSE(state().regions.parts[1].has_tile_data);
-    EXPECT_FALSE(write_region_part_tiles(state().regions.parts[1]));
+    tree.write("gfx/region_earth/region_parts.asm", "");
+    EXPECT_EQ(save_region_graphics(),
+              std::vector<std::string>{"gfx\\region_earth\\..\\..\\secret.smd"});
+    EXPECT_EQ(tree.read("secret.smd"), std::string(32, '\x11'));
+    EXPECT_EQ(tree.read("gfx/region_earth/region_parts.asm"), "");
 }
 
 TEST(RegionParts, DamagedDataStaysInsideTheTablesAndTheTiles)
@@ -262,14 +272,13 @@ TEST(RegionFiles, SampleFilesLoadAndWriteBackUnchanged)
     for (const std::string& file : files) {
         tree.write(file, "");
     }
-    ASSERT_TRUE(write_region_palettes());
-    ASSERT_TRUE(write_region_parts());
+    for (int p = 1; p <= REGION_PART_COUNT; ++p) {
+        tree.write("gfx/region_earth/" + parts[static_cast<std::size_t>(p)].file_name, "");
+    }
+    ASSERT_TRUE(save_region_graphics().empty());
     ASSERT_TRUE(write_region_colors());
     for (int p = 1; p <= REGION_PART_COUNT; ++p) {
-        const RegionPart& part = parts[static_cast<std::size_t>(p)];
-        tree.write("gfx/region_earth/" + part.file_name, "");
-        ASSERT_TRUE(write_region_part_tiles(part)) << p;
-        const std::string name = "gfx/region_earth/" + part.file_name;
+        const std::string name = "gfx/region_earth/" + parts[static_cast<std::size_t>(p)].file_name;
         EXPECT_EQ(tree.read(name), testenv::sample_file(name)) << name;
     }
     for (const std::string& file : files) {
@@ -336,13 +345,19 @@ TEST(RegionFiles, AFailedSaveNamesTheFileThatFailed)
 TEST(RegionFiles, AReadOnlyFileIsNotReplaced)
 {
     RegionsTree tree(testenv::TreeStart::SAMPLE);
+    load_region_palettes();
+    load_region_parts();
+    state().regions.palettes[0].text = " changed";
+    state().regions.parts[2].blocks[1].pixels[0][0] = 9;
     const std::filesystem::path file = tree / "gfx/palettes/regions.asm";
     const std::string before = tree.read("gfx/palettes/regions.asm");
+    const std::string tiles_before = tree.read("gfx/region_earth/region_02.smd");
     std::filesystem::permissions(file, std::filesystem::perms::owner_read |
                                            std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
-    EXPECT_FALSE(write_region_palettes());
+    EXPECT_EQ(save_region_graphics(), std::vector<std::string>{"gfx\\palettes\\regions.asm"});
     EXPECT_EQ(tree.read("gfx/palettes/regions.asm"), before);
+    EXPECT_EQ(tree.read("gfx/region_earth/region_02.smd"), tiles_before);
 }
 
 } // namespace

@@ -45,6 +45,19 @@ Surface sample_surface(int i)
     return s;
 }
 
+// Stores record 15 as the surfaces editor does, its crater kind and harvester fix changed on the
+// way, so that all three files are written from the table.
+void save_through_editor()
+{
+    Surface& stored = state().surfaces[15];
+    const SurfaceEdit edit{stored.name_id,    stored.speeds,       stored.shake, stored.building,
+                           stored.sand_flag,  stored.slab,         stored.holes, stored.bullet,
+                           stored.holes_type, stored.harvester_fix};
+    stored.holes_type = static_cast<std::uint8_t>(stored.holes_type ^ 1);
+    stored.harvester_fix = static_cast<std::uint8_t>(stored.harvester_fix == 1 ? 2 : 1);
+    ASSERT_TRUE(save_surface(15, edit, true, true));
+}
+
 TEST(Surfaces, WrittenFilesReadBackToTheSameRecordsAndBytes)
 {
     MapsTree tree;
@@ -56,7 +69,8 @@ TEST(Surfaces, WrittenFilesReadBackToTheSameRecordsAndBytes)
     }
     table.push_back(Surface{}); // record COUNT stays empty
     state().surfaces = table;
-    ASSERT_TRUE(write_surfaces_files());
+    save_through_editor();
+    EXPECT_EQ(state().surfaces, table);
     const std::string written = testenv::read_bytes(tree.path() / "misc/surfaces.asm");
     const std::string fixes =
         testenv::read_bytes(tree.path() / "plugins/fixes/harvesternewsurfaces.asm");
@@ -72,7 +86,7 @@ TEST(Surfaces, WrittenFilesReadBackToTheSameRecordsAndBytes)
     for (std::size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(state().surfaces[i], table[i]) << i;
     }
-    ASSERT_TRUE(write_surfaces_files());
+    save_through_editor();
     EXPECT_EQ(testenv::read_bytes(tree.path() / "misc/surfaces.asm"), written);
     EXPECT_EQ(testenv::read_bytes(tree.path() / "plugins/fixes/harvesternewsurfaces.asm"), fixes);
 }
