@@ -151,11 +151,6 @@ std::string file_head(const fs::path& file)
 
 } // namespace
 
-bool is_windows_executable(const fs::path& file)
-{
-    return file_head(file) == "MZ";
-}
-
 bool is_batch_file(const fs::path& file)
 {
     const std::string name = file.filename().string();

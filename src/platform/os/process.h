@@ -74,9 +74,6 @@ private:
 // is an executable file, or a Windows executable or batch file of any mode); "" when not found.
 std::string find_program(std::string_view name);
 
-// True when the file starts with the "MZ" signature of Windows executables.
-bool is_windows_executable(const std::filesystem::path& file);
-
 // True for a .bat or .cmd file name (any case).
 bool is_batch_file(const std::filesystem::path& file);
 

@@ -71,11 +71,6 @@ std::string save_file_requester(const std::string& title, const std::string& sta
     return requester(DialogKind::SAVE_FILE, title, start, pattern, pattern_index);
 }
 
-std::string path_requester(const std::string& title, const std::string& start)
-{
-    return requester(DialogKind::PATH, title, start, "", 0);
-}
-
 std::string input_requester(const std::string& title, const std::string& prompt,
                             const std::string& default_text)
 {

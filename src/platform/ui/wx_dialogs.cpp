@@ -1,10 +1,9 @@
-// The wx presenter's dialogs (message boxes, file and folder requesters, text input) and the
+// The wx presenter's dialogs (message boxes, file requesters, text input) and the
 // clipboard kept in step with the desktop's.
 #include "platform/ui/wx_views.h"
 
 #include <wx/artprov.h>
 #include <wx/clipbrd.h>
-#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/textdlg.h>
@@ -191,13 +190,6 @@ DialogAnswer run_wx_dialog(wxWindow* parent, const DialogRequest& request)
     case DialogKind::SAVE_FILE:
         answer.text = run_file(parent, request);
         break;
-    case DialogKind::PATH: {
-        wxDirDialog dialog(parent, wx_text(request.title), wx_text(request.start),
-                           wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
-        if (dialog.ShowModal() == wxID_OK)
-            answer.text = utf8_text(dialog.GetPath());
-        break;
-    }
     case DialogKind::TEXT_INPUT: {
         wxTextEntryDialog dialog(parent, wx_text(request.text), wx_text(request.title),
                                  wx_text(request.start));
