@@ -1,6 +1,11 @@
 # Compiler settings shared by every target, and the helper that makes a library from a source folder.
 
+# Our own code (src, tests, bench, fuzz targets) builds without warnings in every flavour; the
+# third-party libraries never see these options.
 set(ZOQ_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(ZOQ_WERROR)
+    list(APPEND ZOQ_WARNINGS -Werror)
+endif()
 if(ZOQ_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)

@@ -220,8 +220,9 @@ TEST(PsgAgainstLibgme, TonesAboveTheOutputsNyquistLimitAreSilent)
         const double their_db = testenv::rms_db(tail_of(side_of(theirs, 0), 22050));
         EXPECT_EQ(our_db > -70.0, c.heard) << c.period << ": " << our_db << " dBFS";
         // libgme silences period 6 too; above the limit both must be silent.
-        if (!c.heard)
+        if (!c.heard) {
             EXPECT_LT(their_db, -70.0) << c.period << ": libgme";
+        }
     }
 }
 

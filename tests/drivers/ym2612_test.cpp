@@ -186,10 +186,11 @@ TEST(Ym2612, AlgorithmsCarriersAndModulators)
         const auto out = run_native(chip, 8192);
         const double rate = drivers::YM2612_NATIVE_RATE;
         const double ratio = magnitude_at(out, 2 * 440.53, rate) / magnitude_at(out, 440.53, rate);
-        if (fb == 0)
+        if (fb == 0) {
             EXPECT_LT(ratio, 0.02);
-        else
+        } else {
             EXPECT_GT(ratio, 0.1);
+        }
     }
 }
 

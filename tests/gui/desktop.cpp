@@ -102,8 +102,9 @@ bool required()
 
 void missing(const std::string& why)
 {
-    if (required())
+    if (required()) {
         FAIL() << "ZOQ_REQUIRE_DESKTOP=1 but " << why;
+    }
     GTEST_SKIP() << "desktop tests skipped: " << why;
 }
 

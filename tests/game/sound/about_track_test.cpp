@@ -38,8 +38,9 @@ TEST(AboutTrack, RowsFollowTheirRules)
                 continue;
             }
             // A sounding note reaches exactly this event; a key-off row ends one.
-            if (sounding_until != 0 || e.note == 255)
+            if (sounding_until != 0 || e.note == 255) {
                 EXPECT_EQ(sounding_until, r) << r;
+            }
             if (e.note == 255) {
                 EXPECT_EQ(e, sound::TrackEvent{255}) << r;
                 sounding_until = 0;

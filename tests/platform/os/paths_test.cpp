@@ -95,8 +95,9 @@ TEST(RealFolderWithin, OnlyRealFoldersWhoseRealPlaceIsInsideTheRoot)
     for (const Case& c : cases) {
         const auto real = os::real_folder_within(c.folder, root);
         EXPECT_EQ(real.has_value(), c.accepted) << c.folder;
-        if (real)
+        if (real) {
             EXPECT_EQ(*real, fs::canonical(c.folder)) << c.folder;
+        }
     }
 }
 

@@ -67,10 +67,11 @@ TEST_F(ButtonMakerProgram, LetterPicturesAreAsWideAsTheirLettersInThreeColours)
                 if (c >> 24 != 0)
                     used.insert(c);
             }
-        if (number == shell::PICTURE_FIRST_LETTER)
+        if (number == shell::PICTURE_FIRST_LETTER) {
             EXPECT_TRUE(used.empty()) << "the blank letter shows nothing";
-        else
+        } else {
             EXPECT_EQ(used, inks) << number;
+        }
     }
     EXPECT_EQ(pictures.width(shell::PICTURE_EMPTY_BUTTON), 80);
     EXPECT_EQ(pictures.height(shell::PICTURE_EMPTY_BUTTON), 16);

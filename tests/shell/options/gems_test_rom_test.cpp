@@ -173,8 +173,9 @@ TEST_F(GemsTestRom, AFailedAssemblyShowsItsOutputAndStartsNoEmulator)
                                    "Player.asm(12) : Error : Illegal value\n");
         EXPECT_TRUE(m_disabled_during_box);
         EXPECT_TRUE(fs::exists(record("asm.args")));
-        if (!c.writes_rom)
+        if (!c.writes_rom) {
             EXPECT_FALSE(fs::exists(kit() / "Player.bin"));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_FALSE(fs::exists(record("emu.args"))) << c.exit_code;
     }

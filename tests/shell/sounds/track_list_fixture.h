@@ -52,8 +52,9 @@ protected:
             m.post_event(close);
         }
         dispatch();
-        if (window != 0)
+        if (window != 0) {
             EXPECT_FALSE(m.window_exists(window));
+        }
         EXPECT_TRUE(m.find_window(shell::MAIN_WINDOW)->enabled);
     }
     static ui::Event control_event(int window, int control)
