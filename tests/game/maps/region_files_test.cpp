@@ -92,6 +92,7 @@ TEST(RegionParts, BlocksTakeTheirTilesColumnByColumnAndChainTheirOffsets)
     // Saved back: the same lines and the same tiles; the part without tiles gets an empty file.
     EXPECT_EQ(region_parts_lines(state().regions.parts), PARTS_FIXTURE);
     EXPECT_EQ(region_part_tile_bytes(a), five_tiles());
+    tree.write("gfx/palettes/regions.asm", "");
     tree.write("gfx/region_earth/region_parts.asm", "");
     tree.write("gfx/region_earth/part_a.smd", "");
     EXPECT_TRUE(save_region_graphics().empty());
@@ -129,6 +130,7 @@ TEST(RegionParts, LabelsNameFilesOnlyAsBareNamesInTheRegionFolder)
     load_region_parts();
     EXPECT_EQ(take_boxes(), std::vector<std::string>{"error / cant read ..\\..\\secret.smd"});
     EXPECT_FALSE(state().regions.parts[1].has_tile_data);
+    tree.write("gfx/palettes/regions.asm", "");
     tree.write("gfx/region_earth/region_parts.asm", "");
     EXPECT_EQ(save_region_graphics(),
               std::vector<std::string>{"gfx\\region_earth\\..\\..\\secret.smd"});

@@ -8,9 +8,12 @@
 #include "objgfx/tiles.h"
 #include "screens/screen_render.h"
 #include "screens_fixture.h"
-#include "support/golden_picture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace screens {
 namespace {
@@ -189,38 +192,141 @@ TEST_F(ScreenLoading, MatricesInNameOrderAndAnimationSettings)
     EXPECT_EQ(layer.tmax, 0);
 }
 
-// The layers of each screen, its page name and the maps it reads.
+// The layers of each screen, its page name, the maps it reads and the files its two pictures are
+// worked out from: the tree's include list of tiles, the palette files of lines 0..3 in the tree
+// and in the working folder ("" where the screen has none), and the element list of its first
+// layer.
 struct SampleScreen {
     int index;
     const char* name;
     std::vector<int> layers;
     std::vector<const char*> maps; // blocks 1.. in order; "+" joins the next file to the block
+    const char* include_list;
+    std::array<const char*, 4> tree_palettes;
+    std::array<const char*, 4> work_palettes;
+    const char* first_list;
 };
 
 const std::vector<SampleScreen>& sample_screens()
 {
+    static const std::array<const char*, 4> TITLE_TREE = {
+        "gfx/title/titlescr_pal1.bin", "gfx/title/intrmain_pal2.bin", "gfx/title/intrmain_pal3.bin",
+        "gfx/title/intrmain_pal4.bin"};
+    static const std::array<const char*, 4> TITLE_WORK = {
+        "ZOQ/title/titlescr_pal1.bin", "ZOQ/title/intrmain_pal2.bin", "ZOQ/title/intrmain_pal3.bin",
+        "ZOQ/title/intrmain_pal4.bin"};
     static const std::vector<SampleScreen> screens = {
-        {0, "herbs", {1, 2}, {"gfx/herbs/herbsmap1.bin", "gfx/herbs/herbsmap2.bin"}},
-        {1, "title", {4, 5, 6, 7}, {"gfx/title/title_tilemap1.bin+gfx/title/title_tilemap2.bin"}},
-        {2, "logos", {6, 7, 4, 5}, {"gfx/title/logos_tilemap1.bin+gfx/title/logos_tilemap2.bin"}},
-        {3, "final", {8}, {"gfx/final/final_tilemap.bin"}},
-        {4, "menu", {10, 31, 32, 33}, {"gfx/menu/building/bmenu_map.bin"}},
-        {5, "starport", {12, 34, 35}, {"gfx/menu/starport/starport.bin"}},
-        {6, "options", {14}, {"gfx/menu/options/options.bin"}},
-        {7, "password", {16}, {"gfx/menu/password/password.bin"}},
+        {0,
+         "herbs",
+         {1, 2},
+         {"gfx/herbs/herbsmap1.bin", "gfx/herbs/herbsmap2.bin"},
+         "gfx/herbs/1_gfxinclude_eng.asm",
+         {"gfx/herbs/pal1.bin", "gfx/herbs/pal2.bin", "gfx/herbs/pal3.bin", "gfx/herbs/pal4.bin"},
+         {"ZOQ/herbs/pal1.bin", "ZOQ/herbs/pal2.bin", "ZOQ/herbs/pal3.bin", "ZOQ/herbs/pal4.bin"},
+         "ZOQ/herbs/1_ElementsConfigs.txt"},
+        {1,
+         "title",
+         {4, 5, 6, 7},
+         {"gfx/title/title_tilemap1.bin+gfx/title/title_tilemap2.bin"},
+         "gfx/title/1_gfxinclude_eng.asm",
+         TITLE_TREE,
+         TITLE_WORK,
+         "ZOQ/title/1_ElementsConfigs.txt"},
+        {2,
+         "logos",
+         {6, 7, 4, 5},
+         {"gfx/title/logos_tilemap1.bin+gfx/title/logos_tilemap2.bin"},
+         "gfx/title/1_gfxinclude_eng.asm",
+         TITLE_TREE,
+         TITLE_WORK,
+         "ZOQ/title/2_ElementsConfigs.txt"},
+        {3,
+         "final",
+         {8},
+         {"gfx/final/final_tilemap.bin"},
+         "gfx/final/1_gfxinclude.asm",
+         {"gfx/final/finalscr_pal1.bin", "gfx/final/finalscr_pal2.bin",
+          "gfx/final/finalscr_pal3.bin", "gfx/final/finalscr_pal4.bin"},
+         {"ZOQ/final/finalscr_pal1.bin", "ZOQ/final/finalscr_pal2.bin",
+          "ZOQ/final/finalscr_pal3.bin", "ZOQ/final/finalscr_pal4.bin"},
+         "ZOQ/final/1_ElementsConfigs.txt"},
+        {4,
+         "menu",
+         {10, 31, 32, 33},
+         {"gfx/menu/building/bmenu_map.bin"},
+         "gfx/menu/building/1_gfxinclude.asm",
+         {"", "", "gfx/menu/building/builmenu_pal3.bin", ""},
+         {"", "", "ZOQ/menu/builmenu_pal3.bin", ""},
+         "ZOQ/menu/1_ElementsConfigs.txt"},
+        {5,
+         "starport",
+         {12, 34, 35},
+         {"gfx/menu/starport/starport.bin"},
+         "gfx/menu/starport/1_gfxinclude.asm",
+         {"", "", "gfx/menu/starport/starport_pal3.bin", ""},
+         {"", "", "ZOQ/starport/starport_pal3.bin", ""},
+         "ZOQ/starport/1_ElementsConfigs.txt"},
+        {6,
+         "options",
+         {14},
+         {"gfx/menu/options/options.bin"},
+         "gfx/menu/options/1_gfxinclude.asm",
+         {"gfx/menu/options/optsmenu_pal1.bin", "", "", ""},
+         {"ZOQ/options/optsmenu_pal1.bin", "", "", ""},
+         "ZOQ/options/1_ElementsConfigs.txt"},
+        {7,
+         "password",
+         {16},
+         {"gfx/menu/password/password.bin"},
+         "gfx/menu/password/1_gfxinclude.asm",
+         {"gfx/menu/password/passmenu_pal1.bin", "", "", ""},
+         {"ZOQ/password/passmenu_pal1.bin", "", "", ""},
+         "ZOQ/password/1_ElementsConfigs.txt"},
         {8,
          "victory",
          {18, 19, 20, 21},
          {"gfx/win_lose/winpic/winpmap1.bin", "gfx/win_lose/winpic/winpmap2.bin",
-          "gfx/win_lose/winpic/winpmap3.bin", "gfx/win_lose/winpic/winpmap4.bin"}},
-        {9, "stats1", {22}, {"gfx/win_lose/scorescr1/scormap1.bin"}},
+          "gfx/win_lose/winpic/winpmap3.bin", "gfx/win_lose/winpic/winpmap4.bin"},
+         "gfx/win_lose/winpic/1_gfxinclude.asm",
+         {"gfx/win_lose/winpic/winpic_pal1.bin", "gfx/win_lose/winpic/winpic_pal2.bin",
+          "gfx/win_lose/winpic/winpic_pal3.bin", ""},
+         {"ZOQ/victory/winpic_pal1.bin", "ZOQ/victory/winpic_pal2.bin",
+          "ZOQ/victory/winpic_pal3.bin", ""},
+         "ZOQ/victory/1_ElementsConfigsA1.txt"},
+        {9,
+         "stats1",
+         {22},
+         {"gfx/win_lose/scorescr1/scormap1.bin"},
+         "gfx/win_lose/scorescr1/1_gfxinclude.asm",
+         {"gfx/win_lose/scorescr1/scorescr1_pal1.bin", "", "", ""},
+         {"ZOQ/stats1/scorescr1_pal1.bin", "", "", ""},
+         "ZOQ/stats1/1_ElementsConfigs.txt"},
         {10,
          "lose",
          {24, 25, 26, 27},
          {"gfx/win_lose/losepic/lospmap1.bin", "gfx/win_lose/losepic/lospmap2.bin",
-          "gfx/win_lose/losepic/lospmap3.bin", "gfx/win_lose/losepic/lospmap4.bin"}},
-        {11, "stats2", {28}, {"gfx/win_lose/scorescr2/scormap2.bin"}},
-        {12, "stats3", {30}, {"gfx/win_lose/scorescr3/scormap3.bin"}},
+          "gfx/win_lose/losepic/lospmap3.bin", "gfx/win_lose/losepic/lospmap4.bin"},
+         "gfx/win_lose/losepic/1_gfxinclude.asm",
+         {"gfx/win_lose/losepic/losepic_pal1.bin", "gfx/win_lose/losepic/losepic_pal2.bin",
+          "gfx/win_lose/losepic/losepic_pal3.bin", ""},
+         {"ZOQ/lose/lose_pal1.bin", "ZOQ/lose/lose_pal2.bin", "ZOQ/lose/lose_pal3.bin", ""},
+         "ZOQ/lose/1_ElementsConfigsA1.txt"},
+        {11,
+         "stats2",
+         {28},
+         {"gfx/win_lose/scorescr2/scormap2.bin"},
+         "gfx/win_lose/scorescr2/1_gfxinclude.asm",
+         {"gfx/win_lose/scorescr2/scorescr2_pal1.bin", "", "", ""},
+         {"ZOQ/stats2/scorescr2_pal1.bin", "", "", ""},
+         "ZOQ/stats2/1_ElementsConfigs.txt"},
+        {12,
+         "stats3",
+         {30},
+         {"gfx/win_lose/scorescr3/scormap3.bin"},
+         "gfx/win_lose/scorescr3/1_gfxinclude.asm",
+         {"gfx/win_lose/scorescr3/scorescr3_pal1.bin", "", "", ""},
+         {"ZOQ/stats3/scorescr3_pal1.bin", "", "", ""},
+         "ZOQ/stats3/1_ElementsConfigs.txt"},
     };
     return screens;
 }
@@ -246,6 +352,219 @@ std::string block_bytes(int slot)
     return std::string(block.begin(), block.end());
 }
 
+constexpr ui::Colour RGB_MASK = 0xFFFFFFu;
+const ui::Colour BORDER_GREEN = ui::rgb(0, 200, 0);
+
+// A palette file's colours worked out from its words: $0BGR, each level digit even, digit / 2
+// picking one of the eight screen levels; colour 0 is the transparent colour. Empty for "".
+std::optional<std::array<ui::Colour, 16>> palette_file(const TreeCwd& tree, const std::string& file)
+{
+    if (file.empty()) {
+        return std::nullopt;
+    }
+    static const int LEVELS[] = {0, 36, 72, 109, 145, 181, 219, 255};
+    const std::string bytes = tree.read(file);
+    std::array<ui::Colour, 16> colours{};
+    for (std::size_t i = 1; i < 16 && 2 * i + 1 < bytes.size(); ++i) {
+        const int word = std::uint8_t(bytes[2 * i]) << 8 | std::uint8_t(bytes[2 * i + 1]);
+        colours[i] =
+            ui::rgb(LEVELS[(word >> 1) & 7], LEVELS[(word >> 5) & 7], LEVELS[(word >> 9) & 7]);
+    }
+    colours[0] = objgfx::state().transparent_colour & RGB_MASK;
+    return colours;
+}
+
+// Colour index of pixel (x, y) of 4-bit tile `tile` (32 bytes, two pixels a byte, the left one in
+// the high four bits), mirrored as the flips say.
+int tile_index(const std::string& tiles, std::size_t tile, int x, int y, bool hflip, bool vflip)
+{
+    const int sx = hflip ? 7 - x : x;
+    const int sy = vflip ? 7 - y : y;
+    const auto byte = std::uint8_t(tiles[tile * 32 + std::size_t(4 * sy + sx / 2)]);
+    return sx % 2 == 0 ? byte >> 4 : byte & 15;
+}
+
+// The lines of a text file, without their line ends.
+std::vector<std::string> file_lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find('\n', from);
+        end = end == std::string::npos ? text.size() : end;
+        std::string line = text.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+        from = end + 1;
+    }
+    return lines;
+}
+
+std::string tree_path(std::string path)
+{
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+// A picture of the canvas size, pixels without alpha; `unknown` counts the pixels drawn in a
+// palette line the screen has no file for.
+struct Expected {
+    std::vector<ui::Colour> pixels = std::vector<ui::Colour>(CANVAS_WIDTH * CANVAS_HEIGHT);
+    int unknown = 0;
+    void set(int x, int y, ui::Colour c)
+    {
+        if (x >= 0 && y >= 0 && x < CANVAS_WIDTH && y < CANVAS_HEIGHT) {
+            pixels[std::size_t(y * CANVAS_WIDTH + x)] = c & RGB_MASK;
+        }
+    }
+};
+
+// Colour `index` of a palette line. Colour 0 is the transparent colour in every line; another
+// colour of a line the screen has no file for is not known from the files, and is counted.
+ui::Colour colour_of(const std::optional<std::array<ui::Colour, 16>>& palette, int index,
+                     Expected& out)
+{
+    if (index == 0) {
+        return objgfx::state().transparent_colour & RGB_MASK;
+    }
+    if (!palette) {
+        ++out.unknown;
+        return 0;
+    }
+    return (*palette)[std::size_t(index)];
+}
+
+// The build tree's picture as the tile preview shows it: 8 x 8 cells, 64 a row, from the first
+// map's big-endian name-table words (tile in bits 0..10, flips in 11 and 12, palette line in 13
+// and 14; a title map row holds 128 cells, its right half not shown) over the tiles of the
+// files the include list names, in the tree's palettes; the green border at x 320 over all.
+Expected tree_picture(const TreeCwd& tree, const SampleScreen& screen, const std::string& map)
+{
+    std::string tiles;
+    for (const std::string& line : file_lines(tree.read(screen.include_list))) {
+        const std::size_t at = line.find("incbin");
+        if (at != std::string::npos && line.find(';') > at) {
+            const std::size_t name = line.find_first_not_of(" \t", at + 6);
+            const std::size_t end = line.find_last_not_of(" \t");
+            tiles += tree.read(tree_path(line.substr(name, end + 1 - name)));
+        }
+    }
+    std::array<std::optional<std::array<ui::Colour, 16>>, 4> palettes;
+    for (std::size_t p = 0; p < 4; ++p) {
+        palettes[p] = palette_file(tree, screen.tree_palettes[p]);
+    }
+    Expected out;
+    std::fill(out.pixels.begin(), out.pixels.end(), objgfx::state().transparent_colour & RGB_MASK);
+    const bool title = screen.index == 1 || screen.index == 2;
+    const std::size_t row_bytes = title ? 256 : 128;
+    for (int row = 0; row < CANVAS_HEIGHT / 8; ++row) {
+        for (int column = 0; column < CANVAS_WIDTH / 8; ++column) {
+            const std::size_t at = std::size_t(row) * row_bytes + std::size_t(column) * 2;
+            if (at + 2 > map.size()) {
+                continue;
+            }
+            const int word = std::uint8_t(map[at]) << 8 | std::uint8_t(map[at + 1]);
+            const std::size_t tile = std::size_t(word & 0x7FF);
+            if (tile * 32 + 32 > tiles.size()) {
+                continue;
+            }
+            const auto& palette = palettes[std::size_t(word >> 13 & 3)];
+            for (int y = 0; y < 8; ++y) {
+                for (int x = 0; x < 8; ++x) {
+                    const int index = tile_index(tiles, tile, x, y, word >> 11 & 1, word >> 12 & 1);
+                    out.set(8 * column + x, 8 * row + y, colour_of(palette, index, out));
+                }
+            }
+        }
+    }
+    for (int y = 0; y < CANVAS_HEIGHT; ++y) {
+        out.set(GAME_SCREEN_WIDTH, y, BORDER_GREEN);
+    }
+    return out;
+}
+
+// The working picture of the first layer: the transparent colour, the green border at x 320,
+// then each element of the list in turn: its matrix (width, height, a plane of tile numbers, row
+// by row, counted from 1 with 0 blank, and a plane of flips, 0x10 left-right and 0x01 upside
+// down) laid out in tiles of its tile file, in its palette line of the working folder's
+// palettes; pixels of the transparent colour let what is below show.
+Expected work_picture(const TreeCwd& tree, const SampleScreen& screen)
+{
+    const std::string list = screen.first_list;
+    const std::string folder = list.substr(0, list.rfind('/') + 1);
+    std::array<std::optional<std::array<ui::Colour, 16>>, 4> palettes;
+    for (std::size_t p = 0; p < 4; ++p) {
+        palettes[p] = palette_file(tree, screen.work_palettes[p]);
+    }
+    const ui::Colour transparent = objgfx::state().transparent_colour & RGB_MASK;
+    Expected out;
+    std::fill(out.pixels.begin(), out.pixels.end(), transparent);
+    for (int y = 0; y < CANVAS_HEIGHT; ++y) {
+        out.set(GAME_SCREEN_WIDTH, y, BORDER_GREEN);
+    }
+    for (const std::string& line : file_lines(tree.read(list))) {
+        if (line.find("<>") == std::string::npos) {
+            continue;
+        }
+        const auto field = [&](int k) { return buildtree::field_at(line, "<>", k); };
+        const std::string tiles = tree.read(folder + field(1));
+        const std::string matrix = tree.read(folder + field(2));
+        const auto& palette = palettes[std::size_t(buildtree::read_number(field(3)) & 3)];
+        const int ex = buildtree::read_number(field(4));
+        const int ey = buildtree::read_number(field(5));
+        const int w = std::uint8_t(matrix.at(0));
+        const int h = std::uint8_t(matrix.at(1));
+        const std::size_t plane = std::size_t(w * h);
+        const auto byte_at = [&](std::size_t i) {
+            return i + 2 < matrix.size() ? std::uint8_t(matrix[i + 2]) : std::uint8_t(0);
+        };
+        for (int cy = 0; cy < h; ++cy) {
+            for (int cx = 0; cx < w; ++cx) {
+                const std::size_t i = std::size_t(cy * w + cx);
+                const std::size_t tile = byte_at(i);
+                const bool flips = matrix.size() > 2 + plane;
+                const std::uint8_t flip = flips ? byte_at(plane + i) : 0;
+                for (int y = 0; y < 8; ++y) {
+                    for (int x = 0; x < 8; ++x) {
+                        const int index =
+                            tile != 0 && tile * 32 <= tiles.size()
+                                ? tile_index(tiles, tile - 1, x, y, flip >> 4 & 1, flip & 1)
+                                : 0;
+                        const ui::Colour colour = colour_of(palette, index, out);
+                        if (colour != transparent) {
+                            out.set(ex + 8 * cx + x, ey + 8 * cy + y, colour);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return out;
+}
+
+// Every pixel of the canvas as worked out; the first that differs is named.
+void expect_picture(const ui::Picture& drawn, const Expected& expected, const char* what)
+{
+    EXPECT_EQ(expected.unknown, 0) << what;
+    ASSERT_EQ(drawn.width(), CANVAS_WIDTH) << what;
+    ASSERT_EQ(drawn.height(), CANVAS_HEIGHT) << what;
+    int wrong = 0;
+    for (int y = 0; y < CANVAS_HEIGHT; ++y) {
+        for (int x = 0; x < CANVAS_WIDTH; ++x) {
+            const ui::Colour want = expected.pixels[std::size_t(y * CANVAS_WIDTH + x)];
+            const ui::Colour got = drawn.pixel(x, y) & RGB_MASK;
+            if (got != want && wrong++ == 0) {
+                ADD_FAILURE() << what << ": pixel (" << x << ", " << y << ") is " << std::hex << got
+                              << ", worked out " << want;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0) << what;
+}
+
+// Each screen's working picture and build tree picture, every pixel worked out from its files.
 TEST_F(ScreenLoading, EverySampleScreenLoadsAndDrawsWithoutAMessage)
 {
     test::make_screen_canvases();
@@ -260,6 +579,7 @@ TEST_F(ScreenLoading, EverySampleScreenLoadsAndDrawsWithoutAMessage)
         EXPECT_GT(buildtree::state().screen_tiles_block.size(), 32u);
         EXPECT_EQ(state().screen_layers[screen.layers[0]].tile_limit,
                   objgfx::state().tile_limits[screen.index]);
+        EXPECT_EQ(tree_path(state().screen_layers[screen.layers[0]].list_path), screen.first_list);
         for (int code : screen.layers) {
             render_screen_elements(code, 0);
             for (std::size_t i = 1; i < state().screen_layers[code].elements.size(); ++i) {
@@ -267,22 +587,13 @@ TEST_F(ScreenLoading, EverySampleScreenLoadsAndDrawsWithoutAMessage)
             }
         }
         render_screen_elements(screen.layers[0], 0);
-        const ui::Picture working = m.canvas_picture(SCREEN_CANVAS);
-        testenv::expect_golden(working,
-                               std::string("game/screens/golden/") + screen.name + "_work");
-        // The build tree's picture, drawn from the first map over the included tiles; a title
-        // map holds two 64-column pictures side by side, the left one drawn here.
-        const auto& block = buildtree::state().screen_map_blocks[1];
+        expect_picture(m.canvas_picture(SCREEN_CANVAS), work_picture(tree, screen), "working");
+        // A title map holds two 64-column pictures side by side, the left one drawn here.
         const int row_skip = screen.index == 1 || screen.index == 2 ? 128 : 0;
-        objgfx::draw_tile_preview(block, buildtree::state().screen_tiles_block, row_skip, 0, 0, 0,
-                                  0);
-        const ui::Picture built = m.canvas_picture(1609);
-        testenv::expect_golden(built, std::string("game/screens/golden/") + screen.name + "_tree");
-        // Independent checks: the build tree's top-left tile is the blank tile 0 in palette
-        // line 0..3 colour 0, and cells beyond the 320-pixel screen stay blank.
-        const int line = buildtree::peek_be_word(block.data()) >> 13 & 3;
-        EXPECT_EQ(built.pixel(400, 100) & 0xFFFFFFu,
-                  objgfx::state().screen_palettes[line].colours[0] & 0xFFFFFFu);
+        objgfx::draw_tile_preview(buildtree::state().screen_map_blocks[1],
+                                  buildtree::state().screen_tiles_block, row_skip, 0, 0, 0, 0);
+        expect_picture(m.canvas_picture(1609), tree_picture(tree, screen, block_bytes(1)),
+                       "build tree");
     }
     EXPECT_TRUE(m.pictures().exists(WORK_CURSOR_PICTURE));
     EXPECT_EQ(m.pictures().width(TREE_CURSOR_PICTURE), 80);

@@ -99,7 +99,10 @@ protected:
         tables.instruments = {{"fm", fm_patch(), {}},
                               {"psg", {2, 0, 32, 0, 0, 32, 32}, {}},
                               {"dac", {drivers::GEMS_PATCH_DAC, 7}, {}}};
-        tables.samples = {{"kick", 8000, {0x80, 0x90}}};
+        tables.samples.resize(1);
+        tables.samples[0].name = "kick";
+        tables.samples[0].rate = 8000;
+        tables.samples[0].data = {0x80, 0x90};
         tables.modulations = {{"up", 0, {256, 512}, {}, {}}};
         hooks.chips = std::make_shared<Recorder>(writes);
         hooks.psg_note_on = [this](int note, const drivers::PsgPatch& patch, int ticks, int pitch) {

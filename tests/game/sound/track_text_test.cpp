@@ -15,7 +15,12 @@ sound::TrackTables names()
 {
     sound::TrackTables t;
     t.instruments = {{"lead", {}, {}}, {"бас", {}, {}}};
-    t.samples = {{"kick", 8000, {}}, {"kik", 8000, {}}};
+    for (const char* name : {"kick", "kik"}) {
+        sound::SampleRecord sample;
+        sample.name = name;
+        sample.rate = 8000;
+        t.samples.push_back(sample);
+    }
     t.modulations = {{"vib", 0, {}, {}, {}}};
     return t;
 }
