@@ -127,7 +127,6 @@ void on_palette_editor_button(const ui::Event&)
     stop_all_sound();
     ui::Model& m = ui::model();
     State& s = state();
-    m.enable_window(MAIN_WINDOW, false);
     const PageButton* shown = nullptr;
     for (const PageButton& button : PAGE_BAR) {
         if (button.control == s.current_page && button.page != 0)
@@ -138,12 +137,9 @@ void on_palette_editor_button(const ui::Event&)
     m.set_control_picture(BUTTON_PALETTE_EDITOR, PICTURE_PALETTE_EDITOR_HIGHLIGHTED);
     if (s.registry.services.run_palette_editor)
         s.registry.services.run_palette_editor();
-    m.activate_window(MAIN_WINDOW);
-    m.use_window(MAIN_WINDOW);
     m.set_control_picture(BUTTON_PALETTE_EDITOR, PICTURE_PALETTE_EDITOR_NORMAL);
     if (shown)
         m.set_control_picture(shown->control, shown->highlighted_picture);
-    m.enable_window(MAIN_WINDOW, true);
 }
 
 void on_build_rom(const ui::Event& event)

@@ -4,6 +4,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/startup_check.h"
 #include "shell/app/state.h"
+#include "shell/app/tool_window.h"
 
 namespace shell {
 
@@ -30,31 +31,32 @@ void fill_check_list(const std::vector<StartupCheckRow>& rows)
 StartupCheckResult run_startup_check(const RepairHooks& hooks)
 {
     ui::Model& m = ui::model();
-    const unsigned flags = ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU |
-                           ui::WINDOW_MINIMISE_ONLY | ui::WINDOW_CENTRED | ui::WINDOW_INVISIBLE;
-    if (!m.open_window(WINDOW_STARTUP_CHECK, 0, 0, 200, 300, "errors", flags))
+    // Shown before the main window exists: nothing is under it.
+    const unsigned flags = ui::WINDOW_MINIMISE_ONLY | ui::WINDOW_INVISIBLE;
+    if (!open_tool_window(WINDOW_STARTUP_CHECK, 200, 300, "errors", flags, ui::NONE))
         return StartupCheckResult::CONTINUE;
     fill_check_list(collect_startup_check_rows());
     if (!state().startup_check_states[0]) {
-        m.close_window(WINDOW_STARTUP_CHECK);
+        close_tool_window(WINDOW_STARTUP_CHECK, ui::NONE);
         return StartupCheckResult::CONTINUE;
     }
     m.show_window(WINDOW_STARTUP_CHECK, true);
     m.create_control(BUTTON_FIX, ui::ControlKind::BUTTON, 80, 270, 50, 20, "fix");
-    for (;;) {
-        const auto event = m.wait_event(-1);
-        if (!event || event->window != WINDOW_STARTUP_CHECK)
-            continue;
-        if (event->kind == ui::EVENT_CLOSE_WINDOW) {
-            m.close_window(WINDOW_STARTUP_CHECK);
-            return StartupCheckResult::END_PROGRAM;
-        }
-        if (event->kind == ui::EVENT_CONTROL && event->control == BUTTON_FIX &&
-            event->type == ui::TYPE_LEFT_CLICK)
-            break;
+    bool quit = false;
+    bool closed = false;
+    run_tool_window_loop(quit, [&quit, &closed](const ui::Event& event) {
+        if (event.window != WINDOW_STARTUP_CHECK)
+            return;
+        closed = event.kind == ui::EVENT_CLOSE_WINDOW;
+        quit = closed || (event.kind == ui::EVENT_CONTROL && event.control == BUTTON_FIX &&
+                          event.type == ui::TYPE_LEFT_CLICK);
+    });
+    if (closed) {
+        close_tool_window(WINDOW_STARTUP_CHECK, ui::NONE);
+        return StartupCheckResult::END_PROGRAM;
     }
     const RepairResult repaired = repair_work_folder(hooks);
-    m.close_window(WINDOW_STARTUP_CHECK);
+    close_tool_window(WINDOW_STARTUP_CHECK, ui::NONE);
     return repaired == RepairResult::END_PROGRAM ? StartupCheckResult::END_PROGRAM
                                                  : StartupCheckResult::CONTINUE;
 }

@@ -220,13 +220,17 @@ bool handle_button_maker_event(ButtonMaker& maker, const ui::Event& event)
 
 void run_button_maker_loop(ButtonMaker& maker)
 {
-    ui::Model& m = ui::model();
-    for (bool open = true; open;) {
-        const std::optional<ui::Event> event = m.wait_event(KEY_POLL_MS);
-        poll_button_maker_keys(maker);
-        if (event)
-            open = handle_button_maker_event(maker, *event);
-    }
+    bool quit = false;
+    run_tool_window_loop(
+        quit,
+        [&maker, &quit](const ui::Event& event) {
+            quit = !handle_button_maker_event(maker, event);
+        },
+        KEY_POLL_MS,
+        [&maker] {
+            poll_button_maker_keys(maker);
+            return KEY_POLL_MS;
+        });
     close_tool_window(WINDOW_BUTTON_MAKER);
 }
 

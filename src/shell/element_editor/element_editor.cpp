@@ -16,6 +16,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_pictures.h"
+#include "shell/app/tool_window.h"
 #include "shell/element_editor/element_palette.h"
 #include "shell/element_editor/element_tools.h"
 
@@ -279,12 +280,10 @@ bool open_element_editor(ElementEditor& editor, int code, int row, const std::st
     editor.palette_number = screens::element_palette_for(code, palette);
     make_palette_menu(editor);
 
-    ui::Model& m = ui::model();
-    m.enable_window(MAIN_WINDOW, false);
-    const unsigned style = ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU | ui::WINDOW_CENTRED;
-    if (!m.open_window(WINDOW_ELEMENT_EDITOR, 0, 0, ELEMENT_EDITOR_WIDTH, ELEMENT_EDITOR_HEIGHT,
-                       "Palette&Element&Matrix", style, MAIN_WINDOW))
+    if (!open_tool_window(WINDOW_ELEMENT_EDITOR, ELEMENT_EDITOR_WIDTH, ELEMENT_EDITOR_HEIGHT,
+                          "Palette&Element&Matrix"))
         return false;
+    ui::Model& m = ui::model();
     create_element_frame();
     create_palette_frame(editor);
     create_matrix_frame();
@@ -336,27 +335,20 @@ void handle_element_editor_event(ElementEditor& editor, const ui::Event& event)
 
 void close_element_editor(ElementEditor& editor)
 {
-    ui::Model& m = ui::model();
-    if (m.window_exists(WINDOW_ELEMENT_EDITOR))
-        m.close_window(WINDOW_ELEMENT_EDITOR);
-    m.menus().free_menu(MENU_ELEMENT_PALETTES);
+    close_tool_window(WINDOW_ELEMENT_EDITOR);
+    ui::model().menus().free_menu(MENU_ELEMENT_PALETTES);
     editor.gfx.clear();
     screens::render_screen_elements(editor.layer_code, 0);
-    m.enable_window(MAIN_WINDOW, true);
-    m.activate_window(MAIN_WINDOW);
-    m.use_window(MAIN_WINDOW);
 }
 
 bool run_element_editor(int code, int row, const std::string& gfx, const std::string& matrix,
                         int palette)
 {
     ElementEditor editor;
-    ui::Model& m = ui::model();
     if (open_element_editor(editor, code, row, gfx, matrix, palette)) {
-        while (!editor.quit) {
-            if (const std::optional<ui::Event> event = m.wait_event(-1))
-                handle_element_editor_event(editor, *event);
-        }
+        run_tool_window_loop(editor.quit, [&editor](const ui::Event& event) {
+            handle_element_editor_event(editor, event);
+        });
     }
     close_element_editor(editor);
     return editor.layer_changed;

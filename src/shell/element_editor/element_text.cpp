@@ -7,6 +7,7 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "shell/app/state.h"
+#include "shell/app/tool_window.h"
 #include "shell/element_editor/element_editor.h"
 #include "shell/element_editor/element_tools.h"
 
@@ -150,7 +151,6 @@ ui::Picture render_text_line(const std::string& text, int row, int colour_1, int
 int run_text_to_image(ElementEditor& editor)
 {
     ui::Model& m = ui::model();
-    m.enable_window(WINDOW_ELEMENT_EDITOR, false);
     TextWindow w;
     w.row = element_preview_row(editor);
     const int length = std::atoi(m.text(FIELD_ELEMENT_WIDTH).c_str()) & 0xFF;
@@ -158,20 +158,17 @@ int run_text_to_image(ElementEditor& editor)
     const ui::Window* owner = m.find_window(WINDOW_ELEMENT_EDITOR);
     const int x = owner != nullptr ? owner->rect.x + 100 : 100;
     const int y = owner != nullptr ? owner->rect.y + 100 : 100;
-    if (m.open_window(WINDOW_TEXT, x, y, 210, 160, "text2image",
-                      ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU, WINDOW_ELEMENT_EDITOR)) {
+    if (open_tool_window_at(WINDOW_TEXT, x, y, 210, 160, "text2image", WINDOW_ELEMENT_EDITOR)) {
         create_controls(w, length);
-        while (w.result < 0) {
-            if (const std::optional<ui::Event> event = m.wait_event(-1))
-                handle(w, *event);
-        }
-        m.close_window(WINDOW_TEXT);
+        bool quit = false;
+        run_tool_window_loop(quit, [&w, &quit](const ui::Event& event) {
+            handle(w, event);
+            quit = w.result >= 0;
+        });
+        close_tool_window(WINDOW_TEXT, WINDOW_ELEMENT_EDITOR);
     } else {
         w.result = 0;
     }
-    m.enable_window(WINDOW_ELEMENT_EDITOR, true);
-    m.activate_window(WINDOW_ELEMENT_EDITOR);
-    m.use_window(WINDOW_ELEMENT_EDITOR);
     return w.result;
 }
 

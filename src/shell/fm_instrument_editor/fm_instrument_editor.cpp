@@ -599,9 +599,9 @@ int run_fm_instrument_editor()
     FmInstrumentEditor editor;
     if (!open_fm_instrument_editor(editor))
         return 0;
-    while (!editor.quit)
-        if (const std::optional<ui::Event> event = ui::model().wait_event(-1))
-            handle_fm_instrument_editor_event(editor, *event);
+    run_tool_window_loop(editor.quit, [&editor](const ui::Event& event) {
+        handle_fm_instrument_editor_event(editor, event);
+    });
     close_fm_instrument_editor(editor);
     return 0;
 }

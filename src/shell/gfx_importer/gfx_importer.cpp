@@ -903,13 +903,8 @@ std::uint32_t close_gfx_importer()
 
 std::uint32_t run_gfx_importer(int mode, ui::Colour background, int layer_code, int mentat)
 {
-    if (open_gfx_importer(mode, background, layer_code, mentat)) {
-        while (!g_importer.quit) {
-            const std::optional<ui::Event> event = ui::model().wait_event(-1);
-            if (event)
-                handle_importer_event(*event);
-        }
-    }
+    if (open_gfx_importer(mode, background, layer_code, mentat))
+        run_tool_window_loop(g_importer.quit, handle_importer_event);
     return close_gfx_importer();
 }
 

@@ -3,9 +3,9 @@
 
 #include "objgfx/sprite_config.h"
 #include "platform/ui/model.h"
+#include "shell/app/tool_window.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 namespace shell {
@@ -24,12 +24,8 @@ bool open_size_dialog(int row)
 {
     ui::Model& m = ui::model();
     const int mode = importer().mode;
-    m.enable_window(WINDOW_IMPORTER, false);
-    if (!m.open_window(WINDOW_IMPORT_SIZE, 0, 0, 200, 130, "size | размер",
-                       ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU | ui::WINDOW_CENTRED,
-                       WINDOW_IMPORTER))
+    if (!open_tool_window(WINDOW_IMPORT_SIZE, 200, 130, "size | размер", 0, WINDOW_IMPORTER))
         return false;
-    m.activate_window(WINDOW_IMPORT_SIZE);
     m.create_control(TEXT_IMPORT_SIZE, ui::ControlKind::TEXT, 10, 10, 180, 40,
                      "set size of image\nукажите размер изображения", ui::OPTION_CENTRED);
     if (mode == screens::IMPORT_REGION) {
@@ -94,29 +90,24 @@ void fill_import_presets()
 
 int run_import_size_dialog(ui::Colour background, int row)
 {
-    ui::Model& m = ui::model();
     int result = 0;
     if (open_size_dialog(row)) {
-        for (bool open = true; open;) {
-            const std::optional<ui::Event> event = m.wait_event(-1);
-            if (!event || event->window != WINDOW_IMPORT_SIZE)
-                continue;
-            if (event->kind == ui::EVENT_CLOSE_WINDOW) {
-                open = false;
-            } else if (event->kind == ui::EVENT_CONTROL &&
-                       event->control == BUTTON_IMPORT_SIZE_OK &&
-                       event->type == ui::TYPE_LEFT_CLICK) {
+        bool quit = false;
+        run_tool_window_loop(quit, [&](const ui::Event& event) {
+            if (event.window != WINDOW_IMPORT_SIZE)
+                return;
+            if (event.kind == ui::EVENT_CLOSE_WINDOW) {
+                quit = true;
+            } else if (event.kind == ui::EVENT_CONTROL && event.control == BUTTON_IMPORT_SIZE_OK &&
+                       event.type == ui::TYPE_LEFT_CLICK) {
                 accept_size(row);
                 draw_import_preview(background);
                 result = 1;
-                open = false;
+                quit = true;
             }
-        }
-        m.close_window(WINDOW_IMPORT_SIZE);
+        });
     }
-    m.enable_window(WINDOW_IMPORTER, true);
-    m.activate_window(WINDOW_IMPORTER);
-    m.use_window(WINDOW_IMPORTER);
+    close_tool_window(WINDOW_IMPORT_SIZE, WINDOW_IMPORTER);
     return result;
 }
 

@@ -13,6 +13,7 @@
 #include "shell/app/page_controls.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_pictures.h"
+#include "shell/app/tool_window.h"
 
 #include <fstream>
 #include <iterator>
@@ -425,9 +426,7 @@ bool open_icon_editor(IconEditor& editor, IconRecordKind record_kind, IconKind k
     create_images(editor);
     ui::Model& m = ui::model();
     const Layout l = layout_of(kind);
-    const unsigned style = ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU | ui::WINDOW_CENTRED;
-    if (!m.open_window(WINDOW_ICON_EDITOR, 0, 0, l.width, l.height, "Icon Editor", style,
-                       MAIN_WINDOW))
+    if (!open_tool_window(WINDOW_ICON_EDITOR, l.width, l.height, "Icon Editor"))
         return false;
     m.set_status_bar(WINDOW_ICON_EDITOR, {-1});
     create_controls(editor);
@@ -502,12 +501,7 @@ void handle_icon_editor_event(IconEditor& editor, const ui::Event& event)
 
 void close_icon_editor(IconEditor&)
 {
-    ui::Model& m = ui::model();
-    if (m.window_exists(WINDOW_ICON_EDITOR))
-        m.close_window(WINDOW_ICON_EDITOR);
-    m.enable_window(MAIN_WINDOW, true);
-    m.activate_window(MAIN_WINDOW);
-    m.use_window(MAIN_WINDOW);
+    close_tool_window(WINDOW_ICON_EDITOR);
 }
 
 int run_icon_editor(IconRecordKind record_kind, IconKind kind, int record, int row,
@@ -516,11 +510,9 @@ int run_icon_editor(IconRecordKind record_kind, IconKind kind, int record, int r
     IconEditor editor;
     if (open_icon_editor(editor, record_kind, kind, record, row)) {
         editor.on_saved = std::move(on_saved);
-        ui::Model& m = ui::model();
-        while (!editor.quit) {
-            if (const std::optional<ui::Event> event = m.wait_event(-1))
-                handle_icon_editor_event(editor, *event);
-        }
+        run_tool_window_loop(editor.quit, [&editor](const ui::Event& event) {
+            handle_icon_editor_event(editor, event);
+        });
     }
     close_icon_editor(editor);
     return 0;
@@ -539,7 +531,6 @@ void open_record_icon(IconRecordKind record_kind, IconKind kind, int record,
         kind == IconKind::SMALL ? icons.small_icon_path : icons.large_icon_path;
     if (path.empty())
         return;
-    ui::model().enable_window(MAIN_WINDOW, false);
     int row = int(icons.icon_palette_type);
     if (kind == IconKind::LARGE) {
         gfx.game_palettes[LARGE_PICTURE_ROW].colours = icons.large_icon_colors;

@@ -79,12 +79,10 @@ bool handle_build_menu_details_event(BuildMenuChart& chart, const ui::Event& eve
 
 void run_build_menu_details_loop(BuildMenuChart& chart)
 {
-    ui::Model& m = ui::model();
-    for (bool open = true; open;) {
-        if (const std::optional<ui::Event> event = m.wait_event(-1)) {
-            open = handle_build_menu_details_event(chart, *event);
-        }
-    }
+    bool quit = false;
+    run_tool_window_loop(quit, [&chart, &quit](const ui::Event& event) {
+        quit = !handle_build_menu_details_event(chart, event);
+    });
     close_tool_window(WINDOW_BUILD_MENU_DETAILS);
 }
 

@@ -84,16 +84,15 @@ std::optional<OrderDialog> open_object_order_dialog(int highest, int order)
 
 void run_object_order_loop(OrderDialog& dialog)
 {
-    ui::Model& m = ui::model();
-    for (bool open = true; open;) {
-        const std::optional<ui::Event> event = m.wait_event(-1);
-        if (event) {
-            open = handle_order_event(dialog, *event);
-        }
-        if (ui::key_pressed_since_last_poll(ui::Key::ESCAPE) && ui::key_down(ui::Key::ESCAPE)) {
-            open = false;
-        }
-    }
+    bool quit = false;
+    run_tool_window_loop(
+        quit,
+        [&dialog, &quit](const ui::Event& event) { quit = !handle_order_event(dialog, event); }, -1,
+        [&quit] {
+            quit =
+                ui::key_pressed_since_last_poll(ui::Key::ESCAPE) && ui::key_down(ui::Key::ESCAPE);
+            return -1;
+        });
     close_tool_window(WINDOW_OBJECT_ORDER);
 }
 

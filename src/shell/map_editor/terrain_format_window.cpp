@@ -78,18 +78,25 @@ bool open_terrain_format_window(TerrainFormatDialog& dialog)
 
 void run_terrain_format_loop(TerrainFormatDialog& dialog)
 {
-    ui::Model& m = ui::model();
-    while (dialog.terrain_format_state == 0) {
-        if (const std::optional<ui::Event> event = m.wait_event(POLL_MS)) {
-            handle_terrain_format_event(dialog, *event);
-        }
-        if (dialog.started && dialog.terrain_format_state == 0) {
-            m.set_state(PROGRESS_TERRAIN_FORMAT, std::max(dialog.worker.progress(), 1));
-            if (dialog.worker.finished()) {
-                dialog.terrain_format_state = 2;
+    bool quit = false;
+    run_tool_window_loop(
+        quit,
+        [&dialog, &quit](const ui::Event& event) {
+            handle_terrain_format_event(dialog, event);
+            quit = dialog.terrain_format_state != 0;
+        },
+        POLL_MS,
+        [&dialog, &quit] {
+            if (dialog.started) {
+                ui::model().set_state(PROGRESS_TERRAIN_FORMAT,
+                                      std::max(dialog.worker.progress(), 1));
+                if (dialog.worker.finished()) {
+                    dialog.terrain_format_state = 2;
+                }
             }
-        }
-    }
+            quit = dialog.terrain_format_state != 0;
+            return POLL_MS;
+        });
     close_tool_window(WINDOW_TERRAIN_FORMAT);
     // The worker owns the grid until it is joined: the view is redrawn only after that.
     if (dialog.started) {

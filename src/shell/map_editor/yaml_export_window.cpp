@@ -146,12 +146,10 @@ bool open_yaml_ally_dialog(YamlAllyDialog& dialog)
 
 void run_yaml_ally_loop(YamlAllyDialog& dialog)
 {
-    ui::Model& m = ui::model();
-    for (bool open = true; open;) {
-        if (const std::optional<ui::Event> event = m.wait_event(-1)) {
-            open = handle_yaml_event(dialog, *event);
-        }
-    }
+    bool quit = false;
+    run_tool_window_loop(quit, [&dialog, &quit](const ui::Event& event) {
+        quit = !handle_yaml_event(dialog, event);
+    });
     close_tool_window(WINDOW_YAML_ALLY);
 }
 

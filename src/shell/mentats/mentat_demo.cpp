@@ -8,10 +8,10 @@
 #include "screens/mentat_drawing.h"
 #include "screens/mentat_files.h"
 #include "shell/app/main_window.h"
+#include "shell/app/tool_window.h"
 #include "shell/mentats/mentat_page.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace shell {
 
@@ -84,32 +84,31 @@ void run_mentat_demo_window(const MentatDemoSetup& setup)
 {
     ui::Model& m = ui::model();
     prepare_mentat_demo_pictures(setup);
-    m.enable_window(MAIN_WINDOW, false);
-    if (m.open_window(WINDOW_MENTAT_DEMO, 0, 0, SIDE, SIDE, "demo",
-                      ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU | ui::WINDOW_CENTRED,
-                      MAIN_WINDOW)) {
+    if (open_tool_window(WINDOW_MENTAT_DEMO, SIDE, SIDE, "demo")) {
         m.create_control(CANVAS_MENTAT_DEMO, ui::ControlKind::CANVAS, 0, 0, SIDE, SIDE);
         m.set_canvas_picture(CANVAS_MENTAT_DEMO, m.pictures().get(PICTURE_DEMO_FACE));
         MentatDemo demo;
         demo.setup = setup;
         std::uint64_t next_tick = os::elapsed_ms() + MENTAT_DEMO_TICK_MS;
-        for (;;) {
-            // A busy queue must not hold the animation up, so the clock is asked first.
-            const std::uint64_t now = os::elapsed_ms();
-            if (now >= next_tick) {
-                tick_mentat_demo(demo);
-                next_tick = now + MENTAT_DEMO_TICK_MS;
-            }
-            const std::optional<ui::Event> event = m.wait_event(int(next_tick - now));
-            if (event && event->kind == ui::EVENT_CLOSE_WINDOW &&
-                event->window == WINDOW_MENTAT_DEMO)
-                break;
-        }
-        m.close_window(WINDOW_MENTAT_DEMO);
-        m.use_window(MAIN_WINDOW);
+        bool quit = false;
+        run_tool_window_loop(
+            quit,
+            [&quit](const ui::Event& event) {
+                quit = event.kind == ui::EVENT_CLOSE_WINDOW && event.window == WINDOW_MENTAT_DEMO;
+            },
+            MENTAT_DEMO_TICK_MS,
+            [&demo, &next_tick] {
+                // A busy queue must not hold the animation up, so the clock is asked after
+                // every event.
+                const std::uint64_t now = os::elapsed_ms();
+                if (now >= next_tick) {
+                    tick_mentat_demo(demo);
+                    next_tick = now + MENTAT_DEMO_TICK_MS;
+                }
+                return int(next_tick - now);
+            });
     }
-    m.enable_window(MAIN_WINDOW, true);
-    m.activate_window(MAIN_WINDOW);
+    close_tool_window(WINDOW_MENTAT_DEMO);
 }
 
 } // namespace shell

@@ -7,6 +7,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/static_controls.h"
+#include "shell/app/tool_window.h"
 #include "sound/fm_patch_writer.h"
 #include "sound/modulation_demo.h"
 #include "sound/project_instruments.h"
@@ -17,7 +18,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
 namespace shell {
 
@@ -241,11 +241,9 @@ bool open_modulation_editor(ModulationEditor& editor)
     const std::vector<sound::ModulationRecord>& table = sound::state().modulations;
     editor.modulations.assign(table.begin() + std::min<std::size_t>(1, table.size()), table.end());
     editor.modulation_changed = 0;
-    ui::Model& m = ui::model();
-    const unsigned style = ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU | ui::WINDOW_CENTRED;
-    if (!m.open_window(WINDOW_MODULATION_EDITOR, 0, 0, 460, 265, "Modulation Editor", style,
-                       MAIN_WINDOW))
+    if (!open_tool_window(WINDOW_MODULATION_EDITOR, 460, 265, "Modulation Editor"))
         return false;
+    ui::Model& m = ui::model();
     create_controls(editor);
     if (const sound::InstrumentRecord* instrument = demo_instrument()) {
         const std::uint8_t mask = instrument->patch[MASK_BYTE];
@@ -284,10 +282,7 @@ void close_modulation_editor(ModulationEditor& editor)
 {
     editor.modulation_changed = 1;
     editor.demo.stop_and_join();
-    ui::Model& m = ui::model();
-    if (m.window_exists(WINDOW_MODULATION_EDITOR))
-        m.close_window(WINDOW_MODULATION_EDITOR);
-    m.use_window(MAIN_WINDOW);
+    close_tool_window(WINDOW_MODULATION_EDITOR);
 }
 
 int run_modulation_editor()
@@ -295,12 +290,13 @@ int run_modulation_editor()
     ModulationEditor editor;
     if (!open_modulation_editor(editor))
         return 0;
-    ui::Model& m = ui::model();
-    while (!editor.quit) {
-        if (const std::optional<ui::Event> event = m.wait_event(20))
-            handle_modulation_editor_event(editor, *event);
-        show_modulation_frequency(editor);
-    }
+    run_tool_window_loop(
+        editor.quit,
+        [&editor](const ui::Event& event) { handle_modulation_editor_event(editor, event); }, 20,
+        [&editor] {
+            show_modulation_frequency(editor);
+            return 20;
+        });
     close_modulation_editor(editor);
     return 0;
 }

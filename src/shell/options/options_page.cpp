@@ -102,12 +102,7 @@ void show_plugins_window()
 {
     if (!state().plugins_present)
         return;
-    ui::Model& m = ui::model();
-    m.enable_window(MAIN_WINDOW, false);
     run_plugins_window();
-    m.enable_window(MAIN_WINDOW, true);
-    m.activate_window(MAIN_WINDOW);
-    m.use_window(MAIN_WINDOW);
 }
 
 // The "1" / "2" keys: ticked writes "1", cleared "2".

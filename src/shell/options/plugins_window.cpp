@@ -7,6 +7,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
+#include "shell/app/tool_window.h"
 #include "shell/options/build_options.h"
 
 #include <string>
@@ -166,10 +167,7 @@ void apply_plugins_window()
 
 bool open_plugins_window()
 {
-    ui::Model& m = ui::model();
-    if (!m.open_window(WINDOW_PLUGINS, 0, 0, 520, 520, "Plugins",
-                       ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU | ui::WINDOW_CENTRED,
-                       MAIN_WINDOW))
+    if (!open_tool_window(WINDOW_PLUGINS, 520, 520, "Plugins"))
         return false;
     create_plugins_controls();
     return true;
@@ -177,23 +175,23 @@ bool open_plugins_window()
 
 void run_plugins_window_loop()
 {
-    ui::Model& m = ui::model();
-    for (;;) {
-        const std::optional<ui::Event> event = m.wait_event(-1);
-        if (!event || event->window != WINDOW_PLUGINS)
-            continue;
-        if (event->kind == ui::EVENT_CLOSE_WINDOW)
-            break;
-        if (event->kind != ui::EVENT_CONTROL)
-            continue;
-        if (event->control == CHECK_CUST_SPLURGEOLA) {
+    bool quit = false;
+    run_tool_window_loop(quit, [&quit](const ui::Event& event) {
+        if (event.window != WINDOW_PLUGINS)
+            return;
+        if (event.kind == ui::EVENT_CLOSE_WINDOW) {
+            quit = true;
+        } else if (event.kind != ui::EVENT_CONTROL) {
+            return;
+        } else if (event.control == CHECK_CUST_SPLURGEOLA) {
+            ui::Model& m = ui::model();
             m.enable_control(FIELD_SPLURGEOLA, m.state(CHECK_CUST_SPLURGEOLA) == 1);
-        } else if (event->control == BUTTON_PLUGINS_OK && event->type == ui::TYPE_LEFT_CLICK) {
+        } else if (event.control == BUTTON_PLUGINS_OK && event.type == ui::TYPE_LEFT_CLICK) {
             apply_plugins_window();
-            break;
+            quit = true;
         }
-    }
-    m.close_window(WINDOW_PLUGINS);
+    });
+    close_tool_window(WINDOW_PLUGINS);
 }
 
 void run_plugins_window()

@@ -11,6 +11,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/page_controls.h"
 #include "shell/app/state.h"
+#include "shell/app/tool_window.h"
 
 #include <string>
 
@@ -239,12 +240,10 @@ bool open_palette_editor(PaletteEditor& editor)
     gfx.game_palettes_backup = gfx.game_palettes;
     objgfx::build_game_palette_swatches();
     draw_palette_preview_icons();
-    ui::Model& m = ui::model();
-    const unsigned style = ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU | ui::WINDOW_CENTRED;
-    if (!m.open_window(WINDOW_PALETTE_EDITOR, 0, 0, PALETTE_EDITOR_WIDTH, PALETTE_EDITOR_HEIGHT,
-                       "Palette Editor", style, MAIN_WINDOW))
+    if (!open_tool_window(WINDOW_PALETTE_EDITOR, PALETTE_EDITOR_WIDTH, PALETTE_EDITOR_HEIGHT,
+                          "Palette Editor"))
         return false;
-    m.activate_window(WINDOW_PALETTE_EDITOR);
+    ui::Model& m = ui::model();
     create_palette_controls();
     draw_metatile_grid_10x7(1);
     editor.pending_row = 0;
@@ -352,9 +351,7 @@ void handle_palette_editor_event(PaletteEditor& editor, const ui::Event& event)
 
 void close_palette_editor(PaletteEditor& editor)
 {
-    ui::Model& m = ui::model();
-    if (m.window_exists(WINDOW_PALETTE_EDITOR))
-        m.close_window(WINDOW_PALETTE_EDITOR);
+    close_tool_window(WINDOW_PALETTE_EDITOR);
     if (editor.saved)
         return;
     objgfx::State& gfx = objgfx::state();
@@ -368,11 +365,9 @@ int run_palette_editor()
     PaletteEditor editor;
     if (!open_palette_editor(editor))
         return 0;
-    ui::Model& m = ui::model();
-    while (!editor.quit) {
-        if (const std::optional<ui::Event> event = m.wait_event(-1))
-            handle_palette_editor_event(editor, *event);
-    }
+    run_tool_window_loop(editor.quit, [&editor](const ui::Event& event) {
+        handle_palette_editor_event(editor, event);
+    });
     close_palette_editor(editor);
     return 0;
 }

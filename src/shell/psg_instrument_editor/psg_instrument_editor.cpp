@@ -10,6 +10,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/app/static_controls.h"
+#include "shell/app/tool_window.h"
 #include "sound/chip_control.h"
 #include "sound/gems_project.h"
 #include "sound/sound_state.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 
 namespace shell {
 
@@ -341,10 +341,7 @@ void scroll_level_graph(int level)
 
 bool open_psg_instrument_editor(PsgEditor& editor)
 {
-    ui::Model& m = ui::model();
-    const unsigned style = ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU | ui::WINDOW_CENTRED;
-    if (!m.open_window(WINDOW_PSG_EDITOR, 0, 0, 550, 235, "PSG Instrument Editor", style,
-                       MAIN_WINDOW))
+    if (!open_tool_window(WINDOW_PSG_EDITOR, 550, 235, "PSG Instrument Editor"))
         return false;
     create_controls();
     show_all_values(editor);
@@ -380,11 +377,8 @@ void close_psg_instrument_editor(PsgEditor&)
     drivers::set_psg_level_hook(nullptr);
     sound::psg_silence_all();
     os::sleep_ms(50);
-    ui::Model& m = ui::model();
-    m.menus().free_menu(MENU_PSG_EDITOR);
-    if (m.window_exists(WINDOW_PSG_EDITOR))
-        m.close_window(WINDOW_PSG_EDITOR);
-    m.use_window(MAIN_WINDOW);
+    ui::model().menus().free_menu(MENU_PSG_EDITOR);
+    close_tool_window(WINDOW_PSG_EDITOR);
 }
 
 int run_psg_instrument_editor()
@@ -392,12 +386,10 @@ int run_psg_instrument_editor()
     PsgEditor editor;
     if (!open_psg_instrument_editor(editor))
         return 0;
-    ui::Model& m = ui::model();
-    while (!editor.quit) {
-        // A timeout, so the graph the stepper draws reaches the screen between events.
-        if (const std::optional<ui::Event> event = m.wait_event(20))
-            handle_psg_editor_event(editor, *event);
-    }
+    // A timeout, so the graph the stepper draws reaches the screen between events.
+    run_tool_window_loop(
+        editor.quit, [&editor](const ui::Event& event) { handle_psg_editor_event(editor, event); },
+        20);
     close_psg_instrument_editor(editor);
     return 0;
 }

@@ -7,7 +7,6 @@
 #include "shell/app/tool_window.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 namespace shell {
@@ -49,20 +48,19 @@ bool open_region_block_dialog()
 
 void run_region_block_loop()
 {
-    ui::Model& m = ui::model();
-    for (bool open = true; open;) {
-        const std::optional<ui::Event> event = m.wait_event(-1);
-        if (!event || event->window != WINDOW_REGION_BLOCK_SIZE) {
-            continue;
+    bool quit = false;
+    run_tool_window_loop(quit, [&quit](const ui::Event& event) {
+        if (event.window != WINDOW_REGION_BLOCK_SIZE) {
+            return;
         }
-        if (event->kind == ui::EVENT_CLOSE_WINDOW) {
-            open = false;
-        } else if (event->kind == ui::EVENT_CONTROL && event->control == BUTTON_REGION_BLOCK_OK &&
-                   event->type == ui::TYPE_LEFT_CLICK) {
+        if (event.kind == ui::EVENT_CLOSE_WINDOW) {
+            quit = true;
+        } else if (event.kind == ui::EVENT_CONTROL && event.control == BUTTON_REGION_BLOCK_OK &&
+                   event.type == ui::TYPE_LEFT_CLICK) {
             add_chosen_block();
-            open = false;
+            quit = true;
         }
-    }
+    });
     close_tool_window(WINDOW_REGION_BLOCK_SIZE);
 }
 

@@ -11,6 +11,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/app/static_controls.h"
+#include "shell/app/tool_window.h"
 #include "sound/gems_project.h"
 #include "sound/project_instruments.h"
 #include "sound/sound_files.h"
@@ -498,13 +499,11 @@ bool open_samples_editor(SamplesEditor& editor)
         if (sound::instrument_kind(ss.instruments[k]) == sound::KIND_DAC)
             editor.instruments.push_back(ss.instruments[k]);
     editor.project = ss.samples_project;
-    ui::Model& m = ui::model();
-    const unsigned style = ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU | ui::WINDOW_CENTRED;
-    if (!m.open_window(WINDOW_SAMPLES_EDITOR, 0, 0, 650, 460, "Samples Editor", style, MAIN_WINDOW))
+    if (!open_tool_window(WINDOW_SAMPLES_EDITOR, 650, 460, "Samples Editor"))
         return false;
     create_controls(editor);
     if (!editor.samples.empty())
-        m.set_state(LIST_EDITOR_SAMPLES, 0);
+        ui::model().set_state(LIST_EDITOR_SAMPLES, 0);
     return true;
 }
 
@@ -536,10 +535,7 @@ void close_samples_editor(SamplesEditor& editor)
 {
     editor.recorder.stop();
     drivers::PlayDACSample(DAC_CHIP, 0, nullptr, 0);
-    ui::Model& m = ui::model();
-    if (m.window_exists(WINDOW_SAMPLES_EDITOR))
-        m.close_window(WINDOW_SAMPLES_EDITOR);
-    m.use_window(MAIN_WINDOW);
+    close_tool_window(WINDOW_SAMPLES_EDITOR);
 }
 
 int run_samples_editor()
@@ -547,12 +543,13 @@ int run_samples_editor()
     SamplesEditor editor;
     if (!open_samples_editor(editor))
         return 0;
-    ui::Model& m = ui::model();
-    while (!editor.quit) {
-        if (const std::optional<ui::Event> event = m.wait_event(20))
-            handle_samples_editor_event(editor, *event);
-        poll_samples_editor(editor);
-    }
+    run_tool_window_loop(
+        editor.quit,
+        [&editor](const ui::Event& event) { handle_samples_editor_event(editor, event); }, 20,
+        [&editor] {
+            poll_samples_editor(editor);
+            return 20;
+        });
     close_samples_editor(editor);
     return 0;
 }

@@ -9,7 +9,6 @@
 #include "shell/app/tool_window.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace shell {
 
@@ -47,14 +46,10 @@ void create_export_controls()
 // Waits for the close box; events of the window's own controls change nothing.
 void wait_for_close()
 {
-    ui::Model& m = ui::model();
-    for (;;) {
-        const std::optional<ui::Event> event = m.wait_event(-1);
-        if (event && event->kind == ui::EVENT_CLOSE_WINDOW &&
-            event->window == WINDOW_SCREEN_EXPORT) {
-            return;
-        }
-    }
+    bool quit = false;
+    run_tool_window_loop(quit, [&quit](const ui::Event& event) {
+        quit = event.kind == ui::EVENT_CLOSE_WINDOW && event.window == WINDOW_SCREEN_EXPORT;
+    });
 }
 
 } // namespace

@@ -95,9 +95,9 @@ std::filesystem::path track_project_path(int row, const std::string& text);
 // that would leave its folder.
 std::filesystem::path selected_track_project();
 
-// Runs an editor (a service; an empty one does nothing) with the main window disabled for as
-// long as it is open.
-void run_disabled(const std::function<void()>& editor);
+// Runs an editor (a service; an empty one does nothing). Its tool window disables the main
+// window for as long as it is open.
+void run_editor(const std::function<void()>& editor);
 
 // The track list menu's items that open the instrument and modulation editors.
 void register_track_list_menu(Registry& registry);

@@ -45,7 +45,7 @@ void on_item(const ui::Event& event)
                                        "имеет FM инструментов.");
             return;
         }
-        run_disabled(services.run_fm_instrument_editor);
+        run_editor(services.run_fm_instrument_editor);
         break;
     case ITEM_PSG_INSTRUMENTS:
         fill_table(ss.instruments, sound::read_project_psg_instruments(project));
@@ -54,7 +54,7 @@ void on_item(const ui::Event& event)
                                        "имеет PSG инструментов.");
             return;
         }
-        run_disabled(services.run_psg_instrument_editor);
+        run_editor(services.run_psg_instrument_editor);
         break;
     case ITEM_MODULATION:
         fill_table(ss.modulations, sound::read_project_modulations(project));
@@ -63,7 +63,7 @@ void on_item(const ui::Event& event)
                             "This track no have any Modulation. | Этот трек не имеет Модуляций.");
             return;
         }
-        run_disabled(services.run_modulation_editor);
+        run_editor(services.run_modulation_editor);
         break;
     default:
         break;
@@ -72,14 +72,10 @@ void on_item(const ui::Event& event)
 
 } // namespace
 
-void run_disabled(const std::function<void()>& editor)
+void run_editor(const std::function<void()>& editor)
 {
-    if (!editor)
-        return;
-    ui::Model& m = ui::model();
-    m.enable_window(MAIN_WINDOW, false);
-    editor();
-    m.enable_window(MAIN_WINDOW, true);
+    if (editor)
+        editor();
 }
 
 std::filesystem::path selected_track_project()

@@ -13,6 +13,7 @@
 #include "shell/app/page_controls.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_pictures.h"
+#include "shell/app/tool_window.h"
 
 #include <algorithm>
 #include <array>
@@ -556,8 +557,7 @@ bool open_unit_gfx_editor(UnitGfxEditor& editor, int unit, int row)
     ui::Model& m = ui::model();
     make_swatches(editor);
     make_terrain_picture();
-    const unsigned style = ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU | ui::WINDOW_CENTRED;
-    if (!m.open_window(WINDOW_UNIT_GFX, 0, 0, 450, 680, "Unit GFX Editor", style, MAIN_WINDOW))
+    if (!open_tool_window(WINDOW_UNIT_GFX, 450, 680, "Unit GFX Editor"))
         return false;
     create_controls(editor);
     objgfx::State& gfx = objgfx::state();
@@ -597,25 +597,16 @@ void handle_unit_gfx_event(UnitGfxEditor& editor, const ui::Event& event)
 
 void close_unit_gfx_editor(UnitGfxEditor&)
 {
-    ui::Model& m = ui::model();
-    if (m.window_exists(WINDOW_UNIT_GFX))
-        m.close_window(WINDOW_UNIT_GFX);
-    m.enable_window(MAIN_WINDOW, true);
-    m.activate_window(MAIN_WINDOW);
-    m.use_window(MAIN_WINDOW);
+    close_tool_window(WINDOW_UNIT_GFX);
 }
 
 void run_unit_gfx_editor(int unit, int row)
 {
     // The selected colour is kept from one opening to the next.
     static UnitGfxEditor editor;
-    ui::Model& m = ui::model();
-    m.enable_window(MAIN_WINDOW, false);
     if (open_unit_gfx_editor(editor, unit, row)) {
-        while (!editor.quit) {
-            if (const std::optional<ui::Event> event = m.wait_event(-1))
-                handle_unit_gfx_event(editor, *event);
-        }
+        run_tool_window_loop(editor.quit,
+                             [](const ui::Event& event) { handle_unit_gfx_event(editor, event); });
     }
     close_unit_gfx_editor(editor);
 }
