@@ -1,5 +1,6 @@
 // Program entry: picks the presenter (the screen when there is one) and runs the shell in the
 // current folder, the build tree's root.
+#include "platform/os/end_deadline.h"
 #include "platform/ui/wx_presenter.h"
 #include "shell/app/startup.h"
 
@@ -7,6 +8,9 @@
 #include <cstdlib>
 
 namespace {
+
+// From the loop's end: the exit sound's second, the main window's close and the threads' bounds.
+constexpr int END_BOUND_MS = 3500;
 
 // The presenter: the on-screen one. Without a display the program cannot ask or show anything,
 // so it says why and ends.
@@ -32,5 +36,11 @@ int main()
         return 1;
     // Also when the program ends from a loop of a page's own (asked to end by a signal there).
     std::atexit(release_presenter);
-    return shell::run_program(shell::ProgramOptions{});
+    shell::ProgramOptions options;
+    options.end_bound_ms = END_BOUND_MS;
+    const int code = shell::run_program(options);
+    release_presenter();
+    os::disarm_end_deadline();
+    // A sound thread the end left behind must not meet the statics being destroyed.
+    os::end_process(code);
 }

@@ -90,10 +90,11 @@ public:
         start_thread();
     }
 
-    void stop()
+    bool stop()
     {
-        halt();
+        const bool ended = halt();
         m_playback.reset();
+        return ended;
     }
 
     void pause()
@@ -132,20 +133,29 @@ private:
         m_thread = std::thread(run_playback, m_playback);
     }
 
-    // Ends the song's thread and silences what it played; the playback can resume later.
-    void halt()
+    // Ends the song's thread and silences what it played; the playback can resume later. False
+    // when the thread did not end within the bound.
+    bool halt()
     {
         m_paused = false;
         if (!m_playback) {
-            return;
+            return true;
         }
         std::shared_ptr<Playback> pb = m_playback;
-        std::unique_lock lock(pb->mutex);
         pb->stop_requested = 1;
-        pb->wake.notify_all();
-        bool ended = pb->ended.wait_for(lock, JOIN_BOUND, [&] { return !pb->running; });
-        pb->sequencer.silence();
-        lock.unlock();
+        // The thread holds the lock while it writes to the chips: taking it is bounded too.
+        const Clock::time_point until = Clock::now() + JOIN_BOUND;
+        std::unique_lock lock(pb->mutex, std::defer_lock);
+        while (!lock.try_lock() && Clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        bool ended = false;
+        if (lock.owns_lock()) {
+            pb->wake.notify_all();
+            ended = pb->ended.wait_until(lock, until, [&] { return !pb->running; });
+            pb->sequencer.silence();
+            lock.unlock();
+        }
         if (m_thread.joinable()) {
             // A thread stuck in a chip call keeps its own share of the playback.
             if (ended) {
@@ -154,6 +164,7 @@ private:
                 m_thread.detach();
             }
         }
+        return ended;
     }
 
     std::shared_ptr<const GemsBankSet> m_banks;
@@ -217,10 +228,10 @@ void gemsplay_play()
     player().play();
 }
 
-void gemsplay_stop()
+bool gemsplay_stop()
 {
     std::lock_guard guard(api_mutex());
-    player().stop();
+    return player().stop();
 }
 
 void gemsplay_pause()

@@ -27,8 +27,9 @@ void gemsplay_set_gems28mode(int mode);
 // nothing without banks.
 void gemsplay_play();
 
-// Halts the song and silences the chips it used before returning.
-void gemsplay_stop();
+// Halts the song and silences the chips it used before returning. False when the song's thread
+// did not end within its bound (two seconds): it is then left to end on its own.
+bool gemsplay_stop();
 
 // Holds the song where it is and silences the chips; gemsplay_play resumes it.
 void gemsplay_pause();

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 using namespace drivers;
@@ -144,4 +146,75 @@ TEST_F(GemsPlayerTest, ASongThatEndsLetsItsThreadGo)
     expect_no_more_writes(*host);
     gemsplay_stop();
     expect_silent(*host);
+}
+
+namespace {
+
+// Chips whose writes hang, after the first few, until released: a song's thread stuck in a chip
+// call.
+class StuckChips : public GemsHost {
+public:
+    void opn_write(int, int, int) override { maybe_hang(); }
+    void play_dac_sample(int, int, const std::uint8_t*, int) override { maybe_hang(); }
+    void psg_write(int, int) override { maybe_hang(); }
+
+    bool hanging()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_hanging;
+    }
+    void release()
+    {
+        std::lock_guard lock(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+    bool released()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_released;
+    }
+
+private:
+    void maybe_hang()
+    {
+        std::unique_lock lock(m_mutex);
+        if (++m_writes < 8 || m_released)
+            return;
+        m_hanging = true;
+        m_changed.wait(lock, [this] { return m_released; });
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_writes = 0;
+    bool m_hanging = false;
+    bool m_released = false;
+};
+
+} // namespace
+
+// The program's end stops the player: a song's thread stuck in a chip call must not hold the
+// stop beyond its bound. The stop says the thread was left behind; the thread ends once its
+// call returns.
+TEST(GemsPlayer, AStopDoesNotWaitForAThreadStuckInAChipCall)
+{
+    auto chips = std::make_shared<StuckChips>();
+    gemsplay_set_host(chips);
+    GemsBankSet b = looping_song();
+    ASSERT_EQ(gemsplay_init(b.patch, b.modulation, b.sequence, b.sample), 1);
+    gemsplay_play();
+    ASSERT_TRUE(wait_for([&] { return chips->hanging(); }));
+    // Lets the thread go long after the bound, so a stop that waits for it sees it released.
+    std::thread releaser([&] {
+        for (int i = 0; i < 800 && !chips->released(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        chips->release();
+    });
+    EXPECT_FALSE(gemsplay_stop());
+    EXPECT_FALSE(chips->released()) << "the stop waited for the stuck chip call";
+    chips->release();
+    releaser.join();
+    gemsplay_cleanup();
+    gemsplay_set_host(nullptr);
 }

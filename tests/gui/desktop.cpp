@@ -143,6 +143,18 @@ std::string output(const std::string& command)
     return out;
 }
 
+std::string wait_for_window(const std::string& title)
+{
+    for (int i = 0; i < 200; ++i) {
+        const std::string id =
+            output("xdotool search --onlyvisible --name '" + title + "' 2>/dev/null | head -1");
+        if (!id.empty())
+            return id;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return "";
+}
+
 Run run(const std::string& command, int settle_ms)
 {
     Run result;

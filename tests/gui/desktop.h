@@ -30,6 +30,10 @@ bool available_for_test();
 // The output of a shell command, its last line end removed.
 std::string output(const std::string& command);
 
+// The X id of the first visible window whose title matches the regular expression `title` once
+// it is mapped; "" when none appears within ~20 s.
+std::string wait_for_window(const std::string& title);
+
 struct Run {
     bool ok = false;               // the command exited with 0
     std::vector<ui::Event> events; // everything queued meanwhile and while settling

@@ -22,19 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The main window's X id once it is mapped, "" when it does not appear within ~20 s.
-std::string wait_for_main_window()
-{
-    for (int i = 0; i < 200; ++i) {
-        const std::string id = desktop::output(
-            "xdotool search --onlyvisible --name '^ZOQ 0.9c' 2>/dev/null | head -1");
-        if (!id.empty())
-            return id;
-        os::sleep_ms(100);
-    }
-    return "";
-}
-
 ui::Picture window_picture(const std::string& id, const fs::path& file)
 {
     if (std::system(("import -window " + id + " " + file.string()).c_str()) != 0)
@@ -132,7 +119,7 @@ protected:
         start.folder = tree;
         process = os::Process::start(start);
         ASSERT_NE(process, nullptr);
-        id = wait_for_main_window();
+        id = desktop::wait_for_window("^ZOQ 0.9c");
         ASSERT_FALSE(id.empty()) << "the main window did not appear";
         start_picture = wait_until_still(id, artefacts / "main_window_start.png");
         ASSERT_FALSE(start_picture.empty());

@@ -7,6 +7,7 @@
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
+#include "shell/app/thread_end.h"
 
 #include <random>
 
@@ -144,8 +145,8 @@ void start_blink_threads()
 void stop_blink_threads()
 {
     State& s = state();
-    s.blink_615_thread.stop_and_join();
-    s.blink_616_thread.stop_and_join();
+    stop_at_end(s.blink_615_thread, "blink");
+    stop_at_end(s.blink_616_thread, "blink");
 }
 
 } // namespace shell

@@ -12,6 +12,7 @@
 #include "objgfx/palette_lookup.h"
 #include "platform/audio/sounds.h"
 #include "platform/os/clock.h"
+#include "platform/os/end_deadline.h"
 #include "platform/os/end_signals.h"
 #include "platform/os/paths.h"
 #include "platform/os/single_instance.h"
@@ -27,9 +28,12 @@
 #include "shell/app/startup_check_window.h"
 #include "shell/app/startup_steps.h"
 #include "shell/app/state.h"
+#include "shell/app/thread_end.h"
 #include "shell/options/build_options.h"
 #include "sound/sample_import.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace shell {
@@ -250,20 +254,30 @@ void exit_sequence(int exit_sound_ms)
     s.track_stop_requested = 1;
     s.vgm_stop_requested = 1;
     s.credits_stop_requested = 1;
-    drivers::gemsplay_stop();
+    if (!drivers::gemsplay_stop())
+        report_left_behind("GEMS player");
     drivers::gemsplay_cleanup();
-    ui::model().close_window(MAIN_WINDOW);
     drivers::CloseOPNDriver();
+    // The sound plays while the main window closes (a second on a busy machine): the end waits
+    // for the longer of the two, not for both in turn.
     audio::play_sound(SOUND_EXIT, 40);
-    os::sleep_ms(exit_sound_ms);
+    const std::uint64_t sound_start = os::elapsed_ms();
+    ui::model().close_window(MAIN_WINDOW);
+    const std::uint64_t closing = os::elapsed_ms() - sound_start;
+    os::sleep_ms(exit_sound_ms -
+                 int(std::min<std::uint64_t>(closing, std::uint64_t(exit_sound_ms))));
 }
 
 int common_end()
 {
     State& s = state();
-    s.splash_thread.stop_and_join();
+    stop_at_end(s.splash_thread, "splash");
     stop_blink_threads();
-    drivers::psg_envelope_stop();
+    // The players saw their flags in exit_sequence; they end within a row or a frame.
+    stop_at_end(s.track_thread, "track player");
+    stop_at_end(s.credits_thread, "credits roll");
+    if (!drivers::psg_envelope_stop(END_BOUND))
+        report_left_behind("PSG envelope");
     drivers::psg_waveout_stop();
     shape_window_library_end();
     s.instance_semaphore.reset();
@@ -274,10 +288,15 @@ int run_program(const ProgramOptions& options)
 {
     bool looping = false;
     const os::EndSignals* signals = nullptr;
+    const auto bound_the_end = [&options](int code) {
+        if (options.end_bound_ms > 0)
+            os::arm_end_deadline(std::chrono::milliseconds(options.end_bound_ms), code);
+    };
     // A page's or tool window's own loop (or a start-up step's) that was waiting when the signal
     // came cannot be unwound: the program ends from there, through the same sequence.
-    ui::set_end_request(EVENT_END_REQUESTED, [&looping, &signals] {
+    ui::set_end_request(EVENT_END_REQUESTED, [&looping, &signals, &bound_the_end] {
         ui::set_end_request(0, nullptr);
+        bound_the_end(os::EndSignals::end_code(signals->received()));
         if (looping) {
             end_loop();
             exit_sequence(0);
@@ -291,8 +310,10 @@ int run_program(const ProgramOptions& options)
         looping = true;
         run_event_loop(LoopMode::RUN);
         ui::set_end_request(0, nullptr);
+        const int ended_by = end_signals.received();
+        bound_the_end(ended_by != 0 ? os::EndSignals::end_code(ended_by) : 0);
         // Asked to end by a signal, the program does not keep the desktop waiting for its sound.
-        exit_sequence(end_signals.received() != 0 ? 0 : options.exit_sound_ms);
+        exit_sequence(ended_by != 0 ? 0 : options.exit_sound_ms);
     }
     ui::set_end_request(0, nullptr);
     const int code = common_end();

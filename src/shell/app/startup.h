@@ -16,6 +16,9 @@ struct ProgramOptions {
     CarriedData carried = nullptr;
     // How long the exit sound is let play before the end.
     int exit_sound_ms = 1000;
+    // The end's last bound, from the loop's end: a process still running then ends at once (0:
+    // none, for tests that run the program in their own process).
+    int end_bound_ms = 0;
 };
 
 enum class StartupResult {
@@ -31,7 +34,8 @@ StartupResult start_up(const ProgramOptions& options);
 void exit_sequence(int exit_sound_ms);
 
 // The single way out: stops the shell's threads, releases the window shaping and the
-// single-instance lock. Returns the process's exit code, always 0.
+// single-instance lock. Every wait is bounded: a thread that does not stop in time is named on
+// stderr and left behind. Returns the process's exit code, always 0.
 int common_end();
 
 // start_up, run_event_loop, exit_sequence and common_end in turn. SIGTERM and SIGINT end it as

@@ -11,6 +11,7 @@
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
+#include "shell/app/thread_end.h"
 #include "sound/sound_host.h"
 #include "sound/sound_state.h"
 
@@ -219,6 +220,14 @@ void stop_sound_threads()
     s.register_monitor_thread.stop_and_join();
     s.level_meter_thread.stop_and_join();
     stop_vgm_player();
+}
+
+void end_sound_threads()
+{
+    State& s = state();
+    stop_at_end(s.register_monitor_thread, "register monitor");
+    stop_at_end(s.level_meter_thread, "level meter");
+    end_vgm_player();
 }
 
 } // namespace shell

@@ -299,7 +299,7 @@ void register_sounds_page(Registry& registry)
     services.track_tempo = [] { return int(sound::state().track_tempo.load()); };
     register_track_thread(registry);
     services.start_sound_threads = start_sound_threads;
-    services.stop_register_monitor = stop_sound_threads;
+    services.stop_register_monitor = end_sound_threads;
     services.show_register_values = show_register_values;
     registry.add_controls(ControlGroup::SOUNDS_PLAYER,
                           {OPTION_VIEW_REGISTERS, OPTION_VIEW_FREQUENCIES, OPTION_VIEW_CODE_LOGS},

@@ -67,9 +67,11 @@ void fill_register_lists();
 void apply_solo(int selection);
 
 // Starts the register monitor and the level meter (and routes the GEMS player through the
-// monitored chips); stop_sound_threads ends both.
+// monitored chips); stop_sound_threads ends both and the VGM thread. end_sound_threads does the
+// same at the program's end, leaving behind (and naming) a thread that does not stop in time.
 void start_sound_threads();
 void stop_sound_threads();
+void end_sound_threads();
 
 // Writes the values the monitor handed over into the lists (on the UI thread).
 void show_register_values();
@@ -82,8 +84,9 @@ void load_vgm_file(const std::string& path);
 // UI thread).
 void show_vgm_output();
 
-// Ends a running VGM thread.
+// Ends a running VGM thread; end_vgm_player waits for it within the program end's bound.
 void stop_vgm_player();
+void end_vgm_player();
 
 void register_vgm_player(Registry& registry);
 

@@ -7,12 +7,14 @@
 #include "drivers/opn_driver.h"
 #include "drivers/psg_envelope.h"
 #include "platform/audio/sounds.h"
+#include "platform/os/clock.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/app/thread_end.h"
 #include "sound/chip_control.h"
 #include "sound/gems_project.h"
 #include "sound/sound_host.h"
@@ -23,8 +25,10 @@
 #include "sound/vgm_player.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 namespace shell {
 
@@ -123,13 +127,24 @@ void read_and_play(const std::string& path)
 }
 
 // Ends a running VGM thread: it polls the page's stop flag at every event and every 10 ms of
-// a wait.
-void stop_vgm_thread()
+// a wait. With a bound, a thread still held up (a file being read) is left behind: false then.
+bool stop_vgm_thread(std::optional<std::chrono::milliseconds> bound = std::nullopt)
 {
     state().vgm_stop_requested = 1;
     sound::State& ss = sound::state();
-    if (ss.vgm_thread_handle.joinable())
-        ss.vgm_thread_handle.join();
+    if (!ss.vgm_thread_handle.joinable())
+        return true;
+    if (bound) {
+        const auto until = std::chrono::steady_clock::now() + *bound;
+        while (ss.vgm_thread_running != 0 && std::chrono::steady_clock::now() < until)
+            os::sleep_ms(2);
+        if (ss.vgm_thread_running != 0) {
+            ss.vgm_thread_handle.detach();
+            return false;
+        }
+    }
+    ss.vgm_thread_handle.join();
+    return true;
 }
 
 void start_vgm_thread(std::function<void()> body)
@@ -310,6 +325,12 @@ void show_vgm_output()
 void stop_vgm_player()
 {
     stop_vgm_thread();
+}
+
+void end_vgm_player()
+{
+    if (!stop_vgm_thread(END_BOUND))
+        report_left_behind("VGM");
 }
 
 void register_vgm_player(Registry& registry)

@@ -1,0 +1,84 @@
+// The end deadline: a detached thread that outlives a held-up end, and the quick way out.
+#include "platform/os/end_deadline.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZOQ_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZOQ_LEAK_CHECK 1
+#endif
+#endif
+#ifdef ZOQ_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace os {
+
+namespace {
+
+// Never destroyed: the deadline's thread may still wait on it while the process ends.
+struct Deadline {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool armed = false;
+    bool disarmed = false;
+};
+
+Deadline& deadline()
+{
+    static Deadline* d = new Deadline;
+    return *d;
+}
+
+} // namespace
+
+void arm_end_deadline(std::chrono::milliseconds bound, int code)
+{
+    Deadline& d = deadline();
+    {
+        std::lock_guard lock(d.mutex);
+        if (d.armed)
+            return;
+        d.armed = true;
+    }
+    try {
+        std::thread([&d, bound, code] {
+            std::unique_lock lock(d.mutex);
+            if (d.changed.wait_for(lock, bound, [&d] { return d.disarmed; }))
+                return;
+            std::fprintf(stderr, "ZOQ: the end took longer than %lld ms; ending now\n",
+                         static_cast<long long>(bound.count()));
+            std::fflush(nullptr);
+            ::_exit(code);
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: the end goes on without its last bound.
+    }
+}
+
+void disarm_end_deadline()
+{
+    Deadline& d = deadline();
+    std::lock_guard lock(d.mutex);
+    d.disarmed = true;
+    d.changed.notify_all();
+}
+
+void end_process(int code)
+{
+    std::fflush(nullptr);
+#ifdef ZOQ_LEAK_CHECK
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(code);
+}
+
+} // namespace os

@@ -1,0 +1,150 @@
+// The real program closed by the window manager in the middle of its music, many times over, with
+// busy threads beside it: every round must end within five seconds with exit code 0.
+#include "gui/desktop.h"
+#include "platform/os/clock.h"
+#include "platform/os/paths.h"
+#include "platform/os/process.h"
+#include "support/paced_mix.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int ROUNDS = 12;
+constexpr auto END_LIMIT = std::chrono::seconds(5);
+
+// A click of the left button at (x, y) of window `id`; `clicks` 2 for a double click.
+void click(const std::string& id, int x, int y, int clicks = 1)
+{
+    std::system(("xdotool mousemove --window " + id + " " + std::to_string(x - 1) + " " +
+                 std::to_string(y) + " sleep 0.05 mousemove_relative 1 0 click --repeat " +
+                 std::to_string(clicks) + " --delay 80 1")
+                    .c_str());
+}
+
+// The ways a user starts music, by clicks on the main window.
+enum class Music { ABOUT, SHOOT_SOUND_DEMO, SOUNDS_PAGE_SONG };
+
+const char* name_of(Music music)
+{
+    switch (music) {
+    case Music::ABOUT:
+        return "the About page's music";
+    case Music::SHOOT_SOUND_DEMO:
+        return "the Units page's shoot-sound demo";
+    case Music::SOUNDS_PAGE_SONG:
+        return "a Sounds page song";
+    }
+    return "";
+}
+
+void start_music(const std::string& id, Music music)
+{
+    constexpr int PAGE_BUTTON_X = 945 + 32;
+    switch (music) {
+    case Music::ABOUT:
+        click(id, PAGE_BUTTON_X, 561 + 24);
+        break;
+    case Music::SHOOT_SOUND_DEMO:
+        click(id, PAGE_BUTTON_X, 11 + 24);
+        os::sleep_ms(700);
+        click(id, 800, 90); // the first unit, whose shoot sound is set
+        os::sleep_ms(700);
+        click(id, 475 + 142 + 37, 384 + 10);
+        break;
+    case Music::SOUNDS_PAGE_SONG:
+        click(id, PAGE_BUTTON_X, 176 + 24);
+        os::sleep_ms(1000);
+        click(id, 800, 122, 2); // the game's title song
+        break;
+    }
+}
+
+class ExitUnderMusic : public ::testing::Test {
+protected:
+    fs::path build = os::executable_path().parent_path().parent_path();
+    testenv::TempDir dir;
+    std::string saved_asan_options;
+
+    void SetUp() override
+    {
+        if (!desktop::available_for_test())
+            return;
+        ASSERT_TRUE(fs::exists(build / "zoq"));
+        testenv::copy_sample_tree(dir / "tree");
+        fs::copy_file(build / "zoq", dir / "tree" / "zoq");
+        fs::create_directories(testenv::test_home() / "Documents" / "GEMSDATABASE");
+        testenv::write_bytes(dir / "tree" / "ZOQ" / "ZOQ.ini", "[MAIN]\r\nSplashScreen=2\r\n");
+        // The sanitizer's leak check after the end is timed elsewhere (the desktop smoke test):
+        // here only the program's own end is.
+        if (const char* options = std::getenv("ASAN_OPTIONS"))
+            saved_asan_options = options;
+        ::setenv("ASAN_OPTIONS",
+                 (saved_asan_options.empty() ? "" : saved_asan_options + ":")
+                     .append("detect_leaks=0")
+                     .c_str(),
+                 1);
+    }
+    void TearDown() override
+    {
+        if (saved_asan_options.empty())
+            ::unsetenv("ASAN_OPTIONS");
+        else
+            ::setenv("ASAN_OPTIONS", saved_asan_options.c_str(), 1);
+    }
+};
+
+TEST_F(ExitUnderMusic, EveryRoundEndsWithinFiveSecondsWithCodeZero)
+{
+    if (!desktop::available_for_test())
+        return;
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> moment_ms(0, 1500);
+    const testenv::BusyThreads busy(int(std::max(2u, std::thread::hardware_concurrency() / 2)));
+    for (int round = 0; round < ROUNDS; ++round) {
+        const Music music = static_cast<Music>(round % 3);
+        const int moment = moment_ms(random);
+        SCOPED_TRACE(std::string(name_of(music)) + ", closed " + std::to_string(moment) +
+                     " ms into it, round " + std::to_string(round) + ", seed " +
+                     std::to_string(seed));
+        os::StartOptions start;
+        start.argv = {(dir / "tree" / "zoq").string()};
+        start.folder = dir / "tree";
+        const std::unique_ptr<os::Process> process = os::Process::start(start);
+        ASSERT_NE(process, nullptr);
+        const std::string id = desktop::wait_for_window("^ZOQ 0.9c");
+        ASSERT_FALSE(id.empty()) << "the main window did not appear";
+        os::sleep_ms(500);
+        start_music(id, music);
+        os::sleep_ms(moment);
+        std::system(("wmctrl -i -c " + id).c_str());
+        const Clock::time_point closed = Clock::now();
+        while (process->is_running() && Clock::now() - closed < std::chrono::seconds(30))
+            os::sleep_ms(20);
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - closed);
+        if (process->is_running()) {
+            ::kill(process->pid(), SIGKILL);
+            process->wait();
+            FAIL() << "the program had not ended 30 s after its window was closed";
+        }
+        EXPECT_EQ(process->wait(), 0);
+        EXPECT_LE(took, END_LIMIT) << "the end took " << took.count() << " ms";
+    }
+}
+
+} // namespace

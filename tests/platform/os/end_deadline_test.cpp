@@ -1,0 +1,47 @@
+// The end's last bound: a process held up past it ends with the code it was given and says so;
+// one whose deadline was taken back ends when it ends.
+#include "platform/os/end_deadline.h"
+
+#include "platform/os/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using std::chrono::milliseconds;
+
+TEST(EndDeadline, AnEndHeldUpPastItsBoundEndsTheProcessAndSaysSo)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            os::arm_end_deadline(milliseconds(50), 0);
+            for (;;)
+                os::sleep_ms(1000); // a wait that never ends
+        },
+        ::testing::ExitedWithCode(0), "the end took longer than 50 ms");
+    EXPECT_EXIT(
+        {
+            os::arm_end_deadline(milliseconds(50), 130);
+            for (;;)
+                os::sleep_ms(1000);
+        },
+        ::testing::ExitedWithCode(130), "");
+}
+
+TEST(EndDeadline, ATakenBackDeadlineLetsTheEndTakeItsTime)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            os::arm_end_deadline(milliseconds(50), 0);
+            os::disarm_end_deadline();
+            os::sleep_ms(300);
+            std::_Exit(7);
+        },
+        ::testing::ExitedWithCode(7), "");
+}
+
+} // namespace
