@@ -1,21 +1,25 @@
-# libFuzzer targets: a clang build of the fuzz targets and the libraries they link, nothing else.
+# libFuzzer targets, built beside the tests in the sanitizer flavour: one clang build of the
+# libraries serves both. The libraries the targets link carry libFuzzer's coverage hooks
+# (fuzzer-no-link); the test programs link them without libFuzzer, whose hooks then do nothing.
 # Each fuzz_*.cpp is one target; it links the game library, or the shell where it reads a file
-# that only the shell reads.
+# that only the shell reads. The targets land in <build>/fuzz; `fuzz_targets` builds them all.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "The fuzz targets need clang (CC=clang CXX=clang++)")
 endif()
-add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-add_link_options(-fsanitize=address,undefined)
-set(ZOQ_TESTS OFF)
-set(ZOQ_BENCH OFF)
-set(ZOQ_WITH_WX OFF)
-include(cmake/libraries.cmake)
-# Libraries are built only as far as a target links them.
-foreach(lib zoq_platform zoq_drivers zoq_buildtree zoq_game zoq_shell)
-    set_target_properties(${lib} PROPERTIES EXCLUDE_FROM_ALL TRUE)
-endforeach()
+if(NOT ZOQ_SANITIZE)
+    message(FATAL_ERROR "The fuzz targets need the sanitizers (ZOQ_SANITIZE=ON)")
+endif()
 
 set(shell_targets fuzz_build_options fuzz_startup_config fuzz_song_settings)
+set(fuzzed_libs zoq_platform zoq_drivers zoq_buildtree zoq_game)
+if(shell_targets)
+    list(APPEND fuzzed_libs zoq_shell)
+endif()
+foreach(lib ${fuzzed_libs})
+    target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
+endforeach()
+
+add_custom_target(fuzz_targets)
 file(GLOB fuzz_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/fuzz_*.cpp)
 foreach(src ${fuzz_srcs})
     get_filename_component(name ${src} NAME_WE)
@@ -28,5 +32,8 @@ foreach(src ${fuzz_srcs})
     target_compile_options(${name} PRIVATE ${ZOQ_WARNINGS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
     target_compile_definitions(${name} PRIVATE ZOQ_SAMPLE_TREE="${PROJECT_SOURCE_DIR}/sample-tree")
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    add_dependencies(fuzz_targets ${name})
 endforeach()

@@ -49,7 +49,7 @@ struct FactoryRules {
     std::array<std::uint8_t, RULE_HOUSE_COUNT> player_barracks{}; // 0 barracks, 1 WOR
     std::uint8_t palace_free_repair = 0;
     std::uint8_t palace_no_limit = 0;
-    std::array<CanBuildList, CAN_BUILD_LIST_COUNT> can_build{};
+    std::array<CanBuildList, CAN_BUILD_LIST_COUNT> can_build; // no {}: clang 14 crashes on it
     // Entry n (1..32) is the symbol of unit type n-1 as the equ lines define it.
     std::array<std::string, EQU_NAME_COUNT + 1> unit_equ_names{};
 };

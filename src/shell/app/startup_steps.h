@@ -14,9 +14,9 @@ void clear_language_flags();
 bool load_tileset_and_metatiles();
 // Does nothing: the sound state needs no tables.
 void allocate_sound_tables();
-// Does nothing: the program has no sample editor.
+// Does nothing: the level meter makes its pictures when it starts.
 void create_sound_pictures();
-// Does nothing: the program has no About page.
+// The About page's music, our own piece, built for the page to play.
 void load_about_track();
 // include.asm with every unit's and building's record file (the block animations loaded).
 void load_include_asm_records();
