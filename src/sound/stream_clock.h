@@ -29,7 +29,7 @@ public:
     // keeps its place.
     int at_and_wait(std::function<int()> action);
     // Waits until the stream has played up to the current song time; false on a stop.
-    bool play_out();
+    bool play_out() override;
 
 private:
     bool stopped() const { return m_stop != nullptr && *m_stop != 0; }

@@ -32,7 +32,6 @@ constexpr int TEMPO_MIN = 40;
 constexpr int TEMPO_MAX = 295;
 constexpr int RESOLUTION_MIN = 300;
 constexpr int RESOLUTION_MAX = 800;
-constexpr int RESOLUTION_START = 600;
 constexpr int PSG_METER_ROW = 3;
 
 const char* const SOLO_ITEMS[] = {"All",  "1 YM",  "2 YM",  "3 YM",  "4 YM", "5 YM",
