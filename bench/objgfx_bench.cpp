@@ -25,7 +25,8 @@ void BM_GraphicsStartUp(benchmark::State& bench)
         objgfx::reset_state();
         objgfx::load_tileset_and_metatiles();
         objgfx::load_map_editor_graphics(true);
-        objgfx::load_graphics_configuration({"none", "none"});
+        buildtree::Problems problems;
+        objgfx::load_graphics_configuration({"none", "none"}, problems);
         for (int u = 1; u <= 32; ++u) {
             // The sample tree's sprite numbers; kind 1 fills all eight directions.
             objgfx::build_unit_sprite_images(u, 2 + 12 * (u - 1), 1);

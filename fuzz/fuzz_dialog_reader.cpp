@@ -24,13 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ui::headless().clear_shown();
     buildtree::TreeFile file =
         buildtree::TreeFile::from_bytes(std::string(reinterpret_cast<const char*>(data), size));
+    buildtree::Problems problems;
     while (!file.at_end()) {
         const std::string line = file.read_line();
         if (line.find(':') == std::string::npos) {
             buildtree::read_dc_b_line_text(file);
             continue;
         }
-        if (buildtree::read_dialog_text(file).empty()) {
+        if (buildtree::read_dialog_text(file, problems).empty()) {
             break;
         }
     }

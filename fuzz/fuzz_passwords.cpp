@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzztree::start_run();
     for (std::uint8_t lang_ru : {0, 1}) {
         buildtree::state().lang_ru_password = lang_ru;
-        if (!buildtree::load_passwords()) {
+        if (!buildtree::load_passwords().empty()) {
             std::abort(); // the file is there, so it must read
         }
     }

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   data, size);
     fuzztree::start_run();
     objgfx::reset_state();
-    if (objgfx::load_sprite_sources()) {
+    buildtree::Problems problems;
+    if (objgfx::load_sprite_sources(problems)) {
         ui::Picture picture;
         for (int frame = 0; frame < 3; ++frame) {
             objgfx::draw_sprite_to_image("carryall_spr_0", picture, 0, frame & 1, frame >> 1,

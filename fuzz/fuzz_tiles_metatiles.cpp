@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzztree::put({"gfx\\game.smd", "gfx\\metatiles.bin"}, data, size);
     fuzztree::start_run();
     objgfx::reset_state();
-    if (objgfx::load_tileset_and_metatiles()) {
+    if (objgfx::load_tileset_and_metatiles().empty()) {
         objgfx::allocate_metatile_tables();
         objgfx::rebuild_metatile_images();
     }

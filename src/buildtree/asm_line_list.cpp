@@ -5,7 +5,6 @@
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
 #include "platform/audio/sounds.h"
-#include "platform/ui/dialogs.h"
 
 #include <limits>
 
@@ -39,17 +38,16 @@ std::int16_t find_line(const std::vector<AsmLine>& lines, std::string_view label
     return static_cast<std::int16_t>(found);
 }
 
-bool save_list(std::vector<AsmLine>& lines, std::uint32_t& dirty, AsmLineFile file,
-               const char* tree_path, const char* busy_text)
+Problems save_list(std::vector<AsmLine>& lines, std::uint32_t& dirty, AsmLineFile file,
+                   const char* tree_path, const char* busy_text)
 {
     if (write_asm_line_list(resolve_tree_path(tree_path), file, lines)) {
         dirty = 0;
-        return true;
+        return {};
     }
     audio::play_sound(audio::REFUSAL_SOUND);
-    ui::message_box("error | ошибка", busy_text);
     dirty = 1;
-    return false;
+    return {{"error | ошибка", busy_text}};
 }
 
 } // namespace
@@ -143,15 +141,16 @@ void load_units_extras()
                        state().units_extras_lines);
 }
 
-void load_house_info()
+Problems load_house_info()
 {
     if (!read_asm_line_list(resolve_tree_path(HOUSE_INFO_FILE), AsmLineFile::HOUSE_INFO,
                             state().house_info_lines)) {
-        ui::message_box("Error!", "Cant find house_info.asm file");
+        return {{"Error!", "Cant find house_info.asm file"}};
     }
+    return {};
 }
 
-bool save_units_extras()
+Problems save_units_extras()
 {
     return save_list(state().units_extras_lines, state().units_extras_dirty,
                      AsmLineFile::UNITS_EXTRAS, UNITS_EXTRAS_FILE,
@@ -159,7 +158,7 @@ bool save_units_extras()
                      "другим приложением");
 }
 
-bool save_house_info()
+Problems save_house_info()
 {
     return save_list(state().house_info_lines, state().house_info_dirty, AsmLineFile::HOUSE_INFO,
                      HOUSE_INFO_FILE,

@@ -2,6 +2,8 @@
 // line, looked up by label, changed by operand and written back whole.
 #pragma once
 
+#include "buildtree/problems.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -45,15 +47,15 @@ bool write_asm_line_list(const std::filesystem::path& path, AsmLineFile file,
                          std::vector<AsmLine>& lines);
 
 // Start-up reading of the two lists of the tree in the current folder. A missing
-// units_extras.asm leaves its list empty silently; a missing house_info.asm shows
-// "Cant find house_info.asm file" and leaves its list empty.
+// units_extras.asm leaves its list empty silently; a missing house_info.asm leaves its list empty
+// and is reported "Cant find house_info.asm file".
 void load_units_extras();
-void load_house_info();
+Problems load_house_info();
 
 // Write the list back to its file and clear its dirty flag. When the file cannot be written, play
-// the refusal sound, show the "busy for rewrite" box, keep the flag set and return false.
-bool save_units_extras();
-bool save_house_info();
+// the refusal sound, keep the flag set and report "busy for rewrite"; nothing reported: saved.
+Problems save_units_extras();
+Problems save_house_info();
 
 // Index of the first record labelled `label` (n = 0), or of the n-th record at or after it that
 // has a directive (n = 1..255; the label's own index when the list ends first). -1 when no record

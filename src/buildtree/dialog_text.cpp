@@ -5,7 +5,6 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "platform/os/text_codec.h"
-#include "platform/ui/dialogs.h"
 
 namespace buildtree {
 
@@ -83,7 +82,7 @@ std::string read_dc_b_line_text(TreeFile& file)
     return parse_dc_b_row(file.read_line()).text;
 }
 
-std::string read_dialog_text(TreeFile& file)
+std::string read_dialog_text(TreeFile& file, Problems& problems)
 {
     std::string text;
     for (int row_count = 0; row_count < MAX_DIALOG_ROWS; ++row_count) {
@@ -93,9 +92,9 @@ std::string read_dialog_text(TreeFile& file)
         }
         text += row.text;
     }
-    ui::message_box("Attention | Внимание",
-                    "file of dialogs probably is corrupted | файл диалогов по всей видимости "
-                    "поврежден");
+    problems.push_back({"Attention | Внимание",
+                        "file of dialogs probably is corrupted | файл диалогов по всей видимости "
+                        "поврежден"});
     state().dialogs_damaged = DIALOGS_DAMAGED;
     return {};
 }

@@ -2,6 +2,7 @@
 // its terminator.
 #pragma once
 
+#include "buildtree/problems.h"
 #include "buildtree/tree_file.h"
 
 #include <string>
@@ -15,8 +16,8 @@ std::string read_dc_b_line_text(TreeFile& file);
 
 // Reads the rows of one dialog text (the file positioned just after its label) and joins them.
 // The text ends at the row whose terminator 0 stands outside the quotes (at most five rows);
-// the terminator and the comma before it are dropped. When five rows hold no terminator, shows
-// the damaged-file box, sets `dialogs_damaged` and returns "".
-std::string read_dialog_text(TreeFile& file);
+// the terminator and the comma before it are dropped. When five rows hold no terminator, adds
+// the damaged-file problem to `problems`, sets `dialogs_damaged` and returns "".
+std::string read_dialog_text(TreeFile& file, Problems& problems);
 
 } // namespace buildtree

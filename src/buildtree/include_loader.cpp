@@ -3,7 +3,6 @@
 
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
-#include "platform/ui/dialogs.h"
 
 #include <string_view>
 
@@ -52,7 +51,10 @@ bool open_record(const std::string& bin_path, TreeFile& file)
 // file, whatever it still expects (a short section leaves the remaining fields as they were).
 class IncludeReader {
 public:
-    IncludeReader(TreeFile& file, const IncludeAsmHooks& hooks) : m_file(file), m_hooks(hooks) {}
+    IncludeReader(TreeFile& file, const IncludeAsmHooks& hooks, Problems& problems)
+        : m_file(file), m_hooks(hooks), m_problems(problems)
+    {
+    }
 
     void run()
     {
@@ -79,6 +81,7 @@ private:
 
     TreeFile& m_file;
     const IncludeAsmHooks& m_hooks;
+    Problems& m_problems;
 };
 
 bool IncludeReader::next(std::string& line)
@@ -219,7 +222,7 @@ void IncludeReader::read_unit_records(std::string line)
             if (open_record(unit.bin_path, record)) {
                 decode_unit_record(record, unit);
             } else {
-                ui::message_box("error | ошибка", UNIT_FILE_ERROR);
+                m_problems.push_back({"error | ошибка", UNIT_FILE_ERROR});
             }
         }
         if (!next(line)) {
@@ -241,7 +244,7 @@ void IncludeReader::read_building_records(std::string line)
             building.bin_path = trim(text_after(code, "incbin"));
             TreeFile record;
             if (!open_record(building.bin_path, record)) {
-                ui::message_box("error | ошибка", BUILDING_FILE_ERROR + building.bin_path);
+                m_problems.push_back({"error | ошибка", BUILDING_FILE_ERROR + building.bin_path});
             } else {
                 if (m_hooks.decode_building) {
                     m_hooks.decode_building(record, building);
@@ -344,14 +347,16 @@ void fix_up_slabs()
 
 } // namespace
 
-void load_include_asm(const IncludeAsmHooks& hooks)
+Problems load_include_asm(const IncludeAsmHooks& hooks)
 {
+    Problems problems;
     TreeFile file;
     const auto path = resolve_tree_path(INCLUDE_ASM_FILE);
     if (!path.empty() && file.open(path)) {
-        IncludeReader(file, hooks).run();
+        IncludeReader(file, hooks, problems).run();
     }
     fix_up_slabs();
+    return problems;
 }
 
 void unpack_flag_bits(std::uint8_t first, std::uint8_t bits)

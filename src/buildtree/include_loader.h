@@ -3,6 +3,7 @@
 #pragma once
 
 #include "buildtree/building_record.h"
+#include "buildtree/problems.h"
 #include "buildtree/tree_file.h"
 
 #include <cstdint>
@@ -24,9 +25,9 @@ struct IncludeAsmHooks {
 
 // Reads include.asm of the tree in the current folder into `units` 1..32, `buildings` 1..19,
 // `building_animations` 0..59 and the repairable-unit list, overwriting only what it finds. A
-// record file that cannot be opened shows one box and leaves the record's values as they were.
+// record file that cannot be opened is reported once and leaves the record's values as they were.
 // A missing include.asm reads nothing, silently; the slab fix-up runs in every case.
-void load_include_asm(const IncludeAsmHooks& hooks = {});
+Problems load_include_asm(const IncludeAsmHooks& hooks = {});
 
 // Stores bit b of `bits` into repairable entry (first + b) modulo 256, for b = 0..7.
 void unpack_flag_bits(std::uint8_t first, std::uint8_t bits);

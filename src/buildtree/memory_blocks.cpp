@@ -1,10 +1,9 @@
-// Whole-file memory blocks. Paths are tree paths; the boxes show them as given.
+// Whole-file memory blocks. Paths are tree paths; the problems name them as given.
 #include "buildtree/memory_blocks.h"
 
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
-#include "platform/ui/dialogs.h"
 
 #include <fstream>
 
@@ -21,8 +20,8 @@ void free_block(MemoryBlock& block)
 
 // Adds the whole file to the block (replacing its content unless `append`). A block cannot hold
 // 0 bytes, so a file of 0 bytes on an empty block is an allocation failure.
-void add_file_to_block(MemoryBlock& block, const std::string& path, bool append,
-                       const char* grow_error)
+Problems add_file_to_block(MemoryBlock& block, const std::string& path, bool append,
+                           const char* grow_error)
 {
     if (!append) {
         free_block(block);
@@ -34,8 +33,7 @@ void add_file_to_block(MemoryBlock& block, const std::string& path, bool append,
         in.open(real, std::ios::binary);
     }
     if (!in.is_open() || !in) {
-        ui::message_box("!", path);
-        return;
+        return {{"!", path}};
     }
     const std::size_t old_size = block.size();
     const auto n = static_cast<std::size_t>(size);
@@ -49,23 +47,23 @@ void add_file_to_block(MemoryBlock& block, const std::string& path, bool append,
     }
     if (!allocated) {
         free_block(block);
-        ui::message_box("Error!", old_size == 0 ? MEMORY_ERROR : grow_error);
-        return;
+        return {{"Error!", old_size == 0 ? MEMORY_ERROR : grow_error}};
     }
     in.read(reinterpret_cast<char*>(block.data() + old_size), static_cast<std::streamsize>(n));
     // A file that shrank while it was read keeps only the bytes it still had.
     block.resize(old_size + static_cast<std::size_t>(in.gcount()));
+    return {};
 }
 
-void load_incbin_list(MemoryBlock& block, const std::string& list_path,
-                      void (*append_file)(const std::string&))
+Problems load_incbin_list(MemoryBlock& block, const std::string& list_path,
+                          Problems (*append_file)(const std::string&))
 {
     TreeFile list;
     const std::filesystem::path real = resolve_tree_path(list_path);
     if (real.empty() || !list.open(real)) {
-        ui::message_box("!", list_path);
-        return;
+        return {{"!", list_path}};
     }
+    Problems problems;
     free_block(block);
     while (!list.at_end()) {
         const std::string line = list.read_line();
@@ -78,45 +76,47 @@ void load_incbin_list(MemoryBlock& block, const std::string& list_path,
         }
         // A missing file (size -1) is passed on, so the append reports it.
         if (tree_file_size(name) != 0) {
-            append_file(name);
+            append_problems(problems, append_file(name));
         }
     }
+    return problems;
 }
 
 } // namespace
 
-void load_file_to_memory_block(const std::string& path, int slot, int append)
+Problems load_file_to_memory_block(const std::string& path, int slot, int append)
 {
     if (slot < 1 || slot > 4) {
-        return;
+        return {};
     }
-    add_file_to_block(state().screen_map_blocks[static_cast<std::size_t>(slot)], path, append != 0,
-                      MEMORY_ERROR);
+    return add_file_to_block(state().screen_map_blocks[static_cast<std::size_t>(slot)], path,
+                             append != 0, MEMORY_ERROR);
 }
 
-void append_file_to_export_block_a(const std::string& path)
+Problems append_file_to_export_block_a(const std::string& path)
 {
-    add_file_to_block(state().export_block_a, path, true, "Memory Error. (reallocate problem)");
+    return add_file_to_block(state().export_block_a, path, true,
+                             "Memory Error. (reallocate problem)");
 }
 
-void append_file_to_export_block_b(const std::string& path)
+Problems append_file_to_export_block_b(const std::string& path)
 {
-    add_file_to_block(state().export_block_b, path, true, MEMORY_ERROR);
+    return add_file_to_block(state().export_block_b, path, true, MEMORY_ERROR);
 }
 
-void append_file_to_screen_gfx_block(const std::string& path)
+Problems append_file_to_screen_gfx_block(const std::string& path)
 {
-    add_file_to_block(state().screen_tiles_block, path, true, MEMORY_ERROR);
+    return add_file_to_block(state().screen_tiles_block, path, true, MEMORY_ERROR);
 }
 
-void load_incbin_list_to_export_block(const std::string& list_path)
+Problems load_incbin_list_to_export_block(const std::string& list_path)
 {
-    load_incbin_list(state().export_block_a, list_path, append_file_to_export_block_a);
+    return load_incbin_list(state().export_block_a, list_path, append_file_to_export_block_a);
 }
 
-void load_incbin_list_to_screen_gfx_block(const std::string& list_path)
+Problems load_incbin_list_to_screen_gfx_block(const std::string& list_path)
 {
-    load_incbin_list(state().screen_tiles_block, list_path, append_file_to_screen_gfx_block);
+    return load_incbin_list(state().screen_tiles_block, list_path, append_file_to_screen_gfx_block);
 }
 
 } // namespace buildtree

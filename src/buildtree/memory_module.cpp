@@ -1,8 +1,6 @@
 // The in-memory library loader for 32-bit PE images.
 #include "buildtree/memory_module.h"
 
-#include "platform/ui/dialogs.h"
-
 #include <algorithm>
 #include <cstring>
 #include <dlfcn.h>
@@ -293,12 +291,12 @@ bool memory_resolve_imports(MemoryModule& module, std::uint32_t pe_header)
 
 std::unique_ptr<MemoryModule> memory_load_library(const std::uint8_t* first,
                                                   const std::uint8_t* last, std::size_t work_size,
-                                                  SystemLoader& loader, EntryHook call_entry)
+                                                  SystemLoader& loader, EntryHook call_entry,
+                                                  Problems& problems)
 {
     const std::size_t size = first && last > first ? static_cast<std::size_t>(last - first) : 0;
     if (size < 2 || first[0] != 'M' || first[1] != 'Z') {
-        ui::message_box("Error", " No valid PE File  ", ui::MessageButtons::OK,
-                        ui::MessageIcon::ERROR);
+        problems.push_back({"Error", " No valid PE File  ", ui::MessageIcon::ERROR});
         return nullptr;
     }
     // The work copy is zero beyond the image, so short headers read as zeros.

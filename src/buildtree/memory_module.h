@@ -10,6 +10,8 @@
 // writable and executable gets read-write: no page is ever writable and executable at once.
 #pragma once
 
+#include "buildtree/problems.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -75,7 +77,7 @@ public:
 private:
     friend std::unique_ptr<MemoryModule> memory_load_library(const std::uint8_t*,
                                                              const std::uint8_t*, std::size_t,
-                                                             SystemLoader&, EntryHook);
+                                                             SystemLoader&, EntryHook, Problems&);
     friend bool memory_apply_relocations(MemoryModule&, std::uint32_t);
     friend bool memory_resolve_imports(MemoryModule&, std::uint32_t);
     MemoryModule(SystemLoader& loader, EntryHook call_entry);
@@ -93,11 +95,12 @@ private:
 
 // Maps the image whose bytes are [first, last). `work_size` is the size of the zeroed work copy
 // the headers are read from; it must be at least the image's size. Returns null on failure: not
-// an "MZ" image (after the " No valid PE File  " box), malformed headers or sections, no memory
-// below 4 GiB, or an entry point that refuses the attach (the image is released again).
+// an "MZ" image (reported in `problems` as " No valid PE File  "), malformed headers or sections,
+// no memory below 4 GiB, or an entry point that refuses the attach (the image is released again).
 std::unique_ptr<MemoryModule> memory_load_library(const std::uint8_t* first,
                                                   const std::uint8_t* last, std::size_t work_size,
-                                                  SystemLoader& loader, EntryHook call_entry);
+                                                  SystemLoader& loader, EntryHook call_entry,
+                                                  Problems& problems);
 
 // The address of the exported function `name` (exact, case-sensitive), or 0 when not exported.
 std::uint32_t memory_get_proc_address(const MemoryModule& module, std::string_view name);

@@ -6,7 +6,6 @@
 #include "buildtree/dialog_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
-#include "platform/ui/dialogs.h"
 
 #include <array>
 
@@ -127,7 +126,7 @@ int find_password(std::string_view label)
     return 0;
 }
 
-void load_dialog_texts_file(std::string_view tree_path)
+Problems load_dialog_texts_file(std::string_view tree_path)
 {
     // A language's texts never mix with the other's: what the file lacks stays empty.
     State& s = state();
@@ -135,8 +134,9 @@ void load_dialog_texts_file(std::string_view tree_path)
     s.dialogs_damaged = 0;
     TreeFile file;
     const std::filesystem::path path = resolve_tree_path(tree_path);
+    Problems problems;
     if (path.empty() || !file.open(path)) {
-        return;
+        return problems;
     }
     while (!file.at_end()) {
         const std::string line = trim(field_at(file.read_line(), ";", 1));
@@ -147,23 +147,23 @@ void load_dialog_texts_file(std::string_view tree_path)
         if (index < 0) {
             continue;
         }
-        std::string text = read_dialog_text(file);
+        std::string text = read_dialog_text(file, problems);
         if (text.empty()) {
             break;
         }
         s.dialog_texts[static_cast<std::size_t>(index)] = std::move(text);
     }
+    return problems;
 }
 
-bool load_passwords_file(std::string_view tree_path)
+Problems load_passwords_file(std::string_view tree_path)
 {
     std::vector<PasswordEntry>& passwords = state().passwords;
     passwords.assign(1, PasswordEntry{});
     TreeFile file;
     const std::filesystem::path path = resolve_tree_path(tree_path);
     if (path.empty() || !file.open(path)) {
-        ui::message_box("error", "cant read password's file ");
-        return false;
+        return {{"error", "cant read password's file "}};
     }
     while (!file.at_end()) {
         const std::string line =
@@ -180,15 +180,15 @@ bool load_passwords_file(std::string_view tree_path)
             passwords.back().text = std::move(text);
         }
     }
-    return true;
+    return {};
 }
 
-void load_dialog_texts()
+Problems load_dialog_texts()
 {
-    load_dialog_texts_file(dialogs_file_name(state().lang_ru_dialogs != 0));
+    return load_dialog_texts_file(dialogs_file_name(state().lang_ru_dialogs != 0));
 }
 
-bool load_passwords()
+Problems load_passwords()
 {
     return load_passwords_file(passwords_file_name(state().lang_ru_password != 0));
 }

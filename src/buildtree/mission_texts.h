@@ -2,6 +2,8 @@
 // languages, read into the layer's tables and written back whole.
 #pragma once
 
+#include "buildtree/problems.h"
+
 #include <string>
 #include <string_view>
 
@@ -48,15 +50,15 @@ std::string password_label(int house, int mission);
 int find_password(std::string_view label);
 
 // Clears `dialog_texts` and reads a dialogs file into it. A missing file is silent; a damaged text
-// stops the reading there (read_dialog_text shows the box and marks the file damaged).
-void load_dialog_texts_file(std::string_view tree_path);
-// Empties `passwords` and reads a passwords file into it; a file that cannot be read shows the
-// "cant read password's file " box and returns false.
-bool load_passwords_file(std::string_view tree_path);
+// stops the reading there (read_dialog_text reports it and marks the file damaged).
+Problems load_dialog_texts_file(std::string_view tree_path);
+// Empties `passwords` and reads a passwords file into it; a file that cannot be read is reported
+// "cant read password's file ". Nothing reported: read.
+Problems load_passwords_file(std::string_view tree_path);
 
 // The files of the language chosen by `lang_ru_dialogs` and `lang_ru_password`.
-void load_dialog_texts();
-bool load_passwords();
+Problems load_dialog_texts();
+Problems load_passwords();
 
 // The whole dialogs and passwords files as the program writes them (ANSI bytes, CR LF).
 std::string dialogs_file_bytes();

@@ -5,7 +5,6 @@
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
 #include "platform/os/text_codec.h"
-#include "platform/ui/dialogs.h"
 
 namespace buildtree {
 
@@ -87,12 +86,12 @@ std::string capitalise_missing_letters(std::string line)
     return replace_all(line, "ь", "Ь");
 }
 
-void report_unsaved_name(const std::string& file, const std::string& why_eng,
-                         const std::string& why_rus)
+Problems unsaved_name(const std::string& file, const std::string& why_eng,
+                      const std::string& why_rus)
 {
-    ui::message_box("error | ошибка", "file " + file + " " + why_eng +
-                                          ", the name is not saved | в файле " + file + " " +
-                                          why_rus + ", имя не сохранено");
+    return {{"error | ошибка", "file " + file + " " + why_eng +
+                                   ", the name is not saved | в файле " + file + " " + why_rus +
+                                   ", имя не сохранено"}};
 }
 
 } // namespace
@@ -154,16 +153,15 @@ void load_unit_building_names()
     load_names_file(NameKind::BUILDINGS);
 }
 
-bool rewrite_name_line(NameKind kind, int k)
+Problems rewrite_name_line(NameKind kind, int k)
 {
     std::vector<std::string>& lines = lists_of(kind).lines;
     const std::string file = file_name_of(names_file(kind));
     // A names file that did not load (or lacks the record's line) is never written from what
     // little the program holds of it.
     if (k < 1 || static_cast<std::size_t>(k) >= lines.size()) {
-        report_unsaved_name(file, "has no line " + std::to_string(k),
+        return unsaved_name(file, "has no line " + std::to_string(k),
                             "нет строки " + std::to_string(k));
-        return false;
     }
     const std::string old_line = lines[k];
     const std::string& name = name_of(kind, k);
@@ -174,19 +172,17 @@ bool rewrite_name_line(NameKind kind, int k)
         loaded = capitalise_missing_letters(loaded);
     }
     if (old_line.find(loaded) == std::string::npos) {
-        report_unsaved_name(file, "has no name " + loaded + " in line " + std::to_string(k),
+        return unsaved_name(file, "has no name " + loaded + " in line " + std::to_string(k),
                             "нет имени " + loaded + " в строке " + std::to_string(k));
-        return false;
     }
     lines[k] = capitalise_missing_letters(replace_all(old_line, loaded, quote + name + quote));
     if (!write_names_file(kind)) {
         lines[k] = old_line;
-        ui::message_box("error | ошибка", "file " + file + " is busy for rewrite | файл " + file +
-                                              " занят другим приложением");
-        return false;
+        return {{"error | ошибка", "file " + file + " is busy for rewrite | файл " + file +
+                                       " занят другим приложением"}};
     }
     name_loaded_of(kind, k) = name;
-    return true;
+    return {};
 }
 
 } // namespace buildtree

@@ -2,6 +2,8 @@
 // the label and quoted name of each name line, and the rewrite of one record's line.
 #pragma once
 
+#include "buildtree/problems.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +45,9 @@ std::string unfit_name_characters(NameKind kind, int k, const std::string& name)
 
 // Writes the new name of record k (`name`) into its line k between the line's own quotes and
 // rewrites the names file whole. When the line does not hold the loaded name between those
-// quotes, a box says so and false is returned. When the file cannot be written, the line is put
-// back, `name_loaded` keeps the old name, the "busy for rewrite" box is shown and false is
-// returned: the rename is not believed saved.
-bool rewrite_name_line(NameKind kind, int k);
+// quotes, that is reported. When the file cannot be written, the line is put back, `name_loaded`
+// keeps the old name and "busy for rewrite" is reported: the rename is not believed saved.
+// Nothing reported: saved.
+Problems rewrite_name_line(NameKind kind, int k);
 
 } // namespace buildtree

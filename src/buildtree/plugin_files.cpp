@@ -4,7 +4,6 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
-#include "platform/ui/dialogs.h"
 
 #include <cstdio>
 
@@ -19,11 +18,12 @@ const char* const SPLURGEOLA_FILE = "plugins\\splurgeola\\splurgeola.asm";
 const char* const PALACE_COMMENTS[2] = {" ; дворец атрейдесов, 03-труперы, 1е-ховертанк",
                                         " ; дворец фременов, 19-червь, 1d-лазертанк"};
 
-bool open_plugin_file(TreeFile& file, const char* tree_path, const char* message)
+bool open_plugin_file(TreeFile& file, const char* tree_path, const char* message,
+                      Problems& problems)
 {
     if (file.open(resolve_tree_path(tree_path)))
         return true;
-    ui::message_box("Error", message);
+    problems.push_back({"Error", message});
     return false;
 }
 
@@ -35,12 +35,11 @@ void read_palace_line(const std::string& line, std::int16_t* units)
         units[k] = static_cast<std::int16_t>(read_number("$" + field_at(values, "$", 3 + 2 * k)));
 }
 
-bool commit_or_report(const TreeFile& file, const char* message)
+Problems commit_or_report(const TreeFile& file, const char* message)
 {
     if (file.commit())
-        return true;
-    ui::message_box("Error", message);
-    return false;
+        return {};
+    return {{"Error", message}};
 }
 
 std::string hex(unsigned value, int digits)
@@ -52,25 +51,29 @@ std::string hex(unsigned value, int digits)
 
 } // namespace
 
-void load_plugin_settings()
+Problems load_plugin_settings()
 {
     State& s = state();
     TreeFile file;
-    if (open_plugin_file(file, ELECTRO_FILE, "Cant read id.bin file for Electro plugin")) {
+    Problems problems;
+    if (open_plugin_file(file, ELECTRO_FILE, "Cant read id.bin file for Electro plugin",
+                         problems)) {
         const int byte = file.read_byte();
         if (byte >= 0)
             s.electro_building_id = static_cast<std::uint8_t>(byte);
     }
-    if (open_plugin_file(file, PALACE_FILE, "Cant read dvorec.asm file for Palace plugin")) {
+    if (open_plugin_file(file, PALACE_FILE, "Cant read dvorec.asm file for Palace plugin",
+                         problems)) {
         read_palace_line(file.read_line(), &s.palace_units[1]);
         read_palace_line(file.read_line(), &s.palace_units[6]);
     }
     if (open_plugin_file(file, SPLURGEOLA_FILE,
-                         "Cant read splurgeola.asm file for splurgeola plugin")) {
+                         "Cant read splurgeola.asm file for splurgeola plugin", problems)) {
         std::string text = remove_all(field_at(file.read_line(), ";", 1), "\t");
         text = remove_all(field_at(text, "dc.l", 2), " ");
         s.splurgeola_value = read_number(text);
     }
+    return problems;
 }
 
 std::array<std::string, 2> palace_file_lines(const std::array<std::int16_t, 10>& units)
@@ -94,7 +97,7 @@ std::string splurgeola_file_line(std::int32_t value)
            "дальше счётчик ломается";
 }
 
-bool write_electro_building_id()
+Problems write_electro_building_id()
 {
     TreeFile file;
     file.create(resolve_tree_path(ELECTRO_FILE));
@@ -102,7 +105,7 @@ bool write_electro_building_id()
     return commit_or_report(file, "Cant create id.bin file for Electro plugin");
 }
 
-bool write_palace_units()
+Problems write_palace_units()
 {
     TreeFile file;
     file.create(resolve_tree_path(PALACE_FILE));
@@ -111,7 +114,7 @@ bool write_palace_units()
     return commit_or_report(file, "Cant create dvorec.asm file for Palace plugin");
 }
 
-bool write_splurgeola_value()
+Problems write_splurgeola_value()
 {
     TreeFile file;
     file.create(resolve_tree_path(SPLURGEOLA_FILE));

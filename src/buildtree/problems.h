@@ -2,8 +2,9 @@
 // below the shell hands these back; the shell shows each as a message box, in the order given.
 #pragma once
 
-#include "platform/ui/dialogs.h"
+#include "platform/ui/message_kinds.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,11 @@ struct Problem {
 };
 
 using Problems = std::vector<Problem>;
+
+// Adds `more` after what `to` holds, keeping their order.
+inline void append_problems(Problems& to, Problems more)
+{
+    to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
 
 } // namespace buildtree

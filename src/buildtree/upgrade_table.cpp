@@ -3,7 +3,6 @@
 
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
-#include "platform/ui/dialogs.h"
 
 namespace buildtree {
 
@@ -101,19 +100,18 @@ std::string upgrades_file_bytes(const UpgradeTables& tables)
     return file.bytes();
 }
 
-int load_upgrades()
+Problems load_upgrades()
 {
     UpgradeTables& tables = state().upgrade_tables;
     tables = UpgradeTables{};
     state().upgrades_loaded = 0;
     TreeFile file;
     if (!file.open(resolve_tree_path(UPGRADES_FILE))) {
-        ui::message_box("error", "cant read file upgrades.asm");
-        return 0;
+        return {{"error", "cant read file upgrades.asm"}};
     }
     read_upgrades(file, tables);
     state().upgrades_loaded = 1;
-    return 0;
+    return {};
 }
 
 bool write_upgrades_file()

@@ -2,6 +2,7 @@
 // maximum, computer level) of 45 rows (mission and house) by 8 factory columns.
 #pragma once
 
+#include "buildtree/problems.h"
 #include "buildtree/tree_file.h"
 
 #include <array>
@@ -35,8 +36,8 @@ void read_upgrades(TreeFile& file, UpgradeTables& tables);
 std::string upgrades_file_bytes(const UpgradeTables& tables);
 
 // Clears the tables of the layer's state and fills them from misc\upgrades.asm. A file that
-// cannot be read is reported ("cant read file upgrades.asm") and leaves them 0. Returns 0.
-int load_upgrades();
+// cannot be read is reported ("cant read file upgrades.asm") and leaves them 0.
+Problems load_upgrades();
 
 // Rewrites misc\upgrades.asm from the layer's tables, atomically. False (file unchanged, nothing
 // shown) when it cannot be written or was never loaded (its tables would be zeros).

@@ -5,8 +5,6 @@
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
 #include "platform/audio/sounds.h"
-#include "platform/ui/dialogs.h"
-#include "platform/ui/model.h"
 
 namespace objgfx {
 
@@ -24,15 +22,15 @@ int footprint_of(const std::string& name, std::span<const BuildingAnimationRef> 
 
 } // namespace
 
-void load_anims()
+buildtree::Problems load_anims()
 {
     State& s = state();
     std::vector<std::string> lines;
     if (!read_tree_lines("gfx\\blk_anims.asm", lines)) {
         // The file's real name, where the old box named a file that does not exist.
-        ui::message_box("error", "gfx\\blk_anims.asm");
-        return;
+        return {{"error", "gfx\\blk_anims.asm"}};
     }
+    buildtree::Problems problems;
     s.block_animations.assign(1, BlockAnimation{});
     std::size_t current = 0;
     bool warned = false;
@@ -53,11 +51,12 @@ void load_anims()
         if (fields.size() > 2 && !warned) {
             warned = true;
             audio::play_sound(audio::REFUSAL_SOUND);
-            ui::message_box("Error | Ошибка",
-                            "One string for anims.asm can have two values - metatile and timer\n\n"
-                            "В файле anims.asm в одной строчке может быть только два значения: "
-                            "метатайл и его таймер.\n\n" +
-                                frame);
+            problems.push_back(
+                {"Error | Ошибка",
+                 "One string for anims.asm can have two values - metatile and timer\n\n"
+                 "В файле anims.asm в одной строчке может быть только два значения: "
+                 "метатайл и его таймер.\n\n" +
+                     frame});
         }
         AnimationFrame f;
         f.metatile = static_cast<std::uint16_t>(buildtree::read_number(fields[0]));
@@ -65,6 +64,7 @@ void load_anims()
             static_cast<std::uint16_t>(fields.size() > 1 ? buildtree::read_number(fields[1]) : 0);
         s.block_animations[current].frames.push_back(f);
     }
+    return problems;
 }
 
 std::vector<std::string> block_animation_labels()
@@ -76,10 +76,9 @@ std::vector<std::string> block_animation_labels()
     return labels;
 }
 
-void fill_animation_list(std::span<const BuildingAnimationRef> buildings)
+std::vector<std::string> animation_list_rows(std::span<const BuildingAnimationRef> buildings)
 {
-    ui::Model& model = ui::model();
-    model.clear_items(ANIMATION_LIST);
+    std::vector<std::string> rows;
     const auto& animations = state().block_animations;
     for (std::size_t r = 1; r < animations.size(); ++r) {
         const BlockAnimation& animation = animations[r];
@@ -89,11 +88,11 @@ void fill_animation_list(std::span<const BuildingAnimationRef> buildings)
                 f == 1 ? animation.name + "\n" +
                              std::to_string(footprint_of(animation.name, buildings))
                        : "\n";
-            model.add_item(ANIMATION_LIST, -1,
-                           head + "\n" + std::to_string(std::int16_t(frame.metatile)) + "\n" +
-                               std::to_string(std::int16_t(frame.timer)));
+            rows.push_back(head + "\n" + std::to_string(std::int16_t(frame.metatile)) + "\n" +
+                           std::to_string(std::int16_t(frame.timer)));
         }
     }
+    return rows;
 }
 
 } // namespace objgfx

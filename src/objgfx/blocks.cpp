@@ -5,7 +5,6 @@
 #include "objgfx/metatiles.h"
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
-#include "platform/ui/dialogs.h"
 
 #include <algorithm>
 
@@ -64,14 +63,13 @@ void load_block_types()
     }
 }
 
-void load_block_nums()
+buildtree::Problems load_block_nums()
 {
     State& s = state();
     std::vector<std::string> lines;
     if (!read_tree_lines("gfx\\block_nums.asm", lines)) {
-        ui::message_box("error | ошибка", "cant find block_nums.asm | не могу найти файл "
-                                          "block_nums.asm - это точно 82+ версия сборщика?");
-        return;
+        return {{"error | ошибка", "cant find block_nums.asm | не могу найти файл "
+                                   "block_nums.asm - это точно 82+ версия сборщика?"}};
     }
     for (const std::string& raw : lines) {
         const std::string line = remove_chars(raw, " \t");
@@ -88,6 +86,7 @@ void load_block_nums()
             s.wall_metatile = value;
         }
     }
+    return {};
 }
 
 void list_plain_metatiles()
@@ -116,13 +115,12 @@ void refresh_radar_colors()
     }
 }
 
-void load_radar_colors()
+buildtree::Problems load_radar_colors()
 {
     State& s = state();
     std::vector<std::string> lines;
     if (!read_tree_lines("misc\\radar_map_colors.asm", lines)) {
-        ui::message_box("error", "problem with radar_map_colors.asm file.");
-        return;
+        return {{"error", "problem with radar_map_colors.asm file."}};
     }
     allocate_metatile_tables();
     const auto& row3 = s.game_palettes[3].colours;
@@ -135,7 +133,7 @@ void load_radar_colors()
         }
         for (const std::string& field : split_commas(values)) {
             if (n >= s.radar_colour_index.size()) {
-                return;
+                return {};
             }
             if (field == "$FF") {
                 s.radar_colour_index[n] = RADAR_HOUSE_COLOUR;
@@ -152,6 +150,7 @@ void load_radar_colors()
             ++n;
         }
     }
+    return {};
 }
 
 } // namespace objgfx

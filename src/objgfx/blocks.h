@@ -7,6 +7,8 @@
 // another layer. Types 0..9 are plain terrain.
 #pragma once
 
+#include "buildtree/problems.h"
+
 namespace objgfx {
 
 constexpr int BLOCK_SLAB = 0xA;
@@ -19,9 +21,9 @@ constexpr int RADAR_HOUSE_COLOUR = 14;
 // the slab, wall and bloom numbers that are still 0. No file: nothing is read, no message.
 void load_block_types();
 
-// Reads gfx\block_nums.asm into the bloom, slab and wall numbers ("cant find block_nums.asm"
-// when it cannot be opened).
-void load_block_nums();
+// Reads gfx\block_nums.asm into the bloom, slab and wall numbers (reported "cant find
+// block_nums.asm" when it cannot be opened).
+buildtree::Problems load_block_nums();
 
 // Rebuilds the plain metatile list (block types 0..9) from the block types.
 void list_plain_metatiles();
@@ -30,8 +32,8 @@ void list_plain_metatiles();
 // Entries numbered 0 keep their colour.
 void refresh_radar_colors();
 
-// Reads the radar colour numbers and their colours ("problem with radar_map_colors.asm file."
-// when the file cannot be opened).
-void load_radar_colors();
+// Reads the radar colour numbers and their colours (reported "problem with
+// radar_map_colors.asm file." when the file cannot be opened).
+buildtree::Problems load_radar_colors();
 
 } // namespace objgfx

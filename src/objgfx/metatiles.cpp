@@ -6,7 +6,6 @@
 #include "objgfx/blocks.h"
 #include "objgfx/state.h"
 #include "objgfx/tiles.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 
 #include <chrono>
@@ -18,8 +17,9 @@ namespace {
 
 constexpr int EDITOR_WORK_ROW = 19;
 
-// One whole tree file into a block; false (after "memory error" for an empty file) on failure.
-bool read_whole(const char* tree_path, std::vector<std::uint8_t>& block)
+// One whole tree file into a block; false on failure (an empty file reported "memory error").
+bool read_whole(const char* tree_path, std::vector<std::uint8_t>& block,
+                buildtree::Problems& problems)
 {
     block.clear();
     const std::filesystem::path path = buildtree::resolve_tree_path(tree_path);
@@ -29,7 +29,7 @@ bool read_whole(const char* tree_path, std::vector<std::uint8_t>& block)
     }
     if (file.size() == 0) {
         // A block of 0 bytes cannot be had.
-        ui::message_box("!", "memory error");
+        problems.push_back({"!", "memory error"});
         return false;
     }
     const std::string& bytes = file.bytes();
@@ -74,10 +74,10 @@ void draw_from_words(ui::Picture& target, int metatile, int x, int y, int highli
     }
 }
 
-void report_unreadable_tileset()
+void report_unreadable_tileset(buildtree::Problems& problems)
 {
-    ui::message_box("error | ошибка", "cant read metatiles and tileset files | не могу "
-                                      "прочитать файлы метатайлов и тайл сэта");
+    problems.push_back({"error | ошибка", "cant read metatiles and tileset files | не могу "
+                                          "прочитать файлы метатайлов и тайл сэта"});
 }
 
 void set_counts(State& s)
@@ -88,26 +88,27 @@ void set_counts(State& s)
 
 } // namespace
 
-bool load_tileset_and_metatiles()
+buildtree::Problems load_tileset_and_metatiles()
 {
     State& s = state();
-    const bool tiles_read = read_whole("gfx\\game.smd", s.tileset_data);
-    const bool metatiles_read = read_whole("gfx\\metatiles.bin", s.metatile_words);
+    buildtree::Problems problems;
+    const bool tiles_read = read_whole("gfx\\game.smd", s.tileset_data, problems);
+    const bool metatiles_read = read_whole("gfx\\metatiles.bin", s.metatile_words, problems);
     set_counts(s);
-    if (tiles_read && metatiles_read) {
-        return true;
+    if (!tiles_read || !metatiles_read) {
+        report_unreadable_tileset(problems);
     }
-    report_unreadable_tileset();
-    return false;
+    return problems;
 }
 
-bool reload_tileset_and_metatiles()
+bool reload_tileset_and_metatiles(buildtree::Problems& problems)
 {
     std::vector<std::uint8_t> tiles;
     std::vector<std::uint8_t> metatiles;
     // Both files are read before either replaces the one in memory.
-    if (!read_whole("gfx\\game.smd", tiles) || !read_whole("gfx\\metatiles.bin", metatiles)) {
-        report_unreadable_tileset();
+    if (!read_whole("gfx\\game.smd", tiles, problems) ||
+        !read_whole("gfx\\metatiles.bin", metatiles, problems)) {
+        report_unreadable_tileset(problems);
         return false;
     }
     State& s = state();
@@ -115,7 +116,7 @@ bool reload_tileset_and_metatiles()
     s.metatile_words = std::move(metatiles);
     set_counts(s);
     rebuild_metatile_images();
-    load_radar_colors();
+    buildtree::append_problems(problems, load_radar_colors());
     return true;
 }
 

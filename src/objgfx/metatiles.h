@@ -8,6 +8,7 @@
 // A cell of palette line p is drawn in game palette row p + 1.
 #pragma once
 
+#include "buildtree/problems.h"
 #include "platform/ui/picture.h"
 
 #include <cstdint>
@@ -20,15 +21,15 @@ constexpr int METATILE_LIST = 2176;
 // Numbered pictures of the metatile images that list items show: this base + metatile number.
 constexpr int METATILE_PICTURE_BASE = 200000;
 
-// Reads both files whole and sets the counts. Both are attempted; on any failure (missing or
-// empty file) shows "cant read metatiles and tileset files | ..." and returns false, which ends
-// the program.
-bool load_tileset_and_metatiles();
+// Reads both files whole and sets the counts. Both are attempted; any failure (missing or empty
+// file) is reported, last "cant read metatiles and tileset files | ...", which ends the program.
+// Nothing reported: both read.
+buildtree::Problems load_tileset_and_metatiles();
 
-// Reads both files again, re-renders every metatile image and reloads the radar colours. When
-// either file cannot be read, shows the same box and returns false with the tile set, the
-// metatiles and their images in memory unchanged.
-bool reload_tileset_and_metatiles();
+// Reads both files again, re-renders every metatile image and reloads the radar colours, adding
+// what went wrong to `problems`. When either file cannot be read, reports as above and returns
+// false with the tile set, the metatiles and their images in memory unchanged.
+bool reload_tileset_and_metatiles(buildtree::Problems& problems);
 
 // Sizes the per-metatile tables (records, images, block types, radar colours) to at least
 // metatile_count + 1 entries.

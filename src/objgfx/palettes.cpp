@@ -8,7 +8,6 @@
 #include "objgfx/colours.h"
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 
@@ -162,25 +161,27 @@ void parse_palette_dcw_line(const std::string& text, int row, int first_field,
     }
 }
 
-void load_game_palettes(bool no_message_82)
+buildtree::Problems load_game_palettes(bool no_message_82)
 {
     State& s = state();
     std::vector<std::string> lines;
+    buildtree::Problems problems;
     if (read_tree_lines("gfx\\palettes\\gamepal.asm", lines)) {
         read_gamepal(lines);
     } else {
-        ui::message_box("Information", "Couldn't open the file gamepal.asm!");
+        problems.push_back({"Information", "Couldn't open the file gamepal.asm!"});
     }
     s.game_palettes[17] = s.game_palettes[2];
     derive_icon_palettes();
     if (read_tree_lines("gfx\\palettes\\ico_fact_pal.asm", lines)) {
         read_ico_fact_pal(lines);
     } else if (!no_message_82) {
-        ui::message_box("Attention! | Внимание!",
-                        "Couldn't open the file ico_fact_pal.asm! Please update Zore to 82 "
-                        "version.\n\nНет доступа к файлу ico_fact_pal.asm! Обновите сборщик до "
-                        "82 версии.");
+        problems.push_back({"Attention! | Внимание!",
+                            "Couldn't open the file ico_fact_pal.asm! Please update Zore to 82 "
+                            "version.\n\nНет доступа к файлу ico_fact_pal.asm! Обновите сборщик "
+                            "до 82 версии."});
     }
+    return problems;
 }
 
 void derive_icon_palettes()
@@ -241,13 +242,12 @@ bool write_game_palettes()
     return file.commit();
 }
 
-void load_ending_palettes()
+buildtree::Problems load_ending_palettes()
 {
     State& s = state();
     std::vector<std::string> lines;
     if (!read_tree_lines("gfx\\palettes\\ending.asm", lines)) {
-        ui::message_box("!", "ending.asm");
-        return;
+        return {{"!", "ending.asm"}};
     }
     int row = 0;
     for (const std::string& line : lines) {
@@ -267,6 +267,7 @@ void load_ending_palettes()
             static_cast<std::uint16_t>(buildtree::read_number(fields.empty() ? "" : fields[0]));
         s.ending_palettes[row].colours[0] = s.transparent_colour;
     }
+    return {};
 }
 
 std::vector<std::string> ending_palette_lines()
@@ -293,17 +294,16 @@ bool write_ending_palettes()
     return buildtree::write_tree_lines("gfx\\palettes\\ending.asm", ending_palette_lines());
 }
 
-void load_screen_palette_bin(const std::string& path, int row)
+buildtree::Problems load_screen_palette_bin(const std::string& path, int row)
 {
     State& s = state();
     if (row < 0 || row >= int(s.screen_palettes.size())) {
-        return;
+        return {};
     }
     const std::filesystem::path real = buildtree::resolve_tree_path(path);
     buildtree::TreeFile file;
     if (real.empty() || !file.open(real)) {
-        ui::message_box("!", path);
-        return;
+        return {{"!", path}};
     }
     ScreenPaletteRow& target = s.screen_palettes[row];
     target.path = path;
@@ -311,6 +311,7 @@ void load_screen_palette_bin(const std::string& path, int row)
         target.colours[c] = md_color_to_rgb(buildtree::read_be_word(file));
     }
     target.colours[0] = s.transparent_colour;
+    return {};
 }
 
 void apply_screen_palette_set(bool redraw)

@@ -3,6 +3,7 @@
 // metatile page and the Palette Editor.
 #pragma once
 
+#include "buildtree/problems.h"
 #include "platform/ui/basics.h"
 
 #include <string>
@@ -16,9 +17,9 @@ using PaletteEquates = std::vector<std::pair<std::string, std::string>>;
 
 // Reads gamepal.asm, derives rows 17 and 18 from rows 2 and 3, then reads ico_fact_pal.asm (the
 // icon palette types of the unit and building icons and colours 13..15 of row 17). A missing
-// gamepal.asm shows "Couldn't open the file gamepal.asm!"; a missing ico_fact_pal.asm shows its
-// "update Zore" box unless `no_message_82` is set. Loading goes on in both cases.
-void load_game_palettes(bool no_message_82 = false);
+// gamepal.asm is reported "Couldn't open the file gamepal.asm!"; a missing ico_fact_pal.asm is
+// reported "update Zore" unless `no_message_82` is set. Loading goes on in both cases.
+buildtree::Problems load_game_palettes(bool no_message_82 = false);
 
 // Parses one value line into a game palette row. First field 2: fields 2..16 give colours 1..15
 // (a field naming an equate takes its value). First field 14: fields 1..3 give colours 13..15.
@@ -32,8 +33,9 @@ std::vector<std::string> game_palette_lines();
 // could not be written; the file is then as it was.
 bool write_game_palettes();
 
-// Reads gfx\palettes\ending.asm into ending rows 1..5 (a box "!" / "ending.asm" when missing).
-void load_ending_palettes();
+// Reads gfx\palettes\ending.asm into ending rows 1..5 (reported "!" / "ending.asm" when
+// missing).
+buildtree::Problems load_ending_palettes();
 
 // The five lines of ending.asm as the final-screen editor saves rows 1..5: colours 0..9, colour 0
 // as the file held it.
@@ -43,9 +45,9 @@ std::vector<std::string> ending_palette_lines();
 // written; the file is then as it was.
 bool write_ending_palettes();
 
-// Reads a screen palette file into screen palette row `row` (a box "!" with the path when it
+// Reads a screen palette file into screen palette row `row` (reported "!" with the path when it
 // cannot be opened; the row then keeps its colours and path).
-void load_screen_palette_bin(const std::string& path, int row);
+buildtree::Problems load_screen_palette_bin(const std::string& path, int row);
 
 // Screen palette row 13 from row 0 and the chosen ending palette, row 14 a copy of it; with
 // `redraw` the ten canvases 1843..1852 show colours 0..9 of row 13.

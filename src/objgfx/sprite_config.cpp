@@ -5,7 +5,6 @@
 #include "buildtree/tree_file.h"
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 
 #include <algorithm>
@@ -59,22 +58,22 @@ void split_tile_field(SpritePart& part)
     }
 }
 
-bool refuse_config_line(const std::string& path)
+bool refuse_config_line(const std::string& path, buildtree::Problems& problems)
 {
-    ui::message_box("error | ошибка",
-                    "file " + path +
-                        " not have one or few comma for split parametres.\n\nв файле " + path +
-                        " нехватает одной или нескольких запятых для разделения "
-                        "параметров.");
+    problems.push_back({"error | ошибка",
+                        "file " + path +
+                            " not have one or few comma for split parametres.\n\nв файле " + path +
+                            " нехватает одной или нескольких запятых для разделения "
+                            "параметров."});
     return false;
 }
 
-void read_path_file()
+void read_path_file(buildtree::Problems& problems)
 {
     State& s = state();
     std::vector<std::string> lines;
     if (!read_tree_lines("gfx\\sprites_gfx\\4_path_sprites_cfgs.asm", lines)) {
-        ui::message_box("!", "4_path_sprites_cfgs.asm");
+        problems.push_back({"!", "4_path_sprites_cfgs.asm"});
         return;
     }
     std::size_t next = 0;
@@ -98,12 +97,12 @@ void read_path_file()
     }
 }
 
-void read_maths_file()
+void read_maths_file(buildtree::Problems& problems)
 {
     State& s = state();
     std::vector<std::string> lines;
     if (!read_tree_lines("gfx\\sprites_gfx\\5_math_sprites_cfgs.asm", lines)) {
-        ui::message_box("!", "5_math_sprites_cfgs.asm");
+        problems.push_back({"!", "5_math_sprites_cfgs.asm"});
         return;
     }
     for (const std::string& line : lines) {
@@ -175,11 +174,11 @@ void link_parts()
     }
 }
 
-bool read_conf_file()
+bool read_conf_file(buildtree::Problems& problems)
 {
     std::vector<std::string> lines;
     if (!read_tree_lines("gfx\\sprites_gfx\\7_conf_sprites_cfgs.asm", lines)) {
-        ui::message_box("!", "7_conf_sprites_cfgs.asm");
+        problems.push_back({"!", "7_conf_sprites_cfgs.asm"});
         return true;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -187,15 +186,15 @@ bool read_conf_file()
         const int commas = count_of(code, ',');
         if (commas != 0 && commas != 5) {
             const std::string n = std::to_string(i + 1);
-            ui::message_box("error | ошибка",
-                            "file 7_conf_sprites_cfgs.asm have error with " + n +
-                                " string. it should have 5 commas for split params.\n\nв файле "
-                                "7_conf_sprites_cfgs.asm в строке номер " +
-                                n + " ошибка. нехватает запятой, разделяющей параметры.");
+            problems.push_back(
+                {"error | ошибка", "file 7_conf_sprites_cfgs.asm have error with " + n +
+                                       " string. it should have 5 commas for split params.\n\nв "
+                                       "файле 7_conf_sprites_cfgs.asm в строке номер " +
+                                       n + " ошибка. нехватает запятой, разделяющей параметры."});
             return false;
         }
         const std::string path = buildtree::strip_asm_line(lines[i], buildtree::ASM_INCLUDE);
-        if (!path.empty() && !load_sprite_cfg(path)) {
+        if (!path.empty() && !load_sprite_cfg(path, problems)) {
             return false;
         }
     }
@@ -260,12 +259,12 @@ std::int16_t sprite_size_to_pixels(int code, int what)
     }
 }
 
-void load_sprite_pointers()
+void load_sprite_pointers(buildtree::Problems& problems)
 {
     State& s = state();
     std::vector<std::string> lines;
     if (!read_tree_lines("gfx\\sprites_gfx\\2_main_sprites_ptrs.asm", lines)) {
-        ui::message_box("!", "2_main_sprites_ptrs.asm");
+        problems.push_back({"!", "2_main_sprites_ptrs.asm"});
         return;
     }
     for (std::size_t i = 0; i < lines.size() && s.sprite_pointers.size() < SPRITE_POINTERS; ++i) {
@@ -320,17 +319,17 @@ std::optional<std::vector<ScannedFrame>> scan_sprite_cfg(const std::vector<std::
     return frames;
 }
 
-bool load_sprite_cfg(const std::string& path)
+bool load_sprite_cfg(const std::string& path, buildtree::Problems& problems)
 {
     State& s = state();
     std::vector<std::string> lines;
     if (!read_tree_lines(path, lines)) {
-        ui::message_box("!", path);
+        problems.push_back({"!", path});
         return true;
     }
     const std::optional<std::vector<ScannedFrame>> frames = scan_sprite_cfg(lines);
     if (!frames) {
-        return refuse_config_line(path);
+        return refuse_config_line(path, problems);
     }
     // Parts before the first label land in the unused entry 0, as they always have.
     SpriteConfig& before = s.sprite_configs.front();
@@ -344,14 +343,14 @@ bool load_sprite_cfg(const std::string& path)
     return true;
 }
 
-bool load_sprite_sources()
+bool load_sprite_sources(buildtree::Problems& problems)
 {
-    load_sprite_pointers();
-    if (!read_conf_file()) {
+    load_sprite_pointers(problems);
+    if (!read_conf_file(problems)) {
         return false;
     }
-    read_path_file();
-    read_maths_file();
+    read_path_file(problems);
+    read_maths_file(problems);
     link_parts();
     State& s = state();
     s.sprite_list = s.sprite_configs;

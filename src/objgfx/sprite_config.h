@@ -11,6 +11,7 @@
 //                            are the mirrors
 #pragma once
 
+#include "buildtree/problems.h"
 #include "objgfx/state.h"
 
 #include <array>
@@ -55,17 +56,20 @@ struct ScannedFrame {
 // None for a line that is neither a label, a count nor a data line of five commas.
 std::optional<std::vector<ScannedFrame>> scan_sprite_cfg(const std::vector<std::string>& lines);
 
-// Reads 2_main_sprites_ptrs.asm into sprite_pointers (box "!" with its name when missing).
-void load_sprite_pointers();
+// Reads 2_main_sprites_ptrs.asm into sprite_pointers (adds "!" with its name to `problems` when
+// missing).
+void load_sprite_pointers(buildtree::Problems& problems);
 
-// Reads one configuration file and appends its frames. False after the "not have one or few
-// comma" box for a malformed line, which ends the program; a missing file shows "!" + its path.
-bool load_sprite_cfg(const std::string& path);
+// Reads one configuration file and appends its frames. False, with the "not have one or few
+// comma" problem added, for a malformed line, which ends the program; a missing file adds "!" +
+// its path and reading goes on.
+bool load_sprite_cfg(const std::string& path, buildtree::Problems& problems);
 
 // Reads the pointer table, 7_conf_sprites_cfgs.asm with every configuration file it includes, the
 // path and maths files, links every part to its graphics file, decodes those files and makes the
-// working copies. False (after its box) when a malformed line ends the program.
-bool load_sprite_sources();
+// working copies, adding what went wrong to `problems`. False when a malformed line ends the
+// program.
+bool load_sprite_sources(buildtree::Problems& problems);
 
 // Lists the parts of the configuration file holding frame `label` in the Unit GFX Editor's list
 // 1400 (from that frame to the end of the table) and remembers the file in sprite_cfg_edit_path.

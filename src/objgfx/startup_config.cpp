@@ -9,7 +9,6 @@
 #include "objgfx/sprite_config.h"
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 
 #include <array>
@@ -120,15 +119,16 @@ void read_region_label(const std::vector<std::string>& lines, std::size_t& i,
 
 } // namespace
 
-void load_map_editor_graphics(bool no_message_82)
+buildtree::Problems load_map_editor_graphics(bool no_message_82)
 {
-    load_game_palettes(no_message_82);
+    buildtree::Problems problems = load_game_palettes(no_message_82);
     allocate_metatile_tables();
-    load_radar_colors();
+    buildtree::append_problems(problems, load_radar_colors());
     load_block_types();
     if (buildtree::tree_file_size("gfx\\block_nums.asm") > 0) {
-        load_block_nums();
+        buildtree::append_problems(problems, load_block_nums());
     }
+    return problems;
 }
 
 void load_preview_icons()
@@ -197,28 +197,28 @@ void load_face_positions()
     }
 }
 
-void load_game_font(const std::filesystem::path& file)
+buildtree::Problems load_game_font(const std::filesystem::path& file)
 {
     buildtree::TreeFile font;
     auto& tiles = state().font_tiles;
     tiles.clear();
     if (!font.open(file)) {
-        ui::message_box("!", file.filename().string());
-        return;
+        return {{"!", file.filename().string()}};
     }
     tiles.assign(font.bytes().begin(), font.bytes().end());
+    return {};
 }
 
-void load_intro_flags()
+buildtree::Problems load_intro_flags()
 {
     std::vector<std::string> lines;
     if (!read_tree_lines("misc\\intro.asm", lines)) {
-        ui::message_box("!", "intro.asm");
-        return;
+        return {{"!", "intro.asm"}};
     }
     const std::string first = lines.empty() ? std::string() : remove_chars(lines[0], " \t");
     state().intro_flags =
         static_cast<std::uint8_t>(buildtree::read_number(after_first(first, "dc.b")));
+    return {};
 }
 
 void make_flip_marker_pictures()
@@ -244,12 +244,11 @@ void make_flip_marker_pictures()
     }
 }
 
-void load_region_colors()
+buildtree::Problems load_region_colors()
 {
     std::vector<std::string> lines;
     if (!read_tree_lines("misc\\region_colors.asm", lines)) {
-        ui::message_box("!", "region_colors.asm");
-        return;
+        return {{"!", "region_colors.asm"}};
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string code = cut_at(lines[i], ";");
@@ -257,21 +256,22 @@ void load_region_colors()
             read_region_label(lines, i, cut_at(code, ":"));
         }
     }
+    return {};
 }
 
-bool load_graphics_configuration(const GraphicsConfigFiles& files)
+bool load_graphics_configuration(const GraphicsConfigFiles& files, buildtree::Problems& problems)
 {
     rebuild_metatile_images();
-    if (!load_sprite_sources()) {
+    if (!load_sprite_sources(problems)) {
         return false;
     }
     load_preview_icons();
     load_tile_limits(files.tile_limits);
     load_face_positions();
-    load_game_font(files.font);
-    load_intro_flags();
+    buildtree::append_problems(problems, load_game_font(files.font));
+    buildtree::append_problems(problems, load_intro_flags());
     make_flip_marker_pictures();
-    load_region_colors();
+    buildtree::append_problems(problems, load_region_colors());
     return true;
 }
 

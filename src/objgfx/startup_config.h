@@ -3,6 +3,8 @@
 // positions, the game font, the intro flags and the campaign region tables.
 #pragma once
 
+#include "buildtree/problems.h"
+
 #include <filesystem>
 
 namespace objgfx {
@@ -25,7 +27,8 @@ enum TileLimit {
 
 // The game palettes, the per-metatile tables sized to the metatile count, the radar colours,
 // the block types and, when gfx\block_nums.asm exists and is not empty, the block numbers.
-void load_map_editor_graphics(bool no_message_82);
+// Returns what their readers reported, in order.
+buildtree::Problems load_map_editor_graphics(bool no_message_82);
 
 // The five small icons of the palette previews (a file that cannot be read leaves its zeros).
 void load_preview_icons();
@@ -38,16 +41,16 @@ void load_tile_limits(const std::filesystem::path& file);
 // gfx\mentat\face_pos.asm (missing: all 0).
 void load_face_positions();
 
-// The game font read whole (a box "!" with the file's name when it cannot be read).
-void load_game_font(const std::filesystem::path& file);
+// The game font read whole (reported "!" with the file's name when it cannot be read).
+buildtree::Problems load_game_font(const std::filesystem::path& file);
 
-// The four intro-ship flags from the first line of misc\intro.asm ("!" / "intro.asm" when
-// missing).
-void load_intro_flags();
+// The four intro-ship flags from the first line of misc\intro.asm (reported "!" / "intro.asm"
+// when missing).
+buildtree::Problems load_intro_flags();
 
-// The campaign tables of misc\region_colors.asm (missing: the box "!" with the file's name, the
+// The campaign tables of misc\region_colors.asm (missing: reported "!" with the file's name, the
 // tables stay zero).
-void load_region_colors();
+buildtree::Problems load_region_colors();
 
 // The 4 x 8 markers of a name-table word's flip bits, which the screen preview draws over each
 // cell: horizontal set, horizontal clear, vertical set, vertical clear.
@@ -64,8 +67,9 @@ struct GraphicsConfigFiles {
 };
 
 // The graphics configuration step of the start-up: metatile images, sprite sources, preview
-// icons, tile budgets, face positions, font, intro, flip markers and region colours. False (after
-// its box) when a malformed sprite configuration line ends the program.
-bool load_graphics_configuration(const GraphicsConfigFiles& files);
+// icons, tile budgets, face positions, font, intro, flip markers and region colours, adding what
+// went wrong to `problems` in order. False when a malformed sprite configuration line ends the
+// program.
+bool load_graphics_configuration(const GraphicsConfigFiles& files, buildtree::Problems& problems);
 
 } // namespace objgfx

@@ -7,7 +7,6 @@
 #include "objgfx/state.h"
 #include "objgfx/tileset_save.h"
 #include "objgfx/tree_lines.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
 
 #include <algorithm>
@@ -180,7 +179,7 @@ void draw_tile_counter(int count, bool show_progress)
     }
 }
 
-int count_unique_metatile_tiles()
+int count_unique_metatile_tiles(buildtree::Problems& problems)
 {
     State& s = state();
     const std::size_t n = std::min<std::size_t>(s.metatile_count, s.metatiles.size());
@@ -206,10 +205,11 @@ int count_unique_metatile_tiles()
         }
     }
     if (total > TILE_BUDGET) {
-        ui::message_box("alert | предупреждение",
-                        "you have overlimit tiles. you need to clear some metatiles or remove some "
-                        "unit's gfx\n\nу вас превышение лимита тайлов. вам необходимо удалить "
-                        "графику каких-то метатайлов либо не загружать графику каких-либо юнитов.");
+        problems.push_back(
+            {"alert | предупреждение",
+             "you have overlimit tiles. you need to clear some metatiles or remove some "
+             "unit's gfx\n\nу вас превышение лимита тайлов. вам необходимо удалить "
+             "графику каких-то метатайлов либо не загружать графику каких-либо юнитов."});
     }
     return count;
 }

@@ -3,6 +3,8 @@
 // metatiles, and the budget canvas 2186 of the metatile page (3 tiles a pixel).
 #pragma once
 
+#include "buildtree/problems.h"
+
 #include <string>
 #include <vector>
 
@@ -26,8 +28,8 @@ void draw_tile_budget_bar();
 void draw_tile_counter(int count, bool show_progress);
 
 // Counts the distinct tiles of the current metatiles (mirrors included), fills the "new:" row
-// with them and the sprite tiles, and warns when together they pass the budget. Returns the
-// count of metatile tiles.
-int count_unique_metatile_tiles();
+// with them and the sprite tiles, and adds a warning to `problems` when together they pass the
+// budget. Returns the count of metatile tiles.
+int count_unique_metatile_tiles(buildtree::Problems& problems);
 
 } // namespace objgfx

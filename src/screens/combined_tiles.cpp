@@ -125,7 +125,8 @@ bool collect_maps(const ScreenExportFiles& files, bool title)
         const std::int64_t size = buildtree::tree_file_size(path);
         const std::size_t before = block.size();
         if (size < 0) {
-            buildtree::append_file_to_export_block_b(path); // shows its "!" box
+            for (const buildtree::Problem& problem : buildtree::append_file_to_export_block_b(path))
+                ui::message_box(problem.title, problem.text, ui::MessageButtons::OK, problem.icon);
             return false;
         }
         const bool fits = single ? std::size_t(size) >= expected : std::size_t(size) == expected;
@@ -133,7 +134,8 @@ bool collect_maps(const ScreenExportFiles& files, bool title)
             ui::message_box("!", path);
             return false;
         }
-        buildtree::append_file_to_export_block_b(path);
+        for (const buildtree::Problem& problem : buildtree::append_file_to_export_block_b(path))
+            ui::message_box(problem.title, problem.text, ui::MessageButtons::OK, problem.icon);
         if (block.size() != before + std::size_t(size)) {
             return false; // the append has said why
         }

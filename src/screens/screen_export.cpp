@@ -801,7 +801,9 @@ ExportOutcome export_screen(int code, ExportReport& report)
     report.log("tiles count | подсчет тайлов");
     buildtree::MemoryBlock& counted = buildtree::state().export_block_a;
     counted.clear();
-    buildtree::load_incbin_list_to_export_block(run.temp_list);
+    for (const buildtree::Problem& problem :
+         buildtree::load_incbin_list_to_export_block(run.temp_list))
+        ui::message_box(problem.title, problem.text, ui::MessageButtons::OK, problem.icon);
     if (counted.size() < TILE_BYTES) {
         report.log(ERROR_LINE);
         ui::message_box(ERROR_TITLE, "Screen cant be emty | Экран не может быть пустой");

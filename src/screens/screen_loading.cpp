@@ -487,11 +487,13 @@ void load_screen()
     }
     copy_screen_palettes(index);
     for (const MapFile& map : files.maps) {
-        buildtree::load_file_to_memory_block(pick(map.path, map.russian, ru != 0), map.block,
-                                             map.append ? 1 : 0);
+        for (const buildtree::Problem& problem : buildtree::load_file_to_memory_block(
+                 pick(map.path, map.russian, ru != 0), map.block, map.append ? 1 : 0))
+            ui::message_box(problem.title, problem.text, ui::MessageButtons::OK, problem.icon);
     }
-    buildtree::load_incbin_list_to_screen_gfx_block(
-        pick(files.include, files.include_russian, ru != 0));
+    for (const buildtree::Problem& problem : buildtree::load_incbin_list_to_screen_gfx_block(
+             pick(files.include, files.include_russian, ru != 0)))
+        ui::message_box(problem.title, problem.text, ui::MessageButtons::OK, problem.icon);
     if (index == SCREEN_HERBS) {
         load_herbs_extras();
     }

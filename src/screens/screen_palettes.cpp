@@ -68,7 +68,8 @@ void load_row(int row, const char* path)
     // The reader sets the path only when the file opens.
     target.path.clear();
     if (path != nullptr) {
-        objgfx::load_screen_palette_bin(path, row);
+        for (const buildtree::Problem& problem : objgfx::load_screen_palette_bin(path, row))
+            ui::message_box(problem.title, problem.text, ui::MessageButtons::OK, problem.icon);
     }
 }
 

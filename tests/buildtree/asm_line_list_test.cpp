@@ -81,7 +81,7 @@ TEST(AsmLineList, ReadsOneRecordPerLineAndWritesUntouchedLinesBackUnchanged)
     load_units_extras();
     ASSERT_EQ(state().units_extras_lines.size(), EXTRAS_LINES.size());
 
-    ASSERT_TRUE(save_units_extras());
+    ASSERT_TRUE(save_units_extras().empty());
     std::vector<std::string> expected = EXTRAS_LINES;
     expected[7] = ""; // a line of blanks holds nothing and comes back empty
     EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), ansi_lines(expected));
@@ -96,7 +96,7 @@ TEST(AsmLineList, AChangedOperandRewritesOnlyItsLine)
     ASSERT_EQ(index, 3);
     state().units_extras_lines[3].operand = "450";
     state().units_extras_dirty = 1;
-    ASSERT_TRUE(save_units_extras());
+    ASSERT_TRUE(save_units_extras().empty());
     EXPECT_EQ(state().units_extras_dirty, 0u);
 
     std::vector<std::string> expected = EXTRAS_LINES;
@@ -106,7 +106,7 @@ TEST(AsmLineList, AChangedOperandRewritesOnlyItsLine)
 
     // Setting the value back gives the line as the file had it before.
     state().units_extras_lines[3].operand = "300";
-    ASSERT_TRUE(save_units_extras());
+    ASSERT_TRUE(save_units_extras().empty());
     expected[3] = "\tdc.w\t300\t; damage";
     EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), ansi_lines(expected));
 }
@@ -132,7 +132,7 @@ TEST(AsmLineList, AFileInTheWritersFormReadsAndWritesBackToTheSameBytes)
     for (AsmLine& record : state().house_info_lines) {
         record.text.clear(); // forget the text as read: write from the parts alone
     }
-    ASSERT_TRUE(save_house_info());
+    ASSERT_TRUE(save_house_info().empty());
     EXPECT_EQ(testenv::read_bytes("misc/house_info.asm"), written);
 }
 
@@ -167,10 +167,8 @@ TEST(AsmLineList, MissingFilesGiveEmptyLists)
     TreeCwd tree;
     state().units_extras_lines.resize(3);
     state().house_info_lines.resize(3);
-    test::expect_boxes(1);
     load_units_extras(); // silently
-    load_house_info();
-    EXPECT_EQ(test::take_boxes(),
+    EXPECT_EQ(test::boxes_of(load_house_info()),
               std::vector<std::string>{"Error! / Cant find house_info.asm file"});
     EXPECT_TRUE(state().units_extras_lines.empty());
     EXPECT_TRUE(state().house_info_lines.empty());
@@ -193,19 +191,16 @@ TEST(AsmLineList, AFailedWriteKeepsTheFileAndTheDirtyFlag)
 
     state().units_extras_lines[3].operand = "1";
     state().units_extras_dirty = 0; // even a flag cleared before the copy comes back set
-    test::expect_boxes(2);
-    EXPECT_FALSE(save_units_extras());
+    EXPECT_EQ(test::boxes_of(save_units_extras()),
+              std::vector<std::string>{"error | ошибка / file units_extras.asm is busy for rewrite "
+                                       "| файл units_extras.asm занят другим приложением"});
     EXPECT_NE(state().units_extras_dirty, 0u);
     EXPECT_EQ(state().units_extras_lines[3].operand, "1");
-    EXPECT_FALSE(save_house_info());
+    EXPECT_EQ(test::boxes_of(save_house_info()),
+              std::vector<std::string>{"error | ошибка / file house_info.asm is busy for rewrite | "
+                                       "файл house_info.asm занят другим приложением"});
     EXPECT_NE(state().house_info_dirty, 0u);
     EXPECT_EQ(testenv::hash_tree(tree.path()), before);
-    EXPECT_EQ(test::take_boxes(),
-              (std::vector<std::string>{
-                  "error | ошибка / file units_extras.asm is busy for rewrite | файл "
-                  "units_extras.asm занят другим приложением",
-                  "error | ошибка / file house_info.asm is busy for rewrite | файл house_info.asm "
-                  "занят другим приложением"}));
 }
 
 } // namespace

@@ -67,9 +67,10 @@ TEST(ReadDialogText, JoinsRowsUpToTheTerminatorOutsideTheQuotes)
     };
     for (const Case& c : cases) {
         reset_state();
-        testenv::reset_ui(); // no box for a sound text
         TreeFile file = file_of_lines(c.rows);
-        EXPECT_EQ(read_dialog_text(file), c.text) << c.rows.front();
+        Problems problems;
+        EXPECT_EQ(read_dialog_text(file, problems), c.text) << c.rows.front();
+        EXPECT_TRUE(problems.empty()) << c.rows.front(); // nothing to report for a sound text
         EXPECT_EQ(file.read_line(), c.next_line) << c.rows.front();
         EXPECT_EQ(state().dialogs_damaged, 0);
     }
@@ -88,12 +89,11 @@ TEST(ReadDialogText, FiveRowsWithoutTerminatorMarkTheFileDamaged)
     };
     for (const Case& c : cases) {
         reset_state();
-        testenv::reset_ui();
-        test::expect_boxes(1);
         TreeFile file = file_of_lines(c.rows);
-        EXPECT_EQ(read_dialog_text(file), "");
+        Problems problems;
+        EXPECT_EQ(read_dialog_text(file, problems), "");
         EXPECT_EQ(state().dialogs_damaged, DIALOGS_DAMAGED);
-        EXPECT_EQ(test::take_boxes(), std::vector<std::string>{DAMAGED_BOX});
+        EXPECT_EQ(test::boxes_of(problems), std::vector<std::string>{DAMAGED_BOX});
     }
 }
 

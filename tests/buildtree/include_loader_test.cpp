@@ -18,8 +18,7 @@ namespace buildtree {
 namespace {
 
 using test::ansi_lines;
-using test::expect_boxes;
-using test::take_boxes;
+using test::boxes_of;
 using test::TreeCwd;
 
 const std::string UNIT_BOX =
@@ -125,9 +124,7 @@ TEST(IncludeLoader, MissingRecordFileGivesOneBoxAndTheNextUnitsAreRead)
     write_unit_records(tree);
     std::filesystem::remove(tree.path() / "units/u2.bin");
     state().units[2].hit_points = 55; // what start-up or a previous run left
-    expect_boxes(1);
-    load_include_asm();
-    EXPECT_EQ(take_boxes(), std::vector<std::string>{UNIT_BOX});
+    EXPECT_EQ(boxes_of(load_include_asm()), std::vector<std::string>{UNIT_BOX});
     EXPECT_EQ(state().units[1].hit_points, 101u);
     EXPECT_EQ(state().units[2].label, "_U2");
     EXPECT_EQ(state().units[2].bin_path, "units\\u2.bin");
@@ -143,9 +140,7 @@ TEST(IncludeLoader, RecordPathLeavingTheTreeIsNeverOpened)
     lines.back() = "_U1:\t\tincbin\t..\\outside.bin";
     write_include(tree, lines);
     testenv::write_bytes(tree.path().parent_path() / "outside.bin", unit_record(9));
-    expect_boxes(1);
-    load_include_asm();
-    EXPECT_EQ(take_boxes(), std::vector<std::string>{UNIT_BOX});
+    EXPECT_EQ(boxes_of(load_include_asm()), std::vector<std::string>{UNIT_BOX});
     EXPECT_EQ(state().units[1].hit_points, 0u);
     std::filesystem::remove(tree.path().parent_path() / "outside.bin");
 }
@@ -153,12 +148,11 @@ TEST(IncludeLoader, RecordPathLeavingTheTreeIsNeverOpened)
 TEST(IncludeLoader, MissingFileOrLabelReadsNothingSilently)
 {
     TreeCwd tree;
-    load_include_asm(); // no include.asm at all
+    EXPECT_TRUE(load_include_asm().empty()); // no include.asm at all
     write_include(tree, {"; no tables here", "\t\tinclude\tbuild_rom_info.asm"});
-    load_include_asm();
+    EXPECT_TRUE(load_include_asm().empty());
     EXPECT_EQ(state().units[1].label, "");
     EXPECT_EQ(state().units[1].bin_path, "");
-    EXPECT_TRUE(take_boxes().empty());
 }
 
 TEST(IncludeLoader, PointerRowsAndCommentsBetweenIncbinRowsArePassedOver)
@@ -282,9 +276,7 @@ TEST(IncludeLoader, BuildingRecordsGoThroughTheDecoderAndTheRepairMaskIsUnpacked
         EXPECT_EQ(&building, &state().buildings[static_cast<std::size_t>(decoded.back())]);
     };
     state().building_animations[1].index = 5;
-    expect_boxes(1);
-    load_include_asm(hooks);
-    EXPECT_EQ(take_boxes(),
+    EXPECT_EQ(boxes_of(load_include_asm(hooks)),
               std::vector<std::string>{
                   "error | ошибка / ошибка при попытке прочтения файла завода. или прочитался путь "
                   "не верно, или файл отсутствует.\n\nuntranslatable Russian folklore. cant get "

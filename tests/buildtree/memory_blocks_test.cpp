@@ -8,8 +8,7 @@
 namespace buildtree {
 namespace {
 
-using test::expect_boxes;
-using test::take_boxes;
+using test::boxes_of;
 using test::TreeCwd;
 using Boxes = std::vector<std::string>;
 
@@ -60,28 +59,27 @@ TEST(LoadFileToMemoryBlock, FailuresLeaveTheSlotAsTheirModeSays)
     tree.write("empty.bin", "");
     std::filesystem::create_directories("gfx");
 
-    load_file_to_memory_block("a.bin", 1, 0);
-    expect_boxes(1);
-    load_file_to_memory_block("missing.bin", 1, 1); // append: the block keeps its bytes
+    EXPECT_TRUE(load_file_to_memory_block("a.bin", 1, 0).empty());
+    // append: the block keeps its bytes
+    EXPECT_EQ(boxes_of(load_file_to_memory_block("missing.bin", 1, 1)), Boxes{"! / missing.bin"});
     EXPECT_EQ(state().screen_map_blocks[1], block_of("abc"));
-    EXPECT_EQ(take_boxes(), Boxes{"! / missing.bin"});
-    load_file_to_memory_block("empty.bin", 1, 1); // growing by 0 bytes is fine
+    // growing by 0 bytes is fine
+    EXPECT_TRUE(load_file_to_memory_block("empty.bin", 1, 1).empty());
     EXPECT_EQ(state().screen_map_blocks[1], block_of("abc"));
-    expect_boxes(1);
-    load_file_to_memory_block("missing.bin", 1, 0); // replace: the slot is emptied first
+    // replace: the slot is emptied first
+    EXPECT_EQ(boxes_of(load_file_to_memory_block("missing.bin", 1, 0)), Boxes{"! / missing.bin"});
     EXPECT_TRUE(state().screen_map_blocks[1].empty());
-    EXPECT_EQ(take_boxes(), Boxes{"! / missing.bin"});
-    expect_boxes(2);
-    load_file_to_memory_block("empty.bin", 1, 0); // a block of 0 bytes cannot be allocated
-    append_file_to_export_block_a("empty.bin");
+    // a block of 0 bytes cannot be allocated
+    EXPECT_EQ(boxes_of(load_file_to_memory_block("empty.bin", 1, 0)),
+              Boxes{"Error! / Memory Error."});
+    EXPECT_EQ(boxes_of(append_file_to_export_block_a("empty.bin")),
+              Boxes{"Error! / Memory Error."});
     EXPECT_TRUE(state().screen_map_blocks[1].empty());
     EXPECT_TRUE(state().export_block_a.empty());
-    EXPECT_EQ(take_boxes(), (Boxes{"Error! / Memory Error.", "Error! / Memory Error."}));
-    expect_boxes(2);
-    load_file_to_memory_block("..\\a.bin", 1, 0); // outside the tree: as unreadable
-    load_file_to_memory_block("gfx", 1, 0);       // a folder is not a file
+    // outside the tree: as unreadable; a folder is not a file
+    EXPECT_EQ(boxes_of(load_file_to_memory_block("..\\a.bin", 1, 0)), Boxes{"! / ..\\a.bin"});
+    EXPECT_EQ(boxes_of(load_file_to_memory_block("gfx", 1, 0)), Boxes{"! / gfx"});
     EXPECT_TRUE(state().screen_map_blocks[1].empty());
-    EXPECT_EQ(take_boxes(), (Boxes{"! / ..\\a.bin", "! / gfx"}));
 }
 
 TEST(AppendFileToBlock, EachBlockGrowsByWholeFiles)
@@ -92,14 +90,13 @@ TEST(AppendFileToBlock, EachBlockGrowsByWholeFiles)
     append_file_to_export_block_a("ZOQ\\temp\\a.bin");
     append_file_to_export_block_a("ZOQ\\temp\\b.bin");
     append_file_to_export_block_b("ZOQ\\temp\\b.bin");
-    expect_boxes(1);
-    append_file_to_export_block_b("ZOQ\\temp\\missing.bin");
+    EXPECT_EQ(boxes_of(append_file_to_export_block_b("ZOQ\\temp\\missing.bin")),
+              Boxes{"! / ZOQ\\temp\\missing.bin"});
     append_file_to_export_block_b("ZOQ\\temp\\a.bin");
     append_file_to_screen_gfx_block("ZOQ\\temp\\a.bin");
     EXPECT_EQ(state().export_block_a, block_of("AAB"));
     EXPECT_EQ(state().export_block_b, block_of("BAA"));
     EXPECT_EQ(state().screen_tiles_block, block_of("AA"));
-    EXPECT_EQ(take_boxes(), Boxes{"! / ZOQ\\temp\\missing.bin"});
 }
 
 TEST(LoadIncbinList, RebuildsTheBlockFromTheListsFiles)
@@ -114,16 +111,15 @@ TEST(LoadIncbinList, RebuildsTheBlockFromTheListsFiles)
                                  "\t\tincbin\tgfx\\menu\\missing.smd ; gone",
                                  "\t\tincbin\tgfx\\menu\\t2.smd"}));
     state().screen_tiles_block = block_of("old");
-    expect_boxes(1); // the missing file is reported and the list goes on; the empty one is not
-    load_incbin_list_to_screen_gfx_block("gfx\\menu\\1_gfxinclude.asm");
+    // the missing file is reported and the list goes on; the empty one is not
+    EXPECT_EQ(boxes_of(load_incbin_list_to_screen_gfx_block("gfx\\menu\\1_gfxinclude.asm")),
+              Boxes{"! / gfx\\menu\\missing.smd"});
     EXPECT_EQ(state().screen_tiles_block, block_of("11222"));
-    EXPECT_EQ(take_boxes(), Boxes{"! / gfx\\menu\\missing.smd"});
 
     state().export_block_a = block_of("old");
-    expect_boxes(1);
-    load_incbin_list_to_export_block("gfx\\menu\\1_gfxinclude.asm");
+    EXPECT_EQ(boxes_of(load_incbin_list_to_export_block("gfx\\menu\\1_gfxinclude.asm")),
+              Boxes{"! / gfx\\menu\\missing.smd"});
     EXPECT_EQ(state().export_block_a, block_of("11222"));
-    EXPECT_EQ(take_boxes(), Boxes{"! / gfx\\menu\\missing.smd"});
 }
 
 TEST(LoadIncbinList, ListsWithoutFilesLeaveTheBlockEmptyAndMissingListsLeaveItAlone)
@@ -131,14 +127,13 @@ TEST(LoadIncbinList, ListsWithoutFilesLeaveTheBlockEmptyAndMissingListsLeaveItAl
     TreeCwd tree;
     tree.write("list.asm", test::ansi_lines({"; nothing here", "\tdc.w 1"}));
     state().export_block_a = block_of("old");
-    load_incbin_list_to_export_block("list.asm");
+    EXPECT_TRUE(load_incbin_list_to_export_block("list.asm").empty());
     EXPECT_TRUE(state().export_block_a.empty());
 
     state().screen_tiles_block = block_of("old");
-    expect_boxes(1);
-    load_incbin_list_to_screen_gfx_block("missing.asm");
+    EXPECT_EQ(boxes_of(load_incbin_list_to_screen_gfx_block("missing.asm")),
+              Boxes{"! / missing.asm"});
     EXPECT_EQ(state().screen_tiles_block, block_of("old"));
-    EXPECT_EQ(take_boxes(), Boxes{"! / missing.asm"});
 }
 
 } // namespace

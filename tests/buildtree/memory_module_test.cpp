@@ -3,9 +3,6 @@
 // the hook. No image code is ever run.
 #include "buildtree/memory_module.h"
 
-#include "platform/ui/model.h"
-#include "platform/ui/presenter.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -184,14 +181,20 @@ std::uint32_t read_u32(const MemoryModule& m, std::uint32_t at)
 }
 
 std::unique_ptr<MemoryModule> load(const Image& image, TestLoader& loader,
-                                   std::vector<EntryCall>& calls, std::uint32_t attach_result = 1)
+                                   std::vector<EntryCall>& calls, std::uint32_t attach_result = 1,
+                                   Problems* reported = nullptr)
 {
-    return memory_load_library(
+    Problems problems;
+    auto module = memory_load_library(
         image.bytes.data(), image.bytes.data() + image.bytes.size(), image.bytes.size(), loader,
         [&calls, attach_result](std::uint32_t e, std::uint32_t i, std::uint32_t r) {
             calls.push_back({e, i, r});
             return r == 1 ? attach_result : 1;
-        });
+        },
+        problems);
+    if (reported != nullptr)
+        *reported = problems;
+    return module;
 }
 
 // Permissions ("r-xp") of the mapping that holds `address`, from /proc/self/maps.
@@ -355,25 +358,24 @@ TEST(MemoryModule, RefusedAttachReleasesTheImage)
 
     // The platform's own entry call refuses: 32-bit code cannot run here.
     const Image image = make_image(0x10000000);
+    Problems problems;
     EXPECT_FALSE(memory_load_library(image.bytes.data(), image.bytes.data() + image.bytes.size(),
-                                     image.bytes.size(), loader, refuse_entry_call));
+                                     image.bytes.size(), loader, refuse_entry_call, problems));
+    EXPECT_TRUE(problems.empty());
 }
 
-TEST(MemoryModule, NotAnMzImageShowsTheBox)
+TEST(MemoryModule, NotAnMzImageIsReported)
 {
-    ui::reset_model();
-    ui::HeadlessPresenter* headless = ui::model().headless();
-    ASSERT_NE(headless, nullptr);
-    headless->answer_message(ui::MessageAnswer::OK);
     Image image = make_image(0x10000000);
     image.bytes[0] = 'Z';
     TestLoader loader;
     std::vector<EntryCall> calls;
-    EXPECT_FALSE(load(image, loader, calls));
-    ASSERT_EQ(headless->shown().size(), 1u);
-    EXPECT_EQ(headless->shown()[0].title, "Error");
-    EXPECT_EQ(headless->shown()[0].text, " No valid PE File  ");
-    EXPECT_EQ(headless->shown()[0].icon, ui::MessageIcon::ERROR);
+    Problems problems;
+    EXPECT_FALSE(load(image, loader, calls, 1, &problems));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].title, "Error");
+    EXPECT_EQ(problems[0].text, " No valid PE File  ");
+    EXPECT_EQ(problems[0].icon, ui::MessageIcon::ERROR);
     EXPECT_TRUE(calls.empty());
 }
 
@@ -407,8 +409,9 @@ TEST(MemoryModule, MalformedImagesAreRefusedWithoutHarm)
     // A work copy smaller than the image.
     const Image image = make_image(0x10000000);
     TestLoader loader;
+    Problems problems;
     EXPECT_FALSE(memory_load_library(image.bytes.data(), image.bytes.data() + image.bytes.size(),
-                                     image.bytes.size() - 1, loader, refuse_entry_call));
+                                     image.bytes.size() - 1, loader, refuse_entry_call, problems));
 }
 
 TEST(DlSystemLoader, LoadsByNameAndKeepsAddressesIn32Bits)

@@ -78,7 +78,7 @@ TEST(MissionTexts, LoadsLabelsInAnyOrderIgnoringUnknownOnes)
     lines.insert(lines.end(), labels.begin(), labels.end());
     lines.insert(lines.end(), {"AtrM2:", "\tdc.b 'MISSION 10'", "\tdc.b ' NEXT, РУСЬ',0"});
     tree.write("texts/dialogs_hack.asm", ansi_lines(lines));
-    load_dialog_texts_file(dialogs_file_name(false));
+    EXPECT_TRUE(load_dialog_texts_file(dialogs_file_name(false)).empty());
     const State& s = state();
     EXPECT_EQ(s.dialog_texts[0], "TEXT 0");
     EXPECT_EQ(s.dialog_texts[5], "");
@@ -126,9 +126,7 @@ TEST(MissionTexts, DamagedTextStopsTheReadingAndKeepsEarlierTexts)
     tree.write("texts/dialogs_hack.asm",
                ansi_lines({"AtrM0:", "\tdc.b 'kept',0", "AtrM1:", "\tdc.b 'a'", "\tdc.b 'b'",
                            "\tdc.b 'c'", "\tdc.b 'd'", "\tdc.b 'e'", "AtrM2:", "\tdc.b 'lost',0"}));
-    test::expect_boxes(1);
-    load_dialog_texts_file(dialogs_file_name(false));
-    EXPECT_EQ(test::take_boxes(),
+    EXPECT_EQ(test::boxes_of(load_dialog_texts_file(dialogs_file_name(false))),
               std::vector<std::string>{"Attention | Внимание / file of dialogs probably is "
                                        "corrupted | файл диалогов по всей видимости поврежден"});
     EXPECT_EQ(state().dialogs_damaged, DIALOGS_DAMAGED);
@@ -143,13 +141,14 @@ TEST(MissionTexts, LoadingClearsTheOtherLanguagesTexts)
     tree.write("texts/dialogs_hack_RUS.asm",
                ansi_lines({"AtrM0:", "\tdc.b 'русский',0", "AtrM1:", "\tdc.b 'только',0"}));
     tree.write("texts/dialogs_hack.asm", ansi_lines({"AtrM0:", "\tdc.b 'english',0"}));
-    load_dialog_texts_file(dialogs_file_name(true));
+    EXPECT_TRUE(load_dialog_texts_file(dialogs_file_name(true)).empty());
     EXPECT_EQ(state().dialog_texts[45], "ТОЛЬКО");
-    load_dialog_texts_file(dialogs_file_name(false));
+    EXPECT_TRUE(load_dialog_texts_file(dialogs_file_name(false)).empty());
     EXPECT_EQ(state().dialog_texts[41], "ENGLISH");
     EXPECT_EQ(state().dialog_texts[45], "");
     std::filesystem::remove(tree.path() / "texts/dialogs_hack.asm");
-    load_dialog_texts_file(dialogs_file_name(false)); // missing: silent, nothing left over
+    // missing: silent, nothing left over
+    EXPECT_TRUE(load_dialog_texts_file(dialogs_file_name(false)).empty());
     EXPECT_EQ(state().dialog_texts[41], "");
     EXPECT_TRUE(test::take_boxes().empty());
 }
@@ -161,7 +160,7 @@ TEST(MissionTexts, PasswordsReadSearchAndWriteBack)
                ansi_lines({"; passwords", "", "PassA_00:", "\t\tdc.b \"ABCDEFGHIJ\"", "\t\tdc.b 0",
                            "  PassA_01: ; second", "\t\tdc.b \"KL MN\"  ; blanks go", "\t\tdc.b 0",
                            "PassA_00:", "\t\tdc.b \"SHADOWED00\""}));
-    ASSERT_TRUE(load_passwords_file(passwords_file_name(false)));
+    ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty());
     const std::vector<PasswordEntry>& passwords = state().passwords;
     ASSERT_EQ(passwords.size(), 4U);
     EXPECT_EQ(passwords[0].label, "");
@@ -178,7 +177,7 @@ TEST(MissionTexts, PasswordsReadSearchAndWriteBack)
     EXPECT_EQ(written, ansi_lines({"PassA_00:", "\t\tdc.b \"ABCDEFGHIJ\"", "\t\tdc.b 0",
                                    "PassA_01:", "\t\tdc.b \"NEWPASS123\"", "\t\tdc.b 0",
                                    "PassA_00:", "\t\tdc.b \"SHADOWED00\"", "\t\tdc.b 0"}));
-    ASSERT_TRUE(load_passwords_file(passwords_file_name(false)));
+    ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty());
     EXPECT_EQ(passwords_file_bytes(), written);
     EXPECT_TRUE(test::take_boxes().empty());
 }
@@ -187,9 +186,8 @@ TEST(MissionTexts, MissingPasswordsFileIsReportedAndLeavesTheListEmpty)
 {
     TreeCwd tree;
     state().passwords.push_back(PasswordEntry{"PassA_00:", "OLDOLDOLD0"});
-    test::expect_boxes(1);
-    EXPECT_FALSE(load_passwords_file(passwords_file_name(true)));
-    EXPECT_EQ(test::take_boxes(), std::vector<std::string>{"error / cant read password's file "});
+    EXPECT_EQ(test::boxes_of(load_passwords_file(passwords_file_name(true))),
+              std::vector<std::string>{"error / cant read password's file "});
     EXPECT_EQ(state().passwords.size(), 1U);
 }
 
@@ -200,8 +198,8 @@ TEST(MissionTexts, SampleTreeHoldsEveryTextAndPasswordOfBothLanguages)
     for (const std::uint8_t russian : {0, 1}) {
         state().lang_ru_dialogs = russian;
         state().lang_ru_password = russian;
-        load_dialog_texts();
-        ASSERT_TRUE(load_passwords());
+        EXPECT_TRUE(load_dialog_texts().empty());
+        ASSERT_TRUE(load_passwords().empty());
         const State& s = state();
         EXPECT_EQ(s.dialogs_damaged, 0);
         for (int index = 0; index < DIALOG_TEXT_COUNT; ++index) {

@@ -13,8 +13,7 @@ namespace buildtree {
 namespace {
 
 using test::ansi_lines;
-using test::expect_boxes;
-using test::take_boxes;
+using test::boxes_of;
 using test::TreeCwd;
 
 TEST(NameLine, TakesLabelAndQuotedText)
@@ -81,11 +80,11 @@ TEST(NamesFiles, RewriteChangesOneLineAndKeepsTheOtherBytes)
     UnitRecord& unit = state().units[10];
     unit.name_loaded = "Танк";
     unit.name = "Танк";
-    ASSERT_TRUE(rewrite_name_line(NameKind::UNITS, 10));
+    ASSERT_TRUE(rewrite_name_line(NameKind::UNITS, 10).empty());
     EXPECT_EQ(testenv::read_bytes(tree.path() / "units/unit_names_rus.asm"), before);
 
     unit.name = "Большая тяжёлая бронь";
-    ASSERT_TRUE(rewrite_name_line(NameKind::UNITS, 10));
+    ASSERT_TRUE(rewrite_name_line(NameKind::UNITS, 10).empty());
     EXPECT_EQ(unit.name_loaded, unit.name);
     std::string expected = before;
     const std::string old_line = os::utf8_to_ansi("nm_tank_rus:\tdc.b\t'Танк',0");
@@ -109,19 +108,16 @@ TEST(NamesFiles, FailedRewriteIsReportedAndTheNameStaysUnsaved)
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
     std::filesystem::create_directory(file / "keep");
-    expect_boxes(1);
-    EXPECT_FALSE(rewrite_name_line(NameKind::UNITS, 1));
-    EXPECT_EQ(take_boxes(), std::vector<std::string>{
-                                "error | ошибка / file unit_names_eng.asm is busy for rewrite | "
-                                "файл unit_names_eng.asm занят другим приложением"});
+    EXPECT_EQ(
+        boxes_of(rewrite_name_line(NameKind::UNITS, 1)),
+        std::vector<std::string>{"error | ошибка / file unit_names_eng.asm is busy for rewrite | "
+                                 "файл unit_names_eng.asm занят другим приложением"});
     EXPECT_EQ(unit.name_loaded, "Carryall");
     EXPECT_EQ(state().unit_name_lines[1], "nm_carryall_eng:\tdc.b\t'Carryall',0");
 
     // A names file that never loaded is not written from nothing.
     state().unit_name_lines.assign(1, "");
-    expect_boxes(1);
-    EXPECT_FALSE(rewrite_name_line(NameKind::UNITS, 1));
-    EXPECT_EQ(take_boxes().size(), 1u);
+    EXPECT_EQ(rewrite_name_line(NameKind::UNITS, 1).size(), 1u);
     EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
@@ -138,7 +134,7 @@ TEST(NamesFiles, DoubleQuotedLinesAreRenamedInTheirQuotes)
     BuildingRecord& slab = state().buildings[1];
     slab.name_loaded = "Slab";
     slab.name = "Don't walk";
-    ASSERT_TRUE(rewrite_name_line(NameKind::BUILDINGS, 1));
+    ASSERT_TRUE(rewrite_name_line(NameKind::BUILDINGS, 1).empty());
     EXPECT_EQ(testenv::read_bytes(file),
               "nm_slab:\tdc.b\t\"Don't walk\",0\r\nnm_wall:\tdc.b\t'Wall',0\r\n");
     EXPECT_EQ(slab.name_loaded, "Don't walk");
@@ -148,13 +144,12 @@ TEST(NamesFiles, DoubleQuotedLinesAreRenamedInTheirQuotes)
     wall.name_loaded = "Concrete wall";
     wall.name = "Wall 2";
     const std::string before = testenv::read_bytes(file);
-    expect_boxes(1);
-    EXPECT_FALSE(rewrite_name_line(NameKind::BUILDINGS, 2));
-    EXPECT_EQ(take_boxes(), std::vector<std::string>{
-                                "error | ошибка / file builds_names_eng.asm has no name 'Concrete "
-                                "wall' in line 2, the name is not saved | в файле "
-                                "builds_names_eng.asm нет имени 'Concrete wall' в строке 2, имя "
-                                "не сохранено"});
+    EXPECT_EQ(
+        boxes_of(rewrite_name_line(NameKind::BUILDINGS, 2)),
+        std::vector<std::string>{"error | ошибка / file builds_names_eng.asm has no name 'Concrete "
+                                 "wall' in line 2, the name is not saved | в файле "
+                                 "builds_names_eng.asm нет имени 'Concrete wall' в строке 2, имя "
+                                 "не сохранено"});
     EXPECT_EQ(testenv::read_bytes(file), before);
     EXPECT_EQ(wall.name_loaded, "Concrete wall");
 }

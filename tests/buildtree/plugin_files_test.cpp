@@ -2,7 +2,6 @@
 #include "buildtree/plugin_files.h"
 
 #include "buildtree/state.h"
-#include "platform/ui/model.h"
 #include "tree_fixture.h"
 
 #include <gtest/gtest.h>
@@ -24,16 +23,16 @@ TEST(PluginFiles, SampleTreeFilesReadAndWriteBackUnchanged)
     const std::string splurgeola = read("plugins/splurgeola/splurgeola.asm");
     const std::string electro = read("plugins/poloska/id.bin");
 
-    load_plugin_settings();
+    EXPECT_TRUE(load_plugin_settings().empty());
     const State& s = state();
     EXPECT_EQ(s.electro_building_id, static_cast<std::uint8_t>(electro[0]));
     EXPECT_EQ(s.palace_units[1], 0x03);
     EXPECT_EQ(s.palace_units[9], 0x19);
     EXPECT_EQ(s.splurgeola_value, 125000);
 
-    ASSERT_TRUE(write_palace_units());
-    ASSERT_TRUE(write_splurgeola_value());
-    ASSERT_TRUE(write_electro_building_id());
+    ASSERT_TRUE(write_palace_units().empty());
+    ASSERT_TRUE(write_splurgeola_value().empty());
+    ASSERT_TRUE(write_electro_building_id().empty());
     EXPECT_EQ(read("plugins/dvorec/dvorec.asm"), palace);
     EXPECT_EQ(read("plugins/splurgeola/splurgeola.asm"), splurgeola);
     EXPECT_EQ(read("plugins/poloska/id.bin"), electro);
@@ -44,7 +43,7 @@ TEST(PluginFiles, PalaceUnitsRoundTripInUpperCaseHex)
     test::TreeCwd tree;
     std::filesystem::create_directories(tree.path() / "plugins" / "dvorec");
     state().palace_units = {0, 30, 1, 0, 31, 0, 0x19, 0x1d, 2, 10};
-    ASSERT_TRUE(write_palace_units());
+    ASSERT_TRUE(write_palace_units().empty());
     EXPECT_EQ(testenv::read_bytes(tree.path() / "plugins/dvorec/dvorec.asm"),
               test::ansi_lines(
                   {std::string("\t\tdc.b\t$00,$1E,$00,$01,$00,$00,$00,$1F") + ATREIDES_COMMENT,
@@ -61,31 +60,25 @@ TEST(PluginFiles, PalaceUnitsRoundTripInUpperCaseHex)
     EXPECT_EQ(splurgeola_file_line(255995).substr(0, 16), "\t\tdc.l\t$0003E7FB");
 }
 
-TEST(PluginFiles, MissingFilesKeepTheirValuesAndShowTheirBoxes)
+TEST(PluginFiles, MissingFilesKeepTheirValuesAndAreReported)
 {
     test::TreeCwd tree;
     state().splurgeola_value = 7;
-    for (int i = 0; i < 3; ++i)
-        ui::headless().answer_message(ui::MessageAnswer::OK);
-    load_plugin_settings();
-    const auto& shown = ui::headless().shown();
-    ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0].title, "Error");
-    EXPECT_EQ(shown[0].text, "Cant read id.bin file for Electro plugin");
-    EXPECT_EQ(shown[1].text, "Cant read dvorec.asm file for Palace plugin");
-    EXPECT_EQ(shown[2].text, "Cant read splurgeola.asm file for splurgeola plugin");
+    EXPECT_EQ(
+        test::boxes_of(load_plugin_settings()),
+        (std::vector<std::string>{"Error / Cant read id.bin file for Electro plugin",
+                                  "Error / Cant read dvorec.asm file for Palace plugin",
+                                  "Error / Cant read splurgeola.asm file for splurgeola plugin"}));
     EXPECT_EQ(state().splurgeola_value, 7);
 
     // No plugin folders: nothing can be created, each write says so.
-    for (int i = 0; i < 3; ++i)
-        ui::headless().answer_message(ui::MessageAnswer::OK);
-    EXPECT_FALSE(write_electro_building_id());
-    EXPECT_FALSE(write_palace_units());
-    EXPECT_FALSE(write_splurgeola_value());
-    ASSERT_EQ(shown.size(), 6u);
-    EXPECT_EQ(shown[3].text, "Cant create id.bin file for Electro plugin");
-    EXPECT_EQ(shown[4].text, "Cant create dvorec.asm file for Palace plugin");
-    EXPECT_EQ(shown[5].text, "Cant create splurgeola.asm file for splurgeola plugin");
+    EXPECT_EQ(test::boxes_of(write_electro_building_id()),
+              std::vector<std::string>{"Error / Cant create id.bin file for Electro plugin"});
+    EXPECT_EQ(test::boxes_of(write_palace_units()),
+              std::vector<std::string>{"Error / Cant create dvorec.asm file for Palace plugin"});
+    EXPECT_EQ(
+        test::boxes_of(write_splurgeola_value()),
+        std::vector<std::string>{"Error / Cant create splurgeola.asm file for splurgeola plugin"});
 }
 
 } // namespace

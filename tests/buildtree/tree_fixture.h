@@ -13,6 +13,7 @@
 namespace buildtree::test {
 
 using testenv::ansi_lines;
+using testenv::boxes_of;
 using testenv::expect_boxes;
 using testenv::take_boxes;
 

@@ -15,7 +15,7 @@ TEST(UpgradeTable, SampleFileReadsAndWritesBackToTheSameBytes)
     test::TreeCwd tree;
     const std::string sample = testenv::read_bytes(testenv::sample_tree() / "misc/upgrades.asm");
     tree.write("misc/upgrades.asm", sample);
-    EXPECT_EQ(load_upgrades(), 0);
+    EXPECT_TRUE(load_upgrades().empty());
     const UpgradeTables& tables = state().upgrade_tables;
     // mission 9, sardaukar: the last row of each table
     EXPECT_EQ(tables[1].values[45][1], 2);
@@ -121,9 +121,8 @@ TEST(UpgradeTable, MissingFileIsReportedAndLeavesZeros)
 {
     test::TreeCwd tree;
     state().upgrade_tables[2].values[3][4] = 6;
-    test::expect_boxes(1);
-    EXPECT_EQ(load_upgrades(), 0);
-    EXPECT_EQ(test::take_boxes(), std::vector<std::string>{"error / cant read file upgrades.asm"});
+    EXPECT_EQ(test::boxes_of(load_upgrades()),
+              std::vector<std::string>{"error / cant read file upgrades.asm"});
     EXPECT_EQ(state().upgrade_tables, UpgradeTables{});
     // Zeros from a file that never loaded are not written over it.
     std::filesystem::create_directories(tree.path() / "misc");

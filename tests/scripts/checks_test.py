@@ -39,10 +39,19 @@ INCLUDE_CASES = [
     ("bench/a_bench.cpp", '#include "platform/ui/wx_presenter.h"\n', False),
     ("bench/wx_a_bench.cpp", "#include <wx/wx.h>\n", False),
     ("tests/drivers/a_test.cpp", '#include "shell/app/startup.h"\n', True),  # tests link upward
+    # Below the shell problems are handed back: no box, no control.
+    ("src/buildtree/a.cpp", '#include "platform/ui/dialogs.h"\n', False),
+    ("src/buildtree/a.h", '#include "platform/ui/model.h"\n', False),
+    ("src/objgfx/a.cpp", '#include "platform/ui/dialogs.h"\n', False),
+    ("src/objgfx/a.cpp", '#include "../platform/ui/dialogs.h"\n', False),
+    ("src/buildtree/a.h", '#include "platform/ui/message_kinds.h"\n', True),
+    ("src/shell/app/a.cpp", '#include "platform/ui/dialogs.h"\n', True),
+    ("tests/buildtree/a_test.cpp", '#include "platform/ui/dialogs.h"\n', True),
 ]
 HEADERS = ["src/maps/map_view.h", "src/objgfx/tiles.h", "src/shell/app/startup.h",
            "src/sound/sound_state.h", "src/buildtree/state.h", "src/drivers/psg.h",
-           "src/platform/ui/wx_presenter.h", "src/platform/ui/wx_views.h"]
+           "src/platform/ui/wx_presenter.h", "src/platform/ui/wx_views.h",
+           "src/platform/ui/dialogs.h", "src/platform/ui/model.h", "src/platform/ui/message_kinds.h"]
 
 WELL = "int f()\n{\n    return 1;\n}\n"
 BADLY = "int f() { return 1; }\n"

@@ -31,4 +31,13 @@ std::vector<std::string> take_boxes()
     return boxes;
 }
 
+std::vector<std::string> boxes_of(const buildtree::Problems& problems)
+{
+    std::vector<std::string> boxes;
+    for (const buildtree::Problem& problem : problems) {
+        boxes.push_back(problem.title + " / " + problem.text);
+    }
+    return boxes;
+}
+
 } // namespace testenv

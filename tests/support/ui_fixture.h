@@ -2,6 +2,8 @@
 // message boxes a test expects and reads back.
 #pragma once
 
+#include "buildtree/problems.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,5 +26,8 @@ void expect_boxes(int count);
 
 // Every message box shown since the last call, as "title / text", oldest first.
 std::vector<std::string> take_boxes();
+
+// Problems handed back, written as take_boxes writes the boxes they become: "title / text".
+std::vector<std::string> boxes_of(const buildtree::Problems& problems);
 
 } // namespace testenv

@@ -3,13 +3,11 @@
 // (see HeadlessPresenter in presenter.h).
 #pragma once
 
+#include "platform/ui/message_kinds.h"
+
 #include <string>
 
 namespace ui {
-
-enum class MessageButtons { OK, YES_NO, YES_NO_CANCEL };
-enum class MessageIcon { NONE, INFORMATION, WARNING, ERROR };
-enum class MessageAnswer { OK, YES, NO, CANCEL };
 
 // Shows a modal message box with an exact title and text (UTF-8); returns the button chosen
 // (closing the box counts as CANCEL, or NO for Yes/No boxes, or OK for OK boxes).

@@ -1,5 +1,7 @@
 #include "shell/app/problems_view.h"
 
+#include "platform/ui/dialogs.h"
+
 namespace shell {
 
 void show_problems(const buildtree::Problems& problems)

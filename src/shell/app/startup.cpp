@@ -23,6 +23,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/pages.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/settings.h"
 #include "shell/app/splash.h"
 #include "shell/app/startup_check_window.h"
@@ -135,7 +136,7 @@ bool load_tables_and_configuration()
     State& s = state();
     load_about_track();
     if (s.plugins_present)
-        buildtree::load_plugin_settings();
+        show_problems(buildtree::load_plugin_settings());
     load_game_tables();
     load_map_editor_data();
     s.template_cell_pos = make_template_cell_pos();
@@ -235,7 +236,7 @@ StartupResult start_up(const ProgramOptions& given)
         return StartupResult::END_PROGRAM;
     if (!load_tileset_and_metatiles())
         return StartupResult::END_PROGRAM;
-    buildtree::load_house_info();
+    show_problems(buildtree::load_house_info());
     if (!load_sound_libraries())
         return StartupResult::END_PROGRAM;
     start_sound_side();

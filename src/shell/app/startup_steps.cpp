@@ -20,6 +20,7 @@
 #include "objgfx/startup_config.h"
 #include "objgfx/state.h"
 #include "shell/app/colour_menus.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
 #include "sound/about_track.h"
@@ -52,7 +53,9 @@ void clear_language_flags()
 
 bool load_tileset_and_metatiles()
 {
-    return objgfx::load_tileset_and_metatiles();
+    const buildtree::Problems problems = objgfx::load_tileset_and_metatiles();
+    show_problems(problems);
+    return problems.empty();
 }
 
 void allocate_sound_tables()
@@ -79,7 +82,7 @@ void load_include_asm_records()
     hooks.decode_building = [](buildtree::TreeFile& file, buildtree::BuildingRecord& building) {
         buildtree::decode_building_file(file, building);
     };
-    buildtree::load_include_asm(hooks);
+    show_problems(buildtree::load_include_asm(hooks));
 }
 
 void load_game_tables()
@@ -88,12 +91,12 @@ void load_game_tables()
     // them.
     buildtree::read_language_info();
     buildtree::load_unit_building_names();
-    objgfx::load_anims();
+    show_problems(objgfx::load_anims());
     load_include_asm_records();
     if (state().registry.services.load_game_sound_list)
         state().registry.services.load_game_sound_list();
-    buildtree::load_passwords();
-    buildtree::load_upgrades();
+    show_problems(buildtree::load_passwords());
+    show_problems(buildtree::load_upgrades());
     buildtree::load_units_extras();
     buildtree::read_unit_script_ids();
     buildtree::State& s = buildtree::state();
@@ -102,7 +105,7 @@ void load_game_tables()
 
 void load_map_editor_data()
 {
-    objgfx::load_map_editor_graphics(state().no_message_82_setting == "1");
+    show_problems(objgfx::load_map_editor_graphics(state().no_message_82_setting == "1"));
 }
 
 void load_terrain_rules()
@@ -113,10 +116,13 @@ void load_terrain_rules()
 bool load_graphics_configuration()
 {
     // The mission texts are read once: a damaged file shows its box once.
-    buildtree::load_dialog_texts();
+    show_problems(buildtree::load_dialog_texts());
     const std::filesystem::path work = state().work_folder;
-    if (!objgfx::load_graphics_configuration(
-            {work / "TylesLimit.ini", work / "font" / "font01.smd"})) {
+    buildtree::Problems problems;
+    const bool loaded = objgfx::load_graphics_configuration(
+        {work / "TylesLimit.ini", work / "font" / "font01.smd"}, problems);
+    show_problems(problems);
+    if (!loaded) {
         return false;
     }
     create_colour_menus();

@@ -8,6 +8,7 @@
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
 #include "platform/ui/dialogs.h"
+#include "shell/app/problems_view.h"
 
 #include <string>
 
@@ -130,11 +131,11 @@ bool save_building(int record)
     buildtree::State& s = buildtree::state();
     const buildtree::BuildingRecord& building = s.buildings[static_cast<std::size_t>(record)];
     if (building.name != building.name_loaded) {
-        buildtree::rewrite_name_line(buildtree::NameKind::BUILDINGS, record);
+        show_problems(buildtree::rewrite_name_line(buildtree::NameKind::BUILDINGS, record));
     }
     save_rule_files(static_cast<std::uint8_t>(rule_files_of(record) | s.rule_files_pending));
     if (s.house_info_dirty != 0) {
-        buildtree::save_house_info();
+        show_problems(buildtree::save_house_info());
     }
     return true;
 }

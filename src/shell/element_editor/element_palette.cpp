@@ -11,6 +11,7 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/element_editor/element_editor.h"
 
@@ -147,7 +148,8 @@ void switch_palette(ElementEditor& editor, int k)
             return;
         if (answer == ui::MessageAnswer::NO) {
             const objgfx::ScreenPaletteRow& working = row_at(element_working_row(editor));
-            objgfx::load_screen_palette_bin(working.path, element_working_row(editor));
+            show_problems(
+                objgfx::load_screen_palette_bin(working.path, element_working_row(editor)));
         }
         editor.palette_changed = false;
     } else {

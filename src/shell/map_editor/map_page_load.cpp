@@ -17,6 +17,7 @@
 #include "objgfx/sprites.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
 
@@ -199,7 +200,10 @@ void reload_map_lists()
 
 void reload_map_tiles()
 {
-    if (!objgfx::reload_tileset_and_metatiles())
+    buildtree::Problems problems;
+    const bool reloaded = objgfx::reload_tileset_and_metatiles(problems);
+    show_problems(problems);
+    if (!reloaded)
         return;
     // The map view draws from its own copy of the tables.
     maps::fill_graphics_tables();

@@ -272,11 +272,13 @@ void register_metatile_editor_page(Registry& registry)
 {
     registry.page_controls[static_cast<int>(PageControls::METATILE_EDITOR)] = create_metatile_page;
     BrowserKindHooks& kind = registry.kind(ListKind::ANIMATIONS);
-    // The animation list fills the browser itself; its rows are not kept anywhere else.
+    // The animation rows are not kept anywhere else: the list is emptied for them.
     kind.rows = [] {
-        const auto refs = building_animation_refs();
-        objgfx::fill_animation_list(refs);
-        return std::vector<BrowserRow>();
+        ui::model().clear_items(LIST_ITEMS);
+        std::vector<BrowserRow> rows;
+        for (std::string& text : objgfx::animation_list_rows(building_animation_refs()))
+            rows.push_back({std::move(text)});
+        return rows;
     };
     kind.on_select = on_animation_row;
     kind.on_save = save_metatile_page;

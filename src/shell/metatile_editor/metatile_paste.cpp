@@ -10,6 +10,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/metatile_editor/metatile_page.h"
 
@@ -184,7 +185,9 @@ void apply_pasted_tiles()
     }
     m.set_state(LIST_METATILES, page.selected_metatile);
     ui::post_control_event(MAIN_WINDOW, LIST_METATILES);
-    objgfx::count_unique_metatile_tiles();
+    buildtree::Problems problems;
+    objgfx::count_unique_metatile_tiles(problems);
+    show_problems(problems);
     page.tileset_dirty = 1;
     m.enable_window(MAIN_WINDOW, true);
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/map_question.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/buildings/buildings_page.h"
 #include "shell/metatile_editor/metatile_page.h"
@@ -69,7 +70,7 @@ void save_tileset()
     case objgfx::TilesetWrite::WRITTEN:
         break;
     }
-    objgfx::load_tileset_and_metatiles();
+    show_problems(objgfx::load_tileset_and_metatiles());
     objgfx::rebuild_metatile_images();
     fill_metatile_list();
     if (page.selected_metatile > 0)
@@ -95,7 +96,7 @@ void save_text_files()
         const auto rows = animation_rows();
         if (!buildtree::write_tree_lines("gfx\\blk_anims.asm", objgfx::block_animation_lines(rows)))
             return refail("blk_anims.asm");
-        objgfx::load_anims();
+        show_problems(objgfx::load_anims());
         page.block_anims_dirty = 0;
     }
     if (page.block_types_dirty != 0 && page.tile_save_failed == 0) {
@@ -151,7 +152,7 @@ int reset_metatile_editor()
     page.block_types_dirty = 0;
     page.radar_colours_dirty = 0;
     const int remembered = m.state(LIST_METATILES);
-    objgfx::load_tileset_and_metatiles();
+    show_problems(objgfx::load_tileset_and_metatiles());
     objgfx::load_block_types();
     maps::load_surfaces();
     objgfx::rebuild_metatile_images();
@@ -161,10 +162,10 @@ int reset_metatile_editor()
     drop_loaded_map();
     if (m.control_exists(CANVAS_FOOTPRINT))
         m.free_control(CANVAS_FOOTPRINT);
-    objgfx::load_anims();
+    show_problems(objgfx::load_anims());
     if (current_list_kind() == ListKind::ANIMATIONS)
         show_list_kind(ListKind::ANIMATIONS);
-    objgfx::load_radar_colors();
+    show_problems(objgfx::load_radar_colors());
     refresh_map_tables();
     reselect_metatile(remembered);
     m.enable_window(MAIN_WINDOW, true);

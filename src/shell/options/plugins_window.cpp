@@ -6,6 +6,7 @@
 #include "buildtree/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
 #include "shell/options/build_options.h"
@@ -133,7 +134,7 @@ void apply_plugin_values()
     const int electro = m.state(COMBO_ELECTRO_BUILDING);
     if (electro >= 0 && electro != plugin.electro_building_id) {
         plugin.electro_building_id = static_cast<std::uint8_t>(electro);
-        buildtree::write_electro_building_id();
+        show_problems(buildtree::write_electro_building_id());
     }
     bool palace_changed = false;
     for (int k = 0; k < 8; ++k) {
@@ -145,14 +146,14 @@ void apply_plugin_values()
         }
     }
     if (palace_changed)
-        buildtree::write_palace_units();
+        show_problems(buildtree::write_palace_units());
     if (state().cust_splurgeola_option) {
         std::int32_t value = buildtree::read_number(m.text(FIELD_SPLURGEOLA));
         if (value > buildtree::SPLURGEOLA_MAX)
             value = buildtree::SPLURGEOLA_MAX;
         if (value != plugin.splurgeola_value) {
             plugin.splurgeola_value = value;
-            buildtree::write_splurgeola_value();
+            show_problems(buildtree::write_splurgeola_value());
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/screens/screens_page.h"
 
@@ -185,7 +186,7 @@ void show_ending_editor()
     enable_editing(false);
     for (int c = FRAME_ENDING; c <= COMBO_ENDING_SET; ++c)
         m.show_control(c, true);
-    objgfx::load_ending_palettes();
+    show_problems(objgfx::load_ending_palettes());
     objgfx::apply_screen_palette_set(true);
 }
 

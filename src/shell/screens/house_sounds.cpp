@@ -4,6 +4,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "platform/ui/model.h"
+#include "shell/app/problems_view.h"
 #include "shell/screens/screens_page.h"
 #include "shell/sounds/track_thread.h"
 #include "sound/game_sounds.h"
@@ -61,7 +62,7 @@ void save_house_sounds()
                                                 ? std::string(NO_SONG_VALUE)
                                                 : std::to_string(chosen);
     }
-    buildtree::save_house_info();
+    show_problems(buildtree::save_house_info());
 }
 
 void play_house_sound(int button)

@@ -11,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/registry.h"
 #include "shell/app/splash.h"
 #include "shell/app/startup_steps.h"
@@ -70,8 +71,8 @@ void reload_language_files()
     load_include_asm_records();
     if (services.load_game_sound_list)
         services.load_game_sound_list();
-    buildtree::load_dialog_texts();
-    buildtree::load_passwords();
+    show_problems(buildtree::load_dialog_texts());
+    show_problems(buildtree::load_passwords());
 }
 
 // The Screens page loads its screen again in the new graphics variant.

@@ -7,6 +7,7 @@
 #include "buildtree/unit_table.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
+#include "shell/app/problems_view.h"
 #include "shell/units/units_page.h"
 
 #include <algorithm>
@@ -142,7 +143,10 @@ void save_name(int k)
     if (unit.name == unit.name_loaded) {
         return;
     }
-    if (buildtree::rewrite_name_line(buildtree::NameKind::UNITS, k)) {
+    const buildtree::Problems problems =
+        buildtree::rewrite_name_line(buildtree::NameKind::UNITS, k);
+    show_problems(problems);
+    if (problems.empty()) {
         fill_unit_combo();
         ui::model().set_state(COMBO_DEGENERATION_TYPE, unit.degeneration_type);
     }
@@ -177,10 +181,10 @@ void save_unit(int row)
     // A list whose last write failed keeps its flag and is written again now.
     store_unit_extras(k);
     if (s.units_extras_dirty) {
-        buildtree::save_units_extras();
+        show_problems(buildtree::save_units_extras());
     }
     if (s.house_info_dirty) {
-        buildtree::save_house_info();
+        show_problems(buildtree::save_house_info());
     }
     save_behaviour(s.units[k]);
     if (s.gfx_flags_dirty && !buildtree::write_unit_gfx_flags()) {

@@ -44,7 +44,8 @@ void load_sample_graphics()
     };
     buildtree::load_include_asm(hooks);
     objgfx::load_map_editor_graphics(true);
-    objgfx::load_graphics_configuration({"ZOQ/TylesLimit.ini", "ZOQ/font/font01.smd"});
+    buildtree::Problems problems;
+    objgfx::load_graphics_configuration({"ZOQ/TylesLimit.ini", "ZOQ/font/font01.smd"}, problems);
     objgfx::build_all_unit_sprite_images();
     copy_unit_tables();
     fill_graphics_tables();

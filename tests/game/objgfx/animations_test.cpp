@@ -15,9 +15,7 @@ TEST(BlockAnimations, LabelsFramesAndTheOneWarning)
                      {"\tdc.w 7, 7 ; before any label", "; metatile 0 is a pause",
                       "factory_anim:", "\tdc.w\t$10, 8", "\tdc.w 17,9,1", "\tdc.w 18, $FFFF, 2",
                       "silo: dc.w 20, 4", "idle:"});
-    test::expect_boxes(1);
-    load_anims();
-    EXPECT_EQ(test::take_boxes(),
+    EXPECT_EQ(test::boxes_of(load_anims()),
               std::vector<std::string>{"Error | Ошибка / One string for anims.asm can have two "
                                        "values - metatile and timer\n\nВ файле anims.asm в одной "
                                        "строчке может быть только два значения: метатайл и его "
@@ -33,30 +31,18 @@ TEST(BlockAnimations, LabelsFramesAndTheOneWarning)
     EXPECT_EQ(a[2].name, "silo");
     EXPECT_EQ(a[2].frames[1].metatile, 20);
 
-    ui::model().open_window(1, 0, 0, 100, 100, "main");
-    ui::model().create_control(ANIMATION_LIST, ui::ControlKind::LIST_VIEW, 0, 0, 90, 90);
-    for (int c = 0; c < 4; ++c) {
-        ui::model().add_column(ANIMATION_LIST, c, "c", 20);
-    }
+    // One browser row per frame: the name and footprint head each animation's first row.
     const BuildingAnimationRef buildings[] = {{"other", 3}, {"silo", 1}, {"silo", 2}};
-    fill_animation_list(buildings);
-    ui::Model& m = ui::model();
-    ASSERT_EQ(m.item_count(ANIMATION_LIST), 4);
-    EXPECT_EQ(m.item_text(ANIMATION_LIST, 0, 0), "factory_anim");
-    EXPECT_EQ(m.item_text(ANIMATION_LIST, 0, 1), "-1");
-    EXPECT_EQ(m.item_text(ANIMATION_LIST, 1, 0), "");
-    EXPECT_EQ(m.item_text(ANIMATION_LIST, 2, 3), "-1");
-    EXPECT_EQ(m.item_text(ANIMATION_LIST, 3, 1), "1");
-    EXPECT_EQ(m.item_text(ANIMATION_LIST, 3, 2), "20");
+    EXPECT_EQ(animation_list_rows(buildings),
+              (std::vector<std::string>{"factory_anim\n-1\n16\n8", "\n\n17\n9", "\n\n18\n-1",
+                                        "silo\n1\n20\n4"}));
 }
 
 TEST(BlockAnimations, MissingFileKeepsTheTable)
 {
     TreeCwd tree;
     state().block_animations.push_back({"kept", {}});
-    test::expect_boxes(1);
-    load_anims();
-    EXPECT_EQ(test::take_boxes(), std::vector<std::string>{"error / gfx\\blk_anims.asm"});
+    EXPECT_EQ(test::boxes_of(load_anims()), std::vector<std::string>{"error / gfx\\blk_anims.asm"});
     EXPECT_EQ(state().block_animations.size(), 2u);
 }
 

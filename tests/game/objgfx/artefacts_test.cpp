@@ -21,11 +21,11 @@ TEST(Artefacts, AllMetatilesAndEveryUnitInTheFiveHouses)
     load_anims();
     buildtree::load_include_asm({block_animation_labels(), {}});
     take_record_icon_paths();
-    ASSERT_TRUE(load_tileset_and_metatiles());
+    ASSERT_TRUE(load_tileset_and_metatiles().empty());
     load_map_editor_graphics(false);
-    test::expect_boxes(1);
-    ASSERT_TRUE(load_graphics_configuration({tree.path() / "none.ini", tree.path() / "none"}));
-    test::take_boxes(); // the missing font's box
+    buildtree::Problems problems; // the missing font's
+    ASSERT_TRUE(
+        load_graphics_configuration({tree.path() / "none.ini", tree.path() / "none"}, problems));
     const State& s = state();
     std::filesystem::create_directories(ZOQ_TEST_ARTEFACTS);
 

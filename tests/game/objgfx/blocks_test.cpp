@@ -61,9 +61,7 @@ TEST(BlockNums, LabelsWithColonAndHexValues)
     EXPECT_EQ(state().bloom_metatile, 5);
     EXPECT_EQ(state().wall_metatile, 0);
     TreeCwd empty;
-    test::expect_boxes(1);
-    load_block_nums();
-    EXPECT_EQ(test::take_boxes(),
+    EXPECT_EQ(test::boxes_of(load_block_nums()),
               std::vector<std::string>{"error | ошибка / cant find block_nums.asm | не могу найти "
                                        "файл block_nums.asm - это точно 82+ версия сборщика?"});
 }
@@ -86,9 +84,7 @@ TEST(RadarColours, HouseFlagZeroTextAndRowThreeColours)
     EXPECT_EQ(s.radar_colour_rgb[5], 0u); // past row 3: black
 
     TreeCwd missing;
-    test::expect_boxes(1);
-    load_radar_colors();
-    EXPECT_EQ(test::take_boxes(),
+    EXPECT_EQ(test::boxes_of(load_radar_colors()),
               std::vector<std::string>{"error / problem with radar_map_colors.asm file."});
 }
 

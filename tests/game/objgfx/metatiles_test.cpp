@@ -54,7 +54,7 @@ protected:
 
 TEST_F(Metatiles, LoadCountsWholeRecordsOnly)
 {
-    ASSERT_TRUE(load_tileset_and_metatiles());
+    ASSERT_TRUE(load_tileset_and_metatiles().empty());
     EXPECT_EQ(state().tileset_tile_count, 6);
     EXPECT_EQ(state().metatile_count, 2);
     EXPECT_TRUE(test::take_boxes().empty());
@@ -62,7 +62,7 @@ TEST_F(Metatiles, LoadCountsWholeRecordsOnly)
 
 TEST_F(Metatiles, WordE805DecodesPaletteLinePriorityAndMirroredPixels)
 {
-    ASSERT_TRUE(load_tileset_and_metatiles());
+    ASSERT_TRUE(load_tileset_and_metatiles().empty());
     allocate_metatile_tables();
     decode_metatile_tiles(1);
     const Metatile& m = state().metatiles[1];
@@ -84,7 +84,7 @@ TEST_F(Metatiles, WordE805DecodesPaletteLinePriorityAndMirroredPixels)
 
 TEST_F(Metatiles, ImagesAndDrawingFromWords)
 {
-    ASSERT_TRUE(load_tileset_and_metatiles());
+    ASSERT_TRUE(load_tileset_and_metatiles().empty());
     rebuild_metatile_images();
     const ui::Picture& image = state().metatile_images[1];
     ASSERT_EQ(image.width(), 32);
@@ -114,7 +114,7 @@ TEST_F(Metatiles, ImagesAndDrawingFromWords)
 
 TEST_F(Metatiles, ZoomedDrawingKeepsRowsOnRequest)
 {
-    ASSERT_TRUE(load_tileset_and_metatiles());
+    ASSERT_TRUE(load_tileset_and_metatiles().empty());
     state().palette_editor_selection.palette_row = 4;
     state().tile_zoom = 3;
     state().tile_cell_px = 24;
@@ -135,9 +135,7 @@ TEST(MetatileFiles, FatalWhenEitherFileIsMissingOrEmpty)
     {
         TreeCwd tree;
         tree.write("gfx/metatiles.bin", std::string(64, '\0'));
-        test::expect_boxes(1);
-        EXPECT_FALSE(load_tileset_and_metatiles());
-        EXPECT_EQ(test::take_boxes(), std::vector<std::string>{fatal});
+        EXPECT_EQ(test::boxes_of(load_tileset_and_metatiles()), std::vector<std::string>{fatal});
         // The metatile file was still read.
         EXPECT_EQ(state().metatile_count, 2);
     }
@@ -145,9 +143,8 @@ TEST(MetatileFiles, FatalWhenEitherFileIsMissingOrEmpty)
         TreeCwd tree;
         tree.write("gfx/game.smd", std::string(64, '\0'));
         tree.write("gfx/metatiles.bin", "");
-        test::expect_boxes(2);
-        EXPECT_FALSE(load_tileset_and_metatiles());
-        EXPECT_EQ(test::take_boxes(), (std::vector<std::string>{"! / memory error", fatal}));
+        EXPECT_EQ(test::boxes_of(load_tileset_and_metatiles()),
+                  (std::vector<std::string>{"! / memory error", fatal}));
     }
 }
 

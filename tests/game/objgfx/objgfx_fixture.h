@@ -15,6 +15,7 @@
 
 namespace objgfx::test {
 
+using testenv::boxes_of;
 using testenv::expect_boxes;
 using testenv::take_boxes;
 

@@ -41,8 +41,7 @@ TEST(GamePalettes, ValueLinesEquatesAndLabels)
                                   "BLUE\t= $E00",  // a tab before "=": never matches
                                   "LATE = $0E0",   // after its use: no effect there
                               });
-    test::expect_boxes(1); // no ico_fact_pal.asm
-    load_game_palettes();
+    EXPECT_EQ(load_game_palettes().size(), 1u); // no ico_fact_pal.asm
     const auto& p = state().game_palettes;
     EXPECT_EQ(p[1].colours[0], MAGENTA);
     EXPECT_EQ(p[1].colours[1], ui::rgb(255, 255, 255));
@@ -100,18 +99,16 @@ TEST(GamePalettes, DerivedIconRowsAndTypes)
 TEST(GamePalettes, MissingFilesAreReportedAndLoadingGoesOn)
 {
     TreeCwd tree;
-    test::expect_boxes(2);
-    load_game_palettes();
-    EXPECT_EQ(test::take_boxes(),
+    EXPECT_EQ(test::boxes_of(load_game_palettes()),
               (std::vector<std::string>{
                   "Information / Couldn't open the file gamepal.asm!",
                   "Attention! | Внимание! / Couldn't open the file ico_fact_pal.asm! Please "
                   "update Zore to 82 version.\n\nНет доступа к файлу ico_fact_pal.asm! Обновите "
                   "сборщик до 82 версии."}));
     EXPECT_EQ(state().game_palettes[17].colours[0], MAGENTA);
-    test::expect_boxes(1);
-    load_game_palettes(true); // NoMessage82: only the gamepal.asm box
-    EXPECT_EQ(test::take_boxes().size(), 1u);
+    // NoMessage82: only the gamepal.asm box
+    EXPECT_EQ(test::boxes_of(load_game_palettes(true)),
+              std::vector<std::string>{"Information / Couldn't open the file gamepal.asm!"});
 }
 
 TEST(GamePalettes, WriterOutputReadsBackToTheSameBytes)
@@ -132,8 +129,7 @@ TEST(GamePalettes, WriterOutputReadsBackToTheSameBytes)
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 23);
 
     reset_state();
-    test::expect_boxes(1);
-    load_game_palettes();
+    EXPECT_EQ(load_game_palettes().size(), 1u); // no ico_fact_pal.asm
     for (int row = 1; row <= 16; ++row) {
         EXPECT_EQ(state().game_palettes[row].colours[0], MAGENTA); // colour 0 is written as 0
         for (int c = 1; c < 16; ++c) {
@@ -148,8 +144,7 @@ TEST(GamePalettes, SampleTreeFileIsInTheWritersOwnForm)
 {
     TreeCwd tree(true);
     const std::string original = testenv::read_bytes(tree.path() / GAMEPAL);
-    load_game_palettes();
-    EXPECT_TRUE(test::take_boxes().empty());
+    EXPECT_TRUE(load_game_palettes().empty());
     ASSERT_TRUE(write_game_palettes());
     EXPECT_EQ(testenv::read_bytes(tree.path() / GAMEPAL), original);
 }
@@ -177,13 +172,12 @@ TEST(ScreenPalettes, ShortFileSetsOnlyColourZeroAndMissingFileKeepsTheRow)
     TreeCwd tree;
     tree.write("pal.bin", std::string("\x0E\x0E", 2));
     state().screen_palettes[2].colours[1] = 777;
-    load_screen_palette_bin("pal.bin", 2);
+    EXPECT_TRUE(load_screen_palette_bin("pal.bin", 2).empty());
     EXPECT_EQ(state().screen_palettes[2].path, "pal.bin");
     EXPECT_EQ(state().screen_palettes[2].colours[0], MAGENTA);
     EXPECT_EQ(state().screen_palettes[2].colours[1], 777u);
-    test::expect_boxes(1);
-    load_screen_palette_bin("gone.bin", 2);
-    EXPECT_EQ(test::take_boxes(), (std::vector<std::string>{"! / gone.bin"}));
+    EXPECT_EQ(test::boxes_of(load_screen_palette_bin("gone.bin", 2)),
+              std::vector<std::string>{"! / gone.bin"});
     EXPECT_EQ(state().screen_palettes[2].path, "pal.bin");
 }
 

@@ -43,8 +43,9 @@ TEST(SpriteSources, FramesPartsMirrorsAndLinking)
 {
     TreeCwd tree;
     write_small_sources(tree);
-    ASSERT_TRUE(load_sprite_sources());
-    EXPECT_TRUE(test::take_boxes().empty());
+    buildtree::Problems problems;
+    ASSERT_TRUE(load_sprite_sources(problems));
+    EXPECT_TRUE(problems.empty());
     const State& s = state();
     EXPECT_EQ(s.sprite_pointers, (std::vector<std::string>{"frig2_spr_cfg", "other"}));
     ASSERT_EQ(s.sprite_list.size(), 3u);
@@ -91,7 +92,9 @@ TEST(SpriteSources, TileFieldsAndBlanks)
                      {"a:", "\tdc.w 3", "\tdc.w 1,2,3,spr1x1,x|VMirr|HMirr,4",
                       "\tdc.w 1,2,3,spr1x1,x|HMirr,4", "\tdc.w 1,2,3,spr1x1,x|a|b|HVMirr,4",
                       "\tdc.w $20, $20, $FFF0, spr4x4, frg_2_spr, $FFF0"});
-    ASSERT_TRUE(load_sprite_cfg("c.asm"));
+    buildtree::Problems problems;
+    ASSERT_TRUE(load_sprite_cfg("c.asm", problems));
+    EXPECT_TRUE(problems.empty());
     const auto& parts = state().sprite_configs[1].parts;
     ASSERT_EQ(parts.size(), 4u);
     EXPECT_EQ(parts[0].tile_label, "x");
@@ -111,9 +114,9 @@ TEST(SpriteSources, MalformedLinesEndStartUpWithTheirMessages)
     {
         TreeCwd tree;
         tree.write_lines(CONF, {"; ok, fine", "\t\tdc.w\t1, 2, 3, 4, 5, 6", "\tdc.w 1,2,3,4,5"});
-        test::expect_boxes(2); // the companion files after it are never reached
-        EXPECT_FALSE(load_sprite_sources());
-        const auto boxes = test::take_boxes();
+        buildtree::Problems problems; // the companion files after it are never reached
+        EXPECT_FALSE(load_sprite_sources(problems));
+        const auto boxes = test::boxes_of(problems);
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_EQ(boxes[0], "! / 2_main_sprites_ptrs.asm");
         EXPECT_EQ(boxes[1], "error | ошибка / file 7_conf_sprites_cfgs.asm have error with 3 "
@@ -125,9 +128,10 @@ TEST(SpriteSources, MalformedLinesEndStartUpWithTheirMessages)
         TreeCwd tree;
         tree.write_lines(CONF, {"\tinclude\tbad.asm"});
         tree.write_lines("bad.asm", {"a:", "\tdc.w 0", "\tdc.w 1,2,3,spr1x1,x"});
-        test::expect_boxes(2);
-        EXPECT_FALSE(load_sprite_sources());
-        EXPECT_EQ(test::take_boxes().back(),
+        buildtree::Problems problems;
+        EXPECT_FALSE(load_sprite_sources(problems));
+        ASSERT_EQ(problems.size(), 2u);
+        EXPECT_EQ(test::boxes_of(problems).back(),
                   "error | ошибка / file bad.asm not have one or few comma for split "
                   "parametres.\n\nв файле bad.asm нехватает одной или нескольких запятых для "
                   "разделения параметров.");
@@ -138,10 +142,10 @@ TEST(SpriteSources, MissingFilesAreNamed)
 {
     TreeCwd tree;
     tree.write_lines(CONF, {"\tinclude\tgone.asm"});
-    test::expect_boxes(4);
-    EXPECT_TRUE(load_sprite_sources());
+    buildtree::Problems problems;
+    EXPECT_TRUE(load_sprite_sources(problems));
     EXPECT_EQ(
-        test::take_boxes(),
+        test::boxes_of(problems),
         (std::vector<std::string>{"! / 2_main_sprites_ptrs.asm", "! / gone.asm",
                                   "! / 4_path_sprites_cfgs.asm", "! / 5_math_sprites_cfgs.asm"}));
 }

@@ -10,6 +10,13 @@
 namespace objgfx {
 namespace {
 
+// The sources load and report nothing.
+bool sources_load_silently()
+{
+    buildtree::Problems problems;
+    return load_sprite_sources(problems) && problems.empty();
+}
+
 using test::TreeCwd;
 
 SpritePixels grid(int w, int h, std::uint16_t fill = 0)
@@ -141,7 +148,7 @@ TEST(SpriteSave, OnlyTheEditedPartsLineChanges)
 {
     TreeCwd tree;
     write_sources(tree);
-    ASSERT_TRUE(load_sprite_sources());
+    ASSERT_TRUE(sources_load_silently());
     State& s = state();
     // other_spr, tank_spr, tank_alias (no parts), the follower.
     ASSERT_EQ(s.sprite_list.size(), 5u);
@@ -182,7 +189,7 @@ TEST(SpriteSave, OnlyTheEditedPartsLineChanges)
     EXPECT_EQ(saved.v_mirror, 1);
     EXPECT_EQ(s.sprite_gfx_files[saved.gfx_index].pixels, quarters(4));
     reset_state();
-    ASSERT_TRUE(load_sprite_sources());
+    ASSERT_TRUE(sources_load_silently());
     const SpritePart reread = state().sprite_configs[4].parts[0];
     EXPECT_EQ(reread.x_offset, -16);
     EXPECT_EQ(reread.y_offset, 127);
@@ -205,7 +212,7 @@ TEST(SpriteSave, AFailedSaveChangesNeitherFileNorTables)
 {
     TreeCwd tree;
     write_sources(tree);
-    ASSERT_TRUE(load_sprite_sources());
+    ASSERT_TRUE(sources_load_silently());
     // The file lost the follower since it was read.
     const std::string cut = CFG_BEFORE.substr(0, CFG_BEFORE.rfind("\t\tdc.w\t0\r\n"));
     tree.write("gfx/sprites_gfx/cfg/tank.asm", cut);

@@ -14,16 +14,16 @@ using test::TreeCwd;
 TEST(GraphicsStartUp, SampleTreeLoadsWithoutAMessage)
 {
     TreeCwd tree(true);
-    ASSERT_TRUE(load_tileset_and_metatiles());
-    load_map_editor_graphics(false);
+    ASSERT_TRUE(load_tileset_and_metatiles().empty());
+    EXPECT_TRUE(load_map_editor_graphics(false).empty());
     GraphicsConfigFiles files{tree.path() / "ZOQ" / "TylesLimit.ini",
                               tree.path() / "ZOQ" / "font" / "font01.smd"};
-    if (!std::filesystem::exists(files.font)) {
-        test::expect_boxes(1); // the working folder comes with the shell's sample data
-    }
-    ASSERT_TRUE(load_graphics_configuration(files));
-    const auto boxes = test::take_boxes();
-    EXPECT_LE(boxes.size(), 1u);
+    buildtree::Problems problems;
+    ASSERT_TRUE(load_graphics_configuration(files, problems));
+    // The working folder comes with the shell's sample data.
+    EXPECT_EQ(test::boxes_of(problems), std::filesystem::exists(files.font)
+                                            ? std::vector<std::string>{}
+                                            : std::vector<std::string>{"! / font01.smd"});
     const State& s = state();
     EXPECT_EQ(s.metatile_count, 512);
     EXPECT_EQ(s.metatile_images.size(), 513u);
@@ -52,9 +52,7 @@ TEST(GraphicsStartUp, AnEmptyTileSetEndsStartUp)
 {
     TreeCwd tree(true);
     tree.write("gfx/game.smd", "");
-    test::expect_boxes(2);
-    EXPECT_FALSE(load_tileset_and_metatiles());
-    EXPECT_EQ(test::take_boxes(),
+    EXPECT_EQ(test::boxes_of(load_tileset_and_metatiles()),
               (std::vector<std::string>{"! / memory error",
                                         "error | ошибка / cant read metatiles and tileset files | "
                                         "не могу прочитать файлы метатайлов и тайл сэта"}));
@@ -65,9 +63,9 @@ TEST(GraphicsStartUp, AMalformedSpriteLineEndsStartUp)
     TreeCwd tree(true);
     tree.write_lines("gfx/sprites_gfx/7_conf_sprites_cfgs.asm",
                      {"\t\tinclude\tgfx\\sprites_gfx\\8_frig_spr_cfg.asm", "\tdc.w 1,2"});
-    test::expect_boxes(1);
-    EXPECT_FALSE(load_graphics_configuration({}));
-    const auto boxes = test::take_boxes();
+    buildtree::Problems problems;
+    EXPECT_FALSE(load_graphics_configuration({}, problems));
+    const auto boxes = test::boxes_of(problems);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("have error with 2 string"), std::string::npos);
 }
@@ -124,14 +122,13 @@ TEST(GraphicsConfig, FacePositionsTileLimitsIntroAndRegions)
 TEST(GraphicsConfig, MissingFilesOfTheSmallReaders)
 {
     TreeCwd tree;
-    test::expect_boxes(3);
-    load_intro_flags();
-    load_game_font(tree.path() / "ZOQ" / "font" / "font01.smd");
-    load_region_colors();
-    load_face_positions();
+    EXPECT_EQ(test::boxes_of(load_intro_flags()), std::vector<std::string>{"! / intro.asm"});
+    EXPECT_EQ(test::boxes_of(load_game_font(tree.path() / "ZOQ" / "font" / "font01.smd")),
+              std::vector<std::string>{"! / font01.smd"});
+    EXPECT_EQ(test::boxes_of(load_region_colors()),
+              std::vector<std::string>{"! / region_colors.asm"});
+    load_face_positions(); // silent
     load_tile_limits(tree.path() / "none.ini");
-    EXPECT_EQ(test::take_boxes(), (std::vector<std::string>{"! / intro.asm", "! / font01.smd",
-                                                            "! / region_colors.asm"}));
 }
 
 } // namespace

@@ -119,8 +119,9 @@ TEST_F(BudgetCanvas, OldRowShowsTheLoadedTilesAndTheSprites)
 
 TEST_F(BudgetCanvas, NewRowCountsEachDistinctTileOnce)
 {
-    EXPECT_EQ(count_unique_metatile_tiles(), 300);
-    EXPECT_TRUE(test::take_boxes().empty());
+    buildtree::Problems problems;
+    EXPECT_EQ(count_unique_metatile_tiles(problems), 300);
+    EXPECT_TRUE(problems.empty());
     const ui::Colour red = ui::rgb(100, 0, 0) & 0xFFFFFFu;
     // Own tiles up to 40 + 300 / 3, the light green line at 140, the sprites' 100 pixels from 141.
     EXPECT_EQ(at(40, 33), red);
@@ -135,12 +136,12 @@ TEST_F(BudgetCanvas, WarnsOnlyAboveTheBudget)
 {
     // 300 + 1236 = 1536 fits; one sprite tile more does not.
     tree.write("s/sprites.smd", std::string(1236 * 32, '\x11'));
-    count_unique_metatile_tiles();
-    EXPECT_TRUE(test::take_boxes().empty());
+    buildtree::Problems problems;
+    count_unique_metatile_tiles(problems);
+    EXPECT_TRUE(problems.empty());
     tree.write("s/sprites.smd", std::string(1237 * 32, '\x11'));
-    test::expect_boxes(1);
-    count_unique_metatile_tiles();
-    const auto boxes = test::take_boxes();
+    count_unique_metatile_tiles(problems);
+    const auto boxes = test::boxes_of(problems);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("alert | предупреждение / you have overlimit tiles.", 0), 0u);
 }

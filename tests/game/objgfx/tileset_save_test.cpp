@@ -123,14 +123,14 @@ TEST_F(TilesetFiles, SavedPairLoadsBackAsTheSamePictures)
 {
     tree.write("gfx/game.smd", std::string(32, '\0'));
     tree.write("gfx/metatiles.bin", std::string(64, '\0'));
-    ASSERT_TRUE(load_tileset_and_metatiles());
+    ASSERT_TRUE(load_tileset_and_metatiles().empty());
     allocate_metatile_tables();
     std::vector<Metatile> fixture = mirrored_fixture();
     for (std::size_t k = 0; k < 2; ++k)
         state().metatiles[k] = fixture[k];
     ASSERT_EQ(write_tileset_files(), TilesetWrite::WRITTEN);
     EXPECT_EQ(file_bytes("gfx/game.smd").size(), 96u);
-    ASSERT_TRUE(load_tileset_and_metatiles());
+    ASSERT_TRUE(load_tileset_and_metatiles().empty());
     rebuild_metatile_images();
     for (std::size_t k = 0; k < 2; ++k) {
         EXPECT_EQ(state().metatiles[k].pixels, fixture[k].pixels) << "metatile " << k;

@@ -33,7 +33,7 @@ protected:
         register_pages();
         open_browser("");
         buildtree::read_unit_gfx_flags();
-        ASSERT_TRUE(objgfx::load_tileset_and_metatiles());
+        ASSERT_TRUE(objgfx::load_tileset_and_metatiles().empty());
         objgfx::load_anims();
         objgfx::load_game_palettes();
         objgfx::load_block_types();
@@ -73,7 +73,9 @@ TEST_F(MetatilePage, SampleTreeStaysWithinTheTileBudget)
     // 32, trike 80, quad 80, harvester 32, sandworm 160 tiles.
     const int sprites = objgfx::count_sprite_path_tiles();
     EXPECT_EQ(sprites, 504);
-    const int tiles = objgfx::count_unique_metatile_tiles();
+    buildtree::Problems problems;
+    const int tiles = objgfx::count_unique_metatile_tiles(problems);
+    EXPECT_TRUE(problems.empty());
     EXPECT_EQ(tiles, objgfx::state().tileset_tile_count);
     EXPECT_LE(tiles + sprites, objgfx::TILE_BUDGET);
     EXPECT_TRUE(testenv::take_boxes().empty());
@@ -111,7 +113,7 @@ TEST_F(MetatilePage, PastedPictureIsAppliedSavedAndShownAfterLoading)
     EXPECT_EQ(page().tileset_dirty, 0);
 
     // As after a restart: the files read again.
-    ASSERT_TRUE(objgfx::load_tileset_and_metatiles());
+    ASSERT_TRUE(objgfx::load_tileset_and_metatiles().empty());
     objgfx::rebuild_metatile_images();
     const ui::Picture& shown = objgfx::state().metatile_images[METATILE];
     for (int y = 0; y < 32; ++y)

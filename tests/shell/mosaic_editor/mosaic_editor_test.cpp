@@ -58,7 +58,7 @@ protected:
         write("gfx/metatiles.bin", metatile_words());
         register_pages();
         open_browser("");
-        ASSERT_TRUE(objgfx::load_tileset_and_metatiles());
+        ASSERT_TRUE(objgfx::load_tileset_and_metatiles().empty());
         objgfx::load_game_palettes();
         objgfx::load_block_types();
         objgfx::load_radar_colors();
