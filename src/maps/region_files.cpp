@@ -6,13 +6,13 @@
 #include "buildtree/tree_file.h"
 #include "maps/state.h"
 #include "objgfx/colours.h"
+#include "objgfx/smd_files.h"
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/text_codec.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
-#include "screens/screen_files.h"
 
 #include <algorithm>
 #include <array>
@@ -26,7 +26,7 @@ constexpr const char* PALETTES_FILE = "gfx\\palettes\\regions.asm";
 constexpr const char* PARTS_FILE = "gfx\\region_earth\\region_parts.asm";
 constexpr const char* REGION_FOLDER = "gfx\\region_earth\\";
 constexpr const char* COLORS_FILE = "misc\\region_colors.asm";
-constexpr std::size_t TILE_BYTES = 32;
+using objgfx::TILE_BYTES;
 
 // The houses as region_colors.asm names them, with their numbers; the palette choice runs in
 // house-number order, the other two blocks in the order A, O, H, F, S.
@@ -84,7 +84,7 @@ void start_part(RegionPart& part, const std::string& label)
     const std::string tree_path = region_part_tree_path(label);
     std::optional<std::vector<std::uint8_t>> tiles;
     if (!tree_path.empty()) {
-        tiles = screens::read_smd_file(buildtree::resolve_tree_path(tree_path));
+        tiles = objgfx::read_smd_file(buildtree::resolve_tree_path(tree_path));
     }
     if (!tiles) {
         ui::message_box("error", "cant read " + part.file_name);
@@ -370,7 +370,7 @@ bool write_region_part_tiles(const RegionPart& part)
         return false;
     }
     const std::string bytes = region_part_tile_bytes(part);
-    return screens::write_smd_file(
+    return objgfx::write_smd_file(
         buildtree::resolve_tree_path(tree_path),
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }

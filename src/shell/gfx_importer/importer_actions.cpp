@@ -132,7 +132,7 @@ void import_into_region()
     maps::Regions& regions = maps::state().regions;
     regions.editor_state_2 = regions.editor_state;
     const auto [first, last] =
-        screens::append_import_blocks(regions.editor_state, im.conversion.elements);
+        maps::append_import_blocks(regions.editor_state, im.conversion.elements);
     ui::Model& m = ui::model();
     for (int b = first; b <= last; ++b) {
         const maps::RegionBlock& block = regions.editor_state.blocks[std::size_t(b)];
