@@ -5,7 +5,6 @@
 #include "objgfx/colours.h"
 #include "objgfx/palettes.h"
 #include "platform/os/atomic_file.h"
-#include "platform/ui/dialogs.h"
 
 #include <array>
 #include <string_view>
@@ -103,7 +102,7 @@ void copy_screen_palettes(int index)
     }
 }
 
-std::uint8_t save_screen_palettes()
+std::uint8_t save_screen_palettes(buildtree::Problems& problems)
 {
     auto& rows = objgfx::state().screen_palettes;
     std::uint8_t result = 0;
@@ -116,7 +115,7 @@ std::uint8_t save_screen_palettes()
         objgfx::ScreenPaletteRow written = rows[WORKING_ROW + p];
         written.colours[0] = saved.colours[0];
         if (real.empty() || !os::write_file_atomic(real, screen_palette_bytes(written))) {
-            ui::message_box("!", "cant create " + saved.path);
+            problems.push_back({"!", "cant create " + saved.path});
             result = 1;
             continue;
         }

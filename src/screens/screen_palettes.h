@@ -2,6 +2,7 @@
 // rows 4..7 the working folder's (the screen is drawn with these), rows 8..11 the editors' copies.
 #pragma once
 
+#include "buildtree/problems.h"
 #include "objgfx/state.h"
 
 #include <cstdint>
@@ -23,7 +24,8 @@ std::string screen_palette_bytes(const objgfx::ScreenPaletteRow& row);
 void copy_screen_palettes(int index);
 
 // Writes working rows 4..7 into the files of saved rows 0..3 (those with a path), colours 1..15
-// copied into the saved rows. Returns 0, or 1 when a file could not be written ("cant create").
-std::uint8_t save_screen_palettes();
+// copied into the saved rows. Returns 0, or 1 when a file could not be written ("cant create" in
+// `problems`).
+std::uint8_t save_screen_palettes(buildtree::Problems& problems);
 
 } // namespace screens

@@ -25,6 +25,9 @@ INCLUDE_CASES = [
     ("src/maps/a.cpp", '#include "sound/sound_state.h"\n', False),
     ("src/shell/app/a.cpp", '#include "sound/sound_state.h"\n#include "screens/screen_files.h"\n',
      True),
+    ("src/maps/a.cpp", '#include "platform/ui/dialogs.h"\n', False),  # the shell shows boxes
+    ("src/screens/a.cpp", '#include "platform/ui/dialogs.h"\n', False),
+    ("src/shell/app/a.cpp", '#include "platform/ui/dialogs.h"\n', True),
     ("src/maps/a.cpp", '#include "shell/app/startup.h"\n', False),
     ("src/buildtree/a.h", '#include "sound/sound_state.h"\n', False),
     ("src/drivers/a.cpp", '  #  include "buildtree/state.h"\n', False),

@@ -14,6 +14,7 @@
 #include "screens/state.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_pictures.h"
 #include "shell/element_editor/element_palette.h"
@@ -341,7 +342,7 @@ void close_element_editor(ElementEditor& editor)
         m.close_window(WINDOW_ELEMENT_EDITOR);
     m.menus().free_menu(MENU_ELEMENT_PALETTES);
     editor.gfx.clear();
-    screens::render_screen_elements(editor.layer_code, 0);
+    show_problems(screens::render_screen_elements(editor.layer_code, 0));
     m.enable_window(MAIN_WINDOW, true);
     m.activate_window(MAIN_WINDOW);
     m.use_window(MAIN_WINDOW);

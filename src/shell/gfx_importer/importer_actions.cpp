@@ -11,6 +11,7 @@
 #include "screens/screen_loading.h"
 #include "screens/screen_render.h"
 #include "screens/state.h"
+#include "shell/app/problems_view.h"
 #include "shell/regions/region_block_dialog.h"
 #include "shell/screens/screens_page.h"
 
@@ -114,7 +115,7 @@ void import_into_screen()
         return;
     }
     screens::load_screen_matrices(im.folder);
-    screens::load_screen_gfx_files(im.folder);
+    show_problems(screens::load_screen_gfx_files(im.folder));
     rebuild_layer(code, im.list);
     if (im.palette_taken) {
         objgfx::ScreenPaletteRow& row =
@@ -122,7 +123,7 @@ void import_into_screen()
         if (!screens::replace_screen_palette(row, import_palette()))
             ui::message_box("!", "cant create " + row.path);
     }
-    screens::render_screen_elements(code, 0);
+    show_problems(screens::render_screen_elements(code, 0));
     im.quit = true;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/map_question.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/buildings/buildings_page.h"
 #include "shell/metatile_editor/metatile_page.h"
@@ -153,7 +154,7 @@ int reset_metatile_editor()
     const int remembered = m.state(LIST_METATILES);
     objgfx::load_tileset_and_metatiles();
     objgfx::load_block_types();
-    maps::load_surfaces();
+    show_problems(maps::load_surfaces());
     objgfx::rebuild_metatile_images();
     objgfx::clear_building_tile_canvas();
     objgfx::draw_tile_budget_bar();

@@ -65,7 +65,9 @@ TEST(ScreenPalettes, SaveWritesOnlyTheScreensFiles)
     rows[6].colours[1] = RED;
     rows[6].colours[2] = GREEN;
     rows[6].colours[3] = BLUE;
-    EXPECT_EQ(save_screen_palettes(), 0);
+    buildtree::Problems problems;
+    EXPECT_EQ(save_screen_palettes(problems), 0);
+    EXPECT_TRUE(problems.empty());
     const std::string saved = tree.read("gfx/menu/building/builmenu_pal3.bin");
     ASSERT_EQ(saved.size(), 32u);
     EXPECT_EQ(saved.substr(0, 8), bytes({0, 0, 0x00, 0x0E, 0x00, 0xE0, 0x0E, 0x00}));
@@ -85,7 +87,9 @@ TEST(ScreenPalettes, UnreadableFileLeavesNoPathToWriteInto)
               (std::vector<std::string>{"! / gfx\\menu\\password\\passmenu_pal1.bin"}));
     EXPECT_EQ(objgfx::state().screen_palettes[0].path, "");
     const std::string options_before = tree.read("gfx/menu/options/optsmenu_pal1.bin");
-    EXPECT_EQ(save_screen_palettes(), 0);
+    buildtree::Problems problems;
+    EXPECT_EQ(save_screen_palettes(problems), 0);
+    EXPECT_TRUE(problems.empty());
     EXPECT_EQ(tree.read("gfx/menu/options/optsmenu_pal1.bin"), options_before);
 }
 
@@ -96,9 +100,10 @@ TEST(ScreenPalettes, FileThatCannotBeWrittenIsReportedAndOthersStillSaved)
     auto& rows = objgfx::state().screen_palettes;
     rows[1].path = "gfx\\nowhere\\pal.bin";
     rows[6].colours[1] = RED;
-    expect_boxes(1);
-    EXPECT_EQ(save_screen_palettes(), 1);
-    EXPECT_EQ(take_boxes(), (std::vector<std::string>{"! / cant create gfx\\nowhere\\pal.bin"}));
+    buildtree::Problems problems;
+    EXPECT_EQ(save_screen_palettes(problems), 1);
+    EXPECT_EQ(testenv::problem_lines(problems),
+              (std::vector<std::string>{"! / cant create gfx\\nowhere\\pal.bin"}));
     EXPECT_EQ(tree.read("gfx/win_lose/winpic/winpic_pal3.bin").substr(2, 2), bytes({0, 0x0E}));
 }
 
