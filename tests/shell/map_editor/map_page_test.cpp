@@ -3,6 +3,8 @@
 // wheel up to the edges of a 128 map, the strip, the minimap and the view switches, and the map
 // side of the Options page's "Build x128 rom".
 #include "buildtree/state.h"
+#include "buildtree/tree_file.h"
+#include "maps/map_lists.h"
 #include "maps/state.h"
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
