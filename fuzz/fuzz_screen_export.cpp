@@ -32,8 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     std::vector<std::uint8_t> map;
-    screens::append_incbin_lines_from_list("ZOQ\\temp\\list.txt", 0, map);
-    screens::convert_tilemap_3byte_to_words("ZOQ\\temp\\final_tilemap.bin", "ZOQ\\temp\\w.bin");
+    buildtree::Problems problems;
+    screens::append_incbin_lines_from_list("ZOQ\\temp\\list.txt", 0, map, problems);
+    screens::convert_tilemap_3byte_to_words("ZOQ\\temp\\final_tilemap.bin", "ZOQ\\temp\\w.bin",
+                                            problems);
     buildtree::state().export_block_a.assign(data, data + size);
     screens::ExportReport quiet;
     screens::build_combined_tile_set(8, 2048, quiet);

@@ -10,7 +10,6 @@
 #include "maps/state.h"
 #include "maps/structure_order.h"
 #include "platform/audio/sounds.h"
-#include "platform/ui/dialogs.h"
 
 #include <algorithm>
 
@@ -368,7 +367,8 @@ bool read_record(TreeFile& file, int kind, int key, MissionPanel& panel)
     }
 }
 
-void read_mission_file(std::string_view mission_path, MissionPanel& panel)
+void read_mission_file(std::string_view mission_path, MissionPanel& panel,
+                       buildtree::Problems& problems)
 {
     State& s = state();
     TreeFile file;
@@ -376,12 +376,13 @@ void read_mission_file(std::string_view mission_path, MissionPanel& panel)
         // The previous mission's header would otherwise be saved into this slot.
         s.mission_header = MissionHeader{};
         const std::string path(mission_path);
-        ui::message_box("error | ошибка", "mission's file " + path + " is missed | файл миссии " +
-                                              path + " отсутствует");
+        problems.push_back(
+            {"error | ошибка",
+             "mission's file " + path + " is missed | файл миссии " + path + " отсутствует"});
         return;
     }
     if (!read_header(file, s.map_pos_stride)) {
-        ui::message_box("error", " mission is damaged");
+        problems.push_back({"error", " mission is damaged"});
         s.map_canvas_busy = 1;
         return;
     }
@@ -436,20 +437,20 @@ void read_spawn_points(std::string_view mission_path)
 
 // The save writes structures by their order numbers, so the load gives the lost ones numbers and
 // leaves the map changed until it is saved.
-void report_renumbered_structures(int renumbered)
+void report_renumbered_structures(int renumbered, buildtree::Problems& problems)
 {
     if (renumbered == 0) {
         return;
     }
     state().map_changed = 1;
     const std::string n = std::to_string(renumbered);
-    ui::message_box("attention | внимание",
-                    n +
-                        " building(s) had no order number or shared one and got the next free "
-                        "numbers; save the map to keep them. | " +
+    problems.push_back({"attention | внимание",
                         n +
-                        " здани(й) не имели номера очереди или делили его и получили "
-                        "следующие свободные номера; сохраните карту, чтобы их сохранить.");
+                            " building(s) had no order number or shared one and got the next "
+                            "free numbers; save the map to keep them. | " +
+                            n +
+                            " здани(й) не имели номера очереди или делили его и получили "
+                            "следующие свободные номера; сохраните карту, чтобы их сохранить."});
 }
 
 } // namespace
@@ -480,7 +481,7 @@ std::uint8_t unit_sprite_frame_for_direction(int unit_type, int direction)
     return static_cast<std::uint8_t>(direction);
 }
 
-int load_mission(std::string_view map_path, std::string_view mission_path)
+buildtree::Problems load_mission(std::string_view map_path, std::string_view mission_path)
 {
     State& s = state();
     reset_for_load(s.mission_panel);
@@ -489,15 +490,16 @@ int load_mission(std::string_view map_path, std::string_view mission_path)
         s.map_size = 0;
         s.map_canvas_busy = 1;
         audio::play_sound(audio::REFUSAL_SOUND);
-        return 0;
+        return {};
     }
+    buildtree::Problems problems;
     s.map_size = static_cast<std::int16_t>(size->size);
     resize_map_grid(size->size);
     s.minimap_cell_px = static_cast<std::uint8_t>(size->minimap_cell_px);
     s.map_pos_stride = static_cast<std::uint8_t>(size->pos_stride);
-    read_mission_file(mission_path, s.mission_panel);
+    read_mission_file(mission_path, s.mission_panel, problems);
     s.map_changed = 0;
-    report_renumbered_structures(renumber_unordered_structures());
+    report_renumbered_structures(renumber_unordered_structures(), problems);
     draw_minimap();
     read_map_file(map_path);
     draw_minimap_terrain();
@@ -505,7 +507,7 @@ int load_mission(std::string_view map_path, std::string_view mission_path)
     s.map_scroll_row = 1;
     s.map_scroll_col = 1;
     redraw_map_view(-1, -1, 0);
-    return 0;
+    return problems;
 }
 
 } // namespace maps

@@ -2,6 +2,8 @@
 // spice blows), the map file's terrain and the spawn points, into the map grid.
 #pragma once
 
+#include "buildtree/problems.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -36,7 +38,8 @@ std::uint8_t unit_sprite_frame_for_direction(int unit_type, int direction);
 // Loads the mission and map files (tree paths) into the grid, the mission header, the houses and
 // `mission_panel`. Records that name a position, house, type or count outside their tables are
 // skipped; a file cut short loads what it holds. Then draws both minimap layers and the whole
-// map view. Returns 0.
-int load_mission(std::string_view map_path, std::string_view mission_path);
+// map view. Returns what the user is told: a missing or damaged mission file (the load goes on
+// with the map), structures given new order numbers.
+buildtree::Problems load_mission(std::string_view map_path, std::string_view mission_path);
 
 } // namespace maps

@@ -6,13 +6,12 @@
 #include "buildtree/tree_file.h"
 #include "maps/state.h"
 #include "objgfx/colours.h"
+#include "objgfx/smd_files.h"
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/text_codec.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
-#include "screens/screen_files.h"
 
 #include <algorithm>
 #include <array>
@@ -26,7 +25,7 @@ constexpr const char* PALETTES_FILE = "gfx\\palettes\\regions.asm";
 constexpr const char* PARTS_FILE = "gfx\\region_earth\\region_parts.asm";
 constexpr const char* REGION_FOLDER = "gfx\\region_earth\\";
 constexpr const char* COLORS_FILE = "misc\\region_colors.asm";
-constexpr std::size_t TILE_BYTES = 32;
+using objgfx::TILE_BYTES;
 
 // The houses as region_colors.asm names them, with their numbers; the palette choice runs in
 // house-number order, the other two blocks in the order A, O, H, F, S.
@@ -75,8 +74,8 @@ int tile_count(std::uint8_t size_code)
     return size_code > 15 ? 0 : (size_code / 4 + 1) * (size_code % 4 + 1);
 }
 
-// A new part from a label line: its tile file read whole, or a box when it cannot be.
-void start_part(RegionPart& part, const std::string& label)
+// A new part from a label line: its tile file read whole, or a problem when it cannot be.
+void start_part(RegionPart& part, const std::string& label, buildtree::Problems& problems)
 {
     part = RegionPart{};
     part.label = label;
@@ -84,10 +83,10 @@ void start_part(RegionPart& part, const std::string& label)
     const std::string tree_path = region_part_tree_path(label);
     std::optional<std::vector<std::uint8_t>> tiles;
     if (!tree_path.empty()) {
-        tiles = screens::read_smd_file(buildtree::resolve_tree_path(tree_path));
+        tiles = objgfx::read_smd_file(buildtree::resolve_tree_path(tree_path));
     }
     if (!tiles) {
-        ui::message_box("error", "cant read " + part.file_name);
+        problems.push_back({"error", "cant read " + part.file_name});
         return;
     }
     part.tile_data = std::move(*tiles);
@@ -182,13 +181,12 @@ void add_region_map_lines(std::vector<std::string>& lines)
 
 } // namespace
 
-void load_region_palettes()
+buildtree::Problems load_region_palettes()
 {
     Regions& r = state().regions;
     std::vector<std::string> lines;
     if (!objgfx::read_tree_lines(PALETTES_FILE, lines)) {
-        ui::message_box("error", "regions.asm");
-        return;
+        return {{"error", "regions.asm"}};
     }
     std::size_t row = 0;
     for (const std::string& line : lines) {
@@ -204,16 +202,17 @@ void load_region_palettes()
         }
         ++row;
     }
+    return {};
 }
 
-void load_region_parts()
+buildtree::Problems load_region_parts()
 {
     Regions& r = state().regions;
     std::vector<std::string> lines;
     if (!objgfx::read_tree_lines(PARTS_FILE, lines)) {
-        ui::message_box("error", "region_parts.asm");
-        return;
+        return {{"error", "region_parts.asm"}};
     }
+    buildtree::Problems problems;
     // 0 before the first label; past the last entry the lines are passed over.
     std::size_t part = 0;
     std::size_t next_tile = 0;
@@ -225,7 +224,7 @@ void load_region_parts()
                 ++part;
                 next_tile = 0;
                 if (part < r.parts.size()) {
-                    start_part(r.parts[part], label);
+                    start_part(r.parts[part], label, problems);
                 }
             }
         }
@@ -234,6 +233,7 @@ void load_region_parts()
             add_block(r.parts[part], next_tile, values);
         }
     }
+    return problems;
 }
 
 void decode_region_block(std::span<const std::uint8_t> tile_data, std::size_t first_tile,

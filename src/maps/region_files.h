@@ -4,6 +4,7 @@
 // the regions state and written back in the layout the Regions tab saves.
 #pragma once
 
+#include "buildtree/problems.h"
 #include "maps/regions.h"
 
 #include <cstdint>
@@ -16,13 +17,14 @@ namespace maps {
 constexpr int FIRST_REGION_SWATCH = 1956; // canvases 1956..1963, colours 0..7 of the edited row
 
 // Reads gfx\palettes\regions.asm into the region palettes and paints the eight swatches of the
-// edited row. A missing file shows the box "error" / "regions.asm" and keeps the rows.
-void load_region_palettes();
+// edited row. A missing file is reported as "error" / "regions.asm" and keeps the rows.
+buildtree::Problems load_region_palettes();
 
 // Reads gfx\region_earth\region_parts.asm and each part's tile file into parts 1..20. A missing
-// file shows "error" / "region_parts.asm" and reads no part; a part whose tile file cannot be
-// read (or whose label is no bare name) shows "error" / "cant read <file>" and keeps its blocks.
-void load_region_parts();
+// file is reported as "error" / "region_parts.asm" and no part is read; a part whose tile file
+// cannot be read (or whose label is no bare name) is reported as "error" / "cant read <file>"
+// and keeps its blocks.
+buildtree::Problems load_region_parts();
 
 // Decodes a block's pixels from the part's tiles starting at tile `first_tile`; tiles past the
 // end of the data leave their pixels 0.

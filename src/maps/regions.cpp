@@ -1,4 +1,4 @@
-// Region blocks: sizes, empty blocks and their places on the map.
+// Region parts: their blocks' places on the map and the blocks an import adds.
 #include "maps/regions.h"
 
 namespace maps {
@@ -12,28 +12,6 @@ RegionPalettes Regions::start_palettes()
     return rows;
 }
 
-int region_block_pixel_width(std::uint8_t size_code)
-{
-    return size_code > 15 ? 0 : 8 * (size_code / 4 + 1);
-}
-
-int region_block_pixel_height(std::uint8_t size_code)
-{
-    return size_code > 15 ? 0 : 8 * (size_code % 4 + 1);
-}
-
-RegionBlock make_region_block(std::int16_t x, std::int16_t y, std::uint8_t size_code)
-{
-    RegionBlock block{x, y, size_code, {}};
-    const int w = region_block_pixel_width(size_code);
-    const int h = region_block_pixel_height(size_code);
-    if (w > 0) {
-        block.pixels.assign(static_cast<std::size_t>(w + 1),
-                            std::vector<std::uint8_t>(static_cast<std::size_t>(h + 1), 0));
-    }
-    return block;
-}
-
 BlockPosition region_block_position(const RegionPart& part, int block)
 {
     BlockPosition at;
@@ -43,6 +21,32 @@ BlockPosition region_block_position(const RegionPart& part, int block)
         at.y = static_cast<std::int16_t>(at.y + here.y);
     }
     return at;
+}
+
+std::pair<int, int> append_import_blocks(RegionPart& part, const std::vector<RegionBlock>& blocks)
+{
+    if (part.last_block() < 1)
+        part.blocks.push_back(make_region_block(0, 0, 0));
+    const int m = part.last_block();
+    int sx = 0;
+    int sy = 0;
+    for (int b = 1; b < m; ++b) {
+        sx += part.blocks[std::size_t(b)].x;
+        sy += part.blocks[std::size_t(b)].y;
+    }
+    const int n = blocks.empty() ? 0 : int(blocks.size()) - 1;
+    RegionBlock closing = part.blocks.back();
+    part.blocks.resize(std::size_t(m));
+    for (int i = 0; i < n; ++i) {
+        RegionBlock block = blocks[std::size_t(i)];
+        block.x = std::int16_t(block.x - sx);
+        block.y = std::int16_t(block.y - sy);
+        sx += block.x;
+        sy += block.y;
+        part.blocks.push_back(std::move(block));
+    }
+    part.blocks.push_back(std::move(closing));
+    return {m, m + n - 1};
 }
 
 } // namespace maps

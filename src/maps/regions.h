@@ -2,11 +2,13 @@
 // the region palettes and the working copies the Regions tab edits and draws from.
 #pragma once
 
+#include "objgfx/region_blocks.h"
 #include "platform/ui/picture.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace maps {
@@ -22,19 +24,10 @@ constexpr int MAX_DRAWN_REGION_BLOCKS = 255;
 constexpr ui::Colour REGION_HIGHLIGHT_COLOUR = ui::rgb(50, 50, 50);
 constexpr ui::Colour DEFAULT_REGION_PICK_COLOUR = ui::rgb(254, 254, 254);
 
-// One sprite-sized piece of a region part.
-struct RegionBlock {
-    std::int16_t x = 0; // offset from the previous block's position (the first: from 0, 0)
-    std::int16_t y = 0;
-    std::uint8_t size_code = 0; // 0..15: (width in tiles - 1) x 4 + height in tiles - 1
-    // Colour indices [column][row], one column and one row more than the picture; a size code
-    // above 15 has no picture, so its array is empty.
-    std::vector<std::vector<std::uint8_t>> pixels;
-
-    int width() const { return pixels.empty() ? 0 : static_cast<int>(pixels.size()) - 1; }
-    int height() const { return pixels.empty() ? 0 : static_cast<int>(pixels[0].size()) - 1; }
-    bool is_closing() const { return x == 0 && y == 0 && size_code == 0; }
-};
+using objgfx::make_region_block;
+using objgfx::region_block_pixel_height;
+using objgfx::region_block_pixel_width;
+using objgfx::RegionBlock;
 
 // One region picture. blocks[0] holds no block; the last element is the part's closing block,
 // which is never drawn.
@@ -80,18 +73,16 @@ struct Regions {
     static RegionPalettes start_palettes();
 };
 
-// Width and height in pixels of a size code (8..32 each); 0, 0 for a code above 15.
-int region_block_pixel_width(std::uint8_t size_code);
-int region_block_pixel_height(std::uint8_t size_code);
-
-// A block of the code's size with every pixel 0.
-RegionBlock make_region_block(std::int16_t x, std::int16_t y, std::uint8_t size_code);
-
 // Where block b (1..) of the part lies on the map: the 16-bit sums of the offsets of blocks 1..b.
 struct BlockPosition {
     std::int16_t x = 0;
     std::int16_t y = 0;
 };
 BlockPosition region_block_position(const RegionPart& part, int block);
+
+// Appends `blocks` (all but the spare last record, as the GFX Importer cuts them) to the part's
+// blocks, their positions made offsets from the block before; the part's closing block stays
+// last. Returns the numbers of the new blocks' first and last (first > last when none was added).
+std::pair<int, int> append_import_blocks(RegionPart& part, const std::vector<RegionBlock>& blocks);
 
 } // namespace maps

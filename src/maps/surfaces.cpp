@@ -3,7 +3,6 @@
 
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
-#include "platform/ui/dialogs.h"
 
 #include <cstdio>
 
@@ -86,9 +85,9 @@ std::string trim_blanks(std::string_view text)
     return std::string(text.substr(first, last - first + 1));
 }
 
-void report_missing(const char* name)
+void report_missing(buildtree::Problems& problems, const char* name)
 {
-    ui::message_box("error", std::string("cant find file ") + name);
+    problems.push_back({"error", std::string("cant find file ") + name});
 }
 
 struct SurfaceReader {
@@ -140,12 +139,12 @@ struct SurfaceReader {
     }
 };
 
-void load_main_file(std::vector<Surface>& table)
+void load_main_file(std::vector<Surface>& table, buildtree::Problems& problems)
 {
     table.resize(1);
     buildtree::TreeFile file;
     if (!file.open(buildtree::resolve_tree_path("misc\\surfaces.asm"))) {
-        report_missing("surfaces.asm");
+        report_missing(problems, "surfaces.asm");
         return;
     }
     SurfaceReader reader{table, 0, 1, {}};
@@ -154,11 +153,11 @@ void load_main_file(std::vector<Surface>& table)
     }
 }
 
-void load_crater_file(std::vector<Surface>& table)
+void load_crater_file(std::vector<Surface>& table, buildtree::Problems& problems)
 {
     buildtree::TreeFile file;
     if (!file.open(buildtree::resolve_tree_path("plugins\\fixes\\shtt.asm"))) {
-        report_missing("shtt.asm");
+        report_missing(problems, "shtt.asm");
         return;
     }
     while (!file.at_end()) {
@@ -192,11 +191,11 @@ int new_surface_of(const std::string& hex)
     return hex == "12" ? 18 : -1;
 }
 
-void load_harvester_file(std::vector<Surface>& table)
+void load_harvester_file(std::vector<Surface>& table, buildtree::Problems& problems)
 {
     buildtree::TreeFile file;
     if (!file.open(buildtree::resolve_tree_path("plugins\\fixes\\harvesternewsurfaces.asm"))) {
-        report_missing("harvesternewsurfaces.asm");
+        report_missing(problems, "harvesternewsurfaces.asm");
         return;
     }
     while (!file.at_end()) {
@@ -234,13 +233,14 @@ bool write_lines(const char* tree_path, const std::vector<std::string>& lines)
 
 } // namespace
 
-int load_surfaces()
+buildtree::Problems load_surfaces()
 {
     auto& table = state().surfaces;
-    load_main_file(table);
-    load_crater_file(table);
-    load_harvester_file(table);
-    return 0;
+    buildtree::Problems problems;
+    load_main_file(table, problems);
+    load_crater_file(table, problems);
+    load_harvester_file(table, problems);
+    return problems;
 }
 
 std::vector<std::string> surfaces_asm_lines(const std::vector<Surface>& surfaces, int count)
@@ -305,7 +305,8 @@ std::vector<std::string> harvester_fix_lines(const std::vector<Surface>& surface
     return lines;
 }
 
-bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix_harvester)
+bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix_harvester,
+                  buildtree::Problems& problems)
 {
     auto& table = state().surfaces;
     const int count = static_cast<int>(table.size()) - 1;
@@ -322,7 +323,7 @@ bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix
     record.holes = edit.holes;
     record.bullet = edit.bullet;
     if (!write_lines("misc\\surfaces.asm", surfaces_asm_lines(table, count))) {
-        ui::message_box("error", "cant save surfaces.asm file");
+        problems.push_back({"error", "cant save surfaces.asm file"});
         return false;
     }
     // The fix files are written from a copy that holds the new value, and the record takes it
@@ -331,7 +332,7 @@ bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix
         std::vector<Surface> changed = table;
         changed[static_cast<std::size_t>(surface)].holes_type = edit.holes_type;
         if (!write_lines("plugins\\fixes\\shtt.asm", shtt_asm_lines(changed, count))) {
-            ui::message_box("error", "cant save shtt.asm file");
+            problems.push_back({"error", "cant save shtt.asm file"});
             return false;
         }
         record.holes_type = edit.holes_type;
@@ -341,7 +342,7 @@ bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix
         changed[static_cast<std::size_t>(surface)].harvester_fix = edit.harvester_fix;
         if (!write_lines("plugins\\fixes\\harvesternewsurfaces.asm",
                          harvester_fix_lines(changed))) {
-            ui::message_box("error", "cant save file harvesternewsurfaces.asm");
+            problems.push_back({"error", "cant save file harvesternewsurfaces.asm"});
             return false;
         }
         record.harvester_fix = edit.harvester_fix;

@@ -2,6 +2,7 @@
 // fix files (crater kinds, harvester fixes), and the text those files are written in.
 #pragma once
 
+#include "buildtree/problems.h"
 #include "maps/state.h"
 
 #include <array>
@@ -12,9 +13,9 @@
 namespace maps {
 
 // Rebuilds `surfaces` from misc\surfaces.asm, plugins\fixes\shtt.asm and
-// plugins\fixes\harvesternewsurfaces.asm; a file that cannot be read is reported in a box titled
-// "error" and the next file is read. Returns 0.
-int load_surfaces();
+// plugins\fixes\harvesternewsurfaces.asm; a file that cannot be read is reported (title
+// "error") and the next file is read.
+buildtree::Problems load_surfaces();
 
 // The lines of misc\surfaces.asm for surfaces 0 .. count - 1.
 std::vector<std::string> surfaces_asm_lines(const std::vector<Surface>& surfaces, int count);
@@ -43,9 +44,10 @@ struct SurfaceEdit {
 // Stores `edit` into record `surface` (0 .. count - 1) and rewrites misc\surfaces.asm; with
 // `fix_holes`, plugins\fixes\shtt.asm when the crater kind changed; with `fix_harvester`,
 // plugins\fixes\harvesternewsurfaces.asm when the harvester fix changed. A crater kind or
-// harvester fix is kept only once its file is written. Each file that cannot be written is
-// reported in a box naming it and the files after it are left alone; false then.
-bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix_harvester);
+// harvester fix is kept only once its file is written. A file that cannot be written is reported
+// in `problems`, naming it, and the files after it are left alone; false then.
+bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix_harvester,
+                  buildtree::Problems& problems);
 
 // The speed of a movement type (0..5) on a block type; 0 for a block type without a record.
 int surface_speed(int block_type, int movement_type);

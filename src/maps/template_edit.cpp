@@ -12,7 +12,6 @@
 #include "maps/state.h"
 #include "maps/template_strip.h"
 #include "maps/templates.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/image_files.h"
 
@@ -47,10 +46,10 @@ void frame_grid_cell(int cell)
     d.outline_box(x, y, TEMPLATE_GRID_CELL_PX, TEMPLATE_GRID_CELL_PX, SELECTED_CELL);
 }
 
-void report_unwritten_file(const std::string& tree_path)
+void report_unwritten_file(buildtree::Problems& problems, const std::string& tree_path)
 {
     const SaveMessage message = unwritten_file_message(tree_path);
-    ui::message_box(message.title, message.text);
+    problems.push_back({message.title, message.text});
 }
 
 // Written to a temporary file beside the icon first, so a failed write keeps the old icon.
@@ -192,15 +191,15 @@ bool put_strip_metatile_in_template(int tool)
     return true;
 }
 
-int choose_template_icon(const std::string& path)
+int choose_template_icon(const std::string& path, buildtree::Problems& problems)
 {
     const ui::Picture icon = ui::load_picture(path);
     if (icon.empty()) {
-        ui::message_box("Ошибка", "Загрузка изображения не удалась.");
+        problems.push_back({"Ошибка", "Загрузка изображения не удалась."});
         return ICON_UNREADABLE;
     }
     if (icon.width() != TEMPLATE_ICON_SIZE || icon.height() != TEMPLATE_ICON_SIZE) {
-        ui::message_box("Ошибка", "Изображение должно быть 16х16.");
+        problems.push_back({"Ошибка", "Изображение должно быть 16х16."});
         return ICON_WRONG_SIZE;
     }
     edited().icon = icon;
@@ -222,7 +221,7 @@ std::vector<std::string> template_file_lines(int t, const std::string& name)
     return lines;
 }
 
-bool save_edited_template(const std::string& name)
+bool save_edited_template(const std::string& name, buildtree::Problems& problems)
 {
     State& s = state();
     const int t = s.edited_template_index;
@@ -241,12 +240,12 @@ bool save_edited_template(const std::string& name)
         written = save_template_icon(icon, target.icon);
         s.template_icon_changed = written ? 0 : 1;
         if (!written) {
-            report_unwritten_file(icon);
+            report_unwritten_file(problems, icon);
         }
     }
     const std::string file = TEMPLATE_FOLDER + std::to_string(t) + ".ini";
     if (!buildtree::write_tree_lines(file, template_file_lines(t, target.name))) {
-        report_unwritten_file(file);
+        report_unwritten_file(problems, file);
         written = false;
     }
     build_template_preview(t);

@@ -2,6 +2,8 @@
 // grid cell, icon, save to its files) and the whole-map fills.
 #pragma once
 
+#include "buildtree/problems.h"
+
 #include <string>
 #include <vector>
 
@@ -51,16 +53,16 @@ constexpr int ICON_TAKEN = 0;
 constexpr int ICON_WRONG_SIZE = 1;
 constexpr int ICON_UNREADABLE = 2;
 
-// Takes the picture file as the edited copy's icon when it is 16 x 16; otherwise shows the
-// message box and keeps the icon. Returns one of the results above.
-int choose_template_icon(const std::string& path);
+// Takes the picture file as the edited copy's icon when it is 16 x 16; otherwise reports why in
+// `problems` and keeps the icon. Returns one of the results above.
+int choose_template_icon(const std::string& path, buildtree::Problems& problems);
 
 // Saves the edited copy as template t with `name`: into the table, its icon file when a new icon
 // was chosen, and its .ini file; then rebuilds its preview and the strip. Returns false, and
-// writes nothing, while no template was opened; returns false with the write-failure message
-// for each file that could not be written (the table keeps the change, a failed icon stays
-// marked new).
-bool save_edited_template(const std::string& name);
+// writes nothing, while no template was opened; returns false with the write-failure message in
+// `problems` for each file that could not be written (the table keeps the change, a failed icon
+// stays marked new).
+bool save_edited_template(const std::string& name, buildtree::Problems& problems);
 
 // A template name as it is kept: without "=", CR and LF, which the file's reader would cut at or
 // split into lines.

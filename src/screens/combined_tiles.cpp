@@ -6,7 +6,6 @@
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
 #include "platform/os/atomic_file.h"
-#include "platform/ui/dialogs.h"
 #include "screens/element_export.h"
 #include "screens/tile_mirrors.h"
 
@@ -98,7 +97,7 @@ const std::vector<ScreenRow>& screen_rows()
 void stop(ExportReport& report, const std::string& text)
 {
     report.log("error | ошибка");
-    ui::message_box(ERROR_TITLE, text);
+    report.problems.push_back({ERROR_TITLE, text});
 }
 
 bool write_temp_file(const std::string& name, const std::vector<std::uint8_t>& bytes)
@@ -111,7 +110,7 @@ bool write_temp_file(const std::string& name, const std::vector<std::uint8_t>& b
 
 // The later copy into the tree cuts the collected maps at fixed offsets, so a map that is
 // missing or not of its size would put every later map in the wrong file.
-bool collect_maps(const ScreenExportFiles& files, bool title)
+bool collect_maps(const ScreenExportFiles& files, bool title, buildtree::Problems& problems)
 {
     buildtree::MemoryBlock& block = buildtree::state().export_block_b;
     block.clear();
@@ -131,7 +130,7 @@ bool collect_maps(const ScreenExportFiles& files, bool title)
         }
         const bool fits = single ? std::size_t(size) >= expected : std::size_t(size) == expected;
         if (!fits) {
-            ui::message_box("!", path);
+            problems.push_back({"!", path});
             return false;
         }
         for (const buildtree::Problem& problem : buildtree::append_file_to_export_block_b(path))
@@ -246,7 +245,7 @@ std::optional<ScreenExportFiles> build_combined_tile_set(int code, int tile_limi
     const auto files = screen_export_files(code, buildtree::state().lang_ru_gfx != 0);
     report.log("collect maps | сбор карт");
     const buildtree::MemoryBlock& tiles = buildtree::state().export_block_a;
-    if (files && !collect_maps(*files, code >= 4 && code <= 7)) {
+    if (files && !collect_maps(*files, code >= 4 && code <= 7, report.problems)) {
         report.log("error | ошибка");
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 // set and the map cells renumbered with the flips the merge needs.
 #pragma once
 
+#include "buildtree/problems.h"
 #include "screens/state.h"
 
 #include <array>
@@ -27,13 +28,16 @@ struct ScreenExportFiles {
 // nothing for a code of no screen.
 std::optional<ScreenExportFiles> screen_export_files(int code, bool russian);
 
-// The log and progress bar of the export window (nothing by default).
+// The log and progress bar of the export window (nothing by default), and what stopped the run
+// or went wrong in it, in order, for the shell to show when the run is over.
 class ExportReport {
 public:
     virtual ~ExportReport() = default;
     virtual void log(const std::string& /*line*/) {}
     virtual void set_progress_max(int /*max*/) {}
     virtual void set_progress(int /*position*/) {}
+
+    buildtree::Problems problems;
 };
 
 // One entry per tile of `tiles` (32 bytes each), used set for every tile a 3-byte map cell of
@@ -60,7 +64,7 @@ std::vector<std::uint8_t> remap_map_cells(std::span<const std::uint8_t> maps,
 // ZOQ\temp\fulltyleset.smd and ZOQ\temp\tempmap.bin and leaves the renumbered maps in export
 // block b. Nothing when it stops (a missing or short map, an empty screen, a file that cannot be
 // written, or more tiles than the limit, and never more than 2048): the log says "error" and a
-// box says why. `tile_limit` is the screen's limit.
+// problem of the report says why. `tile_limit` is the screen's limit.
 std::optional<ScreenExportFiles> build_combined_tile_set(int code, int tile_limit,
                                                          ExportReport& report);
 

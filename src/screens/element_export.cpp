@@ -6,7 +6,6 @@
 #include "buildtree/tree_file.h"
 #include "platform/audio/sounds.h"
 #include "platform/os/atomic_file.h"
-#include "platform/ui/dialogs.h"
 #include "screens/state.h"
 
 #include <algorithm>
@@ -18,15 +17,15 @@ namespace {
 constexpr const char* ERROR_TITLE = "Error | Ошибка";
 constexpr std::uint32_t MAX_TILE_NUMBER = 0xFFFF;
 
-void refuse(const std::string& text)
+void refuse(buildtree::Problems& problems, const std::string& text)
 {
     audio::play_sound(audio::REFUSAL_SOUND);
-    ui::message_box(ERROR_TITLE, text);
+    problems.push_back({ERROR_TITLE, text});
 }
 
-void report_unsaved(const std::string& path)
+void report_unsaved(buildtree::Problems& problems, const std::string& path)
 {
-    refuse("cant save " + path + " file | не могу сохранить файл " + path);
+    refuse(problems, "cant save " + path + " file | не могу сохранить файл " + path);
 }
 
 std::string_view as_text(const std::vector<std::uint8_t>& bytes)
@@ -47,13 +46,13 @@ std::string without_extension(const std::string& name)
 }
 
 // The empty tile leads the shared set: written and listed once, before the first tile file.
-bool place_empty_tile(State& s, const std::string& folder)
+bool place_empty_tile(State& s, const std::string& folder, buildtree::Problems& problems)
 {
     s.export_tile_image.assign(TILE_BYTES, 0);
     const std::string path = folder + "empty.smd";
     // An include line naming a file that was never written would only fail in the assembler.
     if (!write_bytes(path, std::string(TILE_BYTES, '\0'))) {
-        report_unsaved(path);
+        report_unsaved(problems, path);
         return false;
     }
     s.export_include_text += "\t\t; стартовый пустой тайл\r\n\t\tincbin\t" + path + "\r\n\r\n";
@@ -61,9 +60,10 @@ bool place_empty_tile(State& s, const std::string& folder)
 }
 
 // Adds a tile file to the shared set, writes it into the folder and lists it.
-bool place_tile_file(State& s, const GfxRecord& gfx, const std::string& folder)
+bool place_tile_file(State& s, const GfxRecord& gfx, const std::string& folder,
+                     buildtree::Problems& problems)
 {
-    if (s.export_tile_image.empty() && !place_empty_tile(s, folder)) {
+    if (s.export_tile_image.empty() && !place_empty_tile(s, folder, problems)) {
         return false;
     }
     s.export_tile_bytes += std::int32_t(gfx.data.size());
@@ -71,7 +71,7 @@ bool place_tile_file(State& s, const GfxRecord& gfx, const std::string& folder)
     s.export_tile_image.insert(s.export_tile_image.end(), gfx.data.begin(), gfx.data.end());
     const std::string path = folder + without_extension(gfx.name) + ".smd";
     if (!write_bytes(path, as_text(gfx.data))) {
-        report_unsaved(path);
+        report_unsaved(problems, path);
         return false;
     }
     s.export_include_text += "\t\tincbin\t" + path + "\r\n";
@@ -109,36 +109,36 @@ template <typename Record> Record* find_named(std::vector<Record>& records, cons
     return found == records.end() ? nullptr : &*found;
 }
 
-// Places one element; false after its box.
+// Places one element; false with its problem.
 bool export_element(State& s, const ScreenElement& element, std::uint16_t& counter,
-                    const std::string& folder, int all_priority)
+                    const std::string& folder, int all_priority, buildtree::Problems& problems)
 {
     if (s.screen_matrices.size() <= 1) {
-        refuse("matrixs array is empty | массив матриц пустой");
+        refuse(problems, "matrixs array is empty | массив матриц пустой");
         return false;
     }
     const MatrixRecord* matrix = find_named(s.screen_matrices, element.matrix);
     if (s.screen_gfx.size() <= 1) {
-        refuse("grafix array is empty | массив файлов графики пустой");
+        refuse(problems, "grafix array is empty | массив файлов графики пустой");
         return false;
     }
     GfxRecord* gfx = find_named(s.screen_gfx, element.gfx);
     if (matrix == nullptr || gfx == nullptr) {
-        refuse("array no have this item | массив не имеет ячейки с таким именем\n\n" +
-               element.matrix + "\n\n" + element.gfx);
+        refuse(problems, "array no have this item | массив не имеет ячейки с таким именем\n\n" +
+                             element.matrix + "\n\n" + element.gfx);
         return false;
     }
     const auto tiles = std::uint32_t(smd_tile_count(gfx->data.size()));
     const bool is_new = gfx->first_tile == -1;
     if (is_new && counter + tiles > MAX_TILE_NUMBER) {
         // A tile number past 16 bits would run into the grid cell's flip bits.
-        refuse("too many tiles for one screen | слишком много тайлов для одного экрана");
+        refuse(problems, "too many tiles for one screen | слишком много тайлов для одного экрана");
         return false;
     }
     const std::uint32_t base = is_new ? counter : std::uint16_t(gfx->first_tile);
     place_cells(s.export_grid, *matrix, element, base, tiles, all_priority);
     if (is_new) {
-        if (!place_tile_file(s, *gfx, folder)) {
+        if (!place_tile_file(s, *gfx, folder, problems)) {
             return false;
         }
         gfx->first_tile = std::int16_t(base);
@@ -185,14 +185,14 @@ LayerPlacement export_screen_elements(int code, std::uint16_t counter, const std
                                       int all_priority)
 {
     State& s = state();
-    LayerPlacement result{counter, true};
+    LayerPlacement result{counter, true, {}};
     if (code < 0 || code >= LAYER_CODES) {
         return result;
     }
     const std::vector<ScreenElement>& elements = s.screen_layers[std::size_t(code)].elements;
     for (std::size_t i = 1; i < elements.size(); ++i) {
         std::uint16_t reached = result.counter;
-        if (!export_element(s, elements[i], reached, folder, all_priority)) {
+        if (!export_element(s, elements[i], reached, folder, all_priority, result.problems)) {
             result.ok = false;
             return result;
         }
@@ -202,7 +202,8 @@ LayerPlacement export_screen_elements(int code, std::uint16_t counter, const std
 }
 
 std::int32_t append_incbin_lines_from_list(const std::string& list_path, std::int32_t counter,
-                                           std::vector<std::uint8_t>& map)
+                                           std::vector<std::uint8_t>& map,
+                                           buildtree::Problems& problems)
 {
     const std::size_t cut = list_path.find_last_of("\\/");
     const std::string list_folder = cut == std::string::npos ? "" : list_path.substr(0, cut + 1);
@@ -221,7 +222,7 @@ std::int32_t append_incbin_lines_from_list(const std::string& list_path, std::in
         // The name lands in an include line: anything but a bare name of the list's folder
         // could pull another file into the game or break the line.
         if (!plain_file_name(name)) {
-            ui::message_box("!", path);
+            problems.push_back({"!", path});
             continue;
         }
         const std::int64_t size = buildtree::tree_file_size(path);
@@ -241,7 +242,8 @@ std::int32_t append_incbin_lines_from_list(const std::string& list_path, std::in
 }
 
 int join_tilemaps(const std::string& left_path, const std::string& right_path,
-                  const std::string& top_path, const std::string& bottom_path)
+                  const std::string& top_path, const std::string& bottom_path,
+                  buildtree::Problems& problems)
 {
     constexpr std::size_t HALF = 6144;
     constexpr std::size_t ROW = MAP_COLUMNS * MAP_CELL_BYTES;
@@ -267,7 +269,7 @@ int join_tilemaps(const std::string& left_path, const std::string& right_path,
     ok = ok && write_bytes(top_path, all.substr(0, HALF)) &&
          write_bytes(bottom_path, all.substr(HALF));
     if (!ok) {
-        ui::message_box("!", "ошибка при склейке двух тайловых карт");
+        problems.push_back({"!", "ошибка при склейке двух тайловых карт"});
         return 0;
     }
     return 1;
@@ -293,15 +295,16 @@ std::vector<std::uint8_t> tilemap_words(std::span<const std::uint8_t> cells)
 }
 
 int convert_tilemap_3byte_to_words(const std::string& source_path,
-                                   const std::string& destination_path)
+                                   const std::string& destination_path,
+                                   buildtree::Problems& problems)
 {
     const auto source = read_smd_file(buildtree::resolve_tree_path(source_path));
     if (!source) {
-        ui::message_box("!", source_path);
+        problems.push_back({"!", source_path});
         return 1;
     }
     if (!write_bytes(destination_path, as_text(tilemap_words(*source)))) {
-        ui::message_box("!", destination_path);
+        problems.push_back({"!", destination_path});
         return 1;
     }
     return 0;

@@ -4,6 +4,8 @@
 // words).
 #pragma once
 
+#include "buildtree/problems.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -41,13 +43,14 @@ std::vector<std::uint8_t> export_grid_map_bytes();
 struct LayerPlacement {
     std::uint16_t counter = 0;
     bool ok = true;
+    buildtree::Problems problems; // why it stopped
 };
 
 // Places every element of layer `code` into the grid. A tile file met for the first time in this
 // run is numbered from `counter`, written as folder + name + ".smd" and listed in the include
 // text (the first one after the empty tile "empty.smd"). `all_priority` nonzero gives every
 // placed cell the priority bit. On a missing matrix or tile file, or a file that cannot be
-// written, it plays the refusal sound, shows its box and stops with ok false, the counter the
+// written, it plays the refusal sound and stops with ok false and its problem, the counter the
 // failing element started with.
 LayerPlacement export_screen_elements(int code, std::uint16_t counter, const std::string& folder,
                                       int all_priority);
@@ -56,16 +59,18 @@ LayerPlacement export_screen_elements(int code, std::uint16_t counter, const std
 // folder) in the include text and appends one map cell per tile of them to `map` (palette line
 // 2, numbered on from `counter`). Returns the counter reached; a list that cannot be read adds
 // nothing. A missing or empty file is passed over; a name that is not a bare file name is
-// reported with a box and passed over.
+// reported in `problems` and passed over.
 std::int32_t append_incbin_lines_from_list(const std::string& list_path, std::int32_t counter,
-                                           std::vector<std::uint8_t>& map);
+                                           std::vector<std::uint8_t>& map,
+                                           buildtree::Problems& problems);
 
 // Sets two 64-column maps side by side into one of 128 columns and 32 rows (a shorter map leaves
 // empty cells) and writes rows 0..15 to `top_path` and rows 16..31 to `bottom_path`. 1 on
-// success; 0 after a box ("ошибка при склейке двух тайловых карт") when a map cannot be read or an
-// output cannot be written.
+// success; 0 with a problem ("ошибка при склейке двух тайловых карт") when a map cannot be read or
+// an output cannot be written.
 int join_tilemaps(const std::string& left_path, const std::string& right_path,
-                  const std::string& top_path, const std::string& bottom_path);
+                  const std::string& top_path, const std::string& bottom_path,
+                  buildtree::Problems& problems);
 
 // The name-table word of a 3-byte map cell (tile number bits 11..15 and attribute bits 5..7 are
 // dropped).
@@ -76,9 +81,10 @@ std::uint16_t map_cell_to_word(std::uint8_t attributes, std::uint16_t tile);
 std::vector<std::uint8_t> tilemap_words(std::span<const std::uint8_t> cells);
 
 // Writes the name-table words of a file of 3-byte cells (a last short cell reads its missing
-// bytes as 0). 0 on success; 1 after a box titled "!" naming the file that could not be read or
+// bytes as 0). 0 on success; 1 with a problem titled "!" naming the file that could not be read or
 // written.
 int convert_tilemap_3byte_to_words(const std::string& source_path,
-                                   const std::string& destination_path);
+                                   const std::string& destination_path,
+                                   buildtree::Problems& problems);
 
 } // namespace screens

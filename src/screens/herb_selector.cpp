@@ -6,7 +6,6 @@
 #include "objgfx/sprite_config.h"
 #include "objgfx/state.h"
 #include "objgfx/tiles.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "screens/image_transforms.h"
@@ -105,29 +104,31 @@ ui::Picture compose_cursor(std::vector<CursorPart>& parts, const std::vector<std
     return cursor;
 }
 
-void load_herb_selector(const std::string& tiles_path, const std::string& definition_path,
-                        int picture)
+buildtree::Problems load_herb_selector(const std::string& tiles_path,
+                                       const std::string& definition_path, int picture)
 {
     State& s = state();
+    buildtree::Problems problems;
     s.herb_selector_tiles.clear();
     buildtree::TreeFile tiles;
     const auto tiles_real = buildtree::resolve_tree_path(tiles_path);
     if (!tiles_real.empty() && tiles.open(tiles_real)) {
         s.herb_selector_tiles.assign(tiles.bytes().begin(), tiles.bytes().end());
     } else {
-        ui::message_box("!", "hselcurs.smd");
+        problems.push_back({"!", "hselcurs.smd"});
     }
     s.herb_selector_parts.resize(1);
     s.herb_selector_parts[0] = CursorPart{};
     std::vector<std::string> lines;
     const auto definition_real = buildtree::resolve_tree_path(definition_path);
     if (definition_real.empty() || !buildtree::read_file_lines(definition_real, lines)) {
-        ui::message_box("!", "2_herbselector.asm");
-        return;
+        problems.push_back({"!", "2_herbselector.asm"});
+        return problems;
     }
     parse_cursor_definition(lines, s.herb_selector_parts);
     ui::model().pictures().set(picture,
                                compose_cursor(s.herb_selector_parts, s.herb_selector_tiles));
+    return problems;
 }
 
 } // namespace screens

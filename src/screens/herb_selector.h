@@ -2,6 +2,7 @@
 // painted into one picture whose background is transparent.
 #pragma once
 
+#include "buildtree/problems.h"
 #include "screens/state.h"
 
 #include <string>
@@ -21,7 +22,7 @@ ui::Picture compose_cursor(std::vector<CursorPart>& parts, const std::vector<std
 
 // Reads the tile file and the definition (each missing one reported by its file name) and makes
 // the cursor picture under `picture`; a missing definition makes no picture.
-void load_herb_selector(const std::string& tiles_path, const std::string& definition_path,
-                        int picture);
+buildtree::Problems load_herb_selector(const std::string& tiles_path,
+                                       const std::string& definition_path, int picture);
 
 } // namespace screens

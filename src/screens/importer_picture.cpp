@@ -222,13 +222,13 @@ ImportConversion convert_import_area(int mode, const ui::Picture& area, int targ
         out.result = blank;
         return out;
     }
-    out.elements.assign(rows.size() + 1, maps::RegionBlock{});
+    out.elements.assign(rows.size() + 1, objgfx::RegionBlock{});
     ui::Picture composed = blank;
     {
         ui::Drawing drawing(composed);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const ImportRow& row = rows[i];
-            maps::RegionBlock& element = out.elements[i];
+            objgfx::RegionBlock& element = out.elements[i];
             element.x = std::int16_t(row.x);
             element.y = std::int16_t(row.y);
             if (mode == IMPORT_REGION)
@@ -252,7 +252,7 @@ ImportConversion convert_import_area(int mode, const ui::Picture& area, int targ
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int w = import_row_width(mode, rows[i]);
         const int h = import_row_height(mode, rows[i]);
-        maps::RegionBlock& element = out.elements[i];
+        objgfx::RegionBlock& element = out.elements[i];
         element.pixels.assign(std::size_t(w) + 1, std::vector<std::uint8_t>(std::size_t(h) + 1));
         for (int px = 0; px < w; ++px) {
             for (int py = 0; py < h; ++py) {

@@ -3,7 +3,7 @@
 // conversion of the target area into colour indices per element.
 #pragma once
 
-#include "maps/regions.h"
+#include "objgfx/region_blocks.h"
 #include "platform/ui/picture.h"
 
 #include <array>
@@ -74,7 +74,7 @@ int import_colour_index(int mode, ui::Colour colour, const std::array<ui::Colour
 // indices [x][y] with a spare column and row, positions, size codes) and a spare record.
 struct ImportConversion {
     ui::Picture result;
-    std::vector<maps::RegionBlock> elements = std::vector<maps::RegionBlock>(1);
+    std::vector<objgfx::RegionBlock> elements = std::vector<objgfx::RegionBlock>(1);
     bool ready = false;
     bool error = false;         // the colour reduction failed
     bool palette_taken = false; // the import palette was made from the picture

@@ -60,7 +60,7 @@ std::string import_tile_name(int layer_code, int k)
     return "L" + std::string(code.size() < 2 ? "0" : "") + code + "P" + std::to_string(k) + ".smd";
 }
 
-std::vector<std::uint8_t> element_tiles(const maps::RegionBlock& element)
+std::vector<std::uint8_t> element_tiles(const objgfx::RegionBlock& element)
 {
     const int w = element.width() / 8;
     const int h = element.height() / 8;
@@ -92,7 +92,7 @@ MatrixRecord numbered_matrix(int w, int h)
 
 ScreenImportPlan plan_screen_import(int code, const std::string& folder,
                                     const std::vector<std::string>& row_names,
-                                    const std::vector<maps::RegionBlock>& elements)
+                                    const std::vector<objgfx::RegionBlock>& elements)
 {
     ScreenImportPlan plan;
     plan.folder = folder;
@@ -100,7 +100,7 @@ ScreenImportPlan plan_screen_import(int code, const std::string& folder,
     std::set<std::string> edited;
     int k = 1;
     for (std::size_t i = 0; i + 1 < elements.size(); ++i) {
-        const maps::RegionBlock& element = elements[i];
+        const objgfx::RegionBlock& element = elements[i];
         // Every name the list holds is passed over, in whatever order its rows are.
         while (taken.count(import_tile_name(code, k)) != 0)
             ++k;
@@ -169,33 +169,6 @@ bool replace_screen_palette(objgfx::ScreenPaletteRow& row,
         return true;
     const std::filesystem::path real = buildtree::resolve_tree_path(row.path);
     return !real.empty() && os::write_file_atomic(real, screen_palette_bytes(row));
-}
-
-std::pair<int, int> append_import_blocks(maps::RegionPart& part,
-                                         const std::vector<maps::RegionBlock>& elements)
-{
-    if (part.last_block() < 1)
-        part.blocks.push_back(maps::make_region_block(0, 0, 0));
-    const int m = part.last_block();
-    int sx = 0;
-    int sy = 0;
-    for (int b = 1; b < m; ++b) {
-        sx += part.blocks[std::size_t(b)].x;
-        sy += part.blocks[std::size_t(b)].y;
-    }
-    const int n = elements.empty() ? 0 : int(elements.size()) - 1;
-    maps::RegionBlock closing = part.blocks.back();
-    part.blocks.resize(std::size_t(m));
-    for (int i = 0; i < n; ++i) {
-        maps::RegionBlock block = elements[std::size_t(i)];
-        block.x = std::int16_t(block.x - sx);
-        block.y = std::int16_t(block.y - sy);
-        sx += block.x;
-        sy += block.y;
-        part.blocks.push_back(std::move(block));
-    }
-    part.blocks.push_back(std::move(closing));
-    return {m, m + n - 1};
 }
 
 } // namespace screens

@@ -1,8 +1,8 @@
-// What an import delivers: a screen layer's new tile and matrix files, new blocks of a region
-// part, the screen palette file.
+// What an import delivers: a screen layer's new tile and matrix files, the screen palette file
+// (a region part's new blocks: maps::append_import_blocks).
 #pragma once
 
-#include "maps/regions.h"
+#include "objgfx/region_blocks.h"
 #include "objgfx/state.h"
 #include "screens/screen_files.h"
 
@@ -18,7 +18,7 @@ std::string import_tile_name(int layer_code, int k);
 
 // The 4-bit tiles of an element's colour indices, tile rows from the top, tiles from the left,
 // each tile's rows from the top with the left pixel in the high four bits.
-std::vector<std::uint8_t> element_tiles(const maps::RegionBlock& element);
+std::vector<std::uint8_t> element_tiles(const objgfx::RegionBlock& element);
 
 // A matrix of w x h cells numbered 1, 2, 3 ... row by row, tile plane only.
 MatrixRecord numbered_matrix(int w, int h);
@@ -52,7 +52,7 @@ struct ScreenImportPlan {
 // rows the list keeps) and every name given to an earlier element.
 ScreenImportPlan plan_screen_import(int code, const std::string& folder,
                                     const std::vector<std::string>& row_names,
-                                    const std::vector<maps::RegionBlock>& elements);
+                                    const std::vector<objgfx::RegionBlock>& elements);
 
 struct ScreenImportResult {
     // The list rows of the elements written, in order (palette `palette`).
@@ -70,11 +70,5 @@ ScreenImportResult write_screen_import(const ScreenImportPlan& plan, std::uint8_
 // colours set all the same) when the file could not be written.
 bool replace_screen_palette(objgfx::ScreenPaletteRow& row,
                             const std::array<ui::Colour, 16>& colours);
-
-// Appends `elements` (all but the spare last record) to the part's blocks, their positions
-// made offsets from the block before; the part's closing block stays last. Returns the numbers
-// of the new blocks' first and last (first > last when none was added).
-std::pair<int, int> append_import_blocks(maps::RegionPart& part,
-                                         const std::vector<maps::RegionBlock>& elements);
 
 } // namespace screens

@@ -8,7 +8,6 @@
 #include "objgfx/state.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/text_codec.h"
-#include "platform/ui/dialogs.h"
 #include "screens/element_export.h"
 #include "screens/screen_palettes.h"
 
@@ -348,9 +347,10 @@ struct Run {
     bool failed = false;
 };
 
-void box_unsaved(const std::string& path)
+void report_unsaved(Run& run, const std::string& path)
 {
-    ui::message_box(ERROR_TITLE, "Cant save file " + path + " | Ошибка при сохранении " + path);
+    run.report.problems.push_back(
+        {ERROR_TITLE, "Cant save file " + path + " | Ошибка при сохранении " + path});
 }
 
 // Stage 1: every layer placed into its temporary map, the title's halves joined, the include
@@ -367,21 +367,23 @@ void write_temporary_maps(Run& run)
     int made = 0;
     for (const ExportLayer& layer : run.screen.layers) {
         clear_export_grid();
-        const LayerPlacement placed =
+        LayerPlacement placed =
             export_screen_elements(layer.code, counter, TEMP_FOLDER, layer.all_priority);
+        run.report.problems.insert(run.report.problems.end(), placed.problems.begin(),
+                                   placed.problems.end());
         counter = placed.counter;
         // Cells of an element left out would name tiles the include list never got.
         run.failed = run.failed || !placed.ok;
         std::vector<std::uint8_t> map = export_grid_map_bytes();
         std::int32_t next = counter;
         for (const std::string& list : run.screen.animation_lists) {
-            next = append_incbin_lines_from_list(list, next, map);
+            next = append_incbin_lines_from_list(list, next, map, run.report.problems);
         }
         counter = std::uint16_t(std::min<std::int32_t>(next, 0xFFFF));
         const std::string path = TEMP_FOLDER + (russian ? layer.map_russian : layer.map);
         if (!write_temp(path, as_string(map))) {
             run.failed = true;
-            box_unsaved(path);
+            report_unsaved(run, path);
         } else if (layer.number == 0) {
             run.report.log("map done | карта успешно");
         } else {
@@ -397,7 +399,8 @@ void write_temporary_maps(Run& run)
                 TEMP_FOLDER + std::string(logos ? "title4_temp.bin" : "title2_temp.bin");
             const std::string& out1 = run.files.maps[logos ? 2 : 0];
             const std::string& out2 = run.files.maps[logos ? 3 : 1];
-            if (join_tilemaps(a, b, TEMP_FOLDER + out1, TEMP_FOLDER + out2) == 1) {
+            if (join_tilemaps(a, b, TEMP_FOLDER + out1, TEMP_FOLDER + out2, run.report.problems) ==
+                1) {
                 run.report.log("maps mixed | карты склеены");
             } else {
                 run.failed = true;
@@ -410,7 +413,7 @@ void write_temporary_maps(Run& run)
                                   : "1_gfxinclude.asm");
     if (!write_temp(run.temp_list, os::utf8_to_ansi(state().export_include_text))) {
         run.failed = true;
-        box_unsaved(run.temp_list);
+        report_unsaved(run, run.temp_list);
     } else {
         run.report.log("list file done | список файлов успешно");
     }
@@ -422,7 +425,7 @@ bool put_house_options(Run& run, TreeUpdate& out)
 {
     run.report.log("house options | опции домов");
     if (buildtree::tree_file_size("misc\\camps.asm") < 0) {
-        ui::message_box("!", "misc\\camps.asm");
+        run.report.problems.push_back({"!", "misc\\camps.asm"});
         return false;
     }
     State& s = state();
@@ -430,7 +433,7 @@ bool put_house_options(Run& run, TreeUpdate& out)
     return true;
 }
 
-bool put_cursor_files(TreeUpdate& out)
+bool put_cursor_files(TreeUpdate& out, buildtree::Problems& problems)
 {
     static const std::pair<const char*, const char*> FILES[] = {
         {"ZOQ\\herbs\\hselcurs.smd", "gfx\\sprites_gfx\\hselcurs.smd"},
@@ -440,7 +443,7 @@ bool put_cursor_files(TreeUpdate& out)
     for (const auto& [from, to] : FILES) {
         const auto bytes = read_tree_file(from);
         if (!bytes) {
-            ui::message_box("!", file_name(from));
+            problems.push_back({"!", file_name(from)});
             ok = false;
             continue;
         }
@@ -455,7 +458,7 @@ bool commit_tree(Run& run, const TreeUpdate& out)
         return true;
     }
     run.report.log(ERROR_LINE);
-    box_unsaved(run.files.tree_folder);
+    report_unsaved(run, run.files.tree_folder);
     return false;
 }
 
@@ -469,8 +472,8 @@ bool fail(Run& run)
 bool copy_into_tree(Run& run)
 {
     TreeUpdate out;
-    if (!rewrite_gfx_include_list(run.temp_list, run.files.tree_folder, run.files.include_list,
-                                  out)) {
+    if (!rewrite_gfx_include_list(run.temp_list, run.files.tree_folder, run.files.include_list, out,
+                                  run.report.problems)) {
         return fail(run);
     }
     const bool numbered = !run.files.maps[1].empty();
@@ -483,7 +486,7 @@ bool copy_into_tree(Run& run)
         const std::string temp_map = TEMP_FOLDER + run.files.maps[k];
         const auto cells = read_tree_file(temp_map);
         if (!cells) {
-            ui::message_box("!", temp_map);
+            run.report.problems.push_back({"!", temp_map});
             return fail(run);
         }
         const std::vector<std::uint8_t> words = tilemap_words(*cells);
@@ -516,7 +519,7 @@ bool copy_into_tree(Run& run)
     }
     run.report.log("palettes save | сохранение палитр");
     save_screen_palettes(out);
-    if (run.screen.extras == Extras::HERBS && !put_cursor_files(out)) {
+    if (run.screen.extras == Extras::HERBS && !put_cursor_files(out, run.report.problems)) {
         return fail(run);
     }
     if (run.screen.extras == Extras::STARPORT) {
@@ -555,15 +558,16 @@ bool write_combined_into_tree(Run& run)
     const auto tiles = read_tree_file(std::string(TEMP_FOLDER) + "fulltyleset.smd");
     if (!tiles) {
         run.report.log(ERROR_LINE);
-        ui::message_box(ERROR_TITLE, "Problem with copy full tileset file into game "
-                                     "directory.\n\nПроблема с переносом файла тайлсета в игру.");
+        run.report.problems.push_back({ERROR_TITLE, "Problem with copy full tileset file into game "
+                                                    "directory.\n\nПроблема с переносом файла "
+                                                    "тайлсета в игру."});
         return false;
     }
     const std::string set = run.files.tree_folder + "fulltyleset.smd";
     out.put(set, as_string(*tiles));
     out.put(run.files.include_list, ansi_lines({"\t\tincbin\t" + set}));
     if (run.screen.extras == Extras::HERBS &&
-        (!put_house_options(run, out) || !put_cursor_files(out))) {
+        (!put_house_options(run, out) || !put_cursor_files(out, run.report.problems))) {
         return fail(run);
     }
     if (run.screen.extras == Extras::STARPORT) {
@@ -750,12 +754,13 @@ std::string starport_anim_flags_text()
 }
 
 bool rewrite_gfx_include_list(const std::string& source_list, const std::string& tree_folder,
-                              const std::string& tree_list, TreeUpdate& out)
+                              const std::string& tree_list, TreeUpdate& out,
+                              buildtree::Problems& problems)
 {
     std::vector<std::string> lines;
     const std::filesystem::path real = buildtree::resolve_tree_path(source_list);
     if (real.empty() || !buildtree::read_file_lines(real, lines)) {
-        ui::message_box("!", source_list);
+        problems.push_back({"!", source_list});
         return false;
     }
     std::vector<std::string> listed;
@@ -774,7 +779,7 @@ bool rewrite_gfx_include_list(const std::string& source_list, const std::string&
         const std::string destination = tree_folder + file_stem(operand) + ".smd";
         const auto bytes = size > 0 ? read_tree_file(operand) : std::nullopt;
         if (!bytes) {
-            ui::message_box("!", destination);
+            problems.push_back({"!", destination});
             return false;
         }
         out.put(destination, as_string(*bytes));
@@ -801,12 +806,12 @@ ExportOutcome export_screen(int code, ExportReport& report)
     report.log("tiles count | подсчет тайлов");
     buildtree::MemoryBlock& counted = buildtree::state().export_block_a;
     counted.clear();
-    for (const buildtree::Problem& problem :
-         buildtree::load_incbin_list_to_export_block(run.temp_list))
-        ui::message_box(problem.title, problem.text, ui::MessageButtons::OK, problem.icon);
+    for (buildtree::Problem& problem : buildtree::load_incbin_list_to_export_block(run.temp_list))
+        report.problems.push_back(std::move(problem));
     if (counted.size() < TILE_BYTES) {
         report.log(ERROR_LINE);
-        ui::message_box(ERROR_TITLE, "Screen cant be emty | Экран не может быть пустой");
+        report.problems.push_back(
+            {ERROR_TITLE, "Screen cant be emty | Экран не может быть пустой"});
         return {};
     }
     const std::size_t count = smd_tile_count(counted.size());

@@ -55,10 +55,11 @@ std::string starport_anim_flags_text();
 
 // Carries the tile files named by a temporary include list into `tree_folder` (each as its bare
 // name with ".smd") and puts an include list naming them at `tree_list`. Files of 0 bytes are
-// left out. False after a box when the list cannot be read, or a named file is missing or not a
-// plain file name of the tree.
+// left out. False with a problem when the list cannot be read, or a named file is missing or not
+// a plain file name of the tree.
 bool rewrite_gfx_include_list(const std::string& source_list, const std::string& tree_folder,
-                              const std::string& tree_list, TreeUpdate& out);
+                              const std::string& tree_list, TreeUpdate& out,
+                              buildtree::Problems& problems);
 
 // What an export ended with: whether every file was written, and the screen button whose double
 // click opens the exported screen again (0 for none).
@@ -68,7 +69,8 @@ struct ExportOutcome {
 };
 
 // The whole export of the screen that layer `code` belongs to, logged line by line into
-// `report`. The tree stays as it was unless the outcome is done.
+// `report`, with what went wrong in `report.problems`. The tree stays as it was unless the
+// outcome is done.
 ExportOutcome export_screen(int code, ExportReport& report);
 
 } // namespace screens

@@ -1,4 +1,4 @@
-// Tile files, matrices and element lists of the screens' working folders.
+// Matrices and element lists of the screens' working folders.
 #include "screens/screen_files.h"
 
 #include "buildtree/asm_text.h"
@@ -9,22 +9,6 @@
 #include <algorithm>
 
 namespace screens {
-
-std::optional<std::vector<std::uint8_t>> read_smd_file(const std::filesystem::path& path)
-{
-    buildtree::TreeFile file;
-    if (path.empty() || !file.open(path)) {
-        return std::nullopt;
-    }
-    const std::string& bytes = file.bytes();
-    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
-}
-
-bool write_smd_file(const std::filesystem::path& path, std::span<const std::uint8_t> tiles)
-{
-    return os::write_file_atomic(
-        path, std::string_view(reinterpret_cast<const char*>(tiles.data()), tiles.size()));
-}
 
 bool plain_file_name(std::string_view name)
 {

@@ -2,6 +2,7 @@
 // lists, read into records and written back byte for byte.
 #pragma once
 
+#include "objgfx/smd_files.h"
 #include "platform/ui/picture.h"
 
 #include <cstdint>
@@ -15,22 +16,10 @@
 namespace screens {
 
 // ---- Tile files ----
-// A tile file is 8 x 8 tiles of 4-bit colour indices, 32 bytes each, one after another with no
-// header: 8 rows from the top, 4 bytes a row, the high nibble the left pixel. Tile n (from 1)
-// lies at bytes (n - 1) x 32 .. n x 32 - 1.
-constexpr std::size_t TILE_BYTES = 32;
-
-// The whole tile file; nothing when it cannot be read.
-std::optional<std::vector<std::uint8_t>> read_smd_file(const std::filesystem::path& path);
-
-// Writes the tiles as the whole file (atomically). False, the old file kept, on failure.
-bool write_smd_file(const std::filesystem::path& path, std::span<const std::uint8_t> tiles);
-
-// Whole tiles in a block of `bytes` bytes (a short tail is not a tile).
-inline std::size_t smd_tile_count(std::size_t bytes)
-{
-    return bytes / TILE_BYTES;
-}
+using objgfx::read_smd_file;
+using objgfx::smd_tile_count;
+using objgfx::TILE_BYTES;
+using objgfx::write_smd_file;
 
 // A bare file name that can stand in an assembler include line (letters, digits, "_", "." and
 // "-"): file names from folders and lists go into the include lists the assembler reads.

@@ -7,7 +7,6 @@
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
 #include "objgfx/state.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "screens/herb_selector.h"
 #include "screens/screen_controls.h"
@@ -192,28 +191,32 @@ int list_control(int slot)
     return slot >= 1 && slot <= 4 ? lists[slot] : 0;
 }
 
-void load_herbs_extras()
+void load_herbs_extras(buildtree::Problems& problems)
 {
     std::vector<std::string> lines;
     const auto camps = buildtree::resolve_tree_path("misc\\camps.asm");
     if (camps.empty() || !buildtree::read_file_lines(camps, lines)) {
-        ui::message_box("!", "camps.asm");
+        problems.push_back({"!", "camps.asm"});
     } else {
         parse_camps_lines(lines, state().house_camps);
     }
     ui::model().clear_items(HOUSES_LIST);
-    load_house_selects("ZOQ\\herbs\\2_HousesSelects.txt");
+    buildtree::Problems houses = load_house_selects("ZOQ\\herbs\\2_HousesSelects.txt");
+    problems.insert(problems.end(), houses.begin(), houses.end());
 }
 
-void load_cursors()
+void load_cursors(buildtree::Problems& problems)
 {
     ui::PictureTable& pictures = ui::model().pictures();
     pictures.free(WORK_CURSOR_PICTURE);
     pictures.free(TREE_CURSOR_PICTURE);
-    load_herb_selector("ZOQ\\herbs\\hselcurs.smd", "ZOQ\\herbs\\2_herbselector.asm",
-                       WORK_CURSOR_PICTURE);
-    load_herb_selector("gfx\\sprites_gfx\\hselcurs.smd", "gfx\\sprites_gfx\\9_bigcrs_spr_cfg.asm",
-                       TREE_CURSOR_PICTURE);
+    // Braced lists run their parts in order, so the problems keep the order of the reads.
+    for (const buildtree::Problems& cursor :
+         {load_herb_selector("ZOQ\\herbs\\hselcurs.smd", "ZOQ\\herbs\\2_herbselector.asm",
+                             WORK_CURSOR_PICTURE),
+          load_herb_selector("gfx\\sprites_gfx\\hselcurs.smd",
+                             "gfx\\sprites_gfx\\9_bigcrs_spr_cfg.asm", TREE_CURSOR_PICTURE)})
+        problems.insert(problems.end(), cursor.begin(), cursor.end());
 }
 
 // The operand of a camps.asm value line: before the comment, without blanks, between the first
@@ -299,13 +302,12 @@ void load_element_config(const std::string& path, int code, int silent)
     }
 }
 
-void load_house_selects(const std::string& path)
+buildtree::Problems load_house_selects(const std::string& path)
 {
     std::vector<std::string> lines;
     const auto real = buildtree::resolve_tree_path(path);
     if (real.empty() || !buildtree::read_file_lines(real, lines)) {
-        ui::message_box("!", path);
-        return;
+        return {{"!", path}};
     }
     ui::Model& model = ui::model();
     State& s = state();
@@ -328,6 +330,7 @@ void load_house_selects(const std::string& path)
         }
         ++i;
     }
+    return {};
 }
 
 void load_screen_matrices(const std::string& folder)
@@ -471,19 +474,20 @@ void show_screen_anim_fields(int code)
     model.set_text(ANIM_FIELD_TMAX, std::to_string(layer.tmax));
 }
 
-void load_screen()
+buildtree::Problems load_screen()
 {
     const int index = state().current_screen;
     if (index >= SCREEN_COUNT) {
-        return;
+        return {};
     }
+    buildtree::Problems problems;
     const ScreenFiles& files = screen_table()[index];
     const std::uint8_t ru = buildtree::state().lang_ru_gfx;
     auto pick = [](const std::string& english, const char* russian, bool use_russian) {
         return use_russian && russian != nullptr ? std::string(russian) : english;
     };
     if (index == SCREEN_HERBS) {
-        load_cursors();
+        load_cursors(problems);
     }
     copy_screen_palettes(index);
     for (const MapFile& map : files.maps) {
@@ -495,10 +499,11 @@ void load_screen()
              pick(files.include, files.include_russian, ru != 0)))
         ui::message_box(problem.title, problem.text, ui::MessageButtons::OK, problem.icon);
     if (index == SCREEN_HERBS) {
-        load_herbs_extras();
+        load_herbs_extras(problems);
     }
     load_screen_matrices(files.folder);
-    load_screen_gfx_files(files.folder);
+    buildtree::Problems gfx = load_screen_gfx_files(files.folder);
+    problems.insert(problems.end(), gfx.begin(), gfx.end());
     for (const ListFile& list : files.lists) {
         load_element_config(pick(list.path, list.russian, ru == 1), list.code, list.listed ? 0 : 1);
     }
@@ -510,6 +515,7 @@ void load_screen()
         state().screen_layers[code].tile_limit = limit;
     }
     set_layer_anim_captions(files.mode, files.anim_captions);
+    return problems;
 }
 
 } // namespace screens

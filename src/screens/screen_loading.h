@@ -3,6 +3,7 @@
 // the house-selection screen the cursors, misc\camps.asm and the house cursor positions.
 #pragma once
 
+#include "buildtree/problems.h"
 #include "screens/state.h"
 
 #include <string>
@@ -11,8 +12,8 @@
 namespace screens {
 
 // Loads screen state().current_screen (0..12; any other loads nothing), choosing the Russian
-// files by the build tree's graphics language.
-void load_screen();
+// files by the build tree's graphics language. Returns what could not be read, in the order read.
+buildtree::Problems load_screen();
 
 // Reads an element list into layer `code`; unless `silent`, its rows fill the layer's list on
 // the screens page. A missing file leaves the layer empty without a message.
@@ -20,7 +21,7 @@ void load_element_config(const std::string& path, int code, int silent);
 
 // Reads the house cursor positions into house records 1..5 and the houses list ("!" with the
 // path when the file is missing).
-void load_house_selects(const std::string& path);
+buildtree::Problems load_house_selects(const std::string& path);
 
 // Reads every matrix of ZOQ\<folder>\ in name order.
 void load_screen_matrices(const std::string& folder);

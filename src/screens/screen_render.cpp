@@ -5,7 +5,6 @@
 #include "objgfx/state.h"
 #include "objgfx/tiles.h"
 #include "platform/audio/sounds.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "screens/screen_controls.h"
@@ -42,12 +41,13 @@ std::vector<std::string> list_folder(const std::string& folder, const std::strin
     return names;
 }
 
-void report_empty_file(const std::string& name)
+void report_empty_file(const std::string& name, buildtree::Problems& problems)
 {
     audio::play_sound(audio::REFUSAL_SOUND);
-    ui::message_box("Error | Ошибка",
-                    "file " + name + " is empty. you need to delete it from editor's folder.\n\n" +
-                        "файл " + name + " пуст. следует вручную его удалить из папки редактора.");
+    problems.push_back({"Error | Ошибка",
+                        "file " + name +
+                            " is empty. you need to delete it from editor's folder.\n\n" + "файл " +
+                            name + " пуст. следует вручную его удалить из папки редактора."});
 }
 
 const objgfx::ScreenPaletteRow& working_row(int palette)
@@ -63,8 +63,9 @@ ui::Colour transparent_key()
 
 } // namespace
 
-void load_screen_gfx_files(const std::string& folder)
+buildtree::Problems load_screen_gfx_files(const std::string& folder)
 {
+    buildtree::Problems problems;
     std::vector<GfxRecord>& gfx = state().screen_gfx;
     gfx.assign(1, GfxRecord{});
     for (const std::string& name : list_folder(folder, ".smd")) {
@@ -80,7 +81,7 @@ void load_screen_gfx_files(const std::string& folder)
             read_smd_file(buildtree::resolve_tree_path("ZOQ\\" + folder + "\\" + name));
         if (bytes && bytes->empty()) {
             // A zero-byte tile file used to end the program; it is only reported and left out.
-            report_empty_file(name);
+            report_empty_file(name, problems);
             continue;
         }
         if (bytes) {
@@ -88,9 +89,10 @@ void load_screen_gfx_files(const std::string& folder)
         }
         gfx.push_back(std::move(record));
     }
+    return problems;
 }
 
-ui::Picture render_element(const ScreenElement& element)
+ui::Picture render_element(const ScreenElement& element, buildtree::Problems& problems)
 {
     const State& s = state();
     if (s.screen_matrices.size() <= 1) {
@@ -101,7 +103,7 @@ ui::Picture render_element(const ScreenElement& element)
                      [&](const MatrixRecord& m) { return m.name == element.matrix; });
     if (matrix == s.screen_matrices.end() || matrix->w == 0 || matrix->h == 0) {
         audio::play_sound(audio::REFUSAL_SOUND);
-        ui::message_box("Error", "problem with size in matrix " + element.matrix);
+        problems.push_back({"Error", "problem with size in matrix " + element.matrix});
         return {};
     }
     const auto gfx = std::find_if(s.screen_gfx.begin() + 1, s.screen_gfx.end(),
@@ -148,15 +150,16 @@ void compose_layer(const ScreenLayer& layer, bool keep, const ui::Picture& base,
     }
 }
 
-void render_screen_elements(int code, int keep)
+buildtree::Problems render_screen_elements(int code, int keep)
 {
     if (code < 0 || code >= LAYER_CODES) {
-        return;
+        return {};
     }
+    buildtree::Problems problems;
     ScreenLayer& layer = state().screen_layers[code];
     for (std::size_t i = 1; i < layer.elements.size(); ++i) {
         layer.elements[i].image = ui::Picture();
-        layer.elements[i].image = render_element(layer.elements[i]);
+        layer.elements[i].image = render_element(layer.elements[i], problems);
     }
     ui::Model& model = ui::model();
     const bool anim = code >= FIRST_ANIM_LAYER && code <= LAST_ANIM_LAYER;
@@ -167,6 +170,7 @@ void render_screen_elements(int code, int keep)
     if (drawing.valid()) {
         compose_layer(layer, keep != 0, base, border, drawing.target());
     }
+    return problems;
 }
 
 void clear_screen_list_selection()

@@ -2,6 +2,7 @@
 // the layer composed on the screens page's canvas, and the page's layer options.
 #pragma once
 
+#include "buildtree/problems.h"
 #include "platform/ui/picture.h"
 #include "screens/state.h"
 
@@ -13,12 +14,12 @@ namespace screens {
 // 255). A file that cannot be read keeps its name without data; an empty file is reported
 // ("file ... is empty") and left out; a name that could not stand in an assembler line is left
 // out.
-void load_screen_gfx_files(const std::string& folder);
+buildtree::Problems load_screen_gfx_files(const std::string& folder);
 
 // The picture of one element: 8 x 8 pixels a matrix cell, in working palette row palette + 4,
-// colour 0 of row 4 transparent. Empty, with the box the user sees, when its matrix is missing
-// or 0 wide or high; empty without a box when its tile file is not loaded.
-ui::Picture render_element(const ScreenElement& element);
+// colour 0 of row 4 transparent. Empty, with the problem the user is shown, when its matrix is
+// missing or 0 wide or high; empty without one when its tile file is not loaded.
+ui::Picture render_element(const ScreenElement& element, buildtree::Problems& problems);
 
 // Draws a layer's element pictures on `canvas`: cleared to colour 0 of row 4 unless `keep`,
 // `base` under the elements when it is not empty, the border line when `border`.
@@ -26,8 +27,8 @@ void compose_layer(const ScreenLayer& layer, bool keep, const ui::Picture& base,
                    ui::Picture& canvas);
 
 // Rebuilds the pictures of every element of layer `code` and draws the layer on the screens
-// page's canvas; `keep` nonzero draws over what it shows.
-void render_screen_elements(int code, int keep);
+// page's canvas; `keep` nonzero draws over what it shows. Returns the elements' problems.
+buildtree::Problems render_screen_elements(int code, int keep);
 
 // Clears the selection of the screens page's element and houses lists.
 void clear_screen_list_selection();

@@ -14,7 +14,20 @@ SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
 # and the headers named below.
 INCLUDE_CASES = [
     ("src/shell/app/a.cpp", '#include "maps/map_view.h"\n', True),
-    ("src/maps/a.cpp", '#include "objgfx/tiles.h"\n', True),  # game folders share one layer
+    ("src/maps/a.cpp", '#include "objgfx/tiles.h"\n', True),  # objgfx lies below maps, screens
+    ("src/screens/a.cpp", '#include "objgfx/tiles.h"\n', True),
+    ("src/maps/a.cpp", '#include "maps/map_view.h"\n', True),
+    ("src/objgfx/a.cpp", '#include "maps/map_view.h"\n', False),
+    ("src/objgfx/a.h", '#include "screens/screen_files.h"\n', False),
+    ("src/maps/a.cpp", '#include "screens/screen_files.h"\n', False),  # side by side
+    ("src/screens/a.h", '#include "maps/map_view.h"\n', False),
+    ("src/sound/a.cpp", '#include "objgfx/tiles.h"\n', False),  # sound stands apart
+    ("src/maps/a.cpp", '#include "sound/sound_state.h"\n', False),
+    ("src/shell/app/a.cpp", '#include "sound/sound_state.h"\n#include "screens/screen_files.h"\n',
+     True),
+    ("src/maps/a.cpp", '#include "platform/ui/dialogs.h"\n', False),  # the shell shows boxes
+    ("src/screens/a.cpp", '#include "platform/ui/dialogs.h"\n', False),
+    ("src/shell/app/a.cpp", '#include "platform/ui/dialogs.h"\n', True),
     ("src/maps/a.cpp", '#include "shell/app/startup.h"\n', False),
     ("src/buildtree/a.h", '#include "sound/sound_state.h"\n', False),
     ("src/drivers/a.cpp", '  #  include "buildtree/state.h"\n', False),
@@ -48,7 +61,8 @@ INCLUDE_CASES = [
     ("src/shell/app/a.cpp", '#include "platform/ui/dialogs.h"\n', True),
     ("tests/buildtree/a_test.cpp", '#include "platform/ui/dialogs.h"\n', True),
 ]
-HEADERS = ["src/maps/map_view.h", "src/objgfx/tiles.h", "src/shell/app/startup.h",
+HEADERS = ["src/maps/map_view.h", "src/objgfx/tiles.h", "src/screens/screen_files.h",
+           "src/platform/ui/dialogs.h", "src/shell/app/startup.h",
            "src/sound/sound_state.h", "src/buildtree/state.h", "src/drivers/psg.h",
            "src/platform/ui/wx_presenter.h", "src/platform/ui/wx_views.h",
            "src/platform/ui/dialogs.h", "src/platform/ui/model.h", "src/platform/ui/message_kinds.h"]

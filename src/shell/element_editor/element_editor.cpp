@@ -14,6 +14,7 @@
 #include "screens/state.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_pictures.h"
 #include "shell/app/tool_window.h"
@@ -338,7 +339,7 @@ void close_element_editor(ElementEditor& editor)
     close_tool_window(WINDOW_ELEMENT_EDITOR);
     ui::model().menus().free_menu(MENU_ELEMENT_PALETTES);
     editor.gfx.clear();
-    screens::render_screen_elements(editor.layer_code, 0);
+    show_problems(screens::render_screen_elements(editor.layer_code, 0));
 }
 
 bool run_element_editor(int code, int row, const std::string& gfx, const std::string& matrix,

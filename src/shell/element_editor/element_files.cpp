@@ -9,6 +9,7 @@
 #include "screens/screen_loading.h"
 #include "screens/screen_render.h"
 #include "screens/state.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/tool_pictures.h"
 #include "shell/element_editor/element_editor.h"
 #include "shell/screens/screens_page.h"
@@ -240,7 +241,7 @@ void on_element_gfx_list(ElementEditor& editor)
         return;
     }
     editor.gfx_changed = false;
-    screens::load_screen_gfx_files(editor.folder);
+    show_problems(screens::load_screen_gfx_files(editor.folder));
     fill_element_gfx_list(editor, name);
 }
 
@@ -319,7 +320,7 @@ void save_element_gfx(ElementEditor& editor)
             editor.gfx_changed = false;
             editor.gfx_name = name;
         }
-        screens::load_screen_gfx_files(editor.folder);
+        show_problems(screens::load_screen_gfx_files(editor.folder));
         fill_element_gfx_list(editor, editor.gfx_name);
         editor.loaded_gfx_index = std::max(0, ui::model().state(COMBO_ELEMENT_GFX));
         return;

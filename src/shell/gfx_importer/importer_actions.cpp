@@ -11,6 +11,7 @@
 #include "screens/screen_loading.h"
 #include "screens/screen_render.h"
 #include "screens/state.h"
+#include "shell/app/problems_view.h"
 #include "shell/regions/region_block_dialog.h"
 #include "shell/screens/screens_page.h"
 
@@ -114,7 +115,7 @@ void import_into_screen()
         return;
     }
     screens::load_screen_matrices(im.folder);
-    screens::load_screen_gfx_files(im.folder);
+    show_problems(screens::load_screen_gfx_files(im.folder));
     rebuild_layer(code, im.list);
     if (im.palette_taken) {
         objgfx::ScreenPaletteRow& row =
@@ -122,7 +123,7 @@ void import_into_screen()
         if (!screens::replace_screen_palette(row, import_palette()))
             ui::message_box("!", "cant create " + row.path);
     }
-    screens::render_screen_elements(code, 0);
+    show_problems(screens::render_screen_elements(code, 0));
     im.quit = true;
 }
 
@@ -132,7 +133,7 @@ void import_into_region()
     maps::Regions& regions = maps::state().regions;
     regions.editor_state_2 = regions.editor_state;
     const auto [first, last] =
-        screens::append_import_blocks(regions.editor_state, im.conversion.elements);
+        maps::append_import_blocks(regions.editor_state, im.conversion.elements);
     ui::Model& m = ui::model();
     for (int b = first; b <= last; ++b) {
         const maps::RegionBlock& block = regions.editor_state.blocks[std::size_t(b)];

@@ -159,7 +159,7 @@ void select_map(int row)
     s.maps_list_row = static_cast<std::int8_t>(row);
     ms.mission_checks_disabled = s.mission_checks_disabled;
     const std::string mission = maps::slot_mission_path(row, s.expanded_map_option);
-    maps::load_mission(maps::slot_map_path(row, s.expanded_map_option), mission);
+    show_problems(maps::load_mission(maps::slot_map_path(row, s.expanded_map_option), mission));
     if (ms.map_size != 0 && buildtree::tree_file_size(mission) >= 0)
         s.map_page.make_mercenaries = NO_MERCENARY_CHOICE;
     show_loaded_mission();
@@ -187,7 +187,7 @@ void prepare_map_editor()
     maps::fill_graphics_tables();
     maps::build_building_images();
     maps::make_map_view_pictures();
-    maps::load_surfaces();
+    show_problems(maps::load_surfaces());
     maps::load_map_lists(s.expanded_map_option);
     maps::load_map_templates();
     s.map_page.make_mercenaries = NO_MERCENARY_CHOICE;

@@ -11,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
 
@@ -134,7 +135,9 @@ void on_template_icon(const ui::Event& event)
         const std::string path =
             ui::open_file_requester("укажите путь до изображения 16х16", folder, "png file|*.png");
         if (!path.empty()) {
-            maps::choose_template_icon(path);
+            buildtree::Problems problems;
+            maps::choose_template_icon(path, problems);
+            show_problems(problems);
         }
     }
 }
@@ -159,7 +162,9 @@ void on_save_template(const ui::Event& event)
 {
     const int t = maps::state().edited_template_index;
     if (event.type == ui::TYPE_LEFT_CLICK && t >= 1 && t <= maps::TEMPLATE_COUNT) {
-        maps::save_edited_template(ui::model().text(maps::TEMPLATE_NAME_CONTROL + t));
+        buildtree::Problems problems;
+        maps::save_edited_template(ui::model().text(maps::TEMPLATE_NAME_CONTROL + t), problems);
+        show_problems(problems);
     }
 }
 

@@ -154,7 +154,7 @@ int reset_metatile_editor()
     const int remembered = m.state(LIST_METATILES);
     show_problems(objgfx::load_tileset_and_metatiles());
     objgfx::load_block_types();
-    maps::load_surfaces();
+    show_problems(maps::load_surfaces());
     objgfx::rebuild_metatile_images();
     objgfx::clear_building_tile_canvas();
     objgfx::draw_tile_budget_bar();

@@ -5,6 +5,7 @@
 #include "maps/state.h"
 #include "maps/surfaces.h"
 #include "platform/ui/model.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/tool_window.h"
 
 #include <cstdio>
@@ -184,8 +185,10 @@ void handle_surfaces_editor_event(SurfacesEditor& editor, const ui::Event& event
         ui::Model& m = ui::model();
         m.set_text(FIRST_SPEED_VALUE + speed, upper_hex(m.state(event.control)));
     } else if (event.control == BUTTON_SURFACE_SAVE && event.type == ui::TYPE_LEFT_CLICK) {
+        buildtree::Problems problems;
         editor.quit = maps::save_surface(editor.surface, read_controls(editor), editor.fix_holes,
-                                         editor.fix_harvester);
+                                         editor.fix_harvester, problems);
+        show_problems(problems);
     }
 }
 

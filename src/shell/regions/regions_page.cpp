@@ -13,6 +13,7 @@
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/gfx_importer/gfx_importer.h"
 #include "shell/regions/region_block_dialog.h"
@@ -579,7 +580,7 @@ void reload_palettes()
                         ui::MessageButtons::YES_NO) != ui::MessageAnswer::YES) {
         return;
     }
-    maps::load_region_palettes();
+    show_problems(maps::load_region_palettes());
     refresh_region_drawing_copy();
     paint_cells();
     ui::model().set_state(LIST_REGION_BLOCKS, -1);
@@ -778,12 +779,12 @@ void create_regions_page()
     create_region_missions_controls();
     m.close_container();
     maps::enable_region_editor_gadgets(1);
-    maps::load_region_palettes();
+    show_problems(maps::load_region_palettes());
     refresh_region_drawing_copy();
     paint_cells();
     select_colour(0);
     fill_pending_swatch(0);
-    maps::load_region_parts();
+    show_problems(maps::load_region_parts());
     for (int p = 1; p <= maps::REGION_PART_COUNT; ++p) {
         m.add_item(LIST_REGION_PARTS, -1, regions().parts[static_cast<std::size_t>(p)].label);
     }

@@ -6,6 +6,7 @@
 #include "platform/ui/model.h"
 #include "screens/screen_export.h"
 #include "shell/app/main_window.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/tool_window.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ void run_screen_export(int code)
     WindowReport report;
     report.log("start | начало");
     const screens::ExportOutcome outcome = screens::export_screen(code, report);
+    show_problems(report.problems);
     if (!outcome.done) {
         wait_for_close();
     }

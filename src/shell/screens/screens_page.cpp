@@ -20,6 +20,7 @@
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/button_maker/button_maker.h"
 #include "shell/element_editor/element_editor.h"
@@ -275,19 +276,19 @@ void choose_constructor_layer(int k)
     show_wide_screen_note(k == 0);
     if (code == BOTH_LAYERS) {
         const auto& codes = SCREENS[std::size_t(index)].codes;
-        screens::render_screen_elements(codes[1], 0);
-        screens::render_screen_elements(codes[0], 1);
+        show_problems(screens::render_screen_elements(codes[1], 0));
+        show_problems(screens::render_screen_elements(codes[0], 1));
         show_list_group(code);
         remember_base_picture();
         return;
     }
     page.current_layer_code = code;
     if (code == HOUSE_POSITIONS_CODE) {
-        screens::render_screen_elements(1, 0);
+        show_problems(screens::render_screen_elements(1, 0));
         remember_base_picture();
         draw_house_positions();
     } else {
-        screens::render_screen_elements(code, 0);
+        show_problems(screens::render_screen_elements(code, 0));
         remember_base_picture();
     }
     show_list_group(code);
@@ -365,7 +366,7 @@ void delete_element(int list)
     m.set_state(list, -1);
     page.selected_element = -1;
     page.changed_layers.insert(page.current_layer_code);
-    screens::render_screen_elements(page.current_layer_code, 0);
+    show_problems(screens::render_screen_elements(page.current_layer_code, 0));
     remember_base_picture();
     set_constructor_cursor(CURSOR_DEFAULT);
 }
@@ -672,7 +673,7 @@ void open_screen(int index)
     // Maps a screen does not have must not show the previous screen's.
     for (auto& block : buildtree::state().screen_map_blocks)
         block.clear();
-    screens::load_screen();
+    show_problems(screens::load_screen());
     page.changed_layers.clear();
     page.houses_changed = false;
     page.selected_element = -1;

@@ -56,7 +56,8 @@ SlotFiles slot_files(const MapsTree& tree, int slot, const char* option)
 
 void load_slot(int slot, const char* option)
 {
-    load_mission(slot_map_path(slot, option), slot_mission_path(slot, option));
+    EXPECT_TRUE(testenv::no_problems(
+        load_mission(slot_map_path(slot, option), slot_mission_path(slot, option))));
 }
 
 // Offset of the first byte where two strings differ, and how many bytes differ in all.

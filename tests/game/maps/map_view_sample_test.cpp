@@ -59,7 +59,8 @@ TEST(MapViewSample, FirstSlotShowsItsBasesAndUnits)
     test::MapsTree tree(true);
     load_sample_graphics();
     load_map_lists("0");
-    load_mission(slot_map_path(0, "0"), slot_mission_path(0, "0"));
+    EXPECT_TRUE(
+        testenv::no_problems(load_mission(slot_map_path(0, "0"), slot_mission_path(0, "0"))));
     State& s = state();
     ASSERT_GT(s.map_size, 0);
     // Loading painted the terrain layer in the radar colours.
@@ -131,7 +132,8 @@ TEST(MapViewSample, FormattingGivesCleanEdges)
     test::MapsTree tree(true);
     load_sample_graphics();
     load_map_lists("0");
-    load_mission(slot_map_path(0, "0"), slot_mission_path(0, "0"));
+    EXPECT_TRUE(
+        testenv::no_problems(load_mission(slot_map_path(0, "0"), slot_mission_path(0, "0"))));
     State& s = state();
     ASSERT_GT(s.map_size, VIEW_COLUMNS);
     s.mission_view = 0;

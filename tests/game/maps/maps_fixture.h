@@ -3,6 +3,7 @@
 #pragma once
 
 #include "maps/state.h"
+#include "support/problem_lines.h"
 #include "support/temp_tree.h"
 #include "support/ui_fixture.h"
 

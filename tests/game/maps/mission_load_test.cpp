@@ -72,7 +72,8 @@ TEST(MissionLoad, SampleMissionWithBaseUnitsSpiceAndSpawnPoints)
     MapsTree tree(true);
     sample_tables();
     load_map_lists("0");
-    load_mission(slot_map_path(0, "0"), slot_mission_path(0, "0"));
+    EXPECT_TRUE(
+        testenv::no_problems(load_mission(slot_map_path(0, "0"), slot_mission_path(0, "0"))));
     const State& s = state();
     ASSERT_EQ(s.map_size, 33);
     EXPECT_EQ(s.map_pos_stride, 64);
@@ -148,7 +149,8 @@ TEST(MissionLoad, EverySampleMissionLoadsInBothBuilds)
     for (const char* option : {"0", "1"}) {
         load_map_lists(option);
         for (int slot = 0; slot < 45; ++slot) {
-            load_mission(slot_map_path(slot, option), slot_mission_path(slot, option));
+            EXPECT_TRUE(testenv::no_problems(
+                load_mission(slot_map_path(slot, option), slot_mission_path(slot, option))));
             EXPECT_NE(state().map_size, 0) << option << " " << slot;
             EXPECT_EQ(state().map_canvas_busy, 0) << option << " " << slot;
             EXPECT_GE(state().max_structure_order, 2) << option << " " << slot;
@@ -156,7 +158,8 @@ TEST(MissionLoad, EverySampleMissionLoadsInBothBuilds)
     }
     // Both builds carry every map size.
     load_map_lists("1");
-    load_mission(slot_map_path(0, "1"), slot_mission_path(0, "1"));
+    EXPECT_TRUE(
+        testenv::no_problems(load_mission(slot_map_path(0, "1"), slot_mission_path(0, "1"))));
     EXPECT_EQ(state().map_size, 129);
     EXPECT_EQ(state().map_pos_stride, 128);
 }
@@ -167,11 +170,15 @@ protected:
 
     void SetUp() override { sample_tables(); }
 
-    void load(const std::string& mission, int map_bytes = 4096)
+    buildtree::Problems load_telling(const std::string& mission, int map_bytes = 4096)
     {
         tree.write("m.bin", std::string(static_cast<std::size_t>(map_bytes), '\x05'));
         tree.write("s.bin", mission);
-        load_mission("m.bin", "s.bin");
+        return load_mission("m.bin", "s.bin");
+    }
+    void load(const std::string& mission, int map_bytes = 4096)
+    {
+        EXPECT_TRUE(testenv::no_problems(load_telling(mission, map_bytes)));
     }
 };
 
@@ -249,9 +256,7 @@ TEST_F(SyntheticMission, StructuresWithoutOrOfATakenOrderGetTheNextFreeNumbers)
     m.pair(9, 'I').word(0).word(1).word(8).word(256).word(40 * 64 + 40); // (41, 41)
     m.pair(9, 'G').word(30 * 64 + 30).word(1).word(14);                  // a wall: no order
     m.pair(0xFF, 0xFF);
-    test::expect_boxes(1);
-    load(m.bytes);
-    const std::vector<std::string> boxes = test::take_boxes();
+    const std::vector<std::string> boxes = testenv::problem_lines(load_telling(m.bytes));
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_NE(boxes[0].find("3 building(s) had no order number or shared one"), std::string::npos)
         << boxes[0];
@@ -300,9 +305,8 @@ TEST_F(SyntheticMission, DamagedMissingAndWrongSizedFiles)
     MissionBytes damaged;
     damaged.word(0).word(14).raw(LOSE_PICTURE).word(1).word(0).pair(8, 1).word(1);
     tree.write("s.bin.toyaml", "12:7\r\n");
-    test::expect_boxes(1);
-    load(damaged.bytes);
-    EXPECT_EQ(test::take_boxes(), (std::vector<std::string>{"error /  mission is damaged"}));
+    EXPECT_EQ(testenv::problem_lines(load_telling(damaged.bytes)),
+              (std::vector<std::string>{"error /  mission is damaged"}));
     EXPECT_EQ(state().map_canvas_busy, 1);
     EXPECT_EQ(state().mission_header.lose_picture, 1);
     EXPECT_EQ(map_cell(12, 7)->spawn_point, 1);
@@ -310,10 +314,8 @@ TEST_F(SyntheticMission, DamagedMissingAndWrongSizedFiles)
 
     state().mission_header.timer = 99;
     std::filesystem::remove(tree.path() / "s.bin");
-    test::expect_boxes(1);
     tree.write("m.bin", std::string(1024, '\x07'));
-    load_mission("m.bin", "missing.bin");
-    EXPECT_EQ(test::take_boxes(),
+    EXPECT_EQ(testenv::problem_lines(load_mission("m.bin", "missing.bin")),
               (std::vector<std::string>{"error | ошибка / mission's file missing.bin is missed | "
                                         "файл миссии missing.bin отсутствует"}));
     EXPECT_EQ(state().map_size, 33);
@@ -321,8 +323,7 @@ TEST_F(SyntheticMission, DamagedMissingAndWrongSizedFiles)
     EXPECT_EQ(map_cell(32, 32)->terrain, 7);
 
     tree.write("m.bin", std::string(2000, '\x07'));
-    load_mission("m.bin", "missing.bin");
-    EXPECT_TRUE(test::take_boxes().empty());
+    EXPECT_TRUE(testenv::no_problems(load_mission("m.bin", "missing.bin")));
     EXPECT_EQ(state().map_size, 0);
     EXPECT_EQ(state().map_canvas_busy, 1);
     EXPECT_EQ(state().map_cells.size(), 1u);

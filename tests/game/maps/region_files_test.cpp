@@ -51,9 +51,8 @@ TEST(RegionParts, BlocksTakeTheirTilesColumnByColumnAndChainTheirOffsets)
     RegionsTree tree;
     tree.write("gfx/region_earth/region_parts.asm", ansi_lines(PARTS_FIXTURE));
     tree.write("gfx/region_earth/part_a.smd", five_tiles());
-    expect_boxes(1);
-    load_region_parts();
-    EXPECT_EQ(take_boxes(), std::vector<std::string>{"error / cant read part_b.smd"});
+    EXPECT_EQ(testenv::problem_lines(load_region_parts()),
+              std::vector<std::string>{"error / cant read part_b.smd"});
 
     const RegionPart& a = state().regions.parts[1];
     EXPECT_EQ(a.label, "part_a");
@@ -126,9 +125,8 @@ TEST(RegionParts, LabelsNameFilesOnlyAsBareNamesInTheRegionFolder)
     tree.write("secret.smd", std::string(32, '\x11'));
     tree.write("gfx/region_earth/region_parts.asm",
                ansi_lines({"..\\..\\secret:\tdc.w\t$0,\t$0,\t$0"}));
-    expect_boxes(1);
-    load_region_parts();
-    EXPECT_EQ(take_boxes(), std::vector<std::string>{"error / cant read ..\\..\\secret.smd"});
+    EXPECT_EQ(testenv::problem_lines(load_region_parts()),
+              std::vector<std::string>{"error / cant read ..\\..\\secret.smd"});
     EXPECT_FALSE(state().regions.parts[1].has_tile_data);
     tree.write("gfx/palettes/regions.asm", "");
     tree.write("gfx/region_earth/region_parts.asm", "");
@@ -150,9 +148,7 @@ TEST(RegionParts, DamagedDataStaysInsideTheTablesAndTheTiles)
     tree.write("gfx/region_earth/region_parts.asm", ansi_lines(lines));
     // One tile for a block of sixteen.
     tree.write("gfx/region_earth/big.smd", std::string(32, '\x77'));
-    expect_boxes(19);
-    load_region_parts();
-    take_boxes();
+    EXPECT_EQ(load_region_parts().size(), 19u);
 
     const RegionPart& big = state().regions.parts[1];
     ASSERT_EQ(big.last_block(), 3);
@@ -180,7 +176,7 @@ TEST(RegionPalettes, LinesFillRowsInOrderWithTheirComments)
         ui::model().create_control(FIRST_REGION_SWATCH + c, ui::ControlKind::CANVAS, 10 * c, 0, 10,
                                    10);
     }
-    load_region_palettes();
+    EXPECT_TRUE(testenv::no_problems(load_region_palettes()));
 
     const RegionPalettes& rows = state().regions.palettes;
     EXPECT_EQ(rows[0].colours[0], ui::rgb(0, 0, 0));
@@ -210,13 +206,13 @@ TEST(RegionFiles, MissingFilesAreReportedAndChangeNothing)
 {
     RegionsTree tree;
     state().regions.palettes[2].text = "kept";
-    expect_boxes(3);
-    load_region_palettes();
-    load_region_parts();
+    EXPECT_EQ(testenv::problem_lines(load_region_palettes()),
+              std::vector<std::string>{"error / regions.asm"});
+    EXPECT_EQ(testenv::problem_lines(load_region_parts()),
+              std::vector<std::string>{"error / region_parts.asm"});
+    expect_boxes(1);
     objgfx::load_region_colors();
-    EXPECT_EQ(take_boxes(),
-              (std::vector<std::string>{"error / regions.asm", "error / region_parts.asm",
-                                        "! / region_colors.asm"}));
+    EXPECT_EQ(take_boxes(), std::vector<std::string>{"! / region_colors.asm"});
     EXPECT_EQ(state().regions.palettes[2].text, "kept");
     EXPECT_EQ(state().regions.parts[1].label, "");
 }
@@ -262,8 +258,8 @@ TEST(RegionFiles, SampleFilesLoadAndWriteBackUnchanged)
 {
     RegionsTree tree(testenv::TreeStart::SAMPLE);
     objgfx::load_region_colors();
-    load_region_palettes();
-    load_region_parts();
+    EXPECT_TRUE(testenv::no_problems(load_region_palettes()));
+    EXPECT_TRUE(testenv::no_problems(load_region_parts()));
     const auto& parts = state().regions.parts;
     for (int p = 1; p <= REGION_PART_COUNT; ++p) {
         ASSERT_TRUE(parts[static_cast<std::size_t>(p)].has_tile_data) << p;
@@ -291,8 +287,8 @@ TEST(RegionFiles, SampleFilesLoadAndWriteBackUnchanged)
 TEST(RegionFiles, GraphicsAreSavedAsOneUnit)
 {
     RegionsTree tree(testenv::TreeStart::SAMPLE);
-    load_region_palettes();
-    load_region_parts();
+    EXPECT_TRUE(testenv::no_problems(load_region_palettes()));
+    EXPECT_TRUE(testenv::no_problems(load_region_parts()));
     auto& parts = state().regions.parts;
     // One pixel of part 2's first block: the first byte of its tile file, left pixel 9.
     parts[2].blocks[1].pixels[0][0] = 9;
@@ -331,8 +327,8 @@ TEST(RegionFiles, AFailedSaveNamesTheFileThatFailed)
     for (const char* name : {"region_07.smd", "region_20.smd"}) {
         SCOPED_TRACE(name);
         RegionsTree tree(testenv::TreeStart::SAMPLE);
-        load_region_palettes();
-        load_region_parts();
+        EXPECT_TRUE(testenv::no_problems(load_region_palettes()));
+        EXPECT_TRUE(testenv::no_problems(load_region_parts()));
         state().regions.parts[2].blocks[1].pixels[0][0] = 9;
         const std::string tiles_before = tree.read("gfx/region_earth/region_02.smd");
         const std::filesystem::path blocked = tree / "gfx/region_earth" / name;

@@ -190,8 +190,8 @@ TEST(RegionSampleMap, CampaignMapOfTheSampleTree)
     ASSERT_TRUE(scene::load_arrow_pictures());
     make_region_pictures();
     objgfx::load_region_colors();
-    load_region_palettes();
-    load_region_parts();
+    EXPECT_TRUE(testenv::no_problems(load_region_palettes()));
+    EXPECT_TRUE(testenv::no_problems(load_region_parts()));
     Regions& r = state().regions;
     for (std::size_t row = 0; row < 6; ++row) {
         r.composed_picture_palettes[row] = r.palettes[row];

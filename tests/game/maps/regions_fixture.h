@@ -5,6 +5,7 @@
 #include "maps/regions.h"
 #include "maps/state.h"
 #include "objgfx/state.h"
+#include "support/problem_lines.h"
 #include "support/temp_tree.h"
 #include "support/ui_fixture.h"
 

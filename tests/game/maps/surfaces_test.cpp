@@ -81,7 +81,7 @@ TEST(Surfaces, WrittenFilesReadBackToTheSameRecordsAndBytes)
               std::string::npos);
 
     reset_state();
-    load_surfaces();
+    EXPECT_TRUE(testenv::no_problems(load_surfaces()));
     ASSERT_EQ(state().surfaces.size(), table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(state().surfaces[i], table[i]) << i;
@@ -101,7 +101,7 @@ TEST(Surfaces, ShortRowsSingleValueLinesAndLabels)
     }
     lines.push_back("; no label here");
     write_files(tree, lines);
-    load_surfaces();
+    EXPECT_TRUE(testenv::no_problems(load_surfaces()));
     const auto& t = state().surfaces;
     ASSERT_EQ(t.size(), 4u);
     EXPECT_EQ(t[0].speeds[0], 255);
@@ -129,7 +129,7 @@ TEST(Surfaces, CountLinesLabelsInFrontAndRowsPastTheTable)
     MapsTree tree;
     write_files(tree, {"; sand: x : y", "\t\tdc.w\t1,2", "size = 0",
                        "; dune:", "dune_row: dc.w 5,6", "\t\tdc.w\t7,8"});
-    load_surfaces();
+    EXPECT_TRUE(testenv::no_problems(load_surfaces()));
     const auto& t = state().surfaces;
     // No count line: only record 0 exists, later rows are dropped.
     ASSERT_EQ(t.size(), 1u);
@@ -138,7 +138,7 @@ TEST(Surfaces, CountLinesLabelsInFrontAndRowsPastTheTable)
 
     write_files(tree, {"COUNT = 2", "; sand:", "\t\tdc.w\t1,2", "; dune:", "dune_row: dc.w 5,6",
                        "COUNT = 0", "\t\tdc.w\t7,8"});
-    load_surfaces();
+    EXPECT_TRUE(testenv::no_problems(load_surfaces()));
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[1].label, "dune");
     EXPECT_EQ(t[1].name_id, 5);
@@ -157,7 +157,7 @@ TEST(Surfaces, CraterAndHarvesterFiles)
                 "\t\tcmpi.w #$f,4(sp)\r\n\t\tbeq subFixNewTypesOldMountain\r\n"
                 "\t\tcmpi.w #$12,4(sp)\r\n\t\tbeq subFixNewTypesOldWall\r\n"
                 "\t\tcmpi.w #$11,4(sp)\r\n\t\tnop\r\n");
-    load_surfaces();
+    EXPECT_TRUE(testenv::no_problems(load_surfaces()));
     const auto& t = state().surfaces;
     ASSERT_EQ(t.size(), 20u);
     for (std::size_t i = 0; i < t.size(); ++i) {
@@ -173,9 +173,7 @@ TEST(Surfaces, MissingFilesAreReportedAndLoadingGoesOn)
 {
     MapsTree tree;
     tree.write("plugins/fixes/shtt.asm", "\t\tdc.b\t3\r\n");
-    test::expect_boxes(2);
-    load_surfaces();
-    EXPECT_EQ(test::take_boxes(),
+    EXPECT_EQ(testenv::problem_lines(load_surfaces()),
               (std::vector<std::string>{"error / cant find file surfaces.asm",
                                         "error / cant find file harvesternewsurfaces.asm"}));
     ASSERT_EQ(state().surfaces.size(), 1u);

@@ -64,7 +64,8 @@ TEST(TemplateEdit, SavingWritesTheIniAndTheIconOnlyWhenANewOneWasChosen)
     set_template_grid_block(0);                   // the "x" button
     EXPECT_EQ(s.map_templates[4].blocks[0], 127); // the table keeps it until saved
 
-    ASSERT_TRUE(save_edited_template("dunes=big\r\n"));
+    buildtree::Problems problems;
+    ASSERT_TRUE(save_edited_template("dunes=big\r\n", problems));
     EXPECT_EQ(s.map_templates[4].name, "dunesbig");
     EXPECT_EQ(s.map_templates[4].blocks[0], 0);
     EXPECT_EQ(s.map_templates[4].blocks[24], 143);
@@ -78,9 +79,10 @@ TEST(TemplateEdit, SavingWritesTheIniAndTheIconOnlyWhenANewOneWasChosen)
     // A new icon is written as PNG beside the file, once.
     const ui::Picture icon(16, 16, 24, ui::rgb(9, 8, 7));
     ASSERT_TRUE(ui::save_png(icon, (tree.path() / "pick.png").string()));
-    EXPECT_EQ(choose_template_icon((tree.path() / "pick.png").string()), ICON_TAKEN);
+    EXPECT_EQ(choose_template_icon((tree.path() / "pick.png").string(), problems), ICON_TAKEN);
     EXPECT_EQ(s.template_icon_changed, 1);
-    ASSERT_TRUE(save_edited_template("dunes"));
+    ASSERT_TRUE(save_edited_template("dunes", problems));
+    EXPECT_TRUE(testenv::no_problems(problems));
     EXPECT_EQ(s.template_icon_changed, 0);
     const ui::Picture saved = ui::load_picture((tree.path() / "ZOQ/mapeditor/ico4").string());
     EXPECT_EQ(saved.pixel(5, 5) & 0xFFFFFFu, ui::rgb(9, 8, 7) & 0xFFFFFFu);
@@ -104,7 +106,9 @@ TEST(TemplateEdit, NothingIsWrittenForATemplateTheUserDidNotOpen)
     copy_template_to_editor(1); // what the page shows before a row is picked
     EXPECT_EQ(s.edited_template.blocks[0], 127);
     EXPECT_EQ(select_template_grid_cell(40, 5), 0);
-    EXPECT_FALSE(save_edited_template(""));
+    buildtree::Problems problems;
+    EXPECT_FALSE(save_edited_template("", problems));
+    EXPECT_TRUE(testenv::no_problems(problems));
     EXPECT_EQ(testenv::read_bytes(tree.path() / "ZOQ/mapeditor/1.ini"), sand);
     EXPECT_EQ(s.map_templates[1].name, "sand");
     EXPECT_EQ(s.map_templates[1].blocks[0], 127);
@@ -142,12 +146,13 @@ TEST(TemplateEdit, FilesThatCannotBeWrittenAreReportedAndTheEditorStaysChanged)
     State& s = state();
     open_template_for_edit(4);
     ASSERT_TRUE(ui::save_png(ui::Picture(16, 16, 24), (tree.path() / "pick.png").string()));
-    ASSERT_EQ(choose_template_icon((tree.path() / "pick.png").string()), ICON_TAKEN);
+    buildtree::Problems problems;
+    ASSERT_EQ(choose_template_icon((tree.path() / "pick.png").string(), problems), ICON_TAKEN);
+    ASSERT_TRUE(testenv::no_problems(problems));
     select_template_grid_cell(0, 0);
     set_template_grid_block(143);
-    test::expect_boxes(2);
-    EXPECT_FALSE(save_edited_template("rocks"));
-    EXPECT_EQ(test::take_boxes(),
+    EXPECT_FALSE(save_edited_template("rocks", problems));
+    EXPECT_EQ(testenv::problem_lines(problems),
               (std::vector<std::string>{
                   "error | ошибка / file ZOQ\\mapeditor\\ico4 is busy for rewrite | файл "
                   "ZOQ\\mapeditor\\ico4 занят другим приложением",
@@ -165,10 +170,11 @@ TEST(TemplateEdit, IconsOfAnotherSizeOrUnreadableAreRefusedWithTheirMessage)
     const ui::Picture before = state().edited_template.icon;
     ASSERT_TRUE(ui::save_png(ui::Picture(16, 17, 24), (tree.path() / "tall.png").string()));
     tree.write("broken.png", "not a picture");
-    test::expect_boxes(2);
-    EXPECT_EQ(choose_template_icon((tree.path() / "tall.png").string()), ICON_WRONG_SIZE);
-    EXPECT_EQ(choose_template_icon((tree.path() / "broken.png").string()), ICON_UNREADABLE);
-    EXPECT_EQ(test::take_boxes(),
+    buildtree::Problems problems;
+    EXPECT_EQ(choose_template_icon((tree.path() / "tall.png").string(), problems), ICON_WRONG_SIZE);
+    EXPECT_EQ(choose_template_icon((tree.path() / "broken.png").string(), problems),
+              ICON_UNREADABLE);
+    EXPECT_EQ(testenv::problem_lines(problems),
               (std::vector<std::string>{"Ошибка / Изображение должно быть 16х16.",
                                         "Ошибка / Загрузка изображения не удалась."}));
     EXPECT_EQ(state().edited_template.icon, before);

@@ -97,7 +97,7 @@ const std::vector<SampleScreen>& sample_exports()
 void export_temporary_files(const SampleScreen& screen, const test::TreeCwd& tree)
 {
     const std::string folder = std::string("ZOQ\\") + screen.folder + "\\";
-    load_screen_gfx_files(screen.folder);
+    EXPECT_TRUE(testenv::no_problems(load_screen_gfx_files(screen.folder)));
     load_screen_matrices(screen.folder);
     for (const SampleLayer& layer : screen.layers) {
         load_element_config(folder + layer.list, layer.code, 1);
@@ -109,19 +109,26 @@ void export_temporary_files(const SampleScreen& screen, const test::TreeCwd& tre
         const LayerPlacement placed =
             export_screen_elements(layer.code, counter, "ZOQ\\temp\\", layer.all_priority);
         ASSERT_TRUE(placed.ok);
+        ASSERT_TRUE(testenv::no_problems(placed.problems));
         counter = placed.counter;
         std::vector<std::uint8_t> map = export_grid_map_bytes();
+        buildtree::Problems problems;
         for (const std::string& list : screen.animation_lists) {
-            counter = std::uint16_t(append_incbin_lines_from_list(folder + list, counter, map));
+            counter =
+                std::uint16_t(append_incbin_lines_from_list(folder + list, counter, map, problems));
         }
+        ASSERT_TRUE(testenv::no_problems(problems));
         tree.write("ZOQ/temp/" + layer.temp_map, std::string(map.begin(), map.end()));
     }
     if (screen.code == 6) {
+        buildtree::Problems problems;
         ASSERT_EQ(join_tilemaps("ZOQ\\temp\\title3_temp.bin", "ZOQ\\temp\\title4_temp.bin",
-                                "ZOQ\\temp\\logos_tilemap1.bin", "ZOQ\\temp\\logos_tilemap2.bin"),
+                                "ZOQ\\temp\\logos_tilemap1.bin", "ZOQ\\temp\\logos_tilemap2.bin",
+                                problems),
                   1);
         ASSERT_EQ(join_tilemaps("ZOQ\\temp\\title1_temp.bin", "ZOQ\\temp\\title2_temp.bin",
-                                "ZOQ\\temp\\title_tilemap1.bin", "ZOQ\\temp\\title_tilemap2.bin"),
+                                "ZOQ\\temp\\title_tilemap1.bin", "ZOQ\\temp\\title_tilemap2.bin",
+                                problems),
                   1);
     }
     tree.write("ZOQ/temp/1_gfxinclude.asm", os::utf8_to_ansi(state().export_include_text));
@@ -137,6 +144,7 @@ TEST(SampleScreenExport, EveryScreenMergesToItsWorkedOutTileSet)
         EXPECT_EQ(buildtree::state().export_block_a.size(), screen.tiles * 32);
         ExportReport quiet;
         ASSERT_TRUE(build_combined_tile_set(screen.code, NAME_TABLE_TILES, quiet));
+        EXPECT_TRUE(testenv::no_problems(quiet.problems));
         const std::vector<TileRemap>& remap = state().tile_remap;
         EXPECT_EQ(remap.size(), screen.tiles);
         EXPECT_EQ(tree.read("ZOQ/temp/fulltyleset.smd").size(), screen.kept * 32);
@@ -165,9 +173,8 @@ TEST(SampleScreenExport, TheEmptyVictoryAndDefeatScreensStopAsEmpty)
         }
         export_temporary_files(screen, tree);
         ExportReport quiet;
-        test::expect_boxes(1);
         EXPECT_FALSE(build_combined_tile_set(code, NAME_TABLE_TILES, quiet));
-        EXPECT_EQ(test::take_boxes(),
+        EXPECT_EQ(testenv::problem_lines(quiet.problems),
                   std::vector<std::string>{
                       "Error | Ошибка / Screen cant be emty | Экран не может быть пустой"});
     }
@@ -186,12 +193,9 @@ TEST(SampleScreenExport, AScreenOverItsLimitFitsOnceRepeatsAreMerged)
             std::vector<std::string> lines;
             void log(const std::string& line) override { lines.push_back(line); }
         } report;
-        if (!fits) {
-            test::expect_boxes(1);
-        }
         EXPECT_EQ(build_combined_tile_set(8, limit, report).has_value(), fits);
+        EXPECT_EQ(report.problems.size(), fits ? 0u : 1u);
         if (!fits) {
-            test::take_boxes();
             ASSERT_GE(report.lines.size(), 3u);
             EXPECT_EQ(report.lines[report.lines.size() - 3], "count tiles 45 всего тайлов");
             EXPECT_EQ(report.lines[report.lines.size() - 2], "limit 44 лимит");

@@ -172,6 +172,7 @@ TEST_F(CombinedTileSet, WritesTheSetAndTheWordsWhenTheCountMeetsTheLimit)
 {
     const auto files = build_combined_tile_set(8, 3, report);
     ASSERT_TRUE(files);
+    EXPECT_TRUE(testenv::no_problems(report.problems));
     EXPECT_EQ(files->tree_folder, "gfx\\final\\");
     EXPECT_EQ(files->include_list, "gfx\\final\\1_gfxinclude.asm");
     EXPECT_EQ(files->maps[0], "final_tilemap.bin");
@@ -191,12 +192,12 @@ TEST_F(CombinedTileSet, WritesTheSetAndTheWordsWhenTheCountMeetsTheLimit)
 
 TEST_F(CombinedTileSet, OneTileOverTheLimitStopsBeforeTheMapsAreRewritten)
 {
-    expect_boxes(1);
     EXPECT_FALSE(build_combined_tile_set(8, 2, report));
-    EXPECT_EQ(take_boxes(), (std::vector<std::string>{
-                                "Error | Ошибка / Overlimit. Try to make screen's image more "
-                                "light.\n\nПревышение лимита тайлов. Попробуйте сделать "
-                                "изображение менее сложным."}));
+    EXPECT_EQ(
+        testenv::problem_lines(report.problems),
+        (std::vector<std::string>{"Error | Ошибка / Overlimit. Try to make screen's image more "
+                                  "light.\n\nПревышение лимита тайлов. Попробуйте сделать "
+                                  "изображение менее сложным."}));
     ASSERT_GE(report.lines.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(report.lines.end() - 3, report.lines.end()),
               (std::vector<std::string>{"count tiles 3 всего тайлов", "limit 2 лимит",
@@ -223,9 +224,8 @@ TEST_F(CombinedTileSet, ASetPastTheNameTableIsRefusedWhateverTheLimit)
                                      cells.begin() + std::min(2049, (k + 1) * 1792));
         tree.write("ZOQ/temp/winpmap" + std::to_string(k + 1) + ".bin", layer_map(part));
     }
-    expect_boxes(1);
     EXPECT_FALSE(build_combined_tile_set(18, 5000, report));
-    take_boxes();
+    EXPECT_EQ(report.problems.size(), 1u);
     ASSERT_GE(report.lines.size(), 3u);
     EXPECT_EQ(report.lines[report.lines.size() - 3], "count tiles 2049 всего тайлов");
     EXPECT_EQ(report.lines[report.lines.size() - 2], "limit 2048 лимит");
@@ -275,9 +275,12 @@ TEST_F(CombinedTileSet, StopsOnAMissingOrShortMapAndOnAnEmptyScreen)
         }
         const std::uint64_t before = testenv::hash_tree(tree.path());
         LogReport log;
-        expect_boxes(1);
+        expect_boxes(1); // a map the tree lacks is told by the block loader itself
         EXPECT_FALSE(build_combined_tile_set(c.code, 900, log));
-        EXPECT_EQ(take_boxes(), std::vector<std::string>{c.box});
+        std::vector<std::string> told = take_boxes();
+        for (const std::string& line : testenv::problem_lines(log.problems))
+            told.push_back(line);
+        EXPECT_EQ(told, std::vector<std::string>{c.box});
         EXPECT_EQ(log.lines.back(), "error | ошибка");
         EXPECT_EQ(testenv::hash_tree(tree.path()), before);
     }

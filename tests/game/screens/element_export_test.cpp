@@ -74,6 +74,7 @@ TEST_F(ElementExport, FirstFileOfARunComesAfterTheEmptyTile)
     set_layer(8, {element("f.smd", "2x1.mtrx", 1, 16, 8)});
     const LayerPlacement placed = export_screen_elements(8, 0, "ZOQ\\temp\\", 0);
     EXPECT_TRUE(placed.ok);
+    EXPECT_TRUE(testenv::no_problems(placed.problems));
     EXPECT_EQ(placed.counter, 2);
     EXPECT_EQ(tree.read("ZOQ/temp/empty.smd"), std::string(32, '\0'));
     EXPECT_EQ(tree.read("ZOQ/temp/f.smd"), std::string(64, '\x11'));
@@ -199,10 +200,9 @@ TEST_F(ElementExport, AFailureStopsTheLayerWithItsBox)
             tree.write("ZOQ/temp", "a file where the folder should be");
         }
         set_layer(8, c.elements);
-        testenv::expect_boxes(1);
         const LayerPlacement placed = export_screen_elements(8, 0, "ZOQ\\temp\\", 0);
         EXPECT_FALSE(placed.ok);
-        EXPECT_EQ(testenv::take_boxes(), std::vector<std::string>{c.box});
+        EXPECT_EQ(testenv::problem_lines(placed.problems), std::vector<std::string>{c.box});
         state().screen_matrices = matrices;
     }
 }
@@ -216,13 +216,16 @@ TEST_F(ElementExport, AnimationListsAddTheirFilesAndCells)
                      {"A1.smd<>8x1.mtrx<>2<>120<>8", "missing.smd<>8x1.mtrx<>2<>120<>8", "",
                       "E.smd<>1x1.mtrx<>2<>0<>0", "..\\A1.smd<>1x1.mtrx<>2<>0<>0", "A2.smd"});
     std::vector<std::uint8_t> map = {9};
-    testenv::expect_boxes(1);
-    EXPECT_EQ(append_incbin_lines_from_list("ZOQ\\menu\\1_AnimConfigs.txt", 10, map), 13);
-    EXPECT_EQ(testenv::take_boxes(), std::vector<std::string>{"! / ZOQ\\menu\\..\\A1.smd"});
+    buildtree::Problems problems;
+    EXPECT_EQ(append_incbin_lines_from_list("ZOQ\\menu\\1_AnimConfigs.txt", 10, map, problems), 13);
+    EXPECT_EQ(testenv::problem_lines(problems),
+              std::vector<std::string>{"! / ZOQ\\menu\\..\\A1.smd"});
+    problems.clear();
     EXPECT_EQ(state().export_include_text,
               "\t\tincbin\tZOQ\\menu\\A1.smd\r\n\t\tincbin\tZOQ\\menu\\A2.smd\r\n");
     EXPECT_EQ(map, (std::vector<std::uint8_t>{9, 0x08, 0, 11, 0x08, 0, 12, 0x08, 0, 13}));
-    EXPECT_EQ(append_incbin_lines_from_list("ZOQ\\menu\\9_AnimConfigs.txt", 13, map), 13);
+    EXPECT_EQ(append_incbin_lines_from_list("ZOQ\\menu\\9_AnimConfigs.txt", 13, map, problems), 13);
+    EXPECT_TRUE(testenv::no_problems(problems));
 }
 
 TEST_F(ElementExport, JoinsTwoMapsIntoTopAndBottomHalves)
@@ -237,9 +240,11 @@ TEST_F(ElementExport, JoinsTwoMapsIntoTopAndBottomHalves)
     }
     tree.write("ZOQ/temp/l.bin", left);
     tree.write("ZOQ/temp/r.bin", right);
+    buildtree::Problems problems;
     ASSERT_EQ(join_tilemaps("ZOQ\\temp\\l.bin", "ZOQ\\temp\\r.bin", "ZOQ\\temp\\t.bin",
-                            "ZOQ\\temp\\b.bin"),
+                            "ZOQ\\temp\\b.bin", problems),
               1);
+    EXPECT_TRUE(testenv::no_problems(problems));
     std::string joined;
     for (int row = 0; row < 32; ++row) {
         joined += row < 28 ? left.substr(std::size_t(row) * 192, 192) +
@@ -249,11 +254,10 @@ TEST_F(ElementExport, JoinsTwoMapsIntoTopAndBottomHalves)
     EXPECT_EQ(tree.read("ZOQ/temp/t.bin"), joined.substr(0, 6144));
     EXPECT_EQ(tree.read("ZOQ/temp/b.bin"), joined.substr(6144));
 
-    testenv::expect_boxes(1);
     EXPECT_EQ(join_tilemaps("ZOQ\\temp\\none.bin", "ZOQ\\temp\\r.bin", "ZOQ\\temp\\t2.bin",
-                            "ZOQ\\temp\\b2.bin"),
+                            "ZOQ\\temp\\b2.bin", problems),
               0);
-    EXPECT_EQ(testenv::take_boxes(),
+    EXPECT_EQ(testenv::problem_lines(problems),
               std::vector<std::string>{"! / ошибка при склейке двух тайловых карт"});
     EXPECT_FALSE(std::filesystem::exists(tree / "ZOQ/temp/t2.bin"));
 }
@@ -262,12 +266,15 @@ TEST_F(ElementExport, ConvertsCellsToNameTableWords)
 {
     // 3k + 1 bytes: the last word comes from its attribute byte alone.
     tree.write("ZOQ/temp/m.bin", bytes({0x1F, 0xFF, 0xFF, 0xE0, 0x08, 0x01, 0x1F}));
-    EXPECT_EQ(convert_tilemap_3byte_to_words("ZOQ\\temp\\m.bin", "ZOQ\\temp\\w.bin"), 0);
+    buildtree::Problems problems;
+    EXPECT_EQ(convert_tilemap_3byte_to_words("ZOQ\\temp\\m.bin", "ZOQ\\temp\\w.bin", problems), 0);
+    EXPECT_TRUE(testenv::no_problems(problems));
     EXPECT_EQ(tree.read("ZOQ/temp/w.bin"), bytes({0xFF, 0xFF, 0x00, 0x01, 0xF8, 0x00}));
 
-    testenv::expect_boxes(1);
-    EXPECT_EQ(convert_tilemap_3byte_to_words("ZOQ\\temp\\none.bin", "ZOQ\\temp\\n.bin"), 1);
-    EXPECT_EQ(testenv::take_boxes(), std::vector<std::string>{"! / ZOQ\\temp\\none.bin"});
+    EXPECT_EQ(convert_tilemap_3byte_to_words("ZOQ\\temp\\none.bin", "ZOQ\\temp\\n.bin", problems),
+              1);
+    EXPECT_EQ(testenv::problem_lines(problems),
+              std::vector<std::string>{"! / ZOQ\\temp\\none.bin"});
 }
 
 } // namespace

@@ -135,15 +135,14 @@ TEST(HerbSelector, PartsWithoutTilesStayBlank)
 TEST(HerbSelector, LoadReportsMissingFiles)
 {
     TreeCwd tree(true);
-    load_herb_selector("gfx\\sprites_gfx\\hselcurs.smd", "gfx\\sprites_gfx\\9_bigcrs_spr_cfg.asm",
-                       1676);
+    EXPECT_TRUE(testenv::no_problems(load_herb_selector(
+        "gfx\\sprites_gfx\\hselcurs.smd", "gfx\\sprites_gfx\\9_bigcrs_spr_cfg.asm", 1676)));
     EXPECT_EQ(ui::model().pictures().width(1676), 80);
     EXPECT_EQ(state().herb_selector_tiles.size(), 256u);
     EXPECT_EQ(state().herb_selector_parts.size(), 3u);
 
-    expect_boxes(2);
-    load_herb_selector("ZOQ\\herbs\\none.smd", "ZOQ\\herbs\\none.asm", 1675);
-    EXPECT_EQ(take_boxes(),
+    EXPECT_EQ(testenv::problem_lines(
+                  load_herb_selector("ZOQ\\herbs\\none.smd", "ZOQ\\herbs\\none.asm", 1675)),
               (std::vector<std::string>{"! / hselcurs.smd", "! / 2_herbselector.asm"}));
     EXPECT_FALSE(ui::model().pictures().exists(1675));
     EXPECT_TRUE(state().herb_selector_tiles.empty());

@@ -180,7 +180,7 @@ TEST(ImporterPicture, ConvertingToAGivenPaletteFillsEachElement)
     EXPECT_FALSE(c.palette_taken);
     EXPECT_EQ(import, import_before);
     ASSERT_EQ(c.elements.size(), 3u);
-    const maps::RegionBlock& e = c.elements[0];
+    const objgfx::RegionBlock& e = c.elements[0];
     EXPECT_EQ(e.x, 8);
     EXPECT_EQ(e.y, 8);
     ASSERT_EQ(e.width(), 24);
@@ -190,7 +190,7 @@ TEST(ImporterPicture, ConvertingToAGivenPaletteFillsEachElement)
     EXPECT_EQ(e.pixels[8][7], 7);  // blue
     EXPECT_EQ(e.pixels[16][3], 0); // the background beyond the patch
     EXPECT_EQ(e.pixels[24][8], 0); // the spare column and row
-    const maps::RegionBlock& edge = c.elements[1];
+    const objgfx::RegionBlock& edge = c.elements[1];
     ASSERT_EQ(edge.width(), 8);
     EXPECT_EQ(edge.pixels[3][0], 0);
     EXPECT_EQ(edge.pixels[7][0], 0);
@@ -220,7 +220,7 @@ TEST(ImporterPicture, RegionPaletteFromThePictureKeepsBlackLast)
     EXPECT_EQ(import[0], key);
     for (std::size_t k = 8; k < 16; ++k)
         EXPECT_EQ(import[k], BLACK) << k;
-    const maps::RegionBlock& e = c.elements[0];
+    const objgfx::RegionBlock& e = c.elements[0];
     EXPECT_EQ(e.size_code, 4);
     ASSERT_EQ(e.width(), 16);
     EXPECT_EQ(e.pixels[0][4], 15); // black

@@ -3,6 +3,7 @@
 #include "screens/importer_targets.h"
 
 #include "game/screens/screens_fixture.h"
+#include "maps/regions.h"
 
 #include <gtest/gtest.h>
 
@@ -204,7 +205,7 @@ TEST(ImporterTargets, RegionBlocksAreAppendedAsOffsets)
     a.size_code = 0;
     maps::RegionBlock b = element(40, 20, 16, 16);
     b.size_code = 5;
-    const auto [first, last] = append_import_blocks(part, converted({a, b}));
+    const auto [first, last] = maps::append_import_blocks(part, converted({a, b}));
     EXPECT_EQ(first, 3);
     EXPECT_EQ(last, 4);
     ASSERT_EQ(part.blocks.size(), 6u);
@@ -217,7 +218,7 @@ TEST(ImporterTargets, RegionBlocksAreAppendedAsOffsets)
     EXPECT_TRUE(part.blocks[5].is_closing());
 
     maps::RegionPart empty; // a part without blocks gets its closing block after them
-    append_import_blocks(empty, converted({a}));
+    maps::append_import_blocks(empty, converted({a}));
     ASSERT_EQ(empty.blocks.size(), 3u);
     EXPECT_EQ(empty.blocks[1].x, 10);
     EXPECT_EQ(empty.blocks[1].y, 20);

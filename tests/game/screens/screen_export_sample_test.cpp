@@ -246,7 +246,7 @@ TEST(SampleScreenExportIntoTheTree, EachScreenWritesItsOwnFilesOnly)
     for (const SampleScreen& screen : sample_screens()) {
         SCOPED_TRACE(screen.work_folder);
         state().current_screen = std::uint8_t(screen.index);
-        load_screen();
+        EXPECT_TRUE(testenv::no_problems(load_screen()));
         for (ScreenLayer& layer : state().screen_layers) {
             layer.tile_limit = 2000; // the screens page gives every layer its screen's limit
         }
@@ -260,6 +260,7 @@ TEST(SampleScreenExportIntoTheTree, EachScreenWritesItsOwnFilesOnly)
         Quiet log;
         const ExportOutcome outcome = export_screen(screen.code, log);
         ASSERT_TRUE(outcome.done) << log.lines.back();
+        EXPECT_TRUE(testenv::no_problems(log.problems));
         EXPECT_EQ(outcome.reselect_control, screen.picture);
         EXPECT_EQ(log.lines.back(), "all done | завершено успешно");
 

@@ -71,7 +71,7 @@ protected:
         tree.write("gfx/menu/options/options.bin", "old map");
         tree.write("gfx/menu/options/optsmenu_pal1.bin", zeros(32));
         tree.write("misc/other.asm", "untouched\r\n");
-        load_screen_gfx_files("options");
+        EXPECT_TRUE(testenv::no_problems(load_screen_gfx_files("options")));
         load_screen_matrices("options");
         load_element_config("ZOQ\\options\\1_ElementsConfigs.txt", 14, 1);
         auto& rows = objgfx::state().screen_palettes;
@@ -138,6 +138,7 @@ TEST_F(HandScreen, WithinTheLimitTheTileFilesAreCarriedOverAndOverItTheyAreMerge
         Log log;
         const ExportOutcome outcome = export_screen(14, log);
         EXPECT_TRUE(outcome.done);
+        EXPECT_TRUE(testenv::no_problems(log.problems));
         EXPECT_EQ(outcome.reselect_control, 1765);
         ASSERT_GE(log.lines.size(), c.log_tail.size());
         EXPECT_EQ(std::vector<std::string>(log.lines.end() - std::ptrdiff_t(c.log_tail.size()),
@@ -184,9 +185,8 @@ TEST_F(HandScreen, AFailureWhileTheTreeIsWrittenLeavesEveryTreeFileAsItWas)
         state().screen_layers[14].tile_limit = 3;
         const auto before = tree_files(tree.path());
         Log log;
-        test::expect_boxes(1);
         const ExportOutcome outcome = export_screen(14, log);
-        EXPECT_EQ(test::take_boxes(),
+        EXPECT_EQ(testenv::problem_lines(log.problems),
                   std::vector<std::string>{"Error | Ошибка / Cant save file gfx\\menu\\options\\ | "
                                            "Ошибка при сохранении gfx\\menu\\options\\"});
         EXPECT_FALSE(outcome.done);
@@ -206,17 +206,17 @@ TEST_F(HandScreen, AnElementLeftOutStopsBeforeTheTreeAndAnEmptyScreenSaysSo)
     // An element naming a matrix the folder lacks: its cells would name tiles never listed.
     state().screen_layers[14].elements[1].matrix = "gone.mtrx";
     Log log;
-    test::expect_boxes(1);
     EXPECT_FALSE(export_screen(14, log).done);
-    EXPECT_EQ(test::take_boxes().size(), 1u);
+    EXPECT_EQ(log.problems.size(), 1u);
     EXPECT_EQ(log.lines.back(), "list file done | список файлов успешно");
 
     state().screen_layers[14].elements.resize(1);
     log.lines.clear();
-    test::expect_boxes(1);
+    log.problems.clear();
     EXPECT_FALSE(export_screen(14, log).done);
-    EXPECT_EQ(test::take_boxes(), std::vector<std::string>{"Error | Ошибка / Screen cant be emty "
-                                                           "| Экран не может быть пустой"});
+    EXPECT_EQ(testenv::problem_lines(log.problems),
+              std::vector<std::string>{"Error | Ошибка / Screen cant be emty "
+                                       "| Экран не может быть пустой"});
     EXPECT_EQ(log.lines.back(), "error | ошибка");
     EXPECT_TRUE(changed_files(before, tree_files(tree.path())).empty());
 }
@@ -370,8 +370,10 @@ TEST_F(ExportWriters, IncludeListCarriesNamedTilesAndRefusesPathsLeavingTheTree)
                       "\t\tincbin\tZOQ\\temp\\zero.smd",
                       "frames:", "\t\tincbin\tZOQ\\menu\\A0101.bin ; кадр"});
     TreeUpdate out;
+    buildtree::Problems problems;
     ASSERT_TRUE(rewrite_gfx_include_list("ZOQ\\temp\\1_gfxinclude.asm", "gfx\\menu\\building\\",
-                                         "gfx\\menu\\building\\1_gfxinclude.asm", out));
+                                         "gfx\\menu\\building\\1_gfxinclude.asm", out, problems));
+    EXPECT_TRUE(testenv::no_problems(problems));
     EXPECT_EQ(out.files().size(), 3u);
     EXPECT_EQ(*out.find("gfx\\menu\\building\\1_gfxinclude.asm"),
               "\t\tincbin\tgfx\\menu\\building\\empty.smd\r\n"
@@ -394,11 +396,11 @@ TEST_F(ExportWriters, IncludeListCarriesNamedTilesAndRefusesPathsLeavingTheTree)
         SCOPED_TRACE(r.operand);
         tree.write_lines("ZOQ/temp/1_gfxinclude.asm", {std::string("\t\tincbin\t") + r.operand});
         TreeUpdate refused_out;
-        test::expect_boxes(1);
-        EXPECT_FALSE(
-            rewrite_gfx_include_list("ZOQ\\temp\\1_gfxinclude.asm", "gfx\\menu\\building\\",
-                                     "gfx\\menu\\building\\1_gfxinclude.asm", refused_out));
-        EXPECT_EQ(test::take_boxes(), std::vector<std::string>{r.box});
+        buildtree::Problems problems;
+        EXPECT_FALSE(rewrite_gfx_include_list(
+            "ZOQ\\temp\\1_gfxinclude.asm", "gfx\\menu\\building\\",
+            "gfx\\menu\\building\\1_gfxinclude.asm", refused_out, problems));
+        EXPECT_EQ(testenv::problem_lines(problems), std::vector<std::string>{r.box});
         EXPECT_TRUE(refused_out.files().empty());
     }
 }

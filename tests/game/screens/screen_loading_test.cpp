@@ -138,7 +138,7 @@ TEST_F(ScreenLoading, HouseSelectsAndTheirChecks)
     tree.write_lines("ZOQ/herbs/2_HousesSelects.txt",
                      {"harkonnen<>1<>208<>104", "", "x<>0<>-8<>$10", "a<>2<>1<>2", "b<>0<>3<>4",
                       "c<>1<>5<>6", "sixth<>1<>99<>99"});
-    load_house_selects("ZOQ\\herbs\\2_HousesSelects.txt");
+    EXPECT_TRUE(testenv::no_problems(load_house_selects("ZOQ\\herbs\\2_HousesSelects.txt")));
     const auto& h = state().house_selects;
     EXPECT_EQ(h[1].x, 208);
     EXPECT_EQ(h[2].house, "atreides"); // the name is the record's own, not the line's
@@ -152,9 +152,8 @@ TEST_F(ScreenLoading, HouseSelectsAndTheirChecks)
     EXPECT_TRUE(m.item_checked(HOUSES_LIST, 0));
     EXPECT_FALSE(m.item_checked(HOUSES_LIST, 1));
 
-    expect_boxes(1);
-    load_house_selects("ZOQ\\herbs\\none.txt");
-    EXPECT_EQ(take_boxes(), (std::vector<std::string>{"! / ZOQ\\herbs\\none.txt"}));
+    EXPECT_EQ(testenv::problem_lines(load_house_selects("ZOQ\\herbs\\none.txt")),
+              (std::vector<std::string>{"! / ZOQ\\herbs\\none.txt"}));
     EXPECT_EQ(h[1].x, 208);
 }
 
@@ -572,7 +571,7 @@ TEST_F(ScreenLoading, EverySampleScreenLoadsAndDrawsWithoutAMessage)
     for (const SampleScreen& screen : sample_screens()) {
         SCOPED_TRACE(screen.name);
         state().current_screen = std::uint8_t(screen.index);
-        load_screen(); // any box fails the test
+        EXPECT_TRUE(testenv::no_problems(load_screen())); // as would any box
         for (std::size_t b = 0; b < screen.maps.size(); ++b) {
             EXPECT_EQ(block_bytes(int(b) + 1), map_bytes(tree, screen.maps[b])) << b;
         }
@@ -581,12 +580,12 @@ TEST_F(ScreenLoading, EverySampleScreenLoadsAndDrawsWithoutAMessage)
                   objgfx::state().tile_limits[screen.index]);
         EXPECT_EQ(tree_path(state().screen_layers[screen.layers[0]].list_path), screen.first_list);
         for (int code : screen.layers) {
-            render_screen_elements(code, 0);
+            EXPECT_TRUE(testenv::no_problems(render_screen_elements(code, 0)));
             for (std::size_t i = 1; i < state().screen_layers[code].elements.size(); ++i) {
                 EXPECT_FALSE(state().screen_layers[code].elements[i].image.empty()) << code;
             }
         }
-        render_screen_elements(screen.layers[0], 0);
+        EXPECT_TRUE(testenv::no_problems(render_screen_elements(screen.layers[0], 0)));
         expect_picture(m.canvas_picture(SCREEN_CANVAS), work_picture(tree, screen), "working");
         // A title map holds two 64-column pictures side by side, the left one drawn here.
         const int row_skip = screen.index == 1 || screen.index == 2 ? 128 : 0;
@@ -607,7 +606,7 @@ TEST_F(ScreenLoading, SampleScreenFilesWriteBackByteForByte)
     for (const SampleScreen& screen : sample_screens()) {
         SCOPED_TRACE(screen.name);
         state().current_screen = std::uint8_t(screen.index);
-        load_screen();
+        EXPECT_TRUE(testenv::no_problems(load_screen()));
         const std::string folder = state().screen_layers[screen.layers[0]].folder;
         const std::filesystem::path out = tree.outside() / folder;
         std::filesystem::create_directories(out);
@@ -645,14 +644,14 @@ TEST_F(ScreenLoading, RussianGraphicsChooseTheirMapsAndLists)
     for (const auto& c : cases) {
         buildtree::state().lang_ru_gfx = std::uint8_t(c.flag);
         state().current_screen = SCREEN_HERBS;
-        load_screen();
+        EXPECT_TRUE(testenv::no_problems(load_screen()));
         EXPECT_EQ(block_bytes(1), tree.read(c.map)) << c.flag;
         EXPECT_EQ(state().screen_layers[1].list_path, c.list) << c.flag;
     }
     EXPECT_NE(tree.read("gfx/herbs/herbsmap1.bin"), tree.read("gfx/herbs/herbsmap1_rus.bin"));
     buildtree::state().lang_ru_gfx = 1;
     state().current_screen = SCREEN_LOGOS;
-    load_screen();
+    EXPECT_TRUE(testenv::no_problems(load_screen()));
     EXPECT_EQ(block_bytes(1), tree.read("gfx/title/logos_tilemap1.bin") +
                                   tree.read("gfx/title/logos_tilemap2.bin"));
     EXPECT_EQ(state().screen_layers[4].list_path, "ZOQ\\title\\1_ElementsConfigsRus.txt");
@@ -662,7 +661,7 @@ TEST_F(ScreenLoading, RussianGraphicsChooseTheirMapsAndLists)
 TEST_F(ScreenLoading, ScreenPastTheLastLoadsNothing)
 {
     state().current_screen = 13;
-    load_screen();
+    EXPECT_TRUE(testenv::no_problems(load_screen()));
     EXPECT_EQ(state().screen_gfx.size(), 1u);
     EXPECT_TRUE(buildtree::state().screen_map_blocks[1].empty());
 }
@@ -672,11 +671,13 @@ TEST_F(ScreenLoading, MissingTreeFilesAreEachReported)
     std::filesystem::remove(tree / "misc/camps.asm");
     std::filesystem::remove(tree / "gfx/herbs/herbsmap2.bin");
     std::filesystem::remove(tree / "ZOQ/herbs/a_shield.smd");
-    expect_boxes(2);
+    expect_boxes(1); // the tile map block loader tells of its file itself
     state().current_screen = SCREEN_HERBS;
-    load_screen();
-    EXPECT_EQ(take_boxes(),
-              (std::vector<std::string>{"! / gfx\\herbs\\herbsmap2.bin", "! / camps.asm"}));
+    const buildtree::Problems problems = load_screen();
+    std::vector<std::string> told = take_boxes();
+    for (const std::string& line : testenv::problem_lines(problems))
+        told.push_back(line);
+    EXPECT_EQ(told, (std::vector<std::string>{"! / gfx\\herbs\\herbsmap2.bin", "! / camps.asm"}));
     EXPECT_TRUE(buildtree::state().screen_map_blocks[2].empty());
     EXPECT_FALSE(buildtree::state().screen_map_blocks[1].empty());
 }

@@ -13,10 +13,17 @@ namespace screens {
 namespace {
 
 using test::bytes;
-using test::expect_boxes;
 using test::index_map;
-using test::take_boxes;
 using test::TreeCwd;
+
+// An element's picture, with no problem.
+ui::Picture rendered(const ScreenElement& element)
+{
+    buildtree::Problems problems;
+    ui::Picture picture = render_element(element, problems);
+    EXPECT_TRUE(testenv::no_problems(problems));
+    return picture;
+}
 
 // Working rows 4..7: colour i of row 4 + p is COLOURS[p][i]. Colour 0 is the same magenta in
 // rows 4 and 5, another colour in row 6 (so its blank cells show).
@@ -97,7 +104,7 @@ protected:
 TEST_F(ScreenRender, ElementPictureCellsFlipsAndTransparency)
 {
     // pair.mtrx: tile 1 mirrored left to right, then tile 2; the first pair.mtrx counts.
-    const ui::Picture pair = render_element(element("a.smd", "pair.mtrx", 1, 0, 0));
+    const ui::Picture pair = rendered(element("a.smd", "pair.mtrx", 1, 0, 0));
     ASSERT_EQ(pair.width(), 16);
     ASSERT_EQ(pair.height(), 8);
     EXPECT_EQ(index_map(pair, row_colours(1)), "11111112"
@@ -121,7 +128,7 @@ TEST_F(ScreenRender, ElementPictureCellsFlipsAndTransparency)
 TEST_F(ScreenRender, ElementPictureCellsAreRowsOfTheMatrix)
 {
     // The string above reads the picture row by row; this checks the same picture by pixels.
-    const ui::Picture pair = render_element(element("a.smd", "pair.mtrx", 1, 0, 0));
+    const ui::Picture pair = rendered(element("a.smd", "pair.mtrx", 1, 0, 0));
     EXPECT_EQ(pair.pixel(7, 0) & 0xFFFFFFu, colour(1, 2));
     EXPECT_EQ(pair.pixel(0, 0) & 0xFFFFFFu, colour(1, 1));
     EXPECT_EQ(pair.pixel(8, 0) & 0xFFFFFFu, colour(1, 3));
@@ -131,13 +138,13 @@ TEST_F(ScreenRender, ElementPictureCellsAreRowsOfTheMatrix)
 TEST_F(ScreenRender, CellsBeyondTheTileFileAreBlank)
 {
     // gaps.mtrx: empty cell, tile 2 (the last tile of a.smd), tile 3 (one past it).
-    const ui::Picture row6 = render_element(element("a.smd", "gaps.mtrx", 2, 0, 0));
+    const ui::Picture row6 = rendered(element("a.smd", "gaps.mtrx", 2, 0, 0));
     ASSERT_EQ(row6.width(), 24);
     EXPECT_EQ(row6.pixel(0, 0), ROW6_BLANK | 0xFF000000u);
     EXPECT_EQ(row6.pixel(8, 0) & 0xFFFFFFu, colour(2, 3));
     EXPECT_EQ(row6.pixel(23, 7), ROW6_BLANK | 0xFF000000u);
     // In a row whose colour 0 is row 4's, blank cells are transparent.
-    const ui::Picture row5 = render_element(element("a.smd", "gaps.mtrx", 1, 0, 0));
+    const ui::Picture row5 = rendered(element("a.smd", "gaps.mtrx", 1, 0, 0));
     EXPECT_EQ(row5.pixel(0, 0), 0u);
     EXPECT_EQ(row5.pixel(16, 0), 0u);
 }
@@ -145,7 +152,7 @@ TEST_F(ScreenRender, CellsBeyondTheTileFileAreBlank)
 TEST_F(ScreenRender, ColourEqualToTheTransparentColourIsTransparentWhateverItsIndex)
 {
     objgfx::state().screen_palettes[WORKING_ROW + 3].colours[5] = MAGENTA;
-    const ui::Picture one = render_element(element("b.smd", "one.mtrx", 3, 0, 0));
+    const ui::Picture one = rendered(element("b.smd", "one.mtrx", 3, 0, 0));
     ASSERT_EQ(one.width(), 8);
     ASSERT_EQ(one.height(), 8);
     EXPECT_EQ(index_map(one, {}), std::string(8, '.') + ("|" + std::string(8, '.')) +
@@ -166,16 +173,17 @@ TEST_F(ScreenRender, MissingPartsOfAnElement)
         {"none.smd", "one.mtrx", 0},
     };
     for (const auto& c : cases) {
-        expect_boxes(c.boxes);
-        EXPECT_TRUE(render_element(element(c.gfx, c.matrix, 0, 0, 0)).empty()) << c.matrix;
-        const auto boxes = take_boxes();
+        buildtree::Problems problems;
+        EXPECT_TRUE(render_element(element(c.gfx, c.matrix, 0, 0, 0), problems).empty())
+            << c.matrix;
+        const auto boxes = testenv::problem_lines(problems);
         ASSERT_EQ(int(boxes.size()), c.boxes) << c.matrix;
         if (c.boxes) {
             EXPECT_EQ(boxes[0], std::string("Error / problem with size in matrix ") + c.matrix);
         }
     }
     state().screen_matrices.resize(1);
-    EXPECT_TRUE(render_element(element("a.smd", "none.mtrx", 0, 0, 0)).empty());
+    EXPECT_TRUE(rendered(element("a.smd", "none.mtrx", 0, 0, 0)).empty());
 }
 
 // A layer of three elements: one clipped at the left edge, one over the border line, one
@@ -193,7 +201,7 @@ TEST_F(ScreenRender, LayerOnTheCanvas)
 {
     test::make_screen_canvases();
     state().screen_layers[8] = sample_layer();
-    render_screen_elements(8, 0);
+    EXPECT_TRUE(testenv::no_problems(render_screen_elements(8, 0)));
     const ui::Picture canvas = ui::model().canvas_picture(SCREEN_CANVAS);
     testenv::expect_golden(canvas, "game/screens/golden/element_layer");
     const ui::Colour green = ui::rgb(0, 200, 0);
@@ -222,25 +230,27 @@ TEST_F(ScreenRender, KeepDrawsOverAndAnimationLayersGoOverTheBasePicture)
     state().screen_layers[31] = anim;
     state().screen_layers[32] = ScreenLayer{};
 
-    render_screen_elements(10, 0);
-    render_screen_elements(32, 1); // an empty animation layer kept over it: base and border
+    EXPECT_TRUE(testenv::no_problems(render_screen_elements(10, 0)));
+    EXPECT_TRUE(testenv::no_problems(
+        render_screen_elements(32, 1))); // an empty animation layer kept over it: base and border
     ui::Picture canvas = m.canvas_picture(SCREEN_CANVAS);
     EXPECT_EQ(canvas.pixel(0, 0) & 0xFFFFFFu, ui::rgb(90, 0, 0));
     EXPECT_EQ(canvas.pixel(100, 100) & 0xFFFFFFu, ui::rgb(0, 0, 90));
     EXPECT_EQ(canvas.pixel(320, 104) & 0xFFFFFFu, ui::rgb(0, 200, 0));
 
     m.set_state(BORDER_CHECK, 0);
-    render_screen_elements(10, 0);
-    render_screen_elements(31, 1);
+    EXPECT_TRUE(testenv::no_problems(render_screen_elements(10, 0)));
+    EXPECT_TRUE(testenv::no_problems(render_screen_elements(31, 1)));
     canvas = m.canvas_picture(SCREEN_CANVAS);
     testenv::expect_golden(canvas, "game/screens/golden/animation_layer");
     EXPECT_EQ(canvas.pixel(16, 16) & 0xFFFFFFu, colour(0, 5));
     EXPECT_EQ(canvas.pixel(320, 0) & 0xFFFFFFu, ui::rgb(0, 0, 90));
 
-    render_screen_elements(10, 0);
-    render_screen_elements(8, 1); // two picture layers shown together
+    EXPECT_TRUE(testenv::no_problems(render_screen_elements(10, 0)));
+    EXPECT_TRUE(
+        testenv::no_problems(render_screen_elements(8, 1))); // two picture layers shown together
     state().screen_layers[8] = anim;
-    render_screen_elements(8, 1);
+    EXPECT_TRUE(testenv::no_problems(render_screen_elements(8, 1)));
     canvas = m.canvas_picture(SCREEN_CANVAS);
     testenv::expect_golden(canvas, "game/screens/golden/two_layers");
     EXPECT_EQ(canvas.pixel(16, 16) & 0xFFFFFFu, colour(0, 5));
@@ -258,10 +268,8 @@ TEST(ScreenGfxFiles, ReadsTheFolderInNameOrderAndLeavesOutEmptyFiles)
     tree.write("ZOQ/s/bad;name.smd", std::string(32, '\x33'));
     std::filesystem::create_directories(tree / "ZOQ/s/folder.smd");
     state().screen_gfx.push_back(GfxRecord{"old.smd", {1, 2}, 0});
-    expect_boxes(1);
-    load_screen_gfx_files("s");
     EXPECT_EQ(
-        take_boxes(),
+        testenv::problem_lines(load_screen_gfx_files("s")),
         (std::vector<std::string>{
             "Error | Ошибка / file empty.smd is empty. you need to delete it from editor's "
             "folder.\n\nфайл empty.smd пуст. следует вручную его удалить из папки редактора."}));
@@ -273,7 +281,7 @@ TEST(ScreenGfxFiles, ReadsTheFolderInNameOrderAndLeavesOutEmptyFiles)
     EXPECT_EQ(gfx[2].data.size(), 64u);
     EXPECT_EQ(gfx[2].first_tile, 0);
 
-    load_screen_gfx_files("missing");
+    EXPECT_TRUE(testenv::no_problems(load_screen_gfx_files("missing")));
     EXPECT_EQ(state().screen_gfx.size(), 1u);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/model.h"
 #include "screens/screen_controls.h"
 #include "screens/state.h"
+#include "support/problem_lines.h"
 #include "support/temp_tree.h"
 #include "support/ui_fixture.h"
 

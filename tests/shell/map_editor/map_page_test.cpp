@@ -3,6 +3,8 @@
 // wheel up to the edges of a 128 map, the strip, the minimap and the view switches, and the map
 // side of the Options page's "Build x128 rom".
 #include "buildtree/state.h"
+#include "buildtree/tree_file.h"
+#include "maps/map_lists.h"
 #include "maps/state.h"
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
@@ -13,6 +15,7 @@
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_tools_fixture.h"
 #include "support/test_env.h"
+#include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +130,25 @@ TEST_F(MapPage, BrowserListsTheCampaignMapsAndASelectionFillsThePage)
     EXPECT_EQ(m.text(FIRST_UPGRADE_SPIN + 0), "2");
     EXPECT_EQ(m.text(FIRST_UPGRADE_SPIN + 7), "0");
     EXPECT_EQ(state().maps_list_row, 44);
+}
+
+TEST_F(MapPage, WhatTheMissionLoadTellsIsShownAndTheMapStillLoads)
+{
+    start();
+    const fs::path mission = buildtree::resolve_tree_path(maps::slot_mission_path(0, "0"));
+    const std::string path = maps::slot_mission_path(0, "0");
+    fs::remove(mission);
+    testenv::expect_boxes(1);
+    select(0);
+    EXPECT_EQ(testenv::take_boxes(),
+              std::vector<std::string>{"error | ошибка / mission's file " + path +
+                                       " is missed | файл миссии " + path + " отсутствует"});
+    EXPECT_EQ(maps::state().map_size, 33);
+
+    testenv::write_bytes(mission, std::string(14, '\0')); // a header cut short
+    testenv::expect_boxes(1);
+    select(0);
+    EXPECT_EQ(testenv::take_boxes(), std::vector<std::string>{"error /  mission is damaged"});
 }
 
 TEST_F(MapPage, ScrollBarsAndWheelReachTheEdgesOfA128Map)

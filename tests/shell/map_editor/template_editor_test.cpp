@@ -5,9 +5,11 @@
 #include "platform/ui/model.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_tools_fixture.h"
+#include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ using namespace shell;
 
 constexpr int SCROLL_ROWS = 1174;
 constexpr int FRAME_SELECTION = 1235;
+constexpr int BUTTON_SAVE_TEMPLATE = 1238;
 
 // A control's box: its parent (ui::NONE for the main window) and its place in it.
 struct Box {
@@ -129,6 +132,21 @@ TEST_F(TemplateEditorLayout, SelectionFrameRunsAroundTheEditedRow)
         ASSERT_EQ(maps::state().edited_template_index, t);
         expect_selection_on(t);
     }
+}
+
+// A save whose file cannot be written tells the user so, naming the file.
+TEST_F(TemplateEditorLayout, ASaveThatCannotWriteItsFileSaysSo)
+{
+    start();
+    std::filesystem::create_directories(tree() / "ZOQ/mapeditor/4.ini"); // the rename fails
+    click(BUTTON_EDIT_TEMPLATES);
+    click(maps::TEMPLATE_ICON_CONTROL + 4);
+    testenv::expect_boxes(1);
+    click(BUTTON_SAVE_TEMPLATE);
+    EXPECT_EQ(testenv::take_boxes(),
+              std::vector<std::string>{
+                  "error | ошибка / file ZOQ\\mapeditor\\4.ini is busy for rewrite | файл "
+                  "ZOQ\\mapeditor\\4.ini занят другим приложением"});
 }
 
 } // namespace

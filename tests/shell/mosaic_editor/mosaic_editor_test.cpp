@@ -14,6 +14,7 @@
 #include "shell/app/state.h"
 #include "shell/metatile_editor/metatile_page.h"
 #include "shell/page_fixture.h"
+#include "support/problem_lines.h"
 #include "support/ui_fixture.h"
 
 namespace shelltest {
@@ -63,7 +64,7 @@ protected:
         objgfx::load_block_types();
         objgfx::load_radar_colors();
         objgfx::rebuild_metatile_images();
-        maps::load_surfaces();
+        EXPECT_TRUE(testenv::no_problems(maps::load_surfaces()));
         shell::state()
             .registry.page_controls[static_cast<int>(shell::PageControls::METATILE_EDITOR)]();
         shell::select_main_page(shell::PAGE_METATILE_EDITOR);

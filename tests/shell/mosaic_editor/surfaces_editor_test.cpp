@@ -7,6 +7,7 @@
 #include "maps/surfaces.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "support/problem_lines.h"
 #include "support/temp_tree.h"
 #include "support/ui_fixture.h"
 
@@ -42,7 +43,7 @@ protected:
         tree.write("plugins/fixes/shtt.asm", SHTT);
         tree.write("plugins/fixes/harvesternewsurfaces.asm", HARVESTER);
         maps::reset_state();
-        maps::load_surfaces();
+        EXPECT_TRUE(testenv::no_problems(maps::load_surfaces()));
         ui::Model& m = ui::model();
         m.open_window(shell::MAIN_WINDOW, 0, 0, 1015, 680, "ZOQ");
         m.open_window(shell::WINDOW_MOSAIC_EDITOR, 0, 0, 890, 675, "metatile 1", 0,
@@ -136,7 +137,7 @@ TEST_F(SurfacesEditorTest, SaveWritesTheRecordAndOnlyTheChangedFixFiles)
 
     const maps::Surface saved = surface(1);
     maps::reset_state();
-    maps::load_surfaces();
+    EXPECT_TRUE(testenv::no_problems(maps::load_surfaces()));
     EXPECT_EQ(surface(1), saved);
     EXPECT_EQ(surface(1).name_id, 300);
     EXPECT_EQ(surface(1).bullet, -1);

@@ -16,6 +16,7 @@
 #include "shell/screens/screens_page.h"
 #include "shell/screens/screens_tab_fixture.h"
 #include "shell/sounds/track_thread.h"
+#include "support/test_env.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,23 @@ TEST_F(ScreensTab, EveryScreenOpensFromItsButtonAndShowsItsPicture)
         ASSERT_TRUE(frame != nullptr && button != nullptr);
         EXPECT_EQ(frame->rect.x, button->rect.x - 2);
     }
+}
+
+// What the load of a screen cannot read is shown, in the order it was read.
+TEST_F(ScreensTab, WhatAScreenLoadCannotReadIsShownInOrder)
+{
+    open_screen(1759);
+    std::filesystem::remove(tree() / "misc/camps.asm");
+    testenv::write_bytes(tree() / "ZOQ/herbs/zz_empty.smd", "");
+    testenv::expect_boxes(2);
+    open_screen(1762);
+    EXPECT_EQ(testenv::take_boxes(),
+              (std::vector<std::string>{
+                  "! / camps.asm",
+                  "Error | Ошибка / file zz_empty.smd is empty. you need to delete it from "
+                  "editor's folder.\n\nфайл zz_empty.smd пуст. следует вручную его удалить из "
+                  "папки редактора."}));
+    EXPECT_EQ(screens::state().current_screen, screens::SCREEN_HERBS);
 }
 
 TEST_F(ScreensTab, SingleClicksOnScreenButtonsDoNothing)
