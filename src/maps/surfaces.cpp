@@ -3,6 +3,7 @@
 
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "platform/ui/dialogs.h"
 
 #include <cstdio>
@@ -222,16 +223,6 @@ void load_harvester_file(std::vector<Surface>& table)
     }
 }
 
-bool write_lines(const char* tree_path, const std::vector<std::string>& lines)
-{
-    buildtree::TreeFile file;
-    file.create(buildtree::resolve_tree_path(tree_path));
-    for (const std::string& line : lines) {
-        file.write_line(line);
-    }
-    return file.commit();
-}
-
 } // namespace
 
 int load_surfaces()
@@ -309,9 +300,12 @@ bool write_surfaces_files()
 {
     const auto& table = state().surfaces;
     const int count = static_cast<int>(table.size()) - 1;
-    bool ok = write_lines("misc\\surfaces.asm", surfaces_asm_lines(table, count));
-    ok = write_lines("plugins\\fixes\\shtt.asm", shtt_asm_lines(table, count)) && ok;
-    ok = write_lines("plugins\\fixes\\harvesternewsurfaces.asm", harvester_fix_lines(table)) && ok;
+    bool ok = buildtree::write_tree_lines("misc\\surfaces.asm", surfaces_asm_lines(table, count));
+    ok =
+        buildtree::write_tree_lines("plugins\\fixes\\shtt.asm", shtt_asm_lines(table, count)) && ok;
+    ok = buildtree::write_tree_lines("plugins\\fixes\\harvesternewsurfaces.asm",
+                                     harvester_fix_lines(table)) &&
+         ok;
     return ok;
 }
 
@@ -331,7 +325,7 @@ bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix
     record.slab = edit.slab;
     record.holes = edit.holes;
     record.bullet = edit.bullet;
-    if (!write_lines("misc\\surfaces.asm", surfaces_asm_lines(table, count))) {
+    if (!buildtree::write_tree_lines("misc\\surfaces.asm", surfaces_asm_lines(table, count))) {
         ui::message_box("error", "cant save surfaces.asm file");
         return false;
     }
@@ -340,7 +334,8 @@ bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix
     if (fix_holes && record.holes_type != edit.holes_type) {
         std::vector<Surface> changed = table;
         changed[static_cast<std::size_t>(surface)].holes_type = edit.holes_type;
-        if (!write_lines("plugins\\fixes\\shtt.asm", shtt_asm_lines(changed, count))) {
+        if (!buildtree::write_tree_lines("plugins\\fixes\\shtt.asm",
+                                         shtt_asm_lines(changed, count))) {
             ui::message_box("error", "cant save shtt.asm file");
             return false;
         }
@@ -349,8 +344,8 @@ bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix
     if (fix_harvester && record.harvester_fix != edit.harvester_fix) {
         std::vector<Surface> changed = table;
         changed[static_cast<std::size_t>(surface)].harvester_fix = edit.harvester_fix;
-        if (!write_lines("plugins\\fixes\\harvesternewsurfaces.asm",
-                         harvester_fix_lines(changed))) {
+        if (!buildtree::write_tree_lines("plugins\\fixes\\harvesternewsurfaces.asm",
+                                         harvester_fix_lines(changed))) {
             ui::message_box("error", "cant save file harvesternewsurfaces.asm");
             return false;
         }

@@ -4,6 +4,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/ini_values.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "platform/ui/dialogs.h"
 #include "shell/app/state.h"
 
