@@ -1,6 +1,6 @@
 # libFuzzer targets: a clang build of the fuzz targets and the libraries they link, nothing else.
-# Each fuzz_*.cpp is one target; it links the game library, or the shell where it reads a file
-# that only the shell reads.
+# Each fuzz_*.cpp is one target; it links the game library (every file format lives below the
+# shell).
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "The fuzz targets need clang (CC=clang CXX=clang++)")
 endif()
@@ -15,16 +15,11 @@ foreach(lib zoq_platform zoq_drivers zoq_buildtree zoq_game zoq_shell)
     set_target_properties(${lib} PROPERTIES EXCLUDE_FROM_ALL TRUE)
 endforeach()
 
-set(shell_targets fuzz_build_options fuzz_startup_config fuzz_song_settings)
 file(GLOB fuzz_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/fuzz_*.cpp)
 foreach(src ${fuzz_srcs})
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src})
-    if(name IN_LIST shell_targets)
-        target_link_libraries(${name} PRIVATE zoq_shell)
-    else()
-        target_link_libraries(${name} PRIVATE zoq_game)
-    endif()
+    target_link_libraries(${name} PRIVATE zoq_game)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
     target_compile_definitions(${name} PRIVATE ZOQ_SAMPLE_TREE="${PROJECT_SOURCE_DIR}/sample-tree")
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
