@@ -1,8 +1,8 @@
 # libFuzzer targets, built beside the tests in the sanitizer flavour: one clang build of the
 # libraries serves both. The libraries the targets link carry libFuzzer's coverage hooks
 # (fuzzer-no-link); the test programs link them without libFuzzer, whose hooks then do nothing.
-# Each fuzz_*.cpp is one target; it links the game library, or the shell where it reads a file
-# that only the shell reads. The targets land in <build>/fuzz; `fuzz_targets` builds them all.
+# Each fuzz_*.cpp is one target; it links the game library (every file format lives below the
+# shell). The targets land in <build>/fuzz; `fuzz_targets` builds them all.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "The fuzz targets need clang (CC=clang CXX=clang++)")
 endif()
@@ -10,12 +10,7 @@ if(NOT ZOQ_SANITIZE)
     message(FATAL_ERROR "The fuzz targets need the sanitizers (ZOQ_SANITIZE=ON)")
 endif()
 
-set(shell_targets fuzz_build_options fuzz_startup_config fuzz_song_settings)
-set(fuzzed_libs zoq_platform zoq_drivers zoq_buildtree zoq_game)
-if(shell_targets)
-    list(APPEND fuzzed_libs zoq_shell)
-endif()
-foreach(lib ${fuzzed_libs})
+foreach(lib zoq_platform zoq_drivers zoq_buildtree zoq_game)
     target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
 endforeach()
 
@@ -24,11 +19,7 @@ file(GLOB fuzz_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/fuzz_*.cpp)
 foreach(src ${fuzz_srcs})
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src})
-    if(name IN_LIST shell_targets)
-        target_link_libraries(${name} PRIVATE zoq_shell)
-    else()
-        target_link_libraries(${name} PRIVATE zoq_game)
-    endif()
+    target_link_libraries(${name} PRIVATE zoq_game)
     target_compile_options(${name} PRIVATE ${ZOQ_WARNINGS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
     target_compile_definitions(${name} PRIVATE ZOQ_SAMPLE_TREE="${PROJECT_SOURCE_DIR}/sample-tree")

@@ -2,11 +2,12 @@
 // ZOQ.ini, TylesLimit.ini, sampleseditor.cfg, language_info.asm, the mentats' face positions,
 // the intro flags and the campaign region tables.
 #include "buildtree/language_info.h"
+#include "buildtree/program_settings.h"
+#include "buildtree/tree_file.h"
 #include "fuzz_tree.h"
 #include "objgfx/startup_config.h"
 #include "objgfx/state.h"
-#include "shell/app/settings.h"
-#include "shell/app/state.h"
+#include "sound/samples_editor_settings.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -21,11 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "misc\\region_colors.asm"},
                   data, size);
     fuzztree::start_run();
-    shell::reset_state();
     objgfx::reset_state();
-    shell::state().ini_path = buildtree::resolve_tree_path("ZOQ\\ZOQ.ini");
-    shell::read_settings();
-    shell::read_samples_editor_cfg();
+    buildtree::ProgramSettings settings;
+    buildtree::read_program_settings(buildtree::resolve_tree_path("ZOQ\\ZOQ.ini"), settings);
+    sound::SamplesEditorSettings samples;
+    sound::read_samples_editor_cfg(std::string(sound::SAMPLES_EDITOR_CFG_FILE), samples);
     buildtree::read_language_info();
     objgfx::load_tile_limits(buildtree::resolve_tree_path("ZOQ\\TylesLimit.ini"));
     objgfx::load_face_positions();

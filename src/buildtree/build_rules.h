@@ -93,13 +93,6 @@ std::vector<std::string> can_build_lines(const FactoryRules& rules);
 std::vector<std::string> turret_dmg_lines(const TurretParams& params);
 std::vector<std::string> starport_stock_lines(const StarportStock& stock);
 
-// Every line of a tree file as UTF-8. Returns false when it cannot be read.
-bool read_tree_lines(std::string_view tree_path, std::vector<std::string>& lines);
-
-// Writes the lines as a new ANSI, CR LF tree file in one atomic step. Returns false, the old file
-// untouched, on failure.
-bool write_tree_lines(std::string_view tree_path, const std::vector<std::string>& lines);
-
 // Start-up: reads the three files of the tree in the current folder; a file that cannot be read
 // is skipped silently and leaves its structure as it was (not loaded).
 void load_rule_files(FactoryRules& rules, TurretParams& params, StarportStock& stock);

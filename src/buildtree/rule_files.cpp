@@ -4,6 +4,7 @@
 
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 
 #include <cstdio>
 
@@ -211,25 +212,6 @@ std::vector<std::string> starport_stock_lines(const StarportStock& stock)
                                HOUSE_ENDINGS[h]));
     }
     return out;
-}
-
-bool read_tree_lines(std::string_view tree_path, std::vector<std::string>& lines)
-{
-    return read_file_lines(resolve_tree_path(tree_path), lines);
-}
-
-bool write_tree_lines(std::string_view tree_path, const std::vector<std::string>& lines)
-{
-    const std::filesystem::path path = resolve_tree_path(tree_path);
-    if (path.empty()) {
-        return false;
-    }
-    TreeFile file;
-    file.create(path);
-    for (const std::string& line : lines) {
-        file.write_line(line);
-    }
-    return file.commit();
 }
 
 void load_rule_files(FactoryRules& rules, TurretParams& params, StarportStock& stock)

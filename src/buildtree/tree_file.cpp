@@ -1,14 +1,11 @@
 // Open tree files held in memory, and the mapping of tree paths to real ones.
 #include "buildtree/tree_file.h"
 
+#include "buildtree/tree_text.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/paths.h"
-#include "platform/os/text_codec.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <new>
 
 namespace buildtree {
 
@@ -25,24 +22,11 @@ TreeFile TreeFile::from_bytes(std::string bytes)
 bool TreeFile::open(const fs::path& path)
 {
     close();
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
+    std::optional<std::string> bytes = read_file_bytes(path);
+    if (!bytes) {
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    try {
-        m_bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::bad_alloc&) {
-        m_bytes.clear();
-        return false;
-    }
-    if (in.bad()) {
-        m_bytes.clear();
-        return false;
-    }
+    m_bytes = std::move(*bytes);
     m_path = path;
     m_open = true;
     return true;
@@ -109,25 +93,12 @@ void TreeFile::write_byte(std::uint8_t value)
 
 std::string TreeFile::read_line()
 {
-    if (!m_open || m_pos >= m_bytes.size()) {
-        return {};
-    }
-    std::size_t end = m_bytes.find('\n', m_pos);
-    const std::size_t next = end == std::string::npos ? m_bytes.size() : end + 1;
-    if (end == std::string::npos) {
-        end = m_bytes.size();
-    }
-    if (end > m_pos && m_bytes[end - 1] == '\r' && end < m_bytes.size()) {
-        --end;
-    }
-    const std::string_view line(m_bytes.data() + m_pos, end - m_pos);
-    m_pos = next;
-    return os::ansi_to_utf8(line);
+    return m_open ? next_tree_line(m_bytes, m_pos) : std::string();
 }
 
 void TreeFile::write_line(std::string_view utf8)
 {
-    write_bytes(os::utf8_to_ansi(utf8) + "\r\n");
+    write_bytes(tree_line_bytes(utf8));
 }
 
 bool TreeFile::commit() const
@@ -144,19 +115,6 @@ fs::path resolve_tree_path(std::string_view tree_path)
         return {};
     }
     return os::tree_path({}, tree_path).value_or(fs::path());
-}
-
-bool read_file_lines(const fs::path& path, std::vector<std::string>& lines)
-{
-    lines.clear();
-    TreeFile file;
-    if (path.empty() || !file.open(path)) {
-        return false;
-    }
-    while (!file.at_end()) {
-        lines.push_back(file.read_line());
-    }
-    return true;
 }
 
 KeyValueLine split_key_value_line(std::string_view line)

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace buildtree {
 
@@ -59,10 +58,6 @@ private:
     std::size_t m_pos = 0;
     bool m_open = false;
 };
-
-// Every line of a file as UTF-8 (read as ANSI, line ends removed) in place of `lines`. False when
-// the file cannot be read.
-bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>& lines);
 
 // A "key=value" line of the working folder's settings files, cut at its first "=": the key before
 // it and all that follows ("" when the line has no "="). Each file decides how much of the rest

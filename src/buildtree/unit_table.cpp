@@ -5,6 +5,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 
 #include <cstdio>
 
@@ -28,20 +29,6 @@ std::string script_id_row(int first, int last)
         row += (k == first ? "" : ",") + script_id_text(state().units[k].behaviour);
     }
     return row;
-}
-
-bool write_lines(const char* tree_path, const std::vector<std::string>& lines)
-{
-    const auto path = resolve_tree_path(tree_path);
-    if (path.empty()) {
-        return false;
-    }
-    TreeFile out;
-    out.create(path);
-    for (const std::string& line : lines) {
-        out.write_line(line);
-    }
-    return out.commit();
 }
 
 template <typename Each> bool for_each_line(const char* tree_path, Each&& each)
@@ -89,7 +76,7 @@ std::vector<std::string> unit_script_id_lines()
 
 bool write_unit_script_ids()
 {
-    if (!write_lines(SCRIPT_ID_FILE, unit_script_id_lines())) {
+    if (!write_tree_lines(SCRIPT_ID_FILE, unit_script_id_lines())) {
         return false;
     }
     state().script_ids_dirty = 0;
@@ -126,7 +113,7 @@ std::vector<std::string> unit_gfx_flag_lines()
 
 bool write_unit_gfx_flags()
 {
-    if (!write_lines(UNIT_GFX_FLAGS_FILE, unit_gfx_flag_lines())) {
+    if (!write_tree_lines(UNIT_GFX_FLAGS_FILE, unit_gfx_flag_lines())) {
         return false;
     }
     state().gfx_flags_dirty = 0;

@@ -5,6 +5,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "buildtree/upgrade_table.h"
 #include "maps/map_grid.h"
 #include "maps/map_lists.h"
@@ -193,18 +194,6 @@ void put_structures(std::string& out)
     }
 }
 
-bool write_tree_file(const std::string& tree_path, const std::string& bytes)
-{
-    const std::filesystem::path path = buildtree::resolve_tree_path(tree_path);
-    if (tree_path.empty() || path.empty()) {
-        return false;
-    }
-    buildtree::TreeFile file;
-    file.create(path);
-    file.write_bytes(bytes);
-    return file.commit();
-}
-
 void report_unwritten(MapSaveResult& result, const std::string& tree_path)
 {
     result.messages.push_back(unwritten_file_message(tree_path));
@@ -244,7 +233,7 @@ void save_spawn_points(MapSaveResult& result, const std::string& mission_path)
     const std::string spawn_path = mission_path + ".toyaml";
     const std::string bytes = spawn_file_bytes();
     if (!bytes.empty()) {
-        if (mission_path.empty() || !write_tree_file(spawn_path, bytes)) {
+        if (mission_path.empty() || !buildtree::write_tree_bytes(spawn_path, bytes)) {
             report_unwritten(result, mission_path.empty() ? "" : spawn_path);
         }
         return;
@@ -364,14 +353,14 @@ MapSaveResult save_map_and_mission(const MissionForm& form, int slot, MapSaveMod
     const std::string map_path = slot_map_path(slot, expanded_map_option);
     const std::string mission_path = slot_mission_path(slot, expanded_map_option);
     if (mode != MapSaveMode::MISSION_ONLY) {
-        if (write_tree_file(map_path, map_file_bytes())) {
+        if (buildtree::write_tree_bytes(map_path, map_file_bytes())) {
             result.play_jingle = mode == MapSaveMode::MAP_ONLY;
         } else {
             report_unwritten(result, map_path);
         }
     }
     if (mode != MapSaveMode::MAP_ONLY) {
-        if (write_tree_file(mission_path, mission_file_bytes(form, checks))) {
+        if (buildtree::write_tree_bytes(mission_path, mission_file_bytes(form, checks))) {
             result.play_jingle = true;
             state().map_changed = 0; // the order numbers given at load are in the file now
         } else {

@@ -2,8 +2,8 @@
 #include "maps/region_files.h"
 
 #include "buildtree/asm_text.h"
-#include "buildtree/build_rules.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "maps/state.h"
 #include "objgfx/colours.h"
 #include "objgfx/smd_files.h"
@@ -365,15 +365,8 @@ std::vector<std::string> save_region_graphics()
         }
         staged.emplace_back(path, tree_path);
     };
-    const auto text = [](const std::vector<std::string>& lines) {
-        std::string bytes;
-        for (const std::string& line : lines) {
-            bytes += os::utf8_to_ansi(line) + "\r\n";
-        }
-        return bytes;
-    };
-    stage(PALETTES_FILE, text(region_palette_lines(r.palettes)));
-    stage(PARTS_FILE, text(region_parts_lines(r.parts)));
+    stage(PALETTES_FILE, buildtree::tree_text_bytes(region_palette_lines(r.palettes)));
+    stage(PARTS_FILE, buildtree::tree_text_bytes(region_parts_lines(r.parts)));
     for (std::size_t p = 1; p < r.parts.size(); ++p) {
         const RegionPart& part = r.parts[p];
         if (part.label.empty()) {

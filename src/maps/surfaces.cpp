@@ -3,6 +3,7 @@
 
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 
 #include <cstdio>
 
@@ -221,16 +222,6 @@ void load_harvester_file(std::vector<Surface>& table, buildtree::Problems& probl
     }
 }
 
-bool write_lines(const char* tree_path, const std::vector<std::string>& lines)
-{
-    buildtree::TreeFile file;
-    file.create(buildtree::resolve_tree_path(tree_path));
-    for (const std::string& line : lines) {
-        file.write_line(line);
-    }
-    return file.commit();
-}
-
 } // namespace
 
 buildtree::Problems load_surfaces()
@@ -322,7 +313,7 @@ bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix
     record.slab = edit.slab;
     record.holes = edit.holes;
     record.bullet = edit.bullet;
-    if (!write_lines("misc\\surfaces.asm", surfaces_asm_lines(table, count))) {
+    if (!buildtree::write_tree_lines("misc\\surfaces.asm", surfaces_asm_lines(table, count))) {
         problems.push_back({"error", "cant save surfaces.asm file"});
         return false;
     }
@@ -331,7 +322,7 @@ bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix
     if (fix_holes && record.holes_type != edit.holes_type) {
         std::vector<Surface> changed = table;
         changed[static_cast<std::size_t>(surface)].holes_type = edit.holes_type;
-        if (!write_lines("plugins\\fixes\\shtt.asm", shtt_asm_lines(changed, count))) {
+        if (!buildtree::write_tree_lines("plugins\\fixes\\shtt.asm", shtt_asm_lines(changed, count))) {
             problems.push_back({"error", "cant save shtt.asm file"});
             return false;
         }
@@ -340,7 +331,7 @@ bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix
     if (fix_harvester && record.harvester_fix != edit.harvester_fix) {
         std::vector<Surface> changed = table;
         changed[static_cast<std::size_t>(surface)].harvester_fix = edit.harvester_fix;
-        if (!write_lines("plugins\\fixes\\harvesternewsurfaces.asm",
+        if (!buildtree::write_tree_lines("plugins\\fixes\\harvesternewsurfaces.asm",
                          harvester_fix_lines(changed))) {
             problems.push_back({"error", "cant save file harvesternewsurfaces.asm"});
             return false;

@@ -2,8 +2,8 @@
 // and the whole-map terrain fills.
 #include "maps/template_edit.h"
 
-#include "buildtree/build_rules.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "maps/map_edit.h"
 #include "maps/map_grid.h"
 #include "maps/map_save.h"

@@ -3,6 +3,7 @@
 
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "maps/state.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/image_files.h"

@@ -3,8 +3,8 @@
 
 #include "buildtree/asm_text.h"
 #include "buildtree/big_endian.h"
-#include "buildtree/build_rules.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "objgfx/colours.h"
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"

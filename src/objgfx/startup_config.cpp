@@ -3,6 +3,7 @@
 
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "objgfx/blocks.h"
 #include "objgfx/metatiles.h"
 #include "objgfx/palettes.h"

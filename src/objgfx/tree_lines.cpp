@@ -1,15 +1,9 @@
-// Tree text files as lines, and shared text cuts.
+// Shared text cuts.
 #include "objgfx/tree_lines.h"
 
 #include "buildtree/asm_text.h"
-#include "buildtree/tree_file.h"
 
 namespace objgfx {
-
-bool read_tree_lines(std::string_view tree_path, std::vector<std::string>& lines)
-{
-    return buildtree::read_file_lines(buildtree::resolve_tree_path(tree_path), lines);
-}
 
 std::string cut_at(std::string_view text, std::string_view what)
 {

@@ -1,5 +1,8 @@
-// Reading a tree text file whole as lines, and the small text cuts the graphics readers share.
+// The small text cuts the graphics readers share, and the tree's line reader under the name they
+// call it by.
 #pragma once
+
+#include "buildtree/tree_text.h"
 
 #include <string>
 #include <string_view>
@@ -7,9 +10,7 @@
 
 namespace objgfx {
 
-// The lines of a tree text file (ANSI, converted to UTF-8, line ends removed). False when the file
-// cannot be opened (a file that leaves the tree counts as missing).
-bool read_tree_lines(std::string_view tree_path, std::vector<std::string>& lines);
+using buildtree::read_tree_lines;
 
 // The text before the first occurrence of `what` (the whole text when it does not occur).
 std::string cut_at(std::string_view text, std::string_view what);

@@ -4,6 +4,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "platform/audio/sounds.h"
 #include "platform/os/atomic_file.h"
 #include "screens/state.h"
@@ -33,12 +34,6 @@ std::string_view as_text(const std::vector<std::uint8_t>& bytes)
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-bool write_bytes(const std::string& tree_path, std::string_view bytes)
-{
-    const std::filesystem::path real = buildtree::resolve_tree_path(tree_path);
-    return !real.empty() && os::write_file_atomic(real, bytes);
-}
-
 std::string without_extension(const std::string& name)
 {
     const std::size_t dot = name.rfind('.');
@@ -51,7 +46,7 @@ bool place_empty_tile(State& s, const std::string& folder, buildtree::Problems& 
     s.export_tile_image.assign(TILE_BYTES, 0);
     const std::string path = folder + "empty.smd";
     // An include line naming a file that was never written would only fail in the assembler.
-    if (!write_bytes(path, std::string(TILE_BYTES, '\0'))) {
+    if (!buildtree::write_tree_bytes(path, std::string(TILE_BYTES, '\0'))) {
         report_unsaved(problems, path);
         return false;
     }
@@ -70,7 +65,7 @@ bool place_tile_file(State& s, const GfxRecord& gfx, const std::string& folder,
     // Appended at the end, so several new files of one layer stay one after another.
     s.export_tile_image.insert(s.export_tile_image.end(), gfx.data.begin(), gfx.data.end());
     const std::string path = folder + without_extension(gfx.name) + ".smd";
-    if (!write_bytes(path, as_text(gfx.data))) {
+    if (!buildtree::write_tree_bytes(path, as_text(gfx.data))) {
         report_unsaved(problems, path);
         return false;
     }
@@ -266,8 +261,8 @@ int join_tilemaps(const std::string& left_path, const std::string& right_path,
         }
     }
     const std::string_view all = as_text(joined);
-    ok = ok && write_bytes(top_path, all.substr(0, HALF)) &&
-         write_bytes(bottom_path, all.substr(HALF));
+    ok = ok && buildtree::write_tree_bytes(top_path, all.substr(0, HALF)) &&
+         buildtree::write_tree_bytes(bottom_path, all.substr(HALF));
     if (!ok) {
         problems.push_back({"!", "ошибка при склейке двух тайловых карт"});
         return 0;
@@ -303,7 +298,7 @@ int convert_tilemap_3byte_to_words(const std::string& source_path,
         problems.push_back({"!", source_path});
         return 1;
     }
-    if (!write_bytes(destination_path, as_text(tilemap_words(*source)))) {
+    if (!buildtree::write_tree_bytes(destination_path, as_text(tilemap_words(*source)))) {
         problems.push_back({"!", destination_path});
         return 1;
     }

@@ -3,6 +3,7 @@
 
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "objgfx/sprite_config.h"
 #include "objgfx/state.h"
 #include "objgfx/tiles.h"

@@ -2,6 +2,7 @@
 #include "screens/importer_targets.h"
 
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "platform/os/atomic_file.h"
 #include "screens/screen_palettes.h"
 
@@ -167,8 +168,7 @@ bool replace_screen_palette(objgfx::ScreenPaletteRow& row,
         row.colours[k] = colours[k] & 0xFFFFFFu;
     if (row.path.empty())
         return true;
-    const std::filesystem::path real = buildtree::resolve_tree_path(row.path);
-    return !real.empty() && os::write_file_atomic(real, screen_palette_bytes(row));
+    return buildtree::write_tree_bytes(row.path, screen_palette_bytes(row));
 }
 
 } // namespace screens

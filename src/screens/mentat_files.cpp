@@ -3,6 +3,7 @@
 
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "objgfx/colours.h"
 #include "objgfx/tree_lines.h"
 #include "platform/os/atomic_file.h"
@@ -46,21 +47,6 @@ std::string_view as_text(const std::vector<std::uint8_t>& bytes)
 PixelView face_of(MentatPicture& picture)
 {
     return mentat_layer(picture, FACE_LAYER);
-}
-
-bool write_tree_file(const std::string& tree_path, std::string_view bytes)
-{
-    const std::filesystem::path path = buildtree::resolve_tree_path(tree_path);
-    return !path.empty() && os::write_file_atomic(path, bytes);
-}
-
-std::string ansi_lines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) {
-        text += os::utf8_to_ansi(line) + "\r\n";
-    }
-    return text;
 }
 
 } // namespace
@@ -333,11 +319,12 @@ std::uint8_t read_mentat_asm(std::uint8_t fallback)
 bool write_mentat_asm(bool alternative)
 {
     const std::string value = alternative ? "1" : "0";
-    return write_tree_file(
+    return buildtree::write_tree_bytes(
         "gfx\\mentat\\mentat.asm",
-        ansi_lines({"; доп. настройка ментата фремена - использовать альтернативный шаблон.",
-                    "mentat_fremen_alt_cfg:\tdc.b\t" + value,
-                    "mentat_fremen_use_alt_cfg\tequ\t" + value}));
+        buildtree::tree_text_bytes(
+            {"; доп. настройка ментата фремена - использовать альтернативный шаблон.",
+             "mentat_fremen_alt_cfg:\tdc.b\t" + value,
+             "mentat_fremen_use_alt_cfg\tequ\t" + value}));
 }
 
 MentatSaveResult save_mentat(int mentat)
@@ -349,7 +336,7 @@ MentatSaveResult save_mentat(int mentat)
         return result;
     }
     const auto save = [&result](const std::string& path, std::string_view bytes) {
-        if (!path.empty() && !write_tree_file(path, bytes)) {
+        if (!path.empty() && !buildtree::write_tree_bytes(path, bytes)) {
             result.failed.push_back(path);
         }
     };
@@ -367,7 +354,7 @@ MentatSaveResult save_mentat(int mentat)
     for (int m = 1; m <= MENTAT_COUNT; ++m) {
         compute_mentat_stored_positions(s.mentat_palettes[std::size_t(m)]);
     }
-    save("gfx\\mentat\\face_pos.asm", ansi_lines(face_position_lines()));
+    save("gfx\\mentat\\face_pos.asm", buildtree::tree_text_bytes(face_position_lines()));
     return result;
 }
 

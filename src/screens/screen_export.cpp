@@ -5,6 +5,7 @@
 #include "buildtree/memory_blocks.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "objgfx/state.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/text_codec.h"
@@ -138,15 +139,6 @@ int reselect_picture(const ExportScreen& screen, int code)
 
 // ---- Small helpers ----
 
-std::string ansi_lines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    return os::utf8_to_ansi(text);
-}
-
 std::string as_string(std::span<const std::uint8_t> bytes)
 {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -159,12 +151,6 @@ std::optional<std::vector<std::uint8_t>> read_tree_file(const std::string& tree_
         return std::nullopt;
     }
     return read_smd_file(real);
-}
-
-bool write_temp(const std::string& tree_path, std::string_view bytes)
-{
-    const std::filesystem::path real = buildtree::resolve_tree_path(tree_path);
-    return !real.empty() && os::write_file_atomic(real, bytes);
 }
 
 std::string file_stem(const std::string& path)
@@ -333,7 +319,7 @@ std::string short_settings_text(bool starport)
         "\tdc.w $41F7, $41F8, $41F9",
         "\tdc.w $41FA, $41FB, $41FC",
         "\tdc.w $41FD, $41FE, $41FF"};
-    return ansi_lines(starport ? STARPORT : MENU);
+    return buildtree::tree_text_bytes(starport ? STARPORT : MENU);
 }
 
 // ---- The export run ----
@@ -381,7 +367,7 @@ void write_temporary_maps(Run& run)
         }
         counter = std::uint16_t(std::min<std::int32_t>(next, 0xFFFF));
         const std::string path = TEMP_FOLDER + (russian ? layer.map_russian : layer.map);
-        if (!write_temp(path, as_string(map))) {
+        if (!buildtree::write_tree_bytes(path, as_string(map))) {
             run.failed = true;
             report_unsaved(run, path);
         } else if (layer.number == 0) {
@@ -411,7 +397,8 @@ void write_temporary_maps(Run& run)
         std::string(TEMP_FOLDER) +
         (run.screen.russian_names ? (russian ? "1_gfxinclude_rus.asm" : "1_gfxinclude_eng.asm")
                                   : "1_gfxinclude.asm");
-    if (!write_temp(run.temp_list, os::utf8_to_ansi(state().export_include_text))) {
+    if (!buildtree::write_tree_bytes(run.temp_list,
+                                     os::utf8_to_ansi(state().export_include_text))) {
         run.failed = true;
         report_unsaved(run, run.temp_list);
     } else {
@@ -499,7 +486,7 @@ bool copy_into_tree(Run& run)
         const std::string converted =
             TEMP_FOLDER +
             std::string(run.screen.extras == Extras::MENU ? "bmenu_map2b.bin" : "starport2.bin");
-        write_temp(converted, as_string(words));
+        buildtree::write_tree_bytes(converted, as_string(words));
         if (words.size() < WORD_MAP_BYTES) {
             run.report.log("map file size | размер файла карты");
             return fail(run);
@@ -565,7 +552,7 @@ bool write_combined_into_tree(Run& run)
     }
     const std::string set = run.files.tree_folder + "fulltyleset.smd";
     out.put(set, as_string(*tiles));
-    out.put(run.files.include_list, ansi_lines({"\t\tincbin\t" + set}));
+    out.put(run.files.include_list, buildtree::tree_text_bytes({"\t\tincbin\t" + set}));
     if (run.screen.extras == Extras::HERBS &&
         (!put_house_options(run, out) || !put_cursor_files(out, run.report.problems))) {
         return fail(run);
@@ -701,7 +688,8 @@ bool write_animation_settings(bool starport, std::span<const std::uint8_t> data,
         lines.push_back(prefix + ":");
         lines.push_back(std::string("\tincbin\t") + slot.data_file);
     }
-    out.put(starport ? "gfx\\menu\\s_anim.asm" : "gfx\\menu\\b_anim.asm", ansi_lines(lines));
+    out.put(starport ? "gfx\\menu\\s_anim.asm" : "gfx\\menu\\b_anim.asm",
+            buildtree::tree_text_bytes(lines));
     return true;
 }
 
@@ -744,7 +732,7 @@ std::string house_options_text(std::vector<HouseCamp>& camps,
         lines.push_back("\tdc.l\t$" + upper_hex(camps[std::size_t(h)].export_value, 8) + "\t; pos" +
                         std::to_string(h));
     }
-    return ansi_lines(lines);
+    return buildtree::tree_text_bytes(lines);
 }
 
 std::string starport_anim_flags_text()
@@ -785,7 +773,7 @@ bool rewrite_gfx_include_list(const std::string& source_list, const std::string&
         out.put(destination, as_string(*bytes));
         listed.push_back("\t\tincbin\t" + destination);
     }
-    out.put(tree_list, ansi_lines(listed));
+    out.put(tree_list, buildtree::tree_text_bytes(listed));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "buildtree/memory_blocks.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
 #include "screens/herb_selector.h"

@@ -1,9 +1,9 @@
 // The screens page's small setting files.
 #include "screens/screen_settings.h"
 
-#include "buildtree/build_rules.h"
 #include "buildtree/ini_values.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "screens/state.h"
 
 namespace screens {

@@ -2,6 +2,7 @@
 #include "screens/tile_optimise.h"
 
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "platform/os/atomic_file.h"
 #include "screens/state.h"
 #include "screens/tile_mirrors.h"
@@ -88,12 +89,6 @@ std::optional<std::string> free_output_path(const std::string& path, const std::
     return std::nullopt;
 }
 
-bool write_tree_file(const std::string& tree_path, std::string_view bytes)
-{
-    const std::filesystem::path real = buildtree::resolve_tree_path(tree_path);
-    return !real.empty() && os::write_file_atomic(real, bytes);
-}
-
 } // namespace
 
 std::uint8_t optimize_smd_and_matrix(const std::string& tile_path, const std::string& matrix_path)
@@ -118,7 +113,7 @@ std::uint8_t optimize_smd_and_matrix(const std::string& tile_path, const std::st
         }
     }
     const auto tile_out = free_output_path(tile_path, ".smd");
-    if (!tile_out || !write_tree_file(*tile_out, tile_bytes)) {
+    if (!tile_out || !buildtree::write_tree_bytes(*tile_out, tile_bytes)) {
         return OPTIMISE_TILE_FILE_NOT_WRITTEN;
     }
     state().screen_file_pair[0] = *tile_out;
@@ -133,7 +128,7 @@ std::uint8_t optimize_smd_and_matrix(const std::string& tile_path, const std::st
         }
     }
     const auto matrix_out = free_output_path(matrix_path, ".mtrx");
-    if (!matrix_out || !write_tree_file(*matrix_out, matrix_bytes(out, 2))) {
+    if (!matrix_out || !buildtree::write_tree_bytes(*matrix_out, matrix_bytes(out, 2))) {
         return OPTIMISE_MATRIX_NOT_WRITTEN;
     }
     state().screen_file_pair[1] = *matrix_out;

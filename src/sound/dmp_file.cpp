@@ -1,6 +1,7 @@
 // Reading and writing ".dmp" FM instrument files.
 #include "sound/dmp_file.h"
 
+#include "platform/os/atomic_file.h"
 #include "sound/fm_patch_writer.h"
 
 #include <algorithm>
@@ -134,6 +135,13 @@ std::vector<std::uint8_t> dmp_file_bytes(const FmPatchBytes& patch)
         out.push_back(0); // SSG-EG
     }
     return out;
+}
+
+bool write_dmp_file(const std::filesystem::path& path, const FmPatchBytes& patch)
+{
+    const std::vector<std::uint8_t> bytes = dmp_file_bytes(patch);
+    return os::write_file_atomic(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 } // namespace sound

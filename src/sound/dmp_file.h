@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <utility>
@@ -52,5 +53,8 @@ int dmp_detune_to_file(int register_detune);
 
 // The 51 bytes of `patch` as a ".dmp" file (version 11, Mega Drive, FM; SSG-EG 0).
 std::vector<std::uint8_t> dmp_file_bytes(const FmPatchBytes& patch);
+
+// Writes the ".dmp" file (through a temporary file renamed over it); false when it cannot.
+bool write_dmp_file(const std::filesystem::path& path, const FmPatchBytes& patch);
 
 } // namespace sound

@@ -281,6 +281,20 @@ bool write_psg_patch_file(const std::filesystem::path& path, const PsgPatchValue
         path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+std::vector<std::uint8_t> fm_patch_file_bytes(const FmPatchBytes& patch)
+{
+    std::vector<std::uint8_t> bytes(patch.begin(), patch.end());
+    bytes[FM_BYTE_KEY_MASK] = std::uint8_t((patch[FM_BYTE_KEY_MASK] & 0x0F) << 4);
+    return bytes;
+}
+
+bool write_fm_patch_file(const std::filesystem::path& path, const FmPatchBytes& patch)
+{
+    const std::vector<std::uint8_t> bytes = fm_patch_file_bytes(patch);
+    return os::write_file_atomic(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 std::vector<std::uint8_t>
 modulation_file_bytes(int start, const std::vector<drivers::GemsModulationSegment>& segments)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drivers/gems_banks.h"
+#include "sound/fm_patch_fields.h"
 #include "sound/track.h"
 
 #include <array>
@@ -68,6 +69,13 @@ std::array<std::uint8_t, 7> psg_patch_file_bytes(const PsgPatchValues& values);
 
 // Writes the patch file (through a temporary file renamed over it); false when it cannot.
 bool write_psg_patch_file(const std::filesystem::path& path, const PsgPatchValues& values);
+
+// The bytes of an FM patch file: the patch as the editor holds it, the operator key mask moved to
+// the high nibble of its byte, as the song's patch files have it.
+std::vector<std::uint8_t> fm_patch_file_bytes(const FmPatchBytes& patch);
+
+// Writes the FM patch file (through a temporary file renamed over it); false when it cannot.
+bool write_fm_patch_file(const std::filesystem::path& path, const FmPatchBytes& patch);
 
 // The bytes of a modulation file: start, then each segment's ticks and change, then the end byte
 // 0. Segments of 0 ticks are left out (they would end the file early); ticks are kept in 8 bits.

@@ -345,6 +345,14 @@ std::string sample_config_text(std::string_view old, const std::string& raw, std
     return "RAW '" + raw + "'\r\n" + numbers;
 }
 
+std::string project_text_with_sample(std::string text, std::string_view name,
+                                     std::string_view config_file)
+{
+    if (!text.empty() && text.back() != '\n')
+        text += "\r\n";
+    return text + "sample " + std::string(name) + ",'" + std::string(config_file) + "'\r\n";
+}
+
 bool sample_import_available()
 {
     // One tenth of a second of a tone through the whole chain.

@@ -73,6 +73,11 @@ SampleImport import_sound_file(const std::vector<std::uint8_t>& bytes,
 std::string sample_config_text(std::string_view old, const std::string& raw, std::size_t size,
                                int rate);
 
+// A song's project text (its bytes as they are) with a "sample" line for sample `name` and its
+// configuration file added at the end, CR LF; a last line without a line end gets one first.
+std::string project_text_with_sample(std::string text, std::string_view name,
+                                     std::string_view config_file);
+
 // True when the decoder and the resampler are there and work.
 bool sample_import_available();
 

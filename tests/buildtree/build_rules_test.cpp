@@ -3,6 +3,7 @@
 #include "buildtree/build_rules.h"
 
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "support/test_env.h"
 #include "tree_fixture.h"
 

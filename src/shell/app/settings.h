@@ -2,32 +2,29 @@
 // memory of the four GEMS banks.
 #pragma once
 
+#include "buildtree/program_settings.h"
+
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 namespace shell {
 
-// A key of ZOQ.ini's MAIN section, spelled here once for the reader and every page that writes it.
-struct SettingKey {
-    std::string_view name;
-};
-
-inline constexpr SettingKey SETTING_EMULATOR_PATH{"EmulatorPath"};
-inline constexpr SettingKey SETTING_SPLASH_SCREEN{"SplashScreen"};
-inline constexpr SettingKey SETTING_GEMS_GAME{"GEMSGame"};
-inline constexpr SettingKey SETTING_GEMS_INTRO{"GEMSIntro"};
-inline constexpr SettingKey SETTING_AUTO_CONVERT{"AutoConvert"};
-inline constexpr SettingKey SETTING_NO_MESSAGE_82{"NoMessage82"};
-inline constexpr SettingKey SETTING_DITHER{"Dither"};
-inline constexpr SettingKey SETTING_SAVE_ALL_TILES{"SaveAllTyles"};
-inline constexpr SettingKey SETTING_WELCOME_SOUND{"WelcomeSound"};
-inline constexpr SettingKey SETTING_ALT_BAT_FILE_NAME{"AltBatFileName"};
-inline constexpr SettingKey SETTING_ALT_BAT_ENABLE{"AltBatFileEnable"};
-inline constexpr SettingKey SETTING_DISABLE_MISSION_CHECKS{"DisableMissionChecks"};
-inline constexpr SettingKey SETTING_MAP_SAVE_FLAG{"MAPSaveFlag"};
-// The address of the online music list; empty = the program's own list. Read when it is fetched.
-inline constexpr SettingKey SETTING_MUSIC_LIST_ADDRESS{"MusicListAddress"};
+// The keys of ZOQ.ini, under the names the pages write them by.
+using buildtree::SETTING_ALT_BAT_ENABLE;
+using buildtree::SETTING_ALT_BAT_FILE_NAME;
+using buildtree::SETTING_AUTO_CONVERT;
+using buildtree::SETTING_DISABLE_MISSION_CHECKS;
+using buildtree::SETTING_DITHER;
+using buildtree::SETTING_EMULATOR_PATH;
+using buildtree::SETTING_GEMS_GAME;
+using buildtree::SETTING_GEMS_INTRO;
+using buildtree::SETTING_MAP_SAVE_FLAG;
+using buildtree::SETTING_MUSIC_LIST_ADDRESS;
+using buildtree::SETTING_NO_MESSAGE_82;
+using buildtree::SETTING_SAVE_ALL_TILES;
+using buildtree::SETTING_SPLASH_SCREEN;
+using buildtree::SETTING_WELCOME_SOUND;
+using buildtree::SettingKey;
 
 // Writes `value` under `key` into ZOQ.ini (`state().ini_path`). Returns 1 when written, 0 on
 // failure.

@@ -3,11 +3,14 @@
 // main window's page and browser state, the event loop's globals and the built-in tables.
 #pragma once
 
+#include "buildtree/build_options.h"
+#include "buildtree/program_settings.h"
 #include "shell/app/builtin_tables.h"
 #include "shell/app/registry.h"
 #include "shell/app/worker.h"
 #include "shell/map_editor/map_page_state.h"
 #include "shell/metatile_editor/metatile_page_state.h"
+#include "sound/samples_editor_settings.h"
 
 #include <array>
 #include <atomic>
@@ -26,25 +29,7 @@ namespace shell {
 
 struct LoadedTrack;
 
-// One band of the sample editor's equaliser.
-struct EqBand {
-    float centre_frequency = 0.0f;
-    float working_centre = 0.0f;
-    float bandwidth = 0.0f;
-    std::int32_t channel = 0;
-};
-
-constexpr std::size_t EQ_BAND_COUNT = 11;
-
-// Bands 1..10 start at these centre frequencies (Hz) before sampleseditor.cfg is read.
-constexpr std::array<EqBand, EQ_BAND_COUNT> default_eq_bands()
-{
-    constexpr float centres[] = {80, 170, 310, 600, 1000, 3000, 6000, 12000, 14000, 14700};
-    std::array<EqBand, EQ_BAND_COUNT> bands{};
-    for (std::size_t i = 0; i < 10; ++i)
-        bands[i + 1].centre_frequency = centres[i];
-    return bands;
-}
+using sound::EqBand;
 
 // One cell of the Sounds page's register lists, as the monitor hands it to the loop.
 struct RegisterCell {
@@ -54,7 +39,9 @@ struct RegisterCell {
     std::string text;
 };
 
-struct State {
+// The settings files' values are the State's own fields: ZOQ.ini, sampleseditor.cfg and the
+// build options of build_rom_info.asm.
+struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtree::BuildOptions {
     State() = default;
     State(const State&) = delete;
     State& operator=(const State&) = delete;
@@ -76,31 +63,6 @@ struct State {
     std::uint8_t repair_failed = 0;
     std::uint8_t rewrite_build_options = 0;
 
-    // ZOQ.ini
-    std::string emulator_path;
-    std::string splash_screen_setting;
-    std::string gems_game_setting;
-    std::string gems_intro_setting;
-    std::string auto_convert_setting;
-    std::string no_message_82_setting;
-    std::string dither_setting;
-    std::uint8_t dither_enabled = 0;
-    std::uint8_t save_all_tiles = 0;
-    std::int32_t welcome_sound_enabled = 0;
-    std::string alt_bat_file_name;
-    std::uint8_t alt_bat_enabled = 0;
-    std::uint8_t mission_checks_disabled = 0;
-    std::uint8_t map_save_mode = 0;
-
-    // sampleseditor.cfg
-    std::uint8_t bass_eq_enabled = 0;
-    std::array<std::int32_t, EQ_BAND_COUNT> eq_levels{};
-    std::array<EqBand, EQ_BAND_COUNT> eq_bands = default_eq_bands();
-    std::uint8_t bass_normalize = 0;
-    std::uint8_t sample_import_frequency = 0;
-    std::uint8_t sox_normalize = 0;
-    std::uint8_t sox_dither = 0;
-
     // GEMS banks, allocated once and filled by the GEMS compiler.
     std::vector<std::uint8_t> modulation_bank;
     std::vector<std::uint8_t> patch_bank;
@@ -119,24 +81,6 @@ struct State {
     std::atomic<std::uint8_t> credits_stop_requested{0};
     std::atomic<std::int8_t> credits_phase{0};
     std::atomic<std::uint8_t> splash_done{0};
-
-    // ---- Build options of build_rom_info.asm ----
-    std::string expanded_map_option;
-    std::string ext_res_option;
-    std::uint8_t new_sound_driver_option = 0;
-    std::uint8_t test_mission_option = 0;
-    std::uint8_t skip_intro_option = 0;
-    std::uint8_t init_difficulty_option = 0;
-    std::int8_t test_house_option = 0;
-    std::uint8_t map_loadmodif_option = 0;
-    std::uint8_t new_move_type_option = 0;
-    std::uint8_t add_electro_option = 0;
-    std::uint8_t mixed_teams_option = 0;
-    std::uint8_t cust_palace_option = 0;
-    std::uint8_t cust_splurgeola_option = 0;
-    std::uint8_t fix_timer_option = 0;
-    std::uint8_t fix_holes_option = 0;
-    std::uint8_t fix_harvester_option = 0;
 
     // ---- Start-up pictures and tables ----
     ui::Colour window_colour = 0;

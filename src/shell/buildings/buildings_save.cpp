@@ -7,6 +7,7 @@
 #include "buildtree/names_files.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "platform/ui/dialogs.h"
 #include "shell/app/problems_view.h"
 

@@ -1,6 +1,7 @@
 // The tile-file and matrix lists of the element editor: switching with the save prompts, "save
 // gfx", "save matrix" and "add to list".
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "platform/os/atomic_file.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
@@ -41,7 +42,7 @@ bool write_element_file(const ElementEditor& editor, const std::string& name,
                         std::string_view bytes)
 {
     if (editor.folder.empty() || !screens::plain_file_name(name) ||
-        !os::write_file_atomic(buildtree::resolve_tree_path(tree_path(editor, name)), bytes)) {
+        !buildtree::write_tree_bytes(tree_path(editor, name), bytes)) {
         report_not_saved();
         return false;
     }

@@ -2,7 +2,6 @@
 #include "shell/fm_instrument_editor/fm_instrument_editor.h"
 
 #include "drivers/opn_driver.h"
-#include "platform/os/atomic_file.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/registry.h"
@@ -12,6 +11,7 @@
 #include "sound/dmp_file.h"
 #include "sound/fm_patch_writer.h"
 #include "sound/fm_test_melody.h"
+#include "sound/project_instruments.h"
 #include "sound/sound_state.h"
 #include "sound/track.h"
 
@@ -262,11 +262,6 @@ void load_file(FmInstrumentEditor& editor)
     take_raw_patch(editor, *bytes);
 }
 
-std::string_view as_text(const std::vector<std::uint8_t>& bytes)
-{
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
 void save_to_instrument(FmInstrumentEditor& editor)
 {
     const int row = ui::model().state(LIST_FM_INSTRUMENTS);
@@ -276,11 +271,9 @@ void save_to_instrument(FmInstrumentEditor& editor)
     }
     editor.shown = editor.rows[std::size_t(row)];
     sound::InstrumentRecord& instrument = sound::state().instruments[std::size_t(editor.shown)];
-    instrument.patch.assign(editor.patch.begin(), editor.patch.end());
-    // Written in the bank's form, mask in the high nibble, as the song's patch files have it.
-    instrument.patch[sound::FM_BYTE_KEY_MASK] = std::uint8_t(key_mask(editor.patch) << 4);
-    const bool saved = !instrument.path.empty() &&
-                       os::write_file_atomic(instrument.path, as_text(instrument.patch));
+    instrument.patch = sound::fm_patch_file_bytes(editor.patch);
+    const bool saved =
+        !instrument.path.empty() && sound::write_fm_patch_file(instrument.path, editor.patch);
     ui::message_box(ATTENTION, saved ? DONE : CANT_CREATE);
 }
 
@@ -295,7 +288,7 @@ void save_as_dmp(FmInstrumentEditor& editor)
     if (!path.ends_with(".dmp"))
         path += ".dmp";
     editor.save_folder = std::filesystem::path(path).parent_path().string();
-    const bool saved = os::write_file_atomic(path, as_text(sound::dmp_file_bytes(editor.patch)));
+    const bool saved = sound::write_dmp_file(path, editor.patch);
     ui::message_box(ATTENTION, saved ? DONE : CANT_CREATE);
 }
 

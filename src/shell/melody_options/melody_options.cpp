@@ -81,14 +81,14 @@ int field_number(int control, int low, int high)
     return int(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), low, high));
 }
 
-SongSettings field_settings()
+sound::SongSettings field_settings()
 {
-    return {
-        field_number(FIELD_MELODY_TEMPO, 0, SONG_TEMPO_MAX),
-        field_number(FIELD_MELODY_MASTER_VOLUME, SONG_MASTER_VOLUME_MIN, SONG_MASTER_VOLUME_MAX)};
+    return {field_number(FIELD_MELODY_TEMPO, 0, sound::SONG_TEMPO_MAX),
+            field_number(FIELD_MELODY_MASTER_VOLUME, sound::SONG_MASTER_VOLUME_MIN,
+                         sound::SONG_MASTER_VOLUME_MAX)};
 }
 
-void show_settings(const SongSettings& settings)
+void show_settings(const sound::SongSettings& settings)
 {
     ui::Model& m = ui::model();
     m.set_text(FIELD_MELODY_TEMPO, std::to_string(settings.tempo));
@@ -142,8 +142,9 @@ void take_code(MelodyOptions& options, const std::vector<sound::GemsProjectLine>
                 : std::nullopt;
         const std::optional<std::vector<std::uint8_t>> bytes =
             file ? sound::read_gems_file(*file) : std::nullopt;
-        const std::optional<SongSettings> settings =
-            bytes ? read_song_settings(std::string(bytes->begin(), bytes->end())) : std::nullopt;
+        const std::optional<sound::SongSettings> settings =
+            bytes ? sound::read_song_settings(std::string(bytes->begin(), bytes->end()))
+                  : std::nullopt;
         if (!bytes) {
             status = cant_read(code->file);
         } else if (!settings) {
@@ -194,7 +195,7 @@ std::string shown_path(const fs::path& project)
 // written.
 bool save(MelodyOptions& options, bool tell_done)
 {
-    const SongSettings wanted = field_settings();
+    const sound::SongSettings wanted = field_settings();
     show_settings(wanted);
     const std::string name = options.code.filename().string();
     const std::optional<std::vector<std::uint8_t>> bytes = sound::read_gems_file(options.code);
@@ -203,7 +204,7 @@ bool save(MelodyOptions& options, bool tell_done)
         return false;
     }
     const std::string text(bytes->begin(), bytes->end());
-    const std::optional<std::string> changed = write_song_settings(text, wanted);
+    const std::optional<std::string> changed = sound::write_song_settings(text, wanted);
     if (!changed) {
         ui::message_box(ERROR_TITLE,
                         "no channel label in " + name + " | нет метки канала в " + name);

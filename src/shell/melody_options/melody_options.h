@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/ui/events.h"
-#include "shell/melody_options/song_settings.h"
+#include "sound/song_settings.h"
 
 #include <filesystem>
 #include <string>
@@ -36,7 +36,7 @@ std::filesystem::path melody_project_file(int mode, const std::string& project);
 struct MelodyOptions {
     std::filesystem::path project;
     std::filesystem::path code; // the code file the settings are saved to; empty when none
-    SongSettings saved;         // what the code file says
+    sound::SongSettings saved;  // what the code file says
     bool quit = false;
 };
 

@@ -1,5 +1,5 @@
 // The Metatile Editor's Save of its five files and the reset that drops its unsaved changes.
-#include "buildtree/build_rules.h"
+#include "buildtree/tree_text.h"
 #include "maps/building_images.h"
 #include "maps/game_tables.h"
 #include "maps/metatile_strip.h"

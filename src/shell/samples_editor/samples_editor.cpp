@@ -14,6 +14,7 @@
 #include "shell/app/tool_window.h"
 #include "sound/gems_project.h"
 #include "sound/project_instruments.h"
+#include "sound/samples_editor_settings.h"
 #include "sound/sound_files.h"
 #include "sound/sound_state.h"
 
@@ -31,7 +32,7 @@ constexpr int DAC_CHIP = 2;
 // Recordings are taken at this rate and converted like an imported file.
 constexpr int RECORD_RATE = 44100;
 constexpr int LEVEL_RANGE = 2 * sound::EQ_LEVEL_FLAT;
-constexpr const char* CFG_FILE = "sampleseditor.cfg";
+constexpr std::string_view CFG_FILE = sound::SAMPLES_EDITOR_CFG_FILE;
 constexpr const char* SOUND_PATTERN = "sound files|*.wav;*.WAV;*.flac;*.FLAC;*.ogg;*.OGG;*.aif;"
                                       "*.aiff;*.AIF;*.AIFF;*.au;*.snd;*.voc|All|*.*";
 constexpr const char* CHOOSE_SAMPLE =
@@ -56,13 +57,6 @@ void busy_message(const std::filesystem::path& path)
 std::string as_bytes(const std::vector<std::uint8_t>& bytes)
 {
     return std::string(bytes.begin(), bytes.end());
-}
-
-std::string frequency_text(float hz)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", double(hz));
-    return text;
 }
 
 EditorSample* sample_at(SamplesEditor& editor, int row)
@@ -149,7 +143,7 @@ void create_controls(const SamplesEditor& editor)
         m.set_state(TRACK_EQ_LEVEL_BASE + band,
                     LEVEL_RANGE - std::clamp(s.eq_levels[std::size_t(band)], 0, LEVEL_RANGE));
         m.create_control(FIELD_EQ_CENTRE_BASE + band, ControlKind::TEXT_FIELD, x, 405, 46, 20,
-                         frequency_text(s.eq_bands[std::size_t(band)].centre_frequency));
+                         sound::eq_frequency_text(s.eq_bands[std::size_t(band)].centre_frequency));
     }
 }
 
@@ -276,10 +270,8 @@ std::optional<std::string> project_with_sample(const SamplesEditor& editor,
     const std::optional<std::vector<std::uint8_t>> bytes = sound::read_gems_file(editor.project);
     if (!bytes)
         return std::nullopt;
-    std::string text = as_bytes(*bytes);
-    if (!text.empty() && text.back() != '\n')
-        text += "\r\n";
-    return text + "sample " + sample.name + ",'" + sample.config_path.filename().string() + "'\r\n";
+    return sound::project_text_with_sample(as_bytes(*bytes), sample.name,
+                                           sample.config_path.filename().string());
 }
 
 // Writes one sample's PCM file, its configuration and, for a new sample, its project line, as
@@ -445,28 +437,9 @@ sound::SampleImportSettings import_settings(const State& s)
     return settings;
 }
 
-std::string samples_editor_cfg_text(const State& s)
-{
-    std::string text = "BASSEQ=" + std::to_string(s.bass_eq_enabled) + "\r\n";
-    char key[16];
-    for (int band = 1; band <= sound::EQ_BANDS; ++band) {
-        std::snprintf(key, sizeof key, "BASSEQ%02d=", band);
-        text += key + std::to_string(s.eq_levels[std::size_t(band)] & 0xFF) + "\r\n";
-    }
-    for (int band = 1; band <= sound::EQ_BANDS; ++band) {
-        std::snprintf(key, sizeof key, "BASSEQ%02dFR=", band);
-        text += key + frequency_text(s.eq_bands[std::size_t(band)].centre_frequency) + "\r\n";
-    }
-    text += "BASSNORM=" + std::to_string(s.bass_normalize) + "\r\n";
-    text += "SEIMPFREQ=" + std::to_string(s.sample_import_frequency) + "\r\n";
-    text += "SOXNORM=" + std::to_string(s.sox_normalize) + "\r\n";
-    text += "SOXDITH=" + std::to_string(s.sox_dither) + "\r\n";
-    return text;
-}
-
 bool write_samples_editor_cfg()
 {
-    if (os::write_file_atomic(CFG_FILE, samples_editor_cfg_text(state())))
+    if (sound::write_samples_editor_cfg(CFG_FILE, state()))
         return true;
     busy_message(CFG_FILE);
     return false;

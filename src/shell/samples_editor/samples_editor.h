@@ -62,9 +62,6 @@ int import_rate(const State& s);
 // The import settings of the shell state.
 sound::SampleImportSettings import_settings(const State& s);
 
-// The text of sampleseditor.cfg for the shell state's settings, as its reader reads it.
-std::string samples_editor_cfg_text(const State& s);
-
 // Writes sampleseditor.cfg (current folder); shows the busy message and returns false when it
 // cannot.
 bool write_samples_editor_cfg();

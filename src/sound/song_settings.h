@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace sound {
 
 // The tempo the driver plays a song without a tempo command at.
 constexpr int SONG_DEFAULT_TEMPO = 150;
@@ -32,4 +32,4 @@ std::optional<SongSettings> read_song_settings(std::string_view code);
 // without a channel label.
 std::optional<std::string> write_song_settings(std::string_view code, const SongSettings& settings);
 
-} // namespace shell
+} // namespace sound

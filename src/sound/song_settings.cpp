@@ -1,5 +1,5 @@
 // Finding and changing a song's tempo and master volume in its code text.
-#include "shell/melody_options/song_settings.h"
+#include "sound/song_settings.h"
 
 #include "sound/gems_code.h"
 
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace shell {
+namespace sound {
 
 namespace {
 
@@ -29,7 +29,7 @@ struct Scan {
     Command master_volume;
 };
 
-void take(Command& command, std::string_view code, const sound::GemsCodeLine& line, int value)
+void take(Command& command, std::string_view code, const GemsCodeLine& line, int value)
 {
     if (command.found)
         return;
@@ -55,7 +55,7 @@ Scan scan(std::string_view code)
         const std::size_t next = end == std::string_view::npos ? code.size() : end + 1;
         end = std::min(end, code.size());
         const std::string_view line = code.substr(start, end - start);
-        const sound::GemsCodeLine parsed = sound::split_gems_code_line(line);
+        const GemsCodeLine parsed = sound::split_gems_code_line(line);
         if (parsed.label >= 0) {
             if (!s.labelled) {
                 s.labelled = true;
@@ -136,4 +136,4 @@ std::optional<std::string> write_song_settings(std::string_view code, const Song
     return out;
 }
 
-} // namespace shell
+} // namespace sound

@@ -1,13 +1,13 @@
 // A song's tempo and master volume in its code text, worked out by hand: the command the compiler
 // meets first counts, only its number changes, a missing one gets a line after the first channel
 // label, and every other byte (a Windows-1251 comment, CR LF) stays.
-#include "shell/melody_options/song_settings.h"
+#include "sound/song_settings.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using shell::SongSettings;
+using sound::SongSettings;
 
 // "; мелодия" in Windows-1251.
 const std::string COMMENT = "; \xEC\xE5\xEB\xEE\xE4\xE8\xFF\r\n";
@@ -53,12 +53,12 @@ TEST(SongSettings, ReadAsTheCompilerMeetsThem)
         {"a tempo without its number", "channel_0:\n tempo\n", {0, 0}},
     };
     for (const auto& c : cases) {
-        const std::optional<SongSettings> read = shell::read_song_settings(c.code);
+        const std::optional<SongSettings> read = sound::read_song_settings(c.code);
         ASSERT_TRUE(read.has_value()) << c.what;
         EXPECT_EQ(read->tempo, c.settings.tempo) << c.what;
         EXPECT_EQ(read->master_volume, c.settings.master_volume) << c.what;
     }
-    EXPECT_FALSE(shell::read_song_settings(" SECTION CODE\r\n tempo 90\r\n").has_value());
+    EXPECT_FALSE(sound::read_song_settings(" SECTION CODE\r\n tempo 90\r\n").has_value());
 }
 
 TEST(SongSettings, WrittenIntoTheirOwnLinesOnly)
@@ -106,12 +106,12 @@ TEST(SongSettings, WrittenIntoTheirOwnLinesOnly)
          "channel_0:\r\n tempo 100\r\n"},
     };
     for (const auto& c : cases) {
-        const std::optional<std::string> written = shell::write_song_settings(c.code, c.settings);
+        const std::optional<std::string> written = sound::write_song_settings(c.code, c.settings);
         ASSERT_TRUE(written.has_value()) << c.what;
         EXPECT_EQ(*written, c.expected) << c.what;
-        EXPECT_EQ(shell::read_song_settings(*written), c.settings) << c.what;
+        EXPECT_EQ(sound::read_song_settings(*written), c.settings) << c.what;
     }
-    EXPECT_FALSE(shell::write_song_settings(" tempo 90\r\n", {100, 0}).has_value());
+    EXPECT_FALSE(sound::write_song_settings(" tempo 90\r\n", {100, 0}).has_value());
 }
 
 } // namespace

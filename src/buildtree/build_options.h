@@ -1,0 +1,51 @@
+// The build options of build_rom_info.asm: the switches the ROM is assembled with, read from the
+// file and written back whole.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace buildtree {
+
+inline constexpr std::string_view BUILD_OPTIONS_FILE = "build_rom_info.asm";
+
+// TEST_HOUSE's value for "the player chooses the house in the game".
+constexpr std::int8_t TEST_HOUSE_CHOSEN_IN_GAME = 6;
+
+struct BuildOptions {
+    std::string expanded_map_option;
+    std::string ext_res_option;
+    std::uint8_t new_sound_driver_option = 0;
+    std::uint8_t test_mission_option = 0;
+    std::uint8_t skip_intro_option = 0;
+    std::uint8_t init_difficulty_option = 0;
+    std::int8_t test_house_option = 0;
+    std::uint8_t map_loadmodif_option = 0;
+    std::uint8_t new_move_type_option = 0;
+    std::uint8_t add_electro_option = 0;
+    std::uint8_t mixed_teams_option = 0;
+    std::uint8_t cust_palace_option = 0;
+    std::uint8_t cust_splurgeola_option = 0;
+    std::uint8_t fix_timer_option = 0;
+    std::uint8_t fix_holes_option = 0;
+    std::uint8_t fix_harvester_option = 0;
+};
+
+// Reads the file's lines ("KEY = value ; comment", tabs and blanks removed, numbers cut to a byte)
+// into the options; a key the file lacks keeps its value, except TEST_HOUSE, which becomes
+// TEST_HOUSE_CHOSEN_IN_GAME.
+void read_build_options(const std::vector<std::string>& lines, BuildOptions& options);
+
+// The file's twenty lines for the options (UTF-8, without line ends).
+std::vector<std::string> build_options_lines(const BuildOptions& options);
+
+// Reads build_rom_info.asm of the tree. False when it cannot be read: the options keep their
+// values, TEST_HOUSE becomes TEST_HOUSE_CHOSEN_IN_GAME.
+bool read_build_rom_info(BuildOptions& options);
+
+// Writes build_rom_info.asm anew (tree text, atomic). False, nothing written, when it cannot.
+bool write_build_rom_info(const BuildOptions& options);
+
+} // namespace buildtree
