@@ -39,10 +39,21 @@ INCLUDE_CASES = [
     ("bench/a_bench.cpp", '#include "platform/ui/wx_presenter.h"\n', False),
     ("bench/wx_a_bench.cpp", "#include <wx/wx.h>\n", False),
     ("tests/drivers/a_test.cpp", '#include "shell/app/startup.h"\n', True),  # tests link upward
+    # Pages: their own folder, shell/app and below; only the registry of shell/app names a page.
+    ("src/shell/units/a.cpp", '#include "shell/units/units_page.h"\n', True),
+    ("src/shell/units/a.cpp", '#include "shell/app/startup.h"\n#include "maps/map_view.h"\n',
+     True),
+    ("src/shell/units/a.cpp", '#include "shell/sounds/sounds_page.h"\n', False),
+    ("src/shell/units/a.h", '#include "../sounds/sounds_page.h"\n', False),
+    ("src/shell/app/pages.cpp", '#include "shell/units/units_page.h"\n', True),
+    ("src/shell/app/state.h", '#include "shell/units/units_page.h"\n', False),
+    ("tests/shell/units/a_test.cpp", '#include "shell/sounds/sounds_page.h"\n', True),
+    ("bench/a_bench.cpp", '#include "shell/units/units_page.h"\n', True),
 ]
 HEADERS = ["src/maps/map_view.h", "src/objgfx/tiles.h", "src/shell/app/startup.h",
            "src/sound/sound_state.h", "src/buildtree/state.h", "src/drivers/psg.h",
-           "src/platform/ui/wx_presenter.h", "src/platform/ui/wx_views.h"]
+           "src/platform/ui/wx_presenter.h", "src/platform/ui/wx_views.h",
+           "src/shell/units/units_page.h", "src/shell/sounds/sounds_page.h"]
 
 WELL = "int f()\n{\n    return 1;\n}\n"
 BADLY = "int f() { return 1; }\n"

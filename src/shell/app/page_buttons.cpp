@@ -5,7 +5,6 @@
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
-#include "shell/options/build_rom.h"
 
 namespace shell {
 
@@ -144,11 +143,6 @@ void on_palette_editor_button(const ui::Event&)
     if (shown)
         m.set_control_picture(shown->control, shown->highlighted_picture);
     m.enable_window(MAIN_WINDOW, true);
-}
-
-void on_build_rom(const ui::Event& event)
-{
-    on_build_rom_control(event);
 }
 
 } // namespace shell
