@@ -60,12 +60,23 @@ INCLUDE_CASES = [
     ("src/buildtree/a.h", '#include "platform/ui/message_kinds.h"\n', True),
     ("src/shell/app/a.cpp", '#include "platform/ui/dialogs.h"\n', True),
     ("tests/buildtree/a_test.cpp", '#include "platform/ui/dialogs.h"\n', True),
+    # Pages: their own folder, shell/app and below; only the registry of shell/app names a page.
+    ("src/shell/units/a.cpp", '#include "shell/units/units_page.h"\n', True),
+    ("src/shell/units/a.cpp", '#include "shell/app/startup.h"\n#include "maps/map_view.h"\n',
+     True),
+    ("src/shell/units/a.cpp", '#include "shell/sounds/sounds_page.h"\n', False),
+    ("src/shell/units/a.h", '#include "../sounds/sounds_page.h"\n', False),
+    ("src/shell/app/pages.cpp", '#include "shell/units/units_page.h"\n', True),
+    ("src/shell/app/state.h", '#include "shell/units/units_page.h"\n', False),
+    ("tests/shell/units/a_test.cpp", '#include "shell/sounds/sounds_page.h"\n', True),
+    ("bench/a_bench.cpp", '#include "shell/units/units_page.h"\n', True),
 ]
 HEADERS = ["src/maps/map_view.h", "src/objgfx/tiles.h", "src/screens/screen_files.h",
            "src/platform/ui/dialogs.h", "src/shell/app/startup.h",
            "src/sound/sound_state.h", "src/buildtree/state.h", "src/drivers/psg.h",
            "src/platform/ui/wx_presenter.h", "src/platform/ui/wx_views.h",
-           "src/platform/ui/dialogs.h", "src/platform/ui/model.h", "src/platform/ui/message_kinds.h"]
+           "src/platform/ui/dialogs.h", "src/platform/ui/model.h", "src/platform/ui/message_kinds.h",
+           "src/shell/units/units_page.h", "src/shell/sounds/sounds_page.h"]
 
 WELL = "int f()\n{\n    return 1;\n}\n"
 BADLY = "int f() { return 1; }\n"

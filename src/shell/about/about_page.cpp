@@ -8,8 +8,6 @@
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
-#include "shell/sounds/sounds_page.h"
-#include "shell/sounds/track_thread.h"
 #include "sound/about_track.h"
 #include "sound/sound_state.h"
 
@@ -77,12 +75,14 @@ void create_about_page()
 void start_about_music()
 {
     State& s = state();
+    const Services& services = s.registry.services;
     // The register lists show code logs while the About music plays.
-    ui::model().set_state(OPTION_VIEW_CODE_LOGS, 1);
-    ui::post_control_event(MAIN_WINDOW, OPTION_VIEW_CODE_LOGS);
+    if (services.show_code_logs)
+        services.show_code_logs();
     sound::State& ss = sound::state();
     ss.track_tempo = sound::ABOUT_TEMPO;
-    start_track_player(ss.about_tables);
+    if (services.start_track_player)
+        services.start_track_player(ss.about_tables);
     // Set here rather than on the thread, so a page switch right after the click is not lost.
     s.credits_stop_requested = 0;
     s.credits_phase = 0;

@@ -8,7 +8,6 @@
 #include "shell/app/page_switch.h"
 #include "shell/app/splash.h"
 #include "shell/app/state.h"
-#include "shell/map_editor/map_page.h"
 
 #include <string>
 
@@ -121,37 +120,6 @@ bool in(int value, int low, int high)
     return value >= low && value <= high;
 }
 
-// Focus follows the mouse between the map canvas and the object palette.
-void focus_map_control(int control)
-{
-    State& s = state();
-    if (s.focused_gadget == control)
-        return;
-    s.focused_gadget = control;
-    ui::model().set_focus(control);
-}
-
-void on_map_editor_mouse(int x, int y)
-{
-    State& s = state();
-    s.mouse_zone = 0;
-    if (in(x, 5, 677)) {
-        if (in(y, 10, 586))
-            s.mouse_zone = 4;
-        else if (in(y, 587, 606))
-            s.mouse_zone = 3;
-        else if (in(y, 635, 677))
-            s.mouse_zone = 5;
-        if (s.mouse_zone == 3 || s.mouse_zone == 4)
-            focus_map_control(CANVAS_MAP_VIEW);
-        else if (s.mouse_zone == 5)
-            focus_map_control(CANVAS_OBJECT_STRIP);
-    } else if (in(x, 678, 695) && in(y, 10, 586)) {
-        s.mouse_zone = 4;
-        focus_map_control(CANVAS_MAP_VIEW);
-    }
-}
-
 void on_mouse_move(const ui::Event& event)
 {
     State& s = state();
@@ -161,7 +129,8 @@ void on_mouse_move(const ui::Event& event)
     const std::uint8_t over_save = in(x, 720, 930) && in(y, 25, 65) ? 1 : 0;
     switch (s.current_page_index) {
     case PAGE_MAP_EDITOR:
-        on_map_editor_mouse(x, y);
+        if (s.registry.services.map_editor_mouse)
+            s.registry.services.map_editor_mouse(x, y);
         s.hover_flag_a = over_save;
         break;
     case PAGE_UNITS:

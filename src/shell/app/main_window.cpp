@@ -10,7 +10,6 @@
 #include "shell/app/settings.h"
 #include "shell/app/splash.h"
 #include "shell/app/state.h"
-#include "shell/options/rom_test_menu.h"
 #include "sound/chip_control.h"
 
 namespace shell {
@@ -159,7 +158,8 @@ void create_browser_menus()
     menus.create_popup_menu(MENU_COPY_BUILDINGS);
     menus.add_item(MENU_COPY_BUILDINGS, ITEM_COPY_BUILDINGS,
                    "Copy buildings table | Копировать таблицу зданий");
-    build_test_options_menu();
+    if (state().registry.services.build_test_options_menu)
+        state().registry.services.build_test_options_menu();
 }
 
 void create_page_bar()
@@ -229,7 +229,6 @@ void register_main_window_handlers(Registry& registry)
                            BUTTON_ABOUT, BUTTON_LANGUAGE, BUTTON_OPTIONS, BUTTON_MAP_EDITOR,
                            BUTTON_METATILE_EDITOR},
                           on_page_button);
-    registry.add_controls(ControlGroup::BUILD_ROM, {CANVAS_BUILD_ROM}, on_build_rom);
     registry.add_controls(ControlGroup::PALETTE_EDITOR_BUTTON, {BUTTON_PALETTE_EDITOR},
                           on_palette_editor_button);
     registry.add_controls(ControlGroup::MENTATS_BUTTON, {BUTTON_MENTATS}, on_page_button);

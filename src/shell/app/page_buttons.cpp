@@ -5,7 +5,6 @@
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
-#include "shell/options/build_rom.h"
 
 namespace shell {
 
@@ -140,11 +139,6 @@ void on_palette_editor_button(const ui::Event&)
     m.set_control_picture(BUTTON_PALETTE_EDITOR, PICTURE_PALETTE_EDITOR_NORMAL);
     if (shown)
         m.set_control_picture(shown->control, shown->highlighted_picture);
-}
-
-void on_build_rom(const ui::Event& event)
-{
-    on_build_rom_control(event);
 }
 
 } // namespace shell

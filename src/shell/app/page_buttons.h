@@ -11,7 +11,5 @@ void on_page_button(const ui::Event& event);
 // The Palette Editor button: runs the editor modally with the main window disabled; the shown
 // page stays.
 void on_palette_editor_button(const ui::Event& event);
-// The Build rom canvas.
-void on_build_rom(const ui::Event& event);
 
 } // namespace shell

@@ -6,6 +6,7 @@
 #include "shell/app/page_names.h"
 #include "shell/app/state.h"
 
+#include <algorithm>
 #include <string>
 
 namespace shell {
@@ -109,6 +110,18 @@ void frame_over(int frame, int control, int picture, int w, int h, int dx, int d
     m.pictures().set(frame, std::move(framed));
     m.create_control(frame, ui::ControlKind::PICTURE, below->rect.x - dx, below->rect.y - dy, w, h);
     m.set_control_picture(frame, frame);
+}
+
+std::uint32_t field_value(int control, std::uint32_t maximum)
+{
+    std::uint64_t value = 0;
+    for (char c : ui::model().text(control)) {
+        if (c < '0' || c > '9') {
+            break;
+        }
+        value = std::min<std::uint64_t>(value * 10 + static_cast<unsigned>(c - '0'), 1u << 31);
+    }
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(value, maximum));
 }
 
 } // namespace shell

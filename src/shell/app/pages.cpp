@@ -1,12 +1,17 @@
 // Every page's handlers, browser kinds and services, registered at start-up. A page adds its own
-// register_<page>_page(registry) call here.
+// register_<page>_page(registry) call here; this is the one file of the application core that
+// names the pages, which reach each other only through the services registered here.
 #include "shell/app/pages.h"
 
 #include "shell/about/about_page.h"
 #include "shell/app/main_window.h"
 #include "shell/app/table_copy.h"
 #include "shell/buildings/buildings_page.h"
+#include "shell/button_maker/button_maker_service.h"
+#include "shell/element_editor/element_editor_service.h"
 #include "shell/fm_instrument_editor/fm_instrument_editor.h"
+#include "shell/gfx_importer/gfx_importer_service.h"
+#include "shell/icon_editor/icon_editor_service.h"
 #include "shell/map_editor/build_menu_chart_window.h"
 #include "shell/map_editor/map_browser_menu.h"
 #include "shell/map_editor/map_canvas_events.h"
@@ -17,16 +22,19 @@
 #include "shell/metatile_editor/metatile_page.h"
 #include "shell/modulation_editor/modulation_editor.h"
 #include "shell/mosaic_editor/mosaic_editor.h"
+#include "shell/music_database/music_database_view.h"
 #include "shell/options/options_page.h"
 #include "shell/options/rom_test_menu.h"
 #include "shell/palette_editor/palette_editor.h"
 #include "shell/psg_instrument_editor/psg_instrument_editor.h"
 #include "shell/regions/regions_page.h"
 #include "shell/samples_editor/samples_editor.h"
+#include "shell/screen_export/export_window_service.h"
 #include "shell/screens/screens_page.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/texts/dialogs_page.h"
 #include "shell/texts/language_page.h"
+#include "shell/unit_gfx_editor/unit_gfx_editor_service.h"
 #include "shell/units/units_page.h"
 
 namespace shell {
@@ -40,7 +48,10 @@ void register_pages(Registry& registry)
     register_language_page(registry);
     register_units_page(registry);
     register_buildings_page(registry);
+    register_icon_editor(registry);
+    register_unit_gfx_editor(registry);
     register_sounds_page(registry);
+    register_music_database_view(registry);
     register_about_page(registry);
     register_table_copy_menus(registry);
     register_map_page(registry);
@@ -56,6 +67,10 @@ void register_pages(Registry& registry)
     register_fm_instrument_editor(registry);
     register_mentat_page(registry);
     register_screens_page(registry);
+    register_element_editor(registry);
+    register_screen_export(registry);
+    register_button_maker(registry);
+    register_gfx_importer(registry);
     register_regions_page(registry);
     register_metatile_editor_page(registry);
     register_mosaic_editor(registry);

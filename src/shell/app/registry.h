@@ -7,11 +7,31 @@
 #include "platform/ui/events.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+namespace sound {
+struct TrackTables;
+}
+
 namespace shell {
+
+enum class IconKind;       // icon_pixels.h
+enum class IconRecordKind; // icon_pixels.h
+
+// Finds a file of the data carried in the program (a missing one gives an empty span).
+using CarriedData = std::span<const std::uint8_t> (*)(std::string_view path);
+
+// What the picture importer's run gives back: the result bits beside the error code in the low
+// byte, and the mentat face it made left in picture 1598.
+constexpr std::uint32_t IMPORT_READY = 0x10000;
+constexpr std::uint32_t IMPORT_PALETTE_TAKEN = 0x100;
+constexpr std::uint32_t IMPORT_ERROR = 1;
+constexpr int PICTURE_IMPORTED_MENTAT = 1598;
 
 using Handler = std::function<void(const ui::Event&)>;
 
@@ -171,6 +191,56 @@ struct Services {
     std::function<void()> reload_tileset;
     // The desktop's opener, handed a folder of the tree (the maps browser's folder items).
     std::function<void(const std::string& folder)> open_folder;
+
+    // Start-up: the build options of build_rom_info.asm read and written (Options page), the
+    // button maker's pictures loaded from the carried data, the map editor's start-up data.
+    std::function<void()> read_build_options;
+    std::function<void()> save_build_options;
+    std::function<void(CarriedData carried)> load_button_maker_pictures;
+    std::function<void()> prepare_map_editor;
+    // The main window: the ROM test options menu made anew (Options page), the mouse moved to
+    // (x, y) over the Map Editor page (the area under it and the focus that follows it).
+    std::function<void()> build_test_options_menu;
+    std::function<void(int x, int y)> map_editor_mouse;
+
+    // What a page asks of another. The track thread (Sounds page): `tables` played, a GEMS
+    // project file (tree path) played; the register lists switched to code logs; the game's
+    // shoot sounds listed anew on the Units page.
+    std::function<void(sound::TrackTables tables)> start_track_player;
+    std::function<void(const std::string& project)> play_track_project;
+    std::function<void()> show_code_logs;
+    std::function<void()> fill_game_shoot_sounds;
+    // The music database view's controls, made within the Sounds page's.
+    std::function<void()> create_music_database_view;
+    // The Units and Buildings pages' pictures of record 1..; the Buildings page's footprint
+    // canvas freed (its tiles were read again).
+    std::function<void(int record)> show_unit_pictures;
+    std::function<void(int record)> show_building_pictures;
+    std::function<void()> free_building_footprint;
+    // The Icon Editor on a unit's or building's picture (`on_saved` shows the saved pictures on
+    // the page) and the Unit GFX Editor on a unit record in a game palette row.
+    std::function<void(IconRecordKind record_kind, IconKind kind, int record,
+                       std::function<void()> on_saved)>
+        open_record_icon;
+    std::function<void(int unit, int row)> run_unit_gfx_editor;
+    // The picture importer (IMPORT_* above) in `mode` for the screen layer `layer_code` or the
+    // mentat `mentat`; the element editor on row `row` of a layer (true when it changed the
+    // layer); the Export of a screen layer; the button maker.
+    std::function<std::uint32_t(int mode, ui::Colour background, int layer_code, int mentat)>
+        run_gfx_importer;
+    std::function<bool(int code, int row, const std::string& gfx, const std::string& matrix,
+                       int palette)>
+        run_element_editor;
+    std::function<void(int code)> export_screen;
+    std::function<void()> run_button_maker;
+    // What an import changed: a screen layer's files, the region part's blocks first..last.
+    std::function<void(int code)> screen_layer_changed;
+    std::function<void(int first, int last)> list_region_blocks;
+    // The mosaic editor's save of `metatile` into the Metatile Editor page (the metatile chosen
+    // in its list, its Save's tiles and, when the surface changed, its block types marked);
+    // whether the page's tiles were changed since its last Save.
+    std::function<void(int metatile, bool block_type_changed)> take_mosaic_metatile;
+    std::function<bool()> metatile_tiles_changed;
 };
 
 class Registry {

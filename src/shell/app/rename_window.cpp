@@ -7,7 +7,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
-#include "shell/units/units_page.h"
+#include "shell/app/page_controls.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ namespace {
 
 bool browser_lists_units()
 {
-    return ui::model().text(FRAME_ITEM_BROWSER) == UNITS_CAPTION;
+    return current_list_kind() == ListKind::UNITS;
 }
 
 // The name of record k of the listed kind; nullptr for a number outside the table.

@@ -30,7 +30,6 @@
 #include "shell/app/startup_steps.h"
 #include "shell/app/state.h"
 #include "shell/app/thread_end.h"
-#include "shell/options/build_options.h"
 #include "sound/sample_import.h"
 
 #include <algorithm>
@@ -202,7 +201,9 @@ StartupResult run_steps_to_settings(const ProgramOptions& options, const fs::pat
     if (!check_build_tree())
         return StartupResult::END_PROGRAM;
     set_folders(executable);
-    read_build_rom_info();
+    const Services& services = state().registry.services;
+    if (services.read_build_options)
+        services.read_build_options();
     RepairHooks hooks;
     if (options.carried != resources::find) {
         hooks.carried =
@@ -213,7 +214,7 @@ StartupResult run_steps_to_settings(const ProgramOptions& options, const fs::pat
             return std::string_view(reinterpret_cast<const char*>(data.data()), data.size());
         };
     }
-    hooks.save_build_rom_info = save_build_rom_info;
+    hooks.save_build_rom_info = services.save_build_options;
     if (run_startup_check(hooks) == StartupCheckResult::END_PROGRAM)
         return StartupResult::END_PROGRAM;
     load_startup_resources(options.carried);

@@ -8,7 +8,6 @@
 #include "platform/ui/model.h"
 #include "shell/app/splash.h"
 #include "shell/app/state.h"
-#include "shell/button_maker/button_maker.h"
 
 #include <sstream>
 #include <string>
@@ -125,7 +124,8 @@ void load_startup_resources(CarriedData carried)
     s.window_colour = choose_window_colour(ui::WINDOW_BACKGROUND, ui::BUTTON_FACE);
     for (const StartupPicture& entry : STARTUP_PICTURES)
         load_picture(carried, entry);
-    load_button_maker_pictures(carried);
+    if (s.registry.services.load_button_maker_pictures)
+        s.registry.services.load_button_maker_pictures(carried);
     draw_on_window_colour(607, 609, s.window_colour);
     draw_on_window_colour(608, 610, s.window_colour);
     draw_on_window_colour(611, 613, s.window_colour);

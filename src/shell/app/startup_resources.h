@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/basics.h"
+#include "shell/app/registry.h"
 
 #include <cstdint>
 #include <span>
@@ -14,8 +15,7 @@ namespace shell {
 constexpr int SOUND_WELCOME = 28;
 constexpr int SOUND_EXIT = 546;
 
-// Finds a carried file by its path under resources/ ("pictures/129.png"); empty when missing.
-using CarriedData = std::span<const std::uint8_t> (*)(std::string_view path);
+// CarriedData (registry.h) finds a carried file by its path under resources/ ("pictures/129.png").
 
 // The window background colour the pictures are drawn on: the system's window colour, or the
 // button face colour when that is pure white or pure black.

@@ -22,7 +22,6 @@
 #include "shell/app/colour_menus.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
-#include "shell/map_editor/map_page.h"
 #include "sound/about_track.h"
 
 namespace shell {
@@ -131,7 +130,8 @@ bool load_graphics_configuration()
     objgfx::take_record_icon_paths();
     objgfx::draw_unit_icons(false);
     // The map editor's set-up needs the units' graphics flags and the sprites read above.
-    prepare_map_editor();
+    if (state().registry.services.prepare_map_editor)
+        state().registry.services.prepare_map_editor();
     maps::make_region_pictures();
     return true;
 }

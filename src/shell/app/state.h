@@ -8,17 +8,17 @@
 #include "shell/app/builtin_tables.h"
 #include "shell/app/registry.h"
 #include "shell/app/worker.h"
-#include "shell/map_editor/map_page_state.h"
-#include "shell/metatile_editor/metatile_page_state.h"
 #include "sound/samples_editor_settings.h"
 
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace os {
@@ -126,9 +126,10 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
     std::uint8_t hover_flag_b = 0;
     std::uint8_t hover_flag_c = 0;
 
+    // ---- The pages' own state (page_state.h), one object of each page's type ----
+    std::mutex page_states_mutex;
+    std::map<std::type_index, std::shared_ptr<void>> page_states;
     // ---- Map Editor page ----
-    MapPageState map_page;
-    MetatilePageState metatile_page;
     // The YAML export: the path last chosen (offered again) and the mode last chosen in its
     // window (1 mission, 0 pvp), kept for the whole run.
     std::string yaml_export_path;

@@ -19,6 +19,8 @@ constexpr int PICTURE_PEN_BUTTON = 899;
 constexpr int PICTURE_COPY_BUTTON = 900;
 constexpr int PICTURE_PASTE_BUTTON = 901;
 constexpr int PICTURE_MOVE_BUTTON = 902;
+// The clipboard icon of the importer's paste button and of the buttons that open the importer.
+constexpr int PICTURE_IMPORTER_CLIPBOARD_ICON = 1861;
 
 // The 16 swatch pictures of a palette row that the editors show.
 constexpr int FIRST_SWATCH_PICTURE = 858;

@@ -3,12 +3,12 @@
 #include "buildtree/state.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
+#include "shell/app/icon_pixels.h"
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/buildings/buildings_page.h"
 #include "shell/buildings/buildings_save.h"
-#include "shell/icon_editor/icon_editor.h"
 
 namespace shell {
 
@@ -83,8 +83,8 @@ void open_building_icon(const ui::Event& event, IconKind kind)
     const int row = selected_row();
     if (event.type != ui::TYPE_LEFT_CLICK || row < 0 || row >= buildtree::BUILDING_COUNT)
         return;
-    open_record_icon(IconRecordKind::BUILDING, kind, row + 1,
-                     [row] { show_building_pictures(row + 1); });
+    if (const auto& open = state().registry.services.open_record_icon)
+        open(IconRecordKind::BUILDING, kind, row + 1, [row] { show_building_pictures(row + 1); });
 }
 
 } // namespace
@@ -110,6 +110,12 @@ void register_buildings_page(Registry& registry)
     registry.add_controls(ControlGroup::BUILDING_PICTURES, {PICTURE_BUILDING_LARGE},
                           on_building_large_picture);
     registry.add_controls(ControlGroup::BUILDING_GENERATED, {CHECK_ONE_BARRACK}, on_one_barrack);
+    registry.services.show_building_pictures = show_building_pictures;
+    registry.services.free_building_footprint = [] {
+        ui::Model& m = ui::model();
+        if (m.control_exists(CANVAS_FOOTPRINT))
+            m.free_control(CANVAS_FOOTPRINT);
+    };
 }
 
 } // namespace shell

@@ -8,6 +8,8 @@
 #include "platform/ui/events.h"
 #include "platform/ui/picture.h"
 #include "screens/importer_picture.h"
+#include "shell/app/registry.h"
+#include "shell/app/tool_pictures.h"
 
 #include <array>
 #include <cstdint>
@@ -65,18 +67,13 @@ constexpr int BUTTON_IMPORT_SIZE_OK = 1887;
 constexpr int ITEM_IMPORTER_FIRST_PALETTE = 0;
 constexpr int ITEM_IMPORTER_COPY = 4;
 
-// Pictures: the icons, and the mentat result handed to the Mentat tab.
-constexpr int PICTURE_IMPORTER_CLIPBOARD_ICON = 1861;
+// Pictures: the icons (the clipboard icon is in tool_pictures.h).
 constexpr int PICTURE_IMPORTER_RESTORE_ICON = 1911;
 constexpr int PICTURE_IMPORTER_GRID_ICON = 1916;
 constexpr int PICTURE_IMPORTER_OPAQUE_ICON = 1919;
 constexpr int PICTURE_IMPORTER_SAMPLE_FACE = 1909;
-constexpr int PICTURE_IMPORTED_MENTAT = 1598;
-
-// The mode 3 result: ready x 65536 + palette taken x 256 + error.
-constexpr std::uint32_t IMPORT_READY = 0x10000;
-constexpr std::uint32_t IMPORT_PALETTE_TAKEN = 0x100;
-constexpr std::uint32_t IMPORT_ERROR = 1;
+// The mentat result's picture, PICTURE_IMPORTED_MENTAT, and the mode 3 result (ready x 65536 +
+// palette taken x 256 + error), IMPORT_*, are in the registry beside the importer's service.
 
 // Where and how the picture is placed: its corner on the canvas, scale, adjustments, the
 // background around it and the source's size.

@@ -12,8 +12,7 @@
 #include "screens/screen_render.h"
 #include "screens/state.h"
 #include "shell/app/problems_view.h"
-#include "shell/regions/region_block_dialog.h"
-#include "shell/screens/screens_page.h"
+#include "shell/app/state.h"
 
 #include <string>
 
@@ -107,7 +106,8 @@ void import_into_screen()
         m.add_item(im.list, -1,
                    e.gfx + "\n" + e.matrix + "\n" + std::to_string(e.palette) + "\n" +
                        std::to_string(e.x) + "\n" + std::to_string(e.y));
-    screens_page().changed_layers.insert(code);
+    if (state().registry.services.screen_layer_changed)
+        state().registry.services.screen_layer_changed(code);
     if (written.failed) {
         refuse();
         ui::message_box("Error!", written.message);
@@ -134,13 +134,8 @@ void import_into_region()
     regions.editor_state_2 = regions.editor_state;
     const auto [first, last] =
         maps::append_import_blocks(regions.editor_state, im.conversion.elements);
-    ui::Model& m = ui::model();
-    for (int b = first; b <= last; ++b) {
-        const maps::RegionBlock& block = regions.editor_state.blocks[std::size_t(b)];
-        m.add_item(LIST_REGION_BLOCKS, -1,
-                   std::to_string(b) + "\n" + std::to_string(block.x) + "\n" +
-                       std::to_string(block.y) + "\n" + std::to_string(block.size_code));
-    }
+    if (state().registry.services.list_region_blocks)
+        state().registry.services.list_region_blocks(first, last);
     if (im.palette_taken)
         for (std::size_t k = 0; k < 16; ++k)
             regions.palettes[0].colours[k] = import_palette()[k];

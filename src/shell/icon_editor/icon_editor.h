@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/ui/events.h"
+#include "shell/app/icon_pixels.h"
 #include "shell/app/tool_pictures.h"
-#include "shell/icon_editor/icon_pixels.h"
 
 #include <functional>
 #include <optional>
@@ -44,8 +44,6 @@ constexpr int LARGE_PICTURE_ROW = 21;
 constexpr int PREVIEW_ROW = 19;
 
 enum class IconTool { NONE, PEN, FILL, PASTE, PASTED_WITH_PALETTE };
-
-enum class IconRecordKind { UNIT = 1, BUILDING = 2 };
 
 struct IconEditor {
     IconRecordKind record_kind = IconRecordKind::UNIT;

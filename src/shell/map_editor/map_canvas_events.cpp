@@ -75,7 +75,7 @@ void switch_kind_for_selection(int old_kind, int new_kind)
     for (int k = maps::KIND_UNITS; k <= maps::KIND_SPECIALS; ++k) {
         m.set_state(OPTION_KIND_UNITS + k - maps::KIND_UNITS, k == new_kind ? 1 : 0);
     }
-    state().map_page.kind_switch_from_selection = 1;
+    map_page_state().kind_switch_from_selection = 1;
     ui::post_control_event(MAIN_WINDOW, OPTION_KIND_UNITS + new_kind - maps::KIND_UNITS);
 }
 
@@ -99,7 +99,7 @@ void show_placed_position()
 void left_down(int col, int row)
 {
     maps::State& ms = maps::state();
-    state().map_page.left_button_down = 1;
+    map_page_state().left_button_down = 1;
     if (ms.placing_object != 0) {
         maps::place_at_cell(col, row, true);
         show_placed_position();
@@ -120,7 +120,7 @@ void mouse_move(int col, int row, int x, int y)
 {
     ui::Model& m = ui::model();
     maps::State& ms = maps::state();
-    MapPageState& page = state().map_page;
+    MapPageState& page = map_page_state();
     const bool erasing =
         page.middle_button_down != 0 && ms.mission_view == 1 && ms.placing_object == 0;
     if (erasing) {
@@ -192,7 +192,7 @@ void middle_down(int col, int row)
     if (maps::state().mission_view == 0) {
         maps::pick_terrain_tool(col, row);
     } else {
-        state().map_page.middle_button_down = 1;
+        map_page_state().middle_button_down = 1;
     }
 }
 
@@ -284,15 +284,15 @@ void on_map_canvas_edit(const ui::Event& event)
         ui::model().set_focus(CANVAS_MAP_VIEW);
         break;
     case ui::TYPE_MOUSE_LEAVE:
-        state().map_page.middle_button_down = 0;
-        state().map_page.left_button_down = 0;
+        map_page_state().middle_button_down = 0;
+        map_page_state().left_button_down = 0;
         maps::leave_map_canvas();
         break;
     case ui::TYPE_LEFT_UP:
-        state().map_page.left_button_down = 0;
+        map_page_state().left_button_down = 0;
         break;
     case ui::TYPE_MIDDLE_UP:
-        state().map_page.middle_button_down = 0;
+        map_page_state().middle_button_down = 0;
         break;
     case ui::TYPE_DOUBLE_CLICK:
         double_click();

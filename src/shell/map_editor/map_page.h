@@ -8,6 +8,7 @@
 #include "maps/template_strip.h"
 #include "platform/ui/events.h"
 #include "shell/app/registry.h"
+#include "shell/map_editor/map_page_state.h"
 
 #include <cstdint>
 #include <vector>

@@ -81,7 +81,7 @@ void strip_left_down(int x)
     if (ms.mission_view == 0 && object > ms.object_strip_limit)
         object = 0;
     ms.placing_object = static_cast<std::int16_t>(object);
-    if (ms.mission_view == 0 && state().map_page.template_editor_open != 0)
+    if (ms.mission_view == 0 && map_page_state().template_editor_open != 0)
         maps::put_strip_metatile_in_template(object);
     maps::draw_metatile_strip();
     if (any_selection() || shows_order_or_spawn(object) || shows_order_or_spawn(before)) {
@@ -157,6 +157,42 @@ void on_context_menu()
     }
 }
 
+bool in(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
+// Focus follows the mouse between the map canvas and the object palette.
+void focus_map_control(int control)
+{
+    State& s = state();
+    if (s.focused_gadget == control)
+        return;
+    s.focused_gadget = control;
+    ui::model().set_focus(control);
+}
+
+void on_map_editor_mouse(int x, int y)
+{
+    State& s = state();
+    s.mouse_zone = 0;
+    if (in(x, 5, 677)) {
+        if (in(y, 10, 586))
+            s.mouse_zone = 4;
+        else if (in(y, 587, 606))
+            s.mouse_zone = 3;
+        else if (in(y, 635, 677))
+            s.mouse_zone = 5;
+        if (s.mouse_zone == 3 || s.mouse_zone == 4)
+            focus_map_control(CANVAS_MAP_VIEW);
+        else if (s.mouse_zone == 5)
+            focus_map_control(CANVAS_OBJECT_STRIP);
+    } else if (in(x, 678, 695) && in(y, 10, 586)) {
+        s.mouse_zone = 4;
+        focus_map_control(CANVAS_MAP_VIEW);
+    }
+}
+
 } // namespace
 
 void show_map_canvas()
@@ -225,7 +261,7 @@ void on_mission_view_check(const ui::Event& event)
 {
     ui::Model& m = ui::model();
     maps::State& ms = maps::state();
-    MapPageState& page = state().map_page;
+    MapPageState& page = map_page_state();
     const int on = m.state(CHECK_MISSION_VIEW) == 1 ? 1 : 0;
     if (event.type != ui::TYPE_LEFT_CLICK || on == ms.mission_view)
         return;
@@ -251,7 +287,7 @@ void on_mission_view_check(const ui::Event& event)
 void on_kind_option(const ui::Event& event)
 {
     maps::State& ms = maps::state();
-    MapPageState& page = state().map_page;
+    MapPageState& page = map_page_state();
     const int kind = event.control - OPTION_KIND_UNITS + maps::KIND_UNITS;
     if (event.type != ui::TYPE_LEFT_CLICK || kind == ms.map_object_kind)
         return;
@@ -389,9 +425,11 @@ void register_map_page(Registry& registry)
     register_mission_panel(registry);
     register_map_save(registry);
     Services& services = registry.services;
-    services.template_editor_shown = [] { return state().map_page.template_editor_open != 0; };
+    services.template_editor_shown = [] { return map_page_state().template_editor_open != 0; };
     services.show_map_editor_gadgets = [] { show_map_editor_gadgets(maps::state().mission_view); };
     services.map_size = [] { return static_cast<int>(maps::state().map_size); };
+    services.map_editor_mouse = on_map_editor_mouse;
+    services.prepare_map_editor = prepare_map_editor;
     services.redraw_map_view = redraw_whole_view;
     // Binding adds to what was bound before.
     services.bind_window_callbacks = [earlier = services.bind_window_callbacks] {

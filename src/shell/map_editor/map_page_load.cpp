@@ -107,7 +107,7 @@ void set_map_scroll_bars(int size)
 void show_upgrades(int slot)
 {
     ui::Model& m = ui::model();
-    MapPageState& page = state().map_page;
+    MapPageState& page = map_page_state();
     page.upgrade_row = maps::mission_slot_to_upgrade_row(slot);
     const buildtree::UpgradeTables& tables = buildtree::state().upgrade_tables;
     for (int t = 1; t <= buildtree::UPGRADE_TABLE_COUNT; ++t) {
@@ -153,7 +153,7 @@ void select_map(int row)
     // Loading hides the settings; the mode follows, so that "options" opens them again at once
     // and the canvas's right button works.
     ms.mission_panel_mode = 0;
-    s.map_page.template_editor_open = 0;
+    map_page_state().template_editor_open = 0;
     ms.selected_unit.active = 0;
     ms.moving_active = 0;
     s.maps_list_row = static_cast<std::int8_t>(row);
@@ -161,7 +161,7 @@ void select_map(int row)
     const std::string mission = maps::slot_mission_path(row, s.expanded_map_option);
     show_problems(maps::load_mission(maps::slot_map_path(row, s.expanded_map_option), mission));
     if (ms.map_size != 0 && buildtree::tree_file_size(mission) >= 0)
-        s.map_page.make_mercenaries = NO_MERCENARY_CHOICE;
+        map_page_state().make_mercenaries = NO_MERCENARY_CHOICE;
     show_loaded_mission();
     show_upgrades(row);
 }
@@ -190,7 +190,7 @@ void prepare_map_editor()
     show_problems(maps::load_surfaces());
     maps::load_map_lists(s.expanded_map_option);
     maps::load_map_templates();
-    s.map_page.make_mercenaries = NO_MERCENARY_CHOICE;
+    map_page_state().make_mercenaries = NO_MERCENARY_CHOICE;
 }
 
 void reload_map_lists()

@@ -1,7 +1,8 @@
-// The Map Editor page's own state, kept in the shell's state for the whole run.
+// The Map Editor page's own state, kept for the whole run.
 #pragma once
 
 #include "maps/state.h"
+#include "shell/app/page_state.h"
 
 #include <cstdint>
 
@@ -20,5 +21,10 @@ struct MapPageState {
     std::uint8_t left_button_down = 0;
     std::uint8_t middle_button_down = 0; // the erase drag
 };
+
+inline MapPageState& map_page_state()
+{
+    return page_state<MapPageState>();
+}
 
 } // namespace shell

@@ -40,7 +40,7 @@ void save_map_page()
     const maps::UpgradeRowEdit upgrades = upgrade_row_from_controls();
     const maps::MapSaveResult result = maps::save_map_and_mission(
         mission_form_from_controls(), s.save_row, static_cast<maps::MapSaveMode>(s.map_save_mode),
-        s.expanded_map_option, s.map_page.upgrades_changed != 0 ? &upgrades : nullptr);
+        s.expanded_map_option, map_page_state().upgrades_changed != 0 ? &upgrades : nullptr);
     if (result.refused) {
         audio::play_sound(audio::REFUSAL_SOUND);
         return;
@@ -50,7 +50,7 @@ void save_map_page()
     for (const maps::SaveMessage& message : result.messages)
         ui::message_box(message.title, message.text);
     if (result.upgrades_saved)
-        s.map_page.upgrades_changed = 0;
+        map_page_state().upgrades_changed = 0;
 }
 
 } // namespace
@@ -85,7 +85,7 @@ maps::UpgradeRowEdit upgrade_row_from_controls()
 {
     const ui::Model& m = ui::model();
     maps::UpgradeRowEdit edit;
-    edit.row = state().map_page.upgrade_row;
+    edit.row = map_page_state().upgrade_row;
     for (std::size_t t = 0; t < edit.values.size(); ++t) {
         for (std::size_t c = 0; c < edit.values[t].size(); ++c) {
             const int spin = FIRST_UPGRADE_SPIN + static_cast<int>(t * edit.values[t].size() + c);

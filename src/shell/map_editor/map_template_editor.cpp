@@ -110,7 +110,7 @@ void on_edit_templates_button(const ui::Event& event)
         return;
     }
     maps::State& ms = maps::state();
-    MapPageState& page = state().map_page;
+    MapPageState& page = map_page_state();
     ms.placing_object = 0;
     ms.selected_template = 0;
     maps::draw_template_strip();

@@ -204,7 +204,7 @@ void on_house_control(const ui::Event& event)
 void on_upgrade_spin(const ui::Event& event)
 {
     if (event.type == ui::TYPE_CHANGE)
-        state().map_page.upgrades_changed = 1;
+        map_page_state().upgrades_changed = 1;
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "shell/app/state.h"
 #include "shell/app/static_controls.h"
 #include "shell/app/tool_window.h"
-#include "shell/sounds/sounds_page.h"
+#include "shell/app/track_list.h"
 #include "sound/gems_project.h"
 
 #include <algorithm>

@@ -9,13 +9,13 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "screens/importer_picture.h"
 #include "screens/mentat_drawing.h"
 #include "screens/mentat_files.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/state.h"
-#include "shell/gfx_importer/gfx_importer.h"
 #include "shell/mentats/mentat_demo.h"
 
 #include <string>
@@ -365,6 +365,9 @@ void paste_with_own_palette()
         refuse();
         return;
     }
+    const auto& run_gfx_importer = state().registry.services.run_gfx_importer;
+    if (!run_gfx_importer)
+        return;
     const std::uint32_t result =
         run_gfx_importer(screens::IMPORT_MENTAT, objgfx::MAGENTA, 0, page.current);
     if ((result & IMPORT_READY) == 0 || (result & 0xFF) != 0)

@@ -81,7 +81,7 @@ void create_metatile_page()
 // Falls back to 1x1 when the footprint would run past the last metatile.
 void check_footprint_range()
 {
-    MetatilePageState& page = state().metatile_page;
+    MetatilePageState& page = metatile_page_state();
     static constexpr int BLOCKS[4] = {1, 4, 6, 9};
     const int count = objgfx::state().metatile_count;
     if (page.footprint_code > 0 && page.footprint_code < 4 &&
@@ -94,7 +94,7 @@ void check_footprint_range()
 
 void redraw_footprint()
 {
-    const MetatilePageState& page = state().metatile_page;
+    const MetatilePageState& page = metatile_page_state();
     objgfx::draw_building_tile_views(page.selected_metatile, page.footprint_code);
     objgfx::draw_building_block_grids(page.selected_metatile, page.footprint_code);
     objgfx::clear_building_tile_canvas();
@@ -103,7 +103,7 @@ void redraw_footprint()
 void on_metatile_list(const ui::Event& event)
 {
     ui::Model& m = ui::model();
-    MetatilePageState& page = state().metatile_page;
+    MetatilePageState& page = metatile_page_state();
     const int selected = m.state(LIST_METATILES);
     if (selected < 0)
         return;
@@ -127,7 +127,7 @@ void on_footprint_combo(const ui::Event& event)
 {
     if (event.type != ui::TYPE_CHANGE)
         return;
-    MetatilePageState& page = state().metatile_page;
+    MetatilePageState& page = metatile_page_state();
     page.footprint_code =
         static_cast<std::uint8_t>(std::clamp(ui::model().state(COMBO_FOOTPRINT), 0, 3));
     check_footprint_range();
@@ -138,7 +138,7 @@ void on_radar_strip(const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_DOWN)
         return;
-    MetatilePageState& page = state().metatile_page;
+    MetatilePageState& page = metatile_page_state();
     page.radar_pick_index =
         static_cast<std::int16_t>(std::clamp((event.x - 3) / 13, 0, RADAR_HOUSE_CELL));
     objgfx::draw_color_picker_strip(page.radar_pick_index);
@@ -146,7 +146,7 @@ void on_radar_strip(const ui::Event& event)
 
 void on_store_radar(const ui::Event& event)
 {
-    MetatilePageState& page = state().metatile_page;
+    MetatilePageState& page = metatile_page_state();
     objgfx::State& g = objgfx::state();
     const std::size_t metatile = page.selected_metatile;
     if (event.type != ui::TYPE_LEFT_CLICK || ui::model().state(LIST_METATILES) < 0 ||
@@ -169,14 +169,14 @@ void on_store_anim_row(const ui::Event& event)
     m.set_item_text(LIST_ITEMS, row, 2, m.text(FIELD_ANIM_METATILE));
     m.set_item_text(LIST_ITEMS, row, 3, m.text(FIELD_ANIM_TIME));
     ui::post_control_event(MAIN_WINDOW, LIST_ITEMS);
-    state().metatile_page.block_anims_dirty = 1;
+    metatile_page_state().block_anims_dirty = 1;
 }
 
 // A selected animation row chooses its metatile with the footprint of its animation.
 void on_animation_row()
 {
     ui::Model& m = ui::model();
-    MetatilePageState& page = state().metatile_page;
+    MetatilePageState& page = metatile_page_state();
     int row = m.state(LIST_ITEMS);
     if (row < 0)
         return;
@@ -210,7 +210,7 @@ std::vector<objgfx::BuildingAnimationRef> building_animation_refs()
 
 void start_anim_preview(const std::vector<AnimFrame>& frames)
 {
-    MetatilePageState& page = state().metatile_page;
+    MetatilePageState& page = metatile_page_state();
     std::vector<maps::AnimPreviewFrame> played(1);
     for (const AnimFrame& f : frames)
         played.push_back(
@@ -222,14 +222,23 @@ void start_anim_preview(const std::vector<AnimFrame>& frames)
 void register_services(Services& services)
 {
     services.metatile_changes_pending = [] {
-        const MetatilePageState& p = state().metatile_page;
+        const MetatilePageState& p = metatile_page_state();
         return p.tileset_dirty != 0 || p.block_anims_dirty != 0 || p.block_types_dirty != 0 ||
                p.radar_colours_dirty != 0;
     };
     services.reset_metatile_editor = reset_metatile_editor;
     services.draw_game_palette_swatch = objgfx::draw_game_palette_swatch;
-    services.anim_preview_running = [] { return state().metatile_page.anim_preview.running(); };
+    services.anim_preview_running = [] { return metatile_page_state().anim_preview.running(); };
     services.start_anim_preview = start_anim_preview;
+    services.take_mosaic_metatile = [](int metatile, bool block_type_changed) {
+        ui::model().set_state(LIST_METATILES, metatile);
+        ui::post_control_event(MAIN_WINDOW, LIST_METATILES);
+        MetatilePageState& page = metatile_page_state();
+        if (block_type_changed)
+            page.block_types_dirty = 1;
+        page.tileset_dirty = 1;
+    };
+    services.metatile_tiles_changed = [] { return metatile_page_state().tileset_dirty != 0; };
 }
 
 } // namespace
@@ -237,7 +246,7 @@ void register_services(Services& services)
 void choose_metatile(int metatile)
 {
     ui::Model& m = ui::model();
-    MetatilePageState& page = state().metatile_page;
+    MetatilePageState& page = metatile_page_state();
     const objgfx::State& g = objgfx::state();
     page.selected_metatile = static_cast<std::uint16_t>(metatile);
     check_footprint_range();

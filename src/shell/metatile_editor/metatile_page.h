@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/app/registry.h"
+#include "shell/metatile_editor/metatile_page_state.h"
 
 #include <string>
 

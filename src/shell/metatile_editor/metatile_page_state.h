@@ -1,7 +1,8 @@
-// The Metatile Editor page's own state, kept in the shell's state for the whole run.
+// The Metatile Editor page's own state, kept for the whole run.
 #pragma once
 
 #include "maps/building_images.h"
+#include "shell/app/page_state.h"
 
 #include <cstdint>
 
@@ -22,5 +23,10 @@ struct MetatilePageState {
     std::uint8_t tile_save_failed = 0;
     maps::AnimPreview anim_preview;
 };
+
+inline MetatilePageState& metatile_page_state()
+{
+    return page_state<MetatilePageState>();
+}
 
 } // namespace shell

@@ -49,7 +49,7 @@ int clicked_cell(const ui::Event& event)
 // with the old lines, so it is dropped.
 void on_grid_palettes(const ui::Event& event)
 {
-    const MetatilePageState& page = state().metatile_page;
+    const MetatilePageState& page = metatile_page_state();
     const int cell = clicked_cell(event);
     const bool left = event.type == ui::TYPE_LEFT_DOWN;
     if (page.metatile_chosen == 0 || cell < 0 || (!left && event.type != ui::TYPE_RIGHT_DOWN))
@@ -62,7 +62,7 @@ void on_grid_palettes(const ui::Event& event)
 
 void on_grid_priorities(const ui::Event& event)
 {
-    const MetatilePageState& page = state().metatile_page;
+    const MetatilePageState& page = metatile_page_state();
     const int cell = clicked_cell(event);
     const bool left = event.type == ui::TYPE_LEFT_DOWN;
     if (page.metatile_chosen == 0 || cell < 0 || (!left && event.type != ui::TYPE_RIGHT_DOWN))
@@ -73,7 +73,7 @@ void on_grid_priorities(const ui::Event& event)
 
 void on_fill_palette(const ui::Event& event)
 {
-    if (event.type == ui::TYPE_LEFT_CLICK && state().metatile_page.metatile_chosen != 0)
+    if (event.type == ui::TYPE_LEFT_CLICK && metatile_page_state().metatile_chosen != 0)
         ui::model().menus().show_popup_menu(MENU_PALETTE_LINE, MAIN_WINDOW);
 }
 
@@ -82,13 +82,13 @@ void on_palette_line_item(const ui::Event& event)
     const int line = event.menu_item - ITEM_FIRST_PALETTE_LINE;
     auto& lines = objgfx::state().metatile_palette_grid.palette_lines;
     std::fill(lines.begin(), lines.end(), static_cast<std::uint8_t>(line));
-    objgfx::draw_building_palette_numbers(state().metatile_page.footprint_code);
+    objgfx::draw_building_palette_numbers(metatile_page_state().footprint_code);
     objgfx::clear_building_tile_canvas();
 }
 
 void on_set_priority(const ui::Event& event)
 {
-    MetatilePageState& page = state().metatile_page;
+    MetatilePageState& page = metatile_page_state();
     if (event.type != ui::TYPE_LEFT_CLICK || page.metatile_chosen == 0)
         return;
     page.priority_fill_value = page.priority_fill_value != 0 ? 0 : 1;
@@ -113,7 +113,7 @@ int footprint_height(int footprint)
 void copy_footprint_picture()
 {
     ui::Model& m = ui::model();
-    const int footprint = state().metatile_page.footprint_code;
+    const int footprint = metatile_page_state().footprint_code;
     ui::Picture picture(footprint_width(footprint), footprint_height(footprint), 32);
     {
         ui::Drawing d(picture);
@@ -126,7 +126,7 @@ void copy_footprint_picture()
 void paste_footprint_picture()
 {
     ui::Model& m = ui::model();
-    const int footprint = state().metatile_page.footprint_code;
+    const int footprint = metatile_page_state().footprint_code;
     const ui::Picture picture = m.clipboard().picture();
     if (picture.empty()) {
         ui::message_box("error", "clipboard no have image to import");
@@ -159,7 +159,7 @@ void paste_footprint_picture()
 void apply_pasted_tiles()
 {
     ui::Model& m = ui::model();
-    MetatilePageState& page = state().metatile_page;
+    MetatilePageState& page = metatile_page_state();
     objgfx::State& g = objgfx::state();
     const objgfx::BuildingTileGrid& grid = g.metatile_palette_grid;
     m.enable_window(MAIN_WINDOW, false);

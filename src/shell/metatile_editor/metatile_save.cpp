@@ -17,7 +17,6 @@
 #include "shell/app/map_question.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
-#include "shell/buildings/buildings_page.h"
 #include "shell/metatile_editor/metatile_page.h"
 
 namespace shell {
@@ -32,7 +31,7 @@ std::span<const std::uint8_t> per_metatile(const std::vector<std::uint8_t>& tabl
 
 void refail(const char* file)
 {
-    state().metatile_page.tile_save_failed = 1;
+    metatile_page_state().tile_save_failed = 1;
     ui::message_box("error", std::string("cant save ") + file + " file");
 }
 
@@ -55,7 +54,7 @@ void reselect_metatile(int metatile)
 
 void save_tileset()
 {
-    MetatilePageState& page = state().metatile_page;
+    MetatilePageState& page = metatile_page_state();
     switch (objgfx::write_tileset_files()) {
     case objgfx::TilesetWrite::TOO_MANY_TILES:
         page.tile_save_failed = 1;
@@ -90,7 +89,7 @@ std::vector<objgfx::AnimationRow> animation_rows()
 
 void save_text_files()
 {
-    MetatilePageState& page = state().metatile_page;
+    MetatilePageState& page = metatile_page_state();
     objgfx::State& g = objgfx::state();
     if (page.block_anims_dirty != 0 && page.tile_save_failed == 0) {
         const auto rows = animation_rows();
@@ -120,7 +119,7 @@ void save_text_files()
 void save_metatile_page()
 {
     ui::Model& m = ui::model();
-    MetatilePageState& page = state().metatile_page;
+    MetatilePageState& page = metatile_page_state();
     const bool any = page.tileset_dirty != 0 || page.block_anims_dirty != 0 ||
                      page.block_types_dirty != 0 || page.radar_colours_dirty != 0;
     m.enable_window(MAIN_WINDOW, false);
@@ -146,7 +145,7 @@ int reset_metatile_editor()
     if (answer != ui::MessageAnswer::YES || !map_may_be_dropped(MapQuestion::ONLY_WITH_A_MAP))
         return 0;
     m.enable_window(MAIN_WINDOW, false);
-    MetatilePageState& page = state().metatile_page;
+    MetatilePageState& page = metatile_page_state();
     page.tileset_dirty = 0;
     page.block_anims_dirty = 0;
     page.block_types_dirty = 0;
@@ -160,8 +159,8 @@ int reset_metatile_editor()
     objgfx::draw_tile_budget_bar();
     fill_metatile_list();
     drop_loaded_map();
-    if (m.control_exists(CANVAS_FOOTPRINT))
-        m.free_control(CANVAS_FOOTPRINT);
+    if (state().registry.services.free_building_footprint)
+        state().registry.services.free_building_footprint();
     show_problems(objgfx::load_anims());
     if (current_list_kind() == ListKind::ANIMATIONS)
         show_list_kind(ListKind::ANIMATIONS);

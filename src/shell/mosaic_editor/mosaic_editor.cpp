@@ -11,7 +11,6 @@
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
-#include "shell/metatile_editor/metatile_page.h"
 
 #include <algorithm>
 #include <string>
@@ -364,14 +363,13 @@ void save_metatile(MosaicEditor& e)
         record.v_flip = e.copy.v_flip;
     }
     objgfx::draw_metatile_image(e.metatile);
-    ui::model().set_state(LIST_METATILES, e.metatile);
-    ui::post_control_event(MAIN_WINDOW, LIST_METATILES);
     const int item = ui::model().state(COMBO_SURFACE_TYPE);
-    if (item >= 0 && item != surface_item(block_type_of(e.metatile)) && m < g.block_types.size()) {
+    const bool surface_changed =
+        item >= 0 && item != surface_item(block_type_of(e.metatile)) && m < g.block_types.size();
+    if (surface_changed)
         g.block_types[m] = static_cast<std::uint8_t>(item == surface_count() ? 0xFF : item);
-        state().metatile_page.block_types_dirty = 1;
-    }
-    state().metatile_page.tileset_dirty = 1;
+    if (const auto& take = state().registry.services.take_mosaic_metatile)
+        take(e.metatile, surface_changed);
     e.quit = true;
 }
 
@@ -428,7 +426,8 @@ void load_mosaic_copy(MosaicEditor& e)
 {
     const objgfx::State& g = objgfx::state();
     const auto m = static_cast<std::size_t>(e.metatile);
-    const bool applied = state().metatile_page.tileset_dirty != 0 && m < g.metatiles.size();
+    const auto& tiles_changed = state().registry.services.metatile_tiles_changed;
+    const bool applied = tiles_changed && tiles_changed() && m < g.metatiles.size();
     for (std::size_t i = 0; i < CELL_COUNT; ++i) {
         const std::size_t at = 32 * m + 2 * i;
         const unsigned word =

@@ -10,8 +10,8 @@
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/app/track_list.h"
 #include "shell/music_database/music_downloads.h"
-#include "shell/sounds/sounds_page.h"
 #include "sound/music_import.h"
 #include "sound/music_list.h"
 
@@ -284,6 +284,7 @@ void register_music_database_view(Registry& registry)
     registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_OPEN_FOLDER, ITEM_FOLDER_OPTIONS},
                             on_folder_menu);
     registry.services.list_local_music = list_local_music;
+    registry.services.create_music_database_view = create_music_database_view;
     register_music_downloads(registry);
 }
 

@@ -9,8 +9,9 @@
 #include "shell/app/registry.h"
 #include "shell/app/settings.h"
 #include "shell/app/state.h"
-#include "shell/map_editor/map_page.h"
 #include "shell/options/build_options.h"
+#include "shell/options/build_rom.h"
+#include "shell/options/gems_test_rom.h"
 #include "shell/options/plugins_window.h"
 
 #include <filesystem>
@@ -277,6 +278,11 @@ void register_options_page(Registry& registry)
         {CHECK_WELCOME_SOUND, BUTTON_ALT_BAT, CHECK_ALT_BAT, CHECK_MISSION_CHECKS},
         on_options_control);
     registry.page_controls[static_cast<int>(PageControls::OPTIONS)] = create_options_page;
+    registry.add_controls(ControlGroup::BUILD_ROM, {CANVAS_BUILD_ROM}, on_build_rom_control);
+    Services& services = registry.services;
+    services.read_build_options = read_build_rom_info;
+    services.save_build_options = save_build_rom_info;
+    services.build_and_run_gems_test_rom = build_and_run_gems_test_rom;
 }
 
 } // namespace shell

@@ -9,9 +9,7 @@
 #include "objgfx/metatiles.h"
 #include "objgfx/sprites.h"
 #include "shell/app/state.h"
-#include "shell/buildings/buildings_page.h"
 #include "shell/palette_editor/palette_editor.h"
-#include "shell/units/units_page.h"
 
 namespace shell {
 
@@ -33,10 +31,10 @@ void refresh_palette_pictures()
         maps::redraw_map_view(-1, -1, 0);
     }
     const State& s = state();
-    if (s.units_list_row != -1)
-        show_unit_pictures(s.units_list_row + 1);
-    if (s.buildings_list_row != -1)
-        show_building_pictures(s.buildings_list_row + 1);
+    if (s.units_list_row != -1 && s.registry.services.show_unit_pictures)
+        s.registry.services.show_unit_pictures(s.units_list_row + 1);
+    if (s.buildings_list_row != -1 && s.registry.services.show_building_pictures)
+        s.registry.services.show_building_pictures(s.buildings_list_row + 1);
 }
 
 } // namespace shell

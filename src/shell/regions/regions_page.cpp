@@ -10,12 +10,13 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "screens/importer_picture.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
-#include "shell/gfx_importer/gfx_importer.h"
+#include "shell/app/tool_pictures.h"
 #include "shell/regions/region_block_dialog.h"
 #include "shell/regions/region_missions.h"
 
@@ -129,17 +130,23 @@ void fill_pending_swatch(ui::Colour colour)
 
 // ---- Block list and block editor ----
 
-void refill_block_list()
+// Rows for blocks first..last of the part under edit, added at the list's end.
+void list_blocks(int first, int last)
 {
     ui::Model& m = ui::model();
-    m.clear_items(LIST_REGION_BLOCKS);
     const maps::RegionPart& part = regions().editor_state;
-    for (int b = 1; b < part.last_block(); ++b) {
+    for (int b = first; b <= last; ++b) {
         const maps::RegionBlock& block = part.blocks[static_cast<std::size_t>(b)];
         m.add_item(LIST_REGION_BLOCKS, -1,
                    std::to_string(b) + "\n" + std::to_string(block.x) + "\n" +
                        std::to_string(block.y) + "\n" + std::to_string(block.size_code));
     }
+}
+
+void refill_block_list()
+{
+    ui::model().clear_items(LIST_REGION_BLOCKS);
+    list_blocks(1, regions().editor_state.last_block() - 1);
 }
 
 void choose_tool(int tool, int button, int cursor)
@@ -492,7 +499,9 @@ void import_picture()
         return;
     }
     refresh_region_drawing_copy();
-    run_gfx_importer(screens::IMPORT_REGION, regions().pick_colour, 0, 0);
+    if (state().registry.services.run_gfx_importer)
+        state().registry.services.run_gfx_importer(screens::IMPORT_REGION, regions().pick_colour, 0,
+                                                   0);
     refresh_region_drawing_copy();
     ui::model().set_state(LIST_REGION_BLOCKS, -1);
     paint_cells();
@@ -795,6 +804,7 @@ void create_regions_page()
 void register_regions_page(Registry& registry)
 {
     registry.page_controls[static_cast<int>(PageControls::REGIONS)] = create_regions_page;
+    registry.services.list_region_blocks = list_blocks;
     registry.add_control_range(ControlGroup::REGIONS_PAGE, 1935, 1993, on_graphics_control);
     registry.add_control_range(ControlGroup::REGIONS_PAGE, 1994, 2071, on_region_missions_control);
     registry.add_menu_items(

@@ -5,8 +5,8 @@
 #include "buildtree/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/problems_view.h"
+#include "shell/app/state.h"
 #include "shell/screens/screens_page.h"
-#include "shell/sounds/track_thread.h"
 #include "sound/game_sounds.h"
 
 #include <array>
@@ -70,7 +70,8 @@ void play_house_sound(int button)
     const std::string song = ui::model().text(button + 5);
     if (song == NO_SONG || song.empty())
         return;
-    play_track_project("gems\\game\\" + song);
+    if (state().registry.services.play_track_project)
+        state().registry.services.play_track_project("gems\\game\\" + song);
 }
 
 } // namespace

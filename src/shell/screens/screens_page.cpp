@@ -11,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "screens/importer_picture.h"
 #include "screens/screen_controls.h"
 #include "screens/screen_loading.h"
 #include "screens/screen_render.h"
@@ -18,14 +19,11 @@
 #include "screens/state.h"
 #include "screens/tile_optimise.h"
 #include "shell/app/colour_menus.h"
+#include "shell/app/element_rows.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
-#include "shell/button_maker/button_maker.h"
-#include "shell/element_editor/element_editor.h"
-#include "shell/gfx_importer/gfx_importer.h"
-#include "shell/screen_export/export_window.h"
 
 #include <algorithm>
 #include <array>
@@ -321,7 +319,9 @@ void edit_element(int row)
     screens::ScreenElement element;
     if (layer != nullptr && row >= 1 && row < int(layer->elements.size()))
         element = layer->elements[std::size_t(row)];
-    if (run_element_editor(code, row, element.gfx, element.matrix, element.palette))
+    const auto& run_element_editor = state().registry.services.run_element_editor;
+    if (run_element_editor &&
+        run_element_editor(code, row, element.gfx, element.matrix, element.palette))
         page.changed_layers.insert(code);
     page.selected_element = -1;
     remember_base_picture();
@@ -439,8 +439,9 @@ void on_list_button(const ui::Event& event)
             copy_element(list);
             return;
         case IMPORT:
-            run_gfx_importer(screens::IMPORT_SCREEN, objgfx::state().transparent_colour,
-                             screens_page().current_layer_code, 0);
+            if (const auto& run_gfx_importer = state().registry.services.run_gfx_importer)
+                run_gfx_importer(screens::IMPORT_SCREEN, objgfx::state().transparent_colour,
+                                 screens_page().current_layer_code, 0);
             return;
         case SAVE:
             save_layer(event.control);
@@ -906,7 +907,8 @@ void on_screens_control(const ui::Event& event)
             save_house_positions();
     } else if (c == BUTTON_EXPORT) {
         if (click)
-            export_screen_with_check(screens_page().current_layer_code);
+            if (const auto& export_screen = state().registry.services.export_screen)
+                export_screen(screens_page().current_layer_code);
     } else if (c == CANVAS_CONSTRUCTOR) {
         on_constructor_mouse(event);
     } else if (c == CHECK_BORDER) {
@@ -916,8 +918,8 @@ void on_screens_control(const ui::Event& event)
         if (click)
             choose_transparent_colour(c);
     } else if (c == BUTTON_MAKER) {
-        if (click)
-            run_button_maker();
+        if (click && state().registry.services.run_button_maker)
+            state().registry.services.run_button_maker();
     } else if (c == BUTTON_SAVE_SHIPS) {
         if (click)
             save_intro_ships();
@@ -929,16 +931,6 @@ void on_screens_control(const ui::Event& event)
 }
 
 } // namespace
-
-void element_row_cells(int list, int row, const screens::ScreenElement& e)
-{
-    ui::Model& m = ui::model();
-    m.set_item_text(list, row, 0, e.gfx);
-    m.set_item_text(list, row, 1, e.matrix);
-    m.set_item_text(list, row, 2, std::to_string(e.palette));
-    m.set_item_text(list, row, 3, std::to_string(e.x));
-    m.set_item_text(list, row, 4, std::to_string(e.y));
-}
 
 ScreensPage& screens_page()
 {
@@ -979,6 +971,9 @@ void register_screens_page(Registry& registry)
     };
     registry.services.screens_layer_code = [] { return screens_page().current_layer_code; };
     registry.services.fill_house_select_sounds = fill_house_select_sounds;
+    registry.services.screen_layer_changed = [](int code) {
+        screens_page().changed_layers.insert(code);
+    };
     registry.add_control_range(ControlGroup::SCREENS_PAGE, 1607, 1856, on_screens_control);
     registry.add_menu_items(MenuGroup::OTHER_ITEMS,
                             {ITEM_ENDING_COPY_COLOUR, ITEM_ENDING_PASTE_COLOUR}, on_ending_menu);

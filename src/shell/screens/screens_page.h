@@ -81,9 +81,6 @@ struct ScreensPage {
 
 ScreensPage& screens_page();
 
-// Row `row` of an element list (`list`) shows element `e`: tile file, matrix, palette, x, y.
-void element_row_cells(int list, int row, const screens::ScreenElement& e);
-
 void register_screens_page(Registry& registry);
 
 // Draws the game view (canvas 1609) for the chosen option 1611..1614 and view type.

@@ -13,9 +13,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
-#include "shell/music_database/music_database_view.h"
 #include "shell/sounds/track_thread.h"
-#include "shell/units/units_page.h"
 #include "sound/chip_control.h"
 #include "sound/game_sounds.h"
 #include "sound/gems_project.h"
@@ -208,22 +206,11 @@ void build_sound_list_menu(int row)
 void load_game_sound_list()
 {
     sound::load_game_sound_list(buildtree::state().lang_ru_names == 1);
-    fill_game_shoot_sounds();
+    if (state().registry.services.fill_game_shoot_sounds)
+        state().registry.services.fill_game_shoot_sounds();
 }
 
 } // namespace
-
-void stop_sequence(bool stop_dac)
-{
-    State& s = state();
-    s.vgm_stop_requested = 1;
-    s.track_stop_requested = 1;
-    os::sleep_ms(50);
-    sound::reset_sound_chips();
-    if (stop_dac)
-        drivers::PlayDACSample(2, 0, nullptr, 0);
-    sound::stop_gems_player();
-}
 
 std::vector<std::string> track_list_rows(bool russian)
 {
@@ -284,7 +271,8 @@ void create_sounds_page()
 {
     create_player_controls();
     create_monitor_controls();
-    create_music_database_view();
+    if (state().registry.services.create_music_database_view)
+        state().registry.services.create_music_database_view();
 }
 
 void register_sounds_page(Registry& registry)
@@ -297,6 +285,10 @@ void register_sounds_page(Registry& registry)
     services.load_game_sound_list = load_game_sound_list;
     services.track_tempo = [] { return int(sound::state().track_tempo.load()); };
     register_track_thread(registry);
+    services.show_code_logs = [] {
+        ui::model().set_state(OPTION_VIEW_CODE_LOGS, 1);
+        ui::post_control_event(MAIN_WINDOW, OPTION_VIEW_CODE_LOGS);
+    };
     services.start_sound_threads = start_sound_threads;
     services.stop_register_monitor = end_sound_threads;
     services.show_register_values = show_register_values;
@@ -316,7 +308,6 @@ void register_sounds_page(Registry& registry)
     register_track_list_project_items(registry);
     register_track_options_menu(registry);
     register_track_list_samples(registry);
-    register_music_database_view(registry);
 }
 
 } // namespace shell

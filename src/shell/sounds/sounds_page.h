@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/events.h"
+#include "shell/app/track_list.h"
 
 #include <filesystem>
 #include <functional>
@@ -52,10 +53,6 @@ std::vector<std::string> track_list_rows(bool russian);
 // four banks; shows the compiler's message titled "error" and returns 0 on failure, 1 on success.
 int compile_gems_project(const std::string& project);
 
-// The page's stop sequence: the stop flags, 50 ms, the chips silenced, the GEMS player stopped;
-// `stop_dac` also cuts a playing sample.
-void stop_sequence(bool stop_dac);
-
 // Creates the page's controls in the main window (they live for the whole run).
 void create_sounds_page();
 
@@ -89,10 +86,6 @@ void stop_vgm_player();
 void end_vgm_player();
 
 void register_vgm_player(Registry& registry);
-
-// The project file of a track list row (`text` its text): the test kit's for row 0, else the
-// tree's gems folder's; empty for a path that would leave its folder.
-std::filesystem::path track_project_path(int row, const std::string& text);
 
 // The project file of the track list's selected row; empty for no row, an empty row or a path
 // that would leave its folder.

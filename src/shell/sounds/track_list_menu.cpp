@@ -88,17 +88,6 @@ std::filesystem::path selected_track_project()
     return track_project_path(row, text);
 }
 
-std::filesystem::path track_project_path(int row, const std::string& text)
-{
-    // Row 0 is the test project of the working folder's GEMS test kit.
-    if (row == 0)
-        return os::tree_path(state().work_folder / "gemstest", text).value_or("");
-    const std::filesystem::path project = buildtree::resolve_tree_path("gems\\" + text);
-    // Editors save to the files named beside it, so the path must not depend on the current
-    // folder.
-    return project.empty() ? project : std::filesystem::absolute(project);
-}
-
 void register_track_list_menu(Registry& registry)
 {
     registry.add_menu_items(MenuGroup::TRACK_LIST,

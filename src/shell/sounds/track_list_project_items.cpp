@@ -9,7 +9,6 @@
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
-#include "shell/options/gems_test_rom.h"
 #include "shell/sounds/sounds_page.h"
 #include "sound/gems_project.h"
 
@@ -289,7 +288,6 @@ void on_item(const ui::Event& event)
 
 void register_track_list_project_items(Registry& registry)
 {
-    registry.services.build_and_run_gems_test_rom = build_and_run_gems_test_rom;
     registry.add_menu_items(MenuGroup::TRACK_LIST,
                             {ITEM_OPEN_SONG_FOLDER, ITEM_COMPILE_TEST_ROM, ITEM_COPY, ITEM_PASTE},
                             on_item);

@@ -7,12 +7,12 @@
 #include "platform/audio/sounds.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "shell/app/icon_pixels.h"
 #include "shell/app/item_browser.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_controls.h"
 #include "shell/app/page_names.h"
-#include "shell/icon_editor/icon_editor.h"
-#include "shell/unit_gfx_editor/unit_gfx_editor.h"
+#include "shell/app/state.h"
 #include "sound/sound_state.h"
 
 #include <algorithm>
@@ -348,18 +348,6 @@ void check_extra_field(int control, int type, std::uint32_t maximum)
 
 } // namespace
 
-std::uint32_t field_value(int control, std::uint32_t maximum)
-{
-    std::uint64_t value = 0;
-    for (char c : ui::model().text(control)) {
-        if (c < '0' || c > '9') {
-            break;
-        }
-        value = std::min<std::uint64_t>(value * 10 + static_cast<unsigned>(c - '0'), 1u << 31);
-    }
-    return static_cast<std::uint32_t>(std::min<std::uint64_t>(value, maximum));
-}
-
 std::vector<UnitRow> unit_rows()
 {
     std::vector<UnitRow> rows;
@@ -500,7 +488,8 @@ void on_sprite_canvas(const ui::Event& event)
     const int row = ui::model().state(LIST_ITEMS);
     if (event.type != ui::TYPE_LEFT_CLICK || row < 0 || row >= buildtree::UNIT_COUNT)
         return;
-    run_unit_gfx_editor(row + 1, 2);
+    if (state().registry.services.run_unit_gfx_editor)
+        state().registry.services.run_unit_gfx_editor(row + 1, 2);
     show_unit_pictures(row + 1);
 }
 
@@ -511,7 +500,8 @@ void open_unit_icon(const ui::Event& event, IconKind kind)
     const int row = ui::model().state(LIST_ITEMS);
     if (event.type != ui::TYPE_LEFT_CLICK || row < 0 || row >= buildtree::UNIT_COUNT)
         return;
-    open_record_icon(IconRecordKind::UNIT, kind, row + 1, [row] { show_unit_pictures(row + 1); });
+    if (const auto& open = state().registry.services.open_record_icon)
+        open(IconRecordKind::UNIT, kind, row + 1, [row] { show_unit_pictures(row + 1); });
 }
 
 } // namespace

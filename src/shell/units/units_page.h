@@ -100,10 +100,6 @@ struct UnitRow {
     ui::Colour background = ROW_GFX_ON;
 };
 
-// The decimal value of a field's leading digits, capped at `maximum` (an empty or non-numeric
-// text gives 0).
-std::uint32_t field_value(int control, std::uint32_t maximum);
-
 // The 32 browser rows of the units.
 std::vector<UnitRow> unit_rows();
 

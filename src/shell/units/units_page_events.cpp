@@ -58,6 +58,8 @@ void register_units_page(Registry& registry)
                             [](const ui::Event&) { toggle_unit_gfx(selected_row()); });
     registry.add_menu_items(MenuGroup::UNIT_GFX, {ITEM_ALL_GFX_ON_OFF},
                             [](const ui::Event&) { toggle_all_units_gfx(); });
+    registry.services.fill_game_shoot_sounds = fill_game_shoot_sounds;
+    registry.services.show_unit_pictures = show_unit_pictures;
 }
 
 } // namespace shell

@@ -7,6 +7,7 @@
 #include "buildtree/unit_table.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
+#include "shell/app/page_controls.h"
 #include "shell/app/problems_view.h"
 #include "shell/units/units_page.h"
 

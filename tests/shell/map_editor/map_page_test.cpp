@@ -86,12 +86,12 @@ TEST_F(MapPage, BrowserListsTheCampaignMapsAndASelectionFillsThePage)
     EXPECT_FALSE(m.control_enabled(SCROLL_MAP_COLUMNS));
     EXPECT_FALSE(m.control_enabled(SCROLL_MAP_ROWS));
 
-    state().map_page.upgrades_changed = 1;
+    map_page_state().upgrades_changed = 1;
     select(0); // 32 cells, the atreides' base, the harkonnen enabled
     const maps::State& ms = maps::state();
     EXPECT_EQ(ms.map_size, 33);
     EXPECT_EQ(state().maps_list_row, 0);
-    EXPECT_EQ(state().map_page.make_mercenaries, NO_MERCENARY_CHOICE);
+    EXPECT_EQ(map_page_state().make_mercenaries, NO_MERCENARY_CHOICE);
     EXPECT_TRUE(m.control_enabled(SCROLL_MAP_COLUMNS));
     EXPECT_EQ(m.find_control(SCROLL_MAP_COLUMNS)->maximum, 32);
     EXPECT_EQ(m.find_control(SCROLL_MAP_ROWS)->maximum, 32);
@@ -114,8 +114,8 @@ TEST_F(MapPage, BrowserListsTheCampaignMapsAndASelectionFillsThePage)
     EXPECT_EQ(m.item_count(LIST_STARPORT), 2);
     EXPECT_EQ(m.item_text(LIST_STARPORT, 1, 1), "2");
     // Slot 0 is the atreides' first mission: upgrade row 2.
-    EXPECT_EQ(state().map_page.upgrade_row, 2);
-    EXPECT_EQ(state().map_page.upgrades_changed, 0);
+    EXPECT_EQ(map_page_state().upgrade_row, 2);
+    EXPECT_EQ(map_page_state().upgrades_changed, 0);
     EXPECT_EQ(m.text(FIRST_UPGRADE_SPIN + 8), "1");  // maximum, light factory
     EXPECT_EQ(m.text(FIRST_UPGRADE_SPIN + 16), "0"); // computer, light factory
     EXPECT_EQ(m.text(FIRST_UPGRADE_SPIN + 23), "1"); // computer, barracks
@@ -126,7 +126,7 @@ TEST_F(MapPage, BrowserListsTheCampaignMapsAndASelectionFillsThePage)
     select(44); // the fremen's ninth mission: 64 cells
     EXPECT_EQ(ms.map_size, 65);
     EXPECT_EQ(m.find_control(SCROLL_MAP_COLUMNS)->maximum, 64);
-    EXPECT_EQ(state().map_page.upgrade_row, 44);
+    EXPECT_EQ(map_page_state().upgrade_row, 44);
     EXPECT_EQ(m.text(FIRST_UPGRADE_SPIN + 0), "2");
     EXPECT_EQ(m.text(FIRST_UPGRADE_SPIN + 7), "0");
     EXPECT_EQ(state().maps_list_row, 44);

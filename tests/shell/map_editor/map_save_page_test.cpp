@@ -189,10 +189,10 @@ TEST_F(MapSavePage, UpgradesAreWrittenOnlyAfterASpinChange)
     EXPECT_EQ(read("misc\\upgrades.asm"), upgrades);
 
     pick(FIRST_UPGRADE_SPIN + 23, 7); // computer, barracks
-    ASSERT_EQ(state().map_page.upgrades_changed, 1);
+    ASSERT_EQ(map_page_state().upgrades_changed, 1);
     save();
     EXPECT_NE(read("misc\\upgrades.asm"), upgrades);
-    EXPECT_EQ(state().map_page.upgrades_changed, 0);
+    EXPECT_EQ(map_page_state().upgrades_changed, 0);
     // The tables hold the value: selecting the map again shows it.
     select(1);
     select(0);

@@ -286,7 +286,7 @@ TEST_F(MissionPanel, UpgradeSpinChangesMarkTheUpgradesChanged)
     start();
     select(0);
     open_settings();
-    MapPageState& page = state().map_page;
+    MapPageState& page = map_page_state();
     ASSERT_EQ(page.upgrades_changed, 0);
     // Other settings leave the flag alone.
     type(FIELD_TIMER, "40");

@@ -45,7 +45,7 @@ protected:
         shell::show_list_kind(shell::ListKind::ANIMATIONS);
         testenv::take_boxes();
     }
-    static shell::MetatilePageState& page() { return shell::state().metatile_page; }
+    static shell::MetatilePageState& page() { return shell::metatile_page_state(); }
     static void choose(int metatile)
     {
         ui::model().user_select_row(shell::LIST_METATILES, metatile);

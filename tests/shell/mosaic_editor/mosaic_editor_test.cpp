@@ -117,7 +117,7 @@ protected:
     {
         return objgfx::state().metatiles[static_cast<std::size_t>(m)];
     }
-    static shell::MetatilePageState& page() { return shell::state().metatile_page; }
+    static shell::MetatilePageState& page() { return shell::metatile_page_state(); }
 
     shell::MosaicEditor editor;
 };

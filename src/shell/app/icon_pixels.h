@@ -1,5 +1,7 @@
 // The Icon Editor's pixel data: palette indices of a small icon (32 x 24) or a large picture
-// (96 x 56), addressed [x][y], their file layouts, the zoom canvas's cells and the fill.
+// (96 x 56), addressed [x][y], their file layouts, the zoom canvas's cells and the fill; the
+// record kinds whose pictures the Units and Buildings pages open in it. The colour look-up serves
+// the Unit GFX Editor too.
 #pragma once
 
 #include "platform/ui/basics.h"
@@ -14,6 +16,7 @@
 namespace shell {
 
 enum class IconKind { SMALL = 1, LARGE = 2 };
+enum class IconRecordKind { UNIT = 1, BUILDING = 2 };
 
 // What differs between the two picture kinds.
 struct IconGeometry {

@@ -1,0 +1,37 @@
+// The stop sequence and the project files of the track list.
+#include "shell/app/track_list.h"
+
+#include "buildtree/tree_file.h"
+#include "drivers/opn_driver.h"
+#include "platform/os/clock.h"
+#include "platform/os/paths.h"
+#include "shell/app/state.h"
+#include "sound/chip_control.h"
+#include "sound/gems_project.h"
+
+namespace shell {
+
+void stop_sequence(bool stop_dac)
+{
+    State& s = state();
+    s.vgm_stop_requested = 1;
+    s.track_stop_requested = 1;
+    os::sleep_ms(50);
+    sound::reset_sound_chips();
+    if (stop_dac)
+        drivers::PlayDACSample(2, 0, nullptr, 0);
+    sound::stop_gems_player();
+}
+
+std::filesystem::path track_project_path(int row, const std::string& text)
+{
+    // Row 0 is the test project of the working folder's GEMS test kit.
+    if (row == 0)
+        return os::tree_path(state().work_folder / "gemstest", text).value_or("");
+    const std::filesystem::path project = buildtree::resolve_tree_path("gems\\" + text);
+    // Editors save to the files named beside it, so the path must not depend on the current
+    // folder.
+    return project.empty() ? project : std::filesystem::absolute(project);
+}
+
+} // namespace shell
