@@ -19,8 +19,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         !drivers::gems_check_sequence_bank(drivers::gems_encode_sequence_bank({code.channels})))
         std::abort();
 
-    static const sound::TrackTables tables{
-        {}, {{"lead", {}}, {"bass", {}}}, {{"kick", 8000, {}}}, {{"wob", 0, {}}}};
+    static const sound::TrackTables tables = [] {
+        sound::TrackTables t;
+        for (const char* name : {"lead", "bass"}) {
+            t.instruments.emplace_back();
+            t.instruments.back().name = name;
+        }
+        t.samples.emplace_back();
+        t.samples.back().name = "kick";
+        t.samples.back().rate = 8000;
+        t.modulations.emplace_back();
+        t.modulations.back().name = "wob";
+        return t;
+    }();
     std::int8_t master_volume = 0;
     const sound::TrackText rows = sound::read_track_text(text, tables, master_volume, {});
     if (rows.track.size() > std::size_t(sound::TRACK_MAX_CHANNELS))

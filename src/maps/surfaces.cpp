@@ -322,7 +322,8 @@ bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix
     if (fix_holes && record.holes_type != edit.holes_type) {
         std::vector<Surface> changed = table;
         changed[static_cast<std::size_t>(surface)].holes_type = edit.holes_type;
-        if (!buildtree::write_tree_lines("plugins\\fixes\\shtt.asm", shtt_asm_lines(changed, count))) {
+        if (!buildtree::write_tree_lines("plugins\\fixes\\shtt.asm",
+                                         shtt_asm_lines(changed, count))) {
             problems.push_back({"error", "cant save shtt.asm file"});
             return false;
         }
@@ -332,7 +333,7 @@ bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix
         std::vector<Surface> changed = table;
         changed[static_cast<std::size_t>(surface)].harvester_fix = edit.harvester_fix;
         if (!buildtree::write_tree_lines("plugins\\fixes\\harvesternewsurfaces.asm",
-                         harvester_fix_lines(changed))) {
+                                         harvester_fix_lines(changed))) {
             problems.push_back({"error", "cant save file harvesternewsurfaces.asm"});
             return false;
         }

@@ -124,8 +124,7 @@ bool collect_maps(const ScreenExportFiles& files, bool title, buildtree::Problem
         const std::int64_t size = buildtree::tree_file_size(path);
         const std::size_t before = block.size();
         if (size < 0) {
-            for (const buildtree::Problem& problem : buildtree::append_file_to_export_block_b(path))
-                ui::message_box(problem.title, problem.text, ui::MessageButtons::OK, problem.icon);
+            buildtree::append_problems(problems, buildtree::append_file_to_export_block_b(path));
             return false;
         }
         const bool fits = single ? std::size_t(size) >= expected : std::size_t(size) == expected;
@@ -133,8 +132,7 @@ bool collect_maps(const ScreenExportFiles& files, bool title, buildtree::Problem
             problems.push_back({"!", path});
             return false;
         }
-        for (const buildtree::Problem& problem : buildtree::append_file_to_export_block_b(path))
-            ui::message_box(problem.title, problem.text, ui::MessageButtons::OK, problem.icon);
+        buildtree::append_problems(problems, buildtree::append_file_to_export_block_b(path));
         if (block.size() != before + std::size_t(size)) {
             return false; // the append has said why
         }

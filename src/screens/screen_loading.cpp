@@ -490,15 +490,14 @@ buildtree::Problems load_screen()
     if (index == SCREEN_HERBS) {
         load_cursors(problems);
     }
-    copy_screen_palettes(index);
+    buildtree::append_problems(problems, copy_screen_palettes(index));
     for (const MapFile& map : files.maps) {
-        for (const buildtree::Problem& problem : buildtree::load_file_to_memory_block(
-                 pick(map.path, map.russian, ru != 0), map.block, map.append ? 1 : 0))
-            ui::message_box(problem.title, problem.text, ui::MessageButtons::OK, problem.icon);
+        buildtree::append_problems(
+            problems, buildtree::load_file_to_memory_block(pick(map.path, map.russian, ru != 0),
+                                                           map.block, map.append ? 1 : 0));
     }
-    for (const buildtree::Problem& problem : buildtree::load_incbin_list_to_screen_gfx_block(
-             pick(files.include, files.include_russian, ru != 0)))
-        ui::message_box(problem.title, problem.text, ui::MessageButtons::OK, problem.icon);
+    buildtree::append_problems(problems, buildtree::load_incbin_list_to_screen_gfx_block(
+                                             pick(files.include, files.include_russian, ru != 0)));
     if (index == SCREEN_HERBS) {
         load_herbs_extras(problems);
     }

@@ -62,14 +62,13 @@ const std::array<PaletteFiles, 13>& palette_files()
     return files;
 }
 
-void load_row(int row, const char* path)
+void load_row(int row, const char* path, buildtree::Problems& problems)
 {
     objgfx::ScreenPaletteRow& target = objgfx::state().screen_palettes[row];
     // The reader sets the path only when the file opens.
     target.path.clear();
     if (path != nullptr) {
-        for (const buildtree::Problem& problem : objgfx::load_screen_palette_bin(path, row))
-            ui::message_box(problem.title, problem.text, ui::MessageButtons::OK, problem.icon);
+        buildtree::append_problems(problems, objgfx::load_screen_palette_bin(path, row));
     }
 }
 
@@ -86,10 +85,11 @@ std::string screen_palette_bytes(const objgfx::ScreenPaletteRow& row)
     return out;
 }
 
-void copy_screen_palettes(int index)
+buildtree::Problems copy_screen_palettes(int index)
 {
+    buildtree::Problems problems;
     if (index < 0 || index >= int(palette_files().size())) {
-        return;
+        return problems;
     }
     const PaletteFiles& files = palette_files()[index];
     std::array<const char*, 8> rows{};
@@ -98,8 +98,9 @@ void copy_screen_palettes(int index)
         rows[WORKING_ROW + files.first_row + i] = files.working[i];
     }
     for (int row = 0; row < 8; ++row) {
-        load_row(row, rows[row]);
+        load_row(row, rows[row], problems);
     }
+    return problems;
 }
 
 void save_screen_palettes(TreeUpdate& out)

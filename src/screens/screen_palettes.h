@@ -2,6 +2,7 @@
 // rows 4..7 the working folder's (the screen is drawn with these), rows 8..11 the editors' copies.
 #pragma once
 
+#include "buildtree/problems.h"
 #include "objgfx/state.h"
 
 #include <cstdint>
@@ -20,9 +21,9 @@ std::string screen_palette_bytes(const objgfx::ScreenPaletteRow& row);
 
 // Reads the build tree's and the working folder's palette files of screen `index` (0..12) into
 // rows 0..7; rows the screen has no file for get an empty path, and so does a row whose file
-// cannot be read (it is reported), so no later save writes into another screen's file. Any
-// other index does nothing.
-void copy_screen_palettes(int index);
+// cannot be read (it is among the problems returned), so no later save writes into another
+// screen's file. Any other index does nothing.
+buildtree::Problems copy_screen_palettes(int index);
 
 // Puts working rows 4..7 into `out` as the files of saved rows 0..3 (those with a path), written
 // with the rest of the Export; once `out` is committed the saved rows hold colours 1..15 written.

@@ -243,7 +243,6 @@ bool open_palette_editor(PaletteEditor& editor)
     if (!open_tool_window(WINDOW_PALETTE_EDITOR, PALETTE_EDITOR_WIDTH, PALETTE_EDITOR_HEIGHT,
                           "Palette Editor"))
         return false;
-    ui::Model& m = ui::model();
     create_palette_controls();
     draw_metatile_grid_10x7(1);
     editor.pending_row = 0;

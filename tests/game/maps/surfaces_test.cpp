@@ -55,7 +55,9 @@ void save_through_editor()
                            stored.holes_type, stored.harvester_fix};
     stored.holes_type = static_cast<std::uint8_t>(stored.holes_type ^ 1);
     stored.harvester_fix = static_cast<std::uint8_t>(stored.harvester_fix == 1 ? 2 : 1);
-    ASSERT_TRUE(save_surface(15, edit, true, true));
+    buildtree::Problems problems;
+    ASSERT_TRUE(save_surface(15, edit, true, true, problems));
+    EXPECT_TRUE(problems.empty());
 }
 
 TEST(Surfaces, WrittenFilesReadBackToTheSameRecordsAndBytes)

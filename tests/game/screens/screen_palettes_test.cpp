@@ -91,9 +91,7 @@ TEST(ScreenPalettes, UnreadableFileLeavesNoPathToWriteInto)
     copy_screen_palettes(SCREEN_OPTIONS);
     ASSERT_EQ(objgfx::state().screen_palettes[0].path, "gfx\\menu\\options\\optsmenu_pal1.bin");
     std::filesystem::remove(tree / "gfx/menu/password/passmenu_pal1.bin");
-    expect_boxes(1);
-    copy_screen_palettes(SCREEN_PASSWORD);
-    EXPECT_EQ(take_boxes(),
+    EXPECT_EQ(testenv::problem_lines(copy_screen_palettes(SCREEN_PASSWORD)),
               (std::vector<std::string>{"! / gfx\\menu\\password\\passmenu_pal1.bin"}));
     EXPECT_EQ(objgfx::state().screen_palettes[0].path, "");
     const std::string options_before = tree.read("gfx/menu/options/optsmenu_pal1.bin");
