@@ -210,9 +210,8 @@ TEST(RegionFiles, MissingFilesAreReportedAndChangeNothing)
               std::vector<std::string>{"error / regions.asm"});
     EXPECT_EQ(testenv::problem_lines(load_region_parts()),
               std::vector<std::string>{"error / region_parts.asm"});
-    expect_boxes(1);
-    objgfx::load_region_colors();
-    EXPECT_EQ(take_boxes(), std::vector<std::string>{"! / region_colors.asm"});
+    EXPECT_EQ(testenv::problem_lines(objgfx::load_region_colors()),
+              std::vector<std::string>{"! / region_colors.asm"});
     EXPECT_EQ(state().regions.palettes[2].text, "kept");
     EXPECT_EQ(state().regions.parts[1].label, "");
 }

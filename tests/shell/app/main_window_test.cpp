@@ -224,18 +224,17 @@ TEST_F(MainWindow, RightClickOpensTheKindsMenu)
     EXPECT_EQ(item->text, "Export to yaml | Экспортировать в yaml");
 }
 
-TEST_F(MainWindow, PaletteEditorRunsWithTheMainWindowDisabled)
+// The editor's own window disables the main window while it is open (the tool-window rule's
+// tests); the button highlights itself meanwhile and gives the page back after.
+TEST_F(MainWindow, PaletteEditorRunsWithItsButtonHighlighted)
 {
     click(shell::BUTTON_BUILDINGS);
-    bool disabled_meanwhile = false;
     int highlighted_meanwhile = -1;
     shell::state().registry.services.run_palette_editor = [&] {
-        disabled_meanwhile = !ui::model().find_window(shell::MAIN_WINDOW)->enabled;
         highlighted_meanwhile = ui::model().find_control(shell::BUTTON_PALETTE_EDITOR)->picture;
         EXPECT_EQ(ui::model().find_control(shell::BUTTON_BUILDINGS)->picture, 132);
     };
     click(shell::BUTTON_PALETTE_EDITOR);
-    EXPECT_TRUE(disabled_meanwhile);
     EXPECT_EQ(highlighted_meanwhile, 916);
     EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
     EXPECT_EQ(ui::model().find_control(shell::BUTTON_PALETTE_EDITOR)->picture, 917);

@@ -138,6 +138,7 @@ TEST_F(TemplateEditorLayout, SelectionFrameRunsAroundTheEditedRow)
 TEST_F(TemplateEditorLayout, ASaveThatCannotWriteItsFileSaysSo)
 {
     start();
+    std::filesystem::remove(tree() / "ZOQ/mapeditor/4.ini");
     std::filesystem::create_directories(tree() / "ZOQ/mapeditor/4.ini"); // the rename fails
     click(BUTTON_EDIT_TEMPLATES);
     click(maps::TEMPLATE_ICON_CONTROL + 4);

@@ -98,11 +98,11 @@ TEST_F(ScreensTab, EveryScreenOpensFromItsButtonAndShowsItsPicture)
 // What the load of a screen cannot read is shown, in the order it was read.
 TEST_F(ScreensTab, WhatAScreenLoadCannotReadIsShownInOrder)
 {
-    open_screen(1759);
+    open_screen(1762);
     std::filesystem::remove(tree() / "misc/camps.asm");
     testenv::write_bytes(tree() / "ZOQ/herbs/zz_empty.smd", "");
     testenv::expect_boxes(2);
-    open_screen(1762);
+    open_screen(1759);
     EXPECT_EQ(testenv::take_boxes(),
               (std::vector<std::string>{
                   "! / camps.asm",

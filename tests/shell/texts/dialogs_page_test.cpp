@@ -1,6 +1,7 @@
 // The Dialogs page, headless on the sample tree: the house buttons and the mission list fill the
 // editors and the password, the text rules, Save with its backup, the password's checks and the
 // refusals that leave the tree unchanged.
+#include "shell/app/problems_view.h"
 #include "shell/texts/texts_fixture.h"
 
 #include <gtest/gtest.h>
@@ -295,7 +296,7 @@ TEST_F(DialogsPage, ADamagedFileDisablesThePageAndRefusesSave)
                  "\tdc.b 'FIVE'\r\n");
     write(DIALOGS, damaged);
     ui::headless().answer_message(ui::MessageAnswer::OK);
-    buildtree::load_dialog_texts();
+    shell::show_problems(buildtree::load_dialog_texts()); // as the language page loads them
     EXPECT_EQ(take_boxes(),
               std::vector<std::string>{
                   "Attention | Внимание / file of dialogs probably is corrupted | файл "
