@@ -198,13 +198,13 @@ TEST(RegionFiles, MissingFilesAreReportedAndChangeNothing)
 {
     RegionsTree tree;
     state().regions.palettes[2].text = "kept";
-    expect_boxes(3);
+    expect_boxes(2);
     load_region_palettes();
     load_region_parts();
-    objgfx::load_region_colors();
     EXPECT_EQ(take_boxes(),
-              (std::vector<std::string>{"error / regions.asm", "error / region_parts.asm",
-                                        "! / region_colors.asm"}));
+              (std::vector<std::string>{"error / regions.asm", "error / region_parts.asm"}));
+    EXPECT_EQ(testenv::boxes_of(objgfx::load_region_colors()),
+              std::vector<std::string>{"! / region_colors.asm"});
     EXPECT_EQ(state().regions.palettes[2].text, "kept");
     EXPECT_EQ(state().regions.parts[1].label, "");
 }
