@@ -63,4 +63,10 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// Whether `value` lies in low..high, both ends included (mouse zones are given by their edges).
+constexpr bool within(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
 } // namespace ui

@@ -20,6 +20,11 @@ Model& model()
     return *model_slot();
 }
 
+PictureTable& pictures()
+{
+    return model().pictures();
+}
+
 void reset_model()
 {
     model_slot() = std::make_unique<Model>();

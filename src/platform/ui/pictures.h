@@ -91,4 +91,8 @@ private:
     std::vector<int> m_changed; // freed or replaced since the last flush
 };
 
+// The program's numbered pictures (the one model's table), for code that draws and stores
+// pictures without naming a window or a control.
+PictureTable& pictures();
+
 } // namespace ui

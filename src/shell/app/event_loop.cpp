@@ -115,18 +115,13 @@ void on_close_window(const ui::Event& event)
     }
 }
 
-bool in(int value, int low, int high)
-{
-    return value >= low && value <= high;
-}
-
 void on_mouse_move(const ui::Event& event)
 {
     State& s = state();
     const ui::Window* window = ui::model().find_window(MAIN_WINDOW);
     const int x = window ? window->mouse_x : -1;
     const int y = window ? window->mouse_y : -1;
-    const std::uint8_t over_save = in(x, 720, 930) && in(y, 25, 65) ? 1 : 0;
+    const std::uint8_t over_save = ui::within(x, 720, 930) && ui::within(y, 25, 65) ? 1 : 0;
     switch (s.current_page_index) {
     case PAGE_MAP_EDITOR:
         if (s.registry.services.map_editor_mouse)

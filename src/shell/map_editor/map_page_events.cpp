@@ -157,11 +157,6 @@ void on_context_menu()
     }
 }
 
-bool in(int value, int low, int high)
-{
-    return value >= low && value <= high;
-}
-
 // Focus follows the mouse between the map canvas and the object palette.
 void focus_map_control(int control)
 {
@@ -176,18 +171,18 @@ void on_map_editor_mouse(int x, int y)
 {
     State& s = state();
     s.mouse_zone = 0;
-    if (in(x, 5, 677)) {
-        if (in(y, 10, 586))
+    if (ui::within(x, 5, 677)) {
+        if (ui::within(y, 10, 586))
             s.mouse_zone = 4;
-        else if (in(y, 587, 606))
+        else if (ui::within(y, 587, 606))
             s.mouse_zone = 3;
-        else if (in(y, 635, 677))
+        else if (ui::within(y, 635, 677))
             s.mouse_zone = 5;
         if (s.mouse_zone == 3 || s.mouse_zone == 4)
             focus_map_control(CANVAS_MAP_VIEW);
         else if (s.mouse_zone == 5)
             focus_map_control(CANVAS_OBJECT_STRIP);
-    } else if (in(x, 678, 695) && in(y, 10, 586)) {
+    } else if (ui::within(x, 678, 695) && ui::within(y, 10, 586)) {
         s.mouse_zone = 4;
         focus_map_control(CANVAS_MAP_VIEW);
     }
