@@ -191,6 +191,17 @@ class WithDisplay(unittest.TestCase):
                     self.assertIn(named, run.stderr)
                     self.assertIn("ZOQ_REQUIRE_DESKTOP=1", run.stderr)
 
+    @unittest.skipUnless(shutil.which("Xvfb") and shutil.which("openbox"), "needs Xvfb, openbox")
+    def test_runs_started_together_get_displays_of_their_own(self):
+        env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+        env["ZOQ_REQUIRE_DESKTOP"] = "0"
+        runs = [subprocess.Popen([os.path.join(SCRIPTS, "with-display"), "bash", "-c",
+                                  "echo $DISPLAY; sleep 2"], stdout=subprocess.PIPE, text=True,
+                                 env=env) for _ in range(4)]
+        displays = [run.communicate()[0].strip() for run in runs]
+        self.assertTrue(all(displays), displays)
+        self.assertEqual(len(set(displays)), 4, displays)
+
 
 if __name__ == "__main__":
     unittest.main()
