@@ -438,7 +438,7 @@ bool wx_caption_shown(int control, CaptionShown& shown)
         return false;
     shown.width = fit.need.x;
     shown.height = fit.need.y;
-    shown.whole = fit.fits;
+    shown.whole = fit.fits && !caption_clipped(widget);
     return true;
 }
 

@@ -72,11 +72,19 @@ wxSize layout_size(wxWindow* widget, const std::string& text, bool narrow, int w
     return wxSize(std::max(w, logical.x + logical.width), h);
 }
 
+// The label GTK draws the caption with: a frame's label widget, a button's or check box's child
+// label (the style's rule for every node sets the font on it, so a class on its parent alone
+// does not reach it), or the widget itself.
 GtkWidget* caption_widget(wxWindow* widget)
 {
     GtkWidget* handle = widget->GetHandle();
     if (GTK_IS_FRAME(handle))
         return gtk_frame_get_label_widget(GTK_FRAME(handle));
+    if (GTK_IS_BIN(handle)) {
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(handle));
+        if (child && GTK_IS_LABEL(child))
+            return child;
+    }
     return handle;
 }
 #endif
@@ -86,6 +94,30 @@ bool fits(const wxSize& need, const wxSize& room)
     return need.x <= room.x && need.y <= room.y;
 }
 } // namespace
+
+bool caption_clipped(wxWindow* widget)
+{
+#ifdef __WXGTK__
+    GtkWidget* label = widget ? caption_widget(widget) : nullptr;
+    if (!label || !GTK_IS_LABEL(label) || !gtk_widget_get_mapped(label))
+        return false;
+    // As laid out for drawing: the text's width against the room the label has inside the widget
+    // (a check box gives its label its natural width and cuts what lies past its own edge). The
+    // height may take a pixel or two of the box's padding without the glyphs being cut.
+    GtkAllocation own, outer;
+    gtk_widget_get_allocation(label, &own);
+    gtk_widget_get_allocation(widget->GetHandle(), &outer);
+    if (own.width <= 1) // not laid out yet
+        return false;
+    const int room = std::min(own.x + own.width, outer.x + outer.width) - own.x;
+    int w = 0, h = 0;
+    pango_layout_get_pixel_size(gtk_label_get_layout(GTK_LABEL(label)), &w, &h);
+    return w > room;
+#else
+    (void)widget;
+    return false;
+#endif
+}
 
 CaptionFit caption_fit(const Control& c, wxWindow* widget)
 {

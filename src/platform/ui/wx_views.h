@@ -194,6 +194,8 @@ struct CaptionFit {
 CaptionFit caption_fit(const Control& control, wxWindow* widget);
 // Measures and sets the face, the line breaks and, when nothing fits, the ellipsis.
 CaptionFit apply_caption_fit(const Control& control, wxWindow* widget);
+// Whether the caption as GTK laid it out for drawing is wider or taller than its label's room.
+bool caption_clipped(wxWindow* widget);
 
 struct WindowView {
     wxTopLevelWindow* frame = nullptr; // nullptr for child windows
