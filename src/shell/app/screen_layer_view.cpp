@@ -7,7 +7,6 @@
 #include "screens/screen_render.h"
 
 #include <array>
-#include <string>
 
 namespace shell {
 
@@ -21,14 +20,6 @@ int element_list_of_slot(int slot)
 int element_list_of_layer(int code)
 {
     return element_list_of_slot(screens::element_list_slot(code));
-}
-
-void add_element_row(int list, const screens::ScreenElement& e)
-{
-    // The row shows the fields as the list line holds them (numbers as read back).
-    ui::model().add_item(list, -1,
-                         e.gfx + "\n" + e.matrix + "\n" + std::to_string(e.palette) + "\n" +
-                             std::to_string(e.x) + "\n" + std::to_string(e.y));
 }
 
 buildtree::Problems show_screen_layer(int code, bool keep)

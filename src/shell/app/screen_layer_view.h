@@ -3,7 +3,6 @@
 #pragma once
 
 #include "buildtree/problems.h"
-#include "screens/screen_files.h"
 
 namespace shell {
 
@@ -19,9 +18,6 @@ constexpr int ELEMENT_LIST_4 = 1641;
 int element_list_of_slot(int slot);
 // The element list that shows layer `code`; 0 for a layer without one.
 int element_list_of_layer(int code);
-
-// Adds a row for element `e` at the end of element list `list`.
-void add_element_row(int list, const screens::ScreenElement& e);
 
 // Rebuilds the pictures of layer `code`'s elements and draws the layer on the constructor's
 // canvas (over what it shows when `keep`), with the border line while the check box is set or
