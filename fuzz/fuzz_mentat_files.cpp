@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     objgfx::state().fremen_alt_mentat = screens::read_mentat_asm(0);
     screens::load_mentat_files(3, false);
     screens::create_mentat_pictures();
-    screens::draw_mentat_eyes_frame_zoomed(3, 3, 5);
+    screens::draw_mentat_backing(3, 3, 5);
     screens::store_mentat_eyes_frame_from_image(3, 3, 5);
     screens::flood_fill_mentat_layer(3, screens::FACE_LAYER, size > 0 ? data[0] % 144 : 0,
                                      int(size % 144), 15, objgfx::state().mentat_pixels[3].face[0]);

@@ -22,7 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     screens::reset_state();
     screens::load_screen_matrices("fuzz");
     screens::load_screen_gfx_files("fuzz");
-    screens::load_element_config("ZOQ\\fuzz\\1_ElementsConfigs.txt", 8, 1);
-    screens::render_screen_elements(8, 0);
+    screens::load_element_config("ZOQ\\fuzz\\1_ElementsConfigs.txt", 8);
+    screens::render_layer_elements(8);
+    ui::Picture canvas(screens::CANVAS_WIDTH, screens::CANVAS_HEIGHT, 24);
+    screens::draw_screen_layer(8, false, true, canvas);
     return 0;
 }

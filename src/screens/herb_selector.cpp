@@ -8,7 +8,7 @@
 #include "objgfx/state.h"
 #include "objgfx/tiles.h"
 #include "platform/ui/draw.h"
-#include "platform/ui/model.h"
+#include "platform/ui/pictures.h"
 #include "screens/image_transforms.h"
 
 #include <algorithm>
@@ -127,8 +127,7 @@ buildtree::Problems load_herb_selector(const std::string& tiles_path,
         return problems;
     }
     parse_cursor_definition(lines, s.herb_selector_parts);
-    ui::model().pictures().set(picture,
-                               compose_cursor(s.herb_selector_parts, s.herb_selector_tiles));
+    ui::pictures().set(picture, compose_cursor(s.herb_selector_parts, s.herb_selector_tiles));
     return problems;
 }
 

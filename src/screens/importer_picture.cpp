@@ -5,7 +5,7 @@
 #include "objgfx/palette_lookup.h"
 #include "objgfx/sprite_config.h"
 #include "platform/ui/draw.h"
-#include "platform/ui/model.h"
+#include "platform/ui/pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +39,7 @@ void remap_to(ui::Picture& picture, const std::array<ui::Colour, 16>& palette)
 bool take_reduced_palette(int count, bool dither, ui::Colour background, std::int32_t extra,
                           std::array<ui::Colour, 16>& import_palette)
 {
-    ui::PictureTable& pictures = ui::model().pictures();
+    ui::PictureTable& pictures = ui::pictures();
     const ui::Picture before = pictures.get(PICTURE_IMPORT_RESULT);
     if (objgfx::reduce_image_colors(PICTURE_IMPORT_RESULT, std::uint16_t(count), dither ? 1 : 0,
                                     std::int32_t(background & RGB_MASK), extra) == 0)
@@ -67,7 +67,7 @@ bool convert_result(bool take_palette, int count, std::int32_t extra, bool dithe
                     const std::array<ui::Colour, 16>& target_palette,
                     std::array<ui::Colour, 16>& import_palette)
 {
-    ui::PictureTable& pictures = ui::model().pictures();
+    ui::PictureTable& pictures = ui::pictures();
     if (take_palette) {
         if (take_reduced_palette(count, dither, background, extra, import_palette))
             return true;
@@ -196,7 +196,7 @@ ImportConversion convert_import_area(int mode, const ui::Picture& area, int targ
                                      std::array<ui::Colour, 16>& import_palette)
 {
     ImportConversion out;
-    ui::PictureTable& pictures = ui::model().pictures();
+    ui::PictureTable& pictures = ui::pictures();
     const ui::Colour fill = (background & RGB_MASK) | 0xFF000000u;
     ui::Picture work(IMPORT_CANVAS_WIDTH, IMPORT_CANVAS_HEIGHT, 32, fill);
     if (!area.empty())

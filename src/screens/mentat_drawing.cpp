@@ -2,7 +2,7 @@
 #include "screens/mentat_drawing.h"
 
 #include "platform/ui/draw.h"
-#include "platform/ui/model.h"
+#include "platform/ui/pictures.h"
 
 #include <utility>
 #include <vector>
@@ -26,40 +26,32 @@ std::span<const ui::Colour, 16> colours_of(int palette)
     return palette_record(palette).colours;
 }
 
-bool canvas_exists(int canvas)
+// The backing picture of an enlarged layer; 0 for a layer without one.
+int backing_of(int layer)
 {
-    return ui::model().canvas_surface(canvas) != nullptr;
-}
-
-void show_on_canvas(int canvas, ui::Picture picture)
-{
-    if (canvas_exists(canvas)) {
-        ui::model().set_canvas_picture(canvas, std::move(picture));
+    if (layer == FACE_LAYER) {
+        return PICTURE_FACE;
     }
-}
-
-void draw_zoomed(int palette, int picture, int layer, int backing, int canvas)
-{
-    const ui::Picture drawn = draw_mentat_pixels(mentat_layer(picture_record(picture), layer),
-                                                 colours_of(palette), MENTAT_ZOOM);
-    ui::model().pictures().set(backing, drawn);
-    show_on_canvas(canvas, drawn);
+    if (layer >= FIRST_MOUTH_LAYER && layer < FACE_LAYER) {
+        return PICTURE_MOUTH_EDIT;
+    }
+    return layer >= 1 && layer <= MENTAT_FRAMES ? PICTURE_EYES_EDIT : 0;
 }
 
 void store_from(int backing, int palette, int picture, int layer)
 {
-    if (!ui::model().pictures().exists(backing)) {
+    if (!ui::pictures().exists(backing)) {
         return;
     }
-    read_mentat_pixels(ui::model().pictures().get(backing),
-                       mentat_layer(picture_record(picture), layer), colours_of(palette));
+    read_mentat_pixels(ui::pictures().get(backing), mentat_layer(picture_record(picture), layer),
+                       colours_of(palette));
 }
 
 } // namespace
 
 void create_mentat_pictures()
 {
-    ui::PictureTable& pictures = ui::model().pictures();
+    ui::PictureTable& pictures = ui::pictures();
     pictures.create(PICTURE_EYES_EDIT, EYES_WIDTH * MENTAT_ZOOM, EYES_HEIGHT * MENTAT_ZOOM);
     pictures.create(PICTURE_MOUTH_EDIT, MOUTH_WIDTH * MENTAT_ZOOM, MOUTH_HEIGHT * MENTAT_ZOOM);
     pictures.create(PICTURE_FACE, FACE_SIDE * MENTAT_ZOOM, FACE_SIDE * MENTAT_ZOOM);
@@ -96,54 +88,24 @@ void read_mentat_pixels(const ui::Picture& enlarged, const PixelView& pixels,
     }
 }
 
-void draw_mentat_face(int palette, int picture)
+ui::Picture draw_mentat_layer(int palette, int picture, int layer, int zoom)
 {
-    if (!canvas_exists(CANVAS_MENTAT_FACE)) {
-        return;
+    if (backing_of(layer) == 0) {
+        return {};
     }
-    draw_zoomed(palette, picture, FACE_LAYER, PICTURE_FACE, CANVAS_MENTAT_FACE);
+    return draw_mentat_pixels(mentat_layer(picture_record(picture), layer), colours_of(palette),
+                              zoom);
 }
 
-void draw_mentat_eyes_frame_zoomed(int palette, int picture, int frame)
+ui::Picture draw_mentat_backing(int palette, int picture, int layer)
 {
-    if (frame >= 1 && frame <= MENTAT_FRAMES) {
-        draw_zoomed(palette, picture, frame, PICTURE_EYES_EDIT, CANVAS_EYES_EDIT);
+    const int backing = backing_of(layer);
+    if (backing == 0) {
+        return {};
     }
-}
-
-void draw_mentat_mouth_frame_zoomed(int palette, int picture, int layer)
-{
-    if (layer >= FIRST_MOUTH_LAYER && layer < FACE_LAYER) {
-        draw_zoomed(palette, picture, layer, PICTURE_MOUTH_EDIT, CANVAS_MOUTH_EDIT);
-    }
-}
-
-void draw_mentat_frame_on_edit_canvas(int palette, int picture, int layer)
-{
-    if (layer < 1 || layer >= FACE_LAYER) {
-        return;
-    }
-    const int canvas = layer >= FIRST_MOUTH_LAYER ? CANVAS_MOUTH_EDIT : CANVAS_EYES_EDIT;
-    if (canvas_exists(canvas)) {
-        show_on_canvas(canvas, draw_mentat_pixels(mentat_layer(picture_record(picture), layer),
-                                                  colours_of(palette), MENTAT_ZOOM));
-    }
-}
-
-void draw_mentat_eyes_frame(int palette, int picture, int frame, int canvas)
-{
-    if (frame >= 1 && frame <= MENTAT_FRAMES) {
-        show_on_canvas(canvas, draw_mentat_pixels(mentat_layer(picture_record(picture), frame),
-                                                  colours_of(palette), 1));
-    }
-}
-
-void draw_mentat_mouth_frame(int palette, int picture, int frame, int canvas)
-{
-    if (frame >= 1 && frame <= MENTAT_FRAMES) {
-        show_on_canvas(canvas, draw_mentat_pixels(mentat_layer(picture_record(picture), frame + 5),
-                                                  colours_of(palette), 1));
-    }
+    ui::Picture drawn = draw_mentat_layer(palette, picture, layer, MENTAT_ZOOM);
+    ui::pictures().set(backing, drawn);
+    return drawn;
 }
 
 void store_mentat_face_from_image(int mentat)

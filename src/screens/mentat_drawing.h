@@ -9,12 +9,7 @@
 
 namespace screens {
 
-// The mentat page's canvases and the pictures behind the enlarged views.
-constexpr int CANVAS_MENTAT_FACE = 1481;
-constexpr int FIRST_EYES_CANVAS = 1482;  // + frame - 1
-constexpr int FIRST_MOUTH_CANVAS = 1487; // + frame - 1
-constexpr int CANVAS_MOUTH_EDIT = 1492;
-constexpr int CANVAS_EYES_EDIT = 1493;
+// The pictures behind the enlarged views.
 constexpr int PICTURE_EYES_EDIT = 1497;  // 192 x 96
 constexpr int PICTURE_MOUTH_EDIT = 1498; // 224 x 160
 constexpr int PICTURE_FACE = 1499;       // 576 x 576
@@ -32,15 +27,14 @@ ui::Picture draw_mentat_pixels(const PixelView& pixels, std::span<const ui::Colo
 void read_mentat_pixels(const ui::Picture& enlarged, const PixelView& pixels,
                         std::span<const ui::Colour, 16> colours);
 
-void draw_mentat_face(int palette, int picture);
-void draw_mentat_eyes_frame_zoomed(int palette, int picture, int frame);
-// `layer` 6..10 (mouth frame layer - 5).
-void draw_mentat_mouth_frame_zoomed(int palette, int picture, int layer);
-// The layer's frame straight onto its edit canvas (mouth above layer 5, else eyes), the backing
-// pictures untouched; nothing without that canvas.
-void draw_mentat_frame_on_edit_canvas(int palette, int picture, int layer);
-void draw_mentat_eyes_frame(int palette, int picture, int frame, int canvas);
-void draw_mentat_mouth_frame(int palette, int picture, int frame, int canvas);
+// Layer `layer` (eyes frames 1..5, mouth frames 6..10, the face) of mentat record `picture` in
+// palette `palette`, `zoom` times enlarged; empty for any other layer.
+ui::Picture draw_mentat_layer(int palette, int picture, int layer, int zoom);
+
+// The layer enlarged MENTAT_ZOOM times into its backing picture (the face's, the eyes editor's
+// or the mouth editor's), which is also returned; empty, and no picture touched, for any other
+// layer.
+ui::Picture draw_mentat_backing(int palette, int picture, int layer);
 
 void store_mentat_face_from_image(int mentat);
 void store_mentat_eyes_frame_from_image(int palette, int picture, int frame);

@@ -45,17 +45,17 @@ struct ExportScreen {
     std::vector<std::string> animation_lists;
     Extras extras = Extras::NONE;
     bool russian_names = false; // the include list has a Russian variant
-    int picture = 0;
+    int screen = 0;             // the screen (SCREEN_HERBS..) opened again after the export
 };
 
-ExportScreen single(int code, const char* map, int picture)
+ExportScreen single(int code, const char* map, int screen)
 {
-    return {code, code, {{code, 0, map, map, 0}}, {}, Extras::NONE, false, picture};
+    return {code, code, {{code, 0, map, map, 0}}, {}, Extras::NONE, false, screen};
 }
 
-ExportScreen four_pictures(int first, const std::string& stem, int picture)
+ExportScreen four_pictures(int first, const std::string& stem, int screen)
 {
-    ExportScreen s{first, first + 3, {}, {}, Extras::NONE, false, picture};
+    ExportScreen s{first, first + 3, {}, {}, Extras::NONE, false, screen};
     for (int k = 1; k <= 4; ++k) {
         const std::string name = stem + std::to_string(k) + ".bin";
         s.layers.push_back({first + k - 1, 1, name, name, k});
@@ -74,7 +74,7 @@ const std::vector<ExportScreen>& export_screens()
                      {},
                      Extras::HERBS,
                      true,
-                     1759});
+                     SCREEN_HERBS});
         t.push_back({4,
                      7,
                      {{6, 0, "title3_temp.bin", "title3_temp.bin", 3},
@@ -84,8 +84,8 @@ const std::vector<ExportScreen>& export_screens()
                      {},
                      Extras::NONE,
                      true,
-                     1760});
-        t.push_back(single(8, "final_tilemap.bin", 1762));
+                     SCREEN_TITLE});
+        t.push_back(single(8, "final_tilemap.bin", SCREEN_FINAL));
         t.push_back({10,
                      10,
                      {{10, 0, "bmenu_map.bin", "bmenu_map.bin", 0}},
@@ -93,21 +93,21 @@ const std::vector<ExportScreen>& export_screens()
                       "ZOQ\\menu\\3_AnimConfigs.txt"},
                      Extras::MENU,
                      false,
-                     1763});
+                     SCREEN_MENU});
         t.push_back({12,
                      12,
                      {{12, 0, "starport.bin", "starport.bin", 0}},
                      {"ZOQ\\starport\\1_AnimConfigs.txt", "ZOQ\\starport\\2_AnimConfigs.txt"},
                      Extras::STARPORT,
                      false,
-                     1764});
-        t.push_back(single(14, "options.bin", 1765));
-        t.push_back(single(16, "password.bin", 1766));
-        t.push_back(four_pictures(18, "winpmap", 1767));
-        t.push_back(single(22, "scormap1.bin", 1768));
-        t.push_back(four_pictures(24, "lospmap", 1769));
-        t.push_back(single(28, "scormap2.bin", 1770));
-        t.push_back(single(30, "scormap3.bin", 1771));
+                     SCREEN_STARPORT});
+        t.push_back(single(14, "options.bin", SCREEN_OPTIONS));
+        t.push_back(single(16, "password.bin", SCREEN_PASSWORD));
+        t.push_back(four_pictures(18, "winpmap", SCREEN_VICTORY));
+        t.push_back(single(22, "scormap1.bin", SCREEN_STATS1));
+        t.push_back(four_pictures(24, "lospmap", SCREEN_LOSE));
+        t.push_back(single(28, "scormap2.bin", SCREEN_STATS2));
+        t.push_back(single(30, "scormap3.bin", SCREEN_STATS3));
         return t;
     }();
     return screens;
@@ -131,10 +131,10 @@ const ExportScreen* export_screen_of(int code)
     return nullptr;
 }
 
-int reselect_picture(const ExportScreen& screen, int code)
+int reopened_screen(const ExportScreen& screen, int code)
 {
-    // Both title pictures export all four layers; the button is the one the export came from.
-    return screen.first_code == 4 && (code == 6 || code == 7) ? 1761 : screen.picture;
+    // Both title pictures export all four layers; the screen is the one the export came from.
+    return screen.first_code == 4 && (code == 6 || code == 7) ? SCREEN_LOGOS : screen.screen;
 }
 
 // ---- Small helpers ----
@@ -818,7 +818,7 @@ ExportOutcome export_screen(int code, ExportReport& report)
         report.log("copy data | копирование данных");
         done = copy_into_tree(run);
     }
-    return {done, done ? reselect_picture(*screen, code) : 0};
+    return {done, done ? reopened_screen(*screen, code) : NO_SCREEN};
 }
 
 } // namespace screens

@@ -61,11 +61,12 @@ bool rewrite_gfx_include_list(const std::string& source_list, const std::string&
                               const std::string& tree_list, TreeUpdate& out,
                               buildtree::Problems& problems);
 
-// What an export ended with: whether every file was written, and the screen button whose double
-// click opens the exported screen again (0 for none).
+// What an export ended with: whether every file was written, and the screen (SCREEN_HERBS..) to
+// open anew from the tree, NO_SCREEN for none.
+constexpr int NO_SCREEN = -1;
 struct ExportOutcome {
     bool done = false;
-    int reselect_control = 0;
+    int reopen_screen = NO_SCREEN;
 };
 
 // The whole export of the screen that layer `code` belongs to, logged line by line into

@@ -8,9 +8,8 @@
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
 #include "objgfx/state.h"
-#include "platform/ui/model.h"
+#include "platform/ui/pictures.h"
 #include "screens/herb_selector.h"
-#include "screens/screen_controls.h"
 #include "screens/screen_palettes.h"
 #include "screens/screen_render.h"
 
@@ -186,12 +185,6 @@ const std::vector<ScreenFiles>& screen_table()
     return table;
 }
 
-int list_control(int slot)
-{
-    static const int lists[] = {0, ELEMENT_LIST_1, ELEMENT_LIST_2, ELEMENT_LIST_3, ELEMENT_LIST_4};
-    return slot >= 1 && slot <= 4 ? lists[slot] : 0;
-}
-
 void load_herbs_extras(buildtree::Problems& problems)
 {
     std::vector<std::string> lines;
@@ -201,14 +194,13 @@ void load_herbs_extras(buildtree::Problems& problems)
     } else {
         parse_camps_lines(lines, state().house_camps);
     }
-    ui::model().clear_items(HOUSES_LIST);
     buildtree::Problems houses = load_house_selects("ZOQ\\herbs\\2_HousesSelects.txt");
     problems.insert(problems.end(), houses.begin(), houses.end());
 }
 
 void load_cursors(buildtree::Problems& problems)
 {
-    ui::PictureTable& pictures = ui::model().pictures();
+    ui::PictureTable& pictures = ui::pictures();
     pictures.free(WORK_CURSOR_PICTURE);
     pictures.free(TREE_CURSOR_PICTURE);
     // Braced lists run their parts in order, so the problems keep the order of the reads.
@@ -272,7 +264,7 @@ int element_list_slot(int code)
     }
 }
 
-void load_element_config(const std::string& path, int code, int silent)
+void load_element_config(const std::string& path, int code)
 {
     if (code < 0 || code >= LAYER_CODES) {
         return;
@@ -281,37 +273,20 @@ void load_element_config(const std::string& path, int code, int silent)
     layer.list_path = path;
     layer.folder = buildtree::field_at(path, "\\", 2);
     layer.elements.assign(1, ScreenElement{});
-    const int list = list_control(element_list_slot(code));
-    ui::Model& model = ui::model();
-    if (!silent && list != 0) {
-        model.clear_items(list);
-    }
-    auto elements = read_element_list(buildtree::resolve_tree_path(path));
-    if (!elements) {
-        return;
-    }
-    layer.elements = std::move(*elements);
-    if (silent || list == 0) {
-        return;
-    }
-    for (std::size_t i = 1; i < layer.elements.size(); ++i) {
-        const ScreenElement& e = layer.elements[i];
-        // The row shows the fields as the list line holds them (numbers as read back).
-        model.add_item(list, -1,
-                       e.gfx + "\n" + e.matrix + "\n" + std::to_string(e.palette) + "\n" +
-                           std::to_string(e.x) + "\n" + std::to_string(e.y));
+    if (auto elements = read_element_list(buildtree::resolve_tree_path(path))) {
+        layer.elements = std::move(*elements);
     }
 }
 
 buildtree::Problems load_house_selects(const std::string& path)
 {
     std::vector<std::string> lines;
+    State& s = state();
+    s.house_selects_read = 0;
     const auto real = buildtree::resolve_tree_path(path);
     if (real.empty() || !buildtree::read_file_lines(real, lines)) {
         return {{"!", path}};
     }
-    ui::Model& model = ui::model();
-    State& s = state();
     int i = 1;
     for (const std::string& line : lines) {
         // Only five houses can be chosen; later lines have no record.
@@ -323,12 +298,7 @@ buildtree::Problems load_house_selects(const std::string& path)
         house.selectable_seen = house.selectable;
         house.x = std::int16_t(buildtree::read_number(buildtree::field_at(line, "<>", 3)));
         house.y = std::int16_t(buildtree::read_number(buildtree::field_at(line, "<>", 4)));
-        const int row = model.add_item(HOUSES_LIST, -1,
-                                       house.house + "\n" + std::to_string(house.x) + "\n" +
-                                           std::to_string(house.y));
-        if (house.selectable != 0 && row >= 0) {
-            model.set_item_checked(HOUSES_LIST, row, true);
-        }
+        s.house_selects_read = i;
         ++i;
     }
     return {};
@@ -422,57 +392,26 @@ void parse_camps_lines(const std::vector<std::string>& lines, std::vector<HouseC
     }
 }
 
-void show_screen_gadget_group(int mode)
+std::vector<int> screen_listed_layers(int index)
 {
-    ui::Model& model = ui::model();
-    auto range = [&](int first, int last, bool visible) {
-        for (int c = first; c <= last; ++c) {
-            model.show_control(c, visible);
+    std::vector<int> codes;
+    if (index >= 0 && index < SCREEN_COUNT) {
+        for (const ListFile& list : screen_table()[std::size_t(index)].lists) {
+            if (list.listed) {
+                codes.push_back(list.code);
+            }
         }
-    };
-    switch (mode) {
-    case 1:
-        range(1627, 1646, false);
-        range(1621, 1626, true);
-        break;
-    case 2:
-        range(1621, 1626, false);
-        range(1633, 1646, false);
-        range(1627, 1632, true);
-        break;
-    case 3:
-        range(1621, 1632, false);
-        range(1633, 1634, true);
-        range(1635, 1641, false);
-        break;
-    case 4:
-        range(1621, 1646, false);
-        break;
-    case 5:
-        range(1621, 1634, false);
-        range(1635, 1640, true);
-        range(1641, 1646, false);
-        break;
-    case 6:
-        range(1621, 1640, false);
-        range(1641, 1646, true);
-        break;
-    default:
-        break;
     }
+    return codes;
 }
 
-void show_screen_anim_fields(int code)
+LayerOptions screen_layer_options(int index)
 {
-    if (code < 0 || code >= LAYER_CODES) {
-        return;
+    if (index < 0 || index >= SCREEN_COUNT) {
+        return {};
     }
-    const ScreenLayer& layer = state().screen_layers[code];
-    ui::Model& model = ui::model();
-    model.set_text(ANIM_FIELD_TLSCNT, std::to_string(layer.tlscnt));
-    model.set_text(ANIM_FIELD_FRMCNT, std::to_string(layer.frmcnt));
-    model.set_text(ANIM_FIELD_TMIN, std::to_string(layer.tmin));
-    model.set_text(ANIM_FIELD_TMAX, std::to_string(layer.tmax));
+    const ScreenFiles& files = screen_table()[std::size_t(index)];
+    return layer_options(files.mode, files.anim_captions);
 }
 
 buildtree::Problems load_screen()
@@ -505,7 +444,7 @@ buildtree::Problems load_screen()
     buildtree::Problems gfx = load_screen_gfx_files(files.folder);
     problems.insert(problems.end(), gfx.begin(), gfx.end());
     for (const ListFile& list : files.lists) {
-        load_element_config(pick(list.path, list.russian, ru == 1), list.code, list.listed ? 0 : 1);
+        load_element_config(pick(list.path, list.russian, ru == 1), list.code);
     }
     for (const AnimFile& anim : files.anims) {
         load_anim_ini(anim.path, anim.code);
@@ -514,7 +453,6 @@ buildtree::Problems load_screen()
     for (int code : files.limit_layers) {
         state().screen_layers[code].tile_limit = limit;
     }
-    set_layer_anim_captions(files.mode, files.anim_captions);
     return problems;
 }
 

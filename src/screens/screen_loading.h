@@ -4,6 +4,7 @@
 #pragma once
 
 #include "buildtree/problems.h"
+#include "screens/screen_render.h"
 #include "screens/state.h"
 
 #include <string>
@@ -15,12 +16,19 @@ namespace screens {
 // files by the build tree's graphics language. Returns what could not be read, in the order read.
 buildtree::Problems load_screen();
 
-// Reads an element list into layer `code`; unless `silent`, its rows fill the layer's list on
-// the screens page. A missing file leaves the layer empty without a message.
-void load_element_config(const std::string& path, int code, int silent);
+// Reads an element list into layer `code`. A missing file leaves the layer empty without a
+// message.
+void load_element_config(const std::string& path, int code);
 
-// Reads the house cursor positions into house records 1..5 and the houses list ("!" with the
-// path when the file is missing).
+// The layers whose elements the page lists once screen `index` is loaded, in load order.
+std::vector<int> screen_listed_layers(int index);
+
+// The layer options of screen `index`; for an index past the screens, options that change
+// nothing.
+LayerOptions screen_layer_options(int index);
+
+// Reads the house cursor positions into house records 1..5, the last filled in
+// state().house_selects_read ("!" with the path when the file is missing, which reads none).
 buildtree::Problems load_house_selects(const std::string& path);
 
 // Reads every matrix of ZOQ\<folder>\ in name order.
@@ -33,13 +41,6 @@ void load_anim_ini(const std::string& path, int code);
 // The campaign table from the lines of misc\camps.asm into records 1..5 of `camps` (cut back to
 // six empty records first). A cursor position whose house id points past the houses is dropped.
 void parse_camps_lines(const std::vector<std::string>& lines, std::vector<HouseCamp>& camps);
-
-// Shows the controls of one of the page's lists (1..4 element list slots 1, 2, houses, none; 5
-// and 6 slots 3 and 4); any other mode does nothing.
-void show_screen_gadget_group(int mode);
-
-// Writes layer `code`'s animation settings into the page's four fields.
-void show_screen_anim_fields(int code);
 
 // The page list (slot 1..4) that shows layer `code`; 0 for a layer without one.
 int element_list_slot(int code);

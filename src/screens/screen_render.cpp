@@ -6,8 +6,7 @@
 #include "objgfx/tiles.h"
 #include "platform/audio/sounds.h"
 #include "platform/ui/draw.h"
-#include "platform/ui/model.h"
-#include "screens/screen_controls.h"
+#include "platform/ui/pictures.h"
 #include "screens/screen_palettes.h"
 
 #include <algorithm>
@@ -150,7 +149,7 @@ void compose_layer(const ScreenLayer& layer, bool keep, const ui::Picture& base,
     }
 }
 
-buildtree::Problems render_screen_elements(int code, int keep)
+buildtree::Problems render_layer_elements(int code)
 {
     if (code < 0 || code >= LAYER_CODES) {
         return {};
@@ -161,52 +160,27 @@ buildtree::Problems render_screen_elements(int code, int keep)
         layer.elements[i].image = ui::Picture();
         layer.elements[i].image = render_element(layer.elements[i], problems);
     }
-    ui::Model& model = ui::model();
-    const bool anim = code >= FIRST_ANIM_LAYER && code <= LAST_ANIM_LAYER;
-    const ui::Picture base = anim ? model.pictures().get(BASE_PICTURE) : ui::Picture();
-    // The check box starts set; without the page (no such control) the border is drawn too.
-    const bool border = model.state(BORDER_CHECK) != 0;
-    ui::Drawing drawing = ui::draw_on_canvas(SCREEN_CANVAS);
-    if (drawing.valid()) {
-        compose_layer(layer, keep != 0, base, border, drawing.target());
-    }
     return problems;
 }
 
-void clear_screen_list_selection()
+void draw_screen_layer(int code, bool keep, bool border, ui::Picture& canvas)
 {
-    ui::Model& model = ui::model();
-    for (int list : {ELEMENT_LIST_1, ELEMENT_LIST_2, HOUSES_LIST, ELEMENT_LIST_3, ELEMENT_LIST_4}) {
-        model.set_state(list, -1);
+    if (code < 0 || code >= LAYER_CODES) {
+        return;
     }
+    const bool anim = code >= FIRST_ANIM_LAYER && code <= LAST_ANIM_LAYER;
+    const ui::Picture base = anim ? ui::pictures().get(BASE_PICTURE) : ui::Picture();
+    compose_layer(state().screen_layers[code], keep, base, border, canvas);
 }
 
-void set_layer_anim_captions(int mode, int anim)
+LayerOptions layer_options(int mode, int anim)
 {
-    ui::Model& model = ui::model();
-    static const char* const layer_captions[] = {"layer 1", "layer 2", "both | оба", "select"};
-    static const char* const anim_captions[] = {"anim 1", "anim 2", "anim 3", "anim 4"};
+    static const std::array<const char*, 4> layer_captions = {"layer 1", "layer 2", "both | оба",
+                                                              "select"};
+    static const std::array<const char*, 4> anim_captions = {"anim 1", "anim 2", "anim 3",
+                                                             "anim 4"};
     const int enabled = mode == 0 ? 4 : mode == 1 ? 0 : mode == 2 ? 2 : mode <= 4 ? 3 : -1;
-    for (int group : {LAYER_OPTIONS_A, LAYER_OPTIONS_B}) {
-        for (int i = 0; i < 4; ++i) {
-            model.set_text(group + i, anim == 0 ? layer_captions[i] : anim_captions[i]);
-            if (mode >= 0 && mode <= 4) {
-                model.enable_control(group + i, i < enabled);
-            }
-        }
-        if (mode >= 0 && mode <= 4) {
-            model.set_state(group, 1);
-        }
-    }
-    show_anim_gadgets(0);
-}
-
-void show_anim_gadgets(int show)
-{
-    ui::Model& model = ui::model();
-    for (int control = ANIM_GADGETS_FIRST; control <= ANIM_GADGETS_LAST; ++control) {
-        model.show_control(control, show != 0);
-    }
+    return {anim == 0 ? layer_captions : anim_captions, mode >= 0 ? enabled : -1};
 }
 
 } // namespace screens

@@ -1,11 +1,13 @@
 // Drawing a game screen: the open screen's tile files, the pictures of a layer's elements and
-// the layer composed on the screens page's canvas, and the page's layer options.
+// the layer composed on a screen-sized picture, and the captions and choices of the layer options.
 #pragma once
 
 #include "buildtree/problems.h"
 #include "platform/ui/picture.h"
+#include "screens/screen_pictures.h"
 #include "screens/state.h"
 
+#include <array>
 #include <string>
 
 namespace screens {
@@ -26,19 +28,23 @@ ui::Picture render_element(const ScreenElement& element, buildtree::Problems& pr
 void compose_layer(const ScreenLayer& layer, bool keep, const ui::Picture& base, bool border,
                    ui::Picture& canvas);
 
-// Rebuilds the pictures of every element of layer `code` and draws the layer on the screens
-// page's canvas; `keep` nonzero draws over what it shows. Returns the elements' problems.
-buildtree::Problems render_screen_elements(int code, int keep);
+// Rebuilds the pictures of every element of layer `code` (none for a code out of range).
+// Returns the elements' problems.
+buildtree::Problems render_layer_elements(int code);
 
-// Clears the selection of the screens page's element and houses lists.
-void clear_screen_list_selection();
+// Draws layer `code` on `canvas` (CANVAS_WIDTH x CANVAS_HEIGHT) as compose_layer does, over
+// BASE_PICTURE for an animation layer; nothing for a code out of range.
+void draw_screen_layer(int code, bool keep, bool border, ui::Picture& canvas);
 
-// Sets up the two groups of layer options: mode 0 all four enabled, 1 none, 2 the first two, 3
-// and 4 the first three (the first option selected), any other leaves them; captions "layer
-// 1".. when `anim` is 0, "anim 1".. otherwise. Then hides the animation settings.
-void set_layer_anim_captions(int mode, int anim);
+// The four layer options of a screen: their captions and how many of them, from the first, may
+// be chosen (-1: their choice stays as it is).
+struct LayerOptions {
+    std::array<const char*, 4> captions{};
+    int enabled = -1;
+};
 
-// Shows (nonzero) or hides the eight animation setting controls.
-void show_anim_gadgets(int show);
+// Mode 0 all four enabled, 1 none, 2 the first two, 3 and 4 the first three, any other leaves
+// them; captions "layer 1".. when `anim` is 0, "anim 1".. otherwise.
+LayerOptions layer_options(int mode, int anim);
 
 } // namespace screens

@@ -115,6 +115,7 @@ struct State {
     std::vector<MatrixRecord> screen_matrices = std::vector<MatrixRecord>(1);
     std::array<ScreenLayer, LAYER_CODES> screen_layers{};
     std::array<HouseSelect, HOUSE_RECORDS> house_selects{};
+    int house_selects_read = 0; // records 1..this came from the last house-selects file read
     std::vector<HouseCamp> house_camps = std::vector<HouseCamp>(HOUSE_RECORDS);
     std::vector<std::uint8_t> herb_selector_tiles;
     std::vector<CursorPart> herb_selector_parts = std::vector<CursorPart>(1);

@@ -33,7 +33,7 @@
 #include "maps/metatile_strip.h"
 #include "maps/state.h"
 #include "objgfx/state.h"
-#include "screens/screen_controls.h"
+#include "shell/app/screen_layer_view.h"
 
 #include <gtest/gtest.h>
 
@@ -338,7 +338,7 @@ protected:
     {
         show_page(shell::BUTTON_MENTATS);
         show_tab(shell::PANEL_MENTATS, shell::TAB_SCREENS);
-        const int list = screens::ELEMENT_LIST_1;
+        const int list = shell::ELEMENT_LIST_1;
         check_tool_window("the GFX Importer of a screen", [&] { click(list + 4); });
         check_tool_window("the button maker", [&] { click(shell::BUTTON_MAKER); });
         // Row 2 is a house button. The editor draws an element centred at twice its size, so the

@@ -17,4 +17,12 @@ void element_row_cells(int list, int row, const screens::ScreenElement& e)
     m.set_item_text(list, row, 4, std::to_string(e.y));
 }
 
+void add_element_row(int list, const screens::ScreenElement& e)
+{
+    // The row shows the fields as the list line holds them (numbers as read back).
+    ui::model().add_item(list, -1,
+                         e.gfx + "\n" + e.matrix + "\n" + std::to_string(e.palette) + "\n" +
+                             std::to_string(e.x) + "\n" + std::to_string(e.y));
+}
+
 } // namespace shell

@@ -233,6 +233,9 @@ struct Services {
         run_element_editor;
     std::function<void(int code)> export_screen;
     std::function<void()> run_button_maker;
+    // The screen `screen` (SCREEN_HERBS..) opened anew from the tree, as its button's double click
+    // opens it, once the windows above the main window are gone.
+    std::function<void(int screen)> reopen_screen;
     // What an import changed: a screen layer's files, the region part's blocks first..last.
     std::function<void(int code)> screen_layer_changed;
     std::function<void(int first, int last)> list_region_blocks;

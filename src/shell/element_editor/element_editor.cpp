@@ -8,13 +8,13 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/model.h"
 #include "screens/element_editing.h"
-#include "screens/screen_controls.h"
 #include "screens/screen_palettes.h"
 #include "screens/screen_render.h"
 #include "screens/state.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
 #include "shell/app/problems_view.h"
+#include "shell/app/screen_layer_view.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_pictures.h"
 #include "shell/app/tool_window.h"
@@ -275,9 +275,7 @@ bool open_element_editor(ElementEditor& editor, int code, int row, const std::st
     editor.folder = info.folder;
     editor.palettes = info.palettes;
     editor.anim = info.anim;
-    static constexpr std::array<int, 4> LISTS = {screens::ELEMENT_LIST_1, screens::ELEMENT_LIST_2,
-                                                 screens::ELEMENT_LIST_3, screens::ELEMENT_LIST_4};
-    editor.list_control = info.list_slot >= 1 ? LISTS[std::size_t(info.list_slot - 1)] : 0;
+    editor.list_control = element_list_of_slot(info.list_slot);
     editor.palette_number = screens::element_palette_for(code, palette);
     make_palette_menu(editor);
 
@@ -339,7 +337,7 @@ void close_element_editor(ElementEditor& editor)
     close_tool_window(WINDOW_ELEMENT_EDITOR);
     ui::model().menus().free_menu(MENU_ELEMENT_PALETTES);
     editor.gfx.clear();
-    show_problems(screens::render_screen_elements(editor.layer_code, 0));
+    show_problems(show_screen_layer(editor.layer_code, false));
 }
 
 bool run_element_editor(int code, int row, const std::string& gfx, const std::string& matrix,

@@ -6,12 +6,12 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "screens/element_editing.h"
-#include "screens/screen_controls.h"
 #include "screens/screen_loading.h"
 #include "screens/screen_render.h"
 #include "screens/state.h"
 #include "shell/app/element_rows.h"
 #include "shell/app/problems_view.h"
+#include "shell/app/screen_layer_view.h"
 #include "shell/app/tool_pictures.h"
 #include "shell/element_editor/element_editor.h"
 
@@ -410,8 +410,8 @@ void add_element_to_list(ElementEditor& editor)
     if (list != 0)
         m.set_state(list, -1);
     m.free_control(SCREENS_PAGE_MARKER);
-    if (m.control_exists(screens::SCREEN_CANVAS))
-        m.set_control_cursor(screens::SCREEN_CANVAS, CURSOR_DEFAULT);
+    if (m.control_exists(CANVAS_CONSTRUCTOR))
+        m.set_control_cursor(CANVAS_CONSTRUCTOR, CURSOR_DEFAULT);
     editor.layer_changed = true;
     editor.quit = true;
 }

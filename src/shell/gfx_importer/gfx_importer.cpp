@@ -8,10 +8,10 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/image_files.h"
 #include "platform/ui/model.h"
-#include "screens/screen_controls.h"
 #include "screens/screen_loading.h"
 #include "screens/state.h"
 #include "shell/app/main_window.h"
+#include "shell/app/screen_layer_view.h"
 #include "shell/app/tool_pictures.h"
 #include "shell/app/tool_window.h"
 
@@ -77,14 +77,6 @@ LayerPalettes layer_palettes(int code)
     default:
         return {0b1111, 0};
     }
-}
-
-int list_of_layer(int code)
-{
-    static const int LISTS[] = {screens::ELEMENT_LIST_1, screens::ELEMENT_LIST_2,
-                                screens::ELEMENT_LIST_3, screens::ELEMENT_LIST_4};
-    const int slot = screens::element_list_slot(code);
-    return slot >= 1 && slot <= 4 ? LISTS[slot - 1] : 0;
 }
 
 void set_cursor(int cursor)
@@ -817,7 +809,7 @@ bool open_gfx_importer(int mode, ui::Colour background, int layer_code, int ment
         const LayerPalettes palettes = layer_palettes(layer_code);
         im.offered = palettes.offered;
         im.palette = palettes.first;
-        im.list = list_of_layer(layer_code);
+        im.list = element_list_of_layer(layer_code);
         if (layer_code >= 0 && layer_code < screens::LAYER_CODES)
             im.folder = screens::state().screen_layers[std::size_t(layer_code)].folder;
     }

@@ -11,7 +11,9 @@
 #include "screens/screen_loading.h"
 #include "screens/screen_render.h"
 #include "screens/state.h"
+#include "shell/app/element_rows.h"
 #include "shell/app/problems_view.h"
+#include "shell/app/screen_layer_view.h"
 #include "shell/app/state.h"
 
 #include <string>
@@ -103,9 +105,7 @@ void import_into_screen()
     const screens::ScreenImportResult written =
         screens::write_screen_import(plan, std::uint8_t(im.palette), rewrite_edited);
     for (const screens::ScreenElement& e : written.added)
-        m.add_item(im.list, -1,
-                   e.gfx + "\n" + e.matrix + "\n" + std::to_string(e.palette) + "\n" +
-                       std::to_string(e.x) + "\n" + std::to_string(e.y));
+        add_element_row(im.list, e);
     if (state().registry.services.screen_layer_changed)
         state().registry.services.screen_layer_changed(code);
     if (written.failed) {
@@ -123,7 +123,7 @@ void import_into_screen()
         if (!screens::replace_screen_palette(row, import_palette()))
             ui::message_box("!", "cant create " + row.path);
     }
-    show_problems(screens::render_screen_elements(code, 0));
+    show_problems(show_screen_layer(code, false));
     im.quit = true;
 }
 

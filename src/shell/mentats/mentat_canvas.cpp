@@ -11,6 +11,7 @@
 #include "shell/mentats/mentat_page.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace shell {
 
@@ -44,14 +45,14 @@ struct View {
 View view_of(int canvas)
 {
     const MentatPage& page = mentat_page();
-    if (canvas == screens::CANVAS_EYES_EDIT)
+    if (canvas == MENTAT_EYES_EDIT_CANVAS)
         return {canvas,          screens::PICTURE_EYES_EDIT, screens::WORK_PICTURE,
                 page.edit_frame, screens::EYES_WIDTH * ZOOM, screens::EYES_HEIGHT * ZOOM};
-    if (canvas == screens::CANVAS_MOUTH_EDIT)
+    if (canvas == MENTAT_MOUTH_EDIT_CANVAS)
         return {canvas,          screens::PICTURE_MOUTH_EDIT, screens::WORK_PICTURE,
                 page.edit_frame, screens::MOUTH_WIDTH * ZOOM, screens::MOUTH_HEIGHT * ZOOM};
-    return {screens::CANVAS_MENTAT_FACE, screens::PICTURE_FACE,     page.current,
-            screens::FACE_LAYER,         screens::FACE_SIDE * ZOOM, screens::FACE_SIDE * ZOOM};
+    return {MENTAT_FACE_CANVAS,  screens::PICTURE_FACE,     page.current,
+            screens::FACE_LAYER, screens::FACE_SIDE * ZOOM, screens::FACE_SIDE * ZOOM};
 }
 
 void refuse()
@@ -74,16 +75,20 @@ screens::PixelView pixels_of(const View& view)
                                  view.layer);
 }
 
-// The view drawn from its record into its backing picture and onto its canvas.
+void show_on_canvas(int canvas, ui::Picture picture)
+{
+    if (!picture.empty() && ui::model().canvas_surface(canvas) != nullptr)
+        ui::model().set_canvas_picture(canvas, std::move(picture));
+}
+
+// The view drawn from its record into its backing picture and onto its canvas; the face is left
+// alone while its canvas is away.
 void redraw(const View& view)
 {
-    const int m = mentat_page().current;
-    if (view.layer == screens::FACE_LAYER)
-        screens::draw_mentat_face(m, m);
-    else if (view.layer >= screens::FIRST_MOUTH_LAYER)
-        screens::draw_mentat_mouth_frame_zoomed(m, view.picture, view.layer);
-    else
-        screens::draw_mentat_eyes_frame_zoomed(m, view.picture, view.layer);
+    if (view.layer == screens::FACE_LAYER && ui::model().canvas_surface(view.canvas) == nullptr)
+        return;
+    show_on_canvas(view.canvas,
+                   screens::draw_mentat_backing(mentat_page().current, view.picture, view.layer));
 }
 
 // The backing picture read back into the view's record.
@@ -116,7 +121,7 @@ void show_face_with_box()
     const int w = eyes ? screens::EYES_WIDTH * ZOOM : screens::MOUTH_WIDTH * ZOOM;
     const int h = eyes ? screens::EYES_HEIGHT * ZOOM : screens::MOUTH_HEIGHT * ZOOM;
     ui::Drawing(face).outline_box(x - 1, y - 1, w + 2, h + 2, BOX_OUTLINE);
-    ui::model().set_canvas_picture(screens::CANVAS_MENTAT_FACE, face);
+    ui::model().set_canvas_picture(MENTAT_FACE_CANVAS, face);
 }
 
 int tool_cursor(MentatTool tool)
@@ -140,8 +145,8 @@ void set_cursors()
     const MentatTool tool = mentat_page().tool;
     const bool placing = tool == MentatTool::PLACE_EYES || tool == MentatTool::PLACE_MOUTH;
     ui::Model& m = ui::model();
-    m.set_control_cursor(screens::CANVAS_MENTAT_FACE, placing ? CURSOR_SHIFT : tool_cursor(tool));
-    for (int canvas : {screens::CANVAS_EYES_EDIT, screens::CANVAS_MOUTH_EDIT})
+    m.set_control_cursor(MENTAT_FACE_CANVAS, placing ? CURSOR_SHIFT : tool_cursor(tool));
+    for (int canvas : {MENTAT_EYES_EDIT_CANVAS, MENTAT_MOUTH_EDIT_CANVAS})
         if (m.control_exists(canvas))
             m.set_control_cursor(canvas, placing ? ui::NONE : tool_cursor(tool));
 }
@@ -330,10 +335,7 @@ int frame_canvas(int layer)
 void redraw_small_frame(int layer)
 {
     const int m = mentat_page().current;
-    if (layer < screens::FIRST_MOUTH_LAYER)
-        screens::draw_mentat_eyes_frame(m, m, layer, frame_canvas(layer));
-    else
-        screens::draw_mentat_mouth_frame(m, m, layer - 5, frame_canvas(layer));
+    show_on_canvas(frame_canvas(layer), screens::draw_mentat_layer(m, m, layer, 1));
 }
 
 void mark_frame(int marker, int layer, int margin)
@@ -354,13 +356,13 @@ void open_frame_editor(int layer)
     ui::Model& m = ui::model();
     mark_frame(MARK_EDITED, layer, 1);
     const bool eyes = layer < screens::FIRST_MOUTH_LAYER;
-    m.free_control(eyes ? screens::CANVAS_MOUTH_EDIT : screens::CANVAS_EYES_EDIT);
+    m.free_control(eyes ? MENTAT_MOUTH_EDIT_CANVAS : MENTAT_EYES_EDIT_CANVAS);
     in_container([eyes](ui::Model& model) {
         if (eyes)
-            model.create_control(screens::CANVAS_EYES_EDIT, ui::ControlKind::CANVAS, 656, 192, 192,
+            model.create_control(MENTAT_EYES_EDIT_CANVAS, ui::ControlKind::CANVAS, 656, 192, 192,
                                  96);
         else
-            model.create_control(screens::CANVAS_MOUTH_EDIT, ui::ControlKind::CANVAS, 640, 182, 224,
+            model.create_control(MENTAT_MOUTH_EDIT_CANVAS, ui::ControlKind::CANVAS, 640, 182, 224,
                                  160);
     });
     page.edit_frame = layer;
@@ -376,10 +378,10 @@ void open_frame_editor(int layer)
 int mentat_edit_canvas()
 {
     ui::Model& m = ui::model();
-    if (m.control_exists(screens::CANVAS_EYES_EDIT))
-        return screens::CANVAS_EYES_EDIT;
-    if (m.control_exists(screens::CANVAS_MOUTH_EDIT))
-        return screens::CANVAS_MOUTH_EDIT;
+    if (m.control_exists(MENTAT_EYES_EDIT_CANVAS))
+        return MENTAT_EYES_EDIT_CANVAS;
+    if (m.control_exists(MENTAT_MOUTH_EDIT_CANVAS))
+        return MENTAT_MOUTH_EDIT_CANVAS;
     return 0;
 }
 
@@ -407,7 +409,7 @@ void select_mentat_tool(MentatTool tool, int control)
     if (tool == MentatTool::PLACE_EYES || tool == MentatTool::PLACE_MOUTH)
         show_face_with_box();
     else
-        show_backing(view_of(screens::CANVAS_MENTAT_FACE));
+        show_backing(view_of(MENTAT_FACE_CANVAS));
 }
 
 void drop_mentat_preview()
@@ -426,11 +428,20 @@ void redraw_mentat_views()
     const int m = page.current;
     if (m == 0)
         return;
-    screens::draw_mentat_face(m, m);
+    redraw(view_of(MENTAT_FACE_CANVAS));
     for (int layer = 1; layer < screens::FACE_LAYER; ++layer)
         redraw_small_frame(layer);
     if (const int canvas = mentat_edit_canvas())
         redraw(view_of(canvas));
+}
+
+void show_mentat_frame_on_edit_canvas(int palette, int picture, int layer)
+{
+    if (layer < 1 || layer >= screens::FACE_LAYER)
+        return;
+    show_on_canvas(layer >= screens::FIRST_MOUTH_LAYER ? MENTAT_MOUTH_EDIT_CANVAS
+                                                       : MENTAT_EYES_EDIT_CANVAS,
+                   screens::draw_mentat_layer(palette, picture, layer, ZOOM));
 }
 
 void handle_mentat_canvas(const ui::Event& event)
@@ -439,7 +450,7 @@ void handle_mentat_canvas(const ui::Event& event)
     if (page.current == 0)
         return;
     const View view = view_of(event.control);
-    if (view.canvas != screens::CANVAS_MENTAT_FACE && page.preview_active &&
+    if (view.canvas != MENTAT_FACE_CANVAS && page.preview_active &&
         event.type == ui::TYPE_MOUSE_MOVE)
         drop_mentat_preview();
     const int x = event.x / ZOOM;
@@ -456,7 +467,7 @@ void handle_mentat_canvas(const ui::Event& event)
         break;
     case MentatTool::PLACE_EYES:
     case MentatTool::PLACE_MOUTH:
-        if (view.canvas == screens::CANVAS_MENTAT_FACE)
+        if (view.canvas == MENTAT_FACE_CANVAS)
             place_box(event);
         break;
     case MentatTool::STAMP:

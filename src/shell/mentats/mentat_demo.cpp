@@ -38,16 +38,15 @@ void prepare_mentat_demo_pictures(const MentatDemoSetup& setup)
 {
     ui::Model& m = ui::model();
     ui::PictureTable& pictures = m.pictures();
-    pictures.set(PICTURE_DEMO_FACE,
-                 ui::resize_picture(m.canvas_picture(screens::CANVAS_MENTAT_FACE), SIDE, SIDE,
-                                    ui::ResizeMode::NEAREST));
+    pictures.set(PICTURE_DEMO_FACE, ui::resize_picture(m.canvas_picture(MENTAT_FACE_CANVAS), SIDE,
+                                                       SIDE, ui::ResizeMode::NEAREST));
     for (int layer = 1; layer < screens::FACE_LAYER; ++layer)
         pictures.set(PICTURE_DEMO_FACE + layer,
                      m.canvas_picture(MENTAT_FIRST_FRAME_CANVAS + layer - 1));
     if (setup.mode < 1 || setup.mode >= screens::FACE_LAYER)
         return;
     const bool eyes = setup.mode < screens::FIRST_MOUTH_LAYER;
-    const int canvas = eyes ? screens::CANVAS_EYES_EDIT : screens::CANVAS_MOUTH_EDIT;
+    const int canvas = eyes ? MENTAT_EYES_EDIT_CANVAS : MENTAT_MOUTH_EDIT_CANVAS;
     ui::Picture edited =
         pictures.get(eyes ? screens::PICTURE_EYES_EDIT : screens::PICTURE_MOUTH_EDIT);
     if (m.control_exists(canvas))

@@ -260,8 +260,8 @@ void preview_pending_colour()
     palettes[screens::PREVIEW_PALETTE].colours[std::size_t(page.selected_colour)] =
         page.pending_colour;
     page.preview_active = true;
-    screens::draw_mentat_frame_on_edit_canvas(screens::PREVIEW_PALETTE, screens::WORK_PICTURE,
-                                              page.edit_frame);
+    show_mentat_frame_on_edit_canvas(screens::PREVIEW_PALETTE, screens::WORK_PICTURE,
+                                     page.edit_frame);
 }
 
 void select_colour(int slot)
@@ -496,7 +496,7 @@ void load_mentat(int mentat)
     page.offset_x = page.offset_y = 0;
     page.current = mentat;
     ui::Model& m = ui::model();
-    for (int control : {1494, 1495, screens::CANVAS_MOUTH_EDIT, screens::CANVAS_EYES_EDIT})
+    for (int control : {1494, 1495, MENTAT_MOUTH_EDIT_CANVAS, MENTAT_EYES_EDIT_CANVAS})
         m.free_control(control);
     screens::load_mentat_files(mentat, gfx().fremen_alt_mentat != 0);
     show_mentat_positions();
@@ -549,8 +549,8 @@ void handle_mentat_event(const ui::Event& event)
     const int control = event.control;
     const int type = event.type;
     const bool click = type == ui::TYPE_LEFT_CLICK;
-    if (control == MENTAT_FACE_CANVAS || control == screens::CANVAS_EYES_EDIT ||
-        control == screens::CANVAS_MOUTH_EDIT) {
+    if (control == MENTAT_FACE_CANVAS || control == MENTAT_EYES_EDIT_CANVAS ||
+        control == MENTAT_MOUTH_EDIT_CANVAS) {
         handle_mentat_canvas(event);
     } else if (control >= MENTAT_FIRST_FRAME_CANVAS && control <= MENTAT_LAST_FRAME_CANVAS) {
         handle_mentat_frame_canvas(event);

@@ -15,6 +15,8 @@ namespace shell {
 constexpr int MENTAT_FACE_CANVAS = 1481;
 constexpr int MENTAT_FIRST_FRAME_CANVAS = 1482; // eyes 1482..1486, mouths 1487..1491
 constexpr int MENTAT_LAST_FRAME_CANVAS = 1491;
+constexpr int MENTAT_MOUTH_EDIT_CANVAS = 1492;
+constexpr int MENTAT_EYES_EDIT_CANVAS = 1493;
 constexpr int MENTAT_COPY_FRAME = 1547;
 constexpr int MENTAT_TAKE_EYES = 1548;
 constexpr int MENTAT_TAKE_MOUTH = 1555;
@@ -100,6 +102,9 @@ void handle_mentat_canvas(const ui::Event& event);
 void handle_mentat_frame_canvas(const ui::Event& event);
 void drop_mentat_preview();
 void redraw_mentat_views();
+// The layer's frame straight onto its edit canvas (mouth above layer 5, else eyes), the backing
+// pictures untouched; nothing without that canvas.
+void show_mentat_frame_on_edit_canvas(int palette, int picture, int layer);
 // The edit canvas of the open frame (1492 or 1493), 0 when none is open.
 int mentat_edit_canvas();
 void copy_edited_frame();

@@ -7,6 +7,7 @@
 #include "screens/screen_export.h"
 #include "shell/app/main_window.h"
 #include "shell/app/problems_view.h"
+#include "shell/app/state.h"
 #include "shell/app/tool_window.h"
 
 #include <algorithm>
@@ -69,10 +70,9 @@ void run_screen_export(int code)
         wait_for_close();
     }
     close_tool_window(WINDOW_SCREEN_EXPORT);
-    if (outcome.reselect_control != 0) {
-        // The screens page opens the screen anew from the tree, after this window is gone.
-        ui::post_control_event(MAIN_WINDOW, outcome.reselect_control, ui::TYPE_DOUBLE_CLICK);
-    }
+    const auto& reopen_screen = state().registry.services.reopen_screen;
+    if (outcome.reopen_screen != screens::NO_SCREEN && reopen_screen)
+        reopen_screen(outcome.reopen_screen);
 }
 
 void export_screen_with_check(int code)

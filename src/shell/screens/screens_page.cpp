@@ -12,7 +12,6 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "screens/importer_picture.h"
-#include "screens/screen_controls.h"
 #include "screens/screen_loading.h"
 #include "screens/screen_render.h"
 #include "screens/screen_settings.h"
@@ -70,11 +69,11 @@ constexpr std::array<int, screens::SCREEN_COUNT> BUTTON_ORDER = {
     1759, 1760, 1761, 1762, 1763, 1764, 1765, 1766, 1768, 1770, 1771, 1767, 1769};
 
 // The element lists: list, then its add, del, copy, import and save buttons.
-constexpr std::array<int, 4> ELEMENT_LISTS = {screens::ELEMENT_LIST_1, screens::ELEMENT_LIST_2,
-                                              screens::ELEMENT_LIST_3, screens::ELEMENT_LIST_4};
+constexpr std::array<int, 4> ELEMENT_LISTS = {ELEMENT_LIST_1, ELEMENT_LIST_2, ELEMENT_LIST_3,
+                                              ELEMENT_LIST_4};
 enum ListButton : int { ADD = 1, DEL, COPY, IMPORT, SAVE };
 // The lists whose elements the optimiser rewrites, in the order of their buttons.
-constexpr std::array<int, 2> OPTIMISED_LISTS = {screens::ELEMENT_LIST_1, screens::ELEMENT_LIST_2};
+constexpr std::array<int, 2> OPTIMISED_LISTS = {ELEMENT_LIST_1, ELEMENT_LIST_2};
 
 constexpr ui::Colour TRANSPARENT_CHOICES[] = {ui::rgb(254, 254, 254), ui::rgb(1, 0, 0),
                                               ui::rgb(254, 0, 255)};
@@ -97,12 +96,6 @@ int chosen_option(int first)
         if (ui::model().state(first + k) == 1)
             return k;
     return 0;
-}
-
-int list_of_code(int code)
-{
-    const int slot = screens::element_list_slot(code);
-    return slot >= 1 ? ELEMENT_LISTS[std::size_t(slot - 1)] : 0;
 }
 
 void refuse()
@@ -248,7 +241,7 @@ void show_list_group(int code)
 {
     const int slot = screens::element_list_slot(code);
     static constexpr int MODES[] = {4, 1, 2, 5, 6};
-    screens::show_screen_gadget_group(code == HOUSE_POSITIONS_CODE ? 3 : MODES[slot]);
+    show_screen_gadget_group(code == HOUSE_POSITIONS_CODE ? 3 : MODES[slot]);
     ui::Model& m = ui::model();
     for (std::size_t k = 0; k < OPTIMISED_LISTS.size(); ++k)
         m.show_control(BUTTON_FIRST_OPTIMISE + int(k), m.control_visible(OPTIMISED_LISTS[k]));
@@ -263,30 +256,32 @@ void choose_constructor_layer(int k)
     if (code == NO_LAYER)
         return;
     if (is_anim_screen(index)) {
-        screens::show_anim_gadgets(k == 0 ? 0 : 1);
+        show_anim_gadgets(k != 0);
         if (k != 0)
-            screens::show_screen_anim_fields(code);
+            show_screen_anim_fields(code);
     }
-    screens::clear_screen_list_selection();
+    for (int list :
+         {ELEMENT_LIST_1, ELEMENT_LIST_2, LIST_HOUSE_POSITIONS, ELEMENT_LIST_3, ELEMENT_LIST_4})
+        ui::model().set_state(list, -1);
     set_constructor_cursor(CURSOR_DEFAULT);
     page.selected_element = -1;
     page.drag_active = false;
     show_wide_screen_note(k == 0);
     if (code == BOTH_LAYERS) {
         const auto& codes = SCREENS[std::size_t(index)].codes;
-        show_problems(screens::render_screen_elements(codes[1], 0));
-        show_problems(screens::render_screen_elements(codes[0], 1));
+        show_problems(show_screen_layer(codes[1], false));
+        show_problems(show_screen_layer(codes[0], true));
         show_list_group(code);
         remember_base_picture();
         return;
     }
     page.current_layer_code = code;
     if (code == HOUSE_POSITIONS_CODE) {
-        show_problems(screens::render_screen_elements(1, 0));
+        show_problems(show_screen_layer(1, false));
         remember_base_picture();
         draw_house_positions();
     } else {
-        show_problems(screens::render_screen_elements(code, 0));
+        show_problems(show_screen_layer(code, false));
         remember_base_picture();
     }
     show_list_group(code);
@@ -366,7 +361,7 @@ void delete_element(int list)
     m.set_state(list, -1);
     page.selected_element = -1;
     page.changed_layers.insert(page.current_layer_code);
-    show_problems(screens::render_screen_elements(page.current_layer_code, 0));
+    show_problems(show_screen_layer(page.current_layer_code, false));
     remember_base_picture();
     set_constructor_cursor(CURSOR_DEFAULT);
 }
@@ -415,10 +410,10 @@ void save_layer(int button)
         return;
     ui::Model& m = ui::model();
     screens::ScreenLayer& layer = *layer_of(code);
-    layer.tlscnt = std::uint8_t(buildtree::read_number(m.text(screens::ANIM_FIELD_TLSCNT)));
-    layer.frmcnt = std::uint8_t(buildtree::read_number(m.text(screens::ANIM_FIELD_FRMCNT)));
-    layer.tmin = std::int16_t(buildtree::read_number(m.text(screens::ANIM_FIELD_TMIN)));
-    layer.tmax = std::int16_t(buildtree::read_number(m.text(screens::ANIM_FIELD_TMAX)));
+    layer.tlscnt = std::uint8_t(buildtree::read_number(m.text(ANIM_FIELD_TLSCNT)));
+    layer.frmcnt = std::uint8_t(buildtree::read_number(m.text(ANIM_FIELD_FRMCNT)));
+    layer.tmin = std::int16_t(buildtree::read_number(m.text(ANIM_FIELD_TMIN)));
+    layer.tmax = std::int16_t(buildtree::read_number(m.text(ANIM_FIELD_TMAX)));
     if (!screens::write_layer_anim(code, ini))
         refuse();
 }
@@ -457,7 +452,7 @@ void on_list_button(const ui::Event& event)
 void optimise_chosen_element(int list)
 {
     const ScreensPage& page = screens_page();
-    if (list_of_code(page.current_layer_code) != list || page.selected_element < 1)
+    if (element_list_of_layer(page.current_layer_code) != list || page.selected_element < 1)
         return;
     const std::uint8_t result =
         screens::optimise_layer_element(page.current_layer_code, page.selected_element);
@@ -564,7 +559,7 @@ void on_constructor_mouse(const ui::Event& event)
             m.set_item_text(LIST_HOUSE_POSITIONS, row, 1, std::to_string(*x));
             m.set_item_text(LIST_HOUSE_POSITIONS, row, 2, std::to_string(*y));
         } else {
-            const int list = list_of_code(page.current_layer_code);
+            const int list = element_list_of_layer(page.current_layer_code);
             const int row = page.selected_element - 1;
             m.set_item_text(list, row, 3, std::to_string(*x));
             m.set_item_text(list, row, 4, std::to_string(*y));
@@ -674,7 +669,10 @@ void open_screen(int index)
     // Maps a screen does not have must not show the previous screen's.
     for (auto& block : buildtree::state().screen_map_blocks)
         block.clear();
-    show_problems(screens::load_screen());
+    const buildtree::Problems problems = screens::load_screen();
+    fill_screen_lists(index);
+    show_layer_options(screens::screen_layer_options(index));
+    show_problems(problems);
     page.changed_layers.clear();
     page.houses_changed = false;
     page.selected_element = -1;
@@ -842,7 +840,7 @@ void create_constructor()
     static const char* const ANIM_CAPTIONS[] = {
         "tiles cnt:", "frames cnt:", "time min:", "time max:"};
     for (int k = 0; k < 4; ++k) {
-        const int caption = screens::ANIM_GADGETS_FIRST + 2 * k;
+        const int caption = ANIM_GADGETS_FIRST + 2 * k;
         m.create_control(caption, ControlKind::TEXT, 720, 475 + 26 * k, 70, 20, ANIM_CAPTIONS[k]);
         if (k == 1) {
             m.create_control(caption + 1, ControlKind::COMBO, 795, 472 + 26 * k, 60, 20);
@@ -852,7 +850,7 @@ void create_constructor()
             m.create_control(caption + 1, ControlKind::TEXT_FIELD, 795, 472 + 26 * k, 60, 20);
         }
     }
-    screens::show_anim_gadgets(0);
+    show_anim_gadgets(false);
     m.create_control(TEXT_WIDE_SCREEN_NOTE, ControlKind::TEXT, 720, 580, 195, 50,
                      "для ромхаков 480x464 справа от зеленой границы экрана необходимо поместить "
                      "изображения с заливкой какого-либо непрозрачного цвета, полностью закрыв "
@@ -893,8 +891,8 @@ void on_screens_control(const ui::Event& event)
             choose_constructor_layer(c - OPTION_CONSTRUCTOR_FIRST);
     } else if (std::find(ELEMENT_LISTS.begin(), ELEMENT_LISTS.end(), c) != ELEMENT_LISTS.end()) {
         on_element_list(event);
-    } else if (c > screens::ELEMENT_LIST_1 && c <= screens::ELEMENT_LIST_4 + SAVE &&
-               c != LIST_HOUSE_POSITIONS && c != BUTTON_SAVE_HOUSE_POSITIONS) {
+    } else if (c > ELEMENT_LIST_1 && c <= ELEMENT_LIST_4 + SAVE && c != LIST_HOUSE_POSITIONS &&
+               c != BUTTON_SAVE_HOUSE_POSITIONS) {
         on_list_button(event);
     } else if (c >= BUTTON_FIRST_OPTIMISE &&
                c < BUTTON_FIRST_OPTIMISE + int(OPTIMISED_LISTS.size())) {
@@ -963,6 +961,106 @@ void draw_screens_game_view()
     }
 }
 
+void fill_screen_lists(int index)
+{
+    ui::Model& m = ui::model();
+    for (int code : screens::screen_listed_layers(index)) {
+        const int list = element_list_of_layer(code);
+        if (list == 0)
+            continue;
+        m.clear_items(list);
+        const auto& elements = screens::state().screen_layers[std::size_t(code)].elements;
+        for (std::size_t i = 1; i < elements.size(); ++i)
+            add_element_row(list, elements[i]);
+    }
+    if (index != screens::SCREEN_HERBS)
+        return;
+    m.clear_items(LIST_HOUSE_POSITIONS);
+    const screens::State& s = screens::state();
+    for (int i = 1; i <= s.house_selects_read; ++i) {
+        const screens::HouseSelect& house = s.house_selects[std::size_t(i)];
+        const int row = m.add_item(LIST_HOUSE_POSITIONS, -1,
+                                   house.house + "\n" + std::to_string(house.x) + "\n" +
+                                       std::to_string(house.y));
+        if (house.selectable != 0 && row >= 0)
+            m.set_item_checked(LIST_HOUSE_POSITIONS, row, true);
+    }
+}
+
+void show_layer_options(const screens::LayerOptions& options)
+{
+    if (options.captions[0] == nullptr)
+        return;
+    ui::Model& m = ui::model();
+    for (int group : {OPTION_GAME_FIRST, OPTION_CONSTRUCTOR_FIRST}) {
+        for (int i = 0; i < 4; ++i) {
+            m.set_text(group + i, options.captions[std::size_t(i)]);
+            if (options.enabled >= 0)
+                m.enable_control(group + i, i < options.enabled);
+        }
+        if (options.enabled >= 0)
+            m.set_state(group, 1);
+    }
+    show_anim_gadgets(false);
+}
+
+void show_screen_gadget_group(int mode)
+{
+    ui::Model& m = ui::model();
+    auto range = [&m](int first, int last, bool visible) {
+        for (int c = first; c <= last; ++c)
+            m.show_control(c, visible);
+    };
+    switch (mode) {
+    case 1:
+        range(1627, 1646, false);
+        range(1621, 1626, true);
+        break;
+    case 2:
+        range(1621, 1626, false);
+        range(1633, 1646, false);
+        range(1627, 1632, true);
+        break;
+    case 3:
+        range(1621, 1632, false);
+        range(1633, 1634, true);
+        range(1635, 1641, false);
+        break;
+    case 4:
+        range(1621, 1646, false);
+        break;
+    case 5:
+        range(1621, 1634, false);
+        range(1635, 1640, true);
+        range(1641, 1646, false);
+        break;
+    case 6:
+        range(1621, 1640, false);
+        range(1641, 1646, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void show_anim_gadgets(bool show)
+{
+    for (int control = ANIM_GADGETS_FIRST; control <= ANIM_GADGETS_LAST; ++control)
+        ui::model().show_control(control, show);
+}
+
+void show_screen_anim_fields(int code)
+{
+    if (code < 0 || code >= screens::LAYER_CODES)
+        return;
+    const screens::ScreenLayer& layer = screens::state().screen_layers[std::size_t(code)];
+    ui::Model& m = ui::model();
+    m.set_text(ANIM_FIELD_TLSCNT, std::to_string(layer.tlscnt));
+    m.set_text(ANIM_FIELD_FRMCNT, std::to_string(layer.frmcnt));
+    m.set_text(ANIM_FIELD_TMIN, std::to_string(layer.tmin));
+    m.set_text(ANIM_FIELD_TMAX, std::to_string(layer.tmax));
+}
+
 void register_screens_page(Registry& registry)
 {
     registry.page_controls[static_cast<int>(PageControls::SCREENS)] = [] {
@@ -973,6 +1071,9 @@ void register_screens_page(Registry& registry)
     registry.services.fill_house_select_sounds = fill_house_select_sounds;
     registry.services.screen_layer_changed = [](int code) {
         screens_page().changed_layers.insert(code);
+    };
+    registry.services.reopen_screen = [](int screen) {
+        ui::post_control_event(MAIN_WINDOW, BUTTON_FIRST_SCREEN + screen, ui::TYPE_DOUBLE_CLICK);
     };
     registry.add_control_range(ControlGroup::SCREENS_PAGE, 1607, 1856, on_screens_control);
     registry.add_menu_items(MenuGroup::OTHER_ITEMS,

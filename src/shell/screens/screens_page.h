@@ -4,13 +4,15 @@
 #pragma once
 
 #include "shell/app/registry.h"
+#include "shell/app/screen_layer_view.h"
 
 #include <set>
 #include <string>
 
 namespace screens {
 struct ScreenElement;
-}
+struct LayerOptions;
+} // namespace screens
 
 namespace shell {
 
@@ -25,13 +27,11 @@ constexpr int OPTION_GAME_FIRST = 1611; // 1611..1614
 constexpr int TEXT_VIEW_TYPE = 1785;
 constexpr int OPTION_VIEW_IMAGE = 1786; // 1786..1789: image, pals, mirrors, prior.
 constexpr int FRAME_CONSTRUCTOR = 1668;
-constexpr int CANVAS_CONSTRUCTOR = 1651;
 constexpr int FRAME_CONSTRUCTOR_LAYERS = 1669;
 constexpr int OPTION_CONSTRUCTOR_FIRST = 1670; // 1670..1673
 constexpr int LIST_HOUSE_POSITIONS = 1633;
 constexpr int BUTTON_SAVE_HOUSE_POSITIONS = 1634;
 constexpr int BUTTON_EXPORT = 1677;
-constexpr int CHECK_BORDER = 1778;
 constexpr int BUTTON_FIRST_TRANSPARENT = 1779; // 1779..1781
 constexpr int FRAME_TRANSPARENT = 1782;
 constexpr int TEXT_WIDE_SCREEN_NOTE = 1827;
@@ -40,6 +40,13 @@ constexpr int PICTURE_BUTTON_MAKER = 1810;
 constexpr int FRAME_INTRO_SHIPS = 1772;
 constexpr int CHECK_FIRST_SHIP = 1773; // 1773..1776: Atreides, Harkonnen, Ordos, Corrino
 constexpr int BUTTON_SAVE_SHIPS = 1777;
+// The animation settings: four captions, each followed by its field.
+constexpr int ANIM_GADGETS_FIRST = 1801;
+constexpr int ANIM_GADGETS_LAST = 1808;
+constexpr int ANIM_FIELD_TLSCNT = 1802;
+constexpr int ANIM_FIELD_FRMCNT = 1804;
+constexpr int ANIM_FIELD_TMIN = 1806;
+constexpr int ANIM_FIELD_TMAX = 1808;
 // "optimize" under element lists 1621 and 1627 (one shown with its list).
 constexpr int BUTTON_FIRST_OPTIMISE = 1615;
 
@@ -85,6 +92,19 @@ void register_screens_page(Registry& registry);
 
 // Draws the game view (canvas 1609) for the chosen option 1611..1614 and view type.
 void draw_screens_game_view();
+
+// The lists of screen `index` just loaded: its listed layers' element lists and, for the house
+// selection, the house positions.
+void fill_screen_lists(int index);
+// Captions, choices and selection of both groups of layer options; the animation settings
+// hidden.
+void show_layer_options(const screens::LayerOptions& options);
+// Shows the controls of one of the lists (1..4 element list slots 1, 2, houses, none; 5 and 6
+// slots 3 and 4); any other mode does nothing.
+void show_screen_gadget_group(int mode);
+void show_anim_gadgets(bool show);
+// Layer `code`'s animation settings in the four fields.
+void show_screen_anim_fields(int code);
 
 // The house-select sounds: the combos filled from the game's GEMS configuration and the five
 // values of misc\house_info.asm; save and play.

@@ -100,7 +100,7 @@ void export_temporary_files(const SampleScreen& screen, const test::TreeCwd& tre
     EXPECT_TRUE(testenv::no_problems(load_screen_gfx_files(screen.folder)));
     load_screen_matrices(screen.folder);
     for (const SampleLayer& layer : screen.layers) {
-        load_element_config(folder + layer.list, layer.code, 1);
+        load_element_config(folder + layer.list, layer.code);
     }
     reset_export_state();
     std::uint16_t counter = 0;

@@ -1,9 +1,9 @@
 // Mentat views: reading an enlarged picture back into slots, the area fill, the transparent
-// colour swap and which edit canvas a layer is drawn on.
+// colour swap.
 #include "screens/mentat_drawing.h"
 
 #include "platform/ui/draw.h"
-#include "platform/ui/model.h"
+#include "platform/ui/pictures.h"
 #include "screens_fixture.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ TEST(MentatReadBack, EachSampleTakesTheLowestSlotOfItsColourAndUnknownColoursSlo
         d.plot(4 * 14, 4 * 20, colours(1)[7]);
     }
     record(1).face.fill(6);
-    ui::model().pictures().set(PICTURE_FACE, face);
+    ui::pictures().set(PICTURE_FACE, face);
     store_mentat_face_from_image(1);
     const auto at = [](int x, int y) { return int(record(1).face[std::size_t(x * 144 + y)]); };
     EXPECT_EQ(at(10, 20), 4);
@@ -64,12 +64,12 @@ TEST(MentatReadBack, FramesGoToTheWorkingCopysFrame)
     TreeCwd tree;
     set_colours(2);
     record(7).eye_frames[5][0] = 3;
-    draw_mentat_eyes_frame_zoomed(2, 7, 5);
+    EXPECT_EQ(draw_mentat_backing(2, 7, 5).width(), 192);
     record(7).eye_frames[5][0] = 0;
     store_mentat_eyes_frame_from_image(2, 7, 5);
     EXPECT_EQ(record(7).eye_frames[5][0], 3);
     record(7).mouth_frames[1][1 * 40 + 39] = 12;
-    draw_mentat_mouth_frame_zoomed(2, 7, 6);
+    EXPECT_EQ(draw_mentat_backing(2, 7, 6).width(), 224);
     record(7).mouth_frames[1][1 * 40 + 39] = 0;
     store_mentat_mouth_frame_from_image(2, 7, 6);
     EXPECT_EQ(record(7).mouth_frames[1][1 * 40 + 39], 12);
@@ -130,24 +130,6 @@ TEST(MentatTransparentColour, SwapsTheColourIntoSlotZeroOrChangesNothing)
     set_mentat_transparent_color(4, objgfx::MAGENTA);
     set_mentat_transparent_color(4, ui::rgb(3, 3, 3));
     EXPECT_EQ(colours(4), before);
-}
-
-TEST(MentatEditCanvas, LayerFiveIsAnEyesFrameAndLayerSixAMouthFrame)
-{
-    TreeCwd tree;
-    set_colours(6);
-    ui::Model& m = ui::model();
-    m.open_window(1, 0, 0, 900, 600, "main");
-    m.create_control(CANVAS_EYES_EDIT, ui::ControlKind::CANVAS, 0, 0, 192, 96);
-    m.create_control(CANVAS_MOUTH_EDIT, ui::ControlKind::CANVAS, 0, 100, 224, 160);
-    record(7).eye_frames[5].fill(3);
-    record(7).mouth_frames[1].fill(5);
-    draw_mentat_frame_on_edit_canvas(6, 7, 5);
-    EXPECT_EQ(m.canvas_picture(CANVAS_EYES_EDIT).pixel(191, 95) & 0xFFFFFFu, colours(6)[3]);
-    EXPECT_EQ(m.canvas_picture(CANVAS_MOUTH_EDIT).pixel(0, 0) & 0xFFFFFFu, ui::rgb(255, 255, 255));
-    draw_mentat_frame_on_edit_canvas(6, 7, 6);
-    EXPECT_EQ(m.canvas_picture(CANVAS_MOUTH_EDIT).pixel(223, 159) & 0xFFFFFFu, colours(6)[5]);
-    EXPECT_FALSE(m.pictures().exists(PICTURE_MOUTH_EDIT)) << "the backing pictures stay";
 }
 
 } // namespace

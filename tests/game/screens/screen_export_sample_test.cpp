@@ -49,9 +49,8 @@ std::string frame_words(int first, int last)
 }
 
 struct SampleScreen {
-    int index;
+    int index; // also the screen the export opens again
     int code;
-    int picture;
     std::string work_folder; // "/" path
     std::string tree_folder; // "/" path
     std::string include_list;
@@ -87,33 +86,25 @@ std::vector<std::string> data_block(const std::string& prefix, const std::string
 
 std::vector<SampleScreen> sample_screens()
 {
-    auto single = [](int index, int code, int picture, const std::string& work,
-                     const std::string& tree, const std::string& stem, const std::string& map) {
-        return SampleScreen{index,
-                            code,
-                            picture,
-                            work,
-                            tree,
-                            tree + "/1_gfxinclude.asm",
-                            numbered(stem, 1, 6, ".smd"),
-                            {map},
-                            3584,
-                            {}};
+    auto single = [](int index, int code, const std::string& work, const std::string& tree,
+                     const std::string& stem, const std::string& map) {
+        return SampleScreen{
+            index, code, work, tree, tree + "/1_gfxinclude.asm", numbered(stem, 1, 6, ".smd"),
+            {map}, 3584, {}};
     };
     std::vector<SampleScreen> screens = {
-        single(3, 8, 1762, "final", "gfx/final", "L08P", "final_tilemap.bin"),
-        single(6, 14, 1765, "options", "gfx/menu/options", "L14P", "options.bin"),
-        single(7, 16, 1766, "password", "gfx/menu/password", "L16P", "password.bin"),
-        single(9, 22, 1768, "stats1", "gfx/win_lose/scorescr1", "L22P", "scormap1.bin"),
-        single(11, 28, 1770, "stats2", "gfx/win_lose/scorescr2", "L28P", "scormap2.bin"),
-        single(12, 30, 1771, "stats3", "gfx/win_lose/scorescr3", "L30P", "scormap3.bin"),
+        single(3, 8, "final", "gfx/final", "L08P", "final_tilemap.bin"),
+        single(6, 14, "options", "gfx/menu/options", "L14P", "options.bin"),
+        single(7, 16, "password", "gfx/menu/password", "L16P", "password.bin"),
+        single(9, 22, "stats1", "gfx/win_lose/scorescr1", "L22P", "scormap1.bin"),
+        single(11, 28, "stats2", "gfx/win_lose/scorescr2", "L28P", "scormap2.bin"),
+        single(12, 30, "stats3", "gfx/win_lose/scorescr3", "L30P", "scormap3.bin"),
     };
     // House selection: seven files per layer; every house is selectable in 2_HousesSelects.txt,
     // so fremen and corrino get mission 1, and each cursor id names its own house's position.
     screens.push_back(
         {0,
          1,
-         1759,
          "herbs",
          "gfx/herbs",
          "gfx/herbs/1_gfxinclude_eng.asm",
@@ -167,7 +158,6 @@ std::vector<SampleScreen> sample_screens()
     screens.push_back(
         {2,
          6,
-         1761,
          "title",
          "gfx/title",
          "gfx/title/1_gfxinclude_eng.asm",
@@ -192,7 +182,6 @@ std::vector<SampleScreen> sample_screens()
     }
     screens.push_back({4,
                        10,
-                       1763,
                        "menu",
                        "gfx/menu/building",
                        "gfx/menu/building/1_gfxinclude.asm",
@@ -218,7 +207,6 @@ std::vector<SampleScreen> sample_screens()
     screens.push_back(
         {5,
          12,
-         1764,
          "starport",
          "gfx/menu/starport",
          "gfx/menu/starport/1_gfxinclude.asm",
@@ -261,7 +249,7 @@ TEST(SampleScreenExportIntoTheTree, EachScreenWritesItsOwnFilesOnly)
         const ExportOutcome outcome = export_screen(screen.code, log);
         ASSERT_TRUE(outcome.done) << log.lines.back();
         EXPECT_TRUE(testenv::no_problems(log.problems));
-        EXPECT_EQ(outcome.reselect_control, screen.picture);
+        EXPECT_EQ(outcome.reopen_screen, screen.index);
         EXPECT_EQ(log.lines.back(), "all done | завершено успешно");
 
         std::string folder_path = screen.tree_folder + "/";

@@ -73,7 +73,7 @@ protected:
         tree.write("misc/other.asm", "untouched\r\n");
         EXPECT_TRUE(testenv::no_problems(load_screen_gfx_files("options")));
         load_screen_matrices("options");
-        load_element_config("ZOQ\\options\\1_ElementsConfigs.txt", 14, 1);
+        load_element_config("ZOQ\\options\\1_ElementsConfigs.txt", 14);
         auto& rows = objgfx::state().screen_palettes;
         rows[SAVED_ROW].path = "gfx\\menu\\options\\optsmenu_pal1.bin";
         rows[WORKING_ROW].colours[1] = ui::rgb(255, 0, 0);
@@ -139,7 +139,7 @@ TEST_F(HandScreen, WithinTheLimitTheTileFilesAreCarriedOverAndOverItTheyAreMerge
         const ExportOutcome outcome = export_screen(14, log);
         EXPECT_TRUE(outcome.done);
         EXPECT_TRUE(testenv::no_problems(log.problems));
-        EXPECT_EQ(outcome.reselect_control, 1765);
+        EXPECT_EQ(outcome.reopen_screen, SCREEN_OPTIONS);
         ASSERT_GE(log.lines.size(), c.log_tail.size());
         EXPECT_EQ(std::vector<std::string>(log.lines.end() - std::ptrdiff_t(c.log_tail.size()),
                                            log.lines.end()),
@@ -190,7 +190,7 @@ TEST_F(HandScreen, AFailureWhileTheTreeIsWrittenLeavesEveryTreeFileAsItWas)
                   std::vector<std::string>{"Error | Ошибка / Cant save file gfx\\menu\\options\\ | "
                                            "Ошибка при сохранении gfx\\menu\\options\\"});
         EXPECT_FALSE(outcome.done);
-        EXPECT_EQ(outcome.reselect_control, 0);
+        EXPECT_EQ(outcome.reopen_screen, NO_SCREEN);
         EXPECT_EQ(log.lines.back(), "error | ошибка");
         EXPECT_TRUE(changed_files(before, tree_files(tree.path())).empty());
         fs::remove_all(tree / "gfx/menu/options/options.bin");

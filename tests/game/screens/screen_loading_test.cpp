@@ -100,41 +100,55 @@ protected:
     TreeCwd tree{true};
 };
 
-TEST_F(ScreenLoading, ElementListFillsItsLayerAndPageList)
+TEST_F(ScreenLoading, ElementListFillsItsLayer)
 {
-    test::make_screen_canvases();
-    ui::Model& m = ui::model();
-    m.create_control(ELEMENT_LIST_2, ui::ControlKind::LIST_VIEW, 600, 0, 300, 200);
-    for (int c = 0; c < 5; ++c) {
-        m.add_column(ELEMENT_LIST_2, -1, "c", 50);
-    }
-    m.add_item(ELEMENT_LIST_2, -1, "old");
     tree.write_lines("ZOQ/t/list.txt", {"дом.smd<>m.mtrx<>1<>-8<>16", "a.smd<>b.mtrx"});
-    load_element_config("ZOQ\\t\\list.txt", 5, 0);
+    load_element_config("ZOQ\\t\\list.txt", 5);
     const ScreenLayer& layer = state().screen_layers[5];
     EXPECT_EQ(layer.folder, "t");
     EXPECT_EQ(layer.list_path, "ZOQ\\t\\list.txt");
     ASSERT_EQ(layer.elements.size(), 3u);
     EXPECT_EQ(layer.elements[1].gfx, "дом.smd");
-    ASSERT_EQ(m.item_count(ELEMENT_LIST_2), 2);
-    EXPECT_EQ(m.item_text(ELEMENT_LIST_2, 0, 3), "-8");
-    EXPECT_EQ(m.item_text(ELEMENT_LIST_2, 1, 2), "0");
+    EXPECT_EQ(layer.elements[1].x, -8);
+    EXPECT_EQ(layer.elements[2].palette, 0);
 
-    load_element_config("ZOQ\\t\\list.txt", 7, 1); // silent: the page's list is left alone
-    EXPECT_EQ(state().screen_layers[7].elements.size(), 3u);
-    EXPECT_EQ(m.item_count(ELEMENT_LIST_2), 2);
-
-    load_element_config("ZOQ\\t\\none.txt", 5, 0);
+    load_element_config("ZOQ\\t\\none.txt", 5);
     EXPECT_EQ(state().screen_layers[5].elements.size(), 1u);
     EXPECT_EQ(state().screen_layers[5].list_path, "ZOQ\\t\\none.txt");
-    EXPECT_EQ(m.item_count(ELEMENT_LIST_2), 0);
+}
+
+// The layers whose lists the page shows: the title and the logos load each other's layers too,
+// unlisted.
+TEST(ScreenListedLayers, EachScreenListsItsOwnLayers)
+{
+    EXPECT_EQ(screen_listed_layers(SCREEN_HERBS), (std::vector<int>{1, 2}));
+    EXPECT_EQ(screen_listed_layers(SCREEN_TITLE), (std::vector<int>{4, 5}));
+    EXPECT_EQ(screen_listed_layers(SCREEN_LOGOS), (std::vector<int>{6, 7}));
+    EXPECT_EQ(screen_listed_layers(SCREEN_MENU), (std::vector<int>{10, 31, 32, 33}));
+    EXPECT_EQ(screen_listed_layers(SCREEN_VICTORY), (std::vector<int>{18, 19, 20, 21}));
+    EXPECT_EQ(screen_listed_layers(SCREEN_STATS3), (std::vector<int>{30}));
+    EXPECT_TRUE(screen_listed_layers(SCREEN_COUNT).empty());
+}
+
+TEST(ScreenLayerOptions, EachScreenChoosesItsOptions)
+{
+    const struct {
+        int index;
+        int enabled;
+        const char* first;
+    } cases[] = {{SCREEN_HERBS, 4, "layer 1"},   {SCREEN_TITLE, 2, "layer 1"},
+                 {SCREEN_OPTIONS, 0, "layer 1"}, {SCREEN_MENU, 4, "anim 1"},
+                 {SCREEN_STARPORT, 3, "anim 1"}, {SCREEN_VICTORY, 4, "anim 1"}};
+    for (const auto& c : cases) {
+        const LayerOptions options = screen_layer_options(c.index);
+        EXPECT_EQ(options.enabled, c.enabled) << c.index;
+        EXPECT_STREQ(options.captions[0], c.first) << c.index;
+    }
+    EXPECT_EQ(screen_layer_options(SCREEN_COUNT).captions[0], nullptr);
 }
 
 TEST_F(ScreenLoading, HouseSelectsAndTheirChecks)
 {
-    ui::Model& m = ui::model();
-    m.open_window(1, 0, 0, 600, 400, "main");
-    m.create_control(HOUSES_LIST, ui::ControlKind::LIST_VIEW, 0, 0, 300, 200);
     tree.write_lines("ZOQ/herbs/2_HousesSelects.txt",
                      {"harkonnen<>1<>208<>104", "", "x<>0<>-8<>$10", "a<>2<>1<>2", "b<>0<>3<>4",
                       "c<>1<>5<>6", "sixth<>1<>99<>99"});
@@ -147,14 +161,12 @@ TEST_F(ScreenLoading, HouseSelectsAndTheirChecks)
     EXPECT_EQ(h[2].selectable, 0);
     EXPECT_EQ(h[3].selectable_seen, 2);
     EXPECT_EQ(h[5].x, 5);
-    ASSERT_EQ(m.item_count(HOUSES_LIST), 5);
-    EXPECT_EQ(m.item_text(HOUSES_LIST, 1, 0), "atreides");
-    EXPECT_TRUE(m.item_checked(HOUSES_LIST, 0));
-    EXPECT_FALSE(m.item_checked(HOUSES_LIST, 1));
+    EXPECT_EQ(state().house_selects_read, 5);
 
     EXPECT_EQ(testenv::problem_lines(load_house_selects("ZOQ\\herbs\\none.txt")),
               (std::vector<std::string>{"! / ZOQ\\herbs\\none.txt"}));
     EXPECT_EQ(h[1].x, 208);
+    EXPECT_EQ(state().house_selects_read, 0);
 }
 
 TEST_F(ScreenLoading, MatricesInNameOrderAndAnimationSettings)
@@ -177,15 +189,6 @@ TEST_F(ScreenLoading, MatricesInNameOrderAndAnimationSettings)
     EXPECT_EQ(layer.frmcnt, 4);
     EXPECT_EQ(layer.tmin, -5);
     EXPECT_EQ(layer.tmax, 16);
-    ui::Model& page = ui::model();
-    page.open_window(1, 0, 0, 600, 400, "main");
-    for (int field : {ANIM_FIELD_TLSCNT, ANIM_FIELD_FRMCNT, ANIM_FIELD_TMIN, ANIM_FIELD_TMAX}) {
-        page.create_control(field, ui::ControlKind::TEXT_FIELD, 10, field - 1790, 60, 20);
-    }
-    show_screen_anim_fields(33);
-    EXPECT_EQ(page.text(ANIM_FIELD_TLSCNT), "44");
-    EXPECT_EQ(page.text(ANIM_FIELD_TMIN), "-5");
-    EXPECT_EQ(page.text(ANIM_FIELD_TMAX), "16");
     load_anim_ini("ZOQ\\t\\none.ini", 33);
     EXPECT_EQ(layer.tlscnt, 0);
     EXPECT_EQ(layer.tmax, 0);
@@ -566,7 +569,7 @@ void expect_picture(const ui::Picture& drawn, const Expected& expected, const ch
 // Each screen's working picture and build tree picture, every pixel worked out from its files.
 TEST_F(ScreenLoading, EverySampleScreenLoadsAndDrawsWithoutAMessage)
 {
-    test::make_screen_canvases();
+    test::make_preview_canvas();
     ui::Model& m = ui::model();
     for (const SampleScreen& screen : sample_screens()) {
         SCOPED_TRACE(screen.name);
@@ -580,13 +583,14 @@ TEST_F(ScreenLoading, EverySampleScreenLoadsAndDrawsWithoutAMessage)
                   objgfx::state().tile_limits[screen.index]);
         EXPECT_EQ(tree_path(state().screen_layers[screen.layers[0]].list_path), screen.first_list);
         for (int code : screen.layers) {
-            EXPECT_TRUE(testenv::no_problems(render_screen_elements(code, 0)));
+            EXPECT_TRUE(testenv::no_problems(render_layer_elements(code)));
             for (std::size_t i = 1; i < state().screen_layers[code].elements.size(); ++i) {
                 EXPECT_FALSE(state().screen_layers[code].elements[i].image.empty()) << code;
             }
         }
-        EXPECT_TRUE(testenv::no_problems(render_screen_elements(screen.layers[0], 0)));
-        expect_picture(m.canvas_picture(SCREEN_CANVAS), work_picture(tree, screen), "working");
+        ui::Picture work = test::screen_picture();
+        EXPECT_TRUE(testenv::no_problems(test::draw_layer(screen.layers[0], false, true, work)));
+        expect_picture(work, work_picture(tree, screen), "working");
         // A title map holds two 64-column pictures side by side, the left one drawn here.
         const int row_skip = screen.index == 1 || screen.index == 2 ? 128 : 0;
         objgfx::draw_tile_preview(buildtree::state().screen_map_blocks[1],
@@ -680,31 +684,6 @@ TEST_F(ScreenLoading, MissingTreeFilesAreEachReported)
     EXPECT_EQ(told, (std::vector<std::string>{"! / gfx\\herbs\\herbsmap2.bin", "! / camps.asm"}));
     EXPECT_TRUE(buildtree::state().screen_map_blocks[2].empty());
     EXPECT_FALSE(buildtree::state().screen_map_blocks[1].empty());
-}
-
-TEST(GadgetGroups, EachModeShowsOneList)
-{
-    testenv::reset_ui();
-    ui::Model& m = ui::model();
-    m.open_window(1, 0, 0, 900, 400, "main");
-    for (int c = 1621; c <= 1646; ++c) {
-        m.create_control(c, ui::ControlKind::TEXT, 0, 0, 10, 10);
-    }
-    const struct {
-        int mode;
-        std::vector<int> shown;
-    } cases[] = {{1, {1621, 1626}}, {2, {1627, 1632}}, {3, {1633, 1634}},
-                 {4, {}},           {5, {1635, 1640}}, {6, {1641, 1646}}};
-    for (const auto& c : cases) {
-        show_screen_gadget_group(c.mode);
-        for (int control = 1621; control <= 1646; ++control) {
-            const bool expected =
-                !c.shown.empty() && control >= c.shown[0] && control <= c.shown[1];
-            EXPECT_EQ(m.control_visible(control), expected) << c.mode << " " << control;
-        }
-    }
-    show_screen_gadget_group(9);
-    EXPECT_TRUE(m.control_visible(1641));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-// Drawing a screen: tile files of a screen folder, element pictures from matrices and tiles, and
-// layers composed on the screens page's canvas.
+// Drawing a screen: tile files of a screen folder, element pictures from matrices and tiles,
+// layers composed on a screen-sized picture, and the layer options' captions and choices.
 #include "screens/screen_render.h"
 
 #include "platform/ui/draw.h"
+#include "platform/ui/pictures.h"
 #include "screens/screen_palettes.h"
 #include "screens_fixture.h"
 #include "support/golden_picture.h"
@@ -199,10 +200,9 @@ ScreenLayer sample_layer()
 
 TEST_F(ScreenRender, LayerOnTheCanvas)
 {
-    test::make_screen_canvases();
     state().screen_layers[8] = sample_layer();
-    EXPECT_TRUE(testenv::no_problems(render_screen_elements(8, 0)));
-    const ui::Picture canvas = ui::model().canvas_picture(SCREEN_CANVAS);
+    ui::Picture canvas = test::screen_picture();
+    EXPECT_TRUE(testenv::no_problems(test::draw_layer(8, false, true, canvas)));
     testenv::expect_golden(canvas, "game/screens/golden/element_layer");
     const ui::Colour green = ui::rgb(0, 200, 0);
     EXPECT_EQ(canvas.pixel(0, 0) & 0xFFFFFFu, colour(1, 1));     // inside the clipped element
@@ -219,39 +219,35 @@ TEST_F(ScreenRender, LayerOnTheCanvas)
 
 TEST_F(ScreenRender, KeepDrawsOverAndAnimationLayersGoOverTheBasePicture)
 {
-    test::make_screen_canvases();
-    ui::Model& m = ui::model();
     ui::Picture base(CANVAS_WIDTH, CANVAS_HEIGHT, 24, ui::rgb(0, 0, 90));
     ui::Drawing(base).box(0, 0, 8, 8, ui::rgb(90, 0, 0));
-    m.pictures().set(BASE_PICTURE, base);
+    ui::pictures().set(BASE_PICTURE, base);
     state().screen_layers[10] = sample_layer();
     ScreenLayer anim;
     anim.elements.push_back(parse_element_line("b.smd<>one.mtrx<>0<>16<>16"));
     state().screen_layers[31] = anim;
     state().screen_layers[32] = ScreenLayer{};
 
-    EXPECT_TRUE(testenv::no_problems(render_screen_elements(10, 0)));
-    EXPECT_TRUE(testenv::no_problems(
-        render_screen_elements(32, 1))); // an empty animation layer kept over it: base and border
-    ui::Picture canvas = m.canvas_picture(SCREEN_CANVAS);
+    ui::Picture canvas = test::screen_picture();
+    EXPECT_TRUE(testenv::no_problems(test::draw_layer(10, false, true, canvas)));
+    EXPECT_TRUE(testenv::no_problems(test::draw_layer(
+        32, true, true, canvas))); // an empty animation layer kept over it: base and border
     EXPECT_EQ(canvas.pixel(0, 0) & 0xFFFFFFu, ui::rgb(90, 0, 0));
     EXPECT_EQ(canvas.pixel(100, 100) & 0xFFFFFFu, ui::rgb(0, 0, 90));
     EXPECT_EQ(canvas.pixel(320, 104) & 0xFFFFFFu, ui::rgb(0, 200, 0));
 
-    m.set_state(BORDER_CHECK, 0);
-    EXPECT_TRUE(testenv::no_problems(render_screen_elements(10, 0)));
-    EXPECT_TRUE(testenv::no_problems(render_screen_elements(31, 1)));
-    canvas = m.canvas_picture(SCREEN_CANVAS);
+    // Without the border from here on.
+    EXPECT_TRUE(testenv::no_problems(test::draw_layer(10, false, false, canvas)));
+    EXPECT_TRUE(testenv::no_problems(test::draw_layer(31, true, false, canvas)));
     testenv::expect_golden(canvas, "game/screens/golden/animation_layer");
     EXPECT_EQ(canvas.pixel(16, 16) & 0xFFFFFFu, colour(0, 5));
     EXPECT_EQ(canvas.pixel(320, 0) & 0xFFFFFFu, ui::rgb(0, 0, 90));
 
-    EXPECT_TRUE(testenv::no_problems(render_screen_elements(10, 0)));
-    EXPECT_TRUE(
-        testenv::no_problems(render_screen_elements(8, 1))); // two picture layers shown together
+    EXPECT_TRUE(testenv::no_problems(test::draw_layer(10, false, false, canvas)));
+    EXPECT_TRUE(testenv::no_problems(
+        test::draw_layer(8, true, false, canvas))); // two picture layers shown together
     state().screen_layers[8] = anim;
-    EXPECT_TRUE(testenv::no_problems(render_screen_elements(8, 1)));
-    canvas = m.canvas_picture(SCREEN_CANVAS);
+    EXPECT_TRUE(testenv::no_problems(test::draw_layer(8, true, false, canvas)));
     testenv::expect_golden(canvas, "game/screens/golden/two_layers");
     EXPECT_EQ(canvas.pixel(16, 16) & 0xFFFFFFu, colour(0, 5));
     EXPECT_EQ(canvas.pixel(0, 0) & 0xFFFFFFu, colour(1, 1));
@@ -285,45 +281,22 @@ TEST(ScreenGfxFiles, ReadsTheFolderInNameOrderAndLeavesOutEmptyFiles)
     EXPECT_EQ(state().screen_gfx.size(), 1u);
 }
 
-TEST(LayerOptions, ModesEnableTheirOptionsInBothGroups)
+TEST(LayerOptions, ModesEnableTheirFirstOptionsAndAnimationScreensNameThemAnim)
 {
-    testenv::reset_ui();
-    ui::Model& m = ui::model();
-    m.open_window(1, 0, 0, 600, 400, "main");
-    for (int group : {LAYER_OPTIONS_A, LAYER_OPTIONS_B}) {
-        for (int i = 0; i < 4; ++i) {
-            m.create_control(group + i, ui::ControlKind::OPTION, 10 + 60 * i, group - 1600, 50, 20);
-        }
-    }
-    for (int c = ANIM_GADGETS_FIRST; c <= ANIM_GADGETS_LAST; ++c) {
-        m.create_control(c, ui::ControlKind::TEXT_FIELD, 10, 200, 40, 20);
-    }
     const struct {
         int mode;
-        const char* enabled;
-    } cases[] = {{0, "1111"}, {1, "0000"}, {2, "1100"}, {3, "1110"}, {4, "1110"}};
+        int enabled;
+    } cases[] = {{0, 4}, {1, 0}, {2, 2}, {3, 3}, {4, 3}, {5, -1}, {7, -1}, {-1, -1}};
     for (const auto& c : cases) {
-        m.set_state(LAYER_OPTIONS_A + 2, 1);
-        set_layer_anim_captions(c.mode, 0);
-        for (int group : {LAYER_OPTIONS_A, LAYER_OPTIONS_B}) {
-            std::string enabled;
-            for (int i = 0; i < 4; ++i) {
-                enabled += m.control_enabled(group + i) ? '1' : '0';
-            }
-            EXPECT_EQ(enabled, c.enabled) << c.mode;
-            EXPECT_EQ(m.state(group), 1) << c.mode;
-        }
+        EXPECT_EQ(layer_options(c.mode, 0).enabled, c.enabled) << c.mode;
     }
-    EXPECT_EQ(m.text(LAYER_OPTIONS_B + 2), "both | оба");
-    EXPECT_FALSE(m.control_visible(1805));
-    show_anim_gadgets(1);
-    EXPECT_TRUE(m.control_visible(1805));
-    m.set_state(LAYER_OPTIONS_A + 3, 1);
-    set_layer_anim_captions(7, 1);
-    EXPECT_EQ(m.text(LAYER_OPTIONS_A), "anim 1");
-    EXPECT_EQ(m.text(LAYER_OPTIONS_B + 3), "anim 4");
-    EXPECT_EQ(m.state(LAYER_OPTIONS_A + 3), 1);
-    EXPECT_TRUE(m.control_enabled(LAYER_OPTIONS_A + 2));
+    const LayerOptions layers = layer_options(2, 0);
+    EXPECT_STREQ(layers.captions[0], "layer 1");
+    EXPECT_STREQ(layers.captions[2], "both | оба");
+    EXPECT_STREQ(layers.captions[3], "select");
+    const LayerOptions anim = layer_options(7, 1);
+    EXPECT_STREQ(anim.captions[0], "anim 1");
+    EXPECT_STREQ(anim.captions[3], "anim 4");
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 // Fixtures of the screen tests: a temporary tree as the current folder with fresh screen,
-// graphics and build-tree state, the screens page's canvases, and pictures read as digits.
+// graphics and build-tree state, the screen pictures the layers are drawn on, the build-tree
+// preview's canvas, and pictures read as digits.
 #pragma once
 
 #include "buildtree/state.h"
 #include "game/objgfx/objgfx_fixture.h"
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
-#include "screens/screen_controls.h"
+#include "screens/screen_render.h"
 #include "screens/state.h"
 #include "support/problem_lines.h"
 #include "support/temp_tree.h"
@@ -37,17 +38,30 @@ public:
     }
 };
 
-// The canvases and the check box of the screens page that the drawing uses.
-inline void make_screen_canvases()
+// The canvas, view option and border check box the build tree's tile preview draws with.
+inline void make_preview_canvas()
 {
     ui::Model& m = ui::model();
     m.open_window(1, 0, 0, 1100, 600, "main");
-    m.create_control(SCREEN_CANVAS, ui::ControlKind::CANVAS, 0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
     m.create_control(1609, ui::ControlKind::CANVAS, 0, 230, CANVAS_WIDTH, CANVAS_HEIGHT);
     m.create_control(1786, ui::ControlKind::OPTION, 520, 0, 40, 20, "tiles");
     m.set_state(1786, 1);
-    m.create_control(BORDER_CHECK, ui::ControlKind::CHECK_BOX, 520, 30, 40, 20, "B");
-    m.set_state(BORDER_CHECK, 1);
+    m.create_control(1778, ui::ControlKind::CHECK_BOX, 520, 30, 40, 20, "B");
+    m.set_state(1778, 1);
+}
+
+// A screen-sized picture as a fresh canvas holds it: white.
+inline ui::Picture screen_picture()
+{
+    return ui::Picture(CANVAS_WIDTH, CANVAS_HEIGHT, 24, ui::rgba(255, 255, 255, 255));
+}
+
+// Layer `code`'s element pictures rebuilt and the layer drawn on `canvas`; the problems.
+inline buildtree::Problems draw_layer(int code, bool keep, bool border, ui::Picture& canvas)
+{
+    buildtree::Problems problems = render_layer_elements(code);
+    draw_screen_layer(code, keep, border, canvas);
+    return problems;
 }
 
 using objgfx::test::index_map;

@@ -5,10 +5,10 @@
 
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
-#include "screens/screen_controls.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
+#include "shell/app/screen_layer_view.h"
 #include "shell/element_editor/element_editor.h"
 #include "shell/gfx_importer/gfx_importer.h"
 #include "shell/mentats/mentat_page.h"
@@ -228,8 +228,8 @@ TEST_F(ToolWindowRule, OpenersAreDisabledWhileTheirToolWindowIsOpenAndGivenBackA
          [] {
              click(shell::BUTTON_MENTATS);
              show_tab(shell::PANEL_MENTATS, shell::TAB_SCREENS);
-             select(screens::ELEMENT_LIST_1, 2);
-             click(screens::ELEMENT_LIST_1, ui::TYPE_DOUBLE_CLICK);
+             select(shell::ELEMENT_LIST_1, 2);
+             click(shell::ELEMENT_LIST_1, ui::TYPE_DOUBLE_CLICK);
          },
          shell::BUTTON_ELEMENT_TEXT, 2},
         {"the GFX Importer of a region and its size window",

@@ -5,10 +5,10 @@
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
-#include "screens/screen_controls.h"
 #include "screens/state.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
+#include "shell/app/screen_layer_view.h"
 #include "shell/app/startup.h"
 #include "shell/element_editor/element_editor.h"
 #include "shell/element_editor/element_editor_fixture.h"
@@ -376,16 +376,16 @@ TEST_F(ElementEditorTest, AddToListNeedsBothFilesAndEndsTheEditor)
     pump();
     const auto& elements = screens::state().screen_layers[HERBS_LAYER].elements;
     const std::size_t before = elements.size();
-    const int rows = m().item_count(screens::ELEMENT_LIST_1);
+    const int rows = m().item_count(shell::ELEMENT_LIST_1);
     click(BUTTON_ELEMENT_ADD_TO_LIST);
     EXPECT_TRUE(editor.quit);
     EXPECT_TRUE(editor.layer_changed);
     ASSERT_EQ(elements.size(), before + 1);
     EXPECT_EQ(elements.back().gfx, "a_shield.smd");
     EXPECT_EQ(elements.back().matrix, "shield.mtrx");
-    ASSERT_EQ(m().item_count(screens::ELEMENT_LIST_1), rows + 1);
+    ASSERT_EQ(m().item_count(shell::ELEMENT_LIST_1), rows + 1);
     for (int column = 0; column < 5; ++column)
-        EXPECT_EQ(m().item_text(screens::ELEMENT_LIST_1, rows, column),
+        EXPECT_EQ(m().item_text(shell::ELEMENT_LIST_1, rows, column),
                   (std::array<const char*, 5>{"a_shield.smd", "shield.mtrx", "0", "0",
                                               "0"})[std::size_t(column)]);
 }
@@ -394,8 +394,8 @@ TEST_F(ElementEditorTest, ScreensTabOpensTheEditorOnADoubleClickedElement)
 {
     // Element 3 (row 2) of the herbs list; in the editor palette 2 is chosen and the element put
     // back into the list.
-    m().user_select_row(screens::ELEMENT_LIST_1, 2, false);
-    m().user_click(screens::ELEMENT_LIST_1, ui::TYPE_DOUBLE_CLICK);
+    m().user_select_row(shell::ELEMENT_LIST_1, 2, false);
+    m().user_click(shell::ELEMENT_LIST_1, ui::TYPE_DOUBLE_CLICK);
     ui::Event pal;
     pal.kind = ui::EVENT_MENU;
     pal.menu_item = ITEM_ELEMENT_FIRST_PALETTE + 2;
@@ -407,12 +407,12 @@ TEST_F(ElementEditorTest, ScreensTabOpensTheEditorOnADoubleClickedElement)
     const screens::ScreenElement& e = screens::state().screen_layers[HERBS_LAYER].elements[3];
     EXPECT_EQ(e.gfx, "house_1.smd");
     EXPECT_EQ(e.palette, 2);
-    EXPECT_EQ(m().item_text(screens::ELEMENT_LIST_1, 2, 2), "2");
+    EXPECT_EQ(m().item_text(shell::ELEMENT_LIST_1, 2, 2), "2");
     EXPECT_EQ(screens_page().changed_layers.count(HERBS_LAYER), 1u);
 
     // The add button opens it on a new element; the close box ends it without a change.
     const std::size_t count = screens::state().screen_layers[HERBS_LAYER].elements.size();
-    m().user_click(screens::ELEMENT_LIST_1 + 1);
+    m().user_click(shell::ELEMENT_LIST_1 + 1);
     ui::Event close;
     close.kind = ui::EVENT_CLOSE_WINDOW;
     close.window = WINDOW_ELEMENT_EDITOR;

@@ -8,10 +8,10 @@
 #include "platform/ui/image_files.h"
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
-#include "screens/screen_controls.h"
 #include "screens/state.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
+#include "shell/app/screen_layer_view.h"
 #include "shell/mentats/mentat_page.h"
 #include "shell/program_fixture.h"
 #include "shell/regions/region_block_dialog.h"
@@ -33,7 +33,7 @@ constexpr ui::Colour BLUE = ui::rgb(0, 0, 255);
 constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
 constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
 constexpr int FINAL_SCREEN_BUTTON = 1762; // layer 8, element list 1
-constexpr int LIST_1 = screens::ELEMENT_LIST_1;
+constexpr int LIST_1 = shell::ELEMENT_LIST_1;
 
 // 512 x 224: the top band red, the lower left blue, the lower right white, an 8 x 8 black
 // square in the corner. Console colours all, so the reduction keeps them exactly.
@@ -169,7 +169,7 @@ TEST_F(GfxImporter, APictureBecomesTheFinalScreenAndStaysAfterARestart)
     EXPECT_EQ(std::uint8_t(file("ZOQ/final/L08P4.smd")[0]), blue * 0x11);
     EXPECT_EQ(file("ZOQ/final/15x14.mtrx").size(), 212u);
     // The screen shows the picture.
-    const ui::Picture shown = m().canvas_picture(screens::SCREEN_CANVAS);
+    const ui::Picture shown = m().canvas_picture(shell::CANVAS_CONSTRUCTOR);
     EXPECT_EQ(shown.pixel(100, 50) & 0xFFFFFFu, RED);
     EXPECT_EQ(shown.pixel(100, 150) & 0xFFFFFFu, BLUE);
     EXPECT_EQ(shown.pixel(300, 150) & 0xFFFFFFu, WHITE);
@@ -178,7 +178,7 @@ TEST_F(GfxImporter, APictureBecomesTheFinalScreenAndStaysAfterARestart)
     restart();
     click(FINAL_SCREEN_BUTTON, ui::TYPE_DOUBLE_CLICK);
     ASSERT_EQ(m().item_count(LIST_1), 10);
-    const ui::Picture again = m().canvas_picture(screens::SCREEN_CANVAS);
+    const ui::Picture again = m().canvas_picture(shell::CANVAS_CONSTRUCTOR);
     EXPECT_EQ(again.pixel(100, 50) & 0xFFFFFFu, RED);
     EXPECT_EQ(again.pixel(300, 150) & 0xFFFFFFu, WHITE);
     EXPECT_EQ(again.pixel(3, 3) & 0xFFFFFFu, BLACK);

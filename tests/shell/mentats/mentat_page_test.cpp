@@ -133,8 +133,8 @@ TEST_F(MentatPageTest, PaintedFaceAndCopiedEyesFrameSurviveSaveAndRestart)
 
     // Eyes frame 2 opened, painted in the editor and copied into frame 4.
     click(shell::MENTAT_FIRST_FRAME_CANVAS + 1, ui::TYPE_DOUBLE_CLICK);
-    ASSERT_TRUE(ui::model().control_exists(screens::CANVAS_EYES_EDIT));
-    mouse(screens::CANVAS_EYES_EDIT, ui::TYPE_LEFT_UP, 4 * 47, 4 * 23);
+    ASSERT_TRUE(ui::model().control_exists(shell::MENTAT_EYES_EDIT_CANVAS));
+    mouse(shell::MENTAT_EYES_EDIT_CANVAS, ui::TYPE_LEFT_UP, 4 * 47, 4 * 23);
     EXPECT_EQ(record(screens::WORK_PICTURE).eye_frames[2][47 * 24 + 23], 11);
     EXPECT_NE(record(ATREIDES).eye_frames[2][47 * 24 + 23], 11) << "edits stay in the editor";
     click(shell::MENTAT_FIRST_FRAME_CANVAS + 3);

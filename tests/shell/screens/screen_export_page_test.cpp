@@ -4,10 +4,10 @@
 // animation check that keeps the export from starting, and the window left open by a failure.
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
-#include "screens/screen_controls.h"
 #include "screens/state.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
+#include "shell/app/screen_layer_view.h"
 #include "shell/app/startup.h"
 #include "shell/program_fixture.h"
 #include "shell/screen_export/export_window.h"
@@ -65,10 +65,10 @@ TEST_F(ScreenExportTab, AMovedElementReachesTheTreeAndTheBuiltRomAndNothingElseC
     const auto exported = snapshot();
 
     // The first element (15 x 14 cells at 0, 0) moves one cell right and is saved.
-    m().user_select_row(screens::ELEMENT_LIST_1, 0);
+    m().user_select_row(shell::ELEMENT_LIST_1, 0);
     idle();
     drag_right_by_one_cell();
-    click(screens::ELEMENT_LIST_1 + 5);
+    click(shell::ELEMENT_LIST_1 + 5);
     const auto saved = snapshot();
     EXPECT_EQ(changed(exported, saved),
               std::vector<std::string>{"ZOQ/final/1_ElementsConfigs.txt"});

@@ -8,9 +8,9 @@
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
-#include "screens/screen_controls.h"
 #include "screens/state.h"
 #include "shell/app/event_loop.h"
+#include "shell/app/screen_layer_view.h"
 #include "shell/app/startup.h"
 #include "shell/program_fixture.h"
 #include "shell/screens/screens_page.h"
@@ -151,7 +151,7 @@ TEST_F(ScreensTab, DraggingMovesTheChosenElementByWholeCellsAndSaveWritesTheList
     const std::string list_file = "ZOQ/herbs/1_ElementsConfigs.txt";
     const std::string before = tree_text(list_file);
     const screens::ScreenElement first = screens::state().screen_layers[1].elements.at(1);
-    m().user_select_row(screens::ELEMENT_LIST_1, 0);
+    m().user_select_row(shell::ELEMENT_LIST_1, 0);
     idle();
     auto drag = [](int dx, int dy) {
         m().user_mouse(shell::CANVAS_CONSTRUCTOR, ui::TYPE_LEFT_DOWN, 96, 96);
@@ -166,11 +166,11 @@ TEST_F(ScreensTab, DraggingMovesTheChosenElementByWholeCellsAndSaveWritesTheList
     drag(-8, 16);
     EXPECT_EQ(moved.x, first.x - 8);
     EXPECT_EQ(moved.y, first.y + 16);
-    EXPECT_EQ(m().item_text(screens::ELEMENT_LIST_1, 0, 3), std::to_string(first.x - 8));
-    EXPECT_EQ(m().item_text(screens::ELEMENT_LIST_1, 0, 4), std::to_string(first.y + 16));
+    EXPECT_EQ(m().item_text(shell::ELEMENT_LIST_1, 0, 3), std::to_string(first.x - 8));
+    EXPECT_EQ(m().item_text(shell::ELEMENT_LIST_1, 0, 4), std::to_string(first.y + 16));
     EXPECT_EQ(tree_text(list_file), before); // nothing written before save
 
-    click(screens::ELEMENT_LIST_1 + 5);
+    click(shell::ELEMENT_LIST_1 + 5);
     const std::string line = first.gfx + "<>" + first.matrix + "<>" +
                              std::to_string(first.palette) + "<>" + std::to_string(first.x - 8) +
                              "<>" + std::to_string(first.y + 16) + "\r\n";
@@ -181,35 +181,35 @@ TEST_F(ScreensTab, DraggingMovesTheChosenElementByWholeCellsAndSaveWritesTheList
 TEST_F(ScreensTab, DelAndCopyChangeTheLayerAndNeedAChosenRow)
 {
     const std::size_t count = screens::state().screen_layers[1].elements.size();
-    const int rows = m().item_count(screens::ELEMENT_LIST_1);
-    click(screens::ELEMENT_LIST_1 + 2); // del without a row
-    click(screens::ELEMENT_LIST_1 + 3); // copy without a row
+    const int rows = m().item_count(shell::ELEMENT_LIST_1);
+    click(shell::ELEMENT_LIST_1 + 2); // del without a row
+    click(shell::ELEMENT_LIST_1 + 3); // copy without a row
     EXPECT_EQ(screens::state().screen_layers[1].elements.size(), count);
 
-    m().user_select_row(screens::ELEMENT_LIST_1, 0);
+    m().user_select_row(shell::ELEMENT_LIST_1, 0);
     idle();
-    click(screens::ELEMENT_LIST_1 + 3);
+    click(shell::ELEMENT_LIST_1 + 3);
     const auto& elements = screens::state().screen_layers[1].elements;
     ASSERT_EQ(elements.size(), count + 1);
     EXPECT_EQ(elements.back().gfx, elements[1].gfx);
     EXPECT_EQ(elements.back().x, elements[1].x);
-    EXPECT_EQ(m().item_count(screens::ELEMENT_LIST_1), rows + 1);
-    EXPECT_EQ(m().item_text(screens::ELEMENT_LIST_1, rows, 0), elements[1].gfx);
+    EXPECT_EQ(m().item_count(shell::ELEMENT_LIST_1), rows + 1);
+    EXPECT_EQ(m().item_text(shell::ELEMENT_LIST_1, rows, 0), elements[1].gfx);
 
-    m().user_select_row(screens::ELEMENT_LIST_1, 0);
+    m().user_select_row(shell::ELEMENT_LIST_1, 0);
     idle();
     const std::string second = elements[2].gfx;
-    click(screens::ELEMENT_LIST_1 + 2);
+    click(shell::ELEMENT_LIST_1 + 2);
     EXPECT_EQ(elements.size(), count);
     EXPECT_EQ(elements[1].gfx, second);
-    EXPECT_EQ(m().item_count(screens::ELEMENT_LIST_1), rows);
+    EXPECT_EQ(m().item_count(shell::ELEMENT_LIST_1), rows);
 }
 
 TEST_F(ScreensTab, AnotherScreenAsksBeforeUnsavedElementsAreDropped)
 {
-    m().user_select_row(screens::ELEMENT_LIST_1, 0);
+    m().user_select_row(shell::ELEMENT_LIST_1, 0);
     idle();
-    click(screens::ELEMENT_LIST_1 + 3); // copy: the layer is changed
+    click(shell::ELEMENT_LIST_1 + 3); // copy: the layer is changed
     ui::headless().answer_message(ui::MessageAnswer::NO);
     open_screen(1762);
     EXPECT_EQ(screens::state().current_screen, screens::SCREEN_HERBS);
@@ -296,8 +296,8 @@ TEST_F(ScreensTab, EachElementListOptimisesItsChosenElementIntoANewPair)
         int option;
         const char* list_file;
     } lists[] = {
-        {screens::ELEMENT_LIST_1, shell::OPTION_CONSTRUCTOR_FIRST, "1_ElementsConfigs.txt"},
-        {screens::ELEMENT_LIST_2, shell::OPTION_CONSTRUCTOR_FIRST + 1, "1_ElementsConfigsL2.txt"}};
+        {shell::ELEMENT_LIST_1, shell::OPTION_CONSTRUCTOR_FIRST, "1_ElementsConfigs.txt"},
+        {shell::ELEMENT_LIST_2, shell::OPTION_CONSTRUCTOR_FIRST + 1, "1_ElementsConfigsL2.txt"}};
     for (int k = 0; k < 2; ++k) {
         const auto& l = lists[k];
         SCOPED_TRACE(l.list_file);
@@ -324,7 +324,7 @@ TEST_F(ScreensTab, EachElementListOptimisesItsChosenElementIntoANewPair)
         EXPECT_EQ(tree_text("ZOQ/herbs/tiny.mtrx"), matrix);
         EXPECT_EQ(tree_text(list_file), before + name + ".smd<>" + name + ".mtrx<>2<>-8<>16\r\n");
         // The screen was loaded again from the saved list.
-        EXPECT_EQ(m().item_text(screens::ELEMENT_LIST_1, 0, 0),
+        EXPECT_EQ(m().item_text(shell::ELEMENT_LIST_1, 0, 0),
                   screens::state().screen_layers[1].elements.at(1).gfx);
         EXPECT_EQ(screens::state().screen_layers[std::size_t(k + 1)].elements.back().gfx,
                   name + ".smd");
@@ -353,8 +353,8 @@ TEST_F(ScreensTab, AnOptimisationThatCannotReadItsFilesShowsItsErrorCode)
         testenv::write_bytes(tree() / "ZOQ/herbs/tiny.smd", tiles);
         testenv::write_bytes(tree() / "ZOQ/herbs/tiny.mtrx", matrix);
         open_screen(1759);
-        const int last = m().item_count(screens::ELEMENT_LIST_1) - 1;
-        m().user_select_row(screens::ELEMENT_LIST_1, last);
+        const int last = m().item_count(shell::ELEMENT_LIST_1) - 1;
+        m().user_select_row(shell::ELEMENT_LIST_1, last);
         idle();
         if (c.gone != nullptr)
             std::filesystem::remove(tree() / "ZOQ/herbs" / c.gone);
