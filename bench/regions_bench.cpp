@@ -1,10 +1,12 @@
 // The campaign map view: the sample tree's 20 region parts loaded, then the mission map drawn
-// from the tab's controls with a highlighted region and shown with its arrow.
+// from a mission's record with a highlighted region and shown with its arrow.
 #include "game/maps/region_scene.h"
 #include "maps/region_files.h"
 #include "maps/state.h"
 #include "objgfx/startup_config.h"
 #include "objgfx/state.h"
+#include "platform/ui/draw.h"
+#include "platform/ui/model.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,19 +30,20 @@ void load_sample_campaign_map()
     for (std::size_t row = 0; row < 6; ++row) {
         r.composed_picture_palettes[row] = r.palettes[row];
     }
-    scene::create_mission_controls();
     scene::load_arrow_pictures();
     make_region_pictures();
-    ui::model().set_state(COMBO_REGION_MISSION, 4);
-    show_region_record(1, 5);
 }
 
 void BM_CampaignMapView(benchmark::State& bench)
 {
     load_sample_campaign_map();
+    const maps::RegionRecordView record = maps::region_record_view(1, 5).value();
+    ui::Picture canvas(320, 224);
     for (auto _ : bench) {
-        maps::draw_region_map_preview(3);
-        maps::draw_region_map();
+        maps::draw_region_map_preview(
+            maps::region_palette_rows(record.region_slots, record.slot_palettes, 3));
+        ui::Drawing drawing(canvas);
+        maps::draw_region_map(drawing, false);
     }
 }
 BENCHMARK(BM_CampaignMapView)->Unit(benchmark::kMillisecond);

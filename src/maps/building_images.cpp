@@ -5,7 +5,6 @@
 #include "maps/map_grid.h"
 #include "maps/state.h"
 #include "platform/ui/draw.h"
-#include "platform/ui/model.h"
 
 #include <chrono>
 #include <map>
@@ -66,9 +65,10 @@ bool wait_frame(int duration, const std::atomic<std::uint8_t>& stop)
     return stop.load() == 0;
 }
 
-// The default frame drawer: the footprint's metatile pictures, taken when the preview starts so
-// that the thread reads nothing the user-interface thread may change, handed to canvas 2177.
-TileViewDrawer canvas_drawer(const std::vector<AnimPreviewFrame>& frames)
+} // namespace
+
+TileViewDrawer footprint_picture_drawer(const std::vector<AnimPreviewFrame>& frames,
+                                        std::function<void(ui::Picture)> show)
 {
     auto pictures = std::make_shared<std::map<int, ui::Picture>>();
     for (std::size_t i = 1; i < frames.size(); ++i) {
@@ -79,7 +79,7 @@ TileViewDrawer canvas_drawer(const std::vector<AnimPreviewFrame>& frames)
             }
         }
     }
-    return [pictures](int first, int size_code) {
+    return [pictures, show = std::move(show)](int first, int size_code) {
         int columns = 1;
         int rows = 1;
         footprint_of_size_code(size_code, columns, rows);
@@ -91,11 +91,9 @@ TileViewDrawer canvas_drawer(const std::vector<AnimPreviewFrame>& frames)
                 d.draw_picture(it->second, (k % columns) * 32, (k / columns) * 32);
             }
         }
-        ui::model().set_canvas_picture(CANVAS_BUILDING_TILES, std::move(view));
+        show(std::move(view));
     };
 }
-
-} // namespace
 
 int build_building_images()
 {
@@ -151,9 +149,6 @@ bool AnimPreview::start(std::vector<AnimPreviewFrame> frames, TileViewDrawer dra
     }
     if (m_thread.joinable()) {
         m_thread.join();
-    }
-    if (!draw) {
-        draw = canvas_drawer(frames);
     }
     m_stop.store(0);
     m_running.store(1);

@@ -2,6 +2,8 @@
 // plays one animation on its own thread into the metatile editor's views.
 #pragma once
 
+#include "platform/ui/picture.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -9,8 +11,6 @@
 #include <vector>
 
 namespace maps {
-
-constexpr int CANVAS_BUILDING_TILES = 2177; // 96 x 96, the metatile pictures of the footprint
 
 // One frame of the animation preview: its first metatile and how long it stands (x 20 ms).
 struct AnimPreviewFrame {
@@ -24,6 +24,12 @@ using TileViewDrawer = std::function<void(int first_metatile, int size_code)>;
 // Makes building_images 1..19 from the metatile pictures of each building's display frame laid
 // out in its footprint; an entry whose size code is unknown stays empty. Returns 0.
 int build_building_images();
+
+// A drawer that lays the footprint's metatile pictures out in a 96 x 96 picture and hands it to
+// `show`. The pictures of every frame are taken now, so the thread reads nothing the
+// user-interface thread may change.
+TileViewDrawer footprint_picture_drawer(const std::vector<AnimPreviewFrame>& frames,
+                                        std::function<void(ui::Picture)> show);
 
 // Plays frames 1..k once: draws each with `draw` (the size code read anew for each frame) and
 // waits its duration. Returns early when `stop` becomes nonzero. Returns 0.
@@ -41,10 +47,9 @@ public:
     AnimPreview(const AnimPreview&) = delete;
     AnimPreview& operator=(const AnimPreview&) = delete;
 
-    // Starts playing `frames` (element 0 unused). With no `draw`, each frame's metatile
-    // pictures (copied now) are handed to canvas 2177. False, and nothing started, while a
-    // preview still plays.
-    bool start(std::vector<AnimPreviewFrame> frames, TileViewDrawer draw = {});
+    // Starts playing `frames` (element 0 unused), each drawn with `draw`. False, and nothing
+    // started, while a preview still plays.
+    bool start(std::vector<AnimPreviewFrame> frames, TileViewDrawer draw);
     bool running() const { return m_running.load() != 0; }
     // The size code of the animation selected in the list; the next frame is drawn with it.
     void set_size(int size_code) { m_size.store(static_cast<std::uint8_t>(size_code & 3)); }

@@ -3,7 +3,6 @@
 #include "maps/map_view.h"
 #include "maps/state.h"
 #include "platform/ui/draw.h"
-#include "platform/ui/model.h"
 
 #include <string_view>
 
@@ -143,7 +142,7 @@ ui::Picture spawn_marker()
 
 void make_map_view_pictures()
 {
-    ui::PictureTable& pictures = ui::model().pictures();
+    ui::PictureTable& pictures = ui::pictures();
     pictures.create(PICTURE_MAP_VIEW, VIEW_COLUMNS * CELL_PX, VIEW_ROWS * CELL_PX);
     pictures.create(PICTURE_MINIMAP_TERRAIN, MINIMAP_PX, MINIMAP_PX);
     pictures.create(PICTURE_MINIMAP, MINIMAP_PX, MINIMAP_PX);

@@ -7,7 +7,6 @@
 #include "maps/mission_load.h"
 #include "maps/state.h"
 #include "platform/ui/draw.h"
-#include "platform/ui/model.h"
 
 #include <cmath>
 
@@ -378,23 +377,35 @@ void compose_minimap()
     draw_minimap_frame(d);
 }
 
-void show_picture(int picture, int canvas)
+std::function<void(int)>& picture_shown_hook()
 {
-    ui::Model& m = ui::model();
-    m.set_canvas_picture(canvas, m.pictures().get(picture));
+    static std::function<void(int)> hook;
+    return hook;
 }
 
 } // namespace
+
+void set_picture_shown_hook(std::function<void(int picture)> hook)
+{
+    picture_shown_hook() = std::move(hook);
+}
+
+void show_map_picture(int picture)
+{
+    if (const auto& hook = picture_shown_hook()) {
+        hook(picture);
+    }
+}
 
 void redraw_map_view(int anchor_col, int anchor_row, int ground_flag)
 {
     // The anchor is an unsigned word: -1 lands far right and below, outside the picture.
     draw_view(anchor_col & 0xFFFF, anchor_row & 0xFFFF, ground_flag == 1);
-    if (ui::model().pictures().exists(PICTURE_MINIMAP)) {
+    if (ui::pictures().exists(PICTURE_MINIMAP)) {
         compose_minimap();
-        show_picture(PICTURE_MINIMAP, CANVAS_MINIMAP);
+        show_map_picture(PICTURE_MINIMAP);
     }
-    show_picture(PICTURE_MAP_VIEW, CANVAS_MAP_VIEW);
+    show_map_picture(PICTURE_MAP_VIEW);
 }
 
 } // namespace maps

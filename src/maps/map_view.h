@@ -2,6 +2,8 @@
 // objects and the editing previews, and the minimap composed of its terrain and object layers.
 #pragma once
 
+#include <functional>
+
 namespace maps {
 
 // Pictures of the map page (the shell makes them with make_map_view_pictures).
@@ -20,23 +22,26 @@ constexpr int PICTURE_LABEL_HUNT = 1167;
 constexpr int PICTURE_SPAWN_MARKER = 2328; // 32 x 32, 32-bit
 constexpr int PICTURE_RED_CROSS = 32;      // 32 x 32, carried with the program
 
-// Canvases the pictures are shown on.
-constexpr int CANVAS_MAP_VIEW = 1168;
-constexpr int CANVAS_MINIMAP = 1239;
-
 constexpr int VIEW_COLUMNS = 21;
 constexpr int VIEW_ROWS = 18;
 constexpr int CELL_PX = 32;
 constexpr int MINIMAP_PX = 128;
 
+// The page that shows the map pictures hears through this hook which picture the map code has
+// just redrawn (the view 1144, the minimap 1145 or its terrain layer 1141, the object strip
+// 1146), whichever of the map code's steps redrew it; without a hook nothing is shown.
+void set_picture_shown_hook(std::function<void(int picture)> hook);
+// Tells the hook that `picture` was redrawn.
+void show_map_picture(int picture);
+
 // Makes the map page's pictures: the view, minimap layers and strip pictures, the spawn marker,
 // the built-in markers, selection mark and command labels, and the four structure frames.
 void make_map_view_pictures();
 
-// Draws the visible cells into picture 1144 and composes the minimap into 1145, then shows both
-// on their canvases. The anchor (taken as unsigned 16-bit, so -1 falls outside the view) is
-// where building, template and view previews go; ground_flag 1 redraws the cursor cell's ground
-// under a unit, start or view preview.
+// Draws the visible cells into picture 1144 and composes the minimap into 1145, then shows both.
+// The anchor (taken as unsigned 16-bit, so -1 falls outside the view) is where building, template
+// and view previews go; ground_flag 1 redraws the cursor cell's ground under a unit, start or view
+// preview.
 void redraw_map_view(int anchor_col, int anchor_row, int ground_flag);
 
 // Draws the minimap's object layer (picture 1142, made anew) from the whole grid: units and
@@ -44,7 +49,7 @@ void redraw_map_view(int anchor_col, int anchor_row, int ground_flag);
 void draw_minimap();
 
 // Paints the minimap's terrain layer (picture 1141) in the radar colours of the grid's terrain,
-// and shows it on the minimap canvas.
+// and shows it.
 void draw_minimap_terrain();
 
 // Paints one cell of the terrain layer (after a terrain edit); nothing outside the map proper.

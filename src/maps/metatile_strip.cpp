@@ -7,7 +7,6 @@
 #include "maps/map_view.h"
 #include "maps/state.h"
 #include "platform/ui/draw.h"
-#include "platform/ui/model.h"
 
 #include <cstdio>
 #include <string>
@@ -138,7 +137,6 @@ void draw_special_slots(ui::Drawing& d)
 int draw_metatile_strip()
 {
     const State& s = state();
-    ui::Model& m = ui::model();
     {
         ui::Drawing d = ui::draw_on_picture(PICTURE_OBJECT_STRIP);
         if (!d.valid()) {
@@ -154,7 +152,7 @@ int draw_metatile_strip()
             draw_special_slots(d);
         }
     }
-    m.set_canvas_picture(CANVAS_OBJECT_STRIP, m.pictures().get(PICTURE_OBJECT_STRIP));
+    show_map_picture(PICTURE_OBJECT_STRIP);
     return 0;
 }
 

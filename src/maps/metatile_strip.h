@@ -4,13 +4,11 @@
 
 namespace maps {
 
-constexpr int CANVAS_OBJECT_STRIP = 1278;
-constexpr int SCROLL_OBJECT_STRIP = 1279;
 constexpr int STRIP_SLOTS = 21;
 // Width of a building type's slot in the strip; the page finds the clicked type by it.
 constexpr int STRIP_BUILDING_SLOT_PX = 35;
 
-// Redraws the whole strip into picture 1146 and shows it on canvas 1278. Returns 0.
+// Redraws the whole strip into picture 1146 and shows it. Returns 0.
 int draw_metatile_strip();
 
 // Scroll callback of the strip's bar: stores `position` as the first entry and redraws when it

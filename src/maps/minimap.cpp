@@ -3,7 +3,7 @@
 #include "maps/map_grid.h"
 #include "maps/map_view.h"
 #include "maps/state.h"
-#include "platform/ui/model.h"
+#include "platform/ui/pictures.h"
 
 #include <algorithm>
 
@@ -88,13 +88,13 @@ void draw_minimap()
         }
     }
     ui::make_colour_transparent(layer, key);
-    ui::model().pictures().set(PICTURE_MINIMAP_OBJECTS, std::move(layer));
+    ui::pictures().set(PICTURE_MINIMAP_OBJECTS, std::move(layer));
 }
 
 void draw_minimap_terrain()
 {
     const State& s = state();
-    ui::PictureTable& pictures = ui::model().pictures();
+    ui::PictureTable& pictures = ui::pictures();
     if (!pictures.exists(PICTURE_MINIMAP_TERRAIN)) {
         pictures.create(PICTURE_MINIMAP_TERRAIN, MINIMAP_PX, MINIMAP_PX);
     }
@@ -109,7 +109,7 @@ void draw_minimap_terrain()
         }
         surface->mark_dirty();
     }
-    ui::model().set_canvas_picture(CANVAS_MINIMAP, pictures.get(PICTURE_MINIMAP_TERRAIN));
+    show_map_picture(PICTURE_MINIMAP_TERRAIN);
 }
 
 void draw_minimap_terrain_cell(int col, int row)
@@ -118,7 +118,7 @@ void draw_minimap_terrain_cell(int col, int row)
     if (col < 1 || row < 1 || col >= s.map_size || row >= s.map_size) {
         return;
     }
-    if (auto surface = ui::model().pictures().surface(PICTURE_MINIMAP_TERRAIN)) {
+    if (auto surface = ui::pictures().surface(PICTURE_MINIMAP_TERRAIN)) {
         {
             std::lock_guard lock(surface->mutex());
             paint_terrain_cell(surface->picture(), col, row);

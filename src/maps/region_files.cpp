@@ -11,7 +11,6 @@
 #include "objgfx/tree_lines.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/text_codec.h"
-#include "platform/ui/draw.h"
 
 #include <algorithm>
 #include <array>
@@ -45,16 +44,6 @@ std::string after(const std::string& text, const char* what)
 {
     const std::size_t hit = text.find(what);
     return hit == std::string::npos ? std::string() : text.substr(hit + std::string(what).size());
-}
-
-void paint_swatches(const RegionPaletteRow& row)
-{
-    for (int c = 0; c < REGION_PALETTE_COLOURS; ++c) {
-        ui::Drawing swatch = ui::draw_on_canvas(FIRST_REGION_SWATCH + c);
-        if (swatch.valid()) {
-            swatch.box(0, 0, 10, 10, row.colours[static_cast<std::size_t>(c)]);
-        }
-    }
 }
 
 void read_palette_line(const std::string& line, RegionPaletteRow& row)
@@ -197,9 +186,6 @@ buildtree::Problems load_region_palettes()
             continue;
         }
         read_palette_line(line, r.palettes[row]);
-        if (static_cast<int>(row) == r.current_house) {
-            paint_swatches(r.palettes[row]);
-        }
         ++row;
     }
     return {};

@@ -14,10 +14,8 @@
 
 namespace maps {
 
-constexpr int FIRST_REGION_SWATCH = 1956; // canvases 1956..1963, colours 0..7 of the edited row
-
-// Reads gfx\palettes\regions.asm into the region palettes and paints the eight swatches of the
-// edited row. A missing file is reported as "error" / "regions.asm" and keeps the rows.
+// Reads gfx\palettes\regions.asm into the region palettes. A missing file is reported as "error" /
+// "regions.asm" and keeps the rows.
 buildtree::Problems load_region_palettes();
 
 // Reads gfx\region_earth\region_parts.asm and each part's tile file into parts 1..20. A missing

@@ -1,28 +1,34 @@
 // The mission map of the Regions tab: one house's campaign map for one mission, coloured with the
-// palettes its controls choose, the battle region highlighted on request, and the arrow.
+// palettes chosen for its regions, the battle region highlighted on request, and the arrow.
 #pragma once
 
 #include "maps/regions.h"
+#include "platform/ui/draw.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 namespace maps {
 
-// Controls and pictures of the Regions tab's missions half.
+// Pictures of the Regions tab's missions half.
 constexpr int PICTURE_MISSION_MAP = 1967;
-constexpr int CANVAS_MISSION_MAP = 1995;
-constexpr int COMBO_REGION_MISSION = 1999;     // state 0..9 = mission 1..10
-constexpr int FIRST_REGION_SLOT_OPTION = 2011; // region r, slot s: 2011 + 4 r + s
-constexpr int FIRST_SLOT_PALETTE_COMBO = 2053; // slots 0..3: 2053..2056
-constexpr int BUTTON_REGION_HIGHLIGHT = 2057;
-constexpr int COMBO_BATTLE_REGION = 2058;
-constexpr int FIRST_ARROW_OPTION = 2068; // up, right, down, left
-constexpr int FIRST_ARROW_PICTURE = 2060;
+constexpr int FIRST_ARROW_PICTURE = 2060; // up, right, down, left
 constexpr int FINALE_MISSION = 10;
 constexpr int NO_HIGHLIGHT = -2;
+constexpr int REGION_PALETTE_SLOTS = 4;
+// The arrow's picture base in the campaign tables, by direction: up, right, down, left.
+constexpr std::array<std::int16_t, 4> REGION_ARROW_BASES = {0, 0x120, 0x240, 0x360};
 
-// The block tools of the graphics half, enabled only while a block is chosen.
-constexpr std::array<int, 8> REGION_BLOCK_TOOLS = {1939, 1950, 1951, 1952, 1953, 1954, 1990, 1982};
+// What the campaign tables hold for one house and mission, as the missions half shows it.
+struct RegionRecordView {
+    bool finale = false; // the finale shows the ninth mission's palettes, unchangeable
+    int battle_region = 0;
+    std::array<int, REGION_PALETTE_SLOTS> slot_palettes{};
+    int arrow_direction = -1; // 0..3 (up, right, down, left); -1 names none
+    // Each region's slot 0..3; a larger value chooses none.
+    std::array<int, MAP_REGION_COUNT> region_slots{};
+};
 
 // Makes the three 320 x 224 work pictures 1966..1968 (black), as the program has them from
 // start-up.
@@ -35,18 +41,20 @@ void draw_campaign_map(ui::Picture& target,
                        const RegionPalettes& palettes,
                        const std::array<int, MAP_REGION_COUNT>& rows, ui::Colour background);
 
-// Sets the missions half's controls and the arrow from the campaign tables for house 0..4 and
-// mission 1..10 (nothing for others). Returns 0.
-int show_region_record(int house, int mission);
+// The campaign tables' record for house 0..4 and mission 1..10 (none for others); the arrow of
+// the regions state takes the record's place and, but for the finale, its direction's picture.
+std::optional<RegionRecordView> region_record_view(int house, int mission);
 
-// Draws picture 1967 from the controls' states: each region in the palette its slot option and
-// that slot's combo choose, region `highlight` (0..9; -2 none) in the highlight row. Returns 0.
-int draw_region_map_preview(int highlight);
+// The palette row of each region: its slot's palette, region `highlight` (0..9; -2 none) the
+// highlight row.
+std::array<int, MAP_REGION_COUNT>
+region_palette_rows(const std::array<int, MAP_REGION_COUNT>& region_slots,
+                    const std::array<int, REGION_PALETTE_SLOTS>& slot_palettes, int highlight);
 
-// Canvas 1995: picture 1967 and, but for the finale, the arrow blended at its place. Returns 0.
-int draw_region_map();
+// Draws picture 1967: the campaign map with each region in palette row rows[r].
+void draw_region_map_preview(const std::array<int, MAP_REGION_COUNT>& rows);
 
-// Disables (1) or enables (0) the block tools together. Returns 0.
-int enable_region_editor_gadgets(int disable);
+// Picture 1967 on `canvas` and, but for the finale, the arrow blended at its place.
+void draw_region_map(ui::Drawing& canvas, bool finale);
 
 } // namespace maps

@@ -3,7 +3,6 @@
 
 #include "maps/state.h"
 #include "platform/ui/draw.h"
-#include "platform/ui/model.h"
 
 #include <algorithm>
 #include <utility>
@@ -32,63 +31,60 @@ RegionBlock* editor_block(int block)
 // The picture of a numbered picture with the background colour see-through.
 ui::Picture transparent_copy(int picture)
 {
-    ui::Picture copy = ui::model().pictures().get(picture);
+    ui::Picture copy = ui::pictures().get(picture);
     if (!copy.empty()) {
         ui::make_colour_transparent(copy, state().regions.pick_colour);
     }
     return copy;
 }
 
-void draw_shadow_if_checked(ui::Drawing& canvas)
+void draw_shadow(ui::Drawing& canvas, bool shadow)
 {
-    if (ui::model().state(CHECK_REGION_SHADOW) == 1) {
+    if (shadow) {
         canvas.set_mode(ui::DrawMode::BLEND);
         canvas.box(0, 0, canvas.width(), canvas.height(), REGION_SHADOW);
         canvas.set_mode(ui::DrawMode::OPAQUE);
     }
 }
 
-void show_block_view(int part, int block)
+ui::Picture show_block_view(ui::Drawing& canvas, int part, int block, bool shadow)
 {
-    ui::Model& m = ui::model();
+    ui::PictureTable& pictures = ui::pictures();
     draw_region_map_parts(part);
     compose_region_part_image(block);
     const ui::Picture composed = transparent_copy(PICTURE_REGION_PART);
-    m.pictures().set(PICTURE_REGION_PART, composed);
+    pictures.set(PICTURE_REGION_PART, composed);
     build_region_block_image(block);
-    const ui::Picture one = m.pictures().get(PICTURE_REGION_BLOCK);
+    const ui::Picture one = pictures.get(PICTURE_REGION_BLOCK);
+    ui::Picture zoomed;
     if (!one.empty()) {
         // The block view keeps the background colour; only the map sees through it.
-        ui::Picture zoomed =
-            ui::resize_picture(one, one.width() * REGION_ZOOM_FACTOR,
-                               one.height() * REGION_ZOOM_FACTOR, ui::ResizeMode::NEAREST);
-        m.pictures().set(PICTURE_REGION_BLOCK_ZOOM, zoomed);
-        m.set_canvas_picture(CANVAS_REGION_BLOCK, std::move(zoomed));
-        m.pictures().set(PICTURE_REGION_BLOCK, transparent_copy(PICTURE_REGION_BLOCK));
+        zoomed = ui::resize_picture(one, one.width() * REGION_ZOOM_FACTOR,
+                                    one.height() * REGION_ZOOM_FACTOR, ui::ResizeMode::NEAREST);
+        pictures.set(PICTURE_REGION_BLOCK_ZOOM, zoomed);
+        pictures.set(PICTURE_REGION_BLOCK, transparent_copy(PICTURE_REGION_BLOCK));
     }
-    ui::Drawing canvas = ui::draw_on_canvas(CANVAS_REGION_MAP);
-    if (!canvas.valid()) {
-        return;
+    if (canvas.valid()) {
+        canvas.draw_numbered_picture(PICTURE_REGION_MAP, 0, 0);
+        canvas.draw_picture_alpha(composed, 0, 0);
+        draw_shadow(canvas, shadow);
+        const BlockPosition at = region_block_position(state().regions.editor_state, block);
+        canvas.draw_numbered_picture(PICTURE_REGION_BLOCK, at.x, at.y, true);
     }
-    canvas.draw_numbered_picture(PICTURE_REGION_MAP, 0, 0);
-    canvas.draw_picture_alpha(composed, 0, 0);
-    draw_shadow_if_checked(canvas);
-    const BlockPosition at = region_block_position(state().regions.editor_state, block);
-    canvas.draw_numbered_picture(PICTURE_REGION_BLOCK, at.x, at.y, true);
+    return zoomed;
 }
 
-void show_part_view(int part)
+void show_part_view(ui::Drawing& canvas, int part, bool shadow)
 {
     draw_region_map_parts(part);
     compose_region_part_image(-1);
     const ui::Picture composed = transparent_copy(PICTURE_REGION_PART);
-    ui::model().pictures().set(PICTURE_REGION_PART, composed);
-    ui::Drawing canvas = ui::draw_on_canvas(CANVAS_REGION_MAP);
+    ui::pictures().set(PICTURE_REGION_PART, composed);
     if (!canvas.valid()) {
         return;
     }
     canvas.draw_numbered_picture(PICTURE_REGION_MAP, 0, 0);
-    draw_shadow_if_checked(canvas);
+    draw_shadow(canvas, shadow);
     canvas.draw_picture_alpha(composed, 0, 0);
 }
 
@@ -144,19 +140,19 @@ void draw_region_map_parts(int skip)
                              edited_region_colours());
         }
     }
-    ui::model().pictures().set(PICTURE_REGION_MAP, std::move(map));
+    ui::pictures().set(PICTURE_REGION_MAP, std::move(map));
 }
 
 void compose_region_part_image(int left_out)
 {
     ui::Picture part = background_picture(REGION_MAP_WIDTH, REGION_MAP_HEIGHT);
     plot_region_part(part, state().regions.editor_state, left_out, edited_region_colours());
-    ui::model().pictures().set(PICTURE_REGION_PART, std::move(part));
+    ui::pictures().set(PICTURE_REGION_PART, std::move(part));
 }
 
 void build_region_block_image(int block)
 {
-    ui::PictureTable& pictures = ui::model().pictures();
+    ui::PictureTable& pictures = ui::pictures();
     pictures.free(PICTURE_REGION_BLOCK);
     const RegionBlock* one = editor_block(block);
     if (!one || one->width() == 0) {
@@ -198,38 +194,41 @@ void flood_fill_region_block(int block, int x, int y, std::uint8_t new_colour, i
     }
 }
 
-void zoom_region_canvas(int x, int y)
+ui::Picture zoom_region_canvas(const ui::Picture& canvas, int x, int y)
 {
-    ui::Model& m = ui::model();
-    m.pictures().free(PICTURE_REGION_ZOOM);
-    const ui::Picture canvas = m.canvas_picture(CANVAS_REGION_MAP);
+    ui::PictureTable& pictures = ui::pictures();
+    pictures.free(PICTURE_REGION_ZOOM);
     if (canvas.empty()) {
-        return;
+        return {};
     }
-    m.pictures().set(PICTURE_REGION_CANVAS_COPY, canvas);
+    pictures.set(PICTURE_REGION_CANVAS_COPY, canvas);
     const ui::Picture square =
         ui::grab_picture(canvas, {x, y, REGION_ZOOM_SQUARE, REGION_ZOOM_SQUARE});
     if (square.empty()) {
-        return;
+        return {};
     }
     ui::Picture zoomed =
         ui::resize_picture(square, REGION_ZOOM_SQUARE * REGION_ZOOM_FACTOR,
                            REGION_ZOOM_SQUARE * REGION_ZOOM_FACTOR, ui::ResizeMode::NEAREST);
-    m.pictures().set(PICTURE_REGION_ZOOM, zoomed);
-    m.set_canvas_picture(CANVAS_REGION_ZOOM, std::move(zoomed));
+    pictures.set(PICTURE_REGION_ZOOM, zoomed);
+    return zoomed;
 }
 
-void show_region_map_view(int part, int block)
+ui::Picture draw_region_map_view(ui::Drawing& canvas, int part, int block, bool block_view,
+                                 bool shadow)
 {
-    if (ui::model().control_exists(CANVAS_REGION_BLOCK)) {
-        show_block_view(part, block);
-    } else if (part > 0) {
-        show_part_view(part);
+    if (block_view) {
+        return show_block_view(canvas, part, block, shadow);
+    }
+    if (part > 0) {
+        show_part_view(canvas, part, shadow);
     } else {
         draw_region_map_parts(-1);
-        ui::model().set_canvas_picture(CANVAS_REGION_MAP,
-                                       ui::model().pictures().get(PICTURE_REGION_MAP));
+        if (canvas.valid()) {
+            canvas.target() = ui::pictures().get(PICTURE_REGION_MAP);
+        }
     }
+    return {};
 }
 
 int add_region_block(std::uint8_t size_code)

@@ -3,22 +3,19 @@
 #pragma once
 
 #include "maps/regions.h"
+#include "platform/ui/draw.h"
 
 #include <span>
 
 namespace maps {
 
-// Pictures and controls of the Regions tab's graphics half.
+// Pictures of the Regions tab's graphics half.
 constexpr int PICTURE_REGION_MAP = 1966;         // parts 1..10 but the one under edit
-constexpr int PICTURE_REGION_CANVAS_COPY = 1968; // what canvas 1935 showed, for the magnifier
+constexpr int PICTURE_REGION_CANVAS_COPY = 1968; // what the map view showed, for the magnifier
 constexpr int PICTURE_REGION_BLOCK = 1969;       // the selected block at 1:1
 constexpr int PICTURE_REGION_PART = 1970;        // the part under edit
 constexpr int PICTURE_REGION_ZOOM = 1971;        // the magnified square
 constexpr int PICTURE_REGION_BLOCK_ZOOM = 1949;  // the selected block at zoom 4
-constexpr int CANVAS_REGION_MAP = 1935;
-constexpr int CANVAS_REGION_BLOCK = 1938;
-constexpr int CANVAS_REGION_ZOOM = 1972;
-constexpr int CHECK_REGION_SHADOW = 1948;
 constexpr int REGION_ZOOM_SQUARE = 32;
 constexpr int REGION_ZOOM_FACTOR = 4;
 constexpr ui::Colour REGION_SHADOW = ui::rgba(100, 100, 100, 200);
@@ -53,14 +50,16 @@ void build_region_block_image(int block);
 // the block.
 void flood_fill_region_block(int block, int x, int y, std::uint8_t new_colour, int old_colour);
 
-// Canvas 1972: the 32 x 32 square of canvas 1935 whose top-left corner is (x, y), four times
-// larger.
-void zoom_region_canvas(int x, int y);
+// Picture 1971, returned: the 32 x 32 square of the map view `canvas` whose top-left corner is
+// (x, y), four times larger; empty (and picture 1971 freed) when the square is not on the view.
+ui::Picture zoom_region_canvas(const ui::Picture& canvas, int x, int y);
 
-// Redraws the map canvas for part `part` and block `block` of the part under edit, and the block
-// view (canvas 1938) when it exists: the other parts, the shadow when its box is checked, then the
-// part or the block on top.
-void show_region_map_view(int part, int block);
+// Draws the map view on `canvas` for part `part` and block `block` of the part under edit: the
+// other parts, the shadow when `shadow`, then the part or the block on top. With `block_view` (the
+// block editor is open) it returns the block four times larger for the block view, empty when
+// there is no such block.
+ui::Picture draw_region_map_view(ui::Drawing& canvas, int part, int block, bool block_view,
+                                 bool shadow);
 
 // Appends a block of `size_code` with offset 0, 0 and no pixels to the part under edit (its undo
 // copy taken first) in place of its closing block, which follows it anew. Returns its number.

@@ -37,13 +37,16 @@ MapTemplate& edited()
 
 void frame_grid_cell(int cell)
 {
-    ui::Drawing d = ui::draw_on_canvas(CANVAS_TEMPLATE_GRID);
-    if (!d.valid() || cell < 1) {
-        return;
+    {
+        ui::Drawing d = ui::draw_on_picture(PICTURE_TEMPLATE_GRID);
+        if (!d.valid() || cell < 1) {
+            return;
+        }
+        const int x = TEMPLATE_GRID_CELL_PX * ((cell - 1) % GRID_SIDE);
+        const int y = TEMPLATE_GRID_CELL_PX * ((cell - 1) / GRID_SIDE);
+        d.outline_box(x, y, TEMPLATE_GRID_CELL_PX, TEMPLATE_GRID_CELL_PX, SELECTED_CELL);
     }
-    const int x = TEMPLATE_GRID_CELL_PX * ((cell - 1) % GRID_SIDE);
-    const int y = TEMPLATE_GRID_CELL_PX * ((cell - 1) / GRID_SIDE);
-    d.outline_box(x, y, TEMPLATE_GRID_CELL_PX, TEMPLATE_GRID_CELL_PX, SELECTED_CELL);
+    show_map_picture(PICTURE_TEMPLATE_GRID);
 }
 
 void report_unwritten_file(buildtree::Problems& problems, const std::string& tree_path)
@@ -141,9 +144,7 @@ void open_template_for_edit(int t)
     }
     copy_template_to_editor(t);
     state().edited_template_opened = 1;
-    set_template_slots(t);
     draw_template_blocks();
-    disable_template_names(TEMPLATE_NAME_CONTROL + t);
 }
 
 int select_template_grid_cell(int x, int y)
@@ -170,11 +171,15 @@ void set_template_grid_block(int metatile)
     }
     edited().blocks[static_cast<std::size_t>(cell - 1)] = static_cast<std::uint16_t>(metatile);
     if (metatile == 0) {
-        ui::Drawing d = ui::draw_on_canvas(CANVAS_TEMPLATE_GRID);
-        if (d.valid()) {
+        {
+            ui::Drawing d = ui::draw_on_picture(PICTURE_TEMPLATE_GRID);
+            if (!d.valid()) {
+                return;
+            }
             d.box(1 + TEMPLATE_GRID_CELL_PX * ((cell - 1) % GRID_SIDE),
                   1 + TEMPLATE_GRID_CELL_PX * ((cell - 1) / GRID_SIDE), 32, 32, EMPTY_CELL);
         }
+        show_map_picture(PICTURE_TEMPLATE_GRID);
         return;
     }
     draw_template_blocks();
@@ -204,8 +209,6 @@ int choose_template_icon(const std::string& path, buildtree::Problems& problems)
     }
     edited().icon = icon;
     state().template_icon_changed = 1;
-    const int t = state().edited_template_index;
-    set_template_slots(t);
     return ICON_TAKEN;
 }
 

@@ -32,8 +32,8 @@ bool scroll_template_strip(int wheel);
 // opening it: the page shows template 1 this way before the user picks a row.
 void copy_template_to_editor(int t);
 
-// Opens template t (1..30) in the editor: a copy with the default icon where it has none, shown
-// in the rows and the grid; only t's name field stays enabled.
+// Opens template t (1..30) in the editor: a copy with the default icon where it has none, drawn
+// in the grid. The page shows it in its row.
 void open_template_for_edit(int t);
 
 // Selects the grid cell under (x, y) and frames it in red. Returns the cell (1..25), or 0 while
@@ -53,8 +53,8 @@ constexpr int ICON_TAKEN = 0;
 constexpr int ICON_WRONG_SIZE = 1;
 constexpr int ICON_UNREADABLE = 2;
 
-// Takes the picture file as the edited copy's icon when it is 16 x 16; otherwise reports why in
-// `problems` and keeps the icon. Returns one of the results above.
+// Takes the picture file as the edited copy's icon when it is 16 x 16 (the page shows it in its
+// row); otherwise reports why in `problems` and keeps the icon. Returns one of the results above.
 int choose_template_icon(const std::string& path, buildtree::Problems& problems);
 
 // Saves the edited copy as template t with `name`: into the table, its icon file when a new icon

@@ -2,9 +2,9 @@
 // the template editor's grid with the edited template's blocks, and the editor's rows.
 #include "maps/template_strip.h"
 
+#include "maps/map_view.h"
 #include "maps/state.h"
 #include "platform/ui/draw.h"
-#include "platform/ui/model.h"
 
 namespace maps {
 
@@ -15,6 +15,8 @@ const ui::Colour EMPTY_BLOCK = ui::rgb(255, 255, 255);
 const ui::Colour FRAME_COLOUR = ui::rgb(0, 0, 0);
 constexpr int GRID_PX = 170;
 constexpr int ICON_STEP = 20;
+constexpr int STRIP_WIDTH = 321;
+constexpr int STRIP_HEIGHT = 20;
 
 const MapTemplate* strip_template(int n)
 {
@@ -27,10 +29,8 @@ const MapTemplate* strip_template(int n)
 int draw_template_strip()
 {
     const State& s = state();
-    ui::Drawing d = ui::draw_on_canvas(CANVAS_TEMPLATE_STRIP);
-    if (!d.valid()) {
-        return 0;
-    }
+    ui::Picture strip(STRIP_WIDTH, STRIP_HEIGHT);
+    ui::Drawing d(strip);
     d.box(0, 0, d.width(), d.height(), s.window_background_colour & 0xFFFFFFu);
     int x = 2;
     for (int n = s.template_strip_scroll; n < s.template_strip_scroll + TEMPLATE_STRIP_ICONS; ++n) {
@@ -45,13 +45,15 @@ int draw_template_strip()
         }
         x += ICON_STEP;
     }
+    ui::pictures().set(PICTURE_TEMPLATE_STRIP, strip);
+    show_map_picture(PICTURE_TEMPLATE_STRIP);
     return 0;
 }
 
-int on_template_strip_scroll()
+int on_template_strip_scroll(int bar_state)
 {
     // The bar's position is kept as a signed byte.
-    const int position = static_cast<std::int8_t>(ui::model().state(SCROLL_TEMPLATE_STRIP) & 0xFF);
+    const int position = static_cast<std::int8_t>(bar_state & 0xFF);
     if (position != state().template_strip_scroll) {
         state().template_strip_scroll = static_cast<std::int16_t>(position);
         draw_template_strip();
@@ -75,50 +77,45 @@ int draw_template_grid(ui::Drawing& d)
 int draw_template_blocks()
 {
     const State& s = state();
-    ui::Drawing d = ui::draw_on_canvas(CANVAS_TEMPLATE_GRID);
-    if (!d.valid()) {
-        return 0;
+    // The grid keeps what it showed where a block has no picture, as a canvas would.
+    ui::PictureTable& pictures = ui::pictures();
+    if (!pictures.exists(PICTURE_TEMPLATE_GRID)) {
+        pictures.create(PICTURE_TEMPLATE_GRID, GRID_PX, GRID_PX, 24, ui::rgba(255, 255, 255, 255));
     }
-    draw_template_grid(d);
-    const auto& images = s.tables.metatile_images;
-    for (int k = 0; k < 25; ++k) {
-        const int id = s.edited_template.blocks[static_cast<std::size_t>(k)];
-        const int x = 1 + 34 * (k % 5);
-        const int y = 1 + 34 * (k / 5);
-        if (id == 0) {
-            d.box(x, y, 32, 32, EMPTY_BLOCK);
-        } else if (static_cast<std::size_t>(id) < images.size()) {
-            d.draw_picture(images[static_cast<std::size_t>(id)], x, y);
+    {
+        ui::Drawing d = ui::draw_on_picture(PICTURE_TEMPLATE_GRID);
+        if (!d.valid()) {
+            return 0;
+        }
+        draw_template_grid(d);
+        const auto& images = s.tables.metatile_images;
+        for (int k = 0; k < 25; ++k) {
+            const int id = s.edited_template.blocks[static_cast<std::size_t>(k)];
+            const int x = 1 + 34 * (k % 5);
+            const int y = 1 + 34 * (k / 5);
+            if (id == 0) {
+                d.box(x, y, 32, 32, EMPTY_BLOCK);
+            } else if (static_cast<std::size_t>(id) < images.size()) {
+                d.draw_picture(images[static_cast<std::size_t>(id)], x, y);
+            }
         }
     }
+    show_map_picture(PICTURE_TEMPLATE_GRID);
     return 0;
 }
 
-int set_template_slots(int n)
+std::vector<std::string> set_template_slots(int n)
 {
     const State& s = state();
-    ui::Model& m = ui::model();
+    std::vector<std::string> names;
     for (int k = 1; k <= TEMPLATE_COUNT; ++k) {
         const MapTemplate& t =
             k == n ? s.edited_template : s.map_templates[static_cast<std::size_t>(k)];
         // The rows show numbered pictures; each row owns one, replaced here.
-        m.pictures().set(TEMPLATE_ICON_PICTURE_BASE + k, t.icon);
-        m.set_control_picture(TEMPLATE_ICON_CONTROL + k, TEMPLATE_ICON_PICTURE_BASE + k);
+        ui::pictures().set(TEMPLATE_ICON_PICTURE_BASE + k, t.icon);
+        names.push_back(t.name);
     }
-    for (int k = 1; k <= TEMPLATE_COUNT; ++k) {
-        const MapTemplate& t =
-            k == n ? s.edited_template : s.map_templates[static_cast<std::size_t>(k)];
-        m.set_text(TEMPLATE_NAME_CONTROL + k, t.name);
-    }
-    return 0;
-}
-
-int disable_template_names(int control)
-{
-    for (int k = 1; k <= TEMPLATE_COUNT; ++k) {
-        ui::model().enable_control(TEMPLATE_NAME_CONTROL + k, TEMPLATE_NAME_CONTROL + k == control);
-    }
-    return 0;
+    return names;
 }
 
 } // namespace maps

@@ -2,39 +2,38 @@
 // editor's 5 x 5 grid and rows of icons and names.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace ui {
 class Drawing;
 }
 
 namespace maps {
 
-constexpr int CANVAS_TEMPLATE_STRIP = 1241; // 321 x 20
-constexpr int SCROLL_TEMPLATE_STRIP = 1240;
-constexpr int CANVAS_TEMPLATE_GRID = 1236;  // 170 x 170
-constexpr int TEMPLATE_ICON_CONTROL = 1174; // + k: icon of row k
-constexpr int TEMPLATE_NAME_CONTROL = 1204; // + k: name field of row k
+// Pictures of the strip and the grid, numbered like the canvases that show them.
+constexpr int PICTURE_TEMPLATE_STRIP = 1241; // 321 x 20
+constexpr int PICTURE_TEMPLATE_GRID = 1236;  // 170 x 170
 constexpr int TEMPLATE_STRIP_ICONS = 16;
 // Numbered pictures the editor rows show: base + k for row k.
 constexpr int TEMPLATE_ICON_PICTURE_BASE = 210000;
 
-// Draws 16 template icons from template_strip_scroll on canvas 1241, the selected one framed.
-// Returns 0.
+// Draws 16 template icons from template_strip_scroll into picture 1241, the selected one framed,
+// and shows it. Returns 0.
 int draw_template_strip();
 
-// Scroll callback of bar 1240: takes its position and redraws the strip when it changed.
-// Returns 0.
-int on_template_strip_scroll();
+// The strip's bar moved to `bar_state`: takes its position (a signed byte) and redraws the strip
+// when it changed. Returns 0.
+int on_template_strip_scroll(int bar_state);
 
-// Draws the editor grid's border and separators on `drawing` (the grid canvas). Returns 0.
+// Draws the editor grid's border and separators on `drawing`. Returns 0.
 int draw_template_grid(ui::Drawing& drawing);
 
-// Draws the grid and the 25 blocks of edited_template on canvas 1236. Returns 0.
+// Draws the grid and the 25 blocks of edited_template into picture 1236 and shows it. Returns 0.
 int draw_template_blocks();
 
-// Shows the icons and names of the 30 editor rows, row n from edited_template. Returns 0.
-int set_template_slots(int n);
-
-// Enables name field `control` of the editor rows and disables the other 29. Returns 0.
-int disable_template_names(int control);
+// Puts the icons of the 30 editor rows into their numbered pictures, row n from edited_template,
+// and returns the rows' names (row k at k - 1).
+std::vector<std::string> set_template_slots(int n);
 
 } // namespace maps

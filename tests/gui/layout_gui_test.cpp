@@ -316,9 +316,9 @@ protected:
                     continue;
                 const int x = (col - ms.map_scroll_col) * 32 + 16;
                 const int y = (row - ms.map_scroll_row) * 32 + 16;
-                ui::model().user_mouse(maps::CANVAS_MAP_VIEW, ui::TYPE_MOUSE_MOVE, x, y);
+                ui::model().user_mouse(shell::CANVAS_MAP_VIEW, ui::TYPE_MOUSE_MOVE, x, y);
                 idle();
-                ui::model().user_mouse(maps::CANVAS_MAP_VIEW, ui::TYPE_DOUBLE_CLICK, x, y);
+                ui::model().user_mouse(shell::CANVAS_MAP_VIEW, ui::TYPE_DOUBLE_CLICK, x, y);
                 idle();
                 return;
             }
@@ -394,7 +394,7 @@ protected:
         click(shell::BUTTON_MISSION_OPTIONS);
 
         click(shell::OPTION_KIND_SPECIALS);
-        ui::model().user_mouse(maps::CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN,
+        ui::model().user_mouse(shell::CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN,
                                (maps::SPECIAL_ORDER - 1) * 32 + 5, 5);
         idle();
         check_tool_window("the structure order window", [&] { double_click_a_structure(); });

@@ -148,7 +148,9 @@ void create_terrain_tools()
     ui::Model& m = ui::model();
     create(CANVAS_TEMPLATE_STRIP, ui::ControlKind::CANVAS, 5, BAR_Y, 321, 20);
     scroll_bar(SCROLL_TEMPLATE_STRIP, 5, BAR_Y + 20, 321, 3, 30, 16, 0);
-    m.set_scroll_callback(SCROLL_TEMPLATE_STRIP, [](int) { maps::on_template_strip_scroll(); });
+    m.set_scroll_callback(SCROLL_TEMPLATE_STRIP, [](int) {
+        maps::on_template_strip_scroll(ui::model().state(SCROLL_TEMPLATE_STRIP));
+    });
     const std::array<const char*, 3> tips = {"edit templates | настройки шаблонов", "",
                                              "terrain formatting | форматирование ландшафта"};
     for (int k = 0; k < 3; ++k) {

@@ -15,15 +15,14 @@
 
 namespace shell {
 
-// The canvases and bars the map code draws into are numbered beside its drawing.
-using maps::CANVAS_MAP_VIEW;
+constexpr int CANVAS_MAP_VIEW = 1168;
 constexpr int BUTTON_COORDINATES = 1169;
 constexpr int CHECK_MISSION_VIEW = 1170;
 constexpr int SCROLL_MAP_COLUMNS = 1171;
 constexpr int SCROLL_MAP_ROWS = 1172;
-using maps::CANVAS_MINIMAP;
-using maps::CANVAS_TEMPLATE_STRIP;
-using maps::SCROLL_TEMPLATE_STRIP;
+constexpr int CANVAS_MINIMAP = 1239;
+constexpr int SCROLL_TEMPLATE_STRIP = 1240;
+constexpr int CANVAS_TEMPLATE_STRIP = 1241; // 321 x 20
 constexpr int BUTTON_EDIT_TEMPLATES = 1242;
 constexpr int BUTTON_FILL_MENU = 1243;
 constexpr int BUTTON_TERRAIN_FORMATTING = 1244;
@@ -40,8 +39,8 @@ constexpr int OPTION_KIND_UNITS = 1274;
 constexpr int OPTION_KIND_BUILDINGS = 1275;
 constexpr int OPTION_KIND_SPECIALS = 1276;
 constexpr int TEXT_CURSOR_POSITION = 1277;
-using maps::CANVAS_OBJECT_STRIP;
-using maps::SCROLL_OBJECT_STRIP;
+constexpr int CANVAS_OBJECT_STRIP = 1278;
+constexpr int SCROLL_OBJECT_STRIP = 1279;
 constexpr int FRAME_PLACING_HOUSE = 1280;
 
 // Mission settings filled by loading (the panel itself comes with the mission tools).

@@ -8,12 +8,14 @@
 #include "maps/template_edit.h"
 #include "maps/template_strip.h"
 #include "platform/ui/model.h"
+#include "platform/ui/pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_canvas_events.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_save_page.h"
+#include "shell/map_editor/map_template_editor.h"
 #include "shell/map_editor/mission_panel.h"
 
 #include <algorithm>
@@ -50,6 +52,33 @@ bool shows_order_or_spawn(int object)
 {
     return maps::state().map_object_kind == maps::KIND_SPECIALS &&
            (object == maps::SPECIAL_ORDER || object == maps::SPECIAL_SPAWN);
+}
+
+// The canvas each redrawn map picture is shown on.
+void show_map_picture(int picture)
+{
+    int canvas = 0;
+    switch (picture) {
+    case maps::PICTURE_MAP_VIEW:
+        canvas = CANVAS_MAP_VIEW;
+        break;
+    case maps::PICTURE_MINIMAP:
+    case maps::PICTURE_MINIMAP_TERRAIN:
+        canvas = CANVAS_MINIMAP;
+        break;
+    case maps::PICTURE_OBJECT_STRIP:
+        canvas = CANVAS_OBJECT_STRIP;
+        break;
+    case maps::PICTURE_TEMPLATE_STRIP:
+        canvas = CANVAS_TEMPLATE_STRIP;
+        break;
+    case maps::PICTURE_TEMPLATE_GRID:
+        canvas = CANVAS_TEMPLATE_GRID;
+        break;
+    default:
+        return;
+    }
+    ui::model().set_canvas_picture(canvas, ui::pictures().get(picture));
 }
 
 void redraw_whole_view()
@@ -426,6 +455,7 @@ void register_map_page(Registry& registry)
     services.map_editor_mouse = on_map_editor_mouse;
     services.prepare_map_editor = prepare_map_editor;
     services.redraw_map_view = redraw_whole_view;
+    maps::set_picture_shown_hook(show_map_picture);
     // Binding adds to what was bound before.
     services.bind_window_callbacks = [earlier = services.bind_window_callbacks] {
         ui::model().set_window_callback(MAIN_WINDOW, main_window_callback);

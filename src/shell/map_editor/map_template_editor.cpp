@@ -16,13 +16,15 @@
 #include "shell/map_editor/map_page.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace shell {
 
 namespace {
 
 constexpr int FRAME_TEMPLATES = 1173;
-constexpr int SCROLL_TEMPLATE_ROWS = maps::TEMPLATE_ICON_CONTROL; // 1174: the 30 rows
+constexpr int SCROLL_TEMPLATE_ROWS = TEMPLATE_ICON_CONTROL; // 1174: the 30 rows
 constexpr int FRAME_TEMPLATE_SELECTION = 1235;
 constexpr int BUTTON_CLEAR_BLOCK = 1237;
 constexpr int BUTTON_SAVE_TEMPLATE = 1238;
@@ -67,10 +69,10 @@ void create_template_rows()
     m.set_inner_size(SCROLL_TEMPLATE_ROWS, 260, 906);
     m.open_container(SCROLL_TEMPLATE_ROWS);
     for (int t = 1; t <= maps::TEMPLATE_COUNT; ++t) {
-        create(maps::TEMPLATE_ICON_CONTROL + t, ui::ControlKind::PICTURE_BUTTON, ICON_X,
+        create(TEMPLATE_ICON_CONTROL + t, ui::ControlKind::PICTURE_BUTTON, ICON_X,
                ICON_Y + row_y(t), 16, 16);
-        create(maps::TEMPLATE_NAME_CONTROL + t, ui::ControlKind::TEXT_FIELD, NAME_X,
-               NAME_Y + row_y(t), NAME_WIDTH, NAME_HEIGHT);
+        create(TEMPLATE_NAME_CONTROL + t, ui::ControlKind::TEXT_FIELD, NAME_X, NAME_Y + row_y(t),
+               NAME_WIDTH, NAME_HEIGHT);
     }
     create(FRAME_TEMPLATE_SELECTION, ui::ControlKind::FRAME, 0, 0, 1, 1);
     m.close_container();
@@ -78,16 +80,37 @@ void create_template_rows()
     place_selection_frame(edited >= 1 && edited <= maps::TEMPLATE_COUNT ? edited : 1);
 }
 
+// The rows' icons and names, row n from the edited copy.
+void show_template_slots(int n)
+{
+    ui::Model& m = ui::model();
+    const std::vector<std::string> names = maps::set_template_slots(n);
+    for (int k = 1; k <= maps::TEMPLATE_COUNT; ++k) {
+        m.set_control_picture(TEMPLATE_ICON_CONTROL + k, maps::TEMPLATE_ICON_PICTURE_BASE + k);
+    }
+    for (int k = 1; k <= maps::TEMPLATE_COUNT; ++k) {
+        m.set_text(TEMPLATE_NAME_CONTROL + k, names[static_cast<std::size_t>(k - 1)]);
+    }
+}
+
+// Only row t's name field is enabled (none for 0).
+void enable_template_name(int t)
+{
+    for (int k = 1; k <= maps::TEMPLATE_COUNT; ++k) {
+        ui::model().enable_control(TEMPLATE_NAME_CONTROL + k, k == t);
+    }
+}
+
 void create_template_editor()
 {
     ui::model().use_window(MAIN_WINDOW);
     create(FRAME_TEMPLATES, ui::ControlKind::FRAME, 5, 10, 530, 590, "templates | шаблоны");
     create_template_rows();
-    create(maps::CANVAS_TEMPLATE_GRID, ui::ControlKind::CANVAS, 315, 38, 170, 170);
+    create(CANVAS_TEMPLATE_GRID, ui::ControlKind::CANVAS, 315, 38, 170, 170);
     create(BUTTON_CLEAR_BLOCK, ui::ControlKind::BUTTON, 493, 38, 20, 20, "x");
     create(BUTTON_SAVE_TEMPLATE, ui::ControlKind::BUTTON, 375, 217, 50, 20, "save");
-    maps::set_template_slots(0);
-    maps::disable_template_names(0);
+    show_template_slots(0);
+    enable_template_name(0);
     maps::draw_template_blocks();
 }
 
@@ -123,9 +146,11 @@ void on_edit_templates_button(const ui::Event& event)
 
 void on_template_icon(const ui::Event& event)
 {
-    const int t = event.control - maps::TEMPLATE_ICON_CONTROL;
+    const int t = event.control - TEMPLATE_ICON_CONTROL;
     if (event.type == ui::TYPE_LEFT_CLICK) {
         maps::open_template_for_edit(t);
+        show_template_slots(t);
+        enable_template_name(t);
         place_selection_frame(t);
     } else if (event.type == ui::TYPE_RIGHT_CLICK && maps::state().edited_template_opened != 0 &&
                t == maps::state().edited_template_index) {
@@ -136,7 +161,9 @@ void on_template_icon(const ui::Event& event)
             ui::open_file_requester("укажите путь до изображения 16х16", folder, "png file|*.png");
         if (!path.empty()) {
             buildtree::Problems problems;
-            maps::choose_template_icon(path, problems);
+            if (maps::choose_template_icon(path, problems) == maps::ICON_TAKEN) {
+                show_template_slots(t);
+            }
             show_problems(problems);
         }
     }
@@ -163,7 +190,7 @@ void on_save_template(const ui::Event& event)
     const int t = maps::state().edited_template_index;
     if (event.type == ui::TYPE_LEFT_CLICK && t >= 1 && t <= maps::TEMPLATE_COUNT) {
         buildtree::Problems problems;
-        maps::save_edited_template(ui::model().text(maps::TEMPLATE_NAME_CONTROL + t), problems);
+        maps::save_edited_template(ui::model().text(TEMPLATE_NAME_CONTROL + t), problems);
         show_problems(problems);
     }
 }
@@ -174,10 +201,9 @@ void register_template_editor(Registry& registry)
 {
     const ControlGroup group = ControlGroup::MAP_EDITOR_PAGE;
     registry.add_controls(group, {BUTTON_EDIT_TEMPLATES}, on_edit_templates_button);
-    registry.add_control_range(group, maps::TEMPLATE_ICON_CONTROL + 1,
-                               maps::TEMPLATE_ICON_CONTROL + maps::TEMPLATE_COUNT,
-                               on_template_icon);
-    registry.add_controls(group, {maps::CANVAS_TEMPLATE_GRID}, on_template_grid);
+    registry.add_control_range(group, TEMPLATE_ICON_CONTROL + 1,
+                               TEMPLATE_ICON_CONTROL + maps::TEMPLATE_COUNT, on_template_icon);
+    registry.add_controls(group, {CANVAS_TEMPLATE_GRID}, on_template_grid);
     registry.add_controls(group, {BUTTON_CLEAR_BLOCK}, on_clear_block);
     registry.add_controls(group, {BUTTON_SAVE_TEMPLATE}, on_save_template);
 }

@@ -5,6 +5,10 @@
 
 namespace shell {
 
+constexpr int TEMPLATE_ICON_CONTROL = 1174; // + k: icon of row k
+constexpr int TEMPLATE_NAME_CONTROL = 1204; // + k: name field of row k
+constexpr int CANVAS_TEMPLATE_GRID = 1236;  // 170 x 170
+
 // Registers the template editor's button, template rows, grid, "x" and "save".
 void register_template_editor(Registry& registry);
 

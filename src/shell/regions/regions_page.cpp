@@ -28,11 +28,11 @@ namespace shell {
 
 namespace {
 
-constexpr int CHECK_SHADOW = maps::CHECK_REGION_SHADOW;
-constexpr int CANVAS_MAP = maps::CANVAS_REGION_MAP;
-constexpr int CANVAS_BLOCK = maps::CANVAS_REGION_BLOCK;
-constexpr int CANVAS_ZOOM = maps::CANVAS_REGION_ZOOM;
-constexpr int FIRST_CELL = maps::FIRST_REGION_SWATCH;
+constexpr int CHECK_SHADOW = CHECK_REGION_SHADOW;
+constexpr int CANVAS_MAP = CANVAS_REGION_MAP;
+constexpr int CANVAS_BLOCK = CANVAS_REGION_BLOCK;
+constexpr int CANVAS_ZOOM = CANVAS_REGION_ZOOM;
+constexpr int FIRST_CELL = FIRST_REGION_SWATCH;
 constexpr int ZOOM = maps::REGION_ZOOM_FACTOR;
 constexpr int SQUARE = maps::REGION_ZOOM_SQUARE;
 
@@ -87,7 +87,17 @@ ui::Colour edited_colour(int index)
 
 void redraw()
 {
-    maps::show_region_map_view(g_page.part, g_page.block);
+    ui::Model& m = ui::model();
+    const bool block_view = m.control_exists(CANVAS_BLOCK);
+    ui::Picture block_zoom;
+    {
+        ui::Drawing canvas = ui::draw_on_canvas(CANVAS_MAP);
+        block_zoom = maps::draw_region_map_view(canvas, g_page.part, g_page.block, block_view,
+                                                m.state(CHECK_SHADOW) == 1);
+    }
+    if (block_view && !block_zoom.empty()) {
+        m.set_canvas_picture(CANVAS_BLOCK, std::move(block_zoom));
+    }
 }
 
 void paint_cell(int control, ui::Colour colour)
@@ -197,7 +207,7 @@ void choose_part()
     const int row = m.state(LIST_REGION_PARTS);
     free_block_editor();
     g_page.block = -1;
-    maps::enable_region_editor_gadgets(1);
+    enable_region_editor_gadgets(1);
     if (row < 0) {
         g_page.part = 0;
         m.clear_items(LIST_REGION_BLOCKS);
@@ -219,7 +229,7 @@ void choose_block()
         return;
     }
     g_page.block = row + 1;
-    maps::enable_region_editor_gadgets(0);
+    enable_region_editor_gadgets(0);
     const maps::RegionPart& part = regions().editor_state;
     if (g_page.block < part.last_block()) {
         g_page.block_backup = part.blocks[static_cast<std::size_t>(g_page.block)];
@@ -427,8 +437,12 @@ void on_map_canvas(const ui::Event& event)
             g_page.drag_last_y = event.y;
             redraw();
         }
-        maps::zoom_region_canvas(std::clamp(event.x - SQUARE / 2, 0, 320 - SQUARE),
-                                 std::clamp(event.y - SQUARE / 2, 0, 224 - SQUARE));
+        ui::Picture zoomed = maps::zoom_region_canvas(
+            m.canvas_picture(CANVAS_MAP), std::clamp(event.x - SQUARE / 2, 0, 320 - SQUARE),
+            std::clamp(event.y - SQUARE / 2, 0, 224 - SQUARE));
+        if (!zoomed.empty()) {
+            m.set_canvas_picture(CANVAS_ZOOM, std::move(zoomed));
+        }
     } else if (event.type == ui::TYPE_LEFT_DOWN && g_page.part > 0 && g_page.block > 0) {
         m.enable_control(LIST_REGION_BLOCKS, false);
         regions().editor_state_2 = regions().editor_state;
@@ -474,7 +488,7 @@ void delete_block()
     free_block_editor();
     g_page.block = -1;
     ui::model().set_state(LIST_REGION_BLOCKS, -1);
-    maps::enable_region_editor_gadgets(1);
+    enable_region_editor_gadgets(1);
     redraw();
 }
 
@@ -486,7 +500,7 @@ void undo_part()
     regions().editor_state = regions().editor_state_2;
     free_block_editor();
     g_page.block = -1;
-    maps::enable_region_editor_gadgets(1);
+    enable_region_editor_gadgets(1);
     refill_block_list();
     redraw();
 }
@@ -720,7 +734,7 @@ void on_graphics_control(const ui::Event& event)
         if (ui::model().state(LIST_REGION_BLOCKS) < 0) {
             free_block_editor();
             g_page.block = -1;
-            maps::enable_region_editor_gadgets(1);
+            enable_region_editor_gadgets(1);
             redraw();
         } else {
             choose_block();
@@ -777,6 +791,13 @@ RegionsPage& regions_page()
     return g_page;
 }
 
+void enable_region_editor_gadgets(int disable)
+{
+    for (int control : REGION_BLOCK_TOOLS) {
+        ui::model().enable_control(control, disable == 0);
+    }
+}
+
 void create_regions_page()
 {
     g_page = RegionsPage{};
@@ -787,7 +808,7 @@ void create_regions_page()
     create_graphics_controls();
     create_region_missions_controls();
     m.close_container();
-    maps::enable_region_editor_gadgets(1);
+    enable_region_editor_gadgets(1);
     show_problems(maps::load_region_palettes());
     refresh_region_drawing_copy();
     paint_cells();

@@ -8,6 +8,7 @@
 #include "platform/ui/picture.h"
 #include "shell/app/registry.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,7 +17,12 @@ namespace shell {
 
 // Graphics half.
 constexpr int FRAME_REGION_GRAPHICS = 1934;
+constexpr int CANVAS_REGION_MAP = 1935;
 constexpr int LIST_REGION_PARTS = 1936;
+constexpr int CANVAS_REGION_BLOCK = 1938;
+constexpr int CHECK_REGION_SHADOW = 1948;
+constexpr int FIRST_REGION_SWATCH = 1956; // canvases 1956..1963, colours 0..7 of the edited row
+constexpr int CANVAS_REGION_ZOOM = 1972;
 constexpr int BUTTON_REGION_ADD_BLOCK = 1978;
 constexpr int BUTTON_REGION_UNDO_PART = 1989;
 constexpr int BUTTON_REGION_DELETE_BLOCK = 1982;
@@ -42,12 +48,28 @@ constexpr int BUTTON_REGION_PALETTE_RELOAD = 1991;
 constexpr int BUTTON_REGION_PALETTE_ROW = 1992;
 constexpr int MENU_REGION_PALETTE_ROW = 1993;
 constexpr int ITEM_FIRST_REGION_PALETTE_ROW = 100; // "earth".."frm": items 100..105
+// The block tools, enabled only while a block is chosen.
+constexpr std::array<int, 8> REGION_BLOCK_TOOLS = {COMBO_REGION_BLOCK_SIZE_CODE,
+                                                   TOOL_REGION_PENCIL,
+                                                   TOOL_REGION_FILL,
+                                                   TOOL_REGION_COPY,
+                                                   TOOL_REGION_SHIFT,
+                                                   TOOL_REGION_STAMP,
+                                                   BUTTON_REGION_UNDO_BLOCK,
+                                                   BUTTON_REGION_DELETE_BLOCK};
 
 // Missions half.
 constexpr int FRAME_REGION_MISSIONS = 1994;
-constexpr int COMBO_REGION_HOUSE = 1997; // state 0..4 = houses H, A, O, F, S
+constexpr int CANVAS_MISSION_MAP = 1995;
+constexpr int COMBO_REGION_HOUSE = 1997;       // state 0..4 = houses H, A, O, F, S
+constexpr int COMBO_REGION_MISSION = 1999;     // state 0..9 = mission 1..10
+constexpr int FIRST_REGION_SLOT_OPTION = 2011; // region r, slot s: 2011 + 4 r + s
 constexpr int BUTTON_REGION_SAVE_MISSIONS = 2051;
+constexpr int FIRST_SLOT_PALETTE_COMBO = 2053; // slots 0..3: 2053..2056
+constexpr int BUTTON_REGION_HIGHLIGHT = 2057;
+constexpr int COMBO_BATTLE_REGION = 2058;
 constexpr int FIRST_ARROW_PICTURE_CONTROL = 2064; // 2064..2067
+constexpr int FIRST_ARROW_OPTION = 2068;          // up, right, down, left
 
 // The block tools.
 enum RegionTool : int {
@@ -86,6 +108,9 @@ struct RegionsPage {
 };
 
 RegionsPage& regions_page();
+
+// Disables (1) or enables (0) the block tools together.
+void enable_region_editor_gadgets(int disable);
 
 // Fills container 1933 with the tab's controls and loads the region palettes and parts.
 void create_regions_page();

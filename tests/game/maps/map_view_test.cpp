@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace maps {
 namespace {
@@ -129,16 +131,20 @@ TEST_F(MapViewTest, GoldenTerrainMissionAndMinimap)
     EXPECT_NE(ui::alpha(objects.pixel(9, 21)), 0);
 }
 
-TEST_F(MapViewTest, BothPicturesReachTheirCanvases)
+TEST_F(MapViewTest, BothPicturesAreShownOnceDrawn)
 {
-    ui::Model& m = ui::model();
-    ASSERT_TRUE(m.open_window(1, 0, 0, 1000, 700, "main"));
-    m.create_control(CANVAS_MAP_VIEW, ui::ControlKind::CANVAS, 5, 10, 672, 576);
-    m.create_control(CANVAS_MINIMAP, ui::ControlKind::CANVAS, 760, 535, 128, 128);
     scene::make_mission();
+    std::vector<std::pair<int, ui::Picture>> shown;
+    set_picture_shown_hook(
+        [&shown](int picture) { shown.emplace_back(picture, ui::pictures().get(picture)); });
     redraw(-1, -1, 0);
-    EXPECT_EQ(m.canvas_picture(CANVAS_MAP_VIEW), m.pictures().get(PICTURE_MAP_VIEW));
-    EXPECT_EQ(m.canvas_picture(CANVAS_MINIMAP), m.pictures().get(PICTURE_MINIMAP));
+    set_picture_shown_hook({});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].first, PICTURE_MINIMAP);
+    EXPECT_EQ(shown[1].first, PICTURE_MAP_VIEW);
+    // Each is told once its drawing is done.
+    EXPECT_EQ(shown[0].second, ui::pictures().get(PICTURE_MINIMAP));
+    EXPECT_EQ(shown[1].second, ui::pictures().get(PICTURE_MAP_VIEW));
 }
 
 TEST_F(MapViewTest, AWholeViewRedrawLeavesTheCursorCellAndDrawsNoBuildingPreview)

@@ -1,11 +1,15 @@
 // The object strip and the template strip and grid, checked by pixels of their pictures.
 #include "map_scene.h"
+#include "maps/map_view.h"
 #include "maps/metatile_strip.h"
 #include "maps/template_strip.h"
 #include "maps/templates.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace maps {
 namespace {
@@ -26,18 +30,13 @@ protected:
         reset_state();
         testenv::reset_ui();
         scene::make_tables();
-        ui::Model& m = ui::model();
-        m.open_window(1, 0, 0, 1000, 700, "main");
-        m.create_control(CANVAS_OBJECT_STRIP, ui::ControlKind::CANVAS, 5, 635, 672, 32);
-        m.create_control(CANVAS_TEMPLATE_STRIP, ui::ControlKind::CANVAS, 5, 609, 321, 20);
-        m.create_control(CANVAS_TEMPLATE_GRID, ui::ControlKind::CANVAS, 315, 38, 170, 170);
     }
     void TearDown() override { reset_state(); }
 
     ui::Picture strip()
     {
         draw_metatile_strip();
-        return ui::model().canvas_picture(CANVAS_OBJECT_STRIP);
+        return ui::pictures().get(PICTURE_OBJECT_STRIP);
     }
     // Whether any pixel of the w x h area at (x, y) has colour c.
     static bool has_colour(const ui::Picture& p, int x, int y, int w, int h, ui::Colour c)
@@ -165,13 +164,18 @@ TEST_F(StripTest, TemplateStripAndGrid)
             ui::Picture(16, 16, 24, ui::rgb(n * 8, 0, 100));
     }
     s.window_background_colour = ui::rgb(240, 240, 240);
-    ui::model().create_control(SCROLL_TEMPLATE_STRIP, ui::ControlKind::SCROLL_BAR, 5, 629, 321, 3);
-    ui::model().set_range(SCROLL_TEMPLATE_STRIP, 1, 30);
-    ui::model().set_state(SCROLL_TEMPLATE_STRIP, 15);
+    std::vector<int> shown;
+    set_picture_shown_hook([&shown](int picture) { shown.push_back(picture); });
     s.selected_template = 16;
-    on_template_strip_scroll();
+    on_template_strip_scroll(15);
     EXPECT_EQ(s.template_strip_scroll, 15);
-    ui::Picture p = ui::model().canvas_picture(CANVAS_TEMPLATE_STRIP);
+    EXPECT_EQ(shown, std::vector<int>{PICTURE_TEMPLATE_STRIP});
+    // The same position again draws nothing; the bar's byte is signed.
+    on_template_strip_scroll(15);
+    EXPECT_EQ(shown.size(), 1u);
+    on_template_strip_scroll(0x10F);
+    EXPECT_EQ(s.template_strip_scroll, 15);
+    ui::Picture p = ui::pictures().get(PICTURE_TEMPLATE_STRIP);
     for (int k = 0; k < 16; ++k) {
         EXPECT_EQ(p.pixel(2 + 20 * k + 8, 10) & 0xFFFFFFu, ui::rgb((15 + k) * 8, 0, 100)) << k;
     }
@@ -183,13 +187,15 @@ TEST_F(StripTest, TemplateStripAndGrid)
 
     s.selected_template = 3; // outside the shown 16: no frame
     draw_template_strip();
-    p = ui::model().canvas_picture(CANVAS_TEMPLATE_STRIP);
+    p = ui::pictures().get(PICTURE_TEMPLATE_STRIP);
     EXPECT_FALSE(has_colour(p, 0, 0, 321, 2, BLACK));
 
     s.edited_template.blocks.fill(0);
     s.edited_template.blocks[6] = scene::WALL; // column 1, row 1
     draw_template_blocks();
-    const ui::Picture grid = ui::model().canvas_picture(CANVAS_TEMPLATE_GRID);
+    set_picture_shown_hook({});
+    EXPECT_EQ(shown.back(), PICTURE_TEMPLATE_GRID);
+    const ui::Picture grid = ui::pictures().get(PICTURE_TEMPLATE_GRID);
     const ui::Colour green = ui::rgb(0, 200, 0);
     for (int k : {0, 33, 34, 67, 68, 101, 102, 135, 136, 169}) {
         EXPECT_EQ(grid.pixel(k, 50) & 0xFFFFFFu, green) << k;
@@ -204,27 +210,19 @@ TEST_F(StripTest, TemplateStripAndGrid)
 TEST_F(StripTest, TemplateEditorRows)
 {
     State& s = state();
-    ui::Model& m = ui::model();
     for (int k = 1; k <= TEMPLATE_COUNT; ++k) {
-        m.create_control(TEMPLATE_ICON_CONTROL + k, ui::ControlKind::PICTURE, 15, 30 * k, 16, 16);
-        m.create_control(TEMPLATE_NAME_CONTROL + k, ui::ControlKind::TEXT_FIELD, 45, 30 * k, 200,
-                         20);
         s.map_templates[static_cast<std::size_t>(k)].name = "t" + std::to_string(k);
         s.map_templates[static_cast<std::size_t>(k)].icon = default_template_icon();
     }
     s.edited_template.name = "edited";
     s.edited_template.icon = ui::Picture(16, 16, 24, ui::rgb(9, 9, 9));
-    set_template_slots(4);
-    disable_template_names(TEMPLATE_NAME_CONTROL + 4);
-    EXPECT_EQ(m.text(TEMPLATE_NAME_CONTROL + 4), "edited");
-    EXPECT_EQ(m.text(TEMPLATE_NAME_CONTROL + 5), "t5");
-    EXPECT_EQ(m.find_control(TEMPLATE_ICON_CONTROL + 4)->picture, TEMPLATE_ICON_PICTURE_BASE + 4);
-    EXPECT_EQ(m.pictures().get(TEMPLATE_ICON_PICTURE_BASE + 4).pixel(0, 0) & 0xFFFFFFu,
+    const std::vector<std::string> names = set_template_slots(4);
+    ASSERT_EQ(names.size(), std::size_t(TEMPLATE_COUNT));
+    EXPECT_EQ(names[3], "edited");
+    EXPECT_EQ(names[4], "t5");
+    EXPECT_EQ(ui::pictures().get(TEMPLATE_ICON_PICTURE_BASE + 4).pixel(0, 0) & 0xFFFFFFu,
               ui::rgb(9, 9, 9));
-    EXPECT_EQ(m.pictures().get(TEMPLATE_ICON_PICTURE_BASE + 5), default_template_icon());
-    for (int k = 1; k <= TEMPLATE_COUNT; ++k) {
-        EXPECT_EQ(m.control_enabled(TEMPLATE_NAME_CONTROL + k), k == 4) << k;
-    }
+    EXPECT_EQ(ui::pictures().get(TEMPLATE_ICON_PICTURE_BASE + 5), default_template_icon());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // written back byte for byte.
 #include "maps/region_files.h"
 #include "objgfx/startup_config.h"
-#include "platform/ui/model.h"
+#include "platform/ui/picture.h"
 #include "regions_fixture.h"
 
 #include <gtest/gtest.h>
@@ -171,11 +171,6 @@ TEST(RegionPalettes, LinesFillRowsInOrderWithTheirComments)
     }
     tree.write("gfx/palettes/regions.asm", ansi_lines(lines));
     state().regions.current_house = 1;
-    ui::model().open_window(1, 0, 0, 200, 200, "");
-    for (int c = 0; c < 8; ++c) {
-        ui::model().create_control(FIRST_REGION_SWATCH + c, ui::ControlKind::CANVAS, 10 * c, 0, 10,
-                                   10);
-    }
     EXPECT_TRUE(testenv::no_problems(load_region_palettes()));
 
     const RegionPalettes& rows = state().regions.palettes;
@@ -190,9 +185,6 @@ TEST(RegionPalettes, LinesFillRowsInOrderWithTheirComments)
     EXPECT_EQ(rows[1].text, "");
     // Eight rows at most: the last file line has no row.
     EXPECT_EQ(rows[7].text, " extra");
-    // The swatches show the edited row.
-    EXPECT_EQ(ui::model().canvas_picture(FIRST_REGION_SWATCH + 3).pixel(5, 5) & 0xFFFFFFu,
-              ui::rgb(255, 0, 0));
 
     // Written back, colour 0 is always 0 and the comment keeps its one blank.
     const std::vector<std::string> written = region_palette_lines(rows);

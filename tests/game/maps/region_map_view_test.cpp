@@ -1,10 +1,10 @@
-// The Regions tab's mission map: the controls filled from the campaign tables, the map drawn
-// from the controls with a highlighted region, the arrow, the finale, and the sample tree's
-// campaign map as a golden picture.
+// The Regions tab's mission map: the choices and the arrow from the campaign tables, the map drawn
+// from the regions' palettes with a highlighted region, the arrow, the finale, and the sample
+// tree's campaign map as a golden picture.
 #include "maps/region_files.h"
 #include "maps/region_map_view.h"
 #include "objgfx/startup_config.h"
-#include "platform/ui/model.h"
+#include "platform/ui/draw.h"
 #include "region_scene.h"
 #include "regions_fixture.h"
 #include "support/golden_picture.h"
@@ -24,56 +24,47 @@ class RegionMissionMap : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        scene::create_mission_controls();
         ASSERT_TRUE(scene::load_arrow_pictures());
         make_region_pictures();
     }
 
-    static ui::Model& m() { return ui::model(); }
+    static ui::PictureTable& pictures() { return ui::pictures(); }
+    // What the mission map canvas shows after the page draws it.
+    static ui::Picture drawn_map(bool finale)
+    {
+        ui::Picture canvas(320, 224);
+        ui::Drawing drawing(canvas);
+        draw_region_map(drawing, finale);
+        return canvas;
+    }
 
     RegionsTree tree;
 };
 
-TEST_F(RegionMissionMap, RecordFillsTheControlsAndTheArrow)
+TEST_F(RegionMissionMap, RecordGivesTheChoicesAndPlacesTheArrow)
 {
-    objgfx::State& s = objgfx::state();
-    s.region_palette_choice[2 * 9 + 4].slot_palettes = {0, 3, 1, 5}; // Ordos, mission 4
-    s.region_palette_choice[2 * 9 + 9].slot_palettes = {2, 2, 4, 4}; // Ordos, mission 9
-    objgfx::CampaignMissionRegions& record = s.campaign_regions[2].missions[4];
-    record = {{0, 1, 2, 3, 3, 2, 1, 0, 7, 1}, -32, -50, 0x240, 6};
-    // What the controls showed before: region 8's option stays, as its slot 7 sets none.
-    m().set_state(FIRST_REGION_SLOT_OPTION + 4 * 8 + 1, 1);
+    scene::set_ordos_mission_four();
 
-    EXPECT_EQ(show_region_record(2, 4), 0);
-    EXPECT_EQ(m().state(COMBO_BATTLE_REGION), 6);
-    EXPECT_TRUE(m().control_enabled(COMBO_BATTLE_REGION));
-    const int palettes[4] = {0, 3, 1, 5};
-    for (int slot = 0; slot < 4; ++slot) {
-        EXPECT_EQ(m().state(FIRST_SLOT_PALETTE_COMBO + slot), palettes[slot]);
-    }
-    for (int r = 0; r < MAP_REGION_COUNT; ++r) {
-        const int slot = r == 8 ? 1 : record.region_slots[static_cast<std::size_t>(r)];
-        for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(m().state(FIRST_REGION_SLOT_OPTION + 4 * r + k), k == slot ? 1 : 0)
-                << r << " " << k;
-        }
-    }
-    EXPECT_EQ(m().state(FIRST_ARROW_OPTION + 2), 1);
+    const std::optional<RegionRecordView> view = region_record_view(2, 4);
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->finale);
+    EXPECT_EQ(view->battle_region, 6);
+    EXPECT_EQ(view->slot_palettes, (std::array<int, 4>{0, 3, 1, 5}));
+    // Region 8's slot 7 chooses none of its options.
+    EXPECT_EQ(view->region_slots,
+              (std::array<int, MAP_REGION_COUNT>{0, 1, 2, 3, 3, 2, 1, 0, 7, 1}));
+    EXPECT_EQ(view->arrow_direction, 2);
     EXPECT_EQ(state().regions.arrow.picture, FIRST_ARROW_PICTURE + 2);
     // Stored off the map, the arrow shows at the corner.
     EXPECT_EQ(state().regions.arrow.x, 0);
     EXPECT_EQ(state().regions.arrow.y, 0);
 
     // The finale: the ninth mission's palettes, nothing of the arrow to change.
-    EXPECT_EQ(show_region_record(2, FINALE_MISSION), 0);
-    EXPECT_FALSE(m().control_enabled(COMBO_BATTLE_REGION));
-    EXPECT_FALSE(m().control_enabled(BUTTON_REGION_HIGHLIGHT));
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_FALSE(m().control_enabled(FIRST_SLOT_PALETTE_COMBO + k));
-        EXPECT_FALSE(m().control_enabled(FIRST_ARROW_OPTION + k));
-    }
-    EXPECT_EQ(m().state(FIRST_SLOT_PALETTE_COMBO + 2), 4);
-    EXPECT_EQ(m().state(FIRST_ARROW_OPTION + 2), 1);
+    const std::optional<RegionRecordView> finale = region_record_view(2, FINALE_MISSION);
+    ASSERT_TRUE(finale);
+    EXPECT_TRUE(finale->finale);
+    EXPECT_EQ(finale->slot_palettes, (std::array<int, 4>{2, 2, 4, 4}));
+    EXPECT_EQ(finale->arrow_direction, -1);
     EXPECT_EQ(state().regions.arrow.picture, FIRST_ARROW_PICTURE + 2);
 }
 
@@ -81,25 +72,22 @@ TEST_F(RegionMissionMap, ArrowDirectionsByTheirBase)
 {
     struct Case {
         std::int16_t base;
-        int option; // -1: as before (the right arrow)
+        int direction; // -1: none, the picture stays as before (the right arrow)
     };
     for (const Case& c : {Case{0, 0}, Case{0x120, 1}, Case{0x240, 2}, Case{0x360, 3}, Case{100, -1},
                           Case{-1, -1}}) {
         objgfx::state().campaign_regions[1].missions[3].arrow_base = c.base;
         objgfx::state().campaign_regions[1].missions[2].arrow_base = 0x120;
-        show_region_record(1, 2);
-        show_region_record(1, 3);
-        const int option = c.option == -1 ? 1 : c.option;
-        for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(m().state(FIRST_ARROW_OPTION + k), k == option ? 1 : 0) << c.base;
-        }
-        EXPECT_EQ(state().regions.arrow.picture, FIRST_ARROW_PICTURE + option) << c.base;
+        ASSERT_TRUE(region_record_view(1, 2));
+        EXPECT_EQ(region_record_view(1, 3)->arrow_direction, c.direction) << c.base;
+        const int picture = c.direction == -1 ? 1 : c.direction;
+        EXPECT_EQ(state().regions.arrow.picture, FIRST_ARROW_PICTURE + picture) << c.base;
     }
-    // Houses and missions outside the tables change nothing.
+    // Houses and missions outside the tables have no record and change nothing.
     for (const auto& [house, mission] :
          {std::pair{5, 1}, std::pair{-1, 1}, std::pair{0, 0}, std::pair{0, 11}}) {
-        EXPECT_EQ(show_region_record(house, mission), 0);
-        EXPECT_EQ(m().state(FIRST_ARROW_OPTION + 1), 1);
+        EXPECT_FALSE(region_record_view(house, mission));
+        EXPECT_EQ(state().regions.arrow.picture, FIRST_ARROW_PICTURE + 1);
     }
 }
 
@@ -116,20 +104,12 @@ TEST_F(RegionMissionMap, RegionsTakeTheirSlotsPaletteAndTheHighlight)
     for (int q = 0; q < MAP_REGION_COUNT; ++q) {
         r.parts[static_cast<std::size_t>(q + 1)] = part_of({solid_block(20 * q, 10, 0, q % 7 + 1)});
     }
-    const int palettes[4] = {5, 1, 0, 4};
-    for (int s = 0; s < 4; ++s) {
-        m().set_state(FIRST_SLOT_PALETTE_COMBO + s, palettes[s]);
-    }
-    for (int q = 0; q < MAP_REGION_COUNT; ++q) {
-        if (q % 4 != 3) {
-            m().set_state(FIRST_REGION_SLOT_OPTION + 4 * q + q % 4, 1);
-        }
-    }
-    // Region 7's fourth option is set, region 3's none: both take slot 3.
-    m().set_state(FIRST_REGION_SLOT_OPTION + 4 * 7 + 3, 1);
+    std::array<int, 4> palettes = {5, 1, 0, 4};
+    // Region q in slot q % 4.
+    const std::array<int, MAP_REGION_COUNT> slots = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1};
     for (int highlight : {NO_HIGHLIGHT, 3, 9}) {
-        draw_region_map_preview(highlight);
-        const ui::Picture map = m().pictures().get(PICTURE_MISSION_MAP);
+        draw_region_map_preview(region_palette_rows(slots, palettes, highlight));
+        const ui::Picture map = pictures().get(PICTURE_MISSION_MAP);
         for (int q = 0; q < MAP_REGION_COUNT; ++q) {
             const int row = q == highlight ? REGION_HIGHLIGHT_ROW : palettes[q % 4];
             const ui::Colour expected =
@@ -139,17 +119,17 @@ TEST_F(RegionMissionMap, RegionsTakeTheirSlotsPaletteAndTheHighlight)
         EXPECT_EQ(map.pixel(0, 0), DEFAULT_REGION_PICK_COLOUR | OPAQUE);
     }
     // A slot combo with nothing chosen names no palette: its regions are not drawn.
-    m().set_state(FIRST_SLOT_PALETTE_COMBO + 1, -1);
-    draw_region_map_preview(NO_HIGHLIGHT);
-    EXPECT_EQ(m().pictures().get(PICTURE_MISSION_MAP).pixel(20 + 3, 13),
+    palettes[1] = -1;
+    draw_region_map_preview(region_palette_rows(slots, palettes, NO_HIGHLIGHT));
+    EXPECT_EQ(pictures().get(PICTURE_MISSION_MAP).pixel(20 + 3, 13),
               DEFAULT_REGION_PICK_COLOUR | OPAQUE);
 }
 
 TEST_F(RegionMissionMap, ArrowIsDrawnButForTheFinale)
 {
     state().regions.arrow = {100, 60, FIRST_ARROW_PICTURE + 1};
-    draw_region_map_preview(NO_HIGHLIGHT);
-    const ui::Picture arrow = m().pictures().get(FIRST_ARROW_PICTURE + 1);
+    draw_region_map_preview(region_palette_rows({}, {}, NO_HIGHLIGHT));
+    const ui::Picture arrow = pictures().get(FIRST_ARROW_PICTURE + 1);
     int ax = -1;
     int ay = -1;
     for (int y = 0; y < arrow.height() && ax < 0; ++y) {
@@ -161,32 +141,14 @@ TEST_F(RegionMissionMap, ArrowIsDrawnButForTheFinale)
         }
     }
     ASSERT_GE(ax, 0);
-    m().set_state(COMBO_REGION_MISSION, 0);
-    draw_region_map();
-    EXPECT_EQ(m().canvas_picture(CANVAS_MISSION_MAP).pixel(100 + ax, 60 + ay) & 0xFFFFFFu,
+    EXPECT_EQ(drawn_map(false).pixel(100 + ax, 60 + ay) & 0xFFFFFFu,
               arrow.pixel(ax, ay) & 0xFFFFFFu);
-    m().set_state(COMBO_REGION_MISSION, 9);
-    draw_region_map();
-    EXPECT_EQ(m().canvas_picture(CANVAS_MISSION_MAP).pixel(100 + ax, 60 + ay) & 0xFFFFFFu,
-              DEFAULT_REGION_PICK_COLOUR);
-}
-
-TEST_F(RegionMissionMap, BlockToolsAreSwitchedTogether)
-{
-    enable_region_editor_gadgets(1);
-    for (int control : REGION_BLOCK_TOOLS) {
-        EXPECT_FALSE(m().control_enabled(control)) << control;
-    }
-    enable_region_editor_gadgets(0);
-    for (int control : REGION_BLOCK_TOOLS) {
-        EXPECT_TRUE(m().control_enabled(control)) << control;
-    }
+    EXPECT_EQ(drawn_map(true).pixel(100 + ax, 60 + ay) & 0xFFFFFFu, DEFAULT_REGION_PICK_COLOUR);
 }
 
 TEST(RegionSampleMap, CampaignMapOfTheSampleTree)
 {
     RegionsTree tree(testenv::TreeStart::SAMPLE);
-    scene::create_mission_controls();
     ASSERT_TRUE(scene::load_arrow_pictures());
     make_region_pictures();
     objgfx::load_region_colors();
@@ -198,18 +160,21 @@ TEST(RegionSampleMap, CampaignMapOfTheSampleTree)
     }
     // Harkonnen, mission 3, its battle region highlighted.
     const objgfx::CampaignMissionRegions& record = objgfx::state().campaign_regions[0].missions[3];
-    ui::model().set_state(COMBO_REGION_MISSION, 2);
-    show_region_record(0, 3);
-    draw_region_map_preview(record.battle_region);
-    draw_region_map();
-    const ui::Picture view = ui::model().canvas_picture(CANVAS_MISSION_MAP);
+    const std::optional<RegionRecordView> shown = region_record_view(0, 3);
+    ASSERT_TRUE(shown);
+    draw_region_map_preview(
+        region_palette_rows(shown->region_slots, shown->slot_palettes, record.battle_region));
+    // The canvas as the tab makes it: white.
+    ui::Picture view(320, 224, 24, ui::rgb(255, 255, 255));
+    ui::Drawing canvas(view);
+    draw_region_map(canvas, false);
     testenv::expect_golden(view, "game/maps/golden/campaign_map");
 
     // Each region's pixels in its slot's palette, the battle region in the highlight grey, and
     // the arrow on top.
     const auto& choice = objgfx::state().region_palette_choice[3].slot_palettes;
     const RegionArrow& arrow = r.arrow;
-    const ui::Picture arrow_picture = ui::model().pictures().get(arrow.picture);
+    const ui::Picture arrow_picture = ui::pictures().get(arrow.picture);
     int checked = 0;
     for (int q = 0; q < MAP_REGION_COUNT; ++q) {
         const RegionPart& part = r.parts[static_cast<std::size_t>(q + 1)];

@@ -3,7 +3,6 @@
 // shadow, and a new block appended to the part.
 #include "maps/region_pictures.h"
 #include "platform/ui/draw.h"
-#include "platform/ui/model.h"
 #include "regions_fixture.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +33,7 @@ protected:
         }
     }
 
-    static ui::Picture picture(int number) { return ui::model().pictures().get(number); }
+    static ui::Picture picture(int number) { return ui::pictures().get(number); }
 
     RegionsTree tree;
 };
@@ -124,7 +123,7 @@ TEST_F(RegionPictures, BlockImageAtItsOwnSize)
     // No such block: no picture.
     for (int missing : {0, 4, -1}) {
         build_region_block_image(missing);
-        EXPECT_FALSE(ui::model().pictures().exists(PICTURE_REGION_BLOCK)) << missing;
+        EXPECT_FALSE(ui::pictures().exists(PICTURE_REGION_BLOCK)) << missing;
     }
 }
 
@@ -201,19 +200,13 @@ TEST_F(RegionPictures, FloodFillStaysInTheConnectedArea)
 
 TEST_F(RegionPictures, MagnifierShowsTheSquareFourTimesLarger)
 {
-    ui::Model& m = ui::model();
-    m.open_window(1, 0, 0, 600, 400, "");
-    m.create_control(CANVAS_REGION_MAP, ui::ControlKind::CANVAS, 0, 0, 320, 224);
-    m.create_control(CANVAS_REGION_ZOOM, ui::ControlKind::CANVAS, 330, 0, 128, 128);
     ui::Picture canvas(320, 224, 24);
     for (int y = 0; y < 224; ++y) {
         for (int x = 0; x < 320; ++x) {
             canvas.set_pixel(x, y, ui::rgba(x % 256, y, x / 256, 255));
         }
     }
-    m.set_canvas_picture(CANVAS_REGION_MAP, canvas);
-    zoom_region_canvas(288, 192);
-    const ui::Picture zoomed = m.canvas_picture(CANVAS_REGION_ZOOM);
+    const ui::Picture zoomed = zoom_region_canvas(canvas, 288, 192);
     ASSERT_EQ(zoomed.width(), 128);
     ASSERT_EQ(zoomed.height(), 128);
     struct Case {
@@ -227,7 +220,8 @@ TEST_F(RegionPictures, MagnifierShowsTheSquareFourTimesLarger)
         EXPECT_EQ(zoomed.pixel(c.zx, c.zy) & 0xFFFFFFu, canvas.pixel(c.x, c.y) & 0xFFFFFFu)
             << c.zx << "," << c.zy;
     }
-    EXPECT_EQ(m.pictures().get(PICTURE_REGION_CANVAS_COPY), canvas);
+    EXPECT_EQ(picture(PICTURE_REGION_CANVAS_COPY), canvas);
+    EXPECT_EQ(picture(PICTURE_REGION_ZOOM), zoomed);
 }
 
 TEST_F(RegionPictures, MapOfThePartsSkipsOneAndTheUndrawnParts)
@@ -270,11 +264,6 @@ protected:
     void SetUp() override
     {
         RegionPictures::SetUp();
-        ui::Model& m = ui::model();
-        m.open_window(1, 0, 0, 600, 400, "");
-        m.create_control(CANVAS_REGION_MAP, ui::ControlKind::CANVAS, 0, 0, 320, 224);
-        m.create_control(CHECK_REGION_SHADOW, ui::ControlKind::CHECK_BOX, 0, 230, 100, 20);
-        m.set_state(CHECK_REGION_SHADOW, 1);
         Regions& r = state().regions;
         r.parts[1] = part_of({solid_block(0, 0, 0, 1)});
         r.parts[2] = part_of({solid_block(100, 100, 0, 2)}); // the table's copy, not shown
@@ -283,42 +272,46 @@ protected:
         r.editor_state.blocks[2].pixels[0][0] = 5;
     }
 
-    static ui::Colour shown(int x, int y)
+    // Draws the view on the canvas as the tab makes it (white); returns the block view's picture.
+    ui::Picture show(int part, int block, bool block_view = false)
     {
-        return ui::model().canvas_picture(CANVAS_REGION_MAP).pixel(x, y) | 0xFF000000u;
+        ui::Drawing drawing(canvas);
+        return draw_region_map_view(drawing, part, block, block_view, shadow);
     }
+    ui::Colour shown(int x, int y) const { return canvas.pixel(x, y) | 0xFF000000u; }
+
+    ui::Picture canvas{320, 224, 24, ui::rgb(255, 255, 255)};
+    bool shadow = true; // the shadow box is checked
 };
 
 TEST_F(RegionMapView, PartUnderEditOverTheShadedMap)
 {
-    show_region_map_view(2, -1);
+    show(2, -1);
     EXPECT_EQ(shown(0, 0), shaded(colour(1)));
     EXPECT_EQ(shown(100, 100), shaded(PICK));
     EXPECT_EQ(shown(40, 40), colour(3));
     EXPECT_EQ(shown(48, 40), colour(5));
     EXPECT_EQ(shown(49, 40), shaded(PICK)); // index 0 shows the map below
 
-    ui::model().set_state(CHECK_REGION_SHADOW, 0);
-    show_region_map_view(2, -1);
+    shadow = false;
+    show(2, -1);
     EXPECT_EQ(shown(0, 0), colour(1));
     EXPECT_EQ(shown(49, 40), PICK);
 
     // No part: the whole map, part 2 from the table.
-    show_region_map_view(0, -1);
+    EXPECT_TRUE(show(0, -1).empty());
     EXPECT_EQ(shown(100, 100), colour(2));
-    EXPECT_EQ(ui::model().canvas_picture(CANVAS_REGION_MAP), picture(PICTURE_REGION_MAP));
+    EXPECT_EQ(canvas, picture(PICTURE_REGION_MAP));
 }
 
 TEST_F(RegionMapView, BlockUnderEditOverTheShadowAndInItsView)
 {
-    ui::model().create_control(CANVAS_REGION_BLOCK, ui::ControlKind::CANVAS, 400, 300, 64, 32);
-    show_region_map_view(2, 2);
+    const ui::Picture view = show(2, 2, true);
     EXPECT_EQ(shown(40, 40), shaded(colour(3))); // the rest of the part lies under the shadow
     EXPECT_EQ(shown(48, 40), colour(5));
     EXPECT_EQ(shown(49, 40), shaded(PICK));
     EXPECT_EQ(shown(0, 0), shaded(colour(1)));
     // The block view: four times larger, the background colour kept.
-    const ui::Picture view = ui::model().canvas_picture(CANVAS_REGION_BLOCK);
     ASSERT_EQ(view.width(), 64);
     ASSERT_EQ(view.height(), 32);
     EXPECT_EQ(view.pixel(3, 3), colour(5));

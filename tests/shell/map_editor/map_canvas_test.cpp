@@ -13,6 +13,7 @@
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
+#include "shell/map_editor/map_template_editor.h"
 #include "shell/map_editor/map_tools_fixture.h"
 
 #include <gtest/gtest.h>
@@ -204,19 +205,19 @@ TEST_F(MapCanvas, TemplateEditorOpensEditsAndSavesATemplate)
     m.user_click(BUTTON_EDIT_TEMPLATES);
     idle();
     EXPECT_FALSE(m.control_visible(CANVAS_MAP_VIEW));
-    EXPECT_TRUE(m.control_visible(maps::CANVAS_TEMPLATE_GRID));
+    EXPECT_TRUE(m.control_visible(shell::CANVAS_TEMPLATE_GRID));
 
-    m.user_click(maps::TEMPLATE_ICON_CONTROL + 2);
+    m.user_click(shell::TEMPLATE_ICON_CONTROL + 2);
     idle();
     EXPECT_EQ(ms.edited_template_index, 2);
-    EXPECT_TRUE(m.control_enabled(maps::TEMPLATE_NAME_CONTROL + 2));
-    EXPECT_FALSE(m.control_enabled(maps::TEMPLATE_NAME_CONTROL + 3));
-    m.user_mouse(maps::CANVAS_TEMPLATE_GRID, ui::TYPE_LEFT_DOWN, 40, 5);
+    EXPECT_TRUE(m.control_enabled(shell::TEMPLATE_NAME_CONTROL + 2));
+    EXPECT_FALSE(m.control_enabled(shell::TEMPLATE_NAME_CONTROL + 3));
+    m.user_mouse(shell::CANVAS_TEMPLATE_GRID, ui::TYPE_LEFT_DOWN, 40, 5);
     idle();
     EXPECT_EQ(ms.edited_template_cell, 2);
     m.user_click(1237); // "x"
     idle();
-    m.set_text(maps::TEMPLATE_NAME_CONTROL + 2, "rocks");
+    m.set_text(shell::TEMPLATE_NAME_CONTROL + 2, "rocks");
     m.user_click(1238); // "save"
     idle();
     const std::string file = testenv::read_bytes(tree() / "ZOQ" / "mapeditor" / "2.ini");
@@ -227,7 +228,7 @@ TEST_F(MapCanvas, TemplateEditorOpensEditsAndSavesATemplate)
     m.user_click(BUTTON_EDIT_TEMPLATES);
     idle();
     EXPECT_TRUE(m.control_visible(CANVAS_MAP_VIEW));
-    EXPECT_FALSE(m.control_visible(maps::CANVAS_TEMPLATE_GRID));
+    EXPECT_FALSE(m.control_visible(shell::CANVAS_TEMPLATE_GRID));
 }
 
 TEST_F(MapCanvas, TemplatesAreAuthoredFromStripMetatilesAndStampedOnTheMap)
@@ -248,10 +249,10 @@ TEST_F(MapCanvas, TemplatesAreAuthoredFromStripMetatilesAndStampedOnTheMap)
     idle();
     EXPECT_EQ(file("1.ini"), first);
 
-    m.user_click(maps::TEMPLATE_ICON_CONTROL + 7);
+    m.user_click(shell::TEMPLATE_ICON_CONTROL + 7);
     idle();
     ui::headless().answer_text("");
-    m.user_mouse(maps::TEMPLATE_ICON_CONTROL + 7, ui::TYPE_RIGHT_CLICK, 3, 3);
+    m.user_mouse(shell::TEMPLATE_ICON_CONTROL + 7, ui::TYPE_RIGHT_CLICK, 3, 3);
     idle();
     ASSERT_FALSE(ui::headless().shown().empty());
     EXPECT_EQ(std::filesystem::path(ui::headless().shown().back().start),
@@ -260,14 +261,14 @@ TEST_F(MapCanvas, TemplatesAreAuthoredFromStripMetatilesAndStampedOnTheMap)
     const std::vector<std::uint16_t>& plain = ms.tables.plain_metatiles;
     ASSERT_GT(plain.size(), 5U);
     for (const auto& [x, entry] : {std::pair{5, 3}, std::pair{40, 5}}) {
-        m.user_mouse(maps::CANVAS_TEMPLATE_GRID, ui::TYPE_LEFT_DOWN, x, 5);
+        m.user_mouse(shell::CANVAS_TEMPLATE_GRID, ui::TYPE_LEFT_DOWN, x, 5);
         idle();
         m.user_mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, (entry - 1) * 32 + 4, 4);
         idle();
     }
     EXPECT_EQ(ms.edited_template.blocks[0], plain[3]);
     EXPECT_EQ(ms.edited_template.blocks[1], plain[5]);
-    m.set_text(maps::TEMPLATE_NAME_CONTROL + 7, "ridge");
+    m.set_text(shell::TEMPLATE_NAME_CONTROL + 7, "ridge");
     m.user_click(1238);
     idle();
     const std::string saved = file("7.ini");

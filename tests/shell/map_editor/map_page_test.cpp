@@ -5,6 +5,7 @@
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
 #include "maps/map_lists.h"
+#include "maps/map_view.h"
 #include "maps/state.h"
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
@@ -119,9 +120,12 @@ TEST_F(MapPage, BrowserListsTheCampaignMapsAndASelectionFillsThePage)
     EXPECT_EQ(m.text(FIRST_UPGRADE_SPIN + 8), "1");  // maximum, light factory
     EXPECT_EQ(m.text(FIRST_UPGRADE_SPIN + 16), "0"); // computer, light factory
     EXPECT_EQ(m.text(FIRST_UPGRADE_SPIN + 23), "1"); // computer, barracks
-    // The view and the minimap are drawn.
+    // The view and the minimap are drawn, each canvas showing its picture as drawn.
     EXPECT_GT(colours_of(m.canvas_picture(CANVAS_MAP_VIEW)), 6);
     EXPECT_GT(colours_of(m.canvas_picture(CANVAS_MINIMAP)), 3);
+    EXPECT_EQ(m.canvas_picture(CANVAS_MAP_VIEW), m.pictures().get(maps::PICTURE_MAP_VIEW));
+    EXPECT_EQ(m.canvas_picture(CANVAS_MINIMAP), m.pictures().get(maps::PICTURE_MINIMAP));
+    EXPECT_EQ(m.canvas_picture(CANVAS_OBJECT_STRIP), m.pictures().get(maps::PICTURE_OBJECT_STRIP));
 
     select(44); // the fremen's ninth mission: 64 cells
     EXPECT_EQ(ms.map_size, 65);

@@ -1,9 +1,12 @@
 // The Map Editor page's template editor laid out on a copy of the sample tree, headless: every
 // control of the editor and of the template tools in its box, the 30 rows inside their scroll
 // area, and the selection frame around the edited row without touching its icon or name.
+#include "maps/state.h"
 #include "maps/template_strip.h"
+#include "maps/templates.h"
 #include "platform/ui/model.h"
 #include "shell/map_editor/map_page.h"
+#include "shell/map_editor/map_template_editor.h"
 #include "shell/map_editor/map_tools_fixture.h"
 #include "support/ui_fixture.h"
 
@@ -80,7 +83,7 @@ protected:
         EXPECT_EQ(frame->parent, SCROLL_ROWS);
         EXPECT_EQ(frame->rect.width, 236);
         EXPECT_EQ(frame->rect.height, 24);
-        for (int control : {maps::TEMPLATE_ICON_CONTROL + t, maps::TEMPLATE_NAME_CONTROL + t}) {
+        for (int control : {shell::TEMPLATE_ICON_CONTROL + t, shell::TEMPLATE_NAME_CONTROL + t}) {
             const ui::Control* c = m.find_control(control);
             ASSERT_NE(c, nullptr);
             EXPECT_TRUE(strictly_around(frame->rect, c->rect))
@@ -128,7 +131,7 @@ TEST_F(TemplateEditorLayout, SelectionFrameRunsAroundTheEditedRow)
     click(BUTTON_EDIT_TEMPLATES);
     expect_selection_on(1);
     for (int t : {7, 30, 2}) {
-        click(maps::TEMPLATE_ICON_CONTROL + t);
+        click(shell::TEMPLATE_ICON_CONTROL + t);
         ASSERT_EQ(maps::state().edited_template_index, t);
         expect_selection_on(t);
     }
@@ -141,13 +144,51 @@ TEST_F(TemplateEditorLayout, ASaveThatCannotWriteItsFileSaysSo)
     std::filesystem::remove(tree() / "ZOQ/mapeditor/4.ini");
     std::filesystem::create_directories(tree() / "ZOQ/mapeditor/4.ini"); // the rename fails
     click(BUTTON_EDIT_TEMPLATES);
-    click(maps::TEMPLATE_ICON_CONTROL + 4);
+    click(shell::TEMPLATE_ICON_CONTROL + 4);
     testenv::expect_boxes(1);
     click(BUTTON_SAVE_TEMPLATE);
     EXPECT_EQ(testenv::take_boxes(),
               std::vector<std::string>{
                   "error | ошибка / file ZOQ\\mapeditor\\4.ini is busy for rewrite | файл "
                   "ZOQ\\mapeditor\\4.ini занят другим приложением"});
+}
+
+// The rows show each template's icon and name, and only the opened one's name can be typed in;
+// the strip and the grid show their pictures.
+TEST_F(TemplateEditorLayout, RowsShowTheTemplatesAndOnlyTheOpenedNameIsEditable)
+{
+    start();
+    click(BUTTON_EDIT_TEMPLATES);
+    ui::Model& m = ui::model();
+    maps::State& s = maps::state();
+    for (int k = 1; k <= maps::TEMPLATE_COUNT; ++k) {
+        EXPECT_EQ(m.text(shell::TEMPLATE_NAME_CONTROL + k),
+                  s.map_templates[static_cast<std::size_t>(k)].name)
+            << k;
+        EXPECT_FALSE(m.control_enabled(shell::TEMPLATE_NAME_CONTROL + k)) << k;
+    }
+    s.map_templates[4].name = "t4";
+    s.map_templates[5].name = "t5";
+    s.map_templates[5].icon = maps::default_template_icon();
+    click(shell::TEMPLATE_ICON_CONTROL + 4);
+    EXPECT_EQ(m.text(shell::TEMPLATE_NAME_CONTROL + 4), "t4");
+    EXPECT_EQ(m.text(shell::TEMPLATE_NAME_CONTROL + 5), "t5");
+    EXPECT_EQ(m.find_control(shell::TEMPLATE_ICON_CONTROL + 4)->picture,
+              maps::TEMPLATE_ICON_PICTURE_BASE + 4);
+    EXPECT_EQ(m.pictures().get(maps::TEMPLATE_ICON_PICTURE_BASE + 5),
+              maps::default_template_icon());
+    for (int k = 1; k <= maps::TEMPLATE_COUNT; ++k) {
+        EXPECT_EQ(m.control_enabled(shell::TEMPLATE_NAME_CONTROL + k), k == 4) << k;
+    }
+    EXPECT_EQ(m.canvas_picture(shell::CANVAS_TEMPLATE_GRID),
+              m.pictures().get(maps::PICTURE_TEMPLATE_GRID));
+    EXPECT_EQ(m.canvas_picture(CANVAS_TEMPLATE_STRIP),
+              m.pictures().get(maps::PICTURE_TEMPLATE_STRIP));
+    // A cell chosen on the grid is framed in red there.
+    m.user_mouse(shell::CANVAS_TEMPLATE_GRID, ui::TYPE_LEFT_DOWN, 40, 5);
+    idle();
+    EXPECT_EQ(m.canvas_picture(shell::CANVAS_TEMPLATE_GRID).pixel(34, 0) & 0xFFFFFFu,
+              ui::rgb(200, 0, 0));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
 #include "shell/palette_editor/palette_editor.h"
 #include "shell/program_fixture.h"
 #include "shell/units/units_page.h"
@@ -325,7 +326,7 @@ TEST_F(PaletteEditorTest, SavedHouseColourReachesTheFileThePagesAndTheNextStart)
     m.user_select_row(LIST_ITEMS, 0);
     idle();
     ASSERT_NE(maps::state().map_size, 0);
-    const ui::Picture map_before = m.canvas_picture(maps::CANVAS_MAP_VIEW);
+    const ui::Picture map_before = m.canvas_picture(shell::CANVAS_MAP_VIEW);
     m.user_click(BUTTON_UNITS);
     idle();
     m.user_select_row(LIST_ITEMS, MCV_RECORD - 1);
@@ -356,11 +357,11 @@ TEST_F(PaletteEditorTest, SavedHouseColourReachesTheFileThePagesAndTheNextStart)
     EXPECT_TRUE(shows(icon, ATREIDES_STEPPED));
     EXPECT_TRUE(shows(m.canvas_picture(CANVAS_SPRITE), ATREIDES_STEPPED));
     EXPECT_EQ(maps::state().map_size != 0, true) << "the map stays loaded";
-    const ui::Picture map_view = m.canvas_picture(maps::CANVAS_MAP_VIEW);
+    const ui::Picture map_view = m.canvas_picture(shell::CANVAS_MAP_VIEW);
     EXPECT_NE(map_view, map_before);
     EXPECT_TRUE(shows(map_view, ROW1_COLOUR9_STEPPED));
     EXPECT_FALSE(shows(map_view, ROW1_COLOUR9_STORED));
-    const ui::Picture minimap = m.canvas_picture(maps::CANVAS_MINIMAP);
+    const ui::Picture minimap = m.canvas_picture(shell::CANVAS_MINIMAP);
 
     reset_program();
     maps::reset_state();
@@ -371,8 +372,8 @@ TEST_F(PaletteEditorTest, SavedHouseColourReachesTheFileThePagesAndTheNextStart)
     idle();
     again.user_select_row(LIST_ITEMS, 0);
     idle();
-    EXPECT_EQ(again.canvas_picture(maps::CANVAS_MAP_VIEW), map_view);
-    EXPECT_EQ(again.canvas_picture(maps::CANVAS_MINIMAP), minimap);
+    EXPECT_EQ(again.canvas_picture(shell::CANVAS_MAP_VIEW), map_view);
+    EXPECT_EQ(again.canvas_picture(shell::CANVAS_MINIMAP), minimap);
     again.user_click(BUTTON_UNITS);
     idle();
     again.user_select_row(LIST_ITEMS, MCV_RECORD - 1);

@@ -1,6 +1,7 @@
 // The Regions tab in the running program on a copy of the sample tree: the block tools and their
 // undo, dragging blocks on the map, Save graphics (one unit, refused rows, a file that cannot be
 // written), Save missions to the right lines, and everything there again after a restart.
+#include "game/maps/region_scene.h"
 #include "maps/region_map_view.h"
 #include "maps/region_pictures.h"
 #include "maps/state.h"
@@ -30,8 +31,8 @@ namespace {
 using maps::RegionBlock;
 using maps::RegionPart;
 
-constexpr int CANVAS_MAP = maps::CANVAS_REGION_MAP;
-constexpr int CANVAS_BLOCK = maps::CANVAS_REGION_BLOCK;
+constexpr int CANVAS_MAP = CANVAS_REGION_MAP;
+constexpr int CANVAS_BLOCK = CANVAS_REGION_BLOCK;
 constexpr int FIRST_CELL = 1956;
 
 // Files of the graphics Save, as the sample tree has them.
@@ -154,9 +155,9 @@ TEST_F(RegionsTab, FillsItsTabWithThePartsAndTheChosenMission)
 {
     ASSERT_EQ(m().item_count(LIST_REGION_PARTS), 20);
     EXPECT_EQ(m().item_text(LIST_REGION_PARTS, 0), "region_01");
-    EXPECT_EQ(m().state(maps::CHECK_REGION_SHADOW), 1);
+    EXPECT_EQ(m().state(CHECK_REGION_SHADOW), 1);
     EXPECT_EQ(m().state(COMBO_REGION_HOUSE), 0);
-    EXPECT_EQ(m().state(maps::COMBO_REGION_MISSION), 0);
+    EXPECT_EQ(m().state(COMBO_REGION_MISSION), 0);
     EXPECT_FALSE(m().control_enabled(TOOL_REGION_PENCIL));
     // The black cell and the edited row's colour 1 ($8CE: red E, green C, blue 8; levels 0, 2, ..
     // E are 0, 36, 72, 109, 145, 181, 219, 255).
@@ -392,25 +393,25 @@ TEST_F(RegionsTab, SaveMissionsWritesTheChoicesToTheirLines)
     const char* COLORS = "misc/region_colors.asm";
     // Atreides (combo 1), mission 3.
     m().user_set_state(COMBO_REGION_HOUSE, 1);
-    m().user_set_state(maps::COMBO_REGION_MISSION, 2);
+    m().user_set_state(COMBO_REGION_MISSION, 2);
     idle();
-    m().user_set_state(maps::COMBO_BATTLE_REGION, 5);
+    m().user_set_state(COMBO_BATTLE_REGION, 5);
     for (int s = 0; s < 4; ++s) {
-        m().user_set_state(maps::FIRST_SLOT_PALETTE_COMBO + s, 5 - s);
+        m().user_set_state(FIRST_SLOT_PALETTE_COMBO + s, 5 - s);
     }
     // Region 0 slot 1, region 9 slot 3.
-    click(maps::FIRST_REGION_SLOT_OPTION + 1);
-    click(maps::FIRST_REGION_SLOT_OPTION + 4 * 9 + 3);
-    const int region_1_slot = m().state(maps::FIRST_REGION_SLOT_OPTION + 4 + 1);
-    click(maps::FIRST_ARROW_OPTION + 1); // right
+    click(FIRST_REGION_SLOT_OPTION + 1);
+    click(FIRST_REGION_SLOT_OPTION + 4 * 9 + 3);
+    const int region_1_slot = m().state(FIRST_REGION_SLOT_OPTION + 4 + 1);
+    click(FIRST_ARROW_OPTION + 1); // right
     // Each row of options is a group of its own: the stored "up" is no longer checked, and the
     // next row kept its choice.
-    EXPECT_EQ(m().state(maps::FIRST_ARROW_OPTION), 0);
-    EXPECT_EQ(m().state(maps::FIRST_REGION_SLOT_OPTION), 0);
-    EXPECT_EQ(m().state(maps::FIRST_REGION_SLOT_OPTION + 4 + 1), region_1_slot);
+    EXPECT_EQ(m().state(FIRST_ARROW_OPTION), 0);
+    EXPECT_EQ(m().state(FIRST_REGION_SLOT_OPTION), 0);
+    EXPECT_EQ(m().state(FIRST_REGION_SLOT_OPTION + 4 + 1), region_1_slot);
     // The arrow shown at (x, y) is dragged to (100, 60).
     const maps::RegionArrow arrow = regions().arrow;
-    drag(maps::CANVAS_MISSION_MAP, 150, 150, 150 + 100 - arrow.x, 150 + 60 - arrow.y);
+    drag(CANVAS_MISSION_MAP, 150, 150, 150 + 100 - arrow.x, 150 + 60 - arrow.y);
     EXPECT_EQ(regions().arrow.x, 100);
     EXPECT_EQ(regions().arrow.y, 60);
     click(BUTTON_REGION_SAVE_MISSIONS);
@@ -422,7 +423,7 @@ TEST_F(RegionsTab, SaveMissionsWritesTheChoicesToTheirLines)
     EXPECT_EQ(line_after(COLORS, ";SRegion_map:A", 1), "\t\tdc.w $AE, $A7, $360, 8");
 
     // An arrow near the top edge is stored off the map.
-    drag(maps::CANVAS_MISSION_MAP, 150, 150, 150, 100);
+    drag(CANVAS_MISSION_MAP, 150, 150, 150, 100);
     click(BUTTON_REGION_SAVE_MISSIONS);
     EXPECT_EQ(line_after(COLORS, ";SRegion_map:A", 2), "\t\tdc.w $FFE0, $FFCE, $120, 5");
 }
@@ -431,10 +432,10 @@ TEST_F(RegionsTab, SaveMissionsForTheFinaleChangesOnlyItsRegionColours)
 {
     const char* COLORS = "misc/region_colors.asm";
     const std::vector<std::string> before = lines(COLORS);
-    m().user_set_state(maps::COMBO_REGION_MISSION, 9);
+    m().user_set_state(COMBO_REGION_MISSION, 9);
     idle();
-    EXPECT_FALSE(m().control_enabled(maps::FIRST_SLOT_PALETTE_COMBO));
-    click(maps::FIRST_REGION_SLOT_OPTION + 4 * 2 + 0);
+    EXPECT_FALSE(m().control_enabled(FIRST_SLOT_PALETTE_COMBO));
+    click(FIRST_REGION_SLOT_OPTION + 4 * 2 + 0);
     click(BUTTON_REGION_SAVE_MISSIONS);
     const std::vector<std::string> after = lines(COLORS);
     ASSERT_EQ(after.size(), before.size());
@@ -451,7 +452,7 @@ TEST_F(RegionsTab, SaveMissionsForTheFinaleChangesOnlyItsRegionColours)
 
     // A read-only file is reported and left as it was; the choice stays in the tables.
     std::filesystem::permissions(tree() / COLORS, std::filesystem::perms::owner_read);
-    click(maps::FIRST_REGION_SLOT_OPTION + 4 * 2 + 1);
+    click(FIRST_REGION_SLOT_OPTION + 4 * 2 + 1);
     testenv::expect_boxes(1);
     click(BUTTON_REGION_SAVE_MISSIONS);
     EXPECT_EQ(testenv::take_boxes(),
@@ -532,12 +533,12 @@ TEST_F(RegionsTab, EditsAreThereAfterARestart)
     click(BUTTON_REGION_SAVE_GRAPHICS);
     // Ordos mission 3: battle region 7, arrow left at (200, 120).
     m().user_set_state(COMBO_REGION_HOUSE, 2);
-    m().user_set_state(maps::COMBO_REGION_MISSION, 2);
+    m().user_set_state(COMBO_REGION_MISSION, 2);
     idle();
-    m().user_set_state(maps::COMBO_BATTLE_REGION, 7);
-    click(maps::FIRST_ARROW_OPTION + 3);
+    m().user_set_state(COMBO_BATTLE_REGION, 7);
+    click(FIRST_ARROW_OPTION + 3);
     const maps::RegionArrow arrow = regions().arrow;
-    drag(maps::CANVAS_MISSION_MAP, 100, 100, 100 + 200 - arrow.x, 100 + 120 - arrow.y);
+    drag(CANVAS_MISSION_MAP, 100, 100, 100 + 200 - arrow.x, 100 + 120 - arrow.y);
     click(BUTTON_REGION_SAVE_MISSIONS);
 
     restart();
@@ -548,15 +549,15 @@ TEST_F(RegionsTab, EditsAreThereAfterARestart)
     EXPECT_EQ(part.blocks[1].pixels, saved.blocks[1].pixels);
     EXPECT_EQ(part.blocks[1].pixels[0][0], 6);
     m().user_set_state(COMBO_REGION_HOUSE, 2);
-    m().user_set_state(maps::COMBO_REGION_MISSION, 2);
+    m().user_set_state(COMBO_REGION_MISSION, 2);
     idle();
-    EXPECT_EQ(m().state(maps::COMBO_BATTLE_REGION), 7);
-    EXPECT_EQ(m().state(maps::FIRST_ARROW_OPTION + 3), 1);
+    EXPECT_EQ(m().state(COMBO_BATTLE_REGION), 7);
+    EXPECT_EQ(m().state(FIRST_ARROW_OPTION + 3), 1);
     EXPECT_EQ(regions().arrow.x, 200);
     EXPECT_EQ(regions().arrow.y, 120);
     // The mission map shows the arrow's picture where it was put.
     const ui::Picture left = m().pictures().get(maps::FIRST_ARROW_PICTURE + 3);
-    const ui::Picture map = m().canvas_picture(maps::CANVAS_MISSION_MAP);
+    const ui::Picture map = m().canvas_picture(CANVAS_MISSION_MAP);
     const ui::Picture plain = m().pictures().get(maps::PICTURE_MISSION_MAP);
     bool arrow_shown = false;
     for (int y = 0; y < left.height(); ++y) {
@@ -566,6 +567,129 @@ TEST_F(RegionsTab, EditsAreThereAfterARestart)
         }
     }
     EXPECT_TRUE(arrow_shown);
+}
+
+TEST_F(RegionsTab, MissionRecordFillsTheControls)
+{
+    const objgfx::CampaignMissionRegions& record = maps::scene::set_ordos_mission_four();
+    m().user_set_state(COMBO_REGION_MISSION, 3);
+    idle();
+    // What the controls showed before: region 8's option stays, as its slot 7 sets none.
+    for (int k = 0; k < 4; ++k) {
+        m().set_state(FIRST_REGION_SLOT_OPTION + 4 * 8 + k, k == 1 ? 1 : 0);
+    }
+    m().user_set_state(COMBO_REGION_HOUSE, 2);
+    idle();
+
+    EXPECT_EQ(m().state(COMBO_BATTLE_REGION), 6);
+    EXPECT_TRUE(m().control_enabled(COMBO_BATTLE_REGION));
+    const int palettes[4] = {0, 3, 1, 5};
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(m().state(FIRST_SLOT_PALETTE_COMBO + slot), palettes[slot]);
+    }
+    for (int r = 0; r < maps::MAP_REGION_COUNT; ++r) {
+        const int slot = r == 8 ? 1 : record.region_slots[static_cast<std::size_t>(r)];
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(m().state(FIRST_REGION_SLOT_OPTION + 4 * r + k), k == slot ? 1 : 0)
+                << r << " " << k;
+        }
+    }
+    EXPECT_EQ(m().state(FIRST_ARROW_OPTION + 2), 1);
+    EXPECT_EQ(regions().arrow.picture, maps::FIRST_ARROW_PICTURE + 2);
+
+    // The finale: the ninth mission's palettes, nothing of the arrow to change.
+    m().user_set_state(COMBO_REGION_MISSION, 9);
+    idle();
+    EXPECT_FALSE(m().control_enabled(COMBO_BATTLE_REGION));
+    EXPECT_FALSE(m().control_enabled(BUTTON_REGION_HIGHLIGHT));
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_FALSE(m().control_enabled(FIRST_SLOT_PALETTE_COMBO + k));
+        EXPECT_FALSE(m().control_enabled(FIRST_ARROW_OPTION + k));
+    }
+    EXPECT_EQ(m().state(FIRST_SLOT_PALETTE_COMBO + 2), 4);
+    EXPECT_EQ(m().state(FIRST_ARROW_OPTION + 2), 1);
+    EXPECT_EQ(regions().arrow.picture, maps::FIRST_ARROW_PICTURE + 2);
+}
+
+TEST_F(RegionsTab, MissionArrowOptionFollowsTheRecordsBase)
+{
+    struct Case {
+        std::int16_t base;
+        int option; // -1: as before (the right arrow)
+    };
+    m().user_set_state(COMBO_REGION_HOUSE, 1);
+    for (const Case& c : {Case{0, 0}, Case{0x120, 1}, Case{0x240, 2}, Case{0x360, 3}, Case{100, -1},
+                          Case{-1, -1}}) {
+        objgfx::state().campaign_regions[1].missions[3].arrow_base = c.base;
+        objgfx::state().campaign_regions[1].missions[2].arrow_base = 0x120;
+        m().user_set_state(COMBO_REGION_MISSION, 1);
+        idle();
+        m().user_set_state(COMBO_REGION_MISSION, 2);
+        idle();
+        const int option = c.option == -1 ? 1 : c.option;
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(m().state(FIRST_ARROW_OPTION + k), k == option ? 1 : 0) << c.base;
+        }
+        EXPECT_EQ(regions().arrow.picture, maps::FIRST_ARROW_PICTURE + option) << c.base;
+    }
+}
+
+TEST_F(RegionsTab, MissionMapTakesEachRegionsCheckedSlot)
+{
+    // Sample palettes in the slots; region 7's fourth option is set, region 3's none: both take
+    // slot 3, whose palette is "atr".
+    const int palettes[4] = {5, 1, 0, 2};
+    for (int q = 0; q < maps::MAP_REGION_COUNT; ++q) {
+        for (int k = 0; k < 4; ++k) {
+            m().set_state(FIRST_REGION_SLOT_OPTION + 4 * q + k, k == q % 4 && q != 3 ? 1 : 0);
+        }
+    }
+    m().set_state(FIRST_REGION_SLOT_OPTION + 4 * 7 + 3, 1);
+    for (int s = 0; s < 4; ++s) {
+        m().user_set_state(FIRST_SLOT_PALETTE_COMBO + s, palettes[s]);
+    }
+    idle();
+    const ui::Picture map = m().pictures().get(maps::PICTURE_MISSION_MAP);
+    int checked = 0;
+    for (int q = 0; q < maps::MAP_REGION_COUNT; ++q) {
+        // The part's last block, drawn over its others.
+        const RegionPart& part = regions().parts[static_cast<std::size_t>(q + 1)];
+        const int last = part.last_block() - 1;
+        ASSERT_GE(last, 1) << q;
+        const maps::BlockPosition at = maps::region_block_position(part, last);
+        const RegionBlock& block = part.blocks[static_cast<std::size_t>(last)];
+        bool found = false;
+        for (int x = 0; x < block.width() && !found; ++x) {
+            for (int y = 0; y < block.height() && !found; ++y) {
+                const int v = block.pixels[std::size_t(x)][std::size_t(y)];
+                const int sx = at.x + x;
+                const int sy = at.y + y;
+                if (v == 0 || sx < 0 || sy < 0 || sx >= 320 || sy >= 224) {
+                    continue;
+                }
+                const ui::Colour expected =
+                    regions()
+                        .composed_picture_palettes[std::size_t(palettes[q % 4])]
+                        .colours[std::size_t(v)];
+                EXPECT_EQ(map.pixel(sx, sy) & 0xFFFFFFu, expected & 0xFFFFFFu) << q;
+                found = true;
+            }
+        }
+        checked += found ? 1 : 0;
+    }
+    EXPECT_GE(checked, 8);
+}
+
+TEST_F(RegionsTab, BlockToolsAreSwitchedTogether)
+{
+    enable_region_editor_gadgets(1);
+    for (int control : REGION_BLOCK_TOOLS) {
+        EXPECT_FALSE(m().control_enabled(control)) << control;
+    }
+    enable_region_editor_gadgets(0);
+    for (int control : REGION_BLOCK_TOOLS) {
+        EXPECT_TRUE(m().control_enabled(control)) << control;
+    }
 }
 
 } // namespace
