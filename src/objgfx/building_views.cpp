@@ -1,4 +1,5 @@
-// The footprint views of the metatile page and the grid they record into.
+// The footprint views of the metatile page and the grid they record into, drawn on 96 x 96
+// pictures.
 #include "objgfx/building_views.h"
 
 #include "objgfx/state.h"
@@ -16,10 +17,6 @@ constexpr int NUMBER_FONT = 2;
 const ui::Colour WHITE = ui::rgb(255, 255, 255);
 const ui::Colour BLACK = ui::rgb(0, 0, 0);
 
-// What a block of the footprint shows in each of its 16 cells.
-enum class CellValue { PALETTE, PRIORITY };
-enum class CellSource { METATILE, METATILE_RECORDED, GRID };
-
 int grid_index(int x, int y)
 {
     return (y / CELL_PX) * GRID_SIDE + x / CELL_PX;
@@ -34,13 +31,13 @@ bool metatile_exists(int metatile)
 
 // The 16 numbers of one block at (x, y); the metatile sources read (and may record) the
 // metatile's own values, the grid source the recorded ones.
-void draw_block_numbers(ui::Drawing& d, int x, int y, int metatile, CellValue value,
-                        CellSource source)
+void draw_block_numbers(ui::Drawing& d, int x, int y, int metatile, FootprintValue value,
+                        FootprintSource source)
 {
     State& s = state();
     BuildingTileGrid& grid = s.metatile_palette_grid;
-    auto& recorded = value == CellValue::PALETTE ? grid.palette_lines : grid.priorities;
-    const bool from_metatile = source != CellSource::GRID;
+    auto& recorded = value == FootprintValue::PALETTE ? grid.palette_lines : grid.priorities;
+    const bool from_metatile = source != FootprintSource::GRID;
     if (from_metatile && !metatile_exists(metatile)) {
         return;
     }
@@ -54,27 +51,12 @@ void draw_block_numbers(ui::Drawing& d, int x, int y, int metatile, CellValue va
         int shown = recorded[static_cast<std::size_t>(g)];
         if (from_metatile) {
             const Metatile& m = s.metatiles[static_cast<std::size_t>(metatile)];
-            shown = value == CellValue::PALETTE ? m.palette_line[i] : m.priority[i];
-            if (source == CellSource::METATILE_RECORDED) {
+            shown = value == FootprintValue::PALETTE ? m.palette_line[i] : m.priority[i];
+            if (source == FootprintSource::METATILE_RECORDED) {
                 recorded[static_cast<std::size_t>(g)] = static_cast<std::uint8_t>(shown);
             }
         }
         d.draw_text(cx + 1, cy - 1, std::to_string(shown), WHITE, BLACK);
-    }
-}
-
-// Fills a number canvas black and draws every block of the footprint.
-void draw_number_canvas(int canvas, int first, int footprint, CellValue value, CellSource source)
-{
-    ui::Drawing d = ui::draw_on_canvas(canvas);
-    if (!d.valid()) {
-        return;
-    }
-    d.box(0, 0, 96, 96, BLACK);
-    d.set_font(NUMBER_FONT);
-    const int columns = footprint_columns(footprint);
-    for (int k = 0; k < columns * footprint_rows(footprint); ++k) {
-        draw_block_numbers(d, 32 * (k % columns), 32 * (k / columns), first + k, value, source);
     }
 }
 
@@ -90,64 +72,35 @@ int footprint_rows(int footprint)
     return footprint == 3 ? 3 : (footprint >= 1 && footprint <= 2 ? 2 : 1);
 }
 
-void draw_building_tile_views(int first, int footprint)
+void draw_footprint_pictures(ui::Drawing& d, int first, int footprint)
 {
     const State& s = state();
-    {
-        ui::Drawing d = ui::draw_on_canvas(CANVAS_FOOTPRINT_PICTURES);
-        if (d.valid()) {
-            d.box(0, 0, 96, 96, BLACK);
-            const int columns = footprint_columns(footprint);
-            for (int k = 0; k < columns * footprint_rows(footprint); ++k) {
-                const int m = first + k;
-                if (metatile_exists(m) && static_cast<std::size_t>(m) < s.metatile_images.size()) {
-                    d.draw_picture(s.metatile_images[static_cast<std::size_t>(m)],
-                                   32 * (k % columns), 32 * (k / columns));
-                }
-            }
+    d.box(0, 0, 96, 96, BLACK);
+    const int columns = footprint_columns(footprint);
+    for (int k = 0; k < columns * footprint_rows(footprint); ++k) {
+        const int m = first + k;
+        if (metatile_exists(m) && static_cast<std::size_t>(m) < s.metatile_images.size()) {
+            d.draw_picture(s.metatile_images[static_cast<std::size_t>(m)], 32 * (k % columns),
+                           32 * (k / columns));
         }
     }
-    draw_number_canvas(CANVAS_FOOTPRINT_PALETTES, first, footprint, CellValue::PALETTE,
-                       CellSource::METATILE);
-    draw_number_canvas(CANVAS_FOOTPRINT_PRIORITIES, first, footprint, CellValue::PRIORITY,
-                       CellSource::METATILE);
 }
 
-void draw_building_block_grids(int first, int footprint)
+void draw_footprint_numbers(ui::Drawing& d, int first, int footprint, FootprintValue value,
+                            FootprintSource source)
 {
-    draw_number_canvas(CANVAS_GRID_PALETTES, first, footprint, CellValue::PALETTE,
-                       CellSource::METATILE_RECORDED);
-    draw_number_canvas(CANVAS_GRID_PRIORITIES, first, footprint, CellValue::PRIORITY,
-                       CellSource::METATILE_RECORDED);
-}
-
-void draw_building_palette_numbers(int footprint)
-{
-    draw_number_canvas(CANVAS_GRID_PALETTES, 0, footprint, CellValue::PALETTE, CellSource::GRID);
-}
-
-void draw_building_priorities(int footprint)
-{
-    draw_number_canvas(CANVAS_GRID_PRIORITIES, 0, footprint, CellValue::PRIORITY, CellSource::GRID);
-}
-
-void clear_building_tile_canvas()
-{
-    state().building_tiles_present = 0;
-    ui::Drawing d = ui::draw_on_canvas(CANVAS_GRID_TILES);
-    if (d.valid()) {
-        d.box(0, 0, 96, 96, BLACK);
+    d.box(0, 0, 96, 96, BLACK);
+    d.set_font(NUMBER_FONT);
+    const int columns = footprint_columns(footprint);
+    for (int k = 0; k < columns * footprint_rows(footprint); ++k) {
+        draw_block_numbers(d, 32 * (k % columns), 32 * (k / columns), first + k, value, source);
     }
 }
 
-void draw_building_tiles(int footprint)
+void draw_building_tiles(ui::Drawing& d, int footprint)
 {
     const State& s = state();
     const BuildingTileGrid& grid = s.metatile_palette_grid;
-    ui::Drawing d = ui::draw_on_canvas(CANVAS_GRID_TILES);
-    if (!d.valid()) {
-        return;
-    }
     d.box(0, 0, 96, 96, BLACK);
     const int columns = 4 * footprint_columns(footprint);
     const int rows = 4 * footprint_rows(footprint);

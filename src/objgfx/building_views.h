@@ -3,14 +3,12 @@
 // the right the grid's converted tiles, recorded palette lines and recorded priorities.
 #pragma once
 
+namespace ui {
+class Drawing;
+}
+
 namespace objgfx {
 
-constexpr int CANVAS_FOOTPRINT_PICTURES = 2177;
-constexpr int CANVAS_FOOTPRINT_PALETTES = 2179;
-constexpr int CANVAS_FOOTPRINT_PRIORITIES = 2194;
-constexpr int CANVAS_GRID_TILES = 2182;
-constexpr int CANVAS_GRID_PALETTES = 2183;
-constexpr int CANVAS_GRID_PRIORITIES = 2195;
 constexpr int GRID_SIDE = 12;
 constexpr int GRID_CELLS = GRID_SIDE * GRID_SIDE;
 
@@ -18,22 +16,21 @@ constexpr int GRID_CELLS = GRID_SIDE * GRID_SIDE;
 int footprint_columns(int footprint);
 int footprint_rows(int footprint);
 
-// The left column for the footprint starting at `first`. Also run by the animation preview's
-// thread: it only reads metatile pictures and records.
-void draw_building_tile_views(int first, int footprint);
+// What a block of the footprint shows in each of its 16 cells, and where the number comes from:
+// the metatile, the metatile with the number recorded into the grid, or the grid's record.
+enum class FootprintValue { PALETTE, PRIORITY };
+enum class FootprintSource { METATILE, METATILE_RECORDED, GRID };
 
-// The right column's numbers taken from the metatiles and recorded into the grid (cells
-// outside the footprint keep their values).
-void draw_building_block_grids(int first, int footprint);
+// The metatiles' pictures of the footprint starting at `first`. Also run by the animation
+// preview's thread: it only reads metatile pictures and records.
+void draw_footprint_pictures(ui::Drawing& d, int first, int footprint);
 
-// The grid's recorded palette lines (priorities) of the footprint on their canvas.
-void draw_building_palette_numbers(int footprint);
-void draw_building_priorities(int footprint);
-
-// Empties the converted-tiles canvas and forgets that it shows tiles.
-void clear_building_tile_canvas();
+// Fills a number view black and draws each block's 16 numbers (the grid source ignores `first`;
+// cells outside the footprint keep their recorded values).
+void draw_footprint_numbers(ui::Drawing& d, int first, int footprint, FootprintValue value,
+                            FootprintSource source);
 
 // The grid's tiles of the footprint, each in its recorded palette line.
-void draw_building_tiles(int footprint);
+void draw_building_tiles(ui::Drawing& d, int footprint);
 
 } // namespace objgfx

@@ -5,7 +5,7 @@
 #include "objgfx/palette_lookup.h"
 #include "objgfx/state.h"
 #include "platform/ui/draw.h"
-#include "platform/ui/model.h"
+#include "platform/ui/pictures.h"
 
 #include <algorithm>
 #include <new>
@@ -259,7 +259,7 @@ ui::Picture remap_image_with_dither(std::span<const ui::Colour> palette, const u
 int reduce_image_colors(int image, std::uint16_t colour_count, std::uint8_t dither,
                         std::int32_t keep_1, std::int32_t keep_2)
 {
-    ui::PictureTable& pictures = ui::model().pictures();
+    ui::PictureTable& pictures = ui::pictures();
     if (colour_count == 0 || !workable(pictures.width(image), pictures.height(image))) {
         return 0;
     }

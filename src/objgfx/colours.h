@@ -1,5 +1,5 @@
-// Mega Drive colour words and screen colours: the level conversion both ways, whole words, the
-// stepping of one level digit, and the colour field groups that edit one colour.
+// Mega Drive colour words and screen colours: the level conversion both ways, whole words and
+// level digits, and the stepping of one level digit.
 #pragma once
 
 #include "platform/ui/picture.h"
@@ -27,35 +27,16 @@ const std::array<ui::Colour, 514>& md_color_grid();
 // A colour word as the tree writes it: "$" and three digits blue, green, red.
 std::string md_color_text(ui::Colour colour);
 
+// The level digit of an 8-bit component ("0" for a value that is no level).
+std::string md_color_level_digit(int component);
+
+// The screen colour of three level digit texts; a text that is no level digit gives level 0 for
+// its component.
+ui::Colour md_color_of_level_digits(const std::string& red, const std::string& green,
+                                    const std::string& blue);
+
 // The next (direction 1) or previous (other) level digit; "" for a text that is no level digit.
 std::string md_color_digit_step(const std::string& text, std::uint8_t direction);
-
-// The four colour field groups: three level fields (red, green, blue) and a swatch.
-enum class ColourFieldGroup { PALETTE_EDITOR, MENTAT_PAGE, SCREENS_PAGE, ELEMENT_EDITOR };
-
-// Reads a group's fields, paints its swatch and returns the colour. The Palette Editor group also
-// stores it as the pending colour of the Palette Editor selection.
-ui::Colour read_rgb_fields(ColourFieldGroup group);
-
-// Writes the three level digits of a colour into a group's fields (the swatch is not touched).
-void set_rgb_fields(ColourFieldGroup group, ui::Colour colour);
-
-// The named members of the family.
-void read_rgb_fields_palette_editor();
-ui::Colour read_rgb_fields_mentat_page();
-ui::Colour read_rgb_fields_screens_page();
-ui::Colour read_rgb_fields_element_editor();
-void set_rgb_fields_palette_editor(ui::Colour colour);
-void set_rgb_fields_mentat_page(ui::Colour colour);
-void set_rgb_fields_screens_page(ui::Colour colour);
-void set_rgb_fields_element_editor(ui::Colour colour);
-
-// A "<" or ">" of the Palette Editor group (controls 1115..1123, each level "<", field, ">"):
-// its field steps one level digit and the group is read back. False for the fields themselves and
-// other controls (nothing changed).
-bool step_rgb_field_palette_editor(int control);
-// The same for the mentat page's triples (1536..1544); the caller reads the group back.
-bool step_rgb_field_mentat_page(int control);
 
 // The colour picker picture: all 512 Mega Drive colours as 4 x 4 cells, 256 x 32 (picture 1126).
 ui::Picture make_color_picker_picture();

@@ -6,7 +6,7 @@
 #include "buildtree/tree_file.h"
 #include "objgfx/colours.h"
 #include "objgfx/state.h"
-#include "platform/ui/model.h"
+#include "platform/ui/pictures.h"
 
 #include <algorithm>
 #include <cstring>
@@ -143,7 +143,7 @@ const std::array<std::uint8_t, SMALL_ICON_BYTES>& default_unit_icon()
 ui::Picture draw_icon(std::span<const std::uint8_t, SMALL_ICON_BYTES> icon, int image, int row)
 {
     ui::Picture picture = doubled(small_icon_picture(icon.data(), row_colours(std::uint32_t(row))));
-    ui::model().pictures().set(image, picture);
+    ui::pictures().set(image, picture);
     return picture;
 }
 
@@ -193,7 +193,7 @@ void draw_unit_icons(bool small_only)
     for (int b = 1; b < BUILDING_RECORDS; ++b) {
         draw_record_icons(s.building_icons[b], small_only);
     }
-    ui::PictureTable& pictures = ui::model().pictures();
+    ui::PictureTable& pictures = ui::pictures();
     pictures.set(
         SMALL_ICON_PICTURE,
         small_icon_picture(s.unit_icon_buffer.data(),

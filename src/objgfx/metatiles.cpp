@@ -6,7 +6,7 @@
 #include "objgfx/blocks.h"
 #include "objgfx/state.h"
 #include "objgfx/tiles.h"
-#include "platform/ui/model.h"
+#include "platform/ui/pictures.h"
 
 #include <chrono>
 #include <thread>
@@ -169,7 +169,7 @@ void rebuild_metatile_images()
     }
     ui::Picture& work = work_picture();
     work = ui::Picture(32, 32, 24, s.game_palettes[1].colours[0] | 0xFF000000u);
-    ui::model().pictures().set(METATILE_WORK_PICTURE, work);
+    ui::pictures().set(METATILE_WORK_PICTURE, work);
 }
 
 void draw_metatile_image(int metatile)
@@ -188,13 +188,6 @@ void draw_metatile_image(int metatile)
         draw_tile_4bpp_zoomed(image, record.palette_line[i] + 1, record.pixels[i].data(),
                               (i % 4) * step, (i / 4) * step);
     }
-    ui::Model& model = ui::model();
-    if (!model.control_exists(METATILE_LIST)) {
-        return;
-    }
-    // Setting the item's picture makes the list fetch it again, even under the same number.
-    model.pictures().set(METATILE_PICTURE_BASE + metatile, image);
-    model.set_item_picture(METATILE_LIST, metatile, METATILE_PICTURE_BASE + metatile);
 }
 
 void draw_metatile(ui::Picture& target, int metatile, int x, int y, int highlight_row)

@@ -17,7 +17,6 @@ namespace objgfx {
 
 // Work picture of the decode (32 x 32); left filled with colour 0 of row 1 after a rebuild.
 constexpr int METATILE_WORK_PICTURE = 1159;
-constexpr int METATILE_LIST = 2176;
 // Numbered pictures of the metatile images that list items show: this base + metatile number.
 constexpr int METATILE_PICTURE_BASE = 200000;
 
@@ -42,7 +41,7 @@ void decode_metatile_tiles(int metatile);
 // Decodes every metatile and replaces every metatile image.
 void rebuild_metatile_images();
 
-// Redraws one metatile's image from its record and refreshes its item in the metatile list.
+// Redraws one metatile's image from its record.
 void draw_metatile_image(int metatile);
 
 // Draws a metatile straight from its words at (x, y), full size; cells whose palette row equals

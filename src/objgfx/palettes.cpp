@@ -9,7 +9,7 @@
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
 #include "platform/ui/draw.h"
-#include "platform/ui/model.h"
+#include "platform/ui/pictures.h"
 
 namespace objgfx {
 
@@ -314,7 +314,7 @@ buildtree::Problems load_screen_palette_bin(const std::string& path, int row)
     return {};
 }
 
-void apply_screen_palette_set(bool redraw)
+void apply_screen_palette_set()
 {
     State& s = state();
     s.screen_palettes[13] = s.screen_palettes[0];
@@ -326,21 +326,12 @@ void apply_screen_palette_set(bool redraw)
         }
     }
     s.screen_palettes[14] = s.screen_palettes[13];
-    if (!redraw) {
-        return;
-    }
-    for (int c = 0; c < 10; ++c) {
-        ui::Drawing drawing = ui::draw_on_canvas(1843 + c);
-        if (drawing.valid()) {
-            fill_canvas_box(drawing, 0, 0, 10, s.screen_palettes[13].colours[c]);
-        }
-    }
 }
 
 void build_game_palette_swatches()
 {
     const State& s = state();
-    ui::PictureTable& pictures = ui::model().pictures();
+    ui::PictureTable& pictures = ui::pictures();
     const auto swatch = [&pictures](int number, ui::Colour colour) {
         pictures.create(number, 20, 20, 24, colour | 0xFF000000u);
     };
@@ -356,12 +347,8 @@ void build_game_palette_swatches()
     }
 }
 
-void draw_game_palette_swatch()
+void draw_game_palette_swatch(ui::Drawing& drawing)
 {
-    ui::Drawing drawing = ui::draw_on_canvas(2187);
-    if (!drawing.valid()) {
-        return;
-    }
     drawing.box(0, 0, 200, 100, ui::rgb(0, 0, 0));
     for (int row = 1; row <= 4; ++row) {
         for (int c = 0; c < 16; ++c) {
@@ -371,12 +358,8 @@ void draw_game_palette_swatch()
     }
 }
 
-void draw_color_picker_strip(int selected)
+void draw_color_picker_strip(ui::Drawing& drawing, int selected)
 {
-    ui::Drawing drawing = ui::draw_on_canvas(2192);
-    if (!drawing.valid()) {
-        return;
-    }
     const auto& rows = state().game_palettes;
     drawing.box(0, 0, 200, 20, ui::rgb(0, 0, 0));
     for (int i = 0; i <= 12; ++i) {

@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+namespace ui {
+class Drawing;
+}
+
 namespace objgfx {
 
 // Name and value texts of the equate lines of gamepal.asm (at most 12 are kept).
@@ -49,9 +53,8 @@ bool write_ending_palettes();
 // cannot be opened; the row then keeps its colours and path).
 buildtree::Problems load_screen_palette_bin(const std::string& path, int row);
 
-// Screen palette row 13 from row 0 and the chosen ending palette, row 14 a copy of it; with
-// `redraw` the ten canvases 1843..1852 show colours 0..9 of row 13.
-void apply_screen_palette_set(bool redraw);
+// Screen palette row 13 from row 0 and the chosen ending palette, row 14 a copy of it.
+void apply_screen_palette_set();
 
 // Rows 17 and 18 from the rows they copy: colours 0..12 of both from row 2, colours 13..15 of row
 // 18 from row 3 (row 17 keeps its own 13..15).
@@ -65,10 +68,10 @@ void send_game_palette_colour(int row, int index, ui::Colour colour);
 // The Palette Editor's 20 x 20 swatch pictures of rows 1..4, row 8 and row 17.
 void build_game_palette_swatches();
 
-// The metatile page's palette overview on canvas 2187.
-void draw_game_palette_swatch();
+// The metatile page's palette overview (200 x 100): rows 1..4 as 10 x 10 cells.
+void draw_game_palette_swatch(ui::Drawing& drawing);
 
-// The radar colour chooser on canvas 2192, with a frame around `selected` (-1 none).
-void draw_color_picker_strip(int selected);
+// The radar colour chooser (200 x 20), with a frame around `selected` (-1 none).
+void draw_color_picker_strip(ui::Drawing& drawing, int selected);
 
 } // namespace objgfx

@@ -5,7 +5,6 @@
 #include "buildtree/tree_file.h"
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
-#include "platform/ui/model.h"
 
 #include <algorithm>
 #include <array>
@@ -358,16 +357,16 @@ bool load_sprite_sources(buildtree::Problems& problems)
     return true;
 }
 
-void list_sprite_cfg_parts(const std::string& label)
+std::vector<std::string> list_sprite_cfg_parts(const std::string& label)
 {
+    std::vector<std::string> rows;
     State& s = state();
     const auto found = std::find_if(s.sprite_list.begin(), s.sprite_list.end(),
                                     [&label](const SpriteConfig& c) { return c.label == label; });
     if (found == s.sprite_list.end()) {
-        return;
+        return rows;
     }
     s.sprite_cfg_edit_path = found->path;
-    ui::Model& model = ui::model();
     for (auto it = found; it != s.sprite_list.end(); ++it) {
         if (it->path != s.sprite_cfg_edit_path) {
             continue;
@@ -378,14 +377,14 @@ void list_sprite_cfg_parts(const std::string& label)
             const std::int64_t size = buildtree::tree_file_size(p.gfx_path);
             const std::string head =
                 j == 0 ? it->label + "\n" + std::to_string(it->parts.size() - 1) : "\n";
-            model.add_item(SPRITE_PART_LIST, -1,
-                           std::to_string(index) + "\n" + std::to_string(j) + "\n" + head + "\n" +
-                               std::to_string(p.x) + "\n" + std::to_string(p.y) + "\n" +
-                               std::to_string(p.y_offset) + "\n" + p.size_code + "\n" +
-                               p.tile_expr + "\n" + std::to_string(p.x_offset) + "\n" +
-                               std::to_string(size > 0 ? size / 32 : 0));
+            rows.push_back(std::to_string(index) + "\n" + std::to_string(j) + "\n" + head + "\n" +
+                           std::to_string(p.x) + "\n" + std::to_string(p.y) + "\n" +
+                           std::to_string(p.y_offset) + "\n" + p.size_code + "\n" + p.tile_expr +
+                           "\n" + std::to_string(p.x_offset) + "\n" +
+                           std::to_string(size > 0 ? size / 32 : 0));
         }
     }
+    return rows;
 }
 
 } // namespace objgfx

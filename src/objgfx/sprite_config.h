@@ -23,8 +23,6 @@
 
 namespace objgfx {
 
-constexpr int SPRITE_PART_LIST = 1400;
-
 // The size codes in code order: widths 8..32 by fours, each with heights 8..32.
 inline constexpr std::array<const char*, 16> SPRITE_SIZE_CODES = {
     "spr1x1", "spr1x2", "spr1x3", "spr1x4", "spr2x1", "spr2x2", "spr2x3", "spr2x4",
@@ -71,8 +69,11 @@ bool load_sprite_cfg(const std::string& path, buildtree::Problems& problems);
 // program.
 bool load_sprite_sources(buildtree::Problems& problems);
 
-// Lists the parts of the configuration file holding frame `label` in the Unit GFX Editor's list
-// 1400 (from that frame to the end of the table) and remembers the file in sprite_cfg_edit_path.
-void list_sprite_cfg_parts(const std::string& label);
+// The Unit GFX Editor's part list rows of the configuration file holding frame `label` (from that
+// frame to the end of the table; none for an unknown label), and remembers the file in
+// sprite_cfg_edit_path. A row's fields, one a line: the frame's index, the part's index, on a
+// frame's first part its label and part count less one (else two empty lines), x, y, y offset,
+// size code, tile field, x offset and the tiles of the part's graphics file.
+std::vector<std::string> list_sprite_cfg_parts(const std::string& label);
 
 } // namespace objgfx

@@ -6,7 +6,6 @@
 #include "objgfx/state.h"
 #include "objgfx/tiles.h"
 #include "platform/ui/draw.h"
-#include "platform/ui/model.h"
 
 #include <vector>
 
@@ -71,13 +70,6 @@ bool valid_row(int row)
     return row >= 0 && row < GAME_PALETTE_ROWS;
 }
 
-// Sprite pointer `index` (sprite number + offset); "" outside the table.
-std::string pointer_label(int index)
-{
-    const auto& pointers = state().sprite_pointers;
-    return index >= 0 && std::size_t(index) < pointers.size() ? pointers[index] : std::string();
-}
-
 struct SlotDraw {
     int p = -1; // offset from the sprite number; -1: no picture
     int frame = 0;
@@ -118,59 +110,55 @@ std::array<SlotDraw, 8> slots_of_kind(int kind)
     }
 }
 
-struct FrameCanvas {
+struct FrameCell {
     int p;
     int frame;
-    int canvas;
+    int cell; // 0..24: which of the editor's 25 frame views, in their order
 };
 
-std::vector<FrameCanvas> frame_canvases(int unit, int kind)
+std::vector<FrameCell> frame_cells(int unit, int kind)
 {
     switch (kind) {
     case 0:
-        return {{0, 0, 1369}, {1, 0, 1373}, {2, 0, 1374}, {3, 0, 1378}, {4, 0, 1379},
-                {5, 0, 1383}, {6, 0, 1384}, {7, 0, 1385}, {8, 0, 1386}};
+        return {{0, 0, 0},  {1, 0, 4},  {2, 0, 5},  {3, 0, 9}, {4, 0, 10},
+                {5, 0, 14}, {6, 0, 15}, {7, 0, 16}, {8, 0, 17}};
     case 1:
     case 5:
-        return {{0, 0, 1369}, {3, 0, 1370}, {6, 0, 1371}, {1, 0, 1374}, {4, 0, 1375},
-                {7, 0, 1376}, {2, 0, 1379}, {5, 0, 1380}, {8, 0, 1381}};
+        return {{0, 0, 0}, {3, 0, 1},  {6, 0, 2},  {1, 0, 5}, {4, 0, 6},
+                {7, 0, 7}, {2, 0, 10}, {5, 0, 11}, {8, 0, 12}};
     case 2:
-        return {{0, 0, 1369}, {1, 0, 1373}, {2, 0, 1374}, {3, 0, 1378}, {4, 0, 1379}};
+        return {{0, 0, 0}, {1, 0, 4}, {2, 0, 5}, {3, 0, 9}, {4, 0, 10}};
     case 3:
     case 4:
-        return {{0, 0, 1369}, {1, 0, 1370}, {2, 0, 1371}, {3, 0, 1379}, {4, 0, 1380},
-                {5, 0, 1381}, {6, 0, 1386}, {7, 0, 1387}, {8, 0, 1388}};
+        return {{0, 0, 0},  {1, 0, 1},  {2, 0, 2},  {3, 0, 10}, {4, 0, 11},
+                {5, 0, 12}, {6, 0, 17}, {7, 0, 18}, {8, 0, 19}};
     case 6:
         if (unit == buildtree::SANDWORM_UNIT) {
-            return {{0, 0, 1369}, {5, 0, 1389}, {6, 0, 1390},
-                    {7, 0, 1391}, {8, 0, 1392}, {9, 0, 1393}};
+            return {{0, 0, 0}, {5, 0, 20}, {6, 0, 21}, {7, 0, 22}, {8, 0, 23}, {9, 0, 24}};
         }
-        return {{0, 0, 1369}};
+        return {{0, 0, 0}};
     case 7:
-        return {{0, 0, 1369}, {1, 0, 1374}, {2, 0, 1379}, {3, 0, 1389}, {4, 0, 1390}, {5, 0, 1391}};
+        return {{0, 0, 0}, {1, 0, 5}, {2, 0, 10}, {3, 0, 20}, {4, 0, 21}, {5, 0, 22}};
     case 8:
-        return {{0, 0, 1369}, {1, 0, 1374}, {2, 0, 1379}};
+        return {{0, 0, 0}, {1, 0, 5}, {2, 0, 10}};
     case 9:
-        return {{0, 0, 1369}, {1, 0, 1374}, {2, 0, 1379}, {-1, 0, 1389}};
+        return {{0, 0, 0}, {1, 0, 5}, {2, 0, 10}, {-1, 0, 20}};
     default:
-        return {{0, 0, 1369}, {0, 1, 1374}, {0, 2, 1379}, {0, 3, 1384}, {0, 4, 1386}};
+        return {{0, 0, 0}, {0, 1, 5}, {0, 2, 10}, {0, 3, 15}, {0, 4, 17}};
     }
 }
 
 } // namespace
 
-void draw_sprite_to_canvas(const std::string& name, int canvas, int palette_row, int frame)
+bool draw_sprite_frame(ui::Drawing& drawing, const std::string& name, int palette_row, int frame)
 {
     const SpriteConfig* config = find_frame(name, frame);
     if (config == nullptr || !valid_row(palette_row)) {
-        return;
-    }
-    ui::Drawing drawing = ui::draw_on_canvas(canvas);
-    if (!drawing.valid()) {
-        return;
+        return false;
     }
     drawing.box(0, 0, 32, 32, state().game_palettes[palette_row].colours[0]);
     draw_parts(drawing.target(), *config, palette_row);
+    return true;
 }
 
 bool draw_sprite_to_image(const std::string& name, ui::Picture& target, int palette_row, int hflip,
@@ -217,8 +205,8 @@ void build_unit_sprite_images(int unit, int sprite_number, int sprite_kind)
             // An unknown label leaves the slot's new picture blank.
             ui::Picture& picture = pictures[house * 8 + slot];
             picture = ui::Picture(32, 32, 32, 0);
-            draw_sprite_to_image(pointer_label(sprite_number + d.p), picture, row, d.hflip, d.vflip,
-                                 d.frame);
+            draw_sprite_to_image(sprite_pointer_label(sprite_number + d.p), picture, row, d.hflip,
+                                 d.vflip, d.frame);
         }
     }
 }
@@ -231,17 +219,22 @@ void build_all_unit_sprite_images()
     }
 }
 
-void layout_unit_gfx_frames(int unit, int sprite_number, int sprite_kind, int palette_row)
+std::vector<UnitGfxFrame> unit_gfx_frames(int unit, int sprite_number, int sprite_kind)
 {
+    std::vector<UnitGfxFrame> frames;
     if (sprite_kind < 0 || sprite_kind > 13) {
-        return;
+        return frames;
     }
-    ui::model().clear_items(SPRITE_PART_LIST);
-    list_sprite_cfg_parts(pointer_label(sprite_number));
-    const int row = sprite_kind == 6 ? 1 : palette_row;
-    for (const FrameCanvas& f : frame_canvases(unit, sprite_kind)) {
-        draw_sprite_to_canvas(pointer_label(sprite_number + f.p), f.canvas, row, f.frame);
+    for (const FrameCell& f : frame_cells(unit, sprite_kind)) {
+        frames.push_back({sprite_pointer_label(sprite_number + f.p), f.frame, f.cell});
     }
+    return frames;
+}
+
+std::string sprite_pointer_label(int index)
+{
+    const auto& pointers = state().sprite_pointers;
+    return index >= 0 && std::size_t(index) < pointers.size() ? pointers[index] : std::string();
 }
 
 } // namespace objgfx

@@ -10,7 +10,7 @@
 #include "objgfx/sprite_config.h"
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
-#include "platform/ui/model.h"
+#include "platform/ui/pictures.h"
 
 #include <array>
 #include <span>
@@ -241,7 +241,7 @@ void make_flip_marker_pictures()
         for (const Point& p : letters[k / 2]) {
             marker.set_pixel(p.x, p.y, k % 2 == 0 ? set : clear);
         }
-        ui::model().pictures().set(FLIP_MARKER_PICTURE_FIRST + k, std::move(marker));
+        ui::pictures().set(FLIP_MARKER_PICTURE_FIRST + k, std::move(marker));
     }
 }
 

@@ -203,7 +203,7 @@ struct State {
 
     // ---- Building tile views of the metatile page ----
     BuildingTileGrid metatile_palette_grid;
-    std::uint8_t building_tiles_present = 0; // canvas 2182 shows converted tiles
+    std::uint8_t building_tiles_present = 0; // the converted-tiles view shows tiles
 
     // ---- Sprites ----
     std::vector<std::string> sprite_pointers;

@@ -1,4 +1,4 @@
-// Sprite tiles from the sprite path file, the distinct metatile tiles and the budget canvas.
+// Sprite tiles from the sprite path file, the distinct metatile tiles and the budget bar.
 #include "objgfx/tile_budget.h"
 
 #include "buildtree/asm_text.h"
@@ -145,14 +145,10 @@ int count_sprite_path_tiles()
     return count_sprite_path_lines(lines);
 }
 
-void draw_tile_budget_bar()
+void draw_tile_budget_bar(ui::Drawing& d)
 {
     const int sprites = count_sprite_path_tiles();
     const int loaded = state().tileset_tile_count;
-    ui::Drawing d = ui::draw_on_canvas(CANVAS_TILE_BUDGET);
-    if (!d.valid()) {
-        return;
-    }
     d.set_font(0);
     d.box(0, 0, 680, 41, BLACK);
     d.draw_text(5, 0, "limit:", WHITE, BLACK);
@@ -165,12 +161,8 @@ void draw_tile_budget_bar()
     d.draw_text(5, 26, "new:", WHITE, BLACK);
 }
 
-void draw_tile_counter(int count, bool show_progress)
+void draw_tile_counter(ui::Drawing& d, int count, bool show_progress)
 {
-    ui::Drawing d = ui::draw_on_canvas(CANVAS_TILE_BUDGET);
-    if (!d.valid()) {
-        return;
-    }
     d.set_font(0);
     d.box(645, 30, 50, 11, BLACK);
     d.draw_text(645, 26, four_wide(count), WHITE, BLACK);
@@ -179,32 +171,14 @@ void draw_tile_counter(int count, bool show_progress)
     }
 }
 
-int count_unique_metatile_tiles(buildtree::Problems& problems)
+TileCount count_unique_metatile_tiles(buildtree::Problems& problems)
 {
     State& s = state();
     const std::size_t n = std::min<std::size_t>(s.metatile_count, s.metatiles.size());
-    const int count = number_metatile_tiles(std::span<Metatile>(s.metatiles.data(), n));
-    const int sprites = count_sprite_path_tiles();
-    const int total = count + sprites;
-    {
-        ui::Drawing d = ui::draw_on_canvas(CANVAS_TILE_BUDGET);
-        if (d.valid()) {
-            d.box(BAR_X, 26, 639, 14, BLACK);
-            // The progress lines of every new tile, left to right, fill the bar up to the count.
-            if (count > 0) {
-                d.box(BAR_X, 30, count / TILES_PER_PIXEL + 1, 8, DARK_RED);
-            }
-        }
-    }
-    draw_tile_counter(total, false);
-    {
-        ui::Drawing d = ui::draw_on_canvas(CANVAS_TILE_BUDGET);
-        if (d.valid()) {
-            d.box(BAR_X + 1 + count / TILES_PER_PIXEL, 30, sprites / TILES_PER_PIXEL, 8, DARK_RED);
-            d.line_span(BAR_X + count / TILES_PER_PIXEL, 30, 1, 8, LIGHT_GREEN);
-        }
-    }
-    if (total > TILE_BUDGET) {
+    TileCount count;
+    count.metatile_tiles = number_metatile_tiles(std::span<Metatile>(s.metatiles.data(), n));
+    count.sprite_tiles = count_sprite_path_tiles();
+    if (count.metatile_tiles + count.sprite_tiles > TILE_BUDGET) {
         problems.push_back(
             {"alert | предупреждение",
              "you have overlimit tiles. you need to clear some metatiles or remove some "
@@ -212,6 +186,19 @@ int count_unique_metatile_tiles(buildtree::Problems& problems)
              "графику каких-то метатайлов либо не загружать графику каких-либо юнитов."});
     }
     return count;
+}
+
+void draw_new_tile_row(ui::Drawing& d, const TileCount& count)
+{
+    const int own = count.metatile_tiles;
+    d.box(BAR_X, 26, 639, 14, BLACK);
+    // The progress lines of every new tile, left to right, fill the bar up to the count.
+    if (own > 0) {
+        d.box(BAR_X, 30, own / TILES_PER_PIXEL + 1, 8, DARK_RED);
+    }
+    draw_tile_counter(d, own + count.sprite_tiles, false);
+    d.box(BAR_X + 1 + own / TILES_PER_PIXEL, 30, count.sprite_tiles / TILES_PER_PIXEL, 8, DARK_RED);
+    d.line_span(BAR_X + own / TILES_PER_PIXEL, 30, 1, 8, LIGHT_GREEN);
 }
 
 } // namespace objgfx

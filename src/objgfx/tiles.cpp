@@ -4,7 +4,6 @@
 #include "buildtree/big_endian.h"
 #include "objgfx/state.h"
 #include "platform/ui/draw.h"
-#include "platform/ui/model.h"
 
 #include <cstring>
 #include <string>
@@ -14,9 +13,6 @@ namespace objgfx {
 namespace {
 
 constexpr ui::Colour OPAQUE = 0xFF000000u;
-constexpr int PREVIEW_CANVAS = 1609;
-constexpr int PREVIEW_WIDTH = 512;
-constexpr int PREVIEW_HEIGHT = 224;
 
 // Opaque picture colours of a palette (the palettes hold colours without alpha).
 std::array<ui::Colour, 16> opaque(const std::array<ui::Colour, 16>& colours)
@@ -208,22 +204,11 @@ void read_zoomed_tile_to_4bpp(const ui::Picture& source, int column, int row,
     }
 }
 
-void draw_tile_preview(TileBytes name_table, TileBytes tile_block, int row_skip, int skip_zero,
-                       int start, int tile_offset, int palette_override)
+void draw_tile_preview(ui::Drawing& drawing, TileBytes name_table, TileBytes tile_block,
+                       int row_skip, int skip_zero, int start, int tile_offset,
+                       int palette_override, TilePreviewMode mode, bool border)
 {
-    ui::Model& model = ui::model();
-    enum { TILES, PALETTES, MIRRORS, PRIORITIES } mode = PRIORITIES;
-    if (model.state(1786) == 1) {
-        mode = TILES;
-    } else if (model.state(1787) == 1) {
-        mode = PALETTES;
-    } else if (model.state(1788) == 1) {
-        mode = MIRRORS;
-    }
-    ui::Drawing drawing = ui::draw_on_canvas(PREVIEW_CANVAS);
-    if (!drawing.valid()) {
-        return;
-    }
+    using enum TilePreviewMode;
     drawing.set_font(2);
     const State& s = state();
     const ui::Colour grey = ui::rgb(140, 140, 140);
@@ -268,7 +253,7 @@ void draw_tile_preview(TileBytes name_table, TileBytes tile_block, int row_skip,
             y += 8;
         }
     }
-    if (model.state(1778) == 1) {
+    if (border) {
         drawing.box(320, 0, 1, PREVIEW_HEIGHT, ui::rgb(0, 200, 0));
     }
 }

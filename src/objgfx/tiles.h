@@ -12,6 +12,10 @@
 #include <cstdint>
 #include <span>
 
+namespace ui {
+class Drawing;
+}
+
 namespace objgfx {
 
 using TileBytes = std::span<const std::uint8_t>;
@@ -54,9 +58,17 @@ void draw_font_tile(ui::Picture& target, int column, int glyph, int row, int ind
 void read_zoomed_tile_to_4bpp(const ui::Picture& source, int column, int row,
                               std::uint8_t* destination, int palette);
 
-// Draws a screen from big-endian name-table words on the screens page's canvas 1609.
-void draw_tile_preview(TileBytes name_table, TileBytes tile_block, int row_skip, int skip_zero,
-                       int start, int tile_offset, int palette_override);
+// What the name-table preview shows of each cell: the tile, its palette line, its mirror bits or
+// its priority bit.
+enum class TilePreviewMode { TILES, PALETTES, MIRRORS, PRIORITIES };
+constexpr int PREVIEW_WIDTH = 512;
+constexpr int PREVIEW_HEIGHT = 224;
+
+// Draws a screen from big-endian name-table words on a 512 x 224 preview; with `border` a green
+// line marks column 320.
+void draw_tile_preview(ui::Drawing& drawing, TileBytes name_table, TileBytes tile_block,
+                       int row_skip, int skip_zero, int start, int tile_offset,
+                       int palette_override, TilePreviewMode mode, bool border);
 
 // In a 32-bit picture, every pixel of exactly `colour` at full opacity becomes 0 (transparent
 // black). Returns 1, or 0 (nothing changed) for a picture that is not 32-bit.

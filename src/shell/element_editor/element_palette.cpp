@@ -10,6 +10,7 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/model.h"
+#include "shell/app/colour_fields.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
@@ -58,7 +59,7 @@ void frame_swatch(const ElementEditor& editor)
 
 void show_colour(ui::Colour colour)
 {
-    objgfx::set_rgb_fields_element_editor(colour);
+    set_rgb_fields_element_editor(colour);
     fill_canvas(CANVAS_ELEMENT_PREVIEW, colour);
 }
 
@@ -118,7 +119,7 @@ void step_level(ElementEditor& editor, int control)
     if (stepped.empty())
         return;
     m.set_text(field, stepped);
-    set_edited_colour(editor, objgfx::read_rgb_fields_element_editor());
+    set_edited_colour(editor, read_rgb_fields_element_editor());
 }
 
 void save_palette(ElementEditor& editor)

@@ -1,12 +1,12 @@
 // The Icon Editor's clipboard exchange (copy into a template, paste mapped to the picture's
 // colours, paste with a palette of its own) and the colour editing of a large picture.
 #include "objgfx/colour_reduction.h"
-#include "objgfx/colours.h"
 #include "objgfx/palette_lookup.h"
 #include "objgfx/state.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "shell/app/colour_fields.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_pictures.h"
@@ -59,7 +59,7 @@ void show_edited_colour_swatch(ui::Colour colour)
 
 void step_level(IconEditor& editor, int control)
 {
-    if (objgfx::step_rgb_field_palette_editor(control))
+    if (step_rgb_field_palette_editor(control))
         refresh_icon_editor_picture(editor);
 }
 
@@ -278,13 +278,13 @@ void select_edited_colour(IconEditor& editor, int index)
     ui::Model& m = ui::model();
     m.pictures().copy(s.swatch_image, PICTURE_EDITED_COLOUR);
     m.set_control_picture(IMAGE_EDITED_COLOUR, PICTURE_EDITED_COLOUR);
-    objgfx::set_rgb_fields_palette_editor(s.colour);
+    set_rgb_fields_palette_editor(s.colour);
 }
 
 void take_edited_colour(IconEditor& editor, ui::Colour colour)
 {
     selection().colour = colour & 0xFFFFFFu;
-    objgfx::set_rgb_fields_palette_editor(colour);
+    set_rgb_fields_palette_editor(colour);
     show_edited_colour_swatch(colour);
     refresh_icon_editor_picture(editor);
 }

@@ -12,6 +12,7 @@
 #include "screens/importer_picture.h"
 #include "screens/mentat_drawing.h"
 #include "screens/mentat_files.h"
+#include "shell/app/colour_fields.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
@@ -244,7 +245,7 @@ void show_pending_colour(ui::Colour colour)
 {
     MentatPage& page = mentat_page();
     page.pending_colour = colour & 0xFFFFFFu;
-    objgfx::set_rgb_fields_mentat_page(page.pending_colour);
+    set_rgb_fields_mentat_page(page.pending_colour);
     make_swatch(PENDING_PICTURE, page.pending_colour);
     ui::model().set_control_picture(MENTAT_PENDING_SWATCH, PENDING_PICTURE);
 }
@@ -310,9 +311,9 @@ void click_cell(int slot, int type)
 
 void step_level(int control)
 {
-    if (!objgfx::step_rgb_field_mentat_page(control))
+    if (!step_rgb_field_mentat_page(control))
         return;
-    mentat_page().pending_colour = objgfx::read_rgb_fields_mentat_page();
+    mentat_page().pending_colour = read_rgb_fields_mentat_page();
     preview_pending_colour();
 }
 

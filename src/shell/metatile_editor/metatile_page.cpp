@@ -6,17 +6,16 @@
 #include "buildtree/state.h"
 #include "objgfx/animations.h"
 #include "objgfx/blocks.h"
-#include "objgfx/building_views.h"
 #include "objgfx/metatiles.h"
 #include "objgfx/palettes.h"
 #include "objgfx/state.h"
-#include "objgfx/tile_budget.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
+#include "shell/metatile_editor/footprint_views.h"
 
 #include <algorithm>
 
@@ -38,6 +37,35 @@ void button(int number, int x, int y, int w, int h, const char* caption)
     ui::model().create_control(number, ui::ControlKind::BUTTON, x, y, w, h, caption);
 }
 
+// The list item of a metatile takes its image anew.
+void show_metatile_item(int metatile)
+{
+    ui::Model& m = ui::model();
+    const objgfx::State& g = objgfx::state();
+    if (!m.control_exists(LIST_METATILES) || metatile < 0 ||
+        static_cast<std::size_t>(metatile) >= g.metatiles.size() ||
+        static_cast<std::size_t>(metatile) >= g.metatile_images.size())
+        return;
+    // Setting the item's picture makes the list fetch it again, even under the same number.
+    const int picture = objgfx::METATILE_PICTURE_BASE + metatile;
+    m.pictures().set(picture, g.metatile_images[static_cast<std::size_t>(metatile)]);
+    m.set_item_picture(LIST_METATILES, metatile, picture);
+}
+
+void draw_radar_strip(int selected)
+{
+    ui::Drawing drawing = ui::draw_on_canvas(CANVAS_RADAR_STRIP);
+    if (drawing.valid())
+        objgfx::draw_color_picker_strip(drawing, selected);
+}
+
+void draw_palette_overview()
+{
+    ui::Drawing drawing = ui::draw_on_canvas(CANVAS_PALETTE_OVERVIEW);
+    if (drawing.valid())
+        objgfx::draw_game_palette_swatch(drawing);
+}
+
 void create_metatile_page()
 {
     ui::Model& m = ui::model();
@@ -45,33 +73,33 @@ void create_metatile_page()
     m.create_control(LIST_METATILES, ui::ControlKind::ICON_LIST, 15, 25, 637, 250);
     button(BUTTON_COPY_PICTURE, 15, 325, 35, 20, "copy");
     m.set_tooltip(BUTTON_COPY_PICTURE, "copy image to clipboard");
-    canvas(objgfx::CANVAS_FOOTPRINT_PICTURES, 65, 325, 96, 96);
+    canvas(CANVAS_FOOTPRINT_PICTURES, 65, 325, 96, 96);
     m.create_control(COMBO_FOOTPRINT, ui::ControlKind::COMBO, 175, 325, 60, 20);
     for (const char* size : {"1x1", "2x2", "3x2", "3x3"})
         m.add_item(COMBO_FOOTPRINT, -1, size);
     m.set_state(COMBO_FOOTPRINT, 0);
     button(BUTTON_APPLY_TILES, 255, 285, 96, 30, "^");
-    canvas(objgfx::CANVAS_GRID_TILES, 255, 325, 96, 96);
+    canvas(CANVAS_GRID_TILES, 255, 325, 96, 96);
     button(BUTTON_PASTE_PICTURE, 365, 325, 35, 20, "paste");
-    canvas(objgfx::CANVAS_FOOTPRINT_PALETTES, 65, 425, 96, 96);
-    canvas(objgfx::CANVAS_FOOTPRINT_PRIORITIES, 65, 525, 96, 96);
-    canvas(objgfx::CANVAS_GRID_PALETTES, 255, 425, 96, 96);
-    canvas(objgfx::CANVAS_GRID_PRIORITIES, 255, 525, 96, 96);
+    canvas(CANVAS_FOOTPRINT_PALETTES, 65, 425, 96, 96);
+    canvas(CANVAS_FOOTPRINT_PRIORITIES, 65, 525, 96, 96);
+    canvas(CANVAS_GRID_PALETTES, 255, 425, 96, 96);
+    canvas(CANVAS_GRID_PRIORITIES, 255, 525, 96, 96);
     button(BUTTON_FILL_PALETTE, 365, 425, 70, 20, "fill one pal");
     button(BUTTON_SET_PRIORITY, 365, 525, 70, 20, "set prioritet");
     button(BUTTON_STORE_RADAR, 500, 285, 96, 30, "^");
     m.create_control(FRAME_RADAR, ui::ControlKind::FRAME, 455, 318, 207, 50, "minimap color");
     canvas(CANVAS_RADAR_STRIP, 463, 338, 189, 20);
     canvas(CANVAS_PALETTE_OVERVIEW, 465, 425, 185, 65);
-    canvas(objgfx::CANVAS_TILE_BUDGET, 15, 624, 680, 41);
+    canvas(CANVAS_TILE_BUDGET, 15, 624, 680, 41);
     m.create_control(FIELD_ANIM_METATILE, ui::ControlKind::TEXT_FIELD, 825, 575, 43, 20, "",
                      ui::OPTION_DIGITS_ONLY);
     m.create_control(FIELD_ANIM_TIME, ui::ControlKind::TEXT_FIELD, 868, 575, 43, 20, "",
                      ui::OPTION_DIGITS_ONLY);
     button(BUTTON_STORE_ANIM_ROW, 911, 575, 20, 20, "^");
-    objgfx::draw_color_picker_strip(-1);
-    objgfx::draw_game_palette_swatch();
-    objgfx::draw_tile_budget_bar();
+    draw_radar_strip(-1);
+    draw_palette_overview();
+    draw_tile_budget_canvas();
     fill_metatile_list();
     // The page's controls show only with the page.
     for (int number = FRAME_METATILES; number <= BUTTON_APPLY_TILES; ++number)
@@ -95,9 +123,9 @@ void check_footprint_range()
 void redraw_footprint()
 {
     const MetatilePageState& page = metatile_page_state();
-    objgfx::draw_building_tile_views(page.selected_metatile, page.footprint_code);
-    objgfx::draw_building_block_grids(page.selected_metatile, page.footprint_code);
-    objgfx::clear_building_tile_canvas();
+    draw_building_tile_views(page.selected_metatile, page.footprint_code);
+    draw_building_block_grids(page.selected_metatile, page.footprint_code);
+    clear_building_tile_canvas();
 }
 
 void on_metatile_list(const ui::Event& event)
@@ -141,7 +169,7 @@ void on_radar_strip(const ui::Event& event)
     MetatilePageState& page = metatile_page_state();
     page.radar_pick_index =
         static_cast<std::int16_t>(std::clamp((event.x - 3) / 13, 0, RADAR_HOUSE_CELL));
-    objgfx::draw_color_picker_strip(page.radar_pick_index);
+    draw_radar_strip(page.radar_pick_index);
 }
 
 void on_store_radar(const ui::Event& event)
@@ -216,7 +244,7 @@ void start_anim_preview(const std::vector<AnimFrame>& frames)
         played.push_back(
             {static_cast<std::int16_t>(f.metatile), static_cast<std::int16_t>(f.time)});
     page.anim_preview.set_size(page.footprint_code);
-    page.anim_preview.start(std::move(played), objgfx::draw_building_tile_views);
+    page.anim_preview.start(std::move(played), draw_building_tile_views);
 }
 
 void register_services(Services& services)
@@ -227,10 +255,11 @@ void register_services(Services& services)
                p.radar_colours_dirty != 0;
     };
     services.reset_metatile_editor = reset_metatile_editor;
-    services.draw_game_palette_swatch = objgfx::draw_game_palette_swatch;
+    services.draw_game_palette_swatch = draw_palette_overview;
     services.anim_preview_running = [] { return metatile_page_state().anim_preview.running(); };
     services.start_anim_preview = start_anim_preview;
     services.take_mosaic_metatile = [](int metatile, bool block_type_changed) {
+        show_metatile_item(metatile);
         ui::model().set_state(LIST_METATILES, metatile);
         ui::post_control_event(MAIN_WINDOW, LIST_METATILES);
         MetatilePageState& page = metatile_page_state();
@@ -258,7 +287,29 @@ void choose_metatile(int metatile)
                           : 0;
     page.radar_pick_index =
         static_cast<std::int16_t>(radar == objgfx::RADAR_HOUSE_COLOUR ? RADAR_HOUSE_CELL : radar);
-    objgfx::draw_color_picker_strip(page.radar_pick_index);
+    draw_radar_strip(page.radar_pick_index);
+}
+
+void redraw_metatile_image(int metatile)
+{
+    objgfx::draw_metatile_image(metatile);
+    show_metatile_item(metatile);
+}
+
+void draw_tile_budget_canvas()
+{
+    ui::Drawing drawing = ui::draw_on_canvas(CANVAS_TILE_BUDGET);
+    if (drawing.valid())
+        objgfx::draw_tile_budget_bar(drawing);
+}
+
+objgfx::TileCount count_and_show_metatile_tiles(buildtree::Problems& problems)
+{
+    const objgfx::TileCount count = objgfx::count_unique_metatile_tiles(problems);
+    ui::Drawing drawing = ui::draw_on_canvas(CANVAS_TILE_BUDGET);
+    if (drawing.valid())
+        objgfx::draw_new_tile_row(drawing, count);
+    return count;
 }
 
 void fill_metatile_list()

@@ -2,6 +2,8 @@
 // picture, the radar colour, the animation rows of the item browser and the page's Save.
 #pragma once
 
+#include "buildtree/problems.h"
+#include "objgfx/tile_budget.h"
 #include "shell/app/registry.h"
 #include "shell/metatile_editor/metatile_page_state.h"
 
@@ -23,6 +25,7 @@ constexpr int BUTTON_STORE_RADAR = 2190;
 constexpr int FRAME_RADAR = 2191;
 constexpr int CANVAS_RADAR_STRIP = 2192;
 constexpr int BUTTON_STORE_ANIM_ROW = 2193;
+constexpr int CANVAS_TILE_BUDGET = 2186;
 constexpr int BUTTON_APPLY_TILES = 2196;
 constexpr int PICTURE_COPY = 2172;
 constexpr int PICTURE_PASTE = 2173;
@@ -33,6 +36,16 @@ void register_metatile_editor_page(Registry& registry);
 
 // Chooses `metatile` with the page's footprint: the range check, the three views, the radar cell.
 void choose_metatile(int metatile);
+
+// The tile budget canvas: the limit and "old:" rows, and an empty "new:" row.
+void draw_tile_budget_canvas();
+
+// Counts the distinct metatile tiles and shows them with the sprite tiles in the budget's "new:"
+// row; a warning goes to `problems` when they pass the budget.
+objgfx::TileCount count_and_show_metatile_tiles(buildtree::Problems& problems);
+
+// Redraws one metatile's image from its record and shows it in the metatile list.
+void redraw_metatile_image(int metatile);
 
 // Fills list 2176 with every metatile's picture (text = its number).
 void fill_metatile_list();

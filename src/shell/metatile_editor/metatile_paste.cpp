@@ -4,7 +4,6 @@
 #include "objgfx/colour_reduction.h"
 #include "objgfx/metatiles.h"
 #include "objgfx/state.h"
-#include "objgfx/tile_budget.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
@@ -12,6 +11,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
+#include "shell/metatile_editor/footprint_views.h"
 #include "shell/metatile_editor/metatile_page.h"
 
 #include <algorithm>
@@ -56,8 +56,8 @@ void on_grid_palettes(const ui::Event& event)
         return;
     std::uint8_t& line = objgfx::state().metatile_palette_grid.palette_lines[std::size_t(cell)];
     line = static_cast<std::uint8_t>(left ? std::min(line + 1, 3) : std::max(line - 1, 0));
-    objgfx::draw_building_palette_numbers(page.footprint_code);
-    objgfx::clear_building_tile_canvas();
+    draw_building_palette_numbers(page.footprint_code);
+    clear_building_tile_canvas();
 }
 
 void on_grid_priorities(const ui::Event& event)
@@ -68,7 +68,7 @@ void on_grid_priorities(const ui::Event& event)
     if (page.metatile_chosen == 0 || cell < 0 || (!left && event.type != ui::TYPE_RIGHT_DOWN))
         return;
     objgfx::state().metatile_palette_grid.priorities[std::size_t(cell)] = left ? 1 : 0;
-    objgfx::draw_building_priorities(page.footprint_code);
+    draw_building_priorities(page.footprint_code);
 }
 
 void on_fill_palette(const ui::Event& event)
@@ -82,8 +82,8 @@ void on_palette_line_item(const ui::Event& event)
     const int line = event.menu_item - ITEM_FIRST_PALETTE_LINE;
     auto& lines = objgfx::state().metatile_palette_grid.palette_lines;
     std::fill(lines.begin(), lines.end(), static_cast<std::uint8_t>(line));
-    objgfx::draw_building_palette_numbers(metatile_page_state().footprint_code);
-    objgfx::clear_building_tile_canvas();
+    draw_building_palette_numbers(metatile_page_state().footprint_code);
+    clear_building_tile_canvas();
 }
 
 void on_set_priority(const ui::Event& event)
@@ -94,8 +94,8 @@ void on_set_priority(const ui::Event& event)
     page.priority_fill_value = page.priority_fill_value != 0 ? 0 : 1;
     auto& priorities = objgfx::state().metatile_palette_grid.priorities;
     std::fill(priorities.begin(), priorities.end(), page.priority_fill_value);
-    objgfx::draw_building_priorities(page.footprint_code);
-    objgfx::clear_building_tile_canvas();
+    draw_building_priorities(page.footprint_code);
+    clear_building_tile_canvas();
 }
 
 } // namespace
@@ -117,7 +117,7 @@ void copy_footprint_picture()
     ui::Picture picture(footprint_width(footprint), footprint_height(footprint), 32);
     {
         ui::Drawing d(picture);
-        d.draw_picture(m.canvas_picture(objgfx::CANVAS_FOOTPRINT_PICTURES), 0, 0);
+        d.draw_picture(m.canvas_picture(CANVAS_FOOTPRINT_PICTURES), 0, 0);
     }
     m.pictures().set(PICTURE_COPY, picture);
     m.clipboard().set_picture(picture);
@@ -152,7 +152,7 @@ void paste_footprint_picture()
             picture, slots, 0, static_cast<std::uint8_t>(w / 8 - 1), 0, 7,
             static_cast<std::uint8_t>(8 * ty), static_cast<std::uint8_t>(8 * ty + 7));
     }
-    objgfx::draw_building_tiles(footprint);
+    draw_building_tiles(footprint);
     objgfx::state().building_tiles_present = 1;
 }
 
@@ -181,12 +181,12 @@ void apply_pasted_tiles()
             record.priority[cell] = grid.priorities[e];
             record.pixels[cell] = grid.tile_buffers[e];
         }
-        objgfx::draw_metatile_image(metatile);
+        redraw_metatile_image(metatile);
     }
     m.set_state(LIST_METATILES, page.selected_metatile);
     ui::post_control_event(MAIN_WINDOW, LIST_METATILES);
     buildtree::Problems problems;
-    objgfx::count_unique_metatile_tiles(problems);
+    count_and_show_metatile_tiles(problems);
     show_problems(problems);
     page.tileset_dirty = 1;
     m.enable_window(MAIN_WINDOW, true);
@@ -198,8 +198,8 @@ void register_metatile_paste(Registry& registry)
     registry.add_controls(group, {BUTTON_COPY_PICTURE}, on_copy);
     registry.add_controls(group, {BUTTON_PASTE_PICTURE}, on_paste);
     registry.add_controls(group, {BUTTON_APPLY_TILES}, on_apply);
-    registry.add_controls(group, {objgfx::CANVAS_GRID_PALETTES}, on_grid_palettes);
-    registry.add_controls(group, {objgfx::CANVAS_GRID_PRIORITIES}, on_grid_priorities);
+    registry.add_controls(group, {CANVAS_GRID_PALETTES}, on_grid_palettes);
+    registry.add_controls(group, {CANVAS_GRID_PRIORITIES}, on_grid_priorities);
     registry.add_controls(group, {BUTTON_FILL_PALETTE}, on_fill_palette);
     registry.add_controls(group, {BUTTON_SET_PRIORITY}, on_set_priority);
     registry.add_menu_range(MenuGroup::OTHER_ITEMS, ITEM_FIRST_PALETTE_LINE,

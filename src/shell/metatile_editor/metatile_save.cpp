@@ -6,10 +6,8 @@
 #include "maps/surfaces.h"
 #include "objgfx/animations.h"
 #include "objgfx/blocks.h"
-#include "objgfx/building_views.h"
 #include "objgfx/metatiles.h"
 #include "objgfx/state.h"
-#include "objgfx/tile_budget.h"
 #include "objgfx/tileset_save.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
@@ -17,6 +15,7 @@
 #include "shell/app/map_question.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
+#include "shell/metatile_editor/footprint_views.h"
 #include "shell/metatile_editor/metatile_page.h"
 
 namespace shell {
@@ -155,8 +154,8 @@ int reset_metatile_editor()
     objgfx::load_block_types();
     show_problems(maps::load_surfaces());
     objgfx::rebuild_metatile_images();
-    objgfx::clear_building_tile_canvas();
-    objgfx::draw_tile_budget_bar();
+    clear_building_tile_canvas();
+    draw_tile_budget_canvas();
     fill_metatile_list();
     drop_loaded_map();
     if (state().registry.services.free_building_footprint)

@@ -1,12 +1,12 @@
 // The Palette Editor window, its event loop, Send, Save and the close that puts the palettes back.
 #include "shell/palette_editor/palette_editor.h"
 
-#include "objgfx/colours.h"
 #include "objgfx/palettes.h"
 #include "objgfx/state.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "shell/app/colour_fields.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_controls.h"
@@ -176,7 +176,7 @@ void settle_selection(PaletteEditor& editor, bool redraw_sprites)
 {
     objgfx::State& gfx = objgfx::state();
     const objgfx::PaletteSelection& selection = gfx.palette_editor_selection;
-    objgfx::set_rgb_fields_palette_editor(selection.colour);
+    set_rgb_fields_palette_editor(selection.colour);
     gfx.game_palettes[WORK_ROW] = gfx.game_palettes[selection.palette_row];
     if (editor.pending_row != 0) {
         draw_palette_preview(editor.pending_row, 1);
@@ -200,7 +200,7 @@ void on_swatch_click(PaletteEditor& editor, const ui::Event& event)
 
 void on_step_button(PaletteEditor& editor, int control)
 {
-    if (!objgfx::step_rgb_field_palette_editor(control))
+    if (!step_rgb_field_palette_editor(control))
         return;
     const objgfx::PaletteSelection& selection = objgfx::state().palette_editor_selection;
     editor.pending_row = selection.palette_row;
@@ -281,14 +281,14 @@ void select_fe_swatch(int control, int image_offset)
     selection.colour_index = static_cast<std::uint8_t>(selection.colour_index + 13);
     selection.colour = gfx.game_palettes[FE_ROW].colours[selection.colour_index & 15];
     selection.swatch_gadget = control;
-    objgfx::set_rgb_fields_palette_editor(selection.colour);
+    set_rgb_fields_palette_editor(selection.colour);
 }
 
 void take_pending_colour(PaletteEditor& editor, ui::Colour colour)
 {
     objgfx::PaletteSelection& selection = objgfx::state().palette_editor_selection;
     selection.colour = colour;
-    objgfx::set_rgb_fields_palette_editor(colour);
+    set_rgb_fields_palette_editor(colour);
     ui::Model& m = ui::model();
     m.pictures().free(PICTURE_PENDING_COLOUR);
     m.pictures().create(PICTURE_PENDING_COLOUR, 20, 20, 24, colour | 0xFF000000u);

@@ -4,10 +4,10 @@
 #include "maps/game_tables.h"
 #include "objgfx/icons.h"
 #include "objgfx/metatiles.h"
-#include "objgfx/sprites.h"
 #include "objgfx/state.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "shell/app/sprite_canvas.h"
 #include "shell/palette_editor/palette_editor.h"
 
 #include <array>
@@ -98,8 +98,8 @@ void draw_sprites(int row)
         const std::uint16_t sprite =
             units[static_cast<std::size_t>(PREVIEW_UNITS[k])].sprite_number;
         if (sprite < gfx.sprite_pointers.size())
-            objgfx::draw_sprite_to_canvas(gfx.sprite_pointers[sprite], FIRST_SPRITE_CANVAS + int(k),
-                                          row, 0);
+            draw_sprite_to_canvas(gfx.sprite_pointers[sprite], FIRST_SPRITE_CANVAS + int(k), row,
+                                  0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "shell/app/colour_fields.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
 #include "shell/app/problems_view.h"
@@ -38,6 +39,14 @@ void fill_canvas(int canvas, int size, ui::Colour colour)
         drawing.box(0, 0, size, size, colour);
 }
 
+// The ten swatches show colours 0..9 of the game view's palette.
+void apply_palette_set_and_draw()
+{
+    objgfx::apply_screen_palette_set();
+    for (int c = 0; c < 10; ++c)
+        fill_canvas(CANVAS_ENDING_FIRST_SWATCH + c, 10, row(EDITED_ROW).colours[std::size_t(c)]);
+}
+
 void enable_editing(bool enabled)
 {
     for (int c = CANVAS_ENDING_CHART; c <= BUTTON_ENDING_SAVE; ++c)
@@ -47,7 +56,7 @@ void enable_editing(bool enabled)
 // The colour being edited, shown in the level fields and the pending swatch.
 void show_colour(ui::Colour colour)
 {
-    objgfx::set_rgb_fields_screens_page(colour);
+    set_rgb_fields_screens_page(colour);
     fill_canvas(CANVAS_ENDING_PENDING, 20, colour);
 }
 
@@ -63,7 +72,7 @@ void preview_pending()
 void on_set_chosen()
 {
     objgfx::state().ending_choice = ui::model().state(COMBO_ENDING_SET);
-    objgfx::apply_screen_palette_set(true);
+    apply_palette_set_and_draw();
     draw_screens_game_view();
     enable_editing(objgfx::state().ending_choice != 0);
 }
@@ -80,7 +89,7 @@ void on_swatch_click(const ui::Event& event)
     }
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
-    objgfx::apply_screen_palette_set(false);
+    objgfx::apply_screen_palette_set();
     const ui::Control* swatch = m.find_control(event.control);
     if (swatch != nullptr)
         m.resize_control(FRAME_ENDING_SWATCH, swatch->rect.x - 2, swatch->rect.y - 2, 14, 14);
@@ -113,7 +122,7 @@ void on_level_step(int button)
         return;
     m.set_text(field, objgfx::md_color_digit_step(digit, down ? 255 : 1));
     ScreensPage& page = screens_page();
-    page.ending_pick_colour = objgfx::read_rgb_fields_screens_page();
+    page.ending_pick_colour = read_rgb_fields_screens_page();
     preview_pending();
 }
 
@@ -187,7 +196,7 @@ void show_ending_editor()
     for (int c = FRAME_ENDING; c <= COMBO_ENDING_SET; ++c)
         m.show_control(c, true);
     show_problems(objgfx::load_ending_palettes());
-    objgfx::apply_screen_palette_set(true);
+    apply_palette_set_and_draw();
 }
 
 void on_ending_control(const ui::Event& event)

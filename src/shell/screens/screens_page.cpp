@@ -124,10 +124,28 @@ struct Plane {
     int palette = 0;
 };
 
+// The view type chosen with options 1786..1789.
+objgfx::TilePreviewMode preview_mode()
+{
+    ui::Model& m = ui::model();
+    using enum objgfx::TilePreviewMode;
+    if (m.state(OPTION_VIEW_IMAGE) == 1)
+        return TILES;
+    if (m.state(OPTION_VIEW_IMAGE + 1) == 1)
+        return PALETTES;
+    if (m.state(OPTION_VIEW_IMAGE + 2) == 1)
+        return MIRRORS;
+    return PRIORITIES;
+}
+
 void draw_plane(const Plane& p)
 {
-    objgfx::draw_tile_preview(map_block(p.slot), buildtree::state().screen_tiles_block, p.row_skip,
-                              p.skip_zero, p.start, p.tile_offset, p.palette);
+    ui::Drawing drawing = ui::draw_on_canvas(CANVAS_GAME_VIEW);
+    if (!drawing.valid())
+        return;
+    objgfx::draw_tile_preview(drawing, map_block(p.slot), buildtree::state().screen_tiles_block,
+                              p.row_skip, p.skip_zero, p.start, p.tile_offset, p.palette,
+                              preview_mode(), ui::model().state(CHECK_BORDER) == 1);
 }
 
 void clear_game_view()

@@ -11,6 +11,7 @@
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_controls.h"
+#include "shell/app/sprite_canvas.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_pictures.h"
 #include "shell/app/tool_window.h"
@@ -214,12 +215,6 @@ void reset_sprite_canvas(UnitGfxEditor& editor)
     editor.sprite.reset();
 }
 
-void layout_frames(const UnitGfxEditor& editor)
-{
-    const buildtree::UnitRecord& unit = buildtree::state().units[std::size_t(editor.unit)];
-    objgfx::layout_unit_gfx_frames(editor.unit, unit.sprite_number, unit.sprite_type, editor.row);
-}
-
 int mirror_option(const objgfx::SpritePart& part)
 {
     if (part.h_mirror && part.v_mirror)
@@ -304,7 +299,7 @@ void change_palette(UnitGfxEditor& editor, int row)
     editor.row = row;
     make_swatches(editor);
     frame_swatch(editor);
-    layout_frames(editor);
+    layout_unit_gfx_frames(editor);
     reset_sprite_canvas(editor);
     editor.previous_row = -2;
 }
@@ -571,7 +566,7 @@ bool open_unit_gfx_editor(UnitGfxEditor& editor, int unit, int row)
     m.set_state(state().save_all_tiles ? OPTION_UNIT_GFX_SAVE_ALL : OPTION_UNIT_GFX_SKIP_EMPTY, 1);
     reset_sprite_canvas(editor);
     gfx.sprite_list = gfx.sprite_configs;
-    layout_frames(editor);
+    layout_unit_gfx_frames(editor);
     frame_swatch(editor);
     if (editor.colour > 0)
         m.set_control_picture(IMAGE_UNIT_GFX_SELECTED, FIRST_SWATCH_PICTURE + editor.colour - 1);
@@ -609,6 +604,24 @@ void run_unit_gfx_editor(int unit, int row)
                              [](const ui::Event& event) { handle_unit_gfx_event(editor, event); });
     }
     close_unit_gfx_editor(editor);
+}
+
+void layout_unit_gfx_frames(const UnitGfxEditor& editor)
+{
+    const buildtree::UnitRecord& unit = buildtree::state().units[std::size_t(editor.unit)];
+    const int kind = unit.sprite_type;
+    if (kind < 0 || kind > 13)
+        return;
+    ui::Model& m = ui::model();
+    m.clear_items(LIST_UNIT_GFX_PARTS);
+    for (const std::string& row :
+         objgfx::list_sprite_cfg_parts(objgfx::sprite_pointer_label(unit.sprite_number)))
+        m.add_item(LIST_UNIT_GFX_PARTS, -1, row);
+    // The sandworm keeps its own colours.
+    const int row = kind == 6 ? 1 : editor.row;
+    for (const objgfx::UnitGfxFrame& f :
+         objgfx::unit_gfx_frames(editor.unit, unit.sprite_number, kind))
+        draw_sprite_to_canvas(f.label, FIRST_UNIT_GFX_FRAME + f.cell, row, f.frame);
 }
 
 } // namespace shell

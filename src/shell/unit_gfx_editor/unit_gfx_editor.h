@@ -14,7 +14,8 @@
 namespace shell {
 
 constexpr int WINDOW_UNIT_GFX = 1366;
-constexpr int LIST_UNIT_GFX_PARTS = 1400; // the part list of the sprite configuration
+constexpr int LIST_UNIT_GFX_PARTS = 1400;  // the part list of the sprite configuration
+constexpr int FIRST_UNIT_GFX_FRAME = 1369; // the frame canvases, 1369..1393
 constexpr int CANVAS_UNIT_GFX_ZOOM = 1398;
 constexpr int CANVAS_UNIT_GFX_SPRITE = 1399;
 constexpr int FIRST_UNIT_GFX_SWATCH = 875; // + palette index
@@ -102,6 +103,10 @@ ui::Colour unit_gfx_colour(const UnitGfxEditor& editor, int index);
 const std::array<ui::Colour, 16>& unit_gfx_row_colours(const UnitGfxEditor& editor);
 // The number in a column of the part list; 0 when it holds none.
 int unit_gfx_list_number(int row, int column);
+
+// Lists the unit's first configuration file in the part list (cleared first) and draws its
+// frames on the frame canvases in the editor's palette row.
+void layout_unit_gfx_frames(const UnitGfxEditor& editor);
 
 // The zoom view: picture 1401 made anew from the pixels when `rebuild`, then drawn on its canvas
 // over colour 0 with the guide lines.

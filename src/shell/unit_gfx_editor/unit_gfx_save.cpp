@@ -60,7 +60,7 @@ void save_unit_gfx_part(UnitGfxEditor& editor)
     }
     editor.backup = editor.pixels;
     const buildtree::UnitRecord& unit = buildtree::state().units[std::size_t(editor.unit)];
-    objgfx::layout_unit_gfx_frames(editor.unit, unit.sprite_number, unit.sprite_type, editor.row);
+    layout_unit_gfx_frames(editor);
     // The refilled list is selected again without reloading the part.
     if (row < m.item_count(LIST_UNIT_GFX_PARTS))
         m.set_state(LIST_UNIT_GFX_PARTS, row);

@@ -2,7 +2,6 @@
 #include "shell/units/units_page.h"
 
 #include "buildtree/state.h"
-#include "objgfx/sprites.h"
 #include "objgfx/state.h"
 #include "platform/audio/sounds.h"
 #include "platform/ui/draw.h"
@@ -12,6 +11,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/page_controls.h"
 #include "shell/app/page_names.h"
+#include "shell/app/sprite_canvas.h"
 #include "shell/app/state.h"
 #include "sound/sound_state.h"
 
@@ -314,7 +314,7 @@ void show_unit_pictures(int k)
     }
     const std::uint16_t sprite = buildtree::state().units[k].sprite_number;
     if (sprite < gfx.sprite_pointers.size()) {
-        objgfx::draw_sprite_to_canvas(gfx.sprite_pointers[sprite], CANVAS_SPRITE, 2, 0);
+        draw_sprite_to_canvas(gfx.sprite_pointers[sprite], CANVAS_SPRITE, 2, 0);
     }
 }
 

@@ -1,4 +1,4 @@
-// Colour words and screen colours, the level digits and the colour field groups.
+// Colour words and screen colours and the level digits.
 #include "objgfx/colours.h"
 
 #include "objgfx_fixture.h"
@@ -64,48 +64,25 @@ TEST(MdColour, DigitSteps)
     }
 }
 
-class ColourFields : public testenv::UiTest {
-protected:
-    void SetUp() override
-    {
-        testenv::UiTest::SetUp();
-        reset_state();
-        ui::Model& m = ui::model();
-        m.open_window(1100, 0, 0, 400, 300, "Palette Editor");
-        for (const int field : {1116, 1119, 1122, 1543, 1540, 1537, 1838, 1835, 1832}) {
-            m.create_control(field, ui::ControlKind::TEXT_FIELD, 0, 0, 30, 20, "0");
-        }
-        m.create_control(1112, ui::ControlKind::PICTURE, 0, 0, 20, 20);
-        m.create_control(1830, ui::ControlKind::CANVAS, 0, 0, 20, 20);
+TEST(MdColour, LevelDigitTextsToColourAndBack)
+{
+    struct Case {
+        const char* red;
+        const char* green;
+        const char* blue;
+        ui::Colour colour;
+    };
+    // A text that is no level digit reads as level 0 for its component only.
+    for (const Case& c :
+         {Case{"2", "4", "A", ui::rgb(36, 72, 181)}, Case{"7", "E", "", ui::rgb(0, 255, 0)},
+          Case{"0", "C", "E", ui::rgb(0, 219, 255)}}) {
+        EXPECT_EQ(md_color_of_level_digits(c.red, c.green, c.blue), c.colour)
+            << c.red << c.green << c.blue;
     }
-};
-
-TEST_F(ColourFields, ReadMakesTheColourAndPaintsTheSwatch)
-{
-    ui::Model& m = ui::model();
-    m.set_text(1116, "2"); // red
-    m.set_text(1119, "4"); // green
-    m.set_text(1122, "A"); // blue
-    read_rgb_fields_palette_editor();
-    EXPECT_EQ(state().palette_editor_selection.colour, ui::rgb(36, 72, 181));
-    const ui::Picture swatch = m.pictures().get(1113);
-    ASSERT_EQ(swatch.width(), 20);
-    EXPECT_EQ(swatch.pixel(19, 19) & 0xFFFFFFu, ui::rgb(36, 72, 181));
-
-    // A field that is no level digit reads as level 0 for its component only.
-    m.set_text(1838, "7");
-    m.set_text(1835, "E");
-    m.set_text(1832, "");
-    EXPECT_EQ(read_rgb_fields_screens_page(), ui::rgb(0, 255, 0));
-    EXPECT_EQ(m.canvas_picture(1830).pixel(10, 10) & 0xFFFFFFu, ui::rgb(0, 255, 0));
-}
-
-TEST_F(ColourFields, SetWritesLevelDigitsAndZeroForOtherValues)
-{
-    set_rgb_fields_mentat_page(ui::rgb(100, 219, 255));
-    EXPECT_EQ(ui::model().text(1543), "0");
-    EXPECT_EQ(ui::model().text(1540), "C");
-    EXPECT_EQ(ui::model().text(1537), "E");
+    // A component that is no level is written as digit 0.
+    EXPECT_EQ(md_color_level_digit(100), "0");
+    EXPECT_EQ(md_color_level_digit(219), "C");
+    EXPECT_EQ(md_color_level_digit(255), "E");
 }
 
 TEST(ColourPicker, EveryCellIsItsMegaDriveColour)

@@ -2,6 +2,7 @@
 #include "objgfx/sprites.h"
 
 #include "objgfx_fixture.h"
+#include "platform/ui/draw.h"
 
 namespace objgfx {
 namespace {
@@ -111,13 +112,12 @@ TEST_F(Sprites, UnknownLabelOrFrameLeavesTheTarget)
     EXPECT_EQ(picture, ui::Picture(32, 32, 32, ui::rgba(1, 2, 3, 255)));
 }
 
-TEST_F(Sprites, CanvasIsFilledWithColourZeroFirst)
+TEST_F(Sprites, DrawingIsFilledWithColourZeroFirst)
 {
-    ui::Model& m = ui::model();
-    m.open_window(1, 0, 0, 100, 100, "w");
-    m.create_control(117, ui::ControlKind::CANVAS, 0, 0, 40, 40);
-    draw_sprite_to_canvas("overlap", 117, ROW, 0);
-    const ui::Picture canvas = m.canvas_picture(117);
+    ui::Picture canvas(40, 40, 24, ui::rgb(255, 255, 255));
+    ui::Drawing drawing(canvas);
+    EXPECT_TRUE(draw_sprite_frame(drawing, "overlap", ROW, 0));
+    EXPECT_FALSE(draw_sprite_frame(drawing, "nothing", 0, 0));
     EXPECT_EQ(canvas.pixel(0, 0) & 0xFFFFFFu, test::test_colours()[9]);
     EXPECT_EQ(canvas.pixel(31, 31) & 0xFFFFFFu, test::test_colours()[0]);
     EXPECT_EQ(canvas.pixel(35, 35) & 0xFFFFFFu, ui::rgb(255, 255, 255));

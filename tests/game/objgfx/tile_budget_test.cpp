@@ -77,8 +77,6 @@ protected:
     void SetUp() override
     {
         buildtree::reset_state();
-        ui::model().open_window(1, 0, 0, 900, 700, "main");
-        ui::model().create_control(CANVAS_TILE_BUDGET, ui::ControlKind::CANVAS, 0, 0, 680, 41);
         tree.write("s/sprites.smd", std::string(300 * 32, '\x11'));
         tree.write_lines("gfx/sprites_gfx/4_path_sprites_cfgs.asm",
                          {"units_spr:", "\t\tincbin s\\sprites.smd", "units_spr_end:"});
@@ -95,16 +93,15 @@ protected:
         }
     }
     void TearDown() override { buildtree::reset_state(); }
-    ui::Colour at(int x, int y) const
-    {
-        return ui::model().canvas_picture(CANVAS_TILE_BUDGET).pixel(x, y) & 0xFFFFFFu;
-    }
+    ui::Colour at(int x, int y) const { return bar.pixel(x, y) & 0xFFFFFFu; }
     TreeCwd tree;
+    ui::Picture bar{680, 41, 24};
+    ui::Drawing drawing{bar};
 };
 
 TEST_F(BudgetCanvas, OldRowShowsTheLoadedTilesAndTheSprites)
 {
-    draw_tile_budget_bar();
+    draw_tile_budget_bar(drawing);
     const ui::Colour blue = ui::rgb(0, 30, 200) & 0xFFFFFFu;
     const ui::Colour green = ui::rgb(100, 255, 100) & 0xFFFFFFu;
     EXPECT_EQ(at(40 + 511, 4), ui::rgb(0, 100, 0) & 0xFFFFFFu);
@@ -120,8 +117,11 @@ TEST_F(BudgetCanvas, OldRowShowsTheLoadedTilesAndTheSprites)
 TEST_F(BudgetCanvas, NewRowCountsEachDistinctTileOnce)
 {
     buildtree::Problems problems;
-    EXPECT_EQ(count_unique_metatile_tiles(problems), 300);
+    const TileCount count = count_unique_metatile_tiles(problems);
+    EXPECT_EQ(count.metatile_tiles, 300);
+    EXPECT_EQ(count.sprite_tiles, 300);
     EXPECT_TRUE(problems.empty());
+    draw_new_tile_row(drawing, count);
     const ui::Colour red = ui::rgb(100, 0, 0) & 0xFFFFFFu;
     // Own tiles up to 40 + 300 / 3, the light green line at 140, the sprites' 100 pixels from 141.
     EXPECT_EQ(at(40, 33), red);

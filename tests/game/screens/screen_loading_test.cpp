@@ -6,6 +6,7 @@
 #include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
 #include "objgfx/tiles.h"
+#include "platform/ui/draw.h"
 #include "screens/screen_render.h"
 #include "screens_fixture.h"
 
@@ -593,10 +594,12 @@ TEST_F(ScreenLoading, EverySampleScreenLoadsAndDrawsWithoutAMessage)
         expect_picture(work, work_picture(tree, screen), "working");
         // A title map holds two 64-column pictures side by side, the left one drawn here.
         const int row_skip = screen.index == 1 || screen.index == 2 ? 128 : 0;
-        objgfx::draw_tile_preview(buildtree::state().screen_map_blocks[1],
-                                  buildtree::state().screen_tiles_block, row_skip, 0, 0, 0, 0);
-        expect_picture(m.canvas_picture(1609), tree_picture(tree, screen, block_bytes(1)),
-                       "build tree");
+        ui::Picture preview(objgfx::PREVIEW_WIDTH, objgfx::PREVIEW_HEIGHT);
+        ui::Drawing drawing(preview);
+        objgfx::draw_tile_preview(drawing, buildtree::state().screen_map_blocks[1],
+                                  buildtree::state().screen_tiles_block, row_skip, 0, 0, 0, 0,
+                                  objgfx::TilePreviewMode::TILES, true);
+        expect_picture(preview, tree_picture(tree, screen, block_bytes(1)), "build tree");
     }
     EXPECT_TRUE(m.pictures().exists(WORK_CURSOR_PICTURE));
     EXPECT_EQ(m.pictures().width(TREE_CURSOR_PICTURE), 80);

@@ -5,7 +5,6 @@
 #include "buildtree/unit_table.h"
 #include "objgfx/animations.h"
 #include "objgfx/blocks.h"
-#include "objgfx/building_views.h"
 #include "objgfx/metatiles.h"
 #include "objgfx/palettes.h"
 #include "objgfx/state.h"
@@ -14,6 +13,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
+#include "shell/metatile_editor/footprint_views.h"
 #include "shell/page_fixture.h"
 #include "support/ui_fixture.h"
 
@@ -74,11 +74,23 @@ TEST_F(MetatilePage, SampleTreeStaysWithinTheTileBudget)
     const int sprites = objgfx::count_sprite_path_tiles();
     EXPECT_EQ(sprites, 504);
     buildtree::Problems problems;
-    const int tiles = objgfx::count_unique_metatile_tiles(problems);
+    const int tiles = objgfx::count_unique_metatile_tiles(problems).metatile_tiles;
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(tiles, objgfx::state().tileset_tile_count);
     EXPECT_LE(tiles + sprites, objgfx::TILE_BUDGET);
     EXPECT_TRUE(testenv::take_boxes().empty());
+
+    // The page's budget canvas shows them in its "new:" row (3 tiles a pixel from x 40): the
+    // metatile tiles, a light green line, then the sprite tiles.
+    const objgfx::TileCount shown = shell::count_and_show_metatile_tiles(problems);
+    EXPECT_EQ(shown.metatile_tiles, tiles);
+    EXPECT_EQ(shown.sprite_tiles, sprites);
+    const ui::Picture bar = ui::model().canvas_picture(shell::CANVAS_TILE_BUDGET);
+    const auto at = [&bar](int x) { return bar.pixel(x, 33) & 0xFFFFFFu; };
+    EXPECT_EQ(at(40), ui::rgb(100, 0, 0));
+    EXPECT_EQ(at(40 + tiles / 3), ui::rgb(100, 255, 100));
+    EXPECT_EQ(at(40 + tiles / 3 + sprites / 3), ui::rgb(100, 0, 0));
+    EXPECT_EQ(at(41 + tiles / 3 + sprites / 3), 0u);
 }
 
 TEST_F(MetatilePage, SaveWithoutChangesWritesNothing)
@@ -223,7 +235,7 @@ TEST_F(MetatilePage, PaletteClickAfterAPasteKeepsTheApplyFromActing)
     ui::model().clipboard().set_picture(ui::Picture(32, 32, 32));
     click(shell::BUTTON_PASTE_PICTURE);
     EXPECT_EQ(objgfx::state().building_tiles_present, 1);
-    ui::model().user_mouse(objgfx::CANVAS_GRID_PALETTES, ui::TYPE_LEFT_DOWN, 9, 1);
+    ui::model().user_mouse(shell::CANVAS_GRID_PALETTES, ui::TYPE_LEFT_DOWN, 9, 1);
     dispatch();
     EXPECT_EQ(objgfx::state().building_tiles_present, 0);
     click(shell::BUTTON_APPLY_TILES);

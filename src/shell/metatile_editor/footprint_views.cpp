@@ -1,0 +1,73 @@
+// The footprint canvases of the metatile page.
+#include "shell/metatile_editor/footprint_views.h"
+
+#include "objgfx/building_views.h"
+#include "objgfx/state.h"
+#include "platform/ui/draw.h"
+
+namespace shell {
+
+namespace {
+
+using objgfx::FootprintSource;
+using objgfx::FootprintValue;
+
+void draw_numbers(int canvas, int first, int footprint, FootprintValue value,
+                  FootprintSource source)
+{
+    ui::Drawing d = ui::draw_on_canvas(canvas);
+    if (d.valid())
+        objgfx::draw_footprint_numbers(d, first, footprint, value, source);
+}
+
+} // namespace
+
+void draw_building_tile_views(int first, int footprint)
+{
+    {
+        ui::Drawing d = ui::draw_on_canvas(CANVAS_FOOTPRINT_PICTURES);
+        if (d.valid())
+            objgfx::draw_footprint_pictures(d, first, footprint);
+    }
+    draw_numbers(CANVAS_FOOTPRINT_PALETTES, first, footprint, FootprintValue::PALETTE,
+                 FootprintSource::METATILE);
+    draw_numbers(CANVAS_FOOTPRINT_PRIORITIES, first, footprint, FootprintValue::PRIORITY,
+                 FootprintSource::METATILE);
+}
+
+void draw_building_block_grids(int first, int footprint)
+{
+    draw_numbers(CANVAS_GRID_PALETTES, first, footprint, FootprintValue::PALETTE,
+                 FootprintSource::METATILE_RECORDED);
+    draw_numbers(CANVAS_GRID_PRIORITIES, first, footprint, FootprintValue::PRIORITY,
+                 FootprintSource::METATILE_RECORDED);
+}
+
+void draw_building_palette_numbers(int footprint)
+{
+    draw_numbers(CANVAS_GRID_PALETTES, 0, footprint, FootprintValue::PALETTE,
+                 FootprintSource::GRID);
+}
+
+void draw_building_priorities(int footprint)
+{
+    draw_numbers(CANVAS_GRID_PRIORITIES, 0, footprint, FootprintValue::PRIORITY,
+                 FootprintSource::GRID);
+}
+
+void clear_building_tile_canvas()
+{
+    objgfx::state().building_tiles_present = 0;
+    ui::Drawing d = ui::draw_on_canvas(CANVAS_GRID_TILES);
+    if (d.valid())
+        d.box(0, 0, 96, 96, ui::rgb(0, 0, 0));
+}
+
+void draw_building_tiles(int footprint)
+{
+    ui::Drawing d = ui::draw_on_canvas(CANVAS_GRID_TILES);
+    if (d.valid())
+        objgfx::draw_building_tiles(d, footprint);
+}
+
+} // namespace shell

@@ -1,0 +1,33 @@
+// The metatile page's six footprint canvases: on the left the metatiles' pictures, palette lines
+// and priorities; on the right the grid's converted tiles, recorded palette lines and recorded
+// priorities.
+#pragma once
+
+namespace shell {
+
+constexpr int CANVAS_FOOTPRINT_PICTURES = 2177;
+constexpr int CANVAS_FOOTPRINT_PALETTES = 2179;
+constexpr int CANVAS_FOOTPRINT_PRIORITIES = 2194;
+constexpr int CANVAS_GRID_TILES = 2182;
+constexpr int CANVAS_GRID_PALETTES = 2183;
+constexpr int CANVAS_GRID_PRIORITIES = 2195;
+
+// The left column for the footprint starting at `first`. Also run by the animation preview's
+// thread: it only reads metatile pictures and records.
+void draw_building_tile_views(int first, int footprint);
+
+// The right column's numbers taken from the metatiles and recorded into the grid (cells
+// outside the footprint keep their values).
+void draw_building_block_grids(int first, int footprint);
+
+// The grid's recorded palette lines (priorities) of the footprint on their canvas.
+void draw_building_palette_numbers(int footprint);
+void draw_building_priorities(int footprint);
+
+// Empties the converted-tiles canvas and forgets that it shows tiles.
+void clear_building_tile_canvas();
+
+// The grid's tiles of the footprint, each in its recorded palette line.
+void draw_building_tiles(int footprint);
+
+} // namespace shell
