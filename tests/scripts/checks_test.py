@@ -57,6 +57,11 @@ INCLUDE_CASES = [
     ("src/buildtree/a.h", '#include "platform/ui/model.h"\n', False),
     ("src/objgfx/a.cpp", '#include "platform/ui/dialogs.h"\n', False),
     ("src/objgfx/a.cpp", '#include "../platform/ui/dialogs.h"\n', False),
+    ("src/objgfx/a.cpp", '#include "platform/ui/model.h"\n', False),  # controls are the shell's
+    ("src/maps/a.h", '#include "platform/ui/model.h"\n', False),
+    ("src/screens/a.cpp", '#include "platform/ui/model.h"\n', False),
+    ("src/maps/a.cpp", '#include "platform/ui/draw.h"\n#include "platform/ui/pictures.h"\n', True),
+    ("src/shell/regions/a.cpp", '#include "platform/ui/model.h"\n', True),
     ("src/buildtree/a.h", '#include "platform/ui/message_kinds.h"\n', True),
     ("src/shell/app/a.cpp", '#include "platform/ui/dialogs.h"\n', True),
     ("tests/buildtree/a_test.cpp", '#include "platform/ui/dialogs.h"\n', True),

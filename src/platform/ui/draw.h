@@ -1,6 +1,7 @@
-// Drawing on a picture, a numbered picture or a canvas: plot, point, lines, boxes, circles, flood
-// fill, pictures (opaque, blended, key colour, scaled) and text. A Drawing holds its surface's
-// lock while it lives, so a worker may draw on a canvas the UI thread is showing.
+// Drawing on a picture or a numbered picture (a canvas control's drawing is in model.h): plot,
+// point, lines, boxes, circles, flood fill, pictures (opaque, blended, key colour, scaled) and
+// text. A Drawing holds its surface's lock while it lives, so a worker may draw on a canvas the UI
+// thread is showing.
 #pragma once
 
 #include "platform/ui/pictures.h"
@@ -93,7 +94,5 @@ private:
 
 // Drawing on numbered picture `number` (invalid when it does not exist). Any thread.
 Drawing draw_on_picture(int number);
-// Drawing on canvas `control`'s picture (invalid when it is not a canvas). Any thread.
-Drawing draw_on_canvas(int control);
 
 } // namespace ui

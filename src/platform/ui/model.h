@@ -8,6 +8,7 @@
 
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cursors.h"
+#include "platform/ui/draw.h"
 #include "platform/ui/events.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/menus.h"
@@ -256,6 +257,8 @@ private:
 Model& model();
 // A fresh model with a HeadlessPresenter (tests).
 void reset_model();
+// Drawing on canvas `control`'s picture (invalid when it is not a canvas). Any thread.
+Drawing draw_on_canvas(int control);
 // The model's HeadlessPresenter; aborts when another presenter is installed (tests only).
 HeadlessPresenter& headless();
 

@@ -3,7 +3,7 @@
 // "Load" (files of the wrong size refused), saved in place and with "Save as", and the level
 // graph, which nothing draws once the window is gone.
 #include "drivers/psg_envelope.h"
-#include "platform/ui/draw.h"
+#include "platform/ui/model.h"
 #include "shell/psg_instrument_editor/psg_instrument_editor.h"
 #include "shell/sound_editor_fixture.h"
 
