@@ -2,7 +2,7 @@
 #include "shell/app/sprite_canvas.h"
 
 #include "objgfx/sprites.h"
-#include "platform/ui/draw.h"
+#include "platform/ui/model.h"
 
 namespace shell {
 

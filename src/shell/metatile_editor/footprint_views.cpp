@@ -3,7 +3,7 @@
 
 #include "objgfx/building_views.h"
 #include "objgfx/state.h"
-#include "platform/ui/draw.h"
+#include "platform/ui/model.h"
 
 namespace shell {
 
