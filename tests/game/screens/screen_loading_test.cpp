@@ -570,8 +570,7 @@ void expect_picture(const ui::Picture& drawn, const Expected& expected, const ch
 // Each screen's working picture and build tree picture, every pixel worked out from its files.
 TEST_F(ScreenLoading, EverySampleScreenLoadsAndDrawsWithoutAMessage)
 {
-    test::make_preview_canvas();
-    ui::Model& m = ui::model();
+    ui::PictureTable& pictures = ui::pictures();
     for (const SampleScreen& screen : sample_screens()) {
         SCOPED_TRACE(screen.name);
         state().current_screen = std::uint8_t(screen.index);
@@ -601,8 +600,8 @@ TEST_F(ScreenLoading, EverySampleScreenLoadsAndDrawsWithoutAMessage)
                                   objgfx::TilePreviewMode::TILES, true);
         expect_picture(preview, tree_picture(tree, screen, block_bytes(1)), "build tree");
     }
-    EXPECT_TRUE(m.pictures().exists(WORK_CURSOR_PICTURE));
-    EXPECT_EQ(m.pictures().width(TREE_CURSOR_PICTURE), 80);
+    EXPECT_TRUE(pictures.exists(WORK_CURSOR_PICTURE));
+    EXPECT_EQ(pictures.width(TREE_CURSOR_PICTURE), 80);
     EXPECT_EQ(camps_text(state().house_camps),
               "1/1-9/0@24,40 1/1-9/1@120,40 1/1-9/2@216,40 0/0-0/3@72,136 0/0-0/4@168,136");
     EXPECT_EQ(state().screen_layers[31].frmcnt, 4);

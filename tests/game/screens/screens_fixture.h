@@ -1,6 +1,6 @@
 // Fixtures of the screen tests: a temporary tree as the current folder with fresh screen,
-// graphics and build-tree state, the screen pictures the layers are drawn on, the build-tree
-// preview's canvas, and pictures read as digits.
+// graphics and build-tree state, the screen pictures the layers are drawn on, and pictures read
+// as digits.
 #pragma once
 
 #include "buildtree/state.h"
@@ -37,18 +37,6 @@ public:
     {
     }
 };
-
-// The canvas, view option and border check box the build tree's tile preview draws with.
-inline void make_preview_canvas()
-{
-    ui::Model& m = ui::model();
-    m.open_window(1, 0, 0, 1100, 600, "main");
-    m.create_control(1609, ui::ControlKind::CANVAS, 0, 230, CANVAS_WIDTH, CANVAS_HEIGHT);
-    m.create_control(1786, ui::ControlKind::OPTION, 520, 0, 40, 20, "tiles");
-    m.set_state(1786, 1);
-    m.create_control(1778, ui::ControlKind::CHECK_BOX, 520, 30, 40, 20, "B");
-    m.set_state(1778, 1);
-}
 
 // A screen-sized picture as a fresh canvas holds it: white.
 inline ui::Picture screen_picture()
