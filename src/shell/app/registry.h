@@ -181,6 +181,9 @@ struct Services {
     // Sound-side threads started before the loop and stopped when the main window closes.
     std::function<void()> start_sound_threads;
     std::function<void()> stop_register_monitor;
+    // The music database's transfers, cancelled at the program's end so that each removes its
+    // half-written archive from the database folder before the process goes.
+    std::function<void()> end_music_downloads;
     // The register values the monitor handed over, written into the Sounds page's lists.
     std::function<void()> show_register_values;
     // Options page: the map and mission lists read again for the new map size ("Build x128

@@ -278,6 +278,8 @@ int common_end()
     // The players saw their flags in exit_sequence; they end within a row or a frame.
     stop_at_end(s.track_thread, "track player");
     stop_at_end(s.credits_thread, "credits roll");
+    if (s.registry.services.end_music_downloads)
+        s.registry.services.end_music_downloads();
     if (!drivers::psg_envelope_stop(END_BOUND))
         report_left_behind("PSG envelope");
     drivers::psg_waveout_stop();

@@ -11,6 +11,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/settings.h"
 #include "shell/app/state.h"
+#include "shell/app/thread_end.h"
 #include "shell/app/worker.h"
 #include "sound/music_archive.h"
 #include "sound/music_download.h"
@@ -317,12 +318,28 @@ void reset_music_downloads()
     d.succeeded = 0;
 }
 
+void end_music_downloads()
+{
+    Downloads& d = downloads();
+    d.list_cancel = true;
+    d.download_cancel_requested = true;
+    // A stalled transfer looks at its cancel flag only about once a second.
+    constexpr std::chrono::milliseconds TRANSFER_END_BOUND{1500};
+    if (!d.list_thread.stop_and_join(TRANSFER_END_BOUND))
+        report_left_behind("music list download");
+    if (!d.archive_thread.stop_and_join(TRANSFER_END_BOUND))
+        report_left_behind("music download");
+    d.transferring = false;
+    stop_at_end(d.progress_thread, "download progress");
+}
+
 void register_music_downloads(Registry& registry)
 {
     registry.add_controls(ControlGroup::MUSIC_DOWNLOAD, {BUTTON_CANCEL_LIST, BUTTON_CANCEL_ARCHIVE},
                           on_cancel);
     registry.add_controls(ControlGroup::MUSIC_DOWNLOAD, {PROGRESS_DOWNLOAD}, on_progress);
     Services& services = registry.services;
+    services.end_music_downloads = end_music_downloads;
     services.music_list_result = music_list_result;
     services.music_list_names = [] {
         std::vector<std::string> names;

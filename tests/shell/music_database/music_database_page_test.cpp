@@ -12,6 +12,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/presenter.h"
 #include "shell/app/event_loop.h"
+#include "shell/app/startup.h"
 #include "shell/music_database/music_database_view.h"
 #include "shell/music_database/music_downloads.h"
 #include "shell/sounds/sounds_page.h"
@@ -139,6 +140,23 @@ protected:
         ui::model().user_click(shell::BUTTON_DOWNLOAD_SONG, ui::TYPE_LEFT_CLICK);
         ASSERT_TRUE(run_until(shell::EVENT_MUSIC_ARCHIVE_LOADED));
         EXPECT_TRUE(download_window_gone());
+    }
+    // A download from the stalling server (10 bytes of the 20 the list announces, then nothing),
+    // the bar followed until it shows the half (or a minute has passed).
+    void start_stalled_download()
+    {
+        server->serve("list.txt",
+                      "ZOQ music list 1\r\nslow\t" + server->address("stall?size=20") + "\t20\r\n");
+        get_list();
+        ui::model().user_select_row(shell::LIST_MUSIC, 0, false);
+        click(shell::BUTTON_DOWNLOAD_SONG);
+        ASSERT_TRUE(download_window_open(shell::BUTTON_CANCEL_ARCHIVE));
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (ui::model().state(shell::PROGRESS_DOWNLOAD) != 50 &&
+               std::chrono::steady_clock::now() < give_up) {
+            if (const auto event = ui::wait_event(50))
+                shell::handle_event(*event);
+        }
     }
     void open_song(int row)
     {
@@ -281,19 +299,7 @@ TEST_F(MusicDatabase, TheProgramsOwnListServesWithoutAnAddress)
 
 TEST_F(MusicDatabase, TheBarFollowsTheDownloadAndCancelLeavesNothing)
 {
-    // The stalling server sends 10 bytes of the 20 the list announces, then nothing.
-    server->serve("list.txt",
-                  "ZOQ music list 1\r\nslow\t" + server->address("stall?size=20") + "\t20\r\n");
-    get_list();
-    ui::model().user_select_row(shell::LIST_MUSIC, 0, false);
-    click(shell::BUTTON_DOWNLOAD_SONG);
-    ASSERT_TRUE(download_window_open(shell::BUTTON_CANCEL_ARCHIVE));
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (ui::model().state(shell::PROGRESS_DOWNLOAD) != 50 &&
-           std::chrono::steady_clock::now() < give_up) {
-        if (const auto event = ui::wait_event(50))
-            shell::handle_event(*event);
-    }
+    ASSERT_NO_FATAL_FAILURE(start_stalled_download());
     EXPECT_EQ(ui::model().state(shell::PROGRESS_DOWNLOAD), 50);
     click(shell::BUTTON_CANCEL_ARCHIVE);
     EXPECT_TRUE(download_window_gone());
@@ -308,6 +314,16 @@ TEST_F(MusicDatabase, TheBarFollowsTheDownloadAndCancelLeavesNothing)
     // No list event follows a cancel.
     while (const auto event = ui::wait_event(300))
         EXPECT_NE(event->kind, shell::EVENT_MUSIC_LIST_LOADED);
+}
+
+// Closing the program mid-download: the end cancels the transfer, which removes its half-written
+// archive, instead of leaving it in the database folder.
+TEST_F(MusicDatabase, TheProgramsEndLeavesNoHalfDownloadedArchive)
+{
+    ASSERT_NO_FATAL_FAILURE(start_stalled_download());
+    ASSERT_FALSE(fs::is_empty(shell::state().gems_database_folder)); // the transfer is under way
+    shell::common_end();
+    EXPECT_TRUE(fs::is_empty(shell::state().gems_database_folder));
 }
 
 TEST_F(MusicDatabase, TheProjectMenuOpensOnlyFoldersOfTheSongAndItsOptions)
