@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -40,6 +41,43 @@ public:
 private:
     audio::NullDevice m_device;
     std::function<void()> m_between;
+};
+
+// The mix pulled at a device's pace on a thread of its own, as the output device's thread pulls
+// it: whatever the test's thread does meanwhile (a click and its handler, a wait) never holds the
+// stream still, which a player would take for a device gone away.
+class ThreadedMix {
+public:
+    ThreadedMix()
+        : m_thread([this] {
+              while (m_running) {
+                  const std::vector<double> more = m_mix.pull_ms(10);
+                  std::lock_guard lock(m_mutex);
+                  m_sound.insert(m_sound.end(), more.begin(), more.end());
+              }
+          })
+    {
+    }
+    ~ThreadedMix() { stop(); }
+    ThreadedMix(const ThreadedMix&) = delete;
+    ThreadedMix& operator=(const ThreadedMix&) = delete;
+
+    // Ends the pulling; the left side of all that was pulled.
+    std::vector<double> stop()
+    {
+        m_running = false;
+        if (m_thread.joinable())
+            m_thread.join();
+        std::lock_guard lock(m_mutex);
+        return m_sound;
+    }
+
+private:
+    PacedMix m_mix;
+    std::atomic<bool> m_running{true};
+    std::mutex m_mutex;
+    std::vector<double> m_sound;
+    std::thread m_thread;
 };
 
 // Threads that keep `count` cores busy while they live, as other work on a machine would.

@@ -168,21 +168,19 @@ protected:
             ui::model().add_item(LIST_ITEMS, -1, row);
     }
 
-    // Loads `file` with "load" and pulls the mix at a device's pace until its thread ends;
-    // returns the sound.
+    // Loads `file` with "load" while the mix is pulled at a device's pace on its own thread,
+    // until the song's thread ends; returns the sound.
     std::vector<double> load_and_hear(const Bytes& file) const
     {
         drivers::psg_waveout_start();
-        testenv::PacedMix mix;
-        std::vector<double> sound = mix.pull_ms(300);
+        testenv::ThreadedMix mix;
+        os::sleep_ms(300);
         ui::headless().answer_text(user_file("score.vgm", file));
         click(shell::BUTTON_VGM_LOAD);
-        for (int k = 0; k < 1000 && sound::state().vgm_thread_running != 0; ++k) {
-            const std::vector<double> more = mix.pull_ms(10);
-            sound.insert(sound.end(), more.begin(), more.end());
-        }
+        for (int k = 0; k < 1000 && sound::state().vgm_thread_running != 0; ++k)
+            os::sleep_ms(10);
         EXPECT_EQ(sound::state().vgm_thread_running, 0);
-        return sound;
+        return mix.stop();
     }
 
     static std::vector<std::string> list_texts(int list)
