@@ -3,6 +3,12 @@
 # Our own code (src, tests, bench, fuzz targets) builds without warnings in every flavour; the
 # third-party libraries never see these options.
 set(ZOQ_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# g++ 12 at -O3 warns -Wrestrict inside libstdc++'s own inlined `"literal" + std::string&&`
+# (char_traits.h): a false positive of that compiler's restrict check on code it inlined, not on
+# ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND ZOQ_WARNINGS -Wno-restrict)
+endif()
 if(ZOQ_WERROR)
     list(APPEND ZOQ_WARNINGS -Werror)
 endif()
