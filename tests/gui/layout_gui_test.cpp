@@ -1,7 +1,7 @@
 // Every page, tab and tool window of the program on the sample tree, each opened as a user opens
-// it and laid out on a real display: each shown control's caption is whole in its box (measured
-// in the font the presenter draws it with), and no shown control overlaps another one beside it,
-// except the frame it lies in.
+// it and laid out on a real display: each shown control lies inside its window, its caption is
+// whole in its box (measured in the font the presenter draws it with), and no shown control
+// overlaps another one beside it, except the frame it lies in.
 #include "gui/desktop.h"
 #include "shell/program_fixture.h"
 
@@ -43,6 +43,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -71,6 +72,14 @@ const Overlap LAID_OVER_EACH_OTHER[] = {
     {0, 1956, 1965},    // the Regions tab's cell frame
     {918, 1091, 1092},  // the Palette Editor's terrain field
     {1361, 1362, 1363}, // the build-menu chart's first row under its header's last
+};
+
+// Controls their pages place partly past their window's edge (window, control).
+const std::pair<int, int> PAST_THEIR_WINDOW[] = {
+    {0, 121},     // the unit's large icon, 6 pixels below the main window's client area
+    {0, 290},     // the building's large icon, likewise
+    {1361, 1364}, // the build-menu chart's scroll bar, one pixel past its right edge
+    {1366, 1368}, // the Unit GFX Editor's direction captions, a box past its right edge
 };
 
 bool intersects(const ui::Rect& a, const ui::Rect& b)
@@ -123,7 +132,13 @@ public:
             if (shown(m, *c))
                 controls.push_back(c);
         }
+        const ui::Rect client = {0, 0, w->rect.width, w->rect.height};
         for (const Control* c : controls) {
+            const std::pair<int, int> known(window, c->number);
+            if (c->parent == ui::NONE && !contains(client, c->rect) &&
+                std::find(std::begin(PAST_THEIR_WINDOW), std::end(PAST_THEIR_WINDOW), known) ==
+                    std::end(PAST_THEIR_WINDOW))
+                add(where + ": " + name(*c) + " leaves the window");
             check_caption(*c, where);
             for (const Control* other : controls)
                 if (other->number > c->number)
@@ -341,8 +356,8 @@ protected:
         const int list = shell::ELEMENT_LIST_1;
         check_tool_window("the GFX Importer of a screen", [&] { click(list + 4); });
         check_tool_window("the button maker", [&] { click(shell::BUTTON_MAKER); });
-        // Row 2 is a house button. The editor draws an element centred at twice its size, so the
-        // whole-screen frame of row 0 covers the window's other controls.
+        // Row 2 is a house button, drawn where its size puts it; row 0 the whole-screen frame
+        // (40 x 28 cells), whose views scroll inside their rooms.
         check_tool_window(
             "the element editor",
             [&] {
@@ -350,6 +365,10 @@ protected:
                 click(list, ui::TYPE_DOUBLE_CLICK);
             },
             shell::BUTTON_ELEMENT_TEXT);
+        check_tool_window("the element editor on the whole-screen frame", [&] {
+            ui::model().user_select_row(list, 0, false);
+            click(list, ui::TYPE_DOUBLE_CLICK);
+        });
         // The sample's victory screen has no element: its export fails and the window stays.
         click(shell::BUTTON_FIRST_SCREEN + 8, ui::TYPE_DOUBLE_CLICK);
         check_tool_window("the screen Export window", [&] { click(shell::BUTTON_EXPORT); });

@@ -74,6 +74,11 @@ constexpr int BUTTON_ELEMENT_SET_ALL = 1733;
 constexpr int BUTTON_ELEMENT_SAVE_MATRIX = 1734;
 constexpr int BUTTON_ELEMENT_ADD_TO_LIST = 1735;
 
+// The scroll areas that hold the element canvas and the matrix view when they are larger than
+// their room (a matrix made outside the editor); the program's own numbers.
+constexpr int SCROLL_ELEMENT = 7310;
+constexpr int SCROLL_MATRIX_VIEW = 7311;
+
 enum class ElementTool { NONE, MOVE, PASTE, PEN, FILL };
 
 struct ElementEditor {
@@ -150,6 +155,8 @@ void post_element_click(int control);
 void refuse_element_edit();
 
 // Matrix view and cells (element_matrix_view.cpp).
+// Removes the element canvas or the matrix view with the scroll area it may lie in.
+void free_element_view(int canvas);
 void build_matrix_view(ElementEditor& editor);
 void build_element_canvas(ElementEditor& editor);
 void on_matrix_view_mouse(ElementEditor& editor, const ui::Event& event);

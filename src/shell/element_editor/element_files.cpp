@@ -175,14 +175,14 @@ int copy_element_blob(ElementEditor& editor)
     if (editor.matrix.w != 0 && editor.matrix.h != 0)
         post_element_click(BUTTON_ELEMENT_DRAW);
     else
-        m.free_control(CANVAS_ELEMENT);
+        free_element_view(CANVAS_ELEMENT);
     return p;
 }
 
 int select_matrix_entry(ElementEditor& editor)
 {
     ui::Model& m = ui::model();
-    m.free_control(CANVAS_MATRIX_VIEW);
+    free_element_view(CANVAS_MATRIX_VIEW);
     const int p = std::max(0, m.state(COMBO_ELEMENT_MATRIX));
     const auto& matrices = screens::state().screen_matrices;
     editor.matrix = p > 0 && std::size_t(p) < matrices.size() ? matrices[std::size_t(p)]
@@ -195,7 +195,7 @@ int select_matrix_entry(ElementEditor& editor)
         post_element_click(BUTTON_MATRIX_DRAW);
         post_element_click(BUTTON_ELEMENT_DRAW);
     } else {
-        m.free_control(CANVAS_ELEMENT);
+        free_element_view(CANVAS_ELEMENT);
     }
     return p;
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace shell {
 
@@ -21,6 +22,16 @@ constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
 constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
 constexpr ui::Colour GREY = ui::rgb(100, 100, 100);
 constexpr int CELL = 16;
+
+// Each view is centred on its own point. Its room is where the largest matrix the width and
+// height fields make lies; a larger one (made outside the editor) is shown inside the room with
+// scroll bars, over none of the window's other controls.
+constexpr int ELEMENT_CENTRE_X = 175;
+constexpr int MATRIX_CENTRE_X = 590;
+constexpr int CENTRE_Y = 230;
+constexpr int ROOM = CELL * screens::MAX_ELEMENT_SIDE;
+// Beside a side that fits, for the scroll bar along it.
+constexpr int SCROLL_BAR_ROOM = 20;
 
 std::string two_hex_digits(int value)
 {
@@ -94,7 +105,57 @@ void move_cursor(ElementEditor& editor, bool forward)
     show_cell(editor);
 }
 
+int area_of(int canvas)
+{
+    return canvas == CANVAS_ELEMENT ? SCROLL_ELEMENT : SCROLL_MATRIX_VIEW;
+}
+
+// Where one side of a view `length` long lies in the window: its start and its length.
+std::pair<int, int> view_side(int centre, int length, bool scrolled)
+{
+    if (length > ROOM)
+        return {centre - ROOM / 2, ROOM};
+    const int start = centre - length / 2;
+    if (!scrolled)
+        return {start, length};
+    return {start, std::min(length + SCROLL_BAR_ROOM, centre + ROOM / 2 - start)};
+}
+
+// Makes `canvas` anew for w x h cells of 16 x 16 pixels.
+void create_element_view(int canvas, int centre_x, int w, int h, unsigned options)
+{
+    ui::Model& m = ui::model();
+    const int area = area_of(canvas);
+    m.free_control(canvas);
+    m.use_window(WINDOW_ELEMENT_EDITOR);
+    const int width = CELL * w;
+    const int height = CELL * h;
+    const bool scrolled = width > ROOM || height > ROOM;
+    const auto [x, shown_width] = view_side(centre_x, width, scrolled);
+    const auto [y, shown_height] = view_side(CENTRE_Y, height, scrolled);
+    if (!scrolled) {
+        m.free_control(area);
+        m.create_control(canvas, ui::ControlKind::CANVAS, x, y, width, height, "", options);
+        return;
+    }
+    // The area outlives the canvas made anew in it, so the part scrolled to stays in view.
+    if (m.control_exists(area))
+        m.resize_control(area, x, y, shown_width, shown_height);
+    else
+        m.create_control(area, ui::ControlKind::SCROLL_AREA, x, y, shown_width, shown_height);
+    m.set_inner_size(area, width, height);
+    m.open_container(area);
+    m.create_control(canvas, ui::ControlKind::CANVAS, 0, 0, width, height, "", options);
+    m.close_container();
+}
+
 } // namespace
+
+void free_element_view(int canvas)
+{
+    ui::model().free_control(area_of(canvas));
+    ui::model().free_control(canvas);
+}
 
 void show_matrix_selection(ElementEditor& editor)
 {
@@ -120,7 +181,7 @@ void build_matrix_view(ElementEditor& editor)
     const int w = std::atoi(m.text(FIELD_ELEMENT_WIDTH).c_str());
     const int h = std::atoi(m.text(FIELD_ELEMENT_HEIGHT).c_str());
     if (w <= 0 || h <= 0) {
-        m.free_control(CANVAS_MATRIX_VIEW);
+        free_element_view(CANVAS_MATRIX_VIEW);
         refuse_element_edit();
         return;
     }
@@ -130,10 +191,7 @@ void build_matrix_view(ElementEditor& editor)
         editor.renumbered = true;
         editor.cell_x = editor.cell_y = -1;
     }
-    m.free_control(CANVAS_MATRIX_VIEW);
-    m.use_window(WINDOW_ELEMENT_EDITOR);
-    m.create_control(CANVAS_MATRIX_VIEW, ui::ControlKind::CANVAS, 590 - 8 * w, 230 - 8 * h,
-                     CELL * w, CELL * h);
+    create_element_view(CANVAS_MATRIX_VIEW, MATRIX_CENTRE_X, w, h, 0);
     editor.view_clean = ui::Picture(CELL * w, CELL * h, 24, BLACK);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -265,7 +323,7 @@ void build_element_canvas(ElementEditor& editor)
     const int w = editor.matrix.w;
     const int h = editor.matrix.h;
     if (w == 0 || h == 0) {
-        m.free_control(CANVAS_ELEMENT);
+        free_element_view(CANVAS_ELEMENT);
         refuse_element_edit();
         return;
     }
@@ -273,10 +331,7 @@ void build_element_canvas(ElementEditor& editor)
     ui::Picture snapshot;
     if (editor.renumbered && element_canvas_shown())
         snapshot = m.canvas_picture(CANVAS_ELEMENT);
-    m.free_control(CANVAS_ELEMENT);
-    m.use_window(WINDOW_ELEMENT_EDITOR);
-    m.create_control(CANVAS_ELEMENT, ui::ControlKind::CANVAS, 175 - 8 * w, 230 - 8 * h, 16 * w,
-                     16 * h, "", ui::OPTION_KEYBOARD);
+    create_element_view(CANVAS_ELEMENT, ELEMENT_CENTRE_X, w, h, ui::OPTION_KEYBOARD);
     const int preview = element_preview_row(editor);
     const ui::Colour blank =
         objgfx::state().screen_palettes[std::size_t(preview)].colours[0] | 0xFF000000u;

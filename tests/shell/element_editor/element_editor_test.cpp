@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace shelltest {
 namespace {
@@ -72,6 +73,10 @@ TEST_F(ElementEditorTest, OpensOnAnElementWithItsMatrixAndCanvas)
     EXPECT_EQ(canvas->rect.x, 95);
     EXPECT_EQ(canvas->rect.width, 160);
     EXPECT_EQ(canvas->rect.height, 32);
+    EXPECT_EQ(view->parent, ui::NONE);
+    EXPECT_EQ(canvas->parent, ui::NONE);
+    EXPECT_FALSE(m().control_exists(SCROLL_ELEMENT));
+    EXPECT_FALSE(m().control_exists(SCROLL_MATRIX_VIEW));
 
     // Cell (4, 0) of buttons.mtrx is tile 1 again: its pixels double those of tile 1 of the
     // file, in palette 1's colours. Tile 1's first byte gives its two left pixels.
@@ -86,6 +91,69 @@ TEST_F(ElementEditorTest, OpensOnAnElementWithItsMatrixAndCanvas)
     }
     EXPECT_EQ(editor.gfx.size(), 512u);
     EXPECT_FALSE(editor.matrix_changed);
+}
+
+TEST_F(ElementEditorTest, AWholeScreenElementScrollsInsideTheRoomsOfItsViews)
+{
+    // The herbs screen's frame "ramka", as the Screens tab opens it: 40 x 28 cells, both views
+    // 640 x 448. Each lies in a scroll area over the room of a 20 x 20 matrix, where it covers
+    // no other control; every control stays inside the window.
+    ASSERT_TRUE(open_element_editor(editor, HERBS_LAYER, 1, "ramka.smd", "ramka.mtrx", 0));
+    pump();
+    ASSERT_EQ(m().text(FIELD_ELEMENT_WIDTH), "40");
+    ASSERT_EQ(m().text(FIELD_ELEMENT_HEIGHT), "28");
+    const struct {
+        int canvas;
+        int area;
+        ui::Rect room;
+    } views[] = {
+        {CANVAS_ELEMENT, SCROLL_ELEMENT, {15, 70, 320, 320}},
+        {CANVAS_MATRIX_VIEW, SCROLL_MATRIX_VIEW, {430, 70, 320, 320}},
+    };
+    const auto overlap = [](const ui::Rect& a, const ui::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    const auto inside = [](const ui::Rect& outer, const ui::Rect& inner) {
+        return inner.x >= outer.x && inner.y >= outer.y &&
+               inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    };
+    std::vector<const ui::Control*> controls;
+    for (int n = 0; n < 10000; ++n)
+        if (const ui::Control* c = m().find_control(n);
+            c && c->window == WINDOW_ELEMENT_EDITOR && c->parent == ui::NONE)
+            controls.push_back(c);
+    const ui::Rect window = {0, 0, ELEMENT_EDITOR_WIDTH, ELEMENT_EDITOR_HEIGHT};
+    for (const ui::Control* c : controls)
+        EXPECT_TRUE(inside(window, c->rect)) << "control " << c->number << " leaves the window";
+    for (const auto& v : views) {
+        const ui::Control* canvas = m().find_control(v.canvas);
+        ASSERT_NE(canvas, nullptr);
+        const ui::Control* area = m().find_control(v.area);
+        const ui::Control* shown = area ? area : canvas;
+        for (const ui::Control* c : controls)
+            if (c != shown && overlap(c->rect, shown->rect))
+                EXPECT_TRUE(c->kind == ui::ControlKind::FRAME && inside(c->rect, shown->rect))
+                    << "control " << c->number << " lies under the view " << v.canvas;
+        ASSERT_NE(area, nullptr) << "no scroll area for control " << v.canvas;
+        EXPECT_EQ(area->kind, ui::ControlKind::SCROLL_AREA);
+        EXPECT_EQ(area->rect, v.room);
+        EXPECT_EQ(area->inner_width, 640);
+        EXPECT_EQ(area->inner_height, 448);
+        EXPECT_EQ(canvas->parent, v.area);
+        EXPECT_EQ(canvas->rect, (ui::Rect{0, 0, 640, 448}));
+    }
+
+    // Another matrix that fits: both views back at their places, the areas gone.
+    m().user_set_state(COMBO_ELEMENT_MATRIX, m().find_item(COMBO_ELEMENT_MATRIX, "buttons.mtrx"));
+    pump();
+    EXPECT_FALSE(m().control_exists(SCROLL_ELEMENT));
+    EXPECT_FALSE(m().control_exists(SCROLL_MATRIX_VIEW));
+    ASSERT_TRUE(m().control_exists(CANVAS_ELEMENT));
+    EXPECT_EQ(m().find_control(CANVAS_ELEMENT)->rect, (ui::Rect{95, 214, 160, 32}));
+    EXPECT_EQ(m().find_control(CANVAS_MATRIX_VIEW)->rect, (ui::Rect{510, 214, 160, 32}));
+    EXPECT_EQ(m().find_control(CANVAS_MATRIX_VIEW)->parent, ui::NONE);
 }
 
 TEST_F(ElementEditorTest, TitleAndMenuLayersFixThePalette)
