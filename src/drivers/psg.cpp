@@ -3,7 +3,6 @@
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/output.h"
-#include "platform/ui/dialogs.h"
 
 #include <algorithm>
 #include <array>
@@ -133,11 +132,8 @@ bool psg_waveout_start()
     PsgState& s = psg_state();
     if (s.waveout_running)
         return true;
-    if (!audio::open_output()) {
-        ui::message_box("Error", "Unable to initialize PSG", ui::MessageButtons::OK,
-                        ui::MessageIcon::ERROR);
+    if (!audio::open_output())
         return false;
-    }
     s.waveout_stream = std::make_shared<PsgOutput>();
     audio::add_source(s.waveout_stream);
     s.waveout_running = 1;

@@ -39,8 +39,8 @@ void psg_render(std::int16_t* buffer, std::size_t frames);
 void psg_write_stereo(int mask, int chip);
 
 // Opens the sound output and plays the chips on the mixer, rendered when the mixer is pulled
-// as the FM chips are, so a write to both sounds at once. Shows "Unable to initialize PSG" and
-// returns false when no output can be opened.
+// as the FM chips are, so a write to both sounds at once. False when no output can be opened
+// (the chips still take writes and render).
 bool psg_waveout_start();
 
 // Takes the PSG stream off the mixer.

@@ -2,6 +2,7 @@
 #include "sound/stream_clock.h"
 
 #include "platform/audio/mixer.h"
+#include "platform/audio/output.h"
 #include "platform/audio/timeline.h"
 
 #include <algorithm>
@@ -67,7 +68,8 @@ private:
 
 StreamClock::StreamClock(const std::atomic<std::uint8_t>* stop, std::uint64_t lookahead)
     : m_stop(stop), m_lookahead(lookahead), m_generation(audio::timeline().generation()),
-      m_stream(audio::timeline().moving()), m_start_us(now_us())
+      // An open device that is late at the song's start still pulls it later.
+      m_stream(audio::timeline().moving() || !audio::output_driver().empty()), m_start_us(now_us())
 {
     m_origin = audio::timeline().position() + m_lookahead + SAFETY;
 }
@@ -99,20 +101,27 @@ bool StreamClock::wait_wall(std::uint64_t time)
 bool StreamClock::wait_until(std::uint64_t time)
 {
     m_time = time;
+    if (!m_stream)
+        return wait_wall(time);
     audio::Timeline& timeline = audio::timeline();
-    while (m_stream) {
+    for (;;) {
         if (stopped())
             return false;
-        const std::uint64_t due = m_origin + time;
-        if (timeline.position() + m_lookahead >= due)
+        const std::uint64_t frame = m_origin + time - std::min(m_origin + time, m_lookahead);
+        if (timeline.position() >= frame)
             return true;
-        if (!timeline.wait_for(due - m_lookahead, POLL) && !timeline.moving()) {
-            // The device went away: the wall clock takes over from here.
-            m_stream = false;
-            m_start_us = now_us() - wall_us(time);
+        if (timeline.wait_for(frame, POLL) || timeline.moving()) {
+            m_still.reset();
+            continue;
         }
+        // The stream stands still: a device far behind on a busy machine, or one gone. The song
+        // goes on by the wall clock from where the stream stopped, its writes still on their
+        // frames, so a device that pulls again plays each note in its place.
+        if (!m_still)
+            m_still = Still{timeline.position(), now_us()};
+        if (now_us() >= m_still->since_us + wall_us(frame - std::min(frame, m_still->frame)))
+            return true;
     }
-    return wait_wall(time);
 }
 
 void StreamClock::at(std::function<void()> action)

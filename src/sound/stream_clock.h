@@ -9,14 +9,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace sound {
 
 // Song time is in frames at 44,100 Hz from the song's start. While the stream moves, the player
 // runs at most `lookahead` frames ahead of what is rendered and its writes run on the audio
 // thread at their song time's frame; a player that falls behind starts its song later, so a
-// busy machine delays all that follows, never one note. Where nothing pulls the stream (no
-// device), the wall clock paces and writes go at once.
+// busy machine delays all that follows, never one note. A stream that stands still (a device
+// late on a busy machine, or gone) is followed by the wall clock meanwhile, the writes still on
+// their frames, so a late pull plays every note, a key-on and its key-off together included.
+// Where no device is open and nothing pulls the stream, the wall clock paces and writes go at
+// once.
 class StreamClock : public VgmClock {
 public:
     StreamClock(const std::atomic<std::uint8_t>* stop, std::uint64_t lookahead);
@@ -43,6 +47,12 @@ private:
     std::uint64_t m_origin = 0;
     std::int64_t m_start_us;
     std::uint64_t m_time = 0;
+    // Where the stream stood still and since when, while it does.
+    struct Still {
+        std::uint64_t frame;
+        std::int64_t since_us;
+    };
+    std::optional<Still> m_still;
 };
 
 // `chips` written at `clock`'s song time.

@@ -57,10 +57,8 @@ TEST_F(PsgTest, WithoutAnyOutputTheStartReportsAndTheProgramGoesOn)
     EXPECT_FALSE(drivers::psg_waveout_start());
     EXPECT_FALSE(drivers::psg_waveout_running());
     EXPECT_EQ(audio::state().mixer.source_count(), 0u);
-    const auto& shown = ui::headless().shown();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].title, "Error");
-    EXPECT_EQ(shown[0].text, "Unable to initialize PSG");
+    // The failure is handed back; the shell shows it.
+    EXPECT_TRUE(ui::headless().shown().empty());
     // The chips still take writes and render.
     psgtest::set_tone(0, 0x0FE, 0);
     EXPECT_GT(testenv::rms(side_of(psgtest::render(1000), 0)), 100.0);

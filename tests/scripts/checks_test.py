@@ -60,6 +60,11 @@ INCLUDE_CASES = [
     ("src/objgfx/a.cpp", '#include "platform/ui/model.h"\n', False),  # controls are the shell's
     ("src/maps/a.h", '#include "platform/ui/model.h"\n', False),
     ("src/screens/a.cpp", '#include "platform/ui/model.h"\n', False),
+    ("src/drivers/a.cpp", '#include "platform/ui/dialogs.h"\n', False),  # the chips' failures too
+    ("src/drivers/a.h", '#include "platform/ui/model.h"\n', False),
+    ("src/sound/a.cpp", '#include "platform/ui/dialogs.h"\n', False),
+    ("src/sound/a.h", '#include "platform/ui/model.h"\n', False),
+    ("src/drivers/a.cpp", '#include "platform/audio/mixer.h"\n', True),
     ("src/maps/a.cpp", '#include "platform/ui/draw.h"\n#include "platform/ui/pictures.h"\n', True),
     ("src/shell/regions/a.cpp", '#include "platform/ui/model.h"\n', True),
     ("src/buildtree/a.h", '#include "platform/ui/message_kinds.h"\n', True),

@@ -123,7 +123,10 @@ bool load_sound_libraries()
 void start_sound_side()
 {
     allocate_sound_tables();
-    drivers::psg_waveout_start();
+    // Without an output the program goes on: the chips still play for the register monitor.
+    if (!drivers::psg_waveout_start())
+        ui::message_box("Error", "Unable to initialize PSG", ui::MessageButtons::OK,
+                        ui::MessageIcon::ERROR);
     read_samples_editor_cfg();
     create_sound_pictures();
     ui::model().fonts().load(4, "Arial", 10);

@@ -1,6 +1,7 @@
 // The start-up sequence on a copy of the sample tree: it reaches the event loop without a dialog,
 // and every stop ends the program with its own message (or none).
 #include "objgfx/palette_lookup.h"
+#include "platform/audio/output.h"
 #include "platform/os/clock.h"
 #include "platform/os/single_instance.h"
 #include "platform/ui/model.h"
@@ -199,6 +200,22 @@ TEST_F(StartUp, FirstStartShowsTheSplashThenTheMainWindow)
     EXPECT_FALSE(ui::model().window_exists(shell::WINDOW_SPLASH));
     EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->visible);
     EXPECT_TRUE(ui::headless().shown().empty());
+}
+
+TEST_F(StartUp, WithoutASoundOutputThePsgFailureIsShownAndStartUpGoesOn)
+{
+    splash_off();
+    audio::close_output();
+    audio::set_output_drivers({"no-such-driver"});
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    const shell::StartupResult result = shell::start_up(options);
+    audio::set_output_drivers({"", "dummy"});
+    EXPECT_EQ(result, shell::StartupResult::READY);
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_EQ(ui::headless().shown()[0].title, "Error");
+    EXPECT_EQ(ui::headless().shown()[0].text, "Unable to initialize PSG");
+    EXPECT_EQ(ui::headless().shown()[0].icon, ui::MessageIcon::ERROR);
+    EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->visible);
 }
 
 TEST_F(StartUp, AMissingHouseInfoIsReportedAndStartUpGoesOn)

@@ -1,15 +1,18 @@
 // The track thread in the started program, heard through a mix pulled at a device's pace: with
 // four busy threads beside it, every FM and PSG note of a track starts within 5 ms of its row's
-// time.
+// time; and a device that stands still, then pulls late, still hears every note.
 #include "shell/program_fixture.h"
 
 #include "drivers/gems_banks.h"
+#include "platform/audio/output.h"
+#include "platform/os/clock.h"
 #include "shell/app/event_loop.h"
 #include "shell/sounds/track_thread.h"
 #include "sound/sound_state.h"
 #include "support/audio_analysis.h"
 #include "support/paced_mix.h"
 
+#include <functional>
 #include <optional>
 
 namespace shelltest {
@@ -45,12 +48,14 @@ sound::InstrumentRecord square_voice()
 const std::vector<int> SCORE_ROWS = {10, 22, 31, 47, 58, 66, 83, 95, 104, 121};
 const std::vector<int> PSG_ROWS = {140, 152, 161, 177, 188, 199};
 
-TEST_F(TrackThread, EveryNoteStartsOnItsRowBesideBusyThreads)
+// A track of `length` rows with a note of 3 rows on each of `fm_rows` and `psg_rows`.
+sound::TrackTables notes_at(const std::vector<int>& fm_rows, const std::vector<int>& psg_rows,
+                            int length)
 {
     sound::TrackTables tables;
     tables.instruments = {sine_voice(), square_voice()};
-    tables.track.assign(2, sound::TrackChannel(std::size_t(PSG_ROWS.back() + 20)));
-    for (int row : SCORE_ROWS) {
+    tables.track.assign(2, sound::TrackChannel(std::size_t(length)));
+    for (int row : fm_rows) {
         sound::TrackEvent& on = tables.track[0][std::size_t(row)];
         on.note = 57;
         on.patch = 1;
@@ -58,12 +63,28 @@ TEST_F(TrackThread, EveryNoteStartsOnItsRowBesideBusyThreads)
         tables.track[0][std::size_t(row + 3)].note = sound::TRACK_KEY_OFF;
     }
     // The PSG note ends by its duration.
-    for (int row : PSG_ROWS) {
+    for (int row : psg_rows) {
         sound::TrackEvent& on = tables.track[1][std::size_t(row)];
         on.note = 57;
         on.patch = 2;
         on.duration = 3;
     }
+    return tables;
+}
+
+// Waits (10 s at most, running the loop) until `ready`.
+bool wait_for(const std::function<bool()>& ready)
+{
+    for (int k = 0; k < 1000 && !ready(); ++k) {
+        os::sleep_ms(10);
+        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
+    }
+    return ready();
+}
+
+TEST_F(TrackThread, EveryNoteStartsOnItsRowBesideBusyThreads)
+{
+    const sound::TrackTables tables = notes_at(SCORE_ROWS, PSG_ROWS, PSG_ROWS.back() + 20);
     std::vector<int> rows = SCORE_ROWS;
     rows.insert(rows.end(), PSG_ROWS.begin(), PSG_ROWS.end());
     std::optional<testenv::BusyThreads> busy(4);
@@ -81,6 +102,39 @@ TEST_F(TrackThread, EveryNoteStartsOnItsRowBesideBusyThreads)
     ASSERT_EQ(onsets.size(), rows.size()) << "loudest " << testenv::peak_to_peak(sound);
     for (std::size_t k = 1; k < onsets.size(); ++k)
         EXPECT_NEAR(onsets[k] - onsets[0], 24.0 * (rows[k] - rows[0]), 5.0) << "note " << k;
+}
+
+// The device stops pulling while the track plays on past an FM note and a PSG note, key-ons and
+// key-offs, then pulls once, late: both notes sound in that pull, each on its row.
+TEST_F(TrackThread, NotesPlayedWhileTheDeviceStandsStillSoundInItsLatePull)
+{
+    const int fm_row = 20;
+    const int psg_row = 30;
+    audio::close_output();
+    audio::NullDevice device;
+    const auto pull_ms = [&device](int ms) {
+        return testenv::side_of(device.pull(std::size_t(ms) * 441 / 10), 0);
+    };
+    std::vector<double> sound = pull_ms(300);
+    sound::state().track_tempo = 120;
+    sound::state().track_progress = 0;
+    shell::start_track_player(notes_at({fm_row}, {psg_row}, 200));
+    // Pulled at the device's pace until the player has begun, ahead of the stream.
+    for (int k = 0; k < 1000 && sound::state().track_progress < 2; ++k) {
+        const std::vector<double> more = pull_ms(10);
+        sound.insert(sound.end(), more.begin(), more.end());
+        os::sleep_ms(10);
+    }
+    ASSERT_GE(sound::state().track_progress, 2);
+    // Nothing pulls while the player goes past both notes.
+    ASSERT_TRUE(wait_for([] { return sound::state().track_progress >= psg_row + 10; }));
+    const std::vector<double> late = pull_ms(1500);
+    sound.insert(sound.end(), late.begin(), late.end());
+    shell::state().track_stop_requested = 1;
+    ASSERT_TRUE(wait_for([] { return !shell::track_thread_running(); }));
+    const std::vector<double> onsets = testenv::note_onsets_ms(sound, 15);
+    ASSERT_EQ(onsets.size(), 2u) << "loudest " << testenv::peak_to_peak(sound);
+    EXPECT_NEAR(onsets[1] - onsets[0], 24.0 * (psg_row - fm_row), 5.0);
 }
 
 } // namespace
