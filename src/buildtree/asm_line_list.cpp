@@ -4,6 +4,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/write_refusal.h"
 #include "platform/audio/sounds.h"
 
 #include <limits>
@@ -39,7 +40,7 @@ std::int16_t find_line(const std::vector<AsmLine>& lines, std::string_view label
 }
 
 Problems save_list(std::vector<AsmLine>& lines, std::uint32_t& dirty, AsmLineFile file,
-                   const char* tree_path, const char* busy_text)
+                   const char* tree_path, const char* name)
 {
     if (write_asm_line_list(resolve_tree_path(tree_path), file, lines)) {
         dirty = 0;
@@ -47,7 +48,7 @@ Problems save_list(std::vector<AsmLine>& lines, std::uint32_t& dirty, AsmLineFil
     }
     audio::play_sound(audio::REFUSAL_SOUND);
     dirty = 1;
-    return {{"error | ошибка", busy_text}};
+    return {{"error | ошибка", unwritten_tree_file_text(name, tree_path)}};
 }
 
 } // namespace
@@ -153,17 +154,13 @@ Problems load_house_info()
 Problems save_units_extras()
 {
     return save_list(state().units_extras_lines, state().units_extras_dirty,
-                     AsmLineFile::UNITS_EXTRAS, UNITS_EXTRAS_FILE,
-                     "file units_extras.asm is busy for rewrite | файл units_extras.asm занят "
-                     "другим приложением");
+                     AsmLineFile::UNITS_EXTRAS, UNITS_EXTRAS_FILE, "units_extras.asm");
 }
 
 Problems save_house_info()
 {
     return save_list(state().house_info_lines, state().house_info_dirty, AsmLineFile::HOUSE_INFO,
-                     HOUSE_INFO_FILE,
-                     "file house_info.asm is busy for rewrite | файл house_info.asm занят другим "
-                     "приложением");
+                     HOUSE_INFO_FILE, "house_info.asm");
 }
 
 std::int16_t find_units_extras_line(std::string_view label, int n)

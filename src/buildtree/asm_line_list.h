@@ -53,7 +53,8 @@ void load_units_extras();
 Problems load_house_info();
 
 // Write the list back to its file and clear its dirty flag. When the file cannot be written, play
-// the refusal sound, keep the flag set and report "busy for rewrite"; nothing reported: saved.
+// the refusal sound, keep the flag set and report why (unwritten_file_text); nothing reported:
+// saved.
 Problems save_units_extras();
 Problems save_house_info();
 

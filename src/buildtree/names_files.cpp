@@ -4,6 +4,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/write_refusal.h"
 #include "platform/os/text_codec.h"
 
 namespace buildtree {
@@ -178,8 +179,7 @@ Problems rewrite_name_line(NameKind kind, int k)
     lines[k] = capitalise_missing_letters(replace_all(old_line, loaded, quote + name + quote));
     if (!write_names_file(kind)) {
         lines[k] = old_line;
-        return {{"error | ошибка", "file " + file + " is busy for rewrite | файл " + file +
-                                       " занят другим приложением"}};
+        return {{"error | ошибка", unwritten_tree_file_text(file, names_file(kind))}};
     }
     name_loaded_of(kind, k) = name;
     return {};

@@ -46,7 +46,7 @@ std::string unfit_name_characters(NameKind kind, int k, const std::string& name)
 // Writes the new name of record k (`name`) into its line k between the line's own quotes and
 // rewrites the names file whole. When the line does not hold the loaded name between those
 // quotes, that is reported. When the file cannot be written, the line is put back, `name_loaded`
-// keeps the old name and "busy for rewrite" is reported: the rename is not believed saved.
+// keeps the old name and why is reported (unwritten_file_text): the rename is not believed saved.
 // Nothing reported: saved.
 Problems rewrite_name_line(NameKind kind, int k);
 

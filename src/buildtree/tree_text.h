@@ -1,6 +1,6 @@
 // Tree text and whole tree files: the one place that knows the tree's text form (Windows-1251
 // lines, each ended by CR LF) and that writes a tree file (atomically, the old file's mode kept,
-// a read-only file refused, a link within the tree written through).
+// a read-only file refused, a link within the tree written through, one leading out refused).
 #pragma once
 
 #include <cstddef>
@@ -37,7 +37,8 @@ bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>
 bool read_tree_lines(std::string_view tree_path, std::vector<std::string>& lines);
 
 // Writes `bytes` as the whole new content of the file at a tree path, in one atomic step. False,
-// the old file untouched, when the path is empty or leaves the tree, or the write fails.
+// the old file untouched, when the path is empty or leaves the tree (by its name, or by its real
+// place when a link on the way leads out), or the write fails.
 bool write_tree_bytes(std::string_view tree_path, std::string_view bytes);
 
 // Writes the lines as a new tree text file (tree_text_bytes) the same way.

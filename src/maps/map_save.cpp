@@ -7,6 +7,7 @@
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
 #include "buildtree/upgrade_table.h"
+#include "buildtree/write_refusal.h"
 #include "maps/map_grid.h"
 #include "maps/map_lists.h"
 #include "maps/map_save_internal.h"
@@ -241,6 +242,11 @@ void save_spawn_points(MapSaveResult& result, const std::string& mission_path)
     if (mission_path.empty() || buildtree::tree_file_size(spawn_path) <= 0) {
         return;
     }
+    // A removal changes the tree as a write does: never through a link leading out of it.
+    if (buildtree::tree_file_lies_outside(spawn_path)) {
+        report_unwritten(result, spawn_path);
+        return;
+    }
     std::error_code error;
     std::filesystem::remove(buildtree::resolve_tree_path(spawn_path), error);
     if (error) {
@@ -253,8 +259,7 @@ void save_spawn_points(MapSaveResult& result, const std::string& mission_path)
 SaveMessage unwritten_file_message(const std::string& tree_path)
 {
     const std::string name = tree_path.empty() ? std::string("?") : tree_path;
-    return {ERROR_TITLE,
-            "file " + name + " is busy for rewrite | файл " + name + " занят другим приложением"};
+    return {ERROR_TITLE, buildtree::unwritten_tree_file_text(name, tree_path)};
 }
 
 MissionForm mission_form_from_state()

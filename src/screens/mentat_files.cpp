@@ -302,7 +302,7 @@ std::vector<std::uint8_t> mentat_palette_bytes(const MentatPalette& palette)
 std::uint8_t read_mentat_asm(std::uint8_t fallback)
 {
     std::vector<std::string> lines;
-    if (!objgfx::read_tree_lines("gfx\\mentat\\mentat.asm", lines)) {
+    if (!objgfx::read_tree_lines(MENTAT_ASM_FILE, lines)) {
         return fallback;
     }
     for (const std::string& line : lines) {
@@ -320,7 +320,7 @@ bool write_mentat_asm(bool alternative)
 {
     const std::string value = alternative ? "1" : "0";
     return buildtree::write_tree_bytes(
-        "gfx\\mentat\\mentat.asm",
+        MENTAT_ASM_FILE,
         buildtree::tree_text_bytes(
             {"; доп. настройка ментата фремена - использовать альтернативный шаблон.",
              "mentat_fremen_alt_cfg:\tdc.b\t" + value,

@@ -110,6 +110,9 @@ std::vector<std::string> face_position_lines();
 // (slot 0: still magenta) gives the file's own word back.
 std::vector<std::uint8_t> mentat_palette_bytes(const MentatPalette& palette);
 
+// The file that holds the Fremen choice.
+inline constexpr const char* MENTAT_ASM_FILE = "gfx\\mentat\\mentat.asm";
+
 // The Fremen choice of gfx\mentat\mentat.asm: 0 standard, else alternative; `fallback` when the
 // file cannot be read or holds no setting.
 std::uint8_t read_mentat_asm(std::uint8_t fallback);

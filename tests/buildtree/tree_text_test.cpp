@@ -3,6 +3,8 @@
 // Windows-1251) and the CR LF line end.
 #include "buildtree/tree_text.h"
 
+#include "buildtree/write_refusal.h"
+
 #include "tree_fixture.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +134,52 @@ TEST(TreeText, WritesAFileInOneStepKeepingWhatTheUserSet)
             EXPECT_EQ(names, expected_names);
         }
     }
+}
+
+// A folder on the way that is a link counts by where it leads: out of the tree nothing is written
+// and the user is told the file's real place lies outside the tree; within the tree the file is
+// written where the link leads. Any other failure is still the busy file.
+TEST(TreeText, AWriteThroughAFolderLinkGoesOnlyWhereTheLinkStaysInTheTree)
+{
+    const std::vector<std::string> lines = {"; Дюна"};
+    test::TreeCwd tree;
+    const fs::path shared = tree.outside() / "shared";
+    fs::create_directories(shared);
+    testenv::write_bytes(shared / "surfaces.asm", "old\r\n");
+    fs::create_directory_symlink(shared, tree / "misc");
+    tree.write("data/units/script_id.asm", "old\r\n");
+    fs::create_directory_symlink("data/units", tree / "units");
+    tree.write("texts/dialogs_hack.asm", "old\r\n");
+    ASSERT_EQ(::chmod((tree / "texts/dialogs_hack.asm").c_str(), 0444), 0);
+
+    for (const bool as_lines : {true, false}) {
+        SCOPED_TRACE(as_lines ? "lines" : "bytes");
+        const auto write = [&](const char* tree_path) {
+            return as_lines ? write_tree_lines(tree_path, lines)
+                            : write_tree_bytes(tree_path, tree_text_bytes(lines));
+        };
+        EXPECT_FALSE(write("misc\\surfaces.asm"));
+        EXPECT_FALSE(write("misc\\new.asm"));
+        EXPECT_EQ(testenv::read_bytes(shared / "surfaces.asm"), "old\r\n");
+        EXPECT_FALSE(fs::exists(shared / "new.asm"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
+        EXPECT_TRUE(write("units\\script_id.asm"));
+        EXPECT_EQ(tree.read("data/units/script_id.asm"), "; " + DUNE_ANSI + "\r\n");
+        EXPECT_FALSE(write("texts\\dialogs_hack.asm"));
+    }
+    EXPECT_EQ(unwritten_tree_file_text("surfaces.asm", "misc\\surfaces.asm"),
+              "file surfaces.asm is not written: its real place lies outside the build tree (a "
+              "link leads out) | файл surfaces.asm не записан: его настоящее место вне дерева "
+              "сборки (ссылка ведёт наружу)");
+    EXPECT_EQ(unwritten_tree_file_text("dialogs_hack.asm", "texts\\dialogs_hack.asm"),
+              "file dialogs_hack.asm is busy for rewrite | файл dialogs_hack.asm занят другим "
+              "приложением");
+    EXPECT_EQ(unwritten_tree_files_text({"texts\\dialogs_hack.asm", "misc\\surfaces.asm"}),
+              "files are busy for rewrite | файлы заняты другим приложением:\n"
+              "texts\\dialogs_hack.asm\n\n"
+              "files are not written: their real place lies outside the build tree (a link leads "
+              "out) | файлы не записаны: их настоящее место вне дерева сборки (ссылка ведёт "
+              "наружу):\nmisc\\surfaces.asm");
 }
 
 } // namespace

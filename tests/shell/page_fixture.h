@@ -93,6 +93,24 @@ protected:
     static std::string sample(const std::string& name) { return testenv::sample_file(name); }
     const std::filesystem::path& tree() const { return m_tree.path(); }
 
+    // Moves the tree's folder `name` out of the tree, a link to it left in its place (a folder
+    // shared with another tree); returns where the folder is now.
+    std::filesystem::path link_folder_out_of_tree(const std::string& name) const
+    {
+        const std::filesystem::path shared = m_tree.outside() / "shared";
+        std::filesystem::create_directories(shared);
+        std::filesystem::rename(tree() / name, shared / name);
+        std::filesystem::create_directory_symlink(shared / name, tree() / name);
+        return shared / name;
+    }
+    // Moves that folder into the tree as `inside`, the link kept and leading there now.
+    void link_folder_into_tree(const std::string& name, const std::string& inside) const
+    {
+        std::filesystem::remove(tree() / name);
+        std::filesystem::rename(m_tree.outside() / "shared" / name, tree() / inside);
+        std::filesystem::create_directory_symlink(inside, tree() / name);
+    }
+
 private:
     testenv::TempTree m_tree{testenv::TreeStart::SAMPLE, reset_page_state};
 };

@@ -66,19 +66,21 @@ std::string write_temporary(const std::filesystem::path& path, std::string_view 
     return tmp;
 }
 
-// Where a write of `path` lands: the path itself, or for a symbolic link its final target, when
-// that lies within the tree root (the current folder), so the link stays a link. nullopt for a
-// link leading out of the tree or going round in a circle.
+// Where a write of `path` lands: the path itself, or for a symbolic link its final target, so
+// the link stays a link. nullopt when the real place lies outside the tree root (a link on the
+// way leading out, a folder link as well as a file link) or a link goes round in a circle.
 std::optional<std::filesystem::path> write_target(const std::filesystem::path& path)
 {
+    if (leads_out_of_tree(path)) {
+        return std::nullopt;
+    }
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
         return path;
     }
     std::error_code ec;
     const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
-    const std::filesystem::path root = std::filesystem::current_path(ec);
-    if (ec || !lies_within(target, root)) {
+    if (ec) {
         return std::nullopt;
     }
     return target;

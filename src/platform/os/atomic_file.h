@@ -14,8 +14,9 @@ namespace os {
 // Every write below refuses a target the user made read-only (no write permission), leaving it
 // untouched, and syncs the new file and its folder so a power cut leaves the old or the new file.
 // A replaced file keeps its mode (a new one gets 0644). A target that is a symbolic link is
-// written through, the link kept, only when its final target lies within the tree root (the
-// current folder); a link leading elsewhere is refused like a read-only file.
+// written through, the link kept. A write whose real place lies outside the tree root, the current
+// folder (`leads_out_of_tree`: a file link or a folder link on the way leading out), is refused,
+// nothing written.
 
 // Writes `bytes` as the whole new content of `path`. Returns false (old file untouched) on failure.
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);

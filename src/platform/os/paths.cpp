@@ -127,6 +127,26 @@ std::optional<fs::path> real_folder_within(const fs::path& folder, const fs::pat
     return real_folder;
 }
 
+bool leads_out_of_tree(const fs::path& path)
+{
+    std::error_code ec;
+    const fs::path root = fs::current_path(ec);
+    if (ec) {
+        return true;
+    }
+    const bool link = fs::symlink_status(path, ec).type() == fs::file_type::symlink;
+    const fs::path from_root = path.lexically_normal().lexically_relative(root);
+    const bool named_in_tree =
+        path.is_relative() || (!from_root.empty() && *from_root.begin() != "..");
+    if (!link && !named_in_tree) {
+        return false;
+    }
+    // weakly_canonical resolves the longest part that exists as the kernel would, links first and
+    // ".." after them, and takes the rest (still to be created) as written.
+    const fs::path real = fs::weakly_canonical(root / path, ec);
+    return ec || !lies_within(real, root);
+}
+
 fs::path executable_path()
 {
     std::error_code ec;

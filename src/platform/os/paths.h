@@ -21,6 +21,13 @@ std::optional<std::filesystem::path> tree_path(const std::filesystem::path& base
 // ".." taken out; a part that does not exist yet is taken as written).
 bool lies_within(const std::filesystem::path& path, const std::filesystem::path& folder);
 
+// True when a write of `path` would land outside the tree root, the current folder: a path that
+// names a place in the tree (a relative one, or an absolute one below the root) or a symbolic
+// link, whose real place (every link on the way followed, folder links as well as a file link,
+// and ".." taken after them) lies outside the root, or cannot be found. A path that names a place
+// outside the tree and is no link (a picture exported to the user's folder) is not counted.
+bool leads_out_of_tree(const std::filesystem::path& path);
+
 // The real (canonical) path of `folder` when it is a folder, not a link to one, whose real place
 // lies within the real place of `root`; nullopt otherwise.
 std::optional<std::filesystem::path> real_folder_within(const std::filesystem::path& folder,

@@ -8,6 +8,7 @@
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
+#include "buildtree/write_refusal.h"
 #include "platform/ui/dialogs.h"
 #include "shell/app/problems_view.h"
 
@@ -67,8 +68,8 @@ bool save_record_file(int record)
     case buildtree::BuildingBinResult::WRITE_FAILED:
         break;
     }
-    ui::message_box("error | ошибка", "file " + building.bin_path + " is busy for rewrite | файл " +
-                                          building.bin_path + " занят другим приложением");
+    ui::message_box("error | ошибка",
+                    buildtree::unwritten_tree_file_text(building.bin_path, building.bin_path));
     return false;
 }
 
@@ -104,9 +105,8 @@ void save_rule_files(std::uint8_t wanted)
             pending = static_cast<std::uint8_t>(pending & ~file.bit);
         } else {
             pending = static_cast<std::uint8_t>(pending | file.bit);
-            ui::message_box("error | ошибка", std::string("file ") + file.name +
-                                                  " is busy for rewrite | файл " + file.name +
-                                                  " занят другим приложением");
+            ui::message_box("error | ошибка",
+                            buildtree::unwritten_tree_file_text(file.name, file.tree_path));
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "shell/melody_options/melody_options.h"
 
 #include "buildtree/asm_text.h"
+#include "buildtree/write_refusal.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/paths.h"
 #include "platform/ui/dialogs.h"
@@ -211,8 +212,7 @@ bool save(MelodyOptions& options, bool tell_done)
         return false;
     }
     if (*changed != text && !os::write_file_atomic(options.code, *changed)) {
-        ui::message_box(ERROR_TITLE, "file " + name + " is busy for rewrite | файл " + name +
-                                         " занят другим приложением");
+        ui::message_box(ERROR_TITLE, buildtree::unwritten_file_text(name, options.code));
         return false;
     }
     options.saved = wanted;

@@ -2,6 +2,7 @@
 // the Fremen choice, the demo buttons and Save.
 #include "shell/mentats/mentat_page.h"
 
+#include "buildtree/write_refusal.h"
 #include "objgfx/colour_reduction.h"
 #include "objgfx/colours.h"
 #include "objgfx/state.h"
@@ -439,9 +440,8 @@ void choose_fremen(bool alternative)
     if (!screens::write_mentat_asm(alternative)) {
         // The choice stays as the file has it.
         ui::model().set_state(alternative ? MENTAT_FREMEN_STANDARD : MENTAT_FREMEN_ALTERNATIVE, 1);
-        ui::message_box("error | ошибка",
-                        "file mentat.asm is busy for rewrite | файл mentat.asm занят другим "
-                        "приложением");
+        ui::message_box("error | ошибка", buildtree::unwritten_tree_file_text(
+                                              "mentat.asm", screens::MENTAT_ASM_FILE));
         return;
     }
     s.fremen_alt_mentat = alternative ? 1 : 0;
@@ -521,12 +521,8 @@ bool save_current_mentat()
         return false;
     }
     if (!result.failed.empty()) {
-        std::string files;
-        for (const std::string& path : result.failed)
-            files += "\n" + path;
         refuse();
-        ui::message_box("error | ошибка",
-                        "files are busy for rewrite | файлы заняты другим приложением:" + files);
+        ui::message_box("error | ошибка", buildtree::unwritten_tree_files_text(result.failed));
         return false;
     }
     show_mentat_positions();

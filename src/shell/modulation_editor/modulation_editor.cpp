@@ -2,6 +2,7 @@
 #include "shell/modulation_editor/modulation_editor.h"
 
 #include "buildtree/asm_text.h"
+#include "buildtree/write_refusal.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
@@ -157,9 +158,8 @@ void on_save(ModulationEditor& editor)
         ui::message_box("Attention | Внимание", "Done | Сохранено");
         return;
     }
-    const std::string file = mod->path.filename().string();
-    ui::message_box("error | ошибка", "file " + file + " is busy for rewrite | файл " + file +
-                                          " занят другим приложением");
+    ui::message_box("error | ошибка",
+                    buildtree::unwritten_file_text(mod->path.filename().string(), mod->path));
 }
 
 void create_controls(const ModulationEditor& editor)

@@ -1,5 +1,6 @@
 // The Regions tab's edits of the part under edit: the block tools, their undo, the size change,
 // the block drag on the map, the drawing copy of the palettes and Save graphics.
+#include "buildtree/write_refusal.h"
 #include "maps/region_files.h"
 #include "maps/region_pictures.h"
 #include "maps/state.h"
@@ -226,8 +227,7 @@ void refresh_region_drawing_copy()
 void report_unwritten_file(const std::string& tree_path)
 {
     audio::play_sound(audio::REFUSAL_SOUND);
-    ui::message_box("error | ошибка", "file " + tree_path + " is busy for rewrite | файл " +
-                                          tree_path + " занят другим приложением");
+    ui::message_box("error | ошибка", buildtree::unwritten_tree_file_text(tree_path, tree_path));
 }
 
 bool save_region_graphics_page()

@@ -143,7 +143,7 @@ void drag_region_block(int dx, int dy, bool finished);
 // transparent display colour.
 void refresh_region_drawing_copy();
 
-// The refusal sound and the "busy for rewrite" box for a tree file that could not be written.
+// The refusal sound and the box telling why a tree file could not be written.
 void report_unwritten_file(const std::string& tree_path);
 
 // Save graphics: false, with its box, when a row of the blocks list is "0", "0", "0" or a file

@@ -3,6 +3,7 @@
 #include "shell/samples_editor/samples_editor.h"
 
 #include "buildtree/asm_text.h"
+#include "buildtree/write_refusal.h"
 #include "drivers/opn_driver.h"
 #include "platform/os/atomic_file.h"
 #include "platform/ui/dialogs.h"
@@ -49,9 +50,8 @@ constexpr StaticControl STATICS[] = {
 
 void busy_message(const std::filesystem::path& path)
 {
-    const std::string file = path.filename().string();
-    ui::message_box("error | ошибка", "file " + file + " is busy for rewrite | файл " + file +
-                                          " занят другим приложением");
+    ui::message_box("error | ошибка",
+                    buildtree::unwritten_file_text(path.filename().string(), path));
 }
 
 std::string as_bytes(const std::vector<std::uint8_t>& bytes)

@@ -1,6 +1,7 @@
 // The track list menu's folder and project items: the song's folder opened on the desktop, the
 // GEMS test ROM, one song's project copied with all its files over another, and a song slot
 // emptied to a project without instruments.
+#include "buildtree/write_refusal.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/paths.h"
 #include "platform/os/text_codec.h"
@@ -216,17 +217,17 @@ void paste_project(const Row& row)
         report_partial_paste(copy.failed());
 }
 
-void report_busy(const std::string& name)
+void report_unwritten(const fs::path& file)
 {
-    ui::message_box("error | ошибка", "file " + name + " is busy for rewrite | файл " + name +
-                                          " занят другим приложением");
+    ui::message_box("error | ошибка",
+                    buildtree::unwritten_file_text(file.filename().string(), file));
 }
 
 // Writes one file of an emptied slot; a file that cannot be written is named in a box.
 void write_slot_file(const fs::path& file, const std::string& text)
 {
     if (!os::write_file_atomic(file, os::utf8_to_ansi(text)))
-        report_busy(file.filename().string());
+        report_unwritten(file);
 }
 
 void remove_context(const Row& row)
@@ -246,7 +247,7 @@ void remove_context(const Row& row)
         os::real_folder_within(project->parent_path(), s.program_folder);
     const std::string name = project->stem().string();
     if (!folder) {
-        report_busy(project->filename().string());
+        report_unwritten(*project);
         return;
     }
     write_slot_file(*folder / project->filename(), "code '" + name + ".code'\r\n");

@@ -4,6 +4,7 @@
 
 #include "buildtree/mission_texts.h"
 #include "buildtree/state.h"
+#include "buildtree/write_refusal.h"
 #include "platform/audio/sounds.h"
 #include "platform/os/text_codec.h"
 #include "platform/ui/dialogs.h"
@@ -177,8 +178,12 @@ void on_dialogs_save(const ui::Event& event)
     }
     store_texts(house, mission);
     if (!buildtree::save_dialogs_file(s.lang_ru_dialogs != 0)) {
-        ui::message_box("error | ошибка", "dialogs file is busy for rewrite | файл диалогов "
-                                          "занят другим приложением");
+        const std::string file = buildtree::dialogs_file_name(s.lang_ru_dialogs != 0);
+        ui::message_box("error | ошибка",
+                        buildtree::tree_file_lies_outside(file)
+                            ? buildtree::outside_tree_text(file)
+                            : "dialogs file is busy for rewrite | файл диалогов занят другим "
+                              "приложением");
     }
     if (mission > 0) {
         save_password(house, mission);

@@ -8,6 +8,7 @@
 #include "buildtree/mission_texts.h"
 #include "buildtree/names_files.h"
 #include "buildtree/state.h"
+#include "buildtree/write_refusal.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
@@ -129,9 +130,9 @@ void on_language_apply(const ui::Event&)
     }
     // The flags still choose what is read now; only the next start would not know them.
     if (!buildtree::write_language_info()) {
-        const std::string file = buildtree::LANGUAGE_INFO_FILE;
-        ui::message_box("error | ошибка", "file " + file + " is busy for rewrite | файл " + file +
-                                              " занят другим приложением");
+        ui::message_box("error | ошибка",
+                        buildtree::unwritten_tree_file_text(buildtree::LANGUAGE_INFO_FILE,
+                                                            buildtree::LANGUAGE_INFO_FILE));
     }
     reload_language_files();
     refresh_dialogs_page();

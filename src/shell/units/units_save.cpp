@@ -5,6 +5,7 @@
 #include "buildtree/names_files.h"
 #include "buildtree/state.h"
 #include "buildtree/unit_table.h"
+#include "buildtree/write_refusal.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/page_controls.h"
@@ -108,11 +109,6 @@ void take_checks(UnitRecord& unit)
     }
 }
 
-std::string busy_text(const std::string& file)
-{
-    return "file " + file + " is busy for rewrite | файл " + file + " занят другим приложением";
-}
-
 bool save_record_file(UnitRecord& unit)
 {
     const std::string file = unit.bin_path.substr(unit.bin_path.rfind('\\') + 1);
@@ -129,7 +125,7 @@ bool save_record_file(UnitRecord& unit)
                                              "not exist. cant save file.");
         return false;
     case buildtree::RecordSave::WRITE_FAILED:
-        ui::message_box("error | ошибка", busy_text(file));
+        ui::message_box("error | ошибка", buildtree::unwritten_tree_file_text(file, unit.bin_path));
         break;
     case buildtree::RecordSave::WRITTEN:
         break;
@@ -162,7 +158,8 @@ void save_behaviour(UnitRecord& unit)
         s.script_ids_dirty = 1;
     }
     if (s.script_ids_dirty && !buildtree::write_unit_script_ids()) {
-        ui::message_box("error | ошибка", busy_text("script_id.asm"));
+        ui::message_box("error | ошибка", buildtree::unwritten_tree_file_text(
+                                              "script_id.asm", buildtree::SCRIPT_ID_FILE));
     }
 }
 
@@ -189,7 +186,9 @@ void save_unit(int row)
     }
     save_behaviour(s.units[k]);
     if (s.gfx_flags_dirty && !buildtree::write_unit_gfx_flags()) {
-        ui::message_box("error | ошибка", busy_text("4_units_enable_flags.asm"));
+        ui::message_box("error | ошибка",
+                        buildtree::unwritten_tree_file_text("4_units_enable_flags.asm",
+                                                            buildtree::UNIT_GFX_FLAGS_FILE));
     }
 }
 

@@ -275,6 +275,40 @@ TEST(AtomicFile, EveryWayOfWritingFollowsOnlyALinkWithinTheTree)
     }
 }
 
+// A folder link on the way counts as a file link does: through one leading out of the tree
+// nothing is written, neither the file nor a temporary beside it; through one that stays in the
+// tree the file is written where the link leads.
+TEST(AtomicFile, EveryWayOfWritingRefusesAFolderLinkLeadingOut)
+{
+    for (const auto& c : WRITES) {
+        SCOPED_TRACE(c.name);
+        testenv::TempDir root;
+        testenv::TempDir outside;
+        const fs::path tree = root / "tree";
+        fs::create_directories(tree / "data" / "units");
+        testenv::write_bytes(tree / "data" / "units" / "tank.bin", "old\r\n");
+        testenv::write_bytes(outside / "tank.bin", "old\r\n");
+        fs::create_directory_symlink("data/units", tree / "units");
+        fs::create_directory_symlink(outside.path(), tree / "far");
+        fs::create_directory_symlink("far", tree / "far_again");
+        testenv::CurrentFolder in_tree(tree);
+
+        for (const char* away : {"far/tank.bin", "far_again/tank.bin", "far/../tank.bin"}) {
+            SCOPED_TRACE(away);
+            EXPECT_FALSE(c.write(away));
+        }
+        EXPECT_FALSE(c.write(tree / "far" / "tank.bin"));
+        EXPECT_EQ(testenv::read_bytes(outside / "tank.bin"), "old\r\n");
+        EXPECT_EQ(names_in(outside.path()), std::vector<std::string>{"tank.bin"});
+        EXPECT_EQ(names_in(root.path()), std::vector<std::string>{"tree"});
+
+        ASSERT_TRUE(c.write(fs::path("units") / "tank.bin"));
+        EXPECT_EQ(testenv::read_bytes(tree / "data" / "units" / "tank.bin"), "new\r\n");
+        EXPECT_EQ(names_in(tree / "data" / "units"), std::vector<std::string>{"tank.bin"});
+        EXPECT_TRUE(fs::is_symlink(tree / "units"));
+    }
+}
+
 // A failed unit names the file it could not write, as the caller staged it: a stage that
 // failed, or the rename that failed.
 TEST(TreeWriter, AFailedCommitNamesTheFileThatFailed)

@@ -101,6 +101,64 @@ TEST(RealFolderWithin, OnlyRealFoldersWhoseRealPlaceIsInsideTheRoot)
     }
 }
 
+// A write's real place, every link on the way followed: folder links count as file links do, and
+// ".." is taken after the link before it. Only a path named outside the tree and no link is left
+// to its caller.
+TEST(LeadsOutOfTree, TheRealPlaceDecidesForEveryLinkOnTheWay)
+{
+    testenv::TempDir dir;
+    const fs::path tree = dir / "tree";
+    const fs::path outside = dir / "outside";
+    fs::create_directories(tree / "misc");
+    fs::create_directories(tree / "data" / "units");
+    fs::create_directories(outside / "units");
+    testenv::write_bytes(tree / "misc" / "a.asm", "x");
+    testenv::write_bytes(tree / "data" / "units" / "tank.bin", "x");
+    testenv::write_bytes(outside / "units" / "tank.bin", "x");
+    testenv::write_bytes(outside / "secret.asm", "x");
+    fs::create_symlink("a.asm", tree / "misc" / "pal.asm");
+    fs::create_symlink("pal.asm", tree / "misc" / "pal_again.asm");
+    fs::create_symlink(outside / "secret.asm", tree / "misc" / "secret.asm");
+    fs::create_symlink("secret.asm", tree / "misc" / "secret_again.asm");
+    fs::create_symlink("loop", tree / "misc" / "loop");
+    fs::create_directory_symlink("data/units", tree / "units");
+    fs::create_directory_symlink(outside / "units", tree / "far");
+    fs::create_directory_symlink("far", tree / "far_again");
+    fs::create_directory_symlink(tree / "data", outside / "back");
+    struct Case {
+        fs::path path;
+        bool out;
+    } cases[] = {
+        {"misc/a.asm", false},
+        {"misc/new.asm", false},
+        {"nothing/new.asm", false},
+        {"misc/pal.asm", false},
+        {"misc/pal_again.asm", false},
+        {"misc/secret.asm", true},
+        {"misc/secret_again.asm", true},
+        {"misc/loop", true},
+        {"units/tank.bin", false},
+        {"units/new.bin", false},
+        {"far/tank.bin", true},
+        {"far/new.bin", true},
+        {"far", true},
+        {"far_again/tank.bin", true},
+        {"far/../back/units/tank.bin", false}, // out and back in: the real place is in the tree
+        {"units/../misc/a.asm", false},        // data/misc/a.asm, missing but in the tree
+        {"far/../secret.asm", true},
+        {"misc/../../outside/secret.asm", true},
+        {"../tree/misc/a.asm", false},
+        {tree / "far" / "tank.bin", true},
+        {tree / "misc" / "a.asm", false},
+        {outside / "secret.asm", false}, // named outside: a place the caller chose
+        {outside / "back" / "units" / "tank.bin", false},
+    };
+    testenv::CurrentFolder in_tree(tree);
+    for (const Case& c : cases) {
+        EXPECT_EQ(os::leads_out_of_tree(c.path), c.out) << c.path;
+    }
+}
+
 TEST(DocumentsFolder, UserDirsFileThenFallback)
 {
     const fs::path home = testenv::test_home();

@@ -114,6 +114,38 @@ TEST_F(BuildingsPage, AReadOnlyRuleFileIsRefusedAndTheEditWaitsForTheNextSave)
                        "\tdc.w\t65\t; hark"));
 }
 
+// A buildings folder reached through a folder link leading out of the tree is never written
+// through: the box says why, and the edit waits until the link leads into the tree.
+TEST_F(BuildingsPage, AFolderLinkLeadingOutOfTheTreeIsRefusedAndTheEditWaitsForTheNextSave)
+{
+    const std::filesystem::path shared = link_folder_out_of_tree("buildings");
+    const testenv::TreeSnapshot before = testenv::tree_snapshot(shared);
+    open();
+    select(STARPORT_ROW);
+    type(FIELD_MIN_PRICE, "65");
+    type(FIELD_BUILDING_COST, "550");
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    EXPECT_TRUE(testenv::tree_snapshot(shared) == before) << "a file outside the tree changed";
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_EQ(ui::headless().shown()[0].text,
+              "file buildings\\starport.bin is not written: its real place lies outside the "
+              "build tree (a link leads out) | файл buildings\\starport.bin не записан: его "
+              "настоящее место вне дерева сборки (ссылка ведёт наружу)");
+    ui::headless().clear_shown();
+
+    link_folder_into_tree("buildings", "shared_buildings");
+    save();
+    EXPECT_TRUE(ui::headless().shown().empty());
+    std::string record = sample("buildings/starport.bin");
+    record[22] = '\x02';
+    record[23] = '\x26';
+    EXPECT_EQ(file("shared_buildings/starport.bin"), record);
+    EXPECT_EQ(file("shared_buildings/starport_stock.asm"),
+              replaced(sample("buildings/starport_stock.asm"), "\tdc.w\t70\t; hark",
+                       "\tdc.w\t65\t; hark"));
+}
+
 TEST_F(BuildingsPage, HeavyFactoryListIsRebuiltInUnitOrder)
 {
     open();

@@ -217,5 +217,38 @@ TEST_F(UnitsPage, FailedWritesAreReportedAndWrittenByTheNextSave)
     EXPECT_NE(file("units/script_id.asm").find("$14"), std::string::npos);
 }
 
+// A units folder shared with another tree through a folder link: Save writes nothing out there,
+// tells the user where the file really is, and keeps the edit, which the next Save writes once the
+// link leads to a folder inside the tree.
+TEST_F(UnitsPage, ASaveThroughAFolderLinkLeadingOutOfTheTreeWritesNothingAndKeepsTheEdit)
+{
+    const std::filesystem::path shared = link_folder_out_of_tree("units");
+    const testenv::TreeSnapshot before = testenv::tree_snapshot(shared);
+    select(0);
+    type(FIELD_HIT_POINTS, "4660"); // 0x1234
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    EXPECT_TRUE(testenv::tree_snapshot(shared) == before) << "a file outside the tree changed";
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_EQ(ui::headless().shown()[0].title, "error | ошибка");
+    EXPECT_EQ(ui::headless().shown()[0].text,
+              "file carryall.bin is not written: its real place lies outside the build tree (a "
+              "link leads out) | файл carryall.bin не записан: его настоящее место вне дерева "
+              "сборки (ссылка ведёт наружу)");
+    EXPECT_EQ(ui::model().text(FIELD_HIT_POINTS), "4660");
+    EXPECT_EQ(buildtree::state().units[1].hit_points, 4660u);
+    ui::headless().clear_shown();
+
+    // The folder moved into the tree, the link kept: the same Save goes through it.
+    link_folder_into_tree("units", "shared_units");
+    save();
+    EXPECT_TRUE(ui::headless().shown().empty());
+    std::string expected = sample("units/carryall.bin");
+    expected[16] = '\x12';
+    expected[17] = '\x34';
+    EXPECT_EQ(file("shared_units/carryall.bin"), expected);
+    EXPECT_TRUE(std::filesystem::is_symlink(tree() / "units"));
+}
+
 } // namespace
 } // namespace shelltest

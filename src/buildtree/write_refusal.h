@@ -1,0 +1,32 @@
+// What the user is told about a file that could not be written: that its real place lies outside
+// the build tree when a link on the way leads out, else that it is busy for rewrite (held by
+// another program, made read-only, a folder in its place), as the Windows program said.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace buildtree {
+
+// The text for the file the user knows as `name`, found at `path` (a real path, relative to the
+// tree root or absolute), after its write failed.
+std::string unwritten_file_text(std::string_view name, const std::filesystem::path& path);
+
+// The same for a file given by its tree path; a path that leaves the tree by its name counts as
+// lying outside.
+std::string unwritten_tree_file_text(std::string_view name, std::string_view tree_path);
+
+// True when the file at a tree path lies outside the tree: by its name, or by its real place (a
+// link on the way leads out).
+bool tree_file_lies_outside(std::string_view tree_path);
+
+// The text for a file whose real place lies outside the build tree.
+std::string outside_tree_text(std::string_view name);
+
+// One text for several tree files that could not be written, each listed on a line of its own
+// under the reason that holds for it.
+std::string unwritten_tree_files_text(const std::vector<std::string>& tree_paths);
+
+} // namespace buildtree
