@@ -7,14 +7,11 @@
 #include "platform/ui/draw.h"
 
 #include <chrono>
-#include <map>
-#include <memory>
 
 namespace maps {
 
 namespace {
 
-constexpr int PREVIEW_PX = 96;
 // The preview sleeps in short steps so that a stop request is seen soon.
 constexpr auto SLEEP_STEP = std::chrono::milliseconds(5);
 
@@ -66,34 +63,6 @@ bool wait_frame(int duration, const std::atomic<std::uint8_t>& stop)
 }
 
 } // namespace
-
-TileViewDrawer footprint_picture_drawer(const std::vector<AnimPreviewFrame>& frames,
-                                        std::function<void(ui::Picture)> show)
-{
-    auto pictures = std::make_shared<std::map<int, ui::Picture>>();
-    for (std::size_t i = 1; i < frames.size(); ++i) {
-        for (int k = 0; k < 9; ++k) {
-            const int id = frames[i].metatile + k;
-            if (!metatile_picture(id).empty()) {
-                pictures->emplace(id, metatile_picture(id));
-            }
-        }
-    }
-    return [pictures, show = std::move(show)](int first, int size_code) {
-        int columns = 1;
-        int rows = 1;
-        footprint_of_size_code(size_code, columns, rows);
-        ui::Picture view(PREVIEW_PX, PREVIEW_PX, 24, ui::rgb(0, 0, 0));
-        ui::Drawing d(view);
-        for (int k = 0; k < columns * rows; ++k) {
-            const auto it = pictures->find(first + k);
-            if (it != pictures->end()) {
-                d.draw_picture(it->second, (k % columns) * 32, (k / columns) * 32);
-            }
-        }
-        show(std::move(view));
-    };
-}
 
 int build_building_images()
 {

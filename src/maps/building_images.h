@@ -2,8 +2,6 @@
 // plays one animation on its own thread into the metatile editor's views.
 #pragma once
 
-#include "platform/ui/picture.h"
-
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -24,12 +22,6 @@ using TileViewDrawer = std::function<void(int first_metatile, int size_code)>;
 // Makes building_images 1..19 from the metatile pictures of each building's display frame laid
 // out in its footprint; an entry whose size code is unknown stays empty. Returns 0.
 int build_building_images();
-
-// A drawer that lays the footprint's metatile pictures out in a 96 x 96 picture and hands it to
-// `show`. The pictures of every frame are taken now, so the thread reads nothing the
-// user-interface thread may change.
-TileViewDrawer footprint_picture_drawer(const std::vector<AnimPreviewFrame>& frames,
-                                        std::function<void(ui::Picture)> show);
 
 // Plays frames 1..k once: draws each with `draw` (the size code read anew for each frame) and
 // waits its duration. Returns early when `stop` becomes nonzero. Returns 0.

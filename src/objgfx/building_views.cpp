@@ -29,18 +29,25 @@ bool metatile_exists(int metatile)
            static_cast<std::size_t>(metatile) < s.metatiles.size();
 }
 
-// The 16 numbers of one block at (x, y); the metatile sources read (and may record) the
-// metatile's own values, the grid source the recorded ones.
-void draw_block_numbers(ui::Drawing& d, int x, int y, int metatile, FootprintValue value,
-                        FootprintSource source)
+// The view's black and the numbers' font.
+void start_number_view(ui::Drawing& d)
 {
-    State& s = state();
-    BuildingTileGrid& grid = s.metatile_palette_grid;
-    auto& recorded = value == FootprintValue::PALETTE ? grid.palette_lines : grid.priorities;
-    const bool from_metatile = source != FootprintSource::GRID;
-    if (from_metatile && !metatile_exists(metatile)) {
-        return;
+    d.box(0, 0, 96, 96, BLACK);
+    d.set_font(NUMBER_FONT);
+}
+
+// Calls block(x, y, metatile) for each block of the footprint starting at `first`, row by row.
+template <class Block> void for_each_block(int first, int footprint, Block block)
+{
+    const int columns = footprint_columns(footprint);
+    for (int k = 0; k < columns * footprint_rows(footprint); ++k) {
+        block(32 * (k % columns), 32 * (k / columns), first + k);
     }
+}
+
+// The 16 numbers of the block at (x, y): number(i, g) is cell i's, g its entry in the grid.
+template <class Number> void draw_block_numbers(ui::Drawing& d, int x, int y, Number number)
+{
     for (int i = 0; i < 16; ++i) {
         const int cx = x + CELL_PX * (i % 4);
         const int cy = y + CELL_PX * (i / 4);
@@ -48,15 +55,8 @@ void draw_block_numbers(ui::Drawing& d, int x, int y, int metatile, FootprintVal
         if (g < 0 || g >= GRID_CELLS) {
             continue;
         }
-        int shown = recorded[static_cast<std::size_t>(g)];
-        if (from_metatile) {
-            const Metatile& m = s.metatiles[static_cast<std::size_t>(metatile)];
-            shown = value == FootprintValue::PALETTE ? m.palette_line[i] : m.priority[i];
-            if (source == FootprintSource::METATILE_RECORDED) {
-                recorded[static_cast<std::size_t>(g)] = static_cast<std::uint8_t>(shown);
-            }
-        }
-        d.draw_text(cx + 1, cy - 1, std::to_string(shown), WHITE, BLACK);
+        d.draw_text(cx + 1, cy - 1, std::to_string(number(i, static_cast<std::size_t>(g))), WHITE,
+                    BLACK);
     }
 }
 
@@ -72,29 +72,69 @@ int footprint_rows(int footprint)
     return footprint == 3 ? 3 : (footprint >= 1 && footprint <= 2 ? 2 : 1);
 }
 
-void draw_footprint_pictures(ui::Drawing& d, int first, int footprint)
+FootprintCopy::FootprintCopy(std::span<const int> firsts)
 {
     const State& s = state();
-    d.box(0, 0, 96, 96, BLACK);
-    const int columns = footprint_columns(footprint);
-    for (int k = 0; k < columns * footprint_rows(footprint); ++k) {
-        const int m = first + k;
-        if (metatile_exists(m) && static_cast<std::size_t>(m) < s.metatile_images.size()) {
-            d.draw_picture(s.metatile_images[static_cast<std::size_t>(m)], 32 * (k % columns),
-                           32 * (k / columns));
+    constexpr int LARGEST = 9;
+    for (const int first : firsts) {
+        for (int m = first; m < first + LARGEST; ++m) {
+            if (metatile_exists(m) && static_cast<std::size_t>(m) < s.metatile_images.size() &&
+                !m_blocks.contains(m)) {
+                const Metatile& record = s.metatiles[static_cast<std::size_t>(m)];
+                m_blocks.emplace(m, Block{s.metatile_images[static_cast<std::size_t>(m)],
+                                          record.palette_line, record.priority});
+            }
         }
     }
+}
+
+void FootprintCopy::draw_pictures(ui::Drawing& d, int first, int footprint) const
+{
+    d.box(0, 0, 96, 96, BLACK);
+    for_each_block(first, footprint, [&](int x, int y, int metatile) {
+        if (const auto it = m_blocks.find(metatile); it != m_blocks.end()) {
+            d.draw_picture(it->second.image, x, y);
+        }
+    });
+}
+
+void FootprintCopy::draw_numbers(ui::Drawing& d, int first, int footprint,
+                                 FootprintValue value) const
+{
+    start_number_view(d);
+    for_each_block(first, footprint, [&](int x, int y, int metatile) {
+        const auto it = m_blocks.find(metatile);
+        if (it == m_blocks.end()) {
+            return;
+        }
+        const auto& own =
+            value == FootprintValue::PALETTE ? it->second.palette_line : it->second.priority;
+        draw_block_numbers(d, x, y, [&own](int i, std::size_t) { return own[std::size_t(i)]; });
+    });
 }
 
 void draw_footprint_numbers(ui::Drawing& d, int first, int footprint, FootprintValue value,
                             FootprintSource source)
 {
-    d.box(0, 0, 96, 96, BLACK);
-    d.set_font(NUMBER_FONT);
-    const int columns = footprint_columns(footprint);
-    for (int k = 0; k < columns * footprint_rows(footprint); ++k) {
-        draw_block_numbers(d, 32 * (k % columns), 32 * (k / columns), first + k, value, source);
-    }
+    State& s = state();
+    BuildingTileGrid& grid = s.metatile_palette_grid;
+    auto& recorded = value == FootprintValue::PALETTE ? grid.palette_lines : grid.priorities;
+    start_number_view(d);
+    for_each_block(first, footprint, [&](int x, int y, int metatile) {
+        if (source == FootprintSource::GRID) {
+            draw_block_numbers(d, x, y, [&recorded](int, std::size_t g) { return recorded[g]; });
+            return;
+        }
+        if (!metatile_exists(metatile)) {
+            return;
+        }
+        const Metatile& m = s.metatiles[static_cast<std::size_t>(metatile)];
+        const auto& own = value == FootprintValue::PALETTE ? m.palette_line : m.priority;
+        draw_block_numbers(d, x, y, [&](int i, std::size_t g) {
+            recorded[g] = own[std::size_t(i)];
+            return own[std::size_t(i)];
+        });
+    });
 }
 
 void draw_building_tiles(ui::Drawing& d, int footprint)

@@ -3,6 +3,13 @@
 // the right the grid's converted tiles, recorded palette lines and recorded priorities.
 #pragma once
 
+#include "platform/ui/picture.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <span>
+
 namespace ui {
 class Drawing;
 }
@@ -17,13 +24,31 @@ int footprint_columns(int footprint);
 int footprint_rows(int footprint);
 
 // What a block of the footprint shows in each of its 16 cells, and where the number comes from:
-// the metatile, the metatile with the number recorded into the grid, or the grid's record.
+// the metatile with the number recorded into the grid, or the grid's record.
 enum class FootprintValue { PALETTE, PRIORITY };
-enum class FootprintSource { METATILE, METATILE_RECORDED, GRID };
+enum class FootprintSource { METATILE_RECORDED, GRID };
 
-// The metatiles' pictures of the footprint starting at `first`. Also run by the animation
-// preview's thread: it only reads metatile pictures and records.
-void draw_footprint_pictures(ui::Drawing& d, int first, int footprint);
+// The metatiles' pictures, palette lines and priorities of the footprints starting at `firsts`
+// (as many metatiles from each as the largest footprint holds), copied out of the tables. The
+// animation preview's thread draws from such a copy while the user-interface thread changes the
+// tables.
+class FootprintCopy {
+public:
+    explicit FootprintCopy(std::span<const int> firsts);
+
+    // The metatiles' pictures of the footprint starting at `first` on black.
+    void draw_pictures(ui::Drawing& d, int first, int footprint) const;
+    // Fills a number view black and draws each block's 16 numbers.
+    void draw_numbers(ui::Drawing& d, int first, int footprint, FootprintValue value) const;
+
+private:
+    struct Block {
+        ui::Picture image;
+        std::array<std::uint8_t, 16> palette_line{};
+        std::array<std::uint8_t, 16> priority{};
+    };
+    std::map<int, Block> m_blocks;
+};
 
 // Fills a number view black and draws each block's 16 numbers (the grid source ignores `first`;
 // cells outside the footprint keep their recorded values).

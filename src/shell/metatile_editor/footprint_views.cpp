@@ -5,6 +5,8 @@
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
 
+#include <memory>
+
 namespace shell {
 
 namespace {
@@ -20,19 +22,37 @@ void draw_numbers(int canvas, int first, int footprint, FootprintValue value,
         objgfx::draw_footprint_numbers(d, first, footprint, value, source);
 }
 
-} // namespace
-
-void draw_building_tile_views(int first, int footprint)
+void draw_tile_views(const objgfx::FootprintCopy& copy, int first, int footprint)
 {
     {
         ui::Drawing d = ui::draw_on_canvas(CANVAS_FOOTPRINT_PICTURES);
         if (d.valid())
-            objgfx::draw_footprint_pictures(d, first, footprint);
+            copy.draw_pictures(d, first, footprint);
     }
-    draw_numbers(CANVAS_FOOTPRINT_PALETTES, first, footprint, FootprintValue::PALETTE,
-                 FootprintSource::METATILE);
-    draw_numbers(CANVAS_FOOTPRINT_PRIORITIES, first, footprint, FootprintValue::PRIORITY,
-                 FootprintSource::METATILE);
+    for (const auto& [canvas, value] :
+         {std::pair{CANVAS_FOOTPRINT_PALETTES, FootprintValue::PALETTE},
+          std::pair{CANVAS_FOOTPRINT_PRIORITIES, FootprintValue::PRIORITY}}) {
+        ui::Drawing d = ui::draw_on_canvas(canvas);
+        if (d.valid())
+            copy.draw_numbers(d, first, footprint, value);
+    }
+}
+
+} // namespace
+
+void draw_building_tile_views(int first, int footprint)
+{
+    draw_tile_views(objgfx::FootprintCopy(std::span(&first, 1)), first, footprint);
+}
+
+maps::TileViewDrawer preview_tile_views_drawer(const std::vector<maps::AnimPreviewFrame>& frames)
+{
+    // Element 0 is not played.
+    std::vector<int> firsts;
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        firsts.push_back(frames[i].metatile);
+    auto copy = std::make_shared<const objgfx::FootprintCopy>(firsts);
+    return [copy](int first, int footprint) { draw_tile_views(*copy, first, footprint); };
 }
 
 void draw_building_block_grids(int first, int footprint)

@@ -3,6 +3,10 @@
 // priorities.
 #pragma once
 
+#include "maps/building_images.h"
+
+#include <vector>
+
 namespace shell {
 
 constexpr int CANVAS_FOOTPRINT_PICTURES = 2177;
@@ -12,9 +16,12 @@ constexpr int CANVAS_GRID_TILES = 2182;
 constexpr int CANVAS_GRID_PALETTES = 2183;
 constexpr int CANVAS_GRID_PRIORITIES = 2195;
 
-// The left column for the footprint starting at `first`. Also run by the animation preview's
-// thread: it only reads metatile pictures and records.
+// The left column for the footprint starting at `first`.
 void draw_building_tile_views(int first, int footprint);
+
+// The animation preview's drawer of the left column: the metatiles of every frame are copied
+// now, so its thread reads nothing that a Save, a paste or the mosaic editor changes.
+maps::TileViewDrawer preview_tile_views_drawer(const std::vector<maps::AnimPreviewFrame>& frames);
 
 // The right column's numbers taken from the metatiles and recorded into the grid (cells
 // outside the footprint keep their values).

@@ -244,7 +244,8 @@ void start_anim_preview(const std::vector<AnimFrame>& frames)
         played.push_back(
             {static_cast<std::int16_t>(f.metatile), static_cast<std::int16_t>(f.time)});
     page.anim_preview.set_size(page.footprint_code);
-    page.anim_preview.start(std::move(played), draw_building_tile_views);
+    maps::TileViewDrawer draw = preview_tile_views_drawer(played);
+    page.anim_preview.start(std::move(played), std::move(draw));
 }
 
 void register_services(Services& services)

@@ -183,30 +183,5 @@ TEST(AnimPreview, AnEmptyTableEndsAtOnceAndAStopEndsEarly)
     EXPECT_EQ(log.frames, (std::vector<std::pair<int, int>>{{5, 0}}));
 }
 
-TEST_F(BuildingImagesTest, PreviewHandsItsFramesPictures)
-{
-    std::mutex shown_mutex;
-    ui::Picture shown;
-    const std::vector<AnimPreviewFrame> frames = {{}, {scene::TRAP, 1}};
-    AnimPreview preview;
-    preview.set_size(1);
-    ASSERT_TRUE(preview.start(frames, footprint_picture_drawer(frames, [&](ui::Picture p) {
-                                  std::lock_guard lock(shown_mutex);
-                                  shown = std::move(p);
-                              })));
-    // The metatile pictures were taken at the start: changing the table now changes nothing.
-    state().tables.metatile_images.clear();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (preview.running() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    preview.stop();
-    const ui::Picture p = shown;
-    ASSERT_EQ(p.width(), 96);
-    EXPECT_EQ(p.pixel(16, 16) & 0xFFFFFFu, tile_colour(scene::TRAP));
-    EXPECT_EQ(p.pixel(48, 48) & 0xFFFFFFu, tile_colour(scene::TRAP + 3));
-    EXPECT_EQ(p.pixel(80, 80) & 0xFFFFFFu, ui::rgb(0, 0, 0));
-}
-
 } // namespace
 } // namespace maps

@@ -1,8 +1,11 @@
 // The Metatile Editor page on a copy of the sample tree: its Save of five files, the paste and
-// apply of a footprint picture, and the footprint's range.
+// apply of a footprint picture, the footprint's range, and the animation preview playing while
+// the metatiles change.
 #include "shell/metatile_editor/metatile_page.h"
 
+#include "buildtree/asm_text.h"
 #include "buildtree/unit_table.h"
+#include "maps/surfaces.h"
 #include "objgfx/animations.h"
 #include "objgfx/blocks.h"
 #include "objgfx/metatiles.h"
@@ -14,11 +17,15 @@
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
 #include "shell/metatile_editor/footprint_views.h"
+#include "shell/mosaic_editor/mosaic_editor.h"
 #include "shell/page_fixture.h"
+#include "support/problem_lines.h"
 #include "support/ui_fixture.h"
 
+#include <chrono>
 #include <memory>
 #include <set>
+#include <thread>
 
 namespace shelltest {
 namespace {
@@ -50,6 +57,68 @@ protected:
     {
         ui::model().user_select_row(shell::LIST_METATILES, metatile);
         dispatch();
+    }
+
+    // The browser's last animation, whose frames run to the end of the list (a preview plays
+    // from the row double-clicked down to a time of -1): its row and the metatiles of its first
+    // and last frame; row -1 when it has not two frames of different metatiles.
+    struct Animation {
+        int row = -1;
+        int first = 0;
+        int last = 0;
+    };
+    static Animation last_animation()
+    {
+        const ui::Model& m = ui::model();
+        const auto metatile = [&m](int row) {
+            return buildtree::read_number(m.item_text(LIST_ITEMS, row, 2));
+        };
+        const int end = m.item_count(LIST_ITEMS) - 1;
+        int head = end;
+        while (head > 0 && m.item_text(LIST_ITEMS, head, 0).empty())
+            --head;
+        for (int row = head; row <= end; ++row)
+            if (m.item_text(LIST_ITEMS, row, 3) == "-1")
+                return {};
+        if (head < 0 || head == end || metatile(head) == metatile(end))
+            return {};
+        return {head, metatile(head), metatile(end)};
+    }
+    // A double click on the animation's row plays it (unless a preview still plays).
+    static void play(const Animation& animation)
+    {
+        select(animation.row);
+        click(LIST_ITEMS, ui::TYPE_DOUBLE_CLICK);
+    }
+    static bool preview_ends()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (page().anim_preview.running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return !page().anim_preview.running();
+    }
+    // Metatile `metatile` alone, its grid in palette line 0 and a picture of colour `index` of
+    // game palette row 1 pasted; the apply is left to the caller.
+    static void paste_one_colour(int metatile, int index)
+    {
+        choose(metatile);
+        ui::model().user_set_state(shell::COMBO_FOOTPRINT, 0);
+        dispatch();
+        ui::model().user_menu(shell::ITEM_FIRST_PALETTE_LINE);
+        dispatch();
+        ui::model().clipboard().set_picture(ui::Picture(
+            32, 32, 32,
+            objgfx::state().game_palettes[1].colours[std::size_t(index)] | 0xFF000000u));
+        click(shell::BUTTON_PASTE_PICTURE);
+    }
+    static ui::Colour shown_colour()
+    {
+        return ui::model().canvas_picture(shell::CANVAS_FOOTPRINT_PICTURES).pixel(16, 16) &
+               0xFFFFFFu;
+    }
+    static ui::Colour palette_colour(int index)
+    {
+        return objgfx::state().game_palettes[1].colours[std::size_t(index)] & 0xFFFFFFu;
     }
 };
 
@@ -259,6 +328,82 @@ TEST_F(MetatilePage, HouseColourCellIsStoredAsFourteen)
     for (int k = 0; k < 7; ++k)
         at = line.find(", \t", at) + 3;
     EXPECT_EQ(line.substr(at, 3), "$FF");
+}
+
+// The preview shows the metatiles as they were when it started, unsaved edits included: an apply
+// while it plays leaves its frames alone. The page's own redraw after that apply is held back, so
+// the canvas shows only what the preview drew.
+TEST_F(MetatilePage, PreviewShowsTheMetatilesAsTheyWereWhenItStarted)
+{
+    const Animation animation = last_animation();
+    ASSERT_GE(animation.row, 0);
+    ASSERT_NE(palette_colour(3), palette_colour(5));
+    select(animation.row);
+    paste_one_colour(animation.last, 3);
+    click(shell::BUTTON_APPLY_TILES);
+    ASSERT_EQ(shown_colour(), palette_colour(3));
+    click(LIST_ITEMS, ui::TYPE_DOUBLE_CLICK);
+    paste_one_colour(animation.last, 5);
+    ui::model().user_click(shell::BUTTON_APPLY_TILES);
+    const auto apply = ui::model().poll_event();
+    ASSERT_TRUE(apply.has_value());
+    ASSERT_TRUE(shell::state().registry.dispatch_control(*apply));
+    ASSERT_EQ(page().tileset_dirty, 1);
+    ASSERT_TRUE(preview_ends());
+    // The last frame is the animation's last metatile, 1x1, as the preview took it.
+    EXPECT_EQ(shown_colour(), palette_colour(3));
+    // The page itself shows the edit once its redraw runs.
+    dispatch();
+    EXPECT_EQ(shown_colour(), palette_colour(5));
+}
+
+// The page's Save, a paste and the mosaic editor change the metatiles' pictures and numbers
+// while previews play on their own thread, round after round; the files hold the last round.
+TEST_F(MetatilePage, SavePasteAndMosaicEditorWhilePreviewsPlay)
+{
+    ASSERT_TRUE(testenv::no_problems(maps::load_surfaces()));
+    const Animation animation = last_animation();
+    ASSERT_GE(animation.row, 0);
+    shell::MosaicEditor editor;
+    const auto pump = [&editor] {
+        while (!editor.quit) {
+            const auto event = ui::model().poll_event();
+            if (!event)
+                break;
+            shell::handle_mosaic_editor_event(editor, *event);
+        }
+    };
+    for (int round = 0; round < 8; ++round) {
+        play(animation);
+        paste_one_colour(animation.first, 3 + round % 2);
+        click(shell::BUTTON_APPLY_TILES);
+
+        // Cell 3 of the last frame's metatile a palette line up (or down) in the mosaic editor.
+        ASSERT_TRUE(shell::open_mosaic_editor(editor, animation.last));
+        ui::model().user_mouse(shell::CANVAS_MOSAIC_PALETTES,
+                               round % 2 == 0 ? ui::TYPE_LEFT_DOWN : ui::TYPE_RIGHT_DOWN,
+                               24 * 3 + 5, 5);
+        pump();
+        ui::model().user_click(shell::BUTTON_SAVE_MOSAIC);
+        pump();
+        ASSERT_TRUE(editor.quit);
+        shell::close_mosaic_editor();
+        dispatch();
+
+        save();
+        ASSERT_TRUE(testenv::take_boxes().empty()) << round;
+        ASSERT_EQ(page().tileset_dirty, 0) << round;
+    }
+    ASSERT_TRUE(preview_ends());
+
+    // As after a restart: the last round's paste and mosaic edit were saved.
+    const int line = objgfx::state().metatiles[std::size_t(animation.last)].palette_line[3];
+    ASSERT_TRUE(objgfx::load_tileset_and_metatiles().empty());
+    objgfx::rebuild_metatile_images();
+    EXPECT_EQ(objgfx::state().metatile_images[std::size_t(animation.first)].pixel(16, 16) &
+                  0xFFFFFFu,
+              palette_colour(4));
+    EXPECT_EQ(objgfx::state().metatiles[std::size_t(animation.last)].palette_line[3], line);
 }
 
 } // namespace
