@@ -252,17 +252,20 @@ TEST_F(TrackListProjectItems, RemoveContextThatCannotWriteSaysSoAndLeavesTheTree
     ::chmod((tree() / "gems/game/bare/bare.cfg").c_str(), 0444);
     const struct {
         int row;
-        const char* file;
-    } cases[] = {{out_row, "out.cfg"}, {BARE_ROW, "bare.cfg"}};
+        const char* text;
+    } cases[] = {
+        {out_row, "file out.cfg is not written: its real place lies outside the build tree (a "
+                  "link leads out) | файл out.cfg не записан: его настоящее место вне дерева "
+                  "сборки (ссылка ведёт наружу)"},
+        {BARE_ROW, "file bare.cfg is busy for rewrite | файл bare.cfg занят другим приложением"},
+    };
     for (const auto& c : cases) {
         ui::headless().clear_shown();
         ui::headless().answer_message(ui::MessageAnswer::YES);
         ui::headless().answer_message(ui::MessageAnswer::OK);
         choose(c.row, ITEM_REMOVE_CONTEXT);
-        ASSERT_GE(ui::headless().shown().size(), 2u) << c.file;
-        EXPECT_EQ(ui::headless().shown()[1].text, std::string("file ") + c.file +
-                                                      " is busy for rewrite | файл " + c.file +
-                                                      " занят другим приложением");
+        ASSERT_GE(ui::headless().shown().size(), 2u) << c.text;
+        EXPECT_EQ(ui::headless().shown()[1].text, c.text);
     }
     EXPECT_TRUE(fs::is_empty(tree().parent_path() / "elsewhere"));
     EXPECT_EQ(file("gems/game/bare/bare.cfg"), "code 'bare.code'\r\n");
