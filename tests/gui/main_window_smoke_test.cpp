@@ -8,6 +8,7 @@
 #include "platform/os/single_instance.h"
 #include "platform/ui/image_files.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_switch.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +191,58 @@ TEST_F(DesktopProgram, RightClickOnABrowserRowOpensItsMenu)
         windows = desktop::output("wmctrl -l");
     }
     EXPECT_EQ(windows.find("Name | "), std::string::npos) << windows;
+    close_and_expect_code_zero();
+}
+
+// A tool window closed by the window manager's request (a keyboard close, a task bar; no click on
+// its close box) gives the main window back: the very next click on a page button switches the
+// page. Tool windows opened from a picture button and from a wx button alike.
+TEST_F(DesktopProgram, AToolWindowClosedByRequestLeavesTheNextClickToTheMainWindow)
+{
+    struct Case {
+        const char* title;
+        int opener_page;    // page shown first (0: the page bar's button opens the window)
+        int open_x, open_y; // what opens the tool window
+        int next_page;      // whose button the click after the close aims at
+    };
+    int palette_y = 0;
+    for (const shell::PageButton& button : shell::PAGE_BAR)
+        if (button.control == shell::BUTTON_PALETTE_EDITOR)
+            palette_y = button.y;
+    const Case cases[] = {
+        {"Palette Editor", 0, 945 + 32, palette_y + 24, shell::PAGE_MENTATS},
+        {"Plugins", shell::PAGE_OPTIONS, 520 + 80, 433 + 11, shell::PAGE_DIALOGS},
+    };
+    ui::Picture before = start_picture;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        if (c.opener_page != 0) {
+            const int y = shell::page_button(c.opener_page)->y;
+            ASSERT_TRUE(click(945 + 32, y + 24));
+            wait_for_change(id, artefacts / "tool_close_opener.png", before, {945, y, 65, 48});
+        }
+        ASSERT_TRUE(click(c.open_x, c.open_y));
+        const std::string tool = desktop::wait_for_window("^" + std::string(c.title) + "$");
+        ASSERT_FALSE(tool.empty()) << "the tool window did not open";
+        ASSERT_EQ(std::system(("wmctrl -i -c " + tool).c_str()), 0);
+        std::string windows = desktop::output("wmctrl -l");
+        for (int i = 0; i < 100 && windows.find(tool) != std::string::npos; ++i) {
+            os::sleep_ms(100);
+            windows = desktop::output("wmctrl -l");
+        }
+        ASSERT_EQ(windows.find(tool), std::string::npos) << "the tool window did not close";
+        // One click on another page's button: it turns to its highlighted picture. Its top
+        // strip is looked at once the window is still, clear of the tooltip below the pointer,
+        // which shows even when the click is lost.
+        const int y = shell::page_button(c.next_page)->y;
+        const ui::Rect strip{947, y + 2, 61, 18};
+        before = wait_until_still(id, artefacts / "tool_closed.png");
+        ASSERT_TRUE(click(945 + 32, y + 24));
+        wait_for_change(id, artefacts / "tool_closed.png", before, strip);
+        const ui::Picture after = wait_until_still(id, artefacts / "tool_closed.png");
+        EXPECT_TRUE(differs(before, after, strip)) << "the first click after the close was lost";
+        before = after;
+    }
     close_and_expect_code_zero();
 }
 
