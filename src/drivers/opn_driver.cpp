@@ -81,6 +81,14 @@ void OPN_Write(int chip, int reg, int value)
     s.chips[static_cast<std::size_t>(chip)]->write(reg, static_cast<std::uint8_t>(value));
 }
 
+void OPN_Reset(int chip)
+{
+    OpnState& s = opn_state();
+    std::lock_guard lock(s.chips_mutex);
+    if (chip >= 0 && chip < static_cast<int>(s.chips.size()))
+        s.chips[static_cast<std::size_t>(chip)]->reset();
+}
+
 void PlayDACSample(int chip, int length, const std::uint8_t* data, int rate)
 {
     std::vector<std::uint8_t> copy;

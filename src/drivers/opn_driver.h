@@ -34,6 +34,10 @@ void CloseOPNDriver();
 // port 1, value a byte. Writes to a chip that is not open or a register out of range are ignored.
 void OPN_Write(int chip, int reg, int value);
 
+// Returns chip `chip` to its power-on state at once: registers, envelopes, LFO, timers, the DAC
+// and its stream, and the resampling to the mixer's rate. Ignored for a chip that is not open.
+void OPN_Reset(int chip);
+
 // Plays `length` bytes of 8-bit unsigned PCM from `data` at `rate` Hz on channel 6 of `chip`
 // (the DAC is switched on), replacing what the DAC played. The bytes are copied, so the caller
 // may free them at once. A length, pointer or rate of 0 stops the DAC playback.

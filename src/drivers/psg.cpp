@@ -64,6 +64,12 @@ void reset_psg_state()
         s.envelopes.fill(PsgEnvelopeChannel{});
         s.psg_channel_status.fill(PsgChannelStatus{});
     }
+    psg_reset_chips();
+}
+
+void psg_reset_chips()
+{
+    PsgState& s = psg_state();
     std::lock_guard lock(s.chip_mutex);
     for (auto& chip : s.chips) {
         chip.set_clock(PSG_NTSC_CLOCK);

@@ -31,6 +31,10 @@ void psg_set_clock(std::uint32_t clock, int chip);
 // Sets the output gain of chip 0 or 1 to min(gain AND 0x7FFF, 1024), in 1/256.
 void psg_set_gain(int gain, int chip);
 
+// Returns both chips to their power-on state at once: silent registers, counters and noise
+// register, the NTSC clock, unity gain, both sides, the output filter at rest, chip 1 unmixed.
+void psg_reset_chips();
+
 // Renders `frames` 44,100 Hz 16-bit stereo frames of the chips into `buffer`.
 void psg_render(std::int16_t* buffer, std::size_t frames);
 

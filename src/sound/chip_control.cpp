@@ -92,6 +92,8 @@ void silence_song(drivers::GemsHost& host, int fm_chip)
     for (int port_base : {0, 0x100})
         release_fm_channel(host, fm_chip, port_base);
     fm_key_off_all(host, fm_chip);
+    host.play_dac_sample(fm_chip, 0, nullptr, 0);
+    host.opn_write(fm_chip, 0x2B, 0);
     psg_silence_all(host);
 }
 

@@ -37,7 +37,8 @@ void psg_silence_all();
 void psg_silence_all(drivers::GemsHost& host);
 
 // What a song leaves sounding at its end, silenced through `host`: every FM channel of chip
-// `fm_chip` released at once and keyed off, both PSG chips at full attenuation.
+// `fm_chip` released at once and keyed off, its DAC stopped and off (no level left on the
+// output), both PSG chips at full attenuation.
 void silence_song(drivers::GemsHost& host, int fm_chip);
 
 // Stops the GEMS player's song.

@@ -266,6 +266,12 @@ std::optional<std::size_t> Parser::command(std::size_t cursor)
     return cursor + length;
 }
 
+// A VGM file as it is, not a gzip stream.
+bool plain_vgm(std::span<const std::uint8_t> file)
+{
+    return file.size() >= 3 && file[0] == 'V' && file[1] == 'g' && file[2] == 'm';
+}
+
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> inflate_buffer(std::span<const std::uint8_t> data,
@@ -311,7 +317,7 @@ std::optional<std::vector<std::uint8_t>> inflate_buffer(std::span<const std::uin
 
 std::optional<std::vector<std::uint8_t>> read_vgm_bytes(std::span<const std::uint8_t> file)
 {
-    if (file.size() >= 3 && file[0] == 'V' && file[1] == 'g' && file[2] == 'm')
+    if (plain_vgm(file))
         return std::vector<std::uint8_t>(file.begin(), file.end());
     if (file.size() < 4 || field(file, file.size() - 4) == 0)
         return std::nullopt;
@@ -323,8 +329,11 @@ std::optional<std::vector<std::uint8_t>> read_vgm_bytes(std::span<const std::uin
 
 std::optional<std::vector<std::uint8_t>> read_vgm_file(const std::filesystem::path& path)
 {
-    const std::optional<std::vector<std::uint8_t>> file = read_file_bytes(path, VGM_INFLATE_LIMIT);
-    return file ? read_vgm_bytes(*file) : std::nullopt;
+    std::optional<std::vector<std::uint8_t>> file = read_file_bytes(path, VGM_INFLATE_LIMIT);
+    // A plain file is kept as read: a copy of up to 64 MiB costs seconds on a busy machine.
+    if (!file || plain_vgm(*file))
+        return file;
+    return read_vgm_bytes(*file);
 }
 
 int vgm_version_number(std::uint32_t version)

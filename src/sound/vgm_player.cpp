@@ -2,6 +2,7 @@
 #include "sound/vgm_player.h"
 
 #include "drivers/gems_host.h"
+#include "drivers/opn_driver.h"
 #include "drivers/psg.h"
 #include "sound/chip_control.h"
 
@@ -13,7 +14,8 @@ namespace sound {
 namespace {
 
 constexpr int SAMPLE_RATE = 44100;
-constexpr int DAC_CHIP = 0;
+// The FM chip songs play on, and its DAC.
+constexpr int FM_CHIP = 0;
 
 bool stopped(const std::atomic<std::uint8_t>* stop)
 {
@@ -47,6 +49,13 @@ void apply_vgm_psg_setup(const VgmPsgSetup& setup)
         if (setup.gain[chip] >= 0)
             drivers::psg_set_gain(setup.gain[chip], chip);
     }
+}
+
+void reset_vgm_chips(const VgmPsgSetup& setup)
+{
+    drivers::OPN_Reset(FM_CHIP);
+    drivers::psg_reset_chips();
+    apply_vgm_psg_setup(setup);
 }
 
 std::optional<VgmConversion> vgm_play_and_convert(std::span<const std::uint8_t> file,
@@ -92,7 +101,7 @@ std::optional<VgmConversion> vgm_play_and_convert(std::span<const std::uint8_t> 
             const int rate = vgm_dac_rate(block);
             if (rate == 0 || std::uint64_t(block.offset) + block.count > file.size())
                 break;
-            host.play_dac_sample(DAC_CHIP, int(block.count), file.data() + block.offset, rate);
+            host.play_dac_sample(FM_CHIP, int(block.count), file.data() + block.offset, rate);
             if (converter)
                 converter->dac(block, time);
             break;
@@ -111,7 +120,7 @@ std::optional<VgmConversion> vgm_play_and_convert(std::span<const std::uint8_t> 
     }
     // Nothing the song started goes on sounding after it: a stop is silenced by the page.
     if (running && !stopped(playback.stop)) {
-        silence_song(host, 0);
+        silence_song(host, FM_CHIP);
         playback.clock->play_out();
     }
     if (!converter)

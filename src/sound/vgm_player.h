@@ -56,4 +56,10 @@ int vgm_dac_rate(const VgmDacBlock& block);
 // Sets the PSG clocks and gains the header asked for.
 void apply_vgm_psg_setup(const VgmPsgSetup& setup);
 
+// Returns the chips a song plays on to their power-on state at once (FM chip 0 with its
+// envelopes, LFO, timers, DAC and resampling; both PSG chips with their counters, noise register
+// and output filters), then sets the PSG clocks and gains of `setup`: silent, exact zero on the
+// output, and the same for every play.
+void reset_vgm_chips(const VgmPsgSetup& setup = {});
+
 } // namespace sound

@@ -64,19 +64,26 @@ std::vector<double> note_onsets_ms(const std::vector<double>& samples, double lo
     constexpr std::size_t QUIET_WINDOWS = 30; // 30 ms
     std::vector<double> onsets;
     std::size_t quiet = 0;
+    // A note that starts at the end of a window leaves that window neither quiet nor loud: the
+    // quiet run before it counts then.
+    std::size_t quiet_before = 0;
+    bool was_loud = false;
     for (std::size_t at = 1; at + WINDOW <= samples.size(); at += WINDOW) {
         double power = 0;
         for (std::size_t i = at; i < at + WINDOW; ++i)
             power += (samples[i] - samples[i - 1]) * (samples[i] - samples[i - 1]);
         const double change = std::sqrt(power / WINDOW);
-        if (change >= loud && quiet >= QUIET_WINDOWS) {
-            // The note's first sample within the window.
-            std::size_t first = at;
+        const bool is_loud = change >= loud;
+        if (is_loud && !was_loud && (quiet >= QUIET_WINDOWS || quiet_before >= QUIET_WINDOWS)) {
+            // The note's first sample within the window, or the one before.
+            std::size_t first = quiet >= QUIET_WINDOWS ? at : at - WINDOW;
             while (std::abs(samples[first] - samples[first - 1]) < loud / 3)
                 ++first;
             onsets.push_back(double(first) * 1000.0 / RATE_44K);
         }
+        quiet_before = quiet;
         quiet = change < loud / 3 ? quiet + 1 : 0;
+        was_loud = is_loud;
     }
     return onsets;
 }

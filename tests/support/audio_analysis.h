@@ -50,8 +50,9 @@ std::size_t rising_crossings(const std::vector<double>& samples);
 std::size_t onset_of(const std::vector<double>& samples, double fraction = 0.25);
 
 // Where each note starts out of silence, in ms at 44,100 Hz: in the first 1 ms window whose rms
-// sample-to-sample change reaches `loud` after 30 windows below a third of it, the first sample
-// changing by that third. Measured on the change, so an output's constant or slowly settling
+// sample-to-sample change reaches `loud` after 30 windows below a third of it (or after those
+// and one window between, where the note starts at its end), the first sample changing by that
+// third. Measured on the change, so an output's constant or slowly settling
 // offset is silence; a 440 Hz sine's change has an rms of 1/23 of its amplitude.
 std::vector<double> note_onsets_ms(const std::vector<double>& samples, double loud);
 

@@ -62,6 +62,13 @@ public:
     ThreadedMix(const ThreadedMix&) = delete;
     ThreadedMix& operator=(const ThreadedMix&) = delete;
 
+    // Samples pulled so far; the pull going on meanwhile (10 ms) is not counted.
+    std::size_t size()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_sound.size();
+    }
+
     // Ends the pulling; the left side of all that was pulled.
     std::vector<double> stop()
     {

@@ -149,8 +149,10 @@ void on_resolution_bar(const ui::Event&)
 
 void on_stop(const ui::Event& event)
 {
-    if (event.type == ui::TYPE_LEFT_CLICK)
-        stop_sequence(false);
+    if (event.type != ui::TYPE_LEFT_CLICK)
+        return;
+    stop_sequence(false);
+    stop_vgm_player();
 }
 
 void show_range(int first, int last, bool visible)

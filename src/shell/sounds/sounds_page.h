@@ -81,7 +81,8 @@ void load_vgm_file(const std::string& path);
 // UI thread).
 void show_vgm_output();
 
-// Ends a running VGM thread; end_vgm_player waits for it within the program end's bound.
+// Ends a running VGM thread and leaves the song's chips at rest, silent; end_vgm_player waits for
+// the thread within the program end's bound.
 void stop_vgm_player();
 void end_vgm_player();
 

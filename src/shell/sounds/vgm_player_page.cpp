@@ -69,6 +69,10 @@ void play_song(const std::shared_ptr<const std::vector<std::uint8_t>>& memory,
     State& s = state();
     sound::State& ss = sound::state();
     sound::StreamClock clock(&s.vgm_stop_requested, VGM_LOOKAHEAD);
+    // The chips are reset again on the song's first frame, so their running parts (envelope
+    // and LFO counters, the resampling, the PSG's counters) stand where they stood at every
+    // other play: a replay sounds the same, sample for sample.
+    clock.at([psg = song->psg] { sound::reset_vgm_chips(psg); });
     std::shared_ptr<drivers::GemsHost> host =
         sound::make_timed_host(sound::make_monitored_host(nullptr), clock);
     sound::VgmPlayback playback;
@@ -103,7 +107,6 @@ void load_and_play(std::shared_ptr<const std::vector<std::uint8_t>> memory)
     State& s = state();
     auto song = std::make_shared<sound::VgmParse>(
         sound::parse_vgm(*memory, &s.vgm_stop_requested, hand_over_progress));
-    sound::apply_vgm_psg_setup(song->psg);
     sound::state().vgm_events = song;
     if (!song->stopped)
         play_song(memory, song);
@@ -166,6 +169,23 @@ void clear_views_lists()
         ui::model().clear_items(list);
 }
 
+// Ends whatever plays and leaves the chips silent at their power-on state, so a load and a
+// replay start alike: nothing left from the song before (a held note, the DAC's last byte, the
+// LFO, another file's PSG clock) and no step on the output.
+void start_from_silence()
+{
+    state().track_stop_requested = 1;
+    stop_vgm_thread();
+    sound::reset_sound_chips();
+    sound::stop_gems_player();
+    sound::reset_vgm_chips();
+    for (int reg = 0; reg < drivers::OPN_REGISTER_COUNT; ++reg)
+        drivers::opn_mirror_store(0, reg, 0);
+    for (int channel = 0; channel < 4; ++channel)
+        drivers::set_psg_channel_status(channel, drivers::PsgChannelStatus{});
+    clear_views_lists();
+}
+
 void on_load(const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK)
@@ -183,9 +203,7 @@ void on_play(const ui::Event& event)
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
     // The previous player ends before the next starts, so two never drive the chips at once.
-    state().track_stop_requested = 1;
-    stop_vgm_thread();
-    clear_views_lists();
+    start_from_silence();
     sound::State& ss = sound::state();
     std::shared_ptr<const std::vector<std::uint8_t>> memory = ss.vgm_file_memory;
     std::shared_ptr<const sound::VgmParse> song = ss.vgm_events;
@@ -271,16 +289,8 @@ void load_vgm_file(const std::string& path)
     sound::State& ss = sound::state();
     ui::Model& m = ui::model();
     m.set_text(FIELD_VGM_PATH, path);
-    s.track_stop_requested = 1;
     m.set_state(PROGRESS_VGM_LOAD, 0);
-    stop_vgm_thread();
-    sound::reset_sound_chips();
-    sound::stop_gems_player();
-    for (int reg = 0; reg < drivers::OPN_REGISTER_COUNT; ++reg)
-        drivers::opn_mirror_store(0, reg, 0);
-    for (int channel = 0; channel < 4; ++channel)
-        drivers::set_psg_channel_status(channel, drivers::PsgChannelStatus{});
-    clear_views_lists();
+    start_from_silence();
     ss.vgm_file_memory.reset();
     ss.vgm_events.reset();
     ss.vgm_progress_total = -1;
@@ -325,6 +335,8 @@ void show_vgm_output()
 void stop_vgm_player()
 {
     stop_vgm_thread();
+    // A stop leaves nothing on the output, not even the level of the DAC's last byte.
+    sound::reset_vgm_chips();
 }
 
 void end_vgm_player()

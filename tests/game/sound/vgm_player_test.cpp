@@ -34,7 +34,8 @@ public:
     void play_dac_sample(int chip, int length, const std::uint8_t* data, int rate) override
     {
         writes.push_back({'D', chip, length, rate});
-        first_dac_byte = data != nullptr && length > 0 ? data[0] : -1;
+        if (data != nullptr && length > 0)
+            first_dac_byte = data[0];
     }
     void psg_write(int value, int chip) override { writes.push_back({'P', chip, 0, value}); }
     std::vector<Write> writes;
@@ -117,8 +118,8 @@ TEST(VgmPlayer, EveryKindOfEventReachesItsChip)
     EXPECT_EQ(run.host.first_dac_byte, 0x40);
     // The six key-offs close the song; the short block played nothing. Then the player silences
     // what the song leaves sounding: every FM operator released at once (24 writes), the
-    // channels keyed off again, both PSG chips at full attenuation.
-    ASSERT_EQ(run.host.writes.size(), 11u + 24 + 6 + 8);
+    // channels keyed off again, the DAC stopped and off, both PSG chips at full attenuation.
+    ASSERT_EQ(run.host.writes.size(), 11u + 24 + 6 + 2 + 8);
     const std::vector<Write> key_offs = {{'F', 0, 0x28, 0}, {'F', 0, 0x28, 1}, {'F', 0, 0x28, 2},
                                          {'F', 0, 0x28, 4}, {'F', 0, 0x28, 5}, {'F', 0, 0x28, 6}};
     EXPECT_EQ(std::vector<Write>(run.host.writes.begin() + 5, run.host.writes.begin() + 11),
@@ -133,7 +134,9 @@ TEST(VgmPlayer, EveryKindOfEventReachesItsChip)
     const std::vector<Write> psg_off = {{'P', 0, 0, 0x9F}, {'P', 0, 0, 0xBF}, {'P', 0, 0, 0xDF},
                                         {'P', 0, 0, 0xFF}, {'P', 1, 0, 0x9F}, {'P', 1, 0, 0xBF},
                                         {'P', 1, 0, 0xDF}, {'P', 1, 0, 0xFF}};
-    EXPECT_EQ(std::vector<Write>(run.host.writes.begin() + 41, run.host.writes.end()), psg_off);
+    EXPECT_EQ(std::vector<Write>(run.host.writes.begin() + 41, run.host.writes.begin() + 43),
+              (std::vector<Write>{{'D', 0, 0, 0}, {'F', 0, 0x2B, 0}}));
+    EXPECT_EQ(std::vector<Write>(run.host.writes.begin() + 43, run.host.writes.end()), psg_off);
     EXPECT_FALSE(run.conversion.has_value());
 }
 

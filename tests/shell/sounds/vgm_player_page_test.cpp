@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include <sys/stat.h>
@@ -74,12 +75,13 @@ Bytes dac_song()
 }
 
 // Short notes at uneven times (ms from the start), one on FM channel 1 and the next on PSG tone
-// channel 0 in turn, 60 ms each, the PSG's last one left sounding to the song's end. Byte
+// channel 0 in turn, 60 ms each, the PSG's last one left sounding to the song's end,
+// `last_note_ms` (at most 1,480) after its start. Byte
 // layout as in the song above: A 440 on algorithm 7 with only operator 4 at full level; PSG
 // period 254 (0x8E 0x0F) at volume 0 (0x90), off at 0x9F.
 const std::vector<int> SCORE_MS = {100, 390, 650, 1010, 1290, 1570, 1830, 2160, 2410, 2700};
 
-Bytes score_song()
+Bytes score_song(int last_note_ms = 200)
 {
     Bytes b = testenv::vgm_header(0x150);
     testenv::put32(b, 0x2C, 7670454);
@@ -106,9 +108,69 @@ Bytes score_song()
         if (fm)
             b.push_back(0x00);
     }
-    wait_to(SCORE_MS.back() + 200);
+    wait_to(SCORE_MS.back() + last_note_ms);
     b.push_back(0x66);
     return b;
+}
+
+// A song whose sound depends on everything a chip keeps running: an FM note on channel 1 under
+// the LFO's vibrato with a slow attack (the envelope counter), a PSG tone and white noise (the
+// shift register), all on the first sample and held for 440 ms, so the player queues every write
+// at its start however busy the machine.
+constexpr int RESTART_SONG_MS = 440;
+
+Bytes restart_song()
+{
+    Bytes b = testenv::vgm_header(0x150);
+    testenv::put32(b, 0x2C, 7670454);
+    b.insert(b.end(),
+             {0x52, 0x22, 0x0B, 0x52, 0xB0, 0x07, 0x52, 0xB4, 0xC7, 0x52, 0x44, 0x7F, 0x52,
+              0x48, 0x7F, 0x52, 0x40, 0x7F, 0x52, 0x4C, 0x00, 0x52, 0x3C, 0x01, 0x52, 0x5C,
+              0x0C, 0x52, 0x6C, 0x05, 0x52, 0x8C, 0x2F, 0x52, 0xA4, 0x22, 0x52, 0xA0, 0x69,
+              0x52, 0x28, 0xF0, 0x50, 0x8E, 0x50, 0x0F, 0x50, 0x92, 0x50, 0xE4, 0x50, 0xF3});
+    b.insert(b.end(), {0x61, 0xCC, 0x4B, 0x66});
+    return b;
+}
+
+// An FM note, a PSG tone and a DAC block of 0xC0 from the start, all held for ten seconds: the
+// DAC keeps the block's last byte. Byte layout as in the songs above.
+Bytes held_song()
+{
+    Bytes b = testenv::vgm_header(0x150);
+    testenv::put32(b, 0x2C, 7670454);
+    b.insert(b.end(), {0x67, 0x66, 0x00, 120, 0, 0, 0});
+    b.insert(b.end(), 120, 0xC0);
+    b.insert(b.end(), {0x52, 0x2B, 0x80, 0x52, 0xB0, 0x07, 0x52, 0xB4, 0xC0, 0x52, 0x44, 0x7F,
+                       0x52, 0x48, 0x7F, 0x52, 0x40, 0x7F, 0x52, 0x4C, 0x00, 0x52, 0x3C, 0x01,
+                       0x52, 0x5C, 0x1F, 0x52, 0x8C, 0x0F, 0x52, 0xA4, 0x24, 0x52, 0xA0, 0x3B,
+                       0x52, 0x28, 0xF0, 0x50, 0x8E, 0x50, 0x0F, 0x50, 0x90});
+    b.insert(b.end(), 120, 0x84);
+    for (int second = 0; second < 10; ++second)
+        b.insert(b.end(), {0x61, 0x44, 0xAC});
+    b.push_back(0x66);
+    return b;
+}
+
+// Where `sound` first leaves exact zero, and `samples` samples from there; empty when it never
+// does or ends before.
+std::vector<double> from_first_sound(const std::vector<double>& sound, std::size_t samples)
+{
+    const auto first = std::find_if(sound.begin(), sound.end(), [](double v) { return v != 0; });
+    if (sound.end() - first < std::ptrdiff_t(samples))
+        return {};
+    return {first, first + std::ptrdiff_t(samples)};
+}
+
+// "" when `a` and `b` hold the same samples, else where and how they first differ.
+std::string first_difference(const std::vector<double>& a, const std::vector<double>& b)
+{
+    if (a.size() != b.size())
+        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    const auto [x, y] = std::mismatch(a.begin(), a.end(), b.begin());
+    if (x == a.end())
+        return "";
+    return "sample " + std::to_string(x - a.begin()) + ": " + std::to_string(*x) + " and " +
+           std::to_string(*y);
 }
 
 class VgmPlayerPage : public PageTree {
@@ -151,8 +213,7 @@ protected:
     // Waits for the song to end, then shows what its thread handed over, as the loop does.
     static void finish_song()
     {
-        for (int tries = 0; tries < 500 && sound::state().vgm_thread_running != 0; ++tries)
-            os::sleep_ms(10);
+        wait_for_song_thread();
         ASSERT_EQ(sound::state().vgm_thread_running, 0);
         for (int i = 0; i < 10; ++i)
             shell::show_vgm_output();
@@ -172,15 +233,37 @@ protected:
     // until the song's thread ends; returns the sound.
     std::vector<double> load_and_hear(const Bytes& file) const
     {
+        return hear([&] {
+            ui::headless().answer_text(user_file("score.vgm", file));
+            click(shell::BUTTON_VGM_LOAD);
+        });
+    }
+
+    // What the mix, pulled at a device's pace on its own thread, plays from before `start`
+    // until the song's thread ends; with `after_start`, only what it pulled wholly after `start`
+    // returned.
+    static std::vector<double> hear(const std::function<void()>& start, bool after_start = false)
+    {
         drivers::psg_waveout_start();
         testenv::ThreadedMix mix;
         os::sleep_ms(300);
-        ui::headless().answer_text(user_file("score.vgm", file));
-        click(shell::BUTTON_VGM_LOAD);
-        for (int k = 0; k < 1000 && sound::state().vgm_thread_running != 0; ++k)
+        start();
+        const std::size_t started = mix.size() + 441;
+        wait_for_song_thread();
+        std::vector<double> sound = mix.stop();
+        if (after_start)
+            sound.erase(sound.begin(),
+                        sound.begin() + std::ptrdiff_t(std::min(started, sound.size())));
+        return sound;
+    }
+
+    // Waits for the song's thread to end, with two minutes' bound: a busy machine may take
+    // seconds to read a big file.
+    static void wait_for_song_thread()
+    {
+        for (int k = 0; k < 12000 && sound::state().vgm_thread_running != 0; ++k)
             os::sleep_ms(10);
         EXPECT_EQ(sound::state().vgm_thread_running, 0);
-        return mix.stop();
     }
 
     static std::vector<std::string> list_texts(int list)
@@ -264,14 +347,64 @@ TEST_F(VgmPlayerPage, StopSilencesAtOnceWhatTheSongQueued)
     drivers::psg_waveout_start();
     testenv::PacedMix mix;
     mix.pull_ms(300);
-    ui::headless().answer_text(user_file("score.vgm", score_song()));
+    ui::headless().answer_text(user_file("score.vgm", score_song(1400)));
     click(shell::BUTTON_VGM_LOAD);
-    // Into the last note, which holds to the end of the song.
-    mix.pull_ms(2850);
+    // Into the last note, which holds for 1.4 s where the others last 60 ms: the stream's own
+    // samples tell where the song is, however late its thread started or ran.
+    int loud_chunks = 0;
+    for (int k = 0; k < 3000 && loud_chunks < 10; ++k)
+        loud_chunks = testenv::change_db(mix.pull_ms(10)) > -60.0 ? loud_chunks + 1 : 0;
+    ASSERT_EQ(loud_chunks, 10);
     EXPECT_GT(testenv::change_db(mix.pull_ms(50)), -60.0);
     click(shell::BUTTON_SOUND_STOP);
     for (int k = 0; k < 20; ++k)
         ASSERT_LT(testenv::change_db(mix.pull_ms(10)), -80.0) << 10 * k << " ms after stop";
+}
+
+// Stop leaves no level on the output, not even the DAC's last byte: the next sound starts from
+// exact zero, with no step.
+TEST_F(VgmPlayerPage, StopLeavesTheOutputAtExactZero)
+{
+    drivers::psg_waveout_start();
+    testenv::PacedMix mix;
+    mix.pull_ms(100);
+    ui::headless().answer_text(user_file("held.vgm", held_song()));
+    click(shell::BUTTON_VGM_LOAD);
+    std::vector<double> heard;
+    for (int k = 0; k < 3000 && testenv::note_onsets_ms(heard, 15).empty(); ++k) {
+        const std::vector<double> more = mix.pull_ms(10);
+        heard.insert(heard.end(), more.begin(), more.end());
+    }
+    ASSERT_FALSE(testenv::note_onsets_ms(heard, 15).empty());
+    // Past the DAC block, into the notes.
+    mix.pull_ms(100);
+    EXPECT_GT(testenv::change_db(mix.pull_ms(50)), -60.0);
+    click(shell::BUTTON_SOUND_STOP);
+    const std::vector<double> after = mix.pull_ms(200);
+    const auto level = std::find_if(after.begin(), after.end(), [](double v) { return v != 0; });
+    EXPECT_EQ(level, after.end()) << "sample " << level - after.begin() << " after stop is "
+                                  << (level == after.end() ? 0.0 : *level);
+}
+
+// A replay, and a file loaded after another that left its DAC holding a level, start from the
+// same silent chips as the first load: sample for sample the same sound.
+TEST_F(VgmPlayerPage, EveryPlayStartsFromTheSameSilentChips)
+{
+    const std::size_t length = (RESTART_SONG_MS - 40) * 441 / 10;
+    const std::string path = user_file("restart.vgm", restart_song());
+    const auto load = [&] {
+        ui::headless().answer_text(path);
+        click(shell::BUTTON_VGM_LOAD);
+    };
+    // From the click on: before it the song before may still be dying away.
+    const std::vector<double> fresh = from_first_sound(hear(load, true), length);
+    ASSERT_FALSE(fresh.empty());
+    const std::vector<double> replayed =
+        from_first_sound(hear([] { click(shell::BUTTON_VGM_PLAY); }, true), length);
+    EXPECT_EQ(first_difference(fresh, replayed), "") << "replayed";
+    load_and_hear(dac_song());
+    const std::vector<double> after_dac = from_first_sound(hear(load, true), length);
+    EXPECT_EQ(first_difference(fresh, after_dac), "") << "loaded after a DAC song";
 }
 
 TEST_F(VgmPlayerPage, TheExportedProjectIsWrittenAndPlaysOnTheTrackList)
