@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -312,7 +313,8 @@ TEST_F(DesktopDownload, ASignalDuringAStalledDownloadLeavesNoTemporaries)
     ASSERT_TRUE(click(210 + 20, 280 + 25));
     ASSERT_TRUE(wait_for_stalled_archive()) << "the download did not start";
 
-    const testenv::BusyThreads busy(6);
+    // More busy threads than cores, as while a build runs beside the program.
+    const testenv::BusyThreads busy(int(std::thread::hardware_concurrency()) + 4);
     ASSERT_EQ(::kill(process->pid(), SIGTERM), 0);
     for (int i = 0; i < 300 && process->is_running(); ++i)
         os::sleep_ms(100);
