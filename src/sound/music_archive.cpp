@@ -353,7 +353,8 @@ void remove_interrupted_downloads(const fs::path& database)
     std::vector<fs::path> leftovers;
     for (fs::directory_iterator it(database, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        const fs::file_type type = it->symlink_status(ec).type();
+        std::error_code status_error;
+        const fs::file_type type = it->symlink_status(status_error).type();
         if ((type == fs::file_type::regular &&
              is_temporary_name(name, DOWNLOAD_STEM, DOWNLOAD_EXTENSION)) ||
             (type == fs::file_type::directory && is_temporary_name(name, UNPACK_STEM, "")))
