@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <locale.h>
 #include <memory>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -24,6 +25,25 @@ namespace fs = std::filesystem;
 namespace {
 
 using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
+
+// The temporaries of a download in the database folder: mkstemps and mkdtemp put six letters or
+// digits in place of the X's.
+constexpr const char* DOWNLOAD_STEM = ".download-";
+constexpr const char* DOWNLOAD_EXTENSION = ".zip";
+constexpr const char* UNPACK_STEM = ".unpack-";
+constexpr std::size_t UNIQUE_PART = 6;
+
+// True for `stem` + six letters or digits + `extension`, exactly.
+bool is_temporary_name(std::string_view name, std::string_view stem, std::string_view extension)
+{
+    if (name.size() != stem.size() + UNIQUE_PART + extension.size() || !name.starts_with(stem) ||
+        !name.ends_with(extension))
+        return false;
+    const std::string_view unique = name.substr(stem.size(), UNIQUE_PART);
+    return std::all_of(unique.begin(), unique.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
 
 // The entry's name as a path below the folder: "\" taken as a separator, "." parts dropped;
 // empty when it is absolute, names a drive or climbs out with "..".
@@ -166,8 +186,9 @@ std::string write_carried_song(const std::string& name, const fs::path& folder)
 std::string fetch_to_temporary_file(const std::string& address, const fs::path& database,
                                     const FetchOptions& options, fs::path& archive_path)
 {
-    std::string pattern = (database / ".download-XXXXXX.zip").string();
-    const int fd = mkstemps(pattern.data(), 4);
+    std::string pattern =
+        (database / (std::string(DOWNLOAD_STEM) + "XXXXXX" + DOWNLOAD_EXTENSION)).string();
+    const int fd = mkstemps(pattern.data(), int(std::string_view(DOWNLOAD_EXTENSION).size()));
     if (fd < 0)
         return "cannot make a temporary file in " + database.string();
     archive_path = pattern;
@@ -304,7 +325,7 @@ std::string install_song(const MusicListEntry& entry, const fs::path& database,
         return "bad song name";
     std::error_code ec;
     fs::create_directories(database, ec);
-    const fs::path unpacked = make_temporary_folder(database, ".unpack-");
+    const fs::path unpacked = make_temporary_folder(database, UNPACK_STEM);
     if (unpacked.empty())
         return "cannot make a folder in " + database.string();
     std::string error;
@@ -324,6 +345,23 @@ std::string install_song(const MusicListEntry& entry, const fs::path& database,
         error = put_in_place(song_root(unpacked), database / entry.name, database);
     fs::remove_all(unpacked, ec);
     return error;
+}
+
+void remove_interrupted_downloads(const fs::path& database)
+{
+    std::error_code ec;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(database, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code status_error;
+        const fs::file_type type = it->symlink_status(status_error).type();
+        if ((type == fs::file_type::regular &&
+             is_temporary_name(name, DOWNLOAD_STEM, DOWNLOAD_EXTENSION)) ||
+            (type == fs::file_type::directory && is_temporary_name(name, UNPACK_STEM, "")))
+            leftovers.push_back(it->path());
+    }
+    for (const fs::path& leftover : leftovers)
+        fs::remove_all(leftover, ec);
 }
 
 } // namespace sound

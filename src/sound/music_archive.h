@@ -32,4 +32,9 @@ std::string unpack_zip(const std::filesystem::path& archive, const std::filesyst
 std::string install_song(const MusicListEntry& entry, const std::filesystem::path& database,
                          FetchOptions options);
 
+// Removes what a download that never ended (the process killed) left in `database`: its archive
+// and its unpacking folder, found by the exact names install_song gives them; nothing else, and
+// no link, is touched. For a start, while no other copy of the program can be downloading.
+void remove_interrupted_downloads(const std::filesystem::path& database);
+
 } // namespace sound

@@ -1,5 +1,6 @@
 // The real program closed by the window manager in the middle of its music, many times over, with
-// busy threads beside it: every round must end within five seconds with exit code 0.
+// six busy threads beside it: every round must end by itself with exit code 0, within its own
+// backstop's bound, with no thread named on stderr as left behind.
 #include "gui/desktop.h"
 #include "platform/os/clock.h"
 #include "platform/os/paths.h"
@@ -22,6 +23,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int ROUNDS = 6;
+// Cores kept busy beside the program, as on a machine that builds meanwhile.
+constexpr int BUSY_THREADS = 6;
 constexpr auto END_LIMIT = std::chrono::seconds(5);
 
 // A click of the left button at (x, y) of window `id`; `clicks` 2 for a double click.
@@ -105,7 +108,7 @@ protected:
     }
 };
 
-TEST_F(ExitUnderMusic, EveryRoundEndsWithinFiveSecondsWithCodeZero)
+TEST_F(ExitUnderMusic, EveryRoundEndsByItselfWithCodeZero)
 {
     if (!desktop::available_for_test())
         return;
@@ -118,8 +121,11 @@ TEST_F(ExitUnderMusic, EveryRoundEndsWithinFiveSecondsWithCodeZero)
         SCOPED_TRACE(std::string(name_of(music)) + ", closed " + std::to_string(moment) +
                      " ms into it, round " + std::to_string(round) + ", seed " +
                      std::to_string(seed));
+        // The shell hands its own process over to the program, so the signal and the exit code
+        // are the program's; its stderr goes to a file.
+        const fs::path errors = dir / "stderr.txt";
         os::StartOptions start;
-        start.argv = {(dir / "tree" / "zoq").string()};
+        start.argv = {"/bin/sh", "-c", "exec ./zoq 2>'" + errors.string() + "'"};
         start.folder = dir / "tree";
         const std::unique_ptr<os::Process> process = os::Process::start(start);
         ASSERT_NE(process, nullptr);
@@ -127,7 +133,7 @@ TEST_F(ExitUnderMusic, EveryRoundEndsWithinFiveSecondsWithCodeZero)
         ASSERT_FALSE(id.empty()) << "the main window did not appear";
         os::sleep_ms(500);
         // Busy from the music's start to the end, so the start-up itself stays quick.
-        const testenv::BusyThreads busy(2);
+        const testenv::BusyThreads busy(BUSY_THREADS);
         start_music(id, music);
         os::sleep_ms(moment);
         std::system(("wmctrl -i -c " + id).c_str());
@@ -143,6 +149,10 @@ TEST_F(ExitUnderMusic, EveryRoundEndsWithinFiveSecondsWithCodeZero)
         }
         EXPECT_EQ(process->wait(), 0);
         EXPECT_LE(took, END_LIMIT) << "the end took " << took.count() << " ms";
+        // Each thread stops by itself within its bound; the backstop is no way out of a normal end.
+        const std::string said = testenv::read_bytes(errors);
+        EXPECT_EQ(said.find("left behind"), std::string::npos) << said;
+        EXPECT_EQ(said.find("ending now"), std::string::npos) << said;
     }
 }
 

@@ -9,6 +9,8 @@
 #include "platform/ui/image_files.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
+#include "support/https_server.h"
+#include "support/paced_mix.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -98,6 +101,11 @@ protected:
     fs::path build = os::executable_path().parent_path().parent_path();
     fs::path artefacts = build / "artefacts";
     testenv::TempDir dir;
+    // What is started (as "zoq" in the tree), with these settings.
+    fs::path program = build / "zoq";
+    std::string settings = "[MAIN]\r\nSplashScreen=2\r\n";
+    // Where the program's stderr goes; empty: the test's own.
+    fs::path errors;
     std::unique_ptr<os::Process> process;
     std::string id;
     ui::Picture start_picture; // the window once it has finished drawing
@@ -106,17 +114,20 @@ protected:
     {
         if (!desktop::available_for_test())
             return;
-        const fs::path program = build / "zoq";
         ASSERT_TRUE(fs::exists(program)) << program;
         fs::create_directories(artefacts);
         const fs::path tree = dir / "tree";
         testenv::copy_sample_tree(tree);
         fs::copy_file(program, tree / "zoq");
         fs::create_directories(testenv::test_home() / "Documents" / "GEMSDATABASE");
-        testenv::write_bytes(tree / "ZOQ" / "ZOQ.ini", "[MAIN]\r\nSplashScreen=2\r\n");
+        testenv::write_bytes(tree / "ZOQ" / "ZOQ.ini", settings);
 
         os::StartOptions start;
         start.argv = {(tree / "zoq").string()};
+        // The shell hands its process over to the program: the signals and the exit code are
+        // the program's own.
+        if (!errors.empty())
+            start.argv = {"/bin/sh", "-c", "exec ./zoq 2>'" + errors.string() + "'"};
         start.folder = tree;
         process = os::Process::start(start);
         ASSERT_NE(process, nullptr);
@@ -134,6 +145,20 @@ protected:
             os::sleep_ms(100);
         ASSERT_FALSE(process->is_running()) << "the program did not end after its window closed";
         EXPECT_EQ(process->wait(), 0);
+    }
+
+    // The Sounds page's "online" view, "get list", the first song chosen; `shown` is the window
+    // once it has drawn that.
+    void choose_first_online_song(const fs::path& picture, ui::Picture& shown)
+    {
+        ASSERT_TRUE(click(945 + 32, shell::page_button(4)->y + 24));
+        shown = wait_until_still(id, picture);
+        ASSERT_TRUE(click(740 + 35, 598 + 20));
+        shown = wait_for_change(id, picture, shown, {5, 5, 640, 60});
+        ASSERT_TRUE(click(55 + 45, 27 + 15));
+        shown = wait_for_change(id, picture, shown, {15, 90, 180, 60});
+        ASSERT_TRUE(click(15 + 60, 70 + 22));
+        shown = wait_until_still(id, picture);
     }
 
     // A click of `button` at (x, y) of the main window.
@@ -252,14 +277,8 @@ TEST_F(DesktopProgram, TheOnlineViewGetsTheListAndDownloadsASong)
 {
     const fs::path database = testenv::test_home() / "Documents" / "GEMSDATABASE";
     fs::remove_all(database / "march");
-    ASSERT_TRUE(click(945 + 32, shell::page_button(4)->y + 24));
-    ui::Picture before = wait_until_still(id, artefacts / "music_database.png");
-    ASSERT_TRUE(click(740 + 35, 598 + 20));
-    before = wait_for_change(id, artefacts / "music_database.png", before, {5, 5, 640, 60});
-    ASSERT_TRUE(click(55 + 45, 27 + 15));
-    before = wait_for_change(id, artefacts / "music_database.png", before, {15, 90, 180, 60});
-    ASSERT_TRUE(click(15 + 60, 70 + 22));
-    before = wait_until_still(id, artefacts / "music_database.png");
+    ui::Picture before;
+    ASSERT_NO_FATAL_FAILURE(choose_first_online_song(artefacts / "music_database.png", before));
     ASSERT_TRUE(click(210 + 20, 280 + 25));
     const ui::Picture after =
         wait_for_change(id, artefacts / "music_database.png", before, {265, 90, 180, 60});
@@ -290,5 +309,80 @@ TEST_P(DesktopEndSignal, EndsWithTheConventionalCodeAndFreesItsLock)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, DesktopEndSignal, ::testing::Values(SIGTERM, SIGINT));
+
+// The program, trusting the test HTTPS server, with that server's list as its music list; its
+// stderr kept.
+class DesktopDownload : public DesktopProgram {
+protected:
+    testenv::HttpsServer server;
+
+    DesktopDownload()
+    {
+        program = build / "tests" / "zoq_trusting_test_server";
+        settings += "MusicListAddress=" + server.address("list.txt") + "\r\n";
+        errors = dir / "stderr.txt";
+        ::setenv("ZOQ_TEST_AUTHORITY", server.authority_file().c_str(), 1);
+        // The server sends 10 bytes of the 20 the list announces, then nothing.
+        server.serve("list.txt",
+                     "ZOQ music list 1\r\nslow\t" + server.address("stall?size=20") + "\t20\r\n");
+    }
+    ~DesktopDownload() override { ::unsetenv("ZOQ_TEST_AUTHORITY"); }
+
+    // The download's temporaries in the database folder: its archive and its unpacking folder.
+    static std::vector<fs::path> temporaries()
+    {
+        std::vector<fs::path> found;
+        for (const auto& entry :
+             fs::directory_iterator(testenv::test_home() / "Documents" / "GEMSDATABASE")) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(".download-", 0) == 0 || name.rfind(".unpack-", 0) == 0)
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+    // True once the archive being written holds the 10 bytes the server sent (a minute at most).
+    static bool wait_for_stalled_archive()
+    {
+        for (int i = 0; i < 600; ++i) {
+            for (const fs::path& file : temporaries())
+                if (fs::is_regular_file(file) && fs::file_size(file) == 10)
+                    return true;
+            os::sleep_ms(100);
+        }
+        return false;
+    }
+};
+
+// A logout (SIGTERM) while a song's download hangs, on a machine busy with other work: the end
+// cancels the transfer, so the program ends by itself with 128 + the signal and leaves neither
+// the half-written archive nor the unpacking folder behind.
+TEST_F(DesktopDownload, ASignalDuringAStalledDownloadLeavesNoTemporaries)
+{
+    if (!process)
+        return;
+    ASSERT_TRUE(server.running());
+    ui::Picture before;
+    ASSERT_NO_FATAL_FAILURE(choose_first_online_song(artefacts / "music_download_end.png", before));
+    ASSERT_TRUE(click(210 + 20, 280 + 25));
+    ASSERT_TRUE(wait_for_stalled_archive()) << "the download did not start";
+
+    // More busy threads than cores, as while a build runs beside the program.
+    const testenv::BusyThreads busy(int(std::thread::hardware_concurrency()) + 4);
+    ASSERT_EQ(::kill(process->pid(), SIGTERM), 0);
+    for (int i = 0; i < 300 && process->is_running(); ++i)
+        os::sleep_ms(100);
+    if (process->is_running()) {
+        ::kill(process->pid(), SIGKILL);
+        FAIL() << "the program ignored the signal";
+    }
+    const std::string said = testenv::read_bytes(errors);
+    EXPECT_EQ(process->wait(), 128 + SIGTERM) << said;
+    const std::vector<fs::path> left = temporaries();
+    EXPECT_TRUE(left.empty()) << left.front();
+    for (const fs::path& temporary : left)
+        fs::remove_all(temporary);
+    // No transfer was left behind to finish its cleanup after the process had gone.
+    EXPECT_EQ(said.find("left behind"), std::string::npos) << said;
+}
 
 } // namespace

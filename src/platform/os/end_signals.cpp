@@ -72,8 +72,7 @@ EndSignals::~EndSignals()
         return;
     for (int i = 0; i < 2; ++i)
         ::sigaction(CAUGHT[i], &g_previous[i], nullptr);
-    const char byte = STOP;
-    [[maybe_unused]] const auto written = ::write(m_pipe[1], &byte, 1);
+    ending();
     m_thread.join();
     g_write_end = -1;
     ::close(m_pipe[0]);
@@ -83,6 +82,14 @@ EndSignals::~EndSignals()
 int EndSignals::received() const
 {
     return m_installed ? g_received.load() : 0;
+}
+
+void EndSignals::ending()
+{
+    if (!m_installed)
+        return;
+    const char byte = STOP;
+    [[maybe_unused]] const auto written = ::write(m_pipe[1], &byte, 1);
 }
 
 void EndSignals::watch(int grace_ms)

@@ -23,6 +23,11 @@ public:
     // The first signal caught, 0 while none was.
     int received() const;
 
+    // The program's end has begun under a bound of its own (os::arm_end_deadline, which says on
+    // stderr that it cut the end short): the grace no longer ends the process, silently, in the
+    // middle of it. A second signal still does.
+    void ending();
+
     // The conventional exit code of a program ended by `signal`: 128 + its number.
     static int end_code(int signal) { return 128 + signal; }
 

@@ -90,6 +90,7 @@ void Model::close_window(int number)
     auto it = m_windows.find(number);
     if (it == m_windows.end())
         return;
+    m_presenter->window_closing(number);
     free_controls_of(number, NONE);
     if (it->second.menu_bar != NONE)
         m_menus.free_menu(it->second.menu_bar);

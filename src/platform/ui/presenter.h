@@ -62,6 +62,9 @@ public:
     virtual void window_created(const Window&) {}
     virtual void window_changed(const Window&, unsigned /*Change mask*/) {}
     virtual void window_destroyed(int /*window*/) {}
+    // The window closes with all its controls (control_destroyed follows for each, then
+    // window_destroyed): a presenter may let them go with the window instead of one by one.
+    virtual void window_closing(int /*window*/) {}
     virtual void window_activated(int /*window*/) {}
 
     // Controls. control_destroyed comes before the control leaves the model; a control created

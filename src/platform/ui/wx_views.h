@@ -216,6 +216,7 @@ public:
     void window_created(const Window& window) override;
     void window_changed(const Window& window, unsigned what) override;
     void window_destroyed(int window) override;
+    void window_closing(int window) override;
     void window_activated(int window) override;
 
     void control_created(const Control& control) override;

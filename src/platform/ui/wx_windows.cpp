@@ -362,6 +362,20 @@ void WxPresenter::window_destroyed(int window)
         view.client->Destroy();
 }
 
+// Destroying the widgets of a shown window one by one lays the window out again each time (a
+// main window of several hundred controls took seconds): they go with the window instead.
+void WxPresenter::window_closing(int window)
+{
+    if (m_windows.count(window) == 0)
+        return;
+    for (const int number : control_numbers(window)) {
+        const auto it = m_controls.find(number);
+        if (it->second.widget && it->second.widget->HasCapture())
+            it->second.widget->ReleaseMouse();
+        m_controls.erase(it);
+    }
+}
+
 void WxPresenter::window_activated(int window)
 {
     if (wxTopLevelWindow* frame = frame_of(window); frame && frame->IsShown())

@@ -94,6 +94,10 @@ void on_music_archive_loaded()
 void end_loop()
 {
     State& s = state();
+    // A stalled transfer sees its cancel only about once a second: told first, it ends while the
+    // rest of the program does.
+    if (s.registry.services.cancel_music_downloads)
+        s.registry.services.cancel_music_downloads();
     // The threads that draw on the main window's controls end before the loop does.
     stop_blink_threads();
     if (s.registry.services.stop_register_monitor)

@@ -184,6 +184,9 @@ struct Services {
     // The music database's transfers, cancelled at the program's end so that each removes its
     // half-written archive from the database folder before the process goes.
     std::function<void()> end_music_downloads;
+    // Only the cancel, when the end begins: a stalled transfer sees it within about a second,
+    // so it ends while the rest of the program does.
+    std::function<void()> cancel_music_downloads;
     // The register values the monitor handed over, written into the Sounds page's lists.
     std::function<void()> show_register_values;
     // Options page: the map and mission lists read again for the new map size ("Build x128

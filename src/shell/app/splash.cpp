@@ -145,6 +145,9 @@ void start_blink_threads()
 void stop_blink_threads()
 {
     State& s = state();
+    // Both told at once, so their ends overlap.
+    s.blink_615_thread.request_stop();
+    s.blink_616_thread.request_stop();
     stop_at_end(s.blink_615_thread, "blink");
     stop_at_end(s.blink_616_thread, "blink");
 }

@@ -30,6 +30,7 @@
 #include "shell/app/startup_steps.h"
 #include "shell/app/state.h"
 #include "shell/app/thread_end.h"
+#include "sound/music_archive.h"
 #include "sound/sample_import.h"
 
 #include <algorithm>
@@ -220,6 +221,9 @@ StartupResult run_steps_to_settings(const ProgramOptions& options, const fs::pat
     hooks.save_build_rom_info = services.save_build_options;
     if (run_startup_check(hooks) == StartupCheckResult::END_PROGRAM)
         return StartupResult::END_PROGRAM;
+    // A run that was killed mid-download could not clean up after itself; this one is the only
+    // copy running, so nothing of the kind is in use.
+    sound::remove_interrupted_downloads(state().gems_database_folder);
     load_startup_resources(options.carried);
     allocate_global_tables();
     read_settings();
@@ -268,6 +272,8 @@ void exit_sequence(int exit_sound_ms)
     audio::play_sound(SOUND_EXIT, 40);
     const std::uint64_t sound_start = os::elapsed_ms();
     ui::model().close_window(MAIN_WINDOW);
+    // Its widgets go at the presenter's next idle time: now, while the sound plays.
+    ui::model().presenter().pump(0);
     const std::uint64_t closing = os::elapsed_ms() - sound_start;
     os::sleep_ms(exit_sound_ms -
                  int(std::min<std::uint64_t>(closing, std::uint64_t(exit_sound_ms))));
@@ -294,10 +300,13 @@ int common_end()
 int run_program(const ProgramOptions& options)
 {
     bool looping = false;
-    const os::EndSignals* signals = nullptr;
-    const auto bound_the_end = [&options](int code) {
-        if (options.end_bound_ms > 0)
-            os::arm_end_deadline(std::chrono::milliseconds(options.end_bound_ms), code);
+    os::EndSignals* signals = nullptr;
+    const auto bound_the_end = [&options, &signals](int code) {
+        if (options.end_bound_ms <= 0)
+            return;
+        os::arm_end_deadline(std::chrono::milliseconds(options.end_bound_ms), code);
+        // The deadline bounds the end from here, and names a cut it makes on stderr.
+        signals->ending();
     };
     // A page's or tool window's own loop (or a start-up step's) that was waiting when the signal
     // came cannot be unwound: the program ends from there, through the same sequence.
@@ -311,7 +320,7 @@ int run_program(const ProgramOptions& options)
         common_end();
         std::exit(os::EndSignals::end_code(signals->received()));
     });
-    const os::EndSignals end_signals([](int) { ui::request_end(); });
+    os::EndSignals end_signals([](int) { ui::request_end(); });
     signals = &end_signals;
     if (start_up(options) == StartupResult::READY) {
         looping = true;

@@ -318,11 +318,17 @@ void reset_music_downloads()
     d.succeeded = 0;
 }
 
-void end_music_downloads()
+void cancel_music_downloads()
 {
     Downloads& d = downloads();
     d.list_cancel = true;
     d.download_cancel_requested = true;
+}
+
+void end_music_downloads()
+{
+    Downloads& d = downloads();
+    cancel_music_downloads();
     // A stalled transfer looks at its cancel flag only about once a second.
     constexpr std::chrono::milliseconds TRANSFER_END_BOUND{1500};
     if (!d.list_thread.stop_and_join(TRANSFER_END_BOUND))
@@ -340,6 +346,7 @@ void register_music_downloads(Registry& registry)
     registry.add_controls(ControlGroup::MUSIC_DOWNLOAD, {PROGRESS_DOWNLOAD}, on_progress);
     Services& services = registry.services;
     services.end_music_downloads = end_music_downloads;
+    services.cancel_music_downloads = cancel_music_downloads;
     services.music_list_result = music_list_result;
     services.music_list_names = [] {
         std::vector<std::string> names;

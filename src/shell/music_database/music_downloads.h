@@ -43,6 +43,9 @@ void reset_music_downloads();
 // The program's end: cancels the transfers and waits for each within the end's bound, so a
 // cancelled archive removes its temporary file (the service end_music_downloads).
 void end_music_downloads();
+// The first step of the program's end: the transfers are told to stop (the service
+// cancel_music_downloads); end_music_downloads waits for them later.
+void cancel_music_downloads();
 
 void register_music_downloads(Registry& registry);
 

@@ -225,6 +225,9 @@ void stop_sound_threads()
 void end_sound_threads()
 {
     State& s = state();
+    // Both told at once, so their ends overlap.
+    s.register_monitor_thread.request_stop();
+    s.level_meter_thread.request_stop();
     stop_at_end(s.register_monitor_thread, "register monitor");
     stop_at_end(s.level_meter_thread, "level meter");
     end_vgm_player();

@@ -79,6 +79,26 @@ TEST_P(EndSignals, AProgramThatDoesNotEndIsEndedAfterTheGraceTime)
         ::testing::ExitedWithCode(128 + signal), "");
 }
 
+// Once the program's end is under way (bounded by the end deadline, which says so when it cuts),
+// the grace time no longer ends the process in silence in the middle of it.
+TEST_P(EndSignals, AnEndUnderWayIsNotCutByTheGraceTime)
+{
+    const int signal = GetParam();
+    EXPECT_EXIT(
+        {
+            std::atomic<bool> asked{false};
+            os::EndSignals end([&asked](int) { asked = true; }, 50);
+            std::raise(signal);
+            while (!asked)
+                os::sleep_ms(1);
+            end.ending();
+            // Twenty times the grace: a slow end of the program's own.
+            os::sleep_ms(1000);
+            std::exit(7);
+        },
+        ::testing::ExitedWithCode(7), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(TermAndInt, EndSignals, ::testing::Values(SIGTERM, SIGINT));
 
 } // namespace

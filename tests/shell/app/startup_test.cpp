@@ -156,6 +156,50 @@ TEST_F(StartUp, ASecondInstanceEndsSilently)
     EXPECT_EQ(testenv::hash_tree(tree()), before);
 }
 
+// A run killed in the middle of a download leaves its archive and its unpacking folder in the
+// database folder; the next start removes exactly those, by the names the download gives them.
+TEST_F(StartUp, RemovesWhatAKilledDownloadLeftAndNothingElse)
+{
+    const fs::path database = testenv::test_home() / "Documents" / "GEMSDATABASE";
+    const fs::path outside_song = outside() / "ночь";
+    fs::create_directories(outside_song);
+    testenv::write_bytes(outside_song / "ночь.cfg", "[song]\r\n");
+    const std::vector<std::string> removed = {".download-Ab3xZ9.zip", ".unpack-q1W2e3"};
+    testenv::write_bytes(database / removed[0], "0123456789");
+    fs::create_directories(database / removed[1] / "ночь");
+    testenv::write_bytes(database / removed[1] / "ночь" / "ночь.cfg", "[song]\r\n");
+    // Near misses, a song, an older song set aside, and temporaries' names on a folder, a file
+    // or a link of the wrong kind.
+    const std::vector<std::string> kept_files = {
+        ".download-Ab3xZ.zip",       ".download-Ab3xZ99.zip", ".download-Ab3-Z9.zip",
+        ".download-Ab3xZ9.zip.part", ".Download-Ab3xZ9.zip",  "download-Ab3xZ9.zip",
+        ".download-Ab3xZ9.ZIP",      ".unpack-File12",        "ночь.zip"};
+    const std::vector<std::string> kept_folders = {
+        ".unpack-q1W2e", ".unpack-q1W2e3x", ".unpack-Зq1W2e",
+        ".old-q1W2e3",   "march",           ".download-Dir123.zip",
+        "ночь"};
+    for (const std::string& name : kept_files)
+        testenv::write_bytes(database / name, "keep");
+    for (const std::string& name : kept_folders)
+        testenv::write_bytes(database / name / "march.cfg", "keep");
+    fs::create_directory_symlink(outside_song, database / ".unpack-Link12");
+    fs::create_symlink(outside_song / "ночь.cfg", database / ".download-Link12.zip");
+
+    splash_off();
+    ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+    for (const std::string& name : removed)
+        EXPECT_FALSE(fs::exists(fs::symlink_status(database / name))) << name;
+    for (const std::string& name : kept_files)
+        EXPECT_EQ(testenv::read_bytes(database / name), "keep") << name;
+    for (const std::string& name : kept_folders)
+        EXPECT_EQ(testenv::read_bytes(database / name / "march.cfg"), "keep") << name;
+    EXPECT_TRUE(fs::is_symlink(database / ".unpack-Link12"));
+    EXPECT_TRUE(fs::is_symlink(database / ".download-Link12.zip"));
+    EXPECT_EQ(testenv::read_bytes(outside_song / "ночь.cfg"), "[song]\r\n");
+    for (const auto& entry : fs::directory_iterator(database))
+        fs::remove_all(entry.path());
+}
+
 TEST_F(StartUp, ClosingTheCheckWindowEndsTheProgramWithoutWriting)
 {
     fs::remove_all(testenv::test_home() / "Documents" / "GEMSDATABASE");
