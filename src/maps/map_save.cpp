@@ -12,6 +12,7 @@
 #include "maps/map_lists.h"
 #include "maps/map_save_internal.h"
 #include "maps/mission_load.h"
+#include "maps/mission_pictures.h"
 #include "maps/state.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "buildtree/tree_file.h"
 #include "maps/map_grid.h"
 #include "maps/map_view.h"
+#include "maps/mission_pictures.h"
 #include "maps/placement.h"
 #include "maps/state.h"
 #include "maps/structure_order.h"
@@ -18,40 +19,10 @@ namespace maps {
 namespace {
 
 using buildtree::TreeFile;
-using namespace std::string_view_literals;
-
-constexpr std::array<std::string_view, 16> WSA_PICTURES{
-    ""sv,
-    "LOSTBILD.WSA\0\0"sv,
-    "WIN1.WSA\0W"sv,
-    "HARVEST.WSA\0"sv,
-    "LOSTVEHC.WSA\0\0"sv,
-    "WIN2.WSA\0W"sv,
-    "HEADQRTS.WSA\0\0"sv,
-    "QUAD.WSA\0W"sv,
-    "LTANK.WSA\0"sv,
-    "REPAIR.WSA\0A"sv,
-    "HVYFTRY.WSA\0"sv,
-    "STANK.WSA\0"sv,
-    "PALACE.WSA\0A"sv,
-    "SARDUKAR.WSA\0\0"sv,
-    "ORDRTANK.WSA\0\0"sv,
-    "HARKTANK.WSA\0\0"sv,
-};
 
 bool has_bytes(const TreeFile& file, std::int64_t count)
 {
     return file.size() - file.position() >= count;
-}
-
-int picture_entry(const std::string& bytes)
-{
-    for (int entry = 1; entry <= 15; ++entry) {
-        if (WSA_PICTURES[static_cast<std::size_t>(entry)] == bytes) {
-            return entry;
-        }
-    }
-    return 1;
 }
 
 std::string unit_name(int record)
@@ -91,7 +62,7 @@ bool read_header(TreeFile& file, int stride)
         }
         std::string bytes(length, '\0');
         bytes.resize(file.read_bytes(bytes.data(), length));
-        *picture = static_cast<std::uint8_t>(picture_entry(bytes));
+        *picture = static_cast<std::uint8_t>(wsa_picture_entry(bytes));
     }
     std::array<std::uint16_t, 6> v{};
     for (std::uint16_t& value : v) {
@@ -454,17 +425,6 @@ void report_renumbered_structures(int renumbered, buildtree::Problems& problems)
 }
 
 } // namespace
-
-std::string_view wsa_picture_bytes(int entry)
-{
-    return entry >= 1 && entry <= 15 ? WSA_PICTURES[static_cast<std::size_t>(entry)] : ""sv;
-}
-
-std::string wsa_picture_name(int entry)
-{
-    const std::string_view bytes = wsa_picture_bytes(entry);
-    return std::string(bytes.substr(0, bytes.find('\0')));
-}
 
 std::uint8_t unit_sprite_frame_for_direction(int unit_type, int direction)
 {

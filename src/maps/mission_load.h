@@ -26,11 +26,6 @@ struct MissionPanel {
     std::vector<std::string> reinforcements;     // list 1323
 };
 
-// The exact bytes of mission picture entry 1..15 as mission files store them ("" outside).
-std::string_view wsa_picture_bytes(int entry);
-// The shown name of picture entry 1..15 ("" outside).
-std::string wsa_picture_name(int entry);
-
 // The frame a unit type can show for a facing direction (sprite kinds 0 and 6 one facing, 3 and
 // 4 four facings, others eight).
 std::uint8_t unit_sprite_frame_for_direction(int unit_type, int direction);

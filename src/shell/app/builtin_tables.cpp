@@ -34,34 +34,6 @@ std::array<TemplateCellPos, 27> make_template_cell_pos()
     return cells;
 }
 
-std::vector<WsaPictureEntry> make_wsa_pictures()
-{
-    // The fillers are what the game's own mission files hold after the names; 0 = a zero byte
-    // when the length is odd.
-    struct Row {
-        const char* name;
-        char filler;
-    };
-    static const Row rows[] = {
-        {"LOSTBILD.WSA", 0}, {"WIN1.WSA", 'W'},   {"HARVEST.WSA", 0},  {"LOSTVEHC.WSA", 0},
-        {"WIN2.WSA", 'W'},   {"HEADQRTS.WSA", 0}, {"QUAD.WSA", 'W'},   {"LTANK.WSA", 0},
-        {"REPAIR.WSA", 'A'}, {"HVYFTRY.WSA", 0},  {"STANK.WSA", 0},    {"PALACE.WSA", 'A'},
-        {"SARDUKAR.WSA", 0}, {"ORDRTANK.WSA", 0}, {"HARKTANK.WSA", 0},
-    };
-    std::vector<WsaPictureEntry> entries(16);
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
-        WsaPictureEntry& entry = entries[i + 1];
-        entry.shown = rows[i].name;
-        entry.stored = entry.shown;
-        entry.stored.push_back('\0');
-        if (rows[i].filler != 0)
-            entry.stored.push_back(rows[i].filler);
-        else if (entry.stored.size() % 2 != 0)
-            entry.stored.push_back('\0');
-    }
-    return entries;
-}
-
 std::array<std::uint8_t, FONT_TILE_MAP_SIZE> make_font_tile_map()
 {
     std::array<std::uint8_t, FONT_TILE_MAP_SIZE> map{};

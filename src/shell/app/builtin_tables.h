@@ -1,6 +1,6 @@
 // Small fixed tables the program carries: the splash animation's frames, the cell positions of
-// the 5 x 5 map templates, the picture names a mission may name, the character-to-tile map of
-// the 8x8 font and the glyphs of the button maker.
+// the 5 x 5 map templates, the character-to-tile map of the 8x8 font and the glyphs of the button
+// maker.
 #pragma once
 
 #include <array>
@@ -33,16 +33,6 @@ struct TemplateCellPos {
 
 // Entries 1..25 used, of 27.
 std::array<TemplateCellPos, 27> make_template_cell_pos();
-
-// A picture (WSA file) a mission names for its loss, win or briefing: the exact bytes a mission
-// file holds (name, a zero byte, a filler to an even length) and the name shown.
-struct WsaPictureEntry {
-    std::string stored; // the stored bytes; stored.size() is their length
-    std::string shown;
-};
-
-// Entries 1..15 used, of 16.
-std::vector<WsaPictureEntry> make_wsa_pictures();
 
 constexpr int FONT_TILE_MAP_SIZE = 1104;
 

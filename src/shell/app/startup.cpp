@@ -143,7 +143,6 @@ bool load_tables_and_configuration()
     load_game_tables();
     load_map_editor_data();
     s.template_cell_pos = make_template_cell_pos();
-    s.wsa_pictures = make_wsa_pictures();
     load_terrain_rules();
     if (!load_graphics_configuration())
         return false;

@@ -87,7 +87,6 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
     ui::Colour window_corner_colour = 0;
     std::array<SplashFrame, SPLASH_FRAME_COUNT + 1> splash_frames{};
     std::array<TemplateCellPos, 27> template_cell_pos{};
-    std::vector<WsaPictureEntry> wsa_pictures;
     std::array<std::uint8_t, FONT_TILE_MAP_SIZE> font_tile_map{};
     std::vector<GlyphRecord> glyph_table;
     // The 512 Mega Drive colours of the colour chart (picture 1126), entries 1..512.

@@ -10,6 +10,7 @@
 #include "maps/map_view.h"
 #include "maps/metatile_strip.h"
 #include "maps/mission_load.h"
+#include "maps/mission_pictures.h"
 #include "maps/state.h"
 #include "maps/surfaces.h"
 #include "maps/templates.h"

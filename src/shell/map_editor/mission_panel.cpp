@@ -4,6 +4,7 @@
 
 #include "maps/map_grid.h"
 #include "maps/map_save.h"
+#include "maps/mission_pictures.h"
 #include "maps/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
@@ -41,11 +42,6 @@ constexpr const char* HOUSES_HEADER =
 constexpr const char* UPGRADES_HEADER =
     "lf            hf       h-tch        ix         wor        cy         wind       bar";
 
-constexpr std::array<const char*, 2> LOSE_PICTURES = {"LOSTBILD.WSA", "LOSTVEHC.WSA"};
-constexpr std::array<const char*, 2> WIN_PICTURES = {"WIN1.WSA", "WIN2.WSA"};
-constexpr std::array<const char*, 11> BRIEFING_PICTURES = {
-    "HARVEST.WSA", "HEADQRTS.WSA", "QUAD.WSA",     "LTANK.WSA",  "REPAIR.WSA",  "HVYFTRY.WSA",
-    "STANK.WSA",   "HARKTANK.WSA", "ORDRTANK.WSA", "PALACE.WSA", "SARDUKAR.WSA"};
 constexpr std::array<const char*, maps::WIN_CONDITION_COUNT> WIN_CONDITIONS = {
     "унич враж здания",
     "унич враж здания и юниты",
@@ -126,18 +122,22 @@ void buttons(int write, int add, int del, int y)
 void create_header_settings()
 {
     ui::Model& m = ui::model();
-    const std::array<std::pair<int, const char*>, 3> pictures = {
-        {{TEXT_LOSE_PICTURE, "loose pic"},
-         {TEXT_WIN_PICTURE, "win pic"},
-         {TEXT_BRIEFING_PICTURE, "brif pic"}}};
+    struct PictureRow {
+        int label;
+        const char* caption;
+        maps::PictureUse use;
+    };
+    const std::array<PictureRow, 3> pictures = {
+        {{TEXT_LOSE_PICTURE, "loose pic", maps::PictureUse::LOSE},
+         {TEXT_WIN_PICTURE, "win pic", maps::PictureUse::WIN},
+         {TEXT_BRIEFING_PICTURE, "brif pic", maps::PictureUse::BRIEFING}}};
     for (std::size_t k = 0; k < pictures.size(); ++k) {
         const int y = TOP + ROW_STEP * static_cast<int>(k);
-        label(pictures[k].first, LEFT, y + 3, 78, pictures[k].second);
-        combo(pictures[k].first + 1, FIELD_X, y, 120);
+        label(pictures[k].label, LEFT, y + 3, 78, pictures[k].caption);
+        combo(pictures[k].label + 1, FIELD_X, y, 120);
+        for (const std::string& name : maps::wsa_picture_names(pictures[k].use))
+            m.add_item(pictures[k].label + 1, -1, name);
     }
-    add_items(COMBO_LOSE_PICTURE, LOSE_PICTURES);
-    add_items(COMBO_WIN_PICTURE, WIN_PICTURES);
-    add_items(COMBO_BRIEFING_PICTURE, BRIEFING_PICTURES);
     label(TEXT_MAP_NUMBER, LEFT, TOP + 3 * ROW_STEP + 3, 78, "номер карты");
     create(FIELD_MAP_NUMBER, ui::ControlKind::TEXT_FIELD, FIELD_X, TOP + 3 * ROW_STEP, 70, 22, "",
            ui::OPTION_READ_ONLY);

@@ -1,5 +1,5 @@
-// The carried tables: the splash's timing, the mission picture names' exact bytes, the font's
-// tile map and the button maker's glyphs at their edges.
+// The carried tables: the splash's timing, the font's tile map and the button maker's glyphs at
+// their edges.
 #include "shell/app/builtin_tables.h"
 
 #include <gtest/gtest.h>
@@ -21,24 +21,6 @@ TEST(BuiltinTables, TheSplashLastsItsFramesDelaysAndEndsAboveTheWindow)
     EXPECT_EQ(frames[27].picture, 600);
     EXPECT_EQ(frames[56].y, -95);
     EXPECT_EQ(frames[38].delay_ms, 400);
-}
-
-TEST(BuiltinTables, MissionPicturesHoldTheirExactStoredBytes)
-{
-    const auto pictures = shell::make_wsa_pictures();
-    ASSERT_EQ(pictures.size(), 16u);
-    const struct {
-        int entry;
-        std::string stored;
-    } cases[] = {
-        {1, std::string("LOSTBILD.WSA\0\0", 14)}, {2, std::string("WIN1.WSA\0W", 10)},
-        {3, std::string("HARVEST.WSA\0", 12)},    {8, std::string("LTANK.WSA\0", 10)},
-        {9, std::string("REPAIR.WSA\0A", 12)},    {15, std::string("HARKTANK.WSA\0\0", 14)},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(pictures[c.entry].stored, c.stored) << c.entry;
-    for (int i = 1; i <= 15; ++i)
-        EXPECT_EQ(pictures[i].stored.size() % 2, 0u) << i;
 }
 
 TEST(BuiltinTables, FontTilesAndGlyphsAtTheirEdges)
