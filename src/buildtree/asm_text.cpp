@@ -129,6 +129,23 @@ std::int32_t read_number(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
+std::int64_t read_decimal(std::string_view text, std::int64_t low, std::int64_t high)
+{
+    // Past 2^60 every bound a field has is passed, and ten times it still fits.
+    constexpr std::uint64_t CAP = std::uint64_t(1) << 60;
+    std::size_t i = std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size());
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        ++i;
+    }
+    std::uint64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = std::min(value * 10 + static_cast<std::uint64_t>(text[i] - '0'), CAP);
+    }
+    const auto magnitude = static_cast<std::int64_t>(value);
+    return std::clamp(negative ? -magnitude : magnitude, low, high);
+}
+
 std::string strip_asm_line(std::string_view line, int kind)
 {
     const std::string code = field_at(line, ";", 1);

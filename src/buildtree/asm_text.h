@@ -29,6 +29,11 @@ std::string remove_all(std::string_view text, std::string_view what);
 // does not fit. Returns 0 when there is no number; wraps modulo 2^32.
 std::int32_t read_number(std::string_view text);
 
+// A whole number as a person types it in a field: leading blanks skipped, an optional sign, then
+// decimal digits up to the first character that is not one. 0 when there are none. The result is
+// held to [low, high], a run of digits too long for any type included.
+std::int64_t read_decimal(std::string_view text, std::int64_t low, std::int64_t high);
+
 // A value as the tree writes a word: "$" and the upper-case hexadecimal of its low 16 bits
 // without leading zeros ("$0", "$FFE0").
 std::string hex_word(std::int32_t value);

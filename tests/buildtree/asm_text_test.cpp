@@ -79,6 +79,46 @@ TEST(ReadNumber, ReadsTheTreesNumberForms)
     }
 }
 
+// What the pages' fields read: each case is text a user may type, with the field's range.
+TEST(ReadDecimal, ReadsWhatAUserTypesHeldToTheFieldsRange)
+{
+    constexpr std::int64_t INT_LOW = -2147483648LL;
+    constexpr std::int64_t INT_HIGH = 2147483647LL;
+    struct Case {
+        const char* text;
+        std::int64_t low, high, value;
+    } cases[] = {
+        {"", 0, 255, 0},
+        {"", 1, 127, 1}, // a range without 0 holds an empty field to its bottom
+        {"   ", INT_LOW, INT_HIGH, 0},
+        {"42", 0, 255, 42},
+        {"007", 0, 255, 7},
+        {" \t42 ", INT_LOW, INT_HIGH, 42},
+        {"+5", INT_LOW, INT_HIGH, 5},
+        {"-5", -100, 100, -5},
+        {"-5", 0, 255, 0},
+        {"- 5", INT_LOW, INT_HIGH, 0},
+        {"--5", INT_LOW, INT_HIGH, 0},
+        {"-", INT_LOW, INT_HIGH, 0},
+        {"12abc", INT_LOW, INT_HIGH, 12},
+        {"5 6", INT_LOW, INT_HIGH, 5},
+        {"abc", INT_LOW, INT_HIGH, 0},
+        {"0x10", INT_LOW, INT_HIGH, 0},
+        {"$10", INT_LOW, INT_HIGH, 0},
+        {"\xef\xbc\x91\xef\xbc\x92", INT_LOW, INT_HIGH, 0}, // full-width digits are no digits
+        {"300", 0, 255, 255},
+        {"2147483647", -32768, 32767, 32767},
+        {"2147483648", 0, 4294967295LL, 2147483648LL},
+        {"2147483648", INT_LOW, INT_HIGH, INT_HIGH},
+        {"99999999999999999999999999999999", INT_LOW, INT_HIGH, INT_HIGH},
+        {"-99999999999999999999999999999999", INT_LOW, INT_HIGH, INT_LOW},
+        {"18446744073709551617", 0, 65535, 65535}, // 2^64 + 1 does not wrap round to 1
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(read_decimal(c.text, c.low, c.high), c.value)
+            << '"' << c.text << "\" in " << c.low << ".." << c.high;
+}
+
 TEST(StripAsmLine, GivesTheOperandOfEachKind)
 {
     struct Case {

@@ -1,6 +1,7 @@
 // Control builders shared by the Units and Buildings pages.
 #include "shell/app/page_controls.h"
 
+#include "buildtree/asm_text.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "shell/app/page_names.h"
@@ -114,14 +115,13 @@ void frame_over(int frame, int control, int picture, int w, int h, int dx, int d
 
 std::uint32_t field_value(int control, std::uint32_t maximum)
 {
-    std::uint64_t value = 0;
-    for (char c : ui::model().text(control)) {
-        if (c < '0' || c > '9') {
-            break;
-        }
-        value = std::min<std::uint64_t>(value * 10 + static_cast<unsigned>(c - '0'), 1u << 31);
-    }
-    return static_cast<std::uint32_t>(std::min<std::uint64_t>(value, maximum));
+    return static_cast<std::uint32_t>(
+        buildtree::read_decimal(ui::model().text(control), 0, maximum));
+}
+
+int field_number(int control, int low, int high)
+{
+    return static_cast<int>(buildtree::read_decimal(ui::model().text(control), low, high));
 }
 
 } // namespace shell

@@ -15,9 +15,10 @@ void label(int number, int x, int y, int w, const char* caption);
 void two_line_label(int number, int x, int y, int w, const char* caption);
 // A text field that takes digits only, up to `max_length` characters.
 void digits_field(int number, int x, int y, int w, int max_length);
-// The decimal value of a field's leading digits, capped at `maximum` (an empty or non-numeric
-// text gives 0).
+// The whole number a field holds (buildtree::read_decimal), held to [0, maximum].
 std::uint32_t field_value(int control, std::uint32_t maximum);
+// The same held to [low, high].
+int field_number(int control, int low, int high);
 enum class CaptionLines { ONE, TWO };
 // A caption with its digits field on one row of a column.
 void field_row(int label_number, int field, int x, int y, const char* caption, int max_length,

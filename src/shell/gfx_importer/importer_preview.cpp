@@ -2,12 +2,14 @@
 // area, its frame, grid and element outlines; the magnifier; the palette strips.
 #include "shell/gfx_importer/gfx_importer.h"
 
+#include "buildtree/asm_text.h"
 #include "maps/state.h"
 #include "objgfx/state.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace shell {
 
@@ -18,11 +20,7 @@ constexpr int TOP = screens::IMPORT_AREA_TOP;
 
 int number(const std::string& text)
 {
-    try {
-        return std::stoi(text);
-    } catch (...) {
-        return 0;
-    }
+    return static_cast<int>(buildtree::read_decimal(text, INT_MIN, INT_MAX));
 }
 
 // The canvas as the user sees it: background, placed picture, adjusted area.

@@ -1,13 +1,13 @@
 // The melody options window: the project's files and the song's settings, saved into its code.
 #include "shell/melody_options/melody_options.h"
 
-#include "buildtree/asm_text.h"
 #include "buildtree/write_refusal.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/paths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_controls.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/app/static_controls.h"
@@ -16,7 +16,6 @@
 #include "sound/gems_project.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 namespace shell {
@@ -74,12 +73,6 @@ std::optional<std::string> below(std::string path, const fs::path& base)
     if (prefix.size() <= 1 || !path.starts_with(prefix))
         return std::nullopt;
     return path.substr(prefix.size());
-}
-
-int field_number(int control, int low, int high)
-{
-    const std::string text = buildtree::trim(ui::model().text(control));
-    return int(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), low, high));
 }
 
 sound::SongSettings field_settings()

@@ -17,9 +17,11 @@
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
+#include "shell/app/page_controls.h"
 #include "shell/app/state.h"
 #include "shell/mentats/mentat_demo.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -408,15 +410,6 @@ void copy_edited_to_clipboard()
     }
 }
 
-int field_number(int control)
-{
-    try {
-        return std::stoi(ui::model().text(control));
-    } catch (...) {
-        return 0;
-    }
-}
-
 void run_demo(bool current_frame)
 {
     MentatPage& page = mentat_page();
@@ -424,10 +417,12 @@ void run_demo(bool current_frame)
         return;
     MentatDemoSetup setup;
     setup.mode = current_frame ? page.edit_frame : 0;
-    setup.eyes_x = field_number(MENTAT_EYES_X) + 32;
-    setup.eyes_y = field_number(MENTAT_EYES_Y) + 32;
-    setup.mouth_x = field_number(MENTAT_MOUTH_X) + 24;
-    setup.mouth_y = field_number(MENTAT_MOUTH_Y) + 56;
+    // The mentat files keep the positions as 16-bit words.
+    const auto position = [](int control) { return field_number(control, INT16_MIN, INT16_MAX); };
+    setup.eyes_x = position(MENTAT_EYES_X) + 32;
+    setup.eyes_y = position(MENTAT_EYES_Y) + 32;
+    setup.mouth_x = position(MENTAT_MOUTH_X) + 24;
+    setup.mouth_y = position(MENTAT_MOUTH_Y) + 56;
     page.demo_mode = setup.mode;
     run_mentat_demo_window(setup);
 }

@@ -1,11 +1,11 @@
 // The Modulation Editor's window, its step list, the demonstration note and saving.
 #include "shell/modulation_editor/modulation_editor.h"
 
-#include "buildtree/asm_text.h"
 #include "buildtree/write_refusal.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_controls.h"
 #include "shell/app/registry.h"
 #include "shell/app/static_controls.h"
 #include "shell/app/tool_window.h"
@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
 namespace shell {
 
@@ -36,14 +35,6 @@ constexpr StaticControl STATICS[] = {
     {2414, ui::ControlKind::TEXT, 315, 97, 40, 20, "Dur"},
     {2417, ui::ControlKind::TEXT, 315, 122, 40, 20, "freq"},
 };
-
-// A whole number from a field, held to its range (0 when it holds none).
-int field_number(int control, int low, int high)
-{
-    const std::string text = buildtree::trim(ui::model().text(control));
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    return int(std::clamp<long long>(value, low, high));
-}
 
 sound::ModulationRecord* shown_modulation(ModulationEditor& editor)
 {

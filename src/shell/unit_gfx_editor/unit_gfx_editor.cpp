@@ -1,6 +1,7 @@
 // The Unit GFX Editor window, its part list, the two views and the loop.
 #include "shell/unit_gfx_editor/unit_gfx_editor.h"
 
+#include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "objgfx/sprite_config.h"
 #include "objgfx/sprites.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <string>
 
 namespace shell {
@@ -447,12 +449,8 @@ ui::Colour unit_gfx_colour(const UnitGfxEditor& editor, int index)
 
 int unit_gfx_list_number(int row, int column)
 {
-    const std::string text = ui::model().item_text(LIST_UNIT_GFX_PARTS, row, column);
-    try {
-        return std::stoi(text);
-    } catch (...) {
-        return 0;
-    }
+    return static_cast<int>(buildtree::read_decimal(
+        ui::model().item_text(LIST_UNIT_GFX_PARTS, row, column), INT_MIN, INT_MAX));
 }
 
 void draw_unit_gfx_zoom_background(const UnitGfxEditor& editor)

@@ -308,4 +308,25 @@ TEST_F(MentatPageTest, DemoTicksDrawFramesAtTheirPlacesAndNothingOnceTheWindowIs
     EXPECT_FALSE(m.control_exists(shell::CANVAS_MENTAT_DEMO));
 }
 
+// The positions are typed freely; one past what an int holds once read to 0, and one at its edge
+// overflowed when the demo added the face's offset.
+TEST_F(MentatPageTest, DemoRunsWithPositionsTypedPastTheirWords)
+{
+    ui::Model& m = ui::model();
+    m.user_set_text(shell::MENTAT_EYES_X, "2147483647");
+    m.user_set_text(shell::MENTAT_EYES_Y, "99999999999999999999");
+    m.user_set_text(shell::MENTAT_MOUTH_X, "-2147483648");
+    m.user_set_text(shell::MENTAT_MOUTH_Y, "2147483600");
+    run();
+    m.user_click(shell::MENTAT_DEMO_ALL);
+    ui::Event close;
+    close.kind = ui::EVENT_CLOSE_WINDOW;
+    close.window = shell::WINDOW_MENTAT_DEMO;
+    ui::post_event(close);
+    run();
+    EXPECT_FALSE(m.window_exists(shell::WINDOW_MENTAT_DEMO));
+    EXPECT_EQ(mentat_page().demo_mode, 0);
+    EXPECT_TRUE(m.find_window(shell::MAIN_WINDOW)->enabled);
+}
+
 } // namespace
