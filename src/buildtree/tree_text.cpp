@@ -103,4 +103,9 @@ bool write_tree_lines(std::string_view tree_path, const std::vector<std::string>
     return write_tree_bytes(tree_path, tree_text_bytes(lines));
 }
 
+bool write_file_lines(const fs::path& path, const std::vector<std::string>& lines)
+{
+    return os::write_file_atomic(path, tree_text_bytes(lines));
+}
+
 } // namespace buildtree

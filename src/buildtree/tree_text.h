@@ -44,4 +44,8 @@ bool write_tree_bytes(std::string_view tree_path, std::string_view bytes);
 // Writes the lines as a new tree text file (tree_text_bytes) the same way.
 bool write_tree_lines(std::string_view tree_path, const std::vector<std::string>& lines);
 
+// The same for a file of the tree its caller has already found (a real path): tree text, written
+// atomically, a write whose real place leads out of the tree refused.
+bool write_file_lines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
 } // namespace buildtree

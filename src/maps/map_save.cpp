@@ -326,19 +326,19 @@ std::string mission_file_bytes(const MissionForm& form, const MissionChecks& che
 std::string spawn_file_bytes()
 {
     const State& s = state();
-    std::string bytes;
+    std::vector<std::string> lines;
     for (int row = 1; row < s.map_size; ++row) {
         for (int col = 1; col < s.map_size; ++col) {
             if (map_cell(col, row)->spawn_point == 0) {
                 continue;
             }
-            if (bytes.empty()) {
-                bytes = "[SPAWNPOINTS]\r\n";
+            if (lines.empty()) {
+                lines.push_back("[SPAWNPOINTS]");
             }
-            bytes += std::to_string(col) + ":" + std::to_string(row) + "\r\n";
+            lines.push_back(std::to_string(col) + ":" + std::to_string(row));
         }
     }
-    return bytes;
+    return buildtree::tree_text_bytes(lines);
 }
 
 MapSaveResult save_map_and_mission(const MissionForm& form, int slot, MapSaveMode mode,

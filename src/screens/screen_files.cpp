@@ -3,8 +3,8 @@
 
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "platform/os/atomic_file.h"
-#include "platform/os/text_codec.h"
 
 #include <algorithm>
 
@@ -120,14 +120,13 @@ std::optional<std::vector<ScreenElement>> read_element_list(const std::filesyste
     return elements;
 }
 
-bool write_element_list(const std::filesystem::path& path,
-                        const std::vector<ScreenElement>& elements)
+bool write_element_list(std::string_view tree_path, const std::vector<ScreenElement>& elements)
 {
-    std::string text;
+    std::vector<std::string> lines;
     for (std::size_t i = 1; i < elements.size(); ++i) {
-        text += os::utf8_to_ansi(element_line(elements[i])) + "\r\n";
+        lines.push_back(element_line(elements[i]));
     }
-    return os::write_file_atomic(path, text);
+    return buildtree::write_tree_lines(tree_path, lines);
 }
 
 } // namespace screens

@@ -62,8 +62,7 @@ bool save_layer_elements(int code)
     if (layer.list_path.empty()) {
         return false;
     }
-    const auto path = buildtree::resolve_tree_path(layer.list_path);
-    return !path.empty() && write_element_list(path, layer.elements);
+    return write_element_list(layer.list_path, layer.elements);
 }
 
 bool write_layer_anim(int code, const std::string& ini_path)

@@ -3,7 +3,6 @@
 
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_text.h"
-#include "platform/os/atomic_file.h"
 #include "sound/sample_import.h"
 
 #include <charconv>
@@ -106,29 +105,28 @@ std::string eq_frequency_text(float hz)
     return text;
 }
 
-std::string samples_editor_cfg_text(const SamplesEditorSettings& s)
+std::vector<std::string> samples_editor_cfg_lines(const SamplesEditorSettings& s)
 {
-    std::string text = "BASSEQ=" + std::to_string(s.bass_eq_enabled) + "\r\n";
+    std::vector<std::string> lines{"BASSEQ=" + std::to_string(s.bass_eq_enabled)};
     char key[16];
     for (int band = 1; band <= EQ_BANDS; ++band) {
         std::snprintf(key, sizeof key, "BASSEQ%02d=", band);
-        text += key + std::to_string(s.eq_levels[std::size_t(band)] & 0xFF) + "\r\n";
+        lines.push_back(key + std::to_string(s.eq_levels[std::size_t(band)] & 0xFF));
     }
     for (int band = 1; band <= EQ_BANDS; ++band) {
         std::snprintf(key, sizeof key, "BASSEQ%02dFR=", band);
-        text += key + eq_frequency_text(s.eq_bands[std::size_t(band)].centre_frequency) + "\r\n";
+        lines.push_back(key + eq_frequency_text(s.eq_bands[std::size_t(band)].centre_frequency));
     }
-    text += "BASSNORM=" + std::to_string(s.bass_normalize) + "\r\n";
-    text += "SEIMPFREQ=" + std::to_string(s.sample_import_frequency) + "\r\n";
-    text += "SOXNORM=" + std::to_string(s.sox_normalize) + "\r\n";
-    text += "SOXDITH=" + std::to_string(s.sox_dither) + "\r\n";
-    return text;
+    lines.push_back("BASSNORM=" + std::to_string(s.bass_normalize));
+    lines.push_back("SEIMPFREQ=" + std::to_string(s.sample_import_frequency));
+    lines.push_back("SOXNORM=" + std::to_string(s.sox_normalize));
+    lines.push_back("SOXDITH=" + std::to_string(s.sox_dither));
+    return lines;
 }
 
-bool write_samples_editor_cfg(const std::filesystem::path& path,
-                              const SamplesEditorSettings& settings)
+bool write_samples_editor_cfg(std::string_view tree_path, const SamplesEditorSettings& settings)
 {
-    return os::write_file_atomic(path, samples_editor_cfg_text(settings));
+    return buildtree::write_tree_lines(tree_path, samples_editor_cfg_lines(settings));
 }
 
 } // namespace sound

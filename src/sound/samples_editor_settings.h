@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sound {
 
@@ -50,11 +51,10 @@ void read_samples_editor_cfg(const std::filesystem::path& path, SamplesEditorSet
 // A centre frequency as the file and the editor's fields show it ("%g").
 std::string eq_frequency_text(float hz);
 
-// The text of the file for the settings, as its reader reads it.
-std::string samples_editor_cfg_text(const SamplesEditorSettings& settings);
+// The lines of the file for the settings, as its reader reads them.
+std::vector<std::string> samples_editor_cfg_lines(const SamplesEditorSettings& settings);
 
-// Writes the file (atomically); false when it cannot.
-bool write_samples_editor_cfg(const std::filesystem::path& path,
-                              const SamplesEditorSettings& settings);
+// Writes the file at a tree path as tree text (buildtree::write_tree_lines); false when it cannot.
+bool write_samples_editor_cfg(std::string_view tree_path, const SamplesEditorSettings& settings);
 
 } // namespace sound

@@ -2,6 +2,7 @@
 #include "shell/app/settings.h"
 
 #include "buildtree/ini_values.h"
+#include "buildtree/tree_file.h"
 #include "platform/ui/dialogs.h"
 #include "shell/app/state.h"
 #include "sound/samples_editor_settings.h"
@@ -23,7 +24,9 @@ void read_settings()
 
 void read_samples_editor_cfg()
 {
-    sound::read_samples_editor_cfg(std::string(sound::SAMPLES_EDITOR_CFG_FILE), state());
+    // A tree file: found under the name's other spellings as its writer finds it.
+    sound::read_samples_editor_cfg(buildtree::resolve_tree_path(sound::SAMPLES_EDITOR_CFG_FILE),
+                                   state());
 }
 
 bool allocate_gems_banks()

@@ -1,11 +1,10 @@
 #include "shell/element_editor/element_palette.h"
 
 #include "buildtree/big_endian.h"
-#include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "objgfx/colours.h"
 #include "objgfx/palettes.h"
 #include "objgfx/state.h"
-#include "platform/os/atomic_file.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/menus.h"
@@ -17,7 +16,6 @@
 #include "shell/element_editor/element_editor.h"
 
 #include <cstdint>
-#include <filesystem>
 
 namespace shell {
 
@@ -85,10 +83,8 @@ void set_edited_colour(ElementEditor& editor, ui::Colour colour)
 bool write_working_row(const ElementEditor& editor)
 {
     const objgfx::ScreenPaletteRow& row = row_at(element_working_row(editor));
-    const std::filesystem::path real =
-        row.path.empty() ? std::filesystem::path() : buildtree::resolve_tree_path(row.path);
-    if (real.empty() ||
-        !os::write_file_atomic(real, element_palette_bytes(element_working_row(editor)))) {
+    if (!buildtree::write_tree_bytes(row.path,
+                                     element_palette_bytes(element_working_row(editor)))) {
         refuse_element_edit();
         ui::message_box("Error", "problem with saving file");
         return false;

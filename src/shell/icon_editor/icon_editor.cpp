@@ -2,10 +2,10 @@
 #include "shell/icon_editor/icon_editor.h"
 
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "objgfx/icons.h"
 #include "objgfx/state.h"
 #include "platform/audio/sounds.h"
-#include "platform/os/atomic_file.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
@@ -452,10 +452,9 @@ void save_icon_editor(IconEditor& editor)
     show_icon_editor_zoom(editor);
     objgfx::IconRecord& icons = record_of(editor);
     const bool small = editor.kind == IconKind::SMALL;
-    const std::filesystem::path picture_path =
-        buildtree::resolve_tree_path(small ? icons.small_icon_path : icons.large_icon_path);
-    const auto write = [](const std::filesystem::path& path, const std::string& bytes) {
-        if (path.empty() || !os::write_file_atomic(path, bytes)) {
+    const std::string& picture_path = small ? icons.small_icon_path : icons.large_icon_path;
+    const auto write = [](const std::string& tree_path, const std::string& bytes) {
+        if (!buildtree::write_tree_bytes(tree_path, bytes)) {
             icon_editor_status("Cant rewrite file | Не могу перезаписать файл", true);
             return false;
         }
@@ -467,7 +466,7 @@ void save_icon_editor(IconEditor& editor)
         if (small) {
             icons.small_icon_image = ui::resize_picture(picture, 64, 48, ui::ResizeMode::NEAREST);
             saved = true;
-        } else if (write(buildtree::resolve_tree_path(icons.large_icon_palette_path),
+        } else if (write(icons.large_icon_palette_path,
                          palette_file_bytes(row_colours(editor.row)))) {
             icons.large_icon_colors = row_colours(editor.row);
             icons.large_icon_image = picture;

@@ -1,10 +1,10 @@
 // The track list menu's folder and project items: the song's folder opened on the desktop, the
 // GEMS test ROM, one song's project copied with all its files over another, and a song slot
 // emptied to a project without instruments.
+#include "buildtree/tree_text.h"
 #include "buildtree/write_refusal.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/paths.h"
-#include "platform/os/text_codec.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
@@ -224,9 +224,9 @@ void report_unwritten(const fs::path& file)
 }
 
 // Writes one file of an emptied slot; a file that cannot be written is named in a box.
-void write_slot_file(const fs::path& file, const std::string& text)
+void write_slot_file(const fs::path& file, const std::vector<std::string>& lines)
 {
-    if (!os::write_file_atomic(file, os::utf8_to_ansi(text)))
+    if (!buildtree::write_file_lines(file, lines))
         report_unwritten(file);
 }
 
@@ -250,9 +250,9 @@ void remove_context(const Row& row)
         report_unwritten(*project);
         return;
     }
-    write_slot_file(*folder / project->filename(), "code '" + name + ".code'\r\n");
+    write_slot_file(*folder / project->filename(), {"code '" + name + ".code'"});
     write_slot_file(*folder / (name + ".code"),
-                    " SECTION HEADER\r\n dc.b 0\r\n\r\n SECTION CODE\r\n");
+                    {" SECTION HEADER", " dc.b 0", "", " SECTION CODE"});
 }
 
 void on_item(const ui::Event& event)

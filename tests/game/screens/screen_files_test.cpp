@@ -144,13 +144,13 @@ TEST(ElementList, FileRoundTripKeepsAnsiCrLf)
     EXPECT_EQ((*elements)[2].gfx, "");
     EXPECT_EQ((*elements)[3].gfx, "дом.smd");
     EXPECT_EQ((*elements)[3].x, -8);
-    ASSERT_TRUE(write_element_list(tree / "again.txt", *elements));
+    ASSERT_TRUE(write_element_list("again.txt", *elements));
     // The blank line is an element like the others, written with its zeros.
     EXPECT_EQ(tree.read("again.txt"), "L1.smd<>15x14.mtrx<>1<>0<>0\r\n<><>0<>0<>0\r\n"
                                       "\xE4\xEE\xEC.smd<>1x1.mtrx<>3<>-8<>216\r\n");
     tree.write("plain.txt",
                "L1.smd<>15x14.mtrx<>1<>0<>0\r\n\xE4\xEE\xEC.smd<>1x1.mtrx<>3<>-8<>216\r\n");
-    ASSERT_TRUE(write_element_list(tree / "plain2.txt", *read_element_list(tree / "plain.txt")));
+    ASSERT_TRUE(write_element_list("plain2.txt", *read_element_list(tree / "plain.txt")));
     EXPECT_EQ(tree.read("plain2.txt"), tree.read("plain.txt"));
 }
 

@@ -630,8 +630,9 @@ TEST_F(ScreenLoading, SampleScreenFilesWriteBackByteForByte)
         for (int code : screen.layers) {
             const ScreenLayer& layer = state().screen_layers[code];
             const std::string name = buildtree::field_at(layer.list_path, "\\", 3);
-            ASSERT_TRUE(write_element_list(out / name, layer.elements));
-            EXPECT_EQ(testenv::read_bytes(out / name), tree.read("ZOQ/" + folder + "/" + name));
+            const std::string again = "again_" + folder + "_" + name;
+            ASSERT_TRUE(write_element_list(again, layer.elements));
+            EXPECT_EQ(tree.read(again), tree.read("ZOQ/" + folder + "/" + name));
         }
     }
 }

@@ -404,6 +404,26 @@ TEST_F(IconEditorTest, PagesOpenTheEditorAndTheSavedPicturesSurviveARestart)
               colour3);
 }
 
+// The icon file is a link to a shared folder outside the tree: the save leaves the shared file
+// as it was and says so; the palette of a large picture behind such a link the same.
+TEST_F(IconEditorTest, SaveThroughALinkLeadingOutOfTheTreeIsRefused)
+{
+    const objgfx::IconRecord& icons = objgfx::state().unit_icons[1];
+    const std::filesystem::path shared = outside() / "shared.smd";
+    const std::filesystem::path icon = real(icons.small_icon_path);
+    std::filesystem::copy_file(icon, shared);
+    const std::string before = testenv::read_bytes(shared);
+    std::filesystem::remove(icon);
+    std::filesystem::create_symlink(shared, icon);
+    open(IconRecordKind::UNIT, IconKind::SMALL, 1);
+    press({3, 4});
+    click(BUTTON_ICON_SAVE);
+    EXPECT_EQ(status(), "Cant rewrite file | Не могу перезаписать файл");
+    EXPECT_EQ(testenv::read_bytes(shared), before);
+    EXPECT_TRUE(std::filesystem::is_symlink(icon));
+    close();
+}
+
 } // namespace
 } // namespace shelltest
 

@@ -338,4 +338,29 @@ TEST_F(SamplesEditorMenu, SettingsAreShownAndWrittenAsTheyChange)
 
 } // namespace
 
+// Trees come from Windows, where the file's name is matched whatever its case: the one a user has
+// is read and rewritten in place, its mode kept, rather than ignored and doubled by a new one.
+TEST_F(SamplesEditorMenu, SettingsFileUnderAnotherSpellingIsReadAndRewrittenInPlace)
+{
+    write("SamplesEditor.cfg", "BASSEQ=1\r\nBASSEQ01=20\r\nSOXDITH=1\r\n");
+    ::chmod((tree() / "SamplesEditor.cfg").c_str(), 0644);
+    read_samples_defaults();
+    shell::SamplesEditor editor;
+    ASSERT_TRUE(shell::open_samples_editor(editor));
+    ui::Model& m = ui::model();
+    EXPECT_EQ(m.state(shell::CHECK_EQUALISER), 1);
+    EXPECT_EQ(m.state(shell::CHECK_SAMPLE_DITHER), 1);
+    m.user_set_state(shell::CHECK_SAMPLE_DITHER, 0);
+    while (auto event = m.poll_event())
+        shell::handle_samples_editor_event(editor, *event);
+    shell::close_samples_editor(editor);
+    EXPECT_FALSE(std::filesystem::exists(tree() / "sampleseditor.cfg"));
+    const std::string written = file("SamplesEditor.cfg");
+    EXPECT_TRUE(written.starts_with("BASSEQ=1\r\nBASSEQ01=20\r\n")) << written;
+    EXPECT_TRUE(written.ends_with("SOXDITH=0\r\n")) << written;
+    struct stat st {};
+    ASSERT_EQ(::stat((tree() / "SamplesEditor.cfg").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
 } // namespace shelltest
