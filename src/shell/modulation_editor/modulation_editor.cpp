@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace shell {
 
@@ -303,7 +304,8 @@ int run_modulation_editor()
 
 void register_modulation_editor(Registry& registry)
 {
-    registry.services.run_modulation_editor = [] { run_modulation_editor(); };
+    registry.provide<iface::ModulationEditor>(
+        std::make_unique<iface::ToolWindowRun<iface::ModulationEditor, run_modulation_editor>>());
 }
 
 } // namespace shell
