@@ -462,12 +462,17 @@ TEST_F(EveryWindow, CaptionsFitTheirBoxesAndNoControlsOverlap)
     m.user_close_window(shell::WINDOW_RENAME);
     idle();
 
-    shell::Services& services = shell::state().registry.services;
-    check_tool_window("the Palette Editor", services.run_palette_editor);
-    check_tool_window("the FM Instrument Editor", services.run_fm_instrument_editor);
-    check_tool_window("the PSG instrument editor", services.run_psg_instrument_editor);
-    check_tool_window("the Modulation Editor", services.run_modulation_editor);
-    check_tool_window("the Samples Editor", services.run_samples_editor);
+    const shell::Registry& registry = shell::state().registry;
+    check_tool_window("the Palette Editor",
+                      [&] { registry.need<shell::iface::PaletteEditor>().run(); });
+    check_tool_window("the FM Instrument Editor",
+                      [&] { registry.need<shell::iface::FmInstrumentEditor>().run(); });
+    check_tool_window("the PSG instrument editor",
+                      [&] { registry.need<shell::iface::PsgInstrumentEditor>().run(); });
+    check_tool_window("the Modulation Editor",
+                      [&] { registry.need<shell::iface::ModulationEditor>().run(); });
+    check_tool_window("the Samples Editor",
+                      [&] { registry.need<shell::iface::SamplesEditor>().run(); });
 
     show_page(shell::BUTTON_UNITS);
     m.user_select_row(shell::LIST_ITEMS, 0);

@@ -75,14 +75,11 @@ void create_about_page()
 void start_about_music()
 {
     State& s = state();
-    const Services& services = s.registry.services;
     // The register lists show code logs while the About music plays.
-    if (services.show_code_logs)
-        services.show_code_logs();
+    s.registry.need<iface::SoundsPage>().show_code_logs();
     sound::State& ss = sound::state();
     ss.track_tempo = sound::ABOUT_TEMPO;
-    if (services.start_track_player)
-        services.start_track_player(ss.about_tables);
+    s.registry.need<iface::TrackPlayer>().start(ss.about_tables);
     // Set here rather than on the thread, so a page switch right after the click is not lost.
     s.credits_stop_requested = 0;
     s.credits_phase = 0;

@@ -22,8 +22,7 @@ constexpr int CANVAS_ANIM_PREVIEW = 2183;
 void stop_track_player()
 {
     State& s = state();
-    const Services& services = s.registry.services;
-    if (services.track_thread_running && services.track_thread_running())
+    if (s.registry.need<iface::TrackPlayer>().running())
         s.track_stop_requested = 1;
     s.vgm_stop_requested = 1;
 }
@@ -41,8 +40,7 @@ void on_list_right_click(ListKind kind, int row)
         sound::reset_sound_chips();
         sound::stop_gems_player();
         s.last_gems_config.clear();
-        if (s.registry.services.build_sound_list_menu)
-            s.registry.services.build_sound_list_menu(row);
+        s.registry.need<iface::SoundsPage>().build_sound_list_menu(row);
         m.menus().show_popup_menu(MENU_TRACKS, MAIN_WINDOW);
         break;
     case ListKind::UNITS:
@@ -79,7 +77,7 @@ void play_track_row(int row)
 void preview_animation_rows(int row)
 {
     ui::Model& m = ui::model();
-    const Services& services = state().registry.services;
+    iface::MetatileEditor& metatiles = state().registry.need<iface::MetatileEditor>();
     // The animation's first row is the nearest row above with an id; its frames run down to
     // the first row whose time is -1.
     while (row > 0 && m.item_text(LIST_ITEMS, row, 0).empty())
@@ -93,15 +91,14 @@ void preview_animation_rows(int row)
                           buildtree::read_number(time)});
     }
     // The frames are handed over only to a preview that is not running, which reads them.
-    if (services.anim_preview_running && services.anim_preview_running())
+    if (metatiles.anim_preview_running())
         return;
     {
         ui::Drawing canvas = ui::draw_on_canvas(CANVAS_ANIM_PREVIEW);
         if (canvas.valid())
             canvas.box(0, 0, 96, 96, ui::rgb(0, 0, 0));
     }
-    if (services.start_anim_preview)
-        services.start_anim_preview(frames);
+    metatiles.start_anim_preview(frames);
 }
 
 } // namespace
@@ -131,8 +128,7 @@ void play_gems_project(const std::string& project)
     os::sleep_ms(5);
     drivers::gemsplay_cleanup();
     os::sleep_ms(5);
-    const auto& compile = s.registry.services.compile_gems_project;
-    if (!compile || compile(project) != 1) {
+    if (!s.registry.need<iface::SoundsPage>().compile_gems_project(project)) {
         s.last_gems_config.clear();
         return;
     }

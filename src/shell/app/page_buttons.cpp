@@ -134,8 +134,7 @@ void on_palette_editor_button(const ui::Event&)
     if (shown)
         m.set_control_picture(shown->control, shown->normal_picture);
     m.set_control_picture(BUTTON_PALETTE_EDITOR, PICTURE_PALETTE_EDITOR_HIGHLIGHTED);
-    if (s.registry.services.run_palette_editor)
-        s.registry.services.run_palette_editor();
+    s.registry.need<iface::PaletteEditor>().run();
     m.set_control_picture(BUTTON_PALETTE_EDITOR, PICTURE_PALETTE_EDITOR_NORMAL);
     if (shown)
         m.set_control_picture(shown->control, shown->highlighted_picture);

@@ -1,6 +1,7 @@
 // Every page's handlers, browser kinds and services, registered at start-up. A page adds its own
 // register_<page>_page(registry) call here; this is the one file of the application core that
-// names the pages, which reach each other only through the services registered here.
+// names the pages, which reach each other only through the services and interfaces
+// (page_interfaces.h) registered here.
 #include "shell/app/pages.h"
 
 #include "shell/about/about_page.h"

@@ -5,7 +5,7 @@
 
 namespace shell {
 
-// Registers the handlers, kinds and services of the main window and of every page.
+// Registers the handlers, kinds, services and interfaces of the main window and of every page.
 void register_pages(Registry& registry);
 
 } // namespace shell

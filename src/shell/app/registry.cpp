@@ -1,7 +1,22 @@
-// The dispatch tables of the pages.
+// The dispatch tables of the pages and the interfaces they provide.
 #include "shell/app/registry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
 namespace shell {
+
+void missing_interface(const std::type_info& type)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    const std::string shown = status == 0 && name != nullptr ? name : type.name();
+    std::free(name);
+    throw std::logic_error("no page provides the interface " + shown);
+}
 
 void Registry::add_controls(ControlGroup group, std::initializer_list<int> numbers, Handler handler)
 {

@@ -1,37 +1,28 @@
 // What the pages plug into the shell: their control and menu handlers (dispatched in the event
-// loop's fixed order of groups), the item browser's list kinds, their controls, and the services
-// the main window and the loop call on them. A page adds itself in register_pages() (pages.h).
+// loop's fixed order of groups), the item browser's list kinds, their controls, the services
+// the main window and the loop call on them, and the interfaces through which one page asks
+// another (page_interfaces.h). A page adds itself in register_pages() (pages.h).
 #pragma once
 
 #include "platform/ui/basics.h"
 #include "platform/ui/events.h"
+#include "shell/app/page_interfaces.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <typeinfo>
 #include <vector>
-
-namespace sound {
-struct TrackTables;
-}
 
 namespace shell {
 
-enum class IconKind;       // icon_pixels.h
-enum class IconRecordKind; // icon_pixels.h
-
 // Finds a file of the data carried in the program (a missing one gives an empty span).
 using CarriedData = std::span<const std::uint8_t> (*)(std::string_view path);
-
-// What the picture importer's run gives back: the result bits beside the error code in the low
-// byte, and the mentat face it made left in picture 1598.
-constexpr std::uint32_t IMPORT_READY = 0x10000;
-constexpr std::uint32_t IMPORT_PALETTE_TAKEN = 0x100;
-constexpr std::uint32_t IMPORT_ERROR = 1;
-constexpr int PICTURE_IMPORTED_MENTAT = 1598;
 
 using Handler = std::function<void(const ui::Event&)>;
 
@@ -88,12 +79,6 @@ struct BrowserRow {
     ui::Colour background = ui::NO_COLOUR;
 };
 
-// One frame of an animation preview: the metatile shown and for how long.
-struct AnimFrame {
-    int metatile = 0;
-    int time = 0;
-};
-
 // What a page tells the browser about its kind.
 struct BrowserKindHooks {
     std::function<std::vector<BrowserRow>()> rows; // the rows of the kind, in order
@@ -124,37 +109,18 @@ struct Services {
     // Metatile Editor: any of its four unsaved-changes flags set; the question that reloads.
     std::function<bool()> metatile_changes_pending;
     std::function<int()> reset_metatile_editor;
-    // Language page: the option pairs shown when the page opens. Its Apply reads the game sound
-    // list again, asks the Screens page's layer code (1 house selection, 4 first title picture)
-    // and refills the house-selection sound lists.
+    // Language page: the option pairs shown when the page opens. The game sound list read at
+    // start-up.
     std::function<void()> init_language_option_pairs;
     std::function<void()> load_game_sound_list;
-    std::function<int()> screens_layer_code;
-    std::function<void()> fill_house_select_sounds;
     // About page: whether the credits roll still runs; the About music and credits roll.
     std::function<bool()> credits_thread_running;
     std::function<void()> start_about_music;
     // Metatile Editor page: the palette swatch drawn when the page opens.
     std::function<void()> draw_game_palette_swatch;
-    // Palette Editor (its own modal loop).
-    std::function<void()> run_palette_editor;
-    // The sound editors (their own modal loops) on the tables the track list menu filled.
-    std::function<void()> run_fm_instrument_editor;
-    std::function<void()> run_psg_instrument_editor;
-    std::function<void()> run_modulation_editor;
-    std::function<void()> run_samples_editor;
-    // The melody options of one GEMS project: mode 0 the item browser's song (empty path), 1 a
-    // project of the music collection, 2 the test project.
-    std::function<void(int mode, const std::string& project)> run_melody_options;
-    // The GEMS test ROM: the test kit's combiner and assembler, then the emulator.
-    std::function<void()> build_and_run_gems_test_rom;
-    // Sounds page: the track player's thread, the tracks menu 497, compiling a GEMS project
-    // into the four banks (1 = compiled).
-    std::function<bool()> track_thread_running;
+    // Sounds page: the track player's state and output.
     std::function<bool()> track_loading;     // a track text is being loaded (Enter waits)
     std::function<void()> show_track_output; // the track player's progress and lines
-    std::function<void(int row)> build_sound_list_menu;
-    std::function<int(const std::string& project)> compile_gems_project;
     std::function<int()> track_tempo;
     // Music collection: the list download's result text and names, the archive's success and
     // the local music folders (list 486).
@@ -162,11 +128,6 @@ struct Services {
     std::function<std::vector<std::string>()> music_list_names;
     std::function<int()> download_succeeded;
     std::function<void()> list_local_music;
-    // Metatile Editor: the animation preview thread and its start with the frames collected.
-    std::function<bool()> anim_preview_running;
-    std::function<void(const std::vector<AnimFrame>& frames)> start_anim_preview;
-    // The mosaic editor of one metatile, opened by a double click in the metatile list.
-    std::function<void(int metatile)> run_mosaic_editor;
     // Map Editor page: the template editor's state, the map and mission control groups, the
     // map's size (0 = no map), the power balance and the map view's redraw.
     std::function<bool()> template_editor_shown;
@@ -189,14 +150,8 @@ struct Services {
     std::function<void()> cancel_music_downloads;
     // The register values the monitor handed over, written into the Sounds page's lists.
     std::function<void()> show_register_values;
-    // Options page: the map and mission lists read again for the new map size ("Build x128
-    // rom"), the loaded map dropped (map size 0), and the tile set with its metatiles, their
-    // pictures and the radar colours read again from the tree.
-    std::function<void()> reload_map_lists;
+    // Options page: the loaded map dropped (map size 0).
     std::function<void()> unload_map;
-    std::function<void()> reload_tileset;
-    // The desktop's opener, handed a folder of the tree (the maps browser's folder items).
-    std::function<void(const std::string& folder)> open_folder;
 
     // Start-up: the build options of build_rom_info.asm read and written (Options page), the
     // button maker's pictures loaded from the carried data, the map editor's start-up data.
@@ -208,48 +163,33 @@ struct Services {
     // (x, y) over the Map Editor page (the area under it and the focus that follows it).
     std::function<void()> build_test_options_menu;
     std::function<void(int x, int y)> map_editor_mouse;
+};
 
-    // What a page asks of another. The track thread (Sounds page): `tables` played, a GEMS
-    // project file (tree path) played; the register lists switched to code logs; the game's
-    // shoot sounds listed anew on the Units page.
-    std::function<void(sound::TrackTables tables)> start_track_player;
-    std::function<void(const std::string& project)> play_track_project;
-    std::function<void()> show_code_logs;
-    std::function<void()> fill_game_shoot_sounds;
-    // The music database view's controls, made within the Sounds page's.
-    std::function<void()> create_music_database_view;
-    // The Units and Buildings pages' pictures of record 1..; the Buildings page's footprint
-    // canvas freed (its tiles were read again).
-    std::function<void(int record)> show_unit_pictures;
-    std::function<void(int record)> show_building_pictures;
-    std::function<void()> free_building_footprint;
-    // The Icon Editor on a unit's or building's picture (`on_saved` shows the saved pictures on
-    // the page) and the Unit GFX Editor on a unit record in a game palette row.
-    std::function<void(IconRecordKind record_kind, IconKind kind, int record,
-                       std::function<void()> on_saved)>
-        open_record_icon;
-    std::function<void(int unit, int row)> run_unit_gfx_editor;
-    // The picture importer (IMPORT_* above) in `mode` for the screen layer `layer_code` or the
-    // mentat `mentat`; the element editor on row `row` of a layer (true when it changed the
-    // layer); the Export of a screen layer; the button maker.
-    std::function<std::uint32_t(int mode, ui::Colour background, int layer_code, int mentat)>
-        run_gfx_importer;
-    std::function<bool(int code, int row, const std::string& gfx, const std::string& matrix,
-                       int palette)>
-        run_element_editor;
-    std::function<void(int code)> export_screen;
-    std::function<void()> run_button_maker;
-    // The screen `screen` (SCREEN_HERBS..) opened anew from the tree, as its button's double click
-    // opens it, once the windows above the main window are gone.
-    std::function<void(int screen)> reopen_screen;
-    // What an import changed: a screen layer's files, the region part's blocks first..last.
-    std::function<void(int code)> screen_layer_changed;
-    std::function<void(int first, int last)> list_region_blocks;
-    // The mosaic editor's save of `metatile` into the Metatile Editor page (the metatile chosen
-    // in its list, its Save's tiles and, when the surface changed, its block types marked);
-    // whether the page's tiles were changed since its last Save.
-    std::function<void(int metatile, bool block_type_changed)> take_mosaic_metatile;
-    std::function<bool()> metatile_tiles_changed;
+// Throws std::logic_error naming the interface no page provided.
+[[noreturn]] void missing_interface(const std::type_info& type);
+
+// One slot for each interface of the list.
+template <class List> class InterfaceSlots;
+template <class... I> class InterfaceSlots<iface::List<I...>> {
+public:
+    template <class J> void provide(std::unique_ptr<J> provider)
+    {
+        std::get<std::unique_ptr<J>>(m_slots) = std::move(provider);
+    }
+    template <class J> J& need() const
+    {
+        const std::unique_ptr<J>& provider = std::get<std::unique_ptr<J>>(m_slots);
+        if (!provider)
+            missing_interface(typeid(J));
+        return *provider;
+    }
+    template <class J> bool provides() const
+    {
+        return std::get<std::unique_ptr<J>>(m_slots) != nullptr;
+    }
+
+private:
+    std::tuple<std::unique_ptr<I>...> m_slots;
 };
 
 class Registry {
@@ -270,6 +210,15 @@ public:
 
     BrowserKindHooks& kind(ListKind k) { return kinds[static_cast<int>(k)]; }
 
+    // The owner of interface I plugs its provider in (a later one replaces it); a page asks for
+    // it with need<I>(), which throws, naming I, when no page provided it.
+    template <class I> void provide(std::unique_ptr<I> provider)
+    {
+        m_interfaces.provide<I>(std::move(provider));
+    }
+    template <class I> I& need() const { return m_interfaces.need<I>(); }
+    template <class I> bool provides() const { return m_interfaces.provides<I>(); }
+
 private:
     struct Case {
         int first;
@@ -278,6 +227,7 @@ private:
     };
     std::array<std::vector<Case>, static_cast<int>(ControlGroup::COUNT)> m_controls;
     std::array<std::vector<Case>, static_cast<int>(MenuGroup::COUNT)> m_menus;
+    InterfaceSlots<iface::PageInterfaces> m_interfaces;
 
     template <std::size_t N>
     static bool dispatch(const std::array<std::vector<Case>, N>& groups, int number,

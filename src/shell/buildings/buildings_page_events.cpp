@@ -10,6 +10,8 @@
 #include "shell/buildings/buildings_page.h"
 #include "shell/buildings/buildings_save.h"
 
+#include <memory>
+
 namespace shell {
 
 namespace {
@@ -78,13 +80,24 @@ void save_shown_building(int row)
 
 namespace {
 
+class BuildingsPageProvider final : public iface::BuildingsPage {
+public:
+    void show_pictures(int record) override { show_building_pictures(record); }
+    void free_footprint() override
+    {
+        ui::Model& m = ui::model();
+        if (m.control_exists(CANVAS_FOOTPRINT))
+            m.free_control(CANVAS_FOOTPRINT);
+    }
+};
+
 void open_building_icon(const ui::Event& event, IconKind kind)
 {
     const int row = selected_row();
     if (event.type != ui::TYPE_LEFT_CLICK || row < 0 || row >= buildtree::BUILDING_COUNT)
         return;
-    if (const auto& open = state().registry.services.open_record_icon)
-        open(IconRecordKind::BUILDING, kind, row + 1, [row] { show_building_pictures(row + 1); });
+    state().registry.need<iface::IconEditor>().open_record_icon(
+        IconRecordKind::BUILDING, kind, row + 1, [row] { show_building_pictures(row + 1); });
 }
 
 } // namespace
@@ -110,12 +123,7 @@ void register_buildings_page(Registry& registry)
     registry.add_controls(ControlGroup::BUILDING_PICTURES, {PICTURE_BUILDING_LARGE},
                           on_building_large_picture);
     registry.add_controls(ControlGroup::BUILDING_GENERATED, {CHECK_ONE_BARRACK}, on_one_barrack);
-    registry.services.show_building_pictures = show_building_pictures;
-    registry.services.free_building_footprint = [] {
-        ui::Model& m = ui::model();
-        if (m.control_exists(CANVAS_FOOTPRINT))
-            m.free_control(CANVAS_FOOTPRINT);
-    };
+    registry.provide<iface::BuildingsPage>(std::make_unique<BuildingsPageProvider>());
 }
 
 } // namespace shell

@@ -1,5 +1,5 @@
-// The button maker plugged into the registry's services: its pictures are loaded at start-up and
-// the Screens tab opens it.
+// The button maker provided through the registry (page_interfaces.h): its pictures are loaded at
+// start-up and the Screens tab opens it.
 #pragma once
 
 namespace shell {

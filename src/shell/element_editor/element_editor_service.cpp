@@ -1,14 +1,29 @@
-// Plugs the window into the registry, so the pages that open it need not include it.
+// Provides the window through its interface, so the pages that open it need not include it.
 #include "shell/element_editor/element_editor_service.h"
 
 #include "shell/app/registry.h"
 #include "shell/element_editor/element_editor.h"
 
+#include <memory>
+
 namespace shell {
+
+namespace {
+
+class Editor final : public iface::ElementEditor {
+public:
+    bool run(int code, int row, const std::string& gfx, const std::string& matrix,
+             int palette) override
+    {
+        return run_element_editor(code, row, gfx, matrix, palette);
+    }
+};
+
+} // namespace
 
 void register_element_editor(Registry& registry)
 {
-    registry.services.run_element_editor = run_element_editor;
+    registry.provide<iface::ElementEditor>(std::make_unique<Editor>());
 }
 
 } // namespace shell

@@ -1,4 +1,5 @@
-// The element editor plugged into the registry's services: the Screens tab opens it on an element.
+// The element editor provided through the registry (page_interfaces.h): the Screens tab opens it on
+// an element.
 #pragma once
 
 namespace shell {

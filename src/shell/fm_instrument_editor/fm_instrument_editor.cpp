@@ -18,6 +18,7 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -601,7 +602,9 @@ int run_fm_instrument_editor()
 
 void register_fm_instrument_editor(Registry& registry)
 {
-    registry.services.run_fm_instrument_editor = [] { run_fm_instrument_editor(); };
+    registry.provide<iface::FmInstrumentEditor>(
+        std::make_unique<
+            iface::ToolWindowRun<iface::FmInstrumentEditor, run_fm_instrument_editor>>());
 }
 
 } // namespace shell

@@ -73,7 +73,7 @@ constexpr int PICTURE_IMPORTER_GRID_ICON = 1916;
 constexpr int PICTURE_IMPORTER_OPAQUE_ICON = 1919;
 constexpr int PICTURE_IMPORTER_SAMPLE_FACE = 1909;
 // The mentat result's picture, PICTURE_IMPORTED_MENTAT, and the mode 3 result (ready x 65536 +
-// palette taken x 256 + error), IMPORT_*, are in the registry beside the importer's service.
+// palette taken x 256 + error), IMPORT_*, are in page_interfaces.h beside the importer's interface.
 
 // Where and how the picture is placed: its corner on the canvas, scale, adjustments, the
 // background around it and the source's size.

@@ -1,5 +1,5 @@
-// The GFX Importer plugged into the registry's services: the Screens, Regions and Mentat tabs open
-// it.
+// The GFX Importer provided through the registry (page_interfaces.h): the Screens, Regions and
+// Mentat tabs open it.
 #pragma once
 
 namespace shell {

@@ -106,8 +106,7 @@ void import_into_screen()
         screens::write_screen_import(plan, std::uint8_t(im.palette), rewrite_edited);
     for (const screens::ScreenElement& e : written.added)
         add_element_row(im.list, e);
-    if (state().registry.services.screen_layer_changed)
-        state().registry.services.screen_layer_changed(code);
+    state().registry.need<iface::ScreensPage>().layer_changed(code);
     if (written.failed) {
         refuse();
         ui::message_box("Error!", written.message);
@@ -134,8 +133,7 @@ void import_into_region()
     regions.editor_state_2 = regions.editor_state;
     const auto [first, last] =
         maps::append_import_blocks(regions.editor_state, im.conversion.elements);
-    if (state().registry.services.list_region_blocks)
-        state().registry.services.list_region_blocks(first, last);
+    state().registry.need<iface::RegionsPage>().list_region_blocks(first, last);
     if (im.palette_taken)
         for (std::size_t k = 0; k < 16; ++k)
             regions.palettes[0].colours[k] = import_palette()[k];

@@ -1,14 +1,29 @@
-// Plugs the window into the registry, so the pages that open it need not include it.
+// Provides the window through its interface, so the pages that open it need not include it.
 #include "shell/icon_editor/icon_editor_service.h"
 
 #include "shell/app/registry.h"
 #include "shell/icon_editor/icon_editor.h"
 
+#include <memory>
+
 namespace shell {
+
+namespace {
+
+class Editor final : public iface::IconEditor {
+public:
+    void open_record_icon(IconRecordKind record_kind, IconKind kind, int record,
+                          std::function<void()> on_saved) override
+    {
+        shell::open_record_icon(record_kind, kind, record, std::move(on_saved));
+    }
+};
+
+} // namespace
 
 void register_icon_editor(Registry& registry)
 {
-    registry.services.open_record_icon = open_record_icon;
+    registry.provide<iface::IconEditor>(std::make_unique<Editor>());
 }
 
 } // namespace shell

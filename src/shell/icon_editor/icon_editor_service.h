@@ -1,5 +1,5 @@
-// The Icon Editor plugged into the registry's services: the Units and Buildings pages open it on a
-// record's picture.
+// The Icon Editor provided through the registry (page_interfaces.h): the Units and Buildings pages
+// open it on a record's picture.
 #pragma once
 
 namespace shell {

@@ -10,6 +10,8 @@
 #include "shell/app/state.h"
 #include "shell/map_editor/yaml_export_window.h"
 
+#include <memory>
+
 namespace shell {
 
 namespace fs = std::filesystem;
@@ -46,8 +48,8 @@ void open_slot_folder(bool mission)
     const std::string file = m.item_text(LIST_ITEMS, row, mission ? 1 : 0);
     const std::string folder =
         slot_file_folder(s.program_folder, file, mission, s.expanded_map_option);
-    if (!folder.empty() && s.registry.services.open_folder) {
-        s.registry.services.open_folder(folder);
+    if (!folder.empty()) {
+        s.registry.need<iface::DesktopOpener>().open_folder(folder);
     }
 }
 
@@ -61,6 +63,15 @@ void export_yaml_item()
     }
 }
 
+namespace {
+
+class Opener final : public iface::DesktopOpener {
+public:
+    void open_folder(const std::string& folder) override { os::open_in_desktop(folder); }
+};
+
+} // namespace
+
 void register_map_browser_menu(Registry& registry)
 {
     registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_OPEN_MAP_FOLDER},
@@ -69,7 +80,7 @@ void register_map_browser_menu(Registry& registry)
                             [](const ui::Event&) { open_slot_folder(true); });
     registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_EXPORT_YAML},
                             [](const ui::Event&) { export_yaml_item(); });
-    registry.services.open_folder = [](const std::string& folder) { os::open_in_desktop(folder); };
+    registry.provide<iface::DesktopOpener>(std::make_unique<Opener>());
 }
 
 } // namespace shell

@@ -19,6 +19,7 @@
 #include "shell/map_editor/mission_panel.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace shell {
 
@@ -216,6 +217,12 @@ void on_map_editor_mouse(int x, int y)
         focus_map_control(CANVAS_MAP_VIEW);
     }
 }
+
+class MapEditorProvider final : public iface::MapEditor {
+public:
+    void reload_map_lists() override { shell::reload_map_lists(); }
+    void reload_tileset() override { reload_map_tiles(); }
+};
 
 } // namespace
 
@@ -463,9 +470,8 @@ void register_map_page(Registry& registry)
             earlier();
     };
     services.draw_template_strip = [] { maps::draw_template_strip(); };
-    services.reload_map_lists = reload_map_lists;
     services.unload_map = unload_map;
-    services.reload_tileset = reload_map_tiles;
+    registry.provide<iface::MapEditor>(std::make_unique<MapEditorProvider>());
 }
 
 } // namespace shell

@@ -16,6 +16,7 @@
 #include "sound/gems_project.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace shell {
@@ -307,9 +308,18 @@ void run_melody_options(int mode, const std::string& project)
     close_melody_options();
 }
 
+namespace {
+
+class Window final : public iface::MelodyOptions {
+public:
+    void run(int mode, const std::string& project) override { run_melody_options(mode, project); }
+};
+
+} // namespace
+
 void register_melody_options(Registry& registry)
 {
-    registry.services.run_melody_options = run_melody_options;
+    registry.provide<iface::MelodyOptions>(std::make_unique<Window>());
 }
 
 } // namespace shell

@@ -53,7 +53,7 @@ void close_melody_options();
 // The window from opening to closing.
 void run_melody_options(int mode, const std::string& project);
 
-// The window's service.
+// Provides the window (iface::MelodyOptions).
 void register_melody_options(Registry& registry);
 
 } // namespace shell

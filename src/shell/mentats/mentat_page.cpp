@@ -369,11 +369,8 @@ void paste_with_own_palette()
         refuse();
         return;
     }
-    const auto& run_gfx_importer = state().registry.services.run_gfx_importer;
-    if (!run_gfx_importer)
-        return;
-    const std::uint32_t result =
-        run_gfx_importer(screens::IMPORT_MENTAT, objgfx::MAGENTA, 0, page.current);
+    const std::uint32_t result = state().registry.need<iface::GfxImporter>().run(
+        screens::IMPORT_MENTAT, objgfx::MAGENTA, 0, page.current);
     if ((result & IMPORT_READY) == 0 || (result & 0xFF) != 0)
         return;
     if ((result & IMPORT_PALETTE_TAKEN) != 0) {

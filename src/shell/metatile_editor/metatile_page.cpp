@@ -18,6 +18,7 @@
 #include "shell/metatile_editor/footprint_views.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace shell {
 
@@ -145,8 +146,7 @@ void on_metatile_list(const ui::Event& event)
                             "использовать мозаичный редактор.");
             return;
         }
-        if (const auto& mosaic = state().registry.services.run_mosaic_editor)
-            mosaic(selected);
+        state().registry.need<iface::MosaicEditor>().run(selected);
         page.last_mosaic_metatile = selected;
     }
 }
@@ -257,9 +257,17 @@ void register_services(Services& services)
     };
     services.reset_metatile_editor = reset_metatile_editor;
     services.draw_game_palette_swatch = draw_palette_overview;
-    services.anim_preview_running = [] { return metatile_page_state().anim_preview.running(); };
-    services.start_anim_preview = start_anim_preview;
-    services.take_mosaic_metatile = [](int metatile, bool block_type_changed) {
+}
+
+class MetatileEditorProvider final : public iface::MetatileEditor {
+public:
+    bool anim_preview_running() override { return metatile_page_state().anim_preview.running(); }
+    void start_anim_preview(const std::vector<AnimFrame>& frames) override
+    {
+        shell::start_anim_preview(frames);
+    }
+    void take_mosaic_metatile(int metatile, bool block_type_changed) override
+    {
         show_metatile_item(metatile);
         ui::model().set_state(LIST_METATILES, metatile);
         ui::post_control_event(MAIN_WINDOW, LIST_METATILES);
@@ -267,9 +275,9 @@ void register_services(Services& services)
         if (block_type_changed)
             page.block_types_dirty = 1;
         page.tileset_dirty = 1;
-    };
-    services.metatile_tiles_changed = [] { return metatile_page_state().tileset_dirty != 0; };
-}
+    }
+    bool tiles_changed() override { return metatile_page_state().tileset_dirty != 0; }
+};
 
 } // namespace
 
@@ -351,6 +359,7 @@ void register_metatile_editor_page(Registry& registry)
     registry.add_controls(group, {BUTTON_STORE_ANIM_ROW}, on_store_anim_row);
     register_metatile_paste(registry);
     register_services(registry.services);
+    registry.provide<iface::MetatileEditor>(std::make_unique<MetatileEditorProvider>());
 }
 
 } // namespace shell

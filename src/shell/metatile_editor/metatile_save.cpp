@@ -158,8 +158,7 @@ int reset_metatile_editor()
     draw_tile_budget_canvas();
     fill_metatile_list();
     drop_loaded_map();
-    if (state().registry.services.free_building_footprint)
-        state().registry.services.free_building_footprint();
+    state().registry.need<iface::BuildingsPage>().free_footprint();
     show_problems(objgfx::load_anims());
     if (current_list_kind() == ListKind::ANIMATIONS)
         show_list_kind(ListKind::ANIMATIONS);

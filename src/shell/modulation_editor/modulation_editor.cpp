@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 namespace shell {
 
@@ -294,7 +295,8 @@ int run_modulation_editor()
 
 void register_modulation_editor(Registry& registry)
 {
-    registry.services.run_modulation_editor = [] { run_modulation_editor(); };
+    registry.provide<iface::ModulationEditor>(
+        std::make_unique<iface::ToolWindowRun<iface::ModulationEditor, run_modulation_editor>>());
 }
 
 } // namespace shell

@@ -62,7 +62,7 @@ void close_modulation_editor(ModulationEditor& editor);
 // The window from opening to closing. Returns 0.
 int run_modulation_editor();
 
-// The editor's service.
+// Provides the editor through its interface (page_interfaces.h).
 void register_modulation_editor(Registry& registry);
 
 } // namespace shell

@@ -13,6 +13,7 @@
 #include "shell/app/tool_window.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace shell {
@@ -368,8 +369,8 @@ void save_metatile(MosaicEditor& e)
         item >= 0 && item != surface_item(block_type_of(e.metatile)) && m < g.block_types.size();
     if (surface_changed)
         g.block_types[m] = static_cast<std::uint8_t>(item == surface_count() ? 0xFF : item);
-    if (const auto& take = state().registry.services.take_mosaic_metatile)
-        take(e.metatile, surface_changed);
+    state().registry.need<iface::MetatileEditor>().take_mosaic_metatile(e.metatile,
+                                                                        surface_changed);
     e.quit = true;
 }
 
@@ -426,8 +427,8 @@ void load_mosaic_copy(MosaicEditor& e)
 {
     const objgfx::State& g = objgfx::state();
     const auto m = static_cast<std::size_t>(e.metatile);
-    const auto& tiles_changed = state().registry.services.metatile_tiles_changed;
-    const bool applied = tiles_changed && tiles_changed() && m < g.metatiles.size();
+    const bool applied =
+        state().registry.need<iface::MetatileEditor>().tiles_changed() && m < g.metatiles.size();
     for (std::size_t i = 0; i < CELL_COUNT; ++i) {
         const std::size_t at = 32 * m + 2 * i;
         const unsigned word =
@@ -540,9 +541,18 @@ void run_mosaic_editor(int metatile)
     close_mosaic_editor();
 }
 
+namespace {
+
+class Editor final : public iface::MosaicEditor {
+public:
+    void run(int metatile) override { run_mosaic_editor(metatile); }
+};
+
+} // namespace
+
 void register_mosaic_editor(Registry& registry)
 {
-    registry.services.run_mosaic_editor = run_mosaic_editor;
+    registry.provide<iface::MosaicEditor>(std::make_unique<Editor>());
 }
 
 } // namespace shell

@@ -66,7 +66,7 @@ void load_mosaic_copy(MosaicEditor& editor);
 // Draws the tile set into the sheet in game palette row `row` and shows it.
 void draw_tile_sheet(MosaicEditor& editor, int row);
 
-// Fills the service the metatile list's double click calls.
+// Provides the editor the metatile list's double click asks for (iface::MosaicEditor).
 void register_mosaic_editor(Registry& registry);
 
 } // namespace shell

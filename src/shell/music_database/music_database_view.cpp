@@ -16,6 +16,7 @@
 #include "sound/music_list.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace shell {
 
@@ -203,16 +204,16 @@ void on_folder_menu(const ui::Event& event)
     const std::string row = selected_text(LIST_MUSIC_TRACKS);
     if (row.empty())
         return;
-    const Services& services = state().registry.services;
+    const Registry& registry = state().registry;
     if (event.menu_item == ITEM_OPEN_FOLDER) {
         const fs::path folder = music_song_folder(split_row(row).first);
-        if (!folder.empty() && services.open_folder)
-            services.open_folder(folder.string());
+        if (!folder.empty())
+            registry.need<iface::DesktopOpener>().open_folder(folder.string());
         return;
     }
     const fs::path project = project_path(row);
-    if (!project.empty() && services.run_melody_options)
-        services.run_melody_options(1, project.string());
+    if (!project.empty())
+        registry.need<iface::MelodyOptions>().run(1, project.string());
 }
 
 } // namespace
@@ -272,6 +273,15 @@ fs::path music_song_folder(const std::string& row)
     return folder;
 }
 
+namespace {
+
+class View final : public iface::MusicDatabaseView {
+public:
+    void create() override { create_music_database_view(); }
+};
+
+} // namespace
+
 void register_music_database_view(Registry& registry)
 {
     registry.add_controls(ControlGroup::SOUNDS_VIEWS, {BUTTON_GET_MUSIC_LIST}, on_get_list);
@@ -284,7 +294,7 @@ void register_music_database_view(Registry& registry)
     registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_OPEN_FOLDER, ITEM_FOLDER_OPTIONS},
                             on_folder_menu);
     registry.services.list_local_music = list_local_music;
-    registry.services.create_music_database_view = create_music_database_view;
+    registry.provide<iface::MusicDatabaseView>(std::make_unique<View>());
     register_music_downloads(registry);
 }
 

@@ -15,6 +15,7 @@
 #include "shell/options/plugins_window.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -82,8 +83,7 @@ void toggle_x128(int ticked)
     }
     s.expanded_map_option = ticked ? "1" : "0";
     save_build_rom_info();
-    if (s.registry.services.reload_map_lists)
-        s.registry.services.reload_map_lists();
+    s.registry.need<iface::MapEditor>().reload_map_lists();
     drop_loaded_map();
 }
 
@@ -94,8 +94,7 @@ void reload_tiles()
     ui::Model& m = ui::model();
     m.enable_window(MAIN_WINDOW, false);
     drop_loaded_map();
-    if (state().registry.services.reload_tileset)
-        state().registry.services.reload_tileset();
+    state().registry.need<iface::MapEditor>().reload_tileset();
     m.enable_window(MAIN_WINDOW, true);
 }
 
@@ -128,6 +127,11 @@ void set_build_option(std::uint8_t State::*option, int ticked)
     state().*option = static_cast<std::uint8_t>(ticked);
     save_build_rom_info();
 }
+
+class TestRom final : public iface::GemsTestRom {
+public:
+    void build_and_run() override { build_and_run_gems_test_rom(); }
+};
 
 } // namespace
 
@@ -282,7 +286,7 @@ void register_options_page(Registry& registry)
     Services& services = registry.services;
     services.read_build_options = read_build_rom_info;
     services.save_build_options = save_build_rom_info;
-    services.build_and_run_gems_test_rom = build_and_run_gems_test_rom;
+    registry.provide<iface::GemsTestRom>(std::make_unique<TestRom>());
 }
 
 } // namespace shell

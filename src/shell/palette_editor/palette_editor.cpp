@@ -13,6 +13,7 @@
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
 
+#include <memory>
 #include <string>
 
 namespace shell {
@@ -373,7 +374,8 @@ int run_palette_editor()
 
 void register_palette_editor(Registry& registry)
 {
-    registry.services.run_palette_editor = [] { run_palette_editor(); };
+    registry.provide<iface::PaletteEditor>(
+        std::make_unique<iface::ToolWindowRun<iface::PaletteEditor, run_palette_editor>>());
 }
 
 } // namespace shell

@@ -103,7 +103,7 @@ void draw_building_frame_tiles(int building, int canvas, int row);
 // show.
 void refresh_palette_pictures();
 
-// The Palette Editor button's service.
+// Provides the editor the Palette Editor button asks for (iface::PaletteEditor).
 void register_palette_editor(Registry& registry);
 
 } // namespace shell

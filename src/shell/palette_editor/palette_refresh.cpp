@@ -31,10 +31,10 @@ void refresh_palette_pictures()
         maps::redraw_map_view(-1, -1, 0);
     }
     const State& s = state();
-    if (s.units_list_row != -1 && s.registry.services.show_unit_pictures)
-        s.registry.services.show_unit_pictures(s.units_list_row + 1);
-    if (s.buildings_list_row != -1 && s.registry.services.show_building_pictures)
-        s.registry.services.show_building_pictures(s.buildings_list_row + 1);
+    if (s.units_list_row != -1)
+        s.registry.need<iface::UnitsPage>().show_pictures(s.units_list_row + 1);
+    if (s.buildings_list_row != -1)
+        s.registry.need<iface::BuildingsPage>().show_pictures(s.buildings_list_row + 1);
 }
 
 } // namespace shell

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace shell {
 
@@ -396,7 +397,9 @@ int run_psg_instrument_editor()
 
 void register_psg_instrument_editor(Registry& registry)
 {
-    registry.services.run_psg_instrument_editor = [] { run_psg_instrument_editor(); };
+    registry.provide<iface::PsgInstrumentEditor>(
+        std::make_unique<
+            iface::ToolWindowRun<iface::PsgInstrumentEditor, run_psg_instrument_editor>>());
 }
 
 } // namespace shell

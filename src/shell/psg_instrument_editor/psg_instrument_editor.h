@@ -80,7 +80,7 @@ int run_psg_instrument_editor();
 // the graph does not exist.
 void scroll_level_graph(int level);
 
-// The editor's service.
+// Provides the editor through its interface (page_interfaces.h).
 void register_psg_instrument_editor(Registry& registry);
 
 } // namespace shell

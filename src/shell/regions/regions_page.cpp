@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 
 namespace shell {
@@ -513,9 +514,8 @@ void import_picture()
         return;
     }
     refresh_region_drawing_copy();
-    if (state().registry.services.run_gfx_importer)
-        state().registry.services.run_gfx_importer(screens::IMPORT_REGION, regions().pick_colour, 0,
-                                                   0);
+    state().registry.need<iface::GfxImporter>().run(screens::IMPORT_REGION, regions().pick_colour,
+                                                    0, 0);
     refresh_region_drawing_copy();
     ui::model().set_state(LIST_REGION_BLOCKS, -1);
     paint_cells();
@@ -784,6 +784,11 @@ void on_graphics_control(const ui::Event& event)
     }
 }
 
+class RegionBlocks final : public iface::RegionsPage {
+public:
+    void list_region_blocks(int first, int last) override { list_blocks(first, last); }
+};
+
 } // namespace
 
 RegionsPage& regions_page()
@@ -825,7 +830,7 @@ void create_regions_page()
 void register_regions_page(Registry& registry)
 {
     registry.page_controls[static_cast<int>(PageControls::REGIONS)] = create_regions_page;
-    registry.services.list_region_blocks = list_blocks;
+    registry.provide<iface::RegionsPage>(std::make_unique<RegionBlocks>());
     registry.add_control_range(ControlGroup::REGIONS_PAGE, 1935, 1993, on_graphics_control);
     registry.add_control_range(ControlGroup::REGIONS_PAGE, 1994, 2071, on_region_missions_control);
     registry.add_menu_items(

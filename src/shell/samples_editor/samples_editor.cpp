@@ -23,6 +23,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace shell {
@@ -529,7 +530,8 @@ int run_samples_editor()
 
 void register_samples_editor(Registry& registry)
 {
-    registry.services.run_samples_editor = [] { run_samples_editor(); };
+    registry.provide<iface::SamplesEditor>(
+        std::make_unique<iface::ToolWindowRun<iface::SamplesEditor, run_samples_editor>>());
 }
 
 } // namespace shell

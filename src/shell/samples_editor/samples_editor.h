@@ -85,7 +85,7 @@ void close_samples_editor(SamplesEditor& editor);
 // The window from opening to closing. Returns 0.
 int run_samples_editor();
 
-// The editor's service.
+// Provides the editor through its interface (page_interfaces.h).
 void register_samples_editor(Registry& registry);
 
 } // namespace shell

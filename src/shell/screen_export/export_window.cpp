@@ -70,9 +70,8 @@ void run_screen_export(int code)
         wait_for_close();
     }
     close_tool_window(WINDOW_SCREEN_EXPORT);
-    const auto& reopen_screen = state().registry.services.reopen_screen;
-    if (outcome.reopen_screen != screens::NO_SCREEN && reopen_screen)
-        reopen_screen(outcome.reopen_screen);
+    if (outcome.reopen_screen != screens::NO_SCREEN)
+        state().registry.need<iface::ScreensPage>().reopen_screen(outcome.reopen_screen);
 }
 
 void export_screen_with_check(int code)

@@ -1,14 +1,25 @@
-// Plugs the window into the registry, so the pages that open it need not include it.
+// Provides the window through its interface, so the pages that open it need not include it.
 #include "shell/screen_export/export_window_service.h"
 
 #include "shell/app/registry.h"
 #include "shell/screen_export/export_window.h"
 
+#include <memory>
+
 namespace shell {
+
+namespace {
+
+class Export final : public iface::ScreenExport {
+public:
+    void export_screen(int code) override { export_screen_with_check(code); }
+};
+
+} // namespace
 
 void register_screen_export(Registry& registry)
 {
-    registry.services.export_screen = export_screen_with_check;
+    registry.provide<iface::ScreenExport>(std::make_unique<Export>());
 }
 
 } // namespace shell

@@ -1,4 +1,5 @@
-// The Export window plugged into the registry's services: the Screens tab's "<<" runs it.
+// The Export window provided through the registry (page_interfaces.h): the Screens tab's "<<" runs
+// it.
 #pragma once
 
 namespace shell {

@@ -70,8 +70,7 @@ void play_house_sound(int button)
     const std::string song = ui::model().text(button + 5);
     if (song == NO_SONG || song.empty())
         return;
-    if (state().registry.services.play_track_project)
-        state().registry.services.play_track_project("gems\\game\\" + song);
+    state().registry.need<iface::TrackPlayer>().play_project("gems\\game\\" + song);
 }
 
 } // namespace

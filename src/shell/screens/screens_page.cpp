@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 
 namespace shell {
@@ -332,9 +333,8 @@ void edit_element(int row)
     screens::ScreenElement element;
     if (layer != nullptr && row >= 1 && row < int(layer->elements.size()))
         element = layer->elements[std::size_t(row)];
-    const auto& run_element_editor = state().registry.services.run_element_editor;
-    if (run_element_editor &&
-        run_element_editor(code, row, element.gfx, element.matrix, element.palette))
+    if (state().registry.need<iface::ElementEditor>().run(code, row, element.gfx, element.matrix,
+                                                          element.palette))
         page.changed_layers.insert(code);
     page.selected_element = -1;
     remember_base_picture();
@@ -452,9 +452,9 @@ void on_list_button(const ui::Event& event)
             copy_element(list);
             return;
         case IMPORT:
-            if (const auto& run_gfx_importer = state().registry.services.run_gfx_importer)
-                run_gfx_importer(screens::IMPORT_SCREEN, objgfx::state().transparent_colour,
-                                 screens_page().current_layer_code, 0);
+            state().registry.need<iface::GfxImporter>().run(screens::IMPORT_SCREEN,
+                                                            objgfx::state().transparent_colour,
+                                                            screens_page().current_layer_code, 0);
             return;
         case SAVE:
             save_layer(event.control);
@@ -923,8 +923,8 @@ void on_screens_control(const ui::Event& event)
             save_house_positions();
     } else if (c == BUTTON_EXPORT) {
         if (click)
-            if (const auto& export_screen = state().registry.services.export_screen)
-                export_screen(screens_page().current_layer_code);
+            state().registry.need<iface::ScreenExport>().export_screen(
+                screens_page().current_layer_code);
     } else if (c == CANVAS_CONSTRUCTOR) {
         on_constructor_mouse(event);
     } else if (c == CHECK_BORDER) {
@@ -934,8 +934,8 @@ void on_screens_control(const ui::Event& event)
         if (click)
             choose_transparent_colour(c);
     } else if (c == BUTTON_MAKER) {
-        if (click && state().registry.services.run_button_maker)
-            state().registry.services.run_button_maker();
+        if (click)
+            state().registry.need<iface::ButtonMaker>().run();
     } else if (c == BUTTON_SAVE_SHIPS) {
         if (click)
             save_intro_ships();
@@ -1079,20 +1079,28 @@ void show_screen_anim_fields(int code)
     m.set_text(ANIM_FIELD_TMAX, std::to_string(layer.tmax));
 }
 
+namespace {
+
+class ScreensPageProvider final : public iface::ScreensPage {
+public:
+    int layer_code() override { return screens_page().current_layer_code; }
+    void fill_house_select_sounds() override { shell::fill_house_select_sounds(); }
+    void reopen_screen(int screen) override
+    {
+        ui::post_control_event(MAIN_WINDOW, BUTTON_FIRST_SCREEN + screen, ui::TYPE_DOUBLE_CLICK);
+    }
+    void layer_changed(int code) override { screens_page().changed_layers.insert(code); }
+};
+
+} // namespace
+
 void register_screens_page(Registry& registry)
 {
     registry.page_controls[static_cast<int>(PageControls::SCREENS)] = [] {
         screens_page() = ScreensPage{};
         create_screens_page();
     };
-    registry.services.screens_layer_code = [] { return screens_page().current_layer_code; };
-    registry.services.fill_house_select_sounds = fill_house_select_sounds;
-    registry.services.screen_layer_changed = [](int code) {
-        screens_page().changed_layers.insert(code);
-    };
-    registry.services.reopen_screen = [](int screen) {
-        ui::post_control_event(MAIN_WINDOW, BUTTON_FIRST_SCREEN + screen, ui::TYPE_DOUBLE_CLICK);
-    };
+    registry.provide<iface::ScreensPage>(std::make_unique<ScreensPageProvider>());
     registry.add_control_range(ControlGroup::SCREENS_PAGE, 1607, 1856, on_screens_control);
     registry.add_menu_items(MenuGroup::OTHER_ITEMS,
                             {ITEM_ENDING_COPY_COLOUR, ITEM_ENDING_PASTE_COLOUR}, on_ending_menu);

@@ -20,6 +20,7 @@
 #include "sound/sound_state.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace shell {
 
@@ -208,9 +209,23 @@ void build_sound_list_menu(int row)
 void load_game_sound_list()
 {
     sound::load_game_sound_list(buildtree::state().lang_ru_names == 1);
-    if (state().registry.services.fill_game_shoot_sounds)
-        state().registry.services.fill_game_shoot_sounds();
+    state().registry.need<iface::UnitsPage>().fill_game_shoot_sounds();
 }
+
+class SoundsPageProvider final : public iface::SoundsPage {
+public:
+    void build_sound_list_menu(int row) override { shell::build_sound_list_menu(row); }
+    bool compile_gems_project(const std::string& project) override
+    {
+        return shell::compile_gems_project(project) == 1;
+    }
+    void show_code_logs() override
+    {
+        ui::model().set_state(OPTION_VIEW_CODE_LOGS, 1);
+        ui::post_control_event(MAIN_WINDOW, OPTION_VIEW_CODE_LOGS);
+    }
+    void load_game_sound_list() override { shell::load_game_sound_list(); }
+};
 
 } // namespace
 
@@ -273,8 +288,7 @@ void create_sounds_page()
 {
     create_player_controls();
     create_monitor_controls();
-    if (state().registry.services.create_music_database_view)
-        state().registry.services.create_music_database_view();
+    state().registry.need<iface::MusicDatabaseView>().create();
 }
 
 void register_sounds_page(Registry& registry)
@@ -282,15 +296,10 @@ void register_sounds_page(Registry& registry)
     registry.page_controls[static_cast<int>(PageControls::SOUNDS)] = create_sounds_page;
     registry.kind(ListKind::TRACKS).rows = track_rows;
     Services& services = registry.services;
-    services.compile_gems_project = compile_gems_project;
-    services.build_sound_list_menu = build_sound_list_menu;
+    registry.provide<iface::SoundsPage>(std::make_unique<SoundsPageProvider>());
     services.load_game_sound_list = load_game_sound_list;
     services.track_tempo = [] { return int(sound::state().track_tempo.load()); };
     register_track_thread(registry);
-    services.show_code_logs = [] {
-        ui::model().set_state(OPTION_VIEW_CODE_LOGS, 1);
-        ui::post_control_event(MAIN_WINDOW, OPTION_VIEW_CODE_LOGS);
-    };
     services.start_sound_threads = start_sound_threads;
     services.stop_register_monitor = end_sound_threads;
     services.show_register_values = show_register_values;

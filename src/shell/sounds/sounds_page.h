@@ -92,13 +92,9 @@ void register_vgm_player(Registry& registry);
 // that would leave its folder.
 std::filesystem::path selected_track_project();
 
-// Runs an editor (a service; an empty one does nothing). Its tool window disables the main
-// window for as long as it is open.
-void run_editor(const std::function<void()>& editor);
-
 // The track list menu's items that open the instrument and modulation editors.
 void register_track_list_menu(Registry& registry);
-// Its folder, test ROM, copy, paste and remove-context items, and the test ROM service.
+// Its folder, test ROM, copy, paste and remove-context items.
 void register_track_list_project_items(Registry& registry);
 // The track list menu's "Options" items (the song's, the test project's).
 void register_track_options_menu(Registry& registry);

@@ -36,7 +36,7 @@ void on_item(const ui::Event& event)
     if (project.empty())
         return;
     sound::State& ss = sound::state();
-    const Services& services = state().registry.services;
+    const Registry& registry = state().registry;
     switch (event.menu_item) {
     case ITEM_FM_INSTRUMENTS:
         fill_table(ss.instruments, sound::read_project_fm_instruments(project));
@@ -45,7 +45,7 @@ void on_item(const ui::Event& event)
                                        "имеет FM инструментов.");
             return;
         }
-        run_editor(services.run_fm_instrument_editor);
+        registry.need<iface::FmInstrumentEditor>().run();
         break;
     case ITEM_PSG_INSTRUMENTS:
         fill_table(ss.instruments, sound::read_project_psg_instruments(project));
@@ -54,7 +54,7 @@ void on_item(const ui::Event& event)
                                        "имеет PSG инструментов.");
             return;
         }
-        run_editor(services.run_psg_instrument_editor);
+        registry.need<iface::PsgInstrumentEditor>().run();
         break;
     case ITEM_MODULATION:
         fill_table(ss.modulations, sound::read_project_modulations(project));
@@ -63,7 +63,7 @@ void on_item(const ui::Event& event)
                             "This track no have any Modulation. | Этот трек не имеет Модуляций.");
             return;
         }
-        run_editor(services.run_modulation_editor);
+        registry.need<iface::ModulationEditor>().run();
         break;
     default:
         break;
@@ -71,12 +71,6 @@ void on_item(const ui::Event& event)
 }
 
 } // namespace
-
-void run_editor(const std::function<void()>& editor)
-{
-    if (editor)
-        editor();
-}
 
 std::filesystem::path selected_track_project()
 {

@@ -71,9 +71,8 @@ void open_song_folder(const Row& row)
     // run by the opener.
     const std::optional<fs::path> folder =
         os::real_folder_within(project.parent_path(), project_root(row.index));
-    const Services& services = state().registry.services;
-    if (folder && services.open_folder)
-        services.open_folder(folder->string());
+    if (folder)
+        state().registry.need<iface::DesktopOpener>().open_folder(folder->string());
 }
 
 // The project file of a row as Copy and Paste name it: the test kit's when the row is the test
@@ -266,8 +265,7 @@ void on_item(const ui::Event& event)
         open_song_folder(*row);
         break;
     case ITEM_COMPILE_TEST_ROM:
-        if (s.registry.services.build_and_run_gems_test_rom)
-            s.registry.services.build_and_run_gems_test_rom();
+        s.registry.need<iface::GemsTestRom>().build_and_run();
         break;
     case ITEM_COPY: {
         const fs::path project = copy_target(row->text);

@@ -40,7 +40,7 @@ void on_samples(const ui::Event&)
                         "распаковали bass.dll, так что импорт сэмплов не работает.");
         return;
     }
-    run_editor(state().registry.services.run_samples_editor);
+    state().registry.need<iface::SamplesEditor>().run();
 }
 
 } // namespace

@@ -13,14 +13,11 @@ constexpr int ITEM_TEST_PROJECT_OPTIONS = 27;
 
 void on_item(const ui::Event& event)
 {
-    const Services& services = state().registry.services;
-    if (!services.run_melody_options)
-        return;
+    iface::MelodyOptions& options = state().registry.need<iface::MelodyOptions>();
     if (event.menu_item == ITEM_SONG_OPTIONS)
-        services.run_melody_options(0, "");
+        options.run(0, "");
     else
-        services.run_melody_options(2, state().program_folder.string() +
-                                           "/ZOQ\\gemstest\\My\\000\\000.cfg");
+        options.run(2, state().program_folder.string() + "/ZOQ\\gemstest\\My\\000\\000.cfg");
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "sound/track_player.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace shell {
 
@@ -178,14 +179,23 @@ void show_track_output()
         m.add_item(list, -1, text);
 }
 
+namespace {
+
+class Player final : public iface::TrackPlayer {
+public:
+    void start(sound::TrackTables tables) override { start_track_player(std::move(tables)); }
+    void play_project(const std::string& project) override { play_track_project(project); }
+    bool running() override { return track_thread_running(); }
+};
+
+} // namespace
+
 void register_track_thread(Registry& registry)
 {
     Services& services = registry.services;
-    services.track_thread_running = track_thread_running;
     services.track_loading = [] { return sound::state().track_loading != 0; };
     services.show_track_output = show_track_output;
-    services.start_track_player = start_track_player;
-    services.play_track_project = play_track_project;
+    registry.provide<iface::TrackPlayer>(std::make_unique<Player>());
 }
 
 } // namespace shell

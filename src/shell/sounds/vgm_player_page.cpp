@@ -276,9 +276,8 @@ void save_track_export()
         "Converting is finish. Start compilation of rom and launch it in emulator? | Конвертация "
         "завершена. Произвести компиляцию тестировочного рома и запустить его в эмуляторе?",
         ui::MessageButtons::YES_NO);
-    const Services& services = state().registry.services;
-    if (answer == ui::MessageAnswer::YES && services.build_and_run_gems_test_rom)
-        services.build_and_run_gems_test_rom();
+    if (answer == ui::MessageAnswer::YES)
+        state().registry.need<iface::GemsTestRom>().build_and_run();
 }
 
 } // namespace

@@ -67,11 +67,9 @@ void picture(int number, int x, int y, int w, int h, int shown)
 // Everything read by the flags, in the order the files depend on each other.
 void reload_language_files()
 {
-    const Services& services = state().registry.services;
     buildtree::load_unit_building_names();
     load_include_asm_records();
-    if (services.load_game_sound_list)
-        services.load_game_sound_list();
+    state().registry.need<iface::SoundsPage>().load_game_sound_list();
     show_problems(buildtree::load_dialog_texts());
     show_problems(buildtree::load_passwords());
 }
@@ -79,8 +77,7 @@ void reload_language_files()
 // The Screens page loads its screen again in the new graphics variant.
 void reload_shown_screen()
 {
-    const Services& services = state().registry.services;
-    const int layer = services.screens_layer_code ? services.screens_layer_code() : 0;
+    const int layer = state().registry.need<iface::ScreensPage>().layer_code();
     if (layer == 1)
         ui::post_control_event(MAIN_WINDOW, BUTTON_SCREEN_HOUSE_SELECT, ui::TYPE_DOUBLE_CLICK);
     else if (layer == 4)
@@ -139,8 +136,7 @@ void on_language_apply(const ui::Event&)
     // The other language's dialogs file may be damaged, or whole again.
     update_dialogs_button();
     reload_shown_screen();
-    if (state().registry.services.fill_house_select_sounds)
-        state().registry.services.fill_house_select_sounds();
+    state().registry.need<iface::ScreensPage>().fill_house_select_sounds();
 }
 
 void register_language_page(Registry& registry)

@@ -1,5 +1,5 @@
-// The Unit GFX Editor plugged into the registry's services: the Units page opens it from its
-// sprite.
+// The Unit GFX Editor provided through the registry (page_interfaces.h): the Units page opens it
+// from its sprite.
 #pragma once
 
 namespace shell {

@@ -488,8 +488,7 @@ void on_sprite_canvas(const ui::Event& event)
     const int row = ui::model().state(LIST_ITEMS);
     if (event.type != ui::TYPE_LEFT_CLICK || row < 0 || row >= buildtree::UNIT_COUNT)
         return;
-    if (state().registry.services.run_unit_gfx_editor)
-        state().registry.services.run_unit_gfx_editor(row + 1, 2);
+    state().registry.need<iface::UnitGfxEditor>().run(row + 1, 2);
     show_unit_pictures(row + 1);
 }
 
@@ -500,8 +499,8 @@ void open_unit_icon(const ui::Event& event, IconKind kind)
     const int row = ui::model().state(LIST_ITEMS);
     if (event.type != ui::TYPE_LEFT_CLICK || row < 0 || row >= buildtree::UNIT_COUNT)
         return;
-    if (const auto& open = state().registry.services.open_record_icon)
-        open(IconRecordKind::UNIT, kind, row + 1, [row] { show_unit_pictures(row + 1); });
+    state().registry.need<iface::IconEditor>().open_record_icon(
+        IconRecordKind::UNIT, kind, row + 1, [row] { show_unit_pictures(row + 1); });
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "shell/units/units_page.h"
 #include "shell/units/units_save.h"
 
+#include <memory>
+
 namespace shell {
 
 namespace {
@@ -32,6 +34,12 @@ void select_unit()
     state().units_list_row = static_cast<std::int8_t>(row);
     show_unit(row);
 }
+
+class UnitsPageProvider final : public iface::UnitsPage {
+public:
+    void show_pictures(int record) override { show_unit_pictures(record); }
+    void fill_game_shoot_sounds() override { shell::fill_game_shoot_sounds(); }
+};
 
 } // namespace
 
@@ -58,8 +66,7 @@ void register_units_page(Registry& registry)
                             [](const ui::Event&) { toggle_unit_gfx(selected_row()); });
     registry.add_menu_items(MenuGroup::UNIT_GFX, {ITEM_ALL_GFX_ON_OFF},
                             [](const ui::Event&) { toggle_all_units_gfx(); });
-    registry.services.fill_game_shoot_sounds = fill_game_shoot_sounds;
-    registry.services.show_unit_pictures = show_unit_pictures;
+    registry.provide<iface::UnitsPage>(std::make_unique<UnitsPageProvider>());
 }
 
 } // namespace shell

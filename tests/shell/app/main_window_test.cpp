@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -229,11 +230,18 @@ TEST_F(MainWindow, RightClickOpensTheKindsMenu)
 TEST_F(MainWindow, PaletteEditorRunsWithItsButtonHighlighted)
 {
     click(shell::BUTTON_BUILDINGS);
-    int highlighted_meanwhile = -1;
-    shell::state().registry.services.run_palette_editor = [&] {
-        highlighted_meanwhile = ui::model().find_control(shell::BUTTON_PALETTE_EDITOR)->picture;
-        EXPECT_EQ(ui::model().find_control(shell::BUTTON_BUILDINGS)->picture, 132);
+    // The button is the asker here; the editor only looks at the buttons while it runs.
+    struct Editor final : shell::iface::PaletteEditor {
+        int highlighted_meanwhile = -1;
+        void run() override
+        {
+            highlighted_meanwhile = ui::model().find_control(shell::BUTTON_PALETTE_EDITOR)->picture;
+            EXPECT_EQ(ui::model().find_control(shell::BUTTON_BUILDINGS)->picture, 132);
+        }
     };
+    auto editor = std::make_unique<Editor>();
+    const int& highlighted_meanwhile = editor->highlighted_meanwhile;
+    shell::state().registry.provide<shell::iface::PaletteEditor>(std::move(editor));
     click(shell::BUTTON_PALETTE_EDITOR);
     EXPECT_EQ(highlighted_meanwhile, 916);
     EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);

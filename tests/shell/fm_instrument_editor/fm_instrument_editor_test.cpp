@@ -479,7 +479,7 @@ TEST(FmInstrumentEditorService, IsPluggedIn)
 {
     Registry registry;
     register_pages(registry);
-    EXPECT_TRUE(static_cast<bool>(registry.services.run_fm_instrument_editor));
+    EXPECT_TRUE(registry.provides<iface::FmInstrumentEditor>());
 }
 
 } // namespace

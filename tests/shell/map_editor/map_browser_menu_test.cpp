@@ -4,6 +4,7 @@
 #include "shell/app/state.h"
 #include "shell/map_editor/map_browser_menu.h"
 #include "shell/map_editor/map_tools_fixture.h"
+#include "shell/recording_opener.h"
 
 #include <filesystem>
 
@@ -18,10 +19,7 @@ protected:
     {
         MapTools::SetUp();
         start();
-        // A stand-in for the desktop's opener: it only records the folder.
-        state().registry.services.open_folder = [this](const std::string& folder) {
-            opened.push_back(folder);
-        };
+        shelltest::RecordingOpener::provide(state().registry, opened);
     }
 
     std::string real(const char* relative) const

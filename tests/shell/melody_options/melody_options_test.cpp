@@ -326,8 +326,8 @@ TEST_F(MelodyOptionsWayIn, AProjectOfTheMusicCollection)
     testenv::write_bytes(db / "Song/sub/x.cfg", "code 'x.code'\r\n");
     testenv::write_bytes(db / "Song/sub/x.code", "channel_0:\r\n tempo $50\r\n eos\r\n");
     run_with_save([&db] {
-        state().registry.services.run_melody_options(MELODY_COLLECTION,
-                                                     db.string() + "\\Song\\sub\\x.cfg");
+        state().registry.need<iface::MelodyOptions>().run(MELODY_COLLECTION,
+                                                          db.string() + "\\Song\\sub\\x.cfg");
     });
     EXPECT_EQ(seen, std::vector<std::string>{(db / "Song/sub/x.cfg").string() +
                                              " tempo 80 / Done | Сохранено"});
@@ -340,7 +340,7 @@ TEST_F(MelodyOptionsWayIn, AProjectThatCannotBeReadIsToldAndOpensNoWindow)
     expect_boxes(2);
     ui::model().user_menu(27, MAIN_WINDOW); // the kit has no project yet
     dispatch();
-    state().registry.services.run_melody_options(MELODY_COLLECTION, "/etc/x.cfg");
+    state().registry.need<iface::MelodyOptions>().run(MELODY_COLLECTION, "/etc/x.cfg");
     EXPECT_EQ(take_boxes(),
               (std::vector<std::string>{
                   "error | ошибка / cant read file 000.cfg | не удалось прочитать файл 000.cfg",

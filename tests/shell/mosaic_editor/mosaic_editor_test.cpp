@@ -355,7 +355,7 @@ TEST_F(MosaicEditorTest, SurfaceTypeIsStoredOnlyWhenChangedAndFFIsNotEditable)
 
 TEST_F(MosaicEditorTest, MetatileListDoubleClickHasTheEditor)
 {
-    EXPECT_TRUE(static_cast<bool>(shell::state().registry.services.run_mosaic_editor));
+    EXPECT_TRUE(shell::state().registry.provides<shell::iface::MosaicEditor>());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "shell/app/startup.h"
 #include "shell/music_database/music_database_view.h"
 #include "shell/music_database/music_downloads.h"
+#include "shell/recording_opener.h"
 #include "shell/sounds/sounds_page.h"
 #include "sound/sound_state.h"
 #include "support/https_server.h"
@@ -336,12 +337,19 @@ TEST_F(MusicDatabase, TheProjectMenuOpensOnlyFoldersOfTheSongAndItsOptions)
     const Rows projects = rows(shell::LIST_MUSIC_TRACKS);
     ASSERT_EQ(projects.size(), 2u);
     std::vector<std::string> opened;
-    std::vector<std::pair<int, std::string>> options;
-    shell::Services& services = shell::state().registry.services;
-    services.open_folder = [&](const std::string& folder) { opened.push_back(folder); };
-    services.run_melody_options = [&](int mode, const std::string& project) {
-        options.emplace_back(mode, project);
+    // The view is the asker here: what it hands the opener and the melody options is recorded.
+    struct Options final : shell::iface::MelodyOptions {
+        std::vector<std::pair<int, std::string>> asked;
+        void run(int mode, const std::string& project) override
+        {
+            asked.emplace_back(mode, project);
+        }
     };
+    shell::Registry& registry = shell::state().registry;
+    RecordingOpener::provide(registry, opened);
+    auto recording = std::make_unique<Options>();
+    const std::vector<std::pair<int, std::string>>& options = recording->asked;
+    registry.provide<shell::iface::MelodyOptions>(std::move(recording));
     const int alt = projects[0] == "alt\\alt.cfg" ? 0 : 1;
     ui::model().user_select_row(shell::LIST_MUSIC_TRACKS, alt, false);
     ui::model().user_menu(shell::ITEM_OPEN_FOLDER, shell::MAIN_WINDOW);

@@ -130,10 +130,29 @@ TEST_F(OptionsPageTest, UnchangedStateWritesNothingAndOtherEventsAreIgnored)
     EXPECT_EQ(options_file(), testenv::read_bytes(testenv::sample_tree() / "build_rom_info.asm"));
 }
 
+// The Map Editor's reloads counted: the Options page is the asker in these tests.
+struct CountedMapReloads final : shell::iface::MapEditor {
+    int map_lists = 0;
+    int tilesets = 0;
+    void reload_map_lists() override { ++map_lists; }
+    void reload_tileset() override
+    {
+        EXPECT_FALSE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
+        ++tilesets;
+    }
+
+    static const CountedMapReloads& provide()
+    {
+        auto counted = std::make_unique<CountedMapReloads>();
+        const CountedMapReloads& kept = *counted;
+        shell::state().registry.provide<shell::iface::MapEditor>(std::move(counted));
+        return kept;
+    }
+};
+
 TEST_F(OptionsPageTest, BuildOptionSwitchesRewriteTheOptionsFile)
 {
-    int map_lists_reloaded = 0;
-    shell::state().registry.services.reload_map_lists = [&] { ++map_lists_reloaded; };
+    const int& map_lists_reloaded = CountedMapReloads::provide().map_lists;
     shell::state().maps_list_row = 4;
     click(shell::CHECK_X128);
     EXPECT_NE(options_file().find("EXPANDED_MAP    = 1\t"), std::string::npos);
@@ -188,11 +207,7 @@ TEST_F(OptionsPageTest, EmulatorAndBatFileDialogs)
 
 TEST_F(OptionsPageTest, ReloadAsksFirst)
 {
-    int reloads = 0;
-    shell::state().registry.services.reload_tileset = [&] {
-        EXPECT_FALSE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
-        ++reloads;
-    };
+    const int& reloads = CountedMapReloads::provide().tilesets;
     ui::headless().answer_message(ui::MessageAnswer::NO);
     click(shell::BUTTON_RELOAD);
     EXPECT_EQ(reloads, 0);

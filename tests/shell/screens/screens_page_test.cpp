@@ -479,13 +479,6 @@ bool loaded_track_read()
 
 TEST_F(ScreensTab, AHouseSoundPlaysItsSongOnTheTrackPlayer)
 {
-    int compiles = 0;
-    auto& services = shell::state().registry.services;
-    const auto compile = services.compile_gems_project;
-    services.compile_gems_project = [&](const std::string& project) {
-        ++compiles;
-        return compile(project);
-    };
     click(shell::BUTTON_FIRST_HOUSE_PLAY + 4); // Sardaukar: "пусто" plays nothing
     EXPECT_EQ(m().text(shell::COMBO_FIRST_HOUSE_SOUND + 4), "пусто");
     EXPECT_FALSE(shell::track_thread_running());
@@ -507,7 +500,11 @@ TEST_F(ScreensTab, AHouseSoundPlaysItsSongOnTheTrackPlayer)
 
     click(shell::BUTTON_FIRST_HOUSE_PLAY + 2); // Harkonnen: another song
     EXPECT_EQ(shell::state().track_project, "gems\\game\\sfx\\shot01.cfg");
-    EXPECT_EQ(compiles, 0); // the GEMS player's banks are not made
+    // The GEMS player's banks are not made.
+    const shell::State& s = shell::state();
+    EXPECT_TRUE(s.patch_bank.empty() && s.modulation_bank.empty() && s.sample_bank.empty() &&
+                s.sequence_bank.empty());
+    EXPECT_EQ(s.last_gems_config, "");
 }
 
 // A song whose project cannot be read says so and leaves nothing loaded.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -163,12 +165,39 @@ TEST_F(LanguagePage, AFlagsFileThatCannotBeWrittenIsReportedAndTheFilesAreStillR
     EXPECT_EQ(buildtree::state().passwords[1].text, "RUAPASS00X");
 }
 
+// The Sounds and Screens pages as the Language page asks them: the asks it makes recorded in
+// order, the others not expected.
+struct AskedSounds final : iface::SoundsPage {
+    std::vector<std::string>& calls;
+    explicit AskedSounds(std::vector<std::string>& calls) : calls(calls) {}
+    void build_sound_list_menu(int) override { ADD_FAILURE(); }
+    bool compile_gems_project(const std::string&) override
+    {
+        ADD_FAILURE();
+        return false;
+    }
+    void show_code_logs() override { ADD_FAILURE(); }
+    void load_game_sound_list() override { calls.push_back("sound list"); }
+};
+
+struct AskedScreens final : iface::ScreensPage {
+    std::vector<std::string>& calls;
+    int layer = 0;
+    explicit AskedScreens(std::vector<std::string>& calls) : calls(calls) {}
+    int layer_code() override { return layer; }
+    void fill_house_select_sounds() override { calls.push_back("house sounds"); }
+    void reopen_screen(int) override { ADD_FAILURE(); }
+    void layer_changed(int) override { ADD_FAILURE(); }
+};
+
 TEST_F(LanguagePage, ApplyCallsTheHooksOfThePagesThatDependOnTheFlags)
 {
-    Services& services = state().registry.services;
     std::vector<std::string> calls;
-    services.load_game_sound_list = [&] { calls.push_back("sound list"); };
-    services.fill_house_select_sounds = [&] { calls.push_back("house sounds"); };
+    Registry& registry = state().registry;
+    registry.provide<iface::SoundsPage>(std::make_unique<AskedSounds>(calls));
+    auto screens = std::make_unique<AskedScreens>(calls);
+    AskedScreens& asked_screens = *screens;
+    registry.provide<iface::ScreensPage>(std::move(screens));
     const struct {
         int layer;
         int posted;
@@ -176,9 +205,14 @@ TEST_F(LanguagePage, ApplyCallsTheHooksOfThePagesThatDependOnTheFlags)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layer);
         calls.clear();
-        services.screens_layer_code = [&] { return c.layer; };
+        asked_screens.layer = c.layer;
+        // Only the click is handed over: what Apply posts for the Screens page stays queued.
         ui::model().user_click(BUTTON_LANGUAGE_APPLY);
-        const std::vector<ui::Event> posted = dispatch();
+        const std::optional<ui::Event> apply = ui::model().poll_event();
+        ASSERT_TRUE(apply && registry.dispatch_control(*apply));
+        std::vector<ui::Event> posted;
+        while (const std::optional<ui::Event> event = ui::model().poll_event())
+            posted.push_back(*event);
         EXPECT_EQ(calls, (std::vector<std::string>{"sound list", "house sounds"}));
         if (c.posted < 0) {
             EXPECT_TRUE(posted.empty());

@@ -21,8 +21,8 @@ namespace shelltest {
 
 class TextsPages : public PageTree {
 protected:
-    // The tables as start-up reads them, then the page button and the two pages; only these two
-    // pages' handlers are registered, so the events they post for other pages stay queued.
+    // The tables as start-up reads them, then every page registered (the Language page's Apply
+    // asks the Sounds and Screens pages) and the page button and the two pages' controls made.
     static void open_pages()
     {
         buildtree::read_language_info();
@@ -33,9 +33,7 @@ protected:
         ui::Model& m = ui::model();
         m.open_window(shell::MAIN_WINDOW, 0, 0, 1015, 680, "ZOQ");
         m.create_control(shell::BUTTON_DIALOGS, ui::ControlKind::PICTURE_BUTTON, 945, 121, 65, 48);
-        shell::Registry& registry = shell::state().registry;
-        shell::register_dialogs_page(registry);
-        shell::register_language_page(registry);
+        register_pages();
         shell::create_dialogs_page();
         shell::create_language_page();
         shell::update_dialogs_button();
