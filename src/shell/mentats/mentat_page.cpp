@@ -17,6 +17,7 @@
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
+#include "shell/app/page_state.h"
 #include "shell/app/state.h"
 #include "shell/mentats/mentat_demo.h"
 
@@ -461,8 +462,7 @@ void press_house(int mentat)
 
 MentatPage& mentat_page()
 {
-    static MentatPage page;
-    return page;
+    return page_state<MentatPage>();
 }
 
 void create_mentat_page()
