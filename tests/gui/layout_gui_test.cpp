@@ -419,7 +419,7 @@ protected:
         check_tool_window("the structure order window", [&] { double_click_a_structure(); });
 
         // The file requester, once it has the focus, is answered with the name it offers.
-        shell::state().yaml_export_path = (outside() / "layout.yaml").string();
+        shell::map_page_state().yaml_export_path = (outside() / "layout.yaml").string();
         const std::string requester = "'set file path'";
         check_tool_window(
             "the YAML export window",

@@ -4,10 +4,12 @@
 #include "platform/os/process.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "shell/about/about_page_state.h"
 #include "shell/about/credits_window.h"
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/app/thread_end.h"
 #include "sound/about_track.h"
 #include "sound/sound_state.h"
 
@@ -83,12 +85,17 @@ void start_about_music()
     // Set here rather than on the thread, so a page switch right after the click is not lost.
     s.credits_stop_requested = 0;
     s.credits_phase = 0;
-    s.credits_thread.start(credits_roll_thread);
+    about_page_state().credits_thread.start(credits_roll_thread);
 }
 
 bool credits_thread_running()
 {
-    return state().credits_thread.running();
+    return about_page_state().credits_thread.running();
+}
+
+void AboutPageState::end_threads()
+{
+    stop_at_end(credits_thread, "credits roll");
 }
 
 void register_about_page(Registry& registry)

@@ -130,13 +130,13 @@ void on_mouse_move(const ui::Event& event)
     case PAGE_MAP_EDITOR:
         if (s.registry.services.map_editor_mouse)
             s.registry.services.map_editor_mouse(x, y);
-        s.hover_flag_a = over_save;
+        s.over_maps_save = over_save;
         break;
     case PAGE_UNITS:
-        s.hover_flag_b = over_save;
+        s.over_units_save = over_save;
         break;
     case PAGE_BUILDINGS:
-        s.hover_flag_c = over_save;
+        s.over_buildings_save = over_save;
         break;
     default:
         break;
@@ -148,11 +148,9 @@ void dispatch(const ui::Event& event)
     State& s = state();
     switch (event.kind) {
     case ui::EVENT_CONTROL:
-        s.current_gadget = event.control;
         s.registry.dispatch_control(event);
         break;
     case ui::EVENT_MENU:
-        s.current_menu = event.menu_item;
         s.registry.dispatch_menu(event);
         break;
     case EVENT_TEMPO_CHANGED:
@@ -208,10 +206,8 @@ void close_download_window()
 void handle_event(const ui::Event& event)
 {
     State& s = state();
-    s.current_event = event.kind;
     if (!s.registry.services.track_loading || !s.registry.services.track_loading())
         poll_enter_key();
-    s.left_ctrl_down = ui::key_down(ui::Key::LEFT_CTRL) ? 1 : 0;
     poll_right_ctrl();
     dispatch(event);
 }

@@ -50,7 +50,7 @@ void on_list_right_click(ListKind kind, int row)
         m.menus().show_popup_menu(MENU_BUILDINGS, MAIN_WINDOW);
         break;
     case ListKind::MAPS:
-        s.hover_flag_a = 0;
+        s.over_maps_save = 0;
         m.menus().show_popup_menu(MENU_MAPS, MAIN_WINDOW);
         break;
     default:
@@ -63,7 +63,6 @@ void play_track_row(int row)
 {
     State& s = state();
     const std::string name = ui::model().item_text(LIST_ITEMS, row);
-    s.track_file_path.clear();
     if (name.empty()) {
         silence_players();
         return;
@@ -147,11 +146,9 @@ void on_item_list(const ui::Event& event)
     State& s = state();
     s.focused_gadget = LIST_ITEMS;
     const int row = m.state(LIST_ITEMS);
-    s.current_item = row;
     if (row < 0)
         return;
     m.use_window(MAIN_WINDOW);
-    s.current_event_type = event.type;
     const ListKind kind = current_list_kind();
     switch (event.type) {
     case ui::TYPE_CHANGE:
@@ -192,7 +189,6 @@ void on_save_button(const ui::Event& event)
         return;
     if (row >= 0) {
         s.save_row = row;
-        s.current_item = row + 1;
     }
     if (s.registry.kind(kind).on_save)
         s.registry.kind(kind).on_save();

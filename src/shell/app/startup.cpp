@@ -142,7 +142,6 @@ bool load_tables_and_configuration()
         show_problems(buildtree::load_plugin_settings());
     load_game_tables();
     load_map_editor_data();
-    s.template_cell_pos = make_template_cell_pos();
     load_terrain_rules();
     if (!load_graphics_configuration())
         return false;
@@ -191,7 +190,6 @@ void prepare_loop()
         m.show_window(MAIN_WINDOW, true);
     }
     m.set_double_buffered(MAIN_WINDOW, true);
-    s.window_corner_colour = s.window_colour;
     if (services.draw_template_strip)
         services.draw_template_strip();
 }
@@ -283,9 +281,8 @@ int common_end()
     State& s = state();
     stop_at_end(s.splash_thread, "splash");
     stop_blink_threads();
-    // The players saw their flags in exit_sequence; they end within a row or a frame.
-    stop_at_end(s.track_thread, "track player");
-    stop_at_end(s.credits_thread, "credits roll");
+    // The pages' players saw their flags in exit_sequence; they end within a row or a frame.
+    end_page_threads();
     if (s.registry.services.end_music_downloads)
         s.registry.services.end_music_downloads();
     if (!drivers::psg_envelope_stop(END_BOUND))

@@ -8,8 +8,17 @@
 namespace shell {
 
 namespace {
+
 std::unique_ptr<State> g_state = std::make_unique<State>();
+
+// Copied out first: a thread being stopped may still ask for its page's state.
+std::vector<PageStateSlot> page_state_slots()
+{
+    const std::lock_guard lock(g_state->page_states_mutex);
+    return g_state->page_states;
 }
+
+} // namespace
 
 State& state()
 {
@@ -21,14 +30,18 @@ void reset_state()
     g_state->splash_thread.stop_and_join();
     g_state->blink_615_thread.stop_and_join();
     g_state->blink_616_thread.stop_and_join();
-    g_state->register_monitor_thread.stop_and_join();
-    g_state->level_meter_thread.stop_and_join();
     g_state->track_stop_requested = 1;
     g_state->credits_stop_requested = 1;
     g_state->credits_phase = 2;
-    g_state->track_thread.stop_and_join();
-    g_state->credits_thread.stop_and_join();
+    for (const PageStateSlot& slot : page_state_slots())
+        slot.stop_threads(slot.object.get());
     g_state = std::make_unique<State>();
+}
+
+void end_page_threads()
+{
+    for (const PageStateSlot& slot : page_state_slots())
+        slot.end_threads(slot.object.get());
 }
 
 } // namespace shell

@@ -14,7 +14,6 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,16 +26,14 @@ class SingleInstance;
 
 namespace shell {
 
-struct LoadedTrack;
-
 using sound::EqBand;
 
-// One cell of the Sounds page's register lists, as the monitor hands it to the loop.
-struct RegisterCell {
-    int control = 0;
-    int row = 0;
-    int column = 1;
-    std::string text;
+// One page's own state (page_state.h) and how the threads it owns stop.
+struct PageStateSlot {
+    std::type_index type;
+    std::shared_ptr<void> object;
+    void (*stop_threads)(void* object) = nullptr; // joins them, before a reset
+    void (*end_threads)(void* object) = nullptr;  // the program's end (common_end)
 };
 
 // The settings files' values are the State's own fields: ZOQ.ini, sampleseditor.cfg and the
@@ -84,9 +81,7 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
 
     // ---- Start-up pictures and tables ----
     ui::Colour window_colour = 0;
-    ui::Colour window_corner_colour = 0;
     std::array<SplashFrame, SPLASH_FRAME_COUNT + 1> splash_frames{};
-    std::array<TemplateCellPos, 27> template_cell_pos{};
     std::array<std::uint8_t, FONT_TILE_MAP_SIZE> font_tile_map{};
     std::vector<GlyphRecord> glyph_table;
     // The 512 Mega Drive colours of the colour chart (picture 1126), entries 1..512.
@@ -101,64 +96,43 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
     std::int8_t buildings_list_row = -1;
     std::int8_t maps_list_row = -1;
     int item_list_last_event_type = -2;
-    int current_item = 0;
     int save_row = -1;
     std::string last_gems_config;
-    // The project file the track list menu's Copy remembered (full path), "" before any Copy.
-    std::string copied_track_config;
-    // The GEMS project loaded for the track player (tree path) and what it gave.
-    std::string track_project;
-    std::shared_ptr<LoadedTrack> loaded_track;
-    std::string track_file_path;
 
     // ---- The event loop's globals ----
-    int current_event = 0;
-    int current_gadget = 0;
-    int current_menu = 0;
-    int current_event_type = 0;
     int focused_gadget = 0;
-    std::uint8_t left_ctrl_down = 0;
     std::uint8_t right_ctrl_down = 0;
     std::uint8_t power_balance_shown = 0;
-    int mouse_zone = 0;
-    std::uint8_t hover_flag_a = 0;
-    std::uint8_t hover_flag_b = 0;
-    std::uint8_t hover_flag_c = 0;
-
-    // ---- The pages' own state (page_state.h), one object of each page's type ----
-    std::mutex page_states_mutex;
-    std::map<std::type_index, std::shared_ptr<void>> page_states;
-    // ---- Map Editor page ----
-    // The YAML export: the path last chosen (offered again) and the mode last chosen in its
-    // window (1 mission, 0 pvp), kept for the whole run.
-    std::string yaml_export_path;
-    std::uint8_t yaml_mission_mode = 1;
+    // The mouse was last over the Save button of the Map Editor, Units or Buildings page: a
+    // right click there opens the Save button's menu.
+    std::uint8_t over_maps_save = 0;
+    std::uint8_t over_units_save = 0;
+    std::uint8_t over_buildings_save = 0;
 
     // ---- Threads of the shell and the windows shaped from pictures ----
     std::vector<int> shaped_windows;
     Worker splash_thread;
     Worker blink_615_thread;
     Worker blink_616_thread;
-    // The Sounds page's register monitor and level meter; the monitor hands its texts over to the
-    // loop here (one hand-over waits at a time).
-    Worker register_monitor_thread;
-    Worker level_meter_thread;
-    // The program's own track player (About music, house-select sounds) and the credits roll.
-    Worker track_thread;
-    Worker credits_thread;
-    std::atomic<std::uint8_t> track_output_pending{0};
-    std::mutex register_values_mutex;
-    std::vector<RegisterCell> register_values;
-    std::atomic<std::uint8_t> register_values_pending{0};
 
     // ---- What the pages and later start-up services plug in ----
     Registry registry;
+
+    // ---- The pages' own state (page_state.h), one object of each page's type, in the order
+    // made. Last, so that a page's threads stop while everything else they use is still there.
+    std::mutex page_states_mutex;
+    std::vector<PageStateSlot> page_states;
 };
 
 // The shell's state.
 State& state();
 
-// Back to the start-up values (tests): the shell's threads are stopped first.
+// Back to the start-up values (tests), the pages' own state with the rest: the shell's threads
+// are stopped first, then the pages' threads in the order their states were made.
 void reset_state();
+
+// The program's end (common_end): the threads of the pages' states that the end stops, in the
+// order the states were made, each within the end's bound.
+void end_page_threads();
 
 } // namespace shell

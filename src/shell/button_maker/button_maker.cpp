@@ -5,6 +5,7 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/events.h"
 #include "platform/ui/model.h"
+#include "shell/app/page_state.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
 
@@ -82,12 +83,16 @@ void create_button_maker_controls()
     m.set_max_length(TEXT_FIELD_BUTTON_WORD, BUTTON_WORD_LENGTH);
 }
 
+// The page's state (page_state.h).
+struct ButtonLetters {
+    std::vector<GlyphRecord> letters = std::vector<GlyphRecord>(1);
+};
+
 } // namespace
 
 std::vector<GlyphRecord>& button_letters()
 {
-    static std::vector<GlyphRecord> letters(1);
-    return letters;
+    return page_state<ButtonLetters>().letters;
 }
 
 std::vector<GlyphRecord> lay_out_button_word(const std::string& word,

@@ -11,6 +11,7 @@
 #include "screens/screen_loading.h"
 #include "screens/state.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_state.h"
 #include "shell/app/screen_layer_view.h"
 #include "shell/app/tool_pictures.h"
 #include "shell/app/tool_window.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr int LEFT = screens::IMPORT_AREA_LEFT;
 constexpr int TOP = screens::IMPORT_AREA_TOP;
-
-Importer g_importer;
 
 void refuse()
 {
@@ -86,7 +85,7 @@ void set_cursor(int cursor)
 
 void recompose()
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     draw_import_preview_copy(im.place.background, im.place.contrast, im.place.brightness);
 }
 
@@ -136,7 +135,7 @@ void make_icons()
 
 void create_controls()
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     ui::Model& m = ui::model();
     using K = ui::ControlKind;
     m.create_control(FRAME_IMPORTER_PRE, K::FRAME, 5, 5, 960, 365, "pre import");
@@ -199,7 +198,7 @@ void create_controls()
 
 void build_menus()
 {
-    const Importer& im = g_importer;
+    const Importer& im = importer();
     ui::MenuTable& menus = ui::model().menus();
     menus.create_popup_menu(MENU_IMPORTER_ELEMENT);
     menus.add_item(MENU_IMPORTER_ELEMENT, ITEM_IMPORTER_COPY, "copy");
@@ -216,7 +215,7 @@ void build_menus()
 
 void fill_canvases()
 {
-    const Importer& im = g_importer;
+    const Importer& im = importer();
     ui::Model& m = ui::model();
     const ui::Colour fill = im.place.background & 0xFFFFFFu;
     m.set_canvas_picture(
@@ -236,7 +235,7 @@ void fill_canvases()
 
 void start_picture_move()
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     set_cursor(CURSOR_MOVE);
     im.drag_state = 1;
     im.ready = false;
@@ -244,7 +243,7 @@ void start_picture_move()
 
 void reset_bars()
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     ui::Model& m = ui::model();
     im.place.x = 0;
     im.place.y = 0;
@@ -326,7 +325,7 @@ ui::Picture take_clipboard_picture()
 
 void paste_picture()
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     ui::Model& m = ui::model();
     m.set_state(LIST_IMPORTER_ELEMENTS, -1);
     set_cursor(CURSOR_DEFAULT);
@@ -352,7 +351,7 @@ void paste_picture()
 
 void restore_picture()
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     ImporterLastPicture& last = importer_last_picture();
     ui::Model& m = ui::model();
     if (last.picture.empty()) {
@@ -371,7 +370,7 @@ void restore_picture()
 
 void change_scale(int position)
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     set_cursor(CURSOR_DEFAULT);
     im.drag_state = 0;
     const ui::Picture& source = importer_source_picture();
@@ -387,7 +386,7 @@ void change_scale(int position)
 
 void change_adjustment()
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     ui::Model& m = ui::model();
     set_cursor(CURSOR_DEFAULT);
     im.drag_state = 0;
@@ -407,7 +406,7 @@ void change_adjustment()
 
 void select_rectangle()
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     ui::Model& m = ui::model();
     const int row = m.state(LIST_IMPORTER_ELEMENTS);
     const std::vector<screens::ImportRow> rows = importer_rows();
@@ -424,7 +423,7 @@ void select_rectangle()
 
 void redraw_with_selected()
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     ui::Drawing drawing = ui::draw_on_canvas(CANVAS_IMPORTER_PICTURE);
     if (!drawing.valid())
         return;
@@ -440,12 +439,12 @@ void redraw_with_selected()
     draw_import_rects(drawing, row);
     drawing.set_mode(ui::DrawMode::BLEND);
     drawing.outline_box(im.rect_left, im.rect_top, im.rect_w, im.rect_h,
-                        ui::rgba(0, 100, 0, importer_value_a()));
+                        ui::rgba(0, 100, 0, importer_rect_alpha()));
 }
 
 void choose_list_mode(int mode)
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     ui::Model& m = ui::model();
     if (im.list_mode == mode)
         return;
@@ -464,7 +463,7 @@ void choose_list_mode(int mode)
 
 void delete_row()
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     ui::Model& m = ui::model();
     set_cursor(CURSOR_DEFAULT);
     im.drag_state = 0;
@@ -493,7 +492,7 @@ void copy_row()
 
 void change_target_width(int width)
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     ui::Model& m = ui::model();
     if (im.mode == screens::IMPORT_MENTAT || im.target_width == width)
         return;
@@ -512,7 +511,7 @@ void change_target_width(int width)
 
 void choose_palette(int n)
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     if (n < 0 || n > 3 || (im.offered >> n & 1) == 0 || im.mode != screens::IMPORT_SCREEN)
         return;
     im.palette = n;
@@ -541,7 +540,7 @@ void click_range(const ui::Event& event)
 
 void on_picture_canvas(const ui::Event& event)
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     ui::Model& m = ui::model();
     int mx = event.x;
     int my = event.y;
@@ -638,7 +637,7 @@ void on_picture_canvas(const ui::Event& event)
 
 void on_list(const ui::Event& event)
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     if (event.type == ui::TYPE_CHANGE) {
         im.selection_changed = true;
         select_rectangle();
@@ -655,7 +654,7 @@ void on_list(const ui::Event& event)
 
 void on_control(const ui::Event& event)
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     ui::Model& m = ui::model();
     const int c = event.control;
     const bool click = event.type == ui::TYPE_LEFT_CLICK;
@@ -698,7 +697,7 @@ void on_control(const ui::Event& event)
         break;
     case CHECK_IMPORTER_OPAQUE:
         if (click) {
-            importer_value_a() = m.state(CHECK_IMPORTER_OPAQUE) == 1 ? 255 : 100;
+            importer_rect_alpha() = m.state(CHECK_IMPORTER_OPAQUE) == 1 ? 255 : 100;
             recompose();
         }
         break;
@@ -762,49 +761,44 @@ void on_control(const ui::Event& event)
 
 Importer& importer()
 {
-    return g_importer;
+    return page_state<ImporterState>().opening;
 }
 
 ImporterLastPicture& importer_last_picture()
 {
-    static ImporterLastPicture last;
-    return last;
+    return page_state<ImporterState>().last;
 }
 
 ui::Picture& importer_source_picture()
 {
-    static ui::Picture source;
-    return source;
+    return page_state<ImporterState>().source;
 }
 
 bool& importer_grid()
 {
-    static bool grid = false;
-    return grid;
+    return page_state<ImporterState>().grid;
 }
 
-int& importer_value_a()
+int& importer_rect_alpha()
 {
-    static int alpha = 100;
-    return alpha;
+    return page_state<ImporterState>().rect_alpha;
 }
 
 std::array<ui::Colour, 16>& import_palette()
 {
-    static std::array<ui::Colour, 16> colours{};
-    return colours;
+    return page_state<ImporterState>().palette;
 }
 
 bool open_gfx_importer(int mode, ui::Colour background, int layer_code, int mentat)
 {
-    g_importer = Importer{};
-    Importer& im = g_importer;
+    importer() = Importer{};
+    Importer& im = importer();
     im.mode = std::clamp(mode, 1, 3);
     im.place.background = background & 0xFFFFFFu;
     im.layer_code = layer_code;
     im.mentat = std::clamp(mentat, 0, 6);
     importer_grid() = false;
-    importer_value_a() = 100;
+    importer_rect_alpha() = 100;
     if (im.mode == screens::IMPORT_SCREEN) {
         const LayerPalettes palettes = layer_palettes(layer_code);
         im.offered = palettes.offered;
@@ -857,7 +851,7 @@ bool open_gfx_importer(int mode, ui::Colour background, int layer_code, int ment
 
 void handle_importer_event(const ui::Event& event)
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     if (event.kind == ui::EVENT_CLOSE_WINDOW && event.window == WINDOW_IMPORTER) {
         im.ready = false;
         im.quit = true;
@@ -876,7 +870,7 @@ void handle_importer_event(const ui::Event& event)
 
 std::uint32_t close_gfx_importer()
 {
-    Importer& im = g_importer;
+    Importer& im = importer();
     const ui::Picture& source = importer_source_picture();
     if (!source.empty()) {
         ImporterLastPicture& last = importer_last_picture();
@@ -896,7 +890,7 @@ std::uint32_t close_gfx_importer()
 std::uint32_t run_gfx_importer(int mode, ui::Colour background, int layer_code, int mentat)
 {
     if (open_gfx_importer(mode, background, layer_code, mentat))
-        run_tool_window_loop(g_importer.quit, handle_importer_event);
+        run_tool_window_loop(importer().quit, handle_importer_event);
     return close_gfx_importer();
 }
 

@@ -132,14 +132,26 @@ struct Importer {
     screens::ImportConversion conversion;
 };
 
+// The importer's state (page_state.h): the opening under way and what one opening leaves to
+// the next.
+struct ImporterState {
+    Importer opening;
+    ImporterLastPicture last;
+    // The source picture of the last paste, kept between openings.
+    ui::Picture source;
+    bool grid = false;
+    // The alpha of the element rectangles: 255 opaque, else 100.
+    int rect_alpha = 100;
+    // The palette the last "img + pal" made, kept for the whole run.
+    std::array<ui::Colour, 16> palette{};
+};
+
 Importer& importer();
 ImporterLastPicture& importer_last_picture();
-// The source picture of the last paste, kept between openings.
 ui::Picture& importer_source_picture();
 bool& importer_grid();
-// The palette the last "img + pal" made, kept for the whole run.
+int& importer_rect_alpha();
 std::array<ui::Colour, 16>& import_palette();
-int& importer_value_a();
 
 // Opens the importer: mode 1 a screen layer, 2 the region part under edit, 3 the face of
 // mentat `mentat`. Mode 3 returns ready x 65536 + palette taken x 256 + error; modes 1 and 2 0.

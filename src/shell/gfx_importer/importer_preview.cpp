@@ -118,7 +118,7 @@ void draw_import_rects(ui::Drawing& drawing, int skip)
     const Importer& im = importer();
     if (im.mode == screens::IMPORT_MENTAT)
         return;
-    const ui::Colour colour = ui::rgba(0, 100, 0, importer_value_a());
+    const ui::Colour colour = ui::rgba(0, 100, 0, importer_rect_alpha());
     const bool wide = im.target_width == screens::IMPORT_WIDE;
     const std::vector<screens::ImportRow> rows = importer_rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page_state.h"
 #include "shell/map_editor/yaml_export_window.h"
 
 #include <memory>
@@ -55,11 +56,12 @@ void open_slot_folder(bool mission)
 
 void export_yaml_item()
 {
-    State& s = state();
-    s.yaml_export_path = ui::save_file_requester("set file path name | укажите путь файла",
-                                                 s.yaml_export_path, "yaml file (*.yaml)|*.yaml;");
-    if (!s.yaml_export_path.empty()) {
-        run_yaml_ally_dialog(s.yaml_export_path);
+    MapPageState& page = map_page_state();
+    page.yaml_export_path =
+        ui::save_file_requester("set file path name | укажите путь файла", page.yaml_export_path,
+                                "yaml file (*.yaml)|*.yaml;");
+    if (!page.yaml_export_path.empty()) {
+        run_yaml_ally_dialog(page.yaml_export_path);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "shell/app/state.h"
 #include "shell/map_editor/map_canvas_events.h"
 #include "shell/map_editor/map_page.h"
+#include "shell/map_editor/map_page_state.h"
 #include "shell/map_editor/map_save_page.h"
 #include "shell/map_editor/map_template_editor.h"
 #include "shell/map_editor/mission_panel.h"
@@ -176,9 +177,9 @@ void on_context_menu()
 {
     State& s = state();
     ui::MenuTable& menus = ui::model().menus();
-    const std::pair<std::uint8_t*, int> flags[] = {{&s.hover_flag_a, MENU_SAVE_MODE},
-                                                   {&s.hover_flag_b, MENU_COPY_UNITS},
-                                                   {&s.hover_flag_c, MENU_COPY_BUILDINGS}};
+    const std::pair<std::uint8_t*, int> flags[] = {{&s.over_maps_save, MENU_SAVE_MODE},
+                                                   {&s.over_units_save, MENU_COPY_UNITS},
+                                                   {&s.over_buildings_save, MENU_COPY_BUILDINGS}};
     for (const auto& [flag, menu] : flags) {
         if (*flag != 0) {
             menus.show_popup_menu(menu, MAIN_WINDOW);
@@ -199,21 +200,21 @@ void focus_map_control(int control)
 
 void on_map_editor_mouse(int x, int y)
 {
-    State& s = state();
-    s.mouse_zone = 0;
+    MapPageState& page = map_page_state();
+    page.mouse_zone = 0;
     if (ui::within(x, 5, 677)) {
         if (ui::within(y, 10, 586))
-            s.mouse_zone = 4;
+            page.mouse_zone = 4;
         else if (ui::within(y, 587, 606))
-            s.mouse_zone = 3;
+            page.mouse_zone = 3;
         else if (ui::within(y, 635, 677))
-            s.mouse_zone = 5;
-        if (s.mouse_zone == 3 || s.mouse_zone == 4)
+            page.mouse_zone = 5;
+        if (page.mouse_zone == 3 || page.mouse_zone == 4)
             focus_map_control(CANVAS_MAP_VIEW);
-        else if (s.mouse_zone == 5)
+        else if (page.mouse_zone == 5)
             focus_map_control(CANVAS_OBJECT_STRIP);
     } else if (ui::within(x, 678, 695) && ui::within(y, 10, 586)) {
-        s.mouse_zone = 4;
+        page.mouse_zone = 4;
         focus_map_control(CANVAS_MAP_VIEW);
     }
 }
@@ -245,7 +246,7 @@ void on_object_strip(const ui::Event& event)
         strip_right_click();
         break;
     case ui::TYPE_MOUSE_LEAVE:
-        state().mouse_zone = 0;
+        map_page_state().mouse_zone = 0;
         state().focused_gadget = TEXT_CURSOR_POSITION;
         ui::model().set_focus(TEXT_CURSOR_POSITION);
         break;
@@ -429,9 +430,10 @@ bool main_window_callback(const ui::Event& event)
     if (event.kind == ui::EVENT_MOUSE_WHEEL && s.current_page_index == PAGE_MAP_EDITOR) {
         // Left Ctrl with a unit selected turns the unit on the map canvas instead.
         const bool turning = ui::key_down(ui::Key::LEFT_CTRL) &&
-                             maps::state().selected_unit.active != 0 && s.mouse_zone == 4;
+                             maps::state().selected_unit.active != 0 &&
+                             map_page_state().mouse_zone == 4;
         if (!turning)
-            wheel_map_page(s.mouse_zone, event.wheel);
+            wheel_map_page(map_page_state().mouse_zone, event.wheel);
     } else if (event.kind == ui::EVENT_CONTEXT_MENU) {
         on_context_menu();
     }

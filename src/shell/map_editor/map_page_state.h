@@ -5,6 +5,7 @@
 #include "shell/app/page_state.h"
 
 #include <cstdint>
+#include <string>
 
 namespace shell {
 
@@ -20,6 +21,13 @@ struct MapPageState {
     std::uint8_t kind_switch_from_selection = 0;
     std::uint8_t left_button_down = 0;
     std::uint8_t middle_button_down = 0; // the erase drag
+    // Where the mouse is, for the wheel: 4 the map canvas or its row bar (scrolls the rows), 3
+    // the column bar under it, 5 the object palette, 0 elsewhere.
+    int mouse_zone = 0;
+    // The YAML export: the path last chosen (offered again) and the mode last chosen in its
+    // window (1 mission, 0 pvp), kept for the whole run.
+    std::string yaml_export_path;
+    std::uint8_t yaml_mission_mode = 1;
 };
 
 inline MapPageState& map_page_state()

@@ -8,8 +8,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/events.h"
 #include "platform/ui/model.h"
-#include "shell/app/state.h"
 #include "shell/app/tool_window.h"
+#include "shell/map_editor/map_page_state.h"
 
 #include <array>
 
@@ -61,7 +61,7 @@ void create_house_column(int column, int house)
 void create_mode_controls()
 {
     ui::Model& m = ui::model();
-    const bool mission = state().yaml_mission_mode != 0;
+    const bool mission = map_page_state().yaml_mission_mode != 0;
     m.create_control(OPTION_YAML_MISSION, ui::ControlKind::OPTION, 60, 160, 60, 20, "mission");
     m.create_control(OPTION_YAML_PVP, ui::ControlKind::OPTION, 165, 160, 60, 20, "pvp");
     m.set_state(OPTION_YAML_MISSION, mission ? 1 : 0);
@@ -73,7 +73,7 @@ void create_mode_controls()
 // "ok": false when the check refuses the choice (the dialog stays open).
 bool confirm_yaml_export(const YamlAllyDialog& dialog)
 {
-    const bool mission = state().yaml_mission_mode != 0;
+    const bool mission = map_page_state().yaml_mission_mode != 0;
     const std::string refusal = maps::check_yaml_alliances(mission);
     if (!refusal.empty()) {
         audio::play_sound(audio::REFUSAL_SOUND);
@@ -107,7 +107,7 @@ bool handle_yaml_event(YamlAllyDialog& dialog, const ui::Event& event)
         maps::state().mission_houses[static_cast<std::size_t>(house)].alliance =
             static_cast<std::uint8_t>(alliance);
     } else if (event.control == OPTION_YAML_MISSION || event.control == OPTION_YAML_PVP) {
-        state().yaml_mission_mode = event.control == OPTION_YAML_MISSION ? 1 : 0;
+        map_page_state().yaml_mission_mode = event.control == OPTION_YAML_MISSION ? 1 : 0;
     } else if (event.control == BUTTON_YAML_CANCEL) {
         return false;
     } else if (event.control == BUTTON_YAML_OK) {

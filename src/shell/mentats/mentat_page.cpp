@@ -18,6 +18,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/page_controls.h"
+#include "shell/app/page_state.h"
 #include "shell/app/state.h"
 #include "shell/mentats/mentat_demo.h"
 
@@ -453,8 +454,7 @@ void press_house(int mentat)
 
 MentatPage& mentat_page()
 {
-    static MentatPage page;
-    return page;
+    return page_state<MentatPage>();
 }
 
 void create_mentat_page()

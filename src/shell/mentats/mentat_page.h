@@ -78,6 +78,7 @@ struct MentatPage {
     int hover_y = -1;
 };
 
+// The page's state (page_state.h).
 MentatPage& mentat_page();
 
 // Plugs the page's controls, its menu items and its creator into the shell.

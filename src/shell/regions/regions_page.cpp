@@ -14,6 +14,7 @@
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
+#include "shell/app/page_state.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_pictures.h"
@@ -74,8 +75,6 @@ constexpr std::array<ToolButton, 6> TOOL_BUTTONS = {{
     {BUTTON_REGION_UNDO_BLOCK, 26, TOOL_NONE, ui::NONE},
 }};
 
-RegionsPage g_page;
-
 maps::Regions& regions()
 {
     return maps::state().regions;
@@ -93,8 +92,8 @@ void redraw()
     ui::Picture block_zoom;
     {
         ui::Drawing canvas = ui::draw_on_canvas(CANVAS_MAP);
-        block_zoom = maps::draw_region_map_view(canvas, g_page.part, g_page.block, block_view,
-                                                m.state(CHECK_SHADOW) == 1);
+        block_zoom = maps::draw_region_map_view(canvas, regions_page().part, regions_page().block,
+                                                block_view, m.state(CHECK_SHADOW) == 1);
     }
     if (block_view && !block_zoom.empty()) {
         m.set_canvas_picture(CANVAS_BLOCK, std::move(block_zoom));
@@ -129,13 +128,13 @@ void mark(int frame, int control, int margin)
 
 void select_colour(int index)
 {
-    g_page.selected_colour = index;
+    regions_page().selected_colour = index;
     mark(FRAME_REGION_CELL, index == 15 ? CELL_REGION_BLACK : FIRST_CELL + index, 2);
 }
 
 void fill_pending_swatch(ui::Colour colour)
 {
-    g_page.pending_colour = colour;
+    regions_page().pending_colour = colour;
     paint_cell(CANVAS_REGION_PENDING, colour);
 }
 
@@ -162,7 +161,7 @@ void refill_block_list()
 
 void choose_tool(int tool, int button, int cursor)
 {
-    g_page.tool = tool;
+    regions_page().tool = tool;
     ui::Model& m = ui::model();
     m.show_control(FRAME_REGION_TOOL, tool != TOOL_NONE);
     if (tool != TOOL_NONE) {
@@ -184,10 +183,10 @@ void create_block_editor()
     ui::Model& m = ui::model();
     m.free_control(CANVAS_BLOCK);
     const maps::RegionPart& part = regions().editor_state;
-    if (g_page.block < 1 || g_page.block >= part.last_block()) {
+    if (regions_page().block < 1 || regions_page().block >= part.last_block()) {
         return;
     }
-    const maps::RegionBlock& block = part.blocks[static_cast<std::size_t>(g_page.block)];
+    const maps::RegionBlock& block = part.blocks[static_cast<std::size_t>(regions_page().block)];
     const int w = block.width() * ZOOM;
     const int h = block.height() * ZOOM;
     open_mentats_tab(TAB_REGIONS);
@@ -197,7 +196,7 @@ void create_block_editor()
     m.set_state(COMBO_REGION_BLOCK_SIZE_CODE, block.size_code);
     const ToolButton* tool =
         std::find_if(TOOL_BUTTONS.begin(), TOOL_BUTTONS.end(),
-                     [](const ToolButton& t) { return t.tool == g_page.tool; });
+                     [](const ToolButton& t) { return t.tool == regions_page().tool; });
     m.set_control_cursor(CANVAS_BLOCK, tool != TOOL_BUTTONS.end() ? tool->cursor : ui::NONE);
 }
 
@@ -207,16 +206,16 @@ void choose_part()
     refresh_region_drawing_copy();
     const int row = m.state(LIST_REGION_PARTS);
     free_block_editor();
-    g_page.block = -1;
+    regions_page().block = -1;
     enable_region_editor_gadgets(1);
     if (row < 0) {
-        g_page.part = 0;
+        regions_page().part = 0;
         m.clear_items(LIST_REGION_BLOCKS);
         redraw();
         return;
     }
-    g_page.part = row + 1;
-    regions().editor_state = regions().parts[static_cast<std::size_t>(g_page.part)];
+    regions_page().part = row + 1;
+    regions().editor_state = regions().parts[static_cast<std::size_t>(regions_page().part)];
     regions().editor_state_2 = regions().editor_state;
     refill_block_list();
     redraw();
@@ -226,14 +225,14 @@ void choose_block()
 {
     ui::Model& m = ui::model();
     const int row = m.state(LIST_REGION_BLOCKS);
-    if (g_page.part < 1 || row < 0) {
+    if (regions_page().part < 1 || row < 0) {
         return;
     }
-    g_page.block = row + 1;
+    regions_page().block = row + 1;
     enable_region_editor_gadgets(0);
     const maps::RegionPart& part = regions().editor_state;
-    if (g_page.block < part.last_block()) {
-        g_page.block_backup = part.blocks[static_cast<std::size_t>(g_page.block)];
+    if (regions_page().block < part.last_block()) {
+        regions_page().block_backup = part.blocks[static_cast<std::size_t>(regions_page().block)];
     }
     create_block_editor();
     redraw();
@@ -255,7 +254,7 @@ void show_block_picture(const ui::Picture& overlay, int x, int y, ui::Colour key
 // The stamp at zoom 4, the pixels it leaves alone in the key colour.
 ui::Picture stamp_picture(ui::Colour key)
 {
-    const auto& stamp = g_page.stamp;
+    const auto& stamp = regions_page().stamp;
     if (stamp.empty() || stamp[0].empty()) {
         return {};
     }
@@ -275,13 +274,15 @@ ui::Picture stamp_picture(ui::Colour key)
 
 void show_hover()
 {
-    if (g_page.tool == TOOL_PENCIL) {
-        ui::Picture box(ZOOM, ZOOM, 24, edited_colour(g_page.selected_colour));
-        show_block_picture(box, g_page.hover_x * ZOOM, g_page.hover_y * ZOOM, ui::NO_COLOUR);
-    } else if (g_page.tool == TOOL_STAMP) {
+    if (regions_page().tool == TOOL_PENCIL) {
+        ui::Picture box(ZOOM, ZOOM, 24, edited_colour(regions_page().selected_colour));
+        show_block_picture(box, regions_page().hover_x * ZOOM, regions_page().hover_y * ZOOM,
+                           ui::NO_COLOUR);
+    } else if (regions_page().tool == TOOL_STAMP) {
         // A key no region colour can take: its low bits are below the Mega Drive's levels.
         constexpr ui::Colour KEY = 0x010203;
-        show_block_picture(stamp_picture(KEY), g_page.hover_x * ZOOM, g_page.hover_y * ZOOM, KEY);
+        show_block_picture(stamp_picture(KEY), regions_page().hover_x * ZOOM,
+                           regions_page().hover_y * ZOOM, KEY);
     }
 }
 
@@ -292,7 +293,8 @@ void show_shifted()
         return;
     }
     ui::Picture shown(block.width(), block.height(), 24, regions().pick_colour);
-    ui::Drawing(shown).draw_picture(block, g_page.drag_total_x * ZOOM, g_page.drag_total_y * ZOOM);
+    ui::Drawing(shown).draw_picture(block, regions_page().drag_total_x * ZOOM,
+                                    regions_page().drag_total_y * ZOOM);
     ui::model().set_canvas_picture(CANVAS_BLOCK, std::move(shown));
 }
 
@@ -306,10 +308,10 @@ void after_edit()
 void pick_colour_under(int x, int y)
 {
     const maps::RegionPart& part = regions().editor_state;
-    if (g_page.block < 1 || g_page.block >= part.last_block()) {
+    if (regions_page().block < 1 || regions_page().block >= part.last_block()) {
         return;
     }
-    const maps::RegionBlock& block = part.blocks[static_cast<std::size_t>(g_page.block)];
+    const maps::RegionBlock& block = part.blocks[static_cast<std::size_t>(regions_page().block)];
     if (x >= block.width() || y >= block.height()) {
         return;
     }
@@ -330,63 +332,63 @@ void pick_colour_under(int x, int y)
 void on_block_editor(const ui::Event& event)
 {
     const maps::RegionPart& part = regions().editor_state;
-    if (g_page.block < 1 || g_page.block >= part.last_block()) {
+    if (regions_page().block < 1 || regions_page().block >= part.last_block()) {
         return;
     }
-    const maps::RegionBlock& block = part.blocks[static_cast<std::size_t>(g_page.block)];
+    const maps::RegionBlock& block = part.blocks[static_cast<std::size_t>(regions_page().block)];
     const int x = std::clamp(event.x / ZOOM, 0, std::max(0, block.width() - 1));
     const int y = std::clamp(event.y / ZOOM, 0, std::max(0, block.height() - 1));
     ui::Model& m = ui::model();
     switch (event.type) {
     case ui::TYPE_MOUSE_MOVE:
-        if (g_page.shifting) {
-            g_page.drag_total_x = x - g_page.drag_last_x;
-            g_page.drag_total_y = y - g_page.drag_last_y;
+        if (regions_page().shifting) {
+            regions_page().drag_total_x = x - regions_page().drag_last_x;
+            regions_page().drag_total_y = y - regions_page().drag_last_y;
             show_shifted();
-        } else if (x != g_page.hover_x || y != g_page.hover_y) {
-            g_page.hover_x = x;
-            g_page.hover_y = y;
+        } else if (x != regions_page().hover_x || y != regions_page().hover_y) {
+            regions_page().hover_x = x;
+            regions_page().hover_y = y;
             show_hover();
         }
         break;
     case ui::TYPE_MOUSE_LEAVE:
-        g_page.hover_x = -1;
-        g_page.hover_y = -1;
-        if (!g_page.shifting) {
+        regions_page().hover_x = -1;
+        regions_page().hover_y = -1;
+        if (!regions_page().shifting) {
             show_block_picture({}, 0, 0, ui::NO_COLOUR);
         }
         break;
     // The press carries the place; the click that follows it does not.
     case ui::TYPE_RIGHT_DOWN:
-        if (g_page.tool == TOOL_PENCIL) {
+        if (regions_page().tool == TOOL_PENCIL) {
             pick_colour_under(x, y);
         }
         break;
     case ui::TYPE_LEFT_DOWN:
-        if (g_page.tool == TOOL_PENCIL) {
+        if (regions_page().tool == TOOL_PENCIL) {
             pencil_region_pixel(x, y);
             after_edit();
-        } else if (g_page.tool == TOOL_FILL) {
+        } else if (regions_page().tool == TOOL_FILL) {
             fill_region_pixels(x, y);
             after_edit();
-        } else if (g_page.tool == TOOL_STAMP) {
+        } else if (regions_page().tool == TOOL_STAMP) {
             stamp_region_block(x, y);
             after_edit();
-        } else if (g_page.tool == TOOL_SHIFT) {
-            g_page.shifting = true;
-            g_page.drag_last_x = x;
-            g_page.drag_last_y = y;
-            g_page.drag_total_x = 0;
-            g_page.drag_total_y = 0;
+        } else if (regions_page().tool == TOOL_SHIFT) {
+            regions_page().shifting = true;
+            regions_page().drag_last_x = x;
+            regions_page().drag_last_y = y;
+            regions_page().drag_total_x = 0;
+            regions_page().drag_total_y = 0;
             m.set_control_cursor(CANVAS_BLOCK, CURSOR_DRAG);
         }
         break;
     case ui::TYPE_LEFT_UP:
-        if (g_page.shifting) {
-            g_page.shifting = false;
-            shift_region_block(g_page.drag_total_x, g_page.drag_total_y);
-            g_page.drag_total_x = 0;
-            g_page.drag_total_y = 0;
+        if (regions_page().shifting) {
+            regions_page().shifting = false;
+            shift_region_block(regions_page().drag_total_x, regions_page().drag_total_y);
+            regions_page().drag_total_x = 0;
+            regions_page().drag_total_y = 0;
             m.set_control_cursor(CANVAS_BLOCK, CURSOR_SHIFT);
             after_edit();
         }
@@ -417,7 +419,7 @@ void on_tool(const ToolButton& button)
     }
     if (button.tool == TOOL_STAMP) {
         prepare_region_stamp(m.clipboard().picture());
-        if (g_page.stamp.empty()) {
+        if (regions_page().stamp.empty()) {
             audio::play_sound(audio::REFUSAL_SOUND);
             choose_tool(TOOL_NONE, ui::NONE, ui::NONE);
             return;
@@ -432,10 +434,11 @@ void on_map_canvas(const ui::Event& event)
 {
     ui::Model& m = ui::model();
     if (event.type == ui::TYPE_MOUSE_MOVE) {
-        if (g_page.dragging_block) {
-            drag_region_block(event.x - g_page.drag_last_x, event.y - g_page.drag_last_y, false);
-            g_page.drag_last_x = event.x;
-            g_page.drag_last_y = event.y;
+        if (regions_page().dragging_block) {
+            drag_region_block(event.x - regions_page().drag_last_x,
+                              event.y - regions_page().drag_last_y, false);
+            regions_page().drag_last_x = event.x;
+            regions_page().drag_last_y = event.y;
             redraw();
         }
         ui::Picture zoomed = maps::zoom_region_canvas(
@@ -444,18 +447,20 @@ void on_map_canvas(const ui::Event& event)
         if (!zoomed.empty()) {
             m.set_canvas_picture(CANVAS_ZOOM, std::move(zoomed));
         }
-    } else if (event.type == ui::TYPE_LEFT_DOWN && g_page.part > 0 && g_page.block > 0) {
+    } else if (event.type == ui::TYPE_LEFT_DOWN && regions_page().part > 0 &&
+               regions_page().block > 0) {
         m.enable_control(LIST_REGION_BLOCKS, false);
         regions().editor_state_2 = regions().editor_state;
-        g_page.dragging_block = true;
-        g_page.drag_last_x = event.x;
-        g_page.drag_last_y = event.y;
-        g_page.drag_total_x = 0;
-        g_page.drag_total_y = 0;
+        regions_page().dragging_block = true;
+        regions_page().drag_last_x = event.x;
+        regions_page().drag_last_y = event.y;
+        regions_page().drag_total_x = 0;
+        regions_page().drag_total_y = 0;
         m.set_control_cursor(CANVAS_MAP, CURSOR_DRAG);
-    } else if (event.type == ui::TYPE_LEFT_UP && g_page.dragging_block) {
-        g_page.dragging_block = false;
-        drag_region_block(event.x - g_page.drag_last_x, event.y - g_page.drag_last_y, true);
+    } else if (event.type == ui::TYPE_LEFT_UP && regions_page().dragging_block) {
+        regions_page().dragging_block = false;
+        drag_region_block(event.x - regions_page().drag_last_x,
+                          event.y - regions_page().drag_last_y, true);
         m.enable_control(LIST_REGION_BLOCKS, true);
         m.set_control_cursor(CANVAS_MAP, ui::NONE);
         redraw();
@@ -466,7 +471,7 @@ void on_map_canvas(const ui::Event& event)
 
 void add_block()
 {
-    if (g_page.part < 1) {
+    if (regions_page().part < 1) {
         return;
     }
     run_region_add_block_dialog();
@@ -476,18 +481,18 @@ void add_block()
 void delete_block()
 {
     maps::RegionPart& part = regions().editor_state;
-    if (g_page.block < 1 || g_page.block >= part.last_block()) {
+    if (regions_page().block < 1 || regions_page().block >= part.last_block()) {
         return;
     }
     regions().editor_state_2 = part;
-    part.blocks.erase(part.blocks.begin() + g_page.block);
-    ui::model().remove_item(LIST_REGION_BLOCKS, g_page.block - 1);
+    part.blocks.erase(part.blocks.begin() + regions_page().block);
+    ui::model().remove_item(LIST_REGION_BLOCKS, regions_page().block - 1);
     // The rows after it are numbered anew.
-    for (int b = g_page.block; b < part.last_block(); ++b) {
+    for (int b = regions_page().block; b < part.last_block(); ++b) {
         ui::model().set_item_text(LIST_REGION_BLOCKS, b - 1, 0, std::to_string(b));
     }
     free_block_editor();
-    g_page.block = -1;
+    regions_page().block = -1;
     ui::model().set_state(LIST_REGION_BLOCKS, -1);
     enable_region_editor_gadgets(1);
     redraw();
@@ -495,12 +500,12 @@ void delete_block()
 
 void undo_part()
 {
-    if (g_page.part < 1) {
+    if (regions_page().part < 1) {
         return;
     }
     regions().editor_state = regions().editor_state_2;
     free_block_editor();
-    g_page.block = -1;
+    regions_page().block = -1;
     enable_region_editor_gadgets(1);
     refill_block_list();
     redraw();
@@ -509,7 +514,7 @@ void undo_part()
 // The picture importer adds blocks to the part under edit, and may replace its palette.
 void import_picture()
 {
-    if (g_page.part < 1) {
+    if (regions_page().part < 1) {
         audio::play_sound(audio::REFUSAL_SOUND);
         return;
     }
@@ -553,7 +558,7 @@ void on_cell(const ui::Event& event, int index)
         redraw();
     } else if (event.type == ui::TYPE_RIGHT_CLICK) {
         const auto& row = regions().palettes[static_cast<std::size_t>(regions().current_house)];
-        g_page.rightclicked_colour =
+        regions_page().rightclicked_colour =
             index == 15 ? 0 : row.colours[static_cast<std::size_t>(index)] & 0xFFFFFFu;
         ui::model().menus().show_popup_menu(MENU_REGION_COPY_COLOUR, MAIN_WINDOW);
     }
@@ -563,14 +568,14 @@ void preview_colour(ui::Colour colour)
 {
     maps::Regions& r = regions();
     r.composed_picture_palettes[static_cast<std::size_t>(r.current_house)]
-        .colours[static_cast<std::size_t>(g_page.selected_colour)] = colour;
+        .colours[static_cast<std::size_t>(regions_page().selected_colour)] = colour;
     redraw();
 }
 
 void on_picker(const ui::Event& event)
 {
-    if (event.type != ui::TYPE_LEFT_DOWN || g_page.selected_colour < 1 ||
-        g_page.selected_colour > 7) {
+    if (event.type != ui::TYPE_LEFT_DOWN || regions_page().selected_colour < 1 ||
+        regions_page().selected_colour > 7) {
         return;
     }
     const ui::Picture picker = ui::model().pictures().get(PICTURE_REGION_PICKER);
@@ -578,18 +583,19 @@ void on_picker(const ui::Event& event)
         return;
     }
     fill_pending_swatch(picker.pixel(event.x, event.y) & 0xFFFFFFu);
-    preview_colour(g_page.pending_colour);
+    preview_colour(regions_page().pending_colour);
 }
 
 void send_colour()
 {
-    if (g_page.selected_colour > 7) {
+    if (regions_page().selected_colour > 7) {
         audio::play_sound(audio::REFUSAL_SOUND);
         return;
     }
     maps::Regions& r = regions();
     r.palettes[static_cast<std::size_t>(r.current_house)]
-        .colours[static_cast<std::size_t>(g_page.selected_colour)] = g_page.pending_colour;
+        .colours[static_cast<std::size_t>(regions_page().selected_colour)] =
+        regions_page().pending_colour;
     refresh_region_drawing_copy();
     paint_cells();
     redraw();
@@ -733,7 +739,7 @@ void on_graphics_control(const ui::Event& event)
     } else if (c == LIST_REGION_BLOCKS && t == ui::TYPE_CHANGE) {
         if (ui::model().state(LIST_REGION_BLOCKS) < 0) {
             free_block_editor();
-            g_page.block = -1;
+            regions_page().block = -1;
             enable_region_editor_gadgets(1);
             redraw();
         } else {
@@ -760,7 +766,7 @@ void on_graphics_control(const ui::Event& event)
     } else if (c == CANVAS_REGION_PICKER) {
         on_picker(event);
     } else if (c == CANVAS_REGION_PENDING && t == ui::TYPE_RIGHT_CLICK) {
-        if (g_page.selected_colour <= 7) {
+        if (regions_page().selected_colour <= 7) {
             ui::model().menus().show_popup_menu(MENU_REGION_PASTE_COLOUR, MAIN_WINDOW);
         } else {
             audio::play_sound(audio::REFUSAL_SOUND);
@@ -793,7 +799,7 @@ public:
 
 RegionsPage& regions_page()
 {
-    return g_page;
+    return page_state<RegionsPage>();
 }
 
 void enable_region_editor_gadgets(int disable)
@@ -805,7 +811,7 @@ void enable_region_editor_gadgets(int disable)
 
 void create_regions_page()
 {
-    g_page = RegionsPage{};
+    regions_page() = RegionsPage{};
     ui::Model& m = ui::model();
     make_picker_picture();
     create_palette_row_menu();
@@ -835,12 +841,12 @@ void register_regions_page(Registry& registry)
     registry.add_control_range(ControlGroup::REGIONS_PAGE, 1994, 2071, on_region_missions_control);
     registry.add_menu_items(
         MenuGroup::OTHER_ITEMS, {ITEM_REGION_COPY_COLOUR},
-        [](const ui::Event&) { state().clipboard_colour = g_page.rightclicked_colour; });
+        [](const ui::Event&) { state().clipboard_colour = regions_page().rightclicked_colour; });
     registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_REGION_PASTE_COLOUR},
                             [](const ui::Event&) {
                                 fill_pending_swatch(state().clipboard_colour);
-                                if (g_page.selected_colour <= 7) {
-                                    preview_colour(g_page.pending_colour);
+                                if (regions_page().selected_colour <= 7) {
+                                    preview_colour(regions_page().pending_colour);
                                 }
                             });
     registry.add_menu_range(MenuGroup::OTHER_ITEMS, ITEM_FIRST_REGION_PALETTE_ROW,

@@ -107,6 +107,7 @@ struct RegionsPage {
     int drag_total_y = 0;
 };
 
+// The page's state (page_state.h).
 RegionsPage& regions_page();
 
 // Disables (1) or enables (0) the block tools together.

@@ -21,6 +21,7 @@
 #include "shell/app/element_rows.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
+#include "shell/app/page_state.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 
@@ -78,8 +79,6 @@ constexpr std::array<int, 2> OPTIMISED_LISTS = {ELEMENT_LIST_1, ELEMENT_LIST_2};
 
 constexpr ui::Colour TRANSPARENT_CHOICES[] = {ui::rgb(254, 254, 254), ui::rgb(1, 0, 0),
                                               ui::rgb(254, 0, 255)};
-
-ui::Picture g_base_picture; // what the constructor shows without a chosen element
 
 int screen_index()
 {
@@ -214,7 +213,7 @@ void draw_house_positions()
     ui::Drawing drawing = ui::draw_on_canvas(CANVAS_CONSTRUCTOR);
     if (!drawing.valid())
         return;
-    drawing.draw_picture(g_base_picture, 0, 0);
+    drawing.draw_picture(screens_page().base_picture, 0, 0);
     const screens::State& s = screens::state();
     for (int i = 1; i < screens::HOUSE_RECORDS; ++i) {
         const screens::HouseSelect& h = s.house_selects[std::size_t(i)];
@@ -253,7 +252,7 @@ void draw_chosen_element()
 
 void remember_base_picture()
 {
-    g_base_picture = ui::model().canvas_picture(CANVAS_CONSTRUCTOR);
+    screens_page().base_picture = ui::model().canvas_picture(CANVAS_CONSTRUCTOR);
 }
 
 void show_list_group(int code)
@@ -314,7 +313,7 @@ void redraw_constructor()
     else if (page.selected_element >= 1)
         draw_chosen_element();
     else
-        ui::model().set_canvas_picture(CANVAS_CONSTRUCTOR, g_base_picture);
+        ui::model().set_canvas_picture(CANVAS_CONSTRUCTOR, page.base_picture);
 }
 
 screens::ScreenLayer* layer_of(int code)
@@ -355,7 +354,7 @@ void on_element_list(const ui::Event& event)
     const int row = ui::model().state(event.control);
     if (row < 0) {
         page.selected_element = -1;
-        ui::model().set_canvas_picture(CANVAS_CONSTRUCTOR, g_base_picture);
+        ui::model().set_canvas_picture(CANVAS_CONSTRUCTOR, page.base_picture);
         set_constructor_cursor(CURSOR_DEFAULT);
         return;
     }
@@ -590,7 +589,7 @@ void on_constructor_mouse(const ui::Event& event)
             screens::compose_layer(all, false,
                                    anim ? m.pictures().get(screens::BASE_PICTURE) : ui::Picture(),
                                    m.state(CHECK_BORDER) == 1, base);
-            g_base_picture = base;
+            screens_page().base_picture = base;
             draw_chosen_element();
         }
     }
@@ -703,7 +702,7 @@ void open_screen(int index)
     m.set_state(OPTION_CONSTRUCTOR_FIRST, 1);
     choose_constructor_layer(0);
     if (is_anim_screen(index))
-        m.pictures().set(screens::BASE_PICTURE, g_base_picture);
+        m.pictures().set(screens::BASE_PICTURE, screens_page().base_picture);
 }
 
 void on_screen_button(const ui::Event& event)
@@ -950,8 +949,7 @@ void on_screens_control(const ui::Event& event)
 
 ScreensPage& screens_page()
 {
-    static ScreensPage page;
-    return page;
+    return page_state<ScreensPage>();
 }
 
 void draw_screens_game_view()

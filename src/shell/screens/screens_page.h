@@ -3,6 +3,7 @@
 // positions, the intro ships, the house-select sounds and the final-screen palettes.
 #pragma once
 
+#include "platform/ui/picture.h"
 #include "shell/app/registry.h"
 #include "shell/app/screen_layer_view.h"
 
@@ -84,8 +85,10 @@ struct ScreensPage {
     int ending_colour_index = 1;
     ui::Colour ending_pick_colour = 0xFFFFFFu;
     ui::Colour rightclicked_colour = 0;
+    ui::Picture base_picture; // what the constructor shows without a chosen element
 };
 
+// The page's state (page_state.h).
 ScreensPage& screens_page();
 
 void register_screens_page(Registry& registry);

@@ -12,6 +12,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
 #include "shell/app/thread_end.h"
+#include "shell/sounds/sounds_page_state.h"
 #include "sound/sound_host.h"
 #include "sound/sound_state.h"
 
@@ -99,18 +100,18 @@ std::vector<RegisterCell> read_register_cells()
 void run_register_monitor(const StopSignal& stop)
 {
     while (stop.sleep_ms(MONITOR_PERIOD_MS)) {
-        State& s = state();
-        if (s.quit_requested != 0)
+        if (state().quit_requested != 0)
             return;
+        SoundsPageState& page = sounds_page_state();
         if (sound::state().register_view_mode != sound::VIEW_REGISTERS ||
-            s.register_values_pending != 0)
+            page.register_values_pending != 0)
             continue;
         std::vector<RegisterCell> cells = read_register_cells();
         {
-            std::lock_guard lock(s.register_values_mutex);
-            s.register_values = std::move(cells);
+            std::lock_guard lock(page.register_values_mutex);
+            page.register_values = std::move(cells);
         }
-        s.register_values_pending = 1;
+        page.register_values_pending = 1;
         ui::post_custom_event(EVENT_REGISTER_VALUES, MAIN_WINDOW);
     }
 }
@@ -182,13 +183,13 @@ void fill_register_lists()
 void show_register_values()
 {
     show_vgm_output();
-    State& s = state();
+    SoundsPageState& page = sounds_page_state();
     std::vector<RegisterCell> cells;
     {
-        std::lock_guard lock(s.register_values_mutex);
-        cells.swap(s.register_values);
+        std::lock_guard lock(page.register_values_mutex);
+        cells.swap(page.register_values);
     }
-    s.register_values_pending = 0;
+    page.register_values_pending = 0;
     // A view chosen since the monitor read the values keeps the lists as they are.
     if (sound::state().register_view_mode != sound::VIEW_REGISTERS)
         return;
@@ -202,7 +203,7 @@ void show_register_values()
 
 void start_sound_threads()
 {
-    State& s = state();
+    SoundsPageState& page = sounds_page_state();
     drivers::gemsplay_stop();
     drivers::gemsplay_set_host(sound::make_monitored_host(nullptr));
     ui::PictureTable& pictures = ui::model().pictures();
@@ -210,26 +211,26 @@ void start_sound_threads()
     pictures.create(PICTURE_METER_B, METER_WIDTH, METER_HEIGHT);
     draw_meter(PICTURE_METER_A, -1);
     ui::model().set_control_picture(PICTURE_LEVEL_METER, PICTURE_METER_A);
-    s.register_monitor_thread.start(run_register_monitor);
-    s.level_meter_thread.start(run_level_meter);
+    page.register_monitor_thread.start(run_register_monitor);
+    page.level_meter_thread.start(run_level_meter);
 }
 
 void stop_sound_threads()
 {
-    State& s = state();
-    s.register_monitor_thread.stop_and_join();
-    s.level_meter_thread.stop_and_join();
+    SoundsPageState& page = sounds_page_state();
+    page.register_monitor_thread.stop_and_join();
+    page.level_meter_thread.stop_and_join();
     stop_vgm_player();
 }
 
 void end_sound_threads()
 {
-    State& s = state();
+    SoundsPageState& page = sounds_page_state();
     // Both told at once, so their ends overlap.
-    s.register_monitor_thread.request_stop();
-    s.level_meter_thread.request_stop();
-    stop_at_end(s.register_monitor_thread, "register monitor");
-    stop_at_end(s.level_meter_thread, "level meter");
+    page.register_monitor_thread.request_stop();
+    page.level_meter_thread.request_stop();
+    stop_at_end(page.register_monitor_thread, "register monitor");
+    stop_at_end(page.level_meter_thread, "level meter");
     end_vgm_player();
 }
 

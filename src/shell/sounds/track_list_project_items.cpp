@@ -11,6 +11,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/sounds/sounds_page.h"
+#include "shell/sounds/sounds_page_state.h"
 #include "sound/gems_project.h"
 
 #include <filesystem>
@@ -176,10 +177,10 @@ void report_partial_paste(const std::vector<std::string>& failed)
 
 void paste_project(const Row& row)
 {
-    const State& s = state();
-    if (s.copied_track_config.empty())
+    const std::string& copied = sounds_page_state().copied_track_config;
+    if (copied.empty())
         return;
-    const fs::path source = s.copied_track_config;
+    const fs::path source = copied;
     if (!is_plain_file(source))
         return;
     const fs::path target = copy_target(row.text);
@@ -269,7 +270,7 @@ void on_item(const ui::Event& event)
         break;
     case ITEM_COPY: {
         const fs::path project = copy_target(row->text);
-        s.copied_track_config = project.string();
+        sounds_page_state().copied_track_config = project.string();
         break;
     }
     case ITEM_PASTE:

@@ -12,6 +12,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/sounds/sounds_page.h"
+#include "shell/sounds/sounds_page_state.h"
 #include "sound/chip_control.h"
 #include "sound/gems_project.h"
 #include "sound/sound_host.h"
@@ -32,7 +33,7 @@ constexpr std::uint64_t TRACK_LOOKAHEAD = 4410;
 // One hand-over event waits at a time; the loop takes everything queued when it comes.
 void post_output()
 {
-    if (state().track_output_pending.exchange(1) == 0)
+    if (sounds_page_state().track_output_pending.exchange(1) == 0)
         ui::post_custom_event(EVENT_TRACK_OUTPUT, MAIN_WINDOW);
 }
 
@@ -83,13 +84,14 @@ sound::TrackPlayerHooks player_hooks(const StopSignal& stop)
 void start(std::function<void(const sound::TrackPlayerHooks&)> play)
 {
     State& s = state();
+    Worker& thread = sounds_page_state().track_thread;
     // The player before ends first, so clearing the flag cannot keep it going.
-    if (s.track_thread.running()) {
+    if (thread.running()) {
         s.track_stop_requested = 1;
-        s.track_thread.stop_and_join();
+        thread.stop_and_join();
     }
     s.track_stop_requested = 0;
-    s.track_thread.start([play = std::move(play)](const StopSignal& stop) {
+    thread.start([play = std::move(play)](const StopSignal& stop) {
         play(player_hooks(stop));
         // The credits roll ends with its music.
         state().credits_phase = 2;
@@ -123,7 +125,7 @@ void start_track_text_player(const std::filesystem::path& code, sound::TrackTabl
 
 void play_track_project(const std::string& project)
 {
-    State& s = state();
+    SoundsPageState& s = sounds_page_state();
     silence_players();
     if (project == s.track_project && s.loaded_track) {
         sound::TrackTables tables;
@@ -157,14 +159,13 @@ void play_track_project(const std::string& project)
 
 bool track_thread_running()
 {
-    return state().track_thread.running();
+    return sounds_page_state().track_thread.running();
 }
 
 void show_track_output()
 {
-    State& s = state();
     sound::State& ss = sound::state();
-    s.track_output_pending = 0;
+    sounds_page_state().track_output_pending = 0;
     std::vector<std::pair<int, std::string>> lines;
     {
         std::lock_guard lock(ss.track_log_mutex);

@@ -12,6 +12,7 @@
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_controls.h"
+#include "shell/app/page_state.h"
 #include "shell/app/sprite_canvas.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_pictures.h"
@@ -596,10 +597,11 @@ void close_unit_gfx_editor(UnitGfxEditor&)
 void run_unit_gfx_editor(int unit, int row)
 {
     // The selected colour is kept from one opening to the next.
-    static UnitGfxEditor editor;
+    UnitGfxEditor& editor = page_state<UnitGfxEditor>();
     if (open_unit_gfx_editor(editor, unit, row)) {
-        run_tool_window_loop(editor.quit,
-                             [](const ui::Event& event) { handle_unit_gfx_event(editor, event); });
+        run_tool_window_loop(editor.quit, [&editor](const ui::Event& event) {
+            handle_unit_gfx_event(editor, event);
+        });
     }
     close_unit_gfx_editor(editor);
 }

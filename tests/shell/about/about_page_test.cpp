@@ -1,6 +1,6 @@
 // The About page in the started program: its button plays the About music and starts the credits
 // roll once, leaving the page stops both and silences the chips at once, coming back starts them
-// again, and a link hands its address to the desktop's opener.
+// again, the program's end stops both, and a link hands its address to the desktop's opener.
 #include "shell/program_fixture.h"
 
 #include "drivers/psg.h"
@@ -9,6 +9,7 @@
 #include "shell/about/credits_window.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
+#include "shell/app/startup.h"
 #include "shell/sounds/track_thread.h"
 #include "sound/sound_state.h"
 #include "support/audio_analysis.h"
@@ -74,6 +75,16 @@ TEST_F(AboutPage, StartsTheMusicAndTheRollOnceAndLeavingStopsBoth)
     EXPECT_EQ(sound::state().track_tempo, 120);
     click(shell::BUTTON_SOUNDS);
     EXPECT_TRUE(eventually(both_ended));
+}
+
+// The page's threads are stopped by the program's end itself, not left to the process's exit.
+TEST_F(AboutPage, TheProgramsEndStopsTheMusicAndTheRoll)
+{
+    click(shell::BUTTON_ABOUT);
+    ASSERT_TRUE(both_running());
+    shell::exit_sequence(0);
+    EXPECT_EQ(shell::common_end(), 0);
+    EXPECT_TRUE(both_ended());
 }
 
 bool psg_note_held()

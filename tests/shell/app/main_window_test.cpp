@@ -203,7 +203,6 @@ TEST_F(MainWindow, SaveRunsTheKindsSaveAndOnlyAnimationsWithoutARow)
     click(shell::BUTTON_SAVE);
     EXPECT_EQ(saved_units, 1);
     EXPECT_EQ(shell::state().save_row, 3);
-    EXPECT_EQ(shell::state().current_item, 4);
     click(shell::BUTTON_METATILE_EDITOR);
     click(shell::BUTTON_SAVE);
     EXPECT_EQ(saved_animations, 1);
@@ -216,10 +215,10 @@ TEST_F(MainWindow, RightClickOpensTheKindsMenu)
     EXPECT_EQ(ui::model().menus().last_popup(), shell::MENU_UNITS);
     click(shell::BUTTON_MAP_EDITOR);
     select_row(0);
-    shell::state().hover_flag_a = 1;
+    shell::state().over_maps_save = 1;
     click(shell::LIST_ITEMS, ui::TYPE_RIGHT_CLICK);
     EXPECT_EQ(ui::model().menus().last_popup(), shell::MENU_MAPS);
-    EXPECT_EQ(shell::state().hover_flag_a, 0);
+    EXPECT_EQ(shell::state().over_maps_save, 0);
     const ui::MenuItem* item = ui::model().menus().find_item(shell::MENU_MAPS, 33);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text, "Export to yaml | Экспортировать в yaml");

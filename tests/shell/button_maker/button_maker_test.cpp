@@ -102,7 +102,6 @@ protected:
         UiTest::SetUp();
         reset_state();
         state().glyph_table = make_glyph_table();
-        button_letters().assign(1, GlyphRecord{});
         release_arrow_keys();
         m().open_window(MAIN_WINDOW, 0, 0, 1000, 700, "main");
         load_button_maker_pictures(

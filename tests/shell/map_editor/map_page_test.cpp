@@ -380,7 +380,7 @@ TEST_F(MapPage, RightClickOverSaveOpensThePagesMenu)
     idle();
     m.user_window_mouse(MAIN_WINDOW, ui::EVENT_CONTEXT_MENU, 800, 40);
     EXPECT_EQ(m.menus().last_popup(), MENU_SAVE_MODE);
-    EXPECT_EQ(state().hover_flag_a, 0);
+    EXPECT_EQ(state().over_maps_save, 0);
     click(BUTTON_UNITS);
     m.user_window_mouse(MAIN_WINDOW, ui::EVENT_MOUSE_MOVE, 800, 40);
     idle();

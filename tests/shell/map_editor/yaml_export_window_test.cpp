@@ -4,6 +4,7 @@
 #include "maps/map_yaml.h"
 #include "platform/os/text_codec.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page_state.h"
 #include "shell/map_editor/map_tools_fixture.h"
 #include "shell/map_editor/yaml_export_window.h"
 
@@ -62,7 +63,7 @@ TEST_F(YamlExportWindow, MenuAsksForThePathAndKeepsItAndTheMode)
     EXPECT_EQ(shown()[0].title, "set file path name | укажите путь файла");
     EXPECT_EQ(shown()[0].pattern, "yaml file (*.yaml)|*.yaml;");
     EXPECT_EQ(shown()[0].start, "");
-    EXPECT_EQ(state().yaml_export_path, first);
+    EXPECT_EQ(map_page_state().yaml_export_path, first);
     // Each house in its own alliance, the human one first: a mission export.
     EXPECT_EQ(alliance(1), 0);
     EXPECT_EQ(alliance(0), 1);
@@ -84,14 +85,14 @@ TEST_F(YamlExportWindow, MenuAsksForThePathAndKeepsItAndTheMode)
     EXPECT_EQ(shown()[1].title, "error");
     EXPECT_EQ(shown()[1].text, PVP_REFUSAL);
     EXPECT_FALSE(std::filesystem::exists(second));
-    EXPECT_EQ(state().yaml_mission_mode, 0);
+    EXPECT_EQ(map_page_state().yaml_mission_mode, 0);
     expect_closed();
 
     // A cancelled requester only clears the path.
     ui::headless().clear_shown();
     export_through_menu("", {});
     EXPECT_EQ(shown().size(), 1u);
-    EXPECT_EQ(state().yaml_export_path, "");
+    EXPECT_EQ(map_page_state().yaml_export_path, "");
     EXPECT_FALSE(ui::model().window_exists(WINDOW_YAML_ALLY));
 }
 

@@ -15,6 +15,7 @@
 #include "shell/program_fixture.h"
 #include "shell/screens/screens_page.h"
 #include "shell/screens/screens_tab_fixture.h"
+#include "shell/sounds/sounds_page_state.h"
 #include "shell/sounds/track_thread.h"
 #include "support/test_env.h"
 #include "support/ui_fixture.h"
@@ -466,7 +467,7 @@ bool key_on_heard()
 bool loaded_track_read()
 {
     for (int k = 0; k < 500; ++k) {
-        const auto loaded = shell::state().loaded_track;
+        const auto loaded = shell::sounds_page_state().loaded_track;
         if (loaded) {
             std::lock_guard lock(loaded->mutex);
             if (loaded->tables.track.size() > 1)
@@ -482,11 +483,11 @@ TEST_F(ScreensTab, AHouseSoundPlaysItsSongOnTheTrackPlayer)
     click(shell::BUTTON_FIRST_HOUSE_PLAY + 4); // Sardaukar: "пусто" plays nothing
     EXPECT_EQ(m().text(shell::COMBO_FIRST_HOUSE_SOUND + 4), "пусто");
     EXPECT_FALSE(shell::track_thread_running());
-    EXPECT_EQ(shell::state().track_project, "");
+    EXPECT_EQ(shell::sounds_page_state().track_project, "");
 
     drivers::opn_mirror_store(0, 0x28, 0);
     click(shell::BUTTON_FIRST_HOUSE_PLAY); // Atreides: the third project
-    EXPECT_EQ(shell::state().track_project, "gems\\game\\sfx\\shot02.cfg");
+    EXPECT_EQ(shell::sounds_page_state().track_project, "gems\\game\\sfx\\shot02.cfg");
     EXPECT_TRUE(shell::track_thread_running());
     EXPECT_TRUE(key_on_heard());
     ASSERT_TRUE(loaded_track_read());
@@ -499,7 +500,7 @@ TEST_F(ScreensTab, AHouseSoundPlaysItsSongOnTheTrackPlayer)
     EXPECT_TRUE(key_on_heard());
 
     click(shell::BUTTON_FIRST_HOUSE_PLAY + 2); // Harkonnen: another song
-    EXPECT_EQ(shell::state().track_project, "gems\\game\\sfx\\shot01.cfg");
+    EXPECT_EQ(shell::sounds_page_state().track_project, "gems\\game\\sfx\\shot01.cfg");
     // The GEMS player's banks are not made.
     const shell::State& s = shell::state();
     EXPECT_TRUE(s.patch_bank.empty() && s.modulation_bank.empty() && s.sample_bank.empty() &&
@@ -517,7 +518,7 @@ TEST_F(ScreensTab, AHouseSoundWithoutItsProjectShowsTheMessage)
               std::vector<std::string>{
                   "error / cant read file zap.ins | не удалось прочитать файл zap.ins"});
     EXPECT_FALSE(shell::track_thread_running());
-    EXPECT_EQ(shell::state().track_project, "");
+    EXPECT_EQ(shell::sounds_page_state().track_project, "");
 }
 
 // ---- Final-screen palettes ----
