@@ -7,6 +7,7 @@
 #include "objgfx/state.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "shell/app/form_binding.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_controls.h"
 #include "shell/app/page_switch.h"
@@ -19,20 +20,21 @@ namespace shell {
 namespace {
 
 using buildtree::BuildingRecord;
+using buildtree::BuildingStats;
 
 constexpr std::array<int, 6> HOUSE_CHECKS = {270, 271, 272, 273, 274, 275};
 
-// The check boxes of the record's 0/1 fields.
-struct FlagCheck {
-    int control;
-    std::uint8_t buildtree::BuildingStats::*field;
-};
-constexpr std::array<FlagCheck, 4> FLAG_CHECKS = {{
-    {CHECK_CAN_BE_CAPTURED, &buildtree::BuildingStats::can_be_captured},
-    {CHECK_FLY_DECK, &buildtree::BuildingStats::fly_deck},
-    {CHECK_NO_CONCRETE, &buildtree::BuildingStats::no_concrete},
-    {CHECK_CAN_PRODUCE, &buildtree::BuildingStats::can_produce},
-}};
+// The controls bound one to one to the record's fields; the numbers and the access level, read
+// as the tree writes its numbers (signed), are shown and taken apart.
+const auto BOUND_CONTROLS = std::to_array<Binding<BuildingStats>>({
+    bind_list_checks<&BuildingStats::prerequisites, 1>(LIST_BUILDING_PREREQUISITES),
+    bind_checks<&BuildingStats::houses>(HOUSE_CHECKS),
+    bind_check<&BuildingStats::can_be_captured>(CHECK_CAN_BE_CAPTURED),
+    bind_check<&BuildingStats::fly_deck>(CHECK_FLY_DECK),
+    bind_check<&BuildingStats::no_concrete>(CHECK_NO_CONCRETE),
+    bind_check<&BuildingStats::can_produce>(CHECK_CAN_PRODUCE),
+    bind_combo<&BuildingStats::size>(COMBO_BUILDING_SIZE, same_item, same_value),
+});
 
 // Where the preview canvas stands for each size, and how many cells across and down.
 struct Footprint {
@@ -95,11 +97,6 @@ void set_number(int control, long value)
     ui::model().set_text(control, std::to_string(value));
 }
 
-int item_or_none(int combo, long item)
-{
-    return item >= 0 && item < ui::model().item_count(combo) ? static_cast<int>(item) : -1;
-}
-
 void show_fixed_controls(const BuildingRecord& b)
 {
     ui::Model& m = ui::model();
@@ -116,16 +113,7 @@ void show_fixed_controls(const BuildingRecord& b)
     // The construction yard's 99 has no item: the combo then shows none.
     m.set_state(COMBO_BUILDING_ACCESS_LEVEL,
                 item_or_none(COMBO_BUILDING_ACCESS_LEVEL, b.access_level));
-    for (int i = 0; i < buildtree::BUILDING_COUNT; ++i) {
-        m.set_item_checked(LIST_BUILDING_PREREQUISITES, i, b.prerequisites[i + 1] != 0);
-    }
-    for (std::size_t h = 0; h < HOUSE_CHECKS.size(); ++h) {
-        m.set_state(HOUSE_CHECKS[h], b.houses[h] ? 1 : 0);
-    }
-    for (const FlagCheck& flag : FLAG_CHECKS) {
-        m.set_state(flag.control, b.*flag.field ? 1 : 0);
-    }
-    m.set_state(COMBO_BUILDING_SIZE, item_or_none(COMBO_BUILDING_SIZE, b.size));
+    show_form(BOUND_CONTROLS, b);
 }
 
 } // namespace
@@ -251,11 +239,6 @@ std::int32_t field_number(int control, std::int32_t maximum)
     return std::min(buildtree::read_number(ui::model().text(control)), maximum);
 }
 
-bool checked(int control)
-{
-    return ui::model().state(control) == 1;
-}
-
 } // namespace
 
 void store_building_controls(int k)
@@ -263,9 +246,7 @@ void store_building_controls(int k)
     ui::Model& m = ui::model();
     buildtree::State& s = buildtree::state();
     BuildingRecord& b = s.buildings[static_cast<std::size_t>(k)];
-    for (const FlagCheck& flag : FLAG_CHECKS) {
-        b.*flag.field = checked(flag.control);
-    }
+    take_form(BOUND_CONTROLS, b);
     b.hit_points = field_number(FIELD_BUILDING_HIT_POINTS, 65535);
     b.sight = field_number(FIELD_BUILDING_SIGHT, 65535);
     b.icon_number = field_number(FIELD_BUILDING_ICON, 65535);
@@ -276,15 +257,8 @@ void store_building_controls(int k)
         b.access_level =
             static_cast<std::uint16_t>(field_number(COMBO_BUILDING_ACCESS_LEVEL, 65535));
     }
-    for (int i = 0; i < buildtree::BUILDING_COUNT; ++i) {
-        b.prerequisites[static_cast<std::size_t>(i + 1)] =
-            m.item_checked(LIST_BUILDING_PREREQUISITES, i) ? 1 : 0;
-    }
     b.menu_priority = static_cast<std::uint8_t>(field_number(FIELD_BUILDING_MENU, 255));
     b.upgrades_needed = static_cast<std::uint8_t>(field_number(FIELD_BUILDING_UPGRADES, 255));
-    for (std::size_t h = 0; h < HOUSE_CHECKS.size(); ++h) {
-        b.houses[h] = checked(HOUSE_CHECKS[h]);
-    }
     if (k == buildtree::REPAIR_BUILDING && m.control_exists(LIST_CAN_PRODUCE)) {
         for (int u = 0; u < buildtree::UNIT_COUNT; ++u) {
             s.build_rules.repairable[static_cast<std::size_t>(u + 1)] =
@@ -293,9 +267,6 @@ void store_building_controls(int k)
     }
     b.spice_storage = field_number(FIELD_SPICE_STORAGE, 65535);
     b.energy = static_cast<std::int16_t>(buildtree::read_number(m.text(FIELD_ENERGY)));
-    if (m.state(COMBO_BUILDING_SIZE) >= 0) {
-        b.size = static_cast<std::uint8_t>(m.state(COMBO_BUILDING_SIZE));
-    }
     b.anim_ref = field_number(FIELD_ANIM_REF, 65535);
 }
 

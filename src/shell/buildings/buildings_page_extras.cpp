@@ -6,6 +6,7 @@
 #include "buildtree/state.h"
 #include "buildtree/unit_table.h"
 #include "platform/ui/model.h"
+#include "shell/app/form_binding.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_controls.h"
 #include "shell/app/page_names.h"
@@ -324,11 +325,6 @@ void create_controls(int k)
 bool is_combo(int control)
 {
     return ui::model().control_kind(control) == ui::ControlKind::COMBO;
-}
-
-int item_or_none(int combo, long item)
-{
-    return item >= 0 && item < ui::model().item_count(combo) ? static_cast<int>(item) : -1;
 }
 
 // Whether unit item u (0..31) of the building's checklist is checked in the tables.

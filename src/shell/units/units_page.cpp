@@ -13,9 +13,9 @@
 #include "shell/app/page_names.h"
 #include "shell/app/sprite_canvas.h"
 #include "shell/app/state.h"
+#include "shell/units/unit_form.h"
 #include "sound/sound_state.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -52,30 +52,6 @@ constexpr std::array<const char*, 8> CRATER_NAMES = {"None | Без",
 constexpr std::array<const char*, 6> MOVEMENT_TYPES = {
     "Footed | Пешеходный", "Tracked | Гусеничный", "Harvester | Харвестер",
     "Wheeled | Колёсный",  "Winged | Летающий",    "Slither | Скользящий"};
-
-constexpr std::array<int, 6> HOUSE_CHECKS = {CHECK_HARKONNEN, CHECK_ATREIDES,  CHECK_ORDOS,
-                                             CHECK_FREMEN,    CHECK_SARDAUKAR, CHECK_MERCENARY};
-
-// The check boxes of the record's 0/1 fields.
-struct FlagCheck {
-    int control;
-    std::uint8_t UnitRecord::*field;
-};
-constexpr std::array<FlagCheck, 13> FLAG_CHECKS = {{
-    {CHECK_DOUBLE_SHOOT, &UnitRecord::double_shoot},
-    {CHECK_ATTACK_AIR, &UnitRecord::attack_air},
-    {CHECK_FOOTED_SMASH, &UnitRecord::footed_smash},
-    {CHECK_UNACCURATE, &UnitRecord::unaccurate},
-    {CHECK_SAND_IMPACT, &UnitRecord::sand_impact},
-    {CHECK_TURRET_ROTATES, &UnitRecord::turret_rotates},
-    {CHECK_CARRYALL_EVACUATION, &UnitRecord::carryall_evacuation},
-    {CHECK_STAY_ON_MAP, &UnitRecord::stay_on_map},
-    {CHECK_SONIC_RESIST, &UnitRecord::sonic_resist},
-    {CHECK_DEVIATOR_RESIST, &UnitRecord::deviator_resist},
-    {CHECK_EXPLODE_ON_DEATH, &UnitRecord::explode_on_death},
-    {CHECK_SELF_DESTRUCT, &UnitRecord::self_destruct},
-    {CHECK_BUMPY_MOVEMENT, &UnitRecord::bumpy_movement},
-}};
 
 void create_combat_column()
 {
@@ -189,36 +165,6 @@ void create_tactical_column()
 
 namespace {
 
-// The item for a value, or -1 when the combo has none for it.
-int item_or_none(int combo, long item)
-{
-    return item >= 0 && item < ui::model().item_count(combo) ? static_cast<int>(item) : -1;
-}
-
-int word_item(int combo, std::uint16_t value)
-{
-    // None is stored as 0xFFFF, and an old 0x00FF reads as none too.
-    if (value == buildtree::NONE_WORD || value == 0x00FF) {
-        return 0;
-    }
-    return item_or_none(combo, value + 1L);
-}
-
-int command_item(int combo, std::uint8_t command)
-{
-    return command == buildtree::NO_COMMAND ? 0 : item_or_none(combo, command + 1L);
-}
-
-int crater_item(std::uint16_t value)
-{
-    if (value == 0x00FF) {
-        return 0;
-    }
-    const auto& kinds = buildtree::CRATER_KINDS;
-    const auto found = std::find(kinds.begin(), kinds.end(), value);
-    return found == kinds.end() ? -1 : static_cast<int>(found - kinds.begin());
-}
-
 void set_number(int control, std::uint32_t value)
 {
     ui::model().set_text(control, std::to_string(value));
@@ -227,59 +173,6 @@ void set_number(int control, std::uint32_t value)
 void show_capture_percent(std::uint32_t capture)
 {
     ui::model().set_text(LABEL_CAPTURE_PERCENT, std::to_string(capture * 100 / 256) + " % hp");
-}
-
-void show_fields(const UnitRecord& unit)
-{
-    set_number(FIELD_ATTACK, unit.attack);
-    set_number(FIELD_SHOOTING_RANGE, unit.shooting_range);
-    set_number(FIELD_RELOAD_TIME, unit.reload_time);
-    set_number(FIELD_COST, unit.cost);
-    set_number(FIELD_BUILD_TIME, unit.build_time);
-    set_number(FIELD_UPGRADES_NEEDED, unit.upgrades_needed);
-    set_number(FIELD_HIT_POINTS, unit.hit_points);
-    set_number(FIELD_SIGHT, unit.sight);
-    set_number(FIELD_SPEED, unit.speed);
-    set_number(FIELD_TURN_SPEED, unit.turn_speed);
-    set_number(FIELD_CAPTURE, unit.capture);
-    show_capture_percent(unit.capture);
-    set_number(FIELD_DEGENERATION_CHANCE, unit.degeneration_chance);
-    set_number(FIELD_SPRITE_TYPE, unit.sprite_type);
-    set_number(FIELD_SPRITE_NUMBER, unit.sprite_number);
-    set_number(FIELD_ICON_NUMBER, unit.icon_number);
-    set_number(FIELD_MENU_PRIORITY, unit.menu_priority);
-}
-
-// A value no item stands for shows no item (never the previous unit's).
-void show_combos(const UnitRecord& unit)
-{
-    ui::Model& m = ui::model();
-    m.set_state(COMBO_PROJECTILE, word_item(COMBO_PROJECTILE, unit.projectile));
-    m.set_state(COMBO_EARTH_DAMAGE, crater_item(unit.earth_damage));
-    m.set_state(COMBO_AI_COMMAND, command_item(COMBO_AI_COMMAND, unit.ai_command));
-    m.set_state(COMBO_PLAYER_COMMAND, command_item(COMBO_PLAYER_COMMAND, unit.player_command));
-    m.set_state(COMBO_SHOOT_SOUND, word_item(COMBO_SHOOT_SOUND, unit.shoot_sound));
-    m.set_state(COMBO_ACCESS_LEVEL, item_or_none(COMBO_ACCESS_LEVEL, unit.access_level + 1L));
-    m.set_state(COMBO_SIGHT_MOVING, item_or_none(COMBO_SIGHT_MOVING, unit.sight_moving / 8));
-    m.set_state(COMBO_MOVEMENT_TYPE, item_or_none(COMBO_MOVEMENT_TYPE, unit.movement_type));
-    m.set_state(COMBO_BEHAVIOUR, item_or_none(COMBO_BEHAVIOUR, unit.behaviour));
-    m.set_state(COMBO_DEGENERATION_TYPE,
-                item_or_none(COMBO_DEGENERATION_TYPE, unit.degeneration_type));
-}
-
-void show_checks(const UnitRecord& unit)
-{
-    ui::Model& m = ui::model();
-    for (const FlagCheck& flag : FLAG_CHECKS) {
-        m.set_state(flag.control, unit.*flag.field ? 1 : 0);
-    }
-    m.set_state(CHECK_FULL_CPU, unit.full_cpu ? 1 : 0);
-    for (std::size_t h = 0; h < HOUSE_CHECKS.size(); ++h) {
-        m.set_state(HOUSE_CHECKS[h], unit.houses[h] ? 1 : 0);
-    }
-    for (int i = 1; i <= buildtree::PREREQUISITE_COUNT; ++i) {
-        m.set_item_checked(LIST_PREREQUISITES, i - 1, unit.prerequisites[i] != 0);
-    }
 }
 
 // An unsaved rename is dropped when another row is chosen.
@@ -364,7 +257,7 @@ void create_units_page()
     ui::model().use_window(MAIN_WINDOW);
     create_economic_column({FRAME_ECONOMIC, 65, FIELD_COST, 67, FIELD_BUILD_TIME, 69,
                             COMBO_ACCESS_LEVEL, 71, FIELD_UPGRADES_NEEDED, 73, LIST_PREREQUISITES,
-                            FRAME_HOUSES, HOUSE_CHECKS});
+                            FRAME_HOUSES, UNIT_HOUSE_CHECKS});
     create_tactical_column();
     create_combat_column();
     fill_unit_combo();
@@ -418,9 +311,8 @@ void show_unit(int row)
     drop_unsaved_renames();
     const int k = row + 1;
     const UnitRecord& unit = buildtree::state().units[k];
-    show_fields(unit);
-    show_combos(unit);
-    show_checks(unit);
+    show_unit_form(unit);
+    show_capture_percent(unit.capture);
     create_unit_extras(k);
     show_unit_pictures(k);
 }

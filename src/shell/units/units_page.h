@@ -7,6 +7,7 @@
 #include "platform/ui/events.h"
 #include "shell/app/registry.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ constexpr int CHECK_ATREIDES = 78;
 constexpr int CHECK_ORDOS = 79;
 constexpr int CHECK_FREMEN = 80;
 constexpr int CHECK_SARDAUKAR = 81;
+// In the order of the record's houses.
+constexpr std::array<int, 6> UNIT_HOUSE_CHECKS = {
+    CHECK_HARKONNEN, CHECK_ATREIDES, CHECK_ORDOS, CHECK_FREMEN, CHECK_SARDAUKAR, CHECK_MERCENARY};
 
 // Frame 82 "tactical".
 constexpr int FRAME_TACTICAL = 82;
