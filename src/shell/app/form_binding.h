@@ -123,7 +123,8 @@ template <auto Field> constexpr Binding<form::RecordOf<Field>> bind_check(int co
             }};
 }
 
-// One check box per element of an array of 0/1 fields.
+// One check box per element of an array of 0/1 fields; the row keeps `controls` by address, so it
+// is a constant of the page.
 template <auto Field, std::size_t N>
 constexpr Binding<form::RecordOf<Field>> bind_checks(const std::array<int, N>& controls)
 {
