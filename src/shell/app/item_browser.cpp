@@ -25,7 +25,7 @@ void stop_track_player()
     const Services& services = s.registry.services;
     if (services.track_thread_running && services.track_thread_running())
         s.track_stop_requested = 1;
-    s.vgm_stop_requested = 1;
+    sound::state().vgm.request_stop();
 }
 
 void on_list_right_click(ListKind kind, int row)

@@ -219,7 +219,7 @@ void stop_sound_threads()
     State& s = state();
     s.register_monitor_thread.stop_and_join();
     s.level_meter_thread.stop_and_join();
-    stop_vgm_player();
+    sound::state().vgm.stop();
 }
 
 void end_sound_threads()
@@ -230,7 +230,8 @@ void end_sound_threads()
     s.level_meter_thread.request_stop();
     stop_at_end(s.register_monitor_thread, "register monitor");
     stop_at_end(s.level_meter_thread, "level meter");
-    end_vgm_player();
+    if (!sound::state().vgm.end(END_BOUND))
+        report_left_behind("VGM");
 }
 
 } // namespace shell
