@@ -25,7 +25,7 @@ struct VgmParse;
 struct VgmHooks {
     // Output waits for take_output: told once until it is taken.
     std::function<void()> output_waiting;
-    // A play set the track tempo (150 where none was set).
+    // A play starts at the track tempo, set to 150 where none was.
     std::function<void()> tempo_set;
 };
 
