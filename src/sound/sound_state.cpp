@@ -1,8 +1,6 @@
 // The sound pages' shared state.
 #include "sound/sound_state.h"
 
-#include "sound/vgm_convert.h"
-
 namespace sound {
 
 State& state()
@@ -25,19 +23,7 @@ void reset_state()
     s.game_sound_list.assign(1, GameSound{});
     s.instruments.assign(1, InstrumentRecord{});
     s.modulations.assign(1, ModulationRecord{});
-    if (s.vgm_thread_handle.joinable())
-        s.vgm_thread_handle.join();
-    s.vgm_file_memory.reset();
-    s.vgm_events.reset();
-    {
-        std::lock_guard lock(s.vgm_mutex);
-        s.vgm_pending_lines.clear();
-    }
-    s.vgm_progress = -1;
-    s.vgm_progress_total = -1;
-    s.vgm_unreadable = 0;
-    s.vgm_output_pending = 0;
-    s.vgm_conversion.reset();
+    s.vgm.reset();
     for (auto& level : s.fm_tl_state)
         level = 0;
     s.channel_patch_kind.fill(0);

@@ -3,22 +3,18 @@
 #pragma once
 
 #include "sound/track.h"
+#include "sound/vgm_worker.h"
 
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 namespace sound {
-
-struct VgmConversion;
-struct VgmParse;
 
 // One sound of the game: its id (the sequence number in the game's GEMS configuration, as
 // decimal text) and the project file that sequence names.
@@ -76,24 +72,8 @@ struct State {
     std::vector<SampleRecord> samples{SampleRecord{}};
     std::filesystem::path samples_project;
 
-    // The loaded VGM file (inflated) and its events; replaced by the next load, shared with the
-    // thread that plays them.
-    std::shared_ptr<const std::vector<std::uint8_t>> vgm_file_memory;
-    std::shared_ptr<const VgmParse> vgm_events;
-    // What the VGM thread hands the page: log and code lines (list, text) not shown yet and the
-    // parse's progress and the size it runs to (-1: nothing new), a file it could not read
-    // (1); the last finished "code logs" conversion.
-    std::mutex vgm_mutex;
-    std::vector<std::pair<int, std::string>> vgm_pending_lines;
-    std::atomic<std::int64_t> vgm_progress{-1};
-    std::atomic<std::int64_t> vgm_progress_total{-1};
-    std::atomic<std::uint8_t> vgm_unreadable{0};
-    std::atomic<std::uint8_t> vgm_output_pending{0};
-    std::shared_ptr<const VgmConversion> vgm_conversion;
-    // The thread that loads and plays, or replays, the VGM file; it ends by the shell's VGM stop
-    // flag, and says so here.
-    std::thread vgm_thread_handle;
-    std::atomic<std::uint8_t> vgm_thread_running{0};
+    // The Sounds page's VGM player.
+    VgmWorker vgm;
 };
 
 // The process-wide sound state.

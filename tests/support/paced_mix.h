@@ -69,6 +69,13 @@ public:
         return m_sound.size();
     }
 
+    // The left side of what was pulled so far.
+    std::vector<double> sound()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_sound;
+    }
+
     // Ends the pulling; the left side of all that was pulled.
     std::vector<double> stop()
     {

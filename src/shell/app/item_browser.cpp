@@ -24,7 +24,7 @@ void stop_track_player()
     State& s = state();
     if (s.registry.need<iface::TrackPlayer>().running())
         s.track_stop_requested = 1;
-    s.vgm_stop_requested = 1;
+    sound::state().vgm.request_stop();
 }
 
 void on_list_right_click(ListKind kind, int row)

@@ -11,6 +11,7 @@
 #include "shell/app/splash.h"
 #include "shell/app/state.h"
 #include "sound/chip_control.h"
+#include "sound/sound_state.h"
 
 namespace shell {
 
@@ -211,7 +212,7 @@ void stop_all_sound()
 void stop_sound_keeping_credits()
 {
     State& s = state();
-    s.vgm_stop_requested = 1;
+    sound::state().vgm.request_stop();
     s.track_stop_requested = 1;
     s.credits_phase = 2;
     os::sleep_ms(50);

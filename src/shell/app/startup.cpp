@@ -32,6 +32,7 @@
 #include "shell/app/thread_end.h"
 #include "sound/music_archive.h"
 #include "sound/sample_import.h"
+#include "sound/sound_state.h"
 
 #include <algorithm>
 #include <chrono>
@@ -258,7 +259,7 @@ void exit_sequence(int exit_sound_ms)
 {
     State& s = state();
     s.track_stop_requested = 1;
-    s.vgm_stop_requested = 1;
+    sound::state().vgm.request_stop();
     s.credits_stop_requested = 1;
     if (!drivers::gemsplay_stop())
         report_left_behind("GEMS player");

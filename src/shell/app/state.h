@@ -74,7 +74,6 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
     // ---- Lifetime flags: read by worker threads, hence atomic ----
     std::atomic<std::uint8_t> quit_requested{0};
     std::atomic<std::uint8_t> track_stop_requested{0};
-    std::atomic<std::uint8_t> vgm_stop_requested{0};
     std::atomic<std::uint8_t> credits_stop_requested{0};
     std::atomic<std::int8_t> credits_phase{0};
     std::atomic<std::uint8_t> splash_done{0};

@@ -8,13 +8,14 @@
 #include "shell/app/state.h"
 #include "sound/chip_control.h"
 #include "sound/gems_project.h"
+#include "sound/sound_state.h"
 
 namespace shell {
 
 void stop_sequence(bool stop_dac)
 {
     State& s = state();
-    s.vgm_stop_requested = 1;
+    sound::state().vgm.request_stop();
     s.track_stop_requested = 1;
     os::sleep_ms(50);
     sound::reset_sound_chips();

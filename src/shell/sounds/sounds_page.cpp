@@ -153,7 +153,7 @@ void on_stop(const ui::Event& event)
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
     stop_sequence(false);
-    stop_vgm_player();
+    sound::state().vgm.stop();
 }
 
 void show_range(int first, int last, bool visible)

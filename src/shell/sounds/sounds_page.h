@@ -64,7 +64,7 @@ void fill_register_lists();
 void apply_solo(int selection);
 
 // Starts the register monitor and the level meter (and routes the GEMS player through the
-// monitored chips); stop_sound_threads ends both and the VGM thread. end_sound_threads does the
+// monitored chips); stop_sound_threads ends both and the VGM player. end_sound_threads does the
 // same at the program's end, leaving behind (and naming) a thread that does not stop in time.
 void start_sound_threads();
 void stop_sound_threads();
@@ -77,14 +77,9 @@ void show_register_values();
 // read file" when no VGM data results.
 void load_vgm_file(const std::string& path);
 
-// Shows what the VGM thread handed over: its log or code lines and the load progress (on the
+// Shows what the VGM player handed over: its log or code lines and the load progress (on the
 // UI thread).
 void show_vgm_output();
-
-// Ends a running VGM thread and leaves the song's chips at rest, silent; end_vgm_player waits for
-// the thread within the program end's bound.
-void stop_vgm_player();
-void end_vgm_player();
 
 void register_vgm_player(Registry& registry);
 

@@ -9,6 +9,7 @@
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
 #include "shell/program_fixture.h"
+#include "sound/sound_state.h"
 
 #include <gtest/gtest.h>
 
@@ -256,7 +257,7 @@ TEST_F(MainWindow, PageSwitchStopsTheSound)
     s.credits_phase = 0;
     click(shell::BUTTON_OPTIONS);
     EXPECT_EQ(s.track_stop_requested, 1);
-    EXPECT_EQ(s.vgm_stop_requested, 1);
+    EXPECT_TRUE(sound::state().vgm.stop_requested());
     EXPECT_EQ(s.credits_stop_requested, 1);
     EXPECT_EQ(s.credits_phase, 2);
     EXPECT_TRUE(s.last_gems_config.empty());

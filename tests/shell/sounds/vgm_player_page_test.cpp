@@ -11,6 +11,10 @@
 #include "platform/audio/output.h"
 #include "platform/os/clock.h"
 #include "platform/ui/model.h"
+#include "shell/app/item_browser.h"
+#include "shell/app/main_window.h"
+#include "shell/app/startup.h"
+#include "shell/app/track_list.h"
 #include "shell/sounds/sounds_page.h"
 #include "sound/sound_state.h"
 #include "support/audio_analysis.h"
@@ -132,9 +136,9 @@ Bytes restart_song()
     return b;
 }
 
-// An FM note, a PSG tone and a DAC block of 0xC0 from the start, all held for ten seconds: the
+// An FM note, a PSG tone and a DAC block of 0xC0 from the start, all held for `seconds`: the
 // DAC keeps the block's last byte. Byte layout as in the songs above.
-Bytes held_song()
+Bytes held_song(int seconds = 10)
 {
     Bytes b = testenv::vgm_header(0x150);
     testenv::put32(b, 0x2C, 7670454);
@@ -145,7 +149,7 @@ Bytes held_song()
                        0x52, 0x5C, 0x1F, 0x52, 0x8C, 0x0F, 0x52, 0xA4, 0x24, 0x52, 0xA0, 0x3B,
                        0x52, 0x28, 0xF0, 0x50, 0x8E, 0x50, 0x0F, 0x50, 0x90});
     b.insert(b.end(), 120, 0x84);
-    for (int second = 0; second < 10; ++second)
+    for (int second = 0; second < seconds; ++second)
         b.insert(b.end(), {0x61, 0x44, 0xAC});
     b.push_back(0x66);
     return b;
@@ -214,7 +218,7 @@ protected:
     static void finish_song()
     {
         wait_for_song_thread();
-        ASSERT_EQ(sound::state().vgm_thread_running, 0);
+        ASSERT_FALSE(sound::state().vgm.playing());
         for (int i = 0; i < 10; ++i)
             shell::show_vgm_output();
     }
@@ -257,13 +261,40 @@ protected:
         return sound;
     }
 
+    // Starts a song with `start` while the mix is pulled at a device's pace on its own thread,
+    // waits for `samples` samples of its sound, then gives `stop` and waits for the song's
+    // thread to end; returns those samples from the song's first sound on (empty when it never
+    // sounded).
+    static std::vector<double> hear_until_stopped(const std::function<void()>& start,
+                                                  const std::function<void()>& stop,
+                                                  std::size_t samples)
+    {
+        drivers::psg_waveout_start();
+        testenv::ThreadedMix mix;
+        os::sleep_ms(300);
+        start();
+        // What was pulled before the click may still be the song before dying away.
+        const std::size_t started = mix.size() + 441;
+        std::vector<double> heard;
+        for (int k = 0; k < 12000 && heard.empty(); ++k) {
+            os::sleep_ms(10);
+            std::vector<double> sound = mix.sound();
+            sound.erase(sound.begin(),
+                        sound.begin() + std::ptrdiff_t(std::min(started, sound.size())));
+            heard = from_first_sound(sound, samples);
+        }
+        stop();
+        wait_for_song_thread();
+        return heard;
+    }
+
     // Waits for the song's thread to end, with two minutes' bound: a busy machine may take
     // seconds to read a big file.
     static void wait_for_song_thread()
     {
-        for (int k = 0; k < 12000 && sound::state().vgm_thread_running != 0; ++k)
+        for (int k = 0; k < 12000 && sound::state().vgm.playing(); ++k)
             os::sleep_ms(10);
-        EXPECT_EQ(sound::state().vgm_thread_running, 0);
+        EXPECT_FALSE(sound::state().vgm.playing());
     }
 
     static std::vector<std::string> list_texts(int list)
@@ -407,6 +438,86 @@ TEST_F(VgmPlayerPage, EveryPlayStartsFromTheSameSilentChips)
     EXPECT_EQ(first_difference(fresh, after_dac), "") << "loaded after a DAC song";
 }
 
+// However the core stops the sound (a page switch, the About page's music, the track list's
+// stop, the item browser silencing its players, the program's end), a playing song ends with
+// it, and "play" then plays the song again from its start, sample for sample as its load did.
+// The song lasts ten minutes: only the stop ends it within the wait's bound.
+TEST_F(VgmPlayerPage, EveryStopOfTheCoreEndsTheSongAndPlayStartsItAgain)
+{
+    const std::size_t length = 400 * 441 / 10;
+    const std::string path = user_file("long.vgm", held_song(600));
+    const std::vector<std::pair<std::string, std::function<void()>>> stops = {
+        {"page switch", shell::stop_all_sound},
+        {"About page", shell::stop_sound_keeping_credits},
+        {"track list", [] { shell::stop_sequence(true); }},
+        {"item browser", shell::silence_players},
+        {"program's end", [] { shell::exit_sequence(0); }},
+    };
+    std::vector<double> loaded;
+    for (const auto& [name, stop] : stops) {
+        SCOPED_TRACE(name);
+        const std::vector<double> heard = hear_until_stopped(
+            [&] {
+                if (!loaded.empty()) {
+                    click(shell::BUTTON_VGM_PLAY);
+                    return;
+                }
+                ui::headless().answer_text(path);
+                click(shell::BUTTON_VGM_LOAD);
+            },
+            stop, length);
+        ASSERT_FALSE(heard.empty());
+        ASSERT_FALSE(::testing::Test::HasFailure());
+        if (loaded.empty())
+            loaded = heard;
+        else
+            EXPECT_EQ(first_difference(loaded, heard), "") << "played after the stop";
+    }
+}
+
+// A page switch while a big file is still read or parsed ends the load: nothing of it plays.
+TEST_F(VgmPlayerPage, AStopWhileTheFileLoadsEndsIt)
+{
+    // A sparse file at the size limit, the song at its start: reading and parsing take long.
+    const std::string path = user_file("big.vgm", song());
+    std::filesystem::resize_file(path, 64u << 20);
+    ui::headless().answer_text(path);
+    click(shell::BUTTON_VGM_LOAD);
+    shell::stop_all_sound();
+    wait_for_song_thread();
+    for (int i = 0; i < 10; ++i)
+        shell::show_vgm_output();
+    EXPECT_EQ(ui::model().item_count(shell::LIST_SAMPLES), 0);
+    EXPECT_EQ(ui::model().item_count(shell::LIST_FM_REGISTERS_FIRST), 0);
+}
+
+// Resetting the state between two tests ends a playing song (ten minutes long): its thread is
+// joined at once, and nothing it reads goes away under it when the shell's state goes first.
+TEST_F(VgmPlayerPage, ResettingTheStateEndsAPlayingSong)
+{
+    const std::string path = user_file("long.vgm", held_song(600));
+    const std::vector<std::pair<std::string, std::function<void()>>> resets = {
+        {"sound", [] { sound::reset_state(); }},
+        {"shell, then sound",
+         [] {
+             reset_page_state();
+             // The song plays on meanwhile.
+             os::sleep_ms(50);
+             sound::reset_state();
+         }},
+    };
+    for (const auto& [name, reset] : resets) {
+        SCOPED_TRACE(name);
+        const std::vector<double> heard = hear_until_stopped(
+            [&] {
+                ui::headless().answer_text(path);
+                click(shell::BUTTON_VGM_LOAD);
+            },
+            reset, 100 * 441 / 10);
+        EXPECT_FALSE(heard.empty());
+    }
+}
+
 TEST_F(VgmPlayerPage, TheExportedProjectIsWrittenAndPlaysOnTheTrackList)
 {
     play_song_with_track_list();
@@ -483,11 +594,11 @@ TEST_F(VgmPlayerPage, AFileOverTheVgzLimitIsRefusedUnreadOffTheWindowsThread)
         ASSERT_FALSE(::testing::Test::HasFailure());
         if (size > limit) {
             EXPECT_EQ(testenv::take_boxes(), (std::vector<std::string>{"error / cant read file"}));
-            EXPECT_EQ(sound::state().vgm_file_memory, nullptr);
+            EXPECT_EQ(sound::state().vgm.file(), nullptr);
         } else {
             EXPECT_EQ(testenv::take_boxes(), std::vector<std::string>{});
-            ASSERT_NE(sound::state().vgm_file_memory, nullptr);
-            EXPECT_EQ(sound::state().vgm_file_memory->size(), limit);
+            ASSERT_NE(sound::state().vgm.file(), nullptr);
+            EXPECT_EQ(sound::state().vgm.file()->size(), limit);
             EXPECT_EQ(ui::model().item_count(shell::LIST_SAMPLES), 2);
         }
     }
@@ -508,7 +619,7 @@ TEST_F(VgmPlayerPage, RefusalsAndUnreadableFiles)
     click(shell::BUTTON_VGM_LOAD);
     finish_song();
     EXPECT_EQ(testenv::take_boxes(), (std::vector<std::string>{dialog, "error / cant read file"}));
-    EXPECT_EQ(sound::state().vgm_thread_running, 0);
+    EXPECT_FALSE(sound::state().vgm.playing());
 
     // A cancelled dialog or an empty file changes nothing.
     ui::headless().answer_text("");

@@ -1,0 +1,236 @@
+// The VGM player's worker and what it hands over.
+#include "sound/vgm_worker.h"
+
+#include "platform/os/clock.h"
+#include "sound/sound_host.h"
+#include "sound/sound_state.h"
+#include "sound/stream_clock.h"
+#include "sound/vgm_convert.h"
+#include "sound/vgm_file.h"
+#include "sound/vgm_player.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
+namespace sound {
+
+namespace {
+
+// How far the song's writes are queued ahead of the sound: a tenth of a second of the thread
+// being kept from running costs nothing.
+constexpr std::uint64_t VGM_LOOKAHEAD = 4410;
+
+} // namespace
+
+VgmWorker::~VgmWorker()
+{
+    end_worker();
+}
+
+void VgmWorker::load(const std::string& path, VgmHooks hooks)
+{
+    end_worker();
+    {
+        std::lock_guard lock(m_mutex);
+        m_file.reset();
+        m_song.reset();
+    }
+    m_total = -1;
+    m_unreadable = 0;
+    m_stop = 0;
+    auto shared = std::make_shared<const VgmHooks>(std::move(hooks));
+    start(shared, [this, path, shared] { read_and_play(path, *shared); });
+}
+
+void VgmWorker::replay(VgmHooks hooks)
+{
+    end_worker();
+    Bytes memory;
+    std::shared_ptr<const VgmParse> song;
+    {
+        std::lock_guard lock(m_mutex);
+        memory = m_file;
+        song = m_song;
+    }
+    m_stop = 0;
+    if (!memory || !song)
+        return;
+    auto shared = std::make_shared<const VgmHooks>(std::move(hooks));
+    start(shared, [this, memory, song, shared] { play(memory, song, *shared); });
+}
+
+void VgmWorker::request_stop()
+{
+    m_stop = 1;
+}
+
+void VgmWorker::stop()
+{
+    end_worker();
+    // A stop leaves nothing on the output, not even the level of the DAC's last byte.
+    reset_vgm_chips();
+}
+
+bool VgmWorker::end(std::chrono::milliseconds bound)
+{
+    m_stop = 1;
+    if (!m_thread.joinable())
+        return true;
+    const auto until = std::chrono::steady_clock::now() + bound;
+    while (m_running != 0 && std::chrono::steady_clock::now() < until)
+        os::sleep_ms(2);
+    if (m_running != 0) {
+        m_thread.detach();
+        return false;
+    }
+    m_thread.join();
+    return true;
+}
+
+void VgmWorker::reset()
+{
+    end_worker();
+    m_stop = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        m_file.reset();
+        m_song.reset();
+        m_lines.clear();
+        m_conversion.reset();
+    }
+    m_progress = -1;
+    m_total = -1;
+    m_unreadable = 0;
+    m_output_pending = 0;
+    m_hooks.reset();
+}
+
+VgmOutput VgmWorker::take_output(std::size_t max_lines)
+{
+    VgmOutput output;
+    {
+        std::lock_guard lock(m_mutex);
+        const std::size_t n = std::min(m_lines.size(), max_lines);
+        output.lines.assign(std::make_move_iterator(m_lines.begin()),
+                            std::make_move_iterator(m_lines.begin() + std::ptrdiff_t(n)));
+        m_lines.erase(m_lines.begin(), m_lines.begin() + std::ptrdiff_t(n));
+        if (m_lines.empty())
+            m_output_pending = 0;
+        else if (m_hooks && m_hooks->output_waiting)
+            m_hooks->output_waiting();
+    }
+    output.unreadable = m_unreadable.exchange(0) != 0;
+    output.total = m_total.exchange(-1);
+    output.progress = m_progress.exchange(-1);
+    return output;
+}
+
+std::shared_ptr<const VgmConversion> VgmWorker::conversion() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_conversion;
+}
+
+std::shared_ptr<const std::vector<std::uint8_t>> VgmWorker::file() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_file;
+}
+
+// The worker polls the stop at every event and every 10 ms of a wait.
+void VgmWorker::end_worker()
+{
+    m_stop = 1;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void VgmWorker::start(std::shared_ptr<const VgmHooks> hooks, std::function<void()> body)
+{
+    m_hooks = std::move(hooks);
+    m_running = 1;
+    m_thread = std::thread([this, body = std::move(body)] {
+        body();
+        m_running = 0;
+    });
+}
+
+void VgmWorker::wake(const VgmHooks& hooks)
+{
+    if (m_output_pending.exchange(1) == 0 && hooks.output_waiting)
+        hooks.output_waiting();
+}
+
+void VgmWorker::hand_over_line(int channel, const std::string& text, const VgmHooks& hooks)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_lines.emplace_back(channel, text);
+    }
+    wake(hooks);
+}
+
+// What it could not read is told to the window.
+void VgmWorker::read_and_play(const std::string& path, const VgmHooks& hooks)
+{
+    std::optional<std::vector<std::uint8_t>> bytes = read_vgm_file(path);
+    if (!bytes) {
+        m_unreadable = 1;
+        wake(hooks);
+        return;
+    }
+    m_total = std::int64_t(bytes->size());
+    auto memory = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+    {
+        std::lock_guard lock(m_mutex);
+        m_file = memory;
+    }
+    auto song = std::make_shared<VgmParse>(parse_vgm(*memory, &m_stop, [&](std::size_t offset) {
+        m_progress = std::int64_t(offset);
+        wake(hooks);
+    }));
+    {
+        std::lock_guard lock(m_mutex);
+        m_song = song;
+    }
+    if (!song->stopped)
+        play(memory, song, hooks);
+}
+
+// Plays the parsed song on the monitored chips until its end or a stop.
+void VgmWorker::play(const Bytes& memory, const std::shared_ptr<const VgmParse>& song,
+                     const VgmHooks& hooks)
+{
+    State& ss = state();
+    StreamClock clock(&m_stop, VGM_LOOKAHEAD);
+    // The chips are reset again on the song's first frame, so their running parts (envelope
+    // and LFO counters, the resampling, the PSG's counters) stand where they stood at every
+    // other play: a replay sounds the same, sample for sample.
+    clock.at([psg = song->psg] { reset_vgm_chips(psg); });
+    std::shared_ptr<drivers::GemsHost> host = make_timed_host(make_monitored_host(nullptr), clock);
+    VgmPlayback playback;
+    playback.host = host.get();
+    playback.clock = &clock;
+    playback.stop = &m_stop;
+    playback.resolution = [] { return int(state().vgm_resolution.load()); };
+    playback.view = ss.register_view_mode;
+    if (ss.track_tempo == 0) {
+        ss.track_tempo = 150;
+        ss.tick_length = 60.0 / 150 * 48.0;
+    }
+    playback.tempo = ss.track_tempo;
+    if (hooks.tempo_set)
+        hooks.tempo_set();
+    playback.on_line = [this, &hooks](int channel, const std::string& text) {
+        hand_over_line(channel, text, hooks);
+    };
+    std::optional<VgmConversion> conversion = vgm_play_and_convert(*memory, *song, playback);
+    if (conversion) {
+        auto done = std::make_shared<const VgmConversion>(std::move(*conversion));
+        std::lock_guard lock(m_mutex);
+        m_conversion = std::move(done);
+    }
+}
+
+} // namespace sound
