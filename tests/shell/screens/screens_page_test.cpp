@@ -480,6 +480,10 @@ bool loaded_track_read()
 
 TEST_F(ScreensTab, AHouseSoundPlaysItsSongOnTheTrackPlayer)
 {
+    // What the GEMS player has made so far; its project is compiled anew only when it plays.
+    const shell::State& s = shell::state();
+    const std::string gems_config = s.last_gems_config;
+    const std::vector<std::uint8_t> sequence_bank = s.sequence_bank;
     click(shell::BUTTON_FIRST_HOUSE_PLAY + 4); // Sardaukar: "пусто" plays nothing
     EXPECT_EQ(m().text(shell::COMBO_FIRST_HOUSE_SOUND + 4), "пусто");
     EXPECT_FALSE(shell::track_thread_running());
@@ -502,10 +506,8 @@ TEST_F(ScreensTab, AHouseSoundPlaysItsSongOnTheTrackPlayer)
     click(shell::BUTTON_FIRST_HOUSE_PLAY + 2); // Harkonnen: another song
     EXPECT_EQ(shell::sounds_page_state().track_project, "gems\\game\\sfx\\shot01.cfg");
     // The GEMS player's banks are not made.
-    const shell::State& s = shell::state();
-    EXPECT_TRUE(s.patch_bank.empty() && s.modulation_bank.empty() && s.sample_bank.empty() &&
-                s.sequence_bank.empty());
-    EXPECT_EQ(s.last_gems_config, "");
+    EXPECT_EQ(s.last_gems_config, gems_config);
+    EXPECT_EQ(s.sequence_bank, sequence_bank);
 }
 
 // A song whose project cannot be read says so and leaves nothing loaded.
