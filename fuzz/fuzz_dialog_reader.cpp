@@ -28,7 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!file.at_end()) {
         const std::string line = file.read_line();
         if (line.find(':') == std::string::npos) {
-            buildtree::read_dc_b_line_text(file);
             continue;
         }
         if (buildtree::read_dialog_text(file, problems).empty()) {

@@ -1,5 +1,5 @@
 // Fuzz target: the files a screen export reads, all from the input's bytes: an element's tile
-// file and matrix optimised, an animation list, a temporary map converted, and the tiles and map
+// file and matrix optimised, an animation list, a map's cells converted, and the tiles and map
 // of a screen merged into its combined tile set.
 #include "buildtree/state.h"
 #include "fuzz_tree.h"
@@ -18,9 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzztree::put({"ZOQ\\temp\\f.smd", "ZOQ\\temp\\f.mtrx", "ZOQ\\temp\\list.txt",
-                   "ZOQ\\temp\\final_tilemap.bin"},
-                  data, size);
+    fuzztree::put({"ZOQ\\temp\\f.smd", "ZOQ\\temp\\f.mtrx", "ZOQ\\temp\\list.txt"}, data, size);
     fuzztree::start_run();
     screens::reset_state();
     buildtree::reset_state();
@@ -34,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> map;
     buildtree::Problems problems;
     screens::append_incbin_lines_from_list("ZOQ\\temp\\list.txt", 0, map, problems);
-    screens::convert_tilemap_3byte_to_words("ZOQ\\temp\\final_tilemap.bin", "ZOQ\\temp\\w.bin",
-                                            problems);
+    screens::tilemap_words(std::span(data, size));
     buildtree::state().export_block_a.assign(data, data + size);
     screens::ExportReport quiet;
     screens::build_combined_tile_set(8, 2048, quiet);

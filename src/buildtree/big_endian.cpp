@@ -1,8 +1,6 @@
 // Big-endian and bit helpers.
 #include "buildtree/big_endian.h"
 
-#include <algorithm>
-
 namespace buildtree {
 
 namespace {
@@ -18,24 +16,6 @@ std::uint16_t read_be_word(TreeFile& file)
     const std::uint32_t high = read_byte_or_zero(file);
     const std::uint32_t low = read_byte_or_zero(file);
     return static_cast<std::uint16_t>(high << 8 | low);
-}
-
-std::int16_t read_be_word_signed(TreeFile& file)
-{
-    return static_cast<std::int16_t>(read_be_word(file));
-}
-
-void write_be_word(TreeFile& file, std::uint16_t value)
-{
-    file.write_byte(static_cast<std::uint8_t>(value >> 8));
-    file.write_byte(static_cast<std::uint8_t>(value));
-}
-
-void write_be_u24(TreeFile& file, std::uint32_t value)
-{
-    file.write_byte(static_cast<std::uint8_t>(value >> 16));
-    file.write_byte(static_cast<std::uint8_t>(value >> 8));
-    file.write_byte(static_cast<std::uint8_t>(value));
 }
 
 void poke_be_word(std::uint8_t* address, std::uint16_t value)
@@ -66,25 +46,9 @@ void poke_be_u32(std::uint8_t* address, std::uint32_t value)
     poke_be_word(address + 2, static_cast<std::uint16_t>(value));
 }
 
-std::uint32_t peek_be_u32(const std::uint8_t* address)
-{
-    return static_cast<std::uint32_t>(peek_be_word(address)) << 16 | peek_be_word(address + 2);
-}
-
-void bswap32_in_place(void* address)
-{
-    auto* bytes = static_cast<std::uint8_t*>(address);
-    std::reverse(bytes, bytes + 4);
-}
-
 std::uint8_t swap_nibbles(std::uint8_t value)
 {
     return static_cast<std::uint8_t>((value & 0x0F) << 4 | value >> 4);
-}
-
-std::uint32_t mask_low_word(std::uint32_t value)
-{
-    return value & 0xFFFFu;
 }
 
 } // namespace buildtree

@@ -1,5 +1,5 @@
-// Big-endian (68000 order) words and 24-bit values in open files and in memory, and the few bit
-// operations the tile and picture code shares.
+// Big-endian (68000 order) words read from open files, words and 24- and 32-bit values in
+// memory, and the few bit operations the tile and picture code shares.
 #pragma once
 
 #include "buildtree/tree_file.h"
@@ -11,15 +11,6 @@ namespace buildtree {
 
 // Two bytes, high first, as an unsigned value; a byte past the end reads as 0.
 std::uint16_t read_be_word(TreeFile& file);
-
-// The same two bytes as a signed value.
-std::int16_t read_be_word_signed(TreeFile& file);
-
-// Writes bits 8..15, then bits 0..7. Does nothing when the file is not open.
-void write_be_word(TreeFile& file, std::uint16_t value);
-
-// Writes bits 16..23, 8..15 and 0..7 (higher bits are dropped).
-void write_be_u24(TreeFile& file, std::uint32_t value);
 
 // Stores bits 8..15 at `address` and bits 0..7 at `address` + 1.
 void poke_be_word(std::uint8_t* address, std::uint16_t value);
@@ -36,17 +27,8 @@ std::uint32_t peek_be_u24(const std::uint8_t* address);
 // Stores the four bytes of `value` at `address`, the highest first.
 void poke_be_u32(std::uint8_t* address, std::uint32_t value);
 
-// The four bytes at `address` as an unsigned value, the first the highest.
-std::uint32_t peek_be_u32(const std::uint8_t* address);
-
-// Reverses the four bytes of the 32-bit value stored at `address`.
-void bswap32_in_place(void* address);
-
 // The byte with its two 4-bit halves exchanged (a row of two 4-bit pixels flipped).
 std::uint8_t swap_nibbles(std::uint8_t value);
-
-// Bits 0..15 of the value.
-std::uint32_t mask_low_word(std::uint32_t value);
 
 // Bit i of the result is set when entry `first` + i of `flags` is not 0 (entries up to the end).
 template <typename Flags> std::uint32_t pack_bits(const Flags& flags, std::size_t first)

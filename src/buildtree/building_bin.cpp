@@ -131,11 +131,6 @@ void encode_building_stats(const BuildingStats& stats, int record, BuildingImage
     }
 }
 
-std::uint32_t read_repair_mask(const BuildingImage& image)
-{
-    return peek_be_u32(&image[REPAIR_MASK_AT]);
-}
-
 void write_repair_mask(std::uint32_t mask, BuildingImage& image)
 {
     poke_be_u32(&image[REPAIR_MASK_AT], mask);

@@ -58,8 +58,7 @@ void decode_building_file(TreeFile& file, BuildingStats& stats);
 // a meaning as 0), the construction yard's access level as 99, unused bytes untouched.
 void encode_building_stats(const BuildingStats& stats, int record, BuildingImage& image);
 
-// The repair building's unit mask (bytes 52..55): bit u = unit type u.
-std::uint32_t read_repair_mask(const BuildingImage& image);
+// Stores the repair building's unit mask (bytes 52..55): bit u = unit type u.
 void write_repair_mask(std::uint32_t mask, BuildingImage& image);
 
 enum class BuildingBinResult { WRITTEN, MISSING, SHORT, WRITE_FAILED };

@@ -14,7 +14,7 @@ constexpr int MAX_DIALOG_ROWS = 5;
 constexpr std::string_view EMPTY_STRING_TEXT = "string cant be empty.";
 
 struct DcBRow {
-    std::string text;        // the row as read_dc_b_line_text gives it
+    std::string text;        // the whole row as a text that goes on reads it
     bool terminated = false; // the row ends the text
     std::string body;        // a terminated row's text without its terminator
 };
@@ -76,11 +76,6 @@ DcBRow parse_dc_b_row(std::string_view line)
 }
 
 } // namespace
-
-std::string read_dc_b_line_text(TreeFile& file)
-{
-    return parse_dc_b_row(file.read_line()).text;
-}
 
 std::string read_dialog_text(TreeFile& file, Problems& problems)
 {

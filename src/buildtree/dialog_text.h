@@ -1,5 +1,4 @@
-// Reading the string rows of dialog texts: one "dc.b" row, and the rows of one dialog text up to
-// its terminator.
+// Reading the string rows of one dialog text up to its terminator.
 #pragma once
 
 #include "buildtree/problems.h"
@@ -9,12 +8,9 @@
 
 namespace buildtree {
 
-// Reads the next line of `file` as a "dc.b" string row: the text after "dc.b" with the blanks
-// and tabs before it and the blanks after it dropped, quotes removed, upper-cased. A row that is
-// only ",0" gives "string cant be empty.,0". Returns "" at the end of the file.
-std::string read_dc_b_line_text(TreeFile& file);
-
-// Reads the rows of one dialog text (the file positioned just after its label) and joins them.
+// Reads the rows of one dialog text (the file positioned just after its label) and joins them:
+// each row the text after "dc.b" with the blanks and tabs before it and the blanks after it
+// dropped, quotes removed, upper-cased; a row that is only ",0" reads "string cant be empty.".
 // The text ends at the row whose terminator 0 stands outside the quotes (at most five rows);
 // the terminator and the comma before it are dropped. When five rows hold no terminator, adds
 // the damaged-file problem to `problems`, sets `dialogs_damaged` and returns "".

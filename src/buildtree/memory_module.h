@@ -67,7 +67,6 @@ public:
 
     // The image's address (its module handle), below 4 GiB.
     std::uint32_t image() const { return m_image; }
-    std::uint32_t entry_rva() const { return m_entry_rva; }
     std::uint32_t size() const { return m_size; }
     // The mapped bytes (readable, `size()` of them).
     const std::uint8_t* bytes() const { return m_memory; }

@@ -77,11 +77,6 @@ public:
 
     void play()
     {
-        if (m_paused && m_playback) {
-            m_paused = false;
-            start_thread();
-            return;
-        }
         halt();
         if (!m_banks) {
             return;
@@ -95,14 +90,6 @@ public:
         const bool ended = halt();
         m_playback.reset();
         return ended;
-    }
-
-    void pause()
-    {
-        if (m_playback && !m_paused) {
-            halt();
-            m_paused = true;
-        }
     }
 
     void cleanup()
@@ -133,11 +120,10 @@ private:
         m_thread = std::thread(run_playback, m_playback);
     }
 
-    // Ends the song's thread and silences what it played; the playback can resume later. False
-    // when the thread did not end within the bound.
+    // Ends the song's thread and silences what it played. False when the thread did not end
+    // within the bound.
     bool halt()
     {
-        m_paused = false;
         if (!m_playback) {
             return true;
         }
@@ -172,7 +158,6 @@ private:
     std::shared_ptr<Playback> m_playback;
     std::thread m_thread;
     bool m_gems28 = true;
-    bool m_paused = false;
 };
 
 GemsPlayer& player()
@@ -232,12 +217,6 @@ bool gemsplay_stop()
 {
     std::lock_guard guard(api_mutex());
     return player().stop();
-}
-
-void gemsplay_pause()
-{
-    std::lock_guard guard(api_mutex());
-    player().pause();
 }
 
 void gemsplay_cleanup()

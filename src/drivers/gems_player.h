@@ -23,16 +23,12 @@ int gemsplay_init(std::span<const std::uint8_t> patch_bank,
 // The call sites always ask for 1.
 void gemsplay_set_gems28mode(int mode);
 
-// Starts the song of the banks from its beginning, or resumes it after gemsplay_pause. Does
-// nothing without banks.
+// Starts the song of the banks from its beginning. Does nothing without banks.
 void gemsplay_play();
 
 // Halts the song and silences the chips it used before returning. False when the song's thread
 // did not end within its bound (two seconds): it is then left to end on its own.
 bool gemsplay_stop();
-
-// Holds the song where it is and silences the chips; gemsplay_play resumes it.
-void gemsplay_pause();
 
 // Stops and forgets the banks; gemsplay_play does nothing until the next gemsplay_init.
 void gemsplay_cleanup();

@@ -40,7 +40,7 @@ public:
     // Every channel has ended and nothing sounds any more.
     bool finished() const;
     // Cuts every note now: FM keyed off with the fastest release, PSG at full attenuation,
-    // the DAC stopped and switched off. The song can go on afterwards (pause).
+    // the DAC stopped and switched off.
     void silence();
     int tempo() const { return m_tempo; }
 

@@ -71,8 +71,8 @@ struct MapSaveResult {
     std::vector<SaveMessage> messages;
 };
 
-// The form as the last load filled the controls (pictures, scale, timer, conditions from the
-// mission header; the rest from mission_panel).
+// The loaded mission's settings as the map page shows them (pictures, scale, timer, conditions
+// from the mission header; the rest from mission_panel).
 MissionForm mission_form_from_state();
 
 // The mission checks of a save in `mode`, with their messages (title "error | ошибка") appended.

@@ -377,23 +377,12 @@ void compose_minimap()
     draw_minimap_frame(d);
 }
 
-std::function<void(int)>& picture_shown_hook()
-{
-    static std::function<void(int)> hook;
-    return hook;
-}
-
 } // namespace
 
-void set_picture_shown_hook(std::function<void(int picture)> hook)
+void report_picture_redrawn(int picture)
 {
-    picture_shown_hook() = std::move(hook);
-}
-
-void show_map_picture(int picture)
-{
-    if (const auto& hook = picture_shown_hook()) {
-        hook(picture);
+    if (const auto& listener = state().on_picture_redrawn) {
+        listener(picture);
     }
 }
 
@@ -403,9 +392,9 @@ void redraw_map_view(int anchor_col, int anchor_row, int ground_flag)
     draw_view(anchor_col & 0xFFFF, anchor_row & 0xFFFF, ground_flag == 1);
     if (ui::pictures().exists(PICTURE_MINIMAP)) {
         compose_minimap();
-        show_map_picture(PICTURE_MINIMAP);
+        report_picture_redrawn(PICTURE_MINIMAP);
     }
-    show_map_picture(PICTURE_MAP_VIEW);
+    report_picture_redrawn(PICTURE_MAP_VIEW);
 }
 
 } // namespace maps

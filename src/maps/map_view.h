@@ -2,8 +2,6 @@
 // objects and the editing previews, and the minimap composed of its terrain and object layers.
 #pragma once
 
-#include <functional>
-
 namespace maps {
 
 // Pictures of the map page (the shell makes them with make_map_view_pictures).
@@ -27,12 +25,9 @@ constexpr int VIEW_ROWS = 18;
 constexpr int CELL_PX = 32;
 constexpr int MINIMAP_PX = 128;
 
-// The page that shows the map pictures hears through this hook which picture the map code has
-// just redrawn (the view 1144, the minimap 1145 or its terrain layer 1141, the object strip
-// 1146), whichever of the map code's steps redrew it; without a hook nothing is shown.
-void set_picture_shown_hook(std::function<void(int picture)> hook);
-// Tells the hook that `picture` was redrawn.
-void show_map_picture(int picture);
+// Tells the page that shows the map pictures (through state().on_picture_redrawn) that
+// `picture` was just redrawn; without a listener nothing happens.
+void report_picture_redrawn(int picture);
 
 // Makes the map page's pictures: the view, minimap layers and strip pictures, the spawn marker,
 // the built-in markers, selection mark and command labels, and the four structure frames.

@@ -152,7 +152,7 @@ int draw_metatile_strip()
             draw_special_slots(d);
         }
     }
-    show_map_picture(PICTURE_OBJECT_STRIP);
+    report_picture_redrawn(PICTURE_OBJECT_STRIP);
     return 0;
 }
 

@@ -109,7 +109,7 @@ void draw_minimap_terrain()
         }
         surface->mark_dirty();
     }
-    show_map_picture(PICTURE_MINIMAP_TERRAIN);
+    report_picture_redrawn(PICTURE_MINIMAP_TERRAIN);
 }
 
 void draw_minimap_terrain_cell(int col, int row)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,11 @@ struct State {
 
     // The campaign region map and the Regions tab's working copies.
     Regions regions;
+
+    // The page that shows the map pictures hears here which picture the map code has just
+    // redrawn (the view 1144, the minimap 1145 or its terrain layer 1141, the object strip 1146,
+    // the template strip and grid), whichever of the map code's steps redrew it.
+    std::function<void(int picture)> on_picture_redrawn;
 };
 
 // The map layer's state.

@@ -46,7 +46,7 @@ void frame_grid_cell(int cell)
         const int y = TEMPLATE_GRID_CELL_PX * ((cell - 1) / GRID_SIDE);
         d.outline_box(x, y, TEMPLATE_GRID_CELL_PX, TEMPLATE_GRID_CELL_PX, SELECTED_CELL);
     }
-    show_map_picture(PICTURE_TEMPLATE_GRID);
+    report_picture_redrawn(PICTURE_TEMPLATE_GRID);
 }
 
 void report_unwritten_file(buildtree::Problems& problems, const std::string& tree_path)
@@ -179,7 +179,7 @@ void set_template_grid_block(int metatile)
             d.box(1 + TEMPLATE_GRID_CELL_PX * ((cell - 1) % GRID_SIDE),
                   1 + TEMPLATE_GRID_CELL_PX * ((cell - 1) / GRID_SIDE), 32, 32, EMPTY_CELL);
         }
-        show_map_picture(PICTURE_TEMPLATE_GRID);
+        report_picture_redrawn(PICTURE_TEMPLATE_GRID);
         return;
     }
     draw_template_blocks();

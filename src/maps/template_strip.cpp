@@ -46,7 +46,7 @@ int draw_template_strip()
         x += ICON_STEP;
     }
     ui::pictures().set(PICTURE_TEMPLATE_STRIP, strip);
-    show_map_picture(PICTURE_TEMPLATE_STRIP);
+    report_picture_redrawn(PICTURE_TEMPLATE_STRIP);
     return 0;
 }
 
@@ -100,7 +100,7 @@ int draw_template_blocks()
             }
         }
     }
-    show_map_picture(PICTURE_TEMPLATE_GRID);
+    report_picture_redrawn(PICTURE_TEMPLATE_GRID);
     return 0;
 }
 

@@ -289,20 +289,4 @@ std::vector<std::uint8_t> tilemap_words(std::span<const std::uint8_t> cells)
     return words;
 }
 
-int convert_tilemap_3byte_to_words(const std::string& source_path,
-                                   const std::string& destination_path,
-                                   buildtree::Problems& problems)
-{
-    const auto source = read_smd_file(buildtree::resolve_tree_path(source_path));
-    if (!source) {
-        problems.push_back({"!", source_path});
-        return 1;
-    }
-    if (!buildtree::write_tree_bytes(destination_path, as_text(tilemap_words(*source)))) {
-        problems.push_back({"!", destination_path});
-        return 1;
-    }
-    return 0;
-}
-
 } // namespace screens

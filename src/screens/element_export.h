@@ -80,11 +80,4 @@ std::uint16_t map_cell_to_word(std::uint8_t attributes, std::uint16_t tile);
 // bytes as 0.
 std::vector<std::uint8_t> tilemap_words(std::span<const std::uint8_t> cells);
 
-// Writes the name-table words of a file of 3-byte cells (a last short cell reads its missing
-// bytes as 0). 0 on success; 1 with a problem titled "!" naming the file that could not be read or
-// written.
-int convert_tilemap_3byte_to_words(const std::string& source_path,
-                                   const std::string& destination_path,
-                                   buildtree::Problems& problems);
-
 } // namespace screens

@@ -177,7 +177,6 @@ TEST(BuildingBin, RepairMaskBytesAreHighestTypesFirst)
     EXPECT_EQ(image[53], 0x01);
     EXPECT_EQ(image[54], 0x01);
     EXPECT_EQ(image[55], 0x01);
-    EXPECT_EQ(read_repair_mask(image), 0x80010101u);
 }
 
 TEST(BuildingBin, PatchWritesOnlyWhatTheValuesSayAndRefusesMissingOrShortFiles)

@@ -1,4 +1,4 @@
-// Dialog string rows: one "dc.b" row, and the rows of one dialog text up to its terminator.
+// Dialog string rows: the rows of one dialog text up to its terminator.
 #include "buildtree/dialog_text.h"
 
 #include "tree_fixture.h"
@@ -13,33 +13,24 @@ using test::file_of_lines;
 const std::string DAMAGED_BOX = "Attention | Внимание / file of dialogs probably is corrupted | "
                                 "файл диалогов по всей видимости поврежден";
 
-TEST(ReadDcBLineText, ReadsOneRowUpperCasedWithoutQuotes)
+TEST(ReadDialogText, ReadsEachRowUpperCasedWithoutQuotes)
 {
     struct Case {
         const char* line;
-        const char* text;
+        const char* text; // the row, then a last row "|" that ends the text
     };
     const Case cases[] = {
-        {"\tdc.b\t'Hello',0", "HELLO,0"}, // the tab after dc.b is layout, not text
-        {"\tdc.b 'MUAD'DIB',0", "MUADDIB,0"},
-        {"\tdc.b \"say 'hi'\"", "SAY HI"},
-        {"\tdc.b ,0", "string cant be empty.,0"},
-        {"\tdc.b '',0", "string cant be empty.,0"},
-        {"\tdc.b 'привет ёж',0", "ПРИВЕТ ЁЖ,0"},
-        {"\tdc.b  \t 'a b'  ", "A B"},
-        {"label: no directive", ""},
+        {"\tdc.b\t'Hello'", "HELLO|"}, // the tab after dc.b is layout, not text
+        {"\tdc.b 'MUAD'DIB'", "MUADDIB|"},      {"\tdc.b \"say 'hi'\"", "SAY HI|"},
+        {"\tdc.b ,0", "string cant be empty."}, {"\tdc.b '',0", "string cant be empty."},
+        {"\tdc.b 'привет ёж',0", "ПРИВЕТ ЁЖ"},  {"\tdc.b  \t 'a b'  ", "A B|"},
+        {"label: no directive", "|"},
     };
     for (const Case& c : cases) {
-        TreeFile file = file_of_lines({c.line});
-        EXPECT_EQ(read_dc_b_line_text(file), c.text) << c.line;
+        TreeFile file = file_of_lines({c.line, "\tdc.b '|',0"});
+        Problems problems;
+        EXPECT_EQ(read_dialog_text(file, problems), c.text) << c.line;
     }
-}
-
-TEST(ReadDcBLineText, AtTheEndOfTheFileGivesAnEmptyText)
-{
-    TreeFile file = file_of_lines({"\tdc.b 'A',0"});
-    read_dc_b_line_text(file);
-    EXPECT_EQ(read_dc_b_line_text(file), "");
 }
 
 TEST(ReadDialogText, JoinsRowsUpToTheTerminatorOutsideTheQuotes)

@@ -80,28 +80,19 @@ TEST(GemsPlayer, EntryPointsWithoutBanksDoNothing)
     EXPECT_EQ(gemsplay_init(empty, empty, empty, empty), 0);
     gemsplay_set_gems28mode(1);
     gemsplay_play();
-    gemsplay_pause();
     gemsplay_stop();
     gemsplay_cleanup();
     EXPECT_TRUE(host->writes().empty());
     gemsplay_set_host(nullptr);
 }
 
-TEST_F(GemsPlayerTest, PlayPauseResumeStopAndCleanup)
+TEST_F(GemsPlayerTest, PlayStopAndCleanup)
 {
     GemsBankSet b = looping_song();
     ASSERT_EQ(gemsplay_init(b.patch, b.modulation, b.sequence, b.sample), 1);
     gemsplay_set_gems28mode(1);
     gemsplay_play();
     ASSERT_TRUE(wait_for([&] { return key_ons() >= 4; }));
-
-    gemsplay_pause();
-    expect_silent(*host);
-    expect_no_more_writes(*host);
-
-    std::size_t paused_at = key_ons();
-    gemsplay_play();
-    ASSERT_TRUE(wait_for([&] { return key_ons() >= paused_at + 4; }));
 
     gemsplay_stop();
     expect_silent(*host);

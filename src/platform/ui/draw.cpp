@@ -11,6 +11,9 @@
 namespace ui {
 
 namespace {
+constexpr Colour TEXT_FRONT = rgb(255, 255, 255);
+constexpr Colour TEXT_BACK = rgb(0, 0, 0);
+
 struct Clip {
     int sx, sy, dx, dy, w, h; // source origin, target origin, size
 };
@@ -47,8 +50,8 @@ Drawing::Drawing(std::shared_ptr<Surface> surface) : m_surface(std::move(surface
 
 Drawing::Drawing(Drawing&& other) noexcept
     : m_surface(std::move(other.m_surface)), m_lock(std::move(other.m_lock)),
-      m_target(other.m_target), m_front(other.m_front), m_back(other.m_back), m_mode(other.m_mode),
-      m_transparent_text(other.m_transparent_text), m_font(other.m_font)
+      m_target(other.m_target), m_mode(other.m_mode), m_transparent_text(other.m_transparent_text),
+      m_font(other.m_font)
 {
     other.m_target = nullptr;
 }
@@ -327,12 +330,12 @@ void Drawing::draw_numbered_picture(int picture, int x, int y, bool blend_alpha)
 
 int Drawing::draw_text(int x, int y, const std::string& text)
 {
-    return draw_text(x, y, text, m_front, m_back);
+    return draw_text(x, y, text, TEXT_FRONT, TEXT_BACK);
 }
 
 int Drawing::draw_text(int x, int y, const std::string& text, Colour front)
 {
-    return draw_text(x, y, text, front, m_back);
+    return draw_text(x, y, text, front, TEXT_BACK);
 }
 
 int Drawing::draw_text(int x, int y, const std::string& text, Colour front, Colour back)

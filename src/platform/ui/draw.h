@@ -37,13 +37,10 @@ public:
     // The picture drawn on (valid() must be true).
     Picture& target() { return *m_target; }
 
-    // State; defaults: white front, black back, OPAQUE, opaque text, default font.
-    void set_front_colour(Colour c) { m_front = c; }
-    void set_back_colour(Colour c) { m_back = c; }
+    // State; defaults: OPAQUE, opaque text, default font.
     void set_mode(DrawMode mode) { m_mode = mode; }
     void set_transparent_text(bool transparent) { m_transparent_text = transparent; }
     void set_font(int font) { m_font = font; }
-    Colour front_colour() const { return m_front; }
 
     // One pixel; outside the picture nothing happens.
     void plot(int x, int y, Colour c);
@@ -71,7 +68,7 @@ public:
     // lock too: two threads must not draw pictures A and B onto each other at the same time.
     void draw_numbered_picture(int picture, int x, int y, bool blend = false);
 
-    // Text in the current font and colours; returns the x after it.
+    // Text in the current font, white on black unless given colours; returns the x after it.
     int draw_text(int x, int y, const std::string& text);
     int draw_text(int x, int y, const std::string& text, Colour front);
     int draw_text(int x, int y, const std::string& text, Colour front, Colour back);
@@ -85,8 +82,6 @@ private:
     std::shared_ptr<Surface> m_surface;
     std::unique_lock<std::mutex> m_lock;
     Picture* m_target = nullptr;
-    Colour m_front = rgb(255, 255, 255);
-    Colour m_back = rgb(0, 0, 0);
     DrawMode m_mode = DrawMode::OPAQUE;
     bool m_transparent_text = false;
     int m_font = -1;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <unordered_map>
 
 namespace ui {
@@ -147,14 +148,11 @@ std::shared_ptr<FontFace> FontTable::open_face(const std::string& name, int size
                                                std::string& file)
 {
     const int pixels = pixels_of(size);
-    auto registered = m_registered.find(lower(name));
-    file =
-        registered != m_registered.end() ? "registered:" + lower(name) : carried_file(name, flags);
+    file = carried_file(name, flags);
     const std::string key = file + "@" + std::to_string(pixels);
     if (auto it = m_faces.find(key); it != m_faces.end())
         return it->second;
-    auto data = registered != m_registered.end() ? registered->second : resources::find(file);
-    auto face = std::make_shared<FontFace>(data, pixels);
+    auto face = std::make_shared<FontFace>(resources::find(file), pixels);
     if (!face->ok())
         return nullptr;
     m_faces[key] = face;
@@ -170,16 +168,6 @@ bool FontTable::load(int number, const std::string& name, int size, unsigned fla
         return false;
     Font& f = m_fonts[number];
     f = Font{number, name, size, flags, file, face};
-    return true;
-}
-
-bool FontTable::register_face(const std::string& name, std::span<const std::uint8_t> data)
-{
-    FontFace probe(data, 12);
-    if (!probe.ok())
-        return false;
-    std::lock_guard lock(m_mutex);
-    m_registered[lower(name)] = data;
     return true;
 }
 

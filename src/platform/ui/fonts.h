@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <span>
 #include <string>
 
 namespace ui {
@@ -40,9 +39,6 @@ public:
     // Loads (or replaces) font `number`. Unknown names fall back to the Arial stand-in. Returns
     // false only when no face could be opened at all.
     bool load(int number, const std::string& name, int size, unsigned flags = 0);
-    // Makes a face known under `name` from font file data (the data must outlive the program,
-    // e.g. a carried resource); false when FreeType cannot read it.
-    bool register_face(const std::string& name, std::span<const std::uint8_t> data);
     void free(int number);
     bool exists(int number) const;
     // A copy of the font's description; number -1 when it does not exist.
@@ -66,7 +62,6 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<int, Font> m_fonts;
-    std::map<std::string, std::span<const std::uint8_t>> m_registered;
     std::map<std::string, std::shared_ptr<FontFace>> m_faces; // by file/name, size and flags
     std::shared_ptr<FontFace> m_default;
 };

@@ -157,22 +157,6 @@ void Model::activate_window(int number)
     m_presenter->window_activated(number);
 }
 
-void Model::set_window_title(int number, const std::string& title)
-{
-    if (Window* w = find_window_mutable(number)) {
-        w->title = title;
-        window_changed(*w, CHANGE_TEXT);
-    }
-}
-
-void Model::move_window(int number, int x, int y, int w, int h)
-{
-    if (Window* win = find_window_mutable(number)) {
-        win->rect = {x, y, w > 0 ? w : win->rect.width, h > 0 ? h : win->rect.height};
-        window_changed(*win, CHANGE_GEOMETRY);
-    }
-}
-
 void Model::set_window_shape(int number, int picture, Colour key)
 {
     if (Window* w = find_window_mutable(number)) {
@@ -284,11 +268,6 @@ void Model::close_container()
 {
     if (!m_containers.empty())
         m_containers.pop_back();
-}
-
-int Model::current_container() const
-{
-    return m_containers.empty() ? NONE : m_containers.back().first;
 }
 
 } // namespace ui

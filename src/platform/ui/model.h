@@ -54,8 +54,6 @@ public:
     void enable_window(int number, bool enabled);
     void activate_window(int number);
     int active_window() const { return m_active_window; } // NONE when none
-    void set_window_title(int number, const std::string& title);
-    void move_window(int number, int x, int y, int w, int h);
     void set_window_shape(int number, int picture, Colour key);
     void set_window_background(int number, int picture);
     void set_double_buffered(int number, bool on);
@@ -81,7 +79,6 @@ public:
     // Back to the enclosing container (or the window).
     void close_container();
     int current_window() const { return m_current_window; }
-    int current_container() const; // NONE = the window itself
 
     // ---- Controls ----
     // Creates (or replaces) control `number` of `kind` in the current window / container;

@@ -96,8 +96,6 @@ public:
     bool AcceptsFocus() const override;
 
 private:
-    void bind_canvas_input();
-    void bind_button_input();
     void on_paint(wxPaintEvent& event);
     void paint_button(wxDC& dc);
     void on_mouse(wxMouseEvent& event);

@@ -276,12 +276,6 @@ void WxPresenter::apply_window(const Window& window, WindowView& view, unsigned 
 {
     Updating updating(*this);
     wxWindow* outer = view.frame ? static_cast<wxWindow*>(view.frame) : view.client;
-    if (what & CHANGE_TEXT && view.frame)
-        view.frame->SetTitle(wx_text(window.title));
-    if (what & CHANGE_GEOMETRY) {
-        outer->Move(window.rect.x, window.rect.y);
-        apply_client_size(window, view);
-    }
     if (what & CHANGE_VISIBLE)
         outer->Show(window.visible);
     if (what & CHANGE_PICTURE) {

@@ -3,24 +3,11 @@
 
 #include <zlib.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
 
 namespace shell {
-
-std::uint32_t crc32_of(std::string_view bytes)
-{
-    uLong crc = crc32(0L, Z_NULL, 0);
-    // zlib takes at most 4 GiB per call.
-    while (!bytes.empty()) {
-        const std::size_t chunk = std::min<std::size_t>(bytes.size(), 1u << 30);
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(chunk));
-        bytes.remove_prefix(chunk);
-    }
-    return static_cast<std::uint32_t>(crc);
-}
 
 std::string file_fingerprint(const std::filesystem::path& path)
 {

@@ -2,15 +2,10 @@
 // ones (the zip/PNG CRC).
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 namespace shell {
-
-// CRC-32 of a block of bytes.
-std::uint32_t crc32_of(std::string_view bytes);
 
 // The CRC-32 of a whole file as eight lower-case hexadecimal digits; "" when it cannot be read
 // (a missing file or a folder), which matches no known fingerprint.

@@ -122,16 +122,6 @@ int select_main_page(int page)
     return 0;
 }
 
-int free_gadgets_163_to_255()
-{
-    ui::Model& m = ui::model();
-    for (int n = 163; n <= 255; ++n) {
-        if (m.control_exists(n))
-            m.free_control(n);
-    }
-    return 0;
-}
-
 int free_gadgets_300_to_418()
 {
     ui::Model& m = ui::model();

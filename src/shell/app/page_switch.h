@@ -28,9 +28,6 @@ int show_page_gadgets(int page, int hide);
 // ascending order, then `page` shown. Result 0.
 int select_main_page(int page);
 
-// Frees the Units page's generated controls 163..255 that exist. Result 0.
-int free_gadgets_163_to_255();
-
 // Frees the Buildings page's generated controls 300..418 that exist. Result 0.
 int free_gadgets_300_to_418();
 

@@ -56,8 +56,8 @@ bool shows_order_or_spawn(int object)
            (object == maps::SPECIAL_ORDER || object == maps::SPECIAL_SPAWN);
 }
 
-// The canvas each redrawn map picture is shown on.
-void show_map_picture(int picture)
+// Shows a redrawn map picture on the canvas that shows it.
+void put_picture_on_canvas(int picture)
 {
     int canvas = 0;
     switch (picture) {
@@ -464,7 +464,7 @@ void register_map_page(Registry& registry)
     services.map_editor_mouse = on_map_editor_mouse;
     services.prepare_map_editor = prepare_map_editor;
     services.redraw_map_view = redraw_whole_view;
-    maps::set_picture_shown_hook(show_map_picture);
+    maps::state().on_picture_redrawn = put_picture_on_canvas;
     // Binding adds to what was bound before.
     services.bind_window_callbacks = [earlier = services.bind_window_callbacks] {
         ui::model().set_window_callback(MAIN_WINDOW, main_window_callback);

@@ -7,6 +7,7 @@
 #include "maps/game_tables.h"
 #include "maps/map_grid.h"
 #include "maps/map_lists.h"
+#include "maps/map_save.h"
 #include "maps/map_view.h"
 #include "maps/metatile_strip.h"
 #include "maps/mission_load.h"
@@ -22,52 +23,60 @@
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
 
+#include <array>
+
 namespace shell {
 
 namespace {
 
-void show_lists(const maps::MissionPanel& panel)
+void show_rows(int list, const std::vector<std::string>& rows)
 {
     ui::Model& m = ui::model();
-    const std::pair<int, const std::vector<std::string>*> lists[] = {
-        {LIST_STARPORT, &panel.starport},
-        {LIST_GROUPS, &panel.groups},
-        {LIST_REINFORCEMENTS, &panel.reinforcements}};
-    for (const auto& [list, rows] : lists) {
-        m.clear_items(list);
-        for (const std::string& row : *rows)
-            m.add_item(list, -1, row);
-    }
+    m.clear_items(list);
+    for (const std::string& row : rows)
+        m.add_item(list, -1, row);
 }
 
-void show_condition_bits(int list, std::uint16_t bits)
+template <std::size_t N> void show_checks(int list, const std::array<bool, N>& checked)
 {
     ui::Model& m = ui::model();
-    for (int i = 0; i < m.item_count(list) && i < 16; ++i)
-        m.set_item_checked(list, i, (bits >> i & 1) != 0);
+    for (int i = 0; i < m.item_count(list) && i < static_cast<int>(N); ++i)
+        m.set_item_checked(list, i, checked[static_cast<std::size_t>(i)]);
 }
 
 // A picture the combo does not list is kept as the combo's own text, so the save reads it back.
-void show_picture(int combo, int entry)
+void show_picture(int combo, const std::string& name)
 {
     ui::Model& m = ui::model();
     m.set_state(combo, -1);
-    m.set_text(combo, maps::wsa_picture_name(entry));
+    m.set_text(combo, name);
 }
 
-void show_header(const maps::MissionHeader& header)
+// The settings as mission_form_from_controls reads them back.
+void show_mission_form(const maps::MissionForm& form)
 {
     ui::Model& m = ui::model();
-    show_picture(COMBO_LOSE_PICTURE, header.lose_picture);
-    show_picture(COMBO_WIN_PICTURE, header.win_picture);
-    show_picture(COMBO_BRIEFING_PICTURE, header.briefing_picture);
-    m.set_text(FIELD_TIMER, std::to_string(header.timer));
-    m.set_state(OPTION_SCALE_64, header.map_scale == 0 ? 1 : 0);
-    m.set_state(OPTION_SCALE_32, header.map_scale != 0 ? 1 : 0);
-    show_condition_bits(LIST_WIN_CONDITIONS, header.win_conditions);
-    show_condition_bits(LIST_LOSE_CONDITIONS, header.lose_conditions);
+    show_picture(COMBO_LOSE_PICTURE, form.lose_picture);
+    show_picture(COMBO_WIN_PICTURE, form.win_picture);
+    show_picture(COMBO_BRIEFING_PICTURE, form.briefing_picture);
+    m.set_text(FIELD_TIMER, form.timer);
+    m.set_state(OPTION_SCALE_64, form.scale_32 ? 0 : 1);
+    m.set_state(OPTION_SCALE_32, form.scale_32 ? 1 : 0);
+    show_checks(LIST_WIN_CONDITIONS, form.win_checked);
+    show_checks(LIST_LOSE_CONDITIONS, form.lose_checked);
+    m.set_text(FIELD_MAP_NUMBER, form.map_number);
+    for (std::size_t h = 0; h < form.credits.size(); ++h) {
+        const int k = static_cast<int>(h);
+        m.set_text(FIRST_CREDITS_FIELD + k, form.credits[h]);
+        m.set_text(FIRST_MAX_UNITS_FIELD + k, form.max_units[h]);
+        m.set_text(FIRST_SPICE_LIMIT_FIELD + k, form.spice_limit[h]);
+    }
+    show_rows(LIST_STARPORT, form.starport);
+    show_rows(LIST_GROUPS, form.groups);
+    show_rows(LIST_REINFORCEMENTS, form.reinforcements);
 }
 
+// The houses' emblems, check boxes and AI/Human combos, which the form does not hold.
 void show_houses(const maps::MissionPanel& panel)
 {
     ui::Model& m = ui::model();
@@ -79,9 +88,6 @@ void show_houses(const maps::MissionPanel& panel)
                               house.enabled != 0 ? house.emblem_image : house.crossed_image);
         m.set_state(FIRST_HOUSE_CHECK + h, panel.house_checked[k]);
         m.set_state(FIRST_HOUSE_CONTROL + h, panel.house_control[k]);
-        m.set_text(FIRST_CREDITS_FIELD + h, panel.credits[k]);
-        m.set_text(FIRST_MAX_UNITS_FIELD + h, panel.max_units[k]);
-        m.set_text(FIRST_SPICE_LIMIT_FIELD + h, panel.spice_limit[k]);
     }
 }
 
@@ -131,10 +137,8 @@ void show_loaded_mission()
     const maps::State& ms = maps::state();
     for (int n = FIRST_MISSION_SETTING; n <= LAST_MISSION_SETTING; ++n)
         m.show_control(n, false);
-    show_header(ms.mission_header);
-    m.set_text(FIELD_MAP_NUMBER, ms.mission_panel.map_number);
+    show_mission_form(maps::mission_form_from_state());
     show_houses(ms.mission_panel);
-    show_lists(ms.mission_panel);
     show_human_house(ms.mission_panel);
     set_map_scroll_bars(ms.map_size);
     if (ms.map_size == 0)

@@ -135,16 +135,28 @@ TEST_F(MapViewTest, BothPicturesAreShownOnceDrawn)
 {
     scene::make_mission();
     std::vector<std::pair<int, ui::Picture>> shown;
-    set_picture_shown_hook(
-        [&shown](int picture) { shown.emplace_back(picture, ui::pictures().get(picture)); });
+    state().on_picture_redrawn = [&shown](int picture) {
+        shown.emplace_back(picture, ui::pictures().get(picture));
+    };
     redraw(-1, -1, 0);
-    set_picture_shown_hook({});
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].first, PICTURE_MINIMAP);
     EXPECT_EQ(shown[1].first, PICTURE_MAP_VIEW);
     // Each is told once its drawing is done.
     EXPECT_EQ(shown[0].second, ui::pictures().get(PICTURE_MINIMAP));
     EXPECT_EQ(shown[1].second, ui::pictures().get(PICTURE_MAP_VIEW));
+}
+
+TEST_F(MapViewTest, AResetOfTheMapStateForgetsWhoIsToldOfRedrawnPictures)
+{
+    scene::make_mission();
+    int told = 0;
+    state().on_picture_redrawn = [&told](int) { ++told; };
+    reset_state();
+    scene::make_tables();
+    scene::make_mission();
+    redraw(-1, -1, 0);
+    EXPECT_EQ(told, 0);
 }
 
 TEST_F(MapViewTest, AWholeViewRedrawLeavesTheCursorCellAndDrawsNoBuildingPreview)

@@ -165,7 +165,7 @@ TEST_F(StripTest, TemplateStripAndGrid)
     }
     s.window_background_colour = ui::rgb(240, 240, 240);
     std::vector<int> shown;
-    set_picture_shown_hook([&shown](int picture) { shown.push_back(picture); });
+    s.on_picture_redrawn = [&shown](int picture) { shown.push_back(picture); };
     s.selected_template = 16;
     on_template_strip_scroll(15);
     EXPECT_EQ(s.template_strip_scroll, 15);
@@ -193,7 +193,6 @@ TEST_F(StripTest, TemplateStripAndGrid)
     s.edited_template.blocks.fill(0);
     s.edited_template.blocks[6] = scene::WALL; // column 1, row 1
     draw_template_blocks();
-    set_picture_shown_hook({});
     EXPECT_EQ(shown.back(), PICTURE_TEMPLATE_GRID);
     const ui::Picture grid = ui::pictures().get(PICTURE_TEMPLATE_GRID);
     const ui::Colour green = ui::rgb(0, 200, 0);

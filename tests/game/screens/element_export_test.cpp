@@ -265,16 +265,9 @@ TEST_F(ElementExport, JoinsTwoMapsIntoTopAndBottomHalves)
 TEST_F(ElementExport, ConvertsCellsToNameTableWords)
 {
     // 3k + 1 bytes: the last word comes from its attribute byte alone.
-    tree.write("ZOQ/temp/m.bin", bytes({0x1F, 0xFF, 0xFF, 0xE0, 0x08, 0x01, 0x1F}));
-    buildtree::Problems problems;
-    EXPECT_EQ(convert_tilemap_3byte_to_words("ZOQ\\temp\\m.bin", "ZOQ\\temp\\w.bin", problems), 0);
-    EXPECT_TRUE(testenv::no_problems(problems));
-    EXPECT_EQ(tree.read("ZOQ/temp/w.bin"), bytes({0xFF, 0xFF, 0x00, 0x01, 0xF8, 0x00}));
-
-    EXPECT_EQ(convert_tilemap_3byte_to_words("ZOQ\\temp\\none.bin", "ZOQ\\temp\\n.bin", problems),
-              1);
-    EXPECT_EQ(testenv::problem_lines(problems),
-              std::vector<std::string>{"! / ZOQ\\temp\\none.bin"});
+    const std::vector<std::uint8_t> cells = {0x1F, 0xFF, 0xFF, 0xE0, 0x08, 0x01, 0x1F};
+    EXPECT_EQ(tilemap_words(cells),
+              (std::vector<std::uint8_t>{0xFF, 0xFF, 0x00, 0x01, 0xF8, 0x00}));
 }
 
 } // namespace

@@ -4,20 +4,21 @@
 
 #include <gtest/gtest.h>
 
-TEST(Crc32, KnownValues)
-{
-    EXPECT_EQ(shell::crc32_of(""), 0u);
-    EXPECT_EQ(shell::crc32_of("123456789"), 0xCBF43926u);
-    EXPECT_EQ(shell::crc32_of("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
-}
+#include <utility>
 
 TEST(Crc32, FingerprintOfFiles)
 {
     testenv::TempDir dir;
-    testenv::write_bytes(dir / "a.bin", "123456789");
-    testenv::write_bytes(dir / "empty.bin", "");
-    EXPECT_EQ(shell::file_fingerprint(dir / "a.bin"), "cbf43926");
-    EXPECT_EQ(shell::file_fingerprint(dir / "empty.bin"), "00000000");
+    // The standard CRC-32 check values.
+    const std::pair<const char*, const char*> known[] = {
+        {"", "00000000"},
+        {"123456789", "cbf43926"},
+        {"The quick brown fox jumps over the lazy dog", "414fa339"},
+    };
+    for (const auto& [bytes, fingerprint] : known) {
+        testenv::write_bytes(dir / "a.bin", bytes);
+        EXPECT_EQ(shell::file_fingerprint(dir / "a.bin"), fingerprint) << bytes;
+    }
     EXPECT_EQ(shell::file_fingerprint(dir / "missing.bin"), "");
     EXPECT_EQ(shell::file_fingerprint(dir.path()), "");
 }

@@ -266,15 +266,14 @@ TEST_F(MainWindow, PageSwitchStopsTheSound)
 TEST_F(MainWindow, FreeingGeneratedControlsLeavesTheFixedOnes)
 {
     ui::Model& m = ui::model();
-    for (int n : {163, 200, 255, 300, 418})
+    for (int n : {255, 299, 300, 418, 419})
         m.create_control(n, ui::ControlKind::BUTTON, 0, 0, 5, 5);
-    shell::free_gadgets_163_to_255();
-    EXPECT_FALSE(m.control_exists(163));
-    EXPECT_FALSE(m.control_exists(255));
-    EXPECT_TRUE(m.control_exists(300));
-    EXPECT_TRUE(m.control_exists(162));
     shell::free_gadgets_300_to_418();
+    EXPECT_FALSE(m.control_exists(300));
     EXPECT_FALSE(m.control_exists(418));
+    EXPECT_TRUE(m.control_exists(255));
+    EXPECT_TRUE(m.control_exists(299));
+    EXPECT_TRUE(m.control_exists(419));
     // show_page_gadgets skips the generated numbers that do not exist and ignores page 11.
     shell::show_page_gadgets(1, 1);
     EXPECT_FALSE(visible(39));

@@ -79,6 +79,7 @@ TEST_F(UnitsPage, EachUnitGetsItsOwnControlsAndLosesThemOnTheNextSelection)
     for (int n = FIRST_EXTRA_CONTROL; n <= LAST_EXTRA_CONTROL; ++n) {
         EXPECT_FALSE(m.control_exists(n)) << n;
     }
+    EXPECT_TRUE(m.control_exists(FRAME_EXTRAS)); // the fixed frame just below them stays
     select(8); // deviator: the five house values of house_weakness
     EXPECT_EQ(m.text(170), "40");
     EXPECT_EQ(m.text(174), "10");
