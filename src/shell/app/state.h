@@ -119,8 +119,6 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
     int current_event_type = 0;
     int focused_gadget = 0;
     std::uint8_t left_ctrl_down = 0;
-    std::uint8_t right_ctrl_down = 0;
-    std::uint8_t power_balance_shown = 0;
     int mouse_zone = 0;
     std::uint8_t hover_flag_a = 0;
     std::uint8_t hover_flag_b = 0;

@@ -21,6 +21,7 @@
 #include "shell/app/element_rows.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 
@@ -1081,10 +1082,6 @@ void show_screen_anim_fields(int code)
 
 void register_screens_page(Registry& registry)
 {
-    registry.page_controls[static_cast<int>(PageControls::SCREENS)] = [] {
-        screens_page() = ScreensPage{};
-        create_screens_page();
-    };
     registry.services.screens_layer_code = [] { return screens_page().current_layer_code; };
     registry.services.fill_house_select_sounds = fill_house_select_sounds;
     registry.services.screen_layer_changed = [](int code) {
@@ -1096,6 +1093,14 @@ void register_screens_page(Registry& registry)
     registry.add_control_range(ControlGroup::SCREENS_PAGE, 1607, 1856, on_screens_control);
     registry.add_menu_items(MenuGroup::OTHER_ITEMS,
                             {ITEM_ENDING_COPY_COLOUR, ITEM_ENDING_PASTE_COLOUR}, on_ending_menu);
+}
+
+std::unique_ptr<Page> make_screens_page()
+{
+    return std::make_unique<ControlsPage>(PAGE_MENTATS, [] {
+        screens_page() = ScreensPage{};
+        create_screens_page();
+    });
 }
 
 } // namespace shell

@@ -182,8 +182,6 @@ void register_track_thread(Registry& registry)
 {
     Services& services = registry.services;
     services.track_thread_running = track_thread_running;
-    services.track_loading = [] { return sound::state().track_loading != 0; };
-    services.show_track_output = show_track_output;
     services.start_track_player = start_track_player;
     services.play_track_project = play_track_project;
 }

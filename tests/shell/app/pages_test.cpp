@@ -1,14 +1,61 @@
 // The page registry: the pages reach each other only through the services, so every service must
-// be plugged in by the page that owns it.
+// be plugged in by the page that owns it; every page has one face, which the core's calls reach.
+#include "platform/ui/model.h"
+#include "shell/app/event_loop.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/pages.h"
 #include "shell/app/registry.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/options/rom_test_menu.h"
+#include "shell/program_fixture.h"
+#include "sound/sound_state.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// No face twice (the pages that only make controls told apart by what makes them), and each
+// page of the main window has one.
+TEST(Pages, TheListHoldsEveryPageOnce)
+{
+    shell::Registry registry;
+    shell::register_pages(registry);
+    std::set<std::type_index> kinds;
+    std::set<void (*)()> creators;
+    for (const auto& page : registry.pages) {
+        const shell::Page& face = *page;
+        if (const auto* controls = dynamic_cast<const shell::ControlsPage*>(&face))
+            EXPECT_TRUE(creators.insert(controls->creator()).second);
+        else
+            EXPECT_TRUE(kinds.insert(typeid(face)).second) << typeid(face).name();
+    }
+    for (int number = shell::PAGE_UNITS; number <= shell::PAGE_METATILE_EDITOR; ++number)
+        EXPECT_NE(registry.page_shown_as(number), nullptr) << number;
+}
+
+// What the pages do at the core's points of start-up and end: the Options page's test menu with
+// the browser's menus, the Sounds page's game sound list with the game's tables and its register
+// monitor started before the loop (and stopped with it), the Map Editor page's save-mode menu when
+// the main window's callbacks are bound.
+class PageFaces : public shelltest::ProgramTest {};
+
+TEST_F(PageFaces, TheCoresCallsReachThePages)
+{
+    splash_off();
+    ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+    const ui::MenuTable& menus = ui::model().menus();
+    EXPECT_TRUE(menus.exists(shell::MENU_TEST_OPTIONS));
+    EXPECT_TRUE(menus.exists(shell::MENU_SAVE_MODE));
+    EXPECT_GT(sound::state().game_sound_list.size(), 1u);
+    EXPECT_TRUE(shell::state().register_monitor_thread.running());
+    shell::end_loop();
+    EXPECT_FALSE(shell::state().register_monitor_thread.running());
+}
 
 TEST(Pages, EveryServiceIsPluggedInByItsPage)
 {
@@ -16,15 +63,9 @@ TEST(Pages, EveryServiceIsPluggedInByItsPage)
     shell::register_pages(registry);
     const shell::Services& s = registry.services;
     const std::vector<std::pair<const char*, bool>> services = {
-        {"metatile_changes_pending", static_cast<bool>(s.metatile_changes_pending)},
-        {"reset_metatile_editor", static_cast<bool>(s.reset_metatile_editor)},
-        {"init_language_option_pairs", static_cast<bool>(s.init_language_option_pairs)},
         {"load_game_sound_list", static_cast<bool>(s.load_game_sound_list)},
         {"screens_layer_code", static_cast<bool>(s.screens_layer_code)},
         {"fill_house_select_sounds", static_cast<bool>(s.fill_house_select_sounds)},
-        {"credits_thread_running", static_cast<bool>(s.credits_thread_running)},
-        {"start_about_music", static_cast<bool>(s.start_about_music)},
-        {"draw_game_palette_swatch", static_cast<bool>(s.draw_game_palette_swatch)},
         {"run_palette_editor", static_cast<bool>(s.run_palette_editor)},
         {"run_fm_instrument_editor", static_cast<bool>(s.run_fm_instrument_editor)},
         {"run_psg_instrument_editor", static_cast<bool>(s.run_psg_instrument_editor)},
@@ -33,38 +74,14 @@ TEST(Pages, EveryServiceIsPluggedInByItsPage)
         {"run_melody_options", static_cast<bool>(s.run_melody_options)},
         {"build_and_run_gems_test_rom", static_cast<bool>(s.build_and_run_gems_test_rom)},
         {"track_thread_running", static_cast<bool>(s.track_thread_running)},
-        {"track_loading", static_cast<bool>(s.track_loading)},
-        {"show_track_output", static_cast<bool>(s.show_track_output)},
         {"build_sound_list_menu", static_cast<bool>(s.build_sound_list_menu)},
         {"compile_gems_project", static_cast<bool>(s.compile_gems_project)},
-        {"track_tempo", static_cast<bool>(s.track_tempo)},
-        {"music_list_result", static_cast<bool>(s.music_list_result)},
-        {"music_list_names", static_cast<bool>(s.music_list_names)},
-        {"download_succeeded", static_cast<bool>(s.download_succeeded)},
-        {"list_local_music", static_cast<bool>(s.list_local_music)},
         {"anim_preview_running", static_cast<bool>(s.anim_preview_running)},
         {"start_anim_preview", static_cast<bool>(s.start_anim_preview)},
         {"run_mosaic_editor", static_cast<bool>(s.run_mosaic_editor)},
-        {"template_editor_shown", static_cast<bool>(s.template_editor_shown)},
-        {"show_map_editor_gadgets", static_cast<bool>(s.show_map_editor_gadgets)},
-        {"map_size", static_cast<bool>(s.map_size)},
-        {"compute_power_balance", static_cast<bool>(s.compute_power_balance)},
-        {"redraw_map_view", static_cast<bool>(s.redraw_map_view)},
-        {"bind_window_callbacks", static_cast<bool>(s.bind_window_callbacks)},
-        {"draw_template_strip", static_cast<bool>(s.draw_template_strip)},
-        {"start_sound_threads", static_cast<bool>(s.start_sound_threads)},
-        {"stop_register_monitor", static_cast<bool>(s.stop_register_monitor)},
-        {"show_register_values", static_cast<bool>(s.show_register_values)},
         {"reload_map_lists", static_cast<bool>(s.reload_map_lists)},
-        {"unload_map", static_cast<bool>(s.unload_map)},
         {"reload_tileset", static_cast<bool>(s.reload_tileset)},
         {"open_folder", static_cast<bool>(s.open_folder)},
-        {"read_build_options", static_cast<bool>(s.read_build_options)},
-        {"save_build_options", static_cast<bool>(s.save_build_options)},
-        {"load_button_maker_pictures", static_cast<bool>(s.load_button_maker_pictures)},
-        {"prepare_map_editor", static_cast<bool>(s.prepare_map_editor)},
-        {"build_test_options_menu", static_cast<bool>(s.build_test_options_menu)},
-        {"map_editor_mouse", static_cast<bool>(s.map_editor_mouse)},
         {"start_track_player", static_cast<bool>(s.start_track_player)},
         {"play_track_project", static_cast<bool>(s.play_track_project)},
         {"show_code_logs", static_cast<bool>(s.show_code_logs)},
