@@ -197,7 +197,7 @@ bool update_power_balance(bool right_ctrl_down)
     if (down != 0) {
         compute_power_balance();
     }
-    redraw_at_cursor();
+    redraw_map_view(-1, -1, 0);
     return true;
 }
 

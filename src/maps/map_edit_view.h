@@ -38,7 +38,7 @@ bool pick_terrain_tool(int col, int row);
 void compute_power_balance();
 
 // Follows the right Ctrl key: on a press the balance is computed once and shown, on release
-// hidden. Returns true when the view was redrawn.
+// hidden; the whole view is redrawn (no cursor preview). Returns true when it was redrawn.
 bool update_power_balance(bool right_ctrl_down);
 
 } // namespace maps

@@ -7,6 +7,7 @@
 #include "shell/about/about_page_state.h"
 #include "shell/about/credits_window.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/app/thread_end.h"
@@ -100,11 +101,26 @@ void AboutPageState::end_threads()
 
 void register_about_page(Registry& registry)
 {
-    registry.page_controls[static_cast<int>(PageControls::ABOUT)] = create_about_page;
-    registry.services.credits_thread_running = credits_thread_running;
-    registry.services.start_about_music = start_about_music;
     registry.add_control_range(ControlGroup::ABOUT_LINKS, LINK_ABOUT_FIRST,
                                LINK_ABOUT_FIRST + 2 * (ABOUT_ROWS - 1), on_link);
+}
+
+namespace {
+
+class AboutPage : public Page {
+public:
+    AboutPage() : Page(PAGE_ABOUT) {}
+    void create_controls() override { create_about_page(); }
+    // The page stays while the credits still roll.
+    bool may_open() override { return !credits_thread_running(); }
+    void opened() override { start_about_music(); }
+};
+
+} // namespace
+
+std::unique_ptr<Page> make_about_page()
+{
+    return std::make_unique<AboutPage>();
 }
 
 } // namespace shell

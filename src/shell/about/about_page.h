@@ -2,11 +2,13 @@
 // music, and a column of the projects the program builds on, each with a link to its web page.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace shell {
 
+class Page;
 class Registry;
 
 constexpr int TEXT_ABOUT_FIRST = 567; // 567, 569, ..., 587: the names
@@ -33,5 +35,8 @@ void start_about_music();
 bool credits_thread_running();
 
 void register_about_page(Registry& registry);
+// The page's face: its controls; opened, the About music and credits roll (not while it still
+// rolls).
+std::unique_ptr<Page> make_about_page();
 
 } // namespace shell

@@ -159,8 +159,7 @@ void create_browser_menus()
     menus.create_popup_menu(MENU_COPY_BUILDINGS);
     menus.add_item(MENU_COPY_BUILDINGS, ITEM_COPY_BUILDINGS,
                    "Copy buildings table | Копировать таблицу зданий");
-    if (state().registry.services.build_test_options_menu)
-        state().registry.services.build_test_options_menu();
+    state().registry.each_page([](Page& page) { page.make_menus(); });
 }
 
 void create_page_bar()

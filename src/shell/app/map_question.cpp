@@ -6,11 +6,22 @@
 
 namespace shell {
 
+namespace {
+
+bool a_map_is_loaded()
+{
+    bool loaded = false;
+    state().registry.each_page(
+        [&loaded](const Page& page) { loaded = loaded || page.holds_map(); });
+    return loaded;
+}
+
+} // namespace
+
 bool map_may_be_dropped(MapQuestion when)
 {
-    const Services& services = state().registry.services;
-    // Nothing to lose without a map; the Map Editor page answers 0 until a map is loaded.
-    if (when == MapQuestion::ONLY_WITH_A_MAP && (!services.map_size || services.map_size() == 0))
+    // Nothing to lose without a map.
+    if (when == MapQuestion::ONLY_WITH_A_MAP && !a_map_is_loaded())
         return true;
     const ui::MessageAnswer answer = ui::message_box(
         "attention | внимание",
@@ -24,8 +35,7 @@ bool map_may_be_dropped(MapQuestion when)
 void drop_loaded_map()
 {
     State& s = state();
-    if (s.registry.services.unload_map)
-        s.registry.services.unload_map();
+    s.registry.each_page([](Page& page) { page.drop_map(); });
     s.maps_list_row = -1;
 }
 

@@ -10,18 +10,6 @@ namespace shell {
 
 namespace {
 
-// True when the Metatile Editor holds unsaved changes: its question ran instead of the button.
-bool metatile_question_asked()
-{
-    State& s = state();
-    const Services& services = s.registry.services;
-    if (!services.metatile_changes_pending || !services.metatile_changes_pending())
-        return false;
-    if (services.reset_metatile_editor && services.reset_metatile_editor() != 0)
-        s.maps_list_row = -1;
-    return true;
-}
-
 void show_list_page(int button, int page, ListKind kind, int remembered_row)
 {
     ui::Model& m = ui::model();
@@ -43,22 +31,22 @@ void show_plain_page(int button, int page)
 void on_about_button()
 {
     State& s = state();
-    const Services& services = s.registry.services;
-    if (services.credits_thread_running && services.credits_thread_running())
+    bool may_open = true;
+    s.registry.each_page_shown_as(
+        PAGE_ABOUT, [&may_open](Page& page) { may_open = may_open && page.may_open(); });
+    if (!may_open)
         return;
     select_main_page(PAGE_ABOUT);
     s.current_page = BUTTON_ABOUT;
     stop_sound_keeping_credits();
-    if (services.start_about_music)
-        services.start_about_music();
+    s.registry.each_page_shown_as(PAGE_ABOUT, [](Page& page) { page.opened(); });
 }
 
 void on_language_button()
 {
     state().current_page = BUTTON_LANGUAGE;
     stop_all_sound();
-    if (state().registry.services.init_language_option_pairs)
-        state().registry.services.init_language_option_pairs();
+    state().registry.each_page_shown_as(PAGE_LANGUAGE, [](Page& page) { page.opening(); });
     select_main_page(PAGE_LANGUAGE);
 }
 
@@ -68,18 +56,31 @@ void on_metatile_editor_button()
     stop_all_sound();
     ui::model().clear_items(LIST_ITEMS);
     select_main_page(PAGE_METATILE_EDITOR);
+    state().registry.each_page_shown_as(PAGE_METATILE_EDITOR, [](Page& page) { page.opened(); });
     // The list's rows come from the page's animation list.
-    const Services& services = state().registry.services;
-    if (services.draw_game_palette_swatch)
-        services.draw_game_palette_swatch();
     show_list_kind(ListKind::ANIMATIONS);
 }
 
 } // namespace
 
+bool unsaved_question_asked()
+{
+    State& s = state();
+    Page* unsaved = nullptr;
+    s.registry.each_page([&unsaved](Page& page) {
+        if (unsaved == nullptr && page.has_unsaved_changes())
+            unsaved = &page;
+    });
+    if (unsaved == nullptr)
+        return false;
+    if (unsaved->ask_and_reset())
+        s.maps_list_row = -1;
+    return true;
+}
+
 void on_page_button(const ui::Event& event)
 {
-    if (event.control != BUTTON_METATILE_EDITOR && metatile_question_asked())
+    if (event.control != BUTTON_METATILE_EDITOR && unsaved_question_asked())
         return;
     ui::model().use_window(MAIN_WINDOW);
     State& s = state();
@@ -121,7 +122,7 @@ void on_page_button(const ui::Event& event)
 
 void on_palette_editor_button(const ui::Event&)
 {
-    if (metatile_question_asked())
+    if (unsaved_question_asked())
         return;
     stop_all_sound();
     ui::Model& m = ui::model();

@@ -7,8 +7,6 @@
 
 namespace shell {
 
-namespace {
-
 void show_range(int first, int last, bool visible)
 {
     ui::Model& m = ui::model();
@@ -16,7 +14,6 @@ void show_range(int first, int last, bool visible)
         m.show_control(n, visible);
 }
 
-// Generated controls exist only while an item is shown.
 void show_existing(int first, int last, bool visible)
 {
     ui::Model& m = ui::model();
@@ -26,29 +23,11 @@ void show_existing(int first, int last, bool visible)
     }
 }
 
+namespace {
+
 void show_item_browser(bool visible)
 {
     show_range(FRAME_ITEM_BROWSER, LIST_ITEMS, visible);
-}
-
-void show_map_editor_page(bool visible)
-{
-    ui::Model& m = ui::model();
-    const Services& services = state().registry.services;
-    const bool template_open = services.template_editor_shown && services.template_editor_shown();
-    if (!template_open) {
-        show_range(1168, 1172, visible);
-    } else {
-        show_range(1173, 1238, visible);
-        m.show_control(1170, visible);
-        m.show_control(1169, visible);
-    }
-    show_range(1239, 1279, visible);
-    show_existing(1280, 1280, visible);
-    m.resize_control(LIST_ITEMS, -1, -1, -1, visible ? LIST_ITEMS_MAP_HEIGHT : LIST_ITEMS_HEIGHT);
-    show_existing(1281, 1281, visible);
-    if (visible && services.show_map_editor_gadgets)
-        services.show_map_editor_gadgets();
 }
 
 } // namespace
@@ -88,9 +67,6 @@ int show_page_gadgets(int page, int hide)
         if (visible)
             show_item_browser(false);
         break;
-    case PAGE_MAP_EDITOR:
-        show_map_editor_page(visible);
-        break;
     case PAGE_MENTATS:
         ui::model().show_control(1479, visible);
         show_item_browser(!visible);
@@ -101,6 +77,8 @@ int show_page_gadgets(int page, int hide)
     default:
         break;
     }
+    // The pages whose controls change with what they show show them themselves.
+    state().registry.each_page_shown_as(page, [visible](Page& p) { p.show_controls(visible); });
     return 0;
 }
 

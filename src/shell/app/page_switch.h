@@ -7,7 +7,7 @@ namespace shell {
 constexpr int PAGE_COUNT = 10;
 
 // The pages by number.
-enum Page : int {
+enum PageNumber : int {
     PAGE_UNITS = 1,
     PAGE_BUILDINGS = 2,
     PAGE_DIALOGS = 3,
@@ -19,6 +19,11 @@ enum Page : int {
     PAGE_MENTATS = 9,
     PAGE_METATILE_EDITOR = 10,
 };
+
+// Shows or hides the controls first..last; of those only the ones that exist (generated controls
+// exist only while an item is shown).
+void show_range(int first, int last, bool visible);
+void show_existing(int first, int last, bool visible);
 
 // Shows (hide = 0) or hides (hide = 1) the controls of `page` 1..10; other numbers do nothing.
 // Pages 3, 5, 6 and 9 hide the item browser while shown and show it while hidden. Result 0.

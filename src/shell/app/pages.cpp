@@ -1,7 +1,7 @@
-// Every page's handlers, browser kinds and services, registered at start-up. A page adds its own
-// register_<page>_page(registry) call here; this is the one file of the application core that
-// names the pages, which reach each other only through the services and interfaces
-// (page_interfaces.h) registered here.
+// Every page's handlers, browser kinds and interfaces, registered at start-up, and the list of
+// the pages' faces. A page adds its own register_<page>_page(registry) call and its face here;
+// this is the one file of the application core that names the pages, which reach each other only
+// through the interfaces (page_interfaces.h) registered here.
 #include "shell/app/pages.h"
 
 #include "shell/about/about_page.h"
@@ -40,6 +40,32 @@
 
 namespace shell {
 
+namespace {
+
+// Every page's face once, in the order the core calls them: the pages with controls first, in the
+// order their controls are made (the Mentats panel's three tabs together), then the parts without
+// a page of their own.
+void add_pages(Registry& registry)
+{
+    auto& pages = registry.pages;
+    pages.push_back(make_options_page());
+    pages.push_back(make_sounds_page());
+    pages.push_back(make_dialogs_page());
+    pages.push_back(make_buildings_page());
+    pages.push_back(make_about_page());
+    pages.push_back(make_language_page());
+    pages.push_back(make_map_editor_page());
+    pages.push_back(make_mentat_page());
+    pages.push_back(make_screens_page());
+    pages.push_back(make_regions_page());
+    pages.push_back(make_metatile_editor_page());
+    pages.push_back(make_units_page());
+    pages.push_back(make_music_database_view());
+    pages.push_back(make_button_maker());
+}
+
+} // namespace
+
 void register_pages(Registry& registry)
 {
     register_main_window_handlers(registry);
@@ -75,6 +101,7 @@ void register_pages(Registry& registry)
     register_regions_page(registry);
     register_metatile_editor_page(registry);
     register_mosaic_editor(registry);
+    add_pages(registry);
 }
 
 } // namespace shell

@@ -5,7 +5,8 @@
 
 namespace shell {
 
-// Registers the handlers, kinds, services and interfaces of the main window and of every page.
+// Registers the handlers, kinds and interfaces of the main window and of every page, and makes
+// the list of the pages' faces (Registry::pages).
 void register_pages(Registry& registry);
 
 } // namespace shell

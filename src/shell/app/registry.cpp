@@ -66,4 +66,13 @@ bool Registry::dispatch_menu(const ui::Event& event) const
     return dispatch(m_menus, event.menu_item, event);
 }
 
+Page* Registry::page_shown_as(int page) const
+{
+    for (const std::unique_ptr<Page>& p : pages) {
+        if (p->shown_as() == page)
+            return p.get();
+    }
+    return nullptr;
+}
+
 } // namespace shell

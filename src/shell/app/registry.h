@@ -1,11 +1,12 @@
 // What the pages plug into the shell: their control and menu handlers (dispatched in the event
-// loop's fixed order of groups), the item browser's list kinds, their controls, the services
-// the main window and the loop call on them, and the interfaces through which one page asks
+// loop's fixed order of groups), the item browser's list kinds, the list of pages whose
+// lifecycle methods the core calls (page.h) and the interfaces through which one page asks
 // another (page_interfaces.h). A page adds itself in register_pages() (pages.h).
 #pragma once
 
 #include "platform/ui/basics.h"
 #include "platform/ui/events.h"
+#include "shell/app/page.h"
 #include "shell/app/page_interfaces.h"
 
 #include <array>
@@ -20,9 +21,6 @@
 #include <vector>
 
 namespace shell {
-
-// Finds a file of the data carried in the program (a missing one gives an empty span).
-using CarriedData = std::span<const std::uint8_t> (*)(std::string_view path);
 
 using Handler = std::function<void(const ui::Event&)>;
 
@@ -86,85 +84,6 @@ struct BrowserKindHooks {
     std::function<void()> on_save;                 // the Save of the kind
 };
 
-// The controls of every page, created in this order at start-up.
-enum class PageControls : int {
-    OPTIONS,
-    SOUNDS,
-    DIALOGS,
-    BUILDINGS,
-    ABOUT,
-    LANGUAGE,
-    MAP_EDITOR,
-    MENTATS,
-    SCREENS,
-    REGIONS,
-    METATILE_EDITOR,
-    UNITS,
-    COUNT
-};
-
-// Services of the pages that the main window and the loop call. Each is empty until the page
-// that owns it plugs it in; an empty service does nothing (or answers "no").
-struct Services {
-    // Metatile Editor: any of its four unsaved-changes flags set; the question that reloads.
-    std::function<bool()> metatile_changes_pending;
-    std::function<int()> reset_metatile_editor;
-    // Language page: the option pairs shown when the page opens. The game sound list read at
-    // start-up.
-    std::function<void()> init_language_option_pairs;
-    std::function<void()> load_game_sound_list;
-    // About page: whether the credits roll still runs; the About music and credits roll.
-    std::function<bool()> credits_thread_running;
-    std::function<void()> start_about_music;
-    // Metatile Editor page: the palette swatch drawn when the page opens.
-    std::function<void()> draw_game_palette_swatch;
-    // Sounds page: the track player's state and output.
-    std::function<bool()> track_loading;     // a track text is being loaded (Enter waits)
-    std::function<void()> show_track_output; // the track player's progress and lines
-    std::function<int()> track_tempo;
-    // Music collection: the list download's result text and names, the archive's success and
-    // the local music folders (list 486).
-    std::function<std::string()> music_list_result;
-    std::function<std::vector<std::string>()> music_list_names;
-    std::function<int()> download_succeeded;
-    std::function<void()> list_local_music;
-    // Map Editor page: the template editor's state, the map and mission control groups, the
-    // map's size (0 = no map), the power balance and the map view's redraw.
-    std::function<bool()> template_editor_shown;
-    std::function<void()> show_map_editor_gadgets;
-    std::function<int()> map_size;
-    std::function<void()> compute_power_balance;
-    std::function<void()> redraw_map_view;
-    // The main window's raw callback (wheel, context menu) and the page's scroll callbacks,
-    // bound before the loop; the first mentat loaded by a posted click.
-    std::function<void()> bind_window_callbacks;
-    std::function<void()> draw_template_strip;
-    // Sound-side threads started before the loop and stopped when the main window closes.
-    std::function<void()> start_sound_threads;
-    std::function<void()> stop_register_monitor;
-    // The music database's transfers, cancelled at the program's end so that each removes its
-    // half-written archive from the database folder before the process goes.
-    std::function<void()> end_music_downloads;
-    // Only the cancel, when the end begins: a stalled transfer sees it within about a second,
-    // so it ends while the rest of the program does.
-    std::function<void()> cancel_music_downloads;
-    // The register values the monitor handed over, written into the Sounds page's lists.
-    std::function<void()> show_register_values;
-    // Options page: the loaded map dropped (map size 0).
-    std::function<void()> unload_map;
-
-    // Start-up: the build options of build_rom_info.asm read and written (Options page), the
-    // button maker's pictures loaded from the carried data, the map editor's start-up data.
-    std::function<void()> read_build_options;
-    std::function<void()> save_build_options;
-    std::function<void(CarriedData carried)> load_button_maker_pictures;
-    std::function<void()> prepare_map_editor;
-    // The main window: the ROM test options menu made anew (Options page), the mouse moved to
-    // (x, y) over the Map Editor page (the area under it and the focus that follows it).
-    std::function<void()> build_test_options_menu;
-    std::function<void(int x, int y)> map_editor_mouse;
-};
-
 // Throws std::logic_error naming the interface no page provided.
 [[noreturn]] void missing_interface(const std::type_info& type);
 
@@ -205,8 +124,24 @@ public:
     bool dispatch_menu(const ui::Event& event) const;
 
     std::array<BrowserKindHooks, static_cast<int>(ListKind::COUNT)> kinds;
-    std::array<std::function<void()>, static_cast<int>(PageControls::COUNT)> page_controls;
-    Services services;
+    // Every page once, in the order the core calls them (register_pages documents it).
+    std::vector<std::unique_ptr<Page>> pages;
+
+    // Calls `call` on every page in order; on the pages shown as `page` (PAGE_*).
+    template <class Call> void each_page(Call call) const
+    {
+        for (const std::unique_ptr<Page>& p : pages)
+            call(*p);
+    }
+    template <class Call> void each_page_shown_as(int page, Call call) const
+    {
+        for (const std::unique_ptr<Page>& p : pages) {
+            if (p->shown_as() == page)
+                call(*p);
+        }
+    }
+    // The first page shown as `page`, or nullptr.
+    Page* page_shown_as(int page) const;
 
     BrowserKindHooks& kind(ListKind k) { return kinds[static_cast<int>(k)]; }
 

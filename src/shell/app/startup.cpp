@@ -22,6 +22,7 @@
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/pages.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/settings.h"
@@ -154,15 +155,16 @@ bool load_tables_and_configuration()
 
 void create_pages()
 {
-    const auto& creators = state().registry.page_controls;
-    for (std::size_t page = 0; page < creators.size(); ++page) {
+    bool panel_made = false;
+    state().registry.each_page([&panel_made](Page& page) {
         // The panel is the shell's, so that each of its pages only fills its own tab.
-        if (page == static_cast<std::size_t>(PageControls::MENTATS))
+        if (page.shown_as() == PAGE_MENTATS && !panel_made) {
             create_mentats_panel();
+            panel_made = true;
+        }
         ui::model().use_window(MAIN_WINDOW);
-        if (creators[page])
-            creators[page]();
-    }
+        page.create_controls();
+    });
     create_page_bar();
 }
 
@@ -171,16 +173,13 @@ void create_pages()
 void prepare_loop()
 {
     State& s = state();
-    const Services& services = s.registry.services;
     ui::Model& m = ui::model();
     drivers::psg_set_clock(PSG_CLOCK, 0);
     drivers::psg_envelope_start();
-    if (services.start_sound_threads)
-        services.start_sound_threads();
+    s.registry.each_page([](Page& page) { page.start_threads(); });
     start_blink_threads();
     s.item_list_last_event_type = -2;
-    if (services.bind_window_callbacks)
-        services.bind_window_callbacks();
+    s.registry.each_page([](Page& page) { page.bind_main_window(); });
     ui::post_control_event(MAIN_WINDOW, BUTTON_FIRST_MENTAT);
     const std::string& splash = s.splash_screen_setting;
     if (splash == "2") {
@@ -191,8 +190,7 @@ void prepare_loop()
         m.show_window(MAIN_WINDOW, true);
     }
     m.set_double_buffered(MAIN_WINDOW, true);
-    if (services.draw_template_strip)
-        services.draw_template_strip();
+    s.registry.each_page([](Page& page) { page.main_window_shown(); });
 }
 
 StartupResult run_steps_to_settings(const ProgramOptions& options, const fs::path& executable)
@@ -203,9 +201,8 @@ StartupResult run_steps_to_settings(const ProgramOptions& options, const fs::pat
     if (!check_build_tree())
         return StartupResult::END_PROGRAM;
     set_folders(executable);
-    const Services& services = state().registry.services;
-    if (services.read_build_options)
-        services.read_build_options();
+    const Registry& registry = state().registry;
+    registry.each_page([](Page& page) { page.read_tree_settings(); });
     RepairHooks hooks;
     if (options.carried != resources::find) {
         hooks.carried =
@@ -216,7 +213,9 @@ StartupResult run_steps_to_settings(const ProgramOptions& options, const fs::pat
             return std::string_view(reinterpret_cast<const char*>(data.data()), data.size());
         };
     }
-    hooks.save_build_rom_info = services.save_build_options;
+    hooks.save_build_rom_info = [&registry] {
+        registry.each_page([](Page& page) { page.rewrite_tree_settings(); });
+    };
     if (run_startup_check(hooks) == StartupCheckResult::END_PROGRAM)
         return StartupResult::END_PROGRAM;
     // A run that was killed mid-download could not clean up after itself; this one is the only
@@ -284,8 +283,7 @@ int common_end()
     stop_blink_threads();
     // The pages' players saw their flags in exit_sequence; they end within a row or a frame.
     end_page_threads();
-    if (s.registry.services.end_music_downloads)
-        s.registry.services.end_music_downloads();
+    s.registry.each_page([](Page& page) { page.program_ends(); });
     if (!drivers::psg_envelope_stop(END_BOUND))
         report_left_behind("PSG envelope");
     drivers::psg_waveout_stop();

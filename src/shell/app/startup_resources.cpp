@@ -124,8 +124,7 @@ void load_startup_resources(CarriedData carried)
     s.window_colour = choose_window_colour(ui::WINDOW_BACKGROUND, ui::BUTTON_FACE);
     for (const StartupPicture& entry : STARTUP_PICTURES)
         load_picture(carried, entry);
-    if (s.registry.services.load_button_maker_pictures)
-        s.registry.services.load_button_maker_pictures(carried);
+    s.registry.each_page([carried](Page& page) { page.load_carried_pictures(carried); });
     draw_on_window_colour(607, 609, s.window_colour);
     draw_on_window_colour(608, 610, s.window_colour);
     draw_on_window_colour(611, 613, s.window_colour);

@@ -92,8 +92,7 @@ void load_game_tables()
     buildtree::load_unit_building_names();
     show_problems(objgfx::load_anims());
     load_include_asm_records();
-    if (state().registry.services.load_game_sound_list)
-        state().registry.services.load_game_sound_list();
+    state().registry.each_page([](Page& page) { page.read_game_tables(); });
     show_problems(buildtree::load_passwords());
     show_problems(buildtree::load_upgrades());
     buildtree::load_units_extras();
@@ -130,8 +129,7 @@ bool load_graphics_configuration()
     objgfx::take_record_icon_paths();
     objgfx::draw_unit_icons(false);
     // The map editor's set-up needs the units' graphics flags and the sprites read above.
-    if (state().registry.services.prepare_map_editor)
-        state().registry.services.prepare_map_editor();
+    state().registry.each_page([](Page& page) { page.graphics_loaded(); });
     maps::make_region_pictures();
     return true;
 }

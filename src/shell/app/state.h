@@ -100,8 +100,6 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
 
     // ---- The event loop's globals ----
     int focused_gadget = 0;
-    std::uint8_t right_ctrl_down = 0;
-    std::uint8_t power_balance_shown = 0;
     // The mouse was last over the Save button of the Map Editor, Units or Buildings page: a
     // right click there opens the Save button's menu.
     std::uint8_t over_maps_save = 0;

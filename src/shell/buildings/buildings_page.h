@@ -7,6 +7,7 @@
 #include "shell/app/registry.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -141,5 +142,7 @@ void show_building_pictures(int k);
 
 // Plugs the page into the shell: its controls, the buildings kind of the browser, its handlers.
 void register_buildings_page(Registry& registry);
+// The page's face: its controls.
+std::unique_ptr<Page> make_buildings_page();
 
 } // namespace shell

@@ -5,6 +5,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/icon_pixels.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/buildings/buildings_page.h"
@@ -113,7 +114,6 @@ void on_building_large_picture(const ui::Event& event)
 
 void register_buildings_page(Registry& registry)
 {
-    registry.page_controls[static_cast<int>(PageControls::BUILDINGS)] = create_buildings_page;
     BrowserKindHooks& kind = registry.kind(ListKind::BUILDINGS);
     kind.rows = browser_rows;
     kind.on_select = select_building;
@@ -124,6 +124,11 @@ void register_buildings_page(Registry& registry)
                           on_building_large_picture);
     registry.add_controls(ControlGroup::BUILDING_GENERATED, {CHECK_ONE_BARRACK}, on_one_barrack);
     registry.provide<iface::BuildingsPage>(std::make_unique<BuildingsPageProvider>());
+}
+
+std::unique_ptr<Page> make_buildings_page()
+{
+    return std::make_unique<ControlsPage>(PAGE_BUILDINGS, create_buildings_page);
 }
 
 } // namespace shell

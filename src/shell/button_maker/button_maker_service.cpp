@@ -10,9 +10,25 @@ namespace shell {
 
 void register_button_maker(Registry& registry)
 {
-    registry.services.load_button_maker_pictures = load_button_maker_pictures;
     registry.provide<iface::ButtonMaker>(
         std::make_unique<iface::ToolWindowRun<iface::ButtonMaker, run_button_maker>>());
+}
+
+namespace {
+
+class ButtonMakerFace : public Page {
+public:
+    void load_carried_pictures(CarriedData carried) override
+    {
+        load_button_maker_pictures(carried);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Page> make_button_maker()
+{
+    return std::make_unique<ButtonMakerFace>();
 }
 
 } // namespace shell

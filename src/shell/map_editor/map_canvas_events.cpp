@@ -338,15 +338,6 @@ void register_map_editing(Registry& registry)
                             on_fill_item);
     register_template_editor(registry);
     register_save_mode_menu(registry);
-    Services& services = registry.services;
-    services.compute_power_balance = [] { maps::compute_power_balance(); };
-    // The view shows the balance while the event loop has it shown.
-    services.redraw_map_view = [redraw = services.redraw_map_view] {
-        maps::state().right_ctrl_down = state().power_balance_shown;
-        if (redraw) {
-            redraw();
-        }
-    };
 }
 
 } // namespace shell

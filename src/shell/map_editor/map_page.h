@@ -11,6 +11,7 @@
 #include "shell/map_editor/map_page_state.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace shell {
@@ -157,5 +158,8 @@ int minimap_first_row(int size, int y);
 // Plugs the page into the shell: its controls, the maps kind of the browser, its handlers and
 // services.
 void register_map_page(Registry& registry);
+// The page's face: its start-up data, controls, window callbacks and save-mode menu, its controls
+// shown with the pages, the mouse over it, Right Ctrl's power balance, the loaded map.
+std::unique_ptr<Page> make_map_editor_page();
 
 } // namespace shell

@@ -1,6 +1,7 @@
 // The Map Editor page's handlers: the object strip, the minimap, the view switches, the map view's
 // scroll bars, and the mouse wheel and right click that the main window routes by mouse zone.
 #include "maps/map_edit.h"
+#include "maps/map_edit_view.h"
 #include "maps/map_grid.h"
 #include "maps/map_view.h"
 #include "maps/metatile_strip.h"
@@ -15,6 +16,7 @@
 #include "shell/map_editor/map_canvas_events.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_page_state.h"
+#include "shell/map_editor/map_save_mode.h"
 #include "shell/map_editor/map_save_page.h"
 #include "shell/map_editor/map_template_editor.h"
 #include "shell/map_editor/mission_panel.h"
@@ -442,7 +444,6 @@ bool main_window_callback(const ui::Event& event)
 
 void register_map_page(Registry& registry)
 {
-    registry.page_controls[static_cast<int>(PageControls::MAP_EDITOR)] = create_map_page;
     BrowserKindHooks& kind = registry.kind(ListKind::MAPS);
     kind.rows = map_rows;
     kind.on_select = [] { select_map(ui::model().state(LIST_ITEMS)); };
@@ -457,23 +458,64 @@ void register_map_page(Registry& registry)
     registry.add_controls(group, {BUTTON_COORDINATES}, on_coordinates_button);
     register_mission_panel(registry);
     register_map_save(registry);
-    Services& services = registry.services;
-    services.template_editor_shown = [] { return map_page_state().template_editor_open != 0; };
-    services.show_map_editor_gadgets = [] { show_map_editor_gadgets(maps::state().mission_view); };
-    services.map_size = [] { return static_cast<int>(maps::state().map_size); };
-    services.map_editor_mouse = on_map_editor_mouse;
-    services.prepare_map_editor = prepare_map_editor;
-    services.redraw_map_view = redraw_whole_view;
     maps::state().on_picture_redrawn = put_picture_on_canvas;
-    // Binding adds to what was bound before.
-    services.bind_window_callbacks = [earlier = services.bind_window_callbacks] {
-        ui::model().set_window_callback(MAIN_WINDOW, main_window_callback);
-        if (earlier)
-            earlier();
-    };
-    services.draw_template_strip = [] { maps::draw_template_strip(); };
-    services.unload_map = unload_map;
     registry.provide<iface::MapEditor>(std::make_unique<MapEditorProvider>());
+}
+
+namespace {
+
+// The page's controls: the template editor's or the map's tools, the view and the mission
+// panel, with the item browser shortened beside them.
+void show_map_page_controls(bool visible)
+{
+    ui::Model& m = ui::model();
+    if (map_page_state().template_editor_open == 0) {
+        show_range(1168, 1172, visible);
+    } else {
+        show_range(1173, 1238, visible);
+        m.show_control(1170, visible);
+        m.show_control(1169, visible);
+    }
+    show_range(1239, 1279, visible);
+    show_existing(1280, 1280, visible);
+    m.resize_control(LIST_ITEMS, -1, -1, -1, visible ? LIST_ITEMS_MAP_HEIGHT : LIST_ITEMS_HEIGHT);
+    show_existing(1281, 1281, visible);
+    if (visible)
+        show_map_editor_gadgets(maps::state().mission_view);
+}
+
+// Right Ctrl shows the power balance over a loaded map while held down.
+void follow_right_ctrl()
+{
+    if (state().current_page != BUTTON_MAP_EDITOR || maps::state().map_size == 0)
+        return;
+    maps::update_power_balance(ui::key_down(ui::Key::RIGHT_CTRL));
+}
+
+class MapEditorPage : public Page {
+public:
+    MapEditorPage() : Page(PAGE_MAP_EDITOR) {}
+    void graphics_loaded() override { prepare_map_editor(); }
+    void create_controls() override { create_map_page(); }
+    // The raw callback (wheel, context menu); the save-mode menu needs the settings read.
+    void bind_main_window() override
+    {
+        ui::model().set_window_callback(MAIN_WINDOW, main_window_callback);
+        build_save_mode_menu();
+    }
+    void main_window_shown() override { maps::draw_template_strip(); }
+    void show_controls(bool visible) override { show_map_page_controls(visible); }
+    void mouse_moved(int x, int y) override { on_map_editor_mouse(x, y); }
+    void loop_turn() override { follow_right_ctrl(); }
+    bool holds_map() const override { return maps::state().map_size != 0; }
+    void drop_map() override { unload_map(); }
+};
+
+} // namespace
+
+std::unique_ptr<Page> make_map_editor_page()
+{
+    return std::make_unique<MapEditorPage>();
 }
 
 } // namespace shell

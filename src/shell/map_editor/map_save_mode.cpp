@@ -44,13 +44,6 @@ void register_save_mode_menu(Registry& registry)
 {
     registry.add_menu_range(MenuGroup::SAVE_MODE_AND_FILL, MENU_SAVE_ALL, MENU_SAVE_MISSION,
                             on_save_mode_item);
-    // Built once the settings are read, before the event loop starts.
-    registry.services.bind_window_callbacks = [bind = registry.services.bind_window_callbacks] {
-        if (bind) {
-            bind();
-        }
-        build_save_mode_menu();
-    };
 }
 
 } // namespace shell

@@ -8,7 +8,8 @@ namespace shell {
 // Builds popup menu 2300 with the three save modes, the current one marked "* ".
 void build_save_mode_menu();
 
-// Registers the save-mode menu's items; the menu is built before the event loop starts.
+// Registers the save-mode menu's items; the menu is built before the event loop starts (the
+// Map Editor page's bind_main_window).
 void register_save_mode_menu(Registry& registry);
 
 } // namespace shell

@@ -19,6 +19,7 @@
 #include "shell/app/mentats_panel.h"
 #include "shell/app/page_controls.h"
 #include "shell/app/page_state.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/state.h"
 #include "shell/mentats/mentat_demo.h"
 
@@ -607,11 +608,15 @@ void handle_mentat_colour_menu(int item)
 
 void register_mentat_page(Registry& registry)
 {
-    registry.page_controls[static_cast<int>(PageControls::MENTATS)] = create_mentat_page;
     registry.add_control_range(ControlGroup::MENTATS_PAGE, 1481, 1603, handle_mentat_event);
     registry.add_menu_items(
         MenuGroup::OTHER_ITEMS, {ITEM_MENTAT_COPY_COLOUR, ITEM_MENTAT_PASTE_COLOUR},
         [](const ui::Event& event) { handle_mentat_colour_menu(event.menu_item); });
+}
+
+std::unique_ptr<Page> make_mentat_page()
+{
+    return std::make_unique<ControlsPage>(PAGE_MENTATS, create_mentat_page);
 }
 
 } // namespace shell

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace shell {
 
@@ -83,6 +84,8 @@ MentatPage& mentat_page();
 
 // Plugs the page's controls, its menu items and its creator into the shell.
 void register_mentat_page(Registry& registry);
+// The page's face: its controls in the panel's first tab.
+std::unique_ptr<Page> make_mentat_page();
 
 // Builds the controls in container 1480 and reads the Fremen choice.
 void create_mentat_page();

@@ -14,6 +14,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/state.h"
 #include "shell/metatile_editor/footprint_views.h"
 
@@ -248,16 +249,20 @@ void start_anim_preview(const std::vector<AnimFrame>& frames)
     page.anim_preview.start(std::move(played), std::move(draw));
 }
 
-void register_services(Services& services)
-{
-    services.metatile_changes_pending = [] {
+class MetatileEditorPage : public Page {
+public:
+    MetatileEditorPage() : Page(PAGE_METATILE_EDITOR) {}
+    void create_controls() override { create_metatile_page(); }
+    void opened() override { draw_palette_overview(); }
+    // Any of its four unsaved-changes flags; the question that reloads them from the tree.
+    bool has_unsaved_changes() const override
+    {
         const MetatilePageState& p = metatile_page_state();
         return p.tileset_dirty != 0 || p.block_anims_dirty != 0 || p.block_types_dirty != 0 ||
                p.radar_colours_dirty != 0;
-    };
-    services.reset_metatile_editor = reset_metatile_editor;
-    services.draw_game_palette_swatch = draw_palette_overview;
-}
+    }
+    bool ask_and_reset() override { return reset_metatile_editor() != 0; }
+};
 
 class MetatileEditorProvider final : public iface::MetatileEditor {
 public:
@@ -339,7 +344,6 @@ void fill_metatile_list()
 
 void register_metatile_editor_page(Registry& registry)
 {
-    registry.page_controls[static_cast<int>(PageControls::METATILE_EDITOR)] = create_metatile_page;
     BrowserKindHooks& kind = registry.kind(ListKind::ANIMATIONS);
     // The animation rows are not kept anywhere else: the list is emptied for them.
     kind.rows = [] {
@@ -358,8 +362,12 @@ void register_metatile_editor_page(Registry& registry)
     registry.add_controls(group, {BUTTON_STORE_RADAR}, on_store_radar);
     registry.add_controls(group, {BUTTON_STORE_ANIM_ROW}, on_store_anim_row);
     register_metatile_paste(registry);
-    register_services(registry.services);
     registry.provide<iface::MetatileEditor>(std::make_unique<MetatileEditorProvider>());
+}
+
+std::unique_ptr<Page> make_metatile_editor_page()
+{
+    return std::make_unique<MetatileEditorPage>();
 }
 
 } // namespace shell

@@ -7,6 +7,7 @@
 #include "shell/app/registry.h"
 #include "shell/metatile_editor/metatile_page_state.h"
 
+#include <memory>
 #include <string>
 
 namespace shell {
@@ -33,6 +34,9 @@ constexpr int PICTURE_PASTE = 2173;
 constexpr int RADAR_HOUSE_CELL = 13;
 
 void register_metatile_editor_page(Registry& registry);
+// The page's face: its controls, the palette swatch drawn as it opens, its unsaved changes and
+// the question that resets them.
+std::unique_ptr<Page> make_metatile_editor_page();
 
 // Chooses `metatile` with the page's footprint: the range check, the three views, the radar cell.
 void choose_metatile(int metatile);

@@ -8,12 +8,14 @@
 #include "shell/app/event_loop.h"
 #include "shell/app/item_browser.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/app/track_list.h"
 #include "shell/music_database/music_downloads.h"
 #include "sound/music_import.h"
 #include "sound/music_list.h"
+#include "sound/sound_state.h"
 
 #include <algorithm>
 #include <memory>
@@ -293,9 +295,67 @@ void register_music_database_view(Registry& registry)
     registry.add_controls(ControlGroup::SOUNDS_VIEWS, {BUTTON_IMPORT_SONG}, on_import);
     registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_OPEN_FOLDER, ITEM_FOLDER_OPTIONS},
                             on_folder_menu);
-    registry.services.list_local_music = list_local_music;
     registry.provide<iface::MusicDatabaseView>(std::make_unique<View>());
     register_music_downloads(registry);
+}
+
+namespace {
+
+// Enter on the projects list plays its entry, as a double-click does (not while a track text is
+// being loaded).
+void poll_enter_key()
+{
+    if (sound::state().track_loading == 0 && ui::key_pressed_since_last_poll(ui::Key::ENTER) &&
+        ui::key_down(ui::Key::ENTER) && ui::model().focused_control() == LIST_MUSIC_TRACKS)
+        ui::post_control_event(MAIN_WINDOW, LIST_MUSIC_TRACKS, ui::TYPE_DOUBLE_CLICK);
+}
+
+void on_music_list_loaded()
+{
+    ui::Model& m = ui::model();
+    close_download_window();
+    m.clear_items(LIST_MUSIC);
+    const std::string result = music_list_result();
+    if (result == "ok") {
+        for (const sound::MusicListEntry& entry : music_list())
+            m.add_item(LIST_MUSIC, -1, entry.name);
+    } else {
+        ui::message_box(ATTENTION_TITLE, result);
+    }
+}
+
+void on_music_archive_loaded()
+{
+    close_download_window();
+    if (download_succeeded() == 0) {
+        ui::message_box(ERROR_TITLE, "Cant download and unpack archive | Невозможно скачать и "
+                                     "распаковать архив");
+        return;
+    }
+    ui::model().clear_items(LIST_LOCAL_MUSIC);
+    list_local_music();
+}
+
+class MusicDatabaseView : public Page {
+public:
+    MusicDatabaseView() : Page(PAGE_SOUNDS) {}
+    void loop_turn() override { poll_enter_key(); }
+    void handle_event(const ui::Event& event) override
+    {
+        if (event.kind == EVENT_MUSIC_LIST_LOADED)
+            on_music_list_loaded();
+        else if (event.kind == EVENT_MUSIC_ARCHIVE_LOADED)
+            on_music_archive_loaded();
+    }
+    void end_begins() override { cancel_music_downloads(); }
+    void program_ends() override { end_music_downloads(); }
+};
+
+} // namespace
+
+std::unique_ptr<Page> make_music_database_view()
+{
+    return std::make_unique<MusicDatabaseView>();
 }
 
 } // namespace shell

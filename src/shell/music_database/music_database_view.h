@@ -5,10 +5,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace shell {
 
+class Page;
 class Registry;
 
 constexpr int FRAME_MUSIC_DATABASE = 484;
@@ -30,5 +32,8 @@ void list_local_music();
 std::filesystem::path music_song_folder(const std::string& row);
 
 void register_music_database_view(Registry& registry);
+// The view's face: Enter on the projects list, the downloads' results the workers post, the
+// downloads cancelled when the end begins and waited for at the program's end.
+std::unique_ptr<Page> make_music_database_view();
 
 } // namespace shell

@@ -344,17 +344,6 @@ void register_music_downloads(Registry& registry)
     registry.add_controls(ControlGroup::MUSIC_DOWNLOAD, {BUTTON_CANCEL_LIST, BUTTON_CANCEL_ARCHIVE},
                           on_cancel);
     registry.add_controls(ControlGroup::MUSIC_DOWNLOAD, {PROGRESS_DOWNLOAD}, on_progress);
-    Services& services = registry.services;
-    services.end_music_downloads = end_music_downloads;
-    services.cancel_music_downloads = cancel_music_downloads;
-    services.music_list_result = music_list_result;
-    services.music_list_names = [] {
-        std::vector<std::string> names;
-        for (const sound::MusicListEntry& entry : music_list())
-            names.push_back(entry.name);
-        return names;
-    };
-    services.download_succeeded = download_succeeded;
 }
 
 } // namespace shell

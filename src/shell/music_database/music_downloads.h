@@ -41,10 +41,10 @@ int download_succeeded();
 // Stops every download thread (bounded joins) and forgets the last list (tests).
 void reset_music_downloads();
 // The program's end: cancels the transfers and waits for each within the end's bound, so a
-// cancelled archive removes its temporary file (the service end_music_downloads).
+// cancelled archive removes its temporary file.
 void end_music_downloads();
-// The first step of the program's end: the transfers are told to stop (the service
-// cancel_music_downloads); end_music_downloads waits for them later.
+// The first step of the program's end: the transfers are told to stop; end_music_downloads waits
+// for them later.
 void cancel_music_downloads();
 
 void register_music_downloads(Registry& registry);

@@ -11,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_buttons.h"
 #include "shell/app/settings.h"
 #include "shell/app/state.h"
 #include "shell/options/rom_test_menu.h"
@@ -240,13 +241,8 @@ void start_emulator(const fs::path& rom)
 void build_rom()
 {
     State& s = state();
-    if (s.registry.services.metatile_changes_pending &&
-        s.registry.services.metatile_changes_pending()) {
-        if (s.registry.services.reset_metatile_editor &&
-            s.registry.services.reset_metatile_editor() != 0)
-            s.maps_list_row = -1;
+    if (unsaved_question_asked())
         return;
-    }
     stop_all_sound();
     if (s.alt_bat_enabled != 0) {
         run_alternative_build(s.alt_bat_file_name);

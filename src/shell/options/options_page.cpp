@@ -6,6 +6,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/map_question.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/settings.h"
 #include "shell/app/state.h"
@@ -13,6 +14,7 @@
 #include "shell/options/build_rom.h"
 #include "shell/options/gems_test_rom.h"
 #include "shell/options/plugins_window.h"
+#include "shell/options/rom_test_menu.h"
 
 #include <filesystem>
 #include <memory>
@@ -281,12 +283,27 @@ void register_options_page(Registry& registry)
         ControlGroup::OPTIONS_SECOND,
         {CHECK_WELCOME_SOUND, BUTTON_ALT_BAT, CHECK_ALT_BAT, CHECK_MISSION_CHECKS},
         on_options_control);
-    registry.page_controls[static_cast<int>(PageControls::OPTIONS)] = create_options_page;
     registry.add_controls(ControlGroup::BUILD_ROM, {CANVAS_BUILD_ROM}, on_build_rom_control);
-    Services& services = registry.services;
-    services.read_build_options = read_build_rom_info;
-    services.save_build_options = save_build_rom_info;
     registry.provide<iface::GemsTestRom>(std::make_unique<TestRom>());
+}
+
+namespace {
+
+class OptionsPage : public Page {
+public:
+    OptionsPage() : Page(PAGE_OPTIONS) {}
+    // The build options of build_rom_info.asm.
+    void read_tree_settings() override { read_build_rom_info(); }
+    void rewrite_tree_settings() override { save_build_rom_info(); }
+    void make_menus() override { build_test_options_menu(); }
+    void create_controls() override { create_options_page(); }
+};
+
+} // namespace
+
+std::unique_ptr<Page> make_options_page()
+{
+    return std::make_unique<OptionsPage>();
 }
 
 } // namespace shell

@@ -4,8 +4,11 @@
 
 #include "platform/ui/events.h"
 
+#include <memory>
+
 namespace shell {
 
+class Page;
 class Registry;
 
 constexpr int FRAME_OPTIONS = 815;
@@ -43,5 +46,8 @@ void on_options_control(const ui::Event& event);
 
 // Registers the page's controls and its control creation.
 void register_options_page(Registry& registry);
+// The page's face: the build options read and written again at start-up, the ROM test options menu,
+// its controls.
+std::unique_ptr<Page> make_options_page();
 
 } // namespace shell

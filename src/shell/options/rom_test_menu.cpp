@@ -128,7 +128,6 @@ void register_test_options_menu(Registry& registry)
                             handler);
     registry.add_menu_range(MenuGroup::BUILD_OPTIONS, ITEM_INTRO_FIRST, ITEM_INTRO_LAST, handler);
     registry.add_menu_range(MenuGroup::BUILD_OPTIONS, ITEM_HOUSE_FIRST, ITEM_HOUSE_LAST, handler);
-    registry.services.build_test_options_menu = build_test_options_menu;
 }
 
 } // namespace shell

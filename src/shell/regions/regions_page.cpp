@@ -15,6 +15,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/page_state.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_pictures.h"
@@ -835,7 +836,6 @@ void create_regions_page()
 
 void register_regions_page(Registry& registry)
 {
-    registry.page_controls[static_cast<int>(PageControls::REGIONS)] = create_regions_page;
     registry.provide<iface::RegionsPage>(std::make_unique<RegionBlocks>());
     registry.add_control_range(ControlGroup::REGIONS_PAGE, 1935, 1993, on_graphics_control);
     registry.add_control_range(ControlGroup::REGIONS_PAGE, 1994, 2071, on_region_missions_control);
@@ -852,6 +852,11 @@ void register_regions_page(Registry& registry)
     registry.add_menu_range(MenuGroup::OTHER_ITEMS, ITEM_FIRST_REGION_PALETTE_ROW,
                             ITEM_FIRST_REGION_PALETTE_ROW + 5,
                             [](const ui::Event& event) { choose_palette_row(event.menu_item); });
+}
+
+std::unique_ptr<Page> make_regions_page()
+{
+    return std::make_unique<ControlsPage>(PAGE_MENTATS, create_regions_page);
 }
 
 } // namespace shell

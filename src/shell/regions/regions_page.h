@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,8 @@ void create_regions_page();
 
 // The handlers of controls 1935..2071 and of menu items 20, 21 and 100..105.
 void register_regions_page(Registry& registry);
+// The page's face: its controls in the Mentats panel's tab.
+std::unique_ptr<Page> make_regions_page();
 
 // ---- Block editing on the part under edit (maps::state().regions.editor_state) ----
 

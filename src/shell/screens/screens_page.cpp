@@ -22,6 +22,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/page_state.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 
@@ -1094,14 +1095,18 @@ public:
 
 void register_screens_page(Registry& registry)
 {
-    registry.page_controls[static_cast<int>(PageControls::SCREENS)] = [] {
-        screens_page() = ScreensPage{};
-        create_screens_page();
-    };
     registry.provide<iface::ScreensPage>(std::make_unique<ScreensPageProvider>());
     registry.add_control_range(ControlGroup::SCREENS_PAGE, 1607, 1856, on_screens_control);
     registry.add_menu_items(MenuGroup::OTHER_ITEMS,
                             {ITEM_ENDING_COPY_COLOUR, ITEM_ENDING_PASTE_COLOUR}, on_ending_menu);
+}
+
+std::unique_ptr<Page> make_screens_page()
+{
+    return std::make_unique<ControlsPage>(PAGE_MENTATS, [] {
+        screens_page() = ScreensPage{};
+        create_screens_page();
+    });
 }
 
 } // namespace shell

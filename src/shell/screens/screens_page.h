@@ -7,6 +7,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/screen_layer_view.h"
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -92,6 +93,8 @@ struct ScreensPage {
 ScreensPage& screens_page();
 
 void register_screens_page(Registry& registry);
+// The page's face: its controls in the Mentats panel's tab, on a fresh page state.
+std::unique_ptr<Page> make_screens_page();
 
 // Draws the game view (canvas 1609) for the chosen option 1611..1614 and view type.
 void draw_screens_game_view();

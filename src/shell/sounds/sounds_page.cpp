@@ -11,6 +11,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/sounds/track_thread.h"
@@ -156,12 +157,6 @@ void on_stop(const ui::Event& event)
     sound::state().vgm.stop();
 }
 
-void show_range(int first, int last, bool visible)
-{
-    for (int control = first; control <= last; ++control)
-        ui::model().show_control(control, visible);
-}
-
 void on_view_buttons(const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK)
@@ -293,16 +288,9 @@ void create_sounds_page()
 
 void register_sounds_page(Registry& registry)
 {
-    registry.page_controls[static_cast<int>(PageControls::SOUNDS)] = create_sounds_page;
     registry.kind(ListKind::TRACKS).rows = track_rows;
-    Services& services = registry.services;
     registry.provide<iface::SoundsPage>(std::make_unique<SoundsPageProvider>());
-    services.load_game_sound_list = load_game_sound_list;
-    services.track_tempo = [] { return int(sound::state().track_tempo.load()); };
     register_track_thread(registry);
-    services.start_sound_threads = start_sound_threads;
-    services.stop_register_monitor = end_sound_threads;
-    services.show_register_values = show_register_values;
     registry.add_controls(ControlGroup::SOUNDS_PLAYER,
                           {OPTION_VIEW_REGISTERS, OPTION_VIEW_FREQUENCIES, OPTION_VIEW_CODE_LOGS},
                           on_view_option);
@@ -319,6 +307,40 @@ void register_sounds_page(Registry& registry)
     register_track_list_project_items(registry);
     register_track_options_menu(registry);
     register_track_list_samples(registry);
+}
+
+namespace {
+
+void show_tempo()
+{
+    const int tempo = int(sound::state().track_tempo.load());
+    ui::model().set_state(TRACK_BAR_TEMPO, tempo);
+    ui::model().set_tooltip(TRACK_BAR_TEMPO, std::to_string(tempo));
+}
+
+class SoundsPage : public Page {
+public:
+    SoundsPage() : Page(PAGE_SOUNDS) {}
+    void read_game_tables() override { load_game_sound_list(); }
+    void create_controls() override { create_sounds_page(); }
+    void start_threads() override { start_sound_threads(); }
+    void loop_ends() override { end_sound_threads(); }
+    void handle_event(const ui::Event& event) override
+    {
+        if (event.kind == EVENT_TEMPO_CHANGED)
+            show_tempo();
+        else if (event.kind == EVENT_REGISTER_VALUES)
+            show_register_values();
+        else if (event.kind == EVENT_TRACK_OUTPUT)
+            show_track_output();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Page> make_sounds_page()
+{
+    return std::make_unique<SoundsPage>();
 }
 
 } // namespace shell

@@ -8,11 +8,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace shell {
 
+class Page;
 class Registry;
 
 constexpr int LIST_FM_REGISTERS_FIRST = 454; // 454..459: FM channels 1-3 of both ports
@@ -98,5 +100,8 @@ void register_track_options_menu(Registry& registry);
 // samples editor.
 void register_track_list_samples(Registry& registry);
 void register_sounds_page(Registry& registry);
+// The page's face: the game sound list read at start-up, its controls, the sound threads, the
+// tempo, register values and track output the workers post.
+std::unique_ptr<Page> make_sounds_page();
 
 } // namespace shell

@@ -193,9 +193,6 @@ public:
 
 void register_track_thread(Registry& registry)
 {
-    Services& services = registry.services;
-    services.track_loading = [] { return sound::state().track_loading != 0; };
-    services.show_track_output = show_track_output;
     registry.provide<iface::TrackPlayer>(std::make_unique<Player>());
 }
 

@@ -6,6 +6,7 @@
 #include "buildtree/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 
 #include <array>
@@ -201,7 +202,6 @@ void update_dialogs_button()
 
 void register_dialogs_page(Registry& registry)
 {
-    registry.page_controls[static_cast<int>(PageControls::DIALOGS)] = create_dialogs_page;
     registry.add_control_range(ControlGroup::DIALOGS_PAGE, BUTTON_HARKONNEN, BUTTON_SARDAUKARS,
                                on_house_button);
     registry.add_controls(ControlGroup::DIALOGS_PAGE, {COMBO_MISSION}, on_mission_list);
@@ -209,6 +209,11 @@ void register_dialogs_page(Registry& registry)
         registry.add_controls(ControlGroup::DIALOGS_PAGE, {number}, on_dialog_editor);
     }
     registry.add_controls(ControlGroup::DIALOGS_PAGE, {BUTTON_DIALOGS_SAVE}, on_dialogs_save);
+}
+
+std::unique_ptr<Page> make_dialogs_page()
+{
+    return std::make_unique<ControlsPage>(PAGE_DIALOGS, create_dialogs_page);
 }
 
 } // namespace shell

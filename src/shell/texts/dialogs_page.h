@@ -6,11 +6,13 @@
 #include "platform/ui/events.h"
 
 #include <array>
+#include <memory>
 
 #include <string>
 
 namespace shell {
 
+class Page;
 class Registry;
 
 constexpr int FRAME_GREETING = 430;
@@ -83,5 +85,7 @@ void update_dialogs_button();
 
 // Plugs the page into the shell: its controls and its handlers.
 void register_dialogs_page(Registry& registry);
+// The page's face: its controls.
+std::unique_ptr<Page> make_dialogs_page();
 
 } // namespace shell

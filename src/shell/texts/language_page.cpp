@@ -12,6 +12,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/registry.h"
 #include "shell/app/splash.h"
@@ -141,9 +142,23 @@ void on_language_apply(const ui::Event&)
 
 void register_language_page(Registry& registry)
 {
-    registry.page_controls[static_cast<int>(PageControls::LANGUAGE)] = create_language_page;
-    registry.services.init_language_option_pairs = init_language_option_pairs;
     registry.add_controls(ControlGroup::LANGUAGE_APPLY, {BUTTON_LANGUAGE_APPLY}, on_language_apply);
+}
+
+namespace {
+
+class LanguagePage : public Page {
+public:
+    LanguagePage() : Page(PAGE_LANGUAGE) {}
+    void create_controls() override { create_language_page(); }
+    void opening() override { init_language_option_pairs(); }
+};
+
+} // namespace
+
+std::unique_ptr<Page> make_language_page()
+{
+    return std::make_unique<LanguagePage>();
 }
 
 } // namespace shell

@@ -4,8 +4,11 @@
 
 #include "platform/ui/events.h"
 
+#include <memory>
+
 namespace shell {
 
+class Page;
 class Registry;
 
 // Picture controls 615 and 616 (shared with the picture-swap threads) show pictures 609 and 613.
@@ -46,5 +49,7 @@ void on_language_apply(const ui::Event& event);
 
 // Plugs the page into the shell: its controls, Apply and the option pairs' service.
 void register_language_page(Registry& registry);
+// The page's face: its controls; the option pairs shown as it opens.
+std::unique_ptr<Page> make_language_page();
 
 } // namespace shell

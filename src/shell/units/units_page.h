@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,8 @@ void show_unit_pictures(int k);
 
 // Plugs the page into the shell: its controls, the units kind of the browser, its handlers.
 void register_units_page(Registry& registry);
+// The page's face: its controls.
+std::unique_ptr<Page> make_units_page();
 
 // The entry points into the editors and the sound demo; the editors plug in here.
 void on_sprite_canvas(const ui::Event& event);

@@ -2,6 +2,7 @@
 // browser, and its handlers in the event loop's groups (the rename window serves both kinds).
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/rename_window.h"
 #include "shell/app/state.h"
@@ -45,7 +46,6 @@ public:
 
 void register_units_page(Registry& registry)
 {
-    registry.page_controls[static_cast<int>(PageControls::UNITS)] = create_units_page;
     BrowserKindHooks& kind = registry.kind(ListKind::UNITS);
     kind.rows = browser_rows;
     kind.on_select = select_unit;
@@ -67,6 +67,11 @@ void register_units_page(Registry& registry)
     registry.add_menu_items(MenuGroup::UNIT_GFX, {ITEM_ALL_GFX_ON_OFF},
                             [](const ui::Event&) { toggle_all_units_gfx(); });
     registry.provide<iface::UnitsPage>(std::make_unique<UnitsPageProvider>());
+}
+
+std::unique_ptr<Page> make_units_page()
+{
+    return std::make_unique<ControlsPage>(PAGE_UNITS, create_units_page);
 }
 
 } // namespace shell

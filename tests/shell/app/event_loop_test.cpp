@@ -9,6 +9,7 @@
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/program_fixture.h"
+#include "shell/recording_page.h"
 #include "sound/sound_state.h"
 
 #include <gtest/gtest.h>
@@ -71,11 +72,13 @@ protected:
 TEST_F(EventLoop, ClosingTheMainWindowRunsTheExitSequence)
 {
     start();
-    int monitor_stopped = 0;
-    shell::state().registry.services.stop_register_monitor = [&] { ++monitor_stopped; };
+    shelltest::RecordingPage& page = shelltest::add_recording_page();
+    ASSERT_TRUE(shell::state().register_monitor_thread.running());
     ui::model().user_close_window(shell::MAIN_WINDOW);
     EXPECT_TRUE(shell::run_event_loop(shell::LoopMode::RUN));
-    EXPECT_EQ(monitor_stopped, 1);
+    // The Sounds page's register monitor ends with the loop.
+    EXPECT_FALSE(shell::state().register_monitor_thread.running());
+    EXPECT_EQ(page.calls, (std::vector<std::string>{"loop turn", "end begins", "loop ends"}));
     EXPECT_FALSE(shell::state().blink_615_thread.running());
     EXPECT_EQ(shell::state().quit_requested, 1);
     shell::exit_sequence(0);
@@ -91,7 +94,7 @@ TEST_F(EventLoop, TheProgramEndsWithExitCodeZeroWhenTheMainWindowCloses)
     EXPECT_EXIT(
         {
             // The close box is pressed as soon as the loop runs.
-            shell::state().registry.services.bind_window_callbacks = [] {
+            shelltest::add_recording_page().on_bind = [] {
                 ui::model().user_close_window(shell::MAIN_WINDOW);
             };
             std::exit(shell::run_program(options));
@@ -107,9 +110,7 @@ TEST_F(EventLoop, EndSignalsRunTheExitSequenceAndEndWithTheConventionalCode)
         SCOPED_TRACE(signal);
         EXPECT_EXIT(
             {
-                shell::state().registry.services.bind_window_callbacks = [signal] {
-                    std::raise(signal);
-                };
+                shelltest::add_recording_page().on_bind = [signal] { std::raise(signal); };
                 const int code = shell::run_program(options);
                 const bool stopped = drivers::opn_state().chips.empty() &&
                                      !drivers::psg_waveout_running() &&
@@ -132,7 +133,7 @@ TEST_F(EventLoop, AnEndSignalInAToolWindowsLoopEndsThroughTheExitSequence)
     lock_name = options.executable.filename().string();
     EXPECT_EXIT(
         {
-            shell::state().registry.services.bind_window_callbacks = [] {
+            shelltest::add_recording_page().on_bind = [] {
                 ui::post_control_event(shell::MAIN_WINDOW, shell::BUTTON_PALETTE_EDITOR);
                 std::raise(SIGTERM);
             };
@@ -148,45 +149,19 @@ TEST_F(EventLoop, AnEndSignalInAToolWindowsLoopEndsThroughTheExitSequence)
         ::testing::ExitedWithCode(128 + SIGTERM), "exit sequence run");
 }
 
-TEST_F(EventLoop, CustomEventsUpdateTheirControls)
+// The workers' events are their pages': each reaches every page (after the loop turn), and the
+// tempo the track player posts reaches the Sounds page's tempo bar. The music collection's
+// events are tested with its page against a real server (music_database_page_test).
+TEST_F(EventLoop, CustomEventsReachThePagesAndUpdateTheirControls)
 {
     sound::state().track_tempo = 97;
     start();
-    // The download threads' results, as the loop reads them (set after the pages registered).
-    shell::Services& services = shell::state().registry.services;
-    services.music_list_result = [] { return std::string("ok"); };
-    services.music_list_names = [] { return std::vector<std::string>{"song a", "song b"}; };
-    services.download_succeeded = [] { return 0; };
-    // Stand-ins for controls no page of the program makes yet, in the main window.
-    ui::model().use_window(shell::MAIN_WINDOW);
-    ui::model().create_control(shell::TRACK_BAR_TEMPO, ui::ControlKind::TRACK_BAR, 0, 0, 9, 9);
-    ui::model().set_range(shell::TRACK_BAR_TEMPO, 0, 300);
-    ui::model().create_control(shell::LIST_MUSIC, ui::ControlKind::LIST, 0, 0, 9, 9);
+    shelltest::RecordingPage& page = shelltest::add_recording_page();
     post(shell::EVENT_TEMPO_CHANGED);
     EXPECT_EQ(ui::model().state(shell::TRACK_BAR_TEMPO), 97);
     EXPECT_EQ(ui::model().find_control(shell::TRACK_BAR_TEMPO)->tooltip, "97");
-
-    ui::model().open_window(shell::WINDOW_DOWNLOAD, 0, 0, 100, 50, "");
-    ui::model().enable_window(shell::MAIN_WINDOW, false);
-    post(shell::EVENT_MUSIC_LIST_LOADED);
-    EXPECT_FALSE(ui::model().window_exists(shell::WINDOW_DOWNLOAD));
-    EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
-    EXPECT_EQ(ui::model().item_count(shell::LIST_MUSIC), 2);
-    EXPECT_EQ(ui::model().item_text(shell::LIST_MUSIC, 1), "song b");
-
-    services.music_list_result = [] { return std::string("no connection"); };
-    ui::headless().answer_message(ui::MessageAnswer::OK);
-    post(shell::EVENT_MUSIC_LIST_LOADED);
-    EXPECT_EQ(ui::model().item_count(shell::LIST_MUSIC), 0);
-    ui::headless().answer_message(ui::MessageAnswer::OK);
-    post(shell::EVENT_MUSIC_ARCHIVE_LOADED);
-    const auto& shown = ui::headless().shown();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].title, "Attention! | Внимание!");
-    EXPECT_EQ(shown[0].text, "no connection");
-    EXPECT_EQ(shown[1].title, "Error! | Ошибка!");
-    EXPECT_EQ(shown[1].text,
-              "Cant download and unpack archive | Невозможно скачать и распаковать архив");
+    EXPECT_EQ(page.calls, (std::vector<std::string>{
+                              "loop turn", "event " + std::to_string(shell::EVENT_TEMPO_CHANGED)}));
     sound::reset_state();
 }
 
@@ -253,31 +228,6 @@ TEST_F(EventLoop, EnterOnTheMusicTrackListPlaysItsEntry)
     post(shell::EVENT_TEMPO_CHANGED);
     ui::set_key_state(ui::Key::ENTER, false);
     EXPECT_EQ(played, 1);
-}
-
-TEST_F(EventLoop, RightCtrlShowsThePowerBalanceOncePerPress)
-{
-    int computed = 0, redrawn = 0;
-    start();
-    // After start-up, which plugs in the Map Editor page's own services.
-    shell::Services& services = shell::state().registry.services;
-    services.map_size = [] { return 64; };
-    services.compute_power_balance = [&] { ++computed; };
-    services.redraw_map_view = [&] { ++redrawn; };
-    ui::set_key_state(ui::Key::RIGHT_CTRL, true);
-    post(shell::EVENT_TEMPO_CHANGED);
-    EXPECT_EQ(computed, 0); // not on the Map Editor page
-    ui::model().user_click(shell::BUTTON_MAP_EDITOR);
-    shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
-    post(shell::EVENT_TEMPO_CHANGED);
-    post(shell::EVENT_TEMPO_CHANGED);
-    EXPECT_EQ(computed, 1);
-    EXPECT_EQ(shell::state().power_balance_shown, 1);
-    ui::set_key_state(ui::Key::RIGHT_CTRL, false);
-    post(shell::EVENT_TEMPO_CHANGED);
-    EXPECT_EQ(shell::state().power_balance_shown, 0);
-    EXPECT_EQ(shell::state().right_ctrl_down, 0);
-    EXPECT_EQ(redrawn, 2);
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
 #include "shell/program_fixture.h"
+#include "shell/recording_page.h"
 #include "sound/sound_state.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,18 +177,25 @@ TEST_F(MainWindow, TheBrowserColumnsFollowTheKind)
 
 TEST_F(MainWindow, UnsavedMetatilesOnlyAskTheQuestion)
 {
-    int asked = 0;
-    shell::Services& services = shell::state().registry.services;
-    services.metatile_changes_pending = [] { return true; };
-    services.reset_metatile_editor = [&] { return ++asked; };
+    shelltest::RecordingPage& page = shelltest::add_recording_page();
+    page.unsaved = true;
+    const auto asked = [&page] {
+        return std::count(page.calls.begin(), page.calls.end(), "ask and reset");
+    };
     shell::state().maps_list_row = 7;
     click(shell::BUTTON_OPTIONS);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked(), 1);
     EXPECT_EQ(shell::state().current_page_index, 1);
     EXPECT_EQ(shell::state().maps_list_row, -1);
+    // Answered No, the remembered row stays.
+    page.reset_chosen = false;
+    shell::state().maps_list_row = 7;
+    click(shell::BUTTON_PALETTE_EDITOR);
+    EXPECT_EQ(asked(), 2);
+    EXPECT_EQ(shell::state().maps_list_row, 7);
     // The Metatile Editor's own button does not ask.
     click(shell::BUTTON_METATILE_EDITOR);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked(), 2);
     EXPECT_EQ(shell::state().current_page_index, 10);
 }
 

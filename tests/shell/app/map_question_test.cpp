@@ -5,6 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/state.h"
+#include "shell/recording_page.h"
 #include "shell/shell_fixture.h"
 
 #include <gtest/gtest.h>
@@ -35,26 +36,27 @@ TEST_F(MapQuestionTest, AsksWhereAMapCouldBeLostAndFollowsTheAnswer)
     using shell::MapQuestion;
     const struct {
         MapQuestion when;
-        int map_size; // -1: no Map Editor page plugged in
+        int pages;       // pages in the list, 0..2
+        bool map_loaded; // the last one holds a map
         bool answer_yes;
         bool asked;
         bool may_drop;
     } cases[] = {
-        {MapQuestion::ONLY_WITH_A_MAP, 33, true, true, true},
-        {MapQuestion::ONLY_WITH_A_MAP, 65, false, true, false},
-        {MapQuestion::ONLY_WITH_A_MAP, 0, false, false, true},
-        {MapQuestion::ONLY_WITH_A_MAP, -1, false, false, true},
-        {MapQuestion::ALWAYS, 0, false, true, false},
-        {MapQuestion::ALWAYS, 0, true, true, true},
-        {MapQuestion::ALWAYS, 129, false, true, false},
-        {MapQuestion::ALWAYS, -1, true, true, true},
+        {MapQuestion::ONLY_WITH_A_MAP, 1, true, true, true, true},
+        {MapQuestion::ONLY_WITH_A_MAP, 2, true, false, true, false},
+        {MapQuestion::ONLY_WITH_A_MAP, 2, false, false, false, true},
+        {MapQuestion::ONLY_WITH_A_MAP, 0, false, false, false, true},
+        {MapQuestion::ALWAYS, 1, false, false, true, false},
+        {MapQuestion::ALWAYS, 1, false, true, true, true},
+        {MapQuestion::ALWAYS, 2, true, false, true, false},
+        {MapQuestion::ALWAYS, 0, false, true, true, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.map_size << (c.answer_yes ? " yes" : " no"));
-        shell::Services& services = shell::state().registry.services;
-        services.map_size = nullptr;
-        if (c.map_size >= 0)
-            services.map_size = [size = c.map_size] { return size; };
+        SCOPED_TRACE(::testing::Message() << c.pages << (c.map_loaded ? " map" : " no map")
+                                          << (c.answer_yes ? " yes" : " no"));
+        shell::state().registry.pages.clear();
+        for (int page = 1; page <= c.pages; ++page)
+            shelltest::add_recording_page().map = page == c.pages && c.map_loaded;
         ui::headless().clear_shown();
         if (c.asked)
             ui::headless().answer_message(c.answer_yes ? ui::MessageAnswer::YES
@@ -72,15 +74,14 @@ TEST_F(MapQuestionTest, AsksWhereAMapCouldBeLostAndFollowsTheAnswer)
 
 TEST_F(MapQuestionTest, DroppingUnloadsThroughTheMapPageAndForgetsTheRow)
 {
-    int unloads = 0;
     shell::state().maps_list_row = 7;
     shell::drop_loaded_map();
     EXPECT_EQ(shell::state().maps_list_row, -1);
 
     shell::state().maps_list_row = 3;
-    shell::state().registry.services.unload_map = [&] { ++unloads; };
+    shelltest::RecordingPage& page = shelltest::add_recording_page();
     shell::drop_loaded_map();
-    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(page.calls, std::vector<std::string>{"drop map"});
     EXPECT_EQ(shell::state().maps_list_row, -1);
 }
 

@@ -16,15 +16,14 @@ namespace {
 
 struct TabCase {
     shell::MentatsTab tab;
-    shell::PageControls page;
     const char* caption;
     int container;
     int probe; // a control the tab's page makes in its container
 };
 const TabCase TABS[] = {
-    {shell::TAB_MENTAT, shell::PageControls::MENTATS, "Mentat | Ментат", 1480, 1481},
-    {shell::TAB_SCREENS, shell::PageControls::SCREENS, "Screens | Экраны", 1604, 1607},
-    {shell::TAB_REGIONS, shell::PageControls::REGIONS, "Regions | Регионы", 1933, 1935},
+    {shell::TAB_MENTAT, "Mentat | Ментат", 1480, 1481},
+    {shell::TAB_SCREENS, "Screens | Экраны", 1604, 1607},
+    {shell::TAB_REGIONS, "Regions | Регионы", 1933, 1935},
 };
 
 class MentatsPanel : public shelltest::ProgramTest {
@@ -33,14 +32,6 @@ protected:
     {
         ProgramTest::SetUp();
         splash_off();
-        // Each page fills its own tab and leaves the panel to the shell.
-        for (const TabCase& c : TABS) {
-            state().registry.page_controls[static_cast<int>(c.page)] = [c] {
-                shell::open_mentats_tab(c.tab);
-                ui::model().create_control(c.probe, ui::ControlKind::CANVAS, 5, 5, 20, 20);
-                ui::model().close_container();
-            };
-        }
         ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
         ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
     }

@@ -1,13 +1,23 @@
-// The page registry: the pages reach each other only through the services and interfaces, so
-// every service must be plugged in and every interface provided by the page that owns it, and
-// asking for an interface nobody provided fails loudly.
+// The page registry: every page has one face, which the core's calls reach, and the pages reach
+// each other only through interfaces, each provided by the page that owns it; asking for one
+// nobody provided fails loudly.
+#include "platform/ui/model.h"
+#include "shell/app/event_loop.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/pages.h"
 #include "shell/app/registry.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/options/rom_test_menu.h"
+#include "shell/program_fixture.h"
+#include "shell/sounds/sounds_page_state.h"
+#include "sound/sound_state.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -56,46 +66,42 @@ TEST(Pages, AskingForAnInterfaceNoPageProvidedFailsNamingIt)
     EXPECT_THROW(empty.need<iface::MapEditor>().reload_map_lists(), std::logic_error);
 }
 
-TEST(Pages, EveryServiceIsPluggedInByItsPage)
+// No face twice (the pages that only make controls told apart by what makes them), and each
+// page of the main window has one.
+TEST(Pages, TheListHoldsEveryPageOnce)
 {
     shell::Registry registry;
     shell::register_pages(registry);
-    const shell::Services& s = registry.services;
-    const std::vector<std::pair<const char*, bool>> services = {
-        {"metatile_changes_pending", static_cast<bool>(s.metatile_changes_pending)},
-        {"reset_metatile_editor", static_cast<bool>(s.reset_metatile_editor)},
-        {"init_language_option_pairs", static_cast<bool>(s.init_language_option_pairs)},
-        {"load_game_sound_list", static_cast<bool>(s.load_game_sound_list)},
-        {"credits_thread_running", static_cast<bool>(s.credits_thread_running)},
-        {"start_about_music", static_cast<bool>(s.start_about_music)},
-        {"draw_game_palette_swatch", static_cast<bool>(s.draw_game_palette_swatch)},
-        {"track_loading", static_cast<bool>(s.track_loading)},
-        {"show_track_output", static_cast<bool>(s.show_track_output)},
-        {"track_tempo", static_cast<bool>(s.track_tempo)},
-        {"music_list_result", static_cast<bool>(s.music_list_result)},
-        {"music_list_names", static_cast<bool>(s.music_list_names)},
-        {"download_succeeded", static_cast<bool>(s.download_succeeded)},
-        {"list_local_music", static_cast<bool>(s.list_local_music)},
-        {"template_editor_shown", static_cast<bool>(s.template_editor_shown)},
-        {"show_map_editor_gadgets", static_cast<bool>(s.show_map_editor_gadgets)},
-        {"map_size", static_cast<bool>(s.map_size)},
-        {"compute_power_balance", static_cast<bool>(s.compute_power_balance)},
-        {"redraw_map_view", static_cast<bool>(s.redraw_map_view)},
-        {"bind_window_callbacks", static_cast<bool>(s.bind_window_callbacks)},
-        {"draw_template_strip", static_cast<bool>(s.draw_template_strip)},
-        {"start_sound_threads", static_cast<bool>(s.start_sound_threads)},
-        {"stop_register_monitor", static_cast<bool>(s.stop_register_monitor)},
-        {"show_register_values", static_cast<bool>(s.show_register_values)},
-        {"unload_map", static_cast<bool>(s.unload_map)},
-        {"read_build_options", static_cast<bool>(s.read_build_options)},
-        {"save_build_options", static_cast<bool>(s.save_build_options)},
-        {"load_button_maker_pictures", static_cast<bool>(s.load_button_maker_pictures)},
-        {"prepare_map_editor", static_cast<bool>(s.prepare_map_editor)},
-        {"build_test_options_menu", static_cast<bool>(s.build_test_options_menu)},
-        {"map_editor_mouse", static_cast<bool>(s.map_editor_mouse)},
-    };
-    for (const auto& [name, assigned] : services)
-        EXPECT_TRUE(assigned) << name;
+    std::set<std::type_index> kinds;
+    std::set<void (*)()> creators;
+    for (const auto& page : registry.pages) {
+        const shell::Page& face = *page;
+        if (const auto* controls = dynamic_cast<const shell::ControlsPage*>(&face))
+            EXPECT_TRUE(creators.insert(controls->creator()).second);
+        else
+            EXPECT_TRUE(kinds.insert(typeid(face)).second) << typeid(face).name();
+    }
+    for (int number = shell::PAGE_UNITS; number <= shell::PAGE_METATILE_EDITOR; ++number)
+        EXPECT_NE(registry.page_shown_as(number), nullptr) << number;
+}
+
+// What the pages do at the core's points of start-up and end: the Options page's test menu with
+// the browser's menus, the Sounds page's game sound list with the game's tables and its register
+// monitor started before the loop (and stopped with it), the Map Editor page's save-mode menu when
+// the main window's callbacks are bound.
+class PageFaces : public shelltest::ProgramTest {};
+
+TEST_F(PageFaces, TheCoresCallsReachThePages)
+{
+    splash_off();
+    ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+    const ui::MenuTable& menus = ui::model().menus();
+    EXPECT_TRUE(menus.exists(shell::MENU_TEST_OPTIONS));
+    EXPECT_TRUE(menus.exists(shell::MENU_SAVE_MODE));
+    EXPECT_GT(sound::state().game_sound_list.size(), 1u);
+    EXPECT_TRUE(shell::sounds_page_state().register_monitor_thread.running());
+    shell::end_loop();
+    EXPECT_FALSE(shell::sounds_page_state().register_monitor_thread.running());
 }
 
 } // namespace

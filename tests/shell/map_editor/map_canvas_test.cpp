@@ -177,22 +177,38 @@ TEST_F(MapCanvas, TerrainViewPaintsPicksAndChoosesTemplatesByKey)
     EXPECT_EQ(ms.selected_template, 3);
 }
 
-TEST_F(MapCanvas, RightCtrlShowsThePowerBalanceWhileHeld)
+// Held on another page nothing happens; on the map's page the balance is computed once per press
+// and the view shows it until the key is let go.
+TEST_F(MapCanvas, RightCtrlShowsThePowerBalanceOncePerPressWhileHeld)
 {
     start_on_mission();
     maps::State& ms = maps::state();
+    const auto any_event = [] {
+        ui::post_custom_event(ui::EVENT_CUSTOM + 999, MAIN_WINDOW);
+        idle();
+    };
+    const auto view = [] { return ui::model().pictures().get(maps::PICTURE_MAP_VIEW); };
+    const ui::Picture plain = view();
+    click(BUTTON_OPTIONS);
     ui::set_key_state(ui::Key::RIGHT_CTRL, true);
-    ui::post_custom_event(ui::EVENT_CUSTOM + 999, MAIN_WINDOW);
-    idle();
+    any_event();
+    EXPECT_EQ(ms.right_ctrl_down, 0);
+    click(BUTTON_MAP_EDITOR);
+    any_event();
     EXPECT_EQ(ms.right_ctrl_down, 1);
     bool shown = false;
     for (const maps::PowerBalance& p : ms.power_balance)
         shown = shown || p.shown != 0;
     EXPECT_TRUE(shown);
+    EXPECT_NE(view(), plain);
+    // Not computed again while the key stays down.
+    ms.power_balance[0].production = 12345;
+    any_event();
+    EXPECT_EQ(ms.power_balance[0].production, 12345);
     ui::set_key_state(ui::Key::RIGHT_CTRL, false);
-    ui::post_custom_event(ui::EVENT_CUSTOM + 999, MAIN_WINDOW);
-    idle();
+    any_event();
     EXPECT_EQ(ms.right_ctrl_down, 0);
+    EXPECT_EQ(view(), plain);
 }
 
 TEST_F(MapCanvas, TemplateEditorOpensEditsAndSavesATemplate)

@@ -46,13 +46,16 @@ protected:
         objgfx::load_block_types();
         objgfx::load_radar_colors();
         objgfx::rebuild_metatile_images();
-        shell::state()
-            .registry.page_controls[static_cast<int>(shell::PageControls::METATILE_EDITOR)]();
+        face().create_controls();
         shell::select_main_page(shell::PAGE_METATILE_EDITOR);
         shell::show_list_kind(shell::ListKind::ANIMATIONS);
         testenv::take_boxes();
     }
     static shell::MetatilePageState& page() { return shell::metatile_page_state(); }
+    static shell::Page& face()
+    {
+        return *shell::state().registry.page_shown_as(shell::PAGE_METATILE_EDITOR);
+    }
     static void choose(int metatile)
     {
         ui::model().user_select_row(shell::LIST_METATILES, metatile);
@@ -133,7 +136,7 @@ TEST_F(MetatilePage, SaveWithEveryFlagSetWritesTheTreeFilesAsTheyWere)
     EXPECT_TRUE(testenv::take_boxes().empty());
     for (const char* name : PAGE_FILES)
         EXPECT_EQ(file(name), sample(name)) << name;
-    EXPECT_FALSE(shell::state().registry.services.metatile_changes_pending());
+    EXPECT_FALSE(face().has_unsaved_changes());
 }
 
 TEST_F(MetatilePage, SampleTreeStaysWithinTheTileBudget)
@@ -188,7 +191,7 @@ TEST_F(MetatilePage, PastedPictureIsAppliedSavedAndShownAfterLoading)
     // Sixteen new tiles still fit the sample tree's budget: the apply does not warn.
     click(shell::BUTTON_APPLY_TILES);
     EXPECT_TRUE(testenv::take_boxes().empty());
-    EXPECT_TRUE(shell::state().registry.services.metatile_changes_pending());
+    EXPECT_TRUE(face().has_unsaved_changes());
     save();
     EXPECT_TRUE(testenv::take_boxes().empty());
     EXPECT_EQ(page().tileset_dirty, 0);
@@ -258,7 +261,7 @@ TEST_F(MetatilePage, SaveAndResetRedrawOnlyTheMetatilesThatChanged)
     click(shell::BUTTON_APPLY_TILES);
     EXPECT_EQ(metatile_pictures(), std::set<int>{METATILE});
     seen.answer_message(ui::MessageAnswer::YES);
-    ASSERT_EQ(shell::state().registry.services.reset_metatile_editor(), 1);
+    ASSERT_TRUE(face().ask_and_reset());
     EXPECT_EQ(metatile_pictures(), std::set<int>{METATILE});
     EXPECT_EQ(ui::model().pictures().get(objgfx::METATILE_PICTURE_BASE + METATILE),
               objgfx::state().metatile_images[METATILE]);

@@ -65,8 +65,7 @@ protected:
         objgfx::load_radar_colors();
         objgfx::rebuild_metatile_images();
         EXPECT_TRUE(testenv::no_problems(maps::load_surfaces()));
-        shell::state()
-            .registry.page_controls[static_cast<int>(shell::PageControls::METATILE_EDITOR)]();
+        shell::state().registry.page_shown_as(shell::PAGE_METATILE_EDITOR)->create_controls();
         shell::select_main_page(shell::PAGE_METATILE_EDITOR);
         testenv::take_boxes();
     }

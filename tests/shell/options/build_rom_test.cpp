@@ -9,6 +9,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/options/rom_test_menu.h"
+#include "shell/recording_page.h"
 #include "shell/shell_fixture.h"
 #include "support/stand_ins.h"
 #include "support/temp_tree.h"
@@ -445,12 +446,11 @@ TEST_F(BuildRomTest, UnsavedMetatilesAskFirstAndBuildNothing)
 {
     make_assembler(0, true);
     make_emulator();
-    int asked = 0;
-    shell::state().registry.services.metatile_changes_pending = [] { return true; };
-    shell::state().registry.services.reset_metatile_editor = [&] { return ++asked; };
+    shelltest::RecordingPage& page = shelltest::add_recording_page();
+    page.unsaved = true;
     shell::state().maps_list_row = 3;
     shell::build_rom();
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(page.calls, std::vector<std::string>{"ask and reset"});
     EXPECT_EQ(shell::state().maps_list_row, -1);
     EXPECT_FALSE(fs::exists(record("asm.args")));
 }

@@ -1,0 +1,94 @@
+// The one face of a page that the core calls: a method for each point of the program's life at
+// which a page may take part, each doing nothing unless the page says otherwise. The list of pages
+// (register_pages) makes one object per page; the core calls the method on every page in the
+// list's order, and the methods of a shown page on the pages shown as that page.
+#pragma once
+
+#include "platform/ui/events.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace shell {
+
+// Finds a file of the data carried in the program (a missing one gives an empty span).
+using CarriedData = std::span<const std::uint8_t> (*)(std::string_view path);
+
+class Page {
+public:
+    // `shown_as` is the main window's page (PAGE_*) the page's controls are shown on, 0 for a
+    // part with no page of its own.
+    explicit Page(int shown_as = 0) : m_shown_as(shown_as) {}
+    virtual ~Page() = default;
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+
+    int shown_as() const { return m_shown_as; }
+
+    // Start-up, in the order it runs. The tree's settings read once the folders are known, and
+    // written again when the start-up check's repair changed the tree.
+    virtual void read_tree_settings() {}
+    virtual void rewrite_tree_settings() {}
+    // With the program's own pictures, before the global tables.
+    virtual void load_carried_pictures(CarriedData) {}
+    // With the game's tables, after include.asm's records.
+    virtual void read_game_tables() {}
+    // Once the units' graphics flags and sprites are read.
+    virtual void graphics_loaded() {}
+    // With the item browser's pop-up menus.
+    virtual void make_menus() {}
+    // The page's controls in the main window (made in the list's order).
+    virtual void create_controls() {}
+    // Before the loop: threads started (after the PSG envelope), then the main window's
+    // callbacks bound (before the first mentat's posted click), then last of all once the window
+    // is shown.
+    virtual void start_threads() {}
+    virtual void bind_main_window() {}
+    virtual void main_window_shown() {}
+
+    // The page's button was pressed: false keeps the page shown now.
+    virtual bool may_open() { return true; }
+    // Before the page is selected; after it is selected and shown.
+    virtual void opening() {}
+    virtual void opened() {}
+    // The page's own controls shown or hidden as the pages switch.
+    virtual void show_controls(bool /*visible*/) {}
+    // The mouse moved to (x, y) over the main window while the page is shown.
+    virtual void mouse_moved(int /*x*/, int /*y*/) {}
+
+    // Each turn of the loop, before its event is handled; the events the core leaves to the
+    // pages (the workers' posted events).
+    virtual void loop_turn() {}
+    virtual void handle_event(const ui::Event&) {}
+
+    // Unsaved changes that a page switch or a build would lose; the question that resets them
+    // (true when the user chose the reset).
+    virtual bool has_unsaved_changes() const { return false; }
+    virtual bool ask_and_reset() { return false; }
+    // A map is loaded (its edits could be lost); the loaded map dropped.
+    virtual bool holds_map() const { return false; }
+    virtual void drop_map() {}
+
+    // The end: its first step (a stalled transfer then ends while the rest does), the loop's
+    // end after the blink threads stopped, and the program's end after the players stopped.
+    virtual void end_begins() {}
+    virtual void loop_ends() {}
+    virtual void program_ends() {}
+
+private:
+    int m_shown_as;
+};
+
+// A page whose one part in the program's life is making its controls.
+class ControlsPage : public Page {
+public:
+    ControlsPage(int shown_as, void (*create)()) : Page(shown_as), m_create(create) {}
+    void create_controls() override { m_create(); }
+    auto creator() const { return m_create; }
+
+private:
+    void (*m_create)();
+};
+
+} // namespace shell

@@ -1,0 +1,58 @@
+// A page for the core's own tests: it records the calls the core makes on it and answers the
+// core's questions as the test sets them.
+#pragma once
+
+#include "shell/app/page.h"
+#include "shell/app/state.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace shelltest {
+
+class RecordingPage : public shell::Page {
+public:
+    explicit RecordingPage(int shown_as = 0) : Page(shown_as) {}
+
+    std::vector<std::string> calls;
+    bool unsaved = false;          // has_unsaved_changes
+    bool reset_chosen = true;      // what ask_and_reset answers
+    bool map = false;              // holds_map
+    std::function<void()> on_bind; // run by bind_main_window
+
+    void bind_main_window() override
+    {
+        calls.push_back("bind main window");
+        if (on_bind)
+            on_bind();
+    }
+    void loop_turn() override { calls.push_back("loop turn"); }
+    void handle_event(const ui::Event& event) override
+    {
+        calls.push_back("event " + std::to_string(event.kind));
+    }
+    bool has_unsaved_changes() const override { return unsaved; }
+    bool ask_and_reset() override
+    {
+        calls.push_back("ask and reset");
+        return reset_chosen;
+    }
+    bool holds_map() const override { return map; }
+    void drop_map() override { calls.push_back("drop map"); }
+    void end_begins() override { calls.push_back("end begins"); }
+    void loop_ends() override { calls.push_back("loop ends"); }
+    void program_ends() override { calls.push_back("program ends"); }
+};
+
+// Adds a recording page to the end of the program's list of pages.
+inline RecordingPage& add_recording_page(int shown_as = 0)
+{
+    auto page = std::make_unique<RecordingPage>(shown_as);
+    RecordingPage& added = *page;
+    shell::state().registry.pages.push_back(std::move(page));
+    return added;
+}
+
+} // namespace shelltest
