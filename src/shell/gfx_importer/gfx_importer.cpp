@@ -12,9 +12,9 @@
 #include "screens/state.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_state.h"
-#include "shell/app/screen_layer_view.h"
-#include "shell/app/tool_pictures.h"
 #include "shell/app/tool_window.h"
+#include "shell/kit/screen_layer_view.h"
+#include "shell/kit/tool_pictures.h"
 
 #include <algorithm>
 #include <fstream>

@@ -9,7 +9,7 @@
 #include "platform/ui/picture.h"
 #include "screens/importer_picture.h"
 #include "shell/app/registry.h"
-#include "shell/app/tool_pictures.h"
+#include "shell/kit/tool_pictures.h"
 
 #include <array>
 #include <cstdint>

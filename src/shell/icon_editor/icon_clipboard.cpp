@@ -6,11 +6,11 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
-#include "shell/app/colour_fields.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/state.h"
-#include "shell/app/tool_pictures.h"
 #include "shell/icon_editor/icon_editor.h"
+#include "shell/kit/colour_fields.h"
+#include "shell/kit/tool_pictures.h"
 
 namespace shell {
 

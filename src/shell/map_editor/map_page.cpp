@@ -11,8 +11,8 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
-#include "shell/app/page_controls.h"
 #include "shell/app/state.h"
+#include "shell/kit/page_controls.h"
 #include "shell/map_editor/mission_panel.h"
 
 #include <array>

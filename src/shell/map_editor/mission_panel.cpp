@@ -8,7 +8,7 @@
 #include "maps/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
-#include "shell/app/page_controls.h"
+#include "shell/kit/page_controls.h"
 #include "shell/map_editor/map_page.h"
 
 #include <algorithm>

@@ -7,12 +7,12 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
-#include "shell/app/page_controls.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
-#include "shell/app/static_controls.h"
 #include "shell/app/tool_window.h"
-#include "shell/app/track_list.h"
+#include "shell/kit/page_controls.h"
+#include "shell/kit/static_controls.h"
+#include "shell/kit/track_list.h"
 #include "sound/gems_project.h"
 
 #include <algorithm>

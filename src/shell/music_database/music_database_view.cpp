@@ -11,7 +11,7 @@
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
-#include "shell/app/track_list.h"
+#include "shell/kit/track_list.h"
 #include "shell/music_database/music_downloads.h"
 #include "sound/music_import.h"
 #include "sound/music_list.h"

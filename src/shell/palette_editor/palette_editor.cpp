@@ -6,12 +6,12 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
-#include "shell/app/colour_fields.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
-#include "shell/app/page_controls.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
+#include "shell/kit/colour_fields.h"
+#include "shell/kit/page_controls.h"
 
 #include <memory>
 #include <string>

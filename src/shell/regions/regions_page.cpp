@@ -18,7 +18,7 @@
 #include "shell/app/page_switch.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
-#include "shell/app/tool_pictures.h"
+#include "shell/kit/tool_pictures.h"
 #include "shell/regions/region_block_dialog.h"
 #include "shell/regions/region_missions.h"
 

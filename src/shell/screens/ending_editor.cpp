@@ -7,11 +7,11 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
-#include "shell/app/colour_fields.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/main_window.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
+#include "shell/kit/colour_fields.h"
 #include "shell/screens/screens_page.h"
 
 namespace shell {

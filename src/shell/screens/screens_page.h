@@ -5,7 +5,7 @@
 
 #include "platform/ui/picture.h"
 #include "shell/app/registry.h"
-#include "shell/app/screen_layer_view.h"
+#include "shell/kit/screen_layer_view.h"
 
 #include <memory>
 #include <set>

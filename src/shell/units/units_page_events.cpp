@@ -4,8 +4,8 @@
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
-#include "shell/app/rename_window.h"
 #include "shell/app/state.h"
+#include "shell/kit/rename_window.h"
 #include "shell/units/units_page.h"
 #include "shell/units/units_save.h"
 

@@ -10,6 +10,7 @@
 #include "shell/map_editor/map_page.h"
 #include "shell/program_fixture.h"
 #include "shell/recording_page.h"
+#include "shell/sounds/sounds_page_state.h"
 #include "sound/sound_state.h"
 
 #include <gtest/gtest.h>
@@ -73,11 +74,11 @@ TEST_F(EventLoop, ClosingTheMainWindowRunsTheExitSequence)
 {
     start();
     shelltest::RecordingPage& page = shelltest::add_recording_page();
-    ASSERT_TRUE(shell::state().register_monitor_thread.running());
+    ASSERT_TRUE(shell::sounds_page_state().register_monitor_thread.running());
     ui::model().user_close_window(shell::MAIN_WINDOW);
     EXPECT_TRUE(shell::run_event_loop(shell::LoopMode::RUN));
     // The Sounds page's register monitor ends with the loop.
-    EXPECT_FALSE(shell::state().register_monitor_thread.running());
+    EXPECT_FALSE(shell::sounds_page_state().register_monitor_thread.running());
     EXPECT_EQ(page.calls, (std::vector<std::string>{"loop turn", "end begins", "loop ends"}));
     EXPECT_FALSE(shell::state().blink_615_thread.running());
     EXPECT_EQ(shell::state().quit_requested, 1);

@@ -11,7 +11,7 @@
 #include "screens/state.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
-#include "shell/app/screen_layer_view.h"
+#include "shell/kit/screen_layer_view.h"
 #include "shell/mentats/mentat_page.h"
 #include "shell/program_fixture.h"
 #include "shell/regions/region_block_dialog.h"

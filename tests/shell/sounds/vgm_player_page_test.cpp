@@ -14,7 +14,7 @@
 #include "shell/app/item_browser.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
-#include "shell/app/track_list.h"
+#include "shell/kit/track_list.h"
 #include "shell/sounds/sounds_page.h"
 #include "sound/sound_state.h"
 #include "support/audio_analysis.h"

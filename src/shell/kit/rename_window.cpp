@@ -1,5 +1,5 @@
 // The rename window.
-#include "shell/app/rename_window.h"
+#include "shell/kit/rename_window.h"
 
 #include "buildtree/names_files.h"
 #include "buildtree/state.h"
@@ -7,7 +7,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
-#include "shell/app/page_controls.h"
+#include "shell/kit/page_controls.h"
 
 #include <string>
 
