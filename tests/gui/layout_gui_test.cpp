@@ -8,6 +8,7 @@
 #include "platform/ui/model.h"
 #include "platform/ui/wx_presenter.h"
 #include "shell/app/event_loop.h"
+#include "shell/app/kit/rename_window.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/page_switch.h"
@@ -17,7 +18,6 @@
 #include "shell/buildings/buildings_page.h"
 #include "shell/element_editor/element_editor.h"
 #include "shell/gfx_importer/gfx_importer.h"
-#include "shell/kit/rename_window.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/mission_panel.h"
 #include "shell/mentats/mentat_page.h"
@@ -33,7 +33,7 @@
 #include "maps/metatile_strip.h"
 #include "maps/state.h"
 #include "objgfx/state.h"
-#include "shell/kit/screen_layer_view.h"
+#include "shell/app/kit/screen_layer_view.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "shell/app/pages.h"
 
 #include "shell/about/about_page.h"
+#include "shell/app/kit/table_copy.h"
 #include "shell/app/main_window.h"
 #include "shell/buildings/buildings_page.h"
 #include "shell/button_maker/button_maker_service.h"
@@ -12,7 +13,6 @@
 #include "shell/fm_instrument_editor/fm_instrument_editor.h"
 #include "shell/gfx_importer/gfx_importer_service.h"
 #include "shell/icon_editor/icon_editor_service.h"
-#include "shell/kit/table_copy.h"
 #include "shell/map_editor/build_menu_chart_window.h"
 #include "shell/map_editor/map_browser_menu.h"
 #include "shell/map_editor/map_canvas_events.h"

@@ -7,10 +7,10 @@
 #include "objgfx/state.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/form_binding.h"
+#include "shell/app/kit/page_controls.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
-#include "shell/kit/form_binding.h"
-#include "shell/kit/page_controls.h"
 
 #include <algorithm>
 #include <array>

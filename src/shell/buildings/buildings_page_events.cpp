@@ -3,13 +3,13 @@
 #include "buildtree/state.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/icon_pixels.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/buildings/buildings_page.h"
 #include "shell/buildings/buildings_save.h"
-#include "shell/kit/icon_pixels.h"
 
 #include <memory>
 

@@ -6,12 +6,12 @@
 #include "buildtree/state.h"
 #include "buildtree/unit_table.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/form_binding.h"
+#include "shell/app/kit/page_controls.h"
+#include "shell/app/kit/page_names.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
 #include "shell/buildings/buildings_page.h"
-#include "shell/kit/form_binding.h"
-#include "shell/kit/page_controls.h"
-#include "shell/kit/page_names.h"
 
 #include <array>
 #include <optional>

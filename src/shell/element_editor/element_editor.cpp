@@ -12,14 +12,14 @@
 #include "screens/screen_render.h"
 #include "screens/state.h"
 #include "shell/app/colour_menus.h"
+#include "shell/app/kit/screen_layer_view.h"
+#include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
 #include "shell/element_editor/element_palette.h"
 #include "shell/element_editor/element_tools.h"
-#include "shell/kit/screen_layer_view.h"
-#include "shell/kit/tool_pictures.h"
 
 #include <algorithm>
 #include <array>

@@ -9,11 +9,11 @@
 #include "screens/screen_loading.h"
 #include "screens/screen_render.h"
 #include "screens/state.h"
+#include "shell/app/kit/element_rows.h"
+#include "shell/app/kit/screen_layer_view.h"
+#include "shell/app/kit/tool_pictures.h"
 #include "shell/app/problems_view.h"
 #include "shell/element_editor/element_editor.h"
-#include "shell/kit/element_rows.h"
-#include "shell/kit/screen_layer_view.h"
-#include "shell/kit/tool_pictures.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -4,8 +4,8 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "screens/element_editing.h"
+#include "shell/app/kit/tool_pictures.h"
 #include "shell/element_editor/element_editor.h"
-#include "shell/kit/tool_pictures.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -10,10 +10,10 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
+#include "shell/app/kit/colour_fields.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/element_editor/element_editor.h"
-#include "shell/kit/colour_fields.h"
 
 #include <cstdint>
 

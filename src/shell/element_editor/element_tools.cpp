@@ -9,11 +9,11 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "screens/element_editing.h"
+#include "shell/app/kit/page_controls.h"
+#include "shell/app/kit/tool_pictures.h"
 #include "shell/app/state.h"
 #include "shell/element_editor/element_editor.h"
 #include "shell/element_editor/element_palette.h"
-#include "shell/kit/page_controls.h"
-#include "shell/kit/tool_pictures.h"
 
 #include <algorithm>
 

@@ -10,11 +10,11 @@
 #include "platform/ui/model.h"
 #include "screens/screen_loading.h"
 #include "screens/state.h"
+#include "shell/app/kit/screen_layer_view.h"
+#include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_state.h"
 #include "shell/app/tool_window.h"
-#include "shell/kit/screen_layer_view.h"
-#include "shell/kit/tool_pictures.h"
 
 #include <algorithm>
 #include <fstream>

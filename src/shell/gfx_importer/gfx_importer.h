@@ -8,8 +8,8 @@
 #include "platform/ui/events.h"
 #include "platform/ui/picture.h"
 #include "screens/importer_picture.h"
+#include "shell/app/kit/tool_pictures.h"
 #include "shell/app/registry.h"
-#include "shell/kit/tool_pictures.h"
 
 #include <array>
 #include <cstdint>

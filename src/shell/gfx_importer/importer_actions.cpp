@@ -11,10 +11,10 @@
 #include "screens/screen_loading.h"
 #include "screens/screen_render.h"
 #include "screens/state.h"
+#include "shell/app/kit/element_rows.h"
+#include "shell/app/kit/screen_layer_view.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
-#include "shell/kit/element_rows.h"
-#include "shell/kit/screen_layer_view.h"
 
 #include <string>
 

@@ -7,10 +7,10 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
+#include "shell/app/kit/colour_fields.h"
+#include "shell/app/kit/tool_pictures.h"
 #include "shell/app/state.h"
 #include "shell/icon_editor/icon_editor.h"
-#include "shell/kit/colour_fields.h"
-#include "shell/kit/tool_pictures.h"
 
 namespace shell {
 

@@ -9,11 +9,11 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
+#include "shell/app/kit/page_controls.h"
+#include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
-#include "shell/kit/page_controls.h"
-#include "shell/kit/tool_pictures.h"
 
 #include <fstream>
 #include <iterator>

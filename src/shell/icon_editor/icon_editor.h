@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/ui/events.h"
-#include "shell/kit/icon_pixels.h"
-#include "shell/kit/tool_pictures.h"
+#include "shell/app/kit/icon_pixels.h"
+#include "shell/app/kit/tool_pictures.h"
 
 #include <functional>
 #include <optional>

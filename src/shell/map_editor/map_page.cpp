@@ -10,9 +10,9 @@
 #include "objgfx/state.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/page_controls.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
-#include "shell/kit/page_controls.h"
 #include "shell/map_editor/mission_panel.h"
 
 #include <array>

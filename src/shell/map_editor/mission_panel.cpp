@@ -7,8 +7,8 @@
 #include "maps/mission_pictures.h"
 #include "maps/state.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/page_controls.h"
 #include "shell/app/main_window.h"
-#include "shell/kit/page_controls.h"
 #include "shell/map_editor/map_page.h"
 
 #include <algorithm>

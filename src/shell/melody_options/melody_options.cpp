@@ -6,13 +6,13 @@
 #include "platform/os/paths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/page_controls.h"
+#include "shell/app/kit/static_controls.h"
+#include "shell/app/kit/track_list.h"
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
-#include "shell/kit/page_controls.h"
-#include "shell/kit/static_controls.h"
-#include "shell/kit/track_list.h"
 #include "sound/gems_project.h"
 
 #include <algorithm>

@@ -14,13 +14,13 @@
 #include "screens/mentat_drawing.h"
 #include "screens/mentat_files.h"
 #include "shell/app/colour_menus.h"
+#include "shell/app/kit/colour_fields.h"
+#include "shell/app/kit/page_controls.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/page_state.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
-#include "shell/kit/colour_fields.h"
-#include "shell/kit/page_controls.h"
 #include "shell/mentats/mentat_demo.h"
 
 #include <cstdint>

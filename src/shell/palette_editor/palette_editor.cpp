@@ -7,11 +7,11 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
+#include "shell/app/kit/colour_fields.h"
+#include "shell/app/kit/page_controls.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
-#include "shell/kit/colour_fields.h"
-#include "shell/kit/page_controls.h"
 
 #include <memory>
 #include <string>

@@ -7,7 +7,7 @@
 #include "objgfx/state.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
-#include "shell/kit/sprite_canvas.h"
+#include "shell/app/kit/sprite_canvas.h"
 #include "shell/palette_editor/palette_editor.h"
 
 #include <array>

@@ -8,10 +8,10 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
+#include "shell/app/kit/colour_fields.h"
 #include "shell/app/main_window.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
-#include "shell/kit/colour_fields.h"
 #include "shell/screens/screens_page.h"
 
 namespace shell {

@@ -18,13 +18,13 @@
 #include "screens/state.h"
 #include "screens/tile_optimise.h"
 #include "shell/app/colour_menus.h"
+#include "shell/app/kit/element_rows.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/page_state.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
-#include "shell/kit/element_rows.h"
 
 #include <algorithm>
 #include <array>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/ui/picture.h"
+#include "shell/app/kit/screen_layer_view.h"
 #include "shell/app/registry.h"
-#include "shell/kit/screen_layer_view.h"
 
 #include <memory>
 #include <set>

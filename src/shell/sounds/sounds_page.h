@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/ui/events.h"
-#include "shell/kit/track_list.h"
+#include "shell/app/kit/track_list.h"
 
 #include <filesystem>
 #include <functional>

@@ -10,13 +10,13 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
+#include "shell/app/kit/page_controls.h"
+#include "shell/app/kit/sprite_canvas.h"
+#include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_state.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
-#include "shell/kit/page_controls.h"
-#include "shell/kit/sprite_canvas.h"
-#include "shell/kit/tool_pictures.h"
 
 #include <algorithm>
 #include <array>

@@ -8,9 +8,9 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
-#include "shell/kit/icon_pixels.h"
-#include "shell/kit/page_controls.h"
-#include "shell/kit/tool_pictures.h"
+#include "shell/app/kit/icon_pixels.h"
+#include "shell/app/kit/page_controls.h"
+#include "shell/app/kit/tool_pictures.h"
 #include "shell/unit_gfx_editor/unit_gfx_editor.h"
 
 #include <algorithm>

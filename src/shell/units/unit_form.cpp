@@ -1,7 +1,7 @@
 // The Units page's form table, and how its combos stand for the record's values.
 #include "shell/units/unit_form.h"
 
-#include "shell/kit/form_binding.h"
+#include "shell/app/kit/form_binding.h"
 #include "shell/units/units_page.h"
 
 #include <algorithm>

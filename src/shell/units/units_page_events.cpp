@@ -1,11 +1,11 @@
 // The Units page plugged into the shell: its controls at start-up, the units kind of the item
 // browser, and its handlers in the event loop's groups (the rename window serves both kinds).
 #include "platform/ui/model.h"
+#include "shell/app/kit/rename_window.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
-#include "shell/kit/rename_window.h"
 #include "shell/units/units_page.h"
 #include "shell/units/units_save.h"
 

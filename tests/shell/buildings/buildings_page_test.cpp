@@ -5,7 +5,7 @@
 
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
-#include "shell/kit/rename_window.h"
+#include "shell/app/kit/rename_window.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>

@@ -9,12 +9,12 @@
 #include "screens/screen_render.h"
 #include "screens/state.h"
 #include "shell/app/event_loop.h"
+#include "shell/app/kit/screen_layer_view.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
 #include "shell/element_editor/element_editor.h"
 #include "shell/element_editor/element_editor_fixture.h"
 #include "shell/element_editor/element_tools.h"
-#include "shell/kit/screen_layer_view.h"
 #include "support/test_env.h"
 #include "support/ui_fixture.h"
 

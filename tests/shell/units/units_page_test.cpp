@@ -2,7 +2,7 @@
 // made and freed per selection, the field checks, the graphics flags and the rename window.
 #include "shell/units/units_fixture.h"
 
-#include "shell/kit/rename_window.h"
+#include "shell/app/kit/rename_window.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "shell/units/units_fixture.h"
 
 #include "platform/os/text_codec.h"
-#include "shell/kit/rename_window.h"
+#include "shell/app/kit/rename_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The Icon Editor's pixel data and file layouts.
-#include "shell/kit/icon_pixels.h"
+#include "shell/app/kit/icon_pixels.h"
 
 #include "objgfx/colours.h"
 #include "objgfx/flood_fill.h"

@@ -1,5 +1,5 @@
 // The unit and building tables as tab-separated text.
-#include "shell/kit/table_copy.h"
+#include "shell/app/kit/table_copy.h"
 
 #include "buildtree/state.h"
 #include "platform/ui/clipboard.h"

@@ -1,5 +1,5 @@
 // The colour field groups: their controls read and written.
-#include "shell/kit/colour_fields.h"
+#include "shell/app/kit/colour_fields.h"
 
 #include "objgfx/colours.h"
 #include "objgfx/state.h"

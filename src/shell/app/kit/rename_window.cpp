@@ -1,13 +1,13 @@
 // The rename window.
-#include "shell/kit/rename_window.h"
+#include "shell/app/kit/rename_window.h"
 
 #include "buildtree/names_files.h"
 #include "buildtree/state.h"
 #include "platform/os/text_codec.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/page_controls.h"
 #include "shell/app/main_window.h"
-#include "shell/kit/page_controls.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The colour field groups: the level fields read into a colour and a swatch, and written back.
-#include "shell/kit/colour_fields.h"
+#include "shell/app/kit/colour_fields.h"
 
 #include "objgfx/state.h"
 #include "platform/ui/model.h"

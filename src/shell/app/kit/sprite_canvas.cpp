@@ -1,5 +1,5 @@
 // A sprite frame on a page's canvas.
-#include "shell/kit/sprite_canvas.h"
+#include "shell/app/kit/sprite_canvas.h"
 
 #include "objgfx/sprites.h"
 #include "platform/ui/model.h"

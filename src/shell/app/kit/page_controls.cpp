@@ -1,11 +1,11 @@
 // Control builders shared by the Units and Buildings pages.
-#include "shell/kit/page_controls.h"
+#include "shell/app/kit/page_controls.h"
 
 #include "buildtree/asm_text.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/page_names.h"
 #include "shell/app/state.h"
-#include "shell/kit/page_names.h"
 
 #include <algorithm>
 #include <string>

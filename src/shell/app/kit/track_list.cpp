@@ -1,5 +1,5 @@
 // The stop sequence and the project files of the track list.
-#include "shell/kit/track_list.h"
+#include "shell/app/kit/track_list.h"
 
 #include "buildtree/tree_file.h"
 #include "drivers/opn_driver.h"

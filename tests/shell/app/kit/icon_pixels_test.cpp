@@ -1,7 +1,7 @@
 // The Icon Editor's pixel data: pixels found in the two file layouts, the zoom canvas's cells and
 // their clamps, the fill, the palette file words and the transparent colour moved to index 0.
 #include "objgfx/state.h"
-#include "shell/kit/icon_pixels.h"
+#include "shell/app/kit/icon_pixels.h"
 
 #include <gtest/gtest.h>
 

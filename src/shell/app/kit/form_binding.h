@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/ui/model.h"
-#include "shell/kit/page_controls.h"
+#include "shell/app/kit/page_controls.h"
 
 #include <array>
 #include <cstddef>

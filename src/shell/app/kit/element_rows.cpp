@@ -1,5 +1,5 @@
 // The rows of the element lists.
-#include "shell/kit/element_rows.h"
+#include "shell/app/kit/element_rows.h"
 
 #include "platform/ui/model.h"
 

@@ -1,5 +1,5 @@
 // The unit and building tables as tab-separated clipboard text.
-#include "shell/kit/table_copy.h"
+#include "shell/app/kit/table_copy.h"
 
 #include "buildtree/state.h"
 #include "buildtree/tree_fixture.h"
