@@ -15,6 +15,13 @@ constexpr const char* CAN_BUILD_FILE = "buildings\\can_build.asm";
 constexpr const char* TURRET_DMG_FILE = "buildings\\turret_dmg.asm";
 constexpr const char* STARPORT_STOCK_FILE = "buildings\\starport_stock.asm";
 
+// The rule files, as bits (State::rule_files_pending).
+enum RuleFileBit : std::uint8_t {
+    RULE_CAN_BUILD = 1,
+    RULE_TURRET_DMG = 2,
+    RULE_STARPORT_STOCK = 4,
+};
+
 constexpr int RULE_HOUSE_COUNT = 5;   // Harkonnen, Atreides, Ordos, Fremen, Sardaukar
 constexpr int CAN_BUILD_ENTRIES = 16; // entries 1..16 of a list are read
 constexpr int CAN_BUILD_WRITTEN = 15; // a written list holds 15 units and an end mark
@@ -78,7 +85,7 @@ struct TurretParams {
 struct StarportStock {
     bool loaded = false;
     std::uint16_t max_stock = 0;
-    std::uint16_t add_timer = 0;                             // smaller is faster
+    std::uint32_t add_timer = 0;                             // dc.l; smaller is faster
     std::array<std::uint16_t, RULE_HOUSE_COUNT> min_price{}; // percent of the price
     std::array<std::uint16_t, RULE_HOUSE_COUNT> max_price{};
 };

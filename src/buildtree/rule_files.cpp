@@ -183,7 +183,7 @@ void read_starport_stock(const std::vector<std::string>& lines, StarportStock& s
                 static_cast<std::uint16_t>(value_at(lines, next_code_line(lines, i + 1)));
         } else if (clean == "startport_add_timer:") {
             stock.add_timer =
-                static_cast<std::uint16_t>(value_at(lines, next_code_line(lines, i + 1)));
+                static_cast<std::uint32_t>(value_at(lines, next_code_line(lines, i + 1)));
         } else if (clean == "starport_min_price:") {
             read_prices(lines, i + 1, stock.min_price);
         } else if (clean == "starport_max_price:") {

@@ -1,6 +1,9 @@
 // The build-tree layer's state.
 #include "buildtree/state.h"
 
+#include "buildtree/build_rules.h"
+#include "buildtree/unit_table.h"
+
 namespace buildtree {
 
 namespace {
@@ -19,6 +22,32 @@ std::array<UnitRecord, UNIT_COUNT + 1> new_unit_table()
 State& state()
 {
     return g_state;
+}
+
+std::vector<std::string> files_awaiting_write()
+{
+    const State& s = g_state;
+    std::vector<std::string> files;
+    for (int k = 1; k <= UNIT_COUNT; ++k) {
+        if (s.unit_records_pending[static_cast<std::size_t>(k)]) {
+            files.push_back(s.units[static_cast<std::size_t>(k)].bin_path);
+        }
+    }
+    const std::pair<bool, const char*> lists[] = {
+        {s.units_extras_dirty != 0, UNITS_EXTRAS_FILE},
+        {s.house_info_dirty != 0, HOUSE_INFO_FILE},
+        {s.script_ids_dirty != 0, SCRIPT_ID_FILE},
+        {s.gfx_flags_dirty != 0, UNIT_GFX_FLAGS_FILE},
+        {(s.rule_files_pending & RULE_CAN_BUILD) != 0, CAN_BUILD_FILE},
+        {(s.rule_files_pending & RULE_TURRET_DMG) != 0, TURRET_DMG_FILE},
+        {(s.rule_files_pending & RULE_STARPORT_STOCK) != 0, STARPORT_STOCK_FILE},
+    };
+    for (const auto& [pending, file] : lists) {
+        if (pending) {
+            files.push_back(file);
+        }
+    }
+    return files;
 }
 
 void reset_state()

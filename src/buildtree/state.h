@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ struct State {
 
     // Records 1..32 and 1..19; record 0 is not used.
     std::array<UnitRecord, UNIT_COUNT + 1> units = new_unit_table();
+    // Entry k holds the sprite type word of unit record k while its record file misses the edit
+    // the record holds (the write failed): the next Save writes it.
+    std::array<std::optional<std::uint16_t>, UNIT_COUNT + 1> unit_records_pending{};
     std::array<BuildingRecord, BUILDING_COUNT + 1> buildings{};
     std::array<BuildingAnimationRef, BUILDING_ANIMATION_COUNT> building_animations{};
     BuildRules build_rules;
@@ -96,6 +100,10 @@ struct State {
 
 // The layer's state.
 State& state();
+
+// The tree files that hold less than memory because their last write failed: unit record files,
+// the list files, the rule files, the behaviour numbers and the graphics flags (tree paths).
+std::vector<std::string> files_awaiting_write();
 
 // Back to the start-up state (tests).
 void reset_state();

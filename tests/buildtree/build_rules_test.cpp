@@ -163,7 +163,7 @@ TEST(StarportFile, ReadsLabelsWithCommentsAndWritesTimerAsLong)
     StarportStock back;
     read_starport_stock(out, back);
     EXPECT_EQ(back.max_stock, 10);
-    EXPECT_EQ(back.add_timer, 300);
+    EXPECT_EQ(back.add_timer, 300u);
     EXPECT_EQ(back.min_price, stock.min_price);
     EXPECT_EQ(back.max_price, stock.max_price);
 }
@@ -190,7 +190,7 @@ TEST(RuleFiles, CommentAndBlankLinesBetweenValueRowsAreSkipped)
                          "\t\t", "\tdc.w\t90\t; sard", "starport_max_price:", "\tdc.w\t130"},
                         stock);
     EXPECT_EQ(stock.max_stock, 12);
-    EXPECT_EQ(stock.add_timer, 600);
+    EXPECT_EQ(stock.add_timer, 600u);
     EXPECT_EQ(stock.min_price, (std::array<std::uint16_t, RULE_HOUSE_COUNT>{70, 60, 80, 75, 90}));
     // A short list leaves the missing prices 0.
     EXPECT_EQ(stock.max_price, (std::array<std::uint16_t, RULE_HOUSE_COUNT>{130, 0, 0, 0, 0}));

@@ -2,6 +2,8 @@
 // windows' close boxes and the mouse over the main window.
 #include "shell/app/event_loop.h"
 
+#include "buildtree/state.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
@@ -36,11 +38,30 @@ void end_loop()
 
 namespace {
 
+// Edits whose files could not be written live only in memory: the close box asks before they go.
+bool unwritten_edits_may_be_dropped()
+{
+    const std::vector<std::string> files = buildtree::files_awaiting_write();
+    if (files.empty())
+        return true;
+    std::string list;
+    for (const std::string& file : files)
+        list += file + "\n";
+    return ui::message_box("attention | внимание",
+                           "these files do not hold your last changes, they were not written:\n" +
+                               list +
+                               "close the program and lose the changes? | эти файлы не содержат "
+                               "последних изменений, они не записаны:\n" +
+                               list + "закрыть программу и потерять изменения?",
+                           ui::MessageButtons::YES_NO) == ui::MessageAnswer::YES;
+}
+
 void on_close_window(const ui::Event& event)
 {
     ui::Model& m = ui::model();
     if (event.window == MAIN_WINDOW) {
-        end_loop();
+        if (unwritten_edits_may_be_dropped())
+            end_loop();
     } else if (event.window == WINDOW_RENAME) {
         m.enable_window(MAIN_WINDOW, true);
         m.close_window(WINDOW_RENAME);

@@ -2,16 +2,15 @@
 // in place, the renamed name line, the rule file the building owns and misc\house_info.asm.
 #pragma once
 
+#include "buildtree/build_rules.h"
+
 #include <cstdint>
 
 namespace shell {
 
-// The rule files, as bits.
-enum RuleFileBit : std::uint8_t {
-    RULE_CAN_BUILD = 1,
-    RULE_TURRET_DMG = 2,
-    RULE_STARPORT_STOCK = 4,
-};
+using buildtree::RULE_CAN_BUILD;
+using buildtree::RULE_STARPORT_STOCK;
+using buildtree::RULE_TURRET_DMG;
 
 // The rule files building record k (1..19) rewrites when it is saved.
 std::uint8_t rule_files_of(int record);

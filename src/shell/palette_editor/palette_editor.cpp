@@ -230,7 +230,20 @@ void on_control(PaletteEditor& editor, const ui::Event& event)
         send_palette_colour(editor);
     } else if (control == BUTTON_PALETTE_SAVE && event.type == ui::TYPE_LEFT_CLICK) {
         save_palettes(editor);
+        editor.save_refused = !editor.saved;
     }
+}
+
+// After a refused Save the sent colours are nowhere but here: they go only when the user says so.
+bool edit_may_be_dropped(const PaletteEditor& editor)
+{
+    if (!editor.sent || !editor.save_refused)
+        return true;
+    return ui::message_box("attention | внимание",
+                           "the palettes are not saved: gamepal.asm could not be written. close "
+                           "the editor and lose the changes? | палитры не сохранены: gamepal.asm "
+                           "не удалось записать. закрыть редактор и потерять изменения?",
+                           ui::MessageButtons::YES_NO) == ui::MessageAnswer::YES;
 }
 
 } // namespace
@@ -344,7 +357,7 @@ void handle_palette_editor_event(PaletteEditor& editor, const ui::Event& event)
     if (event.window != WINDOW_PALETTE_EDITOR)
         return;
     if (event.kind == ui::EVENT_CLOSE_WINDOW)
-        editor.quit = true;
+        editor.quit = edit_may_be_dropped(editor);
     else if (event.kind == ui::EVENT_CONTROL)
         on_control(editor, event);
 }

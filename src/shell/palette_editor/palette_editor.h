@@ -54,7 +54,8 @@ struct PaletteEditor {
     ui::Colour rightclicked_colour = 0; // the stored colour under the last right click
     bool saved = false;
     bool quit = false;
-    bool sent = false; // a Send changed the palettes since the window opened
+    bool sent = false;         // a Send changed the palettes since the window opened
+    bool save_refused = false; // a Save could not write gamepal.asm
 };
 
 // Copies the palettes aside, opens the window with its controls and previews and selects colour 0
@@ -62,7 +63,7 @@ struct PaletteEditor {
 bool open_palette_editor(PaletteEditor& editor);
 
 // One event of the window's loop (events of other windows are dropped). Sets `editor.quit` when
-// the window is to close.
+// the window is to close; after a refused Save the close box asks before the sent colours go.
 void handle_palette_editor_event(PaletteEditor& editor, const ui::Event& event);
 
 // Closes the window; without a Save the palettes are put back first. Whatever a Send showed in

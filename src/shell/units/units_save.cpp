@@ -20,25 +20,65 @@ namespace {
 
 using buildtree::UnitRecord;
 
-bool save_record_file(UnitRecord& unit)
+void show_record_missing()
+{
+    ui::message_box("error | внимание!", "ошибка сохранения! файл не существует.\n\nfile is "
+                                         "not exist. cant save file.");
+}
+
+void show_record_unwritten(const UnitRecord& unit)
 {
     const std::string file = unit.bin_path.substr(unit.bin_path.rfind('\\') + 1);
+    ui::message_box("error | ошибка", buildtree::unwritten_tree_file_text(file, unit.bin_path));
+}
+
+bool save_record_file(int k)
+{
+    buildtree::State& s = buildtree::state();
+    UnitRecord& unit = s.units[k];
     // The record is checked before any value is taken: a refused Save changes nothing.
     UnitRecord edited = unit;
     take_unit_form(edited);
-    switch (buildtree::patch_unit_record_file(edited, sprite_type_word())) {
+    const std::uint16_t sprite_type = sprite_type_word();
+    auto& pending = s.unit_records_pending[k];
+    switch (buildtree::patch_unit_record_file(edited, sprite_type)) {
     case buildtree::RecordSave::MISSING:
-        ui::message_box("error | внимание!", "ошибка сохранения! файл не существует.\n\nfile is "
-                                             "not exist. cant save file.");
+        show_record_missing();
         return false;
     case buildtree::RecordSave::WRITE_FAILED:
-        ui::message_box("error | ошибка", buildtree::unwritten_tree_file_text(file, unit.bin_path));
+        // The edit stays in the record, and the record pending: the next Save writes it.
+        show_record_unwritten(unit);
+        pending = sprite_type;
         break;
     case buildtree::RecordSave::WRITTEN:
+        pending.reset();
         break;
     }
     unit = edited;
     return true;
+}
+
+// Records whose write failed before, written again by this Save.
+void save_pending_records(int shown)
+{
+    buildtree::State& s = buildtree::state();
+    for (int k = 1; k <= buildtree::UNIT_COUNT; ++k) {
+        auto& pending = s.unit_records_pending[k];
+        if (k == shown || !pending) {
+            continue;
+        }
+        switch (buildtree::patch_unit_record_file(s.units[k], *pending)) {
+        case buildtree::RecordSave::MISSING:
+            show_record_missing();
+            break;
+        case buildtree::RecordSave::WRITE_FAILED:
+            show_record_unwritten(s.units[k]);
+            break;
+        case buildtree::RecordSave::WRITTEN:
+            pending.reset();
+            break;
+        }
+    }
 }
 
 void save_name(int k)
@@ -79,9 +119,10 @@ void save_unit(int row)
     const int k = row + 1;
     buildtree::State& s = buildtree::state();
     const std::uint32_t behaviour = s.units[k].behaviour;
-    if (!save_record_file(s.units[k])) {
+    if (!save_record_file(k)) {
         return;
     }
+    save_pending_records(k);
     save_name(k);
     // A list whose last write failed keeps its flag and is written again now.
     store_unit_extras(k);

@@ -6,6 +6,7 @@
 #include "objgfx/state.h"
 #include "platform/ui/events.h"
 #include "platform/ui/model.h"
+#include "platform/ui/presenter.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
@@ -313,7 +314,62 @@ TEST_F(PaletteEditorTest, ASaveThatCannotWriteIsReportedAndTheEditorStaysChanged
     EXPECT_TRUE(ui::model().window_exists(WINDOW_PALETTE_EDITOR));
     EXPECT_EQ(row(2).colours[14], ATREIDES_STEPPED);
     EXPECT_EQ(gamepal(), file);
+    ui::headless().answer_message(ui::MessageAnswer::YES);
     close();
+}
+
+// After a refused Save the sent colour lives only in the editor: the close box asks, "no" keeps
+// the window and the colour, so a Save once the file may be written stores it; "yes" drops it and
+// the next opening starts from the stored palettes.
+TEST_F(PaletteEditorTest, AfterARefusedSaveTheCloseAsksBeforeItDropsTheSentColours)
+{
+    namespace fs = std::filesystem;
+    const std::string file = gamepal();
+    fs::permissions(gamepal_path(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    open();
+    click(ATREIDES_COLOUR14);
+    click(BLUE_DOWN);
+    click(BUTTON_SEND_COLOUR);
+    testenv::expect_boxes(1);
+    click(BUTTON_PALETTE_SAVE);
+    testenv::take_boxes();
+
+    ui::headless().answer_message(ui::MessageAnswer::NO);
+    ui::model().user_close_window(WINDOW_PALETTE_EDITOR);
+    pump();
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_EQ(ui::headless().shown()[0].buttons, ui::MessageButtons::YES_NO);
+    EXPECT_FALSE(editor.quit);
+    EXPECT_EQ(row(2).colours[14], ATREIDES_STEPPED);
+    ui::headless().clear_shown();
+
+    fs::permissions(gamepal_path(), fs::perms::owner_write, fs::perms_options::add);
+    click(BUTTON_PALETTE_SAVE);
+    EXPECT_TRUE(ui::headless().shown().empty());
+    EXPECT_TRUE(editor.quit);
+    close_palette_editor(editor);
+    std::string expected = file;
+    EXPECT_EQ(replace_all(expected, "$A00, $E40, $E88", "$A00, $C40, $E88"), 3);
+    EXPECT_EQ(gamepal(), expected);
+
+    // Refused again, and this time dropped: the palettes are as stored.
+    fs::permissions(gamepal_path(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    editor = PaletteEditor{};
+    open();
+    click(ROW1_COLOUR9);
+    click(RED_DOWN);
+    click(BUTTON_SEND_COLOUR);
+    testenv::expect_boxes(1);
+    click(BUTTON_PALETTE_SAVE);
+    testenv::take_boxes();
+    const auto sent = palettes();
+    ui::headless().answer_message(ui::MessageAnswer::YES);
+    close();
+    EXPECT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_NE(palettes(), sent);
+    EXPECT_EQ(row(2).colours[14], ATREIDES_STEPPED);
 }
 
 // The user's whole road: a house colour changed and saved through the main window's button; the

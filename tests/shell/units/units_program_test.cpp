@@ -2,13 +2,19 @@
 // its health points and a flag, Save, start again and see the new values.
 #include "buildtree/state.h"
 #include "platform/ui/model.h"
+#include "platform/ui/presenter.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
+#include "shell/app/state.h"
 #include "shell/program_fixture.h"
 #include "shell/units/units_page.h"
+#include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -70,6 +76,86 @@ TEST_F(UnitsProgram, SavedValuesSurviveARestartAndOnlyTheirBytesChange)
     idle();
     EXPECT_EQ(ui::model().text(shell::FIELD_HIT_POINTS), "250");
     EXPECT_EQ(ui::model().state(shell::CHECK_SONIC_RESIST), 1);
+}
+
+// tank.bin made read-only: the refused record keeps the edit pending. The next Save, of another
+// unit, writes it once the file may be written; until then closing the program asks first.
+TEST_F(UnitsProgram, ARecordWhoseWriteFailedIsWrittenByTheNextSaveAndTheCloseAsksBeforeLosingIt)
+{
+    namespace fs = std::filesystem;
+    start();
+    ui::Model& m = ui::model();
+    const auto row_of = [&m](const std::string& name) {
+        for (int row = 0; row < m.item_count(shell::LIST_ITEMS); ++row) {
+            if (m.item_text(shell::LIST_ITEMS, row, 0) == name) {
+                return row;
+            }
+        }
+        return -1;
+    };
+    const fs::path tank = tree() / "units/tank.bin";
+    const std::string before = testenv::read_bytes(tank);
+    fs::permissions(tank, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    m.user_select_row(shell::LIST_ITEMS, row_of("Tank"));
+    idle();
+    m.user_set_text(shell::FIELD_COST, "777");
+    testenv::expect_boxes(1);
+    m.user_click(shell::BUTTON_SAVE);
+    idle();
+    ASSERT_EQ(testenv::take_boxes().size(), 1u);
+    EXPECT_EQ(testenv::read_bytes(tank), before);
+
+    // The close box asks; "no" keeps the program and the edit.
+    ui::headless().answer_message(ui::MessageAnswer::NO);
+    m.user_close_window(shell::MAIN_WINDOW);
+    idle();
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_EQ(ui::headless().shown()[0].buttons, ui::MessageButtons::YES_NO);
+    EXPECT_NE(ui::headless().shown()[0].text.find("units\\tank.bin"), std::string::npos);
+    EXPECT_EQ(shell::state().quit_requested.load(), 0);
+    ui::headless().clear_shown();
+
+    m.user_select_row(shell::LIST_ITEMS, row_of("Trike"));
+    idle();
+    fs::permissions(tank, fs::perms::owner_write, fs::perms_options::add);
+    m.user_click(shell::BUTTON_SAVE);
+    idle();
+    EXPECT_TRUE(ui::headless().shown().empty());
+    std::string expected = before;
+    expected[22] = '\x03'; // 777
+    expected[23] = '\x09';
+    EXPECT_EQ(testenv::read_bytes(tank), expected);
+
+    // Nothing is left to lose: the close box ends the program without a question.
+    m.user_close_window(shell::MAIN_WINDOW);
+    idle();
+    EXPECT_TRUE(ui::headless().shown().empty());
+    EXPECT_EQ(shell::state().quit_requested.load(), 1);
+}
+
+// Closing with an edit still unwritten and answering "yes" ends the program without writing it.
+TEST_F(UnitsProgram, TheCloseEndsTheProgramWhenTheUserDropsAnUnwrittenRecord)
+{
+    namespace fs = std::filesystem;
+    start();
+    ui::Model& m = ui::model();
+    const fs::path carryall = tree() / "units/carryall.bin";
+    const std::string before = testenv::read_bytes(carryall);
+    fs::permissions(carryall,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    m.user_select_row(shell::LIST_ITEMS, 0);
+    idle();
+    m.user_set_text(shell::FIELD_HIT_POINTS, "250");
+    testenv::expect_boxes(1);
+    m.user_click(shell::BUTTON_SAVE);
+    idle();
+    testenv::take_boxes();
+    ui::headless().answer_message(ui::MessageAnswer::YES);
+    m.user_close_window(shell::MAIN_WINDOW);
+    idle();
+    EXPECT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_EQ(shell::state().quit_requested.load(), 1);
+    EXPECT_EQ(testenv::read_bytes(carryall), before);
 }
 
 TEST_F(UnitsProgram, RenameThroughThePopupMenuAndSave)
