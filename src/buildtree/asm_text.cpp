@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -144,6 +145,59 @@ std::int64_t read_decimal(std::string_view text, std::int64_t low, std::int64_t 
     }
     const auto magnitude = static_cast<std::int64_t>(value);
     return std::clamp(negative ? -magnitude : magnitude, low, high);
+}
+
+std::optional<std::int64_t> read_typed_number(std::string_view text, std::int64_t low,
+                                              std::int64_t high)
+{
+    constexpr std::uint64_t CAP = std::uint64_t(1) << 60;
+    constexpr std::string_view BLANKS = " \t";
+    const std::size_t first = text.find_first_not_of(BLANKS);
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+    std::size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (text[0] == '-' || text[0] == '+') {
+        ++i;
+    }
+    int base = 10;
+    if (i < text.size() && (text[i] == '$' || text[i] == '%')) {
+        base = text[i] == '$' ? 16 : 2;
+        ++i;
+    }
+    if (i == text.size()) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (; i < text.size(); ++i) {
+        const int digit = digit_value(text[i], base);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        value = std::min(
+            value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit), CAP);
+    }
+    const auto magnitude = static_cast<std::int64_t>(value);
+    return std::clamp(negative ? -magnitude : magnitude, low, high);
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> directive_range(std::string_view directive)
+{
+    std::string lower(directive);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower == "dc.b") {
+        return std::pair<std::int64_t, std::int64_t>{0, UINT8_MAX};
+    }
+    if (lower == "dc.w") {
+        return std::pair<std::int64_t, std::int64_t>{0, UINT16_MAX};
+    }
+    if (lower == "dc.l") {
+        return std::pair<std::int64_t, std::int64_t>{0, INT32_MAX};
+    }
+    return std::nullopt;
 }
 
 std::string strip_asm_line(std::string_view line, int kind)

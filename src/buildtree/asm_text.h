@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace buildtree {
@@ -33,6 +35,17 @@ std::int32_t read_number(std::string_view text);
 // decimal digits up to the first character that is not one. 0 when there are none. The result is
 // held to [low, high], a run of digits too long for any type included.
 std::int64_t read_decimal(std::string_view text, std::int64_t low, std::int64_t high);
+
+// A number typed into a field whose file takes the tree's notation: the whole text, blanks
+// around it aside, is an optional sign and then decimal digits, "$" and hexadecimal digits or "%"
+// and binary digits. The value is held to [low, high], however many digits it has. Empty for any
+// other text ("", "-", "1e9", "0x10"): it stands for no number, so nothing may be written for it.
+std::optional<std::int64_t> read_typed_number(std::string_view text, std::int64_t low,
+                                              std::int64_t high);
+
+// The values a row of a data directive holds as a count, read the same signed or not: dc.b
+// 0..255, dc.w 0..65535, dc.l 0..2^31-1 (any case). Empty for any other directive.
+std::optional<std::pair<std::int64_t, std::int64_t>> directive_range(std::string_view directive);
 
 // A value as the tree writes a word: "$" and the upper-case hexadecimal of its low 16 bits
 // without leading zeros ("$0", "$FFE0").

@@ -240,7 +240,9 @@ int house_of_column(std::string_view text)
 
 std::uint16_t form_number(std::string_view text)
 {
-    return static_cast<std::uint16_t>(buildtree::read_number(text));
+    // A number past the word is held to it; the page refuses a text that is no number at all.
+    const auto held = buildtree::read_typed_number(text, 0, UINT16_MAX);
+    return static_cast<std::uint16_t>(held ? *held : buildtree::read_number(text));
 }
 
 bool is_structure_origin(const MapCell& cell)

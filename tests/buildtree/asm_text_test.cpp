@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace buildtree {
 namespace {
@@ -117,6 +119,47 @@ TEST(ReadDecimal, ReadsWhatAUserTypesHeldToTheFieldsRange)
     for (const Case& c : cases)
         EXPECT_EQ(read_decimal(c.text, c.low, c.high), c.value)
             << '"' << c.text << "\" in " << c.low << ".." << c.high;
+}
+
+TEST(ReadTypedNumber, TakesWholeNumbersInTheTreesNotationHeldToTheRange)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> value; // in -32768..65535
+    };
+    const Case cases[] = {
+        {"300", 300},
+        {" \t-5 ", -5},
+        {"+7", 7},
+        {"$1F", 31},
+        {"-$10", -16},
+        {"%101", 5},
+        {"99999999999", 65535},
+        {"99999999999999999999999999", 65535},
+        {"-99999999999999999999999999", -32768},
+        {"4294967296", 65535},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"-", std::nullopt},
+        {"$", std::nullopt},
+        {"abc", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e9", std::nullopt},
+        {"12 3", std::nullopt},
+        {"%102", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(read_typed_number(c.text, -32768, 65535), c.value) << '"' << c.text << '"';
+}
+
+TEST(DirectiveRange, IsWhatARowOfTheDirectiveHoldsAsACount)
+{
+    using Range = std::optional<std::pair<std::int64_t, std::int64_t>>;
+    EXPECT_EQ(directive_range("dc.b"), Range({0, 255}));
+    EXPECT_EQ(directive_range("DC.W"), Range({0, 65535}));
+    EXPECT_EQ(directive_range("dc.l"), Range({0, 2147483647}));
+    EXPECT_EQ(directive_range(""), Range());
+    EXPECT_EQ(directive_range("incbin"), Range());
 }
 
 TEST(StripAsmLine, GivesTheOperandOfEachKind)

@@ -233,13 +233,35 @@ void show_building(int row)
 
 namespace {
 
-// A number as the tree writes it, capped at `maximum` (a negative one is kept as it is).
-std::int32_t field_number(int control, std::int32_t maximum)
+// The record's words and bytes; energy and the animation reference are read signed.
+constexpr NumberField FIXED_NUMBERS[] = {
+    {FIELD_BUILDING_HIT_POINTS, "Health Points", 0, 65535},
+    {FIELD_BUILDING_SIGHT, "Review Radius", 0, 65535},
+    {FIELD_ENERGY, "Energy Consumption", -32768, 32767},
+    {FIELD_SPICE_STORAGE, "Spice Storage", 0, 65535},
+    {FIELD_ANIM_REF, "Sprite", -32768, 32767},
+    {FIELD_BUILDING_ICON, "Icon", 0, 65535},
+    {FIELD_BUILDING_MENU, "Menu", 0, 255},
+    {FIELD_BUILDING_COST, "Cost", 0, 65535},
+    {FIELD_BUILDING_BUILD_TIME, "Build Time", 0, 65535},
+    {FIELD_BUILDING_UPGRADES, "Upgrades Needed", 0, 255},
+};
+
+// A field's number once held to its range.
+std::int32_t number(int control)
 {
-    return std::min(buildtree::read_number(ui::model().text(control)), maximum);
+    return buildtree::read_number(ui::model().text(control));
 }
 
 } // namespace
+
+bool hold_building_numbers(int k)
+{
+    std::vector<NumberField> fields(std::begin(FIXED_NUMBERS), std::end(FIXED_NUMBERS));
+    const std::vector<NumberField> extras = building_extras_numbers(k);
+    fields.insert(fields.end(), extras.begin(), extras.end());
+    return hold_number_fields(fields);
+}
 
 void store_building_controls(int k)
 {
@@ -247,27 +269,27 @@ void store_building_controls(int k)
     buildtree::State& s = buildtree::state();
     BuildingRecord& b = s.buildings[static_cast<std::size_t>(k)];
     take_form(BOUND_CONTROLS, b);
-    b.hit_points = field_number(FIELD_BUILDING_HIT_POINTS, 65535);
-    b.sight = field_number(FIELD_BUILDING_SIGHT, 65535);
-    b.icon_number = field_number(FIELD_BUILDING_ICON, 65535);
-    b.cost = field_number(FIELD_BUILDING_COST, 65535);
-    b.build_time = field_number(FIELD_BUILDING_BUILD_TIME, 65535);
+    b.hit_points = number(FIELD_BUILDING_HIT_POINTS);
+    b.sight = number(FIELD_BUILDING_SIGHT);
+    b.icon_number = number(FIELD_BUILDING_ICON);
+    b.cost = number(FIELD_BUILDING_COST);
+    b.build_time = number(FIELD_BUILDING_BUILD_TIME);
     // A combo showing no item (a level it has none for) keeps the stored level.
     if (m.state(COMBO_BUILDING_ACCESS_LEVEL) >= 0) {
-        b.access_level =
-            static_cast<std::uint16_t>(field_number(COMBO_BUILDING_ACCESS_LEVEL, 65535));
+        b.access_level = static_cast<std::uint16_t>(
+            std::min(buildtree::read_number(m.text(COMBO_BUILDING_ACCESS_LEVEL)), 65535));
     }
-    b.menu_priority = static_cast<std::uint8_t>(field_number(FIELD_BUILDING_MENU, 255));
-    b.upgrades_needed = static_cast<std::uint8_t>(field_number(FIELD_BUILDING_UPGRADES, 255));
+    b.menu_priority = static_cast<std::uint8_t>(number(FIELD_BUILDING_MENU));
+    b.upgrades_needed = static_cast<std::uint8_t>(number(FIELD_BUILDING_UPGRADES));
     if (k == buildtree::REPAIR_BUILDING && m.control_exists(LIST_CAN_PRODUCE)) {
         for (int u = 0; u < buildtree::UNIT_COUNT; ++u) {
             s.build_rules.repairable[static_cast<std::size_t>(u + 1)] =
                 m.item_checked(LIST_CAN_PRODUCE, u) ? 1 : 0;
         }
     }
-    b.spice_storage = field_number(FIELD_SPICE_STORAGE, 65535);
-    b.energy = static_cast<std::int16_t>(buildtree::read_number(m.text(FIELD_ENERGY)));
-    b.anim_ref = field_number(FIELD_ANIM_REF, 65535);
+    b.spice_storage = number(FIELD_SPICE_STORAGE);
+    b.energy = static_cast<std::int16_t>(number(FIELD_ENERGY));
+    b.anim_ref = number(FIELD_ANIM_REF);
 }
 
 } // namespace shell

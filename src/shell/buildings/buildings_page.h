@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/events.h"
+#include "shell/app/kit/number_fields.h"
 #include "shell/app/registry.h"
 
 #include <cstdint>
@@ -121,6 +122,13 @@ void store_building_extras(int k);
 // Why the factory list of building k cannot be saved as checked (more than 15 rows, or checked
 // units without an equ line), naming what would be lost; "" when it can.
 std::string factory_list_refusal(int k);
+
+// The number fields of building k's own controls, each with its row's range in its file.
+std::vector<NumberField> building_extras_numbers(int k);
+
+// Every number field of building k held to its range (the fields then show what will be
+// written); false, with a box naming the field, when one holds no number: nothing is saved.
+bool hold_building_numbers(int k);
 
 // Puts the fixed controls into building k's record (and, for the repair building, its list of
 // repairable units).

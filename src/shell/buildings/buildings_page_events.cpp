@@ -57,6 +57,9 @@ void save_shown_building(int row)
         return;
     }
     const int k = row + 1;
+    if (!hold_building_numbers(k)) {
+        return;
+    }
     const std::string refusal = factory_list_refusal(k);
     if (!refusal.empty()) {
         ui::message_box("attention | внимание", refusal);

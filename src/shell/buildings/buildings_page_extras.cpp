@@ -28,10 +28,24 @@ constexpr int HOUSES = buildtree::RULE_HOUSE_COUNT;
 constexpr int QUANTITY_FIELDS = 8;
 constexpr const char* const HOUSE_LABELS[HOUSES] = {"Hrk", "Atr", "Ord", "Frm", "Srd"};
 
-// A 16-bit value of a rule structure shown in a field.
+// A value of a rule structure shown in a field: a word, or the refill timer's long word.
 struct WordBinding {
     int control;
-    std::uint16_t* value;
+    const char* name;
+    std::uint16_t* word;
+    std::uint32_t* longword = nullptr;
+
+    // A dc.l row read as a count holds what a signed long does too.
+    std::int64_t high() const { return longword != nullptr ? INT32_MAX : UINT16_MAX; }
+    std::uint32_t value() const { return longword != nullptr ? *longword : *word; }
+    void store(std::int64_t value) const
+    {
+        if (longword != nullptr) {
+            *longword = static_cast<std::uint32_t>(value);
+        } else {
+            *word = static_cast<std::uint16_t>(value);
+        }
+    }
 };
 // A byte of a rule structure shown in a check box (0/1) or a combo (its item).
 struct ByteBinding {
@@ -42,6 +56,7 @@ struct ByteBinding {
 struct HouseBinding {
     int first;
     const char* label;
+    const char* name;
 };
 
 int factory_list(int k)
@@ -70,24 +85,30 @@ std::vector<WordBinding> word_bindings(int k)
     buildtree::TurretParams& t = s.turret_params;
     buildtree::StarportStock& stock = s.starport_stock;
     if (k == 16) {
-        return {{FIELD_TURRET_DAMAGE, &t.turret_bullet_damage},
-                {FIELD_TURRET_RELOAD, &t.turret_bullet_reload},
-                {FIELD_TURRET_RANGE, &t.turret_range}};
+        return {{FIELD_TURRET_DAMAGE, "gun Dmg", &t.turret_bullet_damage},
+                {FIELD_TURRET_RELOAD, "gun Rld", &t.turret_bullet_reload},
+                {FIELD_TURRET_RANGE, "gun Rng", &t.turret_range}};
     }
     if (k == 17) {
-        return {{FIELD_R_TURRET_GUN_DAMAGE, &t.r_turret_bullet_damage},
-                {FIELD_R_TURRET_GUN_RELOAD, &t.r_turret_bullet_reload},
-                {FIELD_R_TURRET_MISSILE_DAMAGE, &t.r_turret_missile_damage},
-                {FIELD_R_TURRET_MISSILE_RELOAD, &t.r_turret_missile_reload},
-                {FIELD_R_TURRET_MISSILE_RANGE, &t.r_turret_range},
-                {FIELD_R_TURRET_SWITCH_RANGE, &t.rturret_switch_range}};
+        return {{FIELD_R_TURRET_GUN_DAMAGE, "gun Dmg", &t.r_turret_bullet_damage},
+                {FIELD_R_TURRET_GUN_RELOAD, "gun Rld", &t.r_turret_bullet_reload},
+                {FIELD_R_TURRET_MISSILE_DAMAGE, "missiles Dmg", &t.r_turret_missile_damage},
+                {FIELD_R_TURRET_MISSILE_RELOAD, "missiles Rld", &t.r_turret_missile_reload},
+                {FIELD_R_TURRET_MISSILE_RANGE, "missiles Rng", &t.r_turret_range},
+                {FIELD_R_TURRET_SWITCH_RANGE, "Switch Range", &t.rturret_switch_range}};
     }
     std::vector<WordBinding> words;
     if (k == 12) {
-        words = {{FIELD_MAX_STOCK, &stock.max_stock}, {FIELD_REFILL_TIMER, &stock.add_timer}};
+        static constexpr const char* MIN_NAMES[HOUSES] = {"Min Hrk", "Min Atr", "Min Ord",
+                                                          "Min Frm", "Min Srd"};
+        static constexpr const char* MAX_NAMES[HOUSES] = {"Max Hrk", "Max Atr", "Max Ord",
+                                                          "Max Frm", "Max Srd"};
+        words = {{FIELD_MAX_STOCK, "Max Stock", &stock.max_stock},
+                 {FIELD_REFILL_TIMER, "Refill Timer", nullptr, &stock.add_timer}};
         for (int h = 0; h < HOUSES; ++h) {
-            words.push_back({FIELD_MIN_PRICE + h, &stock.min_price[static_cast<std::size_t>(h)]});
-            words.push_back({FIELD_MAX_PRICE + h, &stock.max_price[static_cast<std::size_t>(h)]});
+            const auto at = static_cast<std::size_t>(h);
+            words.push_back({FIELD_MIN_PRICE + h, MIN_NAMES[h], &stock.min_price[at]});
+            words.push_back({FIELD_MAX_PRICE + h, MAX_NAMES[h], &stock.max_price[at]});
         }
     }
     return words;
@@ -129,16 +150,26 @@ std::vector<ByteBinding> byte_bindings(int k)
 std::vector<HouseBinding> house_bindings(int k)
 {
     if (k == 1 || k == 2) {
-        return {{FIELD_DECAY, "house_decay"}};
+        return {{FIELD_DECAY, "house_decay", "Decay Speed"}};
     }
     if (k == 3) {
-        return {{FIELD_PALACE_RECHARGE, "special_recharge"}, {FIELD_PALACE_LOCK, "lock_time"}};
+        return {{FIELD_PALACE_RECHARGE, "special_recharge", "rld"},
+                {FIELD_PALACE_LOCK, "lock_time", "lock"}};
     }
     if (k == 4 || k == 5) {
-        return {{FIELD_DEFECT, "house_lemonfactor"}};
+        return {{FIELD_DEFECT, "house_lemonfactor", "Defect Chance"}};
     }
     return {};
 }
+
+// The palace's count lists: fields first..first+7, their label line and their caption.
+struct QuantityRow {
+    int first;
+    const char* label;
+    const char* name;
+};
+constexpr QuantityRow QUANTITY_ROWS[2] = {{FIELD_FREMEN_COUNT, "fremen_quanity", "Freemens count"},
+                                          {FIELD_WORMS_COUNT, "worms_quanity", "Worms count"}};
 
 // ---- Making the controls ----
 
@@ -382,12 +413,10 @@ void show_house_values(int k)
                     value ? item_or_none(COMBO_PALACE_WEAPON + h, buildtree::read_number(*value))
                           : -1);
     }
-    const std::pair<int, const char*> quantities[2] = {{FIELD_FREMEN_COUNT, "fremen_quanity"},
-                                                       {FIELD_WORMS_COUNT, "worms_quanity"}};
-    for (const auto& [first, label] : quantities) {
-        const std::string operand = label_line_operand(label).value_or("");
+    for (const QuantityRow& row : QUANTITY_ROWS) {
+        const std::string operand = label_line_operand(row.label).value_or("");
         for (int j = 0; j < QUANTITY_FIELDS; ++j) {
-            m.set_text(first + j, buildtree::field_at(operand, ",", j + 1));
+            m.set_text(row.first + j, buildtree::field_at(operand, ",", j + 1));
         }
     }
 }
@@ -396,7 +425,7 @@ void show_values(int k)
 {
     ui::Model& m = ui::model();
     for (const WordBinding& b : word_bindings(k)) {
-        m.set_text(b.control, std::to_string(*b.value));
+        m.set_text(b.control, std::to_string(b.value()));
     }
     for (const ByteBinding& b : byte_bindings(k)) {
         m.set_state(b.control, is_combo(b.control) ? item_or_none(b.control, *b.value)
@@ -497,8 +526,9 @@ void store_house_values(int k)
             item >= 0 ? std::to_string(item) : specials[static_cast<std::size_t>(h)].value_or("");
     }
     buildtree::set_house_info_values("house_special", texts);
-    store_quantities(FIELD_FREMEN_COUNT, "fremen_quanity");
-    store_quantities(FIELD_WORMS_COUNT, "worms_quanity");
+    for (const QuantityRow& row : QUANTITY_ROWS) {
+        store_quantities(row.first, row.label);
+    }
 }
 
 } // namespace
@@ -515,7 +545,7 @@ void store_building_extras(int k)
     ui::Model& m = ui::model();
     for (const WordBinding& b : word_bindings(k)) {
         if (m.control_exists(b.control)) {
-            *b.value = static_cast<std::uint16_t>(buildtree::read_number(m.text(b.control)));
+            b.store(buildtree::read_number(m.text(b.control)));
         }
     }
     for (const ByteBinding& b : byte_bindings(k)) {
@@ -541,6 +571,41 @@ void store_building_extras(int k)
         }
     }
     store_house_values(k);
+}
+
+std::vector<NumberField> building_extras_numbers(int k)
+{
+    std::vector<NumberField> fields;
+    for (const WordBinding& b : word_bindings(k)) {
+        fields.push_back({b.control, b.name, 0, b.high()});
+    }
+    // A house_info row holds what its directive does; a field without its row saves nothing.
+    const auto& lines = buildtree::state().house_info_lines;
+    for (const HouseBinding& b : house_bindings(k)) {
+        const std::int16_t first = buildtree::find_house_info_line(b.label, 1);
+        for (int h = 0; first >= 0 && h < HOUSES; ++h) {
+            const auto index = static_cast<std::size_t>(first + h);
+            const auto range = buildtree::directive_range(
+                index < lines.size() ? lines[index].directive : std::string());
+            if (range) {
+                fields.push_back({b.first + h, b.name, range->first, range->second});
+            }
+        }
+    }
+    if (k == 3) {
+        // Empty fields at the end of a count list add no value.
+        for (const QuantityRow& row : QUANTITY_ROWS) {
+            const std::int16_t line = buildtree::find_house_info_line(row.label, 0);
+            const auto range = buildtree::directive_range(
+                line >= 0 ? lines[static_cast<std::size_t>(line)].directive : std::string());
+            for (int j = 0; range && j < QUANTITY_FIELDS; ++j) {
+                if (!ui::model().text(row.first + j).empty()) {
+                    fields.push_back({row.first + j, row.name, range->first, range->second});
+                }
+            }
+        }
+    }
+    return fields;
 }
 
 std::string factory_list_refusal(int k)

@@ -37,6 +37,11 @@ std::vector<std::string> list_rows(int list)
 void save_map_page()
 {
     State& s = state();
+    if (static_cast<maps::MapSaveMode>(s.map_save_mode) != maps::MapSaveMode::MAP_ONLY &&
+        !hold_mission_numbers()) {
+        audio::play_sound(audio::REFUSAL_SOUND);
+        return;
+    }
     const maps::UpgradeRowEdit upgrades = upgrade_row_from_controls();
     const maps::MapSaveResult result = maps::save_map_and_mission(
         mission_form_from_controls(), s.save_row, static_cast<maps::MapSaveMode>(s.map_save_mode),

@@ -7,6 +7,7 @@
 #include "maps/mission_pictures.h"
 #include "maps/state.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/number_fields.h"
 #include "shell/app/kit/page_controls.h"
 #include "shell/app/main_window.h"
 #include "shell/map_editor/map_page.h"
@@ -282,6 +283,25 @@ void create_tabs()
 }
 
 } // namespace
+
+bool hold_mission_numbers()
+{
+    static const auto names = [] {
+        std::array<std::array<std::string, 2>, maps::HOUSE_COUNT> texts;
+        for (std::size_t h = 0; h < texts.size(); ++h) {
+            texts[h] = {std::string("credits ") + HOUSE_CAPTIONS[h],
+                        std::string("spice limit ") + HOUSE_CAPTIONS[h]};
+        }
+        return texts;
+    }();
+    std::vector<NumberField> fields = {{FIELD_TIMER, "таймер | timer", 0, UINT16_MAX}};
+    for (int h = 0; h < maps::HOUSE_COUNT; ++h) {
+        const auto& name = names[static_cast<std::size_t>(h)];
+        fields.push_back({FIRST_CREDITS_FIELD + h, name[0].c_str(), 0, UINT16_MAX});
+        fields.push_back({FIRST_SPICE_LIMIT_FIELD + h, name[1].c_str(), 0, UINT16_MAX});
+    }
+    return hold_number_fields(fields);
+}
 
 void create_mission_panel()
 {

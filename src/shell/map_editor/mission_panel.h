@@ -56,6 +56,11 @@ constexpr int BUTTON_BUILD_MENU_DETAILS = 1360;
 // Creates the settings controls in the map canvas's place, hidden, with their start values.
 void create_mission_panel();
 
+// The timer and the houses' credits and spice limits held to the word the mission file keeps
+// each in (the fields then show what will be written); false, with a box naming the field, when
+// one holds no number: the Save writes nothing.
+bool hold_mission_numbers();
+
 // "options": opens the settings in place of the map canvas, or closes them again.
 void on_mission_options(const ui::Event& event);
 

@@ -5,10 +5,12 @@
 #include "maps/metatile_strip.h"
 #include "maps/state.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/number_fields.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/mission_panel.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -88,11 +90,23 @@ void add_row(const ListEditors& editors)
     show_in_editors(editors, cells);
 }
 
+// The typed numbers of the lists' rows, each a word of the mission file.
+constexpr NumberField ROW_NUMBERS[] = {{FIELD_STARPORT_COUNT, "count", 0, UINT16_MAX},
+                                       {FIELD_REINFORCEMENT_POSITION, "position", 0, UINT16_MAX}};
+
 void write_row(const ListEditors& editors)
 {
     ui::Model& m = ui::model();
     const int row = m.state(editors.list);
     if (row < 0)
+        return;
+    std::vector<NumberField> numbers;
+    for (const NumberField& field : ROW_NUMBERS) {
+        if (std::find(editors.editors.begin(), editors.editors.end(), field.control) !=
+            editors.editors.end())
+            numbers.push_back(field);
+    }
+    if (!hold_number_fields(numbers))
         return;
     for (std::size_t k = 0; k < editors.editors.size(); ++k) {
         const std::string text = m.text(editors.editors[k]);

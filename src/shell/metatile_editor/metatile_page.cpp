@@ -13,6 +13,7 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
+#include "shell/app/kit/number_fields.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
@@ -194,6 +195,12 @@ void on_store_anim_row(const ui::Event& event)
     ui::Model& m = ui::model();
     const int row = m.state(LIST_ITEMS);
     if (event.type != ui::TYPE_LEFT_CLICK || row < 0)
+        return;
+    // A frame shows a metatile of the set for a time the file keeps in a word.
+    const int last_metatile = std::max(objgfx::state().metatile_count - 1, 0);
+    const NumberField numbers[] = {{FIELD_ANIM_METATILE, "mttl", 0, last_metatile},
+                                   {FIELD_ANIM_TIME, "time", 0, UINT16_MAX}};
+    if (!hold_number_fields(numbers))
         return;
     m.set_item_text(LIST_ITEMS, row, 2, m.text(FIELD_ANIM_METATILE));
     m.set_item_text(LIST_ITEMS, row, 3, m.text(FIELD_ANIM_TIME));

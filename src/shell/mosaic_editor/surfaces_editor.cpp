@@ -5,6 +5,7 @@
 #include "maps/state.h"
 #include "maps/surfaces.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/number_fields.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/tool_window.h"
 
@@ -139,8 +140,7 @@ maps::SurfaceEdit read_controls(const SurfacesEditor& editor)
     ui::Model& m = ui::model();
     const maps::Surface& record = maps::state().surfaces[static_cast<std::size_t>(editor.surface)];
     maps::SurfaceEdit edit;
-    edit.name_id =
-        static_cast<std::int16_t>(buildtree::read_number(m.text(FIELD_SURFACE_NAME_ID)) & 0xFFFF);
+    edit.name_id = static_cast<std::int16_t>(buildtree::read_number(m.text(FIELD_SURFACE_NAME_ID)));
     for (int k = 0; k < 6; ++k)
         edit.speeds[static_cast<std::size_t>(k)] =
             static_cast<std::uint8_t>(m.state(FIRST_SPEED_TRACK_BAR + k));
@@ -185,6 +185,9 @@ void handle_surfaces_editor_event(SurfacesEditor& editor, const ui::Event& event
         ui::Model& m = ui::model();
         m.set_text(FIRST_SPEED_VALUE + speed, upper_hex(m.state(event.control)));
     } else if (event.control == BUTTON_SURFACE_SAVE && event.type == ui::TYPE_LEFT_CLICK) {
+        // The file keeps the name id as a signed word.
+        if (!hold_number_field({FIELD_SURFACE_NAME_ID, "name id", INT16_MIN, INT16_MAX}))
+            return;
         buildtree::Problems problems;
         editor.quit = maps::save_surface(editor.surface, read_controls(editor), editor.fix_holes,
                                          editor.fix_harvester, problems);

@@ -5,6 +5,7 @@
 #include "buildtree/plugin_files.h"
 #include "buildtree/state.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/number_fields.h"
 #include "shell/app/main_window.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
@@ -148,11 +149,10 @@ void apply_plugin_values()
     if (palace_changed)
         show_problems(buildtree::write_palace_units());
     if (state().cust_splurgeola_option) {
-        std::int32_t value = buildtree::read_number(m.text(FIELD_SPLURGEOLA));
-        if (value > buildtree::SPLURGEOLA_MAX)
-            value = buildtree::SPLURGEOLA_MAX;
-        if (value != plugin.splurgeola_value) {
-            plugin.splurgeola_value = value;
+        const std::optional<std::int64_t> value = hold_number_field(
+            {FIELD_SPLURGEOLA, "splurgeola", INT32_MIN, buildtree::SPLURGEOLA_MAX});
+        if (value && *value != plugin.splurgeola_value) {
+            plugin.splurgeola_value = static_cast<std::int32_t>(*value);
             show_problems(buildtree::write_splurgeola_value());
         }
     }

@@ -19,6 +19,7 @@
 #include "screens/tile_optimise.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/kit/element_rows.h"
+#include "shell/app/kit/number_fields.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/page_state.h"
@@ -403,15 +404,10 @@ void copy_element(int list)
     page.changed_layers.insert(page.current_layer_code);
 }
 
-void save_layer(int button)
+// The animation settings file of a menu or starport animation layer saved from its list's button,
+// nullptr for any other.
+const char* anim_ini_of(int code, int button)
 {
-    ScreensPage& page = screens_page();
-    const int code = page.current_layer_code;
-    if (!screens::save_layer_elements(code)) {
-        refuse();
-        return;
-    }
-    page.changed_layers.erase(code);
     // The animation settings belong to the list's own animation slot.
     const int slot = int(std::find(ELEMENT_LISTS.begin(), ELEMENT_LISTS.end(), button - SAVE) -
                          ELEMENT_LISTS.begin());
@@ -419,11 +415,33 @@ void save_layer(int button)
                                             "ZOQ\\menu\\m_anim_2.ini", "ZOQ\\menu\\m_anim_3.ini"};
     static const char* const STARPORT_INIS[] = {nullptr, "ZOQ\\starport\\s_anim_1.ini",
                                                 "ZOQ\\starport\\s_anim_2.ini", nullptr};
-    const char* ini = nullptr;
     if (code >= 31 && code <= 33 && slot >= 1 && slot <= 3)
-        ini = MENU_INIS[slot];
-    else if ((code == 34 || code == 35) && slot >= 1 && slot <= 2)
-        ini = STARPORT_INIS[slot];
+        return MENU_INIS[slot];
+    if ((code == 34 || code == 35) && slot >= 1 && slot <= 2)
+        return STARPORT_INIS[slot];
+    return nullptr;
+}
+
+// A layer keeps its tile count in a byte and its times as signed words; the frame count is a
+// combo's item.
+constexpr NumberField ANIM_NUMBERS[] = {{ANIM_FIELD_TLSCNT, "tiles cnt", 0, UINT8_MAX},
+                                        {ANIM_FIELD_TMIN, "time min", INT16_MIN, INT16_MAX},
+                                        {ANIM_FIELD_TMAX, "time max", INT16_MIN, INT16_MAX}};
+
+void save_layer(int button)
+{
+    ScreensPage& page = screens_page();
+    const int code = page.current_layer_code;
+    const char* ini = anim_ini_of(code, button);
+    if (ini != nullptr && !hold_number_fields(ANIM_NUMBERS)) {
+        refuse();
+        return;
+    }
+    if (!screens::save_layer_elements(code)) {
+        refuse();
+        return;
+    }
+    page.changed_layers.erase(code);
     if (ini == nullptr)
         return;
     ui::Model& m = ui::model();

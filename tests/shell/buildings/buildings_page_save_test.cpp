@@ -290,6 +290,98 @@ TEST_F(BuildingsPage, RecordFieldsReachTheirBytes)
     EXPECT_EQ(buildtree::state().buildings[9].access_level, 5);
 }
 
+// The windtrap's energy word (bytes 58-59) for typed texts: a number past the signed word is held
+// to it and shown as held; a text that is no number is refused with a box naming the field, and
+// nothing is written. Numbers the word holds are written as ever, "$" and "%" forms included.
+TEST_F(BuildingsPage, EnergyIsHeldToItsSignedWordOrRefusedWhenNoNumber)
+{
+    struct Case {
+        const char* typed;
+        const char* shown; // nullptr: refused
+        char high, low;
+    };
+    const Case cases[] = {
+        // The field takes five characters: "99999999999" arrives as "99999".
+        {"99999999999", "32767", '\x7F', '\xFF'},
+        {"40000", "32767", '\x7F', '\xFF'},
+        {"-9999", "-9999", '\xD8', '\xF1'},
+        {"-120", "-120", '\xFF', '\x88'},
+        {"$10", "$10", '\x00', '\x10'},
+        {"%11", "%11", '\x00', '\x03'},
+        {"abc", nullptr, 0, 0},
+        {"-", nullptr, 0, 0},
+        {"0x10", nullptr, 0, 0},
+        {"1e9", nullptr, 0, 0},
+        {"", nullptr, 0, 0},
+    };
+    open();
+    for (const Case& c : cases) {
+        write("buildings/windtrap.bin", sample("buildings/windtrap.bin"));
+        select(9); // windtrap
+        type(FIELD_ENERGY, c.typed);
+        if (c.shown == nullptr) {
+            ui::headless().answer_message(ui::MessageAnswer::OK);
+        }
+        save();
+        std::string record = sample("buildings/windtrap.bin");
+        if (c.shown == nullptr) {
+            ASSERT_EQ(ui::headless().shown().size(), 1u) << c.typed;
+            EXPECT_EQ(ui::headless().shown()[0].text,
+                      std::string("\"Energy Consumption\": \"") + c.typed +
+                          "\" is not a number, nothing is saved | \"Energy Consumption\": \"" +
+                          c.typed + "\" не число, ничего не сохранено");
+            EXPECT_EQ(ui::model().text(FIELD_ENERGY), c.typed);
+        } else {
+            EXPECT_TRUE(ui::headless().shown().empty()) << c.typed;
+            EXPECT_EQ(ui::model().text(FIELD_ENERGY), c.shown);
+            record[58] = c.high;
+            record[59] = c.low;
+        }
+        EXPECT_EQ(file("buildings/windtrap.bin"), record) << c.typed;
+        ui::headless().clear_shown();
+    }
+}
+
+// Every other number of a building is held to the row its file keeps it in: record words and
+// bytes, the starport's prices and its dc.l refill timer, the turrets' words and the house values.
+TEST_F(BuildingsPage, RuleAndHouseNumbersAreHeldToTheirRows)
+{
+    open();
+    select(STARPORT_ROW);
+    type(FIELD_REFILL_TIMER, "99999"); // a dc.l row: written as typed
+    type(FIELD_MIN_PRICE, "70000");
+    type(FIELD_BUILDING_HIT_POINTS, "99999");
+    save();
+    std::string stock = sample("buildings/starport_stock.asm");
+    stock = replaced(stock, "\tdc.l\t600\t;", "\tdc.l\t99999\t;");
+    stock = replaced(stock, "\tdc.w\t70\t; hark", "\tdc.w\t65535\t; hark");
+    EXPECT_EQ(file("buildings/starport_stock.asm"), stock);
+    EXPECT_EQ(ui::model().text(FIELD_REFILL_TIMER), "99999");
+    EXPECT_EQ(ui::model().text(FIELD_MIN_PRICE), "65535");
+    EXPECT_EQ(ui::model().text(FIELD_BUILDING_HIT_POINTS), "65535");
+    std::string record = sample("buildings/starport.bin");
+    record[16] = '\xFF';
+    record[17] = '\xFF';
+    EXPECT_EQ(file("buildings/starport.bin"), record);
+
+    select(16); // rocket turret
+    type(FIELD_R_TURRET_MISSILE_RANGE, "70000");
+    type(FIELD_R_TURRET_SWITCH_RANGE, "65536");
+    save();
+    std::string turrets = sample("buildings/turret_dmg.asm");
+    turrets = replaced(turrets, "\tdc.w\t1152\t; r-turret", "\tdc.w\t65535\t; r-turret");
+    turrets = replaced(turrets, "dc.w\t$300", "dc.w\t$FFFF");
+    EXPECT_EQ(file("buildings/turret_dmg.asm"), turrets);
+
+    select(0); // concrete: the decay speeds are dc.b rows
+    type(FIELD_DECAY + 1, "300");
+    save();
+    EXPECT_EQ(file("misc/house_info.asm"),
+              with_value_line(sample("misc/house_info.asm"), "house_decay", 2, "dc.b", "255"));
+    EXPECT_EQ(ui::model().text(FIELD_DECAY + 1), "255");
+    EXPECT_TRUE(ui::headless().shown().empty());
+}
+
 TEST_F(BuildingsPage, RepairTurretAndPalaceRulesAreSaved)
 {
     open();

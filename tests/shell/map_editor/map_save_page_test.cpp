@@ -144,6 +144,48 @@ TEST_F(MapSavePage, FailedChecksShowTheirBoxAndWriteNothing)
     EXPECT_EQ(word_at(slot_files(0).mission, timer_offset(slot_files(0).mission)), 55u);
 }
 
+// Numbers past the word the mission file keeps them in are held to it, and the fields show what
+// was written; an empty timer is refused with a box naming it, and nothing is written.
+TEST_F(MapSavePage, MissionNumbersAreHeldToTheirWordsOrRefused)
+{
+    start();
+    select(0); // atreides human
+    open_settings();
+    const auto house_word = [](const std::string& mission, char kind) {
+        const std::string pair = {static_cast<char>(maps::house_file_code(1)), kind};
+        const std::size_t at = mission.find(pair, timer_offset(mission));
+        EXPECT_NE(at, std::string::npos) << kind;
+        return at == std::string::npos ? 0u : word_at(mission, at + 2);
+    };
+    type(FIELD_TIMER, "99999999999");
+    type(FIRST_CREDITS_FIELD + 1, "99999999999");
+    type(FIRST_SPICE_LIMIT_FIELD + 1, "4294967296");
+    save();
+    EXPECT_TRUE(take_boxes().empty());
+    std::string mission = slot_files(0).mission;
+    EXPECT_EQ(word_at(mission, timer_offset(mission)), 65535u);
+    EXPECT_EQ(house_word(mission, 'C'), 65535u);
+    EXPECT_EQ(house_word(mission, 'Q'), 65535u);
+    for (int field : {FIELD_TIMER, FIRST_CREDITS_FIELD + 1, FIRST_SPICE_LIMIT_FIELD + 1})
+        EXPECT_EQ(ui::model().text(field), "65535") << field;
+
+    // Numbers the words hold are written as typed.
+    type(FIRST_CREDITS_FIELD + 1, "1500");
+    save();
+    EXPECT_EQ(house_word(slot_files(0).mission, 'C'), 1500u);
+
+    const std::uint64_t before = testenv::hash_tree(tree());
+    type(FIELD_TIMER, "");
+    expect_boxes(1);
+    save();
+    EXPECT_EQ(take_boxes(),
+              (std::vector<std::string>{
+                  "error | ошибка / \"таймер | timer\": \"\" is not a number, nothing "
+                  "is saved | \"таймер | timer\": \"\" не число, ничего не "
+                  "сохранено"}));
+    EXPECT_EQ(testenv::hash_tree(tree()), before);
+}
+
 TEST_F(MapSavePage, SaveModesWriteTheirFilesOnly)
 {
     start();

@@ -23,6 +23,7 @@
 #include "support/ui_fixture.h"
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <thread>
@@ -137,6 +138,26 @@ TEST_F(MetatilePage, SaveWithEveryFlagSetWritesTheTreeFilesAsTheyWere)
     for (const char* name : PAGE_FILES)
         EXPECT_EQ(file(name), sample(name)) << name;
     EXPECT_FALSE(face().has_unsaved_changes());
+}
+
+// An animation row takes a metatile of the set and a time its word holds: 70000 in either is
+// held (to the last metatile, to $FFFF), the fields show the values and blk_anims.asm gets them.
+TEST_F(MetatilePage, AnAnimationRowIsHeldToTheSetAndItsWords)
+{
+    const int last = objgfx::state().metatile_count - 1;
+    char expected_last[16];
+    std::snprintf(expected_last, sizeof expected_last, "$%X", last);
+    select(0); // blkanim_00, its only frame $1, $3C
+    type(shell::FIELD_ANIM_METATILE, "70000");
+    type(shell::FIELD_ANIM_TIME, "70000");
+    click(shell::BUTTON_STORE_ANIM_ROW);
+    EXPECT_EQ(ui::model().text(shell::FIELD_ANIM_METATILE), std::to_string(last));
+    EXPECT_EQ(ui::model().text(shell::FIELD_ANIM_TIME), "65535");
+    save();
+    EXPECT_TRUE(testenv::take_boxes().empty());
+    EXPECT_EQ(file("gfx/blk_anims.asm"),
+              replaced(sample("gfx/blk_anims.asm"), "blkanim_00:\r\n\t\tdc.w\t$1,\t$3C\r\n",
+                       std::string("blkanim_00:\r\n\t\tdc.w\t") + expected_last + ",\t$FFFF\r\n"));
 }
 
 TEST_F(MetatilePage, SampleTreeStaysWithinTheTileBudget)

@@ -179,6 +179,37 @@ TEST_F(ScreensTab, DraggingMovesTheChosenElementByWholeCellsAndSaveWritesTheList
     EXPECT_EQ(tree_text(list_file).size(), before.size() - before.find("\r\n") - 2 + line.size());
 }
 
+// The factory menu's first animation: a tile count past its byte is held to 255 (256 would be
+// stored as 0 and switch the animation off), times past the signed word to its ends; the fields
+// show what was written. A text that is no number is refused with a box, nothing written.
+TEST_F(ScreensTab, AnimationNumbersAreHeldToWhatTheLayerKeepsOrRefused)
+{
+    open_screen(1763);
+    click(shell::OPTION_CONSTRUCTOR_FIRST + 1);
+    m().user_set_text(shell::ANIM_FIELD_TLSCNT, "256");
+    m().user_set_text(shell::ANIM_FIELD_TMIN, "-40000");
+    m().user_set_text(shell::ANIM_FIELD_TMAX, "$10");
+    idle();
+    click(shell::ELEMENT_LIST_2 + 5);
+    const std::string ini = tree_text("ZOQ/menu/m_anim_1.ini");
+    for (const char* line : {"tlscnt=255\r\n", "tmin=-32768\r\n", "tmax=16\r\n"})
+        EXPECT_NE(ini.find(line), std::string::npos) << line;
+    EXPECT_EQ(m().text(shell::ANIM_FIELD_TLSCNT), "255");
+    EXPECT_EQ(m().text(shell::ANIM_FIELD_TMIN), "-32768");
+    EXPECT_EQ(m().text(shell::ANIM_FIELD_TMAX), "$10");
+    EXPECT_EQ(screens::state().screen_layers[31].tlscnt, 255);
+
+    m().user_set_text(shell::ANIM_FIELD_TLSCNT, "1e9");
+    idle();
+    testenv::expect_boxes(1);
+    click(shell::ELEMENT_LIST_2 + 5);
+    EXPECT_EQ(testenv::take_boxes(),
+              std::vector<std::string>{"error | ошибка / \"tiles cnt\": \"1e9\" is not a number, "
+                                       "nothing is saved | \"tiles cnt\": \"1e9\" не число, "
+                                       "ничего не сохранено"});
+    EXPECT_EQ(tree_text("ZOQ/menu/m_anim_1.ini"), ini);
+}
+
 TEST_F(ScreensTab, DelAndCopyChangeTheLayerAndNeedAChosenRow)
 {
     const std::size_t count = screens::state().screen_layers[1].elements.size();
