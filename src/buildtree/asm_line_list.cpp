@@ -39,10 +39,22 @@ std::int16_t find_line(const std::vector<AsmLine>& lines, std::string_view label
     return static_cast<std::int16_t>(found);
 }
 
-Problems save_list(std::vector<AsmLine>& lines, std::uint32_t& dirty, AsmLineFile file,
-                   const char* tree_path, const char* name)
+std::int16_t find_value_line(const std::vector<AsmLine>& lines, std::string_view label, int n)
 {
-    if (write_asm_line_list(resolve_tree_path(tree_path), file, lines)) {
+    const std::int16_t found = find_line(lines, label, 0);
+    for (std::size_t i = static_cast<std::size_t>(std::max<std::int16_t>(found, 0));
+         found >= 0 && n > 0 && i < lines.size() && i <= 0x7FFF; ++i) {
+        if (!lines[i].directive.empty() && --n == 0) {
+            return static_cast<std::int16_t>(i);
+        }
+    }
+    return -1;
+}
+
+Problems save_list(std::vector<AsmLine>& lines, std::uint32_t& dirty, const char* tree_path,
+                   const char* name)
+{
+    if (write_asm_line_list(resolve_tree_path(tree_path), lines)) {
         dirty = 0;
         return {};
     }
@@ -53,7 +65,7 @@ Problems save_list(std::vector<AsmLine>& lines, std::uint32_t& dirty, AsmLineFil
 
 } // namespace
 
-AsmLine parse_asm_line(std::string_view line, AsmLineFile file)
+AsmLine parse_asm_line(std::string_view line)
 {
     AsmLine record;
     const std::string trimmed = trim(line);
@@ -66,16 +78,13 @@ AsmLine parse_asm_line(std::string_view line, AsmLineFile file)
     if (code.empty()) {
         return record;
     }
+    std::string statement = code;
     if (code.find(':') != std::string::npos) {
         record.label = field_at(code, ":", 1);
-        if (file == AsmLineFile::HOUSE_INFO) {
-            record.directive = field_at(code, " ", 2);
-            record.operand = field_at(code, " ", 3);
-        }
-    } else {
-        record.directive = field_at(code, " ", 1);
-        record.operand = field_at(code, " ", 2);
+        statement = trim(code.substr(code.find(':') + 1));
     }
+    record.directive = field_at(statement, " ", 1);
+    record.operand = field_at(statement, " ", 2);
     return record;
 }
 
@@ -97,8 +106,7 @@ std::string format_asm_line(const AsmLine& record)
     return line;
 }
 
-bool read_asm_line_list(const std::filesystem::path& path, AsmLineFile file,
-                        std::vector<AsmLine>& lines)
+bool read_asm_line_list(const std::filesystem::path& path, std::vector<AsmLine>& lines)
 {
     lines.clear();
     TreeFile in;
@@ -106,13 +114,12 @@ bool read_asm_line_list(const std::filesystem::path& path, AsmLineFile file,
         return false;
     }
     while (!in.at_end()) {
-        lines.push_back(parse_asm_line(in.read_line(), file));
+        lines.push_back(parse_asm_line(in.read_line()));
     }
     return true;
 }
 
-bool write_asm_line_list(const std::filesystem::path& path, AsmLineFile file,
-                         std::vector<AsmLine>& lines)
+bool write_asm_line_list(const std::filesystem::path& path, std::vector<AsmLine>& lines)
 {
     if (path.empty()) {
         return false;
@@ -123,7 +130,7 @@ bool write_asm_line_list(const std::filesystem::path& path, AsmLineFile file,
     out.create(path);
     for (const AsmLine& record : lines) {
         const bool untouched =
-            !record.text.empty() && same_parts(parse_asm_line(record.text, file), record);
+            !record.text.empty() && same_parts(parse_asm_line(record.text), record);
         written.push_back(untouched ? record.text : format_asm_line(record));
         out.write_line(written.back());
     }
@@ -138,14 +145,12 @@ bool write_asm_line_list(const std::filesystem::path& path, AsmLineFile file,
 
 void load_units_extras()
 {
-    read_asm_line_list(resolve_tree_path(UNITS_EXTRAS_FILE), AsmLineFile::UNITS_EXTRAS,
-                       state().units_extras_lines);
+    read_asm_line_list(resolve_tree_path(UNITS_EXTRAS_FILE), state().units_extras_lines);
 }
 
 Problems load_house_info()
 {
-    if (!read_asm_line_list(resolve_tree_path(HOUSE_INFO_FILE), AsmLineFile::HOUSE_INFO,
-                            state().house_info_lines)) {
+    if (!read_asm_line_list(resolve_tree_path(HOUSE_INFO_FILE), state().house_info_lines)) {
         return {{"Error!", "Cant find house_info.asm file"}};
     }
     return {};
@@ -153,14 +158,14 @@ Problems load_house_info()
 
 Problems save_units_extras()
 {
-    return save_list(state().units_extras_lines, state().units_extras_dirty,
-                     AsmLineFile::UNITS_EXTRAS, UNITS_EXTRAS_FILE, "units_extras.asm");
+    return save_list(state().units_extras_lines, state().units_extras_dirty, UNITS_EXTRAS_FILE,
+                     "units_extras.asm");
 }
 
 Problems save_house_info()
 {
-    return save_list(state().house_info_lines, state().house_info_dirty, AsmLineFile::HOUSE_INFO,
-                     HOUSE_INFO_FILE, "house_info.asm");
+    return save_list(state().house_info_lines, state().house_info_dirty, HOUSE_INFO_FILE,
+                     "house_info.asm");
 }
 
 std::int16_t find_units_extras_line(std::string_view label, int n)
@@ -171,6 +176,16 @@ std::int16_t find_units_extras_line(std::string_view label, int n)
 std::int16_t find_house_info_line(std::string_view label, int n)
 {
     return find_line(state().house_info_lines, label, n);
+}
+
+std::int16_t find_units_extras_value_line(std::string_view label, int n)
+{
+    return find_value_line(state().units_extras_lines, label, n);
+}
+
+std::int16_t find_house_info_value_line(std::string_view label, int n)
+{
+    return find_value_line(state().house_info_lines, label, n);
 }
 
 } // namespace buildtree

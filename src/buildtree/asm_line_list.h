@@ -26,11 +26,9 @@ struct AsmLine {
     std::string text;
 };
 
-// The two list files differ in one rule: a house_info label line also carries its value.
-enum class AsmLineFile { UNITS_EXTRAS, HOUSE_INFO };
-
-// Parses one line of a list file (UTF-8). A line of blanks gives an empty record.
-AsmLine parse_asm_line(std::string_view line, AsmLineFile file);
+// Parses one line of a list file (UTF-8). A line of blanks gives an empty record; a label line
+// may carry its directive and operand after the colon, as the assembler allows.
+AsmLine parse_asm_line(std::string_view line);
 
 // The line the writer builds from a record's four parts: label ":", tab directive, tab operand,
 // tab ";" comment (";" comment alone on a line of its own).
@@ -38,13 +36,11 @@ std::string format_asm_line(const AsmLine& record);
 
 // Reads a whole file into `lines` (record k = line k). Returns false, with an empty list, when
 // the file cannot be read.
-bool read_asm_line_list(const std::filesystem::path& path, AsmLineFile file,
-                        std::vector<AsmLine>& lines);
+bool read_asm_line_list(const std::filesystem::path& path, std::vector<AsmLine>& lines);
 
 // Writes every record as one line (ANSI, CR LF), atomically; written records keep the line
 // written as their text. Returns false (file unchanged) when the file cannot be written.
-bool write_asm_line_list(const std::filesystem::path& path, AsmLineFile file,
-                         std::vector<AsmLine>& lines);
+bool write_asm_line_list(const std::filesystem::path& path, std::vector<AsmLine>& lines);
 
 // Start-up reading of the two lists of the tree in the current folder. A missing
 // units_extras.asm leaves its list empty silently; a missing house_info.asm leaves its list empty
@@ -63,5 +59,11 @@ Problems save_house_info();
 // has the label.
 std::int16_t find_units_extras_line(std::string_view label, int n);
 std::int16_t find_house_info_line(std::string_view label, int n);
+
+// Index of value row n (1..) of `label`: the n-th record at or after the label's line that has a
+// directive (comment and blank lines between the rows pass over). -1 when the label is missing or
+// its rows end before the n-th.
+std::int16_t find_units_extras_value_line(std::string_view label, int n);
+std::int16_t find_house_info_value_line(std::string_view label, int n);
 
 } // namespace buildtree

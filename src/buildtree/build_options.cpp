@@ -90,6 +90,11 @@ std::string option_value(const BuildOptions& s, const OptionLine& line)
 
 } // namespace
 
+bool build_switch_on(std::string_view value)
+{
+    return read_number(value) == 1;
+}
+
 void read_build_options(const std::vector<std::string>& lines, BuildOptions& options)
 {
     bool test_house_seen = false;

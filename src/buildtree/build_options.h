@@ -33,6 +33,11 @@ struct BuildOptions {
     std::uint8_t fix_harvester_option = 0;
 };
 
+// Whether a switch kept as text (EXPANDED_MAP, EXT_RES) is on as the tree's sources test it
+// ("if EXPANDED_MAP=1"): its value, read as a number, is 1 ("1", "01", "$1"). "0", "2" and an
+// empty value are off.
+bool build_switch_on(std::string_view value);
+
 // Reads the file's lines ("KEY = value ; comment", tabs and blanks removed, numbers cut to a byte)
 // into the options; a key the file lacks keeps its value, except TEST_HOUSE, which becomes
 // TEST_HOUSE_CHOSEN_IN_GAME.

@@ -64,21 +64,53 @@ std::size_t read_list(const std::vector<std::string>& lines, std::size_t next, C
     return next;
 }
 
-void resolve_equ(FactoryRules& rules, const std::string& clean, int& n)
+// The value of an operand that is one number and nothing else ("9", "$D", "%1101"); -1 for
+// anything else (an expression, a symbol, an empty text).
+long plain_number(std::string_view text)
 {
-    if (n > EQU_NAME_COUNT) {
-        return; // only unit types 0..31 have a number
+    const std::string_view digits =
+        !text.empty() && (text[0] == '$' || text[0] == '%') ? text.substr(1) : text;
+    const char* allowed = text.empty()     ? ""
+                          : text[0] == '$' ? "0123456789abcdefABCDEF"
+                          : text[0] == '%' ? "01"
+                                           : "0123456789";
+    if (digits.empty() || digits.size() > 8 ||
+        digits.find_first_not_of(allowed) != std::string_view::npos) {
+        return -1;
     }
-    const std::string name = field_at(clean, ":", 1);
-    rules.unit_equ_names[static_cast<std::size_t>(n)] = name;
+    return static_cast<long>(static_cast<std::uint32_t>(read_number(text)));
+}
+
+// An equ line gives its symbol the unit type of its value; the first symbol of each type 0..31
+// stands for it, every other equ line is kept as read.
+void read_equ(FactoryRules& rules, const std::string& line, const std::string& clean)
+{
+    const std::size_t at = clean.find(" equ ");
+    std::string name = trim(clean.substr(0, at));
+    if (!name.empty() && name.back() == ':') {
+        name.pop_back();
+    }
+    const long value = plain_number(trim(clean.substr(at + 5)));
+    if (value >= 0 && value < EQU_NAME_COUNT && !name.empty() &&
+        rules.unit_equ_names[static_cast<std::size_t>(value + 1)].empty()) {
+        rules.unit_equ_names[static_cast<std::size_t>(value + 1)] = name;
+    } else {
+        rules.other_equ_lines.push_back(line);
+    }
+}
+
+void resolve_list_entries(FactoryRules& rules)
+{
     for (CanBuildList& list : rules.can_build) {
         for (int k = 1; k <= CAN_BUILD_ENTRIES; ++k) {
-            if (list[static_cast<std::size_t>(k)].equ_name == name) {
-                list[static_cast<std::size_t>(k)].unit_index = static_cast<std::uint8_t>(n);
+            CanBuildEntry& entry = list[static_cast<std::size_t>(k)];
+            for (int n = 1; n <= EQU_NAME_COUNT && !entry.equ_name.empty(); ++n) {
+                if (rules.unit_equ_names[static_cast<std::size_t>(n)] == entry.equ_name) {
+                    entry.unit_index = static_cast<std::uint8_t>(n);
+                }
             }
         }
     }
-    ++n;
 }
 
 std::uint8_t* byte_field(FactoryRules& rules, const std::string& clean)
@@ -142,19 +174,22 @@ std::string equ_line(const std::string& name, int type)
 
 void read_can_build(const std::vector<std::string>& lines, FactoryRules& rules)
 {
-    int n = 1;
+    rules.unit_equ_names = {};
+    rules.other_equ_lines.clear();
     std::size_t i = 0;
     while (i < lines.size()) {
-        const std::string clean = trim(code_of(lines[i++]));
+        const std::string& line = lines[i++];
+        const std::string clean = trim(code_of(line));
         if (clean.empty()) {
             continue;
         }
         if (contains(clean, " equ ")) {
-            resolve_equ(rules, clean, n);
+            read_equ(rules, line, clean);
         } else if (contains(clean, ":")) {
             i = read_label_line(lines, i, clean, rules);
         }
     }
+    resolve_list_entries(rules);
     rules.loaded = true;
 }
 
@@ -192,6 +227,7 @@ std::vector<std::string> can_build_lines(const FactoryRules& rules)
             out.push_back(equ_line(rules.unit_equ_names[static_cast<std::size_t>(n)], n - 1));
         }
     }
+    out.insert(out.end(), rules.other_equ_lines.begin(), rules.other_equ_lines.end());
     return out;
 }
 

@@ -57,8 +57,11 @@ struct FactoryRules {
     std::uint8_t palace_free_repair = 0;
     std::uint8_t palace_no_limit = 0;
     std::array<CanBuildList, CAN_BUILD_LIST_COUNT> can_build; // no {}: clang 14 crashes on it
-    // Entry n (1..32) is the symbol of unit type n-1 as the equ lines define it.
+    // Entry n (1..32) is the symbol whose equ line gives it the value n-1 (the first one).
     std::array<std::string, EQU_NAME_COUNT + 1> unit_equ_names{};
+    // The equ lines no entry above stands for (a second symbol of a value, a value outside
+    // 0..31, an expression), as read: they are written back as they are.
+    std::vector<std::string> other_equ_lines;
 };
 
 struct TurretParams {

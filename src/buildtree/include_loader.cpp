@@ -4,6 +4,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 
+#include <optional>
 #include <string_view>
 
 namespace buildtree {
@@ -19,15 +20,6 @@ const char* const BUILDING_FILE_ERROR =
     "ошибка при попытке прочтения файла завода. или прочитался путь не верно, или файл "
     "отсутствует.\n\nuntranslatable Russian folklore. cant get access to file of building.\n\n";
 
-std::string trim_tabs(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of('\t');
-    if (first == std::string_view::npos) {
-        return "";
-    }
-    return std::string(text.substr(first, text.find_last_not_of('\t') - first + 1));
-}
-
 // The text after the first `word`; "" when the text does not hold it.
 std::string text_after(std::string_view text, std::string_view word)
 {
@@ -38,6 +30,30 @@ std::string text_after(std::string_view text, std::string_view word)
 bool starts_with(std::string_view text, std::string_view prefix)
 {
     return text.substr(0, prefix.size()) == prefix;
+}
+
+// The operand of a "dc.l" line, a blank or a tab after the directive, blanks and tabs around it
+// trimmed; "" for any other line.
+std::string dc_l_operand(std::string_view line)
+{
+    const std::string code = field_at(line, ";", 1);
+    for (std::size_t at = code.find("dc.l"); at != std::string::npos;
+         at = code.find("dc.l", at + 1)) {
+        const std::size_t after = at + 4;
+        if (after < code.size() && (code[after] == ' ' || code[after] == '\t')) {
+            const std::size_t first = code.find_first_not_of(" \t", after);
+            if (first == std::string::npos) {
+                return "";
+            }
+            return code.substr(first, code.find_last_not_of(" \t") - first + 1);
+        }
+    }
+    return "";
+}
+
+bool holds_label(std::string_view line)
+{
+    return field_at(line, ";", 1).find(':') != std::string::npos;
 }
 
 // Opens a record file named by include.asm; paths that would leave the tree never open.
@@ -58,8 +74,8 @@ public:
 
     void run()
     {
-        while (!m_file.at_end()) {
-            const std::string line = m_file.read_line();
+        std::string line;
+        while (next(line)) {
             if (!line.empty()) {
                 dispatch(trim(line));
             }
@@ -70,6 +86,9 @@ private:
     void dispatch(const std::string& line);
     bool next(std::string& line);
     bool next_code(std::string& line); // skips blank and comment lines
+    // The next line of a table that holds `entries` entries so far: false at the end of the file
+    // and at the next label, which is left for the pass to read.
+    bool next_table_line(std::string& line, int entries);
     template <typename Store> void read_icon_labels(std::string line, int count, Store&& store);
     void read_small_icon_file(const std::string& line);
     void read_large_picture_file(const std::string& line);
@@ -82,14 +101,33 @@ private:
     TreeFile& m_file;
     const IncludeAsmHooks& m_hooks;
     Problems& m_problems;
+    std::optional<std::string> m_unread;
 };
 
 bool IncludeReader::next(std::string& line)
 {
+    if (m_unread) {
+        line = std::move(*m_unread);
+        m_unread.reset();
+        return true;
+    }
     if (m_file.at_end()) {
         return false;
     }
     line = m_file.read_line();
+    return true;
+}
+
+bool IncludeReader::next_table_line(std::string& line, int entries)
+{
+    if (!next(line)) {
+        return false;
+    }
+    // A label stacked on the table's own label still leads to its rows.
+    if (entries > 0 && holds_label(line)) {
+        m_unread = line;
+        return false;
+    }
     return true;
 }
 
@@ -138,20 +176,19 @@ void IncludeReader::dispatch(const std::string& line)
     }
 }
 
-// The first `count` lines holding "dc.l " (the label line included) name one entry each; the
-// line after the last entry is read and passed over.
+// The first `count` "dc.l" lines (the label line included) name one entry each, up to the next
+// label.
 template <typename Store>
 void IncludeReader::read_icon_labels(std::string line, int count, Store&& store)
 {
     for (int i = 1; i <= count;) {
-        const std::string text = text_after(field_at(line, ";", 1), "dc.l ");
+        const std::string text = dc_l_operand(line);
         if (!text.empty()) {
-            store(i++, trim(remove_all(text, "\t")));
+            store(i++, text);
         }
-        if (!next(line)) {
+        if (i > count || !next_table_line(line, i - 1)) {
             return;
         }
-        line = trim_tabs(line);
     }
 }
 
@@ -281,15 +318,15 @@ void IncludeReader::read_unit_names(std::string line)
 {
     State& s = state();
     for (int i = 1; i <= UNIT_COUNT;) {
-        if (!line.empty() && line.find("dc.l") != std::string::npos) {
+        const std::string text = dc_l_operand(line);
+        if (!text.empty()) {
             UnitRecord& unit = s.units[i++];
-            unit.name_label = trim(line.substr(line.find("dc.l") + 4));
+            unit.name_label = text;
             look_up_name(unit, s.unit_name_entries);
         }
-        if (!next(line)) {
+        if (i > UNIT_COUNT || !next_table_line(line, i - 1)) {
             return;
         }
-        line = trim_tabs(line);
     }
 }
 
@@ -297,13 +334,13 @@ void IncludeReader::read_building_names(std::string line)
 {
     State& s = state();
     for (int i = 1; i <= BUILDING_COUNT;) {
-        line = trim_tabs(line);
-        if (!line.empty() && line.find("dc.l") != std::string::npos) {
+        const std::string text = dc_l_operand(line);
+        if (!text.empty()) {
             BuildingRecord& building = s.buildings[i++];
-            building.name_label = trim(text_after(line, "dc.l"));
+            building.name_label = text;
             look_up_name(building, s.building_name_entries);
         }
-        if (!next(line)) {
+        if (i > BUILDING_COUNT || !next_table_line(line, i - 1)) {
             return;
         }
     }
@@ -314,10 +351,10 @@ void IncludeReader::read_animations(std::string line)
     State& s = state();
     const std::vector<std::string>& labels = m_hooks.block_animation_labels;
     for (int i = 0; i < BUILDING_ANIMATION_COUNT - 1;) {
-        line = trim_tabs(field_at(line, ";", 1));
-        if (!line.empty() && line.find("dc.l") != std::string::npos) {
+        const std::string text = dc_l_operand(line);
+        if (!text.empty()) {
             BuildingAnimationRef& entry = s.building_animations[static_cast<std::size_t>(i++)];
-            entry.label = trim(text_after(line, "dc.l"));
+            entry.label = text;
             for (std::size_t j = 0; j < labels.size() && j <= 0x7FFF; ++j) {
                 if (labels[j] == entry.label) {
                     entry.index = static_cast<std::int16_t>(j);
@@ -325,7 +362,7 @@ void IncludeReader::read_animations(std::string line)
                 }
             }
         }
-        if (!next(line)) {
+        if (i >= BUILDING_ANIMATION_COUNT - 1 || !next_table_line(line, i)) {
             return;
         }
     }

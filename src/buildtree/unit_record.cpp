@@ -20,12 +20,12 @@ namespace buildtree {
 //  20      2    icon number                22  2  cost
 //  24      2    build time                 26  2  access level
 //  28      1    not used (kept)
-//  29      3    prerequisites, 24-bit mask: bit i = building type i (0..18); bits 19..23 are 0
+//  29      3    prerequisites, 24-bit mask: bit i = building type i (0..18); bits 19..23 kept
 //  32      1    menu priority              33  1  upgrades needed
 //  34      6    not used (kept)
 //  40      2    player command (0x00FF none)  42  2  capture (0..256)
 //  44      6    not used (kept; 48..49 read by the game only)
-//  50      1    houses: bits 0..5 Harkonnen .. Mercenary; bits 6, 7 are 0
+//  50      1    houses: bits 0..5 Harkonnen .. Mercenary; bits 6, 7 kept
 //  51      5    not used (kept)
 //  56      1    flags: bit 2 double shoot, 3 sand impact, 4 deviator resist, 5 self destruct,
 //               6 unaccurate (bits 0, 1, 7 kept)
@@ -116,19 +116,32 @@ void decode_unit_record(TreeFile& file, UnitRecord& unit)
 
 void encode_unit_record(const UnitRecord& unit, std::uint16_t sprite_type_word, UnitImage& image)
 {
+    // A field that still reads as its word reads keeps the word: byte-sized fields hold only its
+    // low byte, and the page's value may be cut.
     visit_word_fields(unit, [&](int offset, const auto& field) {
-        poke_be_word(&image[offset],
-                     static_cast<std::uint16_t>(std::min<std::uint32_t>(field, 0xFFFF)));
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if (static_cast<Field>(peek_be_word(&image[offset])) != field) {
+            poke_be_word(&image[offset],
+                         static_cast<std::uint16_t>(std::min<std::uint32_t>(field, 0xFFFF)));
+        }
     });
-    poke_be_word(&image[SPRITE_TYPE_OFFSET], sprite_type_word);
+    if (sprite_type_word != image[SPRITE_TYPE_OFFSET + 1]) {
+        poke_be_word(&image[SPRITE_TYPE_OFFSET], sprite_type_word);
+    }
     visit_byte_fields(unit, [&](int offset, const std::uint8_t& field) { image[offset] = field; });
     visit_flag_bits(unit, [&](int offset, int bit, const auto& field) {
         const auto mask = static_cast<std::uint8_t>(1u << bit);
         image[offset] =
             static_cast<std::uint8_t>(field ? image[offset] | mask : image[offset] & ~mask);
     });
-    poke_be_u24(&image[PREREQUISITES_OFFSET], pack_bits(unit.prerequisites, 1));
-    image[HOUSES_OFFSET] = static_cast<std::uint8_t>(pack_bits(unit.houses, 0));
+    // Bits no field owns stay as the file has them.
+    constexpr std::uint32_t PREREQUISITE_BITS = (1u << PREREQUISITE_COUNT) - 1;
+    constexpr std::uint32_t HOUSE_BITS = (1u << std::tuple_size_v<decltype(unit.houses)>)-1;
+    poke_be_u24(&image[PREREQUISITES_OFFSET],
+                (peek_be_u24(&image[PREREQUISITES_OFFSET]) & ~PREREQUISITE_BITS) |
+                    pack_bits(unit.prerequisites, 1));
+    image[HOUSES_OFFSET] =
+        static_cast<std::uint8_t>((image[HOUSES_OFFSET] & ~HOUSE_BITS) | pack_bits(unit.houses, 0));
 }
 
 RecordSave patch_unit_record_file(const UnitRecord& unit, std::uint16_t sprite_type_word)

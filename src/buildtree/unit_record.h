@@ -90,10 +90,11 @@ using UnitImage = std::array<std::uint8_t, UNIT_RECORD_SIZE>;
 // Fills the numeric fields of `unit` from an open record file (bytes past its end read as 0).
 void decode_unit_record(TreeFile& file, UnitRecord& unit);
 
-// Patches the record's fields into a record file image read from disk: flag bytes 12, 13, 56 and
-// 57 change only their own bits, bytes 29..31 and 50 are rebuilt whole, every byte no field owns
-// stays as read. `sprite_type_word` is the 16-bit sprite type the page holds (the record keeps
-// its low byte only).
+// Patches the record's fields into a record file image read from disk: a word whose field still
+// reads as the word reads is kept as it is, the flag and mask bytes (12, 13, 29..31, 50, 56, 57)
+// change only their fields' bits, every byte no field owns stays as read. `sprite_type_word` is
+// the 16-bit sprite type the page holds (the record keeps its low byte only); one equal to the
+// word's low byte keeps the word.
 void encode_unit_record(const UnitRecord& unit, std::uint16_t sprite_type_word, UnitImage& image);
 
 enum class RecordSave {

@@ -7,6 +7,7 @@
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace buildtree {
@@ -122,7 +123,7 @@ bool write_unit_gfx_flags()
 
 std::optional<std::string> units_extras_value(std::string_view label, int n)
 {
-    const std::int16_t line = find_units_extras_line(label, n);
+    const std::int16_t line = find_units_extras_value_line(label, n);
     if (line < 0) {
         return std::nullopt;
     }
@@ -131,7 +132,7 @@ std::optional<std::string> units_extras_value(std::string_view label, int n)
 
 bool set_units_extras_value(std::string_view label, int n, const std::string& text)
 {
-    const std::int16_t line = find_units_extras_line(label, n);
+    const std::int16_t line = find_units_extras_value_line(label, n);
     if (line < 0) {
         return false;
     }
@@ -144,15 +145,38 @@ bool set_units_extras_value(std::string_view label, int n, const std::string& te
     return true;
 }
 
+std::uint32_t directive_maximum(std::string_view directive)
+{
+    std::string lower(directive);
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return lower == "dc.b" ? 0xFFu : lower == "dc.w" ? 0xFFFFu : lower == "dc.l" ? 0xFFFFFFFFu : 0u;
+}
+
+std::uint32_t units_extras_maximum(std::string_view label, int n)
+{
+    const std::int16_t line = find_units_extras_value_line(label, n);
+    return line < 0 ? 0
+                    : directive_maximum(
+                          state().units_extras_lines[static_cast<std::size_t>(line)].directive);
+}
+
+std::uint32_t house_info_maximum(std::string_view label, int n)
+{
+    const std::int16_t line = find_house_info_value_line(label, n);
+    return line < 0 ? 0
+                    : directive_maximum(
+                          state().house_info_lines[static_cast<std::size_t>(line)].directive);
+}
+
 std::array<std::optional<std::string>, 5> house_info_values(std::string_view label)
 {
     std::array<std::optional<std::string>, 5> values;
-    const std::int16_t first = find_house_info_line(label, 1);
-    const std::vector<AsmLine>& lines = state().house_info_lines;
-    for (std::size_t h = 0; first >= 0 && h < values.size(); ++h) {
-        const std::size_t index = static_cast<std::size_t>(first) + h;
-        if (index < lines.size()) {
-            values[h] = lines[index].operand;
+    for (std::size_t h = 0; h < values.size(); ++h) {
+        const std::int16_t line = find_house_info_value_line(label, static_cast<int>(h) + 1);
+        if (line >= 0) {
+            values[h] = state().house_info_lines[static_cast<std::size_t>(line)].operand;
         }
     }
     return values;
@@ -160,15 +184,13 @@ std::array<std::optional<std::string>, 5> house_info_values(std::string_view lab
 
 bool set_house_info_values(std::string_view label, const std::array<std::string, 5>& texts)
 {
-    const std::int16_t first = find_house_info_line(label, 1);
-    if (first < 0) {
+    if (find_house_info_line(label, 0) < 0) {
         return false;
     }
-    std::vector<AsmLine>& lines = state().house_info_lines;
     for (std::size_t h = 0; h < texts.size(); ++h) {
-        const std::size_t index = static_cast<std::size_t>(first) + h;
-        if (index < lines.size()) {
-            lines[index].operand = texts[h];
+        const std::int16_t line = find_house_info_value_line(label, static_cast<int>(h) + 1);
+        if (line >= 0) {
+            state().house_info_lines[static_cast<std::size_t>(line)].operand = texts[h];
         }
     }
     state().house_info_dirty = 1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,21 +37,29 @@ std::vector<std::string> unit_gfx_flag_lines();
 // flag still set, when it cannot be written.
 bool write_unit_gfx_flags();
 
-// The operand of the line that find_units_extras_line(label, n) finds; nullopt when no line has
-// the label.
+// The operand of value row n of the label (find_units_extras_value_line); nullopt when there is
+// no such row.
 std::optional<std::string> units_extras_value(std::string_view label, int n);
 
 // Puts `text` into that operand when the line exists and its operand differs, setting
 // `units_extras_dirty`. Returns true when the operand changed.
 bool set_units_extras_value(std::string_view label, int n, const std::string& text);
 
-// Five house values (Harkonnen, Atreides, Ordos, Fremen, Sardaukar): the operands of the line
-// find_house_info_line(label, 1) finds and of the four lines after it. nullopt where there is
-// no such line.
+// The largest number a row of this directive holds: 255 for dc.b, 65535 for dc.w, 4294967295
+// for dc.l (any case); 0 for anything else.
+std::uint32_t directive_maximum(std::string_view directive);
+
+// The largest number value row n of the label holds (directive_maximum of its directive); 0 when
+// there is no such row.
+std::uint32_t units_extras_maximum(std::string_view label, int n);
+std::uint32_t house_info_maximum(std::string_view label, int n);
+
+// Five house values (Harkonnen, Atreides, Ordos, Fremen, Sardaukar): the operands of value rows
+// 1..5 of the label (find_house_info_value_line). nullopt where there is no such row.
 std::array<std::optional<std::string>, 5> house_info_values(std::string_view label);
 
-// Stores the five texts in those operands (without comparing) and sets `house_info_dirty` when
-// the label exists. Returns false when it does not.
+// Stores the five texts in those rows' operands (without comparing) and sets `house_info_dirty`
+// when the label exists. Returns false when it does not.
 bool set_house_info_values(std::string_view label, const std::array<std::string, 5>& texts);
 
 } // namespace buildtree

@@ -233,7 +233,8 @@ int place_unit(int type, int col, int row, bool click)
     cell->unit = 1;
     cell->unit_type = static_cast<std::uint8_t>(type);
     cell->unit_health = s.placing_health;
-    cell->unit_facing = unit_sprite_frame_for_direction(type, s.placing_direction);
+    cell->unit_facing = 0;
+    turn_unit(*cell, s.placing_direction);
     cell->spice_blow = 0;
     if (type == SANDWORM_UNIT) {
         s.sandworm_house = static_cast<std::uint8_t>(sandworm_house_for_mission());

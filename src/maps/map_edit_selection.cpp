@@ -261,9 +261,7 @@ void set_selection_direction(int direction)
         state().placing_direction = static_cast<std::uint8_t>(direction);
         return;
     }
-    const std::uint8_t facing = unit_sprite_frame_for_direction(unit->unit_type, direction);
-    if (facing != unit->unit_facing) {
-        unit->unit_facing = facing;
+    if (turn_unit(*unit, direction)) {
         redraw_at_cursor();
     }
 }
@@ -312,12 +310,10 @@ bool rotate_selected_unit(int wheel)
         return false;
     }
     const int step = wheel > 0 ? DIRECTIONS - 1 : 1;
-    int direction = unit->unit_facing;
+    int direction = unit_drawn_frame(*unit);
     for (int i = 1; i < DIRECTIONS; ++i) {
         direction = (direction + step) % DIRECTIONS;
-        const std::uint8_t facing = unit_sprite_frame_for_direction(unit->unit_type, direction);
-        if (facing != unit->unit_facing) {
-            unit->unit_facing = facing;
+        if (turn_unit(*unit, direction)) {
             redraw_at_cursor();
             return true;
         }

@@ -2,6 +2,7 @@
 #include "maps/map_lists.h"
 
 #include "buildtree/asm_text.h"
+#include "buildtree/build_options.h"
 #include "buildtree/tree_file.h"
 #include "maps/state.h"
 
@@ -58,7 +59,7 @@ std::string slot_path(int slot, std::string_view option, bool mission)
     if (name.empty()) {
         return {};
     }
-    std::string path = option == "0" ? "" : "x128\\";
+    std::string path = buildtree::build_switch_on(option) ? "x128\\" : "";
     path += mission ? "missions\\" : "maps\\";
     return path + name;
 }
@@ -89,7 +90,8 @@ bool is_safe_slot_path(std::string_view path)
 
 void load_map_lists(std::string_view expanded_map_option)
 {
-    const char* name = expanded_map_option == "0" ? "maps_64.asm" : "maps_128.asm";
+    const char* name =
+        buildtree::build_switch_on(expanded_map_option) ? "maps_128.asm" : "maps_64.asm";
     buildtree::TreeFile file;
     if (!file.open(buildtree::resolve_tree_path(name))) {
         return;

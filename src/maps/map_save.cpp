@@ -153,7 +153,7 @@ void put_units(std::string& out)
             put_word(out, static_cast<unsigned>(cell.unit_type - 1));
             put_word(out, cell.unit_health);
             put_word(out, encode_map_position(col, row, s.map_pos_stride));
-            put_word(out, cell.unit_facing > 7 ? 0U : cell.unit_facing * 32U);
+            put_word(out, cell.unit_facing);
             put_word(out, cell.unit_command);
         }
     }

@@ -181,7 +181,7 @@ void draw_unit(ui::Drawing& d, const MapCell& cell, int col, int row, int x, int
 {
     const State& s = state();
     if (const ui::Picture* sprite =
-            unit_sprite(cell.unit_type, cell.unit_house, cell.unit_facing)) {
+            unit_sprite(cell.unit_type, cell.unit_house, unit_drawn_frame(cell))) {
         d.draw_picture_alpha(*sprite, x, y);
     }
     if (cell.unit_type >= 1 && cell.unit_type <= UNIT_COUNT &&

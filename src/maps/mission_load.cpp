@@ -119,10 +119,10 @@ void place_loaded_unit(const std::array<std::uint16_t, 6>& w)
     MapCell& cell = *map_cell(col, row);
     cell.unit = 1;
     cell.unit_house = static_cast<std::uint8_t>(w[0]);
-    cell.unit_command = static_cast<std::uint8_t>(w[5]);
+    cell.unit_command = w[5];
     cell.unit_health = w[2];
     cell.unit_type = static_cast<std::uint8_t>(type);
-    cell.unit_facing = unit_sprite_frame_for_direction(type, (w[4] & 0xFF) / 32);
+    cell.unit_facing = w[4];
     if (type == SANDWORM_UNIT) {
         state().sandworm_present = 1;
         state().sandworm_house = static_cast<std::uint8_t>(w[0]);
@@ -439,6 +439,21 @@ std::uint8_t unit_sprite_frame_for_direction(int unit_type, int direction)
         return static_cast<std::uint8_t>(direction & ~1);
     }
     return static_cast<std::uint8_t>(direction);
+}
+
+std::uint8_t unit_drawn_frame(const MapCell& cell)
+{
+    return unit_sprite_frame_for_direction(cell.unit_type, (cell.unit_facing & 0xFF) / 32);
+}
+
+bool turn_unit(MapCell& cell, int direction)
+{
+    const std::uint8_t frame = unit_sprite_frame_for_direction(cell.unit_type, direction);
+    if (frame == unit_drawn_frame(cell)) {
+        return false;
+    }
+    cell.unit_facing = static_cast<std::uint16_t>(frame > 7 ? 0 : frame * 32);
+    return true;
 }
 
 buildtree::Problems load_mission(std::string_view map_path, std::string_view mission_path)

@@ -30,6 +30,16 @@ struct MissionPanel {
 // 4 four facings, others eight).
 std::uint8_t unit_sprite_frame_for_direction(int unit_type, int direction);
 
+struct MapCell;
+
+// The frame a cell's unit is drawn with: the direction of its facing word (low byte in 32nds of a
+// turn) folded to the facings its sprite has. The word itself stays as the mission file has it.
+std::uint8_t unit_drawn_frame(const MapCell& cell);
+
+// Turns the cell's unit to `direction` (0..7) as the user chose it: the word becomes the folded
+// frame x 32. False, the word untouched, when the unit would be drawn as it is already.
+bool turn_unit(MapCell& cell, int direction);
+
 // Loads the mission and map files (tree paths) into the grid, the mission header, the houses and
 // `mission_panel`. Records that name a position, house, type or count outside their tables are
 // skipped; a file cut short loads what it holds. Then draws both minimap layers and the whole

@@ -31,8 +31,8 @@ struct MapCell {
     std::uint8_t unit = 0;
     std::uint8_t unit_type = 0; // unit record (game type + 1); 26 = sandworm
     std::uint16_t unit_health = 0;
-    std::uint8_t unit_command = 0;
-    std::uint8_t unit_facing = 0; // 0..7, already folded to what the sprite can show
+    std::uint16_t unit_command = 0; // the mission file's command word
+    std::uint16_t unit_facing = 0;  // the mission file's facing word; drawing folds it
     std::uint8_t unit_house = 0;
     std::uint8_t spice_blow = 0;
     std::uint8_t spawn_point = 0;

@@ -16,27 +16,26 @@ TEST(ParseAsmLine, SplitsLabelCommentDirectiveAndOperand)
 {
     struct Case {
         const char* line;
-        AsmLineFile file;
         const char* label;
         const char* comment;
         const char* directive;
         const char* operand;
     };
-    const auto UE = AsmLineFile::UNITS_EXTRAS;
-    const auto HI = AsmLineFile::HOUSE_INFO;
     const Case cases[] = {
-        {"\t\tdc.w\t100\t; fremen range", UE, "", " fremen range", "dc.w", "100"},
-        {"house_decay:", HI, "house_decay", "", "", ""},
-        {"house_decay: dc.b 5", HI, "house_decay", "", "dc.b", "5"},
-        {"house_decay:\tdc.b\t5", HI, "house_decay", "", "dc.b", "5"},
-        {"saboteur_dmg:\tdc.w 300", UE, "saboteur_dmg", "", "", ""},
-        {"; note", UE, "", " note", "", ""},
-        {"\tdc.b 1, 2 ; a ; b", UE, "", " a ", "dc.b", "1,"},
-        {"   ", UE, "", "", "", ""},
-        {"label:dc.w 5", HI, "label", "", "5", ""}, // no blank before the directive
+        {"\t\tdc.w\t100\t; fremen range", "", " fremen range", "dc.w", "100"},
+        {"house_decay:", "house_decay", "", "", ""},
+        {"house_decay: dc.b 5", "house_decay", "", "dc.b", "5"},
+        {"house_decay:\tdc.b\t5", "house_decay", "", "dc.b", "5"},
+        // A value on the label's own line is the label's value, in either list file.
+        {"saboteur_dmg:\tdc.w 300", "saboteur_dmg", "", "dc.w", "300"},
+        {"saboteur_dmg:\t\tdc.w\t500\t; урон", "saboteur_dmg", " урон", "dc.w", "500"},
+        {"; note", "", " note", "", ""},
+        {"\tdc.b 1, 2 ; a ; b", "", " a ", "dc.b", "1,"},
+        {"   ", "", "", "", ""},
+        {"label:dc.w 5", "label", "", "dc.w", "5"}, // no blank before the directive
     };
     for (const Case& c : cases) {
-        const AsmLine record = parse_asm_line(c.line, c.file);
+        const AsmLine record = parse_asm_line(c.line);
         EXPECT_EQ(record.label, c.label) << c.line;
         EXPECT_EQ(record.comment, c.comment) << c.line;
         EXPECT_EQ(record.directive, c.directive) << c.line;
@@ -46,14 +45,11 @@ TEST(ParseAsmLine, SplitsLabelCommentDirectiveAndOperand)
 
 TEST(FormatAsmLine, BuildsTheWritersForm)
 {
-    EXPECT_EQ(
-        format_asm_line(parse_asm_line("\t\tdc.w\t100\t; fremen range", AsmLineFile::UNITS_EXTRAS)),
-        "\tdc.w\t100\t; fremen range");
-    EXPECT_EQ(format_asm_line(parse_asm_line("house_decay:", AsmLineFile::HOUSE_INFO)),
-              "house_decay:");
-    EXPECT_EQ(format_asm_line(parse_asm_line("x: dc.b 5 ;c", AsmLineFile::HOUSE_INFO)),
-              "x:\tdc.b\t5\t;c");
-    EXPECT_EQ(format_asm_line(parse_asm_line("; note", AsmLineFile::HOUSE_INFO)), "; note");
+    EXPECT_EQ(format_asm_line(parse_asm_line("\t\tdc.w\t100\t; fremen range")),
+              "\tdc.w\t100\t; fremen range");
+    EXPECT_EQ(format_asm_line(parse_asm_line("house_decay:")), "house_decay:");
+    EXPECT_EQ(format_asm_line(parse_asm_line("x: dc.b 5 ;c")), "x:\tdc.b\t5\t;c");
+    EXPECT_EQ(format_asm_line(parse_asm_line("; note")), "; note");
     EXPECT_EQ(format_asm_line(AsmLine{}), "");
 }
 
@@ -121,7 +117,7 @@ TEST(AsmLineList, AFileInTheWritersFormReadsAndWritesBackToTheSameBytes)
     lines.push_back({"fremen_quanity", " on the label line", "dc.b", "3", ""});
     lines.push_back({});
     lines.push_back({"", " комментарий", "", "", ""});
-    ASSERT_TRUE(write_asm_line_list("misc/house_info.asm", AsmLineFile::HOUSE_INFO, lines));
+    ASSERT_TRUE(write_asm_line_list("misc/house_info.asm", lines));
     const std::string written = testenv::read_bytes("misc/house_info.asm");
     EXPECT_EQ(written,
               ansi_lines({"house_decay:", "\tdc.b\t5\t; per house",

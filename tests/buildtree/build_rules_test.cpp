@@ -35,7 +35,7 @@ TEST(CanBuildFile, ReadsRulesListsAndResolvesEquNamesCaseSensitively)
                                       "can_build_hf:\tdc.b\t_MCV",
                                       "\t\tdc.b\t_MCV",
                                       "\t\tdc.b\t$ff"};
-    // The equ lines stand after the lists; their order gives the numbers, not their values.
+    // The equ lines stand after the lists; their values give the numbers.
     lines.push_back("_A:\t equ 0");
     lines.push_back("_TANK:\t equ 1");
     lines.push_back("_MCV:\t equ 2");
@@ -115,6 +115,41 @@ TEST(CanBuildFile, EquLinesDecimalToNineThenHexadecimal)
     out = can_build_lines(rules);
     EXPECT_EQ(out[out.size() - 28], "_U4:\t equ 3");
     EXPECT_EQ(out[out.size() - 27], "_U6:\t equ 5");
+}
+
+// Equ lines that stand for no unit type of their own are written back as read, after the 32.
+TEST(CanBuildFile, EquLinesOfNoUnitTypeOfTheirOwnAreKeptAsRead)
+{
+    const std::vector<std::string> lines = {
+        "can_build_lf:",
+        "\t\tdc.b\t_ROCKET_TANK",
+        "\t\tdc.b\t_TANK",
+        "\t\tdc.b\t$ff",
+        "_TANK equ %1001",                // no colon, binary
+        "_LAUNCHER:\t equ 7",             //
+        "_ROCKET_TANK:\t equ 7\t; alias", // a second symbol of type 7
+        "_FAR:\t equ $20",                // past the 32 types
+        "_NEXT:\t equ _TANK+1",           // an expression
+        "_ZERO:\tequ\t$00",               // tabs around equ, leading zeros
+    };
+    FactoryRules rules;
+    read_can_build(lines, rules);
+    EXPECT_EQ(rules.unit_equ_names[10], "_TANK");
+    EXPECT_EQ(rules.unit_equ_names[8], "_LAUNCHER");
+    EXPECT_EQ(rules.unit_equ_names[1], "_ZERO");
+    EXPECT_EQ(entry(rules, CAN_BUILD_LF, 2).unit_index, 10);
+    EXPECT_EQ(entry(rules, CAN_BUILD_LF, 1).unit_index, 0); // kept as a row of its own
+    const std::vector<std::string> out = can_build_lines(rules);
+    const std::vector<std::string> tail(out.end() - 6, out.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"_ZERO:\t equ 0", "_LAUNCHER:\t equ 7",
+                                              "_TANK:\t equ 9", "_ROCKET_TANK:\t equ 7\t; alias",
+                                              "_FAR:\t equ $20", "_NEXT:\t equ _TANK+1"}));
+
+    // Read again, the same symbols stand for the same types.
+    FactoryRules again = rules;
+    read_can_build(out, again);
+    EXPECT_EQ(again.unit_equ_names, rules.unit_equ_names);
+    EXPECT_EQ(again.other_equ_lines, rules.other_equ_lines);
 }
 
 TEST(TurretFile, ReadsLabelsValuesAndTargetBits)

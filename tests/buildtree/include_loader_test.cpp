@@ -183,11 +183,12 @@ TEST(IncludeLoader, SectionCutShortByTheEndOfTheFileEndsItsReader)
     write_include(tree, lines);
     write_unit_records(tree, 2);
     load_include_asm();
-    // The icon-label reader wanted 32 rows: it consumed the unit_types section looking for them.
+    // The icon-label table ends at the next label, which is read as its own section.
     EXPECT_EQ(state().units[1].small_icon_label, "icons_a");
     EXPECT_EQ(state().units[2].small_icon_label, "icons_b");
-    EXPECT_EQ(state().units[3].small_icon_label, "_U1");
-    EXPECT_EQ(state().units[1].label, "");
+    EXPECT_EQ(state().units[3].small_icon_label, "");
+    EXPECT_EQ(state().units[1].label, "_U1");
+    EXPECT_EQ(state().units[2].hit_points, 102u);
 
     write_include(tree, records);
     load_include_asm();
@@ -195,14 +196,14 @@ TEST(IncludeLoader, SectionCutShortByTheEndOfTheFileEndsItsReader)
     EXPECT_EQ(state().units[3].label, "");
 }
 
-TEST(IncludeLoader, TableOnItsLabelLineCountsItsFirstRowAndTheLineAfterTheLastIsSkipped)
+TEST(IncludeLoader, TableOnItsLabelLineCountsItsFirstRowAndTheLineAfterTheLastIsRead)
 {
     TreeCwd tree;
     std::vector<std::string> lines = {"bmenuunits_ico:\tdc.l icons_u1", "", "; comment"};
     for (int k = 2; k <= UNIT_COUNT; ++k) {
         lines.push_back("\t\tdc.l icons_u" + std::to_string(k) + "\t; row " + std::to_string(k));
     }
-    lines.push_back("icons_u1:"); // read after the 32nd row and never examined
+    lines.push_back("icons_u1:"); // right after the 32nd row: a section of its own
     lines.push_back("\t\tincbin\tgfx\\u1.smd");
     lines.push_back("icons_u2:");
     lines.push_back("\t\tincbin\tgfx\\u2.smd");
@@ -210,7 +211,7 @@ TEST(IncludeLoader, TableOnItsLabelLineCountsItsFirstRowAndTheLineAfterTheLastIs
     load_include_asm();
     EXPECT_EQ(state().units[1].small_icon_label, "icons_u1");
     EXPECT_EQ(state().units[32].small_icon_label, "icons_u32");
-    EXPECT_EQ(state().units[1].small_icon_path, "");
+    EXPECT_EQ(state().units[1].small_icon_path, "gfx\\u1.smd");
     EXPECT_EQ(state().units[2].small_icon_path, "gfx\\u2.smd");
 }
 
@@ -231,7 +232,7 @@ TEST(IncludeLoader, StackedSlabIconLabelsAndSharedUnitIcons)
                  {"", "icons_b1:\t; concrete", "icons_b2:", "; плиты", "\t\tincbin\tslab.smd",
                   "icons_launch:", "", "\t\tincbin\tlaunch.smd", "iconl_b5:", "\t; палитра",
                   "\t\tincbin\tb5_pal.bin", "", "; картинка", "\t\tincbin\tb5.bin"});
-    // Both slabs name one picture; the icon-label reader takes the line after its last row.
+    // Both slabs name one picture.
     std::vector<std::string> pictures = {"icons_struc_lg:", "\t\tdc.l iconl_b1"};
     for (int b = 2; b <= BUILDING_COUNT; ++b) {
         pictures.push_back("\t\tdc.l iconl_b" + std::to_string(b == 2 ? 1 : b));
@@ -306,6 +307,51 @@ TEST(IncludeLoader, UnpackFlagBitsWrapsAt256)
     EXPECT_EQ(repairable[0], 1);
     EXPECT_EQ(repairable[1], 1);
     EXPECT_EQ(repairable[255], 0);
+}
+
+// A tab after "dc.l", as the assembler allows, and a table one row short: every table reads its
+// own rows, and the label after a short table starts the next section.
+TEST(IncludeLoader, TablesWithATabAfterDcLAndShortTablesEndAtTheNextLabel)
+{
+    TreeCwd tree;
+    tree.write("units/unit_names_eng.asm",
+               ansi_lines({"nm_a:\tdc.b\t'Alpha',0", "nm_b:\tdc.b\t'Бета',0"}));
+    tree.write("buildings/builds_names_eng.asm", ansi_lines({"nb_a:\tdc.b\t'Завод',0"}));
+    std::vector<std::string> lines = {"bmenuunits_ico:"};
+    for (int k = 1; k < UNIT_COUNT; ++k) {
+        lines.push_back("\t\tdc.l\ticons_u" + std::to_string(k) + "\t");
+    }
+    lines.push_back("icons_struc_lg:\tdc.l\ticonl_b1");
+    for (int b = 2; b <= BUILDING_COUNT; ++b) {
+        lines.push_back("\t\tdc.l \t iconl_b" + std::to_string(b) + "\t; здание");
+    }
+    lines.insert(lines.end(),
+                 {"iconl_b3:", "\t\tincbin\tb3_pal.bin", "\t\tincbin\tb3.bin", "unit_names_eng:",
+                  "\t\tdc.l\tnm_b", "\tdc.l\tnm_a", "buildings_names_eng:", "\t\tdc.l\tnb_a",
+                  "builds_anim:", "\t\tdc.l\tanim_b\t; second", "\t\tdc.l\tanim_a", "anim_a:"});
+    write_include(tree, lines);
+    load_unit_building_names();
+    IncludeAsmHooks hooks;
+    hooks.block_animation_labels = {"anim_a", "anim_b"};
+    load_include_asm(hooks);
+    const State& s = state();
+    EXPECT_EQ(s.units[1].small_icon_label, "icons_u1");
+    EXPECT_EQ(s.units[31].small_icon_label, "icons_u31");
+    EXPECT_EQ(s.units[32].small_icon_label, "");
+    EXPECT_EQ(s.buildings[1].large_picture_label, "iconl_b1");
+    EXPECT_EQ(s.buildings[19].large_picture_label, "iconl_b19");
+    EXPECT_EQ(s.buildings[3].large_picture_palette_path, "b3_pal.bin");
+    EXPECT_EQ(s.buildings[3].large_picture_path, "b3.bin");
+    EXPECT_EQ(s.units[1].name, "Бета");
+    EXPECT_EQ(s.units[2].name, "Alpha");
+    EXPECT_EQ(s.units[3].name_label, "");
+    EXPECT_EQ(s.buildings[1].name, "Завод");
+    EXPECT_EQ(s.buildings[2].name_label, "");
+    EXPECT_EQ(s.building_animations[0].label, "anim_b");
+    EXPECT_EQ(s.building_animations[0].index, 1);
+    EXPECT_EQ(s.building_animations[1].label, "anim_a");
+    EXPECT_EQ(s.building_animations[1].index, 0);
+    EXPECT_EQ(s.building_animations[2].label, "");
 }
 
 TEST(IncludeLoader, NameLabelsWithoutEntriesKeepTheName)

@@ -149,25 +149,23 @@ TEST(UnitRecordFile, BytesAndBitMasks)
     }
 }
 
-TEST(UnitRecordFile, SaveWithoutChangeKeepsEveryByteButTheRebuiltMaskBits)
+// The mask bits no building or house owns and the high bytes of the byte-sized word fields
+// (commands, movement type, sprite type) are the file's own after a Save with no change.
+TEST(UnitRecordFile, SaveWithoutChangeKeepsEveryByte)
 {
     UnitImage original;
     for (std::size_t i = 0; i < original.size(); ++i) {
         original[i] = static_cast<std::uint8_t>(i * 37 + 11);
     }
-    UnitImage image = original;
-    const UnitRecord unit = decode(image);
-    encode_unit_record(unit, static_cast<std::uint16_t>(original[76] << 8 | original[77]), image);
-    for (std::size_t i = 0; i < image.size(); ++i) {
-        std::uint8_t expected = original[i];
-        if (i == 29) {
-            expected &= 0x07; // only buildings 17..19 live in this byte
-        } else if (i == 50) {
-            expected &= 0x3F; // six houses
-        } else if (i == 40 || i == 62 || i == 74) {
-            expected = 0; // the commands and the movement type are bytes written as words
+    for (const std::uint16_t sprite_type :
+         {static_cast<std::uint16_t>(original[76] << 8 | original[77]),
+          static_cast<std::uint16_t>(original[77])}) {
+        UnitImage image = original;
+        const UnitRecord unit = decode(image);
+        encode_unit_record(unit, sprite_type, image);
+        for (std::size_t i = 0; i < image.size(); ++i) {
+            EXPECT_EQ(image[i], original[i]) << "byte " << i;
         }
-        EXPECT_EQ(image[i], expected) << "byte " << i;
     }
 }
 

@@ -30,7 +30,7 @@ enum class ControlGroup : int {
     ITEM_BROWSER,          // 126, 125
     UNIT_PICTURES,         // 120, 121
     BUILDING_PICTURES,     // 289, 290
-    UNIT_GENERATED,        // 198, 199..255
+    UNIT_GENERATED,        // 165..174, 198, 199..255
     UNITS_62,              // 62
     PAGE_BUTTONS,          // 127, 128, 429, 453, 547, 604, 814, 1132, 2174
     BUILD_ROM,             // 838

@@ -1,6 +1,7 @@
 // The maps browser's menu items "Open map folder", "Open mission folder" and "Export to yaml".
 #include "shell/map_editor/map_browser_menu.h"
 
+#include "buildtree/build_options.h"
 #include "maps/map_lists.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
@@ -23,7 +24,7 @@ std::string slot_file_folder(const fs::path& root, const std::string& file, bool
     if (file.empty() || !maps::is_safe_slot_path(file)) {
         return {};
     }
-    std::string relative = expanded_map_option == "1" ? "x128\\" : "";
+    std::string relative = buildtree::build_switch_on(expanded_map_option) ? "x128\\" : "";
     relative += (mission ? "missions\\" : "maps\\") + file;
     const std::optional<fs::path> path = os::tree_path(root, relative);
     if (!path) {

@@ -10,7 +10,7 @@
 namespace shell {
 
 // The folder holding a slot's map file (`mission` false) or mission file, below the tree root
-// `root`: "maps\" or "missions\", with "x128\" in front while the expanded-map option is "1".
+// `root`: "maps\" or "missions\", with "x128\" in front while the expanded-map option is on.
 // "" when the name is unsafe or the folder is not a real folder inside the tree (a link that
 // leads out of it, or missing).
 std::string slot_file_folder(const std::filesystem::path& root, const std::string& file,

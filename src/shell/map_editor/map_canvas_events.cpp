@@ -6,6 +6,7 @@
 #include "maps/map_edit_view.h"
 #include "maps/map_grid.h"
 #include "maps/metatile_strip.h"
+#include "maps/mission_load.h"
 #include "maps/state.h"
 #include "maps/template_edit.h"
 #include "platform/ui/model.h"
@@ -53,7 +54,7 @@ void show_selection_values()
     if (ms.selected_unit.active != 0) {
         const maps::MapCell& unit = *maps::map_cell(ms.selected_unit.col, ms.selected_unit.row);
         m.set_state(TRACK_PLACING_HEALTH, unit.unit_health);
-        m.set_state(TRACK_PLACING_DIRECTION, unit.unit_facing);
+        m.set_state(TRACK_PLACING_DIRECTION, maps::unit_drawn_frame(unit));
         const int entry = maps::ai_entry_of_command(unit.unit_command);
         if (entry >= 0) {
             m.set_state(COMBO_PLACING_BEHAVIOUR, entry);

@@ -2,6 +2,7 @@
 // thread while the main window is disabled.
 #include "shell/options/build_rom.h"
 
+#include "buildtree/build_options.h"
 #include "buildtree/program_runner.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
@@ -137,9 +138,9 @@ void run_alternative_build(const std::string& bat)
 std::string rom_file_name(const std::string& expanded_map, const std::string& ext_res)
 {
     std::string name = "VuzeReri_r82";
-    if (expanded_map != "0")
+    if (buildtree::build_switch_on(expanded_map))
         name += "_x128";
-    if (ext_res != "0")
+    if (buildtree::build_switch_on(ext_res))
         name += "_480x464";
     return name + "_NEW.bin";
 }

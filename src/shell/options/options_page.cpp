@@ -1,6 +1,7 @@
 // The Options page: every control writes its setting at once; there is no Apply.
 #include "shell/options/options_page.h"
 
+#include "buildtree/build_options.h"
 #include "maps/state.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
@@ -149,9 +150,9 @@ void create_options_page()
                      emulator_set ? s.emulator_path : "", ui::OPTION_READ_ONLY);
     m.create_control(BUTTON_EMULATOR, ui::ControlKind::BUTTON, 680, 28, 90, 20, "view | обзор");
     check_box(CHECK_X128, 25, 60, 360, "Build x128 rom | Собирать х128 ром",
-              s.expanded_map_option == "1");
+              buildtree::build_switch_on(s.expanded_map_option));
     check_box(CHECK_EXT_RES, 400, 60, 370, "Build 480x464 rom | Собирать 480x464 ром",
-              s.ext_res_option == "1");
+              buildtree::build_switch_on(s.ext_res_option));
     check_box(CHECK_SPLASH, 25, 85, 360, "Splash Screen on start", s.splash_screen_setting == "1");
     check_box(CHECK_WELCOME_SOUND, 25, 110, 745,
               "Turn on sample welcome from BloodShot | Включить сэмпл приветствия из игры "

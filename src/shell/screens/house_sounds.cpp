@@ -26,7 +26,7 @@ struct HouseSound {
     const char* caption;
     int x;
     int y;
-    int value_row; // n of find_house_info_line(LABEL, n)
+    int value_row; // n of find_house_info_value_line(LABEL, n)
 };
 
 // In control order (play button 1815 + k, combo 1820 + k).
@@ -38,22 +38,12 @@ constexpr std::array<HouseSound, 5> HOUSES = {{
     {"срд", 192, 515, 5},
 }};
 
-// The record of value row n, or -1: a label with fewer rows gives its own line for the missing
-// ones, which must keep its label's operand.
-int value_line(int n)
-{
-    const int index = buildtree::find_house_info_line(LABEL, n);
-    if (index < 0 || index == buildtree::find_house_info_line(LABEL, 0))
-        return -1;
-    return index;
-}
-
 void save_house_sounds()
 {
     ui::Model& m = ui::model();
     auto& lines = buildtree::state().house_info_lines;
     for (std::size_t k = 0; k < HOUSES.size(); ++k) {
-        const int index = value_line(HOUSES[k].value_row);
+        const int index = buildtree::find_house_info_value_line(LABEL, HOUSES[k].value_row);
         if (index < 0)
             continue;
         const int combo = COMBO_FIRST_HOUSE_SOUND + int(k);
@@ -102,7 +92,7 @@ void fill_house_select_sounds()
         for (const std::string& song : songs)
             m.add_item(combo, -1, song);
         m.add_item(combo, -1, NO_SONG);
-        const int index = value_line(HOUSES[k].value_row);
+        const int index = buildtree::find_house_info_value_line(LABEL, HOUSES[k].value_row);
         if (index < 0) {
             m.set_state(combo, -1);
             continue;

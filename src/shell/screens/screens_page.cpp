@@ -3,6 +3,7 @@
 #include "shell/screens/screens_page.h"
 
 #include "buildtree/asm_text.h"
+#include "buildtree/build_options.h"
 #include "buildtree/state.h"
 #include "objgfx/palettes.h"
 #include "objgfx/state.h"
@@ -107,7 +108,8 @@ void refuse()
 
 void show_wide_screen_note(bool may_show)
 {
-    ui::model().show_control(TEXT_WIDE_SCREEN_NOTE, may_show && state().ext_res_option == "1");
+    ui::model().show_control(TEXT_WIDE_SCREEN_NOTE,
+                             may_show && buildtree::build_switch_on(state().ext_res_option));
 }
 
 // ---- Game view ----

@@ -11,8 +11,8 @@ namespace shell {
 // Fills the form's controls from the unit.
 void show_unit_form(const buildtree::UnitRecord& unit);
 
-// Takes the form's controls into the unit: a digits field capped at its field's limit, a combo
-// showing no item keeps the value.
+// Takes the form's controls into the unit: a digits field capped at its field's limit; a control
+// still showing the unit's value, and a combo showing no item, keep the value.
 void take_unit_form(buildtree::UnitRecord& unit);
 
 // The sprite type as the record file takes it: the whole word of the field (the record keeps its

@@ -342,11 +342,9 @@ void on_extra_field(const ui::Event& event)
     if (event.type != ui::TYPE_CHANGE && event.type != ui::TYPE_LOST_FOCUS) {
         return;
     }
-    if (event.control == FIELD_WORM_EAT_COUNT) {
-        check_extra_field(event.control, event.type, 255);
-    } else if (event.control >= 199 && event.control <= LAST_EXTRA_CONTROL &&
-               ui::model().control_kind(event.control) == ui::ControlKind::TEXT_FIELD) {
-        check_extra_field(event.control, event.type, 65535);
+    const std::uint32_t maximum = extra_field_maximum(event.control);
+    if (maximum > 0 && ui::model().control_exists(event.control)) {
+        check_extra_field(event.control, event.type, maximum);
     }
 }
 

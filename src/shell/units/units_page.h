@@ -86,6 +86,9 @@ constexpr int FIELD_MENU_PRIORITY = 123;
 // The controls made for one unit live in 163..255; 198 is the worm's field.
 constexpr int FIRST_EXTRA_CONTROL = 163;
 constexpr int LAST_EXTRA_CONTROL = 255;
+// The five house values of the frigate (165..169) and of the deviator (170..174).
+constexpr int FIRST_HOUSE_FIELD = 165;
+constexpr int LAST_HOUSE_FIELD = 174;
 constexpr int FIELD_WORM_EAT_COUNT = 198;
 
 // Pictures 120 and 121 show; numbered above every built-in picture.
@@ -132,11 +135,18 @@ void free_unit_extras();
 void create_unit_extras(int k);
 
 // Puts the values of unit k's own controls into the extras lists: a units_extras line only when
-// its text changed, the five house_info lines of units 9 and 27 always.
+// its text changed, the five house_info lines of units 9 and 27 always. An emptied field keeps
+// its row's value and a number past the row's directive is held to its limit; the field shows
+// the value stored.
 void store_unit_extras(int k);
 
-// Field checks: the chance (107), the capture and its percentage (91), the worm's count (198) and
-// the other made fields (199..255).
+// The largest number a made field (its own unit's value or a house value) takes: what its row's
+// directive holds (a word's where that is no dc.b, dc.w or dc.l), the worm's count at most 255.
+// 0 for a control that is no made field.
+std::uint32_t extra_field_maximum(int control);
+
+// Field checks: the chance (107), the capture and its percentage (91), and the made fields
+// (extra_field_maximum).
 void on_degeneration_chance(const ui::Event& event);
 void on_capture(const ui::Event& event);
 void on_extra_field(const ui::Event& event);

@@ -54,6 +54,8 @@ void register_units_page(Registry& registry)
     registry.add_controls(ControlGroup::UNIT_PICTURES, {PICTURE_LARGE_ICON}, on_large_icon);
     registry.add_control_range(ControlGroup::UNIT_GENERATED, FIELD_WORM_EAT_COUNT,
                                LAST_EXTRA_CONTROL, on_extra_field);
+    registry.add_control_range(ControlGroup::UNIT_GENERATED, FIRST_HOUSE_FIELD, LAST_HOUSE_FIELD,
+                               on_extra_field);
     registry.add_controls(ControlGroup::UNITS_62, {BUTTON_SHOOT_SOUND_DEMO}, on_shoot_sound_demo);
     registry.add_controls(ControlGroup::UNITS_107, {FIELD_DEGENERATION_CHANCE},
                           on_degeneration_chance);

@@ -1,10 +1,13 @@
 // The Units page's controls that belong to one unit: which unit has which, where they stand,
 // and the line of units\units_extras.asm or misc\house_info.asm each one shows and saves.
+#include "buildtree/asm_text.h"
 #include "buildtree/unit_table.h"
 #include "platform/ui/model.h"
 #include "shell/units/units_page.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace shell {
 
@@ -12,7 +15,7 @@ namespace {
 
 enum class ExtraKind { LABEL, CHECK, FIELD, HOUSE_FIELD };
 
-// One made control. CHECK and FIELD show the operand of find_units_extras_line(label, n);
+// One made control. CHECK and FIELD show the operand of value row n of `label`;
 // HOUSE_FIELD shows house n (0..4) of the five house_info lines of `label`.
 struct ExtraControl {
     int unit;
@@ -206,7 +209,49 @@ void create_extra_control(const ExtraControl& c)
     }
 }
 
+// The row's own limit; a row whose directive is not a dc.b, dc.w or dc.l gets a word's.
+std::uint32_t field_maximum(const ExtraControl& c)
+{
+    const std::uint32_t row = c.kind == ExtraKind::FIELD
+                                  ? buildtree::units_extras_maximum(c.label, c.n)
+                                  : buildtree::house_info_maximum(c.label, c.n + 1);
+    const std::uint32_t maximum = row == 0 ? 0xFFFF : row;
+    return c.control == FIELD_WORM_EAT_COUNT ? std::min<std::uint32_t>(maximum, 255) : maximum;
+}
+
+// The text a made field saves, which the field then shows: an empty field keeps `old`, a number
+// past what the row's directive holds is held to that; any other text goes as typed.
+std::string held_text(const ExtraControl& c, const std::string& old)
+{
+    ui::Model& m = ui::model();
+    const std::string text = m.text(c.control);
+    if (text == old) {
+        return text;
+    }
+    if (text.empty()) {
+        m.set_text(c.control, old);
+        return old;
+    }
+    const std::uint32_t maximum = field_maximum(c);
+    if (buildtree::read_decimal(text, 0, std::int64_t{maximum} + 1) > maximum) {
+        m.set_text(c.control, std::to_string(maximum));
+        return std::to_string(maximum);
+    }
+    return text;
+}
+
 } // namespace
+
+std::uint32_t extra_field_maximum(int control)
+{
+    for (const ExtraControl& c : extra_controls()) {
+        if (c.control == control &&
+            (c.kind == ExtraKind::FIELD || c.kind == ExtraKind::HOUSE_FIELD)) {
+            return field_maximum(c);
+        }
+    }
+    return 0;
+}
 
 void create_unit_extras(int k)
 {
@@ -234,6 +279,7 @@ void store_unit_extras(int k)
     ui::Model& m = ui::model();
     const char* house_label = nullptr;
     std::array<std::string, 5> house_texts;
+    std::array<std::optional<std::string>, 5> house_values;
     for (const ExtraControl& c : extra_controls()) {
         if (c.unit != k || !m.control_exists(c.control)) {
             continue;
@@ -241,10 +287,17 @@ void store_unit_extras(int k)
         if (c.kind == ExtraKind::CHECK) {
             buildtree::set_units_extras_value(c.label, c.n, m.state(c.control) ? "1" : "0");
         } else if (c.kind == ExtraKind::FIELD) {
-            buildtree::set_units_extras_value(c.label, c.n, m.text(c.control));
+            const auto old = buildtree::units_extras_value(c.label, c.n);
+            if (old) {
+                buildtree::set_units_extras_value(c.label, c.n, held_text(c, *old));
+            }
         } else if (c.kind == ExtraKind::HOUSE_FIELD) {
-            house_label = c.label;
-            house_texts[static_cast<std::size_t>(c.n)] = m.text(c.control);
+            if (!house_label) {
+                house_label = c.label;
+                house_values = buildtree::house_info_values(c.label);
+            }
+            const auto& old = house_values[static_cast<std::size_t>(c.n)];
+            house_texts[static_cast<std::size_t>(c.n)] = old ? held_text(c, *old) : "";
         }
     }
     // The five house values go in together, changed or not.

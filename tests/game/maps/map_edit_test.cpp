@@ -111,7 +111,7 @@ TEST_F(MapEdit, UnitTakesThePlacingChoicesAndReplacesWhatIsThere)
     EXPECT_EQ(cell.unit_type, TANK);
     EXPECT_EQ(cell.unit_house, 2);
     EXPECT_EQ(cell.unit_health, 128);
-    EXPECT_EQ(cell.unit_facing, 4); // four facings: 5 folds to 4
+    EXPECT_EQ(cell.unit_facing, 4 * 32); // four facings: 5 folds to 4
     EXPECT_EQ(cell.unit_command, 5);
     EXPECT_EQ(cell.spice_blow, 0);
 
@@ -526,12 +526,12 @@ TEST_F(MapEdit, WheelTurnsTheSelectedUnitToDirectionsItCanShow)
 
     select_at_cell(5, 5);
     EXPECT_TRUE(rotate_selected_unit(1)); // up from 0: on to 7, folded to 6
-    EXPECT_EQ(at(5, 5).unit_facing, 6);
+    EXPECT_EQ(at(5, 5).unit_facing, 6 * 32);
     EXPECT_TRUE(rotate_selected_unit(-1));
     EXPECT_EQ(at(5, 5).unit_facing, 0);
     select_at_cell(6, 5);
     EXPECT_TRUE(rotate_selected_unit(-1));
-    EXPECT_EQ(at(6, 5).unit_facing, 1);
+    EXPECT_EQ(at(6, 5).unit_facing, 1 * 32);
     select_at_cell(7, 5);
     EXPECT_FALSE(rotate_selected_unit(1));
     EXPECT_EQ(at(7, 5).unit_facing, 0);
@@ -542,7 +542,7 @@ TEST_F(MapEdit, WheelTurnsTheSelectedUnitToDirectionsItCanShow)
     set_selection_direction(3);
     set_selection_health(77);
     set_selection_behaviour(4);
-    EXPECT_EQ(at(6, 5).unit_facing, 3);
+    EXPECT_EQ(at(6, 5).unit_facing, 3 * 32);
     EXPECT_EQ(at(6, 5).unit_health, 77);
     EXPECT_EQ(at(6, 5).unit_command, 11);
 }

@@ -125,6 +125,44 @@ TEST(MapSave, StartAndViewPositionsInTheLastCellsComeBackWhereTheEditorShowedThe
     }
 }
 
+// Facing and command words the editor does not draw as they stand (odd steps of four-facing
+// units, any step of one-facing ones, words off the 32 grid, a high byte) are the file's own
+// after a Save that changed nothing.
+TEST(MapSave, UnitFacingAndCommandWordsComeBackAsTheFileHasThem)
+{
+    MapsTree tree(true);
+    load_tree_tables();
+    load_map_lists("0");
+    const std::string mission_path = slot_mission_path(0, "0");
+    std::string bytes = tree_bytes(tree, mission_path);
+    const std::size_t records = bytes.find(std::string("\x01S", 2));
+    ASSERT_NE(records, std::string::npos);
+    const std::uint16_t facings[] = {5 * 32, 0x0123, 3 * 32, 33, 0x00FF, 7 * 32 + 16};
+    std::size_t at = records;
+    int units = 0;
+    for (int n = 1;; ++n) {
+        at = bytes.find(std::string{'\x08', static_cast<char>(n)}, at);
+        if (at == std::string::npos) {
+            break;
+        }
+        const std::uint16_t facing = facings[static_cast<std::size_t>(n - 1) % std::size(facings)];
+        bytes[at + 2 + 8] = static_cast<char>(facing >> 8);
+        bytes[at + 2 + 9] = static_cast<char>(facing & 0xFF);
+        if (n == 1) {
+            bytes[at + 2 + 10] = 0x01; // command word $01xx
+        }
+        at += 14;
+        ++units;
+    }
+    ASSERT_GE(units, 3);
+    std::string file = mission_path;
+    std::replace(file.begin(), file.end(), '\\', '/');
+    testenv::write_bytes(tree.path() / file, bytes);
+    load_slot(0, "0");
+    ASSERT_TRUE(save_map_and_mission(mission_form_from_state(), 0, MapSaveMode::ALL, "0").saved);
+    EXPECT_EQ(tree_bytes(tree, mission_path), bytes);
+}
+
 class SavedSlot : public ::testing::Test {
 protected:
     MapsTree tree{true};
@@ -161,7 +199,7 @@ TEST_F(SavedSlot, EditsChangeExactlyTheirBytes)
     map_cell(5, 6)->terrain = 200;
     MapCell& trike = *map_cell(14, 14);
     trike.unit_health = 100;
-    trike.unit_facing = 6;
+    trike.unit_facing = 6 * 32;
     form.credits[1] = "$64";
     ASSERT_TRUE(save().saved);
     const SlotFiles after = slot_files(tree, 0, "0");

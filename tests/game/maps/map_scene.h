@@ -150,7 +150,7 @@ inline void put_unit(int col, int row, int type, int house, int facing, int heal
     cell.unit = 1;
     cell.unit_type = static_cast<std::uint8_t>(type);
     cell.unit_house = static_cast<std::uint8_t>(house);
-    cell.unit_facing = static_cast<std::uint8_t>(facing);
+    cell.unit_facing = static_cast<std::uint16_t>(facing * 32);
     cell.unit_health = static_cast<std::uint16_t>(health);
     cell.unit_command = static_cast<std::uint8_t>(command);
 }

@@ -110,7 +110,7 @@ TEST(MissionLoad, SampleMissionWithBaseUnitsSpiceAndSpawnPoints)
     EXPECT_EQ(trike.unit, 1);
     EXPECT_EQ(trike.unit_type, 14);
     EXPECT_EQ(trike.unit_house, 1);
-    EXPECT_EQ(trike.unit_facing, 2);
+    EXPECT_EQ(trike.unit_facing, 2 * 32);
     EXPECT_EQ(trike.unit_command, 3);
     EXPECT_EQ(trike.unit_health, 256);
     EXPECT_EQ(s.sandworm_present, 1);
@@ -198,7 +198,7 @@ TEST_F(SyntheticMission, PositionsPicturesAndViewOffsets)
     EXPECT_EQ(s.mission_header.lose_conditions, 0x41);
     EXPECT_EQ(s.mission_header.win_conditions, 0x802);
     EXPECT_EQ(map_cell(2, 2)->unit_type, 5);
-    EXPECT_EQ(map_cell(2, 2)->unit_facing, 5);
+    EXPECT_EQ(map_cell(2, 2)->unit_facing, 5 * 32);
     EXPECT_EQ(s.mission_houses[1].enabled, 1);
     EXPECT_EQ(map_cell(10, 10)->terrain, 5);
 

@@ -246,6 +246,45 @@ TEST_F(BuildingsPage, RowsWithoutAnEquLineAreKeptOrRefusedNeverDropped)
                                                         "_ORKA", "_SECRET_WEAPON"})));
 }
 
+// The equ lines give each symbol its unit type by their values, whatever their order: a Save
+// keeps every symbol's value, and the check boxes stand for the units the game builds.
+TEST_F(BuildingsPage, EquLinesNumberTheirSymbolsByValueNotByPlace)
+{
+    std::string rules = sample("buildings/can_build.asm");
+    rules = replaced(rules, "_TANK:\t equ 9\r\n", "_TRIKE:\t equ $D\r\n");
+    rules = replaced(rules, "_TRIKE:\t equ $D\r\n_RAIDER", "_TANK:\t equ 9\r\n_RAIDER");
+    ASSERT_LT(rules.find("_TRIKE:\t equ $D"), rules.find("_TANK:\t equ 9"));
+    testenv::write_bytes(tree() / "buildings" / "can_build.asm", rules);
+    open();
+    select(3); // the light factory: trike, raider trike, quad, rocket quad
+    EXPECT_TRUE(ui::model().item_checked(LIST_CAN_PRODUCE, 13));
+    EXPECT_FALSE(ui::model().item_checked(LIST_CAN_PRODUCE, 9));
+    save();
+    EXPECT_TRUE(ui::headless().shown().empty());
+    // The writer's layout lists the symbols by value, each with the value it had.
+    EXPECT_EQ(file("buildings/can_build.asm"), sample("buildings/can_build.asm"));
+}
+
+// A comment and a blank line among a label's five house rows: the palace shows the five values,
+// and a Save with no change writes the file as it was.
+TEST_F(BuildingsPage, HouseValuesAreTheNextFiveValueRowsPastCommentsAndBlankLines)
+{
+    std::string info = sample("misc/house_info.asm");
+    const std::size_t label = info.find("special_recharge:\r\n");
+    ASSERT_NE(label, std::string::npos);
+    const std::size_t third = info.find("\r\n", info.find("\r\n", label + 19) + 2) + 2;
+    info.insert(third, "\r\n; \xEE\xF0\xE4\xEE\xF1\r\n");
+    testenv::write_bytes(tree() / "misc" / "house_info.asm", info);
+    open();
+    select(2); // the palace
+    const char* const shown[5] = {"2400", "2000", "2200", "1800", "2600"};
+    for (int h = 0; h < 5; ++h) {
+        EXPECT_EQ(ui::model().text(FIELD_PALACE_RECHARGE + h), shown[h]) << h;
+    }
+    save();
+    EXPECT_EQ(file("misc/house_info.asm"), info);
+}
+
 TEST_F(BuildingsPage, RecordFieldsReachTheirBytes)
 {
     open();

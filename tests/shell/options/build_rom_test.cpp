@@ -88,7 +88,7 @@ protected:
                              }};
 };
 
-TEST(BuildRomNames, FourNamesAndOnlyExactZeroIsOff)
+TEST(BuildRomNames, FourNamesAndASwitchIsOnWhenItsValueIsOne)
 {
     struct Case {
         const char* expanded;
@@ -96,10 +96,10 @@ TEST(BuildRomNames, FourNamesAndOnlyExactZeroIsOff)
         const char* rom;
     };
     const Case cases[] = {
-        {"0", "0", "VuzeReri_r82_NEW.bin"},       {"0", "1", "VuzeReri_r82_480x464_NEW.bin"},
-        {"1", "0", "VuzeReri_r82_x128_NEW.bin"},  {"1", "1", "VuzeReri_r82_x128_480x464_NEW.bin"},
-        {"", "0", "VuzeReri_r82_x128_NEW.bin"},   {"0", "", "VuzeReri_r82_480x464_NEW.bin"},
-        {"00", "0", "VuzeReri_r82_x128_NEW.bin"},
+        {"0", "0", "VuzeReri_r82_NEW.bin"},      {"0", "1", "VuzeReri_r82_480x464_NEW.bin"},
+        {"1", "0", "VuzeReri_r82_x128_NEW.bin"}, {"1", "1", "VuzeReri_r82_x128_480x464_NEW.bin"},
+        {"", "0", "VuzeReri_r82_NEW.bin"},       {"0", "", "VuzeReri_r82_NEW.bin"},
+        {"00", "0", "VuzeReri_r82_NEW.bin"},     {"2", "01", "VuzeReri_r82_480x464_NEW.bin"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shell::rom_file_name(c.expanded, c.ext_res), c.rom)

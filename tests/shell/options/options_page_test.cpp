@@ -5,12 +5,15 @@
 #include "buildtree/ini_values.h"
 #include "buildtree/plugin_files.h"
 #include "buildtree/state.h"
+#include "maps/map_lists.h"
 #include "maps/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/settings.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_browser_menu.h"
 #include "shell/options/build_options.h"
+#include "shell/options/build_rom.h"
 #include "shell/options/plugins_window.h"
 #include "shell/shell_fixture.h"
 #include "support/temp_tree.h"
@@ -166,6 +169,43 @@ TEST_F(OptionsPageTest, BuildOptionSwitchesRewriteTheOptionsFile)
     EXPECT_NE(options_file().find("MAP_LOADMODIF   = 1 "), std::string::npos);
     click(shell::CHECK_X128);
     EXPECT_NE(options_file().find("EXPANDED_MAP    = 0\t"), std::string::npos);
+}
+
+// EXPANDED_MAP and EXT_RES are on as the tree's sources test them ("if EXPANDED_MAP=1"): the
+// check boxes, the map lists, the slot paths, "Open map folder" and the ROM's name agree.
+TEST_F(OptionsPageTest, ExpandedMapAndWideScreenAreOnlyOnWhenTheirValueIsOne)
+{
+    const std::string sample = options_file();
+    const std::pair<const char*, bool> cases[] = {{"0", false}, {"1", true}, {"2", false},
+                                                  {"01", true}, {"", false}, {"$1", true},
+                                                  {"00", false}};
+    for (const auto& [value, on] : cases) {
+        std::string text = sample;
+        for (const char* key : {"EXPANDED_MAP    = 0", "EXT_RES         = 0"}) {
+            const std::size_t at = text.find(key);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, std::string(key).size(), std::string(key).substr(0, 18) + value);
+        }
+        testenv::write_bytes(tree() / "build_rom_info.asm", text);
+        ui::model().close_window(shell::MAIN_WINDOW);
+        shell::read_build_rom_info();
+        open_page();
+        const shell::State& s = shell::state();
+        ASSERT_EQ(s.expanded_map_option, value);
+        EXPECT_EQ(ui::model().state(shell::CHECK_X128), on ? 1 : 0) << value;
+        EXPECT_EQ(ui::model().state(shell::CHECK_EXT_RES), on ? 1 : 0) << value;
+        EXPECT_EQ(shell::rom_file_name(s.expanded_map_option, s.ext_res_option),
+                  on ? "VuzeReri_r82_x128_480x464_NEW.bin" : "VuzeReri_r82_NEW.bin")
+            << value;
+        maps::state().map_list = {};
+        maps::load_map_lists(s.expanded_map_option);
+        const std::string map = maps::slot_map_path(0, s.expanded_map_option);
+        ASSERT_FALSE(map.empty()) << value;
+        EXPECT_EQ(map.rfind("x128\\", 0) == 0, on) << map;
+        const std::string folder = shell::slot_file_folder(tree(), maps::state().map_list[0].map,
+                                                           false, s.expanded_map_option);
+        EXPECT_EQ(folder.find("x128") != std::string::npos, on) << folder;
+    }
 }
 
 TEST_F(OptionsPageTest, EmulatorAndBatFileDialogs)

@@ -222,8 +222,9 @@ TEST_F(UnitsForm, ADigitsFieldOverItsLimitSavesTheLimit)
     EXPECT_EQ(m.text(FIELD_COST), "65535");
 }
 
-// A value no item stands for is kept; one the combo reads another way is written as it reads it.
-TEST_F(UnitsForm, ComboValuesThePageCannotShowAsStored)
+// A value no item stands for is kept, and so is one the combo shows as an item that stands for
+// another value too.
+TEST_F(UnitsForm, ComboValuesThePageCannotShowAsStoredAreKept)
 {
     std::string stored = TANK;
     stored[27] = '\x09'; // access level 9: no item
@@ -237,10 +238,51 @@ TEST_F(UnitsForm, ComboValuesThePageCannotShowAsStored)
     EXPECT_EQ(ui::model().state(COMBO_SIGHT_MOVING), 1);
     EXPECT_EQ(ui::model().state(COMBO_PROJECTILE), 0);
     save();
+    EXPECT_EQ(file("units/tank.bin"), stored);
+
+    // Chosen again, the item writes its own value.
+    ui::model().user_set_state(COMBO_SIGHT_MOVING, 2);
+    ui::model().user_set_state(COMBO_PROJECTILE, 0);
+    dispatch();
+    save();
     std::string expected = stored;
-    expected[59] = '\x08';
-    expected[88] = '\xFF';
+    expected[59] = '\x10';
     EXPECT_EQ(file("units/tank.bin"), expected);
+    ui::model().user_set_state(COMBO_SIGHT_MOVING, 1);
+    dispatch();
+    save();
+    expected[59] = '\x08';
+    EXPECT_EQ(file("units/tank.bin"), expected);
+}
+
+// A Save with no change writes the file's own bytes back, whatever words the controls cannot show
+// as they are: every word and bit the form owns holds one here.
+TEST_F(UnitsForm, ASaveWithNoChangeKeepsEveryWordTheFormCannotShowAsItIs)
+{
+    std::string stored = TANK;
+    auto put = [&](int offset, int high, int low) {
+        stored[static_cast<std::size_t>(offset)] = static_cast<char>(high);
+        stored[static_cast<std::size_t>(offset) + 1] = static_cast<char>(low);
+    };
+    stored[14] = '\xC8'; // degeneration type 200: no item
+    put(26, 0x01, 0x00); // access level 256: no item
+    stored[29] = '\xFC'; // prerequisites: bits 19..23 set beside building 18
+    put(40, 0x02, 0x03); // player command with a high byte
+    put(42, 0x01, 0x2C); // capture 300, past the field's 256
+    stored[50] = '\xE5'; // houses: bits 6, 7 set
+    put(58, 0x00, 0x0C); // review while moving 12: item "8"
+    put(62, 0x01, 0x02); // movement type with a high byte
+    put(74, 0x01, 0xFF); // AI command with a high byte
+    put(76, 0x01, 0x05); // sprite type word 0x0105: the field shows its low byte
+    put(86, 0x00, 0xFF); // crater kind 0x00FF: none
+    put(88, 0x00, 0xFF); // projectile 0x00FF: none
+    put(90, 0x00, 0xFF); // shoot sound 0x00FF: none
+    show_tank(stored);
+    EXPECT_EQ(ui::model().state(COMBO_EARTH_DAMAGE), 0);
+    EXPECT_EQ(ui::model().state(COMBO_SHOOT_SOUND), 0);
+    save();
+    EXPECT_TRUE(ui::headless().shown().empty());
+    EXPECT_EQ(file("units/tank.bin"), stored);
 }
 
 // Each flag and house bit has its own check box both ways; the other bits of its byte stay.

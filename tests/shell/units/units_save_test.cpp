@@ -119,6 +119,88 @@ TEST_F(UnitsPage, ExtrasAreWrittenOnlyWhenChanged)
     EXPECT_EQ(m.state(163), 0);
 }
 
+// The Saboteur's damage written on its label's own line, as the assembler allows: the field shows
+// it and a Save changes that line alone.
+TEST_F(UnitsPage, AValueOnItsLabelsOwnLineIsTheLabelsValue)
+{
+    const std::string extras =
+        replaced(sample("units/units_extras.asm"), "saboteur_dmg:\r\n\t\tdc.w\t500\t;",
+                 "saboteur_dmg:\t\tdc.w\t500\t;");
+    write("units/units_extras.asm", extras);
+    buildtree::load_units_extras();
+    select(6); // the saboteur
+    EXPECT_EQ(ui::model().text(239), "500");
+    save();
+    EXPECT_EQ(file("units/units_extras.asm"), extras);
+    type(239, "600");
+    save();
+    EXPECT_EQ(file("units/units_extras.asm"),
+              replaced(extras, "saboteur_dmg:\t\tdc.w\t500\t;", "saboteur_dmg:\tdc.w\t600\t;"));
+}
+
+// A comment and a blank line among the five house rows, as the assembler allows: the fields show
+// the five values and a Save writes each into its own row.
+TEST_F(UnitsPage, HouseValuesAreTheNextFiveValueRowsPastCommentsAndBlankLines)
+{
+    std::string info = sample("misc/house_info.asm");
+    const std::size_t label = info.find("house_weakness:\r\n");
+    ASSERT_NE(label, std::string::npos);
+    const std::size_t second = info.find("\r\n", label + 17) + 2;
+    info.insert(second, "; \xE0\xF2\xF0\xE5\xE9\xE4\xE5\xF1\xFB\r\n\r\n");
+    write("misc/house_info.asm", info);
+    buildtree::load_house_info();
+    select(8); // the deviator
+    const char* const shown[5] = {"40", "30", "20", "60", "10"};
+    for (int h = 0; h < 5; ++h) {
+        EXPECT_EQ(ui::model().text(170 + h), shown[h]) << h;
+    }
+    save();
+    EXPECT_EQ(file("misc/house_info.asm"), info);
+    type(171, "35");
+    save();
+    EXPECT_EQ(file("misc/house_info.asm"), replaced(info, "\t\tdc.b\t30\t; ", "\tdc.b\t35\t; "));
+}
+
+// An emptied extras field keeps its row's value, and a number past what the row's directive holds
+// is held to it: own values and house values alike, the field showing what is written.
+TEST_F(UnitsPage, ExtrasFieldsKeepAnEmptiedValueAndHoldToTheirRowsDirective)
+{
+    ui::Model& m = ui::model();
+    const std::string extras = replaced(sample("units/units_extras.asm"), "\t\tdc.w\t12\t; ",
+                                        "\t\tdc.b\t12\t; "); // the bullet's accuracy as a byte
+    write("units/units_extras.asm", extras);
+    buildtree::load_units_extras();
+    struct Case {
+        int row;
+        int control;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {6, 239, "", "500"},         // saboteur damage, dc.w
+        {6, 239, "99999", "65535"},  //
+        {23, 252, "300", "255"},     // bullet accuracy, dc.b
+        {23, 252, "", "12"},         //
+        {8, 172, "300", "255"},      // deviator weakness chance, dc.b
+        {8, 173, "", "60"},          //
+        {26, 168, "99999", "65535"}, // frigate delivery time, dc.w
+        {26, 169, "", "1000"},       //
+    };
+    for (const Case& c : cases) {
+        select(c.row);
+        type(c.control, c.typed);
+        save();
+        EXPECT_EQ(m.text(c.control), c.shown) << c.control << " " << c.typed;
+    }
+    std::string expected = replaced(extras, "\t\tdc.w\t500\t; ", "\tdc.w\t65535\t; ");
+    expected = replaced(expected, "\t\tdc.b\t12\t; ", "\tdc.b\t255\t; ");
+    EXPECT_EQ(file("units/units_extras.asm"), expected);
+    std::string info =
+        replaced(sample("misc/house_info.asm"), "\t\tdc.b\t20\t; ", "\tdc.b\t255\t; ");
+    info = replaced(info, "\t\tdc.w\t1200\t; ", "\tdc.w\t65535\t; ");
+    EXPECT_EQ(file("misc/house_info.asm"), info);
+}
+
 TEST_F(UnitsPage, BehaviourAndGraphicsFlagsRewriteTheirFilesWhole)
 {
     ui::Model& m = ui::model();

@@ -69,7 +69,8 @@ template <auto Field> using ValueOf = typename FieldOf<Field>::Value;
 
 } // namespace form
 
-// A digits field: the value in decimal; taken back as its leading digits capped at `maximum`.
+// A digits field: the value in decimal; taken back as its leading digits capped at `maximum`. A
+// field still showing the record's value keeps it, even past `maximum`.
 template <auto Field>
 constexpr Binding<form::RecordOf<Field>> bind_number(int control, std::uint32_t maximum)
 {
@@ -81,13 +82,17 @@ constexpr Binding<form::RecordOf<Field>> bind_number(int control, std::uint32_t 
                                      std::to_string(static_cast<std::uint32_t>(record.*Field)));
             },
             [](const Row& row, Record& record) {
-                record.*Field =
-                    static_cast<form::ValueOf<Field>>(field_value(row.control, row.maximum));
+                if (ui::model().text(row.control) !=
+                    std::to_string(static_cast<std::uint32_t>(record.*Field))) {
+                    record.*Field =
+                        static_cast<form::ValueOf<Field>>(field_value(row.control, row.maximum));
+                }
             },
             maximum};
 }
 
-// A combo; one showing no item (a value it has none for) leaves the field as it is.
+// A combo; one showing no item (a value it has none for), or still the item the field's value
+// gives, leaves the field as it is: several values may show as one item.
 template <auto Field>
 constexpr Binding<form::RecordOf<Field>> bind_combo(int combo, int (*item_of)(int, std::uint32_t),
                                                     std::uint32_t (*value_of)(int))
@@ -100,7 +105,7 @@ constexpr Binding<form::RecordOf<Field>> bind_combo(int combo, int (*item_of)(in
             },
             [](const Row& row, Record& record) {
                 const int item = ui::model().state(row.control);
-                if (item >= 0) {
+                if (item >= 0 && item != row.item_of(row.control, record.*Field)) {
                     record.*Field = static_cast<form::ValueOf<Field>>(row.value_of(item));
                 }
             },
