@@ -425,9 +425,15 @@ TEST_F(VgmPlayerPage, StopIsHeardAsExactZeroFromTheClick)
     testenv::ThreadedMix mix;
     ui::headless().answer_text(user_file("held.vgm", held_song()));
     click(shell::BUTTON_VGM_LOAD);
-    for (int k = 0; k < 3000 && testenv::note_onsets_ms(mix.sound(), 15).empty(); ++k)
+    // Until the last 10 ms pulled sound, then past the DAC block into the notes.
+    const auto sounding = [&mix] {
+        const std::vector<double> sound = mix.sound();
+        return sound.size() > 441 &&
+               testenv::change_db(std::vector<double>(sound.end() - 441, sound.end())) > -60.0;
+    };
+    for (int k = 0; k < 3000 && !sounding(); ++k)
         os::sleep_ms(10);
-    ASSERT_FALSE(testenv::note_onsets_ms(mix.sound(), 15).empty());
+    ASSERT_TRUE(sounding());
     os::sleep_ms(150);
     // The pull going on at the click may still hold the song.
     const std::size_t clicked = mix.size() + 441;
