@@ -10,10 +10,10 @@
 #include "drivers/gems_host.h"
 #include "drivers/opn_driver.h"
 #include "drivers/psg.h"
+#include "drivers/stream_clock.h"
 #include "drivers/ym2612.h"
 #include "platform/audio/audio_state.h"
 #include "platform/audio/output.h"
-#include "sound/stream_clock.h"
 #include "sound/vgm_player.h"
 #include "support/audio_analysis.h"
 #include "support/gme_player.h"
@@ -297,9 +297,9 @@ std::vector<double> play_on_stream(const Bytes& song)
         pull();
     std::atomic<bool> done{false};
     std::thread player([&] {
-        sound::StreamClock clock(nullptr, 4410);
+        drivers::StreamClock clock(nullptr, 4410);
         std::shared_ptr<drivers::GemsHost> host =
-            sound::make_timed_host(drivers::make_chip_host(), clock);
+            drivers::make_timed_host(drivers::make_chip_host(), clock);
         sound::VgmPlayback playback;
         playback.host = host.get();
         playback.clock = &clock;

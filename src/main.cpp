@@ -38,6 +38,8 @@ int main()
     std::atexit(release_presenter);
     shell::ProgramOptions options;
     options.end_bound_ms = END_BOUND_MS;
+    // The process ends after the program: its main window's widgets need no tearing down.
+    options.process_ending = ui::wx_process_ending;
     const int code = shell::run_program(options);
     release_presenter();
     os::disarm_end_deadline();

@@ -1,10 +1,13 @@
 // The GEMS player's entry points: bank intake, and the song's own thread driving the sequencer
-// in real time, stopped through its flag and joined with a bound.
+// on the sound stream's time, stopped through its flag and joined with a bound.
 #include "drivers/gems_player.h"
 
 #include "drivers/gems_host.h"
 #include "drivers/gems_sequencer.h"
+#include "drivers/stream_clock.h"
+#include "platform/audio/mixer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -16,41 +19,112 @@ namespace drivers {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Micros = std::chrono::microseconds;
 
 // How long a stop waits for the song's thread before leaving it to end on its own.
 constexpr auto JOIN_BOUND = std::chrono::seconds(2);
+// How far the song's writes are queued ahead of the sound.
+constexpr std::uint64_t LOOKAHEAD = 4410;
+
+// Song time in microseconds as a frame of the sound stream.
+std::uint64_t frame_of_us(std::int64_t time_us)
+{
+    return std::uint64_t(std::max<std::int64_t>(time_us, 0)) * audio::SAMPLE_RATE / 1000000;
+}
+
+// The chips behind a song's queued writes: its stop closes them, so that no write of the song
+// still queued on the stream sounds after the silence.
+class SongGate : public GemsHost {
+public:
+    explicit SongGate(std::shared_ptr<GemsHost> chips) : m_chips(std::move(chips)) {}
+    void opn_write(int chip, int reg, int value) override
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_open)
+            m_chips->opn_write(chip, reg, value);
+    }
+    void play_dac_sample(int chip, int length, const std::uint8_t* data, int rate) override
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_open)
+            m_chips->play_dac_sample(chip, length, data, rate);
+    }
+    void psg_write(int value, int chip) override
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_open)
+            m_chips->psg_write(value, chip);
+    }
+    // Returns once a write in progress has ended.
+    void close()
+    {
+        std::lock_guard lock(m_mutex);
+        m_open = false;
+    }
+
+private:
+    std::shared_ptr<GemsHost> m_chips;
+    std::mutex m_mutex;
+    bool m_open = true;
+};
+
+// Where the sequencer writes: on the stream while the song plays, straight to the chips for
+// the silence of its stop.
+class SongOutput : public GemsHost {
+public:
+    explicit SongOutput(GemsHost* to) : m_to(to) {}
+    void opn_write(int chip, int reg, int value) override { m_to->opn_write(chip, reg, value); }
+    void play_dac_sample(int chip, int length, const std::uint8_t* data, int rate) override
+    {
+        m_to->play_dac_sample(chip, length, data, rate);
+    }
+    void psg_write(int value, int chip) override { m_to->psg_write(value, chip); }
+    void send_to(GemsHost* to) { m_to = to; }
+
+private:
+    GemsHost* m_to;
+};
 
 // One song in play: shared with its thread, so a thread left behind never sees freed memory.
+// Its ticks keep time by the sound stream, and their writes are queued on the stream at their
+// song time, so a device that pulls late still plays every note on its frame.
 struct Playback {
     Playback(std::shared_ptr<const GemsBankSet> b, std::shared_ptr<GemsHost> h, bool gems28)
-        : banks(std::move(b)), host(std::move(h)), sequencer(*banks, *host, gems28)
+        : banks(std::move(b)), host(std::move(h)), gate(std::make_shared<SongGate>(host)),
+          clock(&stop_requested, LOOKAHEAD), timed(make_timed_host(gate, clock)),
+          output(timed.get()), sequencer(*banks, output, gems28)
     {
     }
 
     std::shared_ptr<const GemsBankSet> banks;
     std::shared_ptr<GemsHost> host;
-    GemsSequencer sequencer;
-    std::mutex mutex; // guards the sequencer and the fields below
-    std::condition_variable wake;
-    std::condition_variable ended;
     std::atomic<std::uint8_t> stop_requested{0};
+    std::shared_ptr<SongGate> gate;
+    StreamClock clock;
+    std::shared_ptr<GemsHost> timed;
+    SongOutput output;
+    GemsSequencer sequencer;
+    std::mutex mutex; // guards the sequencer, the output and the fields below
+    std::condition_variable ended;
     bool running = false;
-    std::int64_t position_us = 0; // song time reached, where a resume goes on
 };
 
 void run_playback(std::shared_ptr<Playback> pb)
 {
     std::unique_lock lock(pb->mutex);
-    Clock::time_point origin = Clock::now() - Micros(pb->position_us);
     while (!pb->stop_requested) {
-        pb->position_us = std::chrono::duration_cast<Micros>(Clock::now() - origin).count();
-        pb->sequencer.advance_to(pb->position_us);
+        const std::int64_t next = pb->sequencer.next_event_us();
+        // The wait leaves the sequencer to a stop.
+        lock.unlock();
+        const bool due = pb->clock.wait_until(frame_of_us(next));
+        lock.lock();
+        if (!due || pb->stop_requested) {
+            break;
+        }
+        pb->clock.set_time(frame_of_us(next));
+        pb->sequencer.advance_to(next);
         if (pb->sequencer.finished()) {
             break;
         }
-        pb->wake.wait_until(lock, origin + Micros(pb->sequencer.next_event_us()),
-                            [&] { return pb->stop_requested != 0; });
     }
     pb->running = false;
     pb->ended.notify_all();
@@ -137,8 +211,10 @@ private:
         }
         bool ended = false;
         if (lock.owns_lock()) {
-            pb->wake.notify_all();
             ended = pb->ended.wait_until(lock, until, [&] { return !pb->running; });
+            // What the song queued on the stream is dropped and the silence sounds at once.
+            pb->gate->close();
+            pb->output.send_to(pb->host.get());
             pb->sequencer.silence();
             lock.unlock();
         }

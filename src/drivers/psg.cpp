@@ -27,14 +27,31 @@ void render_chips(PsgState& s, std::int32_t* stereo, std::size_t frames)
 }
 
 // Renders the chips straight into the mix when the mixer is pulled, like the FM output: no queue
-// of its own, so both chips play on the mixer's one clock.
+// of its own, so both chips play on the mixer's one clock. The envelopes step here too when the
+// stream is their clock, each step on its frame.
 class PsgOutput : public audio::Source {
 public:
     void render(std::int32_t* stereo, std::size_t frames) override
     {
         PsgState& s = psg_state();
-        std::lock_guard lock(s.chip_mutex);
-        render_chips(s, stereo, frames);
+        while (frames > 0) {
+            std::size_t n = frames;
+            if (s.steps_on_stream) {
+                // Before the chips' lock: a step takes the envelope lock first.
+                if (s.frames_to_step == 0) {
+                    psg_envelope_step_on_stream();
+                    s.frames_to_step = PSG_ENVELOPE_STEP_FRAMES;
+                }
+                n = std::min(n, s.frames_to_step);
+                s.frames_to_step -= n;
+            }
+            {
+                std::lock_guard lock(s.chip_mutex);
+                render_chips(s, stereo, n);
+            }
+            stereo += 2 * n;
+            frames -= n;
+        }
     }
 };
 

@@ -14,6 +14,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace audio {
 class Source;
@@ -78,6 +80,13 @@ struct PsgState {
 
     std::mutex hook_mutex;
     std::function<void(int, int)> level_hook;
+
+    // While the stream is the stepper's clock, the envelopes step as the stream renders, on
+    // their frames; the stepper thread then only hands the levels to the hook.
+    std::atomic<std::uint8_t> steps_on_stream{0};
+    std::size_t frames_to_step = 0; // the audio thread's own
+    std::mutex report_mutex;
+    std::vector<std::pair<int, int>> reports;
 
     std::mutex thread_mutex;
     std::thread envelope_thread;

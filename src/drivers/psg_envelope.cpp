@@ -336,26 +336,64 @@ PsgEnvelopeChannel psg_envelope_channel(int channel)
     return s.envelopes[channel];
 }
 
-void psg_envelope_step()
+namespace {
+
+// One step of every channel's envelope; the level each of channels 0 and 3 reports (-1 none).
+std::array<int, PSG_CHANNELS> step_envelopes()
 {
     PsgState& s = psg_state();
     std::array<int, PSG_CHANNELS> reported{-1, -1, -1, -1};
-    {
-        std::lock_guard lock(s.envelope_mutex);
-        for (int c = 0; c < PSG_CHANNELS; ++c) {
-            PsgEnvelopeChannel& e = s.envelopes[c];
-            if (!step_channel(e, s.psg_env_tables[c]))
-                continue;
-            write_level(s, c);
-            reported[c] = e.level;
-        }
+    std::lock_guard lock(s.envelope_mutex);
+    for (int c = 0; c < PSG_CHANNELS; ++c) {
+        PsgEnvelopeChannel& e = s.envelopes[c];
+        if (!step_channel(e, s.psg_env_tables[c]))
+            continue;
+        write_level(s, c);
+        reported[c] = e.level;
     }
+    return reported;
+}
+
+// Levels kept for the hook beyond this are dropped: nobody takes them.
+constexpr std::size_t MAX_REPORTS = 1024;
+
+} // namespace
+
+void psg_envelope_step()
+{
+    PsgState& s = psg_state();
+    const std::array<int, PSG_CHANNELS> reported = step_envelopes();
     std::lock_guard hook_lock(s.hook_mutex);
     if (!s.level_hook)
         return;
     for (int c : {0, PSG_NOISE_CHANNEL})
         if (reported[c] >= 0)
             s.level_hook(c, reported[c]);
+}
+
+void psg_envelope_step_on_stream()
+{
+    PsgState& s = psg_state();
+    const std::array<int, PSG_CHANNELS> reported = step_envelopes();
+    std::lock_guard lock(s.report_mutex);
+    for (int c : {0, PSG_NOISE_CHANNEL})
+        if (reported[c] >= 0 && s.reports.size() < MAX_REPORTS)
+            s.reports.emplace_back(c, reported[c]);
+}
+
+void psg_report_stream_levels()
+{
+    PsgState& s = psg_state();
+    std::vector<std::pair<int, int>> reports;
+    {
+        std::lock_guard lock(s.report_mutex);
+        reports.swap(s.reports);
+    }
+    std::lock_guard hook_lock(s.hook_mutex);
+    if (!s.level_hook)
+        return;
+    for (const auto& [channel, level] : reports)
+        s.level_hook(channel, level);
 }
 
 void set_psg_level_hook(std::function<void(int channel, int level)> hook)

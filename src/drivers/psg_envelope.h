@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -15,6 +16,8 @@ namespace drivers {
 constexpr int PSG_CHANNELS = 4;
 constexpr int PSG_NOISE_CHANNEL = 3;
 constexpr std::chrono::milliseconds PSG_ENVELOPE_TICK{17};
+// The step in frames of the 44,100 Hz sound stream (17.0 ms).
+constexpr std::size_t PSG_ENVELOPE_STEP_FRAMES = 750;
 
 // Tone period of each note 0..96 at the NTSC clock (note 57 is 440 Hz).
 extern const std::array<std::uint16_t, 97> psg_note_periods;
@@ -117,10 +120,21 @@ PsgEnvelopeChannel psg_envelope_channel(int channel);
 // or release, and reports channels 0 and 3 to the level hook.
 void psg_envelope_step();
 
-// The stepper's loop: one psg_envelope_step() every 17 ms until `stop` becomes non-zero.
+// psg_envelope_step() as the stream renders: the levels for the hook wait for the stepper
+// thread, so the hook is never called on the audio thread.
+void psg_envelope_step_on_stream();
+
+// Hands the levels of the steps taken on the stream since the last call to the level hook.
+void psg_report_stream_levels();
+
+// The stepper's loop until `stop` becomes non-zero: every 17 ms one psg_envelope_step(), or,
+// while the envelopes step on the stream, the levels of their steps handed to the hook.
 void psg_envelope_thread(const std::atomic<std::uint8_t>& stop);
 
-// Starts the stepper thread (once). Returns true when it runs.
+// Starts the stepper thread (once). Returns true when it runs. Where the PSG plays on the mixer
+// and a device is open or the stream moves, the envelopes step on the stream's frames, every
+// PSG_ENVELOPE_STEP_FRAMES, as the mix renders them: a device that pulls late plays every step
+// on its frame. Elsewhere (nothing pulls) the thread steps them on the wall clock.
 bool psg_envelope_start();
 
 // Asks the stepper thread to end and joins it, waiting at most `bound`. Returns false when the

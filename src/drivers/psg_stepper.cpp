@@ -1,7 +1,9 @@
-// The envelope stepper thread: one envelope step every 17 ms for the whole run, stopped through
-// its flag and joined with a bound.
+// The envelope stepper thread: one envelope step every 17 ms for the whole run (or the levels of
+// the steps the stream took), stopped through its flag and joined with a bound.
 #include "drivers/psg.h"
 #include "drivers/psg_envelope.h"
+#include "platform/audio/output.h"
+#include "platform/audio/timeline.h"
 
 namespace drivers {
 
@@ -11,7 +13,10 @@ void psg_envelope_thread(const std::atomic<std::uint8_t>& stop)
     // Deadlines advance by whole ticks, so late wake-ups do not add up to drift.
     auto next = std::chrono::steady_clock::now();
     while (!stop) {
-        psg_envelope_step();
+        if (s.steps_on_stream)
+            psg_report_stream_levels();
+        else
+            psg_envelope_step();
         next += PSG_ENVELOPE_TICK;
         std::unique_lock lock(s.wake_mutex);
         s.wake.wait_until(lock, next, [&] { return stop != 0; });
@@ -26,6 +31,8 @@ bool psg_envelope_start()
         return true;
     s.envelope_stop = 0;
     s.envelope_done = 0;
+    s.steps_on_stream =
+        psg_waveout_running() && (audio::timeline().moving() || !audio::output_driver().empty());
     try {
         s.envelope_thread = std::thread([&s] {
             psg_envelope_thread(s.envelope_stop);
@@ -43,6 +50,7 @@ bool psg_envelope_stop(std::chrono::milliseconds bound)
 {
     PsgState& s = psg_state();
     std::lock_guard lock(s.thread_mutex);
+    s.steps_on_stream = 0;
     if (!s.envelope_thread.joinable())
         return true;
     bool ended;

@@ -56,10 +56,14 @@ int modulation_demo_thread(int key_on_mask, const ModulationDemoSettings& settin
     const int start = std::int16_t(settings.start);
     write_frequency(chips, link, settings.note, start);
     chips.opn_write(0, REG_KEY, (key_on_mask & 0x0F) << 4);
-    for (int i = 1; i <= settings.duration + MODULATION_RELEASE_TICKS; ++i) {
-        if (i < last)
+    // A length of 0 (an empty field) ends the note at the first tick, as a length of 1 does.
+    const int duration = std::max(settings.duration, 0);
+    const int key_off = std::max(duration, 1);
+    for (int i = 1; i <= duration + MODULATION_RELEASE_TICKS; ++i) {
+        // The last step sounds too, as the song's player applies every step.
+        if (i <= last)
             write_frequency(chips, link, settings.note, start + sequence[std::size_t(i)]);
-        if (i == settings.duration)
+        if (i == key_off)
             chips.opn_write(0, REG_KEY, 0);
         if (link.modulation_changed && link.modulation_changed->exchange(0) != 0) {
             chips.opn_write(0, REG_KEY, 0);

@@ -366,16 +366,18 @@ void Playback::run()
             channel_row(t, channel[std::size_t(row)]);
         }
         modulation_pass();
-        if (stop_set()) {
-            *m_hooks.stop_requested = 0;
+        if (stop_set())
             break;
-        }
         end_of_row(row);
         if (m_hooks.wait)
             m_hooks.wait(track_row_ms(s.tick_length));
     }
+    const bool stopped = stop_set();
+    // The reset still sees the stop, so it waits for nothing (the program's end among others).
     if (m_hooks.reset_chips)
         m_hooks.reset_chips();
+    if (stopped)
+        *m_hooks.stop_requested = 0;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // with the Sounds page's channel mutes, the "$A4 $A0" log and the "code logs" conversion.
 #pragma once
 
+#include "drivers/stream_clock.h"
 #include "sound/vgm_convert.h"
 #include "sound/vgm_file.h"
 
@@ -19,16 +20,8 @@ class GemsHost;
 
 namespace sound {
 
-// Where the player's time comes from: it asks to reach sample `time` (44,100 Hz from the song's
-// start) and gets back false when it should stop. set_time() tells the song time of the writes
-// that follow each wait of the song; play_out() waits for the sound of the last ones.
-class VgmClock {
-public:
-    virtual ~VgmClock() = default;
-    virtual bool wait_until(std::uint64_t time) = 0;
-    virtual void set_time(std::uint64_t) {}
-    virtual bool play_out() { return true; }
-};
+// Where the player's time comes from (drivers/stream_clock.h).
+using VgmClock = drivers::SongClock;
 
 struct VgmPlayback {
     drivers::GemsHost* host = nullptr;

@@ -1,10 +1,11 @@
 // The VGM player's worker and what it hands over.
 #include "sound/vgm_worker.h"
 
+#include "drivers/stream_clock.h"
+#include "platform/audio/timeline.h"
 #include "platform/os/clock.h"
 #include "sound/sound_host.h"
 #include "sound/sound_state.h"
-#include "sound/stream_clock.h"
 #include "sound/vgm_convert.h"
 #include "sound/vgm_file.h"
 #include "sound/vgm_player.h"
@@ -67,8 +68,13 @@ void VgmWorker::request_stop()
 
 void VgmWorker::stop()
 {
+    // A stop leaves nothing on the output, not even the level of the DAC's last byte, and at
+    // once: the song's writes queued on the stream are dropped and the chips reset before the
+    // worker is waited for. They are reset again after it, for a write it made meanwhile.
+    m_stop = 1;
+    audio::timeline().cancel();
+    reset_vgm_chips();
     end_worker();
-    // A stop leaves nothing on the output, not even the level of the DAC's last byte.
     reset_vgm_chips();
 }
 
@@ -203,12 +209,13 @@ void VgmWorker::play(const Bytes& memory, const std::shared_ptr<const VgmParse>&
                      const VgmHooks& hooks)
 {
     State& ss = state();
-    StreamClock clock(&m_stop, VGM_LOOKAHEAD);
+    drivers::StreamClock clock(&m_stop, VGM_LOOKAHEAD);
     // The chips are reset again on the song's first frame, so their running parts (envelope
     // and LFO counters, the resampling, the PSG's counters) stand where they stood at every
     // other play: a replay sounds the same, sample for sample.
     clock.at([psg = song->psg] { reset_vgm_chips(psg); });
-    std::shared_ptr<drivers::GemsHost> host = make_timed_host(make_monitored_host(nullptr), clock);
+    std::shared_ptr<drivers::GemsHost> host =
+        drivers::make_timed_host(make_monitored_host(nullptr), clock);
     VgmPlayback playback;
     playback.host = host.get();
     playback.clock = &clock;

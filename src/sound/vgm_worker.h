@@ -52,7 +52,8 @@ public:
     void replay(VgmHooks hooks);
     // Asks the worker to end, without waiting: it looks at every event and every 10 ms of a wait.
     void request_stop();
-    // Ends the worker and leaves the song's chips at rest, exact zero on the output.
+    // Ends the worker and leaves the song's chips at rest, exact zero on the output from the
+    // call on: what the song queued on the stream is dropped (every player's, as a silence does).
     void stop();
     // Ends the worker within `bound`; false when one still held up (a file being read) was left
     // behind.

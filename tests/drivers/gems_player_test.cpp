@@ -3,9 +3,12 @@
 #include "drivers/gems_player.h"
 
 #include "drivers/gems_song.h"
+#include "platform/audio/output.h"
+#include "platform/audio/timeline.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -208,4 +211,124 @@ TEST(GemsPlayer, AStopDoesNotWaitForAThreadStuckInAChipCall)
     releaser.join();
     gemsplay_cleanup();
     gemsplay_set_host(nullptr);
+}
+
+namespace {
+
+// The chips as the song reaches them: every key write of FM chip 0 with the frame of the sound
+// stream it lands on.
+class FrameChips : public GemsHost {
+public:
+    struct Key {
+        std::uint64_t frame;
+        int value;
+    };
+    void opn_write(int chip, int reg, int value) override
+    {
+        if (chip != 0 || reg != 0x28)
+            return;
+        std::lock_guard lock(m_mutex);
+        m_keys.push_back({audio::timeline().position(), value});
+    }
+    std::vector<Key> keys() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_keys;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<Key> m_keys;
+};
+
+// Song time as a frame of the 44,100 Hz stream.
+std::int64_t frames(std::int64_t us)
+{
+    return us * 44100 / 1000000;
+}
+
+// Four FM notes of one tick (19.2 ms at tempo 150, shorter than a device's pull of 23 ms),
+// three ticks apart.
+GemsBankSet short_notes()
+{
+    Song song;
+    song.patches = {gemstest::fm_patch()};
+    song.channels = {
+        Stream().patch(0).duration(1).delay(3).note(60).note(62).note(64).note(65).end()};
+    return song.banks();
+}
+
+class GemsPlayerOnTheStream : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        audio::close_output();
+        m_device.pull(4410); // the stream moves: the song keeps its time
+        gemsplay_set_host(chips);
+    }
+    void TearDown() override
+    {
+        gemsplay_cleanup();
+        gemsplay_set_host(nullptr);
+    }
+    void pull_ms(int ms) { m_device.pull(std::size_t(ms) * 441 / 10); }
+
+    std::shared_ptr<FrameChips> chips = std::make_shared<FrameChips>();
+
+private:
+    audio::NullDevice m_device;
+};
+
+} // namespace
+
+// The device stands still while the song plays past all its notes, then pulls at once: every
+// key-on and key-off sounds in that pull on its own frame, a note's key-off one tick after its
+// key-on, so none is lost between two pulls.
+TEST_F(GemsPlayerOnTheStream, NotesPlayedWhileTheDeviceStandsStillSoundOnTheirFrames)
+{
+    GemsBankSet b = short_notes();
+    ASSERT_EQ(gemsplay_init(b.patch, b.modulation, b.sequence, b.sample), 1);
+    gemsplay_play();
+    // Nothing pulls: a quarter second until the song takes the stream for gone, then the song.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    pull_ms(2000);
+    const std::vector<FrameChips::Key> keys = chips->keys();
+    std::vector<FrameChips::Key> ons;
+    std::vector<FrameChips::Key> offs;
+    for (const FrameChips::Key& k : keys)
+        ((k.value & 0xF0) != 0 ? ons : offs).push_back(k);
+    ASSERT_EQ(ons.size(), 4u);
+    ASSERT_GE(offs.size(), 4u);
+    const std::int64_t tick = 2880000 / 150;
+    for (std::size_t n = 0; n < ons.size(); ++n) {
+        EXPECT_EQ(std::int64_t(ons[n].frame - ons[0].frame), frames(3 * tick * std::int64_t(n)))
+            << "key-on " << n;
+        // The key-off of the note, the first after its key-on.
+        const auto off = std::find_if(offs.begin(), offs.end(), [&](const FrameChips::Key& k) {
+            return k.frame > ons[n].frame;
+        });
+        ASSERT_NE(off, offs.end()) << "note " << n;
+        EXPECT_EQ(std::int64_t(off->frame - ons[0].frame),
+                  frames(3 * tick * std::int64_t(n) + tick))
+            << "key-off " << n;
+    }
+}
+
+// A stop drops what the song queued on the stream ahead of the sound: after it nothing of the
+// song sounds, only the stop's own key-offs, at once.
+TEST_F(GemsPlayerOnTheStream, AStopDropsTheWritesTheSongQueued)
+{
+    GemsBankSet b = looping_song();
+    ASSERT_EQ(gemsplay_init(b.patch, b.modulation, b.sequence, b.sample), 1);
+    gemsplay_play();
+    // The song runs on by the wall clock while the device stands still, queued ahead.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    const std::size_t before = chips->keys().size();
+    gemsplay_stop();
+    const std::vector<FrameChips::Key> stopped = chips->keys();
+    ASSERT_GT(stopped.size(), before) << "the stop keys off";
+    for (std::size_t n = before; n < stopped.size(); ++n)
+        EXPECT_EQ(stopped[n].value & 0xF0, 0) << "write " << n;
+    pull_ms(1000);
+    EXPECT_EQ(chips->keys().size(), stopped.size()) << "a queued write sounded after the stop";
 }

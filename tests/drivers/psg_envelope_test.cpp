@@ -1,6 +1,7 @@
 // PSG notes and envelopes: the period table lookup, the level tables, the stepper, note starts,
 // the stepper thread and its level hook.
 #include "drivers/psg.h"
+#include "platform/audio/output.h"
 #include "psg_test_util.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <chrono>
 #include <future>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -217,6 +220,54 @@ TEST_F(PsgEnvelopeTest, StepperThreadStepsEvery17MsAndStopsWithinItsBound)
     const int after = calls;
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     EXPECT_EQ(calls, after);
+}
+
+// The stepper with the PSG on the mixer and a stream that moves: the envelopes step as the
+// stream renders, every 750 frames (17 ms). A note started while the device stands still, then
+// pulled late, sounds its three steps in that pull, each on its frame; the hook still hears the
+// levels, from the stepper's thread.
+TEST_F(PsgEnvelopeTest, EnvelopesStepOnTheStreamSoADeviceThatPullsLateHearsEveryStep)
+{
+    ASSERT_TRUE(drivers::psg_waveout_start());
+    audio::close_output();
+    audio::NullDevice device;
+    device.pull(4410);
+    std::atomic<int> heard_level{-1};
+    drivers::set_psg_level_hook([&](int channel, int level) {
+        if (channel == 0 && level != 15)
+            heard_level = level;
+    });
+    ASSERT_TRUE(drivers::psg_envelope_start());
+    // Attack, decay and release at once: level 2 for three steps, then silence.
+    drivers::PsgPatch patch;
+    patch.attack_rate = 32;
+    patch.attack_level = 2;
+    patch.decay_rate = 32;
+    patch.sustain_level = 2;
+    patch.release_rate = 32;
+    // A step's frames pass with no pull: the stream stands still, here for 400 ms.
+    ASSERT_EQ(drivers::psg_note_on(57, patch, 3, 0), 0x80);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // The late pull, a frame at a time, tells on which frame each level came.
+    std::vector<std::pair<std::size_t, int>> changes;
+    int level = attenuation(0);
+    for (std::size_t frame = 0; frame < 5000; ++frame) {
+        device.pull(1);
+        if (attenuation(0) != level) {
+            level = attenuation(0);
+            changes.emplace_back(frame, level);
+        }
+    }
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].second, 2);
+    EXPECT_LT(changes[0].first, drivers::PSG_ENVELOPE_STEP_FRAMES);
+    EXPECT_EQ(changes[1].second, 15);
+    EXPECT_EQ(changes[1].first - changes[0].first, 3 * drivers::PSG_ENVELOPE_STEP_FRAMES);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (heard_level != 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(heard_level, 2);
+    EXPECT_TRUE(drivers::psg_envelope_stop(std::chrono::milliseconds(2000)));
 }
 
 TEST_F(PsgEnvelopeTest, RemovingTheHookWaitsForACallInProgress)

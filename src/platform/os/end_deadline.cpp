@@ -40,7 +40,7 @@ Deadline& deadline()
 
 } // namespace
 
-void arm_end_deadline(std::chrono::milliseconds bound, int code)
+void arm_end_deadline(std::chrono::milliseconds bound)
 {
     Deadline& d = deadline();
     {
@@ -50,14 +50,14 @@ void arm_end_deadline(std::chrono::milliseconds bound, int code)
         d.armed = true;
     }
     try {
-        std::thread([&d, bound, code] {
+        std::thread([&d, bound] {
             std::unique_lock lock(d.mutex);
             if (d.changed.wait_for(lock, bound, [&d] { return d.disarmed; }))
                 return;
             std::fprintf(stderr, "ZOQ: the end took longer than %lld ms; ending now\n",
                          static_cast<long long>(bound.count()));
             std::fflush(nullptr);
-            ::_exit(code);
+            ::_exit(END_CUT_CODE);
         }).detach();
     } catch (const std::system_error&) {
         // No thread to spare: the end goes on without its last bound.

@@ -6,10 +6,14 @@
 
 namespace os {
 
+// The exit code of an end the deadline cut short, whatever the end would have returned, so that
+// a script tells it from a clean one (124, as timeout(1) says a command ran out of time).
+constexpr int END_CUT_CODE = 124;
+
 // Once armed, a process still running `bound` later says so in one line on stderr and ends at
-// once with `code`. Arming again moves nothing; disarm_end_deadline() lets the process take the
-// rest of its end (a sanitizer's leak check) at its own pace.
-void arm_end_deadline(std::chrono::milliseconds bound, int code);
+// once with END_CUT_CODE. Arming again moves nothing; disarm_end_deadline() lets the process
+// take the rest of its end (a sanitizer's leak check) at its own pace.
+void arm_end_deadline(std::chrono::milliseconds bound);
 void disarm_end_deadline();
 
 // Ends the process at once with `code`, after flushing the standard streams and, in a sanitizer

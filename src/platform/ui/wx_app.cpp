@@ -22,6 +22,7 @@ namespace {
 struct WxProcess {
     bool started = false;
     bool failed = false;
+    bool process_ending = false;
     std::function<void(const std::string&)> problem_hook;
     std::function<void()> pump_hook;
 };
@@ -299,6 +300,11 @@ bool WxPresenter::pump(int timeout_ms)
     return true;
 }
 
+void WxPresenter::process_ending()
+{
+    m_process_ending = true;
+}
+
 void WxPresenter::wake()
 {
     m_woken.store(true);
@@ -391,6 +397,13 @@ bool install_wx_presenter()
     return true;
 }
 
+void wx_process_ending()
+{
+    process().process_ending = true;
+    if (WxPresenter* p = wx_presenter())
+        p->process_ending();
+}
+
 void stop_wx()
 {
     WxProcess& p = process();
@@ -398,6 +411,13 @@ void stop_wx()
         return;
     if (wx_presenter())
         model().set_presenter(nullptr);
+    if (p.process_ending) {
+        // The process ends next: its windows only leave the screen, the end takes the rest.
+        for (auto node = wxTopLevelWindows.GetFirst(); node; node = node->GetNext())
+            node->GetData()->Hide();
+        gdk_display_flush(gdk_display_get_default());
+        return;
+    }
     wxTheApp->ProcessIdle();
     wxEntryCleanup();
     p.started = false;

@@ -15,6 +15,11 @@ bool start_wx();
 // Starts wx when needed and installs a WxPresenter into ui::model(). False when no display.
 bool install_wx_presenter();
 
+// Tells the wx presenter that the process ends after this: a window closed from now on only
+// leaves the screen, and stop_wx() then leaves the rest to the process's end, since tearing
+// several hundred widgets down took seconds on a busy machine.
+void wx_process_ending();
+
 // Puts the headless presenter back (closing every wx window) and shuts wx down. For the end of
 // the program; after it, start_wx() is not called again in this process.
 void stop_wx();

@@ -239,6 +239,9 @@ public:
 
     bool pump(int timeout_ms) override;
     void wake() override;
+    // The process ends after this: a window closed from now on only leaves the screen, its
+    // widgets left to the process's end instead of being torn down (seconds under load).
+    void process_ending();
     void close_modal() override;
 
     // ---- For the handlers of the wx windows ----
@@ -300,6 +303,7 @@ private:
     void close_modal_now();
 
     std::map<int, WindowView> m_windows;
+    bool m_process_ending = false;
     std::map<int, ControlView> m_controls;
     int m_updating = 0;
     int m_typing = NONE;           // the field whose typed text the model is taking

@@ -350,10 +350,11 @@ void WxPresenter::window_destroyed(int window)
         return;
     const WindowView view = it->second;
     m_windows.erase(it);
-    if (view.frame)
-        view.frame->Destroy();
+    wxWindow* const window_widget = view.frame ? static_cast<wxWindow*>(view.frame) : view.client;
+    if (m_process_ending)
+        window_widget->Hide();
     else
-        view.client->Destroy();
+        window_widget->Destroy();
 }
 
 // Destroying the widgets of a shown window one by one lays the window out again each time (a

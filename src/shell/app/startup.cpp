@@ -269,7 +269,7 @@ void exit_sequence(int exit_sound_ms)
     audio::play_sound(SOUND_EXIT, 40);
     const std::uint64_t sound_start = os::elapsed_ms();
     ui::model().close_window(MAIN_WINDOW);
-    // Its widgets go at the presenter's next idle time: now, while the sound plays.
+    // It leaves the screen at the presenter's next turn: now, while the sound plays.
     ui::model().presenter().pump(0);
     const std::uint64_t closing = os::elapsed_ms() - sound_start;
     os::sleep_ms(exit_sound_ms -
@@ -296,20 +296,22 @@ int run_program(const ProgramOptions& options)
 {
     bool looping = false;
     os::EndSignals* signals = nullptr;
-    const auto bound_the_end = [&options, &signals](int code) {
+    const auto bound_the_end = [&options, &signals] {
         if (options.end_bound_ms <= 0)
             return;
-        os::arm_end_deadline(std::chrono::milliseconds(options.end_bound_ms), code);
+        os::arm_end_deadline(std::chrono::milliseconds(options.end_bound_ms));
         // The deadline bounds the end from here, and names a cut it makes on stderr.
         signals->ending();
     };
     // A page's or tool window's own loop (or a start-up step's) that was waiting when the signal
     // came cannot be unwound: the program ends from there, through the same sequence.
-    ui::set_end_request(EVENT_END_REQUESTED, [&looping, &signals, &bound_the_end] {
+    ui::set_end_request(EVENT_END_REQUESTED, [&looping, &signals, &bound_the_end, &options] {
         ui::set_end_request(0, nullptr);
-        bound_the_end(os::EndSignals::end_code(signals->received()));
+        bound_the_end();
         if (looping) {
             end_loop();
+            if (options.process_ending)
+                options.process_ending();
             exit_sequence(0);
         }
         common_end();
@@ -322,7 +324,9 @@ int run_program(const ProgramOptions& options)
         run_event_loop(LoopMode::RUN);
         ui::set_end_request(0, nullptr);
         const int ended_by = end_signals.received();
-        bound_the_end(ended_by != 0 ? os::EndSignals::end_code(ended_by) : 0);
+        bound_the_end();
+        if (options.process_ending)
+            options.process_ending();
         // Asked to end by a signal, the program does not keep the desktop waiting for its sound.
         exit_sequence(ended_by != 0 ? 0 : options.exit_sound_ms);
     }

@@ -5,6 +5,7 @@
 #include "shell/app/startup_resources.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace shell {
 
@@ -19,6 +20,9 @@ struct ProgramOptions {
     // The end's last bound, from the loop's end: a process still running then ends at once (0:
     // none, for tests that run the program in their own process).
     int end_bound_ms = 0;
+    // Told before the exit sequence closes the main window, when the process ends after the
+    // program (the presenter then lets the window's widgets go with the process).
+    std::function<void()> process_ending;
 };
 
 enum class StartupResult {

@@ -153,8 +153,9 @@ void on_stop(const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
-    stop_sequence(false);
+    // The song's silence first: the stop sequence waits before it silences the chips.
     sound::state().vgm.stop();
+    stop_sequence(false);
 }
 
 void on_view_buttons(const ui::Event& event)

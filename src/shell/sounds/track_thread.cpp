@@ -3,6 +3,7 @@
 
 #include "buildtree/tree_file.h"
 #include "drivers/psg_envelope.h"
+#include "drivers/stream_clock.h"
 #include "platform/audio/mixer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
@@ -17,7 +18,6 @@
 #include "sound/gems_project.h"
 #include "sound/sound_host.h"
 #include "sound/sound_state.h"
-#include "sound/stream_clock.h"
 #include "sound/track_player.h"
 
 #include <algorithm>
@@ -44,8 +44,8 @@ sound::TrackPlayerHooks player_hooks(const StopSignal& stop)
     // Rows follow the sound stream: their writes are queued a little ahead and sound on their
     // row's sample, so a busy machine delays the whole track at worst, never one note. A stop of
     // the thread itself (program end, tests) ends the playback like the page's flag.
-    auto clock = std::make_shared<sound::StreamClock>(&s.track_stop_requested, TRACK_LOOKAHEAD);
-    hooks.chips = sound::make_timed_host(sound::make_monitored_host(nullptr), *clock);
+    auto clock = std::make_shared<drivers::StreamClock>(&s.track_stop_requested, TRACK_LOOKAHEAD);
+    hooks.chips = drivers::make_timed_host(sound::make_monitored_host(nullptr), *clock);
     hooks.psg_note_on = [clock](int note, const drivers::PsgPatch& patch, int ticks, int pitch) {
         return clock->at_and_wait(
             [=] { return drivers::psg_note_on_at_once(note, patch, ticks, pitch); });
@@ -71,10 +71,13 @@ sound::TrackPlayerHooks player_hooks(const StopSignal& stop)
         }
         post_output();
     };
-    // The last rows sound out before the silence; after a stop nothing is waited for.
+    // The last rows sound out before the silence; after a stop nothing is waited for. A stopper
+    // that silenced the chips has dropped the stream's writes, and the next player may already
+    // play: a silence of this one's would cut its notes.
     hooks.reset_chips = [clock] {
         clock->play_out();
-        sound::reset_sound_chips();
+        if (clock->current())
+            sound::reset_sound_chips();
     };
     hooks.stop_requested = &s.track_stop_requested;
     hooks.quit_requested = &s.quit_requested;

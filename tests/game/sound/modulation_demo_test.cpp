@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,8 +20,13 @@ public:
     {
         EXPECT_EQ(chip, 0);
         writes.emplace_back(reg, value);
+        if (reg == 0x28 && value == 0 && waits != nullptr)
+            key_offs.push_back(waits->size());
     }
     Writes writes;
+    // The ticks waited before each key-off.
+    const std::vector<int>* waits = nullptr;
+    std::vector<std::size_t> key_offs;
 };
 
 TEST(ModulationDemo, TempoIsHeldAndGivesTicks)
@@ -51,8 +57,11 @@ struct NoteRun {
     std::atomic<std::uint8_t> changed{0};
     int stop_after_waits = -1;
 
+    const std::vector<std::size_t>& key_offs = chips.key_offs;
+
     void play(const sound::ModulationDemoSettings& settings, int mask)
     {
+        chips.waits = &waits;
         sound::ModulationDemoLink link;
         link.modulation_changed = &changed;
         link.show_frequency = [this](std::uint16_t f) { shown.push_back(f); };
@@ -76,12 +85,12 @@ TEST(ModulationDemo, NoteFollowsTheSequenceAndKeysOffAtItsDuration)
     settings.rows = {{2, 10}, {3, -5}};
     NoteRun run;
     run.play(settings, 15);
-    // Ticks 1..4 apply 10, 20, 15, 10: 1083 + 64 x pitch / 256.
-    const Writes expected = {{0xA4, 0x1C}, {0xA0, 0x3B}, {0x28, 0xF0}, {0xA4, 0x1C},
-                             {0xA0, 0x3D}, {0xA4, 0x1C}, {0xA0, 0x40}, {0xA4, 0x1C},
-                             {0xA0, 0x3E}, {0xA4, 0x1C}, {0xA0, 0x3D}, {0x28, 0x00}};
+    // Ticks 1..5 apply 10, 20, 15, 10 and the last step's 5: 1083 + 64 x pitch / 256.
+    const Writes expected = {{0xA4, 0x1C}, {0xA0, 0x3B}, {0x28, 0xF0}, {0xA4, 0x1C}, {0xA0, 0x3D},
+                             {0xA4, 0x1C}, {0xA0, 0x40}, {0xA4, 0x1C}, {0xA0, 0x3E}, {0xA4, 0x1C},
+                             {0xA0, 0x3D}, {0x28, 0x00}, {0xA4, 0x1C}, {0xA0, 0x3C}};
     EXPECT_EQ(run.chips.writes, expected);
-    EXPECT_EQ(run.shown, (std::vector<int>{0x1C3B, 0x1C3D, 0x1C40, 0x1C3E, 0x1C3D}));
+    EXPECT_EQ(run.shown, (std::vector<int>{0x1C3B, 0x1C3D, 0x1C40, 0x1C3E, 0x1C3D, 0x1C3C}));
     EXPECT_EQ(run.waits, std::vector<int>(14, 19)) << "ten ticks of release follow";
 }
 
@@ -96,6 +105,40 @@ TEST(ModulationDemo, EmptyRowsHoldTheStartPitch)
     const Writes expected = {{0xA4, 0x1B}, {0xA0, 0xFE}, {0x28, 0x30}, {0x28, 0x00}};
     EXPECT_EQ(run.chips.writes, expected);
     EXPECT_EQ(run.waits.size(), 80u);
+}
+
+// Every length keys the note off once, at its tick (an empty "Dur" field reads as 0), and every
+// step of the rows sounds, the last one included, as the song's player applies them.
+TEST(ModulationDemo, EveryNoteEndsKeyedOffAfterEveryStep)
+{
+    const struct {
+        int duration;
+        std::vector<drivers::GemsModulationSegment> rows;
+        std::size_t waits_before_key_off;
+        std::size_t waits;
+        int last_frequency;
+    } cases[] = {
+        // One tick of +256: a semitone up, note 46, F-number 1147 (0x47B).
+        {0, {{1, 256}}, 0, 10, 0x1C7B},
+        {1, {{1, 256}}, 0, 11, 0x1C7B},
+        {3, {{1, 256}}, 2, 13, 0x1C7B},
+        // Ten ticks of +4 within the release: 1083 + 64 x 40 / 256 = 1093 (0x445).
+        {0, {{10, 4}}, 0, 10, 0x1C45},
+        {70, {}, 69, 80, 0x1C3B},
+    };
+    for (const auto& c : cases) {
+        sound::ModulationDemoSettings settings;
+        settings.note = 45;
+        settings.duration = c.duration;
+        settings.rows = c.rows;
+        NoteRun run;
+        run.play(settings, 15);
+        const std::string name = "Dur " + std::to_string(c.duration);
+        EXPECT_EQ(run.key_offs, std::vector<std::size_t>{c.waits_before_key_off}) << name;
+        EXPECT_EQ(run.waits.size(), c.waits) << name;
+        ASSERT_FALSE(run.shown.empty()) << name;
+        EXPECT_EQ(run.shown.back(), c.last_frequency) << name;
+    }
 }
 
 TEST(ModulationDemo, StopRequestEndsAtTheNextTickKeyedOff)

@@ -232,8 +232,10 @@ TEST_F(TrackPlayer, AStopInTheMiddleOfARowSkipsTheRestAndIsCleared)
         {row(57, 2, 0, 4), {}, {}},
         {row(0, 3, 0, 0, 0, 1), {}, {}},
     };
+    // The reset hears of the stop, so it waits for nothing; the request is cleared after it.
+    hooks.reset_chips = [this] { writes.push_back(stop != 0 ? "reset after a stop" : "reset"); };
     sound::play_track(tables, hooks);
-    EXPECT_EQ(writes, Writes{"reset"}); // no DAC, no modulation pass
+    EXPECT_EQ(writes, Writes{"reset after a stop"}); // no DAC, no modulation pass
     EXPECT_TRUE(waits.empty());
     EXPECT_EQ(stop, 0);
 }

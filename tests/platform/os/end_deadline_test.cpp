@@ -1,4 +1,4 @@
-// The end's last bound: a process held up past it ends with the code it was given and says so;
+// The end's last bound: a process held up past it ends with the code of a cut end and says so;
 // one whose deadline was taken back ends when it ends.
 #include "platform/os/end_deadline.h"
 
@@ -12,23 +12,18 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// The code says the end was cut, so that a script tells it from a clean end.
 TEST(EndDeadline, AnEndHeldUpPastItsBoundEndsTheProcessAndSaysSo)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_NE(os::END_CUT_CODE, 0);
     EXPECT_EXIT(
         {
-            os::arm_end_deadline(milliseconds(50), 0);
+            os::arm_end_deadline(milliseconds(50));
             for (;;)
                 os::sleep_ms(1000); // a wait that never ends
         },
-        ::testing::ExitedWithCode(0), "the end took longer than 50 ms");
-    EXPECT_EXIT(
-        {
-            os::arm_end_deadline(milliseconds(50), 130);
-            for (;;)
-                os::sleep_ms(1000);
-        },
-        ::testing::ExitedWithCode(130), "");
+        ::testing::ExitedWithCode(os::END_CUT_CODE), "the end took longer than 50 ms");
 }
 
 TEST(EndDeadline, ATakenBackDeadlineLetsTheEndTakeItsTime)
@@ -36,7 +31,7 @@ TEST(EndDeadline, ATakenBackDeadlineLetsTheEndTakeItsTime)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            os::arm_end_deadline(milliseconds(50), 0);
+            os::arm_end_deadline(milliseconds(50));
             os::disarm_end_deadline();
             os::sleep_ms(300);
             std::_Exit(7);

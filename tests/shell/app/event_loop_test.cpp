@@ -1,5 +1,6 @@
 // The event loop: dispatch in the fixed order of groups, the custom events, the windows' close
 // boxes (the main window's ends the program with exit code 0) and the mouse over the main window.
+#include "platform/os/end_deadline.h"
 #include "platform/os/single_instance.h"
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
@@ -101,6 +102,22 @@ TEST_F(EventLoop, TheProgramEndsWithExitCodeZeroWhenTheMainWindowCloses)
             std::exit(shell::run_program(options));
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// An end its deadline cuts short (here shorter than the exit sound's wait) exits with the code
+// that says so, not with a clean end's 0.
+TEST_F(EventLoop, AnEndCutByItsDeadlineExitsWithTheCodeThatSaysSo)
+{
+    options.exit_sound_ms = 1000;
+    options.end_bound_ms = 100;
+    EXPECT_EXIT(
+        {
+            shelltest::add_recording_page().on_bind = [] {
+                ui::model().user_close_window(shell::MAIN_WINDOW);
+            };
+            std::exit(shell::run_program(options));
+        },
+        ::testing::ExitedWithCode(os::END_CUT_CODE), "the end took longer than 100 ms");
 }
 
 // SIGTERM and SIGINT, sent as soon as the loop runs, end the program through its exit sequence

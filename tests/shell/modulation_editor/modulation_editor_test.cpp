@@ -4,6 +4,9 @@
 #include "shell/modulation_editor/modulation_editor.h"
 #include "shell/sound_editor_fixture.h"
 
+#include <chrono>
+#include <thread>
+
 namespace shelltest {
 namespace {
 
@@ -110,6 +113,28 @@ TEST_F(ModulationEditorTest, PlayHoldsTheTempoAndShowsTheFrequency)
     show_modulation_frequency(editor);
     // A semitone below note 45: note 44, block 3, F-number 1022 (0x3FE).
     EXPECT_EQ(m.text(FIELD_MODULATION_FREQUENCY), "1BFE");
+}
+
+// An empty "Dur" still ends the note keyed off, and the one step of the modulation sounds: the
+// chip is left keyed off a semitone up (note 46, block 3, F-number 1147, 0x47B).
+TEST_F(ModulationEditorTest, PlayWithAnEmptyLengthEndsKeyedOffOnTheLastStep)
+{
+    ui::Model& m = ui::model();
+    m.user_select_row(LIST_MODULATIONS, 1);
+    pump();
+    type(FIELD_STEP_TICKS, "1");
+    type(FIELD_STEP_VALUE, "256");
+    click(BUTTON_STEP_ADD);
+    type(FIELD_MODULATION_BPM, "255");
+    type(FIELD_MODULATION_DURATION, "");
+    click(BUTTON_MODULATION_PLAY);
+    // Ten ticks of 11 ms.
+    for (int k = 0; k < 500 && editor.demo.running(); ++k)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(editor.demo.running());
+    EXPECT_EQ(drivers::opn_mirror_load(0, 0x28), 0x00);
+    EXPECT_EQ(drivers::opn_mirror_load(0, 0xA4), 0x1C);
+    EXPECT_EQ(drivers::opn_mirror_load(0, 0xA0), 0x7B);
 }
 
 } // namespace

@@ -417,6 +417,37 @@ TEST_F(VgmPlayerPage, StopLeavesTheOutputAtExactZero)
                                   << (level == after.end() ? 0.0 : *level);
 }
 
+// The device pulls on its own thread while "stop" is handled: from the click on it hears exact
+// zero, the DAC's held level included, not what the song plays until its thread is waited for.
+TEST_F(VgmPlayerPage, StopIsHeardAsExactZeroFromTheClick)
+{
+    drivers::psg_waveout_start();
+    testenv::ThreadedMix mix;
+    ui::headless().answer_text(user_file("held.vgm", held_song()));
+    click(shell::BUTTON_VGM_LOAD);
+    // Until the last 10 ms pulled sound, then past the DAC block into the notes.
+    const auto sounding = [&mix] {
+        const std::vector<double> sound = mix.sound();
+        return sound.size() > 441 &&
+               testenv::change_db(std::vector<double>(sound.end() - 441, sound.end())) > -60.0;
+    };
+    for (int k = 0; k < 3000 && !sounding(); ++k)
+        os::sleep_ms(10);
+    ASSERT_TRUE(sounding());
+    os::sleep_ms(150);
+    // The pull going on at the click may still hold the song.
+    const std::size_t clicked = mix.size() + 441;
+    click(shell::BUTTON_SOUND_STOP);
+    os::sleep_ms(100);
+    const std::vector<double> heard = mix.stop();
+    ASSERT_GT(heard.size(), clicked);
+    const auto level = std::find_if(heard.begin() + std::ptrdiff_t(clicked), heard.end(),
+                                    [](double v) { return v != 0; });
+    EXPECT_EQ(level, heard.end()) << "sample " << level - heard.begin() - std::ptrdiff_t(clicked)
+                                  << " after the click is "
+                                  << (level == heard.end() ? 0.0 : *level);
+}
+
 // A replay, and a file loaded after another that left its DAC holding a level, start from the
 // same silent chips as the first load: sample for sample the same sound.
 TEST_F(VgmPlayerPage, EveryPlayStartsFromTheSameSilentChips)

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "drivers/gems_host.h"
-#include "sound/vgm_player.h"
 
 #include <atomic>
 #include <cstdint>
@@ -11,7 +10,18 @@
 #include <memory>
 #include <optional>
 
-namespace sound {
+namespace drivers {
+
+// Where a player's time comes from: it asks to reach sample `time` (44,100 Hz from the song's
+// start) and gets back false when it should stop. set_time() tells the song time of the writes
+// that follow each wait of the song; play_out() waits for the sound of the last ones.
+class SongClock {
+public:
+    virtual ~SongClock() = default;
+    virtual bool wait_until(std::uint64_t time) = 0;
+    virtual void set_time(std::uint64_t) {}
+    virtual bool play_out() { return true; }
+};
 
 // Song time is in frames at 44,100 Hz from the song's start. While the stream moves, the player
 // runs at most `lookahead` frames ahead of what is rendered and its writes run on the audio
@@ -21,7 +31,7 @@ namespace sound {
 // their frames, so a late pull plays every note, a key-on and its key-off together included.
 // Where no device is open and nothing pulls the stream, the wall clock paces and writes go at
 // once.
-class StreamClock : public VgmClock {
+class StreamClock : public SongClock {
 public:
     StreamClock(const std::atomic<std::uint8_t>* stop, std::uint64_t lookahead);
     void set_time(std::uint64_t time) override { m_time = time; }
@@ -34,6 +44,9 @@ public:
     int at_and_wait(std::function<int()> action);
     // Waits until the stream has played up to the current song time; false on a stop.
     bool play_out() override;
+    // False once a cancel of the stream's actions (a stop that silenced the chips) has dropped
+    // the writes of this clock: what plays now is another player's.
+    bool current() const;
 
 private:
     bool stopped() const { return m_stop != nullptr && *m_stop != 0; }
@@ -56,7 +69,6 @@ private:
 };
 
 // `chips` written at `clock`'s song time.
-std::shared_ptr<drivers::GemsHost> make_timed_host(std::shared_ptr<drivers::GemsHost> chips,
-                                                   StreamClock& clock);
+std::shared_ptr<GemsHost> make_timed_host(std::shared_ptr<GemsHost> chips, StreamClock& clock);
 
-} // namespace sound
+} // namespace drivers

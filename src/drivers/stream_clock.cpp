@@ -1,5 +1,5 @@
 // Song time on the sound stream.
-#include "sound/stream_clock.h"
+#include "drivers/stream_clock.h"
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/output.h"
@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace sound {
+namespace drivers {
 
 namespace {
 
@@ -34,9 +34,9 @@ std::int64_t wall_us(std::uint64_t time)
     return std::int64_t(time * 1000000 / audio::SAMPLE_RATE);
 }
 
-class TimedHost : public drivers::GemsHost {
+class TimedHost : public GemsHost {
 public:
-    TimedHost(std::shared_ptr<drivers::GemsHost> chips, StreamClock& clock)
+    TimedHost(std::shared_ptr<GemsHost> chips, StreamClock& clock)
         : m_chips(std::move(chips)), m_clock(clock)
     {
     }
@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    std::shared_ptr<drivers::GemsHost> m_chips;
+    std::shared_ptr<GemsHost> m_chips;
     StreamClock& m_clock;
 };
 
@@ -173,10 +173,14 @@ bool StreamClock::play_out()
     return played;
 }
 
-std::shared_ptr<drivers::GemsHost> make_timed_host(std::shared_ptr<drivers::GemsHost> chips,
-                                                   StreamClock& clock)
+bool StreamClock::current() const
+{
+    return audio::timeline().generation() == m_generation;
+}
+
+std::shared_ptr<GemsHost> make_timed_host(std::shared_ptr<GemsHost> chips, StreamClock& clock)
 {
     return std::make_shared<TimedHost>(std::move(chips), clock);
 }
 
-} // namespace sound
+} // namespace drivers
