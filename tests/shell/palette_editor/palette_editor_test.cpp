@@ -344,7 +344,7 @@ TEST_F(PaletteEditorTest, AfterARefusedSaveTheCloseAsksBeforeItDropsTheSentColou
     EXPECT_EQ(row(2).colours[14], ATREIDES_STEPPED);
     ui::headless().clear_shown();
 
-    fs::permissions(gamepal_path(), fs::perms::owner_write, fs::perms_options::add);
+    fs::permissions(gamepal_path(), fs::perms::owner_write, fs::perm_options::add);
     click(BUTTON_PALETTE_SAVE);
     EXPECT_TRUE(ui::headless().shown().empty());
     EXPECT_TRUE(editor.quit);

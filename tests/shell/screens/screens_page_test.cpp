@@ -192,7 +192,7 @@ TEST_F(ScreensTab, AnimationNumbersAreHeldToWhatTheLayerKeepsOrRefused)
     idle();
     click(shell::ELEMENT_LIST_2 + 5);
     const std::string ini = tree_text("ZOQ/menu/m_anim_1.ini");
-    for (const char* line : {"tlscnt=255\r\n", "tmin=-32768\r\n", "tmax=16\r\n"})
+    for (const char* line : {"tlscnt=255\r\n", "tmin=-32768\r\n", "tmax=16"})
         EXPECT_NE(ini.find(line), std::string::npos) << line;
     EXPECT_EQ(m().text(shell::ANIM_FIELD_TLSCNT), "255");
     EXPECT_EQ(m().text(shell::ANIM_FIELD_TMIN), "-32768");

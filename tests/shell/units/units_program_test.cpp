@@ -117,7 +117,7 @@ TEST_F(UnitsProgram, ARecordWhoseWriteFailedIsWrittenByTheNextSaveAndTheCloseAsk
 
     m.user_select_row(shell::LIST_ITEMS, row_of("Trike"));
     idle();
-    fs::permissions(tank, fs::perms::owner_write, fs::perms_options::add);
+    fs::permissions(tank, fs::perms::owner_write, fs::perm_options::add);
     m.user_click(shell::BUTTON_SAVE);
     idle();
     EXPECT_TRUE(ui::headless().shown().empty());
