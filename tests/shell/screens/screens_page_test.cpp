@@ -416,7 +416,7 @@ TEST_F(ScreensTab, HouseSoundsShowTheValuesOfHouseInfoAndSaveTheChoices)
     EXPECT_EQ(rows[1], old_rows[1]); // unchanged values keep their lines
     EXPECT_EQ(rows[2], old_rows[2]);
     EXPECT_NE(rows[3].find("dc.b\t$FF\t"), std::string::npos) << rows[3];
-    EXPECT_NE(rows[4].find("dc.b\t$FF\t"), std::string::npos) << rows[4];
+    EXPECT_EQ(rows[4], old_rows[4]); // "255", none, left as it was
     // Everything before the label is as it was.
     const std::size_t label = before.find("house_select_sound:");
     EXPECT_EQ(after.substr(0, label), before.substr(0, label));
