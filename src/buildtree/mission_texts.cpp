@@ -166,18 +166,19 @@ Problems load_passwords_file(std::string_view tree_path)
         return {{"error", "cant read password's file "}};
     }
     while (!file.at_end()) {
-        const std::string line =
-            remove_all(remove_all(field_at(file.read_line(), ";", 1), "\t"), " ");
-        if (line.empty()) {
+        // As the assembler reads the row: a password is the text between its quotes, where ":",
+        // ";" and blanks are letters of it; outside them ";" starts a comment.
+        const std::string row = file.read_line();
+        const std::size_t open = row.find('"');
+        const bool quoted = open != std::string::npos && row.find(';') > open;
+        const std::string code = remove_all(remove_all(field_at(row, ";", 1), "\t"), " ");
+        if ((quoted ? row.substr(0, open) : code).find(':') != std::string::npos) {
+            passwords.push_back(PasswordEntry{code, {}});
             continue;
         }
-        if (line.find(':') != std::string::npos) {
-            passwords.push_back(PasswordEntry{line, {}});
-            continue;
-        }
-        std::string text = field_at(line, "\"", 2);
-        if (!text.empty()) {
-            passwords.back().text = std::move(text);
+        const std::size_t close = quoted ? row.find('"', open + 1) : std::string::npos;
+        if (close != std::string::npos && close > open + 1) {
+            passwords.back().text = row.substr(open + 1, close - open - 1);
         }
     }
     return {};

@@ -2,6 +2,7 @@
 #include "buildtree/write_refusal.h"
 
 #include "buildtree/tree_file.h"
+#include "platform/os/atomic_file.h"
 #include "platform/os/paths.h"
 
 namespace buildtree {
@@ -14,12 +15,64 @@ std::string busy_text(std::string_view name)
     return "file " + file + " is busy for rewrite | файл " + file + " занят другим приложением";
 }
 
+std::string read_only_text(std::string_view name)
+{
+    const std::string file(name);
+    return "file " + file + " is not written: it is read-only | файл " + file +
+           " не записан: он только для чтения";
+}
+
+std::string outside_tree_folder_text(std::string_view name)
+{
+    const std::string folder(name);
+    return "folder " + folder +
+           " is not made: its real place lies outside the build tree (a link leads out) | "
+           "папка " +
+           folder + " не создана: её настоящее место вне дерева сборки (ссылка ведёт наружу)";
+}
+
+std::string joined(std::string text, const std::string& reason)
+{
+    return reason.empty() ? text : text + "\n\n" + reason;
+}
+
+std::string or_busy(std::string reason, std::string_view name)
+{
+    return reason.empty() ? busy_text(name) : reason;
+}
+
 } // namespace
 
 bool tree_file_lies_outside(std::string_view tree_path)
 {
     const std::filesystem::path path = resolve_tree_path(tree_path);
     return path.empty() ? !tree_path.empty() : os::leads_out_of_tree(path);
+}
+
+std::string unwritten_reason(std::string_view name, const std::filesystem::path& path)
+{
+    if (os::leads_out_of_tree(path)) {
+        return outside_tree_text(name);
+    }
+    return os::is_read_only(path) ? read_only_text(name) : "";
+}
+
+std::string unwritten_tree_reason(std::string_view name, std::string_view tree_path)
+{
+    if (tree_file_lies_outside(tree_path)) {
+        return outside_tree_text(name);
+    }
+    return unwritten_reason(name, resolve_tree_path(tree_path));
+}
+
+std::string with_tree_reason(std::string text, std::string_view tree_path)
+{
+    return joined(std::move(text), unwritten_tree_reason(tree_path, tree_path));
+}
+
+std::string with_reason(std::string text, std::string_view name, const std::filesystem::path& path)
+{
+    return joined(std::move(text), unwritten_reason(name, path));
 }
 
 std::string outside_tree_text(std::string_view name)
@@ -31,26 +84,48 @@ std::string outside_tree_text(std::string_view name)
            file + " не записан: его настоящее место вне дерева сборки (ссылка ведёт наружу)";
 }
 
+std::string unmade_folder_text(std::string_view name, const std::filesystem::path& path)
+{
+    if (path.empty() || os::leads_out_of_tree(path)) {
+        return outside_tree_folder_text(name);
+    }
+    const std::string folder(name);
+    return "folder " + folder + " cannot be made | папку " + folder + " не удалось создать";
+}
+
 std::string unwritten_file_text(std::string_view name, const std::filesystem::path& path)
 {
-    return os::leads_out_of_tree(path) ? outside_tree_text(name) : busy_text(name);
+    return or_busy(unwritten_reason(name, path), name);
 }
 
 std::string unwritten_tree_file_text(std::string_view name, std::string_view tree_path)
 {
-    return tree_file_lies_outside(tree_path) ? outside_tree_text(name) : busy_text(name);
+    return or_busy(unwritten_tree_reason(name, tree_path), name);
 }
 
 std::string unwritten_tree_files_text(const std::vector<std::string>& tree_paths)
 {
     std::string busy;
     std::string outside;
+    std::string read_only;
     for (const std::string& path : tree_paths) {
-        (tree_file_lies_outside(path) ? outside : busy) += "\n" + path;
+        if (tree_file_lies_outside(path)) {
+            outside += "\n" + path;
+        } else if (os::is_read_only(resolve_tree_path(path))) {
+            read_only += "\n" + path;
+        } else {
+            busy += "\n" + path;
+        }
     }
     std::string text;
     if (!busy.empty()) {
         text = "files are busy for rewrite | файлы заняты другим приложением:" + busy;
+    }
+    if (!read_only.empty()) {
+        text += (text.empty() ? "" : "\n\n") +
+                std::string("files are not written: they are read-only | файлы не записаны: они "
+                            "только для чтения:") +
+                read_only;
     }
     if (!outside.empty()) {
         text += (text.empty() ? "" : "\n\n") +

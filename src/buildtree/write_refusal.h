@@ -1,6 +1,7 @@
 // What the user is told about a file that could not be written: that its real place lies outside
-// the build tree when a link on the way leads out, else that it is busy for rewrite (held by
-// another program, made read-only, a folder in its place), as the Windows program said.
+// the build tree when a link on the way leads out, that it is read-only when the user made it so,
+// else that it is busy for rewrite (held by another program, a folder in its place), as the
+// Windows program said.
 #pragma once
 
 #include <filesystem>
@@ -24,6 +25,20 @@ bool tree_file_lies_outside(std::string_view tree_path);
 
 // The text for a file whose real place lies outside the build tree.
 std::string outside_tree_text(std::string_view name);
+
+// The reason alone (outside the tree, read-only) for a page whose own text names the failure;
+// "" when none is known, where another program may hold the file.
+std::string unwritten_reason(std::string_view name, const std::filesystem::path& path);
+std::string unwritten_tree_reason(std::string_view name, std::string_view tree_path);
+
+// A page's own failure text for a file, followed by the reason when one is known; the file is
+// named by its tree path, or as `name` found at the real `path`.
+std::string with_tree_reason(std::string text, std::string_view tree_path);
+std::string with_reason(std::string text, std::string_view name, const std::filesystem::path& path);
+
+// The text for a folder that could not be made: outside the tree when a link on the way leads
+// out (or the path leaves the tree by its name, given empty), else that it cannot be made.
+std::string unmade_folder_text(std::string_view name, const std::filesystem::path& path);
 
 // One text for several tree files that could not be written, each listed on a line of its own
 // under the reason that holds for it.

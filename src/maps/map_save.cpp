@@ -14,10 +14,12 @@
 #include "maps/mission_load.h"
 #include "maps/mission_pictures.h"
 #include "maps/state.h"
+#include "platform/os/atomic_file.h"
+#include "platform/os/tree_entries.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <system_error>
+#include <utility>
 
 namespace maps {
 
@@ -229,29 +231,73 @@ void save_upgrades(MapSaveResult& result, const UpgradeRowEdit& edit)
     }
 }
 
-// Writes the spawn-point file, or removes an old one that is not empty when no cell has a flag.
-void save_spawn_points(MapSaveResult& result, const std::string& mission_path)
+// The files of one Save, written together or not at all: each is staged beside its target, and
+// only when every one may be written are they put in place, so the map and its mission never
+// disagree. A spawn-point file to remove is checked with them and removed after.
+class SaveSet {
+public:
+    explicit SaveSet(MapSaveResult& result) : m_result(result) {}
+
+    void write(const std::string& tree_path, const std::string& bytes)
+    {
+        const std::filesystem::path real = buildtree::resolve_tree_path(tree_path);
+        m_real.emplace_back(real, tree_path);
+        if (tree_path.empty() || real.empty() || !m_writer.stage(real, bytes)) {
+            m_refused.push_back(tree_path);
+        }
+    }
+
+    void remove(const std::string& tree_path)
+    {
+        // A removal changes the tree as a write does: never through a link leading out of it.
+        if (buildtree::tree_file_lies_outside(tree_path)) {
+            m_refused.push_back(tree_path);
+            return;
+        }
+        m_removed = tree_path;
+    }
+
+    // Puts every file in place; false, nothing written, when any of them may not be written.
+    bool commit()
+    {
+        if (m_refused.empty() && m_writer.commit()) {
+            const std::filesystem::path real = buildtree::resolve_tree_path(m_removed);
+            if (!m_removed.empty() && (real.empty() || !os::remove_entry(real))) {
+                report_unwritten(m_result, m_removed);
+            }
+            return true;
+        }
+        if (m_refused.empty()) {
+            for (const auto& [real, tree_path] : m_real) {
+                if (real == m_writer.failed()) {
+                    m_refused.push_back(tree_path);
+                }
+            }
+        }
+        for (const std::string& tree_path : m_refused) {
+            report_unwritten(m_result, tree_path);
+        }
+        return false;
+    }
+
+private:
+    MapSaveResult& m_result;
+    os::TreeWriter m_writer;
+    std::vector<std::pair<std::filesystem::path, std::string>> m_real;
+    std::vector<std::string> m_refused;
+    std::string m_removed;
+};
+
+// Puts the spawn-point file into the set, or the removal of an old one that is not empty when no
+// cell has a flag.
+void add_spawn_points(SaveSet& set, const std::string& mission_path)
 {
-    const std::string spawn_path = mission_path + ".toyaml";
+    const std::string spawn_path = mission_path.empty() ? "" : mission_path + ".toyaml";
     const std::string bytes = spawn_file_bytes();
     if (!bytes.empty()) {
-        if (mission_path.empty() || !buildtree::write_tree_bytes(spawn_path, bytes)) {
-            report_unwritten(result, mission_path.empty() ? "" : spawn_path);
-        }
-        return;
-    }
-    if (mission_path.empty() || buildtree::tree_file_size(spawn_path) <= 0) {
-        return;
-    }
-    // A removal changes the tree as a write does: never through a link leading out of it.
-    if (buildtree::tree_file_lies_outside(spawn_path)) {
-        report_unwritten(result, spawn_path);
-        return;
-    }
-    std::error_code error;
-    std::filesystem::remove(buildtree::resolve_tree_path(spawn_path), error);
-    if (error) {
-        report_unwritten(result, spawn_path);
+        set.write(spawn_path, bytes);
+    } else if (!mission_path.empty() && buildtree::tree_file_size(spawn_path) > 0) {
+        set.remove(spawn_path);
     }
 }
 
@@ -355,28 +401,28 @@ MapSaveResult save_map_and_mission(const MissionForm& form, int slot, MapSaveMod
     if (!checks.passed) {
         return result;
     }
-    result.saved = true;
     const std::string map_path = slot_map_path(slot, expanded_map_option);
     const std::string mission_path = slot_mission_path(slot, expanded_map_option);
+    SaveSet set(result);
     if (mode != MapSaveMode::MISSION_ONLY) {
-        if (buildtree::write_tree_bytes(map_path, map_file_bytes())) {
-            result.play_jingle = mode == MapSaveMode::MAP_ONLY;
-        } else {
-            report_unwritten(result, map_path);
-        }
+        set.write(map_path, map_file_bytes());
     }
     if (mode != MapSaveMode::MAP_ONLY) {
-        if (buildtree::write_tree_bytes(mission_path, mission_file_bytes(form, checks))) {
-            result.play_jingle = true;
+        set.write(mission_path, mission_file_bytes(form, checks));
+    }
+    add_spawn_points(set, mission_path);
+    result.saved = true;
+    if (!set.commit()) {
+        result.saved = false;
+    } else {
+        result.play_jingle = true;
+        if (mode != MapSaveMode::MAP_ONLY) {
             state().map_changed = 0; // the order numbers given at load are in the file now
-        } else {
-            report_unwritten(result, mission_path);
         }
     }
     if (upgrades != nullptr) {
         save_upgrades(result, *upgrades);
     }
-    save_spawn_points(result, mission_path);
     return result;
 }
 

@@ -203,6 +203,28 @@ std::pair<int, int> write_house(Writer& out, int house, int index, bool mission_
     return spawn;
 }
 
+// A house with nothing on the map has no spawn point: the game would be given one off the map.
+std::string empty_house_message()
+{
+    for (int house : yaml_house_order()) {
+        bool placed = false;
+        for_each_cell([&](const MapCell& cell, int, int) {
+            placed = placed || (cell.building != 0 && cell.building_house == house) ||
+                     (cell.unit_type != 0 && cell.unit_house == house);
+        });
+        if (!placed) {
+            const std::string key = YAML_HOUSES[static_cast<std::size_t>(house)].key;
+            return "house " + key +
+                   " has nothing on the map, so it has no spawn point: place a structure or a "
+                   "unit of it, or export as pvp | у дома " +
+                   key +
+                   " на карте ничего нет, и точки спавна у него нет: поставьте его здание или "
+                   "юнит, или экспортируйте как pvp";
+        }
+    }
+    return "";
+}
+
 void write_terrain(Writer& out)
 {
     out.line("TERRAIN_MATRIX:");
@@ -260,10 +282,11 @@ std::string check_yaml_alliances(bool mission_mode)
                 alliances.insert(house.alliance);
             }
         }
-        return alliances.size() >= 2 ? ""
-                                     : "if this map is a mission - should have 2 or more ally | "
-                                       "если это карта сценария - должно быть как минимум 2 "
-                                       "альянса";
+        if (alliances.size() < 2) {
+            return "if this map is a mission - should have 2 or more ally | если это карта "
+                   "сценария - должно быть как минимум 2 альянса";
+        }
+        return empty_house_message();
     }
     int spawns = 0;
     for_each_cell([&](const MapCell& cell, int, int) { spawns += cell.spawn_point != 0; });
@@ -290,7 +313,7 @@ std::string yaml_refusal_message()
 
 std::string map_yaml_text(bool mission_mode)
 {
-    if (!yaml_refusal_message().empty()) {
+    if (!yaml_refusal_message().empty() || (mission_mode && !empty_house_message().empty())) {
         return {};
     }
     Writer out;
@@ -326,6 +349,9 @@ std::string map_yaml_text(bool mission_mode)
 std::string export_map_yaml(const std::string& path, bool mission_mode)
 {
     std::string refusal = yaml_refusal_message();
+    if (refusal.empty() && mission_mode) {
+        refusal = empty_house_message();
+    }
     if (!refusal.empty()) {
         return refusal;
     }

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <system_error>
 #include <vector>
 
 namespace maps {
@@ -55,22 +54,12 @@ void report_unwritten_file(buildtree::Problems& problems, const std::string& tre
     problems.push_back({message.title, message.text});
 }
 
-// Written to a temporary file beside the icon first, so a failed write keeps the old icon.
+// Written as every tree file is (save_png is atomic), so a failed write keeps the old icon and
+// no link leads the write out of the tree.
 bool save_template_icon(const std::string& tree_path, const ui::Picture& icon)
 {
     const std::filesystem::path path = buildtree::resolve_tree_path(tree_path);
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    if (!ui::save_png(icon, temporary.string())) {
-        return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    return !path.empty() && ui::save_png(icon, path.string());
 }
 
 } // namespace

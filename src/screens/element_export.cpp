@@ -5,6 +5,7 @@
 #include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
+#include "buildtree/write_refusal.h"
 #include "platform/audio/sounds.h"
 #include "platform/os/atomic_file.h"
 #include "screens/state.h"
@@ -26,7 +27,8 @@ void refuse(buildtree::Problems& problems, const std::string& text)
 
 void report_unsaved(buildtree::Problems& problems, const std::string& path)
 {
-    refuse(problems, "cant save " + path + " file | не могу сохранить файл " + path);
+    refuse(problems, buildtree::with_tree_reason(
+                         "cant save " + path + " file | не могу сохранить файл " + path, path));
 }
 
 std::string_view as_text(const std::vector<std::uint8_t>& bytes)

@@ -6,9 +6,11 @@
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
+#include "buildtree/write_refusal.h"
 #include "objgfx/state.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/text_codec.h"
+#include "platform/os/tree_entries.h"
 #include "screens/element_export.h"
 #include "screens/screen_palettes.h"
 
@@ -336,7 +338,8 @@ struct Run {
 void report_unsaved(Run& run, const std::string& path)
 {
     run.report.problems.push_back(
-        {ERROR_TITLE, "Cant save file " + path + " | Ошибка при сохранении " + path});
+        {ERROR_TITLE, buildtree::with_tree_reason(
+                          "Cant save file " + path + " | Ошибка при сохранении " + path, path)});
 }
 
 // Stage 1: every layer placed into its temporary map, the title's halves joined, the include
@@ -344,10 +347,13 @@ void report_unsaved(Run& run, const std::string& path)
 void write_temporary_maps(Run& run)
 {
     const bool russian = buildtree::state().lang_ru_gfx != 0;
-    std::error_code ec;
+    // Without its folder every file of the stage would fail: one box says why.
     const std::filesystem::path temp = buildtree::resolve_tree_path(TEMP_FOLDER);
-    if (!temp.empty()) {
-        std::filesystem::create_directories(temp, ec);
+    if (temp.empty() || !os::make_folders(temp)) {
+        run.failed = true;
+        run.report.problems.push_back(
+            {ERROR_TITLE, buildtree::unmade_folder_text(TEMP_FOLDER, temp)});
+        return;
     }
     std::uint16_t counter = 0;
     int made = 0;
@@ -441,11 +447,12 @@ bool put_cursor_files(TreeUpdate& out, buildtree::Problems& problems)
 
 bool commit_tree(Run& run, const TreeUpdate& out)
 {
-    if (out.commit()) {
+    std::string failed;
+    if (out.commit(&failed)) {
         return true;
     }
     run.report.log(ERROR_LINE);
-    report_unsaved(run, run.files.tree_folder);
+    report_unsaved(run, failed);
     return false;
 }
 
@@ -594,16 +601,24 @@ const std::string* TreeUpdate::find(const std::string& tree_path) const
     return nullptr;
 }
 
-bool TreeUpdate::commit() const
+bool TreeUpdate::commit(std::string* failed) const
 {
     os::TreeWriter writer;
     for (const auto& [path, content] : m_files) {
         const std::filesystem::path real = buildtree::resolve_tree_path(path);
         if (real.empty() || !writer.stage(real, content)) {
+            if (failed != nullptr) {
+                *failed = path;
+            }
             return false;
         }
     }
     if (!writer.commit()) {
+        for (const auto& [path, content] : m_files) {
+            if (failed != nullptr && buildtree::resolve_tree_path(path) == writer.failed()) {
+                *failed = path;
+            }
+        }
         return false;
     }
     for (const auto& step : m_after_commit) {

@@ -24,8 +24,8 @@ public:
     // The content put for a path; nullptr when none was.
     const std::string* find(const std::string& tree_path) const;
     // Writes every file through one staged commit. False, the tree untouched, when any path
-    // leaves the tree or any file cannot be written.
-    bool commit() const;
+    // leaves the tree or any file cannot be written; `failed` then names that file.
+    bool commit(std::string* failed = nullptr) const;
     // A step run after a commit that succeeded, for tables that must match what was written.
     void after_commit(std::function<void()> step);
     const std::vector<std::pair<std::string, std::string>>& files() const { return m_files; }

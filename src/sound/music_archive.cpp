@@ -2,6 +2,7 @@
 #include "sound/music_archive.h"
 
 #include "platform/os/paths.h"
+#include "platform/os/tree_entries.h"
 #include "platform/resources/resources.h"
 
 #include <archive.h>
@@ -169,8 +170,7 @@ std::string write_carried_song(const std::string& name, const fs::path& folder)
         if (rest.empty())
             return "bad carried file " + path;
         const fs::path target = folder / rest;
-        std::error_code ec;
-        fs::create_directories(target.parent_path(), ec);
+        os::make_folders(target.parent_path());
         const auto bytes = resources::find(path);
         std::FILE* file = std::fopen(target.c_str(), "wb");
         if (file == nullptr)
@@ -233,7 +233,7 @@ std::string put_in_place(const fs::path& root, const fs::path& target, const fs:
         return "cannot put the song in place";
     }
     if (!old.empty())
-        fs::remove_all(old, ec);
+        os::remove_entries(old);
     return "";
 }
 
@@ -323,8 +323,7 @@ std::string install_song(const MusicListEntry& entry, const fs::path& database,
 {
     if (!is_plain_song_name(entry.name))
         return "bad song name";
-    std::error_code ec;
-    fs::create_directories(database, ec);
+    os::make_folders(database);
     const fs::path unpacked = make_temporary_folder(database, UNPACK_STEM);
     if (unpacked.empty())
         return "cannot make a folder in " + database.string();
@@ -339,11 +338,11 @@ std::string install_song(const MusicListEntry& entry, const fs::path& database,
         if (error.empty())
             error = unpack_zip(archive_path, unpacked, UnpackLimits{}, options.cancel);
         if (!archive_path.empty())
-            fs::remove(archive_path, ec);
+            os::remove_entry(archive_path);
     }
     if (error.empty())
         error = put_in_place(song_root(unpacked), database / entry.name, database);
-    fs::remove_all(unpacked, ec);
+    os::remove_entries(unpacked);
     return error;
 }
 
@@ -361,7 +360,7 @@ void remove_interrupted_downloads(const fs::path& database)
             leftovers.push_back(it->path());
     }
     for (const fs::path& leftover : leftovers)
-        fs::remove_all(leftover, ec);
+        os::remove_entries(leftover);
 }
 
 } // namespace sound

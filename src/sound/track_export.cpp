@@ -1,7 +1,10 @@
 // Writing a converted VGM song as a GEMS project.
 #include "sound/track_export.h"
 
+#include "buildtree/write_refusal.h"
 #include "platform/os/atomic_file.h"
+#include "platform/os/paths.h"
+#include "platform/os/tree_entries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -234,15 +237,21 @@ std::string export_track(const fs::path& folder, const std::string& base,
     const std::vector<TrackExportFile> files = track_export_files(conversion, base, tempo);
     if (files.empty())
         return "no context for code file";
+    if (!os::make_folders(folder)) {
+        const std::string& failure = files.front().failure;
+        return os::leads_out_of_tree(folder)
+                   ? failure + "\n\n" + buildtree::unmade_folder_text(folder.string(), folder)
+                   : failure;
+    }
     std::error_code error;
-    fs::create_directories(folder, error);
     os::TreeWriter writer;
     for (const TrackExportFile& file : files) {
         // A folder in a file's place would only fail at the end, when others are replaced.
         const fs::path target = folder / file.name;
         if ((fs::exists(target, error) && !fs::is_regular_file(target, error)) ||
-            !writer.stage(target, file.bytes))
-            return file.failure;
+            !writer.stage(target, file.bytes)) {
+            return buildtree::with_reason(file.failure, file.name, target);
+        }
     }
     if (!writer.commit())
         return files.front().failure;

@@ -158,16 +158,20 @@ TEST(MissionTexts, PasswordsReadSearchAndWriteBack)
     TreeCwd tree;
     tree.write("texts/password.asm",
                ansi_lines({"; passwords", "", "PassA_00:", "\t\tdc.b \"ABCDEFGHIJ\"", "\t\tdc.b 0",
-                           "  PassA_01: ; second", "\t\tdc.b \"KL MN\"  ; blanks go", "\t\tdc.b 0",
-                           "PassA_00:", "\t\tdc.b \"SHADOWED00\""}));
+                           "  PassA_01: ; second \"quoted\"", "\t\tdc.b \"KL MN\"  ; \"comment\"",
+                           "\t\tdc.b 0", "PassA_00:", "\t\tdc.b \"SHADOWED00\"",
+                           "PassA_02:", "\tdc.b\t\"A:B;C D E \"; as the assembler reads it"}));
     ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty());
     const std::vector<PasswordEntry>& passwords = state().passwords;
-    ASSERT_EQ(passwords.size(), 4U);
+    ASSERT_EQ(passwords.size(), 5U);
     EXPECT_EQ(passwords[0].label, "");
     EXPECT_EQ(passwords[1].label, "PassA_00:");
     EXPECT_EQ(passwords[1].text, "ABCDEFGHIJ");
     EXPECT_EQ(passwords[2].label, "PassA_01:");
-    EXPECT_EQ(passwords[2].text, "KLMN");
+    // The text between the quotes, as the assembler takes it: blanks, ":" and ";" are letters.
+    EXPECT_EQ(passwords[2].text, "KL MN");
+    EXPECT_EQ(passwords[4].label, "PassA_02:");
+    EXPECT_EQ(passwords[4].text, "A:B;C D E ");
     EXPECT_EQ(find_password("PassA_00:"), 1);
     EXPECT_EQ(find_password("PassO_00:"), 0);
 
@@ -176,7 +180,8 @@ TEST(MissionTexts, PasswordsReadSearchAndWriteBack)
     const std::string written = testenv::read_bytes(tree.path() / "texts/password.asm");
     EXPECT_EQ(written, ansi_lines({"PassA_00:", "\t\tdc.b \"ABCDEFGHIJ\"", "\t\tdc.b 0",
                                    "PassA_01:", "\t\tdc.b \"NEWPASS123\"", "\t\tdc.b 0",
-                                   "PassA_00:", "\t\tdc.b \"SHADOWED00\"", "\t\tdc.b 0"}));
+                                   "PassA_00:", "\t\tdc.b \"SHADOWED00\"", "\t\tdc.b 0",
+                                   "PassA_02:", "\t\tdc.b \"A:B;C D E \"", "\t\tdc.b 0"}));
     ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty());
     EXPECT_EQ(passwords_file_bytes(), written);
     EXPECT_TRUE(test::take_boxes().empty());

@@ -171,12 +171,19 @@ TEST(TreeText, AWriteThroughAFolderLinkGoesOnlyWhereTheLinkStaysInTheTree)
               "file surfaces.asm is not written: its real place lies outside the build tree (a "
               "link leads out) | файл surfaces.asm не записан: его настоящее место вне дерева "
               "сборки (ссылка ведёт наружу)");
+    // A read-only file says so; one held by another program keeps the busy text.
     EXPECT_EQ(unwritten_tree_file_text("dialogs_hack.asm", "texts\\dialogs_hack.asm"),
-              "file dialogs_hack.asm is busy for rewrite | файл dialogs_hack.asm занят другим "
+              "file dialogs_hack.asm is not written: it is read-only | файл dialogs_hack.asm не "
+              "записан: он только для чтения");
+    EXPECT_EQ(unwritten_tree_file_text("script_id.asm", "units\\script_id.asm"),
+              "file script_id.asm is busy for rewrite | файл script_id.asm занят другим "
               "приложением");
-    EXPECT_EQ(unwritten_tree_files_text({"texts\\dialogs_hack.asm", "misc\\surfaces.asm"}),
+    EXPECT_EQ(unwritten_tree_files_text(
+                  {"texts\\dialogs_hack.asm", "misc\\surfaces.asm", "units\\script_id.asm"}),
               "files are busy for rewrite | файлы заняты другим приложением:\n"
-              "texts\\dialogs_hack.asm\n\n"
+              "units\\script_id.asm\n\n"
+              "files are not written: they are read-only | файлы не записаны: они только для "
+              "чтения:\ntexts\\dialogs_hack.asm\n\n"
               "files are not written: their real place lies outside the build tree (a link leads "
               "out) | файлы не записаны: их настоящее место вне дерева сборки (ссылка ведёт "
               "наружу):\nmisc\\surfaces.asm");

@@ -11,18 +11,18 @@
 
 namespace os {
 
-namespace {
-
 // A file the user made read-only is not replaced, as the Windows program could not open it for
 // writing; root passes access(), so the write bits decide as well.
 bool is_read_only(const std::filesystem::path& path)
 {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        return false; // a new file
+    if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+        return false; // a new file, or a folder in the file's place
     }
     return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
+
+namespace {
 
 // Syncs the folder holding `path`, so that a rename into it survives a power cut.
 void sync_folder(const std::filesystem::path& path)

@@ -18,6 +18,10 @@ namespace os {
 // folder (`leads_out_of_tree`: a file link or a folder link on the way leading out), is refused,
 // nothing written.
 
+// True when `path` (a link's target for a link) is a file the user made read-only, which no
+// write below replaces.
+bool is_read_only(const std::filesystem::path& path);
+
 // Writes `bytes` as the whole new content of `path`. Returns false (old file untouched) on failure.
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
 

@@ -2,7 +2,10 @@
 #include "shell/app/repair.h"
 
 #include "buildtree/tree_file.h"
+#include "buildtree/write_refusal.h"
 #include "platform/os/atomic_file.h"
+#include "platform/os/paths.h"
+#include "platform/os/tree_entries.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
@@ -50,15 +53,16 @@ struct Repair {
     const RepairHooks& hooks;
     State& s;
     std::vector<std::string> manifest;
+    fs::path outside{}; // the first folder refused because a link leads it out of the tree
 
     void failed() { s.repair_failed = 1; }
 
     bool make_folder(const fs::path& folder)
     {
-        std::error_code ec;
-        fs::create_directory(folder, ec);
-        if (fs::is_directory(folder, ec))
+        if (os::make_folder(folder))
             return true;
+        if (outside.empty() && os::leads_out_of_tree(folder))
+            outside = folder;
         failed();
         return false;
     }
@@ -166,9 +170,7 @@ void Repair::restore_tool(int entry, const char* name, const char* tree_copy, co
         ui::MessageAnswer::YES)
         return;
     const fs::path kit = s.work_folder / "gemstest";
-    std::error_code ec;
-    fs::create_directories(kit, ec);
-    if (install_tool(tree_copy, kit / file))
+    if (os::make_folders(kit) && install_tool(tree_copy, kit / file))
         s.startup_check_states[entry] = 0;
     else
         failed();
@@ -194,8 +196,7 @@ void Repair::make_sox_folder()
         start = end + 1;
     }
     const fs::path link = s.sox_folder / "sox";
-    fs::remove(link, ec);
-    if (sox.empty() || (fs::create_symlink(sox, link, ec), ec))
+    if (sox.empty() || !os::remove_entry(link) || !os::make_link(sox, link))
         failed();
     s.startup_check_states[CHECK_SOX_FOLDER] = 0;
 }
@@ -264,8 +265,12 @@ RepairResult Repair::finish()
     for (int entry = CHECK_WORK_FOLDER; entry <= CHECK_INCLUDE_ASM; ++entry)
         pending = pending || s.startup_check_states[entry] != 0;
     if (pending)
-        ui::message_box("Error | Ошибка", "Creation ZOQ's items fail.\n\nСоздание файлов и папок "
-                                          "редактора завершилось ошибкой.");
+        ui::message_box("Error | Ошибка",
+                        "Creation ZOQ's items fail.\n\nСоздание файлов и папок редактора "
+                        "завершилось ошибкой." +
+                            (outside.empty() ? std::string()
+                                             : "\n\n" + buildtree::unmade_folder_text(
+                                                            outside.string(), outside)));
     return RepairResult::CONTINUE;
 }
 
@@ -317,10 +322,7 @@ RepairResult repair_work_folder(const RepairHooks& hooks)
     if (repair.manifest.empty())
         repair.failed();
 
-    std::error_code ec;
-    if (s.startup_check_states[CHECK_GEMS_DATABASE] &&
-        (fs::create_directory(s.gems_database_folder, ec),
-         fs::is_directory(s.gems_database_folder, ec)))
+    if (s.startup_check_states[CHECK_GEMS_DATABASE] && os::make_folder(s.gems_database_folder))
         s.startup_check_states[CHECK_GEMS_DATABASE] = 0;
     if (s.startup_check_states[CHECK_WORK_FOLDER])
         repair.make_work_folder();

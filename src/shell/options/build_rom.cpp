@@ -6,9 +6,11 @@
 #include "buildtree/program_runner.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/write_refusal.h"
 #include "platform/os/clock.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
+#include "platform/os/tree_entries.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
@@ -205,8 +207,12 @@ void run_gems_combiner(const std::string& project, bool hidden)
 
 AssembleResult run_assembler(const ToolRun& run, const fs::path& rom, std::string* output)
 {
-    std::error_code error;
-    fs::remove(rom, error);
+    // An old ROM left in place could pass for this run's; one a link leads out of the tree to is
+    // not removed, so the run stops there.
+    if (!os::remove_entry(rom) && os::leads_out_of_tree(rom)) {
+        ui::message_box("error", buildtree::unwritten_file_text(rom.filename().string(), rom));
+        return AssembleResult::STOPPED;
+    }
     int flags = buildtree::LAUNCH_HIDE | buildtree::LAUNCH_OPEN;
     if (output)
         flags |= buildtree::LAUNCH_READ;

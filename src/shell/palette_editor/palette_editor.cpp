@@ -1,6 +1,7 @@
 // The Palette Editor window, its event loop, Send, Save and the close that puts the palettes back.
 #include "shell/palette_editor/palette_editor.h"
 
+#include "buildtree/write_refusal.h"
 #include "objgfx/palettes.h"
 #include "objgfx/state.h"
 #include "platform/ui/dialogs.h"
@@ -330,7 +331,9 @@ void save_palettes(PaletteEditor& editor)
 {
     if (!objgfx::write_game_palettes()) {
         ui::message_box("Error! | Ошибка!",
-                        "Cant create new gamepal.asm! | Не могу создать новый gamepal.asm!");
+                        buildtree::with_tree_reason("Cant create new gamepal.asm! | Не могу "
+                                                    "создать новый gamepal.asm!",
+                                                    "gfx\\palettes\\gamepal.asm"));
         return;
     }
     // The file keeps colour 0 as 0, which every start reads as the transparent colour: a sent

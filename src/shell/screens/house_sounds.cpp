@@ -48,9 +48,13 @@ void save_house_sounds()
             continue;
         const int combo = COMBO_FIRST_HOUSE_SOUND + int(k);
         const int chosen = m.state(combo);
-        lines[std::size_t(index)].operand = m.text(combo) == NO_SONG || chosen < 0
-                                                ? std::string(NO_SONG_VALUE)
-                                                : std::to_string(chosen);
+        // A combo with no chosen item (a song number the game's list lacks, or no list at all)
+        // keeps the number the file holds; so does a row whose song the user left as it was.
+        std::string& operand = lines[std::size_t(index)].operand;
+        const int value = m.text(combo) == NO_SONG ? NO_SONG_NUMBER : chosen;
+        if (chosen < 0 || value == buildtree::read_number(operand))
+            continue;
+        operand = value == NO_SONG_NUMBER ? std::string(NO_SONG_VALUE) : std::to_string(value);
     }
     show_problems(buildtree::save_house_info());
 }

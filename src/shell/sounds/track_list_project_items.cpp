@@ -83,6 +83,19 @@ fs::path copy_target(const std::string& text)
     return track_project_path(text == TEST_PROJECT_ROW ? 0 : 1, text);
 }
 
+// The real place of a project folder, when it is a folder within `root` and in the tree; a link
+// that stays there is followed, as every write follows it.
+std::optional<fs::path> slot_folder(const fs::path& folder, const fs::path& root)
+{
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec) || os::leads_out_of_tree(folder))
+        return std::nullopt;
+    const fs::path real = fs::canonical(folder, ec);
+    if (ec || !os::lies_within(real, root))
+        return std::nullopt;
+    return real;
+}
+
 bool is_plain_file(const fs::path& file)
 {
     std::error_code ec;
@@ -187,8 +200,8 @@ void paste_project(const Row& row)
     if (target.empty())
         return;
     const std::optional<Bytes> project = sound::read_gems_file(source);
-    const std::optional<fs::path> target_folder = os::real_folder_within(
-        target.parent_path(), project_root(row.text == TEST_PROJECT_ROW ? 0 : 1));
+    const std::optional<fs::path> target_folder =
+        slot_folder(target.parent_path(), project_root(row.text == TEST_PROJECT_ROW ? 0 : 1));
     ProjectCopy copy(source.parent_path(), target_folder.value_or(fs::path()));
     if (!project || !target_folder ||
         !copy.copy_project(*project, *target_folder / target.filename())) {
@@ -243,8 +256,7 @@ void remove_context(const Row& row)
     if (!project)
         return;
     // The slot's folder comes from the tree's song list: it must really lie in the tree.
-    const std::optional<fs::path> folder =
-        os::real_folder_within(project->parent_path(), s.program_folder);
+    const std::optional<fs::path> folder = slot_folder(project->parent_path(), s.program_folder);
     const std::string name = project->stem().string();
     if (!folder) {
         report_unwritten(*project);

@@ -123,8 +123,10 @@ void save_password(int house, int mission)
     const bool russian = s.lang_ru_password != 0;
     if (!buildtree::save_passwords_file(russian)) {
         // Not remembered as saved, so the next Save writes the file again.
-        ui::message_box("error", "cant save passwords data into file " +
-                                     std::string(russian ? "password_rus.asm" : "password.asm"));
+        ui::message_box("error", buildtree::with_tree_reason(
+                                     "cant save passwords data into file " +
+                                         std::string(russian ? "password_rus.asm" : "password.asm"),
+                                     buildtree::passwords_file_name(russian)));
         return;
     }
     s.current_password_text = password;
@@ -179,11 +181,12 @@ void on_dialogs_save(const ui::Event& event)
     store_texts(house, mission);
     if (!buildtree::save_dialogs_file(s.lang_ru_dialogs != 0)) {
         const std::string file = buildtree::dialogs_file_name(s.lang_ru_dialogs != 0);
-        ui::message_box("error | ошибка",
-                        buildtree::tree_file_lies_outside(file)
-                            ? buildtree::outside_tree_text(file)
-                            : "dialogs file is busy for rewrite | файл диалогов занят другим "
-                              "приложением");
+        const std::string reason = buildtree::unwritten_tree_reason(file, file);
+        ui::message_box("error | ошибка", !reason.empty()
+                                              ? reason
+                                              : "dialogs file " + file +
+                                                    " is busy for rewrite | файл диалогов " + file +
+                                                    " занят другим приложением");
     }
     if (mission > 0) {
         save_password(house, mission);

@@ -3,6 +3,7 @@
 #include "buildtree/include_loader.h"
 #include "buildtree/names_files.h"
 #include "buildtree/state.h"
+#include "buildtree/tree_file.h"
 #include "buildtree/upgrade_table.h"
 #include "maps/game_tables.h"
 #include "maps/map_edit.h"
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 
 namespace maps {
 namespace {
@@ -453,22 +456,67 @@ TEST_F(SavedSlot, StructuresAreWrittenByOrderNumberAndBlowsOnlyWhenPresent)
               std::string::npos);
 }
 
-TEST_F(SavedSlot, FilesThatCannotBeWrittenAreReportedAndTheRestWritten)
+// A Save whose files cannot all be written writes none of them, so the map and its mission never
+// disagree; each file that stopped it is named with its reason.
+class RefusedSlot : public SavedSlot {
+protected:
+    void expect_nothing_written(const std::vector<std::string>& messages)
+    {
+        map_cell(5, 6)->terrain = 200;
+        form.credits[1] = "7";
+        map_cell(3, 30)->spawn_point = 0;
+        const MapSaveResult result = save();
+        EXPECT_FALSE(result.saved);
+        EXPECT_FALSE(result.play_jingle);
+        EXPECT_EQ(texts(result), messages);
+        const SlotFiles after = slot_files(tree, 0, "0");
+        EXPECT_EQ(after.map, before.map);
+        if (std::filesystem::is_regular_file(buildtree::resolve_tree_path(mission_path()))) {
+            EXPECT_EQ(after.mission, before.mission);
+        }
+        EXPECT_EQ(after.spawn, before.spawn);
+    }
+    static std::string outside(const std::string& file)
+    {
+        return "error | ошибка / file " + file +
+               " is not written: its real place lies outside the build tree (a link leads out) | "
+               "файл " +
+               file + " не записан: его настоящее место вне дерева сборки (ссылка ведёт наружу)";
+    }
+    static std::string read_only(const std::string& file)
+    {
+        return "error | ошибка / file " + file + " is not written: it is read-only | файл " + file +
+               " не записан: он только для чтения";
+    }
+    // The slot's paths, known once the lists are loaded.
+    static std::string map_path() { return slot_map_path(0, "0"); }
+    static std::string mission_path() { return slot_mission_path(0, "0"); }
+};
+
+TEST_F(RefusedSlot, AFolderInTheMissionsPlaceStopsTheMapToo)
 {
-    // A folder where the mission file should be: the rename over it fails.
     std::filesystem::remove(tree.path() / "missions/atr/scena001.bin");
     std::filesystem::create_directory(tree.path() / "missions/atr/scena001.bin");
-    map_cell(5, 6)->terrain = 200;
-    const MapSaveResult result = save();
-    EXPECT_FALSE(result.saved);
-    EXPECT_FALSE(result.play_jingle);
-    ASSERT_EQ(result.messages.size(), 1U);
-    EXPECT_EQ(result.messages[0].text,
-              "file missions\\atr\\scena001.bin is busy for rewrite | файл "
-              "missions\\atr\\scena001.bin занят другим приложением");
-    const SlotFiles after = slot_files(tree, 0, "0");
-    EXPECT_NE(after.map, before.map);
-    EXPECT_EQ(after.spawn, before.spawn);
+    expect_nothing_written({"error | ошибка / file missions\\atr\\scena001.bin is busy for rewrite "
+                            "| файл missions\\atr\\scena001.bin занят другим приложением"});
+}
+
+TEST_F(RefusedSlot, MissionsLinkedOutOfTheTreeStopTheMapToo)
+{
+    std::filesystem::rename(tree.path() / "missions", tree.outside() / "missions");
+    std::filesystem::create_directory_symlink(tree.outside() / "missions",
+                                              tree.path() / "missions");
+    const std::uint64_t outside_before = testenv::hash_tree(tree.outside() / "missions");
+    expect_nothing_written({outside(mission_path()), outside(mission_path() + ".toyaml")});
+    EXPECT_EQ(testenv::hash_tree(tree.outside() / "missions"), outside_before);
+}
+
+TEST_F(RefusedSlot, AReadOnlyMapAndMissionStopTheSpawnPointsToo)
+{
+    for (const std::string& path : {map_path(), mission_path()}) {
+        ::chmod(buildtree::resolve_tree_path(path).c_str(), 0444);
+    }
+    expect_nothing_written({read_only(map_path()), read_only(mission_path())});
 }
 
 TEST_F(SavedSlot, ChangedUpgradesAreSavedInEveryMode)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace maps {
 namespace {
 
@@ -149,16 +151,34 @@ TEST(MapYaml, HousesOrderNamesAndSpawnPoints)
     EXPECT_EQ(yaml_house_order(), (std::vector<int>{1, 0, 2, 4}));
     set_default_yaml_alliances();
     EXPECT_EQ(s.mission_houses[4].alliance, 3);
+    // Ordos has nothing on the map, so no spawn point: a mission is refused naming it, as the
+    // game would get one off the map; pvp needs none and writes the house.
+    const std::string nothing =
+        "house ORD has nothing on the map, so it has no spawn point: place a structure or a unit "
+        "of it, or export as pvp | у дома ORD на карте ничего нет, и точки спавна у него нет: "
+        "поставьте его здание или юнит, или экспортируйте как pvp";
+    EXPECT_EQ(check_yaml_alliances(true), nothing);
+    EXPECT_EQ(map_yaml_text(true), "");
+    testenv::TempDir dir;
+    const std::string path = (dir.path() / "out.yaml").string();
+    EXPECT_EQ(export_map_yaml(path, true), nothing);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_NE(map_yaml_text(false).find("  - ALLIANCE: 2\r\n    KEY: ORD\r\n  - ALLIANCE: 3\r\n"),
+              std::string::npos);
+
+    unit(12, 20, 14, 2); // an Ordos trike
+    EXPECT_EQ(check_yaml_alliances(true), "");
     const std::string text = map_yaml_text(true);
     EXPECT_NE(text.find("    - 0_0.5_29:2_-1_SHAI_HULUD\r\n"), std::string::npos);
-    EXPECT_NE(text.find("  - ALLIANCE: 2\r\n    KEY: ORD\r\n    SPAWN_POINT_INDEX: 2\r\n"),
+    EXPECT_NE(text.find("  - ALLIANCE: 2\r\n    KEY: ORD\r\n    INITIAL_UNITS:\r\n"
+                        "      - \"11:12_TRIKE\"\r\n    SPAWN_POINT_INDEX: 2\r\n"),
               std::string::npos);
     EXPECT_NE(text.find("    KEY: COR\r\n    INITIAL_BUILDINGS: [\"8:23_SLAB22\"]\r\n"
                         "    INITIAL_UNITS:\r\n      - \"9:21_SARDUKARS\"\r\n"
                         "      - \"10:21_MCV\"\r\n    SPAWN_POINT_INDEX: 3\r\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("  - \"24:26\"\r\n  - \"-1:32\"\r\n  - \"10:21\"\r\n"), std::string::npos);
+    EXPECT_NE(text.find("  - \"24:26\"\r\n  - \"11:12\"\r\n  - \"10:21\"\r\n"), std::string::npos);
 }
 
 TEST(MapYaml, AllyChecks)

@@ -164,20 +164,28 @@ TEST_F(HandScreen, WithinTheLimitTheTileFilesAreCarriedOverAndOverItTheyAreMerge
 
 TEST_F(HandScreen, AFailureWhileTheTreeIsWrittenLeavesEveryTreeFileAsItWas)
 {
+    // The box names the file that stopped the run, with the reason where one is known.
     struct Case {
         const char* what;
         void (*spoil)(const test::TreeCwd&);
+        const char* box;
     };
     const Case cases[] = {
         {"a folder where the map goes",
          [](const test::TreeCwd& t) {
              fs::remove(t / "gfx/menu/options/options.bin");
              fs::create_directory(t / "gfx/menu/options/options.bin");
-         }},
+         },
+         "Error | Ошибка / Cant save file gfx\\menu\\options\\options.bin | Ошибка при "
+         "сохранении gfx\\menu\\options\\options.bin"},
         {"a read-only palette file",
          [](const test::TreeCwd& t) {
              ::chmod((t / "gfx/menu/options/optsmenu_pal1.bin").c_str(), 0444);
-         }},
+         },
+         "Error | Ошибка / Cant save file gfx\\menu\\options\\optsmenu_pal1.bin | Ошибка при "
+         "сохранении gfx\\menu\\options\\optsmenu_pal1.bin\n\nfile "
+         "gfx\\menu\\options\\optsmenu_pal1.bin is not written: it is read-only | файл "
+         "gfx\\menu\\options\\optsmenu_pal1.bin не записан: он только для чтения"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,9 +194,7 @@ TEST_F(HandScreen, AFailureWhileTheTreeIsWrittenLeavesEveryTreeFileAsItWas)
         const auto before = tree_files(tree.path());
         Log log;
         const ExportOutcome outcome = export_screen(14, log);
-        EXPECT_EQ(testenv::problem_lines(log.problems),
-                  std::vector<std::string>{"Error | Ошибка / Cant save file gfx\\menu\\options\\ | "
-                                           "Ошибка при сохранении gfx\\menu\\options\\"});
+        EXPECT_EQ(testenv::problem_lines(log.problems), std::vector<std::string>{c.box});
         EXPECT_FALSE(outcome.done);
         EXPECT_EQ(outcome.reopen_screen, NO_SCREEN);
         EXPECT_EQ(log.lines.back(), "error | ошибка");

@@ -247,7 +247,9 @@ TEST(TrackExportFiles, AFailedExportReportsItAndLeavesTheOldProject)
         bool folder;
         const char* message;
     };
-    const Case cases[] = {{"patch_02.raw", false, "cant create raw file"},
+    const Case cases[] = {{"patch_02.raw", false,
+                           "cant create raw file\n\nfile patch_02.raw is not written: it is "
+                           "read-only | файл patch_02.raw не записан: он только для чтения"},
                           {"sample_01.sfx", true, "cant create sfx file"}};
     for (const Case& c : cases) {
         const fs::path folder = dir.path() / c.in_the_way;
@@ -266,6 +268,22 @@ TEST(TrackExportFiles, AFailedExportReportsItAndLeavesTheOldProject)
         EXPECT_EQ(read_text(folder / "song.cfg"), "; старый\r\ncode 'song.code'\r\n");
         EXPECT_FALSE(fs::exists(folder / "song.code")) << c.in_the_way;
     }
+}
+
+// The test kit's folder linked out of the tree: the export makes no folder out there and says why.
+TEST(TrackExportFiles, AFolderALinkLeadsOutOfTheTreeIsNotMade)
+{
+    testenv::TempTree dir;
+    fs::create_directories(dir.outside() / "kit");
+    fs::create_directory_symlink(dir.outside() / "kit", dir.path() / "gemstest");
+    const fs::path folder = dir.path() / "gemstest" / "My" / "song";
+    EXPECT_EQ(sound::export_track(folder, "song", song_conversion(), 150),
+              "cant create cfg file\n\nfolder " + folder.string() +
+                  " is not made: its real place lies outside the build tree (a link leads out) | "
+                  "папка " +
+                  folder.string() +
+                  " не создана: её настоящее место вне дерева сборки (ссылка ведёт наружу)");
+    EXPECT_TRUE(fs::is_empty(dir.outside() / "kit"));
 }
 
 } // namespace

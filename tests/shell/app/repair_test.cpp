@@ -224,6 +224,54 @@ TEST_F(Repair, MissingCarriedDataIsReportedAsAFailure)
     EXPECT_EQ(shell::state().startup_check_states[shell::CHECK_WORK_FOLDER], 1);
 }
 
+// The working folder moved elsewhere and linked back in: "fix" makes the missing SOX folder and
+// its link only where the link stays in the tree, and otherwise says why it made nothing.
+TEST_F(Repair, AWorkFolderLinkedOutOfTheTreeGetsNothingMadeOutThere)
+{
+    ASSERT_EQ(check_and_repair(), shell::RepairResult::CONTINUE);
+    const struct {
+        const char* name;
+        fs::path moved_to;
+        bool made;
+    } cases[] = {
+        {"out of the tree", dir.outside() / "shared ZOQ", false},
+        {"inside the tree", dir / "kept" / "ZOQ", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::headless().clear_shown();
+        fs::create_directories(c.moved_to.parent_path());
+        fs::rename(dir / "ZOQ", c.moved_to);
+        fs::create_directory_symlink(c.moved_to, dir / "ZOQ");
+        fs::remove_all(c.moved_to / "SOX");
+        const auto outside_before = c.made ? 0 : testenv::hash_tree(c.moved_to);
+        if (!c.made)
+            ui::headless().answer_message(ui::MessageAnswer::OK);
+
+        ASSERT_EQ(check_and_repair(), shell::RepairResult::CONTINUE);
+        if (c.made) {
+            EXPECT_TRUE(ui::headless().shown().empty());
+            EXPECT_TRUE(fs::is_symlink(c.moved_to / "SOX" / "sox"));
+        } else {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(c.moved_to / "SOX")));
+            EXPECT_EQ(testenv::hash_tree(c.moved_to), outside_before);
+            const std::string folder = (dir / "ZOQ" / "SOX").string();
+            ASSERT_EQ(ui::headless().shown().size(), 1u);
+            EXPECT_EQ(ui::headless().shown()[0].text,
+                      "Creation ZOQ's items fail.\n\nСоздание файлов и папок редактора "
+                      "завершилось ошибкой.\n\nfolder " +
+                          folder +
+                          " is not made: its real place lies outside the build tree (a link "
+                          "leads out) | папка " +
+                          folder +
+                          " не создана: её настоящее место вне дерева сборки (ссылка ведёт "
+                          "наружу)");
+        }
+        fs::remove(dir / "ZOQ");
+        fs::rename(c.moved_to, dir / "ZOQ");
+    }
+}
+
 } // namespace
 
 TEST(CarriedResources, EmbeddedDataIsTheSourceFolders)

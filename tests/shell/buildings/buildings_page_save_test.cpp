@@ -99,8 +99,8 @@ TEST_F(BuildingsPage, AReadOnlyRuleFileIsRefusedAndTheEditWaitsForTheNextSave)
     save();
     ASSERT_EQ(ui::headless().shown().size(), 1u);
     EXPECT_EQ(ui::headless().shown()[0].text,
-              "file starport_stock.asm is busy for rewrite | файл starport_stock.asm занят "
-              "другим приложением");
+              "file starport_stock.asm is not written: it is read-only | файл "
+              "starport_stock.asm не записан: он только для чтения");
     EXPECT_EQ(file("buildings/starport_stock.asm"), sample("buildings/starport_stock.asm"));
     EXPECT_EQ(changed_files(), std::set<std::string>{});
     EXPECT_EQ(buildtree::state().starport_stock.min_price[0], 65);

@@ -1,7 +1,9 @@
 // The YAML export from the maps menu: the save requester with the path kept for next time, the
 // "ally setting" window's columns and defaults, its checks on "ok" with their messages, the
 // mode kept after "Cancel", and a file that cannot be created.
+#include "maps/map_grid.h"
 #include "maps/map_yaml.h"
+#include "maps/state.h"
 #include "platform/os/text_codec.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page_state.h"
@@ -132,6 +134,37 @@ TEST_F(YamlExportWindow, OkRefusesOneAllianceAndExportsTheChoice)
     const std::string text = testenv::read_bytes(dialog.path);
     EXPECT_EQ(text, os::utf8_to_ansi(maps::map_yaml_text(true)));
     EXPECT_NE(text.find("  - ALLIANCE: 2\r\n    KEY: HRK\r\n"), std::string::npos);
+    expect_closed();
+}
+
+// A mission needs a spawn point for every house it writes: an enabled house with nothing on the
+// map is named, nothing is written, and the window stays open for "pvp" or "Cancel".
+TEST_F(YamlExportWindow, AHouseWithNothingOnTheMapIsNamedAndTheWindowStaysOpen)
+{
+    maps::State& s = maps::state();
+    for (int row = 1; row < s.map_size; ++row) {
+        for (int col = 1; col < s.map_size; ++col) {
+            maps::MapCell& cell = *maps::map_cell(col, row);
+            if (cell.building != 0 && cell.building_house == 2)
+                cell.building = 0;
+            if (cell.unit_type != 0 && cell.unit_house == 2)
+                cell.unit_type = 0;
+        }
+    }
+    s.mission_houses[2].enabled = 1; // the ordos
+    YamlAllyDialog dialog{output("map.yaml"), {}};
+    ASSERT_TRUE(open_yaml_ally_dialog(dialog));
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    ui::model().user_click(BUTTON_YAML_OK);
+    ui::model().user_click(BUTTON_YAML_CANCEL);
+    run_yaml_ally_loop(dialog);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "error");
+    EXPECT_EQ(shown()[0].text,
+              "house ORD has nothing on the map, so it has no spawn point: place a structure or a "
+              "unit of it, or export as pvp | у дома ORD на карте ничего нет, и точки спавна у "
+              "него нет: поставьте его здание или юнит, или экспортируйте как pvp");
+    EXPECT_FALSE(std::filesystem::exists(dialog.path));
     expect_closed();
 }
 

@@ -179,9 +179,9 @@ TEST_F(MelodyOptionsTest, AFailedWriteKeepsTheEditAndClosingAsks)
     type(FIELD_MELODY_TEMPO, "200");
     expect_boxes(1);
     click_save();
-    EXPECT_EQ(take_boxes(), std::vector<std::string>{"error | ошибка / file song.code is busy for "
-                                                     "rewrite | файл song.code занят другим "
-                                                     "приложением"});
+    EXPECT_EQ(take_boxes(), std::vector<std::string>{"error | ошибка / file song.code is not "
+                                                     "written: it is read-only | файл song.code "
+                                                     "не записан: он только для чтения"});
     EXPECT_EQ(file("gems/game/song/song.code"), SONG_CODE);
     EXPECT_EQ(ui::model().text(FIELD_MELODY_TEMPO), "200");
 

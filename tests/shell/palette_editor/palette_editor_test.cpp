@@ -309,7 +309,10 @@ TEST_F(PaletteEditorTest, ASaveThatCannotWriteIsReportedAndTheEditorStaysChanged
     click(BUTTON_PALETTE_SAVE);
     EXPECT_EQ(testenv::take_boxes(),
               std::vector<std::string>{"Error! | Ошибка! / Cant create new gamepal.asm! | Не могу "
-                                       "создать новый gamepal.asm!"});
+                                       "создать новый gamepal.asm!\n\nfile "
+                                       "gfx\\palettes\\gamepal.asm is not written: it is "
+                                       "read-only | файл gfx\\palettes\\gamepal.asm не записан: "
+                                       "он только для чтения"});
     EXPECT_FALSE(editor.quit);
     EXPECT_TRUE(ui::model().window_exists(WINDOW_PALETTE_EDITOR));
     EXPECT_EQ(row(2).colours[14], ATREIDES_STEPPED);
@@ -370,6 +373,37 @@ TEST_F(PaletteEditorTest, AfterARefusedSaveTheCloseAsksBeforeItDropsTheSentColou
     EXPECT_EQ(ui::headless().shown().size(), 1u);
     EXPECT_NE(palettes(), sent);
     EXPECT_EQ(row(2).colours[14], ATREIDES_STEPPED);
+}
+
+// A palette file a link leads out of the tree to, through its folder or itself, is not written,
+// and the box says so.
+TEST_F(PaletteEditorTest, ASaveThroughALinkOutOfTheTreeSaysWhy)
+{
+    const std::filesystem::path away = outside() / "palettes";
+    std::filesystem::rename(tree() / "gfx/palettes", away);
+    const std::string file = testenv::read_bytes(away / "gamepal.asm");
+    const std::string box =
+        "Error! | Ошибка! / Cant create new gamepal.asm! | Не могу создать новый "
+        "gamepal.asm!\n\nfile gfx\\palettes\\gamepal.asm is not written: its "
+        "real place lies outside the build tree (a link leads out) | файл "
+        "gfx\\palettes\\gamepal.asm не записан: его настоящее место вне "
+        "дерева сборки (ссылка ведёт наружу)";
+    for (const bool folder_link : {true, false}) {
+        SCOPED_TRACE(folder_link ? "folder link" : "file link");
+        std::filesystem::remove_all(tree() / "gfx/palettes");
+        if (folder_link) {
+            std::filesystem::create_directory_symlink(away, tree() / "gfx/palettes");
+        } else {
+            std::filesystem::create_directory(tree() / "gfx/palettes");
+            std::filesystem::create_symlink(away / "gamepal.asm", gamepal_path());
+        }
+        open();
+        testenv::expect_boxes(1);
+        click(BUTTON_PALETTE_SAVE);
+        EXPECT_EQ(testenv::take_boxes(), std::vector<std::string>{box});
+        EXPECT_EQ(testenv::read_bytes(away / "gamepal.asm"), file);
+        close_palette_editor(editor);
+    }
 }
 
 // The user's whole road: a house colour changed and saved through the main window's button; the

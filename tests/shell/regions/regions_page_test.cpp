@@ -379,8 +379,9 @@ TEST_F(RegionsTab, SaveGraphicsRefusesAZeroRowAndAFileThatCannotBeWritten)
     click(BUTTON_REGION_SAVE_GRAPHICS);
     EXPECT_EQ(testenv::take_boxes(),
               std::vector<std::string>{
-                  "error | ошибка / file gfx\\region_earth\\region_07.smd is busy for rewrite | "
-                  "файл gfx\\region_earth\\region_07.smd занят другим приложением"});
+                  "error | ошибка / file gfx\\region_earth\\region_07.smd is not written: it is "
+                  "read-only | файл gfx\\region_earth\\region_07.smd не записан: он только для "
+                  "чтения"});
     EXPECT_EQ(file("gfx/region_earth/region_parts.asm"), parts_before);
     std::filesystem::permissions(locked, std::filesystem::perms(0644));
     click(BUTTON_REGION_SAVE_GRAPHICS);
@@ -456,9 +457,9 @@ TEST_F(RegionsTab, SaveMissionsForTheFinaleChangesOnlyItsRegionColours)
     testenv::expect_boxes(1);
     click(BUTTON_REGION_SAVE_MISSIONS);
     EXPECT_EQ(testenv::take_boxes(),
-              std::vector<std::string>{"error | ошибка / file misc\\region_colors.asm is busy for "
-                                       "rewrite | файл misc\\region_colors.asm занят другим "
-                                       "приложением"});
+              std::vector<std::string>{"error | ошибка / file misc\\region_colors.asm is not "
+                                       "written: it is read-only | файл misc\\region_colors.asm "
+                                       "не записан: он только для чтения"});
     EXPECT_EQ(lines(COLORS), after);
     EXPECT_EQ(objgfx::state().campaign_regions[0].missions[10].region_slots[2], 1);
 }

@@ -165,8 +165,9 @@ TEST_F(SamplesEditorMenu, AFailedWriteIsReportedAndTheChangeKept)
     choose_samples(TITLE_ROW, {editor_click(shell::BUTTON_SAMPLE_IMPORT),
                                editor_click(shell::BUTTON_SAMPLES_SAVE)});
     EXPECT_EQ(take_boxes(), (std::vector<std::string>{
-                                CHOOSE_FILE, "error | ошибка / file kick.snd is busy for rewrite | "
-                                             "файл kick.snd занят другим приложением"}));
+                                CHOOSE_FILE, "error | ошибка / file kick.snd is not written: it is "
+                                             "read-only | файл kick.snd не записан: он только "
+                                             "для чтения"}));
     EXPECT_EQ(file("gems/game/title/kick.snd"), sample("gems/game/title/kick.snd"));
     EXPECT_EQ(file("gems/game/title/kick.sfx"), sample("gems/game/title/kick.sfx"));
     // The song's table still has the sample as it is on disk.

@@ -20,6 +20,8 @@
 
 #include <map>
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,6 +41,24 @@ protected:
                                             const testenv::TreeSnapshot& after)
     {
         return testenv::changed_files(before, after);
+    }
+
+    // Runs the export of the open screen to its end as a user does: the boxes it shows, in order,
+    // then the window closed.
+    static std::vector<std::string> export_boxes()
+    {
+        std::vector<std::string> boxes;
+        ui::headless().set_unexpected_dialog_hook([&](const ui::DialogRequest& request) {
+            boxes.push_back(request.title + " / " + request.text);
+        });
+        m().user_click(shell::BUTTON_EXPORT);
+        ui::Event close;
+        close.kind = ui::EVENT_CLOSE_WINDOW;
+        close.window = shell::WINDOW_SCREEN_EXPORT;
+        ui::post_event(close);
+        idle();
+        ui::headless().set_unexpected_dialog_hook({});
+        return boxes;
     }
 };
 
@@ -147,6 +167,63 @@ TEST_F(ScreenExportTab, AFailedExportKeepsItsWindowAndLogUntilClosed)
     EXPECT_FALSE(m().window_exists(shell::WINDOW_SCREEN_EXPORT));
     EXPECT_TRUE(m().find_window(shell::MAIN_WINDOW)->enabled);
     EXPECT_TRUE(changed(start, snapshot()).empty());
+}
+
+// The working folder moved out of the tree and linked back in: the export makes no folder out
+// there and says once why it stops.
+TEST_F(ScreenExportTab, AWorkFolderLinkedOutOfTheTreeStopsTheExportWithOneBoxSayingWhy)
+{
+    fs::rename(tree() / "ZOQ", outside() / "ZOQ");
+    fs::create_directory_symlink(outside() / "ZOQ", tree() / "ZOQ");
+    fs::remove_all(outside() / "ZOQ" / "temp");
+    open_screen(1759); // the house selection
+    ASSERT_EQ(screens::state().current_screen, screens::SCREEN_HERBS);
+    const auto start = snapshot();
+    const auto outside_start = testenv::hash_tree(outside() / "ZOQ");
+
+    EXPECT_EQ(export_boxes(),
+              std::vector<std::string>{
+                  "Error | Ошибка / folder ZOQ\\temp\\ is not made: its real place lies outside "
+                  "the build tree (a link leads out) | папка ZOQ\\temp\\ не создана: её настоящее "
+                  "место вне дерева сборки (ссылка ведёт наружу)"});
+    EXPECT_FALSE(fs::exists(outside() / "ZOQ" / "temp"));
+    EXPECT_EQ(testenv::hash_tree(outside() / "ZOQ"), outside_start);
+    EXPECT_TRUE(changed(start, snapshot()).empty());
+}
+
+// A file the export cannot put in place is named, with the reason where one is known.
+TEST_F(ScreenExportTab, AFileThatCannotBePutInPlaceIsNamedWithItsReason)
+{
+    open_screen(1759);
+    ASSERT_EQ(screens::state().current_screen, screens::SCREEN_HERBS);
+    const struct {
+        const char* file;
+        bool read_only; // else a folder stands in its place
+        const char* text;
+    } cases[] = {
+        {"herbsmap2.bin", true,
+         "Error | Ошибка / Cant save file gfx\\herbs\\herbsmap2.bin | Ошибка при сохранении "
+         "gfx\\herbs\\herbsmap2.bin\n\nfile gfx\\herbs\\herbsmap2.bin is not written: it is "
+         "read-only | файл gfx\\herbs\\herbsmap2.bin не записан: он только для чтения"},
+        {"herbsmap1.bin", false,
+         "Error | Ошибка / Cant save file gfx\\herbs\\herbsmap1.bin | Ошибка при сохранении "
+         "gfx\\herbs\\herbsmap1.bin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path file = tree() / "gfx" / "herbs" / c.file;
+        if (c.read_only) {
+            ::chmod(file.c_str(), 0444);
+        } else {
+            fs::remove(file);
+            fs::create_directory(file);
+        }
+        const auto start = snapshot();
+        EXPECT_EQ(export_boxes(), std::vector<std::string>{c.text});
+        EXPECT_TRUE(changed(start, snapshot()).empty());
+        if (c.read_only)
+            ::chmod(file.c_str(), 0644);
+    }
 }
 
 } // namespace

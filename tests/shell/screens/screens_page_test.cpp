@@ -447,7 +447,7 @@ TEST_F(ScreensTab, HouseSoundsShowTheValuesOfHouseInfoAndSaveTheChoices)
     EXPECT_EQ(rows[1], old_rows[1]); // unchanged values keep their lines
     EXPECT_EQ(rows[2], old_rows[2]);
     EXPECT_NE(rows[3].find("dc.b\t$FF\t"), std::string::npos) << rows[3];
-    EXPECT_NE(rows[4].find("dc.b\t$FF\t"), std::string::npos) << rows[4];
+    EXPECT_EQ(rows[4], old_rows[4]); // "255", none, left as it was
     // Everything before the label is as it was.
     const std::size_t label = before.find("house_select_sound:");
     EXPECT_EQ(after.substr(0, label), before.substr(0, label));
@@ -478,6 +478,45 @@ TEST_F(ScreensTab, AShortSoundLabelKeepsItsOwnLine)
     const auto rows = lines_after(after, "house_select_sound", 2);
     EXPECT_NE(rows.at(0).find("dc.b\t5\t"), std::string::npos) << rows[0];
     EXPECT_EQ(rows.at(1), "\t\tdc.b\t2\t; атр");
+}
+
+// Songs the game's list lacks (no game.cfg, or a shorter one) show no chosen item, and a Save
+// keeps the numbers the file holds for them instead of writing "none".
+TEST_F(ScreensTab, SongsTheGamesListLacksKeepTheirNumbersOnSave)
+{
+    const std::string before = tree_text("misc/house_info.asm");
+    const auto old_rows = lines_after(before, "house_select_sound", 5);
+    const struct {
+        const char* name;
+        const char* game_cfg; // nullptr: no file
+    } cases[] = {
+        {"no game.cfg", nullptr},
+        {"two songs", "sequence 'title\\title.cfg'\r\nsequence 'sfx\\shot01.cfg'\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testenv::write_bytes(tree() / "misc" / "house_info.asm", before);
+        std::filesystem::remove(tree() / "gems" / "game" / "game.cfg");
+        if (c.game_cfg != nullptr)
+            testenv::write_bytes(tree() / "gems" / "game" / "game.cfg", c.game_cfg);
+        buildtree::load_house_info();
+        shell::fill_house_select_sounds();
+        EXPECT_EQ(m().state(shell::COMBO_FIRST_HOUSE_SOUND + 3), -1); // Fremen: song 4
+
+        click(shell::BUTTON_SAVE_HOUSE_SOUNDS);
+        EXPECT_EQ(tree_text("misc/house_info.asm"), before);
+
+        // A song chosen now is written; the rows the list lacks stay.
+        m().user_set_state(shell::COMBO_FIRST_HOUSE_SOUND + 2, 0); // Harkonnen: the first item
+        idle();
+        click(shell::BUTTON_SAVE_HOUSE_SOUNDS);
+        const auto rows = lines_after(tree_text("misc/house_info.asm"), "house_select_sound", 5);
+        ASSERT_EQ(rows.size(), 5u);
+        const std::string first = c.game_cfg != nullptr ? "dc.b\t0\t" : "dc.b\t$FF\t";
+        EXPECT_NE(rows[0].find(first), std::string::npos) << rows[0];
+        for (int row = 1; row < 5; ++row) // songs 2, 3, 4 and none
+            EXPECT_EQ(rows[std::size_t(row)], old_rows[std::size_t(row)]) << row;
+    }
 }
 
 // Whether an FM key-on reaches chip 0 before the track thread ends (the monitor's mirror keeps

@@ -240,6 +240,17 @@ TEST_F(TrackListProjectItems, RemoveContextLeavesTheTwoSkeletonFiles)
     EXPECT_EQ(shell::state().last_gems_config, "");
     // The files the project named stay.
     EXPECT_EQ(file("gems/game/song/lead.raw"), SONG.at("lead.raw"));
+
+    // A slot folder that is a link staying in the tree is written through, the link kept.
+    write_0644("shared/linked/linked.cfg", SONG.at("song.cfg"));
+    fs::create_directory_symlink(tree() / "shared" / "linked", tree() / "gems/game/linked");
+    ui::model().add_item(LIST_ITEMS, -1, "game\\linked\\linked.cfg");
+    ui::headless().answer_message(ui::MessageAnswer::YES);
+    choose(ui::model().item_count(LIST_ITEMS) - 1, ITEM_REMOVE_CONTEXT);
+    EXPECT_EQ(ui::headless().shown().size(), 4u); // the questions only
+    EXPECT_EQ(file("shared/linked/linked.cfg"), "code 'linked.code'\r\n");
+    EXPECT_EQ(file("shared/linked/linked.code"), skeleton);
+    EXPECT_TRUE(fs::is_symlink(tree() / "gems/game/linked"));
 }
 
 TEST_F(TrackListProjectItems, RemoveContextThatCannotWriteSaysSoAndLeavesTheTree)
@@ -257,7 +268,8 @@ TEST_F(TrackListProjectItems, RemoveContextThatCannotWriteSaysSoAndLeavesTheTree
         {out_row, "file out.cfg is not written: its real place lies outside the build tree (a "
                   "link leads out) | файл out.cfg не записан: его настоящее место вне дерева "
                   "сборки (ссылка ведёт наружу)"},
-        {BARE_ROW, "file bare.cfg is busy for rewrite | файл bare.cfg занят другим приложением"},
+        {BARE_ROW, "file bare.cfg is not written: it is read-only | файл bare.cfg не записан: он "
+                   "только для чтения"},
     };
     for (const auto& c : cases) {
         ui::headless().clear_shown();

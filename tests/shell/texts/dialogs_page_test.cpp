@@ -159,6 +159,38 @@ TEST_F(DialogsPage, SaveWritesTheWholeFileAfterABackupAndAChangedPassword)
     EXPECT_EQ(ui::model().text(FIELD_PASSWORD), "NEWPASS02X");
 }
 
+// The assembler takes a password as the text between its row's quotes: ":", ";" and blanks are
+// letters of it, and it comes back as it was typed.
+TEST_F(DialogsPage, PasswordsWithColonsSemicolonsAndBlanksComeBackAsTyped)
+{
+    for (const std::string password : {"AB:CDEFGHI", "AB;CDEFGHI", "AB CDEFGHI"}) {
+        SCOPED_TRACE(password);
+        click(BUTTON_ORDOS);
+        choose_mission(2);
+        type_password(password);
+        save();
+        std::string expected = written_form_of_sample_passwords();
+        replace_once(expected, "\"ENOPASS01X\"", "\"" + password + "\"");
+        EXPECT_EQ(file(PASSWORDS), expected);
+
+        // Read back as start-up reads it.
+        buildtree::load_passwords();
+        click(BUTTON_HARKONNEN);
+        click(BUTTON_ORDOS);
+        choose_mission(2);
+        EXPECT_EQ(ui::model().text(FIELD_PASSWORD), password);
+        choose_mission(3);
+        EXPECT_EQ(ui::model().text(FIELD_PASSWORD), "ENOPASS02X"); // the next label still found
+        save();
+        EXPECT_EQ(file(PASSWORDS), expected);
+
+        choose_mission(2);
+        type_password("ENOPASS01X");
+        save();
+        EXPECT_EQ(file(PASSWORDS), written_form_of_sample_passwords());
+    }
+}
+
 TEST_F(DialogsPage, ATextSavedWhileItsEditorHasTheFocusStillMakesOneRow)
 {
     click(BUTTON_ATREIDES);
@@ -268,8 +300,9 @@ TEST_F(DialogsPage, EachFileThatCannotBeWrittenIsOneBoxAndTheOtherIsStillWritten
     ui::headless().answer_message(ui::MessageAnswer::OK);
     save();
     EXPECT_EQ(take_boxes(), std::vector<std::string>{
-                                "error | ошибка / dialogs file is busy for rewrite | файл диалогов "
-                                "занят другим приложением"});
+                                "error | ошибка / dialogs file texts\\dialogs_hack.asm is busy for "
+                                "rewrite | файл диалогов texts\\dialogs_hack.asm занят другим "
+                                "приложением"});
     EXPECT_NE(file(PASSWORDS).find("\"ATRNEWPASS\""), std::string::npos);
 
     // And the other way round; the password stays unsaved, so the next Save tries again.
