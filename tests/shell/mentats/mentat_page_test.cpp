@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -170,6 +171,41 @@ TEST_F(MentatPageTest, PaintedFaceAndCopiedEyesFrameSurviveSaveAndRestart)
     EXPECT_EQ(record(ATREIDES).face, saved.face);
     EXPECT_EQ(record(ATREIDES).eye_frames[4], expected_frame);
     EXPECT_EQ(canvas_colour(shell::MENTAT_FACE_CANVAS, 12, 8), palette(ATREIDES).colours[11]);
+}
+
+TEST_F(MentatPageTest, AShiftThereAndBackKeepsEverySlotAndSaveEveryByte)
+{
+    // A mentat whose face has pixels in the later of two slots of one colour, and whose left
+    // column is all background (the column a shift left loses).
+    int chosen = 0;
+    for (int m = 1; m <= screens::MENTAT_COUNT && chosen == 0; ++m) {
+        click(shell::MENTAT_FIRST_HOUSE + m - 1);
+        const auto& face = record(m).face;
+        const auto& colours = palette(m).colours;
+        const bool left_clear =
+            std::all_of(face.begin(), face.begin() + 144, [](std::uint8_t v) { return v == 0; });
+        const bool later_slot = std::any_of(face.begin(), face.end(), [&](std::uint8_t v) {
+            return std::find(colours.begin(), colours.end(), colours[v & 15]) !=
+                   colours.begin() + (v & 15);
+        });
+        if (left_clear && later_slot)
+            chosen = m;
+    }
+    ASSERT_NE(chosen, 0);
+    click(shell::MENTAT_FIRST_HOUSE + chosen - 1);
+    const auto files = mentat_files(tree());
+    const auto face = record(chosen).face;
+
+    click(shell::MENTAT_SHIFT);
+    for (const int to : {96, 100}) {
+        const int from = to == 96 ? 100 : 96;
+        mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_LEFT_DOWN, from, 100);
+        mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_MOUSE_MOVE, to, 100);
+        mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_LEFT_UP, to, 100);
+    }
+    EXPECT_EQ(record(chosen).face, face);
+    click(shell::MENTAT_SAVE);
+    EXPECT_EQ(mentat_files(tree()), files);
 }
 
 TEST_F(MentatPageTest, FillOfTheFaceUndoesWithTheRightButton)
