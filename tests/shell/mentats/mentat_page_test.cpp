@@ -175,21 +175,33 @@ TEST_F(MentatPageTest, PaintedFaceAndCopiedEyesFrameSurviveSaveAndRestart)
 
 TEST_F(MentatPageTest, AShiftThereAndBackKeepsEverySlotAndSaveEveryByte)
 {
-    // A mentat whose face has pixels in the later of two slots of one colour, and whose left
-    // column is all background (the column a shift left loses).
+    // A mentat whose face has pixels in the later of two slots of one colour, and an edge all
+    // background: a shift away from it and back loses only that edge.
+    struct Edge {
+        int x0, y0, dx, dy; // the edge's first pixel and the step along it
+        int away_x, away_y; // the first drag, in canvas pixels
+    };
+    const Edge edges[] = {
+        {0, 0, 0, 1, -4, 0}, {143, 0, 0, 1, 4, 0}, {0, 0, 1, 0, 0, -4}, {0, 143, 1, 0, 0, 4}};
     int chosen = 0;
+    const Edge* edge = nullptr;
     for (int m = 1; m <= screens::MENTAT_COUNT && chosen == 0; ++m) {
         click(shell::MENTAT_FIRST_HOUSE + m - 1);
         const auto& face = record(m).face;
         const auto& colours = palette(m).colours;
-        const bool left_clear =
-            std::all_of(face.begin(), face.begin() + 144, [](std::uint8_t v) { return v == 0; });
         const bool later_slot = std::any_of(face.begin(), face.end(), [&](std::uint8_t v) {
             return std::find(colours.begin(), colours.end(), colours[v & 15]) !=
                    colours.begin() + (v & 15);
         });
-        if (left_clear && later_slot)
-            chosen = m;
+        for (const Edge& e : edges) {
+            bool clear = true;
+            for (int i = 0; i < 144; ++i)
+                clear = clear && face[std::size_t((e.x0 + i * e.dx) * 144 + e.y0 + i * e.dy)] == 0;
+            if (later_slot && clear && chosen == 0) {
+                chosen = m;
+                edge = &e;
+            }
+        }
     }
     ASSERT_NE(chosen, 0);
     click(shell::MENTAT_FIRST_HOUSE + chosen - 1);
@@ -197,11 +209,14 @@ TEST_F(MentatPageTest, AShiftThereAndBackKeepsEverySlotAndSaveEveryByte)
     const auto face = record(chosen).face;
 
     click(shell::MENTAT_SHIFT);
-    for (const int to : {96, 100}) {
-        const int from = to == 96 ? 100 : 96;
-        mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_LEFT_DOWN, from, 100);
-        mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_MOUSE_MOVE, to, 100);
-        mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_LEFT_UP, to, 100);
+    for (const int sign : {1, -1}) {
+        const int x = 100 - (sign < 0 ? edge->away_x : 0);
+        const int y = 100 - (sign < 0 ? edge->away_y : 0);
+        mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_LEFT_DOWN, x, y);
+        mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_MOUSE_MOVE, x + sign * edge->away_x,
+              y + sign * edge->away_y);
+        mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_LEFT_UP, x + sign * edge->away_x,
+              y + sign * edge->away_y);
     }
     EXPECT_EQ(record(chosen).face, face);
     click(shell::MENTAT_SAVE);
