@@ -177,31 +177,45 @@ void draw_font_tile(ui::Picture& target, int column, int glyph, int row, int ind
     draw_tile_pixels(target, tile, colours.data(), (column - 1) * 8, 0, 1, 0, 0, true);
 }
 
+int slot_of_colour(std::span<const ui::Colour, 16> colours, ui::Colour colour, int kept)
+{
+    const auto holds = [&](int slot) {
+        return (colours[slot] & 0xFFFFFFu) == (colour & 0xFFFFFFu);
+    };
+    if (kept >= 0 && kept < 16 && holds(kept)) {
+        return kept;
+    }
+    for (int i = 0; i < 16; ++i) {
+        if (holds(i)) {
+            return i;
+        }
+    }
+    return 0;
+}
+
 void read_zoomed_tile_to_4bpp(const ui::Picture& source, int column, int row,
-                              std::uint8_t* destination, int palette)
+                              std::uint8_t* destination, int palette, const std::uint8_t* kept)
 {
     const State& s = state();
     const int palette_row = palette + 4;
-    const auto index_of = [&](int px, int py) {
-        if (palette_row < 0 || palette_row >= int(s.screen_palettes.size())) {
-            return 0;
-        }
-        const ui::Colour colour = source.pixel(px, py) & 0xFFFFFFu;
-        const auto& colours = s.screen_palettes[palette_row].colours;
-        for (int i = 0; i < 16; ++i) {
-            if ((colours[i] & 0xFFFFFFu) == colour) {
-                return i;
-            }
-        }
-        return 0;
+    const bool row_exists = palette_row >= 0 && palette_row < int(s.screen_palettes.size());
+    const auto index_of = [&](int px, int py, int was) {
+        return row_exists ? slot_of_colour(s.screen_palettes[palette_row].colours,
+                                           source.pixel(px, py), was)
+                          : 0;
     };
+    std::uint8_t out[32];
     for (int r = 0; r < 8; ++r) {
         for (int k = 0; k < 4; ++k) {
             const int x = 16 * column + 4 * k;
             const int y = 16 * row + 2 * r;
-            destination[4 * r + k] = std::uint8_t(index_of(x, y) * 16 + index_of(x + 2, y));
+            const int was = kept != nullptr ? kept[4 * r + k] : -1;
+            const int left = index_of(x, y, was < 0 ? -1 : was >> 4);
+            const int right = index_of(x + 2, y, was < 0 ? -1 : was & 15);
+            out[4 * r + k] = std::uint8_t(left * 16 + right);
         }
     }
+    std::memcpy(destination, out, sizeof out);
 }
 
 void draw_tile_preview(ui::Drawing& drawing, TileBytes name_table, TileBytes tile_block,

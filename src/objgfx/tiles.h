@@ -53,10 +53,18 @@ void draw_cursor_tile(ui::Picture& target, TileBytes block, int tile, int x, int
 // `row`; index 13 drawn as `index13`, 15 as `index15`, 0 not drawn.
 void draw_font_tile(ui::Picture& target, int column, int glyph, int row, int index13, int index15);
 
+// The slot of `colour` (alpha ignored) among 16 colours: `kept` when that slot holds it, else
+// the first slot that does, 0 when none. Palettes repeat colours, so a pixel read back keeps the
+// slot it had while its colour is the same; a slot colour changed later would otherwise reach
+// pixels the user never touched.
+int slot_of_colour(std::span<const ui::Colour, 16> colours, ui::Colour colour, int kept = -1);
+
 // Reads back an 8 x 8 tile drawn at double size at (16 x column, 16 x row) into 32 bytes, each
-// colour the first equal colour of screen palette row `palette` + 4 (0 when none).
+// colour its slot in screen palette row `palette` + 4 (0 when none). With `kept` (32 bytes of
+// the tile as it was drawn there) a pixel keeps that tile's slot while the slot has its colour.
 void read_zoomed_tile_to_4bpp(const ui::Picture& source, int column, int row,
-                              std::uint8_t* destination, int palette);
+                              std::uint8_t* destination, int palette,
+                              const std::uint8_t* kept = nullptr);
 
 // What the name-table preview shows of each cell: the tile, its palette line, its mirror bits or
 // its priority bit.

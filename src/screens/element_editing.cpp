@@ -2,6 +2,7 @@
 
 #include "objgfx/tiles.h"
 #include "platform/ui/draw.h"
+#include "screens/tile_mirrors.h"
 
 #include <algorithm>
 #include <array>
@@ -115,24 +116,49 @@ void init_matrix_numbering(MatrixRecord& matrix, int w, int h)
     }
 }
 
-std::vector<std::uint8_t> build_element_tile_buffer(const ui::Picture& canvas,
+std::vector<std::uint8_t> build_element_tile_buffer(std::span<const std::uint8_t> tiles,
+                                                    const ui::Picture& before,
+                                                    const ui::Picture& after,
                                                     const MatrixRecord& matrix, int palette)
 {
     int highest = 0;
     for (int x = 0; x < matrix.w; ++x)
         for (int y = 0; y < matrix.h; ++y)
             highest = std::max(highest, int(matrix.cell(x, y).tile));
-    // Room for every tile a cell names, so a number typed past w x h never writes outside.
-    std::vector<std::uint8_t> tiles(std::size_t(highest) * TILE_BYTES);
+    // The file's tiles that no cell names, and its tail, belong to whoever else uses the file.
+    std::vector<std::uint8_t> out(tiles.begin(), tiles.end());
+    out.resize(std::max(out.size(), std::size_t(highest) * TILE_BYTES), 0);
+    const bool compare =
+        !before.empty() && before.width() == after.width() && before.height() == after.height();
+    const auto touched = [&](int px, int py) {
+        return !compare || ((before.pixel(px, py) ^ after.pixel(px, py)) & 0xFFFFFFu) != 0;
+    };
     for (int x = 0; x < matrix.w; ++x) {
         for (int y = 0; y < matrix.h; ++y) {
-            const int t = matrix.cell(x, y).tile;
-            if (t != 0)
-                objgfx::read_zoomed_tile_to_4bpp(
-                    canvas, x, y, tiles.data() + std::size_t(t - 1) * TILE_BYTES, palette);
+            const MatrixCell cell = matrix.cell(x, y);
+            if (cell.tile == 0)
+                continue;
+            std::uint8_t* stored = out.data() + std::size_t(cell.tile - 1) * TILE_BYTES;
+            // The tile as this cell shows it; its read-back goes in mirrored back.
+            Tile shown = mirrored(tile_at(out, std::size_t(cell.tile - 1)), cell.hflip, cell.vflip);
+            Tile read;
+            objgfx::read_zoomed_tile_to_4bpp(after, x, y, read.data(), palette, shown.data());
+            bool changed = false;
+            for (int r = 0; r < 8; ++r) {
+                for (int c = 0; c < 8; ++c) {
+                    if (!touched(16 * x + 2 * c, 16 * y + 2 * r))
+                        continue;
+                    std::uint8_t& byte = shown[std::size_t(4 * r + c / 2)];
+                    const std::uint8_t mask = c % 2 == 0 ? 0xF0 : 0x0F;
+                    byte = std::uint8_t((byte & ~mask) | (read[std::size_t(4 * r + c / 2)] & mask));
+                    changed = true;
+                }
+            }
+            if (changed)
+                objgfx::store_tile_flipped(shown.data(), stored, cell.hflip, cell.vflip);
         }
     }
-    return tiles;
+    return out;
 }
 
 std::pair<int, int> step_matrix_cell(int x, int y, int w, int h, bool down, bool forward)

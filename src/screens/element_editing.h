@@ -40,12 +40,18 @@ constexpr int MAX_ELEMENT_SIDE = 20;
 // the tiles 1, 2, 3 ... row by row with an 8-bit counter (cell 256 gets 0, then 1 again).
 void init_matrix_numbering(MatrixRecord& matrix, int w, int h);
 
-// The tiles of the element cut from its double-size picture: for every numbered cell (columns
-// outer, rows inner) the 16 x 16 block at (16x, 16y) read at its even pixels, each pixel the
-// first colour of working row palette + 4 equal to it (0 when none). A cell read later wins a
-// shared tile number. The result ends with the highest tile number used; a number past w x h
-// still gets its own room.
-std::vector<std::uint8_t> build_element_tile_buffer(const ui::Picture& canvas,
+// The element's tiles cut back from its double-size picture `after`, starting from its file's
+// own bytes `tiles`: only the tiles the matrix names are rewritten, and the result is never
+// shorter than `tiles` (room for the highest tile number a cell names, so a number past w x h
+// never writes outside). A cell (columns outer, rows inner) is read at the even pixels of its
+// 16 x 16 block at (16x, 16y) with its flips undone, each pixel its slot in working row
+// palette + 4 (0 when none), a pixel keeping the slot it had while the slot has its colour.
+// Only pixels that differ from `before` are read back, so of cells sharing a tile the painted
+// one gives it, and a picture read back unchanged leaves every byte; with `before` empty or
+// of another size every pixel is read, and a cell read later wins a shared tile.
+std::vector<std::uint8_t> build_element_tile_buffer(std::span<const std::uint8_t> tiles,
+                                                    const ui::Picture& before,
+                                                    const ui::Picture& after,
                                                     const MatrixRecord& matrix, int palette);
 
 // The cell after (forward) or before (x, y) in a w x h matrix: along the rows, or down the

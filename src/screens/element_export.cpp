@@ -31,6 +31,20 @@ void report_unsaved(buildtree::Problems& problems, const std::string& path)
                          "cant save " + path + " file | не могу сохранить файл " + path, path));
 }
 
+// Tiles are counted and included whole: a short tail would shift every later tile of the
+// screen while the cells keep their numbers.
+bool whole_tiles(std::int64_t size, const std::string& name, buildtree::Problems& problems)
+{
+    if (size % std::int64_t(TILE_BYTES) == 0) {
+        return true;
+    }
+    const std::string n = std::to_string(size);
+    refuse(problems, "tile file " + name + " is not whole tiles (" + n +
+                         " bytes, not a multiple of 32) | файл графики " + name +
+                         " не из целых тайлов (" + n + " байт, не кратно 32)");
+    return false;
+}
+
 std::string_view as_text(const std::vector<std::uint8_t>& bytes)
 {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -127,6 +141,9 @@ bool export_element(State& s, const ScreenElement& element, std::uint16_t& count
     }
     const auto tiles = std::uint32_t(smd_tile_count(gfx->data.size()));
     const bool is_new = gfx->first_tile == -1;
+    if (is_new && !whole_tiles(std::int64_t(gfx->data.size()), gfx->name, problems)) {
+        return false;
+    }
     if (is_new && counter + tiles > MAX_TILE_NUMBER) {
         // A tile number past 16 bits would run into the grid cell's flip bits.
         refuse(problems, "too many tiles for one screen | слишком много тайлов для одного экрана");
@@ -198,16 +215,16 @@ LayerPlacement export_screen_elements(int code, std::uint16_t counter, const std
     return result;
 }
 
-std::int32_t append_incbin_lines_from_list(const std::string& list_path, std::int32_t counter,
-                                           std::vector<std::uint8_t>& map,
-                                           buildtree::Problems& problems)
+ListedTiles append_incbin_lines_from_list(const std::string& list_path, std::int32_t counter,
+                                          std::vector<std::uint8_t>& map,
+                                          buildtree::Problems& problems)
 {
     const std::size_t cut = list_path.find_last_of("\\/");
     const std::string list_folder = cut == std::string::npos ? "" : list_path.substr(0, cut + 1);
     std::vector<std::string> lines;
     const std::filesystem::path real = buildtree::resolve_tree_path(list_path);
     if (real.empty() || !buildtree::read_file_lines(real, lines)) {
-        return counter;
+        return {counter, true};
     }
     State& s = state();
     for (const std::string& line : lines) {
@@ -227,6 +244,9 @@ std::int32_t append_incbin_lines_from_list(const std::string& list_path, std::in
         if (size <= 0 || counter + tiles > std::int32_t(MAX_TILE_NUMBER)) {
             continue;
         }
+        if (!whole_tiles(size, path, problems)) {
+            return {counter, false};
+        }
         s.export_include_text += "\t\tincbin\t" + path + "\r\n";
         for (std::int32_t i = 1; i <= tiles; ++i) {
             std::uint8_t cell[MAP_CELL_BYTES];
@@ -235,7 +255,7 @@ std::int32_t append_incbin_lines_from_list(const std::string& list_path, std::in
         }
         counter += tiles;
     }
-    return counter;
+    return {counter, true};
 }
 
 int join_tilemaps(const std::string& left_path, const std::string& right_path,

@@ -49,20 +49,27 @@ struct LayerPlacement {
 // Places every element of layer `code` into the grid. A tile file met for the first time in this
 // run is numbered from `counter`, written as folder + name + ".smd" and listed in the include
 // text (the first one after the empty tile "empty.smd"). `all_priority` nonzero gives every
-// placed cell the priority bit. On a missing matrix or tile file, or a file that cannot be
-// written, it plays the refusal sound and stops with ok false and its problem, the counter the
-// failing element started with.
+// placed cell the priority bit. On a missing matrix or tile file, a tile file that is not whole
+// tiles, or a file that cannot be written, it plays the refusal sound and stops with ok false
+// and its problem, the counter the failing element started with.
 LayerPlacement export_screen_elements(int code, std::uint16_t counter, const std::string& folder,
                                       int all_priority);
 
+// What listing an animation list gave: the tile counter reached, and false when a file stopped
+// it.
+struct ListedTiles {
+    std::int32_t counter = 0;
+    bool ok = true;
+};
+
 // Lists the tile files of an animation list (lines "file<>..."; bare file names of the list's
 // folder) in the include text and appends one map cell per tile of them to `map` (palette line
-// 2, numbered on from `counter`). Returns the counter reached; a list that cannot be read adds
-// nothing. A missing or empty file is passed over; a name that is not a bare file name is
-// reported in `problems` and passed over.
-std::int32_t append_incbin_lines_from_list(const std::string& list_path, std::int32_t counter,
-                                           std::vector<std::uint8_t>& map,
-                                           buildtree::Problems& problems);
+// 2, numbered on from `counter`). A list that cannot be read adds nothing. A missing or empty
+// file is passed over; a name that is not a bare file name is reported in `problems` and passed
+// over; a file that is not whole tiles is refused with its problem and stops the list.
+ListedTiles append_incbin_lines_from_list(const std::string& list_path, std::int32_t counter,
+                                          std::vector<std::uint8_t>& map,
+                                          buildtree::Problems& problems);
 
 // Sets two 64-column maps side by side into one of 128 columns and 32 rows (a shorter map leaves
 // empty cells) and writes rows 0..15 to `top_path` and rows 16..31 to `bottom_path`. 1 on

@@ -1,6 +1,7 @@
 // Mentat views and their reading back.
 #include "screens/mentat_drawing.h"
 
+#include "objgfx/tiles.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/pictures.h"
 
@@ -75,15 +76,9 @@ void read_mentat_pixels(const ui::Picture& enlarged, const PixelView& pixels,
 {
     for (int x = 0; x < pixels.width; ++x) {
         for (int y = 0; y < pixels.height; ++y) {
-            const ui::Colour sample = enlarged.pixel(x * MENTAT_ZOOM, y * MENTAT_ZOOM) & 0xFFFFFFu;
-            std::uint8_t slot = 0;
-            for (std::uint8_t i = 0; i < 16; ++i) {
-                if ((colours[i] & 0xFFFFFFu) == sample) {
-                    slot = i;
-                    break;
-                }
-            }
-            pixels.at(x, y) = slot;
+            std::uint8_t& slot = pixels.at(x, y);
+            slot = std::uint8_t(objgfx::slot_of_colour(
+                colours, enlarged.pixel(x * MENTAT_ZOOM, y * MENTAT_ZOOM), slot & 15));
         }
     }
 }
@@ -124,6 +119,26 @@ void store_mentat_mouth_frame_from_image(int palette, int picture, int layer)
 {
     if (layer >= FIRST_MOUTH_LAYER && layer < FACE_LAYER) {
         store_from(PICTURE_MOUTH_EDIT, palette, picture, layer);
+    }
+}
+
+void shift_mentat_layer(int picture, int layer, int dx, int dy)
+{
+    const PixelView pixels = mentat_layer(picture_record(picture), layer);
+    if (pixels.pixels == nullptr) {
+        return;
+    }
+    const std::vector<std::uint8_t> was(pixels.pixels,
+                                        pixels.pixels + std::size_t(pixels.width * pixels.height));
+    for (int x = 0; x < pixels.width; ++x) {
+        for (int y = 0; y < pixels.height; ++y) {
+            const int from_x = x - dx;
+            const int from_y = y - dy;
+            const bool inside =
+                from_x >= 0 && from_y >= 0 && from_x < pixels.width && from_y < pixels.height;
+            pixels.at(x, y) =
+                inside ? was[std::size_t(from_x * pixels.height + from_y)] : std::uint8_t(0);
+        }
     }
 }
 

@@ -22,8 +22,9 @@ void create_mentat_pictures();
 ui::Picture draw_mentat_pixels(const PixelView& pixels, std::span<const ui::Colour, 16> colours,
                                int zoom);
 
-// The enlarged picture sampled at each box's top-left corner: every sample the first slot of
-// exactly its colour, slot 0 when none has it.
+// The enlarged picture sampled at each box's top-left corner: every sample keeps its slot while
+// the slot has exactly its colour, else takes the first slot of that colour, slot 0 when none
+// has it.
 void read_mentat_pixels(const ui::Picture& enlarged, const PixelView& pixels,
                         std::span<const ui::Colour, 16> colours);
 
@@ -39,6 +40,10 @@ ui::Picture draw_mentat_backing(int palette, int picture, int layer);
 void store_mentat_face_from_image(int mentat);
 void store_mentat_eyes_frame_from_image(int palette, int picture, int frame);
 void store_mentat_mouth_frame_from_image(int palette, int picture, int layer);
+
+// Moves the layer's slots by (dx, dy) pixels; what moves out is lost, what is uncovered gets
+// slot 0. Nothing for a layer outside 1..11.
+void shift_mentat_layer(int picture, int layer, int dx, int dy);
 
 // Gives slot `replacement` to the 4-connected area of slot `old` around (x, y) of the layer;
 // nothing when (x, y) does not hold `old` or the layer is none of 1..11.

@@ -369,7 +369,10 @@ void write_temporary_maps(Run& run)
         std::vector<std::uint8_t> map = export_grid_map_bytes();
         std::int32_t next = counter;
         for (const std::string& list : run.screen.animation_lists) {
-            next = append_incbin_lines_from_list(list, next, map, run.report.problems);
+            const ListedTiles listed =
+                append_incbin_lines_from_list(list, next, map, run.report.problems);
+            next = listed.counter;
+            run.failed = run.failed || !listed.ok;
         }
         counter = std::uint16_t(std::min<std::int32_t>(next, 0xFFFF));
         const std::string path = TEMP_FOLDER + (russian ? layer.map_russian : layer.map);

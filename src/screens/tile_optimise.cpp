@@ -128,7 +128,9 @@ std::uint8_t optimize_smd_and_matrix(const std::string& tile_path, const std::st
         }
     }
     const auto matrix_out = free_output_path(matrix_path, ".mtrx");
-    if (!matrix_out || !buildtree::write_tree_bytes(*matrix_out, matrix_bytes(out, 2))) {
+    // The priorities travel with their cells; a matrix read without them gets none.
+    const int planes = in.planes >= 3 ? 3 : 2;
+    if (!matrix_out || !buildtree::write_tree_bytes(*matrix_out, matrix_bytes(out, planes))) {
         return OPTIMISE_MATRIX_NOT_WRITTEN;
     }
     state().screen_file_pair[1] = *matrix_out;

@@ -1,6 +1,6 @@
 // Optimising an element's tile file and matrix: repeated tiles (as they are or mirrored) kept
-// once, blank tiles dropped, the matrix renumbered with the flips that show every cell as before;
-// written as a new pair of files beside the old ones.
+// once, blank tiles dropped, the matrix renumbered with the flips that show every cell as before
+// and its priorities kept; written as a new pair of files beside the old ones.
 #pragma once
 
 #include <cstdint>

@@ -169,8 +169,9 @@ void set_all_priorities(ElementEditor& editor);
 void draw_matrix_cell(ElementEditor& editor, int x, int y);
 void show_matrix_selection(ElementEditor& editor);
 void after_cell_change(ElementEditor& editor);
-// Cuts the tiles back from what the element canvas shows.
-void rebuild_element_tiles(ElementEditor& editor);
+// Cuts the tiles back from what the element canvas shows where it differs from `before`, the
+// picture the tiles were last cut from or drawn as.
+void rebuild_element_tiles(ElementEditor& editor, const ui::Picture& before);
 
 // Files (element_files.cpp): the tile file and matrix lists with their prompts and saves.
 void fill_element_gfx_list(const ElementEditor& editor, const std::string& chosen);

@@ -327,7 +327,7 @@ void save_element_gfx(ElementEditor& editor)
         return;
     }
     // Without the canvas there is no picture to cut: the tiles are written as they are.
-    rebuild_element_tiles(editor);
+    rebuild_element_tiles(editor, editor.element_picture);
     if (!write_gfx(editor, editor.gfx_name))
         return;
     editor.loaded_gfx_index = std::max(0, ui::model().state(COMBO_ELEMENT_GFX));

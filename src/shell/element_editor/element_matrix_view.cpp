@@ -347,8 +347,8 @@ void build_element_canvas(ElementEditor& editor)
                 ui::resize_picture(screens::draw_element_tiles(editor.matrix, editor.gfx, preview),
                                    16 * w, 16 * h, ui::ResizeMode::NEAREST);
         }
-        editor.gfx =
-            screens::build_element_tile_buffer(doubled, editor.matrix, editor.palette_number);
+        editor.gfx = screens::build_element_tile_buffer(editor.gfx, {}, doubled, editor.matrix,
+                                                        editor.palette_number);
     } else {
         doubled =
             ui::resize_picture(screens::draw_element_tiles(editor.matrix, editor.gfx, preview),
@@ -362,11 +362,12 @@ void build_element_canvas(ElementEditor& editor)
         m.set_control_cursor(CANVAS_ELEMENT, CURSOR_PASTE);
 }
 
-void rebuild_element_tiles(ElementEditor& editor)
+void rebuild_element_tiles(ElementEditor& editor, const ui::Picture& before)
 {
     if (!element_canvas_shown() || editor.matrix.w == 0 || editor.matrix.h == 0)
         return;
-    editor.gfx = screens::build_element_tile_buffer(ui::model().canvas_picture(CANVAS_ELEMENT),
+    editor.gfx = screens::build_element_tile_buffer(editor.gfx, before,
+                                                    ui::model().canvas_picture(CANVAS_ELEMENT),
                                                     editor.matrix, editor.palette_number);
 }
 

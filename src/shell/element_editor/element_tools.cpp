@@ -16,6 +16,7 @@
 #include "shell/element_editor/element_palette.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace shell {
 
@@ -54,8 +55,9 @@ void show(ui::Picture picture)
 // What the canvas shows becomes the element, and its tiles are cut anew.
 void commit(ElementEditor& editor)
 {
-    editor.element_picture = ui::model().canvas_picture(CANVAS_ELEMENT);
-    rebuild_element_tiles(editor);
+    const ui::Picture before =
+        std::exchange(editor.element_picture, ui::model().canvas_picture(CANVAS_ELEMENT));
+    rebuild_element_tiles(editor, before);
     editor.gfx_changed = true;
 }
 
@@ -159,8 +161,8 @@ void take_new_picture(ElementEditor& editor)
     show(std::move(doubled));
     // The tiles index the picture's own colours, which the preview row holds
     // until they are sent.
-    editor.gfx = screens::build_element_tile_buffer(editor.element_picture, editor.matrix,
-                                                    editor.palette_number + 4);
+    editor.gfx = screens::build_element_tile_buffer(editor.gfx, {}, editor.element_picture,
+                                                    editor.matrix, editor.palette_number + 4);
     editor.gfx_changed = true;
 }
 
@@ -215,6 +217,7 @@ void move_step(ElementEditor& editor, int x, int y)
 
 void fill(ElementEditor& editor, int x, int y)
 {
+    const ui::Picture before = editor.element_picture;
     ui::Picture& picture = editor.element_picture;
     const int colour = int(editor.current_colour & 0xFFFFFFu);
     objgfx::flood_fill_cells(
@@ -222,7 +225,7 @@ void fill(ElementEditor& editor, int x, int y)
         [&](int px, int py) { return int(picture.pixel(px, py) & 0xFFFFFFu); },
         [&](int px, int py, int c) { picture.set_pixel(px, py, ui::Colour(c) | 0xFF000000u); });
     show(picture);
-    rebuild_element_tiles(editor);
+    rebuild_element_tiles(editor, before);
     editor.gfx_changed = true;
 }
 

@@ -261,8 +261,10 @@ void shift(const View& view, const ui::Event& event)
     } else if (event.type == ui::TYPE_LEFT_UP && page.dragging) {
         page.dragging = false;
         m.set_control_cursor(view.canvas, CURSOR_SHIFT);
-        m.pictures().set(view.backing, m.canvas_picture(view.canvas));
-        store(view);
+        // The slots move themselves: read back by colour, a moved pixel could take another
+        // slot of the same colour.
+        screens::shift_mentat_layer(view.picture, view.layer, page.offset_x / ZOOM,
+                                    page.offset_y / ZOOM);
         redraw(view);
     }
 }

@@ -45,19 +45,21 @@ void refuse_paste(UnitGfxEditor& editor)
     drop_unit_gfx_tool(editor);
 }
 
-// Every pixel from the zoom canvas as last drawn: the first index of the row with the colour at
-// the cell's top-left corner, 0 when none has it.
+// Every pixel from the zoom canvas as last drawn, by the colour at the cell's top-left corner:
+// a pixel keeps its index while the row has that colour there (rows repeat colours), else the
+// first index with it, 0 when none has it.
 void read_back_canvas(UnitGfxEditor& editor)
 {
     const ui::Picture canvas = ui::model().canvas_picture(CANVAS_UNIT_GFX_ZOOM);
     if (canvas.empty())
         return;
     for (int x = 0; x < editor.width; ++x)
-        for (int y = 0; y < editor.height; ++y)
-            cell_of(editor.pixels, x, y) =
-                std::uint16_t(first_index_of(unit_gfx_row_colours(editor),
-                                             canvas.pixel(UNIT_GFX_ZOOM * x, UNIT_GFX_ZOOM * y))
-                                  .value_or(0));
+        for (int y = 0; y < editor.height; ++y) {
+            std::uint16_t& cell = cell_of(editor.pixels, x, y);
+            cell = std::uint16_t(
+                objgfx::slot_of_colour(unit_gfx_row_colours(editor),
+                                       canvas.pixel(UNIT_GFX_ZOOM * x, UNIT_GFX_ZOOM * y), cell));
+        }
 }
 
 void draw_paste_preview(const UnitGfxEditor& editor)

@@ -163,6 +163,30 @@ TEST(TileReadBack, DoubleSizeTileReadsBackToItsBytes)
     EXPECT_EQ(outside, Tile{}); // colours not in the row read as 0
 }
 
+TEST(TileReadBack, APixelKeepsItsSlotWhileTheSlotHasItsColour)
+{
+    test::TreeCwd tree;
+    State& s = state();
+    s.screen_palettes[5].colours = test::test_colours();
+    s.screen_palettes[5].colours[9] = s.screen_palettes[5].colours[3];
+    const auto& colours = s.screen_palettes[5].colours;
+    // Slot 9 was drawn; each of the four kept slots below asks to keep its own.
+    ui::Picture picture(16, 16, 24, colours[9] | 0xFF000000u);
+    Tile kept{};
+    kept[0] = 0x93; // 9 and 3: both hold the colour, each stays
+    kept[1] = 0x45; // 4 and 5 do not: the first slot of the colour, 3
+    Tile back{};
+    read_zoomed_tile_to_4bpp(picture, 0, 0, back.data(), 1, kept.data());
+    EXPECT_EQ(back[0], 0x93);
+    EXPECT_EQ(back[1], 0x33);
+    EXPECT_EQ(back[2], 0x33) << "slot 0 kept only while it has the colour";
+    // The same rule for any 16 colours; a colour in no slot is 0.
+    EXPECT_EQ(slot_of_colour(colours, colours[3] | 0xFF000000u, 9), 9);
+    EXPECT_EQ(slot_of_colour(colours, colours[3], -1), 3);
+    EXPECT_EQ(slot_of_colour(colours, colours[3], 16), 3);
+    EXPECT_EQ(slot_of_colour(colours, ui::rgb(1, 2, 3), 9), 0);
+}
+
 TEST(Transparency, OnlyOpaquePixelsOfTheColourIn32BitPictures)
 {
     ui::Picture p24(2, 1, 24, ui::rgba(255, 0, 255, 255));

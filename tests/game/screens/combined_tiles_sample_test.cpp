@@ -114,8 +114,8 @@ void export_temporary_files(const SampleScreen& screen, const test::TreeCwd& tre
         std::vector<std::uint8_t> map = export_grid_map_bytes();
         buildtree::Problems problems;
         for (const std::string& list : screen.animation_lists) {
-            counter =
-                std::uint16_t(append_incbin_lines_from_list(folder + list, counter, map, problems));
+            counter = std::uint16_t(
+                append_incbin_lines_from_list(folder + list, counter, map, problems).counter);
         }
         ASSERT_TRUE(testenv::no_problems(problems));
         tree.write("ZOQ/temp/" + layer.temp_map, std::string(map.begin(), map.end()));

@@ -4,10 +4,13 @@
 #include "screens/element_editing.h"
 
 #include "objgfx/state.h"
+#include "platform/ui/draw.h"
 #include "screens_fixture.h"
+#include "tile_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -124,7 +127,7 @@ TEST_F(ElementEditing, TilesAreCutFromTheEvenPixelsOfEachCell)
     // corner pixel with index 7.
     const MatrixRecord m = matrix_of(3, 3, {1, 2, 0, 3, 0, 4, 5, 0, 0});
     const ui::Picture picture = cells_picture(3, 3, [](int x, int y) { return x + y + 1; });
-    const std::vector<std::uint8_t> tiles = build_element_tile_buffer(picture, m, 0);
+    const std::vector<std::uint8_t> tiles = build_element_tile_buffer({}, {}, picture, m, 0);
     ASSERT_EQ(tiles.size(), 160u);
     // Tile 1 is cell (0, 0): byte 0 = corner (7) and index 1; the rest of it index 1.
     EXPECT_EQ(tiles[0], 0x71);
@@ -137,23 +140,104 @@ TEST_F(ElementEditing, TilesAreCutFromTheEvenPixelsOfEachCell)
     EXPECT_EQ(tiles[4 * 32 + 31], 0x33);
     // Palette 1's working row without index 3's colour: those pixels read as 0.
     objgfx::state().screen_palettes[5].colours[3] = 0x123456;
-    EXPECT_EQ(build_element_tile_buffer(picture, m, 1)[4 * 32 + 31], 0x00);
+    EXPECT_EQ(build_element_tile_buffer({}, {}, picture, m, 1)[4 * 32 + 31], 0x00);
 }
 
 TEST_F(ElementEditing, TileRebuildEdges)
 {
     const ui::Picture picture = cells_picture(2, 2, [](int x, int y) { return 1 + x + 2 * y; });
     // All cells empty: nothing.
-    EXPECT_TRUE(build_element_tile_buffer(picture, matrix_of(2, 2, {0, 0, 0, 0}), 0).empty());
+    EXPECT_TRUE(
+        build_element_tile_buffer({}, {}, picture, matrix_of(2, 2, {0, 0, 0, 0}), 0).empty());
     // Two cells share tile 2: the one read last (columns outer, rows inner) wins: cell (1, 1).
-    const auto shared = build_element_tile_buffer(picture, matrix_of(2, 2, {1, 2, 0, 2}), 0);
+    const auto shared =
+        build_element_tile_buffer({}, {}, picture, matrix_of(2, 2, {1, 2, 0, 2}), 0);
     ASSERT_EQ(shared.size(), 64u);
     EXPECT_EQ(shared[32 + 1], 0x44);
     // A number past the cells gets its own room instead of writing past the buffer.
-    const auto far = build_element_tile_buffer(picture, matrix_of(2, 2, {1, 0, 0, 30}), 0);
+    const auto far = build_element_tile_buffer({}, {}, picture, matrix_of(2, 2, {1, 0, 0, 30}), 0);
     ASSERT_EQ(far.size(), 30u * 32);
     EXPECT_EQ(far[29 * 32 + 1], 0x44);
     EXPECT_EQ(far[32], 0x00);
+}
+
+// Sixteen colours a test can tell apart, except that slot 9 repeats slot 3.
+std::array<ui::Colour, 16> repeating_colours()
+{
+    std::array<ui::Colour, 16> colours{};
+    for (int k = 0; k < 16; ++k)
+        colours[std::size_t(k)] = ui::rgb(16 * k, 255 - 16 * k, 7 * k);
+    colours[9] = colours[3];
+    return colours;
+}
+
+// The element at double size worked out by hand: pixel (c, r) of a cell shows pixel
+// (hflip ? 7 - c : c, vflip ? 7 - r : r) of its tile, the left one of a byte in its high nibble.
+ui::Picture doubled_by_hand(const std::vector<std::uint8_t>& tiles, const MatrixRecord& m,
+                            const std::array<ui::Colour, 16>& colours)
+{
+    ui::Picture p(16 * m.w, 16 * m.h, 32, colours[0] | 0xFF000000u);
+    for (int x = 0; x < m.w; ++x)
+        for (int y = 0; y < m.h; ++y) {
+            const MatrixCell cell = m.cell(x, y);
+            for (int r = 0; r < 8; ++r)
+                for (int c = 0; c < 8; ++c) {
+                    const int tc = cell.hflip ? 7 - c : c;
+                    const int tr = cell.vflip ? 7 - r : r;
+                    const std::uint8_t b = tiles[std::size_t(cell.tile - 1) * 32 +
+                                                 std::size_t(tr) * 4 + std::size_t(tc) / 2];
+                    const int index = tc % 2 == 0 ? b >> 4 : b & 15;
+                    ui::Drawing(p).box(16 * x + 2 * c, 16 * y + 2 * r, 2, 2,
+                                       colours[std::size_t(index)] | 0xFF000000u);
+                }
+        }
+    return p;
+}
+
+void paint_element_pixel(ui::Picture& p, int x, int y, ui::Colour colour)
+{
+    ui::Drawing(p).box(2 * x, 2 * y, 2, 2, colour | 0xFF000000u);
+}
+
+TEST_F(ElementEditing, CutBackRewritesOnlyThePaintedPixelsOfTheFile)
+{
+    using namespace test;
+    const auto colours = repeating_colours();
+    objgfx::state().screen_palettes[4].colours = colours;
+    // Three tiles and a 16-byte tail. ROWS_A holds 9s, whose colour slot 3 has first.
+    std::vector<std::uint8_t> file = tile_set({ROWS_A, ROWS_B, ROWS_C});
+    file.insert(file.end(), 16, 0xAB);
+    // Tile 1 as it is and mirrored left to right, tile 2 half-turned; tile 3 is named by no cell.
+    MatrixRecord m = matrix_of(3, 1, {1, 1, 2});
+    m.cells[1][0].hflip = 1;
+    m.cells[2][0].hflip = 1;
+    m.cells[2][0].vflip = 1;
+    const ui::Picture shown = doubled_by_hand(file, m, colours);
+
+    // Read back as shown, with or without the picture it was drawn as: every byte stays.
+    EXPECT_EQ(build_element_tile_buffer(file, shown, shown, m, 0), file);
+    EXPECT_EQ(build_element_tile_buffer(file, {}, shown, m, 0), file);
+
+    // Colour 5 on the left pixel of the mirrored cell's top row: its tile's right pixel.
+    ui::Picture painted = shown;
+    paint_element_pixel(painted, 8, 0, colours[5]);
+    std::vector<std::uint8_t> expected = file;
+    expected[3] = 0x75; // "12345678" -> "12345675"
+    const auto once = build_element_tile_buffer(file, shown, painted, m, 0);
+    EXPECT_EQ(once, expected);
+
+    // Then colour 6 on the first cell, which still shows the tile as it was: both strokes stay.
+    ui::Picture again = painted;
+    paint_element_pixel(again, 0, 0, colours[6]);
+    expected[0] = 0x62;
+    EXPECT_EQ(build_element_tile_buffer(once, painted, again, m, 0), expected);
+
+    // A pixel painted in the colour slots 3 and 9 share, where the tile had 4, takes slot 3.
+    ui::Picture shared = shown;
+    paint_element_pixel(shared, 3, 0, colours[9]);
+    expected = file;
+    expected[1] = 0x33;
+    EXPECT_EQ(build_element_tile_buffer(file, shown, shared, m, 0), expected);
 }
 
 TEST_F(ElementEditing, CellCursorStepsAlongRowsOrColumns)

@@ -217,15 +217,58 @@ TEST_F(ElementExport, AnimationListsAddTheirFilesAndCells)
                       "E.smd<>1x1.mtrx<>2<>0<>0", "..\\A1.smd<>1x1.mtrx<>2<>0<>0", "A2.smd"});
     std::vector<std::uint8_t> map = {9};
     buildtree::Problems problems;
-    EXPECT_EQ(append_incbin_lines_from_list("ZOQ\\menu\\1_AnimConfigs.txt", 10, map, problems), 13);
+    EXPECT_EQ(
+        append_incbin_lines_from_list("ZOQ\\menu\\1_AnimConfigs.txt", 10, map, problems).counter,
+        13);
     EXPECT_EQ(testenv::problem_lines(problems),
               std::vector<std::string>{"! / ZOQ\\menu\\..\\A1.smd"});
     problems.clear();
     EXPECT_EQ(state().export_include_text,
               "\t\tincbin\tZOQ\\menu\\A1.smd\r\n\t\tincbin\tZOQ\\menu\\A2.smd\r\n");
     EXPECT_EQ(map, (std::vector<std::uint8_t>{9, 0x08, 0, 11, 0x08, 0, 12, 0x08, 0, 13}));
-    EXPECT_EQ(append_incbin_lines_from_list("ZOQ\\menu\\9_AnimConfigs.txt", 13, map, problems), 13);
+    EXPECT_EQ(
+        append_incbin_lines_from_list("ZOQ\\menu\\9_AnimConfigs.txt", 13, map, problems).counter,
+        13);
     EXPECT_TRUE(testenv::no_problems(problems));
+}
+
+TEST_F(ElementExport, FilesOfPartTilesAreRefusedNamingThem)
+{
+    // a.smd holds 48 bytes: b's cell would be tile 2 of the set, yet read half of a's tail.
+    state().screen_gfx.push_back(gfx("a.smd", 48, 0x33));
+    set_layer(8, {element("g.smd", "2x1.mtrx", 0, 0, 0), element("a.smd", "2x1.mtrx", 0, 0, 8),
+                  element("f.smd", "2x1.mtrx", 0, 0, 16)});
+    const LayerPlacement placed = export_screen_elements(8, 0, "ZOQ\\temp\\", 0);
+    EXPECT_FALSE(placed.ok);
+    EXPECT_EQ(placed.counter, 1);
+    EXPECT_EQ(testenv::problem_lines(placed.problems),
+              std::vector<std::string>{
+                  "Error | Ошибка / tile file a.smd is not whole tiles (48 bytes, not a multiple "
+                  "of 32) | файл графики a.smd не из целых тайлов (48 байт, не кратно 32)"});
+    EXPECT_EQ(state().export_include_text,
+              std::string(EMPTY_TILE_LINES) + "\t\tincbin\tZOQ\\temp\\g.smd\r\n");
+    EXPECT_FALSE(std::filesystem::exists(tree / "ZOQ/temp/a.smd"));
+
+    // In an animation list the file is refused the same way and the list stops there.
+    reset_export_state();
+    tree.write("ZOQ/menu/A1.smd", std::string(32, '\x33'));
+    tree.write("ZOQ/menu/R.smd", std::string(80, '\x44'));
+    tree.write("ZOQ/menu/A2.smd", std::string(32, '\x55'));
+    tree.write_lines("ZOQ/menu/1_AnimConfigs.txt",
+                     {"A1.smd<>1x1.mtrx<>2<>0<>0", "R.smd<>1x1.mtrx<>2<>0<>0", "A2.smd"});
+    std::vector<std::uint8_t> map;
+    buildtree::Problems problems;
+    const ListedTiles listed =
+        append_incbin_lines_from_list("ZOQ\\menu\\1_AnimConfigs.txt", 4, map, problems);
+    EXPECT_FALSE(listed.ok);
+    EXPECT_EQ(listed.counter, 5);
+    EXPECT_EQ(testenv::problem_lines(problems),
+              std::vector<std::string>{"Error | Ошибка / tile file ZOQ\\menu\\R.smd is not whole "
+                                       "tiles (80 bytes, not a multiple of 32) | файл графики "
+                                       "ZOQ\\menu\\R.smd не из целых тайлов (80 байт, не "
+                                       "кратно 32)"});
+    EXPECT_EQ(state().export_include_text, "\t\tincbin\tZOQ\\menu\\A1.smd\r\n");
+    EXPECT_EQ(map, (std::vector<std::uint8_t>{0x08, 0, 5}));
 }
 
 TEST_F(ElementExport, JoinsTwoMapsIntoTopAndBottomHalves)

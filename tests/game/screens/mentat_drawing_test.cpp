@@ -75,6 +75,54 @@ TEST(MentatReadBack, FramesGoToTheWorkingCopysFrame)
     EXPECT_EQ(record(7).mouth_frames[1][1 * 40 + 39], 12);
 }
 
+TEST(MentatReadBack, APixelKeepsItsSlotWhileTheSlotHasItsColour)
+{
+    TreeCwd tree;
+    set_colours(1);
+    colours(1)[12] = colours(1)[10]; // two slots, one colour
+    // Slots 12 and 10 side by side, drawn and read back: both stay.
+    record(1).face.fill(0);
+    record(1).face[5 * 144 + 7] = 12;
+    record(1).face[6 * 144 + 7] = 10;
+    draw_mentat_backing(1, 1, FACE_LAYER);
+    const auto before = record(1).face;
+    store_mentat_face_from_image(1);
+    EXPECT_EQ(record(1).face, before);
+    // A pixel painted over in that colour where slot 3 was takes the first slot of it.
+    ui::Picture face = ui::pictures().get(PICTURE_FACE);
+    ui::Drawing(face).box(4 * 8, 4 * 7, 4, 4, colours(1)[12]);
+    ui::pictures().set(PICTURE_FACE, face);
+    record(1).face[8 * 144 + 7] = 3;
+    store_mentat_face_from_image(1);
+    EXPECT_EQ(record(1).face[8 * 144 + 7], 10);
+    EXPECT_EQ(record(1).face[5 * 144 + 7], 12);
+}
+
+TEST(MentatShift, MovesTheSlotsThemselves)
+{
+    TreeCwd tree;
+    // Eyes frame 1, 48 x 24: slot 12 at (0, 0), slot 10 at (47, 23), slot 5 at (20, 10).
+    auto& frame = record(1).eye_frames[1];
+    frame.fill(7);
+    frame[0] = 12;
+    frame[47 * 24 + 23] = 10;
+    frame[20 * 24 + 10] = 5;
+    shift_mentat_layer(1, 1, 2, -1);
+    // (0, 0) leaves through the top, (47, 23) through the right; uncovered pixels are slot 0.
+    EXPECT_EQ(frame[22 * 24 + 9], 5);
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), 12), 0);
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), 10), 0);
+    EXPECT_EQ(frame[0 * 24 + 5], 0);
+    EXPECT_EQ(frame[1 * 24 + 5], 0);
+    EXPECT_EQ(frame[10 * 24 + 23], 0);
+    EXPECT_EQ(frame[10 * 24 + 22], 7);
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), 0), 2 * 24 + 46);
+    // A layer outside 1..11 moves nothing.
+    const auto face = record(1).face;
+    shift_mentat_layer(1, 12, 1, 1);
+    EXPECT_EQ(record(1).face, face);
+}
+
 TEST(MentatFill, FillsTheFourConnectedAreaOnly)
 {
     TreeCwd tree;

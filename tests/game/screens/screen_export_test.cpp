@@ -227,6 +227,22 @@ TEST_F(HandScreen, AnElementLeftOutStopsBeforeTheTreeAndAnEmptyScreenSaysSo)
     EXPECT_TRUE(changed_files(before, tree_files(tree.path())).empty());
 }
 
+TEST_F(HandScreen, ATileFileOfPartTilesStopsBeforeTheTreeNamingIt)
+{
+    const auto before = tree_files(tree.path());
+    // Tile 1 and half of tile 2: included as it is, it would shift every later tile.
+    tree.write("ZOQ/options/T.smd", hand_tiles().substr(0, 48));
+    EXPECT_TRUE(testenv::no_problems(load_screen_gfx_files("options")));
+    Log log;
+    EXPECT_FALSE(export_screen(14, log).done);
+    EXPECT_EQ(testenv::problem_lines(log.problems),
+              std::vector<std::string>{
+                  "Error | Ошибка / tile file T.smd is not whole tiles (48 bytes, not a multiple "
+                  "of 32) | файл графики T.smd не из целых тайлов (48 байт, не кратно 32)"});
+    const auto changed = changed_files(before, tree_files(tree.path()));
+    EXPECT_EQ(changed, std::vector<std::string>{"ZOQ/options/T.smd"});
+}
+
 class ExportWriters : public ::testing::Test {
 protected:
     test::TreeCwd tree;

@@ -70,11 +70,11 @@ TEST(OptimiseTiles, KeepsEachTileOnceAndRenumbersTheMatrix)
          bytes({1, 1, 1}),
          {ROWS_A},
          bytes({1, 1, 1, 0})},
-        {"priority plane dropped",
-         {ROWS_A},
-         bytes({1, 1, 1, 0x10, 1}),
-         {ROWS_A},
-         bytes({1, 1, 1, 0x10})},
+        {"the priority plane is kept, each value with its cell",
+         {ROWS_A, ROWS_B, ROWS_A_LEFT_RIGHT},
+         bytes({3, 1, 1, 2, 3, 0x10, 0, 0, 1, 0, 0x80}),
+         {ROWS_A, ROWS_B},
+         bytes({3, 1, 1, 2, 1, 0x10, 0, 0x10, 1, 0, 0x80})},
         {"one blank cell: an empty tile file",
          {ROWS_EMPTY},
          bytes({1, 1, 1, 0}),
@@ -99,6 +99,7 @@ TEST(OptimiseTiles, KeepsEachTileOnceAndRenumbersTheMatrix)
         EXPECT_EQ(state().screen_file_pair[1], "ZOQ\\title\\logoopt00.mtrx");
         // The old pair is left as it was.
         EXPECT_EQ(tree.read("ZOQ/title/logo.mtrx"), c.matrix);
+        EXPECT_EQ(tree.read("ZOQ/title/logo.smd"), as_string(tile_set(c.tiles)));
     }
 }
 

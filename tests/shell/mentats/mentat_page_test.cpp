@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -170,6 +171,56 @@ TEST_F(MentatPageTest, PaintedFaceAndCopiedEyesFrameSurviveSaveAndRestart)
     EXPECT_EQ(record(ATREIDES).face, saved.face);
     EXPECT_EQ(record(ATREIDES).eye_frames[4], expected_frame);
     EXPECT_EQ(canvas_colour(shell::MENTAT_FACE_CANVAS, 12, 8), palette(ATREIDES).colours[11]);
+}
+
+TEST_F(MentatPageTest, AShiftThereAndBackKeepsEverySlotAndSaveEveryByte)
+{
+    // A mentat whose face has pixels in the later of two slots of one colour, and an edge all
+    // background: a shift away from it and back loses only that edge.
+    struct Edge {
+        int x0, y0, dx, dy; // the edge's first pixel and the step along it
+        int away_x, away_y; // the first drag, in canvas pixels
+    };
+    const Edge edges[] = {
+        {0, 0, 0, 1, -4, 0}, {143, 0, 0, 1, 4, 0}, {0, 0, 1, 0, 0, -4}, {0, 143, 1, 0, 0, 4}};
+    int chosen = 0;
+    const Edge* edge = nullptr;
+    for (int m = 1; m <= screens::MENTAT_COUNT && chosen == 0; ++m) {
+        click(shell::MENTAT_FIRST_HOUSE + m - 1);
+        const auto& face = record(m).face;
+        const auto& colours = palette(m).colours;
+        const bool later_slot = std::any_of(face.begin(), face.end(), [&](std::uint8_t v) {
+            return std::find(colours.begin(), colours.end(), colours[v & 15]) !=
+                   colours.begin() + (v & 15);
+        });
+        for (const Edge& e : edges) {
+            bool clear = true;
+            for (int i = 0; i < 144; ++i)
+                clear = clear && face[std::size_t((e.x0 + i * e.dx) * 144 + e.y0 + i * e.dy)] == 0;
+            if (later_slot && clear && chosen == 0) {
+                chosen = m;
+                edge = &e;
+            }
+        }
+    }
+    ASSERT_NE(chosen, 0);
+    click(shell::MENTAT_FIRST_HOUSE + chosen - 1);
+    const auto files = mentat_files(tree());
+    const auto face = record(chosen).face;
+
+    click(shell::MENTAT_SHIFT);
+    for (const int sign : {1, -1}) {
+        const int x = 100 - (sign < 0 ? edge->away_x : 0);
+        const int y = 100 - (sign < 0 ? edge->away_y : 0);
+        mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_LEFT_DOWN, x, y);
+        mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_MOUSE_MOVE, x + sign * edge->away_x,
+              y + sign * edge->away_y);
+        mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_LEFT_UP, x + sign * edge->away_x,
+              y + sign * edge->away_y);
+    }
+    EXPECT_EQ(record(chosen).face, face);
+    click(shell::MENTAT_SAVE);
+    EXPECT_EQ(mentat_files(tree()), files);
 }
 
 TEST_F(MentatPageTest, FillOfTheFaceUndoesWithTheRightButton)

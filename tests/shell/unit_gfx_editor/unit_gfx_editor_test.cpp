@@ -318,6 +318,32 @@ TEST_F(UnitGfxEditorTest, PasteChecksTheSizeMapsColoursAndLandsAtTheHoveredCell)
     close();
 }
 
+TEST_F(UnitGfxEditorTest, PasteAndMoveKeepTheIndexOfAColourTheRowHoldsTwice)
+{
+    ui::Model& m = ui::model();
+    open();
+    select(row_of_size("spr4x4"));
+    row(2)[9] = row(2)[3];
+    paint_all(9);
+    draw_unit_gfx_zoom(editor, true);
+    // One pixel of colour 5 pasted at (24, 24): every other pixel stays 9, not 3.
+    m.clipboard().set_picture(ui::Picture(1, 1, 32, row(2)[5] | 0xFF000000u));
+    click(BUTTON_UNIT_GFX_PASTE);
+    press(24, 24);
+    EXPECT_EQ(at(24, 24), 5);
+    EXPECT_EQ(at(0, 0), 9);
+    EXPECT_EQ(at(31, 31), 9);
+    // A move by two pixels: what it brings along is still 9.
+    click(BUTTON_UNIT_GFX_MOVE);
+    mouse(ui::TYPE_MOUSE_MOVE, 20, 20);
+    mouse(ui::TYPE_LEFT_DOWN, 20, 20);
+    mouse(ui::TYPE_MOUSE_MOVE, 32, 21);
+    mouse(ui::TYPE_LEFT_UP, 32, 21);
+    EXPECT_EQ(at(26, 24), 5);
+    EXPECT_EQ(at(5, 5), 9);
+    close();
+}
+
 TEST_F(UnitGfxEditorTest, TheUnitsPageSpriteOpensTheEditorOnlyForASelectedUnit)
 {
     ui::Model& m = ui::model();
