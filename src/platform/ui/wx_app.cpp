@@ -156,9 +156,15 @@ public:
     int FilterEvent(wxEvent& event) override
     {
         const wxEventType type = event.GetEventType();
-        if (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP)
-            set_key_state(key_from_event(static_cast<wxKeyEvent&>(event)), type == wxEVT_KEY_DOWN);
         auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP) {
+            const Key key = key_from_event(static_cast<wxKeyEvent&>(event));
+            WxPresenter* p = wx_presenter();
+            if (source && p)
+                model().user_window_key(p->window_at(source), key, type == wxEVT_KEY_DOWN);
+            else
+                set_key_state(key, type == wxEVT_KEY_DOWN);
+        }
         if (!source || !wx_presenter())
             return Event_Skip;
         if (is_input(type) && !window_takes_input(source))
