@@ -55,9 +55,9 @@ protected:
     static int notch(int control, int dx, int dy, int button)
     {
         const int before = scrolled();
-        const desktop::Run r = desktop::run(desktop::move(WINDOW, control, dx, dy) +
-                                            " && sleep 0.2 && xdotool click " +
-                                            std::to_string(button));
+        const desktop::Run r =
+            desktop::run(desktop::move(WINDOW, control, dx, dy) +
+                         " && sleep 0.2 && xdotool click " + std::to_string(button));
         EXPECT_TRUE(r.ok);
         desktop::pump(200);
         return scrolled() - before;
