@@ -18,6 +18,8 @@ constexpr int AREA = 2;
 constexpr int CANVAS = 3;
 constexpr int PICTURE_BUTTON = 4;
 constexpr int FIELD = 5;
+constexpr int WIDE_AREA = 6;
+constexpr int WIDE_CANVAS = 7;
 constexpr int SHOWN_W = 220, SHOWN_H = 150;
 
 class ScrollAreaWheel : public ::testing::Test {
@@ -27,7 +29,7 @@ protected:
         if (!desktop::ready_for_test())
             return;
         ui::Model& m = ui::model();
-        m.open_window(WINDOW, 40, 40, 300, 220, "wheel");
+        m.open_window(WINDOW, 40, 40, 300, 300, "wheel");
         m.create_control(AREA, ui::ControlKind::SCROLL_AREA, 20, 20, SHOWN_W, SHOWN_H);
         m.set_inner_size(AREA, 200, 900);
         m.open_container(AREA);
@@ -35,32 +37,39 @@ protected:
         m.create_control(PICTURE_BUTTON, ui::ControlKind::PICTURE_BUTTON, 10, 310, 16, 16);
         m.create_control(FIELD, ui::ControlKind::TEXT_FIELD, 40, 310, 100, 22);
         m.close_container();
+        // An area as wide as the Screens page's game view, that scrolls only sideways.
+        m.create_control(WIDE_AREA, ui::ControlKind::SCROLL_AREA, 20, 190, SHOWN_W, 90);
+        m.set_inner_size(WIDE_AREA, 900, 60);
+        m.open_container(WIDE_AREA);
+        m.create_control(WIDE_CANVAS, ui::ControlKind::CANVAS, 0, 0, 900, 60);
+        m.close_container();
         ASSERT_TRUE(desktop::wait_until_placed(WINDOW));
         desktop::pump(300);
     }
 
     void TearDown() override { testenv::reset_ui(); }
 
-    // How far the area's content lies above where it lay unscrolled, in pixels.
-    static int scrolled()
+    // How far the area's content lies above (or, for the wide area, left of) where it lay
+    // unscrolled, in pixels.
+    static int scrolled(bool wide = false)
     {
         int ax = 0, ay = 0, cx = 0, cy = 0;
-        EXPECT_TRUE(ui::wx_screen_position(WINDOW, AREA, ax, ay));
-        EXPECT_TRUE(ui::wx_screen_position(WINDOW, CANVAS, cx, cy));
-        return ay - cy;
+        EXPECT_TRUE(ui::wx_screen_position(WINDOW, wide ? WIDE_AREA : AREA, ax, ay));
+        EXPECT_TRUE(ui::wx_screen_position(WINDOW, wide ? WIDE_CANVAS : CANVAS, cx, cy));
+        return wide ? ax - cx : ay - cy;
     }
 
     // One notch of the wheel (4 up, 5 down) with the pointer at (dx, dy) of `control`; how far
-    // the area moved down its content.
-    static int notch(int control, int dx, int dy, int button)
+    // the area moved along its content.
+    static int notch(int control, int dx, int dy, int button, bool wide = false)
     {
-        const int before = scrolled();
+        const int before = scrolled(wide);
         const desktop::Run r =
             desktop::run(desktop::move(WINDOW, control, dx, dy) +
                          " && sleep 0.2 && xdotool click " + std::to_string(button));
         EXPECT_TRUE(r.ok);
         desktop::pump(200);
-        return scrolled() - before;
+        return scrolled(wide) - before;
     }
 
     desktop::NoWxProblems m_no_problems;
@@ -96,6 +105,15 @@ TEST_F(ScrollAreaWheel, ANotchMovesTheAreaOverEveryControlInIt)
         EXPECT_EQ(notch(s.control, s.dx, s.dy, 5), step);
         EXPECT_EQ(notch(s.control, s.dx, s.dy, 4), -step);
     }
+}
+
+// An area that scrolls only sideways takes the plain wheel sideways: down moves it right.
+TEST_F(ScrollAreaWheel, AnAreaThatScrollsOnlySidewaysTakesTheWheelSideways)
+{
+    const int right = notch(WIDE_CANVAS, 100, 30, 5, true);
+    EXPECT_GE(right, 16);
+    EXPECT_LT(right, SHOWN_W / 2);
+    EXPECT_EQ(notch(WIDE_CANVAS, 100, 30, 4, true), -right);
 }
 
 } // namespace

@@ -164,22 +164,24 @@ wxScrolledWindow* wheel_area(wxWindow* source)
 }
 
 // Moves the area as GTK's own scrolled views move for a wheel notch: by the shown length to the
-// power 2/3 (about three rows of a list), whatever control inside the pointer is over.
+// power 2/3 (about three rows of a list), whatever control inside the pointer is over. An area
+// that only scrolls sideways takes the plain wheel sideways, as GTK's do.
 void scroll_by_wheel(wxScrolledWindow* area, const wxMouseEvent& event)
 {
-    const bool across = event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL;
     const wxSize shown = area->GetClientSize();
+    const wxSize inner = area->GetVirtualSize();
+    const bool tilted = event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL;
+    const bool across = tilted || (inner.y <= shown.y && inner.x > shown.x);
     const double step = std::pow(std::max(across ? shown.x : shown.y, 1), 2.0 / 3.0);
     const double notches = double(event.GetWheelRotation()) / std::max(event.GetWheelDelta(), 1);
-    // Away from the user (positive) shows what lies above; to the right, what lies right.
-    const int by = int(std::lround((across ? notches : -notches) * step));
+    // Away from the user (positive) shows what lies before; tilted right, what lies right.
+    const int by = int(std::lround((tilted ? notches : -notches) * step));
     int ux = 1, uy = 1;
     area->GetScrollPixelsPerUnit(&ux, &uy);
     int x = 0, y = 0;
     area->GetViewStart(&x, &y);
     x *= std::max(ux, 1);
     y *= std::max(uy, 1);
-    const wxSize inner = area->GetVirtualSize();
     if (across)
         x = std::clamp(x + by, 0, std::max(inner.x - shown.x, 0));
     else
