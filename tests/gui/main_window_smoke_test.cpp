@@ -272,9 +272,11 @@ TEST_F(DesktopProgram, AToolWindowClosedByRequestLeavesTheNextClickToTheMainWind
         ASSERT_TRUE(click(945 + 32, y + 24));
         wait_for_change(id, artefacts / "tool_closed.png", before, strip);
         const ui::Picture after = wait_until_still(id, artefacts / "tool_closed.png");
-        EXPECT_TRUE(differs(before, after, strip)) << "the first click after the close was lost";
-        if (!differs(before, after, strip))
+        const bool switched = differs(before, after, strip);
+        EXPECT_TRUE(switched) << "the first click after the close was lost";
+        if (!switched) {
             ASSERT_TRUE(click(945 + 32, y + 24)); // a second click for the next case
+        }
         shown_page = c.next_page;
         before = wait_until_still(id, artefacts / "tool_closed.png");
     }

@@ -105,7 +105,7 @@ TEST_F(TextsProgram, EachLanguageShowsAFlagOfItsOwn)
 {
     start();
     click(shell::BUTTON_LANGUAGE);
-    const ui::Model& m = ui::model();
+    ui::Model& m = ui::model();
     const ui::Picture english =
         m.pictures().get(m.find_control(shell::PICTURE_CONTROL_LANGUAGE_1)->picture);
     const ui::Picture russian =
