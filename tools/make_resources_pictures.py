@@ -293,15 +293,34 @@ def splash_frame(k):
     return img
 
 
-def language_picture(size, text, colours, highlighted):
+def bands_flag(colours):
+    """A flag of horizontal bands, top to bottom."""
+    def draw(d, box, alpha):
+        x0, y0, x1, y1 = box
+        for k, c in enumerate(colours):
+            d.rounded_rectangle([x0, y0 + k * (y1 - y0) // len(colours), x1,
+                                 y0 + (k + 1) * (y1 - y0) // len(colours)], 6, fill=c + (alpha,))
+    return draw
+
+
+def cross_flag(field, cross):
+    """A flag with a centred upright cross over its field."""
+    def draw(d, box, alpha):
+        x0, y0, x1, y1 = box
+        d.rounded_rectangle(box, 6, fill=field + (alpha,))
+        arm = (y1 - y0) // 5
+        cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
+        d.rectangle([cx - arm // 2, y0, cx + arm // 2, y1], fill=cross + (alpha,))
+        d.rectangle([x0, cy - arm // 2, x1, cy + arm // 2], fill=cross + (alpha,))
+    return draw
+
+
+def language_picture(size, text, flag, highlighted):
     w, h = size
     img = Image.new("RGBA", size, (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     alpha = 255 if highlighted else 150
-    band = h // len(colours)
-    for k, c in enumerate(colours):
-        d.rounded_rectangle([10, 10 + k * (h - 90) // len(colours), w - 10,
-                             10 + (k + 1) * (h - 90) // len(colours)], 6, fill=c + (alpha,))
+    flag(d, (10, 10, w - 10, h - 80), alpha)
     d.rounded_rectangle([10, h - 72, w - 10, h - 12], 10, fill=(40, 34, 30, alpha))
     fit_text(d, text, (16, h - 68, w - 16, h - 16), (255, 245, 220, 255), 40, 10, narrow=False)
     return img
@@ -527,10 +546,12 @@ def main():
         save(593 + k, splash_part((w, 90), k))
     for k in range(6):
         save(597 + k, splash_frame(k))
-    save(607, language_picture((288, 357), "English", [(245, 245, 245), BLUE, RED], True))
-    save(608, language_picture((288, 357), "English", [(245, 245, 245), BLUE, RED], False))
-    save(611, language_picture((276, 343), "Русский", [(245, 245, 245), BLUE, RED], True))
-    save(612, language_picture((276, 343), "Русский", [(245, 245, 245), BLUE, RED], False))
+    english = cross_flag((245, 245, 245), RED)
+    save(607, language_picture((288, 357), "English", english, True))
+    save(608, language_picture((288, 357), "English", english, False))
+    russian = bands_flag([(245, 245, 245), BLUE, RED])
+    save(611, language_picture((276, 343), "Русский", russian, True))
+    save(612, language_picture((276, 343), "Русский", russian, False))
     save(914, send_arrow())
     for number, kind, size in [(898, "fill", (16, 16)), (899, "pencil", (16, 16)),
                                (900, "copy", (16, 16)), (901, "paste", (16, 16)),

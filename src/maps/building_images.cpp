@@ -111,21 +111,21 @@ AnimPreview::~AnimPreview()
     stop();
 }
 
-bool AnimPreview::start(std::vector<AnimPreviewFrame> frames, TileViewDrawer draw)
+void AnimPreview::start(std::vector<AnimPreviewFrame> frames, TileViewDrawer draw,
+                        std::function<void()> ended)
 {
-    if (running()) {
-        return false;
-    }
-    if (m_thread.joinable()) {
-        m_thread.join();
-    }
+    stop();
     m_stop.store(0);
     m_running.store(1);
-    m_thread = std::thread([this, frames = std::move(frames), draw = std::move(draw)] {
-        building_anim_preview_thread(frames, draw, m_size, m_stop);
-        m_running.store(0);
-    });
-    return true;
+    m_thread = std::thread(
+        [this, frames = std::move(frames), draw = std::move(draw), ended = std::move(ended)] {
+            building_anim_preview_thread(frames, draw, m_size, m_stop);
+            const bool played = m_stop.load() == 0;
+            m_running.store(0);
+            if (ended && played) {
+                ended();
+            }
+        });
 }
 
 void AnimPreview::stop()

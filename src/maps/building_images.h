@@ -39,9 +39,11 @@ public:
     AnimPreview(const AnimPreview&) = delete;
     AnimPreview& operator=(const AnimPreview&) = delete;
 
-    // Starts playing `frames` (element 0 unused), each drawn with `draw`. False, and nothing
-    // started, while a preview still plays.
-    bool start(std::vector<AnimPreviewFrame> frames, TileViewDrawer draw);
+    // Starts playing `frames` (element 0 unused), each drawn with `draw`; a preview that still
+    // plays is stopped first. `ended` runs on the preview's thread once the last frame's time has
+    // passed (not when it was stopped).
+    void start(std::vector<AnimPreviewFrame> frames, TileViewDrawer draw,
+               std::function<void()> ended = {});
     bool running() const { return m_running.load() != 0; }
     // The size code of the animation selected in the list; the next frame is drawn with it.
     void set_size(int size_code) { m_size.store(static_cast<std::uint8_t>(size_code & 3)); }

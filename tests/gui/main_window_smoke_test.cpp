@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -221,12 +222,13 @@ TEST_F(DesktopProgram, RightClickOnABrowserRowOpensItsMenu)
 
 // A tool window closed by the window manager's request (a keyboard close, a task bar; no click on
 // its close box) gives the main window back: the very next click on a page button switches the
-// page. Tool windows opened from a picture button and from a wx button alike.
+// page. The Palette Editor from every page that has a page button (what each page holds: a text
+// field with the focus, a list, a timer), and a tool window opened from a wx button.
 TEST_F(DesktopProgram, AToolWindowClosedByRequestLeavesTheNextClickToTheMainWindow)
 {
     struct Case {
         const char* title;
-        int opener_page;    // page shown first (0: the page bar's button opens the window)
+        int opener_page;    // page shown first
         int open_x, open_y; // what opens the tool window
         int next_page;      // whose button the click after the close aims at
     };
@@ -234,18 +236,23 @@ TEST_F(DesktopProgram, AToolWindowClosedByRequestLeavesTheNextClickToTheMainWind
     for (const shell::PageButton& button : shell::PAGE_BAR)
         if (button.control == shell::BUTTON_PALETTE_EDITOR)
             palette_y = button.y;
-    const Case cases[] = {
-        {"Palette Editor", 0, 945 + 32, palette_y + 24, shell::PAGE_MENTATS},
-        {"Plugins", shell::PAGE_OPTIONS, 520 + 80, 433 + 11, shell::PAGE_DIALOGS},
-    };
+    std::vector<Case> cases;
+    for (const shell::PageButton& button : shell::PAGE_BAR)
+        if (button.page != 0)
+            cases.push_back(
+                {"Palette Editor", button.page, 945 + 32, palette_y + 24,
+                 button.page == shell::PAGE_MENTATS ? shell::PAGE_UNITS : shell::PAGE_MENTATS});
+    cases.push_back({"Plugins", shell::PAGE_OPTIONS, 520 + 80, 433 + 11, shell::PAGE_DIALOGS});
     ui::Picture before = start_picture;
+    int shown_page = shell::PAGE_UNITS;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.title);
-        if (c.opener_page != 0) {
+        SCOPED_TRACE(std::string(c.title) + " from page " + std::to_string(c.opener_page));
+        if (c.opener_page != shown_page) {
             const int y = shell::page_button(c.opener_page)->y;
             ASSERT_TRUE(click(945 + 32, y + 24));
             wait_for_change(id, artefacts / "tool_close_opener.png", before, {945, y, 65, 48});
         }
+        wait_until_still(id, artefacts / "tool_close_opener.png");
         ASSERT_TRUE(click(c.open_x, c.open_y));
         const std::string tool = desktop::wait_for_window("^" + std::string(c.title) + "$");
         ASSERT_FALSE(tool.empty()) << "the tool window did not open";
@@ -265,8 +272,13 @@ TEST_F(DesktopProgram, AToolWindowClosedByRequestLeavesTheNextClickToTheMainWind
         ASSERT_TRUE(click(945 + 32, y + 24));
         wait_for_change(id, artefacts / "tool_closed.png", before, strip);
         const ui::Picture after = wait_until_still(id, artefacts / "tool_closed.png");
-        EXPECT_TRUE(differs(before, after, strip)) << "the first click after the close was lost";
-        before = after;
+        const bool switched = differs(before, after, strip);
+        EXPECT_TRUE(switched) << "the first click after the close was lost";
+        if (!switched) {
+            ASSERT_TRUE(click(945 + 32, y + 24)); // a second click for the next case
+        }
+        shown_page = c.next_page;
+        before = wait_until_still(id, artefacts / "tool_closed.png");
     }
     close_and_expect_code_zero();
 }

@@ -15,6 +15,7 @@ constexpr int EVENT_CLOSE_WINDOW = 13116;
 constexpr int EVENT_MOUSE_MOVE = 512;    // mouse moved over a window's client area (x, y)
 constexpr int EVENT_CONTEXT_MENU = 0x7B; // right click on a window's client area (x, y)
 constexpr int EVENT_MOUSE_WHEEL = 0x20A; // wheel over a window (x, y, wheel)
+constexpr int EVENT_KEY_DOWN = 0x100;    // a key pressed in a window (key)
 constexpr int EVENT_CUSTOM = 65536;      // 65536 and above: the program's own
 
 // Control event types.

@@ -192,6 +192,10 @@ public:
     void user_mouse(int number, int type, int x, int y, int wheel = 0);
     // Key on a canvas: TYPE_KEY_DOWN / TYPE_KEY_UP (also sets the key state) or TYPE_CHARACTER.
     void user_key(int number, int type, Key key, char32_t character = 0);
+    // A key went down or up while `window` had the keyboard: sets the key state, and a press
+    // queues EVENT_KEY_DOWN for the window (not while it is disabled), so a loop waiting for
+    // events hears the key itself.
+    void user_window_key(int window, Key key, bool down);
     // Mouse over a window's client area: EVENT_MOUSE_MOVE, EVENT_CONTEXT_MENU, EVENT_MOUSE_WHEEL.
     // Updates the window's mouse position (-1, -1 = outside).
     void user_window_mouse(int window, int kind, int x, int y, int wheel = 0);

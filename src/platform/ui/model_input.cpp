@@ -315,6 +315,20 @@ void Model::user_key(int number, int type, Key key, char32_t character)
     post_event(e);
 }
 
+void Model::user_window_key(int window, Key key, bool down)
+{
+    const bool pressed = down && !key_down(key);
+    set_key_state(key, down);
+    const Window* w = find_window(window);
+    if (!pressed || !w || !w->enabled)
+        return;
+    Event e;
+    e.kind = EVENT_KEY_DOWN;
+    e.window = window;
+    e.key = key;
+    post_event(e);
+}
+
 void Model::user_window_mouse(int window, int kind, int x, int y, int wheel)
 {
     Window* w = find_window_mutable(window);

@@ -9,8 +9,9 @@
 //
 // How a presenter posts input: it calls the user_* functions of ui::Model (user_click,
 // user_set_text, user_select_row, user_close_window, user_mouse, user_key, ...) on the UI thread;
-// they update the model's state and queue the same events a test would. Key state goes through
-// set_key_state() (events.h). A chosen popup or menu-bar item goes through Model::user_menu.
+// they update the model's state and queue the same events a test would. Keys go through
+// Model::user_window_key, which keeps the key state (events.h). A chosen popup or menu-bar item
+// goes through Model::user_menu.
 #pragma once
 
 #include "platform/ui/dialogs.h"

@@ -10,7 +10,9 @@
 #include <gtk/gtk.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -138,6 +140,56 @@ bool window_takes_input(wxWindow* source)
     return !w || w->enabled;
 }
 
+// Controls that move their own view with the wheel; a wheel over one leaves the scroll area
+// around it alone.
+bool scrolls_itself(ControlKind kind)
+{
+    return kind == ControlKind::LIST || kind == ControlKind::LIST_VIEW ||
+           kind == ControlKind::ICON_LIST || kind == ControlKind::EDITOR ||
+           kind == ControlKind::COMBO || kind == ControlKind::SPIN ||
+           kind == ControlKind::TRACK_BAR || kind == ControlKind::SCROLL_BAR;
+}
+
+// The scroll area a wheel over `source` moves: the area itself or the one around it.
+wxScrolledWindow* wheel_area(wxWindow* source)
+{
+    WxPresenter* p = wx_presenter();
+    for (wxWindow* w = source; p && w && !w->IsTopLevel(); w = w->GetParent()) {
+        const Control* c = model().find_control(p->control_at(w));
+        if (c && c->kind == ControlKind::SCROLL_AREA)
+            return dynamic_cast<wxScrolledWindow*>(w);
+        if (c && scrolls_itself(c->kind))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// Moves the area as GTK's own scrolled views move for a wheel notch: by the shown length to the
+// power 2/3 (about three rows of a list), whatever control inside the pointer is over. An area
+// that only scrolls sideways takes the plain wheel sideways, as GTK's do.
+void scroll_by_wheel(wxScrolledWindow* area, const wxMouseEvent& event)
+{
+    const wxSize shown = area->GetClientSize();
+    const wxSize inner = area->GetVirtualSize();
+    const bool tilted = event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL;
+    const bool across = tilted || (inner.y <= shown.y && inner.x > shown.x);
+    const double step = std::pow(std::max(across ? shown.x : shown.y, 1), 2.0 / 3.0);
+    const double notches = double(event.GetWheelRotation()) / std::max(event.GetWheelDelta(), 1);
+    // Away from the user (positive) shows what lies before; tilted right, what lies right.
+    const int by = int(std::lround((tilted ? notches : -notches) * step));
+    int ux = 1, uy = 1;
+    area->GetScrollPixelsPerUnit(&ux, &uy);
+    int x = 0, y = 0;
+    area->GetViewStart(&x, &y);
+    x *= std::max(ux, 1);
+    y *= std::max(uy, 1);
+    if (across)
+        x = std::clamp(x + by, 0, std::max(inner.x - shown.x, 0));
+    else
+        y = std::clamp(y + by, 0, std::max(inner.y - shown.y, 0));
+    area->Scroll(x / std::max(ux, 1), y / std::max(uy, 1));
+}
+
 bool is_input(wxEventType type)
 {
     return type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_UP || type == wxEVT_LEFT_DCLICK ||
@@ -157,15 +209,27 @@ public:
     int FilterEvent(wxEvent& event) override
     {
         const wxEventType type = event.GetEventType();
-        if (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP)
-            set_key_state(key_from_event(static_cast<wxKeyEvent&>(event)), type == wxEVT_KEY_DOWN);
         auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP) {
+            const Key key = key_from_event(static_cast<wxKeyEvent&>(event));
+            WxPresenter* p = wx_presenter();
+            if (source && p)
+                model().user_window_key(p->window_at(source), key, type == wxEVT_KEY_DOWN);
+            else
+                set_key_state(key, type == wxEVT_KEY_DOWN);
+        }
         if (!source || !wx_presenter())
             return Event_Skip;
         if (is_input(type) && !window_takes_input(source))
             return Event_Processed;
         if (type == wxEVT_MOTION || type == wxEVT_MOUSEWHEEL)
             report_window_mouse(source, static_cast<wxMouseEvent&>(event));
+        if (type == wxEVT_MOUSEWHEEL) {
+            if (wxScrolledWindow* area = wheel_area(source)) {
+                scroll_by_wheel(area, static_cast<wxMouseEvent&>(event));
+                return Event_Processed;
+            }
+        }
         return Event_Skip;
     }
 

@@ -6,7 +6,6 @@
 #include "drivers/gems_player.h"
 #include "drivers/opn_driver.h"
 #include "platform/os/clock.h"
-#include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
@@ -16,8 +15,6 @@
 namespace shell {
 
 namespace {
-
-constexpr int CANVAS_ANIM_PREVIEW = 2183;
 
 void stop_track_player()
 {
@@ -76,28 +73,18 @@ void play_track_row(int row)
 void preview_animation_rows(int row)
 {
     ui::Model& m = ui::model();
-    iface::MetatileEditor& metatiles = state().registry.need<iface::MetatileEditor>();
-    // The animation's first row is the nearest row above with an id; its frames run down to
-    // the first row whose time is -1.
+    // The animation runs from its first row (the nearest row above with an id) down to the next
+    // animation's first row or the list's end.
     while (row > 0 && m.item_text(LIST_ITEMS, row, 0).empty())
         --row;
     std::vector<AnimFrame> frames;
-    for (; row < m.item_count(LIST_ITEMS); ++row) {
-        const std::string time = m.item_text(LIST_ITEMS, row, 3);
-        if (time == "-1")
+    for (int k = row; k < m.item_count(LIST_ITEMS); ++k) {
+        if (k > row && !m.item_text(LIST_ITEMS, k, 0).empty())
             break;
-        frames.push_back({buildtree::read_number(m.item_text(LIST_ITEMS, row, 2)),
-                          buildtree::read_number(time)});
+        frames.push_back({buildtree::read_number(m.item_text(LIST_ITEMS, k, 2)),
+                          buildtree::read_number(m.item_text(LIST_ITEMS, k, 3))});
     }
-    // The frames are handed over only to a preview that is not running, which reads them.
-    if (metatiles.anim_preview_running())
-        return;
-    {
-        ui::Drawing canvas = ui::draw_on_canvas(CANVAS_ANIM_PREVIEW);
-        if (canvas.valid())
-            canvas.box(0, 0, 96, 96, ui::rgb(0, 0, 0));
-    }
-    metatiles.start_anim_preview(frames);
+    state().registry.need<iface::MetatileEditor>().start_anim_preview(frames);
 }
 
 } // namespace

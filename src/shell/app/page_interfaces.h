@@ -171,13 +171,13 @@ public:
     virtual void list_region_blocks(int first, int last) = 0;
 };
 
-// The Metatile Editor page: its animation preview (running, started with the frames collected);
+// The Metatile Editor page: its animation preview (started with the frames collected, in place of
+// one that still plays);
 // the mosaic editor's save of `metatile` taken in (the metatile chosen in its list, its Save's
 // tiles and, when the surface changed, its block types marked); whether its tiles were changed
 // since its last Save.
 class MetatileEditor : public Interface {
 public:
-    virtual bool anim_preview_running() = 0;
     virtual void start_anim_preview(const std::vector<AnimFrame>& frames) = 0;
     virtual void take_mosaic_metatile(int metatile, bool block_type_changed) = 0;
     virtual bool tiles_changed() = 0;

@@ -55,6 +55,9 @@ bool handle_order_event(OrderDialog& dialog, const ui::Event& event)
     if (event.kind == ui::EVENT_CLOSE_WINDOW) {
         return false;
     }
+    if (event.kind == ui::EVENT_KEY_DOWN) {
+        return event.key != ui::Key::ESCAPE;
+    }
     if (event.kind != ui::EVENT_CONTROL) {
         return true;
     }
@@ -85,14 +88,9 @@ std::optional<OrderDialog> open_object_order_dialog(int highest, int order)
 void run_object_order_loop(OrderDialog& dialog)
 {
     bool quit = false;
-    run_tool_window_loop(
-        quit,
-        [&dialog, &quit](const ui::Event& event) { quit = !handle_order_event(dialog, event); }, -1,
-        [&quit] {
-            quit =
-                ui::key_pressed_since_last_poll(ui::Key::ESCAPE) && ui::key_down(ui::Key::ESCAPE);
-            return -1;
-        });
+    run_tool_window_loop(quit, [&dialog, &quit](const ui::Event& event) {
+        quit = !handle_order_event(dialog, event);
+    });
     close_tool_window(WINDOW_OBJECT_ORDER);
 }
 

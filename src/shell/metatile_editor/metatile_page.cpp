@@ -26,6 +26,9 @@ namespace shell {
 
 namespace {
 
+// The preview thread has played its animation to the end.
+constexpr int EVENT_ANIM_PREVIEW_ENDED = 65621;
+
 void canvas(int number, int x, int y, int w, int h)
 {
     ui::Model& m = ui::model();
@@ -244,16 +247,32 @@ std::vector<objgfx::BuildingAnimationRef> building_animation_refs()
     return refs;
 }
 
+// A preview that still plays gives way to the one asked for now. Once an animation has played,
+// the left column goes back to what the user chose meanwhile.
 void start_anim_preview(const std::vector<AnimFrame>& frames)
 {
     MetatilePageState& page = metatile_page_state();
+    page.anim_preview.stop();
+    {
+        ui::Drawing canvas = ui::draw_on_canvas(CANVAS_GRID_PALETTES);
+        if (canvas.valid())
+            canvas.box(0, 0, 96, 96, ui::rgb(0, 0, 0));
+    }
     std::vector<maps::AnimPreviewFrame> played(1);
     for (const AnimFrame& f : frames)
         played.push_back(
             {static_cast<std::int16_t>(f.metatile), static_cast<std::int16_t>(f.time)});
     page.anim_preview.set_size(page.footprint_code);
     maps::TileViewDrawer draw = preview_tile_views_drawer(played);
-    page.anim_preview.start(std::move(played), std::move(draw));
+    page.anim_preview.start(std::move(played), std::move(draw),
+                            [] { ui::post_custom_event(EVENT_ANIM_PREVIEW_ENDED, MAIN_WINDOW); });
+}
+
+void on_anim_preview_ended()
+{
+    const MetatilePageState& page = metatile_page_state();
+    if (!page.anim_preview.running())
+        draw_building_tile_views(page.selected_metatile, page.footprint_code);
 }
 
 class MetatileEditorPage : public Page {
@@ -269,11 +288,15 @@ public:
                p.radar_colours_dirty != 0;
     }
     bool ask_and_reset() override { return reset_metatile_editor() != 0; }
+    void handle_event(const ui::Event& event) override
+    {
+        if (event.kind == EVENT_ANIM_PREVIEW_ENDED)
+            on_anim_preview_ended();
+    }
 };
 
 class MetatileEditorProvider final : public iface::MetatileEditor {
 public:
-    bool anim_preview_running() override { return metatile_page_state().anim_preview.running(); }
     void start_anim_preview(const std::vector<AnimFrame>& frames) override
     {
         shell::start_anim_preview(frames);

@@ -154,33 +154,61 @@ TEST(AnimPreview, PlaysOnceWithTheDurationsAndTheCurrentSize)
     EXPECT_GE(log.times[2] - log.times[0], std::chrono::milliseconds(200));
 }
 
+// Waits (at most 5 s) until the log holds `count` frames; false when it does not.
+bool wait_for_frames(DrawLog& log, std::size_t count)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        {
+            std::lock_guard lock(log.mutex);
+            if (log.frames.size() >= count) {
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
 TEST(AnimPreview, AnEmptyTableEndsAtOnceAndAStopEndsEarly)
 {
     DrawLog log;
     AnimPreview preview;
-    ASSERT_TRUE(preview.start({{}}, log.drawer()));
+    std::atomic<int> ended{0};
+    const auto count_end = [&ended] { ++ended; };
+    preview.start({{}}, log.drawer(), count_end);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (preview.running() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_FALSE(preview.running());
-    EXPECT_TRUE(log.frames.empty());
-    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-
-    // A long frame: a second start is refused while it plays; stop() ends it soon.
-    ASSERT_TRUE(preview.start({{}, {5, 500}}, log.drawer()));
-    EXPECT_FALSE(preview.start({{}, {6, 1}}, log.drawer()));
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::lock_guard lock(log.mutex);
-        if (!log.frames.empty()) {
-            break;
-        }
-    }
-    const auto before = std::chrono::steady_clock::now();
     preview.stop();
+    EXPECT_TRUE(log.frames.empty());
+    EXPECT_EQ(ended.load(), 1);
+
+    // A long frame: a second start stops it and plays its own frame at once, to its end.
+    preview.start({{}, {5, 500}}, log.drawer(), count_end);
+    ASSERT_TRUE(wait_for_frames(log, 1));
+    const auto before = std::chrono::steady_clock::now();
+    preview.start({{}, {6, 1}}, log.drawer(), count_end);
+    ASSERT_TRUE(wait_for_frames(log, 2));
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (preview.running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    preview.stop();
+    EXPECT_EQ(ended.load(), 2);
+
+    // stop() ends a long frame soon, and a stopped preview does not say it ended.
+    preview.start({{}, {7, 500}}, log.drawer(), count_end);
+    ASSERT_TRUE(wait_for_frames(log, 3));
+    const auto stopping = std::chrono::steady_clock::now();
+    preview.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(1));
     EXPECT_FALSE(preview.running());
-    EXPECT_EQ(log.frames, (std::vector<std::pair<int, int>>{{5, 0}}));
+    EXPECT_EQ(log.frames, (std::vector<std::pair<int, int>>{{5, 0}, {6, 0}, {7, 0}}));
+    EXPECT_EQ(ended.load(), 2);
 }
 
 } // namespace

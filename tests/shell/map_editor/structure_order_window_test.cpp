@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 class StructureOrderWindow : public ::testing::Test {
@@ -76,6 +80,38 @@ TEST_F(StructureOrderWindow, EscapeAndCloseBoxDiscardTheChoice)
     EXPECT_EQ(orders(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(dialog->position, 4);
     EXPECT_TRUE(m.find_window(shell::MAIN_WINDOW)->enabled);
+}
+
+// A tap of Escape with nothing else going on closes the window at the press. Should the press go
+// unheard, a close request after a few seconds ends the loop.
+TEST_F(StructureOrderWindow, EscapeClosesAtThePressItself)
+{
+    ui::Model& m = ui::model();
+    std::optional<shell::OrderDialog> dialog = shell::open_object_order_dialog(6, 2);
+    ASSERT_TRUE(dialog.has_value());
+    ASSERT_EQ(m.pending_events(), 0u);
+    m.user_window_key(shell::WINDOW_OBJECT_ORDER, ui::Key::ESCAPE, true);
+    m.user_window_key(shell::WINDOW_OBJECT_ORDER, ui::Key::ESCAPE, false);
+    std::atomic<bool> done{false};
+    std::atomic<bool> backstop{false};
+    std::thread closer([&done, &backstop] {
+        for (int k = 0; k < 300 && !done; ++k) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!done) {
+            backstop = true;
+            ui::Event close;
+            close.kind = ui::EVENT_CLOSE_WINDOW;
+            close.window = shell::WINDOW_OBJECT_ORDER;
+            ui::post_event(close);
+        }
+    });
+    shell::run_object_order_loop(*dialog);
+    done = true;
+    closer.join();
+    EXPECT_FALSE(backstop.load()) << "Escape went unheard";
+    EXPECT_EQ(orders(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(m.window_exists(shell::WINDOW_OBJECT_ORDER));
 }
 
 } // namespace

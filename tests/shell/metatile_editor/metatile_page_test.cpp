@@ -13,6 +13,7 @@
 #include "objgfx/state.h"
 #include "objgfx/tile_budget.h"
 #include "shell/app/colour_menus.h"
+#include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
@@ -63,9 +64,9 @@ protected:
         dispatch();
     }
 
-    // The browser's last animation, whose frames run to the end of the list (a preview plays
-    // from the row double-clicked down to a time of -1): its row and the metatiles of its first
-    // and last frame; row -1 when it has not two frames of different metatiles.
+    // The browser's last animation, whose frames run to the end of the list: its row and the
+    // metatiles of its first and last frame; row -1 when it has not two frames of different
+    // metatiles or has a time of -1.
     struct Animation {
         int row = -1;
         int first = 0;
@@ -379,6 +380,53 @@ TEST_F(MetatilePage, PreviewShowsTheMetatilesAsTheyWereWhenItStarted)
     // The page itself shows the edit once its redraw runs.
     dispatch();
     EXPECT_EQ(shown_colour(), palette_colour(5));
+}
+
+// A double click plays the animation of its row only, from the animation's first row to the next
+// animation's; a double click on another animation while one plays starts that one at once. Once
+// played, the left column shows the row the user chose again, not the animation's last frame.
+TEST_F(MetatilePage, APreviewPlaysItsOwnAnimationAndEndsOnTheChosenRow)
+{
+    // blkanim_02 shows two metatiles the tile set has (the sample's lie past its end).
+    std::string anims = file("gfx/blk_anims.asm");
+    const std::string was = "blkanim_02:\r\n\t\tdc.w\t$100,\t$8\r\n\t\tdc.w\t$14C,\t$8\r\n";
+    ASSERT_NE(anims.find(was), std::string::npos);
+    anims.replace(anims.find(was), was.size(),
+                  "blkanim_02:\r\n\t\tdc.w\t$10,\t$8\r\n\t\tdc.w\t$30,\t$8\r\n");
+    write("gfx/blk_anims.asm", anims);
+    objgfx::load_anims();
+    shell::show_list_kind(shell::ListKind::ANIMATIONS);
+    const ui::Model& m = ui::model();
+    int head = 0;
+    while (head < m.item_count(LIST_ITEMS) && m.item_text(LIST_ITEMS, head, 0) != "blkanim_02")
+        ++head;
+    ASSERT_LT(head + 2, m.item_count(LIST_ITEMS));
+    const auto shown = [] { return ui::model().canvas_picture(shell::CANVAS_FOOTPRINT_PICTURES); };
+    const auto end_preview = [] {
+        for (const ui::Event& event : dispatch())
+            shell::handle_event(event);
+    };
+    select(head + 1);
+    const ui::Picture last_frame = shown();
+    select(head);
+    const ui::Picture chosen = shown();
+    ASSERT_FALSE(chosen == last_frame);
+
+    // Its two frames alone: the last shows, then the chosen row again.
+    click(LIST_ITEMS, ui::TYPE_DOUBLE_CLICK);
+    ASSERT_TRUE(preview_ends());
+    EXPECT_TRUE(shown() == last_frame);
+    end_preview();
+    EXPECT_TRUE(shown() == chosen);
+
+    // The list's last animation, then this one while that one plays.
+    play(last_animation());
+    select(head);
+    click(LIST_ITEMS, ui::TYPE_DOUBLE_CLICK);
+    ASSERT_TRUE(preview_ends());
+    EXPECT_TRUE(shown() == last_frame);
+    end_preview();
+    EXPECT_TRUE(shown() == chosen);
 }
 
 // The page's Save, a paste and the mosaic editor change the metatiles' pictures and numbers

@@ -4,12 +4,15 @@
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
+#include "shell/app/splash.h"
 #include "shell/app/startup.h"
 #include "shell/program_fixture.h"
 #include "shell/texts/dialogs_page.h"
 #include "shell/texts/language_page.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -94,6 +97,36 @@ TEST_F(TextsProgram, ADamagedDialogsFileDisablesTheDialogsButtonAtStartUp)
     ASSERT_EQ(ui::headless().shown().size(), 1u);
     EXPECT_EQ(ui::headless().shown()[0].title, "Attention | Внимание");
     EXPECT_FALSE(ui::model().control_enabled(shell::BUTTON_DIALOGS));
+}
+
+// Each language on the Language page has a picture of its own: the flags of the two pictures
+// shown, sampled at the same places of their flag areas, mostly differ.
+TEST_F(TextsProgram, EachLanguageShowsAFlagOfItsOwn)
+{
+    start();
+    click(shell::BUTTON_LANGUAGE);
+    ui::Model& m = ui::model();
+    const ui::Picture english =
+        m.pictures().get(m.find_control(shell::PICTURE_CONTROL_LANGUAGE_1)->picture);
+    const ui::Picture russian =
+        m.pictures().get(m.find_control(shell::PICTURE_CONTROL_LANGUAGE_2)->picture);
+    ASSERT_FALSE(english.empty());
+    ASSERT_FALSE(russian.empty());
+    // The flag fills each picture but its 10-pixel edges and the name strip along the bottom.
+    const auto at = [](const ui::Picture& p, int i, int j) {
+        return p.pixel(10 + (p.width() - 20) * (2 * i + 1) / 16,
+                       10 + (p.height() - 90) * (2 * j + 1) / 16);
+    };
+    int differing = 0;
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j) {
+            const ui::Colour a = at(english, i, j), b = at(russian, i, j);
+            int distance = 0;
+            for (int shift : {0, 8, 16})
+                distance += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
+            differing += distance > 60 ? 1 : 0;
+        }
+    EXPECT_GE(differing, 16) << "of 64 places";
 }
 
 } // namespace
