@@ -54,7 +54,8 @@ void read_palette_line(const std::string& line, RegionPaletteRow& row)
     const std::vector<std::string> fields =
         split_commas(remove_chars(rest.substr(0, comment), " \t"));
     for (std::size_t c = 0; c < REGION_PALETTE_COLOURS; ++c) {
-        row.colours[c] = objgfx::md_color_to_rgb(static_cast<std::uint16_t>(field(fields, c)));
+        row.file_words[c] = static_cast<std::uint16_t>(field(fields, c));
+        row.colours[c] = objgfx::md_color_to_rgb(row.file_words[c]);
     }
 }
 
@@ -267,7 +268,8 @@ std::vector<std::string> region_palette_lines(const RegionPalettes& palettes)
     for (std::size_t row = 0; row < 6; ++row) {
         std::string line = " dc.w     0";
         for (std::size_t c = 1; c < REGION_PALETTE_COLOURS; ++c) {
-            line += ",\t" + objgfx::md_color_text(palettes[row].colours[c]);
+            line += ",\t" + objgfx::md_word_text(objgfx::md_color_word_to_write(
+                                palettes[row].colours[c], palettes[row].file_words[c]));
         }
         // The text keeps the blank read after ";", so a load and save changes nothing.
         const std::string& text = palettes[row].text;

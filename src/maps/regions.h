@@ -47,6 +47,7 @@ struct RegionPart {
 struct RegionPaletteRow {
     std::array<ui::Colour, 16> colours{};
     std::string text;
+    std::array<std::uint16_t, 16> file_words{}; // as read: a Save keeps the words not edited
 };
 
 using RegionPalettes = std::array<RegionPaletteRow, REGION_PALETTE_ROWS>;

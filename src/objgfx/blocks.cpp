@@ -104,15 +104,23 @@ void list_plain_metatiles()
 void refresh_radar_colors()
 {
     State& s = state();
-    const auto& row3 = s.game_palettes[3].colours;
     const std::size_t n = std::min(s.radar_colour_index.size(), s.radar_colour_rgb.size());
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint8_t value = s.radar_colour_index[i];
         // An entry numbered 0 keeps its colour: the file's "0" means black, not colour 0.
         if (value != 0) {
-            s.radar_colour_rgb[i] = value < 16 ? row3[value] : 0;
+            s.radar_colour_rgb[i] = radar_value_colour(value);
         }
     }
+}
+
+ui::Colour radar_value_colour(std::uint8_t value)
+{
+    const auto& row3 = state().game_palettes[3].colours;
+    if (value == RADAR_HOUSE_COLOUR) {
+        return row3[RADAR_HOUSE_SHOWN];
+    }
+    return value < row3.size() ? row3[value] : 0;
 }
 
 buildtree::Problems load_radar_colors()
@@ -123,7 +131,6 @@ buildtree::Problems load_radar_colors()
         return {{"error", "problem with radar_map_colors.asm file."}};
     }
     allocate_metatile_tables();
-    const auto& row3 = s.game_palettes[3].colours;
     std::size_t n = 0;
     for (const std::string& line : lines) {
         const std::string values = buildtree::strip_asm_line(
@@ -135,18 +142,11 @@ buildtree::Problems load_radar_colors()
             if (n >= s.radar_colour_index.size()) {
                 return {};
             }
-            if (field == "$FF") {
-                s.radar_colour_index[n] = RADAR_HOUSE_COLOUR;
-                s.radar_colour_rgb[n] = row3[RADAR_HOUSE_COLOUR];
-            } else if (field == "0") {
-                s.radar_colour_index[n] = 0;
-                s.radar_colour_rgb[n] = 0;
-            } else {
-                // A number past row 3's sixteen colours shows black.
-                const auto value = static_cast<std::uint8_t>(buildtree::read_number(field));
-                s.radar_colour_index[n] = value;
-                s.radar_colour_rgb[n] = value < 16 ? row3[value] : 0;
-            }
+            // The value is kept as the file gives it, so $0E and the house flag $FF both
+            // survive a Save; a number past row 3's sixteen colours shows black.
+            const auto value = static_cast<std::uint8_t>(buildtree::read_number(field));
+            s.radar_colour_index[n] = value;
+            s.radar_colour_rgb[n] = field == "0" ? 0 : radar_value_colour(value);
             ++n;
         }
     }

@@ -8,14 +8,23 @@
 #pragma once
 
 #include "buildtree/problems.h"
+#include "platform/ui/basics.h"
+
+#include <cstdint>
 
 namespace objgfx {
 
 constexpr int BLOCK_SLAB = 0xA;
 constexpr int BLOCK_WALL = 0xB;
 constexpr int BLOCK_BLOOM = 0xE;
-// Radar colour index standing for "$FF": the owning house's colour.
-constexpr int RADAR_HOUSE_COLOUR = 14;
+// Radar colour value "$FF": the owning house's colour, kept apart from colour 14 of row 3.
+constexpr int RADAR_HOUSE_COLOUR = 0xFF;
+// The colour of row 3 that shows the house colour.
+constexpr int RADAR_HOUSE_SHOWN = 14;
+
+// The screen colour a radar value shows: its colour of game palette row 3, colour 14 for the
+// house colour and black for a value past the row.
+ui::Colour radar_value_colour(std::uint8_t value);
 
 // Reads the block types (values past the table are ignored), rebuilds the plain list and fills
 // the slab, wall and bloom numbers that are still 0. No file: nothing is read, no message.

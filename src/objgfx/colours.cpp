@@ -32,6 +32,8 @@ std::uint8_t md_color_level(std::uint8_t value, std::uint8_t direction)
 
 ui::Colour md_color_to_rgb(std::uint16_t word)
 {
+    // The console ignores bit 0 of each level ($FFF shows as $EEE), and other tools write it.
+    word &= 0x0EEE;
     return ui::rgb(md_color_level(word & 15, 0), md_color_level(word >> 4 & 15, 0),
                    md_color_level(word >> 8 & 15, 0));
 }
@@ -57,10 +59,35 @@ const std::array<ui::Colour, 514>& md_color_grid()
     return grid;
 }
 
+std::uint16_t md_color_word_to_write(ui::Colour shown, std::uint16_t file_word)
+{
+    const ui::Colour colour = shown & 0xFFFFFFu;
+    return colour == md_color_to_rgb(file_word) ? file_word : rgb_to_md_color(colour);
+}
+
+ColourWords md_color_words_to_write(const std::array<ui::Colour, 16>& shown,
+                                    const ColourWords& file_words)
+{
+    ColourWords words{};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        words[i] = md_color_word_to_write(shown[i], file_words[i]);
+    }
+    return words;
+}
+
+std::string md_word_text(std::uint16_t word)
+{
+    static const char* const HEX = "0123456789ABCDEF";
+    std::string digits;
+    for (int shift = word > 0xFFF ? 12 : 8; shift >= 0; shift -= 4) {
+        digits += HEX[word >> shift & 15];
+    }
+    return "$" + digits;
+}
+
 std::string md_color_text(ui::Colour colour)
 {
-    return "$" + md_color_level_digit(ui::blue(colour)) + md_color_level_digit(ui::green(colour)) +
-           md_color_level_digit(ui::red(colour));
+    return md_word_text(rgb_to_md_color(colour));
 }
 
 std::string md_color_level_digit(int component)

@@ -106,7 +106,8 @@ ui::Picture large_icon_of(IconRecord& record)
         return black;
     }
     for (std::size_t c = 0; c < record.large_icon_colors.size() && !palette.at_end(); ++c) {
-        record.large_icon_colors[c] = md_color_to_rgb(buildtree::read_be_word(palette));
+        record.large_icon_words[c] = buildtree::read_be_word(palette);
+        record.large_icon_colors[c] = md_color_to_rgb(record.large_icon_words[c]);
     }
     const std::filesystem::path sheet_path = buildtree::resolve_tree_path(record.large_icon_path);
     buildtree::TreeFile sheet;

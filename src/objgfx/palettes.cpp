@@ -11,6 +11,9 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/pictures.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace objgfx {
 
 namespace {
@@ -43,9 +46,22 @@ std::vector<int> palette_copies(int row, int index)
     }
 }
 
-ui::Colour colour_of_field(const std::string& field)
+std::uint16_t word_of_field(const std::string& field)
 {
-    return md_color_to_rgb(static_cast<std::uint16_t>(buildtree::read_number(field)));
+    return static_cast<std::uint16_t>(buildtree::read_number(field));
+}
+
+// Colour `c` of a row from a word of the file, which a Save gives back while it is not edited.
+template <typename Row> void set_colour_word(Row& row, std::size_t c, std::uint16_t word)
+{
+    row.colours[c] = md_color_to_rgb(word);
+    row.file_words[c] = word;
+}
+
+// The text a Save writes for colour `c` of a row.
+template <typename Row> std::string colour_word_text(const Row& row, std::size_t c)
+{
+    return md_word_text(md_color_word_to_write(row.colours[c], row.file_words[c]));
 }
 
 // A line cut at ";" and then at ":".
@@ -54,22 +70,13 @@ std::string code_before_label(const std::string& line)
     return cut_at(cut_at(line, ";"), ":");
 }
 
-// Moves `i` to the next line after it that holds code; false (i unchanged) at the end.
-bool take_code_line(const std::vector<std::string>& lines, std::size_t& i)
-{
-    const std::size_t next = buildtree::next_code_line(lines, i + 1);
-    if (next >= lines.size()) {
-        return false;
-    }
-    i = next;
-    return true;
-}
-
 void read_gamepal(const std::vector<std::string>& lines)
 {
     PaletteEquates equates;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string code = code_before_label(lines[i]);
+    int next_row = 0;
+    int rows_left = 0;
+    for (const std::string& line : lines) {
+        const std::string code = code_before_label(line);
         if (code.find('=') != std::string::npos) {
             // Only 12 equates fit; later ones are dropped.
             if (equates.size() < MAX_EQUATES) {
@@ -78,32 +85,43 @@ void read_gamepal(const std::vector<std::string>& lines)
             }
             continue;
         }
-        for (const auto& [label, first_row] : PALETTE_LABELS) {
-            if (code != label) {
-                continue;
-            }
-            // The next four code lines are value lines, whatever they hold.
-            for (int k = 0; k < 4 && take_code_line(lines, i); ++k) {
-                parse_palette_dcw_line(lines[i], first_row + k, 2, equates);
-            }
-            break;
+        std::string values = cut_at(line, ";");
+        const auto label = std::find_if(std::begin(PALETTE_LABELS), std::end(PALETTE_LABELS),
+                                        [&code](const auto& entry) { return code == entry.first; });
+        if (label != std::end(PALETTE_LABELS) || is_label_line(line)) {
+            // Any label ends the rows of the one before, so a short block keeps its own rows;
+            // values written on the label's line are its first row.
+            next_row = label != std::end(PALETTE_LABELS) ? label->second : 0;
+            rows_left = label != std::end(PALETTE_LABELS) ? 4 : 0;
+            values = after_first(values, ":");
+        }
+        if (rows_left > 0 && values.find("dc.w") != std::string::npos) {
+            parse_palette_dcw_line(values, next_row++, 2, equates);
+            --rows_left;
         }
     }
 }
 
+// The game palette row of an icon palette type: the operand of "dc.b" read as the assembler
+// reads a byte (so "$fe", "%1" and "$01" are types too); 0 for an operand that is no number.
 std::uint32_t icon_palette_row(const std::string& line)
 {
-    const std::string type = after_first(cut_at(remove_chars(line, " \t"), ";"), "dc.b");
-    if (type == "0") {
+    const std::string type = after_first(remove_chars(line, " \t"), "dc.b");
+    if (type.empty() || std::string_view("0123456789$%+-").find(type[0]) == std::string::npos) {
+        return 0;
+    }
+    switch (buildtree::read_number(type) & 0xFF) {
+    case 0:
         return 4;
-    }
-    if (type == "1") {
+    case 1:
         return 2;
-    }
-    if (type == "$FE") {
+    case 0xFE:
         return 17;
+    case 0xFF:
+        return 18;
+    default:
+        return 0;
     }
-    return type == "$FF" ? 18 : 0;
 }
 
 void read_ico_fact_pal(const std::vector<std::string>& lines)
@@ -112,15 +130,19 @@ void read_ico_fact_pal(const std::vector<std::string>& lines)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string code = code_before_label(lines[i]);
         if (code == "units_ico_pal_type") {
-            for (int u = 1; u < UNIT_RECORDS && take_code_line(lines, i); ++u) {
-                s.unit_icons[u].icon_palette_type = icon_palette_row(lines[i]);
+            const auto types = label_value_lines(lines, i, UNIT_RECORDS - 1, "dc.b");
+            for (std::size_t u = 0; u < types.size(); ++u) {
+                s.unit_icons[u + 1].icon_palette_type = icon_palette_row(types[u]);
             }
         } else if (code == "builds_ico_pal_type") {
-            for (int b = 1; b < BUILDING_RECORDS && take_code_line(lines, i); ++b) {
-                s.building_icons[b].icon_palette_type = icon_palette_row(lines[i]);
+            const auto types = label_value_lines(lines, i, BUILDING_RECORDS - 1, "dc.b");
+            for (std::size_t b = 0; b < types.size(); ++b) {
+                s.building_icons[b + 1].icon_palette_type = icon_palette_row(types[b]);
             }
-        } else if (code == "mod_pal2" && take_code_line(lines, i)) {
-            parse_palette_dcw_line(after_first(cut_at(lines[i], ";"), "dc.w"), 17, 14);
+        } else if (code == "mod_pal2") {
+            for (const std::string& values : label_value_lines(lines, i, 1, "dc.w")) {
+                parse_palette_dcw_line(after_first(values, "dc.w"), 17, 14);
+            }
         }
     }
 }
@@ -139,13 +161,13 @@ void parse_palette_dcw_line(const std::string& text, int row, int first_field,
         return;
     }
     const std::vector<std::string> fields = split_commas(remove_chars(text, " \t"));
-    auto& colours = state().game_palettes[row].colours;
+    GamePaletteRow& target = state().game_palettes[row];
     const auto field = [&fields](int k) {
         return k >= 1 && std::size_t(k) <= fields.size() ? fields[k - 1] : std::string();
     };
     if (first_field == 14) {
         for (int k = 1; k <= 3; ++k) {
-            colours[12 + k] = colour_of_field(field(k));
+            set_colour_word(target, std::size_t(12 + k), word_of_field(field(k)));
         }
         return;
     }
@@ -157,7 +179,7 @@ void parse_palette_dcw_line(const std::string& text, int row, int first_field,
                 break;
             }
         }
-        colours[k - 1] = colour_of_field(value);
+        set_colour_word(target, std::size_t(k - 1), word_of_field(value));
     }
 }
 
@@ -219,8 +241,8 @@ std::vector<std::string> game_palette_lines()
         lines.push_back(std::string(label) + ":");
         for (int row = first_row; row < first_row + 4; ++row) {
             std::string line = " dc.w\t 0";
-            for (int c = 1; c < 16; ++c) {
-                line += ", " + md_color_text(state().game_palettes[row].colours[c]);
+            for (std::size_t c = 1; c < 16; ++c) {
+                line += ", " + colour_word_text(state().game_palettes[row], c);
             }
             lines.push_back(line);
         }
@@ -259,9 +281,9 @@ buildtree::Problems load_ending_palettes()
         }
         ++row;
         const std::vector<std::string> fields = split_commas(values);
-        for (int c = 0; c < 10; ++c) {
-            s.ending_palettes[row].colours[c] =
-                colour_of_field(std::size_t(c) < fields.size() ? fields[c] : std::string());
+        for (std::size_t c = 0; c < 10; ++c) {
+            set_colour_word(s.ending_palettes[row], c,
+                            word_of_field(c < fields.size() ? fields[c] : std::string()));
         }
         s.ending_colour_zero[std::size_t(row)] =
             static_cast<std::uint16_t>(buildtree::read_number(fields.empty() ? "" : fields[0]));
@@ -278,11 +300,9 @@ std::vector<std::string> ending_palette_lines()
     for (int row = 1; row <= ENDING_ROWS; ++row) {
         std::string line = row == 1 ? "end_planet_pal:\tdc.w\t" : "\t\tdc.w\t";
         // Colour 0 is the game's own; the table only shows the display's transparent colour.
-        const std::uint16_t zero = s.ending_colour_zero[std::size_t(row)];
-        static const char* const DIGITS = "0123456789ABCDEF";
-        line += {'$', DIGITS[zero >> 8 & 0xF], DIGITS[zero >> 4 & 0xF], DIGITS[zero & 0xF]};
-        for (int c = 1; c < 10; ++c) {
-            line += ", " + md_color_text(s.ending_palettes[row].colours[c]);
+        line += md_word_text(s.ending_colour_zero[std::size_t(row)]);
+        for (std::size_t c = 1; c < 10; ++c) {
+            line += ", " + colour_word_text(s.ending_palettes[row], c);
         }
         lines.push_back(line + " ; " + COMMENTS[row - 1]);
     }
@@ -307,8 +327,8 @@ buildtree::Problems load_screen_palette_bin(const std::string& path, int row)
     }
     ScreenPaletteRow& target = s.screen_palettes[row];
     target.path = path;
-    for (int c = 0; c < 16 && !file.at_end(); ++c) {
-        target.colours[c] = md_color_to_rgb(buildtree::read_be_word(file));
+    for (std::size_t c = 0; c < 16 && !file.at_end(); ++c) {
+        set_colour_word(target, c, buildtree::read_be_word(file));
     }
     target.colours[0] = s.transparent_colour;
     return {};

@@ -206,6 +206,10 @@ SpritePart parse_sprite_part_line(const std::string& text)
 {
     std::vector<std::string> fields = split_commas(text);
     fields.resize(std::max<std::size_t>(fields.size(), 6));
+    // The tree's files put a blank after each comma; it belongs to no field.
+    for (std::string& field : fields) {
+        field = trim_field(field);
+    }
     SpritePart part;
     part.x = static_cast<std::uint8_t>(buildtree::read_number(fields[0]));
     part.y = static_cast<std::uint8_t>(buildtree::read_number(fields[1]));

@@ -60,11 +60,6 @@ std::int32_t field(const std::vector<std::string>& fields, std::size_t k)
     return k < fields.size() ? buildtree::read_number(fields[k]) : 0;
 }
 
-bool is_label_line(const std::string& code)
-{
-    return !code.empty() && code.find(':') != std::string::npos;
-}
-
 // Collects up to `count` value lines holding `directive` after line `i`, passing over other
 // lines. It stops at the end of the file and at the next label line, which is left to be read
 // as a label, so that a short block does not swallow the labels after it.

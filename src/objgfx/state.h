@@ -24,15 +24,19 @@ constexpr int BUILDING_RECORDS = 20; // 1..19 used
 constexpr int SPRITE_POINTERS = 481;
 constexpr int SPRITE_SLOTS = 40; // house x 8 + direction slot
 
-// One game palette of 16 screen colours (0x00BBGGRR).
+// One game palette of 16 screen colours (0x00BBGGRR) and the colour words they were read as (a
+// Save gives back the file's own word for a colour the user left alone).
 struct GamePaletteRow {
     std::array<Colour, 16> colours{};
+    std::array<std::uint16_t, 16> file_words{};
 };
 
-// One palette of a full-screen picture: 16 colours and the file it came from.
+// One palette of a full-screen picture: 16 colours, the words they were read as and the file it
+// came from.
 struct ScreenPaletteRow {
     std::array<Colour, 16> colours{};
     std::string path;
+    std::array<std::uint16_t, 16> file_words{};
 };
 
 // The colour selected for editing, shared by the Palette Editor and the Icon Editor.
@@ -116,8 +120,9 @@ struct IconRecord {
     std::string large_icon_label;
     std::string large_icon_palette_path;
     std::array<Colour, 16> large_icon_colors{};
-    ui::Picture small_icon_image; // 64 x 48
-    ui::Picture large_icon_image; // 96 x 56
+    std::array<std::uint16_t, 16> large_icon_words{}; // as the palette file holds them
+    ui::Picture small_icon_image;                     // 64 x 48
+    ui::Picture large_icon_image;                     // 96 x 56
 };
 
 // Colours and face positions of one mentat (colours are filled by the mentat page).
@@ -133,7 +138,8 @@ struct MentatPalette {
     std::int16_t eyes_view_x = 0;
     std::int16_t eyes_view_y = 0;
     // The colour words as the palette file held them: slot 0 shows magenta and odd levels show
-    // black, but Save gives the game back its own word for every slot the user did not change.
+    // as the even ones, but Save gives the game back its own word for every slot the user did not
+    // change.
     std::array<std::uint16_t, 16> file_words{};
 };
 

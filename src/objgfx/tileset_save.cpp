@@ -182,7 +182,7 @@ std::vector<std::string> radar_colour_lines(std::span<const std::uint8_t> values
     };
     std::vector<std::string> texts;
     for (const std::uint8_t v : values) {
-        texts.push_back(v == RADAR_HOUSE_COLOUR ? std::string("$FF") : hex(v));
+        texts.push_back(hex(v));
     }
     append_value_rows(lines, texts);
     return lines;

@@ -38,7 +38,7 @@ enum class TilesetWrite { WRITTEN, TOO_MANY_TILES, FAILED };
 TilesetWrite write_tileset_files();
 
 // The lines of misc\block_type.asm and misc\radar_map_colors.asm for `values` (one per metatile;
-// a radar value RADAR_HOUSE_COLOUR is written "$FF").
+// values are written as "$" and their hexadecimal digits, the house flag as "$FF").
 std::vector<std::string> block_type_lines(std::span<const std::uint8_t> values);
 std::vector<std::string> radar_colour_lines(std::span<const std::uint8_t> values);
 

@@ -290,9 +290,10 @@ std::vector<std::uint8_t> mentat_palette_bytes(const MentatPalette& palette)
     for (std::size_t slot = 0; slot < 16; ++slot) {
         const ui::Colour colour = palette.colours[slot] & 0xFFFFFFu;
         const std::uint16_t file_word = palette.file_words[slot];
-        const bool unchanged =
-            slot == 0 ? colour == objgfx::MAGENTA : colour == objgfx::md_color_to_rgb(file_word);
-        const std::uint16_t word = unchanged ? file_word : objgfx::rgb_to_md_color(colour);
+        // Slot 0 shows magenta whatever the file holds.
+        const std::uint16_t word = slot == 0 && colour == objgfx::MAGENTA
+                                       ? file_word
+                                       : objgfx::md_color_word_to_write(colour, file_word);
         out.push_back(std::uint8_t(word >> 8));
         out.push_back(std::uint8_t(word & 0xFF));
     }

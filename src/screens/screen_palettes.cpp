@@ -77,8 +77,9 @@ void load_row(int row, const char* path, buildtree::Problems& problems)
 std::string screen_palette_bytes(const objgfx::ScreenPaletteRow& row)
 {
     std::string out(2, '\0');
-    for (int i = 1; i < 16; ++i) {
-        const std::uint16_t word = objgfx::rgb_to_md_color(row.colours[i]);
+    const objgfx::ColourWords words = objgfx::md_color_words_to_write(row.colours, row.file_words);
+    for (std::size_t i = 1; i < 16; ++i) {
+        const std::uint16_t word = words[i];
         out += char(word >> 8);
         out += char(word & 0xFF);
     }

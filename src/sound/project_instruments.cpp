@@ -181,16 +181,16 @@ void read_sample_config(const std::filesystem::path& folder, const GemsProjectLi
 }
 
 // Gives each sample the DAC instrument of the first "patch" line under which the code plays it.
+// The whole code is walked: a later sample may be played long after the others have theirs. A
+// note names a sample when its operand is one of the project's sample names, whatever letter
+// that name starts with.
 void assign_instruments(const std::filesystem::path& code, ProjectSamples& out)
 {
     const std::optional<Bytes> bytes = read_gems_file(code);
     if (out.dac_instruments.empty() || !bytes)
         return;
-    std::size_t left = out.dac_instruments.size();
     const InstrumentRecord* selected = nullptr;
     for (const std::string& line : trimmed_lines(*bytes)) {
-        if (left == 0)
-            break;
         if (line.starts_with("patch ")) {
             const std::string name = blank_field(line, 2);
             selected = nullptr;
@@ -199,14 +199,13 @@ void assign_instruments(const std::filesystem::path& code, ProjectSamples& out)
                     selected = &instrument;
                     break;
                 }
-        } else if (line.starts_with("note s") && selected) {
+        } else if (line.starts_with("note ") && selected) {
             const std::string name = blank_field(line, 2);
             for (SampleRecord& sample : out.samples) {
                 if (sample.name != name || !sample.instrument_path.empty())
                     continue;
                 sample.instrument_path = selected->path;
                 sample.rate = dac_instrument_rate(selected->patch[1]);
-                --left;
                 break;
             }
         }

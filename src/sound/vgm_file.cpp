@@ -348,6 +348,11 @@ int vgm_version_number(std::uint32_t version)
 std::size_t vgm_data_start(std::span<const std::uint8_t> file)
 {
     const int version = vgm_version_number(field(file, 0x08));
+    // From 1.50 on the header says where the commands start; a version only decides where a
+    // file without that offset keeps them.
+    const std::uint32_t offset = field(file, 0x34);
+    if (version >= 150 && offset != 0)
+        return std::size_t(std::min<std::uint64_t>(0x34 + std::uint64_t(offset), file.size()));
     std::size_t start = 0x40;
     if (version == 160)
         start = 0x34 + std::size_t(field(file, 0x34));
@@ -367,10 +372,11 @@ VgmParse parse_vgm(std::span<const std::uint8_t> file, const std::atomic<std::ui
     // Register writes, the usual bulk of a song, take three bytes each.
     out.events.reserve(file.size() / 3 + 8);
     out.psg.clock[0] = field(file, 0x0C);
-    if (vgm_version_number(field(file, 0x08)) >= 151 && field(file, 0xBC) == 4)
+    std::size_t cursor = vgm_data_start(file);
+    // Header fields past the start of the commands are commands, not an extra header.
+    if (vgm_version_number(field(file, 0x08)) >= 151 && cursor >= 0xCC && field(file, 0xBC) == 4)
         read_extra_header(file, out.psg);
     Parser parser(file, out);
-    std::size_t cursor = vgm_data_start(file);
     std::size_t threshold = 0;
     while (cursor < file.size()) {
         const std::optional<std::size_t> next = parser.command(cursor);

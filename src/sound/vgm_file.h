@@ -85,7 +85,8 @@ VgmParse parse_vgm(std::span<const std::uint8_t> file, const std::atomic<std::ui
 // The version field as the decimal number its hexadecimal digits spell (0x171 gives 171).
 int vgm_version_number(std::uint32_t version);
 
-// Where the commands of a file start; the file size when the header points past the file.
+// Where the commands of a file start: from version 1.50 on 0x34 plus a data offset at 0x34 that is
+// not 0, else where the version puts them; the file size when the header points past the file.
 std::size_t vgm_data_start(std::span<const std::uint8_t> file);
 
 } // namespace sound

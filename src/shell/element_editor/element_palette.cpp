@@ -166,10 +166,11 @@ void switch_palette(ElementEditor& editor, int k)
 std::string element_palette_bytes(int row)
 {
     std::string bytes(32, '\0');
-    const auto& colours = row_at(row).colours;
-    for (std::size_t i = 0; i < colours.size(); ++i)
-        buildtree::poke_be_word(reinterpret_cast<std::uint8_t*>(bytes.data()) + 2 * i,
-                                objgfx::rgb_to_md_color(colours[i]));
+    const objgfx::ScreenPaletteRow& palette = row_at(row);
+    const objgfx::ColourWords words =
+        objgfx::md_color_words_to_write(palette.colours, palette.file_words);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        buildtree::poke_be_word(reinterpret_cast<std::uint8_t*>(bytes.data()) + 2 * i, words[i]);
     return bytes;
 }
 

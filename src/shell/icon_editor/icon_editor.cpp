@@ -59,6 +59,11 @@ const std::array<ui::Colour, 16>& row_colours(int row)
     return objgfx::state().game_palettes[std::size_t(row)].colours;
 }
 
+const std::array<std::uint16_t, 16>& row_words(int row)
+{
+    return objgfx::state().game_palettes[std::size_t(row)].file_words;
+}
+
 ui::Colour colour_of(const IconEditor& editor, int index)
 {
     return row_colours(editor.row)[std::size_t(index & 15)] | 0xFF000000u;
@@ -467,8 +472,9 @@ void save_icon_editor(IconEditor& editor)
             icons.small_icon_image = ui::resize_picture(picture, 64, 48, ui::ResizeMode::NEAREST);
             saved = true;
         } else if (write(icons.large_icon_palette_path,
-                         palette_file_bytes(row_colours(editor.row)))) {
+                         palette_file_bytes(row_colours(editor.row), row_words(editor.row)))) {
             icons.large_icon_colors = row_colours(editor.row);
+            icons.large_icon_words = row_words(editor.row);
             icons.large_icon_image = picture;
             saved = true;
         }
@@ -533,6 +539,7 @@ void open_record_icon(IconRecordKind record_kind, IconKind kind, int record,
     int row = int(icons.icon_palette_type);
     if (kind == IconKind::LARGE) {
         gfx.game_palettes[LARGE_PICTURE_ROW].colours = icons.large_icon_colors;
+        gfx.game_palettes[LARGE_PICTURE_ROW].file_words = icons.large_icon_words;
         row = LARGE_PICTURE_ROW;
     }
     if (row >= objgfx::GAME_PALETTE_ROWS)

@@ -189,7 +189,7 @@ void on_store_radar(const ui::Event& event)
     page.radar_colours_dirty = 1;
     const int value = page.radar_pick_index == RADAR_HOUSE_CELL ? objgfx::RADAR_HOUSE_COLOUR
                                                                 : page.radar_pick_index;
-    g.radar_colour_rgb[metatile] = g.game_palettes[3].colours[static_cast<std::size_t>(value)];
+    g.radar_colour_rgb[metatile] = objgfx::radar_value_colour(std::uint8_t(value));
     g.radar_colour_index[metatile] = static_cast<std::uint8_t>(value);
 }
 
@@ -329,8 +329,11 @@ void choose_metatile(int metatile)
     const int radar = static_cast<std::size_t>(metatile) < g.radar_colour_index.size()
                           ? g.radar_colour_index[static_cast<std::size_t>(metatile)]
                           : 0;
+    // A value the chooser has no cell for (colour 13 or 14 of row 3) frames none.
     page.radar_pick_index =
-        static_cast<std::int16_t>(radar == objgfx::RADAR_HOUSE_COLOUR ? RADAR_HOUSE_CELL : radar);
+        static_cast<std::int16_t>(radar == objgfx::RADAR_HOUSE_COLOUR ? RADAR_HOUSE_CELL
+                                  : radar < RADAR_HOUSE_CELL          ? radar
+                                                                      : -1);
     draw_radar_strip(page.radar_pick_index);
 }
 

@@ -194,6 +194,21 @@ TEST(RegionPalettes, LinesFillRowsInOrderWithTheirComments)
     EXPECT_EQ(written[2], " dc.w     0,\t$E00,\t$0E0,\t$00E,\t$000,\t$000,\t$000,\t$000\t; ");
 }
 
+// Levels with bit 0 set show as the console shows them and are written back as the file has
+// them while the colour is not edited.
+TEST(RegionPalettes, WordsTheUserLeftAloneAreWrittenBackAsRead)
+{
+    RegionsTree tree;
+    tree.write("gfx/palettes/regions.asm",
+               ansi_lines({"palette_region:", " dc.w 0, $FFF, $6AD, $1E0E, $EEE ; земля"}));
+    EXPECT_TRUE(testenv::no_problems(load_region_palettes()));
+    RegionPalettes& rows = state().regions.palettes;
+    EXPECT_EQ(rows[0].colours[1], ui::rgb(255, 255, 255));
+    rows[0].colours[4] = ui::rgb(0, 0, 255);
+    EXPECT_EQ(region_palette_lines(rows)[1],
+              " dc.w     0,\t$FFF,\t$6AD,\t$1E0E,\t$E00,\t$000,\t$000,\t$000\t; земля");
+}
+
 TEST(RegionFiles, MissingFilesAreReportedAndChangeNothing)
 {
     RegionsTree tree;

@@ -75,11 +75,11 @@ TEST(RadarColours, HouseFlagZeroTextAndRowThreeColours)
                      {"radar:", "\tdc.b\t$FF, 0, $0, $ff, $0C ; five", "\tdc.b\t20"});
     load_radar_colors();
     const State& s = state();
-    EXPECT_EQ(s.radar_colour_index, (std::vector<std::uint8_t>{14, 0, 0, 255, 12, 20, 0}));
+    EXPECT_EQ(s.radar_colour_index, (std::vector<std::uint8_t>{255, 0, 0, 255, 12, 20, 0}));
     EXPECT_EQ(s.radar_colour_rgb[0], test::test_colours()[14]);
-    EXPECT_EQ(s.radar_colour_rgb[1], 0u);                      // the digit 0 is black
-    EXPECT_EQ(s.radar_colour_rgb[2], test::test_colours()[0]); // $0 is colour 0 of row 3
-    EXPECT_EQ(s.radar_colour_rgb[3], 0u);                      // $ff is no house flag
+    EXPECT_EQ(s.radar_colour_rgb[1], 0u);                       // the digit 0 is black
+    EXPECT_EQ(s.radar_colour_rgb[2], test::test_colours()[0]);  // $0 is colour 0 of row 3
+    EXPECT_EQ(s.radar_colour_rgb[3], test::test_colours()[14]); // $ff is the house flag too
     EXPECT_EQ(s.radar_colour_rgb[4], test::test_colours()[12]);
     EXPECT_EQ(s.radar_colour_rgb[5], 0u); // past row 3: black
 

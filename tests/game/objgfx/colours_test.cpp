@@ -36,6 +36,9 @@ TEST(MdColour, WordsToScreenColoursAndBack)
         {0xF000, 0},
         {0x0111, 0},
         {0x0E0E, ui::rgb(255, 0, 255)},
+        // The console ignores bit 0 of each level.
+        {0x0FFF, ui::rgb(255, 255, 255)},
+        {0x06AD, ui::rgb(219, 181, 109)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(md_color_to_rgb(c.word), c.rgb) << std::hex << c.word;
@@ -49,6 +52,39 @@ TEST(MdColour, WordsToScreenColoursAndBack)
         if ((w & 0x111) == 0) {
             EXPECT_EQ(rgb_to_md_color(md_color_to_rgb(std::uint16_t(w))), w);
         }
+    }
+}
+
+// A Save writes the file's own word for a colour that still shows as it, and the shown colour's
+// word for an edited one.
+TEST(MdColour, WordsToWriteKeepTheFilesWordUntilTheColourChanges)
+{
+    struct Case {
+        ui::Colour shown;
+        std::uint16_t file_word;
+        std::uint16_t written;
+        const char* text;
+    };
+    const Case cases[] = {
+        {ui::rgb(255, 255, 255), 0x0FFF, 0x0FFF, "$FFF"},
+        {ui::rgb(219, 181, 109) | 0xFF000000u, 0x06AD, 0x06AD, "$6AD"},
+        {ui::rgb(255, 0, 0), 0x1E0E, 0x000E, "$00E"}, // edited: the shown colour's word
+        {ui::rgb(255, 0, 255), 0x1E0E, 0x1E0E, "$1E0E"},
+        {0, 0, 0, "$000"},
+        {ui::rgb(36, 72, 181), 0x0000, 0x0A42, "$A42"},
+    };
+    std::array<ui::Colour, 16> shown{};
+    ColourWords file_words{};
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        EXPECT_EQ(md_color_word_to_write(c.shown, c.file_word), c.written) << k;
+        EXPECT_EQ(md_word_text(c.written), c.text) << k;
+        shown[k] = c.shown;
+        file_words[k] = c.file_word;
+    }
+    const ColourWords words = md_color_words_to_write(shown, file_words);
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        EXPECT_EQ(words[k], cases[k].written) << k;
     }
 }
 

@@ -82,7 +82,7 @@ TEST(GamePalettes, DerivedIconRowsAndTypes)
     EXPECT_EQ(s.unit_icons[2].icon_palette_type, 2u);
     EXPECT_EQ(s.unit_icons[3].icon_palette_type, 17u);
     EXPECT_EQ(s.unit_icons[4].icon_palette_type, 18u);
-    EXPECT_EQ(s.unit_icons[5].icon_palette_type, 0u); // lower-case hex is no type
+    EXPECT_EQ(s.unit_icons[5].icon_palette_type, 17u); // "$fe" is the number $FE
     EXPECT_EQ(s.unit_icons[6].icon_palette_type, 0u);
     EXPECT_EQ(s.building_icons[1].icon_palette_type, 2u);
     for (int c = 0; c < 13; ++c) {
@@ -93,6 +93,99 @@ TEST(GamePalettes, DerivedIconRowsAndTypes)
     EXPECT_EQ(s.game_palettes[17].colours[15], ui::rgb(0, 0, 255));
     for (int c = 13; c < 16; ++c) {
         EXPECT_EQ(s.game_palettes[18].colours[c], s.game_palettes[3].colours[c]);
+    }
+}
+
+// The type is the operand's value as the assembler reads a byte; a short list ends at the next
+// label instead of taking its lines.
+TEST(GamePalettes, IconPaletteTypesAreReadAsNumbers)
+{
+    const std::pair<const char*, std::uint32_t> cases[] = {
+        {"0", 4},    {"$00", 4},        {"%0", 4},   {"1", 2},    {"$01", 2},
+        {"%1", 2},   {"$fe", 17},       {"$FE", 17}, {"254", 17}, {"-2", 17},
+        {"$ff", 18}, {"%11111111", 18}, {"2", 0},    {"type", 0},
+    };
+    TreeCwd tree;
+    tree.write_lines(GAMEPAL, full_gamepal());
+    std::vector<std::string> ico = {"units_ico_pal_type:"};
+    for (const auto& [operand, row] : cases) {
+        ico.push_back(std::string("\t\tdc.b\t") + operand + "\t; unit");
+    }
+    ico.push_back("");
+    ico.push_back("builds_ico_pal_type:\tdc.b\t$FE ; the label's own line is building 1");
+    for (int b = 2; b <= 19; ++b) {
+        ico.push_back("\t\tdc.b\t%1");
+    }
+    tree.write_lines("gfx/palettes/ico_fact_pal.asm", ico);
+    state().unit_icons[16].icon_palette_type = 18;
+    load_game_palettes();
+    const State& s = state();
+    for (std::size_t u = 0; u < std::size(cases); ++u) {
+        EXPECT_EQ(s.unit_icons[u + 1].icon_palette_type, cases[u].second) << cases[u].first;
+    }
+    EXPECT_EQ(s.unit_icons[16].icon_palette_type, 18u); // past the list: not read
+    EXPECT_EQ(s.building_icons[1].icon_palette_type, 17u);
+    for (int b = 2; b <= 19; ++b) {
+        EXPECT_EQ(s.building_icons[b].icon_palette_type, 2u) << b;
+    }
+}
+
+// One value line of row `row` in the writer's form, colours 1..15 all different.
+std::string gamepal_row(int row)
+{
+    const char* digits = "02468ACE";
+    std::string line = " dc.w\t 0";
+    for (int c = 1; c < 16; ++c) {
+        line +=
+            std::string(", $") + digits[row % 8] + digits[c % 8] + digits[(row / 8 + c / 8) % 8];
+    }
+    return line;
+}
+
+// A label takes its own value lines only: a short block ends at the next label, and values on
+// the label's line are its first row. The Save then writes every other label's rows unchanged.
+TEST(GamePalettes, LabelRowsEndAtTheNextLabel)
+{
+    std::vector<std::string> expected;
+    for (int label = 0; label < 4; ++label) {
+        if (label > 0) {
+            expected.emplace_back();
+        }
+        expected.push_back("game_palette" + (label == 0 ? "" : std::to_string(label + 1)) + ":");
+        for (int row = 4 * label + 1; row <= 4 * label + 4; ++row) {
+            expected.push_back(gamepal_row(row));
+        }
+    }
+    const std::string zero_row = " dc.w\t 0" + [] {
+        std::string rest;
+        for (int c = 1; c < 16; ++c) {
+            rest += ", $000";
+        }
+        return rest;
+    }();
+    // Three rows of game_palette; the fourth stays as it was (black).
+    std::vector<std::string> short_block = {"game_palette:", gamepal_row(1), "; вторая строка", "",
+                                            gamepal_row(2),  gamepal_row(3)};
+    // Every label with its first row on its own line.
+    std::vector<std::string> one_line;
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        const std::string& line = expected[k];
+        if (!line.empty() && line.back() == ':') {
+            one_line.push_back(line + "\t" + expected[++k].substr(1));
+        } else if (!line.empty()) {
+            one_line.push_back(line);
+        }
+    }
+    short_block.insert(short_block.end(), expected.begin() + 6, expected.end());
+    std::vector<std::string> expected_short = expected;
+    expected_short[4] = zero_row;
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {short_block, expected_short}, {one_line, expected}};
+    for (const auto& [file, saved] : cases) {
+        TreeCwd tree;
+        tree.write_lines(GAMEPAL, file);
+        load_game_palettes(true);
+        EXPECT_EQ(game_palette_lines(), saved) << file[1];
     }
 }
 
@@ -165,6 +258,19 @@ TEST(EndingPalettes, FiveRowsColourZeroTransparent)
     EXPECT_EQ(rows[1].colours[12], 12345u); // colours 10..15 are not touched
     EXPECT_EQ(rows[2].colours[9], ui::rgb(0, 109, 0));
     EXPECT_EQ(rows[5].colours[1], 0u); // the sixth value line is dropped
+}
+
+TEST(EndingPalettes, WordsTheUserLeftAloneAreWrittenBackAsRead)
+{
+    TreeCwd tree;
+    tree.write_lines("gfx/palettes/ending.asm",
+                     {"end_planet_pal:\tdc.w\t$1E0E, $FFF, $6AD, $EEE ; hark"});
+    load_ending_palettes();
+    auto& row = state().ending_palettes[1];
+    EXPECT_EQ(row.colours[1], ui::rgb(255, 255, 255));
+    row.colours[3] = ui::rgb(255, 0, 0);
+    EXPECT_EQ(ending_palette_lines()[0], "end_planet_pal:\tdc.w\t$1E0E, $FFF, $6AD, $00E, $000, "
+                                         "$000, $000, $000, $000, $000 ; hark");
 }
 
 TEST(ScreenPalettes, ShortFileSetsOnlyColourZeroAndMissingFileKeepsTheRow)

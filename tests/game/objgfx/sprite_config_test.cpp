@@ -103,10 +103,32 @@ TEST(SpriteSources, TileFieldsAndBlanks)
     EXPECT_EQ(parts[1].h_mirror, 1);
     EXPECT_EQ(parts[2].tile_label, ""); // three "|": nothing taken
     EXPECT_EQ(parts[2].h_mirror + parts[2].v_mirror, 0);
-    // Blanks after the commas stay in the text fields.
-    EXPECT_EQ(parts[3].size_code, " spr4x4");
-    EXPECT_EQ(parts[3].tile_label, " frg_2_spr");
-    EXPECT_EQ(sprite_width(parts[3].size_code), 32);
+    // Blanks after the commas belong to no field.
+    EXPECT_EQ(parts[3].size_code, "spr4x4");
+    EXPECT_EQ(parts[3].tile_label, "frg_2_spr");
+    EXPECT_EQ(parts[3].tile_expr, "frg_2_spr");
+}
+
+// However the fields are spaced, the part keeps its size and finds its graphics file.
+TEST(SpriteSources, BlanksAroundFieldsStillLinkThePart)
+{
+    for (const char* data : {"\t\tdc.w\t$20, $20, $FFF0, spr2x1, frg_2_spr, $FFF0",
+                             "\t\tdc.w\t$20 ,\t$20 , $FFF0 , spr2x1\t, frg_2_spr\t, $FFF0 ; x"}) {
+        TreeCwd tree;
+        write_small_sources(tree);
+        tree.write_lines("cfg/a.asm", {"frig2_spr_cfg:", "\t\tdc.w\t0", data});
+        buildtree::Problems problems;
+        ASSERT_TRUE(load_sprite_sources(problems));
+        const SpritePart& p = state().sprite_list[1].parts.at(0);
+        EXPECT_EQ(p.size_code, "spr2x1") << data;
+        EXPECT_EQ(sprite_width(p.size_code), 16);
+        EXPECT_EQ(sprite_height(p.size_code), 8);
+        EXPECT_EQ(p.gfx_path, "gfx\\frg.smd") << data;
+        const SpriteGfxFile& gfx = state().sprite_gfx_list[0];
+        ASSERT_EQ(gfx.pixels.size(), 16u);
+        EXPECT_EQ(gfx.pixels[3][5], 8);
+        EXPECT_EQ(gfx.pixels[8][0], 15);
+    }
 }
 
 TEST(SpriteSources, MalformedLinesEndStartUpWithTheirMessages)

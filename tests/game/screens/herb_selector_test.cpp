@@ -62,7 +62,7 @@ TEST(HerbSelector, DefinitionLines)
          {"dc.w 3", "dc.w 1,1,0,spr1x1,tiles|HVMirr,0", "dc.w 1,1,0,spr1x1,tiles|x|VMirr,0",
           "dc.w 1,1,0,spr1x1, $7BC,0", "dc.w 1,1,0,spr1x1,a|b|c|HMirr,0"},
          {"1,1,0,spr1x1,tiles|HVMirr,0,1,1,tiles,0", "1,1,0,spr1x1,tiles|x|VMirr,0,0,1,tiles,0",
-          "1,1,0,spr1x1, $7BC,0,0,0, $7BC,0", "1,1,0,spr1x1,a|b|c|HMirr,0,0,0,,0"}},
+          "1,1,0,spr1x1,$7BC,0,0,0,,1980", "1,1,0,spr1x1,a|b|c|HMirr,0,0,0,,0"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parts_text(c.lines), c.parts) << c.what;

@@ -1,6 +1,7 @@
 // The open screen's palette rows: which files a screen reads, and the bytes a save writes.
 #include "screens/screen_palettes.h"
 
+#include "objgfx/palettes.h"
 #include "screens/screen_export.h"
 
 #include "screens_fixture.h"
@@ -32,6 +33,22 @@ TEST(ScreenPalettes, FileBytesAreColourWordsWithColourZeroBlank)
     ASSERT_EQ(out.size(), 32u);
     EXPECT_EQ(out.substr(0, 10), bytes({0, 0, 0x00, 0x0E, 0x00, 0xE0, 0x0E, 0x00, 0, 0}));
     EXPECT_EQ(out.substr(30, 2), bytes({0x0E, 0xEE}));
+}
+
+// A palette file read and saved gives back every word the user did not edit, odd levels and
+// unused bits included; colour 0 stays blank.
+TEST(ScreenPalettes, WordsTheUserLeftAloneAreWrittenBackAsRead)
+{
+    TreeCwd tree;
+    const std::string file = bytes({0x0E, 0x0E, 0x0F, 0xFF, 0x06, 0xAD, 0x10, 0x0E, 0x0E, 0xEE});
+    tree.write("pal.bin", file + std::string(22, '\0'));
+    ASSERT_TRUE(objgfx::load_screen_palette_bin("pal.bin", 2).empty());
+    objgfx::ScreenPaletteRow& row = objgfx::state().screen_palettes[2];
+    EXPECT_EQ(row.colours[1], ui::rgb(255, 255, 255));
+    row.colours[4] = BLUE;
+    EXPECT_EQ(screen_palette_bytes(row),
+              bytes({0, 0, 0x0F, 0xFF, 0x06, 0xAD, 0x10, 0x0E, 0x0E, 0x00}) +
+                  std::string(22, '\0'));
 }
 
 TEST(ScreenPalettes, EachScreenReadsItsOwnRows)

@@ -78,8 +78,8 @@ TEST_F(ProjectSamples, SamplesTheirRatesAndTheirFirstInstrument)
     } expected[] = {
         // FIRST 3 of 5 bytes; played first under the drums (code 6: 8,700 Hz), later under tom
         {"snare", "snare.snd", 3, 8700, {0x80, 0x90, 0xA0, 0xB0, 0xC0}, "drums.ins"},
-        // FIRST 0 keeps the file's size; never played by "note s...": FLAGS 7 gives 7,300 Hz
-        {"хлопок", "clap.snd", 4, 7300, {0x10, 0x20, 0x30, 0x40}, ""},
+        // FIRST 0 keeps the file's size; played under the drums too, whatever its first letter
+        {"хлопок", "clap.snd", 4, 8700, {0x10, 0x20, 0x30, 0x40}, "drums.ins"},
         // FLAGS 8 (6,500 Hz) gives way to the instrument tom (code 9: 5,800 Hz)
         {"sweep", "sweep.snd", 2, 5800, {0x01, 0x02}, "tom.ins"},
     };
@@ -97,6 +97,34 @@ TEST_F(ProjectSamples, SamplesTheirRatesAndTheirFirstInstrument)
                   *e.instrument ? tree / "song" / e.instrument : std::filesystem::path());
     }
     EXPECT_EQ(read.samples[0].config_path, tree / "song/snare.sfx");
+}
+
+// One DAC instrument plays every sample of the kit: each one gets it, kick and hat as well as
+// snare, also after as many samples as there are instruments have theirs.
+TEST_F(ProjectSamples, EverySamplePlayedUnderAnInstrumentGetsIt)
+{
+    tree.write_lines("song/song.cfg", {"code 'kit.code'", "instrument tom,'tom.ins'",
+                                       "sample kick,'kick.sfx'", "sample snare,'snare.sfx'",
+                                       "sample hat,'hat.sfx'", "sample tail,'tail.sfx'"});
+    for (const char* name : {"kick", "hat", "tail"}) {
+        tree.write_lines(std::string("song/") + name + ".sfx",
+                         {std::string("RAW '") + name + ".snd'", "FLAGS =$45"});
+        tree.write(std::string("song/") + name + ".snd", "\x80\x80");
+    }
+    tree.write_lines("song/kit.code",
+                     {" SECTION CODE", "channel_0:", " patch tom", " note kick", " note snare",
+                      " delay 12", " note hat", " note $30", " note kick",
+                      // a name no sample has is no sample line
+                      " note snap", "channel_1:", " patch lead", " note tail"});
+    const sound::ProjectSamples read = sound::read_project_samples(project());
+    ASSERT_EQ(read.samples.size(), 4u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(read.samples[k].instrument_path, tree / "song/tom.ins") << read.samples[k].name;
+        EXPECT_EQ(read.samples[k].rate, 5800) << read.samples[k].name;
+    }
+    // Played under no DAC instrument: FLAGS 5 keeps its rate.
+    EXPECT_TRUE(read.samples[3].instrument_path.empty());
+    EXPECT_EQ(read.samples[3].rate, 10400);
 }
 
 TEST_F(ProjectSamples, RatesOfDacInstrumentCodes)

@@ -68,7 +68,7 @@ TEST(VgmHeader, CommandsStartWhereEachVersionPutsThem)
     const Case cases[] = {
         {0x101, 0, 0, 0, 0x40},        {0x150, 0x0C, 0, 0, 0x40}, {0x160, 0x1C, 0, 0, 0x50},
         {0x161, 0x8C, 0, 0, 0xC0},     {0x170, 0, 0, 0, 0xC0},    {0x171, 0xCC, 0, 0, 0x100},
-        {0x171, 0xCC, 4, 0x0C, 0x10C}, {0x161, 0, 4, 0x20, 0xE0}, {0x171, 0, 8, 0x0C, 0x100},
+        {0x171, 0xCC, 4, 0x0C, 0x100}, {0x161, 0, 4, 0x20, 0xE0}, {0x171, 0, 8, 0x0C, 0x100},
         {0x150, 0, 4, 0x20, 0x40},
     };
     for (const Case& c : cases) {
@@ -85,6 +85,42 @@ TEST(VgmHeader, CommandsStartWhereEachVersionPutsThem)
     }
     EXPECT_EQ(sound::vgm_version_number(0x171), 171);
     EXPECT_EQ(sound::vgm_version_number(0x101), 101);
+}
+
+// From version 1.50 on the data offset at 0x34 says where the commands start, also where the
+// version's own header would be longer: none of the patch set-up at the start is skipped.
+TEST(VgmHeader, TheDataOffsetGivesTheStartFromVersionOneFifty)
+{
+    struct Case {
+        std::uint32_t version;
+        std::uint32_t data_offset;
+        std::size_t start;
+    };
+    const Case cases[] = {
+        {0x151, 0x4C, 0x80}, {0x171, 0x4C, 0x80}, {0x151, 0x80, 0xB4}, {0x170, 0x0C, 0x40}};
+    for (const Case& c : cases) {
+        // "Vgm ", end-of-file offset, version, PSG and YM2612 clocks, data offset; then the
+        // commands: two YM2612 writes of the patch, a PSG write, a 1/60 s wait and the end.
+        Bytes file(c.start, 0);
+        const Bytes ident = {'V', 'g', 'm', ' '};
+        std::copy(ident.begin(), ident.end(), file.begin());
+        const Bytes commands = {0x52, 0x30, 0x71, 0x52, 0xB0, 0x32, 0x50, 0x9F, 0x62, 0x66};
+        file.insert(file.end(), commands.begin(), commands.end());
+        put32(file, 0x04, std::uint32_t(file.size() - 4));
+        put32(file, 0x08, c.version);
+        put32(file, 0x0C, 3579545);
+        put32(file, 0x2C, 7670453);
+        put32(file, 0x34, c.data_offset);
+        const std::string label =
+            "version " + std::to_string(c.version) + " offset " + std::to_string(c.data_offset);
+        EXPECT_EQ(sound::vgm_data_start(file), c.start) << label;
+        expect_events(body(parse(file)),
+                      {{VgmEventKind::FM_PORT0, 0x30, 0x71},
+                       {VgmEventKind::FM_PORT0, 0xB0, 0x32},
+                       {VgmEventKind::PSG, 0, 0x9F},
+                       {VgmEventKind::WAIT, 0, 735}},
+                      label);
+    }
 }
 
 TEST(VgmHeader, OffsetsPastTheFileYieldNoCommands)

@@ -5,6 +5,7 @@
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
+#include "screens/screen_palettes.h"
 #include "screens/state.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/kit/screen_layer_view.h"
@@ -47,6 +48,24 @@ protected:
         return m().canvas_picture(CANVAS_MATRIX_VIEW).pixel(x, y) & 0xFFFFFFu;
     }
 };
+
+// "save pal" gives the working palette file back the words the user did not edit, levels with
+// bit 0 set included.
+TEST_F(ElementEditorTest, PaletteWordsTheUserLeftAloneAreSavedAsTheFileHasThem)
+{
+    std::string palette = testenv::read_bytes(herbs("pal2.bin"));
+    ASSERT_EQ(palette.size(), 32u);
+    palette.replace(2, 4, std::string("\x0F\xFF\x06\xAD", 4));
+    testenv::write_bytes(herbs("pal2.bin"), palette);
+    screens::copy_screen_palettes(screens::SCREEN_HERBS);
+    open_house_button();
+    const objgfx::ScreenPaletteRow& row =
+        objgfx::state().screen_palettes[std::size_t(element_working_row(editor))];
+    ASSERT_EQ(row.path, "ZOQ\\herbs\\pal2.bin");
+    EXPECT_EQ(row.colours[1], ui::rgb(255, 255, 255));
+    click(BUTTON_ELEMENT_SAVE_PAL);
+    EXPECT_EQ(testenv::read_bytes(herbs("pal2.bin")).substr(2), palette.substr(2));
+}
 
 TEST_F(ElementEditorTest, OpensOnAnElementWithItsMatrixAndCanvas)
 {

@@ -59,6 +59,7 @@ protected:
         int row = int(icons.icon_palette_type);
         if (kind == IconKind::LARGE) {
             objgfx::state().game_palettes[LARGE_PICTURE_ROW].colours = icons.large_icon_colors;
+            objgfx::state().game_palettes[LARGE_PICTURE_ROW].file_words = icons.large_icon_words;
             row = LARGE_PICTURE_ROW;
         }
         ASSERT_TRUE(open_icon_editor(editor, record_kind, kind, record, row));
@@ -329,7 +330,8 @@ TEST_F(IconEditorTest, OnlyASentColourIsSaved)
     EXPECT_NE(edited, stored[index]);
     EXPECT_EQ(picture_pixel(PICTURE_ICON, 50, 30), edited);
     click(BUTTON_ICON_SAVE);
-    EXPECT_EQ(testenv::read_bytes(real(icons.large_icon_palette_path)), palette_file_bytes(stored));
+    EXPECT_EQ(testenv::read_bytes(real(icons.large_icon_palette_path)),
+              palette_file_bytes(stored, icons.large_icon_words));
     EXPECT_EQ(picture_pixel(PICTURE_ICON, 50, 30), stored[index]);
 
     click(FIRST_ICON_SWATCH + index);
@@ -339,7 +341,26 @@ TEST_F(IconEditorTest, OnlyASentColourIsSaved)
     click(BUTTON_ICON_SAVE);
     std::array<ui::Colour, 16> sent = stored;
     sent[index] = edited;
-    EXPECT_EQ(testenv::read_bytes(real(icons.large_icon_palette_path)), palette_file_bytes(sent));
+    EXPECT_EQ(testenv::read_bytes(real(icons.large_icon_palette_path)),
+              palette_file_bytes(sent, icons.large_icon_words));
+    close();
+}
+
+// Levels with bit 0 set show as the console shows them, and a Save gives the palette file back
+// its own words.
+TEST_F(IconEditorTest, PaletteWordsTheUserLeftAloneAreSavedAsTheFileHasThem)
+{
+    const std::filesystem::path path = real(objgfx::state().unit_icons[1].large_icon_palette_path);
+    std::string palette = testenv::read_bytes(path);
+    ASSERT_EQ(palette.size(), 32u);
+    palette.replace(2, 4, std::string("\x0F\xFF\x06\xAD", 4)); // colours 1 and 2
+    testenv::write_bytes(path, palette);
+    restart();
+    open(IconRecordKind::UNIT, IconKind::LARGE, 1);
+    EXPECT_EQ(row(LARGE_PICTURE_ROW)[1], WHITE);
+    EXPECT_EQ(row(LARGE_PICTURE_ROW)[2], ui::rgb(219, 181, 109));
+    click(BUTTON_ICON_SAVE);
+    EXPECT_EQ(testenv::read_bytes(path), palette);
     close();
 }
 

@@ -355,6 +355,28 @@ TEST_F(MetatilePage, HouseColourCellIsStoredAsFourteen)
     EXPECT_EQ(line.substr(at, 3), "$FF");
 }
 
+// Colour 14 of row 3 ($0E) and the house flag ($FF) are two values: a radar edit of another
+// metatile writes both back as they were.
+TEST_F(MetatilePage, RadarColourFourteenStaysApartFromTheHouseFlag)
+{
+    std::string radar = file("misc/radar_map_colors.asm");
+    const std::string first = "\t\tdc.b\t$6, \t$7, \t$7, ";
+    const std::size_t at = radar.find(first);
+    ASSERT_NE(at, std::string::npos);
+    radar.replace(at, first.size(), "\t\tdc.b\t$0E, \t$FF, \t14, ");
+    write("misc/radar_map_colors.asm", radar);
+    objgfx::load_radar_colors();
+    EXPECT_EQ(objgfx::state().radar_colour_rgb[0], objgfx::state().game_palettes[3].colours[14]);
+    choose(7);
+    ui::model().user_mouse(shell::CANVAS_RADAR_STRIP, ui::TYPE_LEFT_DOWN, 3 + 13 * 3 + 2, 5);
+    dispatch();
+    click(shell::BUTTON_STORE_RADAR);
+    save();
+    const std::string saved = file("misc/radar_map_colors.asm");
+    EXPECT_NE(saved.find("\t\tdc.b\t$E, \t$FF, \t$E, \t$7, \t$7, \t$7, \t$7, \t$3, "),
+              std::string::npos);
+}
+
 // The preview shows the metatiles as they were when it started, unsaved edits included: an apply
 // while it plays leaves its frames alone. The page's own redraw after that apply is held back, so
 // the canvas shows only what the preview drew.

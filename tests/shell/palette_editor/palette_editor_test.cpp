@@ -277,6 +277,32 @@ TEST_F(PaletteEditorTest, SaveWithNoChangeWritesTheSameBytes)
     EXPECT_EQ(gamepal(), file);
 }
 
+// Levels with bit 0 set ($FFF, $6AD) show as the console shows them ($EEE, $6AC), and a Save of
+// another colour writes them back as the file has them.
+TEST_F(PaletteEditorTest, ColoursWithTheIgnoredLevelBitAreSavedAsTheFileHasThem)
+{
+    std::string file = gamepal();
+    const std::string first = "$EEE, $6AC, $48A, $268";
+    const std::size_t at = file.find(first);
+    ASSERT_NE(at, std::string::npos);
+    file.replace(at, first.size(), "$FFF, $6AD, $48A, $268");
+    testenv::write_bytes(gamepal_path(), file);
+    reset_program();
+    maps::reset_state();
+    ASSERT_EQ(start_up(options), StartupResult::READY);
+    idle();
+    EXPECT_EQ(row(1).colours[5], ui::rgb(255, 255, 255));
+    EXPECT_EQ(row(1).colours[6], ui::rgb(219, 181, 109));
+    open();
+    click(ATREIDES_COLOUR14);
+    click(BLUE_DOWN);
+    click(BUTTON_SEND_COLOUR);
+    click(BUTTON_PALETTE_SAVE);
+    close_palette_editor(editor);
+    EXPECT_EQ(replace_all(file, "$A00, $E40, $E88", "$A00, $C40, $E88"), 3);
+    EXPECT_EQ(gamepal(), file);
+}
+
 TEST_F(PaletteEditorTest, ASentColourZeroIsSavedAsZeroAndStaysTransparent)
 {
     const std::string file = gamepal();

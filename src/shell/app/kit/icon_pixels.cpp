@@ -98,11 +98,11 @@ std::optional<int> first_index_of(const std::array<ui::Colour, 16>& colours, ui:
     return std::nullopt;
 }
 
-std::string palette_file_bytes(const std::array<ui::Colour, 16>& colours)
+std::string palette_file_bytes(const std::array<ui::Colour, 16>& colours,
+                               const std::array<std::uint16_t, 16>& file_words)
 {
     std::string bytes;
-    for (const ui::Colour colour : colours) {
-        const std::uint16_t word = objgfx::rgb_to_md_color(colour & 0xFFFFFFu);
+    for (const std::uint16_t word : objgfx::md_color_words_to_write(colours, file_words)) {
         bytes.push_back(static_cast<char>(word >> 8));
         bytes.push_back(static_cast<char>(word & 0xFF));
     }

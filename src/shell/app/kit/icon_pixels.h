@@ -74,8 +74,10 @@ Cell zoom_cell(IconKind kind, int pointer_x, int pointer_y);
 std::optional<int> first_index_of(const std::array<ui::Colour, 16>& colours, ui::Colour colour,
                                   int from = 0);
 
-// A picture palette file: 16 big-endian colour words, colour 0 first.
-std::string palette_file_bytes(const std::array<ui::Colour, 16>& colours);
+// A picture palette file: 16 big-endian colour words, colour 0 first; a colour that still shows
+// as the word it was read as (`file_words`) is written as that word.
+std::string palette_file_bytes(const std::array<ui::Colour, 16>& colours,
+                               const std::array<std::uint16_t, 16>& file_words = {});
 
 // When colour 0 is not magenta, the first magenta of colours 1..15 takes the old colour 0 and
 // colour 0 becomes magenta.

@@ -183,10 +183,17 @@ TEST(IconColours, PaletteFileWordsAndTheFirstIndexOfAColour)
     colours[1] = ui::rgb(255, 255, 255);
     colours[2] = ui::rgb(0, 72, 219);
     colours[3] = ui::rgb(255, 255, 255);
-    const std::string bytes = shell::palette_file_bytes(colours);
+    std::array<std::uint16_t, 16> file_words{};
+    const std::string bytes = shell::palette_file_bytes(colours, file_words);
     ASSERT_EQ(bytes.size(), 32u);
     EXPECT_EQ(bytes.substr(0, 8), std::string("\x0E\x0E\x0E\xEE\x0C\x40\x0E\xEE", 8));
     EXPECT_EQ(bytes.substr(8), std::string(24, '\0'));
+    // A colour still showing as the word it was read as is written as that word.
+    file_words[1] = 0x0FFF;
+    file_words[2] = 0x0C41;
+    file_words[3] = 0x0E0E;
+    EXPECT_EQ(shell::palette_file_bytes(colours, file_words).substr(0, 8),
+              std::string("\x0E\x0E\x0F\xFF\x0C\x41\x0E\xEE", 8));
 
     EXPECT_EQ(shell::first_index_of(colours, ui::rgb(255, 255, 255)), 1);
     EXPECT_EQ(shell::first_index_of(colours, ui::rgba(255, 255, 255, 0)), 1) << "alpha ignored";
