@@ -1,6 +1,7 @@
 // The Units page: its controls, filling them from a unit, the field checks and the graphics flags.
 #include "shell/units/units_page.h"
 
+#include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "objgfx/state.h"
 #include "platform/audio/sounds.h"
@@ -230,12 +231,12 @@ void check_extra_field(int control, int type, std::uint32_t maximum)
         }
         return;
     }
-    const std::uint32_t value = field_value(control, maximum + 1);
+    const std::int64_t value = buildtree::read_decimal(text, 0, std::int64_t{maximum} + 1);
     if (value > maximum) {
         audio::play_sound(audio::REFUSAL_SOUND);
         set_number(control, maximum);
     } else if (text[0] == '0') {
-        set_number(control, value);
+        set_number(control, static_cast<std::uint32_t>(value));
     }
 }
 

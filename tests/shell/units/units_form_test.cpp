@@ -168,7 +168,8 @@ TEST_F(UnitsForm, ARecordShowsInEveryControlAndASaveWritesEveryKindOfControlBack
     }
 }
 
-// Every digits field takes at most its field's limit; what the page shows is never capped.
+// Every digits field takes at most its field's limit; what the page shows is never capped, and a
+// value the field shows as the file has it is written back as it is.
 TEST_F(UnitsForm, ADigitsFieldOverItsLimitSavesTheLimit)
 {
     std::string stored = TANK;
@@ -179,9 +180,8 @@ TEST_F(UnitsForm, ADigitsFieldOverItsLimitSavesTheLimit)
     EXPECT_EQ(m.text(FIELD_CAPTURE), "768");
     EXPECT_EQ(m.text(LABEL_CAPTURE_PERCENT), "300 % hp");
     save();
-    std::string expected = stored;
-    expected[42] = '\x01';
-    EXPECT_EQ(file("units/tank.bin"), expected);
+    EXPECT_EQ(file("units/tank.bin"), stored);
+    std::string expected;
 
     struct Case {
         int field;

@@ -179,8 +179,8 @@ TEST_F(UnitsPage, ExtrasFieldsKeepAnEmptiedValueAndHoldToTheirRowsDirective)
     const Case cases[] = {
         {6, 239, "", "500"},         // saboteur damage, dc.w
         {6, 239, "99999", "65535"},  //
-        {23, 252, "300", "255"},     // bullet accuracy, dc.b
-        {23, 252, "", "12"},         //
+        {23, 252, "", "12"},         // bullet accuracy, dc.b
+        {23, 252, "300", "255"},     //
         {8, 172, "300", "255"},      // deviator weakness chance, dc.b
         {8, 173, "", "60"},          //
         {26, 168, "99999", "65535"}, // frigate delivery time, dc.w
