@@ -68,9 +68,9 @@ TEST_F(StructureOrderWindow, EscapeAndCloseBoxDiscardTheChoice)
     std::optional<shell::OrderDialog> dialog = shell::open_object_order_dialog(6, 2);
     ASSERT_TRUE(dialog.has_value());
     m.user_set_state(shell::SCROLL_ORDER_POSITION, 4);
-    ui::set_key_state(ui::Key::ESCAPE, true);
+    m.user_window_key(shell::WINDOW_OBJECT_ORDER, ui::Key::ESCAPE, true);
     shell::run_object_order_loop(*dialog);
-    ui::set_key_state(ui::Key::ESCAPE, false);
+    m.user_window_key(shell::WINDOW_OBJECT_ORDER, ui::Key::ESCAPE, false);
     EXPECT_EQ(orders(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 
     dialog = shell::open_object_order_dialog(6, 2);

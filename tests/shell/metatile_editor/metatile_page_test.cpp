@@ -409,7 +409,7 @@ TEST_F(MetatilePage, PreviewShowsTheMetatilesAsTheyWereWhenItStarted)
 // played, the left column shows the row the user chose again, not the animation's last frame.
 TEST_F(MetatilePage, APreviewPlaysItsOwnAnimationAndEndsOnTheChosenRow)
 {
-    // blkanim_02 shows two metatiles the tile set has (the sample's lie past its end).
+    // blkanim_02 shows two metatiles unlike each other (the sample's two differ in a few pixels).
     std::string anims = file("gfx/blk_anims.asm");
     const std::string was = "blkanim_02:\r\n\t\tdc.w\t$100,\t$8\r\n\t\tdc.w\t$14C,\t$8\r\n";
     ASSERT_NE(anims.find(was), std::string::npos);
