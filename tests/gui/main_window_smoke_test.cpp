@@ -169,6 +169,14 @@ protected:
                        std::to_string(y) + " sleep 0.05 mousemove_relative 1 0 click " +
                        std::to_string(button));
     }
+
+    // A click as a quick hand or a script makes it: the pointer arrives and presses at once, while
+    // the tooltip of the control it left may still show.
+    bool click_at_once(int x, int y) const
+    {
+        return xdotool("mousemove --window " + id + " " + std::to_string(x) + " " +
+                       std::to_string(y) + " click 1");
+    }
 };
 
 TEST_F(DesktopProgram, EveryPageButtonSwitchesAndClosingEndsWithCodeZero)
@@ -263,16 +271,16 @@ TEST_F(DesktopProgram, AToolWindowClosedByRequestLeavesTheNextClickToTheMainWind
             windows = desktop::output("wmctrl -l");
         }
         ASSERT_EQ(windows.find(tool), std::string::npos) << "the tool window did not close";
-        // One click on another page's button: it turns to its highlighted picture. Its top
-        // strip is looked at once the window is still, clear of the tooltip below the pointer,
-        // which shows even when the click is lost.
+        // One click on another page's button, made at once from the opener's button, where the
+        // pointer rested long enough for its tooltip to show over the next button. The page
+        // area tells the pages apart; the tooltips never reach it.
         const int y = shell::page_button(c.next_page)->y;
-        const ui::Rect strip{947, y + 2, 61, 18};
+        const ui::Rect page_area{10, 10, 400, 80};
         before = wait_until_still(id, artefacts / "tool_closed.png");
-        ASSERT_TRUE(click(945 + 32, y + 24));
-        wait_for_change(id, artefacts / "tool_closed.png", before, strip);
+        ASSERT_TRUE(click_at_once(945 + 32, y + 24));
+        wait_for_change(id, artefacts / "tool_closed.png", before, page_area);
         const ui::Picture after = wait_until_still(id, artefacts / "tool_closed.png");
-        const bool switched = differs(before, after, strip);
+        const bool switched = differs(before, after, page_area);
         EXPECT_TRUE(switched) << "the first click after the close was lost";
         if (!switched) {
             ASSERT_TRUE(click(945 + 32, y + 24)); // a second click for the next case

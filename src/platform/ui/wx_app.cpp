@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -98,9 +100,38 @@ void catch_glib_messages()
         g_log_set_handler(domain, levels, on_glib_message, nullptr);
     g_log_set_handler(nullptr, levels, on_glib_message, nullptr);
 }
+
+bool is_tooltip_window(GtkWidget* widget)
+{
+    if (!GTK_IS_WINDOW(widget))
+        return false;
+    const std::string_view type = G_OBJECT_TYPE_NAME(widget);
+    const char* name = gtk_widget_get_name(widget);
+    return type == "GtkTooltipWindow" || (name && std::string_view(name) == "gtk-tooltip");
+}
+
+gboolean on_widget_mapped(GSignalInvocationHint*, guint, const GValue* values, gpointer)
+{
+    auto* widget = GTK_WIDGET(g_value_get_object(&values[0]));
+    if (is_tooltip_window(widget)) {
+        cairo_region_t* nothing = cairo_region_create();
+        gtk_widget_input_shape_combine_region(widget, nothing);
+        cairo_region_destroy(nothing);
+    }
+    return TRUE; // stay hooked
+}
+
+// A tooltip shows below the pointer, often over the next control; a click that lands on it in
+// the moment before it hides goes to the control beneath, as the user meant.
+void let_clicks_through_tooltips()
+{
+    g_signal_add_emission_hook(g_signal_lookup("map", GTK_TYPE_WIDGET), 0, on_widget_mapped,
+                               nullptr, nullptr);
+}
 #else
 void load_compact_style() {}
 void catch_glib_messages() {}
+void let_clicks_through_tooltips() {}
 #endif
 
 void on_wx_assert(const wxString& file, int line, const wxString& function,
@@ -449,6 +480,7 @@ bool start_wx()
     wxImage::AddHandler(new wxPNGHandler); // pictures on the clipboard travel as PNG
     load_compact_style();
     catch_glib_messages();
+    let_clicks_through_tooltips();
     p.started = true;
     return true;
 }
