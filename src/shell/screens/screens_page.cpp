@@ -21,6 +21,7 @@
 #include "shell/app/colour_menus.h"
 #include "shell/app/kit/element_rows.h"
 #include "shell/app/kit/number_fields.h"
+#include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/page_state.h"
@@ -42,9 +43,6 @@ using ui::ControlKind;
 constexpr int NO_LAYER = -1;
 constexpr int BOTH_LAYERS = 0;
 constexpr int HOUSE_POSITIONS_CODE = 3;
-constexpr int CURSOR_DEFAULT = ui::NONE;
-constexpr int CURSOR_MOVE = 5;
-constexpr int CURSOR_DRAG = 1;
 constexpr int GRID = 8;
 
 struct ScreenRow {
@@ -364,7 +362,8 @@ void on_element_list(const ui::Event& event)
     }
     page.selected_element = row + 1;
     draw_chosen_element();
-    set_constructor_cursor(CURSOR_MOVE);
+    // The hand over a chosen element, the pen while it is dragged.
+    set_constructor_cursor(CURSOR_DRAGGING);
 }
 
 void delete_element(int list)
@@ -576,7 +575,7 @@ void on_constructor_mouse(const ui::Event& event)
         page.drag_active = true;
         page.drag_x = gx;
         page.drag_y = gy;
-        set_constructor_cursor(CURSOR_DRAG);
+        set_constructor_cursor(CURSOR_PEN);
     } else if (event.type == ui::TYPE_MOUSE_MOVE && page.drag_active) {
         if (gx == page.drag_x && gy == page.drag_y)
             return;
@@ -591,7 +590,7 @@ void on_constructor_mouse(const ui::Event& event)
         redraw_constructor();
     } else if (event.type == ui::TYPE_LEFT_UP && page.drag_active) {
         page.drag_active = false;
-        set_constructor_cursor(CURSOR_MOVE);
+        set_constructor_cursor(CURSOR_DRAGGING);
         if (page.current_layer_code == HOUSE_POSITIONS_CODE) {
             const int row = m.state(LIST_HOUSE_POSITIONS);
             m.set_item_text(LIST_HOUSE_POSITIONS, row, 1, std::to_string(*x));
