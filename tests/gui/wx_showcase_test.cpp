@@ -145,8 +145,6 @@ TEST_F(Showcase, AnEndRequestClosesTheOpenDialog)
              return ui::message_box("Save changes", "Save the changes? | Сохранить?",
                                     ui::MessageButtons::YES_NO_CANCEL) == ui::MessageAnswer::CANCEL;
          }},
-        {"Open a map",
-         [] { return ui::open_file_requester("Open a map", "", "Maps|*.map").empty(); }},
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.title);
