@@ -238,31 +238,6 @@ void build_psg_release_env(int channel, int rate)
     store_table(channel, PSG_ENV_RELEASE, make_table(rate, 0, 15));
 }
 
-void build_psg_attack_env_ch0(int rate, int level)
-{
-    build_psg_attack_env(0, rate, level);
-}
-void build_psg_attack_env_ch3(int rate, int level)
-{
-    build_psg_attack_env(3, rate, level);
-}
-void build_psg_decay_env_ch0(int rate, int from, int to)
-{
-    build_psg_decay_env(0, rate, from, to);
-}
-void build_psg_decay_env_ch3(int rate, int from, int to)
-{
-    build_psg_decay_env(3, rate, from, to);
-}
-void build_psg_release_env_ch0(int rate)
-{
-    build_psg_release_env(0, rate);
-}
-void build_psg_release_env_ch3(int rate)
-{
-    build_psg_release_env(3, rate);
-}
-
 void silence_psg_env_tables()
 {
     PsgState& s = psg_state();
@@ -285,15 +260,6 @@ void psg_envelopes_off()
         e.level = 15;
         s.psg_channel_status[c].level = 15;
     }
-}
-
-PsgEnvTable psg_env_table(int channel, PsgEnvKind kind)
-{
-    if (!valid_channel(channel))
-        return {};
-    PsgState& s = psg_state();
-    std::lock_guard lock(s.envelope_mutex);
-    return s.psg_env_tables[channel][kind];
 }
 
 void set_psg_envelope(int channel, int attack_rate, int attack_level, int decay_rate,

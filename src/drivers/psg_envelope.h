@@ -87,12 +87,6 @@ int psg_note_on_at_once(int note, const PsgPatch& patch, int ticks, int pitch);
 void build_psg_attack_env(int channel, int rate, int level);
 void build_psg_decay_env(int channel, int rate, int from_level, int to_level);
 void build_psg_release_env(int channel, int rate);
-void build_psg_attack_env_ch0(int rate, int level);
-void build_psg_attack_env_ch3(int rate, int level);
-void build_psg_decay_env_ch0(int rate, int from_level, int to_level);
-void build_psg_decay_env_ch3(int rate, int from_level, int to_level);
-void build_psg_release_env_ch0(int rate);
-void build_psg_release_env_ch3(int rate);
 
 // Sets every level of the twelve tables to 15, so the stepper can only make silence until new
 // tables are built.
@@ -101,9 +95,6 @@ void silence_psg_env_tables();
 // Ends every channel's note and release at once and marks it silent, so the stepper writes
 // nothing until the next note starts.
 void psg_envelopes_off();
-
-// A copy of one level table.
-PsgEnvTable psg_env_table(int channel, PsgEnvKind kind);
 
 // Sets a channel's five envelope parameters.
 void set_psg_envelope(int channel, int attack_rate, int attack_level, int decay_rate,

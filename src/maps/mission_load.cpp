@@ -250,6 +250,49 @@ std::string group_row(const std::array<std::uint16_t, 5>& w)
            "\n" + std::to_string(w[3]) + "\n" + std::to_string(w[4]);
 }
 
+// A unit (kind 8), or a structure or plain object (kind 9), placed on the map.
+bool read_placement(TreeFile& file, int kind, int key)
+{
+    if (kind == 8) {
+        std::array<std::uint16_t, 6> w{};
+        if (!read_words(file, w)) {
+            return false;
+        }
+        place_loaded_unit(w);
+        return true;
+    }
+    if (key == 'I') {
+        std::array<std::uint16_t, 5> w{};
+        if (!read_words(file, w)) {
+            return false;
+        }
+        place_loaded_structure(w);
+    } else if (key == 'G') {
+        std::array<std::uint16_t, 3> w{};
+        if (!read_words(file, w)) {
+            return false;
+        }
+        place_loaded_plain(w);
+    }
+    return true;
+}
+
+bool read_reinforcement(TreeFile& file, MissionPanel& panel)
+{
+    std::array<std::uint16_t, 3> w{};
+    if (!read_words(file, w) || !has_bytes(file, 2)) {
+        return false;
+    }
+    const int time = file.read_byte();
+    const int repeat = file.read_byte() + 1;
+    if (w[1] + 1 <= UNIT_COUNT) {
+        panel.reinforcements.push_back(std::string(house_short_name(w[0])) + "\n" +
+                                       unit_name(w[1] + 1) + "\n" + std::to_string(w[2]) + "\n" +
+                                       std::to_string(time) + "\n" + std::to_string(repeat));
+    }
+    return true;
+}
+
 // One record after its two bytes; false when the file ends inside it.
 bool read_record(TreeFile& file, int kind, int key, MissionPanel& panel)
 {
@@ -296,43 +339,11 @@ bool read_record(TreeFile& file, int kind, int key, MissionPanel& panel)
         panel.groups.push_back(group_row(w));
         return true;
     }
-    case 8: {
-        std::array<std::uint16_t, 6> w{};
-        if (!read_words(file, w)) {
-            return false;
-        }
-        place_loaded_unit(w);
-        return true;
-    }
+    case 8:
     case 9:
-        if (key == 'I') {
-            std::array<std::uint16_t, 5> w{};
-            if (!read_words(file, w)) {
-                return false;
-            }
-            place_loaded_structure(w);
-        } else if (key == 'G') {
-            std::array<std::uint16_t, 3> w{};
-            if (!read_words(file, w)) {
-                return false;
-            }
-            place_loaded_plain(w);
-        }
-        return true;
-    case 10: {
-        std::array<std::uint16_t, 3> w{};
-        if (!read_words(file, w) || !has_bytes(file, 2)) {
-            return false;
-        }
-        const int time = file.read_byte();
-        const int repeat = file.read_byte() + 1;
-        if (w[1] + 1 <= UNIT_COUNT) {
-            panel.reinforcements.push_back(
-                std::string(house_short_name(w[0])) + "\n" + unit_name(w[1] + 1) + "\n" +
-                std::to_string(w[2]) + "\n" + std::to_string(time) + "\n" + std::to_string(repeat));
-        }
-        return true;
-    }
+        return read_placement(file, kind, key);
+    case 10:
+        return read_reinforcement(file, panel);
     default:
         return true;
     }

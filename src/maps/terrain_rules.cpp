@@ -1,4 +1,4 @@
-// The terrain rule lookup, plain and indexed by the cell's id.
+// The terrain rule lookup, indexed by the cell's id.
 #include "maps/terrain_rules.h"
 
 #include <set>
@@ -58,32 +58,6 @@ Step try_pattern(const TerrainPattern& p, int mode, bool last, int centre, int l
 }
 
 } // namespace
-
-int find_terrain_rule(const TerrainRuleTable& rules, int centre, int left, int right, int up,
-                      int down)
-{
-    int remembered = 0;
-    for (std::size_t r = 1; r < rules.size(); ++r) {
-        const TerrainRule& rule = rules[r];
-        for (int p = 1; p <= rule.pattern_count && p < static_cast<int>(rule.patterns.size());
-             ++p) {
-            bool remember = false;
-            const Step step =
-                try_pattern(rule.patterns[static_cast<std::size_t>(p)], rule.match_mode,
-                            p == rule.pattern_count, centre, left, right, up, down, remember);
-            if (remember) {
-                remembered = static_cast<int>(r);
-            }
-            if (step == Step::RETURN_RULE) {
-                return static_cast<int>(r);
-            }
-            if (step == Step::RETURN_NONE) {
-                return 0;
-            }
-        }
-    }
-    return remembered;
-}
 
 TerrainRuleIndex::TerrainRuleIndex(const TerrainRuleTable& rules)
 {

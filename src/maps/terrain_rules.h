@@ -1,5 +1,5 @@
 // Terrain formatting rules: the rule records, the lookup that finds the rule for a cell and its
-// four neighbours (plain, and through an index by the cell's id), and the built-in tables.
+// four neighbours through an index by the cell's id, and the built-in tables.
 #pragma once
 
 #include <cstdint>
@@ -35,14 +35,10 @@ using TerrainRuleTable = std::vector<TerrainRule>;
 TerrainRule terrain_rule(int mode, const std::vector<TerrainPattern>& patterns,
                          const std::vector<TerrainPattern>& rows);
 
-// The rule for a cell (id `centre`) and its neighbours: rules tried in ascending number, patterns
-// in ascending number. Returns the rule number, or 0 when no rule applies or a mode 1 or 2
-// pattern finds the cell already right.
-int find_terrain_rule(const TerrainRuleTable& rules, int centre, int left, int right, int up,
-                      int down);
-
-// The same lookup over a table indexed by the cell's id: only the patterns that can take part for
-// that id are visited, in the same order, so the answers are the same.
+// The rule for a cell (id `centre`) and its neighbours, as if rules were tried in ascending
+// number and patterns in ascending number: the rule number, or 0 when no rule applies or a mode
+// 1 or 2 pattern finds the cell already right. Only the patterns that can take part for the
+// cell's id are visited, in that order, so the answers are those of trying them all.
 class TerrainRuleIndex {
 public:
     explicit TerrainRuleIndex(const TerrainRuleTable& rules);

@@ -1,6 +1,8 @@
 // The game-object graphics' state and its start-up values.
 #include "objgfx/state.h"
 
+#include "platform/os/layer_state.h"
+
 namespace objgfx {
 
 namespace {
@@ -19,22 +21,18 @@ State fresh_state()
     return s;
 }
 
-State& instance()
-{
-    static State s = fresh_state();
-    return s;
-}
+using Held = os::LayerState<State, fresh_state>;
 
 } // namespace
 
 State& state()
 {
-    return instance();
+    return Held::get();
 }
 
 void reset_state()
 {
-    instance() = fresh_state();
+    Held::reset();
 }
 
 } // namespace objgfx

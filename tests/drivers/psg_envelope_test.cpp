@@ -15,8 +15,6 @@
 
 namespace {
 
-using drivers::PsgEnvTable;
-
 class PsgEnvelopeTest : public ::testing::Test {
 protected:
     void SetUp() override { drivers::reset_psg_state(); }
@@ -44,11 +42,6 @@ protected:
     }
 };
 
-std::vector<int> levels_of(const PsgEnvTable& table)
-{
-    return {table.levels.begin(), table.levels.begin() + table.length};
-}
-
 TEST_F(PsgEnvelopeTest, NotePeriodLooksUpBendsAndClamps)
 {
     struct Case {
@@ -63,35 +56,48 @@ TEST_F(PsgEnvelopeTest, NotePeriodLooksUpBendsAndClamps)
         EXPECT_EQ(drivers::psg_note_period(c.note, c.pitch), c.period) << c.note << " " << c.pitch;
 }
 
+// Each builder's table as the stepper plays it, one level a step: an attack reached at once
+// leads into the decay, a note of one step into the release.
 TEST_F(PsgEnvelopeTest, BuildersMakeLevelTablesAtTheirRates)
 {
-    drivers::build_psg_attack_env_ch0(8, 0);
-    EXPECT_EQ(levels_of(drivers::psg_env_table(0, drivers::PSG_ENV_ATTACK)),
+    using drivers::build_psg_attack_env, drivers::build_psg_decay_env,
+        drivers::build_psg_release_env, drivers::set_psg_key_state;
+    build_psg_attack_env(0, 8, 0);
+    set_psg_key_state(0, 15, 15, 0);
+    EXPECT_EQ(step_levels(0, 15),
               (std::vector<int>{14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
-    drivers::build_psg_attack_env_ch3(255, 3);
-    EXPECT_EQ(levels_of(drivers::psg_env_table(3, drivers::PSG_ENV_ATTACK)), std::vector<int>{3});
-    drivers::build_psg_attack_env_ch0(1, 14);
-    EXPECT_EQ(levels_of(drivers::psg_env_table(0, drivers::PSG_ENV_ATTACK)),
-              (std::vector<int>{15, 15, 15, 15, 15, 15, 15, 14}));
-    drivers::build_psg_decay_env_ch0(12, 2, 6);
-    EXPECT_EQ(levels_of(drivers::psg_env_table(0, drivers::PSG_ENV_DECAY)),
-              (std::vector<int>{3, 5, 6}));
-    drivers::build_psg_decay_env_ch3(5, 7, 7);
-    EXPECT_EQ(levels_of(drivers::psg_env_table(3, drivers::PSG_ENV_DECAY)), std::vector<int>{7});
-    drivers::build_psg_release_env_ch0(16);
-    EXPECT_EQ(levels_of(drivers::psg_env_table(0, drivers::PSG_ENV_RELEASE)),
-              (std::vector<int>{2, 4, 6, 8, 10, 12, 14, 15}));
-    drivers::build_psg_release_env_ch3(1);
-    const auto slow = levels_of(drivers::psg_env_table(3, drivers::PSG_ENV_RELEASE));
-    EXPECT_EQ(slow.size(), 120u);
-    EXPECT_EQ(slow.back(), 15);
+    build_psg_attack_env(3, 255, 3);
+    set_psg_key_state(3, 1, 1, 0);
+    EXPECT_EQ(step_levels(3, 1), std::vector<int>{3});
+    build_psg_attack_env(0, 1, 14);
+    set_psg_key_state(0, 8, 8, 0);
+    EXPECT_EQ(step_levels(0, 8), (std::vector<int>{15, 15, 15, 15, 15, 15, 15, 14}));
+    build_psg_attack_env(0, 32, 2);
+    build_psg_decay_env(0, 12, 2, 6);
+    set_psg_key_state(0, 5, 5, 0);
+    EXPECT_EQ(step_levels(0, 5), (std::vector<int>{2, 3, 5, 6, 6}));
+    build_psg_attack_env(3, 32, 6);
+    build_psg_decay_env(3, 5, 7, 7);
+    set_psg_key_state(3, 3, 3, 0);
+    EXPECT_EQ(step_levels(3, 3), (std::vector<int>{6, 7, 7}));
+    build_psg_attack_env(0, 32, 0);
+    build_psg_release_env(0, 16);
+    set_psg_key_state(0, 1, 1, 0);
+    EXPECT_EQ(step_levels(0, 10), (std::vector<int>{0, 2, 4, 6, 8, 10, 12, 14, 15, 15}));
+    build_psg_attack_env(3, 32, 0);
+    build_psg_release_env(3, 1);
+    set_psg_key_state(3, 1, 1, 0);
+    const std::vector<int> slow = step_levels(3, 122);
+    EXPECT_EQ(slow[1], 0);
+    EXPECT_EQ(slow[119], 14);
+    EXPECT_EQ(slow[120], 15); // the 120th step of the release
 }
 
 TEST_F(PsgEnvelopeTest, StepperRunsAttackDecaySustainThenReleasesByItself)
 {
-    drivers::build_psg_attack_env_ch0(32, 0);
-    drivers::build_psg_decay_env_ch0(8, 0, 4);
-    drivers::build_psg_release_env_ch0(8);
+    drivers::build_psg_attack_env(0, 32, 0);
+    drivers::build_psg_decay_env(0, 8, 0, 4);
+    drivers::build_psg_release_env(0, 8);
     drivers::set_psg_key_state(0, 8, 8, 0);
     const auto levels = step_levels(0, 22);
     // attack at once, decay 1 level a step, sustain, then the release from level 4
@@ -106,9 +112,9 @@ TEST_F(PsgEnvelopeTest, StepperRunsAttackDecaySustainThenReleasesByItself)
 
 TEST_F(PsgEnvelopeTest, StopDuringTheAttackStartsTheReleaseAtOnce)
 {
-    drivers::build_psg_attack_env_ch3(4, 0);
-    drivers::build_psg_decay_env_ch3(4, 0, 8);
-    drivers::build_psg_release_env_ch3(16);
+    drivers::build_psg_attack_env(3, 4, 0);
+    drivers::build_psg_decay_env(3, 4, 0, 8);
+    drivers::build_psg_release_env(3, 16);
     drivers::set_psg_key_state(3, 50, 50, 0);
     EXPECT_EQ(step_levels(3, 6), (std::vector<int>{15, 14, 14, 13, 13, 12}));
     drivers::set_psg_key_state(3, 0, 0, 0);
@@ -117,9 +123,9 @@ TEST_F(PsgEnvelopeTest, StopDuringTheAttackStartsTheReleaseAtOnce)
 
 TEST_F(PsgEnvelopeTest, SilencedTablesOnlyMakeSilence)
 {
-    drivers::build_psg_attack_env_ch0(8, 0);
-    drivers::build_psg_decay_env_ch0(8, 0, 2);
-    drivers::build_psg_release_env_ch0(2);
+    drivers::build_psg_attack_env(0, 8, 0);
+    drivers::build_psg_decay_env(0, 8, 0, 2);
+    drivers::build_psg_release_env(0, 2);
     drivers::set_psg_key_state(0, 30, 30, 0);
     step_levels(0, 5);
     drivers::silence_psg_env_tables();
@@ -281,7 +287,7 @@ TEST_F(PsgEnvelopeTest, RemovingTheHookWaitsForACallInProgress)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         inside = false;
     });
-    drivers::build_psg_attack_env_ch0(32, 0);
+    drivers::build_psg_attack_env(0, 32, 0);
     drivers::set_psg_key_state(0, 5, 5, 0);
     auto stepping = std::async(std::launch::async, [] { drivers::psg_envelope_step(); });
     entered.get_future().wait();

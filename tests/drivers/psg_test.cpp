@@ -95,12 +95,12 @@ TEST_F(PsgTest, EveryEntryPointOnce)
     drivers::psg_set_gain(300, 1);
     drivers::psg_write_stereo(0xF0, 1);
     drivers::psg_write(0x9F, 7); // no such chip
-    drivers::build_psg_attack_env_ch0(10, 1);
-    drivers::build_psg_decay_env_ch0(10, 1, 5);
-    drivers::build_psg_release_env_ch0(10);
-    drivers::build_psg_attack_env_ch3(10, 1);
-    drivers::build_psg_decay_env_ch3(10, 1, 5);
-    drivers::build_psg_release_env_ch3(10);
+    drivers::build_psg_attack_env(0, 10, 1);
+    drivers::build_psg_decay_env(0, 10, 1, 5);
+    drivers::build_psg_release_env(0, 10);
+    drivers::build_psg_attack_env(3, 10, 1);
+    drivers::build_psg_decay_env(3, 10, 1, 5);
+    drivers::build_psg_release_env(3, 10);
     drivers::set_psg_envelope(0, 10, 1, 10, 5, 10);
     drivers::set_psg_key_state(0, 3, 3, 0);
     drivers::PsgPatch patch;

@@ -145,8 +145,6 @@ TEST_F(Showcase, AnEndRequestClosesTheOpenDialog)
              return ui::message_box("Save changes", "Save the changes? | Сохранить?",
                                     ui::MessageButtons::YES_NO_CANCEL) == ui::MessageAnswer::CANCEL;
          }},
-        {"Name of the map",
-         [] { return ui::input_requester("Name of the map", "Name", "x").empty(); }},
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.title);
@@ -319,10 +317,6 @@ TEST_F(Showcase, DialogsAnswerAsTheUserChose)
         EXPECT_EQ(ui::message_box("Аttention | Внимание", "Sure?", ui::MessageButtons::YES_NO,
                                   ui::MessageIcon::WARNING),
                   ui::MessageAnswer::NO);
-    }
-    {
-        desktop::Later keys("xdotool type --delay 40 typed && xdotool key Return", 800);
-        EXPECT_EQ(ui::input_requester("Input", "Name:", ""), "typed");
     }
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("zoq-gui-" + std::to_string(::getpid()));

@@ -10,8 +10,8 @@ import unittest
 
 SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts")
 
-# (file, its text, whether the check passes). Each case is a tree of its own holding the file
-# and the headers named below.
+# (file, its text, whether the check passes[, further files of the tree and their text]). Each
+# case is a tree of its own holding the file and the headers named below.
 INCLUDE_CASES = [
     ("src/shell/app/a.cpp", '#include "maps/map_view.h"\n', True),
     ("src/maps/a.cpp", '#include "objgfx/tiles.h"\n', True),  # objgfx lies below maps, screens
@@ -80,13 +80,39 @@ INCLUDE_CASES = [
     ("src/shell/app/state.h", '#include "shell/units/units_page.h"\n', False),
     ("tests/shell/units/a_test.cpp", '#include "shell/sounds/sounds_page.h"\n', True),
     ("bench/a_bench.cpp", '#include "shell/units/units_page.h"\n', True),
+    # Angle brackets search src/ too: a project header so named is checked all the same.
+    ("src/shell/units/a.cpp", "#include <shell/buildings/buildings_page.h>\n", False),
+    ("src/shell/units/a.cpp", "#include <vector>\n#include <shell/units/units_page.h>\n", True),
+    ("src/objgfx/a.h", "#include <maps/map_view.h>\n", False),
+    ("src/maps/a.cpp", "#include <platform/ui/dialogs.h>\n", False),
+    ("src/shell/app/a.cpp", "#include <platform/ui/wx_presenter.h>\n", False),
+    ("src/maps/a.cpp", "#include <sound/asound.h>\n", True),  # no such project file: the system's
+    # A header brings its own includes, at any depth.
+    ("src/maps/a.cpp", '#include "platform/ui/presenter.h"\n', False,
+     {"src/platform/ui/presenter.h": '#pragma once\n#include "platform/ui/model.h"\n'}),
+    ("src/maps/a.cpp", '#include "maps/b.h"\n', False,
+     {"src/maps/b.h": '#include "platform/ui/c.h"\n',
+      "src/platform/ui/c.h": "#include <platform/ui/dialogs.h>\n"}),
+    ("src/shell/app/a.cpp", '#include "platform/ui/views.h"\n', False,
+     {"src/platform/ui/views.h": '#include "wx_presenter.h"\n'}),
+    ("src/objgfx/a.cpp", '#include "b.h"\n', False, {"src/objgfx/b.h": '#include "maps/map_view.h"\n'}),
+    ("src/shell/units/a.cpp", '#include "shell/app/kit/k.h"\n', False,
+     {"src/shell/app/kit/k.h": '#include "shell/sounds/sounds_page.h"\n'}),
+    ("src/maps/a.cpp", '#include "platform/ui/draw.h"\n', True,
+     {"src/platform/ui/draw.h": '#include "platform/ui/pictures.h"\n#include <vector>\n',
+      "src/platform/ui/pictures.h": '#include "draw.h"\n'}),  # round and round
+    ("src/shell/units/a.cpp", '#include "shell/app/kit/k.h"\n', True,
+     {"src/shell/app/kit/k.h": '#include "shell/app/startup.h"\n'}),
+    ("tests/shell/a_test.cpp", '#include "shell/fixture.h"\n', False,
+     {"tests/shell/fixture.h": '#include "platform/ui/wx_presenter.h"\n'}),
 ]
 HEADERS = ["src/maps/map_view.h", "src/objgfx/tiles.h", "src/screens/screen_files.h",
            "src/platform/ui/dialogs.h", "src/shell/app/startup.h",
            "src/sound/sound_state.h", "src/buildtree/state.h", "src/drivers/psg.h",
            "src/platform/ui/wx_presenter.h", "src/platform/ui/wx_views.h",
            "src/platform/ui/dialogs.h", "src/platform/ui/model.h", "src/platform/ui/message_kinds.h",
-           "src/shell/units/units_page.h", "src/shell/sounds/sounds_page.h"]
+           "src/shell/units/units_page.h", "src/shell/sounds/sounds_page.h",
+           "src/shell/buildings/buildings_page.h"]
 
 WELL = "int f()\n{\n    return 1;\n}\n"
 BADLY = "int f() { return 1; }\n"
@@ -103,10 +129,12 @@ def write(root, rel, text):
 
 class IncludeLayers(unittest.TestCase):
     def test_cases(self):
-        for rel, text, passes in INCLUDE_CASES:
+        for rel, text, passes, *more in INCLUDE_CASES:
             with self.subTest(file=rel, text=text), tempfile.TemporaryDirectory() as root:
                 for header in HEADERS:
                     write(root, header, "#pragma once\n")
+                for other, other_text in (more[0] if more else {}).items():
+                    write(root, other, other_text)
                 write(root, rel, text)
                 run = subprocess.run([sys.executable, os.path.join(SCRIPTS, "check-includes"),
                                       root], capture_output=True, text=True)

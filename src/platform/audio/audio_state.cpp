@@ -26,7 +26,6 @@ void reset_state()
     }
     std::lock_guard lock(s.settings_mutex);
     s.output_drivers = {"", "dummy"};
-    s.mixer.set_gain(256);
 }
 
 } // namespace audio

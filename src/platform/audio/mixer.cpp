@@ -1,4 +1,4 @@
-// The mixer: sums the sources into 32-bit frames, applies the master gain and clips to 16 bits.
+// The mixer: sums the sources into 32-bit frames and clips to 16 bits.
 #include "platform/audio/mixer.h"
 
 #include "platform/audio/audio_state.h"
@@ -52,12 +52,6 @@ void Mixer::clear()
     gone.swap(m_sources);
 }
 
-void Mixer::set_gain(int gain)
-{
-    std::lock_guard lock(m_mutex);
-    m_gain = std::clamp(gain, 0, 1024);
-}
-
 std::size_t Mixer::source_count() const
 {
     std::lock_guard lock(m_mutex);
@@ -75,10 +69,8 @@ void Mixer::mix(std::int16_t* out, std::size_t frames)
         std::fill_n(sum.begin(), n * 2, 0);
         for (const auto& source : m_sources)
             source->render(sum.data(), n);
-        for (std::size_t i = 0; i < n * 2; ++i) {
-            const std::int64_t v = static_cast<std::int64_t>(sum[i]) * m_gain / 256;
-            out[i] = static_cast<std::int16_t>(std::clamp<std::int64_t>(v, -32768, 32767));
-        }
+        for (std::size_t i = 0; i < n * 2; ++i)
+            out[i] = static_cast<std::int16_t>(std::clamp<std::int32_t>(sum[i], -32768, 32767));
         out += n * 2;
         frames -= n;
         if (m_timeline)
@@ -99,11 +91,6 @@ void remove_source(const std::shared_ptr<Source>& source)
 void mix(std::int16_t* out, std::size_t frames)
 {
     state().mixer.mix(out, frames);
-}
-
-void set_master_gain(int gain)
-{
-    state().mixer.set_gain(gain);
 }
 
 } // namespace audio

@@ -33,9 +33,6 @@ void remove_source(const std::shared_ptr<Source>& source);
 // it from its callback; the null device and tests call it directly.
 void mix(std::int16_t* out, std::size_t frames);
 
-// Sets the master gain applied to the sum, in 1/256 (256 = unity, 0..1024). Thread-safe.
-void set_master_gain(int gain);
-
 class Timeline;
 
 // The list of sources and the summing; one lives in the audio state.
@@ -50,8 +47,6 @@ public:
     void clear();
     // Sums the sources into `frames` 16-bit stereo frames, clipped.
     void mix(std::int16_t* out, std::size_t frames);
-    // Master gain in 1/256, held to 0..1024.
-    void set_gain(int gain);
     // Number of sources in the mix.
     std::size_t source_count() const;
 
@@ -59,7 +54,6 @@ private:
     // Held while sources render, so remove() returning means the source is no longer called.
     mutable std::mutex m_mutex;
     std::vector<std::shared_ptr<Source>> m_sources;
-    int m_gain = 256;
     Timeline* m_timeline = nullptr;
 };
 

@@ -15,12 +15,6 @@ void SoundPlayer::play(int number, std::shared_ptr<const Pcm> pcm, int volume, b
     m_voices.push_back(Voice{number, std::move(pcm), 0, gain, loop});
 }
 
-void SoundPlayer::stop(int number)
-{
-    std::lock_guard lock(m_mutex);
-    std::erase_if(m_voices, [number](const Voice& v) { return v.number == number; });
-}
-
 void SoundPlayer::stop_all()
 {
     std::lock_guard lock(m_mutex);

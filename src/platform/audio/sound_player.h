@@ -37,7 +37,6 @@ class SoundPlayer : public Source {
 public:
     // Starts a voice; `volume` 0..100.
     void play(int number, std::shared_ptr<const Pcm> pcm, int volume, bool loop);
-    void stop(int number);
     void stop_all();
     // Voices still playing (finished single plays are dropped as they end).
     std::size_t voice_count() const;

@@ -37,9 +37,4 @@ bool play_sound(int number, int volume, bool loop)
     return true;
 }
 
-void stop_sound(int number)
-{
-    state().sound_player->stop(number);
-}
-
 } // namespace audio

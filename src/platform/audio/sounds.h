@@ -17,7 +17,4 @@ bool load_sound(int number, const void* data, std::size_t size);
 // Plays sound `number` at a volume of 0..100, once or looping. Returns false when none is loaded.
 bool play_sound(int number, int volume = 100, bool loop = false);
 
-// Stops every playing instance of sound `number`.
-void stop_sound(int number);
-
 } // namespace audio

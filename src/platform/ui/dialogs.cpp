@@ -71,15 +71,4 @@ std::string save_file_requester(const std::string& title, const std::string& sta
     return requester(DialogKind::SAVE_FILE, title, start, pattern, pattern_index);
 }
 
-std::string input_requester(const std::string& title, const std::string& prompt,
-                            const std::string& default_text)
-{
-    DialogRequest request;
-    request.kind = DialogKind::TEXT_INPUT;
-    request.title = title;
-    request.text = prompt;
-    request.start = default_text;
-    return run(request).text;
-}
-
 } // namespace ui

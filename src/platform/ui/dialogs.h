@@ -1,4 +1,4 @@
-// Modal dialogs: message boxes, file requesters, text input. They go through the
+// Modal dialogs: message boxes and file requesters. They go through the
 // presenter; headless, tests queue the answers and read back every dialog shown
 // (see HeadlessPresenter in presenter.h).
 #pragma once
@@ -24,20 +24,16 @@ std::string open_file_requester(const std::string& title, const std::string& sta
 std::string save_file_requester(const std::string& title, const std::string& start,
                                 const std::string& pattern, int pattern_index = 0);
 
-// Asks for a line of text with a prompt and a default; returns it, "" when cancelled.
-std::string input_requester(const std::string& title, const std::string& prompt,
-                            const std::string& default_text);
-
-enum class DialogKind { MESSAGE, OPEN_FILE, SAVE_FILE, TEXT_INPUT };
+enum class DialogKind { MESSAGE, OPEN_FILE, SAVE_FILE };
 
 // What a dialog shows: everything the caller passed.
 struct DialogRequest {
     DialogKind kind = DialogKind::MESSAGE;
     std::string title;
-    std::string text; // message text or input prompt
+    std::string text; // message text
     MessageButtons buttons = MessageButtons::OK;
     MessageIcon icon = MessageIcon::NONE;
-    std::string start; // start path, or the default text of an input
+    std::string start; // start path
     std::string pattern;
     int pattern_index = 0;
 };

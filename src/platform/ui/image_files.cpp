@@ -123,18 +123,6 @@ Picture decode_bmp(std::span<const std::uint8_t> data)
     return picture;
 }
 
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v)
-{
-    out.push_back(std::uint8_t(v));
-    out.push_back(std::uint8_t(v >> 8));
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v)
-{
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
 bool write_file(const std::vector<std::uint8_t>& bytes, const std::string& path)
 {
     if (bytes.empty())
@@ -224,61 +212,9 @@ std::vector<std::uint8_t> encode_png(const Picture& picture)
     return out;
 }
 
-std::vector<std::uint8_t> encode_bmp(const Picture& picture)
-{
-    if (picture.empty())
-        return {};
-    const bool alpha = picture.depth() == 32;
-    const std::uint32_t header = alpha ? 108 : 40; // V4 header carries the alpha mask
-    const std::uint32_t bytes_per_pixel = alpha ? 4 : 3;
-    const std::uint32_t stride = (std::uint32_t(picture.width()) * bytes_per_pixel + 3) / 4 * 4;
-    const std::uint32_t image_size = stride * std::uint32_t(picture.height());
-    std::vector<std::uint8_t> out;
-    out.reserve(14 + header + image_size);
-    out.push_back('B');
-    out.push_back('M');
-    put32(out, 14 + header + image_size);
-    put32(out, 0);
-    put32(out, 14 + header);
-    put32(out, header);
-    put32(out, std::uint32_t(picture.width()));
-    put32(out, std::uint32_t(picture.height())); // bottom-up
-    put16(out, 1);
-    put16(out, bytes_per_pixel * 8);
-    put32(out, alpha ? 3 : 0);
-    put32(out, image_size);
-    put32(out, 2835); // 72 dots per inch
-    put32(out, 2835);
-    put32(out, 0);
-    put32(out, 0);
-    if (alpha) {
-        for (std::uint32_t mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u})
-            put32(out, mask);
-        put32(out, 0x73524742);         // "sRGB"
-        out.resize(out.size() + 48, 0); // endpoints and gamma, unused with sRGB
-    }
-    for (int y = picture.height() - 1; y >= 0; --y) {
-        const std::size_t start = out.size();
-        for (int x = 0; x < picture.width(); ++x) {
-            const Colour c = picture.row(y)[x];
-            out.insert(out.end(),
-                       {std::uint8_t(blue(c)), std::uint8_t(green(c)), std::uint8_t(red(c))});
-            if (alpha)
-                out.push_back(std::uint8_t(ui::alpha(c)));
-        }
-        out.resize(start + stride, 0);
-    }
-    return out;
-}
-
 bool save_png(const Picture& picture, const std::string& path)
 {
     return write_file(encode_png(picture), path);
-}
-
-bool save_bmp(const Picture& picture, const std::string& path)
-{
-    return write_file(encode_bmp(picture), path);
 }
 
 } // namespace ui

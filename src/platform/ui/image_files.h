@@ -24,10 +24,7 @@ std::optional<std::pair<int, int>> picture_file_size(std::span<const std::uint8_
 
 // The picture as PNG (RGBA for 32-bit pictures, RGB for 24-bit); empty on failure.
 std::vector<std::uint8_t> encode_png(const Picture& picture);
-// The picture as BMP (32 bits with alpha for 32-bit pictures, 24 bits otherwise).
-std::vector<std::uint8_t> encode_bmp(const Picture& picture);
 // Writes the picture (atomically); false on failure.
 bool save_png(const Picture& picture, const std::string& path);
-bool save_bmp(const Picture& picture, const std::string& path);
 
 } // namespace ui

@@ -124,7 +124,7 @@ public:
 
     // Queues the answer for the next dialog.
     void answer_message(MessageAnswer button);
-    void answer_text(const std::string& text); // a path or input text; "" = cancelled
+    void answer_text(const std::string& text); // a path; "" = cancelled
     // Every dialog shown so far, oldest first.
     const std::vector<DialogRequest>& shown() const { return m_shown; }
     void clear_shown() { m_shown.clear(); }

@@ -135,6 +135,47 @@ wxWindow* WxPresenter::parent_for(const Control& control)
     return parent.pages[std::size_t(control.tab)];
 }
 
+namespace {
+
+wxWindow* make_label(const Control& c, wxWindow* parent, const wxPoint& pos, const wxSize& size,
+                     const wxString& text)
+{
+    long style = wxST_NO_AUTORESIZE | (c.options & OPTION_CENTRED ? wxALIGN_CENTRE_HORIZONTAL : 0);
+    if (c.options & OPTION_BORDER)
+        style |= wxBORDER_SIMPLE;
+    auto* label = new wxStaticText(parent, wxID_ANY, wxString(), pos, size, style);
+    label->SetLabelText(text);
+    if (c.kind == ControlKind::HYPERLINK) {
+        label->SetFont(label->GetFont().Underlined());
+        label->SetForegroundColour(wxColour(0, 0, 255));
+        label->SetCursor(wxCursor(wxCURSOR_HAND));
+    }
+    return label;
+}
+
+// The controls of a value in a range: track bar, progress bar, spin box, scroll bar.
+wxWindow* make_range_control(const Control& c, wxWindow* parent, const wxPoint& pos,
+                             const wxSize& size)
+{
+    const wxWindowID id = wxID_ANY;
+    switch (c.kind) {
+    case ControlKind::TRACK_BAR:
+        return new wxSlider(parent, id, c.state, c.minimum, std::max(c.maximum, c.minimum + 1), pos,
+                            size, vertical(c) ? wxSL_VERTICAL : wxSL_HORIZONTAL);
+    case ControlKind::PROGRESS_BAR:
+        return new wxGauge(parent, id, std::max(c.maximum - c.minimum, 1), pos, size,
+                           (vertical(c) ? wxGA_VERTICAL : wxGA_HORIZONTAL) | wxGA_SMOOTH);
+    case ControlKind::SPIN:
+        return new wxSpinCtrl(parent, id, wxString(), pos, size, wxSP_ARROW_KEYS, c.minimum,
+                              std::max(c.maximum, c.minimum), c.state);
+    default:
+        return new wxScrollBar(parent, id, pos, size,
+                               vertical(c) ? wxSB_VERTICAL : wxSB_HORIZONTAL);
+    }
+}
+
+} // namespace
+
 wxWindow* WxPresenter::make_control(const Control& c, wxWindow* parent)
 {
     const wxPoint pos(c.rect.x, c.rect.y);
@@ -151,20 +192,8 @@ wxWindow* WxPresenter::make_control(const Control& c, wxWindow* parent)
     case ControlKind::CANVAS:
         return new WxPictureWindow(parent, c);
     case ControlKind::TEXT:
-    case ControlKind::HYPERLINK: {
-        long style =
-            wxST_NO_AUTORESIZE | (c.options & OPTION_CENTRED ? wxALIGN_CENTRE_HORIZONTAL : 0);
-        if (c.options & OPTION_BORDER)
-            style |= wxBORDER_SIMPLE;
-        auto* label = new wxStaticText(parent, id, wxString(), pos, size, style);
-        label->SetLabelText(text);
-        if (c.kind == ControlKind::HYPERLINK) {
-            label->SetFont(label->GetFont().Underlined());
-            label->SetForegroundColour(wxColour(0, 0, 255));
-            label->SetCursor(wxCursor(wxCURSOR_HAND));
-        }
-        return label;
-    }
+    case ControlKind::HYPERLINK:
+        return make_label(c, parent, pos, size, text);
     case ControlKind::TEXT_FIELD:
     case ControlKind::EDITOR:
         return make_text_field(c, parent, pos, size);
@@ -194,17 +223,10 @@ wxWindow* WxPresenter::make_control(const Control& c, wxWindow* parent)
     case ControlKind::ICON_LIST:
         return new WxIconList(parent, c);
     case ControlKind::TRACK_BAR:
-        return new wxSlider(parent, id, c.state, c.minimum, std::max(c.maximum, c.minimum + 1), pos,
-                            size, vertical(c) ? wxSL_VERTICAL : wxSL_HORIZONTAL);
     case ControlKind::PROGRESS_BAR:
-        return new wxGauge(parent, id, std::max(c.maximum - c.minimum, 1), pos, size,
-                           (vertical(c) ? wxGA_VERTICAL : wxGA_HORIZONTAL) | wxGA_SMOOTH);
     case ControlKind::SPIN:
-        return new wxSpinCtrl(parent, id, wxString(), pos, size, wxSP_ARROW_KEYS, c.minimum,
-                              std::max(c.maximum, c.minimum), c.state);
     case ControlKind::SCROLL_BAR:
-        return new wxScrollBar(parent, id, pos, size,
-                               vertical(c) ? wxSB_VERTICAL : wxSB_HORIZONTAL);
+        return make_range_control(c, parent, pos, size);
     case ControlKind::CONTAINER:
         return new wxPanel(parent, id, pos, size,
                            wxTAB_TRAVERSAL | (c.options & OPTION_BORDER ? wxBORDER_SIMPLE : 0));

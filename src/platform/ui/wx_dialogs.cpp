@@ -1,4 +1,4 @@
-// The wx presenter's dialogs (message boxes, file requesters, text input) and the
+// The wx presenter's dialogs (message boxes, file requesters) and the
 // clipboard kept in step with the desktop's.
 #include "platform/ui/wx_views.h"
 
@@ -6,7 +6,6 @@
 #include <wx/clipbrd.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/textdlg.h>
 
 #include <filesystem>
 
@@ -190,13 +189,6 @@ DialogAnswer run_wx_dialog(wxWindow* parent, const DialogRequest& request)
     case DialogKind::SAVE_FILE:
         answer.text = run_file(parent, request);
         break;
-    case DialogKind::TEXT_INPUT: {
-        wxTextEntryDialog dialog(parent, wx_text(request.text), wx_text(request.title),
-                                 wx_text(request.start));
-        if (dialog.ShowModal() == wxID_OK)
-            answer.text = utf8_text(dialog.GetValue());
-        break;
-    }
     }
     answer.button = answer.text.empty() ? MessageAnswer::CANCEL : MessageAnswer::OK;
     return answer;

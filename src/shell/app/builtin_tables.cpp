@@ -19,21 +19,6 @@ std::array<SplashFrame, SPLASH_FRAME_COUNT + 1> make_splash_frames()
     return frames;
 }
 
-std::array<TemplateCellPos, 27> make_template_cell_pos()
-{
-    std::array<TemplateCellPos, 27> cells{};
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 5; ++column) {
-            TemplateCellPos& cell = cells[5 * row + column + 1];
-            cell.editor_x = static_cast<std::uint16_t>(1 + 34 * column);
-            cell.editor_y = static_cast<std::uint16_t>(1 + 34 * row);
-            cell.preview_x = static_cast<std::uint16_t>(32 * column);
-            cell.preview_y = static_cast<std::uint16_t>(32 * row);
-        }
-    }
-    return cells;
-}
-
 std::array<std::uint8_t, FONT_TILE_MAP_SIZE> make_font_tile_map()
 {
     std::array<std::uint8_t, FONT_TILE_MAP_SIZE> map{};

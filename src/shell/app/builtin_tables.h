@@ -1,6 +1,6 @@
-// Small fixed tables the program carries: the splash animation's frames, the cell positions of
-// the 5 x 5 map templates, the character-to-tile map of the 8x8 font and the glyphs of the button
-// maker.
+// Small fixed tables the program carries: the splash animation's frames, the character-to-tile
+// map of the 8x8 font and the glyphs of the button maker. (The map templates' cells are laid out
+// where they are drawn: maps/template_strip.cpp and maps/templates.cpp.)
 #pragma once
 
 #include <array>
@@ -21,18 +21,6 @@ constexpr int SPLASH_FRAME_COUNT = 56;
 
 // Entries 1..56 (entry 0 unused): a frame falls, its five animation pictures show, it falls on.
 std::array<SplashFrame, SPLASH_FRAME_COUNT + 1> make_splash_frames();
-
-// Where cell k = 5 x row + column + 1 of a map template sits in the template editor's 34-pixel
-// grid and in the template's preview picture.
-struct TemplateCellPos {
-    std::uint16_t editor_x = 0;
-    std::uint16_t editor_y = 0;
-    std::uint16_t preview_x = 0;
-    std::uint16_t preview_y = 0;
-};
-
-// Entries 1..25 used, of 27.
-std::array<TemplateCellPos, 27> make_template_cell_pos();
 
 constexpr int FONT_TILE_MAP_SIZE = 1104;
 

@@ -112,7 +112,7 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
     Worker blink_615_thread;
     Worker blink_616_thread;
 
-    // ---- What the pages and later start-up services plug in ----
+    // ---- What the pages register: handlers, browser kinds, interfaces, the list of pages ----
     Registry registry;
 
     // ---- The pages' own state (page_state.h), one object of each page's type, in the order

@@ -24,9 +24,32 @@ using buildtree::BuildingStats;
 
 constexpr std::array<int, 6> HOUSE_CHECKS = {270, 271, 272, 273, 274, 275};
 
-// The controls bound one to one to the record's fields; the numbers and the access level, read
-// as the tree writes its numbers (signed), are shown and taken apart.
+// The building's whole form, in the order it is shown. The numbers, the access level among them,
+// are read as the tree writes its numbers (signed), and held to their ranges before the Save
+// takes them.
 const auto BOUND_CONTROLS = std::to_array<Binding<BuildingStats>>({
+    bind_signed<&BuildingStats::cost>(FIELD_BUILDING_COST),
+    bind_signed<&BuildingStats::build_time>(FIELD_BUILDING_BUILD_TIME),
+    bind_signed<&BuildingStats::upgrades_needed>(FIELD_BUILDING_UPGRADES),
+    bind_signed<&BuildingStats::hit_points>(FIELD_BUILDING_HIT_POINTS),
+    bind_signed<&BuildingStats::sight>(FIELD_BUILDING_SIGHT),
+    bind_signed<&BuildingStats::energy>(FIELD_ENERGY),
+    bind_signed<&BuildingStats::spice_storage>(FIELD_SPICE_STORAGE),
+    bind_signed<&BuildingStats::anim_ref>(FIELD_ANIM_REF),
+    bind_signed<&BuildingStats::menu_priority>(FIELD_BUILDING_MENU),
+    bind_signed<&BuildingStats::icon_number>(FIELD_BUILDING_ICON),
+    // The construction yard's 99 has no item: the combo then shows none, and a combo showing no
+    // item keeps the stored level.
+    {COMBO_BUILDING_ACCESS_LEVEL,
+     [](const Binding<BuildingStats>& row, const BuildingStats& b) {
+         ui::model().set_state(row.control, item_or_none(row.control, b.access_level));
+     },
+     [](const Binding<BuildingStats>& row, BuildingStats& b) {
+         if (ui::model().state(row.control) >= 0) {
+             b.access_level = static_cast<std::uint16_t>(
+                 std::min(buildtree::read_number(ui::model().text(row.control)), 65535));
+         }
+     }},
     bind_list_checks<&BuildingStats::prerequisites, 1>(LIST_BUILDING_PREREQUISITES),
     bind_checks<&BuildingStats::houses>(HOUSE_CHECKS),
     bind_check<&BuildingStats::can_be_captured>(CHECK_CAN_BE_CAPTURED),
@@ -90,30 +113,6 @@ void reset_fixed_controls()
     m.pictures().set(PICTURE_BUILDING_SMALL_VIEW, ui::Picture(64, 48));
     m.set_control_picture(PICTURE_BUILDING_SMALL_ICON, PICTURE_BUILDING_SMALL_VIEW);
     m.set_control_picture(PICTURE_BUILDING_LARGE, PICTURE_UNIT_ICON_SHEET);
-}
-
-void set_number(int control, long value)
-{
-    ui::model().set_text(control, std::to_string(value));
-}
-
-void show_fixed_controls(const BuildingRecord& b)
-{
-    ui::Model& m = ui::model();
-    set_number(FIELD_BUILDING_COST, b.cost);
-    set_number(FIELD_BUILDING_BUILD_TIME, b.build_time);
-    set_number(FIELD_BUILDING_UPGRADES, b.upgrades_needed);
-    set_number(FIELD_BUILDING_HIT_POINTS, b.hit_points);
-    set_number(FIELD_BUILDING_SIGHT, b.sight);
-    set_number(FIELD_ENERGY, b.energy);
-    set_number(FIELD_SPICE_STORAGE, b.spice_storage);
-    set_number(FIELD_ANIM_REF, b.anim_ref);
-    set_number(FIELD_BUILDING_MENU, b.menu_priority);
-    set_number(FIELD_BUILDING_ICON, b.icon_number);
-    // The construction yard's 99 has no item: the combo then shows none.
-    m.set_state(COMBO_BUILDING_ACCESS_LEVEL,
-                item_or_none(COMBO_BUILDING_ACCESS_LEVEL, b.access_level));
-    show_form(BOUND_CONTROLS, b);
 }
 
 } // namespace
@@ -225,7 +224,7 @@ void show_building(int row)
     free_gadgets_300_to_418();
     drop_unsaved_renames();
     const int k = row + 1;
-    show_fixed_controls(buildtree::state().buildings[static_cast<std::size_t>(k)]);
+    show_form(BOUND_CONTROLS, buildtree::state().buildings[static_cast<std::size_t>(k)]);
     show_building_pictures(k);
     draw_footprint(k);
     create_building_extras(k);
@@ -247,12 +246,6 @@ constexpr NumberField FIXED_NUMBERS[] = {
     {FIELD_BUILDING_UPGRADES, "Upgrades Needed", 0, 255},
 };
 
-// A field's number once held to its range.
-std::int32_t number(int control)
-{
-    return buildtree::read_number(ui::model().text(control));
-}
-
 } // namespace
 
 bool hold_building_numbers(int k)
@@ -265,31 +258,14 @@ bool hold_building_numbers(int k)
 
 void store_building_controls(int k)
 {
-    ui::Model& m = ui::model();
     buildtree::State& s = buildtree::state();
-    BuildingRecord& b = s.buildings[static_cast<std::size_t>(k)];
-    take_form(BOUND_CONTROLS, b);
-    b.hit_points = number(FIELD_BUILDING_HIT_POINTS);
-    b.sight = number(FIELD_BUILDING_SIGHT);
-    b.icon_number = number(FIELD_BUILDING_ICON);
-    b.cost = number(FIELD_BUILDING_COST);
-    b.build_time = number(FIELD_BUILDING_BUILD_TIME);
-    // A combo showing no item (a level it has none for) keeps the stored level.
-    if (m.state(COMBO_BUILDING_ACCESS_LEVEL) >= 0) {
-        b.access_level = static_cast<std::uint16_t>(
-            std::min(buildtree::read_number(m.text(COMBO_BUILDING_ACCESS_LEVEL)), 65535));
-    }
-    b.menu_priority = static_cast<std::uint8_t>(number(FIELD_BUILDING_MENU));
-    b.upgrades_needed = static_cast<std::uint8_t>(number(FIELD_BUILDING_UPGRADES));
-    if (k == buildtree::REPAIR_BUILDING && m.control_exists(LIST_CAN_PRODUCE)) {
+    take_form(BOUND_CONTROLS, s.buildings[static_cast<std::size_t>(k)]);
+    if (k == buildtree::REPAIR_BUILDING && ui::model().control_exists(LIST_CAN_PRODUCE)) {
         for (int u = 0; u < buildtree::UNIT_COUNT; ++u) {
             s.build_rules.repairable[static_cast<std::size_t>(u + 1)] =
-                m.item_checked(LIST_CAN_PRODUCE, u) ? 1 : 0;
+                ui::model().item_checked(LIST_CAN_PRODUCE, u) ? 1 : 0;
         }
     }
-    b.spice_storage = number(FIELD_SPICE_STORAGE);
-    b.energy = static_cast<std::int16_t>(number(FIELD_ENERGY));
-    b.anim_ref = number(FIELD_ANIM_REF);
 }
 
 } // namespace shell

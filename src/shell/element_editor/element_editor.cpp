@@ -144,6 +144,46 @@ void make_palette_menu(const ElementEditor& editor)
     }
 }
 
+// The chosen cell's tile, its neighbours, flips and priority; false for any other control.
+bool on_cell_control(ElementEditor& editor, const ui::Event& event)
+{
+    const int c = event.control;
+    const bool click = event.type == ui::TYPE_LEFT_CLICK;
+    switch (c) {
+    case FIELD_ELEMENT_TILE:
+        if (event.type == ui::TYPE_CHANGE)
+            on_element_tile_field(editor);
+        return true;
+    case BUTTON_ELEMENT_PREVIOUS:
+    case BUTTON_ELEMENT_NEXT:
+        if (click)
+            step_element_cell(editor, c == BUTTON_ELEMENT_NEXT);
+        return true;
+    case OPTION_ELEMENT_RIGHT:
+    case OPTION_ELEMENT_DOWN:
+        if (click) {
+            ui::model().set_focus(FIELD_ELEMENT_TILE);
+        }
+        return true;
+    case CHECK_ELEMENT_HORIZ:
+    case CHECK_ELEMENT_VERT:
+        if (click)
+            set_element_flip(editor, c == CHECK_ELEMENT_HORIZ);
+        return true;
+    case OPTION_ELEMENT_PRIOR_0:
+    case OPTION_ELEMENT_PRIOR_1:
+        if (click)
+            set_element_priority(editor, c == OPTION_ELEMENT_PRIOR_1 ? 1 : 0);
+        return true;
+    case BUTTON_ELEMENT_SET_ALL:
+        if (click)
+            set_all_priorities(editor);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void on_control(ElementEditor& editor, const ui::Event& event)
 {
     const int c = event.control;
@@ -178,35 +218,6 @@ void on_control(ElementEditor& editor, const ui::Event& event)
     case CANVAS_MATRIX_VIEW:
         on_matrix_view_mouse(editor, event);
         return;
-    case FIELD_ELEMENT_TILE:
-        if (type == ui::TYPE_CHANGE)
-            on_element_tile_field(editor);
-        return;
-    case BUTTON_ELEMENT_PREVIOUS:
-    case BUTTON_ELEMENT_NEXT:
-        if (click)
-            step_element_cell(editor, c == BUTTON_ELEMENT_NEXT);
-        return;
-    case OPTION_ELEMENT_RIGHT:
-    case OPTION_ELEMENT_DOWN:
-        if (click) {
-            m.set_focus(FIELD_ELEMENT_TILE);
-        }
-        return;
-    case CHECK_ELEMENT_HORIZ:
-    case CHECK_ELEMENT_VERT:
-        if (click)
-            set_element_flip(editor, c == CHECK_ELEMENT_HORIZ);
-        return;
-    case OPTION_ELEMENT_PRIOR_0:
-    case OPTION_ELEMENT_PRIOR_1:
-        if (click)
-            set_element_priority(editor, c == OPTION_ELEMENT_PRIOR_1 ? 1 : 0);
-        return;
-    case BUTTON_ELEMENT_SET_ALL:
-        if (click)
-            set_all_priorities(editor);
-        return;
     case BUTTON_ELEMENT_SAVE_MATRIX:
         if (click)
             save_element_matrix(editor);
@@ -222,7 +233,7 @@ void on_control(ElementEditor& editor, const ui::Event& event)
     default:
         break;
     }
-    if (on_element_palette_control(editor, event))
+    if (on_cell_control(editor, event) || on_element_palette_control(editor, event))
         return;
     on_element_tool_control(editor, event);
 }

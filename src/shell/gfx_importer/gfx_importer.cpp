@@ -538,10 +538,95 @@ void click_range(const ui::Event& event)
 
 // ---- The mouse and keys on the picture canvas ----
 
+// A press takes hold of the picture (moving it) or of the chosen element's rectangle.
+void press_on_picture(Importer& im, int mx, int my)
+{
+    if (im.drag_state == 1) {
+        set_cursor(CURSOR_DRAGGING);
+        im.last_x = mx;
+        im.last_y = my;
+        im.picture_held = true;
+    } else if (im.drag_state == 2) {
+        const std::vector<screens::ImportRow> rows = importer_rows();
+        const int row = ui::model().state(LIST_IMPORTER_ELEMENTS);
+        if (row < 0 || row >= int(rows.size()))
+            return;
+        set_cursor(CURSOR_DRAGGING);
+        im.last_x = mx;
+        im.last_y = my;
+        im.element_held = true;
+        im.rect_w = screens::import_row_width(im.mode, rows[std::size_t(row)]);
+        im.rect_h = screens::import_row_height(im.mode, rows[std::size_t(row)]);
+    }
+}
+
+void move_on_picture(Importer& im, const ui::Event& event, int mx, int my)
+{
+    if (im.drag_state == 1 && im.picture_held && (mx != im.last_x || my != im.last_y)) {
+        im.place.x += mx - im.last_x;
+        im.place.y += my - im.last_y;
+        im.last_x = mx;
+        im.last_y = my;
+        ui::Drawing drawing = ui::draw_on_canvas(CANVAS_IMPORTER_PICTURE);
+        if (drawing.valid()) {
+            drawing.set_mode(ui::DrawMode::OPAQUE);
+            drawing.box(0, 0, 700, 330, im.place.background);
+            if (!im.placed.empty())
+                drawing.draw_picture(im.placed, im.place.x, im.place.y);
+            draw_import_frame(drawing);
+            draw_import_rects(drawing, -1);
+        }
+    } else if (im.drag_state == 2 && im.element_held && (mx != im.last_x || my != im.last_y)) {
+        im.rect_left += mx - im.last_x;
+        im.rect_top += my - im.last_y;
+        im.last_x = mx;
+        im.last_y = my;
+        redraw_with_selected();
+    }
+    im.zoom_x = std::clamp(event.x - 16, 0, 568);
+    im.zoom_y = std::clamp(event.y - 16, 0, 298);
+    zoom_import_region(im.zoom_x, im.zoom_y, CANVAS_IMPORTER_PICTURE);
+}
+
+void release_on_picture(Importer& im)
+{
+    if (im.drag_state == 0)
+        return;
+    set_cursor(CURSOR_MOVE);
+    if (im.drag_state == 2 && im.element_held) {
+        ui::Model& m = ui::model();
+        const int row = m.state(LIST_IMPORTER_ELEMENTS);
+        if (row >= 0) {
+            m.set_item_text(LIST_IMPORTER_ELEMENTS, row, 0, std::to_string(im.rect_left - LEFT));
+            m.set_item_text(LIST_IMPORTER_ELEMENTS, row, 1, std::to_string(im.rect_top - TOP));
+        }
+        draw_import_preview(im.place.background);
+    } else if (im.drag_state == 1 && im.picture_held) {
+        recompose();
+    }
+    im.picture_held = false;
+    im.element_held = false;
+    im.ready = false;
+}
+
+// The arrow keys move the placed picture by a pixel.
+void nudge_picture(Importer& im, const ui::Event& event)
+{
+    if (im.placed.empty())
+        return;
+    const int dx = event.key == ui::Key::LEFT ? -1 : event.key == ui::Key::RIGHT ? 1 : 0;
+    const int dy = event.key == ui::Key::UP ? -1 : event.key == ui::Key::DOWN ? 1 : 0;
+    if (dx == 0 && dy == 0)
+        return;
+    im.place.x += dx;
+    im.place.y += dy;
+    recompose();
+    zoom_import_region(im.zoom_x, im.zoom_y, CANVAS_IMPORTER_PICTURE);
+}
+
 void on_picture_canvas(const ui::Event& event)
 {
     Importer& im = importer();
-    ui::Model& m = ui::model();
     int mx = event.x;
     int my = event.y;
     if (im.mode == screens::IMPORT_SCREEN && im.drag_state == 2) {
@@ -551,85 +636,20 @@ void on_picture_canvas(const ui::Event& event)
     switch (event.type) {
     case ui::TYPE_RIGHT_DOWN:
         if (im.list_mode == 2)
-            m.menus().show_popup_menu(MENU_IMPORTER_ELEMENT, WINDOW_IMPORTER);
+            ui::model().menus().show_popup_menu(MENU_IMPORTER_ELEMENT, WINDOW_IMPORTER);
         return;
     case ui::TYPE_LEFT_DOWN:
-        if (im.drag_state == 1) {
-            set_cursor(CURSOR_DRAGGING);
-            im.last_x = mx;
-            im.last_y = my;
-            im.picture_held = true;
-        } else if (im.drag_state == 2) {
-            const std::vector<screens::ImportRow> rows = importer_rows();
-            const int row = m.state(LIST_IMPORTER_ELEMENTS);
-            if (row < 0 || row >= int(rows.size()))
-                return;
-            set_cursor(CURSOR_DRAGGING);
-            im.last_x = mx;
-            im.last_y = my;
-            im.element_held = true;
-            im.rect_w = screens::import_row_width(im.mode, rows[std::size_t(row)]);
-            im.rect_h = screens::import_row_height(im.mode, rows[std::size_t(row)]);
-        }
+        press_on_picture(im, mx, my);
         return;
     case ui::TYPE_MOUSE_MOVE:
-        if (im.drag_state == 1 && im.picture_held && (mx != im.last_x || my != im.last_y)) {
-            im.place.x += mx - im.last_x;
-            im.place.y += my - im.last_y;
-            im.last_x = mx;
-            im.last_y = my;
-            ui::Drawing drawing = ui::draw_on_canvas(CANVAS_IMPORTER_PICTURE);
-            if (drawing.valid()) {
-                drawing.set_mode(ui::DrawMode::OPAQUE);
-                drawing.box(0, 0, 700, 330, im.place.background);
-                if (!im.placed.empty())
-                    drawing.draw_picture(im.placed, im.place.x, im.place.y);
-                draw_import_frame(drawing);
-                draw_import_rects(drawing, -1);
-            }
-        } else if (im.drag_state == 2 && im.element_held && (mx != im.last_x || my != im.last_y)) {
-            im.rect_left += mx - im.last_x;
-            im.rect_top += my - im.last_y;
-            im.last_x = mx;
-            im.last_y = my;
-            redraw_with_selected();
-        }
-        im.zoom_x = std::clamp(event.x - 16, 0, 568);
-        im.zoom_y = std::clamp(event.y - 16, 0, 298);
-        zoom_import_region(im.zoom_x, im.zoom_y, CANVAS_IMPORTER_PICTURE);
+        move_on_picture(im, event, mx, my);
         return;
     case ui::TYPE_LEFT_UP:
-        if (im.drag_state == 0)
-            return;
-        set_cursor(CURSOR_MOVE);
-        if (im.drag_state == 2 && im.element_held) {
-            const int row = m.state(LIST_IMPORTER_ELEMENTS);
-            if (row >= 0) {
-                m.set_item_text(LIST_IMPORTER_ELEMENTS, row, 0,
-                                std::to_string(im.rect_left - LEFT));
-                m.set_item_text(LIST_IMPORTER_ELEMENTS, row, 1, std::to_string(im.rect_top - TOP));
-            }
-            draw_import_preview(im.place.background);
-        } else if (im.drag_state == 1 && im.picture_held) {
-            recompose();
-        }
-        im.picture_held = false;
-        im.element_held = false;
-        im.ready = false;
+        release_on_picture(im);
         return;
-    case ui::TYPE_KEY_DOWN: {
-        if (im.placed.empty())
-            return;
-        const int dx = event.key == ui::Key::LEFT ? -1 : event.key == ui::Key::RIGHT ? 1 : 0;
-        const int dy = event.key == ui::Key::UP ? -1 : event.key == ui::Key::DOWN ? 1 : 0;
-        if (dx == 0 && dy == 0)
-            return;
-        im.place.x += dx;
-        im.place.y += dy;
-        recompose();
-        zoom_import_region(im.zoom_x, im.zoom_y, CANVAS_IMPORTER_PICTURE);
+    case ui::TYPE_KEY_DOWN:
+        nudge_picture(im, event);
         return;
-    }
     default:
         return;
     }
@@ -652,6 +672,52 @@ void on_list(const ui::Event& event)
     }
 }
 
+// The placed picture's controls: paste, move, restore, the grid and rectangles shown, its scale,
+// brightness and contrast; false for any other control.
+bool on_picture_control(const ui::Event& event)
+{
+    Importer& im = importer();
+    ui::Model& m = ui::model();
+    const bool click = event.type == ui::TYPE_LEFT_CLICK;
+    switch (event.control) {
+    case BUTTON_IMPORTER_PASTE:
+        if (click)
+            paste_picture();
+        return true;
+    case BUTTON_IMPORTER_MOVE:
+        if (click && !im.placed.empty())
+            start_picture_move();
+        return true;
+    case BUTTON_IMPORTER_RESTORE:
+        if (click)
+            restore_picture();
+        return true;
+    case CHECK_IMPORTER_GRID:
+        if (click) {
+            importer_grid() = m.state(CHECK_IMPORTER_GRID) == 1;
+            recompose();
+        }
+        return true;
+    case CHECK_IMPORTER_OPAQUE:
+        if (click) {
+            importer_rect_alpha() = m.state(CHECK_IMPORTER_OPAQUE) == 1 ? 255 : 100;
+            recompose();
+        }
+        return true;
+    case SCROLL_IMPORTER_SCALE:
+        if (event.type == ui::TYPE_CHANGE)
+            change_scale(m.state(SCROLL_IMPORTER_SCALE));
+        return true;
+    case SCROLL_IMPORTER_BRIGHTNESS:
+    case SCROLL_IMPORTER_CONTRAST:
+        if (event.type == ui::TYPE_CHANGE)
+            change_adjustment();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void on_control(const ui::Event& event)
 {
     Importer& im = importer();
@@ -660,6 +726,8 @@ void on_control(const ui::Event& event)
     const bool click = event.type == ui::TYPE_LEFT_CLICK;
     if (c != LIST_IMPORTER_ELEMENTS)
         im.selection_changed = false;
+    if (on_picture_control(event))
+        return;
     switch (c) {
     case CANVAS_IMPORTER_PICTURE:
         on_picture_canvas(event);
@@ -676,39 +744,6 @@ void on_control(const ui::Event& event)
         break;
     case LIST_IMPORTER_ELEMENTS:
         on_list(event);
-        break;
-    case BUTTON_IMPORTER_PASTE:
-        if (click)
-            paste_picture();
-        break;
-    case BUTTON_IMPORTER_MOVE:
-        if (click && !im.placed.empty())
-            start_picture_move();
-        break;
-    case BUTTON_IMPORTER_RESTORE:
-        if (click)
-            restore_picture();
-        break;
-    case CHECK_IMPORTER_GRID:
-        if (click) {
-            importer_grid() = m.state(CHECK_IMPORTER_GRID) == 1;
-            recompose();
-        }
-        break;
-    case CHECK_IMPORTER_OPAQUE:
-        if (click) {
-            importer_rect_alpha() = m.state(CHECK_IMPORTER_OPAQUE) == 1 ? 255 : 100;
-            recompose();
-        }
-        break;
-    case SCROLL_IMPORTER_SCALE:
-        if (event.type == ui::TYPE_CHANGE)
-            change_scale(m.state(SCROLL_IMPORTER_SCALE));
-        break;
-    case SCROLL_IMPORTER_BRIGHTNESS:
-    case SCROLL_IMPORTER_CONTRAST:
-        if (event.type == ui::TYPE_CHANGE)
-            change_adjustment();
         break;
     case OPTION_IMPORTER_WIDE:
         if (click)

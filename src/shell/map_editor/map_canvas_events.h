@@ -11,7 +11,7 @@ namespace shell {
 void on_map_canvas_edit(const ui::Event& event);
 
 // Registers the health, direction and behaviour controls, the house emblems, the template strip,
-// the fill button with its menu, and the power balance service.
+// the fill button with its menu, the template editor and the save-mode menu.
 void register_map_editing(Registry& registry);
 
 } // namespace shell

@@ -155,8 +155,8 @@ void prepare_map_editor();
 int minimap_first_column(int size, int x);
 int minimap_first_row(int size, int y);
 
-// Plugs the page into the shell: its controls, the maps kind of the browser, its handlers and
-// services.
+// Registers the page's controls, the maps kind of the browser, the mission panel and the map Save,
+// and provides iface::MapEditor.
 void register_map_page(Registry& registry);
 // The page's face: its start-up data, controls, window callbacks and save-mode menu, its controls
 // shown with the pages, the mouse over it, Right Ctrl's power balance, the loaded map.

@@ -6,6 +6,7 @@
 #include "platform/ui/model.h"
 #include "screens/mentat_drawing.h"
 #include "screens/mentat_files.h"
+#include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/mentats/mentat_page.h"
@@ -22,12 +23,6 @@ constexpr int MARK_EDITED = 1495;
 constexpr int MARK_TOOL = 1496;
 constexpr int STAMP_PICTURE = 1598;
 constexpr int ZOOM = screens::MENTAT_ZOOM;
-
-constexpr int CURSOR_PENCIL = 1;
-constexpr int CURSOR_SHIFT = 2;
-constexpr int CURSOR_FILL = 3;
-constexpr int CURSOR_STAMP = 4;
-constexpr int CURSOR_DRAGGING = 5;
 
 constexpr ui::Colour BOX_OUTLINE = ui::rgb(0, 200, 0);
 
@@ -128,13 +123,13 @@ int tool_cursor(MentatTool tool)
 {
     switch (tool) {
     case MentatTool::PENCIL:
-        return CURSOR_PENCIL;
+        return CURSOR_PEN;
     case MentatTool::FILL:
         return CURSOR_FILL;
     case MentatTool::SHIFT:
-        return CURSOR_SHIFT;
+        return CURSOR_MOVE;
     case MentatTool::STAMP:
-        return CURSOR_STAMP;
+        return CURSOR_PASTE;
     default:
         return ui::NONE;
     }
@@ -145,7 +140,7 @@ void set_cursors()
     const MentatTool tool = mentat_page().tool;
     const bool placing = tool == MentatTool::PLACE_EYES || tool == MentatTool::PLACE_MOUTH;
     ui::Model& m = ui::model();
-    m.set_control_cursor(MENTAT_FACE_CANVAS, placing ? CURSOR_SHIFT : tool_cursor(tool));
+    m.set_control_cursor(MENTAT_FACE_CANVAS, placing ? CURSOR_MOVE : tool_cursor(tool));
     for (int canvas : {MENTAT_EYES_EDIT_CANVAS, MENTAT_MOUTH_EDIT_CANVAS})
         if (m.control_exists(canvas))
             m.set_control_cursor(canvas, placing ? ui::NONE : tool_cursor(tool));
@@ -260,7 +255,7 @@ void shift(const View& view, const ui::Event& event)
         m.set_canvas_picture(view.canvas, std::move(shifted));
     } else if (event.type == ui::TYPE_LEFT_UP && page.dragging) {
         page.dragging = false;
-        m.set_control_cursor(view.canvas, CURSOR_SHIFT);
+        m.set_control_cursor(view.canvas, CURSOR_MOVE);
         // The slots move themselves: read back by colour, a moved pixel could take another
         // slot of the same colour.
         screens::shift_mentat_layer(view.picture, view.layer, page.offset_x / ZOOM,

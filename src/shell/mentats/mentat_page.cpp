@@ -16,6 +16,7 @@
 #include "shell/app/colour_menus.h"
 #include "shell/app/kit/colour_fields.h"
 #include "shell/app/kit/page_controls.h"
+#include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/app/page_state.h"
@@ -48,11 +49,7 @@ constexpr int CLIPBOARD_PICTURE = 1597;
 constexpr int STAMP_PICTURE = 1598;
 constexpr int FIRST_HOUSE_PICTURE = 423;
 
-// The carried tool pictures, and our own for the tools that have none.
-constexpr int PICTURE_FILL = 898;
-constexpr int PICTURE_PENCIL = 899;
-constexpr int PICTURE_COPY = 900;
-constexpr int PICTURE_PASTE = 901;
+// The carried send-arrow picture, and our own for the tools the kit has none for.
 constexpr int PICTURE_SEND_ARROW = 914;
 constexpr int PICTURE_SHIFT = 1564;
 constexpr int PICTURE_OWN_PALETTE = 1566;
@@ -171,9 +168,9 @@ void create_tools(ui::Model& m)
         if (tooltip)
             m.set_tooltip(control, tooltip);
     };
-    tool(MENTAT_PENCIL, 601, 191, 16, PICTURE_PENCIL);
-    tool(MENTAT_FILL, 601, 221, 16, PICTURE_FILL);
-    tool(MENTAT_PASTE, 590, 251, 16, PICTURE_PASTE,
+    tool(MENTAT_PENCIL, 601, 191, 16, PICTURE_PEN_BUTTON);
+    tool(MENTAT_FILL, 601, 221, 16, PICTURE_FILL_BUTTON);
+    tool(MENTAT_PASTE, 590, 251, 16, PICTURE_PASTE_BUTTON,
          "paste image into this palette | вставить изображение вписывая в эту палитру");
     tool(MENTAT_PASTE_OWN_PALETTE, 590, 281, 16, PICTURE_OWN_PALETTE,
          "paste image with own palette. | вставка изображения со своей палитрой.");
@@ -183,12 +180,12 @@ void create_tools(ui::Model& m)
     tool(MENTAT_SHIFT, 591, 441, 16, PICTURE_SHIFT);
     tool(MENTAT_PLACE_EYES, 591, 476, 16, PICTURE_PLACE_EYES);
     tool(MENTAT_PLACE_MOUTH, 591, 511, 16, PICTURE_PLACE_MOUTH);
-    tool(MENTAT_COPY_FACE, 594, 551, 16, PICTURE_COPY,
+    tool(MENTAT_COPY_FACE, 594, 551, 16, PICTURE_COPY_BUTTON,
          "copy main image 144x144 | копировать главное изображение 144х144");
     m.create_control(FRAME_DEMO, ui::ControlKind::FRAME, 869, 193, 51, 75, "demo");
     m.create_control(MENTAT_DEMO_CURRENT, ui::ControlKind::BUTTON, 876, 211, 37, 20, "cur");
     m.create_control(MENTAT_DEMO_ALL, ui::ControlKind::BUTTON, 876, 241, 37, 20, "all");
-    tool(MENTAT_COPY_EDITED, 875, 313, 16, PICTURE_COPY,
+    tool(MENTAT_COPY_EDITED, 875, 313, 16, PICTURE_COPY_BUTTON,
          "copy eyes or mouth image | копировать изображение глаз или рта");
 }
 

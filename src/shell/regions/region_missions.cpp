@@ -7,6 +7,7 @@
 #include "objgfx/state.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/tool_pictures.h"
 #include "shell/regions/regions_page.h"
 
 #include <algorithm>
@@ -27,8 +28,6 @@ constexpr int TEXT_ARROW = 2059;
 constexpr int SLOTS = maps::REGION_PALETTE_SLOTS;
 constexpr int ROW_Y = 338;
 constexpr int ROW_STEP = 22;
-constexpr int CURSOR_SHIFT = 2;
-constexpr int CURSOR_DRAG = 5;
 constexpr int ARROW_MAX_X = 300;
 constexpr int ARROW_MAX_Y = 205;
 // An arrow this close to the left or top edge is stored off the map.
@@ -165,7 +164,7 @@ void on_preview_canvas(const ui::Event& event)
         page.dragging_arrow = true;
         page.drag_last_x = event.x;
         page.drag_last_y = event.y;
-        m.set_control_cursor(CANVAS_MISSION_MAP, CURSOR_DRAG);
+        m.set_control_cursor(CANVAS_MISSION_MAP, CURSOR_DRAGGING);
     } else if (event.type == ui::TYPE_MOUSE_MOVE && page.dragging_arrow) {
         arrow.x = static_cast<std::int16_t>(arrow.x + event.x - page.drag_last_x);
         arrow.y = static_cast<std::int16_t>(arrow.y + event.y - page.drag_last_y);
@@ -176,7 +175,7 @@ void on_preview_canvas(const ui::Event& event)
         page.dragging_arrow = false;
         arrow.x = static_cast<std::int16_t>(std::clamp<int>(arrow.x, 0, ARROW_MAX_X));
         arrow.y = static_cast<std::int16_t>(std::clamp<int>(arrow.y, 0, ARROW_MAX_Y));
-        m.set_control_cursor(CANVAS_MISSION_MAP, CURSOR_SHIFT);
+        m.set_control_cursor(CANVAS_MISSION_MAP, CURSOR_MOVE);
         draw_map();
     }
 }
@@ -233,7 +232,7 @@ void create_region_missions_controls()
 void show_region_missions()
 {
     show_record();
-    ui::model().set_control_cursor(CANVAS_MISSION_MAP, finale() ? ui::NONE : CURSOR_SHIFT);
+    ui::model().set_control_cursor(CANVAS_MISSION_MAP, finale() ? ui::NONE : CURSOR_MOVE);
     draw_preview(maps::NO_HIGHLIGHT);
 }
 

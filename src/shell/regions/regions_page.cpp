@@ -39,13 +39,6 @@ constexpr int FIRST_CELL = FIRST_REGION_SWATCH;
 constexpr int ZOOM = maps::REGION_ZOOM_FACTOR;
 constexpr int SQUARE = maps::REGION_ZOOM_SQUARE;
 
-// The carried cursors: pencil, shift, fill, stamp, the hand of a drag.
-constexpr int CURSOR_PENCIL = 1;
-constexpr int CURSOR_SHIFT = 2;
-constexpr int CURSOR_FILL = 3;
-constexpr int CURSOR_STAMP = 4;
-constexpr int CURSOR_DRAG = 5;
-
 constexpr int CELL_Y = 527;
 constexpr int CELL_STEP = 14;
 constexpr int KEY_BUTTON_X = 260;
@@ -68,11 +61,11 @@ struct ToolButton {
     int cursor; // of the block editor
 };
 constexpr std::array<ToolButton, 6> TOOL_BUTTONS = {{
-    {TOOL_REGION_PENCIL, 899, TOOL_PENCIL, CURSOR_PENCIL},
-    {TOOL_REGION_FILL, 898, TOOL_FILL, CURSOR_FILL},
-    {TOOL_REGION_COPY, 900, TOOL_NONE, ui::NONE},
-    {TOOL_REGION_STAMP, 1947, TOOL_STAMP, CURSOR_STAMP},
-    {TOOL_REGION_SHIFT, 902, TOOL_SHIFT, CURSOR_SHIFT},
+    {TOOL_REGION_PENCIL, PICTURE_PEN_BUTTON, TOOL_PENCIL, CURSOR_PEN},
+    {TOOL_REGION_FILL, PICTURE_FILL_BUTTON, TOOL_FILL, CURSOR_FILL},
+    {TOOL_REGION_COPY, PICTURE_COPY_BUTTON, TOOL_NONE, ui::NONE},
+    {TOOL_REGION_STAMP, 1947, TOOL_STAMP, CURSOR_PASTE},
+    {TOOL_REGION_SHIFT, PICTURE_MOVE_BUTTON, TOOL_SHIFT, CURSOR_MOVE},
     {BUTTON_REGION_UNDO_BLOCK, 26, TOOL_NONE, ui::NONE},
 }};
 
@@ -381,7 +374,7 @@ void on_block_editor(const ui::Event& event)
             regions_page().drag_last_y = y;
             regions_page().drag_total_x = 0;
             regions_page().drag_total_y = 0;
-            m.set_control_cursor(CANVAS_BLOCK, CURSOR_DRAG);
+            m.set_control_cursor(CANVAS_BLOCK, CURSOR_DRAGGING);
         }
         break;
     case ui::TYPE_LEFT_UP:
@@ -390,7 +383,7 @@ void on_block_editor(const ui::Event& event)
             shift_region_block(regions_page().drag_total_x, regions_page().drag_total_y);
             regions_page().drag_total_x = 0;
             regions_page().drag_total_y = 0;
-            m.set_control_cursor(CANVAS_BLOCK, CURSOR_SHIFT);
+            m.set_control_cursor(CANVAS_BLOCK, CURSOR_MOVE);
             after_edit();
         }
         break;
@@ -457,7 +450,7 @@ void on_map_canvas(const ui::Event& event)
         regions_page().drag_last_y = event.y;
         regions_page().drag_total_x = 0;
         regions_page().drag_total_y = 0;
-        m.set_control_cursor(CANVAS_MAP, CURSOR_DRAG);
+        m.set_control_cursor(CANVAS_MAP, CURSOR_DRAGGING);
     } else if (event.type == ui::TYPE_LEFT_UP && regions_page().dragging_block) {
         regions_page().dragging_block = false;
         drag_region_block(event.x - regions_page().drag_last_x,

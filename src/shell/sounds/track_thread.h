@@ -41,7 +41,7 @@ bool track_thread_running();
 // Writes the progress and the register list lines the player handed over (UI thread).
 void show_track_output();
 
-// Plugs the track thread's services in (loading, output) and provides the track player.
+// Provides the track player (iface::TrackPlayer) the other pages play their tracks through.
 void register_track_thread(Registry& registry);
 
 } // namespace shell

@@ -47,7 +47,7 @@ void init_language_option_pairs();
 // on the flags read again, the Dialogs page and the Screens page brought up to date.
 void on_language_apply(const ui::Event& event);
 
-// Plugs the page into the shell: its controls, Apply and the option pairs' service.
+// Registers the page's Apply button; its face sets the option pairs up as it opens.
 void register_language_page(Registry& registry);
 // The page's face: its controls; the option pairs shown as it opens.
 std::unique_ptr<Page> make_language_page();

@@ -321,6 +321,11 @@ TEST_F(MapViewTest, TemplatePreviewAtTheAnchorIsClipped)
     t.blocks[0] = scene::WALL;
     t.blocks[24] = scene::BLOOM;
     build_template_preview(3);
+    // The preview lays the blocks out 32 pixels apart: block 25 at (128, 128).
+    EXPECT_EQ(t.preview.pixel(128, 128) & 0xFFFFFFu,
+              scene::metatile(scene::BLOOM).pixel(0, 0) & 0xFFFFFFu);
+    EXPECT_EQ(t.preview.pixel(159, 159) & 0xFFFFFFu,
+              scene::metatile(scene::BLOOM).pixel(31, 31) & 0xFFFFFFu);
     s.placing_object = TEMPLATE_BASE + 3;
     s.map_cursor_col = 19;
     s.map_cursor_row = 15;

@@ -191,7 +191,8 @@ TEST_F(StripTest, TemplateStripAndGrid)
     EXPECT_FALSE(has_colour(p, 0, 0, 321, 2, BLACK));
 
     s.edited_template.blocks.fill(0);
-    s.edited_template.blocks[6] = scene::WALL; // column 1, row 1
+    s.edited_template.blocks[6] = scene::WALL;   // column 1, row 1
+    s.edited_template.blocks[24] = scene::BLOOM; // the last cell, column 4, row 4
     draw_template_blocks();
     EXPECT_EQ(shown.back(), PICTURE_TEMPLATE_GRID);
     const ui::Picture grid = ui::pictures().get(PICTURE_TEMPLATE_GRID);
@@ -204,6 +205,10 @@ TEST_F(StripTest, TemplateStripAndGrid)
     EXPECT_EQ(grid.pixel(32, 32) & 0xFFFFFFu, ui::rgb(255, 255, 255));
     EXPECT_EQ(grid.pixel(35 + 5, 35 + 5) & 0xFFFFFFu,
               scene::metatile(scene::WALL).pixel(5, 5) & 0xFFFFFFu);
+    EXPECT_EQ(grid.pixel(137, 137) & 0xFFFFFFu,
+              scene::metatile(scene::BLOOM).pixel(0, 0) & 0xFFFFFFu);
+    EXPECT_EQ(grid.pixel(137 + 31, 137 + 31) & 0xFFFFFFu,
+              scene::metatile(scene::BLOOM).pixel(31, 31) & 0xFFFFFFu);
 }
 
 TEST_F(StripTest, TemplateEditorRows)

@@ -1,5 +1,6 @@
-// Terrain formatting: the rule lookup in its three modes (plain and indexed), the fixed pre-pass,
-// the rule pass's steps, the built-in rules on a rough map, and stopping the worker.
+// Terrain formatting: the rule lookup in its three modes (indexed, against the plain reading), the
+// fixed pre-pass, the rule pass's steps, the built-in rules on a rough map, and stopping the
+// worker.
 #include "game/maps/terrain_sides.h"
 #include "maps/map_grid.h"
 #include "maps/state.h"
@@ -58,13 +59,54 @@ struct LookupCase {
     int rule;
 };
 
-// Both lookups, plain and indexed, give each case's rule.
+// The lookup as the rules read, every pattern of every rule in turn: what the index must answer.
+int plain_lookup(const TerrainRuleTable& rules, int centre, int left, int right, int up, int down)
+{
+    const auto id = [](int v) { return static_cast<std::int16_t>(v); };
+    const auto fits = [&](int pattern, int map) {
+        return id(pattern) == 0 || id(map) == 0 || id(pattern) == id(map);
+    };
+    int remembered = 0;
+    for (std::size_t r = 1; r < rules.size(); ++r) {
+        const TerrainRule& rule = rules[r];
+        for (int p = 1; p <= rule.pattern_count && p < static_cast<int>(rule.patterns.size());
+             ++p) {
+            const TerrainPattern& t = rule.patterns[static_cast<std::size_t>(p)];
+            const bool around =
+                fits(t.left, left) && fits(t.right, right) && fits(t.up, up) && fits(t.down, down);
+            if (rule.match_mode == 0) {
+                if (around && fits(t.centre, centre))
+                    return static_cast<int>(r);
+                continue;
+            }
+            if (rule.match_mode == 1) {
+                if (t.centre == 0 || id(centre) == 0 || t.centre != id(centre))
+                    continue;
+                if (around)
+                    return 0; // the cell is right already
+            } else if (rule.match_mode == 2) {
+                if (!around)
+                    continue;
+                if (t.centre == id(centre))
+                    return 0;
+            } else {
+                continue;
+            }
+            remembered = static_cast<int>(r);
+            if (p == rule.pattern_count)
+                return remembered;
+        }
+    }
+    return remembered;
+}
+
+// The index and the plain reading give each case's rule.
 void expect_lookups(const TerrainRuleTable& table, const std::vector<LookupCase>& cases)
 {
     const TerrainRuleIndex index(table);
     for (const LookupCase& c : cases) {
         const auto [centre, left, right, up, down] = c.cell;
-        EXPECT_EQ(find_terrain_rule(table, centre, left, right, up, down), c.rule) << c.what;
+        EXPECT_EQ(plain_lookup(table, centre, left, right, up, down), c.rule) << c.what;
         EXPECT_EQ(index.find(centre, left, right, up, down), c.rule) << c.what;
     }
 }
@@ -95,7 +137,7 @@ TEST(TerrainRules, BuiltInRulesInTheirThreeModes)
                                      {"mode 1 on its last pattern", {100, 207, 207, 207, 207}, 38},
                                      {"mode 1 never takes a centre of 0",
                                       {0, 5, 5, 5, 5},
-                                      find_terrain_rule(reaching(48), 0, 5, 5, 5, 5)},
+                                      plain_lookup(reaching(48), 0, 5, 5, 5, 5)},
                                  });
     expect_lookups(reaching(40),
                    {
@@ -170,7 +212,7 @@ TEST(TerrainRules, IndexAnswersAsThePlainLookupDoes)
         for (int n = 0; n < 20000; ++n) {
             const int c = ids[pick(random)], l = ids[pick(random)], r = ids[pick(random)],
                       u = ids[pick(random)], d = ids[pick(random)];
-            ASSERT_EQ(index.find(c, l, r, u, d), find_terrain_rule(*table, c, l, r, u, d))
+            ASSERT_EQ(index.find(c, l, r, u, d), plain_lookup(*table, c, l, r, u, d))
                 << c << " " << l << " " << r << " " << u << " " << d;
         }
     }

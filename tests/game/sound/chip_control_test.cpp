@@ -83,7 +83,7 @@ TEST_F(ResetSoundChips, SilencesEverythingButTheDacLfoAndChannel3Mode)
     drivers::OPN_Write(2, 0x27, 0x40);
     const std::uint8_t pcm[4] = {0x10, 0xF0, 0x10, 0xF0};
     drivers::PlayDACSample(2, 4, pcm, 100);
-    drivers::build_psg_attack_env_ch0(4, 0);
+    drivers::build_psg_attack_env(0, 4, 0);
     for (int chip = 0; chip < 2; ++chip)
         for (int latch : {0x90, 0xB2, 0xD4, 0xF0})
             drivers::psg_write(latch, chip);
@@ -110,13 +110,15 @@ TEST_F(ResetSoundChips, SilencesEverythingButTheDacLfoAndChannel3Mode)
             EXPECT_EQ(
                 drivers::psg_state().chips[static_cast<std::size_t>(chip)].attenuation(channel),
                 15);
+    // The envelope tables are silent: a note started on any channel, through its attack (30
+    // steps on channel 0) and decay, makes only silence.
     for (int channel = 0; channel < 4; ++channel)
-        for (auto kind :
-             {drivers::PSG_ENV_ATTACK, drivers::PSG_ENV_DECAY, drivers::PSG_ENV_RELEASE}) {
-            const auto table = drivers::psg_env_table(channel, kind);
-            for (int i = 0; i < table.length; ++i)
-                EXPECT_EQ(table.levels[static_cast<std::size_t>(i)], 15);
-        }
+        drivers::set_psg_key_state(channel, 40, 40, 0);
+    for (int step = 0; step < 45; ++step) {
+        drivers::psg_envelope_step();
+        for (int channel = 0; channel < 4; ++channel)
+            EXPECT_EQ(drivers::psg_state().chips[0].attenuation(channel), 15) << step;
+    }
     EXPECT_EQ(sound::state().playing_sample, 0);
 
     // Left alone: the DAC sample, the LFO and channel-3 mode.

@@ -39,23 +39,20 @@ protected:
     void TearDown() override { audio::reset_state(); }
 };
 
-TEST_F(MixerTest, SumsSourcesAppliesGainAndClips)
+TEST_F(MixerTest, SumsSourcesAndClips)
 {
     struct Case {
         std::int32_t a, b;
-        int gain;
         std::int16_t left, right; // the right side gets -a and -b
     };
     const Case cases[] = {
-        {1000, 2000, 256, 3000, -3000},       {30000, 30000, 256, 32767, -32768},
-        {-30000, -30000, 256, -32768, 32767}, {1000, -400, 512, 1200, -1200},
-        {20000, 0, 128, 10000, -10000},       {5, 5, 0, 0, 0},
+        {1000, 2000, 3000, -3000}, {30000, 30000, 32767, -32768}, {-30000, -30000, -32768, 32767},
+        {1000, -400, 600, -600},   {32767, 1, 32767, -32768},     {5, -5, 0, 0},
     };
     for (const auto& c : cases) {
         audio::reset_state();
         audio::add_source(std::make_shared<ConstSource>(c.a, -c.a));
         audio::add_source(std::make_shared<ConstSource>(c.b, -c.b));
-        audio::set_master_gain(c.gain);
         const auto out = audio::NullDevice().pull(700); // more than one internal chunk
         for (std::size_t i = 0; i < out.size(); i += 2) {
             ASSERT_EQ(out[i], c.left) << c.a << " + " << c.b;

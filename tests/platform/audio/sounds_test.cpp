@@ -202,8 +202,8 @@ TEST_F(SoundsTest, PlayWithVolumeOnceLoopedAndStopped)
     ASSERT_TRUE(audio::play_sound(257, 25));
     out = device.pull(2500);
     EXPECT_EQ(out[0], 16384 + 4096);
-    EXPECT_EQ(out[2400 * 2], 16384); // the loop goes on, the single play has ended
-    audio::stop_sound(256);
+    EXPECT_EQ(out[2400 * 2], 16384);         // the loop goes on, the single play has ended
+    audio::state().sound_player->stop_all(); // as a reset of the sound layer stops them
     out = device.pull(10);
     EXPECT_EQ(out[0], 0);
 }

@@ -1,4 +1,4 @@
-// PNG and BMP round trips, damaged files, and the files carried inside the program.
+// PNG round trips, BMP files read, damaged files, and the files carried inside the program.
 #include "platform/resources/resources.h"
 #include "platform/ui/image_files.h"
 #include "platform/ui/model.h"
@@ -23,6 +23,62 @@ Picture noise(int w, int h, int depth, unsigned seed)
     return p;
 }
 
+void put16(std::vector<std::uint8_t>& out, std::uint32_t v)
+{
+    out.push_back(std::uint8_t(v));
+    out.push_back(std::uint8_t(v >> 8));
+}
+
+void put32(std::vector<std::uint8_t>& out, std::uint32_t v)
+{
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+// A picture as a bottom-up BMP file: 32 bits with alpha (a V4 header with its masks) for 32-bit
+// pictures, 24 bits otherwise; rows padded to four bytes.
+std::vector<std::uint8_t> bmp_file(const Picture& picture)
+{
+    const bool alpha = picture.depth() == 32;
+    const std::uint32_t header = alpha ? 108 : 40;
+    const std::uint32_t bytes_per_pixel = alpha ? 4 : 3;
+    const std::uint32_t stride = (std::uint32_t(picture.width()) * bytes_per_pixel + 3) / 4 * 4;
+    const std::uint32_t image_size = stride * std::uint32_t(picture.height());
+    std::vector<std::uint8_t> out = {'B', 'M'};
+    put32(out, 14 + header + image_size);
+    put32(out, 0);
+    put32(out, 14 + header);
+    put32(out, header);
+    put32(out, std::uint32_t(picture.width()));
+    put32(out, std::uint32_t(picture.height()));
+    put16(out, 1);
+    put16(out, bytes_per_pixel * 8);
+    put32(out, alpha ? 3 : 0); // bit fields, or none
+    put32(out, image_size);
+    put32(out, 2835);
+    put32(out, 2835);
+    put32(out, 0);
+    put32(out, 0);
+    if (alpha) {
+        for (std::uint32_t mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u})
+            put32(out, mask);
+        put32(out, 0x73524742); // "sRGB"
+        out.resize(out.size() + 48, 0);
+    }
+    for (int y = picture.height() - 1; y >= 0; --y) {
+        const std::size_t start = out.size();
+        for (int x = 0; x < picture.width(); ++x) {
+            const Colour c = picture.row(y)[x];
+            out.insert(out.end(),
+                       {std::uint8_t(blue(c)), std::uint8_t(green(c)), std::uint8_t(red(c))});
+            if (alpha)
+                out.push_back(std::uint8_t(ui::alpha(c)));
+        }
+        out.resize(start + stride, 0);
+    }
+    return out;
+}
+
 TEST(ImageFiles, RoundTripsKeepEveryPixel)
 {
     testenv::TempDir dir;
@@ -33,7 +89,8 @@ TEST(ImageFiles, RoundTripsKeepEveryPixel)
             const std::string name =
                 std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(depth);
             ASSERT_TRUE(save_png(p, (dir / (name + ".png")).string())) << name;
-            ASSERT_TRUE(save_bmp(p, (dir / (name + ".bmp")).string())) << name;
+            const std::vector<std::uint8_t> bmp = bmp_file(p);
+            testenv::write_bytes(dir / (name + ".bmp"), std::string(bmp.begin(), bmp.end()));
             EXPECT_EQ(load_picture((dir / (name + ".png")).string()), p) << name;
             EXPECT_EQ(load_picture((dir / (name + ".bmp")).string()), p) << name;
         }

@@ -358,7 +358,7 @@ TEST_F(ModelTest, AnEndRequestReachesTheLoopsThatDoNotKnowIt)
 
     headless().answer_message(MessageAnswer::YES);
     EXPECT_EQ(message_box("!", "Save?", MessageButtons::YES_NO_CANCEL), MessageAnswer::CANCEL);
-    EXPECT_EQ(input_requester("name", "?", "x"), "");
+    EXPECT_EQ(open_file_requester("name", "/tmp", "All|*.*"), "");
     EXPECT_TRUE(headless().shown().empty());
 
     // A tool window's loop takes the event it does not know and goes on waiting.

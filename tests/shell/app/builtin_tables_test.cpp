@@ -41,10 +41,6 @@ TEST(BuiltinTables, FontTilesAndGlyphsAtTheirEdges)
     EXPECT_EQ(glyphs[1025].picture, 2100);
     EXPECT_EQ(glyphs[1071].advance, 7);
     EXPECT_EQ(glyphs['1'].advance, 5);
-    const auto cells = shell::make_template_cell_pos();
-    EXPECT_EQ(cells[25].editor_x, 137);
-    EXPECT_EQ(cells[25].preview_y, 128);
-    EXPECT_EQ(cells[6].editor_y, 35);
 }
 
 } // namespace

@@ -12,8 +12,8 @@
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
 #include "shell/buildings/buildings_page.h"
+#include "shell/drawing_editor_fixture.h"
 #include "shell/icon_editor/icon_editor.h"
-#include "shell/program_fixture.h"
 #include "shell/units/units_page.h"
 #include "support/test_env.h"
 
@@ -31,25 +31,14 @@ constexpr ui::Colour RED = ui::rgb(255, 0, 0);
 constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
 constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
 
-class IconEditorTest : public ProgramTest {
+class IconEditorTest
+    : public DrawingEditorTest<IconEditor, handle_icon_editor_event, CANVAS_ICON_ZOOM> {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        start();
-    }
-    void start()
-    {
-        splash_off();
-        ASSERT_EQ(start_up(options), StartupResult::READY);
-        idle();
-    }
     void restart()
     {
         reset_program();
         start();
     }
-    static void idle() { run_event_loop(LoopMode::UNTIL_IDLE); }
 
     void open(IconRecordKind record_kind, IconKind kind, int record)
     {
@@ -63,21 +52,6 @@ protected:
             row = LARGE_PICTURE_ROW;
         }
         ASSERT_TRUE(open_icon_editor(editor, record_kind, kind, record, row));
-    }
-    void pump()
-    {
-        while (auto event = ui::model().poll_event())
-            handle_icon_editor_event(editor, *event);
-    }
-    void click(int control, int type = ui::TYPE_LEFT_CLICK)
-    {
-        ui::model().user_click(control, type);
-        pump();
-    }
-    void mouse(int type, int x, int y)
-    {
-        ui::model().user_mouse(CANVAS_ICON_ZOOM, type, x, y);
-        pump();
     }
     // A left press and release on the cell's top-left corner of the zoom canvas.
     void press(Cell cell)
@@ -117,8 +91,6 @@ protected:
     {
         return objgfx::state().game_palettes[r].colours;
     }
-
-    IconEditor editor;
 };
 
 TEST_F(IconEditorTest, EachKindOpensItsWindowCanvasesAndZoom)

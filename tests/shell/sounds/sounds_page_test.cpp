@@ -1,7 +1,7 @@
 // The Sounds page headless on a copy of the sample tree: the track list's rows, a double click
 // that compiles and plays a song (heard through the null device), the channel solo, the meter's
 // channel, the register lists and the monitor's values, and the shoot-sound demo of the Units page.
-#include "shell/page_fixture.h"
+#include "shell/sounds/sounds_page_fixture.h"
 #include "shell/units/units_fixture.h"
 
 #include "drivers/gems_player.h"
@@ -34,26 +34,8 @@ std::vector<std::string> sample_rows()
     return rows;
 }
 
-class SoundsPage : public PageTree {
+class SoundsPage : public SoundsPageTree {
 protected:
-    void SetUp() override
-    {
-        sound::reset_state();
-        register_pages();
-        open_browser("tracks found | найденные треки");
-        shell::create_sounds_page();
-        drivers::OpenOPNDriver(3);
-    }
-    void TearDown() override
-    {
-        shell::stop_sound_threads();
-        drivers::gemsplay_stop();
-        drivers::gemsplay_cleanup();
-        drivers::reset_opn_state();
-        drivers::reset_psg_state();
-        sound::reset_state();
-    }
-
     static void list_tracks()
     {
         for (const std::string& row : track_list_rows(false))

@@ -3,7 +3,7 @@
 // browser's Save writes the conversion as a GEMS project that the page then compiles and plays.
 // Played against a mix pulled by hand: every note starts on its sample beside busy threads, and
 // nothing sounds once the song has ended or "stop" was pressed.
-#include "shell/page_fixture.h"
+#include "shell/sounds/sounds_page_fixture.h"
 
 #include "drivers/gems_player.h"
 #include "drivers/opn_driver.h"
@@ -177,25 +177,12 @@ std::string first_difference(const std::vector<double>& a, const std::vector<dou
            std::to_string(*y);
 }
 
-class VgmPlayerPage : public PageTree {
+class VgmPlayerPage : public SoundsPageTree {
 protected:
     void SetUp() override
     {
-        sound::reset_state();
-        register_pages();
-        open_browser("tracks found | найденные треки");
-        shell::create_sounds_page();
-        drivers::OpenOPNDriver(3);
+        SoundsPageTree::SetUp();
         shell::state().work_folder = tree() / "ZOQ";
-    }
-    void TearDown() override
-    {
-        shell::stop_sound_threads();
-        drivers::gemsplay_stop();
-        drivers::gemsplay_cleanup();
-        drivers::reset_opn_state();
-        drivers::reset_psg_state();
-        sound::reset_state();
     }
 
     // A file as a user keeps it: in a folder with a Cyrillic name, mode 0644.

@@ -11,7 +11,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
-#include "shell/program_fixture.h"
+#include "shell/drawing_editor_fixture.h"
 #include "shell/unit_gfx_editor/unit_gfx_editor.h"
 #include "shell/units/units_page.h"
 #include "support/test_env.h"
@@ -28,39 +28,12 @@ using namespace shell;
 
 constexpr int CARRYALL = 1; // its file lists spr2x4, spr4x4 and spr4x2 parts
 
-class UnitGfxEditorTest : public ProgramTest {
+class UnitGfxEditorTest
+    : public DrawingEditorTest<UnitGfxEditor, handle_unit_gfx_event, CANVAS_UNIT_GFX_ZOOM> {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        start();
-    }
-    void start()
-    {
-        splash_off();
-        ASSERT_EQ(start_up(options), StartupResult::READY);
-        idle();
-    }
-    static void idle() { run_event_loop(LoopMode::UNTIL_IDLE); }
-
     void open(int unit = CARRYALL, int row = 2)
     {
         ASSERT_TRUE(open_unit_gfx_editor(editor, unit, row));
-    }
-    void pump()
-    {
-        while (auto event = ui::model().poll_event())
-            handle_unit_gfx_event(editor, *event);
-    }
-    void click(int control, int type = ui::TYPE_LEFT_CLICK)
-    {
-        ui::model().user_click(control, type);
-        pump();
-    }
-    void mouse(int type, int x, int y)
-    {
-        ui::model().user_mouse(CANVAS_UNIT_GFX_ZOOM, type, x, y);
-        pump();
     }
     // The mouse onto the cell, then a press and a release there.
     void press(int x, int y)
@@ -109,8 +82,6 @@ protected:
             std::fill(column.begin(), column.end(), std::uint16_t(index));
         editor.backup = editor.pixels;
     }
-
-    UnitGfxEditor editor;
 };
 
 TEST_F(UnitGfxEditorTest, OpensWithThePartListAndSizesTheZoomViewByThePart)

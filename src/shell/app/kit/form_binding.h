@@ -3,6 +3,7 @@
 // same rows, so a control cannot be shown and then forgotten by the Save, or the other way round.
 #pragma once
 
+#include "buildtree/asm_text.h"
 #include "platform/ui/model.h"
 #include "shell/app/kit/page_controls.h"
 
@@ -89,6 +90,22 @@ constexpr Binding<form::RecordOf<Field>> bind_number(int control, std::uint32_t 
                 }
             },
             maximum};
+}
+
+// A field of a signed number, shown as the record holds it and taken back as the tree reads its
+// numbers, whatever the field shows: the page holds the field to its range before taking.
+template <auto Field> constexpr Binding<form::RecordOf<Field>> bind_signed(int control)
+{
+    using Record = form::RecordOf<Field>;
+    using Row = Binding<Record>;
+    return {control,
+            [](const Row& row, const Record& record) {
+                ui::model().set_text(row.control, std::to_string(static_cast<long>(record.*Field)));
+            },
+            [](const Row& row, Record& record) {
+                record.*Field = static_cast<form::ValueOf<Field>>(
+                    buildtree::read_number(ui::model().text(row.control)));
+            }};
 }
 
 // A combo; one showing no item (a value it has none for), or still the item the field's value

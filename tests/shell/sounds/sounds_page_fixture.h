@@ -1,0 +1,36 @@
+// The Sounds page made on a copy of the sample tree, its browser listing tracks and the FM chip
+// open; whatever a test set playing is stopped and the chips and the sound state start afresh.
+#pragma once
+
+#include "shell/page_fixture.h"
+
+#include "drivers/gems_player.h"
+#include "drivers/opn_driver.h"
+#include "drivers/psg.h"
+#include "shell/sounds/sounds_page.h"
+#include "sound/sound_state.h"
+
+namespace shelltest {
+
+class SoundsPageTree : public PageTree {
+protected:
+    void SetUp() override
+    {
+        sound::reset_state();
+        register_pages();
+        open_browser("tracks found | найденные треки");
+        shell::create_sounds_page();
+        drivers::OpenOPNDriver(3);
+    }
+    void TearDown() override
+    {
+        shell::stop_sound_threads();
+        drivers::gemsplay_stop();
+        drivers::gemsplay_cleanup();
+        drivers::reset_opn_state();
+        drivers::reset_psg_state();
+        sound::reset_state();
+    }
+};
+
+} // namespace shelltest
