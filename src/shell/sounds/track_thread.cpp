@@ -63,6 +63,8 @@ sound::TrackPlayerHooks player_hooks(const StopSignal& stop)
         sound::state().track_progress = value;
         post_output();
     };
+    hooks.fm_log_first = LIST_FM_REGISTERS_FIRST;
+    hooks.samples_log = LIST_SAMPLES;
     hooks.log = [](int list, const std::string& text) {
         sound::State& ss = sound::state();
         {
