@@ -218,7 +218,7 @@ protected:
     static void finish_song()
     {
         wait_for_song_thread();
-        ASSERT_FALSE(sound::state().vgm.playing());
+        ASSERT_FALSE(shell::state().players.vgm().playing());
         for (int i = 0; i < 10; ++i)
             shell::show_vgm_output();
     }
@@ -292,9 +292,9 @@ protected:
     // seconds to read a big file.
     static void wait_for_song_thread()
     {
-        for (int k = 0; k < 12000 && sound::state().vgm.playing(); ++k)
+        for (int k = 0; k < 12000 && shell::state().players.vgm().playing(); ++k)
             os::sleep_ms(10);
-        EXPECT_FALSE(sound::state().vgm.playing());
+        EXPECT_FALSE(shell::state().players.vgm().playing());
     }
 
     static std::vector<std::string> list_texts(int list)
@@ -523,18 +523,19 @@ TEST_F(VgmPlayerPage, AStopWhileTheFileLoadsEndsIt)
 }
 
 // Resetting the state between two tests ends a playing song (ten minutes long): its thread is
-// joined at once, and nothing it reads goes away under it when the shell's state goes first.
+// joined at once with the shell's state, whose players' owner holds it, and nothing it reads goes
+// away under it when the sound state is reset first.
 TEST_F(VgmPlayerPage, ResettingTheStateEndsAPlayingSong)
 {
     const std::string path = user_file("long.vgm", held_song(600));
     const std::vector<std::pair<std::string, std::function<void()>>> resets = {
-        {"sound", [] { sound::reset_state(); }},
-        {"shell, then sound",
+        {"shell", [] { reset_page_state(); }},
+        {"sound, then shell",
          [] {
-             reset_page_state();
+             sound::reset_state();
              // The song plays on meanwhile.
              os::sleep_ms(50);
-             sound::reset_state();
+             reset_page_state();
          }},
     };
     for (const auto& [name, reset] : resets) {
@@ -573,7 +574,7 @@ TEST_F(VgmPlayerPage, TheExportedProjectIsWrittenAndPlaysOnTheTrackList)
 
     // A double click compiles the exported project and plays it, without an error box.
     click(LIST_ITEMS, ui::TYPE_DOUBLE_CLICK);
-    EXPECT_FALSE(shell::state().sequence_bank.empty());
+    EXPECT_FALSE(shell::state().players.gems_banks().sequence.empty());
 
     // A game song is only told that the export is done.
     select(2);
@@ -625,11 +626,11 @@ TEST_F(VgmPlayerPage, AFileOverTheVgzLimitIsRefusedUnreadOffTheWindowsThread)
         ASSERT_FALSE(::testing::Test::HasFailure());
         if (size > limit) {
             EXPECT_EQ(testenv::take_boxes(), (std::vector<std::string>{"error / cant read file"}));
-            EXPECT_EQ(sound::state().vgm.file(), nullptr);
+            EXPECT_EQ(shell::state().players.vgm().file(), nullptr);
         } else {
             EXPECT_EQ(testenv::take_boxes(), std::vector<std::string>{});
-            ASSERT_NE(sound::state().vgm.file(), nullptr);
-            EXPECT_EQ(sound::state().vgm.file()->size(), limit);
+            ASSERT_NE(shell::state().players.vgm().file(), nullptr);
+            EXPECT_EQ(shell::state().players.vgm().file()->size(), limit);
             EXPECT_EQ(ui::model().item_count(shell::LIST_SAMPLES), 2);
         }
     }
@@ -650,7 +651,7 @@ TEST_F(VgmPlayerPage, RefusalsAndUnreadableFiles)
     click(shell::BUTTON_VGM_LOAD);
     finish_song();
     EXPECT_EQ(testenv::take_boxes(), (std::vector<std::string>{dialog, "error / cant read file"}));
-    EXPECT_FALSE(sound::state().vgm.playing());
+    EXPECT_FALSE(shell::state().players.vgm().playing());
 
     // A cancelled dialog or an empty file changes nothing.
     ui::headless().answer_text("");
