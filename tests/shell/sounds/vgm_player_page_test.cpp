@@ -16,6 +16,8 @@
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/sounds/sounds_page.h"
+#include "shell/sounds/track_thread.h"
+#include "sound/about_track.h"
 #include "sound/sound_state.h"
 #include "support/audio_analysis.h"
 #include "support/paced_mix.h"
@@ -503,6 +505,32 @@ TEST_F(VgmPlayerPage, EveryStopOfTheCoreEndsTheSongAndPlayStartsItAgain)
             loaded = heard;
         else
             EXPECT_EQ(first_difference(loaded, heard), "") << "played after the stop";
+    }
+}
+
+// However the core stops the sound, the stop returns with the track player (the About music,
+// minutes long) and the VGM player (a ten-minute song) ended, not told to end and left to see
+// it: at once, whatever plays next plays alone.
+TEST_F(VgmPlayerPage, EveryStopOfTheCoreReturnsWithThePlayersEnded)
+{
+    const std::string path = user_file("long.vgm", held_song(600));
+    const std::vector<std::pair<std::string, std::function<void()>>> stops = {
+        {"page switch", shell::stop_all_sound},
+        {"About page", shell::stop_sound_keeping_credits},
+        {"track list", [] { shell::stop_sequence(true); }},
+        {"Sounds page's stop", [] { click(shell::BUTTON_SOUND_STOP); }},
+        {"item browser", shell::silence_players},
+    };
+    for (const auto& [name, stop] : stops) {
+        SCOPED_TRACE(name);
+        ui::headless().answer_text(path);
+        click(shell::BUTTON_VGM_LOAD);
+        shell::start_track_player(sound::make_about_tables());
+        ASSERT_TRUE(shell::state().players.vgm().playing());
+        ASSERT_TRUE(shell::track_thread_running());
+        stop();
+        EXPECT_FALSE(shell::state().players.vgm().playing());
+        EXPECT_FALSE(shell::track_thread_running());
     }
 }
 
