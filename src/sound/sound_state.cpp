@@ -23,7 +23,6 @@ void reset_state()
     s.game_sound_list.assign(1, GameSound{});
     s.instruments.assign(1, InstrumentRecord{});
     s.modulations.assign(1, ModulationRecord{});
-    s.vgm.reset();
     for (auto& level : s.fm_tl_state)
         level = 0;
     s.channel_patch_kind.fill(0);

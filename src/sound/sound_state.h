@@ -3,7 +3,6 @@
 #pragma once
 
 #include "sound/track.h"
-#include "sound/vgm_worker.h"
 
 #include <array>
 #include <atomic>
@@ -71,9 +70,6 @@ struct State {
     // and that song's project file.
     std::vector<SampleRecord> samples{SampleRecord{}};
     std::filesystem::path samples_project;
-
-    // The Sounds page's VGM player.
-    VgmWorker vgm;
 };
 
 // The process-wide sound state.

@@ -178,9 +178,9 @@ void Playback::fm_row(int t, const TrackEvent& e)
     write(spot.chip, REG_KEY, spot.key_code);
     const int frequency = note_to_ym2612_freq(e.note, e.pitch);
     m_last[t] = {e.note, e.pitch, KIND_FM};
-    // Chips 1 and 2 log into the list of the same position: the lists after 459 are not
+    // Chips 1 and 2 log into the list of the same position: the lists after the sixth are not
     // frequency lists.
-    log(TRACK_LOG_FM_FIRST + spot.position, hex4(frequency));
+    log(m_hooks.fm_log_first + spot.position, hex4(frequency));
     write_frequency(spot, frequency, true);
     if (e.volume != 0) {
         const State& s = state();
@@ -223,7 +223,7 @@ void Playback::dac_row(const TrackEvent& e)
                                  m_dac_rate);
     state().playing_sample = e.sample;
     m_sample_countdown = SAMPLE_SHOWN_ROWS;
-    log(TRACK_LOG_SAMPLES, std::to_string(e.sample));
+    log(m_hooks.samples_log, std::to_string(e.sample));
 }
 
 void Playback::psg_row(int t, const TrackEvent& e)

@@ -30,19 +30,17 @@ struct TrackPlayerHooks {
     std::function<void()> tempo_changed;
     // The progress bar's new value (0 at the start, then one more per percent).
     std::function<void(int value)> progress;
-    // A line for a register list (the "$A4 $A0" view).
+    // A line for a register list (the "$A4 $A0" view): the FM list of the channel's position on
+    // its chip (`fm_log_first` + position), or the samples list (`samples_log`).
     std::function<void(int list, const std::string& text)> log;
+    int fm_log_first = 0;
+    int samples_log = 0;
     std::function<void()> reset_chips;
     // Hears the track the text player read, before it plays.
     std::function<void(const Track& track)> track_read;
     std::atomic<std::uint8_t>* stop_requested = nullptr;
     const std::atomic<std::uint8_t>* quit_requested = nullptr;
 };
-
-// Register lists the "$A4 $A0" view appends to: the FM list of the channel's position on its
-// chip, and the samples list.
-constexpr int TRACK_LOG_FM_FIRST = 454;
-constexpr int TRACK_LOG_SAMPLES = 460;
 
 // Plays `tables.track` once from row 0 at state().track_tempo (150 when 0). A stop request ends
 // it at the end of the row and is cleared; the chips are reset at every end. Returns 0.

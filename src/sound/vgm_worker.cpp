@@ -78,6 +78,11 @@ void VgmWorker::stop()
     reset_vgm_chips();
 }
 
+void VgmWorker::join()
+{
+    end_worker();
+}
+
 bool VgmWorker::end(std::chrono::milliseconds bound)
 {
     m_stop = 1;

@@ -55,6 +55,8 @@ public:
     // Ends the worker and leaves the song's chips at rest, exact zero on the output from the
     // call on: what the song queued on the stream is dropped (every player's, as a silence does).
     void stop();
+    // Ends the worker, waiting for it; the song and the chips are left as they are.
+    void join();
     // Ends the worker within `bound`; false when one still held up (a file being read) was left
     // behind.
     bool end(std::chrono::milliseconds bound);

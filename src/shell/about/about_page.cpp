@@ -84,8 +84,8 @@ void start_about_music()
     ss.track_tempo = sound::ABOUT_TEMPO;
     s.registry.need<iface::TrackPlayer>().start(ss.about_tables);
     // Set here rather than on the thread, so a page switch right after the click is not lost.
-    s.credits_stop_requested = 0;
-    s.credits_phase = 0;
+    s.players.credits.stop_requested = 0;
+    s.players.credits.phase = 0;
     about_page_state().credits_thread.start(credits_roll_thread);
 }
 

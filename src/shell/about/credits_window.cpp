@@ -126,8 +126,8 @@ void draw_pictures(std::initializer_list<Placed> placed)
 // The group of pictures slides up from the bottom; false when the page was left.
 bool slide(const StopSignal& stop)
 {
-    State& s = state();
-    for (int y = SLIDE_START; s.credits_phase == 0;) {
+    CreditsCue& cue = state().players.credits;
+    for (int y = SLIDE_START; cue.phase == 0;) {
         --y;
         draw_pictures({{556, 300, y - 70},
                        {557, 300, y - 135},
@@ -137,13 +137,13 @@ bool slide(const StopSignal& stop)
                        {561, 415, y - 85}});
         if (y < SLIDE_STOP) {
             std::int8_t scrolling = 0;
-            s.credits_phase.compare_exchange_strong(scrolling, 1);
+            cue.phase.compare_exchange_strong(scrolling, 1);
         }
         show_frame();
         if (!stop.sleep_ms(SCROLL_MS))
             return false;
     }
-    return s.credits_phase == 1;
+    return cue.phase == 1;
 }
 
 void loop(const StopSignal& stop)
@@ -154,7 +154,7 @@ void loop(const StopSignal& stop)
         {{{558, 305, 413}, {554, 205, 473}, {562, 425, 463}}},
         {{{559, 295, 413}, {555, 175, 473}, {563, 405, 463}}},
     }};
-    for (int frame = 0; state().credits_phase != 2; frame = (frame + 1) % 3) {
+    for (int frame = 0; state().players.credits.phase != 2; frame = (frame + 1) % 3) {
         const auto& f = FRAMES[std::size_t(frame)];
         draw_pictures({{556, 300, 478}, {552, 170, 548}, {560, 405, 552}, f[0], f[1], f[2]});
         show_frame();
@@ -212,11 +212,11 @@ int draw_credits_frame(std::vector<CreditLine>& lines)
 
 void credits_roll_thread(const StopSignal& stop)
 {
-    State& s = state();
+    CreditsCue& cue = state().players.credits;
     std::vector<CreditLine> lines = draw_credits_text();
-    while (s.credits_stop_requested == 0) {
+    while (cue.stop_requested == 0) {
         if (draw_credits_frame(lines) < GONE_Y)
-            s.credits_stop_requested = 1;
+            cue.stop_requested = 1;
         else if (lines.size() > CHIME_LINE && lines[CHIME_LINE].y == CHIME_Y)
             audio::play_sound(SOUND_CREDITS_END, 50);
         show_frame();

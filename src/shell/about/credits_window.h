@@ -37,8 +37,8 @@ std::vector<CreditLine> draw_credits_text();
 // bar) and moves each line up a pixel. Returns the last line's y after the move.
 int draw_credits_frame(std::vector<CreditLine>& lines);
 
-// The roll's body, run on the credits thread; ends within a frame of credits_phase becoming 2
-// (after the scroll) or of a stop request.
+// The roll's body, run on the credits thread; ends within a frame of the credits cue's phase
+// becoming 2 (after the scroll) or of a stop request.
 void credits_roll_thread(const StopSignal& stop);
 
 } // namespace shell

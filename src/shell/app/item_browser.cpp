@@ -3,26 +3,13 @@
 #include "shell/app/item_browser.h"
 
 #include "buildtree/asm_text.h"
-#include "drivers/gems_player.h"
-#include "drivers/opn_driver.h"
-#include "platform/os/clock.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
-#include "sound/chip_control.h"
-#include "sound/sound_state.h"
 
 namespace shell {
 
 namespace {
-
-void stop_track_player()
-{
-    State& s = state();
-    if (s.registry.need<iface::TrackPlayer>().running())
-        s.track_stop_requested = 1;
-    sound::state().vgm.request_stop();
-}
 
 void on_list_right_click(ListKind kind, int row)
 {
@@ -32,11 +19,7 @@ void on_list_right_click(ListKind kind, int row)
     case ListKind::TRACKS:
         if (m.item_text(LIST_ITEMS, row).empty())
             return;
-        stop_track_player();
-        os::sleep_ms(100);
-        sound::reset_sound_chips();
-        sound::stop_gems_player();
-        s.last_gems_config.clear();
+        s.players.stop({.forget_gems_project = true});
         s.registry.need<iface::SoundsPage>().build_sound_list_menu(row);
         m.menus().show_popup_menu(MENU_TRACKS, MAIN_WINDOW);
         break;
@@ -91,40 +74,16 @@ void preview_animation_rows(int row)
 
 void silence_players()
 {
-    stop_track_player();
-    sound::reset_sound_chips();
-    drivers::PlayDACSample(2, 0, nullptr, 0);
-    sound::state().playing_sample = 0;
+    state().players.stop({.cut_dac = true, .stop_gems = false});
 }
 
 void play_gems_project(const std::string& project)
 {
     State& s = state();
     silence_players();
-    if (project == s.last_gems_config) {
-        if (!s.patch_bank.empty() && !s.sequence_bank.empty()) {
-            drivers::gemsplay_stop();
-            drivers::gemsplay_set_gems28mode(1);
-            drivers::gemsplay_play();
-        }
-        return;
-    }
-    s.last_gems_config = project;
-    drivers::gemsplay_stop();
-    os::sleep_ms(5);
-    drivers::gemsplay_cleanup();
-    os::sleep_ms(5);
-    if (!s.registry.need<iface::SoundsPage>().compile_gems_project(project)) {
-        s.last_gems_config.clear();
-        return;
-    }
-    os::sleep_ms(5);
-    if (drivers::gemsplay_init(s.patch_bank, s.modulation_bank, s.sequence_bank, s.sample_bank) !=
-        0) {
-        os::sleep_ms(5);
-        drivers::gemsplay_set_gems28mode(1);
-        drivers::gemsplay_play();
-    }
+    s.players.play_gems_project(project, [&s](const std::string& compiled) {
+        return s.registry.need<iface::SoundsPage>().compile_gems_project(compiled);
+    });
 }
 
 void on_item_list(const ui::Event& event)

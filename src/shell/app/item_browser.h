@@ -15,7 +15,7 @@ void on_item_list(const ui::Event& event);
 // the animations kind saves.
 void on_save_button(const ui::Event& event);
 
-// Stops the track and VGM players, resets the sound chips and ends the DAC sample.
+// Ends the track and VGM players, resets the sound chips and ends the DAC sample.
 void silence_players();
 
 // Silences the players, then plays the GEMS project file `project`: the banks are compiled

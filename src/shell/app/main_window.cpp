@@ -2,7 +2,6 @@
 #include "shell/app/main_window.h"
 
 #include "buildtree/state.h"
-#include "platform/os/clock.h"
 #include "platform/ui/model.h"
 #include "shell/app/item_browser.h"
 #include "shell/app/page_buttons.h"
@@ -10,8 +9,6 @@
 #include "shell/app/settings.h"
 #include "shell/app/splash.h"
 #include "shell/app/state.h"
-#include "sound/chip_control.h"
-#include "sound/sound_state.h"
 
 namespace shell {
 
@@ -204,20 +201,15 @@ void reselect_list_row(int row)
 
 void stop_all_sound()
 {
-    state().credits_stop_requested = 1;
+    state().players.credits.stop_requested = 1;
     stop_sound_keeping_credits();
 }
 
 void stop_sound_keeping_credits()
 {
-    State& s = state();
-    sound::state().vgm.request_stop();
-    s.track_stop_requested = 1;
-    s.credits_phase = 2;
-    os::sleep_ms(50);
-    sound::reset_sound_chips();
-    sound::stop_gems_player();
-    s.last_gems_config.clear();
+    Players& players = state().players;
+    players.credits.phase = 2;
+    players.stop({.forget_gems_project = true});
 }
 
 void register_main_window_handlers(Registry& registry)

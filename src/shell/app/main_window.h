@@ -101,8 +101,8 @@ void show_list_kind(ListKind kind);
 // Re-selects `row` in the browser when it is a row of the list (-1 selects nothing).
 void reselect_list_row(int row);
 
-// The stop sequence of every page switch: the stop flags, the credits roll told to leave,
-// 50 ms, the chips silenced, the GEMS player stopped, the last GEMS project forgotten.
+// The stop sequence of every page switch: the credits roll told to leave, the VGM and track
+// players ended, the chips silenced, the GEMS player stopped, the last GEMS project forgotten.
 void stop_all_sound();
 // The same without telling the credits roll to stop (the About page starts it).
 void stop_sound_keeping_credits();

@@ -31,12 +31,12 @@ void read_samples_editor_cfg()
 
 bool allocate_gems_banks()
 {
-    State& s = state();
+    drivers::GemsBankSet& banks = state().players.gems_banks();
     try {
-        s.modulation_bank.assign(MODULATION_BANK_SIZE, 0);
-        s.patch_bank.assign(PATCH_BANK_SIZE, 0);
-        s.sample_bank.assign(SAMPLE_BANK_SIZE, 0);
-        s.sequence_bank.assign(SEQUENCE_BANK_SIZE, 0);
+        banks.modulation.assign(MODULATION_BANK_SIZE, 0);
+        banks.patch.assign(PATCH_BANK_SIZE, 0);
+        banks.sample.assign(SAMPLE_BANK_SIZE, 0);
+        banks.sequence.assign(SEQUENCE_BANK_SIZE, 0);
     } catch (const std::bad_alloc&) {
         ui::message_box("error | ошибка",
                         "memory allocations for GEMS banks is fail | резервирование памяти для "

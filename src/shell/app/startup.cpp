@@ -6,7 +6,6 @@
 #include "buildtree/plugin_files.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
-#include "drivers/gems_player.h"
 #include "drivers/opn_driver.h"
 #include "drivers/psg.h"
 #include "objgfx/palette_lookup.h"
@@ -256,13 +255,12 @@ StartupResult start_up(const ProgramOptions& given)
 
 void exit_sequence(int exit_sound_ms)
 {
-    State& s = state();
-    s.track_stop_requested = 1;
-    sound::state().vgm.request_stop();
-    s.credits_stop_requested = 1;
-    if (!drivers::gemsplay_stop())
+    // The track and VGM players are told here and joined by the end, within its bound.
+    Players& players = state().players;
+    players.request_stop();
+    players.credits.stop_requested = 1;
+    if (!players.end_gems())
         report_left_behind("GEMS player");
-    drivers::gemsplay_cleanup();
     drivers::CloseOPNDriver();
     // The sound plays while the main window closes (a second on a busy machine): the end waits
     // for the longer of the two, not for both in turn.
@@ -281,7 +279,9 @@ int common_end()
     State& s = state();
     stop_at_end(s.splash_thread, "splash");
     stop_blink_threads();
-    // The pages' players saw their flags in exit_sequence; they end within a row or a frame.
+    // The players saw their flags in exit_sequence; they end within a row or a frame.
+    if (!s.players.end_track(END_BOUND))
+        report_left_behind("track player");
     end_page_threads();
     s.registry.each_page([](Page& page) { page.program_ends(); });
     if (!drivers::psg_envelope_stop(END_BOUND))

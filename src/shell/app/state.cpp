@@ -30,9 +30,7 @@ void reset_state()
     g_state->splash_thread.stop_and_join();
     g_state->blink_615_thread.stop_and_join();
     g_state->blink_616_thread.stop_and_join();
-    g_state->track_stop_requested = 1;
-    g_state->credits_stop_requested = 1;
-    g_state->credits_phase = 2;
+    g_state->players.stop_threads();
     for (const PageStateSlot& slot : page_state_slots())
         slot.stop_threads(slot.object.get());
     g_state = std::make_unique<State>();

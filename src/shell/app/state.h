@@ -1,11 +1,12 @@
 // The application shell's state: the program's folders, the start-up check results, the settings
-// of ZOQ.ini and sampleseditor.cfg, the GEMS banks, the build options, the lifetime flags, the
-// main window's page and browser state, the event loop's globals and the built-in tables.
+// of ZOQ.ini and sampleseditor.cfg, the build options, the lifetime flags, the main window's page
+// and browser state, the event loop's globals, the built-in tables and the players' owner.
 #pragma once
 
 #include "buildtree/build_options.h"
 #include "buildtree/program_settings.h"
 #include "shell/app/builtin_tables.h"
+#include "shell/app/players.h"
 #include "shell/app/registry.h"
 #include "shell/app/worker.h"
 #include "sound/samples_editor_settings.h"
@@ -60,12 +61,6 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
     std::uint8_t repair_failed = 0;
     std::uint8_t rewrite_build_options = 0;
 
-    // GEMS banks, allocated once and filled by the GEMS compiler.
-    std::vector<std::uint8_t> modulation_bank;
-    std::vector<std::uint8_t> patch_bank;
-    std::vector<std::uint8_t> sample_bank;
-    std::vector<std::uint8_t> sequence_bank;
-
     // ---- Identity, set once at start ----
     std::string program_file_name;
     std::string program_title;
@@ -73,9 +68,6 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
 
     // ---- Lifetime flags: read by worker threads, hence atomic ----
     std::atomic<std::uint8_t> quit_requested{0};
-    std::atomic<std::uint8_t> track_stop_requested{0};
-    std::atomic<std::uint8_t> credits_stop_requested{0};
-    std::atomic<std::int8_t> credits_phase{0};
     std::atomic<std::uint8_t> splash_done{0};
 
     // ---- Start-up pictures and tables ----
@@ -96,7 +88,6 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
     std::int8_t maps_list_row = -1;
     int item_list_last_event_type = -2;
     int save_row = -1;
-    std::string last_gems_config;
 
     // ---- The event loop's globals ----
     int focused_gadget = 0;
@@ -116,9 +107,13 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
     Registry registry;
 
     // ---- The pages' own state (page_state.h), one object of each page's type, in the order
-    // made. Last, so that a page's threads stop while everything else they use is still there.
+    // made. Late, so that a page's threads stop while everything else they use is still there.
     std::mutex page_states_mutex;
     std::vector<PageStateSlot> page_states;
+
+    // The players (GEMS, track, VGM), after the pages' state: their threads hand their output
+    // to pages, so they stop first.
+    Players players;
 };
 
 // The shell's state.

@@ -211,7 +211,7 @@ bool save(MelodyOptions& options, bool tell_done)
     }
     options.saved = wanted;
     // The Sounds page keeps the last compiled project's banks; the next play compiles anew.
-    state().last_gems_config.clear();
+    state().players.forget_gems_project();
     if (tell_done)
         ui::message_box(ATTENTION, "Done | Сохранено");
     return true;

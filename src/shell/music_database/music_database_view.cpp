@@ -167,7 +167,7 @@ void on_import(const ui::Event& event)
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
     stop_sequence(true);
-    state().last_gems_config.clear();
+    state().players.forget_gems_project();
     ui::Model& m = ui::model();
     const std::string source_row = selected_text(LIST_MUSIC_TRACKS);
     const int target_row = m.state(LIST_ITEMS);

@@ -2,7 +2,6 @@
 #include "shell/psg_instrument_editor/psg_instrument_editor.h"
 
 #include "drivers/psg.h"
-#include "platform/os/clock.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
@@ -377,7 +376,6 @@ void close_psg_instrument_editor(PsgEditor&)
 {
     drivers::set_psg_level_hook(nullptr);
     sound::psg_silence_all();
-    os::sleep_ms(50);
     ui::model().menus().free_menu(MENU_PSG_EDITOR);
     close_tool_window(WINDOW_PSG_EDITOR);
 }

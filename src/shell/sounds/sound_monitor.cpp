@@ -220,7 +220,7 @@ void stop_sound_threads()
     SoundsPageState& page = sounds_page_state();
     page.register_monitor_thread.stop_and_join();
     page.level_meter_thread.stop_and_join();
-    sound::state().vgm.stop();
+    state().players.vgm().stop();
 }
 
 void end_sound_threads()
@@ -231,7 +231,7 @@ void end_sound_threads()
     page.level_meter_thread.request_stop();
     stop_at_end(page.register_monitor_thread, "register monitor");
     stop_at_end(page.level_meter_thread, "level meter");
-    if (!sound::state().vgm.end(END_BOUND))
+    if (!state().players.vgm().end(END_BOUND))
         report_left_behind("VGM");
 }
 

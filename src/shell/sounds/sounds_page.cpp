@@ -154,7 +154,7 @@ void on_stop(const ui::Event& event)
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
     // The song's silence first: the stop sequence waits before it silences the chips.
-    sound::state().vgm.stop();
+    state().players.vgm().stop();
     stop_sequence(false);
 }
 
@@ -258,10 +258,11 @@ int compile_gems_project(const std::string& project)
         ui::message_box("error", banks.error);
         return 0;
     }
-    s.patch_bank = std::move(banks.patch);
-    s.modulation_bank = std::move(banks.modulation);
-    s.sample_bank = std::move(banks.sample);
-    s.sequence_bank = std::move(banks.sequence);
+    drivers::GemsBankSet& played = s.players.gems_banks();
+    played.patch = std::move(banks.patch);
+    played.modulation = std::move(banks.modulation);
+    played.sample = std::move(banks.sample);
+    played.sequence = std::move(banks.sequence);
     return 1;
 }
 

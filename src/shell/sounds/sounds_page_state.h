@@ -1,5 +1,6 @@
 // The Sounds page's own state: the register monitor and level meter with the monitor's hand-over,
-// the program's own track player (About music, house-select sounds) and the track list's copy.
+// the project the track player (About music, house-select sounds) loaded and the track list's
+// copy.
 #pragma once
 
 #include "shell/app/page_state.h"
@@ -37,11 +38,8 @@ struct SoundsPageState {
     // Last, so that they stop before what they use goes.
     Worker register_monitor_thread;
     Worker level_meter_thread;
-    Worker track_thread;
 
     void stop_threads();
-    // The track player only: the monitor and the meter end with the event loop.
-    void end_threads();
 };
 
 inline SoundsPageState& sounds_page_state()

@@ -251,7 +251,7 @@ void remove_context(const Row& row)
                         ui::MessageButtons::YES_NO) != ui::MessageAnswer::YES)
         return;
     State& s = state();
-    s.last_gems_config.clear();
+    s.players.forget_gems_project();
     const std::optional<fs::path> project = os::tree_path(s.program_folder, "gems\\" + row.text);
     if (!project)
         return;

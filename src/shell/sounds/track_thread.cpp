@@ -37,14 +37,14 @@ void post_output()
         ui::post_custom_event(EVENT_TRACK_OUTPUT, MAIN_WINDOW);
 }
 
-sound::TrackPlayerHooks player_hooks(const StopSignal& stop)
+sound::TrackPlayerHooks player_hooks()
 {
     State& s = state();
+    std::atomic<std::uint8_t>& stop = s.players.track_stop_flag();
     sound::TrackPlayerHooks hooks;
     // Rows follow the sound stream: their writes are queued a little ahead and sound on their
-    // row's sample, so a busy machine delays the whole track at worst, never one note. A stop of
-    // the thread itself (program end, tests) ends the playback like the page's flag.
-    auto clock = std::make_shared<drivers::StreamClock>(&s.track_stop_requested, TRACK_LOOKAHEAD);
+    // row's sample, so a busy machine delays the whole track at worst, never one note.
+    auto clock = std::make_shared<drivers::StreamClock>(&stop, TRACK_LOOKAHEAD);
     hooks.chips = drivers::make_timed_host(sound::make_monitored_host(nullptr), *clock);
     hooks.psg_note_on = [clock](int note, const drivers::PsgPatch& patch, int ticks, int pitch) {
         return clock->at_and_wait(
@@ -53,16 +53,18 @@ sound::TrackPlayerHooks player_hooks(const StopSignal& stop)
     hooks.psg_note_start = [clock](int note, const drivers::PsgPatch& patch, int ticks, int pitch) {
         clock->at([=] { drivers::psg_note_on_at_once(note, patch, ticks, pitch); });
     };
-    hooks.wait = [&stop, clock, elapsed_ms = std::uint64_t(0)](int ms) mutable {
+    // A wait cut short by a stop leaves the flag set for the row's end.
+    hooks.wait = [clock, elapsed_ms = std::uint64_t(0)](int ms) mutable {
         elapsed_ms += std::uint64_t(std::max(ms, 0));
-        if (!clock->wait_until(elapsed_ms * audio::SAMPLE_RATE / 1000) || stop.stop_requested())
-            state().track_stop_requested = 1;
+        clock->wait_until(elapsed_ms * audio::SAMPLE_RATE / 1000);
     };
     hooks.tempo_changed = [] { ui::post_custom_event(EVENT_TEMPO_CHANGED, MAIN_WINDOW); };
     hooks.progress = [](int value) {
         sound::state().track_progress = value;
         post_output();
     };
+    hooks.fm_log_first = LIST_FM_REGISTERS_FIRST;
+    hooks.samples_log = LIST_SAMPLES;
     hooks.log = [](int list, const std::string& text) {
         sound::State& ss = sound::state();
         {
@@ -79,26 +81,14 @@ sound::TrackPlayerHooks player_hooks(const StopSignal& stop)
         if (clock->current())
             sound::reset_sound_chips();
     };
-    hooks.stop_requested = &s.track_stop_requested;
+    hooks.stop_requested = &stop;
     hooks.quit_requested = &s.quit_requested;
     return hooks;
 }
 
 void start(std::function<void(const sound::TrackPlayerHooks&)> play)
 {
-    State& s = state();
-    Worker& thread = sounds_page_state().track_thread;
-    // The player before ends first, so clearing the flag cannot keep it going.
-    if (thread.running()) {
-        s.track_stop_requested = 1;
-        thread.stop_and_join();
-    }
-    s.track_stop_requested = 0;
-    thread.start([play = std::move(play)](const StopSignal& stop) {
-        play(player_hooks(stop));
-        // The credits roll ends with its music.
-        state().credits_phase = 2;
-    });
+    state().players.start_track([play = std::move(play)] { play(player_hooks()); });
 }
 
 } // namespace
@@ -162,7 +152,7 @@ void play_track_project(const std::string& project)
 
 bool track_thread_running()
 {
-    return sounds_page_state().track_thread.running();
+    return state().players.track_playing();
 }
 
 void show_track_output()

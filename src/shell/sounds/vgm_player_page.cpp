@@ -54,10 +54,11 @@ void clear_views_lists()
 // LFO, another file's PSG clock) and no step on the output.
 void start_from_silence()
 {
-    state().track_stop_requested = 1;
-    sound::state().vgm.stop();
-    sound::reset_sound_chips();
-    sound::stop_gems_player();
+    Players& players = state().players;
+    // The track is told first, so that it ends while the song is silenced.
+    players.track_stop_flag() = 1;
+    players.vgm().stop();
+    players.stop();
     sound::reset_vgm_chips();
     for (int reg = 0; reg < drivers::OPN_REGISTER_COUNT; ++reg)
         drivers::opn_mirror_store(0, reg, 0);
@@ -84,7 +85,7 @@ void on_play(const ui::Event& event)
         return;
     // The previous player ends before the next starts, so two never drive the chips at once.
     start_from_silence();
-    sound::state().vgm.replay(loop_hooks());
+    state().players.vgm().replay(loop_hooks());
 }
 
 // The project folder of a track list row and the project's base name; an empty folder for a
@@ -129,7 +130,8 @@ void save_track_export()
         ui::message_box("error", "cant create cfg file");
         return;
     }
-    const std::shared_ptr<const sound::VgmConversion> conversion = ss.vgm.conversion();
+    const std::shared_ptr<const sound::VgmConversion> conversion =
+        state().players.vgm().conversion();
     const int tempo = ss.track_tempo != 0 ? int(ss.track_tempo.load()) : 150;
     const std::string failure =
         sound::export_track(folder, base, conversion ? *conversion : sound::VgmConversion{}, tempo);
@@ -158,12 +160,12 @@ void load_vgm_file(const std::string& path)
     m.set_text(FIELD_VGM_PATH, path);
     m.set_state(PROGRESS_VGM_LOAD, 0);
     start_from_silence();
-    sound::state().vgm.load(path, loop_hooks());
+    state().players.vgm().load(path, loop_hooks());
 }
 
 void show_vgm_output()
 {
-    const sound::VgmOutput output = sound::state().vgm.take_output(MAX_LINES_PER_HANDOVER);
+    const sound::VgmOutput output = state().players.vgm().take_output(MAX_LINES_PER_HANDOVER);
     ui::Model& m = ui::model();
     if (output.unreadable)
         ui::message_box("error", "cant read file");

@@ -118,6 +118,9 @@ protected:
         hooks.log = [this](int list, const std::string& text) {
             logs.push_back(std::to_string(list) + " " + text);
         };
+        // The Sounds page's FM lists 454..459 and samples list 460.
+        hooks.fm_log_first = 454;
+        hooks.samples_log = 460;
         hooks.reset_chips = [this] { writes.push_back("reset"); };
         hooks.stop_requested = &stop;
         hooks.quit_requested = &quit;

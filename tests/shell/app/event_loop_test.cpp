@@ -85,7 +85,7 @@ TEST_F(EventLoop, ClosingTheMainWindowRunsTheExitSequence)
     EXPECT_EQ(shell::state().quit_requested, 1);
     shell::exit_sequence(0);
     EXPECT_FALSE(ui::model().window_exists(shell::MAIN_WINDOW));
-    EXPECT_EQ(shell::state().credits_stop_requested, 1);
+    EXPECT_EQ(shell::state().players.credits.stop_requested, 1);
     EXPECT_EQ(shell::common_end(), 0);
     EXPECT_TRUE(ui::headless().shown().empty());
 }

@@ -262,14 +262,14 @@ TEST_F(MainWindow, PaletteEditorRunsWithItsButtonHighlighted)
 TEST_F(MainWindow, PageSwitchStopsTheSound)
 {
     shell::State& s = shell::state();
-    s.last_gems_config = "gems/song.cfg";
-    s.credits_phase = 0;
+    s.players.gems_project() = "gems/song.cfg";
+    s.players.credits.phase = 0;
     click(shell::BUTTON_OPTIONS);
-    EXPECT_EQ(s.track_stop_requested, 1);
-    EXPECT_TRUE(sound::state().vgm.stop_requested());
-    EXPECT_EQ(s.credits_stop_requested, 1);
-    EXPECT_EQ(s.credits_phase, 2);
-    EXPECT_TRUE(s.last_gems_config.empty());
+    EXPECT_EQ(s.players.track_stop_flag(), 1);
+    EXPECT_TRUE(shell::state().players.vgm().stop_requested());
+    EXPECT_EQ(s.players.credits.stop_requested, 1);
+    EXPECT_EQ(s.players.credits.phase, 2);
+    EXPECT_TRUE(s.players.gems_project().empty());
 }
 
 TEST_F(MainWindow, FreeingGeneratedControlsLeavesTheFixedOnes)

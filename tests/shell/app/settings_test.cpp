@@ -61,11 +61,11 @@ TEST(GemsBanks, AllocatedZeroedAtTheirSizes)
     shell::reset_state();
     ASSERT_TRUE(shell::allocate_gems_banks());
     const shell::State& s = shell::state();
-    EXPECT_EQ(s.modulation_bank.size(), 2048u);
-    EXPECT_EQ(s.patch_bank.size(), 10240u);
-    EXPECT_EQ(s.sample_bank.size(), 6226965u);
-    EXPECT_EQ(s.sequence_bank.size(), 5000000u);
-    EXPECT_EQ(s.sample_bank.back(), 0);
+    EXPECT_EQ(s.players.gems_banks().modulation.size(), 2048u);
+    EXPECT_EQ(s.players.gems_banks().patch.size(), 10240u);
+    EXPECT_EQ(s.players.gems_banks().sample.size(), 6226965u);
+    EXPECT_EQ(s.players.gems_banks().sequence.size(), 5000000u);
+    EXPECT_EQ(s.players.gems_banks().sample.back(), 0);
 }
 
 } // namespace

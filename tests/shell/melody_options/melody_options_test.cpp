@@ -151,7 +151,7 @@ TEST_F(MelodyOptionsTest, ShowsTheProjectItsFilesAndTheSongsSettings)
 
 TEST_F(MelodyOptionsTest, SaveChangesOnlyTheSettingsLines)
 {
-    state().last_gems_config = "gems\\game\\song\\song.cfg";
+    state().players.gems_project() = "gems\\game\\song\\song.cfg";
     open_row(SONG_ROW);
     type(FIELD_MELODY_TEMPO, "96");
     type(FIELD_MELODY_MASTER_VOLUME, "-300"); // held to the signed byte
@@ -166,7 +166,7 @@ TEST_F(MelodyOptionsTest, SaveChangesOnlyTheSettingsLines)
                   " note $40\r\n eos\r\n");
     EXPECT_EQ(file("gems/game/song/song.cfg"), SONG_CFG);
     EXPECT_EQ(mode_of(tree() / "gems/game/song/song.code"), 0644);
-    EXPECT_EQ(state().last_gems_config, "") << "the next play compiles the song again";
+    EXPECT_EQ(state().players.gems_project(), "") << "the next play compiles the song again";
     close_box(); // saved: no question
     EXPECT_TRUE(options.quit);
 }

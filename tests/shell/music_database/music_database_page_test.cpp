@@ -189,8 +189,8 @@ TEST_F(MusicDatabase, ASongGoesFromTheListIntoAGameSongAndPlays)
 
     ui::model().user_select_row(shell::LIST_MUSIC_TRACKS, 0, false);
     click(shell::LIST_MUSIC_TRACKS, ui::TYPE_DOUBLE_CLICK);
-    EXPECT_EQ(shell::state().last_gems_config, (song / "title.cfg").string());
-    EXPECT_FALSE(shell::state().sequence_bank.empty());
+    EXPECT_EQ(shell::state().players.gems_project(), (song / "title.cfg").string());
+    EXPECT_FALSE(shell::state().players.gems_banks().sequence.empty());
 
     // Into the game's first shot sound; the other shots of its folder stay as they were.
     const std::string shot02 = file("gems/game/sfx/shot02.cfg");
@@ -213,11 +213,11 @@ TEST_F(MusicDatabase, ASongGoesFromTheListIntoAGameSongAndPlays)
     EXPECT_EQ(file("gems/game/sfx/shot02.cfg"), shot02);
 
     // Played from the track list, the game song now compiles the imported project.
-    shell::state().last_gems_config.clear();
+    shell::state().players.forget_gems_project();
     ui::model().user_select_row(LIST_ITEMS, GAME_SHOT01_ROW, false);
     click(LIST_ITEMS, ui::TYPE_DOUBLE_CLICK);
-    EXPECT_EQ(shell::state().last_gems_config, "gems/game\\sfx\\shot01.cfg");
-    EXPECT_FALSE(shell::state().sequence_bank.empty());
+    EXPECT_EQ(shell::state().players.gems_project(), "gems/game\\sfx\\shot01.cfg");
+    EXPECT_FALSE(shell::state().players.gems_banks().sequence.empty());
 }
 
 TEST_F(MusicDatabase, ImportAnsweredNoChangesNothing)

@@ -67,7 +67,7 @@ protected:
     // The PCM of sample `index` of the sample bank the song compiles to.
     static Bytes compiled_sample(int index)
     {
-        const std::vector<std::uint8_t>& bank = shell::state().sample_bank;
+        const std::vector<std::uint8_t>& bank = shell::state().players.gems_banks().sample;
         const std::optional<drivers::GemsSampleHeader> header =
             drivers::gems_read_sample_header(bank, index);
         if (!header)
@@ -116,7 +116,10 @@ TEST_F(SamplesEditorMenu, ImportedWavIsSavedAndCompiledIntoTheSong)
     // Compiled, the song's sample bank plays the new kick at its rate code.
     ASSERT_EQ(shell::compile_gems_project("gems\\game\\title\\title.cfg"), 1);
     EXPECT_EQ(as_text(compiled_sample(0)), kick);
-    EXPECT_EQ(drivers::gems_read_sample_header(shell::state().sample_bank, 0)->flags & 0x0F, 5);
+    EXPECT_EQ(
+        drivers::gems_read_sample_header(shell::state().players.gems_banks().sample, 0)->flags &
+            0x0F,
+        5);
     EXPECT_EQ(as_text(compiled_sample(1)), sample("gems/game/title/snare.snd"));
 
     // Played, the song's drum channel starts the new kick on the DAC.
@@ -130,8 +133,7 @@ TEST_F(SamplesEditorMenu, ImportedWavIsSavedAndCompiledIntoTheSong)
     } dac;
     const shell::State& s = shell::state();
     // The player keeps the banks it is given.
-    const drivers::GemsBankSet banks{s.patch_bank, s.modulation_bank, s.sequence_bank,
-                                     s.sample_bank};
+    const drivers::GemsBankSet banks = s.players.gems_banks();
     drivers::GemsSequencer song(banks, dac, true);
     song.advance_to(30'000'000);
     EXPECT_NE(std::find(dac.played.begin(), dac.played.end(), kick), dac.played.end());

@@ -552,8 +552,8 @@ TEST_F(ScreensTab, AHouseSoundPlaysItsSongOnTheTrackPlayer)
 {
     // What the GEMS player has made so far; its project is compiled anew only when it plays.
     const shell::State& s = shell::state();
-    const std::string gems_config = s.last_gems_config;
-    const std::vector<std::uint8_t> sequence_bank = s.sequence_bank;
+    const std::string gems_config = s.players.gems_project();
+    const std::vector<std::uint8_t> sequence_bank = s.players.gems_banks().sequence;
     click(shell::BUTTON_FIRST_HOUSE_PLAY + 4); // Sardaukar: "пусто" plays nothing
     EXPECT_EQ(m().text(shell::COMBO_FIRST_HOUSE_SOUND + 4), "пусто");
     EXPECT_FALSE(shell::track_thread_running());
@@ -576,8 +576,8 @@ TEST_F(ScreensTab, AHouseSoundPlaysItsSongOnTheTrackPlayer)
     click(shell::BUTTON_FIRST_HOUSE_PLAY + 2); // Harkonnen: another song
     EXPECT_EQ(shell::sounds_page_state().track_project, "gems\\game\\sfx\\shot01.cfg");
     // The GEMS player's banks are not made.
-    EXPECT_EQ(s.last_gems_config, gems_config);
-    EXPECT_EQ(s.sequence_bank, sequence_bank);
+    EXPECT_EQ(s.players.gems_project(), gems_config);
+    EXPECT_EQ(s.players.gems_banks().sequence, sequence_bank);
 }
 
 // A song whose project cannot be read says so and leaves nothing loaded.

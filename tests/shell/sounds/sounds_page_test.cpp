@@ -77,8 +77,8 @@ TEST_F(SoundsPage, DoubleClickOnAGameSongCompilesAndPlaysIt)
     ui::model().user_select_row(LIST_ITEMS, 2, false);
     click(LIST_ITEMS, ui::TYPE_DOUBLE_CLICK);
     const shell::State& s = shell::state();
-    EXPECT_EQ(s.last_gems_config, "gems/game\\title\\title.cfg");
-    ASSERT_FALSE(s.sequence_bank.empty());
+    EXPECT_EQ(s.players.gems_project(), "gems/game\\title\\title.cfg");
+    ASSERT_FALSE(s.players.gems_banks().sequence.empty());
     // The player's thread keeps real time: listen until its first notes arrive.
     audio::NullDevice device;
     double loudest = -200.0;
@@ -99,7 +99,7 @@ TEST_F(SoundsPage, AFailedCompileShowsItsErrorAndForgetsTheProject)
     EXPECT_EQ(
         testenv::take_boxes(),
         (std::vector<std::string>{"error / config file reading error. didnt see code file path."}));
-    EXPECT_EQ(shell::state().last_gems_config, "");
+    EXPECT_EQ(shell::state().players.gems_project(), "");
 }
 
 TEST_F(SoundsPage, SoloMutesEveryOtherFmChannel)
@@ -195,11 +195,11 @@ TEST_F(ShootSoundDemo, TheComboListsTheGameSoundsAndTheDemoPlaysTheChosenOne)
     EXPECT_EQ(m.item_text(shell::COMBO_SHOOT_SOUND, 3), "3");
     m.set_state(shell::COMBO_SHOOT_SOUND, 0);
     click(shell::BUTTON_SHOOT_SOUND_DEMO);
-    EXPECT_EQ(shell::state().last_gems_config, "");
+    EXPECT_EQ(shell::state().players.gems_project(), "");
     m.set_state(shell::COMBO_SHOOT_SOUND, 3);
     click(shell::BUTTON_SHOOT_SOUND_DEMO);
-    EXPECT_EQ(shell::state().last_gems_config, "gems\\game\\sfx\\shot03.cfg");
-    EXPECT_FALSE(shell::state().sequence_bank.empty());
+    EXPECT_EQ(shell::state().players.gems_project(), "gems\\game\\sfx\\shot03.cfg");
+    EXPECT_FALSE(shell::state().players.gems_banks().sequence.empty());
 }
 
 } // namespace

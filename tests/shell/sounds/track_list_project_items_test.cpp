@@ -213,7 +213,7 @@ TEST_F(TrackListProjectItems, PasteOntoALinkOrAReadOnlyFileIsRefusedAndTold)
 
 TEST_F(TrackListProjectItems, RemoveContextLeavesTheTwoSkeletonFiles)
 {
-    shell::state().last_gems_config = "gems/game/bare/bare.cfg";
+    shell::state().players.gems_project() = "gems/game/bare/bare.cfg";
     // "No" changes nothing.
     ui::headless().answer_message(ui::MessageAnswer::NO);
     choose(SONG_ROW, ITEM_REMOVE_CONTEXT);
@@ -237,7 +237,7 @@ TEST_F(TrackListProjectItems, RemoveContextLeavesTheTwoSkeletonFiles)
     EXPECT_EQ(file("gems/game/song/song.code"), skeleton);
     EXPECT_EQ(file("gems/game/тема/тема.cfg"), "code '\xF2\xE5\xEC\xE0.code'\r\n");
     EXPECT_EQ(file("gems/game/тема/тема.code"), skeleton);
-    EXPECT_EQ(shell::state().last_gems_config, "");
+    EXPECT_EQ(shell::state().players.gems_project(), "");
     // The files the project named stay.
     EXPECT_EQ(file("gems/game/song/lead.raw"), SONG.at("lead.raw"));
 

@@ -130,7 +130,7 @@ TEST_F(TrackThread, NotesPlayedWhileTheDeviceStandsStillSoundInItsLatePull)
     ASSERT_TRUE(wait_for([] { return sound::state().track_progress >= psg_row + 10; }));
     const std::vector<double> late = pull_ms(1500);
     sound.insert(sound.end(), late.begin(), late.end());
-    shell::state().track_stop_requested = 1;
+    shell::state().players.track_stop_flag() = 1;
     ASSERT_TRUE(wait_for([] { return !shell::track_thread_running(); }));
     const std::vector<double> onsets = testenv::note_onsets_ms(sound, 15);
     ASSERT_EQ(onsets.size(), 2u) << "loudest " << testenv::peak_to_peak(sound);

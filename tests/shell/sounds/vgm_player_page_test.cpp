@@ -16,6 +16,8 @@
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/sounds/sounds_page.h"
+#include "shell/sounds/track_thread.h"
+#include "sound/about_track.h"
 #include "sound/sound_state.h"
 #include "support/audio_analysis.h"
 #include "support/paced_mix.h"
@@ -205,7 +207,7 @@ protected:
     static void finish_song()
     {
         wait_for_song_thread();
-        ASSERT_FALSE(sound::state().vgm.playing());
+        ASSERT_FALSE(shell::state().players.vgm().playing());
         for (int i = 0; i < 10; ++i)
             shell::show_vgm_output();
     }
@@ -279,9 +281,9 @@ protected:
     // seconds to read a big file.
     static void wait_for_song_thread()
     {
-        for (int k = 0; k < 12000 && sound::state().vgm.playing(); ++k)
+        for (int k = 0; k < 12000 && shell::state().players.vgm().playing(); ++k)
             os::sleep_ms(10);
-        EXPECT_FALSE(sound::state().vgm.playing());
+        EXPECT_FALSE(shell::state().players.vgm().playing());
     }
 
     static std::vector<std::string> list_texts(int list)
@@ -493,6 +495,32 @@ TEST_F(VgmPlayerPage, EveryStopOfTheCoreEndsTheSongAndPlayStartsItAgain)
     }
 }
 
+// However the core stops the sound, the stop returns with the track player (the About music,
+// minutes long) and the VGM player (a ten-minute song) ended, not told to end and left to see
+// it: at once, whatever plays next plays alone.
+TEST_F(VgmPlayerPage, EveryStopOfTheCoreReturnsWithThePlayersEnded)
+{
+    const std::string path = user_file("long.vgm", held_song(600));
+    const std::vector<std::pair<std::string, std::function<void()>>> stops = {
+        {"page switch", shell::stop_all_sound},
+        {"About page", shell::stop_sound_keeping_credits},
+        {"track list", [] { shell::stop_sequence(true); }},
+        {"Sounds page's stop", [] { click(shell::BUTTON_SOUND_STOP); }},
+        {"item browser", shell::silence_players},
+    };
+    for (const auto& [name, stop] : stops) {
+        SCOPED_TRACE(name);
+        ui::headless().answer_text(path);
+        click(shell::BUTTON_VGM_LOAD);
+        shell::start_track_player(sound::make_about_tables());
+        ASSERT_TRUE(shell::state().players.vgm().playing());
+        ASSERT_TRUE(shell::track_thread_running());
+        stop();
+        EXPECT_FALSE(shell::state().players.vgm().playing());
+        EXPECT_FALSE(shell::track_thread_running());
+    }
+}
+
 // A page switch while a big file is still read or parsed ends the load: nothing of it plays.
 TEST_F(VgmPlayerPage, AStopWhileTheFileLoadsEndsIt)
 {
@@ -510,18 +538,19 @@ TEST_F(VgmPlayerPage, AStopWhileTheFileLoadsEndsIt)
 }
 
 // Resetting the state between two tests ends a playing song (ten minutes long): its thread is
-// joined at once, and nothing it reads goes away under it when the shell's state goes first.
+// joined at once with the shell's state, whose players' owner holds it, and nothing it reads goes
+// away under it when the sound state is reset first.
 TEST_F(VgmPlayerPage, ResettingTheStateEndsAPlayingSong)
 {
     const std::string path = user_file("long.vgm", held_song(600));
     const std::vector<std::pair<std::string, std::function<void()>>> resets = {
-        {"sound", [] { sound::reset_state(); }},
-        {"shell, then sound",
+        {"shell", [] { reset_page_state(); }},
+        {"sound, then shell",
          [] {
-             reset_page_state();
+             sound::reset_state();
              // The song plays on meanwhile.
              os::sleep_ms(50);
-             sound::reset_state();
+             reset_page_state();
          }},
     };
     for (const auto& [name, reset] : resets) {
@@ -560,7 +589,7 @@ TEST_F(VgmPlayerPage, TheExportedProjectIsWrittenAndPlaysOnTheTrackList)
 
     // A double click compiles the exported project and plays it, without an error box.
     click(LIST_ITEMS, ui::TYPE_DOUBLE_CLICK);
-    EXPECT_FALSE(shell::state().sequence_bank.empty());
+    EXPECT_FALSE(shell::state().players.gems_banks().sequence.empty());
 
     // A game song is only told that the export is done.
     select(2);
@@ -612,11 +641,11 @@ TEST_F(VgmPlayerPage, AFileOverTheVgzLimitIsRefusedUnreadOffTheWindowsThread)
         ASSERT_FALSE(::testing::Test::HasFailure());
         if (size > limit) {
             EXPECT_EQ(testenv::take_boxes(), (std::vector<std::string>{"error / cant read file"}));
-            EXPECT_EQ(sound::state().vgm.file(), nullptr);
+            EXPECT_EQ(shell::state().players.vgm().file(), nullptr);
         } else {
             EXPECT_EQ(testenv::take_boxes(), std::vector<std::string>{});
-            ASSERT_NE(sound::state().vgm.file(), nullptr);
-            EXPECT_EQ(sound::state().vgm.file()->size(), limit);
+            ASSERT_NE(shell::state().players.vgm().file(), nullptr);
+            EXPECT_EQ(shell::state().players.vgm().file()->size(), limit);
             EXPECT_EQ(ui::model().item_count(shell::LIST_SAMPLES), 2);
         }
     }
@@ -637,7 +666,7 @@ TEST_F(VgmPlayerPage, RefusalsAndUnreadableFiles)
     click(shell::BUTTON_VGM_LOAD);
     finish_song();
     EXPECT_EQ(testenv::take_boxes(), (std::vector<std::string>{dialog, "error / cant read file"}));
-    EXPECT_FALSE(sound::state().vgm.playing());
+    EXPECT_FALSE(shell::state().players.vgm().playing());
 
     // A cancelled dialog or an empty file changes nothing.
     ui::headless().answer_text("");

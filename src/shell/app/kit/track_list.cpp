@@ -2,11 +2,8 @@
 #include "shell/app/kit/track_list.h"
 
 #include "buildtree/tree_file.h"
-#include "drivers/opn_driver.h"
-#include "platform/os/clock.h"
 #include "platform/os/paths.h"
 #include "shell/app/state.h"
-#include "sound/chip_control.h"
 #include "sound/gems_project.h"
 #include "sound/sound_state.h"
 
@@ -14,14 +11,7 @@ namespace shell {
 
 void stop_sequence(bool stop_dac)
 {
-    State& s = state();
-    sound::state().vgm.request_stop();
-    s.track_stop_requested = 1;
-    os::sleep_ms(50);
-    sound::reset_sound_chips();
-    if (stop_dac)
-        drivers::PlayDACSample(2, 0, nullptr, 0);
-    sound::stop_gems_player();
+    state().players.stop({.cut_dac = stop_dac});
 }
 
 std::filesystem::path track_project_path(int row, const std::string& text)

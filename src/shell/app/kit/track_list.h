@@ -7,8 +7,8 @@
 
 namespace shell {
 
-// The page's stop sequence: the stop flags, 50 ms, the chips silenced, the GEMS player stopped;
-// `stop_dac` also cuts a playing sample.
+// The page's stop sequence: the VGM and track players ended, the chips silenced, the GEMS player
+// stopped; `stop_dac` also cuts a playing sample.
 void stop_sequence(bool stop_dac);
 
 // The project file of a track list row (`text` its text): the test kit's for row 0, else the
