@@ -9,6 +9,10 @@
 #include "platform/ui/image_files.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
+#include "shell/mentats/mentat_page.h"
+#include "shell/options/options_page.h"
+#include "shell/texts/dialogs_page.h"
+#include "shell/units/units_page.h"
 #include "support/https_server.h"
 #include "support/paced_mix.h"
 #include "support/test_env.h"
@@ -176,7 +180,7 @@ TEST_F(DesktopProgram, EveryPageButtonSwitchesAndClosingEndsWithCodeZero)
 
     // Each button of a page turns to its highlighted picture when clicked.
     ui::Picture before = start_picture;
-    for (const shell::PageButton& button : shell::PAGE_BAR) {
+    for (const shell::PageButton& button : shell::page_bar()) {
         if (button.page == 0 || button.page == 1)
             continue;
         ASSERT_TRUE(click(945 + 32, button.y + 24));
@@ -233,11 +237,11 @@ TEST_F(DesktopProgram, AToolWindowClosedByRequestLeavesTheNextClickToTheMainWind
         int next_page;      // whose button the click after the close aims at
     };
     int palette_y = 0;
-    for (const shell::PageButton& button : shell::PAGE_BAR)
+    for (const shell::PageButton& button : shell::page_bar())
         if (button.control == shell::BUTTON_PALETTE_EDITOR)
             palette_y = button.y;
     std::vector<Case> cases;
-    for (const shell::PageButton& button : shell::PAGE_BAR)
+    for (const shell::PageButton& button : shell::page_bar())
         if (button.page != 0)
             cases.push_back(
                 {"Palette Editor", button.page, 945 + 32, palette_y + 24,
