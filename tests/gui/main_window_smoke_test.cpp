@@ -9,6 +9,8 @@
 #include "platform/ui/image_files.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
+#include "shell/app/pages.h"
+#include "shell/app/state.h"
 #include "shell/mentats/mentat_page.h"
 #include "shell/options/options_page.h"
 #include "shell/texts/dialogs_page.h"
@@ -117,6 +119,9 @@ protected:
 
     void SetUp() override
     {
+        // The page bar the tests aim at is the one the pages declare.
+        if (shell::state().registry.main_pages().empty())
+            shell::register_pages(shell::state().registry);
         if (!desktop::available_for_test())
             return;
         ASSERT_TRUE(fs::exists(program)) << program;
