@@ -34,6 +34,7 @@
 #include "maps/state.h"
 #include "objgfx/state.h"
 #include "shell/app/kit/screen_layer_view.h"
+#include "shell/sounds/sounds_page.h"
 
 #include <gtest/gtest.h>
 
@@ -447,7 +448,7 @@ TEST_F(EveryWindow, CaptionsFitTheirBoxesAndNoControlsOverlap)
     idle();
 
     ui::Model& m = ui::model();
-    for (int page = 1; page <= shell::PAGE_COUNT; ++page) {
+    for (int page = 1; page <= static_cast<int>(shell::pages_by_number().size()); ++page) {
         const shell::PageButton* button = shell::page_button(page);
         ASSERT_NE(button, nullptr);
         show_page(button->control);
@@ -456,7 +457,7 @@ TEST_F(EveryWindow, CaptionsFitTheirBoxesAndNoControlsOverlap)
         check_tabs(where);
     }
 
-    shell::open_name_window(1);
+    shell::open_name_window(1, shell::current_list_kind() == &shell::UNITS_KIND);
     idle();
     check.check_window(shell::WINDOW_RENAME, "the rename window");
     m.user_close_window(shell::WINDOW_RENAME);

@@ -9,6 +9,12 @@
 #include "platform/ui/image_files.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
+#include "shell/app/pages.h"
+#include "shell/app/state.h"
+#include "shell/mentats/mentat_page.h"
+#include "shell/options/options_page.h"
+#include "shell/texts/dialogs_page.h"
+#include "shell/units/units_page.h"
 #include "support/https_server.h"
 #include "support/paced_mix.h"
 #include "support/test_env.h"
@@ -113,6 +119,9 @@ protected:
 
     void SetUp() override
     {
+        // The page bar the tests aim at is the one the pages declare.
+        if (shell::state().registry.main_pages().empty())
+            shell::register_pages(shell::state().registry);
         if (!desktop::available_for_test())
             return;
         ASSERT_TRUE(fs::exists(program)) << program;
@@ -184,7 +193,7 @@ TEST_F(DesktopProgram, EveryPageButtonSwitchesAndClosingEndsWithCodeZero)
 
     // Each button of a page turns to its highlighted picture when clicked.
     ui::Picture before = start_picture;
-    for (const shell::PageButton& button : shell::PAGE_BAR) {
+    for (const shell::PageButton& button : shell::page_bar()) {
         if (button.page == 0 || button.page == 1)
             continue;
         ASSERT_TRUE(click(945 + 32, button.y + 24));
@@ -241,11 +250,11 @@ TEST_F(DesktopProgram, AToolWindowClosedByRequestLeavesTheNextClickToTheMainWind
         int next_page;      // whose button the click after the close aims at
     };
     int palette_y = 0;
-    for (const shell::PageButton& button : shell::PAGE_BAR)
+    for (const shell::PageButton& button : shell::page_bar())
         if (button.control == shell::BUTTON_PALETTE_EDITOR)
             palette_y = button.y;
     std::vector<Case> cases;
-    for (const shell::PageButton& button : shell::PAGE_BAR)
+    for (const shell::PageButton& button : shell::page_bar())
         if (button.page != 0)
             cases.push_back(
                 {"Palette Editor", button.page, 945 + 32, palette_y + 24,

@@ -20,6 +20,7 @@ public:
     bool unsaved = false;          // has_unsaved_changes
     bool reset_chosen = true;      // what ask_and_reset answers
     bool map = false;              // holds_map
+    bool opens = true;             // what may_open answers
     std::function<void()> on_bind; // run by bind_main_window
 
     void bind_main_window() override
@@ -27,6 +28,17 @@ public:
         calls.push_back("bind main window");
         if (on_bind)
             on_bind();
+    }
+    bool may_open() override
+    {
+        calls.push_back("may open");
+        return opens;
+    }
+    void opening() override { calls.push_back("opening"); }
+    void opened() override { calls.push_back("opened"); }
+    void show_controls(bool visible) override
+    {
+        calls.push_back(visible ? "controls shown" : "controls hidden");
     }
     void loop_turn() override { calls.push_back("loop turn"); }
     void handle_event(const ui::Event& event) override

@@ -99,9 +99,29 @@ void AboutPageState::end_threads()
     stop_at_end(credits_thread, "credits roll");
 }
 
+namespace {
+
+void show_about_controls(bool visible)
+{
+    show_range(566, 588, visible);
+    show_item_browser(!visible);
+}
+
+} // namespace
+
+MainPage about_main_page()
+{
+    MainPage page{{PAGE_ABOUT, BUTTON_ABOUT, 561, 549, 548, "About | О программе"}};
+    page.show = show_about_controls;
+    // The credits music goes on: the page's opened starts it again.
+    page.stop_sound = stop_sound_keeping_credits;
+    page.selected_first = true;
+    return page;
+}
+
 void register_about_page(Registry& registry)
 {
-    registry.add_control_range(ControlGroup::ABOUT_LINKS, LINK_ABOUT_FIRST,
+    registry.add_control_range(ABOUT_LINK_CONTROLS, LINK_ABOUT_FIRST,
                                LINK_ABOUT_FIRST + 2 * (ABOUT_ROWS - 1), on_link);
 }
 

@@ -2,11 +2,22 @@
 // music, and a column of the projects the program builds on, each with a link to its web page.
 #pragma once
 
+#include "shell/app/registry.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace shell {
+
+// The About page in the main window: page 5 and its button.
+constexpr int PAGE_ABOUT = 5;
+constexpr int BUTTON_ABOUT = 547;
+MainPage about_main_page();
+
+// The page's groups of the loop (their place: register_pages).
+inline constexpr ControlGroup ABOUT_LINK_CONTROLS{
+    "568/588, 570/578, 572, 574/580/582, 576, 584, 586"};
 
 class Page;
 class Registry;

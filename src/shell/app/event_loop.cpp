@@ -78,18 +78,23 @@ void on_mouse_move(const ui::Event& event)
     const std::uint8_t over_save = ui::within(x, 720, 930) && ui::within(y, 25, 65) ? 1 : 0;
     s.registry.each_page_shown_as(s.current_page_index,
                                   [x, y](Page& page) { page.mouse_moved(x, y); });
-    switch (s.current_page_index) {
-    case PAGE_MAP_EDITOR:
-        s.over_maps_save = over_save;
-        break;
-    case PAGE_UNITS:
-        s.over_units_save = over_save;
-        break;
-    case PAGE_BUILDINGS:
-        s.over_buildings_save = over_save;
-        break;
-    default:
-        break;
+    for (const MainPage& page : s.registry.main_pages()) {
+        if (page.button.page == s.current_page_index && page.save_menu != 0)
+            s.over_save_button[page.button.page] = over_save;
+    }
+}
+
+// The Save menus of the pages the mouse was last over the browser's Save button on, in the order
+// the pages were added.
+void on_context_menu()
+{
+    State& s = state();
+    for (const MainPage& page : s.registry.main_pages()) {
+        std::uint8_t& over = s.over_save_button[page.button.page];
+        if (page.save_menu != 0 && over != 0) {
+            ui::model().menus().show_popup_menu(page.save_menu, MAIN_WINDOW);
+            over = 0;
+        }
     }
 }
 
@@ -128,6 +133,18 @@ void dispatch(const ui::Event& event)
 }
 
 } // namespace
+
+bool main_window_callback(const ui::Event& event)
+{
+    State& s = state();
+    if (event.kind == ui::EVENT_MOUSE_WHEEL) {
+        s.registry.each_page_shown_as(s.current_page_index,
+                                      [&event](Page& page) { page.mouse_wheel(event.wheel); });
+    } else if (event.kind == ui::EVENT_CONTEXT_MENU) {
+        on_context_menu();
+    }
+    return false;
+}
 
 void close_download_window()
 {

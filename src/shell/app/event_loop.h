@@ -42,6 +42,9 @@ bool run_event_loop(LoopMode mode = LoopMode::RUN);
 // quit_requested is set.
 void end_loop();
 
+// The main window's raw events: the wheel to the shown page, a right click to the Save menus.
+bool main_window_callback(const ui::Event& event);
+
 // One turn of the loop for one event: the key polls, then the dispatch.
 void handle_event(const ui::Event& event);
 

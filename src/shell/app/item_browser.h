@@ -8,11 +8,11 @@
 
 namespace shell {
 
-// List 126: a change or left click hands the selected row to its kind, a right click opens the
-// kind's menu, a double click plays a track or previews an animation. No row selected: nothing.
+// List 126: a change or left click hands the selected row to its kind, a right click and a double
+// click the row. No row selected: nothing.
 void on_item_list(const ui::Event& event);
-// Save button 125 (left click only): the kind's Save for the selected row; without a row only
-// the animations kind saves.
+// Save button 125 (left click only): the kind's Save for the selected row; without a row only a
+// kind that saves without one.
 void on_save_button(const ui::Event& event);
 
 // Ends the track and VGM players, resets the sound chips and ends the DAC sample.

@@ -1,7 +1,6 @@
-// The main window, its page bar, the item browser's kinds and menus, and the page buttons.
+// The main window, its page bar, the item browser and its menus.
 #include "shell/app/main_window.h"
 
-#include "buildtree/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/item_browser.h"
 #include "shell/app/page_buttons.h"
@@ -10,49 +9,25 @@
 #include "shell/app/splash.h"
 #include "shell/app/state.h"
 
-namespace shell {
+#include <algorithm>
 
-const PageButton PAGE_BAR[11] = {
-    {PAGE_UNITS, BUTTON_UNITS, 11, 130, 129, "Units | Юниты"},
-    {PAGE_BUILDINGS, BUTTON_BUILDINGS, 66, 132, 131, "Buildings | Здания"},
-    {PAGE_DIALOGS, BUTTON_DIALOGS, 121, 422, 421, "Dialogs | Диалоги"},
-    {PAGE_SOUNDS, BUTTON_SOUNDS, 176, 452, 451, "Sounds | Звуки"},
-    {PAGE_MAP_EDITOR, BUTTON_MAP_EDITOR, 231, 1134, 1133, "Map Editor | Редактор карт"},
-    {0, BUTTON_PALETTE_EDITOR, 286, PICTURE_PALETTE_EDITOR_NORMAL,
-     PICTURE_PALETTE_EDITOR_HIGHLIGHTED, "Palette Editor | Редактор палитры"},
-    {PAGE_MENTATS, BUTTON_MENTATS, 341, 1478, 1477, "Mentats Herbs Screens Regions"},
-    {PAGE_METATILE_EDITOR, BUTTON_METATILE_EDITOR, 396, 31, 30,
-     "Metatile Editor | Редактор метатайлов"},
-    {PAGE_LANGUAGE, BUTTON_LANGUAGE, 451, 606, 605, "Language | Язык"},
-    {PAGE_OPTIONS, BUTTON_OPTIONS, 506, 813, 812, "Options | Настройки"},
-    {PAGE_ABOUT, BUTTON_ABOUT, 561, 549, 548, "About | О программе"},
-};
+namespace shell {
 
 namespace {
 
-struct KindLayout {
-    const char* caption;
-    std::vector<std::pair<const char*, int>> columns;
-};
+constexpr PageButton PALETTE_EDITOR_BUTTON{0,
+                                           BUTTON_PALETTE_EDITOR,
+                                           286,
+                                           PICTURE_PALETTE_EDITOR_NORMAL,
+                                           PICTURE_PALETTE_EDITOR_HIGHLIGHTED,
+                                           "Palette Editor | Редактор палитры"};
 
-const KindLayout& kind_layout(ListKind kind)
-{
-    static const KindLayout layouts[] = {
-        {"units found | найденные юниты", {{"Name", 75}, {"Filename", 112}}},
-        {"buildings found | найденные здания", {{"Name", 75}, {"Filename", 112}}},
-        {"tracks found | найденные треки", {{"Filename", 187}, {"", 0}}},
-        {"maps found | найденные карты", {{"Name", 90}, {"Mission", 97}}},
-        {"animations | анимации", {{"id", 75}, {"sz", 25}, {"mttl", 43}, {"time", 43}}},
-    };
-    return layouts[static_cast<int>(kind)];
-}
-
-// Makes the list's columns those of the kind: the two-column kinds drop columns 3 and 2, the
-// animations add "mttl" and "time" when they are not there yet.
-void set_list_columns(ListKind kind)
+// Makes the list's columns those of the kind: the columns past the kind's go from the last, a
+// column whose title differs is made again, one that is there keeps its place and takes the width.
+void set_list_columns(const BrowserKind& kind)
 {
     ui::Model& m = ui::model();
-    const auto& columns = kind_layout(kind).columns;
+    const auto& columns = kind.columns;
     for (int index = m.column_count(LIST_ITEMS) - 1; index >= int(columns.size()); --index)
         m.remove_column(LIST_ITEMS, index);
     for (int index = 0; index < int(columns.size()); ++index) {
@@ -70,11 +45,12 @@ void set_list_columns(ListKind kind)
 void create_page_buttons()
 {
     ui::Model& m = ui::model();
-    for (const PageButton& button : PAGE_BAR) {
+    const std::vector<const MainPage*> pages = pages_by_number();
+    const int first = pages.empty() ? -1 : pages.front()->button.control;
+    for (const PageButton& button : page_bar()) {
         m.create_control(button.control, ui::ControlKind::PICTURE_BUTTON, 945, button.y, 65, 48);
-        m.set_control_picture(button.control, button.control == BUTTON_UNITS
-                                                  ? button.highlighted_picture
-                                                  : button.normal_picture);
+        m.set_control_picture(button.control, button.control == first ? button.highlighted_picture
+                                                                      : button.normal_picture);
         m.set_tooltip(button.control, button.tooltip);
     }
     m.create_control(CANVAS_BUILD_ROM, ui::ControlKind::CANVAS, 945, 628, 65, 48);
@@ -84,30 +60,28 @@ void create_page_buttons()
 
 } // namespace
 
+std::vector<PageButton> page_bar()
+{
+    std::vector<PageButton> bar{PALETTE_EDITOR_BUTTON};
+    for (const MainPage& page : state().registry.main_pages())
+        bar.push_back(page.button);
+    std::stable_sort(bar.begin(), bar.end(),
+                     [](const PageButton& a, const PageButton& b) { return a.y < b.y; });
+    return bar;
+}
+
 const PageButton* page_button(int page)
 {
-    for (const PageButton& button : PAGE_BAR) {
-        if (button.page == page && page != 0)
-            return &button;
+    for (const MainPage& declared : state().registry.main_pages()) {
+        if (declared.button.page == page && page != 0)
+            return &declared.button;
     }
     return nullptr;
 }
 
-std::string list_kind_caption(ListKind kind)
+const BrowserKind* current_list_kind()
 {
-    if (kind == ListKind::NONE || kind == ListKind::COUNT)
-        return "";
-    return kind_layout(kind).caption;
-}
-
-ListKind current_list_kind()
-{
-    const std::string caption = ui::model().text(FRAME_ITEM_BROWSER);
-    for (int k = 0; k < static_cast<int>(ListKind::COUNT); ++k) {
-        if (caption == kind_layout(static_cast<ListKind>(k)).caption)
-            return static_cast<ListKind>(k);
-    }
-    return ListKind::NONE;
+    return state().registry.kind_captioned(ui::model().text(FRAME_ITEM_BROWSER));
 }
 
 bool create_main_window()
@@ -167,20 +141,24 @@ void create_page_bar()
     m.create_control(BUTTON_SAVE, ui::ControlKind::BUTTON, 720, 25, 210, 40, "Save | Сохранить");
     m.create_control(LIST_ITEMS, ui::ControlKind::LIST_VIEW, 720, 70, 210, LIST_ITEMS_HEIGHT, "",
                      ui::OPTION_FULL_ROW_SELECT | ui::OPTION_ALWAYS_SHOW_SELECTION);
-    show_list_kind(ListKind::UNITS);
+    const std::vector<const MainPage*> pages = pages_by_number();
+    if (!pages.empty() && pages.front()->kind)
+        show_list_kind(*pages.front()->kind);
     m.create_control(PICTURE_UNIT_LARGE, ui::ControlKind::PICTURE, 780, 590, 128, 96);
     m.set_control_picture(PICTURE_UNIT_LARGE, PICTURE_UNIT_ICON_SHEET);
     create_page_buttons();
-    if (buildtree::state().dialogs_damaged == buildtree::DIALOGS_DAMAGED)
-        m.enable_control(BUTTON_DIALOGS, false);
-    for (int page = 2; page <= PAGE_COUNT; ++page)
-        show_page_gadgets(page, 1);
+    for (const MainPage* page : pages) {
+        if (page->button_enabled && !page->button_enabled())
+            m.enable_control(page->button.control, false);
+    }
+    for (std::size_t k = 1; k < pages.size(); ++k)
+        show_page_gadgets(pages[k]->button.page, 1);
 }
 
-void show_list_kind(ListKind kind)
+void show_list_kind(const BrowserKind& kind)
 {
     ui::Model& m = ui::model();
-    m.set_text(FRAME_ITEM_BROWSER, list_kind_caption(kind));
+    m.set_text(FRAME_ITEM_BROWSER, kind.caption);
     set_list_columns(kind);
     const BrowserKindHooks& hooks = state().registry.kind(kind);
     if (!hooks.rows)
@@ -214,16 +192,14 @@ void stop_sound_keeping_credits()
 
 void register_main_window_handlers(Registry& registry)
 {
-    registry.add_controls(ControlGroup::ITEM_BROWSER, {LIST_ITEMS}, on_item_list);
-    registry.add_controls(ControlGroup::ITEM_BROWSER, {BUTTON_SAVE}, on_save_button);
-    registry.add_controls(ControlGroup::PAGE_BUTTONS,
-                          {BUTTON_UNITS, BUTTON_BUILDINGS, BUTTON_DIALOGS, BUTTON_SOUNDS,
-                           BUTTON_ABOUT, BUTTON_LANGUAGE, BUTTON_OPTIONS, BUTTON_MAP_EDITOR,
-                           BUTTON_METATILE_EDITOR},
-                          on_page_button);
-    registry.add_controls(ControlGroup::PALETTE_EDITOR_BUTTON, {BUTTON_PALETTE_EDITOR},
+    registry.add_controls(ITEM_BROWSER_CONTROLS, {LIST_ITEMS}, on_item_list);
+    registry.add_controls(ITEM_BROWSER_CONTROLS, {BUTTON_SAVE}, on_save_button);
+    for (const MainPage& page : registry.main_pages()) {
+        registry.add_controls(page.button_group ? *page.button_group : PAGE_BUTTON_CONTROLS,
+                              {page.button.control}, on_page_button);
+    }
+    registry.add_controls(PALETTE_EDITOR_BUTTON_CONTROLS, {BUTTON_PALETTE_EDITOR},
                           on_palette_editor_button);
-    registry.add_controls(ControlGroup::MENTATS_BUTTON, {BUTTON_MENTATS}, on_page_button);
 }
 
 } // namespace shell

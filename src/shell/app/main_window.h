@@ -5,6 +5,7 @@
 #include "shell/app/registry.h"
 
 #include <string>
+#include <vector>
 
 namespace shell {
 
@@ -19,18 +20,8 @@ constexpr int LIST_ITEMS = 126;
 constexpr int LIST_ITEMS_HEIGHT = 485;
 constexpr int LIST_ITEMS_MAP_HEIGHT = 455;
 
-// The page bar.
-constexpr int BUTTON_UNITS = 127;
-constexpr int BUTTON_BUILDINGS = 128;
-constexpr int BUTTON_DIALOGS = 429;
-constexpr int BUTTON_SOUNDS = 453;
-constexpr int BUTTON_ABOUT = 547;
-constexpr int BUTTON_LANGUAGE = 604;
-constexpr int BUTTON_OPTIONS = 814;
-constexpr int BUTTON_MAP_EDITOR = 1132;
+// The page bar's own controls; the pages' buttons are the pages' (main_page.h).
 constexpr int BUTTON_PALETTE_EDITOR = 915;
-constexpr int BUTTON_MENTATS = 1476;
-constexpr int BUTTON_METATILE_EDITOR = 2174;
 constexpr int CANVAS_BUILD_ROM = 838;
 constexpr int PICTURE_BUILD_ROM = 839;
 constexpr int PICTURE_PALETTE_EDITOR_HIGHLIGHTED = 916;
@@ -60,27 +51,14 @@ constexpr int ITEM_FOLDER_OPTIONS = 25;
 constexpr int ITEM_COPY_UNITS = 40;
 constexpr int ITEM_COPY_BUILDINGS = 41;
 
-// One button of the page bar: the page it shows (0 for the Palette Editor), its control, y,
-// normal and highlighted pictures and tooltip.
-struct PageButton {
-    int page;
-    int control;
-    int y;
-    int normal_picture;
-    int highlighted_picture;
-    const char* tooltip;
-};
+// The page bar from top to bottom: the pages' buttons and the Palette Editor's.
+std::vector<PageButton> page_bar();
 
-// The page bar from top to bottom.
-extern const PageButton PAGE_BAR[11];
-
-// The button of page 1..10; nullptr for other numbers.
+// The button of a page of the main window; nullptr for other numbers.
 const PageButton* page_button(int page);
 
-// The browser's caption for a kind ("units found | найденные юниты", ...); "" for NONE.
-std::string list_kind_caption(ListKind kind);
-// The kind named by the caption of frame 124; NONE when it names none.
-ListKind current_list_kind();
+// The kind named by the caption of frame 124; nullptr when it names none.
+const BrowserKind* current_list_kind();
 
 // Opens the main window (invisible) and, when the SplashScreen setting asks for it, the splash;
 // writes "2" for SplashScreen on the first start. False when the window cannot be created.
@@ -90,13 +68,13 @@ bool create_main_window();
 // 2302; 497 is built before each use).
 void create_browser_menus();
 
-// Creates the browser with the units kind, picture 121, the page bar and the Build rom canvas,
-// and hides pages 2 to 10.
+// Creates the browser with the first page's kind, picture 121, the page bar and the Build rom
+// canvas, and hides every page but the first.
 void create_page_bar();
 
-// Sets the browser to `kind`: caption, columns (removing or adding the third and fourth), the
-// kind's rows. The list is not cleared here.
-void show_list_kind(ListKind kind);
+// Sets the browser to `kind`: caption, columns (removing those the kind has not, adding those it
+// has and the list has not yet), the kind's rows. The list is not cleared here.
+void show_list_kind(const BrowserKind& kind);
 
 // Re-selects `row` in the browser when it is a row of the list (-1 selects nothing).
 void reselect_list_row(int row);
@@ -107,7 +85,8 @@ void stop_all_sound();
 // The same without telling the credits roll to stop (the About page starts it).
 void stop_sound_keeping_credits();
 
-// The main window's own handlers: page buttons, Palette Editor, the browser's list and Save.
+// The main window's own handlers: the pages' buttons, Palette Editor, the browser's list and Save,
+// once the pages of the main window are in the registry.
 void register_main_window_handlers(Registry& registry);
 
 } // namespace shell

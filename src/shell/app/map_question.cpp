@@ -2,6 +2,7 @@
 #include "shell/app/map_question.h"
 
 #include "platform/ui/dialogs.h"
+#include "shell/app/page_buttons.h"
 #include "shell/app/state.h"
 
 namespace shell {
@@ -36,7 +37,7 @@ void drop_loaded_map()
 {
     State& s = state();
     s.registry.each_page([](Page& page) { page.drop_map(); });
-    s.maps_list_row = -1;
+    forget_rows_with_map();
 }
 
 } // namespace shell

@@ -17,8 +17,8 @@ using CarriedData = std::span<const std::uint8_t> (*)(std::string_view path);
 
 class Page {
 public:
-    // `shown_as` is the main window's page (PAGE_*) the page's controls are shown on, 0 for a
-    // part with no page of its own.
+    // `shown_as` is the number of the main window's page (main_page.h) the page's controls are
+    // shown on, 0 for a part with no page of its own.
     explicit Page(int shown_as = 0) : m_shown_as(shown_as) {}
     virtual ~Page() = default;
     Page(const Page&) = delete;
@@ -56,6 +56,8 @@ public:
     virtual void show_controls(bool /*visible*/) {}
     // The mouse moved to (x, y) over the main window while the page is shown.
     virtual void mouse_moved(int /*x*/, int /*y*/) {}
+    // The mouse wheel turned over the main window while the page is shown.
+    virtual void mouse_wheel(int /*wheel*/) {}
 
     // Each turn of the loop, before its event is handled; the events the core leaves to the
     // pages (the workers' posted events).

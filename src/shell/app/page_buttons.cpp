@@ -1,4 +1,4 @@
-// The page buttons: each stops the sound, selects its page and fills the item browser.
+// The page buttons: each switches to its page in the steps its declaration (main_page.h) asks for.
 #include "shell/app/page_buttons.h"
 
 #include "platform/ui/model.h"
@@ -10,58 +10,50 @@ namespace shell {
 
 namespace {
 
-void show_list_page(int button, int page, ListKind kind, int remembered_row)
+const MainPage* main_page_of_button(int control)
 {
-    ui::Model& m = ui::model();
-    state().current_page = button;
-    stop_all_sound();
-    m.clear_items(LIST_ITEMS);
-    select_main_page(page);
-    show_list_kind(kind);
-    reselect_list_row(remembered_row);
+    for (const MainPage& page : state().registry.main_pages()) {
+        if (page.button.control == control)
+            return &page;
+    }
+    return nullptr;
 }
 
-void show_plain_page(int button, int page)
-{
-    state().current_page = button;
-    stop_all_sound();
-    select_main_page(page);
-}
-
-void on_about_button()
+void switch_to(const MainPage& page)
 {
     State& s = state();
+    const int number = page.button.page;
     bool may_open = true;
     s.registry.each_page_shown_as(
-        PAGE_ABOUT, [&may_open](Page& page) { may_open = may_open && page.may_open(); });
+        number, [&may_open](Page& face) { may_open = may_open && face.may_open(); });
     if (!may_open)
         return;
-    select_main_page(PAGE_ABOUT);
-    s.current_page = BUTTON_ABOUT;
-    stop_sound_keeping_credits();
-    s.registry.each_page_shown_as(PAGE_ABOUT, [](Page& page) { page.opened(); });
-}
-
-void on_language_button()
-{
-    state().current_page = BUTTON_LANGUAGE;
-    stop_all_sound();
-    state().registry.each_page_shown_as(PAGE_LANGUAGE, [](Page& page) { page.opening(); });
-    select_main_page(PAGE_LANGUAGE);
-}
-
-void on_metatile_editor_button()
-{
-    state().current_page = BUTTON_METATILE_EDITOR;
-    stop_all_sound();
-    ui::model().clear_items(LIST_ITEMS);
-    select_main_page(PAGE_METATILE_EDITOR);
-    state().registry.each_page_shown_as(PAGE_METATILE_EDITOR, [](Page& page) { page.opened(); });
-    // The list's rows come from the page's animation list.
-    show_list_kind(ListKind::ANIMATIONS);
+    if (page.selected_first)
+        select_main_page(number);
+    s.current_page = page.button.control;
+    if (page.stop_sound)
+        page.stop_sound();
+    s.registry.each_page_shown_as(number, [](Page& face) { face.opening(); });
+    if (page.kind)
+        ui::model().clear_items(LIST_ITEMS);
+    if (!page.selected_first)
+        select_main_page(number);
+    s.registry.each_page_shown_as(number, [](Page& face) { face.opened(); });
+    if (page.kind) {
+        show_list_kind(*page.kind);
+        reselect_list_row(page.remembered_row ? page.remembered_row() : -1);
+    }
 }
 
 } // namespace
+
+void forget_rows_with_map()
+{
+    for (const MainPage& page : state().registry.main_pages()) {
+        if (page.row_forgotten_with_map && page.remembered_row)
+            page.remembered_row() = -1;
+    }
+}
 
 bool unsaved_question_asked()
 {
@@ -74,50 +66,18 @@ bool unsaved_question_asked()
     if (unsaved == nullptr)
         return false;
     if (unsaved->ask_and_reset())
-        s.maps_list_row = -1;
+        forget_rows_with_map();
     return true;
 }
 
 void on_page_button(const ui::Event& event)
 {
-    if (event.control != BUTTON_METATILE_EDITOR && unsaved_question_asked())
+    const MainPage* page = main_page_of_button(event.control);
+    if ((page == nullptr || page->asks_unsaved) && unsaved_question_asked())
         return;
     ui::model().use_window(MAIN_WINDOW);
-    State& s = state();
-    switch (event.control) {
-    case BUTTON_UNITS:
-        show_list_page(BUTTON_UNITS, PAGE_UNITS, ListKind::UNITS, s.units_list_row);
-        break;
-    case BUTTON_BUILDINGS:
-        show_list_page(BUTTON_BUILDINGS, PAGE_BUILDINGS, ListKind::BUILDINGS, s.buildings_list_row);
-        break;
-    case BUTTON_DIALOGS:
-        show_plain_page(BUTTON_DIALOGS, PAGE_DIALOGS);
-        break;
-    case BUTTON_SOUNDS:
-        show_list_page(BUTTON_SOUNDS, PAGE_SOUNDS, ListKind::TRACKS, -1);
-        break;
-    case BUTTON_ABOUT:
-        on_about_button();
-        break;
-    case BUTTON_LANGUAGE:
-        on_language_button();
-        break;
-    case BUTTON_OPTIONS:
-        show_plain_page(BUTTON_OPTIONS, PAGE_OPTIONS);
-        break;
-    case BUTTON_MAP_EDITOR:
-        show_list_page(BUTTON_MAP_EDITOR, PAGE_MAP_EDITOR, ListKind::MAPS, s.maps_list_row);
-        break;
-    case BUTTON_METATILE_EDITOR:
-        on_metatile_editor_button();
-        break;
-    case BUTTON_MENTATS:
-        show_plain_page(BUTTON_MENTATS, PAGE_MENTATS);
-        break;
-    default:
-        break;
-    }
+    if (page)
+        switch_to(*page);
 }
 
 void on_palette_editor_button(const ui::Event&)
@@ -128,9 +88,9 @@ void on_palette_editor_button(const ui::Event&)
     ui::Model& m = ui::model();
     State& s = state();
     const PageButton* shown = nullptr;
-    for (const PageButton& button : PAGE_BAR) {
+    for (const PageButton& button : page_bar()) {
         if (button.control == s.current_page && button.page != 0)
-            shown = &button;
+            shown = page_button(button.page);
     }
     if (shown)
         m.set_control_picture(shown->control, shown->normal_picture);

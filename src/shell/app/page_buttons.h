@@ -5,12 +5,14 @@
 
 namespace shell {
 
-// When a page holds unsaved changes (the Metatile Editor), asks its question instead of what was
-// asked for (then true); a reset forgets the remembered map row.
+// When a page holds unsaved changes, asks its question instead of what was asked for (then true);
+// a reset forgets the rows the pages declare forgotten with it.
 bool unsaved_question_asked();
+// Forgets the rows the pages declare forgotten with the map (main_page.h).
+void forget_rows_with_map();
 
-// A page button: the Metatile Editor's unsaved-changes question first (then nothing else), else
-// the sound stopped, the page selected and the item browser filled for it.
+// A page button: the unsaved-changes question first unless the page declares it asks none (then
+// nothing else), else the switch in the steps the page declares (main_page.h).
 void on_page_button(const ui::Event& event);
 // The Palette Editor button: runs the editor modally with the main window disabled; the shown
 // page stays.

@@ -96,6 +96,9 @@ public:
     virtual bool compile_gems_project(const std::string& project) = 0;
     virtual void show_code_logs() = 0;
     virtual void load_game_sound_list() = 0;
+    // Its button was the last page button pressed; the browser lists the tracks.
+    virtual bool button_last_pressed() = 0;
+    virtual bool browser_lists_tracks() = 0;
 };
 
 // The music database view's controls, made within the Sounds page's.
@@ -109,6 +112,8 @@ class UnitsPage : public Interface {
 public:
     virtual void show_pictures(int record) = 0;
     virtual void fill_game_shoot_sounds() = 0;
+    // The row the page remembers, -1 none.
+    virtual int remembered_row() = 0;
 };
 
 // The Buildings page: the pictures of record 1.. shown; the footprint canvas freed (its tiles
@@ -117,6 +122,7 @@ class BuildingsPage : public Interface {
 public:
     virtual void show_pictures(int record) = 0;
     virtual void free_footprint() = 0;
+    virtual int remembered_row() = 0;
 };
 
 // The Icon Editor on a unit's or building's picture (`on_saved` shows the saved pictures on the

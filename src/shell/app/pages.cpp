@@ -1,7 +1,7 @@
-// Every page's handlers, browser kinds and interfaces, registered at start-up, and the list of
-// the pages' faces. A page adds its own register_<page>_page(registry) call and its face here;
-// this is the one file of the application core that names the pages, which reach each other only
-// through the interfaces (page_interfaces.h) registered here.
+// Every page's handlers, browser kinds and interfaces, registered at start-up, the pages of the
+// main window, the loop's order of groups and the list of the pages' faces. A page adds its lines
+// here; this is the one file of the application core that names the pages, which reach each other
+// only through the interfaces (page_interfaces.h) registered here.
 #include "shell/app/pages.h"
 
 #include "shell/about/about_page.h"
@@ -42,6 +42,66 @@ namespace shell {
 
 namespace {
 
+// The one order in which the loop tests the groups of control cases and of menu items: a control
+// (item) matching cases of several groups goes to the first group's case.
+void order_groups(Registry& registry)
+{
+    registry.order_control_groups({
+        &ITEM_BROWSER_CONTROLS,
+        &UNITS_PICTURE_CONTROLS,
+        &BUILDINGS_PICTURE_CONTROLS,
+        &UNITS_GENERATED_CONTROLS,
+        &UNITS_SHOOT_SOUND_CONTROLS,
+        &PAGE_BUTTON_CONTROLS,
+        &BUILD_ROM_CONTROLS,
+        &PALETTE_EDITOR_BUTTON_CONTROLS,
+        &MENTATS_BUTTON_CONTROLS,
+        &UNITS_DEGENERATION_CONTROLS,
+        &RENAME_OK_CONTROLS,
+        &BUILDINGS_GENERATED_CONTROLS,
+        &DIALOGS_CONTROLS,
+        &SOUNDS_PLAYER_CONTROLS,
+        &ABOUT_LINK_CONTROLS,
+        &LANGUAGE_APPLY_CONTROLS,
+        &OPTIONS_FIRST_CONTROLS,
+        &SOUNDS_VIEW_CONTROLS,
+        &MUSIC_DATABASE_CONTROLS,
+        &MUSIC_DOWNLOAD_CONTROLS,
+        &UNITS_SPRITE_AND_CAPTURE_CONTROLS,
+        &OPTIONS_SECOND_CONTROLS,
+        &MISSION_SETTINGS_CONTROLS,
+        &MENTATS_CONTROLS,
+        &SCREENS_CONTROLS,
+        &REGIONS_CONTROLS,
+        &MAP_EDITOR_CONTROLS,
+        &METATILE_EDITOR_CONTROLS,
+    });
+    registry.order_menu_groups({
+        &RENAME_ITEMS,
+        &TRACK_LIST_ITEMS,
+        &SAVE_MODE_AND_FILL_ITEMS,
+        &BUILD_OPTIONS_ITEMS,
+        &UNITS_GFX_ITEMS,
+        &OTHER_ITEMS,
+    });
+}
+
+// The pages of the main window. A right click over the browser's Save button opens the Save
+// menus in this order.
+void add_main_pages(Registry& registry)
+{
+    registry.add_main_page(map_editor_main_page());
+    registry.add_main_page(units_main_page());
+    registry.add_main_page(buildings_main_page());
+    registry.add_main_page(dialogs_main_page());
+    registry.add_main_page(sounds_main_page());
+    registry.add_main_page(about_main_page());
+    registry.add_main_page(language_main_page());
+    registry.add_main_page(options_main_page());
+    registry.add_main_page(mentats_main_page());
+    registry.add_main_page(metatile_editor_main_page());
+}
+
 // Every page's face once, in the order the core calls them: the pages with controls first, in the
 // order their controls are made (the Mentats panel's three tabs together), then the parts without
 // a page of their own.
@@ -56,11 +116,11 @@ void add_pages(Registry& registry)
     pages.push_back(make_language_page());
     pages.push_back(make_map_editor_page());
     pages.push_back(make_mentat_page());
-    pages.push_back(make_screens_page());
-    pages.push_back(make_regions_page());
+    pages.push_back(make_screens_page(PAGE_MENTATS));
+    pages.push_back(make_regions_page(PAGE_MENTATS));
     pages.push_back(make_metatile_editor_page());
     pages.push_back(make_units_page());
-    pages.push_back(make_music_database_view());
+    pages.push_back(make_music_database_view(PAGE_SOUNDS));
     pages.push_back(make_button_maker());
 }
 
@@ -68,6 +128,8 @@ void add_pages(Registry& registry)
 
 void register_pages(Registry& registry)
 {
+    order_groups(registry);
+    add_main_pages(registry);
     register_main_window_handlers(registry);
     register_test_options_menu(registry);
     register_options_page(registry);

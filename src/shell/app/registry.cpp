@@ -3,6 +3,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -18,34 +19,75 @@ void missing_interface(const std::type_info& type)
     throw std::logic_error("no page provides the interface " + shown);
 }
 
-void Registry::add_controls(ControlGroup group, std::initializer_list<int> numbers, Handler handler)
+void Registry::order_control_groups(std::initializer_list<const ControlGroup*> order)
 {
+    set_order(m_controls, std::vector<const void*>(order.begin(), order.end()));
+}
+
+void Registry::order_menu_groups(std::initializer_list<const MenuGroup*> order)
+{
+    set_order(m_menus, std::vector<const void*>(order.begin(), order.end()));
+}
+
+void Registry::set_order(Groups& groups, const std::vector<const void*>& order)
+{
+    std::vector<Group> ordered;
+    for (const void* id : order)
+        ordered.push_back({id, {}});
+    for (Group& group : groups.list) {
+        const auto place = std::find_if(ordered.begin(), ordered.end(),
+                                        [&group](const Group& g) { return g.id == group.id; });
+        if (place == ordered.end())
+            throw std::logic_error("a group with cases has no place in the loop's order");
+        place->cases = std::move(group.cases);
+    }
+    groups.list = std::move(ordered);
+    groups.ordered = true;
+}
+
+std::vector<Registry::Case>& Registry::cases_of(Groups& groups, const void* id, const char* name)
+{
+    for (Group& group : groups.list) {
+        if (group.id == id)
+            return group.cases;
+    }
+    // Cases may come before the order (a test's own); once it is set, every group needs a place.
+    if (groups.ordered)
+        throw std::logic_error(std::string("the group ") + name +
+                               " has no place in the loop's order");
+    return groups.list.emplace_back(Group{id, {}}).cases;
+}
+
+void Registry::add_controls(const ControlGroup& group, std::initializer_list<int> numbers,
+                            Handler handler)
+{
+    std::vector<Case>& cases = cases_of(m_controls, &group, group.cases);
     for (int number : numbers)
-        m_controls[static_cast<int>(group)].push_back({number, number, handler});
+        cases.push_back({number, number, handler});
 }
 
-void Registry::add_control_range(ControlGroup group, int first, int last, Handler handler)
+void Registry::add_control_range(const ControlGroup& group, int first, int last, Handler handler)
 {
-    m_controls[static_cast<int>(group)].push_back({first, last, std::move(handler)});
+    cases_of(m_controls, &group, group.cases).push_back({first, last, std::move(handler)});
 }
 
-void Registry::add_menu_items(MenuGroup group, std::initializer_list<int> items, Handler handler)
+void Registry::add_menu_items(const MenuGroup& group, std::initializer_list<int> items,
+                              Handler handler)
 {
+    std::vector<Case>& cases = cases_of(m_menus, &group, group.items);
     for (int item : items)
-        m_menus[static_cast<int>(group)].push_back({item, item, handler});
+        cases.push_back({item, item, handler});
 }
 
-void Registry::add_menu_range(MenuGroup group, int first, int last, Handler handler)
+void Registry::add_menu_range(const MenuGroup& group, int first, int last, Handler handler)
 {
-    m_menus[static_cast<int>(group)].push_back({first, last, std::move(handler)});
+    cases_of(m_menus, &group, group.items).push_back({first, last, std::move(handler)});
 }
 
-template <std::size_t N>
-bool Registry::dispatch(const std::array<std::vector<Case>, N>& groups, int number,
-                        const ui::Event& event)
+bool Registry::dispatch(const Groups& groups, int number, const ui::Event& event)
 {
-    for (const auto& cases : groups) {
-        for (const Case& c : cases) {
+    for (const Group& group : groups.list) {
+        for (const Case& c : group.cases) {
             if (number >= c.first && number <= c.last) {
                 if (c.handler)
                     c.handler(event);
@@ -64,6 +106,35 @@ bool Registry::dispatch_control(const ui::Event& event) const
 bool Registry::dispatch_menu(const ui::Event& event) const
 {
     return dispatch(m_menus, event.menu_item, event);
+}
+
+BrowserKindHooks& Registry::kind(const BrowserKind& k)
+{
+    for (auto& [kind, hooks] : m_kinds) {
+        if (kind == &k)
+            return hooks;
+    }
+    return m_kinds.emplace_back(&k, BrowserKindHooks{}).second;
+}
+
+const BrowserKind* Registry::kind_captioned(const std::string& caption) const
+{
+    for (const auto& entry : m_kinds) {
+        if (caption == entry.first->caption)
+            return entry.first;
+    }
+    return nullptr;
+}
+
+void Registry::add_main_page(MainPage page)
+{
+    for (MainPage& added : m_main_pages) {
+        if (added.button.page == page.button.page) {
+            added = page;
+            return;
+        }
+    }
+    m_main_pages.push_back(page);
 }
 
 Page* Registry::page_shown_as(int page) const

@@ -1,11 +1,13 @@
 // What the pages plug into the shell: their control and menu handlers (dispatched in the event
-// loop's fixed order of groups), the item browser's list kinds, the list of pages whose
-// lifecycle methods the core calls (page.h) and the interfaces through which one page asks
-// another (page_interfaces.h). A page adds itself in register_pages() (pages.h).
+// loop's fixed order of groups), the item browser's list kinds, the pages of the main window
+// (main_page.h), the list of pages whose lifecycle methods the core calls (page.h) and the
+// interfaces through which one page asks another (page_interfaces.h). A page adds itself in
+// register_pages() (pages.h).
 #pragma once
 
 #include "platform/ui/basics.h"
 #include "platform/ui/events.h"
+#include "shell/app/main_page.h"
 #include "shell/app/page.h"
 #include "shell/app/page_interfaces.h"
 
@@ -24,52 +26,31 @@ namespace shell {
 
 using Handler = std::function<void(const ui::Event&)>;
 
-// The groups of control cases in the order the loop tests them; a control matching cases of
-// several groups goes to the first group's case.
-enum class ControlGroup : int {
-    ITEM_BROWSER,          // 126, 125
-    UNIT_PICTURES,         // 120, 121
-    BUILDING_PICTURES,     // 289, 290
-    UNIT_GENERATED,        // 165..174, 198, 199..255
-    UNITS_62,              // 62
-    PAGE_BUTTONS,          // 127, 128, 429, 453, 547, 604, 814, 1132, 2174
-    BUILD_ROM,             // 838
-    PALETTE_EDITOR_BUTTON, // 915
-    MENTATS_BUTTON,        // 1476
-    UNITS_107,             // 107
-    RENAME_OK,             // 160
-    BUILDING_GENERATED,    // 385
-    DIALOGS_PAGE,          // 445..449, 433, 431/438/440/442/444, 450
-    SOUNDS_PLAYER,         // 472, 473, 474, 466, 470, 469, 468, 461..464, 478, 476
-    ABOUT_LINKS,           // 568/588, 570/578, 572, 574/580/582, 576, 584, 586
-    LANGUAGE_APPLY,        // 632
-    OPTIONS_FIRST,         // 818..823, 836, 837, 835, 833, 829, 832
-    SOUNDS_VIEWS,          // 483, 482, 493, 491, 486, 487, 490, 489, 492
-    MUSIC_DOWNLOAD,        // 841, 842
-    UNITS_117_91,          // 117, 91
-    OPTIONS_SECOND,        // 830, 826, 824, 827
-    MISSION_SETTINGS,      // 1336..1359
-    MENTATS_PAGE,          // 1481..1603
-    SCREENS_PAGE,          // 1611..1854
-    REGIONS_PAGE,          // 1935..2071
-    MAP_EDITOR_PAGE,       // 1278, 1239, 1168, 1242, 1175..1204, ...
-    METATILE_EDITOR_PAGE,  // 2176..2196
-    COUNT
+// A group of control cases (of menu items). The loop tests the groups in the order of one list,
+// set in register_pages; a control matching cases of several groups goes to the first group's
+// case. A page declares its own groups in its folder; a group is told apart by its address.
+struct ControlGroup {
+    const char* cases; // the controls, as a reader looks them up
+};
+struct MenuGroup {
+    const char* items;
 };
 
-// The groups of menu items in the loop's order.
-enum class MenuGroup : int {
-    RENAME,             // 1
-    TRACK_LIST,         // 2..9
-    SAVE_MODE_AND_FILL, // 60..62, 300..303
-    BUILD_OPTIONS,      // 32, 201..204, 210..220, 230..232, 250..256
-    UNIT_GFX,           // 55, 56
-    OTHER_ITEMS,        // 16, 17, 20..27, 30, 31, 33, 40, 41, 50..53, 68, 100..105
-    COUNT
-};
+// The core's own groups.
+inline constexpr ControlGroup ITEM_BROWSER_CONTROLS{"126, 125"};
+inline constexpr ControlGroup PAGE_BUTTON_CONTROLS{"the page buttons"};
+inline constexpr ControlGroup BUILD_ROM_CONTROLS{"838"};
+inline constexpr ControlGroup PALETTE_EDITOR_BUTTON_CONTROLS{"915"};
+inline constexpr ControlGroup RENAME_OK_CONTROLS{"160"};
+inline constexpr MenuGroup RENAME_ITEMS{"1"};
+inline constexpr MenuGroup OTHER_ITEMS{"the items no earlier group takes"};
 
-// The kinds of the item browser; the caption of frame 124 names the kind.
-enum class ListKind : int { UNITS, BUILDINGS, TRACKS, MAPS, ANIMATIONS, COUNT, NONE = -1 };
+// A kind of the item browser, declared by the page that lists its items: the caption of frame
+// 124, which names the kind, and the list's columns (title, width).
+struct BrowserKind {
+    const char* caption;
+    std::vector<std::pair<const char*, int>> columns;
+};
 
 // One row of the browser: the cells joined by LF, and the row's background.
 struct BrowserRow {
@@ -81,7 +62,10 @@ struct BrowserRow {
 struct BrowserKindHooks {
     std::function<std::vector<BrowserRow>()> rows; // the rows of the kind, in order
     std::function<void()> on_select;               // a row was selected (change or click)
-    std::function<void()> on_save;                 // the Save of the kind
+    std::function<void(int row)> on_right_click;   // the kind's menu for the row
+    std::function<void(int row)> on_double_click;
+    std::function<void()> on_save; // the Save of the kind
+    bool saves_without_row = false;
 };
 
 // Throws std::logic_error naming the interface no page provided.
@@ -113,21 +97,26 @@ private:
 
 class Registry {
 public:
-    // A case of `group` for each of `numbers`, or for the range first..last.
-    void add_controls(ControlGroup group, std::initializer_list<int> numbers, Handler handler);
-    void add_control_range(ControlGroup group, int first, int last, Handler handler);
-    void add_menu_items(MenuGroup group, std::initializer_list<int> items, Handler handler);
-    void add_menu_range(MenuGroup group, int first, int last, Handler handler);
+    // The groups in the order the loop tests them; a group gets cases only once it has a place.
+    void order_control_groups(std::initializer_list<const ControlGroup*> order);
+    void order_menu_groups(std::initializer_list<const MenuGroup*> order);
+
+    // A case of `group` for each of `numbers`, or for the range first..last. Throws
+    // std::logic_error for a group with no place in the order.
+    void add_controls(const ControlGroup& group, std::initializer_list<int> numbers,
+                      Handler handler);
+    void add_control_range(const ControlGroup& group, int first, int last, Handler handler);
+    void add_menu_items(const MenuGroup& group, std::initializer_list<int> items, Handler handler);
+    void add_menu_range(const MenuGroup& group, int first, int last, Handler handler);
 
     // Runs the first case that matches the event's control (menu item); false when none does.
     bool dispatch_control(const ui::Event& event) const;
     bool dispatch_menu(const ui::Event& event) const;
 
-    std::array<BrowserKindHooks, static_cast<int>(ListKind::COUNT)> kinds;
     // Every page once, in the order the core calls them (register_pages documents it).
     std::vector<std::unique_ptr<Page>> pages;
 
-    // Calls `call` on every page in order; on the pages shown as `page` (PAGE_*).
+    // Calls `call` on every page in order; on the pages shown as page number `page`.
     template <class Call> void each_page(Call call) const
     {
         for (const std::unique_ptr<Page>& p : pages)
@@ -143,7 +132,14 @@ public:
     // The first page shown as `page`, or nullptr.
     Page* page_shown_as(int page) const;
 
-    BrowserKindHooks& kind(ListKind k) { return kinds[static_cast<int>(k)]; }
+    // The hooks of a kind (made on first use); the kind named by `caption`, or nullptr.
+    BrowserKindHooks& kind(const BrowserKind& k);
+    const BrowserKind* kind_captioned(const std::string& caption) const;
+
+    // The pages of the main window (main_page.h), in the order they were added; a page of a
+    // number added before is replaced.
+    void add_main_page(MainPage page);
+    const std::vector<MainPage>& main_pages() const { return m_main_pages; }
 
     // The owner of interface I plugs its provider in (a later one replaces it); a page asks for
     // it with need<I>(), which throws, naming I, when no page provided it.
@@ -160,13 +156,23 @@ private:
         int last;
         Handler handler;
     };
-    std::array<std::vector<Case>, static_cast<int>(ControlGroup::COUNT)> m_controls;
-    std::array<std::vector<Case>, static_cast<int>(MenuGroup::COUNT)> m_menus;
+    struct Group {
+        const void* id;
+        std::vector<Case> cases;
+    };
+    struct Groups {
+        std::vector<Group> list;
+        bool ordered = false;
+    };
+    Groups m_controls;
+    Groups m_menus;
+    std::vector<std::pair<const BrowserKind*, BrowserKindHooks>> m_kinds;
+    std::vector<MainPage> m_main_pages;
     InterfaceSlots<iface::PageInterfaces> m_interfaces;
 
-    template <std::size_t N>
-    static bool dispatch(const std::array<std::vector<Case>, N>& groups, int number,
-                         const ui::Event& event);
+    static void set_order(Groups& groups, const std::vector<const void*>& order);
+    static std::vector<Case>& cases_of(Groups& groups, const void* id, const char* name);
+    static bool dispatch(const Groups& groups, int number, const ui::Event& event);
 };
 
 } // namespace shell

@@ -20,7 +20,6 @@
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
-#include "shell/app/mentats_panel.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/pages.h"
 #include "shell/app/problems_view.h"
@@ -109,9 +108,10 @@ void allocate_global_tables()
     pictures.create(34, 32, 24, 24, s.window_colour);
     pictures.create(35, 96, 56, 24, s.window_colour);
     clear_language_flags();
-    s.units_list_row = -1;
-    s.buildings_list_row = -1;
-    s.maps_list_row = -1;
+    for (const MainPage& page : s.registry.main_pages()) {
+        if (page.remembered_row)
+            page.remembered_row() = -1;
+    }
     buildtree::state().units_extras_lines.clear();
     buildtree::state().house_info_lines.clear();
 }
@@ -154,12 +154,15 @@ bool load_tables_and_configuration()
 
 void create_pages()
 {
-    bool panel_made = false;
-    state().registry.each_page([&panel_made](Page& page) {
-        // The panel is the shell's, so that each of its pages only fills its own tab.
-        if (page.shown_as() == PAGE_MENTATS && !panel_made) {
-            create_mentats_panel();
-            panel_made = true;
+    const Registry& registry = state().registry;
+    std::vector<const MainPage*> made;
+    registry.each_page([&registry, &made](Page& page) {
+        for (const MainPage& main_page : registry.main_pages()) {
+            if (main_page.button.page != page.shown_as() || main_page.before_controls == nullptr ||
+                std::find(made.begin(), made.end(), &main_page) != made.end())
+                continue;
+            main_page.before_controls();
+            made.push_back(&main_page);
         }
         ui::model().use_window(MAIN_WINDOW);
         page.create_controls();
@@ -178,6 +181,7 @@ void prepare_loop()
     s.registry.each_page([](Page& page) { page.start_threads(); });
     start_blink_threads();
     s.item_list_last_event_type = -2;
+    m.set_window_callback(MAIN_WINDOW, main_window_callback);
     s.registry.each_page([](Page& page) { page.bind_main_window(); });
     ui::post_control_event(MAIN_WINDOW, BUTTON_FIRST_MENTAT);
     const std::string& splash = s.splash_screen_setting;

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -82,20 +83,15 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
 
     // ---- Main window, page bar and item browser ----
     int current_page = 0;       // control of the page button last pressed (0 = none yet)
-    int current_page_index = 1; // page 1..10 shown
-    std::int8_t units_list_row = -1;
-    std::int8_t buildings_list_row = -1;
-    std::int8_t maps_list_row = -1;
+    int current_page_index = 1; // number of the page shown
     int item_list_last_event_type = -2;
     int save_row = -1;
 
     // ---- The event loop's globals ----
     int focused_gadget = 0;
-    // The mouse was last over the Save button of the Map Editor, Units or Buildings page: a
-    // right click there opens the Save button's menu.
-    std::uint8_t over_maps_save = 0;
-    std::uint8_t over_units_save = 0;
-    std::uint8_t over_buildings_save = 0;
+    // By page number: the mouse was last over the browser's Save button while the page was
+    // shown, so a right click opens the page's Save menu (main_page.h).
+    std::map<int, std::uint8_t> over_save_button;
 
     // ---- Threads of the shell and the windows shaped from pictures ----
     std::vector<int> shaped_windows;

@@ -5,6 +5,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/kit/icon_pixels.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_state.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
@@ -34,7 +35,7 @@ std::vector<BrowserRow> browser_rows()
 void select_building()
 {
     const int row = selected_row();
-    state().buildings_list_row = static_cast<std::int8_t>(row);
+    buildings_list_row() = static_cast<std::int8_t>(row);
     show_building(row);
 }
 
@@ -87,6 +88,7 @@ namespace {
 class BuildingsPageProvider final : public iface::BuildingsPage {
 public:
     void show_pictures(int record) override { show_building_pictures(record); }
+    int remembered_row() override { return buildings_list_row(); }
     void free_footprint() override
     {
         ui::Model& m = ui::model();
@@ -115,17 +117,68 @@ void on_building_large_picture(const ui::Event& event)
     open_building_icon(event, IconKind::LARGE);
 }
 
+namespace {
+
+struct BuildingsListRow {
+    std::int8_t row = -1;
+};
+
+void show_buildings_controls(bool visible)
+{
+    show_range(258, 299, visible);
+    show_existing(300, 418, visible);
+}
+
+} // namespace
+
+std::int8_t& buildings_list_row()
+{
+    return page_state<BuildingsListRow>().row;
+}
+
+MainPage buildings_main_page()
+{
+    MainPage page{{PAGE_BUILDINGS, BUTTON_BUILDINGS, 66, 132, 131, "Buildings | Здания"}};
+    page.show = show_buildings_controls;
+    page.kind = &BUILDINGS_KIND;
+    page.remembered_row = buildings_list_row;
+    page.stop_sound = stop_all_sound;
+    page.save_menu = MENU_COPY_BUILDINGS;
+    return page;
+}
+
+int free_gadgets_300_to_418()
+{
+    ui::Model& m = ui::model();
+    for (int n = 300; n <= 418; ++n) {
+        if (m.control_exists(n))
+            m.free_control(n);
+    }
+    return 0;
+}
+
+int disable_gadgets_386_to_395(int state)
+{
+    ui::Model& m = ui::model();
+    for (int n = 386; n <= 395; ++n)
+        m.enable_control(n, state == 0);
+    return 0;
+}
+
 void register_buildings_page(Registry& registry)
 {
-    BrowserKindHooks& kind = registry.kind(ListKind::BUILDINGS);
+    BrowserKindHooks& kind = registry.kind(BUILDINGS_KIND);
     kind.rows = browser_rows;
     kind.on_select = select_building;
+    kind.on_right_click = [](int) {
+        ui::model().menus().show_popup_menu(MENU_BUILDINGS, MAIN_WINDOW);
+    };
     kind.on_save = [] { save_shown_building(selected_row()); };
-    registry.add_controls(ControlGroup::BUILDING_PICTURES, {PICTURE_BUILDING_SMALL_ICON},
+    registry.add_controls(BUILDINGS_PICTURE_CONTROLS, {PICTURE_BUILDING_SMALL_ICON},
                           on_building_small_icon);
-    registry.add_controls(ControlGroup::BUILDING_PICTURES, {PICTURE_BUILDING_LARGE},
+    registry.add_controls(BUILDINGS_PICTURE_CONTROLS, {PICTURE_BUILDING_LARGE},
                           on_building_large_picture);
-    registry.add_controls(ControlGroup::BUILDING_GENERATED, {CHECK_ONE_BARRACK}, on_one_barrack);
+    registry.add_controls(BUILDINGS_GENERATED_CONTROLS, {CHECK_ONE_BARRACK}, on_one_barrack);
     registry.provide<iface::BuildingsPage>(std::make_unique<BuildingsPageProvider>());
 }
 

@@ -3,6 +3,8 @@
 // element list. It runs its own event loop over the disabled main window.
 #pragma once
 
+#include "shell/app/kit/colour_fields.h"
+
 #include "platform/ui/events.h"
 #include "platform/ui/picture.h"
 #include "screens/screen_files.h"
@@ -47,6 +49,9 @@ constexpr int TEXT_ELEMENT_BLUE = 1658;
 constexpr int TEXT_ELEMENT_GREEN = 1661;
 constexpr int TEXT_ELEMENT_RED = 1664;
 constexpr int BUTTON_ELEMENT_RED_UP = 1665;
+// The colour's level fields (red, green, blue) and the canvas swatch.
+constexpr ColourFields ELEMENT_COLOUR_FIELDS{TEXT_ELEMENT_RED, TEXT_ELEMENT_GREEN,
+                                             TEXT_ELEMENT_BLUE, CANVAS_ELEMENT_PREVIEW, 0};
 constexpr int TEXT_ELEMENT_LEVELS = 1666;
 constexpr int CANVAS_ELEMENT_CHART = 1714;
 constexpr int BUTTON_ELEMENT_SAVE_PAL = 1715;

@@ -57,7 +57,7 @@ void frame_swatch(const ElementEditor& editor)
 
 void show_colour(ui::Colour colour)
 {
-    set_rgb_fields_element_editor(colour);
+    set_rgb_fields(ELEMENT_COLOUR_FIELDS, colour);
     fill_canvas(CANVAS_ELEMENT_PREVIEW, colour);
 }
 
@@ -115,7 +115,7 @@ void step_level(ElementEditor& editor, int control)
     if (stepped.empty())
         return;
     m.set_text(field, stepped);
-    set_edited_colour(editor, read_rgb_fields_element_editor());
+    set_edited_colour(editor, read_rgb_fields(ELEMENT_COLOUR_FIELDS));
 }
 
 void save_palette(ElementEditor& editor)

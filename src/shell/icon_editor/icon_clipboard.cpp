@@ -23,6 +23,7 @@ constexpr int PICTURE_EDITED_COLOUR = 1113;
 constexpr int IMAGE_EDITED_COLOUR = 1112;
 constexpr int BUTTON_SEND = 1114;
 constexpr int FIRST_LEVEL_BUTTON = 1115; // "<", field, ">" of red 1115, green 1118, blue 1121
+constexpr ColourFields LEVEL_FIELDS{1116, 1119, 1122, PICTURE_EDITED_COLOUR, IMAGE_EDITED_COLOUR};
 constexpr int LAST_LEVEL_BUTTON = 1123;
 constexpr int CANVAS_CHART = 1125;
 constexpr int PICTURE_CHART = 1126;
@@ -59,8 +60,10 @@ void show_edited_colour_swatch(ui::Colour colour)
 
 void step_level(IconEditor& editor, int control)
 {
-    if (step_rgb_field_palette_editor(control))
-        refresh_icon_editor_picture(editor);
+    if (!step_rgb_field(FIRST_LEVEL_BUTTON, control))
+        return;
+    read_rgb_fields_into_selection(LEVEL_FIELDS);
+    refresh_icon_editor_picture(editor);
 }
 
 void send_edited_colour(IconEditor& editor)
@@ -278,13 +281,13 @@ void select_edited_colour(IconEditor& editor, int index)
     ui::Model& m = ui::model();
     m.pictures().copy(s.swatch_image, PICTURE_EDITED_COLOUR);
     m.set_control_picture(IMAGE_EDITED_COLOUR, PICTURE_EDITED_COLOUR);
-    set_rgb_fields_palette_editor(s.colour);
+    set_rgb_fields(LEVEL_FIELDS, s.colour);
 }
 
 void take_edited_colour(IconEditor& editor, ui::Colour colour)
 {
     selection().colour = colour & 0xFFFFFFu;
-    set_rgb_fields_palette_editor(colour);
+    set_rgb_fields(LEVEL_FIELDS, colour);
     show_edited_colour_swatch(colour);
     refresh_icon_editor_picture(editor);
 }

@@ -98,7 +98,7 @@ int run_build_menu_details()
 int draw_build_menu_chart(BuildMenuChart& chart)
 {
     ui::Model& m = ui::model();
-    const int mission = buildtree::mission_number_from_slot(state().maps_list_row);
+    const int mission = buildtree::mission_number_from_slot(map_page_state().list_row);
     maps::BuildMenuGroups groups = maps::build_menu_groups();
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const int column = maps::BUILD_MENU_PANEL_COLUMNS[g];
@@ -164,7 +164,7 @@ void wheel_build_menu_details(BuildMenuChart& chart, int wheel)
 
 void register_build_menu_chart(Registry& registry)
 {
-    registry.add_controls(ControlGroup::MAP_EDITOR_PAGE, {BUTTON_BUILD_MENU_DETAILS},
+    registry.add_controls(MAP_EDITOR_CONTROLS, {BUTTON_BUILD_MENU_DETAILS},
                           [](const ui::Event& event) {
                               if (event.type == ui::TYPE_LEFT_CLICK) {
                                   run_build_menu_details();

@@ -77,11 +77,11 @@ public:
 
 void register_map_browser_menu(Registry& registry)
 {
-    registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_OPEN_MAP_FOLDER},
+    registry.add_menu_items(OTHER_ITEMS, {ITEM_OPEN_MAP_FOLDER},
                             [](const ui::Event&) { open_slot_folder(false); });
-    registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_OPEN_MISSION_FOLDER},
+    registry.add_menu_items(OTHER_ITEMS, {ITEM_OPEN_MISSION_FOLDER},
                             [](const ui::Event&) { open_slot_folder(true); });
-    registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_EXPORT_YAML},
+    registry.add_menu_items(OTHER_ITEMS, {ITEM_EXPORT_YAML},
                             [](const ui::Event&) { export_yaml_item(); });
     registry.provide<iface::DesktopOpener>(std::make_unique<Opener>());
 }

@@ -16,6 +16,17 @@
 
 namespace shell {
 
+// The Map Editor page in the main window: page 8, its button and the browser's maps kind.
+constexpr int PAGE_MAP_EDITOR = 8;
+constexpr int BUTTON_MAP_EDITOR = 1132;
+inline const BrowserKind MAPS_KIND{"maps found | найденные карты", {{"Name", 90}, {"Mission", 97}}};
+MainPage map_editor_main_page();
+
+// The page's groups of the loop (their place: register_pages).
+inline constexpr ControlGroup MISSION_SETTINGS_CONTROLS{"1336..1359"};
+inline constexpr ControlGroup MAP_EDITOR_CONTROLS{"1278, 1239, 1168, 1242, 1175..1204, ..."};
+inline constexpr MenuGroup SAVE_MODE_AND_FILL_ITEMS{"60..62, 300..303"};
+
 constexpr int CANVAS_MAP_VIEW = 1168;
 constexpr int BUTTON_COORDINATES = 1169;
 constexpr int CHECK_MISSION_VIEW = 1170;
@@ -106,10 +117,6 @@ void clear_map_selections();
 // map is loaded and not busy. Return 0.
 int on_map_hscroll();
 int on_map_vscroll();
-
-// The main window's raw mouse hook: the wheel by the area under the mouse, the right click's
-// menus over the Save button. Always lets the event go on (returns false).
-bool main_window_callback(const ui::Event& event);
 
 // One wheel step (+1 away from the user, towards the start) in mouse zone 3, 4 or 5.
 void wheel_map_page(int zone, int wheel);

@@ -175,21 +175,6 @@ bool step_bar(int bar, int wheel, int last, int& position)
     return true;
 }
 
-void on_context_menu()
-{
-    State& s = state();
-    ui::MenuTable& menus = ui::model().menus();
-    const std::pair<std::uint8_t*, int> flags[] = {{&s.over_maps_save, MENU_SAVE_MODE},
-                                                   {&s.over_units_save, MENU_COPY_UNITS},
-                                                   {&s.over_buildings_save, MENU_COPY_BUILDINGS}};
-    for (const auto& [flag, menu] : flags) {
-        if (*flag != 0) {
-            menus.show_popup_menu(menu, MAIN_WINDOW);
-            *flag = 0;
-        }
-    }
-}
-
 // Focus follows the mouse between the map canvas and the object palette.
 void focus_map_control(int control)
 {
@@ -426,28 +411,47 @@ void wheel_map_page(int zone, int wheel)
     }
 }
 
-bool main_window_callback(const ui::Event& event)
+namespace {
+
+void on_mouse_wheel(int wheel)
 {
-    State& s = state();
-    if (event.kind == ui::EVENT_MOUSE_WHEEL && s.current_page_index == PAGE_MAP_EDITOR) {
-        // Left Ctrl with a unit selected turns the unit on the map canvas instead.
-        const bool turning = ui::key_down(ui::Key::LEFT_CTRL) &&
-                             maps::state().selected_unit.active != 0 &&
-                             map_page_state().mouse_zone == 4;
-        if (!turning)
-            wheel_map_page(map_page_state().mouse_zone, event.wheel);
-    } else if (event.kind == ui::EVENT_CONTEXT_MENU) {
-        on_context_menu();
-    }
-    return false;
+    // Left Ctrl with a unit selected turns the unit on the map canvas instead.
+    const bool turning = ui::key_down(ui::Key::LEFT_CTRL) &&
+                         maps::state().selected_unit.active != 0 &&
+                         map_page_state().mouse_zone == 4;
+    if (!turning)
+        wheel_map_page(map_page_state().mouse_zone, wheel);
+}
+
+std::int8_t& remembered_map_row()
+{
+    return map_page_state().list_row;
+}
+
+} // namespace
+
+MainPage map_editor_main_page()
+{
+    MainPage page{
+        {PAGE_MAP_EDITOR, BUTTON_MAP_EDITOR, 231, 1134, 1133, "Map Editor | Редактор карт"}};
+    page.kind = &MAPS_KIND;
+    page.remembered_row = remembered_map_row;
+    page.row_forgotten_with_map = true;
+    page.stop_sound = stop_all_sound;
+    page.save_menu = MENU_SAVE_MODE;
+    return page;
 }
 
 void register_map_page(Registry& registry)
 {
-    BrowserKindHooks& kind = registry.kind(ListKind::MAPS);
+    BrowserKindHooks& kind = registry.kind(MAPS_KIND);
     kind.rows = map_rows;
     kind.on_select = [] { select_map(ui::model().state(LIST_ITEMS)); };
-    const ControlGroup group = ControlGroup::MAP_EDITOR_PAGE;
+    kind.on_right_click = [](int) {
+        state().over_save_button[PAGE_MAP_EDITOR] = 0;
+        ui::model().menus().show_popup_menu(MENU_MAPS, MAIN_WINDOW);
+    };
+    const ControlGroup& group = MAP_EDITOR_CONTROLS;
     registry.add_controls(group, {CANVAS_OBJECT_STRIP}, on_object_strip);
     registry.add_controls(group, {CANVAS_MINIMAP}, on_minimap);
     registry.add_controls(group, {CANVAS_MAP_VIEW}, on_map_canvas);
@@ -497,15 +501,12 @@ public:
     MapEditorPage() : Page(PAGE_MAP_EDITOR) {}
     void graphics_loaded() override { prepare_map_editor(); }
     void create_controls() override { create_map_page(); }
-    // The raw callback (wheel, context menu); the save-mode menu needs the settings read.
-    void bind_main_window() override
-    {
-        ui::model().set_window_callback(MAIN_WINDOW, main_window_callback);
-        build_save_mode_menu();
-    }
+    // The save-mode menu needs the settings read.
+    void bind_main_window() override { build_save_mode_menu(); }
     void main_window_shown() override { maps::draw_template_strip(); }
     void show_controls(bool visible) override { show_map_page_controls(visible); }
     void mouse_moved(int x, int y) override { on_map_editor_mouse(x, y); }
+    void mouse_wheel(int wheel) override { on_mouse_wheel(wheel); }
     void loop_turn() override { follow_right_ctrl(); }
     bool holds_map() const override { return maps::state().map_size != 0; }
     void drop_map() override { unload_map(); }

@@ -161,7 +161,7 @@ void select_map(int row)
     map_page_state().template_editor_open = 0;
     ms.selected_unit.active = 0;
     ms.moving_active = 0;
-    s.maps_list_row = static_cast<std::int8_t>(row);
+    map_page_state().list_row = static_cast<std::int8_t>(row);
     ms.mission_checks_disabled = s.mission_checks_disabled;
     const std::string mission = maps::slot_mission_path(row, s.expanded_map_option);
     show_problems(maps::load_mission(maps::slot_map_path(row, s.expanded_map_option), mission));
@@ -230,7 +230,7 @@ void unload_map()
             m.set_canvas_picture(canvas, ui::Picture(picture.width(), picture.height(), 24,
                                                      ui::rgba(255, 255, 255, 255)));
     }
-    state().maps_list_row = -1;
+    map_page_state().list_row = -1;
 }
 
 } // namespace shell

@@ -28,6 +28,8 @@ struct MapPageState {
     // window (1 mission, 0 pvp), kept for the whole run.
     std::string yaml_export_path;
     std::uint8_t yaml_mission_mode = 1;
+    // The row of the map last loaded (-1 none), selected again when the page comes back.
+    std::int8_t list_row = -1;
 };
 
 inline MapPageState& map_page_state()

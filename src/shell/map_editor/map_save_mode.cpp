@@ -42,7 +42,7 @@ void build_save_mode_menu()
 
 void register_save_mode_menu(Registry& registry)
 {
-    registry.add_menu_range(MenuGroup::SAVE_MODE_AND_FILL, MENU_SAVE_ALL, MENU_SAVE_MISSION,
+    registry.add_menu_range(SAVE_MODE_AND_FILL_ITEMS, MENU_SAVE_ALL, MENU_SAVE_MISSION,
                             on_save_mode_item);
 }
 

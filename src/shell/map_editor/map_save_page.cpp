@@ -102,7 +102,7 @@ maps::UpgradeRowEdit upgrade_row_from_controls()
 
 void register_map_save(Registry& registry)
 {
-    registry.kind(ListKind::MAPS).on_save = save_map_page;
+    registry.kind(MAPS_KIND).on_save = save_map_page;
 }
 
 } // namespace shell

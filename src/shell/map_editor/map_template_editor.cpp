@@ -199,7 +199,7 @@ void on_save_template(const ui::Event& event)
 
 void register_template_editor(Registry& registry)
 {
-    const ControlGroup group = ControlGroup::MAP_EDITOR_PAGE;
+    const ControlGroup& group = MAP_EDITOR_CONTROLS;
     registry.add_controls(group, {BUTTON_EDIT_TEMPLATES}, on_edit_templates_button);
     registry.add_control_range(group, TEMPLATE_ICON_CONTROL + 1,
                                TEMPLATE_ICON_CONTROL + maps::TEMPLATE_COUNT, on_template_icon);

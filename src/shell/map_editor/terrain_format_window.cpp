@@ -123,7 +123,7 @@ int run_terrain_formatting()
 void register_terrain_formatting(Registry& registry)
 {
     registry.add_controls(
-        ControlGroup::MAP_EDITOR_PAGE, {BUTTON_TERRAIN_FORMATTING}, [](const ui::Event& event) {
+        MAP_EDITOR_CONTROLS, {BUTTON_TERRAIN_FORMATTING}, [](const ui::Event& event) {
             if (event.type == ui::TYPE_LEFT_CLICK && maps::state().map_size != 0) {
                 run_terrain_formatting();
             }

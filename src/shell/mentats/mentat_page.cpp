@@ -247,7 +247,7 @@ void show_pending_colour(ui::Colour colour)
 {
     MentatPage& page = mentat_page();
     page.pending_colour = colour & 0xFFFFFFu;
-    set_rgb_fields_mentat_page(page.pending_colour);
+    set_rgb_fields(MENTAT_PENDING_FIELDS, page.pending_colour);
     make_swatch(PENDING_PICTURE, page.pending_colour);
     ui::model().set_control_picture(MENTAT_PENDING_SWATCH, PENDING_PICTURE);
 }
@@ -313,9 +313,9 @@ void click_cell(int slot, int type)
 
 void step_level(int control)
 {
-    if (!step_rgb_field_mentat_page(control))
+    if (!step_rgb_field(FIRST_LEVEL_CONTROL, control))
         return;
-    mentat_page().pending_colour = read_rgb_fields_mentat_page();
+    mentat_page().pending_colour = read_rgb_fields(MENTAT_PENDING_FIELDS);
     preview_pending_colour();
 }
 
@@ -603,11 +603,32 @@ void handle_mentat_colour_menu(int item)
     }
 }
 
+namespace {
+
+void show_mentats_controls(bool visible)
+{
+    ui::model().show_control(PANEL_MENTATS, visible);
+    show_item_browser(!visible);
+}
+
+} // namespace
+
+MainPage mentats_main_page()
+{
+    MainPage page{{PAGE_MENTATS, BUTTON_MENTATS, 341, 1478, 1477, "Mentats Herbs Screens Regions"}};
+    page.button_group = &MENTATS_BUTTON_CONTROLS;
+    page.show = show_mentats_controls;
+    // The panel is the shell's, so that each of the page's faces only fills its own tab.
+    page.before_controls = create_mentats_panel;
+    page.stop_sound = stop_all_sound;
+    return page;
+}
+
 void register_mentat_page(Registry& registry)
 {
-    registry.add_control_range(ControlGroup::MENTATS_PAGE, 1481, 1603, handle_mentat_event);
+    registry.add_control_range(MENTATS_CONTROLS, 1481, 1603, handle_mentat_event);
     registry.add_menu_items(
-        MenuGroup::OTHER_ITEMS, {ITEM_MENTAT_COPY_COLOUR, ITEM_MENTAT_PASTE_COLOUR},
+        OTHER_ITEMS, {ITEM_MENTAT_COPY_COLOUR, ITEM_MENTAT_PASTE_COLOUR},
         [](const ui::Event& event) { handle_mentat_colour_menu(event.menu_item); });
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/ui/basics.h"
 #include "platform/ui/events.h"
+#include "shell/app/kit/colour_fields.h"
 #include "shell/app/registry.h"
 
 #include <array>
@@ -12,6 +13,16 @@
 #include <memory>
 
 namespace shell {
+
+// The Mentats Herbs Screens Regions page in the main window: page 9 and its button, whose case
+// the loop tests in a group of its own.
+constexpr int PAGE_MENTATS = 9;
+constexpr int BUTTON_MENTATS = 1476;
+MainPage mentats_main_page();
+
+// The page's groups of the loop (their place: register_pages).
+inline constexpr ControlGroup MENTATS_BUTTON_CONTROLS{"1476"};
+inline constexpr ControlGroup MENTATS_CONTROLS{"1481..1603"};
 
 constexpr int MENTAT_FACE_CANVAS = 1481;
 constexpr int MENTAT_FIRST_FRAME_CANVAS = 1482; // eyes 1482..1486, mouths 1487..1491
@@ -42,6 +53,8 @@ constexpr int MENTAT_DEMO_CURRENT = 1583;
 constexpr int MENTAT_FIRST_CELL = 1516; // + palette slot
 constexpr int MENTAT_SEND = 1533;
 constexpr int MENTAT_PENDING_SWATCH = 1534;
+// The pending colour's level fields (red, green, blue) and swatch.
+constexpr ColourFields MENTAT_PENDING_FIELDS{1543, 1540, 1537, 1535, MENTAT_PENDING_SWATCH};
 constexpr int MENTAT_PICKER = 1546;
 constexpr int MENTAT_FREMEN_ALTERNATIVE = 1602;
 constexpr int MENTAT_FREMEN_STANDARD = 1603;

@@ -375,9 +375,48 @@ void fill_metatile_list()
     }
 }
 
+namespace {
+
+void preview_animation_rows(int row)
+{
+    ui::Model& m = ui::model();
+    // The animation runs from its first row (the nearest row above with an id) down to the next
+    // animation's first row or the list's end.
+    while (row > 0 && m.item_text(LIST_ITEMS, row, 0).empty())
+        --row;
+    std::vector<AnimFrame> frames;
+    for (int k = row; k < m.item_count(LIST_ITEMS); ++k) {
+        if (k > row && !m.item_text(LIST_ITEMS, k, 0).empty())
+            break;
+        frames.push_back({buildtree::read_number(m.item_text(LIST_ITEMS, k, 2)),
+                          buildtree::read_number(m.item_text(LIST_ITEMS, k, 3))});
+    }
+    state().registry.need<iface::MetatileEditor>().start_anim_preview(frames);
+}
+
+void show_metatile_editor_controls(bool visible)
+{
+    show_range(2175, 2196, visible);
+}
+
+} // namespace
+
+MainPage metatile_editor_main_page()
+{
+    MainPage page{{PAGE_METATILE_EDITOR, BUTTON_METATILE_EDITOR, 396, 31, 30,
+                   "Metatile Editor | Редактор метатайлов"}};
+    page.show = show_metatile_editor_controls;
+    // The list's rows come from the page's animation list, drawn when the page is opened.
+    page.kind = &ANIMATIONS_KIND;
+    page.stop_sound = stop_all_sound;
+    // The page holding the unsaved changes is where they are kept: its button does not ask.
+    page.asks_unsaved = false;
+    return page;
+}
+
 void register_metatile_editor_page(Registry& registry)
 {
-    BrowserKindHooks& kind = registry.kind(ListKind::ANIMATIONS);
+    BrowserKindHooks& kind = registry.kind(ANIMATIONS_KIND);
     // The animation rows are not kept anywhere else: the list is emptied for them.
     kind.rows = [] {
         ui::model().clear_items(LIST_ITEMS);
@@ -388,7 +427,10 @@ void register_metatile_editor_page(Registry& registry)
     };
     kind.on_select = on_animation_row;
     kind.on_save = save_metatile_page;
-    const ControlGroup group = ControlGroup::METATILE_EDITOR_PAGE;
+    kind.on_double_click = preview_animation_rows;
+    // The animations need no row to be saved.
+    kind.saves_without_row = true;
+    const ControlGroup& group = METATILE_EDITOR_CONTROLS;
     registry.add_controls(group, {LIST_METATILES}, on_metatile_list);
     registry.add_controls(group, {COMBO_FOOTPRINT}, on_footprint_combo);
     registry.add_controls(group, {CANVAS_RADAR_STRIP}, on_radar_strip);

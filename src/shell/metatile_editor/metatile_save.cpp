@@ -160,8 +160,8 @@ int reset_metatile_editor()
     drop_loaded_map();
     state().registry.need<iface::BuildingsPage>().free_footprint();
     show_problems(objgfx::load_anims());
-    if (current_list_kind() == ListKind::ANIMATIONS)
-        show_list_kind(ListKind::ANIMATIONS);
+    if (current_list_kind() == &ANIMATIONS_KIND)
+        show_list_kind(ANIMATIONS_KIND);
     show_problems(objgfx::load_radar_colors());
     refresh_map_tables();
     reselect_metatile(remembered);

@@ -172,7 +172,8 @@ void on_import(const ui::Event& event)
     const std::string source_row = selected_text(LIST_MUSIC_TRACKS);
     const int target_row = m.state(LIST_ITEMS);
     const std::string target_text = target_row < 0 ? "" : m.item_text(LIST_ITEMS, target_row);
-    if (source_row.empty() || target_text.empty() || current_list_kind() != ListKind::TRACKS)
+    if (source_row.empty() || target_text.empty() ||
+        !state().registry.need<iface::SoundsPage>().browser_lists_tracks())
         return;
     const auto [source_part, source_name] = split_row(source_row);
     const fs::path source_folder = music_song_folder(source_part);
@@ -286,15 +287,14 @@ public:
 
 void register_music_database_view(Registry& registry)
 {
-    registry.add_controls(ControlGroup::SOUNDS_VIEWS, {BUTTON_GET_MUSIC_LIST}, on_get_list);
-    registry.add_controls(ControlGroup::SOUNDS_VIEWS, {BUTTON_DOWNLOAD_SONG}, on_download);
-    registry.add_controls(ControlGroup::SOUNDS_VIEWS, {BUTTON_RESCAN_MUSIC}, on_rescan);
-    registry.add_controls(ControlGroup::SOUNDS_VIEWS, {BUTTON_STOP_MUSIC}, on_stop);
-    registry.add_controls(ControlGroup::SOUNDS_VIEWS, {LIST_LOCAL_MUSIC}, on_local_music);
-    registry.add_controls(ControlGroup::SOUNDS_VIEWS, {LIST_MUSIC_TRACKS}, on_projects);
-    registry.add_controls(ControlGroup::SOUNDS_VIEWS, {BUTTON_IMPORT_SONG}, on_import);
-    registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_OPEN_FOLDER, ITEM_FOLDER_OPTIONS},
-                            on_folder_menu);
+    registry.add_controls(MUSIC_DATABASE_CONTROLS, {BUTTON_GET_MUSIC_LIST}, on_get_list);
+    registry.add_controls(MUSIC_DATABASE_CONTROLS, {BUTTON_DOWNLOAD_SONG}, on_download);
+    registry.add_controls(MUSIC_DATABASE_CONTROLS, {BUTTON_RESCAN_MUSIC}, on_rescan);
+    registry.add_controls(MUSIC_DATABASE_CONTROLS, {BUTTON_STOP_MUSIC}, on_stop);
+    registry.add_controls(MUSIC_DATABASE_CONTROLS, {LIST_LOCAL_MUSIC}, on_local_music);
+    registry.add_controls(MUSIC_DATABASE_CONTROLS, {LIST_MUSIC_TRACKS}, on_projects);
+    registry.add_controls(MUSIC_DATABASE_CONTROLS, {BUTTON_IMPORT_SONG}, on_import);
+    registry.add_menu_items(OTHER_ITEMS, {ITEM_OPEN_FOLDER, ITEM_FOLDER_OPTIONS}, on_folder_menu);
     registry.provide<iface::MusicDatabaseView>(std::make_unique<View>());
     register_music_downloads(registry);
 }
@@ -338,7 +338,7 @@ void on_music_archive_loaded()
 
 class MusicDatabaseView : public Page {
 public:
-    MusicDatabaseView() : Page(PAGE_SOUNDS) {}
+    explicit MusicDatabaseView(int shown_as) : Page(shown_as) {}
     void loop_turn() override { poll_enter_key(); }
     void handle_event(const ui::Event& event) override
     {
@@ -353,9 +353,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<Page> make_music_database_view()
+std::unique_ptr<Page> make_music_database_view(int shown_as)
 {
-    return std::make_unique<MusicDatabaseView>();
+    return std::make_unique<MusicDatabaseView>(shown_as);
 }
 
 } // namespace shell

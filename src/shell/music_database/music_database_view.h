@@ -4,11 +4,17 @@
 // import of a project into the song chosen in the track list.
 #pragma once
 
+#include "shell/app/registry.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
 
 namespace shell {
+
+// The page's groups of the loop (their place: register_pages).
+inline constexpr ControlGroup MUSIC_DATABASE_CONTROLS{"493, 491, 486, 487, 490, 489, 492"};
+inline constexpr ControlGroup MUSIC_DOWNLOAD_CONTROLS{"841, 842"};
 
 class Page;
 class Registry;
@@ -33,7 +39,8 @@ std::filesystem::path music_song_folder(const std::string& row);
 
 void register_music_database_view(Registry& registry);
 // The view's face: Enter on the projects list, the downloads' results the workers post, the
-// downloads cancelled when the end begins and waited for at the program's end.
-std::unique_ptr<Page> make_music_database_view();
+// downloads cancelled when the end begins and waited for at the program's end. Shown as the page
+// whose controls hold the view's (`shown_as`).
+std::unique_ptr<Page> make_music_database_view(int shown_as);
 
 } // namespace shell

@@ -13,6 +13,7 @@
 #include "shell/app/state.h"
 #include "shell/app/thread_end.h"
 #include "shell/app/worker.h"
+#include "shell/music_database/music_database_view.h"
 #include "sound/music_archive.h"
 #include "sound/music_download.h"
 
@@ -341,9 +342,9 @@ void end_music_downloads()
 
 void register_music_downloads(Registry& registry)
 {
-    registry.add_controls(ControlGroup::MUSIC_DOWNLOAD, {BUTTON_CANCEL_LIST, BUTTON_CANCEL_ARCHIVE},
+    registry.add_controls(MUSIC_DOWNLOAD_CONTROLS, {BUTTON_CANCEL_LIST, BUTTON_CANCEL_ARCHIVE},
                           on_cancel);
-    registry.add_controls(ControlGroup::MUSIC_DOWNLOAD, {PROGRESS_DOWNLOAD}, on_progress);
+    registry.add_controls(MUSIC_DOWNLOAD_CONTROLS, {PROGRESS_DOWNLOAD}, on_progress);
 }
 
 } // namespace shell

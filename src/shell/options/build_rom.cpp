@@ -75,7 +75,7 @@ void rebuild_sound_banks()
                             "будет перепакован, так как gems_combaine.exe не найден");
         return;
     }
-    if (s.current_page == BUTTON_SOUNDS) {
+    if (s.registry.need<iface::SoundsPage>().button_last_pressed()) {
         run_gems_combiner(gems_project(false, russian), true);
         run_gems_combiner(gems_project(true, russian), true);
         return;

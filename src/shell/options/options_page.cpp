@@ -273,18 +273,37 @@ void on_options_control(const ui::Event& event)
     }
 }
 
+namespace {
+
+void show_options_controls(bool visible)
+{
+    show_range(815, 837, visible);
+    if (visible)
+        show_item_browser(false);
+}
+
+} // namespace
+
+MainPage options_main_page()
+{
+    MainPage page{{PAGE_OPTIONS, BUTTON_OPTIONS, 506, 813, 812, "Options | Настройки"}};
+    page.show = show_options_controls;
+    page.stop_sound = stop_all_sound;
+    return page;
+}
+
 void register_options_page(Registry& registry)
 {
-    registry.add_controls(ControlGroup::OPTIONS_FIRST,
+    registry.add_controls(OPTIONS_FIRST_CONTROLS,
                           {BUTTON_EMULATOR, CHECK_SPLASH, CHECK_GEMS_GAME, CHECK_X128,
                            CHECK_EXT_RES, CHECK_AUTO_CONVERT, CHECK_DITHER, CHECK_GEMS_INTRO,
                            CHECK_NEW_GEMS, CHECK_SINGLE_SPICE, BUTTON_PLUGINS, BUTTON_RELOAD},
                           on_options_control);
     registry.add_controls(
-        ControlGroup::OPTIONS_SECOND,
+        OPTIONS_SECOND_CONTROLS,
         {CHECK_WELCOME_SOUND, BUTTON_ALT_BAT, CHECK_ALT_BAT, CHECK_MISSION_CHECKS},
         on_options_control);
-    registry.add_controls(ControlGroup::BUILD_ROM, {CANVAS_BUILD_ROM}, on_build_rom_control);
+    registry.add_controls(BUILD_ROM_CONTROLS, {CANVAS_BUILD_ROM}, on_build_rom_control);
     registry.provide<iface::GemsTestRom>(std::make_unique<TestRom>());
 }
 

@@ -2,11 +2,23 @@
 // options that are plain switches, the plugins window and the reload of the tile set.
 #pragma once
 
+#include "shell/app/registry.h"
+
 #include "platform/ui/events.h"
 
 #include <memory>
 
 namespace shell {
+
+// The Options page in the main window: page 7 and its button.
+constexpr int PAGE_OPTIONS = 7;
+constexpr int BUTTON_OPTIONS = 814;
+MainPage options_main_page();
+
+// The page's groups of the loop (their place: register_pages).
+inline constexpr ControlGroup OPTIONS_FIRST_CONTROLS{"818..823, 836, 837, 835, 833, 829, 832"};
+inline constexpr ControlGroup OPTIONS_SECOND_CONTROLS{"830, 826, 824, 827"};
+inline constexpr MenuGroup BUILD_OPTIONS_ITEMS{"32, 201..204, 210..220, 230..232, 250..256"};
 
 class Page;
 class Registry;

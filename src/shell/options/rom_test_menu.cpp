@@ -1,5 +1,6 @@
 // Popup menu 2146: four submenus over SKIP_INTRO, INIT_DIFFICULTY, TEST_HOUSE and TEST_MISSION.
 #include "shell/options/rom_test_menu.h"
+#include "shell/options/options_page.h"
 
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
@@ -116,18 +117,16 @@ void set_starting_mission(int row)
 void register_test_options_menu(Registry& registry)
 {
     const auto handler = [](const ui::Event& event) { choose_test_option(event.menu_item); };
-    registry.add_menu_items(MenuGroup::BUILD_OPTIONS, {ITEM_SET_STARTING_MISSION},
-                            [](const ui::Event&) {
-                                const ui::Model& m = ui::model();
-                                const int row = m.state(LIST_ITEMS);
-                                set_starting_mission(row < m.item_count(LIST_ITEMS) ? row : -1);
-                            });
-    registry.add_menu_range(MenuGroup::BUILD_OPTIONS, ITEM_DIFFICULTY_FIRST, ITEM_DIFFICULTY_LAST,
+    registry.add_menu_items(BUILD_OPTIONS_ITEMS, {ITEM_SET_STARTING_MISSION}, [](const ui::Event&) {
+        const ui::Model& m = ui::model();
+        const int row = m.state(LIST_ITEMS);
+        set_starting_mission(row < m.item_count(LIST_ITEMS) ? row : -1);
+    });
+    registry.add_menu_range(BUILD_OPTIONS_ITEMS, ITEM_DIFFICULTY_FIRST, ITEM_DIFFICULTY_LAST,
                             handler);
-    registry.add_menu_range(MenuGroup::BUILD_OPTIONS, ITEM_MISSION_FIRST, ITEM_MISSION_LAST,
-                            handler);
-    registry.add_menu_range(MenuGroup::BUILD_OPTIONS, ITEM_INTRO_FIRST, ITEM_INTRO_LAST, handler);
-    registry.add_menu_range(MenuGroup::BUILD_OPTIONS, ITEM_HOUSE_FIRST, ITEM_HOUSE_LAST, handler);
+    registry.add_menu_range(BUILD_OPTIONS_ITEMS, ITEM_MISSION_FIRST, ITEM_MISSION_LAST, handler);
+    registry.add_menu_range(BUILD_OPTIONS_ITEMS, ITEM_INTRO_FIRST, ITEM_INTRO_LAST, handler);
+    registry.add_menu_range(BUILD_OPTIONS_ITEMS, ITEM_HOUSE_FIRST, ITEM_HOUSE_LAST, handler);
 }
 
 } // namespace shell

@@ -178,7 +178,7 @@ void settle_selection(PaletteEditor& editor, bool redraw_sprites)
 {
     objgfx::State& gfx = objgfx::state();
     const objgfx::PaletteSelection& selection = gfx.palette_editor_selection;
-    set_rgb_fields_palette_editor(selection.colour);
+    set_rgb_fields(PENDING_COLOUR_FIELDS, selection.colour);
     gfx.game_palettes[WORK_ROW] = gfx.game_palettes[selection.palette_row];
     if (editor.pending_row != 0) {
         draw_palette_preview(editor.pending_row, 1);
@@ -202,8 +202,9 @@ void on_swatch_click(PaletteEditor& editor, const ui::Event& event)
 
 void on_step_button(PaletteEditor& editor, int control)
 {
-    if (!step_rgb_field_palette_editor(control))
+    if (!step_rgb_field(FIRST_STEP_BUTTON, control))
         return;
+    read_rgb_fields_into_selection(PENDING_COLOUR_FIELDS);
     const objgfx::PaletteSelection& selection = objgfx::state().palette_editor_selection;
     editor.pending_row = selection.palette_row;
     draw_palette_preview(selection.palette_row, 0);
@@ -296,14 +297,14 @@ void select_fe_swatch(int control, int image_offset)
     selection.colour_index = static_cast<std::uint8_t>(selection.colour_index + 13);
     selection.colour = gfx.game_palettes[FE_ROW].colours[selection.colour_index & 15];
     selection.swatch_gadget = control;
-    set_rgb_fields_palette_editor(selection.colour);
+    set_rgb_fields(PENDING_COLOUR_FIELDS, selection.colour);
 }
 
 void take_pending_colour(PaletteEditor& editor, ui::Colour colour)
 {
     objgfx::PaletteSelection& selection = objgfx::state().palette_editor_selection;
     selection.colour = colour;
-    set_rgb_fields_palette_editor(colour);
+    set_rgb_fields(PENDING_COLOUR_FIELDS, colour);
     ui::Model& m = ui::model();
     m.pictures().free(PICTURE_PENDING_COLOUR);
     m.pictures().create(PICTURE_PENDING_COLOUR, 20, 20, 24, colour | 0xFF000000u);

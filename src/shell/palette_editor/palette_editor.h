@@ -4,6 +4,8 @@
 // every palette back as it was when the window opened.
 #pragma once
 
+#include "shell/app/kit/colour_fields.h"
+
 #include "platform/ui/basics.h"
 #include "platform/ui/events.h"
 #include "shell/app/registry.h"
@@ -31,6 +33,9 @@ constexpr int IMAGE_PENDING_COLOUR = 1112;
 constexpr int BUTTON_SEND_COLOUR = 1114;
 constexpr int FIRST_STEP_BUTTON = 1115; // 1115..1123: "<", field, ">" for red, green, blue
 constexpr int LAST_STEP_BUTTON = 1123;
+// The pending colour's level fields (red, green, blue) and swatch.
+constexpr ColourFields PENDING_COLOUR_FIELDS{1116, 1119, 1122, PICTURE_PENDING_COLOUR,
+                                             IMAGE_PENDING_COLOUR};
 constexpr int CANVAS_COLOUR_PICKER = 1125;
 constexpr int PICTURE_COLOUR_PICKER = 1126;
 constexpr int BUTTON_PALETTE_SAVE = 911;

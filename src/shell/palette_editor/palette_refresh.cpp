@@ -30,11 +30,13 @@ void refresh_palette_pictures()
         maps::draw_minimap();
         maps::redraw_map_view(-1, -1, 0);
     }
-    const State& s = state();
-    if (s.units_list_row != -1)
-        s.registry.need<iface::UnitsPage>().show_pictures(s.units_list_row + 1);
-    if (s.buildings_list_row != -1)
-        s.registry.need<iface::BuildingsPage>().show_pictures(s.buildings_list_row + 1);
+    const Registry& registry = state().registry;
+    iface::UnitsPage& units = registry.need<iface::UnitsPage>();
+    if (units.remembered_row() != -1)
+        units.show_pictures(units.remembered_row() + 1);
+    iface::BuildingsPage& buildings = registry.need<iface::BuildingsPage>();
+    if (buildings.remembered_row() != -1)
+        buildings.show_pictures(buildings.remembered_row() + 1);
 }
 
 } // namespace shell

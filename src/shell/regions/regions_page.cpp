@@ -830,26 +830,25 @@ void create_regions_page()
 void register_regions_page(Registry& registry)
 {
     registry.provide<iface::RegionsPage>(std::make_unique<RegionBlocks>());
-    registry.add_control_range(ControlGroup::REGIONS_PAGE, 1935, 1993, on_graphics_control);
-    registry.add_control_range(ControlGroup::REGIONS_PAGE, 1994, 2071, on_region_missions_control);
-    registry.add_menu_items(
-        MenuGroup::OTHER_ITEMS, {ITEM_REGION_COPY_COLOUR},
-        [](const ui::Event&) { state().clipboard_colour = regions_page().rightclicked_colour; });
-    registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_REGION_PASTE_COLOUR},
-                            [](const ui::Event&) {
-                                fill_pending_swatch(state().clipboard_colour);
-                                if (regions_page().selected_colour <= 7) {
-                                    preview_colour(regions_page().pending_colour);
-                                }
-                            });
-    registry.add_menu_range(MenuGroup::OTHER_ITEMS, ITEM_FIRST_REGION_PALETTE_ROW,
+    registry.add_control_range(REGIONS_CONTROLS, 1935, 1993, on_graphics_control);
+    registry.add_control_range(REGIONS_CONTROLS, 1994, 2071, on_region_missions_control);
+    registry.add_menu_items(OTHER_ITEMS, {ITEM_REGION_COPY_COLOUR}, [](const ui::Event&) {
+        state().clipboard_colour = regions_page().rightclicked_colour;
+    });
+    registry.add_menu_items(OTHER_ITEMS, {ITEM_REGION_PASTE_COLOUR}, [](const ui::Event&) {
+        fill_pending_swatch(state().clipboard_colour);
+        if (regions_page().selected_colour <= 7) {
+            preview_colour(regions_page().pending_colour);
+        }
+    });
+    registry.add_menu_range(OTHER_ITEMS, ITEM_FIRST_REGION_PALETTE_ROW,
                             ITEM_FIRST_REGION_PALETTE_ROW + 5,
                             [](const ui::Event& event) { choose_palette_row(event.menu_item); });
 }
 
-std::unique_ptr<Page> make_regions_page()
+std::unique_ptr<Page> make_regions_page(int shown_as)
 {
-    return std::make_unique<ControlsPage>(PAGE_MENTATS, create_regions_page);
+    return std::make_unique<ControlsPage>(shown_as, create_regions_page);
 }
 
 } // namespace shell

@@ -16,6 +16,9 @@
 
 namespace shell {
 
+// The page's groups of the loop (their place: register_pages).
+inline constexpr ControlGroup REGIONS_CONTROLS{"1935..2071"};
+
 // Graphics half.
 constexpr int FRAME_REGION_GRAPHICS = 1934;
 constexpr int CANVAS_REGION_MAP = 1935;
@@ -119,8 +122,8 @@ void create_regions_page();
 
 // The handlers of controls 1935..2071 and of menu items 20, 21 and 100..105.
 void register_regions_page(Registry& registry);
-// The page's face: its controls in the Mentats panel's tab.
-std::unique_ptr<Page> make_regions_page();
+// The page's face: its controls in the Mentats panel's tab, shown as the panel's page `shown_as`.
+std::unique_ptr<Page> make_regions_page(int shown_as);
 
 // ---- Block editing on the part under edit (maps::state().regions.editor_state) ----
 

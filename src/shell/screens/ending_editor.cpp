@@ -56,7 +56,7 @@ void enable_editing(bool enabled)
 // The colour being edited, shown in the level fields and the pending swatch.
 void show_colour(ui::Colour colour)
 {
-    set_rgb_fields_screens_page(colour);
+    set_rgb_fields(ENDING_PENDING_FIELDS, colour);
     fill_canvas(CANVAS_ENDING_PENDING, 20, colour);
 }
 
@@ -122,7 +122,7 @@ void on_level_step(int button)
         return;
     m.set_text(field, objgfx::md_color_digit_step(digit, down ? 255 : 1));
     ScreensPage& page = screens_page();
-    page.ending_pick_colour = read_rgb_fields_screens_page();
+    page.ending_pick_colour = read_rgb_fields(ENDING_PENDING_FIELDS);
     preview_pending();
 }
 

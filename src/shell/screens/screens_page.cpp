@@ -533,14 +533,14 @@ public:
 void register_screens_page(Registry& registry)
 {
     registry.provide<iface::ScreensPage>(std::make_unique<ScreensPageProvider>());
-    registry.add_control_range(ControlGroup::SCREENS_PAGE, 1607, 1856, on_screens_control);
-    registry.add_menu_items(MenuGroup::OTHER_ITEMS,
-                            {ITEM_ENDING_COPY_COLOUR, ITEM_ENDING_PASTE_COLOUR}, on_ending_menu);
+    registry.add_control_range(SCREENS_CONTROLS, 1607, 1856, on_screens_control);
+    registry.add_menu_items(OTHER_ITEMS, {ITEM_ENDING_COPY_COLOUR, ITEM_ENDING_PASTE_COLOUR},
+                            on_ending_menu);
 }
 
-std::unique_ptr<Page> make_screens_page()
+std::unique_ptr<Page> make_screens_page(int shown_as)
 {
-    return std::make_unique<ControlsPage>(PAGE_MENTATS, [] {
+    return std::make_unique<ControlsPage>(shown_as, [] {
         screens_page() = ScreensPage{};
         create_screens_page();
     });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/picture.h"
+#include "shell/app/kit/colour_fields.h"
 #include "shell/app/kit/screen_layer_view.h"
 #include "shell/app/registry.h"
 
@@ -17,6 +18,9 @@ struct LayerOptions;
 } // namespace screens
 
 namespace shell {
+
+// The page's groups of the loop (their place: register_pages).
+inline constexpr ControlGroup SCREENS_CONTROLS{"1611..1854"};
 
 constexpr int BUTTON_FIRST_SCREEN = 1759; // 1759..1771, button - 1759 = screen index
 constexpr int PICTURE_FIRST_SCREEN = 1746;
@@ -67,6 +71,8 @@ constexpr int BUTTON_ENDING_BLUE_DOWN = 1831; // "<", field, ">" for blue, green
 constexpr int BUTTON_ENDING_RED_UP = 1839;
 constexpr int TEXT_ENDING_LEVELS = 1840;
 constexpr int BUTTON_ENDING_SEND = 1841;
+// The pending colour's level fields (red, green, blue) and the canvas swatch.
+constexpr ColourFields ENDING_PENDING_FIELDS{1838, 1835, 1832, CANVAS_ENDING_PENDING, 0};
 constexpr int FRAME_ENDING_SWATCH = 1842;
 constexpr int CANVAS_ENDING_FIRST_SWATCH = 1843; // 1843..1852: colours 0..9
 constexpr int BUTTON_ENDING_SAVE = 1853;
@@ -93,8 +99,9 @@ struct ScreensPage {
 ScreensPage& screens_page();
 
 void register_screens_page(Registry& registry);
-// The page's face: its controls in the Mentats panel's tab, on a fresh page state.
-std::unique_ptr<Page> make_screens_page();
+// The page's face: its controls in the Mentats panel's tab, on a fresh page state, shown as the
+// panel's page `shown_as`.
+std::unique_ptr<Page> make_screens_page(int shown_as);
 
 // Draws the game view (canvas 1609) for the chosen option 1611..1614 and view type.
 void draw_screens_game_view();

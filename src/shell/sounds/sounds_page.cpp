@@ -10,6 +10,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
+#include "shell/app/item_browser.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
@@ -221,7 +222,43 @@ public:
         ui::post_control_event(MAIN_WINDOW, OPTION_VIEW_CODE_LOGS);
     }
     void load_game_sound_list() override { shell::load_game_sound_list(); }
+    bool button_last_pressed() override { return state().current_page == BUTTON_SOUNDS; }
+    bool browser_lists_tracks() override { return current_list_kind() == &TRACKS_KIND; }
 };
+
+// A right click on a track: the players stopped, then the track's menu.
+void on_track_right_click(int row)
+{
+    ui::Model& m = ui::model();
+    State& s = state();
+    if (m.item_text(LIST_ITEMS, row).empty())
+        return;
+    s.players.stop({.forget_gems_project = true});
+    build_sound_list_menu(row);
+    m.menus().show_popup_menu(MENU_TRACKS, MAIN_WINDOW);
+}
+
+// Plays the GEMS project of the row.
+void play_track_row(int row)
+{
+    State& s = state();
+    const std::string name = ui::model().item_text(LIST_ITEMS, row);
+    if (name.empty()) {
+        silence_players();
+        return;
+    }
+    // Row 0 is the test project of the working folder's GEMS test kit.
+    const std::string folder =
+        row == 0 ? (s.work_folder / "gemstest").string() + "/" : std::string("gems/");
+    play_gems_project(folder + name);
+}
+
+void show_sounds_controls(bool visible)
+{
+    show_range(454, 483, visible);
+    // The music collection's controls are shown by a control of the page itself.
+    show_range(484, 493, false);
+}
 
 } // namespace
 
@@ -288,22 +325,32 @@ void create_sounds_page()
     state().registry.need<iface::MusicDatabaseView>().create();
 }
 
+MainPage sounds_main_page()
+{
+    MainPage page{{PAGE_SOUNDS, BUTTON_SOUNDS, 176, 452, 451, "Sounds | Звуки"}};
+    page.show = show_sounds_controls;
+    page.kind = &TRACKS_KIND;
+    page.stop_sound = stop_all_sound;
+    return page;
+}
+
 void register_sounds_page(Registry& registry)
 {
-    registry.kind(ListKind::TRACKS).rows = track_rows;
+    BrowserKindHooks& kind = registry.kind(TRACKS_KIND);
+    kind.rows = track_rows;
+    kind.on_right_click = on_track_right_click;
+    kind.on_double_click = play_track_row;
     registry.provide<iface::SoundsPage>(std::make_unique<SoundsPageProvider>());
     register_track_thread(registry);
-    registry.add_controls(ControlGroup::SOUNDS_PLAYER,
+    registry.add_controls(SOUNDS_PLAYER_CONTROLS,
                           {OPTION_VIEW_REGISTERS, OPTION_VIEW_FREQUENCIES, OPTION_VIEW_CODE_LOGS},
                           on_view_option);
-    registry.add_controls(ControlGroup::SOUNDS_PLAYER, {BUTTON_SOUND_STOP}, on_stop);
-    registry.add_controls(ControlGroup::SOUNDS_PLAYER, {COMBO_SOLO}, on_solo);
-    registry.add_control_range(ControlGroup::SOUNDS_PLAYER, LIST_PSG_FIRST, LIST_PSG_LAST,
-                               on_psg_list);
-    registry.add_controls(ControlGroup::SOUNDS_PLAYER, {TRACK_BAR_TEMPO}, on_tempo_bar);
-    registry.add_controls(ControlGroup::SOUNDS_PLAYER, {TRACK_BAR_RESOLUTION}, on_resolution_bar);
-    registry.add_controls(ControlGroup::SOUNDS_VIEWS, {BUTTON_LOCAL, BUTTON_ONLINE},
-                          on_view_buttons);
+    registry.add_controls(SOUNDS_PLAYER_CONTROLS, {BUTTON_SOUND_STOP}, on_stop);
+    registry.add_controls(SOUNDS_PLAYER_CONTROLS, {COMBO_SOLO}, on_solo);
+    registry.add_control_range(SOUNDS_PLAYER_CONTROLS, LIST_PSG_FIRST, LIST_PSG_LAST, on_psg_list);
+    registry.add_controls(SOUNDS_PLAYER_CONTROLS, {TRACK_BAR_TEMPO}, on_tempo_bar);
+    registry.add_controls(SOUNDS_PLAYER_CONTROLS, {TRACK_BAR_RESOLUTION}, on_resolution_bar);
+    registry.add_controls(SOUNDS_VIEW_CONTROLS, {BUTTON_LOCAL, BUTTON_ONLINE}, on_view_buttons);
     register_vgm_player(registry);
     register_track_list_menu(registry);
     register_track_list_project_items(registry);

@@ -3,6 +3,8 @@
 // the tempo and resolution bars.
 #pragma once
 
+#include "shell/app/registry.h"
+
 #include "platform/ui/events.h"
 #include "shell/app/kit/track_list.h"
 
@@ -13,6 +15,19 @@
 #include <vector>
 
 namespace shell {
+
+// The Sounds page in the main window: page 4, its button and the browser's tracks kind.
+constexpr int PAGE_SOUNDS = 4;
+constexpr int BUTTON_SOUNDS = 453;
+inline const BrowserKind TRACKS_KIND{"tracks found | найденные треки",
+                                     {{"Filename", 187}, {"", 0}}};
+MainPage sounds_main_page();
+
+// The page's groups of the loop (their place: register_pages).
+inline constexpr ControlGroup SOUNDS_PLAYER_CONTROLS{
+    "472, 473, 474, 466, 470, 469, 468, 461..464, 478, 476"};
+inline constexpr ControlGroup SOUNDS_VIEW_CONTROLS{"483, 482"};
+inline constexpr MenuGroup TRACK_LIST_ITEMS{"2..9"};
 
 class Page;
 class Registry;

@@ -185,9 +185,9 @@ void show_vgm_output()
 
 void register_vgm_player(Registry& registry)
 {
-    registry.add_controls(ControlGroup::SOUNDS_PLAYER, {BUTTON_VGM_LOAD}, on_load);
-    registry.add_controls(ControlGroup::SOUNDS_PLAYER, {BUTTON_VGM_PLAY}, on_play);
-    registry.kind(ListKind::TRACKS).on_save = save_track_export;
+    registry.add_controls(SOUNDS_PLAYER_CONTROLS, {BUTTON_VGM_LOAD}, on_load);
+    registry.add_controls(SOUNDS_PLAYER_CONTROLS, {BUTTON_VGM_PLAY}, on_play);
+    registry.kind(TRACKS_KIND).on_save = save_track_export;
 }
 
 } // namespace shell

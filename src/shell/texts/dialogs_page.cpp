@@ -200,15 +200,39 @@ void update_dialogs_button()
     ui::model().enable_control(BUTTON_DIALOGS, !damaged);
 }
 
+namespace {
+
+void show_dialogs_controls(bool visible)
+{
+    show_range(430, 450, visible);
+    show_item_browser(!visible);
+}
+
+bool dialogs_readable()
+{
+    return buildtree::state().dialogs_damaged != buildtree::DIALOGS_DAMAGED;
+}
+
+} // namespace
+
+MainPage dialogs_main_page()
+{
+    MainPage page{{PAGE_DIALOGS, BUTTON_DIALOGS, 121, 422, 421, "Dialogs | Диалоги"}};
+    page.show = show_dialogs_controls;
+    page.button_enabled = dialogs_readable;
+    page.stop_sound = stop_all_sound;
+    return page;
+}
+
 void register_dialogs_page(Registry& registry)
 {
-    registry.add_control_range(ControlGroup::DIALOGS_PAGE, BUTTON_HARKONNEN, BUTTON_SARDAUKARS,
+    registry.add_control_range(DIALOGS_CONTROLS, BUTTON_HARKONNEN, BUTTON_SARDAUKARS,
                                on_house_button);
-    registry.add_controls(ControlGroup::DIALOGS_PAGE, {COMBO_MISSION}, on_mission_list);
+    registry.add_controls(DIALOGS_CONTROLS, {COMBO_MISSION}, on_mission_list);
     for (const int number : EDITORS) {
-        registry.add_controls(ControlGroup::DIALOGS_PAGE, {number}, on_dialog_editor);
+        registry.add_controls(DIALOGS_CONTROLS, {number}, on_dialog_editor);
     }
-    registry.add_controls(ControlGroup::DIALOGS_PAGE, {BUTTON_DIALOGS_SAVE}, on_dialogs_save);
+    registry.add_controls(DIALOGS_CONTROLS, {BUTTON_DIALOGS_SAVE}, on_dialogs_save);
 }
 
 std::unique_ptr<Page> make_dialogs_page()

@@ -2,6 +2,8 @@
 // briefing, advice, victory and defeat texts with the level password; Save writes them back.
 #pragma once
 
+#include "shell/app/registry.h"
+
 #include "buildtree/mission_texts.h"
 #include "platform/ui/events.h"
 
@@ -11,6 +13,14 @@
 #include <string>
 
 namespace shell {
+
+// The Dialogs page in the main window: page 3 and its button.
+constexpr int PAGE_DIALOGS = 3;
+constexpr int BUTTON_DIALOGS = 429;
+MainPage dialogs_main_page();
+
+// The page's groups of the loop (their place: register_pages).
+inline constexpr ControlGroup DIALOGS_CONTROLS{"445..449, 433, 431/438/440/442/444, 450"};
 
 class Page;
 class Registry;

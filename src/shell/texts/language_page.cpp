@@ -140,9 +140,27 @@ void on_language_apply(const ui::Event&)
     state().registry.need<iface::ScreensPage>().fill_house_select_sounds();
 }
 
+namespace {
+
+void show_language_controls(bool visible)
+{
+    show_range(615, 632, visible);
+    show_item_browser(!visible);
+}
+
+} // namespace
+
+MainPage language_main_page()
+{
+    MainPage page{{PAGE_LANGUAGE, BUTTON_LANGUAGE, 451, 606, 605, "Language | Язык"}};
+    page.show = show_language_controls;
+    page.stop_sound = stop_all_sound;
+    return page;
+}
+
 void register_language_page(Registry& registry)
 {
-    registry.add_controls(ControlGroup::LANGUAGE_APPLY, {BUTTON_LANGUAGE_APPLY}, on_language_apply);
+    registry.add_controls(LANGUAGE_APPLY_CONTROLS, {BUTTON_LANGUAGE_APPLY}, on_language_apply);
 }
 
 namespace {

@@ -2,11 +2,21 @@
 // English or Russian files of the tree; Apply rewrites language_info.asm and reads them again.
 #pragma once
 
+#include "shell/app/registry.h"
+
 #include "platform/ui/events.h"
 
 #include <memory>
 
 namespace shell {
+
+// The Language page in the main window: page 6 and its button.
+constexpr int PAGE_LANGUAGE = 6;
+constexpr int BUTTON_LANGUAGE = 604;
+MainPage language_main_page();
+
+// The page's groups of the loop (their place: register_pages).
+inline constexpr ControlGroup LANGUAGE_APPLY_CONTROLS{"632"};
 
 class Page;
 class Registry;

@@ -15,6 +15,23 @@
 
 namespace shell {
 
+// The Units page in the main window: page 1, its button and the browser's units kind.
+constexpr int PAGE_UNITS = 1;
+constexpr int BUTTON_UNITS = 127;
+inline const BrowserKind UNITS_KIND{"units found | найденные юниты",
+                                    {{"Name", 75}, {"Filename", 112}}};
+MainPage units_main_page();
+// The row of the unit last chosen (-1 none), selected again when the page comes back.
+std::int8_t& units_list_row();
+
+// The page's groups of the loop (their place: register_pages).
+inline constexpr ControlGroup UNITS_PICTURE_CONTROLS{"120, 121"};
+inline constexpr ControlGroup UNITS_GENERATED_CONTROLS{"165..174, 198, 199..255"};
+inline constexpr ControlGroup UNITS_SHOOT_SOUND_CONTROLS{"62"};
+inline constexpr ControlGroup UNITS_DEGENERATION_CONTROLS{"107"};
+inline constexpr ControlGroup UNITS_SPRITE_AND_CAPTURE_CONTROLS{"117, 91"};
+inline constexpr MenuGroup UNITS_GFX_ITEMS{"55, 56"};
+
 // Frame 39 "combat".
 constexpr int FRAME_COMBAT = 39;
 constexpr int FIELD_ATTACK = 41;

@@ -10,6 +10,8 @@
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
+#include "shell/options/options_page.h"
+#include "shell/sounds/sounds_page.h"
 #include "shell/sounds/track_thread.h"
 #include "sound/sound_state.h"
 #include "support/audio_analysis.h"

@@ -9,6 +9,7 @@
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
+#include "shell/music_database/music_database_view.h"
 #include "shell/program_fixture.h"
 #include "shell/recording_page.h"
 #include "shell/sounds/sounds_page_state.h"
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,17 +28,25 @@ namespace {
 
 using shelltest::ProgramTest;
 
+// A page's own groups, placed in the one order by the list of pages.
+constexpr shell::ControlGroup PAGE_CONTROLS{"100..200"};
+constexpr shell::MenuGroup PAGE_ITEMS{"2"};
+
 TEST(Registry, TheEarlierGroupWinsWhateverTheRegistrationOrder)
 {
     shell::Registry registry;
     std::vector<std::string> calls;
-    registry.add_control_range(shell::ControlGroup::METATILE_EDITOR_PAGE, 100, 200,
-                               [&](const ui::Event&) { calls.push_back("metatile"); });
-    registry.add_controls(shell::ControlGroup::ITEM_BROWSER, {150},
+    // Cases given before the order keep their group's place in it.
+    registry.add_control_range(PAGE_CONTROLS, 100, 200,
+                               [&](const ui::Event&) { calls.push_back("page"); });
+    registry.order_control_groups({&shell::ITEM_BROWSER_CONTROLS, &PAGE_CONTROLS});
+    registry.order_menu_groups({&shell::RENAME_ITEMS, &PAGE_ITEMS, &shell::OTHER_ITEMS});
+    registry.add_controls(shell::ITEM_BROWSER_CONTROLS, {150},
                           [&](const ui::Event&) { calls.push_back("browser"); });
-    registry.add_menu_range(shell::MenuGroup::OTHER_ITEMS, 1, 9,
+    registry.add_menu_range(shell::OTHER_ITEMS, 1, 9,
                             [&](const ui::Event&) { calls.push_back("other"); });
-    registry.add_menu_items(shell::MenuGroup::RENAME, {1},
+    registry.add_menu_items(PAGE_ITEMS, {2}, [&](const ui::Event&) { calls.push_back("page"); });
+    registry.add_menu_items(shell::RENAME_ITEMS, {1},
                             [&](const ui::Event&) { calls.push_back("rename"); });
     ui::Event event;
     event.control = 150;
@@ -49,7 +59,24 @@ TEST(Registry, TheEarlierGroupWinsWhateverTheRegistrationOrder)
     EXPECT_TRUE(registry.dispatch_menu(event));
     event.menu_item = 2;
     EXPECT_TRUE(registry.dispatch_menu(event));
-    EXPECT_EQ(calls, (std::vector<std::string>{"browser", "metatile", "rename", "other"}));
+    event.menu_item = 3;
+    EXPECT_TRUE(registry.dispatch_menu(event));
+    EXPECT_EQ(calls, (std::vector<std::string>{"browser", "page", "rename", "page", "other"}));
+}
+
+// Once the order is set, a group the list does not place cannot take cases, and cases given
+// before the order in a group it leaves out stop the order being set: none goes untested.
+TEST(Registry, AGroupWithoutAPlaceInTheOrderIsRefused)
+{
+    const auto nothing = [](const ui::Event&) {};
+    shell::Registry ordered;
+    ordered.order_control_groups({&shell::ITEM_BROWSER_CONTROLS});
+    ordered.order_menu_groups({&shell::OTHER_ITEMS});
+    EXPECT_THROW(ordered.add_controls(PAGE_CONTROLS, {100}, nothing), std::logic_error);
+    EXPECT_THROW(ordered.add_menu_items(PAGE_ITEMS, {2}, nothing), std::logic_error);
+    shell::Registry early;
+    early.add_controls(PAGE_CONTROLS, {100}, nothing);
+    EXPECT_THROW(early.order_control_groups({&shell::ITEM_BROWSER_CONTROLS}), std::logic_error);
 }
 
 class EventLoop : public ProgramTest {
@@ -222,15 +249,15 @@ TEST_F(EventLoop, MouseZonesOfTheMapEditorPage)
         EXPECT_EQ(shell::map_page_state().mouse_zone, c.zone);
         EXPECT_EQ(shell::state().focused_gadget, c.focus);
         EXPECT_EQ(ui::model().focused_control(), c.focus);
-        EXPECT_EQ(shell::state().over_maps_save, c.hover);
+        EXPECT_EQ(shell::state().over_save_button[shell::PAGE_MAP_EDITOR], c.hover);
     }
 }
 
 TEST_F(EventLoop, EnterOnTheMusicTrackListPlaysItsEntry)
 {
     int played = 0;
-    shell::state().registry.add_controls(shell::ControlGroup::SOUNDS_VIEWS,
-                                         {shell::LIST_MUSIC_TRACKS}, [&](const ui::Event& e) {
+    shell::state().registry.add_controls(shell::MUSIC_DATABASE_CONTROLS, {shell::LIST_MUSIC_TRACKS},
+                                         [&](const ui::Event& e) {
                                              if (e.type == ui::TYPE_DOUBLE_CLICK)
                                                  ++played;
                                          });

@@ -2,14 +2,25 @@
 // ranges and the item browser), refills the browser and re-selects the remembered rows; the
 // browser's heads route selection, Save and right clicks by kind.
 #include "platform/ui/model.h"
+#include "shell/about/about_page.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_buttons.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
+#include "shell/buildings/buildings_page.h"
+#include "shell/map_editor/map_page.h"
+#include "shell/mentats/mentat_page.h"
+#include "shell/metatile_editor/metatile_page.h"
+#include "shell/options/options_page.h"
 #include "shell/program_fixture.h"
 #include "shell/recording_page.h"
+#include "shell/sounds/sounds_page.h"
+#include "shell/texts/dialogs_page.h"
+#include "shell/texts/language_page.h"
+#include "shell/units/units_page.h"
 #include "sound/sound_state.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +52,8 @@ protected:
         ProgramTest::SetUp();
         splash_off();
         shell::Registry& r = shell::state().registry;
-        r.kind(shell::ListKind::BUILDINGS).rows = [] { return rows("building", 19); };
-        r.kind(shell::ListKind::MAPS).rows = [] { return rows("map", 45); };
+        r.kind(shell::BUILDINGS_KIND).rows = [] { return rows("building", 19); };
+        r.kind(shell::MAPS_KIND).rows = [] { return rows("map", 45); };
         ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
         // Probes where no page has made its controls yet (the pages that exist keep theirs).
         ui::Model& m = ui::model();
@@ -53,12 +64,12 @@ protected:
         }
         if (!m.control_exists(484))
             m.create_control(484, ui::ControlKind::LIST, 0, 0, 10, 10);
-        for (int page = 2; page <= shell::PAGE_COUNT; ++page)
+        for (int page = 2; page <= static_cast<int>(shell::pages_by_number().size()); ++page)
             shell::show_page_gadgets(page, 1);
         // Stand-ins for the Units page's kind, which start-up has registered.
-        r.kind(shell::ListKind::UNITS).rows = [] { return rows("unit", 32); };
-        r.kind(shell::ListKind::UNITS).on_select = [this] {
-            shell::state().units_list_row = static_cast<std::int8_t>(ui::model().state(126));
+        r.kind(shell::UNITS_KIND).rows = [] { return rows("unit", 32); };
+        r.kind(shell::UNITS_KIND).on_select = [this] {
+            shell::units_list_row() = static_cast<std::int8_t>(ui::model().state(126));
             ++selections;
         };
         ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
@@ -126,7 +137,7 @@ TEST_F(MainWindow, EachPageButtonShowsItsPageAndTheBrowserWhereItBelongs)
         EXPECT_FALSE(visible(484));
         for (int control : {124, 125, 126})
             EXPECT_EQ(visible(control), c.browser) << control;
-        for (int p = 1; p <= shell::PAGE_COUNT; ++p) {
+        for (int p = 1; p <= static_cast<int>(shell::pages_by_number().size()); ++p) {
             const shell::PageButton* button = shell::page_button(p);
             EXPECT_EQ(ui::model().find_control(button->control)->picture,
                       p == c.page ? button->highlighted_picture : button->normal_picture);
@@ -140,7 +151,7 @@ TEST_F(MainWindow, PageSwitchRefillsTheBrowserAndReselectsTheRememberedRow)
 {
     select_row(5);
     EXPECT_EQ(selections, 1); // the click that follows the change is not handled again
-    EXPECT_EQ(shell::state().units_list_row, 5);
+    EXPECT_EQ(shell::units_list_row(), 5);
 
     click(shell::BUTTON_OPTIONS);
     EXPECT_FALSE(visible(shell::LIST_ITEMS));
@@ -182,17 +193,17 @@ TEST_F(MainWindow, UnsavedMetatilesOnlyAskTheQuestion)
     const auto asked = [&page] {
         return std::count(page.calls.begin(), page.calls.end(), "ask and reset");
     };
-    shell::state().maps_list_row = 7;
+    shell::map_page_state().list_row = 7;
     click(shell::BUTTON_OPTIONS);
     EXPECT_EQ(asked(), 1);
     EXPECT_EQ(shell::state().current_page_index, 1);
-    EXPECT_EQ(shell::state().maps_list_row, -1);
+    EXPECT_EQ(shell::map_page_state().list_row, -1);
     // Answered No, the remembered row stays.
     page.reset_chosen = false;
-    shell::state().maps_list_row = 7;
+    shell::map_page_state().list_row = 7;
     click(shell::BUTTON_PALETTE_EDITOR);
     EXPECT_EQ(asked(), 2);
-    EXPECT_EQ(shell::state().maps_list_row, 7);
+    EXPECT_EQ(shell::map_page_state().list_row, 7);
     // The Metatile Editor's own button does not ask.
     click(shell::BUTTON_METATILE_EDITOR);
     EXPECT_EQ(asked(), 2);
@@ -203,8 +214,8 @@ TEST_F(MainWindow, SaveRunsTheKindsSaveAndOnlyAnimationsWithoutARow)
 {
     int saved_units = 0, saved_animations = 0;
     shell::Registry& r = shell::state().registry;
-    r.kind(shell::ListKind::UNITS).on_save = [&] { ++saved_units; };
-    r.kind(shell::ListKind::ANIMATIONS).on_save = [&] { ++saved_animations; };
+    r.kind(shell::UNITS_KIND).on_save = [&] { ++saved_units; };
+    r.kind(shell::ANIMATIONS_KIND).on_save = [&] { ++saved_animations; };
     click(shell::BUTTON_SAVE);
     EXPECT_EQ(saved_units, 0);
     select_row(3);
@@ -225,10 +236,10 @@ TEST_F(MainWindow, RightClickOpensTheKindsMenu)
     EXPECT_EQ(ui::model().menus().last_popup(), shell::MENU_UNITS);
     click(shell::BUTTON_MAP_EDITOR);
     select_row(0);
-    shell::state().over_maps_save = 1;
+    shell::state().over_save_button[shell::PAGE_MAP_EDITOR] = 1;
     click(shell::LIST_ITEMS, ui::TYPE_RIGHT_CLICK);
     EXPECT_EQ(ui::model().menus().last_popup(), shell::MENU_MAPS);
-    EXPECT_EQ(shell::state().over_maps_save, 0);
+    EXPECT_EQ(shell::state().over_save_button[shell::PAGE_MAP_EDITOR], 0);
     const ui::MenuItem* item = ui::model().menus().find_item(shell::MENU_MAPS, 33);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text, "Export to yaml | Экспортировать в yaml");
@@ -288,6 +299,67 @@ TEST_F(MainWindow, FreeingGeneratedControlsLeavesTheFixedOnes)
     EXPECT_FALSE(visible(39));
     shell::show_page_gadgets(11, 0);
     EXPECT_FALSE(visible(39));
+}
+
+// A page of the test's own, added as every page is: the core switches to it in the steps every
+// page takes, from what it declares, and names nothing of it.
+const shell::BrowserKind PEOPLE_KIND{"people | люди", {{"Name", 187}}};
+std::vector<std::string>* own_page_log = nullptr;
+std::int8_t own_page_row = -1;
+
+TEST_F(MainWindow, APageOfItsOwnSwitchesInTheStepsEveryPageTakes)
+{
+    constexpr int PAGE = 11;
+    constexpr int BUTTON = 3000;
+    shelltest::RecordingPage& face = shelltest::add_recording_page(PAGE);
+    own_page_log = &face.calls;
+    // What the core does with the page, without the loop's turns.
+    const auto switch_calls = [&face] {
+        std::vector<std::string> calls;
+        for (const std::string& call : face.calls) {
+            if (call != "loop turn")
+                calls.push_back(call);
+        }
+        return calls;
+    };
+    own_page_row = 2;
+    shell::MainPage page{{PAGE, BUTTON, 616, 130, 129, "People | Люди"}};
+    page.show = [](bool visible) { own_page_log->push_back(visible ? "shown" : "hidden"); };
+    page.stop_sound = [] { own_page_log->push_back("sound stopped"); };
+    page.kind = &PEOPLE_KIND;
+    page.remembered_row = []() -> std::int8_t& { return own_page_row; };
+    shell::Registry& r = shell::state().registry;
+    r.kind(PEOPLE_KIND).rows = [] { return rows("person", 4); };
+    r.add_main_page(page);
+    r.add_controls(shell::PAGE_BUTTON_CONTROLS, {BUTTON}, shell::on_page_button);
+    ui::model().use_window(shell::MAIN_WINDOW);
+    ui::model().create_control(BUTTON, ui::ControlKind::PICTURE_BUTTON, 945, 616, 65, 48);
+
+    face.opens = false;
+    click(BUTTON);
+    EXPECT_EQ(switch_calls(), std::vector<std::string>{"may open"});
+    EXPECT_EQ(shell::state().current_page_index, 1);
+
+    face.calls.clear();
+    face.opens = true;
+    click(BUTTON);
+    EXPECT_EQ(switch_calls(), (std::vector<std::string>{"may open", "sound stopped", "opening",
+                                                        "shown", "controls shown", "opened"}));
+    EXPECT_EQ(shell::state().current_page_index, PAGE);
+    EXPECT_EQ(shell::state().current_page, BUTTON);
+    EXPECT_EQ(ui::model().find_control(BUTTON)->picture, 129);
+    EXPECT_EQ(ui::model().find_control(shell::BUTTON_UNITS)->picture, 130);
+    EXPECT_EQ(ui::model().text(124), "people | люди");
+    EXPECT_EQ(ui::model().item_count(shell::LIST_ITEMS), 4);
+    EXPECT_EQ(ui::model().state(shell::LIST_ITEMS), 2);
+    for (const PageProbe& probe : PROBES)
+        EXPECT_FALSE(visible(probe.control)) << probe.control;
+
+    face.calls.clear();
+    click(shell::BUTTON_UNITS);
+    EXPECT_EQ(switch_calls(), (std::vector<std::string>{"hidden", "controls hidden"}));
+    EXPECT_EQ(ui::model().find_control(BUTTON)->picture, 130);
+    own_page_log = nullptr;
 }
 
 } // namespace

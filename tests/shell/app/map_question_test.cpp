@@ -5,6 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
 #include "shell/recording_page.h"
 #include "shell/shell_fixture.h"
 
@@ -74,15 +75,17 @@ TEST_F(MapQuestionTest, AsksWhereAMapCouldBeLostAndFollowsTheAnswer)
 
 TEST_F(MapQuestionTest, DroppingUnloadsThroughTheMapPageAndForgetsTheRow)
 {
-    shell::state().maps_list_row = 7;
+    // The Map Editor page declares its row forgotten with the map.
+    shell::state().registry.add_main_page(shell::map_editor_main_page());
+    shell::map_page_state().list_row = 7;
     shell::drop_loaded_map();
-    EXPECT_EQ(shell::state().maps_list_row, -1);
+    EXPECT_EQ(shell::map_page_state().list_row, -1);
 
-    shell::state().maps_list_row = 3;
+    shell::map_page_state().list_row = 3;
     shelltest::RecordingPage& page = shelltest::add_recording_page();
     shell::drop_loaded_map();
     EXPECT_EQ(page.calls, std::vector<std::string>{"drop map"});
-    EXPECT_EQ(shell::state().maps_list_row, -1);
+    EXPECT_EQ(shell::map_page_state().list_row, -1);
 }
 
 } // namespace

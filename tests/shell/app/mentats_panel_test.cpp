@@ -8,7 +8,10 @@
 #include "shell/app/registry.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
+#include "shell/mentats/mentat_page.h"
+#include "shell/options/options_page.h"
 #include "shell/program_fixture.h"
+#include "shell/units/units_page.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +75,7 @@ TEST_F(MentatsPanel, StandsLeftOfThePageBarInsideTheWindow)
     EXPECT_GE(r.x, 0);
     EXPECT_GE(r.y, 0);
     EXPECT_LE(r.y + r.height, shell::MAIN_WINDOW_HEIGHT);
-    for (const shell::PageButton& button : shell::PAGE_BAR) {
+    for (const shell::PageButton& button : shell::page_bar()) {
         const ui::Rect b = ui::model().find_control(button.control)->rect;
         EXPECT_LE(r.x + r.width, b.x) << button.tooltip;
     }

@@ -7,9 +7,11 @@
 #include "shell/app/pages.h"
 #include "shell/app/registry.h"
 #include "shell/map_editor/map_page.h"
+#include "shell/metatile_editor/metatile_page.h"
 #include "shell/options/rom_test_menu.h"
 #include "shell/program_fixture.h"
 #include "shell/sounds/sounds_page_state.h"
+#include "shell/units/units_page.h"
 #include "sound/sound_state.h"
 
 #include <gtest/gtest.h>
@@ -81,8 +83,12 @@ TEST(Pages, TheListHoldsEveryPageOnce)
         else
             EXPECT_TRUE(kinds.insert(typeid(face)).second) << typeid(face).name();
     }
-    for (int number = shell::PAGE_UNITS; number <= shell::PAGE_METATILE_EDITOR; ++number)
-        EXPECT_NE(registry.page_shown_as(number), nullptr) << number;
+    std::set<int> numbers;
+    for (const shell::MainPage& page : registry.main_pages()) {
+        EXPECT_TRUE(numbers.insert(page.button.page).second) << page.button.page;
+        EXPECT_NE(registry.page_shown_as(page.button.page), nullptr) << page.button.page;
+    }
+    EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 // What the pages do at the core's points of start-up and end: the Options page's test menu with

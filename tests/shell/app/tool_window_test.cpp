@@ -16,6 +16,7 @@
 #include "shell/mosaic_editor/mosaic_editor.h"
 #include "shell/options/options_page.h"
 #include "shell/regions/regions_page.h"
+#include "shell/sounds/sounds_page.h"
 #include "shell/units/units_page.h"
 
 #include <gtest/gtest.h>

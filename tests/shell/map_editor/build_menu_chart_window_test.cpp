@@ -160,7 +160,7 @@ TEST_F(BuildMenuChartWindow, ChartReadsThePanelAndTheSelectedMission)
         int mission;
     };
     for (const Case c : {Case{-1, 0}, Case{11, 3}, Case{44, 9}, Case{45, 0}}) {
-        shell::state().maps_list_row = static_cast<std::int8_t>(c.row);
+        shell::map_page_state().list_row = static_cast<std::int8_t>(c.row);
         BuildMenuChart chart;
         ASSERT_TRUE(open_build_menu_details(chart));
         maps::BuildMenuGroups groups = maps::build_menu_groups();

@@ -15,6 +15,7 @@
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_template_editor.h"
 #include "shell/map_editor/map_tools_fixture.h"
+#include "shell/options/options_page.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,8 @@
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_tools_fixture.h"
+#include "shell/options/options_page.h"
+#include "shell/units/units_page.h"
 #include "support/test_env.h"
 #include "support/ui_fixture.h"
 
@@ -91,7 +93,7 @@ TEST_F(MapPage, BrowserListsTheCampaignMapsAndASelectionFillsThePage)
     select(0); // 32 cells, the atreides' base, the harkonnen enabled
     const maps::State& ms = maps::state();
     EXPECT_EQ(ms.map_size, 33);
-    EXPECT_EQ(state().maps_list_row, 0);
+    EXPECT_EQ(map_page_state().list_row, 0);
     EXPECT_EQ(map_page_state().make_mercenaries, NO_MERCENARY_CHOICE);
     EXPECT_TRUE(m.control_enabled(SCROLL_MAP_COLUMNS));
     EXPECT_EQ(m.find_control(SCROLL_MAP_COLUMNS)->maximum, 32);
@@ -133,7 +135,7 @@ TEST_F(MapPage, BrowserListsTheCampaignMapsAndASelectionFillsThePage)
     EXPECT_EQ(map_page_state().upgrade_row, 44);
     EXPECT_EQ(m.text(FIRST_UPGRADE_SPIN + 0), "2");
     EXPECT_EQ(m.text(FIRST_UPGRADE_SPIN + 7), "0");
-    EXPECT_EQ(state().maps_list_row, 44);
+    EXPECT_EQ(map_page_state().list_row, 44);
 }
 
 TEST_F(MapPage, WhatTheMissionLoadTellsIsShownAndTheMapStillLoads)
@@ -380,7 +382,7 @@ TEST_F(MapPage, RightClickOverSaveOpensThePagesMenu)
     idle();
     m.user_window_mouse(MAIN_WINDOW, ui::EVENT_CONTEXT_MENU, 800, 40);
     EXPECT_EQ(m.menus().last_popup(), MENU_SAVE_MODE);
-    EXPECT_EQ(state().over_maps_save, 0);
+    EXPECT_EQ(state().over_save_button[PAGE_MAP_EDITOR], 0);
     click(BUTTON_UNITS);
     m.user_window_mouse(MAIN_WINDOW, ui::EVENT_MOUSE_MOVE, 800, 40);
     idle();
@@ -407,7 +409,7 @@ TEST_F(MapPage, Build128ToggleReloadsTheListsAndAsksBeforeDroppingAMap)
     toggle_x128();
     EXPECT_EQ(state().expanded_map_option, "1");
     EXPECT_EQ(maps::state().map_size, 0);
-    EXPECT_EQ(state().maps_list_row, -1);
+    EXPECT_EQ(map_page_state().list_row, -1);
     EXPECT_FALSE(ui::model().control_enabled(SCROLL_MAP_ROWS));
     // The dropped map leaves nothing drawn behind.
     EXPECT_EQ(colours_of(ui::model().canvas_picture(CANVAS_MAP_VIEW)), 1);

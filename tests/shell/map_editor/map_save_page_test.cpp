@@ -4,6 +4,7 @@
 // refusal with no map; the jingle on the FM chip's DAC.
 #include "drivers/opn_driver.h"
 #include "maps/map_grid.h"
+#include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_program_fixture.h"
 #include "shell/map_editor/map_saved_jingle.h"
 

@@ -10,6 +10,7 @@
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
+#include "shell/map_editor/map_page.h"
 #include "shell/program_fixture.h"
 
 #include <gtest/gtest.h>

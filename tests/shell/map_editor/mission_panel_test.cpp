@@ -2,6 +2,7 @@
 // closing them in the map canvas's place, the house check boxes and AI/Human choices, the list
 // editors, the upgrade spin boxes, and the settings read back as loading filled them.
 #include "maps/map_save.h"
+#include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_program_fixture.h"
 #include "shell/map_editor/map_save_page.h"
 

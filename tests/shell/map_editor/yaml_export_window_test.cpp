@@ -6,6 +6,7 @@
 #include "maps/state.h"
 #include "platform/os/text_codec.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_page_state.h"
 #include "shell/map_editor/map_tools_fixture.h"
 #include "shell/map_editor/yaml_export_window.h"

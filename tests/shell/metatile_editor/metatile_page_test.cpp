@@ -50,7 +50,7 @@ protected:
         objgfx::rebuild_metatile_images();
         face().create_controls();
         shell::select_main_page(shell::PAGE_METATILE_EDITOR);
-        shell::show_list_kind(shell::ListKind::ANIMATIONS);
+        shell::show_list_kind(shell::ANIMATIONS_KIND);
         testenv::take_boxes();
     }
     static shell::MetatilePageState& page() { return shell::metatile_page_state(); }
@@ -417,7 +417,7 @@ TEST_F(MetatilePage, APreviewPlaysItsOwnAnimationAndEndsOnTheChosenRow)
                   "blkanim_02:\r\n\t\tdc.w\t$10,\t$8\r\n\t\tdc.w\t$30,\t$8\r\n");
     write("gfx/blk_anims.asm", anims);
     objgfx::load_anims();
-    shell::show_list_kind(shell::ListKind::ANIMATIONS);
+    shell::show_list_kind(shell::ANIMATIONS_KIND);
     const ui::Model& m = ui::model();
     int head = 0;
     while (head < m.item_count(LIST_ITEMS) && m.item_text(LIST_ITEMS, head, 0) != "blkanim_02")

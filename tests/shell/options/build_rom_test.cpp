@@ -8,9 +8,12 @@
 #include "shell/app/pages.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
 #include "shell/options/rom_test_menu.h"
 #include "shell/recording_page.h"
 #include "shell/shell_fixture.h"
+#include "shell/sounds/sounds_page.h"
+#include "shell/units/units_page.h"
 #include "support/stand_ins.h"
 #include "support/temp_tree.h"
 #include "support/test_env.h"
@@ -38,6 +41,10 @@ protected:
         shell::State& s = shell::state();
         s.expanded_map_option = "0";
         s.ext_res_option = "0";
+        // The Build rom asks the Sounds page whether its button was the last one pressed; the
+        // Map Editor page declares its row forgotten with the map.
+        shell::register_sounds_page(s.registry);
+        s.registry.add_main_page(shell::map_editor_main_page());
     }
     const fs::path& tree() const { return m_tree.path(); }
     // Beside the tree: the stand-ins' records and the files that are not the tree's.
@@ -448,10 +455,10 @@ TEST_F(BuildRomTest, UnsavedMetatilesAskFirstAndBuildNothing)
     make_emulator();
     shelltest::RecordingPage& page = shelltest::add_recording_page();
     page.unsaved = true;
-    shell::state().maps_list_row = 3;
+    shell::map_page_state().list_row = 3;
     shell::build_rom();
     EXPECT_EQ(page.calls, std::vector<std::string>{"ask and reset"});
-    EXPECT_EQ(shell::state().maps_list_row, -1);
+    EXPECT_EQ(shell::map_page_state().list_row, -1);
     EXPECT_FALSE(fs::exists(record("asm.args")));
 }
 

@@ -12,6 +12,7 @@
 #include "shell/app/settings.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_browser_menu.h"
+#include "shell/map_editor/map_page.h"
 #include "shell/options/build_options.h"
 #include "shell/options/build_rom.h"
 #include "shell/options/plugins_window.h"
@@ -156,11 +157,13 @@ struct CountedMapReloads final : shell::iface::MapEditor {
 TEST_F(OptionsPageTest, BuildOptionSwitchesRewriteTheOptionsFile)
 {
     const int& map_lists_reloaded = CountedMapReloads::provide().map_lists;
-    shell::state().maps_list_row = 4;
+    // The Map Editor page declares its row forgotten with the map.
+    shell::state().registry.add_main_page(shell::map_editor_main_page());
+    shell::map_page_state().list_row = 4;
     click(shell::CHECK_X128);
     EXPECT_NE(options_file().find("EXPANDED_MAP    = 1\t"), std::string::npos);
     EXPECT_EQ(map_lists_reloaded, 1);
-    EXPECT_EQ(shell::state().maps_list_row, -1);
+    EXPECT_EQ(shell::map_page_state().list_row, -1);
     click(shell::CHECK_EXT_RES);
     EXPECT_NE(options_file().find("EXT_RES         = 1\t"), std::string::npos);
     click(shell::CHECK_NEW_GEMS);

@@ -2,6 +2,7 @@
 // editors and the password, the text rules, Save with its backup, the password's checks and the
 // refusals that leave the tree unchanged.
 #include "shell/app/problems_view.h"
+#include "shell/texts/dialogs_page.h"
 #include "shell/texts/texts_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The Language page, headless on the sample tree: the option pairs follow the flags, Apply writes
 // language_info.asm and reads the other language's files, brings the Dialogs page up to date,
 // checks the dialogs file again and calls the hooks of the pages that depend on the flags.
+#include "shell/texts/dialogs_page.h"
 #include "shell/texts/texts_fixture.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,16 @@ struct AskedSounds final : iface::SoundsPage {
     }
     void show_code_logs() override { ADD_FAILURE(); }
     void load_game_sound_list() override { calls.push_back("sound list"); }
+    bool button_last_pressed() override
+    {
+        ADD_FAILURE();
+        return false;
+    }
+    bool browser_lists_tracks() override
+    {
+        ADD_FAILURE();
+        return false;
+    }
 };
 
 struct AskedScreens final : iface::ScreensPage {

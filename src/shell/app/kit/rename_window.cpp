@@ -15,16 +15,11 @@ namespace shell {
 
 namespace {
 
-bool browser_lists_units()
-{
-    return current_list_kind() == ListKind::UNITS;
-}
-
-// The name of record k of the listed kind; nullptr for a number outside the table.
-std::string* name_of(int k)
+// The name of record k of the units or the buildings; nullptr for a number outside the table.
+std::string* name_of(int k, bool units)
 {
     buildtree::State& s = buildtree::state();
-    if (browser_lists_units()) {
+    if (units) {
         return k >= 1 && k <= buildtree::UNIT_COUNT ? &s.units[k].name : nullptr;
     }
     return k >= 1 && k <= buildtree::BUILDING_COUNT ? &s.buildings[k].name : nullptr;
@@ -50,9 +45,9 @@ void back_to_main_window()
 
 } // namespace
 
-void open_name_window(int k)
+void open_name_window(int k, bool units)
 {
-    const std::string* name = name_of(k);
+    const std::string* name = name_of(k, units);
     if (!name) {
         return;
     }
@@ -66,7 +61,7 @@ void open_name_window(int k)
     m.create_control(BUTTON_RENAME_OK, ui::ControlKind::BUTTON, 75, 45, 50, 20, "OK");
 }
 
-void on_rename_ok(const ui::Event&)
+void on_rename_ok(bool units)
 {
     ui::Model& m = ui::model();
     const std::string name = m.text(FIELD_NEW_NAME);
@@ -78,8 +73,7 @@ void on_rename_ok(const ui::Event&)
         return;
     }
     const int k = static_cast<int>(field_value(TEXT_RENAME_RECORD, 1000));
-    const auto kind =
-        browser_lists_units() ? buildtree::NameKind::UNITS : buildtree::NameKind::BUILDINGS;
+    const auto kind = units ? buildtree::NameKind::UNITS : buildtree::NameKind::BUILDINGS;
     // Written as it stands, such a name would break its line or come back cut.
     const std::string unfit = buildtree::unfit_name_characters(kind, k, name);
     if (!unfit.empty()) {
@@ -87,7 +81,7 @@ void on_rename_ok(const ui::Event&)
                                                     " | имя не может содержать символы: " + unfit);
         return;
     }
-    if (std::string* record_name = name_of(k)) {
+    if (std::string* record_name = name_of(k, units)) {
         m.set_item_text(LIST_ITEMS, k - 1, 0, name);
         *record_name = name;
     }

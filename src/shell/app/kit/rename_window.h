@@ -12,13 +12,13 @@ constexpr int BUTTON_RENAME_OK = 160;
 constexpr int TEXT_RENAME_RECORD = 161;
 constexpr int MAX_NAME_LENGTH = 20;
 
-// Opens the window for record k of the kind the item browser lists (units when its caption is
-// the units one, else buildings), with the record's name, and disables the main window.
-void open_name_window(int k);
+// Opens the window for record k of the units (else the buildings) with the record's name, and
+// disables the main window. The page that asks says which the item browser lists.
+void open_name_window(int k, bool units);
 
 // OK: an empty name, one longer than 20 characters or one holding characters its names line
 // cannot hold (unfit_name_characters) is refused with a box and the window stays;
 // otherwise the record and its browser row take the name and the main window comes back.
-void on_rename_ok(const ui::Event& event);
+void on_rename_ok(bool units);
 
 } // namespace shell

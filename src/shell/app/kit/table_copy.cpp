@@ -86,9 +86,9 @@ void copy_buildings_table()
 
 void register_table_copy_menus(Registry& registry)
 {
-    registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_COPY_UNITS},
+    registry.add_menu_items(OTHER_ITEMS, {ITEM_COPY_UNITS},
                             [](const ui::Event&) { copy_units_table(); });
-    registry.add_menu_items(MenuGroup::OTHER_ITEMS, {ITEM_COPY_BUILDINGS},
+    registry.add_menu_items(OTHER_ITEMS, {ITEM_COPY_BUILDINGS},
                             [](const ui::Event&) { copy_buildings_table(); });
 }
 

@@ -1,8 +1,12 @@
-// The colour field groups: the level fields read into a colour and a swatch, and written back.
+// The colour field groups: the level fields read into a colour and a swatch, and written back,
+// each group given by the page that shows it.
 #include "shell/app/kit/colour_fields.h"
 
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
+#include "shell/mentats/mentat_page.h"
+#include "shell/palette_editor/palette_editor.h"
+#include "shell/screens/screens_page.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +14,7 @@
 namespace shell {
 namespace {
 
-class ColourFields : public testenv::UiTest {
+class ColourFieldGroups : public testenv::UiTest {
 protected:
     void SetUp() override
     {
@@ -26,13 +30,13 @@ protected:
     }
 };
 
-TEST_F(ColourFields, ReadMakesTheColourAndPaintsTheSwatch)
+TEST_F(ColourFieldGroups, ReadMakesTheColourAndPaintsTheSwatch)
 {
     ui::Model& m = ui::model();
     m.set_text(1116, "2"); // red
     m.set_text(1119, "4"); // green
     m.set_text(1122, "A"); // blue
-    read_rgb_fields_palette_editor();
+    read_rgb_fields_into_selection(PENDING_COLOUR_FIELDS);
     EXPECT_EQ(objgfx::state().palette_editor_selection.colour, ui::rgb(36, 72, 181));
     const ui::Picture swatch = m.pictures().get(1113);
     ASSERT_EQ(swatch.width(), 20);
@@ -42,13 +46,13 @@ TEST_F(ColourFields, ReadMakesTheColourAndPaintsTheSwatch)
     m.set_text(1838, "7");
     m.set_text(1835, "E");
     m.set_text(1832, "");
-    EXPECT_EQ(read_rgb_fields_screens_page(), ui::rgb(0, 255, 0));
+    EXPECT_EQ(read_rgb_fields(ENDING_PENDING_FIELDS), ui::rgb(0, 255, 0));
     EXPECT_EQ(m.canvas_picture(1830).pixel(10, 10) & 0xFFFFFFu, ui::rgb(0, 255, 0));
 }
 
-TEST_F(ColourFields, SetWritesLevelDigitsAndZeroForOtherValues)
+TEST_F(ColourFieldGroups, SetWritesLevelDigitsAndZeroForOtherValues)
 {
-    set_rgb_fields_mentat_page(ui::rgb(100, 219, 255));
+    set_rgb_fields(MENTAT_PENDING_FIELDS, ui::rgb(100, 219, 255));
     EXPECT_EQ(ui::model().text(1543), "0");
     EXPECT_EQ(ui::model().text(1540), "C");
     EXPECT_EQ(ui::model().text(1537), "E");
