@@ -531,7 +531,7 @@ TEST_F(VgmPlayerPage, ResettingTheStateEndsAPlayingSong)
         {"sound", [] { sound::reset_state(); }},
         {"shell, then sound",
          [] {
-             reset_page_state();
+             shell::reset_state();
              // The song plays on meanwhile.
              os::sleep_ms(50);
              sound::reset_state();
