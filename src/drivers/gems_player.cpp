@@ -6,6 +6,7 @@
 #include "drivers/gems_sequencer.h"
 #include "drivers/stream_clock.h"
 #include "platform/audio/mixer.h"
+#include "platform/os/renew.h"
 
 #include <algorithm>
 #include <atomic>
@@ -305,6 +306,14 @@ void gemsplay_set_host(std::shared_ptr<GemsHost> host)
 {
     std::lock_guard guard(api_mutex());
     player().set_host(std::move(host));
+}
+
+void reset_gems_player()
+{
+    std::lock_guard guard(api_mutex());
+    // A thread left behind keeps its own share of the playback, not the player.
+    player().stop();
+    os::renew(player());
 }
 
 } // namespace drivers

@@ -37,4 +37,8 @@ void gemsplay_cleanup();
 // real chips. The player must be stopped.
 void gemsplay_set_host(std::shared_ptr<GemsHost> host);
 
+// Stops the song and puts the player back to its start values: no banks, GEMS 2.8 mode, the real
+// chips (tests).
+void reset_gems_player();
+
 } // namespace drivers

@@ -3,6 +3,7 @@
 #include "drivers/opn_driver.h"
 
 #include "platform/audio/mixer.h"
+#include "platform/os/renew.h"
 
 namespace drivers {
 
@@ -122,9 +123,7 @@ void opn_mirror_store(int chip, int reg, std::int32_t value)
 void reset_opn_state()
 {
     CloseOPNDriver();
-    for (auto& chip : opn_state().opn_register_mirror)
-        for (auto& value : chip)
-            value.store(0, std::memory_order_relaxed);
+    os::renew(opn_state());
 }
 
 } // namespace drivers

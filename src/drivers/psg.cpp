@@ -3,6 +3,7 @@
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/output.h"
+#include "platform/os/renew.h"
 
 #include <algorithm>
 #include <array>
@@ -71,17 +72,9 @@ PsgState& psg_state()
 
 void reset_psg_state()
 {
-    PsgState& s = psg_state();
     psg_envelope_stop();
     psg_waveout_stop();
-    set_psg_level_hook(nullptr);
-    {
-        std::lock_guard lock(s.envelope_mutex);
-        s.psg_env_tables = PsgEnvTables{};
-        s.envelopes.fill(PsgEnvelopeChannel{});
-        s.psg_channel_status.fill(PsgChannelStatus{});
-    }
-    psg_reset_chips();
+    os::renew(psg_state());
 }
 
 void psg_reset_chips()

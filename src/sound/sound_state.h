@@ -75,7 +75,8 @@ struct State {
 // The process-wide sound state.
 State& state();
 
-// Back to the start values (tests).
+// Back to the start values, the test melody's too (tests); the threads that use them ended
+// first.
 void reset_state();
 
 } // namespace sound

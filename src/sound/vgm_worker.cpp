@@ -99,24 +99,6 @@ bool VgmWorker::end(std::chrono::milliseconds bound)
     return true;
 }
 
-void VgmWorker::reset()
-{
-    end_worker();
-    m_stop = 0;
-    {
-        std::lock_guard lock(m_mutex);
-        m_file.reset();
-        m_song.reset();
-        m_lines.clear();
-        m_conversion.reset();
-    }
-    m_progress = -1;
-    m_total = -1;
-    m_unreadable = 0;
-    m_output_pending = 0;
-    m_hooks.reset();
-}
-
 VgmOutput VgmWorker::take_output(std::size_t max_lines)
 {
     VgmOutput output;

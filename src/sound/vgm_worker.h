@@ -60,8 +60,6 @@ public:
     // Ends the worker within `bound`; false when one still held up (a file being read) was left
     // behind.
     bool end(std::chrono::milliseconds bound);
-    // Ends the worker and forgets the song, the output and the conversion.
-    void reset();
 
     // A worker reads or plays.
     bool playing() const { return m_running != 0; }

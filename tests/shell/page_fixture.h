@@ -26,9 +26,7 @@ using shell::LIST_ITEMS;
 
 inline void reset_page_state()
 {
-    shell::reset_state();
-    buildtree::reset_state();
-    objgfx::reset_state();
+    reset_every_state();
 }
 
 class PageTree : public ::testing::Test {

@@ -48,17 +48,11 @@ inline std::span<const std::uint8_t> carried_source_file(std::string_view path)
     return {reinterpret_cast<const std::uint8_t*>(it->second->data()), it->second->size()};
 }
 
-// Ends whatever a previous start left running and resets the shell, the drivers, the build-tree
-// layer and the UI.
+// Ends whatever a previous start left running and puts every layer back to its start values.
 inline void reset_program()
 {
     shell::common_end();
-    shell::reset_state();
-    drivers::reset_opn_state();
-    drivers::reset_psg_state();
-    buildtree::reset_state();
-    objgfx::reset_state();
-    reset_ui();
+    reset_every_state();
 }
 
 class ProgramTest : public ::testing::Test {

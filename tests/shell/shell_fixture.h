@@ -1,9 +1,12 @@
-// Helpers of the shell tests: a bare tree, the shell's folders pointed at a tree, and files forged
-// to a chosen CRC-32; the shared temporary tree and message-box capture under their short names.
+// Helpers of the shell tests: every state reset, a bare tree, the shell's folders pointed at a
+// tree, and files forged to a chosen CRC-32; the shared temporary tree and message-box capture
+// under their short names.
 #pragma once
 
+#include "game/layer_states.h"
 #include "platform/ui/model.h"
 #include "shell/app/state.h"
+#include "shell/music_database/music_downloads.h"
 #include "support/temp_tree.h"
 #include "support/test_env.h"
 #include "support/ui_fixture.h"
@@ -19,6 +22,16 @@ using testenv::CurrentFolder;
 using testenv::expect_boxes;
 using testenv::reset_ui;
 using testenv::take_boxes;
+
+// Every layer's state back to its start values, as the program starts: the shell first, which ends
+// the pages' threads, then the downloads, then the layers below. Each test thus starts alike
+// whatever ran before it in the process.
+inline void reset_every_state()
+{
+    shell::reset_state();
+    shell::reset_music_downloads();
+    testenv::reset_layer_states();
+}
 
 // `prefix` followed by four bytes that give the whole text the CRC-32 `target`.
 inline std::string forge_crc32(std::string prefix, std::uint32_t target)

@@ -28,12 +28,7 @@ inline std::string str(const Bytes& bytes)
 
 class SoundEditorTest : public ::testing::Test {
 protected:
-    testenv::TempTree tree{testenv::TreeStart::EMPTY, [] {
-                               sound::reset_state();
-                               drivers::reset_opn_state();
-                               drivers::reset_psg_state();
-                               shell::reset_state();
-                           }};
+    testenv::TempTree tree{testenv::TreeStart::EMPTY, reset_every_state};
 
     SoundEditorTest() { ui::model().open_window(shell::MAIN_WINDOW, 0, 0, 1015, 680, "ZOQ"); }
 

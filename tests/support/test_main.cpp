@@ -1,5 +1,6 @@
 // Test entry point: every test executable runs in one prepared environment (private HOME with a
-// Documents folder, no sound device), so no test touches the developer's own files.
+// Documents folder, no sound device), so no test touches the developer's own files, and each test
+// starts from the program's start values, whatever ran before it in the process.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,7 +20,18 @@ extern "C" const char* __ubsan_default_options()
     return "print_stacktrace=1";
 }
 
+namespace testenv {
+// Each test program's own (tests/<layer>/fresh_state.cpp): ends the threads its layers run and
+// puts every process-wide state they keep back to its start values.
+void reset_every_state();
+} // namespace testenv
+
 namespace {
+
+class FreshStateForEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { testenv::reset_every_state(); }
+};
+
 void prepare_environment()
 {
     const fs::path home = fs::temp_directory_path() / ("zoq-home-" + std::to_string(::getpid()));
@@ -43,6 +55,7 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     prepare_environment();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStateForEachTest);
     const int rc = RUN_ALL_TESTS();
     remove_environment();
     return rc;

@@ -1,16 +1,19 @@
 // The audio layer's state.
 #include "platform/audio/audio_state.h"
 
+#include "platform/os/renew.h"
+
 namespace audio {
 
 State& state()
 {
-    static State* const instance = [] {
-        auto* s = new State;
-        s->mixer.set_timeline(&s->timeline);
-        return s;
-    }();
+    static State* const instance = new State;
     return *instance;
+}
+
+State::State()
+{
+    mixer.set_timeline(&timeline);
 }
 
 void reset_state()
@@ -18,14 +21,8 @@ void reset_state()
     State& s = state();
     s.output.close();
     s.timeline.cancel();
-    s.mixer.clear();
     s.sound_player->stop_all();
-    {
-        std::lock_guard lock(s.sounds_mutex);
-        s.sounds.clear();
-    }
-    std::lock_guard lock(s.settings_mutex);
-    s.output_drivers = {"", "dummy"};
+    os::renew(s);
 }
 
 } // namespace audio

@@ -15,6 +15,8 @@
 namespace audio {
 
 struct State {
+    State();
+
     Timeline timeline;
     Mixer mixer;
     std::mutex settings_mutex;

@@ -28,10 +28,7 @@ PictureTable& pictures()
 void reset_model()
 {
     model_slot() = std::make_unique<Model>();
-    for (int k = 0; k < int(Key::COUNT); ++k)
-        set_key_state(Key(k), false);
-    for (int k = 0; k < int(Key::COUNT); ++k)
-        key_pressed_since_last_poll(Key(k));
+    reset_keys();
 }
 
 HeadlessPresenter& headless()

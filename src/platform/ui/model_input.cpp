@@ -1,5 +1,6 @@
 // The event queue, the key state, and the user's input as the presenter reports it (and tests
 // simulate it): each changes the model first, then queues the event a page reads.
+#include "platform/os/renew.h"
 #include "platform/os/text_codec.h"
 #include "platform/ui/model.h"
 
@@ -69,6 +70,11 @@ void set_key_state(Key key, bool down)
     if (down && !slot.down.load())
         slot.pressed.store(true);
     slot.down.store(down);
+}
+
+void reset_keys()
+{
+    os::renew(key_slots);
 }
 
 // ---- Queue ----

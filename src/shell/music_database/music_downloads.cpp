@@ -4,6 +4,7 @@
 #include "shell/music_database/music_downloads.h"
 
 #include "buildtree/ini_values.h"
+#include "platform/os/renew.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
@@ -308,15 +309,13 @@ void reset_music_downloads()
     Downloads& d = downloads();
     d.list_cancel = true;
     d.download_cancel_requested = true;
-    d.list_thread.stop_and_join();
-    d.archive_thread.stop_and_join();
+    bool ended = d.list_thread.stop_and_join();
+    ended = d.archive_thread.stop_and_join() && ended;
     d.transferring = false;
-    d.progress_thread.stop_and_join();
-    std::lock_guard lock(d.mutex);
-    d.list.clear();
-    d.list_result.clear();
-    d.list_address.clear();
-    d.succeeded = 0;
+    ended = d.progress_thread.stop_and_join() && ended;
+    // A thread left behind still uses the object: it is kept, as at the program's end.
+    if (ended)
+        os::renew(d);
 }
 
 void cancel_music_downloads()

@@ -38,7 +38,8 @@ std::string music_list_result();
 // 1 when the last archive was downloaded and unpacked, 0 when not.
 int download_succeeded();
 
-// Stops every download thread (bounded joins) and forgets the last list (tests).
+// Stops every download thread (bounded joins) and puts the downloads back to their start values
+// (tests).
 void reset_music_downloads();
 // The program's end: cancels the transfers and waits for each within the end's bound, so a
 // cancelled archive removes its temporary file.

@@ -4,6 +4,7 @@
 #include "support/ui_fixture.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -49,17 +50,24 @@ TEST_F(CanvasTest, WorkerDrawsWhileTheUiThreadReadsAndRepaintsComeOnTheUiThread)
     EXPECT_EQ(model().canvas_picture(2183).pixel(5, 5), rgba(255, 255, 255, 255))
         << "a canvas starts white";
     std::atomic<std::uint8_t> stop{0};
+    std::atomic<int> frames{0};
     std::thread worker([&] {
         // Each frame is one colour from edge to edge; a torn frame would show two.
         for (int frame = 0; !stop.load(); ++frame) {
-            Drawing d = draw_on_canvas(2183);
-            const Colour c = frame % 2 ? rgb(255, 0, 0) : rgb(0, 0, 255);
-            for (int y = 0; y < d.height(); ++y)
-                d.box(0, y, d.width(), 1, c);
+            {
+                Drawing d = draw_on_canvas(2183);
+                const Colour c = frame % 2 ? rgb(255, 0, 0) : rgb(0, 0, 255);
+                for (int y = 0; y < d.height(); ++y)
+                    d.box(0, y, d.width(), 1, c);
+            }
+            ++frames;
         }
     });
+    // 200 reads at least, and on until the worker has drawn a few frames: a busy machine may
+    // start it late (bounded).
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     int torn = 0;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 200 || (frames < 20 && std::chrono::steady_clock::now() < until); ++i) {
         const Picture shot = model().canvas_picture(2183);
         torn += shot.pixel(0, 0) != shot.pixel(95, 95);
         model().poll_event();

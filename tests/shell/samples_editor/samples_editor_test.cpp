@@ -9,6 +9,7 @@
 #include "drivers/gems_sequencer.h"
 #include "shell/app/settings.h"
 #include "shell/samples_editor/samples_editor.h"
+#include "sound/fm_test_melody.h"
 #include "sound/gems_project.h"
 #include "support/audio_analysis.h"
 #include "support/ui_fixture.h"
@@ -269,6 +270,25 @@ TEST_F(SamplesEditorMenu, ARecordingReplacesTheChosenSample)
     EXPECT_NEAR(*high, 0x80 + 64, 4);
     EXPECT_EQ(kick.size, int(kick.data.size()));
     shell::close_samples_editor(editor);
+}
+
+// A reset of the sound state forgets the song the menu read (its samples and project) and the
+// FM editor's melody choices, as a fresh start has them.
+TEST_F(SamplesEditorMenu, AResetForgetsTheSongTheMenuReadAndTheTestMelody)
+{
+    choose_samples(TITLE_ROW, {});
+    ASSERT_GT(sound::state().samples.size(), 1u);
+    ASSERT_FALSE(sound::state().samples_project.empty());
+    sound::test_melody().octave = 5;
+    sound::test_melody().key_mask = 3;
+    sound::test_melody().step = 7;
+
+    sound::reset_state();
+    EXPECT_EQ(sound::state().samples.size(), 1u);
+    EXPECT_EQ(sound::state().samples_project, std::filesystem::path());
+    EXPECT_EQ(sound::test_melody().octave, 0);
+    EXPECT_EQ(sound::test_melody().key_mask, 15);
+    EXPECT_EQ(sound::test_melody().step, 0);
 }
 
 TEST_F(SamplesEditorMenu, SongsWithoutSamplesOrWithoutTheImportLayer)

@@ -1,0 +1,11 @@
+// What each desktop test starts from: every layer as the program starts (shell_fixture.h).
+#include "shell/shell_fixture.h"
+
+namespace testenv {
+
+void reset_every_state()
+{
+    shelltest::reset_every_state();
+}
+
+} // namespace testenv
