@@ -15,6 +15,7 @@
 #include "shell/app/kit/track_list.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
+#include "shell/app/state.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/sounds/track_thread.h"
 #include "sound/about_track.h"
@@ -538,17 +539,16 @@ TEST_F(VgmPlayerPage, AStopWhileTheFileLoadsEndsIt)
 }
 
 // Resetting the state between two tests ends a playing song (ten minutes long): its thread is
-// joined at once with the shell's state, whose players' owner holds it, and nothing it reads goes
-// away under it when the sound state is reset first.
+// joined with the shell's state, whose players' owner holds it, before the sound state it reads
+// is put back to its start.
 TEST_F(VgmPlayerPage, ResettingTheStateEndsAPlayingSong)
 {
     const std::string path = user_file("long.vgm", held_song(600));
     const std::vector<std::pair<std::string, std::function<void()>>> resets = {
-        {"shell", [] { reset_page_state(); }},
-        {"sound, then shell",
+        {"every state", [] { reset_page_state(); }},
+        {"the shell's, then every state",
          [] {
-             sound::reset_state();
-             // The song plays on meanwhile.
+             shell::reset_state();
              os::sleep_ms(50);
              reset_page_state();
          }},
@@ -562,6 +562,8 @@ TEST_F(VgmPlayerPage, ResettingTheStateEndsAPlayingSong)
             },
             reset, 100 * 441 / 10);
         EXPECT_FALSE(heard.empty());
+        // The page again, on the states put back to their start.
+        SetUp();
     }
 }
 
