@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -143,16 +144,26 @@ std::string output(const std::string& command)
     return out;
 }
 
-std::string wait_for_window(const std::string& title)
+std::string wait_for_window(const std::string& title, pid_t pid)
 {
+    // --all: xdotool otherwise takes a window that meets either condition.
+    const std::string search = "xdotool search --all --onlyvisible --pid " + std::to_string(pid) +
+                               " --name '" + title + "' 2>/dev/null | head -1";
     for (int i = 0; i < 200; ++i) {
-        const std::string id =
-            output("xdotool search --onlyvisible --name '" + title + "' 2>/dev/null | head -1");
+        const std::string id = output(search);
         if (!id.empty())
             return id;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return "";
+}
+
+void end_if_running(os::Process* process)
+{
+    if (!process || !process->is_running())
+        return;
+    ::kill(process->pid(), SIGKILL);
+    process->wait();
 }
 
 Run run(const std::string& command, int settle_ms)

@@ -2,6 +2,7 @@
 // the test's thread keeps pumping the wx presenter and collects the events the model queued.
 #pragma once
 
+#include "platform/os/process.h"
 #include "platform/ui/basics.h"
 #include "platform/ui/events.h"
 
@@ -30,9 +31,26 @@ bool available_for_test();
 // The output of a shell command, its last line end removed.
 std::string output(const std::string& command);
 
-// The X id of the first visible window whose title matches the regular expression `title` once
-// it is mapped; "" when none appears within ~20 s.
-std::string wait_for_window(const std::string& title);
+// The X id of the first visible window of process `pid` whose title matches the regular
+// expression `title` once it is mapped; "" when none appears within ~20 s. The process is named
+// because a window of an earlier test's program, or of this process's own toolkit, can bear the
+// same title.
+std::string wait_for_window(const std::string& title, pid_t pid);
+
+// Kills a program a test started and that still runs (an assertion returned early) and waits for
+// it: a program left behind keeps its window over the next test's and its single-instance lock.
+void end_if_running(os::Process* process);
+// end_if_running at the end of a scope.
+class EndIfRunning {
+public:
+    explicit EndIfRunning(os::Process* process) : m_process(process) {}
+    ~EndIfRunning() { end_if_running(m_process); }
+    EndIfRunning(const EndIfRunning&) = delete;
+    EndIfRunning& operator=(const EndIfRunning&) = delete;
+
+private:
+    os::Process* m_process;
+};
 
 struct Run {
     bool ok = false;               // the command exited with 0

@@ -129,7 +129,8 @@ TEST_F(ExitUnderMusic, EveryRoundEndsByItselfWithCodeZero)
         start.folder = dir / "tree";
         const std::unique_ptr<os::Process> process = os::Process::start(start);
         ASSERT_NE(process, nullptr);
-        const std::string id = desktop::wait_for_window("^ZOQ 0.9c");
+        const desktop::EndIfRunning ended(process.get());
+        const std::string id = desktop::wait_for_window("^ZOQ 0.9c", process->pid());
         ASSERT_FALSE(id.empty()) << "the main window did not appear";
         os::sleep_ms(500);
         // Busy from the music's start to the end, so the start-up itself stays quick.

@@ -141,11 +141,12 @@ protected:
         start.folder = tree;
         process = os::Process::start(start);
         ASSERT_NE(process, nullptr);
-        id = desktop::wait_for_window("^ZOQ 0.9c");
+        id = desktop::wait_for_window("^ZOQ 0.9c", process->pid());
         ASSERT_FALSE(id.empty()) << "the main window did not appear";
         start_picture = wait_until_still(id, artefacts / "main_window_start.png");
         ASSERT_FALSE(start_picture.empty());
     }
+    void TearDown() override { desktop::end_if_running(process.get()); }
 
     // Closes the main window as a user does; the program must end with exit code 0.
     void close_and_expect_code_zero()
@@ -271,7 +272,8 @@ TEST_F(DesktopProgram, AToolWindowClosedByRequestLeavesTheNextClickToTheMainWind
         }
         wait_until_still(id, artefacts / "tool_close_opener.png");
         ASSERT_TRUE(click(c.open_x, c.open_y));
-        const std::string tool = desktop::wait_for_window("^" + std::string(c.title) + "$");
+        const std::string tool =
+            desktop::wait_for_window("^" + std::string(c.title) + "$", process->pid());
         ASSERT_FALSE(tool.empty()) << "the tool window did not open";
         ASSERT_EQ(std::system(("wmctrl -i -c " + tool).c_str()), 0);
         std::string windows = desktop::output("wmctrl -l");

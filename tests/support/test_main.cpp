@@ -1,6 +1,7 @@
 // Test entry point: every test executable runs in one prepared environment (private HOME with a
-// Documents folder, no sound device), so no test touches the developer's own files, and each test
-// starts from the program's start values, whatever ran before it in the process.
+// Documents folder, private runtime folder, no sound device), so no test touches the developer's
+// own files, and each test starts from the program's start values, whatever ran before it in the
+// process.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,6 +40,11 @@ void prepare_environment()
     fs::create_directories(home / ".config");
     ::setenv("HOME", home.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    // The single-instance lock lies here: the programs the desktop tests start must not meet the
+    // lock of the developer's own program, nor that of another test program's.
+    fs::create_directories(home / "run");
+    fs::permissions(home / "run", fs::perms::owner_all);
+    ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
     ::unsetenv("XDG_DOCUMENTS_DIR");
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
 }

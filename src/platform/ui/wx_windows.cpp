@@ -122,10 +122,16 @@ WxPresenter::~WxPresenter()
     m_cursor_timer.Stop();
     for (auto& [number, view] : m_controls)
         view.widget = nullptr;
+    // The toolkit deletes a destroyed window when it is next idle and leaves the last one shown
+    // until then: hidden now, so a presenter that goes takes its windows off the screen at once.
     for (auto& [number, view] : m_windows) {
-        if (view.frame)
+        if (view.frame) {
+            view.frame->Hide();
             view.frame->Destroy();
+        }
     }
+    if (GdkDisplay* display = gdk_display_get_default())
+        gdk_display_flush(display);
     m_windows.clear();
     m_controls.clear();
 }

@@ -215,14 +215,6 @@ void start_sound_threads()
     page.level_meter_thread.start(run_level_meter);
 }
 
-void stop_sound_threads()
-{
-    SoundsPageState& page = sounds_page_state();
-    page.register_monitor_thread.stop_and_join();
-    page.level_meter_thread.stop_and_join();
-    state().players.vgm().stop();
-}
-
 void end_sound_threads()
 {
     SoundsPageState& page = sounds_page_state();

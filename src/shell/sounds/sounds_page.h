@@ -81,10 +81,9 @@ void fill_register_lists();
 void apply_solo(int selection);
 
 // Starts the register monitor and the level meter (and routes the GEMS player through the
-// monitored chips); stop_sound_threads ends both and the VGM player. end_sound_threads does the
-// same at the program's end, leaving behind (and naming) a thread that does not stop in time.
+// monitored chips); end_sound_threads ends both and the VGM player at the program's end, leaving
+// behind (and naming) a thread that does not stop in time. A reset of the state joins them.
 void start_sound_threads();
-void stop_sound_threads();
 void end_sound_threads();
 
 // Writes the values the monitor handed over into the lists (on the UI thread).

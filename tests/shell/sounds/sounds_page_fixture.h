@@ -22,15 +22,8 @@ protected:
         shell::create_sounds_page();
         drivers::OpenOPNDriver(3);
     }
-    void TearDown() override
-    {
-        shell::stop_sound_threads();
-        drivers::gemsplay_stop();
-        drivers::gemsplay_cleanup();
-        drivers::reset_opn_state();
-        drivers::reset_psg_state();
-        sound::reset_state();
-    }
+    // The page's threads and the players end with the reset, before the chips they play on.
+    void TearDown() override { reset_every_state(); }
 };
 
 } // namespace shelltest
