@@ -144,13 +144,17 @@ std::string output(const std::string& command)
     return out;
 }
 
-std::string wait_for_window(const std::string& title, pid_t pid)
+std::string visible_window(const std::string& title, pid_t pid)
 {
     // --all: xdotool otherwise takes a window that meets either condition.
-    const std::string search = "xdotool search --all --onlyvisible --pid " + std::to_string(pid) +
-                               " --name '" + title + "' 2>/dev/null | head -1";
+    return output("xdotool search --all --onlyvisible --pid " + std::to_string(pid) + " --name '" +
+                  title + "' 2>/dev/null | head -1");
+}
+
+std::string wait_for_window(const std::string& title, pid_t pid)
+{
     for (int i = 0; i < 200; ++i) {
-        const std::string id = output(search);
+        const std::string id = visible_window(title, pid);
         if (!id.empty())
             return id;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

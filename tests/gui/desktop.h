@@ -32,9 +32,10 @@ bool available_for_test();
 std::string output(const std::string& command);
 
 // The X id of the first visible window of process `pid` whose title matches the regular
-// expression `title` once it is mapped; "" when none appears within ~20 s. The process is named
-// because a window of an earlier test's program, or of this process's own toolkit, can bear the
-// same title.
+// expression `title`, "" when there is none. The process is named because a window of an earlier
+// test's program, or of this process's own toolkit, can bear the same title.
+std::string visible_window(const std::string& title, pid_t pid);
+// visible_window() once the window is mapped; "" when none appears within ~20 s.
 std::string wait_for_window(const std::string& title, pid_t pid);
 
 // Kills a program a test started and that still runs (an assertion returned early) and waits for

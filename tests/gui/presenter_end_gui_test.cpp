@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <unistd.h>
 
 namespace {
@@ -23,15 +22,14 @@ TEST(PresenterEnd, ItsWindowsLeaveTheScreenWithoutTheToolkitRunningAgain)
     ui::model().open_window(WINDOW, 40, 40, 300, 120, "left behind");
     ASSERT_TRUE(desktop::wait_until_placed(WINDOW));
     desktop::pump(300);
-    const std::string search = "xdotool search --all --onlyvisible --pid " +
-                               std::to_string(::getpid()) + " --name '^left behind$'";
-    ASSERT_FALSE(desktop::output(search).empty()) << "the window never showed";
+    ASSERT_FALSE(desktop::visible_window("^left behind$", ::getpid()).empty())
+        << "the window never showed";
 
     testenv::reset_ui(); // nothing pumps the toolkit from here on
     bool shown = true;
     for (int i = 0; i < 20 && shown; ++i) {
         os::sleep_ms(50);
-        shown = !desktop::output(search).empty();
+        shown = !desktop::visible_window("^left behind$", ::getpid()).empty();
     }
     EXPECT_FALSE(shown) << "the window stayed on the screen";
 }

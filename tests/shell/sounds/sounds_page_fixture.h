@@ -4,9 +4,7 @@
 
 #include "shell/page_fixture.h"
 
-#include "drivers/gems_player.h"
 #include "drivers/opn_driver.h"
-#include "drivers/psg.h"
 #include "shell/sounds/sounds_page.h"
 #include "sound/sound_state.h"
 
