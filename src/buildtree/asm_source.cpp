@@ -1,0 +1,416 @@
+// Assembler source lines, cut as the assembler cuts them, and sources changed in place.
+#include "buildtree/asm_source.h"
+
+#include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
+#include "platform/os/atomic_file.h"
+#include "platform/os/text_codec.h"
+
+#include <algorithm>
+#include <array>
+
+namespace buildtree {
+
+namespace {
+
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+char lower_ascii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The end of a name or mnemonic starting at `i`: the first blank, tab, ":", ";" or "=".
+std::size_t name_end(std::string_view line, std::size_t i)
+{
+    while (i < line.size() && !is_blank(line[i]) && line[i] != ':' && line[i] != ';' &&
+           line[i] != '=') {
+        ++i;
+    }
+    return i;
+}
+
+std::size_t skip_blanks(std::string_view line, std::size_t i)
+{
+    while (i < line.size() && is_blank(line[i])) {
+        ++i;
+    }
+    return i;
+}
+
+// Cuts the operand field [begin, line end) into operands up to a ";" outside quotes; returns
+// where the field ends.
+std::size_t cut_operands(std::string_view line, std::size_t begin, AsmStatement& statement)
+{
+    std::size_t i = begin;
+    std::size_t start = begin;
+    char quote = 0;
+    int depth = 0;
+    const auto add = [&](std::size_t from, std::size_t to) {
+        while (from < to && is_blank(line[from])) {
+            ++from;
+        }
+        while (to > from && is_blank(line[to - 1])) {
+            --to;
+        }
+        statement.operands.push_back({std::string(line.substr(from, to - from)), from, to});
+    };
+    for (; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quote != 0) {
+            if (c == quote) {
+                quote = 0;
+            }
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == ';') {
+            break;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            depth = std::max(0, depth - 1);
+        } else if (c == ',' && depth == 0) {
+            add(start, i);
+            start = i + 1;
+        }
+    }
+    std::size_t field_end = i;
+    while (field_end > begin && is_blank(line[field_end - 1])) {
+        --field_end;
+    }
+    if (field_end > begin || !statement.operands.empty()) {
+        add(start, i);
+    }
+    if (i < line.size()) {
+        statement.comment_begin = i;
+    }
+    return field_end;
+}
+
+} // namespace
+
+bool same_name_ignoring_case(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return lower_ascii(x) == lower_ascii(y);
+           });
+}
+
+bool AsmStatement::is(std::string_view name) const
+{
+    return same_name_ignoring_case(mnemonic, name);
+}
+
+int AsmStatement::data_size() const
+{
+    if (is("dc.b")) {
+        return 1;
+    }
+    if (is("dc.w")) {
+        return 2;
+    }
+    return is("dc.l") ? 4 : 0;
+}
+
+bool AsmStatement::is_data() const
+{
+    return data_size() != 0;
+}
+
+std::string_view AsmStatement::operand_field(std::string_view line) const
+{
+    if (operands.empty() || operands_end <= operands_begin || operands_end > line.size()) {
+        return {};
+    }
+    return line.substr(operands_begin, operands_end - operands_begin);
+}
+
+AsmStatement parse_asm_statement(std::string_view line)
+{
+    AsmStatement statement;
+    if (line.empty()) {
+        return statement;
+    }
+    if (line[0] == '*' || line[0] == ';') {
+        statement.comment_begin = 0;
+        return statement;
+    }
+    std::size_t i = 0;
+    if (!is_blank(line[0])) {
+        // A name in column 1 is a label, with or without its colon.
+        i = name_end(line, 0);
+        statement.label = std::string(line.substr(0, i));
+        while (i < line.size() && line[i] == ':') {
+            ++i;
+        }
+    } else {
+        // An indented name is a label only with its colon.
+        const std::size_t start = skip_blanks(line, 0);
+        const std::size_t end = name_end(line, start);
+        if (end > start && end < line.size() && line[end] == ':') {
+            statement.label = std::string(line.substr(start, end - start));
+            i = end;
+            while (i < line.size() && line[i] == ':') {
+                ++i;
+            }
+        }
+    }
+    i = skip_blanks(line, i);
+    if (i >= line.size() || line[i] == ';') {
+        statement.comment_begin = i < line.size() ? i : std::string::npos;
+        return statement;
+    }
+    statement.mnemonic_begin = i;
+    const std::size_t mnemonic_end = line[i] == '=' ? i + 1 : name_end(line, i);
+    statement.mnemonic = std::string(line.substr(i, mnemonic_end - i));
+    i = skip_blanks(line, mnemonic_end);
+    statement.operands_begin = i;
+    statement.operands_end = cut_operands(line, i, statement);
+    return statement;
+}
+
+std::optional<std::int64_t> parse_asm_number(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    std::size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (text[0] == '-' || text[0] == '+') {
+        ++i;
+    }
+    unsigned base = 10;
+    if (i < text.size() && (text[i] == '$' || text[i] == '%')) {
+        base = text[i] == '$' ? 16 : 2;
+        ++i;
+    }
+    if (i == text.size()) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (; i < text.size(); ++i) {
+        const char c = lower_ascii(text[i]);
+        unsigned digit = base;
+        if (c >= '0' && c <= '9') {
+            digit = static_cast<unsigned>(c - '0');
+        } else if (c >= 'a' && c <= 'f') {
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        }
+        if (digit >= base || value > (UINT64_MAX - digit) / base) {
+            return std::nullopt;
+        }
+        value = value * base + digit;
+    }
+    if (value > static_cast<std::uint64_t>(INT64_MAX)) {
+        return std::nullopt;
+    }
+    const auto magnitude = static_cast<std::int64_t>(value);
+    return negative ? -magnitude : magnitude;
+}
+
+std::optional<std::string> parse_asm_quoted(std::string_view text)
+{
+    if (text.size() < 2 || (text[0] != '"' && text[0] != '\'') || text.back() != text[0]) {
+        return std::nullopt;
+    }
+    const char quote = text[0];
+    std::string out;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == quote) {
+            if (i + 2 >= text.size() || text[i + 1] != quote) {
+                return std::nullopt;
+            }
+            ++i;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+AsmSource AsmSource::from_bytes(std::string_view bytes)
+{
+    AsmSource source;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const std::size_t newline = bytes.find('\n', pos);
+        const std::size_t next = newline == std::string_view::npos ? bytes.size() : newline + 1;
+        std::size_t end = newline == std::string_view::npos ? bytes.size() : newline;
+        if (newline != std::string_view::npos && end > pos && bytes[end - 1] == '\r') {
+            --end;
+        }
+        Line line;
+        line.raw = std::string(bytes.substr(pos, end - pos));
+        line.end = std::string(bytes.substr(end, next - end));
+        line.text = os::ansi_to_utf8(line.raw);
+        line.statement = parse_asm_statement(line.text);
+        source.m_lines.push_back(std::move(line));
+        pos = next;
+    }
+    return source;
+}
+
+std::optional<AsmSource> AsmSource::read_file(const std::filesystem::path& path)
+{
+    const std::optional<std::string> bytes = read_file_bytes(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return from_bytes(*bytes);
+}
+
+std::optional<AsmSource> AsmSource::read(std::string_view tree_path)
+{
+    return read_file(resolve_tree_path(tree_path));
+}
+
+std::vector<std::string> AsmSource::texts() const
+{
+    std::vector<std::string> out;
+    out.reserve(m_lines.size());
+    for (const Line& line : m_lines) {
+        out.push_back(line.text);
+    }
+    return out;
+}
+
+std::optional<std::size_t> AsmSource::find_label(std::string_view label) const
+{
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].statement.label == label) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::size_t AsmSource::table_end(std::size_t label_line) const
+{
+    std::size_t i = label_line + 1;
+    while (i < m_lines.size() && m_lines[i].statement.label.empty()) {
+        ++i;
+    }
+    return std::min(i, m_lines.size());
+}
+
+std::vector<std::size_t> AsmSource::data_lines(std::size_t label_line) const
+{
+    std::vector<std::size_t> out;
+    const std::size_t end = table_end(label_line);
+    for (std::size_t i = label_line; i < end; ++i) {
+        if (m_lines[i].statement.is_data()) {
+            out.push_back(i);
+        }
+    }
+    return out;
+}
+
+std::vector<AsmValue> AsmSource::table_at(std::size_t label_line) const
+{
+    std::vector<AsmValue> values;
+    for (const std::size_t i : data_lines(label_line)) {
+        const AsmStatement& statement = m_lines[i].statement;
+        for (std::size_t k = 0; k < statement.operands.size(); ++k) {
+            values.push_back({i, k, statement.data_size(), statement.operands[k].text});
+        }
+    }
+    return values;
+}
+
+std::vector<AsmValue> AsmSource::table(std::string_view label) const
+{
+    const std::optional<std::size_t> line = find_label(label);
+    return line ? table_at(*line) : std::vector<AsmValue>{};
+}
+
+void AsmSource::set_operand(std::size_t line, std::size_t operand, std::string_view text)
+{
+    if (line >= m_lines.size() || operand >= m_lines[line].statement.operands.size()) {
+        return;
+    }
+    const AsmOperand& old = m_lines[line].statement.operands[operand];
+    if (old.text == text) {
+        return;
+    }
+    std::string replaced = m_lines[line].text;
+    replaced.replace(old.begin, old.end - old.begin, text);
+    set_line(line, replaced);
+}
+
+void AsmSource::set_line(std::size_t line, std::string_view text)
+{
+    if (line >= m_lines.size() || m_lines[line].text == text) {
+        return;
+    }
+    Line& changed = m_lines[line];
+    changed.text = std::string(text);
+    changed.raw.clear();
+    changed.edited = true;
+    changed.statement = parse_asm_statement(changed.text);
+    m_changed = true;
+}
+
+std::string AsmSource::line_end() const
+{
+    for (const Line& line : m_lines) {
+        if (!line.end.empty()) {
+            return line.end;
+        }
+    }
+    return "\r\n";
+}
+
+void AsmSource::insert_line(std::size_t before, std::string_view text)
+{
+    before = std::min(before, m_lines.size());
+    Line line;
+    line.text = std::string(text);
+    line.end = line_end();
+    line.edited = true;
+    line.statement = parse_asm_statement(line.text);
+    if (before == m_lines.size() && !m_lines.empty() && m_lines.back().end.empty()) {
+        // The new last line takes over the missing line end of the old last line.
+        m_lines.back().end = line.end;
+        line.end.clear();
+    }
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(before), std::move(line));
+    m_changed = true;
+}
+
+void AsmSource::erase_line(std::size_t line)
+{
+    if (line >= m_lines.size()) {
+        return;
+    }
+    if (line + 1 == m_lines.size() && line > 0 && m_lines[line].end.empty()) {
+        m_lines[line - 1].end.clear();
+    }
+    m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(line));
+    m_changed = true;
+}
+
+std::string AsmSource::bytes() const
+{
+    std::string out;
+    for (const Line& line : m_lines) {
+        out += line.edited ? os::utf8_to_ansi(line.text) : line.raw;
+        out += line.end;
+    }
+    return out;
+}
+
+bool AsmSource::write(std::string_view tree_path) const
+{
+    return write_tree_bytes(tree_path, bytes());
+}
+
+bool AsmSource::write_file(const std::filesystem::path& path) const
+{
+    return !path.empty() && os::write_file_atomic(path, bytes());
+}
+
+} // namespace buildtree

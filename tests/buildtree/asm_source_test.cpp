@@ -1,0 +1,171 @@
+// The one reading of an assembler source: lines cut as the assembler cuts them, tables however
+// their values are split, and operands replaced with every other byte kept.
+#include "buildtree/asm_source.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace buildtree {
+namespace {
+
+std::string operand_texts(const AsmStatement& statement)
+{
+    std::string out;
+    for (const AsmOperand& operand : statement.operands) {
+        out += (out.empty() ? "" : "|") + operand.text;
+    }
+    return out;
+}
+
+TEST(AsmStatement, CutsEveryFormTheAssemblerAccepts)
+{
+    struct Case {
+        const char* line;
+        const char* label;
+        const char* mnemonic;
+        const char* operands; // joined with "|"
+        bool comment;
+    };
+    const Case cases[] = {
+        {"house_weakness:\tdc.b\t40, 30, 20, 60, 10", "house_weakness", "dc.b", "40|30|20|60|10",
+         false},
+        {"house_weakness\tDC.B 40 ,30,\t20", "house_weakness", "DC.B", "40|30|20", false},
+        {"_TRIKE:\tEQU\t$D", "_TRIKE", "EQU", "$D", false},
+        {"_QUAD = $F", "_QUAD", "=", "$F", false},
+        {"_QUAD=$f ; quad", "_QUAD", "=", "$f", true},
+        {"\tDc.L icons_thopter,icons_trike", "", "Dc.L", "icons_thopter|icons_trike", false},
+        {"  local_label:  dc.w %1010", "local_label", "dc.w", "%1010", false},
+        {"\teven", "", "even", "", false},
+        {"label", "label", "", "", false},
+        {"label:", "label", "", "", false},
+        {"* a comment line", "", "", "", true},
+        {"; a comment line", "", "", "", true},
+        {"   \t ", "", "", "", false},
+        {"", "", "", "", false},
+        {"\tdc.b\t\"a; b, c\",0 ; text", "", "dc.b", "\"a; b, c\"|0", true},
+        {"\tdc.b 'it''s',0", "", "dc.b", "'it''s'|0", false},
+        {"\tincbin\t\"gfx\\units\\trike.bin\"", "", "incbin", "\"gfx\\units\\trike.bin\"", false},
+        {"lbl: dc.w (1,2),3", "lbl", "dc.w", "(1,2)|3", false},
+        {"\tdc.b\t$0003, 7\t;\tcount", "", "dc.b", "$0003|7", true},
+    };
+    for (const Case& c : cases) {
+        const AsmStatement statement = parse_asm_statement(c.line);
+        EXPECT_EQ(statement.label, c.label) << c.line;
+        EXPECT_EQ(statement.mnemonic, c.mnemonic) << c.line;
+        EXPECT_EQ(operand_texts(statement), c.operands) << c.line;
+        EXPECT_EQ(statement.comment_begin != std::string::npos, c.comment) << c.line;
+    }
+}
+
+TEST(AsmStatement, KnowsDataDirectivesInAnyCase)
+{
+    EXPECT_EQ(parse_asm_statement("\tdc.b 1").data_size(), 1);
+    EXPECT_EQ(parse_asm_statement("\tDC.W 1").data_size(), 2);
+    EXPECT_EQ(parse_asm_statement("x Dc.L 1").data_size(), 4);
+    EXPECT_EQ(parse_asm_statement("\tdcb.b 4,0").data_size(), 0);
+    EXPECT_TRUE(parse_asm_statement("x\tEqU\t1").is("equ"));
+}
+
+TEST(AsmNumber, ReadsEveryNotationAndRefusesTheRest)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> value;
+    };
+    const Case cases[] = {
+        {"40", 40},
+        {"$0D", 13},
+        {"$ff", 255},
+        {"$FfE0", 0xFFE0},
+        {"%1010", 10},
+        {"-2", -2},
+        {"+$10", 16},
+        {" \t7 ", 7},
+        {"$", std::nullopt},
+        {"", std::nullopt},
+        {"_TRIKE", std::nullopt},
+        {"1+2", std::nullopt},
+        {"0x10", std::nullopt},
+        {"%102", std::nullopt},
+        {"$10000000000000000", std::nullopt},
+        {"$7FFFFFFFFFFFFFFF", INT64_MAX},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parse_asm_number(c.text), c.value) << c.text;
+    }
+    EXPECT_EQ(parse_asm_quoted("\"a \"\"b\"\"\""), "a \"b\"");
+    EXPECT_EQ(parse_asm_quoted("'x'"), "x");
+    EXPECT_EQ(parse_asm_quoted("x"), std::nullopt);
+}
+
+std::vector<std::string> value_texts(const std::vector<AsmValue>& values)
+{
+    std::vector<std::string> out;
+    for (const AsmValue& value : values) {
+        out.push_back(value.text);
+    }
+    return out;
+}
+
+TEST(AsmSource, ATableIsEveryValueUpToTheNextLabelHoweverItIsSplit)
+{
+    const AsmSource source = AsmSource::from_bytes("; house values\r\n"
+                                                   "house_weakness:\tdc.b\t40, 30\r\n"
+                                                   "* the rest\r\n"
+                                                   "\r\n"
+                                                   "\tDC.B 20\r\n"
+                                                   "\tdc.b\t60,10\r\n"
+                                                   "\teven\r\n"
+                                                   "house_frigate_time\tdc.w 1,2,3,4,5\r\n");
+    EXPECT_EQ(value_texts(source.table("house_weakness")),
+              (std::vector<std::string>{"40", "30", "20", "60", "10"}));
+    EXPECT_EQ(value_texts(source.table("house_frigate_time")),
+              (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_TRUE(source.table("missing").empty());
+    EXPECT_EQ(source.table("house_frigate_time")[0].size, 2);
+}
+
+TEST(AsmSource, AnEditChangesOnlyTheOperandAndKeepsEveryOtherByte)
+{
+    struct Case {
+        const char* bytes;
+        const char* label;
+        std::size_t value;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // LF line ends, no last line end, odd indents, comments: all kept.
+        {"x:  DC.B  $0A , 2\t; two\n* c\ny dc.b 1", "x", 1, "$1F",
+         "x:  DC.B  $0A , $1F\t; two\n* c\ny dc.b 1"},
+        {"x:\tdc.w\t1\r\n\tdc.w\t2\r\n", "x", 1, "300", "x:\tdc.w\t1\r\n\tdc.w\t300\r\n"},
+        {"a dc.b 1\r\nb dc.b 5,6", "b", 0, "7", "a dc.b 1\r\nb dc.b 7,6"},
+    };
+    for (const Case& c : cases) {
+        AsmSource source = AsmSource::from_bytes(c.bytes);
+        EXPECT_EQ(source.bytes(), c.bytes) << "no edit";
+        EXPECT_FALSE(source.changed());
+        source.set_value(source.table(c.label)[c.value], c.text);
+        EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
+        EXPECT_TRUE(source.changed());
+    }
+}
+
+TEST(AsmSource, KeepsCyrillicAndLineEndsOfInsertedAndRemovedLines)
+{
+    // "Дюна" in Windows-1251.
+    const std::string cyrillic = "; \xC4\xFE\xED\xE0";
+    AsmSource source = AsmSource::from_bytes(cyrillic + "\nx dc.b 1");
+    EXPECT_EQ(source.text(0), "; Дюна");
+    source.insert_line(2, "\tdc.b 2");
+    EXPECT_EQ(source.bytes(), cyrillic + "\nx dc.b 1\n\tdc.b 2");
+    source.erase_line(2);
+    EXPECT_EQ(source.bytes(), cyrillic + "\nx dc.b 1");
+    source.set_line(0, "; Дюна!");
+    EXPECT_EQ(source.bytes(), cyrillic + "!\nx dc.b 1");
+}
+
+} // namespace
+} // namespace buildtree
