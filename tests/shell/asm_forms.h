@@ -1,0 +1,202 @@
+// Assembler sources rewritten into other forms the assembler reads as the same bytes: labels with
+// or without their colon, directives in any case, tables split over lines or joined on one,
+// values on the label's own line or not, numbers in another notation, blanks and tabs anywhere
+// between operands, comment and blank lines, LF or CR LF, a last line without its line end. A
+// modder's tree, hand-edited for years, holds each of them.
+#pragma once
+
+#include "buildtree/asm_source.h"
+#include "platform/os/text_codec.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shelltest {
+
+class AsmFormRewriter {
+public:
+    explicit AsmFormRewriter(std::uint32_t seed) : m_random(seed) {}
+
+    std::string rewrite(std::string_view bytes)
+    {
+        const buildtree::AsmSource source = buildtree::AsmSource::from_bytes(bytes);
+        std::vector<std::string> out;
+        std::size_t i = 0;
+        while (i < source.size()) {
+            if (coin(8))
+                out.push_back(pick<std::string>({"", "; note", "*\tnote", "   ; note"}));
+            if (is_plain_data(source, i)) {
+                i = rewrite_table(source, i, out);
+                continue;
+            }
+            out.push_back(rewrite_other(source.text(i), source.statement(i)));
+            ++i;
+        }
+        const std::string end = coin(2) ? "\n" : "\r\n";
+        std::string text;
+        for (std::size_t k = 0; k < out.size(); ++k) {
+            text += os_bytes(out[k]);
+            if (k + 1 < out.size() || coin(2))
+                text += end;
+        }
+        return text;
+    }
+
+private:
+    bool coin(int one_in) { return std::uniform_int_distribution<int>(1, one_in)(m_random) == 1; }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    template <class T> T pick(std::initializer_list<T> choices)
+    {
+        return *(choices.begin() + below(static_cast<int>(choices.size())));
+    }
+
+    static std::string os_bytes(const std::string& utf8) { return os::utf8_to_ansi(utf8); }
+
+    // A data line whose operands are plain values (numbers, names): no texts, no macro arguments.
+    static bool is_plain_data(const buildtree::AsmSource& source, std::size_t i)
+    {
+        const buildtree::AsmStatement& statement = source.statement(i);
+        const std::string& text = source.text(i);
+        return statement.is_data() && !statement.operands.empty() &&
+               text.find_first_of("\"'\\") == std::string::npos;
+    }
+
+    std::string directive(int size)
+    {
+        const char letter = size == 1 ? 'b' : size == 2 ? 'w' : 'l';
+        std::string name = std::string("dc.") + letter;
+        switch (below(3)) {
+        case 0:
+            break;
+        case 1:
+            for (char& c : name)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            break;
+        default:
+            name = std::string("Dc.") + static_cast<char>(std::toupper(letter));
+        }
+        return name;
+    }
+
+    std::string blank() { return pick<std::string>({"\t", " ", "  \t", "\t\t"}); }
+
+    // A value in another notation the assembler reads as the same number.
+    std::string renotate(const std::string& value)
+    {
+        const std::optional<std::int64_t> number = buildtree::parse_asm_number(value);
+        if (!number || *number < 0 || value[0] == '-' || value[0] == '+' || coin(3))
+            return value;
+        char text[80];
+        switch (below(3)) {
+        case 0:
+            std::snprintf(text, sizeof text, "%lld", static_cast<long long>(*number));
+            return text;
+        case 1:
+            std::snprintf(text, sizeof text, coin(2) ? "$%llx" : "$%04llX",
+                          static_cast<unsigned long long>(*number));
+            return text;
+        default:
+            if (*number > 0xFFFF)
+                return value;
+            std::string bits;
+            for (std::int64_t v = *number; v > 0; v /= 2)
+                bits.insert(bits.begin(), static_cast<char>('0' + v % 2));
+            return "%" + (bits.empty() ? std::string("0") : bits);
+        }
+    }
+
+    std::string label_text(const std::string& label) { return label + (coin(2) ? ":" : ""); }
+
+    // The values of a run of data lines of one size (the first may hold the label; comment and
+    // blank lines between them go), written again split at other places.
+    std::size_t rewrite_table(const buildtree::AsmSource& source, std::size_t first,
+                              std::vector<std::string>& out)
+    {
+        const buildtree::AsmStatement& head = source.statement(first);
+        const int size = head.data_size();
+        std::vector<std::string> values;
+        for (const buildtree::AsmOperand& operand : head.operands)
+            values.push_back(operand.text);
+        std::size_t next = first + 1;
+        for (std::size_t j = first + 1; j < source.size(); ++j) {
+            const buildtree::AsmStatement& statement = source.statement(j);
+            if (!statement.has_code())
+                continue;
+            if (!statement.label.empty() || !is_plain_data(source, j) ||
+                statement.data_size() != size)
+                break;
+            for (const buildtree::AsmOperand& operand : statement.operands)
+                values.push_back(operand.text);
+            next = j + 1;
+        }
+        std::string line;
+        if (!head.label.empty()) {
+            line = label_text(head.label);
+            if (coin(3)) {
+                out.push_back(line);
+                line.clear();
+            }
+        }
+        std::size_t k = 0;
+        while (k < values.size()) {
+            const std::size_t count =
+                std::min(values.size() - k, static_cast<std::size_t>(1 + below(coin(2) ? 4 : 20)));
+            line += blank() + directive(size) + blank();
+            for (std::size_t v = 0; v < count; ++v) {
+                if (v > 0)
+                    line += pick<std::string>({",", ", ", " , ", ",\t"});
+                line += renotate(values[k + v]);
+            }
+            if (coin(4))
+                line += pick<std::string>({"\t; row", " ;row"});
+            out.push_back(line);
+            line.clear();
+            k += count;
+        }
+        return next;
+    }
+
+    std::string rewrite_other(const std::string& text, const buildtree::AsmStatement& statement)
+    {
+        if (text.find_first_of("\"'\\") != std::string::npos && !statement.is("incbin") &&
+            !statement.is("include"))
+            return text;
+        const bool column_one_label =
+            !statement.label.empty() && !text.empty() && text[0] != ' ' && text[0] != '\t';
+        // A name alone in column 1 keeps its form: without a colon it may be a directive.
+        if (!statement.label.empty() && statement.mnemonic.empty() && column_one_label &&
+            text.find(':') != std::string::npos)
+            return label_text(statement.label) + (coin(4) ? "\t; here" : "");
+        if ((statement.is("equ") || statement.is("=")) && column_one_label &&
+            statement.operands.size() == 1) {
+            const std::string name =
+                statement.is("=") || coin(3)
+                    ? pick<std::string>({" = ", "=", "\t=\t"})
+                    : blank() + pick<std::string>({"equ", "EQU", "Equ"}) + blank();
+            const std::string label =
+                name.find('=') != std::string::npos ? statement.label : label_text(statement.label);
+            return label + name + renotate(statement.operands[0].text);
+        }
+        if (statement.label.empty() &&
+            (statement.is("even") || statement.is("include") || statement.is("incbin"))) {
+            std::string mnemonic = statement.mnemonic;
+            for (char& c : mnemonic)
+                c = static_cast<char>(coin(2) ? std::toupper(static_cast<unsigned char>(c))
+                                              : std::tolower(static_cast<unsigned char>(c)));
+            const std::string operands(statement.operand_field(text));
+            return blank() + mnemonic + (operands.empty() ? "" : blank() + operands);
+        }
+        return text;
+    }
+
+    std::mt19937 m_random;
+};
+
+} // namespace shelltest
