@@ -1,6 +1,7 @@
 // Block animations.
 #include "objgfx/animations.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
@@ -25,8 +26,9 @@ int footprint_of(const std::string& name, std::span<const BuildingAnimationRef> 
 buildtree::Problems load_anims()
 {
     State& s = state();
-    std::vector<std::string> lines;
-    if (!read_tree_lines("gfx\\blk_anims.asm", lines)) {
+    const std::optional<buildtree::AsmSource> source =
+        buildtree::AsmSource::read("gfx\\blk_anims.asm");
+    if (!source) {
         // The file's real name, where the old box named a file that does not exist.
         return {{"error", "gfx\\blk_anims.asm"}};
     }
@@ -34,20 +36,16 @@ buildtree::Problems load_anims()
     s.block_animations.assign(1, BlockAnimation{});
     std::size_t current = 0;
     bool warned = false;
-    for (const std::string& line : lines) {
-        const std::string code = cut_at(line, ";");
-        if (code.empty()) {
-            continue;
-        }
-        if (code.find(':') != std::string::npos) {
-            s.block_animations.push_back({cut_at(code, ":"), std::vector<AnimationFrame>(1)});
+    for (std::size_t i = 0; i < source->size(); ++i) {
+        const buildtree::AsmStatement& statement = source->statement(i);
+        if (!statement.label.empty()) {
+            s.block_animations.push_back({statement.label, std::vector<AnimationFrame>(1)});
             current = s.block_animations.size() - 1;
         }
-        const std::string frame = buildtree::trim(remove_chars(after_first(code, "dc.w"), "\t"));
-        if (frame.empty()) {
+        if (!statement.is("dc.w") || statement.operands.empty()) {
             continue;
         }
-        const std::vector<std::string> fields = split_commas(frame);
+        const std::vector<buildtree::AsmOperand>& fields = statement.operands;
         if (fields.size() > 2 && !warned) {
             warned = true;
             audio::play_sound(audio::REFUSAL_SOUND);
@@ -56,12 +54,13 @@ buildtree::Problems load_anims()
                  "One string for anims.asm can have two values - metatile and timer\n\n"
                  "В файле anims.asm в одной строчке может быть только два значения: "
                  "метатайл и его таймер.\n\n" +
-                     frame});
+                     remove_chars(statement.operand_field(source->text(i)), "\t")});
         }
+        // One frame a line, as the list shows and the Save writes them.
         AnimationFrame f;
-        f.metatile = static_cast<std::uint16_t>(buildtree::read_number(fields[0]));
-        f.timer =
-            static_cast<std::uint16_t>(fields.size() > 1 ? buildtree::read_number(fields[1]) : 0);
+        f.metatile = static_cast<std::uint16_t>(buildtree::read_number(fields[0].text));
+        f.timer = static_cast<std::uint16_t>(
+            fields.size() > 1 ? buildtree::read_number(fields[1].text) : 0);
         s.block_animations[current].frames.push_back(f);
     }
     return problems;

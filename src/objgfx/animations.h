@@ -1,9 +1,8 @@
 // Block animations of gfx\blk_anims.asm: labelled lists of (metatile, timer) frames, and their
 // rows in the item browser.
 //
-// As read: text from ";" on is a comment; a line holding ":" starts an animation named by the
-// text before it; a line holding "dc.w" adds one frame "metatile, timer" to the current animation
-// (the same line may do both).
+// As read: a label (with or without its colon) starts an animation of that name; a dc.w line
+// adds one frame "metatile, timer" to the current animation (the same line may do both).
 #pragma once
 
 #include "buildtree/problems.h"

@@ -1,12 +1,13 @@
 // Block types, block numbers and radar colours.
 #include "objgfx/blocks.h"
 
-#include "buildtree/asm_text.h"
 #include "objgfx/metatiles.h"
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace objgfx {
 
@@ -19,10 +20,10 @@ void fill_special_metatile(std::int16_t& number, std::size_t metatile)
     }
 }
 
-// Reads one hexadecimal number up to its first non-digit; 0 when empty.
-std::int16_t read_hex(const std::string& text)
+// The number a table value stands for; 0 for text that is no number.
+std::int64_t value_of(const buildtree::AsmSource& source, const buildtree::AsmValue& value)
 {
-    return static_cast<std::int16_t>(buildtree::read_number("$" + text));
+    return asm_operand_value(source, value.text).value_or(0);
 }
 
 } // namespace
@@ -32,33 +33,24 @@ void load_block_types()
     State& s = state();
     s.block_types.resize(std::size_t(s.metatile_count) + 1);
     s.plain_metatiles.assign(1, 0);
-    std::vector<std::string> lines;
-    if (!read_tree_lines("misc\\block_type.asm", lines)) {
+    const std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(BLOCK_TYPES_FILE);
+    if (!source) {
         return;
     }
-    std::size_t n = 0;
-    for (const std::string& line : lines) {
-        const std::string values = buildtree::strip_asm_line(line, buildtree::ASM_DC_B);
-        if (values.empty()) {
-            continue;
-        }
-        for (const std::string& field : split_commas(values)) {
-            // One entry per metatile number up to metatile_count; further values are ignored.
-            if (n >= s.block_types.size()) {
-                return;
-            }
-            const auto type = static_cast<std::uint8_t>(buildtree::read_number(field));
-            s.block_types[n] = type;
-            if (type <= 9) {
-                s.plain_metatiles.push_back(static_cast<std::uint16_t>(n));
-            } else if (type == BLOCK_SLAB) {
-                fill_special_metatile(s.slab_metatile, n);
-            } else if (type == BLOCK_WALL) {
-                fill_special_metatile(s.wall_metatile, n);
-            } else if (type == BLOCK_BLOOM) {
-                fill_special_metatile(s.bloom_metatile, n);
-            }
-            ++n;
+    // One entry per metatile number, from every byte value of the file however its lines split
+    // them; values past metatile_count are ignored.
+    const std::vector<buildtree::AsmValue> values = asm_data_values(*source, 1);
+    for (std::size_t n = 0; n < values.size() && n < s.block_types.size(); ++n) {
+        const auto type = static_cast<std::uint8_t>(value_of(*source, values[n]));
+        s.block_types[n] = type;
+        if (type <= 9) {
+            s.plain_metatiles.push_back(static_cast<std::uint16_t>(n));
+        } else if (type == BLOCK_SLAB) {
+            fill_special_metatile(s.slab_metatile, n);
+        } else if (type == BLOCK_WALL) {
+            fill_special_metatile(s.wall_metatile, n);
+        } else if (type == BLOCK_BLOOM) {
+            fill_special_metatile(s.bloom_metatile, n);
         }
     }
 }
@@ -66,24 +58,21 @@ void load_block_types()
 buildtree::Problems load_block_nums()
 {
     State& s = state();
-    std::vector<std::string> lines;
-    if (!read_tree_lines("gfx\\block_nums.asm", lines)) {
+    const std::optional<buildtree::AsmSource> source =
+        buildtree::AsmSource::read("gfx\\block_nums.asm");
+    if (!source) {
         return {{"error | ошибка", "cant find block_nums.asm | не могу найти файл "
                                    "block_nums.asm - это точно 82+ версия сборщика?"}};
     }
-    for (const std::string& raw : lines) {
-        const std::string line = remove_chars(raw, " \t");
-        if (line.empty()) {
-            continue;
-        }
-        const std::string label = cut_at(line, ":");
-        const std::int16_t value = read_hex(after_first(line, "$"));
-        if (label == "bloom_block") {
-            s.bloom_metatile = value;
-        } else if (label == "slab_block") {
-            s.slab_metatile = value;
-        } else if (label == "wall_block") {
-            s.wall_metatile = value;
+    const std::pair<const char*, std::int16_t*> numbers[] = {{"bloom_block", &s.bloom_metatile},
+                                                             {"slab_block", &s.slab_metatile},
+                                                             {"wall_block", &s.wall_metatile}};
+    for (const auto& [label, number] : numbers) {
+        if (const std::optional<std::size_t> line = source->find_label(label)) {
+            // A label without a value reads as 0, the number of no metatile.
+            const std::vector<buildtree::AsmValue> values = source->table_at(*line);
+            *number =
+                static_cast<std::int16_t>(values.empty() ? 0 : value_of(*source, values.front()));
         }
     }
     return {};
@@ -126,29 +115,19 @@ ui::Colour radar_value_colour(std::uint8_t value)
 buildtree::Problems load_radar_colors()
 {
     State& s = state();
-    std::vector<std::string> lines;
-    if (!read_tree_lines("misc\\radar_map_colors.asm", lines)) {
+    const std::optional<buildtree::AsmSource> source =
+        buildtree::AsmSource::read(RADAR_COLOURS_FILE);
+    if (!source) {
         return {{"error", "problem with radar_map_colors.asm file."}};
     }
     allocate_metatile_tables();
-    std::size_t n = 0;
-    for (const std::string& line : lines) {
-        const std::string values = buildtree::strip_asm_line(
-            buildtree::strip_asm_line(line, buildtree::ASM_DC_B), buildtree::ASM_EQU);
-        if (values.empty()) {
-            continue;
-        }
-        for (const std::string& field : split_commas(values)) {
-            if (n >= s.radar_colour_index.size()) {
-                return {};
-            }
-            // The value is kept as the file gives it, so $0E and the house flag $FF both
-            // survive a Save; a number past row 3's sixteen colours shows black.
-            const auto value = static_cast<std::uint8_t>(buildtree::read_number(field));
-            s.radar_colour_index[n] = value;
-            s.radar_colour_rgb[n] = field == "0" ? 0 : radar_value_colour(value);
-            ++n;
-        }
+    const std::vector<buildtree::AsmValue> values = asm_data_values(*source, 1);
+    for (std::size_t n = 0; n < values.size() && n < s.radar_colour_index.size(); ++n) {
+        // The value is kept as the file gives it, so $0E and the house flag $FF both survive a
+        // Save; a number past row 3's sixteen colours shows black.
+        const auto value = static_cast<std::uint8_t>(value_of(*source, values[n]));
+        s.radar_colour_index[n] = value;
+        s.radar_colour_rgb[n] = values[n].text == "0" ? 0 : radar_value_colour(value);
     }
     return {};
 }

@@ -14,6 +14,9 @@
 
 namespace objgfx {
 
+constexpr const char* BLOCK_TYPES_FILE = "misc\\block_type.asm";
+constexpr const char* RADAR_COLOURS_FILE = "misc\\radar_map_colors.asm";
+
 constexpr int BLOCK_SLAB = 0xA;
 constexpr int BLOCK_WALL = 0xB;
 constexpr int BLOCK_BLOOM = 0xE;
@@ -26,8 +29,9 @@ constexpr int RADAR_HOUSE_SHOWN = 14;
 // house colour and black for a value past the row.
 ui::Colour radar_value_colour(std::uint8_t value);
 
-// Reads the block types (values past the table are ignored), rebuilds the plain list and fills
-// the slab, wall and bloom numbers that are still 0. No file: nothing is read, no message.
+// Reads the block types, one a byte value of the file however its lines split them (values past
+// the table are ignored), rebuilds the plain list and fills the slab, wall and bloom numbers that
+// are still 0. No file: nothing is read, no message.
 void load_block_types();
 
 // Reads gfx\block_nums.asm into the bloom, slab and wall numbers (reported "cant find
@@ -41,8 +45,8 @@ void list_plain_metatiles();
 // Entries numbered 0 keep their colour.
 void refresh_radar_colors();
 
-// Reads the radar colour numbers and their colours (reported "problem with
-// radar_map_colors.asm file." when the file cannot be opened).
+// Reads the radar colour numbers, one a byte value of the file, and their colours (reported
+// "problem with radar_map_colors.asm file." when the file cannot be opened).
 buildtree::Problems load_radar_colors();
 
 } // namespace objgfx

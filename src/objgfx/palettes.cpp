@@ -1,7 +1,6 @@
 // Game palettes, palette files and palette swatches.
 #include "objgfx/palettes.h"
 
-#include "buildtree/asm_text.h"
 #include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
@@ -12,14 +11,19 @@
 #include "platform/ui/pictures.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace objgfx {
 
 namespace {
 
-constexpr std::size_t MAX_EQUATES = 12;
+constexpr const char* GAMEPAL = "gfx\\palettes\\gamepal.asm";
+constexpr const char* ENDING = "gfx\\palettes\\ending.asm";
 constexpr int ENDING_ROWS = 5;
+constexpr std::size_t ENDING_COLOURS = 10;
+constexpr std::size_t ROW_COLOURS = 16;
+constexpr std::size_t LABEL_ROWS = 4;
 
 // The four labels of gamepal.asm and the first row each fills.
 constexpr std::pair<const char*, int> PALETTE_LABELS[] = {
@@ -46,11 +50,6 @@ std::vector<int> palette_copies(int row, int index)
     }
 }
 
-std::uint16_t word_of_field(const std::string& field)
-{
-    return static_cast<std::uint16_t>(buildtree::read_number(field));
-}
-
 // Colour `c` of a row from a word of the file, which a Save gives back while it is not edited.
 template <typename Row> void set_colour_word(Row& row, std::size_t c, std::uint16_t word)
 {
@@ -58,59 +57,81 @@ template <typename Row> void set_colour_word(Row& row, std::size_t c, std::uint1
     row.file_words[c] = word;
 }
 
-// The text a Save writes for colour `c` of a row.
-template <typename Row> std::string colour_word_text(const Row& row, std::size_t c)
+// The word a colour value of a source stands for; text that is no number reads as black.
+std::uint16_t colour_word(const buildtree::AsmSource& source, const buildtree::AsmValue& value)
 {
-    return md_word_text(md_color_word_to_write(row.colours[c], row.file_words[c]));
+    return static_cast<std::uint16_t>(asm_operand_value(source, value.text).value_or(0));
 }
 
-// A line cut at ";" and then at ":".
-std::string code_before_label(const std::string& line)
+// The word a Save writes for colour `c` of a row.
+template <typename Row> std::uint16_t colour_word_to_write(const Row& row, std::size_t c)
 {
-    return cut_at(cut_at(line, ";"), ":");
+    return md_color_word_to_write(row.colours[c], row.file_words[c]);
 }
 
-void read_gamepal(const std::vector<std::string>& lines)
+// Colours `first`.. of a row from values `from`.. of a colour table; a value the table lacks
+// reads as black.
+template <typename Row>
+void read_colour_values(const buildtree::AsmSource& source,
+                        const std::vector<buildtree::AsmValue>& values, std::size_t from, Row& row,
+                        std::size_t first, std::size_t count)
 {
-    PaletteEquates equates;
-    int next_row = 0;
-    int rows_left = 0;
-    for (const std::string& line : lines) {
-        const std::string code = code_before_label(line);
-        if (code.find('=') != std::string::npos) {
-            // Only 12 equates fit; later ones are dropped.
-            if (equates.size() < MAX_EQUATES) {
-                const std::string text = remove_chars(code, " ");
-                equates.emplace_back(cut_at(text, "="), after_first(text, "="));
-            }
-            continue;
+    for (std::size_t c = first; c < first + count; ++c) {
+        const std::size_t k = from + c - first;
+        set_colour_word(row, c, k < values.size() ? colour_word(source, values[k]) : 0);
+    }
+}
+
+// Makes the colour values of a table read as `words` (an empty entry: as the file has it). A
+// value that reads as another word takes the word's text; values the table lacks are added after
+// line `after`, in rows of `per_line`, only when one of them is not black. Every other byte stays.
+void write_colour_values(buildtree::AsmSource& source,
+                         const std::vector<buildtree::AsmValue>& values,
+                         const std::vector<std::optional<std::uint16_t>>& words, std::size_t after,
+                         std::size_t per_line)
+{
+    for (std::size_t k = 0; k < std::min(values.size(), words.size()); ++k) {
+        if (words[k] && colour_word(source, values[k]) != *words[k]) {
+            source.set_value(values[k], md_word_text(*words[k]));
         }
-        std::string values = cut_at(line, ";");
-        const auto label = std::find_if(std::begin(PALETTE_LABELS), std::end(PALETTE_LABELS),
-                                        [&code](const auto& entry) { return code == entry.first; });
-        if (label != std::end(PALETTE_LABELS) || is_label_line(line)) {
-            // Any label ends the rows of the one before, so a short block keeps its own rows;
-            // values written on the label's line are its first row.
-            next_row = label != std::end(PALETTE_LABELS) ? label->second : 0;
-            rows_left = label != std::end(PALETTE_LABELS) ? 4 : 0;
-            values = after_first(values, ":");
+    }
+    std::size_t needed = values.size();
+    for (std::size_t k = values.size(); k < words.size(); ++k) {
+        if (words[k].value_or(0) != 0) {
+            // A row is added whole.
+            needed = std::min(words.size(), (k / per_line + 1) * per_line);
         }
-        if (rows_left > 0 && values.find("dc.w") != std::string::npos) {
-            parse_palette_dcw_line(values, next_row++, 2, equates);
-            --rows_left;
+    }
+    std::vector<std::string> texts;
+    for (std::size_t k = values.size(); k < needed; ++k) {
+        texts.push_back(md_word_text(words[k].value_or(0)));
+    }
+    insert_data_lines(source, after, "dc.w", texts, per_line);
+}
+
+void read_gamepal(const buildtree::AsmSource& source)
+{
+    auto& rows = state().game_palettes;
+    for (const auto& [label, first_row] : PALETTE_LABELS) {
+        // Row k of a label is the k-th group of 16 values of its table, however they are split
+        // over lines; colour 0 is the transparent colour whatever the file holds.
+        const std::vector<buildtree::AsmValue> values = source.table(label);
+        for (std::size_t k = 0; k < LABEL_ROWS && k * ROW_COLOURS < values.size(); ++k) {
+            read_colour_values(source, values, k * ROW_COLOURS + 1,
+                               rows[std::size_t(first_row) + k], 1, ROW_COLOURS - 1);
         }
     }
 }
 
-// The game palette row of an icon palette type: the operand of "dc.b" read as the assembler
-// reads a byte (so "$fe", "%1" and "$01" are types too); 0 for an operand that is no number.
-std::uint32_t icon_palette_row(const std::string& line)
+// The game palette row of an icon palette type: the value read as the assembler reads a byte (so
+// "$fe", "%1" and "$01" are types too); 0 for a value that is no number.
+std::uint32_t icon_palette_row(const buildtree::AsmSource& source, const buildtree::AsmValue& value)
 {
-    const std::string type = after_first(remove_chars(line, " \t"), "dc.b");
-    if (type.empty() || std::string_view("0123456789$%+-").find(type[0]) == std::string::npos) {
+    const std::optional<std::int64_t> type = asm_operand_value(source, value.text);
+    if (!type) {
         return 0;
     }
-    switch (buildtree::read_number(type) & 0xFF) {
+    switch (*type & 0xFF) {
     case 0:
         return 4;
     case 1:
@@ -124,26 +145,21 @@ std::uint32_t icon_palette_row(const std::string& line)
     }
 }
 
-void read_ico_fact_pal(const std::vector<std::string>& lines)
+void read_ico_fact_pal(const buildtree::AsmSource& source)
 {
     State& s = state();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string code = code_before_label(lines[i]);
-        if (code == "units_ico_pal_type") {
-            const auto types = label_value_lines(lines, i, UNIT_RECORDS - 1, "dc.b");
-            for (std::size_t u = 0; u < types.size(); ++u) {
-                s.unit_icons[u + 1].icon_palette_type = icon_palette_row(types[u]);
-            }
-        } else if (code == "builds_ico_pal_type") {
-            const auto types = label_value_lines(lines, i, BUILDING_RECORDS - 1, "dc.b");
-            for (std::size_t b = 0; b < types.size(); ++b) {
-                s.building_icons[b + 1].icon_palette_type = icon_palette_row(types[b]);
-            }
-        } else if (code == "mod_pal2") {
-            for (const std::string& values : label_value_lines(lines, i, 1, "dc.w")) {
-                parse_palette_dcw_line(after_first(values, "dc.w"), 17, 14);
-            }
-        }
+    // One type a value of each table, however the values are split over lines.
+    const std::vector<buildtree::AsmValue> units = source.table("units_ico_pal_type");
+    for (std::size_t u = 0; u < units.size() && u + 1 < UNIT_RECORDS; ++u) {
+        s.unit_icons[u + 1].icon_palette_type = icon_palette_row(source, units[u]);
+    }
+    const std::vector<buildtree::AsmValue> buildings = source.table("builds_ico_pal_type");
+    for (std::size_t b = 0; b < buildings.size() && b + 1 < BUILDING_RECORDS; ++b) {
+        s.building_icons[b + 1].icon_palette_type = icon_palette_row(source, buildings[b]);
+    }
+    const std::vector<buildtree::AsmValue> house = source.table("mod_pal2");
+    if (!house.empty()) {
+        read_colour_values(source, house, 0, s.game_palettes[17], 13, 3);
     }
 }
 
@@ -154,49 +170,20 @@ void fill_canvas_box(ui::Drawing& drawing, int x, int y, int size, ui::Colour co
 
 } // namespace
 
-void parse_palette_dcw_line(const std::string& text, int row, int first_field,
-                            const PaletteEquates& equates)
-{
-    if (row < 0 || row >= GAME_PALETTE_ROWS) {
-        return;
-    }
-    const std::vector<std::string> fields = split_commas(remove_chars(text, " \t"));
-    GamePaletteRow& target = state().game_palettes[row];
-    const auto field = [&fields](int k) {
-        return k >= 1 && std::size_t(k) <= fields.size() ? fields[k - 1] : std::string();
-    };
-    if (first_field == 14) {
-        for (int k = 1; k <= 3; ++k) {
-            set_colour_word(target, std::size_t(12 + k), word_of_field(field(k)));
-        }
-        return;
-    }
-    for (int k = 2; k <= 16; ++k) {
-        std::string value = field(k);
-        for (const auto& [name, equate_value] : equates) {
-            if (value == name) {
-                value = equate_value;
-                break;
-            }
-        }
-        set_colour_word(target, std::size_t(k - 1), word_of_field(value));
-    }
-}
-
 buildtree::Problems load_game_palettes(bool no_message_82)
 {
     State& s = state();
-    std::vector<std::string> lines;
     buildtree::Problems problems;
-    if (read_tree_lines("gfx\\palettes\\gamepal.asm", lines)) {
-        read_gamepal(lines);
+    if (const std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(GAMEPAL)) {
+        read_gamepal(*source);
     } else {
         problems.push_back({"Information", "Couldn't open the file gamepal.asm!"});
     }
     s.game_palettes[17] = s.game_palettes[2];
     derive_icon_palettes();
-    if (read_tree_lines("gfx\\palettes\\ico_fact_pal.asm", lines)) {
-        read_ico_fact_pal(lines);
+    if (const std::optional<buildtree::AsmSource> source =
+            buildtree::AsmSource::read("gfx\\palettes\\ico_fact_pal.asm")) {
+        read_ico_fact_pal(*source);
     } else if (!no_message_82) {
         problems.push_back({"Attention! | Внимание!",
                             "Couldn't open the file ico_fact_pal.asm! Please update Zore to 82 "
@@ -242,7 +229,7 @@ std::vector<std::string> game_palette_lines()
         for (int row = first_row; row < first_row + 4; ++row) {
             std::string line = " dc.w\t 0";
             for (std::size_t c = 1; c < 16; ++c) {
-                line += ", " + colour_word_text(state().game_palettes[row], c);
+                line += ", " + md_word_text(colour_word_to_write(state().game_palettes[row], c));
             }
             lines.push_back(line);
         }
@@ -252,42 +239,53 @@ std::vector<std::string> game_palette_lines()
 
 bool write_game_palettes()
 {
-    const std::filesystem::path path = buildtree::resolve_tree_path("gfx\\palettes\\gamepal.asm");
-    if (path.empty()) {
-        return false;
+    std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(GAMEPAL);
+    if (!source) {
+        return buildtree::write_tree_lines(GAMEPAL, game_palette_lines());
     }
-    buildtree::TreeFile file;
-    file.create(path);
-    for (const std::string& line : game_palette_lines()) {
-        file.write_line(line);
+    for (const auto& [label, first_row] : PALETTE_LABELS) {
+        // Colour 0 of each row keeps whatever the file has: the game never shows it.
+        std::vector<std::optional<std::uint16_t>> words;
+        for (std::size_t k = 0; k < LABEL_ROWS; ++k) {
+            words.emplace_back();
+            for (std::size_t c = 1; c < ROW_COLOURS; ++c) {
+                words.emplace_back(
+                    colour_word_to_write(state().game_palettes[std::size_t(first_row) + k], c));
+            }
+        }
+        std::optional<std::size_t> line = source->find_label(label);
+        const bool black = std::all_of(words.begin(), words.end(),
+                                       [](const auto& word) { return word.value_or(0) == 0; });
+        if (!line && !black) {
+            source->insert_line(source->size(), "");
+            source->insert_line(source->size(), std::string(label) + ":");
+            line = source->size() - 1;
+        }
+        if (line) {
+            const std::vector<std::size_t> data = source->data_lines(*line);
+            write_colour_values(*source, source->table_at(*line), words,
+                                data.empty() ? *line : data.back(), ROW_COLOURS);
+        }
     }
-    return file.commit();
+    return source->write(GAMEPAL);
 }
 
 buildtree::Problems load_ending_palettes()
 {
     State& s = state();
-    std::vector<std::string> lines;
-    if (!read_tree_lines("gfx\\palettes\\ending.asm", lines)) {
+    const std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(ENDING);
+    if (!source) {
         return {{"!", "ending.asm"}};
     }
-    int row = 0;
-    for (const std::string& line : lines) {
-        const std::string values =
-            buildtree::trim(remove_chars(after_first(cut_at(line, ";"), "dc.w"), " \t"));
-        // The table holds five rows; further value lines are ignored.
-        if (values.empty() || row == ENDING_ROWS) {
-            continue;
-        }
-        ++row;
-        const std::vector<std::string> fields = split_commas(values);
-        for (std::size_t c = 0; c < 10; ++c) {
-            set_colour_word(s.ending_palettes[row], c,
-                            word_of_field(c < fields.size() ? fields[c] : std::string()));
-        }
-        s.ending_colour_zero[std::size_t(row)] =
-            static_cast<std::uint16_t>(buildtree::read_number(fields.empty() ? "" : fields[0]));
-        s.ending_palettes[row].colours[0] = s.transparent_colour;
+    // Set r is the r-th group of ten colour words of the file, however they are split over lines;
+    // the table holds five sets, further words are ignored.
+    const std::vector<buildtree::AsmValue> values = asm_data_values(*source, 2);
+    for (std::size_t row = 1; row <= ENDING_ROWS && (row - 1) * ENDING_COLOURS < values.size();
+         ++row) {
+        ScreenPaletteRow& target = s.ending_palettes[row];
+        read_colour_values(*source, values, (row - 1) * ENDING_COLOURS, target, 0, ENDING_COLOURS);
+        s.ending_colour_zero[row] = target.file_words[0];
+        target.colours[0] = s.transparent_colour;
     }
     return {};
 }
@@ -302,7 +300,7 @@ std::vector<std::string> ending_palette_lines()
         // Colour 0 is the game's own; the table only shows the display's transparent colour.
         line += md_word_text(s.ending_colour_zero[std::size_t(row)]);
         for (std::size_t c = 1; c < 10; ++c) {
-            line += ", " + colour_word_text(s.ending_palettes[row], c);
+            line += ", " + md_word_text(colour_word_to_write(s.ending_palettes[row], c));
         }
         lines.push_back(line + " ; " + COMMENTS[row - 1]);
     }
@@ -311,7 +309,23 @@ std::vector<std::string> ending_palette_lines()
 
 bool write_ending_palettes()
 {
-    return buildtree::write_tree_lines("gfx\\palettes\\ending.asm", ending_palette_lines());
+    std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(ENDING);
+    if (!source) {
+        return buildtree::write_tree_lines(ENDING, ending_palette_lines());
+    }
+    // Colour 0 of each set is the game's own and is never edited here: it keeps its text.
+    std::vector<std::optional<std::uint16_t>> words;
+    for (std::size_t row = 1; row <= ENDING_ROWS; ++row) {
+        words.emplace_back();
+        for (std::size_t c = 1; c < ENDING_COLOURS; ++c) {
+            words.emplace_back(colour_word_to_write(state().ending_palettes[row], c));
+        }
+    }
+    const std::vector<buildtree::AsmValue> values = asm_data_values(*source, 2);
+    const std::size_t last =
+        values.empty() ? std::max<std::size_t>(source->size(), 1) - 1 : values.back().line;
+    write_colour_values(*source, values, words, last, ENDING_COLOURS);
+    return source->write(ENDING);
 }
 
 buildtree::Problems load_screen_palette_bin(const std::string& path, int row)

@@ -16,37 +16,32 @@ class Drawing;
 
 namespace objgfx {
 
-// Name and value texts of the equate lines of gamepal.asm (at most 12 are kept).
-using PaletteEquates = std::vector<std::pair<std::string, std::string>>;
-
 // Reads gamepal.asm, derives rows 17 and 18 from rows 2 and 3, then reads ico_fact_pal.asm (the
 // icon palette types of the unit and building icons and colours 13..15 of row 17). A missing
 // gamepal.asm is reported "Couldn't open the file gamepal.asm!"; a missing ico_fact_pal.asm is
-// reported "update Zore" unless `no_message_82` is set. Loading goes on in both cases.
+// reported "update Zore" unless `no_message_82` is set. Loading goes on in both cases. Row k of a
+// label is the k-th group of 16 values of its table (however they are split over lines), a value
+// may name one of the file's equates; each icon type is one value of its table.
 buildtree::Problems load_game_palettes(bool no_message_82 = false);
 
-// Parses one value line into a game palette row. First field 2: fields 2..16 give colours 1..15
-// (a field naming an equate takes its value). First field 14: fields 1..3 give colours 13..15.
-void parse_palette_dcw_line(const std::string& text, int row, int first_field,
-                            const PaletteEquates& equates = {});
-
-// The 23 lines of gamepal.asm as the Palette Editor saves rows 1..16 (colour 0 written as 0).
+// The 23 lines of a new gamepal.asm holding rows 1..16 (colour 0 written as 0).
 std::vector<std::string> game_palette_lines();
 
-// Writes gamepal.asm from rows 1..16 (a temporary file renamed over the old one). False when it
-// could not be written; the file is then as it was.
+// Writes rows 1..16 into gamepal.asm in place: only the colour values that now read as another
+// word change, values a short table lacks are added only when not black, and every other byte
+// stays (a missing file is made from game_palette_lines). False when it could not be written;
+// the file is then as it was.
 bool write_game_palettes();
 
-// Reads gfx\palettes\ending.asm into ending rows 1..5 (reported "!" / "ending.asm" when
-// missing).
+// Reads gfx\palettes\ending.asm into ending rows 1..5, row r the r-th group of ten colour words
+// of the file (reported "!" / "ending.asm" when missing).
 buildtree::Problems load_ending_palettes();
 
-// The five lines of ending.asm as the final-screen editor saves rows 1..5: colours 0..9, colour 0
-// as the file held it.
+// The five lines of a new ending.asm holding rows 1..5: colours 0..9, colour 0 as read.
 std::vector<std::string> ending_palette_lines();
 
-// Writes ending.asm (a temporary file renamed over the old one). False when it could not be
-// written; the file is then as it was.
+// Writes rows 1..5 into ending.asm in place, as write_game_palettes does (colour 0 is never
+// written). False when it could not be written; the file is then as it was.
 bool write_ending_palettes();
 
 // Reads a screen palette file into screen palette row `row` (reported "!" with the path when it

@@ -1,6 +1,7 @@
 // Sprite configuration sources.
 #include "objgfx/sprite_config.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
 #include "objgfx/state.h"
@@ -67,19 +68,27 @@ bool refuse_config_line(const std::string& path, buildtree::Problems& problems)
     return false;
 }
 
+// The file name an include or incbin line names, its quotes dropped.
+std::string included_path(const buildtree::AsmSource& source, std::size_t line)
+{
+    const std::string field(source.statement(line).operand_field(source.text(line)));
+    return buildtree::parse_asm_quoted(field).value_or(field);
+}
+
 void read_path_file(buildtree::Problems& problems)
 {
     State& s = state();
-    std::vector<std::string> lines;
-    if (!read_tree_lines("gfx\\sprites_gfx\\4_path_sprites_cfgs.asm", lines)) {
+    const std::optional<buildtree::AsmSource> source =
+        buildtree::AsmSource::read("gfx\\sprites_gfx\\4_path_sprites_cfgs.asm");
+    if (!source) {
         problems.push_back({"!", "4_path_sprites_cfgs.asm"});
         return;
     }
     std::size_t next = 0;
-    for (const std::string& line : lines) {
-        const std::string text = buildtree::strip_asm_line(line, buildtree::ASM_DC_W);
-        const bool has_label = text.find(':') != std::string::npos;
-        const bool has_incbin = text.find("incbin") != std::string::npos;
+    for (std::size_t i = 0; i < source->size(); ++i) {
+        const buildtree::AsmStatement& statement = source->statement(i);
+        const bool has_label = !statement.label.empty();
+        const bool has_incbin = statement.is("incbin");
         if (!has_label && !has_incbin) {
             continue;
         }
@@ -87,33 +96,44 @@ void read_path_file(buildtree::Problems& problems)
             s.sprite_gfx_files.resize(next + 1);
         }
         if (has_label) {
-            s.sprite_gfx_files[next].label = cut_at(text, ":");
+            s.sprite_gfx_files[next].label = statement.label;
         }
         if (has_incbin) {
-            s.sprite_gfx_files[next].path = after_first(text, "incbin ");
+            s.sprite_gfx_files[next].path = included_path(*source, i);
             ++next;
         }
     }
 }
 
+// The label a tile symbol is reckoned from: "name equ (label-units_spr)/32+base" gives "label".
+std::string equated_label(std::string_view expression)
+{
+    const std::size_t open = expression.find_first_not_of("( \t");
+    if (open == std::string_view::npos) {
+        return {};
+    }
+    return trim_field(cut_at(expression.substr(open), "-"));
+}
+
 void read_maths_file(buildtree::Problems& problems)
 {
     State& s = state();
-    std::vector<std::string> lines;
-    if (!read_tree_lines("gfx\\sprites_gfx\\5_math_sprites_cfgs.asm", lines)) {
+    const std::optional<buildtree::AsmSource> source =
+        buildtree::AsmSource::read("gfx\\sprites_gfx\\5_math_sprites_cfgs.asm");
+    if (!source) {
         problems.push_back({"!", "5_math_sprites_cfgs.asm"});
         return;
     }
-    for (const std::string& line : lines) {
-        const std::string text = buildtree::strip_asm_line(line, buildtree::ASM_EQU);
-        if (text.empty()) {
+    for (std::size_t i = 0; i < source->size(); ++i) {
+        const buildtree::AsmStatement& statement = source->statement(i);
+        if (statement.label.empty() || statement.operands.empty() ||
+            !(statement.is("equ") || statement.is("="))) {
             continue;
         }
-        const std::string name = cut_at(text, "equ(");
-        const std::string reference = after_first(text, "equ(");
+        const std::string reference = equated_label(statement.operands[0].text);
         for (SpriteGfxFile& file : s.sprite_gfx_files) {
             if (file.label == reference) {
-                file.label = name;
+                file.label = statement.label;
                 break;
             }
         }
@@ -175,15 +195,15 @@ void link_parts()
 
 bool read_conf_file(buildtree::Problems& problems)
 {
-    std::vector<std::string> lines;
-    if (!read_tree_lines("gfx\\sprites_gfx\\7_conf_sprites_cfgs.asm", lines)) {
+    const std::optional<buildtree::AsmSource> source =
+        buildtree::AsmSource::read("gfx\\sprites_gfx\\7_conf_sprites_cfgs.asm");
+    if (!source) {
         problems.push_back({"!", "7_conf_sprites_cfgs.asm"});
         return true;
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string code = cut_at(lines[i], ";");
-        const int commas = count_of(code, ',');
-        if (commas != 0 && commas != 5) {
+    for (std::size_t i = 0; i < source->size(); ++i) {
+        const std::size_t operands = source->statement(i).operands.size();
+        if (operands > 1 && operands != SPRITE_PART_FIELDS) {
             const std::string n = std::to_string(i + 1);
             problems.push_back(
                 {"error | ошибка", "file 7_conf_sprites_cfgs.asm have error with " + n +
@@ -192,8 +212,8 @@ bool read_conf_file(buildtree::Problems& problems)
                                        n + " ошибка. нехватает запятой, разделяющей параметры."});
             return false;
         }
-        const std::string path = buildtree::strip_asm_line(lines[i], buildtree::ASM_INCLUDE);
-        if (!path.empty() && !load_sprite_cfg(path, problems)) {
+        if (source->statement(i).is("include") &&
+            !load_sprite_cfg(included_path(*source, i), problems)) {
             return false;
         }
     }
@@ -205,11 +225,16 @@ bool read_conf_file(buildtree::Problems& problems)
 SpritePart parse_sprite_part_line(const std::string& text)
 {
     std::vector<std::string> fields = split_commas(text);
-    fields.resize(std::max<std::size_t>(fields.size(), 6));
     // The tree's files put a blank after each comma; it belongs to no field.
     for (std::string& field : fields) {
         field = trim_field(field);
     }
+    return sprite_part_of(fields);
+}
+
+SpritePart sprite_part_of(std::vector<std::string> fields)
+{
+    fields.resize(std::max<std::size_t>(fields.size(), SPRITE_PART_FIELDS));
     SpritePart part;
     part.x = static_cast<std::uint8_t>(buildtree::read_number(fields[0]));
     part.y = static_cast<std::uint8_t>(buildtree::read_number(fields[1]));
@@ -265,19 +290,18 @@ std::int16_t sprite_size_to_pixels(int code, int what)
 void load_sprite_pointers(buildtree::Problems& problems)
 {
     State& s = state();
-    std::vector<std::string> lines;
-    if (!read_tree_lines("gfx\\sprites_gfx\\2_main_sprites_ptrs.asm", lines)) {
+    const std::optional<buildtree::AsmSource> source =
+        buildtree::AsmSource::read("gfx\\sprites_gfx\\2_main_sprites_ptrs.asm");
+    if (!source) {
         problems.push_back({"!", "2_main_sprites_ptrs.asm"});
         return;
     }
-    for (std::size_t i = 0; i < lines.size() && s.sprite_pointers.size() < SPRITE_POINTERS; ++i) {
-        if (lines[i].empty() || buildtree::strip_asm_line(lines[i], buildtree::ASM_DC_L).empty()) {
-            continue;
-        }
-        // The first line of a pair is not used; the next code line names the configuration.
-        i = buildtree::next_code_line(lines, i + 1);
-        s.sprite_pointers.push_back(
-            i < lines.size() ? buildtree::strip_asm_line(lines[i], buildtree::ASM_DC_L) : "");
+    // The long words come in pairs: the sprite's slot, which is not used, then its
+    // configuration, however the pairs are split over lines.
+    const std::vector<buildtree::AsmValue> values = asm_data_values(*source, 4);
+    for (std::size_t k = 1; k < values.size() && s.sprite_pointers.size() < SPRITE_POINTERS;
+         k += 2) {
+        s.sprite_pointers.push_back(cut_at(values[k].text, "|"));
     }
 }
 
@@ -287,26 +311,30 @@ std::optional<std::vector<ScannedFrame>> scan_sprite_cfg(const std::vector<std::
     std::size_t current = 0;
     std::size_t filled = 0; // data lines the current frame has received
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string text = buildtree::strip_asm_line(lines[i], buildtree::ASM_DC_W);
-        if (text.empty()) {
-            continue;
-        }
-        const int commas = count_of(text, ',');
-        if (text.find(':') != std::string::npos) {
-            frames.push_back({remove_chars(text, ":"), {}, {}});
+        const buildtree::AsmStatement statement = buildtree::parse_asm_statement(lines[i]);
+        if (!statement.label.empty()) {
+            frames.push_back({statement.label, {}, {}});
             current = frames.size() - 1;
             filled = 0;
-        } else if (commas == 0) {
+        }
+        if (!statement.is("dc.w")) {
+            continue;
+        }
+        std::vector<std::string> fields;
+        for (const buildtree::AsmOperand& operand : statement.operands) {
+            fields.push_back(operand.text);
+        }
+        if (fields.size() == 1) {
             if (filled > 0) {
                 frames.push_back({});
                 current = frames.size() - 1;
                 filled = 0;
             }
-            const std::int32_t last = buildtree::read_number(text);
+            const std::int32_t last = buildtree::read_number(fields[0]);
             const std::size_t count = std::size_t(std::clamp(last, 0, 255)) + 1;
             frames[current].parts.assign(count, {});
             frames[current].part_lines.assign(count, NO_LINE);
-        } else if (commas == 5) {
+        } else if (fields.size() == SPRITE_PART_FIELDS) {
             // A data line beyond the announced parts grows the frame.
             ScannedFrame& frame = frames[current];
             if (filled >= frame.parts.size()) {
@@ -314,7 +342,7 @@ std::optional<std::vector<ScannedFrame>> scan_sprite_cfg(const std::vector<std::
                 frame.part_lines.resize(filled + 1, NO_LINE);
             }
             frame.part_lines[filled] = i;
-            frame.parts[filled++] = parse_sprite_part_line(text);
+            frame.parts[filled++] = sprite_part_of(std::move(fields));
         } else {
             return std::nullopt;
         }

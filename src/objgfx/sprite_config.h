@@ -2,13 +2,14 @@
 // files named by 7_conf_sprites_cfgs.asm, the graphics files of 4_path_sprites_cfgs.asm with their
 // symbols from 5_math_sprites_cfgs.asm, and the linking of parts to their decoded graphics.
 //
-// A configuration file, lines with "dc.w" removed:
-//   label:                   a new frame
-//   N                        a count line: the frame has parts 0..N (a second count line after
+// A configuration file, its dc.w lines as the assembler cuts them (a label, with or without its
+// colon, may stand on the same line):
+//   label                    a new frame
+//   dc.w N                   a count line: the frame has parts 0..N (a second count line after
 //                            data lines opens an unlabelled follower frame)
-//   x,y,yoff,size,tile,xoff  a data line (exactly five commas); tile is a symbol with an optional
-//                            "|HMirr", "|VMirr" or "|HVMirr", or a "$" word whose bits 11 and 12
-//                            are the mirrors
+//   dc.w x,y,yoff,size,tile,xoff  a data line (exactly six operands); tile is a symbol with an
+//                            optional "|HMirr", "|VMirr" or "|HVMirr", or a "$" word whose bits
+//                            11 and 12 are the mirrors
 #pragma once
 
 #include "buildtree/problems.h"
@@ -38,9 +39,15 @@ int sprite_height(const std::string& size_code);
 // For code 0..15: `what` 0 the tile count, 1 the width, 2 the height in pixels; otherwise 0.
 std::int16_t sprite_size_to_pixels(int code, int what);
 
+// The operands of a data line.
+constexpr std::size_t SPRITE_PART_FIELDS = 6;
+
 // A data line's part (the line without "dc.w"; missing fields read as empty), its tile field cut
 // into the label and the mirrors.
 SpritePart parse_sprite_part_line(const std::string& text);
+
+// The same from the data line's operands.
+SpritePart sprite_part_of(std::vector<std::string> fields);
 
 // A frame of a configuration file as read, with the line number of each part's data line.
 constexpr std::size_t NO_LINE = std::size_t(-1);
@@ -51,7 +58,7 @@ struct ScannedFrame {
 };
 
 // The frames of a configuration file's lines; entry 0 holds what comes before the first label.
-// None for a line that is neither a label, a count nor a data line of five commas.
+// None for a dc.w line that is neither a count nor a data line of six operands.
 std::optional<std::vector<ScannedFrame>> scan_sprite_cfg(const std::vector<std::string>& lines);
 
 // Reads 2_main_sprites_ptrs.asm into sprite_pointers (adds "!" with its name to `problems` when

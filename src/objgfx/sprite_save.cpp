@@ -1,13 +1,14 @@
 // Saving an edited sprite part.
 #include "objgfx/sprite_save.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
 #include "objgfx/sprite_config.h"
 #include "platform/os/atomic_file.h"
-#include "platform/os/text_codec.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace objgfx {
 
@@ -30,29 +31,6 @@ bool tile_is_empty(std::string_view tiles, int tile)
     const std::string_view bytes =
         tiles.substr(std::size_t(tile) * SPRITE_TILE_BYTES, SPRITE_TILE_BYTES);
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == 0; });
-}
-
-struct RawLine {
-    std::size_t start;
-    std::size_t end; // before the line end
-};
-
-// The file's lines as read_file_lines cuts them, as byte ranges.
-std::vector<RawLine> raw_lines(std::string_view bytes)
-{
-    std::vector<RawLine> lines;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = bytes.find('\n', pos);
-        const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        if (end > pos && bytes[end - 1] == '\r' && end < bytes.size())
-            --end;
-        lines.push_back({pos, end});
-        pos = next;
-    }
-    return lines;
 }
 
 // Frames of the part's file before the part's own, counted among the listed frames.
@@ -141,25 +119,26 @@ std::string sprite_part_line(const SpritePart& part)
 std::optional<std::string> replace_sprite_part_line(std::string_view file_bytes, std::size_t frame,
                                                     std::size_t part, const SpritePart& value)
 {
-    const std::vector<RawLine> raw = raw_lines(file_bytes);
-    std::vector<std::string> lines;
-    lines.reserve(raw.size());
-    for (const RawLine& line : raw)
-        lines.push_back(os::ansi_to_utf8(file_bytes.substr(line.start, line.end - line.start)));
-    const std::optional<std::vector<ScannedFrame>> frames = scan_sprite_cfg(lines);
+    buildtree::AsmSource source = buildtree::AsmSource::from_bytes(file_bytes);
+    const std::optional<std::vector<ScannedFrame>> frames = scan_sprite_cfg(source.texts());
     if (!frames || frame == 0 || frame >= frames->size() ||
         part >= (*frames)[frame].part_lines.size() || (*frames)[frame].part_lines[part] == NO_LINE)
         return std::nullopt;
-    const RawLine& line = raw[(*frames)[frame].part_lines[part]];
-    const std::string_view old_text = file_bytes.substr(line.start, line.end - line.start);
-    std::string text = os::utf8_to_ansi(sprite_part_line(value));
-    const std::size_t comment = old_text.find(';');
-    if (comment != std::string_view::npos)
-        text += "\t" + std::string(old_text.substr(comment));
-    std::string out(file_bytes.substr(0, line.start));
-    out += text;
-    out += file_bytes.substr(line.end);
-    return out;
+    const std::size_t line = (*frames)[frame].part_lines[part];
+    const SpritePart& old = (*frames)[frame].parts[part];
+    // Only the fields that now mean something else are written; the others keep their text.
+    const std::pair<bool, std::string> fields[SPRITE_PART_FIELDS] = {
+        {old.x != value.x, buildtree::hex_word(value.x)},
+        {old.y != value.y, buildtree::hex_word(value.y)},
+        {old.y_offset != value.y_offset, buildtree::hex_word(value.y_offset)},
+        {old.size_code != value.size_code, value.size_code},
+        {sprite_tile_field(old) != sprite_tile_field(value), sprite_tile_field(value)},
+        {old.x_offset != value.x_offset, buildtree::hex_word(value.x_offset)}};
+    for (std::size_t k = 0; k < SPRITE_PART_FIELDS; ++k) {
+        if (fields[k].first)
+            source.set_operand(line, k, fields[k].second);
+    }
+    return source.bytes();
 }
 
 SpriteSaveOutcome save_sprite_part(const SpritePartEdit& edit)

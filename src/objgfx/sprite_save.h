@@ -1,6 +1,6 @@
 // Writing an edited sprite part back into the tree: its pixels as tiles into its graphics file,
-// its position and mirroring into its data line of the configuration file, which is otherwise
-// left as it is, and the edited tables made the program's tables.
+// its position and mirroring into the fields of its data line of the configuration file, which is
+// otherwise left as it is, and the edited tables made the program's tables.
 #pragma once
 
 #include "objgfx/state.h"
@@ -42,8 +42,9 @@ std::string sprite_tile_field(const SpritePart& part);
 std::string sprite_part_line(const SpritePart& part);
 
 // The configuration file's bytes with the data line of part `part` of frame `frame` (counted
-// from the file's first label, 1-based as scan_sprite_cfg counts) replaced by the part's line;
-// its comment and its line end stay. None when the file has no such line.
+// from the file's first label, 1-based as scan_sprite_cfg counts) holding the part: each field
+// that now means something else takes the text sprite_part_line writes, and every other byte of
+// the file stays. None when the file has no such line.
 std::optional<std::string> replace_sprite_part_line(std::string_view file_bytes, std::size_t frame,
                                                     std::size_t part, const SpritePart& value);
 

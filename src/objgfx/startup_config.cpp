@@ -1,6 +1,7 @@
 // The graphics configuration read at start-up.
 #include "objgfx/startup_config.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
@@ -50,45 +51,37 @@ struct HouseLabel {
 constexpr std::array<HouseLabel, 5> HOUSE_LABELS = {
     {{"A", 1}, {"O", 2}, {"H", 0}, {"F", 3}, {"S", 4}}};
 
-std::vector<std::string> values_after(const std::string& code, const char* directive)
+// The number a table value stands for; 0 for text that is no number.
+std::int32_t value_of(const buildtree::AsmSource& source, const buildtree::AsmValue& value)
 {
-    return split_commas(remove_chars(after_first(code, directive), " \t"));
+    return static_cast<std::int32_t>(asm_operand_value(source, value.text).value_or(0));
 }
 
-std::int32_t field(const std::vector<std::string>& fields, std::size_t k)
-{
-    return k < fields.size() ? buildtree::read_number(fields[k]) : 0;
-}
-
-// Collects up to `count` value lines holding `directive` after line `i`, passing over other
-// lines. It stops at the end of the file and at the next label line, which is left to be read
-// as a label, so that a short block does not swallow the labels after it.
+// Hands groups 1..`count` of `width` values of the table under the label on `label_line` to
+// `store`, however the values are split over lines; a short last group reads its missing values
+// as 0, and a short table ends early, so a block never takes the next label's values.
 template <typename Store>
-void read_value_lines(const std::vector<std::string>& lines, std::size_t& i, int count,
-                      const char* directive, Store store)
+void read_value_groups(const buildtree::AsmSource& source, std::size_t label_line, int count,
+                       std::size_t width, Store store)
 {
-    int read = 0;
-    while (read < count && i + 1 < lines.size()) {
-        const std::string code = cut_at(lines[i + 1], ";");
-        if (is_label_line(code)) {
-            return;
+    const std::vector<buildtree::AsmValue> values = source.table_at(label_line);
+    for (std::size_t k = 0; k < std::size_t(count) && k * width < values.size(); ++k) {
+        std::vector<std::int32_t> group(width, 0);
+        for (std::size_t c = 0; c < width && k * width + c < values.size(); ++c) {
+            group[c] = value_of(source, values[k * width + c]);
         }
-        ++i;
-        if (code.find(directive) != std::string::npos) {
-            store(++read, values_after(code, directive));
-        }
+        store(int(k) + 1, group);
     }
 }
 
-void read_region_label(const std::vector<std::string>& lines, std::size_t& i,
-                       const std::string& label)
+void read_region_label(const buildtree::AsmSource& source, std::size_t line)
 {
     State& s = state();
+    const std::string& label = source.statement(line).label;
     if (label == "palettes_to_use") {
-        read_value_lines(lines, i, 45, "dc.b", [&s](int k, const std::vector<std::string>& f) {
+        read_value_groups(source, line, 45, 4, [&s](int k, const std::vector<std::int32_t>& f) {
             for (std::size_t slot = 0; slot < 4; ++slot) {
-                s.region_palette_choice[k].slot_palettes[slot] =
-                    static_cast<std::uint8_t>(field(f, slot));
+                s.region_palette_choice[k].slot_palettes[slot] = static_cast<std::uint8_t>(f[slot]);
             }
         });
         return;
@@ -96,18 +89,18 @@ void read_region_label(const std::vector<std::string>& lines, std::size_t& i,
     for (const HouseLabel& h : HOUSE_LABELS) {
         CampaignHouseRegions& house = s.campaign_regions[h.house];
         if (label == std::string("region_color_") + h.letter) {
-            read_value_lines(lines, i, 10, "dc.w", [&house](int m, const auto& f) {
+            read_value_groups(source, line, 10, 10, [&house](int m, const auto& f) {
                 for (std::size_t r = 0; r < 10; ++r) {
-                    house.missions[m].region_slots[r] = static_cast<std::uint8_t>(field(f, r));
+                    house.missions[m].region_slots[r] = static_cast<std::uint8_t>(f[r]);
                 }
             });
         } else if (label == std::string("region_map_") + h.letter) {
-            read_value_lines(lines, i, 9, "dc.w", [&house](int m, const auto& f) {
+            read_value_groups(source, line, 9, 4, [&house](int m, const auto& f) {
                 CampaignMissionRegions& mission = house.missions[m];
-                mission.arrow_x = static_cast<std::int16_t>(field(f, 0));
-                mission.arrow_y = static_cast<std::int16_t>(field(f, 1));
-                mission.arrow_base = static_cast<std::int16_t>(field(f, 2));
-                mission.battle_region = static_cast<std::uint8_t>(field(f, 3));
+                mission.arrow_x = static_cast<std::int16_t>(f[0]);
+                mission.arrow_y = static_cast<std::int16_t>(f[1]);
+                mission.arrow_base = static_cast<std::int16_t>(f[2]);
+                mission.battle_region = static_cast<std::uint8_t>(f[3]);
             });
         }
     }
@@ -160,24 +153,20 @@ void load_tile_limits(const std::filesystem::path& file)
 
 void load_face_positions()
 {
-    std::vector<std::string> lines;
-    if (!read_tree_lines("gfx\\mentat\\face_pos.asm", lines)) {
+    const std::optional<buildtree::AsmSource> source =
+        buildtree::AsmSource::read("gfx\\mentat\\face_pos.asm");
+    if (!source) {
         return;
     }
     auto& mentats = state().mentat_palettes;
-    int n = 0;
-    for (const std::string& line : lines) {
-        // Comment lines and labels on lines of their own assemble too; they hold no position.
-        if (cut_at(line, ";").find("dc.w") == std::string::npos) {
-            continue;
-        }
-        if (++n > 10) {
-            break;
-        }
-        const std::vector<std::string> xy =
-            split_commas(remove_chars(cut_at(after_first(line, "dc.w"), ";"), " \t"));
-        const auto x = static_cast<std::int16_t>(field(xy, 0));
-        const auto y = static_cast<std::int16_t>(field(xy, 1));
+    // Ten positions, each the next two words of the file however its lines split them: five
+    // eyes, then five mouths.
+    const std::vector<buildtree::AsmValue> words = asm_data_values(*source, 2);
+    for (int n = 1; n <= 10 && std::size_t(2 * n - 2) < words.size(); ++n) {
+        const std::size_t k = std::size_t(2 * n - 2);
+        const auto x = static_cast<std::int16_t>(value_of(*source, words[k]));
+        const auto y =
+            static_cast<std::int16_t>(k + 1 < words.size() ? value_of(*source, words[k + 1]) : 0);
         MentatPalette& mentat = mentats[n <= 5 ? n : n - 5];
         if (n <= 5) {
             mentat.eyes_x = x;
@@ -207,13 +196,14 @@ buildtree::Problems load_game_font(const std::filesystem::path& file)
 
 buildtree::Problems load_intro_flags()
 {
-    std::vector<std::string> lines;
-    if (!read_tree_lines("misc\\intro.asm", lines)) {
+    const std::optional<buildtree::AsmSource> source =
+        buildtree::AsmSource::read("misc\\intro.asm");
+    if (!source) {
         return {{"!", "intro.asm"}};
     }
-    const std::string first = lines.empty() ? std::string() : remove_chars(lines[0], " \t");
+    const std::vector<buildtree::AsmValue> bytes = asm_data_values(*source, 1);
     state().intro_flags =
-        static_cast<std::uint8_t>(buildtree::read_number(after_first(first, "dc.b")));
+        static_cast<std::uint8_t>(bytes.empty() ? 0 : value_of(*source, bytes.front()));
     return {};
 }
 
@@ -242,14 +232,14 @@ void make_flip_marker_pictures()
 
 buildtree::Problems load_region_colors()
 {
-    std::vector<std::string> lines;
-    if (!read_tree_lines("misc\\region_colors.asm", lines)) {
+    const std::optional<buildtree::AsmSource> source =
+        buildtree::AsmSource::read("misc\\region_colors.asm");
+    if (!source) {
         return {{"!", "region_colors.asm"}};
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string code = cut_at(lines[i], ";");
-        if (is_label_line(code)) {
-            read_region_label(lines, i, cut_at(code, ":"));
+    for (std::size_t i = 0; i < source->size(); ++i) {
+        if (!source->statement(i).label.empty()) {
+            read_region_label(*source, i);
         }
     }
     return {};

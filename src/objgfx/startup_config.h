@@ -37,15 +37,15 @@ void load_preview_icons();
 // file leaves them 0).
 void load_tile_limits(const std::filesystem::path& file);
 
-// The eyes and mouth positions of mentats 1..5 from the first ten "dc.w" lines of
+// The eyes and mouth positions of mentats 1..5 from the first ten pairs of words of
 // gfx\mentat\face_pos.asm (missing: all 0).
 void load_face_positions();
 
 // The game font read whole (reported "!" with the file's name when it cannot be read).
 buildtree::Problems load_game_font(const std::filesystem::path& file);
 
-// The four intro-ship flags from the first line of misc\intro.asm (reported "!" / "intro.asm"
-// when missing).
+// The four intro-ship flags from the first byte value of misc\intro.asm (reported "!" /
+// "intro.asm" when missing).
 buildtree::Problems load_intro_flags();
 
 // The campaign tables of misc\region_colors.asm (missing: reported "!" with the file's name, the

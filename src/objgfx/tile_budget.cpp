@@ -1,6 +1,7 @@
 // Sprite tiles from the sprite path file, the distinct metatile tiles and the budget bar.
 #include "objgfx/tile_budget.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
@@ -23,21 +24,6 @@ const ui::Colour DARK_RED = ui::rgb(100, 0, 0);
 const ui::Colour LIGHT_GREEN = ui::rgb(100, 255, 100);
 constexpr int BAR_X = 40;
 constexpr int TILES_PER_PIXEL = 3;
-
-// The line without its comment, tabs as blanks, trimmed, runs of blanks made one.
-std::string simplify(const std::string& raw)
-{
-    std::string line = cut_at(raw, ";");
-    std::replace(line.begin(), line.end(), '\t', ' ');
-    line = buildtree::trim(line);
-    std::string out;
-    for (const char c : line) {
-        if (c != ' ' || out.empty() || out.back() != ' ') {
-            out += c;
-        }
-    }
-    return out;
-}
 
 bool unit_gfx_enabled(int record)
 {
@@ -86,15 +72,11 @@ bool skip_after_condition(const std::string& line, bool skip)
                         [](const std::string& p) { return unit_gfx_enabled(unit_of_piece(p)); });
 }
 
-int incbin_tiles(const std::string& line)
+int incbin_tiles(std::string_view operand)
 {
-    const std::size_t blank = line.find(' ');
-    if (blank == std::string::npos) {
-        return 0;
-    }
-    std::string path = line.substr(blank + 1);
-    path = path.substr(0, path.find(' '));
-    const std::int64_t size = buildtree::tree_file_size(path);
+    const std::string field(operand);
+    const std::int64_t size =
+        buildtree::tree_file_size(buildtree::parse_asm_quoted(field).value_or(field));
     return size > 0 ? static_cast<int>(size / 32) : 0;
 }
 
@@ -112,24 +94,21 @@ int count_sprite_path_lines(const std::vector<std::string>& lines)
     bool counting = false;
     bool skip = false;
     int sum = 0;
-    for (const std::string& raw : lines) {
-        const std::string line = simplify(raw);
-        if (line.empty()) {
-            continue;
-        }
+    for (const std::string& line : lines) {
+        const buildtree::AsmStatement statement = buildtree::parse_asm_statement(line);
         if (!counting) {
-            counting = line == "units_spr:";
+            counting = statement.label == "units_spr";
             continue;
         }
-        if (line == "units_spr_end:") {
+        if (statement.label == "units_spr_end") {
             break;
         }
-        const std::string head = line.substr(0, 5);
-        if (head == "incbi" && !skip) {
-            sum += incbin_tiles(line);
-        } else if (head == "IF (U") {
-            skip = skip_after_condition(line, skip);
-        } else if (head == "ENDIF") {
+        const std::string_view operands = statement.operand_field(line);
+        if (statement.is("incbin") && !skip) {
+            sum += incbin_tiles(operands);
+        } else if (statement.is("if") && operands.starts_with("(U")) {
+            skip = skip_after_condition(std::string(operands), skip);
+        } else if (statement.is("endif")) {
             skip = false;
         }
     }

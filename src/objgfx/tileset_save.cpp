@@ -6,9 +6,12 @@
 #include "buildtree/tree_file.h"
 #include "objgfx/blocks.h"
 #include "objgfx/tiles.h"
+#include "objgfx/tree_lines.h"
 #include "platform/os/atomic_file.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -41,6 +44,34 @@ std::string hex(unsigned value)
     char text[16];
     std::snprintf(text, sizeof text, "$%X", value);
     return text;
+}
+
+// Makes the byte values of a file of one value per metatile read as `values`: a value that reads
+// as another number takes the new one's text, values the file lacks are added ten a line after
+// its last, and every other byte stays. A missing file is made from `new_file`'s lines.
+bool write_metatile_values(const char* tree_path, std::span<const std::uint8_t> values,
+                           std::vector<std::string> (*new_file)(std::span<const std::uint8_t>))
+{
+    std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(tree_path);
+    if (!source) {
+        return buildtree::write_tree_lines(tree_path, new_file(values));
+    }
+    const std::vector<buildtree::AsmValue> old = asm_data_values(*source, 1);
+    for (std::size_t n = 0; n < std::min(old.size(), values.size()); ++n) {
+        // Compared as the reader stores it, so "$ff", "255" and "-1" stay as written.
+        if (static_cast<std::uint8_t>(asm_operand_value(*source, old[n].text).value_or(0)) !=
+            values[n]) {
+            source->set_value(old[n], hex(values[n]));
+        }
+    }
+    std::vector<std::string> added;
+    for (std::size_t n = old.size(); n < values.size(); ++n) {
+        added.push_back(hex(values[n]));
+    }
+    const std::size_t last =
+        old.empty() ? std::max<std::size_t>(source->size(), 1) - 1 : old.back().line;
+    insert_data_lines(*source, last, "dc.b", added, 10);
+    return source->write(tree_path);
 }
 
 // Ten values a line; a full line ends with the range of its metatile numbers, each cut to three
@@ -186,6 +217,60 @@ std::vector<std::string> radar_colour_lines(std::span<const std::uint8_t> values
     }
     append_value_rows(lines, texts);
     return lines;
+}
+
+bool write_block_types(std::span<const std::uint8_t> values)
+{
+    return write_metatile_values(BLOCK_TYPES_FILE, values, block_type_lines);
+}
+
+bool write_radar_colours(std::span<const std::uint8_t> values)
+{
+    return write_metatile_values(RADAR_COLOURS_FILE, values, radar_colour_lines);
+}
+
+bool write_block_animations(std::span<const AnimationRow> rows)
+{
+    std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(BLOCK_ANIMATIONS_FILE);
+    // The frames the list shows: the dc.w lines from the first label on, one a row.
+    std::vector<std::size_t> frames;
+    bool labelled = false;
+    for (std::size_t i = 0; source && i < source->size(); ++i) {
+        const buildtree::AsmStatement& statement = source->statement(i);
+        labelled = labelled || !statement.label.empty();
+        if (labelled && statement.is("dc.w") && !statement.operands.empty()) {
+            frames.push_back(i);
+        }
+    }
+    if (!source || frames.size() != rows.size()) {
+        // The file no longer matches the list it was read into: it is written from the list.
+        return buildtree::write_tree_lines(BLOCK_ANIMATIONS_FILE, block_animation_lines(rows));
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::size_t line = frames[r];
+        const auto word = [&](std::size_t k) {
+            const auto& operands = source->statement(line).operands;
+            return static_cast<std::uint16_t>(buildtree::read_number(
+                k < operands.size() ? std::string_view(operands[k].text) : std::string_view()));
+        };
+        const auto metatile = static_cast<std::uint16_t>(buildtree::read_number(rows[r].metatile));
+        const auto time = static_cast<std::uint16_t>(buildtree::read_number(rows[r].time));
+        if (word(0) != metatile) {
+            source->set_operand(line, 0, hex(metatile));
+        }
+        if (word(1) == time) {
+            continue;
+        }
+        if (source->statement(line).operands.size() > 1) {
+            source->set_operand(line, 1, hex(time));
+        } else {
+            // A frame written without its time gets one after its metatile.
+            std::string text = source->text(line);
+            text.insert(source->statement(line).operands_end, ",\t" + hex(time));
+            source->set_line(line, text);
+        }
+    }
+    return source->write(BLOCK_ANIMATIONS_FILE);
 }
 
 std::vector<std::string> block_animation_lines(std::span<const AnimationRow> rows)

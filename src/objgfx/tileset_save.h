@@ -37,10 +37,17 @@ enum class TilesetWrite { WRITTEN, TOO_MANY_TILES, FAILED };
 // unit (both staged, then both renamed). More than MAX_SAVED_TILES tiles writes nothing.
 TilesetWrite write_tileset_files();
 
-// The lines of misc\block_type.asm and misc\radar_map_colors.asm for `values` (one per metatile;
-// values are written as "$" and their hexadecimal digits, the house flag as "$FF").
+// The lines of a new misc\block_type.asm and misc\radar_map_colors.asm for `values` (one per
+// metatile; values are written as "$" and their hexadecimal digits, the house flag as "$FF").
 std::vector<std::string> block_type_lines(std::span<const std::uint8_t> values);
 std::vector<std::string> radar_colour_lines(std::span<const std::uint8_t> values);
+
+// Writes the values (one per metatile) into misc\block_type.asm or misc\radar_map_colors.asm in
+// place: only the values that now read as another number change (written as those lines write
+// them), values the file lacks are added ten a line after its last, and every other byte stays;
+// a missing file is made from the lines above. False when the file could not be written.
+bool write_block_types(std::span<const std::uint8_t> values);
+bool write_radar_colours(std::span<const std::uint8_t> values);
 
 // One row of the animation list: the label ("" on follower rows), metatile and time as typed.
 struct AnimationRow {
@@ -49,7 +56,15 @@ struct AnimationRow {
     std::string time;
 };
 
-// The lines of gfx\blk_anims.asm for the rows, top to bottom.
+constexpr const char* BLOCK_ANIMATIONS_FILE = "gfx\\blk_anims.asm";
+
+// The lines of a new gfx\blk_anims.asm for the rows, top to bottom.
 std::vector<std::string> block_animation_lines(std::span<const AnimationRow> rows);
+
+// Writes the rows into gfx\blk_anims.asm in place: row r is the r-th frame line from the first
+// label on, and only a metatile or time that now reads as another word is written (as
+// block_animation_lines writes it); every other byte stays. A file whose frames no longer match
+// the rows is written from block_animation_lines. False when it could not be written.
+bool write_block_animations(std::span<const AnimationRow> rows);
 
 } // namespace objgfx

@@ -3,6 +3,8 @@
 
 #include "buildtree/asm_text.h"
 
+#include <algorithm>
+
 namespace objgfx {
 
 std::string cut_at(std::string_view text, std::string_view what)
@@ -55,28 +57,68 @@ bool is_label_line(std::string_view line)
     return cut_at(line, ";").find(':') != std::string::npos;
 }
 
-std::vector<std::string> label_value_lines(const std::vector<std::string>& lines, std::size_t& i,
-                                           std::size_t count, std::string_view directive)
+std::optional<std::int64_t> asm_operand_value(const buildtree::AsmSource& source,
+                                              std::string_view text)
 {
-    std::vector<std::string> values;
-    if (i >= lines.size()) {
-        return values;
-    }
-    const std::string own = after_first(cut_at(lines[i], ";"), ":");
-    if (own.find(directive) != std::string::npos) {
-        values.push_back(own);
-    }
-    for (std::size_t next = i + 1; values.size() < count && next < lines.size(); ++next) {
-        const std::string code = cut_at(lines[next], ";");
-        if (is_label_line(code)) {
-            break;
+    std::string current(text);
+    // An equate may name another; a loop of names ends after a few steps.
+    for (int depth = 0; depth < 8; ++depth) {
+        if (const std::optional<std::int64_t> number = buildtree::parse_asm_number(current)) {
+            return number;
         }
-        if (code.find(directive) != std::string::npos) {
-            values.push_back(code);
-            i = next;
+        const std::string name = trim_field(current);
+        std::optional<std::string> next;
+        for (std::size_t i = 0; i < source.size() && !next; ++i) {
+            const buildtree::AsmStatement& statement = source.statement(i);
+            if (statement.label == name && statement.operands.size() == 1 &&
+                (statement.is("equ") || statement.is("="))) {
+                next = statement.operands[0].text;
+            }
+        }
+        if (!next) {
+            return std::nullopt;
+        }
+        current = *next;
+    }
+    return std::nullopt;
+}
+
+std::vector<buildtree::AsmValue> asm_data_values(const buildtree::AsmSource& source, int size)
+{
+    std::vector<buildtree::AsmValue> values;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const buildtree::AsmStatement& statement = source.statement(i);
+        if (statement.data_size() != size) {
+            continue;
+        }
+        for (std::size_t k = 0; k < statement.operands.size(); ++k) {
+            values.push_back({i, k, size, statement.operands[k].text});
         }
     }
     return values;
+}
+
+void insert_data_lines(buildtree::AsmSource& source, std::size_t after, std::string_view directive,
+                       std::span<const std::string> texts, std::size_t per_line)
+{
+    std::string head = "\t" + std::string(directive) + "\t";
+    if (after < source.size() && source.statement(after).is_data()) {
+        const std::string& line = source.text(after);
+        const buildtree::AsmStatement& statement = source.statement(after);
+        // A label's own line lends its directive, not its label.
+        head = statement.label.empty() ? line.substr(0, statement.mnemonic_begin) : "\t";
+        head += line.substr(statement.mnemonic_begin,
+                            statement.operands_begin - statement.mnemonic_begin);
+    }
+    per_line = std::max<std::size_t>(per_line, 1);
+    std::size_t at = std::min(after + 1, source.size());
+    for (std::size_t first = 0; first < texts.size(); first += per_line) {
+        std::string line = head;
+        for (std::size_t k = first; k < std::min(texts.size(), first + per_line); ++k) {
+            line += (k == first ? "" : ", ") + texts[k];
+        }
+        source.insert_line(at++, line);
+    }
 }
 
 } // namespace objgfx

@@ -1,9 +1,13 @@
-// The small text cuts the graphics readers share, and the tree's line reader under the name they
-// call it by.
+// The small text cuts the graphics readers share, the tree's line reader under the name they
+// call it by, and what they share of reading and growing assembler tables.
 #pragma once
 
+#include "buildtree/asm_source.h"
 #include "buildtree/tree_text.h"
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +34,19 @@ std::string trim_field(std::string_view text);
 // True when the code of a line (the text before ";") holds a label, that is a ":".
 bool is_label_line(std::string_view line);
 
-// The value lines of the label on line `i`, each cut at ";": the label line's own text after the
-// ":" when it holds `directive`, then each later line holding it, `count` lines at most. Other
-// lines between them are passed over; the next label line or the end of the file ends the list
-// early, so a short list never takes the next label's values. `i` is left on the last line taken.
-std::vector<std::string> label_value_lines(const std::vector<std::string>& lines, std::size_t& i,
-                                           std::size_t count, std::string_view directive);
+// The number an operand stands for: a number as the assembler writes it, or a name the source
+// equates to one (`name equ value`, `name = value`, any case, anywhere in the file). Empty for
+// anything else (an expression, a name the file does not equate).
+std::optional<std::int64_t> asm_operand_value(const buildtree::AsmSource& source,
+                                              std::string_view text);
+
+// Every value of the source's data lines of `size` bytes (1, 2 or 4), labels or not, in order.
+std::vector<buildtree::AsmValue> asm_data_values(const buildtree::AsmSource& source, int size);
+
+// Adds `texts` as new data lines after line `after`, `per_line` values a line, each laid out as
+// line `after` is when it holds data (its indent, its directive as written and the blanks after
+// it; a label stays on its own line), else as a tab, `directive` and a tab.
+void insert_data_lines(buildtree::AsmSource& source, std::size_t after, std::string_view directive,
+                       std::span<const std::string> texts, std::size_t per_line);
 
 } // namespace objgfx

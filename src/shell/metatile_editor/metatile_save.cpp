@@ -1,5 +1,4 @@
 // The Metatile Editor's Save of its five files and the reset that drops its unsaved changes.
-#include "buildtree/tree_text.h"
 #include "maps/building_images.h"
 #include "maps/game_tables.h"
 #include "maps/metatile_strip.h"
@@ -92,22 +91,19 @@ void save_text_files()
     objgfx::State& g = objgfx::state();
     if (page.block_anims_dirty != 0 && page.tile_save_failed == 0) {
         const auto rows = animation_rows();
-        if (!buildtree::write_tree_lines("gfx\\blk_anims.asm", objgfx::block_animation_lines(rows)))
+        if (!objgfx::write_block_animations(rows))
             return refail("blk_anims.asm");
         show_problems(objgfx::load_anims());
         page.block_anims_dirty = 0;
     }
     if (page.block_types_dirty != 0 && page.tile_save_failed == 0) {
-        if (!buildtree::write_tree_lines("misc\\block_type.asm",
-                                         objgfx::block_type_lines(per_metatile(g.block_types))))
+        if (!objgfx::write_block_types(per_metatile(g.block_types)))
             return refail("block_type.asm");
         objgfx::list_plain_metatiles();
         page.block_types_dirty = 0;
     }
     if (page.radar_colours_dirty != 0 && page.tile_save_failed == 0) {
-        if (!buildtree::write_tree_lines(
-                "misc\\radar_map_colors.asm",
-                objgfx::radar_colour_lines(per_metatile(g.radar_colour_index))))
+        if (!objgfx::write_radar_colours(per_metatile(g.radar_colour_index)))
             return refail("radar_map_colors.asm");
         page.radar_colours_dirty = 0;
     }

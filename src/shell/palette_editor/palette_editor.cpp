@@ -337,8 +337,8 @@ void save_palettes(PaletteEditor& editor)
                                                     "gfx\\palettes\\gamepal.asm"));
         return;
     }
-    // The file keeps colour 0 as 0, which every start reads as the transparent colour: a sent
-    // colour 0 goes too, so the program shows what the next start will.
+    // The file keeps colour 0 as it was, which every start reads as the transparent colour: a
+    // sent colour 0 goes too, so the program shows what the next start will.
     auto& rows = objgfx::state().game_palettes;
     for (int r = 1; r <= 16; ++r)
         rows[r].colours[0] = objgfx::MAGENTA;

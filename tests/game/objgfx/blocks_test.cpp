@@ -48,17 +48,17 @@ TEST(BlockTypes, ValuesPastTheTableAreIgnored)
     EXPECT_EQ(state().block_types, (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
-TEST(BlockNums, LabelsWithColonAndHexValues)
+TEST(BlockNums, LabelsWithOrWithoutColonAndTheirValues)
 {
     TreeCwd tree;
     tree.write_lines("gfx/block_nums.asm",
-                     {"slab_block:\tdc.w\t$2F\t; slab", "bloom_block dc.w $10 ; no colon: ignored",
+                     {"slab_block:\tdc.w\t$2F\t; slab", "bloom_block DC.W 16 ; no colon",
                       "wall_block:", "Slab_block: dc.w $99"});
     state().bloom_metatile = 5;
     state().wall_metatile = 6;
     load_block_nums();
     EXPECT_EQ(state().slab_metatile, 0x2F);
-    EXPECT_EQ(state().bloom_metatile, 5);
+    EXPECT_EQ(state().bloom_metatile, 16);
     EXPECT_EQ(state().wall_metatile, 0);
     TreeCwd empty;
     EXPECT_EQ(test::boxes_of(load_block_nums()),
@@ -86,6 +86,28 @@ TEST(RadarColours, HouseFlagZeroTextAndRowThreeColours)
     TreeCwd missing;
     EXPECT_EQ(test::boxes_of(load_radar_colors()),
               std::vector<std::string>{"error / problem with radar_map_colors.asm file."});
+}
+
+// Every byte value of the file is the next metatile's, whatever the directive's case and however
+// the values share lines.
+TEST(RadarColours, EveryByteLineInAnyFormGivesTheNextValues)
+{
+    const std::vector<std::uint8_t> expected = {6, 7, 7, 7, 4, 4, 255, 3, 12, 9, 9, 0};
+    const std::vector<std::vector<std::string>> forms = {
+        {"; радар", "\t\tdc.b\t$6, \t$7, \t$7, \t$7", "\t\tDC.B\t$4, \t$4, \t$FF, \t$3",
+         "\t\tdc.b\t$C, \t$9, \t$9, \t$0"},
+        {"radar_colors\tdc.b\t6,7,7,7,4", "", "\tDc.b %100,-1,3 ; three", "* a comment line",
+         "\tdc.b\t$0c,$09,$09,$00"},
+    };
+    for (const auto& lines : forms) {
+        TreeCwd tree;
+        with_metatiles(12);
+        tree.write_lines("misc/radar_map_colors.asm", lines);
+        EXPECT_TRUE(load_radar_colors().empty());
+        const auto& index = state().radar_colour_index;
+        EXPECT_EQ(std::vector<std::uint8_t>(index.begin(), index.begin() + 12), expected)
+            << lines[1];
+    }
 }
 
 TEST(RadarColours, FollowRowThreeAfterThePalettesChange)

@@ -27,33 +27,36 @@ std::vector<std::string> full_gamepal()
     return lines;
 }
 
-TEST(GamePalettes, ValueLinesEquatesAndLabels)
+// Rows are groups of sixteen values; a value may name an equate of the file, before or after its
+// use, written with "=" or EQU in any case and any blanks.
+TEST(GamePalettes, RowsAreGroupsOfSixteenValuesAndNamesAreEquates)
 {
     TreeCwd tree;
     tree.write_lines(GAMEPAL, {
-                                  "RED = $00E", // an equate before its use
+                                  "RED = $00E",
                                   "game_palette: ; first",
-                                  " dc.w 0, $EEE", // one value: colours 2..15 black
-                                  " dc.w $EEE, RED, BLUE, LATE",
-                                  "; a comment between the rows is passed over", "",
-                                  " dc.w 0, $222", " dc.w 0, $444",
-                                  " dc.w 0, $666", // not read: the label took 4 rows
-                                  "BLUE\t= $E00",  // a tab before "=": never matches
-                                  "LATE = $0E0",   // after its use: no effect there
+                                  " dc.w 0, $EEE, RED, BLUE, LATE, $fff", // colours 1..5
+                                  "; a comment between the values is passed over",
+                                  "",
+                                  " dc.w $222, $444, 0, 0, 0, 0, 0, 0, 0, 0", // colours 6..15
+                                  " dc.w 0, $666",                            // row 2
+                                  "BLUE\tEQU\t$E00",
+                                  "LATE equ $0E0",
                               });
     EXPECT_EQ(load_game_palettes().size(), 1u); // no ico_fact_pal.asm
     const auto& p = state().game_palettes;
     EXPECT_EQ(p[1].colours[0], MAGENTA);
     EXPECT_EQ(p[1].colours[1], ui::rgb(255, 255, 255));
-    EXPECT_EQ(p[1].colours[2], 0u);
-    // Field 1 (directive and colour 0) never reaches the table; equates replace names.
+    EXPECT_EQ(p[1].colours[2], ui::rgb(255, 0, 0));
+    EXPECT_EQ(p[1].colours[3], ui::rgb(0, 0, 255));
+    EXPECT_EQ(p[1].colours[4], ui::rgb(0, 255, 0));
+    EXPECT_EQ(p[1].colours[5], ui::rgb(255, 255, 255));
+    EXPECT_EQ(p[1].colours[6], ui::rgb(36, 36, 36));
+    EXPECT_EQ(p[1].colours[7], ui::rgb(72, 72, 72));
     EXPECT_EQ(p[2].colours[0], MAGENTA);
-    EXPECT_EQ(p[2].colours[1], ui::rgb(255, 0, 0));
-    EXPECT_EQ(p[2].colours[2], 0u);
-    EXPECT_EQ(p[2].colours[3], 0u);
-    EXPECT_EQ(p[3].colours[1], ui::rgb(36, 36, 36));
-    EXPECT_EQ(p[4].colours[1], ui::rgb(72, 72, 72));
-    EXPECT_EQ(p[5].colours[1], 0u);
+    EXPECT_EQ(p[2].colours[1], ui::rgb(109, 109, 109));
+    EXPECT_EQ(p[2].colours[2], 0u); // missing values are black
+    EXPECT_EQ(p[3].colours[1], 0u);
     EXPECT_EQ(p[0].colours[0], 0u); // row 0 stays all black
 }
 
@@ -130,6 +133,29 @@ TEST(GamePalettes, IconPaletteTypesAreReadAsNumbers)
     }
 }
 
+// Each type is one value of its table, whatever the directive's case and however the values
+// share lines.
+TEST(GamePalettes, IconPaletteTypesInOtherFormsKeepTheirUnits)
+{
+    const std::uint32_t sample_rows[] = {2, 2, 2, 2, 2, 2, 18, 2, 17, 2, 2, 18, 2, 2, 17, 2};
+    const std::vector<std::vector<std::string>> forms = {
+        {"units_ico_pal_type:", "\t\tdc.b\t1, 1, 1, 1, 1, 1 ; infantry", "\t\tdc.b\t$FF, 1",
+         "\t\tDC.B\t$FE", "\t\tdc.b\t1, 1, $FF, 1, 1, $FE, 1"},
+        {"units_ico_pal_type\tdc.b\t1", "\t\tDc.B\t1,1,1,1,1", "; saboteur", "\t\tdc.b\t$ff,1",
+         "\t\tDC.B $fe ,1,1 , $FF", "", "\t\tdc.b\t1,1,%11111110,1"},
+    };
+    for (const auto& ico : forms) {
+        TreeCwd tree;
+        tree.write_lines(GAMEPAL, full_gamepal());
+        tree.write_lines("gfx/palettes/ico_fact_pal.asm", ico);
+        load_game_palettes();
+        for (std::size_t u = 0; u < std::size(sample_rows); ++u) {
+            EXPECT_EQ(state().unit_icons[u + 1].icon_palette_type, sample_rows[u])
+                << ico[0] << ", unit " << u + 1;
+        }
+    }
+}
+
 // One value line of row `row` in the writer's form, colours 1..15 all different.
 std::string gamepal_row(int row)
 {
@@ -189,6 +215,132 @@ TEST(GamePalettes, LabelRowsEndAtTheNextLabel)
     }
 }
 
+// Every occurrence of `from` in `text` replaced by `to`; the number replaced.
+int replace_every(std::string& text, const std::string& from, const std::string& to)
+{
+    int count = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()), ++count) {
+        text.replace(at, from.size(), to);
+    }
+    return count;
+}
+
+// Comments in the tree's code page: "вторая половина строки", "палитра".
+const char* const SECOND_HALF = "\xE2\xF2\xEE\xF0\xE0\xFF \xEF\xEE\xEB\xEE\xE2\xE8\xED\xE0 "
+                                "\xF1\xF2\xF0\xEE\xEA\xE8";
+const char* const PALETTE = "\xEF\xE0\xEB\xE8\xF2\xF0\xE0";
+
+// The sample's gamepal.asm in other forms the assembler reads the same, each made by hand from the
+// sample's text.
+std::vector<std::pair<std::string, std::string>> gamepal_forms(const std::string& sample)
+{
+    std::vector<std::pair<std::string, std::string>> forms;
+    {
+        // Upper-case directives, labels without colons, LF line ends, no last line end.
+        std::string text = sample;
+        replace_every(text, " dc.w", " DC.W");
+        replace_every(text, ":\r\n", "\r\n");
+        replace_every(text, "\r\n", "\n");
+        text.pop_back();
+        forms.emplace_back("upper case, no colons, LF", text);
+    }
+    {
+        // Every row split 8 + 8 over two lines with a comment and a blank line between, hex in
+        // lower case, comments after the labels.
+        std::string text = sample;
+        const std::string half = "\r\n; " + std::string(SECOND_HALF) + "\r\n\r\n\tdc.w\t";
+        replace_every(text, ", $48A, ", ", $48A" + half);
+        replace_every(text, ", $888, ", ", $888" + half);
+        replace_every(text, ":\r\n", ":\t; " + std::string(PALETTE) + "\r\n");
+        for (char& c : text) {
+            if (c >= 'A' && c <= 'F') {
+                c = static_cast<char>(c - 'A' + 'a');
+            }
+        }
+        forms.emplace_back("rows split 8 + 8", text);
+    }
+    {
+        // The first row on the label's line, a non-zero colour 0, numbers in decimal and binary,
+        // names equated before and after their use.
+        std::string text = sample;
+        replace_every(text, ":\r\n dc.w\t 0,", ":\tdc.w\t$E0E,");
+        replace_every(text, "$66E", "1646");
+        replace_every(text, "$00A,", "%1010,");
+        replace_every(text, "$8CE", "SAND");
+        replace_every(text, "$00E,", "HOUSE_RED,");
+        text = "SAND = $8CE\r\n" + text + "\r\nHOUSE_RED\tequ\t$00E\r\n";
+        forms.emplace_back("label lines, notations, equates", text);
+    }
+    return forms;
+}
+
+TEST(GamePalettes, OtherFormsReadAsTheSampleAndSaveUnchanged)
+{
+    const std::string sample = testenv::sample_file(GAMEPAL);
+    std::vector<std::array<ui::Colour, 16>> expected;
+    {
+        TreeCwd tree(true);
+        load_game_palettes(true);
+        for (int row = 1; row <= 18; ++row) {
+            expected.push_back(state().game_palettes[row].colours);
+        }
+    }
+    for (const auto& [name, text] : gamepal_forms(sample)) {
+        TreeCwd tree(true);
+        tree.write(GAMEPAL, text);
+        load_game_palettes(true);
+        for (int row = 1; row <= 18; ++row) {
+            EXPECT_EQ(state().game_palettes[row].colours, expected[row - 1])
+                << name << ", row " << row;
+        }
+        ASSERT_TRUE(write_game_palettes()) << name;
+        EXPECT_EQ(tree.read(GAMEPAL), text) << name;
+    }
+}
+
+// A colour changed in one row and its copies: only those values take new text.
+TEST(GamePalettes, AnEditChangesOnlyTheEditedValues)
+{
+    const auto forms = gamepal_forms(testenv::sample_file(GAMEPAL));
+    const std::string& split = forms[1].second;
+    TreeCwd tree(true);
+    tree.write(GAMEPAL, split);
+    load_game_palettes(true);
+    send_game_palette_colour(2, 14, md_color_to_rgb(0xC40));
+    ASSERT_TRUE(write_game_palettes());
+    std::string expected = split;
+    EXPECT_EQ(replace_every(expected, "$a00, $e40, $e88", "$a00, $C40, $e88"), 3);
+    EXPECT_EQ(tree.read(GAMEPAL), expected);
+}
+
+// A block of three rows stays three rows, a fifth row is kept, and colour 0 keeps its text.
+TEST(GamePalettes, ShortAndLongBlocksKeepTheirRows)
+{
+    const std::string row = "\t\tDC.W\t$E0E, $002, $004, $006, $008, $00A, $00C, $00E, $020, "
+                            "$040, $060, $080, $0A0, $0C0, $0E0, $EEE\r\n";
+    const std::string file = "game_palette:\r\n" + row + row + row + "game_palette2:\r\n" + row +
+                             row + row + row + row + "; end\r\n";
+    TreeCwd tree;
+    tree.write(GAMEPAL, file);
+    load_game_palettes(true);
+    EXPECT_EQ(state().game_palettes[3].colours[15], ui::rgb(255, 255, 255));
+    EXPECT_EQ(state().game_palettes[4].colours[15], 0u);
+    EXPECT_EQ(state().game_palettes[8].colours[15], ui::rgb(255, 255, 255));
+    EXPECT_EQ(state().game_palettes[9].colours[15], 0u); // the fifth row is no row of a label
+    ASSERT_TRUE(write_game_palettes());
+    EXPECT_EQ(tree.read(GAMEPAL), file);
+
+    // A colour of the missing fourth row adds that row, laid out as the rows before it.
+    state().game_palettes[4].colours[3] = ui::rgb(0, 255, 0);
+    ASSERT_TRUE(write_game_palettes());
+    EXPECT_EQ(tree.read(GAMEPAL), "game_palette:\r\n" + row + row + row +
+                                      "\t\tDC.W\t$000, $000, $000, $0E0, $000, $000, $000, $000, "
+                                      "$000, $000, $000, $000, $000, $000, $000, $000\r\n" +
+                                      "game_palette2:\r\n" + row + row + row + row + row +
+                                      "; end\r\n");
+}
+
 TEST(GamePalettes, MissingFilesAreReportedAndLoadingGoesOn)
 {
     TreeCwd tree;
@@ -242,22 +394,30 @@ TEST(GamePalettes, SampleTreeFileIsInTheWritersOwnForm)
     EXPECT_EQ(testenv::read_bytes(tree.path() / GAMEPAL), original);
 }
 
-TEST(EndingPalettes, FiveRowsColourZeroTransparent)
+// Set r is the r-th group of ten words of the file; colour 0 shows transparent.
+TEST(EndingPalettes, FiveSetsOfTenWordsColourZeroTransparent)
 {
     TreeCwd tree;
     tree.write_lines("gfx/palettes/ending.asm",
                      {"ending_pals:", "\tdc.w\t$EEE ; one value",
                       "\tdc.w $002,$004,$006,$008,"
                       "$00A,$00C,$00E,$020,$040,$060,$080",
-                      "", "\tdc.w 0", "\tdc.w 0", "\tdc.w 0", "\tdc.w $EEE, $EEE"});
+                      "", "\tdc.w 0,0,0,0,0,0,0,0,0,0", "\tdc.w 0,0,0,0,0,0,0,0,0,0",
+                      "\tdc.w 0,0,0,0,0,0,0,0", "\tdc.w $EEE, $EEE, $EEE"});
     state().ending_palettes[1].colours[12] = 12345;
     load_ending_palettes();
     const auto& rows = state().ending_palettes;
     EXPECT_EQ(rows[1].colours[0], MAGENTA);
-    EXPECT_EQ(rows[1].colours[1], 0u);
+    EXPECT_EQ(state().ending_colour_zero[1], 0xEEE);
+    EXPECT_EQ(rows[1].colours[1], ui::rgb(36, 0, 0));
+    EXPECT_EQ(rows[1].colours[9], ui::rgb(0, 72, 0));
     EXPECT_EQ(rows[1].colours[12], 12345u); // colours 10..15 are not touched
-    EXPECT_EQ(rows[2].colours[9], ui::rgb(0, 109, 0));
-    EXPECT_EQ(rows[5].colours[1], 0u); // the sixth value line is dropped
+    EXPECT_EQ(state().ending_colour_zero[2], 0x060);
+    EXPECT_EQ(rows[2].colours[1], ui::rgb(0, 145, 0));
+    EXPECT_EQ(rows[2].colours[2], 0u);
+    EXPECT_EQ(state().ending_colour_zero[5], 0xEEE);
+    EXPECT_EQ(rows[5].colours[2], ui::rgb(255, 255, 255));
+    EXPECT_EQ(rows[5].colours[3], 0u);
 }
 
 TEST(EndingPalettes, WordsTheUserLeftAloneAreWrittenBackAsRead)
@@ -271,6 +431,53 @@ TEST(EndingPalettes, WordsTheUserLeftAloneAreWrittenBackAsRead)
     row.colours[3] = ui::rgb(255, 0, 0);
     EXPECT_EQ(ending_palette_lines()[0], "end_planet_pal:\tdc.w\t$1E0E, $FFF, $6AD, $00E, $000, "
                                          "$000, $000, $000, $000, $000 ; hark");
+}
+
+// ending.asm as a user keeps it: a header comment, the label on its own line without its colon,
+// each set split 5 + 5, upper-case directives and an "even" at the end.
+const char* const ENDING_FORM =
+    "; \xF4\xE8\xED\xE0\xEB\xFC\xED\xFB\xE5 \xEF\xE0\xEB\xE8\xF2\xF0\xFB\r\n" // "; финальные
+                                                                              // палитры"
+    "end_planet_pal\r\n"
+    "\tDC.W\t$000, $000, $222, $666, $AAA\t; hark\r\n"
+    "\tDC.W\t$EEE, $48A, $00a, $00E, $66E\r\n"
+    "\tDC.W\t$000, $000, $222, $666, $AAA\t; atr\r\n"
+    "\tDC.W\t$EEE, $48A, $A00, $E40, $E88\r\n"
+    "\r\n"
+    "\tDC.W\t$E0E, $000, $222, $666, $AAA\t; ordos\r\n"
+    "\tDC.W\t$EEE, $48A, $060, $0C2, $8E8\r\n"
+    "\tDC.W\t$000, $000, $222, $666, $AAA\t; frem\r\n"
+    "\tDC.W\t$EEE, $48A, $880, $CC2, $EE8\r\n"
+    "\tDC.W\t$000, $000, $222, $666, $AAA\t; sard\r\n"
+    "\tDC.W\t$EEE, $48A, $826, $C4A, $E8C\r\n"
+    "\teven\r\n";
+
+TEST(EndingPalettes, AnotherFormReadsAsTheSampleAndSavesInPlace)
+{
+    std::array<std::array<ui::Colour, 16>, 6> expected{};
+    {
+        TreeCwd tree(true);
+        load_ending_palettes();
+        for (int row = 1; row <= 5; ++row) {
+            expected[row] = state().ending_palettes[row].colours;
+        }
+    }
+    TreeCwd tree(true);
+    tree.write("gfx/palettes/ending.asm", ENDING_FORM);
+    load_ending_palettes();
+    for (int row = 1; row <= 5; ++row) {
+        EXPECT_EQ(state().ending_palettes[row].colours, expected[row]) << row;
+    }
+    EXPECT_EQ(state().ending_colour_zero[3], 0xE0E);
+    ASSERT_TRUE(write_ending_palettes());
+    EXPECT_EQ(tree.read("gfx/palettes/ending.asm"), ENDING_FORM);
+
+    state().ending_palettes[2].colours[7] = md_color_to_rgb(0xC00);
+    ASSERT_TRUE(write_ending_palettes());
+    std::string edited = ENDING_FORM;
+    const std::string atr = "$48A, $A00, $E40";
+    edited.replace(edited.find(atr), atr.size(), "$48A, $C00, $E40");
+    EXPECT_EQ(tree.read("gfx/palettes/ending.asm"), edited);
 }
 
 TEST(ScreenPalettes, ShortFileSetsOnlyColourZeroAndMissingFileKeepsTheRow)

@@ -39,16 +39,22 @@ void write_small_sources(const TreeCwd& tree)
     tree.write("gfx/frg.smd", smd);
 }
 
+// True when the sources load without a message into the pointers and frames that
+// write_small_sources describes.
+bool small_sources_load()
+{
+    buildtree::Problems problems;
+    return load_sprite_sources(problems) && problems.empty() &&
+           state().sprite_pointers == std::vector<std::string>{"frig2_spr_cfg", "other"} &&
+           state().sprite_list.size() == 3;
+}
+
 TEST(SpriteSources, FramesPartsMirrorsAndLinking)
 {
     TreeCwd tree;
     write_small_sources(tree);
-    buildtree::Problems problems;
-    ASSERT_TRUE(load_sprite_sources(problems));
-    EXPECT_TRUE(problems.empty());
+    ASSERT_TRUE(small_sources_load());
     const State& s = state();
-    EXPECT_EQ(s.sprite_pointers, (std::vector<std::string>{"frig2_spr_cfg", "other"}));
-    ASSERT_EQ(s.sprite_list.size(), 3u);
     const SpriteConfig& first = s.sprite_list[1];
     EXPECT_EQ(first.label, "frig2_spr_cfg");
     EXPECT_EQ(first.path, "cfg/a.asm");
@@ -129,6 +135,57 @@ TEST(SpriteSources, BlanksAroundFieldsStillLinkThePart)
         EXPECT_EQ(gfx.pixels[3][5], 8);
         EXPECT_EQ(gfx.pixels[8][0], 15);
     }
+}
+
+// Labels are whole names, with or without their colon, and may share a line with the count; the
+// directive may be written in any case.
+TEST(SpriteSources, LabelsAndDirectivesInEveryForm)
+{
+    TreeCwd tree;
+    tree.write_lines("c.asm", {"arocket_spr_1:\tdc.w\t0",
+                               "\t\tDC.W\t$10,\t$20,\t$FFF0,\tspr2x4,\tarocket_n,\t$FFF0",
+                               "arocket_spr_10\tDc.W\t1 ; no colon",
+                               "\t\tdc.w\t$8, $18, -8, spr1x3, arocket_ne|HMirr, 4",
+                               "\t\tDC.W\t12, $C, 0, spr1x1, arocket_e, 0"});
+    buildtree::Problems problems;
+    ASSERT_TRUE(load_sprite_cfg("c.asm", problems));
+    EXPECT_TRUE(problems.empty());
+    const auto& configs = state().sprite_configs;
+    ASSERT_EQ(configs.size(), 3u);
+    EXPECT_EQ(configs[1].label, "arocket_spr_1");
+    ASSERT_EQ(configs[1].parts.size(), 1u);
+    EXPECT_EQ(configs[1].parts[0].x, 16);
+    EXPECT_EQ(configs[1].parts[0].y, 32);
+    EXPECT_EQ(configs[1].parts[0].tile_label, "arocket_n");
+    EXPECT_EQ(configs[2].label, "arocket_spr_10");
+    ASSERT_EQ(configs[2].parts.size(), 2u);
+    EXPECT_EQ(configs[2].parts[0].x, 8);
+    EXPECT_EQ(configs[2].parts[0].y_offset, -8);
+    EXPECT_EQ(configs[2].parts[0].h_mirror, 1);
+    EXPECT_EQ(configs[2].parts[1].x, 12);
+    EXPECT_EQ(configs[2].parts[1].y, 12);
+    EXPECT_EQ(configs[2].parts[1].tile_label, "arocket_e");
+}
+
+// The sources around the configuration files in other forms: pointer pairs on one line, upper
+// case directives, quoted file names and equates written with "=".
+TEST(SpriteSources, CompanionFilesInOtherForms)
+{
+    TreeCwd tree;
+    write_small_sources(tree);
+    tree.write_lines("gfx/sprites_gfx/2_main_sprites_ptrs.asm",
+                     {"\t\tDC.L slot_0, frig2_spr_cfg", "\t\tdc.l slot_1,other"});
+    tree.write_lines(CONF, {"\t\tINCLUDE\t\"cfg/a.asm\""});
+    tree.write_lines("gfx/sprites_gfx/4_path_sprites_cfgs.asm",
+                     {"units_spr", "frg_2_sprpath\tINCBIN\t\"gfx\\frg.smd\"", "units_spr_end"});
+    tree.write_lines("gfx/sprites_gfx/5_math_sprites_cfgs.asm",
+                     {"frg_2_spr = ( frg_2_sprpath - units_spr ) / 32 + base"});
+    ASSERT_TRUE(small_sources_load());
+    const State& s = state();
+    const SpritePart& p = s.sprite_list[1].parts.at(0);
+    EXPECT_EQ(p.gfx_path, "gfx\\frg.smd");
+    EXPECT_EQ(s.sprite_gfx_list.at(0).label, "frg_2_spr");
+    EXPECT_EQ(s.sprite_gfx_list.at(0).pixels.at(8).at(0), 15);
 }
 
 TEST(SpriteSources, MalformedLinesEndStartUpWithTheirMessages)

@@ -196,16 +196,47 @@ TEST(SpriteSave, OnlyTheEditedPartsLineChanges)
     EXPECT_EQ(reread.tile_expr, "tank_0|VMirr");
     EXPECT_EQ(state().sprite_gfx_files[reread.gfx_index].pixels, quarters(4));
 
-    // A line with a comment keeps it.
+    // A part saved as the file has it leaves its line, comment and all, as it was.
     edit.sprite = 3;
     edit.part = 0;
     edit.y_offset = -8;
     edit.x_offset = -8;
     edit.v_mirror = 0;
     ASSERT_EQ(save_sprite_part(edit).result, SpriteSaveResult::SAVED);
-    EXPECT_NE(tree.read("gfx/sprites_gfx/cfg/tank.asm")
-                  .find("\t\tdc.w\t$10,\t$10,\t$FFF8,\tspr2x2,\ttank_0,\t$FFF8\t; hull\r\n"),
-              std::string::npos);
+    EXPECT_EQ(tree.read("gfx/sprites_gfx/cfg/tank.asm"), expected);
+}
+
+// A data line in another form keeps every field's text but the edited one's.
+TEST(SpriteSave, OtherFormsKeepTheirTextAroundTheEditedField)
+{
+    TreeCwd tree;
+    write_sources(tree);
+    const std::string line = "\tDC.W 16, 16, -8, spr2x2, tank_0, -8 ; hull\r\n";
+    std::string cfg = CFG_BEFORE;
+    const std::string old_line = "\t\tdc.w\t$10,\t$10,\t$FFF8,\tspr2x2,\ttank_0,\t$FFF8 ; hull\r\n";
+    cfg.replace(cfg.find(old_line), old_line.size(), line);
+    const std::string labels = "tank_spr:\r\ntank_alias:\r\n\t\tdc.w\t1\r\n";
+    cfg.replace(cfg.find(labels), labels.size(), "tank_spr\r\ntank_alias\tdc.w\t1\r\n");
+    tree.write("gfx/sprites_gfx/cfg/tank.asm", cfg);
+    ASSERT_TRUE(sources_load_silently());
+    ASSERT_EQ(state().sprite_list.size(), 5u);
+    const SpritePart& part = state().sprite_list[3].parts.at(0);
+    ASSERT_EQ(part.x, 16);
+    ASSERT_EQ(part.y_offset, -8);
+
+    SpritePartEdit edit;
+    edit.sprite = 3;
+    edit.part = 0;
+    edit.pixels = quarters(4);
+    edit.size_code = "spr2x2";
+    edit.x_offset = -16;
+    edit.y_offset = -8;
+    edit.listed_tiles = 3;
+    ASSERT_EQ(save_sprite_part(edit).result, SpriteSaveResult::SAVED);
+    std::string expected = cfg;
+    expected.replace(expected.find(line), line.size(),
+                     "\tDC.W 16, 16, -8, spr2x2, tank_0, $FFF0 ; hull\r\n");
+    EXPECT_EQ(tree.read("gfx/sprites_gfx/cfg/tank.asm"), expected);
 }
 
 TEST(SpriteSave, AFailedSaveChangesNeitherFileNorTables)

@@ -98,9 +98,9 @@ TEST(GraphicsConfig, FacePositionsTileLimitsIntroAndRegions)
     tree.write_lines("misc/intro.asm", {"intro_ships_flag:\tdc.b\t%00001010"});
     load_intro_flags();
     EXPECT_EQ(state().intro_flags, 10);
-    tree.write_lines("misc/intro.asm", {"intro_ships_flag:", "\tdc.b 15"});
+    tree.write_lines("misc/intro.asm", {"intro_ships_flag:", "\tDC.B 15"});
     load_intro_flags();
-    EXPECT_EQ(state().intro_flags, 0);
+    EXPECT_EQ(state().intro_flags, 15);
 
     // A short "palettes_to_use" block does not swallow the labels after it.
     tree.write_lines("misc/region_colors.asm",
@@ -117,6 +117,32 @@ TEST(GraphicsConfig, FacePositionsTileLimitsIntroAndRegions)
     EXPECT_EQ(h1.battle_region, 3);
     EXPECT_EQ(s.campaign_regions[1].missions[1].region_slots[0], 3);
     EXPECT_EQ(s.campaign_regions[1].missions[2].region_slots[0], 0);
+}
+
+// Each position is the next two words, however the lines hold them.
+TEST(GraphicsConfig, FacePositionsInOtherFormsReadAsTheSample)
+{
+    const auto positions = [] {
+        std::vector<int> out;
+        for (int n = 1; n <= 5; ++n) {
+            const MentatPalette& m = state().mentat_palettes[n];
+            out.insert(out.end(), {m.eyes_x, m.eyes_y, m.mouth_x, m.mouth_y});
+        }
+        return out;
+    };
+    std::vector<int> expected;
+    {
+        TreeCwd tree(true);
+        load_face_positions();
+        expected = positions();
+    }
+    TreeCwd tree;
+    tree.write_lines("gfx/mentat/face_pos.asm",
+                     {"eyes_pos\tDC.W\t$10,$8, $10,$6", "\t\tdc.w\t14", "\t\tdc.w\t8", "",
+                      "\t\tDc.W\t$10, $A, $12, $8", "mouth_pos:", "\tdc.w 20, 24, 20, 22 ; two",
+                      "\tdc.w $12, $1A, $14, $18, $16, $16"});
+    load_face_positions();
+    EXPECT_EQ(positions(), expected);
 }
 
 TEST(GraphicsConfig, MissingFilesOfTheSmallReaders)

@@ -203,6 +203,68 @@ TEST(MetatileTextFiles, ValueRowsOfTenWithTheirRange)
     EXPECT_EQ(long_list.back().substr(long_list.back().size() - 9), "; 100-100");
 }
 
+// A radar or block type file as a user keeps it: LF line ends, a Cyrillic comment, lower-case
+// and decimal values, a DC.B line, a table on its label's line and no last line end.
+const std::string VALUES_FILE = "; \xF0\xE0\xE4\xE0\xF0\n" // "; радар"
+                                "radar: dc.b $6, $0c, 255 ; 000-002\n"
+                                "\t\tDC.B\t$ff,\t$3\n"
+                                "\n"
+                                "\t\tdc.b\t%11";
+
+TEST(MetatileTextFiles, SavesChangeOnlyTheValuesThatChanged)
+{
+    for (const char* file : {"misc/radar_map_colors.asm", "misc/block_type.asm"}) {
+        const bool radar = std::string(file) == "misc/radar_map_colors.asm";
+        const auto save = [radar](const std::vector<std::uint8_t>& values) {
+            return radar ? write_radar_colours(values) : write_block_types(values);
+        };
+        TreeCwd tree;
+        tree.write(file, VALUES_FILE);
+        std::vector<std::uint8_t> values = {6, 12, 255, 255, 3, 3};
+        ASSERT_TRUE(save(values)) << file;
+        EXPECT_EQ(tree.read(file), VALUES_FILE) << file;
+
+        values[1] = 5;
+        values[4] = 0xA;
+        ASSERT_TRUE(save(values)) << file;
+        std::string expected = VALUES_FILE;
+        expected.replace(expected.find("$0c"), 3, "$5");
+        expected.replace(expected.find("$3\n"), 2, "$A");
+        EXPECT_EQ(tree.read(file), expected) << file;
+
+        // Metatiles the file has no value for get theirs after its last, laid out as its line.
+        values.push_back(1);
+        values.push_back(2);
+        ASSERT_TRUE(save(values)) << file;
+        EXPECT_EQ(tree.read(file), expected + "\n\t\tdc.b\t$1, $2") << file;
+    }
+}
+
+// blk_anims.asm as a user may keep it: a frame before the first label, a label without its colon
+// sharing a line with its first frame, upper case and decimal numbers, LF line ends.
+const std::string ANIMATIONS_FILE = "\tdc.w\t7, 7\n"
+                                    "blkanim_00\tDC.W\t300, 8 ; \xE7\xE0\xE2\xEE\xE4\n" // "; завод"
+                                    "\t\tdc.w\t$12c,\t$8\n"
+                                    "\n"
+                                    "idle:\n"
+                                    "\t\tDC.W\t0, -1\n";
+
+TEST(MetatileTextFiles, AnimationSaveChangesOnlyTheEditedWords)
+{
+    TreeCwd tree;
+    tree.write("gfx/blk_anims.asm", ANIMATIONS_FILE);
+    std::vector<AnimationRow> rows = {
+        {"blkanim_00", "300", "8"}, {"", "300", "8"}, {"idle", "0", "-1"}};
+    ASSERT_TRUE(write_block_animations(rows));
+    EXPECT_EQ(tree.read("gfx/blk_anims.asm"), ANIMATIONS_FILE);
+
+    rows[1].time = "10";
+    ASSERT_TRUE(write_block_animations(rows));
+    std::string expected = ANIMATIONS_FILE;
+    expected.replace(expected.find("$8\n"), 2, "$A");
+    EXPECT_EQ(tree.read("gfx/blk_anims.asm"), expected);
+}
+
 TEST(MetatileTextFiles, AnimationRowsAsLabelsAndWords)
 {
     const std::vector<AnimationRow> rows = {

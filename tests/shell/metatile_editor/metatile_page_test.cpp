@@ -372,9 +372,41 @@ TEST_F(MetatilePage, RadarColourFourteenStaysApartFromTheHouseFlag)
     dispatch();
     click(shell::BUTTON_STORE_RADAR);
     save();
+    // Only the stored metatile's value changes; the others keep their text.
     const std::string saved = file("misc/radar_map_colors.asm");
-    EXPECT_NE(saved.find("\t\tdc.b\t$E, \t$FF, \t$E, \t$7, \t$7, \t$7, \t$7, \t$3, "),
+    EXPECT_NE(saved.find("\t\tdc.b\t$0E, \t$FF, \t14, \t$7, \t$7, \t$7, \t$7, \t$3, "),
               std::string::npos);
+}
+
+// The radar file as a user may keep it: a DC.B line and lower-case hex. Every metatile keeps its
+// own value, and a Save writes only the value the user stored.
+TEST_F(MetatilePage, RadarFileInAnotherFormIsReadAndSavedInPlace)
+{
+    const std::vector<std::uint8_t> before = objgfx::state().radar_colour_index;
+    std::string radar = file("misc/radar_map_colors.asm");
+    const std::string second = "\t\tdc.b\t$4, \t$4, \t$4, \t$4, \t$4, \t$4, \t$4, \t$4, \t$4, "
+                               "\t$4\t; 010-019";
+    const std::size_t at = radar.find(second);
+    ASSERT_NE(at, std::string::npos);
+    radar.replace(at, second.size(),
+                  "\t\tDC.B\t$04, \t$4, \t$4, \t$4, \t$4, \t$4, \t$4, \t$4, \t$4, \t$4\t; 010-019");
+    write("misc/radar_map_colors.asm", radar);
+    objgfx::load_radar_colors();
+    EXPECT_EQ(objgfx::state().radar_colour_index, before);
+
+    page().radar_colours_dirty = 1;
+    save();
+    EXPECT_EQ(file("misc/radar_map_colors.asm"), radar);
+
+    choose(7);
+    ui::model().user_mouse(shell::CANVAS_RADAR_STRIP, ui::TYPE_LEFT_DOWN, 3 + 13 * 3 + 2, 5);
+    dispatch();
+    click(shell::BUTTON_STORE_RADAR);
+    save();
+    std::string expected = radar;
+    const std::string tail = "\t$7, \t$7, \t$4\t; 000-009";
+    expected.replace(expected.find(tail), tail.size(), "\t$3, \t$7, \t$4\t; 000-009");
+    EXPECT_EQ(file("misc/radar_map_colors.asm"), expected);
 }
 
 // The preview shows the metatiles as they were when it started, unsaved edits included: an apply

@@ -104,6 +104,26 @@ protected:
     }
 
     std::string gamepal() const { return testenv::read_bytes(gamepal_path()); }
+    // The program started again on the tree with `file` as its gamepal.asm.
+    void restart_with_gamepal(const std::string& file)
+    {
+        testenv::write_bytes(gamepal_path(), file);
+        reset_program();
+        maps::reset_state();
+        ASSERT_EQ(start_up(options), StartupResult::READY);
+        idle();
+    }
+    // Atreides' colour 14 one blue level down ($E40 to $C40), sent and saved.
+    void save_atreides_stepped()
+    {
+        editor = PaletteEditor{};
+        open();
+        click(ATREIDES_COLOUR14);
+        click(BLUE_DOWN);
+        click(BUTTON_SEND_COLOUR);
+        click(BUTTON_PALETTE_SAVE);
+        close_palette_editor(editor);
+    }
     std::filesystem::path gamepal_path() const { return tree() / "gfx/palettes/gamepal.asm"; }
 
     static const objgfx::GamePaletteRow& row(int r) { return objgfx::state().game_palettes[r]; }
@@ -277,6 +297,35 @@ TEST_F(PaletteEditorTest, SaveWithNoChangeWritesTheSameBytes)
     EXPECT_EQ(gamepal(), file);
 }
 
+// gamepal.asm as a user may keep it: LF line ends, upper-case directives, labels without colons
+// and each row split 8 + 8 over two lines with a comment between, hex in lower case. The
+// palettes read as the sample's, a Save without an edit keeps every byte, and an edit writes only
+// the values it changed.
+TEST_F(PaletteEditorTest, AFileInOtherFormsIsReadAndSavedInPlace)
+{
+    const auto sample_palettes = palettes();
+    std::string file = gamepal();
+    for (char& c : file)
+        if (c >= 'A' && c <= 'F')
+            c = static_cast<char>(c - 'A' + 'a');
+    replace_all(file, " dc.w\t 0,", "\tDC.W\t0,");
+    replace_all(file, ", $48a, ", ", $48a\r\n; \xE4\xE0\xEB\xE5\xE5\r\n\tDC.W\t"); // "; далее"
+    replace_all(file, ", $888, ", ", $888\r\n; \xE4\xE0\xEB\xE5\xE5\r\n\tDC.W\t");
+    replace_all(file, ":\r\n", "\r\n");
+    replace_all(file, "\r\n", "\n");
+    restart_with_gamepal(file);
+    EXPECT_EQ(palettes(), sample_palettes);
+
+    open();
+    click(BUTTON_PALETTE_SAVE);
+    close_palette_editor(editor);
+    EXPECT_EQ(gamepal(), file);
+
+    save_atreides_stepped();
+    EXPECT_EQ(replace_all(file, "$a00, $e40, $e88", "$a00, $C40, $e88"), 3);
+    EXPECT_EQ(gamepal(), file);
+}
+
 // Levels with bit 0 set ($FFF, $6AD) show as the console shows them ($EEE, $6AC), and a Save of
 // another colour writes them back as the file has them.
 TEST_F(PaletteEditorTest, ColoursWithTheIgnoredLevelBitAreSavedAsTheFileHasThem)
@@ -286,19 +335,10 @@ TEST_F(PaletteEditorTest, ColoursWithTheIgnoredLevelBitAreSavedAsTheFileHasThem)
     const std::size_t at = file.find(first);
     ASSERT_NE(at, std::string::npos);
     file.replace(at, first.size(), "$FFF, $6AD, $48A, $268");
-    testenv::write_bytes(gamepal_path(), file);
-    reset_program();
-    maps::reset_state();
-    ASSERT_EQ(start_up(options), StartupResult::READY);
-    idle();
+    restart_with_gamepal(file);
     EXPECT_EQ(row(1).colours[5], ui::rgb(255, 255, 255));
     EXPECT_EQ(row(1).colours[6], ui::rgb(219, 181, 109));
-    open();
-    click(ATREIDES_COLOUR14);
-    click(BLUE_DOWN);
-    click(BUTTON_SEND_COLOUR);
-    click(BUTTON_PALETTE_SAVE);
-    close_palette_editor(editor);
+    save_atreides_stepped();
     EXPECT_EQ(replace_all(file, "$A00, $E40, $E88", "$A00, $C40, $E88"), 3);
     EXPECT_EQ(gamepal(), file);
 }

@@ -656,6 +656,43 @@ TEST_F(ScreensTab, EndingColourZeroIsSavedAsTheFileHadIt)
     EXPECT_EQ(tree_text("gfx/palettes/ending.asm"), file);
 }
 
+// ending.asm as a user keeps it: a header comment, the label alone without its colon, each set
+// split 5 + 5 in upper case, LF line ends and an "even" at the end. A Save writes only the
+// colour the user sent.
+TEST_F(ScreensTab, EndingFileInAnotherFormIsSavedInPlace)
+{
+    const std::string file =
+        "; \xF4\xE8\xED\xE0\xEB\xFC\xED\xFB\xE5 \xEF\xE0\xEB\xE8\xF2\xF0\xFB\n" // "; финальные
+                                                                                // палитры"
+        "end_planet_pal\n"
+        "\tDC.W\t$000, $000, $222, $666, $AAA\t; hark\n"
+        "\tDC.W\t$EEE, $48A, $00A, $00E, $66E\n"
+        "\tDC.W\t$000, $000, $222, $666, $aaa\t; atr\n"
+        "\tDC.W\t$eee, $48A, $A00, $e40, $E88\n"
+        "\n"
+        "\tDC.W\t$000, $000, $222, $666, $AAA, $EEE, $48A, $060, $0C2, $8E8 ; ordos\n"
+        "\tDC.W\t$000, $000, $222, $666, $AAA, $EEE, $48A, $880, $CC2, $EE8 ; frem\n"
+        "\tDC.W\t$000, $000, $222, $666, $AAA\t; sard\n"
+        "\tDC.W\t$EEE, $48A, $826, $C4A, $E8C\n"
+        "\teven\n";
+    testenv::write_bytes(tree() / "gfx" / "palettes" / "ending.asm", file);
+    open_screen(1762);
+    m().user_set_state(shell::COMBO_ENDING_SET, 2);
+    idle();
+    EXPECT_EQ(objgfx::state().screen_palettes[13].colours[8], ui::rgb(0, 72, 255));
+    click(shell::BUTTON_ENDING_SAVE);
+    EXPECT_EQ(tree_text("gfx/palettes/ending.asm"), file);
+
+    click(shell::CANVAS_ENDING_FIRST_SWATCH + 8);
+    click(1839);
+    click(1839);
+    click(shell::BUTTON_ENDING_SEND);
+    click(shell::BUTTON_ENDING_SAVE);
+    std::string expected = file;
+    expected.replace(expected.find("$e40"), 4, "$E44");
+    EXPECT_EQ(tree_text("gfx/palettes/ending.asm"), expected);
+}
+
 TEST_F(ScreensTab, EndingColoursCopyAndPasteThroughTheSharedClipboard)
 {
     open_screen(1762);
