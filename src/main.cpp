@@ -9,7 +9,7 @@
 
 namespace {
 
-// From the loop's end: the exit sound's second, the main window's close and the threads' bounds.
+// From the main window's close: the loop's end, the exit sound's second and the threads' bounds.
 constexpr int END_BOUND_MS = 3000;
 
 // The presenter: the on-screen one. Without a display the program cannot ask or show anything,

@@ -17,11 +17,13 @@ public:
     explicit RecordingPage(int shown_as = 0) : Page(shown_as) {}
 
     std::vector<std::string> calls;
-    bool unsaved = false;          // has_unsaved_changes
-    bool reset_chosen = true;      // what ask_and_reset answers
-    bool map = false;              // holds_map
-    bool opens = true;             // what may_open answers
-    std::function<void()> on_bind; // run by bind_main_window
+    bool unsaved = false;                  // has_unsaved_changes
+    bool reset_chosen = true;              // what ask_and_reset answers
+    bool map = false;                      // holds_map
+    bool opens = true;                     // what may_open answers
+    std::function<void()> on_bind;         // run by bind_main_window
+    std::function<void()> on_end_begins;   // run by end_begins
+    std::function<void()> on_program_ends; // run by program_ends
 
     void bind_main_window() override
     {
@@ -53,9 +55,19 @@ public:
     }
     bool holds_map() const override { return map; }
     void drop_map() override { calls.push_back("drop map"); }
-    void end_begins() override { calls.push_back("end begins"); }
+    void end_begins() override
+    {
+        calls.push_back("end begins");
+        if (on_end_begins)
+            on_end_begins();
+    }
     void loop_ends() override { calls.push_back("loop ends"); }
-    void program_ends() override { calls.push_back("program ends"); }
+    void program_ends() override
+    {
+        calls.push_back("program ends");
+        if (on_program_ends)
+            on_program_ends();
+    }
 };
 
 // Adds a recording page to the end of the program's list of pages.

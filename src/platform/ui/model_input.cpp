@@ -14,8 +14,24 @@ namespace {
 struct KeySlot {
     std::atomic<bool> down{false};
     std::atomic<bool> pressed{false};
+    // The window the key's last press went to, and whether another window has since heard of the
+    // key (its repeats or its release): the press was the first window's, so the rest of that
+    // key's stroke is passed on to no control.
+    std::atomic<int> window{NONE};
+    std::atomic<bool> held_over{false};
 };
 std::array<KeySlot, std::size_t(Key::COUNT)> key_slots;
+
+KeySlot& slot_of(Key key)
+{
+    return key_slots[std::size_t(key)];
+}
+
+// OTHER stands for every key the program does not tell apart, so no stroke of one is followed.
+bool followed(Key key)
+{
+    return key != Key::NONE && key != Key::OTHER;
+}
 
 Event control_event(int window, int control, int type)
 {
@@ -310,10 +326,15 @@ void Model::user_mouse(int number, int type, int x, int y, int wheel)
 
 void Model::user_key(int number, int type, Key key, char32_t character)
 {
+    Control* c = find_mutable(number);
+    // A press no window heard of first (a presenter that reports only its controls' keys).
+    if (type == TYPE_KEY_DOWN && !key_down(key)) {
+        slot_of(key).window = c ? c->window : NONE;
+        slot_of(key).held_over = false;
+    }
     if (type == TYPE_KEY_DOWN || type == TYPE_KEY_UP)
         set_key_state(key, type == TYPE_KEY_DOWN);
-    Control* c = find_mutable(number);
-    if (!c || !takes_input(*c))
+    if (!c || !takes_input(*c) || (followed(key) && slot_of(key).held_over))
         return;
     Event e = control_event(c->window, number, type);
     e.key = key;
@@ -324,6 +345,15 @@ void Model::user_key(int number, int type, Key key, char32_t character)
 void Model::user_window_key(int window, Key key, bool down)
 {
     const bool pressed = down && !key_down(key);
+    KeySlot& slot = slot_of(key);
+    if (pressed) {
+        slot.window = window;
+        slot.held_over = false;
+    } else if (followed(key) && (!key_down(key) || slot.window != window)) {
+        // The press closed its window (a box, a menu, a tool window) or opened this one; a
+        // release with no press before it had its press taken by a menu or box of the toolkit.
+        slot.held_over = true;
+    }
     set_key_state(key, down);
     const Window* w = find_window(window);
     if (!pressed || !w || !w->enabled)

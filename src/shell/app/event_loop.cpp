@@ -27,6 +27,12 @@ void on_splash_finished()
 void end_loop()
 {
     State& s = state();
+    // The end is bounded from the close itself, whatever the loop still meets on its way out,
+    // and the window the user closed leaves the screen now, not when the end gets to it.
+    if (s.bound_the_end)
+        s.bound_the_end();
+    ui::model().show_window(MAIN_WINDOW, false);
+    ui::model().presenter().pump(0);
     // A stalled transfer sees its cancel only about once a second: told first, it ends while the
     // rest of the program does.
     s.registry.each_page([](Page& page) { page.end_begins(); });

@@ -293,29 +293,36 @@ int common_end()
     drivers::psg_waveout_stop();
     shape_window_library_end();
     s.instance_semaphore.reset();
-    return 0;
+    return s.thread_left_behind != 0 ? END_LEFT_BEHIND_CODE : 0;
 }
 
 int run_program(const ProgramOptions& options)
 {
     bool looping = false;
+    bool bounded = false;
     os::EndSignals* signals = nullptr;
-    const auto bound_the_end = [&options, &signals] {
-        if (options.end_bound_ms <= 0)
+    // From the end's first step on (the main window's close taken, or a signal) the deadline
+    // bounds the rest and names a cut it makes on stderr, and the presenter lets the windows'
+    // widgets go with the process.
+    const auto bound_the_end = [&options, &signals, &bounded] {
+        if (bounded)
             return;
-        os::arm_end_deadline(std::chrono::milliseconds(options.end_bound_ms));
-        // The deadline bounds the end from here, and names a cut it makes on stderr.
-        signals->ending();
+        bounded = true;
+        if (options.end_bound_ms > 0) {
+            os::arm_end_deadline(std::chrono::milliseconds(options.end_bound_ms));
+            signals->ending();
+        }
+        if (options.process_ending)
+            options.process_ending();
     };
+    state().bound_the_end = bound_the_end;
     // A page's or tool window's own loop (or a start-up step's) that was waiting when the signal
     // came cannot be unwound: the program ends from there, through the same sequence.
-    ui::set_end_request(EVENT_END_REQUESTED, [&looping, &signals, &bound_the_end, &options] {
+    ui::set_end_request(EVENT_END_REQUESTED, [&looping, &signals, &bound_the_end] {
         ui::set_end_request(0, nullptr);
         bound_the_end();
         if (looping) {
             end_loop();
-            if (options.process_ending)
-                options.process_ending();
             exit_sequence(0);
         }
         common_end();
@@ -329,12 +336,11 @@ int run_program(const ProgramOptions& options)
         ui::set_end_request(0, nullptr);
         const int ended_by = end_signals.received();
         bound_the_end();
-        if (options.process_ending)
-            options.process_ending();
         // Asked to end by a signal, the program does not keep the desktop waiting for its sound.
         exit_sequence(ended_by != 0 ? 0 : options.exit_sound_ms);
     }
     ui::set_end_request(0, nullptr);
+    state().bound_the_end = nullptr;
     const int code = common_end();
     const int signal = end_signals.received();
     return signal != 0 ? os::EndSignals::end_code(signal) : code;

@@ -17,8 +17,9 @@ struct ProgramOptions {
     CarriedData carried = nullptr;
     // How long the exit sound is let play before the end.
     int exit_sound_ms = 1000;
-    // The end's last bound, from the loop's end: a process still running then ends at once (0:
-    // none, for tests that run the program in their own process).
+    // The end's last bound, from the end's first step (the main window's close taken, or a
+    // signal): a process still running then ends at once (0: none, for tests that run the
+    // program in their own process).
     int end_bound_ms = 0;
     // Told before the exit sequence closes the main window, when the process ends after the
     // program (the presenter then lets the window's widgets go with the process).
@@ -39,12 +40,14 @@ void exit_sequence(int exit_sound_ms);
 
 // The single way out: stops the shell's threads, releases the window shaping and the
 // single-instance lock. Every wait is bounded: a thread that does not stop in time is named on
-// stderr and left behind. Returns the process's exit code, always 0.
+// stderr and left behind. Returns the process's exit code: 0, or END_LEFT_BEHIND_CODE
+// (thread_end.h) once a thread was left behind.
 int common_end();
 
 // start_up, run_event_loop, exit_sequence and common_end in turn. SIGTERM and SIGINT end it as
-// closing the main window does, without the wait for the exit sound. Returns the exit code:
-// common_end's, or 128 + the signal that ended the program.
+// closing the main window does, without the wait for the exit sound. The main window leaves the
+// screen as soon as its close is taken, and the end's bound runs from there. Returns the exit
+// code: common_end's, or 128 + the signal that ended the program.
 int run_program(const ProgramOptions& options);
 
 } // namespace shell

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -70,6 +71,11 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
     // ---- Lifetime flags: read by worker threads, hence atomic ----
     std::atomic<std::uint8_t> quit_requested{0};
     std::atomic<std::uint8_t> splash_done{0};
+    // Some thread did not stop within its bound at the end: the exit code says so.
+    std::atomic<std::uint8_t> thread_left_behind{0};
+    // The program's bound on its whole end, set from the moment the end begins (run_program's;
+    // empty where a test runs the program in its own process).
+    std::function<void()> bound_the_end;
 
     // ---- Start-up pictures and tables ----
     ui::Colour window_colour = 0;

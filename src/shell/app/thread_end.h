@@ -11,7 +11,12 @@ class Worker;
 // Each thread's bound at the program's end.
 constexpr std::chrono::milliseconds END_BOUND{500};
 
-// Names a thread the end left running, in one line on stderr.
+// The exit code of an end that left a thread running, so that a script tells it from a clean
+// end (0) and from one its deadline cut short (os::END_CUT_CODE).
+constexpr int END_LEFT_BEHIND_CODE = 125;
+
+// Names a thread the end left running, in one line on stderr; the end then exits with
+// END_LEFT_BEHIND_CODE.
 void report_left_behind(const char* thread);
 
 // Stops the worker within END_BOUND; one that does not stop in time is reported and left

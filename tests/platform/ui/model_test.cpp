@@ -305,6 +305,48 @@ TEST_F(ModelTest, KeyStateRemembersPressesUntilAsked)
     EXPECT_FALSE(key_down(Key::LEFT_CTRL)) << "left and right Ctrl are told apart";
 }
 
+// A key's stroke belongs to the window its press went to. When the press closed that window (a
+// tool window, a box of the toolkit's, a popup menu the presenter never saw the press in), its
+// repeats, character and release that then reach a canvas under it are not passed on; the next
+// stroke is, and so is a stroke whose press and release both went to the canvas's window.
+TEST_F(ModelTest, AKeyWhosePressClosedAWindowIsNotPassedOn)
+{
+    model().create_control(1168, ControlKind::CANVAS, 0, 0, 100, 100, "", OPTION_KEYBOARD);
+    struct Case {
+        const char* where;
+        bool press_seen;
+        int window; // the window the press went to
+    };
+    for (const Case& c : {Case{"a tool window", true, 2165}, Case{"a box", true, NONE},
+                          Case{"a popup menu", false, NONE}}) {
+        SCOPED_TRACE(c.where);
+        if (c.press_seen) {
+            if (c.window != NONE)
+                model().open_window(c.window, 0, 0, 170, 350, "order", WINDOW_TITLE_BAR, 0);
+            model().user_window_key(c.window, Key::ESCAPE, true);
+            model().close_window(c.window);
+            drain();
+            // The key repeats over the canvas while it is held.
+            model().user_window_key(0, Key::ESCAPE, true);
+            model().user_key(1168, TYPE_KEY_DOWN, Key::ESCAPE);
+            model().user_key(1168, TYPE_CHARACTER, Key::ESCAPE, U'\x1b');
+        }
+        model().user_window_key(0, Key::ESCAPE, false);
+        model().user_key(1168, TYPE_KEY_UP, Key::ESCAPE);
+        EXPECT_FALSE(key_down(Key::ESCAPE));
+        EXPECT_EQ(drain(), (std::vector<std::tuple<int, int, int>>{}));
+
+        model().user_window_key(0, Key::ESCAPE, true);
+        model().user_key(1168, TYPE_KEY_DOWN, Key::ESCAPE);
+        model().user_window_key(0, Key::ESCAPE, false);
+        model().user_key(1168, TYPE_KEY_UP, Key::ESCAPE);
+        EXPECT_EQ(drain(),
+                  (std::vector<std::tuple<int, int, int>>{{EVENT_KEY_DOWN, -1, 0},
+                                                          {EVENT_CONTROL, 1168, TYPE_KEY_DOWN},
+                                                          {EVENT_CONTROL, 1168, TYPE_KEY_UP}}));
+    }
+}
+
 TEST_F(ModelTest, NestedLoopsAndWorkerPostsShareOneQueue)
 {
     model().open_window(1136, 0, 0, 270, 232, "editor", WINDOW_SYSTEM_MENU, 0);

@@ -8,6 +8,8 @@
 #include "shell/app/registry.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
+#include "shell/app/thread_end.h"
+#include "shell/app/worker.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/music_database/music_database_view.h"
 #include "shell/program_fixture.h"
@@ -17,11 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -145,6 +149,48 @@ TEST_F(EventLoop, AnEndCutByItsDeadlineExitsWithTheCodeThatSaysSo)
             std::exit(shell::run_program(options));
         },
         ::testing::ExitedWithCode(os::END_CUT_CODE), "the end took longer than 100 ms");
+}
+
+// The end's bound runs from the close, not from the loop's end: an end whose first steps alone
+// outlast it is cut (the user closed the window 200 ms ago), and the window has left the screen
+// before any of them.
+TEST_F(EventLoop, TheEndIsBoundedFromTheCloseAndTheWindowGoesAtOnce)
+{
+    options.end_bound_ms = 200;
+    EXPECT_EXIT(
+        {
+            shelltest::RecordingPage& page = shelltest::add_recording_page();
+            page.on_bind = [] { ui::model().user_close_window(shell::MAIN_WINDOW); };
+            page.on_end_begins = [] {
+                const ui::Window* main = ui::model().find_window(shell::MAIN_WINDOW);
+                std::fputs(main && !main->visible ? "window gone\n" : "window shown\n", stderr);
+                std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            };
+            std::exit(shell::run_program(options));
+        },
+        ::testing::ExitedWithCode(os::END_CUT_CODE),
+        "window gone\n(.|\n)*the end took longer than 200 ms");
+}
+
+// A thread that does not stop within its bound is left behind, and the exit code says so.
+TEST_F(EventLoop, AnEndThatLeavesAThreadBehindSaysSoInItsExitCode)
+{
+    EXPECT_EXIT(
+        {
+            shelltest::RecordingPage& page = shelltest::add_recording_page();
+            page.on_bind = [] { ui::model().user_close_window(shell::MAIN_WINDOW); };
+            page.on_program_ends = [] {
+                // Never freed: the process ends while its thread still sleeps.
+                auto* stubborn = new shell::Worker;
+                stubborn->start([](const shell::StopSignal&) {
+                    std::this_thread::sleep_for(std::chrono::seconds(30));
+                });
+                shell::stop_at_end(*stubborn, "stubborn");
+            };
+            std::_Exit(shell::run_program(options));
+        },
+        ::testing::ExitedWithCode(shell::END_LEFT_BEHIND_CODE),
+        "the stubborn thread did not stop in time and was left behind");
 }
 
 // SIGTERM and SIGINT, sent as soon as the loop runs, end the program through its exit sequence

@@ -15,6 +15,7 @@
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_template_editor.h"
 #include "shell/map_editor/map_tools_fixture.h"
+#include "shell/map_editor/structure_order_window.h"
 #include "shell/options/options_page.h"
 
 #include <gtest/gtest.h>
@@ -346,6 +347,52 @@ TEST_F(MapCanvas, SaveModeMenuMarksOneModeAndKeepsItInTheSettings)
     EXPECT_EQ(marked(), std::vector<std::string>{"* Save mission | Сохранять миссию"});
     const std::string ini = testenv::read_bytes(tree() / "ZOQ" / "ZOQ.ini");
     EXPECT_NE(ini.find("MAPSaveFlag=2"), std::string::npos);
+}
+
+// The structure order window closes at the press of Escape; the key's release then reaches the
+// map canvas, as the toolkit delivers it to the window under the closed one. It belongs to the
+// press: the "123" tool stays, while the next stroke of Escape on the canvas drops it.
+TEST_F(MapCanvas, TheEscapeThatClosesTheOrderWindowKeepsTheOrderTool)
+{
+    start_on_mission();
+    maps::State& ms = maps::state();
+    ui::Model& m = ui::model();
+    click(OPTION_KIND_SPECIALS);
+    m.user_mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, (maps::SPECIAL_ORDER - 1) * 32 + 5, 5);
+    idle();
+    ASSERT_EQ(ms.placing_object, maps::SPECIAL_ORDER);
+    int col = 0;
+    int row = 0;
+    ASSERT_TRUE(structure_origin(col, row));
+    ms.map_scroll_col = static_cast<std::int16_t>(std::clamp(col - 2, 1, ms.map_size - 21));
+    ms.map_scroll_row = static_cast<std::int16_t>(std::clamp(row - 2, 1, ms.map_size - 18));
+    const int x = (col - ms.map_scroll_col) * 32 + 16;
+    const int y = (row - ms.map_scroll_row) * 32 + 16;
+    on_cell(ui::TYPE_MOUSE_MOVE, col, row);
+
+    // The double click opens the window, whose own loop then takes the press (queued here as the
+    // presenter queues a press in that window, which opens only inside the loop).
+    m.user_mouse(CANVAS_MAP_VIEW, ui::TYPE_DOUBLE_CLICK, x, y);
+    m.user_window_key(WINDOW_OBJECT_ORDER, ui::Key::ESCAPE, true);
+    ui::Event press;
+    press.kind = ui::EVENT_KEY_DOWN;
+    press.window = WINDOW_OBJECT_ORDER;
+    press.key = ui::Key::ESCAPE;
+    ui::post_event(press);
+    idle();
+    ASSERT_FALSE(m.window_exists(WINDOW_OBJECT_ORDER));
+
+    m.user_window_key(MAIN_WINDOW, ui::Key::ESCAPE, false);
+    m.user_key(CANVAS_MAP_VIEW, ui::TYPE_KEY_UP, ui::Key::ESCAPE);
+    idle();
+    EXPECT_EQ(ms.placing_object, maps::SPECIAL_ORDER);
+
+    m.user_window_key(MAIN_WINDOW, ui::Key::ESCAPE, true);
+    m.user_key(CANVAS_MAP_VIEW, ui::TYPE_KEY_DOWN, ui::Key::ESCAPE);
+    m.user_window_key(MAIN_WINDOW, ui::Key::ESCAPE, false);
+    m.user_key(CANVAS_MAP_VIEW, ui::TYPE_KEY_UP, ui::Key::ESCAPE);
+    idle();
+    EXPECT_EQ(ms.placing_object, 0);
 }
 
 } // namespace
