@@ -24,8 +24,11 @@ class AsmFormRewriter {
 public:
     explicit AsmFormRewriter(std::uint32_t seed) : m_random(seed) {}
 
-    std::string rewrite(std::string_view bytes)
+    // `keep_rows`: each data line keeps its values, for a file whose lines the program reads as
+    // records of their own (a block animation's frame).
+    std::string rewrite(std::string_view bytes, bool keep_rows = false)
     {
+        m_keep_rows = keep_rows;
         const buildtree::AsmSource source = buildtree::AsmSource::from_bytes(bytes);
         std::vector<std::string> out;
         std::size_t i = 0;
@@ -125,7 +128,7 @@ private:
         for (const buildtree::AsmOperand& operand : head.operands)
             values.push_back(operand.text);
         std::size_t next = first + 1;
-        for (std::size_t j = first + 1; j < source.size(); ++j) {
+        for (std::size_t j = first + 1; j < source.size() && !m_keep_rows; ++j) {
             const buildtree::AsmStatement& statement = source.statement(j);
             if (!statement.has_code())
                 continue;
@@ -147,7 +150,9 @@ private:
         std::size_t k = 0;
         while (k < values.size()) {
             const std::size_t count =
-                std::min(values.size() - k, static_cast<std::size_t>(1 + below(coin(2) ? 4 : 20)));
+                m_keep_rows ? values.size()
+                            : std::min(values.size() - k,
+                                       static_cast<std::size_t>(1 + below(coin(2) ? 4 : 20)));
             line += blank() + directive(size) + blank();
             for (std::size_t v = 0; v < count; ++v) {
                 if (v > 0)
@@ -197,6 +202,7 @@ private:
     }
 
     std::mt19937 m_random;
+    bool m_keep_rows = false;
 };
 
 } // namespace shelltest

@@ -168,7 +168,8 @@ protected:
     void start()
     {
         ui::headless().set_unexpected_dialog_hook([](const ui::DialogRequest&) {});
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+        const shell::StartupResult result = shell::start_up(options);
+        ASSERT_EQ(result, shell::StartupResult::READY) << testing::PrintToString(take_boxes());
         settle();
     }
     void end()
@@ -185,7 +186,13 @@ protected:
         for (const auto& entry : fs::recursive_directory_iterator(tree())) {
             if (!entry.is_regular_file() || entry.path().extension() != ".asm")
                 continue;
-            testenv::write_bytes(entry.path(), rewriter.rewrite(testenv::read_bytes(entry.path())));
+            // A line of the block animations is one frame, and a line of a sprite configuration
+            // one part, as the program's own checks of those files say.
+            const std::string name = entry.path().filename().string();
+            const bool keep_rows = name == "blk_anims.asm" || name.ends_with("spr_cfg.asm") ||
+                                   name.ends_with("sprites_cfgs.asm");
+            testenv::write_bytes(entry.path(),
+                                 rewriter.rewrite(testenv::read_bytes(entry.path()), keep_rows));
             ++count;
         }
         return count;
