@@ -75,6 +75,17 @@ void reset_sound_chips()
     state().playing_sample = 0;
 }
 
+void dac_off(drivers::GemsHost& host, int chip)
+{
+    host.play_dac_sample(chip, 0, nullptr, 0);
+    host.opn_write(chip, 0x2B, 0);
+}
+
+void dac_off(int chip)
+{
+    dac_off(chips(), chip);
+}
+
 void psg_silence_all(drivers::GemsHost& host)
 {
     for (int chip = 0; chip < 2; ++chip)
@@ -92,8 +103,7 @@ void silence_song(drivers::GemsHost& host, int fm_chip)
     for (int port_base : {0, 0x100})
         release_fm_channel(host, fm_chip, port_base);
     fm_key_off_all(host, fm_chip);
-    host.play_dac_sample(fm_chip, 0, nullptr, 0);
-    host.opn_write(fm_chip, 0x2B, 0);
+    dac_off(host, fm_chip);
     psg_silence_all(host);
 }
 

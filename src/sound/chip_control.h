@@ -32,6 +32,11 @@ void fm_pan_center_all(int chip);
 // alone.
 void reset_sound_chips();
 
+// Stops the DAC of FM chip `chip` and switches it off: its stream ended, its level at the
+// centre, channel 6 back to FM, so no level stays on the output.
+void dac_off(int chip);
+void dac_off(drivers::GemsHost& host, int chip);
+
 // Full attenuation on the four channels of both PSG chips.
 void psg_silence_all();
 void psg_silence_all(drivers::GemsHost& host);
