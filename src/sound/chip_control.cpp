@@ -61,6 +61,11 @@ void reset_sound_chips()
 {
     // Writes a player queued on the stream would sound after the silence.
     audio::timeline().cancel();
+    silence_sound_chips();
+}
+
+void silence_sound_chips()
+{
     for (int port_base : {0, 0x100})
         for (int chip = 0; chip < FM_CHIPS; ++chip)
             release_fm_channel(chip, port_base);
