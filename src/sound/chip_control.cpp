@@ -61,6 +61,11 @@ void reset_sound_chips()
 {
     // Writes a player queued on the stream would sound after the silence.
     audio::timeline().cancel();
+    silence_sound_chips();
+}
+
+void silence_sound_chips()
+{
     for (int port_base : {0, 0x100})
         for (int chip = 0; chip < FM_CHIPS; ++chip)
             release_fm_channel(chip, port_base);
@@ -73,6 +78,17 @@ void reset_sound_chips()
     for (int chip = 0; chip < FM_CHIPS; ++chip)
         fm_pan_center_all(chip);
     state().playing_sample = 0;
+}
+
+void dac_off(drivers::GemsHost& host, int chip)
+{
+    host.play_dac_sample(chip, 0, nullptr, 0);
+    host.opn_write(chip, 0x2B, 0);
+}
+
+void dac_off(int chip)
+{
+    dac_off(chips(), chip);
 }
 
 void psg_silence_all(drivers::GemsHost& host)
@@ -92,8 +108,7 @@ void silence_song(drivers::GemsHost& host, int fm_chip)
     for (int port_base : {0, 0x100})
         release_fm_channel(host, fm_chip, port_base);
     fm_key_off_all(host, fm_chip);
-    host.play_dac_sample(fm_chip, 0, nullptr, 0);
-    host.opn_write(fm_chip, 0x2B, 0);
+    dac_off(host, fm_chip);
     psg_silence_all(host);
 }
 

@@ -31,6 +31,14 @@ void fm_pan_center_all(int chip);
 // silent, no sample shown as playing. A playing DAC sample, the LFO and the channel-3 mode are left
 // alone.
 void reset_sound_chips();
+// The same silence without touching the stream's queued writes: what a player queues on the
+// stream behind its last rows, so they sound first.
+void silence_sound_chips();
+
+// Stops the DAC of FM chip `chip` and switches it off: its stream ended, its level at the
+// centre, channel 6 back to FM, so no level stays on the output.
+void dac_off(int chip);
+void dac_off(drivers::GemsHost& host, int chip);
 
 // Full attenuation on the four channels of both PSG chips.
 void psg_silence_all();

@@ -23,7 +23,6 @@ constexpr int SAMPLE_SHOWN_ROWS = 10;
 constexpr int PSG_TICK_MS = 17;
 constexpr int CH3_CHANNEL = 14; // channel 3 of chip 2
 constexpr int CH3_CHIP = 2;
-constexpr int DAC_CHIP = 2;
 constexpr int DAC_MUTE_CHANNEL = 5;
 constexpr int REG_LFO = 0x22;
 constexpr int REG_CH3_MODE = 0x27;
@@ -212,14 +211,14 @@ void Playback::dac_row(const TrackEvent& e)
     const SampleRecord* sample = track_entry(m_tables.samples, e.sample);
     if (!sample || state().channel_mute[DAC_MUTE_CHANNEL] != 0)
         return;
-    write(DAC_CHIP, REG_DAC_ENABLE, 0x80);
+    write(TRACK_DAC_CHIP, REG_DAC_ENABLE, 0x80);
     const int code = patch_byte(e.patch, 1);
     if (code == 0 || code == 4)
         m_dac_rate = sample->rate;
     else if (code >= 5 && code <= 10)
         m_dac_rate = drivers::gems_dac_rate_for_code(code);
     if (!sample->data.empty())
-        m_chips->play_dac_sample(DAC_CHIP, int(sample->data.size()), sample->data.data(),
+        m_chips->play_dac_sample(TRACK_DAC_CHIP, int(sample->data.size()), sample->data.data(),
                                  m_dac_rate);
     state().playing_sample = e.sample;
     m_sample_countdown = SAMPLE_SHOWN_ROWS;

@@ -16,6 +16,9 @@
 
 namespace sound {
 
+// The FM chip whose DAC plays the track's samples.
+constexpr int TRACK_DAC_CHIP = 2;
+
 // What a playback reaches outside the track. Empty hooks do nothing (psg_note_on then starts
 // no note); null flags are never set.
 struct TrackPlayerHooks {

@@ -66,15 +66,21 @@ void VgmWorker::request_stop()
     m_stop = 1;
 }
 
-void VgmWorker::stop()
+void VgmWorker::silence()
 {
-    // A stop leaves nothing on the output, not even the level of the DAC's last byte, and at
-    // once: the song's writes queued on the stream are dropped and the chips reset before the
-    // worker is waited for. They are reset again after it, for a write it made meanwhile.
+    // Nothing is left on the output, not even the level of the DAC's last byte, and at once:
+    // the song's writes queued on the stream are dropped and the chips reset before the worker
+    // is waited for.
     m_stop = 1;
     audio::timeline().cancel();
     reset_vgm_chips();
+}
+
+void VgmWorker::stop()
+{
+    silence();
     end_worker();
+    // For a write the worker made before it saw the stop.
     reset_vgm_chips();
 }
 

@@ -52,8 +52,11 @@ public:
     void replay(VgmHooks hooks);
     // Asks the worker to end, without waiting: it looks at every event and every 10 ms of a wait.
     void request_stop();
-    // Ends the worker and leaves the song's chips at rest, exact zero on the output from the
-    // call on: what the song queued on the stream is dropped (every player's, as a silence does).
+    // Asks the worker to end and leaves the song's chips at rest at once, exact zero on the
+    // output from the call on, without waiting for it: what the song queued on the stream is
+    // dropped (every player's, as a silence does).
+    void silence();
+    // silence(), then ends the worker, the chips put at rest again after it.
     void stop();
     // Ends the worker, waiting for it; the song and the chips are left as they are.
     void join();

@@ -2,9 +2,9 @@
 #include "shell/app/players.h"
 
 #include "drivers/gems_player.h"
-#include "drivers/opn_driver.h"
 #include "sound/chip_control.h"
 #include "sound/sound_state.h"
+#include "sound/track_player.h"
 
 namespace shell {
 
@@ -18,6 +18,7 @@ void Players::start_track(std::function<void()> body)
     // The player before ends first, so clearing the flag cannot keep it going.
     end_track();
     m_track_stop = 0;
+    m_track_played = true;
     m_track.start([this, body = std::move(body)](const StopSignal&) {
         body();
         // The credits roll ends with its music.
@@ -73,15 +74,20 @@ void Players::request_stop()
 void Players::stop(const StopSteps& steps)
 {
     request_stop();
-    // Both have ended before the silence, so nothing they write comes after it.
-    m_vgm.join();
-    end_track();
+    if (steps.wait_for_players) {
+        // Both have ended before the silence, so nothing they write comes after it.
+        m_vgm.stop();
+        end_track();
+    } else {
+        m_vgm.silence();
+    }
     if (steps.silence_chips)
         sound::reset_sound_chips();
-    if (steps.cut_dac) {
-        drivers::PlayDACSample(2, 0, nullptr, 0);
+    if (steps.cut_dac || m_track_played) {
+        sound::dac_off(sound::TRACK_DAC_CHIP);
         sound::state().playing_sample = 0;
     }
+    m_track_played = false;
     if (steps.stop_gems)
         sound::stop_gems_player();
     if (steps.forget_gems_project)

@@ -16,11 +16,15 @@
 
 namespace shell {
 
-// What a stop does after the players have ended, in this order.
+// What a stop does beside silencing the chips the players used, in this order.
 struct StopSteps {
+    // The players are waited for before the steps. The program's end does not wait: its bound
+    // waits for them later, and the chips are silenced at once all the same.
+    bool wait_for_players = true;
     // The chips silenced, the writes the players queued on the stream dropped.
     bool silence_chips = true;
-    // The DAC's playing sample cut, none shown as playing.
+    // The track DAC's playing sample cut and the DAC off, none shown as playing, whoever played
+    // it.
     bool cut_dac = false;
     // The GEMS player's song stopped.
     bool stop_gems = true;
@@ -77,7 +81,9 @@ public:
     // ---- Stops ----
     // Asks the VGM worker and the track thread to end, without waiting.
     void request_stop();
-    // Asks both to end and joins them, then takes `steps`.
+    // The one stop of the sound: asks both to end, puts the VGM player's chips at rest at once
+    // (exact zero, its DAC off), joins both, then takes `steps`; the track player's DAC, when it
+    // played since the last stop, ends off and at rest too.
     void stop(const StopSteps& steps = {});
     // Before the shell's state goes: the credits roll told to leave, the VGM worker and the track
     // thread ended.
@@ -85,6 +91,8 @@ public:
 
 private:
     std::atomic<std::uint8_t> m_track_stop{0};
+    // A track played since the last stop: its DAC may hold a sample's last byte.
+    bool m_track_played = false;
     std::string m_gems_project;
     drivers::GemsBankSet m_gems_banks;
     // Last, so that they stop before what they use goes.

@@ -259,9 +259,10 @@ StartupResult start_up(const ProgramOptions& given)
 
 void exit_sequence(int exit_sound_ms)
 {
-    // The track and VGM players are told here and joined by the end, within its bound.
+    // The track and VGM players are told here and joined by the end, within its bound; their
+    // chips are silent from here on.
     Players& players = state().players;
-    players.request_stop();
+    players.stop({.wait_for_players = false, .stop_gems = false});
     players.credits.stop_requested = 1;
     if (!players.end_gems())
         report_left_behind("GEMS player");

@@ -154,8 +154,6 @@ void on_stop(const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
-    // The song's silence first: the stop sequence waits before it silences the chips.
-    state().players.vgm().stop();
     stop_sequence(false);
 }
 

@@ -73,12 +73,13 @@ sound::TrackPlayerHooks player_hooks()
         }
         post_output();
     };
-    // The last rows sound out before the silence; after a stop nothing is waited for. A stopper
-    // that silenced the chips has dropped the stream's writes, and the next player may already
-    // play: a silence of this one's would cut its notes.
+    // The silence is queued on the stream behind the last rows, which sound out before it: a
+    // device that stood still while the track ended still plays them when it pulls again. After
+    // a stop nothing is waited for. A stopper that silenced the chips has dropped the stream's
+    // writes, and the next player may already play: a silence of this one's would cut its notes.
     hooks.reset_chips = [clock] {
-        clock->play_out();
-        if (clock->current())
+        clock->at(sound::silence_sound_chips);
+        if (!clock->play_out() && clock->current())
             sound::reset_sound_chips();
     };
     hooks.stop_requested = &stop;

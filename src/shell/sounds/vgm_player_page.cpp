@@ -54,11 +54,8 @@ void clear_views_lists()
 // LFO, another file's PSG clock) and no step on the output.
 void start_from_silence()
 {
-    Players& players = state().players;
-    // The track is told first, so that it ends while the song is silenced.
-    players.track_stop_flag() = 1;
-    players.vgm().stop();
-    players.stop();
+    state().players.stop();
+    // The stop's silence wrote to the chips: the song starts from their power-on state.
     sound::reset_vgm_chips();
     for (int reg = 0; reg < drivers::OPN_REGISTER_COUNT; ++reg)
         drivers::opn_mirror_store(0, reg, 0);

@@ -12,6 +12,7 @@
 #include "support/audio_analysis.h"
 #include "support/paced_mix.h"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -92,49 +93,80 @@ TEST_F(TrackThread, EveryNoteStartsOnItsRowBesideBusyThreads)
     std::vector<double> sound = mix.pull_ms(300);
     sound::state().track_tempo = 120;
     shell::start_track_player(tables);
-    for (int k = 0; k < 1000 && shell::track_thread_running(); ++k) {
+    // The thread ends once the stream has played the song, or by the wall clock where the
+    // stream stood still meanwhile (a pull held up past a quarter second): what it left queued
+    // sounds as the pulls go on, so they go on until a stretch longer than any rest of the
+    // song is quiet.
+    constexpr std::size_t longest_rest = 600 * 441 / 10;
+    const auto quiet_for_a_rest = [&sound] {
+        return sound.size() >= longest_rest &&
+               testenv::change_db(std::vector<double>(sound.end() - std::ptrdiff_t(longest_rest),
+                                                      sound.end())) < -80.0;
+    };
+    for (int k = 0; k < 1000 && (shell::track_thread_running() || !quiet_for_a_rest()); ++k) {
         const std::vector<double> more = mix.pull_ms(10);
         sound.insert(sound.end(), more.begin(), more.end());
     }
     busy.reset();
     ASSERT_FALSE(shell::track_thread_running());
     const std::vector<double> onsets = testenv::note_onsets_ms(sound, 15);
-    ASSERT_EQ(onsets.size(), rows.size()) << "loudest " << testenv::peak_to_peak(sound);
+    std::string heard;
+    for (double ms : onsets)
+        heard += std::to_string(std::lround(ms)) + " ";
+    ASSERT_EQ(onsets.size(), rows.size())
+        << "loudest " << testenv::peak_to_peak(sound) << ", onsets " << heard;
     for (std::size_t k = 1; k < onsets.size(); ++k)
         EXPECT_NEAR(onsets[k] - onsets[0], 24.0 * (rows[k] - rows[0]), 5.0) << "note " << k;
 }
 
 // The device stops pulling while the track plays on past an FM note and a PSG note, key-ons and
-// key-offs, then pulls once, late: both notes sound in that pull, each on its row.
+// key-offs, then pulls once, late: both notes sound in that pull, each on its row. So they do when
+// the track has ended meanwhile: its closing silence waits on the stream behind them.
 TEST_F(TrackThread, NotesPlayedWhileTheDeviceStandsStillSoundInItsLatePull)
 {
     const int fm_row = 20;
     const int psg_row = 30;
+    struct Case {
+        const char* name;
+        int rows;
+        bool ends_before_the_pull;
+        int late_ms;
+    };
+    const Case cases[] = {
+        {"stopped after the late pull", 200, false, 1500},
+        {"ended before the late pull", 120, true, 3000},
+    };
     audio::close_output();
     audio::NullDevice device;
     const auto pull_ms = [&device](int ms) {
         return testenv::side_of(device.pull(std::size_t(ms) * 441 / 10), 0);
     };
-    std::vector<double> sound = pull_ms(300);
-    sound::state().track_tempo = 120;
-    sound::state().track_progress = 0;
-    shell::start_track_player(notes_at({fm_row}, {psg_row}, 200));
-    // Pulled at the device's pace until the player has begun, ahead of the stream.
-    for (int k = 0; k < 1000 && sound::state().track_progress < 2; ++k) {
-        const std::vector<double> more = pull_ms(10);
-        sound.insert(sound.end(), more.begin(), more.end());
-        os::sleep_ms(10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> sound = pull_ms(300);
+        sound::state().track_tempo = 120;
+        sound::state().track_progress = 0;
+        shell::start_track_player(notes_at({fm_row}, {psg_row}, c.rows));
+        // Pulled at the device's pace until the player has begun, ahead of the stream.
+        for (int k = 0; k < 1000 && sound::state().track_progress < 2; ++k) {
+            const std::vector<double> more = pull_ms(10);
+            sound.insert(sound.end(), more.begin(), more.end());
+            os::sleep_ms(10);
+        }
+        ASSERT_GE(sound::state().track_progress, 2);
+        // Nothing pulls while the player goes past both notes, or to its end.
+        ASSERT_TRUE(wait_for([&c] {
+            return c.ends_before_the_pull ? !shell::track_thread_running()
+                                          : sound::state().track_progress >= psg_row + 10;
+        }));
+        const std::vector<double> late = pull_ms(c.late_ms);
+        sound.insert(sound.end(), late.begin(), late.end());
+        shell::state().players.track_stop_flag() = 1;
+        ASSERT_TRUE(wait_for([] { return !shell::track_thread_running(); }));
+        const std::vector<double> onsets = testenv::note_onsets_ms(sound, 15);
+        ASSERT_EQ(onsets.size(), 2u) << "loudest " << testenv::peak_to_peak(sound);
+        EXPECT_NEAR(onsets[1] - onsets[0], 24.0 * (psg_row - fm_row), 5.0);
     }
-    ASSERT_GE(sound::state().track_progress, 2);
-    // Nothing pulls while the player goes past both notes.
-    ASSERT_TRUE(wait_for([] { return sound::state().track_progress >= psg_row + 10; }));
-    const std::vector<double> late = pull_ms(1500);
-    sound.insert(sound.end(), late.begin(), late.end());
-    shell::state().players.track_stop_flag() = 1;
-    ASSERT_TRUE(wait_for([] { return !shell::track_thread_running(); }));
-    const std::vector<double> onsets = testenv::note_onsets_ms(sound, 15);
-    ASSERT_EQ(onsets.size(), 2u) << "loudest " << testenv::peak_to_peak(sound);
-    EXPECT_NEAR(onsets[1] - onsets[0], 24.0 * (psg_row - fm_row), 5.0);
 }
 
 } // namespace
