@@ -12,6 +12,7 @@
 #include "objgfx/tree_lines.h"
 #include "platform/ui/pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -176,8 +177,13 @@ void load_face_positions()
         }
         const std::vector<std::string> xy =
             split_commas(remove_chars(cut_at(after_first(line, "dc.w"), ";"), " \t"));
-        const auto x = static_cast<std::int16_t>(field(xy, 0));
-        const auto y = static_cast<std::int16_t>(field(xy, 1));
+        // A frame placed off the face would be cut from pixels the face does not have: it stops
+        // at the face's edge, as the placement box does.
+        const FacePositionRange& range = n <= 5 ? EYES_POSITIONS : MOUTH_POSITIONS;
+        const auto x = static_cast<std::int16_t>(
+            std::clamp<int>(static_cast<std::int16_t>(field(xy, 0)), range.low_x, range.high_x));
+        const auto y = static_cast<std::int16_t>(
+            std::clamp<int>(static_cast<std::int16_t>(field(xy, 1)), range.low_y, range.high_y));
         MentatPalette& mentat = mentats[n <= 5 ? n : n - 5];
         if (n <= 5) {
             mentat.eyes_x = x;
