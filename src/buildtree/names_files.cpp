@@ -109,20 +109,8 @@ char name_quote(NameKind kind, int k)
 
 std::string unfit_name_characters(NameKind kind, int k, const std::string& name)
 {
-    const char quote = name_quote(kind, k);
-    std::string unfit;
-    std::size_t pos = 0;
-    while (pos < name.size()) {
-        const std::size_t start = pos;
-        const char32_t c = os::utf8_next(name, pos);
-        const std::string character = name.substr(start, pos - start);
-        const bool fits = c != static_cast<char32_t>(quote) && c != U';' &&
-                          os::ansi_to_utf8(os::utf8_to_ansi(character)) == character;
-        if (!fits && unfit.find(character) == std::string::npos) {
-            unfit += character;
-        }
-    }
-    return unfit;
+    const char32_t line_breakers[] = {static_cast<char32_t>(name_quote(kind, k)), U';'};
+    return os::characters_outside_code_page(name, {line_breakers, 2});
 }
 
 const char* names_file(NameKind kind)

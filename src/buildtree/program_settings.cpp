@@ -4,6 +4,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
+#include "platform/os/profile_ini.h"
 
 #include <vector>
 
@@ -68,6 +69,13 @@ void store_ini_value(ProgramSettings& s, const IniKey& entry, const std::string&
 }
 
 } // namespace
+
+int write_program_setting(const std::filesystem::path& ini_path, SettingKey key,
+                          const std::string& value)
+{
+    return os::write_profile_string(ini_path, "MAIN", key.name, value, os::RepeatedKey::LAST) ? 1
+                                                                                              : 0;
+}
 
 void read_program_settings(const std::filesystem::path& ini_path, ProgramSettings& s)
 {

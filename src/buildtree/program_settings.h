@@ -47,8 +47,16 @@ struct ProgramSettings {
     std::uint8_t map_save_mode = 0;
 };
 
+// Sets `key` in the MAIN section of the file at `ini_path` (file and section made when missing).
+// A key the file gives twice has its last line changed, the one the reader takes. Returns 1 when
+// written; 0 when the file cannot be written or the value holds characters its code page lacks
+// (os::characters_outside_code_page), nothing written then.
+int write_program_setting(const std::filesystem::path& ini_path, SettingKey key,
+                          const std::string& value);
+
 // Reads the file at `ini_path` into the settings. A missing file is not a fault: every key keeps
-// its value; AutoConvert is "2" when the file does not set it.
+// its value; AutoConvert is "2" when the file does not set it. A key given twice takes its last
+// value.
 void read_program_settings(const std::filesystem::path& ini_path, ProgramSettings& settings);
 
 } // namespace buildtree

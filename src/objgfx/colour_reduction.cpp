@@ -289,6 +289,30 @@ int reduce_image_colors(int image, std::uint16_t colour_count, std::uint8_t dith
     }
 }
 
+int reduce_image_colors_on_background(int image, std::uint16_t colour_count, std::uint8_t dither,
+                                      ui::Colour background, std::int32_t keep_2)
+{
+    ui::PictureTable& pictures = ui::pictures();
+    const ui::Picture before = pictures.get(image);
+    background &= RGB_MASK;
+    if (reduce_image_colors(image, colour_count, dither, std::int32_t(background), keep_2) == 0) {
+        return 0;
+    }
+    // The reduction snaps every pixel to the console's colours first, and the background colours
+    // the pages use lie just off them (254, 254, 254): it would come back as white, an opaque
+    // colour. What was background stays background.
+    ui::Picture after = pictures.get(image);
+    for (int y = 0; y < before.height() && y < after.height(); ++y) {
+        for (int x = 0; x < before.width() && x < after.width(); ++x) {
+            if ((before.pixel(x, y) & RGB_MASK) == background) {
+                after.set_pixel(x, y, background | 0xFF000000u);
+            }
+        }
+    }
+    pictures.set(image, std::move(after));
+    return 1;
+}
+
 void allocate_image_color_tables()
 {
     State& s = state();

@@ -56,6 +56,12 @@ ui::Picture remap_image_with_dither(std::span<const ui::Colour> palette, const u
 int reduce_image_colors(int image, std::uint16_t colour_count, std::uint8_t dither,
                         std::int32_t keep_1, std::int32_t keep_2);
 
+// reduce_image_colors for a picture on a page's background colour, which is kept as keep_1:
+// every pixel that showed the background shows it again afterwards. Returns as
+// reduce_image_colors does.
+int reduce_image_colors_on_background(int image, std::uint16_t colour_count, std::uint8_t dither,
+                                      ui::Colour background, std::int32_t keep_2);
+
 // Empties the importer's colour collection and sets its colour bounds to 0 .. 15.
 void allocate_image_color_tables();
 

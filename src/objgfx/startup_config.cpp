@@ -13,6 +13,7 @@
 #include "objgfx/tree_lines.h"
 #include "platform/ui/pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -164,9 +165,14 @@ void load_face_positions()
     const std::vector<buildtree::AsmValue> words = asm_data_values(*source, 2);
     for (int n = 1; n <= 10 && std::size_t(2 * n - 2) < words.size(); ++n) {
         const std::size_t k = std::size_t(2 * n - 2);
-        const auto x = static_cast<std::int16_t>(value_of(*source, words[k]));
-        const auto y =
-            static_cast<std::int16_t>(k + 1 < words.size() ? value_of(*source, words[k + 1]) : 0);
+        // A frame placed off the face would be cut from pixels the face does not have: it stops
+        // at the face's edge, as the placement box does.
+        const FacePositionRange& range = n <= 5 ? EYES_POSITIONS : MOUTH_POSITIONS;
+        const auto x = static_cast<std::int16_t>(std::clamp<int>(
+            static_cast<std::int16_t>(value_of(*source, words[k])), range.low_x, range.high_x));
+        const auto y = static_cast<std::int16_t>(std::clamp<int>(
+            static_cast<std::int16_t>(k + 1 < words.size() ? value_of(*source, words[k + 1]) : 0),
+            range.low_y, range.high_y));
         MentatPalette& mentat = mentats[n <= 5 ? n : n - 5];
         if (n <= 5) {
             mentat.eyes_x = x;

@@ -125,6 +125,17 @@ struct IconRecord {
     ui::Picture large_icon_image;                     // 96 x 56
 };
 
+// The stored positions that keep a frame whole on the 144-pixel face: the positions file counts
+// the eyes (48 x 24) from -32, -32 of the face's corner and the mouth (56 x 40) from -24, -56.
+struct FacePositionRange {
+    int low_x;
+    int high_x;
+    int low_y;
+    int high_y;
+};
+inline constexpr FacePositionRange EYES_POSITIONS{-32, 64, -32, 88};
+inline constexpr FacePositionRange MOUTH_POSITIONS{-24, 64, -56, 48};
+
 // Colours and face positions of one mentat (colours are filled by the mentat page).
 struct MentatPalette {
     std::array<Colour, 16> colours{};

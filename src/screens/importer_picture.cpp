@@ -39,20 +39,9 @@ void remap_to(ui::Picture& picture, const std::array<ui::Colour, 16>& palette)
 bool take_reduced_palette(int count, bool dither, ui::Colour background, std::int32_t extra,
                           std::array<ui::Colour, 16>& import_palette)
 {
-    ui::PictureTable& pictures = ui::pictures();
-    const ui::Picture before = pictures.get(PICTURE_IMPORT_RESULT);
-    if (objgfx::reduce_image_colors(PICTURE_IMPORT_RESULT, std::uint16_t(count), dither ? 1 : 0,
-                                    std::int32_t(background & RGB_MASK), extra) == 0)
+    if (objgfx::reduce_image_colors_on_background(PICTURE_IMPORT_RESULT, std::uint16_t(count),
+                                                  dither ? 1 : 0, background, extra) == 0)
         return false;
-    // The reduction snaps every pixel to the console's colours first, and the background colours
-    // the tabs use lie just off them (254, 254, 254): it would come back as white, an opaque
-    // colour. What was background stays background.
-    ui::Picture after = pictures.get(PICTURE_IMPORT_RESULT);
-    for (int y = 0; y < before.height() && y < after.height(); ++y)
-        for (int x = 0; x < before.width() && x < after.width(); ++x)
-            if ((before.pixel(x, y) & RGB_MASK) == (background & RGB_MASK))
-                after.set_pixel(x, y, (background & RGB_MASK) | 0xFF000000u);
-    pictures.set(PICTURE_IMPORT_RESULT, std::move(after));
     const std::vector<ui::Colour>& picked = objgfx::state().reduced_palette;
     for (std::size_t k = 0; k < picked.size() && k < import_palette.size(); ++k)
         import_palette[k] = picked[k] & RGB_MASK;

@@ -65,7 +65,7 @@ ui::Picture draw_mentat_pixels(const PixelView& pixels, std::span<const ui::Colo
     ui::Drawing d(out);
     for (int x = 0; x < pixels.width; ++x) {
         for (int y = 0; y < pixels.height; ++y) {
-            d.box(x * zoom, y * zoom, zoom, zoom, colours[pixels.at(x, y) & 15]);
+            d.box(x * zoom, y * zoom, zoom, zoom, colours[pixels.get(x, y) & 15]);
         }
     }
     return out;
@@ -76,9 +76,10 @@ void read_mentat_pixels(const ui::Picture& enlarged, const PixelView& pixels,
 {
     for (int x = 0; x < pixels.width; ++x) {
         for (int y = 0; y < pixels.height; ++y) {
-            std::uint8_t& slot = pixels.at(x, y);
-            slot = std::uint8_t(objgfx::slot_of_colour(
-                colours, enlarged.pixel(x * MENTAT_ZOOM, y * MENTAT_ZOOM), slot & 15));
+            pixels.set(x, y,
+                       std::uint8_t(objgfx::slot_of_colour(
+                           colours, enlarged.pixel(x * MENTAT_ZOOM, y * MENTAT_ZOOM),
+                           pixels.get(x, y) & 15)));
         }
     }
 }
@@ -136,8 +137,8 @@ void shift_mentat_layer(int picture, int layer, int dx, int dy)
             const int from_y = y - dy;
             const bool inside =
                 from_x >= 0 && from_y >= 0 && from_x < pixels.width && from_y < pixels.height;
-            pixels.at(x, y) =
-                inside ? was[std::size_t(from_x * pixels.height + from_y)] : std::uint8_t(0);
+            pixels.set(
+                x, y, inside ? was[std::size_t(from_x * pixels.height + from_y)] : std::uint8_t(0));
         }
     }
 }
@@ -147,8 +148,7 @@ void flood_fill_mentat_layer(int picture, int layer, int x, int y, std::uint8_t 
 {
     const PixelView pixels = mentat_layer(picture_record(picture), layer);
     const auto holds_old = [&pixels, old](int px, int py) {
-        return px >= 0 && py >= 0 && px < pixels.width && py < pixels.height &&
-               pixels.at(px, py) == old;
+        return pixels.contains(px, py) && pixels.get(px, py) == old;
     };
     if (pixels.pixels == nullptr || replacement == old || !holds_old(x, y)) {
         return;
@@ -161,7 +161,7 @@ void flood_fill_mentat_layer(int picture, int layer, int x, int y, std::uint8_t 
         if (!holds_old(px, py)) {
             continue;
         }
-        pixels.at(px, py) = replacement;
+        pixels.set(px, py, replacement);
         for (const auto& [nx, ny] : {std::pair{px + 1, py}, std::pair{px - 1, py},
                                      std::pair{px, py + 1}, std::pair{px, py - 1}}) {
             if (holds_old(nx, ny)) {

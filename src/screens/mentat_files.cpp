@@ -90,8 +90,8 @@ std::size_t read_band_tiles(std::span<const std::uint8_t> bytes, const PixelView
                     return at;
                 }
                 const std::uint8_t pair = bytes[at++];
-                picture.at(x, y) = std::uint8_t(pair >> 4);
-                picture.at(x + 1, y) = std::uint8_t(pair & 15);
+                picture.set(x, y, std::uint8_t(pair >> 4));
+                picture.set(x + 1, y, std::uint8_t(pair & 15));
             }
         }
     }
@@ -102,7 +102,8 @@ void write_mentat_tile(std::vector<std::uint8_t>& out, const PixelView& picture,
 {
     for (int y = top; y < top + TILE_SIDE; ++y) {
         for (int x = left; x < left + TILE_SIDE; x += 2) {
-            out.push_back(std::uint8_t((picture.at(x, y) & 15) << 4 | (picture.at(x + 1, y) & 15)));
+            out.push_back(
+                std::uint8_t((picture.get(x, y) & 15) << 4 | (picture.get(x + 1, y) & 15)));
         }
     }
 }

@@ -39,13 +39,23 @@ constexpr int WORK_PICTURE = 7;
 constexpr int FIRST_MOUTH_LAYER = 6;
 constexpr int FACE_LAYER = 11;
 
-// A picture's pixels with its size, column-major.
+// A picture's pixels with its size, column-major. Pixels outside the picture read as slot 0 and
+// take no writes, so a position from a file can never reach another picture's memory.
 struct PixelView {
     std::uint8_t* pixels = nullptr;
     int width = 0;
     int height = 0;
 
-    std::uint8_t& at(int x, int y) const { return pixels[x * height + y]; }
+    bool contains(int x, int y) const
+    {
+        return pixels != nullptr && x >= 0 && y >= 0 && x < width && y < height;
+    }
+    std::uint8_t get(int x, int y) const { return contains(x, y) ? pixels[x * height + y] : 0; }
+    void set(int x, int y, std::uint8_t slot) const
+    {
+        if (contains(x, y))
+            pixels[x * height + y] = slot;
+    }
 };
 
 // The pixels of a layer of a picture record; no pixels for a layer outside 1..11.

@@ -33,3 +33,23 @@ TEST(TextCodec, OverlongAndSurrogateFormsAreMalformed)
     EXPECT_EQ(os::utf8_to_ansi("\xE0\x80\xAF"), "?");
     EXPECT_EQ(os::utf8_to_ansi("\xED\xA0\x80"), "?");
 }
+
+TEST(TextCodec, CharactersOutsideTheCodePageAreNamedOnceInTheirOrder)
+{
+    struct Case {
+        const char* text;
+        std::u32string_view also_unfit;
+        const char* unfit;
+    };
+    const Case cases[] = {
+        {"/home/jörg/émulateurs/jörg", U"", "öé"},
+        {"/home/юра/Ёж € №?", U"", ""},
+        {"日本", U"", "日本"},
+        // Malformed bytes are named as the replacement character, which the code page lacks.
+        {"a\xC3(b\xFF", U"", "\xEF\xBF\xBD"},
+        {"it's; ok", U"';", "';"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(os::characters_outside_code_page(c.text, c.also_unfit), c.unfit) << c.text;
+    }
+}

@@ -142,7 +142,7 @@ std::string read_profile_text(std::string_view ansi, std::string_view section, s
 }
 
 std::string write_profile_text(std::string_view ansi, std::string_view section,
-                               std::string_view key, std::string_view value)
+                               std::string_view key, std::string_view value, RepeatedKey repeated)
 {
     const std::string key_ansi = utf8_to_ansi(key);
     const std::string key_line = key_ansi + "=" + utf8_to_ansi(value);
@@ -156,12 +156,20 @@ std::string write_profile_text(std::string_view ansi, std::string_view section,
         return out + "[" + utf8_to_ansi(section) + "]\r\n" + key_line + "\r\n";
     }
     std::size_t last = found->header;
+    std::optional<std::size_t> key_at;
     for (std::size_t i = found->header + 1; i < found->end; ++i) {
         const std::string_view line = content(ansi, lines[i]);
         if (is_key_line(line, key_ansi)) {
-            return out.replace(lines[i].begin, line.size(), key_line);
+            key_at = i;
+            if (repeated == RepeatedKey::FIRST) {
+                break;
+            }
         }
         last = trim(line).empty() ? last : i;
+    }
+    if (key_at) {
+        const Line& line = lines[*key_at];
+        return out.replace(line.begin, line.content_end - line.begin, key_line);
     }
     const Line& after = lines[last];
     const bool has_end = after.end > after.begin && ansi[after.end - 1] == '\n';
@@ -177,8 +185,13 @@ std::string read_profile_string(const std::filesystem::path& file, std::string_v
 }
 
 bool write_profile_string(const std::filesystem::path& file, std::string_view section,
-                          std::string_view key, std::string_view value)
+                          std::string_view key, std::string_view value, RepeatedKey repeated)
 {
+    for (const std::string_view text : {section, key, value}) {
+        if (!characters_outside_code_page(text).empty()) {
+            return false;
+        }
+    }
     std::error_code ec;
     const bool exists = std::filesystem::exists(file, ec);
     bool ok = false;
@@ -186,7 +199,7 @@ bool write_profile_string(const std::filesystem::path& file, std::string_view se
     if (exists && !ok) {
         return false;
     }
-    return write_file_atomic(file, write_profile_text(text, section, key, value));
+    return write_file_atomic(file, write_profile_text(text, section, key, value, repeated));
 }
 
 } // namespace os

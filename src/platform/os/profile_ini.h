@@ -19,19 +19,26 @@ constexpr std::size_t PROFILE_VALUE_MAX = 511;
 std::string read_profile_text(std::string_view ansi, std::string_view section,
                               std::string_view key);
 
+// Which line of a key given twice in its section a write replaces: the first, as Windows does,
+// or the last, for a file whose reader takes the last.
+enum class RepeatedKey { FIRST, LAST };
+
 // Ini text `ansi` with `key` of `section` set to `value`: the key's line is replaced in place,
 // a missing key is added after the section's last non-blank line, a missing section is added at
 // the end. Lines the change does not touch keep their bytes and line ends; new lines end in CR LF.
 std::string write_profile_text(std::string_view ansi, std::string_view section,
-                               std::string_view key, std::string_view value);
+                               std::string_view key, std::string_view value,
+                               RepeatedKey repeated = RepeatedKey::FIRST);
 
 // Reads one value from the ini file; "" when the file, section or key is missing.
 std::string read_profile_string(const std::filesystem::path& file, std::string_view section,
                                 std::string_view key);
 
 // Sets one value in the ini file, creating the file (not its folder) and section when missing;
-// the file is replaced atomically. Returns false when it cannot be written.
+// the file is replaced atomically. Returns false, nothing written, when it cannot be written or
+// the section, key or value holds characters the code page lacks (they would come back as "?").
 bool write_profile_string(const std::filesystem::path& file, std::string_view section,
-                          std::string_view key, std::string_view value);
+                          std::string_view key, std::string_view value,
+                          RepeatedKey repeated = RepeatedKey::FIRST);
 
 } // namespace os

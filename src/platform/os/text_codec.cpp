@@ -135,6 +135,28 @@ std::string utf8_to_ansi(std::string_view utf8)
     return out;
 }
 
+std::string characters_outside_code_page(std::string_view utf8, std::u32string_view also_unfit)
+{
+    std::string unfit;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        const char32_t c = utf8_next(utf8, pos);
+        const std::string_view character = utf8.substr(start, pos - start);
+        if (also_unfit.find(c) == std::u32string_view::npos &&
+            ansi_to_utf8(utf8_to_ansi(character)) == character) {
+            continue;
+        }
+        // Malformed bytes are named as U+FFFD, so the list itself is well-formed text.
+        std::string named;
+        utf8_append(named, c);
+        if (unfit.find(named) == std::string::npos) {
+            unfit += named;
+        }
+    }
+    return unfit;
+}
+
 std::string utf8_to_upper(std::string_view utf8)
 {
     std::string out;

@@ -17,6 +17,12 @@ std::string ansi_to_utf8(std::string_view ansi);
 // UTF-8 to Windows-1251. Characters the code page lacks (and malformed UTF-8 bytes) become "?".
 std::string utf8_to_ansi(std::string_view utf8);
 
+// The characters of `utf8` that do not come back from the code page as they were (those it lacks;
+// malformed bytes, named as U+FFFD) and the characters of `also_unfit`, each once in the order
+// they stand; "" when the text can be written as it is.
+std::string characters_outside_code_page(std::string_view utf8,
+                                         std::u32string_view also_unfit = {});
+
 // Upper case as the system's Unicode mapping gives it, for Latin and Cyrillic letters (UTF-8 in
 // and out); other characters are kept.
 std::string utf8_to_upper(std::string_view utf8);

@@ -1,8 +1,8 @@
 // Reading ZOQ.ini and sampleseditor.cfg, and allocating the GEMS banks.
 #include "shell/app/settings.h"
 
-#include "buildtree/ini_values.h"
 #include "buildtree/tree_file.h"
+#include "platform/os/text_codec.h"
 #include "platform/ui/dialogs.h"
 #include "shell/app/state.h"
 #include "sound/samples_editor_settings.h"
@@ -14,7 +14,20 @@ namespace shell {
 
 int write_setting(SettingKey key, const std::string& value)
 {
-    return buildtree::write_ini_value(state().ini_path, "MAIN", std::string(key.name), value);
+    return buildtree::write_program_setting(state().ini_path, key, value);
+}
+
+bool setting_path_fits(const std::string& path)
+{
+    // Written as it stands, the path would come back with "?" in their place.
+    const std::string unfit = os::characters_outside_code_page(path);
+    if (unfit.empty())
+        return true;
+    ui::message_box(
+        "attention | внимание",
+        "the path cant be saved, ZOQ.ini cant hold these symbols: " + unfit +
+            " | путь не может быть сохранён, ZOQ.ini не может содержать символы: " + unfit);
+    return false;
 }
 
 void read_settings()

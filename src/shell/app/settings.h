@@ -27,8 +27,12 @@ using buildtree::SETTING_WELCOME_SOUND;
 using buildtree::SettingKey;
 
 // Writes `value` under `key` into ZOQ.ini (`state().ini_path`). Returns 1 when written, 0 on
-// failure.
+// failure (a value holding characters the file's code page lacks is never written).
 int write_setting(SettingKey key, const std::string& value);
+
+// Whether ZOQ.ini can keep the path as it is; false after a box naming the characters its code
+// page lacks, for the page to keep the setting it had.
+bool setting_path_fits(const std::string& path);
 
 constexpr std::size_t MODULATION_BANK_SIZE = 2048;
 constexpr std::size_t PATCH_BANK_SIZE = 10240;

@@ -137,9 +137,10 @@ void take_new_picture(ElementEditor& editor)
     ui::Model& m = ui::model();
     m.pictures().set(PICTURE_ELEMENT_NEW_IMAGE, std::move(picture));
     const objgfx::State& gfx = objgfx::state();
-    const int reduced = objgfx::reduce_image_colors(
-        PICTURE_ELEMENT_NEW_IMAGE, 16, state().dither_enabled,
-        std::int32_t(gfx.transparent_colour & 0xFFFFFFu), objgfx::NO_KEEP_COLOUR);
+    // Pixels of the transparent colour stay transparent, so a copied element comes back whole.
+    const int reduced = objgfx::reduce_image_colors_on_background(
+        PICTURE_ELEMENT_NEW_IMAGE, 16, state().dither_enabled, gfx.transparent_colour,
+        objgfx::NO_KEEP_COLOUR);
     if (reduced != 1) {
         m.pictures().free(PICTURE_ELEMENT_NEW_IMAGE);
         refuse_element_edit();

@@ -148,18 +148,15 @@ void set_cursors()
 
 std::uint8_t pixel_at(const View& view, int x, int y)
 {
-    const screens::PixelView pixels = pixels_of(view);
-    if (pixels.pixels == nullptr || x < 0 || y < 0 || x >= pixels.width || y >= pixels.height)
-        return 0;
-    return pixels.at(x, y);
+    return pixels_of(view).get(x, y);
 }
 
 void paint(const View& view, int x, int y, int slot)
 {
     const screens::PixelView pixels = pixels_of(view);
-    if (pixels.pixels == nullptr || x < 0 || y < 0 || x >= pixels.width || y >= pixels.height)
+    if (!pixels.contains(x, y))
         return;
-    pixels.at(x, y) = std::uint8_t(slot & 15);
+    pixels.set(x, y, std::uint8_t(slot & 15));
     redraw(view);
 }
 
@@ -284,8 +281,10 @@ void place_box(const ui::Event& event)
         page.last_y += ZOOM * dy;
         std::int16_t& x = eyes ? p.eyes_view_x : p.mouth_view_x;
         std::int16_t& y = eyes ? p.eyes_view_y : p.mouth_view_y;
-        x = std::int16_t(std::clamp(x + ZOOM * dx, 0, eyes ? 384 : 352));
-        y = std::int16_t(std::clamp(y + ZOOM * dy, 0, eyes ? 480 : 416));
+        const objgfx::FacePositionRange& range =
+            eyes ? objgfx::EYES_POSITIONS : objgfx::MOUTH_POSITIONS;
+        x = std::int16_t(std::clamp(x + ZOOM * dx, 0, ZOOM * (range.high_x - range.low_x)));
+        y = std::int16_t(std::clamp(y + ZOOM * dy, 0, ZOOM * (range.high_y - range.low_y)));
         // The fields show what Save will store; the stored values follow at Save.
         objgfx::MentatPalette shown = p;
         screens::compute_mentat_stored_positions(shown);
@@ -515,8 +514,13 @@ void take_frame_from_face(bool eyes)
     const int layer = eyes ? 1 : screens::FIRST_MOUTH_LAYER;
     const screens::PixelView face =
         screens::mentat_layer(records[std::size_t(page.current)], screens::FACE_LAYER);
-    const int left = (eyes ? p.eyes_view_x : p.mouth_view_x) / ZOOM;
-    const int top = (eyes ? p.eyes_view_y : p.mouth_view_y) / ZOOM;
+    const int width = eyes ? screens::EYES_WIDTH : screens::MOUTH_WIDTH;
+    const int height = eyes ? screens::EYES_HEIGHT : screens::MOUTH_HEIGHT;
+    // The box is cut from the face wherever its position says, so it stays whole on the face.
+    const int left =
+        std::clamp((eyes ? p.eyes_view_x : p.mouth_view_x) / ZOOM, 0, screens::FACE_SIDE - width);
+    const int top =
+        std::clamp((eyes ? p.eyes_view_y : p.mouth_view_y) / ZOOM, 0, screens::FACE_SIDE - height);
     for (int picture : {page.current, page.edit_frame == layer ? screens::WORK_PICTURE : 0}) {
         if (picture == 0)
             continue;
@@ -524,8 +528,7 @@ void take_frame_from_face(bool eyes)
             screens::mentat_layer(records[std::size_t(picture)], layer);
         for (int x = 0; x < frame.width; ++x)
             for (int y = 0; y < frame.height; ++y)
-                frame.at(x, y) = face.at(std::min(left + x, screens::FACE_SIDE - 1),
-                                         std::min(top + y, screens::FACE_SIDE - 1));
+                frame.set(x, y, face.get(left + x, top + y));
     }
     redraw_small_frame(layer);
     if (page.edit_frame == layer)

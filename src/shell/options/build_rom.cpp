@@ -51,6 +51,8 @@ void ask_for_emulator()
     std::string path = ui::open_file_requester(EMULATOR_DIALOG_TITLE, "/", EMULATOR_PATTERN);
     if (path.empty())
         path = "*";
+    else if (!setting_path_fits(path))
+        return;
     s.emulator_path = path;
     write_setting(SETTING_EMULATOR_PATH, path);
     if (path != "*")

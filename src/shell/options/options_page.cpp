@@ -50,6 +50,8 @@ void choose_emulator()
         ui::open_file_requester("choose path to emulator | укажите путь до эмулятора", start,
                                 "SMD Emulator (*.exe)|*.exe;|All files|*");
     if (!path.empty()) {
+        if (!setting_path_fits(path))
+            return;
         m.set_text(FIELD_EMULATOR, path);
         write_setting(SETTING_EMULATOR_PATH, path);
         s.emulator_path = path;
@@ -69,7 +71,7 @@ void choose_bat_file()
                                   : s.alt_bat_file_name;
     const std::string path = ui::open_file_requester(
         "choose path to bat file | укажите путь bat файла", start, "BAT File (*.bat)|*.bat;");
-    if (path.empty())
+    if (path.empty() || !setting_path_fits(path))
         return;
     s.alt_bat_file_name = path;
     ui::model().set_text(FIELD_ALT_BAT, fs::path(path).filename().string());

@@ -231,7 +231,7 @@ void load_patch(PsgEditor& editor, const std::vector<std::uint8_t>& bytes)
     editor.changed = true;
 }
 
-void on_list_double_click(PsgEditor& editor)
+void show_selected_patch(PsgEditor& editor)
 {
     const int row = ui::model().state(LIST_PSG_INSTRUMENTS);
     const std::vector<sound::InstrumentRecord>& instruments = sound::state().instruments;
@@ -295,8 +295,10 @@ void on_control(PsgEditor& editor, const ui::Event& event)
 {
     const int control = event.control;
     if (control == LIST_PSG_INSTRUMENTS) {
-        if (event.type == ui::TYPE_DOUBLE_CLICK)
-            on_list_double_click(editor);
+        // Save writes to the selected entry, so the values shown are always the selected
+        // patch's: a single click (or a key) shows it at once.
+        if (event.type == ui::TYPE_CHANGE || event.type == ui::TYPE_DOUBLE_CLICK)
+            show_selected_patch(editor);
         return;
     }
     if (control == COMBO_PSG_NOISE_MODE) {

@@ -129,7 +129,7 @@ TEST(MentatTileFiles, ReadPixelsAtTheirBandPlacesAndWriteTheSameBytesBack)
             written = mentat_torso_bytes(record(1), 1);
         }
         for (const Pixel& p : c.pixels)
-            EXPECT_EQ(mentat_layer(record(1), p.layer).at(p.x, p.y), p.slot)
+            EXPECT_EQ(mentat_layer(record(1), p.layer).get(p.x, p.y), p.slot)
                 << c.what << " (" << p.x << ", " << p.y << ") of layer " << p.layer;
         EXPECT_EQ(written, as_bytes(c.file)) << c.what;
     }

@@ -80,6 +80,28 @@ TEST(ProfileIni, Writing)
     }
 }
 
+TEST(ProfileIni, AKeyGivenTwiceHasTheLineItsReaderTakesWritten)
+{
+    const std::string before = "[MAIN]\r\nK=1\r\nA=2\r\nk = 3\r\n[X]\r\nK=4\r\n";
+    EXPECT_EQ(os::write_profile_text(before, "MAIN", "K", "5", os::RepeatedKey::FIRST),
+              "[MAIN]\r\nK=5\r\nA=2\r\nk = 3\r\n[X]\r\nK=4\r\n");
+    EXPECT_EQ(os::write_profile_text(before, "MAIN", "K", "5", os::RepeatedKey::LAST),
+              "[MAIN]\r\nK=1\r\nA=2\r\nK=5\r\n[X]\r\nK=4\r\n");
+}
+
+TEST(ProfileIni, TextTheCodePageLacksIsNotWritten)
+{
+    testenv::TempDir dir;
+    const auto ini = dir / "ZOQ.ini";
+    const std::string before = "[MAIN]\r\nEmulatorPath=/opt/gens\r\n";
+    testenv::write_bytes(ini, before);
+    EXPECT_FALSE(os::write_profile_string(ini, "MAIN", "EmulatorPath", "/home/jörg/gens"));
+    EXPECT_FALSE(os::write_profile_string(ini, "MAIN", "Pfadü", "1"));
+    EXPECT_EQ(testenv::read_bytes(ini), before);
+    EXPECT_FALSE(os::write_profile_string(dir / "new.ini", "MAIN", "K", "日"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "new.ini"));
+}
+
 TEST(ProfileIni, FileIsCreatedAndRewrittenKeyByKey)
 {
     testenv::TempDir dir;

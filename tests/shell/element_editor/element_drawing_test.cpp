@@ -15,6 +15,7 @@
 #include "shell/element_editor/element_editor.h"
 #include "shell/element_editor/element_editor_fixture.h"
 #include "shell/element_editor/element_tools.h"
+#include "shell/screens/screens_page.h"
 #include "support/test_env.h"
 #include "support/ui_fixture.h"
 
@@ -288,6 +289,38 @@ TEST_F(ElementDrawingTest, NewPictureAndCopyGoThroughTheClipboard)
     ASSERT_EQ(copied.height(), 16);
     EXPECT_EQ(copied.pixel(3, 3) & 0xFFFFFF, ui::rgb(0, 0, 255));
     EXPECT_EQ(copied.pixel(30, 3) & 0xFFFFFF, ui::rgb(0, 255, 0));
+}
+
+// The transparent colour 254, 254, 254 lies just off the console's colours: the element copied
+// and taken back as a new picture keeps its transparent pixels in slot 0, where the game leaves
+// them undrawn, instead of an opaque white.
+TEST_F(ElementDrawingTest, ACopiedElementComesBackFromTheClipboardStillTransparent)
+{
+    m().user_click(BUTTON_FIRST_TRANSPARENT);
+    run_event_loop(LoopMode::UNTIL_IDLE);
+    ASSERT_EQ(objgfx::state().transparent_colour & 0xFFFFFF, ui::rgb(254, 254, 254));
+    // Blank tiles with one pixel of slot 6 at (8, 0), the second tile's first.
+    open_drawn(4, 2);
+    click(CANVAS_ELEMENT_FIRST_SWATCH + 6);
+    click(BUTTON_ELEMENT_PEN);
+    canvas(ui::TYPE_MOUSE_MOVE, 17, 1);
+    canvas(ui::TYPE_LEFT_UP, 17, 1);
+    ASSERT_EQ(tile_index(8, 0), 6);
+
+    click(BUTTON_ELEMENT_COPY);
+    click(BUTTON_ELEMENT_NEW_PICTURE);
+    ASSERT_TRUE(editor.gfx_changed);
+    dialogs().answer_message(ui::MessageAnswer::YES);
+    dialogs().answer_text((outside() / "q" / "pasted").string());
+    click(BUTTON_ELEMENT_SAVE_GFX);
+    const std::string saved = testenv::read_bytes(herbs("pasted.smd"));
+    ASSERT_EQ(saved.size(), 8u * 32);
+    EXPECT_NE(saved[32] & 0xF0, 0) << "the painted pixel";
+    int opaque = 0;
+    for (std::size_t k = 0; k < saved.size(); ++k)
+        opaque += (k == 32 ? 0 : (saved[k] & 0xF0) != 0) + ((saved[k] & 0x0F) != 0);
+    EXPECT_EQ(opaque, 0) << "of 511 transparent pixels";
+    EXPECT_EQ(shown(2, 2), ui::rgb(254, 254, 254));
 }
 
 TEST_F(ElementDrawingTest, SavedTilesComeBackFromTheFile)

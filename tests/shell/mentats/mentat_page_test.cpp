@@ -312,6 +312,60 @@ TEST_F(MentatPageTest, HeaderCommentAndLabelLinesShiftNoPositionAndSaveKeepsAllT
     }
 }
 
+// Positions past the face's edge (hand-written, or from another tool) stop at the edge, as the
+// placement box does: the fields show where the frame stands, and the frame taken from the face
+// is cut from the face's own pixels there.
+TEST_F(MentatPageTest, PositionsOffTheFaceStopAtItsEdgeAndFramesAreTakenFromInsideIt)
+{
+    testenv::write_bytes(tree() / "gfx/mentat/face_pos.asm", "eyes_pos:\tdc.w\t$E000,\t$8\r\n"
+                                                             "\t\t\tdc.w\t$FFD0,\t$FFD0\r\n"
+                                                             "\t\t\tdc.w\t$40,\t$7FFF\r\n"
+                                                             "\t\t\tdc.w\t$10,\t$A\r\n"
+                                                             "\t\t\tdc.w\t$12,\t$8\r\n"
+                                                             "\r\n"
+                                                             "mouth_pos:\tdc.w\t$14,\t$18\r\n"
+                                                             "\t\t\tdc.w\t$14,\t$16\r\n"
+                                                             "\t\t\tdc.w\t$12,\t$1A\r\n"
+                                                             "\t\t\tdc.w\t$8000,\t$30\r\n"
+                                                             "\t\t\tdc.w\t$41,\t$FFC7\r\n");
+    restart();
+    struct Case {
+        int mentat;
+        bool eyes;
+        int x, y;      // the fields
+        int left, top; // the frame's corner on the face
+    };
+    const Case cases[] = {
+        {1, true, -32, 8, 0, 40},    // $E000: far left
+        {2, true, -32, -32, 0, 0},   // $FFD0: a third of the frame left of the face, and above
+        {3, true, 64, 88, 96, 120},  // the right and bottom edges
+        {4, false, -24, 48, 0, 104}, // $8000
+        {5, false, 64, -56, 88, 0},
+    };
+    for (const Case& c : cases) {
+        click(shell::MENTAT_FIRST_HOUSE + c.mentat - 1);
+        ui::Model& m = ui::model();
+        EXPECT_EQ(m.text(c.eyes ? shell::MENTAT_EYES_X : shell::MENTAT_MOUTH_X),
+                  std::to_string(c.x))
+            << c.mentat;
+        EXPECT_EQ(m.text(c.eyes ? shell::MENTAT_EYES_Y : shell::MENTAT_MOUTH_Y),
+                  std::to_string(c.y))
+            << c.mentat;
+        click(c.eyes ? shell::MENTAT_TAKE_EYES : shell::MENTAT_TAKE_MOUTH);
+        const int width = c.eyes ? screens::EYES_WIDTH : screens::MOUTH_WIDTH;
+        const int height = c.eyes ? screens::EYES_HEIGHT : screens::MOUTH_HEIGHT;
+        const auto& face = record(c.mentat).face;
+        const std::uint8_t* frame = c.eyes ? record(c.mentat).eye_frames[1].data()
+                                           : record(c.mentat).mouth_frames[1].data();
+        int differing = 0;
+        for (int x = 0; x < width; ++x)
+            for (int y = 0; y < height; ++y)
+                differing += frame[x * height + y] !=
+                             face[std::size_t((c.left + x) * screens::FACE_SIDE + c.top + y)];
+        EXPECT_EQ(differing, 0) << c.mentat;
+    }
+}
+
 TEST_F(MentatPageTest, AlternativeFremenReloadsTheFremenAndRefusesSaveWithAReason)
 {
     click(shell::MENTAT_FREMEN_BUTTON);

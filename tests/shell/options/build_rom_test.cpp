@@ -268,6 +268,23 @@ TEST_F(BuildRomTest, NoEmulatorAsksThenStoresTheChoiceAndBuildsAgain)
     EXPECT_FALSE(fs::exists(record("asm.args")));
 }
 
+TEST_F(BuildRomTest, AnEmulatorPathTheSettingsFileCannotHoldIsRefusedAndNotBuiltWith)
+{
+    make_assembler(0, true);
+    shell::state().emulator_path = "*";
+    ui::headless().answer_message(ui::MessageAnswer::YES);
+    ui::headless().answer_text("/home/jörg/émulateurs/gens");
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    shell::build_rom();
+    ASSERT_EQ(shown().size(), 3u);
+    EXPECT_EQ(shown()[2].title, "attention | внимание");
+    EXPECT_NE(shown()[2].text.find("öé"), std::string::npos);
+    EXPECT_EQ(shell::state().emulator_path, "*");
+    EXPECT_EQ(ini(), "");
+    EXPECT_FALSE(ui::model().poll_event().has_value());
+    EXPECT_FALSE(fs::exists(record("asm.args")));
+}
+
 TEST_F(BuildRomTest, BatchFileIsStartedInsteadOfTheBuild)
 {
     make_assembler(0, true);

@@ -19,6 +19,7 @@
 #include "shell/shell_fixture.h"
 #include "support/temp_tree.h"
 #include "support/test_env.h"
+#include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,76 @@ TEST_F(OptionsPageTest, EmulatorAndBatFileDialogs)
     ui::headless().answer_text("");
     click(shell::BUTTON_ALT_BAT);
     EXPECT_EQ(shell::state().alt_bat_file_name, bat);
+}
+
+// ZOQ.ini is Windows-1251: a path with letters it lacks would come back with "?" in their place,
+// so it is refused with a box naming them and the setting stays as it was; a Cyrillic path fits.
+TEST_F(OptionsPageTest, PathsTheSettingsFileCannotHoldAreRefusedAndCyrillicOnesComeBack)
+{
+    const fs::path ini = tree() / "ZOQ" / "ZOQ.ini";
+    testenv::write_bytes(ini,
+                         "[MAIN]\r\nEmulatorPath=/usr/bin/blastem\r\nAltBatFileName=/b.bat\r\n");
+    shell::read_settings();
+    struct Case {
+        int button;
+        int field;
+        std::string shell::State::*setting;
+        const char* key;
+    };
+    using shell::State;
+    const Case cases[] = {
+        {shell::BUTTON_EMULATOR, shell::FIELD_EMULATOR, &State::emulator_path, "EmulatorPath"},
+        {shell::BUTTON_ALT_BAT, shell::FIELD_ALT_BAT, &State::alt_bat_file_name, "AltBatFileName"},
+    };
+    for (const Case& c : cases) {
+        const std::string before = testenv::read_bytes(ini);
+        const std::string field = ui::model().text(c.field);
+        const std::string setting = shell::state().*c.setting;
+        testenv::take_boxes();
+        ui::headless().answer_text("/home/jörg/émulateurs/gens");
+        testenv::expect_boxes(1);
+        click(c.button);
+        const std::vector<std::string> boxes = testenv::take_boxes();
+        ASSERT_FALSE(boxes.empty()) << c.key;
+        EXPECT_EQ(boxes.back(),
+                  "attention | внимание / the path cant be saved, ZOQ.ini cant hold these "
+                  "symbols: öé | путь не может быть сохранён, ZOQ.ini не может содержать "
+                  "символы: öé")
+            << c.key;
+        EXPECT_EQ(testenv::read_bytes(ini), before) << c.key;
+        EXPECT_EQ(ui::model().text(c.field), field) << c.key;
+        EXPECT_EQ(shell::state().*c.setting, setting) << c.key;
+
+        ui::headless().answer_text("/home/юра/эмуляторы/gens");
+        click(c.button);
+        shell::reset_state();
+        shelltest::set_folders(tree());
+        shell::read_settings();
+        EXPECT_EQ(shell::state().*c.setting, "/home/юра/эмуляторы/gens") << c.key;
+    }
+}
+
+// The start-up reader takes the last line of a key given twice, so a new path goes there.
+TEST_F(OptionsPageTest, ANewPathOfAKeyGivenTwiceReadsBackAfterARestart)
+{
+    const fs::path ini = tree() / "ZOQ" / "ZOQ.ini";
+    testenv::write_bytes(ini, "[MAIN]\r\n"
+                              "EmulatorPath=/opt/first\r\n"
+                              "Dither=1\r\n"
+                              "EmulatorPath=/opt/second\r\n");
+    const fs::path emulator = outside() / "blastem";
+    testenv::write_bytes(emulator, "x");
+    ui::headless().answer_text(emulator.string());
+    click(shell::BUTTON_EMULATOR);
+    EXPECT_EQ(testenv::read_bytes(ini), "[MAIN]\r\n"
+                                        "EmulatorPath=/opt/first\r\n"
+                                        "Dither=1\r\n"
+                                        "EmulatorPath=" +
+                                            emulator.string() + "\r\n");
+    shell::reset_state();
+    shelltest::set_folders(tree());
+    shell::read_settings();
+    EXPECT_EQ(shell::state().emulator_path, emulator.string());
 }
 
 TEST_F(OptionsPageTest, ReloadAsksFirst)

@@ -155,6 +155,26 @@ TEST_F(PsgEditorTest, ListEntriesLoadTheirPatchFiles)
     EXPECT_EQ(field(PSG_GROUP_ATTACK_RATE), "9");
 }
 
+// Save writes to the selected entry, so one click shows its patch: an edit then saved changes
+// only the edited byte.
+TEST_F(PsgEditorTest, OneClickShowsThePatchThatSaveWritesTo)
+{
+    ui::model().user_select_row(LIST_PSG_INSTRUMENTS, 0, true); // hat
+    pump();
+    EXPECT_EQ(fields(), (std::vector<std::string>{"32", "3", "4", "15", "4", "56", "60"}));
+    EXPECT_EQ(ui::model().state(OPTION_PSG_NOISE), 1);
+    click(psg_plus_button(PSG_GROUP_DECAY_RATE));
+    expect_boxes(1);
+    click(BUTTON_PSG_SAVE);
+    EXPECT_EQ(take_boxes(), (std::vector<std::string>{"Attention | Внимание / Done | Сохранено"}));
+    EXPECT_EQ(tree.read("song/hat.raw"), str({3, 5, 255, 15, 3, 5, 4}));
+    // A row chosen with the keys (a change without a click) shows its patch too.
+    ui::model().user_select_row(LIST_PSG_INSTRUMENTS, 1, false); // short
+    pump();
+    EXPECT_EQ(fields(), (std::vector<std::string>{"9", "0", "1", "0", "1", "56", "60"}));
+    EXPECT_EQ(ui::model().state(OPTION_PSG_TONE), 1);
+}
+
 TEST_F(PsgEditorTest, SaveWritesTheSelectedInstrumentsFileAndKeepsAnOddType)
 {
     ASSERT_EQ(::chmod((tree / "song/odd.raw").c_str(), 0644), 0);
