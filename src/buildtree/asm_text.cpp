@@ -176,8 +176,11 @@ std::optional<std::int64_t> read_typed_number(std::string_view text, std::int64_
         if (digit < 0) {
             return std::nullopt;
         }
-        value = std::min(
-            value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit), CAP);
+        // A value at the cap stays there: one more hexadecimal digit would pass 64 bits.
+        if (value < CAP) {
+            value = std::min(
+                value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit), CAP);
+        }
     }
     const auto magnitude = static_cast<std::int64_t>(value);
     return std::clamp(negative ? -magnitude : magnitude, low, high);

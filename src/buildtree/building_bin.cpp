@@ -4,6 +4,7 @@
 #include "buildtree/big_endian.h"
 #include "platform/os/atomic_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string_view>
 #include <type_traits>
@@ -12,18 +13,19 @@ namespace buildtree {
 
 namespace {
 
-// The record file, 102 bytes, words big-endian; bytes no field owns pass through a Save.
+// The record file, 102 bytes, words big-endian; bytes and bits no field owns pass through a Save
+// ("kept").
 //
 //  offset size  meaning
-//  13      1    flags: bit 1 can produce, 3 no concrete, 4 fly deck, 7 can be captured
+//  13      1    flags: bit 1 can produce, 3 no concrete, 4 fly deck, 7 can be captured; others kept
 //  16      2    hit points          18  2  sight            20  2  icon number
 //  22      2    cost                24  2  build time       26  2  access level
-//  29      3    prerequisites, 24-bit mask: bit i = building type i (0..18)
+//  29      3    prerequisites, 24-bit mask: bit i = building type i (0..18); bits 19..23 kept
 //  32      1    menu priority       33  1  upgrades needed
-//  50      1    houses: bits 0..5 Harkonnen .. Mercenary
+//  50      1    houses: bits 0..5 Harkonnen .. Mercenary; bits 6, 7 kept
 //  52      4    repaired units (repair building only): bit u = unit type u
 //  56      2    spice storage       58  2  energy (signed; negative: produced)
-//  60      2    footprint code (0, 3, 5, 6)
+//  60      2    footprint code (0, 3, 5, 6; another reads as 1x1, kept while the size does)
 //  62      2    animation reference (signed)
 
 constexpr std::size_t FLAGS_AT = 13;
@@ -34,6 +36,12 @@ constexpr std::size_t REPAIR_MASK_AT = 52;
 constexpr std::size_t FOOTPRINT_AT = 60;
 
 constexpr std::array<int, 4> FOOTPRINT_CODES = {0, 3, 5, 6};
+
+// The size a footprint word reads as: a code without a size shows as 1x1.
+int read_size(std::uint16_t code)
+{
+    return std::max(footprint_size(code), 0);
+}
 
 // Every word field at its offset; a signed field takes the word as a 16-bit signed value.
 template <typename Stats, typename Visit> void visit_word_fields(Stats& stats, Visit&& visit)
@@ -95,10 +103,7 @@ void decode_building_stats(const BuildingImage& image, BuildingStats& stats)
     });
     unpack_bits(peek_be_u24(&image[PREREQUISITES_AT]), stats.prerequisites, 1);
     unpack_bits(image[HOUSES_AT], stats.houses, 0);
-    const int size = footprint_size(peek_be_word(&image[FOOTPRINT_AT]));
-    if (size >= 0) {
-        stats.size = static_cast<std::uint8_t>(size);
-    }
+    stats.size = static_cast<std::uint8_t>(read_size(peek_be_word(&image[FOOTPRINT_AT])));
 }
 
 void decode_building_file(TreeFile& file, BuildingStats& stats)
@@ -118,15 +123,23 @@ void encode_building_stats(const BuildingStats& stats, int record, BuildingImage
         poke_be_word(&image[ACCESS_AT], CONST_YARD_ACCESS_LEVEL);
     }
     visit_byte_fields(stats, [&](std::size_t at, const std::uint8_t& field) { image[at] = field; });
-    std::uint8_t flags = 0;
+    // Bits no field owns stay as the file has them.
     visit_flag_bits(stats, [&](int bit, const std::uint8_t& field) {
-        flags = static_cast<std::uint8_t>(flags | (field != 0 ? 1u << bit : 0u));
+        const auto mask = static_cast<std::uint8_t>(1u << bit);
+        image[FLAGS_AT] = static_cast<std::uint8_t>(field != 0 ? image[FLAGS_AT] | mask
+                                                               : image[FLAGS_AT] & ~mask);
     });
-    image[FLAGS_AT] = flags;
-    poke_be_u24(&image[PREREQUISITES_AT], pack_bits(stats.prerequisites, 1));
-    image[HOUSES_AT] = static_cast<std::uint8_t>(pack_bits(stats.houses, 0));
+    constexpr std::uint32_t PREREQUISITE_BITS =
+        (1u << (std::tuple_size_v<decltype(stats.prerequisites)> - 1)) - 1;
+    poke_be_u24(&image[PREREQUISITES_AT],
+                (peek_be_u24(&image[PREREQUISITES_AT]) & ~PREREQUISITE_BITS) |
+                    pack_bits(stats.prerequisites, 1));
+    constexpr std::uint32_t HOUSE_BITS = (1u << HOUSE_FLAG_COUNT) - 1;
+    image[HOUSES_AT] =
+        static_cast<std::uint8_t>((image[HOUSES_AT] & ~HOUSE_BITS) | pack_bits(stats.houses, 0));
+    // A size that still reads as the file's word keeps the word, a code without a size included.
     const int code = footprint_code(stats.size);
-    if (code >= 0) {
+    if (code >= 0 && read_size(peek_be_word(&image[FOOTPRINT_AT])) != stats.size) {
         poke_be_word(&image[FOOTPRINT_AT], static_cast<std::uint16_t>(code));
     }
 }

@@ -48,14 +48,15 @@ struct BuildingStats {
 int footprint_code(int size);
 int footprint_size(int code);
 
-// Fills the values from the image. An unknown footprint code leaves `size` as it was.
+// Fills the values from the image. A footprint code without a size reads as 1x1 (size 0).
 void decode_building_stats(const BuildingImage& image, BuildingStats& stats);
 
 // Reads the open record file from its start (bytes past its end count as 0) and decodes it.
 void decode_building_file(TreeFile& file, BuildingStats& stats);
 
-// Writes the values over the image of record `record`: flag bytes rewritten whole (bits without
-// a meaning as 0), the construction yard's access level as 99, unused bytes untouched.
+// Writes the values over the image of record `record`: each field's own bits only, bits and bytes
+// no field owns untouched, a footprint code kept while the size still reads as it, and the
+// construction yard's access level as 99.
 void encode_building_stats(const BuildingStats& stats, int record, BuildingImage& image);
 
 // Stores the repair building's unit mask (bytes 52..55): bit u = unit type u.

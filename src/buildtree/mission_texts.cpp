@@ -6,6 +6,7 @@
 #include "buildtree/dialog_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "platform/os/atomic_file.h"
 
 #include <array>
 
@@ -160,6 +161,9 @@ Problems load_passwords_file(std::string_view tree_path)
 {
     std::vector<PasswordEntry>& passwords = state().passwords;
     passwords.assign(1, PasswordEntry{});
+    // What was typed or left unwritten for the file read before has no place in this one.
+    state().typed_passwords.clear();
+    state().passwords_dirty = 0;
     TreeFile file;
     const std::filesystem::path path = resolve_tree_path(tree_path);
     if (path.empty() || !file.open(path)) {
@@ -228,12 +232,17 @@ std::string passwords_file_bytes()
 
 bool save_dialogs_file(bool russian)
 {
-    TreeFile previous;
     const std::filesystem::path path = resolve_tree_path(dialogs_file_name(russian));
-    if (!path.empty() && previous.open(path)) {
+    // The new file is staged first: one that may not be written leaves the backup alone too.
+    os::TreeWriter writer;
+    if (path.empty() || !writer.stage(path, dialogs_file_bytes())) {
+        return false;
+    }
+    TreeFile previous;
+    if (previous.open(path)) {
         write_whole_file(dialogs_backup_file_name(russian), previous.bytes());
     }
-    return write_whole_file(dialogs_file_name(russian), dialogs_file_bytes());
+    return writer.commit();
 }
 
 bool save_passwords_file(bool russian)

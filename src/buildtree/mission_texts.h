@@ -52,8 +52,9 @@ int find_password(std::string_view label);
 // Clears `dialog_texts` and reads a dialogs file into it. A missing file is silent; a damaged text
 // stops the reading there (read_dialog_text reports it and marks the file damaged).
 Problems load_dialog_texts_file(std::string_view tree_path);
-// Empties `passwords` and reads a passwords file into it; a file that cannot be read is reported
-// "cant read password's file ". Nothing reported: read.
+// Empties `passwords` (and the passwords typed for the file before) and reads a passwords file
+// into it; a file that cannot be read is reported "cant read password's file ". Nothing
+// reported: read.
 Problems load_passwords_file(std::string_view tree_path);
 
 // The files of the language chosen by `lang_ru_dialogs` and `lang_ru_password`.
@@ -65,7 +66,8 @@ std::string dialogs_file_bytes();
 std::string passwords_file_bytes();
 
 // Copies the dialogs file to its backup (a failed copy is passed over), then writes the file
-// whole. Returns false when it could not be written.
+// whole. Returns false when it could not be written; a file that may not be written (read-only,
+// outside the tree) leaves the backup unwritten too.
 bool save_dialogs_file(bool russian);
 // Writes the passwords file whole; false when it could not be written.
 bool save_passwords_file(bool russian);

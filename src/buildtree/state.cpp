@@ -33,6 +33,11 @@ std::vector<std::string> files_awaiting_write()
             files.push_back(s.units[static_cast<std::size_t>(k)].bin_path);
         }
     }
+    for (int k = 1; k <= BUILDING_COUNT; ++k) {
+        if (s.building_records_pending[static_cast<std::size_t>(k)] != 0) {
+            files.push_back(s.buildings[static_cast<std::size_t>(k)].bin_path);
+        }
+    }
     const std::pair<bool, const char*> lists[] = {
         {s.units_extras_dirty != 0, UNITS_EXTRAS_FILE},
         {s.house_info_dirty != 0, HOUSE_INFO_FILE},

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,11 +39,14 @@ struct State {
     MemoryBlock export_block_b;
 
     // The mentat texts (upper case) and the passwords of the current language; passwords entry 0
-    // holds no label. The Dialogs page's password: its text as shown and its entry (0: none).
+    // holds no label. The Dialogs page's password field: the label of the mission it stands for
+    // ("" for none), the passwords typed for missions and not yet taken by a Save (by label), and
+    // whether `passwords` holds a password the file does not (its write failed).
     std::vector<std::string> dialog_texts = std::vector<std::string>(DIALOG_TEXT_COUNT);
     std::vector<PasswordEntry> passwords = std::vector<PasswordEntry>(1);
-    std::string current_password_text;
-    std::uint8_t current_password_index = 0;
+    std::string shown_password_label;
+    std::map<std::string, std::string> typed_passwords;
+    std::uint8_t passwords_dirty = 0;
 
     // One record per line of `units\units_extras.asm` and `misc\house_info.asm`.
     std::vector<AsmLine> units_extras_lines;
@@ -72,6 +76,9 @@ struct State {
     // the record holds (the write failed): the next Save writes it.
     std::array<std::optional<std::uint16_t>, UNIT_COUNT + 1> unit_records_pending{};
     std::array<BuildingRecord, BUILDING_COUNT + 1> buildings{};
+    // Entry k is 1 while building record k's file misses the edit the record holds (the write
+    // failed): the next Buildings Save writes it.
+    std::array<std::uint8_t, BUILDING_COUNT + 1> building_records_pending{};
     std::array<BuildingAnimationRef, BUILDING_ANIMATION_COUNT> building_animations{};
     BuildRules build_rules;
     TurretParams turret_params;
@@ -101,8 +108,9 @@ struct State {
 // The layer's state.
 State& state();
 
-// The tree files that hold less than memory because their last write failed: unit record files,
-// the list files, the rule files, the behaviour numbers and the graphics flags (tree paths).
+// The tree files that hold less than memory because their last write failed: unit and building
+// record files, the list files, the rule files, the behaviour numbers and the graphics flags (tree
+// paths).
 std::vector<std::string> files_awaiting_write();
 
 // Back to the start-up state (tests).

@@ -138,6 +138,11 @@ TEST(ReadTypedNumber, TakesWholeNumbersInTheTreesNotationHeldToTheRange)
         {"99999999999999999999999999", 65535},
         {"-99999999999999999999999999", -32768},
         {"4294967296", 65535},
+        // Long hexadecimal and binary numbers are held as long decimal ones are.
+        {"$10000000000000000", 65535},
+        {"$FFFFFFFFFFFFFFFFF", 65535},
+        {"-$FFFFFFFFFFFFFFFFFFFFFFFF", -32768},
+        {"%11111111111111111111111111111111111111111111111111111111111111111111", 65535},
         {"", std::nullopt},
         {"  ", std::nullopt},
         {"-", std::nullopt},

@@ -74,7 +74,7 @@ TEST(BuildingBin, DecodesEveryField)
     EXPECT_EQ(stats.houses, houses);
 }
 
-TEST(BuildingBin, FootprintCodesMapOneToOneAndUnknownCodesKeepTheSize)
+TEST(BuildingBin, FootprintCodesMapOneToOneAndUnknownCodesReadAsOneByOneAndAreKept)
 {
     struct Case {
         std::uint16_t code;
@@ -88,18 +88,25 @@ TEST(BuildingBin, FootprintCodesMapOneToOneAndUnknownCodesKeepTheSize)
         BuildingStats stats;
         stats.size = 3;
         decode_building_stats(image, stats);
-        EXPECT_EQ(stats.size, c.size < 0 ? 3 : c.size) << c.code;
+        EXPECT_EQ(stats.size, c.size < 0 ? 0 : c.size) << c.code;
         if (c.size >= 0) {
             EXPECT_EQ(footprint_code(c.size), c.code);
         }
     }
-    // A size loaded from an unknown code is 0, and a Save writes code 0.
+    // A size loaded from an unknown code is 0, and a Save keeps the code until the size changes;
+    // a size picked after that is written as its code, 1x1 too.
     BuildingImage image = patterned_image();
     set_word(image, 60, 4);
     BuildingStats stats;
     decode_building_stats(image, stats);
     encode_building_stats(stats, 3, image);
     EXPECT_EQ(image[60], 0);
+    EXPECT_EQ(image[61], 4);
+    stats.size = 2;
+    encode_building_stats(stats, 3, image);
+    EXPECT_EQ(image[61], 5);
+    stats.size = 0;
+    encode_building_stats(stats, 3, image);
     EXPECT_EQ(image[61], 0);
 }
 
@@ -128,13 +135,13 @@ TEST(BuildingBin, EncodeRoundTripsAndKeepsUnusedBytes)
     BuildingImage image = original;
     encode_building_stats(stats, 5, image);
 
-    EXPECT_EQ(image[13], 0x88); // bits 0, 2, 5 and 6 of the read byte dropped
+    EXPECT_EQ(image[13], 0xAD); // 0xAD read: bits 0, 2 and 5 kept, bit 3 set
     EXPECT_EQ(image[22], 0x11);
     EXPECT_EQ(image[23], 0x70);
-    EXPECT_EQ(image[29], 0x04);
+    EXPECT_EQ(image[29], 0xBC); // 0xBD read: bits 19..23 kept
     EXPECT_EQ(image[30], 0x03);
     EXPECT_EQ(image[31], 0x00);
-    EXPECT_EQ(image[50], 0x16);
+    EXPECT_EQ(image[50], 0xD6); // 0xD2 read: bits 6 and 7 kept
     EXPECT_EQ(image[58], 0xFF);
     EXPECT_EQ(image[59], 0xFB);
     EXPECT_EQ(image[60], 0);

@@ -593,15 +593,18 @@ std::vector<NumberField> building_extras_numbers(int k)
         }
     }
     if (k == 3) {
-        // Empty fields at the end of a count list add no value.
+        // Empty fields at the end of a count list add no value. One before a value, or the
+        // first, would leave a hole or move the next value up: it is refused as no number.
         for (const QuantityRow& row : QUANTITY_ROWS) {
             const std::int16_t line = buildtree::find_house_info_line(row.label, 0);
             const auto range = buildtree::directive_range(
                 line >= 0 ? lines[static_cast<std::size_t>(line)].directive : std::string());
-            for (int j = 0; range && j < QUANTITY_FIELDS; ++j) {
-                if (!ui::model().text(row.first + j).empty()) {
-                    fields.push_back({row.first + j, row.name, range->first, range->second});
-                }
+            int last = 0;
+            for (int j = 0; j < QUANTITY_FIELDS; ++j) {
+                last = ui::model().text(row.first + j).empty() ? last : j;
+            }
+            for (int j = 0; range && j <= last; ++j) {
+                fields.push_back({row.first + j, row.name, range->first, range->second});
             }
         }
     }

@@ -45,7 +45,8 @@ std::uint32_t repair_mask()
     return mask;
 }
 
-bool save_record_file(int record)
+// Writes the record's file from the table; every result but WRITTEN shows its box.
+buildtree::BuildingBinResult write_record_file(int record)
 {
     const buildtree::BuildingRecord& building =
         buildtree::state().buildings[static_cast<std::size_t>(record)];
@@ -55,22 +56,35 @@ bool save_record_file(int record)
                      : buildtree::patch_building_file(path, building, record, repair_mask());
     switch (result) {
     case buildtree::BuildingBinResult::WRITTEN:
-        return true;
+        break;
     case buildtree::BuildingBinResult::MISSING:
         ui::message_box("error | внимание!", RECORD_MISSING_TEXT);
-        return false;
+        break;
     case buildtree::BuildingBinResult::SHORT:
         ui::message_box("error | внимание!", "record file " + building.bin_path +
                                                  " is shorter than 102 bytes, not saved | файл " +
                                                  building.bin_path +
                                                  " короче 102 байт, не сохранён");
-        return false;
+        break;
     case buildtree::BuildingBinResult::WRITE_FAILED:
+        ui::message_box("error | ошибка",
+                        buildtree::unwritten_tree_file_text(building.bin_path, building.bin_path));
         break;
     }
-    ui::message_box("error | ошибка",
-                    buildtree::unwritten_tree_file_text(building.bin_path, building.bin_path));
-    return false;
+    return result;
+}
+
+// Records whose write failed before, written again by this Save; each stays pending until written.
+void save_pending_records(int shown)
+{
+    auto& pending = buildtree::state().building_records_pending;
+    for (int k = 1; k <= buildtree::BUILDING_COUNT; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        if (k != shown && pending[at] != 0 &&
+            write_record_file(k) == buildtree::BuildingBinResult::WRITTEN) {
+            pending[at] = 0;
+        }
+    }
 }
 
 bool is_loaded(std::uint8_t bit)
@@ -126,10 +140,20 @@ std::uint8_t rule_files_of(int record)
 
 bool save_building(int record)
 {
-    if (record < 1 || record > buildtree::BUILDING_COUNT || !save_record_file(record)) {
+    if (record < 1 || record > buildtree::BUILDING_COUNT) {
+        return false;
+    }
+    const buildtree::BuildingBinResult result = write_record_file(record);
+    if (result == buildtree::BuildingBinResult::MISSING ||
+        result == buildtree::BuildingBinResult::SHORT) {
         return false;
     }
     buildtree::State& s = buildtree::state();
+    // A file that could not be written keeps the edit waiting in the table, as the rest of the
+    // Save goes on.
+    s.building_records_pending[static_cast<std::size_t>(record)] =
+        result == buildtree::BuildingBinResult::WRITE_FAILED ? 1 : 0;
+    save_pending_records(record);
     const buildtree::BuildingRecord& building = s.buildings[static_cast<std::size_t>(record)];
     if (building.name != building.name_loaded) {
         show_problems(buildtree::rewrite_name_line(buildtree::NameKind::BUILDINGS, record));

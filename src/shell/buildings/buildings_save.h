@@ -15,11 +15,11 @@ using buildtree::RULE_TURRET_DMG;
 // The rule files building record k (1..19) rewrites when it is saved.
 std::uint8_t rule_files_of(int record);
 
-// Saves building record k. A record file that is missing, shorter than a record or cannot be
-// written stops the Save with a box (nothing else is written) and returns false. A rule file
-// that was never loaded is not rewritten from empty values: a box says so. A rule file that
-// cannot be written shows its "busy" box and stays pending: the next Save of any building writes
-// it again. Returns true when the record file was written.
+// Saves building record k. A record file that is missing or shorter than a record stops the Save
+// with a box (nothing else is written) and returns false. A record file or rule file that cannot
+// be written shows its box and stays pending, the rest of the Save going on: the next Save of
+// any building writes it again. A rule file that was never loaded is not rewritten from empty
+// values: a box says so. Returns true when the Save went on past the record file.
 bool save_building(int record);
 
 } // namespace shell

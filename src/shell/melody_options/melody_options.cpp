@@ -1,11 +1,13 @@
 // The melody options window: the project's files and the song's settings, saved into its code.
 #include "shell/melody_options/melody_options.h"
 
+#include "buildtree/asm_text.h"
 #include "buildtree/write_refusal.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/paths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/number_fields.h"
 #include "shell/app/kit/page_controls.h"
 #include "shell/app/kit/static_controls.h"
 #include "shell/app/kit/track_list.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace shell {
 
@@ -190,6 +193,14 @@ std::string shown_path(const fs::path& project)
 // written.
 bool save(MelodyOptions& options, bool tell_done)
 {
+    // An emptied field is no value: the Save is refused naming it, as every number field's is.
+    for (const auto& [field, name] : {std::pair{FIELD_MELODY_TEMPO, "tempo"},
+                                      std::pair{FIELD_MELODY_MASTER_VOLUME, "master volume"}}) {
+        if (buildtree::trim(ui::model().text(field)).empty()) {
+            refuse_number_text(name, ui::model().text(field));
+            return false;
+        }
+    }
     const sound::SongSettings wanted = field_settings();
     show_settings(wanted);
     const std::string name = options.code.filename().string();

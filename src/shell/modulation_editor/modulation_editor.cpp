@@ -63,10 +63,12 @@ void show_modulation(ModulationEditor& editor, int row)
     fill_steps(*mod);
 }
 
-// The start pitch field, taken into the shown modulation.
+// The start pitch field, taken into the shown modulation; an emptied field is no new pitch and
+// keeps the modulation's.
 void take_start(ModulationEditor& editor)
 {
-    if (sound::ModulationRecord* mod = shown_modulation(editor))
+    sound::ModulationRecord* mod = shown_modulation(editor);
+    if (mod && !ui::model().text(FIELD_START_PITCH).empty())
         mod->start = field_number(FIELD_START_PITCH, INT16_MIN, INT16_MAX);
 }
 
@@ -146,6 +148,8 @@ void on_save(ModulationEditor& editor)
     const sound::ModulationRecord* mod = shown_modulation(editor);
     if (!mod)
         return;
+    if (ui::model().text(FIELD_START_PITCH).empty())
+        ui::model().set_text(FIELD_START_PITCH, std::to_string(mod->start));
     if (sound::write_modulation_file(mod->path, mod->start, mod->segments)) {
         ui::message_box("Attention | Внимание", "Done | Сохранено");
         return;

@@ -113,6 +113,33 @@ int house_of_caption(const std::string& caption)
     return 0;
 }
 
+namespace {
+
+// The password the passwords file holds for a label; "" when it has no such label.
+std::string file_password(const std::string& label)
+{
+    const int index = buildtree::find_password(label);
+    return index == 0 ? std::string()
+                      : buildtree::state().passwords[static_cast<std::size_t>(index)].text;
+}
+
+} // namespace
+
+void keep_typed_password()
+{
+    buildtree::State& s = buildtree::state();
+    const std::string& label = s.shown_password_label;
+    if (label.empty()) {
+        return;
+    }
+    const std::string text = ui::model().text(FIELD_PASSWORD);
+    if (text == file_password(label)) {
+        s.typed_passwords.erase(label);
+    } else {
+        s.typed_passwords[label] = text;
+    }
+}
+
 void show_mission_password(int house, int mission)
 {
     ui::Model& m = ui::model();
@@ -121,22 +148,15 @@ void show_mission_password(int house, int mission)
         m.set_text(editor.control, dialog_text(index));
     }
     buildtree::State& s = buildtree::state();
-    s.current_password_text.clear();
-    s.current_password_index = 0;
     const std::string label = buildtree::password_label(house, mission);
+    s.shown_password_label = label;
     if (label.empty()) {
         return;
     }
-    const int index = buildtree::find_password(label);
-    if (index == 0) {
-        // Nothing in the file leads to this mission: the field must not keep the last one's.
-        m.set_text(FIELD_PASSWORD, "");
-        return;
-    }
-    const std::string& password = s.passwords[static_cast<std::size_t>(index)].text;
-    m.set_text(FIELD_PASSWORD, password);
-    s.current_password_text = password;
-    s.current_password_index = static_cast<std::uint8_t>(index);
+    // A mission the file has no label for shows an empty field, not the last one's password.
+    const auto typed = s.typed_passwords.find(label);
+    m.set_text(FIELD_PASSWORD,
+               typed != s.typed_passwords.end() ? typed->second : file_password(label));
 }
 
 void refresh_dialogs_page()
@@ -157,6 +177,7 @@ void on_house_button(const ui::Event& event)
         if (button.control != event.control) {
             continue;
         }
+        keep_typed_password();
         m.set_text(FRAME_HOUSE, button.caption);
         m.enable_control(COMBO_MISSION, true);
         m.set_state(COMBO_MISSION, 0);
@@ -178,6 +199,7 @@ void on_mission_list(const ui::Event& event)
     if (house == 0 || mission < 0 || mission >= buildtree::MISSION_COUNT) {
         return;
     }
+    keep_typed_password();
     show_mission_password(house, mission);
     if (mission == 0) {
         m.set_text(FIELD_PASSWORD, "");

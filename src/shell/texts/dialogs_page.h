@@ -70,10 +70,15 @@ void create_dialogs_page();
 // of frame 432 ("Atreides", ..., "Sardaukars"); 0 for any other text.
 int house_of_caption(const std::string& caption);
 
-// Fills editors 438/440/442/444 with the mission's texts and, when the passwords file has the
-// mission's label, field 435 with its password (remembered as the current password). A mission
-// above 0 without a label empties 435, so no other mission's password stays on show.
+// Fills editors 438/440/442/444 with the mission's texts and field 435 with the password typed
+// for the mission, else its password in the passwords file (the field then stands for the
+// mission's label). A mission above 0 with neither empties 435, so no other mission's password
+// stays on show.
 void show_mission_password(int house, int mission);
+
+// Keeps what field 435 holds as the password typed for the mission it stands for, while it differs
+// from the passwords file's; the Save takes the typed passwords.
+void keep_typed_password();
 
 // Shows the house's greeting in 431 and its selected mission, as the Language page's Apply does
 // when a house is shown; does nothing while no house is shown.

@@ -12,6 +12,8 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace shell {
 
@@ -88,48 +90,71 @@ void store_texts(int house, int mission)
     }
 }
 
-// The password of the shown mission (1..8) saved when it changed. A mission whose label the
-// passwords file lacks has no entry to take a password: a typed one is refused, not dropped.
-void save_password(int house, int mission)
+// Why a password may not be taken for `label` (entry `index` of the table, 0: the file lacks the
+// label); "" when it may. A mission whose label the file lacks has no entry to take a password: a
+// typed one is refused, not dropped. The password of a mission not shown is named by its label.
+std::string password_refusal(int index, const std::string& label, const std::string& password,
+                             bool shown)
 {
-    buildtree::State& s = buildtree::state();
-    const std::string password = ui::model().text(FIELD_PASSWORD);
-    if (s.current_password_index == 0) {
-        if (!password.empty()) {
-            const std::string label = buildtree::password_label(house, mission);
-            ui::message_box("error | ошибка",
-                            "password not saved: there is no label " + label +
-                                " in the passwords file | пароль не сохранен: в файле паролей "
-                                "нет метки " +
-                                label);
-        }
-        return;
+    if (index == 0) {
+        return password.empty() ? ""
+                                : "password not saved: there is no label " + label +
+                                      " in the passwords file | пароль не сохранен: в файле "
+                                      "паролей нет метки " +
+                                      label;
     }
+    const std::string named = shown ? "" : label + " ";
     if (character_count(password) < static_cast<std::size_t>(buildtree::PASSWORD_LENGTH)) {
-        ui::message_box("error | ошибка", "password cant be less, than 10 symbols | пароль не "
-                                          "может быть меньше 10 символов");
-        return;
+        return named + "password cant be less, than 10 symbols | " + named +
+               "пароль не может быть меньше 10 символов";
     }
     if (password.find('"') != std::string::npos) {
         // The password is written between double quotes: one inside would end it there.
-        ui::message_box("error | ошибка", "password cant contain the \" sign | пароль не может "
-                                          "содержать знак \"");
+        return named + "password cant contain the \" sign | " + named +
+               "пароль не может содержать знак \"";
+    }
+    return "";
+}
+
+// The passwords typed for missions, the shown mission's among them, taken into the table and the
+// passwords file written. One that breaks a rule is refused with its box and stays typed.
+void save_passwords()
+{
+    buildtree::State& s = buildtree::state();
+    keep_typed_password();
+    std::vector<std::pair<std::string, std::string>> passwords(s.typed_passwords.begin(),
+                                                               s.typed_passwords.end());
+    // The shown password is checked even when it is the file's, as it always was.
+    const std::string shown = s.shown_password_label;
+    if (!shown.empty() && !s.typed_passwords.contains(shown)) {
+        passwords.emplace_back(shown, ui::model().text(FIELD_PASSWORD));
+    }
+    for (const auto& [label, password] : passwords) {
+        const int index = buildtree::find_password(label);
+        const std::string refusal = password_refusal(index, label, password, label == shown);
+        if (!refusal.empty()) {
+            ui::message_box("error | ошибка", refusal);
+            continue;
+        }
+        if (index != 0 && s.passwords[static_cast<std::size_t>(index)].text != password) {
+            s.passwords[static_cast<std::size_t>(index)].text = password;
+            s.passwords_dirty = 1;
+        }
+        s.typed_passwords.erase(label);
+    }
+    if (s.passwords_dirty == 0) {
         return;
     }
-    if (password == s.current_password_text) {
-        return;
-    }
-    s.passwords[s.current_password_index].text = password;
     const bool russian = s.lang_ru_password != 0;
     if (!buildtree::save_passwords_file(russian)) {
-        // Not remembered as saved, so the next Save writes the file again.
+        // Still marked, so the next Save writes the file again.
         ui::message_box("error", buildtree::with_tree_reason(
                                      "cant save passwords data into file " +
                                          std::string(russian ? "password_rus.asm" : "password.asm"),
                                      buildtree::passwords_file_name(russian)));
         return;
     }
-    s.current_password_text = password;
+    s.passwords_dirty = 0;
 }
 
 } // namespace
@@ -188,9 +213,7 @@ void on_dialogs_save(const ui::Event& event)
                                                     " is busy for rewrite | файл диалогов " + file +
                                                     " занят другим приложением");
     }
-    if (mission > 0) {
-        save_password(house, mission);
-    }
+    save_passwords();
     m.enable_control(BUTTON_DIALOGS_SAVE, true);
 }
 

@@ -220,15 +220,13 @@ void colour_row(int row, std::uint8_t gfx_enable)
 }
 
 // Clamps a made field to 0..maximum as it is typed; a value past the bound is refused with the
-// sound, and leading zeros go. An empty field becomes "0" when it loses the focus.
-void check_extra_field(int control, int type, std::uint32_t maximum)
+// sound, and leading zeros go. An emptied field stays empty: the Save puts back the value it
+// showed.
+void check_extra_field(int control, std::uint32_t maximum)
 {
     ui::Model& m = ui::model();
     const std::string text = m.text(control);
     if (text.empty()) {
-        if (type == ui::TYPE_LOST_FOCUS) {
-            m.set_text(control, "0");
-        }
         return;
     }
     const std::int64_t value = buildtree::read_decimal(text, 0, std::int64_t{maximum} + 1);
@@ -327,7 +325,8 @@ void on_degeneration_chance(const ui::Event& event)
 
 void on_capture(const ui::Event& event)
 {
-    if (event.type != ui::TYPE_CHANGE) {
+    // An emptied field keeps the unit's value, and so does its share.
+    if (event.type != ui::TYPE_CHANGE || ui::model().text(FIELD_CAPTURE).empty()) {
         return;
     }
     std::uint32_t capture = field_value(FIELD_CAPTURE, 257);
@@ -345,7 +344,7 @@ void on_extra_field(const ui::Event& event)
     }
     const std::uint32_t maximum = extra_field_maximum(event.control);
     if (maximum > 0 && ui::model().control_exists(event.control)) {
-        check_extra_field(event.control, event.type, maximum);
+        check_extra_field(event.control, maximum);
     }
 }
 

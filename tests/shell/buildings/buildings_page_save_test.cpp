@@ -20,6 +20,8 @@ using namespace shell;
 
 constexpr int HEAVY_FACTORY_ROW = 4;
 constexpr int STARPORT_ROW = 11;
+constexpr int OUTPOST_ROW = 18;
+constexpr int TANK_ITEM = 9; // unit record 10
 
 // The bytes of a list of can_build.asm: its label and its 16 rows.
 std::string list_block(const std::string& label, const std::vector<std::string>& units)
@@ -125,13 +127,18 @@ TEST_F(BuildingsPage, AFolderLinkLeadingOutOfTheTreeIsRefusedAndTheEditWaitsForT
     type(FIELD_MIN_PRICE, "65");
     type(FIELD_BUILDING_COST, "550");
     ui::headless().answer_message(ui::MessageAnswer::OK);
+    ui::headless().answer_message(ui::MessageAnswer::OK);
     save();
     EXPECT_TRUE(testenv::tree_snapshot(shared) == before) << "a file outside the tree changed";
-    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    ASSERT_EQ(ui::headless().shown().size(), 2u);
     EXPECT_EQ(ui::headless().shown()[0].text,
               "file buildings\\starport.bin is not written: its real place lies outside the "
               "build tree (a link leads out) | файл buildings\\starport.bin не записан: его "
               "настоящее место вне дерева сборки (ссылка ведёт наружу)");
+    EXPECT_EQ(ui::headless().shown()[1].text,
+              "file starport_stock.asm is not written: its real place lies outside the build "
+              "tree (a link leads out) | файл starport_stock.asm не записан: его настоящее "
+              "место вне дерева сборки (ссылка ведёт наружу)");
     ui::headless().clear_shown();
 
     link_folder_into_tree("buildings", "shared_buildings");
@@ -459,7 +466,7 @@ TEST_F(BuildingsPage, RepairTurretAndPalaceRulesAreSaved)
     pick(COMBO_PALACE_WEAPON, 3);
     type(FIELD_FREMEN_COUNT, "5");
     type(FIELD_FREMEN_COUNT + 1, "1");
-    type(FIELD_WORMS_COUNT + 2, "3"); // a hole stays, empty fields at the end add nothing
+    type(FIELD_WORMS_COUNT + 1, "3"); // empty fields at the end add nothing
     type(FIELD_PALACE_LOCK + 4, "90");
     click(CHECK_PALACE_NO_LIMIT);
     save();
@@ -467,13 +474,123 @@ TEST_F(BuildingsPage, RepairTurretAndPalaceRulesAreSaved)
     info = with_value_line(info, "house_special", 1, "dc.b", "3");
     info = with_value_line(info, "lock_time", 5, "dc.w", "90");
     info = replaced(info, "fremen_quanity:\tdc.b\t4\t;", "fremen_quanity:\tdc.b\t5,1\t;");
-    info = replaced(info, "worms_quanity:\tdc.b\t2\t;", "worms_quanity:\tdc.b\t2,,3\t;");
+    info = replaced(info, "worms_quanity:\tdc.b\t2\t;", "worms_quanity:\tdc.b\t2,3\t;");
     EXPECT_EQ(file("misc/house_info.asm"), info);
     EXPECT_NE(file("buildings/can_build.asm").find("palace_no_limit:\tdc.b 1\r\n"),
               std::string::npos);
     EXPECT_EQ(changed_files(),
               (std::set<std::string>{"buildings/repair.bin", "buildings/turret_dmg.asm",
                                      "buildings/can_build.asm", "misc/house_info.asm"}));
+}
+
+// What no control of the page stands for passes a Save as the file has it: the flag byte's other
+// bits, prerequisite bits past the 19 building types, the house byte's top bits and a footprint
+// code the size combo has no item for (it shows "1x1"). An edit changes only its own bits.
+TEST_F(BuildingsPage, ASaveKeepsTheBitsAndCodesNoControlShows)
+{
+    std::string record = sample("buildings/outpost.bin");
+    record[13] = '\xE5'; // can be captured; bits 0, 2, 5 and 6 belong to no control
+    record[29] = '\xF8'; // bits 19..23 of the prerequisites
+    record[50] = '\xFF'; // bits 6 and 7 past the six houses
+    record[60] = '\x00';
+    record[61] = '\x04'; // no size of the combo
+    write("buildings/outpost.bin", record);
+    open();
+    select(OUTPOST_ROW);
+    EXPECT_EQ(ui::model().text(COMBO_BUILDING_SIZE), "1x1");
+    save();
+    EXPECT_EQ(file("buildings/outpost.bin"), record);
+
+    click(CHECK_CAN_BE_CAPTURED);
+    tick(LIST_BUILDING_PREREQUISITES, 18, true);
+    click(CHECK_BUILDING_HARKONNEN);
+    save();
+    record[13] = '\x65';
+    record[29] = '\xFC';
+    record[50] = '\xFE';
+    EXPECT_EQ(file("buildings/outpost.bin"), record);
+
+    pick(COMBO_BUILDING_SIZE, 1);
+    save();
+    record[61] = '\x03';
+    EXPECT_EQ(file("buildings/outpost.bin"), record);
+    pick(COMBO_BUILDING_SIZE, 0);
+    save();
+    record[61] = '\x00';
+    EXPECT_EQ(file("buildings/outpost.bin"), record);
+    EXPECT_TRUE(ui::headless().shown().empty());
+}
+
+// A record file made read-only refuses its write with a box naming it; the edit stays in the page
+// (shown again when the user comes back), the close question lists the file, and the next Save,
+// of any building, writes it. The rest of the Save is written at once.
+TEST_F(BuildingsPage, ARefusedRecordWaitsForTheNextSave)
+{
+    const std::filesystem::path record_file = tree() / "buildings" / "heavy_factory.bin";
+    ASSERT_EQ(::chmod(record_file.c_str(), 0444), 0);
+    open();
+    select(HEAVY_FACTORY_ROW);
+    type(FIELD_BUILDING_COST, "1234");
+    ASSERT_TRUE(ui::model().item_checked(LIST_CAN_PRODUCE, TANK_ITEM));
+    tick(LIST_CAN_PRODUCE, TANK_ITEM, false);
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_EQ(ui::headless().shown()[0].text,
+              "file buildings\\heavy_factory.bin is not written: it is read-only | файл "
+              "buildings\\heavy_factory.bin не записан: он только для чтения");
+    ui::headless().clear_shown();
+    EXPECT_EQ(file("buildings/heavy_factory.bin"), sample("buildings/heavy_factory.bin"));
+    EXPECT_EQ(file("buildings/can_build.asm").find("\tdc.b\t_TANK\r\n"), std::string::npos);
+    EXPECT_EQ(buildtree::files_awaiting_write(),
+              std::vector<std::string>{"buildings\\heavy_factory.bin"});
+
+    select(STARPORT_ROW);
+    select(HEAVY_FACTORY_ROW);
+    EXPECT_EQ(ui::model().text(FIELD_BUILDING_COST), "1234");
+    EXPECT_FALSE(ui::model().item_checked(LIST_CAN_PRODUCE, TANK_ITEM));
+
+    ASSERT_EQ(::chmod(record_file.c_str(), 0644), 0);
+    select(STARPORT_ROW);
+    save();
+    EXPECT_TRUE(ui::headless().shown().empty());
+    std::string record = sample("buildings/heavy_factory.bin");
+    record[22] = '\x04';
+    record[23] = '\xD2';
+    EXPECT_EQ(file("buildings/heavy_factory.bin"), record);
+    EXPECT_TRUE(buildtree::files_awaiting_write().empty());
+}
+
+// A count list of the palace takes its values in order: an empty field before a value, or the
+// first one emptied, is refused with a box naming the list, and nothing is written.
+TEST_F(BuildingsPage, AnEmptyFieldInsideAPalaceCountIsRefused)
+{
+    struct Case {
+        int first;
+        std::vector<const char*> typed;
+        const char* name;
+    };
+    const Case cases[] = {
+        {FIELD_FREMEN_COUNT, {"", "3"}, "Freemens count"}, // the first emptied
+        {FIELD_WORMS_COUNT, {"2", "", "3"}, "Worms count"},
+        {FIELD_FREMEN_COUNT, {""}, "Freemens count"},
+    };
+    open();
+    const std::uint64_t before = testenv::hash_tree(tree());
+    for (const Case& c : cases) {
+        select(2); // palace
+        for (std::size_t j = 0; j < c.typed.size(); ++j) {
+            type(c.first + static_cast<int>(j), c.typed[j]);
+        }
+        ui::headless().answer_message(ui::MessageAnswer::OK);
+        save();
+        ASSERT_EQ(ui::headless().shown().size(), 1u) << c.name;
+        EXPECT_EQ(ui::headless().shown()[0].text,
+                  std::string("\"") + c.name + "\": \"\" is not a number, nothing is saved | \"" +
+                      c.name + "\": \"\" не число, ничего не сохранено");
+        ui::headless().clear_shown();
+        EXPECT_EQ(testenv::hash_tree(tree()), before) << c.name;
+    }
 }
 
 TEST_F(BuildingsPage, RefusedSaveLeavesTreeAndTablesAlone)

@@ -171,6 +171,34 @@ TEST_F(MelodyOptionsTest, SaveChangesOnlyTheSettingsLines)
     EXPECT_TRUE(options.quit);
 }
 
+// An emptied tempo or master volume is no number: the Save is refused with a box naming the
+// field, and the code file keeps its lines.
+TEST_F(MelodyOptionsTest, AnEmptiedFieldRefusesTheSave)
+{
+    open_row(SONG_ROW);
+    const struct {
+        int field;
+        const char* name;
+    } cases[] = {{FIELD_MELODY_TEMPO, "tempo"}, {FIELD_MELODY_MASTER_VOLUME, "master volume"}};
+    for (const auto& c : cases) {
+        const std::string shown = ui::model().text(c.field);
+        ui::model().user_focus(c.field);
+        type(c.field, "");
+        ui::model().user_focus(BUTTON_MELODY_SAVE);
+        pump();
+        expect_boxes(1);
+        click_save();
+        EXPECT_EQ(take_boxes(),
+                  std::vector<std::string>{std::string("error | ошибка / \"") + c.name +
+                                           "\": \"\" is not a number, nothing is "
+                                           "saved | \"" +
+                                           c.name + "\": \"\" не число, ничего не сохранено"});
+        EXPECT_EQ(file("gems/game/song/song.code"), SONG_CODE);
+        EXPECT_EQ(ui::model().text(c.field), "");
+        type(c.field, shown);
+    }
+}
+
 TEST_F(MelodyOptionsTest, AFailedWriteKeepsTheEditAndClosingAsks)
 {
     const fs::path code = tree() / "gems/game/song/song.code";

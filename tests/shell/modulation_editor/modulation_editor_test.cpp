@@ -90,6 +90,24 @@ TEST_F(ModulationEditorTest, StepsAreAddedChangedDeletedAndSaved)
               str({0x00, 0xFF, 0x01, 0xFF, 0x7F, 0x03, 0xD4, 0xFE, 0x00}));
 }
 
+// ctrl+a and BackSpace in the start pitch, then a click on Save: the field keeps the pitch it
+// showed, and the file gets it.
+TEST_F(ModulationEditorTest, AnEmptiedStartPitchKeepsItsValue)
+{
+    ui::Model& m = ui::model();
+    m.user_focus(FIELD_START_PITCH);
+    type(FIELD_START_PITCH, "");
+    m.user_focus(BUTTON_MODULATION_SAVE);
+    pump();
+    expect_boxes(1);
+    click(BUTTON_MODULATION_SAVE);
+    EXPECT_EQ(take_boxes(), (std::vector<std::string>{"Attention | Внимание / Done | Сохранено"}));
+    EXPECT_EQ(m.text(FIELD_START_PITCH), "-3");
+    // start -3; 2 ticks of +16; 4 ticks of -8; end
+    EXPECT_EQ(tree.read("song/vib.mod"),
+              str({0xFD, 0xFF, 0x02, 0x10, 0x00, 0x04, 0xF8, 0xFF, 0x00}));
+}
+
 TEST_F(ModulationEditorTest, SaveReportsAFileItCannotWrite)
 {
     editor.modulations[0].path = tree / "no/such/folder/vib.mod";

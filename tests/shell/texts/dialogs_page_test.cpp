@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace shelltest {
 namespace {
 
@@ -319,6 +321,70 @@ TEST_F(DialogsPage, EachFileThatCannotBeWrittenIsOneBoxAndTheOtherIsStillWritten
     std::filesystem::remove(tree() / PASSWORDS);
     save();
     EXPECT_NE(file(PASSWORDS).find("\"ATRPASSTWO\""), std::string::npos);
+}
+
+// A password typed for one mission stays while the user goes to other missions and houses, shows
+// again on coming back, and each reaches the passwords file at the next Save. One that breaks a
+// rule is refused with a box naming its label while the others are written.
+TEST_F(DialogsPage, PasswordsTypedForSeveralMissionsAreKeptUntilTheSave)
+{
+    click(BUTTON_ATREIDES);
+    choose_mission(1);
+    type_password("ATRPASS001");
+    choose_mission(2);
+    type_password("ATRPASS002");
+    choose_mission(3);
+    type_password("ATRPASS003");
+    choose_mission(1);
+    EXPECT_EQ(ui::model().text(FIELD_PASSWORD), "ATRPASS001");
+    click(BUTTON_ORDOS);
+    choose_mission(1);
+    type_password("SHORT");
+    click(BUTTON_ATREIDES);
+    choose_mission(2);
+    EXPECT_EQ(ui::model().text(FIELD_PASSWORD), "ATRPASS002");
+    choose_mission(3);
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    EXPECT_EQ(take_boxes(),
+              std::vector<std::string>{
+                  "error | ошибка / PassO_00: password cant be less, than 10 symbols | PassO_00: "
+                  "пароль не может быть меньше 10 символов"});
+    std::string expected = written_form_of_sample_passwords();
+    replace_once(expected, "\"ENAPASS00X\"", "\"ATRPASS001\"");
+    replace_once(expected, "\"ENAPASS01X\"", "\"ATRPASS002\"");
+    replace_once(expected, "\"ENAPASS02X\"", "\"ATRPASS003\"");
+    EXPECT_EQ(file(PASSWORDS), expected);
+
+    // The refused one is still there to be mended.
+    click(BUTTON_ORDOS);
+    choose_mission(1);
+    EXPECT_EQ(ui::model().text(FIELD_PASSWORD), "SHORT");
+    type_password("ORDPASS001");
+    save();
+    replace_once(expected, "\"ENOPASS00X\"", "\"ORDPASS001\"");
+    EXPECT_EQ(file(PASSWORDS), expected);
+}
+
+// Both files read-only: each is named in its box, and nothing is written, not even the backup.
+TEST_F(DialogsPage, ASaveRefusedForBothFilesWritesNothing)
+{
+    for (const std::string& name : {DIALOGS, PASSWORDS}) {
+        ASSERT_EQ(::chmod((tree() / name).c_str(), 0444), 0);
+    }
+    const auto before = testenv::hash_tree(tree());
+    click(BUTTON_ATREIDES);
+    choose_mission(1);
+    edit(EDITOR_BRIEFING, "never written");
+    type_password("ATRNEWPASS");
+    expect_boxes(2);
+    save();
+    const std::vector<std::string> boxes = take_boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].find("dialogs_hack.asm"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[1].find("password.asm"), std::string::npos) << boxes[1];
+    EXPECT_FALSE(std::filesystem::exists(tree() / DIALOGS_BACKUP));
+    EXPECT_EQ(testenv::hash_tree(tree()), before);
 }
 
 TEST_F(DialogsPage, ADamagedFileDisablesThePageAndRefusesSave)

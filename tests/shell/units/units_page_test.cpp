@@ -108,11 +108,15 @@ TEST_F(UnitsPage, FieldChecksClampAsTyped)
     EXPECT_EQ(m.text(FIELD_WORM_EAT_COUNT), "255");
     type(FIELD_WORM_EAT_COUNT, "012");
     EXPECT_EQ(m.text(FIELD_WORM_EAT_COUNT), "12");
+    // An emptied field stays empty on leaving it: the Save puts back the value the file has.
     m.user_focus(FIELD_WORM_EAT_COUNT);
     type(FIELD_WORM_EAT_COUNT, "");
     m.user_focus(FIELD_SPEED);
     dispatch();
-    EXPECT_EQ(m.text(FIELD_WORM_EAT_COUNT), "0");
+    EXPECT_EQ(m.text(FIELD_WORM_EAT_COUNT), "");
+    save();
+    EXPECT_EQ(m.text(FIELD_WORM_EAT_COUNT), "3");
+    EXPECT_EQ(file("units/units_extras.asm"), sample("units/units_extras.asm"));
 
     select(23); // the bullet
     type(252, "007");

@@ -201,6 +201,46 @@ TEST_F(UnitsPage, ExtrasFieldsKeepAnEmptiedValueAndHoldToTheirRowsDirective)
     EXPECT_EQ(file("misc/house_info.asm"), info);
 }
 
+// ctrl+a and BackSpace in a number field, then Tab to the next field or a click on Save: the field
+// keeps the value it showed, and its row or record byte stays as the file has it.
+TEST_F(UnitsPage, AnEmptiedFieldKeepsItsValueWhenItLosesTheFocus)
+{
+    ui::Model& m = ui::model();
+    struct Case {
+        int row;
+        int control;
+        int next; // where the focus goes
+        const char* shown;
+    };
+    const Case cases[] = {
+        {6, 239, FIELD_COST, "500"},                      // saboteur damage
+        {6, 239, BUTTON_SAVE, "500"},                     //
+        {26, 165, 166, "900"},                            // frigate delivery time, Harkonnen
+        {26, 165, BUTTON_SAVE, "900"},                    //
+        {8, FIELD_MENU_PRIORITY, FIELD_ICON_NUMBER, "7"}, // deviator menu, byte 32
+        {8, FIELD_MENU_PRIORITY, BUTTON_SAVE, "7"},       //
+        {2, FIELD_CAPTURE, FIELD_SIGHT, "128"},           // infantry capture, word 42
+    };
+    for (const Case& c : cases) {
+        select(c.row);
+        m.user_focus(c.control);
+        type(c.control, "");
+        m.user_focus(c.next);
+        dispatch();
+        EXPECT_EQ(m.text(c.control), "") << c.control << " on leaving it";
+        save();
+        EXPECT_EQ(m.text(c.control), c.shown) << c.control;
+    }
+    EXPECT_TRUE(ui::headless().shown().empty());
+    EXPECT_EQ(file("units/units_extras.asm"), sample("units/units_extras.asm"));
+    EXPECT_EQ(file("misc/house_info.asm"), sample("misc/house_info.asm"));
+    EXPECT_EQ(file("units/saboteur.bin"), sample("units/saboteur.bin"));
+    EXPECT_EQ(file("units/frigate.bin"), sample("units/frigate.bin"));
+    EXPECT_EQ(file("units/deviator.bin"), sample("units/deviator.bin"));
+    EXPECT_EQ(file("units/infantry.bin"), sample("units/infantry.bin"));
+    EXPECT_EQ(m.text(LABEL_CAPTURE_PERCENT), "50 % hp");
+}
+
 TEST_F(UnitsPage, BehaviourAndGraphicsFlagsRewriteTheirFilesWhole)
 {
     ui::Model& m = ui::model();

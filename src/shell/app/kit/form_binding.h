@@ -71,7 +71,8 @@ template <auto Field> using ValueOf = typename FieldOf<Field>::Value;
 } // namespace form
 
 // A digits field: the value in decimal; taken back as its leading digits capped at `maximum`. A
-// field still showing the record's value keeps it, even past `maximum`.
+// field still showing the record's value keeps it, even past `maximum`; an emptied field is no
+// new value: it keeps the record's and shows it again.
 template <auto Field>
 constexpr Binding<form::RecordOf<Field>> bind_number(int control, std::uint32_t maximum)
 {
@@ -83,8 +84,12 @@ constexpr Binding<form::RecordOf<Field>> bind_number(int control, std::uint32_t 
                                      std::to_string(static_cast<std::uint32_t>(record.*Field)));
             },
             [](const Row& row, Record& record) {
-                if (ui::model().text(row.control) !=
-                    std::to_string(static_cast<std::uint32_t>(record.*Field))) {
+                ui::Model& m = ui::model();
+                const std::string shown = std::to_string(static_cast<std::uint32_t>(record.*Field));
+                const std::string text = m.text(row.control);
+                if (text.empty()) {
+                    m.set_text(row.control, shown);
+                } else if (text != shown) {
                     record.*Field =
                         static_cast<form::ValueOf<Field>>(field_value(row.control, row.maximum));
                 }
