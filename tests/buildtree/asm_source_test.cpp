@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace buildtree {
@@ -94,6 +95,13 @@ TEST(AsmNumber, ReadsEveryNotationAndRefusesTheRest)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parse_asm_number(c.text), c.value) << c.text;
+    }
+    const std::tuple<const char*, std::int64_t, const char*> formats[] = {
+        {"$03", 30, "$1E"},    {"$ff", 254, "$fe"}, {"$0003", 3, "$0003"}, {"$1", 300, "$12C"},
+        {"%0000", 5, "%0101"}, {"12", 300, "300"},  {"_TRIKE", 7, "7"},    {"-$2", -16, "-$10"},
+    };
+    for (const auto& [model, value, text] : formats) {
+        EXPECT_EQ(format_asm_number_like(model, value), text) << model;
     }
     EXPECT_EQ(parse_asm_quoted("\"a \"\"b\"\"\""), "a \"b\"");
     EXPECT_EQ(parse_asm_quoted("'x'"), "x");
