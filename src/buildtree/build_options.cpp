@@ -157,6 +157,13 @@ void set_equate_value(AsmSource& source, std::size_t line, const Equate& equate,
     source.set_line(line, text);
 }
 
+void remember_values(BuildOptions& options)
+{
+    options.values_in_file.clear();
+    for (const OptionLine& line : OPTION_LINES)
+        options.values_in_file.push_back(line.key == nullptr ? "" : option_value(options, line));
+}
+
 } // namespace
 
 bool build_switch_on(std::string_view value)
@@ -179,16 +186,13 @@ void read_build_options(const AsmSource& source, BuildOptions& options)
 
 void change_options(AsmSource& source, const BuildOptions& options)
 {
-    // What each option reads as before the change; an option the file lacks reads as it would in
-    // a fresh program, so only an option set to something else adds its line.
-    BuildOptions before;
-    read_build_options(source, before);
-    for (const OptionLine& line : OPTION_LINES) {
+    BuildOptions in_file;
+    read_build_options(source, in_file);
+    for (std::size_t k = 0; k < std::size(OPTION_LINES); ++k) {
+        const OptionLine& line = OPTION_LINES[k];
         if (line.key == nullptr)
             continue;
         const std::string value = option_value(options, line);
-        if (value == option_value(before, line))
-            continue;
         // The assembler takes the last definition of an equate; that one is changed.
         std::optional<std::size_t> at;
         std::optional<Equate> last;
@@ -199,9 +203,16 @@ void change_options(AsmSource& source, const BuildOptions& options)
                 last = std::move(equate);
             }
         }
-        if (at)
-            set_equate_value(source, *at, *last, value);
-        else
+        if (at) {
+            if (value != option_value(in_file, line))
+                set_equate_value(source, *at, *last, value);
+            continue;
+        }
+        // An option the file lacks gets its line only once it was changed since the file was
+        // read (or, with nothing read, once it differs from what a fresh program holds).
+        const std::string before = k < options.values_in_file.size() ? options.values_in_file[k]
+                                                                     : option_value(in_file, line);
+        if (value != before)
             source.insert_line(source.size(), option_line(line.key, value.empty() ? "0" : value));
     }
 }
@@ -227,16 +238,23 @@ bool read_build_rom_info(BuildOptions& options)
         return false;
     }
     read_build_options(*source, options);
+    remember_values(options);
     return true;
 }
 
-bool write_build_rom_info(const BuildOptions& options)
+bool write_build_rom_info(BuildOptions& options)
 {
     std::optional<AsmSource> source = AsmSource::read(BUILD_OPTIONS_FILE);
-    if (!source)
-        return write_tree_lines(BUILD_OPTIONS_FILE, build_options_lines(options));
-    change_options(*source, options);
-    return source->write(BUILD_OPTIONS_FILE);
+    bool written = false;
+    if (source) {
+        change_options(*source, options);
+        written = source->write(BUILD_OPTIONS_FILE);
+    } else {
+        written = write_tree_lines(BUILD_OPTIONS_FILE, build_options_lines(options));
+    }
+    if (written)
+        remember_values(options);
+    return written;
 }
 
 } // namespace buildtree

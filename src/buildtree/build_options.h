@@ -33,6 +33,9 @@ struct BuildOptions {
     std::uint8_t fix_timer_option = 0;
     std::uint8_t fix_holes_option = 0;
     std::uint8_t fix_harvester_option = 0;
+    // Each option's value as the file last gave it or was written with (empty before either),
+    // so that only a changed option adds a line the file lacks.
+    std::vector<std::string> values_in_file;
 };
 
 // Whether a switch kept as text (EXPANDED_MAP, EXT_RES) is on as the tree's sources test it
@@ -46,8 +49,8 @@ bool build_switch_on(std::string_view value);
 void read_build_options(const AsmSource& source, BuildOptions& options);
 
 // Changes the operand of each equate whose option differs from what the file gives; an option
-// the file lacks gets a line at the end only when it differs from what a fresh program reads.
-// Every other byte stays.
+// the file lacks gets a line at the end only when it changed since the file was read. Every other
+// byte stays.
 void change_options(AsmSource& source, const BuildOptions& options);
 
 // The file's twenty lines for the options (UTF-8, without line ends), for a file that is missing.
@@ -59,6 +62,6 @@ bool read_build_rom_info(BuildOptions& options);
 
 // Writes the options into build_rom_info.asm (change_options; a missing file is written whole).
 // False, nothing written, when it cannot.
-bool write_build_rom_info(const BuildOptions& options);
+bool write_build_rom_info(BuildOptions& options);
 
 } // namespace buildtree
