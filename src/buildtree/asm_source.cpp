@@ -172,6 +172,15 @@ AsmStatement parse_asm_statement(std::string_view line)
     return statement;
 }
 
+std::string incbin_file(const AsmStatement& statement)
+{
+    if (!statement.is("incbin") || statement.operands.empty()) {
+        return "";
+    }
+    const std::string& text = statement.operands[0].text;
+    return parse_asm_quoted(text).value_or(text);
+}
+
 std::optional<std::int64_t> parse_asm_number(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -211,6 +220,32 @@ std::optional<std::int64_t> parse_asm_number(std::string_view text)
     }
     const auto magnitude = static_cast<std::int64_t>(value);
     return negative ? -magnitude : magnitude;
+}
+
+std::string format_asm_number_like(std::string_view model, std::int64_t value)
+{
+    const std::size_t first = model.find_first_not_of(" \t+-");
+    const char prefix = first == std::string_view::npos ? 0 : model[first];
+    if (prefix != '$' && prefix != '%') {
+        return std::to_string(value);
+    }
+    const std::string_view digits = model.substr(first + 1);
+    const bool lower = digits.find_first_of("abcdef") != std::string_view::npos;
+    const unsigned base = prefix == '$' ? 16 : 2;
+    std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::string out;
+    do {
+        const auto digit = static_cast<unsigned>(magnitude % base);
+        out.insert(out.begin(), static_cast<char>(digit < 10 ? '0' + digit
+                                                  : lower    ? 'a' + digit - 10
+                                                             : 'A' + digit - 10));
+        magnitude /= base;
+    } while (magnitude != 0);
+    if (out.size() < digits.size()) {
+        out.insert(0, digits.size() - out.size(), '0');
+    }
+    return (value < 0 ? "-" : "") + std::string(1, prefix) + out;
 }
 
 std::optional<std::string> parse_asm_quoted(std::string_view text)
@@ -411,6 +446,32 @@ bool AsmSource::write(std::string_view tree_path) const
 bool AsmSource::write_file(const std::filesystem::path& path) const
 {
     return !path.empty() && os::write_file_atomic(path, bytes());
+}
+
+void append_table_line(AsmSource& source, std::size_t label_line,
+                       const std::vector<std::string>& texts, std::string_view directive)
+{
+    const std::vector<std::size_t> lines = source.data_lines(label_line);
+    std::string prefix = "\t\t" + std::string(directive) + "\t";
+    std::string separator = ",";
+    std::size_t after = label_line;
+    if (!lines.empty()) {
+        after = lines.back();
+        const std::string& text = source.text(after);
+        const AsmStatement& statement = source.statement(after);
+        // A line that also holds the label lends only its directive and the blanks after it.
+        const std::size_t from = statement.label.empty() ? 0 : statement.mnemonic_begin;
+        prefix = (from == 0 ? "" : "\t\t") + text.substr(from, statement.operands_begin - from);
+        if (statement.operands.size() > 1) {
+            separator = text.substr(statement.operands[0].end,
+                                    statement.operands[1].begin - statement.operands[0].end);
+        }
+    }
+    std::string line = prefix;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        line += (i == 0 ? "" : separator) + texts[i];
+    }
+    source.insert_line(after + 1, line);
 }
 
 } // namespace buildtree

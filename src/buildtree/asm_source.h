@@ -52,6 +52,10 @@ struct AsmStatement {
 // Cuts one line (UTF-8, without its line end).
 AsmStatement parse_asm_statement(std::string_view line);
 
+// The file an incbin statement (any case) names: its first operand, without quotes when quoted
+// (the others are an offset and a length). "" for any other statement.
+std::string incbin_file(const AsmStatement& statement);
+
 // True when two names are the same with case ignored (ASCII), as the assembler compares
 // mnemonics and directives.
 bool same_name_ignoring_case(std::string_view a, std::string_view b);
@@ -60,6 +64,12 @@ bool same_name_ignoring_case(std::string_view a, std::string_view b);
 // case), "%" and binary digits, or decimal digits; blanks around it allowed. Empty for any other
 // text (a name, an expression, a quoted text) and for a value past 64 bits.
 std::optional<std::int64_t> parse_asm_number(std::string_view text);
+
+// `value` written in the notation of `model`, a number as the file has it: "$" and hexadecimal
+// digits (as many as the model has at least, in its letter case), "%" and binary digits (as many
+// as the model has at least), or decimal for anything else. A value the user changed keeps the
+// notation the file chose for it.
+std::string format_asm_number_like(std::string_view model, std::int64_t value);
 
 // The text between the quotes of a quoted operand ("..." or '...', a doubled quote standing for
 // one); empty when the operand is not one quoted text.
@@ -147,5 +157,12 @@ private:
     std::vector<Line> m_lines;
     bool m_changed = false;
 };
+
+// Adds a data line holding `texts` to the table under the label on line `label_line`, right after
+// its last data line (after the label's line when it has none), laid out as that data line is:
+// its indent, directive and the blanks after it and between its values. A table without a data
+// line takes `directive` after two tabs.
+void append_table_line(AsmSource& source, std::size_t label_line,
+                       const std::vector<std::string>& texts, std::string_view directive);
 
 } // namespace buildtree

@@ -2,8 +2,12 @@
 // writer, so the two cannot drift apart.
 #include "buildtree/build_options.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_text.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace buildtree {
 
@@ -79,6 +83,50 @@ bool store_option(BuildOptions& s, const std::string& key, const std::string& va
     return false;
 }
 
+// An equate line: "KEY = value", "KEY equ value" (any case), and the indented "KEY = value"
+// the program has always read. The value lies at [begin, end) of the line.
+struct Equate {
+    std::string key;
+    std::string value;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+std::optional<Equate> equate_at(const AsmSource& source, std::size_t line)
+{
+    const AsmStatement& statement = source.statement(line);
+    const std::string& text = source.text(line);
+    Equate equate;
+    std::size_t after = 0; // where the value field starts
+    if (!statement.label.empty() && (statement.is("=") || statement.is("equ"))) {
+        equate.key = statement.label;
+        after = statement.mnemonic_begin + statement.mnemonic.size();
+    } else if (statement.label.empty() && !statement.operands.empty() &&
+               statement.operands[0].text.starts_with('=')) {
+        equate.key = statement.mnemonic;
+        after = statement.operands[0].begin + 1;
+    } else {
+        return std::nullopt;
+    }
+    if (!statement.operands.empty() && statement.operands[0].begin >= after) {
+        equate.begin = statement.operands[0].begin;
+        equate.end = statement.operands[0].end;
+    } else {
+        const std::size_t end = statement.operands.empty() ? after : statement.operands[0].end;
+        equate.begin = std::min(text.find_first_not_of(" \t", after), end);
+        equate.end = end;
+    }
+    equate.value = text.substr(equate.begin, equate.end - equate.begin);
+    return equate;
+}
+
+// A line in the layout the program writes: the key padded to 16 columns.
+std::string option_line(std::string key, const std::string& value)
+{
+    key.resize(16, ' ');
+    return key + "= " + value;
+}
+
 std::string option_value(const BuildOptions& s, const OptionLine& line)
 {
     if (line.text)
@@ -88,6 +136,34 @@ std::string option_value(const BuildOptions& s, const OptionLine& line)
     return std::to_string(static_cast<int>(s.test_house_option));
 }
 
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Sets an equate's value in place; an empty value gets it after the blank that follows its "=" or
+// "equ".
+void set_equate_value(AsmSource& source, std::size_t line, const Equate& equate,
+                      const std::string& value)
+{
+    std::string text = source.text(line);
+    const std::size_t at = equate.begin;
+    if (equate.begin != equate.end)
+        text.replace(at, equate.end - at, value);
+    else if (at < text.size() && is_blank(text[at]))
+        text.insert(at + 1, value);
+    else
+        text.insert(at, at > 0 && !is_blank(text[at - 1]) ? " " + value : value);
+    source.set_line(line, text);
+}
+
+void remember_values(BuildOptions& options)
+{
+    options.values_in_file.clear();
+    for (const OptionLine& line : OPTION_LINES)
+        options.values_in_file.push_back(line.key == nullptr ? "" : option_value(options, line));
+}
+
 } // namespace
 
 bool build_switch_on(std::string_view value)
@@ -95,22 +171,50 @@ bool build_switch_on(std::string_view value)
     return read_number(value) == 1;
 }
 
-void read_build_options(const std::vector<std::string>& lines, BuildOptions& options)
+void read_build_options(const AsmSource& source, BuildOptions& options)
 {
     bool test_house_seen = false;
-    for (const std::string& line : lines) {
-        if (line.empty())
-            continue;
-        std::string text = field_at(line, ";", 1);
-        text = remove_all(remove_all(text, "\t"), " ");
-        if (text.empty())
-            continue;
-        const std::string key = field_at(text, "=", 1);
-        if (store_option(options, key, field_at(text, "=", 2)) && key == TEST_HOUSE_KEY)
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const std::optional<Equate> equate = equate_at(source, i);
+        if (equate && store_option(options, equate->key, equate->value) &&
+            equate->key == TEST_HOUSE_KEY)
             test_house_seen = true;
     }
     if (!test_house_seen)
         options.test_house_option = TEST_HOUSE_CHOSEN_IN_GAME;
+}
+
+void change_options(AsmSource& source, const BuildOptions& options)
+{
+    BuildOptions in_file;
+    read_build_options(source, in_file);
+    for (std::size_t k = 0; k < std::size(OPTION_LINES); ++k) {
+        const OptionLine& line = OPTION_LINES[k];
+        if (line.key == nullptr)
+            continue;
+        const std::string value = option_value(options, line);
+        // The assembler takes the last definition of an equate; that one is changed.
+        std::optional<std::size_t> at;
+        std::optional<Equate> last;
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            std::optional<Equate> equate = equate_at(source, i);
+            if (equate && equate->key == line.key) {
+                at = i;
+                last = std::move(equate);
+            }
+        }
+        if (at) {
+            if (value != option_value(in_file, line))
+                set_equate_value(source, *at, *last, value);
+            continue;
+        }
+        // An option the file lacks gets its line only once it was changed since the file was
+        // read (or, with nothing read, once it differs from what a fresh program holds).
+        const std::string before = k < options.values_in_file.size() ? options.values_in_file[k]
+                                                                     : option_value(in_file, line);
+        if (value != before)
+            source.insert_line(source.size(), option_line(line.key, value.empty() ? "0" : value));
+    }
 }
 
 std::vector<std::string> build_options_lines(const BuildOptions& options)
@@ -121,27 +225,36 @@ std::vector<std::string> build_options_lines(const BuildOptions& options)
             lines.emplace_back();
             continue;
         }
-        std::string key = line.key;
-        key.resize(16, ' ');
-        lines.push_back(key + "= " + option_value(options, line) + line.comment);
+        lines.push_back(option_line(line.key, option_value(options, line)) + line.comment);
     }
     return lines;
 }
 
 bool read_build_rom_info(BuildOptions& options)
 {
-    std::vector<std::string> lines;
-    if (!read_tree_lines(BUILD_OPTIONS_FILE, lines)) {
+    const std::optional<AsmSource> source = AsmSource::read(BUILD_OPTIONS_FILE);
+    if (!source) {
         options.test_house_option = TEST_HOUSE_CHOSEN_IN_GAME;
         return false;
     }
-    read_build_options(lines, options);
+    read_build_options(*source, options);
+    remember_values(options);
     return true;
 }
 
-bool write_build_rom_info(const BuildOptions& options)
+bool write_build_rom_info(BuildOptions& options)
 {
-    return write_tree_lines(BUILD_OPTIONS_FILE, build_options_lines(options));
+    std::optional<AsmSource> source = AsmSource::read(BUILD_OPTIONS_FILE);
+    bool written = false;
+    if (source) {
+        change_options(*source, options);
+        written = source->write(BUILD_OPTIONS_FILE);
+    } else {
+        written = write_tree_lines(BUILD_OPTIONS_FILE, build_options_lines(options));
+    }
+    if (written)
+        remember_values(options);
+    return written;
 }
 
 } // namespace buildtree

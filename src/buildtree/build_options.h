@@ -1,6 +1,8 @@
 // The build options of build_rom_info.asm: the switches the ROM is assembled with, read from the
-// file and written back whole.
+// file's equates and changed in place.
 #pragma once
+
+#include "buildtree/asm_source.h"
 
 #include <cstdint>
 #include <string>
@@ -31,6 +33,9 @@ struct BuildOptions {
     std::uint8_t fix_timer_option = 0;
     std::uint8_t fix_holes_option = 0;
     std::uint8_t fix_harvester_option = 0;
+    // Each option's value as the file last gave it or was written with (empty before either),
+    // so that only a changed option adds a line the file lacks.
+    std::vector<std::string> values_in_file;
 };
 
 // Whether a switch kept as text (EXPANDED_MAP, EXT_RES) is on as the tree's sources test it
@@ -38,19 +43,25 @@ struct BuildOptions {
 // empty value are off.
 bool build_switch_on(std::string_view value);
 
-// Reads the file's lines ("KEY = value ; comment", tabs and blanks removed, numbers cut to a byte)
-// into the options; a key the file lacks keeps its value, except TEST_HOUSE, which becomes
+// Reads the file's equates ("KEY = value", "KEY equ value"; numbers cut to a byte) into the
+// options; a key the file lacks keeps its value, except TEST_HOUSE, which becomes
 // TEST_HOUSE_CHOSEN_IN_GAME.
-void read_build_options(const std::vector<std::string>& lines, BuildOptions& options);
+void read_build_options(const AsmSource& source, BuildOptions& options);
 
-// The file's twenty lines for the options (UTF-8, without line ends).
+// Changes the operand of each equate whose option differs from what the file gives; an option
+// the file lacks gets a line at the end only when it changed since the file was read. Every other
+// byte stays.
+void change_options(AsmSource& source, const BuildOptions& options);
+
+// The file's twenty lines for the options (UTF-8, without line ends), for a file that is missing.
 std::vector<std::string> build_options_lines(const BuildOptions& options);
 
 // Reads build_rom_info.asm of the tree. False when it cannot be read: the options keep their
 // values, TEST_HOUSE becomes TEST_HOUSE_CHOSEN_IN_GAME.
 bool read_build_rom_info(BuildOptions& options);
 
-// Writes build_rom_info.asm anew (tree text, atomic). False, nothing written, when it cannot.
-bool write_build_rom_info(const BuildOptions& options);
+// Writes the options into build_rom_info.asm (change_options; a missing file is written whole).
+// False, nothing written, when it cannot.
+bool write_build_rom_info(BuildOptions& options);
 
 } // namespace buildtree

@@ -1,10 +1,11 @@
-// Reading and writing can_build.asm: the one-factory and barracks rules, the palace rules, the six
-// factory lists and the equ lines that give each unit symbol its number.
+// Reading can_build.asm and changing it in place: the one-factory and barracks rules, the palace
+// rules, the six factory lists and the equates that give each unit symbol its number.
 #include "buildtree/build_rules.h"
 
 #include "buildtree/asm_text.h"
 
-#include <cstdio>
+#include <map>
+#include <optional>
 
 namespace buildtree {
 
@@ -16,219 +17,231 @@ struct ByteLabel {
 };
 
 constexpr const char* LIST_LABELS[CAN_BUILD_LIST_COUNT] = {
-    "can_build_lf:", "can_build_hf:",  "can_build_hi_tech:",
-    "can_build_ix:", "can_build_wor:", "can_build_barracks:"};
+    "can_build_lf", "can_build_hf",  "can_build_hi_tech",
+    "can_build_ix", "can_build_wor", "can_build_barracks"};
+constexpr ByteLabel BYTE_LABELS[] = {{"player_one_factory", &FactoryRules::player_one_factory},
+                                     {"player_one_barrack", &FactoryRules::player_one_barrack},
+                                     {"palace_free_repair", &FactoryRules::palace_free_repair},
+                                     {"palace_no_limit", &FactoryRules::palace_no_limit}};
 constexpr const char* BARRACKS_LABELS[RULE_HOUSE_COUNT] = {
-    "player_barracks_hark:", "player_barracks_atr:", "player_barracks_ord:",
-    "player_barracks_frem:", "player_barracks_sard:"};
+    "player_barracks_hark", "player_barracks_atr", "player_barracks_ord", "player_barracks_frem",
+    "player_barracks_sard"};
+constexpr std::uint8_t END_MARK_VALUE = 0xFF;
 
-bool starts_with(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
+// The file's equates that give a symbol a plain number ("_TRIKE: equ $D", "_QUAD = 15").
+using Equates = std::map<std::string, std::int64_t, std::less<>>;
 
-bool contains(std::string_view text, std::string_view part)
+Equates read_equates(const AsmSource& source)
 {
-    return text.find(part) != std::string_view::npos;
-}
-
-// The code part of a line with tabs as blanks (not trimmed).
-std::string code_of(std::string_view line)
-{
-    return replace_all(field_at(line, ";", 1), "\t", " ");
-}
-
-// The first three lists start on a line that begins with their label, the last three only on a
-// line that is their label alone.
-bool starts_list(const std::string& clean, int list)
-{
-    return list < CAN_BUILD_IX ? starts_with(clean, LIST_LABELS[list]) : clean == LIST_LABELS[list];
-}
-
-// Reads the rows after a list label from line `next` on; returns the index after the last line
-// read. A list ends after 16 rows, at its "$ff" row, or at the end of the file.
-std::size_t read_list(const std::vector<std::string>& lines, std::size_t next, CanBuildList& list)
-{
-    int k = 1;
-    while (k <= CAN_BUILD_ENTRIES && next < lines.size()) {
-        const std::string code = code_of(lines[next++]);
-        if (!contains(code, "dc.b")) {
+    Equates equates;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const AsmStatement& statement = source.statement(i);
+        if (statement.label.empty() || !(statement.is("equ") || statement.is("=")) ||
+            statement.operands.size() != 1) {
             continue;
         }
-        const std::string text = trim(field_at(code, "dc.b", 2));
-        list[static_cast<std::size_t>(k++)] = CanBuildEntry{text, 0};
-        if (text == LIST_END_MARK) {
+        if (const std::optional<std::int64_t> value =
+                parse_asm_number(statement.operands[0].text)) {
+            equates.emplace(statement.label, *value);
+        }
+    }
+    return equates;
+}
+
+// The value of an operand: a number, or a symbol of the file's equates (case kept, as the
+// assembler matches symbols).
+std::optional<std::int64_t> value_of(const Equates& equates, std::string_view text)
+{
+    if (const std::optional<std::int64_t> number = parse_asm_number(text)) {
+        return number;
+    }
+    const auto found = equates.find(text);
+    return found == equates.end() ? std::nullopt : std::optional(found->second);
+}
+
+// A byte as the rules keep it: what the value gives, else the number the text starts with.
+std::uint8_t byte_of(const Equates& equates, std::string_view text)
+{
+    return static_cast<std::uint8_t>(value_of(equates, text).value_or(read_number(text)));
+}
+
+bool is_end_mark(const Equates& equates, std::string_view text)
+{
+    const std::optional<std::int64_t> value = value_of(equates, text);
+    return value && static_cast<std::uint8_t>(*value) == END_MARK_VALUE;
+}
+
+// What a list row stands for: a unit type or the end mark ("#n"), or its text when it has no
+// value ("=text").
+std::string row_meaning(const Equates& equates, std::string_view text)
+{
+    const std::optional<std::int64_t> value = value_of(equates, text);
+    return value ? "#" + std::to_string(static_cast<std::uint8_t>(*value))
+                 : "=" + std::string(text);
+}
+
+std::string entry_meaning(const Equates& equates, const CanBuildEntry& entry)
+{
+    if (entry.unit_index != 0) {
+        return "#" + std::to_string(entry.unit_index - 1);
+    }
+    if (entry.equ_name.empty()) {
+        return "#" + std::to_string(END_MARK_VALUE);
+    }
+    return row_meaning(equates, entry.equ_name);
+}
+
+// The list's entries 1..16 up to and with its end mark; the rest stay empty.
+CanBuildList read_list(const Equates& equates, const std::vector<AsmValue>& values)
+{
+    CanBuildList list;
+    for (std::size_t k = 1; k <= values.size() && k <= CAN_BUILD_ENTRIES; ++k) {
+        const std::string& text = values[k - 1].text;
+        if (is_end_mark(equates, text)) {
+            list[k] = {LIST_END_MARK, 0};
+            break;
+        }
+        const std::optional<std::int64_t> value = value_of(equates, text);
+        const bool unit = value && *value >= 0 && *value < EQU_NAME_COUNT;
+        list[k] = {text, static_cast<std::uint8_t>(unit ? *value + 1 : 0)};
+    }
+    return list;
+}
+
+std::vector<std::uint8_t*> byte_fields(FactoryRules& rules, std::vector<const char*>& labels)
+{
+    std::vector<std::uint8_t*> fields;
+    for (const ByteLabel& entry : BYTE_LABELS) {
+        labels.push_back(entry.label);
+        fields.push_back(&(rules.*entry.field));
+    }
+    for (int h = 0; h < RULE_HOUSE_COUNT; ++h) {
+        labels.push_back(BARRACKS_LABELS[h]);
+        fields.push_back(&rules.player_barracks[static_cast<std::size_t>(h)]);
+    }
+    return fields;
+}
+
+// A label the file lacks is added at its end with its row.
+std::size_t label_line_or_add(AsmSource& source, const char* label)
+{
+    if (const std::optional<std::size_t> line = source.find_label(label)) {
+        return *line;
+    }
+    source.insert_line(source.size(), std::string(label) + ":");
+    return source.size() - 1;
+}
+
+void change_byte(AsmSource& source, const Equates& equates, const char* label, std::uint8_t value)
+{
+    const std::optional<std::size_t> line = source.find_label(label);
+    const std::vector<AsmValue> values = line ? source.table_at(*line) : std::vector<AsmValue>{};
+    if (!values.empty()) {
+        if (byte_of(equates, values[0].text) != value) {
+            source.set_value(values[0], format_asm_number_like(values[0].text, value));
+        }
+    } else if (value != 0) {
+        append_table_line(source, label_line_or_add(source, label), {std::to_string(value)},
+                          "dc.b");
+    }
+}
+
+// The list's rows from its first on are given the entries' meaning up to the end mark; rows that
+// already mean what they should keep their text, rows past the end mark are left alone.
+void change_list(AsmSource& source, const Equates& equates, const char* label,
+                 const CanBuildList& list)
+{
+    std::optional<std::size_t> line = source.find_label(label);
+    std::vector<AsmValue> values = line ? source.table_at(*line) : std::vector<AsmValue>{};
+    std::string end_mark = LIST_END_MARK;
+    for (const AsmValue& value : values) {
+        if (is_end_mark(equates, value.text)) {
+            end_mark = value.text;
             break;
         }
     }
-    return next;
-}
-
-// The value of an operand that is one number and nothing else ("9", "$D", "%1101"); -1 for
-// anything else (an expression, a symbol, an empty text).
-long plain_number(std::string_view text)
-{
-    const std::string_view digits =
-        !text.empty() && (text[0] == '$' || text[0] == '%') ? text.substr(1) : text;
-    const char* allowed = text.empty()     ? ""
-                          : text[0] == '$' ? "0123456789abcdefABCDEF"
-                          : text[0] == '%' ? "01"
-                                           : "0123456789";
-    if (digits.empty() || digits.size() > 8 ||
-        digits.find_first_not_of(allowed) != std::string_view::npos) {
-        return -1;
-    }
-    return static_cast<long>(static_cast<std::uint32_t>(read_number(text)));
-}
-
-// An equ line gives its symbol the unit type of its value; the first symbol of each type 0..31
-// stands for it, every other equ line is kept as read.
-void read_equ(FactoryRules& rules, const std::string& line, const std::string& clean)
-{
-    const std::size_t at = clean.find(" equ ");
-    std::string name = trim(clean.substr(0, at));
-    if (!name.empty() && name.back() == ':') {
-        name.pop_back();
-    }
-    const long value = plain_number(trim(clean.substr(at + 5)));
-    if (value >= 0 && value < EQU_NAME_COUNT && !name.empty() &&
-        rules.unit_equ_names[static_cast<std::size_t>(value + 1)].empty()) {
-        rules.unit_equ_names[static_cast<std::size_t>(value + 1)] = name;
-    } else {
-        rules.other_equ_lines.push_back(line);
-    }
-}
-
-void resolve_list_entries(FactoryRules& rules)
-{
-    for (CanBuildList& list : rules.can_build) {
-        for (int k = 1; k <= CAN_BUILD_ENTRIES; ++k) {
-            CanBuildEntry& entry = list[static_cast<std::size_t>(k)];
-            for (int n = 1; n <= EQU_NAME_COUNT && !entry.equ_name.empty(); ++n) {
-                if (rules.unit_equ_names[static_cast<std::size_t>(n)] == entry.equ_name) {
-                    entry.unit_index = static_cast<std::uint8_t>(n);
-                }
+    for (std::size_t k = 1; k <= CAN_BUILD_ENTRIES; ++k) {
+        const CanBuildEntry& entry = list[k];
+        const bool end = entry.unit_index == 0 &&
+                         (entry.equ_name.empty() || is_end_mark(equates, entry.equ_name));
+        const std::string text = end ? end_mark : entry.equ_name;
+        if (k <= values.size()) {
+            if (row_meaning(equates, values[k - 1].text) != entry_meaning(equates, entry)) {
+                source.set_value(values[k - 1], text);
             }
+        } else if (values.empty() && end && k == 1) {
+            return; // an empty list the file lacks stays missing
+        } else {
+            append_table_line(source, line ? *line : label_line_or_add(source, label), {text},
+                              "dc.b");
+            line = source.find_label(label);
+        }
+        if (end) {
+            return;
         }
     }
-}
-
-std::uint8_t* byte_field(FactoryRules& rules, const std::string& clean)
-{
-    static const ByteLabel LABELS[] = {{"player_one_factory:", &FactoryRules::player_one_factory},
-                                       {"player_one_barrack:", &FactoryRules::player_one_barrack},
-                                       {"palace_free_repair:", &FactoryRules::palace_free_repair},
-                                       {"palace_no_limit:", &FactoryRules::palace_no_limit}};
-    for (const ByteLabel& entry : LABELS) {
-        if (starts_with(clean, entry.label)) {
-            return &(rules.*entry.field);
-        }
-    }
-    for (int h = 0; h < RULE_HOUSE_COUNT; ++h) {
-        if (starts_with(clean, BARRACKS_LABELS[h])) {
-            return &rules.player_barracks[static_cast<std::size_t>(h)];
-        }
-    }
-    return nullptr;
-}
-
-// Handles a label line; returns the index of the next line to read.
-std::size_t read_label_line(const std::vector<std::string>& lines, std::size_t next,
-                            const std::string& clean, FactoryRules& rules)
-{
-    if (std::uint8_t* field = byte_field(rules, clean)) {
-        *field = static_cast<std::uint8_t>(read_number(field_at(clean, "dc.b", 2)));
-        return next;
-    }
-    for (int list = 0; list < CAN_BUILD_LIST_COUNT; ++list) {
-        if (starts_list(clean, list)) {
-            return read_list(lines, next, rules.can_build[static_cast<std::size_t>(list)]);
-        }
-    }
-    return next;
-}
-
-std::string row(std::string_view text)
-{
-    return "\t\tdc.b\t" + std::string(text);
-}
-
-void append_list(std::vector<std::string>& out, const CanBuildList& list, int id)
-{
-    out.push_back(LIST_LABELS[id]);
-    for (int k = 1; k <= CAN_BUILD_WRITTEN; ++k) {
-        const std::string& name = list[static_cast<std::size_t>(k)].equ_name;
-        out.push_back(row(name.empty() ? LIST_END_MARK : name));
-    }
-    out.push_back(row(LIST_END_MARK));
-}
-
-std::string equ_line(const std::string& name, int type)
-{
-    char value[16];
-    std::snprintf(value, sizeof value, type < 10 ? "%d" : "$%X", type);
-    return name + ":\t equ " + value;
 }
 
 } // namespace
 
-void read_can_build(const std::vector<std::string>& lines, FactoryRules& rules)
+void read_can_build(const AsmSource& source, FactoryRules& rules)
 {
+    const Equates equates = read_equates(source);
     rules.unit_equ_names = {};
-    rules.other_equ_lines.clear();
-    std::size_t i = 0;
-    while (i < lines.size()) {
-        const std::string& line = lines[i++];
-        const std::string clean = trim(code_of(line));
-        if (clean.empty()) {
+    // Entry n is the first symbol the file gives the unit type n-1.
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const AsmStatement& statement = source.statement(i);
+        const auto found = equates.find(statement.label);
+        if (statement.label.empty() || !(statement.is("equ") || statement.is("=")) ||
+            found == equates.end() || found->second < 0 || found->second >= EQU_NAME_COUNT) {
             continue;
         }
-        if (contains(clean, " equ ")) {
-            read_equ(rules, line, clean);
-        } else if (contains(clean, ":")) {
-            i = read_label_line(lines, i, clean, rules);
+        std::string& name = rules.unit_equ_names[static_cast<std::size_t>(found->second + 1)];
+        if (name.empty()) {
+            name = statement.label;
         }
     }
-    resolve_list_entries(rules);
+    std::vector<const char*> labels;
+    const std::vector<std::uint8_t*> fields = byte_fields(rules, labels);
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        if (const std::optional<std::size_t> line = source.find_label(labels[f])) {
+            const std::vector<AsmValue> values = source.table_at(*line);
+            *fields[f] = values.empty() ? 0 : byte_of(equates, values[0].text);
+        }
+    }
+    for (int id = 0; id < CAN_BUILD_LIST_COUNT; ++id) {
+        rules.can_build[static_cast<std::size_t>(id)] =
+            read_list(equates, source.table(LIST_LABELS[id]));
+    }
+    rules.source = source;
     rules.loaded = true;
 }
 
-std::vector<std::string> can_build_lines(const FactoryRules& rules)
+AsmSource can_build_source(const FactoryRules& rules)
 {
-    const auto v = [](std::uint8_t value) { return std::to_string(value); };
-    std::vector<std::string> out = {
-        "; отключение второго машинного завода и казарм для игрока",
-        "player_one_factory:\tdc.b " + v(rules.player_one_factory) +
-            "\t; 1 - только один завод для игрока",
-        "player_one_barrack:\tdc.b " + v(rules.player_one_barrack) +
-            "\t; 1 - только одни казармы для игрока",
-        "", "; какие казармы в меню, если используются одни 0-казармы, 1-wor."};
-    for (int h = 0; h < RULE_HOUSE_COUNT; ++h) {
-        out.push_back(std::string(BARRACKS_LABELS[h]) + "\tdc.b " +
-                      v(rules.player_barracks[static_cast<std::size_t>(h)]));
+    AsmSource source = rules.source;
+    const Equates equates = read_equates(source);
+    FactoryRules values = rules;
+    std::vector<const char*> labels;
+    const std::vector<std::uint8_t*> fields = byte_fields(values, labels);
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        change_byte(source, equates, labels[f], *fields[f]);
     }
-    out.insert(out.end(),
-               {"", "; 1 = ремонт дворца - бесплатно (как в оригинале).",
-                "palace_free_repair:\tdc.b " + v(rules.palace_free_repair),
-                "; строить более одного дворца",
-                "palace_no_limit:\tdc.b " + v(rules.palace_no_limit), "", "\t\teven", ""});
-    for (int id = CAN_BUILD_LF; id <= CAN_BUILD_WOR; ++id) {
-        if (id != CAN_BUILD_LF) {
-            out.push_back("");
-        }
-        append_list(out, rules.can_build[static_cast<std::size_t>(id)], id);
+    for (int id = 0; id < CAN_BUILD_LIST_COUNT; ++id) {
+        change_list(source, equates, LIST_LABELS[id],
+                    rules.can_build[static_cast<std::size_t>(id)]);
     }
-    out.insert(out.end(), {"", "\t\tdcb.b\t32,$FF ; skip cyard and windtrap", ""});
-    append_list(out, rules.can_build[CAN_BUILD_BARRACKS], CAN_BUILD_BARRACKS);
-    out.insert(out.end(), {"", "; " + std::string(75, '-'), ""});
-    for (int n = 1; n <= EQU_NAME_COUNT; ++n) {
-        // A symbol the file never defined would make a line the assembler rejects.
-        if (!rules.unit_equ_names[static_cast<std::size_t>(n)].empty()) {
-            out.push_back(equ_line(rules.unit_equ_names[static_cast<std::size_t>(n)], n - 1));
-        }
+    return source;
+}
+
+bool write_can_build(FactoryRules& rules)
+{
+    AsmSource source = can_build_source(rules);
+    if (!source.write(CAN_BUILD_FILE)) {
+        return false;
     }
-    out.insert(out.end(), rules.other_equ_lines.begin(), rules.other_equ_lines.end());
-    return out;
+    rules.source = std::move(source);
+    return true;
 }
 
 } // namespace buildtree

@@ -1,7 +1,9 @@
-// The rule files of the buildings folder: which units each factory builds (can_build.asm), the
-// turret weapons (turret_dmg.asm) and the starport stock and prices (starport_stock.asm), read
-// into structures and written back whole in their fixed layouts.
+// The rule files of the buildings folder: which units each factory builds (can_build.asm, changed
+// in place), the turret weapons (turret_dmg.asm) and the starport stock and prices
+// (starport_stock.asm), the last two written back whole in their fixed layouts.
 #pragma once
+
+#include "buildtree/asm_source.h"
 
 #include <array>
 #include <cstdint>
@@ -30,8 +32,8 @@ constexpr const char* LIST_END_MARK = "$ff";
 
 // One row of a factory list.
 struct CanBuildEntry {
-    std::string equ_name;        // the symbol as written, or "$ff"; empty when never set
-    std::uint8_t unit_index = 0; // unit type + 1, from the equ lines; 0 when unresolved
+    std::string equ_name;        // the row's text as written, or "$ff"; empty when never set
+    std::uint8_t unit_index = 0; // unit type + 1, from the file's equates; 0 when unresolved
 };
 
 // Entry 0 is not used.
@@ -57,11 +59,10 @@ struct FactoryRules {
     std::uint8_t palace_free_repair = 0;
     std::uint8_t palace_no_limit = 0;
     std::array<CanBuildList, CAN_BUILD_LIST_COUNT> can_build; // no {}: clang 14 crashes on it
-    // Entry n (1..32) is the symbol whose equ line gives it the value n-1 (the first one).
+    // Entry n (1..32) is the symbol whose equate gives it the value n-1 (the first one).
     std::array<std::string, EQU_NAME_COUNT + 1> unit_equ_names{};
-    // The equ lines no entry above stands for (a second symbol of a value, a value outside
-    // 0..31, an expression), as read: they are written back as they are.
-    std::vector<std::string> other_equ_lines;
+    // The file as read (or last written): a Save changes only what differs from it.
+    AsmSource source;
 };
 
 struct TurretParams {
@@ -93,13 +94,24 @@ struct StarportStock {
     std::array<std::uint16_t, RULE_HOUSE_COUNT> max_price{};
 };
 
+// Reads can_build.asm: each rule is the first value under its label, each list the values under
+// its label up to and with the end mark (at most 16), symbols resolved through the file's
+// equates. Sets `loaded` and keeps the source.
+void read_can_build(const AsmSource& source, FactoryRules& rules);
+
+// The kept source with the rules changed in place: a rule or list row whose value differs gets the
+// new one (a number in its row's notation, a unit's symbol); rows that keep their meaning keep
+// their text, and a list that grows past the file's rows gets rows after its last. Equates and
+// every other line stay as they are.
+AsmSource can_build_source(const FactoryRules& rules);
+// Writes can_build_source() to the tree; on success the rules keep it as their source.
+bool write_can_build(FactoryRules& rules);
+
 // Readers over a file's lines (UTF-8, line ends removed); each sets `loaded`.
-void read_can_build(const std::vector<std::string>& lines, FactoryRules& rules);
 void read_turret_dmg(const std::vector<std::string>& lines, TurretParams& params);
 void read_starport_stock(const std::vector<std::string>& lines, StarportStock& stock);
 
 // The lines of each file in its fixed layout (without line ends).
-std::vector<std::string> can_build_lines(const FactoryRules& rules);
 std::vector<std::string> turret_dmg_lines(const TurretParams& params);
 std::vector<std::string> starport_stock_lines(const StarportStock& stock);
 

@@ -1,7 +1,7 @@
 // Whole-file memory blocks. Paths are tree paths; the problems name them as given.
 #include "buildtree/memory_blocks.h"
 
-#include "buildtree/asm_text.h"
+#include "buildtree/asm_source.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
 
@@ -58,19 +58,14 @@ Problems add_file_to_block(MemoryBlock& block, const std::string& path, bool app
 Problems load_incbin_list(MemoryBlock& block, const std::string& list_path,
                           Problems (*append_file)(const std::string&))
 {
-    TreeFile list;
-    const std::filesystem::path real = resolve_tree_path(list_path);
-    if (real.empty() || !list.open(real)) {
+    const std::optional<AsmSource> list = AsmSource::read(list_path);
+    if (!list) {
         return {{"!", list_path}};
     }
     Problems problems;
     free_block(block);
-    while (!list.at_end()) {
-        const std::string line = list.read_line();
-        if (line.empty()) {
-            continue;
-        }
-        const std::string name = strip_asm_line(line, ASM_INCBIN);
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const std::string name = incbin_file(list->statement(i));
         if (name.empty()) {
             continue;
         }

@@ -1,11 +1,15 @@
-// Reading and writing the plugin value files; each file is written whole.
+// Reading and writing the plugin value files: the values are read from the bytes the sources
+// assemble to, and a change replaces only the operand that holds it.
 #include "buildtree/plugin_files.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace buildtree {
 
@@ -27,12 +31,61 @@ bool open_plugin_file(TreeFile& file, const char* tree_path, const char* message
     return false;
 }
 
-// Fields 3, 5, 7 and 9 at "$" of a stripped palace line are the low bytes of the four units.
-void read_palace_line(const std::string& line, std::int16_t* units)
+// One value of a data line and the offset of its first byte in the bytes the file assembles to.
+struct PlacedValue {
+    std::size_t line = 0;
+    std::size_t operand = 0;
+    int size = 0;
+    std::size_t offset = 0;
+    std::string text;
+};
+
+// Every value of the file's data lines in order, however they are split or sized.
+std::vector<PlacedValue> placed_values(const AsmSource& source)
 {
-    const std::string values = remove_all(strip_asm_line(line, ASM_DC_VALUES), ",");
-    for (int k = 0; k < 4; ++k)
-        units[k] = static_cast<std::int16_t>(read_number("$" + field_at(values, "$", 3 + 2 * k)));
+    std::vector<PlacedValue> values;
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const AsmStatement& statement = source.statement(i);
+        for (std::size_t k = 0; statement.is_data() && k < statement.operands.size(); ++k) {
+            values.push_back({i, k, statement.data_size(), offset, statement.operands[k].text});
+            offset += static_cast<std::size_t>(statement.data_size());
+        }
+    }
+    return values;
+}
+
+// The value that holds byte `offset` and the bit shift of that byte in it; null when none does.
+const PlacedValue* value_holding(const std::vector<PlacedValue>& values, std::size_t offset,
+                                 int& shift)
+{
+    for (const PlacedValue& value : values) {
+        if (offset >= value.offset &&
+            offset < value.offset + static_cast<std::size_t>(value.size)) {
+            shift = 8 * static_cast<int>(value.offset + static_cast<std::size_t>(value.size) - 1 -
+                                         offset);
+            return &value;
+        }
+    }
+    return nullptr;
+}
+
+// The palace file is ten words, Atreides' four then Fremen's four; a unit is the low byte of its
+// word. Entries 1..4 and 6..9.
+constexpr std::size_t PALACE_UNITS = 8;
+
+std::size_t palace_entry(std::size_t k)
+{
+    return k < 4 ? 1 + k : 2 + k;
+}
+
+std::optional<std::uint8_t> palace_unit(const std::vector<PlacedValue>& values, std::size_t k)
+{
+    int shift = 0;
+    const PlacedValue* value = value_holding(values, 2 * k + 1, shift);
+    if (value == nullptr)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(read_number(value->text)) >> shift);
 }
 
 Problems commit_or_report(const TreeFile& file, const char* message)
@@ -62,16 +115,18 @@ Problems load_plugin_settings()
         if (byte >= 0)
             s.electro_building_id = static_cast<std::uint8_t>(byte);
     }
-    if (open_plugin_file(file, PALACE_FILE, "Cant read dvorec.asm file for Palace plugin",
-                         problems)) {
-        read_palace_line(file.read_line(), &s.palace_units[1]);
-        read_palace_line(file.read_line(), &s.palace_units[6]);
+    if (const std::optional<AsmSource> palace = AsmSource::read(PALACE_FILE)) {
+        const std::vector<PlacedValue> values = placed_values(*palace);
+        for (std::size_t k = 0; k < PALACE_UNITS; ++k)
+            s.palace_units[palace_entry(k)] = palace_unit(values, k).value_or(0);
+    } else {
+        problems.push_back({"Error", "Cant read dvorec.asm file for Palace plugin"});
     }
-    if (open_plugin_file(file, SPLURGEOLA_FILE,
-                         "Cant read splurgeola.asm file for splurgeola plugin", problems)) {
-        std::string text = remove_all(field_at(file.read_line(), ";", 1), "\t");
-        text = remove_all(field_at(text, "dc.l", 2), " ");
-        s.splurgeola_value = read_number(text);
+    if (const std::optional<AsmSource> splurgeola = AsmSource::read(SPLURGEOLA_FILE)) {
+        const std::vector<PlacedValue> values = placed_values(*splurgeola);
+        s.splurgeola_value = values.empty() ? 0 : read_number(values[0].text);
+    } else {
+        problems.push_back({"Error", "Cant read splurgeola.asm file for splurgeola plugin"});
     }
     return problems;
 }
@@ -105,20 +160,66 @@ Problems write_electro_building_id()
     return commit_or_report(file, "Cant create id.bin file for Electro plugin");
 }
 
+std::optional<std::string> palace_file_bytes(std::string_view bytes,
+                                             const std::array<std::int16_t, 10>& units)
+{
+    AsmSource source = AsmSource::from_bytes(bytes);
+    const std::vector<PlacedValue> values = placed_values(source);
+    for (std::size_t k = 0; k < PALACE_UNITS; ++k) {
+        const std::uint8_t unit = static_cast<std::uint16_t>(units[palace_entry(k)]) & 0xFF;
+        const std::optional<std::uint8_t> read = palace_unit(values, k);
+        if (!read)
+            return std::nullopt;
+        if (*read == unit)
+            continue;
+        int shift = 0;
+        const PlacedValue& value = *value_holding(values, 2 * k + 1, shift);
+        const auto old = static_cast<std::uint32_t>(read_number(value.text));
+        const std::uint32_t changed = (old & ~(0xFFu << shift)) | (std::uint32_t{unit} << shift);
+        source.set_operand(value.line, value.operand, format_asm_number_like(value.text, changed));
+    }
+    return source.bytes();
+}
+
+std::optional<std::string> splurgeola_file_bytes(std::string_view bytes, std::int32_t value)
+{
+    AsmSource source = AsmSource::from_bytes(bytes);
+    const std::vector<PlacedValue> values = placed_values(source);
+    if (values.empty())
+        return std::nullopt;
+    if (read_number(values[0].text) != value)
+        source.set_operand(values[0].line, values[0].operand,
+                           format_asm_number_like(values[0].text, value));
+    return source.bytes();
+}
+
 Problems write_palace_units()
 {
+    const std::optional<AsmSource> old = AsmSource::read(PALACE_FILE);
+    const std::optional<std::string> bytes =
+        old ? palace_file_bytes(old->bytes(), state().palace_units) : std::nullopt;
     TreeFile file;
     file.create(resolve_tree_path(PALACE_FILE));
-    for (const std::string& line : palace_file_lines(state().palace_units))
-        file.write_line(line);
+    if (bytes) {
+        file.write_bytes(*bytes);
+    } else {
+        for (const std::string& line : palace_file_lines(state().palace_units))
+            file.write_line(line);
+    }
     return commit_or_report(file, "Cant create dvorec.asm file for Palace plugin");
 }
 
 Problems write_splurgeola_value()
 {
+    const std::optional<AsmSource> old = AsmSource::read(SPLURGEOLA_FILE);
+    const std::optional<std::string> bytes =
+        old ? splurgeola_file_bytes(old->bytes(), state().splurgeola_value) : std::nullopt;
     TreeFile file;
     file.create(resolve_tree_path(SPLURGEOLA_FILE));
-    file.write_line(splurgeola_file_line(state().splurgeola_value));
+    if (bytes)
+        file.write_bytes(*bytes);
+    else
+        file.write_line(splurgeola_file_line(state().splurgeola_value));
     return commit_or_report(file, "Cant create splurgeola.asm file for splurgeola plugin");
 }
 

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace buildtree {
 
@@ -23,8 +25,16 @@ std::array<std::string, 2> palace_file_lines(const std::array<std::int16_t, 10>&
 // The line of plugins\splurgeola\splurgeola.asm for `value`, without its line end.
 std::string splurgeola_file_line(std::int32_t value);
 
-// Write one plugin file anew from the state; what could not be written is reported (nothing
-// reported: written).
+// The bytes of a palace file / splurgeola file with the values changed in place (only the
+// operands whose value differs, in their own notation); empty when the file holds too few values
+// to change them there.
+std::optional<std::string> palace_file_bytes(std::string_view bytes,
+                                             const std::array<std::int16_t, 10>& units);
+std::optional<std::string> splurgeola_file_bytes(std::string_view bytes, std::int32_t value);
+
+// Write one plugin file from the state: in place, or anew in the layout above when the file is
+// missing or holds too few values; what could not be written is reported (nothing reported:
+// written).
 Problems write_electro_building_id();
 Problems write_palace_units();
 Problems write_splurgeola_value();

@@ -216,10 +216,10 @@ std::vector<std::string> starport_stock_lines(const StarportStock& stock)
 
 void load_rule_files(FactoryRules& rules, TurretParams& params, StarportStock& stock)
 {
-    std::vector<std::string> lines;
-    if (read_tree_lines(CAN_BUILD_FILE, lines)) {
-        read_can_build(lines, rules);
+    if (const std::optional<AsmSource> source = AsmSource::read(CAN_BUILD_FILE)) {
+        read_can_build(*source, rules);
     }
+    std::vector<std::string> lines;
     if (read_tree_lines(TURRET_DMG_FILE, lines)) {
         read_turret_dmg(lines, params);
     }

@@ -1,15 +1,21 @@
-// Reading and writing misc\upgrades.asm.
+// Reading misc\upgrades.asm and changing it in place.
 #include "buildtree/upgrade_table.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
+#include "buildtree/tree_text.h"
+
+#include <optional>
+#include <vector>
 
 namespace buildtree {
 
 namespace {
 
 constexpr std::array<const char*, UPGRADE_TABLE_COUNT + 1> TABLE_LABELS = {
-    "", "PL_upgrades_tbl:", "PL_upgrades_max:", "AI_upgrades_tbl:"};
+    "", "PL_upgrades_tbl", "PL_upgrades_max", "AI_upgrades_tbl"};
+constexpr std::size_t TABLE_CELLS = UPGRADE_ROWS * UPGRADE_COLUMNS;
 
 constexpr std::array<const char*, 5> HOUSE_SUFFIXES = {"-hark", "-atr", "-ordos", "-frem", "-sard"};
 
@@ -25,24 +31,57 @@ constexpr std::array<const char*, UPGRADE_TABLE_COUNT + 1> TABLE_COMMENTS = {
     "миссия, здание.",
 };
 
-// The line's text before its comment with every tab and blank removed.
-std::string bare_text(const std::string& line)
+std::uint8_t cell_value(const AsmValue& value)
 {
-    const std::string code = line.substr(0, line.find(';'));
-    return remove_all(remove_all(code, "\t"), " ");
+    return static_cast<std::uint8_t>(read_number(value.text));
 }
 
-void store_value_row(const std::string& text, std::uint8_t row[UPGRADE_COLUMNS + 1])
+std::uint8_t cell_of(const UpgradeTable& table, std::size_t cell)
 {
-    const std::string values = remove_all(text, "dc.b");
-    for (int column = 1; column <= UPGRADE_COLUMNS; ++column) {
-        row[column] = static_cast<std::uint8_t>(read_number(field_at(values, ",", column)));
+    return table.values[cell / UPGRADE_COLUMNS + 1][cell % UPGRADE_COLUMNS + 1];
+}
+
+// Gives the file's table the values of `table`: values that differ are replaced in their own
+// notation, and cells the file's table lacks are added in rows of eight after its last row.
+void change_table(AsmSource& source, const UpgradeTable& table, int t)
+{
+    const char* label = TABLE_LABELS[static_cast<std::size_t>(t)];
+    std::optional<std::size_t> label_line = source.find_label(label);
+    const std::vector<AsmValue> values =
+        label_line ? source.table_at(*label_line) : std::vector<AsmValue>{};
+    std::size_t cell = 0;
+    for (; cell < values.size() && cell < TABLE_CELLS; ++cell) {
+        if (cell_value(values[cell]) != cell_of(table, cell)) {
+            source.set_value(values[cell],
+                             format_asm_number_like(values[cell].text, cell_of(table, cell)));
+        }
+    }
+    // Rows past a short table's end are added only as far as they hold something.
+    std::size_t needed = cell;
+    for (std::size_t c = cell; c < TABLE_CELLS; ++c) {
+        if (cell_of(table, c) != 0) {
+            needed = (c / UPGRADE_COLUMNS + 1) * UPGRADE_COLUMNS;
+        }
+    }
+    if (needed == cell) {
+        return;
+    }
+    if (!label_line) {
+        source.insert_line(source.size(), std::string(label) + ":");
+        label_line = source.size() - 1;
+    }
+    while (cell < needed) {
+        std::vector<std::string> row;
+        do {
+            row.push_back(std::to_string(cell_of(table, cell++)));
+        } while (cell % UPGRADE_COLUMNS != 0);
+        append_table_line(source, *label_line, row, "dc.b");
     }
 }
 
 void write_table(TreeFile& file, const UpgradeTable& table, int t)
 {
-    file.write_line(TABLE_LABELS[static_cast<std::size_t>(t)]);
+    file.write_line(std::string(TABLE_LABELS[static_cast<std::size_t>(t)]) + ":");
     file.write_line(COLUMN_HEADING);
     for (int row = 1; row <= UPGRADE_ROWS; ++row) {
         std::string line = "\t\tdc.b\t";
@@ -61,29 +100,24 @@ void write_table(TreeFile& file, const UpgradeTable& table, int t)
 
 } // namespace
 
-void read_upgrades(TreeFile& file, UpgradeTables& tables)
+void read_upgrades(const AsmSource& source, UpgradeTables& tables)
 {
-    int table = 0;
-    int row = 0;
-    while (!file.at_end()) {
-        const std::string text = bare_text(file.read_line());
-        if (text.empty()) {
-            continue;
+    for (int t = 1; t <= UPGRADE_TABLE_COUNT; ++t) {
+        const std::vector<AsmValue> values =
+            source.table(TABLE_LABELS[static_cast<std::size_t>(t)]);
+        // The tables have room for 45 rows: further values of a table are not kept.
+        for (std::size_t cell = 0; cell < values.size() && cell < TABLE_CELLS; ++cell) {
+            tables[static_cast<std::size_t>(t)]
+                .values[cell / UPGRADE_COLUMNS + 1][cell % UPGRADE_COLUMNS + 1] =
+                cell_value(values[cell]);
         }
-        if (text.find(':') != std::string::npos) {
-            row = 0;
-            for (int t = 1; t <= UPGRADE_TABLE_COUNT; ++t) {
-                if (text == TABLE_LABELS[static_cast<std::size_t>(t)]) {
-                    table = t;
-                }
-            }
-        } else if (text.find("dc.b") != std::string::npos) {
-            ++row;
-            // The tables have room for 45 rows: further rows of a table are not kept.
-            if (table != 0 && row <= UPGRADE_ROWS) {
-                store_value_row(text, tables[static_cast<std::size_t>(table)].values[row].data());
-            }
-        }
+    }
+}
+
+void change_upgrades(AsmSource& source, const UpgradeTables& tables)
+{
+    for (int t = 1; t <= UPGRADE_TABLE_COUNT; ++t) {
+        change_table(source, tables[static_cast<std::size_t>(t)], t);
     }
 }
 
@@ -105,11 +139,11 @@ Problems load_upgrades()
     UpgradeTables& tables = state().upgrade_tables;
     tables = UpgradeTables{};
     state().upgrades_loaded = 0;
-    TreeFile file;
-    if (!file.open(resolve_tree_path(UPGRADES_FILE))) {
+    const std::optional<AsmSource> source = AsmSource::read(UPGRADES_FILE);
+    if (!source) {
         return {{"error", "cant read file upgrades.asm"}};
     }
-    read_upgrades(file, tables);
+    read_upgrades(*source, tables);
     state().upgrades_loaded = 1;
     return {};
 }
@@ -120,10 +154,12 @@ bool write_upgrades_file()
     if (path.empty() || !state().upgrades_loaded) {
         return false;
     }
-    TreeFile file;
-    file.create(path);
-    file.write_bytes(upgrades_file_bytes(state().upgrade_tables));
-    return file.commit();
+    std::optional<AsmSource> source = AsmSource::read_file(path);
+    if (!source) {
+        return write_tree_bytes(UPGRADES_FILE, upgrades_file_bytes(state().upgrade_tables));
+    }
+    change_upgrades(*source, state().upgrade_tables);
+    return source->write(UPGRADES_FILE);
 }
 
 int mission_number_from_slot(int slot)

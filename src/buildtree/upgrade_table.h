@@ -2,6 +2,7 @@
 // maximum, computer level) of 45 rows (mission and house) by 8 factory columns.
 #pragma once
 
+#include "buildtree/asm_source.h"
 #include "buildtree/problems.h"
 #include "buildtree/tree_file.h"
 
@@ -28,19 +29,25 @@ struct UpgradeTable {
 // Tables 1..3 (PL_upgrades_tbl, PL_upgrades_max, AI_upgrades_tbl); entry 0 unused.
 using UpgradeTables = std::array<UpgradeTable, UPGRADE_TABLE_COUNT + 1>;
 
-// Reads the lines of an open upgrades file into `tables` (rows past the 45th of a table are
-// ignored; value rows before the first table label are not kept).
-void read_upgrades(TreeFile& file, UpgradeTables& tables);
+// Reads the three tables of an upgrades file into `tables`: row r of a table is its r-th group of
+// eight values, however they are split over lines (values past the 45th row are ignored, values
+// outside the three tables are not kept).
+void read_upgrades(const AsmSource& source, UpgradeTables& tables);
 
-// The bytes of the file written for `tables` (ANSI, lines ending in CR LF).
+// Changes the file's cells whose value differs from `tables` in place (in their own notation);
+// cells a short table lacks are added after its last row, a missing table at the end.
+void change_upgrades(AsmSource& source, const UpgradeTables& tables);
+
+// The bytes of the file written for `tables` where there is none (ANSI, lines ending in CR LF).
 std::string upgrades_file_bytes(const UpgradeTables& tables);
 
 // Clears the tables of the layer's state and fills them from misc\upgrades.asm. A file that
 // cannot be read is reported ("cant read file upgrades.asm") and leaves them 0.
 Problems load_upgrades();
 
-// Rewrites misc\upgrades.asm from the layer's tables, atomically. False (file unchanged, nothing
-// shown) when it cannot be written or was never loaded (its tables would be zeros).
+// Writes the layer's tables into misc\upgrades.asm (change_upgrades; a file gone since the start
+// is written whole), atomically. False (file unchanged, nothing shown) when it cannot be written
+// or was never loaded (its tables would be zeros).
 bool write_upgrades_file();
 
 // Mission number 1..9 of map slot 0..44; 0 for any other slot.

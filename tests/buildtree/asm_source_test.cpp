@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace buildtree {
@@ -95,6 +96,13 @@ TEST(AsmNumber, ReadsEveryNotationAndRefusesTheRest)
     for (const Case& c : cases) {
         EXPECT_EQ(parse_asm_number(c.text), c.value) << c.text;
     }
+    const std::tuple<const char*, std::int64_t, const char*> formats[] = {
+        {"$03", 30, "$1E"},    {"$ff", 254, "$fe"}, {"$0003", 3, "$0003"}, {"$1", 300, "$12C"},
+        {"%0000", 5, "%0101"}, {"12", 300, "300"},  {"_TRIKE", 7, "7"},    {"-$2", -16, "-$10"},
+    };
+    for (const auto& [model, value, text] : formats) {
+        EXPECT_EQ(format_asm_number_like(model, value), text) << model;
+    }
     EXPECT_EQ(parse_asm_quoted("\"a \"\"b\"\"\""), "a \"b\"");
     EXPECT_EQ(parse_asm_quoted("'x'"), "x");
     EXPECT_EQ(parse_asm_quoted("x"), std::nullopt);
@@ -165,6 +173,31 @@ TEST(AsmSource, KeepsCyrillicAndLineEndsOfInsertedAndRemovedLines)
     EXPECT_EQ(source.bytes(), cyrillic + "\nx dc.b 1");
     source.set_line(0, "; Дюна!");
     EXPECT_EQ(source.bytes(), cyrillic + "!\nx dc.b 1");
+}
+
+// A line added to a table takes the layout of its last data line; a table without one gets two
+// tabs and the directive.
+TEST(AsmSource, AnAddedTableLineFollowsTheTablesLayout)
+{
+    struct Case {
+        const char* bytes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"t:\n  DC.B  1 ,  2\n* end\nu: dc.b 9",
+         "t:\n  DC.B  1 ,  2\n  DC.B  7 ,  8\n* end\nu: dc.b 9"},
+        {"t: dc.b 1,2", "t: dc.b 1,2\r\n\t\tdc.b 7,8"},
+        {"t:\r\nu:\r\n", "t:\r\n\t\tdc.b\t7,8\r\nu:\r\n"},
+    };
+    for (const Case& c : cases) {
+        AsmSource source = AsmSource::from_bytes(c.bytes);
+        append_table_line(source, 0, {"7", "8"}, "dc.b");
+        EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
+        EXPECT_EQ(value_texts(source.table("t")).back(), "8") << c.bytes;
+    }
+    EXPECT_EQ(incbin_file(parse_asm_statement("x: INCBIN \"a b.bin\",4,2 ; c")), "a b.bin");
+    EXPECT_EQ(incbin_file(parse_asm_statement("\tincbin\tgfx\\t(2).smd")), "gfx\\t(2).smd");
+    EXPECT_EQ(incbin_file(parse_asm_statement("\tinclude\tx.asm")), "");
 }
 
 } // namespace

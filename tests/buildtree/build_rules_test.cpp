@@ -1,9 +1,11 @@
-// The rule files: can_build.asm lists and equ resolution, turret_dmg.asm and starport_stock.asm,
-// their fixed layouts, and read -> write giving the sample tree's files byte for byte.
+// The rule files: can_build.asm lists and equate resolution in every form and its changes in place,
+// turret_dmg.asm and starport_stock.asm and their fixed layouts, and read -> write giving the
+// sample tree's files byte for byte.
 #include "buildtree/build_rules.h"
 
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
+#include "platform/os/text_codec.h"
 #include "support/test_env.h"
 #include "tree_fixture.h"
 
@@ -18,6 +20,11 @@ namespace {
 const CanBuildEntry& entry(const FactoryRules& rules, int list, int k)
 {
     return rules.can_build[static_cast<std::size_t>(list)][static_cast<std::size_t>(k)];
+}
+
+AsmSource source_of(const std::vector<std::string>& lines)
+{
+    return AsmSource::from_bytes(test::ansi_lines(lines));
 }
 
 TEST(CanBuildFile, ReadsRulesListsAndResolvesEquNamesCaseSensitively)
@@ -35,12 +42,11 @@ TEST(CanBuildFile, ReadsRulesListsAndResolvesEquNamesCaseSensitively)
                                       "can_build_hf:\tdc.b\t_MCV",
                                       "\t\tdc.b\t_MCV",
                                       "\t\tdc.b\t$ff"};
-    // The equ lines stand after the lists; their values give the numbers.
     lines.push_back("_A:\t equ 0");
     lines.push_back("_TANK:\t equ 1");
     lines.push_back("_MCV:\t equ 2");
     FactoryRules rules;
-    read_can_build(lines, rules);
+    read_can_build(source_of(lines), rules);
     EXPECT_TRUE(rules.loaded);
     EXPECT_EQ(rules.player_one_factory, 1);
     EXPECT_EQ(rules.player_one_barrack, 0);
@@ -52,10 +58,11 @@ TEST(CanBuildFile, ReadsRulesListsAndResolvesEquNamesCaseSensitively)
         const char* name;
         int index;
     };
+    // The row on the heavy factory's label line is its first.
     for (const Row& r : {Row{CAN_BUILD_LF, 1, "_TANK", 2}, Row{CAN_BUILD_LF, 2, "_tank", 0},
                          Row{CAN_BUILD_LF, 3, "_NOPE", 0}, Row{CAN_BUILD_LF, 4, "$ff", 0},
                          Row{CAN_BUILD_LF, 5, "", 0}, Row{CAN_BUILD_HF, 1, "_MCV", 3},
-                         Row{CAN_BUILD_HF, 2, "$ff", 0}}) {
+                         Row{CAN_BUILD_HF, 2, "_MCV", 3}, Row{CAN_BUILD_HF, 3, "$ff", 0}}) {
         EXPECT_EQ(entry(rules, r.list, r.k).equ_name, r.name) << r.list << "/" << r.k;
         EXPECT_EQ(entry(rules, r.list, r.k).unit_index, r.index) << r.list << "/" << r.k;
     }
@@ -76,54 +83,103 @@ TEST(CanBuildFile, ListLabelsAndListEnds)
                   // to the next list, which is read whole
                   "can_build_barracks:", "", "\t\tdc.b\t_MCV"});
     FactoryRules rules;
-    read_can_build(lines, rules); // the barracks list is open at the end of the file
-    EXPECT_EQ(entry(rules, CAN_BUILD_IX, 1).equ_name, "");
+    read_can_build(source_of(lines), rules); // the barracks list is open at the end of the file
+    EXPECT_EQ(entry(rules, CAN_BUILD_IX, 1).equ_name, "_TANK");
+    EXPECT_EQ(entry(rules, CAN_BUILD_IX, 2).equ_name, "_QUAD");
     EXPECT_EQ(entry(rules, CAN_BUILD_WOR, 1).equ_name, "_QUAD");
     EXPECT_EQ(entry(rules, CAN_BUILD_WOR, 2).equ_name, "$ff");
     EXPECT_EQ(entry(rules, CAN_BUILD_BARRACKS, 1).equ_name, "_MCV");
     EXPECT_EQ(entry(rules, CAN_BUILD_BARRACKS, 2).equ_name, "");
     // 16 rows without an end mark are read whole; the 17th is not a row of the list.
     EXPECT_EQ(entry(rules, CAN_BUILD_HI_TECH, 16).equ_name, "_TANK");
-
-    // ... and written back as the first 15 units and the end mark.
-    const std::vector<std::string> out = can_build_lines(rules);
-    std::size_t at = 0;
-    while (out[at] != "can_build_hi_tech:") {
-        ++at;
-    }
-    EXPECT_EQ(out[at + 15], "\t\tdc.b\t_TANK");
-    EXPECT_EQ(out[at + 16], "\t\tdc.b\t$ff");
-    EXPECT_EQ(out[at + 17], "");
 }
 
-TEST(CanBuildFile, EquLinesDecimalToNineThenHexadecimal)
+// The same rules written in the forms the assembler takes: equates with EQU, equ or "=", with or
+// without a colon, in any notation; rows in any case, several on a line or on the label's line,
+// numbers for symbols, comments and blank lines between.
+TEST(CanBuildFile, EveryFormReadsAsTheSameRules)
 {
-    FactoryRules rules;
-    for (int n = 1; n <= EQU_NAME_COUNT; ++n) {
-        rules.unit_equ_names[static_cast<std::size_t>(n)] = "_U" + std::to_string(n);
-    }
-    std::vector<std::string> out = can_build_lines(rules);
-    ASSERT_GE(out.size(), 32u);
-    const std::size_t first = out.size() - 32;
-    EXPECT_EQ(out[first], "_U1:\t equ 0");
-    EXPECT_EQ(out[first + 9], "_U10:\t equ 9");
-    EXPECT_EQ(out[first + 10], "_U11:\t equ $A");
-    EXPECT_EQ(out[first + 31], "_U32:\t equ $1F");
+    const char* const forms[] = {
+        "player_one_barrack:\tdc.b 1\r\n"
+        "player_barracks_atr:\tdc.b 1\r\n"
+        "can_build_lf:\r\n\t\tdc.b\t_TRIKE\r\n\t\tdc.b\t_RAIDER_TRIKE\r\n\t\tdc.b\t$ff\r\n"
+        "can_build_barracks:\r\n\t\tdc.b\t_QUAD\r\n\t\tdc.b\t$ff\r\n"
+        "_TRIKE:\t equ $D\r\n_RAIDER_TRIKE:\t equ $E\r\n_QUAD:\t equ $F\r\n",
 
-    // A symbol the file never defined gets no line.
-    rules.unit_equ_names[5].clear();
-    out = can_build_lines(rules);
-    EXPECT_EQ(out[out.size() - 28], "_U4:\t equ 3");
-    EXPECT_EQ(out[out.size() - 27], "_U6:\t equ 5");
+        "player_one_barrack: DC.B 1\n"
+        "player_barracks_atr\tDc.B\t%1 ; atr\n"
+        "_TRIKE:\tEQU\t$D\n_QUAD = $F\n_RAIDER_TRIKE equ 14\n"
+        "can_build_lf\n* light factory\n\tDC.B _TRIKE\n\n\tDC.B _RAIDER_TRIKE,$FF\n"
+        "can_build_barracks:\tdc.b _QUAD,255",
+
+        "player_one_barrack:\r\n\tdc.b\t$01\r\n"
+        "player_barracks_atr: dc.b _ONE\r\n_ONE = 1\r\n"
+        "can_build_lf: dc.b 13, _RAIDER_TRIKE , $ff ; row\r\n"
+        "can_build_barracks:\r\n\tdc.b\t$0F\r\n\tdc.b\t$ff\r\n"
+        "_RAIDER_TRIKE:\tequ\t$0e\r\n",
+    };
+    for (const char* form : forms) {
+        SCOPED_TRACE(form);
+        FactoryRules rules;
+        read_can_build(AsmSource::from_bytes(form), rules);
+        EXPECT_EQ(rules.player_one_barrack, 1);
+        EXPECT_EQ(rules.player_barracks[1], 1);
+        EXPECT_EQ(entry(rules, CAN_BUILD_LF, 1).unit_index, 14);
+        EXPECT_EQ(entry(rules, CAN_BUILD_LF, 2).unit_index, 15);
+        EXPECT_EQ(entry(rules, CAN_BUILD_LF, 3).equ_name, LIST_END_MARK);
+        EXPECT_EQ(entry(rules, CAN_BUILD_BARRACKS, 1).unit_index, 16);
+        EXPECT_EQ(entry(rules, CAN_BUILD_BARRACKS, 2).equ_name, LIST_END_MARK);
+        // Unchanged rules give the file back as it was.
+        EXPECT_EQ(can_build_source(rules).bytes(), form);
+    }
 }
 
-// Equ lines that stand for no unit type of their own are written back as read, after the 32.
-TEST(CanBuildFile, EquLinesOfNoUnitTypeOfTheirOwnAreKeptAsRead)
+// A change replaces only the operands whose meaning changed; rows that keep their unit keep their
+// text, a grown list gets rows in its own layout, equates are never touched.
+TEST(CanBuildFile, AChangeEditsOnlyTheRowsThatChanged)
+{
+    const std::string kept = "player_one_factory: DC.B $0\t; один завод\n"
+                             "_TRIKE:\tEQU\t$D\n"
+                             "_QUAD = $F\n"
+                             "_RAIDER_TRIKE equ 14\n"
+                             "can_build_lf:\n"
+                             "\t\tDC.B\t_TRIKE\n"
+                             "\t\tDC.B\t14\n"
+                             "\t\tDC.B\t_QUAD\n"
+                             "\t\tDC.B\t$FF\n"
+                             "can_build_hf:\tdc.b _QUAD,$ff";
+    FactoryRules rules;
+    read_can_build(AsmSource::from_bytes(os::utf8_to_ansi(kept)), rules);
+    rules.player_one_factory = 1;
+    // The raider trike out: the quad moves up.
+    rules.can_build[CAN_BUILD_LF][2] = rules.can_build[CAN_BUILD_LF][3];
+    rules.can_build[CAN_BUILD_LF][3] = {LIST_END_MARK, 0};
+    // A second unit for the heavy factory: its list grows by a row.
+    rules.can_build[CAN_BUILD_HF][2] = {"_TRIKE", 14};
+    rules.can_build[CAN_BUILD_HF][3] = {LIST_END_MARK, 0};
+    EXPECT_EQ(os::ansi_to_utf8(can_build_source(rules).bytes()),
+              "player_one_factory: DC.B $1\t; один завод\n"
+              "_TRIKE:\tEQU\t$D\n"
+              "_QUAD = $F\n"
+              "_RAIDER_TRIKE equ 14\n"
+              "can_build_lf:\n"
+              "\t\tDC.B\t_TRIKE\n"
+              "\t\tDC.B\t_QUAD\n"
+              "\t\tDC.B\t$FF\n"
+              "\t\tDC.B\t$FF\n"
+              "can_build_hf:\tdc.b _QUAD,_TRIKE\n"
+              "\t\tdc.b $ff");
+}
+
+// Equates that stand for no unit type of their own are kept: a second symbol of a type resolves
+// to that type, symbols past the 32 types or with expressions stay unresolved.
+TEST(CanBuildFile, EquatesOfNoUnitTypeOfTheirOwnAreKeptAsRead)
 {
     const std::vector<std::string> lines = {
         "can_build_lf:",
         "\t\tdc.b\t_ROCKET_TANK",
         "\t\tdc.b\t_TANK",
+        "\t\tdc.b\t_NEXT",
         "\t\tdc.b\t$ff",
         "_TANK equ %1001",                // no colon, binary
         "_LAUNCHER:\t equ 7",             //
@@ -133,23 +189,14 @@ TEST(CanBuildFile, EquLinesOfNoUnitTypeOfTheirOwnAreKeptAsRead)
         "_ZERO:\tequ\t$00",               // tabs around equ, leading zeros
     };
     FactoryRules rules;
-    read_can_build(lines, rules);
+    read_can_build(source_of(lines), rules);
     EXPECT_EQ(rules.unit_equ_names[10], "_TANK");
     EXPECT_EQ(rules.unit_equ_names[8], "_LAUNCHER");
     EXPECT_EQ(rules.unit_equ_names[1], "_ZERO");
     EXPECT_EQ(entry(rules, CAN_BUILD_LF, 2).unit_index, 10);
-    EXPECT_EQ(entry(rules, CAN_BUILD_LF, 1).unit_index, 0); // kept as a row of its own
-    const std::vector<std::string> out = can_build_lines(rules);
-    const std::vector<std::string> tail(out.end() - 6, out.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"_ZERO:\t equ 0", "_LAUNCHER:\t equ 7",
-                                              "_TANK:\t equ 9", "_ROCKET_TANK:\t equ 7\t; alias",
-                                              "_FAR:\t equ $20", "_NEXT:\t equ _TANK+1"}));
-
-    // Read again, the same symbols stand for the same types.
-    FactoryRules again = rules;
-    read_can_build(out, again);
-    EXPECT_EQ(again.unit_equ_names, rules.unit_equ_names);
-    EXPECT_EQ(again.other_equ_lines, rules.other_equ_lines);
+    EXPECT_EQ(entry(rules, CAN_BUILD_LF, 1).unit_index, 8);
+    EXPECT_EQ(entry(rules, CAN_BUILD_LF, 3).unit_index, 0);
+    EXPECT_EQ(can_build_source(rules).bytes(), test::ansi_lines(lines));
 }
 
 TEST(TurretFile, ReadsLabelsValuesAndTargetBits)
@@ -246,7 +293,7 @@ TEST(RuleFiles, SampleTreeFilesRoundTripByteForByte)
         testenv::read_bytes(tree.path() / "buildings" / "can_build.asm") +
         testenv::read_bytes(tree.path() / "buildings" / "turret_dmg.asm") +
         testenv::read_bytes(tree.path() / "buildings" / "starport_stock.asm");
-    ASSERT_TRUE(write_tree_lines(CAN_BUILD_FILE, can_build_lines(rules)));
+    ASSERT_TRUE(write_can_build(rules));
     ASSERT_TRUE(write_tree_lines(TURRET_DMG_FILE, turret_dmg_lines(params)));
     ASSERT_TRUE(write_tree_lines(STARPORT_STOCK_FILE, starport_stock_lines(stock)));
     EXPECT_EQ(testenv::read_bytes(tree.path() / "buildings" / "can_build.asm") +

@@ -215,6 +215,45 @@ TEST(IncludeLoader, TableOnItsLabelLineCountsItsFirstRowAndTheLineAfterTheLastIs
     EXPECT_EQ(state().units[2].small_icon_path, "gfx\\u2.smd");
 }
 
+// The unit icon table in the forms the assembler takes: any case, several entries on a line, on
+// the label's own line, a label without its colon, stacked labels. Every unit gets its own icon.
+TEST(IncludeLoader, IconTablesReadTheSameInEveryForm)
+{
+    const auto rows = [](int from, int to, const char* directive) {
+        std::vector<std::string> lines;
+        for (int k = from; k <= to; ++k) {
+            lines.push_back(std::string(directive) + "icons_u" + std::to_string(k));
+        }
+        return lines;
+    };
+    std::vector<std::vector<std::string>> forms;
+    forms.push_back(rows(1, UNIT_COUNT, "\t\tdc.l "));
+    forms.back().insert(forms.back().begin(), "bmenuunits_ico:");
+    forms.push_back(rows(3, UNIT_COUNT, "\t\tdc.l\t"));
+    forms.back().insert(forms.back().begin(),
+                        {"bmenuunits_ico:", "\t\tdc.l icons_u1", "\t\tDC.L icons_u2"});
+    forms.push_back(rows(4, UNIT_COUNT, "\tDc.L "));
+    forms.back().insert(forms.back().begin(), {"bmenuunits_ico\tdc.l icons_u1,icons_u2 ; two",
+                                               "* third:", "\tdc.l\ticons_u3"});
+    forms.push_back(rows(3, UNIT_COUNT, "\t\tdc.l "));
+    forms.back().insert(forms.back().begin(),
+                        {"bmenuunits_ico:", "units_icons:", "\t\tdc.l icons_u1 , icons_u2"});
+    for (const std::vector<std::string>& form : forms) {
+        SCOPED_TRACE(form[0] + " / " + form[1]);
+        TreeCwd tree;
+        std::vector<std::string> lines = form;
+        lines.insert(lines.end(), {"icons_u2:", "\t\tincbin\tgfx\\thopter.smd",
+                                   "icons_u3:", "\t\tINCBIN\t\"gfx\\infantry.smd\""});
+        write_include(tree, lines);
+        load_include_asm();
+        for (int k = 1; k <= UNIT_COUNT; ++k) {
+            EXPECT_EQ(state().units[k].small_icon_label, "icons_u" + std::to_string(k)) << k;
+        }
+        EXPECT_EQ(state().units[2].small_icon_path, "gfx\\thopter.smd");
+        EXPECT_EQ(state().units[3].small_icon_path, "gfx\\infantry.smd");
+    }
+}
+
 TEST(IncludeLoader, StackedSlabIconLabelsAndSharedUnitIcons)
 {
     TreeCwd tree;

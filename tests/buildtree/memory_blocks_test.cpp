@@ -122,6 +122,21 @@ TEST(LoadIncbinList, RebuildsTheBlockFromTheListsFiles)
     EXPECT_EQ(state().export_block_a, block_of("11222"));
 }
 
+// The list in the forms the assembler takes: a label on the incbin's line, any case, a quoted
+// name, a "*" comment that names a file, LF line ends.
+TEST(LoadIncbinList, ListsInEveryFormGiveTheSameBlock)
+{
+    TreeCwd tree;
+    tree.write("gfx/menu/t1.smd", "11");
+    tree.write("gfx/menu/t2.smd", "222");
+    tree.write("gfx/menu/list.asm", "tiles:\tINCBIN\t\"gfx\\menu\\t1.smd\"\n"
+                                    "* incbin gfx\\menu\\t1.smd\n"
+                                    "\tIncbin gfx\\menu\\t2.smd\t; second");
+    state().screen_tiles_block = block_of("old");
+    EXPECT_TRUE(load_incbin_list_to_screen_gfx_block("gfx\\menu\\list.asm").empty());
+    EXPECT_EQ(state().screen_tiles_block, block_of("11222"));
+}
+
 TEST(LoadIncbinList, ListsWithoutFilesLeaveTheBlockEmptyAndMissingListsLeaveItAlone)
 {
     TreeCwd tree;

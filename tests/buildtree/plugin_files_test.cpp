@@ -1,7 +1,9 @@
-// The plugin value files: read at start-up, written back whole in their own layout.
+// The plugin value files: read at start-up from whatever form their values are written in, and
+// changed in place (a missing file is written in the program's layout).
 #include "buildtree/plugin_files.h"
 
 #include "buildtree/state.h"
+#include "platform/os/text_codec.h"
 #include "tree_fixture.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,53 @@ TEST(PluginFiles, PalaceUnitsRoundTripInUpperCaseHex)
     EXPECT_EQ(state().electro_building_id, 5);
     EXPECT_EQ(state().splurgeola_value, 255995);
     EXPECT_EQ(splurgeola_file_line(255995).substr(0, 16), "\t\tdc.l\t$0003E7FB");
+}
+
+// The palace values are the bytes the file assembles to: ten words in any split, size or
+// notation, with comments and blank lines anywhere.
+TEST(PluginFiles, PalaceUnitsAreReadFromEveryFormAndChangedInPlace)
+{
+    const struct {
+        const char* text;
+        const char* changed; // Fremen's last unit set to $1E
+    } cases[] = {
+        {"\t\tdc.b\t$00,$03,$00,$03,$00,$03,$00,$03 ; атрейдесы\r\n"
+         "\t\tdc.b\t$00,$19,$00,$19,$00,$19,$00,$19 ; фримены\r\n",
+         "\t\tdc.b\t$00,$03,$00,$03,$00,$03,$00,$03 ; атрейдесы\r\n"
+         "\t\tdc.b\t$00,$19,$00,$19,$00,$19,$00,$1E ; фримены\r\n"},
+        {"; дворец\n\n\tdc.b 0,3,0,3\n\tDC.B 0, 3,0 ,3\n\tdc.b 0,25,0,25,0,25,0,25",
+         "; дворец\n\n\tdc.b 0,3,0,3\n\tDC.B 0, 3,0 ,3\n\tdc.b 0,25,0,25,0,25,0,30"},
+        {"\tdc.w $0003,$0003,$0003,$0003\r\n\tDc.W\t$0019,$0019,$0019,$0019\r\n",
+         "\tdc.w $0003,$0003,$0003,$0003\r\n\tDc.W\t$0019,$0019,$0019,$001E\r\n"},
+        {"* palace\n\tdc.l $00030003,$00030003\n\tdc.w $19,$19\n\tdc.l $190019",
+         "* palace\n\tdc.l $00030003,$00030003\n\tdc.w $19,$19\n\tdc.l $19001E"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        test::TreeCwd tree;
+        const std::string bytes = os::utf8_to_ansi(c.text);
+        tree.write("plugins/dvorec/dvorec.asm", bytes);
+        load_plugin_settings();
+        EXPECT_EQ(state().palace_units,
+                  (std::array<std::int16_t, 10>{0, 3, 3, 3, 3, 0, 25, 25, 25, 25}));
+        ASSERT_TRUE(write_palace_units().empty());
+        EXPECT_EQ(tree.read("plugins/dvorec/dvorec.asm"), bytes) << "no change";
+        state().palace_units[9] = 0x1E;
+        ASSERT_TRUE(write_palace_units().empty());
+        EXPECT_EQ(os::ansi_to_utf8(tree.read("plugins/dvorec/dvorec.asm")), c.changed);
+    }
+}
+
+TEST(PluginFiles, SplurgeolaValueIsChangedInItsOwnNotation)
+{
+    test::TreeCwd tree;
+    tree.write("plugins/splurgeola/splurgeola.asm", "; credits\n\tDC.L\t125000 ; default\n");
+    load_plugin_settings();
+    EXPECT_EQ(state().splurgeola_value, 125000);
+    state().splurgeola_value = 200000;
+    ASSERT_TRUE(write_splurgeola_value().empty());
+    EXPECT_EQ(tree.read("plugins/splurgeola/splurgeola.asm"),
+              "; credits\n\tDC.L\t200000 ; default\n");
 }
 
 TEST(PluginFiles, MissingFilesKeepTheirValuesAndAreReported)

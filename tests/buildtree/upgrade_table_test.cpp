@@ -1,8 +1,9 @@
-// misc\upgrades.asm: the sample file and a written file read back to the same bytes, the reader's
-// tolerance for comments, blanks, labels and short rows, and the slot numbering.
+// misc\upgrades.asm: the sample file and a written file read back to the same bytes, rows read as
+// groups of eight values in every form, changes made in place, and the slot numbering.
 #include "buildtree/upgrade_table.h"
 
 #include "buildtree/state.h"
+#include "platform/os/text_codec.h"
 #include "tree_fixture.h"
 
 #include <gtest/gtest.h>
@@ -74,47 +75,93 @@ TEST(UpgradeTable, WritesTheDocumentedLines)
     EXPECT_EQ(lines.back(), "");
 }
 
-TEST(UpgradeTable, ReaderSkipsCommentsBlanksAndForeignLabels)
+AsmSource source_of(const std::vector<std::string>& lines)
 {
-    UpgradeTables tables{};
-    TreeFile file = test::file_of_lines({
-        "\t\tdc.b 9,9,9,9,9,9,9,9 ; before any table: not kept",
-        "PL_upgrades_max:  ; the maximum",
-        "\t\t;\t   lf, hf, hth, ix,wor, cy,wnd,brk",
-        "  dc.b  1 , $2,%11,\t4,5,6,7,8,99 ; a ninth value is ignored",
-        "",
-        "dc.b 300, 2",
-        "\tdc.b\tx,,5",
-        "AI_upgrades_tbl:",
-        "\tdc.b\t1,1",
-        "\tdc.b\t2,2",
-        "other_label:",
-        "\tdc.b\t7",
-    });
-    read_upgrades(file, tables);
-    using Row = std::array<std::uint8_t, 9>;
-    EXPECT_EQ(tables[1], UpgradeTable{});
-    EXPECT_EQ(tables[2].values[1], (Row{0, 1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(tables[2].values[2], (Row{0, 300 & 0xFF, 2, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(tables[2].values[3], (Row{0, 0, 0, 5, 0, 0, 0, 0, 0}));
-    // The other label restarts the row count within the current table.
-    EXPECT_EQ(tables[3].values[1], (Row{0, 7, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(tables[3].values[2], (Row{0, 2, 2, 0, 0, 0, 0, 0, 0}));
+    return AsmSource::from_bytes(test::ansi_lines(lines));
 }
 
-TEST(UpgradeTable, RowsPastTheFortyFifthAreIgnored)
+// Row r of a table is its r-th group of eight values, however the file splits them: values on
+// the label's own line first, rows over several lines, any case and notation, comments and blanks
+// between; a table ends at the next label.
+TEST(UpgradeTable, ReaderTakesRowsAsGroupsOfEightValues)
+{
+    UpgradeTables tables{};
+    read_upgrades(source_of({
+                      "\t\tdc.b 9,9,9,9,9,9,9,9 ; before any table: not kept",
+                      "PL_upgrades_tbl:\tdc.b\t1,1,0,0,0,1,1,1 ; row 1 on the label's line",
+                      "\t\tDC.B\t2,2",
+                      "* the rest of row 2",
+                      "",
+                      "\t\tdc.b 2,2,2,2,2,2",
+                      "PL_upgrades_max  ; the maximum",
+                      "\t\t;\t   lf, hf, hth, ix,wor, cy,wnd,brk",
+                      "  dc.b  1 , $2,%11,\t4,5,6,7,8,99",
+                      "\tdc.b 300, 2",
+                      "AI_upgrades_tbl:",
+                      "\tdc.b\t1,1",
+                      "other_label:",
+                      "\tdc.b\t7",
+                  }),
+                  tables);
+    using Row = std::array<std::uint8_t, 9>;
+    EXPECT_EQ(tables[1].values[1], (Row{0, 1, 1, 0, 0, 0, 1, 1, 1}));
+    EXPECT_EQ(tables[1].values[2], (Row{0, 2, 2, 2, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(tables[1].values[3], Row{});
+    EXPECT_EQ(tables[2].values[1], (Row{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(tables[2].values[2], (Row{0, 99, 300 & 0xFF, 2, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(tables[3].values[1], (Row{0, 1, 1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(tables[3].values[2], Row{});
+}
+
+TEST(UpgradeTable, ValuesPastTheFortyFifthRowAreIgnored)
 {
     std::vector<std::string> lines = {"PL_upgrades_tbl:"};
     for (int row = 1; row <= 47; ++row) {
-        lines.push_back("\tdc.b\t" + std::to_string(row));
+        lines.push_back("\tdc.b\t" + std::to_string(row) + ",0,0,0,0,0,0,0");
     }
     lines.push_back("PL_upgrades_max:");
     lines.push_back("\tdc.b\t5");
     UpgradeTables tables{};
-    TreeFile file = test::file_of_lines(lines);
-    read_upgrades(file, tables);
+    read_upgrades(source_of(lines), tables);
     EXPECT_EQ(tables[1].values[45][1], 45);
     EXPECT_EQ(tables[2].values[1][1], 5);
+}
+
+// A change replaces the operands of the cells whose value changed, in their notation; every other
+// byte stays. A short table gets the rows it needs after its last row, in its own layout.
+TEST(UpgradeTable, AChangeEditsOnlyTheChangedCells)
+{
+    test::TreeCwd tree;
+    const std::string kept = "; апгрейды\n"
+                             "PL_upgrades_tbl:\tdc.b\t0,0,0,0,0,0,0,0 ; hark\n"
+                             "\tDC.B $0,$1,\t2,3, %100,5,6,7\n"
+                             "PL_upgrades_max\n"
+                             "\tdc.b 1,1,1,1,1,1,1,1\n"
+                             "AI_upgrades_tbl: dc.b 0,0,0,0\n"
+                             "\tdc.b 0,0,0,0";
+    tree.write("misc/upgrades.asm", os::utf8_to_ansi(kept));
+    ASSERT_TRUE(load_upgrades().empty());
+    ASSERT_TRUE(write_upgrades_file());
+    EXPECT_EQ(os::ansi_to_utf8(tree.read("misc/upgrades.asm")), kept) << "no change";
+
+    UpgradeTables& tables = state().upgrade_tables;
+    tables[1].values[2][2] = 10;
+    tables[1].values[2][5] = 3;
+    tables[3].values[3][2] = 9;
+    ASSERT_TRUE(write_upgrades_file());
+    EXPECT_EQ(os::ansi_to_utf8(tree.read("misc/upgrades.asm")),
+              "; апгрейды\n"
+              "PL_upgrades_tbl:\tdc.b\t0,0,0,0,0,0,0,0 ; hark\n"
+              "\tDC.B $0,$A,\t2,3, %011,5,6,7\n"
+              "PL_upgrades_max\n"
+              "\tdc.b 1,1,1,1,1,1,1,1\n"
+              "AI_upgrades_tbl: dc.b 0,0,0,0\n"
+              "\tdc.b 0,0,0,0\n"
+              "\tdc.b 0,0,0,0,0,0,0,0\n"
+              "\tdc.b 0,9,0,0,0,0,0,0");
+    load_upgrades();
+    EXPECT_EQ(state().upgrade_tables[3].values[3][2], 9);
+    EXPECT_EQ(state().upgrade_tables[1].values[2][5], 3);
 }
 
 TEST(UpgradeTable, MissingFileIsReportedAndLeavesZeros)

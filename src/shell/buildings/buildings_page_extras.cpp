@@ -445,15 +445,31 @@ void show_values(int k)
     }
 }
 
-// The rows the Save writes for building k's list: the checked units in unit order, then the
-// rows read from the file whose symbol no equ line names (kept, though no check box shows
-// them). `unwritable` gets the names of checked units that have no symbol.
+// The rows the Save writes for building k's list: the rows read from the file in their order,
+// less the units no longer checked (rows whose symbol no equate names stay, though no check box
+// shows them), then the newly checked units in unit order. `unwritable` gets the names of checked
+// units that have no symbol.
 std::vector<buildtree::CanBuildEntry> factory_rows(int k, std::vector<std::string>& unwritable)
 {
     const buildtree::State& s = buildtree::state();
     std::vector<buildtree::CanBuildEntry> rows;
+    std::array<bool, buildtree::UNIT_COUNT + 1> listed{};
+    for (int e = 1; e <= buildtree::CAN_BUILD_ENTRIES; ++e) {
+        const buildtree::CanBuildEntry& entry = s.build_rules.can_build[factory_list(k)][e];
+        if (entry.equ_name.empty() ||
+            (entry.unit_index == 0 && entry.equ_name == buildtree::LIST_END_MARK)) {
+            break;
+        }
+        if (entry.unit_index == 0) {
+            rows.push_back(entry);
+        } else if (ui::model().item_checked(LIST_CAN_PRODUCE, entry.unit_index - 1)) {
+            rows.push_back(entry);
+            listed[entry.unit_index] = true;
+        }
+    }
     for (int u = 0; u < buildtree::UNIT_COUNT; ++u) {
-        if (!ui::model().item_checked(LIST_CAN_PRODUCE, u)) {
+        if (!ui::model().item_checked(LIST_CAN_PRODUCE, u) ||
+            listed[static_cast<std::size_t>(u + 1)]) {
             continue;
         }
         const std::string& symbol = s.build_rules.unit_equ_names[static_cast<std::size_t>(u + 1)];
@@ -461,12 +477,6 @@ std::vector<buildtree::CanBuildEntry> factory_rows(int k, std::vector<std::strin
             unwritable.push_back(s.units[static_cast<std::size_t>(u + 1)].name);
         } else {
             rows.push_back({symbol, static_cast<std::uint8_t>(u + 1)});
-        }
-    }
-    for (const buildtree::CanBuildEntry& entry : s.build_rules.can_build[factory_list(k)]) {
-        if (entry.unit_index == 0 && !entry.equ_name.empty() &&
-            entry.equ_name != buildtree::LIST_END_MARK) {
-            rows.push_back(entry);
         }
     }
     return rows;

@@ -95,12 +95,16 @@ bool is_loaded(std::uint8_t bit)
                                     : s.starport_stock.loaded;
 }
 
-std::vector<std::string> rule_lines(std::uint8_t bit)
+bool write_rule_file(const RuleFile& file)
 {
-    const buildtree::State& s = buildtree::state();
-    return bit == RULE_CAN_BUILD    ? buildtree::can_build_lines(s.build_rules)
-           : bit == RULE_TURRET_DMG ? buildtree::turret_dmg_lines(s.turret_params)
-                                    : buildtree::starport_stock_lines(s.starport_stock);
+    buildtree::State& s = buildtree::state();
+    if (file.bit == RULE_CAN_BUILD) {
+        return buildtree::write_can_build(s.build_rules);
+    }
+    return buildtree::write_tree_lines(file.tree_path,
+                                       file.bit == RULE_TURRET_DMG
+                                           ? buildtree::turret_dmg_lines(s.turret_params)
+                                           : buildtree::starport_stock_lines(s.starport_stock));
 }
 
 void save_rule_files(std::uint8_t wanted)
@@ -115,7 +119,7 @@ void save_rule_files(std::uint8_t wanted)
                                                   " was not loaded, it is not rewritten | файл " +
                                                   file.name +
                                                   " не был загружен и не перезаписывается");
-        } else if (buildtree::write_tree_lines(file.tree_path, rule_lines(file.bit))) {
+        } else if (write_rule_file(file)) {
             pending = static_cast<std::uint8_t>(pending & ~file.bit);
         } else {
             pending = static_cast<std::uint8_t>(pending | file.bit);

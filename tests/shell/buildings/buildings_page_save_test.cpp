@@ -52,11 +52,8 @@ std::string with_value_line(std::string text, const std::string& label, int line
 TEST_F(BuildingsPage, SaveWithoutChangeWritesTheSameBytes)
 {
     open();
-    // Every building, its rule files rewritten in their fixed layouts.
+    // Every building, the barracks too, whose list is not in unit order.
     for (int row = 0; row < 19; ++row) {
-        if (row == HEAVY_FACTORY_ROW || row == 6 || row == 7 || row == 10) {
-            continue; // lists not in unit order are written back in unit order (next test)
-        }
         select(row);
         save();
     }
@@ -153,7 +150,9 @@ TEST_F(BuildingsPage, AFolderLinkLeadingOutOfTheTreeIsRefusedAndTheEditWaitsForT
                        "\tdc.w\t65\t; hark"));
 }
 
-TEST_F(BuildingsPage, HeavyFactoryListIsRebuiltInUnitOrder)
+// The list keeps its rows in their order: the unit unticked goes, the others move up, the unit
+// ticked comes after them.
+TEST_F(BuildingsPage, HeavyFactoryListKeepsItsOrderAndChangesOnlyWhatWasTicked)
 {
     open();
     select(HEAVY_FACTORY_ROW);
@@ -166,8 +165,8 @@ TEST_F(BuildingsPage, HeavyFactoryListIsRebuiltInUnitOrder)
     rules = replaced(rules,
                      list_block("can_build_hf", {"_HARVESTER", "_MCV", "_TANK", "_LAUNCHER",
                                                  "_HEAVY_TANK", "_HOVERTANK"}),
-                     list_block("can_build_hf", {"_LAUNCHER", "_TANK", "_HEAVY_TANK", "_HARVESTER",
-                                                 "_MCV", "_ROCKETQUAD"}));
+                     list_block("can_build_hf", {"_HARVESTER", "_MCV", "_TANK", "_LAUNCHER",
+                                                 "_HEAVY_TANK", "_ROCKETQUAD"}));
     rules = replaced(rules, "player_one_factory:\tdc.b 0", "player_one_factory:\tdc.b 1");
     EXPECT_EQ(file("buildings/can_build.asm"), rules);
     EXPECT_EQ(file("misc/house_info.asm"),
@@ -190,7 +189,8 @@ std::string factory_refusal(const std::string& lost)
            lost;
 }
 
-// The hi-tech factory lists carryall, ornithopter and orka; units 1..17 ticked make 18.
+// The hi-tech factory lists carryall, ornithopter and orka; units 1..17 ticked make 18, the last
+// three of them past the fifteenth row.
 TEST_F(BuildingsPage, AFactoryKeepsFifteenUnitsAndRefusesToLoseMore)
 {
     open();
@@ -202,7 +202,7 @@ TEST_F(BuildingsPage, AFactoryKeepsFifteenUnitsAndRefusesToLoseMore)
     ui::headless().answer_message(ui::MessageAnswer::OK);
     save();
     ASSERT_EQ(ui::headless().shown().size(), 1u);
-    EXPECT_EQ(ui::headless().shown()[0].text, factory_refusal("Quad, Harvester, Orka"));
+    EXPECT_EQ(ui::headless().shown()[0].text, factory_refusal("Raider Trike, Quad, Harvester"));
     EXPECT_EQ(testenv::hash_tree(tree()), before);
 
     for (const int u : {15, 16, 31}) {
@@ -249,12 +249,12 @@ TEST_F(BuildingsPage, RowsWithoutAnEquLineAreKeptOrRefusedNeverDropped)
               replaced(rules,
                        list_block("can_build_hi_tech",
                                   {"_CARRYALL", "_THOPTER", "_ORKA", "_SECRET_WEAPON"}),
-                       list_block("can_build_hi_tech", {"_CARRYALL", "_THOPTER", "_INFANTRY",
-                                                        "_ORKA", "_SECRET_WEAPON"})));
+                       list_block("can_build_hi_tech", {"_CARRYALL", "_THOPTER", "_ORKA",
+                                                        "_SECRET_WEAPON", "_INFANTRY"})));
 }
 
 // The equ lines give each symbol its unit type by their values, whatever their order: a Save
-// keeps every symbol's value, and the check boxes stand for the units the game builds.
+// keeps them as they are, and the check boxes stand for the units the game builds.
 TEST_F(BuildingsPage, EquLinesNumberTheirSymbolsByValueNotByPlace)
 {
     std::string rules = sample("buildings/can_build.asm");
@@ -268,8 +268,37 @@ TEST_F(BuildingsPage, EquLinesNumberTheirSymbolsByValueNotByPlace)
     EXPECT_FALSE(ui::model().item_checked(LIST_CAN_PRODUCE, 9));
     save();
     EXPECT_TRUE(ui::headless().shown().empty());
-    // The writer's layout lists the symbols by value, each with the value it had.
-    EXPECT_EQ(file("buildings/can_build.asm"), sample("buildings/can_build.asm"));
+    EXPECT_EQ(file("buildings/can_build.asm"), rules);
+}
+
+// Equates and rows in the forms the assembler takes: every symbol resolves, the rule reads as 1, a
+// Save with no edit keeps the file, and an edit changes only the rows that changed.
+TEST_F(BuildingsPage, HandKeptRuleFormsAreReadAndKeptByEverySave)
+{
+    std::string rules = sample("buildings/can_build.asm");
+    rules = replaced(rules, "_TRIKE:\t equ $D\r\n", "_TRIKE:\tEQU\t$D\r\n");
+    rules = replaced(rules, "_QUAD:\t equ $F\r\n", "_QUAD = $F\r\n");
+    rules = replaced(rules, "\t\tdc.b\t_RAIDER_TRIKE\r\n", "\t\tDC.B _RAIDER_TRIKE\r\n");
+    rules = replaced(rules, "player_one_barrack:\tdc.b 1", "player_one_barrack: DC.B 1");
+    testenv::write_bytes(tree() / "buildings" / "can_build.asm", rules);
+    open();
+    select(3); // the light factory
+    for (const int u : {13, 14, 15, 28}) {
+        EXPECT_TRUE(ui::model().item_checked(LIST_CAN_PRODUCE, u)) << u;
+    }
+    save();
+    select(10); // the barracks
+    EXPECT_EQ(ui::model().state(CHECK_ONE_BARRACK), 1);
+    save();
+    EXPECT_TRUE(ui::headless().shown().empty());
+    EXPECT_EQ(file("buildings/can_build.asm"), rules);
+
+    select(3);
+    tick(LIST_CAN_PRODUCE, 15, false); // quad out
+    save();
+    EXPECT_EQ(file("buildings/can_build.asm"),
+              replaced(rules, "\t\tdc.b\t_QUAD\r\n\t\tdc.b\t_ROCKETQUAD\r\n\t\tdc.b\t$ff\r\n",
+                       "\t\tdc.b\t_ROCKETQUAD\r\n\t\tdc.b\t$ff\r\n\t\tdc.b\t$ff\r\n"));
 }
 
 // A comment and a blank line among a label's five house rows: the palace shows the five values,

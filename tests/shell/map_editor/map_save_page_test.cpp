@@ -242,6 +242,36 @@ TEST_F(MapSavePage, UpgradesAreWrittenOnlyAfterASpinChange)
     EXPECT_EQ(ui::model().text(FIRST_UPGRADE_SPIN + 23), "7");
 }
 
+// A hand-kept upgrades file (first rows on their labels' lines, rows split over lines, any case
+// and notation, LF line ends, no last line end): the spins show its values, and a spin change
+// replaces only that cell's operand.
+TEST_F(MapSavePage, AnUpgradeChangeEditsOnlyItsCellInAHandKeptFile)
+{
+    const std::string kept = "; upgrades\n"
+                             "PL_upgrades_tbl:\tdc.b\t0,0,0,0,0,0,0,0\t; mission1-hark\n"
+                             "\t\tdc.b\t1,2,0,0,0,0,0,0\t; mission1-atr\n"
+                             "PL_upgrades_max\tDC.B\t3,3,3,3,3,3,3,3\n"
+                             "\n"
+                             "\t\tDC.B\t4,3,3,3\n"
+                             "\t\tDC.B\t3,3,3,3\n"
+                             "AI_upgrades_tbl:\n"
+                             "* computer\n"
+                             "\tdc.b 0,0,0,0,0,0,0,0, 0,0,0,0\n"
+                             "\tdc.b $0,$0,$1,$00 ; atr";
+    testenv::write_bytes(tree() / "misc" / "upgrades.asm", kept);
+    start();
+    select(0); // the Atreides' first mission: row 2
+    open_settings();
+    EXPECT_EQ(ui::model().state(FIRST_UPGRADE_SPIN + 1), 2);
+    EXPECT_EQ(ui::model().state(FIRST_UPGRADE_SPIN + 8), 4);
+    EXPECT_EQ(ui::model().state(FIRST_UPGRADE_SPIN + 22), 1);
+    pick(FIRST_UPGRADE_SPIN + 23, 7); // computer, barracks
+    save();
+    std::string expected = kept;
+    expected.replace(expected.size() - 9, 3, "$07");
+    EXPECT_EQ(read("misc\\upgrades.asm"), expected);
+}
+
 TEST_F(MapSavePage, NoMapOrNoRowWritesNothing)
 {
     start();

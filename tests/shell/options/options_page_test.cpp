@@ -175,6 +175,30 @@ TEST_F(OptionsPageTest, BuildOptionSwitchesRewriteTheOptionsFile)
     EXPECT_NE(options_file().find("EXPANDED_MAP    = 0\t"), std::string::npos);
 }
 
+// A hand-kept options file: an "equ" switch is read as on, and a click changes only its own
+// equate's operand (no EXT_RES line is made up, the unknown DEBUG_MENU line stays).
+TEST_F(OptionsPageTest, ASwitchChangesOnlyItsOwnOperandInAHandKeptFile)
+{
+    const std::string kept = "EXPANDED_MAP\tequ\t1\t; 128x128\n"
+                             "DEBUG_MENU = 1\n"
+                             "* sound\n"
+                             "NEW_SOUND_DRV\tEQU\t$0\n"
+                             "MAP_LOADMODIF:\t=\t0\n"
+                             "TEST_HOUSE = 6";
+    testenv::write_bytes(tree() / "build_rom_info.asm", kept);
+    ui::model().close_window(shell::MAIN_WINDOW);
+    shell::read_build_rom_info();
+    open_page();
+    EXPECT_EQ(ui::model().state(shell::CHECK_X128), 1);
+    click(shell::CHECK_SINGLE_SPICE);
+    std::string expected = kept;
+    expected.replace(expected.find("\t=\t0") + 3, 1, "1");
+    EXPECT_EQ(options_file(), expected);
+    click(shell::CHECK_NEW_GEMS);
+    expected.replace(expected.find("$0"), 2, "1");
+    EXPECT_EQ(options_file(), expected);
+}
+
 // EXPANDED_MAP and EXT_RES are on as the tree's sources test them ("if EXPANDED_MAP=1"): the
 // check boxes, the map lists, the slot paths, "Open map folder" and the ROM's name agree.
 TEST_F(OptionsPageTest, ExpandedMapAndWideScreenAreOnlyOnWhenTheirValueIsOne)
