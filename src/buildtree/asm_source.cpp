@@ -213,6 +213,30 @@ std::optional<std::int64_t> parse_asm_number(std::string_view text)
     return negative ? -magnitude : magnitude;
 }
 
+std::string asm_number_like(std::string_view old, std::int64_t value)
+{
+    std::uint64_t rest =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::size_t mark = old.find_first_not_of(" \t+-");
+    if (mark == std::string_view::npos || (old[mark] != '$' && old[mark] != '%')) {
+        return std::to_string(value);
+    }
+    const unsigned base = old[mark] == '$' ? 16 : 2;
+    const char* const digit_chars = old.find_first_of("abcdef", mark) != std::string_view::npos
+                                        ? "0123456789abcdef"
+                                        : "0123456789ABCDEF";
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), digit_chars[rest % base]);
+        rest /= base;
+    } while (rest != 0);
+    const std::size_t width = old.find_last_not_of(" \t") - mark;
+    if (digits.size() < width) {
+        digits.insert(0, width - digits.size(), '0');
+    }
+    return std::string(value < 0 ? "-" : "") + old[mark] + digits;
+}
+
 std::optional<std::string> parse_asm_quoted(std::string_view text)
 {
     if (text.size() < 2 || (text[0] != '"' && text[0] != '\'') || text.back() != text[0]) {
@@ -339,6 +363,36 @@ void AsmSource::set_operand(std::size_t line, std::size_t operand, std::string_v
     std::string replaced = m_lines[line].text;
     replaced.replace(old.begin, old.end - old.begin, text);
     set_line(line, replaced);
+}
+
+void AsmSource::append_values(std::size_t label_line, const std::vector<std::string>& texts,
+                              std::string_view directive)
+{
+    if (texts.empty() || label_line >= m_lines.size()) {
+        return;
+    }
+    const std::vector<std::size_t> lines = data_lines(label_line);
+    const std::size_t last = lines.empty() ? label_line : lines.back();
+    const auto& operands = m_lines[last].statement.operands;
+    if (lines.empty() || operands.empty()) {
+        std::string added = "\t" + std::string(directive) + "\t";
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            added += (i == 0 ? "" : ",") + texts[i];
+        }
+        insert_line(last + 1, added);
+        return;
+    }
+    std::string text = m_lines[last].text;
+    const std::string separator =
+        operands.size() < 2
+            ? std::string(",")
+            : text.substr(operands[operands.size() - 2].end,
+                          operands.back().begin - operands[operands.size() - 2].end);
+    std::string added;
+    for (const std::string& value : texts) {
+        added += separator + value;
+    }
+    set_line(last, text.insert(operands.back().end, added));
 }
 
 void AsmSource::set_line(std::size_t line, std::string_view text)

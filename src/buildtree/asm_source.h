@@ -65,6 +65,11 @@ std::optional<std::int64_t> parse_asm_number(std::string_view text);
 // one); empty when the operand is not one quoted text.
 std::optional<std::string> parse_asm_quoted(std::string_view text);
 
+// `value` written in the notation of the number `old` it takes the place of: "$" hexadecimal in
+// its letter case, or "%" binary, each with at least its digits (leading zeros added), or
+// decimal.
+std::string asm_number_like(std::string_view old, std::int64_t value);
+
 // One value of a table: the line and operand it stands in, and its text.
 struct AsmValue {
     std::size_t line = 0;
@@ -133,6 +138,12 @@ public:
     // Writes bytes() to a tree path atomically. False, the old file kept, when it cannot.
     bool write(std::string_view tree_path) const;
     bool write_file(const std::filesystem::path& path) const;
+
+    // Adds values after the last value of the table under the label on line `label_line`, on its
+    // line and with the separator that line puts between its values (","); a table without values
+    // gets them on a new line after its label's, a tab, `directive`, a tab and the values.
+    void append_values(std::size_t label_line, const std::vector<std::string>& texts,
+                       std::string_view directive);
 
 private:
     struct Line {
