@@ -1,6 +1,6 @@
 // The rule files of the buildings folder: which units each factory builds (can_build.asm), the
 // turret weapons (turret_dmg.asm) and the starport stock and prices (starport_stock.asm), read
-// into structures and written back whole in their fixed layouts.
+// into structures and written back.
 #pragma once
 
 #include <array>
@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace buildtree {
+
+class AsmSource;
 
 constexpr const char* CAN_BUILD_FILE = "buildings\\can_build.asm";
 constexpr const char* TURRET_DMG_FILE = "buildings\\turret_dmg.asm";
@@ -95,10 +97,19 @@ struct StarportStock {
 
 // Readers over a file's lines (UTF-8, line ends removed); each sets `loaded`.
 void read_can_build(const std::vector<std::string>& lines, FactoryRules& rules);
-void read_turret_dmg(const std::vector<std::string>& lines, TurretParams& params);
-void read_starport_stock(const std::vector<std::string>& lines, StarportStock& stock);
+// Readers over a file's source: each value is the value at its place in its label's table,
+// however the table is split over lines; a value the file lacks leaves its field alone.
+void read_turret_dmg(const AsmSource& source, TurretParams& params);
+void read_starport_stock(const AsmSource& source, StarportStock& stock);
 
-// The lines of each file in its fixed layout (without line ends).
+// Write the values into the file in place: a value that reads as its field already keeps its
+// text, every other byte stays; a file that cannot be read is written in its fixed layout. False,
+// the file kept, when it cannot be written.
+bool write_turret_dmg(const TurretParams& params);
+bool write_starport_stock(const StarportStock& stock);
+
+// The lines of each file in its fixed layout (without line ends): what a Save writes where the
+// file is gone.
 std::vector<std::string> can_build_lines(const FactoryRules& rules);
 std::vector<std::string> turret_dmg_lines(const TurretParams& params);
 std::vector<std::string> starport_stock_lines(const StarportStock& stock);

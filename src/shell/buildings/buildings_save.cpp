@@ -81,12 +81,15 @@ bool is_loaded(std::uint8_t bit)
                                     : s.starport_stock.loaded;
 }
 
-std::vector<std::string> rule_lines(std::uint8_t bit)
+bool write_rule_file(std::uint8_t bit)
 {
     const buildtree::State& s = buildtree::state();
-    return bit == RULE_CAN_BUILD    ? buildtree::can_build_lines(s.build_rules)
-           : bit == RULE_TURRET_DMG ? buildtree::turret_dmg_lines(s.turret_params)
-                                    : buildtree::starport_stock_lines(s.starport_stock);
+    if (bit == RULE_CAN_BUILD) {
+        return buildtree::write_tree_lines(buildtree::CAN_BUILD_FILE,
+                                           buildtree::can_build_lines(s.build_rules));
+    }
+    return bit == RULE_TURRET_DMG ? buildtree::write_turret_dmg(s.turret_params)
+                                  : buildtree::write_starport_stock(s.starport_stock);
 }
 
 void save_rule_files(std::uint8_t wanted)
@@ -101,7 +104,7 @@ void save_rule_files(std::uint8_t wanted)
                                                   " was not loaded, it is not rewritten | файл " +
                                                   file.name +
                                                   " не был загружен и не перезаписывается");
-        } else if (buildtree::write_tree_lines(file.tree_path, rule_lines(file.bit))) {
+        } else if (write_rule_file(file.bit)) {
             pending = static_cast<std::uint8_t>(pending & ~file.bit);
         } else {
             pending = static_cast<std::uint8_t>(pending | file.bit);
