@@ -1,60 +1,18 @@
-// Parsed line lists.
+// The list files, held as their sources.
 #include "buildtree/asm_line_list.h"
 
-#include "buildtree/asm_text.h"
 #include "buildtree/state.h"
-#include "buildtree/tree_file.h"
 #include "buildtree/write_refusal.h"
 #include "platform/audio/sounds.h"
-
-#include <limits>
 
 namespace buildtree {
 
 namespace {
 
-bool same_parts(const AsmLine& a, const AsmLine& b)
-{
-    return a.label == b.label && a.comment == b.comment && a.directive == b.directive &&
-           a.operand == b.operand;
-}
-
-std::int16_t find_line(const std::vector<AsmLine>& lines, std::string_view label, int n)
-{
-    // Indexes are signed 16-bit: records past 32767 cannot be named.
-    const std::size_t count = std::min(
-        lines.size(), static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()) + 1);
-    std::size_t found = 0;
-    while (found < count && lines[found].label != label) {
-        ++found;
-    }
-    if (found == count) {
-        return -1;
-    }
-    for (std::size_t i = found; n > 0 && i < count; ++i) {
-        if (!lines[i].directive.empty() && --n == 0) {
-            return static_cast<std::int16_t>(i);
-        }
-    }
-    return static_cast<std::int16_t>(found);
-}
-
-std::int16_t find_value_line(const std::vector<AsmLine>& lines, std::string_view label, int n)
-{
-    const std::int16_t found = find_line(lines, label, 0);
-    for (std::size_t i = static_cast<std::size_t>(std::max<std::int16_t>(found, 0));
-         found >= 0 && n > 0 && i < lines.size() && i <= 0x7FFF; ++i) {
-        if (!lines[i].directive.empty() && --n == 0) {
-            return static_cast<std::int16_t>(i);
-        }
-    }
-    return -1;
-}
-
-Problems save_list(std::vector<AsmLine>& lines, std::uint32_t& dirty, const char* tree_path,
+Problems save_list(const AsmSource& list, std::uint32_t& dirty, const char* tree_path,
                    const char* name)
 {
-    if (write_asm_line_list(resolve_tree_path(tree_path), lines)) {
+    if (list.write(tree_path)) {
         dirty = 0;
         return {};
     }
@@ -63,129 +21,102 @@ Problems save_list(std::vector<AsmLine>& lines, std::uint32_t& dirty, const char
     return {{"error | ошибка", unwritten_tree_file_text(name, tree_path)}};
 }
 
+// Removes the values of data line `line` from operand `keep` on; the line goes when it keeps
+// none and holds no label.
+void cut_values(AsmSource& list, std::size_t line, std::size_t keep)
+{
+    const AsmStatement& statement = list.statement(line);
+    std::string text = list.text(line);
+    const std::size_t end = statement.operands.back().end;
+    if (keep > 0) {
+        list.set_line(line, text.erase(statement.operands[keep - 1].end,
+                                       end - statement.operands[keep - 1].end));
+    } else if (statement.label.empty()) {
+        list.erase_line(line);
+    } else {
+        // The label stays, with its comment.
+        std::size_t begin = statement.mnemonic_begin;
+        while (begin > 0 && (text[begin - 1] == ' ' || text[begin - 1] == '\t')) {
+            --begin;
+        }
+        list.set_line(line, text.erase(begin, end - begin));
+    }
+}
+
 } // namespace
 
-AsmLine parse_asm_line(std::string_view line)
+std::optional<AsmValue> list_value(const AsmSource& list, std::string_view label, int n)
 {
-    AsmLine record;
-    const std::string trimmed = trim(line);
-    if (trimmed.empty()) {
-        return record;
+    const std::vector<AsmValue> table = list.table(label);
+    if (n < 1 || static_cast<std::size_t>(n) > table.size()) {
+        return std::nullopt;
     }
-    record.text = std::string(line);
-    record.comment = field_at(trimmed, ";", 2);
-    const std::string code = parse_asm_value_line(trimmed, "");
-    if (code.empty()) {
-        return record;
-    }
-    std::string statement = code;
-    if (code.find(':') != std::string::npos) {
-        record.label = field_at(code, ":", 1);
-        statement = trim(code.substr(code.find(':') + 1));
-    }
-    record.directive = field_at(statement, " ", 1);
-    record.operand = field_at(statement, " ", 2);
-    return record;
+    return table[static_cast<std::size_t>(n) - 1];
 }
 
-std::string format_asm_line(const AsmLine& record)
+bool set_list_value(AsmSource& list, const AsmValue& value, std::string_view text)
 {
-    std::string line;
-    if (!record.label.empty()) {
-        line = record.label + ":";
-    }
-    if (!record.directive.empty()) {
-        line += "\t" + record.directive;
-    }
-    if (!record.operand.empty()) {
-        line += "\t" + record.operand;
-    }
-    if (!record.comment.empty()) {
-        line += (line.empty() ? ";" : "\t;") + record.comment;
-    }
-    return line;
-}
-
-bool read_asm_line_list(const std::filesystem::path& path, std::vector<AsmLine>& lines)
-{
-    lines.clear();
-    TreeFile in;
-    if (path.empty() || !in.open(path)) {
+    const std::optional<std::int64_t> number = parse_asm_number(text);
+    if (value.text == text || (number && number == value.number())) {
         return false;
     }
-    while (!in.at_end()) {
-        lines.push_back(parse_asm_line(in.read_line()));
-    }
+    list.set_value(value, text);
     return true;
 }
 
-bool write_asm_line_list(const std::filesystem::path& path, std::vector<AsmLine>& lines)
+bool set_list_values(AsmSource& list, std::string_view label, const std::vector<std::string>& texts)
 {
-    if (path.empty()) {
+    const std::optional<std::size_t> label_line = list.find_label(label);
+    if (!label_line) {
         return false;
     }
-    std::vector<std::string> written;
-    written.reserve(lines.size());
-    TreeFile out;
-    out.create(path);
-    for (const AsmLine& record : lines) {
-        const bool untouched =
-            !record.text.empty() && same_parts(parse_asm_line(record.text), record);
-        written.push_back(untouched ? record.text : format_asm_line(record));
-        out.write_line(written.back());
+    const std::vector<AsmValue> table = list.table_at(*label_line);
+    for (std::size_t i = 0; i < table.size() && i < texts.size(); ++i) {
+        set_list_value(list, table[i], texts[i]);
     }
-    if (!out.commit()) {
-        return false;
+    if (texts.size() > table.size() && !table.empty()) {
+        list.append_values(*label_line,
+                           {texts.begin() + static_cast<std::ptrdiff_t>(table.size()), texts.end()},
+                           "");
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        lines[i].text = written[i];
+    // Values past the texts go from the end, each data line at once.
+    for (std::size_t count = table.size(); count > texts.size();) {
+        const AsmValue& last = table[count - 1];
+        const std::size_t on_line = last.operand + 1;
+        const std::size_t gone = count - texts.size();
+        const std::size_t keep = gone >= on_line ? 0 : on_line - gone;
+        cut_values(list, last.line, keep);
+        count -= on_line - keep;
     }
     return true;
 }
 
 void load_units_extras()
 {
-    read_asm_line_list(resolve_tree_path(UNITS_EXTRAS_FILE), state().units_extras_lines);
+    state().units_extras = AsmSource::read(UNITS_EXTRAS_FILE).value_or(AsmSource{});
 }
 
 Problems load_house_info()
 {
-    if (!read_asm_line_list(resolve_tree_path(HOUSE_INFO_FILE), state().house_info_lines)) {
+    std::optional<AsmSource> source = AsmSource::read(HOUSE_INFO_FILE);
+    if (!source) {
+        state().house_info = AsmSource{};
         return {{"Error!", "Cant find house_info.asm file"}};
     }
+    state().house_info = std::move(*source);
     return {};
 }
 
 Problems save_units_extras()
 {
-    return save_list(state().units_extras_lines, state().units_extras_dirty, UNITS_EXTRAS_FILE,
+    return save_list(state().units_extras, state().units_extras_dirty, UNITS_EXTRAS_FILE,
                      "units_extras.asm");
 }
 
 Problems save_house_info()
 {
-    return save_list(state().house_info_lines, state().house_info_dirty, HOUSE_INFO_FILE,
+    return save_list(state().house_info, state().house_info_dirty, HOUSE_INFO_FILE,
                      "house_info.asm");
-}
-
-std::int16_t find_units_extras_line(std::string_view label, int n)
-{
-    return find_line(state().units_extras_lines, label, n);
-}
-
-std::int16_t find_house_info_line(std::string_view label, int n)
-{
-    return find_line(state().house_info_lines, label, n);
-}
-
-std::int16_t find_units_extras_value_line(std::string_view label, int n)
-{
-    return find_value_line(state().units_extras_lines, label, n);
-}
-
-std::int16_t find_house_info_value_line(std::string_view label, int n)
-{
-    return find_value_line(state().house_info_lines, label, n);
 }
 
 } // namespace buildtree

@@ -229,7 +229,7 @@ std::string format_asm_number_like(std::string_view model, std::int64_t value)
     if (prefix != '$' && prefix != '%') {
         return std::to_string(value);
     }
-    const std::string_view digits = model.substr(first + 1);
+    const std::string_view digits = model.substr(first + 1, model.find_last_not_of(" \t") - first);
     const bool lower = digits.find_first_of("abcdef") != std::string_view::npos;
     const unsigned base = prefix == '$' ? 16 : 2;
     std::uint64_t magnitude =
@@ -374,6 +374,36 @@ void AsmSource::set_operand(std::size_t line, std::size_t operand, std::string_v
     std::string replaced = m_lines[line].text;
     replaced.replace(old.begin, old.end - old.begin, text);
     set_line(line, replaced);
+}
+
+void AsmSource::append_values(std::size_t label_line, const std::vector<std::string>& texts,
+                              std::string_view directive)
+{
+    if (texts.empty() || label_line >= m_lines.size()) {
+        return;
+    }
+    const std::vector<std::size_t> lines = data_lines(label_line);
+    const std::size_t last = lines.empty() ? label_line : lines.back();
+    const auto& operands = m_lines[last].statement.operands;
+    if (lines.empty() || operands.empty()) {
+        std::string added = "\t" + std::string(directive) + "\t";
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            added += (i == 0 ? "" : ",") + texts[i];
+        }
+        insert_line(last + 1, added);
+        return;
+    }
+    std::string text = m_lines[last].text;
+    const std::string separator =
+        operands.size() < 2
+            ? std::string(",")
+            : text.substr(operands[operands.size() - 2].end,
+                          operands.back().begin - operands[operands.size() - 2].end);
+    std::string added;
+    for (const std::string& value : texts) {
+        added += separator + value;
+    }
+    set_line(last, text.insert(operands.back().end, added));
 }
 
 void AsmSource::set_line(std::size_t line, std::string_view text)

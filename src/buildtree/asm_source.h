@@ -144,6 +144,12 @@ public:
     bool write(std::string_view tree_path) const;
     bool write_file(const std::filesystem::path& path) const;
 
+    // Adds values after the last value of the table under the label on line `label_line`, on its
+    // line and with the separator that line puts between its values (","); a table without values
+    // gets them on a new line after its label's, a tab, `directive`, a tab and the values.
+    void append_values(std::size_t label_line, const std::vector<std::string>& texts,
+                       std::string_view directive);
+
 private:
     struct Line {
         std::string raw;  // the bytes as read; empty once changed

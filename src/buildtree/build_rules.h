@@ -1,6 +1,6 @@
-// The rule files of the buildings folder: which units each factory builds (can_build.asm, changed
-// in place), the turret weapons (turret_dmg.asm) and the starport stock and prices
-// (starport_stock.asm), the last two written back whole in their fixed layouts.
+// The rule files of the buildings folder: which units each factory builds (can_build.asm), the
+// turret weapons (turret_dmg.asm) and the starport stock and prices (starport_stock.asm), read
+// into structures and changed in place.
 #pragma once
 
 #include "buildtree/asm_source.h"
@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace buildtree {
+
+class AsmSource;
 
 constexpr const char* CAN_BUILD_FILE = "buildings\\can_build.asm";
 constexpr const char* TURRET_DMG_FILE = "buildings\\turret_dmg.asm";
@@ -107,11 +109,20 @@ AsmSource can_build_source(const FactoryRules& rules);
 // Writes can_build_source() to the tree; on success the rules keep it as their source.
 bool write_can_build(FactoryRules& rules);
 
-// Readers over a file's lines (UTF-8, line ends removed); each sets `loaded`.
-void read_turret_dmg(const std::vector<std::string>& lines, TurretParams& params);
-void read_starport_stock(const std::vector<std::string>& lines, StarportStock& stock);
+// Readers over a file's source: each value is the value at its place in its label's table,
+// however the table is split over lines; a value the file lacks leaves its field alone. Each sets
+// `loaded`.
+void read_turret_dmg(const AsmSource& source, TurretParams& params);
+void read_starport_stock(const AsmSource& source, StarportStock& stock);
 
-// The lines of each file in its fixed layout (without line ends).
+// Write the values into the file in place: a value that reads as its field already keeps its
+// text, every other byte stays; a file that cannot be read is written in its fixed layout. False,
+// the file kept, when it cannot be written.
+bool write_turret_dmg(const TurretParams& params);
+bool write_starport_stock(const StarportStock& stock);
+
+// The lines of each file in its fixed layout (without line ends): what a Save writes where the
+// file is gone.
 std::vector<std::string> turret_dmg_lines(const TurretParams& params);
 std::vector<std::string> starport_stock_lines(const StarportStock& stock);
 

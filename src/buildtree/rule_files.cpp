@@ -2,89 +2,158 @@
 // three rule files share.
 #include "buildtree/build_rules.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
 
 #include <cstdio>
+#include <optional>
+#include <type_traits>
 
 namespace buildtree {
 
 namespace {
 
-// The value of the value line at `i` (the text after its directive); 0 past the end.
-std::int32_t value_at(const std::vector<std::string>& lines, std::size_t i)
+// A value as the game's files are read: the assembler's number, or for a text that is none (a
+// symbol, an expression) the number it starts with, as the tools always read it.
+std::int64_t table_number(const AsmValue& value)
 {
-    return i < lines.size() ? read_number(parse_asm_value_line(lines[i], " ")) : 0;
+    return value.number().value_or(read_number(value.text));
 }
 
-// A binary row "dc.l %..." whose first digit is entry 31.
-void read_unit_bits(const std::vector<std::string>& lines, std::size_t i,
-                    std::array<std::uint8_t, 32>& units)
+// The units of a target row: bit u of its long word is unit type u.
+std::uint32_t unit_bits(const std::array<std::uint8_t, 32>& units)
 {
-    std::string digits = i < lines.size() ? parse_asm_value_line(lines[i], "%") : std::string();
-    for (int u = 31; u >= 0; --u) {
-        units[static_cast<std::size_t>(u)] =
-            static_cast<std::uint8_t>(read_number(digits.substr(0, 1)));
-        if (!digits.empty()) {
-            digits.erase(0, 1);
-        }
+    std::uint32_t bits = 0;
+    for (std::size_t u = 0; u < units.size(); ++u) {
+        bits |= units[u] != 0 ? 1u << u : 0u;
+    }
+    return bits;
+}
+
+std::int64_t field_number(std::uint8_t field)
+{
+    return field;
+}
+std::int64_t field_number(std::uint16_t field)
+{
+    return field;
+}
+std::int64_t field_number(std::uint32_t field)
+{
+    return field;
+}
+std::int64_t field_number(const std::array<std::uint8_t, 32>& units)
+{
+    return unit_bits(units);
+}
+
+template <typename Field> void store_number(Field& field, std::int64_t value)
+{
+    field = static_cast<Field>(value);
+}
+void store_number(std::array<std::uint8_t, 32>& units, std::int64_t value)
+{
+    for (std::size_t u = 0; u < units.size(); ++u) {
+        units[u] = static_cast<std::uint8_t>((static_cast<std::uint64_t>(value) >> u) & 1u);
     }
 }
 
-struct WordLabel {
-    const char* label;
-    std::uint16_t TurretParams::*first;
-    std::uint16_t TurretParams::*second; // null: one value line
-};
-
-struct ByteLabel {
-    const char* label;
-    std::uint8_t TurretParams::*field;
-};
-
-constexpr WordLabel TURRET_WORDS[] = {
-    {"r_turret_missile:", &TurretParams::r_turret_missile_damage,
-     &TurretParams::r_turret_missile_reload},
-    {"r_turret_bullet:", &TurretParams::r_turret_bullet_damage,
-     &TurretParams::r_turret_bullet_reload},
-    {"turret_bullet:", &TurretParams::turret_bullet_damage, &TurretParams::turret_bullet_reload},
-    {"turrets_range:", &TurretParams::turret_range, &TurretParams::r_turret_range},
-    {"rturret_switch_range:", &TurretParams::rturret_switch_range, nullptr}};
-
-constexpr ByteLabel TURRET_BYTES[] = {
-    {"dmg_build_flag:", &TurretParams::dmg_build_flag},
-    {"turret_centered:", &TurretParams::turret_centered},
-    {"rturret_weapon1:", &TurretParams::rturret_weapon1},
-    {"rturret_weapon2:", &TurretParams::rturret_weapon2},
-    {"turret_weapon:", &TurretParams::turret_weapon},
-    {"turrets_winlose_flags:", &TurretParams::turrets_winlose_flags}};
-
-void read_turret_label(const std::vector<std::string>& lines, std::size_t i,
-                       const std::string& clean, TurretParams& params)
+// Every value of turret_dmg.asm: its label, its place in the label's table, the directive a line
+// added for it takes, and its field.
+template <typename Params, typename Visit> void visit_turret_values(Params& p, Visit&& visit)
 {
-    i = next_code_line(lines, i);
-    for (const WordLabel& w : TURRET_WORDS) {
-        if (clean == w.label) {
-            params.*w.first = static_cast<std::uint16_t>(value_at(lines, i));
-            if (w.second != nullptr) {
-                params.*w.second =
-                    static_cast<std::uint16_t>(value_at(lines, next_code_line(lines, i + 1)));
+    visit("r_turret_missile", 0, "dc.w", p.r_turret_missile_damage);
+    visit("r_turret_missile", 1, "dc.w", p.r_turret_missile_reload);
+    visit("r_turret_bullet", 0, "dc.w", p.r_turret_bullet_damage);
+    visit("r_turret_bullet", 1, "dc.w", p.r_turret_bullet_reload);
+    visit("turret_bullet", 0, "dc.w", p.turret_bullet_damage);
+    visit("turret_bullet", 1, "dc.w", p.turret_bullet_reload);
+    visit("turrets_range", 0, "dc.w", p.turret_range);
+    visit("turrets_range", 1, "dc.w", p.r_turret_range);
+    visit("dmg_build_flag", 0, "dc.w", p.dmg_build_flag);
+    visit("turret_centered", 0, "dc.w", p.turret_centered);
+    visit("rturret_weapon1", 0, "dc.w", p.rturret_weapon1);
+    visit("rturret_weapon2", 0, "dc.w", p.rturret_weapon2);
+    visit("rturret_switch_range", 0, "dc.w", p.rturret_switch_range);
+    visit("turret_weapon", 0, "dc.w", p.turret_weapon);
+    visit("turrets_winlose_flags", 0, "dc.w", p.turrets_winlose_flags);
+    visit("turret_attack_units", 0, "dc.l", p.turret_attack_units);
+    visit("r_turret_attack_units", 0, "dc.l", p.r_turret_attack_units);
+}
+
+// Every value of starport_stock.asm, as visit_turret_values.
+template <typename Stock, typename Visit> void visit_starport_values(Stock& stock, Visit&& visit)
+{
+    visit("starport_max_stock", 0, "dc.w", stock.max_stock);
+    visit("startport_add_timer", 0, "dc.l", stock.add_timer);
+    for (std::size_t h = 0; h < stock.min_price.size(); ++h) {
+        visit("starport_min_price", h, "dc.w", stock.min_price[h]);
+    }
+    for (std::size_t h = 0; h < stock.max_price.size(); ++h) {
+        visit("starport_max_price", h, "dc.w", stock.max_price[h]);
+    }
+}
+
+// Fills the fields from the labels' tables; a value the file lacks leaves its field alone.
+auto reader(const AsmSource& source)
+{
+    return [&source](const char* label, std::size_t index, const char*, auto& field) {
+        const std::vector<AsmValue> table = source.table(label);
+        if (index < table.size()) {
+            store_number(field, table_number(table[index]));
+        }
+    };
+}
+
+// Puts the fields into the labels' tables in place. A value that reads as its field already
+// keeps its text; a value the file lacks is added when its field is not the 0 that reading left
+// (after its label's last value, or a label of its own at the file's end), the values before it
+// that the file lacks as well as 0.
+auto writer(AsmSource& source)
+{
+    return [&source](const char* label, std::size_t index, const char* directive,
+                     const auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        const std::int64_t value = field_number(field);
+        const std::vector<AsmValue> table = source.table(label);
+        if (index < table.size()) {
+            Field read{};
+            store_number(read, table_number(table[index]));
+            if (field_number(read) != value) {
+                source.set_value(table[index], format_asm_number_like(table[index].text, value));
             }
             return;
         }
-    }
-    for (const ByteLabel& b : TURRET_BYTES) {
-        if (clean == b.label) {
-            params.*b.field = static_cast<std::uint8_t>(value_at(lines, i));
+        if (value == 0) {
             return;
         }
+        std::optional<std::size_t> label_line = source.find_label(label);
+        if (!label_line) {
+            source.insert_line(source.size(), std::string(label) + ":");
+            label_line = source.size() - 1;
+        }
+        std::vector<std::string> added(index - table.size(), "0");
+        added.push_back(std::is_same_v<Field, std::array<std::uint8_t, 32>>
+                            ? format_asm_number_like("%" + std::string(32, '0'), value)
+                            : std::to_string(value));
+        source.append_values(*label_line, added, directive);
+    };
+}
+
+// The file's source with the values put in place; a file that cannot be read now is written in
+// the fixed layout.
+template <typename Params, typename Visit>
+bool write_in_place(const char* tree_path, const Params& params, Visit&& visit,
+                    const std::vector<std::string>& layout)
+{
+    std::optional<AsmSource> source = AsmSource::read(tree_path);
+    if (!source) {
+        return write_tree_lines(tree_path, layout);
     }
-    if (clean == "turret_attack_units:") {
-        read_unit_bits(lines, i, params.turret_attack_units);
-    } else if (clean == "r_turret_attack_units:") {
-        read_unit_bits(lines, i, params.r_turret_attack_units);
-    }
+    visit(params, writer(*source));
+    return source->write(tree_path);
 }
 
 std::string hex(unsigned value)
@@ -110,26 +179,20 @@ std::string bits_row(const std::array<std::uint8_t, 32>& units)
 
 constexpr const char* HOUSE_ENDINGS[RULE_HOUSE_COUNT] = {"hark", "atr", "ord", "frem", "sard"};
 
-void read_prices(const std::vector<std::string>& lines, std::size_t i,
-                 std::array<std::uint16_t, RULE_HOUSE_COUNT>& prices)
-{
-    for (std::size_t h = 0; h < prices.size(); ++h) {
-        i = next_code_line(lines, i);
-        prices[h] = static_cast<std::uint16_t>(value_at(lines, i++));
-    }
-}
-
 } // namespace
 
-void read_turret_dmg(const std::vector<std::string>& lines, TurretParams& params)
+void read_turret_dmg(const AsmSource& source, TurretParams& params)
 {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string clean = parse_asm_value_line(lines[i], "");
-        if (!clean.empty()) {
-            read_turret_label(lines, i + 1, clean, params);
-        }
-    }
+    visit_turret_values(params, reader(source));
     params.loaded = true;
+}
+
+bool write_turret_dmg(const TurretParams& params)
+{
+    return write_in_place(
+        TURRET_DMG_FILE, params,
+        [](const TurretParams& p, auto&& visit) { visit_turret_values(p, visit); },
+        turret_dmg_lines(params));
 }
 
 std::vector<std::string> turret_dmg_lines(const TurretParams& p)
@@ -174,23 +237,18 @@ std::vector<std::string> turret_dmg_lines(const TurretParams& p)
             bits_row(p.r_turret_attack_units)};
 }
 
-void read_starport_stock(const std::vector<std::string>& lines, StarportStock& stock)
+void read_starport_stock(const AsmSource& source, StarportStock& stock)
 {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string clean = parse_asm_value_line(lines[i], "");
-        if (clean == "starport_max_stock:") {
-            stock.max_stock =
-                static_cast<std::uint16_t>(value_at(lines, next_code_line(lines, i + 1)));
-        } else if (clean == "startport_add_timer:") {
-            stock.add_timer =
-                static_cast<std::uint32_t>(value_at(lines, next_code_line(lines, i + 1)));
-        } else if (clean == "starport_min_price:") {
-            read_prices(lines, i + 1, stock.min_price);
-        } else if (clean == "starport_max_price:") {
-            read_prices(lines, i + 1, stock.max_price);
-        }
-    }
+    visit_starport_values(stock, reader(source));
     stock.loaded = true;
+}
+
+bool write_starport_stock(const StarportStock& stock)
+{
+    return write_in_place(
+        STARPORT_STOCK_FILE, stock,
+        [](const StarportStock& s, auto&& visit) { visit_starport_values(s, visit); },
+        starport_stock_lines(stock));
 }
 
 std::vector<std::string> starport_stock_lines(const StarportStock& stock)
@@ -219,12 +277,11 @@ void load_rule_files(FactoryRules& rules, TurretParams& params, StarportStock& s
     if (const std::optional<AsmSource> source = AsmSource::read(CAN_BUILD_FILE)) {
         read_can_build(*source, rules);
     }
-    std::vector<std::string> lines;
-    if (read_tree_lines(TURRET_DMG_FILE, lines)) {
-        read_turret_dmg(lines, params);
+    if (const std::optional<AsmSource> source = AsmSource::read(TURRET_DMG_FILE)) {
+        read_turret_dmg(*source, params);
     }
-    if (read_tree_lines(STARPORT_STOCK_FILE, lines)) {
-        read_starport_stock(lines, stock);
+    if (const std::optional<AsmSource> source = AsmSource::read(STARPORT_STOCK_FILE)) {
+        read_starport_stock(*source, stock);
     }
 }
 

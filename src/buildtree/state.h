@@ -1,4 +1,4 @@
-// The build-tree layer's own state: the whole-file memory blocks, the parsed line lists and the
+// The build-tree layer's own state: the whole-file memory blocks, the list files and the
 // flags that the tree readers leave for the pages.
 #pragma once
 
@@ -48,9 +48,9 @@ struct State {
     std::map<std::string, std::string> typed_passwords;
     std::uint8_t passwords_dirty = 0;
 
-    // One record per line of `units\units_extras.asm` and `misc\house_info.asm`.
-    std::vector<AsmLine> units_extras_lines;
-    std::vector<AsmLine> house_info_lines;
+    // `units\units_extras.asm` and `misc\house_info.asm` as read, with the values the pages put in.
+    AsmSource units_extras;
+    AsmSource house_info;
     // Nonzero while the list holds values the file does not. Only a successful write clears them:
     // a failed write keeps them set, so the next Save writes the file again.
     std::uint32_t units_extras_dirty = 0;

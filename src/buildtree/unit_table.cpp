@@ -4,10 +4,8 @@
 #include "buildtree/asm_line_list.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
-#include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
 
-#include <cctype>
 #include <cstdio>
 
 namespace buildtree {
@@ -32,36 +30,27 @@ std::string script_id_row(int first, int last)
     return row;
 }
 
-template <typename Each> bool for_each_line(const char* tree_path, Each&& each)
+// The largest number a value of a data directive of this size holds.
+std::uint32_t size_maximum(int size)
 {
-    TreeFile file;
-    const auto path = resolve_tree_path(tree_path);
-    if (path.empty() || !file.open(path)) {
-        return false;
-    }
-    while (!file.at_end()) {
-        each(file.read_line());
-    }
-    return true;
+    return size == 1 ? 0xFFu : size == 2 ? 0xFFFFu : 0xFFFFFFFFu;
 }
 
 } // namespace
 
 void read_unit_script_ids()
 {
+    const std::optional<AsmSource> source = AsmSource::read(SCRIPT_ID_FILE);
     int k = 1;
-    for_each_line(SCRIPT_ID_FILE, [&](const std::string& line) {
-        const std::string code = replace_all(field_at(line, ";", 1), "\t", " ");
-        const std::size_t at = code.find("dc.b");
-        const std::string values = at == std::string::npos ? "" : trim(code.substr(at + 4));
-        for (int field = 1; !values.empty() && k <= UNIT_COUNT; ++field) {
-            const std::string text = field_at(values, ",", field);
-            if (text.empty()) {
-                break;
+    for (std::size_t i = 0; source && i < source->size() && k <= UNIT_COUNT; ++i) {
+        const AsmStatement& statement = source->statement(i);
+        for (std::size_t v = 0; statement.is("dc.b") && v < statement.operands.size(); ++v) {
+            if (k <= UNIT_COUNT) {
+                state().units[k++].behaviour =
+                    static_cast<std::uint32_t>(read_number(statement.operands[v].text));
             }
-            state().units[k++].behaviour = static_cast<std::uint32_t>(read_number(text));
         }
-    });
+    }
 }
 
 std::vector<std::string> unit_script_id_lines()
@@ -86,18 +75,25 @@ bool write_unit_script_ids()
 
 void read_unit_gfx_flags()
 {
-    for_each_line(UNIT_GFX_FLAGS_FILE, [](const std::string& line) {
-        const std::string code = strip_asm_line(line, ASM_DC_VALUES);
-        const std::string value = field_at(code, "=", 2);
-        const std::string number = field_at(code, "_", 2);
-        if (code.empty() || value.empty() || number.empty()) {
-            return;
+    const std::optional<AsmSource> source = AsmSource::read(UNIT_GFX_FLAGS_FILE);
+    for (std::size_t i = 0; source && i < source->size(); ++i) {
+        const AsmStatement& statement = source->statement(i);
+        // "UNIT_nn_GFX_ENABLE = v", its name in column 1 or indented.
+        std::string name = statement.label;
+        std::string value = statement.operands.empty() ? "" : statement.operands[0].text;
+        if (!statement.is("=") && !statement.is("equ")) {
+            name = statement.mnemonic;
+            value = value.empty() || value[0] != '=' ? "" : value.substr(1);
+        }
+        const std::string number = field_at(name, "_", 2);
+        if (value.empty() || number.empty()) {
+            continue;
         }
         const std::int32_t n = read_number(number);
         if (n >= 1 && n <= UNIT_COUNT) {
             state().units[n].gfx_enable = static_cast<std::uint8_t>(read_number(value));
         }
-    });
+    }
 }
 
 std::vector<std::string> unit_gfx_flag_lines()
@@ -123,75 +119,59 @@ bool write_unit_gfx_flags()
 
 std::optional<std::string> units_extras_value(std::string_view label, int n)
 {
-    const std::int16_t line = find_units_extras_value_line(label, n);
-    if (line < 0) {
+    const std::optional<AsmValue> value = list_value(state().units_extras, label, n);
+    if (!value) {
         return std::nullopt;
     }
-    return state().units_extras_lines[static_cast<std::size_t>(line)].operand;
+    return value->text;
 }
 
 bool set_units_extras_value(std::string_view label, int n, const std::string& text)
 {
-    const std::int16_t line = find_units_extras_value_line(label, n);
-    if (line < 0) {
+    const std::optional<AsmValue> value = list_value(state().units_extras, label, n);
+    if (!value || !set_list_value(state().units_extras, *value, text)) {
         return false;
     }
-    std::string& operand = state().units_extras_lines[static_cast<std::size_t>(line)].operand;
-    if (operand == text) {
-        return false;
-    }
-    operand = text;
     state().units_extras_dirty = 1;
     return true;
 }
 
-std::uint32_t directive_maximum(std::string_view directive)
-{
-    std::string lower(directive);
-    for (char& c : lower) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return lower == "dc.b" ? 0xFFu : lower == "dc.w" ? 0xFFFFu : lower == "dc.l" ? 0xFFFFFFFFu : 0u;
-}
-
 std::uint32_t units_extras_maximum(std::string_view label, int n)
 {
-    const std::int16_t line = find_units_extras_value_line(label, n);
-    return line < 0 ? 0
-                    : directive_maximum(
-                          state().units_extras_lines[static_cast<std::size_t>(line)].directive);
+    const std::optional<AsmValue> value = list_value(state().units_extras, label, n);
+    return value ? size_maximum(value->size) : 0;
 }
 
 std::uint32_t house_info_maximum(std::string_view label, int n)
 {
-    const std::int16_t line = find_house_info_value_line(label, n);
-    return line < 0 ? 0
-                    : directive_maximum(
-                          state().house_info_lines[static_cast<std::size_t>(line)].directive);
+    const std::optional<AsmValue> value = house_info_value(label, n);
+    return value ? size_maximum(value->size) : 0;
+}
+
+std::optional<AsmValue> house_info_value(std::string_view label, int n)
+{
+    return list_value(state().house_info, label, n);
 }
 
 std::array<std::optional<std::string>, 5> house_info_values(std::string_view label)
 {
+    const std::vector<AsmValue> table = state().house_info.table(label);
     std::array<std::optional<std::string>, 5> values;
-    for (std::size_t h = 0; h < values.size(); ++h) {
-        const std::int16_t line = find_house_info_value_line(label, static_cast<int>(h) + 1);
-        if (line >= 0) {
-            values[h] = state().house_info_lines[static_cast<std::size_t>(line)].operand;
-        }
+    for (std::size_t h = 0; h < values.size() && h < table.size(); ++h) {
+        values[h] = table[h].text;
     }
     return values;
 }
 
 bool set_house_info_values(std::string_view label, const std::array<std::string, 5>& texts)
 {
-    if (find_house_info_line(label, 0) < 0) {
+    AsmSource& list = state().house_info;
+    if (!list.find_label(label)) {
         return false;
     }
-    for (std::size_t h = 0; h < texts.size(); ++h) {
-        const std::int16_t line = find_house_info_value_line(label, static_cast<int>(h) + 1);
-        if (line >= 0) {
-            state().house_info_lines[static_cast<std::size_t>(line)].operand = texts[h];
-        }
+    const std::vector<AsmValue> table = list.table(label);
+    for (std::size_t h = 0; h < texts.size() && h < table.size(); ++h) {
+        set_list_value(list, table[h], texts[h]);
     }
     state().house_info_dirty = 1;
     return true;

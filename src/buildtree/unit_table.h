@@ -3,6 +3,8 @@
 // units\units_extras.asm and misc\house_info.asm.
 #pragma once
 
+#include "buildtree/asm_source.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -37,29 +39,29 @@ std::vector<std::string> unit_gfx_flag_lines();
 // flag still set, when it cannot be written.
 bool write_unit_gfx_flags();
 
-// The operand of value row n of the label (find_units_extras_value_line); nullopt when there is
-// no such row.
+// Value n (1..) of the label's table in units_extras.asm, as written; nullopt when the table has
+// no such value.
 std::optional<std::string> units_extras_value(std::string_view label, int n);
 
-// Puts `text` into that operand when the line exists and its operand differs, setting
-// `units_extras_dirty`. Returns true when the operand changed.
+// Puts `text` in place of that value when it exists and does not read as `text` already (a
+// number in another notation keeps its text), setting `units_extras_dirty`. Returns true when
+// the value changed.
 bool set_units_extras_value(std::string_view label, int n, const std::string& text);
 
-// The largest number a row of this directive holds: 255 for dc.b, 65535 for dc.w, 4294967295
-// for dc.l (any case); 0 for anything else.
-std::uint32_t directive_maximum(std::string_view directive);
-
-// The largest number value row n of the label holds (directive_maximum of its directive); 0 when
-// there is no such row.
+// The largest number value n of the label holds (255 for a dc.b value, 65535 for dc.w,
+// 4294967295 for dc.l); 0 when there is no such value.
 std::uint32_t units_extras_maximum(std::string_view label, int n);
 std::uint32_t house_info_maximum(std::string_view label, int n);
 
-// Five house values (Harkonnen, Atreides, Ordos, Fremen, Sardaukar): the operands of value rows
-// 1..5 of the label (find_house_info_value_line). nullopt where there is no such row.
+// Value n (1..) of the label's table in house_info.asm; nullopt when there is none.
+std::optional<AsmValue> house_info_value(std::string_view label, int n);
+
+// Five house values (Harkonnen, Atreides, Ordos, Fremen, Sardaukar): values 1..5 of the label's
+// table in house_info.asm, however they are split over lines. nullopt where the table ends first.
 std::array<std::optional<std::string>, 5> house_info_values(std::string_view label);
 
-// Stores the five texts in those rows' operands (without comparing) and sets `house_info_dirty`
-// when the label exists. Returns false when it does not.
+// Puts the five texts in place of those values (each as set_units_extras_value does) and sets
+// `house_info_dirty` when the label exists. Returns false when it does not.
 bool set_house_info_values(std::string_view label, const std::array<std::string, 5>& texts);
 
 } // namespace buildtree

@@ -1,6 +1,9 @@
-// Parsed line lists: parsing, lookup by label, and writing back (untouched lines unchanged,
-// changed ones in the writer's own form, failures reported with the flag kept).
+// The list files: values looked up as their labels' tables in any form the assembler takes,
+// changed in place with every other byte kept, failures reported with the flag kept.
 #include "buildtree/asm_line_list.h"
+
+#include "buildtree/state.h"
+#include "buildtree/unit_table.h"
 
 #include "tree_fixture.h"
 
@@ -11,47 +14,6 @@ namespace {
 
 using test::ansi_lines;
 using test::TreeCwd;
-
-TEST(ParseAsmLine, SplitsLabelCommentDirectiveAndOperand)
-{
-    struct Case {
-        const char* line;
-        const char* label;
-        const char* comment;
-        const char* directive;
-        const char* operand;
-    };
-    const Case cases[] = {
-        {"\t\tdc.w\t100\t; fremen range", "", " fremen range", "dc.w", "100"},
-        {"house_decay:", "house_decay", "", "", ""},
-        {"house_decay: dc.b 5", "house_decay", "", "dc.b", "5"},
-        {"house_decay:\tdc.b\t5", "house_decay", "", "dc.b", "5"},
-        // A value on the label's own line is the label's value, in either list file.
-        {"saboteur_dmg:\tdc.w 300", "saboteur_dmg", "", "dc.w", "300"},
-        {"saboteur_dmg:\t\tdc.w\t500\t; урон", "saboteur_dmg", " урон", "dc.w", "500"},
-        {"; note", "", " note", "", ""},
-        {"\tdc.b 1, 2 ; a ; b", "", " a ", "dc.b", "1,"},
-        {"   ", "", "", "", ""},
-        {"label:dc.w 5", "label", "", "dc.w", "5"}, // no blank before the directive
-    };
-    for (const Case& c : cases) {
-        const AsmLine record = parse_asm_line(c.line);
-        EXPECT_EQ(record.label, c.label) << c.line;
-        EXPECT_EQ(record.comment, c.comment) << c.line;
-        EXPECT_EQ(record.directive, c.directive) << c.line;
-        EXPECT_EQ(record.operand, c.operand) << c.line;
-    }
-}
-
-TEST(FormatAsmLine, BuildsTheWritersForm)
-{
-    EXPECT_EQ(format_asm_line(parse_asm_line("\t\tdc.w\t100\t; fremen range")),
-              "\tdc.w\t100\t; fremen range");
-    EXPECT_EQ(format_asm_line(parse_asm_line("house_decay:")), "house_decay:");
-    EXPECT_EQ(format_asm_line(parse_asm_line("x: dc.b 5 ;c")), "x:\tdc.b\t5\t;c");
-    EXPECT_EQ(format_asm_line(parse_asm_line("; note")), "; note");
-    EXPECT_EQ(format_asm_line(AsmLine{}), "");
-}
 
 // A units_extras.asm with the awkward lines a modder may write.
 const std::vector<std::string> EXTRAS_LINES = {
@@ -69,106 +31,165 @@ const std::vector<std::string> EXTRAS_LINES = {
     "Текст:  ; кириллица",
 };
 
-TEST(AsmLineList, ReadsOneRecordPerLineAndWritesUntouchedLinesBackUnchanged)
+TEST(AsmLineList, ASaveWithNoChangeWritesTheFileBackByteForByte)
 {
     TreeCwd tree;
     const std::string bytes = ansi_lines(EXTRAS_LINES);
     tree.write("units/units_extras.asm", bytes);
     load_units_extras();
-    ASSERT_EQ(state().units_extras_lines.size(), EXTRAS_LINES.size());
-
     ASSERT_TRUE(save_units_extras().empty());
-    std::vector<std::string> expected = EXTRAS_LINES;
-    expected[7] = ""; // a line of blanks holds nothing and comes back empty
-    EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), ansi_lines(expected));
+    EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), bytes);
 }
 
-TEST(AsmLineList, AChangedOperandRewritesOnlyItsLine)
+TEST(AsmLineList, AChangedValueRewritesOnlyItsOperand)
 {
     TreeCwd tree;
     tree.write("units/units_extras.asm", ansi_lines(EXTRAS_LINES));
     load_units_extras();
-    const std::int16_t index = find_units_extras_line("saboteur_dmg", 1);
-    ASSERT_EQ(index, 3);
-    state().units_extras_lines[3].operand = "450";
-    state().units_extras_dirty = 1;
+    EXPECT_EQ(units_extras_value("saboteur_dmg", 1), "300");
+    ASSERT_TRUE(set_units_extras_value("saboteur_dmg", 1, "450"));
     ASSERT_TRUE(save_units_extras().empty());
     EXPECT_EQ(state().units_extras_dirty, 0u);
 
     std::vector<std::string> expected = EXTRAS_LINES;
-    expected[3] = "\tdc.w\t450\t; damage";
-    expected[7] = "";
+    expected[3] = "\t\tdc.w\t450\t; damage";
     EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), ansi_lines(expected));
 
-    // Setting the value back gives the line as the file had it before.
-    state().units_extras_lines[3].operand = "300";
+    // A value in a list of values, and one typed as the number its hexadecimal text stands for.
+    EXPECT_EQ(units_extras_value("fst_ranges", 3), "3");
+    EXPECT_EQ(units_extras_value("fst_ranges", 4), "$40");
+    ASSERT_TRUE(set_units_extras_value("fst_ranges", 2, "7"));
+    EXPECT_FALSE(set_units_extras_value("fst_ranges", 4, "64"));
     ASSERT_TRUE(save_units_extras().empty());
-    expected[3] = "\tdc.w\t300\t; damage";
+    expected[5] = "\t\tdc.b\t1, 7, 3\t; list with blanks ; second comment";
     EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), ansi_lines(expected));
 }
 
-TEST(AsmLineList, AFileInTheWritersFormReadsAndWritesBackToTheSameBytes)
+// The five house values of a label in the forms the assembler takes: each gives the sample's
+// values, a Save with no edit keeps the bytes, and one edit changes only its operand's text.
+TEST(AsmLineList, HouseValuesAreTheLabelsTableHoweverItIsWritten)
 {
-    TreeCwd tree;
-    std::filesystem::create_directories("misc");
-    std::vector<AsmLine> lines;
-    lines.push_back({"house_decay", "", "", "", ""});
-    lines.push_back({"", " per house", "dc.b", "5", ""});
-    lines.push_back({"fremen_quanity", " on the label line", "dc.b", "3", ""});
-    lines.push_back({});
-    lines.push_back({"", " комментарий", "", "", ""});
-    ASSERT_TRUE(write_asm_line_list("misc/house_info.asm", lines));
-    const std::string written = testenv::read_bytes("misc/house_info.asm");
-    EXPECT_EQ(written,
-              ansi_lines({"house_decay:", "\tdc.b\t5\t; per house",
-                          "fremen_quanity:\tdc.b\t3\t; on the label line", "", "; комментарий"}));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string edited; // the bytes after the third value became 25
+    };
+    const std::string next = "house_frigate_time:\r\n\t\tdc.w\t900, 800,700,1200,1000\r\n";
+    const std::string next_lf = "house_frigate_time:\n\t\tdc.w\t900, 800,700,1200,1000";
+    const Case cases[] = {
+        {"one row a house",
+         "house_weakness:\r\n\t\tdc.b\t40\t; \xF5\r\n\t\tdc.b\t30\r\n\t\tdc.b\t20\r\n"
+         "\t\tdc.b\t60\r\n\t\tdc.b\t10\r\n" +
+             next,
+         "house_weakness:\r\n\t\tdc.b\t40\t; \xF5\r\n\t\tdc.b\t30\r\n\t\tdc.b\t25\r\n"
+         "\t\tdc.b\t60\r\n\t\tdc.b\t10\r\n" +
+             next},
+        {"on the label's line", "house_weakness:\tdc.b\t40, 30, 20, 60, 10\r\n" + next,
+         "house_weakness:\tdc.b\t40, 30, 25, 60, 10\r\n" + next},
+        {"no colon, upper case, split and hexadecimal, LF, no last line end",
+         "house_weakness\tDC.B 40,30 ; \xF5\n* note\n\n\tDC.B\t$14,60,\t10\n" + next_lf,
+         "house_weakness\tDC.B 40,30 ; \xF5\n* note\n\n\tDC.B\t25,60,\t10\n" + next_lf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TreeCwd tree;
+        tree.write("misc/house_info.asm", c.bytes);
+        ASSERT_TRUE(load_house_info().empty());
+        const auto values = house_info_values("house_weakness");
+        const std::array<std::string, 5> numbers = {"40", "30", "20", "60", "10"};
+        for (std::size_t h = 0; h < 5; ++h) {
+            ASSERT_TRUE(values[h].has_value()) << h;
+            EXPECT_EQ(parse_asm_number(*values[h]), parse_asm_number(numbers[h])) << h;
+        }
+        EXPECT_EQ(house_info_values("house_frigate_time")[4], "1000");
+        EXPECT_EQ(house_info_maximum("house_weakness", 5), 255u);
+        EXPECT_EQ(house_info_maximum("house_frigate_time", 1), 65535u);
 
-    load_house_info();
-    ASSERT_EQ(state().house_info_lines.size(), 5u);
-    for (AsmLine& record : state().house_info_lines) {
-        record.text.clear(); // forget the text as read: write from the parts alone
+        ASSERT_TRUE(set_house_info_values("house_weakness", numbers));
+        ASSERT_TRUE(save_house_info().empty());
+        EXPECT_EQ(testenv::read_bytes("misc/house_info.asm"), c.bytes);
+
+        ASSERT_TRUE(set_house_info_values("house_weakness", {"40", "30", "25", "60", "10"}));
+        ASSERT_TRUE(save_house_info().empty());
+        EXPECT_EQ(testenv::read_bytes("misc/house_info.asm"), c.edited);
     }
-    ASSERT_TRUE(save_house_info().empty());
-    EXPECT_EQ(testenv::read_bytes("misc/house_info.asm"), written);
 }
 
-TEST(FindLine, FindsTheNthValueRowAtOrAfterTheLabel)
+TEST(AsmLineList, ListValuesAreCountedPastCommentsBlankLinesAndLineBreaks)
 {
     TreeCwd tree;
     tree.write("misc/house_info.asm",
                ansi_lines({"house_decay: dc.b 5", "lock_time:", "\tdc.b 1", "\tdc.b 2", "",
-                           "house_select_sound:", "\tdc.b 10", "; gap", "\tdc.b 11",
+                           "house_select_sound:", "\tdc.b 10", "; gap", "\tdc.b 11,12",
                            "lock_time:", "\tdc.b 9", "last_label:"}));
     load_house_info();
+    const AsmSource& list = state().house_info;
     struct Case {
         const char* label;
         int n;
-        std::int16_t index;
+        std::optional<std::string> value;
     };
     const Case cases[] = {
-        {"house_decay", 0, 0},        {"house_decay", 1, 0}, // the value stands on the label line
-        {"house_decay", 2, 2},        {"lock_time", 0, 1},   // the first occurrence wins
-        {"lock_time", 1, 2},          {"lock_time", 2, 3},   {"house_select_sound", 2, 8},
-        {"house_select_sound", 5, 5}, // the list ends first
-        {"last_label", 1, 11},        {"missing", 0, -1},    {"LOCK_TIME", 1, -1},
+        {"house_decay", 1, "5"},          // the value stands on the label line
+        {"house_decay", 2, std::nullopt}, // the next label's values are not its own
+        {"lock_time", 1, "1"},            // the first occurrence wins
+        {"lock_time", 2, "2"},
+        {"house_select_sound", 2, "11"},
+        {"house_select_sound", 3, "12"},
+        {"house_select_sound", 4, std::nullopt},
+        {"last_label", 1, std::nullopt},
+        {"missing", 1, std::nullopt},
+        {"LOCK_TIME", 1, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(find_house_info_line(c.label, c.n), c.index) << c.label << " " << c.n;
+        const std::optional<AsmValue> value = list_value(list, c.label, c.n);
+        EXPECT_EQ(value ? std::optional<std::string>(value->text) : std::nullopt, c.value)
+            << c.label << " " << c.n;
     }
-    EXPECT_EQ(find_units_extras_line("lock_time", 0), -1);
+}
+
+// A count list grows after its last value and shrinks from its end, its other bytes kept.
+TEST(AsmLineList, AListOfValuesGrowsAndShrinksInPlace)
+{
+    struct Case {
+        const char* before;
+        std::vector<std::string> texts;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"worms:\tdc.b\t2\t; c\r\nnext:\r\n",
+         {"2", "3", "4"},
+         "worms:\tdc.b\t2,3,4\t; c\r\nnext:\r\n"},
+        {"worms:\r\n\tdc.b 1, 2\r\n\tdc.b 3 ; c\r\n",
+         {"1", "2", "3", "9"},
+         "worms:\r\n\tdc.b 1, 2\r\n\tdc.b 3,9 ; c\r\n"},
+        {"worms:\r\n\tdc.b 1, 2\r\n\tdc.b 3 ; c\r\n\teven\r\n",
+         {"1"},
+         "worms:\r\n\tdc.b 1\r\n\teven\r\n"},
+        {"worms: dc.b 4,5 ; c\n", {}, "worms: ; c\n"},
+        {"worms:\n", {"4"}, "worms:\n"}, // no directive to add a value with
+    };
+    for (const Case& c : cases) {
+        AsmSource list = AsmSource::from_bytes(c.before);
+        EXPECT_TRUE(set_list_values(list, "worms", c.texts));
+        EXPECT_EQ(list.bytes(), c.after) << c.before;
+    }
+    AsmSource list = AsmSource::from_bytes("worms: dc.b 4\n");
+    EXPECT_FALSE(set_list_values(list, "fremen", {"1"}));
 }
 
 TEST(AsmLineList, MissingFilesGiveEmptyLists)
 {
     TreeCwd tree;
-    state().units_extras_lines.resize(3);
-    state().house_info_lines.resize(3);
+    state().units_extras = AsmSource::from_bytes("saboteur_dmg: dc.w 1\r\n");
+    state().house_info = AsmSource::from_bytes("house_decay: dc.b 1\r\n");
     load_units_extras(); // silently
     EXPECT_EQ(test::boxes_of(load_house_info()),
               std::vector<std::string>{"Error! / Cant find house_info.asm file"});
-    EXPECT_TRUE(state().units_extras_lines.empty());
-    EXPECT_TRUE(state().house_info_lines.empty());
-    EXPECT_EQ(find_units_extras_line("saboteur_dmg", 1), -1);
+    EXPECT_EQ(state().units_extras.size(), 0u);
+    EXPECT_EQ(state().house_info.size(), 0u);
+    EXPECT_EQ(units_extras_value("saboteur_dmg", 1), std::nullopt);
+    EXPECT_EQ(house_info_values("house_decay")[0], std::nullopt);
 }
 
 TEST(AsmLineList, AFailedWriteKeepsTheFileAndTheDirtyFlag)
@@ -185,13 +206,13 @@ TEST(AsmLineList, AFailedWriteKeepsTheFileAndTheDirtyFlag)
     std::filesystem::create_directories("misc/house_info.asm");
     const std::uint64_t before = testenv::hash_tree(tree.path());
 
-    state().units_extras_lines[3].operand = "1";
+    ASSERT_TRUE(set_units_extras_value("saboteur_dmg", 1, "1"));
     state().units_extras_dirty = 0; // even a flag cleared before the copy comes back set
     EXPECT_EQ(test::boxes_of(save_units_extras()),
               std::vector<std::string>{"error | ошибка / file units_extras.asm is busy for rewrite "
                                        "| файл units_extras.asm занят другим приложением"});
     EXPECT_NE(state().units_extras_dirty, 0u);
-    EXPECT_EQ(state().units_extras_lines[3].operand, "1");
+    EXPECT_EQ(units_extras_value("saboteur_dmg", 1), "1");
     EXPECT_EQ(test::boxes_of(save_house_info()),
               std::vector<std::string>{"error | ошибка / file house_info.asm is busy for rewrite | "
                                        "файл house_info.asm занят другим приложением"});

@@ -200,5 +200,42 @@ TEST(AsmSource, AnAddedTableLineFollowsTheTablesLayout)
     EXPECT_EQ(incbin_file(parse_asm_statement("\tinclude\tx.asm")), "");
 }
 
+// A table grows after its last value, in that line's own separator, or on a line of its own.
+TEST(AsmSource, ValuesAreAppendedInTheTablesOwnStyle)
+{
+    struct Case {
+        const char* bytes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"x:\tdc.w\t1, 2\t; c\r\ny:\r\n", "x:\tdc.w\t1, 2, 8, 9\t; c\r\ny:\r\n"},
+        {"x:\n\tDC.W 1\n* c\n\n", "x:\n\tDC.W 1,8,9\n* c\n\n"},
+        {"x: ; none\r\ny dc.w 1", "x: ; none\r\n\tdc.w\t8,9\r\ny dc.w 1"},
+        {"x:", "x:\r\n\tdc.w\t8,9"},
+    };
+    for (const Case& c : cases) {
+        AsmSource source = AsmSource::from_bytes(c.bytes);
+        source.append_values(*source.find_label("x"), {"8", "9"}, "dc.w");
+        EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
+    }
+}
+
+TEST(AsmNumber, IsWrittenInTheNotationOfTheNumberItReplaces)
+{
+    struct Case {
+        const char* old;
+        std::int64_t value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"12", 20, "20"},        {"$0C", 20, "$14"},    {"$c", 255, "$ff"},
+        {"$0003", 300, "$012C"}, {"%0011", 5, "%0101"}, {"%1", 6, "%110"},
+        {"-4", -5, "-5"},        {" $17 ", 19, "$13"},  {"_SYMBOL", 3, "3"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(format_asm_number_like(c.old, c.value), c.text) << c.old;
+    }
+}
+
 } // namespace
 } // namespace buildtree

@@ -3,6 +3,8 @@
 // sample tree's files byte for byte.
 #include "buildtree/build_rules.h"
 
+#include "buildtree/asm_source.h"
+
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
 #include "platform/os/text_codec.h"
@@ -16,6 +18,11 @@
 
 namespace buildtree {
 namespace {
+
+AsmSource source_of(const std::vector<std::string>& lines)
+{
+    return AsmSource::from_bytes(test::ansi_lines(lines));
+}
 
 const CanBuildEntry& entry(const FactoryRules& rules, int list, int k)
 {
@@ -211,23 +218,25 @@ TEST(TurretFile, ReadsLabelsValuesAndTargetBits)
     EXPECT_EQ(out[31], "\tdc.l\t%1" + std::string(30, '0') + "1");
     EXPECT_EQ(out[24], "\tdc.w\t$300\t; дальность на какой переключается оружие ($300 - 768)");
     TurretParams back;
-    read_turret_dmg(out, back);
+    read_turret_dmg(source_of(out), back);
     EXPECT_TRUE(back.loaded);
     EXPECT_EQ(back.turret_attack_units, params.turret_attack_units);
     EXPECT_EQ(back.rturret_switch_range, 768);
     EXPECT_EQ(back.rturret_weapon1, 20);
     EXPECT_EQ(back.turret_range, params.turret_range);
 
-    // Labels with comments are not labels here; a short bit row fills the low types with 0.
+    // Labels with comments; a short bit row is the number it writes, bit u for unit type u.
     TurretParams odd;
-    read_turret_dmg({"turrets_range:\t; x", "\tdc.w\t5", "\tdc.w\t6",
-                     "r_turret_attack_units:", "\tdc.l\t%11", "turret_weapon:", "\tdc.w\t$117"},
-                    odd);
+    read_turret_dmg(
+        source_of({"turrets_range:\t; x", "\tdc.w\t5", "\tdc.w\t6",
+                   "r_turret_attack_units:", "\tdc.l\t%11", "turret_weapon:", "\tdc.w\t$117"}),
+        odd);
     EXPECT_EQ(odd.turret_range, 5);
     EXPECT_EQ(odd.r_turret_range, 6);
-    EXPECT_EQ(odd.r_turret_attack_units[31], 1);
-    EXPECT_EQ(odd.r_turret_attack_units[30], 1);
-    EXPECT_EQ(odd.r_turret_attack_units[29], 0);
+    EXPECT_EQ(odd.r_turret_attack_units[0], 1);
+    EXPECT_EQ(odd.r_turret_attack_units[1], 1);
+    EXPECT_EQ(odd.r_turret_attack_units[2], 0);
+    EXPECT_EQ(odd.r_turret_attack_units[31], 0);
     EXPECT_EQ(odd.turret_weapon, 0x17); // a byte keeps its low 8 bits
 }
 
@@ -243,7 +252,7 @@ TEST(StarportFile, ReadsLabelsWithCommentsAndWritesTimerAsLong)
               "\tdc.l\t300\t; скорость пополнения кол-ва юнитов в старпорте (меньше - быстрее).");
     EXPECT_EQ(out[9], "\tdc.w\t90\t; sard");
     StarportStock back;
-    read_starport_stock(out, back);
+    read_starport_stock(source_of(out), back);
     EXPECT_EQ(back.max_stock, 10);
     EXPECT_EQ(back.add_timer, 300u);
     EXPECT_EQ(back.min_price, stock.min_price);
@@ -255,22 +264,23 @@ TEST(StarportFile, ReadsLabelsWithCommentsAndWritesTimerAsLong)
 TEST(RuleFiles, CommentAndBlankLinesBetweenValueRowsAreSkipped)
 {
     TurretParams turret;
-    read_turret_dmg({"r_turret_missile:", "\tdc.w\t60\t; damage", "; перезарядка:", "",
-                     "\tdc.w\t120\t; reload time", "rturret_weapon1:", "\t; по умолчанию $14",
-                     "\tdc.w\t$14", "turret_attack_units:", "", "\tdc.l\t%1"},
-                    turret);
+    read_turret_dmg(
+        source_of({"r_turret_missile:", "\tdc.w\t60\t; damage", "; перезарядка:", "",
+                   "\tdc.w\t120\t; reload time", "rturret_weapon1:", "\t; по умолчанию $14",
+                   "\tdc.w\t$14", "turret_attack_units:", "", "\tdc.l\t%1"}),
+        turret);
     EXPECT_EQ(turret.r_turret_missile_damage, 60);
     EXPECT_EQ(turret.r_turret_missile_reload, 120);
     EXPECT_EQ(turret.rturret_weapon1, 0x14);
-    EXPECT_EQ(turret.turret_attack_units[31], 1);
+    EXPECT_EQ(turret.turret_attack_units[0], 1);
 
     StarportStock stock;
-    read_starport_stock({"starport_max_stock:", "; максимум", "\tdc.w\t12",
-                         "startport_add_timer:", "", "\tdc.l\t600",
-                         "starport_min_price:", "\tdc.w\t70\t; hark", "\tdc.w\t60\t; atr",
-                         "\tdc.w\t80\t; ord", "; фримены и сардаукары:", "\tdc.w\t75\t; frem",
-                         "\t\t", "\tdc.w\t90\t; sard", "starport_max_price:", "\tdc.w\t130"},
-                        stock);
+    read_starport_stock(
+        source_of({"starport_max_stock:", "; максимум", "\tdc.w\t12", "startport_add_timer:", "",
+                   "\tdc.l\t600", "starport_min_price:", "\tdc.w\t70\t; hark", "\tdc.w\t60\t; atr",
+                   "\tdc.w\t80\t; ord", "; фримены и сардаукары:", "\tdc.w\t75\t; frem", "\t\t",
+                   "\tdc.w\t90\t; sard", "starport_max_price:", "\tdc.w\t130"}),
+        stock);
     EXPECT_EQ(stock.max_stock, 12);
     EXPECT_EQ(stock.add_timer, 600u);
     EXPECT_EQ(stock.min_price, (std::array<std::uint16_t, RULE_HOUSE_COUNT>{70, 60, 80, 75, 90}));
@@ -300,6 +310,88 @@ TEST(RuleFiles, SampleTreeFilesRoundTripByteForByte)
                   testenv::read_bytes(tree.path() / "buildings" / "turret_dmg.asm") +
                   testenv::read_bytes(tree.path() / "buildings" / "starport_stock.asm"),
               before);
+}
+
+// The values joined on one line, on their label's line, in upper case, hexadecimal, without a
+// colon, with LF line ends: read as the sample's layout reads, written back byte for byte, an
+// edit changing only its operand.
+TEST(RuleFiles, EveryFormReadsTheSameAndAnEditChangesOnlyItsOperand)
+{
+    test::TreeCwd tree;
+    const std::string turret = "; \xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE0\n"
+                               "r_turret_missile:\tdc.w\t60, 120\n"
+                               "r_turret_bullet\n\tDC.W\t$1E\t; damage\n\tDC.W\t80\n"
+                               "turret_bullet:\tdc.w 40,90\n"
+                               "turrets_range: dc.w 640\n* r-turret\n\tdc.w 1152\n"
+                               "dmg_build_flag: dc.w 0\nturret_centered: dc.w 1\n"
+                               "rturret_weapon1:\tdc.w\t$14\nrturret_weapon2:\tdc.w\t$17\n"
+                               "rturret_switch_range:\tdc.w\t$300\nturret_weapon:\tdc.w\t$17\n"
+                               "turrets_winlose_flags:\tdc.w\t0\n"
+                               "turret_attack_units:\tdc.l\t%01111010000001111111111111111100\n"
+                               "r_turret_attack_units:\tdc.l\t$FA07FFFF";
+    const std::string stock = "starport_max_stock:\tdc.w\t12\t; max\r\n"
+                              "startport_add_timer: DC.L 600\r\n"
+                              "starport_min_price:\tdc.w 70,60,80,75,90\r\n"
+                              "starport_max_price:\r\n\tdc.w\t130,120\r\n\tdc.w 150, 140, 160\r\n";
+    tree.write("buildings/turret_dmg.asm", turret);
+    tree.write("buildings/starport_stock.asm", stock);
+    FactoryRules rules;
+    TurretParams params;
+    StarportStock prices;
+    load_rule_files(rules, params, prices);
+
+    // The same values as the sample's layout gives.
+    TurretParams sample;
+    read_turret_dmg(*AsmSource::read_file(testenv::sample_tree() / "buildings" / "turret_dmg.asm"),
+                    sample);
+    EXPECT_EQ(turret_dmg_lines(params), turret_dmg_lines(sample));
+    EXPECT_EQ(params.turret_bullet_damage, 40);
+    EXPECT_EQ(params.r_turret_bullet_damage, 30);
+    EXPECT_EQ(params.r_turret_range, 1152);
+    EXPECT_EQ(prices.max_stock, 12);
+    EXPECT_EQ(prices.add_timer, 600u);
+    EXPECT_EQ(prices.min_price, (std::array<std::uint16_t, RULE_HOUSE_COUNT>{70, 60, 80, 75, 90}));
+    EXPECT_EQ(prices.max_price,
+              (std::array<std::uint16_t, RULE_HOUSE_COUNT>{130, 120, 150, 140, 160}));
+
+    ASSERT_TRUE(write_turret_dmg(params));
+    ASSERT_TRUE(write_starport_stock(prices));
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "buildings" / "turret_dmg.asm"), turret);
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "buildings" / "starport_stock.asm"), stock);
+
+    params.turret_bullet_damage = 45;
+    params.r_turret_bullet_damage = 31;
+    params.r_turret_attack_units[0] = 0;
+    prices.max_stock = 20;
+    prices.max_price[3] = 141;
+    ASSERT_TRUE(write_turret_dmg(params));
+    ASSERT_TRUE(write_starport_stock(prices));
+    std::string edited = turret;
+    edited.replace(edited.find("40,90"), 5, "45,90");
+    edited.replace(edited.find("$1E"), 3, "$1F");
+    edited.replace(edited.find("$FA07FFFF"), 9, "$FA07FFFE");
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "buildings" / "turret_dmg.asm"), edited);
+    std::string edited_stock = stock;
+    edited_stock.replace(edited_stock.find("12"), 2, "20");
+    edited_stock.replace(edited_stock.find("140"), 3, "141");
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "buildings" / "starport_stock.asm"), edited_stock);
+}
+
+// A value the file lacks is added after its label's last value, or under a label of its own.
+TEST(RuleFiles, AChangedValueTheFileLacksIsAdded)
+{
+    test::TreeCwd tree;
+    tree.write("buildings/starport_stock.asm",
+               "starport_max_stock:\tdc.w\t12\r\nstarport_min_price:\tdc.w 70,60\r\n");
+    StarportStock stock;
+    read_starport_stock(*AsmSource::read(STARPORT_STOCK_FILE), stock);
+    EXPECT_EQ(stock.min_price, (std::array<std::uint16_t, RULE_HOUSE_COUNT>{70, 60, 0, 0, 0}));
+    stock.min_price[3] = 75;
+    stock.max_price[1] = 120;
+    ASSERT_TRUE(write_starport_stock(stock));
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "buildings" / "starport_stock.asm"),
+              "starport_max_stock:\tdc.w\t12\r\nstarport_min_price:\tdc.w 70,60,0,75\r\n"
+              "starport_max_price:\r\n\tdc.w\t0,120\r\n");
 }
 
 TEST(RuleFiles, MissingFilesStayUnloaded)

@@ -32,12 +32,14 @@ TEST(ScriptIds, WrittenLayoutReadsBackAndOtherLayoutsGiveTheSameTable)
     EXPECT_EQ(testenv::read_bytes(tree.path() / "units/script_id.asm"),
               testenv::read_bytes(testenv::sample_tree() / "units/script_id.asm"));
 
-    // Eight values on one line, the others one per line, decimal and binary, a comment, and
-    // values past the 32nd that fill nothing.
+    // Eight values on one line, the others one per line, decimal and binary, any case, a comment,
+    // and values past the 32nd that fill nothing.
     std::vector<std::string> lines = {"; behaviour", "unit_script_id:\t; table",
                                       "\tdc.b 4, 5,1,1,1,1,9,2 ; first eight"};
     for (int k = 9; k <= UNIT_COUNT; ++k) {
-        lines.push_back(k == 9 ? "\tdc.b\t%10" : "\tdc.b\t" + std::to_string(expected[k]));
+        lines.push_back(k == 9    ? "\tdc.b\t%10"
+                        : k == 10 ? "\tDC.B\t" + std::to_string(expected[k])
+                                  : "\tdc.b\t" + std::to_string(expected[k]));
     }
     lines.push_back("\tdc.b 7,7,7");
     tree.write("units/script_id.asm", ansi_lines(lines));
@@ -71,10 +73,10 @@ TEST(GfxFlags, ReaderTakesAnyLayoutAndIgnoresNumbersOutsideTheTable)
     tree.write("gfx/sprites_gfx/4_units_enable_flags.asm",
                ansi_lines({"; flags", "UNIT_5_GFX_ENABLE = 0", "UNIT_07_GFX_ENABLE=0 ; saboteur",
                            "UNIT_33_GFX_ENABLE = 0", "UNIT_00_GFX_ENABLE = 0",
-                           "\tUNIT_32_GFX_ENABLE\t=\t0"}));
+                           "\tUNIT_32_GFX_ENABLE\t=\t0", "UNIT_09_GFX_ENABLE\tEQU\t0"}));
     read_unit_gfx_flags();
     for (int k = 1; k <= UNIT_COUNT; ++k) {
-        EXPECT_EQ(state().units[k].gfx_enable, k == 5 || k == 7 || k == 32 ? 0 : 1) << k;
+        EXPECT_EQ(state().units[k].gfx_enable, k == 5 || k == 7 || k == 9 || k == 32 ? 0 : 1) << k;
     }
     state().gfx_flags_dirty = 1;
     ASSERT_TRUE(write_unit_gfx_flags());

@@ -112,8 +112,8 @@ void allocate_global_tables()
         if (page.remembered_row)
             page.remembered_row() = -1;
     }
-    buildtree::state().units_extras_lines.clear();
-    buildtree::state().house_info_lines.clear();
+    buildtree::state().units_extras = {};
+    buildtree::state().house_info = {};
 }
 
 // The sound libraries are built into the program: nothing is mapped, so only the banks can fail.

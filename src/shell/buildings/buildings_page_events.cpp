@@ -46,7 +46,7 @@ struct TablesBefore {
     buildtree::BuildRules build_rules;
     buildtree::TurretParams turret_params;
     buildtree::StarportStock starport_stock;
-    std::vector<buildtree::AsmLine> house_info_lines;
+    buildtree::AsmSource house_info;
     std::uint32_t house_info_dirty;
 };
 
@@ -68,8 +68,8 @@ void save_shown_building(int row)
     }
     buildtree::State& s = buildtree::state();
     buildtree::BuildingRecord& building = s.buildings[static_cast<std::size_t>(k)];
-    TablesBefore before{building,         s.build_rules,      s.turret_params,
-                        s.starport_stock, s.house_info_lines, s.house_info_dirty};
+    TablesBefore before{building,         s.build_rules, s.turret_params,
+                        s.starport_stock, s.house_info,  s.house_info_dirty};
     store_building_controls(k);
     store_building_extras(k);
     if (!save_building(k)) {
@@ -78,7 +78,7 @@ void save_shown_building(int row)
         s.build_rules = before.build_rules;
         s.turret_params = before.turret_params;
         s.starport_stock = before.starport_stock;
-        s.house_info_lines = std::move(before.house_info_lines);
+        s.house_info = std::move(before.house_info);
         s.house_info_dirty = before.house_info_dirty;
     }
 }

@@ -1,6 +1,6 @@
 // The Buildings page's controls that belong to one building: the rules it owns (factory lists,
 // palace, barracks, starport, repair, turrets) and its misc\house_info.asm values, where they
-// stand, and which value of the rule structures or the house_info lines each one shows and saves.
+// stand, and which value of the rule structures or the house_info tables each one shows and saves.
 #include "buildtree/asm_line_list.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
@@ -13,6 +13,7 @@
 #include "shell/app/page_switch.h"
 #include "shell/buildings/buildings_page.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -384,14 +385,14 @@ int checklist_of(int k)
     return k == 16 ? LIST_TURRET_TARGETS : k == 17 ? LIST_R_TURRET_TARGETS : LIST_CAN_PRODUCE;
 }
 
-// The operand of a house_info line that carries its values on the label line; nullopt without.
-std::optional<std::string> label_line_operand(const char* label)
+// The texts of the label's table in house_info.asm.
+std::vector<std::string> house_info_texts(const char* label)
 {
-    const std::int16_t line = buildtree::find_house_info_line(label, 0);
-    if (line < 0) {
-        return std::nullopt;
+    std::vector<std::string> texts;
+    for (const buildtree::AsmValue& value : buildtree::state().house_info.table(label)) {
+        texts.push_back(value.text);
     }
-    return buildtree::state().house_info_lines[static_cast<std::size_t>(line)].operand;
+    return texts;
 }
 
 void show_house_values(int k)
@@ -409,14 +410,17 @@ void show_house_values(int k)
     const auto specials = buildtree::house_info_values("house_special");
     for (int h = 0; h < HOUSES; ++h) {
         const auto& value = specials[static_cast<std::size_t>(h)];
+        const auto number = value ? buildtree::parse_asm_number(*value) : std::nullopt;
         m.set_state(COMBO_PALACE_WEAPON + h,
-                    value ? item_or_none(COMBO_PALACE_WEAPON + h, buildtree::read_number(*value))
-                          : -1);
+                    number && *number >= 0 && *number <= INT32_MAX
+                        ? item_or_none(COMBO_PALACE_WEAPON + h, static_cast<int>(*number))
+                        : -1);
     }
     for (const QuantityRow& row : QUANTITY_ROWS) {
-        const std::string operand = label_line_operand(row.label).value_or("");
+        const std::vector<std::string> counts = house_info_texts(row.label);
         for (int j = 0; j < QUANTITY_FIELDS; ++j) {
-            m.set_text(row.first + j, buildtree::field_at(operand, ",", j + 1));
+            const auto at = static_cast<std::size_t>(j);
+            m.set_text(row.first + j, at < counts.size() ? counts[at] : "");
         }
     }
 }
@@ -498,20 +502,17 @@ void store_factory_list(int k)
 
 void store_quantities(int first, const char* label)
 {
-    const std::int16_t line = buildtree::find_house_info_line(label, 0);
-    if (line < 0) {
-        return;
-    }
-    std::string joined;
+    std::vector<std::string> texts;
     for (int j = 0; j < QUANTITY_FIELDS; ++j) {
-        const std::string text = ui::model().text(first + j);
-        joined += joined.empty() ? text : "," + text;
+        texts.push_back(ui::model().text(first + j));
     }
     // Empty fields at the end add no empty values: "4,,,,,,," would not assemble.
-    joined.erase(joined.find_last_not_of(',') + 1);
-    buildtree::State& s = buildtree::state();
-    s.house_info_lines[static_cast<std::size_t>(line)].operand = joined;
-    s.house_info_dirty = 1;
+    while (!texts.empty() && texts.back().empty()) {
+        texts.pop_back();
+    }
+    if (buildtree::set_list_values(buildtree::state().house_info, label, texts)) {
+        buildtree::state().house_info_dirty = 1;
+    }
 }
 
 void store_house_values(int k)
@@ -589,14 +590,15 @@ std::vector<NumberField> building_extras_numbers(int k)
     for (const WordBinding& b : word_bindings(k)) {
         fields.push_back({b.control, b.name, 0, b.high()});
     }
-    // A house_info row holds what its directive does; a field without its row saves nothing.
-    const auto& lines = buildtree::state().house_info_lines;
+    // A house_info value holds what its directive does; a field without its value saves nothing.
+    const buildtree::AsmSource& info = buildtree::state().house_info;
+    const auto range_of = [&info](const buildtree::AsmValue& value) {
+        return buildtree::directive_range(info.statement(value.line).mnemonic);
+    };
     for (const HouseBinding& b : house_bindings(k)) {
-        const std::int16_t first = buildtree::find_house_info_line(b.label, 1);
-        for (int h = 0; first >= 0 && h < HOUSES; ++h) {
-            const auto index = static_cast<std::size_t>(first + h);
-            const auto range = buildtree::directive_range(
-                index < lines.size() ? lines[index].directive : std::string());
+        const std::vector<buildtree::AsmValue> table = info.table(b.label);
+        for (int h = 0; h < HOUSES && static_cast<std::size_t>(h) < table.size(); ++h) {
+            const auto range = range_of(table[static_cast<std::size_t>(h)]);
             if (range) {
                 fields.push_back({b.first + h, b.name, range->first, range->second});
             }
@@ -605,16 +607,19 @@ std::vector<NumberField> building_extras_numbers(int k)
     if (k == 3) {
         // Empty fields at the end of a count list add no value. One before a value, or the
         // first, would leave a hole or move the next value up: it is refused as no number.
+        // Added values take the directive of the values before them.
         for (const QuantityRow& row : QUANTITY_ROWS) {
-            const std::int16_t line = buildtree::find_house_info_line(row.label, 0);
-            const auto range = buildtree::directive_range(
-                line >= 0 ? lines[static_cast<std::size_t>(line)].directive : std::string());
+            const std::vector<buildtree::AsmValue> table = info.table(row.label);
             int last = 0;
             for (int j = 0; j < QUANTITY_FIELDS; ++j) {
                 last = ui::model().text(row.first + j).empty() ? last : j;
             }
-            for (int j = 0; range && j <= last; ++j) {
-                fields.push_back({row.first + j, row.name, range->first, range->second});
+            for (int j = 0; !table.empty() && j <= last; ++j) {
+                const auto range =
+                    range_of(table[std::min(static_cast<std::size_t>(j), table.size() - 1)]);
+                if (range) {
+                    fields.push_back({row.first + j, row.name, range->first, range->second});
+                }
             }
         }
     }

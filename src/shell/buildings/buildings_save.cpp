@@ -101,10 +101,8 @@ bool write_rule_file(const RuleFile& file)
     if (file.bit == RULE_CAN_BUILD) {
         return buildtree::write_can_build(s.build_rules);
     }
-    return buildtree::write_tree_lines(file.tree_path,
-                                       file.bit == RULE_TURRET_DMG
-                                           ? buildtree::turret_dmg_lines(s.turret_params)
-                                           : buildtree::starport_stock_lines(s.starport_stock));
+    return file.bit == RULE_TURRET_DMG ? buildtree::write_turret_dmg(s.turret_params)
+                                       : buildtree::write_starport_stock(s.starport_stock);
 }
 
 void save_rule_files(std::uint8_t wanted)

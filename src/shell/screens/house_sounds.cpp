@@ -1,8 +1,8 @@
 // The house-select sounds of the house selection screen: one song of the game's GEMS
 // configuration per house, kept in misc\house_info.asm under house_select_sound.
 #include "buildtree/asm_line_list.h"
-#include "buildtree/asm_text.h"
 #include "buildtree/state.h"
+#include "buildtree/unit_table.h"
 #include "platform/ui/model.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
@@ -26,7 +26,7 @@ struct HouseSound {
     const char* caption;
     int x;
     int y;
-    int value_row; // n of find_house_info_value_line(LABEL, n)
+    int value_row; // value n (1..) of LABEL's table
 };
 
 // In control order (play button 1815 + k, combo 1820 + k).
@@ -41,20 +41,20 @@ constexpr std::array<HouseSound, 5> HOUSES = {{
 void save_house_sounds()
 {
     ui::Model& m = ui::model();
-    auto& lines = buildtree::state().house_info_lines;
     for (std::size_t k = 0; k < HOUSES.size(); ++k) {
-        const int index = buildtree::find_house_info_value_line(LABEL, HOUSES[k].value_row);
-        if (index < 0)
+        const auto row = buildtree::house_info_value(LABEL, HOUSES[k].value_row);
+        if (!row)
             continue;
         const int combo = COMBO_FIRST_HOUSE_SOUND + int(k);
         const int chosen = m.state(combo);
         // A combo with no chosen item (a song number the game's list lacks, or no list at all)
         // keeps the number the file holds; so does a row whose song the user left as it was.
-        std::string& operand = lines[std::size_t(index)].operand;
         const int value = m.text(combo) == NO_SONG ? NO_SONG_NUMBER : chosen;
-        if (chosen < 0 || value == buildtree::read_number(operand))
+        if (chosen < 0 || row->number() == value)
             continue;
-        operand = value == NO_SONG_NUMBER ? std::string(NO_SONG_VALUE) : std::to_string(value);
+        buildtree::set_list_value(buildtree::state().house_info, *row,
+                                  value == NO_SONG_NUMBER ? std::string(NO_SONG_VALUE)
+                                                          : std::to_string(value));
     }
     show_problems(buildtree::save_house_info());
 }
@@ -96,13 +96,13 @@ void fill_house_select_sounds()
         for (const std::string& song : songs)
             m.add_item(combo, -1, song);
         m.add_item(combo, -1, NO_SONG);
-        const int index = buildtree::find_house_info_value_line(LABEL, HOUSES[k].value_row);
-        if (index < 0) {
+        const auto row = buildtree::house_info_value(LABEL, HOUSES[k].value_row);
+        const auto number = row ? row->number() : std::nullopt;
+        if (!number || *number < 0 || *number > NO_SONG_NUMBER) {
             m.set_state(combo, -1);
             continue;
         }
-        const int value =
-            buildtree::read_number(buildtree::state().house_info_lines[std::size_t(index)].operand);
+        const int value = int(*number);
         if (value == NO_SONG_NUMBER)
             m.set_state(combo, int(songs.size()));
         else

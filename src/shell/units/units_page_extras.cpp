@@ -1,5 +1,6 @@
 // The Units page's controls that belong to one unit: which unit has which, where they stand,
-// and the line of units\units_extras.asm or misc\house_info.asm each one shows and saves.
+// and the value of units\units_extras.asm or misc\house_info.asm each one shows and saves.
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/unit_table.h"
 #include "platform/ui/model.h"
@@ -15,8 +16,8 @@ namespace {
 
 enum class ExtraKind { LABEL, CHECK, FIELD, HOUSE_FIELD };
 
-// One made control. CHECK and FIELD show the operand of value row n of `label`;
-// HOUSE_FIELD shows house n (0..4) of the five house_info lines of `label`.
+// One made control. CHECK and FIELD show value n of `label`'s table; HOUSE_FIELD shows house n
+// (0..4) of the five house_info values of `label`.
 struct ExtraControl {
     int unit;
     int control;
@@ -209,7 +210,13 @@ void create_extra_control(const ExtraControl& c)
     }
 }
 
-// The row's own limit; a row whose directive is not a dc.b, dc.w or dc.l gets a word's.
+// A yes/no value is on when it reads as the number 1.
+bool checked(const std::optional<std::string>& value)
+{
+    return value && buildtree::parse_asm_number(*value) == 1;
+}
+
+// The value's own limit (its data directive's); a field without its value gets a word's.
 std::uint32_t field_maximum(const ExtraControl& c)
 {
     const std::uint32_t row = c.kind == ExtraKind::FIELD
@@ -264,7 +271,7 @@ void create_unit_extras(int k)
         create_extra_control(c);
         // A value whose line the file lacks leaves its control empty or unchecked.
         if (c.kind == ExtraKind::CHECK) {
-            m.set_state(c.control, buildtree::units_extras_value(c.label, c.n) == "1" ? 1 : 0);
+            m.set_state(c.control, checked(buildtree::units_extras_value(c.label, c.n)) ? 1 : 0);
         } else if (c.kind == ExtraKind::FIELD) {
             m.set_text(c.control, buildtree::units_extras_value(c.label, c.n).value_or(""));
         } else if (c.kind == ExtraKind::HOUSE_FIELD) {
@@ -285,7 +292,12 @@ void store_unit_extras(int k)
             continue;
         }
         if (c.kind == ExtraKind::CHECK) {
-            buildtree::set_units_extras_value(c.label, c.n, m.state(c.control) ? "1" : "0");
+            // A value the box cannot show as it is (2, say) stays while the box keeps its state.
+            const auto old = buildtree::units_extras_value(c.label, c.n);
+            const bool on = m.state(c.control) != 0;
+            if (old && checked(old) != on) {
+                buildtree::set_units_extras_value(c.label, c.n, on ? "1" : "0");
+            }
         } else if (c.kind == ExtraKind::FIELD) {
             const auto old = buildtree::units_extras_value(c.label, c.n);
             if (old) {

@@ -33,8 +33,8 @@ std::string list_block(const std::string& label, const std::vector<std::string>&
     return block;
 }
 
-// The line after `label`'s line with its value changed as the house_info writer writes a changed
-// line: one tab, directive, tab, value, tab and its comment.
+// The text with the value of the line `line_after` lines after `label`'s line ("<tab>directive
+// <tab>value<tab>; comment") changed in place.
 std::string with_value_line(std::string text, const std::string& label, int line_after,
                             const std::string& directive, const std::string& value)
 {
@@ -43,10 +43,123 @@ std::string with_value_line(std::string text, const std::string& label, int line
     for (int i = 0; i < line_after; ++i) {
         start = text.find("\r\n", start) + 2;
     }
-    const std::size_t end = text.find("\r\n", start);
-    const std::string comment = text.substr(text.find(';', start), end - text.find(';', start));
-    text.replace(start, end - start, "\t" + directive + "\t" + value + "\t" + comment);
+    const std::size_t at = text.find("\t" + directive + "\t", start) + directive.size() + 2;
+    text.replace(at, text.find('\t', at) - at, value);
     return text;
+}
+
+// The text of `label`'s line and the `rows` lines after it, line ends included.
+std::string label_block(const std::string& text, const std::string& label, int rows)
+{
+    const std::size_t start = text.find("\r\n" + label + ":") + 2;
+    EXPECT_NE(start, std::string::npos + 2) << label;
+    std::size_t end = start;
+    for (int i = 0; i <= rows; ++i) {
+        end = text.find("\r\n", end) + 2;
+    }
+    return text.substr(start, end - start);
+}
+
+// Rule files and house values in other forms the assembler takes (values joined on one line or
+// on their label's line, split, upper case, hexadecimal, no colon): each building shows the
+// file's values, a Save with no edit writes every file as it was, and an edit changes only its
+// operand.
+TEST_F(BuildingsPage, EveryFormShowsTheFilesValuesAndAnEditChangesOnlyItsOperand)
+{
+    const std::string info = sample("misc/house_info.asm");
+    const std::string stock = sample("buildings/starport_stock.asm");
+    const std::string turrets = sample("buildings/turret_dmg.asm");
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string from; // the sample's text ...
+        std::string to;   // ... in another form
+        int row;          // the building showing the values
+        int control;
+        std::vector<std::string> shown; // in control, control + 1 ...
+        const char* typed;              // into the last of them
+        std::string edited;             // `to` after the edit
+    };
+    const Case cases[] = {
+        {"decay speeds on the label's line",
+         "misc/house_info.asm",
+         label_block(info, "house_decay", 5),
+         "house_decay:\tdc.b\t2,3,3,1,2\r\n",
+         0,
+         FIELD_DECAY,
+         {"2", "3", "3", "1", "2"},
+         "4",
+         "house_decay:\tdc.b\t2,3,3,1,4\r\n"},
+        {"palace lock times joined, no colon",
+         "misc/house_info.asm",
+         label_block(info, "lock_time", 5),
+         "lock_time\r\n\tDC.W 60,60, 60\r\n\tDC.W\t60,$3C\r\n",
+         2,
+         FIELD_PALACE_LOCK,
+         {"60", "60", "60", "60", "$3C"},
+         "90",
+         "lock_time\r\n\tDC.W 60,60, 60\r\n\tDC.W\t60,90\r\n"},
+        {"fremen counts under their label",
+         "misc/house_info.asm",
+         "fremen_quanity:\tdc.b\t4\t;",
+         "fremen_quanity:\t;\r\n\tdc.b\t4, 7\t;",
+         2,
+         FIELD_FREMEN_COUNT,
+         {"4", "7"},
+         "3",
+         "fremen_quanity:\t;\r\n\tdc.b\t4, 3\t;"},
+        {"max stock on its label's line",
+         "buildings/starport_stock.asm",
+         "starport_max_stock:\r\n\tdc.w\t12",
+         "starport_max_stock:\tdc.w\t12",
+         11,
+         FIELD_MAX_STOCK,
+         {"12"},
+         "20",
+         "starport_max_stock:\tdc.w\t20"},
+        {"min prices joined",
+         "buildings/starport_stock.asm",
+         label_block(stock, "starport_min_price", 5),
+         "starport_min_price: DC.W 70, 60, 80, 75, 90 ; hark..sard\r\n",
+         11,
+         FIELD_MIN_PRICE,
+         {"70"},
+         "65",
+         "starport_min_price: DC.W 65, 60, 80, 75, 90 ; hark..sard\r\n"},
+        {"turret damage and reload joined",
+         "buildings/turret_dmg.asm",
+         label_block(turrets, "turret_bullet", 2),
+         "turret_bullet:\tdc.w\t40,90\r\n",
+         15,
+         FIELD_TURRET_DAMAGE,
+         {"40"},
+         "45",
+         "turret_bullet:\tdc.w\t45,90\r\n"},
+    };
+    open();
+    buildtree::State& s = buildtree::state();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = replaced(sample(c.file), c.from, c.to);
+        testenv::write_bytes(tree() / c.file, bytes);
+        buildtree::load_house_info();
+        buildtree::load_rule_files(s.build_rules, s.turret_params, s.starport_stock);
+        select(c.row == 0 ? 1 : 0); // the page shows the values read now
+        select(c.row);
+        for (std::size_t i = 0; i < c.shown.size(); ++i) {
+            EXPECT_EQ(ui::model().text(c.control + static_cast<int>(i)), c.shown[i]) << i;
+        }
+        save();
+        EXPECT_TRUE(ui::headless().shown().empty());
+        EXPECT_EQ(changed_files(), std::set<std::string>{c.file});
+        EXPECT_EQ(file(c.file), bytes);
+        type(c.control + static_cast<int>(c.shown.size()) - 1, c.typed);
+        save();
+        EXPECT_TRUE(ui::headless().shown().empty());
+        EXPECT_EQ(file(c.file), replaced(bytes, c.to, c.edited));
+        ui::headless().clear_shown();
+        testenv::write_bytes(tree() / c.file, sample(c.file));
+    }
 }
 
 TEST_F(BuildingsPage, SaveWithoutChangeWritesTheSameBytes)

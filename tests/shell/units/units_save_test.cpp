@@ -102,7 +102,7 @@ TEST_F(UnitsPage, ExtrasAreWrittenOnlyWhenChanged)
     type(209, "7");
     save();
     EXPECT_EQ(file("units/units_extras.asm"),
-              replaced(sample("units/units_extras.asm"), "\t\tdc.w\t6\t; ", "\tdc.w\t7\t; "));
+              replaced(sample("units/units_extras.asm"), "\t\tdc.w\t6\t; ", "\t\tdc.w\t7\t; "));
     EXPECT_EQ(file("misc/house_info.asm"), sample("misc/house_info.asm"));
     EXPECT_EQ(file("units/troopers.bin"), sample("units/troopers.bin"));
 
@@ -110,7 +110,7 @@ TEST_F(UnitsPage, ExtrasAreWrittenOnlyWhenChanged)
     type(172, "25");
     save();
     EXPECT_EQ(file("misc/house_info.asm"),
-              replaced(sample("misc/house_info.asm"), "\t\tdc.b\t20\t; ", "\tdc.b\t25\t; "));
+              replaced(sample("misc/house_info.asm"), "\t\tdc.b\t20\t; ", "\t\tdc.b\t25\t; "));
 
     select(0);
     click(163);
@@ -135,7 +135,7 @@ TEST_F(UnitsPage, AValueOnItsLabelsOwnLineIsTheLabelsValue)
     type(239, "600");
     save();
     EXPECT_EQ(file("units/units_extras.asm"),
-              replaced(extras, "saboteur_dmg:\t\tdc.w\t500\t;", "saboteur_dmg:\tdc.w\t600\t;"));
+              replaced(extras, "saboteur_dmg:\t\tdc.w\t500\t;", "saboteur_dmg:\t\tdc.w\t600\t;"));
 }
 
 // A comment and a blank line among the five house rows, as the assembler allows: the fields show
@@ -158,7 +158,64 @@ TEST_F(UnitsPage, HouseValuesAreTheNextFiveValueRowsPastCommentsAndBlankLines)
     EXPECT_EQ(file("misc/house_info.asm"), info);
     type(171, "35");
     save();
-    EXPECT_EQ(file("misc/house_info.asm"), replaced(info, "\t\tdc.b\t30\t; ", "\tdc.b\t35\t; "));
+    EXPECT_EQ(file("misc/house_info.asm"), replaced(info, "\t\tdc.b\t30\t; ", "\t\tdc.b\t35\t; "));
+}
+
+// The house values and an extra value in other forms the assembler takes: the fields show the
+// file's values, a Save with no edit writes the files as they were, and an edit changes only its
+// operand.
+TEST_F(UnitsPage, ExtrasInEveryFormShowTheirValuesAndAnEditChangesOnlyItsOperand)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string from; // the sample's text ...
+        std::string to;   // ... written in another form
+        int row;          // the unit showing the value
+        int control;
+        const char* shown;
+        const char* typed;
+        std::string edited; // `to` after the edit
+    };
+    const std::string weakness_rows = "house_weakness:\r\n"
+                                      "\t\tdc.b\t40\t; \xF5\xE0\xF0\xEA\xEE\xED\xED\xE5\xED\xFB\r\n"
+                                      "\t\tdc.b\t30\t; \xE0\xF2\xF0\xE5\xE9\xE4\xE5\xF1\xFB\r\n"
+                                      "\t\tdc.b\t20\t; \xEE\xF0\xE4\xEE\xF1\xFB\r\n"
+                                      "\t\tdc.b\t60\t; \xF4\xF0\xE8\xEC\xE5\xED\xFB\r\n"
+                                      "\t\tdc.b\t10\t; \xF1\xE0\xF0\xE4\xF3\xEA\xE0\xF0\xFB\r\n";
+    const Case cases[] = {
+        {"five houses on the label's line", "misc/house_info.asm", weakness_rows,
+         "house_weakness:\tdc.b\t40, 30, 20, 60, 10\r\n", 8, 174, "10", "15",
+         "house_weakness:\tdc.b\t40, 30, 20, 60, 15\r\n"},
+        {"split two and three, upper case, hexadecimal", "misc/house_info.asm", weakness_rows,
+         "house_weakness:\r\n\tDC.B $28,$1E ; hrk, atr\r\n\tDC.B\t20,60,10\r\n", 8, 171, "$1E",
+         "35", "house_weakness:\r\n\tDC.B $28,35 ; hrk, atr\r\n\tDC.B\t20,60,10\r\n"},
+        {"a label without its colon", "units/units_extras.asm", "saboteur_dmg:\r\n",
+         "saboteur_dmg\r\n", 6, 239, "500", "600", ""},
+        {"a label without its colon, its value on its line", "units/units_extras.asm",
+         "saboteur_dmg:\r\n\t\tdc.w\t500", "saboteur_dmg\tdc.w 500", 6, 239, "500", "450",
+         "saboteur_dmg\tdc.w 450"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = replaced(sample(c.file), c.from, c.to);
+        write(c.file, bytes);
+        buildtree::load_units_extras();
+        buildtree::load_house_info();
+        select(c.row == 0 ? 1 : 0); // the page shows the values read now
+        select(c.row);
+        EXPECT_EQ(ui::model().text(c.control), c.shown);
+        save();
+        EXPECT_TRUE(ui::headless().shown().empty());
+        EXPECT_EQ(file(c.file), bytes);
+        type(c.control, c.typed);
+        save();
+        const std::string edited =
+            c.edited.empty() ? replaced(bytes, "dc.w\t500", std::string("dc.w\t") + c.typed)
+                             : replaced(bytes, c.to, c.edited);
+        EXPECT_EQ(file(c.file), edited);
+        write(c.file, sample(c.file));
+    }
 }
 
 // An emptied extras field keeps its row's value, and a number past what the row's directive holds
@@ -192,12 +249,12 @@ TEST_F(UnitsPage, ExtrasFieldsKeepAnEmptiedValueAndHoldToTheirRowsDirective)
         save();
         EXPECT_EQ(m.text(c.control), c.shown) << c.control << " " << c.typed;
     }
-    std::string expected = replaced(extras, "\t\tdc.w\t500\t; ", "\tdc.w\t65535\t; ");
-    expected = replaced(expected, "\t\tdc.b\t12\t; ", "\tdc.b\t255\t; ");
+    std::string expected = replaced(extras, "\t\tdc.w\t500\t; ", "\t\tdc.w\t65535\t; ");
+    expected = replaced(expected, "\t\tdc.b\t12\t; ", "\t\tdc.b\t255\t; ");
     EXPECT_EQ(file("units/units_extras.asm"), expected);
     std::string info =
-        replaced(sample("misc/house_info.asm"), "\t\tdc.b\t20\t; ", "\tdc.b\t255\t; ");
-    info = replaced(info, "\t\tdc.w\t1200\t; ", "\tdc.w\t65535\t; ");
+        replaced(sample("misc/house_info.asm"), "\t\tdc.b\t20\t; ", "\t\tdc.b\t255\t; ");
+    info = replaced(info, "\t\tdc.w\t1200\t; ", "\t\tdc.w\t65535\t; ");
     EXPECT_EQ(file("misc/house_info.asm"), info);
 }
 
