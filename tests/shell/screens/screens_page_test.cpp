@@ -306,11 +306,11 @@ TEST_F(ScreensTab, IntroShipsAreShownFromTheFileAndSavedBackUnchanged)
     }
 }
 
-// A file of another form keeps every byte on a Save with no edit, and an edit changes only the
-// flag's operand.
+// A file of another form (no colon, blanks, a comment, LF, lines of the user's own, no last line
+// end) keeps every byte on a Save with no edit, and an edit changes only the flag's operand.
 TEST_F(ScreensTab, IntroShipsOfAnotherFormAreChangedInPlace)
 {
-    const std::string form = "; intro ships\nintro_ships_flag:\n\tdc.b 5 ; A and O\n";
+    const std::string form = "intro_ships_flag  dc.b 5 ; A and O\n* the intro's ships";
     testenv::write_bytes(tree() / "misc/intro.asm", form);
     ASSERT_TRUE(testenv::no_problems(objgfx::load_intro_flags()));
     open_screen(1761);
@@ -321,7 +321,7 @@ TEST_F(ScreensTab, IntroShipsOfAnotherFormAreChangedInPlace)
     click(shell::CHECK_FIRST_SHIP);
     click(shell::BUTTON_SAVE_SHIPS);
     EXPECT_EQ(tree_text("misc/intro.asm"),
-              "; intro ships\nintro_ships_flag:\n\tdc.b %00000100 ; A and O\n");
+              "intro_ships_flag  dc.b %00000100 ; A and O\n* the intro's ships");
 }
 
 // ---- Tile optimiser ----
