@@ -240,15 +240,29 @@ void load_harvester_file(std::vector<Surface>& table, buildtree::Problems& probl
     }
 }
 
-// A value's text as the writers give a number of its size.
-std::string value_text(std::uint32_t value, int size)
+// A value's new text in the notation its old text has: "$" hexadecimal, "%" binary, or decimal
+// (negative when the value's top bit is set, as the fields hold signed values).
+std::string value_text(std::uint32_t value, int size, std::string_view old)
 {
-    if (size == 2) {
-        return buildtree::hex_word(static_cast<std::int32_t>(value));
+    const std::size_t first = old.find_first_not_of("+-");
+    const char mark = first < old.size() ? old[first] : '$';
+    const int bits = 8 * size;
+    value &= bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
+    if (mark == '$') {
+        char text[16];
+        std::snprintf(text, sizeof text, "$%X", value);
+        return text;
     }
-    char text[16];
-    std::snprintf(text, sizeof text, "$%X", size == 1 ? value & 0xFFu : value);
-    return text;
+    if (mark == '%') {
+        std::string digits;
+        for (std::uint32_t v = value; v != 0 || digits.empty(); v >>= 1) {
+            digits.insert(digits.begin(), (v & 1) != 0 ? '1' : '0');
+        }
+        return "%" + digits;
+    }
+    const bool negative = (value >> (bits - 1) & 1) != 0;
+    return negative ? std::to_string(static_cast<std::int64_t>(value) - (std::int64_t(1) << bits))
+                    : std::to_string(value);
 }
 
 // The source with the data bytes `wanted` put in place: a value whose bytes differ takes the new
@@ -271,7 +285,7 @@ void put_data_bytes(buildtree::AsmSource& source, const std::vector<std::uint8_t
             same = same && wanted[v.offset + b] == old[v.offset + b];
         }
         if (!same) {
-            source.set_value(v.value, value_text(number, v.value.size));
+            source.set_value(v.value, value_text(number, v.value.size, v.value.text));
         }
     }
     if (old.size() >= wanted.size()) {
@@ -286,7 +300,7 @@ void put_data_bytes(buildtree::AsmSource& source, const std::vector<std::uint8_t
     }
     std::string line = "\t\tdc.b\t";
     for (std::size_t b = old.size(); b < wanted.size(); ++b) {
-        line += (b == old.size() ? "" : ", ") + value_text(wanted[b], 1);
+        line += (b == old.size() ? "" : ", ") + value_text(wanted[b], 1, "$");
     }
     source.insert_line(at, line);
 }

@@ -175,7 +175,7 @@ TEST(Surfaces, CraterKindsAreChangedInPlace)
     buildtree::Problems problems;
     ASSERT_TRUE(save_surface(2, edit, true, false, problems));
     EXPECT_EQ(tree.read("plugins/fixes/shtt.asm"),
-              "\t\t; holes\n\t\tDC.B\t0, 1 ; sand, earth part\n\n\t\tdc.b $0");
+              "\t\t; holes\n\t\tDC.B\t0, 1 ; sand, earth part\n\n\t\tdc.b 0");
 }
 
 TEST(Surfaces, CountLinesLabelsInFrontAndRowsPastTheTable)
