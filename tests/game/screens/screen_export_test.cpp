@@ -399,7 +399,8 @@ TEST_F(ExportWriters, IncludeListCarriesNamedTilesAndRefusesPathsLeavingTheTree)
     ASSERT_TRUE(rewrite_gfx_include_list("ZOQ\\temp\\1_gfxinclude.asm", "gfx\\menu\\building\\",
                                          "gfx\\menu\\building\\1_gfxinclude.asm", out, problems));
     EXPECT_TRUE(testenv::no_problems(problems));
-    EXPECT_EQ(out.files().size(), 4u);
+    ASSERT_EQ(out.files().size(), 4u);
+    ASSERT_TRUE(out.find("gfx\\menu\\building\\A0102.smd"));
     EXPECT_EQ(*out.find("gfx\\menu\\building\\1_gfxinclude.asm"),
               "\t\tincbin\tgfx\\menu\\building\\empty.smd\r\n"
               "\t\tincbin\tgfx\\menu\\building\\A0101.smd\r\n"
