@@ -171,4 +171,28 @@ private:
 void append_table_line(AsmSource& source, std::size_t label_line,
                        const std::vector<std::string>& texts, std::string_view directive);
 
+// What becomes of values a table holds past the ones a writer gives.
+enum class AsmTableRest { KEEP, CUT };
+
+// Brings the table under the label on line `label_line` to `values`: a value whose text reads as
+// the same datum (numbers compared at the directive's size; a text that is no number reads as 0,
+// as the readers take it) keeps its text, any other is replaced in place. Values past the table's
+// end go on new lines of `per_line` values after its last data line, laid out like it (like
+// `style_line` when the table has none); values past `values` stay or go as `rest` says, a data
+// line left without values removed.
+void put_asm_table(AsmSource& source, std::size_t label_line,
+                   const std::vector<std::string>& values, std::size_t per_line,
+                   std::string_view style_line, AsmTableRest rest);
+
+// Puts every table of `layout` (a file in the program's own layout) into `source` with
+// put_asm_table, `per_line` taken from the layout's first data line of each table. A table whose
+// label `source` lacks is added at its end as the layout has it.
+void merge_asm_tables(AsmSource& source, const AsmSource& layout, AsmTableRest rest);
+
+// The file at `tree_path` with every table of `layout` (the program's own layout, as lines) put
+// in with merge_asm_tables; the layout's own bytes (CR LF) when the file is missing or holds no
+// code.
+std::string merged_asm_bytes(std::string_view tree_path, const std::vector<std::string>& layout,
+                             AsmTableRest rest);
+
 } // namespace buildtree

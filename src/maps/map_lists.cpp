@@ -1,6 +1,7 @@
 // Reading the map slots from the tree's map list file.
 #include "maps/map_lists.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/build_options.h"
 #include "buildtree/tree_file.h"
@@ -10,26 +11,30 @@ namespace maps {
 
 namespace {
 
-constexpr int MAP_BLOCK_LINES = 93;
-constexpr int MISSION_BLOCK_LINES = 101;
-
-// The path field of one block line: the text after the folder name, up to its next occurrence.
-std::string block_line_path(const std::string& line, std::string_view folder)
+// The path an incbin statement names after its folder ("maps\" or "missions\"), up to any later
+// occurrence of that folder; "" for any other statement.
+std::string incbin_path(const buildtree::AsmStatement& statement, std::string_view line,
+                        std::string_view folder)
 {
-    std::string text = line.substr(0, line.find(';'));
-    text = buildtree::trim(buildtree::remove_all(text, "\t"));
-    if (text.empty()) {
+    if (!statement.is("incbin")) {
         return {};
     }
-    return buildtree::trim(buildtree::field_at(text, folder, 2));
+    const std::string field(statement.operand_field(line));
+    const std::string name = buildtree::parse_asm_quoted(field).value_or(field);
+    return buildtree::trim(buildtree::field_at(buildtree::remove_all(name, "\t"), folder, 2));
 }
 
-// Reads the lines of one block into the map or mission field of the entries, in order.
-void read_block(buildtree::TreeFile& file, int lines, std::string_view folder, bool mission)
+// Reads the incbin statements from line `from` on into the map or mission field of the entries,
+// in order, up to the line labelled `stop`.
+void read_block(const buildtree::AsmSource& source, std::size_t from, std::string_view stop,
+                std::string_view folder, bool mission)
 {
     int slot = 0;
-    for (int n = 0; n < lines; ++n) {
-        const std::string path = block_line_path(file.read_line(), folder);
+    for (std::size_t i = from; i < source.size(); ++i) {
+        if (i > from && !stop.empty() && source.statement(i).label == stop) {
+            return;
+        }
+        const std::string path = incbin_path(source.statement(i), source.text(i), folder);
         if (path.empty()) {
             continue;
         }
@@ -92,24 +97,16 @@ void load_map_lists(std::string_view expanded_map_option)
 {
     const char* name =
         buildtree::build_switch_on(expanded_map_option) ? "maps_128.asm" : "maps_64.asm";
-    buildtree::TreeFile file;
-    if (!file.open(buildtree::resolve_tree_path(name))) {
+    const std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(name);
+    if (!source) {
         return;
     }
-    bool maps_read = false;
-    bool missions_read = false;
-    while (!file.at_end()) {
-        const std::string line = buildtree::trim(file.read_line());
-        if (line.empty()) {
-            continue;
-        }
-        if (!maps_read && line == "map_00:") {
-            read_block(file, MAP_BLOCK_LINES, "maps\\", false);
-            maps_read = true;
-        } else if (!missions_read && line == "scena001:") {
-            read_block(file, MISSION_BLOCK_LINES, "missions\\", true);
-            missions_read = true;
-        }
+    // The maps run from map_00 to the missions' first label; the missions from there on.
+    if (const std::optional<std::size_t> maps = source->find_label("map_00")) {
+        read_block(*source, *maps, "scena001", "maps\\", false);
+    }
+    if (const std::optional<std::size_t> missions = source->find_label("scena001")) {
+        read_block(*source, *missions, "", "missions\\", true);
     }
 }
 

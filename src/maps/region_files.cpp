@@ -1,6 +1,7 @@
 // Reading and writing the campaign region map's tree files.
 #include "maps/region_files.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
@@ -8,7 +9,6 @@
 #include "objgfx/colours.h"
 #include "objgfx/smd_files.h"
 #include "objgfx/state.h"
-#include "objgfx/tree_lines.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/text_codec.h"
 
@@ -31,31 +31,46 @@ using objgfx::TILE_BYTES;
 constexpr std::array<const char*, 5> LETTERS_BY_NUMBER = {"H", "A", "O", "F", "S"};
 constexpr std::array<int, 5> LABEL_ORDER = {1, 2, 0, 3, 4};
 
-using objgfx::remove_chars;
-using objgfx::split_commas;
+using buildtree::AsmSource;
+using buildtree::AsmTableRest;
+using buildtree::AsmValue;
 
-std::int32_t field(const std::vector<std::string>& fields, std::size_t k)
+std::int64_t value_at(const std::vector<AsmValue>& values, std::size_t k)
 {
-    return k < fields.size() ? buildtree::read_number(fields[k]) : 0;
+    return k < values.size() ? values[k].number().value_or(0) : 0;
 }
 
-// The text after the first `what`, to the end of the line; "" when it does not occur.
-std::string after(const std::string& text, const char* what)
+// The palette rows: the table under palette_region, or every value of the file when no line
+// bears that label.
+std::vector<AsmValue> palette_values(const AsmSource& source)
 {
-    const std::size_t hit = text.find(what);
-    return hit == std::string::npos ? std::string() : text.substr(hit + std::string(what).size());
+    if (source.find_label("palette_region")) {
+        return source.table("palette_region");
+    }
+    std::vector<AsmValue> values;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const buildtree::AsmStatement& statement = source.statement(i);
+        for (std::size_t k = 0; statement.is_data() && k < statement.operands.size(); ++k) {
+            values.push_back({i, k, statement.data_size(), statement.operands[k].text});
+        }
+    }
+    return values;
 }
 
-void read_palette_line(const std::string& line, RegionPaletteRow& row)
+// Row `row` is the row-th group of REGION_PALETTE_COLOURS values however the lines split them;
+// its text is the comment of the line its first value stands on.
+void read_palette_row(const AsmSource& source, const std::vector<AsmValue>& values, std::size_t row,
+                      RegionPaletteRow& out)
 {
-    const std::string rest = after(line, "dc.w");
-    const std::size_t comment = rest.find(';');
-    row.text = comment == std::string::npos ? std::string() : rest.substr(comment + 1);
-    const std::vector<std::string> fields =
-        split_commas(remove_chars(rest.substr(0, comment), " \t"));
+    const std::size_t first = row * REGION_PALETTE_COLOURS;
+    const buildtree::AsmStatement& statement = source.statement(values[first].line);
+    const std::string& line = source.text(values[first].line);
+    out.text = statement.comment_begin == std::string::npos || line[statement.comment_begin] != ';'
+                   ? std::string()
+                   : line.substr(statement.comment_begin + 1);
     for (std::size_t c = 0; c < REGION_PALETTE_COLOURS; ++c) {
-        row.file_words[c] = static_cast<std::uint16_t>(field(fields, c));
-        row.colours[c] = objgfx::md_color_to_rgb(row.file_words[c]);
+        out.file_words[c] = static_cast<std::uint16_t>(value_at(values, first + c));
+        out.colours[c] = objgfx::md_color_to_rgb(out.file_words[c]);
     }
 }
 
@@ -83,12 +98,12 @@ void start_part(RegionPart& part, const std::string& label, buildtree::Problems&
     part.has_tile_data = true;
 }
 
-void add_block(RegionPart& part, std::size_t& next_tile, const std::string& values)
+void add_block(RegionPart& part, std::size_t& next_tile, const std::vector<AsmValue>& values,
+               std::size_t first)
 {
-    const std::vector<std::string> fields = split_commas(remove_chars(values, "\t"));
-    RegionBlock block = make_region_block(static_cast<std::int16_t>(field(fields, 0)),
-                                          static_cast<std::int16_t>(field(fields, 1)),
-                                          static_cast<std::uint8_t>(field(fields, 2)));
+    RegionBlock block = make_region_block(static_cast<std::int16_t>(value_at(values, first)),
+                                          static_cast<std::int16_t>(value_at(values, first + 1)),
+                                          static_cast<std::uint8_t>(value_at(values, first + 2)));
     if (block.is_closing()) {
         ++next_tile;
     } else {
@@ -174,20 +189,14 @@ void add_region_map_lines(std::vector<std::string>& lines)
 buildtree::Problems load_region_palettes()
 {
     Regions& r = state().regions;
-    std::vector<std::string> lines;
-    if (!objgfx::read_tree_lines(PALETTES_FILE, lines)) {
+    const std::optional<AsmSource> source = AsmSource::read(PALETTES_FILE);
+    if (!source) {
         return {{"error", "regions.asm"}};
     }
-    std::size_t row = 0;
-    for (const std::string& line : lines) {
-        if (row >= r.palettes.size()) {
-            break;
-        }
-        if (after(line, "dc.w").empty()) {
-            continue;
-        }
-        read_palette_line(line, r.palettes[row]);
-        ++row;
+    const std::vector<AsmValue> values = palette_values(*source);
+    for (std::size_t row = 0;
+         row < r.palettes.size() && row * REGION_PALETTE_COLOURS < values.size(); ++row) {
+        read_palette_row(*source, values, row, r.palettes[row]);
     }
     return {};
 }
@@ -195,29 +204,25 @@ buildtree::Problems load_region_palettes()
 buildtree::Problems load_region_parts()
 {
     Regions& r = state().regions;
-    std::vector<std::string> lines;
-    if (!objgfx::read_tree_lines(PARTS_FILE, lines)) {
+    const std::optional<AsmSource> source = AsmSource::read(PARTS_FILE);
+    if (!source) {
         return {{"error", "region_parts.asm"}};
     }
     buildtree::Problems problems;
-    // 0 before the first label; past the last entry the lines are passed over.
+    // Values before the first label belong to no part; labels past the last part are passed over.
     std::size_t part = 0;
-    std::size_t next_tile = 0;
-    for (const std::string& line : lines) {
-        const std::string code = objgfx::cut_at(line, ";");
-        if (code.find(':') != std::string::npos) {
-            const std::string label = objgfx::cut_at(code, ":");
-            if (!label.empty()) {
-                ++part;
-                next_tile = 0;
-                if (part < r.parts.size()) {
-                    start_part(r.parts[part], label, problems);
-                }
-            }
+    for (std::size_t i = 0; i < source->size() && part + 1 < r.parts.size(); ++i) {
+        const std::string& label = source->statement(i).label;
+        if (label.empty()) {
+            continue;
         }
-        const std::string values = after(code, "dc.w");
-        if (part >= 1 && part < r.parts.size() && !values.empty()) {
-            add_block(r.parts[part], next_tile, values);
+        RegionPart& p = r.parts[++part];
+        start_part(p, label, problems);
+        // Each block is the next three values of the part's table, however its lines split them.
+        const std::vector<AsmValue> values = source->table_at(i);
+        std::size_t next_tile = 0;
+        for (std::size_t first = 0; first < values.size(); first += 3) {
+            add_block(p, next_tile, values, first);
         }
     }
     return problems;
@@ -266,7 +271,10 @@ std::vector<std::string> region_palette_lines(const RegionPalettes& palettes)
 {
     std::vector<std::string> lines = {"palette_region:"};
     for (std::size_t row = 0; row < 6; ++row) {
-        std::string line = " dc.w     0";
+        // Colour 0 is never edited (the page shows its pick colour there): it keeps its word.
+        const std::uint16_t zero = palettes[row].file_words[0];
+        std::string line =
+            " dc.w     " + (zero == 0 ? std::string("0") : objgfx::md_word_text(zero));
         for (std::size_t c = 1; c < REGION_PALETTE_COLOURS; ++c) {
             line += ",\t" + objgfx::md_word_text(objgfx::md_color_word_to_write(
                                 palettes[row].colours[c], palettes[row].file_words[c]));
@@ -353,8 +361,10 @@ std::vector<std::string> save_region_graphics()
         }
         staged.emplace_back(path, tree_path);
     };
-    stage(PALETTES_FILE, buildtree::tree_text_bytes(region_palette_lines(r.palettes)));
-    stage(PARTS_FILE, buildtree::tree_text_bytes(region_parts_lines(r.parts)));
+    stage(PALETTES_FILE, buildtree::merged_asm_bytes(
+                             PALETTES_FILE, region_palette_lines(r.palettes), AsmTableRest::KEEP));
+    stage(PARTS_FILE,
+          buildtree::merged_asm_bytes(PARTS_FILE, region_parts_lines(r.parts), AsmTableRest::CUT));
     for (std::size_t p = 1; p < r.parts.size(); ++p) {
         const RegionPart& part = r.parts[p];
         if (part.label.empty()) {
@@ -378,7 +388,9 @@ std::vector<std::string> save_region_graphics()
 
 bool write_region_colors()
 {
-    return buildtree::write_tree_lines(COLORS_FILE, region_colors_lines());
+    return buildtree::write_tree_bytes(
+        COLORS_FILE,
+        buildtree::merged_asm_bytes(COLORS_FILE, region_colors_lines(), AsmTableRest::KEEP));
 }
 
 } // namespace maps

@@ -41,8 +41,9 @@ struct SurfaceEdit {
     std::uint8_t harvester_fix = 0;
 };
 
-// Stores `edit` into record `surface` (0 .. count - 1) and rewrites misc\surfaces.asm; with
-// `fix_holes`, plugins\fixes\shtt.asm when the crater kind changed; with `fix_harvester`,
+// Stores `edit` into record `surface` (0 .. count - 1) and changes misc\surfaces.asm in place
+// (only the values that differ; the layout above for a file without data); with `fix_holes`,
+// plugins\fixes\shtt.asm the same way when the crater kind changed; with `fix_harvester`,
 // plugins\fixes\harvesternewsurfaces.asm when the harvester fix changed. A crater kind or
 // harvester fix is kept only once its file is written. A file that cannot be written is reported
 // in `problems`, naming it, and the files after it are left alone; false then.

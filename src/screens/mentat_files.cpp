@@ -1,6 +1,7 @@
 // Mentat palettes, pictures and positions in the build tree.
 #include "screens/mentat_files.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
@@ -301,18 +302,27 @@ std::vector<std::uint8_t> mentat_palette_bytes(const MentatPalette& palette)
     return out;
 }
 
+namespace {
+
+// True for the line that holds the Fremen mentat's setting: its label, or its equate.
+bool is_mentat_setting(const buildtree::AsmStatement& statement)
+{
+    return !statement.operands.empty() &&
+           ((statement.label == "mentat_fremen_alt_cfg" && statement.is_data()) ||
+            (statement.label == "mentat_fremen_use_alt_cfg" &&
+             (statement.is("equ") || statement.is("="))));
+}
+
+} // namespace
+
 std::uint8_t read_mentat_asm(std::uint8_t fallback)
 {
-    std::vector<std::string> lines;
-    if (!objgfx::read_tree_lines(MENTAT_ASM_FILE, lines)) {
-        return fallback;
-    }
-    for (const std::string& line : lines) {
-        const std::string text = buildtree::trim(objgfx::cut_at(line, ";"));
-        if (text.find("mentat_fremen_alt_cfg") != std::string::npos ||
-            text.find("mentat_fremen_use_alt_cfg") != std::string::npos) {
-            const char last = text.back();
-            return last >= '0' && last <= '9' ? std::uint8_t(last - '0') : 0;
+    const std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(MENTAT_ASM_FILE);
+    for (std::size_t i = 0; source && i < source->size(); ++i) {
+        const buildtree::AsmStatement& statement = source->statement(i);
+        if (is_mentat_setting(statement)) {
+            return std::uint8_t(
+                buildtree::parse_asm_number(statement.operands[0].text).value_or(0));
         }
     }
     return fallback;
@@ -321,6 +331,22 @@ std::uint8_t read_mentat_asm(std::uint8_t fallback)
 bool write_mentat_asm(bool alternative)
 {
     const std::string value = alternative ? "1" : "0";
+    // Both settings change in place; a file without either is written anew.
+    std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(MENTAT_ASM_FILE);
+    bool found = false;
+    for (std::size_t i = 0; source && i < source->size(); ++i) {
+        const buildtree::AsmStatement& statement = source->statement(i);
+        if (!is_mentat_setting(statement)) {
+            continue;
+        }
+        found = true;
+        if (buildtree::parse_asm_number(statement.operands[0].text) != (alternative ? 1 : 0)) {
+            source->set_operand(i, 0, value);
+        }
+    }
+    if (found) {
+        return source->write(MENTAT_ASM_FILE);
+    }
     return buildtree::write_tree_bytes(
         MENTAT_ASM_FILE,
         buildtree::tree_text_bytes(
@@ -356,7 +382,9 @@ MentatSaveResult save_mentat(int mentat)
     for (int m = 1; m <= MENTAT_COUNT; ++m) {
         compute_mentat_stored_positions(s.mentat_palettes[std::size_t(m)]);
     }
-    save("gfx\\mentat\\face_pos.asm", buildtree::tree_text_bytes(face_position_lines()));
+    save("gfx\\mentat\\face_pos.asm",
+         buildtree::merged_asm_bytes("gfx\\mentat\\face_pos.asm", face_position_lines(),
+                                     buildtree::AsmTableRest::KEEP));
     return result;
 }
 

@@ -1,6 +1,7 @@
 // The export of a game screen into the build tree.
 #include "screens/screen_export.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/memory_blocks.h"
 #include "buildtree/state.h"
@@ -763,16 +764,17 @@ bool rewrite_gfx_include_list(const std::string& source_list, const std::string&
                               const std::string& tree_list, TreeUpdate& out,
                               buildtree::Problems& problems)
 {
-    std::vector<std::string> lines;
-    const std::filesystem::path real = buildtree::resolve_tree_path(source_list);
-    if (real.empty() || !buildtree::read_file_lines(real, lines)) {
+    const std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(source_list);
+    if (!source) {
         problems.push_back({"!", source_list});
         return false;
     }
     std::vector<std::string> listed;
-    for (const std::string& line : lines) {
-        const std::string operand = buildtree::strip_asm_line(line, buildtree::ASM_INCBIN);
-        if (line.empty() || operand.empty()) {
+    for (std::size_t i = 0; i < source->size(); ++i) {
+        const buildtree::AsmStatement& statement = source->statement(i);
+        const std::string field(statement.operand_field(source->text(i)));
+        const std::string operand = buildtree::parse_asm_quoted(field).value_or(field);
+        if (!statement.is("incbin") || operand.empty()) {
             continue;
         }
         // The list steers which files land in the game: only bare names under the tree.

@@ -1,6 +1,7 @@
 // Opening a game screen from the build tree and the working folder.
 #include "screens/screen_loading.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/ini_values.h"
 #include "buildtree/memory_blocks.h"
@@ -187,12 +188,11 @@ const std::vector<ScreenFiles>& screen_table()
 
 void load_herbs_extras(buildtree::Problems& problems)
 {
-    std::vector<std::string> lines;
-    const auto camps = buildtree::resolve_tree_path("misc\\camps.asm");
-    if (camps.empty() || !buildtree::read_file_lines(camps, lines)) {
+    const std::optional<buildtree::AsmSource> camps = buildtree::AsmSource::read("misc\\camps.asm");
+    if (!camps) {
         problems.push_back({"!", "camps.asm"});
     } else {
-        parse_camps_lines(lines, state().house_camps);
+        parse_camps(*camps, state().house_camps);
     }
     buildtree::Problems houses = load_house_selects("ZOQ\\herbs\\2_HousesSelects.txt");
     problems.insert(problems.end(), houses.begin(), houses.end());
@@ -212,13 +212,16 @@ void load_cursors(buildtree::Problems& problems)
         problems.insert(problems.end(), cursor.begin(), cursor.end());
 }
 
-// The operand of a camps.asm value line: before the comment, without blanks, between the first
-// and second occurrence of the directive.
-std::string camps_operand(const std::string& line, const std::string& directive)
+// The comment of a camps.asm line: the text after its ";" up to the next one.
+std::string camps_comment(const buildtree::AsmSource& source, std::size_t line)
 {
-    const std::string code = buildtree::remove_all(
-        buildtree::replace_all(buildtree::field_at(line, ";", 1), "\t", " "), " ");
-    return buildtree::field_at(code, directive, 2);
+    const std::size_t at = source.statement(line).comment_begin;
+    const std::string& text = source.text(line);
+    if (at == std::string::npos || text[at] != ';') {
+        return {};
+    }
+    const std::string rest = text.substr(at + 1);
+    return rest.substr(0, rest.find(';'));
 }
 
 } // namespace
@@ -345,31 +348,19 @@ void load_anim_ini(const std::string& path, int code)
     layer.tmax = std::int16_t(value("tmax"));
 }
 
-void parse_camps_lines(const std::vector<std::string>& lines, std::vector<HouseCamp>& camps)
+void parse_camps(const buildtree::AsmSource& source, std::vector<HouseCamp>& camps)
 {
     camps.assign(HOUSE_RECORDS, HouseCamp{});
-    static const std::pair<const char*, const char*> labels[] = {{"house_first_mission:", "dc.b"},
-                                                                 {"house_last_mission:", "dc.b"},
-                                                                 {"cursor_house_id:", "dc.w"},
-                                                                 {"cursor_house_pos:", "dc.l"}};
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const std::string head = buildtree::remove_all(
-            buildtree::replace_all(buildtree::field_at(lines[n], ";", 1), "\t", " "), " ");
-        const auto label = std::find_if(std::begin(labels), std::end(labels),
-                                        [&](const auto& l) { return head == l.first; });
-        if (head.empty() || label == std::end(labels)) {
-            continue;
-        }
-        const int kind = int(label - std::begin(labels));
-        for (int i = 1; i < HOUSE_RECORDS && n + 1 < lines.size();) {
-            const std::string& line = lines[++n];
-            const std::string operand = camps_operand(line, label->second);
-            if (operand.empty()) {
-                continue;
-            }
-            const std::int32_t v = buildtree::read_number(operand);
-            const std::string comment = buildtree::field_at(line, ";", 2);
-            HouseCamp& camp = camps[i];
+    // The ids come before the positions whatever the file's order: a position lands on the
+    // record its house id names.
+    static const char* const labels[] = {"house_first_mission", "house_last_mission",
+                                         "cursor_house_id", "cursor_house_pos"};
+    for (int kind = 0; kind < 4; ++kind) {
+        const std::vector<buildtree::AsmValue> values = source.table(labels[kind]);
+        for (std::size_t k = 0; k < values.size() && k + 1 < HOUSE_RECORDS; ++k) {
+            const auto v = static_cast<std::uint32_t>(values[k].number().value_or(0));
+            const std::string comment = camps_comment(source, values[k].line);
+            HouseCamp& camp = camps[k + 1];
             if (kind == 0) {
                 camp.first_mission = std::uint8_t(v);
                 camp.enabled = camp.first_mission != 0;
@@ -383,11 +374,10 @@ void parse_camps_lines(const std::vector<std::string>& lines, std::vector<HouseC
             } else if (camp.cursor_house_id + 1 < HOUSE_RECORDS) {
                 // A damaged id would point past the five houses; such a position is dropped.
                 HouseCamp& target = camps[camp.cursor_house_id + 1u];
-                target.cursor_x = std::int16_t(std::uint32_t(v) >> 16);
+                target.cursor_x = std::int16_t(v >> 16);
                 target.cursor_y = std::int16_t(v & 0xFFFF);
                 target.pos_comment = comment;
             }
-            ++i;
         }
     }
 }

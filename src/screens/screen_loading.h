@@ -3,6 +3,7 @@
 // the house-selection screen the cursors, misc\camps.asm and the house cursor positions.
 #pragma once
 
+#include "buildtree/asm_source.h"
 #include "buildtree/problems.h"
 #include "screens/screen_render.h"
 #include "screens/state.h"
@@ -38,9 +39,10 @@ void load_screen_matrices(const std::string& folder);
 // (missing keys read 0).
 void load_anim_ini(const std::string& path, int code);
 
-// The campaign table from the lines of misc\camps.asm into records 1..5 of `camps` (cut back to
-// six empty records first). A cursor position whose house id points past the houses is dropped.
-void parse_camps_lines(const std::vector<std::string>& lines, std::vector<HouseCamp>& camps);
+// The campaign table of misc\camps.asm into records 1..5 of `camps` (cut back to six empty
+// records first): value k of each label's table is house k's, however the lines split them. A
+// cursor position whose house id points past the houses is dropped.
+void parse_camps(const buildtree::AsmSource& source, std::vector<HouseCamp>& camps);
 
 // The page list (slot 1..4) that shows layer `code`; 0 for a layer without one.
 int element_list_slot(int code);

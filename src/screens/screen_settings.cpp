@@ -1,6 +1,7 @@
 // The screens page's small setting files.
 #include "screens/screen_settings.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/ini_values.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
@@ -33,7 +34,19 @@ std::string intro_ships_line(std::uint8_t value)
 
 bool write_intro_ships(std::uint8_t value)
 {
-    return buildtree::write_tree_lines("misc\\intro.asm", {intro_ships_line(value)});
+    // The flag's operand is changed in place, the rest of the file kept; a file without the
+    // label is the one line.
+    std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read("misc\\intro.asm");
+    const std::vector<buildtree::AsmValue> flag =
+        source ? source->table("intro_ships_flag") : std::vector<buildtree::AsmValue>{};
+    if (flag.empty()) {
+        return buildtree::write_tree_lines("misc\\intro.asm", {intro_ships_line(value)});
+    }
+    if (std::uint8_t(flag[0].number().value_or(0)) != value) {
+        const std::string line = intro_ships_line(value);
+        source->set_value(flag[0], line.substr(line.find('%')));
+    }
+    return source->write("misc\\intro.asm");
 }
 
 std::vector<std::string> house_selects_lines()

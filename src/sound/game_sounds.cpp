@@ -1,17 +1,14 @@
 // Reading the game's sound table and the sequences of its GEMS configuration.
 #include "sound/game_sounds.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "platform/os/text_codec.h"
 
 namespace sound {
 
 namespace {
-
-bool starts_with(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
 
 std::string between_apostrophes(std::string_view line)
 {
@@ -48,29 +45,12 @@ std::string read_tree_text(std::string_view tree_path)
 
 std::vector<std::string> read_sound_table_ids(std::string_view sounds_asm)
 {
+    // Every value of the table under snd_table, however its lines split them.
     std::vector<std::string> ids;
-    bool inside = false;
-    for (const std::string& line : split_text_lines(sounds_asm)) {
-        if (starts_with(line, "snd_table:")) {
-            inside = true;
-            continue;
-        }
-        if (starts_with(line, "weapon_explode_sounds:"))
-            break;
-        if (!inside)
-            continue;
-        std::string code = line.substr(0, line.find(';'));
-        code = buildtree::remove_all(buildtree::remove_all(code, "\t"), " ");
-        if (!starts_with(code, "dc.b"))
-            continue;
-        const std::string values = code.substr(4);
-        for (int k = 1; k <= 10; ++k) {
-            const std::string value = buildtree::field_at(values, ",", k);
-            if (value.empty())
-                break;
-            ids.push_back(std::to_string(buildtree::read_number(value)));
-        }
-    }
+    const buildtree::AsmSource source =
+        buildtree::AsmSource::from_bytes(os::utf8_to_ansi(sounds_asm));
+    for (const buildtree::AsmValue& value : source.table("snd_table"))
+        ids.push_back(std::to_string(value.number().value_or(0)));
     return ids;
 }
 

@@ -51,7 +51,7 @@ TEST(MapLists, BlockRulesCommentsLabelsAndMissingBlocks)
                                   "",
                                   " incbin\tmaps\\..\\..\\evil.bin",
                                   " incbin\tmaps\\atr\\three.bin",
-                                  "scena001:", // inside the map block's 93 lines: not seen
+                                  "scena001:", // a missions block without an incbin
                                   "map_00:",
                               }));
     state().map_list[5].mission = "kept.bin";
@@ -62,6 +62,23 @@ TEST(MapLists, BlockRulesCommentsLabelsAndMissingBlocks)
     EXPECT_EQ(slot_map(2), "atr\\three.bin");
     EXPECT_EQ(slot_mission(5), "kept.bin");
     EXPECT_EQ(slot_mission(0), "");
+}
+
+// The lists read as the assembler reads them: labels with or without colons, on the incbin's own
+// line or apart, the directive in any case, quoted paths, LF line ends and no last line end.
+TEST(MapLists, EveryFormTheAssemblerTakes)
+{
+    MapsTree tree;
+    tree.write("maps_64.asm", "map_00 INCBIN \"maps\\atr\\one.bin\"\n"
+                              "map_01:\tincbin maps\\atr\\two.bin ; second\n"
+                              "* the missions\n"
+                              "scena001\n"
+                              "\tIncBin\t'missions\\atr\\scena001.bin'");
+    load_map_lists("0");
+    EXPECT_EQ(slot_map(0), "atr\\one.bin");
+    EXPECT_EQ(slot_map(1), "atr\\two.bin");
+    EXPECT_EQ(slot_map(2), "");
+    EXPECT_EQ(slot_mission(0), "atr\\scena001.bin");
 }
 
 TEST(MapLists, MissingFileKeepsTheListAndExtraPathsAreDropped)

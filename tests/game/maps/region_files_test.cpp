@@ -2,7 +2,9 @@
 // campaign tables, read from hand-made fixtures, refused where they would leave the tree, and
 // written back byte for byte.
 #include "maps/region_files.h"
+#include "objgfx/colours.h"
 #include "objgfx/startup_config.h"
+#include "platform/os/text_codec.h"
 #include "platform/ui/picture.h"
 #include "regions_fixture.h"
 
@@ -161,37 +163,119 @@ TEST(RegionParts, DamagedDataStaysInsideTheTablesAndTheTiles)
     EXPECT_EQ(region_parts_lines(state().regions.parts)[3], "\t\tdc.w\t$1,\t$1,\t$1F");
 }
 
-TEST(RegionPalettes, LinesFillRowsInOrderWithTheirComments)
+// The six rows of the sample's palettes file, one text per row.
+const char* const PALETTE_ROWS[6] = {
+    "0,$8CE,$6AC,$48A,$468,$246,$224,$002", "0,$66E,$44C,$22A,$028,$006,$004,$002",
+    "0,$E86,$C64,$A42,$820,$600,$400,$200", "0,$6E6,$4C4,$2A2,$080,$060,$040,$020",
+    "0,$E6C,$C4A,$A28,$806,$604,$402,$202", "0,$8EE,$6CE,$4AC,$28A,$068,$046,$024"};
+
+// A row is the next eight values of the palette table however the lines split them; a Save with
+// no edit leaves the file as it was and an edit changes only its operand.
+TEST(RegionPalettes, ARowIsTheNextEightValuesInEveryFormTheAssemblerTakes)
 {
-    RegionsTree tree;
-    std::vector<std::string> lines = {"palette_region:", "; a comment, no palette",
-                                      " dc.w 0, $EEE ; EARTH", "\tdc.w\t$2, $E00, $0E0, $00E"};
-    for (int k = 0; k < 8; ++k) {
-        lines.push_back(" dc.w     0,\t$222\t; extra");
+    std::string sample_rest; // rows 2..5 as the sample has them
+    std::string plain_rest;  // the same rows in another layout
+    for (int row = 2; row < 6; ++row) {
+        sample_rest += std::string(" dc.w     ") + PALETTE_ROWS[row] + "\r\n";
+        plain_rest += std::string("\tdc.w\t") + PALETTE_ROWS[row] + "\n";
     }
-    tree.write("gfx/palettes/regions.asm", ansi_lines(lines));
-    state().regions.current_house = 1;
-    EXPECT_TRUE(testenv::no_problems(load_region_palettes()));
+    struct Case {
+        const char* name;
+        std::string bytes;  // UTF-8, Windows-1251 in the file
+        std::string edited; // row 1, colour 2 made $0E0
+    };
+    const Case cases[] = {
+        {"sample",
+         "palette_region:\r\n dc.w     0,\t$8CE,\t$6AC,\t$48A,\t$468,\t$246,\t$224,\t$002\t; "
+         "EARTH\r\n dc.w     0,\t$66E,\t$44C,\t$22A,\t$028,\t$006,\t$004,\t$002\t; HARK\r\n" +
+             sample_rest,
+         "palette_region:\r\n dc.w     0,\t$8CE,\t$6AC,\t$48A,\t$468,\t$246,\t$224,\t$002\t; "
+         "EARTH\r\n dc.w     0,\t$66E,\t$0E0,\t$22A,\t$028,\t$006,\t$004,\t$002\t; HARK\r\n" +
+             sample_rest},
+        {"split, no colon, upper case, comments, LF, no last line end",
+         "* region palettes\npalette_region\tDC.W 0,$8ce,$6ac,$48a\n\n\tDC.W $468 , $246,$224,"
+         "$002 ; земля\n; hark\n\tdc.w\t0,$66e,$44c,$22a\n\tdc.w\t$028,$006,$004,$002\n" +
+             plain_rest + "\teven",
+         "* region palettes\npalette_region\tDC.W 0,$8ce,$6ac,$48a\n\n\tDC.W $468 , $246,$224,"
+         "$002 ; земля\n; hark\n\tdc.w\t0,$66e,$0E0,$22a\n\tdc.w\t$028,$006,$004,$002\n" +
+             plain_rest + "\teven"},
+        {"two rows on the label's line, decimal and binary",
+         "palette_region: dc.w 0,2254,1708,1162,1128,582,548,2,0,%11001101110,1100,554,40,6,4,2\n" +
+             plain_rest,
+         "palette_region: dc.w 0,2254,1708,1162,1128,582,548,2,0,%11001101110,$0E0,554,40,6,4,2\n" +
+             plain_rest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegionsTree tree;
+        tree.write("gfx/palettes/regions.asm", os::utf8_to_ansi(c.bytes));
+        tree.write("gfx/region_earth/region_parts.asm", "");
+        EXPECT_TRUE(testenv::no_problems(load_region_palettes()));
+        RegionPalettes& rows = state().regions.palettes;
+        EXPECT_EQ(rows[0].file_words[1], 0x8CE);
+        EXPECT_EQ(rows[0].file_words[7], 0x002);
+        EXPECT_EQ(rows[1].file_words[1], 0x66E);
+        EXPECT_EQ(rows[1].file_words[2], 0x44C);
+        EXPECT_EQ(rows[1].file_words[4], 0x028);
+        EXPECT_EQ(rows[5].file_words[7], 0x024);
 
-    const RegionPalettes& rows = state().regions.palettes;
-    EXPECT_EQ(rows[0].colours[0], ui::rgb(0, 0, 0));
-    EXPECT_EQ(rows[0].colours[1], ui::rgb(255, 255, 255));
-    for (std::size_t c = 2; c < 8; ++c) {
-        EXPECT_EQ(rows[0].colours[c], 0u) << c;
+        ASSERT_TRUE(save_region_graphics().empty());
+        EXPECT_EQ(tree.read("gfx/palettes/regions.asm"), os::utf8_to_ansi(c.bytes));
+        rows[1].colours[2] = objgfx::md_color_to_rgb(0x0E0);
+        ASSERT_TRUE(save_region_graphics().empty());
+        EXPECT_EQ(tree.read("gfx/palettes/regions.asm"), os::utf8_to_ansi(c.edited));
     }
-    EXPECT_EQ(rows[0].text, " EARTH");
-    EXPECT_EQ(rows[1].colours[1], ui::rgb(0, 0, 255));
-    EXPECT_EQ(rows[1].colours[3], ui::rgb(255, 0, 0));
-    EXPECT_EQ(rows[1].text, "");
-    // Eight rows at most: the last file line has no row.
-    EXPECT_EQ(rows[7].text, " extra");
+}
 
-    // Written back, colour 0 is always 0 and the comment keeps its one blank.
-    const std::vector<std::string> written = region_palette_lines(rows);
-    ASSERT_EQ(written.size(), 7u);
-    EXPECT_EQ(written[0], "palette_region:");
-    EXPECT_EQ(written[1], " dc.w     0,\t$EEE,\t$000,\t$000,\t$000,\t$000,\t$000,\t$000\t; EARTH");
-    EXPECT_EQ(written[2], " dc.w     0,\t$E00,\t$0E0,\t$00E,\t$000,\t$000,\t$000,\t$000\t; ");
+// A part's blocks are the next three values of its table however they are split; a Save with no
+// edit leaves the file as it was, a moved block changes only its operand, a removed block takes
+// only its values away.
+TEST(RegionParts, ABlockIsTheNextThreeValuesInEveryFormTheAssemblerTakes)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string moved;   // block 2 moved to x = -16
+        std::string removed; // then block 2 removed
+    };
+    const Case cases[] = {
+        {"sample",
+         "part_a:\tdc.w\t$10,\t$8,\t$5\r\n\t\tdc.w\t$FFF8,\t$0,\t$0\r\n\t\tdc.w\t$0,\t$0,\t$0\r\n",
+         "part_a:\tdc.w\t$10,\t$8,\t$5\r\n\t\tdc.w\t$FFF0,\t$0,\t$0\r\n\t\tdc.w\t$0,\t$0,\t$0\r\n",
+         "part_a:\tdc.w\t$10,\t$8,\t$5\r\n\t\tdc.w\t$0,\t$0,\t$0\r\n"},
+        {"no colon, decimal, two blocks a line, no last line end",
+         "; parts\npart_a\tDC.W 16,8,5, -8,0,0 ; first\n\tdc.w 0,0,0",
+         "; parts\npart_a\tDC.W 16,8,5, $FFF0,0,0 ; first\n\tdc.w 0,0,0",
+         "; parts\npart_a\tDC.W 16,8,5, $0,0,0 ; first"},
+        {"values split anyhow, lower case hex, comment and blank lines",
+         "part_a:\n* blocks\n\tdc.w\t$10\n\tDc.W $8,$5,$fff8\n\n\tdc.w 0\n\tdc.w 0,0,0,0\n",
+         "part_a:\n* blocks\n\tdc.w\t$10\n\tDc.W $8,$5,$FFF0\n\n\tdc.w 0\n\tdc.w 0,0,0,0\n",
+         "part_a:\n* blocks\n\tdc.w\t$10\n\tDc.W $8,$5,$0\n\n\tdc.w 0\n\tdc.w 0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegionsTree tree;
+        tree.write("gfx/palettes/regions.asm", "");
+        tree.write("gfx/region_earth/region_parts.asm", c.bytes);
+        tree.write("gfx/region_earth/part_a.smd", five_tiles());
+        EXPECT_TRUE(testenv::no_problems(load_region_parts()));
+        RegionPart& a = state().regions.parts[1];
+        ASSERT_EQ(a.last_block(), 3);
+        EXPECT_EQ(a.blocks[1].x, 16);
+        EXPECT_EQ(a.blocks[1].size_code, 5);
+        EXPECT_EQ(a.blocks[2].x, -8);
+        EXPECT_TRUE(a.blocks[3].is_closing());
+        EXPECT_EQ(px(a.blocks[2], 0, 0), 8);
+
+        ASSERT_TRUE(save_region_graphics().empty());
+        EXPECT_EQ(tree.read("gfx/region_earth/region_parts.asm"), c.bytes);
+        a.blocks[2].x = -16;
+        ASSERT_TRUE(save_region_graphics().empty());
+        EXPECT_EQ(tree.read("gfx/region_earth/region_parts.asm"), c.moved);
+        a.blocks.erase(a.blocks.begin() + 2);
+        ASSERT_TRUE(save_region_graphics().empty());
+        EXPECT_EQ(tree.read("gfx/region_earth/region_parts.asm"), c.removed);
+    }
 }
 
 // Levels with bit 0 set show as the console shows them and are written back as the file has
@@ -258,6 +342,33 @@ TEST(RegionFiles, CampaignTablesAreWrittenInTheTabsLayout)
               (std::array<std::uint8_t, 4>{0, 2, 3, 5}));
     EXPECT_EQ(objgfx::state().campaign_regions[0].missions[1].arrow_y, -50);
     EXPECT_EQ(objgfx::state().campaign_regions[4].missions[10].region_slots[9], 2);
+}
+
+// The campaign tables keep every byte a user did not change: comments and blank lines of their
+// own, LF line ends, a missing last line end.
+TEST(RegionFiles, CampaignTablesAreChangedInPlace)
+{
+    RegionsTree tree;
+    std::string bytes = testenv::sample_file("misc/region_colors.asm");
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+         at = bytes.find("\r\n", at)) {
+        bytes.erase(at, 1);
+    }
+    bytes.insert(bytes.find("palettes_to_use:\n") + 17, "; my own note\n\n");
+    bytes.pop_back();
+    const std::string first_arrow = "region_map_H:\n;SRegion_map:H\n\t\tdc.w $19, $75, $120, 3\n";
+    ASSERT_NE(bytes.find(first_arrow), std::string::npos);
+    tree.write("misc/region_colors.asm", bytes);
+    objgfx::load_region_colors();
+    EXPECT_EQ(objgfx::state().campaign_regions[0].missions[1].arrow_x, 0x19);
+
+    ASSERT_TRUE(write_region_colors());
+    EXPECT_EQ(tree.read("misc/region_colors.asm"), bytes);
+    objgfx::state().campaign_regions[0].missions[1].arrow_x = 0x1A;
+    ASSERT_TRUE(write_region_colors());
+    std::string expected = bytes;
+    expected.replace(expected.find(first_arrow) + first_arrow.find("$19"), 3, "$1A");
+    EXPECT_EQ(tree.read("misc/region_colors.asm"), expected);
 }
 
 TEST(RegionFiles, SampleFilesLoadAndWriteBackUnchanged)

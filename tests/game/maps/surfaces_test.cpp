@@ -93,37 +93,89 @@ TEST(Surfaces, WrittenFilesReadBackToTheSameRecordsAndBytes)
     EXPECT_EQ(testenv::read_bytes(tree.path() / "plugins/fixes/harvesternewsurfaces.asm"), fixes);
 }
 
-TEST(Surfaces, ShortRowsSingleValueLinesAndLabels)
+// Record k is the k-th run of 28 bytes however the lines split it (speeds as words or as bytes);
+// a Save with no edit leaves the file as it was, an edit changes only the operand it lands in.
+TEST(Surfaces, RecordsAreRunsOfTheirBytesInEveryFormTheAssemblerTakes)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string edited; // dune's fifth speed made $80
+    };
+    const std::string sand_row = "\t\tdc.w\t$1, \t$0, \t$C8FF, \t$C8E6, \t$FFA0, \t$0, \t$0, \t$1, "
+                                 "\t$0, \t$0, \t$1, \t$0, \t$FFFF, \t$0\r\n";
+    const Case cases[] = {
+        {"sample",
+         "COUNT = 2\r\n; sand:\r\n" + sand_row +
+             "; dune:\r\n\t\tdc.w\t$2, \t$0, \t$7800, \t$0, \t$FF00, \t$0, \t$0, \t$0, \t$0, \t$0, "
+             "\t$1, \t$6, \t$1, \t$0\r\n",
+         "COUNT = 2\r\n; sand:\r\n" + sand_row +
+             "; dune:\r\n\t\tdc.w\t$2, \t$0, \t$7800, \t$0, \t$8000, \t$0, \t$0, \t$0, \t$0, \t$0, "
+             "\t$1, \t$6, \t$1, \t$0\r\n"},
+        {"speeds as bytes, values split anyhow, equ, LF, no last line end",
+         "count\tequ\t2\n; sand:\n\tDC.W 1,0\n\tdc.b $c8,255,200,$E6,%11111111,$a0\n\tdc.w "
+         "0,0,1,0\n"
+         "\tdc.w 0,1,0,-1,0\n; dune:\n\tdc.w 2,0,$7800,0,$ff00\n\n* tail\n\tdc.w 0,0,0,0,0,1,6,1,0",
+         "count\tequ\t2\n; sand:\n\tDC.W 1,0\n\tdc.b $c8,255,200,$E6,%11111111,$a0\n\tdc.w "
+         "0,0,1,0\n"
+         "\tdc.w 0,1,0,-1,0\n; dune:\n\tdc.w 2,0,$7800,0,$8000\n\n* tail\n\tdc.w "
+         "0,0,0,0,0,1,6,1,0"},
+        {"a record's last value on the next record's line",
+         "COUNT=2\r\n; sand:\r\n\tdc.w $1,$0,$C8FF,$C8E6,$FFA0,$0,$0,$1,$0,$0,$1,$0,$FFFF\r\n"
+         "; dune:\r\n\tdc.w $0,  $2,$0,$7800,$0,$FF00,$0,$0,$0,$0,$0,$1,$6,$1,$0\r\n",
+         "COUNT=2\r\n; sand:\r\n\tdc.w $1,$0,$C8FF,$C8E6,$FFA0,$0,$0,$1,$0,$0,$1,$0,$FFFF\r\n"
+         "; dune:\r\n\tdc.w $0,  $2,$0,$7800,$0,$8000,$0,$0,$0,$0,$0,$1,$6,$1,$0\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapsTree tree;
+        write_files(tree, {});
+        tree.write("misc/surfaces.asm", c.bytes);
+        EXPECT_TRUE(testenv::no_problems(load_surfaces()));
+        auto& t = state().surfaces;
+        ASSERT_EQ(t.size(), 3u);
+        EXPECT_EQ(t[0].label, "sand");
+        EXPECT_EQ(t[0].name_id, 1);
+        EXPECT_EQ(t[0].speeds, (std::array<std::uint8_t, 6>{0xC8, 0xFF, 0xC8, 0xE6, 0xFF, 0xA0}));
+        EXPECT_EQ(t[0].sand_flag, 1);
+        EXPECT_EQ(t[0].holes, 1);
+        EXPECT_EQ(t[0].bullet, -1);
+        EXPECT_EQ(t[0].reserved, 0);
+        EXPECT_EQ(t[1].label, "dune");
+        EXPECT_EQ(t[1].name_id, 2);
+        EXPECT_EQ(t[1].speeds, (std::array<std::uint8_t, 6>{0x78, 0, 0, 0, 0xFF, 0}));
+        EXPECT_EQ(t[1].radar, 6);
+        EXPECT_EQ(t[1].bullet, 1);
+
+        SurfaceEdit edit{t[1].name_id, t[1].speeds, t[1].shake,  t[1].building,   t[1].sand_flag,
+                         t[1].slab,    t[1].holes,  t[1].bullet, t[1].holes_type, 0};
+        buildtree::Problems problems;
+        ASSERT_TRUE(save_surface(1, edit, false, false, problems));
+        EXPECT_EQ(tree.read("misc/surfaces.asm"), c.bytes);
+        edit.speeds[4] = 0x80;
+        ASSERT_TRUE(save_surface(1, edit, false, false, problems));
+        EXPECT_EQ(tree.read("misc/surfaces.asm"), c.edited);
+    }
+}
+
+// The crater kinds are the file's values in order, however the lines split them; a changed
+// kind changes only its operand.
+TEST(Surfaces, CraterKindsAreChangedInPlace)
 {
     MapsTree tree;
-    std::vector<std::string> lines{"COUNT = 3", "\t\tdc.w\t$0, $0, $FF10"};
-    lines.push_back("; rock: the hard one");
-    for (int v = 1; v <= 18; ++v) {
-        lines.push_back("\t\tdc.w\t" + std::to_string(v));
-    }
-    lines.push_back("; no label here");
-    write_files(tree, lines);
+    const std::string shtt = "\t\t; holes\n\t\tDC.B\t0, 1 ; sand, earth part\n\n\t\tdc.b 1";
+    write_files(tree, {"COUNT = 3", "\t\tdc.w\t0,0,0,0,0,0,0,0,0,0,0,0,0,0"}, shtt);
     EXPECT_TRUE(testenv::no_problems(load_surfaces()));
     const auto& t = state().surfaces;
     ASSERT_EQ(t.size(), 4u);
-    EXPECT_EQ(t[0].speeds[0], 255);
-    EXPECT_EQ(t[0].speeds[1], 16);
-    EXPECT_EQ(t[0].speeds[2], 0);
-    EXPECT_EQ(t[0].reserved, 0);
-    EXPECT_EQ(t[0].label, "");
-    EXPECT_EQ(t[1].label, "rock");
-    EXPECT_EQ(t[1].name_id, 1);
-    EXPECT_EQ(t[1].unk, 2);
-    EXPECT_EQ(t[1].speeds[0], 3);
-    EXPECT_EQ(t[1].speeds[5], 8);
-    EXPECT_EQ(t[1].shake, 9);
-    EXPECT_EQ(t[1].reserved, 17);
-    // The eighteenth value starts the next surface, which keeps the pending label.
-    EXPECT_EQ(t[2].label, "rock");
-    EXPECT_EQ(t[2].name_id, 18);
-    EXPECT_EQ(t[3], Surface{});
-    EXPECT_EQ(t[4 - 4].holes_type, 0);
-    EXPECT_EQ(t[2].holes_type, 0);
+    EXPECT_EQ(t[1].holes_type, 1);
+    EXPECT_EQ(t[2].holes_type, 1);
+    SurfaceEdit edit{};
+    edit.holes_type = 0;
+    buildtree::Problems problems;
+    ASSERT_TRUE(save_surface(2, edit, true, false, problems));
+    EXPECT_EQ(tree.read("plugins/fixes/shtt.asm"),
+              "\t\t; holes\n\t\tDC.B\t0, 1 ; sand, earth part\n\n\t\tdc.b 0");
 }
 
 TEST(Surfaces, CountLinesLabelsInFrontAndRowsPastTheTable)
@@ -138,14 +190,15 @@ TEST(Surfaces, CountLinesLabelsInFrontAndRowsPastTheTable)
     EXPECT_EQ(t[0].label, "sand");
     EXPECT_EQ(t[0].name_id, 1);
 
+    // A count of 0 counts for nothing; the values run on into one record.
     write_files(tree, {"COUNT = 2", "; sand:", "\t\tdc.w\t1,2", "; dune:", "dune_row: dc.w 5,6",
                        "COUNT = 0", "\t\tdc.w\t7,8"});
     EXPECT_TRUE(testenv::no_problems(load_surfaces()));
     ASSERT_EQ(t.size(), 3u);
-    EXPECT_EQ(t[1].label, "dune");
-    EXPECT_EQ(t[1].name_id, 5);
-    EXPECT_EQ(t[2].label, "dune");
-    EXPECT_EQ(t[2].name_id, 7);
+    EXPECT_EQ(t[0].label, "sand");
+    EXPECT_EQ(t[0].unk, 2);
+    EXPECT_EQ(t[0].speeds, (std::array<std::uint8_t, 6>{0, 5, 0, 6, 0, 7}));
+    EXPECT_EQ(t[1], Surface{});
 }
 
 TEST(Surfaces, CraterAndHarvesterFiles)

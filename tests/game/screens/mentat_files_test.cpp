@@ -202,9 +202,9 @@ TEST(MentatPositions, HexTextOfSixteenBitValues)
         EXPECT_EQ(face_position_hex(std::int16_t(value)), text) << value;
 }
 
-TEST(MentatPositions, SaveWritesAllFiveFromTheViewPositionsAndStartUpReadsThemBack)
+// Mentat m's eyes at (m, -m) and mouth at (10 m, -8), with their view positions.
+void set_face_positions()
 {
-    TreeCwd tree;
     for (int m = 1; m <= MENTAT_COUNT; ++m) {
         palette(m).eyes_x = std::int16_t(m);
         palette(m).eyes_y = std::int16_t(-m);
@@ -212,6 +212,12 @@ TEST(MentatPositions, SaveWritesAllFiveFromTheViewPositionsAndStartUpReadsThemBa
         palette(m).mouth_y = -8;
         compute_mentat_view_positions(palette(m));
     }
+}
+
+TEST(MentatPositions, SaveWritesAllFiveFromTheViewPositionsAndStartUpReadsThemBack)
+{
+    TreeCwd tree;
+    set_face_positions();
     // Mentat 2's boxes dragged to the top-left corner.
     palette(2).eyes_view_x = palette(2).eyes_view_y = 0;
     palette(2).mouth_view_x = palette(2).mouth_view_y = 0;
@@ -239,6 +245,25 @@ TEST(MentatPositions, SaveWritesAllFiveFromTheViewPositionsAndStartUpReadsThemBa
     EXPECT_EQ(palette(5).eyes_y, -5);
 }
 
+// A face position file of another form (LF, comments, lower case, several values a line) keeps
+// its bytes on a Save, and a moved box changes only its operands.
+TEST(MentatPositions, SaveChangesTheFileInPlace)
+{
+    TreeCwd tree;
+    set_face_positions();
+    const std::string form =
+        "; faces\neyes_pos\tDC.W 1,-1, $2,$fffe\n\tdc.w 3,-3\n"
+        "\tdc.w 4,-4,5,-5\n* mouths\nmouth_pos: dc.w $a,-8,20,-8,30,-8,40,-8,50,-8";
+    tree.write("gfx/mentat/face_pos.asm", form);
+    EXPECT_TRUE(save_mentat(0).failed.empty());
+    EXPECT_EQ(tree.read("gfx/mentat/face_pos.asm"), form);
+    palette(2).eyes_view_x = palette(2).eyes_view_y = 0;
+    EXPECT_TRUE(save_mentat(0).failed.empty());
+    EXPECT_EQ(tree.read("gfx/mentat/face_pos.asm"),
+              "; faces\neyes_pos\tDC.W 1,-1, $FFE0,$FFE0\n\tdc.w 3,-3\n"
+              "\tdc.w 4,-4,5,-5\n* mouths\nmouth_pos: dc.w $a,-8,20,-8,30,-8,40,-8,50,-8");
+}
+
 TEST(MentatFremenChoice, ReadsTheFirstSettingLineAndWritesTheWholeFile)
 {
     TreeCwd tree;
@@ -256,6 +281,20 @@ TEST(MentatFremenChoice, ReadsTheFirstSettingLineAndWritesTheWholeFile)
         tree.write_lines("gfx/mentat/mentat.asm", c.lines);
         EXPECT_EQ(read_mentat_asm(5), c.expected) << c.what;
     }
+    // Settings in other forms are read and changed in place, every other byte kept.
+    const std::string form =
+        "* fremen\nmentat_fremen_alt_cfg DC.B 0 ; std\nmentat_fremen_use_alt_cfg = 0";
+    tree.write("gfx/mentat/mentat.asm", form);
+    EXPECT_EQ(read_mentat_asm(5), 0);
+    ASSERT_TRUE(write_mentat_asm(false));
+    EXPECT_EQ(tree.read("gfx/mentat/mentat.asm"), form);
+    ASSERT_TRUE(write_mentat_asm(true));
+    EXPECT_EQ(tree.read("gfx/mentat/mentat.asm"),
+              "* fremen\nmentat_fremen_alt_cfg DC.B 1 ; std\nmentat_fremen_use_alt_cfg = 1");
+    EXPECT_EQ(read_mentat_asm(0), 1);
+
+    // A file without the settings is written anew.
+    tree.write_lines("gfx/mentat/mentat.asm", {"; mentat_fremen_alt_cfg: dc.b 1"});
     ASSERT_TRUE(write_mentat_asm(true));
     EXPECT_EQ(tree.read("gfx/mentat/mentat.asm"),
               testenv::ansi_lines(

@@ -387,19 +387,25 @@ TEST_F(ExportWriters, IncludeListCarriesNamedTilesAndRefusesPathsLeavingTheTree)
     tree.write("ZOQ/temp/empty.smd", zeros(32));
     tree.write("ZOQ/temp/zero.smd", "");
     tree.write("ZOQ/menu/A0101.bin", std::string(64, '\x5A'));
+    tree.write("ZOQ/menu/A0102.bin", std::string(32, '\x33'));
     tree.write_lines("ZOQ/temp/1_gfxinclude.asm",
                      {"\t\t; стартовый пустой тайл", "\t\tincbin\tZOQ\\temp\\empty.smd", "",
                       "\t\tincbin\tZOQ\\temp\\zero.smd",
-                      "frames:", "\t\tincbin\tZOQ\\menu\\A0101.bin ; кадр"});
+                      "frames:", "\t\tincbin\tZOQ\\menu\\A0101.bin ; кадр",
+                      // another form the assembler takes: a label on the line, a quoted name
+                      "more INCBIN \"ZOQ\\menu\\A0102.bin\" ; кадр"});
     TreeUpdate out;
     buildtree::Problems problems;
     ASSERT_TRUE(rewrite_gfx_include_list("ZOQ\\temp\\1_gfxinclude.asm", "gfx\\menu\\building\\",
                                          "gfx\\menu\\building\\1_gfxinclude.asm", out, problems));
     EXPECT_TRUE(testenv::no_problems(problems));
-    EXPECT_EQ(out.files().size(), 3u);
+    ASSERT_EQ(out.files().size(), 4u);
+    ASSERT_TRUE(out.find("gfx\\menu\\building\\A0102.smd"));
     EXPECT_EQ(*out.find("gfx\\menu\\building\\1_gfxinclude.asm"),
               "\t\tincbin\tgfx\\menu\\building\\empty.smd\r\n"
-              "\t\tincbin\tgfx\\menu\\building\\A0101.smd\r\n");
+              "\t\tincbin\tgfx\\menu\\building\\A0101.smd\r\n"
+              "\t\tincbin\tgfx\\menu\\building\\A0102.smd\r\n");
+    EXPECT_EQ(*out.find("gfx\\menu\\building\\A0102.smd"), std::string(32, '\x33'));
     EXPECT_EQ(*out.find("gfx\\menu\\building\\empty.smd"), zeros(32));
     EXPECT_EQ(*out.find("gfx\\menu\\building\\A0101.smd"), std::string(64, '\x5A'));
 

@@ -6,6 +6,7 @@
 #include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
 #include "objgfx/tiles.h"
+#include "platform/os/text_codec.h"
 #include "platform/ui/draw.h"
 #include "screens/screen_render.h"
 #include "screens_fixture.h"
@@ -37,36 +38,41 @@ std::string camps_text(const std::vector<HouseCamp>& camps)
     return out;
 }
 
+buildtree::AsmSource camps_source(const std::string& utf8)
+{
+    return buildtree::AsmSource::from_bytes(os::utf8_to_ansi(utf8));
+}
+
 TEST(CampsFile, LabelsAndTheirFiveValues)
 {
-    const std::vector<std::string> ordered = {"house_first_mission:",
-                                              "\tdc.b\t1\t; first",
-                                              "\tdc.b\t$2",
-                                              "\tdc.b\t0",
-                                              "\tdc.b\t%11",
-                                              "\tdc.b\t300",
-                                              "house_last_mission:",
-                                              "  dc.b 9",
-                                              "; a comment",
-                                              "\tdc.b\t8",
-                                              "",
-                                              "\tdc.b\t7",
-                                              "\tdc.b\t6",
-                                              "\tdc.b\t5",
-                                              "cursor_house_id:",
-                                              "\tdc.w\t4",
-                                              "\tdc.w\t3",
-                                              "\tdc.w\t2",
-                                              "\tdc.w\t1",
-                                              "\tdc.w\t0",
-                                              "cursor_house_pos:",
-                                              "\tdc.l\t$00100020\t; h1 ;x",
-                                              "\tdc.l\t$00300040",
-                                              "\tdc.l\t$FFF80050",
-                                              "\tdc.l\t0",
-                                              "\tdc.l\t$00010002"};
+    const std::string ordered = "house_first_mission:\r\n"
+                                "\tdc.b\t1\t; first\r\n"
+                                "\tdc.b\t$2\r\n"
+                                "\tdc.b\t0\r\n"
+                                "\tdc.b\t%11\r\n"
+                                "\tdc.b\t300\r\n"
+                                "house_last_mission:\r\n"
+                                "  dc.b 9\r\n"
+                                "; a comment\r\n"
+                                "\tdc.b\t8\r\n"
+                                "\r\n"
+                                "\tdc.b\t7\r\n"
+                                "\tdc.b\t6\r\n"
+                                "\tdc.b\t5\r\n"
+                                "cursor_house_id:\r\n"
+                                "\tdc.w\t4\r\n"
+                                "\tdc.w\t3\r\n"
+                                "\tdc.w\t2\r\n"
+                                "\tdc.w\t1\r\n"
+                                "\tdc.w\t0\r\n"
+                                "cursor_house_pos:\r\n"
+                                "\tdc.l\t$00100020\t; h1 ;x\r\n"
+                                "\tdc.l\t$00300040\r\n"
+                                "\tdc.l\t$FFF80050\r\n"
+                                "\tdc.l\t0\r\n"
+                                "\tdc.l\t$00010002\r\n";
     std::vector<HouseCamp> camps;
-    parse_camps_lines(ordered, camps);
+    parse_camps(camps_source(ordered), camps);
     ASSERT_EQ(camps.size(), 6u);
     // Positions go to the record the house id of their line names (id 4 -> record 5).
     EXPECT_EQ(camps_text(camps),
@@ -74,26 +80,29 @@ TEST(CampsFile, LabelsAndTheirFiveValues)
     EXPECT_EQ(camps[1].first_comment, " first");
     EXPECT_EQ(camps[5].pos_comment, " h1 ");
 
-    // Positions before the ids all land in record 1; a label inside a run counts for nothing;
-    // an id past the houses drops its position.
-    const std::vector<std::string> shuffled = {"cursor_house_pos:",
-                                               "dc.l $00010001",
-                                               "dc.l $00020002",
-                                               "house_last_mission:",
-                                               "dc.l $00030003",
-                                               "dc.l $00040004",
-                                               "dc.l $00050005",
-                                               "dc.b 4",
-                                               "cursor_house_id:",
-                                               "dc.w 7",
-                                               "dc.w 0",
-                                               "dc.w 0",
-                                               "dc.w 0",
-                                               "dc.w 0",
-                                               "cursor_house_pos:",
-                                               "dc.l $00090009"};
-    parse_camps_lines(shuffled, camps);
-    EXPECT_EQ(camps_text(camps), "0/0-0/7@5,5 0/0-0/0@0,0 0/0-0/0@0,0 0/0-0/0@0,0 0/0-0/0@0,0");
+    // The same table in other forms the assembler takes: values joined on a line or on their
+    // label's line, labels without colons, directives in upper case, the positions before the
+    // ids, LF line ends and no last line end.
+    const std::string joined = "* camps\n"
+                               "cursor_house_pos DC.L $00100020 ; h1 ;x\n"
+                               "\tdc.l $00300040, $FFF80050,0, $00010002\n"
+                               "house_first_mission:\tDC.B 1 ; first\n"
+                               "\tDc.B $2,0, %11 , 300\n"
+                               "house_last_mission\tdc.b 9,8,7,6,5\n"
+                               "cursor_house_id:\n"
+                               "\tDC.W 4,3\n"
+                               "\tDC.W 2,1,0";
+    parse_camps(camps_source(joined), camps);
+    EXPECT_EQ(camps_text(camps),
+              "1/1-9/4@1,2 1/2-8/3@0,0 0/0-7/2@-8,80 1/3-6/1@48,64 1/44-5/0@16,32");
+    EXPECT_EQ(camps[1].first_comment, " first");
+    EXPECT_EQ(camps[5].pos_comment, " h1 ");
+
+    // An id past the houses drops its position; a short table leaves the rest empty.
+    parse_camps(camps_source("cursor_house_id: dc.w 7,0\ncursor_house_pos: dc.l $00050005\n"
+                             "house_last_mission: dc.b 4\n"),
+                camps);
+    EXPECT_EQ(camps_text(camps), "0/0-4/7@0,0 0/0-0/0@0,0 0/0-0/0@0,0 0/0-0/0@0,0 0/0-0/0@0,0");
 }
 
 class ScreenLoading : public ::testing::Test {

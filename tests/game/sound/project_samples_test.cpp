@@ -127,6 +127,30 @@ TEST_F(ProjectSamples, EverySamplePlayedUnderAnInstrumentGetsIt)
     EXPECT_EQ(read.samples[3].rate, 10400);
 }
 
+// The code's patch and note lines are read as the assembler reads them, whatever their case and
+// whether tabs or blanks part the command from its operand.
+TEST_F(ProjectSamples, CodeLinesGiveTheInstrumentInEveryFormTheAssemblerTakes)
+{
+    tree.write_lines("song/song.cfg",
+                     {"code 'kit.code'", "instrument tom,'tom.ins'", "sample hat,'hat.sfx'"});
+    tree.write_lines("song/hat.sfx", {"RAW 'hat.snd'", "FLAGS =$45"});
+    tree.write("song/hat.snd", "\x80\x80");
+    const std::vector<std::vector<std::string>> forms = {
+        {" patch tom", " note hat"}, {" patch tom", " note\that"},
+        {" PATCH tom", " NOTE hat"}, {"\tPatch\ttom ; the kit", "\t\tnote  hat\t; closed"},
+        {"patch tom", "note hat"},
+    };
+    for (const std::vector<std::string>& form : forms) {
+        std::vector<std::string> code = {" SECTION CODE", "channel_0:"};
+        code.insert(code.end(), form.begin(), form.end());
+        tree.write_lines("song/kit.code", code);
+        const sound::ProjectSamples read = sound::read_project_samples(project());
+        ASSERT_EQ(read.samples.size(), 1u);
+        EXPECT_EQ(read.samples[0].instrument_path, tree / "song/tom.ins") << form[1];
+        EXPECT_EQ(read.samples[0].rate, 5800) << form[1];
+    }
+}
+
 TEST_F(ProjectSamples, RatesOfDacInstrumentCodes)
 {
     const struct {

@@ -272,33 +272,23 @@ TEST_F(MentatPageTest, PlacingTheEyesBoxStopsAtTheEdgeAndSaveStoresIt)
 
 TEST_F(MentatPageTest, HeaderCommentAndLabelLinesShiftNoPositionAndSaveKeepsAllTen)
 {
-    // Both the comment and the labels on lines of their own assemble.
-    testenv::write_bytes(tree() / "gfx/mentat/face_pos.asm", "; позиции глаз и рта ментатов\r\n"
-                                                             "eyes_pos:\r\n"
-                                                             "\tdc.w\t$1,\t$2\r\n"
-                                                             "\tdc.w\t$3,\t$4\r\n"
-                                                             "; Ordos\r\n"
-                                                             "\tdc.w\t$5,\t$FFFA\r\n"
-                                                             "\tdc.w\t$7,\t$8\r\n"
-                                                             "\tdc.w\t$9,\t$A\r\n"
-                                                             "mouth_pos:\r\n"
-                                                             "\tdc.w\t$B,\t$C\r\n"
-                                                             "\tdc.w\t$D,\t$E\r\n"
-                                                             "\tdc.w\t$F,\t$10\r\n"
-                                                             "\tdc.w\t$11,\t$12\r\n"
-                                                             "\tdc.w\t$13,\t$14\r\n");
+    // Both the comment and the labels on lines of their own assemble; a Save keeps them.
+    const std::string written = "; позиции глаз и рта ментатов\r\n"
+                                "eyes_pos:\r\n"
+                                "\tdc.w\t$1,\t$2\r\n"
+                                "\tdc.w\t$3,\t$4\r\n"
+                                "; Ordos\r\n"
+                                "\tdc.w\t$5,\t$FFFA\r\n"
+                                "\tdc.w\t$7,\t$8\r\n"
+                                "\tdc.w\t$9,\t$A\r\n"
+                                "mouth_pos:\r\n"
+                                "\tdc.w\t$B,\t$C\r\n"
+                                "\tdc.w\t$D,\t$E\r\n"
+                                "\tdc.w\t$F,\t$10\r\n"
+                                "\tdc.w\t$11,\t$12\r\n"
+                                "\tdc.w\t$13,\t$14\r\n";
+    testenv::write_bytes(tree() / "gfx/mentat/face_pos.asm", written);
     restart();
-    const std::string written = "eyes_pos:\tdc.w\t$1,\t$2\r\n"
-                                "\t\t\tdc.w\t$3,\t$4\r\n"
-                                "\t\t\tdc.w\t$5,\t$FFFA\r\n"
-                                "\t\t\tdc.w\t$7,\t$8\r\n"
-                                "\t\t\tdc.w\t$9,\t$A\r\n"
-                                "\r\n"
-                                "mouth_pos:\tdc.w\t$B,\t$C\r\n"
-                                "\t\t\tdc.w\t$D,\t$E\r\n"
-                                "\t\t\tdc.w\t$F,\t$10\r\n"
-                                "\t\t\tdc.w\t$11,\t$12\r\n"
-                                "\t\t\tdc.w\t$13,\t$14\r\n";
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_EQ(palette(1).eyes_x, 1) << pass;
         EXPECT_EQ(palette(3).eyes_y, -6) << pass;

@@ -27,7 +27,8 @@ std::vector<std::string> surfaces_lines()
     for (int i = 0; i < 17; ++i) {
         lines.push_back(i == 1 ? "; песок:" : "; s" + std::to_string(i) + ":");
         lines.push_back(i == 1 ? "\t\tdc.w\t$5, $7, $102, $304, $506, 1, 0, 1, 0, $99, 2, 3, 1, 4"
-                               : "\t\tdc.w\t" + std::to_string(i) + ", 0, 0, 0, 0");
+                               : "\t\tdc.w\t" + std::to_string(i) +
+                                     ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0");
     }
     return lines;
 }
@@ -128,10 +129,11 @@ TEST_F(SurfacesEditorTest, SaveWritesTheRecordAndOnlyTheChangedFixFiles)
     const std::string written = tree.read("misc/surfaces.asm");
     EXPECT_NE(written.find("COUNT = 17\r\n"), std::string::npos);
     // name id, unk, speeds in pairs, shake, building, sand, slab, spice, holes, radar, bullet,
-    // reserved: the unshown fields as they were.
-    EXPECT_NE(written.find("; \xEF\xE5\xF1\xEE\xEA:\r\n\t\tdc.w\t$12C, \t$7, \t$AB02, \t$304, "
-                           "\t$506, \t$1, \t$0, \t$1, \t$1, \t$99, \t$0, \t$3, \t$FFFF, \t$4\r\n"),
-              std::string::npos);
+    // reserved: the changed values in place in their own notation, the rest as they were.
+    EXPECT_NE(
+        written.find("; \xEF\xE5\xF1\xEE\xEA:\r\n\t\tdc.w\t$12C, $7, $AB02, $304, $506, 1, 0, "
+                     "1, 1, $99, 0, 3, -1, 4\r\n"),
+        std::string::npos);
     EXPECT_EQ(tree.read("plugins/fixes/shtt.asm"), SHTT);
     EXPECT_EQ(tree.read("plugins/fixes/harvesternewsurfaces.asm"), HARVESTER);
 
@@ -192,8 +194,7 @@ TEST_F(SurfacesEditorTest, CraterKindReachesShttOnlyWithFixHoles)
     save_and_close();
     EXPECT_EQ(surface(4).holes_type, 0);
     const std::string shtt = tree.read("plugins/fixes/shtt.asm");
-    EXPECT_NE(shtt.find("\t\tdc.b\t0,\t\t1,\t\t0,\t\t0,\t\t0,\t\t0,\t\t"), std::string::npos);
-    EXPECT_EQ(shtt.substr(shtt.size() - 3), "0\r\n");
+    EXPECT_EQ(shtt, "\t\tdc.b\t0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
 }
 
 TEST_F(SurfacesEditorTest, HarvesterFixIsKeptOnlyOnceItsFileIsWritten)

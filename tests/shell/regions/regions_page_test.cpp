@@ -312,6 +312,56 @@ TEST_F(RegionsTab, SaveGraphicsWithoutChangesRewritesTheSameBytes)
     }
 }
 
+// The three files in other forms the assembler takes (LF line ends, comments of the user's own,
+// labels without colons, values joined or split over lines, other case and notation): a Save
+// with no edit leaves each byte for byte, and a moved block changes only its operand.
+TEST_F(RegionsTab, SavesOfFilesInOtherFormsChangeOnlyWhatWasEdited)
+{
+    const auto lf = [](std::string bytes) {
+        for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+             at = bytes.find("\r\n", at)) {
+            bytes.erase(at, 1);
+        }
+        return bytes;
+    };
+    const auto replaced = [](std::string bytes, const std::string& from, const std::string& to) {
+        const std::size_t at = bytes.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? bytes : bytes.replace(at, from.size(), to);
+    };
+    std::string parts = "* parts of the map\n" + lf(file("gfx/region_earth/region_parts.asm"));
+    parts = replaced(parts, "region_03:\tdc.w\t$BE,\t$E,\t$F\n\t\tdc.w\t$20,\t$0,\t$F\n",
+                     "region_03\tDC.W $be,$e,$f, $20,$0,$F\n");
+    const std::string palettes =
+        "; region palettes\npalette_region\tDC.W 0,$8ce,$6ac,$48a\n\tDC.W $468,$246,$224,$002\n"
+        "\n\tdc.w 0,$66E,$44C,$22A,$028,$006,$004,$002, 0,$E86,$C64,$A42,$820,$600,$400,$200\n"
+        "* ordos\n\tdc.w\t0,\t$6E6,\t$4C4,\t$2A2,\t$080,\t$060,\t$040,\t$020\n"
+        "\tdc.w 0,$E6C,$C4A,$A28,$806,$604,$402,$202\n\tdc.w 0,$8EE,$6CE,$4AC,$28A,$068,$046,$024";
+    const std::string colors = replaced(lf(file("misc/region_colors.asm")), "region_map_H:\n",
+                                        "; the arrows\nregion_map_H:\n\n");
+    testenv::write_bytes(tree() / "gfx/region_earth/region_parts.asm", parts);
+    testenv::write_bytes(tree() / "gfx/palettes/regions.asm", palettes);
+    testenv::write_bytes(tree() / "misc/region_colors.asm", colors);
+    restart();
+    ASSERT_EQ(regions().parts[3].blocks[1].x, 0xBE);
+    ASSERT_EQ(regions().parts[3].blocks[2].x, 0x20);
+    ASSERT_EQ(regions().palettes[1].file_words[2], 0x44C);
+
+    choose_part(3);
+    click(BUTTON_REGION_SAVE_GRAPHICS);
+    click(BUTTON_REGION_SAVE_MISSIONS);
+    EXPECT_EQ(file("gfx/region_earth/region_parts.asm"), parts);
+    EXPECT_EQ(file("gfx/palettes/regions.asm"), palettes);
+    EXPECT_EQ(file("misc/region_colors.asm"), colors);
+
+    choose_block(1);
+    drag(CANVAS_MAP, 50, 50, 52, 50);
+    click(BUTTON_REGION_SAVE_GRAPHICS);
+    EXPECT_EQ(file("gfx/region_earth/region_parts.asm"),
+              replaced(parts, "region_03\tDC.W $be,", "region_03\tDC.W $C0,"));
+    EXPECT_EQ(file("gfx/palettes/regions.asm"), palettes);
+}
+
 TEST_F(RegionsTab, SaveGraphicsWritesTheEditedPartItsTilesAndThePalettes)
 {
     // Part 3's first block: pixel (0, 0) and (1, 0) become colour 7 and 6, a byte $76 at the

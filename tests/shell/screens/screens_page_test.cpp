@@ -5,6 +5,7 @@
 #include "buildtree/asm_line_list.h"
 #include "buildtree/state.h"
 #include "drivers/opn_driver.h"
+#include "objgfx/startup_config.h"
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
@@ -17,6 +18,7 @@
 #include "shell/screens/screens_tab_fixture.h"
 #include "shell/sounds/sounds_page_state.h"
 #include "shell/sounds/track_thread.h"
+#include "support/problem_lines.h"
 #include "support/test_env.h"
 #include "support/ui_fixture.h"
 
@@ -302,6 +304,24 @@ TEST_F(ScreensTab, IntroShipsAreShownFromTheFileAndSavedBackUnchanged)
         for (int c = shell::FRAME_INTRO_SHIPS; c <= shell::BUTTON_SAVE_SHIPS; ++c)
             EXPECT_FALSE(m().control_exists(c)) << button << " " << c;
     }
+}
+
+// A file of another form (no colon, blanks, a comment, LF, lines of the user's own, no last line
+// end) keeps every byte on a Save with no edit, and an edit changes only the flag's operand.
+TEST_F(ScreensTab, IntroShipsOfAnotherFormAreChangedInPlace)
+{
+    const std::string form = "intro_ships_flag  dc.b 5 ; A and O\n* the intro's ships";
+    testenv::write_bytes(tree() / "misc/intro.asm", form);
+    ASSERT_TRUE(testenv::no_problems(objgfx::load_intro_flags()));
+    open_screen(1761);
+    EXPECT_EQ(m().state(shell::CHECK_FIRST_SHIP + 2), 1);
+    click(shell::BUTTON_SAVE_SHIPS);
+    EXPECT_EQ(tree_text("misc/intro.asm"), form);
+
+    click(shell::CHECK_FIRST_SHIP);
+    click(shell::BUTTON_SAVE_SHIPS);
+    EXPECT_EQ(tree_text("misc/intro.asm"),
+              "intro_ships_flag  dc.b %00000100 ; A and O\n* the intro's ships");
 }
 
 // ---- Tile optimiser ----
