@@ -502,152 +502,148 @@ void append_table_line(AsmSource& source, std::size_t label_line,
         line += (i == 0 ? "" : separator) + texts[i];
     }
     source.insert_line(after + 1, line);
+}
 
-    namespace {
+namespace {
 
-    // True when `text` stands in the table as `wanted` would (the same datum of `size` bytes).
-    bool same_datum(std::string_view text, std::string_view wanted, int size)
-    {
-        if (text == wanted) {
-            return true;
-        }
-        const std::optional<std::int64_t> value = parse_asm_number(wanted);
-        if (!value || (size != 1 && size != 2 && size != 4)) {
-            return false;
-        }
-        const std::uint64_t mask = size == 4 ? 0xFFFFFFFFu : (1u << (8 * size)) - 1;
-        const std::int64_t old = parse_asm_number(text).value_or(0);
-        return (static_cast<std::uint64_t>(old) & mask) ==
-               (static_cast<std::uint64_t>(*value) & mask);
+// True when `text` stands in the table as `wanted` would (the same datum of `size` bytes).
+bool same_datum(std::string_view text, std::string_view wanted, int size)
+{
+    if (text == wanted) {
+        return true;
     }
+    const std::optional<std::int64_t> value = parse_asm_number(wanted);
+    if (!value || (size != 1 && size != 2 && size != 4)) {
+        return false;
+    }
+    const std::uint64_t mask = size == 4 ? 0xFFFFFFFFu : (1u << (8 * size)) - 1;
+    const std::int64_t old = parse_asm_number(text).value_or(0);
+    return (static_cast<std::uint64_t>(old) & mask) == (static_cast<std::uint64_t>(*value) & mask);
+}
 
-    // A data line holding `values`, laid out like `style` (its indent, directive and separator); a
-    // labelled style line gives its directive after one tab.
-    std::string data_line_like(std::string_view style, const std::vector<std::string>& values)
-    {
-        const AsmStatement statement = parse_asm_statement(style);
-        std::string line = statement.label.empty()
-                               ? std::string(style.substr(0, statement.mnemonic_begin))
-                               : std::string("\t");
-        const std::size_t mnemonic_end = statement.mnemonic_begin + statement.mnemonic.size();
-        line += statement.mnemonic.empty() ? std::string("dc.b") : statement.mnemonic;
-        line +=
-            statement.operands_begin > mnemonic_end
+// A data line holding `values`, laid out like `style` (its indent, directive and separator); a
+// labelled style line gives its directive after one tab.
+std::string data_line_like(std::string_view style, const std::vector<std::string>& values)
+{
+    const AsmStatement statement = parse_asm_statement(style);
+    std::string line = statement.label.empty()
+                           ? std::string(style.substr(0, statement.mnemonic_begin))
+                           : std::string("\t");
+    const std::size_t mnemonic_end = statement.mnemonic_begin + statement.mnemonic.size();
+    line += statement.mnemonic.empty() ? std::string("dc.b") : statement.mnemonic;
+    line += statement.operands_begin > mnemonic_end
                 ? std::string(style.substr(mnemonic_end, statement.operands_begin - mnemonic_end))
                 : std::string("\t");
-        std::string separator = ", ";
-        if (statement.operands.size() >= 2) {
-            separator =
-                std::string(style.substr(statement.operands[0].end,
-                                         statement.operands[1].begin - statement.operands[0].end));
-        }
-        for (std::size_t k = 0; k < values.size(); ++k) {
-            line += (k == 0 ? "" : separator) + values[k];
-        }
-        return line;
+    std::string separator = ", ";
+    if (statement.operands.size() >= 2) {
+        separator = std::string(style.substr(
+            statement.operands[0].end, statement.operands[1].begin - statement.operands[0].end));
     }
-
-    // Removes the values from `keep` on (the table's values `old`), lines emptied of values
-    // removed.
-    void cut_table(AsmSource& source, const std::vector<AsmValue>& old, std::size_t keep)
-    {
-        std::size_t k = old.size();
-        while (k > keep) {
-            const std::size_t line = old[k - 1].line;
-            std::size_t first = k - 1;
-            while (first > 0 && old[first - 1].line == line) {
-                --first;
-            }
-            const std::size_t kept = keep > first ? keep - first : 0;
-            const std::string& text = source.text(line);
-            const AsmStatement& statement = source.statement(line);
-            const std::string comment = statement.comment_begin == std::string::npos
-                                            ? std::string()
-                                            : text.substr(statement.comment_begin);
-            if (kept > 0) {
-                source.set_line(line, text.substr(0, statement.operands[kept - 1].end) +
-                                          text.substr(statement.operands_end));
-            } else if (!statement.label.empty()) {
-                const std::string head = text.substr(0, statement.mnemonic_begin);
-                source.set_line(line, comment.empty()
-                                          ? head.substr(0, head.find_last_not_of(" \t") + 1)
-                                          : head + comment);
-            } else {
-                source.erase_line(line);
-            }
-            k = first;
-        }
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        line += (k == 0 ? "" : separator) + values[k];
     }
+    return line;
+}
 
-    } // namespace
-
-    void put_asm_table(AsmSource & source, std::size_t label_line,
-                       const std::vector<std::string>& values, std::size_t per_line,
-                       std::string_view style_line, AsmTableRest rest)
-    {
-        const std::vector<AsmValue> old = source.table_at(label_line);
-        const std::size_t common = std::min(old.size(), values.size());
-        for (std::size_t k = 0; k < common; ++k) {
-            if (!same_datum(old[k].text, values[k], old[k].size)) {
-                source.set_value(old[k], values[k]);
-            }
+// Removes the values from `keep` on (the table's values `old`), lines emptied of values
+// removed.
+void cut_table(AsmSource& source, const std::vector<AsmValue>& old, std::size_t keep)
+{
+    std::size_t k = old.size();
+    while (k > keep) {
+        const std::size_t line = old[k - 1].line;
+        std::size_t first = k - 1;
+        while (first > 0 && old[first - 1].line == line) {
+            --first;
         }
-        if (values.size() > old.size()) {
-            const std::vector<std::size_t> lines = source.data_lines(label_line);
-            const std::string style =
-                lines.empty() ? std::string(style_line) : source.text(lines.back());
-            std::size_t at = (lines.empty() ? label_line : lines.back()) + 1;
-            per_line = std::max<std::size_t>(per_line, 1);
-            for (std::size_t k = old.size(); k < values.size(); k += per_line) {
-                const std::size_t end = std::min(values.size(), k + per_line);
-                source.insert_line(
-                    at++,
-                    data_line_like(style, {values.begin() + static_cast<std::ptrdiff_t>(k),
-                                           values.begin() + static_cast<std::ptrdiff_t>(end)}));
-            }
-        } else if (values.size() < old.size() && rest == AsmTableRest::CUT) {
-            cut_table(source, old, values.size());
+        const std::size_t kept = keep > first ? keep - first : 0;
+        const std::string& text = source.text(line);
+        const AsmStatement& statement = source.statement(line);
+        const std::string comment = statement.comment_begin == std::string::npos
+                                        ? std::string()
+                                        : text.substr(statement.comment_begin);
+        if (kept > 0) {
+            source.set_line(line, text.substr(0, statement.operands[kept - 1].end) +
+                                      text.substr(statement.operands_end));
+        } else if (!statement.label.empty()) {
+            const std::string head = text.substr(0, statement.mnemonic_begin);
+            source.set_line(line, comment.empty() ? head.substr(0, head.find_last_not_of(" \t") + 1)
+                                                  : head + comment);
+        } else {
+            source.erase_line(line);
+        }
+        k = first;
+    }
+}
+
+} // namespace
+
+void put_asm_table(AsmSource& source, std::size_t label_line,
+                   const std::vector<std::string>& values, std::size_t per_line,
+                   std::string_view style_line, AsmTableRest rest)
+{
+    const std::vector<AsmValue> old = source.table_at(label_line);
+    const std::size_t common = std::min(old.size(), values.size());
+    for (std::size_t k = 0; k < common; ++k) {
+        if (!same_datum(old[k].text, values[k], old[k].size)) {
+            source.set_value(old[k], values[k]);
         }
     }
-
-    void merge_asm_tables(AsmSource & source, const AsmSource& layout, AsmTableRest rest)
-    {
-        for (std::size_t i = 0; i < layout.size(); ++i) {
-            const std::string& label = layout.statement(i).label;
-            const std::vector<std::size_t> data = layout.data_lines(i);
-            if (label.empty() || data.empty()) {
-                continue;
-            }
-            const std::optional<std::size_t> at = source.find_label(label);
-            if (!at) {
-                for (std::size_t j = i; j < layout.table_end(i); ++j) {
-                    source.insert_line(source.size(), layout.text(j));
-                }
-                continue;
-            }
-            std::vector<std::string> values;
-            for (const AsmValue& value : layout.table_at(i)) {
-                values.push_back(value.text);
-            }
-            put_asm_table(source, *at, values, layout.statement(data.front()).operands.size(),
-                          layout.text(data.front()), rest);
+    if (values.size() > old.size()) {
+        const std::vector<std::size_t> lines = source.data_lines(label_line);
+        const std::string style =
+            lines.empty() ? std::string(style_line) : source.text(lines.back());
+        std::size_t at = (lines.empty() ? label_line : lines.back()) + 1;
+        per_line = std::max<std::size_t>(per_line, 1);
+        for (std::size_t k = old.size(); k < values.size(); k += per_line) {
+            const std::size_t end = std::min(values.size(), k + per_line);
+            source.insert_line(
+                at++, data_line_like(style, {values.begin() + static_cast<std::ptrdiff_t>(k),
+                                             values.begin() + static_cast<std::ptrdiff_t>(end)}));
         }
+    } else if (values.size() < old.size() && rest == AsmTableRest::CUT) {
+        cut_table(source, old, values.size());
     }
+}
 
-    std::string merged_asm_bytes(std::string_view tree_path, const std::vector<std::string>& layout,
-                                 AsmTableRest rest)
-    {
-        const std::string layout_bytes = tree_text_bytes(layout);
-        std::optional<AsmSource> file = AsmSource::read(tree_path);
-        bool code = false;
-        for (std::size_t i = 0; file && i < file->size() && !code; ++i) {
-            code = file->statement(i).has_code();
+void merge_asm_tables(AsmSource& source, const AsmSource& layout, AsmTableRest rest)
+{
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const std::string& label = layout.statement(i).label;
+        const std::vector<std::size_t> data = layout.data_lines(i);
+        if (label.empty() || data.empty()) {
+            continue;
         }
-        if (!code) {
-            return layout_bytes;
+        const std::optional<std::size_t> at = source.find_label(label);
+        if (!at) {
+            for (std::size_t j = i; j < layout.table_end(i); ++j) {
+                source.insert_line(source.size(), layout.text(j));
+            }
+            continue;
         }
-        merge_asm_tables(*file, AsmSource::from_bytes(layout_bytes), rest);
-        return file->bytes();
+        std::vector<std::string> values;
+        for (const AsmValue& value : layout.table_at(i)) {
+            values.push_back(value.text);
+        }
+        put_asm_table(source, *at, values, layout.statement(data.front()).operands.size(),
+                      layout.text(data.front()), rest);
     }
+}
+
+std::string merged_asm_bytes(std::string_view tree_path, const std::vector<std::string>& layout,
+                             AsmTableRest rest)
+{
+    const std::string layout_bytes = tree_text_bytes(layout);
+    std::optional<AsmSource> file = AsmSource::read(tree_path);
+    bool code = false;
+    for (std::size_t i = 0; file && i < file->size() && !code; ++i) {
+        code = file->statement(i).has_code();
+    }
+    if (!code) {
+        return layout_bytes;
+    }
+    merge_asm_tables(*file, AsmSource::from_bytes(layout_bytes), rest);
+    return file->bytes();
+}
 
 } // namespace buildtree

@@ -216,74 +216,77 @@ TEST(AsmSource, ValuesAreAppendedInTheTablesOwnStyle)
     for (const Case& c : cases) {
         AsmSource source = AsmSource::from_bytes(c.bytes);
         source.append_values(*source.find_label("x"), {"8", "9"}, "dc.w");
+        EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
+    }
+}
 
-        TEST(AsmSource, APutTableChangesOnlyValuesThatDifferAndGrowsOrShrinksInTheFilesStyle)
-        {
-            struct Case {
-                const char* bytes;
-                std::vector<std::string> values;
-                AsmTableRest rest;
-                const char* expected;
-            };
-            const Case cases[] = {
-                // Same data in another notation, a symbol read as 0, -8 as the word $FFF8: all
-                // kept.
-                {"t:\tDC.W $00A,\tSYM ; c\r\n\tdc.w -8\r\nu dc.w 1\r\n",
-                 {"$A", "0", "$FFF8"},
-                 AsmTableRest::CUT,
-                 "t:\tDC.W $00A,\tSYM ; c\r\n\tdc.w -8\r\nu dc.w 1\r\n"},
-                // One value changed in place.
-                {"t dc.b 1,2,3\n", {"1", "$20", "3"}, AsmTableRest::CUT, "t dc.b 1,$20,3\n"},
-                // Growing: new lines after the last data line, laid out like it.
-                {"t:\tdc.w\t1,\t2\r\n\t\tdc.w\t3,\t4\r\n; end\r\n",
-                 {"1", "2", "3", "4", "5", "6", "7"},
-                 AsmTableRest::CUT,
-                 "t:\tdc.w\t1,\t2\r\n\t\tdc.w\t3,\t4\r\n\t\tdc.w\t5,\t6\r\n\t\tdc.w\t7\r\n; "
-                 "end\r\n"},
-                // Shrinking: values cut from the end, an emptied line removed, the label's line
-                // kept.
-                {"t:\tdc.b 1, 2 ; two\n\tdc.b 3\nu dc.b 9",
-                 {"1"},
-                 AsmTableRest::CUT,
-                 "t:\tdc.b 1 ; two\nu dc.b 9"},
-                {"t:\tdc.b 1\n\tdc.b 3\n", {}, AsmTableRest::CUT, "t:\n"},
-                {"t:\tdc.b 1, 2 ; two\n\tdc.b 3\n",
-                 {"4"},
-                 AsmTableRest::KEEP,
-                 "t:\tdc.b 4, 2 ; two\n\tdc.b 3\n"},
-            };
-            for (const Case& c : cases) {
-                AsmSource source = AsmSource::from_bytes(c.bytes);
-                put_asm_table(source, 0, c.values, 2, "\tdc.b\t0", c.rest);
-                EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
-            }
-        }
+TEST(AsmSource, APutTableChangesOnlyValuesThatDifferAndGrowsOrShrinksInTheFilesStyle)
+{
+    struct Case {
+        const char* bytes;
+        std::vector<std::string> values;
+        AsmTableRest rest;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Same data in another notation, a symbol read as 0, -8 as the word $FFF8: all
+        // kept.
+        {"t:\tDC.W $00A,\tSYM ; c\r\n\tdc.w -8\r\nu dc.w 1\r\n",
+         {"$A", "0", "$FFF8"},
+         AsmTableRest::CUT,
+         "t:\tDC.W $00A,\tSYM ; c\r\n\tdc.w -8\r\nu dc.w 1\r\n"},
+        // One value changed in place.
+        {"t dc.b 1,2,3\n", {"1", "$20", "3"}, AsmTableRest::CUT, "t dc.b 1,$20,3\n"},
+        // Growing: new lines after the last data line, laid out like it.
+        {"t:\tdc.w\t1,\t2\r\n\t\tdc.w\t3,\t4\r\n; end\r\n",
+         {"1", "2", "3", "4", "5", "6", "7"},
+         AsmTableRest::CUT,
+         "t:\tdc.w\t1,\t2\r\n\t\tdc.w\t3,\t4\r\n\t\tdc.w\t5,\t6\r\n\t\tdc.w\t7\r\n; "
+         "end\r\n"},
+        // Shrinking: values cut from the end, an emptied line removed, the label's line
+        // kept.
+        {"t:\tdc.b 1, 2 ; two\n\tdc.b 3\nu dc.b 9",
+         {"1"},
+         AsmTableRest::CUT,
+         "t:\tdc.b 1 ; two\nu dc.b 9"},
+        {"t:\tdc.b 1\n\tdc.b 3\n", {}, AsmTableRest::CUT, "t:\n"},
+        {"t:\tdc.b 1, 2 ; two\n\tdc.b 3\n",
+         {"4"},
+         AsmTableRest::KEEP,
+         "t:\tdc.b 4, 2 ; two\n\tdc.b 3\n"},
+    };
+    for (const Case& c : cases) {
+        AsmSource source = AsmSource::from_bytes(c.bytes);
+        put_asm_table(source, 0, c.values, 2, "\tdc.b\t0", c.rest);
+        EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
+    }
+}
 
-        TEST(AsmNumber, IsWrittenInTheNotationOfTheNumberItReplaces)
-        {
-            struct Case {
-                const char* old;
-                std::int64_t value;
-                const char* text;
-            };
-            const Case cases[] = {
-                {"12", 20, "20"},        {"$0C", 20, "$14"},    {"$c", 255, "$ff"},
-                {"$0003", 300, "$012C"}, {"%0011", 5, "%0101"}, {"%1", 6, "%110"},
-                {"-4", -5, "-5"},        {" $17 ", 19, "$13"},  {"_SYMBOL", 3, "3"},
-            };
-            for (const Case& c : cases) {
-                EXPECT_EQ(format_asm_number_like(c.old, c.value), c.text) << c.old;
-            }
+TEST(AsmNumber, IsWrittenInTheNotationOfTheNumberItReplaces)
+{
+    struct Case {
+        const char* old;
+        std::int64_t value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"12", 20, "20"},        {"$0C", 20, "$14"},    {"$c", 255, "$ff"},
+        {"$0003", 300, "$012C"}, {"%0011", 5, "%0101"}, {"%1", 6, "%110"},
+        {"-4", -5, "-5"},        {" $17 ", 19, "$13"},  {"_SYMBOL", 3, "3"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(format_asm_number_like(c.old, c.value), c.text) << c.old;
+    }
+}
 
-            TEST(AsmSource, AMergeAddsATableTheFileLacksAtItsEnd)
-            {
-                AsmSource source = AsmSource::from_bytes("* mine\r\nb:\tDC.B\t$01\r\n\tDC.B\t2");
-                const AsmSource layout =
-                    AsmSource::from_bytes("a:\n\tdc.b 7,8\nb:\n\tdc.b 1,2,3\n");
-                merge_asm_tables(source, layout, AsmTableRest::CUT);
-                EXPECT_EQ(source.bytes(), "* mine\r\nb:\tDC.B\t$01\r\n\tDC.B\t2\r\n\tDC.B\t3\r\n"
-                                          "a:\r\n\tdc.b 7,8");
-            }
+TEST(AsmSource, AMergeAddsATableTheFileLacksAtItsEnd)
+{
+    AsmSource source = AsmSource::from_bytes("* mine\r\nb:\tDC.B\t$01\r\n\tDC.B\t2");
+    const AsmSource layout = AsmSource::from_bytes("a:\n\tdc.b 7,8\nb:\n\tdc.b 1,2,3\n");
+    merge_asm_tables(source, layout, AsmTableRest::CUT);
+    EXPECT_EQ(source.bytes(), "* mine\r\nb:\tDC.B\t$01\r\n\tDC.B\t2\r\n\tDC.B\t3\r\n"
+                              "a:\r\n\tdc.b 7,8");
+}
 
-        } // namespace
-    }     // namespace buildtree
+} // namespace
+} // namespace buildtree

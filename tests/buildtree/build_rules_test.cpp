@@ -29,11 +29,6 @@ const CanBuildEntry& entry(const FactoryRules& rules, int list, int k)
     return rules.can_build[static_cast<std::size_t>(list)][static_cast<std::size_t>(k)];
 }
 
-AsmSource source_of(const std::vector<std::string>& lines)
-{
-    return AsmSource::from_bytes(test::ansi_lines(lines));
-}
-
 TEST(CanBuildFile, ReadsRulesListsAndResolvesEquNamesCaseSensitively)
 {
     std::vector<std::string> lines = {"player_one_factory:\tdc.b 1\t; comment",
