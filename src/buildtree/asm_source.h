@@ -84,6 +84,13 @@ struct AsmValue {
 
     // The value as a number (parse_asm_number); empty when it is not one.
     std::optional<std::int64_t> number() const { return parse_asm_number(text); }
+    // The value as a field shows it: a number in decimal, whatever its notation in the file; any
+    // other text (a name, an expression) as written.
+    std::string shown() const
+    {
+        const std::optional<std::int64_t> value = number();
+        return value ? std::to_string(*value) : text;
+    }
 };
 
 // A source file held as its lines, each kept as its bytes until it is changed.

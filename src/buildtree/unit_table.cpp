@@ -123,7 +123,7 @@ std::optional<std::string> units_extras_value(std::string_view label, int n)
     if (!value) {
         return std::nullopt;
     }
-    return value->text;
+    return value->shown();
 }
 
 bool set_units_extras_value(std::string_view label, int n, const std::string& text)
@@ -158,7 +158,7 @@ std::array<std::optional<std::string>, 5> house_info_values(std::string_view lab
     const std::vector<AsmValue> table = state().house_info.table(label);
     std::array<std::optional<std::string>, 5> values;
     for (std::size_t h = 0; h < values.size() && h < table.size(); ++h) {
-        values[h] = table[h].text;
+        values[h] = table[h].shown();
     }
     return values;
 }

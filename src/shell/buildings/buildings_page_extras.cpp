@@ -390,7 +390,7 @@ std::vector<std::string> house_info_texts(const char* label)
 {
     std::vector<std::string> texts;
     for (const buildtree::AsmValue& value : buildtree::state().house_info.table(label)) {
-        texts.push_back(value.text);
+        texts.push_back(value.shown());
     }
     return texts;
 }
