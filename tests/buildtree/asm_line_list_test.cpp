@@ -57,7 +57,7 @@ TEST(AsmLineList, AChangedValueRewritesOnlyItsOperand)
 
     // A value in a list of values, and one typed as the number its hexadecimal text stands for.
     EXPECT_EQ(units_extras_value("fst_ranges", 3), "3");
-    EXPECT_EQ(units_extras_value("fst_ranges", 4), "$40");
+    EXPECT_EQ(units_extras_value("fst_ranges", 4), "64");
     ASSERT_TRUE(set_units_extras_value("fst_ranges", 2, "7"));
     EXPECT_FALSE(set_units_extras_value("fst_ranges", 4, "64"));
     ASSERT_TRUE(save_units_extras().empty());

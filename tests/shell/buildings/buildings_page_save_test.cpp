@@ -96,7 +96,7 @@ TEST_F(BuildingsPage, EveryFormShowsTheFilesValuesAndAnEditChangesOnlyItsOperand
          "lock_time\r\n\tDC.W 60,60, 60\r\n\tDC.W\t60,$3C\r\n",
          2,
          FIELD_PALACE_LOCK,
-         {"60", "60", "60", "60", "$3C"},
+         {"60", "60", "60", "60", "60"},
          "90",
          "lock_time\r\n\tDC.W 60,60, 60\r\n\tDC.W\t60,90\r\n"},
         {"fremen counts under their label",
