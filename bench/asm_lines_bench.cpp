@@ -1,6 +1,6 @@
 // Benchmark: reading a 10,000-line assembler source line by line and cutting every line.
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
-#include "buildtree/tree_file.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,14 +47,15 @@ void read_and_cut_lines(benchmark::State& state)
 {
     const std::string source = make_source(10000);
     for (auto _ : state) {
-        buildtree::TreeFile file = buildtree::TreeFile::from_bytes(source);
+        const buildtree::AsmSource file = buildtree::AsmSource::from_bytes(source);
         std::size_t total = 0;
-        while (!file.at_end()) {
-            const std::string line = file.read_line();
-            total += buildtree::strip_asm_line(line, buildtree::ASM_INCBIN).size();
-            total += buildtree::parse_asm_value_line(line, " ").size();
-            total += static_cast<std::size_t>(buildtree::eval_plus_minus_expression(
-                buildtree::strip_asm_line(line, buildtree::ASM_DC_W)));
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            const buildtree::AsmStatement& statement = file.statement(i);
+            total += buildtree::incbin_file(statement).size();
+            for (const buildtree::AsmOperand& operand : statement.operands) {
+                total += static_cast<std::size_t>(
+                    buildtree::eval_plus_minus_expression(operand.text));
+            }
         }
         benchmark::DoNotOptimize(total);
     }

@@ -1,28 +1,51 @@
-// Fuzz target: assembler line cutting on arbitrary text (every directive kind, value lines,
-// incbin names, a+b operands, the table-on-label-line marker).
+// Fuzz target: the one reading of assembler sources on arbitrary bytes: lines cut, tables found,
+// operands replaced in place, numbers read and written back in a file's notation. A source read
+// and written without an edit must give back its bytes exactly.
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
-#include "platform/os/text_codec.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    // Tree lines reach the parsers as UTF-8 decoded from the code page; feed both forms.
-    const std::string line = buildtree::field_at(os::ansi_to_utf8(bytes), "\n", 1);
-    for (const std::string& text : {line, bytes}) {
-        for (int kind = -1; kind <= 8; ++kind) {
-            buildtree::strip_asm_line(text, kind);
-        }
-        buildtree::parse_asm_value_line(text, "");
-        buildtree::parse_asm_value_line(text, " ");
-        buildtree::parse_asm_value_line(text, buildtree::field_at(text, "|", 2));
-        buildtree::parse_incbin_line(text);
-        buildtree::eval_plus_minus_expression(text);
-        buildtree::read_number(text);
+    buildtree::AsmSource source = buildtree::AsmSource::from_bytes(bytes);
+    if (source.bytes() != bytes) {
+        std::abort();
     }
-    buildtree::find_icon_table_marker(data, size);
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const buildtree::AsmStatement& statement = source.statement(i);
+        buildtree::incbin_file(statement);
+        for (const buildtree::AsmOperand& operand : statement.operands) {
+            if (operand.begin > operand.end || operand.end > source.text(i).size()) {
+                std::abort();
+            }
+            buildtree::parse_asm_quoted(operand.text);
+            buildtree::eval_plus_minus_expression(operand.text);
+            buildtree::read_number(operand.text);
+            if (const std::optional<std::int64_t> n = buildtree::parse_asm_number(operand.text)) {
+                if (buildtree::parse_asm_number(
+                        buildtree::format_asm_number_like(operand.text, *n)) != n) {
+                    std::abort();
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        if (source.statement(i).label.empty()) {
+            continue;
+        }
+        const std::vector<buildtree::AsmValue> table = source.table_at(i);
+        if (!table.empty()) {
+            source.set_value(table.front(), "$1F");
+            source.set_value(table.back(), "7");
+        }
+        buildtree::append_table_line(source, i, {"1", "2"}, "dc.b");
+        break;
+    }
+    source.bytes();
     return 0;
 }

@@ -181,15 +181,16 @@ std::string incbin_file(const AsmStatement& statement)
     return parse_asm_quoted(text).value_or(text);
 }
 
-std::optional<std::int64_t> parse_asm_number(std::string_view text)
+std::optional<AsmNumberParts> scan_asm_number(std::string_view text, std::uint64_t cap)
 {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) {
         return std::nullopt;
     }
     text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    AsmNumberParts parts;
     std::size_t i = 0;
-    const bool negative = text[0] == '-';
+    parts.negative = text[0] == '-';
     if (text[0] == '-' || text[0] == '+') {
         ++i;
     }
@@ -201,7 +202,6 @@ std::optional<std::int64_t> parse_asm_number(std::string_view text)
     if (i == text.size()) {
         return std::nullopt;
     }
-    std::uint64_t value = 0;
     for (; i < text.size(); ++i) {
         const char c = lower_ascii(text[i]);
         unsigned digit = base;
@@ -210,16 +210,25 @@ std::optional<std::int64_t> parse_asm_number(std::string_view text)
         } else if (c >= 'a' && c <= 'f') {
             digit = static_cast<unsigned>(c - 'a' + 10);
         }
-        if (digit >= base || value > (UINT64_MAX - digit) / base) {
+        if (digit >= base) {
             return std::nullopt;
         }
-        value = value * base + digit;
+        parts.magnitude =
+            parts.magnitude > (cap - digit) / base ? cap : parts.magnitude * base + digit;
     }
-    if (value > static_cast<std::uint64_t>(INT64_MAX)) {
+    return parts;
+}
+
+std::optional<std::int64_t> parse_asm_number(std::string_view text)
+{
+    // One past the largest magnitude: a value held there is past 64 bits.
+    constexpr std::uint64_t PAST = static_cast<std::uint64_t>(INT64_MAX) + 1;
+    const std::optional<AsmNumberParts> parts = scan_asm_number(text, PAST);
+    if (!parts || parts->magnitude == PAST) {
         return std::nullopt;
     }
-    const auto magnitude = static_cast<std::int64_t>(value);
-    return negative ? -magnitude : magnitude;
+    const auto magnitude = static_cast<std::int64_t>(parts->magnitude);
+    return parts->negative ? -magnitude : magnitude;
 }
 
 std::string format_asm_number_like(std::string_view model, std::int64_t value)
@@ -386,11 +395,7 @@ void AsmSource::append_values(std::size_t label_line, const std::vector<std::str
     const std::size_t last = lines.empty() ? label_line : lines.back();
     const auto& operands = m_lines[last].statement.operands;
     if (lines.empty() || operands.empty()) {
-        std::string added = "\t" + std::string(directive) + "\t";
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            added += (i == 0 ? "" : ",") + texts[i];
-        }
-        insert_line(last + 1, added);
+        insert_data_lines(*this, last + 1, "", texts, texts.size(), directive);
         return;
     }
     std::string text = m_lines[last].text;
@@ -478,32 +483,6 @@ bool AsmSource::write_file(const std::filesystem::path& path) const
     return !path.empty() && os::write_file_atomic(path, bytes());
 }
 
-void append_table_line(AsmSource& source, std::size_t label_line,
-                       const std::vector<std::string>& texts, std::string_view directive)
-{
-    const std::vector<std::size_t> lines = source.data_lines(label_line);
-    std::string prefix = "\t\t" + std::string(directive) + "\t";
-    std::string separator = ",";
-    std::size_t after = label_line;
-    if (!lines.empty()) {
-        after = lines.back();
-        const std::string& text = source.text(after);
-        const AsmStatement& statement = source.statement(after);
-        // A line that also holds the label lends only its directive and the blanks after it.
-        const std::size_t from = statement.label.empty() ? 0 : statement.mnemonic_begin;
-        prefix = (from == 0 ? "" : "\t\t") + text.substr(from, statement.operands_begin - from);
-        if (statement.operands.size() > 1) {
-            separator = text.substr(statement.operands[0].end,
-                                    statement.operands[1].begin - statement.operands[0].end);
-        }
-    }
-    std::string line = prefix;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        line += (i == 0 ? "" : separator) + texts[i];
-    }
-    source.insert_line(after + 1, line);
-}
-
 namespace {
 
 // True when `text` stands in the table as `wanted` would (the same datum of `size` bytes).
@@ -521,16 +500,24 @@ bool same_datum(std::string_view text, std::string_view wanted, int size)
     return (static_cast<std::uint64_t>(old) & mask) == (static_cast<std::uint64_t>(*value) & mask);
 }
 
-// A data line holding `values`, laid out like `style` (its indent, directive and separator); a
-// labelled style line gives its directive after one tab.
-std::string data_line_like(std::string_view style, const std::vector<std::string>& values)
+// A data line holding `values`, laid out like the data line `style`.
+std::string data_line_like(std::string_view style, const std::vector<std::string>& values,
+                           std::string_view directive)
 {
     const AsmStatement statement = parse_asm_statement(style);
+    if (!statement.is_data()) {
+        std::string line = "\t" + std::string(directive) + "\t";
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            line += (k == 0 ? "" : ",") + values[k];
+        }
+        return line;
+    }
+    // A label's own line lends its directive, set under the label as the tree's tables are.
     std::string line = statement.label.empty()
                            ? std::string(style.substr(0, statement.mnemonic_begin))
-                           : std::string("\t");
+                           : std::string("\t\t");
     const std::size_t mnemonic_end = statement.mnemonic_begin + statement.mnemonic.size();
-    line += statement.mnemonic.empty() ? std::string("dc.b") : statement.mnemonic;
+    line += statement.mnemonic;
     line += statement.operands_begin > mnemonic_end
                 ? std::string(style.substr(mnemonic_end, statement.operands_begin - mnemonic_end))
                 : std::string("\t");
@@ -578,6 +565,31 @@ void cut_table(AsmSource& source, const std::vector<AsmValue>& old, std::size_t 
 
 } // namespace
 
+std::size_t insert_data_lines(AsmSource& source, std::size_t before, std::string_view style,
+                              const std::vector<std::string>& texts, std::size_t per_line,
+                              std::string_view directive)
+{
+    per_line = std::max<std::size_t>(per_line, 1);
+    for (std::size_t k = 0; k < texts.size(); k += per_line) {
+        const std::size_t end = std::min(texts.size(), k + per_line);
+        source.insert_line(before++,
+                           data_line_like(style,
+                                          {texts.begin() + static_cast<std::ptrdiff_t>(k),
+                                           texts.begin() + static_cast<std::ptrdiff_t>(end)},
+                                          directive));
+    }
+    return before;
+}
+
+void append_table_line(AsmSource& source, std::size_t label_line,
+                       const std::vector<std::string>& texts, std::string_view directive)
+{
+    const std::vector<std::size_t> lines = source.data_lines(label_line);
+    const std::size_t after = lines.empty() ? label_line : lines.back();
+    insert_data_lines(source, after + 1, lines.empty() ? "" : source.text(after), texts,
+                      texts.size(), directive);
+}
+
 void put_asm_table(AsmSource& source, std::size_t label_line,
                    const std::vector<std::string>& values, std::size_t per_line,
                    std::string_view style_line, AsmTableRest rest)
@@ -593,14 +605,9 @@ void put_asm_table(AsmSource& source, std::size_t label_line,
         const std::vector<std::size_t> lines = source.data_lines(label_line);
         const std::string style =
             lines.empty() ? std::string(style_line) : source.text(lines.back());
-        std::size_t at = (lines.empty() ? label_line : lines.back()) + 1;
-        per_line = std::max<std::size_t>(per_line, 1);
-        for (std::size_t k = old.size(); k < values.size(); k += per_line) {
-            const std::size_t end = std::min(values.size(), k + per_line);
-            source.insert_line(
-                at++, data_line_like(style, {values.begin() + static_cast<std::ptrdiff_t>(k),
-                                             values.begin() + static_cast<std::ptrdiff_t>(end)}));
-        }
+        insert_data_lines(source, (lines.empty() ? label_line : lines.back()) + 1, style,
+                          {values.begin() + static_cast<std::ptrdiff_t>(old.size()), values.end()},
+                          per_line, "dc.b");
     } else if (values.size() < old.size() && rest == AsmTableRest::CUT) {
         cut_table(source, old, values.size());
     }

@@ -65,6 +65,14 @@ bool same_name_ignoring_case(std::string_view a, std::string_view b);
 // text (a name, an expression, a quoted text) and for a value past 64 bits.
 std::optional<std::int64_t> parse_asm_number(std::string_view text);
 
+// A number in the same notation cut into its sign and magnitude, the magnitude held at `cap`
+// however many digits follow. Empty for text that is no number.
+struct AsmNumberParts {
+    bool negative = false;
+    std::uint64_t magnitude = 0;
+};
+std::optional<AsmNumberParts> scan_asm_number(std::string_view text, std::uint64_t cap);
+
 // `value` written in the notation of `model`, a number as the file has it: "$" and hexadecimal
 // digits (as many as the model has at least, in its letter case), "%" and binary digits (as many
 // as the model has at least), or decimal for anything else. A value the user changed keeps the
@@ -171,10 +179,17 @@ private:
     bool m_changed = false;
 };
 
+// Inserts data lines holding `texts`, `per_line` values a line, before line `before`, each laid
+// out as the data line `style` is: its indent, directive, the blanks after the directive and
+// between its values. A style line that also holds a label lends its directive after two tabs; a
+// style with no directive gives a tab, `directive`, a tab and values cut by ",". Returns the line
+// after the last one inserted.
+std::size_t insert_data_lines(AsmSource& source, std::size_t before, std::string_view style,
+                              const std::vector<std::string>& texts, std::size_t per_line,
+                              std::string_view directive);
+
 // Adds a data line holding `texts` to the table under the label on line `label_line`, right after
-// its last data line (after the label's line when it has none), laid out as that data line is:
-// its indent, directive and the blanks after it and between its values. A table without a data
-// line takes `directive` after two tabs.
+// its last data line (after the label's line when it has none), laid out as that data line is.
 void append_table_line(AsmSource& source, std::size_t label_line,
                        const std::vector<std::string>& texts, std::string_view directive);
 

@@ -1,6 +1,8 @@
 // Assembler source line cutting.
 #include "buildtree/asm_text.h"
 
+#include "buildtree/asm_source.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -150,40 +152,13 @@ std::int64_t read_decimal(std::string_view text, std::int64_t low, std::int64_t 
 std::optional<std::int64_t> read_typed_number(std::string_view text, std::int64_t low,
                                               std::int64_t high)
 {
-    constexpr std::uint64_t CAP = std::uint64_t(1) << 60;
-    constexpr std::string_view BLANKS = " \t";
-    const std::size_t first = text.find_first_not_of(BLANKS);
-    if (first == std::string_view::npos) {
+    // Past 2^60 every bound a field has is passed.
+    const std::optional<AsmNumberParts> parts = scan_asm_number(text, std::uint64_t(1) << 60);
+    if (!parts) {
         return std::nullopt;
     }
-    text = text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
-    std::size_t i = 0;
-    const bool negative = text[0] == '-';
-    if (text[0] == '-' || text[0] == '+') {
-        ++i;
-    }
-    int base = 10;
-    if (i < text.size() && (text[i] == '$' || text[i] == '%')) {
-        base = text[i] == '$' ? 16 : 2;
-        ++i;
-    }
-    if (i == text.size()) {
-        return std::nullopt;
-    }
-    std::uint64_t value = 0;
-    for (; i < text.size(); ++i) {
-        const int digit = digit_value(text[i], base);
-        if (digit < 0) {
-            return std::nullopt;
-        }
-        // A value at the cap stays there: one more hexadecimal digit would pass 64 bits.
-        if (value < CAP) {
-            value = std::min(
-                value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit), CAP);
-        }
-    }
-    const auto magnitude = static_cast<std::int64_t>(value);
-    return std::clamp(negative ? -magnitude : magnitude, low, high);
+    const auto magnitude = static_cast<std::int64_t>(parts->magnitude);
+    return std::clamp(parts->negative ? -magnitude : magnitude, low, high);
 }
 
 std::optional<std::pair<std::int64_t, std::int64_t>> directive_range(std::string_view directive)
@@ -238,35 +213,6 @@ std::string strip_asm_line(std::string_view line, int kind)
     return trim(text);
 }
 
-std::string parse_asm_value_line(std::string_view line, std::string_view separator)
-{
-    std::string text = replace_all(field_at(line, ";", 1), "\t", " ");
-    do {
-        text = replace_all(text, "  ", " ");
-    } while (text.find("  ") != std::string::npos);
-    text = trim(text);
-    return separator.empty() ? text : field_at(text, separator, 2);
-}
-
-bool is_code_line(std::string_view line)
-{
-    const std::string_view code = line.substr(0, line.find(';'));
-    return code.find_first_not_of(" \t") != std::string_view::npos;
-}
-
-std::size_t next_code_line(const std::vector<std::string>& lines, std::size_t from)
-{
-    while (from < lines.size() && !is_code_line(lines[from])) {
-        ++from;
-    }
-    return std::min(from, lines.size());
-}
-
-std::string parse_incbin_line(std::string_view line)
-{
-    return trim(remove_all(field_at(field_at(line, ";", 1), "incbin", 2), "\t"));
-}
-
 std::int16_t eval_plus_minus_expression(std::string_view text)
 {
     const auto cut = [](std::int32_t value) {
@@ -283,24 +229,6 @@ std::int16_t eval_plus_minus_expression(std::string_view text)
         result = read_number(text);
     }
     return cut(result);
-}
-
-int find_icon_table_marker(const void* address, std::size_t length)
-{
-    constexpr std::size_t PATTERN_SIZE = 6;
-    constexpr std::array<const char*, 3> PATTERNS = {"_lg:\td", "ico:\td", "pes:\td"};
-    if (address == nullptr || length < PATTERN_SIZE) {
-        return 0;
-    }
-    const auto* bytes = static_cast<const char*>(address);
-    for (std::size_t offset = 0; offset + PATTERN_SIZE <= length; ++offset) {
-        for (const char* pattern : PATTERNS) {
-            if (std::memcmp(bytes + offset, pattern, PATTERN_SIZE) == 0) {
-                return 1;
-            }
-        }
-    }
-    return 0;
 }
 
 } // namespace buildtree

@@ -67,26 +67,8 @@ enum AsmLineKind : int {
 // comment-only line.
 std::string strip_asm_line(std::string_view line, int kind);
 
-// The line without its comment, tabs turned into blanks, blanks collapsed and trimmed; with a
-// non-empty separator, field 2 of that at the separator ("" when it does not occur).
-std::string parse_asm_value_line(std::string_view line, std::string_view separator);
-
-// True when the line holds code: neither blank nor only a comment.
-bool is_code_line(std::string_view line);
-
-// The index of the first line from `from` on that holds code; lines.size() when none does. Value
-// rows after a label are counted with it, as the assembler skips the lines between them.
-std::size_t next_code_line(const std::vector<std::string>& lines, std::size_t from);
-
-// The file name of an incbin line; "" when the line has no "incbin".
-std::string parse_incbin_line(std::string_view line);
-
 // Value of an operand "a+b", "a-b" or "a" (numbers as read_number reads them), each term and the
 // result cut to signed 16 bits. Only the first two terms count.
 std::int16_t eval_plus_minus_expression(std::string_view text);
-
-// 1 when a whole file held in memory holds "_lg:", "ico:" or "pes:" followed by a tab and "d"
-// (a table written on its label's line), else 0.
-int find_icon_table_marker(const void* address, std::size_t length);
 
 } // namespace buildtree

@@ -52,11 +52,6 @@ std::string trim_field(std::string_view text)
     return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
 
-bool is_label_line(std::string_view line)
-{
-    return cut_at(line, ";").find(':') != std::string::npos;
-}
-
 std::optional<std::int64_t> asm_operand_value(const buildtree::AsmSource& source,
                                               std::string_view text)
 {
@@ -99,26 +94,10 @@ std::vector<buildtree::AsmValue> asm_data_values(const buildtree::AsmSource& sou
 }
 
 void insert_data_lines(buildtree::AsmSource& source, std::size_t after, std::string_view directive,
-                       std::span<const std::string> texts, std::size_t per_line)
+                       const std::vector<std::string>& texts, std::size_t per_line)
 {
-    std::string head = "\t" + std::string(directive) + "\t";
-    if (after < source.size() && source.statement(after).is_data()) {
-        const std::string& line = source.text(after);
-        const buildtree::AsmStatement& statement = source.statement(after);
-        // A label's own line lends its directive, not its label.
-        head = statement.label.empty() ? line.substr(0, statement.mnemonic_begin) : "\t";
-        head += line.substr(statement.mnemonic_begin,
-                            statement.operands_begin - statement.mnemonic_begin);
-    }
-    per_line = std::max<std::size_t>(per_line, 1);
-    std::size_t at = std::min(after + 1, source.size());
-    for (std::size_t first = 0; first < texts.size(); first += per_line) {
-        std::string line = head;
-        for (std::size_t k = first; k < std::min(texts.size(), first + per_line); ++k) {
-            line += (k == first ? "" : ", ") + texts[k];
-        }
-        source.insert_line(at++, line);
-    }
+    const std::string style = after < source.size() ? source.text(after) : std::string();
+    buildtree::insert_data_lines(source, after + 1, style, texts, per_line, directive);
 }
 
 } // namespace objgfx

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +30,6 @@ std::vector<std::string> split_commas(std::string_view text);
 // The text without blanks and tabs at both ends.
 std::string trim_field(std::string_view text);
 
-// True when the code of a line (the text before ";") holds a label, that is a ":".
-bool is_label_line(std::string_view line);
-
 // The number an operand stands for: a number as the assembler writes it, or a name the source
 // equates to one (`name equ value`, `name = value`, any case, anywhere in the file). Empty for
 // anything else (an expression, a name the file does not equate).
@@ -43,10 +39,9 @@ std::optional<std::int64_t> asm_operand_value(const buildtree::AsmSource& source
 // Every value of the source's data lines of `size` bytes (1, 2 or 4), labels or not, in order.
 std::vector<buildtree::AsmValue> asm_data_values(const buildtree::AsmSource& source, int size);
 
-// Adds `texts` as new data lines after line `after`, `per_line` values a line, each laid out as
-// line `after` is when it holds data (its indent, its directive as written and the blanks after
-// it; a label stays on its own line), else as a tab, `directive` and a tab.
+// Adds `texts` as new data lines after line `after`, `per_line` values a line, laid out as line
+// `after` is when it holds data, else as a tab, `directive` and a tab.
 void insert_data_lines(buildtree::AsmSource& source, std::size_t after, std::string_view directive,
-                       std::span<const std::string> texts, std::size_t per_line);
+                       const std::vector<std::string>& texts, std::size_t per_line);
 
 } // namespace objgfx

@@ -187,7 +187,7 @@ TEST(AsmSource, AnAddedTableLineFollowsTheTablesLayout)
         {"t:\n  DC.B  1 ,  2\n* end\nu: dc.b 9",
          "t:\n  DC.B  1 ,  2\n  DC.B  7 ,  8\n* end\nu: dc.b 9"},
         {"t: dc.b 1,2", "t: dc.b 1,2\r\n\t\tdc.b 7,8"},
-        {"t:\r\nu:\r\n", "t:\r\n\t\tdc.b\t7,8\r\nu:\r\n"},
+        {"t:\r\nu:\r\n", "t:\r\n\tdc.b\t7,8\r\nu:\r\n"},
     };
     for (const Case& c : cases) {
         AsmSource source = AsmSource::from_bytes(c.bytes);

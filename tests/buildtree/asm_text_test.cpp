@@ -205,31 +205,6 @@ TEST(StripAsmLine, CommentOnlyAndEmptyLinesGiveNothingForEveryKind)
     }
 }
 
-TEST(ParseAsmValueLine, CleansTheLineAndTakesField2)
-{
-    struct Case {
-        const char* line;
-        const char* separator;
-        const char* result;
-    };
-    const Case cases[] = {
-        {"\tdc.w\t 10 , 20 ; note", " ", "10"}, {"\tdc.w\t 10 , 20 ; note", "", "dc.w 10 , 20"},
-        {"\tdc.w\t 10 , 20 ; note", "#", ""},   {"a     b", "", "a b"},
-        {"key = value", "=", " value"},         {"; only a comment", "", ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(parse_asm_value_line(c.line, c.separator), c.result) << c.line;
-    }
-}
-
-TEST(ParseIncbinLine, TakesTheFileName)
-{
-    EXPECT_EQ(parse_incbin_line("UNIT:\t\tincbin\tunits\\x.bin ; c"), "units\\x.bin");
-    EXPECT_EQ(parse_incbin_line("\tincbin\t \"gfx\\a b.smd\" "), "\"gfx\\a b.smd\"");
-    EXPECT_EQ(parse_incbin_line("\tdc.l units\\x.bin"), "");
-    EXPECT_EQ(parse_incbin_line("; incbin a.bin"), "");
-}
-
 TEST(EvalPlusMinusExpression, AddsOrSubtractsTwoTermsIn16Bits)
 {
     struct Case {
@@ -244,29 +219,6 @@ TEST(EvalPlusMinusExpression, AddsOrSubtractsTwoTermsIn16Bits)
     for (const Case& c : cases) {
         EXPECT_EQ(eval_plus_minus_expression(c.text), c.value) << c.text;
     }
-}
-
-TEST(FindIconTableMarker, FindsATableOnItsLabelLine)
-{
-    struct Case {
-        std::string bytes;
-        int found;
-    };
-    const Case cases[] = {
-        {"bmenubuild_ico:\tdc.l icons_slabx1", 1},
-        {"icons_units_lg:\tdc.l iconl_carryall", 1},
-        {"builds_types:\tdc.l SLAB", 1},
-        {"bmenubuild_ico:\r\n\tdc.l icons_slabx1\r\n", 0},
-        {"bmenubuild_ico: dc.l icons_slabx1", 0},
-        {"ICO:\td", 0},
-        {"ico:\td", 1}, // exactly six bytes
-        {"ico:\t", 0},  // shorter than a pattern
-        {"", 0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(find_icon_table_marker(c.bytes.data(), c.bytes.size()), c.found) << c.bytes;
-    }
-    EXPECT_EQ(find_icon_table_marker(nullptr, 100), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The committed sample tree: what the generator writes today, readable by the tree readers, and
 // laid out as the include.asm loader and the build options reader expect.
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
 
@@ -30,16 +31,15 @@ std::vector<std::string> tree_lines(const std::string& name)
     return lines;
 }
 
-// The record files named by the first `count` incbin lines after a section label.
-std::vector<std::string> section_files(const std::vector<std::string>& lines,
-                                       const std::string& label, std::size_t count)
+// The record files named by the first `count` incbin statements from a section label on.
+std::vector<std::string> section_files(const AsmSource& source, const std::string& label,
+                                       std::size_t count)
 {
     std::vector<std::string> files;
-    bool in_section = false;
-    for (const std::string& line : lines) {
-        in_section = in_section || line == label + ":";
-        const std::string name = parse_incbin_line(line);
-        if (in_section && !name.empty() && files.size() < count) {
+    const std::optional<std::size_t> from = source.find_label(label);
+    for (std::size_t i = from.value_or(source.size()); i < source.size(); ++i) {
+        const std::string name = incbin_file(source.statement(i));
+        if (!name.empty() && files.size() < count) {
             files.push_back(name);
         }
     }
@@ -63,8 +63,13 @@ TEST(SampleTree, IncludeAsmPassesTheStartUpCheckAndNamesEveryRecordFile)
 {
     const std::string bytes = testenv::read_bytes(testenv::sample_tree() / "include.asm");
     ASSERT_GT(bytes.size(), 0u);
-    EXPECT_EQ(find_icon_table_marker(bytes.data(), bytes.size()), 0);
     EXPECT_NE(bytes.find("\r\n"), std::string::npos);
+    const AsmSource source = AsmSource::from_bytes(bytes);
+    // The start-up check asks for every table on the line after its label.
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        EXPECT_FALSE(!source.statement(i).label.empty() && source.statement(i).is_data())
+            << source.text(i);
+    }
 
     const std::vector<std::string> lines = tree_lines("include.asm");
     const struct {
@@ -76,7 +81,7 @@ TEST(SampleTree, IncludeAsmPassesTheStartUpCheckAndNamesEveryRecordFile)
         testenv::CurrentFolder here(testenv::sample_tree());
         for (const auto& section : sections) {
             const std::vector<std::string> files =
-                section_files(lines, section.label, section.count);
+                section_files(source, section.label, section.count);
             ASSERT_EQ(files.size(), section.count) << section.label;
             EXPECT_EQ(std::set<std::string>(files.begin(), files.end()).size(), section.count);
             for (const std::string& file : files) {
