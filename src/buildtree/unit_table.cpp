@@ -6,6 +6,8 @@
 #include "buildtree/state.h"
 #include "buildtree/tree_text.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace buildtree {
@@ -30,6 +32,70 @@ std::string script_id_row(int first, int last)
     return row;
 }
 
+constexpr const char* SCRIPT_ID_LABEL = "unit_script_id";
+
+std::string gfx_flag_line(int unit)
+{
+    char line[64];
+    std::snprintf(line, sizeof line, "UNIT_%02d_GFX_ENABLE = %u", unit,
+                  static_cast<unsigned>(state().units[unit].gfx_enable));
+    return line;
+}
+
+// A graphics flag's definition: "UNIT_nn_GFX_ENABLE = v" or "... equ v" (any case), its name in
+// column 1 with or without a colon, or indented with a colon; an indented name without one is
+// taken with "=" as the program has always read it.
+struct GfxFlag {
+    int unit = 0;         // 1..32
+    std::size_t line = 0; // in the source
+    std::size_t begin = 0;
+    std::string text; // the value as written, at `begin` of the line
+
+    std::int32_t value() const { return read_number(text); }
+};
+
+std::optional<GfxFlag> gfx_flag_at(const AsmSource& source, std::size_t line)
+{
+    const AsmStatement& statement = source.statement(line);
+    if (statement.operands.empty()) {
+        return std::nullopt;
+    }
+    const AsmOperand& operand = statement.operands[0];
+    GfxFlag flag;
+    std::string name = statement.label;
+    flag.line = line;
+    flag.begin = operand.begin;
+    flag.text = operand.text;
+    if (!statement.is("=") && !statement.is("equ")) {
+        if (!statement.label.empty() || !operand.text.starts_with('=')) {
+            return std::nullopt;
+        }
+        name = statement.mnemonic;
+        const std::size_t blanks = operand.text.find_first_not_of(" \t", 1);
+        flag.begin = operand.begin + std::min(blanks, operand.text.size());
+        flag.text = operand.text.substr(flag.begin - operand.begin);
+    }
+    const std::optional<std::int64_t> unit = parse_asm_number(field_at(name, "_", 2));
+    if (flag.text.empty() || !unit || *unit < 1 || *unit > UNIT_COUNT) {
+        return std::nullopt;
+    }
+    flag.unit = static_cast<int>(*unit);
+    return flag;
+}
+
+// The file's source; the program's own layout when the file is missing or holds no code.
+AsmSource source_or_layout(std::string_view tree_path, const std::vector<std::string>& layout)
+{
+    if (std::optional<AsmSource> source = AsmSource::read(tree_path)) {
+        for (std::size_t i = 0; i < source->size(); ++i) {
+            if (source->statement(i).has_code()) {
+                return std::move(*source);
+            }
+        }
+    }
+    return AsmSource::from_bytes(tree_text_bytes(layout));
+}
+
 // The largest number a value of a data directive of this size holds.
 std::uint32_t size_maximum(int size)
 {
@@ -41,23 +107,23 @@ std::uint32_t size_maximum(int size)
 void read_unit_script_ids()
 {
     const std::optional<AsmSource> source = AsmSource::read(SCRIPT_ID_FILE);
-    int k = 1;
-    for (std::size_t i = 0; source && i < source->size() && k <= UNIT_COUNT; ++i) {
-        const AsmStatement& statement = source->statement(i);
-        for (std::size_t v = 0; statement.is("dc.b") && v < statement.operands.size(); ++v) {
-            if (k <= UNIT_COUNT) {
-                state().units[k++].behaviour =
-                    static_cast<std::uint32_t>(read_number(statement.operands[v].text));
-            }
-        }
+    if (!source) {
+        return;
+    }
+    const std::vector<AsmValue> table = source->table(SCRIPT_ID_LABEL);
+    for (std::size_t k = 0; k < table.size() && k < UNIT_COUNT; ++k) {
+        state().units[k + 1].behaviour = static_cast<std::uint32_t>(read_number(table[k].text));
     }
 }
 
 std::vector<std::string> unit_script_id_lines()
 {
-    std::vector<std::string> lines = {"unit_script_id:",     script_id_row(1, 8),
-                                      script_id_row(9, 16),  script_id_row(17, 24),
-                                      script_id_row(25, 27), ""};
+    std::vector<std::string> lines = {std::string(SCRIPT_ID_LABEL) + ":",
+                                      script_id_row(1, 8),
+                                      script_id_row(9, 16),
+                                      script_id_row(17, 24),
+                                      script_id_row(25, 27),
+                                      ""};
     for (int k = 28; k <= UNIT_COUNT; ++k) {
         lines.push_back(script_id_row(k, k));
     }
@@ -66,7 +132,29 @@ std::vector<std::string> unit_script_id_lines()
 
 bool write_unit_script_ids()
 {
-    if (!write_tree_lines(SCRIPT_ID_FILE, unit_script_id_lines())) {
+    AsmSource source = source_or_layout(SCRIPT_ID_FILE, unit_script_id_lines());
+    if (const std::optional<std::size_t> label = source.find_label(SCRIPT_ID_LABEL)) {
+        const std::vector<AsmValue> table = source.table_at(*label);
+        std::vector<std::string> texts;
+        // Values the table lacks take the notation of its last one.
+        const std::string model = table.empty() ? "$00" : table.back().text;
+        for (std::size_t k = 0; k < UNIT_COUNT; ++k) {
+            const std::uint32_t value = state().units[k + 1].behaviour;
+            if (k >= table.size()) {
+                texts.push_back(format_asm_number_like(model, value));
+            } else if (static_cast<std::uint32_t>(read_number(table[k].text)) == value) {
+                texts.push_back(table[k].text);
+            } else {
+                texts.push_back(format_asm_number_like(table[k].text, value));
+            }
+        }
+        // Those go one a line, as the program lays out its last ones.
+        put_asm_table(source, *label, texts, 1, script_id_row(1, 1), AsmTableRest::KEEP);
+    } else {
+        merge_asm_tables(source, AsmSource::from_bytes(tree_text_bytes(unit_script_id_lines())),
+                         AsmTableRest::KEEP);
+    }
+    if (!source.write(SCRIPT_ID_FILE)) {
         return false;
     }
     state().script_ids_dirty = 0;
@@ -77,21 +165,8 @@ void read_unit_gfx_flags()
 {
     const std::optional<AsmSource> source = AsmSource::read(UNIT_GFX_FLAGS_FILE);
     for (std::size_t i = 0; source && i < source->size(); ++i) {
-        const AsmStatement& statement = source->statement(i);
-        // "UNIT_nn_GFX_ENABLE = v", its name in column 1 or indented.
-        std::string name = statement.label;
-        std::string value = statement.operands.empty() ? "" : statement.operands[0].text;
-        if (!statement.is("=") && !statement.is("equ")) {
-            name = statement.mnemonic;
-            value = value.empty() || value[0] != '=' ? "" : value.substr(1);
-        }
-        const std::string number = field_at(name, "_", 2);
-        if (value.empty() || number.empty()) {
-            continue;
-        }
-        const std::int32_t n = read_number(number);
-        if (n >= 1 && n <= UNIT_COUNT) {
-            state().units[n].gfx_enable = static_cast<std::uint8_t>(read_number(value));
+        if (const std::optional<GfxFlag> flag = gfx_flag_at(*source, i)) {
+            state().units[flag->unit].gfx_enable = static_cast<std::uint8_t>(flag->value());
         }
     }
 }
@@ -100,17 +175,36 @@ std::vector<std::string> unit_gfx_flag_lines()
 {
     std::vector<std::string> lines;
     for (int k = 1; k <= UNIT_COUNT; ++k) {
-        char line[64];
-        std::snprintf(line, sizeof line, "UNIT_%02d_GFX_ENABLE = %u", k,
-                      static_cast<unsigned>(state().units[k].gfx_enable));
-        lines.emplace_back(line);
+        lines.push_back(gfx_flag_line(k));
     }
     return lines;
 }
 
 bool write_unit_gfx_flags()
 {
-    if (!write_tree_lines(UNIT_GFX_FLAGS_FILE, unit_gfx_flag_lines())) {
+    AsmSource source = AsmSource::read(UNIT_GFX_FLAGS_FILE).value_or(AsmSource{});
+    // The last definition of a flag is the one the reader keeps.
+    std::array<std::optional<GfxFlag>, UNIT_COUNT + 1> flags;
+    std::size_t after_flags = source.size();
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        if (const std::optional<GfxFlag> flag = gfx_flag_at(source, i)) {
+            flags[flag->unit] = flag;
+            after_flags = i + 1;
+        }
+    }
+    for (int k = 1; k <= UNIT_COUNT; ++k) {
+        const std::uint8_t value = state().units[k].gfx_enable;
+        if (!flags[k]) {
+            // A flag the file lacks gets the line the program writes, after the others.
+            source.insert_line(after_flags++, gfx_flag_line(k));
+        } else if (static_cast<std::uint8_t>(flags[k]->value()) != value) {
+            std::string text = source.text(flags[k]->line);
+            text.replace(flags[k]->begin, flags[k]->text.size(),
+                         format_asm_number_like(flags[k]->text, value));
+            source.set_line(flags[k]->line, text);
+        }
+    }
+    if (!source.write(UNIT_GFX_FLAGS_FILE)) {
         return false;
     }
     state().gfx_flags_dirty = 0;

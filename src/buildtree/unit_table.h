@@ -17,26 +17,34 @@ namespace buildtree {
 constexpr const char* SCRIPT_ID_FILE = "units\\script_id.asm";
 constexpr const char* UNIT_GFX_FLAGS_FILE = "gfx\\sprites_gfx\\4_units_enable_flags.asm";
 
-// Start-up reader of units\script_id.asm: the dc.b values in file order fill `behaviour` of
-// records 1..32 (values past the 32nd are ignored). A missing file changes nothing.
+// Start-up reader of units\script_id.asm: the values of the table under `unit_script_id`,
+// however its lines split them, fill `behaviour` of records 1..32 (values past the 32nd are
+// ignored). A missing file changes nothing.
 void read_unit_script_ids();
 
 // The lines of units\script_id.asm built from `behaviour` of records 1..32.
 std::vector<std::string> unit_script_id_lines();
 
-// Rewrites units\script_id.asm and clears `script_ids_dirty`. Returns false, the file and the
-// flag unchanged, when it cannot be written.
+// Puts `behaviour` of records 1..32 into units\script_id.asm and clears `script_ids_dirty`: a
+// value that reads as another number is replaced in place in its own notation, every other byte
+// kept; values the table lacks are added one a line after it, a file without the table gets it
+// at its end, and a missing file is written whole from unit_script_id_lines(). Returns false,
+// the file and the flag unchanged, when it cannot be written.
 bool write_unit_script_ids();
 
-// Start-up reader of 4_units_enable_flags.asm: "UNIT_nn_GFX_ENABLE = v" sets `gfx_enable` of
-// record nn (1..32). A missing file changes nothing.
+// Start-up reader of 4_units_enable_flags.asm: "UNIT_nn_GFX_ENABLE = v" (or "equ", any case,
+// the name with or without its colon) sets `gfx_enable` of record nn (1..32). A missing file
+// changes nothing.
 void read_unit_gfx_flags();
 
 // The 32 lines of 4_units_enable_flags.asm built from `gfx_enable` of records 1..32.
 std::vector<std::string> unit_gfx_flag_lines();
 
-// Rewrites the flags file and clears `gfx_flags_dirty`. Returns false, the file unchanged and the
-// flag still set, when it cannot be written.
+// Puts `gfx_enable` of records 1..32 into the flags file and clears `gfx_flags_dirty`: a flag
+// whose value reads otherwise has its value replaced in place (its last definition), every other
+// byte kept; a flag the file lacks gets its line of unit_gfx_flag_lines() after the others (a
+// missing file is written whole). Returns false, the file unchanged and the flag still set, when
+// it cannot be written.
 bool write_unit_gfx_flags();
 
 // Value n (1..) of the label's table in units_extras.asm, as written; nullopt when the table has

@@ -1,9 +1,9 @@
 // Reading and painting the house-selection cursor.
 #include "screens/herb_selector.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
-#include "buildtree/tree_text.h"
 #include "objgfx/sprite_config.h"
 #include "objgfx/state.h"
 #include "objgfx/tiles.h"
@@ -12,6 +12,7 @@
 #include "screens/image_transforms.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace screens {
 
@@ -37,9 +38,9 @@ ui::Picture paint_part(const CursorPart& part, const std::vector<std::uint8_t>& 
     return picture;
 }
 
-void read_part_line(CursorPart& part, const std::string& text)
+void read_part(CursorPart& part, std::vector<std::string> fields)
 {
-    part.sprite = objgfx::parse_sprite_part_line(text);
+    part.sprite = objgfx::sprite_part_of(std::move(fields));
     const std::string& expr = part.sprite.tile_expr;
     const bool word =
         std::count(expr.begin(), expr.end(), '|') == 0 && !expr.empty() && expr[0] == '$';
@@ -48,32 +49,33 @@ void read_part_line(CursorPart& part, const std::string& text)
 
 } // namespace
 
-void parse_cursor_definition(const std::vector<std::string>& lines, std::vector<CursorPart>& parts)
+void parse_cursor_definition(const buildtree::AsmSource& source, std::vector<CursorPart>& parts)
 {
     parts.resize(1);
     parts[0] = CursorPart{};
-    std::size_t j = 0;
-    std::size_t count = 0;
-    for (const std::string& line : lines) {
-        const std::string text = buildtree::strip_asm_line(line, buildtree::ASM_DC_W);
-        if (text.empty()) {
-            continue;
+    std::size_t first = 0;
+    while (first < source.size() &&
+           (!source.statement(first).is_data() || source.statement(first).operands.empty())) {
+        ++first;
+    }
+    // The first sprite: its values up to the next label, the count of parts less one and then
+    // six values a part, however the lines split them.
+    const std::vector<buildtree::AsmValue> values =
+        first < source.size() ? source.table_at(first) : std::vector<buildtree::AsmValue>{};
+    if (values.empty()) {
+        return;
+    }
+    parts.resize(std::size_t(std::uint8_t(buildtree::read_number(values[0].text))) + 1);
+    for (std::size_t j = 0; j < parts.size(); ++j) {
+        const std::size_t at = 1 + objgfx::SPRITE_PART_FIELDS * j;
+        if (at >= values.size()) {
+            break;
         }
-        if (text.find(':') != std::string::npos) {
-            j = 0;
-        } else if (text.find(',') != std::string::npos) {
-            if (j < parts.size()) {
-                read_part_line(parts[j], text);
-            }
-            ++j;
-            if (j == count + 1) {
-                return;
-            }
-        } else {
-            count = std::uint8_t(buildtree::read_number(text));
-            parts.resize(count + 1);
-            j = 0;
+        std::vector<std::string> fields;
+        for (std::size_t k = at; k < values.size() && k < at + objgfx::SPRITE_PART_FIELDS; ++k) {
+            fields.push_back(values[k].text);
         }
+        read_part(parts[j], std::move(fields));
     }
 }
 
@@ -120,13 +122,13 @@ buildtree::Problems load_herb_selector(const std::string& tiles_path,
     }
     s.herb_selector_parts.resize(1);
     s.herb_selector_parts[0] = CursorPart{};
-    std::vector<std::string> lines;
-    const auto definition_real = buildtree::resolve_tree_path(definition_path);
-    if (definition_real.empty() || !buildtree::read_file_lines(definition_real, lines)) {
+    const std::optional<buildtree::AsmSource> definition =
+        buildtree::AsmSource::read(definition_path);
+    if (!definition) {
         problems.push_back({"!", "2_herbselector.asm"});
         return problems;
     }
-    parse_cursor_definition(lines, s.herb_selector_parts);
+    parse_cursor_definition(*definition, s.herb_selector_parts);
     ui::pictures().set(picture, compose_cursor(s.herb_selector_parts, s.herb_selector_tiles));
     return problems;
 }

@@ -2,6 +2,7 @@
 // painted into one picture whose background is transparent.
 #pragma once
 
+#include "buildtree/asm_source.h"
 #include "buildtree/problems.h"
 #include "screens/state.h"
 
@@ -13,8 +14,10 @@ namespace screens {
 // The first tile of the cursor's tile file in the game's video memory.
 constexpr int CURSOR_TILE_BASE = 1980;
 
-// Reads the first sprite of a definition's lines into `parts` (parts 0..count).
-void parse_cursor_definition(const std::vector<std::string>& lines, std::vector<CursorPart>& parts);
+// Reads the first sprite of a definition into `parts`: the values from its first data line up to
+// the next label, however the lines split them, are the count of parts less one and then six
+// values a part (parts 0..count; a part the values do not reach stays empty).
+void parse_cursor_definition(const buildtree::AsmSource& source, std::vector<CursorPart>& parts);
 
 // Paints every part and composes them into one picture (cursor colour 0 transparent); a part
 // whose tiles lie outside `tiles` shows nothing of them.

@@ -1,11 +1,11 @@
 // Reading a GEMS code text into channel command streams.
 #include "sound/gems_code.h"
 
+#include "buildtree/asm_source.h"
 #include "drivers/gems_banks.h"
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 namespace sound {
 
@@ -76,36 +76,6 @@ int find_name(const std::vector<std::string>& table, std::string_view name)
 {
     auto it = std::find(table.begin(), table.end(), name);
     return it == table.end() ? -1 : int(it - table.begin());
-}
-
-std::string_view trim_blanks(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
-}
-
-// Field k (0-based) of the text split at single blanks; "" past the end.
-std::string_view blank_field(std::string_view text, int k)
-{
-    for (; k > 0; --k) {
-        const std::size_t blank = text.find(' ');
-        if (blank == std::string_view::npos)
-            return {};
-        text.remove_prefix(blank + 1);
-    }
-    return text.substr(0, text.find(' '));
-}
-
-std::optional<int> label_number(std::string_view text)
-{
-    for (int n = 0; n < GEMS_CODE_MAX_CHANNELS; ++n) {
-        if (text == "channel_" + std::to_string(n) + ":")
-            return n;
-    }
-    return std::nullopt;
 }
 
 bool Reader::label(int n)
@@ -223,9 +193,7 @@ bool is_command(std::string_view keyword)
 bool Reader::line(std::string_view text, int number)
 {
     const GemsCodeLine line = split_gems_code_line(text);
-    if (line.label >= 0) {
-        if (label(line.label))
-            return true;
+    if (line.label >= 0 && !label(line.label)) {
         m_fault = "line " + std::to_string(number) + ": " + m_fault;
         return false;
     }
@@ -263,14 +231,26 @@ GemsCode Reader::finish()
 
 GemsCodeLine split_gems_code_line(std::string_view text)
 {
+    if (!text.empty() && text.back() == '\r')
+        text.remove_suffix(1);
+    // The code compiler also takes a command in column 1, so the line is read as indented; a
+    // label keeps its colon.
+    const std::string indented = "\t" + std::string(text);
+    const buildtree::AsmStatement statement = buildtree::parse_asm_statement(indented);
     GemsCodeLine line;
-    text = trim_blanks(text);
-    if (const std::optional<int> n = label_number(text)) {
-        line.label = *n;
-        return line;
+    for (int n = 0; n < GEMS_CODE_MAX_CHANNELS && !statement.label.empty(); ++n) {
+        if (statement.label == "channel_" + std::to_string(n))
+            line.label = n;
     }
-    line.keyword = blank_field(text, 0);
-    line.argument = blank_field(text, 1);
+    for (const char c : statement.mnemonic)
+        line.keyword += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    if (!line.keyword.empty())
+        line.keyword_end = statement.mnemonic_begin + statement.mnemonic.size() - 1;
+    if (!statement.operands.empty()) {
+        const buildtree::AsmOperand& operand = statement.operands[0];
+        line.argument = operand.text.substr(0, operand.text.find_first_of(" \t"));
+        line.argument_begin = operand.begin - 1;
+    }
     return line;
 }
 

@@ -35,13 +35,16 @@ constexpr int GEMS_CODE_MAX_CHANNELS = 14;
 // and durations; unknown keywords and names that match nothing are passed over.
 GemsCode read_gems_code(std::string_view text, const GemsCodeNames& names);
 
-// One line of a code text, trimmed of blanks (and a CR): the channel of a "channel_N:" label
-// (-1 for any other line), else the keyword and the argument (the first two fields between
-// single blanks; "" when missing).
+// One line of a code text, cut as the assembler cuts a line read as indented: blanks or tabs
+// between the fields, a ";" comment and a line end's CR dropped. A "channel_N:" label (N 0..13)
+// gives its channel; the command is the keyword in any case and the argument its first operand
+// up to a blank or tab.
 struct GemsCodeLine {
-    int label = -1;
-    std::string_view keyword;
-    std::string_view argument;
+    int label = -1;                 // the channel of the line's "channel_N:" label; -1 for none
+    std::string keyword;            // in lower case; "" when the line holds no command
+    std::string argument;           // as written; "" when missing
+    std::size_t keyword_end = 0;    // where the keyword ends in the line
+    std::size_t argument_begin = 0; // where the argument starts in the line
 };
 GemsCodeLine split_gems_code_line(std::string_view line);
 

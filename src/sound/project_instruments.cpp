@@ -2,11 +2,11 @@
 // and modulation files they write.
 #include "sound/project_instruments.h"
 
-#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/paths.h"
 #include "sound/game_sounds.h"
+#include "sound/gems_code.h"
 #include "sound/gems_project.h"
 
 #include <algorithm>
@@ -191,19 +191,17 @@ void assign_instruments(const std::filesystem::path& code, ProjectSamples& out)
     if (out.dac_instruments.empty() || !bytes)
         return;
     const InstrumentRecord* selected = nullptr;
-    // Cut as the assembler cuts a line: commands in any case, tabs or blanks before the operand.
-    // The code compiler also takes a command in column 1, so every line is read as indented.
-    for (const std::string& line : split_text_lines(gems_project_text(*bytes))) {
-        const buildtree::AsmStatement statement = buildtree::parse_asm_statement("\t" + line);
-        const std::string name = statement.operands.empty() ? "" : statement.operands[0].text;
-        if (statement.is("patch")) {
+    for (const std::string& text : split_text_lines(gems_project_text(*bytes))) {
+        const GemsCodeLine line = split_gems_code_line(text);
+        const std::string& name = line.argument;
+        if (line.keyword == "patch") {
             selected = nullptr;
             for (const InstrumentRecord& instrument : out.dac_instruments)
                 if (instrument.name == name) {
                     selected = &instrument;
                     break;
                 }
-        } else if (statement.is("note") && selected) {
+        } else if (line.keyword == "note" && selected) {
             for (SampleRecord& sample : out.samples) {
                 if (sample.name != name || !sample.instrument_path.empty())
                     continue;

@@ -29,17 +29,18 @@ struct Scan {
     Command master_volume;
 };
 
-void take(Command& command, std::string_view code, const GemsCodeLine& line, int value)
+// `start`: where the line starts in the code.
+void take(Command& command, std::size_t start, const GemsCodeLine& line, int value)
 {
     if (command.found)
         return;
     command.found = true;
     command.value = value;
     if (line.argument.empty()) {
-        command.at = std::size_t(line.keyword.data() - code.data()) + line.keyword.size();
+        command.at = start + line.keyword_end;
         return;
     }
-    command.at = std::size_t(line.argument.data() - code.data());
+    command.at = start + line.argument_begin;
     command.size = line.argument.size();
 }
 
@@ -64,15 +65,16 @@ Scan scan(std::string_view code)
                 s.eol = cr ? "\r\n" : "\n";
             }
             current = parsed.label;
-        } else if (current >= 0 && !ended[std::size_t(current)]) {
+        }
+        if (current >= 0 && !ended[std::size_t(current)] && !parsed.keyword.empty()) {
             const std::int64_t value = sound::read_gems_code_number(parsed.argument);
             if (parsed.keyword == "eos")
                 ended[std::size_t(current)] = true;
             else if (parsed.keyword == "tempo")
-                take(s.tempo, code, parsed,
+                take(s.tempo, start, parsed,
                      int(std::clamp<std::int64_t>(value, 0, SONG_TEMPO_MAX)));
             else if (parsed.keyword == "mastervolume")
-                take(s.master_volume, code, parsed, std::int8_t(value & 0xFF));
+                take(s.master_volume, start, parsed, std::int8_t(value & 0xFF));
         }
         start = next;
     }

@@ -82,7 +82,7 @@ void TextReader::line(std::string_view text)
     const GemsCodeLine line = split_gems_code_line(text);
     if (line.label >= 0)
         label(line.label);
-    else
+    if (!line.keyword.empty())
         command(line.keyword, line.argument);
 }
 

@@ -1,5 +1,6 @@
-// The unit table's small files: behaviour numbers and graphics flags read in any layout and
-// written in the editor's; the extras looked up and changed through the line lists.
+// The unit table's small files: behaviour numbers and graphics flags read in any form the
+// assembler takes and changed in place, the editor's layout only for what a file lacks; the
+// extras looked up and changed through the line lists.
 #include "buildtree/unit_table.h"
 
 #include "buildtree/asm_line_list.h"
@@ -67,6 +68,102 @@ TEST(ScriptIds, ValuesAreWrittenAsTwoUpperCaseHexDigits)
     EXPECT_EQ(lines[10], "\t\tdc.b\t$1F");
 }
 
+// The sample's behaviour numbers of records 1..32.
+constexpr std::array<std::uint32_t, UNIT_COUNT> SAMPLE_SCRIPT_IDS = {
+    4, 5, 1, 1, 1, 1, 9, 2, 2, 0,  0,  3, 2, 0, 0, 0,
+    6, 7, 8, 8, 8, 8, 8, 8, 8, 10, 11, 2, 2, 0, 0, 5};
+
+// The sample's table in other forms the assembler takes, each between tables of other labels.
+const std::string SCRIPT_ID_FORMS[] = {
+    // The label without its colon and values on its line, directives in any case, numbers in
+    // every notation, a comment line and a blank line inside, no last line end.
+    "; behaviour numbers\r\n"
+    "unit_count:\tdc.b\t32\r\n"
+    "unit_script_id\tDC.B\t4, 5,1 ,1,\t1,1,9,2 ; first eight\r\n"
+    "\tDc.B %10,0,0,3,2,0,0,0\r\n"
+    "*\tthe rest\r\n"
+    "\r\n"
+    " dc.b $06,$07,$08,$08,$08,$08,$08,$08,$08,$0a,$0B\r\n"
+    "\tdc.b 2,2,0,0,5\r\n"
+    "unit_script_end: dc.b 7,7",
+    // An indented label with its colon, every value on its line; LF.
+    "\tdc.b\t$FF\n"
+    "\tunit_script_id: dc.b 4,5,1,1,1,1,9,2,2,0,0,3,2,0,0,0,6,7,8,8,8,8,8,8,8,10,11,2,2,0,0,5\n"
+    "\teven\n",
+    // One value a line, the label alone on its line.
+    "before:\r\n\tdc.b\t1,2,3\r\nunit_script_id:\t; by record\r\n"
+    "\tdc.b 4\r\n\tdc.b 5\r\n\tdc.b 1\r\n\tdc.b 1\r\n\tdc.b 1\r\n\tdc.b 1\r\n\tdc.b 9\r\n"
+    "\tdc.b 2\r\n\tdc.b 2\r\n\tdc.b 0\r\n\tdc.b 0\r\n\tdc.b 3\r\n\tdc.b 2\r\n\tdc.b 0\r\n"
+    "\tdc.b 0\r\n\tdc.b 0\r\n\tdc.b 6\r\n\tdc.b 7\r\n\tdc.b 8\r\n\tdc.b 8\r\n\tdc.b 8\r\n"
+    "\tdc.b 8\r\n\tdc.b 8\r\n\tdc.b 8\r\n\tdc.b 8\r\n\tdc.b 10\r\n\tdc.b 11\r\n\tdc.b 2\r\n"
+    "\tdc.b 2\r\n\tdc.b 0\r\n\tdc.b 0\r\n\tdc.b 5\r\n",
+};
+
+std::array<std::uint32_t, UNIT_COUNT> script_ids()
+{
+    std::array<std::uint32_t, UNIT_COUNT> ids{};
+    for (int k = 1; k <= UNIT_COUNT; ++k) {
+        ids[k - 1] = state().units[k].behaviour;
+    }
+    return ids;
+}
+
+TEST(ScriptIds, EveryFormReadsAsTheTableUnderItsLabelAndIsKeptByAWrite)
+{
+    for (const std::string& form : SCRIPT_ID_FORMS) {
+        TreeCwd tree;
+        tree.write("units/script_id.asm", form);
+        read_unit_script_ids();
+        EXPECT_EQ(script_ids(), SAMPLE_SCRIPT_IDS) << form;
+        ASSERT_TRUE(write_unit_script_ids());
+        EXPECT_EQ(tree.read("units/script_id.asm"), form);
+    }
+}
+
+TEST(ScriptIds, ChangedValuesAreReplacedInTheirOwnNotationAndMissingOnesAdded)
+{
+    TreeCwd tree;
+    tree.write("units/script_id.asm", SCRIPT_ID_FORMS[0]);
+    read_unit_script_ids();
+    state().units[2].behaviour = 26;
+    state().units[25].behaviour = 3;
+    state().units[30].behaviour = 1;
+    state().script_ids_dirty = 1;
+    ASSERT_TRUE(write_unit_script_ids());
+    EXPECT_EQ(state().script_ids_dirty, 0);
+    EXPECT_EQ(tree.read("units/script_id.asm"),
+              "; behaviour numbers\r\n"
+              "unit_count:\tdc.b\t32\r\n"
+              "unit_script_id\tDC.B\t4, 26,1 ,1,\t1,1,9,2 ; first eight\r\n"
+              "\tDc.B %10,0,0,3,2,0,0,0\r\n"
+              "*\tthe rest\r\n"
+              "\r\n"
+              " dc.b $06,$07,$08,$08,$08,$08,$08,$08,$03,$0a,$0B\r\n"
+              "\tdc.b 2,2,1,0,5\r\n"
+              "unit_script_end: dc.b 7,7");
+
+    // A table short of values gets them one a line after its last, in its notation; a file
+    // without the table gets it at its end as the program lays it out.
+    tree.write("units/script_id.asm",
+               "unit_script_id:\n\tdc.b\t$04,$05\n\tdc.b\t$01 ; third\nnext: dc.b 9\n");
+    reset_state();
+    read_unit_script_ids();
+    for (int k = 4; k <= UNIT_COUNT; ++k) {
+        state().units[k].behaviour = k == 32 ? 26 : 0;
+    }
+    ASSERT_TRUE(write_unit_script_ids());
+    std::string expected = "unit_script_id:\n\tdc.b\t$04,$05\n\tdc.b\t$01 ; third\n";
+    for (int k = 4; k <= UNIT_COUNT; ++k) {
+        expected += k == 32 ? "\tdc.b\t$1A\n" : "\tdc.b\t$00\n";
+    }
+    EXPECT_EQ(tree.read("units/script_id.asm"), expected + "next: dc.b 9\n");
+
+    tree.write("units/script_id.asm", "; no table\r\n\teven\r\n");
+    ASSERT_TRUE(write_unit_script_ids());
+    EXPECT_EQ(tree.read("units/script_id.asm"),
+              "; no table\r\n\teven\r\n" + ansi_lines(unit_script_id_lines()));
+}
+
 TEST(GfxFlags, ReaderTakesAnyLayoutAndIgnoresNumbersOutsideTheTable)
 {
     TreeCwd tree;
@@ -78,13 +175,72 @@ TEST(GfxFlags, ReaderTakesAnyLayoutAndIgnoresNumbersOutsideTheTable)
     for (int k = 1; k <= UNIT_COUNT; ++k) {
         EXPECT_EQ(state().units[k].gfx_enable, k == 5 || k == 7 || k == 9 || k == 32 ? 0 : 1) << k;
     }
+    // The flags the file lacks get their lines after its last one.
     state().gfx_flags_dirty = 1;
     ASSERT_TRUE(write_unit_gfx_flags());
     EXPECT_EQ(state().gfx_flags_dirty, 0);
-    const std::string written =
-        testenv::read_bytes(tree.path() / "gfx/sprites_gfx/4_units_enable_flags.asm");
-    EXPECT_EQ(written.substr(0, 50), "UNIT_01_GFX_ENABLE = 1\r\nUNIT_02_GFX_ENABLE = 1\r\nUN");
-    EXPECT_NE(written.find("UNIT_05_GFX_ENABLE = 0\r\n"), std::string::npos);
+    std::vector<std::string> expected = {"; flags",
+                                         "UNIT_5_GFX_ENABLE = 0",
+                                         "UNIT_07_GFX_ENABLE=0 ; saboteur",
+                                         "UNIT_33_GFX_ENABLE = 0",
+                                         "UNIT_00_GFX_ENABLE = 0",
+                                         "\tUNIT_32_GFX_ENABLE\t=\t0",
+                                         "UNIT_09_GFX_ENABLE\tEQU\t0"};
+    for (const char* k :
+         {"01", "02", "03", "04", "06", "08", "10", "11", "12", "13", "14", "15", "16", "17",
+          "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31"}) {
+        expected.push_back(std::string("UNIT_") + k + "_GFX_ENABLE = 1");
+    }
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "gfx/sprites_gfx/4_units_enable_flags.asm"),
+              ansi_lines(expected));
+}
+
+// Flags 1..6 in the forms the assembler takes, a line the program does not know, flag 7 defined
+// twice (the last one counts) and the others as the program writes them; no last line end.
+std::string flags_in_forms()
+{
+    std::string text = "; graphics of every unit\r\n"
+                       "UNIT_01_GFX_ENABLE = 0\r\n"
+                       "UNIT_02_GFX_ENABLE\tEQU\t1\r\n"
+                       "UNIT_03_GFX_ENABLE equ $1 ; infantry\r\n"
+                       "UNIT_04_GFX_ENABLE:\t=\t%1\r\n"
+                       "\tUNIT_05_GFX_ENABLE:\tequ\t0\r\n"
+                       "\tUNIT_06_GFX_ENABLE = 0\r\n"
+                       "UNIT_07_GFX_ENABLE = 0\r\n"
+                       "DEBUG_SPRITES = 1\r\n"
+                       "\r\n";
+    for (int k = 8; k <= UNIT_COUNT; ++k) {
+        text += "UNIT_" + std::to_string(k / 10) + std::to_string(k % 10) + "_GFX_ENABLE = 1\r\n";
+    }
+    return text + "UNIT_07_GFX_ENABLE = 1 ; again";
+}
+
+TEST(GfxFlags, AWriteChangesOnlyTheValuesThatChanged)
+{
+    TreeCwd tree;
+    const std::string file = "gfx/sprites_gfx/4_units_enable_flags.asm";
+    tree.write(file, flags_in_forms());
+    read_unit_gfx_flags();
+    for (int k = 1; k <= UNIT_COUNT; ++k) {
+        EXPECT_EQ(state().units[k].gfx_enable, k == 1 || k == 5 || k == 6 ? 0 : 1) << k;
+    }
+    ASSERT_TRUE(write_unit_gfx_flags());
+    EXPECT_EQ(tree.read(file), flags_in_forms());
+
+    state().units[3].gfx_enable = 0;
+    state().units[5].gfx_enable = 1;
+    state().units[6].gfx_enable = 1;
+    state().units[7].gfx_enable = 0;
+    ASSERT_TRUE(write_unit_gfx_flags());
+    std::string expected = flags_in_forms();
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"equ $1 ; infantry", "equ $0 ; infantry"},
+             {"\tequ\t0\r\n", "\tequ\t1\r\n"},
+             {"UNIT_06_GFX_ENABLE = 0", "UNIT_06_GFX_ENABLE = 1"},
+             {"= 1 ; again", "= 0 ; again"}}) {
+        expected.replace(expected.find(from), from.size(), to);
+    }
+    EXPECT_EQ(tree.read(file), expected);
 }
 
 TEST(GfxFlags, SampleFileRoundTripsAndAFailedWriteKeepsTheFlag)

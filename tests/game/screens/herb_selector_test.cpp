@@ -28,10 +28,15 @@ std::string part_text(const CursorPart& part)
            "," + std::to_string(part.tile);
 }
 
+buildtree::AsmSource source_of(const std::vector<std::string>& lines)
+{
+    return buildtree::AsmSource::from_bytes(testenv::ansi_lines(lines));
+}
+
 std::vector<std::string> parts_text(const std::vector<std::string>& lines)
 {
     std::vector<CursorPart> parts;
-    parse_cursor_definition(lines, parts);
+    parse_cursor_definition(source_of(lines), parts);
     std::vector<std::string> out;
     for (const CursorPart& p : parts) {
         out.push_back(part_text(p));
@@ -41,26 +46,41 @@ std::vector<std::string> parts_text(const std::vector<std::string>& lines)
 
 TEST(HerbSelector, DefinitionLines)
 {
-    EXPECT_EQ(parts_text(DEFAULT_DEFINITION),
-              (std::vector<std::string>{"32,16,0,spr4x2,$E7BC,0,0,0,,1980",
-                                        "16,16,0,spr2x2,$E7C0,32,0,0,,1984",
-                                        "32,16,0,spr4x2,$EFBC,48,1,0,,1980"}));
+    const std::vector<std::string> default_parts = {"32,16,0,spr4x2,$E7BC,0,0,0,,1980",
+                                                    "16,16,0,spr2x2,$E7C0,32,0,0,,1984",
+                                                    "32,16,0,spr4x2,$EFBC,48,1,0,,1980"};
+    EXPECT_EQ(parts_text(DEFAULT_DEFINITION), default_parts);
+    // The default cursor in other forms the assembler takes: values split over lines or joined,
+    // on the label's line, directives in any case, the label without its colon.
+    const std::vector<std::string> forms[] = {
+        {"* house cursor", "bigcrs_spr_cfg\tDC.W\t2 ; parts less one",
+         "\tDc.W $20, $10, 0, spr4x2, $E7BC, 0", "", "\tdc.w\t$10,$10,0,spr2x2,$E7C0,$20,\t$20,$10",
+         "\tdc.w 0,spr4x2,$EFBC,$30"},
+        {"\tbigcrs_spr_cfg: dc.w 2,$20,$10,0,spr4x2,$E7BC,0,$10,$10,0,spr2x2,$E7C0,$20,$20,$10,0,"
+         "spr4x2,$EFBC,$30",
+         "next_spr_cfg:", "\tdc.w 0"},
+        {"bigcrs_spr_cfg:\tdc.w\t%10", "\tdc.w\t32,16,0", "\tdc.w\tspr4x2,$E7BC,0",
+         "\tdc.w\t16,16,0,spr2x2,$E7C0,32", "\tdc.w\t32,16,0,spr4x2,$EFBC,48"},
+    };
+    for (const auto& form : forms) {
+        EXPECT_EQ(parts_text(form), default_parts) << form[0];
+    }
     const struct {
         const char* what;
         std::vector<std::string> lines;
         std::vector<std::string> parts;
     } cases[] = {
         {"comments, empty lines, tabs and bare dc.w are skipped; reading stops after the last part",
-         {"; cursor", "", "\t\t", "dc.w", "c:", "dc.w 0", "dc.w 8,8,-4+2,spr1x1,$FFBC,3-1",
-          "dc.w 9,9,9,spr1x1,$7BC,9"},
+         {"; cursor", "", "\t\t", "\tdc.w", "c:", "\tdc.w 0", "\tdc.w 8,8,-4+2,spr1x1,$FFBC,3-1",
+          "\tdc.w 9,9,9,spr1x1,$7BC,9"},
          {"8,8,-2,spr1x1,$FFBC,2,1,1,,1980"}},
-        {"a second label starts the parts again",
-         {"dc.w 1", "dc.w 1,1,0,spr1x1,$7BC,0", "b:", "dc.w 2,2,0,spr1x1,$7BD,0",
-          "dc.w 3,3,0,spr1x1,$7BE,0"},
-         {"2,2,0,spr1x1,$7BD,0,0,0,,1981", "3,3,0,spr1x1,$7BE,0,0,0,,1982"}},
+        {"the sprite ends at the next label: a part it does not reach stays empty",
+         {"\tdc.w 1", "\tdc.w 1,1,0,spr1x1,$7BC,0", "b:", "\tdc.w 2,2,0,spr1x1,$7BD,0",
+          "\tdc.w 3,3,0,spr1x1,$7BE,0"},
+         {"1,1,0,spr1x1,$7BC,0,0,0,,1980", "0,0,0,,,0,0,0,,0"}},
         {"labels with mirror suffixes, and a blank before the expression",
-         {"dc.w 3", "dc.w 1,1,0,spr1x1,tiles|HVMirr,0", "dc.w 1,1,0,spr1x1,tiles|x|VMirr,0",
-          "dc.w 1,1,0,spr1x1, $7BC,0", "dc.w 1,1,0,spr1x1,a|b|c|HMirr,0"},
+         {"\tdc.w 3", "\tdc.w 1,1,0,spr1x1,tiles|HVMirr,0", "\tdc.w 1,1,0,spr1x1,tiles|x|VMirr,0",
+          "\tdc.w 1,1,0,spr1x1, $7BC,0", "\tdc.w 1,1,0,spr1x1,a|b|c|HMirr,0"},
          {"1,1,0,spr1x1,tiles|HVMirr,0,1,1,tiles,0", "1,1,0,spr1x1,tiles|x|VMirr,0,0,1,tiles,0",
           "1,1,0,spr1x1,$7BC,0,0,0,,1980", "1,1,0,spr1x1,a|b|c|HMirr,0,0,0,,0"}},
     };
@@ -93,7 +113,7 @@ TEST(HerbSelector, DefaultCursorIsEightyBySixteenWithMirroredRightEnd)
     testenv::reset_ui();
     objgfx::reset_state();
     std::vector<CursorPart> parts;
-    parse_cursor_definition(DEFAULT_DEFINITION, parts);
+    parse_cursor_definition(source_of(DEFAULT_DEFINITION), parts);
     const ui::Picture cursor = compose_cursor(parts, corner_tiles());
     ASSERT_EQ(cursor.width(), 80);
     ASSERT_EQ(cursor.height(), 16);
@@ -111,9 +131,10 @@ TEST(HerbSelector, PartsWithoutTilesStayBlank)
 {
     objgfx::reset_state();
     std::vector<CursorPart> parts;
-    parse_cursor_definition({"dc.w 3", "dc.w 1,1,0,spr1x1,$7BB,0", "dc.w 1,1,0,spr1x1,$7C4,8",
-                             "dc.w 1,1,-8,spr1x1,label,16", "dc.w 1,1,0,spr2x1,$7BC,-4"},
-                            parts);
+    parse_cursor_definition(
+        source_of({"\tdc.w 3", "\tdc.w 1,1,0,spr1x1,$7BB,0", "\tdc.w 1,1,0,spr1x1,$7C4,8",
+                   "\tdc.w 1,1,-8,spr1x1,label,16", "\tdc.w 1,1,0,spr2x1,$7BC,-4"}),
+        parts);
     const ui::Picture cursor = compose_cursor(parts, corner_tiles());
     // Below the base, past the eight tiles, a label: nothing painted. The part above the
     // origin does not count for the size, nor does the 16 x 8 part left of it beyond x 12.
@@ -146,6 +167,27 @@ TEST(HerbSelector, LoadReportsMissingFiles)
               (std::vector<std::string>{"! / hselcurs.smd", "! / 2_herbselector.asm"}));
     EXPECT_FALSE(ui::model().pictures().exists(1675));
     EXPECT_TRUE(state().herb_selector_tiles.empty());
+}
+
+TEST(HerbSelector, ADefinitionInAnotherFormGivesTheSameCursor)
+{
+    TreeCwd tree(true);
+    const std::string tiles = "ZOQ\\herbs\\hselcurs.smd";
+    const std::string definition = "ZOQ\\herbs\\2_herbselector.asm";
+    ASSERT_TRUE(testenv::no_problems(load_herb_selector(tiles, definition, 1675)));
+    tree.write("ZOQ/herbs/2_herbselector.asm",
+               "BIGCRS_SPR_CFG\tDC.W 2,\t$20,$10,0,spr4x2,$E7BC,0\n"
+               "\tDC.W $10,$10,0,spr2x2,$E7C0,$20 , $20,$10,0,spr4x2,$EFBC,$30");
+    ASSERT_TRUE(testenv::no_problems(load_herb_selector(tiles, definition, 1677)));
+    const ui::Picture sample = ui::model().pictures().get(1675);
+    const ui::Picture form = ui::model().pictures().get(1677);
+    ASSERT_EQ(form.width(), sample.width());
+    ASSERT_EQ(form.height(), sample.height());
+    for (int y = 0; y < sample.height(); ++y) {
+        for (int x = 0; x < sample.width(); ++x) {
+            ASSERT_EQ(form.pixel(x, y), sample.pixel(x, y)) << x << "," << y;
+        }
+    }
 }
 
 } // namespace

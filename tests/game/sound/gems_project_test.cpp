@@ -261,6 +261,29 @@ TEST(GemsCode, RefusesMalformedTextsAndPassesOverTheHarmless)
     }
 }
 
+// A channel in the forms the code compiler takes: blanks or tabs between the fields, keywords
+// in any case, comments, a command on the label's line or in column 1, CR LF.
+TEST(GemsCode, CodeLinesInEveryFormGiveTheSameStream)
+{
+    const sound::GemsCodeNames names{{"lead"}, {"kick"}, {"wob"}};
+    const Bytes stream = {0x68, 150, 0, 0x61, 0, 0x80 | 40, 0xC0 | 48, 57, 0x62, 0, 0x60};
+    const char* const forms[] = {
+        "channel_0:\n tempo 150\n patch lead\n duration 40\n delay 48\n note $39\n"
+        " modulation wob\n eos\n",
+        "channel_0:\t; the lead\n\ttempo\t150\n\tpatch\tlead\n\tduration\t40\n\tdelay\t48\n"
+        "\tnote\t$39\n\tmodulation\twob\n\teos\n",
+        "channel_0: TEMPO 150\r\n Patch lead ; FM\r\n DURATION 40\r\n Delay 48\r\n"
+        " NOTE $39\r\n MODULATION wob\r\n EOS\r\n",
+        "channel_0:\ntempo  150\npatch lead\t; FM\nduration 40\ndelay 48;spacing\nnote $39\n"
+        "modulation wob\neos\n",
+    };
+    for (const char* text : forms) {
+        const sound::GemsCode code = sound::read_gems_code(text, names);
+        ASSERT_EQ(code.error, "") << text;
+        EXPECT_EQ(code.channels, std::vector<Bytes>{stream}) << text;
+    }
+}
+
 TEST(GemsCode, AnUnknownSampleStillTakesItsTime)
 {
     const sound::GemsCodeNames names{{}, {"kick"}, {}};

@@ -51,6 +51,10 @@ TEST(SongSettings, ReadAsTheCompilerMeetsThem)
         {"the master volume is a signed byte", "channel_0:\n mastervolume 200\n", {150, -56}},
         {"a tempo past 16 bits is held", "channel_0:\n tempo 70000\n", {65535, 0}},
         {"a tempo without its number", "channel_0:\n tempo\n", {0, 0}},
+        {"tabs, any case, a comment on the label's line",
+         "channel_0:\t; lead\n\tTEMPO\t$78\n\tMasterVolume\t-4 ; quiet\n",
+         {120, -4}},
+        {"a channel's end in capitals", "channel_0:\n EOS\n tempo 60\n", {150, 0}},
     };
     for (const auto& c : cases) {
         const std::optional<SongSettings> read = sound::read_song_settings(c.code);
@@ -104,6 +108,18 @@ TEST(SongSettings, WrittenIntoTheirOwnLinesOnly)
          "channel_0:\r\n tempo\r\n",
          {100, 0},
          "channel_0:\r\n tempo 100\r\n"},
+        {"tabs and any case: only the number changes",
+         "channel_0:\t; lead\r\n\tTempo\t$78\t; fast\r\n\tMASTERVOLUME\t-4\r\n",
+         {96, -4},
+         "channel_0:\t; lead\r\n\tTempo\t96\t; fast\r\n\tMASTERVOLUME\t-4\r\n"},
+        {"tabs and any case, unchanged: the same bytes",
+         "channel_0:\t; lead\r\n\tTempo\t$78\t; fast\r\n\tMASTERVOLUME\t-4\r\n",
+         {120, -4},
+         "channel_0:\t; lead\r\n\tTempo\t$78\t; fast\r\n\tMASTERVOLUME\t-4\r\n"},
+        {"a missing one goes after the label's line, its comment kept",
+         "channel_0: ; lead\n\tNOTE\t$40\n",
+         {150, 3},
+         "channel_0: ; lead\n mastervolume 3\n\tNOTE\t$40\n"},
     };
     for (const auto& c : cases) {
         const std::optional<std::string> written = sound::write_song_settings(c.code, c.settings);

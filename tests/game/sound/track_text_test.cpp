@@ -118,12 +118,12 @@ TEST(TrackText, RowsOfTheKeywords)
          3,
          0,
          {}},
-        {"a tab before a keyword, and an unknown patch, are passed over",
+        {"a tab before a keyword is read; an unknown patch is passed over",
          "channel_0:\n\tdelay 5\npatch nothing\nduration 1\ndelay 1\nnote 070\n",
          1,
          0,
-         3,
-         {{0, note(70, 0, 0, 1)}, {1, key_off()}}},
+         8,
+         {{5, note(70, 0, 0, 1)}, {6, key_off()}}},
         {"a Cyrillic patch name; pitch cut to 16 bits",
          "channel_0:\ndelay 1\npatch бас\npitch 65537\nduration 1\nnote 040\n",
          1,
@@ -139,6 +139,33 @@ TEST(TrackText, RowsOfTheKeywords)
         EXPECT_EQ(out.track[c.channel].size(), c.rows);
         EXPECT_EQ(written(out.track[c.channel]), c.expected);
     }
+}
+
+// The first case above in the forms the code compiler takes: blanks or tabs between the fields,
+// keywords in any case, comments, the label's line with a comment.
+TEST(TrackText, CodeLinesInEveryFormGiveTheSameRows)
+{
+    const char* const forms[] = {
+        "channel_0:\r\npatch lead\r\nduration 2\r\ndelay 4\r\nvolume 10\r\nnote $3C\r\n"
+        "  note 062  \r\neos\r\n",
+        "channel_0:\t; lead\n\tpatch\tlead\n\tduration\t2\n\tdelay\t4\n\tvolume\t10\n"
+        "\tnote\t$3C\n\tnote\t062\n\teos\n",
+        "channel_0:\nPATCH lead ; FM\nDuration 2\nDELAY 4\nVolume 10\nNote $3C;C\nNOTE  062\nEOS\n",
+    };
+    for (const char* text : forms) {
+        SCOPED_TRACE(text);
+        std::int8_t master = 7;
+        const sound::TrackText out = sound::read_track_text(text, names(), master, {});
+        ASSERT_EQ(out.track.size(), 1u);
+        EXPECT_EQ(out.track[0].size(), 20u);
+        EXPECT_EQ(
+            written(out.track[0]),
+            (std::map<std::size_t, TrackEvent>{
+                {0, note(60, 1, 10, 2)}, {2, key_off()}, {4, note(62, 1, 10, 2)}, {6, key_off()}}));
+    }
+    std::int8_t master = 0;
+    EXPECT_EQ(
+        sound::read_track_text("\tDC.B\t3\t; channels\n", names(), master, {}).header_channels, 3);
 }
 
 TEST(TrackText, TempoLinesHeaderAndMasterVolumeKeptBetweenTexts)

@@ -298,7 +298,7 @@ TEST_F(UnitsPage, AnEmptiedFieldKeepsItsValueWhenItLosesTheFocus)
     EXPECT_EQ(m.text(LABEL_CAPTURE_PERCENT), "50 % hp");
 }
 
-TEST_F(UnitsPage, BehaviourAndGraphicsFlagsRewriteTheirFilesWhole)
+TEST_F(UnitsPage, BehaviourAndGraphicsFlagsChangeOnlyTheirValues)
 {
     ui::Model& m = ui::model();
     select(2);
@@ -315,6 +315,44 @@ TEST_F(UnitsPage, BehaviourAndGraphicsFlagsRewriteTheirFilesWhole)
               replaced(sample("units/script_id.asm"), "\tdc.b\t$04,", "\tdc.b\t$1A,"));
     EXPECT_EQ(buildtree::state().gfx_flags_dirty, 0);
     EXPECT_EQ(file("units/units_extras.asm"), sample("units/units_extras.asm"));
+}
+
+TEST_F(UnitsPage, BehaviourAndGraphicsFlagsInOtherFormsKeepEveryByteNotEdited)
+{
+    const std::string ids_file = "units/script_id.asm";
+    const std::string flags_file = "gfx/sprites_gfx/4_units_enable_flags.asm";
+    const std::string ids = "; behaviour\n"
+                            "unit_script_id\tDC.B\t4, 5,1 ,1,\t1,1,9,2 ; first eight\n"
+                            "\tdc.b %10,0,0,3,2,0,0,0, 6,7,8,8,8,8,8,8\n"
+                            "\tdc.b 8,10,11\n"
+                            "\n"
+                            "\tDC.B 2,2,0,0,5";
+    const std::string flags = replaced(sample(flags_file), "UNIT_03_GFX_ENABLE = 1\r\n",
+                                       "\tUNIT_03_GFX_ENABLE:\tEQU\t1 ; infantry\n");
+    write(ids_file, ids);
+    write(flags_file, flags);
+    buildtree::read_unit_script_ids();
+    buildtree::read_unit_gfx_flags();
+
+    // The infantry's graphics off and on again: the flags file is written with the same bytes.
+    ui::Model& m = ui::model();
+    select(2);
+    for (int k = 0; k < 2; ++k) {
+        m.user_menu(55);
+        dispatch();
+    }
+    save();
+    EXPECT_EQ(file(flags_file), flags);
+    EXPECT_EQ(file(ids_file), ids);
+
+    m.user_menu(55);
+    dispatch();
+    select(0);
+    m.user_set_state(COMBO_BEHAVIOUR, 26);
+    dispatch();
+    save();
+    EXPECT_EQ(file(flags_file), replaced(flags, "EQU\t1 ; infantry", "EQU\t0 ; infantry"));
+    EXPECT_EQ(file(ids_file), replaced(ids, "DC.B\t4,", "DC.B\t26,"));
 }
 
 TEST_F(UnitsPage, RenameRoundTripsThroughTheNamesFile)
