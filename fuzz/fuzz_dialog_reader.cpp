@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Damaged texts are common here: their box is answered silently.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -22,15 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     buildtree::reset_state();
     ui::headless().clear_shown();
-    buildtree::TreeFile file =
-        buildtree::TreeFile::from_bytes(std::string(reinterpret_cast<const char*>(data), size));
+    const buildtree::AsmSource source = buildtree::AsmSource::from_bytes(
+        std::string_view(reinterpret_cast<const char*>(data), size));
     buildtree::Problems problems;
-    while (!file.at_end()) {
-        const std::string line = file.read_line();
-        if (line.find(':') == std::string::npos) {
+    std::size_t line = 0;
+    while (line < source.size()) {
+        if (source.statement(line++).label.empty()) {
             continue;
         }
-        if (buildtree::read_dialog_text(file, problems).empty()) {
+        if (buildtree::read_dialog_text(source, line, problems).empty()) {
             break;
         }
     }

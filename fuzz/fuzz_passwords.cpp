@@ -1,8 +1,9 @@
 // Fuzz target: the level passwords file of either language read from the input's bytes, then
-// written in the program's own layout and read again, which must give the same entries.
+// written back with every password changed and read again, which must give the changed entries.
 #include "buildtree/mission_texts.h"
 #include "fuzz_tree.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -48,13 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort(); // the file is there, so it must read
         }
     }
-    const std::vector<buildtree::PasswordEntry> first = written_entries();
-    for (const buildtree::PasswordEntry& entry : first) {
+    std::vector<buildtree::PasswordEntry> first = written_entries();
+    for (buildtree::PasswordEntry& entry : first) {
         if (buildtree::find_password(entry.label) == 0) {
             std::abort();
         }
+        entry.text += "'X\"";
     }
-    fuzztree::put_text(english.c_str(), buildtree::passwords_file_bytes());
+    std::copy(first.begin(), first.end(), buildtree::state().passwords.begin() + 1);
+    fuzztree::put_text(english.c_str(), buildtree::passwords_file_bytes(true));
     buildtree::load_passwords_file(english);
     if (!same_entries(first, written_entries())) {
         std::abort();

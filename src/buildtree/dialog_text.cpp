@@ -1,8 +1,7 @@
-// Dialog text rows. A text ends at its terminator byte outside the quotes, never at a digit 0
-// inside them, so "MISSION 10" continued on the next row is read whole.
+// Dialog text rows and texts in quoted values. A text ends at its terminator byte outside the
+// quotes, never at a digit 0 inside them, so "MISSION 10" continued on the next row is read whole.
 #include "buildtree/dialog_text.h"
 
-#include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "platform/os/text_codec.h"
 
@@ -13,35 +12,22 @@ namespace {
 constexpr int MAX_DIALOG_ROWS = 5;
 constexpr std::string_view EMPTY_STRING_TEXT = "string cant be empty.";
 
-struct DcBRow {
-    std::string text;        // the whole row as a text that goes on reads it
-    bool terminated = false; // the row ends the text
-    std::string body;        // a terminated row's text without its terminator
-};
-
-// The operand of a "dc.b" row: the blanks and tabs after the directive are layout, not text.
-std::string dc_b_operand(std::string_view line)
+// The texts are written back between apostrophes on one row: quotes are not kept in them.
+std::string without_quotes(std::string_view text)
 {
-    const std::string operand = field_at(line, "dc.b", 2);
-    const std::size_t first = operand.find_first_not_of(" \t");
-    return first == std::string::npos ? std::string()
-                                      : trim(std::string_view(operand).substr(first));
-}
-
-std::string row_text(std::string_view operand)
-{
-    std::string text;
-    text.reserve(operand.size());
-    for (const char c : operand) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
         if (c != '\'' && c != '"') {
-            text += c;
+            out += c;
         }
     }
-    return os::utf8_to_upper(text);
+    return out;
 }
 
-// Offset where the terminator of the operand begins (its comma, or the 0 itself), or npos when
-// the operand has none: the last comma-separated element after the last quote must be a lone 0.
+// Offset where the terminator of an operand the assembler would not take as one text begins (the
+// comma before it, or the 0 itself), or npos when it has none: the last comma-separated element
+// after its last quote must be a lone 0.
 std::size_t find_terminator(std::string_view operand)
 {
     const std::size_t last_quote = operand.find_last_of("'\"");
@@ -57,41 +43,130 @@ std::size_t find_terminator(std::string_view operand)
     return element == tail ? tail : comma;
 }
 
-DcBRow parse_dc_b_row(std::string_view line)
+// The character of a byte value, as the row's text holds it.
+std::string byte_text(std::int64_t value)
 {
-    DcBRow row;
-    const std::string operand = dc_b_operand(line);
-    row.text = row_text(operand);
-    const bool empty_string = row.text == ",0";
-    if (empty_string) {
-        row.text = std::string(EMPTY_STRING_TEXT) + ",0";
+    const auto byte = static_cast<unsigned char>(value & 0xFF);
+    if (byte < 0x20) {
+        return " ";
     }
-    const std::size_t terminator = find_terminator(operand);
-    if (terminator != std::string::npos) {
-        row.terminated = true;
-        row.body = empty_string ? std::string(EMPTY_STRING_TEXT)
-                                : row_text(std::string_view(operand).substr(0, terminator));
+    return without_quotes(os::ansi_to_utf8(std::string(1, static_cast<char>(byte))));
+}
+
+// Adds the text of one row to `text`; true when the row holds the terminator.
+bool read_row(const AsmStatement& row, std::string& text)
+{
+    if (!row.is("dc.b")) {
+        return false;
     }
-    return row;
+    for (const AsmOperand& operand : row.operands) {
+        if (const std::optional<std::string> quoted = parse_asm_quoted(operand.text)) {
+            text += without_quotes(*quoted);
+        } else if (const std::optional<std::int64_t> value = parse_asm_number(operand.text)) {
+            if (*value == 0) {
+                return true;
+            }
+            text += byte_text(*value);
+        } else {
+            const std::size_t terminator = find_terminator(operand.text);
+            text += without_quotes(std::string_view(operand.text).substr(0, terminator));
+            if (terminator != std::string::npos) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace
 
-std::string read_dialog_text(TreeFile& file, Problems& problems)
+std::string read_dialog_text(const AsmSource& source, std::size_t& line, Problems& problems)
 {
     std::string text;
-    for (int row_count = 0; row_count < MAX_DIALOG_ROWS; ++row_count) {
-        DcBRow row = parse_dc_b_row(file.read_line());
-        if (row.terminated) {
-            return text + row.body;
+    for (int row_count = 0; row_count < MAX_DIALOG_ROWS && line < source.size(); ++line) {
+        const AsmStatement& row = source.statement(line);
+        if (!row.has_code()) {
+            continue;
         }
-        text += row.text;
+        ++row_count;
+        if (read_row(row, text)) {
+            ++line;
+            text = os::utf8_to_upper(text);
+            return text.empty() ? std::string(EMPTY_STRING_TEXT) : text;
+        }
     }
     problems.push_back({"Attention | Внимание",
                         "file of dialogs probably is corrupted | файл диалогов по всей видимости "
                         "поврежден"});
     state().dialogs_damaged = DIALOGS_DAMAGED;
     return {};
+}
+
+TableText find_table_text(const std::vector<AsmValue>& values)
+{
+    TableText run;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::optional<std::string> quoted = parse_asm_quoted(values[i].text);
+        if (!quoted) {
+            if (run.count != 0) {
+                break;
+            }
+            continue;
+        }
+        if (run.count == 0) {
+            run.first = i;
+            run.quote = values[i].text[0];
+        }
+        run.text += *quoted;
+        ++run.count;
+    }
+    return run;
+}
+
+std::string quoted_asm_text(std::string_view text, char quote)
+{
+    std::string out(1, quote);
+    for (const char c : text) {
+        out += c;
+        if (c == quote) {
+            out += c;
+        }
+    }
+    return out + quote;
+}
+
+void put_table_text(AsmSource& source, const std::vector<AsmValue>& values, const TableText& run,
+                    std::string_view text)
+{
+    if (run.count == 0 || run.first + run.count > values.size()) {
+        return;
+    }
+    const std::string quoted = quoted_asm_text(text, run.quote);
+    // Later lines first, so the lines before them keep their numbers.
+    std::size_t end = run.first + run.count;
+    while (end > run.first) {
+        std::size_t begin = end - 1;
+        const std::size_t line = values[begin].line;
+        while (begin > run.first && values[begin - 1].line == line) {
+            --begin;
+        }
+        const AsmStatement statement = source.statement(line);
+        const std::vector<AsmOperand>& operands = statement.operands;
+        const AsmOperand& from = operands[values[begin].operand];
+        const AsmOperand& to = operands[values[end - 1].operand];
+        std::string line_text = source.text(line);
+        if (begin == run.first) {
+            line_text.replace(from.begin, to.end - from.begin, quoted);
+            source.set_line(line, line_text);
+        } else if (values[end - 1].operand + 1 == operands.size() && statement.label.empty()) {
+            source.erase_line(line);
+        } else {
+            const std::size_t next = operands[values[end - 1].operand + 1].begin;
+            line_text.erase(from.begin, next - from.begin);
+            source.set_line(line, line_text);
+        }
+        end = begin;
+    }
 }
 
 } // namespace buildtree

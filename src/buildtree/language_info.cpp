@@ -1,43 +1,49 @@
 // Reading the language flags.
 #include "buildtree/language_info.h"
 
-#include "buildtree/asm_text.h"
-#include "buildtree/state.h"
-#include "buildtree/tree_file.h"
-
-#include <cstdint>
-#include <utility>
+#include <map>
+#include <string>
 
 namespace buildtree {
 
-void read_language_line(std::string_view line)
+std::vector<LanguageSetting> language_settings(const AsmSource& source)
 {
-    State& s = state();
-    const std::pair<const char*, std::uint8_t*> keys[] = {
-        {"RU_DIALOGS", &s.lang_ru_dialogs}, {"RU_NAMES", &s.lang_ru_names},
-        {"RU_GFX", &s.lang_ru_gfx},         {"RU_PASSWORD", &s.lang_ru_password},
-        {"RU_SOUND", &s.lang_ru_sound},
-    };
-    const std::string code = field_at(line, ";", 1);
-    for (const auto& [key, flag] : keys) {
-        if (code.find(key) != std::string::npos) {
-            if (code.find('1') != std::string::npos) {
-                *flag = 1;
+    std::vector<LanguageSetting> settings;
+    std::map<std::string, std::int64_t, std::less<>> equates;
+    for (std::size_t line = 0; line < source.size(); ++line) {
+        const AsmStatement& statement = source.statement(line);
+        if (statement.label.empty() || statement.operands.size() != 1 ||
+            !(statement.is("=") || statement.is("equ"))) {
+            continue;
+        }
+        const std::string& operand = statement.operands[0].text;
+        std::optional<std::int64_t> value = parse_asm_number(operand);
+        if (const auto known = equates.find(operand); !value && known != equates.end()) {
+            value = known->second;
+        }
+        if (value) {
+            equates[statement.label] = *value;
+        }
+        for (std::size_t flag = 0; flag < LANGUAGE_FLAGS.size(); ++flag) {
+            if (statement.label == LANGUAGE_FLAGS[flag].key) {
+                settings.push_back({flag, line, value});
             }
-            return;
         }
     }
+    return settings;
 }
 
 void read_language_info()
 {
-    TreeFile file;
-    const auto path = resolve_tree_path(LANGUAGE_INFO_FILE);
-    if (path.empty() || !file.open(path)) {
+    const std::optional<AsmSource> source = AsmSource::read(LANGUAGE_INFO_FILE);
+    if (!source) {
         return;
     }
-    while (!file.at_end()) {
-        read_language_line(file.read_line());
+    State& s = state();
+    for (const LanguageSetting& setting : language_settings(*source)) {
+        if (setting.value.value_or(0) != 0) {
+            s.*LANGUAGE_FLAGS[setting.flag].flag = 1;
+        }
     }
 }
 

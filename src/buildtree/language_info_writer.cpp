@@ -1,32 +1,46 @@
-// language_info.asm as the program writes it: one "KEY = V" line per flag with its comment.
+// language_info.asm as the program writes it: the flags changed in place, one "KEY = V" line
+// with its comment for a flag the file lacks.
 #include "buildtree/language_info_writer.h"
 
 #include "buildtree/language_info.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 
 namespace buildtree {
 
 std::string language_info_bytes()
 {
     const State& s = state();
-    const struct {
-        const char* key;
-        std::uint8_t value;
-        const char* comment;
-    } lines[] = {
-        {"RU_DIALOGS", s.lang_ru_dialogs, "текст ментата"},
-        {"RU_NAMES", s.lang_ru_names, "имена юнитов и зданий"},
-        {"RU_GFX", s.lang_ru_gfx, "элементы графики"},
-        {"RU_PASSWORD", s.lang_ru_password, "пароли"},
-        {"RU_SOUND", s.lang_ru_sound, "звуки"},
-    };
-    TreeFile file = TreeFile::from_bytes({});
-    for (const auto& line : lines) {
-        file.write_line(std::string(line.key) + " = " + std::to_string(line.value) + "\t; " +
-                        line.comment);
+    AsmSource source = AsmSource::read(LANGUAGE_INFO_FILE).value_or(AsmSource::from_bytes({}));
+    const std::vector<LanguageSetting> settings = language_settings(source);
+    for (std::size_t flag = 0; flag < LANGUAGE_FLAGS.size(); ++flag) {
+        const std::uint8_t wanted = s.*LANGUAGE_FLAGS[flag].flag;
+        std::vector<LanguageSetting> lines;
+        bool on = false;
+        for (const LanguageSetting& setting : settings) {
+            if (setting.flag == flag) {
+                lines.push_back(setting);
+                on = on || setting.value.value_or(0) != 0;
+            }
+        }
+        // Lines that read as the flag does keep their text, a symbol among them.
+        for (const LanguageSetting& setting : lines) {
+            const bool change = wanted == 0 ? setting.value.value_or(0) != 0
+                                            : !on && setting.line == lines.front().line;
+            if (change) {
+                const std::string& text = source.statement(setting.line).operands[0].text;
+                source.set_operand(setting.line, 0, format_asm_number_like(text, wanted));
+            }
+        }
+        if (lines.empty()) {
+            const LanguageFlag& key = LANGUAGE_FLAGS[flag];
+            source.insert_line(source.size(), std::string(key.key) + " = " +
+                                                  std::to_string(wanted) + "\t; " +
+                                                  std::string(key.comment));
+        }
     }
-    return file.bytes();
+    return source.bytes();
 }
 
 bool write_language_info()
@@ -35,9 +49,13 @@ bool write_language_info()
     if (path.empty()) {
         return false;
     }
+    const std::string bytes = language_info_bytes();
+    if (read_file_bytes(path) == bytes) {
+        return true;
+    }
     TreeFile file;
     file.create(path);
-    file.write_bytes(language_info_bytes());
+    file.write_bytes(bytes);
     return file.commit();
 }
 

@@ -1,13 +1,15 @@
-// Mentat texts and passwords files. Both are rewritten whole in the program's own layout: every
-// text on one row, every password as label, quoted text and terminator lines.
+// Mentat texts and passwords files. The dialogs file is rewritten whole in the program's own
+// layout, every text on one row; the passwords file gets the changed passwords in place.
 #include "buildtree/mission_texts.h"
 
-#include "buildtree/asm_text.h"
+#include "buildtree/asm_source.h"
 #include "buildtree/dialog_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "platform/os/atomic_file.h"
 
+#include <algorithm>
 #include <array>
 
 namespace buildtree {
@@ -133,22 +135,26 @@ Problems load_dialog_texts_file(std::string_view tree_path)
     State& s = state();
     s.dialog_texts.assign(DIALOG_TEXT_COUNT, std::string());
     s.dialogs_damaged = 0;
-    TreeFile file;
     const std::filesystem::path path = resolve_tree_path(tree_path);
+    const std::optional<AsmSource> source =
+        path.empty() ? std::nullopt : AsmSource::read_file(path);
     Problems problems;
-    if (path.empty() || !file.open(path)) {
+    if (!source) {
         return problems;
     }
-    while (!file.at_end()) {
-        const std::string line = trim(field_at(file.read_line(), ";", 1));
-        if (line.find(':') == std::string::npos || line.find("dc.b") != std::string::npos) {
-            continue;
-        }
-        const int index = dialog_index(field_at(line, ":", 1));
+    std::size_t line = 0;
+    while (line < source->size()) {
+        const AsmStatement& statement = source->statement(line);
+        const int index = statement.label.empty() ? -1 : dialog_index(statement.label);
         if (index < 0) {
+            ++line;
             continue;
         }
-        std::string text = read_dialog_text(file, problems);
+        // The text's first row may stand on its label's line.
+        if (!statement.is_data()) {
+            ++line;
+        }
+        std::string text = read_dialog_text(*source, line, problems);
         if (text.empty()) {
             break;
         }
@@ -157,6 +163,28 @@ Problems load_dialog_texts_file(std::string_view tree_path)
     return problems;
 }
 
+namespace {
+
+// A label that starts a password: one on a line of its own or of data (not an equate).
+bool is_password_label(const AsmStatement& statement)
+{
+    return !statement.label.empty() && (statement.mnemonic.empty() || statement.is_data());
+}
+
+// The lines of the file's password labels, in file order.
+std::vector<std::size_t> password_label_lines(const AsmSource& source)
+{
+    std::vector<std::size_t> lines;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        if (is_password_label(source.statement(i))) {
+            lines.push_back(i);
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
 Problems load_passwords_file(std::string_view tree_path)
 {
     std::vector<PasswordEntry>& passwords = state().passwords;
@@ -164,26 +192,17 @@ Problems load_passwords_file(std::string_view tree_path)
     // What was typed or left unwritten for the file read before has no place in this one.
     state().typed_passwords.clear();
     state().passwords_dirty = 0;
-    TreeFile file;
     const std::filesystem::path path = resolve_tree_path(tree_path);
-    if (path.empty() || !file.open(path)) {
+    const std::optional<AsmSource> source =
+        path.empty() ? std::nullopt : AsmSource::read_file(path);
+    if (!source) {
         return {{"error", "cant read password's file "}};
     }
-    while (!file.at_end()) {
-        // As the assembler reads the row: a password is the text between its quotes, where ":",
-        // ";" and blanks are letters of it; outside them ";" starts a comment.
-        const std::string row = file.read_line();
-        const std::size_t open = row.find('"');
-        const bool quoted = open != std::string::npos && row.find(';') > open;
-        const std::string code = remove_all(remove_all(field_at(row, ";", 1), "\t"), " ");
-        if ((quoted ? row.substr(0, open) : code).find(':') != std::string::npos) {
-            passwords.push_back(PasswordEntry{code, {}});
-            continue;
-        }
-        const std::size_t close = quoted ? row.find('"', open + 1) : std::string::npos;
-        if (close != std::string::npos && close > open + 1) {
-            passwords.back().text = row.substr(open + 1, close - open - 1);
-        }
+    // As the assembler reads the table: the password is the text its quoted values spell, where
+    // ":", ";" and blanks are letters of it.
+    for (const std::size_t line : password_label_lines(*source)) {
+        passwords.push_back(PasswordEntry{source->statement(line).label + ":",
+                                          find_table_text(source->table_at(line)).text});
     }
     return {};
 }
@@ -218,16 +237,32 @@ std::string dialogs_file_bytes()
     return file.bytes();
 }
 
-std::string passwords_file_bytes()
+std::string passwords_file_bytes(bool russian)
 {
-    TreeFile file = TreeFile::from_bytes({});
+    const std::filesystem::path path = resolve_tree_path(passwords_file_name(russian));
+    AsmSource source = (path.empty() ? std::nullopt : AsmSource::read_file(path))
+                           .value_or(AsmSource::from_bytes({}));
+    const std::vector<std::size_t> labels = password_label_lines(source);
     const std::vector<PasswordEntry>& passwords = state().passwords;
-    for (std::size_t i = 1; i < passwords.size(); ++i) {
-        file.write_line(passwords[i].label);
-        file.write_line("\t\tdc.b \"" + passwords[i].text + "\"");
-        file.write_line("\t\tdc.b 0");
+    // Entry i was read from the i-th label: only a password that differs from its table's text
+    // is put in, the last first so the lines before keep their numbers. Labels the file lacks are
+    // added in the program's own layout.
+    for (std::size_t i = std::min(passwords.size() - 1, labels.size()); i >= 1; --i) {
+        const std::string& text = passwords[i].text;
+        const std::vector<AsmValue> values = source.table_at(labels[i - 1]);
+        const TableText run = find_table_text(values);
+        if (run.count != 0 && run.text != text) {
+            put_table_text(source, values, run, text);
+        } else if (run.count == 0 && !text.empty()) {
+            source.insert_line(labels[i - 1] + 1, "\t\tdc.b " + quoted_asm_text(text, '"'));
+        }
     }
-    return file.bytes();
+    for (std::size_t i = labels.size() + 1; i < passwords.size(); ++i) {
+        source.insert_line(source.size(), passwords[i].label);
+        source.insert_line(source.size(), "\t\tdc.b " + quoted_asm_text(passwords[i].text, '"'));
+        source.insert_line(source.size(), "\t\tdc.b 0");
+    }
+    return source.bytes();
 }
 
 bool save_dialogs_file(bool russian)
@@ -247,7 +282,11 @@ bool save_dialogs_file(bool russian)
 
 bool save_passwords_file(bool russian)
 {
-    return write_whole_file(passwords_file_name(russian), passwords_file_bytes());
+    const std::string bytes = passwords_file_bytes(russian);
+    // A file that already holds every password is left as it is.
+    const std::filesystem::path path = resolve_tree_path(passwords_file_name(russian));
+    return (!path.empty() && read_file_bytes(path) == bytes) ||
+           write_whole_file(passwords_file_name(russian), bytes);
 }
 
 } // namespace buildtree

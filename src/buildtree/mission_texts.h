@@ -1,5 +1,6 @@
 // The game's mentat texts and level passwords: the texts\ dialogs and passwords files of both
-// languages, read into the layer's tables and written back whole.
+// languages, read into the layer's tables and written back (the dialogs file whole, the passwords
+// in place).
 #pragma once
 
 #include "buildtree/problems.h"
@@ -25,7 +26,7 @@ enum MissionTextKind : int {
 };
 
 struct PasswordEntry {
-    std::string label; // the label line as read, "PassA_00:"
+    std::string label; // the label with its colon, "PassA_00:"
     std::string text;
 };
 
@@ -49,27 +50,32 @@ std::string password_label(int house, int mission);
 // Index in `passwords` of the first entry (from 1) with that label; 0 when there is none.
 int find_password(std::string_view label);
 
-// Clears `dialog_texts` and reads a dialogs file into it. A missing file is silent; a damaged text
+// Clears `dialog_texts` and reads a dialogs file into it: the text under each known label (exact
+// case), its first row on the label's line or after it. A missing file is silent; a damaged text
 // stops the reading there (read_dialog_text reports it and marks the file damaged).
 Problems load_dialog_texts_file(std::string_view tree_path);
 // Empties `passwords` (and the passwords typed for the file before) and reads a passwords file
-// into it; a file that cannot be read is reported "cant read password's file ". Nothing
-// reported: read.
+// into it: an entry per label, its password the text the label's quoted values spell. A file that
+// cannot be read is reported "cant read password's file ". Nothing reported: read.
 Problems load_passwords_file(std::string_view tree_path);
 
 // The files of the language chosen by `lang_ru_dialogs` and `lang_ru_password`.
 Problems load_dialog_texts();
 Problems load_passwords();
 
-// The whole dialogs and passwords files as the program writes them (ANSI bytes, CR LF).
+// The whole dialogs file as the program writes it (ANSI bytes, CR LF).
 std::string dialogs_file_bytes();
-std::string passwords_file_bytes();
+// The passwords file of a language with the passwords of `passwords` put in: the quoted values of
+// a password that differs replaced in place, every other byte kept; entries past the file's
+// labels (all of them for a missing file) added as label, quoted text and terminator lines.
+std::string passwords_file_bytes(bool russian);
 
 // Copies the dialogs file to its backup (a failed copy is passed over), then writes the file
 // whole. Returns false when it could not be written; a file that may not be written (read-only,
 // outside the tree) leaves the backup unwritten too.
 bool save_dialogs_file(bool russian);
-// Writes the passwords file whole; false when it could not be written.
+// Writes passwords_file_bytes, unless the file holds them already; false when it could not be
+// written.
 bool save_passwords_file(bool russian);
 
 } // namespace buildtree

@@ -1,11 +1,13 @@
-// Reading the names files and rewriting one name line.
+// Reading the names files and renaming one record in place.
 #include "buildtree/names_files.h"
 
 #include "buildtree/asm_text.h"
+#include "buildtree/dialog_text.h"
 #include "buildtree/state.h"
-#include "buildtree/tree_file.h"
 #include "buildtree/write_refusal.h"
 #include "platform/os/text_codec.h"
+
+#include <optional>
 
 namespace buildtree {
 
@@ -28,21 +30,53 @@ NameLists lists_of(NameKind kind)
 void load_names_file(NameKind kind)
 {
     NameLists lists = lists_of(kind);
-    // Entry 0 of both lists is not used: line k is the name line of record k.
+    // Entry 0 of both lists is not used: line k is line k of the file.
     lists.lines.assign(1, "");
     lists.entries.assign(1, NameEntry{});
-    TreeFile file;
-    const auto path = resolve_tree_path(names_file(kind));
-    if (path.empty() || !file.open(path)) {
+    const std::optional<AsmSource> source = AsmSource::read(names_file(kind));
+    if (!source) {
         return;
     }
-    while (!file.at_end()) {
-        lists.lines.push_back(file.read_line());
+    for (std::size_t i = 0; i < source->size(); ++i) {
+        lists.lines.push_back(source->text(i));
         NameEntry entry;
-        if (parse_name_line(lists.lines.back(), kind, entry)) {
+        if (read_name_entry(*source, i, entry)) {
             lists.entries.push_back(std::move(entry));
         }
     }
+}
+
+// The names file as the program holds it, to find a record's name in; a Save reads the file
+// itself, for its bytes.
+AsmSource source_of_lines(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        bytes += os::utf8_to_ansi(lines[i]) + "\n";
+    }
+    return AsmSource::from_bytes(bytes);
+}
+
+const std::string& name_label_of(NameKind kind, int k)
+{
+    State& s = state();
+    return kind == NameKind::UNITS ? s.units[k].name_label : s.buildings[k].name_label;
+}
+
+// Record k's name: the line of the record's name label, as the names were looked up; line k
+// (from 1) for a record without a label.
+std::optional<std::size_t> find_name_line(const AsmSource& source, NameKind kind, int k)
+{
+    const std::string& label = name_label_of(kind, k);
+    if (!label.empty()) {
+        if (const std::optional<std::size_t> line = source.find_label(label)) {
+            return line;
+        }
+    }
+    if (k < 1 || static_cast<std::size_t>(k) > source.size()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(k - 1);
 }
 
 // The file name without its folder, as the messages name it.
@@ -64,27 +98,12 @@ std::string& name_loaded_of(NameKind kind, int k)
     return kind == NameKind::UNITS ? s.units[k].name_loaded : s.buildings[k].name_loaded;
 }
 
-bool write_names_file(NameKind kind)
+// The game's font has no small я, ю and ь: the name is written with the capitals.
+std::string capitalise_missing_letters(std::string text)
 {
-    const auto path = resolve_tree_path(names_file(kind));
-    if (path.empty()) {
-        return false;
-    }
-    TreeFile out;
-    out.create(path);
-    const std::vector<std::string>& lines = lists_of(kind).lines;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        out.write_line(lines[i]);
-    }
-    return out.commit();
-}
-
-// The game's font has no small я, ю and ь: the line is written with the capitals.
-std::string capitalise_missing_letters(std::string line)
-{
-    line = replace_all(line, "я", "Я");
-    line = replace_all(line, "ю", "Ю");
-    return replace_all(line, "ь", "Ь");
+    text = replace_all(text, "я", "Я");
+    text = replace_all(text, "ю", "Ю");
+    return replace_all(text, "ь", "Ь");
 }
 
 Problems unsaved_name(const std::string& file, const std::string& why_eng,
@@ -95,22 +114,34 @@ Problems unsaved_name(const std::string& file, const std::string& why_eng,
                                    ", имя не сохранено"}};
 }
 
+bool valid_record(NameKind kind, int k)
+{
+    const std::size_t count =
+        kind == NameKind::UNITS ? state().units.size() : state().buildings.size();
+    return k >= 1 && static_cast<std::size_t>(k) < count;
+}
+
 } // namespace
 
 char name_quote(NameKind kind, int k)
 {
     const std::vector<std::string>& lines = lists_of(kind).lines;
-    if (kind == NameKind::UNITS || k < 1 || static_cast<std::size_t>(k) >= lines.size()) {
+    if (!valid_record(kind, k) || lines.size() <= 1) {
         return '\'';
     }
-    const std::string code = field_at(lines[k], ";", 1);
-    return field_at(code, "'", 2).empty() && !field_at(code, "\"", 2).empty() ? '"' : '\'';
+    const AsmSource source = source_of_lines(lines);
+    const std::optional<std::size_t> line = find_name_line(source, kind, k);
+    if (!line) {
+        return '\'';
+    }
+    const TableText run = find_table_text(source.table_at(*line));
+    return run.count != 0 ? run.quote : '\'';
 }
 
 std::string unfit_name_characters(NameKind kind, int k, const std::string& name)
 {
-    const char32_t line_breakers[] = {static_cast<char32_t>(name_quote(kind, k)), U';'};
-    return os::characters_outside_code_page(name, {line_breakers, 2});
+    const char32_t quote = static_cast<char32_t>(name_quote(kind, k));
+    return os::characters_outside_code_page(name, {&quote, 1});
 }
 
 const char* names_file(NameKind kind)
@@ -122,17 +153,14 @@ const char* names_file(NameKind kind)
     return russian ? BUILDING_NAMES_RUS_FILE : BUILDING_NAMES_ENG_FILE;
 }
 
-bool parse_name_line(std::string_view line, NameKind kind, NameEntry& entry)
+bool read_name_entry(const AsmSource& source, std::size_t line, NameEntry& entry)
 {
-    if (line.find("dc.b") == std::string_view::npos) {
+    const AsmStatement& statement = source.statement(line);
+    if (statement.label.empty() || source.data_lines(line).empty()) {
         return false;
     }
-    const std::string code = field_at(line, ";", 1);
-    entry.label = trim(field_at(code, ":", 1));
-    entry.text = field_at(code, "'", 2);
-    if (kind == NameKind::BUILDINGS && entry.text.empty()) {
-        entry.text = field_at(code, "\"", 2);
-    }
+    entry.label = statement.label;
+    entry.text = find_table_text(source.table_at(line)).text;
     return true;
 }
 
@@ -146,29 +174,42 @@ Problems rewrite_name_line(NameKind kind, int k)
 {
     std::vector<std::string>& lines = lists_of(kind).lines;
     const std::string file = file_name_of(names_file(kind));
-    // A names file that did not load (or lacks the record's line) is never written from what
+    // A names file that did not load (or lacks the record's name) is never written from what
     // little the program holds of it.
-    if (k < 1 || static_cast<std::size_t>(k) >= lines.size()) {
+    if (!valid_record(kind, k) || lines.size() <= 1) {
         return unsaved_name(file, "has no line " + std::to_string(k),
                             "нет строки " + std::to_string(k));
     }
-    const std::string old_line = lines[k];
-    const std::string& name = name_of(kind, k);
-    const std::string quote(1, name_quote(kind, k));
-    std::string loaded = quote + name_loaded_of(kind, k) + quote;
-    // A name saved before stands in the file with its missing letters capitalised.
-    if (old_line.find(loaded) == std::string::npos) {
-        loaded = capitalise_missing_letters(loaded);
-    }
-    if (old_line.find(loaded) == std::string::npos) {
-        return unsaved_name(file, "has no name " + loaded + " in line " + std::to_string(k),
-                            "нет имени " + loaded + " в строке " + std::to_string(k));
-    }
-    lines[k] = capitalise_missing_letters(replace_all(old_line, loaded, quote + name + quote));
-    if (!write_names_file(kind)) {
-        lines[k] = old_line;
+    std::optional<AsmSource> source = AsmSource::read(names_file(kind));
+    if (!source) {
         return {{"error | ошибка", unwritten_tree_file_text(file, names_file(kind))}};
     }
+    const std::optional<std::size_t> line = find_name_line(*source, kind, k);
+    if (!line) {
+        return unsaved_name(file, "has no line " + std::to_string(k),
+                            "нет строки " + std::to_string(k));
+    }
+    const std::vector<AsmValue> values = source->table_at(*line);
+    const TableText run = find_table_text(values);
+    const std::string quote(1, run.quote);
+    const std::string& loaded = name_loaded_of(kind, k);
+    // A name saved before stands in the file with its missing letters capitalised.
+    if (run.count == 0 || (run.text != loaded && run.text != capitalise_missing_letters(loaded))) {
+        const std::string shown = quote + loaded + quote;
+        return unsaved_name(file, "has no name " + shown + " in line " + std::to_string(*line + 1),
+                            "нет имени " + shown + " в строке " + std::to_string(*line + 1));
+    }
+    const std::string& name = name_of(kind, k);
+    if (name == loaded) {
+        return {};
+    }
+    put_table_text(*source, values, run, capitalise_missing_letters(name));
+    if (!source->write(names_file(kind))) {
+        return {{"error | ошибка", unwritten_tree_file_text(file, names_file(kind))}};
+    }
+    lines.assign(1, "");
+    const std::vector<std::string> texts = source->texts();
+    lines.insert(lines.end(), texts.begin(), texts.end());
     name_loaded_of(kind, k) = name;
     return {};
 }

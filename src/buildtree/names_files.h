@@ -1,11 +1,12 @@
 // The unit and building names files of the tree, one pair per language: every line kept as read,
-// the label and quoted name of each name line, and the rewrite of one record's line.
+// the label and quoted name of each name, and the rename of one record's name in place.
 #pragma once
 
+#include "buildtree/asm_source.h"
 #include "buildtree/problems.h"
 
+#include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace buildtree {
@@ -15,7 +16,7 @@ constexpr const char* UNIT_NAMES_RUS_FILE = "units\\unit_names_rus.asm";
 constexpr const char* BUILDING_NAMES_ENG_FILE = "buildings\\builds_names_eng.asm";
 constexpr const char* BUILDING_NAMES_RUS_FILE = "buildings\\builds_names_rus.asm";
 
-// One name line: the name between the quotes and the line's label.
+// One name: the text its label's quoted values spell and the label.
 struct NameEntry {
     std::string text;
     std::string label;
@@ -26,28 +27,28 @@ enum class NameKind { UNITS, BUILDINGS };
 // The names file of a kind in the current name language (the RU_NAMES flag).
 const char* names_file(NameKind kind);
 
-// Parses one names file line into `entry`; false when the line has no "dc.b" (no name). A
-// building name may stand between double quotes; a unit name only between single ones.
-bool parse_name_line(std::string_view line, NameKind kind, NameEntry& entry);
+// The name under the label on line `line` of a names file into `entry`: the label and the text of
+// the first run of quoted values of its table (single or double quotes, a ";" in them part of the
+// name). False when the line holds no label or its table no data.
+bool read_name_entry(const AsmSource& source, std::size_t line, NameEntry& entry);
 
 // Fills the line and entry lists of both kinds from the names files of the current language. A
 // file that cannot be read leaves its lists empty, silently.
 void load_unit_building_names();
 
-// The quote character around the name in record k's line: '"' for a building line whose name
-// stands between double quotes, else '\''.
+// The quote character around record k's name: '"' when it stands between double quotes, else
+// '\''.
 char name_quote(NameKind kind, int k);
 
-// The characters of `name` that record k's line cannot hold, each once in their order: its quote
-// character, ";" (the reader cuts the line there) and characters the ANSI code page lacks; ""
-// when the name fits.
+// The characters of `name` that record k's name cannot hold, each once in their order: its quote
+// character and characters the ANSI code page lacks; "" when the name fits.
 std::string unfit_name_characters(NameKind kind, int k, const std::string& name);
 
-// Writes the new name of record k (`name`) into its line k between the line's own quotes and
-// rewrites the names file whole. When the line does not hold the loaded name between those
-// quotes, that is reported. When the file cannot be written, the line is put back, `name_loaded`
-// keeps the old name and why is reported (unwritten_file_text): the rename is not believed saved.
-// Nothing reported: saved.
+// Writes the new name of record k (`name`) in place of the quoted values that hold its loaded
+// name, between their own quote, every other byte of the names file kept. When they do not hold
+// the loaded name, that is reported. When the file cannot be written, `name_loaded` keeps the old
+// name and why is reported (unwritten_file_text): the rename is not believed saved. Nothing
+// reported: saved.
 Problems rewrite_name_line(NameKind kind, int k);
 
 } // namespace buildtree

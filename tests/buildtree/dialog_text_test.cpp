@@ -1,6 +1,8 @@
-// Dialog string rows: the rows of one dialog text up to its terminator.
+// Texts in data operands: the rows of one dialog text up to its terminator, in every form the
+// assembler reads, and the text a table spells put back in place.
 #include "buildtree/dialog_text.h"
 
+#include "buildtree/state.h"
 #include "tree_fixture.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +10,15 @@
 namespace buildtree {
 namespace {
 
-using test::file_of_lines;
+using test::ansi_lines;
 
 const std::string DAMAGED_BOX = "Attention | Внимание / file of dialogs probably is corrupted | "
                                 "файл диалогов по всей видимости поврежден";
+
+AsmSource source_of_lines(const std::vector<std::string>& lines)
+{
+    return AsmSource::from_bytes(ansi_lines(lines));
+}
 
 TEST(ReadDialogText, ReadsEachRowUpperCasedWithoutQuotes)
 {
@@ -21,15 +28,27 @@ TEST(ReadDialogText, ReadsEachRowUpperCasedWithoutQuotes)
     };
     const Case cases[] = {
         {"\tdc.b\t'Hello'", "HELLO|"}, // the tab after dc.b is layout, not text
-        {"\tdc.b 'MUAD'DIB'", "MUADDIB|"},      {"\tdc.b \"say 'hi'\"", "SAY HI|"},
-        {"\tdc.b ,0", "string cant be empty."}, {"\tdc.b '',0", "string cant be empty."},
-        {"\tdc.b 'привет ёж',0", "ПРИВЕТ ЁЖ"},  {"\tdc.b  \t 'a b'  ", "A B|"},
+        {"\tdc.b 'MUAD'DIB'", "MUADDIB|"},
+        {"\tdc.b \"say 'hi'\"", "SAY HI|"},
+        {"\tdc.b ,0", "string cant be empty."},
+        {"\tdc.b '',0", "string cant be empty."},
+        {"\tdc.b 'привет ёж',0", "ПРИВЕТ ЁЖ"},
+        {"\tdc.b  \t 'a b'  ", "A B|"},
         {"label: no directive", "|"},
+        // The directive in any case, texts over several operands, a number for its character.
+        {"\tDC.B\t'Hello'", "HELLO|"},
+        {"\tDc.b 'semi;colon' ; a comment", "SEMI;COLON|"},
+        {"\tdc.b\t\"x\",13,'y'", "X Y|"},
+        {"\tdc.b 'a','b', \"c\"", "ABC|"},
+        {"\tdc.b 'HI',$21,0", "HI!"},
+        {"\tdc.b 'MUAD''DIB',0", "MUADDIB"},
+        {"\tdc.b 'Дом',32,'Ё',0", "ДОМ Ё"},
     };
     for (const Case& c : cases) {
-        TreeFile file = file_of_lines({c.line, "\tdc.b '|',0"});
+        const AsmSource source = source_of_lines({c.line, "\tdc.b '|',0"});
+        std::size_t line = 0;
         Problems problems;
-        EXPECT_EQ(read_dialog_text(file, problems), c.text) << c.line;
+        EXPECT_EQ(read_dialog_text(source, line, problems), c.text) << c.line;
     }
 }
 
@@ -48,21 +67,32 @@ TEST(ReadDialogText, JoinsRowsUpToTheTerminatorOutsideTheQuotes)
         {{"\tdc.b 'MISSION 10'", "\tdc.b ' BEGINS',0", "x"}, "MISSION 10 BEGINS", "x"},
         {{"\tdc.b 'TEN: 10',0", "x"}, "TEN: 10", "x"},
         {{"\tdc.b 'A,0'", "\tdc.b 'B', 0", "x"}, "A,0B", "x"},
-        {{"\tdc.b 'A',10", "\tdc.b 'B',0", "x"}, "A,10B", "x"},
+        {{"\tdc.b 'A',10", "\tdc.b 'B',0", "x"}, "A B", "x"},
         {{"\tdc.b 'MUAD'DIB',0", "x"}, "MUADDIB", "x"},
         {{"\tdc.b 'END '0", "x"}, "END ", "x"},
-        {{"\tdc.b 'a','b',0", "x"}, "A,B", "x"},
+        {{"\tdc.b 'a','b',0", "x"}, "AB", "x"},
         {{"\tdc.b '1'", "\tdc.b '2'", "\tdc.b '3'", "\tdc.b '4'", "\tdc.b '5',0", "x"},
          "12345",
          "x"},
+        // A comment after the terminator, comment and blank lines between the rows.
+        {{"\tdc.b 'A',0 ; comment", "x"}, "A", "x"},
+        {{"\tdc.b 'A'\t; first row", "", "* note", "; note", "\tDC.B 'B'", "   ; note",
+          "\tdc.b 'C'", "\tdc.b 'D'", "\tdc.b 'E',0", "x"},
+         "ABCDE",
+         "x"},
+        // The terminator's 0 in another notation, and the operands after it.
+        {{"\tdc.b 'A',$00", "x"}, "A", "x"},
+        {{"\tdc.b 'A',%0,'B',0", "x"}, "A", "x"},
     };
     for (const Case& c : cases) {
         reset_state();
-        TreeFile file = file_of_lines(c.rows);
+        const AsmSource source = source_of_lines(c.rows);
+        std::size_t line = 0;
         Problems problems;
-        EXPECT_EQ(read_dialog_text(file, problems), c.text) << c.rows.front();
+        EXPECT_EQ(read_dialog_text(source, line, problems), c.text) << c.rows.front();
         EXPECT_TRUE(problems.empty()) << c.rows.front(); // nothing to report for a sound text
-        EXPECT_EQ(file.read_line(), c.next_line) << c.rows.front();
+        ASSERT_LT(line, source.size()) << c.rows.front();
+        EXPECT_EQ(source.text(line), c.next_line) << c.rows.front();
         EXPECT_EQ(state().dialogs_damaged, 0);
     }
 }
@@ -75,17 +105,56 @@ TEST(ReadDialogText, FiveRowsWithoutTerminatorMarkTheFileDamaged)
     const Case cases[] = {
         {{"\tdc.b 'A'", "\tdc.b 'B'", "\tdc.b 'C'", "\tdc.b 'D'", "\tdc.b 'E'", "\tdc.b 'F',0"}},
         {{"\tdc.b 'MISSION 10'"}}, // the file ends before the terminator
-        {{"\tdc.b 'A',0 ; comment"}},
+        {{"\tdc.b 'A' ; ,0"}},
         {{}},
     };
     for (const Case& c : cases) {
         reset_state();
-        TreeFile file = file_of_lines(c.rows);
+        const AsmSource source = source_of_lines(c.rows);
+        std::size_t line = 0;
         Problems problems;
-        EXPECT_EQ(read_dialog_text(file, problems), "");
+        EXPECT_EQ(read_dialog_text(source, line, problems), "");
         EXPECT_EQ(state().dialogs_damaged, DIALOGS_DAMAGED);
         EXPECT_EQ(test::boxes_of(problems), std::vector<std::string>{DAMAGED_BOX});
     }
+}
+
+// A table's text put back: only the operands that spelled it change, every other byte stays.
+TEST(TableText, NewTextTakesThePlaceOfTheOldOperands)
+{
+    struct Case {
+        const char* bytes;
+        const char* old_text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"nm_a:\tdc.b\t'Tank',0\t; unit\r\nnext:\tdc.b 'x',0\r\n", "Tank",
+         "nm_a:\tdc.b\t'Siege Tank',0\t; unit\r\nnext:\tdc.b 'x',0\r\n"},
+        {"nm_a\n  DC.B  \"Tank\" , 0", "Tank", "nm_a\n  DC.B  \"Siege Tank\" , 0"},
+        {"nm_a:\tdc.b 1,'Ta','nk',0\n", "Tank", "nm_a:\tdc.b 1,'Siege Tank',0\n"},
+        // A text split over lines: the later lines lose their part of it.
+        {"nm_a:\r\n\tdc.b 'Ta'\r\n\tdc.b 'nk',0\r\n", "Tank",
+         "nm_a:\r\n\tdc.b 'Siege Tank'\r\n\tdc.b 0\r\n"},
+        {"nm_a:\tdc.b 'T'\n\tdc.b 'ank'\n\tdc.b 0\n", "Tank",
+         "nm_a:\tdc.b 'Siege Tank'\n\tdc.b 0\n"},
+        {"nm_a: dc.b 'Ta'\n dc.b 'nk'", "Tank", "nm_a: dc.b 'Siege Tank'"},
+        {"nm_a: dc.b 'Don''t'\n", "Don't", "nm_a: dc.b 'Siege Tank'\n"},
+    };
+    for (const Case& c : cases) {
+        AsmSource source = AsmSource::from_bytes(c.bytes);
+        const std::vector<AsmValue> values = source.table_at(0);
+        const TableText run = find_table_text(values);
+        EXPECT_EQ(run.text, c.old_text) << c.bytes;
+        put_table_text(source, values, run, "Siege Tank");
+        EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
+        EXPECT_EQ(find_table_text(source.table_at(0)).text, "Siege Tank") << c.bytes;
+    }
+    // A quote of the text's own kind is doubled.
+    AsmSource source = AsmSource::from_bytes("p:\tdc.b \"ABC\",0\r\n");
+    const std::vector<AsmValue> values = source.table_at(0);
+    put_table_text(source, values, find_table_text(values), "SAY \"HI\"");
+    EXPECT_EQ(source.bytes(), "p:\tdc.b \"SAY \"\"HI\"\"\",0\r\n");
+    EXPECT_EQ(find_table_text(source.table_at(0)).text, "SAY \"HI\"");
 }
 
 } // namespace

@@ -120,6 +120,35 @@ TEST(MissionTexts, WrittenFileReadsBackAndWritesTheSameBytes)
     EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/dialogs_hack_RUS(backup).asm"), written);
 }
 
+// The texts in other forms the assembler reads as the same bytes read as the sample's form does.
+TEST(MissionTexts, TextsInEveryFormReadAsTheSamplesForm)
+{
+    const char* const forms[] = {
+        // The sample's form.
+        "HarkBegins:\r\n\tdc.b 'Greetings, commander.',0\r\nAtrM0:\r\n\tdc.b 'Mission 10 '\r\n"
+        "\tdc.b 'begins; go.',0\r\nAtrM0Comp:\r\n\tdc.b 'Won.',0\r\n",
+        // Labels without their colon, texts on their label's line, the directive in any case, LF
+        // line ends and a last line without its end.
+        "HarkBegins\tDC.B\t'Greetings, commander.',0\nAtrM0 Dc.b 'Mission 10 '\n\tDC.b "
+        "'begins; go.',0\nAtrM0Comp\n dc.b 'Won.',0",
+        // Texts split over operands, comment and blank lines between rows and labels, numbers for
+        // characters and the terminator in another notation.
+        "; mentat texts\r\nHarkBegins: ; greeting\r\n\r\n\tdc.b 'Greetings',44,\" commander.\""
+        ",$0\r\n\teven\r\n* mission 1\r\nAtrM0:\r\n\tdc.b 'Mission', ' 10 ' ; row 1\r\n"
+        "; row 2\r\n\tdc.b\t\"begins; go.\",%0\r\n  AtrM0Comp:  dc.b  'Won', '.' , 0\r\n",
+    };
+    for (const char* bytes : forms) {
+        TreeCwd tree;
+        tree.write("texts/dialogs_hack.asm", bytes);
+        EXPECT_TRUE(load_dialog_texts_file(dialogs_file_name(false)).empty()) << bytes;
+        const State& s = state();
+        EXPECT_EQ(s.dialog_texts[0], "GREETINGS, COMMANDER.") << bytes;
+        EXPECT_EQ(s.dialog_texts[41], "MISSION 10 BEGINS; GO.") << bytes;
+        EXPECT_EQ(s.dialog_texts[42], "WON.") << bytes;
+        EXPECT_EQ(s.dialogs_damaged, 0) << bytes;
+    }
+}
+
 TEST(MissionTexts, DamagedTextStopsTheReadingAndKeepsEarlierTexts)
 {
     TreeCwd tree;
@@ -175,16 +204,88 @@ TEST(MissionTexts, PasswordsReadSearchAndWriteBack)
     EXPECT_EQ(find_password("PassA_00:"), 1);
     EXPECT_EQ(find_password("PassO_00:"), 0);
 
+    // A Save without a change leaves the file as it is; a changed password takes the place of
+    // its old text only.
+    const std::string before = testenv::read_bytes(tree.path() / "texts/password.asm");
+    ASSERT_TRUE(save_passwords_file(false));
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), before);
     state().passwords[2].text = "NEWPASS123";
     ASSERT_TRUE(save_passwords_file(false));
     const std::string written = testenv::read_bytes(tree.path() / "texts/password.asm");
-    EXPECT_EQ(written, ansi_lines({"PassA_00:", "\t\tdc.b \"ABCDEFGHIJ\"", "\t\tdc.b 0",
-                                   "PassA_01:", "\t\tdc.b \"NEWPASS123\"", "\t\tdc.b 0",
-                                   "PassA_00:", "\t\tdc.b \"SHADOWED00\"", "\t\tdc.b 0",
-                                   "PassA_02:", "\t\tdc.b \"A:B;C D E \"", "\t\tdc.b 0"}));
+    EXPECT_EQ(written, ansi_lines({"; passwords", "", "PassA_00:", "\t\tdc.b \"ABCDEFGHIJ\"",
+                                   "\t\tdc.b 0", "  PassA_01: ; second \"quoted\"",
+                                   "\t\tdc.b \"NEWPASS123\"  ; \"comment\"", "\t\tdc.b 0",
+                                   "PassA_00:", "\t\tdc.b \"SHADOWED00\"", "PassA_02:",
+                                   "\tdc.b\t\"A:B;C D E \"; as the assembler reads it"}));
     ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty());
-    EXPECT_EQ(passwords_file_bytes(), written);
+    EXPECT_EQ(state().passwords[2].text, "NEWPASS123");
+    EXPECT_EQ(passwords_file_bytes(false), written);
     EXPECT_TRUE(test::take_boxes().empty());
+}
+
+// The passwords in other forms the assembler reads as the same bytes: each reads as the sample's
+// form does, a Save without a change keeps every byte, and a changed password changes only the
+// operands that held it.
+TEST(MissionTexts, PasswordsInEveryFormReadAndSaveInPlace)
+{
+    struct Case {
+        const char* bytes;
+        const char* edited; // the file once PassA_01 is "NEWPASS123"
+    };
+    const Case cases[] = {
+        {"PassA_00:\r\n\t\tdc.b \"ENAPASS00X\"\r\n\t\tdc.b 0\r\nPassA_01:\r\n\t\tdc.b "
+         "\"ENAPASS01X\"\r\n\t\tdc.b 0\r\n",
+         "PassA_00:\r\n\t\tdc.b \"ENAPASS00X\"\r\n\t\tdc.b 0\r\nPassA_01:\r\n\t\tdc.b "
+         "\"NEWPASS123\"\r\n\t\tdc.b 0\r\n"},
+        // Labels without their colon, the text on the label's line, the directive in any case,
+        // LF line ends and a last line without its end.
+        {"PassA_00\tDC.B\t'ENAPASS00X',0\nPassA_01 dc.b \"ENAPASS01X\",0",
+         "PassA_00\tDC.B\t'ENAPASS00X',0\nPassA_01 dc.b \"NEWPASS123\",0"},
+        // The text split over operands and lines, comment and blank lines between them.
+        {"* passwords\r\nPassA_00:\r\n\tDc.B \"ENAPA\",\"SS00X\"\r\n\r\n\tdc.b $00\r\n"
+         "PassA_01:\tdc.b\t\"ENAPA\" ; half\r\n; the rest\r\n\tdc.b\t\"SS01X\",0\r\n",
+         "* passwords\r\nPassA_00:\r\n\tDc.B \"ENAPA\",\"SS00X\"\r\n\r\n\tdc.b $00\r\n"
+         "PassA_01:\tdc.b\t\"NEWPASS123\" ; half\r\n; the rest\r\n\tdc.b\t0\r\n"},
+        // A ";" inside the quotes is a letter, not a comment.
+        {"PassA_00: dc.b 'ENAPASS00X'\nPassA_01:\n dc.b 'ENA;ASS01X' ; note\n dc.b 0\n",
+         "PassA_00: dc.b 'ENAPASS00X'\nPassA_01:\n dc.b 'NEWPASS123' ; note\n dc.b 0\n"},
+    };
+    for (const Case& c : cases) {
+        TreeCwd tree;
+        tree.write("texts/password.asm", c.bytes);
+        ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty()) << c.bytes;
+        const std::vector<PasswordEntry>& passwords = state().passwords;
+        ASSERT_EQ(passwords.size(), 3U) << c.bytes;
+        EXPECT_EQ(passwords[1].label, "PassA_00:") << c.bytes;
+        EXPECT_EQ(passwords[1].text, "ENAPASS00X") << c.bytes;
+        EXPECT_EQ(passwords[2].label, "PassA_01:") << c.bytes;
+        EXPECT_EQ(passwords[2].text, std::string(c.bytes).find("ENA;") == std::string::npos
+                                         ? "ENAPASS01X"
+                                         : "ENA;ASS01X")
+            << c.bytes;
+        ASSERT_TRUE(save_passwords_file(false));
+        EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), c.bytes);
+        state().passwords[2].text = "NEWPASS123";
+        ASSERT_TRUE(save_passwords_file(false));
+        EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), c.edited);
+    }
+}
+
+// The program's own layout where the file lacks a label: the whole file when it is missing.
+TEST(MissionTexts, PasswordsTheFileLacksAreAddedInTheProgramsLayout)
+{
+    TreeCwd tree;
+    std::filesystem::create_directory(tree.path() / "texts");
+    state().passwords.push_back(PasswordEntry{"PassA_00:", "ABCDEFGHIJ"});
+    state().passwords.push_back(PasswordEntry{"PassA_01:", "KLMNOPQRST"});
+    ASSERT_TRUE(save_passwords_file(true));
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password_rus.asm"),
+              ansi_lines({"PassA_00:", "\t\tdc.b \"ABCDEFGHIJ\"", "\t\tdc.b 0",
+                          "PassA_01:", "\t\tdc.b \"KLMNOPQRST\"", "\t\tdc.b 0"}));
+    tree.write("texts/password_rus.asm", "PassA_00:\tdc.b \"OLD\",0\n");
+    ASSERT_TRUE(save_passwords_file(true));
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password_rus.asm"),
+              "PassA_00:\tdc.b \"ABCDEFGHIJ\",0\nPassA_01:\n\t\tdc.b \"KLMNOPQRST\"\n\t\tdc.b 0\n");
 }
 
 TEST(MissionTexts, MissingPasswordsFileIsReportedAndLeavesTheListEmpty)

@@ -19,29 +19,38 @@ using test::TreeCwd;
 TEST(NameLine, TakesLabelAndQuotedText)
 {
     struct Case {
-        const char* line;
-        NameKind kind;
+        std::vector<std::string> lines; // the name's label on the first line
         bool is_name;
         const char* label;
         const char* text;
     };
-    const auto U = NameKind::UNITS;
-    const auto B = NameKind::BUILDINGS;
     const Case cases[] = {
-        {"nm_tank:\tdc.b\t'Tank',0\t; unit 10", U, true, "nm_tank", "Tank"},
-        {" nm_x :  dc.b 'Танк', 0, 0 ; comment", U, true, "nm_x", "Танк"},
-        {"nm_b:\tdc.b\t\"Palace\",0", B, true, "nm_b", "Palace"},
-        {"nm_b:\tdc.b\t\"Palace\",0", U, true, "nm_b", ""},
-        {"nm_c:\tdc.b\t'Semi;colon'", U, true, "nm_c", "Semi"},
-        {"; dc.w comment only", U, false, "", ""},
-        {"\t\teven", U, false, "", ""},
+        {{"nm_tank:\tdc.b\t'Tank',0\t; unit 10"}, true, "nm_tank", "Tank"},
+        {{" nm_x:  dc.b 'Танк', 0, 0 ; comment"}, true, "nm_x", "Танк"},
+        {{"nm_b:\tdc.b\t\"Palace\",0"}, true, "nm_b", "Palace"},
+        // A ";" inside the quotes is part of the name.
+        {{"nm_c:\tdc.b\t'Semi;colon'"}, true, "nm_c", "Semi;colon"},
+        // Other forms of the same bytes: the label without its colon or on its own line, the
+        // directive in any case, the name split over operands and lines.
+        {{"nm_tank\tDC.B\t'Tank',0"}, true, "nm_tank", "Tank"},
+        {{"nm_tank:", "\t; the tank", "\tDc.b 'Tank', 0"}, true, "nm_tank", "Tank"},
+        {{"nm_heavy:\tdc.b\t'Siege',\" Tank\",0"}, true, "nm_heavy", "Siege Tank"},
+        {{"nm_heavy", "\tdc.b 'Sie'", "", "\tdc.b 'ge Tank'", "\tdc.b $0"},
+         true,
+         "nm_heavy",
+         "Siege Tank"},
+        {{"nm_mud:\tdc.b\t'Muad''Dib',0"}, true, "nm_mud", "Muad'Dib"},
+        {{"; dc.w comment only"}, false, "", ""},
+        {{"\t\teven"}, false, "", ""},
+        {{"nm_none:", "nm_next:\tdc.b 'x',0"}, false, "", ""},
     };
     for (const Case& c : cases) {
+        const AsmSource source = AsmSource::from_bytes(ansi_lines(c.lines));
         NameEntry entry;
-        EXPECT_EQ(parse_name_line(c.line, c.kind, entry), c.is_name) << c.line;
+        EXPECT_EQ(read_name_entry(source, 0, entry), c.is_name) << c.lines.front();
         if (c.is_name) {
-            EXPECT_EQ(entry.label, c.label) << c.line;
-            EXPECT_EQ(entry.text, c.text) << c.line;
+            EXPECT_EQ(entry.label, c.label) << c.lines.front();
+            EXPECT_EQ(entry.text, c.text) << c.lines.front();
         }
     }
 }
@@ -93,6 +102,48 @@ TEST(NamesFiles, RewriteChangesOneLineAndKeepsTheOtherBytes)
                      os::utf8_to_ansi("nm_tank_rus:\tdc.b\t'БолЬшаЯ тЯжёлаЯ бронЬ',0"));
     EXPECT_EQ(testenv::read_bytes(tree.path() / "units/unit_names_rus.asm"), expected);
     EXPECT_EQ(state().unit_name_lines[10], "nm_tank_rus:\tdc.b\t'БолЬшаЯ тЯжёлаЯ бронЬ',0");
+}
+
+// A names file in other forms the assembler reads as the same bytes: the record's name is found
+// by its label, a rename changes only the operands that held the name, and saving the loaded name
+// leaves every byte.
+TEST(NamesFiles, RenameInEveryFormChangesOnlyTheNamesOperands)
+{
+    struct Case {
+        const char* bytes;
+        const char* renamed;
+    };
+    const Case cases[] = {
+        {"nm_a_eng:\tdc.b\t'Carryall',0\r\nnm_b_eng:\tdc.b\t'Tank',0\r\n",
+         "nm_a_eng:\tdc.b\t'Carryall',0\r\nnm_b_eng:\tdc.b\t'Siege Tank',0\r\n"},
+        {"; units\nnm_a_eng\tDC.B\t'Carryall',0\nnm_b_eng\n\tdc.b \"Ta\",'nk' ; t\n\tdc.b 0",
+         "; units\nnm_a_eng\tDC.B\t'Carryall',0\nnm_b_eng\n\tdc.b \"Siege Tank\" ; t\n\tdc.b 0"},
+        {"nm_b_eng: dc.b 'Ta'\r\n\tdc.b 'nk',0\r\n\r\n* air\r\n  nm_a_eng:  Dc.b  'Carryall' , "
+         "0\r\n",
+         "nm_b_eng: dc.b 'Siege Tank'\r\n\tdc.b 0\r\n\r\n* air\r\n  nm_a_eng:  Dc.b  'Carryall' , "
+         "0\r\n"},
+    };
+    for (const Case& c : cases) {
+        TreeCwd tree;
+        testenv::copy_sample_tree(tree.path());
+        const auto file = tree.path() / "units/unit_names_eng.asm";
+        testenv::write_bytes(file, c.bytes);
+        load_unit_building_names();
+        UnitRecord& unit = state().units[2];
+        unit.name_label = "nm_b_eng";
+        unit.name_loaded = "Tank";
+        unit.name = "Tank";
+        ASSERT_TRUE(rewrite_name_line(NameKind::UNITS, 2).empty()) << c.bytes;
+        EXPECT_EQ(testenv::read_bytes(file), c.bytes);
+        unit.name = "Siege Tank";
+        ASSERT_TRUE(rewrite_name_line(NameKind::UNITS, 2).empty()) << c.bytes;
+        EXPECT_EQ(testenv::read_bytes(file), c.renamed);
+        EXPECT_EQ(unit.name_loaded, "Siege Tank");
+        load_unit_building_names();
+        ASSERT_EQ(state().unit_name_entries.size(), 3U) << c.bytes;
+        EXPECT_EQ(state().unit_name_entries[1].text + "|" + state().unit_name_entries[2].text,
+                  c.bytes[3] == 'b' ? "Siege Tank|Carryall" : "Carryall|Siege Tank");
+    }
 }
 
 TEST(NamesFiles, FailedRewriteIsReportedAndTheNameStaysUnsaved)
@@ -161,6 +212,7 @@ TEST(NamesFiles, UnfitCharactersFollowTheLinesQuote)
     testenv::write_bytes(tree.path() / "buildings/builds_names_eng.asm",
                          "nm_slab:\tdc.b\t\"Slab\",0\r\n");
     load_unit_building_names();
+
     struct Case {
         NameKind kind;
         const char* name;
@@ -172,14 +224,20 @@ TEST(NamesFiles, UnfitCharactersFollowTheLinesQuote)
         {U, "Тяжёлый танк №1 €", ""},
         {U, "Tank's", "'"},
         {U, "Say \"hi\"", ""},
-        {U, "a;b;c", ";"},
+        {U, "a;b;c", ""}, // text between the quotes, not a comment
         {B, "Don't", ""},
         {B, "Say \"hi\"", "\""},
-        {B, "x;\"y\";'z'", ";\""},
+        {B, "x;\"y\";'z'", "\""},
         {U, "Танк ☢ ☢ 日", "☢日"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(unfit_name_characters(c.kind, 1, c.name), c.unfit) << c.name;
+
+    // A unit's name between double quotes takes an apostrophe and refuses a double quote.
+    testenv::write_bytes(tree.path() / "units/unit_names_eng.asm", "nm_c:\tdc.b\t\"Car\",0\r\n");
+    state().units[2].name_label = "nm_c";
+    load_unit_building_names();
+    EXPECT_EQ(unfit_name_characters(NameKind::UNITS, 2, "Tank's \"A\""), "\"");
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "buildtree/unit_table.h"
 
 #include "buildtree/asm_line_list.h"
-#include "buildtree/language_info.h"
 #include "buildtree/state.h"
 #include "support/test_env.h"
 #include "tree_fixture.h"
@@ -287,37 +286,6 @@ TEST(UnitExtras, LookupsAndChangesOnTheSampleLists)
     EXPECT_EQ(state().house_info_dirty, 1u);
     EXPECT_FALSE(set_house_info_values("no_such_label", {"1", "1", "1", "1", "1"}));
     EXPECT_EQ(house_info_values("no_such_label")[0], std::nullopt);
-}
-
-TEST(LanguageInfo, OnlyTheFirstKeyOfALineCountsAndCommentsAreCut)
-{
-    struct Case {
-        const char* line;
-        std::array<int, 5> flags; // dialogs, names, gfx, password, sound
-    };
-    const Case cases[] = {
-        {"RU_DIALOGS = 0 ; 1 = Russian", {0, 0, 0, 0, 0}},
-        {"RU_DIALOGS = 10", {1, 0, 0, 0, 0}},
-        {"RU_GFX = 1 RU_NAMES", {0, 1, 0, 0, 0}},
-        {"RU_SOUND=1\t; звуки", {0, 0, 0, 0, 1}},
-        {"RU_PASSWORD = 1", {0, 0, 0, 1, 0}},
-        {"ru_names = 1", {0, 0, 0, 0, 0}},
-    };
-    for (const Case& c : cases) {
-        TreeCwd tree;
-        read_language_line(c.line);
-        const State& s = state();
-        EXPECT_EQ((std::array<int, 5>{s.lang_ru_dialogs, s.lang_ru_names, s.lang_ru_gfx,
-                                      s.lang_ru_password, s.lang_ru_sound}),
-                  c.flags)
-            << c.line;
-    }
-    TreeCwd tree;
-    state().lang_ru_names = 1;
-    tree.write("language_info.asm", ansi_lines({"RU_NAMES = 0\t; имена", "RU_GFX = 1"}));
-    read_language_info();
-    EXPECT_EQ(state().lang_ru_names, 1); // never cleared by the file
-    EXPECT_EQ(state().lang_ru_gfx, 1);
 }
 
 } // namespace

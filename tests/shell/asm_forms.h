@@ -25,8 +25,9 @@ public:
     explicit AsmFormRewriter(std::uint32_t seed) : m_random(seed) {}
 
     // `keep_rows`: each data line keeps its values, for a file whose lines the program reads as
-    // records of their own (a block animation's frame).
-    std::string rewrite(std::string_view bytes, bool keep_rows = false)
+    // records of their own (a block animation's frame). `texts`: data lines holding quoted texts
+    // (names, dialogs, passwords) are rewritten too, each keeping its values.
+    std::string rewrite(std::string_view bytes, bool keep_rows = false, bool texts = false)
     {
         m_keep_rows = keep_rows;
         const buildtree::AsmSource source = buildtree::AsmSource::from_bytes(bytes);
@@ -37,6 +38,11 @@ public:
                 out.push_back(pick<std::string>({"", "; note", "*\tnote", "   ; note"}));
             if (is_plain_data(source, i)) {
                 i = rewrite_table(source, i, out);
+                continue;
+            }
+            if (texts && is_text_data(source.text(i), source.statement(i))) {
+                rewrite_text_line(source.statement(i), out);
+                ++i;
                 continue;
             }
             out.push_back(rewrite_other(source.text(i), source.statement(i)));
@@ -166,6 +172,38 @@ private:
             k += count;
         }
         return next;
+    }
+
+    // A data line holding quoted texts (no escapes), its label in column 1 when it has one.
+    static bool is_text_data(const std::string& text, const buildtree::AsmStatement& statement)
+    {
+        return statement.is_data() && !statement.operands.empty() &&
+               text.find_first_of("\"'") != std::string::npos &&
+               text.find('\\') == std::string::npos &&
+               (statement.label.empty() || (text[0] != ' ' && text[0] != '\t'));
+    }
+
+    // The line's values, texts as they are and numbers in another notation, with its label on the
+    // line (with or without its colon) or on a line of its own.
+    void rewrite_text_line(const buildtree::AsmStatement& statement, std::vector<std::string>& out)
+    {
+        std::string line;
+        if (!statement.label.empty()) {
+            if (coin(3))
+                out.push_back(statement.label + ":");
+            else
+                line = label_text(statement.label);
+        }
+        line += blank() + directive(statement.data_size()) + blank();
+        for (std::size_t k = 0; k < statement.operands.size(); ++k) {
+            const std::string& operand = statement.operands[k].text;
+            if (k > 0)
+                line += pick<std::string>({",", ", ", " , ", ",\t"});
+            line += operand.find_first_of("\"'") == std::string::npos ? renotate(operand) : operand;
+        }
+        if (coin(4))
+            line += pick<std::string>({"\t; row", " ;row"});
+        out.push_back(line);
     }
 
     std::string rewrite_other(const std::string& text, const buildtree::AsmStatement& statement)

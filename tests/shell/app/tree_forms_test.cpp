@@ -9,6 +9,8 @@
 #include "shell/app/state.h"
 #include "shell/asm_forms.h"
 #include "shell/program_fixture.h"
+#include "shell/texts/dialogs_page.h"
+#include "shell/texts/language_page.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,23 @@ void settle()
     shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
 }
 
+// The mentat texts and the password of every house and mission of the Dialogs page.
+void look_at_every_mission(const std::string& where, Seen& seen)
+{
+    constexpr int HOUSES[] = {shell::BUTTON_HARKONNEN, shell::BUTTON_ATREIDES, shell::BUTTON_ORDOS,
+                              shell::BUTTON_FREMENS, shell::BUTTON_SARDAUKARS};
+    for (const int house : HOUSES) {
+        ui::model().user_click(house);
+        settle();
+        for (int mission = 0; mission < 9; ++mission) {
+            ui::model().user_set_state(shell::COMBO_MISSION, mission);
+            settle();
+            look(where + " house " + std::to_string(house) + " mission " + std::to_string(mission),
+                 seen);
+        }
+    }
+}
+
 // Every page of the main window, each of its first rows chosen in turn.
 Seen look_at_every_page()
 {
@@ -98,6 +117,8 @@ Seen look_at_every_page()
         settle();
         const std::string name = "page " + std::to_string(page.button.page);
         look(name, seen);
+        if (ui::model().control_visible(shell::BUTTON_HARKONNEN))
+            look_at_every_mission(name, seen);
         const int rows = std::min(ui::model().item_count(ITEM_LIST), ROWS_PER_PAGE);
         for (int row = 0; row < rows && ui::model().control_visible(ITEM_LIST); ++row) {
             ui::model().user_select_row(ITEM_LIST, row);
@@ -114,6 +135,11 @@ void save_every_page_without_an_edit()
     for (const shell::MainPage& page : shell::state().registry.main_pages()) {
         ui::model().user_click(page.button.control);
         settle();
+        // The Language page's Apply with the flags as they are.
+        if (ui::model().control_visible(shell::BUTTON_LANGUAGE_APPLY)) {
+            ui::model().user_click(shell::BUTTON_LANGUAGE_APPLY);
+            settle();
+        }
         const int rows = std::min(ui::model().item_count(ITEM_LIST), ROWS_PER_PAGE);
         for (int row = 0; row < rows && ui::model().control_visible(ITEM_LIST); ++row) {
             ui::model().user_select_row(ITEM_LIST, row);
@@ -191,8 +217,12 @@ protected:
             const std::string name = entry.path().filename().string();
             const bool keep_rows = name == "blk_anims.asm" || name.ends_with("spr_cfg.asm") ||
                                    name.ends_with("sprites_cfgs.asm");
-            testenv::write_bytes(entry.path(),
-                                 rewriter.rewrite(testenv::read_bytes(entry.path()), keep_rows));
+            // Names, mentat texts and passwords: their quoted texts in other forms too.
+            const bool texts = name.starts_with("unit_names_") ||
+                               name.starts_with("builds_names_") ||
+                               name.starts_with("dialogs_hack") || name.starts_with("password");
+            testenv::write_bytes(entry.path(), rewriter.rewrite(testenv::read_bytes(entry.path()),
+                                                                keep_rows, texts));
             ++count;
         }
         return count;

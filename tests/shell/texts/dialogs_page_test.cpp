@@ -18,11 +18,10 @@ const std::string DIALOGS = "texts/dialogs_hack.asm";
 const std::string DIALOGS_BACKUP = "texts/dialogs_hack(backup).asm";
 const std::string PASSWORDS = "texts/password.asm";
 
-// The sample passwords file as the program writes it: without its comment line.
-std::string written_form_of_sample_passwords()
+// The sample passwords file: a Save changes the passwords typed in it and keeps every other byte.
+std::string sample_passwords()
 {
-    std::string bytes = testenv::read_bytes(testenv::sample_tree() / PASSWORDS);
-    return bytes.substr(bytes.find("\r\n") + 2);
+    return testenv::read_bytes(testenv::sample_tree() / PASSWORDS);
 }
 
 void replace_once(std::string& text, const std::string& from, const std::string& to)
@@ -147,7 +146,7 @@ TEST_F(DialogsPage, SaveWritesTheWholeFileAfterABackupAndAChangedPassword)
                  "OrdBegins:\r\n\tdc.b 'ORDOS WELCOMES YOU.',0\r\n");
     EXPECT_EQ(file(DIALOGS), expected);
     EXPECT_EQ(file(DIALOGS_BACKUP), unchanged);
-    std::string passwords = written_form_of_sample_passwords();
+    std::string passwords = sample_passwords();
     replace_once(passwords, "\"ENOPASS01X\"", "\"NEWPASS02X\"");
     EXPECT_EQ(file(PASSWORDS), passwords);
 
@@ -172,7 +171,7 @@ TEST_F(DialogsPage, PasswordsWithColonsSemicolonsAndBlanksComeBackAsTyped)
         choose_mission(2);
         type_password(password);
         save();
-        std::string expected = written_form_of_sample_passwords();
+        std::string expected = sample_passwords();
         replace_once(expected, "\"ENOPASS01X\"", "\"" + password + "\"");
         EXPECT_EQ(file(PASSWORDS), expected);
 
@@ -190,7 +189,7 @@ TEST_F(DialogsPage, PasswordsWithColonsSemicolonsAndBlanksComeBackAsTyped)
         choose_mission(2);
         type_password("ENOPASS01X");
         save();
-        EXPECT_EQ(file(PASSWORDS), written_form_of_sample_passwords());
+        EXPECT_EQ(file(PASSWORDS), sample_passwords());
     }
 }
 
@@ -350,7 +349,7 @@ TEST_F(DialogsPage, PasswordsTypedForSeveralMissionsAreKeptUntilTheSave)
               std::vector<std::string>{
                   "error | ошибка / PassO_00: password cant be less, than 10 symbols | PassO_00: "
                   "пароль не может быть меньше 10 символов"});
-    std::string expected = written_form_of_sample_passwords();
+    std::string expected = sample_passwords();
     replace_once(expected, "\"ENAPASS00X\"", "\"ATRPASS001\"");
     replace_once(expected, "\"ENAPASS01X\"", "\"ATRPASS002\"");
     replace_once(expected, "\"ENAPASS02X\"", "\"ATRPASS003\"");

@@ -166,9 +166,9 @@ TEST_F(UnitsPage, RenameWindowRefusesEmptyAndLongNamesAndAnUnsavedRenameIsDroppe
     EXPECT_EQ(ui::headless().shown()[0].title, "attention | внимание");
     EXPECT_EQ(ui::headless().shown()[0].text, "name cant be empty or more 20 symbols | имя не "
                                               "может быть пустым или иметь больше 20 символов");
-    // The unit's line holds its name between single quotes and ends its code at ";".
+    // The unit's line holds its name between single quotes; a ";" between them is a letter.
     const std::pair<const char*, const char*> unfit[] = {
-        {"Tank's", "'"}, {"Tank;2", ";"}, {"T'a;n'k", "';"}, {"Танк ☢", "☢"}};
+        {"Tank's", "'"}, {"T'a;n'k", "'"}, {"Танк ☢", "☢"}};
     for (const auto& [name, symbols] : unfit) {
         ui::headless().clear_shown();
         ui::headless().answer_message(ui::MessageAnswer::OK);
