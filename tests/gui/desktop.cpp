@@ -95,6 +95,22 @@ NoWxProblems::~NoWxProblems()
     ui::set_wx_problem_hook(nullptr);
 }
 
+NoLeakCheck::NoLeakCheck()
+{
+    if (const char* options = std::getenv("ASAN_OPTIONS"))
+        m_saved = options;
+    ::setenv("ASAN_OPTIONS",
+             (m_saved.empty() ? "" : m_saved + ":").append("detect_leaks=0").c_str(), 1);
+}
+
+NoLeakCheck::~NoLeakCheck()
+{
+    if (m_saved.empty())
+        ::unsetenv("ASAN_OPTIONS");
+    else
+        ::setenv("ASAN_OPTIONS", m_saved.c_str(), 1);
+}
+
 bool required()
 {
     const char* value = std::getenv("ZOQ_REQUIRE_DESKTOP");

@@ -98,6 +98,19 @@ public:
     NoWxProblems& operator=(const NoWxProblems&) = delete;
 };
 
+// While alive, programs started from the test skip the sanitizer's leak check at their end: a
+// test that times the program's own end leaves the leak check to the desktop smoke test.
+class NoLeakCheck {
+public:
+    NoLeakCheck();
+    ~NoLeakCheck();
+    NoLeakCheck(const NoLeakCheck&) = delete;
+    NoLeakCheck& operator=(const NoLeakCheck&) = delete;
+
+private:
+    std::string m_saved;
+};
+
 // Saves a picture of the whole screen as PNG; false on failure.
 bool screenshot(const std::string& path);
 

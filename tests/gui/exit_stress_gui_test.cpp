@@ -78,7 +78,7 @@ class ExitUnderMusic : public ::testing::Test {
 protected:
     fs::path build = os::executable_path().parent_path().parent_path();
     testenv::TempDir dir;
-    std::string saved_asan_options;
+    desktop::NoLeakCheck no_leak_check;
 
     void SetUp() override
     {
@@ -89,22 +89,6 @@ protected:
         fs::copy_file(build / "zoq", dir / "tree" / "zoq");
         fs::create_directories(testenv::test_home() / "Documents" / "GEMSDATABASE");
         testenv::write_bytes(dir / "tree" / "ZOQ" / "ZOQ.ini", "[MAIN]\r\nSplashScreen=2\r\n");
-        // The sanitizer's leak check after the end is timed elsewhere (the desktop smoke test):
-        // here only the program's own end is.
-        if (const char* options = std::getenv("ASAN_OPTIONS"))
-            saved_asan_options = options;
-        ::setenv("ASAN_OPTIONS",
-                 (saved_asan_options.empty() ? "" : saved_asan_options + ":")
-                     .append("detect_leaks=0")
-                     .c_str(),
-                 1);
-    }
-    void TearDown() override
-    {
-        if (saved_asan_options.empty())
-            ::unsetenv("ASAN_OPTIONS");
-        else
-            ::setenv("ASAN_OPTIONS", saved_asan_options.c_str(), 1);
     }
 };
 
