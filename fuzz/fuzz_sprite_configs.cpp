@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     objgfx::reset_state();
     objgfx::load_sprite_cfg("ZOQ\\temp\\fuzz_cfg.asm", problems);
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const objgfx::SpritePart part = objgfx::parse_sprite_part_line("$10,$20,-16,spr2x4,x|VMirr,8");
+    const objgfx::SpritePart part =
+        objgfx::sprite_part_of({"$10", "$20", "-16", "spr2x4", "x|VMirr", "8"});
     for (const std::size_t frame : {std::size_t(1), std::size_t(2), size % 7})
         objgfx::replace_sprite_part_line(bytes, frame, size % 3, part);
     return 0;

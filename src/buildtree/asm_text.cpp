@@ -79,19 +79,6 @@ int digit_value(char c, int base)
     return value < base ? value : -1;
 }
 
-// Removes every byte of `bytes` from the text.
-std::string remove_bytes(std::string_view text, std::string_view bytes)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (bytes.find(c) == std::string_view::npos) {
-            out += c;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 std::string hex_word(std::int32_t value)
@@ -176,41 +163,6 @@ std::optional<std::pair<std::int64_t, std::int64_t>> directive_range(std::string
         return std::pair<std::int64_t, std::int64_t>{0, INT32_MAX};
     }
     return std::nullopt;
-}
-
-std::string strip_asm_line(std::string_view line, int kind)
-{
-    const std::string code = field_at(line, ";", 1);
-    if (code.empty()) {
-        return {};
-    }
-    std::string text = remove_bytes(code, std::string_view("\t\x01\x02", 3));
-    switch (kind) {
-    case ASM_DC_L:
-        text = field_at(field_at(text, "dc.l ", 2), "|", 1);
-        break;
-    case ASM_DC_W:
-        text = remove_all(text, "dc.w");
-        break;
-    case ASM_EQU:
-        text = replace_all(remove_all(text, " "), "-", "equ(");
-        break;
-    case ASM_INCLUDE:
-        text = field_at(text, "include", 2);
-        break;
-    case ASM_INCBIN:
-        text = field_at(text, "incbin", 2);
-        break;
-    case ASM_DC_B:
-        text = field_at(text, "dc.b", 2);
-        break;
-    case ASM_DC_VALUES:
-        text = remove_all(remove_all(remove_all(text, "dc.b"), "dc.w"), " ");
-        break;
-    default:
-        break;
-    }
-    return trim(text);
 }
 
 std::int16_t eval_plus_minus_expression(std::string_view text)

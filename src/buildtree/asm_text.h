@@ -1,5 +1,5 @@
-// Cutting the lines of the tree's 68000 assembler sources: fields and trimming, the operand of a
-// directive line, value lines, incbin file names, numbers and a+b / a-b operands.
+// Text helpers below the one reading of assembler sources (asm_source.h): fields and trimming,
+// numbers as a field or an operand gives them, and a+b / a-b operands.
 #pragma once
 
 #include <cstddef>
@@ -50,22 +50,6 @@ std::optional<std::pair<std::int64_t, std::int64_t>> directive_range(std::string
 // A value as the tree writes a word: "$" and the upper-case hexadecimal of its low 16 bits
 // without leading zeros ("$0", "$FFE0").
 std::string hex_word(std::int32_t value);
-
-// Directive kinds of strip_asm_line.
-enum AsmLineKind : int {
-    ASM_PLAIN = 0,     // comment, tabs and control characters dropped
-    ASM_DC_L = 1,      // operand after "dc.l ", cut at "|"
-    ASM_DC_W = 2,      // "dc.w" removed
-    ASM_EQU = 3,       // blanks removed, "-" turned into "equ("
-    ASM_INCLUDE = 4,   // text after "include"
-    ASM_INCBIN = 5,    // text after "incbin"
-    ASM_DC_B = 6,      // text after "dc.b"
-    ASM_DC_VALUES = 7, // "dc.b", "dc.w" and blanks removed
-};
-
-// The operand of a line for a directive kind (0..7; any other kind acts as 0). Returns "" for a
-// comment-only line.
-std::string strip_asm_line(std::string_view line, int kind);
 
 // Value of an operand "a+b", "a-b" or "a" (numbers as read_number reads them), each term and the
 // result cut to signed 16 bits. Only the first two terms count.

@@ -222,16 +222,6 @@ bool read_conf_file(buildtree::Problems& problems)
 
 } // namespace
 
-SpritePart parse_sprite_part_line(const std::string& text)
-{
-    std::vector<std::string> fields = split_commas(text);
-    // The tree's files put a blank after each comma; it belongs to no field.
-    for (std::string& field : fields) {
-        field = trim_field(field);
-    }
-    return sprite_part_of(fields);
-}
-
 SpritePart sprite_part_of(std::vector<std::string> fields)
 {
     fields.resize(std::max<std::size_t>(fields.size(), SPRITE_PART_FIELDS));

@@ -42,11 +42,8 @@ std::int16_t sprite_size_to_pixels(int code, int what);
 // The operands of a data line.
 constexpr std::size_t SPRITE_PART_FIELDS = 6;
 
-// A data line's part (the line without "dc.w"; missing fields read as empty), its tile field cut
-// into the label and the mirrors.
-SpritePart parse_sprite_part_line(const std::string& text);
-
-// The same from the data line's operands.
+// The part a data line's operands give (missing fields read as empty), its tile field cut into
+// the label and the mirrors.
 SpritePart sprite_part_of(std::vector<std::string> fields);
 
 // A frame of a configuration file as read, with the line number of each part's data line.

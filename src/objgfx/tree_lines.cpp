@@ -13,11 +13,6 @@ std::string cut_at(std::string_view text, std::string_view what)
     return std::string(hit == std::string_view::npos ? text : text.substr(0, hit));
 }
 
-std::string after_first(std::string_view text, std::string_view what)
-{
-    return buildtree::field_at(text, what, 2);
-}
-
 std::string remove_chars(std::string_view text, std::string_view chars)
 {
     std::string out;
@@ -28,19 +23,6 @@ std::string remove_chars(std::string_view text, std::string_view chars)
         }
     }
     return out;
-}
-
-std::vector<std::string> split_commas(std::string_view text)
-{
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t hit = text.find(','); hit != std::string_view::npos;
-         hit = text.find(',', start)) {
-        fields.emplace_back(text.substr(start, hit - start));
-        start = hit + 1;
-    }
-    fields.emplace_back(text.substr(start));
-    return fields;
 }
 
 std::string trim_field(std::string_view text)

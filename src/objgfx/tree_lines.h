@@ -18,14 +18,8 @@ using buildtree::read_tree_lines;
 // The text before the first occurrence of `what` (the whole text when it does not occur).
 std::string cut_at(std::string_view text, std::string_view what);
 
-// The text after the first occurrence of `what` up to a second one; "" when it does not occur.
-std::string after_first(std::string_view text, std::string_view what);
-
 // The text without any of the characters of `chars`.
 std::string remove_chars(std::string_view text, std::string_view chars);
-
-// Splits a text at every comma (fields are not trimmed); an empty text gives one empty field.
-std::vector<std::string> split_commas(std::string_view text);
 
 // The text without blanks and tabs at both ends.
 std::string trim_field(std::string_view text);

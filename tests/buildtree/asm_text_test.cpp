@@ -167,44 +167,6 @@ TEST(DirectiveRange, IsWhatARowOfTheDirectiveHoldsAsACount)
     EXPECT_EQ(directive_range("incbin"), Range());
 }
 
-TEST(StripAsmLine, GivesTheOperandOfEachKind)
-{
-    struct Case {
-        const char* line;
-        int kind;
-        const char* operand;
-    };
-    const Case cases[] = {
-        {"\t\tincbin\tgfx\\a.smd\t; pic", 5, "gfx\\a.smd"},
-        {" ;x", 5, ""},
-        {"\t\tdc.b\t1, 2, 3", 7, "1,2,3"},
-        {"\t\tdc.b\t1, 2, 3", 6, "1, 2, 3"},
-        {"X equ 5", 3, "Xequ5"},
-        {"spr_a equ (spr_b-4)", 3, "spr_aequ(spr_bequ(4)"},
-        {"\tdc.l icons_slab |1 ; c", 1, "icons_slab"},
-        {"\tdc.l\tname", 1, ""}, // the tab after dc.l is removed, so "dc.l " is not found
-        {"\tdc.w\t$10, 20", 2, "$10, 20"},
-        {"\tinclude\tunits\\script_id.asm", 4, "units\\script_id.asm"},
-        {"\tdc.w 1,\tdc.b 2 ", 7, "1,2"},
-        {"\x01label:\x02\tdc.b 5", 0, "label:dc.b 5"},
-        {"  some text  ; note", 0, "some text"},
-        {"  some text", 9, "some text"}, // unknown kinds cut nothing more
-        {"\t\tincbin\ta.bin\tincbin b", 5, "a.bin"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(strip_asm_line(c.line, c.kind), c.operand) << c.line << " kind " << c.kind;
-    }
-}
-
-TEST(StripAsmLine, CommentOnlyAndEmptyLinesGiveNothingForEveryKind)
-{
-    for (const char* line : {"", "; comment", ";dc.b 5", "   ", "\t\t; x", " ;x"}) {
-        for (int kind = 0; kind <= 7; ++kind) {
-            EXPECT_EQ(strip_asm_line(line, kind), "") << '"' << line << "\" kind " << kind;
-        }
-    }
-}
-
 TEST(EvalPlusMinusExpression, AddsOrSubtractsTwoTermsIn16Bits)
 {
     struct Case {

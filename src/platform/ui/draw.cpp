@@ -62,7 +62,7 @@ Drawing::~Drawing()
         return;
     m_lock.unlock();
     m_surface->mark_dirty();
-    model().presenter().wake();
+    model().wake_presenter();
 }
 
 int Drawing::width() const

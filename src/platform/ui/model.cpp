@@ -51,7 +51,19 @@ Model::~Model() = default;
 
 void Model::set_presenter(std::unique_ptr<Presenter> presenter)
 {
-    m_presenter = presenter ? std::move(presenter) : std::make_unique<HeadlessPresenter>();
+    if (!presenter)
+        presenter = std::make_unique<HeadlessPresenter>();
+    {
+        std::lock_guard lock(m_presenter_mutex);
+        m_presenter.swap(presenter);
+    }
+    // The old one goes once no thread can be waking it.
+}
+
+void Model::wake_presenter()
+{
+    std::lock_guard lock(m_presenter_mutex);
+    m_presenter->wake();
 }
 
 HeadlessPresenter* Model::headless()

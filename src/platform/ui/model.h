@@ -38,6 +38,9 @@ public:
     // Installs the presenter (the model starts with a HeadlessPresenter).
     void set_presenter(std::unique_ptr<Presenter> presenter);
     Presenter& presenter() { return *m_presenter; }
+    // Wakes the presenter from any thread: a thread that outlives the presenter it woke (one left
+    // behind at the end) never reaches a presenter already replaced.
+    void wake_presenter();
     // The installed presenter when it is the headless one, else nullptr.
     HeadlessPresenter* headless();
 
@@ -224,6 +227,8 @@ private:
     bool takes_input(const Control& control) const;
 
     std::unique_ptr<Presenter> m_presenter;
+    // Held while the presenter is woken or replaced.
+    std::mutex m_presenter_mutex;
     std::map<int, Window> m_windows;
     std::map<int, std::function<bool(const Event&)>> m_window_callbacks;
     std::map<int, Control> m_controls;

@@ -362,7 +362,7 @@ void Model::set_canvas_picture(int number, Picture picture)
 {
     if (auto surface = canvas_surface(number)) {
         surface->replace(std::move(picture));
-        m_presenter->wake();
+        wake_presenter();
     }
 }
 

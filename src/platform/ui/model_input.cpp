@@ -102,7 +102,7 @@ void Model::post_event(const Event& event)
         m_queue.push_back(event);
     }
     m_queue_cv.notify_all();
-    m_presenter->wake();
+    wake_presenter();
 }
 
 std::size_t Model::pending_events() const

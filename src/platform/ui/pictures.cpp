@@ -27,7 +27,7 @@ void PictureTable::set(int number, Picture picture)
         m_pictures[number] = std::make_shared<Surface>(std::move(picture));
         m_changed.push_back(number);
     }
-    m_model.presenter().wake();
+    m_model.wake_presenter();
 }
 
 bool PictureTable::load(int number, const std::string& path)
@@ -65,7 +65,7 @@ void PictureTable::free(int number)
             return;
         m_changed.push_back(number);
     }
-    m_model.presenter().wake();
+    m_model.wake_presenter();
 }
 
 bool PictureTable::exists(int number) const

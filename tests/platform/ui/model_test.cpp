@@ -3,6 +3,8 @@
 #include "platform/ui/model.h"
 #include "support/ui_fixture.h"
 
+#include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -529,6 +531,43 @@ TEST_F(WindowHooks, WindowColoursComeFromWhatTheModelShows)
     model().set_text(10, "42");
     EXPECT_EQ(model().text(10), "42");
     EXPECT_EQ(model().state(10), 42);
+}
+
+// A thread still posting (one left behind at the end) while the presenter is replaced, as the
+// end replaces the window presenter by the headless one: no wake may reach a replaced presenter.
+TEST_F(ModelTest, APresenterReplacedWhileAThreadPostsIsNeverWokenAfterwards)
+{
+    // Counts the presenters destroyed while a wake was still running in them.
+    struct WatchedPresenter : HeadlessPresenter {
+        std::atomic<int>& destroyed_in_wake;
+        std::atomic<int> waking{0};
+        explicit WatchedPresenter(std::atomic<int>& count) : destroyed_in_wake(count) {}
+        ~WatchedPresenter() override
+        {
+            if (waking > 0)
+                ++destroyed_in_wake;
+        }
+        void wake() override
+        {
+            ++waking;
+            std::this_thread::yield();
+            --waking;
+        }
+    };
+    std::atomic<int> destroyed_in_wake{0};
+    std::atomic<bool> done{false};
+    std::thread poster([&] {
+        Event event;
+        event.kind = EVENT_CUSTOM;
+        while (!done)
+            model().post_event(event);
+    });
+    for (int round = 0; round < 2000; ++round)
+        model().set_presenter(std::make_unique<WatchedPresenter>(destroyed_in_wake));
+    done = true;
+    poster.join();
+    model().set_presenter(nullptr);
+    EXPECT_EQ(destroyed_in_wake, 0);
 }
 
 } // namespace
