@@ -53,8 +53,8 @@ void read_and_cut_lines(benchmark::State& state)
             const buildtree::AsmStatement& statement = file.statement(i);
             total += buildtree::incbin_file(statement).size();
             for (const buildtree::AsmOperand& operand : statement.operands) {
-                total += static_cast<std::size_t>(
-                    buildtree::eval_plus_minus_expression(operand.text));
+                total +=
+                    static_cast<std::size_t>(buildtree::eval_plus_minus_expression(operand.text));
             }
         }
         benchmark::DoNotOptimize(total);
