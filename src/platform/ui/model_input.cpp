@@ -354,8 +354,12 @@ void Model::user_window_key(int window, Key key, bool down)
         // release with no press before it had its press taken by a menu or box of the toolkit.
         slot.held_over = true;
     }
-    set_key_state(key, down);
     const Window* w = find_window(window);
+    if (pressed && !w)
+        // A press in a box or menu of the toolkit's is its own: no later poll takes it.
+        slot.down.store(true);
+    else
+        set_key_state(key, down);
     if (!pressed || !w || !w->enabled)
         return;
     Event e;

@@ -319,6 +319,11 @@ TEST_F(EventLoop, EnterOnTheMusicTrackListPlaysItsEntry)
     post(shell::EVENT_TEMPO_CHANGED);
     ui::set_key_state(ui::Key::ENTER, false);
     EXPECT_EQ(played, 1);
+    // Return that answers a box, still held when the box has gone, was the box's.
+    ui::model().user_window_key(ui::NONE, ui::Key::ENTER, true);
+    post(shell::EVENT_TEMPO_CHANGED);
+    ui::model().user_window_key(shell::MAIN_WINDOW, ui::Key::ENTER, false);
+    EXPECT_EQ(played, 1);
 }
 
 } // namespace
