@@ -242,6 +242,12 @@ GemsCodeLine split_gems_code_line(std::string_view text)
         if (statement.label == "channel_" + std::to_string(n))
             line.label = n;
     }
+    // A keyword runs to a blank, a tab, a comment or the line's end ("tempo=" is no tempo), so a
+    // number written after it never joins it.
+    const std::size_t after = statement.mnemonic_begin + statement.mnemonic.size();
+    if (!statement.mnemonic.empty() && after < indented.size() && indented[after] != ' ' &&
+        indented[after] != '\t' && indented[after] != ';')
+        return line;
     for (const char c : statement.mnemonic)
         line.keyword += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
     if (!line.keyword.empty())

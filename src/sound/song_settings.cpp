@@ -24,6 +24,9 @@ struct Command {
 struct Scan {
     bool labelled = false;
     std::size_t after_label = 0; // the end of the first label's line, before its line end
+    // The first label's line also holds a command: `after_label` is where that command starts,
+    // and what is added there goes on lines of its own before it.
+    bool command_on_label = false;
     std::string eol = "\n";
     Command tempo;
     Command master_volume;
@@ -63,6 +66,10 @@ Scan scan(std::string_view code)
                 const bool cr = !line.empty() && line.back() == '\r';
                 s.after_label = end - (cr ? 1 : 0);
                 s.eol = cr ? "\r\n" : "\n";
+                if (!parsed.keyword.empty()) {
+                    s.command_on_label = true;
+                    s.after_label = start + parsed.keyword_end - parsed.keyword.size();
+                }
             }
             current = parsed.label;
         }
@@ -129,7 +136,7 @@ std::optional<std::string> write_song_settings(std::string_view code, const Song
     change(s.tempo, "tempo", settings.tempo, now.tempo);
     change(s.master_volume, "mastervolume", settings.master_volume, now.master_volume);
     if (!added.empty())
-        edits.push_back({s.after_label, 0, added});
+        edits.push_back({s.after_label, 0, s.command_on_label ? added + s.eol + " " : added});
     // From the end backwards, so that each edit's place is still where the scan found it.
     std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at > b.at; });
     std::string out(code);

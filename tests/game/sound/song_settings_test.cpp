@@ -120,6 +120,14 @@ TEST(SongSettings, WrittenIntoTheirOwnLinesOnly)
          "channel_0: ; lead\n\tNOTE\t$40\n",
          {150, 3},
          "channel_0: ; lead\n mastervolume 3\n\tNOTE\t$40\n"},
+        {"a label's line that holds a command: a missing one goes on its own line before it",
+         "channel_0: eos\n",
+         {80, 0},
+         "channel_0: \n tempo 80\n eos\n"},
+        {"a keyword joined to what follows is no command",
+         "channel_0:\n tempo= $72\n",
+         {80, 0},
+         "channel_0:\n tempo 80\n tempo= $72\n"},
     };
     for (const auto& c : cases) {
         const std::optional<std::string> written = sound::write_song_settings(c.code, c.settings);
