@@ -60,7 +60,12 @@ bool set_list_value(AsmSource& list, const AsmValue& value, std::string_view tex
     if (value.text == text || (number && number == value.number())) {
         return false;
     }
-    list.set_value(value, text);
+    // A number as a field gives it, in decimal, takes the notation the file chose for the old
+    // one; a caller's own notation ("$FF") stays.
+    const bool decimal = text.find_first_of("$%") == std::string_view::npos;
+    list.set_value(value, number && decimal && value.number()
+                              ? format_asm_number_like(value.text, *number)
+                              : std::string(text));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The de-duplicating tile-set save and the metatile page's text files.
 #include "objgfx/tileset_save.h"
 
+#include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
@@ -46,6 +47,14 @@ std::string hex(unsigned value)
     return text;
 }
 
+// A changed value in the notation of the number it replaces; "$" and hexadecimal in place of
+// anything else.
+std::string hex_like(std::string_view old, unsigned value)
+{
+    return buildtree::parse_asm_number(old) ? buildtree::format_asm_number_like(old, value)
+                                            : hex(value);
+}
+
 // Makes the byte values of a file of one value per metatile read as `values`: a value that reads
 // as another number takes the new one's text, values the file lacks are added ten a line after
 // its last, and every other byte stays. A missing file is made from `new_file`'s lines.
@@ -61,7 +70,7 @@ bool write_metatile_values(const char* tree_path, std::span<const std::uint8_t> 
         // Compared as the reader stores it, so "$ff", "255" and "-1" stay as written.
         if (static_cast<std::uint8_t>(asm_operand_value(*source, old[n].text).value_or(0)) !=
             values[n]) {
-            source->set_value(old[n], hex(values[n]));
+            source->set_value(old[n], hex_like(old[n].text, values[n]));
         }
     }
     std::vector<std::string> added;
@@ -248,21 +257,23 @@ bool write_block_animations(std::span<const AnimationRow> rows)
     }
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::size_t line = frames[r];
-        const auto word = [&](std::size_t k) {
+        const auto text = [&](std::size_t k) {
             const auto& operands = source->statement(line).operands;
-            return static_cast<std::uint16_t>(buildtree::read_number(
-                k < operands.size() ? std::string_view(operands[k].text) : std::string_view()));
+            return k < operands.size() ? std::string_view(operands[k].text) : std::string_view();
+        };
+        const auto word = [&](std::size_t k) {
+            return static_cast<std::uint16_t>(buildtree::read_number(text(k)));
         };
         const auto metatile = static_cast<std::uint16_t>(buildtree::read_number(rows[r].metatile));
         const auto time = static_cast<std::uint16_t>(buildtree::read_number(rows[r].time));
         if (word(0) != metatile) {
-            source->set_operand(line, 0, hex(metatile));
+            source->set_operand(line, 0, hex_like(text(0), metatile));
         }
         if (word(1) == time) {
             continue;
         }
         if (source->statement(line).operands.size() > 1) {
-            source->set_operand(line, 1, hex(time));
+            source->set_operand(line, 1, hex_like(text(1), time));
         } else {
             // A frame written without its time gets one after its metatile.
             std::string text = source->text(line);

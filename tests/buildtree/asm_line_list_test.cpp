@@ -63,6 +63,12 @@ TEST(AsmLineList, AChangedValueRewritesOnlyItsOperand)
     ASSERT_TRUE(save_units_extras().empty());
     expected[5] = "\t\tdc.b\t1, 7, 3\t; list with blanks ; second comment";
     EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), ansi_lines(expected));
+
+    // A new number keeps the notation of the one it replaces.
+    ASSERT_TRUE(set_units_extras_value("fst_ranges", 4, "65"));
+    ASSERT_TRUE(save_units_extras().empty());
+    expected[6] = "\t\tdc.w\t$41";
+    EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), ansi_lines(expected));
 }
 
 // The five house values of a label in the forms the assembler takes: each gives the sample's
@@ -88,7 +94,9 @@ TEST(AsmLineList, HouseValuesAreTheLabelsTableHoweverItIsWritten)
          "house_weakness:\tdc.b\t40, 30, 25, 60, 10\r\n" + next},
         {"no colon, upper case, split and hexadecimal, LF, no last line end",
          "house_weakness\tDC.B 40,30 ; \xF5\n* note\n\n\tDC.B\t$14,60,\t10\n" + next_lf,
-         "house_weakness\tDC.B 40,30 ; \xF5\n* note\n\n\tDC.B\t25,60,\t10\n" + next_lf},
+         "house_weakness\tDC.B 40,30 ; \xF5\n* note\n\n\tDC.B\t$19,60,\t10\n" + next_lf},
+        {"binary", "house_weakness:\tdc.b\t40, 30, %010100, 60, 10\r\n" + next,
+         "house_weakness:\tdc.b\t40, 30, %011001, 60, 10\r\n" + next},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

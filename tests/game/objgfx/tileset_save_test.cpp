@@ -224,12 +224,17 @@ TEST(MetatileTextFiles, SavesChangeOnlyTheValuesThatChanged)
         ASSERT_TRUE(save(values)) << file;
         EXPECT_EQ(tree.read(file), VALUES_FILE) << file;
 
+        // Each changed value in the notation of the one it replaces.
         values[1] = 5;
+        values[2] = 254;
         values[4] = 0xA;
+        values[5] = 2;
         ASSERT_TRUE(save(values)) << file;
         std::string expected = VALUES_FILE;
-        expected.replace(expected.find("$0c"), 3, "$5");
+        expected.replace(expected.find("$0c"), 3, "$05");
+        expected.replace(expected.find("255"), 3, "254");
         expected.replace(expected.find("$3\n"), 2, "$A");
+        expected.replace(expected.find("%11"), 3, "%10");
         EXPECT_EQ(tree.read(file), expected) << file;
 
         // Metatiles the file has no value for get theirs after its last, laid out as its line.
@@ -258,9 +263,14 @@ TEST(MetatileTextFiles, AnimationSaveChangesOnlyTheEditedWords)
     ASSERT_TRUE(write_block_animations(rows));
     EXPECT_EQ(tree.read("gfx/blk_anims.asm"), ANIMATIONS_FILE);
 
+    // Each changed word in the notation of the one it replaces.
+    rows[0].metatile = "299";
+    rows[1].metatile = "301";
     rows[1].time = "10";
     ASSERT_TRUE(write_block_animations(rows));
     std::string expected = ANIMATIONS_FILE;
+    expected.replace(expected.find("300"), 3, "299");
+    expected.replace(expected.find("$12c"), 4, "$12d");
     expected.replace(expected.find("$8\n"), 2, "$A");
     EXPECT_EQ(tree.read("gfx/blk_anims.asm"), expected);
 }

@@ -1,13 +1,16 @@
 // The sample tree with every assembler source rewritten into other forms the assembler reads as
-// the same bytes: every page shows what it shows on the sample, and a Save without an edit leaves
-// every file as it was.
+// the same bytes: every page shows what it shows on the sample, a Save without an edit leaves
+// every file as it was, and a Save after one edit changes only the edited value's text.
 #include "platform/os/text_codec.h"
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
 #include "shell/app/event_loop.h"
+#include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
 #include "shell/asm_forms.h"
+#include "shell/mentats/mentat_page.h"
+#include "shell/metatile_editor/metatile_page.h"
 #include "shell/program_fixture.h"
 #include "shell/texts/dialogs_page.h"
 #include "shell/texts/language_page.h"
@@ -16,9 +19,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <random>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace shelltest {
@@ -189,6 +197,189 @@ std::vector<std::string> changed_files(const TreeBytes& before, const TreeBytes&
     return out;
 }
 
+// The text of a line with each operand's text taken out: what must stay when only operands change.
+std::string outside_operands(const std::string& text, const buildtree::AsmStatement& statement)
+{
+    std::string out;
+    std::size_t at = 0;
+    for (const buildtree::AsmOperand& operand : statement.operands) {
+        out += text.substr(at, operand.begin - at) + '\x01';
+        at = operand.end;
+    }
+    return out + text.substr(at);
+}
+
+// The line ends of a file's bytes, in order ("" for a last line without its end).
+std::vector<std::string> line_ends(const std::string& bytes)
+{
+    std::vector<std::string> ends;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t end = bytes.find('\n', at);
+        if (end == std::string::npos) {
+            ends.push_back("");
+            break;
+        }
+        ends.push_back(end > at && bytes[end - 1] == '\r' ? "\r\n" : "\n");
+        at = end + 1;
+    }
+    return ends;
+}
+
+struct OperandChange {
+    std::string where; // file and line
+    std::string before;
+    std::string after;
+};
+
+// What a Save changed in the tree: the operands of assembler sources, the other files (looked at
+// only as changed or not), and every change to a source beyond an operand's text.
+struct TreeChange {
+    std::vector<OperandChange> operands;
+    std::vector<std::string> other_files;
+    std::vector<std::string> faults;
+};
+
+TreeChange tree_change(const TreeBytes& before, const TreeBytes& after)
+{
+    TreeChange change;
+    for (const std::string& path : changed_files(before, after)) {
+        if (!path.ends_with(".asm")) {
+            change.other_files.push_back(path);
+            continue;
+        }
+        const std::string& old_bytes = before.at(path);
+        const std::string& new_bytes = after.at(path);
+        const auto old_source = buildtree::AsmSource::from_bytes(old_bytes);
+        const auto new_source = buildtree::AsmSource::from_bytes(new_bytes);
+        if (line_ends(old_bytes) != line_ends(new_bytes) ||
+            old_source.size() != new_source.size()) {
+            change.faults.push_back(path + ": lines or line ends changed");
+            continue;
+        }
+        for (std::size_t i = 0; i < old_source.size(); ++i) {
+            const std::string& a = old_source.text(i);
+            const std::string& b = new_source.text(i);
+            if (a == b)
+                continue;
+            const std::string where = path + ":" + std::to_string(i + 1);
+            const auto& sa = old_source.statement(i);
+            const auto& sb = new_source.statement(i);
+            if (sa.operands.size() != sb.operands.size() ||
+                outside_operands(a, sa) != outside_operands(b, sb)) {
+                change.faults.push_back(where + ": \"" + a + "\" became \"" + b + "\"");
+                continue;
+            }
+            for (std::size_t k = 0; k < sa.operands.size(); ++k) {
+                if (sa.operands[k].text != sb.operands[k].text)
+                    change.operands.push_back({where, sa.operands[k].text, sb.operands[k].text});
+            }
+        }
+    }
+    return change;
+}
+
+// A field a user types a number into: on the main window, shown (its containers too, on the
+// panel tab shown), enabled and editable, showing a whole number.
+bool number_field(const ui::Control& control)
+{
+    const std::string& text = control.text;
+    if (control.kind != ui::ControlKind::TEXT_FIELD || control.window != shell::MAIN_WINDOW ||
+        !control.enabled || control.options & ui::OPTION_READ_ONLY ||
+        text.find_first_not_of("0123456789", text.starts_with('-') ? 1 : 0) != std::string::npos ||
+        text.empty() || text == "-")
+        return false;
+    for (const ui::Control* c = &control; c != nullptr; c = ui::model().find_control(c->parent)) {
+        const ui::Control* parent = ui::model().find_control(c->parent);
+        if (!c->visible || (parent != nullptr && parent->kind == ui::ControlKind::PANEL &&
+                            parent->state != c->tab))
+            return false;
+    }
+    return true;
+}
+
+std::vector<int> number_fields()
+{
+    std::vector<int> out;
+    for (int number = 0; number < 0x10000; ++number) {
+        const ui::Control* control = ui::model().find_control(number);
+        if (control != nullptr && number_field(*control))
+            out.push_back(number);
+    }
+    return out;
+}
+
+// The button of its page a field's value is confirmed with before a Save takes it: an animation
+// frame's fields go into its row with the row's button.
+std::optional<int> confirm_button(int field)
+{
+    if (field == shell::FIELD_ANIM_METATILE || field == shell::FIELD_ANIM_TIME)
+        return shell::BUTTON_STORE_ANIM_ROW;
+    return std::nullopt;
+}
+
+// Fields no Save writes: the mentat's eye and mouth positions only place the demo's face (the
+// mentat files take the positions from the picture).
+bool saved_by_no_page(int field)
+{
+    return field == shell::MENTAT_EYES_X || field == shell::MENTAT_EYES_Y ||
+           field == shell::MENTAT_MOUTH_X || field == shell::MENTAT_MOUTH_Y;
+}
+
+// One edit as the user makes it: into the field, a new number typed, out of the field (and its
+// button pressed where the page asks for one), then the page's Save. `files` holds the tree's
+// bytes before and after. What went wrong is told against `where`.
+std::vector<std::string> edit_and_save(const fs::path& root, TreeBytes& files,
+                                       const std::string& where, int field)
+{
+    ui::Model& model = ui::model();
+    const std::string old = model.text(field);
+    const long value = std::stol(old);
+    const long typed = value > 0 ? value - 1 : value + 1;
+    const std::string round =
+        where + " field " + std::to_string(field) + " " + old + " -> " + std::to_string(typed);
+    const TreeBytes before = std::move(files);
+    model.user_focus(field);
+    settle();
+    model.user_set_text(field, std::to_string(typed));
+    settle();
+    model.user_focus(ITEM_LIST);
+    settle();
+    if (const std::optional<int> button = confirm_button(field)) {
+        model.user_click(*button);
+        settle();
+    }
+    model.user_click(SAVE_BUTTON);
+    settle();
+    files = tree_bytes(root);
+    const TreeChange change = tree_change(before, files);
+
+    std::vector<std::string> faults;
+    for (const std::string& fault : change.faults)
+        faults.push_back(round + ": " + fault);
+    for (const OperandChange& operand : change.operands) {
+        const std::optional<std::int64_t> was = buildtree::parse_asm_number(operand.before);
+        if (!was || *was != value ||
+            operand.after != buildtree::format_asm_number_like(operand.before, typed))
+            faults.push_back(round + ": " + operand.where + " \"" + operand.before +
+                             "\" became \"" + operand.after + "\"");
+    }
+    const bool one_operand = change.operands.size() == 1 && change.other_files.empty();
+    const bool other_file = change.operands.empty() && !change.other_files.empty();
+    const bool nothing = change.operands.empty() && change.other_files.empty();
+    if (saved_by_no_page(field) ? !nothing : !one_operand && !other_file) {
+        std::string what =
+            round + ": " + std::to_string(change.operands.size()) + " operands and files";
+        for (const std::string& file : change.other_files)
+            what += " " + file;
+        for (const ui::DialogRequest& box : ui::headless().shown())
+            what += "; box " + box.title + " / " + box.text;
+        faults.push_back(what);
+    }
+    ui::headless().clear_shown();
+    return faults;
+}
+
 class TreeForms : public ProgramTest, public ::testing::WithParamInterface<std::uint32_t> {
 protected:
     void start()
@@ -244,6 +435,46 @@ TEST_P(TreeForms, EveryPageShowsTheSampleAndASaveWithoutAnEditKeepsEveryByte)
     const TreeBytes before = tree_bytes(tree());
     save_every_page_without_an_edit();
     EXPECT_EQ(changed_files(before, tree_bytes(tree())), std::vector<std::string>{});
+}
+
+// On each page and each of its first rows one number field, a field of the page not edited yet
+// first, the seed choosing among them.
+TEST_P(TreeForms, ASaveAfterOneEditChangesOnlyTheEditedValue)
+{
+    splash_off();
+    ASSERT_GT(rewrite_sources(GetParam()), 50);
+    start();
+    std::mt19937 random(GetParam());
+    std::vector<std::string> faults;
+    TreeBytes files = tree_bytes(tree());
+    for (const shell::MainPage& page : shell::state().registry.main_pages()) {
+        ui::model().user_click(page.button.control);
+        settle();
+        std::set<int> edited;
+        const int rows = std::min(ui::model().item_count(ITEM_LIST), ROWS_PER_PAGE);
+        for (int row = 0; row < std::max(rows, 1); ++row) {
+            if (rows > 0) {
+                ui::model().user_select_row(ITEM_LIST, row);
+                settle();
+            }
+            std::vector<int> fields = number_fields();
+            std::vector<int> fresh;
+            std::copy_if(fields.begin(), fields.end(), std::back_inserter(fresh),
+                         [&](int field) { return !edited.contains(field); });
+            if (!fresh.empty())
+                fields = fresh;
+            if (fields.empty())
+                continue;
+            const int field =
+                fields[std::uniform_int_distribution<std::size_t>(0, fields.size() - 1)(random)];
+            edited.insert(field);
+            const std::string where =
+                "page " + std::to_string(page.button.page) + " row " + std::to_string(row);
+            for (std::string& fault : edit_and_save(tree(), files, where, field))
+                faults.push_back(std::move(fault));
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TreeForms, ::testing::Values(11u, 2024u, 90210u));

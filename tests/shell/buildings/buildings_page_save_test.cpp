@@ -98,7 +98,7 @@ TEST_F(BuildingsPage, EveryFormShowsTheFilesValuesAndAnEditChangesOnlyItsOperand
          FIELD_PALACE_LOCK,
          {"60", "60", "60", "60", "60"},
          "90",
-         "lock_time\r\n\tDC.W 60,60, 60\r\n\tDC.W\t60,90\r\n"},
+         "lock_time\r\n\tDC.W 60,60, 60\r\n\tDC.W\t60,$5A\r\n"},
         {"fremen counts under their label",
          "misc/house_info.asm",
          "fremen_quanity:\tdc.b\t4\t;",

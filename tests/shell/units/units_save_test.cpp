@@ -189,7 +189,7 @@ TEST_F(UnitsPage, ExtrasInEveryFormShowTheirValuesAndAnEditChangesOnlyItsOperand
          "house_weakness:\tdc.b\t40, 30, 20, 60, 15\r\n"},
         {"split two and three, upper case, hexadecimal", "misc/house_info.asm", weakness_rows,
          "house_weakness:\r\n\tDC.B $28,$1E ; hrk, atr\r\n\tDC.B\t20,60,10\r\n", 8, 171, "30", "35",
-         "house_weakness:\r\n\tDC.B $28,35 ; hrk, atr\r\n\tDC.B\t20,60,10\r\n"},
+         "house_weakness:\r\n\tDC.B $28,$23 ; hrk, atr\r\n\tDC.B\t20,60,10\r\n"},
         {"a label without its colon", "units/units_extras.asm", "saboteur_dmg:\r\n",
          "saboteur_dmg\r\n", 6, 239, "500", "600", ""},
         {"a label without its colon, its value on its line", "units/units_extras.asm",
