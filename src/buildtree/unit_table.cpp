@@ -104,13 +104,30 @@ std::uint32_t size_maximum(int size)
 
 } // namespace
 
+// The behaviour numbers: the table under their label; in a file without it (the label may stand
+// in the file that includes this one) every dc.b value in order, as such files were always read.
+std::vector<AsmValue> script_id_values(const AsmSource& source)
+{
+    if (source.find_label(SCRIPT_ID_LABEL)) {
+        return source.table(SCRIPT_ID_LABEL);
+    }
+    std::vector<AsmValue> values;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const AsmStatement& statement = source.statement(i);
+        for (std::size_t k = 0; statement.is("dc.b") && k < statement.operands.size(); ++k) {
+            values.push_back({i, k, 1, statement.operands[k].text});
+        }
+    }
+    return values;
+}
+
 void read_unit_script_ids()
 {
     const std::optional<AsmSource> source = AsmSource::read(SCRIPT_ID_FILE);
     if (!source) {
         return;
     }
-    const std::vector<AsmValue> table = source->table(SCRIPT_ID_LABEL);
+    const std::vector<AsmValue> table = script_id_values(*source);
     for (std::size_t k = 0; k < table.size() && k < UNIT_COUNT; ++k) {
         state().units[k + 1].behaviour = static_cast<std::uint32_t>(read_number(table[k].text));
     }
@@ -133,26 +150,35 @@ std::vector<std::string> unit_script_id_lines()
 bool write_unit_script_ids()
 {
     AsmSource source = source_or_layout(SCRIPT_ID_FILE, unit_script_id_lines());
-    if (const std::optional<std::size_t> label = source.find_label(SCRIPT_ID_LABEL)) {
-        const std::vector<AsmValue> table = source.table_at(*label);
-        std::vector<std::string> texts;
-        // Values the table lacks take the notation of its last one.
-        const std::string model = table.empty() ? "$00" : table.back().text;
-        for (std::size_t k = 0; k < UNIT_COUNT; ++k) {
-            const std::uint32_t value = state().units[k + 1].behaviour;
-            if (k >= table.size()) {
-                texts.push_back(format_asm_number_like(model, value));
-            } else if (static_cast<std::uint32_t>(read_number(table[k].text)) == value) {
-                texts.push_back(table[k].text);
-            } else {
-                texts.push_back(format_asm_number_like(table[k].text, value));
-            }
+    const std::vector<AsmValue> table = script_id_values(source);
+    std::vector<std::string> texts;
+    // Values the table lacks take the notation of its last one.
+    const std::string model = table.empty() ? "$00" : table.back().text;
+    for (std::size_t k = 0; k < UNIT_COUNT; ++k) {
+        const std::uint32_t value = state().units[k + 1].behaviour;
+        if (k >= table.size()) {
+            texts.push_back(format_asm_number_like(model, value));
+        } else if (static_cast<std::uint32_t>(read_number(table[k].text)) == value) {
+            texts.push_back(table[k].text);
+        } else {
+            texts.push_back(format_asm_number_like(table[k].text, value));
         }
+    }
+    if (const std::optional<std::size_t> label = source.find_label(SCRIPT_ID_LABEL)) {
         // Those go one a line, as the program lays out its last ones.
         put_asm_table(source, *label, texts, 1, script_id_row(1, 1), AsmTableRest::KEEP);
-    } else {
+    } else if (table.empty()) {
         merge_asm_tables(source, AsmSource::from_bytes(tree_text_bytes(unit_script_id_lines())),
                          AsmTableRest::KEEP);
+    } else {
+        for (std::size_t k = 0; k < table.size() && k < texts.size(); ++k) {
+            source.set_value(table[k], texts[k]);
+        }
+        const std::vector<std::string> added(
+            texts.begin() + static_cast<std::ptrdiff_t>(std::min(table.size(), texts.size())),
+            texts.end());
+        insert_data_lines(source, table.back().line + 1, source.text(table.back().line), added, 1,
+                          "dc.b");
     }
     if (!source.write(SCRIPT_ID_FILE)) {
         return false;

@@ -89,6 +89,12 @@ const std::string SCRIPT_ID_FORMS[] = {
     "\tdc.b\t$FF\n"
     "\tunit_script_id: dc.b 4,5,1,1,1,1,9,2,2,0,0,3,2,0,0,0,6,7,8,8,8,8,8,8,8,10,11,2,2,0,0,5\n"
     "\teven\n",
+    // No label: it stands in the file that includes this one.
+    "; behaviour numbers, under the label of the including file\r\n"
+    "\t\tdc.b\t$04,$05,$01,$01,$01,$01,$09,$02\r\n"
+    "\t\tdc.b\t$02,$00,$00,$03,$02,$00,$00,$00\r\n"
+    "\t\tdc.b\t$06,$07,$08,$08,$08,$08,$08,$08,$08,$0A,$0B\r\n"
+    "\t\tdc.b\t$02,$02,$00,$00,$05\r\n",
     // One value a line, the label alone on its line.
     "before:\r\n\tdc.b\t1,2,3\r\nunit_script_id:\t; by record\r\n"
     "\tdc.b 4\r\n\tdc.b 5\r\n\tdc.b 1\r\n\tdc.b 1\r\n\tdc.b 1\r\n\tdc.b 1\r\n\tdc.b 9\r\n"
