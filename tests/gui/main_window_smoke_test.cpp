@@ -13,6 +13,7 @@
 #include "shell/app/state.h"
 #include "shell/mentats/mentat_page.h"
 #include "shell/options/options_page.h"
+#include "shell/palette_editor/palette_editor.h"
 #include "shell/texts/dialogs_page.h"
 #include "shell/units/units_page.h"
 #include "support/https_server.h"

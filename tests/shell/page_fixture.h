@@ -34,14 +34,15 @@ protected:
     // Every page's handlers in the registry, as start-up registers them.
     static void register_pages() { shell::register_pages(shell::state().registry); }
 
-    // The main window with the item browser (frame 124 captioned for the kind, Save 125, list 126
-    // with its two columns), empty.
-    static void open_browser(const char* caption)
+    // The main window with the item browser (frame 124 captioned for the kind it shows, none for
+    // nullptr; Save 125, list 126 with its two columns), empty.
+    static void open_browser(const shell::BrowserKind* kind)
     {
         ui::Model& m = ui::model();
         m.open_window(shell::MAIN_WINDOW, 0, 0, 1015, 680, "ZOQ");
         m.create_control(shell::FRAME_ITEM_BROWSER, ui::ControlKind::FRAME, 710, 5, 230, 670,
-                         caption);
+                         kind ? kind->caption : "");
+        shell::state().shown_kind = kind;
         m.create_control(shell::BUTTON_SAVE, ui::ControlKind::BUTTON, 720, 25, 210, 40,
                          "Save | Сохранить");
         m.create_control(LIST_ITEMS, ui::ControlKind::LIST_VIEW, 720, 70, 210, 485);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,13 @@ namespace shelltest {
 
 class RecordingPage : public shell::Page {
 public:
-    explicit RecordingPage(int shown_as = 0) : Page(shown_as) {}
+    explicit RecordingPage(int shown_as = 0, std::optional<shell::MainPage> declared = {})
+        : Page(shown_as), declared(declared)
+    {
+    }
+
+    std::optional<shell::MainPage> declared; // main_page
+    std::int8_t row = -1;                    // remembered_row
 
     std::vector<std::string> calls;
     bool unsaved = false;                  // has_unsaved_changes
@@ -25,6 +32,8 @@ public:
     std::function<void()> on_end_begins;   // run by end_begins
     std::function<void()> on_program_ends; // run by program_ends
 
+    const shell::MainPage* main_page() const override { return declared ? &*declared : nullptr; }
+    std::int8_t* remembered_row() override { return &row; }
     void bind_main_window() override
     {
         calls.push_back("bind main window");
@@ -71,12 +80,24 @@ public:
 };
 
 // Adds a recording page to the end of the program's list of pages.
-inline RecordingPage& add_recording_page(int shown_as = 0)
+inline RecordingPage& add_recording_page(int shown_as = 0,
+                                         std::optional<shell::MainPage> declared = {})
 {
-    auto page = std::make_unique<RecordingPage>(shown_as);
+    auto page = std::make_unique<RecordingPage>(shown_as, declared);
     RecordingPage& added = *page;
-    shell::state().registry.pages.push_back(std::move(page));
+    shell::state().registry.add_page(std::move(page));
     return added;
+}
+
+// The first page of the list shown as page number `page`, or nullptr.
+inline shell::Page* page_shown_as(int page)
+{
+    shell::Page* found = nullptr;
+    shell::state().registry.each_page_shown_as(page, [&found](shell::Page& p) {
+        if (found == nullptr)
+            found = &p;
+    });
+    return found;
 }
 
 } // namespace shelltest

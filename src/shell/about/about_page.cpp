@@ -109,31 +109,31 @@ void show_about_controls(bool visible)
 
 } // namespace
 
-MainPage about_main_page()
-{
-    MainPage page{{PAGE_ABOUT, BUTTON_ABOUT, 561, 549, 548, "About | О программе"}};
-    page.show = show_about_controls;
-    // The credits music goes on: the page's opened starts it again.
-    page.stop_sound = stop_sound_keeping_credits;
-    page.selected_first = true;
-    return page;
-}
-
 void register_about_page(Registry& registry)
 {
-    registry.add_control_range(ABOUT_LINK_CONTROLS, LINK_ABOUT_FIRST,
-                               LINK_ABOUT_FIRST + 2 * (ABOUT_ROWS - 1), on_link);
+    registry.add_control_range(LINK_ABOUT_FIRST, LINK_ABOUT_FIRST + 2 * (ABOUT_ROWS - 1), on_link);
 }
 
 namespace {
 
 class AboutPage : public Page {
 public:
-    AboutPage() : Page(PAGE_ABOUT) {}
+    AboutPage() : Page(PAGE_ABOUT)
+    {
+        // The credits music goes on: the page's opened starts it again.
+        m_main.stop_sound = stop_sound_keeping_credits;
+        m_main.selected_first = true;
+    }
+    const MainPage* main_page() const override { return &m_main; }
+    void register_handlers(Registry& registry) override { register_about_page(registry); }
     void create_controls() override { create_about_page(); }
     // The page stays while the credits still roll.
     bool may_open() override { return !credits_thread_running(); }
     void opened() override { start_about_music(); }
+    void show_controls(bool visible) override { show_about_controls(visible); }
+
+private:
+    MainPage m_main{{PAGE_ABOUT, BUTTON_ABOUT, 561, 549, 548, "About | О программе"}};
 };
 
 } // namespace

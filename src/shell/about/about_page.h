@@ -13,11 +13,6 @@ namespace shell {
 // The About page in the main window: page 5 and its button.
 constexpr int PAGE_ABOUT = 5;
 constexpr int BUTTON_ABOUT = 547;
-MainPage about_main_page();
-
-// The page's groups of the loop (their place: register_pages).
-inline constexpr ControlGroup ABOUT_LINK_CONTROLS{
-    "568/588, 570/578, 572, 574/580/582, 576, 584, 586"};
 
 class Page;
 class Registry;

@@ -64,14 +64,12 @@ bool unwritten_edits_may_be_dropped()
 
 void on_close_window(const ui::Event& event)
 {
-    ui::Model& m = ui::model();
     if (event.window == MAIN_WINDOW) {
         if (unwritten_edits_may_be_dropped())
             end_loop();
-    } else if (event.window == WINDOW_RENAME) {
-        m.enable_window(MAIN_WINDOW, true);
-        m.close_window(WINDOW_RENAME);
-        m.use_window(MAIN_WINDOW);
+    } else {
+        // The other windows' close boxes are their pages'.
+        state().registry.each_page([&event](Page& page) { page.handle_event(event); });
     }
 }
 
@@ -84,18 +82,20 @@ void on_mouse_move(const ui::Event& event)
     const std::uint8_t over_save = ui::within(x, 720, 930) && ui::within(y, 25, 65) ? 1 : 0;
     s.registry.each_page_shown_as(s.current_page_index,
                                   [x, y](Page& page) { page.mouse_moved(x, y); });
-    for (const MainPage& page : s.registry.main_pages()) {
+    for (const Registry::MainPageEntry& entry : s.registry.main_pages()) {
+        const MainPage& page = *entry.declared;
         if (page.button.page == s.current_page_index && page.save_menu != 0)
             s.over_save_button[page.button.page] = over_save;
     }
 }
 
-// The Save menus of the pages the mouse was last over the browser's Save button on, in the order
-// the pages were added.
+// The Save menus of the pages the mouse was last over the browser's Save button on, by their
+// rank.
 void on_context_menu()
 {
     State& s = state();
-    for (const MainPage& page : s.registry.main_pages()) {
+    for (const Registry::MainPageEntry& entry : s.registry.main_pages()) {
+        const MainPage& page = *entry.declared;
         std::uint8_t& over = s.over_save_button[page.button.page];
         if (page.save_menu != 0 && over != 0) {
             ui::model().menus().show_popup_menu(page.save_menu, MAIN_WINDOW);
@@ -150,15 +150,6 @@ bool main_window_callback(const ui::Event& event)
         on_context_menu();
     }
     return false;
-}
-
-void close_download_window()
-{
-    ui::Model& m = ui::model();
-    m.close_window(WINDOW_DOWNLOAD);
-    m.use_window(MAIN_WINDOW);
-    m.enable_window(MAIN_WINDOW, true);
-    m.cursors().set_global(ui::CURSOR_ARROW);
 }
 
 void handle_event(const ui::Event& event)

@@ -23,14 +23,6 @@ constexpr int EVENT_TRACK_OUTPUT = 65620;
 // window is closed, asking nothing.
 constexpr int EVENT_END_REQUESTED = 65601;
 
-// Controls and windows the loop's own handlers touch.
-constexpr int WINDOW_RENAME = 158;
-constexpr int WINDOW_DOWNLOAD = 840;
-constexpr int LIST_MUSIC = 485;
-constexpr int LIST_LOCAL_MUSIC = 486;
-constexpr int LIST_MUSIC_TRACKS = 487;
-constexpr int TRACK_BAR_TEMPO = 478;
-
 // How the loop ends: RUN until quit_requested; UNTIL_IDLE also returns as soon as no event is
 // waiting (tests drive the loop with it).
 enum class LoopMode { RUN, UNTIL_IDLE };
@@ -47,9 +39,6 @@ bool main_window_callback(const ui::Event& event);
 
 // One turn of the loop for one event: the key polls, then the dispatch.
 void handle_event(const ui::Event& event);
-
-// The end of a download: window 840 goes, the main window takes input again, the arrow cursor.
-void close_download_window();
 
 // Posts the picture event for a picture control. Safe from any thread.
 void post_show_picture(int control, int picture);

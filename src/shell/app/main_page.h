@@ -1,5 +1,5 @@
-// What the core needs of a page of the main window. The page declares it in its own folder and
-// register_pages adds it; the core names no page, it walks these.
+// What the core needs of a page of the main window: the page declares it (Page::main_page) and
+// the core walks the declarations; it names no page.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +7,10 @@
 namespace shell {
 
 struct BrowserKind;
-struct ControlGroup;
 
-// One button of the page bar: the page it shows (0 for a button that opens no page), its
-// control, y, normal and highlighted pictures and tooltip.
+// One button of the page bar: the page it shows (0 for a button that opens no page: a press runs
+// its page's `opened` while its button is highlighted), its control, y, normal and highlighted
+// pictures (the core loads both from the carried data at start-up) and tooltip.
 struct PageButton {
     int page;
     int control;
@@ -27,19 +27,10 @@ struct PageButton {
 // remembered row selected again].
 struct MainPage {
     PageButton button;
-    // The group the button's case goes to; nullptr for the page buttons' group.
-    const ControlGroup* button_group = nullptr;
     // False leaves the button disabled when the page bar is made (nullptr: enabled).
     bool (*button_enabled)() = nullptr;
-    // Shows or hides the page's fixed controls (and the item browser where the page covers it);
-    // the faces shown as the page then show their own (Page::show_controls).
-    void (*show)(bool visible) = nullptr;
-    // Made before the first face shown as the page makes its controls (a panel the page's faces
-    // each fill a part of).
-    void (*before_controls)() = nullptr;
-    // The browser's kind shown with the page, and the row the page remembers (-1 none).
+    // The browser's kind shown with the page; the page remembers its row (Page::remembered_row).
     const BrowserKind* kind = nullptr;
-    std::int8_t& (*remembered_row)() = nullptr;
     // The sound a switch to the page stops.
     void (*stop_sound)() = nullptr;
     // The page with unsaved changes switches to itself without the question.
@@ -49,8 +40,9 @@ struct MainPage {
     // The loaded map dropped, or a page's unsaved changes reset, forgets the row.
     bool row_forgotten_with_map = false;
     // The popup menu a right click opens once the mouse was last over the browser's Save button
-    // while the page was shown (0 none).
+    // while the page was shown (0 none), and its place among the pages' Save menus (lower first).
     int save_menu = 0;
+    int save_menu_rank = 0;
 };
 
 } // namespace shell

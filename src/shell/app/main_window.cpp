@@ -10,17 +10,12 @@
 #include "shell/app/state.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace shell {
 
 namespace {
-
-constexpr PageButton PALETTE_EDITOR_BUTTON{0,
-                                           BUTTON_PALETTE_EDITOR,
-                                           286,
-                                           PICTURE_PALETTE_EDITOR_NORMAL,
-                                           PICTURE_PALETTE_EDITOR_HIGHLIGHTED,
-                                           "Palette Editor | Редактор палитры"};
 
 // Makes the list's columns those of the kind: the columns past the kind's go from the last, a
 // column whose title differs is made again, one that is there keeps its place and takes the width.
@@ -53,18 +48,15 @@ void create_page_buttons()
                                                                       : button.normal_picture);
         m.set_tooltip(button.control, button.tooltip);
     }
-    m.create_control(CANVAS_BUILD_ROM, ui::ControlKind::CANVAS, 945, 628, 65, 48);
-    m.set_canvas_picture(CANVAS_BUILD_ROM, m.pictures().get(PICTURE_BUILD_ROM));
-    m.set_tooltip(CANVAS_BUILD_ROM, "Build rom | Собрать ром");
 }
 
 } // namespace
 
 std::vector<PageButton> page_bar()
 {
-    std::vector<PageButton> bar{PALETTE_EDITOR_BUTTON};
-    for (const MainPage& page : state().registry.main_pages())
-        bar.push_back(page.button);
+    std::vector<PageButton> bar;
+    for (const Registry::MainPageEntry& page : state().registry.main_pages())
+        bar.push_back(page.declared->button);
     std::stable_sort(bar.begin(), bar.end(),
                      [](const PageButton& a, const PageButton& b) { return a.y < b.y; });
     return bar;
@@ -72,16 +64,16 @@ std::vector<PageButton> page_bar()
 
 const PageButton* page_button(int page)
 {
-    for (const MainPage& declared : state().registry.main_pages()) {
-        if (declared.button.page == page && page != 0)
-            return &declared.button;
+    for (const Registry::MainPageEntry& declared : state().registry.main_pages()) {
+        if (declared.declared->button.page == page && page != 0)
+            return &declared.declared->button;
     }
     return nullptr;
 }
 
 const BrowserKind* current_list_kind()
 {
-    return state().registry.kind_captioned(ui::model().text(FRAME_ITEM_BROWSER));
+    return state().shown_kind;
 }
 
 bool create_main_window()
@@ -107,29 +99,6 @@ bool create_main_window()
 
 void create_browser_menus()
 {
-    ui::MenuTable& menus = ui::model().menus();
-    menus.create_popup_menu(MENU_UNITS);
-    menus.add_item(MENU_UNITS, ITEM_RENAME, "Rename | Переименовать");
-    menus.add_item(MENU_UNITS, ITEM_GFX_ON_OFF, "GFX On/Off");
-    menus.add_item(MENU_UNITS, ITEM_ALL_GFX_ON_OFF, "All Units GFX On/Off");
-    menus.create_popup_menu(MENU_BUILDINGS);
-    menus.add_item(MENU_BUILDINGS, ITEM_RENAME, "Rename | Переименовать");
-    menus.create_popup_menu(MENU_MAPS);
-    menus.add_item(MENU_MAPS, ITEM_OPEN_MAP_FOLDER, "Open map folder | Открыть папку карты");
-    menus.add_item(MENU_MAPS, ITEM_OPEN_MISSION_FOLDER,
-                   "Open mission folder | Открыть папку миссии");
-    menus.add_item(MENU_MAPS, ITEM_SET_STARTING_MISSION,
-                   "Set starting mission | Установить как стартовую миссию");
-    menus.add_item(MENU_MAPS, ITEM_EXPORT_YAML, "Export to yaml | Экспортировать в yaml");
-    menus.create_popup_menu(MENU_FOLDERS);
-    menus.add_item(MENU_FOLDERS, ITEM_OPEN_FOLDER, "Open Folder | Открыть папку");
-    menus.add_item(MENU_FOLDERS, ITEM_FOLDER_OPTIONS, "Options | Опции");
-    menus.create_popup_menu(MENU_COPY_UNITS);
-    menus.add_item(MENU_COPY_UNITS, ITEM_COPY_UNITS,
-                   "Copy units table | Копировать таблицу юнитов");
-    menus.create_popup_menu(MENU_COPY_BUILDINGS);
-    menus.add_item(MENU_COPY_BUILDINGS, ITEM_COPY_BUILDINGS,
-                   "Copy buildings table | Копировать таблицу зданий");
     state().registry.each_page([](Page& page) { page.make_menus(); });
 }
 
@@ -144,8 +113,6 @@ void create_page_bar()
     const std::vector<const MainPage*> pages = pages_by_number();
     if (!pages.empty() && pages.front()->kind)
         show_list_kind(*pages.front()->kind);
-    m.create_control(PICTURE_UNIT_LARGE, ui::ControlKind::PICTURE, 780, 590, 128, 96);
-    m.set_control_picture(PICTURE_UNIT_LARGE, PICTURE_UNIT_ICON_SHEET);
     create_page_buttons();
     for (const MainPage* page : pages) {
         if (page->button_enabled && !page->button_enabled())
@@ -158,13 +125,21 @@ void create_page_bar()
 void show_list_kind(const BrowserKind& kind)
 {
     ui::Model& m = ui::model();
+    state().shown_kind = &kind;
     m.set_text(FRAME_ITEM_BROWSER, kind.caption);
     set_list_columns(kind);
     const BrowserKindHooks& hooks = state().registry.kind(kind);
     if (!hooks.rows)
         return;
     for (const BrowserRow& row : hooks.rows()) {
-        const int index = m.add_item(LIST_ITEMS, -1, row.text);
+        if (row.cells.size() > kind.columns.size())
+            throw std::logic_error(std::string("a row of ") + std::to_string(row.cells.size()) +
+                                   " cells for the " + std::to_string(kind.columns.size()) +
+                                   " columns of the kind " + kind.caption);
+        std::string text;
+        for (std::size_t k = 0; k < row.cells.size(); ++k)
+            text += (k == 0 ? "" : "\n") + row.cells[k];
+        const int index = m.add_item(LIST_ITEMS, -1, text);
         if (row.background != ui::NO_COLOUR)
             m.set_item_colour(LIST_ITEMS, index, row.background);
     }
@@ -192,14 +167,10 @@ void stop_sound_keeping_credits()
 
 void register_main_window_handlers(Registry& registry)
 {
-    registry.add_controls(ITEM_BROWSER_CONTROLS, {LIST_ITEMS}, on_item_list);
-    registry.add_controls(ITEM_BROWSER_CONTROLS, {BUTTON_SAVE}, on_save_button);
-    for (const MainPage& page : registry.main_pages()) {
-        registry.add_controls(page.button_group ? *page.button_group : PAGE_BUTTON_CONTROLS,
-                              {page.button.control}, on_page_button);
-    }
-    registry.add_controls(PALETTE_EDITOR_BUTTON_CONTROLS, {BUTTON_PALETTE_EDITOR},
-                          on_palette_editor_button);
+    registry.add_controls({LIST_ITEMS}, on_item_list);
+    registry.add_controls({BUTTON_SAVE}, on_save_button);
+    for (const Registry::MainPageEntry& page : registry.main_pages())
+        registry.add_controls({page.declared->button.control}, on_page_button);
 }
 
 } // namespace shell

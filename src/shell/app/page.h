@@ -1,10 +1,12 @@
-// The one face of a page that the core calls: a method for each point of the program's life at
-// which a page may take part, each doing nothing unless the page says otherwise. The list of pages
-// (register_pages) makes one object per page; the core calls the method on every page in the
-// list's order, and the methods of a shown page on the pages shown as that page.
+// A page is one object: it owns its state, registers its handlers bound to itself and declares
+// what the core asks of it. Its methods are the points of the program's life at which a page may
+// take part, each doing nothing unless the page says otherwise. The list of pages (pages.cpp)
+// makes one object per page; the core calls a method on every page in the list's order, and the
+// methods of a shown page on the pages shown as that page.
 #pragma once
 
 #include "platform/ui/events.h"
+#include "shell/app/main_page.h"
 
 #include <cstdint>
 #include <span>
@@ -14,6 +16,8 @@ namespace shell {
 
 // Finds a file of the data carried in the program (a missing one gives an empty span).
 using CarriedData = std::span<const std::uint8_t> (*)(std::string_view path);
+
+class Registry;
 
 class Page {
 public:
@@ -25,6 +29,15 @@ public:
     Page& operator=(const Page&) = delete;
 
     int shown_as() const { return m_shown_as; }
+
+    // The page's button and what a switch to it takes (main_page.h); nullptr for a part without
+    // a button of the page bar.
+    virtual const MainPage* main_page() const { return nullptr; }
+    // Its control and menu handlers, browser kinds and the interfaces it provides, once, when the
+    // page is added to the list.
+    virtual void register_handlers(Registry&) {}
+    // The browser's row the page remembers (-1 none), selected again when the page comes back.
+    virtual std::int8_t* remembered_row() { return nullptr; }
 
     // Start-up, in the order it runs. The tree's settings read once the folders are known, and
     // written again when the start-up check's repair changed the tree.
@@ -38,7 +51,8 @@ public:
     virtual void graphics_loaded() {}
     // With the item browser's pop-up menus.
     virtual void make_menus() {}
-    // The page's controls in the main window (made in the list's order).
+    // The page's controls in the main window (made in the list's order; a page that shows a
+    // panel its faces each fill a part of makes the panel first).
     virtual void create_controls() {}
     // Before the loop: threads started (after the PSG envelope), then the main window's
     // callbacks bound (before the first mentat's posted click), then last of all once the window
@@ -52,7 +66,8 @@ public:
     // Before the page is selected; after it is selected and shown.
     virtual void opening() {}
     virtual void opened() {}
-    // The page's own controls shown or hidden as the pages switch.
+    // The page's own controls shown or hidden as the pages switch (the declaring page's first,
+    // with the item browser where the page covers it).
     virtual void show_controls(bool /*visible*/) {}
     // The mouse moved to (x, y) over the main window while the page is shown.
     virtual void mouse_moved(int /*x*/, int /*y*/) {}
@@ -82,15 +97,15 @@ private:
     int m_shown_as;
 };
 
-// A page whose one part in the program's life is making its controls.
-class ControlsPage : public Page {
+// A part whose one part in the program's life is registering handlers that keep no state of
+// their own (the tool windows without a page).
+class HandlersPage : public Page {
 public:
-    ControlsPage(int shown_as, void (*create)()) : Page(shown_as), m_create(create) {}
-    void create_controls() override { m_create(); }
-    auto creator() const { return m_create; }
+    explicit HandlersPage(void (*register_handlers)(Registry&)) : m_register(register_handlers) {}
+    void register_handlers(Registry& registry) override { m_register(registry); }
 
 private:
-    void (*m_create)();
+    void (*m_register)(Registry&);
 };
 
 } // namespace shell

@@ -10,16 +10,7 @@ namespace shell {
 
 namespace {
 
-const MainPage* main_page_of_button(int control)
-{
-    for (const MainPage& page : state().registry.main_pages()) {
-        if (page.button.control == control)
-            return &page;
-    }
-    return nullptr;
-}
-
-void switch_to(const MainPage& page)
+void switch_to(const MainPage& page, Page& owner)
 {
     State& s = state();
     const int number = page.button.page;
@@ -41,7 +32,8 @@ void switch_to(const MainPage& page)
     s.registry.each_page_shown_as(number, [](Page& face) { face.opened(); });
     if (page.kind) {
         show_list_kind(*page.kind);
-        reselect_list_row(page.remembered_row ? page.remembered_row() : -1);
+        const std::int8_t* row = owner.remembered_row();
+        reselect_list_row(row ? *row : -1);
     }
 }
 
@@ -49,9 +41,10 @@ void switch_to(const MainPage& page)
 
 void forget_rows_with_map()
 {
-    for (const MainPage& page : state().registry.main_pages()) {
-        if (page.row_forgotten_with_map && page.remembered_row)
-            page.remembered_row() = -1;
+    for (const Registry::MainPageEntry& page : state().registry.main_pages()) {
+        std::int8_t* row = page.owner->remembered_row();
+        if (page.declared->row_forgotten_with_map && row)
+            *row = -1;
     }
 }
 
@@ -70,21 +63,14 @@ bool unsaved_question_asked()
     return true;
 }
 
-void on_page_button(const ui::Event& event)
-{
-    const MainPage* page = main_page_of_button(event.control);
-    if ((page == nullptr || page->asks_unsaved) && unsaved_question_asked())
-        return;
-    ui::model().use_window(MAIN_WINDOW);
-    if (page)
-        switch_to(*page);
-}
+namespace {
 
-void on_palette_editor_button(const ui::Event&)
+// A button that opens no page runs its page's window while it is highlighted in place of the
+// shown page's.
+void run_beside_shown_page(const MainPage& page, Page& owner)
 {
-    if (unsaved_question_asked())
-        return;
-    stop_all_sound();
+    if (page.stop_sound)
+        page.stop_sound();
     ui::Model& m = ui::model();
     State& s = state();
     const PageButton* shown = nullptr;
@@ -94,11 +80,29 @@ void on_palette_editor_button(const ui::Event&)
     }
     if (shown)
         m.set_control_picture(shown->control, shown->normal_picture);
-    m.set_control_picture(BUTTON_PALETTE_EDITOR, PICTURE_PALETTE_EDITOR_HIGHLIGHTED);
-    s.registry.need<iface::PaletteEditor>().run();
-    m.set_control_picture(BUTTON_PALETTE_EDITOR, PICTURE_PALETTE_EDITOR_NORMAL);
+    m.set_control_picture(page.button.control, page.button.highlighted_picture);
+    owner.opened();
+    m.set_control_picture(page.button.control, page.button.normal_picture);
     if (shown)
         m.set_control_picture(shown->control, shown->highlighted_picture);
+}
+
+} // namespace
+
+void on_page_button(const ui::Event& event)
+{
+    const Registry::MainPageEntry* entry = state().registry.main_page_of_button(event.control);
+    if (entry == nullptr)
+        return;
+    const MainPage& page = *entry->declared;
+    if (page.asks_unsaved && unsaved_question_asked())
+        return;
+    if (page.button.page == 0) {
+        run_beside_shown_page(page, *entry->owner);
+        return;
+    }
+    ui::model().use_window(MAIN_WINDOW);
+    switch_to(page, *entry->owner);
 }
 
 } // namespace shell

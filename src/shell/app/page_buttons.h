@@ -1,4 +1,5 @@
-// The page bar's handlers: the page buttons, the Palette Editor button and the Build rom canvas.
+// The page bar's buttons: each switches to its page, or runs its page's window beside the shown
+// page.
 #pragma once
 
 #include "platform/ui/events.h"
@@ -11,11 +12,10 @@ bool unsaved_question_asked();
 // Forgets the rows the pages declare forgotten with the map (main_page.h).
 void forget_rows_with_map();
 
-// A page button: the unsaved-changes question first unless the page declares it asks none (then
-// nothing else), else the switch in the steps the page declares (main_page.h).
+// A page-bar button: the unsaved-changes question first unless the page declares it asks none
+// (then nothing else), else the switch in the steps the page declares (main_page.h); a button
+// that opens no page stops the page's sound and runs its page's `opened` while it is highlighted
+// in place of the shown page's, which stays.
 void on_page_button(const ui::Event& event);
-// The Palette Editor button: runs the editor modally with the main window disabled; the shown
-// page stays.
-void on_palette_editor_button(const ui::Event& event);
 
 } // namespace shell

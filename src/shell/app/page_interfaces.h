@@ -78,6 +78,13 @@ public:
     virtual void build_and_run() = 0;
 };
 
+// The build options' starting mission (Options page): the test ROM starts at the mission of the
+// maps list's row (-1 none).
+class StartingMission : public Interface {
+public:
+    virtual void set(int row) = 0;
+};
+
 // The track thread (Sounds page): `tables` played, a GEMS project file (tree path) played,
 // whether the thread runs.
 class TrackPlayer : public Interface {
@@ -215,10 +222,10 @@ template <class... I> struct List {
 // Every interface; each is provided by exactly one page or window in register_pages().
 using PageInterfaces =
     List<PaletteEditor, FmInstrumentEditor, PsgInstrumentEditor, ModulationEditor, SamplesEditor,
-         ButtonMaker, MelodyOptions, GemsTestRom, TrackPlayer, SoundsPage, MusicDatabaseView,
-         UnitsPage, BuildingsPage, IconEditor, UnitGfxEditor, GfxImporter, ElementEditor,
-         ScreenExport, ScreensPage, RegionsPage, MetatileEditor, MosaicEditor, MapEditor,
-         DesktopOpener>;
+         ButtonMaker, MelodyOptions, GemsTestRom, StartingMission, TrackPlayer, SoundsPage,
+         MusicDatabaseView, UnitsPage, BuildingsPage, IconEditor, UnitGfxEditor, GfxImporter,
+         ElementEditor, ScreenExport, ScreensPage, RegionsPage, MetatileEditor, MosaicEditor,
+         MapEditor, DesktopOpener>;
 
 } // namespace iface
 

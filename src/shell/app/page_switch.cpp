@@ -12,8 +12,10 @@ namespace shell {
 std::vector<const MainPage*> pages_by_number()
 {
     std::vector<const MainPage*> pages;
-    for (const MainPage& page : state().registry.main_pages())
-        pages.push_back(&page);
+    for (const Registry::MainPageEntry& page : state().registry.main_pages()) {
+        if (page.declared->button.page != 0)
+            pages.push_back(page.declared);
+    }
     std::stable_sort(pages.begin(), pages.end(), [](const MainPage* a, const MainPage* b) {
         return a->button.page < b->button.page;
     });
@@ -44,11 +46,6 @@ void show_item_browser(bool visible)
 int show_page_gadgets(int page, int hide)
 {
     const bool visible = hide == 0;
-    for (const MainPage& declared : state().registry.main_pages()) {
-        if (declared.button.page == page && declared.show)
-            declared.show(visible);
-    }
-    // The pages whose controls change with what they show show them themselves.
     state().registry.each_page_shown_as(page, [visible](Page& p) { p.show_controls(visible); });
     return 0;
 }

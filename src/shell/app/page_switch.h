@@ -9,7 +9,7 @@
 
 namespace shell {
 
-// The pages of the main window by ascending number.
+// The pages of the main window by ascending number (not the buttons that open no page).
 std::vector<const MainPage*> pages_by_number();
 
 // Shows or hides the controls first..last; of those only the ones that exist (generated controls

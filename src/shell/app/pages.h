@@ -5,8 +5,8 @@
 
 namespace shell {
 
-// Registers the handlers, kinds and interfaces of the main window and of every page, and makes
-// the list of the pages' faces (Registry::pages).
+// Adds every page to the registry in the list's order (each registers its handlers, kinds and
+// interfaces and declares its page of the main window), then the main window's own handlers.
 void register_pages(Registry& registry);
 
 } // namespace shell

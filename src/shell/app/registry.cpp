@@ -19,80 +19,46 @@ void missing_interface(const std::type_info& type)
     throw std::logic_error("no page provides the interface " + shown);
 }
 
-void Registry::order_control_groups(std::initializer_list<const ControlGroup*> order)
+void Registry::add_case(std::vector<Case>& cases, int first, int last, Handler handler,
+                        const char* what)
 {
-    set_order(m_controls, std::vector<const void*>(order.begin(), order.end()));
-}
-
-void Registry::order_menu_groups(std::initializer_list<const MenuGroup*> order)
-{
-    set_order(m_menus, std::vector<const void*>(order.begin(), order.end()));
-}
-
-void Registry::set_order(Groups& groups, const std::vector<const void*>& order)
-{
-    std::vector<Group> ordered;
-    for (const void* id : order)
-        ordered.push_back({id, {}});
-    for (Group& group : groups.list) {
-        const auto place = std::find_if(ordered.begin(), ordered.end(),
-                                        [&group](const Group& g) { return g.id == group.id; });
-        if (place == ordered.end())
-            throw std::logic_error("a group with cases has no place in the loop's order");
-        place->cases = std::move(group.cases);
+    for (const Case& c : cases) {
+        if (first <= c.last && c.first <= last)
+            throw std::logic_error(std::string("a second case for ") + what + " " +
+                                   std::to_string(std::max(first, c.first)));
     }
-    groups.list = std::move(ordered);
-    groups.ordered = true;
+    cases.push_back({first, last, std::move(handler)});
 }
 
-std::vector<Registry::Case>& Registry::cases_of(Groups& groups, const void* id, const char* name)
+void Registry::add_controls(std::initializer_list<int> numbers, Handler handler)
 {
-    for (Group& group : groups.list) {
-        if (group.id == id)
-            return group.cases;
-    }
-    // Cases may come before the order (a test's own); once it is set, every group needs a place.
-    if (groups.ordered)
-        throw std::logic_error(std::string("the group ") + name +
-                               " has no place in the loop's order");
-    return groups.list.emplace_back(Group{id, {}}).cases;
-}
-
-void Registry::add_controls(const ControlGroup& group, std::initializer_list<int> numbers,
-                            Handler handler)
-{
-    std::vector<Case>& cases = cases_of(m_controls, &group, group.cases);
     for (int number : numbers)
-        cases.push_back({number, number, handler});
+        add_case(m_controls, number, number, handler, "control");
 }
 
-void Registry::add_control_range(const ControlGroup& group, int first, int last, Handler handler)
+void Registry::add_control_range(int first, int last, Handler handler)
 {
-    cases_of(m_controls, &group, group.cases).push_back({first, last, std::move(handler)});
+    add_case(m_controls, first, last, std::move(handler), "control");
 }
 
-void Registry::add_menu_items(const MenuGroup& group, std::initializer_list<int> items,
-                              Handler handler)
+void Registry::add_menu_items(std::initializer_list<int> items, Handler handler)
 {
-    std::vector<Case>& cases = cases_of(m_menus, &group, group.items);
     for (int item : items)
-        cases.push_back({item, item, handler});
+        add_case(m_menus, item, item, handler, "menu item");
 }
 
-void Registry::add_menu_range(const MenuGroup& group, int first, int last, Handler handler)
+void Registry::add_menu_range(int first, int last, Handler handler)
 {
-    cases_of(m_menus, &group, group.items).push_back({first, last, std::move(handler)});
+    add_case(m_menus, first, last, std::move(handler), "menu item");
 }
 
-bool Registry::dispatch(const Groups& groups, int number, const ui::Event& event)
+bool Registry::dispatch(const std::vector<Case>& cases, int number, const ui::Event& event)
 {
-    for (const Group& group : groups.list) {
-        for (const Case& c : group.cases) {
-            if (number >= c.first && number <= c.last) {
-                if (c.handler)
-                    c.handler(event);
-                return true;
-            }
+    for (const Case& c : cases) {
+        if (number >= c.first && number <= c.last) {
+            if (c.handler)
+                c.handler(event);
+            return true;
         }
     }
     return false;
@@ -108,6 +74,32 @@ bool Registry::dispatch_menu(const ui::Event& event) const
     return dispatch(m_menus, event.menu_item, event);
 }
 
+void Registry::add_page(std::unique_ptr<Page> page)
+{
+    Page& added = *m_pages.emplace_back(std::move(page));
+    added.register_handlers(*this);
+    const MainPage* declared = added.main_page();
+    if (declared == nullptr)
+        return;
+    for (const MainPageEntry& entry : m_main_pages) {
+        if (declared->button.page != 0 && entry.declared->button.page == declared->button.page)
+            throw std::logic_error("a second page " + std::to_string(declared->button.page));
+    }
+    const auto place = std::upper_bound(
+        m_main_pages.begin(), m_main_pages.end(), declared->save_menu_rank,
+        [](int rank, const MainPageEntry& entry) { return rank < entry.declared->save_menu_rank; });
+    m_main_pages.insert(place, {declared, &added});
+}
+
+const Registry::MainPageEntry* Registry::main_page_of_button(int control) const
+{
+    for (const MainPageEntry& entry : m_main_pages) {
+        if (entry.declared->button.control == control)
+            return &entry;
+    }
+    return nullptr;
+}
+
 BrowserKindHooks& Registry::kind(const BrowserKind& k)
 {
     for (auto& [kind, hooks] : m_kinds) {
@@ -115,35 +107,6 @@ BrowserKindHooks& Registry::kind(const BrowserKind& k)
             return hooks;
     }
     return m_kinds.emplace_back(&k, BrowserKindHooks{}).second;
-}
-
-const BrowserKind* Registry::kind_captioned(const std::string& caption) const
-{
-    for (const auto& entry : m_kinds) {
-        if (caption == entry.first->caption)
-            return entry.first;
-    }
-    return nullptr;
-}
-
-void Registry::add_main_page(MainPage page)
-{
-    for (MainPage& added : m_main_pages) {
-        if (added.button.page == page.button.page) {
-            added = page;
-            return;
-        }
-    }
-    m_main_pages.push_back(page);
-}
-
-Page* Registry::page_shown_as(int page) const
-{
-    for (const std::unique_ptr<Page>& p : pages) {
-        if (p->shown_as() == page)
-            return p.get();
-    }
-    return nullptr;
 }
 
 } // namespace shell

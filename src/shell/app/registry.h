@@ -1,8 +1,7 @@
-// What the pages plug into the shell: their control and menu handlers (dispatched in the event
-// loop's fixed order of groups), the item browser's list kinds, the pages of the main window
-// (main_page.h), the list of pages whose lifecycle methods the core calls (page.h) and the
-// interfaces through which one page asks another (page_interfaces.h). A page adds itself in
-// register_pages() (pages.h).
+// What the pages plug into the shell: their control and menu handlers (one case a number), the
+// item browser's list kinds, the list of pages whose methods the core calls (page.h) with the
+// pages of the main window they declare (main_page.h), and the interfaces through which one page
+// asks another (page_interfaces.h). The list of pages (pages.cpp) adds them.
 #pragma once
 
 #include "platform/ui/basics.h"
@@ -26,25 +25,6 @@ namespace shell {
 
 using Handler = std::function<void(const ui::Event&)>;
 
-// A group of control cases (of menu items). The loop tests the groups in the order of one list,
-// set in register_pages; a control matching cases of several groups goes to the first group's
-// case. A page declares its own groups in its folder; a group is told apart by its address.
-struct ControlGroup {
-    const char* cases; // the controls, as a reader looks them up
-};
-struct MenuGroup {
-    const char* items;
-};
-
-// The core's own groups.
-inline constexpr ControlGroup ITEM_BROWSER_CONTROLS{"126, 125"};
-inline constexpr ControlGroup PAGE_BUTTON_CONTROLS{"the page buttons"};
-inline constexpr ControlGroup BUILD_ROM_CONTROLS{"838"};
-inline constexpr ControlGroup PALETTE_EDITOR_BUTTON_CONTROLS{"915"};
-inline constexpr ControlGroup RENAME_OK_CONTROLS{"160"};
-inline constexpr MenuGroup RENAME_ITEMS{"1"};
-inline constexpr MenuGroup OTHER_ITEMS{"the items no earlier group takes"};
-
 // A kind of the item browser, declared by the page that lists its items: the caption of frame
 // 124, which names the kind, and the list's columns (title, width).
 struct BrowserKind {
@@ -52,9 +32,10 @@ struct BrowserKind {
     std::vector<std::pair<const char*, int>> columns;
 };
 
-// One row of the browser: the cells joined by LF, and the row's background.
+// One row of the browser: its cells, one a column of the kind from the first (no more cells than
+// columns; the columns past the last cell stay empty), and the row's background.
 struct BrowserRow {
-    std::string text;
+    std::vector<std::string> cells;
     ui::Colour background = ui::NO_COLOUR;
 };
 
@@ -97,49 +78,48 @@ private:
 
 class Registry {
 public:
-    // The groups in the order the loop tests them; a group gets cases only once it has a place.
-    void order_control_groups(std::initializer_list<const ControlGroup*> order);
-    void order_menu_groups(std::initializer_list<const MenuGroup*> order);
+    // A case for each of `numbers`, or for the range first..last. Throws std::logic_error when a
+    // number already has a case: a control (menu item) has one handler, whoever added it.
+    void add_controls(std::initializer_list<int> numbers, Handler handler);
+    void add_control_range(int first, int last, Handler handler);
+    void add_menu_items(std::initializer_list<int> items, Handler handler);
+    void add_menu_range(int first, int last, Handler handler);
 
-    // A case of `group` for each of `numbers`, or for the range first..last. Throws
-    // std::logic_error for a group with no place in the order.
-    void add_controls(const ControlGroup& group, std::initializer_list<int> numbers,
-                      Handler handler);
-    void add_control_range(const ControlGroup& group, int first, int last, Handler handler);
-    void add_menu_items(const MenuGroup& group, std::initializer_list<int> items, Handler handler);
-    void add_menu_range(const MenuGroup& group, int first, int last, Handler handler);
-
-    // Runs the first case that matches the event's control (menu item); false when none does.
+    // Runs the case of the event's control (menu item); false when it has none.
     bool dispatch_control(const ui::Event& event) const;
     bool dispatch_menu(const ui::Event& event) const;
 
-    // Every page once, in the order the core calls them (register_pages documents it).
-    std::vector<std::unique_ptr<Page>> pages;
+    // Adds a page at the end of the list: its handlers registered, its page of the main window
+    // (if it declares one) added. Throws std::logic_error for a second page of a number.
+    void add_page(std::unique_ptr<Page> page);
 
-    // Calls `call` on every page in order; on the pages shown as page number `page`.
+    // Calls `call` on every page in the list's order; on the pages shown as page number `page`.
     template <class Call> void each_page(Call call) const
     {
-        for (const std::unique_ptr<Page>& p : pages)
+        for (const std::unique_ptr<Page>& p : m_pages)
             call(*p);
     }
     template <class Call> void each_page_shown_as(int page, Call call) const
     {
-        for (const std::unique_ptr<Page>& p : pages) {
+        for (const std::unique_ptr<Page>& p : m_pages) {
             if (p->shown_as() == page)
                 call(*p);
         }
     }
-    // The first page shown as `page`, or nullptr.
-    Page* page_shown_as(int page) const;
+    std::size_t page_count() const { return m_pages.size(); }
 
-    // The hooks of a kind (made on first use); the kind named by `caption`, or nullptr.
+    // A page of the main window: its declaration and the page that declared it.
+    struct MainPageEntry {
+        const MainPage* declared;
+        Page* owner;
+    };
+    // The pages of the main window, by their Save-menu rank (then the list's order).
+    const std::vector<MainPageEntry>& main_pages() const { return m_main_pages; }
+    // The page of the main window whose button is `control`, or nullptr.
+    const MainPageEntry* main_page_of_button(int control) const;
+
+    // The hooks of a kind (made on first use).
     BrowserKindHooks& kind(const BrowserKind& k);
-    const BrowserKind* kind_captioned(const std::string& caption) const;
-
-    // The pages of the main window (main_page.h), in the order they were added; a page of a
-    // number added before is replaced.
-    void add_main_page(MainPage page);
-    const std::vector<MainPage>& main_pages() const { return m_main_pages; }
 
     // The owner of interface I plugs its provider in (a later one replaces it); a page asks for
     // it with need<I>(), which throws, naming I, when no page provided it.
@@ -156,23 +136,16 @@ private:
         int last;
         Handler handler;
     };
-    struct Group {
-        const void* id;
-        std::vector<Case> cases;
-    };
-    struct Groups {
-        std::vector<Group> list;
-        bool ordered = false;
-    };
-    Groups m_controls;
-    Groups m_menus;
+    std::vector<Case> m_controls;
+    std::vector<Case> m_menus;
+    std::vector<std::unique_ptr<Page>> m_pages;
     std::vector<std::pair<const BrowserKind*, BrowserKindHooks>> m_kinds;
-    std::vector<MainPage> m_main_pages;
+    std::vector<MainPageEntry> m_main_pages;
     InterfaceSlots<iface::PageInterfaces> m_interfaces;
 
-    static void set_order(Groups& groups, const std::vector<const void*>& order);
-    static std::vector<Case>& cases_of(Groups& groups, const void* id, const char* name);
-    static bool dispatch(const Groups& groups, int number, const ui::Event& event);
+    static void add_case(std::vector<Case>& cases, int first, int last, Handler handler,
+                         const char* what);
+    static bool dispatch(const std::vector<Case>& cases, int number, const ui::Event& event);
 };
 
 } // namespace shell

@@ -44,7 +44,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* PROGRAM_TITLE = "ZOQ 0.9c (82 only) ";
-constexpr int BUTTON_FIRST_MENTAT = 1576;
 constexpr std::uint32_t PSG_CLOCK = 3579545;
 
 // False when another copy of the program runs: this one then ends without a word.
@@ -108,10 +107,10 @@ void allocate_global_tables()
     pictures.create(34, 32, 24, 24, s.window_colour);
     pictures.create(35, 96, 56, 24, s.window_colour);
     clear_language_flags();
-    for (const MainPage& page : s.registry.main_pages()) {
-        if (page.remembered_row)
-            page.remembered_row() = -1;
-    }
+    s.registry.each_page([](Page& page) {
+        if (std::int8_t* row = page.remembered_row())
+            *row = -1;
+    });
     buildtree::state().units_extras = {};
     buildtree::state().house_info = {};
 }
@@ -154,16 +153,7 @@ bool load_tables_and_configuration()
 
 void create_pages()
 {
-    const Registry& registry = state().registry;
-    std::vector<const MainPage*> made;
-    registry.each_page([&registry, &made](Page& page) {
-        for (const MainPage& main_page : registry.main_pages()) {
-            if (main_page.button.page != page.shown_as() || main_page.before_controls == nullptr ||
-                std::find(made.begin(), made.end(), &main_page) != made.end())
-                continue;
-            main_page.before_controls();
-            made.push_back(&main_page);
-        }
+    state().registry.each_page([](Page& page) {
         ui::model().use_window(MAIN_WINDOW);
         page.create_controls();
     });
@@ -183,7 +173,6 @@ void prepare_loop()
     s.item_list_last_event_type = -2;
     m.set_window_callback(MAIN_WINDOW, main_window_callback);
     s.registry.each_page([](Page& page) { page.bind_main_window(); });
-    ui::post_control_event(MAIN_WINDOW, BUTTON_FIRST_MENTAT);
     const std::string& splash = s.splash_screen_setting;
     if (splash == "2") {
         m.show_window(MAIN_WINDOW, true);

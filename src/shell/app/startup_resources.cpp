@@ -25,28 +25,23 @@ struct StartupPicture {
 
 // Every picture loaded at start-up with the size a plain stand-in takes when its data is missing.
 const StartupPicture STARTUP_PICTURES[] = {
-    {129, 64, 48},   {130, 64, 48},   {131, 64, 48},    {132, 64, 48},    {421, 64, 48},
-    {422, 64, 48},   {451, 64, 48},   {452, 64, 48},    {548, 64, 48},    {549, 64, 48},
-    {605, 64, 48},   {606, 64, 48},   {812, 64, 48},    {813, 64, 48},    {1133, 64, 48},
-    {1134, 64, 48},  {1477, 64, 48},  {1478, 64, 48},   {30, 64, 48},     {31, 64, 48},
-    {916, 64, 48},   {917, 64, 48},   {839, 65, 48},    {423, 64, 48},    {424, 64, 48},
-    {425, 64, 48},   {426, 64, 48},   {427, 64, 48},    {428, 64, 48},    {564, 702, 657},
-    {552, 100, 120}, {553, 137, 143}, {554, 174, 166},  {555, 110, 129},  {556, 147, 152},
-    {557, 184, 175}, {558, 120, 138}, {559, 157, 161},  {560, 194, 124},  {561, 130, 147},
-    {562, 167, 170}, {563, 103, 133}, {591, 370, 169},  {593, 85, 90},    {594, 85, 90},
-    {595, 85, 90},   {596, 70, 90},   {597, 85, 90},    {598, 85, 90},    {599, 85, 90},
-    {600, 85, 90},   {601, 85, 90},   {602, 85, 90},    {607, 288, 357},  {608, 288, 357},
-    {611, 276, 343}, {612, 276, 343}, {914, 7, 10},     {898, 16, 16},    {899, 16, 16},
-    {900, 16, 16},   {901, 16, 16},   {902, 17, 23},    {903, 42, 16},    {904, 42, 16},
-    {905, 187, 359}, {906, 187, 398}, {1425, 187, 398}, {1426, 187, 398}, {1571, 21, 26},
-    {1573, 21, 26},  {1746, 58, 40},  {1747, 58, 40},   {1748, 58, 40},   {1749, 58, 40},
-    {1750, 58, 40},  {1751, 58, 40},  {1752, 58, 40},   {1753, 58, 40},   {1754, 58, 40},
-    {1755, 58, 40},  {1756, 58, 40},  {1757, 58, 40},   {1758, 58, 40},   {1428, 17, 19},
-    {1430, 17, 19},  {26, 16, 16},    {1947, 16, 16},   {1861, 16, 16},   {1944, 16, 16},
-    {1945, 16, 16},  {1946, 16, 16},  {1799, 16, 16},   {1158, 16, 16},   {1160, 16, 16},
-    {2060, 16, 16},  {2061, 16, 16},  {2062, 16, 16},   {2063, 16, 16},   {1810, 80, 16},
-    {33, 241, 102},  {32, 32, 32},    {2248, 32, 32},   {2249, 32, 32},   {2262, 79, 28},
-    {2263, 79, 28},  {2264, 79, 28},
+    {423, 64, 48},    {424, 64, 48},   {425, 64, 48},   {426, 64, 48},   {427, 64, 48},
+    {428, 64, 48},    {564, 702, 657}, {552, 100, 120}, {553, 137, 143}, {554, 174, 166},
+    {555, 110, 129},  {556, 147, 152}, {557, 184, 175}, {558, 120, 138}, {559, 157, 161},
+    {560, 194, 124},  {561, 130, 147}, {562, 167, 170}, {563, 103, 133}, {591, 370, 169},
+    {593, 85, 90},    {594, 85, 90},   {595, 85, 90},   {596, 70, 90},   {597, 85, 90},
+    {598, 85, 90},    {599, 85, 90},   {600, 85, 90},   {601, 85, 90},   {602, 85, 90},
+    {607, 288, 357},  {608, 288, 357}, {611, 276, 343}, {612, 276, 343}, {914, 7, 10},
+    {898, 16, 16},    {899, 16, 16},   {900, 16, 16},   {901, 16, 16},   {902, 17, 23},
+    {903, 42, 16},    {904, 42, 16},   {905, 187, 359}, {906, 187, 398}, {1425, 187, 398},
+    {1426, 187, 398}, {1571, 21, 26},  {1573, 21, 26},  {1746, 58, 40},  {1747, 58, 40},
+    {1748, 58, 40},   {1749, 58, 40},  {1750, 58, 40},  {1751, 58, 40},  {1752, 58, 40},
+    {1753, 58, 40},   {1754, 58, 40},  {1755, 58, 40},  {1756, 58, 40},  {1757, 58, 40},
+    {1758, 58, 40},   {1428, 17, 19},  {1430, 17, 19},  {26, 16, 16},    {1947, 16, 16},
+    {1861, 16, 16},   {1944, 16, 16},  {1945, 16, 16},  {1946, 16, 16},  {1799, 16, 16},
+    {1158, 16, 16},   {1160, 16, 16},  {2060, 16, 16},  {2061, 16, 16},  {2062, 16, 16},
+    {2063, 16, 16},   {1810, 80, 16},  {33, 241, 102},  {32, 32, 32},    {2248, 32, 32},
+    {2249, 32, 32},   {2262, 79, 28},  {2263, 79, 28},  {2264, 79, 28},
 };
 
 const int STARTUP_SOUNDS[] = {audio::REFUSAL_SOUND, 257,          SOUND_EXIT, 550,
@@ -60,18 +55,6 @@ void load_fonts()
     fonts.load(2, "Arial", 6);
     fonts.load(3, "Fixedsys Excelsior 3.01", 17);
     fonts.load(4, "Arial", 10);
-}
-
-void load_picture(CarriedData carried, const StartupPicture& entry)
-{
-    ui::PictureTable& pictures = ui::model().pictures();
-    const std::string stem = "pictures/" + std::to_string(entry.number);
-    for (const char* suffix : {".png", ".bmp"}) {
-        const auto data = carried(stem + suffix);
-        if (!data.empty() && pictures.load_from_memory(entry.number, data))
-            return;
-    }
-    pictures.create(entry.number, entry.width, entry.height, 24, ui::rgb(128, 128, 128));
 }
 
 // `target` is `source` blended onto a box of the window colour of the same size.
@@ -111,6 +94,18 @@ void load_cursor(CarriedData carried, int number)
 
 } // namespace
 
+void load_carried_picture(CarriedData carried, int number, int width, int height)
+{
+    ui::PictureTable& pictures = ui::model().pictures();
+    const std::string stem = "pictures/" + std::to_string(number);
+    for (const char* suffix : {".png", ".bmp"}) {
+        const auto data = carried(stem + suffix);
+        if (!data.empty() && pictures.load_from_memory(number, data))
+            return;
+    }
+    pictures.create(number, width, height, 24, ui::rgb(128, 128, 128));
+}
+
 ui::Colour choose_window_colour(ui::Colour window, ui::Colour button_face)
 {
     const ui::Colour rgb = window & 0xFFFFFFu;
@@ -123,7 +118,11 @@ void load_startup_resources(CarriedData carried)
     load_fonts();
     s.window_colour = choose_window_colour(ui::WINDOW_BACKGROUND, ui::BUTTON_FACE);
     for (const StartupPicture& entry : STARTUP_PICTURES)
-        load_picture(carried, entry);
+        load_carried_picture(carried, entry.number, entry.width, entry.height);
+    for (const Registry::MainPageEntry& page : s.registry.main_pages()) {
+        load_carried_picture(carried, page.declared->button.normal_picture, 64, 48);
+        load_carried_picture(carried, page.declared->button.highlighted_picture, 64, 48);
+    }
     s.registry.each_page([carried](Page& page) { page.load_carried_pictures(carried); });
     draw_on_window_colour(607, 609, s.window_colour);
     draw_on_window_colour(608, 610, s.window_colour);

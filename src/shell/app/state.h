@@ -91,6 +91,8 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
     int current_page = 0;       // control of the page button last pressed (0 = none yet)
     int current_page_index = 1; // number of the page shown
     int item_list_last_event_type = -2;
+    // The kind the browser shows (nullptr before the first).
+    const BrowserKind* shown_kind = nullptr;
     int save_row = -1;
 
     // ---- The event loop's globals ----

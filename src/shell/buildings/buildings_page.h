@@ -19,7 +19,12 @@ constexpr int PAGE_BUILDINGS = 2;
 constexpr int BUTTON_BUILDINGS = 128;
 inline const BrowserKind BUILDINGS_KIND{"buildings found | найденные здания",
                                         {{"Name", 75}, {"Filename", 112}}};
-MainPage buildings_main_page();
+
+// The browser's Buildings menu (its Rename is the rename window's) and the Save button's copy
+// menu.
+constexpr int MENU_BUILDINGS = 155;
+constexpr int MENU_COPY_BUILDINGS = 2302;
+constexpr int ITEM_COPY_BUILDINGS = 41;
 // The row of the building last chosen (-1 none), selected again when the page comes back.
 std::int8_t& buildings_list_row();
 
@@ -27,10 +32,6 @@ std::int8_t& buildings_list_row();
 int free_gadgets_300_to_418();
 // Disables (state 1) or enables (state 0) the page's controls 386..395. Result 0.
 int disable_gadgets_386_to_395(int state);
-
-// The page's groups of the loop (their place: register_pages).
-inline constexpr ControlGroup BUILDINGS_PICTURE_CONTROLS{"289, 290"};
-inline constexpr ControlGroup BUILDINGS_GENERATED_CONTROLS{"385"};
 
 // Frame 258 "economic".
 constexpr int FRAME_BUILDING_ECONOMIC = 258;

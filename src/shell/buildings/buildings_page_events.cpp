@@ -4,6 +4,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/kit/icon_pixels.h"
+#include "shell/app/kit/rename_window.h"
+#include "shell/app/kit/table_copy.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_state.h"
 #include "shell/app/page_switch.h"
@@ -27,7 +29,7 @@ std::vector<BrowserRow> browser_rows()
 {
     std::vector<BrowserRow> rows;
     for (const BuildingRow& row : building_rows()) {
-        rows.push_back({row.name + "\n" + row.bin_path});
+        rows.push_back({{row.name, row.bin_path}});
     }
     return rows;
 }
@@ -136,17 +138,6 @@ std::int8_t& buildings_list_row()
     return page_state<BuildingsListRow>().row;
 }
 
-MainPage buildings_main_page()
-{
-    MainPage page{{PAGE_BUILDINGS, BUTTON_BUILDINGS, 66, 132, 131, "Buildings | Здания"}};
-    page.show = show_buildings_controls;
-    page.kind = &BUILDINGS_KIND;
-    page.remembered_row = buildings_list_row;
-    page.stop_sound = stop_all_sound;
-    page.save_menu = MENU_COPY_BUILDINGS;
-    return page;
-}
-
 int free_gadgets_300_to_418()
 {
     ui::Model& m = ui::model();
@@ -174,17 +165,48 @@ void register_buildings_page(Registry& registry)
         ui::model().menus().show_popup_menu(MENU_BUILDINGS, MAIN_WINDOW);
     };
     kind.on_save = [] { save_shown_building(selected_row()); };
-    registry.add_controls(BUILDINGS_PICTURE_CONTROLS, {PICTURE_BUILDING_SMALL_ICON},
-                          on_building_small_icon);
-    registry.add_controls(BUILDINGS_PICTURE_CONTROLS, {PICTURE_BUILDING_LARGE},
-                          on_building_large_picture);
-    registry.add_controls(BUILDINGS_GENERATED_CONTROLS, {CHECK_ONE_BARRACK}, on_one_barrack);
+    registry.add_controls({PICTURE_BUILDING_SMALL_ICON}, on_building_small_icon);
+    registry.add_controls({PICTURE_BUILDING_LARGE}, on_building_large_picture);
+    registry.add_controls({CHECK_ONE_BARRACK}, on_one_barrack);
+    registry.add_menu_items({ITEM_COPY_BUILDINGS},
+                            [](const ui::Event&) { copy_buildings_table(); });
     registry.provide<iface::BuildingsPage>(std::make_unique<BuildingsPageProvider>());
 }
 
+namespace {
+
+class BuildingsPage : public Page {
+public:
+    BuildingsPage() : Page(PAGE_BUILDINGS)
+    {
+        m_main.kind = &BUILDINGS_KIND;
+        m_main.stop_sound = stop_all_sound;
+        m_main.save_menu = MENU_COPY_BUILDINGS;
+    }
+    const MainPage* main_page() const override { return &m_main; }
+    void register_handlers(Registry& registry) override { register_buildings_page(registry); }
+    std::int8_t* remembered_row() override { return &buildings_list_row(); }
+    void make_menus() override
+    {
+        ui::MenuTable& menus = ui::model().menus();
+        menus.create_popup_menu(MENU_BUILDINGS);
+        menus.add_item(MENU_BUILDINGS, ITEM_RENAME, "Rename | Переименовать");
+        menus.create_popup_menu(MENU_COPY_BUILDINGS);
+        menus.add_item(MENU_COPY_BUILDINGS, ITEM_COPY_BUILDINGS,
+                       "Copy buildings table | Копировать таблицу зданий");
+    }
+    void create_controls() override { create_buildings_page(); }
+    void show_controls(bool visible) override { show_buildings_controls(visible); }
+
+private:
+    MainPage m_main{{PAGE_BUILDINGS, BUTTON_BUILDINGS, 66, 132, 131, "Buildings | Здания"}};
+};
+
+} // namespace
+
 std::unique_ptr<Page> make_buildings_page()
 {
-    return std::make_unique<ControlsPage>(PAGE_BUILDINGS, create_buildings_page);
+    return std::make_unique<BuildingsPage>();
 }
 
 } // namespace shell

@@ -18,6 +18,7 @@ namespace {
 
 class ButtonMakerFace : public Page {
 public:
+    void register_handlers(Registry& registry) override { register_button_maker(registry); }
     void load_carried_pictures(CarriedData carried) override
     {
         load_button_maker_pictures(carried);

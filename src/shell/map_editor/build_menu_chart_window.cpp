@@ -164,12 +164,11 @@ void wheel_build_menu_details(BuildMenuChart& chart, int wheel)
 
 void register_build_menu_chart(Registry& registry)
 {
-    registry.add_controls(MAP_EDITOR_CONTROLS, {BUTTON_BUILD_MENU_DETAILS},
-                          [](const ui::Event& event) {
-                              if (event.type == ui::TYPE_LEFT_CLICK) {
-                                  run_build_menu_details();
-                              }
-                          });
+    registry.add_controls({BUTTON_BUILD_MENU_DETAILS}, [](const ui::Event& event) {
+        if (event.type == ui::TYPE_LEFT_CLICK) {
+            run_build_menu_details();
+        }
+    });
 }
 
 } // namespace shell

@@ -9,6 +9,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_page_state.h"
 #include "shell/map_editor/yaml_export_window.h"
 
@@ -77,12 +78,11 @@ public:
 
 void register_map_browser_menu(Registry& registry)
 {
-    registry.add_menu_items(OTHER_ITEMS, {ITEM_OPEN_MAP_FOLDER},
+    registry.add_menu_items({ITEM_OPEN_MAP_FOLDER},
                             [](const ui::Event&) { open_slot_folder(false); });
-    registry.add_menu_items(OTHER_ITEMS, {ITEM_OPEN_MISSION_FOLDER},
+    registry.add_menu_items({ITEM_OPEN_MISSION_FOLDER},
                             [](const ui::Event&) { open_slot_folder(true); });
-    registry.add_menu_items(OTHER_ITEMS, {ITEM_EXPORT_YAML},
-                            [](const ui::Event&) { export_yaml_item(); });
+    registry.add_menu_items({ITEM_EXPORT_YAML}, [](const ui::Event&) { export_yaml_item(); });
     registry.provide<iface::DesktopOpener>(std::make_unique<Opener>());
 }
 

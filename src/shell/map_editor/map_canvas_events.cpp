@@ -328,15 +328,13 @@ void on_map_canvas_edit(const ui::Event& event)
 
 void register_map_editing(Registry& registry)
 {
-    const ControlGroup& group = MAP_EDITOR_CONTROLS;
-    registry.add_controls(group, {TRACK_PLACING_HEALTH}, on_health_track);
-    registry.add_controls(group, {TRACK_PLACING_DIRECTION}, on_direction_track);
-    registry.add_controls(group, {COMBO_PLACING_BEHAVIOUR}, on_behaviour_combo);
-    registry.add_control_range(group, FIRST_HOUSE_EMBLEM, FIRST_HOUSE_EMBLEM + 4, on_house_emblem);
-    registry.add_controls(group, {CANVAS_TEMPLATE_STRIP}, on_template_strip);
-    registry.add_controls(group, {BUTTON_FILL_MENU}, on_fill_button);
-    registry.add_menu_range(SAVE_MODE_AND_FILL_ITEMS, MENU_FILL_FIRST, MENU_FILL_LAST,
-                            on_fill_item);
+    registry.add_controls({TRACK_PLACING_HEALTH}, on_health_track);
+    registry.add_controls({TRACK_PLACING_DIRECTION}, on_direction_track);
+    registry.add_controls({COMBO_PLACING_BEHAVIOUR}, on_behaviour_combo);
+    registry.add_control_range(FIRST_HOUSE_EMBLEM, FIRST_HOUSE_EMBLEM + 4, on_house_emblem);
+    registry.add_controls({CANVAS_TEMPLATE_STRIP}, on_template_strip);
+    registry.add_controls({BUTTON_FILL_MENU}, on_fill_button);
+    registry.add_menu_range(MENU_FILL_FIRST, MENU_FILL_LAST, on_fill_item);
     register_template_editor(registry);
     register_save_mode_menu(registry);
 }

@@ -20,12 +20,14 @@ namespace shell {
 constexpr int PAGE_MAP_EDITOR = 8;
 constexpr int BUTTON_MAP_EDITOR = 1132;
 inline const BrowserKind MAPS_KIND{"maps found | найденные карты", {{"Name", 90}, {"Mission", 97}}};
-MainPage map_editor_main_page();
 
-// The page's groups of the loop (their place: register_pages).
-inline constexpr ControlGroup MISSION_SETTINGS_CONTROLS{"1336..1359"};
-inline constexpr ControlGroup MAP_EDITOR_CONTROLS{"1278, 1239, 1168, 1242, 1175..1204, ..."};
-inline constexpr MenuGroup SAVE_MODE_AND_FILL_ITEMS{"60..62, 300..303"};
+// The browser's Maps menu and its items; the list's height beside the page.
+constexpr int MENU_MAPS = 157;
+constexpr int ITEM_OPEN_MAP_FOLDER = 30;
+constexpr int ITEM_OPEN_MISSION_FOLDER = 31;
+constexpr int ITEM_SET_STARTING_MISSION = 32;
+constexpr int ITEM_EXPORT_YAML = 33;
+constexpr int LIST_ITEMS_MAP_HEIGHT = 455;
 
 constexpr int CANVAS_MAP_VIEW = 1168;
 constexpr int BUTTON_COORDINATES = 1169;
@@ -165,8 +167,10 @@ int minimap_first_row(int size, int y);
 // Registers the page's controls, the maps kind of the browser, the mission panel and the map Save,
 // and provides iface::MapEditor.
 void register_map_page(Registry& registry);
-// The page's face: its start-up data, controls, window callbacks and save-mode menu, its controls
-// shown with the pages, the mouse over it, Right Ctrl's power balance, the loaded map.
+// The page: its button, handlers (the map view, the mission panel, the terrain formatting, the
+// browser's Maps menu, the build menu chart), start-up data, controls, window callbacks and
+// save-mode menu, its controls shown with the pages, the mouse over it, Right Ctrl's power
+// balance, the loaded map.
 std::unique_ptr<Page> make_map_editor_page();
 
 } // namespace shell

@@ -13,6 +13,8 @@
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/build_menu_chart_window.h"
+#include "shell/map_editor/map_browser_menu.h"
 #include "shell/map_editor/map_canvas_events.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_page_state.h"
@@ -20,6 +22,7 @@
 #include "shell/map_editor/map_save_page.h"
 #include "shell/map_editor/map_template_editor.h"
 #include "shell/map_editor/mission_panel.h"
+#include "shell/map_editor/terrain_format_window.h"
 
 #include <algorithm>
 #include <memory>
@@ -423,24 +426,7 @@ void on_mouse_wheel(int wheel)
         wheel_map_page(map_page_state().mouse_zone, wheel);
 }
 
-std::int8_t& remembered_map_row()
-{
-    return map_page_state().list_row;
-}
-
 } // namespace
-
-MainPage map_editor_main_page()
-{
-    MainPage page{
-        {PAGE_MAP_EDITOR, BUTTON_MAP_EDITOR, 231, 1134, 1133, "Map Editor | Редактор карт"}};
-    page.kind = &MAPS_KIND;
-    page.remembered_row = remembered_map_row;
-    page.row_forgotten_with_map = true;
-    page.stop_sound = stop_all_sound;
-    page.save_menu = MENU_SAVE_MODE;
-    return page;
-}
 
 void register_map_page(Registry& registry)
 {
@@ -451,18 +437,23 @@ void register_map_page(Registry& registry)
         state().over_save_button[PAGE_MAP_EDITOR] = 0;
         ui::model().menus().show_popup_menu(MENU_MAPS, MAIN_WINDOW);
     };
-    const ControlGroup& group = MAP_EDITOR_CONTROLS;
-    registry.add_controls(group, {CANVAS_OBJECT_STRIP}, on_object_strip);
-    registry.add_controls(group, {CANVAS_MINIMAP}, on_minimap);
-    registry.add_controls(group, {CANVAS_MAP_VIEW}, on_map_canvas);
-    registry.add_controls(group, {CHECK_MISSION_VIEW}, on_mission_view_check);
-    registry.add_control_range(group, OPTION_KIND_UNITS, OPTION_KIND_SPECIALS, on_kind_option);
-    registry.add_controls(group, {CHECK_ALL_BLOCKS}, on_all_blocks_check);
-    registry.add_controls(group, {CHECK_BLOCK_NUMBERS}, on_block_numbers_check);
-    registry.add_controls(group, {BUTTON_COORDINATES}, on_coordinates_button);
+    registry.add_controls({CANVAS_OBJECT_STRIP}, on_object_strip);
+    registry.add_controls({CANVAS_MINIMAP}, on_minimap);
+    registry.add_controls({CANVAS_MAP_VIEW}, on_map_canvas);
+    registry.add_controls({CHECK_MISSION_VIEW}, on_mission_view_check);
+    registry.add_control_range(OPTION_KIND_UNITS, OPTION_KIND_SPECIALS, on_kind_option);
+    registry.add_controls({CHECK_ALL_BLOCKS}, on_all_blocks_check);
+    registry.add_controls({CHECK_BLOCK_NUMBERS}, on_block_numbers_check);
+    registry.add_controls({BUTTON_COORDINATES}, on_coordinates_button);
     register_mission_panel(registry);
     register_map_save(registry);
     maps::state().on_picture_redrawn = put_picture_on_canvas;
+    registry.add_menu_items({ITEM_SET_STARTING_MISSION}, [](const ui::Event&) {
+        const ui::Model& m = ui::model();
+        const int row = m.state(LIST_ITEMS);
+        state().registry.need<iface::StartingMission>().set(row < m.item_count(LIST_ITEMS) ? row
+                                                                                           : -1);
+    });
     registry.provide<iface::MapEditor>(std::make_unique<MapEditorProvider>());
 }
 
@@ -498,7 +489,35 @@ void follow_right_ctrl()
 
 class MapEditorPage : public Page {
 public:
-    MapEditorPage() : Page(PAGE_MAP_EDITOR) {}
+    MapEditorPage() : Page(PAGE_MAP_EDITOR)
+    {
+        m_main.kind = &MAPS_KIND;
+        m_main.row_forgotten_with_map = true;
+        m_main.stop_sound = stop_all_sound;
+        m_main.save_menu = MENU_SAVE_MODE;
+        m_main.save_menu_rank = 1;
+    }
+    const MainPage* main_page() const override { return &m_main; }
+    void register_handlers(Registry& registry) override
+    {
+        register_map_page(registry);
+        register_map_editing(registry);
+        register_terrain_formatting(registry);
+        register_map_browser_menu(registry);
+        register_build_menu_chart(registry);
+    }
+    std::int8_t* remembered_row() override { return &map_page_state().list_row; }
+    void make_menus() override
+    {
+        ui::MenuTable& menus = ui::model().menus();
+        menus.create_popup_menu(MENU_MAPS);
+        menus.add_item(MENU_MAPS, ITEM_OPEN_MAP_FOLDER, "Open map folder | Открыть папку карты");
+        menus.add_item(MENU_MAPS, ITEM_OPEN_MISSION_FOLDER,
+                       "Open mission folder | Открыть папку миссии");
+        menus.add_item(MENU_MAPS, ITEM_SET_STARTING_MISSION,
+                       "Set starting mission | Установить как стартовую миссию");
+        menus.add_item(MENU_MAPS, ITEM_EXPORT_YAML, "Export to yaml | Экспортировать в yaml");
+    }
     void graphics_loaded() override { prepare_map_editor(); }
     void create_controls() override { create_map_page(); }
     // The save-mode menu needs the settings read.
@@ -510,6 +529,10 @@ public:
     void loop_turn() override { follow_right_ctrl(); }
     bool holds_map() const override { return maps::state().map_size != 0; }
     void drop_map() override { unload_map(); }
+
+private:
+    MainPage m_main{
+        {PAGE_MAP_EDITOR, BUTTON_MAP_EDITOR, 231, 1134, 1133, "Map Editor | Редактор карт"}};
 };
 
 } // namespace

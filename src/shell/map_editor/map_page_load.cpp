@@ -177,7 +177,7 @@ std::vector<BrowserRow> map_rows()
     const auto& list = maps::state().map_list;
     for (int slot = 0; slot < MAP_SLOT_COUNT; ++slot) {
         const maps::MapListEntry& entry = list[static_cast<std::size_t>(slot)];
-        rows.push_back({entry.map + "\n" + entry.mission});
+        rows.push_back({{entry.map, entry.mission}});
     }
     return rows;
 }

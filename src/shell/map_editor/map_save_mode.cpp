@@ -42,8 +42,7 @@ void build_save_mode_menu()
 
 void register_save_mode_menu(Registry& registry)
 {
-    registry.add_menu_range(SAVE_MODE_AND_FILL_ITEMS, MENU_SAVE_ALL, MENU_SAVE_MISSION,
-                            on_save_mode_item);
+    registry.add_menu_range(MENU_SAVE_ALL, MENU_SAVE_MISSION, on_save_mode_item);
 }
 
 } // namespace shell

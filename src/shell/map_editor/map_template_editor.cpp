@@ -199,13 +199,12 @@ void on_save_template(const ui::Event& event)
 
 void register_template_editor(Registry& registry)
 {
-    const ControlGroup& group = MAP_EDITOR_CONTROLS;
-    registry.add_controls(group, {BUTTON_EDIT_TEMPLATES}, on_edit_templates_button);
-    registry.add_control_range(group, TEMPLATE_ICON_CONTROL + 1,
+    registry.add_controls({BUTTON_EDIT_TEMPLATES}, on_edit_templates_button);
+    registry.add_control_range(TEMPLATE_ICON_CONTROL + 1,
                                TEMPLATE_ICON_CONTROL + maps::TEMPLATE_COUNT, on_template_icon);
-    registry.add_controls(group, {CANVAS_TEMPLATE_GRID}, on_template_grid);
-    registry.add_controls(group, {BUTTON_CLEAR_BLOCK}, on_clear_block);
-    registry.add_controls(group, {BUTTON_SAVE_TEMPLATE}, on_save_template);
+    registry.add_controls({CANVAS_TEMPLATE_GRID}, on_template_grid);
+    registry.add_controls({BUTTON_CLEAR_BLOCK}, on_clear_block);
+    registry.add_controls({BUTTON_SAVE_TEMPLATE}, on_save_template);
 }
 
 } // namespace shell

@@ -235,15 +235,14 @@ void on_mission_options(const ui::Event& event)
 
 void register_mission_panel(Registry& registry)
 {
-    const ControlGroup& group = MAP_EDITOR_CONTROLS;
-    registry.add_controls(group, {BUTTON_MISSION_OPTIONS}, on_mission_options);
-    registry.add_control_range(group, FIRST_HOUSE_CHECK, FIRST_HOUSE_CHECK + maps::HOUSE_COUNT - 1,
+    registry.add_controls({BUTTON_MISSION_OPTIONS}, on_mission_options);
+    registry.add_control_range(FIRST_HOUSE_CHECK, FIRST_HOUSE_CHECK + maps::HOUSE_COUNT - 1,
                                on_house_check);
-    registry.add_control_range(group, FIRST_HOUSE_CONTROL,
-                               FIRST_HOUSE_CONTROL + maps::HOUSE_COUNT - 1, on_house_control);
-    registry.add_control_range(group, LIST_STARPORT, SPIN_REINFORCEMENT_REPEAT, on_list_control);
-    registry.add_control_range(MISSION_SETTINGS_CONTROLS, FIRST_UPGRADE_SPIN,
-                               FIRST_UPGRADE_SPIN + UPGRADE_SPIN_COUNT - 1, on_upgrade_spin);
+    registry.add_control_range(FIRST_HOUSE_CONTROL, FIRST_HOUSE_CONTROL + maps::HOUSE_COUNT - 1,
+                               on_house_control);
+    registry.add_control_range(LIST_STARPORT, SPIN_REINFORCEMENT_REPEAT, on_list_control);
+    registry.add_control_range(FIRST_UPGRADE_SPIN, FIRST_UPGRADE_SPIN + UPGRADE_SPIN_COUNT - 1,
+                               on_upgrade_spin);
 }
 
 } // namespace shell

@@ -122,12 +122,11 @@ int run_terrain_formatting()
 
 void register_terrain_formatting(Registry& registry)
 {
-    registry.add_controls(
-        MAP_EDITOR_CONTROLS, {BUTTON_TERRAIN_FORMATTING}, [](const ui::Event& event) {
-            if (event.type == ui::TYPE_LEFT_CLICK && maps::state().map_size != 0) {
-                run_terrain_formatting();
-            }
-        });
+    registry.add_controls({BUTTON_TERRAIN_FORMATTING}, [](const ui::Event& event) {
+        if (event.type == ui::TYPE_LEFT_CLICK && maps::state().map_size != 0) {
+            run_terrain_formatting();
+        }
+    });
 }
 
 } // namespace shell

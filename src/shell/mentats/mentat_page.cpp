@@ -613,28 +613,41 @@ void show_mentats_controls(bool visible)
 
 } // namespace
 
-MainPage mentats_main_page()
-{
-    MainPage page{{PAGE_MENTATS, BUTTON_MENTATS, 341, 1478, 1477, "Mentats Herbs Screens Regions"}};
-    page.button_group = &MENTATS_BUTTON_CONTROLS;
-    page.show = show_mentats_controls;
-    // The panel is the shell's, so that each of the page's faces only fills its own tab.
-    page.before_controls = create_mentats_panel;
-    page.stop_sound = stop_all_sound;
-    return page;
-}
-
 void register_mentat_page(Registry& registry)
 {
-    registry.add_control_range(MENTATS_CONTROLS, 1481, 1603, handle_mentat_event);
+    registry.add_control_range(1481, 1603, handle_mentat_event);
     registry.add_menu_items(
-        OTHER_ITEMS, {ITEM_MENTAT_COPY_COLOUR, ITEM_MENTAT_PASTE_COLOUR},
+        {ITEM_MENTAT_COPY_COLOUR, ITEM_MENTAT_PASTE_COLOUR},
         [](const ui::Event& event) { handle_mentat_colour_menu(event.menu_item); });
 }
 
+namespace {
+
+class MentatsPage : public Page {
+public:
+    MentatsPage() : Page(PAGE_MENTATS) { m_main.stop_sound = stop_all_sound; }
+    const MainPage* main_page() const override { return &m_main; }
+    void register_handlers(Registry& registry) override { register_mentat_page(registry); }
+    // The panel of the three tabs, then the Mentat tab's controls.
+    void create_controls() override
+    {
+        create_mentats_panel();
+        create_mentat_page();
+    }
+    // The first mentat is shown once the loop runs.
+    void bind_main_window() override { ui::post_control_event(MAIN_WINDOW, MENTAT_FIRST_HOUSE); }
+    void show_controls(bool visible) override { show_mentats_controls(visible); }
+
+private:
+    MainPage m_main{
+        {PAGE_MENTATS, BUTTON_MENTATS, 341, 1478, 1477, "Mentats Herbs Screens Regions"}};
+};
+
+} // namespace
+
 std::unique_ptr<Page> make_mentat_page()
 {
-    return std::make_unique<ControlsPage>(PAGE_MENTATS, create_mentat_page);
+    return std::make_unique<MentatsPage>();
 }
 
 } // namespace shell

@@ -18,11 +18,6 @@ namespace shell {
 // the loop tests in a group of its own.
 constexpr int PAGE_MENTATS = 9;
 constexpr int BUTTON_MENTATS = 1476;
-MainPage mentats_main_page();
-
-// The page's groups of the loop (their place: register_pages).
-inline constexpr ControlGroup MENTATS_BUTTON_CONTROLS{"1476"};
-inline constexpr ControlGroup MENTATS_CONTROLS{"1481..1603"};
 
 constexpr int MENTAT_FACE_CANVAS = 1481;
 constexpr int MENTAT_FIRST_FRAME_CANVAS = 1482; // eyes 1482..1486, mouths 1487..1491

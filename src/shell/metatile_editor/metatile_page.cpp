@@ -277,7 +277,16 @@ void on_anim_preview_ended()
 
 class MetatileEditorPage : public Page {
 public:
-    MetatileEditorPage() : Page(PAGE_METATILE_EDITOR) {}
+    MetatileEditorPage() : Page(PAGE_METATILE_EDITOR)
+    {
+        // The list's rows come from the page's animation list, drawn when the page is opened.
+        m_main.kind = &ANIMATIONS_KIND;
+        m_main.stop_sound = stop_all_sound;
+        // The page holding the unsaved changes is where they are kept: its button does not ask.
+        m_main.asks_unsaved = false;
+    }
+    const MainPage* main_page() const override { return &m_main; }
+    void register_handlers(Registry& registry) override { register_metatile_editor_page(registry); }
     void create_controls() override { create_metatile_page(); }
     void opened() override { draw_palette_overview(); }
     // Any of its four unsaved-changes flags; the question that reloads them from the tree.
@@ -293,6 +302,11 @@ public:
         if (event.kind == EVENT_ANIM_PREVIEW_ENDED)
             on_anim_preview_ended();
     }
+    void show_controls(bool visible) override { show_range(2175, 2196, visible); }
+
+private:
+    MainPage m_main{{PAGE_METATILE_EDITOR, BUTTON_METATILE_EDITOR, 396, 31, 30,
+                     "Metatile Editor | Редактор метатайлов"}};
 };
 
 class MetatileEditorProvider final : public iface::MetatileEditor {
@@ -394,25 +408,7 @@ void preview_animation_rows(int row)
     state().registry.need<iface::MetatileEditor>().start_anim_preview(frames);
 }
 
-void show_metatile_editor_controls(bool visible)
-{
-    show_range(2175, 2196, visible);
-}
-
 } // namespace
-
-MainPage metatile_editor_main_page()
-{
-    MainPage page{{PAGE_METATILE_EDITOR, BUTTON_METATILE_EDITOR, 396, 31, 30,
-                   "Metatile Editor | Редактор метатайлов"}};
-    page.show = show_metatile_editor_controls;
-    // The list's rows come from the page's animation list, drawn when the page is opened.
-    page.kind = &ANIMATIONS_KIND;
-    page.stop_sound = stop_all_sound;
-    // The page holding the unsaved changes is where they are kept: its button does not ask.
-    page.asks_unsaved = false;
-    return page;
-}
 
 void register_metatile_editor_page(Registry& registry)
 {
@@ -421,8 +417,16 @@ void register_metatile_editor_page(Registry& registry)
     kind.rows = [] {
         ui::model().clear_items(LIST_ITEMS);
         std::vector<BrowserRow> rows;
-        for (std::string& text : objgfx::animation_list_rows(building_animation_refs()))
-            rows.push_back({std::move(text)});
+        for (const std::string& text : objgfx::animation_list_rows(building_animation_refs())) {
+            BrowserRow& row = rows.emplace_back();
+            for (std::size_t start = 0;;) {
+                const std::size_t end = text.find('\n', start);
+                row.cells.push_back(text.substr(start, end - start));
+                if (end == std::string::npos)
+                    break;
+                start = end + 1;
+            }
+        }
         return rows;
     };
     kind.on_select = on_animation_row;
@@ -430,12 +434,11 @@ void register_metatile_editor_page(Registry& registry)
     kind.on_double_click = preview_animation_rows;
     // The animations need no row to be saved.
     kind.saves_without_row = true;
-    const ControlGroup& group = METATILE_EDITOR_CONTROLS;
-    registry.add_controls(group, {LIST_METATILES}, on_metatile_list);
-    registry.add_controls(group, {COMBO_FOOTPRINT}, on_footprint_combo);
-    registry.add_controls(group, {CANVAS_RADAR_STRIP}, on_radar_strip);
-    registry.add_controls(group, {BUTTON_STORE_RADAR}, on_store_radar);
-    registry.add_controls(group, {BUTTON_STORE_ANIM_ROW}, on_store_anim_row);
+    registry.add_controls({LIST_METATILES}, on_metatile_list);
+    registry.add_controls({COMBO_FOOTPRINT}, on_footprint_combo);
+    registry.add_controls({CANVAS_RADAR_STRIP}, on_radar_strip);
+    registry.add_controls({BUTTON_STORE_RADAR}, on_store_radar);
+    registry.add_controls({BUTTON_STORE_ANIM_ROW}, on_store_anim_row);
     register_metatile_paste(registry);
     registry.provide<iface::MetatileEditor>(std::make_unique<MetatileEditorProvider>());
 }

@@ -18,10 +18,6 @@ constexpr int PAGE_METATILE_EDITOR = 10;
 constexpr int BUTTON_METATILE_EDITOR = 2174;
 inline const BrowserKind ANIMATIONS_KIND{"animations | анимации",
                                          {{"id", 75}, {"sz", 25}, {"mttl", 43}, {"time", 43}}};
-MainPage metatile_editor_main_page();
-
-// The page's groups of the loop (their place: register_pages).
-inline constexpr ControlGroup METATILE_EDITOR_CONTROLS{"2176..2196"};
 
 constexpr int FRAME_METATILES = 2175;
 constexpr int LIST_METATILES = 2176;

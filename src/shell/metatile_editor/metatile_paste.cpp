@@ -194,15 +194,14 @@ void apply_pasted_tiles()
 
 void register_metatile_paste(Registry& registry)
 {
-    const ControlGroup& group = METATILE_EDITOR_CONTROLS;
-    registry.add_controls(group, {BUTTON_COPY_PICTURE}, on_copy);
-    registry.add_controls(group, {BUTTON_PASTE_PICTURE}, on_paste);
-    registry.add_controls(group, {BUTTON_APPLY_TILES}, on_apply);
-    registry.add_controls(group, {CANVAS_GRID_PALETTES}, on_grid_palettes);
-    registry.add_controls(group, {CANVAS_GRID_PRIORITIES}, on_grid_priorities);
-    registry.add_controls(group, {BUTTON_FILL_PALETTE}, on_fill_palette);
-    registry.add_controls(group, {BUTTON_SET_PRIORITY}, on_set_priority);
-    registry.add_menu_range(OTHER_ITEMS, ITEM_FIRST_PALETTE_LINE, ITEM_FIRST_PALETTE_LINE + 3,
+    registry.add_controls({BUTTON_COPY_PICTURE}, on_copy);
+    registry.add_controls({BUTTON_PASTE_PICTURE}, on_paste);
+    registry.add_controls({BUTTON_APPLY_TILES}, on_apply);
+    registry.add_controls({CANVAS_GRID_PALETTES}, on_grid_palettes);
+    registry.add_controls({CANVAS_GRID_PRIORITIES}, on_grid_priorities);
+    registry.add_controls({BUTTON_FILL_PALETTE}, on_fill_palette);
+    registry.add_controls({BUTTON_SET_PRIORITY}, on_set_priority);
+    registry.add_menu_range(ITEM_FIRST_PALETTE_LINE, ITEM_FIRST_PALETTE_LINE + 3,
                             on_palette_line_item);
 }
 

@@ -287,14 +287,14 @@ public:
 
 void register_music_database_view(Registry& registry)
 {
-    registry.add_controls(MUSIC_DATABASE_CONTROLS, {BUTTON_GET_MUSIC_LIST}, on_get_list);
-    registry.add_controls(MUSIC_DATABASE_CONTROLS, {BUTTON_DOWNLOAD_SONG}, on_download);
-    registry.add_controls(MUSIC_DATABASE_CONTROLS, {BUTTON_RESCAN_MUSIC}, on_rescan);
-    registry.add_controls(MUSIC_DATABASE_CONTROLS, {BUTTON_STOP_MUSIC}, on_stop);
-    registry.add_controls(MUSIC_DATABASE_CONTROLS, {LIST_LOCAL_MUSIC}, on_local_music);
-    registry.add_controls(MUSIC_DATABASE_CONTROLS, {LIST_MUSIC_TRACKS}, on_projects);
-    registry.add_controls(MUSIC_DATABASE_CONTROLS, {BUTTON_IMPORT_SONG}, on_import);
-    registry.add_menu_items(OTHER_ITEMS, {ITEM_OPEN_FOLDER, ITEM_FOLDER_OPTIONS}, on_folder_menu);
+    registry.add_controls({BUTTON_GET_MUSIC_LIST}, on_get_list);
+    registry.add_controls({BUTTON_DOWNLOAD_SONG}, on_download);
+    registry.add_controls({BUTTON_RESCAN_MUSIC}, on_rescan);
+    registry.add_controls({BUTTON_STOP_MUSIC}, on_stop);
+    registry.add_controls({LIST_LOCAL_MUSIC}, on_local_music);
+    registry.add_controls({LIST_MUSIC_TRACKS}, on_projects);
+    registry.add_controls({BUTTON_IMPORT_SONG}, on_import);
+    registry.add_menu_items({ITEM_OPEN_FOLDER, ITEM_FOLDER_OPTIONS}, on_folder_menu);
     registry.provide<iface::MusicDatabaseView>(std::make_unique<View>());
     register_music_downloads(registry);
 }
@@ -339,6 +339,14 @@ void on_music_archive_loaded()
 class MusicDatabaseView : public Page {
 public:
     explicit MusicDatabaseView(int shown_as) : Page(shown_as) {}
+    void register_handlers(Registry& registry) override { register_music_database_view(registry); }
+    void make_menus() override
+    {
+        ui::MenuTable& menus = ui::model().menus();
+        menus.create_popup_menu(MENU_FOLDERS);
+        menus.add_item(MENU_FOLDERS, ITEM_OPEN_FOLDER, "Open Folder | Открыть папку");
+        menus.add_item(MENU_FOLDERS, ITEM_FOLDER_OPTIONS, "Options | Опции");
+    }
     void loop_turn() override { poll_enter_key(); }
     void handle_event(const ui::Event& event) override
     {

@@ -12,14 +12,17 @@
 
 namespace shell {
 
-// The page's groups of the loop (their place: register_pages).
-inline constexpr ControlGroup MUSIC_DATABASE_CONTROLS{"493, 491, 486, 487, 490, 489, 492"};
-inline constexpr ControlGroup MUSIC_DOWNLOAD_CONTROLS{"841, 842"};
-
 class Page;
 class Registry;
 
 constexpr int FRAME_MUSIC_DATABASE = 484;
+constexpr int LIST_MUSIC = 485;
+constexpr int LIST_LOCAL_MUSIC = 486;
+constexpr int LIST_MUSIC_TRACKS = 487;
+// The local music list's popup menu and its items.
+constexpr int MENU_FOLDERS = 496;
+constexpr int ITEM_OPEN_FOLDER = 24;
+constexpr int ITEM_FOLDER_OPTIONS = 25;
 constexpr int TEXT_MUSIC_NOTE = 488;
 constexpr int BUTTON_RESCAN_MUSIC = 489;
 constexpr int BUTTON_STOP_MUSIC = 490;

@@ -341,9 +341,17 @@ void end_music_downloads()
 
 void register_music_downloads(Registry& registry)
 {
-    registry.add_controls(MUSIC_DOWNLOAD_CONTROLS, {BUTTON_CANCEL_LIST, BUTTON_CANCEL_ARCHIVE},
-                          on_cancel);
-    registry.add_controls(MUSIC_DOWNLOAD_CONTROLS, {PROGRESS_DOWNLOAD}, on_progress);
+    registry.add_controls({BUTTON_CANCEL_LIST, BUTTON_CANCEL_ARCHIVE}, on_cancel);
+    registry.add_controls({PROGRESS_DOWNLOAD}, on_progress);
+}
+
+void close_download_window()
+{
+    ui::Model& m = ui::model();
+    m.close_window(WINDOW_DOWNLOAD);
+    m.use_window(MAIN_WINDOW);
+    m.enable_window(MAIN_WINDOW, true);
+    m.cursors().set_global(ui::CURSOR_ARROW);
 }
 
 } // namespace shell

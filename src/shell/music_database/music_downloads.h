@@ -12,11 +12,15 @@ namespace shell {
 
 class Registry;
 
+constexpr int WINDOW_DOWNLOAD = 840;
 constexpr int WINDOW_DOWNLOAD_WIDTH = 150;
 constexpr int WINDOW_DOWNLOAD_HEIGHT = 65;
 constexpr int BUTTON_CANCEL_LIST = 841;
 constexpr int BUTTON_CANCEL_ARCHIVE = 842;
 constexpr int PROGRESS_DOWNLOAD = 843;
+
+// The end of a download: window 840 goes, the main window takes input again, the arrow cursor.
+void close_download_window();
 
 // Where the list comes from: the address set in ZOQ.ini ("" = the program's own list).
 std::string music_list_address();

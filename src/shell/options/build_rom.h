@@ -11,6 +11,10 @@
 
 namespace shell {
 
+// The Build rom canvas under the page bar, and its picture.
+constexpr int CANVAS_BUILD_ROM = 838;
+constexpr int PICTURE_BUILD_ROM = 839;
+
 class Registry;
 
 // The combiner's progress lines start with one of these nine-character heads.

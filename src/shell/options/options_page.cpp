@@ -10,6 +10,7 @@
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/settings.h"
+#include "shell/app/startup_resources.h"
 #include "shell/app/state.h"
 #include "shell/options/build_options.h"
 #include "shell/options/build_rom.h"
@@ -136,6 +137,11 @@ void set_build_option(std::uint8_t State::*option, int ticked)
 class TestRom final : public iface::GemsTestRom {
 public:
     void build_and_run() override { build_and_run_gems_test_rom(); }
+};
+
+class StartingMission final : public iface::StartingMission {
+public:
+    void set(int row) override { set_starting_mission(row); }
 };
 
 } // namespace
@@ -286,39 +292,46 @@ void show_options_controls(bool visible)
 
 } // namespace
 
-MainPage options_main_page()
-{
-    MainPage page{{PAGE_OPTIONS, BUTTON_OPTIONS, 506, 813, 812, "Options | Настройки"}};
-    page.show = show_options_controls;
-    page.stop_sound = stop_all_sound;
-    return page;
-}
-
-void register_options_page(Registry& registry)
-{
-    registry.add_controls(OPTIONS_FIRST_CONTROLS,
-                          {BUTTON_EMULATOR, CHECK_SPLASH, CHECK_GEMS_GAME, CHECK_X128,
-                           CHECK_EXT_RES, CHECK_AUTO_CONVERT, CHECK_DITHER, CHECK_GEMS_INTRO,
-                           CHECK_NEW_GEMS, CHECK_SINGLE_SPICE, BUTTON_PLUGINS, BUTTON_RELOAD},
-                          on_options_control);
-    registry.add_controls(
-        OPTIONS_SECOND_CONTROLS,
-        {CHECK_WELCOME_SOUND, BUTTON_ALT_BAT, CHECK_ALT_BAT, CHECK_MISSION_CHECKS},
-        on_options_control);
-    registry.add_controls(BUILD_ROM_CONTROLS, {CANVAS_BUILD_ROM}, on_build_rom_control);
-    registry.provide<iface::GemsTestRom>(std::make_unique<TestRom>());
-}
-
 namespace {
 
 class OptionsPage : public Page {
 public:
-    OptionsPage() : Page(PAGE_OPTIONS) {}
+    OptionsPage() : Page(PAGE_OPTIONS) { m_main.stop_sound = stop_all_sound; }
+    const MainPage* main_page() const override { return &m_main; }
+    void register_handlers(Registry& registry) override
+    {
+        registry.add_controls({BUTTON_EMULATOR, CHECK_SPLASH, CHECK_GEMS_GAME, CHECK_X128,
+                               CHECK_EXT_RES, CHECK_AUTO_CONVERT, CHECK_DITHER, CHECK_GEMS_INTRO,
+                               CHECK_NEW_GEMS, CHECK_SINGLE_SPICE, BUTTON_PLUGINS, BUTTON_RELOAD},
+                              on_options_control);
+        registry.add_controls(
+            {CHECK_WELCOME_SOUND, BUTTON_ALT_BAT, CHECK_ALT_BAT, CHECK_MISSION_CHECKS},
+            on_options_control);
+        registry.add_controls({CANVAS_BUILD_ROM}, on_build_rom_control);
+        register_test_options_menu(registry);
+        registry.provide<iface::GemsTestRom>(std::make_unique<TestRom>());
+        registry.provide<iface::StartingMission>(std::make_unique<StartingMission>());
+    }
     // The build options of build_rom_info.asm.
     void read_tree_settings() override { read_build_rom_info(); }
     void rewrite_tree_settings() override { save_build_rom_info(); }
     void make_menus() override { build_test_options_menu(); }
-    void create_controls() override { create_options_page(); }
+    void load_carried_pictures(CarriedData carried) override
+    {
+        load_carried_picture(carried, PICTURE_BUILD_ROM, 65, 48);
+    }
+    void create_controls() override
+    {
+        ui::Model& m = ui::model();
+        m.create_control(CANVAS_BUILD_ROM, ui::ControlKind::CANVAS, 945, 628, 65, 48);
+        m.set_canvas_picture(CANVAS_BUILD_ROM, m.pictures().get(PICTURE_BUILD_ROM));
+        m.set_tooltip(CANVAS_BUILD_ROM, "Build rom | Собрать ром");
+        create_options_page();
+    }
+    void show_controls(bool visible) override { show_options_controls(visible); }
+
+private:
+    MainPage m_main{{PAGE_OPTIONS, BUTTON_OPTIONS, 506, 813, 812, "Options | Настройки"}};
 };
 
 } // namespace

@@ -13,12 +13,6 @@ namespace shell {
 // The Options page in the main window: page 7 and its button.
 constexpr int PAGE_OPTIONS = 7;
 constexpr int BUTTON_OPTIONS = 814;
-MainPage options_main_page();
-
-// The page's groups of the loop (their place: register_pages).
-inline constexpr ControlGroup OPTIONS_FIRST_CONTROLS{"818..823, 836, 837, 835, 833, 829, 832"};
-inline constexpr ControlGroup OPTIONS_SECOND_CONTROLS{"830, 826, 824, 827"};
-inline constexpr MenuGroup BUILD_OPTIONS_ITEMS{"32, 201..204, 210..220, 230..232, 250..256"};
 
 class Page;
 class Registry;
@@ -56,10 +50,8 @@ void create_options_page();
 // The handler of one control of the page (any event).
 void on_options_control(const ui::Event& event);
 
-// Registers the page's controls and its control creation.
-void register_options_page(Registry& registry);
-// The page's face: the build options read and written again at start-up, the ROM test options menu,
-// its controls.
+// The page: its button, the build options read and written again at start-up, the ROM test
+// options menu, its controls and the Build rom canvas under the page bar.
 std::unique_ptr<Page> make_options_page();
 
 } // namespace shell

@@ -117,16 +117,10 @@ void set_starting_mission(int row)
 void register_test_options_menu(Registry& registry)
 {
     const auto handler = [](const ui::Event& event) { choose_test_option(event.menu_item); };
-    registry.add_menu_items(BUILD_OPTIONS_ITEMS, {ITEM_SET_STARTING_MISSION}, [](const ui::Event&) {
-        const ui::Model& m = ui::model();
-        const int row = m.state(LIST_ITEMS);
-        set_starting_mission(row < m.item_count(LIST_ITEMS) ? row : -1);
-    });
-    registry.add_menu_range(BUILD_OPTIONS_ITEMS, ITEM_DIFFICULTY_FIRST, ITEM_DIFFICULTY_LAST,
-                            handler);
-    registry.add_menu_range(BUILD_OPTIONS_ITEMS, ITEM_MISSION_FIRST, ITEM_MISSION_LAST, handler);
-    registry.add_menu_range(BUILD_OPTIONS_ITEMS, ITEM_INTRO_FIRST, ITEM_INTRO_LAST, handler);
-    registry.add_menu_range(BUILD_OPTIONS_ITEMS, ITEM_HOUSE_FIRST, ITEM_HOUSE_LAST, handler);
+    registry.add_menu_range(ITEM_DIFFICULTY_FIRST, ITEM_DIFFICULTY_LAST, handler);
+    registry.add_menu_range(ITEM_MISSION_FIRST, ITEM_MISSION_LAST, handler);
+    registry.add_menu_range(ITEM_INTRO_FIRST, ITEM_INTRO_LAST, handler);
+    registry.add_menu_range(ITEM_HOUSE_FIRST, ITEM_HOUSE_LAST, handler);
 }
 
 } // namespace shell

@@ -389,10 +389,30 @@ int run_palette_editor()
     return 0;
 }
 
-void register_palette_editor(Registry& registry)
+namespace {
+
+class PaletteEditorPage : public Page {
+public:
+    PaletteEditorPage() { m_main.stop_sound = stop_all_sound; }
+    const MainPage* main_page() const override { return &m_main; }
+    void register_handlers(Registry& registry) override
+    {
+        registry.provide<iface::PaletteEditor>(
+            std::make_unique<iface::ToolWindowRun<iface::PaletteEditor, run_palette_editor>>());
+    }
+    // The editor runs modally with the main window disabled; the shown page stays.
+    void opened() override { state().registry.need<iface::PaletteEditor>().run(); }
+
+private:
+    MainPage m_main{{0, BUTTON_PALETTE_EDITOR, 286, PICTURE_PALETTE_EDITOR_NORMAL,
+                     PICTURE_PALETTE_EDITOR_HIGHLIGHTED, "Palette Editor | Редактор палитры"}};
+};
+
+} // namespace
+
+std::unique_ptr<Page> make_palette_editor_page()
 {
-    registry.provide<iface::PaletteEditor>(
-        std::make_unique<iface::ToolWindowRun<iface::PaletteEditor, run_palette_editor>>());
+    return std::make_unique<PaletteEditorPage>();
 }
 
 } // namespace shell

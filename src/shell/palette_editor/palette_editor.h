@@ -4,6 +4,8 @@
 // every palette back as it was when the window opened.
 #pragma once
 
+#include <memory>
+
 #include "shell/app/kit/colour_fields.h"
 
 #include "platform/ui/basics.h"
@@ -109,7 +111,11 @@ void draw_building_frame_tiles(int building, int canvas, int row);
 // show.
 void refresh_palette_pictures();
 
-// Provides the editor the Palette Editor button asks for (iface::PaletteEditor).
-void register_palette_editor(Registry& registry);
+// The page-bar button that opens no page and runs the editor (iface::PaletteEditor, provided
+// here).
+constexpr int BUTTON_PALETTE_EDITOR = 915;
+constexpr int PICTURE_PALETTE_EDITOR_HIGHLIGHTED = 916;
+constexpr int PICTURE_PALETTE_EDITOR_NORMAL = 917;
+std::unique_ptr<Page> make_palette_editor_page();
 
 } // namespace shell

@@ -830,25 +830,35 @@ void create_regions_page()
 void register_regions_page(Registry& registry)
 {
     registry.provide<iface::RegionsPage>(std::make_unique<RegionBlocks>());
-    registry.add_control_range(REGIONS_CONTROLS, 1935, 1993, on_graphics_control);
-    registry.add_control_range(REGIONS_CONTROLS, 1994, 2071, on_region_missions_control);
-    registry.add_menu_items(OTHER_ITEMS, {ITEM_REGION_COPY_COLOUR}, [](const ui::Event&) {
+    registry.add_control_range(1935, 1993, on_graphics_control);
+    registry.add_control_range(1994, 2071, on_region_missions_control);
+    registry.add_menu_items({ITEM_REGION_COPY_COLOUR}, [](const ui::Event&) {
         state().clipboard_colour = regions_page().rightclicked_colour;
     });
-    registry.add_menu_items(OTHER_ITEMS, {ITEM_REGION_PASTE_COLOUR}, [](const ui::Event&) {
+    registry.add_menu_items({ITEM_REGION_PASTE_COLOUR}, [](const ui::Event&) {
         fill_pending_swatch(state().clipboard_colour);
         if (regions_page().selected_colour <= 7) {
             preview_colour(regions_page().pending_colour);
         }
     });
-    registry.add_menu_range(OTHER_ITEMS, ITEM_FIRST_REGION_PALETTE_ROW,
-                            ITEM_FIRST_REGION_PALETTE_ROW + 5,
+    registry.add_menu_range(ITEM_FIRST_REGION_PALETTE_ROW, ITEM_FIRST_REGION_PALETTE_ROW + 5,
                             [](const ui::Event& event) { choose_palette_row(event.menu_item); });
 }
 
+namespace {
+
+class RegionsFace : public Page {
+public:
+    explicit RegionsFace(int shown_as) : Page(shown_as) {}
+    void register_handlers(Registry& registry) override { register_regions_page(registry); }
+    void create_controls() override { create_regions_page(); }
+};
+
+} // namespace
+
 std::unique_ptr<Page> make_regions_page(int shown_as)
 {
-    return std::make_unique<ControlsPage>(shown_as, create_regions_page);
+    return std::make_unique<RegionsFace>(shown_as);
 }
 
 } // namespace shell

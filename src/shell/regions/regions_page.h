@@ -16,9 +16,6 @@
 
 namespace shell {
 
-// The page's groups of the loop (their place: register_pages).
-inline constexpr ControlGroup REGIONS_CONTROLS{"1935..2071"};
-
 // Graphics half.
 constexpr int FRAME_REGION_GRAPHICS = 1934;
 constexpr int CANVAS_REGION_MAP = 1935;

@@ -533,17 +533,28 @@ public:
 void register_screens_page(Registry& registry)
 {
     registry.provide<iface::ScreensPage>(std::make_unique<ScreensPageProvider>());
-    registry.add_control_range(SCREENS_CONTROLS, 1607, 1856, on_screens_control);
-    registry.add_menu_items(OTHER_ITEMS, {ITEM_ENDING_COPY_COLOUR, ITEM_ENDING_PASTE_COLOUR},
-                            on_ending_menu);
+    registry.add_control_range(1607, 1856, on_screens_control);
+    registry.add_menu_items({ITEM_ENDING_COPY_COLOUR, ITEM_ENDING_PASTE_COLOUR}, on_ending_menu);
 }
+
+namespace {
+
+class ScreensFace : public Page {
+public:
+    explicit ScreensFace(int shown_as) : Page(shown_as) {}
+    void register_handlers(Registry& registry) override { register_screens_page(registry); }
+    void create_controls() override
+    {
+        screens_page() = ScreensPage{};
+        create_screens_page();
+    }
+};
+
+} // namespace
 
 std::unique_ptr<Page> make_screens_page(int shown_as)
 {
-    return std::make_unique<ControlsPage>(shown_as, [] {
-        screens_page() = ScreensPage{};
-        create_screens_page();
-    });
+    return std::make_unique<ScreensFace>(shown_as);
 }
 
 } // namespace shell

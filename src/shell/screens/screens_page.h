@@ -19,9 +19,6 @@ struct LayerOptions;
 
 namespace shell {
 
-// The page's groups of the loop (their place: register_pages).
-inline constexpr ControlGroup SCREENS_CONTROLS{"1611..1854"};
-
 constexpr int BUTTON_FIRST_SCREEN = 1759; // 1759..1771, button - 1759 = screen index
 constexpr int PICTURE_FIRST_SCREEN = 1746;
 constexpr int FRAME_SCREEN_SELECTION = 1745;

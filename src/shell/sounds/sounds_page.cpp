@@ -171,7 +171,7 @@ std::vector<BrowserRow> track_rows()
 {
     std::vector<BrowserRow> rows;
     for (const std::string& text : track_list_rows(buildtree::state().lang_ru_sound != 0))
-        rows.push_back({text});
+        rows.push_back({{text}});
     return rows;
 }
 
@@ -323,15 +323,6 @@ void create_sounds_page()
     state().registry.need<iface::MusicDatabaseView>().create();
 }
 
-MainPage sounds_main_page()
-{
-    MainPage page{{PAGE_SOUNDS, BUTTON_SOUNDS, 176, 452, 451, "Sounds | Звуки"}};
-    page.show = show_sounds_controls;
-    page.kind = &TRACKS_KIND;
-    page.stop_sound = stop_all_sound;
-    return page;
-}
-
 void register_sounds_page(Registry& registry)
 {
     BrowserKindHooks& kind = registry.kind(TRACKS_KIND);
@@ -340,15 +331,14 @@ void register_sounds_page(Registry& registry)
     kind.on_double_click = play_track_row;
     registry.provide<iface::SoundsPage>(std::make_unique<SoundsPageProvider>());
     register_track_thread(registry);
-    registry.add_controls(SOUNDS_PLAYER_CONTROLS,
-                          {OPTION_VIEW_REGISTERS, OPTION_VIEW_FREQUENCIES, OPTION_VIEW_CODE_LOGS},
+    registry.add_controls({OPTION_VIEW_REGISTERS, OPTION_VIEW_FREQUENCIES, OPTION_VIEW_CODE_LOGS},
                           on_view_option);
-    registry.add_controls(SOUNDS_PLAYER_CONTROLS, {BUTTON_SOUND_STOP}, on_stop);
-    registry.add_controls(SOUNDS_PLAYER_CONTROLS, {COMBO_SOLO}, on_solo);
-    registry.add_control_range(SOUNDS_PLAYER_CONTROLS, LIST_PSG_FIRST, LIST_PSG_LAST, on_psg_list);
-    registry.add_controls(SOUNDS_PLAYER_CONTROLS, {TRACK_BAR_TEMPO}, on_tempo_bar);
-    registry.add_controls(SOUNDS_PLAYER_CONTROLS, {TRACK_BAR_RESOLUTION}, on_resolution_bar);
-    registry.add_controls(SOUNDS_VIEW_CONTROLS, {BUTTON_LOCAL, BUTTON_ONLINE}, on_view_buttons);
+    registry.add_controls({BUTTON_SOUND_STOP}, on_stop);
+    registry.add_controls({COMBO_SOLO}, on_solo);
+    registry.add_control_range(LIST_PSG_FIRST, LIST_PSG_LAST, on_psg_list);
+    registry.add_controls({TRACK_BAR_TEMPO}, on_tempo_bar);
+    registry.add_controls({TRACK_BAR_RESOLUTION}, on_resolution_bar);
+    registry.add_controls({BUTTON_LOCAL, BUTTON_ONLINE}, on_view_buttons);
     register_vgm_player(registry);
     register_track_list_menu(registry);
     register_track_list_project_items(registry);
@@ -367,7 +357,13 @@ void show_tempo()
 
 class SoundsPage : public Page {
 public:
-    SoundsPage() : Page(PAGE_SOUNDS) {}
+    SoundsPage() : Page(PAGE_SOUNDS)
+    {
+        m_main.kind = &TRACKS_KIND;
+        m_main.stop_sound = stop_all_sound;
+    }
+    const MainPage* main_page() const override { return &m_main; }
+    void register_handlers(Registry& registry) override { register_sounds_page(registry); }
     void read_game_tables() override { load_game_sound_list(); }
     void create_controls() override { create_sounds_page(); }
     void start_threads() override { start_sound_threads(); }
@@ -381,6 +377,10 @@ public:
         else if (event.kind == EVENT_TRACK_OUTPUT)
             show_track_output();
     }
+    void show_controls(bool visible) override { show_sounds_controls(visible); }
+
+private:
+    MainPage m_main{{PAGE_SOUNDS, BUTTON_SOUNDS, 176, 452, 451, "Sounds | Звуки"}};
 };
 
 } // namespace

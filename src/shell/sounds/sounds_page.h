@@ -21,13 +21,6 @@ constexpr int PAGE_SOUNDS = 4;
 constexpr int BUTTON_SOUNDS = 453;
 inline const BrowserKind TRACKS_KIND{"tracks found | найденные треки",
                                      {{"Filename", 187}, {"", 0}}};
-MainPage sounds_main_page();
-
-// The page's groups of the loop (their place: register_pages).
-inline constexpr ControlGroup SOUNDS_PLAYER_CONTROLS{
-    "472, 473, 474, 466, 470, 469, 468, 461..464, 478, 476"};
-inline constexpr ControlGroup SOUNDS_VIEW_CONTROLS{"483, 482"};
-inline constexpr MenuGroup TRACK_LIST_ITEMS{"2..9"};
 
 class Page;
 class Registry;
@@ -35,6 +28,9 @@ class Registry;
 constexpr int LIST_FM_REGISTERS_FIRST = 454; // 454..459: FM channels 1-3 of both ports
 constexpr int LIST_FM_REGISTERS_LAST = 459;
 constexpr int LIST_SAMPLES = 460;
+constexpr int TRACK_BAR_TEMPO = 478;
+// The track list's popup menu, built before each use.
+constexpr int MENU_TRACKS = 497;
 constexpr int LIST_PSG_FIRST = 461; // 461..464: PSG tone channels 0-2 and the noise channel
 constexpr int LIST_PSG_LAST = 464;
 constexpr int FIELD_VGM_PATH = 465;

@@ -84,8 +84,7 @@ std::filesystem::path selected_track_project()
 
 void register_track_list_menu(Registry& registry)
 {
-    registry.add_menu_items(TRACK_LIST_ITEMS,
-                            {ITEM_FM_INSTRUMENTS, ITEM_PSG_INSTRUMENTS, ITEM_MODULATION}, on_item);
+    registry.add_menu_items({ITEM_FM_INSTRUMENTS, ITEM_PSG_INSTRUMENTS, ITEM_MODULATION}, on_item);
 }
 
 } // namespace shell

@@ -300,10 +300,9 @@ void on_item(const ui::Event& event)
 
 void register_track_list_project_items(Registry& registry)
 {
-    registry.add_menu_items(TRACK_LIST_ITEMS,
-                            {ITEM_OPEN_SONG_FOLDER, ITEM_COMPILE_TEST_ROM, ITEM_COPY, ITEM_PASTE},
+    registry.add_menu_items({ITEM_OPEN_SONG_FOLDER, ITEM_COMPILE_TEST_ROM, ITEM_COPY, ITEM_PASTE},
                             on_item);
-    registry.add_menu_items(OTHER_ITEMS, {ITEM_REMOVE_CONTEXT}, on_item);
+    registry.add_menu_items({ITEM_REMOVE_CONTEXT}, on_item);
 }
 
 } // namespace shell

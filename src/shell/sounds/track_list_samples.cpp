@@ -47,7 +47,7 @@ void on_samples(const ui::Event&)
 
 void register_track_list_samples(Registry& registry)
 {
-    registry.add_menu_items(TRACK_LIST_ITEMS, {ITEM_SAMPLES}, on_samples);
+    registry.add_menu_items({ITEM_SAMPLES}, on_samples);
 }
 
 } // namespace shell

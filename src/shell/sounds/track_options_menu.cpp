@@ -24,7 +24,7 @@ void on_item(const ui::Event& event)
 
 void register_track_options_menu(Registry& registry)
 {
-    registry.add_menu_items(OTHER_ITEMS, {ITEM_SONG_OPTIONS, ITEM_TEST_PROJECT_OPTIONS}, on_item);
+    registry.add_menu_items({ITEM_SONG_OPTIONS, ITEM_TEST_PROJECT_OPTIONS}, on_item);
 }
 
 } // namespace shell

@@ -182,8 +182,8 @@ void show_vgm_output()
 
 void register_vgm_player(Registry& registry)
 {
-    registry.add_controls(SOUNDS_PLAYER_CONTROLS, {BUTTON_VGM_LOAD}, on_load);
-    registry.add_controls(SOUNDS_PLAYER_CONTROLS, {BUTTON_VGM_PLAY}, on_play);
+    registry.add_controls({BUTTON_VGM_LOAD}, on_load);
+    registry.add_controls({BUTTON_VGM_PLAY}, on_play);
     registry.kind(TRACKS_KIND).on_save = save_track_export;
 }
 

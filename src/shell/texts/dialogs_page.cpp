@@ -237,29 +237,39 @@ bool dialogs_readable()
 
 } // namespace
 
-MainPage dialogs_main_page()
-{
-    MainPage page{{PAGE_DIALOGS, BUTTON_DIALOGS, 121, 422, 421, "Dialogs | Диалоги"}};
-    page.show = show_dialogs_controls;
-    page.button_enabled = dialogs_readable;
-    page.stop_sound = stop_all_sound;
-    return page;
-}
-
 void register_dialogs_page(Registry& registry)
 {
-    registry.add_control_range(DIALOGS_CONTROLS, BUTTON_HARKONNEN, BUTTON_SARDAUKARS,
-                               on_house_button);
-    registry.add_controls(DIALOGS_CONTROLS, {COMBO_MISSION}, on_mission_list);
+    registry.add_control_range(BUTTON_HARKONNEN, BUTTON_SARDAUKARS, on_house_button);
+    registry.add_controls({COMBO_MISSION}, on_mission_list);
     for (const int number : EDITORS) {
-        registry.add_controls(DIALOGS_CONTROLS, {number}, on_dialog_editor);
+        registry.add_controls({number}, on_dialog_editor);
     }
-    registry.add_controls(DIALOGS_CONTROLS, {BUTTON_DIALOGS_SAVE}, on_dialogs_save);
+    registry.add_controls({BUTTON_DIALOGS_SAVE}, on_dialogs_save);
 }
+
+namespace {
+
+class DialogsPage : public Page {
+public:
+    DialogsPage() : Page(PAGE_DIALOGS)
+    {
+        m_main.button_enabled = dialogs_readable;
+        m_main.stop_sound = stop_all_sound;
+    }
+    const MainPage* main_page() const override { return &m_main; }
+    void register_handlers(Registry& registry) override { register_dialogs_page(registry); }
+    void create_controls() override { create_dialogs_page(); }
+    void show_controls(bool visible) override { show_dialogs_controls(visible); }
+
+private:
+    MainPage m_main{{PAGE_DIALOGS, BUTTON_DIALOGS, 121, 422, 421, "Dialogs | Диалоги"}};
+};
+
+} // namespace
 
 std::unique_ptr<Page> make_dialogs_page()
 {
-    return std::make_unique<ControlsPage>(PAGE_DIALOGS, create_dialogs_page);
+    return std::make_unique<DialogsPage>();
 }
 
 } // namespace shell

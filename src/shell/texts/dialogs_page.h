@@ -17,10 +17,6 @@ namespace shell {
 // The Dialogs page in the main window: page 3 and its button.
 constexpr int PAGE_DIALOGS = 3;
 constexpr int BUTTON_DIALOGS = 429;
-MainPage dialogs_main_page();
-
-// The page's groups of the loop (their place: register_pages).
-inline constexpr ControlGroup DIALOGS_CONTROLS{"445..449, 433, 431/438/440/442/444, 450"};
 
 class Page;
 class Registry;

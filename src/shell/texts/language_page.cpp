@@ -150,26 +150,24 @@ void show_language_controls(bool visible)
 
 } // namespace
 
-MainPage language_main_page()
-{
-    MainPage page{{PAGE_LANGUAGE, BUTTON_LANGUAGE, 451, 606, 605, "Language | Язык"}};
-    page.show = show_language_controls;
-    page.stop_sound = stop_all_sound;
-    return page;
-}
-
 void register_language_page(Registry& registry)
 {
-    registry.add_controls(LANGUAGE_APPLY_CONTROLS, {BUTTON_LANGUAGE_APPLY}, on_language_apply);
+    registry.add_controls({BUTTON_LANGUAGE_APPLY}, on_language_apply);
 }
 
 namespace {
 
 class LanguagePage : public Page {
 public:
-    LanguagePage() : Page(PAGE_LANGUAGE) {}
+    LanguagePage() : Page(PAGE_LANGUAGE) { m_main.stop_sound = stop_all_sound; }
+    const MainPage* main_page() const override { return &m_main; }
+    void register_handlers(Registry& registry) override { register_language_page(registry); }
     void create_controls() override { create_language_page(); }
     void opening() override { init_language_option_pairs(); }
+    void show_controls(bool visible) override { show_language_controls(visible); }
+
+private:
+    MainPage m_main{{PAGE_LANGUAGE, BUTTON_LANGUAGE, 451, 606, 605, "Language | Язык"}};
 };
 
 } // namespace

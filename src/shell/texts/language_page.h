@@ -13,10 +13,6 @@ namespace shell {
 // The Language page in the main window: page 6 and its button.
 constexpr int PAGE_LANGUAGE = 6;
 constexpr int BUTTON_LANGUAGE = 604;
-MainPage language_main_page();
-
-// The page's groups of the loop (their place: register_pages).
-inline constexpr ControlGroup LANGUAGE_APPLY_CONTROLS{"632"};
 
 class Page;
 class Registry;

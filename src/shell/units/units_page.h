@@ -20,17 +20,14 @@ constexpr int PAGE_UNITS = 1;
 constexpr int BUTTON_UNITS = 127;
 inline const BrowserKind UNITS_KIND{"units found | найденные юниты",
                                     {{"Name", 75}, {"Filename", 112}}};
-MainPage units_main_page();
-// The row of the unit last chosen (-1 none), selected again when the page comes back.
-std::int8_t& units_list_row();
 
-// The page's groups of the loop (their place: register_pages).
-inline constexpr ControlGroup UNITS_PICTURE_CONTROLS{"120, 121"};
-inline constexpr ControlGroup UNITS_GENERATED_CONTROLS{"165..174, 198, 199..255"};
-inline constexpr ControlGroup UNITS_SHOOT_SOUND_CONTROLS{"62"};
-inline constexpr ControlGroup UNITS_DEGENERATION_CONTROLS{"107"};
-inline constexpr ControlGroup UNITS_SPRITE_AND_CAPTURE_CONTROLS{"117, 91"};
-inline constexpr MenuGroup UNITS_GFX_ITEMS{"55, 56"};
+// The browser's Units menu and its items (the rename window serves the buildings too) and the
+// Save button's copy menu.
+constexpr int MENU_UNITS = 156;
+constexpr int ITEM_GFX_ON_OFF = 55;
+constexpr int ITEM_ALL_GFX_ON_OFF = 56;
+constexpr int MENU_COPY_UNITS = 2301;
+constexpr int ITEM_COPY_UNITS = 40;
 
 // Frame 39 "combat".
 constexpr int FRAME_COMBAT = 39;
@@ -97,7 +94,7 @@ constexpr int FIELD_SPRITE_NUMBER = 116;
 constexpr int CANVAS_SPRITE = 117;
 constexpr int FIELD_ICON_NUMBER = 119;
 constexpr int PICTURE_SMALL_ICON = 120;
-constexpr int PICTURE_LARGE_ICON = 121; // made with the item browser
+constexpr int PICTURE_LARGE_ICON = 121; // under the item browser
 constexpr int FIELD_MENU_PRIORITY = 123;
 
 // The controls made for one unit live in 163..255; 198 is the worm's field.
@@ -175,9 +172,7 @@ void toggle_all_units_gfx();
 // The small icon, the large picture and the sprite of unit record `k` on the page.
 void show_unit_pictures(int k);
 
-// Plugs the page into the shell: its controls, the units kind of the browser, its handlers.
-void register_units_page(Registry& registry);
-// The page's face: its controls.
+// The page: its button, the units kind of the browser, its handlers, menus and controls.
 std::unique_ptr<Page> make_units_page();
 
 // The entry points into the editors and the sound demo; the editors plug in here.

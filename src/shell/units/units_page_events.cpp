@@ -1,9 +1,10 @@
 // The Units page plugged into the shell: its controls at start-up, the units kind of the item
 // browser, and its handlers in the event loop's groups (the rename window serves both kinds).
 #include "platform/ui/model.h"
+#include "shell/app/kit/page_controls.h"
 #include "shell/app/kit/rename_window.h"
+#include "shell/app/kit/table_copy.h"
 #include "shell/app/main_window.h"
-#include "shell/app/page_state.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
@@ -31,27 +32,20 @@ std::vector<BrowserRow> browser_rows()
 {
     std::vector<BrowserRow> rows;
     for (const UnitRow& row : unit_rows()) {
-        rows.push_back({row.name + "\n" + row.bin_path, row.background});
+        rows.push_back({{row.name, row.bin_path}, row.background});
     }
     return rows;
 }
 
-void select_unit()
-{
-    const int row = selected_row();
-    units_list_row() = static_cast<std::int8_t>(row);
-    show_unit(row);
-}
-
 class UnitsPageProvider final : public iface::UnitsPage {
 public:
+    explicit UnitsPageProvider(const std::int8_t& row) : m_row(row) {}
     void show_pictures(int record) override { show_unit_pictures(record); }
     void fill_game_shoot_sounds() override { shell::fill_game_shoot_sounds(); }
-    int remembered_row() override { return units_list_row(); }
-};
+    int remembered_row() override { return m_row; }
 
-struct UnitsListRow {
-    std::int8_t row = -1;
+private:
+    const std::int8_t& m_row;
 };
 
 void show_units_controls(bool visible)
@@ -63,56 +57,84 @@ void show_units_controls(bool visible)
 
 } // namespace
 
-std::int8_t& units_list_row()
-{
-    return page_state<UnitsListRow>().row;
-}
+namespace {
 
-MainPage units_main_page()
-{
-    MainPage page{{PAGE_UNITS, BUTTON_UNITS, 11, 130, 129, "Units | Юниты"}};
-    page.show = show_units_controls;
-    page.kind = &UNITS_KIND;
-    page.remembered_row = units_list_row;
-    page.stop_sound = stop_all_sound;
-    page.save_menu = MENU_COPY_UNITS;
-    return page;
-}
+class UnitsPage : public Page {
+public:
+    UnitsPage() : Page(PAGE_UNITS)
+    {
+        m_main.kind = &UNITS_KIND;
+        m_main.stop_sound = stop_all_sound;
+        m_main.save_menu = MENU_COPY_UNITS;
+        m_main.save_menu_rank = 2;
+    }
+    const MainPage* main_page() const override { return &m_main; }
+    void register_handlers(Registry& registry) override
+    {
+        BrowserKindHooks& kind = registry.kind(UNITS_KIND);
+        kind.rows = browser_rows;
+        kind.on_select = [this] {
+            m_row = static_cast<std::int8_t>(selected_row());
+            show_unit(m_row);
+        };
+        kind.on_right_click = [](int) {
+            ui::model().menus().show_popup_menu(MENU_UNITS, MAIN_WINDOW);
+        };
+        kind.on_save = [] { save_unit(selected_row()); };
+        registry.add_controls({PICTURE_SMALL_ICON}, on_small_icon);
+        registry.add_controls({PICTURE_LARGE_ICON}, on_large_icon);
+        registry.add_control_range(FIELD_WORM_EAT_COUNT, LAST_EXTRA_CONTROL, on_extra_field);
+        registry.add_control_range(FIRST_HOUSE_FIELD, LAST_HOUSE_FIELD, on_extra_field);
+        registry.add_controls({BUTTON_SHOOT_SOUND_DEMO}, on_shoot_sound_demo);
+        registry.add_controls({FIELD_DEGENERATION_CHANCE}, on_degeneration_chance);
+        registry.add_controls({BUTTON_RENAME_OK},
+                              [](const ui::Event&) { on_rename_ok(browser_lists_units()); });
+        registry.add_controls({CANVAS_SPRITE}, on_sprite_canvas);
+        registry.add_controls({FIELD_CAPTURE}, on_capture);
+        registry.add_menu_items({ITEM_RENAME}, [](const ui::Event&) {
+            open_name_window(selected_row() + 1, browser_lists_units());
+        });
+        registry.add_menu_items({ITEM_GFX_ON_OFF},
+                                [](const ui::Event&) { toggle_unit_gfx(selected_row()); });
+        registry.add_menu_items({ITEM_ALL_GFX_ON_OFF},
+                                [](const ui::Event&) { toggle_all_units_gfx(); });
+        registry.add_menu_items({ITEM_COPY_UNITS}, [](const ui::Event&) { copy_units_table(); });
+        registry.provide<iface::UnitsPage>(std::make_unique<UnitsPageProvider>(m_row));
+    }
+    std::int8_t* remembered_row() override { return &m_row; }
+    void make_menus() override
+    {
+        ui::MenuTable& menus = ui::model().menus();
+        menus.create_popup_menu(MENU_UNITS);
+        menus.add_item(MENU_UNITS, ITEM_RENAME, "Rename | Переименовать");
+        menus.add_item(MENU_UNITS, ITEM_GFX_ON_OFF, "GFX On/Off");
+        menus.add_item(MENU_UNITS, ITEM_ALL_GFX_ON_OFF, "All Units GFX On/Off");
+        menus.create_popup_menu(MENU_COPY_UNITS);
+        menus.add_item(MENU_COPY_UNITS, ITEM_COPY_UNITS,
+                       "Copy units table | Копировать таблицу юнитов");
+    }
+    void create_controls() override
+    {
+        create_units_page();
+        // The large picture under the browser.
+        ui::Model& m = ui::model();
+        m.create_control(PICTURE_LARGE_ICON, ui::ControlKind::PICTURE, 780, 590, 128, 96);
+        m.set_control_picture(PICTURE_LARGE_ICON, PICTURE_UNIT_ICON_SHEET);
+    }
+    void show_controls(bool visible) override { show_units_controls(visible); }
+    void handle_event(const ui::Event& event) override { on_rename_window_closed(event); }
 
-void register_units_page(Registry& registry)
-{
-    BrowserKindHooks& kind = registry.kind(UNITS_KIND);
-    kind.rows = browser_rows;
-    kind.on_select = select_unit;
-    kind.on_right_click = [](int) { ui::model().menus().show_popup_menu(MENU_UNITS, MAIN_WINDOW); };
-    kind.on_save = [] { save_unit(selected_row()); };
-    registry.add_controls(UNITS_PICTURE_CONTROLS, {PICTURE_SMALL_ICON}, on_small_icon);
-    registry.add_controls(UNITS_PICTURE_CONTROLS, {PICTURE_LARGE_ICON}, on_large_icon);
-    registry.add_control_range(UNITS_GENERATED_CONTROLS, FIELD_WORM_EAT_COUNT, LAST_EXTRA_CONTROL,
-                               on_extra_field);
-    registry.add_control_range(UNITS_GENERATED_CONTROLS, FIRST_HOUSE_FIELD, LAST_HOUSE_FIELD,
-                               on_extra_field);
-    registry.add_controls(UNITS_SHOOT_SOUND_CONTROLS, {BUTTON_SHOOT_SOUND_DEMO},
-                          on_shoot_sound_demo);
-    registry.add_controls(UNITS_DEGENERATION_CONTROLS, {FIELD_DEGENERATION_CHANCE},
-                          on_degeneration_chance);
-    registry.add_controls(RENAME_OK_CONTROLS, {BUTTON_RENAME_OK},
-                          [](const ui::Event&) { on_rename_ok(browser_lists_units()); });
-    registry.add_controls(UNITS_SPRITE_AND_CAPTURE_CONTROLS, {CANVAS_SPRITE}, on_sprite_canvas);
-    registry.add_controls(UNITS_SPRITE_AND_CAPTURE_CONTROLS, {FIELD_CAPTURE}, on_capture);
-    registry.add_menu_items(RENAME_ITEMS, {ITEM_RENAME}, [](const ui::Event&) {
-        open_name_window(selected_row() + 1, browser_lists_units());
-    });
-    registry.add_menu_items(UNITS_GFX_ITEMS, {ITEM_GFX_ON_OFF},
-                            [](const ui::Event&) { toggle_unit_gfx(selected_row()); });
-    registry.add_menu_items(UNITS_GFX_ITEMS, {ITEM_ALL_GFX_ON_OFF},
-                            [](const ui::Event&) { toggle_all_units_gfx(); });
-    registry.provide<iface::UnitsPage>(std::make_unique<UnitsPageProvider>());
-}
+private:
+    // The row of the unit last chosen (-1 none), selected again when the page comes back.
+    std::int8_t m_row = -1;
+    MainPage m_main{{PAGE_UNITS, BUTTON_UNITS, 11, 130, 129, "Units | Юниты"}};
+};
+
+} // namespace
 
 std::unique_ptr<Page> make_units_page()
 {
-    return std::make_unique<ControlsPage>(PAGE_UNITS, create_units_page);
+    return std::make_unique<UnitsPage>();
 }
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #include "platform/os/single_instance.h"
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
+#include "shell/app/kit/rename_window.h"
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/startup.h"
@@ -12,8 +13,10 @@
 #include "shell/app/worker.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/music_database/music_database_view.h"
+#include "shell/palette_editor/palette_editor.h"
 #include "shell/program_fixture.h"
 #include "shell/recording_page.h"
+#include "shell/sounds/sounds_page.h"
 #include "shell/sounds/sounds_page_state.h"
 #include "sound/sound_state.h"
 
@@ -23,6 +26,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -32,55 +37,47 @@ namespace {
 
 using shelltest::ProgramTest;
 
-// A page's own groups, placed in the one order by the list of pages.
-constexpr shell::ControlGroup PAGE_CONTROLS{"100..200"};
-constexpr shell::MenuGroup PAGE_ITEMS{"2"};
-
-TEST(Registry, TheEarlierGroupWinsWhateverTheRegistrationOrder)
+// A control (menu item) has one case: a second case for any of its numbers, single or in a
+// range, is refused whoever adds it, so no order of registration can decide which handler runs.
+TEST(Registry, ANumberHasOneCase)
 {
     shell::Registry registry;
     std::vector<std::string> calls;
-    // Cases given before the order keep their group's place in it.
-    registry.add_control_range(PAGE_CONTROLS, 100, 200,
-                               [&](const ui::Event&) { calls.push_back("page"); });
-    registry.order_control_groups({&shell::ITEM_BROWSER_CONTROLS, &PAGE_CONTROLS});
-    registry.order_menu_groups({&shell::RENAME_ITEMS, &PAGE_ITEMS, &shell::OTHER_ITEMS});
-    registry.add_controls(shell::ITEM_BROWSER_CONTROLS, {150},
-                          [&](const ui::Event&) { calls.push_back("browser"); });
-    registry.add_menu_range(shell::OTHER_ITEMS, 1, 9,
-                            [&](const ui::Event&) { calls.push_back("other"); });
-    registry.add_menu_items(PAGE_ITEMS, {2}, [&](const ui::Event&) { calls.push_back("page"); });
-    registry.add_menu_items(shell::RENAME_ITEMS, {1},
-                            [&](const ui::Event&) { calls.push_back("rename"); });
+    const auto call = [&calls](std::string name) {
+        return [&calls, name](const ui::Event&) { calls.push_back(name); };
+    };
+    registry.add_control_range(100, 200, call("range"));
+    registry.add_controls({99, 201}, call("single"));
+    registry.add_menu_range(3, 9, call("items"));
+    registry.add_menu_items({1, 2}, call("item"));
+    const struct {
+        std::function<void()> add;
+        const char* message;
+    } refused[] = {
+        {[&] { registry.add_controls({150}, call("x")); }, "a second case for control 150"},
+        {[&] { registry.add_control_range(50, 100, call("x")); }, "a second case for control 100"},
+        {[&] { registry.add_control_range(201, 300, call("x")); }, "a second case for control 201"},
+        {[&] { registry.add_menu_items({9}, call("x")); }, "a second case for menu item 9"},
+        {[&] { registry.add_menu_range(0, 1, call("x")); }, "a second case for menu item 1"},
+    };
+    for (const auto& c : refused) {
+        try {
+            c.add();
+            ADD_FAILURE() << c.message << " was taken";
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
     ui::Event event;
-    event.control = 150;
-    EXPECT_TRUE(registry.dispatch_control(event));
-    event.control = 199;
-    EXPECT_TRUE(registry.dispatch_control(event));
-    event.control = 201;
-    EXPECT_FALSE(registry.dispatch_control(event));
-    event.menu_item = 1;
-    EXPECT_TRUE(registry.dispatch_menu(event));
-    event.menu_item = 2;
-    EXPECT_TRUE(registry.dispatch_menu(event));
-    event.menu_item = 3;
-    EXPECT_TRUE(registry.dispatch_menu(event));
-    EXPECT_EQ(calls, (std::vector<std::string>{"browser", "page", "rename", "page", "other"}));
-}
-
-// Once the order is set, a group the list does not place cannot take cases, and cases given
-// before the order in a group it leaves out stop the order being set: none goes untested.
-TEST(Registry, AGroupWithoutAPlaceInTheOrderIsRefused)
-{
-    const auto nothing = [](const ui::Event&) {};
-    shell::Registry ordered;
-    ordered.order_control_groups({&shell::ITEM_BROWSER_CONTROLS});
-    ordered.order_menu_groups({&shell::OTHER_ITEMS});
-    EXPECT_THROW(ordered.add_controls(PAGE_CONTROLS, {100}, nothing), std::logic_error);
-    EXPECT_THROW(ordered.add_menu_items(PAGE_ITEMS, {2}, nothing), std::logic_error);
-    shell::Registry early;
-    early.add_controls(PAGE_CONTROLS, {100}, nothing);
-    EXPECT_THROW(early.order_control_groups({&shell::ITEM_BROWSER_CONTROLS}), std::logic_error);
+    for (int control : {150, 99, 201, 202}) {
+        event.control = control;
+        EXPECT_EQ(registry.dispatch_control(event), control != 202) << control;
+    }
+    for (int item : {2, 9, 10}) {
+        event.menu_item = item;
+        EXPECT_EQ(registry.dispatch_menu(event), item != 10) << item;
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"range", "single", "single", "item", "items"}));
 }
 
 class EventLoop : public ProgramTest {
@@ -301,13 +298,18 @@ TEST_F(EventLoop, MouseZonesOfTheMapEditorPage)
 
 TEST_F(EventLoop, EnterOnTheMusicTrackListPlaysItsEntry)
 {
-    int played = 0;
-    shell::state().registry.add_controls(shell::MUSIC_DATABASE_CONTROLS, {shell::LIST_MUSIC_TRACKS},
-                                         [&](const ui::Event& e) {
-                                             if (e.type == ui::TYPE_DOUBLE_CLICK)
-                                                 ++played;
-                                         });
     start();
+    // The loop's turns for an event and what it leads to, counting the entry's plays (the
+    // double clicks on the list) among them.
+    int played = 0;
+    const auto post = [&played](int kind) {
+        ui::post_custom_event(kind, shell::MAIN_WINDOW);
+        while (std::optional<ui::Event> event = ui::poll_event()) {
+            if (event->control == shell::LIST_MUSIC_TRACKS && event->type == ui::TYPE_DOUBLE_CLICK)
+                ++played;
+            shell::handle_event(*event);
+        }
+    };
     ui::model().use_window(shell::MAIN_WINDOW);
     ui::model().create_control(shell::LIST_MUSIC_TRACKS, ui::ControlKind::LIST, 0, 0, 9, 9);
     ui::set_key_state(ui::Key::ENTER, true);

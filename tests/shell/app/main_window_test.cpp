@@ -14,7 +14,9 @@
 #include "shell/map_editor/map_page.h"
 #include "shell/mentats/mentat_page.h"
 #include "shell/metatile_editor/metatile_page.h"
+#include "shell/options/build_rom.h"
 #include "shell/options/options_page.h"
+#include "shell/palette_editor/palette_editor.h"
 #include "shell/program_fixture.h"
 #include "shell/recording_page.h"
 #include "shell/sounds/sounds_page.h"
@@ -69,7 +71,9 @@ protected:
         // Stand-ins for the Units page's kind, which start-up has registered.
         r.kind(shell::UNITS_KIND).rows = [] { return rows("unit", 32); };
         r.kind(shell::UNITS_KIND).on_select = [this] {
-            shell::units_list_row() = static_cast<std::int8_t>(ui::model().state(126));
+            *shell::state()
+                 .registry.main_page_of_button(shell::BUTTON_UNITS)
+                 ->owner->remembered_row() = static_cast<std::int8_t>(ui::model().state(126));
             ++selections;
         };
         ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
@@ -79,7 +83,7 @@ protected:
     {
         std::vector<shell::BrowserRow> out;
         for (int i = 1; i <= count; ++i)
-            out.push_back({name + std::to_string(i) + "\n" + name + ".bin"});
+            out.push_back({{name + std::to_string(i), name + ".bin"}});
         return out;
     }
 
@@ -151,7 +155,9 @@ TEST_F(MainWindow, PageSwitchRefillsTheBrowserAndReselectsTheRememberedRow)
 {
     select_row(5);
     EXPECT_EQ(selections, 1); // the click that follows the change is not handled again
-    EXPECT_EQ(shell::units_list_row(), 5);
+    EXPECT_EQ(
+        *shell::state().registry.main_page_of_button(shell::BUTTON_UNITS)->owner->remembered_row(),
+        5);
 
     click(shell::BUTTON_OPTIONS);
     EXPECT_FALSE(visible(shell::LIST_ITEMS));
@@ -303,15 +309,19 @@ TEST_F(MainWindow, FreeingGeneratedControlsLeavesTheFixedOnes)
 
 // A page of the test's own, added as every page is: the core switches to it in the steps every
 // page takes, from what it declares, and names nothing of it.
-const shell::BrowserKind PEOPLE_KIND{"people | люди", {{"Name", 187}}};
+const shell::BrowserKind PEOPLE_KIND{"people | люди", {{"Name", 120}, {"File", 67}}};
 std::vector<std::string>* own_page_log = nullptr;
-std::int8_t own_page_row = -1;
 
 TEST_F(MainWindow, APageOfItsOwnSwitchesInTheStepsEveryPageTakes)
 {
     constexpr int PAGE = 11;
     constexpr int BUTTON = 3000;
-    shelltest::RecordingPage& face = shelltest::add_recording_page(PAGE);
+    shell::MainPage page{{PAGE, BUTTON, 616, 130, 129, "People | Люди"}};
+    page.stop_sound = [] { own_page_log->push_back("sound stopped"); };
+    page.kind = &PEOPLE_KIND;
+    shell::Registry& r = shell::state().registry;
+    r.kind(PEOPLE_KIND).rows = [] { return rows("person", 4); };
+    shelltest::RecordingPage& face = shelltest::add_recording_page(PAGE, page);
     own_page_log = &face.calls;
     // What the core does with the page, without the loop's turns.
     const auto switch_calls = [&face] {
@@ -322,16 +332,8 @@ TEST_F(MainWindow, APageOfItsOwnSwitchesInTheStepsEveryPageTakes)
         }
         return calls;
     };
-    own_page_row = 2;
-    shell::MainPage page{{PAGE, BUTTON, 616, 130, 129, "People | Люди"}};
-    page.show = [](bool visible) { own_page_log->push_back(visible ? "shown" : "hidden"); };
-    page.stop_sound = [] { own_page_log->push_back("sound stopped"); };
-    page.kind = &PEOPLE_KIND;
-    page.remembered_row = []() -> std::int8_t& { return own_page_row; };
-    shell::Registry& r = shell::state().registry;
-    r.kind(PEOPLE_KIND).rows = [] { return rows("person", 4); };
-    r.add_main_page(page);
-    r.add_controls(shell::PAGE_BUTTON_CONTROLS, {BUTTON}, shell::on_page_button);
+    face.row = 2;
+    r.add_controls({BUTTON}, shell::on_page_button);
     ui::model().use_window(shell::MAIN_WINDOW);
     ui::model().create_control(BUTTON, ui::ControlKind::PICTURE_BUTTON, 945, 616, 65, 48);
 
@@ -344,7 +346,7 @@ TEST_F(MainWindow, APageOfItsOwnSwitchesInTheStepsEveryPageTakes)
     face.opens = true;
     click(BUTTON);
     EXPECT_EQ(switch_calls(), (std::vector<std::string>{"may open", "sound stopped", "opening",
-                                                        "shown", "controls shown", "opened"}));
+                                                        "controls shown", "opened"}));
     EXPECT_EQ(shell::state().current_page_index, PAGE);
     EXPECT_EQ(shell::state().current_page, BUTTON);
     EXPECT_EQ(ui::model().find_control(BUTTON)->picture, 129);
@@ -357,7 +359,7 @@ TEST_F(MainWindow, APageOfItsOwnSwitchesInTheStepsEveryPageTakes)
 
     face.calls.clear();
     click(shell::BUTTON_UNITS);
-    EXPECT_EQ(switch_calls(), (std::vector<std::string>{"hidden", "controls hidden"}));
+    EXPECT_EQ(switch_calls(), (std::vector<std::string>{"controls hidden"}));
     EXPECT_EQ(ui::model().find_control(BUTTON)->picture, 130);
     own_page_log = nullptr;
 }

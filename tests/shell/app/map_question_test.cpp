@@ -55,7 +55,7 @@ TEST_F(MapQuestionTest, AsksWhereAMapCouldBeLostAndFollowsTheAnswer)
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.pages << (c.map_loaded ? " map" : " no map")
                                           << (c.answer_yes ? " yes" : " no"));
-        shell::state().registry.pages.clear();
+        shell::state().registry = shell::Registry{};
         for (int page = 1; page <= c.pages; ++page)
             shelltest::add_recording_page().map = page == c.pages && c.map_loaded;
         ui::headless().clear_shown();
@@ -76,7 +76,7 @@ TEST_F(MapQuestionTest, AsksWhereAMapCouldBeLostAndFollowsTheAnswer)
 TEST_F(MapQuestionTest, DroppingUnloadsThroughTheMapPageAndForgetsTheRow)
 {
     // The Map Editor page declares its row forgotten with the map.
-    shell::state().registry.add_main_page(shell::map_editor_main_page());
+    shell::state().registry.add_page(shell::make_map_editor_page());
     shell::map_page_state().list_row = 7;
     shell::drop_loaded_map();
     EXPECT_EQ(shell::map_page_state().list_row, -1);

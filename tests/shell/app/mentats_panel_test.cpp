@@ -9,6 +9,7 @@
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
 #include "shell/mentats/mentat_page.h"
+#include "shell/options/build_rom.h"
 #include "shell/options/options_page.h"
 #include "shell/program_fixture.h"
 #include "shell/units/units_page.h"

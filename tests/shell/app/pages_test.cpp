@@ -68,27 +68,31 @@ TEST(Pages, AskingForAnInterfaceNoPageProvidedFailsNamingIt)
     EXPECT_THROW(empty.need<iface::MapEditor>().reload_map_lists(), std::logic_error);
 }
 
-// No face twice (the pages that only make controls told apart by what makes them), and each
-// page of the main window has one.
+// No page twice (the parts that only register handlers told apart by what they register), each
+// page of the main window declared by the page shown as it, and the one button that opens no page
+// (the Palette Editor's).
 TEST(Pages, TheListHoldsEveryPageOnce)
 {
     shell::Registry registry;
     shell::register_pages(registry);
     std::set<std::type_index> kinds;
-    std::set<void (*)()> creators;
-    for (const auto& page : registry.pages) {
-        const shell::Page& face = *page;
-        if (const auto* controls = dynamic_cast<const shell::ControlsPage*>(&face))
-            EXPECT_TRUE(creators.insert(controls->creator()).second);
-        else
+    registry.each_page([&kinds](shell::Page& face) {
+        if (dynamic_cast<const shell::HandlersPage*>(&face) == nullptr)
             EXPECT_TRUE(kinds.insert(typeid(face)).second) << typeid(face).name();
-    }
+    });
     std::set<int> numbers;
-    for (const shell::MainPage& page : registry.main_pages()) {
-        EXPECT_TRUE(numbers.insert(page.button.page).second) << page.button.page;
-        EXPECT_NE(registry.page_shown_as(page.button.page), nullptr) << page.button.page;
+    int buttons_without_page = 0;
+    for (const shell::Registry::MainPageEntry& page : registry.main_pages()) {
+        const int number = page.declared->button.page;
+        if (number == 0) {
+            ++buttons_without_page;
+            continue;
+        }
+        EXPECT_TRUE(numbers.insert(number).second) << number;
+        EXPECT_EQ(page.owner->shown_as(), number);
     }
     EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(buttons_without_page, 1);
 }
 
 // What the pages do at the core's points of start-up and end: the Options page's test menu with

@@ -15,6 +15,7 @@
 #include "shell/metatile_editor/metatile_page.h"
 #include "shell/mosaic_editor/mosaic_editor.h"
 #include "shell/options/options_page.h"
+#include "shell/palette_editor/palette_editor.h"
 #include "shell/regions/regions_page.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/units/units_page.h"

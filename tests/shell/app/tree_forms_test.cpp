@@ -6,6 +6,7 @@
 #include "platform/ui/presenter.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_switch.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
 #include "shell/asm_forms.h"
@@ -119,8 +120,8 @@ void look_at_every_mission(const std::string& where, Seen& seen)
 Seen look_at_every_page()
 {
     Seen seen;
-    const std::vector<shell::MainPage> pages = shell::state().registry.main_pages();
-    for (const shell::MainPage& page : pages) {
+    for (const shell::MainPage* declared : shell::pages_by_number()) {
+        const shell::MainPage& page = *declared;
         ui::model().user_click(page.button.control);
         settle();
         const std::string name = "page " + std::to_string(page.button.page);
@@ -140,7 +141,8 @@ Seen look_at_every_page()
 // Every page's Save for each of its first rows, nothing edited.
 void save_every_page_without_an_edit()
 {
-    for (const shell::MainPage& page : shell::state().registry.main_pages()) {
+    for (const shell::MainPage* declared : shell::pages_by_number()) {
+        const shell::MainPage& page = *declared;
         ui::model().user_click(page.button.control);
         settle();
         // The Language page's Apply with the flags as they are.
@@ -447,7 +449,8 @@ TEST_P(TreeForms, ASaveAfterOneEditChangesOnlyTheEditedValue)
     std::mt19937 random(GetParam());
     std::vector<std::string> faults;
     TreeBytes files = tree_bytes(tree());
-    for (const shell::MainPage& page : shell::state().registry.main_pages()) {
+    for (const shell::MainPage* declared : shell::pages_by_number()) {
+        const shell::MainPage& page = *declared;
         ui::model().user_click(page.button.control);
         settle();
         std::set<int> edited;

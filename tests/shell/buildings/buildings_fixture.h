@@ -35,7 +35,7 @@ protected:
         buildtree::State& s = buildtree::state();
         buildtree::load_rule_files(s.build_rules, s.turret_params, s.starport_stock);
         ui::Model& m = ui::model();
-        open_browser(shell::BUILDINGS_CAPTION);
+        open_browser(&shell::BUILDINGS_KIND);
         for (const shell::BuildingRow& row : shell::building_rows()) {
             m.add_item(LIST_ITEMS, -1, row.name + "\n" + row.bin_path);
         }

@@ -8,6 +8,7 @@
 #include "shell/app/startup.h"
 #include "shell/buildings/buildings_page.h"
 #include "shell/program_fixture.h"
+#include "shell/units/units_page.h"
 
 #include <gtest/gtest.h>
 

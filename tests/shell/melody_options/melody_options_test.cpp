@@ -60,7 +60,7 @@ protected:
     {
         set_folders(tree());
         register_pages();
-        open_browser("tracks found | найденные треки");
+        open_browser(&shell::TRACKS_KIND);
         for (const char* row :
              {"My\\000\\000.cfg", "", "game\\song\\song.cfg", "game\\hostile\\hostile.cfg"})
             ui::model().add_item(LIST_ITEMS, -1, row);

@@ -20,6 +20,7 @@
 #include "shell/metatile_editor/footprint_views.h"
 #include "shell/mosaic_editor/mosaic_editor.h"
 #include "shell/page_fixture.h"
+#include "shell/recording_page.h"
 #include "support/problem_lines.h"
 #include "support/ui_fixture.h"
 
@@ -40,7 +41,7 @@ protected:
     void SetUp() override
     {
         register_pages();
-        open_browser("");
+        open_browser(nullptr);
         buildtree::read_unit_gfx_flags();
         ASSERT_TRUE(objgfx::load_tileset_and_metatiles().empty());
         objgfx::load_anims();
@@ -54,10 +55,7 @@ protected:
         testenv::take_boxes();
     }
     static shell::MetatilePageState& page() { return shell::metatile_page_state(); }
-    static shell::Page& face()
-    {
-        return *shell::state().registry.page_shown_as(shell::PAGE_METATILE_EDITOR);
-    }
+    static shell::Page& face() { return *shelltest::page_shown_as(shell::PAGE_METATILE_EDITOR); }
     static void choose(int metatile)
     {
         ui::model().user_select_row(shell::LIST_METATILES, metatile);

@@ -14,6 +14,7 @@
 #include "shell/app/state.h"
 #include "shell/metatile_editor/metatile_page.h"
 #include "shell/page_fixture.h"
+#include "shell/recording_page.h"
 #include "support/problem_lines.h"
 #include "support/ui_fixture.h"
 
@@ -58,14 +59,14 @@ protected:
         write("gfx/game.smd", tile_set());
         write("gfx/metatiles.bin", metatile_words());
         register_pages();
-        open_browser("");
+        open_browser(nullptr);
         ASSERT_TRUE(objgfx::load_tileset_and_metatiles().empty());
         objgfx::load_game_palettes();
         objgfx::load_block_types();
         objgfx::load_radar_colors();
         objgfx::rebuild_metatile_images();
         EXPECT_TRUE(testenv::no_problems(maps::load_surfaces()));
-        shell::state().registry.page_shown_as(shell::PAGE_METATILE_EDITOR)->create_controls();
+        shelltest::page_shown_as(shell::PAGE_METATILE_EDITOR)->create_controls();
         shell::select_main_page(shell::PAGE_METATILE_EDITOR);
         testenv::take_boxes();
     }

@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(server->running());
         sound::reset_state();
         register_pages();
-        open_browser("tracks found | найденные треки");
+        open_browser(&shell::TRACKS_KIND);
         shell::create_sounds_page();
         drivers::OpenOPNDriver(3);
         shell::State& s = shell::state();

@@ -43,8 +43,8 @@ protected:
         s.ext_res_option = "0";
         // The Build rom asks the Sounds page whether its button was the last one pressed; the
         // Map Editor page declares its row forgotten with the map.
-        shell::register_sounds_page(s.registry);
-        s.registry.add_main_page(shell::map_editor_main_page());
+        s.registry.add_page(shell::make_sounds_page());
+        s.registry.add_page(shell::make_map_editor_page());
     }
     const fs::path& tree() const { return m_tree.path(); }
     // Beside the tree: the stand-ins' records and the files that are not the tree's.

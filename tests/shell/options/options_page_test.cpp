@@ -157,9 +157,9 @@ struct CountedMapReloads final : shell::iface::MapEditor {
 
 TEST_F(OptionsPageTest, BuildOptionSwitchesRewriteTheOptionsFile)
 {
-    const int& map_lists_reloaded = CountedMapReloads::provide().map_lists;
     // The Map Editor page declares its row forgotten with the map.
-    shell::state().registry.add_main_page(shell::map_editor_main_page());
+    shell::state().registry.add_page(shell::make_map_editor_page());
+    const int& map_lists_reloaded = CountedMapReloads::provide().map_lists;
     shell::map_page_state().list_row = 4;
     click(shell::CHECK_X128);
     EXPECT_NE(options_file().find("EXPANDED_MAP    = 1\t"), std::string::npos);

@@ -4,8 +4,10 @@
 
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/pages.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
 #include "shell/options/rom_test_menu.h"
 #include "shell/shell_fixture.h"
 #include "support/temp_tree.h"
@@ -166,8 +168,9 @@ TEST_F(BuildOptionsTest, MenuItemsSetSaveAndRemark)
 {
     shell::read_build_rom_info();
     shell::build_test_options_menu();
-    shell::Registry registry;
-    shell::register_test_options_menu(registry);
+    // The Maps menu's item (the Map Editor page's) sets the Options page's starting mission.
+    shell::Registry& registry = shell::state().registry;
+    shell::register_pages(registry);
     struct Case {
         int item;
         const char* line;
@@ -208,8 +211,9 @@ TEST_F(BuildOptionsTest, SetStartingMissionTakesTheSelectedMapsRow)
     m.create_control(shell::LIST_ITEMS, ui::ControlKind::LIST_VIEW, 0, 0, 90, 90);
     for (int row = 0; row < 46; ++row)
         m.add_item(shell::LIST_ITEMS, -1, "map\nmission");
-    shell::Registry registry;
-    shell::register_test_options_menu(registry);
+    // The Maps menu's item (the Map Editor page's) sets the Options page's starting mission.
+    shell::Registry& registry = shell::state().registry;
+    shell::register_pages(registry);
     ui::Event event;
     event.kind = ui::EVENT_MENU;
     event.menu_item = shell::ITEM_SET_STARTING_MISSION;

@@ -9,6 +9,7 @@
 #include "shell/app/kit/screen_layer_view.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
+#include "shell/options/build_rom.h"
 #include "shell/program_fixture.h"
 #include "shell/screen_export/export_window.h"
 #include "shell/screens/screens_page.h"

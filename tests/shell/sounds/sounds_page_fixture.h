@@ -16,7 +16,7 @@ protected:
     {
         sound::reset_state();
         register_pages();
-        open_browser("tracks found | найденные треки");
+        open_browser(&shell::TRACKS_KIND);
         shell::create_sounds_page();
         drivers::OpenOPNDriver(3);
     }

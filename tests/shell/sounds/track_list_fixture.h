@@ -21,7 +21,7 @@ protected:
     {
         sound::reset_state();
         register_pages();
-        open_browser("tracks found | найденные треки");
+        open_browser(&shell::TRACKS_KIND);
         write("gems/game/bare/bare.cfg", "code 'bare.code'\r\n");
         ui::Model& m = ui::model();
         for (const char* row :

@@ -75,7 +75,7 @@ protected:
         sound::reset_state();
         register_pages();
         set_folders(tree());
-        open_browser("tracks found | найденные треки");
+        open_browser(&shell::TRACKS_KIND);
         for (const auto& [name, bytes] : SONG)
             write_0644("gems/game/song/" + name, bytes);
         write_0644("gems/game/song/notes.txt", "not part of the song\r\n");

@@ -40,7 +40,7 @@ protected:
     static void open_page()
     {
         ui::Model& m = ui::model();
-        open_browser(shell::UNITS_CAPTION);
+        open_browser(&shell::UNITS_KIND);
         for (const shell::UnitRow& row : shell::unit_rows()) {
             const int index = m.add_item(LIST_ITEMS, -1, row.name + "\n" + row.bin_path);
             m.set_item_colour(LIST_ITEMS, index, row.background);

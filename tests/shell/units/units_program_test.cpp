@@ -4,6 +4,7 @@
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
 #include "shell/app/event_loop.h"
+#include "shell/app/kit/rename_window.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"

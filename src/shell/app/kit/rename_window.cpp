@@ -88,4 +88,15 @@ void on_rename_ok(bool units)
     back_to_main_window();
 }
 
+bool on_rename_window_closed(const ui::Event& event)
+{
+    if (event.kind != ui::EVENT_CLOSE_WINDOW || event.window != WINDOW_RENAME)
+        return false;
+    ui::Model& m = ui::model();
+    m.enable_window(MAIN_WINDOW, true);
+    m.close_window(WINDOW_RENAME);
+    m.use_window(MAIN_WINDOW);
+    return true;
+}
+
 } // namespace shell

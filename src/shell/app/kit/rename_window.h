@@ -3,14 +3,16 @@
 #pragma once
 
 #include "platform/ui/events.h"
-#include "shell/app/event_loop.h"
 
 namespace shell {
 
+constexpr int WINDOW_RENAME = 158;
 constexpr int FIELD_NEW_NAME = 159;
 constexpr int BUTTON_RENAME_OK = 160;
 constexpr int TEXT_RENAME_RECORD = 161;
 constexpr int MAX_NAME_LENGTH = 20;
+// The Rename item of the browser's Units and Buildings menus.
+constexpr int ITEM_RENAME = 1;
 
 // Opens the window for record k of the units (else the buildings) with the record's name, and
 // disables the main window. The page that asks says which the item browser lists.
@@ -20,5 +22,9 @@ void open_name_window(int k, bool units);
 // cannot hold (unfit_name_characters) is refused with a box and the window stays;
 // otherwise the record and its browser row take the name and the main window comes back.
 void on_rename_ok(bool units);
+
+// The window's close box: the window goes and the main window comes back. False (nothing done)
+// for another event.
+bool on_rename_window_closed(const ui::Event& event);
 
 } // namespace shell

@@ -84,12 +84,4 @@ void copy_buildings_table()
     ui::model().clipboard().set_text(buildings_table_text());
 }
 
-void register_table_copy_menus(Registry& registry)
-{
-    registry.add_menu_items(OTHER_ITEMS, {ITEM_COPY_UNITS},
-                            [](const ui::Event&) { copy_units_table(); });
-    registry.add_menu_items(OTHER_ITEMS, {ITEM_COPY_BUILDINGS},
-                            [](const ui::Event&) { copy_buildings_table(); });
-}
-
 } // namespace shell

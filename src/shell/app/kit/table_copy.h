@@ -15,7 +15,4 @@ std::string buildings_table_text();
 void copy_units_table();
 void copy_buildings_table();
 
-// Menu items 40 and 41 (popup menus 2301 and 2302) run the two copies.
-void register_table_copy_menus(Registry& registry);
-
 } // namespace shell
