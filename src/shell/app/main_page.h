@@ -2,6 +2,8 @@
 // register_pages adds it; the core names no page, it walks these.
 #pragma once
 
+#include "shell/app/stop_steps.h"
+
 #include <cstdint>
 
 namespace shell {
@@ -40,8 +42,8 @@ struct MainPage {
     // The browser's kind shown with the page, and the row the page remembers (-1 none).
     const BrowserKind* kind = nullptr;
     std::int8_t& (*remembered_row)() = nullptr;
-    // The sound a switch to the page stops.
-    void (*stop_sound)() = nullptr;
+    // The stop of the sound a switch to the page takes.
+    StopSteps stop_sound = SWITCH_STOP;
     // The page with unsaved changes switches to itself without the question.
     bool asks_unsaved = true;
     // Selected before the button is remembered (the page's opened starts what the stop would end).

@@ -31,8 +31,7 @@ void switch_to(const MainPage& page)
     if (page.selected_first)
         select_main_page(number);
     s.current_page = page.button.control;
-    if (page.stop_sound)
-        page.stop_sound();
+    s.players.stop(page.stop_sound);
     s.registry.each_page_shown_as(number, [](Page& face) { face.opening(); });
     if (page.kind)
         ui::model().clear_items(LIST_ITEMS);
@@ -84,7 +83,7 @@ void on_palette_editor_button(const ui::Event&)
 {
     if (unsaved_question_asked())
         return;
-    stop_all_sound();
+    state().players.stop(SWITCH_STOP);
     ui::Model& m = ui::model();
     State& s = state();
     const PageButton* shown = nullptr;

@@ -142,7 +142,6 @@ MainPage buildings_main_page()
     page.show = show_buildings_controls;
     page.kind = &BUILDINGS_KIND;
     page.remembered_row = buildings_list_row;
-    page.stop_sound = stop_all_sound;
     page.save_menu = MENU_COPY_BUILDINGS;
     return page;
 }

@@ -437,7 +437,6 @@ MainPage map_editor_main_page()
     page.kind = &MAPS_KIND;
     page.remembered_row = remembered_map_row;
     page.row_forgotten_with_map = true;
-    page.stop_sound = stop_all_sound;
     page.save_menu = MENU_SAVE_MODE;
     return page;
 }

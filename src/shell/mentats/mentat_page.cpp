@@ -620,7 +620,6 @@ MainPage mentats_main_page()
     page.show = show_mentats_controls;
     // The panel is the shell's, so that each of the page's faces only fills its own tab.
     page.before_controls = create_mentats_panel;
-    page.stop_sound = stop_all_sound;
     return page;
 }
 

@@ -408,7 +408,6 @@ MainPage metatile_editor_main_page()
     page.show = show_metatile_editor_controls;
     // The list's rows come from the page's animation list, drawn when the page is opened.
     page.kind = &ANIMATIONS_KIND;
-    page.stop_sound = stop_all_sound;
     // The page holding the unsaved changes is where they are kept: its button does not ask.
     page.asks_unsaved = false;
     return page;

@@ -290,7 +290,6 @@ MainPage options_main_page()
 {
     MainPage page{{PAGE_OPTIONS, BUTTON_OPTIONS, 506, 813, 812, "Options | Настройки"}};
     page.show = show_options_controls;
-    page.stop_sound = stop_all_sound;
     return page;
 }
 

@@ -242,7 +242,6 @@ MainPage dialogs_main_page()
     MainPage page{{PAGE_DIALOGS, BUTTON_DIALOGS, 121, 422, 421, "Dialogs | Диалоги"}};
     page.show = show_dialogs_controls;
     page.button_enabled = dialogs_readable;
-    page.stop_sound = stop_all_sound;
     return page;
 }
 

@@ -154,7 +154,6 @@ MainPage language_main_page()
 {
     MainPage page{{PAGE_LANGUAGE, BUTTON_LANGUAGE, 451, 606, 605, "Language | Язык"}};
     page.show = show_language_controls;
-    page.stop_sound = stop_all_sound;
     return page;
 }
 

@@ -74,7 +74,6 @@ MainPage units_main_page()
     page.show = show_units_controls;
     page.kind = &UNITS_KIND;
     page.remembered_row = units_list_row;
-    page.stop_sound = stop_all_sound;
     page.save_menu = MENU_COPY_UNITS;
     return page;
 }
