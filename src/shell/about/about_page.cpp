@@ -78,15 +78,25 @@ void create_about_page()
 void start_about_music()
 {
     State& s = state();
+    AboutPageState& page = about_page_state();
+    // The roll follows the music from here on: a stop or the music's end reaches its cue.
+    s.players.follow_music([&cue = page.cue](MusicNews news) {
+        if (news.leave)
+            cue.stop_requested = 1;
+        if (news.ended)
+            cue.phase = 2;
+    });
     // The register lists show code logs while the About music plays.
     s.registry.need<iface::SoundsPage>().show_code_logs();
     sound::State& ss = sound::state();
     ss.track_tempo = sound::ABOUT_TEMPO;
     s.registry.need<iface::TrackPlayer>().start(ss.about_tables);
     // Set here rather than on the thread, so a page switch right after the click is not lost.
-    s.players.credits.stop_requested = 0;
-    s.players.credits.phase = 0;
-    about_page_state().credits_thread.start(credits_roll_thread);
+    page.cue.stop_requested = 0;
+    page.cue.phase = 0;
+    page.credits_thread.start([&cue = page.cue, &quit = s.quit_requested](const StopSignal& stop) {
+        credits_roll_thread(stop, cue, quit);
+    });
 }
 
 bool credits_thread_running()
@@ -120,8 +130,8 @@ class AboutPage : public Page {
 public:
     AboutPage() : Page(PAGE_ABOUT)
     {
-        // The credits music goes on: the page's opened starts it again.
-        m_main.stop_sound = stop_sound_keeping_credits;
+        // The credits roll is not told to leave: the page's opened starts it again.
+        m_main.stop_sound.follower.leave = false;
         m_main.selected_first = true;
     }
     const MainPage* main_page() const override { return &m_main; }

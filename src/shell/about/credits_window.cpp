@@ -4,7 +4,6 @@
 #include "platform/audio/sounds.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
-#include "shell/app/state.h"
 #include "shell/app/worker.h"
 
 #include <array>
@@ -101,9 +100,16 @@ const std::vector<CreditBlock>& credit_blocks()
     return blocks;
 }
 
-void show_frame()
+// What the roll's frames look at, given when its thread starts.
+struct Roll {
+    const StopSignal& stop;
+    CreditsCue& cue;
+    const std::atomic<std::uint8_t>& quit_requested;
+};
+
+void show_frame(const Roll& roll)
 {
-    if (state().quit_requested != 0)
+    if (roll.quit_requested != 0)
         return;
     ui::Drawing canvas = ui::draw_on_canvas(CANVAS_CREDITS);
     canvas.draw_numbered_picture(PICTURE_CREDITS_FRAME, 0, 0);
@@ -124,9 +130,9 @@ void draw_pictures(std::initializer_list<Placed> placed)
 }
 
 // The group of pictures slides up from the bottom; false when the page was left.
-bool slide(const StopSignal& stop)
+bool slide(const Roll& roll)
 {
-    CreditsCue& cue = state().players.credits;
+    CreditsCue& cue = roll.cue;
     for (int y = SLIDE_START; cue.phase == 0;) {
         --y;
         draw_pictures({{556, 300, y - 70},
@@ -139,14 +145,14 @@ bool slide(const StopSignal& stop)
             std::int8_t scrolling = 0;
             cue.phase.compare_exchange_strong(scrolling, 1);
         }
-        show_frame();
-        if (!stop.sleep_ms(SCROLL_MS))
+        show_frame(roll);
+        if (!roll.stop.sleep_ms(SCROLL_MS))
             return false;
     }
     return cue.phase == 1;
 }
 
-void loop(const StopSignal& stop)
+void loop(const Roll& roll)
 {
     // The moving pictures of the three frames: 557, 553, 561 and their two other poses.
     constexpr std::array<std::array<Placed, 3>, 3> FRAMES = {{
@@ -154,11 +160,11 @@ void loop(const StopSignal& stop)
         {{{558, 305, 413}, {554, 205, 473}, {562, 425, 463}}},
         {{{559, 295, 413}, {555, 175, 473}, {563, 405, 463}}},
     }};
-    for (int frame = 0; state().players.credits.phase != 2; frame = (frame + 1) % 3) {
+    for (int frame = 0; roll.cue.phase != 2; frame = (frame + 1) % 3) {
         const auto& f = FRAMES[std::size_t(frame)];
         draw_pictures({{556, 300, 478}, {552, 170, 548}, {560, 405, 552}, f[0], f[1], f[2]});
-        show_frame();
-        if (!stop.sleep_ms(LOOP_MS))
+        show_frame(roll);
+        if (!roll.stop.sleep_ms(LOOP_MS))
             return;
     }
 }
@@ -210,21 +216,22 @@ int draw_credits_frame(std::vector<CreditLine>& lines)
     return lines.size() > 1 ? lines.back().y : GONE_Y - 1;
 }
 
-void credits_roll_thread(const StopSignal& stop)
+void credits_roll_thread(const StopSignal& stop, CreditsCue& cue,
+                         const std::atomic<std::uint8_t>& quit_requested)
 {
-    CreditsCue& cue = state().players.credits;
+    const Roll roll{stop, cue, quit_requested};
     std::vector<CreditLine> lines = draw_credits_text();
     while (cue.stop_requested == 0) {
         if (draw_credits_frame(lines) < GONE_Y)
             cue.stop_requested = 1;
         else if (lines.size() > CHIME_LINE && lines[CHIME_LINE].y == CHIME_Y)
             audio::play_sound(SOUND_CREDITS_END, 50);
-        show_frame();
+        show_frame(roll);
         if (!stop.sleep_ms(SCROLL_MS))
             return;
     }
-    if (slide(stop))
-        loop(stop);
+    if (slide(roll))
+        loop(roll);
 }
 
 } // namespace shell

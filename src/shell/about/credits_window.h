@@ -4,6 +4,8 @@
 
 #include "platform/ui/basics.h"
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,13 @@ constexpr int PICTURE_CREDITS_FIRST = 552; // 552..563, the sliding pictures
 constexpr int SOUND_CREDITS_END = 550;
 constexpr int CREDITS_LINE_COUNT = 77;
 constexpr int FONT_CREDITS = 3;
+
+// The roll follows the music: a stop may tell it to leave its scroll (stop_requested), and the
+// music's end or a stop ends its last phase (phase 2; 0 scrolls or slides, 1 loops).
+struct CreditsCue {
+    std::atomic<std::uint8_t> stop_requested{0};
+    std::atomic<std::int8_t> phase{0};
+};
 
 // One credit line: where it stands (x 0 until it is first drawn), its text and colour, and
 // whether a bar is drawn under it.
@@ -37,8 +46,9 @@ std::vector<CreditLine> draw_credits_text();
 // bar) and moves each line up a pixel. Returns the last line's y after the move.
 int draw_credits_frame(std::vector<CreditLine>& lines);
 
-// The roll's body, run on the credits thread; ends within a frame of the credits cue's phase
-// becoming 2 (after the scroll) or of a stop request.
-void credits_roll_thread(const StopSignal& stop);
+// The roll's body, run on the credits thread; ends within a frame of the cue's phase becoming 2
+// (after the scroll) or of a stop request. Once `quit_requested` is set no frame is shown.
+void credits_roll_thread(const StopSignal& stop, CreditsCue& cue,
+                         const std::atomic<std::uint8_t>& quit_requested);
 
 } // namespace shell

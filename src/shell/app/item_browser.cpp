@@ -1,6 +1,6 @@
 // The item browser's shared handlers: the list's head (selection, right click, double click) and
 // the Save button's head, each handing over to the kind named by the frame's caption; and the
-// players' silence and GEMS playback the pages share.
+// GEMS playback the pages share.
 #include "shell/app/item_browser.h"
 
 #include "platform/ui/model.h"
@@ -9,15 +9,10 @@
 
 namespace shell {
 
-void silence_players()
-{
-    state().players.stop({.cut_dac = true, .stop_gems = false});
-}
-
 void play_gems_project(const std::string& project)
 {
     State& s = state();
-    silence_players();
+    s.players.stop({.cut_dac = true, .stop_gems = false});
     s.players.play_gems_project(project, [&s](const std::string& compiled) {
         return s.registry.need<iface::SoundsPage>().compile_gems_project(compiled);
     });

@@ -15,9 +15,6 @@ void on_item_list(const ui::Event& event);
 // kind that saves without one.
 void on_save_button(const ui::Event& event);
 
-// Ends the track and VGM players, resets the sound chips and ends the DAC sample.
-void silence_players();
-
 // Silences the players, then plays the GEMS project file `project`: the banks are compiled
 // again only for another project than the last one (a failed compile forgets it).
 void play_gems_project(const std::string& project);

@@ -2,6 +2,8 @@
 // the core walks the declarations; it names no page.
 #pragma once
 
+#include "shell/app/stop_steps.h"
+
 #include <cstdint>
 
 namespace shell {
@@ -31,8 +33,8 @@ struct MainPage {
     bool (*button_enabled)() = nullptr;
     // The browser's kind shown with the page; the page remembers its row (Page::remembered_row).
     const BrowserKind* kind = nullptr;
-    // The sound a switch to the page stops.
-    void (*stop_sound)() = nullptr;
+    // The stop of the sound a switch to the page takes.
+    StopSteps stop_sound = SWITCH_STOP;
     // The page with unsaved changes switches to itself without the question.
     bool asks_unsaved = true;
     // Selected before the button is remembered (the page's opened starts what the stop would end).

@@ -152,19 +152,6 @@ void reselect_list_row(int row)
         m.set_state(LIST_ITEMS, row);
 }
 
-void stop_all_sound()
-{
-    state().players.credits.stop_requested = 1;
-    stop_sound_keeping_credits();
-}
-
-void stop_sound_keeping_credits()
-{
-    Players& players = state().players;
-    players.credits.phase = 2;
-    players.stop({.forget_gems_project = true});
-}
-
 void register_main_window_handlers(Registry& registry)
 {
     registry.add_controls({LIST_ITEMS}, on_item_list);

@@ -46,12 +46,6 @@ void show_list_kind(const BrowserKind& kind);
 // Re-selects `row` in the browser when it is a row of the list (-1 selects nothing).
 void reselect_list_row(int row);
 
-// The stop sequence of every page switch: the credits roll told to leave, the VGM and track
-// players ended, the chips silenced, the GEMS player stopped, the last GEMS project forgotten.
-void stop_all_sound();
-// The same without telling the credits roll to stop (the About page starts it).
-void stop_sound_keeping_credits();
-
 // The main window's own handlers: the page bar's buttons, the browser's list and Save, once the
 // pages of the main window are in the registry.
 void register_main_window_handlers(Registry& registry);

@@ -22,8 +22,7 @@ void switch_to(const MainPage& page, Page& owner)
     if (page.selected_first)
         select_main_page(number);
     s.current_page = page.button.control;
-    if (page.stop_sound)
-        page.stop_sound();
+    s.players.stop(page.stop_sound);
     s.registry.each_page_shown_as(number, [](Page& face) { face.opening(); });
     if (page.kind)
         ui::model().clear_items(LIST_ITEMS);
@@ -69,8 +68,7 @@ namespace {
 // shown page's.
 void run_beside_shown_page(const MainPage& page, Page& owner)
 {
-    if (page.stop_sound)
-        page.stop_sound();
+    state().players.stop(page.stop_sound);
     ui::Model& m = ui::model();
     State& s = state();
     const PageButton* shown = nullptr;

@@ -21,15 +21,15 @@ void Players::start_track(std::function<void()> body)
     m_track_played = true;
     m_track.start([this, body = std::move(body)](const StopSignal&) {
         body();
-        // The credits roll ends with its music.
-        credits.phase = 2;
+        tell_follower({.ended = true});
     });
 }
 
 bool Players::end_track(std::chrono::milliseconds bound)
 {
     m_track_stop = 1;
-    return m_track.stop_and_join(bound);
+    // A thread an earlier end left behind is not joined again: it has ended once its body has.
+    return m_track.stop_and_join(bound) && !m_track.running();
 }
 
 void Players::play_gems_project(const std::string& project,
@@ -58,11 +58,17 @@ void Players::play_gems_project(const std::string& project,
     }
 }
 
-bool Players::end_gems()
+void Players::follow_music(MusicFollower follower)
 {
-    const bool stopped = drivers::gemsplay_stop();
-    drivers::gemsplay_cleanup();
-    return stopped;
+    const std::lock_guard lock(m_follower_mutex);
+    m_follower = std::move(follower);
+}
+
+void Players::tell_follower(MusicNews news)
+{
+    const std::lock_guard lock(m_follower_mutex);
+    if (m_follower)
+        m_follower(news);
 }
 
 void Players::request_stop()
@@ -71,13 +77,16 @@ void Players::request_stop()
     m_track_stop = 1;
 }
 
-void Players::stop(const StopSteps& steps)
+bool Players::stop(const StopSteps& steps)
 {
+    if (steps.follower.leave || steps.follower.ended)
+        tell_follower(steps.follower);
     request_stop();
+    bool track_ended = true;
     if (steps.wait_for_players) {
         // Both have ended before the silence, so nothing they write comes after it.
         m_vgm.stop();
-        end_track();
+        track_ended = end_track();
     } else {
         m_vgm.silence();
     }
@@ -87,17 +96,32 @@ void Players::stop(const StopSteps& steps)
         sound::dac_off(sound::TRACK_DAC_CHIP);
         sound::state().playing_sample = 0;
     }
-    m_track_played = false;
+    // A track left behind may still play a sample after the silence.
+    m_track_played = !track_ended;
     if (steps.stop_gems)
         sound::stop_gems_player();
     if (steps.forget_gems_project)
         forget_gems_project();
+    return track_ended;
+}
+
+std::vector<std::string> Players::end(std::chrono::milliseconds bound)
+{
+    std::vector<std::string> left_behind;
+    request_stop();
+    if (!drivers::gemsplay_stop())
+        left_behind.emplace_back("GEMS player");
+    drivers::gemsplay_cleanup();
+    if (!end_track(bound))
+        left_behind.emplace_back("track player");
+    if (!m_vgm.end(bound))
+        left_behind.emplace_back("VGM");
+    return left_behind;
 }
 
 void Players::stop_threads()
 {
-    credits.stop_requested = 1;
-    credits.phase = 2;
+    tell_follower({.leave = true, .ended = true});
     request_stop();
     m_vgm.join();
     end_track();

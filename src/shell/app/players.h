@@ -1,10 +1,11 @@
 // The one owner of the program's players: the GEMS player with the banks it plays, the thread of
-// the program's own track player, the VGM player's worker, and the cue the About page's credits
-// roll takes from the music. Every stop of the sound goes through it, each caller keeping its own
-// steps; a stop returns once the players it ends have ended, joined rather than waited for.
+// the program's own track player and the VGM player's worker. Every stop of the sound goes through
+// it, each caller keeping its own steps; a stop returns once the players it ends have ended,
+// joined rather than waited for. Whoever follows the music hears of its stops and its end.
 #pragma once
 
 #include "drivers/gems_sequencer.h"
+#include "shell/app/stop_steps.h"
 #include "shell/app/worker.h"
 #include "sound/vgm_worker.h"
 
@@ -12,32 +13,15 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace shell {
 
-// What a stop does beside silencing the chips the players used, in this order.
-struct StopSteps {
-    // The players are waited for before the steps. The program's end does not wait: its bound
-    // waits for them later, and the chips are silenced at once all the same.
-    bool wait_for_players = true;
-    // The chips silenced, the writes the players queued on the stream dropped.
-    bool silence_chips = true;
-    // The track DAC's playing sample cut and the DAC off, none shown as playing, whoever played
-    // it.
-    bool cut_dac = false;
-    // The GEMS player's song stopped.
-    bool stop_gems = true;
-    // The GEMS project played last forgotten: the next play of it compiles it again.
-    bool forget_gems_project = false;
-};
-
-// The credits roll follows the music: a stop may tell it to leave its scroll (stop_requested),
-// and the music's end or a stop ends its last phase (phase 2; 0 scrolls or slides, 1 loops).
-struct CreditsCue {
-    std::atomic<std::uint8_t> stop_requested{0};
-    std::atomic<std::int8_t> phase{0};
-};
+// Whoever follows the music (a page whose pictures move with it): told what a stop says, and that
+// the music is over when a track ends. Called on the thread that stops or ends the music.
+using MusicFollower = std::function<void(MusicNews)>;
 
 class Players {
 public:
@@ -48,13 +32,11 @@ public:
 
     // ---- The track thread ----
     // Ends a track still playing, clears the stop flag, then runs `body` on the track thread; at
-    // its end the credits roll is told its music is over.
+    // its end the music's follower is told the music is over.
     void start_track(std::function<void()> body);
     bool track_playing() const { return m_track.running(); }
     // The flag the track player's rows and clock poll; every stop sets it.
     std::atomic<std::uint8_t>& track_stop_flag() { return m_track_stop; }
-    // Ends the track thread within `bound`; false when it was left behind.
-    bool end_track(std::chrono::milliseconds bound = std::chrono::milliseconds(2000));
 
     // ---- The VGM player ----
     sound::VgmWorker& vgm() { return m_vgm; }
@@ -72,27 +54,39 @@ public:
     const std::string& gems_project() const { return m_gems_project; }
     // The next play of the project compiles it again.
     void forget_gems_project() { m_gems_project.clear(); }
-    // The program's end: the song stopped and the banks forgotten. False when the song's thread
-    // was left behind.
-    bool end_gems();
 
-    CreditsCue credits;
+    // ---- The music's follower ----
+    // Replaces the follower (none: nobody is told).
+    void follow_music(MusicFollower follower);
+    void tell_follower(MusicNews news);
 
     // ---- Stops ----
     // Asks the VGM worker and the track thread to end, without waiting.
     void request_stop();
-    // The one stop of the sound: asks both to end, puts the VGM player's chips at rest at once
-    // (exact zero, its DAC off), joins both, then takes `steps`; the track player's DAC, when it
-    // played since the last stop, ends off and at rest too.
-    void stop(const StopSteps& steps = {});
-    // Before the shell's state goes: the credits roll told to leave, the VGM worker and the track
+    // The one stop of the sound: tells the follower what `steps` say, asks both to end, puts the
+    // VGM player's chips at rest at once (exact zero, its DAC off), joins both, then takes
+    // `steps`; the track player's DAC, when it played since the last stop, ends off and at rest
+    // too. False when the track thread did not end in time and was left behind: it may still
+    // write, so the next stop silences its DAC again.
+    bool stop(const StopSteps& steps = {});
+    // The program's end: the GEMS player (within its own bound: its song stopped and the banks
+    // forgotten), the track thread and the VGM worker ended, each within `bound`. Names those
+    // left behind, in that order; empty when all ended.
+    std::vector<std::string> end(std::chrono::milliseconds bound);
+    // Before the shell's state goes: the follower told to leave, the VGM worker and the track
     // thread ended.
     void stop_threads();
 
 private:
+    // Ends the track thread within `bound`; false when it was left behind.
+    bool end_track(std::chrono::milliseconds bound = std::chrono::milliseconds(2000));
+
     std::atomic<std::uint8_t> m_track_stop{0};
     // A track played since the last stop: its DAC may hold a sample's last byte.
     bool m_track_played = false;
+    // The track thread tells the follower too.
+    std::mutex m_follower_mutex;
+    MusicFollower m_follower;
     std::string m_gems_project;
     drivers::GemsBankSet m_gems_banks;
     // Last, so that they stop before what they use goes.

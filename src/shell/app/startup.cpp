@@ -248,13 +248,13 @@ StartupResult start_up(const ProgramOptions& given)
 
 void exit_sequence(int exit_sound_ms)
 {
-    // The track and VGM players are told here and joined by the end, within its bound; their
-    // chips are silent from here on.
+    // The chips are silent from here on; the players end within the end's bound before the
+    // driver they write to closes.
     Players& players = state().players;
     players.stop({.wait_for_players = false, .stop_gems = false});
-    players.credits.stop_requested = 1;
-    if (!players.end_gems())
-        report_left_behind("GEMS player");
+    players.tell_follower({.leave = true});
+    for (const std::string& thread : players.end(END_BOUND))
+        report_left_behind(thread.c_str());
     drivers::CloseOPNDriver();
     // The sound plays while the main window closes (a second on a busy machine): the end waits
     // for the longer of the two, not for both in turn.
@@ -273,9 +273,6 @@ int common_end()
     State& s = state();
     stop_at_end(s.splash_thread, "splash");
     stop_blink_threads();
-    // The players saw their flags in exit_sequence; they end within a row or a frame.
-    if (!s.players.end_track(END_BOUND))
-        report_left_behind("track player");
     end_page_threads();
     s.registry.each_page([](Page& page) { page.program_ends(); });
     if (!drivers::psg_envelope_stop(END_BOUND))

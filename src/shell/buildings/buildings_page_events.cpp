@@ -180,7 +180,6 @@ public:
     BuildingsPage() : Page(PAGE_BUILDINGS)
     {
         m_main.kind = &BUILDINGS_KIND;
-        m_main.stop_sound = stop_all_sound;
         m_main.save_menu = MENU_COPY_BUILDINGS;
     }
     const MainPage* main_page() const override { return &m_main; }

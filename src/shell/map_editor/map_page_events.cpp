@@ -493,7 +493,6 @@ public:
     {
         m_main.kind = &MAPS_KIND;
         m_main.row_forgotten_with_map = true;
-        m_main.stop_sound = stop_all_sound;
         m_main.save_menu = MENU_SAVE_MODE;
         m_main.save_menu_rank = 1;
     }

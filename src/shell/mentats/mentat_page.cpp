@@ -625,7 +625,7 @@ namespace {
 
 class MentatsPage : public Page {
 public:
-    MentatsPage() : Page(PAGE_MENTATS) { m_main.stop_sound = stop_all_sound; }
+    MentatsPage() : Page(PAGE_MENTATS) {}
     const MainPage* main_page() const override { return &m_main; }
     void register_handlers(Registry& registry) override { register_mentat_page(registry); }
     // The panel of the three tabs, then the Mentat tab's controls.

@@ -281,7 +281,6 @@ public:
     {
         // The list's rows come from the page's animation list, drawn when the page is opened.
         m_main.kind = &ANIMATIONS_KIND;
-        m_main.stop_sound = stop_all_sound;
         // The page holding the unsaved changes is where they are kept: its button does not ask.
         m_main.asks_unsaved = false;
     }

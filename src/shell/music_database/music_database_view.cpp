@@ -71,7 +71,7 @@ void on_get_list(const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
-    stop_sequence(true);
+    state().players.stop({.cut_dac = true});
     start_music_list_download();
 }
 
@@ -79,7 +79,7 @@ void on_download(const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
-    stop_sequence(true);
+    state().players.stop({.cut_dac = true});
     const int row = ui::model().state(LIST_MUSIC);
     if (row >= 0)
         start_music_archive_download(row + 1);
@@ -89,7 +89,7 @@ void on_rescan(const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
-    stop_sequence(true);
+    state().players.stop({.cut_dac = true});
     ui::model().clear_items(LIST_LOCAL_MUSIC);
     list_local_music();
 }
@@ -97,14 +97,14 @@ void on_rescan(const ui::Event& event)
 void on_stop(const ui::Event& event)
 {
     if (event.type == ui::TYPE_LEFT_CLICK)
-        stop_sequence(true);
+        state().players.stop({.cut_dac = true});
 }
 
 void on_local_music(const ui::Event& event)
 {
     if (event.type != ui::TYPE_DOUBLE_CLICK)
         return;
-    stop_sequence(true);
+    state().players.stop({.cut_dac = true});
     const std::string song = selected_text(LIST_LOCAL_MUSIC);
     const fs::path folder = state().gems_database_folder / song;
     if (!sound::is_plain_song_name(song) || !is_real_folder(folder))
@@ -139,7 +139,7 @@ void on_projects(const ui::Event& event)
         return;
     const std::string row = selected_text(LIST_MUSIC_TRACKS);
     if (row.empty()) {
-        silence_players();
+        state().players.stop({.cut_dac = true, .stop_gems = false});
         return;
     }
     const fs::path project = project_path(row);
@@ -166,8 +166,7 @@ void on_import(const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
-    stop_sequence(true);
-    state().players.forget_gems_project();
+    state().players.stop({.cut_dac = true, .forget_gems_project = true});
     ui::Model& m = ui::model();
     const std::string source_row = selected_text(LIST_MUSIC_TRACKS);
     const int target_row = m.state(LIST_ITEMS);

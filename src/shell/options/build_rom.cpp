@@ -252,7 +252,7 @@ void build_rom()
     State& s = state();
     if (unsaved_question_asked())
         return;
-    stop_all_sound();
+    s.players.stop(SWITCH_STOP);
     if (s.alt_bat_enabled != 0) {
         run_alternative_build(s.alt_bat_file_name);
         return;

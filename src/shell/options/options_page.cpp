@@ -296,7 +296,7 @@ namespace {
 
 class OptionsPage : public Page {
 public:
-    OptionsPage() : Page(PAGE_OPTIONS) { m_main.stop_sound = stop_all_sound; }
+    OptionsPage() : Page(PAGE_OPTIONS) {}
     const MainPage* main_page() const override { return &m_main; }
     void register_handlers(Registry& registry) override
     {

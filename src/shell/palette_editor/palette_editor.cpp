@@ -393,7 +393,6 @@ namespace {
 
 class PaletteEditorPage : public Page {
 public:
-    PaletteEditorPage() { m_main.stop_sound = stop_all_sound; }
     const MainPage* main_page() const override { return &m_main; }
     void register_handlers(Registry& registry) override
     {

@@ -223,8 +223,6 @@ void end_sound_threads()
     page.level_meter_thread.request_stop();
     stop_at_end(page.register_monitor_thread, "register monitor");
     stop_at_end(page.level_meter_thread, "level meter");
-    if (!state().players.vgm().end(END_BOUND))
-        report_left_behind("VGM");
 }
 
 } // namespace shell

@@ -154,7 +154,7 @@ void on_stop(const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
-    stop_sequence(false);
+    state().players.stop();
 }
 
 void on_view_buttons(const ui::Event& event)
@@ -164,7 +164,7 @@ void on_view_buttons(const ui::Event& event)
     const bool local = event.control == BUTTON_LOCAL;
     show_range(LIST_FM_REGISTERS_FIRST, PICTURE_LEVEL_METER, local);
     show_range(484, 493, !local);
-    stop_sequence(true);
+    state().players.stop({.cut_dac = true});
 }
 
 std::vector<BrowserRow> track_rows()
@@ -242,7 +242,7 @@ void play_track_row(int row)
     State& s = state();
     const std::string name = ui::model().item_text(LIST_ITEMS, row);
     if (name.empty()) {
-        silence_players();
+        s.players.stop({.cut_dac = true, .stop_gems = false});
         return;
     }
     // Row 0 is the test project of the working folder's GEMS test kit.
@@ -360,7 +360,6 @@ public:
     SoundsPage() : Page(PAGE_SOUNDS)
     {
         m_main.kind = &TRACKS_KIND;
-        m_main.stop_sound = stop_all_sound;
     }
     const MainPage* main_page() const override { return &m_main; }
     void register_handlers(Registry& registry) override { register_sounds_page(registry); }

@@ -8,7 +8,6 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
-#include "shell/app/item_browser.h"
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
@@ -120,7 +119,7 @@ void start_track_text_player(const std::filesystem::path& code, sound::TrackTabl
 void play_track_project(const std::string& project)
 {
     SoundsPageState& s = sounds_page_state();
-    silence_players();
+    state().players.stop({.cut_dac = true, .stop_gems = false});
     if (project == s.track_project && s.loaded_track) {
         sound::TrackTables tables;
         {

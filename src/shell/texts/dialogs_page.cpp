@@ -254,7 +254,6 @@ public:
     DialogsPage() : Page(PAGE_DIALOGS)
     {
         m_main.button_enabled = dialogs_readable;
-        m_main.stop_sound = stop_all_sound;
     }
     const MainPage* main_page() const override { return &m_main; }
     void register_handlers(Registry& registry) override { register_dialogs_page(registry); }

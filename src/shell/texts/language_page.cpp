@@ -159,7 +159,7 @@ namespace {
 
 class LanguagePage : public Page {
 public:
-    LanguagePage() : Page(PAGE_LANGUAGE) { m_main.stop_sound = stop_all_sound; }
+    LanguagePage() : Page(PAGE_LANGUAGE) {}
     const MainPage* main_page() const override { return &m_main; }
     void register_handlers(Registry& registry) override { register_language_page(registry); }
     void create_controls() override { create_language_page(); }

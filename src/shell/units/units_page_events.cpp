@@ -64,7 +64,6 @@ public:
     UnitsPage() : Page(PAGE_UNITS)
     {
         m_main.kind = &UNITS_KIND;
-        m_main.stop_sound = stop_all_sound;
         m_main.save_menu = MENU_COPY_UNITS;
         m_main.save_menu_rank = 2;
     }

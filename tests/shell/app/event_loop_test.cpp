@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -103,6 +104,8 @@ TEST_F(EventLoop, ClosingTheMainWindowRunsTheExitSequence)
 {
     start();
     shelltest::RecordingPage& page = shelltest::add_recording_page();
+    const auto heard = std::make_shared<std::vector<shell::MusicNews>>();
+    shell::state().players.follow_music([heard](shell::MusicNews news) { heard->push_back(news); });
     ASSERT_TRUE(shell::sounds_page_state().register_monitor_thread.running());
     ui::model().user_close_window(shell::MAIN_WINDOW);
     EXPECT_TRUE(shell::run_event_loop(shell::LoopMode::RUN));
@@ -113,7 +116,8 @@ TEST_F(EventLoop, ClosingTheMainWindowRunsTheExitSequence)
     EXPECT_EQ(shell::state().quit_requested, 1);
     shell::exit_sequence(0);
     EXPECT_FALSE(ui::model().window_exists(shell::MAIN_WINDOW));
-    EXPECT_EQ(shell::state().players.credits.stop_requested, 1);
+    ASSERT_FALSE(heard->empty());
+    EXPECT_TRUE(heard->front().leave) << "whoever follows the music leaves";
     EXPECT_EQ(shell::common_end(), 0);
     EXPECT_TRUE(ui::headless().shown().empty());
 }

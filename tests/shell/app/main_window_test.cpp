@@ -280,12 +280,14 @@ TEST_F(MainWindow, PageSwitchStopsTheSound)
 {
     shell::State& s = shell::state();
     s.players.gems_project() = "gems/song.cfg";
-    s.players.credits.phase = 0;
+    const auto heard = std::make_shared<std::vector<shell::MusicNews>>();
+    s.players.follow_music([heard](shell::MusicNews news) { heard->push_back(news); });
     click(shell::BUTTON_OPTIONS);
     EXPECT_EQ(s.players.track_stop_flag(), 1);
     EXPECT_TRUE(shell::state().players.vgm().stop_requested());
-    EXPECT_EQ(s.players.credits.stop_requested, 1);
-    EXPECT_EQ(s.players.credits.phase, 2);
+    ASSERT_EQ(heard->size(), 1u) << "whoever follows the music is told once";
+    EXPECT_TRUE(heard->front().leave);
+    EXPECT_TRUE(heard->front().ended);
     EXPECT_TRUE(s.players.gems_project().empty());
 }
 
@@ -317,7 +319,6 @@ TEST_F(MainWindow, APageOfItsOwnSwitchesInTheStepsEveryPageTakes)
     constexpr int PAGE = 11;
     constexpr int BUTTON = 3000;
     shell::MainPage page{{PAGE, BUTTON, 616, 130, 129, "People | Люди"}};
-    page.stop_sound = [] { own_page_log->push_back("sound stopped"); };
     page.kind = &PEOPLE_KIND;
     shell::Registry& r = shell::state().registry;
     r.kind(PEOPLE_KIND).rows = [] { return rows("person", 4); };
@@ -334,6 +335,11 @@ TEST_F(MainWindow, APageOfItsOwnSwitchesInTheStepsEveryPageTakes)
     };
     face.row = 2;
     r.add_controls({BUTTON}, shell::on_page_button);
+    // The switch's stop tells whoever follows the music.
+    shell::state().players.follow_music([](shell::MusicNews news) {
+        if (own_page_log && news.leave && news.ended)
+            own_page_log->push_back("sound stopped");
+    });
     ui::model().use_window(shell::MAIN_WINDOW);
     ui::model().create_control(BUTTON, ui::ControlKind::PICTURE_BUTTON, 945, 616, 65, 48);
 
@@ -357,6 +363,8 @@ TEST_F(MainWindow, APageOfItsOwnSwitchesInTheStepsEveryPageTakes)
     for (const PageProbe& probe : PROBES)
         EXPECT_FALSE(visible(probe.control)) << probe.control;
 
+    // Every switch stops the sound: the page's log is left to the page.
+    shell::state().players.follow_music(nullptr);
     face.calls.clear();
     click(shell::BUTTON_UNITS);
     EXPECT_EQ(switch_calls(), (std::vector<std::string>{"controls hidden"}));

@@ -2,9 +2,12 @@
 // page plays (another page, the page's Stop, a double click on an empty track row, a right click
 // on a track, the program's end), the chips it played on are left at rest, their DACs off: the
 // next sound pulled is exact zero on both sides, though the song held its DAC away from the centre.
+// A track thread that does not end in time is neither taken for ended by a stop nor left unnamed
+// by the program's end.
 #include "shell/program_fixture.h"
 
 #include "drivers/gems_banks.h"
+#include "drivers/opn_driver.h"
 #include "platform/audio/output.h"
 #include "platform/audio/sounds.h"
 #include "platform/os/clock.h"
@@ -13,19 +16,25 @@
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/app/startup_resources.h"
+#include "shell/app/state.h"
+#include "shell/app/thread_end.h"
 #include "shell/options/options_page.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/sounds/track_thread.h"
 #include "sound/track.h"
+#include "sound/track_player.h"
 #include "support/audio_analysis.h"
 #include "support/vgm_bytes.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace shelltest {
@@ -194,6 +203,66 @@ TEST_F(PlayersStop, APageSwitchAfterATrackLeavesItsDacOff)
     click(shell::BUTTON_OPTIONS);
     // The first frame still blends the chip's last output into its resampling.
     EXPECT_EQ(first_sound(pull_ms(100), 1), "") << "after the page switch";
+}
+
+// A track thread that does not see its stop, held until the test lets it go; it then writes the
+// DAC of the track's chip on (0x2B = 0x80) at level 0xC0 (0x2A), as a sample's last byte would.
+class StuckTrack {
+public:
+    StuckTrack()
+    {
+        shell::state().players.start_track([this] {
+            while (m_held)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            drivers::OPN_Write(sound::TRACK_DAC_CHIP, 0x2B, 0x80);
+            drivers::OPN_Write(sound::TRACK_DAC_CHIP, 0x2A, 0xC0);
+        });
+    }
+    ~StuckTrack() { let_go(); }
+    StuckTrack(const StuckTrack&) = delete;
+    StuckTrack& operator=(const StuckTrack&) = delete;
+
+    // Lets the thread end and waits, at most a generous bound, for its end.
+    void let_go()
+    {
+        m_held = false;
+        for (int k = 0; k < 500 && shell::state().players.track_playing(); ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+private:
+    std::atomic<bool> m_held{true};
+};
+
+// A stop that leaves the track thread behind says so, and does not take it for ended: a second
+// stop finds it still running, and once it has written its DAC and ended, the next stop turns
+// that DAC off though no track played since.
+TEST_F(PlayersStop, AStopThatLeavesTheTrackBehindSilencesItsDacAtTheNext)
+{
+    pull_ms(100);
+    shell::Players& players = shell::state().players;
+    StuckTrack track;
+    EXPECT_FALSE(players.stop()) << "left behind";
+    EXPECT_FALSE(players.stop()) << "still running";
+    track.let_go();
+    ASSERT_FALSE(players.track_playing());
+    ASSERT_TRUE(pull_until_the_dac_is_heard());
+    EXPECT_TRUE(players.stop());
+    EXPECT_EQ(first_sound(pull_ms(100), 1), "") << "after the stop";
+}
+
+// The program's end names the track thread it left behind, and only it, and says so in its exit
+// code.
+TEST_F(PlayersStop, TheEndNamesTheTrackThreadItLeftBehind)
+{
+    StuckTrack track;
+    ::testing::internal::CaptureStderr();
+    shell::exit_sequence(0);
+    const int code = shell::common_end();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    track.let_go();
+    EXPECT_EQ(code, shell::END_LEFT_BEHIND_CODE);
+    EXPECT_EQ(said, "ZOQ: the track player thread did not stop in time and was left behind\n");
 }
 
 } // namespace

@@ -11,8 +11,7 @@
 #include "platform/audio/output.h"
 #include "platform/os/clock.h"
 #include "platform/ui/model.h"
-#include "shell/app/item_browser.h"
-#include "shell/app/kit/track_list.h"
+#include "shell/about/about_page.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
@@ -468,10 +467,11 @@ TEST_F(VgmPlayerPage, EveryStopOfTheCoreEndsTheSongAndPlayStartsItAgain)
     const std::size_t length = 400 * 441 / 10;
     const std::string path = user_file("long.vgm", held_song(600));
     const std::vector<std::pair<std::string, std::function<void()>>> stops = {
-        {"page switch", shell::stop_all_sound},
-        {"About page", shell::stop_sound_keeping_credits},
-        {"track list", [] { shell::stop_sequence(true); }},
-        {"item browser", shell::silence_players},
+        {"page switch", [] { shell::state().players.stop(shell::SWITCH_STOP); }},
+        {"About page", [] { shell::state().players.stop(shell::make_about_page()->main_page()->stop_sound); }},
+        {"track list", [] { shell::state().players.stop({.cut_dac = true}); }},
+        {"item browser",
+         [] { shell::state().players.stop({.cut_dac = true, .stop_gems = false}); }},
         {"program's end", [] { shell::exit_sequence(0); }},
     };
     std::vector<double> loaded;
@@ -503,11 +503,12 @@ TEST_F(VgmPlayerPage, EveryStopOfTheCoreReturnsWithThePlayersEnded)
 {
     const std::string path = user_file("long.vgm", held_song(600));
     const std::vector<std::pair<std::string, std::function<void()>>> stops = {
-        {"page switch", shell::stop_all_sound},
-        {"About page", shell::stop_sound_keeping_credits},
-        {"track list", [] { shell::stop_sequence(true); }},
+        {"page switch", [] { shell::state().players.stop(shell::SWITCH_STOP); }},
+        {"About page", [] { shell::state().players.stop(shell::make_about_page()->main_page()->stop_sound); }},
+        {"track list", [] { shell::state().players.stop({.cut_dac = true}); }},
         {"Sounds page's stop", [] { click(shell::BUTTON_SOUND_STOP); }},
-        {"item browser", shell::silence_players},
+        {"item browser",
+         [] { shell::state().players.stop({.cut_dac = true, .stop_gems = false}); }},
     };
     for (const auto& [name, stop] : stops) {
         SCOPED_TRACE(name);
@@ -530,7 +531,7 @@ TEST_F(VgmPlayerPage, AStopWhileTheFileLoadsEndsIt)
     std::filesystem::resize_file(path, 64u << 20);
     ui::headless().answer_text(path);
     click(shell::BUTTON_VGM_LOAD);
-    shell::stop_all_sound();
+    shell::state().players.stop(shell::SWITCH_STOP);
     wait_for_song_thread();
     for (int i = 0; i < 10; ++i)
         shell::show_vgm_output();

@@ -1,4 +1,4 @@
-// The stop sequence and the project files of the track list.
+// The project files of the track list.
 #include "shell/app/kit/track_list.h"
 
 #include "buildtree/tree_file.h"
@@ -8,11 +8,6 @@
 #include "sound/sound_state.h"
 
 namespace shell {
-
-void stop_sequence(bool stop_dac)
-{
-    state().players.stop({.cut_dac = stop_dac});
-}
 
 std::filesystem::path track_project_path(int row, const std::string& text)
 {

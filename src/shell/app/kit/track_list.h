@@ -1,15 +1,11 @@
 // What the Sounds page shares with the views and windows that play or edit its songs (the music
-// database, the melody options): the stop sequence and the project file of a track list row.
+// database, the melody options): the project file of a track list row.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
 namespace shell {
-
-// The page's stop sequence: the VGM and track players ended, the chips silenced, the GEMS player
-// stopped; `stop_dac` also cuts a playing sample.
-void stop_sequence(bool stop_dac);
 
 // The project file of a track list row (`text` its text): the test kit's for row 0, else the
 // tree's gems folder's; empty for a path that would leave its folder.
