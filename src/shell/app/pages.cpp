@@ -5,7 +5,6 @@
 #include "shell/app/pages.h"
 
 #include "shell/about/about_page.h"
-#include "shell/app/kit/table_copy.h"
 #include "shell/app/main_window.h"
 #include "shell/buildings/buildings_page.h"
 #include "shell/button_maker/button_maker_service.h"
@@ -142,7 +141,6 @@ void register_pages(Registry& registry)
     register_sounds_page(registry);
     register_music_database_view(registry);
     register_about_page(registry);
-    register_table_copy_menus(registry);
     register_map_page(registry);
     register_map_editing(registry);
     register_terrain_formatting(registry);

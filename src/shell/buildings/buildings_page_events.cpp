@@ -4,6 +4,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/kit/icon_pixels.h"
+#include "shell/app/kit/table_copy.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_state.h"
 #include "shell/app/page_switch.h"
@@ -179,6 +180,8 @@ void register_buildings_page(Registry& registry)
     registry.add_controls(BUILDINGS_PICTURE_CONTROLS, {PICTURE_BUILDING_LARGE},
                           on_building_large_picture);
     registry.add_controls(BUILDINGS_GENERATED_CONTROLS, {CHECK_ONE_BARRACK}, on_one_barrack);
+    registry.add_menu_items(OTHER_ITEMS, {ITEM_COPY_BUILDINGS},
+                            [](const ui::Event&) { copy_buildings_table(); });
     registry.provide<iface::BuildingsPage>(std::make_unique<BuildingsPageProvider>());
 }
 

@@ -2,6 +2,7 @@
 // browser, and its handlers in the event loop's groups (the rename window serves both kinds).
 #include "platform/ui/model.h"
 #include "shell/app/kit/rename_window.h"
+#include "shell/app/kit/table_copy.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_state.h"
 #include "shell/app/page_switch.h"
@@ -22,9 +23,10 @@ int selected_row()
 }
 
 // The rename window serves the buildings' rows too.
-bool browser_lists_units()
+buildtree::NameKind browser_name_kind()
 {
-    return current_list_kind() == &UNITS_KIND;
+    return current_list_kind() == &UNITS_KIND ? buildtree::NameKind::UNITS
+                                              : buildtree::NameKind::BUILDINGS;
 }
 
 std::vector<BrowserRow> browser_rows()
@@ -97,16 +99,18 @@ void register_units_page(Registry& registry)
     registry.add_controls(UNITS_DEGENERATION_CONTROLS, {FIELD_DEGENERATION_CHANCE},
                           on_degeneration_chance);
     registry.add_controls(RENAME_OK_CONTROLS, {BUTTON_RENAME_OK},
-                          [](const ui::Event&) { on_rename_ok(browser_lists_units()); });
+                          [](const ui::Event&) { on_rename_ok(browser_name_kind()); });
     registry.add_controls(UNITS_SPRITE_AND_CAPTURE_CONTROLS, {CANVAS_SPRITE}, on_sprite_canvas);
     registry.add_controls(UNITS_SPRITE_AND_CAPTURE_CONTROLS, {FIELD_CAPTURE}, on_capture);
     registry.add_menu_items(RENAME_ITEMS, {ITEM_RENAME}, [](const ui::Event&) {
-        open_name_window(selected_row() + 1, browser_lists_units());
+        open_name_window(selected_row() + 1, browser_name_kind());
     });
     registry.add_menu_items(UNITS_GFX_ITEMS, {ITEM_GFX_ON_OFF},
                             [](const ui::Event&) { toggle_unit_gfx(selected_row()); });
     registry.add_menu_items(UNITS_GFX_ITEMS, {ITEM_ALL_GFX_ON_OFF},
                             [](const ui::Event&) { toggle_all_units_gfx(); });
+    registry.add_menu_items(OTHER_ITEMS, {ITEM_COPY_UNITS},
+                            [](const ui::Event&) { copy_units_table(); });
     registry.provide<iface::UnitsPage>(std::make_unique<UnitsPageProvider>());
 }
 

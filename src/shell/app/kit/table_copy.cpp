@@ -4,7 +4,6 @@
 #include "buildtree/state.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/model.h"
-#include "shell/app/main_window.h"
 
 #include <cstdio>
 
@@ -82,14 +81,6 @@ void copy_units_table()
 void copy_buildings_table()
 {
     ui::model().clipboard().set_text(buildings_table_text());
-}
-
-void register_table_copy_menus(Registry& registry)
-{
-    registry.add_menu_items(OTHER_ITEMS, {ITEM_COPY_UNITS},
-                            [](const ui::Event&) { copy_units_table(); });
-    registry.add_menu_items(OTHER_ITEMS, {ITEM_COPY_BUILDINGS},
-                            [](const ui::Event&) { copy_buildings_table(); });
 }
 
 } // namespace shell

@@ -2,8 +2,6 @@
 // text (CR LF rows) on the clipboard, for pasting into a spreadsheet.
 #pragma once
 
-#include "shell/app/registry.h"
-
 #include <string>
 
 namespace shell {
@@ -14,8 +12,5 @@ std::string buildings_table_text();
 // Put the text on the system clipboard.
 void copy_units_table();
 void copy_buildings_table();
-
-// Menu items 40 and 41 (popup menus 2301 and 2302) run the two copies.
-void register_table_copy_menus(Registry& registry);
 
 } // namespace shell
