@@ -21,9 +21,6 @@ constexpr std::uint8_t NO_COMMAND = 0xFF;
 // 0x00FF also reads as none.
 constexpr std::uint16_t NONE_WORD = 0xFFFF;
 
-// Crater kinds in the order of the page's list (item 0 = none).
-constexpr std::array<std::uint16_t, 8> CRATER_KINDS = {0xFFFF, 0, 1, 3, 7, 0x0B, 0x0D, 0x12};
-
 // The unit table's record. The icon pictures, their colours and palette row belong to the
 // graphics side, which reads the paths below.
 struct UnitRecord {

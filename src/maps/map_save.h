@@ -21,20 +21,20 @@ constexpr int LOSE_CONDITION_COUNT = 7;
 // states, and list rows with their columns separated by "\n" (as MissionPanel holds them). The
 // houses' enabled and human flags are read from the state's mission_houses.
 struct MissionForm {
-    std::string lose_picture;                              // combo 1249
-    std::string win_picture;                               // combo 1251
-    std::string briefing_picture;                          // combo 1253
-    std::string map_number;                                // field 1255
-    bool scale_32 = false;                                 // option "32" (1258) selected, else "64"
-    std::string timer;                                     // field 1260
-    std::array<bool, WIN_CONDITION_COUNT> win_checked{};   // list 1262
-    std::array<bool, LOSE_CONDITION_COUNT> lose_checked{}; // list 1264
-    std::array<std::string, 5> credits;                    // fields 1293..1297
-    std::array<std::string, 5> max_units;                  // spin boxes 1298..1302
-    std::array<std::string, 5> spice_limit;                // fields 1303..1307
-    std::vector<std::string> starport;                     // list 1308: unit, count
-    std::vector<std::string> groups;                       // list 1314: house, ai, type, min, max
-    std::vector<std::string> reinforcements; // list 1323: house, unit, pos, time, repeat
+    std::string lose_picture;
+    std::string win_picture;
+    std::string briefing_picture;
+    std::string map_number;
+    bool scale_32 = false; // scale "32", else "64"
+    std::string timer;
+    std::array<bool, WIN_CONDITION_COUNT> win_checked{};
+    std::array<bool, LOSE_CONDITION_COUNT> lose_checked{};
+    std::array<std::string, 5> credits; // one per house
+    std::array<std::string, 5> max_units;
+    std::array<std::string, 5> spice_limit;
+    std::vector<std::string> starport;       // unit, count
+    std::vector<std::string> groups;         // house, ai, type, min, max
+    std::vector<std::string> reinforcements; // house, unit, pos, time, repeat
 };
 
 // One message box for the page to show.

@@ -13,17 +13,18 @@
 namespace maps {
 
 // What the map page's mission controls show after a load; the page copies it into its controls.
+// The arrays hold one entry per house; the lists one text per row, columns separated by "\n".
 struct MissionPanel {
-    std::string map_number;                      // field 1255
-    std::array<std::string, 5> credits;          // fields 1293..1297
-    std::array<std::string, 5> max_units;        // 1298..1302
-    std::array<std::string, 5> spice_limit;      // 1303..1307
-    std::array<std::uint8_t, 5> house_checked{}; // check boxes 1282..1286
-    std::array<std::uint8_t, 5> house_control{}; // combo boxes 1288..1292: 0 "AI", 1 "Human"
-    int human_house = -1;                        // the house the frame 1280 marks; -1 none
-    std::vector<std::string> starport;           // list 1308, columns separated by "\n"
-    std::vector<std::string> groups;             // list 1314
-    std::vector<std::string> reinforcements;     // list 1323
+    std::string map_number;
+    std::array<std::string, 5> credits;
+    std::array<std::string, 5> max_units;
+    std::array<std::string, 5> spice_limit;
+    std::array<std::uint8_t, 5> house_checked{}; // the house plays in the mission
+    std::array<std::uint8_t, 5> house_control{}; // 0 "AI", 1 "Human"
+    int human_house = -1;                        // the house a human plays; -1 none
+    std::vector<std::string> starport;
+    std::vector<std::string> groups;
+    std::vector<std::string> reinforcements;
 };
 
 // The frame a unit type can show for a facing direction (sprite kinds 0 and 6 one facing, 3 and

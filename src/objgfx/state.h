@@ -192,7 +192,7 @@ struct State {
     std::array<std::uint16_t, 6> ending_colour_zero{};
     std::array<ScreenPaletteRow, 15> screen_palettes{};
     Colour transparent_colour = MAGENTA;
-    // The ending choice of the screens page (its combo 1854), 0 "normal" .. 5.
+    // The palette the final screen is shown with: 0 its own, 1..5 that ending row's colours.
     int ending_choice = 0;
 
     // ---- Tiles and metatiles ----

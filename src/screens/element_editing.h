@@ -21,7 +21,7 @@ namespace screens {
 // uses.
 struct ElementLayerInfo {
     std::string folder; // "" for a code no screen has
-    int list_slot = 0;  // the screens page's list 1..4 (0 none)
+    int list_slot = 0;  // the layer's place 1..4 among its screen's element layers (0 none)
     unsigned palettes = 0;
     bool anim = false; // animation layers: one row high, no flips
 };

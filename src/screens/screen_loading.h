@@ -44,7 +44,8 @@ void load_anim_ini(const std::string& path, int code);
 // cursor position whose house id points past the houses is dropped.
 void parse_camps(const buildtree::AsmSource& source, std::vector<HouseCamp>& camps);
 
-// The page list (slot 1..4) that shows layer `code`; 0 for a layer without one.
+// The place (1..4) of layer `code` among its screen's element layers; 0 for a layer without
+// elements to list.
 int element_list_slot(int code);
 
 } // namespace screens

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace sound {
@@ -56,10 +55,10 @@ struct State {
     // The About page's music, made at start-up and never changed.
     TrackTables about_tables;
     // What the track player's thread hands to the Sounds page: the progress bar's value, and
-    // lines for the register lists (list control, text) waiting to be appended.
+    // lines for the register view waiting to be appended.
     std::atomic<int> track_progress{0};
     std::mutex track_log_mutex;
-    std::vector<std::pair<int, std::string>> track_log;
+    std::vector<TrackLogLine> track_log;
     // The game's sounds, entries 1..n (entry 0 empty); written on the UI thread only.
     std::vector<GameSound> game_sound_list{GameSound{}};
     // The instruments and modulations of the song the track list's menu read for the sound

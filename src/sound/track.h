@@ -93,6 +93,14 @@ template <class T> const T* track_entry(const std::vector<T>& table, int number)
     return number >= 1 && std::size_t(number) <= table.size() ? &table[number - 1] : nullptr;
 }
 
+// A line of a playback's register view: the frequency written for the FM channel at
+// `fm_position` (0..5) on its chip, or the number of a sample the DAC started.
+struct TrackLogLine {
+    int fm_position = 0;
+    bool sample = false;
+    std::string text;
+};
+
 // What a code text gave: its rows, and the channel count its header names (0: not played).
 struct TrackText {
     Track track;

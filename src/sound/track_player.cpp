@@ -113,10 +113,10 @@ private:
     }
     void write(int chip, int reg, int value) { m_chips->opn_write(chip, reg, value); }
     void write_frequency(const Spot& spot, int frequency, bool mirror);
-    void log(int list, const std::string& text) const
+    void log(const TrackLogLine& line) const
     {
         if (m_hooks.log && state().register_view_mode == VIEW_FREQUENCIES)
-            m_hooks.log(list, text);
+            m_hooks.log(line);
     }
     void channel_row(int t, const TrackEvent& e);
     void fm_row(int t, const TrackEvent& e);
@@ -177,9 +177,8 @@ void Playback::fm_row(int t, const TrackEvent& e)
     write(spot.chip, REG_KEY, spot.key_code);
     const int frequency = note_to_ym2612_freq(e.note, e.pitch);
     m_last[t] = {e.note, e.pitch, KIND_FM};
-    // Chips 1 and 2 log into the list of the same position: the lists after the sixth are not
-    // frequency lists.
-    log(m_hooks.fm_log_first + spot.position, hex4(frequency));
+    // Chips 1 and 2 log as the same position: the view has six frequency lists.
+    log({.fm_position = spot.position, .text = hex4(frequency)});
     write_frequency(spot, frequency, true);
     if (e.volume != 0) {
         const State& s = state();
@@ -222,7 +221,7 @@ void Playback::dac_row(const TrackEvent& e)
                                  m_dac_rate);
     state().playing_sample = e.sample;
     m_sample_countdown = SAMPLE_SHOWN_ROWS;
-    log(m_hooks.samples_log, std::to_string(e.sample));
+    log({.sample = true, .text = std::to_string(e.sample)});
 }
 
 void Playback::psg_row(int t, const TrackEvent& e)

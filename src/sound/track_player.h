@@ -33,11 +33,8 @@ struct TrackPlayerHooks {
     std::function<void()> tempo_changed;
     // The progress bar's new value (0 at the start, then one more per percent).
     std::function<void(int value)> progress;
-    // A line for a register list (the "$A4 $A0" view): the FM list of the channel's position on
-    // its chip (`fm_log_first` + position), or the samples list (`samples_log`).
-    std::function<void(int list, const std::string& text)> log;
-    int fm_log_first = 0;
-    int samples_log = 0;
+    // A line for the register view ("$A4 $A0").
+    std::function<void(const TrackLogLine& line)> log;
     std::function<void()> reset_chips;
     // Hears the track the text player read, before it plays.
     std::function<void(const Track& track)> track_read;

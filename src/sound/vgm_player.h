@@ -32,8 +32,8 @@ struct VgmPlayback {
     // The register view: frequency writes are logged in view 2, the song converted in view 3.
     int view = 0;
     int tempo = 150;
-    // Each log or code line: list 0..5 FM channels 1..6, 6 the DAC.
-    std::function<void(int list, const std::string&)> on_line;
+    // Each log or code line: channel 0..5 the FM channels 1..6, VGM_DAC_CHANNEL the DAC.
+    std::function<void(int channel, const std::string&)> on_line;
 };
 
 // Replays the events of `song` (bytes of `file`); at its end FM chip 0 and both PSG chips are

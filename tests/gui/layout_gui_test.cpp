@@ -33,7 +33,7 @@
 #include "maps/metatile_strip.h"
 #include "maps/state.h"
 #include "objgfx/state.h"
-#include "shell/app/kit/screen_layer_view.h"
+#include "shell/screens/screen_layer_view.h"
 #include "shell/sounds/sounds_page.h"
 
 #include <gtest/gtest.h>
@@ -457,7 +457,9 @@ TEST_F(EveryWindow, CaptionsFitTheirBoxesAndNoControlsOverlap)
         check_tabs(where);
     }
 
-    shell::open_name_window(1, shell::current_list_kind() == &shell::UNITS_KIND);
+    shell::open_name_window(1, shell::current_list_kind() == &shell::UNITS_KIND
+                                   ? buildtree::NameKind::UNITS
+                                   : buildtree::NameKind::BUILDINGS);
     idle();
     check.check_window(shell::WINDOW_RENAME, "the rename window");
     m.user_close_window(shell::WINDOW_RENAME);

@@ -176,6 +176,13 @@ public:
     virtual void fill_house_select_sounds() = 0;
     virtual void reopen_screen(int screen) = 0;
     virtual void layer_changed(int code) = 0;
+    // The element list of slot 1..4 (0 for another slot), whose rows the importer and the
+    // element editor write.
+    virtual int element_list(int slot) = 0;
+    // Layer `code` drawn anew on the constructor, its elements' problems shown.
+    virtual void show_layer(int code) = 0;
+    // The constructor's cursor back to the arrow, when the canvas is there.
+    virtual void reset_constructor_cursor() = 0;
 };
 
 // The Regions page: the region part's blocks first..last listed after an import.

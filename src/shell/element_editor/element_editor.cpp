@@ -12,10 +12,8 @@
 #include "screens/screen_render.h"
 #include "screens/state.h"
 #include "shell/app/colour_menus.h"
-#include "shell/app/kit/screen_layer_view.h"
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
-#include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
 #include "shell/element_editor/element_palette.h"
@@ -286,7 +284,7 @@ bool open_element_editor(ElementEditor& editor, int code, int row, const std::st
     editor.folder = info.folder;
     editor.palettes = info.palettes;
     editor.anim = info.anim;
-    editor.list_control = element_list_of_slot(info.list_slot);
+    editor.list_control = state().registry.need<iface::ScreensPage>().element_list(info.list_slot);
     editor.palette_number = screens::element_palette_for(code, palette);
     make_palette_menu(editor);
 
@@ -348,7 +346,7 @@ void close_element_editor(ElementEditor& editor)
     close_tool_window(WINDOW_ELEMENT_EDITOR);
     ui::model().menus().free_menu(MENU_ELEMENT_PALETTES);
     editor.gfx.clear();
-    show_problems(show_screen_layer(editor.layer_code, false));
+    state().registry.need<iface::ScreensPage>().show_layer(editor.layer_code);
 }
 
 bool run_element_editor(int code, int row, const std::string& gfx, const std::string& matrix,

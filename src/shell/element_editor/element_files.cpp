@@ -10,9 +10,9 @@
 #include "screens/screen_render.h"
 #include "screens/state.h"
 #include "shell/app/kit/element_rows.h"
-#include "shell/app/kit/screen_layer_view.h"
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/problems_view.h"
+#include "shell/app/state.h"
 #include "shell/element_editor/element_editor.h"
 
 #include <algorithm>
@@ -410,8 +410,7 @@ void add_element_to_list(ElementEditor& editor)
     if (list != 0)
         m.set_state(list, -1);
     m.free_control(SCREENS_PAGE_MARKER);
-    if (m.control_exists(CANVAS_CONSTRUCTOR))
-        m.set_control_cursor(CANVAS_CONSTRUCTOR, CURSOR_DEFAULT);
+    state().registry.need<iface::ScreensPage>().reset_constructor_cursor();
     editor.layer_changed = true;
     editor.quit = true;
 }

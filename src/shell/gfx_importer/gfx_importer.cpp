@@ -10,10 +10,10 @@
 #include "platform/ui/model.h"
 #include "screens/screen_loading.h"
 #include "screens/state.h"
-#include "shell/app/kit/screen_layer_view.h"
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_state.h"
+#include "shell/app/state.h"
 #include "shell/app/tool_window.h"
 
 #include <algorithm>
@@ -838,7 +838,8 @@ bool open_gfx_importer(int mode, ui::Colour background, int layer_code, int ment
         const LayerPalettes palettes = layer_palettes(layer_code);
         im.offered = palettes.offered;
         im.palette = palettes.first;
-        im.list = element_list_of_layer(layer_code);
+        im.list = state().registry.need<iface::ScreensPage>().element_list(
+            screens::element_list_slot(layer_code));
         if (layer_code >= 0 && layer_code < screens::LAYER_CODES)
             im.folder = screens::state().screen_layers[std::size_t(layer_code)].folder;
     }

@@ -12,7 +12,6 @@
 #include "screens/screen_render.h"
 #include "screens/state.h"
 #include "shell/app/kit/element_rows.h"
-#include "shell/app/kit/screen_layer_view.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 
@@ -122,7 +121,7 @@ void import_into_screen()
         if (!screens::replace_screen_palette(row, import_palette()))
             ui::message_box("!", "cant create " + row.path);
     }
-    show_problems(show_screen_layer(code, false));
+    state().registry.need<iface::ScreensPage>().show_layer(code);
     im.quit = true;
 }
 

@@ -16,11 +16,11 @@
 #include "screens/tile_optimise.h"
 #include "shell/app/kit/element_rows.h"
 #include "shell/app/kit/number_fields.h"
-#include "shell/app/kit/screen_layer_view.h"
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
+#include "shell/screens/screen_layer_view.h"
 #include "shell/screens/screens_page.h"
 
 #include <algorithm>

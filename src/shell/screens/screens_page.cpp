@@ -526,6 +526,14 @@ public:
         ui::post_control_event(MAIN_WINDOW, BUTTON_FIRST_SCREEN + screen, ui::TYPE_DOUBLE_CLICK);
     }
     void layer_changed(int code) override { screens_page().changed_layers.insert(code); }
+    int element_list(int slot) override { return element_list_of_slot(slot); }
+    void show_layer(int code) override { show_problems(show_screen_layer(code, false)); }
+    void reset_constructor_cursor() override
+    {
+        ui::Model& m = ui::model();
+        if (m.control_exists(CANVAS_CONSTRUCTOR))
+            m.set_control_cursor(CANVAS_CONSTRUCTOR, CURSOR_DEFAULT);
+    }
 };
 
 } // namespace

@@ -5,8 +5,8 @@
 
 #include "platform/ui/picture.h"
 #include "shell/app/kit/colour_fields.h"
-#include "shell/app/kit/screen_layer_view.h"
 #include "shell/app/registry.h"
+#include "shell/screens/screen_layer_view.h"
 
 #include <memory>
 #include <set>

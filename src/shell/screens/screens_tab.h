@@ -4,7 +4,7 @@
 
 #include "platform/ui/events.h"
 #include "screens/state.h"
-#include "shell/app/kit/screen_layer_view.h"
+#include "shell/screens/screen_layer_view.h"
 
 #include <array>
 

@@ -62,13 +62,11 @@ sound::TrackPlayerHooks player_hooks()
         sound::state().track_progress = value;
         post_output();
     };
-    hooks.fm_log_first = LIST_FM_REGISTERS_FIRST;
-    hooks.samples_log = LIST_SAMPLES;
-    hooks.log = [](int list, const std::string& text) {
+    hooks.log = [](const sound::TrackLogLine& line) {
         sound::State& ss = sound::state();
         {
             std::lock_guard lock(ss.track_log_mutex);
-            ss.track_log.emplace_back(list, text);
+            ss.track_log.push_back(line);
         }
         post_output();
     };
@@ -159,7 +157,7 @@ void show_track_output()
 {
     sound::State& ss = sound::state();
     sounds_page_state().track_output_pending = 0;
-    std::vector<std::pair<int, std::string>> lines;
+    std::vector<sound::TrackLogLine> lines;
     {
         std::lock_guard lock(ss.track_log_mutex);
         lines.swap(ss.track_log);
@@ -169,8 +167,9 @@ void show_track_output()
     // Lines of a view left meanwhile are dropped, as the lists were cleared for the new one.
     if (ss.register_view_mode != sound::VIEW_FREQUENCIES)
         return;
-    for (const auto& [list, text] : lines)
-        m.add_item(list, -1, text);
+    for (const sound::TrackLogLine& line : lines)
+        m.add_item(line.sample ? LIST_SAMPLES : LIST_FM_REGISTERS_FIRST + line.fm_position, -1,
+                   line.text);
 }
 
 namespace {

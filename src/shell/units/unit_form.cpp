@@ -35,18 +35,22 @@ std::uint32_t command_value(int item)
     return item == 0 ? buildtree::NO_COMMAND : static_cast<std::uint32_t>(item - 1);
 }
 
+// The crater kinds in the order of the earth damage combo (item 0 = none).
+constexpr std::array<std::uint16_t, 8> CRATER_KINDS = {
+    buildtree::NONE_WORD, 0, 1, 3, 7, 0x0B, 0x0D, 0x12};
+
 int crater_item(int, std::uint32_t value)
 {
     if (value == 0x00FF) {
         return 0;
     }
-    const auto& kinds = buildtree::CRATER_KINDS;
+    const auto& kinds = CRATER_KINDS;
     const auto found = std::find(kinds.begin(), kinds.end(), value);
     return found == kinds.end() ? -1 : static_cast<int>(found - kinds.begin());
 }
 std::uint32_t crater_value(int item)
 {
-    return buildtree::CRATER_KINDS[static_cast<std::size_t>(item)];
+    return CRATER_KINDS[static_cast<std::size_t>(item)];
 }
 
 // Item k stands for level k - 1, and item 0 for level 0 as well.

@@ -23,9 +23,10 @@ int selected_row()
 }
 
 // The rename window serves the buildings' rows too.
-bool browser_lists_units()
+buildtree::NameKind browser_name_kind()
 {
-    return current_list_kind() == &UNITS_KIND;
+    return current_list_kind() == &UNITS_KIND ? buildtree::NameKind::UNITS
+                                              : buildtree::NameKind::BUILDINGS;
 }
 
 std::vector<BrowserRow> browser_rows()
@@ -87,11 +88,11 @@ public:
         registry.add_controls({BUTTON_SHOOT_SOUND_DEMO}, on_shoot_sound_demo);
         registry.add_controls({FIELD_DEGENERATION_CHANCE}, on_degeneration_chance);
         registry.add_controls({BUTTON_RENAME_OK},
-                              [](const ui::Event&) { on_rename_ok(browser_lists_units()); });
+                              [](const ui::Event&) { on_rename_ok(browser_name_kind()); });
         registry.add_controls({CANVAS_SPRITE}, on_sprite_canvas);
         registry.add_controls({FIELD_CAPTURE}, on_capture);
         registry.add_menu_items({ITEM_RENAME}, [](const ui::Event&) {
-            open_name_window(selected_row() + 1, browser_lists_units());
+            open_name_window(selected_row() + 1, browser_name_kind());
         });
         registry.add_menu_items({ITEM_GFX_ON_OFF},
                                 [](const ui::Event&) { toggle_unit_gfx(selected_row()); });

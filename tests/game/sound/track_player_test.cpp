@@ -115,12 +115,11 @@ protected:
         hooks.wait = [this](int ms) { waits.push_back(ms); };
         hooks.tempo_changed = [this] { ++tempo_posts; };
         hooks.progress = [this](int value) { progress.push_back(value); };
-        hooks.log = [this](int list, const std::string& text) {
-            logs.push_back(std::to_string(list) + " " + text);
+        hooks.log = [this](const sound::TrackLogLine& line) {
+            logs.push_back((line.sample ? std::string("sample ")
+                                        : "fm " + std::to_string(line.fm_position) + " ") +
+                           line.text);
         };
-        // The Sounds page's FM lists 454..459 and samples list 460.
-        hooks.fm_log_first = 454;
-        hooks.samples_log = 460;
         hooks.reset_chips = [this] { writes.push_back("reset"); };
         hooks.stop_requested = &stop;
         hooks.quit_requested = &quit;
@@ -219,12 +218,12 @@ TEST_F(TrackPlayer, MutedChannelPositionTwoAndTheFrequencyLogOfChipOne)
                            fm(1, 0x22, 0x0B), fm(1, 0x28, 0xF1),     "reset"};
     expected.insert(expected.end(), played.begin(), played.end());
     EXPECT_EQ(writes, expected);
-    // Channel 7's line goes to the list of its position, never past the FM lists.
+    // Channel 7's line is logged as its position on its chip, one of the six frequency lists.
     char f60_text[8], f61_text[8];
     std::snprintf(f60_text, sizeof f60_text, "%04X", f60);
     std::snprintf(f61_text, sizeof f61_text, "%04X", f61);
-    EXPECT_EQ(logs, (std::vector<std::string>{std::string("456 ") + f60_text,
-                                              std::string("455 ") + f61_text}));
+    EXPECT_EQ(logs, (std::vector<std::string>{std::string("fm 2 ") + f60_text,
+                                              std::string("fm 1 ") + f61_text}));
 }
 
 TEST_F(TrackPlayer, AStopInTheMiddleOfARowSkipsTheRestAndIsCleared)

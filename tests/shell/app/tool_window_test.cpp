@@ -6,7 +6,6 @@
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
 #include "shell/app/event_loop.h"
-#include "shell/app/kit/screen_layer_view.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
 #include "shell/element_editor/element_editor.h"
@@ -17,6 +16,7 @@
 #include "shell/options/options_page.h"
 #include "shell/palette_editor/palette_editor.h"
 #include "shell/regions/regions_page.h"
+#include "shell/screens/screen_layer_view.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/units/units_page.h"
 

@@ -199,6 +199,13 @@ struct AskedScreens final : iface::ScreensPage {
     void fill_house_select_sounds() override { calls.push_back("house sounds"); }
     void reopen_screen(int) override { ADD_FAILURE(); }
     void layer_changed(int) override { ADD_FAILURE(); }
+    int element_list(int) override
+    {
+        ADD_FAILURE();
+        return 0;
+    }
+    void show_layer(int) override { ADD_FAILURE(); }
+    void reset_constructor_cursor() override { ADD_FAILURE(); }
 };
 
 TEST_F(LanguagePage, ApplyCallsTheHooksOfThePagesThatDependOnTheFlags)

@@ -15,11 +15,11 @@ namespace shell {
 
 namespace {
 
-// The name of record k of the units or the buildings; nullptr for a number outside the table.
-std::string* name_of(int k, bool units)
+// The name of record k of `kind`; nullptr for a number outside the table.
+std::string* name_of(int k, buildtree::NameKind kind)
 {
     buildtree::State& s = buildtree::state();
-    if (units) {
+    if (kind == buildtree::NameKind::UNITS) {
         return k >= 1 && k <= buildtree::UNIT_COUNT ? &s.units[k].name : nullptr;
     }
     return k >= 1 && k <= buildtree::BUILDING_COUNT ? &s.buildings[k].name : nullptr;
@@ -45,9 +45,9 @@ void back_to_main_window()
 
 } // namespace
 
-void open_name_window(int k, bool units)
+void open_name_window(int k, buildtree::NameKind kind)
 {
-    const std::string* name = name_of(k, units);
+    const std::string* name = name_of(k, kind);
     if (!name) {
         return;
     }
@@ -61,7 +61,7 @@ void open_name_window(int k, bool units)
     m.create_control(BUTTON_RENAME_OK, ui::ControlKind::BUTTON, 75, 45, 50, 20, "OK");
 }
 
-void on_rename_ok(bool units)
+void on_rename_ok(buildtree::NameKind kind)
 {
     ui::Model& m = ui::model();
     const std::string name = m.text(FIELD_NEW_NAME);
@@ -73,7 +73,6 @@ void on_rename_ok(bool units)
         return;
     }
     const int k = static_cast<int>(field_value(TEXT_RENAME_RECORD, 1000));
-    const auto kind = units ? buildtree::NameKind::UNITS : buildtree::NameKind::BUILDINGS;
     // Written as it stands, such a name would break its line or come back cut.
     const std::string unfit = buildtree::unfit_name_characters(kind, k, name);
     if (!unfit.empty()) {
@@ -81,7 +80,7 @@ void on_rename_ok(bool units)
                                                     " | имя не может содержать символы: " + unfit);
         return;
     }
-    if (std::string* record_name = name_of(k, units)) {
+    if (std::string* record_name = name_of(k, kind)) {
         m.set_item_text(LIST_ITEMS, k - 1, 0, name);
         *record_name = name;
     }

@@ -4,7 +4,6 @@
 #include "buildtree/state.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/model.h"
-#include "shell/app/main_window.h"
 
 #include <cstdio>
 

@@ -2,8 +2,6 @@
 // text (CR LF rows) on the clipboard, for pasting into a spreadsheet.
 #pragma once
 
-#include "shell/app/registry.h"
-
 #include <string>
 
 namespace shell {

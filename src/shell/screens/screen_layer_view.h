@@ -1,5 +1,5 @@
-// The Screens tab's constructor: its canvas, border check box and element lists, which the
-// picture importer and the element editor fill and draw on too.
+// The Screens tab's constructor: its canvas, border check box and element lists. The picture
+// importer and the element editor fill and redraw them through iface::ScreensPage.
 #pragma once
 
 #include "buildtree/problems.h"

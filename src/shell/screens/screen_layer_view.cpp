@@ -1,5 +1,5 @@
 // The Screens tab's constructor canvas and element lists.
-#include "shell/app/kit/screen_layer_view.h"
+#include "shell/screens/screen_layer_view.h"
 
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
