@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <type_traits>
 
 namespace os {
 
@@ -60,11 +61,18 @@ public:
 private:
     void make()
     {
-        if (m_make)
-            ::new (static_cast<void*>(m_storage)) T(m_make());
-        else
-            ::new (static_cast<void*>(m_storage)) T();
+        construct();
         m_made.store(true, std::memory_order_release);
+    }
+    void construct()
+    {
+        if constexpr (std::is_default_constructible_v<T>) {
+            if (!m_make) {
+                ::new (static_cast<void*>(m_storage)) T();
+                return;
+            }
+        }
+        ::new (static_cast<void*>(m_storage)) T(m_make());
     }
     T* object() { return std::launder(reinterpret_cast<T*>(m_storage)); }
 

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,7 +20,7 @@ struct Counted {
     static inline int alive = 0;
     static inline bool refuse = false;
 
-    Counted()
+    explicit Counted(std::vector<std::string> start) : rows(std::move(start))
     {
         if (refuse)
             throw std::runtime_error("no memory for the state");
@@ -34,9 +35,7 @@ struct Counted {
 
 Counted start_values()
 {
-    Counted c;
-    c.rows = {"first", "second"};
-    return c;
+    return Counted({"first", "second"});
 }
 
 class ProcessState : public ::testing::Test {
