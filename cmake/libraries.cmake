@@ -17,7 +17,7 @@ include(cmake/resources.cmake)
 zoq_embed_resources(zoq_platform ${PROJECT_SOURCE_DIR}/resources)
 zoq_library(zoq_drivers FOLDERS src/drivers LINK zoq_platform)
 zoq_library(zoq_buildtree FOLDERS src/buildtree LINK zoq_drivers)
-zoq_library(zoq_game FOLDERS src/objgfx src/maps src/screens src/sound
+zoq_library(zoq_game FOLDERS src/objgfx src/maps src/screens src/sound src/layers
     LINK zoq_buildtree PkgConfig::ARCHIVE CURL::libcurl PkgConfig::SNDFILE)
 zoq_library(zoq_shell FOLDERS src/shell LINK zoq_game)
 

@@ -1,13 +1,15 @@
 // The build-tree layer's state.
 #include "buildtree/state.h"
 
+#include "platform/os/process_state.h"
+
 #include "buildtree/build_rules.h"
 #include "buildtree/unit_table.h"
 
 namespace buildtree {
 
 namespace {
-State g_state;
+os::ProcessState<State> g_state;
 } // namespace
 
 std::array<UnitRecord, UNIT_COUNT + 1> new_unit_table()
@@ -21,12 +23,12 @@ std::array<UnitRecord, UNIT_COUNT + 1> new_unit_table()
 
 State& state()
 {
-    return g_state;
+    return g_state.get();
 }
 
 std::vector<std::string> files_awaiting_write()
 {
-    const State& s = g_state;
+    const State& s = g_state.get();
     std::vector<std::string> files;
     for (int k = 1; k <= UNIT_COUNT; ++k) {
         if (s.unit_records_pending[static_cast<std::size_t>(k)]) {
@@ -55,9 +57,9 @@ std::vector<std::string> files_awaiting_write()
     return files;
 }
 
-void reset_state()
+bool reset_state()
 {
-    g_state = State{};
+    return g_state.reset();
 }
 
 } // namespace buildtree

@@ -113,7 +113,7 @@ State& state();
 // paths).
 std::vector<std::string> files_awaiting_write();
 
-// Back to the start-up state (tests).
-void reset_state();
+// Back to the start-up state (tests); false when the state could not be made afresh.
+bool reset_state();
 
 } // namespace buildtree

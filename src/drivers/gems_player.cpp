@@ -6,7 +6,7 @@
 #include "drivers/gems_sequencer.h"
 #include "drivers/stream_clock.h"
 #include "platform/audio/mixer.h"
-#include "platform/os/renew.h"
+#include "platform/os/process_state.h"
 
 #include <algorithm>
 #include <atomic>
@@ -237,10 +237,15 @@ private:
     bool m_gems28 = true;
 };
 
+os::ProcessState<GemsPlayer>& held_player()
+{
+    static os::ProcessState<GemsPlayer> held;
+    return held;
+}
+
 GemsPlayer& player()
 {
-    static GemsPlayer instance;
-    return instance;
+    return held_player().get();
 }
 
 std::mutex& api_mutex()
@@ -308,12 +313,12 @@ void gemsplay_set_host(std::shared_ptr<GemsHost> host)
     player().set_host(std::move(host));
 }
 
-void reset_gems_player()
+bool reset_gems_player()
 {
     std::lock_guard guard(api_mutex());
     // A thread left behind keeps its own share of the playback, not the player.
     player().stop();
-    os::renew(player());
+    return held_player().reset();
 }
 
 } // namespace drivers

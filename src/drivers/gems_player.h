@@ -38,7 +38,7 @@ void gemsplay_cleanup();
 void gemsplay_set_host(std::shared_ptr<GemsHost> host);
 
 // Stops the song and puts the player back to its start values: no banks, GEMS 2.8 mode, the real
-// chips (tests).
-void reset_gems_player();
+// chips (tests). Returns false when the player could not be made afresh.
+bool reset_gems_player();
 
 } // namespace drivers

@@ -3,7 +3,7 @@
 #include "drivers/opn_driver.h"
 
 #include "platform/audio/mixer.h"
-#include "platform/os/renew.h"
+#include "platform/os/process_state.h"
 
 namespace drivers {
 
@@ -27,12 +27,18 @@ bool valid_register(int chip, int reg)
     return chip >= 0 && chip < OPN_MAX_CHIPS && reg >= 0 && reg < OPN_REGISTER_COUNT;
 }
 
+os::ProcessState<OpnState>& held()
+{
+    // Never destroyed: the audio thread may outlive exit.
+    static auto* const state = new os::ProcessState<OpnState>;
+    return *state;
+}
+
 } // namespace
 
 OpnState& opn_state()
 {
-    static OpnState* state = new OpnState; // never destroyed: the audio thread may outlive exit
-    return *state;
+    return held().get();
 }
 
 namespace {
@@ -120,10 +126,10 @@ void opn_mirror_store(int chip, int reg, std::int32_t value)
     opn_state().opn_register_mirror[chip][reg].store(value, std::memory_order_relaxed);
 }
 
-void reset_opn_state()
+bool reset_opn_state()
 {
     CloseOPNDriver();
-    os::renew(opn_state());
+    return held().reset();
 }
 
 } // namespace drivers

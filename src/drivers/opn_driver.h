@@ -67,7 +67,8 @@ struct OpnState {
 // The process-wide FM driver state.
 OpnState& opn_state();
 
-// Closes the driver and clears the register mirror (tests).
-void reset_opn_state();
+// Closes the driver and clears the register mirror (tests); false when the state could not be
+// made afresh.
+bool reset_opn_state();
 
 } // namespace drivers

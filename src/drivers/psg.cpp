@@ -3,7 +3,7 @@
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/output.h"
-#include "platform/os/renew.h"
+#include "platform/os/process_state.h"
 
 #include <algorithm>
 #include <array>
@@ -64,17 +64,24 @@ PsgState::~PsgState()
     psg_waveout_stop();
 }
 
-PsgState& psg_state()
+namespace {
+os::ProcessState<PsgState>& held()
 {
-    static PsgState state;
+    static os::ProcessState<PsgState> state;
     return state;
 }
+} // namespace
 
-void reset_psg_state()
+PsgState& psg_state()
+{
+    return held().get();
+}
+
+bool reset_psg_state()
 {
     psg_envelope_stop();
     psg_waveout_stop();
-    os::renew(psg_state());
+    return held().reset();
 }
 
 void psg_reset_chips()

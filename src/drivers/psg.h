@@ -100,7 +100,7 @@ struct PsgState {
 PsgState& psg_state();
 
 // Stops the stepper and the stream and returns every chip, table and record to its start
-// (tests).
-void reset_psg_state();
+// (tests). Returns false when the state could not be made afresh.
+bool reset_psg_state();
 
 } // namespace drivers

@@ -1,20 +1,22 @@
 // The map layer's one state object.
 #include "maps/state.h"
 
+#include "platform/os/process_state.h"
+
 namespace maps {
 
 namespace {
-State g_state;
+os::ProcessState<State> g_state;
 }
 
 State& state()
 {
-    return g_state;
+    return g_state.get();
 }
 
-void reset_state()
+bool reset_state()
 {
-    g_state = State{};
+    return g_state.reset();
 }
 
 } // namespace maps

@@ -242,7 +242,7 @@ struct State {
 // The map layer's state.
 State& state();
 
-// Back to the start-up state (tests).
-void reset_state();
+// Back to the start-up state (tests); false when the state could not be made afresh.
+bool reset_state();
 
 } // namespace maps

@@ -1,7 +1,7 @@
 // The game-object graphics' state and its start-up values.
 #include "objgfx/state.h"
 
-#include "platform/os/layer_state.h"
+#include "platform/os/process_state.h"
 
 namespace objgfx {
 
@@ -21,18 +21,22 @@ State fresh_state()
     return s;
 }
 
-using Held = os::LayerState<State, fresh_state>;
+os::ProcessState<State>& held()
+{
+    static os::ProcessState<State> state{fresh_state};
+    return state;
+}
 
 } // namespace
 
 State& state()
 {
-    return Held::get();
+    return held().get();
 }
 
-void reset_state()
+bool reset_state()
 {
-    Held::reset();
+    return held().reset();
 }
 
 } // namespace objgfx

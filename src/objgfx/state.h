@@ -274,6 +274,7 @@ struct State {
 State& state();
 
 // Back to the start-up state (tests): colour 0 of game palette rows 1..22 magenta, tile zoom 1.
-void reset_state();
+// Returns false when the state could not be made afresh.
+bool reset_state();
 
 } // namespace objgfx

@@ -133,7 +133,8 @@ struct State {
 
 State& state();
 
-// Back to the start-up state (tests): empty tables, the five house names.
-void reset_state();
+// Back to the start-up state (tests): empty tables, the five house names. Returns false when the
+// state could not be made afresh.
+bool reset_state();
 
 } // namespace screens

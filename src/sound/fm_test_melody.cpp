@@ -24,12 +24,6 @@ void key_on(const TestMelody& melody, drivers::GemsHost& chips, int note)
 
 } // namespace
 
-TestMelody& test_melody()
-{
-    static TestMelody melody;
-    return melody;
-}
-
 void play_test_melody_step(TestMelody& melody, drivers::GemsHost& chips)
 {
     std::int32_t step = melody.step;

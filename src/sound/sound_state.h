@@ -75,7 +75,7 @@ struct State {
 State& state();
 
 // Back to the start values, the test melody's too (tests); the threads that use them ended
-// first.
-void reset_state();
+// first. Returns false when one of them could not be made afresh.
+bool reset_state();
 
 } // namespace sound

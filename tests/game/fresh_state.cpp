@@ -1,11 +1,13 @@
 // What each game-layer test starts from: every layer as the program starts.
-#include "game/layer_states.h"
+#include "layers/states.h"
+#include "support/ui_fixture.h"
 
 namespace testenv {
 
 void reset_every_state()
 {
-    reset_layer_states();
+    expect_made_afresh(layers::reset_layer_states());
+    fail_on_unexpected_boxes();
 }
 
 } // namespace testenv

@@ -3,10 +3,9 @@
 // under their short names.
 #pragma once
 
-#include "game/layer_states.h"
 #include "platform/ui/model.h"
+#include "shell/app/all_states.h"
 #include "shell/app/state.h"
-#include "shell/music_database/music_downloads.h"
 #include "support/temp_tree.h"
 #include "support/test_env.h"
 #include "support/ui_fixture.h"
@@ -23,14 +22,12 @@ using testenv::expect_boxes;
 using testenv::reset_ui;
 using testenv::take_boxes;
 
-// Every layer's state back to its start values, as the program starts: the shell first, which ends
-// the pages' threads, then the downloads, then the layers below. Each test thus starts alike
-// whatever ran before it in the process.
+// Every state back to its start values, as the program starts, and a fresh headless UI that fails
+// on a box no test expects. Each test thus starts alike whatever ran before it in the process.
 inline void reset_every_state()
 {
-    shell::reset_state();
-    shell::reset_music_downloads();
-    testenv::reset_layer_states();
+    testenv::expect_made_afresh(shell::reset_all_states());
+    testenv::fail_on_unexpected_boxes();
 }
 
 // `prefix` followed by four bytes that give the whole text the CRC-32 `target`.

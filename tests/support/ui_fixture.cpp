@@ -8,7 +8,19 @@ namespace testenv {
 
 void reset_ui()
 {
-    ui::reset_model();
+    expect_made_afresh(ui::reset_model() ? std::vector<std::string>{}
+                                         : std::vector<std::string>{"UI model"});
+    fail_on_unexpected_boxes();
+}
+
+void expect_made_afresh(const std::vector<std::string>& not_reset)
+{
+    for (const std::string& name : not_reset)
+        ADD_FAILURE() << "the " << name << " state was not made afresh";
+}
+
+void fail_on_unexpected_boxes()
+{
     ui::headless().set_unexpected_dialog_hook([](const ui::DialogRequest& request) {
         ADD_FAILURE() << "unexpected dialog \"" << request.title << "\": " << request.text;
     });

@@ -14,6 +14,10 @@ namespace testenv {
 // Resets ui::model() to a new headless one; a dialog shown without a queued answer then fails
 // the running test with its title and text.
 void reset_ui();
+// A failure for each state a reset could not make afresh, by the names the reset returned.
+void expect_made_afresh(const std::vector<std::string>& not_reset);
+// Makes every message box the test has not asked for with expect_boxes a failure.
+void fail_on_unexpected_boxes();
 
 // Fixture form of reset_ui().
 class UiTest : public ::testing::Test {

@@ -1,14 +1,21 @@
 // The audio layer's state.
 #include "platform/audio/audio_state.h"
 
-#include "platform/os/renew.h"
+#include "platform/os/process_state.h"
 
 namespace audio {
 
+namespace {
+os::ProcessState<State>& held()
+{
+    static auto* const instance = new os::ProcessState<State>;
+    return *instance;
+}
+} // namespace
+
 State& state()
 {
-    static State* const instance = new State;
-    return *instance;
+    return held().get();
 }
 
 State::State()
@@ -16,13 +23,13 @@ State::State()
     mixer.set_timeline(&timeline);
 }
 
-void reset_state()
+bool reset_state()
 {
     State& s = state();
     s.output.close();
     s.timeline.cancel();
     s.sound_player->stop_all();
-    os::renew(s);
+    return held().reset();
 }
 
 } // namespace audio

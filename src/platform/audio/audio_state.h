@@ -33,6 +33,7 @@ struct State {
 State& state();
 
 // Closes the device, drops every source and sound and restores the default settings (tests).
-void reset_state();
+// Returns false when the state could not be made afresh.
+bool reset_state();
 
 } // namespace audio

@@ -115,7 +115,7 @@ bool key_pressed_since_last_poll(Key key);
 // Sets a key down or up (the presenter's keyboard hook, or a test). A press counts for
 // key_pressed_since_last_poll.
 void set_key_state(Key key, bool down);
-// Every key up, no press waiting (a fresh model).
-void reset_keys();
+// Every key up, no press waiting (a fresh model); false when the keys could not be made afresh.
+bool reset_keys();
 
 } // namespace ui

@@ -2,22 +2,24 @@
 // the process.
 #include "platform/ui/model.h"
 
+#include "platform/os/process_state.h"
+
 #include <cstdio>
 #include <cstdlib>
 
 namespace ui {
 
 namespace {
-std::unique_ptr<Model>& model_slot()
+os::ProcessState<Model>& held()
 {
-    static std::unique_ptr<Model> slot = std::make_unique<Model>();
-    return slot;
+    static os::ProcessState<Model> model;
+    return model;
 }
 } // namespace
 
 Model& model()
 {
-    return *model_slot();
+    return held().get();
 }
 
 PictureTable& pictures()
@@ -25,10 +27,10 @@ PictureTable& pictures()
     return model().pictures();
 }
 
-void reset_model()
+bool reset_model()
 {
-    model_slot() = std::make_unique<Model>();
-    reset_keys();
+    const bool model_made = held().reset();
+    return reset_keys() && model_made;
 }
 
 HeadlessPresenter& headless()

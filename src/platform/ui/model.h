@@ -261,8 +261,9 @@ private:
 
 // The program's one UI model.
 Model& model();
-// A fresh model with a HeadlessPresenter (tests).
-void reset_model();
+// A fresh model with a HeadlessPresenter and every key up (tests); false when either could not
+// be made afresh.
+bool reset_model();
 // Drawing on canvas `control`'s picture (invalid when it is not a canvas). Any thread.
 Drawing draw_on_canvas(int control);
 // The model's HeadlessPresenter; aborts when another presenter is installed (tests only).

@@ -1,6 +1,6 @@
 // The event queue, the key state, and the user's input as the presenter reports it (and tests
 // simulate it): each changes the model first, then queues the event a page reads.
-#include "platform/os/renew.h"
+#include "platform/os/process_state.h"
 #include "platform/os/text_codec.h"
 #include "platform/ui/model.h"
 
@@ -20,11 +20,11 @@ struct KeySlot {
     std::atomic<int> window{NONE};
     std::atomic<bool> held_over{false};
 };
-std::array<KeySlot, std::size_t(Key::COUNT)> key_slots;
+os::ProcessState<std::array<KeySlot, std::size_t(Key::COUNT)>> key_slots;
 
 KeySlot& slot_of(Key key)
 {
-    return key_slots[std::size_t(key)];
+    return key_slots.get()[std::size_t(key)];
 }
 
 // OTHER stands for every key the program does not tell apart, so no stroke of one is followed.
@@ -72,25 +72,25 @@ bool raises_focus_events(ControlKind kind)
 
 bool key_down(Key key)
 {
-    return key_slots[std::size_t(key)].down.load();
+    return slot_of(key).down.load();
 }
 
 bool key_pressed_since_last_poll(Key key)
 {
-    return key_slots[std::size_t(key)].pressed.exchange(false);
+    return slot_of(key).pressed.exchange(false);
 }
 
 void set_key_state(Key key, bool down)
 {
-    auto& slot = key_slots[std::size_t(key)];
+    auto& slot = slot_of(key);
     if (down && !slot.down.load())
         slot.pressed.store(true);
     slot.down.store(down);
 }
 
-void reset_keys()
+bool reset_keys()
 {
-    os::renew(key_slots);
+    return key_slots.reset();
 }
 
 // ---- Queue ----

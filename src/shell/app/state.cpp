@@ -1,39 +1,39 @@
 // The shell's one state object.
 #include "shell/app/state.h"
 
+#include "platform/os/process_state.h"
 #include "platform/os/single_instance.h"
-
-#include <memory>
 
 namespace shell {
 
 namespace {
 
-std::unique_ptr<State> g_state = std::make_unique<State>();
+os::ProcessState<State> g_state;
 
 // Copied out first: a thread being stopped may still ask for its page's state.
 std::vector<PageStateSlot> page_state_slots()
 {
-    const std::lock_guard lock(g_state->page_states_mutex);
-    return g_state->page_states;
+    const std::lock_guard lock(state().page_states_mutex);
+    return state().page_states;
 }
 
 } // namespace
 
 State& state()
 {
-    return *g_state;
+    return g_state.get();
 }
 
-void reset_state()
+bool reset_state()
 {
-    g_state->splash_thread.stop_and_join();
-    g_state->blink_615_thread.stop_and_join();
-    g_state->blink_616_thread.stop_and_join();
-    g_state->players.stop_threads();
+    State& s = state();
+    s.splash_thread.stop_and_join();
+    s.blink_615_thread.stop_and_join();
+    s.blink_616_thread.stop_and_join();
+    s.players.stop_threads();
     for (const PageStateSlot& slot : page_state_slots())
         slot.stop_threads(slot.object.get());
-    g_state = std::make_unique<State>();
+    return g_state.reset();
 }
 
 void end_page_threads()

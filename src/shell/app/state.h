@@ -124,8 +124,9 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
 State& state();
 
 // Back to the start-up values (tests), the pages' own state with the rest: the shell's threads
-// are stopped first, then the pages' threads in the order their states were made.
-void reset_state();
+// are stopped first, then the pages' threads in the order their states were made. Returns false
+// when the state could not be made afresh.
+bool reset_state();
 
 // The program's end (common_end): the threads of the pages' states that the end stops, in the
 // order the states were made, each within the end's bound.

@@ -4,9 +4,10 @@
 #include "shell/music_database/music_downloads.h"
 
 #include "buildtree/ini_values.h"
-#include "platform/os/renew.h"
+#include "platform/os/process_state.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
+#include "shell/app/all_states.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
@@ -50,11 +51,20 @@ struct Downloads {
 };
 
 // Never destroyed: a transfer still ending when the program ends must not find it gone.
-Downloads& downloads()
+os::ProcessState<Downloads>& held()
 {
-    static Downloads* d = new Downloads;
+    static auto* const d = new os::ProcessState<Downloads>;
     return *d;
 }
+
+Downloads& downloads()
+{
+    return held().get();
+}
+
+// Kept apart from the shell's state, which the program's end destroys first, so reset on its own.
+[[maybe_unused]] const bool reset_added =
+    (add_state_reset("music downloads", reset_music_downloads), true);
 
 void post(int kind)
 {
@@ -304,7 +314,7 @@ int download_succeeded()
     return downloads().succeeded;
 }
 
-void reset_music_downloads()
+bool reset_music_downloads()
 {
     Downloads& d = downloads();
     d.list_cancel = true;
@@ -314,8 +324,7 @@ void reset_music_downloads()
     d.transferring = false;
     ended = d.progress_thread.stop_and_join() && ended;
     // A thread left behind still uses the object: it is kept, as at the program's end.
-    if (ended)
-        os::renew(d);
+    return ended && held().reset();
 }
 
 void cancel_music_downloads()

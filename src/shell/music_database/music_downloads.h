@@ -43,8 +43,9 @@ std::string music_list_result();
 int download_succeeded();
 
 // Stops every download thread (bounded joins) and puts the downloads back to their start values
-// (tests).
-void reset_music_downloads();
+// (tests). Returns false when a thread did not stop within its bound: the downloads it still uses
+// are kept as they are. reset_all_states runs it after the shell's reset.
+bool reset_music_downloads();
 // The program's end: cancels the transfers and waits for each within the end's bound, so a
 // cancelled archive removes its temporary file.
 void end_music_downloads();
