@@ -357,10 +357,7 @@ void show_tempo()
 
 class SoundsPage : public Page {
 public:
-    SoundsPage() : Page(PAGE_SOUNDS)
-    {
-        m_main.kind = &TRACKS_KIND;
-    }
+    SoundsPage() : Page(PAGE_SOUNDS) { m_main.kind = &TRACKS_KIND; }
     const MainPage* main_page() const override { return &m_main; }
     void register_handlers(Registry& registry) override { register_sounds_page(registry); }
     void read_game_tables() override { load_game_sound_list(); }

@@ -251,10 +251,7 @@ namespace {
 
 class DialogsPage : public Page {
 public:
-    DialogsPage() : Page(PAGE_DIALOGS)
-    {
-        m_main.button_enabled = dialogs_readable;
-    }
+    DialogsPage() : Page(PAGE_DIALOGS) { m_main.button_enabled = dialogs_readable; }
     const MainPage* main_page() const override { return &m_main; }
     void register_handlers(Registry& registry) override { register_dialogs_page(registry); }
     void create_controls() override { create_dialogs_page(); }

@@ -468,7 +468,8 @@ TEST_F(VgmPlayerPage, EveryStopOfTheCoreEndsTheSongAndPlayStartsItAgain)
     const std::string path = user_file("long.vgm", held_song(600));
     const std::vector<std::pair<std::string, std::function<void()>>> stops = {
         {"page switch", [] { shell::state().players.stop(shell::SWITCH_STOP); }},
-        {"About page", [] { shell::state().players.stop(shell::make_about_page()->main_page()->stop_sound); }},
+        {"About page",
+         [] { shell::state().players.stop(shell::make_about_page()->main_page()->stop_sound); }},
         {"track list", [] { shell::state().players.stop({.cut_dac = true}); }},
         {"item browser",
          [] { shell::state().players.stop({.cut_dac = true, .stop_gems = false}); }},
@@ -504,7 +505,8 @@ TEST_F(VgmPlayerPage, EveryStopOfTheCoreReturnsWithThePlayersEnded)
     const std::string path = user_file("long.vgm", held_song(600));
     const std::vector<std::pair<std::string, std::function<void()>>> stops = {
         {"page switch", [] { shell::state().players.stop(shell::SWITCH_STOP); }},
-        {"About page", [] { shell::state().players.stop(shell::make_about_page()->main_page()->stop_sound); }},
+        {"About page",
+         [] { shell::state().players.stop(shell::make_about_page()->main_page()->stop_sound); }},
         {"track list", [] { shell::state().players.stop({.cut_dac = true}); }},
         {"Sounds page's stop", [] { click(shell::BUTTON_SOUND_STOP); }},
         {"item browser",
