@@ -213,6 +213,30 @@ TEST_F(DesktopProgram, EveryPageButtonSwitchesAndClosingEndsWithCodeZero)
     close_and_expect_code_zero();
 }
 
+// A page of the test's own, added to the list as every page is: its button shows the pictures
+// it carries, and a click switches to it, its controls and its browser kind shown.
+class DesktopOwnPage : public DesktopProgram {
+protected:
+    DesktopOwnPage() { program = build / "tests" / "zoq_with_own_page"; }
+};
+
+TEST_F(DesktopOwnPage, ItsButtonShowsItsPicturesAndSwitchesToIt)
+{
+    // The button's top, clear of the Build rom canvas below it.
+    const int x = 945 + 32;
+    const int y = 616 + 6;
+    EXPECT_EQ(start_picture.pixel(x, y) & 0xFFFFFFu, ui::rgb(0, 0, 255) & 0xFFFFFFu);
+    ASSERT_TRUE(click(x, y));
+    const ui::Picture after =
+        wait_for_change(id, artefacts / "own_page.png", start_picture, {945, 616, 65, 12});
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.pixel(x, y) & 0xFFFFFFu, ui::rgb(255, 128, 0) & 0xFFFFFFu);
+    const ui::Picture shown = wait_until_still(id, artefacts / "own_page.png");
+    // The page's text where the Units page's controls stood, and the browser's two people.
+    EXPECT_TRUE(differs(start_picture, shown, {20, 20, 300, 20}));
+    close_and_expect_code_zero();
+}
+
 // A quick right click on a row of the item browser leaves its menu open; its first item
 // ("Rename") opens the rename window.
 TEST_F(DesktopProgram, RightClickOnABrowserRowOpensItsMenu)

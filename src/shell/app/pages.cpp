@@ -76,9 +76,11 @@ constexpr MakePage PAGES[] = {
 
 } // namespace
 
-void register_pages(Registry& registry)
+void register_pages(Registry& registry, std::span<const MakePage> more)
 {
     for (MakePage make : PAGES)
+        registry.add_page(make());
+    for (MakePage make : more)
         registry.add_page(make());
     register_main_window_handlers(registry);
 }

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
+#include <memory>
 
 namespace shell {
 
@@ -24,6 +26,8 @@ struct ProgramOptions {
     // Told before the exit sequence closes the main window, when the process ends after the
     // program (the presenter then lets the window's widgets go with the process).
     std::function<void()> process_ending;
+    // Pages added after the program's own, as every page is (a test's page of its own).
+    std::vector<std::unique_ptr<Page> (*)()> more_pages;
 };
 
 enum class StartupResult {
