@@ -36,8 +36,6 @@ void end_loop()
     // A stalled transfer sees its cancel only about once a second: told first, it ends while the
     // rest of the program does.
     s.registry.each_page([](Page& page) { page.end_begins(); });
-    // The threads that draw on the main window's controls end before the loop does.
-    stop_blink_threads();
     s.registry.each_page([](Page& page) { page.loop_ends(); });
     s.quit_requested = 1;
 }

@@ -112,44 +112,4 @@ void splash_animation(const StopSignal& stop)
     s.splash_done = 1;
 }
 
-namespace {
-
-// Shows `blink` on the control for 200 ms, then `normal` for 5 to 10 seconds, until stopped.
-// The pictures change on the UI thread through the loop's picture event.
-void blink_loop(const StopSignal& stop, int control, int normal, int blink)
-{
-    std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> pause(5000, 10000);
-    while (!stop.stop_requested()) {
-        if (state().quit_requested == 0)
-            post_show_picture(control, blink);
-        if (!stop.sleep_ms(200))
-            break;
-        if (state().quit_requested == 0)
-            post_show_picture(control, normal);
-        stop.sleep_ms(pause(random));
-    }
-}
-
-} // namespace
-
-void start_blink_threads()
-{
-    State& s = state();
-    s.blink_615_thread.start(
-        [](const StopSignal& stop) { blink_loop(stop, PICTURE_CONTROL_LANGUAGE_1, 609, 610); });
-    s.blink_616_thread.start(
-        [](const StopSignal& stop) { blink_loop(stop, PICTURE_CONTROL_LANGUAGE_2, 613, 614); });
-}
-
-void stop_blink_threads()
-{
-    State& s = state();
-    // Both told at once, so their ends overlap.
-    s.blink_615_thread.request_stop();
-    s.blink_616_thread.request_stop();
-    stop_at_end(s.blink_615_thread, "blink");
-    stop_at_end(s.blink_616_thread, "blink");
-}
-
 } // namespace shell

@@ -1,5 +1,4 @@
-// The shaped splash window with its animation, and the two threads that make the Language
-// page's pictures blink.
+// The shaped splash window with its animation.
 #pragma once
 
 #include "platform/ui/basics.h"
@@ -16,10 +15,6 @@ constexpr int PICTURE_SPLASH_FRAME = 592;
 constexpr int SOUND_SPLASH = 603;
 constexpr int SPLASH_WIDTH = 370;
 constexpr int SPLASH_HEIGHT = 169;
-
-// The Language page's picture controls and the pictures they swap between.
-constexpr int PICTURE_CONTROL_LANGUAGE_1 = 615;
-constexpr int PICTURE_CONTROL_LANGUAGE_2 = 616;
 
 // The rows of the region a picture gives a window: every longest run of pixels whose colour
 // differs from the key pixel's at (kx, ky), as rectangles one pixel high. Empty when no pixel
@@ -41,9 +36,5 @@ void open_splash();
 // The splash thread's body: composes and shows the 56 frames, then posts the splash-finished
 // event and sets splash_done. Returns early (still posting) when told to stop.
 void splash_animation(const class StopSignal& stop);
-
-// Starts and stops the two threads that swap the Language page's pictures (the stop is bounded).
-void start_blink_threads();
-void stop_blink_threads();
 
 } // namespace shell

@@ -169,7 +169,6 @@ void prepare_loop()
     drivers::psg_set_clock(PSG_CLOCK, 0);
     drivers::psg_envelope_start();
     s.registry.each_page([](Page& page) { page.start_threads(); });
-    start_blink_threads();
     s.item_list_last_event_type = -2;
     m.set_window_callback(MAIN_WINDOW, main_window_callback);
     s.registry.each_page([](Page& page) { page.bind_main_window(); });
@@ -272,7 +271,6 @@ int common_end()
 {
     State& s = state();
     stop_at_end(s.splash_thread, "splash");
-    stop_blink_threads();
     end_page_threads();
     s.registry.each_page([](Page& page) { page.program_ends(); });
     if (!drivers::psg_envelope_stop(END_BOUND))

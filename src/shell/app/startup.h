@@ -6,8 +6,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <vector>
 #include <memory>
+#include <vector>
 
 namespace shell {
 

@@ -25,23 +25,22 @@ struct StartupPicture {
 
 // Every picture loaded at start-up with the size a plain stand-in takes when its data is missing.
 const StartupPicture STARTUP_PICTURES[] = {
-    {423, 64, 48},    {424, 64, 48},   {425, 64, 48},   {426, 64, 48},   {427, 64, 48},
-    {428, 64, 48},    {564, 702, 657}, {552, 100, 120}, {553, 137, 143}, {554, 174, 166},
-    {555, 110, 129},  {556, 147, 152}, {557, 184, 175}, {558, 120, 138}, {559, 157, 161},
-    {560, 194, 124},  {561, 130, 147}, {562, 167, 170}, {563, 103, 133}, {591, 370, 169},
-    {593, 85, 90},    {594, 85, 90},   {595, 85, 90},   {596, 70, 90},   {597, 85, 90},
-    {598, 85, 90},    {599, 85, 90},   {600, 85, 90},   {601, 85, 90},   {602, 85, 90},
-    {607, 288, 357},  {608, 288, 357}, {611, 276, 343}, {612, 276, 343}, {914, 7, 10},
-    {898, 16, 16},    {899, 16, 16},   {900, 16, 16},   {901, 16, 16},   {902, 17, 23},
-    {903, 42, 16},    {904, 42, 16},   {905, 187, 359}, {906, 187, 398}, {1425, 187, 398},
-    {1426, 187, 398}, {1571, 21, 26},  {1573, 21, 26},  {1746, 58, 40},  {1747, 58, 40},
-    {1748, 58, 40},   {1749, 58, 40},  {1750, 58, 40},  {1751, 58, 40},  {1752, 58, 40},
-    {1753, 58, 40},   {1754, 58, 40},  {1755, 58, 40},  {1756, 58, 40},  {1757, 58, 40},
-    {1758, 58, 40},   {1428, 17, 19},  {1430, 17, 19},  {26, 16, 16},    {1947, 16, 16},
-    {1861, 16, 16},   {1944, 16, 16},  {1945, 16, 16},  {1946, 16, 16},  {1799, 16, 16},
-    {1158, 16, 16},   {1160, 16, 16},  {2060, 16, 16},  {2061, 16, 16},  {2062, 16, 16},
-    {2063, 16, 16},   {1810, 80, 16},  {33, 241, 102},  {32, 32, 32},    {2248, 32, 32},
-    {2249, 32, 32},   {2262, 79, 28},  {2263, 79, 28},  {2264, 79, 28},
+    {423, 64, 48},    {424, 64, 48},    {425, 64, 48},   {426, 64, 48},   {427, 64, 48},
+    {428, 64, 48},    {564, 702, 657},  {552, 100, 120}, {553, 137, 143}, {554, 174, 166},
+    {555, 110, 129},  {556, 147, 152},  {557, 184, 175}, {558, 120, 138}, {559, 157, 161},
+    {560, 194, 124},  {561, 130, 147},  {562, 167, 170}, {563, 103, 133}, {591, 370, 169},
+    {593, 85, 90},    {594, 85, 90},    {595, 85, 90},   {596, 70, 90},   {597, 85, 90},
+    {598, 85, 90},    {599, 85, 90},    {600, 85, 90},   {601, 85, 90},   {602, 85, 90},
+    {914, 7, 10},     {898, 16, 16},    {899, 16, 16},   {900, 16, 16},   {901, 16, 16},
+    {902, 17, 23},    {903, 42, 16},    {904, 42, 16},   {905, 187, 359}, {906, 187, 398},
+    {1425, 187, 398}, {1426, 187, 398}, {1571, 21, 26},  {1573, 21, 26},  {1746, 58, 40},
+    {1747, 58, 40},   {1748, 58, 40},   {1749, 58, 40},  {1750, 58, 40},  {1751, 58, 40},
+    {1752, 58, 40},   {1753, 58, 40},   {1754, 58, 40},  {1755, 58, 40},  {1756, 58, 40},
+    {1757, 58, 40},   {1758, 58, 40},   {1428, 17, 19},  {1430, 17, 19},  {26, 16, 16},
+    {1947, 16, 16},   {1861, 16, 16},   {1944, 16, 16},  {1945, 16, 16},  {1946, 16, 16},
+    {1799, 16, 16},   {1158, 16, 16},   {1160, 16, 16},  {2060, 16, 16},  {2061, 16, 16},
+    {2062, 16, 16},   {2063, 16, 16},   {1810, 80, 16},  {33, 241, 102},  {32, 32, 32},
+    {2248, 32, 32},   {2249, 32, 32},   {2262, 79, 28},  {2263, 79, 28},  {2264, 79, 28},
 };
 
 const int STARTUP_SOUNDS[] = {audio::REFUSAL_SOUND, 257,          SOUND_EXIT, 550,
@@ -55,16 +54,6 @@ void load_fonts()
     fonts.load(2, "Arial", 6);
     fonts.load(3, "Fixedsys Excelsior 3.01", 17);
     fonts.load(4, "Arial", 10);
-}
-
-// `target` is `source` blended onto a box of the window colour of the same size.
-void draw_on_window_colour(int source, int target, ui::Colour window_colour)
-{
-    ui::PictureTable& pictures = ui::model().pictures();
-    pictures.create(target, pictures.width(source), pictures.height(source), 24, window_colour);
-    ui::Drawing drawing = ui::draw_on_picture(target);
-    if (drawing.valid())
-        drawing.draw_numbered_picture(source, 0, 0, true);
 }
 
 // One canvas cursor from "cursors/<n>/cursor.txt": "hotspot x y" and "frame file delay" lines.
@@ -106,6 +95,15 @@ void load_carried_picture(CarriedData carried, int number, int width, int height
     pictures.create(number, width, height, 24, ui::rgb(128, 128, 128));
 }
 
+void draw_on_window_colour(int source, int target, ui::Colour window_colour)
+{
+    ui::PictureTable& pictures = ui::model().pictures();
+    pictures.create(target, pictures.width(source), pictures.height(source), 24, window_colour);
+    ui::Drawing drawing = ui::draw_on_picture(target);
+    if (drawing.valid())
+        drawing.draw_numbered_picture(source, 0, 0, true);
+}
+
 ui::Colour choose_window_colour(ui::Colour window, ui::Colour button_face)
 {
     const ui::Colour rgb = window & 0xFFFFFFu;
@@ -124,10 +122,6 @@ void load_startup_resources(CarriedData carried)
         load_carried_picture(carried, page.declared->button.highlighted_picture, 64, 48);
     }
     s.registry.each_page([carried](Page& page) { page.load_carried_pictures(carried); });
-    draw_on_window_colour(607, 609, s.window_colour);
-    draw_on_window_colour(608, 610, s.window_colour);
-    draw_on_window_colour(611, 613, s.window_colour);
-    draw_on_window_colour(612, 614, s.window_colour);
     for (int number : STARTUP_SOUNDS) {
         const auto data = carried("sounds/" + std::to_string(number) + ".ogg");
         audio::load_sound(number, data.data(), data.size());

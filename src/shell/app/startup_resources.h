@@ -23,13 +23,16 @@ ui::Colour choose_window_colour(ui::Colour window, ui::Colour button_face);
 
 // Loads fonts 0..4, the start-up pictures, the pictures of every page-bar button (64 x 48) (a
 // carried picture that is missing becomes a plain picture of its size, so nothing that shows it
-// fails), pictures 609/610 and 613/614 drawn on the window colour, the interface sounds and the
-// five canvas cursors.
+// fails), then each page's own (Page::load_carried_pictures), the interface sounds and the five
+// canvas cursors.
 void load_startup_resources(CarriedData carried);
 
 // Loads carried picture `number` ("pictures/<number>.png" or ".bmp"); one that is missing becomes
 // a plain grey picture of width x height.
 void load_carried_picture(CarriedData carried, int number, int width, int height);
+
+// Picture `target` is picture `source` blended onto a box of the window colour of its size.
+void draw_on_window_colour(int source, int target, ui::Colour window_colour);
 
 // Fills md_colour_rgb (entries 1..512) and draws the 512 colours into picture 1126 (256 x 32):
 // eight 32 x 32 blocks by blue level, rows by green, columns by red, 4 x 4 pixels each.

@@ -28,8 +28,6 @@ bool reset_state()
 {
     State& s = state();
     s.splash_thread.stop_and_join();
-    s.blink_615_thread.stop_and_join();
-    s.blink_616_thread.stop_and_join();
     s.players.stop_threads();
     for (const PageStateSlot& slot : page_state_slots())
         slot.stop_threads(slot.object.get());

@@ -104,8 +104,6 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
     // ---- Threads of the shell and the windows shaped from pictures ----
     std::vector<int> shaped_windows;
     Worker splash_thread;
-    Worker blink_615_thread;
-    Worker blink_616_thread;
 
     // ---- What the pages register: handlers, browser kinds, interfaces, the list of pages ----
     Registry registry;

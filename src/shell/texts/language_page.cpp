@@ -11,17 +11,22 @@
 #include "buildtree/write_refusal.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
+#include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/registry.h"
-#include "shell/app/splash.h"
+#include "shell/app/startup_resources.h"
 #include "shell/app/startup_steps.h"
 #include "shell/app/state.h"
+#include "shell/app/thread_end.h"
+#include "shell/app/worker.h"
 #include "shell/texts/dialogs_page.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <random>
 #include <string>
 
 namespace shell {
@@ -157,20 +162,86 @@ void register_language_page(Registry& registry)
 
 namespace {
 
-class LanguagePage : public Page {
-public:
-    LanguagePage() : Page(PAGE_LANGUAGE) {}
-    const MainPage* main_page() const override { return &m_main; }
-    void register_handlers(Registry& registry) override { register_language_page(registry); }
-    void create_controls() override { create_language_page(); }
-    void opening() override { init_language_option_pairs(); }
-    void show_controls(bool visible) override { show_language_controls(visible); }
-
-private:
-    MainPage m_main{{PAGE_LANGUAGE, BUTTON_LANGUAGE, 451, 606, 605, "Language | Язык"}};
-};
+// Shows `blink` on the control for 200 ms, then `normal` for 5 to 10 seconds, until stopped.
+// The pictures change on the UI thread through the loop's picture event.
+void blink_loop(const StopSignal& stop, const std::atomic<std::uint8_t>& quit_requested,
+                int control, int normal, int blink)
+{
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> pause(5000, 10000);
+    while (!stop.stop_requested()) {
+        if (quit_requested == 0)
+            post_show_picture(control, blink);
+        if (!stop.sleep_ms(200))
+            break;
+        if (quit_requested == 0)
+            post_show_picture(control, normal);
+        stop.sleep_ms(pause(random));
+    }
+}
 
 } // namespace
+
+LanguagePage::LanguagePage() : Page(PAGE_LANGUAGE) {}
+
+void LanguagePage::register_handlers(Registry& registry)
+{
+    register_language_page(registry);
+}
+
+void LanguagePage::load_carried_pictures(CarriedData carried)
+{
+    // The two pictures and their blinks, drawn on the window's colour.
+    const State& s = state();
+    load_carried_picture(carried, 607, 288, 357);
+    load_carried_picture(carried, 608, 288, 357);
+    load_carried_picture(carried, 611, 276, 343);
+    load_carried_picture(carried, 612, 276, 343);
+    draw_on_window_colour(607, 609, s.window_colour);
+    draw_on_window_colour(608, 610, s.window_colour);
+    draw_on_window_colour(611, 613, s.window_colour);
+    draw_on_window_colour(612, 614, s.window_colour);
+}
+
+void LanguagePage::create_controls()
+{
+    create_language_page();
+}
+
+void LanguagePage::start_threads()
+{
+    const std::atomic<std::uint8_t>& quit = state().quit_requested;
+    m_blink_1.start([&quit](const StopSignal& stop) {
+        blink_loop(stop, quit, PICTURE_CONTROL_LANGUAGE_1, 609, 610);
+    });
+    m_blink_2.start([&quit](const StopSignal& stop) {
+        blink_loop(stop, quit, PICTURE_CONTROL_LANGUAGE_2, 613, 614);
+    });
+}
+
+void LanguagePage::loop_ends()
+{
+    // Both told at once, so their ends overlap.
+    m_blink_1.request_stop();
+    m_blink_2.request_stop();
+    stop_at_end(m_blink_1, "blink");
+    stop_at_end(m_blink_2, "blink");
+}
+
+void LanguagePage::opening()
+{
+    init_language_option_pairs();
+}
+
+void LanguagePage::show_controls(bool visible)
+{
+    show_language_controls(visible);
+}
+
+bool LanguagePage::blinking() const
+{
+    return m_blink_1.running() || m_blink_2.running();
+}
 
 std::unique_ptr<Page> make_language_page()
 {

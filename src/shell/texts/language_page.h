@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/app/registry.h"
+#include "shell/app/worker.h"
 
 #include "platform/ui/events.h"
 
@@ -55,7 +56,32 @@ void on_language_apply(const ui::Event& event);
 
 // Registers the page's Apply button; its face sets the option pairs up as it opens.
 void register_language_page(Registry& registry);
-// The page's face: its controls; the option pairs shown as it opens.
+// The picture controls whose pictures blink now and then.
+constexpr int PICTURE_CONTROL_LANGUAGE_1 = 615;
+constexpr int PICTURE_CONTROL_LANGUAGE_2 = 616;
+
+// The page: its button, controls and pictures, the option pairs shown as it opens, and the two
+// threads that make its pictures blink while the loop runs.
+class LanguagePage : public Page {
+public:
+    LanguagePage();
+    const MainPage* main_page() const override { return &m_main; }
+    void register_handlers(Registry& registry) override;
+    void load_carried_pictures(CarriedData carried) override;
+    void create_controls() override;
+    void start_threads() override;
+    void loop_ends() override;
+    void opening() override;
+    void show_controls(bool visible) override;
+    // Either blink thread runs.
+    bool blinking() const;
+
+private:
+    MainPage m_main{{PAGE_LANGUAGE, BUTTON_LANGUAGE, 451, 606, 605, "Language | Язык"}};
+    Worker m_blink_1;
+    Worker m_blink_2;
+};
+
 std::unique_ptr<Page> make_language_page();
 
 } // namespace shell
