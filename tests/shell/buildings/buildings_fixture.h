@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/page_fixture.h"
+#include "shell/recording_page.h"
 
 #include "buildtree/asm_line_list.h"
 #include "buildtree/build_rules.h"
@@ -39,7 +40,7 @@ protected:
         for (const shell::BuildingRow& row : shell::building_rows()) {
             m.add_item(LIST_ITEMS, -1, row.name + "\n" + row.bin_path);
         }
-        shell::create_buildings_page();
+        page_shown_as(shell::PAGE_BUILDINGS)->create_controls();
     }
 
     static void tick(int list, int row, bool checked)

@@ -5,6 +5,7 @@
 // song and that song played from the track list; then the failures the user sees and the menu of
 // the project list.
 #include "shell/page_fixture.h"
+#include "shell/recording_page.h"
 
 #include "drivers/gems_player.h"
 #include "drivers/opn_driver.h"
@@ -48,7 +49,7 @@ protected:
         sound::reset_state();
         register_pages();
         open_browser(&shell::TRACKS_KIND);
-        shell::create_sounds_page();
+        shelltest::page_shown_as(shell::PAGE_SOUNDS)->create_controls();
         drivers::OpenOPNDriver(3);
         shell::State& s = shell::state();
         s.gems_database_folder = database.path() / "GEMSDATABASE";

@@ -1,6 +1,7 @@
 // The Options page on a copy of the sample tree: each control writes its setting at once, the
 // settings are read back after a restart, and the plugins window writes what changed.
 #include "shell/options/options_page.h"
+#include "shell/recording_page.h"
 
 #include "buildtree/ini_values.h"
 #include "buildtree/plugin_files.h"
@@ -44,7 +45,9 @@ protected:
     void open_page()
     {
         ui::model().open_window(shell::MAIN_WINDOW, 0, 0, 1015, 680, "ZOQ");
-        shell::create_options_page();
+        if (shelltest::page_shown_as(shell::PAGE_OPTIONS) == nullptr)
+            shell::state().registry.add_page(shell::make_options_page());
+        shelltest::page_shown_as(shell::PAGE_OPTIONS)->create_controls();
     }
     // A user's click on the control, handled as the loop hands it over.
     void click(int control, int type = ui::TYPE_LEFT_CLICK)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/page_fixture.h"
+#include "shell/recording_page.h"
 
 #include "drivers/opn_driver.h"
 #include "shell/sounds/sounds_page.h"
@@ -17,7 +18,7 @@ protected:
         sound::reset_state();
         register_pages();
         open_browser(&shell::TRACKS_KIND);
-        shell::create_sounds_page();
+        page_shown_as(shell::PAGE_SOUNDS)->create_controls();
         drivers::OpenOPNDriver(3);
     }
     // The page's threads and the players end with the reset, before the chips they play on.

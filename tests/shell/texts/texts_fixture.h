@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/page_fixture.h"
+#include "shell/recording_page.h"
 
 #include "buildtree/include_loader.h"
 #include "buildtree/language_info.h"
@@ -34,8 +35,8 @@ protected:
         m.open_window(shell::MAIN_WINDOW, 0, 0, 1015, 680, "ZOQ");
         m.create_control(shell::BUTTON_DIALOGS, ui::ControlKind::PICTURE_BUTTON, 945, 121, 65, 48);
         register_pages();
-        shell::create_dialogs_page();
-        shell::create_language_page();
+        page_shown_as(shell::PAGE_DIALOGS)->create_controls();
+        page_shown_as(shell::PAGE_LANGUAGE)->create_controls();
         shell::update_dialogs_button();
     }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/page_fixture.h"
+#include "shell/recording_page.h"
 
 #include "buildtree/asm_line_list.h"
 #include "buildtree/include_loader.h"
@@ -45,8 +46,7 @@ protected:
             const int index = m.add_item(LIST_ITEMS, -1, row.name + "\n" + row.bin_path);
             m.set_item_colour(LIST_ITEMS, index, row.background);
         }
-        m.create_control(shell::PICTURE_LARGE_ICON, ui::ControlKind::PICTURE, 780, 590, 128, 96);
-        shell::create_units_page();
+        page_shown_as(shell::PAGE_UNITS)->create_controls();
     }
 };
 
