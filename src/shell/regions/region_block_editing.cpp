@@ -23,10 +23,10 @@ maps::Regions& regions()
     return maps::state().regions;
 }
 
-maps::RegionBlock* selected_block()
+maps::RegionBlock* selected_block(RegionsPageState& page)
 {
     maps::RegionPart& part = regions().editor_state;
-    const int b = regions_page().block;
+    const int b = page.block;
     // The closing block is never edited.
     if (b < 1 || b >= part.last_block()) {
         return nullptr;
@@ -34,11 +34,11 @@ maps::RegionBlock* selected_block()
     return &part.blocks[static_cast<std::size_t>(b)];
 }
 
-maps::RegionBlock* backed_up_block()
+maps::RegionBlock* backed_up_block(RegionsPageState& page)
 {
-    maps::RegionBlock* block = selected_block();
+    maps::RegionBlock* block = selected_block(page);
     if (block) {
-        regions_page().block_backup = *block;
+        page.block_backup = *block;
     }
     return block;
 }
@@ -68,30 +68,29 @@ void set_block_row(int block)
 
 } // namespace
 
-void pencil_region_pixel(int x, int y)
+void pencil_region_pixel(RegionsPageState& page, int x, int y)
 {
-    maps::RegionBlock* block = selected_block();
+    maps::RegionBlock* block = selected_block(page);
     if (block && inside(*block, x, y)) {
-        backed_up_block();
-        pixel(*block, x, y) = static_cast<std::uint8_t>(regions_page().selected_colour);
+        backed_up_block(page);
+        pixel(*block, x, y) = static_cast<std::uint8_t>(page.selected_colour);
     }
 }
 
-void fill_region_pixels(int x, int y)
+void fill_region_pixels(RegionsPageState& page, int x, int y)
 {
-    maps::RegionBlock* block = selected_block();
+    maps::RegionBlock* block = selected_block(page);
     if (block && inside(*block, x, y)) {
-        backed_up_block();
-        maps::flood_fill_region_block(regions_page().block, x, y,
-                                      static_cast<std::uint8_t>(regions_page().selected_colour),
-                                      -1);
+        backed_up_block(page);
+        maps::flood_fill_region_block(page.block, x, y,
+                                      static_cast<std::uint8_t>(page.selected_colour), -1);
     }
 }
 
-void stamp_region_block(int x, int y)
+void stamp_region_block(RegionsPageState& page, int x, int y)
 {
-    const auto& stamp = regions_page().stamp;
-    maps::RegionBlock* block = backed_up_block();
+    const auto& stamp = page.stamp;
+    maps::RegionBlock* block = backed_up_block(page);
     if (!block) {
         return;
     }
@@ -106,9 +105,9 @@ void stamp_region_block(int x, int y)
     }
 }
 
-void shift_region_block(int dx, int dy)
+void shift_region_block(RegionsPageState& page, int dx, int dy)
 {
-    maps::RegionBlock* block = backed_up_block();
+    maps::RegionBlock* block = backed_up_block(page);
     if (!block) {
         return;
     }
@@ -125,13 +124,13 @@ void shift_region_block(int dx, int dy)
     }
 }
 
-void resize_region_block(std::uint8_t size_code)
+void resize_region_block(RegionsPageState& page, std::uint8_t size_code)
 {
-    maps::RegionBlock* block = selected_block();
+    maps::RegionBlock* block = selected_block(page);
     if (!block || size_code > 15 || block->size_code == size_code) {
         return;
     }
-    backed_up_block();
+    backed_up_block(page);
     maps::RegionBlock resized = maps::make_region_block(block->x, block->y, size_code);
     for (int x = 0; x < std::min(block->width(), resized.width()); ++x) {
         for (int y = 0; y < std::min(block->height(), resized.height()); ++y) {
@@ -139,25 +138,25 @@ void resize_region_block(std::uint8_t size_code)
         }
     }
     *block = std::move(resized);
-    set_block_row(regions_page().block);
+    set_block_row(page.block);
 }
 
-void undo_region_block()
+void undo_region_block(RegionsPageState& page)
 {
-    maps::RegionBlock* block = selected_block();
-    const maps::RegionBlock& backup = regions_page().block_backup;
+    maps::RegionBlock* block = selected_block(page);
+    const maps::RegionBlock& backup = page.block_backup;
     // A backup of another size code than 0..15 was never taken.
     if (!block || backup.pixels.empty()) {
         return;
     }
     block->size_code = backup.size_code;
     block->pixels = backup.pixels;
-    set_block_row(regions_page().block);
+    set_block_row(page.block);
 }
 
-void prepare_region_stamp(const ui::Picture& picture)
+void prepare_region_stamp(RegionsPageState& page, const ui::Picture& picture)
 {
-    auto& stamp = regions_page().stamp;
+    auto& stamp = page.stamp;
     stamp.clear();
     if (picture.empty()) {
         return;
@@ -184,10 +183,9 @@ void prepare_region_stamp(const ui::Picture& picture)
     }
 }
 
-void drag_region_block(int dx, int dy, bool finished)
+void drag_region_block(RegionsPageState& page, int dx, int dy, bool finished)
 {
-    RegionsPage& page = regions_page();
-    maps::RegionBlock* block = selected_block();
+    maps::RegionBlock* block = selected_block(page);
     if (!block) {
         return;
     }
@@ -230,7 +228,7 @@ void report_unwritten_file(const std::string& tree_path)
     ui::message_box("error | ошибка", buildtree::unwritten_tree_file_text(tree_path, tree_path));
 }
 
-bool save_region_graphics_page()
+bool save_region_graphics_page(RegionsPageState& page)
 {
     ui::Model& m = ui::model();
     bool zero_row = false;
@@ -249,7 +247,7 @@ bool save_region_graphics_page()
         return false;
     }
     maps::Regions& r = regions();
-    const int part = regions_page().part;
+    const int part = page.part;
     if (part >= 1 && part <= maps::REGION_PART_COUNT) {
         r.parts[static_cast<std::size_t>(part)] = r.editor_state;
     }

@@ -152,9 +152,8 @@ void show_record()
     }
 }
 
-void on_preview_canvas(const ui::Event& event)
+void on_preview_canvas(RegionsPageState& page, const ui::Event& event)
 {
-    RegionsPage& page = regions_page();
     maps::RegionArrow& arrow = maps::state().regions.arrow;
     ui::Model& m = ui::model();
     if (finale()) {
@@ -241,13 +240,13 @@ void redraw_region_missions()
     draw_preview(maps::NO_HIGHLIGHT);
 }
 
-void on_region_missions_control(const ui::Event& event)
+void on_region_missions_control(RegionsPageState& page, const ui::Event& event)
 {
     const int c = event.control;
     const int t = event.type;
     ui::Model& m = ui::model();
     if (c == CANVAS_MISSION_MAP) {
-        on_preview_canvas(event);
+        on_preview_canvas(page, event);
     } else if ((c == COMBO_REGION_HOUSE || c == COMBO_REGION_MISSION) && t == ui::TYPE_CHANGE) {
         show_region_missions();
     } else if (((c >= FIRST_SLOT_PALETTE_COMBO && c < FIRST_SLOT_PALETTE_COMBO + 4) ||

@@ -7,6 +7,8 @@
 
 namespace shell {
 
+struct RegionsPageState;
+
 // Creates the half's controls in the open container.
 void create_region_missions_controls();
 
@@ -17,6 +19,6 @@ void show_region_missions();
 void redraw_region_missions();
 
 // The half's controls, 1994..2071.
-void on_region_missions_control(const ui::Event& event);
+void on_region_missions_control(RegionsPageState& page, const ui::Event& event);
 
 } // namespace shell

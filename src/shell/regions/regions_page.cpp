@@ -15,7 +15,6 @@
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
-#include "shell/app/page_state.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
@@ -79,15 +78,15 @@ ui::Colour edited_colour(int index)
     return maps::edited_region_colours()[static_cast<std::size_t>(index & 15)] & 0xFFFFFFu;
 }
 
-void redraw()
+void redraw(RegionsPageState& page)
 {
     ui::Model& m = ui::model();
     const bool block_view = m.control_exists(CANVAS_BLOCK);
     ui::Picture block_zoom;
     {
         ui::Drawing canvas = ui::draw_on_canvas(CANVAS_MAP);
-        block_zoom = maps::draw_region_map_view(canvas, regions_page().part, regions_page().block,
-                                                block_view, m.state(CHECK_SHADOW) == 1);
+        block_zoom = maps::draw_region_map_view(canvas, page.part, page.block, block_view,
+                                                m.state(CHECK_SHADOW) == 1);
     }
     if (block_view && !block_zoom.empty()) {
         m.set_canvas_picture(CANVAS_BLOCK, std::move(block_zoom));
@@ -120,15 +119,15 @@ void mark(int frame, int control, int margin)
     }
 }
 
-void select_colour(int index)
+void select_colour(RegionsPageState& page, int index)
 {
-    regions_page().selected_colour = index;
+    page.selected_colour = index;
     mark(FRAME_REGION_CELL, index == 15 ? CELL_REGION_BLACK : FIRST_CELL + index, 2);
 }
 
-void fill_pending_swatch(ui::Colour colour)
+void fill_pending_swatch(RegionsPageState& page, ui::Colour colour)
 {
-    regions_page().pending_colour = colour;
+    page.pending_colour = colour;
     paint_cell(CANVAS_REGION_PENDING, colour);
 }
 
@@ -153,9 +152,9 @@ void refill_block_list()
     list_blocks(1, regions().editor_state.last_block() - 1);
 }
 
-void choose_tool(int tool, int button, int cursor)
+void choose_tool(RegionsPageState& page, int tool, int button, int cursor)
 {
-    regions_page().tool = tool;
+    page.tool = tool;
     ui::Model& m = ui::model();
     m.show_control(FRAME_REGION_TOOL, tool != TOOL_NONE);
     if (tool != TOOL_NONE) {
@@ -166,21 +165,21 @@ void choose_tool(int tool, int button, int cursor)
     }
 }
 
-void free_block_editor()
+void free_block_editor(RegionsPageState& page)
 {
     ui::model().free_control(CANVAS_BLOCK);
-    choose_tool(TOOL_NONE, ui::NONE, ui::NONE);
+    choose_tool(page, TOOL_NONE, ui::NONE, ui::NONE);
 }
 
-void create_block_editor()
+void create_block_editor(RegionsPageState& page)
 {
     ui::Model& m = ui::model();
     m.free_control(CANVAS_BLOCK);
     const maps::RegionPart& part = regions().editor_state;
-    if (regions_page().block < 1 || regions_page().block >= part.last_block()) {
+    if (page.block < 1 || page.block >= part.last_block()) {
         return;
     }
-    const maps::RegionBlock& block = part.blocks[static_cast<std::size_t>(regions_page().block)];
+    const maps::RegionBlock& block = part.blocks[static_cast<std::size_t>(page.block)];
     const int w = block.width() * ZOOM;
     const int h = block.height() * ZOOM;
     open_mentats_tab(TAB_REGIONS);
@@ -190,46 +189,46 @@ void create_block_editor()
     m.set_state(COMBO_REGION_BLOCK_SIZE_CODE, block.size_code);
     const ToolButton* tool =
         std::find_if(TOOL_BUTTONS.begin(), TOOL_BUTTONS.end(),
-                     [](const ToolButton& t) { return t.tool == regions_page().tool; });
+                     [&page](const ToolButton& t) { return t.tool == page.tool; });
     m.set_control_cursor(CANVAS_BLOCK, tool != TOOL_BUTTONS.end() ? tool->cursor : ui::NONE);
 }
 
-void choose_part()
+void choose_part(RegionsPageState& page)
 {
     ui::Model& m = ui::model();
     refresh_region_drawing_copy();
     const int row = m.state(LIST_REGION_PARTS);
-    free_block_editor();
-    regions_page().block = -1;
+    free_block_editor(page);
+    page.block = -1;
     enable_region_editor_gadgets(1);
     if (row < 0) {
-        regions_page().part = 0;
+        page.part = 0;
         m.clear_items(LIST_REGION_BLOCKS);
-        redraw();
+        redraw(page);
         return;
     }
-    regions_page().part = row + 1;
-    regions().editor_state = regions().parts[static_cast<std::size_t>(regions_page().part)];
+    page.part = row + 1;
+    regions().editor_state = regions().parts[static_cast<std::size_t>(page.part)];
     regions().editor_state_2 = regions().editor_state;
     refill_block_list();
-    redraw();
+    redraw(page);
 }
 
-void choose_block()
+void choose_block(RegionsPageState& page)
 {
     ui::Model& m = ui::model();
     const int row = m.state(LIST_REGION_BLOCKS);
-    if (regions_page().part < 1 || row < 0) {
+    if (page.part < 1 || row < 0) {
         return;
     }
-    regions_page().block = row + 1;
+    page.block = row + 1;
     enable_region_editor_gadgets(0);
     const maps::RegionPart& part = regions().editor_state;
-    if (regions_page().block < part.last_block()) {
-        regions_page().block_backup = part.blocks[static_cast<std::size_t>(regions_page().block)];
+    if (page.block < part.last_block()) {
+        page.block_backup = part.blocks[static_cast<std::size_t>(page.block)];
     }
-    create_block_editor();
-    redraw();
+    create_block_editor(page);
+    redraw(page);
 }
 
 void show_block_picture(const ui::Picture& overlay, int x, int y, ui::Colour key)
@@ -246,9 +245,9 @@ void show_block_picture(const ui::Picture& overlay, int x, int y, ui::Colour key
 }
 
 // The stamp at zoom 4, the pixels it leaves alone in the key colour.
-ui::Picture stamp_picture(ui::Colour key)
+ui::Picture stamp_picture(RegionsPageState& page, ui::Colour key)
 {
-    const auto& stamp = regions_page().stamp;
+    const auto& stamp = page.stamp;
     if (stamp.empty() || stamp[0].empty()) {
         return {};
     }
@@ -266,46 +265,43 @@ ui::Picture stamp_picture(ui::Colour key)
     return picture;
 }
 
-void show_hover()
+void show_hover(RegionsPageState& page)
 {
-    if (regions_page().tool == TOOL_PENCIL) {
-        ui::Picture box(ZOOM, ZOOM, 24, edited_colour(regions_page().selected_colour));
-        show_block_picture(box, regions_page().hover_x * ZOOM, regions_page().hover_y * ZOOM,
-                           ui::NO_COLOUR);
-    } else if (regions_page().tool == TOOL_STAMP) {
+    if (page.tool == TOOL_PENCIL) {
+        ui::Picture box(ZOOM, ZOOM, 24, edited_colour(page.selected_colour));
+        show_block_picture(box, page.hover_x * ZOOM, page.hover_y * ZOOM, ui::NO_COLOUR);
+    } else if (page.tool == TOOL_STAMP) {
         // A key no region colour can take: its low bits are below the Mega Drive's levels.
         constexpr ui::Colour KEY = 0x010203;
-        show_block_picture(stamp_picture(KEY), regions_page().hover_x * ZOOM,
-                           regions_page().hover_y * ZOOM, KEY);
+        show_block_picture(stamp_picture(page, KEY), page.hover_x * ZOOM, page.hover_y * ZOOM, KEY);
     }
 }
 
-void show_shifted()
+void show_shifted(RegionsPageState& page)
 {
     const ui::Picture block = ui::model().pictures().get(maps::PICTURE_REGION_BLOCK_ZOOM);
     if (block.empty()) {
         return;
     }
     ui::Picture shown(block.width(), block.height(), 24, regions().pick_colour);
-    ui::Drawing(shown).draw_picture(block, regions_page().drag_total_x * ZOOM,
-                                    regions_page().drag_total_y * ZOOM);
+    ui::Drawing(shown).draw_picture(block, page.drag_total_x * ZOOM, page.drag_total_y * ZOOM);
     ui::model().set_canvas_picture(CANVAS_BLOCK, std::move(shown));
 }
 
 // The block editor after a tool: the part, the map and the editor drawn anew.
-void after_edit()
+void after_edit(RegionsPageState& page)
 {
-    redraw();
-    show_hover();
+    redraw(page);
+    show_hover(page);
 }
 
-void pick_colour_under(int x, int y)
+void pick_colour_under(RegionsPageState& page, int x, int y)
 {
     const maps::RegionPart& part = regions().editor_state;
-    if (regions_page().block < 1 || regions_page().block >= part.last_block()) {
+    if (page.block < 1 || page.block >= part.last_block()) {
         return;
     }
-    const maps::RegionBlock& block = part.blocks[static_cast<std::size_t>(regions_page().block)];
+    const maps::RegionBlock& block = part.blocks[static_cast<std::size_t>(page.block)];
     if (x >= block.width() || y >= block.height()) {
         return;
     }
@@ -314,77 +310,77 @@ void pick_colour_under(int x, int y)
     const auto& row = regions().palettes[static_cast<std::size_t>(regions().current_house)];
     for (int c = 0; c < maps::REGION_PALETTE_COLOURS; ++c) {
         if ((row.colours[static_cast<std::size_t>(c)] & 0xFFFFFFu) == under) {
-            select_colour(c);
+            select_colour(page, c);
             return;
         }
     }
     if ((row.colours[15] & 0xFFFFFFu) == under) {
-        select_colour(15);
+        select_colour(page, 15);
     }
 }
 
-void on_block_editor(const ui::Event& event)
+void on_block_editor(RegionsPageState& page, const ui::Event& event)
 {
     const maps::RegionPart& part = regions().editor_state;
-    if (regions_page().block < 1 || regions_page().block >= part.last_block()) {
+    if (page.block < 1 || page.block >= part.last_block()) {
         return;
     }
-    const maps::RegionBlock& block = part.blocks[static_cast<std::size_t>(regions_page().block)];
+    const maps::RegionBlock& block = part.blocks[static_cast<std::size_t>(page.block)];
     const int x = std::clamp(event.x / ZOOM, 0, std::max(0, block.width() - 1));
     const int y = std::clamp(event.y / ZOOM, 0, std::max(0, block.height() - 1));
     ui::Model& m = ui::model();
     switch (event.type) {
     case ui::TYPE_MOUSE_MOVE:
-        if (regions_page().shifting) {
-            regions_page().drag_total_x = x - regions_page().drag_last_x;
-            regions_page().drag_total_y = y - regions_page().drag_last_y;
-            show_shifted();
-        } else if (x != regions_page().hover_x || y != regions_page().hover_y) {
-            regions_page().hover_x = x;
-            regions_page().hover_y = y;
-            show_hover();
+        if (page.shifting) {
+            page.drag_total_x = x - page.drag_last_x;
+            page.drag_total_y = y - page.drag_last_y;
+            show_shifted(page);
+        } else if (x != page.hover_x || y != page.hover_y) {
+            page.hover_x = x;
+            page.hover_y = y;
+            show_hover(page);
         }
         break;
     case ui::TYPE_MOUSE_LEAVE:
-        regions_page().hover_x = -1;
-        regions_page().hover_y = -1;
-        if (!regions_page().shifting) {
+        page.hover_x = -1;
+        page.hover_y = -1;
+        if (!page.shifting) {
             show_block_picture({}, 0, 0, ui::NO_COLOUR);
         }
         break;
     // The press carries the place; the click that follows it does not.
     case ui::TYPE_RIGHT_DOWN:
-        if (regions_page().tool == TOOL_PENCIL) {
-            pick_colour_under(x, y);
+        if (page.tool == TOOL_PENCIL) {
+            pick_colour_under(page, x, y);
         }
         break;
     case ui::TYPE_LEFT_DOWN:
-        if (regions_page().tool == TOOL_PENCIL) {
-            pencil_region_pixel(x, y);
-            after_edit();
-        } else if (regions_page().tool == TOOL_FILL) {
-            fill_region_pixels(x, y);
-            after_edit();
-        } else if (regions_page().tool == TOOL_STAMP) {
-            stamp_region_block(x, y);
-            after_edit();
-        } else if (regions_page().tool == TOOL_SHIFT) {
-            regions_page().shifting = true;
-            regions_page().drag_last_x = x;
-            regions_page().drag_last_y = y;
-            regions_page().drag_total_x = 0;
-            regions_page().drag_total_y = 0;
+        if (page.tool == TOOL_PENCIL) {
+            pencil_region_pixel(page, x, y);
+            after_edit(page);
+        } else if (page.tool == TOOL_FILL) {
+            fill_region_pixels(page, x, y);
+            after_edit(page);
+        } else if (page.tool == TOOL_STAMP) {
+            stamp_region_block(page, x, y);
+            after_edit(page);
+        } else if (page.tool == TOOL_SHIFT) {
+            page.shifting = true;
+            page.drag_last_x = x;
+            page.drag_last_y = y;
+            page.drag_total_x = 0;
+            page.drag_total_y = 0;
             m.set_control_cursor(CANVAS_BLOCK, CURSOR_DRAGGING);
         }
         break;
     case ui::TYPE_LEFT_UP:
-        if (regions_page().shifting) {
-            regions_page().shifting = false;
-            shift_region_block(regions_page().drag_total_x, regions_page().drag_total_y);
-            regions_page().drag_total_x = 0;
-            regions_page().drag_total_y = 0;
+        if (page.shifting) {
+            page.shifting = false;
+            shift_region_block(page, page.drag_total_x, page.drag_total_y);
+            page.drag_total_x = 0;
+            page.drag_total_y = 0;
             m.set_control_cursor(CANVAS_BLOCK, CURSOR_MOVE);
-            after_edit();
+            after_edit(page);
         }
         break;
     default:
@@ -392,11 +388,11 @@ void on_block_editor(const ui::Event& event)
     }
 }
 
-void on_tool(const ToolButton& button)
+void on_tool(RegionsPageState& page, const ToolButton& button)
 {
     ui::Model& m = ui::model();
     if (button.control == TOOL_REGION_COPY) {
-        choose_tool(TOOL_NONE, ui::NONE, ui::NONE);
+        choose_tool(page, TOOL_NONE, ui::NONE, ui::NONE);
         const ui::Picture block = m.pictures().get(maps::PICTURE_REGION_BLOCK);
         if (!block.empty()) {
             ui::Picture opaque = block;
@@ -406,34 +402,33 @@ void on_tool(const ToolButton& button)
         return;
     }
     if (button.control == BUTTON_REGION_UNDO_BLOCK) {
-        undo_region_block();
-        create_block_editor();
-        redraw();
+        undo_region_block(page);
+        create_block_editor(page);
+        redraw(page);
         return;
     }
     if (button.tool == TOOL_STAMP) {
-        prepare_region_stamp(m.clipboard().picture());
-        if (regions_page().stamp.empty()) {
+        prepare_region_stamp(page, m.clipboard().picture());
+        if (page.stamp.empty()) {
             audio::play_sound(audio::REFUSAL_SOUND);
-            choose_tool(TOOL_NONE, ui::NONE, ui::NONE);
+            choose_tool(page, TOOL_NONE, ui::NONE, ui::NONE);
             return;
         }
     }
-    choose_tool(button.tool, button.control, button.cursor);
+    choose_tool(page, button.tool, button.control, button.cursor);
 }
 
 // ---- Map canvas ----
 
-void on_map_canvas(const ui::Event& event)
+void on_map_canvas(RegionsPageState& page, const ui::Event& event)
 {
     ui::Model& m = ui::model();
     if (event.type == ui::TYPE_MOUSE_MOVE) {
-        if (regions_page().dragging_block) {
-            drag_region_block(event.x - regions_page().drag_last_x,
-                              event.y - regions_page().drag_last_y, false);
-            regions_page().drag_last_x = event.x;
-            regions_page().drag_last_y = event.y;
-            redraw();
+        if (page.dragging_block) {
+            drag_region_block(page, event.x - page.drag_last_x, event.y - page.drag_last_y, false);
+            page.drag_last_x = event.x;
+            page.drag_last_y = event.y;
+            redraw(page);
         }
         ui::Picture zoomed = maps::zoom_region_canvas(
             m.canvas_picture(CANVAS_MAP), std::clamp(event.x - SQUARE / 2, 0, 320 - SQUARE),
@@ -441,74 +436,72 @@ void on_map_canvas(const ui::Event& event)
         if (!zoomed.empty()) {
             m.set_canvas_picture(CANVAS_ZOOM, std::move(zoomed));
         }
-    } else if (event.type == ui::TYPE_LEFT_DOWN && regions_page().part > 0 &&
-               regions_page().block > 0) {
+    } else if (event.type == ui::TYPE_LEFT_DOWN && page.part > 0 && page.block > 0) {
         m.enable_control(LIST_REGION_BLOCKS, false);
         regions().editor_state_2 = regions().editor_state;
-        regions_page().dragging_block = true;
-        regions_page().drag_last_x = event.x;
-        regions_page().drag_last_y = event.y;
-        regions_page().drag_total_x = 0;
-        regions_page().drag_total_y = 0;
+        page.dragging_block = true;
+        page.drag_last_x = event.x;
+        page.drag_last_y = event.y;
+        page.drag_total_x = 0;
+        page.drag_total_y = 0;
         m.set_control_cursor(CANVAS_MAP, CURSOR_DRAGGING);
-    } else if (event.type == ui::TYPE_LEFT_UP && regions_page().dragging_block) {
-        regions_page().dragging_block = false;
-        drag_region_block(event.x - regions_page().drag_last_x,
-                          event.y - regions_page().drag_last_y, true);
+    } else if (event.type == ui::TYPE_LEFT_UP && page.dragging_block) {
+        page.dragging_block = false;
+        drag_region_block(page, event.x - page.drag_last_x, event.y - page.drag_last_y, true);
         m.enable_control(LIST_REGION_BLOCKS, true);
         m.set_control_cursor(CANVAS_MAP, ui::NONE);
-        redraw();
+        redraw(page);
     }
 }
 
 // ---- Blocks: add, delete, undo, size ----
 
-void add_block()
+void add_block(RegionsPageState& page)
 {
-    if (regions_page().part < 1) {
+    if (page.part < 1) {
         return;
     }
     run_region_add_block_dialog();
-    redraw();
+    redraw(page);
 }
 
-void delete_block()
+void delete_block(RegionsPageState& page)
 {
     maps::RegionPart& part = regions().editor_state;
-    if (regions_page().block < 1 || regions_page().block >= part.last_block()) {
+    if (page.block < 1 || page.block >= part.last_block()) {
         return;
     }
     regions().editor_state_2 = part;
-    part.blocks.erase(part.blocks.begin() + regions_page().block);
-    ui::model().remove_item(LIST_REGION_BLOCKS, regions_page().block - 1);
+    part.blocks.erase(part.blocks.begin() + page.block);
+    ui::model().remove_item(LIST_REGION_BLOCKS, page.block - 1);
     // The rows after it are numbered anew.
-    for (int b = regions_page().block; b < part.last_block(); ++b) {
+    for (int b = page.block; b < part.last_block(); ++b) {
         ui::model().set_item_text(LIST_REGION_BLOCKS, b - 1, 0, std::to_string(b));
     }
-    free_block_editor();
-    regions_page().block = -1;
+    free_block_editor(page);
+    page.block = -1;
     ui::model().set_state(LIST_REGION_BLOCKS, -1);
     enable_region_editor_gadgets(1);
-    redraw();
+    redraw(page);
 }
 
-void undo_part()
+void undo_part(RegionsPageState& page)
 {
-    if (regions_page().part < 1) {
+    if (page.part < 1) {
         return;
     }
     regions().editor_state = regions().editor_state_2;
-    free_block_editor();
-    regions_page().block = -1;
+    free_block_editor(page);
+    page.block = -1;
     enable_region_editor_gadgets(1);
     refill_block_list();
-    redraw();
+    redraw(page);
 }
 
 // The picture importer adds blocks to the part under edit, and may replace its palette.
-void import_picture()
+void import_picture(RegionsPageState& page)
 {
-    if (regions_page().part < 1) {
+    if (page.part < 1) {
         audio::play_sound(audio::REFUSAL_SOUND);
         return;
     }
@@ -521,78 +514,76 @@ void import_picture()
     ui::post_control_event(MAIN_WINDOW, LIST_REGION_BLOCKS, ui::TYPE_CHANGE);
 }
 
-void change_size()
+void change_size(RegionsPageState& page)
 {
     const int code = ui::model().state(COMBO_REGION_BLOCK_SIZE_CODE);
     if (code < 0) {
         return;
     }
-    resize_region_block(static_cast<std::uint8_t>(code));
-    create_block_editor();
-    redraw();
+    resize_region_block(page, static_cast<std::uint8_t>(code));
+    create_block_editor(page);
+    redraw(page);
 }
 
 // ---- Colours ----
 
-void choose_key_colour(int button)
+void choose_key_colour(RegionsPageState& page, int button)
 {
     const int k = button - FIRST_REGION_KEY_BUTTON;
     regions().pick_colour = REGION_KEY_COLOURS[k];
     mark(FRAME_REGION_KEY_CHOICE, button, 2);
     refresh_region_drawing_copy();
     paint_cells();
-    redraw();
+    redraw(page);
     redraw_region_missions();
 }
 
-void on_cell(const ui::Event& event, int index)
+void on_cell(RegionsPageState& page, const ui::Event& event, int index)
 {
     if (event.type == ui::TYPE_LEFT_CLICK) {
-        select_colour(index);
-        redraw();
+        select_colour(page, index);
+        redraw(page);
     } else if (event.type == ui::TYPE_RIGHT_CLICK) {
         const auto& row = regions().palettes[static_cast<std::size_t>(regions().current_house)];
-        regions_page().rightclicked_colour =
+        page.rightclicked_colour =
             index == 15 ? 0 : row.colours[static_cast<std::size_t>(index)] & 0xFFFFFFu;
         ui::model().menus().show_popup_menu(MENU_REGION_COPY_COLOUR, MAIN_WINDOW);
     }
 }
 
-void preview_colour(ui::Colour colour)
+void preview_colour(RegionsPageState& page, ui::Colour colour)
 {
     maps::Regions& r = regions();
     r.composed_picture_palettes[static_cast<std::size_t>(r.current_house)]
-        .colours[static_cast<std::size_t>(regions_page().selected_colour)] = colour;
-    redraw();
+        .colours[static_cast<std::size_t>(page.selected_colour)] = colour;
+    redraw(page);
 }
 
-void on_picker(const ui::Event& event)
+void on_picker(RegionsPageState& page, const ui::Event& event)
 {
-    if (event.type != ui::TYPE_LEFT_DOWN || regions_page().selected_colour < 1 ||
-        regions_page().selected_colour > 7) {
+    if (event.type != ui::TYPE_LEFT_DOWN || page.selected_colour < 1 || page.selected_colour > 7) {
         return;
     }
     const ui::Picture picker = ui::model().pictures().get(PICTURE_REGION_PICKER);
     if (!picker.contains(event.x, event.y)) {
         return;
     }
-    fill_pending_swatch(picker.pixel(event.x, event.y) & 0xFFFFFFu);
-    preview_colour(regions_page().pending_colour);
+    fill_pending_swatch(page, picker.pixel(event.x, event.y) & 0xFFFFFFu);
+    preview_colour(page, page.pending_colour);
 }
 
-void send_colour()
+void send_colour(RegionsPageState& page)
 {
-    if (regions_page().selected_colour > 7) {
+    if (page.selected_colour > 7) {
         audio::play_sound(audio::REFUSAL_SOUND);
         return;
     }
     maps::Regions& r = regions();
     r.palettes[static_cast<std::size_t>(r.current_house)]
-        .colours[static_cast<std::size_t>(regions_page().selected_colour)] =
-        regions_page().pending_colour;
+        .colours[static_cast<std::size_t>(page.selected_colour)] = page.pending_colour;
     refresh_region_drawing_copy();
     paint_cells();
-    redraw();
+    redraw(page);
 }
 
 void reload_palettes()
@@ -610,7 +601,7 @@ void reload_palettes()
     ui::post_control_event(MAIN_WINDOW, LIST_REGION_BLOCKS, ui::TYPE_CHANGE);
 }
 
-void choose_palette_row(int item)
+void choose_palette_row(RegionsPageState& page, int item)
 {
     maps::Regions& r = regions();
     r.current_house = item - ITEM_FIRST_REGION_PALETTE_ROW;
@@ -618,7 +609,7 @@ void choose_palette_row(int item)
                          PALETTE_ROW_NAMES[static_cast<std::size_t>(r.current_house)]);
     refresh_region_drawing_copy();
     paint_cells();
-    redraw();
+    redraw(page);
 }
 
 // ---- Controls ----
@@ -719,67 +710,67 @@ void create_palette_row_menu()
     }
 }
 
-void on_graphics_control(const ui::Event& event)
+void on_graphics_control(RegionsPageState& page, const ui::Event& event)
 {
     const int c = event.control;
     const int t = event.type;
     const bool click = t == ui::TYPE_LEFT_CLICK;
     if (c == CANVAS_MAP) {
-        on_map_canvas(event);
+        on_map_canvas(page, event);
     } else if (c == CANVAS_BLOCK) {
-        on_block_editor(event);
+        on_block_editor(page, event);
     } else if (c == LIST_REGION_PARTS && t == ui::TYPE_CHANGE) {
-        choose_part();
+        choose_part(page);
     } else if (c == LIST_REGION_BLOCKS && t == ui::TYPE_CHANGE) {
         if (ui::model().state(LIST_REGION_BLOCKS) < 0) {
-            free_block_editor();
-            regions_page().block = -1;
+            free_block_editor(page);
+            page.block = -1;
             enable_region_editor_gadgets(1);
-            redraw();
+            redraw(page);
         } else {
-            choose_block();
+            choose_block(page);
         }
     } else if (c == CHECK_SHADOW && click) {
-        redraw();
+        redraw(page);
     } else if (c >= FIRST_REGION_KEY_BUTTON && c < FIRST_REGION_KEY_BUTTON + 3 && click) {
-        choose_key_colour(c);
+        choose_key_colour(page, c);
     } else if (c >= FIRST_CELL && c < FIRST_CELL + maps::REGION_PALETTE_COLOURS) {
-        on_cell(event, c - FIRST_CELL);
+        on_cell(page, event, c - FIRST_CELL);
     } else if (c == CELL_REGION_BLACK) {
-        on_cell(event, 15);
+        on_cell(page, event, 15);
     } else if (c == COMBO_REGION_BLOCK_SIZE_CODE && t == ui::TYPE_CHANGE) {
-        change_size();
+        change_size(page);
     } else if (c == BUTTON_REGION_ADD_BLOCK && click) {
-        add_block();
+        add_block(page);
     } else if (c == BUTTON_REGION_DELETE_BLOCK && click) {
-        delete_block();
+        delete_block(page);
     } else if (c == BUTTON_REGION_UNDO_PART && click) {
-        undo_part();
+        undo_part(page);
     } else if (c == BUTTON_REGION_IMPORT && click) {
-        import_picture();
+        import_picture(page);
     } else if (c == CANVAS_REGION_PICKER) {
-        on_picker(event);
+        on_picker(page, event);
     } else if (c == CANVAS_REGION_PENDING && t == ui::TYPE_RIGHT_CLICK) {
-        if (regions_page().selected_colour <= 7) {
+        if (page.selected_colour <= 7) {
             ui::model().menus().show_popup_menu(MENU_REGION_PASTE_COLOUR, MAIN_WINDOW);
         } else {
             audio::play_sound(audio::REFUSAL_SOUND);
         }
     } else if (c == BUTTON_REGION_SEND && click) {
-        send_colour();
+        send_colour(page);
     } else if (c == BUTTON_REGION_PALETTE_RELOAD && click) {
         reload_palettes();
     } else if (c == BUTTON_REGION_PALETTE_ROW && click) {
         ui::model().menus().show_popup_menu(MENU_REGION_PALETTE_ROW, MAIN_WINDOW);
     } else if (c == BUTTON_REGION_SAVE_GRAPHICS && click) {
-        if (save_region_graphics_page()) {
+        if (save_region_graphics_page(page)) {
             redraw_region_missions();
         }
     } else if (click) {
         const auto* tool = std::find_if(TOOL_BUTTONS.begin(), TOOL_BUTTONS.end(),
                                         [c](const ToolButton& b) { return b.control == c; });
         if (tool != TOOL_BUTTONS.end()) {
-            on_tool(*tool);
+            on_tool(page, *tool);
         }
     }
 }
@@ -791,11 +782,6 @@ public:
 
 } // namespace
 
-RegionsPage& regions_page()
-{
-    return page_state<RegionsPage>();
-}
-
 void enable_region_editor_gadgets(int disable)
 {
     for (int control : REGION_BLOCK_TOOLS) {
@@ -803,9 +789,9 @@ void enable_region_editor_gadgets(int disable)
     }
 }
 
-void create_regions_page()
+void create_regions_page(RegionsPageState& page)
 {
-    regions_page() = RegionsPage{};
+    page = RegionsPageState{};
     ui::Model& m = ui::model();
     make_picker_picture();
     create_palette_row_menu();
@@ -817,48 +803,50 @@ void create_regions_page()
     show_problems(maps::load_region_palettes());
     refresh_region_drawing_copy();
     paint_cells();
-    select_colour(0);
-    fill_pending_swatch(0);
+    select_colour(page, 0);
+    fill_pending_swatch(page, 0);
     show_problems(maps::load_region_parts());
     for (int p = 1; p <= maps::REGION_PART_COUNT; ++p) {
         m.add_item(LIST_REGION_PARTS, -1, regions().parts[static_cast<std::size_t>(p)].label);
     }
-    redraw();
+    redraw(page);
     show_region_missions();
 }
 
-void register_regions_page(Registry& registry)
+void register_regions_page(Registry& registry, RegionsPageState& page)
 {
     registry.provide<iface::RegionsPage>(std::make_unique<RegionBlocks>());
-    registry.add_control_range(1935, 1993, on_graphics_control);
-    registry.add_control_range(1994, 2071, on_region_missions_control);
-    registry.add_menu_items({ITEM_REGION_COPY_COLOUR}, [](const ui::Event&) {
-        state().clipboard_colour = regions_page().rightclicked_colour;
+    registry.add_control_range(
+        1935, 1993, [&page](const ui::Event& event) { on_graphics_control(page, event); });
+    registry.add_control_range(
+        1994, 2071, [&page](const ui::Event& event) { on_region_missions_control(page, event); });
+    registry.add_menu_items({ITEM_REGION_COPY_COLOUR}, [&page](const ui::Event&) {
+        state().clipboard_colour = page.rightclicked_colour;
     });
-    registry.add_menu_items({ITEM_REGION_PASTE_COLOUR}, [](const ui::Event&) {
-        fill_pending_swatch(state().clipboard_colour);
-        if (regions_page().selected_colour <= 7) {
-            preview_colour(regions_page().pending_colour);
+    registry.add_menu_items({ITEM_REGION_PASTE_COLOUR}, [&page](const ui::Event&) {
+        fill_pending_swatch(page, state().clipboard_colour);
+        if (page.selected_colour <= 7) {
+            preview_colour(page, page.pending_colour);
         }
     });
-    registry.add_menu_range(ITEM_FIRST_REGION_PALETTE_ROW, ITEM_FIRST_REGION_PALETTE_ROW + 5,
-                            [](const ui::Event& event) { choose_palette_row(event.menu_item); });
+    registry.add_menu_range(
+        ITEM_FIRST_REGION_PALETTE_ROW, ITEM_FIRST_REGION_PALETTE_ROW + 5,
+        [&page](const ui::Event& event) { choose_palette_row(page, event.menu_item); });
 }
 
-namespace {
+void RegionsPage::register_handlers(Registry& registry)
+{
+    register_regions_page(registry, m_tab);
+}
 
-class RegionsFace : public Page {
-public:
-    explicit RegionsFace(int shown_as) : Page(shown_as) {}
-    void register_handlers(Registry& registry) override { register_regions_page(registry); }
-    void create_controls() override { create_regions_page(); }
-};
-
-} // namespace
+void RegionsPage::create_controls()
+{
+    create_regions_page(m_tab);
+}
 
 std::unique_ptr<Page> make_regions_page(int shown_as)
 {
-    return std::make_unique<RegionsFace>(shown_as);
+    return std::make_unique<RegionsPage>(shown_as);
 }
 
 } // namespace shell

@@ -85,7 +85,7 @@ enum RegionTool : int {
 constexpr ui::Colour REGION_KEY_COLOURS[3] = {0xFEFEFE, 0x000001, 0xFF00FE};
 
 // The tab's own state; the part under edit and its undo copy live in maps::state().regions.
-struct RegionsPage {
+struct RegionsPageState {
     int selected_colour = 0; // 0..7, or 15 for the black cell
     ui::Colour pending_colour = 0;
     ui::Colour rightclicked_colour = 0;
@@ -108,40 +108,50 @@ struct RegionsPage {
     int drag_total_y = 0;
 };
 
-// The page's state (page_state.h).
-RegionsPage& regions_page();
-
 // Disables (1) or enables (0) the block tools together.
 void enable_region_editor_gadgets(int disable);
 
-// Fills container 1933 with the tab's controls and loads the region palettes and parts.
-void create_regions_page();
+// Fills container 1933 with the tab's controls, on a fresh state, and loads the region palettes
+// and parts.
+void create_regions_page(RegionsPageState& page);
 
 // The handlers of controls 1935..2071 and of menu items 20, 21 and 100..105.
-void register_regions_page(Registry& registry);
-// The page's face: its controls in the Mentats panel's tab, shown as the panel's page `shown_as`.
+void register_regions_page(Registry& registry, RegionsPageState& page);
+
+// The tab: its controls in the Mentats panel, shown as the panel's page `shown_as`.
+class RegionsPage final : public Page {
+public:
+    explicit RegionsPage(int shown_as) : Page(shown_as) {}
+    void register_handlers(Registry& registry) override;
+    void create_controls() override;
+    RegionsPageState& tab() { return m_tab; }
+
+private:
+    RegionsPageState m_tab;
+};
+
 std::unique_ptr<Page> make_regions_page(int shown_as);
 
 // ---- Block editing on the part under edit (maps::state().regions.editor_state) ----
 
 // The block editor's tools at block pixel (x, y); each takes the block backup first. The stamp
-// puts `regions_page().stamp` down with its top-left corner at (x, y); the shift moves every
+// puts `page.stamp` down with its top-left corner at (x, y); the shift moves every
 // pixel by (dx, dy), the uncovered ones becoming 0.
-void pencil_region_pixel(int x, int y);
-void fill_region_pixels(int x, int y);
-void stamp_region_block(int x, int y);
-void shift_region_block(int dx, int dy);
+void pencil_region_pixel(RegionsPageState& page, int x, int y);
+void fill_region_pixels(RegionsPageState& page, int x, int y);
+void stamp_region_block(RegionsPageState& page, int x, int y);
+void shift_region_block(RegionsPageState& page, int dx, int dy);
 // Gives the selected block a new size code, keeping the pixels that fit.
-void resize_region_block(std::uint8_t size_code);
+void resize_region_block(RegionsPageState& page, std::uint8_t size_code);
 // Puts the selected block back as it was before the last tool or size change.
-void undo_region_block();
+void undo_region_block(RegionsPageState& page);
 
 // The stamp from a picture: each pixel the nearest colour of the edited row's colours 0..7.
-void prepare_region_stamp(const ui::Picture& picture);
+void prepare_region_stamp(RegionsPageState& page, const ui::Picture& picture);
 
 // Moves the selected block by (dx, dy) on the map; `finished` ends the drag, putting the next
 // block back where it was unless the block is the first or last one.
-void drag_region_block(int dx, int dy, bool finished);
+void drag_region_block(RegionsPageState& page, int dx, int dy, bool finished);
 
 // The drawing copy of the palettes: the edited row's colour 0 and colours 8..14 take the
 // transparent display colour.
@@ -152,7 +162,7 @@ void report_unwritten_file(const std::string& tree_path);
 
 // Save graphics: false, with its box, when a row of the blocks list is "0", "0", "0" or a file
 // could not be written.
-bool save_region_graphics_page();
+bool save_region_graphics_page(RegionsPageState& page);
 // Save missions: the frame into the tables and misc\region_colors.asm. False when the file could
 // not be written.
 bool save_region_missions_page();

@@ -61,9 +61,8 @@ void show_colour(ui::Colour colour)
 }
 
 // The pending colour previewed in place of the edited one.
-void preview_pending()
+void preview_pending(const ScreensPageState& page)
 {
-    ScreensPage& page = screens_page();
     row(EDITED_ROW) = row(APPLIED_ROW);
     row(EDITED_ROW).colours[std::size_t(page.ending_colour_index)] = page.ending_pick_colour;
     draw_screens_game_view();
@@ -77,9 +76,8 @@ void on_set_chosen()
     enable_editing(objgfx::state().ending_choice != 0);
 }
 
-void on_swatch_click(const ui::Event& event)
+void on_swatch_click(ScreensPageState& page, const ui::Event& event)
 {
-    ScreensPage& page = screens_page();
     ui::Model& m = ui::model();
     const int index = event.control - CANVAS_ENDING_FIRST_SWATCH;
     if (event.type == ui::TYPE_RIGHT_CLICK) {
@@ -98,21 +96,20 @@ void on_swatch_click(const ui::Event& event)
     show_colour(row(EDITED_ROW).colours[std::size_t(index)]);
 }
 
-void on_chart(const ui::Event& event)
+void on_chart(ScreensPageState& page, const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_DOWN)
         return;
-    ScreensPage& page = screens_page();
     const ui::Picture chart = ui::model().pictures().get(CHART_PICTURE);
     if (chart.empty())
         return;
     page.ending_pick_colour = chart.pixel(event.x, event.y) & 0xFFFFFFu;
     show_colour(page.ending_pick_colour);
-    preview_pending();
+    preview_pending(page);
 }
 
 // "<" and ">" of the three levels: 1831..1839 as "<", field, ">" for blue, green and red.
-void on_level_step(int button)
+void on_level_step(ScreensPageState& page, int button)
 {
     ui::Model& m = ui::model();
     const bool down = (button - BUTTON_ENDING_BLUE_DOWN) % 3 == 0;
@@ -121,14 +118,12 @@ void on_level_step(int button)
     if (digit == (down ? "0" : "E"))
         return;
     m.set_text(field, objgfx::md_color_digit_step(digit, down ? 255 : 1));
-    ScreensPage& page = screens_page();
     page.ending_pick_colour = read_rgb_fields(ENDING_PENDING_FIELDS);
-    preview_pending();
+    preview_pending(page);
 }
 
-void send_colour()
+void send_colour(const ScreensPageState& page)
 {
-    ScreensPage& page = screens_page();
     objgfx::State& g = objgfx::state();
     const int set = ui::model().state(COMBO_ENDING_SET);
     const auto index = std::size_t(page.ending_colour_index);
@@ -199,7 +194,7 @@ void show_ending_editor()
     apply_palette_set_and_draw();
 }
 
-void on_ending_control(const ui::Event& event)
+void on_ending_control(ScreensPageState& page, const ui::Event& event)
 {
     const int c = event.control;
     const bool click = event.type == ui::TYPE_LEFT_CLICK;
@@ -207,15 +202,15 @@ void on_ending_control(const ui::Event& event)
         if (event.type == ui::TYPE_CHANGE)
             on_set_chosen();
     } else if (c > CANVAS_ENDING_FIRST_SWATCH && c < BUTTON_ENDING_SAVE) {
-        on_swatch_click(event);
+        on_swatch_click(page, event);
     } else if (c == CANVAS_ENDING_CHART) {
-        on_chart(event);
+        on_chart(page, event);
     } else if (c >= BUTTON_ENDING_BLUE_DOWN && c <= BUTTON_ENDING_RED_UP) {
         if (click && (c - BUTTON_ENDING_BLUE_DOWN) % 3 != 1)
-            on_level_step(c);
+            on_level_step(page, c);
     } else if (c == BUTTON_ENDING_SEND) {
         if (click)
-            send_colour();
+            send_colour(page);
     } else if (c == CANVAS_ENDING_PENDING) {
         if (event.type == ui::TYPE_RIGHT_CLICK)
             ui::model().menus().show_popup_menu(MENU_ENDING_PASTE_COLOUR, MAIN_WINDOW);
@@ -225,10 +220,9 @@ void on_ending_control(const ui::Event& event)
     }
 }
 
-void on_ending_menu(const ui::Event& event)
+void on_ending_menu(ScreensPageState& page, const ui::Event& event)
 {
     State& s = state();
-    ScreensPage& page = screens_page();
     if (event.menu_item == ITEM_ENDING_COPY_COLOUR) {
         s.clipboard_colour = page.rightclicked_colour;
         return;

@@ -38,13 +38,13 @@ void set_constructor_cursor(int cursor)
 }
 
 // The house selection's picture with the house cursor at every shown position.
-void draw_house_positions()
+void draw_house_positions(const ScreensPageState& page)
 {
     ui::Model& m = ui::model();
     ui::Drawing drawing = ui::draw_on_canvas(CANVAS_CONSTRUCTOR);
     if (!drawing.valid())
         return;
-    drawing.draw_picture(screens_page().base_picture, 0, 0);
+    drawing.draw_picture(page.base_picture, 0, 0);
     const screens::State& s = screens::state();
     for (int i = 1; i < screens::HOUSE_RECORDS; ++i) {
         const screens::HouseSelect& h = s.house_selects[std::size_t(i)];
@@ -54,9 +54,8 @@ void draw_house_positions()
 }
 
 // The layer with the chosen element drawn last and marked by a translucent green box.
-void draw_chosen_element()
+void draw_chosen_element(const ScreensPageState& page)
 {
-    ScreensPage& page = screens_page();
     const int code = page.current_layer_code;
     if (code < 0 || code >= screens::LAYER_CODES)
         return;
@@ -81,9 +80,9 @@ void draw_chosen_element()
     drawing.draw_picture_alpha(marker, e.x, e.y, 80);
 }
 
-void remember_base_picture()
+void remember_base_picture(ScreensPageState& page)
 {
-    screens_page().base_picture = ui::model().canvas_picture(CANVAS_CONSTRUCTOR);
+    page.base_picture = ui::model().canvas_picture(CANVAS_CONSTRUCTOR);
 }
 
 void show_list_group(int code)
@@ -99,9 +98,8 @@ void show_list_group(int code)
 } // namespace
 
 // Option k (0..3) of the constructor's layer group.
-void choose_constructor_layer(int k)
+void choose_constructor_layer(ScreensPageState& page, int k)
 {
-    ScreensPage& page = screens_page();
     const int index = screen_index();
     const int code = SCREENS[std::size_t(index)].codes[std::size_t(k)];
     if (code == NO_LAYER)
@@ -123,30 +121,29 @@ void choose_constructor_layer(int k)
         show_problems(show_screen_layer(codes[1], false));
         show_problems(show_screen_layer(codes[0], true));
         show_list_group(code);
-        remember_base_picture();
+        remember_base_picture(page);
         return;
     }
     page.current_layer_code = code;
     if (code == HOUSE_POSITIONS_CODE) {
         show_problems(show_screen_layer(1, false));
-        remember_base_picture();
-        draw_house_positions();
+        remember_base_picture(page);
+        draw_house_positions(page);
     } else {
         show_problems(show_screen_layer(code, false));
-        remember_base_picture();
+        remember_base_picture(page);
     }
     show_list_group(code);
 }
 
 namespace {
 
-void redraw_constructor()
+void redraw_constructor(const ScreensPageState& page)
 {
-    ScreensPage& page = screens_page();
     if (page.current_layer_code == HOUSE_POSITIONS_CODE)
-        draw_house_positions();
+        draw_house_positions(page);
     else if (page.selected_element >= 1)
-        draw_chosen_element();
+        draw_chosen_element(page);
     else
         ui::model().set_canvas_picture(CANVAS_CONSTRUCTOR, page.base_picture);
 }
@@ -159,9 +156,8 @@ screens::ScreenLayer* layer_of(int code)
 }
 
 // The element editor on a new element (row -1) or on element `row` (from 1) of the layer.
-void edit_element(int row)
+void edit_element(ScreensPageState& page, int row)
 {
-    ScreensPage& page = screens_page();
     const int code = page.current_layer_code;
     screens::ScreenLayer* layer = layer_of(code);
     screens::ScreenElement element;
@@ -171,19 +167,18 @@ void edit_element(int row)
                                                           element.palette))
         page.changed_layers.insert(code);
     page.selected_element = -1;
-    remember_base_picture();
+    remember_base_picture(page);
     set_constructor_cursor(CURSOR_DEFAULT);
 }
 
 } // namespace
 
-void on_element_list(const ui::Event& event)
+void on_element_list(ScreensPageState& page, const ui::Event& event)
 {
-    ScreensPage& page = screens_page();
     if (event.type == ui::TYPE_DOUBLE_CLICK) {
         const int row = ui::model().state(event.control);
         if (row >= 0)
-            edit_element(row + 1);
+            edit_element(page, row + 1);
         return;
     }
     if (event.type != ui::TYPE_LEFT_CLICK && event.type != ui::TYPE_CHANGE)
@@ -196,16 +191,15 @@ void on_element_list(const ui::Event& event)
         return;
     }
     page.selected_element = row + 1;
-    draw_chosen_element();
+    draw_chosen_element(page);
     // The hand over a chosen element, the pen while it is dragged.
     set_constructor_cursor(CURSOR_DRAGGING);
 }
 
 namespace {
 
-void delete_element(int list)
+void delete_element(ScreensPageState& page, int list)
 {
-    ScreensPage& page = screens_page();
     screens::ScreenLayer* layer = layer_of(page.current_layer_code);
     ui::Model& m = ui::model();
     const int row = m.state(list);
@@ -219,13 +213,12 @@ void delete_element(int list)
     page.selected_element = -1;
     page.changed_layers.insert(page.current_layer_code);
     show_problems(show_screen_layer(page.current_layer_code, false));
-    remember_base_picture();
+    remember_base_picture(page);
     set_constructor_cursor(CURSOR_DEFAULT);
 }
 
-void copy_element(int list)
+void copy_element(ScreensPageState& page, int list)
 {
-    ScreensPage& page = screens_page();
     screens::ScreenLayer* layer = layer_of(page.current_layer_code);
     ui::Model& m = ui::model();
     const int row = m.state(list);
@@ -266,9 +259,8 @@ constexpr NumberField ANIM_NUMBERS[] = {{ANIM_FIELD_TLSCNT, "tiles cnt", 0, UINT
                                         {ANIM_FIELD_TMIN, "time min", INT16_MIN, INT16_MAX},
                                         {ANIM_FIELD_TMAX, "time max", INT16_MIN, INT16_MAX}};
 
-void save_layer(int button)
+void save_layer(ScreensPageState& page, int button)
 {
-    ScreensPage& page = screens_page();
     const int code = page.current_layer_code;
     const char* ini = anim_ini_of(code, button);
     if (ini != nullptr && !hold_number_fields(ANIM_NUMBERS)) {
@@ -294,28 +286,28 @@ void save_layer(int button)
 
 } // namespace
 
-void on_list_button(const ui::Event& event)
+void on_list_button(ScreensPageState& page, const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
     for (int list : ELEMENT_LISTS) {
         switch (event.control - list) {
         case ADD:
-            edit_element(-1);
+            edit_element(page, -1);
             return;
         case DEL:
-            delete_element(list);
+            delete_element(page, list);
             return;
         case COPY:
-            copy_element(list);
+            copy_element(page, list);
             return;
         case IMPORT:
             state().registry.need<iface::GfxImporter>().run(screens::IMPORT_SCREEN,
                                                             objgfx::state().transparent_colour,
-                                                            screens_page().current_layer_code, 0);
+                                                            page.current_layer_code, 0);
             return;
         case SAVE:
-            save_layer(event.control);
+            save_layer(page, event.control);
             return;
         default:
             break;
@@ -325,9 +317,8 @@ void on_list_button(const ui::Event& event)
 
 // The chosen element of the list's layer rewritten with its tiles merged; the page then saves
 // the list and loads the screen again, as if the user had done both.
-void optimise_chosen_element(int list)
+void optimise_chosen_element(ScreensPageState& page, int list)
 {
-    const ScreensPage& page = screens_page();
     if (element_list_of_layer(page.current_layer_code) != list || page.selected_element < 1)
         return;
     const std::uint8_t result =
@@ -337,7 +328,7 @@ void optimise_chosen_element(int list)
         ui::message_box("!", "error code " + std::to_string(result));
         return;
     }
-    screens_page().changed_layers.insert(page.current_layer_code);
+    page.changed_layers.insert(page.current_layer_code);
     ui::post_control_event(MAIN_WINDOW, list + SAVE);
     ui::post_control_event(MAIN_WINDOW, BUTTON_FIRST_SCREEN + screen_index(),
                            ui::TYPE_DOUBLE_CLICK);
@@ -345,7 +336,7 @@ void optimise_chosen_element(int list)
 
 // ---- House positions ----
 
-void on_house_positions_list(const ui::Event& event)
+void on_house_positions_list(ScreensPageState& page, const ui::Event& event)
 {
     if (event.type != ui::TYPE_CHANGE)
         return;
@@ -363,15 +354,15 @@ void on_house_positions_list(const ui::Event& event)
     }
     if (!changed)
         return;
-    screens_page().houses_changed = true;
-    draw_house_positions();
+    page.houses_changed = true;
+    draw_house_positions(page);
 }
 
-void save_house_positions()
+void save_house_positions(ScreensPageState& page)
 {
     // The working folder's file is only the editor's own; a failed write goes unreported.
     if (screens::write_house_selects())
-        screens_page().houses_changed = false;
+        page.houses_changed = false;
 }
 
 // ---- Dragging ----
@@ -384,9 +375,8 @@ int grid_floor(int v)
 }
 
 // The position being dragged: the chosen element or, on the house positions, the chosen house.
-std::int16_t* dragged_position(bool x)
+std::int16_t* dragged_position(const ScreensPageState& page, bool x)
 {
-    ScreensPage& page = screens_page();
     if (page.current_layer_code == HOUSE_POSITIONS_CODE) {
         const int row = ui::model().state(LIST_HOUSE_POSITIONS);
         if (row < 0 || row + 1 >= screens::HOUSE_RECORDS)
@@ -404,12 +394,11 @@ std::int16_t* dragged_position(bool x)
 
 } // namespace
 
-void on_constructor_mouse(const ui::Event& event)
+void on_constructor_mouse(ScreensPageState& page, const ui::Event& event)
 {
-    ScreensPage& page = screens_page();
     ui::Model& m = ui::model();
-    std::int16_t* x = dragged_position(true);
-    std::int16_t* y = dragged_position(false);
+    std::int16_t* x = dragged_position(page, true);
+    std::int16_t* y = dragged_position(page, false);
     if (x == nullptr || y == nullptr)
         return;
     const int gx = grid_floor(event.x);
@@ -430,7 +419,7 @@ void on_constructor_mouse(const ui::Event& event)
             page.houses_changed = true;
         else
             page.changed_layers.insert(page.current_layer_code);
-        redraw_constructor();
+        redraw_constructor(page);
     } else if (event.type == ui::TYPE_LEFT_UP && page.drag_active) {
         page.drag_active = false;
         set_constructor_cursor(CURSOR_DRAGGING);
@@ -452,8 +441,8 @@ void on_constructor_mouse(const ui::Event& event)
             screens::compose_layer(all, false,
                                    anim ? m.pictures().get(screens::BASE_PICTURE) : ui::Picture(),
                                    m.state(CHECK_BORDER) == 1, base);
-            screens_page().base_picture = base;
-            draw_chosen_element();
+            page.base_picture = base;
+            draw_chosen_element(page);
         }
     }
 }

@@ -24,7 +24,6 @@
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
-#include "shell/app/page_state.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
@@ -128,9 +127,8 @@ void create_button_maker()
 
 // ---- Screens ----
 
-bool changes_may_be_dropped()
+bool changes_may_be_dropped(const ScreensPageState& page)
 {
-    const ScreensPage& page = screens_page();
     if (page.changed_layers.empty() && !page.houses_changed)
         return true;
     return ui::message_box("Attention | Внимание",
@@ -148,9 +146,8 @@ void move_selection_frame(int button)
         m.resize_control(FRAME_SCREEN_SELECTION, c->rect.x - 2, c->rect.y - 2, 62, 44);
 }
 
-void open_screen(int index)
+void open_screen(ScreensPageState& page, int index)
 {
-    ScreensPage& page = screens_page();
     ui::Model& m = ui::model();
     screens::state().current_screen = std::uint8_t(index);
     for (int c = FRAME_INTRO_SHIPS; c <= BUTTON_SAVE_SHIPS; ++c)
@@ -188,26 +185,26 @@ void open_screen(int index)
     m.set_state(OPTION_GAME_FIRST, 1);
     draw_screens_game_view();
     m.set_state(OPTION_CONSTRUCTOR_FIRST, 1);
-    choose_constructor_layer(0);
+    choose_constructor_layer(page, 0);
     if (is_anim_screen(index))
-        m.pictures().set(screens::BASE_PICTURE, screens_page().base_picture);
+        m.pictures().set(screens::BASE_PICTURE, page.base_picture);
 }
 
-void on_screen_button(const ui::Event& event)
+void on_screen_button(ScreensPageState& page, const ui::Event& event)
 {
     if (event.type != ui::TYPE_DOUBLE_CLICK)
         return;
-    if (!changes_may_be_dropped())
+    if (!changes_may_be_dropped(page))
         return;
-    open_screen(event.control - BUTTON_FIRST_SCREEN);
+    open_screen(page, event.control - BUTTON_FIRST_SCREEN);
 }
 
 // ---- Display choices ----
 
-void redraw_views()
+void redraw_views(ScreensPageState& page)
 {
     draw_screens_game_view();
-    choose_constructor_layer(chosen_option(OPTION_CONSTRUCTOR_FIRST));
+    choose_constructor_layer(page, chosen_option(OPTION_CONSTRUCTOR_FIRST));
 }
 
 void make_transparent_pictures()
@@ -217,7 +214,7 @@ void make_transparent_pictures()
         pictures.create(BUTTON_FIRST_TRANSPARENT + k, 20, 20, 24, TRANSPARENT_CHOICES[k]);
 }
 
-void choose_transparent_colour(int button)
+void choose_transparent_colour(ScreensPageState& page, int button)
 {
     ui::Model& m = ui::model();
     objgfx::State& g = objgfx::state();
@@ -234,7 +231,7 @@ void choose_transparent_colour(int button)
     ui::Drawing swatch = ui::draw_on_canvas(CANVAS_ENDING_FIRST_SWATCH);
     if (swatch.valid())
         swatch.box(0, 0, 10, 10, colour);
-    redraw_views();
+    redraw_views(page);
 }
 
 // ---- Creation ----
@@ -340,7 +337,7 @@ void create_constructor()
     m.show_control(TEXT_WIDE_SCREEN_NOTE, false);
 }
 
-void create_screens_page()
+void create_screens_page(ScreensPageState& page)
 {
     ui::Model& m = ui::model();
     open_mentats_tab(TAB_SCREENS);
@@ -350,16 +347,16 @@ void create_screens_page()
     create_house_sound_controls();
     create_ending_controls();
     m.close_container();
-    open_screen(screens::SCREEN_HERBS);
+    open_screen(page, screens::SCREEN_HERBS);
     fill_house_select_sounds();
 }
 
-void on_screens_control(const ui::Event& event)
+void on_screens_control(ScreensPageState& page, const ui::Event& event)
 {
     const int c = event.control;
     const bool click = event.type == ui::TYPE_LEFT_CLICK;
     if (c >= BUTTON_FIRST_SCREEN && c < BUTTON_FIRST_SCREEN + screens::SCREEN_COUNT) {
-        on_screen_button(event);
+        on_screen_button(page, event);
     } else if (c >= OPTION_GAME_FIRST && c < OPTION_GAME_FIRST + 4) {
         if (click)
             draw_screens_game_view();
@@ -368,33 +365,32 @@ void on_screens_control(const ui::Event& event)
             draw_screens_game_view();
     } else if (c >= OPTION_CONSTRUCTOR_FIRST && c < OPTION_CONSTRUCTOR_FIRST + 4) {
         if (click)
-            choose_constructor_layer(c - OPTION_CONSTRUCTOR_FIRST);
+            choose_constructor_layer(page, c - OPTION_CONSTRUCTOR_FIRST);
     } else if (std::find(ELEMENT_LISTS.begin(), ELEMENT_LISTS.end(), c) != ELEMENT_LISTS.end()) {
-        on_element_list(event);
+        on_element_list(page, event);
     } else if (c > ELEMENT_LIST_1 && c <= ELEMENT_LIST_4 + SAVE && c != LIST_HOUSE_POSITIONS &&
                c != BUTTON_SAVE_HOUSE_POSITIONS) {
-        on_list_button(event);
+        on_list_button(page, event);
     } else if (c >= BUTTON_FIRST_OPTIMISE &&
                c < BUTTON_FIRST_OPTIMISE + int(OPTIMISED_LISTS.size())) {
         if (click)
-            optimise_chosen_element(OPTIMISED_LISTS[std::size_t(c - BUTTON_FIRST_OPTIMISE)]);
+            optimise_chosen_element(page, OPTIMISED_LISTS[std::size_t(c - BUTTON_FIRST_OPTIMISE)]);
     } else if (c == LIST_HOUSE_POSITIONS) {
-        on_house_positions_list(event);
+        on_house_positions_list(page, event);
     } else if (c == BUTTON_SAVE_HOUSE_POSITIONS) {
         if (click)
-            save_house_positions();
+            save_house_positions(page);
     } else if (c == BUTTON_EXPORT) {
         if (click)
-            state().registry.need<iface::ScreenExport>().export_screen(
-                screens_page().current_layer_code);
+            state().registry.need<iface::ScreenExport>().export_screen(page.current_layer_code);
     } else if (c == CANVAS_CONSTRUCTOR) {
-        on_constructor_mouse(event);
+        on_constructor_mouse(page, event);
     } else if (c == CHECK_BORDER) {
         if (click)
-            redraw_views();
+            redraw_views(page);
     } else if (c >= BUTTON_FIRST_TRANSPARENT && c < BUTTON_FIRST_TRANSPARENT + 3) {
         if (click)
-            choose_transparent_colour(c);
+            choose_transparent_colour(page, c);
     } else if (c == BUTTON_MAKER) {
         if (click)
             state().registry.need<iface::ButtonMaker>().run();
@@ -404,16 +400,11 @@ void on_screens_control(const ui::Event& event)
     } else if (c >= FRAME_HOUSE_SOUNDS && c <= LAST_HOUSE_SOUND_CONTROL) {
         on_house_sound_control(event);
     } else if (c >= FRAME_ENDING && c <= COMBO_ENDING_SET) {
-        on_ending_control(event);
+        on_ending_control(page, event);
     }
 }
 
 } // namespace
-
-ScreensPage& screens_page()
-{
-    return page_state<ScreensPage>();
-}
 
 void fill_screen_lists(int index)
 {
@@ -519,13 +510,14 @@ namespace {
 
 class ScreensPageProvider final : public iface::ScreensPage {
 public:
-    int layer_code() override { return screens_page().current_layer_code; }
+    explicit ScreensPageProvider(ScreensPageState& page) : m_page(page) {}
+    int layer_code() override { return m_page.current_layer_code; }
     void fill_house_select_sounds() override { shell::fill_house_select_sounds(); }
     void reopen_screen(int screen) override
     {
         ui::post_control_event(MAIN_WINDOW, BUTTON_FIRST_SCREEN + screen, ui::TYPE_DOUBLE_CLICK);
     }
-    void layer_changed(int code) override { screens_page().changed_layers.insert(code); }
+    void layer_changed(int code) override { m_page.changed_layers.insert(code); }
     int element_list(int slot) override { return element_list_of_slot(slot); }
     void show_layer(int code) override { show_problems(show_screen_layer(code, false)); }
     void reset_constructor_cursor() override
@@ -534,35 +526,36 @@ public:
         if (m.control_exists(CANVAS_CONSTRUCTOR))
             m.set_control_cursor(CANVAS_CONSTRUCTOR, CURSOR_DEFAULT);
     }
+
+private:
+    ScreensPageState& m_page;
 };
 
 } // namespace
 
-void register_screens_page(Registry& registry)
+void register_screens_page(Registry& registry, ScreensPageState& page)
 {
-    registry.provide<iface::ScreensPage>(std::make_unique<ScreensPageProvider>());
-    registry.add_control_range(1607, 1856, on_screens_control);
-    registry.add_menu_items({ITEM_ENDING_COPY_COLOUR, ITEM_ENDING_PASTE_COLOUR}, on_ending_menu);
+    registry.provide<iface::ScreensPage>(std::make_unique<ScreensPageProvider>(page));
+    registry.add_control_range(
+        1607, 1856, [&page](const ui::Event& event) { on_screens_control(page, event); });
+    registry.add_menu_items({ITEM_ENDING_COPY_COLOUR, ITEM_ENDING_PASTE_COLOUR},
+                            [&page](const ui::Event& event) { on_ending_menu(page, event); });
 }
 
-namespace {
+void ScreensPage::register_handlers(Registry& registry)
+{
+    register_screens_page(registry, m_tab);
+}
 
-class ScreensFace : public Page {
-public:
-    explicit ScreensFace(int shown_as) : Page(shown_as) {}
-    void register_handlers(Registry& registry) override { register_screens_page(registry); }
-    void create_controls() override
-    {
-        screens_page() = ScreensPage{};
-        create_screens_page();
-    }
-};
-
-} // namespace
+void ScreensPage::create_controls()
+{
+    m_tab = ScreensPageState{};
+    create_screens_page(m_tab);
+}
 
 std::unique_ptr<Page> make_screens_page(int shown_as)
 {
-    return std::make_unique<ScreensFace>(shown_as);
+    return std::make_unique<ScreensPage>(shown_as);
 }
 
 } // namespace shell

@@ -76,7 +76,7 @@ constexpr int BUTTON_ENDING_SAVE = 1853;
 constexpr int COMBO_ENDING_SET = 1854;
 
 // The page's own state (the screen tables themselves live in the screen code).
-struct ScreensPage {
+struct ScreensPageState {
     int current_layer_code = 1;
     int selected_element = -1; // 1-based element of the current layer, -1 none
     bool drag_active = false;
@@ -92,12 +92,20 @@ struct ScreensPage {
     ui::Picture base_picture; // what the constructor shows without a chosen element
 };
 
-// The page's state (page_state.h).
-ScreensPage& screens_page();
+// The tab: its controls in the Mentats panel, on a fresh state, shown as the panel's page
+// `shown_as`.
+class ScreensPage final : public Page {
+public:
+    explicit ScreensPage(int shown_as) : Page(shown_as) {}
+    void register_handlers(Registry& registry) override;
+    void create_controls() override;
+    ScreensPageState& tab() { return m_tab; }
 
-void register_screens_page(Registry& registry);
-// The page's face: its controls in the Mentats panel's tab, on a fresh page state, shown as the
-// panel's page `shown_as`.
+private:
+    ScreensPageState m_tab;
+};
+
+void register_screens_page(Registry& registry, ScreensPageState& page);
 std::unique_ptr<Page> make_screens_page(int shown_as);
 
 // Draws the game view (canvas 1609) for the chosen option 1611..1614 and view type.
@@ -125,7 +133,7 @@ void on_house_sound_control(const ui::Event& event);
 // The final-screen palette editor: its controls, showing it for the final screen and its events.
 void create_ending_controls();
 void show_ending_editor();
-void on_ending_control(const ui::Event& event);
-void on_ending_menu(const ui::Event& event);
+void on_ending_control(ScreensPageState& page, const ui::Event& event);
+void on_ending_menu(ScreensPageState& page, const ui::Event& event);
 
 } // namespace shell

@@ -8,6 +8,10 @@
 
 #include <array>
 
+namespace shell {
+struct ScreensPageState;
+}
+
 namespace shell::screens_tab {
 
 inline constexpr int NO_LAYER = -1;
@@ -54,12 +58,12 @@ void show_wide_screen_note(bool may_show);
 void create_game_view();
 
 // The constructor: option k (0..3) of its layer group chosen, and its controls' events.
-void choose_constructor_layer(int k);
-void on_element_list(const ui::Event& event);
-void on_list_button(const ui::Event& event);
-void optimise_chosen_element(int list);
-void on_house_positions_list(const ui::Event& event);
-void save_house_positions();
-void on_constructor_mouse(const ui::Event& event);
+void choose_constructor_layer(ScreensPageState& page, int k);
+void on_element_list(ScreensPageState& page, const ui::Event& event);
+void on_list_button(ScreensPageState& page, const ui::Event& event);
+void optimise_chosen_element(ScreensPageState& page, int list);
+void on_house_positions_list(ScreensPageState& page, const ui::Event& event);
+void save_house_positions(ScreensPageState& page);
+void on_constructor_mouse(ScreensPageState& page, const ui::Event& event);
 
 } // namespace shell::screens_tab

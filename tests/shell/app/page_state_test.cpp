@@ -1,10 +1,12 @@
 // The pages' own state lives in the shell's state: a reset brings every page back to its start,
 // as a fresh run would find it.
 #include "platform/ui/picture.h"
+#include "shell/app/pages.h"
 #include "shell/app/state.h"
 #include "shell/button_maker/button_maker.h"
 #include "shell/gfx_importer/gfx_importer.h"
 #include "shell/mentats/mentat_page.h"
+#include "shell/page_of.h"
 #include "shell/regions/regions_page.h"
 #include "shell/screens/screens_page.h"
 
@@ -14,22 +16,28 @@
 
 namespace {
 
+shell::ScreensPageState& screens()
+{
+    return shelltest::page_of<shell::ScreensPage>().tab();
+}
+
 TEST(PageState, ResetBringsEveryPageBackToItsStart)
 {
     shell::reset_state();
+    shell::register_pages(shell::state().registry);
     const struct {
         const char* page;
         std::function<void()> change;
         std::function<bool()> at_start;
     } cases[] = {
-        {"screens layer", [] { shell::screens_page().current_layer_code = 7; },
-         [] { return shell::screens_page().current_layer_code == 1; }},
-        {"screens base picture", [] { shell::screens_page().base_picture = ui::Picture(4, 4, 32); },
-         [] { return shell::screens_page().base_picture.empty(); }},
+        {"screens layer", [] { screens().current_layer_code = 7; },
+         [] { return screens().current_layer_code == 1; }},
+        {"screens base picture", [] { screens().base_picture = ui::Picture(4, 4, 32); },
+         [] { return screens().base_picture.empty(); }},
         {"mentat", [] { shell::mentat_page().current = 3; },
          [] { return shell::mentat_page().current == 0; }},
-        {"regions", [] { shell::regions_page().part = 5; },
-         [] { return shell::regions_page().part == 0; }},
+        {"regions", [] { shelltest::page_of<shell::RegionsPage>().tab().part = 5; },
+         [] { return shelltest::page_of<shell::RegionsPage>().tab().part == 0; }},
         {"importer opening", [] { shell::importer().mode = 3; },
          [] { return shell::importer().mode == 1; }},
         {"importer grid", [] { shell::importer_grid() = true; },
@@ -44,6 +52,7 @@ TEST(PageState, ResetBringsEveryPageBackToItsStart)
     for (const auto& c : cases)
         c.change();
     shell::reset_state();
+    shell::register_pages(shell::state().registry);
     for (const auto& c : cases)
         EXPECT_TRUE(c.at_start()) << c.page;
 }

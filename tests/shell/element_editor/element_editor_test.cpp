@@ -12,6 +12,7 @@
 #include "shell/app/startup.h"
 #include "shell/element_editor/element_editor.h"
 #include "shell/element_editor/element_editor_fixture.h"
+#include "shell/page_of.h"
 #include "shell/screens/screen_layer_view.h"
 #include "shell/screens/screens_page.h"
 #include "support/test_env.h"
@@ -495,7 +496,7 @@ TEST_F(ElementEditorTest, ScreensTabOpensTheEditorOnADoubleClickedElement)
     EXPECT_EQ(e.gfx, "house_1.smd");
     EXPECT_EQ(e.palette, 2);
     EXPECT_EQ(m().item_text(shell::ELEMENT_LIST_1, 2, 2), "2");
-    EXPECT_EQ(screens_page().changed_layers.count(HERBS_LAYER), 1u);
+    EXPECT_EQ(page_of<ScreensPage>().tab().changed_layers.count(HERBS_LAYER), 1u);
 
     // The add button opens it on a new element; the close box ends it without a change.
     const std::size_t count = screens::state().screen_layers[HERBS_LAYER].elements.size();

@@ -12,6 +12,7 @@
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/mentats/mentat_page.h"
+#include "shell/page_of.h"
 #include "shell/program_fixture.h"
 #include "shell/regions/region_block_dialog.h"
 #include "shell/regions/regions_page.h"
@@ -122,7 +123,7 @@ protected:
 TEST_F(GfxImporter, APictureBecomesTheFinalScreenAndStaysAfterARestart)
 {
     click(FINAL_SCREEN_BUTTON, ui::TYPE_DOUBLE_CLICK);
-    ASSERT_EQ(screens_page().current_layer_code, 8);
+    ASSERT_EQ(shelltest::page_of<ScreensPage>().tab().current_layer_code, 8);
     m().clipboard().set_picture(screen_picture());
     m().user_click(LIST_1 + 4); // "import" beside the first list
     post_paste_into_area();

@@ -11,6 +11,7 @@
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
+#include "shell/page_of.h"
 #include "shell/program_fixture.h"
 #include "shell/regions/region_block_dialog.h"
 #include "shell/regions/regions_page.h"
@@ -34,6 +35,11 @@ using maps::RegionPart;
 constexpr int CANVAS_MAP = CANVAS_REGION_MAP;
 constexpr int CANVAS_BLOCK = CANVAS_REGION_BLOCK;
 constexpr int FIRST_CELL = 1956;
+
+RegionsPageState& regions_tab()
+{
+    return shelltest::page_of<RegionsPage>().tab();
+}
 
 // Files of the graphics Save, as the sample tree has them.
 const char* const GRAPHICS_FILES[] = {
@@ -197,7 +203,7 @@ TEST_F(RegionsTab, BlockToolsEditTheBlockAndUndoTheLastStep)
     // Right press picks the colour under the pencil.
     m().user_mouse(CANVAS_BLOCK, ui::TYPE_RIGHT_DOWN, 1, 1);
     idle();
-    EXPECT_EQ(regions_page().selected_colour, 1);
+    EXPECT_EQ(regions_tab().selected_colour, 1);
 
     // Fill with colour 3 from (0, 0): the left half only.
     click(FIRST_CELL + 3);
@@ -239,7 +245,7 @@ TEST_F(RegionsTab, StampPutsTheClipboardDownInTheNearestColours)
 {
     fixture_block();
     click(TOOL_REGION_STAMP); // nothing on the clipboard yet
-    EXPECT_EQ(regions_page().tool, TOOL_NONE);
+    EXPECT_EQ(regions_tab().tool, TOOL_NONE);
 
     // Two pixels: near colour 5 of the earth row ($246: 109, 72, 36), and near the transparent
     // display colour, which leaves the pixel under it.
@@ -248,7 +254,7 @@ TEST_F(RegionsTab, StampPutsTheClipboardDownInTheNearestColours)
     clip.set_pixel(1, 0, ui::rgb(250, 250, 250));
     m().clipboard().set_picture(clip);
     click(TOOL_REGION_STAMP);
-    EXPECT_EQ(regions_page().tool, TOOL_STAMP);
+    EXPECT_EQ(regions_tab().tool, TOOL_STAMP);
     press(CANVAS_BLOCK, 1 * 4, 1 * 4);
     EXPECT_EQ(px(1, 1), 5);
     EXPECT_EQ(px(2, 1), 1);
@@ -376,7 +382,7 @@ TEST_F(RegionsTab, SaveGraphicsWritesTheEditedPartItsTilesAndThePalettes)
     press(CANVAS_BLOCK, 4, 0);
     drag(CANVAS_MAP, 50, 50, 52, 50);
     click(FIRST_CELL + 1);
-    regions_page().pending_colour = ui::rgb(0, 0, 255);
+    regions_tab().pending_colour = ui::rgb(0, 0, 255);
     click(BUTTON_REGION_SEND);
     click(BUTTON_REGION_SAVE_GRAPHICS);
 
@@ -543,7 +549,7 @@ TEST_F(RegionsTab, ColourMenusPaletteRowsAndTheTransparentColour)
     m().user_mouse(CANVAS_REGION_PICKER, ui::TYPE_LEFT_DOWN, 1, 1);
     idle();
     const ui::Colour picked = m().pictures().get(PICTURE_REGION_PICKER).pixel(1, 1) & 0xFFFFFFu;
-    EXPECT_EQ(regions_page().pending_colour, picked);
+    EXPECT_EQ(regions_tab().pending_colour, picked);
     EXPECT_EQ(m().canvas_picture(CANVAS_REGION_PENDING).pixel(5, 5) & 0xFFFFFFu, picked);
 
     // "atr" (item 102) becomes the edited row: its colours in the cells, its name on the button.
