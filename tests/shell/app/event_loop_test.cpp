@@ -13,6 +13,7 @@
 #include "shell/app/worker.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/music_database/music_database_view.h"
+#include "shell/page_of.h"
 #include "shell/palette_editor/palette_editor.h"
 #include "shell/program_fixture.h"
 #include "shell/recording_page.h"
@@ -293,7 +294,7 @@ TEST_F(EventLoop, MouseZonesOfTheMapEditorPage)
         ui::model().user_window_mouse(shell::MAIN_WINDOW, ui::EVENT_MOUSE_MOVE, c.x, c.y);
         shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-        EXPECT_EQ(shell::map_page_state().mouse_zone, c.zone);
+        EXPECT_EQ(shelltest::page_of<shell::MapEditorPage>().state().mouse_zone, c.zone);
         EXPECT_EQ(shell::state().focused_gadget, c.focus);
         EXPECT_EQ(ui::model().focused_control(), c.focus);
         EXPECT_EQ(shell::state().over_save_button[shell::PAGE_MAP_EDITOR], c.hover);
