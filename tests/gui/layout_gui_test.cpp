@@ -33,6 +33,7 @@
 #include "maps/metatile_strip.h"
 #include "maps/state.h"
 #include "objgfx/state.h"
+#include "shell/page_of.h"
 #include "shell/screens/screen_layer_view.h"
 #include "shell/sounds/sounds_page.h"
 
@@ -420,7 +421,8 @@ protected:
         check_tool_window("the structure order window", [&] { double_click_a_structure(); });
 
         // The file requester, once it has the focus, is answered with the name it offers.
-        shell::map_page_state().yaml_export_path = (outside() / "layout.yaml").string();
+        shelltest::page_of<shell::MapEditorPage>().state().yaml_export_path =
+            (outside() / "layout.yaml").string();
         const std::string requester = "'set file path'";
         check_tool_window(
             "the YAML export window",

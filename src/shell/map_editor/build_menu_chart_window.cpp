@@ -26,7 +26,7 @@ int panel_value(int spin)
     return std::clamp(buildtree::read_number(ui::model().text(spin)), -1000, 1000);
 }
 
-void create_chart_controls(BuildMenuChart& chart)
+void create_chart_controls(BuildMenuChart& chart, const MapPageState& page)
 {
     ui::Model& m = ui::model();
     m.create_control(SCROLL_BUILD_MENU_CHART, ui::ControlKind::SCROLL_BAR, 431, 25, 16,
@@ -38,14 +38,14 @@ void create_chart_controls(BuildMenuChart& chart)
     m.set_canvas_picture(CANVAS_BUILD_MENU_HEADER, maps::draw_build_menu_header());
     m.create_control(CANVAS_BUILD_MENU_CHART, ui::ControlKind::CANVAS, 0, 25,
                      maps::BUILD_MENU_CHART_WIDTH, BUILD_MENU_VIEW_HEIGHT, "", ui::OPTION_KEYBOARD);
-    draw_build_menu_chart(chart);
+    draw_build_menu_chart(chart, page);
     m.set_scroll_callback(SCROLL_BUILD_MENU_CHART,
                           [&chart](int) { on_build_menu_details_scroll(chart); });
 }
 
 } // namespace
 
-bool open_build_menu_details(BuildMenuChart& chart)
+bool open_build_menu_details(BuildMenuChart& chart, const MapPageState& page)
 {
     chart.build_menu_chart_scroll_pos = 0;
     chart.shown_pos = 0;
@@ -53,7 +53,7 @@ bool open_build_menu_details(BuildMenuChart& chart)
                           ui::WINDOW_MINIMISE_ONLY)) {
         return false;
     }
-    create_chart_controls(chart);
+    create_chart_controls(chart, page);
     ui::model().set_focus(CANVAS_BUILD_MENU_CHART);
     return true;
 }
@@ -86,19 +86,19 @@ void run_build_menu_details_loop(BuildMenuChart& chart)
     close_tool_window(WINDOW_BUILD_MENU_DETAILS);
 }
 
-int run_build_menu_details()
+int run_build_menu_details(const MapPageState& page)
 {
     BuildMenuChart chart;
-    if (open_build_menu_details(chart)) {
+    if (open_build_menu_details(chart, page)) {
         run_build_menu_details_loop(chart);
     }
     return 0;
 }
 
-int draw_build_menu_chart(BuildMenuChart& chart)
+int draw_build_menu_chart(BuildMenuChart& chart, const MapPageState& page)
 {
     ui::Model& m = ui::model();
-    const int mission = buildtree::mission_number_from_slot(map_page_state().list_row);
+    const int mission = buildtree::mission_number_from_slot(page.list_row);
     maps::BuildMenuGroups groups = maps::build_menu_groups();
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const int column = maps::BUILD_MENU_PANEL_COLUMNS[g];
@@ -162,11 +162,11 @@ void wheel_build_menu_details(BuildMenuChart& chart, int wheel)
     scroll_build_menu_details(chart);
 }
 
-void register_build_menu_chart(Registry& registry)
+void register_build_menu_chart(Registry& registry, MapPageState& page)
 {
-    registry.add_controls({BUTTON_BUILD_MENU_DETAILS}, [](const ui::Event& event) {
+    registry.add_controls({BUTTON_BUILD_MENU_DETAILS}, [&page](const ui::Event& event) {
         if (event.type == ui::TYPE_LEFT_CLICK) {
-            run_build_menu_details();
+            run_build_menu_details(page);
         }
     });
 }

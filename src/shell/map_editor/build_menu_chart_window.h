@@ -4,6 +4,7 @@
 
 #include "platform/ui/events.h"
 #include "shell/app/registry.h"
+#include "shell/map_editor/map_page_state.h"
 
 #include <cstdint>
 
@@ -29,7 +30,7 @@ struct BuildMenuChart {
 
 // Disables the main window, opens the window with its header and chart, binds the bar and gives
 // the chart the focus. False (the main window given back) when the window cannot be opened.
-bool open_build_menu_details(BuildMenuChart& chart);
+bool open_build_menu_details(BuildMenuChart& chart, const MapPageState& page);
 
 // One event of the window's loop; false when the window is to close.
 bool handle_build_menu_details_event(BuildMenuChart& chart, const ui::Event& event);
@@ -38,11 +39,11 @@ bool handle_build_menu_details_event(BuildMenuChart& chart, const ui::Event& eve
 void run_build_menu_details_loop(BuildMenuChart& chart);
 
 // The modal chart window from opening to closing. Returns 0.
-int run_build_menu_details();
+int run_build_menu_details(const MapPageState& page);
 
 // Draws picture 1365 from the panel's spins and the item browser's mission, sets the scroll range
 // and shows the top of the chart. Returns 0.
-int draw_build_menu_chart(BuildMenuChart& chart);
+int draw_build_menu_chart(BuildMenuChart& chart, const MapPageState& page);
 
 // Shows picture 1365 on the chart canvas at the shown position and gives the canvas the focus
 // again. Returns 0.
@@ -55,6 +56,6 @@ int on_build_menu_details_scroll(BuildMenuChart& chart);
 void wheel_build_menu_details(BuildMenuChart& chart, int wheel);
 
 // The Map Editor page's "подробно" button.
-void register_build_menu_chart(Registry& registry);
+void register_build_menu_chart(Registry& registry, MapPageState& page);
 
 } // namespace shell

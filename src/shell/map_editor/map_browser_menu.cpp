@@ -10,7 +10,6 @@
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
-#include "shell/map_editor/map_page_state.h"
 #include "shell/map_editor/yaml_export_window.h"
 
 #include <memory>
@@ -56,14 +55,13 @@ void open_slot_folder(bool mission)
     }
 }
 
-void export_yaml_item()
+void export_yaml_item(MapPageState& page)
 {
-    MapPageState& page = map_page_state();
     page.yaml_export_path =
         ui::save_file_requester("set file path name | укажите путь файла", page.yaml_export_path,
                                 "yaml file (*.yaml)|*.yaml;");
     if (!page.yaml_export_path.empty()) {
-        run_yaml_ally_dialog(page.yaml_export_path);
+        run_yaml_ally_dialog(page, page.yaml_export_path);
     }
 }
 
@@ -76,13 +74,14 @@ public:
 
 } // namespace
 
-void register_map_browser_menu(Registry& registry)
+void register_map_browser_menu(Registry& registry, MapPageState& page)
 {
     registry.add_menu_items({ITEM_OPEN_MAP_FOLDER},
                             [](const ui::Event&) { open_slot_folder(false); });
     registry.add_menu_items({ITEM_OPEN_MISSION_FOLDER},
                             [](const ui::Event&) { open_slot_folder(true); });
-    registry.add_menu_items({ITEM_EXPORT_YAML}, [](const ui::Event&) { export_yaml_item(); });
+    registry.add_menu_items({ITEM_EXPORT_YAML},
+                            [&page](const ui::Event&) { export_yaml_item(page); });
     registry.provide<iface::DesktopOpener>(std::make_unique<Opener>());
 }
 

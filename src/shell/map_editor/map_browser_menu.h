@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/app/registry.h"
+#include "shell/map_editor/map_page_state.h"
 
 #include <filesystem>
 #include <string>
@@ -21,9 +22,9 @@ std::string slot_file_folder(const std::filesystem::path& root, const std::strin
 void open_slot_folder(bool mission);
 
 // "Export to yaml": asks for the file and opens the ally window for it.
-void export_yaml_item();
+void export_yaml_item(MapPageState& page);
 
 // Registers items 30, 31 and 33 of the maps menu and the desktop opener of the folders.
-void register_map_browser_menu(Registry& registry);
+void register_map_browser_menu(Registry& registry, MapPageState& page);
 
 } // namespace shell

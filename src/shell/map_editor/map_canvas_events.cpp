@@ -69,14 +69,14 @@ void show_selection_values()
 }
 
 // A selection that moved to the other kind: its option is set and clicked, keeping the selection.
-void switch_kind_for_selection(int old_kind, int new_kind)
+void switch_kind_for_selection(MapPageState& page, int old_kind, int new_kind)
 {
     ui::Model& m = ui::model();
     maps::state().map_object_kind = static_cast<std::uint8_t>(old_kind);
     for (int k = maps::KIND_UNITS; k <= maps::KIND_SPECIALS; ++k) {
         m.set_state(OPTION_KIND_UNITS + k - maps::KIND_UNITS, k == new_kind ? 1 : 0);
     }
-    map_page_state().kind_switch_from_selection = 1;
+    page.kind_switch_from_selection = 1;
     ui::post_control_event(MAIN_WINDOW, OPTION_KIND_UNITS + new_kind - maps::KIND_UNITS);
 }
 
@@ -97,10 +97,10 @@ void show_placed_position()
     }
 }
 
-void left_down(int col, int row)
+void left_down(MapPageState& page, int col, int row)
 {
     maps::State& ms = maps::state();
-    map_page_state().left_button_down = 1;
+    page.left_button_down = 1;
     if (ms.placing_object != 0) {
         maps::place_at_cell(col, row, true);
         show_placed_position();
@@ -112,16 +112,15 @@ void left_down(int col, int row)
         const int new_kind = maps::select_at_cell(col, row);
         show_selection_values();
         if (new_kind != old_kind) {
-            switch_kind_for_selection(old_kind, new_kind);
+            switch_kind_for_selection(page, old_kind, new_kind);
         }
     }
 }
 
-void mouse_move(int col, int row, int x, int y)
+void mouse_move(const MapPageState& page, int col, int row, int x, int y)
 {
     ui::Model& m = ui::model();
     maps::State& ms = maps::state();
-    MapPageState& page = map_page_state();
     const bool erasing =
         page.middle_button_down != 0 && ms.mission_view == 1 && ms.placing_object == 0;
     if (erasing) {
@@ -188,12 +187,12 @@ void key_up(ui::Key key)
     }
 }
 
-void middle_down(int col, int row)
+void middle_down(MapPageState& page, int col, int row)
 {
     if (maps::state().mission_view == 0) {
         maps::pick_terrain_tool(col, row);
     } else {
-        map_page_state().middle_button_down = 1;
+        page.middle_button_down = 1;
     }
 }
 
@@ -272,7 +271,7 @@ void on_fill_item(const ui::Event& event)
 
 } // namespace
 
-void on_map_canvas_edit(const ui::Event& event)
+void on_map_canvas_edit(MapPageState& page, const ui::Event& event)
 {
     if (!editable()) {
         return;
@@ -285,15 +284,15 @@ void on_map_canvas_edit(const ui::Event& event)
         ui::model().set_focus(CANVAS_MAP_VIEW);
         break;
     case ui::TYPE_MOUSE_LEAVE:
-        map_page_state().middle_button_down = 0;
-        map_page_state().left_button_down = 0;
+        page.middle_button_down = 0;
+        page.left_button_down = 0;
         maps::leave_map_canvas();
         break;
     case ui::TYPE_LEFT_UP:
-        map_page_state().left_button_down = 0;
+        page.left_button_down = 0;
         break;
     case ui::TYPE_MIDDLE_UP:
-        map_page_state().middle_button_down = 0;
+        page.middle_button_down = 0;
         break;
     case ui::TYPE_DOUBLE_CLICK:
         double_click();
@@ -314,19 +313,19 @@ void on_map_canvas_edit(const ui::Event& event)
             break;
         }
         if (event.type == ui::TYPE_LEFT_DOWN) {
-            left_down(col, row);
+            left_down(page, col, row);
         } else if (event.type == ui::TYPE_MOUSE_MOVE) {
-            mouse_move(col, row, event.x, event.y);
+            mouse_move(page, col, row, event.x, event.y);
         } else if (event.type == ui::TYPE_RIGHT_DOWN && maps::state().mission_panel_mode == 0) {
             maps::move_to_cell(col, row);
         } else if (event.type == ui::TYPE_MIDDLE_DOWN) {
-            middle_down(col, row);
+            middle_down(page, col, row);
         }
         break;
     }
 }
 
-void register_map_editing(Registry& registry)
+void register_map_editing(Registry& registry, MapPageState& page)
 {
     registry.add_controls({TRACK_PLACING_HEALTH}, on_health_track);
     registry.add_controls({TRACK_PLACING_DIRECTION}, on_direction_track);
@@ -335,7 +334,7 @@ void register_map_editing(Registry& registry)
     registry.add_controls({CANVAS_TEMPLATE_STRIP}, on_template_strip);
     registry.add_controls({BUTTON_FILL_MENU}, on_fill_button);
     registry.add_menu_range(MENU_FILL_FIRST, MENU_FILL_LAST, on_fill_item);
-    register_template_editor(registry);
+    register_template_editor(registry, page);
     register_save_mode_menu(registry);
 }
 

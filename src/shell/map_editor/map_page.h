@@ -98,7 +98,7 @@ void create_map_page();
 
 // Selecting browser row 0..44: loads that slot's map and mission and fills the page. Other rows
 // do nothing.
-void select_map(int row);
+void select_map(MapPageState& page, int row);
 
 // The loaded mission into the page: the mission settings' controls, the emblems, the house frame,
 // the scroll bars, the minimap and the view.
@@ -124,15 +124,15 @@ int on_map_vscroll();
 void wheel_map_page(int zone, int wheel);
 
 // Handlers of the page's controls.
-void on_object_strip(const ui::Event& event);
+void on_object_strip(MapPageState& page, const ui::Event& event);
 void on_minimap(const ui::Event& event);
-void on_mission_view_check(const ui::Event& event);
-void on_kind_option(const ui::Event& event);
+void on_mission_view_check(MapPageState& page, const ui::Event& event);
+void on_kind_option(MapPageState& page, const ui::Event& event);
 void on_all_blocks_check(const ui::Event& event);
 void on_block_numbers_check(const ui::Event& event);
 void on_coordinates_button(const ui::Event& event);
 // Clicks on the map canvas, for the canvas editing.
-void on_map_canvas(const ui::Event& event);
+void on_map_canvas(MapPageState& page, const ui::Event& event);
 
 // The number of entries of the terrain strip: every metatile with "all blocks", else the plain
 // list.
@@ -145,7 +145,7 @@ void set_object_strip_limit(int limit, int page);
 // The Options page's map side: the lists read again for the map size of the build options.
 void reload_map_lists();
 // No map loaded any more: the map and minimap canvases white, the remembered map row forgotten.
-void unload_map();
+void unload_map(MapPageState& page);
 // The tile set and metatiles read again with their pictures and radar colours, and the map
 // view's tables refreshed; an unreadable file is reported and the tiles in memory kept.
 void reload_map_tiles();
@@ -158,7 +158,7 @@ std::vector<BrowserRow> map_rows();
 
 // The map editor's start-up data: the game tables copied into the map code, the surfaces, the map
 // lists and the templates.
-void prepare_map_editor();
+void prepare_map_editor(MapPageState& page);
 
 // The first column (row) the view shows for a click at x (y) of the minimap, by map size S.
 int minimap_first_column(int size, int x);
@@ -166,11 +166,36 @@ int minimap_first_row(int size, int y);
 
 // Registers the page's controls, the maps kind of the browser, the mission panel and the map Save,
 // and provides iface::MapEditor.
-void register_map_page(Registry& registry);
+void register_map_page(Registry& registry, MapPageState& page);
 // The page: its button, handlers (the map view, the mission panel, the terrain formatting, the
 // browser's Maps menu, the build menu chart), start-up data, controls, window callbacks and
 // save-mode menu, its controls shown with the pages, the mouse over it, Right Ctrl's power
-// balance, the loaded map.
+// balance, the loaded map. Its handlers work on the state it owns.
+class MapEditorPage : public Page {
+public:
+    MapEditorPage();
+    MapPageState& state() { return m_state; }
+
+    const MainPage* main_page() const override { return &m_main; }
+    void register_handlers(Registry& registry) override;
+    std::int8_t* remembered_row() override { return &m_state.list_row; }
+    void make_menus() override;
+    void graphics_loaded() override;
+    void create_controls() override;
+    void bind_main_window() override;
+    void main_window_shown() override;
+    void show_controls(bool visible) override;
+    void mouse_moved(int x, int y) override;
+    void mouse_wheel(int wheel) override;
+    void loop_turn() override;
+    bool holds_map() const override;
+    void drop_map() override;
+
+private:
+    MainPage m_main;
+    MapPageState m_state;
+};
+
 std::unique_ptr<Page> make_map_editor_page();
 
 } // namespace shell

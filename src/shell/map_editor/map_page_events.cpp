@@ -17,7 +17,6 @@
 #include "shell/map_editor/map_browser_menu.h"
 #include "shell/map_editor/map_canvas_events.h"
 #include "shell/map_editor/map_page.h"
-#include "shell/map_editor/map_page_state.h"
 #include "shell/map_editor/map_save_mode.h"
 #include "shell/map_editor/map_save_page.h"
 #include "shell/map_editor/map_template_editor.h"
@@ -94,7 +93,7 @@ void redraw_whole_view()
         maps::redraw_map_view(-1, -1, 0);
 }
 
-void strip_left_down(int x)
+void strip_left_down(const MapPageState& page, int x)
 {
     ui::Model& m = ui::model();
     maps::State& ms = maps::state();
@@ -117,7 +116,7 @@ void strip_left_down(int x)
     if (ms.mission_view == 0 && object > ms.object_strip_limit)
         object = 0;
     ms.placing_object = static_cast<std::int16_t>(object);
-    if (ms.mission_view == 0 && map_page_state().template_editor_open != 0)
+    if (ms.mission_view == 0 && page.template_editor_open != 0)
         maps::put_strip_metatile_in_template(object);
     maps::draw_metatile_strip();
     if (any_selection() || shows_order_or_spawn(object) || shows_order_or_spawn(before)) {
@@ -188,9 +187,8 @@ void focus_map_control(int control)
     ui::model().set_focus(control);
 }
 
-void on_map_editor_mouse(int x, int y)
+void on_map_editor_mouse(MapPageState& page, int x, int y)
 {
-    MapPageState& page = map_page_state();
     page.mouse_zone = 0;
     if (ui::within(x, 5, 677)) {
         if (ui::within(y, 10, 586))
@@ -226,17 +224,17 @@ void show_map_canvas()
         m.show_control(n, true);
 }
 
-void on_object_strip(const ui::Event& event)
+void on_object_strip(MapPageState& page, const ui::Event& event)
 {
     switch (event.type) {
     case ui::TYPE_LEFT_DOWN:
-        strip_left_down(event.x);
+        strip_left_down(page, event.x);
         break;
     case ui::TYPE_RIGHT_CLICK:
         strip_right_click();
         break;
     case ui::TYPE_MOUSE_LEAVE:
-        map_page_state().mouse_zone = 0;
+        page.mouse_zone = 0;
         state().focused_gadget = TEXT_CURSOR_POSITION;
         ui::model().set_focus(TEXT_CURSOR_POSITION);
         break;
@@ -279,11 +277,10 @@ void on_minimap(const ui::Event& event)
                    minimap_first_row(ms.map_size, event.y));
 }
 
-void on_mission_view_check(const ui::Event& event)
+void on_mission_view_check(MapPageState& page, const ui::Event& event)
 {
     ui::Model& m = ui::model();
     maps::State& ms = maps::state();
-    MapPageState& page = map_page_state();
     const int on = m.state(CHECK_MISSION_VIEW) == 1 ? 1 : 0;
     if (event.type != ui::TYPE_LEFT_CLICK || on == ms.mission_view)
         return;
@@ -306,10 +303,9 @@ void on_mission_view_check(const ui::Event& event)
     show_map_canvas();
 }
 
-void on_kind_option(const ui::Event& event)
+void on_kind_option(MapPageState& page, const ui::Event& event)
 {
     maps::State& ms = maps::state();
-    MapPageState& page = map_page_state();
     const int kind = event.control - OPTION_KIND_UNITS + maps::KIND_UNITS;
     if (event.type != ui::TYPE_LEFT_CLICK || kind == ms.map_object_kind)
         return;
@@ -363,11 +359,11 @@ void on_coordinates_button(const ui::Event& event)
     ms.coordinates_display_mode = ms.coordinates_display_mode != 0 ? 0 : 1;
 }
 
-void on_map_canvas(const ui::Event& event)
+void on_map_canvas(MapPageState& page, const ui::Event& event)
 {
     // The wheel's scrolling comes through the main window's callback, so that one turn of the
     // wheel moves the view by one position.
-    on_map_canvas_edit(event);
+    on_map_canvas_edit(page, event);
 }
 
 int on_map_hscroll()
@@ -416,37 +412,40 @@ void wheel_map_page(int zone, int wheel)
 
 namespace {
 
-void on_mouse_wheel(int wheel)
+void on_mouse_wheel(const MapPageState& page, int wheel)
 {
     // Left Ctrl with a unit selected turns the unit on the map canvas instead.
     const bool turning = ui::key_down(ui::Key::LEFT_CTRL) &&
-                         maps::state().selected_unit.active != 0 &&
-                         map_page_state().mouse_zone == 4;
+                         maps::state().selected_unit.active != 0 && page.mouse_zone == 4;
     if (!turning)
-        wheel_map_page(map_page_state().mouse_zone, wheel);
+        wheel_map_page(page.mouse_zone, wheel);
 }
 
 } // namespace
 
-void register_map_page(Registry& registry)
+void register_map_page(Registry& registry, MapPageState& page)
 {
     BrowserKindHooks& kind = registry.kind(MAPS_KIND);
     kind.rows = map_rows;
-    kind.on_select = [] { select_map(ui::model().state(LIST_ITEMS)); };
+    kind.on_select = [&page] { select_map(page, ui::model().state(LIST_ITEMS)); };
     kind.on_right_click = [](int) {
         state().over_save_button[PAGE_MAP_EDITOR] = 0;
         ui::model().menus().show_popup_menu(MENU_MAPS, MAIN_WINDOW);
     };
-    registry.add_controls({CANVAS_OBJECT_STRIP}, on_object_strip);
+    registry.add_controls({CANVAS_OBJECT_STRIP},
+                          [&page](const ui::Event& event) { on_object_strip(page, event); });
     registry.add_controls({CANVAS_MINIMAP}, on_minimap);
-    registry.add_controls({CANVAS_MAP_VIEW}, on_map_canvas);
-    registry.add_controls({CHECK_MISSION_VIEW}, on_mission_view_check);
-    registry.add_control_range(OPTION_KIND_UNITS, OPTION_KIND_SPECIALS, on_kind_option);
+    registry.add_controls({CANVAS_MAP_VIEW},
+                          [&page](const ui::Event& event) { on_map_canvas(page, event); });
+    registry.add_controls({CHECK_MISSION_VIEW},
+                          [&page](const ui::Event& event) { on_mission_view_check(page, event); });
+    registry.add_control_range(OPTION_KIND_UNITS, OPTION_KIND_SPECIALS,
+                               [&page](const ui::Event& event) { on_kind_option(page, event); });
     registry.add_controls({CHECK_ALL_BLOCKS}, on_all_blocks_check);
     registry.add_controls({CHECK_BLOCK_NUMBERS}, on_block_numbers_check);
     registry.add_controls({BUTTON_COORDINATES}, on_coordinates_button);
-    register_mission_panel(registry);
-    register_map_save(registry);
+    register_mission_panel(registry, page);
+    register_map_save(registry, page);
     maps::state().on_picture_redrawn = put_picture_on_canvas;
     registry.add_menu_items({ITEM_SET_STARTING_MISSION}, [](const ui::Event&) {
         const ui::Model& m = ui::model();
@@ -461,10 +460,10 @@ namespace {
 
 // The page's controls: the template editor's or the map's tools, the view and the mission
 // panel, with the item browser shortened beside them.
-void show_map_page_controls(bool visible)
+void show_map_page_controls(const MapPageState& page, bool visible)
 {
     ui::Model& m = ui::model();
-    if (map_page_state().template_editor_open == 0) {
+    if (page.template_editor_open == 0) {
         show_range(1168, 1172, visible);
     } else {
         show_range(1173, 1238, visible);
@@ -487,54 +486,89 @@ void follow_right_ctrl()
     maps::update_power_balance(ui::key_down(ui::Key::RIGHT_CTRL));
 }
 
-class MapEditorPage : public Page {
-public:
-    MapEditorPage() : Page(PAGE_MAP_EDITOR)
-    {
-        m_main.kind = &MAPS_KIND;
-        m_main.row_forgotten_with_map = true;
-        m_main.save_menu = MENU_SAVE_MODE;
-        m_main.save_menu_rank = 1;
-    }
-    const MainPage* main_page() const override { return &m_main; }
-    void register_handlers(Registry& registry) override
-    {
-        register_map_page(registry);
-        register_map_editing(registry);
-        register_terrain_formatting(registry);
-        register_map_browser_menu(registry);
-        register_build_menu_chart(registry);
-    }
-    std::int8_t* remembered_row() override { return &map_page_state().list_row; }
-    void make_menus() override
-    {
-        ui::MenuTable& menus = ui::model().menus();
-        menus.create_popup_menu(MENU_MAPS);
-        menus.add_item(MENU_MAPS, ITEM_OPEN_MAP_FOLDER, "Open map folder | Открыть папку карты");
-        menus.add_item(MENU_MAPS, ITEM_OPEN_MISSION_FOLDER,
-                       "Open mission folder | Открыть папку миссии");
-        menus.add_item(MENU_MAPS, ITEM_SET_STARTING_MISSION,
-                       "Set starting mission | Установить как стартовую миссию");
-        menus.add_item(MENU_MAPS, ITEM_EXPORT_YAML, "Export to yaml | Экспортировать в yaml");
-    }
-    void graphics_loaded() override { prepare_map_editor(); }
-    void create_controls() override { create_map_page(); }
-    // The save-mode menu needs the settings read.
-    void bind_main_window() override { build_save_mode_menu(); }
-    void main_window_shown() override { maps::draw_template_strip(); }
-    void show_controls(bool visible) override { show_map_page_controls(visible); }
-    void mouse_moved(int x, int y) override { on_map_editor_mouse(x, y); }
-    void mouse_wheel(int wheel) override { on_mouse_wheel(wheel); }
-    void loop_turn() override { follow_right_ctrl(); }
-    bool holds_map() const override { return maps::state().map_size != 0; }
-    void drop_map() override { unload_map(); }
-
-private:
-    MainPage m_main{
-        {PAGE_MAP_EDITOR, BUTTON_MAP_EDITOR, 231, 1134, 1133, "Map Editor | Редактор карт"}};
-};
-
 } // namespace
+
+MapEditorPage::MapEditorPage()
+    : Page(PAGE_MAP_EDITOR), m_main{{PAGE_MAP_EDITOR, BUTTON_MAP_EDITOR, 231, 1134, 1133,
+                                     "Map Editor | Редактор карт"}}
+{
+    m_main.kind = &MAPS_KIND;
+    m_main.row_forgotten_with_map = true;
+    m_main.save_menu = MENU_SAVE_MODE;
+    m_main.save_menu_rank = 1;
+}
+
+void MapEditorPage::register_handlers(Registry& registry)
+{
+    register_map_page(registry, m_state);
+    register_map_editing(registry, m_state);
+    register_terrain_formatting(registry);
+    register_map_browser_menu(registry, m_state);
+    register_build_menu_chart(registry, m_state);
+}
+
+void MapEditorPage::make_menus()
+{
+    ui::MenuTable& menus = ui::model().menus();
+    menus.create_popup_menu(MENU_MAPS);
+    menus.add_item(MENU_MAPS, ITEM_OPEN_MAP_FOLDER, "Open map folder | Открыть папку карты");
+    menus.add_item(MENU_MAPS, ITEM_OPEN_MISSION_FOLDER,
+                   "Open mission folder | Открыть папку миссии");
+    menus.add_item(MENU_MAPS, ITEM_SET_STARTING_MISSION,
+                   "Set starting mission | Установить как стартовую миссию");
+    menus.add_item(MENU_MAPS, ITEM_EXPORT_YAML, "Export to yaml | Экспортировать в yaml");
+}
+
+void MapEditorPage::graphics_loaded()
+{
+    prepare_map_editor(m_state);
+}
+
+void MapEditorPage::create_controls()
+{
+    create_map_page();
+}
+
+// The save-mode menu needs the settings read.
+void MapEditorPage::bind_main_window()
+{
+    build_save_mode_menu();
+}
+
+void MapEditorPage::main_window_shown()
+{
+    maps::draw_template_strip();
+}
+
+void MapEditorPage::show_controls(bool visible)
+{
+    show_map_page_controls(m_state, visible);
+}
+
+void MapEditorPage::mouse_moved(int x, int y)
+{
+    on_map_editor_mouse(m_state, x, y);
+}
+
+void MapEditorPage::mouse_wheel(int wheel)
+{
+    on_mouse_wheel(m_state, wheel);
+}
+
+void MapEditorPage::loop_turn()
+{
+    follow_right_ctrl();
+}
+
+bool MapEditorPage::holds_map() const
+{
+    return maps::state().map_size != 0;
+}
+
+void MapEditorPage::drop_map()
+{
+    unload_map(m_state);
+}
 
 std::unique_ptr<Page> make_map_editor_page()
 {

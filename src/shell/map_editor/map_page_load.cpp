@@ -111,10 +111,9 @@ void set_map_scroll_bars(int size)
     }
 }
 
-void show_upgrades(int slot)
+void show_upgrades(MapPageState& page, int slot)
 {
     ui::Model& m = ui::model();
-    MapPageState& page = map_page_state();
     page.upgrade_row = maps::mission_slot_to_upgrade_row(slot);
     const buildtree::UpgradeTables& tables = buildtree::state().upgrade_tables;
     for (int t = 1; t <= buildtree::UPGRADE_TABLE_COUNT; ++t) {
@@ -148,7 +147,7 @@ void show_loaded_mission()
     maps::redraw_map_view(-1, -1, 0);
 }
 
-void select_map(int row)
+void select_map(MapPageState& page, int row)
 {
     if (row < 0 || row >= MAP_SLOT_COUNT)
         return;
@@ -158,17 +157,17 @@ void select_map(int row)
     // Loading hides the settings; the mode follows, so that "options" opens them again at once
     // and the canvas's right button works.
     ms.mission_panel_mode = 0;
-    map_page_state().template_editor_open = 0;
+    page.template_editor_open = 0;
     ms.selected_unit.active = 0;
     ms.moving_active = 0;
-    map_page_state().list_row = static_cast<std::int8_t>(row);
+    page.list_row = static_cast<std::int8_t>(row);
     ms.mission_checks_disabled = s.mission_checks_disabled;
     const std::string mission = maps::slot_mission_path(row, s.expanded_map_option);
     show_problems(maps::load_mission(maps::slot_map_path(row, s.expanded_map_option), mission));
     if (ms.map_size != 0 && buildtree::tree_file_size(mission) >= 0)
-        map_page_state().make_mercenaries = NO_MERCENARY_CHOICE;
+        page.make_mercenaries = NO_MERCENARY_CHOICE;
     show_loaded_mission();
-    show_upgrades(row);
+    show_upgrades(page, row);
 }
 
 std::vector<BrowserRow> map_rows()
@@ -182,7 +181,7 @@ std::vector<BrowserRow> map_rows()
     return rows;
 }
 
-void prepare_map_editor()
+void prepare_map_editor(MapPageState& page)
 {
     State& s = state();
     maps::State& ms = maps::state();
@@ -195,7 +194,7 @@ void prepare_map_editor()
     show_problems(maps::load_surfaces());
     maps::load_map_lists(s.expanded_map_option);
     maps::load_map_templates();
-    map_page_state().make_mercenaries = NO_MERCENARY_CHOICE;
+    page.make_mercenaries = NO_MERCENARY_CHOICE;
 }
 
 void reload_map_lists()
@@ -216,7 +215,7 @@ void reload_map_tiles()
     maps::draw_metatile_strip();
 }
 
-void unload_map()
+void unload_map(MapPageState& page)
 {
     maps::State& ms = maps::state();
     ms.map_size = 0;
@@ -230,7 +229,7 @@ void unload_map()
             m.set_canvas_picture(canvas, ui::Picture(picture.width(), picture.height(), 24,
                                                      ui::rgba(255, 255, 255, 255)));
     }
-    map_page_state().list_row = -1;
+    page.list_row = -1;
 }
 
 } // namespace shell

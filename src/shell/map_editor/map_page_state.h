@@ -1,8 +1,5 @@
-// The Map Editor page's own state, kept for the whole run.
+// The Map Editor page's own state, kept by the page object for the whole run.
 #pragma once
-
-#include "maps/state.h"
-#include "shell/app/page_state.h"
 
 #include <cstdint>
 #include <string>
@@ -31,10 +28,5 @@ struct MapPageState {
     // The row of the map last loaded (-1 none), selected again when the page comes back.
     std::int8_t list_row = -1;
 };
-
-inline MapPageState& map_page_state()
-{
-    return page_state<MapPageState>();
-}
 
 } // namespace shell

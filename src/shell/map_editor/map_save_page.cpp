@@ -34,7 +34,7 @@ std::vector<std::string> list_rows(int list)
     return rows;
 }
 
-void save_map_page()
+void save_map_page(MapPageState& page)
 {
     State& s = state();
     if (static_cast<maps::MapSaveMode>(s.map_save_mode) != maps::MapSaveMode::MAP_ONLY &&
@@ -42,10 +42,10 @@ void save_map_page()
         audio::play_sound(audio::REFUSAL_SOUND);
         return;
     }
-    const maps::UpgradeRowEdit upgrades = upgrade_row_from_controls();
+    const maps::UpgradeRowEdit upgrades = upgrade_row_from_controls(page);
     const maps::MapSaveResult result = maps::save_map_and_mission(
         mission_form_from_controls(), s.save_row, static_cast<maps::MapSaveMode>(s.map_save_mode),
-        s.expanded_map_option, map_page_state().upgrades_changed != 0 ? &upgrades : nullptr);
+        s.expanded_map_option, page.upgrades_changed != 0 ? &upgrades : nullptr);
     if (result.refused) {
         audio::play_sound(audio::REFUSAL_SOUND);
         return;
@@ -55,7 +55,7 @@ void save_map_page()
     for (const maps::SaveMessage& message : result.messages)
         ui::message_box(message.title, message.text);
     if (result.upgrades_saved)
-        map_page_state().upgrades_changed = 0;
+        page.upgrades_changed = 0;
 }
 
 } // namespace
@@ -86,11 +86,11 @@ maps::MissionForm mission_form_from_controls()
     return form;
 }
 
-maps::UpgradeRowEdit upgrade_row_from_controls()
+maps::UpgradeRowEdit upgrade_row_from_controls(const MapPageState& page)
 {
     const ui::Model& m = ui::model();
     maps::UpgradeRowEdit edit;
-    edit.row = map_page_state().upgrade_row;
+    edit.row = page.upgrade_row;
     for (std::size_t t = 0; t < edit.values.size(); ++t) {
         for (std::size_t c = 0; c < edit.values[t].size(); ++c) {
             const int spin = FIRST_UPGRADE_SPIN + static_cast<int>(t * edit.values[t].size() + c);
@@ -100,9 +100,9 @@ maps::UpgradeRowEdit upgrade_row_from_controls()
     return edit;
 }
 
-void register_map_save(Registry& registry)
+void register_map_save(Registry& registry, MapPageState& page)
 {
-    registry.kind(MAPS_KIND).on_save = save_map_page;
+    registry.kind(MAPS_KIND).on_save = [&page] { save_map_page(page); };
 }
 
 } // namespace shell

@@ -3,6 +3,7 @@
 
 #include "maps/map_save.h"
 #include "shell/app/registry.h"
+#include "shell/map_editor/map_page_state.h"
 
 namespace shell {
 
@@ -10,9 +11,9 @@ namespace shell {
 maps::MissionForm mission_form_from_controls();
 
 // The 24 upgrade spin boxes for the upgrade table row the page shows.
-maps::UpgradeRowEdit upgrade_row_from_controls();
+maps::UpgradeRowEdit upgrade_row_from_controls(const MapPageState& page);
 
 // Registers the browser's Save of the maps kind.
-void register_map_save(Registry& registry);
+void register_map_save(Registry& registry, MapPageState& page);
 
 } // namespace shell

@@ -127,13 +127,12 @@ void show_template_editor(bool open)
     }
 }
 
-void on_edit_templates_button(const ui::Event& event)
+void on_edit_templates_button(MapPageState& page, const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK) {
         return;
     }
     maps::State& ms = maps::state();
-    MapPageState& page = map_page_state();
     ms.placing_object = 0;
     ms.selected_template = 0;
     maps::draw_template_strip();
@@ -197,9 +196,11 @@ void on_save_template(const ui::Event& event)
 
 } // namespace
 
-void register_template_editor(Registry& registry)
+void register_template_editor(Registry& registry, MapPageState& page)
 {
-    registry.add_controls({BUTTON_EDIT_TEMPLATES}, on_edit_templates_button);
+    registry.add_controls({BUTTON_EDIT_TEMPLATES}, [&page](const ui::Event& event) {
+        on_edit_templates_button(page, event);
+    });
     registry.add_control_range(TEMPLATE_ICON_CONTROL + 1,
                                TEMPLATE_ICON_CONTROL + maps::TEMPLATE_COUNT, on_template_icon);
     registry.add_controls({CANVAS_TEMPLATE_GRID}, on_template_grid);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/app/registry.h"
+#include "shell/map_editor/map_page_state.h"
 
 namespace shell {
 
@@ -10,6 +11,6 @@ constexpr int TEMPLATE_NAME_CONTROL = 1204; // + k: name field of row k
 constexpr int CANVAS_TEMPLATE_GRID = 1236;  // 170 x 170
 
 // Registers the template editor's button, template rows, grid, "x" and "save".
-void register_template_editor(Registry& registry);
+void register_template_editor(Registry& registry, MapPageState& page);
 
 } // namespace shell

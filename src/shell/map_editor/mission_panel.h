@@ -4,6 +4,7 @@
 
 #include "platform/ui/events.h"
 #include "shell/app/registry.h"
+#include "shell/map_editor/map_page_state.h"
 
 namespace shell {
 
@@ -65,6 +66,6 @@ bool hold_mission_numbers();
 void on_mission_options(const ui::Event& event);
 
 // Registers the "options" button and the handlers of the settings' controls.
-void register_mission_panel(Registry& registry);
+void register_mission_panel(Registry& registry, MapPageState& page);
 
 } // namespace shell

@@ -215,10 +215,10 @@ void on_house_control(const ui::Event& event)
         ui::model().text(event.control) == "Human" ? 1 : 0;
 }
 
-void on_upgrade_spin(const ui::Event& event)
+void on_upgrade_spin(MapPageState& page, const ui::Event& event)
 {
     if (event.type == ui::TYPE_CHANGE)
-        map_page_state().upgrades_changed = 1;
+        page.upgrades_changed = 1;
 }
 
 } // namespace
@@ -233,7 +233,7 @@ void on_mission_options(const ui::Event& event)
         close_settings();
 }
 
-void register_mission_panel(Registry& registry)
+void register_mission_panel(Registry& registry, MapPageState& page)
 {
     registry.add_controls({BUTTON_MISSION_OPTIONS}, on_mission_options);
     registry.add_control_range(FIRST_HOUSE_CHECK, FIRST_HOUSE_CHECK + maps::HOUSE_COUNT - 1,
@@ -242,7 +242,7 @@ void register_mission_panel(Registry& registry)
                                on_house_control);
     registry.add_control_range(LIST_STARPORT, SPIN_REINFORCEMENT_REPEAT, on_list_control);
     registry.add_control_range(FIRST_UPGRADE_SPIN, FIRST_UPGRADE_SPIN + UPGRADE_SPIN_COUNT - 1,
-                               on_upgrade_spin);
+                               [&page](const ui::Event& event) { on_upgrade_spin(page, event); });
 }
 
 } // namespace shell

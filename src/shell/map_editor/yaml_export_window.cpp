@@ -9,7 +9,6 @@
 #include "platform/ui/events.h"
 #include "platform/ui/model.h"
 #include "shell/app/tool_window.h"
-#include "shell/map_editor/map_page_state.h"
 
 #include <array>
 
@@ -58,10 +57,10 @@ void create_house_column(int column, int house)
                      HOUSE_KEYS[static_cast<std::size_t>(house)], ui::OPTION_CENTRED);
 }
 
-void create_mode_controls()
+void create_mode_controls(const MapPageState& page)
 {
     ui::Model& m = ui::model();
-    const bool mission = map_page_state().yaml_mission_mode != 0;
+    const bool mission = page.yaml_mission_mode != 0;
     m.create_control(OPTION_YAML_MISSION, ui::ControlKind::OPTION, 60, 160, 60, 20, "mission");
     m.create_control(OPTION_YAML_PVP, ui::ControlKind::OPTION, 165, 160, 60, 20, "pvp");
     m.set_state(OPTION_YAML_MISSION, mission ? 1 : 0);
@@ -71,9 +70,9 @@ void create_mode_controls()
 }
 
 // "ok": false when the check refuses the choice (the dialog stays open).
-bool confirm_yaml_export(const YamlAllyDialog& dialog)
+bool confirm_yaml_export(const MapPageState& page, const YamlAllyDialog& dialog)
 {
-    const bool mission = map_page_state().yaml_mission_mode != 0;
+    const bool mission = page.yaml_mission_mode != 0;
     const std::string refusal = maps::check_yaml_alliances(mission);
     if (!refusal.empty()) {
         audio::play_sound(audio::REFUSAL_SOUND);
@@ -88,7 +87,7 @@ bool confirm_yaml_export(const YamlAllyDialog& dialog)
 }
 
 // Handles one event; false when the dialog is to close.
-bool handle_yaml_event(YamlAllyDialog& dialog, const ui::Event& event)
+bool handle_yaml_event(MapPageState& page, YamlAllyDialog& dialog, const ui::Event& event)
 {
     if (event.window != WINDOW_YAML_ALLY) {
         return true;
@@ -107,11 +106,11 @@ bool handle_yaml_event(YamlAllyDialog& dialog, const ui::Event& event)
         maps::state().mission_houses[static_cast<std::size_t>(house)].alliance =
             static_cast<std::uint8_t>(alliance);
     } else if (event.control == OPTION_YAML_MISSION || event.control == OPTION_YAML_PVP) {
-        map_page_state().yaml_mission_mode = event.control == OPTION_YAML_MISSION ? 1 : 0;
+        page.yaml_mission_mode = event.control == OPTION_YAML_MISSION ? 1 : 0;
     } else if (event.control == BUTTON_YAML_CANCEL) {
         return false;
     } else if (event.control == BUTTON_YAML_OK) {
-        return !confirm_yaml_export(dialog);
+        return !confirm_yaml_export(page, dialog);
     }
     return true;
 }
@@ -127,7 +126,7 @@ int yaml_ally_option(int column, int alliance)
                                  : FIFTH_YAML_FIRST_ALLY_OPTION + alliance;
 }
 
-bool open_yaml_ally_dialog(YamlAllyDialog& dialog)
+bool open_yaml_ally_dialog(const MapPageState& page, YamlAllyDialog& dialog)
 {
     dialog.columns = maps::yaml_house_order();
     // A fifth house gets a fifth column, the window widened for it.
@@ -140,24 +139,24 @@ bool open_yaml_ally_dialog(YamlAllyDialog& dialog)
     for (std::size_t b = 0; b < dialog.columns.size(); ++b) {
         create_house_column(static_cast<int>(b), dialog.columns[b]);
     }
-    create_mode_controls();
+    create_mode_controls(page);
     return true;
 }
 
-void run_yaml_ally_loop(YamlAllyDialog& dialog)
+void run_yaml_ally_loop(MapPageState& page, YamlAllyDialog& dialog)
 {
     bool quit = false;
-    run_tool_window_loop(quit, [&dialog, &quit](const ui::Event& event) {
-        quit = !handle_yaml_event(dialog, event);
+    run_tool_window_loop(quit, [&page, &dialog, &quit](const ui::Event& event) {
+        quit = !handle_yaml_event(page, dialog, event);
     });
     close_tool_window(WINDOW_YAML_ALLY);
 }
 
-int run_yaml_ally_dialog(const std::string& path)
+int run_yaml_ally_dialog(MapPageState& page, const std::string& path)
 {
     YamlAllyDialog dialog{path, {}};
-    if (open_yaml_ally_dialog(dialog)) {
-        run_yaml_ally_loop(dialog);
+    if (open_yaml_ally_dialog(page, dialog)) {
+        run_yaml_ally_loop(page, dialog);
     }
     return 0;
 }

@@ -2,6 +2,8 @@
 // checked on "ok" before the file is written.
 #pragma once
 
+#include "shell/map_editor/map_page_state.h"
+
 #include <string>
 #include <vector>
 
@@ -31,13 +33,13 @@ int yaml_ally_option(int column, int alliance);
 
 // Disables the main window, opens the window and gives each house its own alliance (its column
 // number). False (the main window enabled again) when it cannot be opened.
-bool open_yaml_ally_dialog(YamlAllyDialog& dialog);
+bool open_yaml_ally_dialog(const MapPageState& page, YamlAllyDialog& dialog);
 
 // The window's loop until "Cancel", the close box, or an "ok" whose check passes (which writes
 // the file, a failure shown in a box); then closes it and gives the main window back.
-void run_yaml_ally_loop(YamlAllyDialog& dialog);
+void run_yaml_ally_loop(MapPageState& page, YamlAllyDialog& dialog);
 
 // The whole dialog for the file `path`. Returns 0 when it has closed.
-int run_yaml_ally_dialog(const std::string& path);
+int run_yaml_ally_dialog(MapPageState& page, const std::string& path);
 
 } // namespace shell

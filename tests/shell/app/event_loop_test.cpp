@@ -296,7 +296,7 @@ TEST_F(EventLoop, MouseZonesOfTheMapEditorPage)
         ui::model().user_window_mouse(shell::MAIN_WINDOW, ui::EVENT_MOUSE_MOVE, c.x, c.y);
         shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-        EXPECT_EQ(shell::map_page_state().mouse_zone, c.zone);
+        EXPECT_EQ(shelltest::page_of<shell::MapEditorPage>().state().mouse_zone, c.zone);
         EXPECT_EQ(shell::state().focused_gadget, c.focus);
         EXPECT_EQ(ui::model().focused_control(), c.focus);
         EXPECT_EQ(shell::state().over_save_button[shell::PAGE_MAP_EDITOR], c.hover);

@@ -16,6 +16,7 @@
 #include "shell/metatile_editor/metatile_page.h"
 #include "shell/options/build_rom.h"
 #include "shell/options/options_page.h"
+#include "shell/page_of.h"
 #include "shell/palette_editor/palette_editor.h"
 #include "shell/program_fixture.h"
 #include "shell/recording_page.h"
@@ -199,17 +200,17 @@ TEST_F(MainWindow, UnsavedMetatilesOnlyAskTheQuestion)
     const auto asked = [&page] {
         return std::count(page.calls.begin(), page.calls.end(), "ask and reset");
     };
-    shell::map_page_state().list_row = 7;
+    shelltest::page_of<shell::MapEditorPage>().state().list_row = 7;
     click(shell::BUTTON_OPTIONS);
     EXPECT_EQ(asked(), 1);
     EXPECT_EQ(shell::state().current_page_index, 1);
-    EXPECT_EQ(shell::map_page_state().list_row, -1);
+    EXPECT_EQ(shelltest::page_of<shell::MapEditorPage>().state().list_row, -1);
     // Answered No, the remembered row stays.
     page.reset_chosen = false;
-    shell::map_page_state().list_row = 7;
+    shelltest::page_of<shell::MapEditorPage>().state().list_row = 7;
     click(shell::BUTTON_PALETTE_EDITOR);
     EXPECT_EQ(asked(), 2);
-    EXPECT_EQ(shell::map_page_state().list_row, 7);
+    EXPECT_EQ(shelltest::page_of<shell::MapEditorPage>().state().list_row, 7);
     // The Metatile Editor's own button does not ask.
     click(shell::BUTTON_METATILE_EDITOR);
     EXPECT_EQ(asked(), 2);

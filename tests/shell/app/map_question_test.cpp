@@ -6,6 +6,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
+#include "shell/page_of.h"
 #include "shell/recording_page.h"
 #include "shell/shell_fixture.h"
 
@@ -77,15 +78,15 @@ TEST_F(MapQuestionTest, DroppingUnloadsThroughTheMapPageAndForgetsTheRow)
 {
     // The Map Editor page declares its row forgotten with the map.
     shell::state().registry.add_page(shell::make_map_editor_page());
-    shell::map_page_state().list_row = 7;
+    shelltest::page_of<shell::MapEditorPage>().state().list_row = 7;
     shell::drop_loaded_map();
-    EXPECT_EQ(shell::map_page_state().list_row, -1);
+    EXPECT_EQ(shelltest::page_of<shell::MapEditorPage>().state().list_row, -1);
 
-    shell::map_page_state().list_row = 3;
+    shelltest::page_of<shell::MapEditorPage>().state().list_row = 3;
     shelltest::RecordingPage& page = shelltest::add_recording_page();
     shell::drop_loaded_map();
     EXPECT_EQ(page.calls, std::vector<std::string>{"drop map"});
-    EXPECT_EQ(shell::map_page_state().list_row, -1);
+    EXPECT_EQ(shelltest::page_of<shell::MapEditorPage>().state().list_row, -1);
 }
 
 } // namespace

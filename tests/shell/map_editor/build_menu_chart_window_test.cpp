@@ -12,6 +12,7 @@
 #include "shell/map_editor/build_menu_chart_window.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/mission_panel.h"
+#include "shell/page_of.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ protected:
         buildtree::reset_state();
         objgfx::reset_state();
         shell::reset_state();
+        shell::state().registry.add_page(make_map_editor_page());
         ui::Model& m = ui::model();
         m.open_window(MAIN_WINDOW, 0, 0, 1015, 680, "ZOQ");
         // Five units in all: a 660-pixel chart.
@@ -97,6 +99,9 @@ protected:
         handle_pending(chart);
     }
 
+    // The Map Editor page's state: the chart shows its map row's mission.
+    static MapPageState& page() { return shelltest::page_of<MapEditorPage>().state(); }
+
     static void close(BuildMenuChart& chart)
     {
         ui::model().user_close_window(WINDOW_BUILD_MENU_DETAILS);
@@ -108,7 +113,7 @@ TEST_F(BuildMenuChartWindow, OpensModalAndGivesTheMainWindowBack)
 {
     ui::Model& m = ui::model();
     BuildMenuChart chart;
-    ASSERT_TRUE(open_build_menu_details(chart));
+    ASSERT_TRUE(open_build_menu_details(chart, page()));
     EXPECT_FALSE(m.find_window(MAIN_WINDOW)->enabled);
     const ui::Window* window = m.find_window(WINDOW_BUILD_MENU_DETAILS);
     ASSERT_NE(window, nullptr);
@@ -160,9 +165,9 @@ TEST_F(BuildMenuChartWindow, ChartReadsThePanelAndTheSelectedMission)
         int mission;
     };
     for (const Case c : {Case{-1, 0}, Case{11, 3}, Case{44, 9}, Case{45, 0}}) {
-        shell::map_page_state().list_row = static_cast<std::int8_t>(c.row);
+        page().list_row = static_cast<std::int8_t>(c.row);
         BuildMenuChart chart;
-        ASSERT_TRUE(open_build_menu_details(chart));
+        ASSERT_TRUE(open_build_menu_details(chart, page()));
         maps::BuildMenuGroups groups = maps::build_menu_groups();
         for (std::size_t g = 0; g < groups.size(); ++g) {
             const auto column = static_cast<std::size_t>(maps::BUILD_MENU_PANEL_COLUMNS[g]);
@@ -179,7 +184,7 @@ TEST_F(BuildMenuChartWindow, ChartReadsThePanelAndTheSelectedMission)
 TEST_F(BuildMenuChartWindow, MissingSpinsReadAsZero)
 {
     BuildMenuChart chart;
-    ASSERT_TRUE(open_build_menu_details(chart));
+    ASSERT_TRUE(open_build_menu_details(chart, page()));
     maps::BuildMenuGroups groups = maps::build_menu_groups();
     EXPECT_EQ(ui::model().pictures().get(PICTURE_BUILD_MENU_CHART),
               maps::draw_build_menu_chart_picture(groups, 0));
@@ -190,7 +195,7 @@ TEST_F(BuildMenuChartWindow, WheelStepsOfFourUpToTheLimit)
 {
     ui::Model& m = ui::model();
     BuildMenuChart chart;
-    ASSERT_TRUE(open_build_menu_details(chart));
+    ASSERT_TRUE(open_build_menu_details(chart, page()));
     for (int step = 1; step <= 70; ++step) {
         wheel(chart, -1);
         const int expected = std::min(4 * step, 260);
@@ -218,7 +223,7 @@ TEST_F(BuildMenuChartWindow, ScrollBarMovesTheChartAndBackToTheTop)
 {
     ui::Model& m = ui::model();
     BuildMenuChart chart;
-    ASSERT_TRUE(open_build_menu_details(chart));
+    ASSERT_TRUE(open_build_menu_details(chart, page()));
     m.set_focus(SCROLL_BUILD_MENU_CHART);
     m.user_scroll(SCROLL_BUILD_MENU_CHART, 100, false); // dragging: the live callback
     EXPECT_EQ(chart.build_menu_chart_scroll_pos, 100);

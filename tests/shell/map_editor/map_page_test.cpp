@@ -16,6 +16,7 @@
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_tools_fixture.h"
 #include "shell/options/options_page.h"
+#include "shell/page_of.h"
 #include "shell/units/units_page.h"
 #include "support/test_env.h"
 #include "support/ui_fixture.h"
@@ -89,12 +90,12 @@ TEST_F(MapPage, BrowserListsTheCampaignMapsAndASelectionFillsThePage)
     EXPECT_FALSE(m.control_enabled(SCROLL_MAP_COLUMNS));
     EXPECT_FALSE(m.control_enabled(SCROLL_MAP_ROWS));
 
-    map_page_state().upgrades_changed = 1;
+    shelltest::page_of<MapEditorPage>().state().upgrades_changed = 1;
     select(0); // 32 cells, the atreides' base, the harkonnen enabled
     const maps::State& ms = maps::state();
     EXPECT_EQ(ms.map_size, 33);
-    EXPECT_EQ(map_page_state().list_row, 0);
-    EXPECT_EQ(map_page_state().make_mercenaries, NO_MERCENARY_CHOICE);
+    EXPECT_EQ(shelltest::page_of<MapEditorPage>().state().list_row, 0);
+    EXPECT_EQ(shelltest::page_of<MapEditorPage>().state().make_mercenaries, NO_MERCENARY_CHOICE);
     EXPECT_TRUE(m.control_enabled(SCROLL_MAP_COLUMNS));
     EXPECT_EQ(m.find_control(SCROLL_MAP_COLUMNS)->maximum, 32);
     EXPECT_EQ(m.find_control(SCROLL_MAP_ROWS)->maximum, 32);
@@ -117,8 +118,8 @@ TEST_F(MapPage, BrowserListsTheCampaignMapsAndASelectionFillsThePage)
     EXPECT_EQ(m.item_count(LIST_STARPORT), 2);
     EXPECT_EQ(m.item_text(LIST_STARPORT, 1, 1), "2");
     // Slot 0 is the atreides' first mission: upgrade row 2.
-    EXPECT_EQ(map_page_state().upgrade_row, 2);
-    EXPECT_EQ(map_page_state().upgrades_changed, 0);
+    EXPECT_EQ(shelltest::page_of<MapEditorPage>().state().upgrade_row, 2);
+    EXPECT_EQ(shelltest::page_of<MapEditorPage>().state().upgrades_changed, 0);
     EXPECT_EQ(m.text(FIRST_UPGRADE_SPIN + 8), "1");  // maximum, light factory
     EXPECT_EQ(m.text(FIRST_UPGRADE_SPIN + 16), "0"); // computer, light factory
     EXPECT_EQ(m.text(FIRST_UPGRADE_SPIN + 23), "1"); // computer, barracks
@@ -132,10 +133,10 @@ TEST_F(MapPage, BrowserListsTheCampaignMapsAndASelectionFillsThePage)
     select(44); // the fremen's ninth mission: 64 cells
     EXPECT_EQ(ms.map_size, 65);
     EXPECT_EQ(m.find_control(SCROLL_MAP_COLUMNS)->maximum, 64);
-    EXPECT_EQ(map_page_state().upgrade_row, 44);
+    EXPECT_EQ(shelltest::page_of<MapEditorPage>().state().upgrade_row, 44);
     EXPECT_EQ(m.text(FIRST_UPGRADE_SPIN + 0), "2");
     EXPECT_EQ(m.text(FIRST_UPGRADE_SPIN + 7), "0");
-    EXPECT_EQ(map_page_state().list_row, 44);
+    EXPECT_EQ(shelltest::page_of<MapEditorPage>().state().list_row, 44);
 }
 
 TEST_F(MapPage, WhatTheMissionLoadTellsIsShownAndTheMapStillLoads)
@@ -409,7 +410,7 @@ TEST_F(MapPage, Build128ToggleReloadsTheListsAndAsksBeforeDroppingAMap)
     toggle_x128();
     EXPECT_EQ(state().expanded_map_option, "1");
     EXPECT_EQ(maps::state().map_size, 0);
-    EXPECT_EQ(map_page_state().list_row, -1);
+    EXPECT_EQ(shelltest::page_of<MapEditorPage>().state().list_row, -1);
     EXPECT_FALSE(ui::model().control_enabled(SCROLL_MAP_ROWS));
     // The dropped map leaves nothing drawn behind.
     EXPECT_EQ(colours_of(ui::model().canvas_picture(CANVAS_MAP_VIEW)), 1);

@@ -7,6 +7,7 @@
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_program_fixture.h"
 #include "shell/map_editor/map_saved_jingle.h"
+#include "shell/page_of.h"
 
 #include <gtest/gtest.h>
 
@@ -232,10 +233,10 @@ TEST_F(MapSavePage, UpgradesAreWrittenOnlyAfterASpinChange)
     EXPECT_EQ(read("misc\\upgrades.asm"), upgrades);
 
     pick(FIRST_UPGRADE_SPIN + 23, 7); // computer, barracks
-    ASSERT_EQ(map_page_state().upgrades_changed, 1);
+    ASSERT_EQ(shelltest::page_of<MapEditorPage>().state().upgrades_changed, 1);
     save();
     EXPECT_NE(read("misc\\upgrades.asm"), upgrades);
-    EXPECT_EQ(map_page_state().upgrades_changed, 0);
+    EXPECT_EQ(shelltest::page_of<MapEditorPage>().state().upgrades_changed, 0);
     // The tables hold the value: selecting the map again shows it.
     select(1);
     select(0);

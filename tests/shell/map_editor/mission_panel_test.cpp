@@ -5,6 +5,7 @@
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_program_fixture.h"
 #include "shell/map_editor/map_save_page.h"
+#include "shell/page_of.h"
 
 #include <gtest/gtest.h>
 
@@ -287,7 +288,7 @@ TEST_F(MissionPanel, UpgradeSpinChangesMarkTheUpgradesChanged)
     start();
     select(0);
     open_settings();
-    MapPageState& page = map_page_state();
+    MapPageState& page = shelltest::page_of<MapEditorPage>().state();
     ASSERT_EQ(page.upgrades_changed, 0);
     // Other settings leave the flag alone.
     type(FIELD_TIMER, "40");
@@ -295,7 +296,7 @@ TEST_F(MissionPanel, UpgradeSpinChangesMarkTheUpgradesChanged)
     EXPECT_EQ(page.upgrades_changed, 0);
     pick(FIRST_UPGRADE_SPIN + 23, 7);
     EXPECT_EQ(page.upgrades_changed, 1);
-    const maps::UpgradeRowEdit edit = upgrade_row_from_controls();
+    const maps::UpgradeRowEdit edit = upgrade_row_from_controls(page);
     EXPECT_EQ(edit.row, 2);
     EXPECT_EQ(edit.values[2][7], 7);
     EXPECT_EQ(edit.values[1][0], 1); // maximum, light factory, as loaded

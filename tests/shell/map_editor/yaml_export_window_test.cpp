@@ -7,9 +7,9 @@
 #include "platform/os/text_codec.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
-#include "shell/map_editor/map_page_state.h"
 #include "shell/map_editor/map_tools_fixture.h"
 #include "shell/map_editor/yaml_export_window.h"
+#include "shell/page_of.h"
 
 namespace {
 
@@ -31,6 +31,7 @@ protected:
         select(0); // the atreides (human) and the harkonnen
     }
 
+    static MapPageState& page() { return shelltest::page_of<MapEditorPage>().state(); }
     std::string output(const char* name) const { return (outside() / name).string(); }
 
     // The menu item chosen, the requester answered with `path`, then the window's clicks; the
@@ -66,7 +67,7 @@ TEST_F(YamlExportWindow, MenuAsksForThePathAndKeepsItAndTheMode)
     EXPECT_EQ(shown()[0].title, "set file path name | укажите путь файла");
     EXPECT_EQ(shown()[0].pattern, "yaml file (*.yaml)|*.yaml;");
     EXPECT_EQ(shown()[0].start, "");
-    EXPECT_EQ(map_page_state().yaml_export_path, first);
+    EXPECT_EQ(page().yaml_export_path, first);
     // Each house in its own alliance, the human one first: a mission export.
     EXPECT_EQ(alliance(1), 0);
     EXPECT_EQ(alliance(0), 1);
@@ -88,21 +89,21 @@ TEST_F(YamlExportWindow, MenuAsksForThePathAndKeepsItAndTheMode)
     EXPECT_EQ(shown()[1].title, "error");
     EXPECT_EQ(shown()[1].text, PVP_REFUSAL);
     EXPECT_FALSE(std::filesystem::exists(second));
-    EXPECT_EQ(map_page_state().yaml_mission_mode, 0);
+    EXPECT_EQ(page().yaml_mission_mode, 0);
     expect_closed();
 
     // A cancelled requester only clears the path.
     ui::headless().clear_shown();
     export_through_menu("", {});
     EXPECT_EQ(shown().size(), 1u);
-    EXPECT_EQ(map_page_state().yaml_export_path, "");
+    EXPECT_EQ(page().yaml_export_path, "");
     EXPECT_FALSE(ui::model().window_exists(WINDOW_YAML_ALLY));
 }
 
 TEST_F(YamlExportWindow, OkRefusesOneAllianceAndExportsTheChoice)
 {
     YamlAllyDialog dialog{output("map.yaml"), {}};
-    ASSERT_TRUE(open_yaml_ally_dialog(dialog));
+    ASSERT_TRUE(open_yaml_ally_dialog(page(), dialog));
     ui::Model& m = ui::model();
     EXPECT_FALSE(m.find_window(MAIN_WINDOW)->enabled);
     EXPECT_EQ(m.find_window(WINDOW_YAML_ALLY)->title, "ally setting");
@@ -126,7 +127,7 @@ TEST_F(YamlExportWindow, OkRefusesOneAllianceAndExportsTheChoice)
     m.user_click(BUTTON_YAML_OK);
     m.user_click(yaml_ally_option(1, 2));
     m.user_click(BUTTON_YAML_OK);
-    run_yaml_ally_loop(dialog);
+    run_yaml_ally_loop(page(), dialog);
 
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].title, "error");
@@ -154,11 +155,11 @@ TEST_F(YamlExportWindow, AHouseWithNothingOnTheMapIsNamedAndTheWindowStaysOpen)
     }
     s.mission_houses[2].enabled = 1; // the ordos
     YamlAllyDialog dialog{output("map.yaml"), {}};
-    ASSERT_TRUE(open_yaml_ally_dialog(dialog));
+    ASSERT_TRUE(open_yaml_ally_dialog(page(), dialog));
     ui::headless().answer_message(ui::MessageAnswer::OK);
     ui::model().user_click(BUTTON_YAML_OK);
     ui::model().user_click(BUTTON_YAML_CANCEL);
-    run_yaml_ally_loop(dialog);
+    run_yaml_ally_loop(page(), dialog);
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].title, "error");
     EXPECT_EQ(shown()[0].text,
@@ -186,7 +187,7 @@ TEST_F(YamlExportWindow, FiveHousesGetAFifthColumn)
         house.enabled = 1;
     maps::state().mission_houses[5].enabled = 0; // past the five houses
     YamlAllyDialog dialog{output("five.yaml"), {}};
-    ASSERT_TRUE(open_yaml_ally_dialog(dialog));
+    ASSERT_TRUE(open_yaml_ally_dialog(page(), dialog));
     ui::Model& m = ui::model();
     EXPECT_EQ(dialog.columns, (std::vector<int>{1, 0, 2, 3, 4}));
     EXPECT_EQ(m.find_window(WINDOW_YAML_ALLY)->rect.width, 345);
@@ -199,7 +200,7 @@ TEST_F(YamlExportWindow, FiveHousesGetAFifthColumn)
     m.user_click(yaml_ally_option(4, 1));
     EXPECT_EQ(m.state(yaml_ally_option(3, 3)), 1); // another column's choice stays
     m.user_click(BUTTON_YAML_CANCEL);
-    run_yaml_ally_loop(dialog);
+    run_yaml_ally_loop(page(), dialog);
     EXPECT_EQ(alliance(4), 1);
     EXPECT_FALSE(std::filesystem::exists(dialog.path));
     expect_closed();

@@ -10,6 +10,7 @@
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/options/rom_test_menu.h"
+#include "shell/page_of.h"
 #include "shell/recording_page.h"
 #include "shell/shell_fixture.h"
 #include "shell/sounds/sounds_page.h"
@@ -472,10 +473,10 @@ TEST_F(BuildRomTest, UnsavedMetatilesAskFirstAndBuildNothing)
     make_emulator();
     shelltest::RecordingPage& page = shelltest::add_recording_page();
     page.unsaved = true;
-    shell::map_page_state().list_row = 3;
+    shelltest::page_of<shell::MapEditorPage>().state().list_row = 3;
     shell::build_rom();
     EXPECT_EQ(page.calls, std::vector<std::string>{"ask and reset"});
-    EXPECT_EQ(shell::map_page_state().list_row, -1);
+    EXPECT_EQ(shelltest::page_of<shell::MapEditorPage>().state().list_row, -1);
     EXPECT_FALSE(fs::exists(record("asm.args")));
 }
 

@@ -17,6 +17,7 @@
 #include "shell/options/build_options.h"
 #include "shell/options/build_rom.h"
 #include "shell/options/plugins_window.h"
+#include "shell/page_of.h"
 #include "shell/shell_fixture.h"
 #include "support/temp_tree.h"
 #include "support/test_env.h"
@@ -163,11 +164,11 @@ TEST_F(OptionsPageTest, BuildOptionSwitchesRewriteTheOptionsFile)
     // The Map Editor page declares its row forgotten with the map.
     shell::state().registry.add_page(shell::make_map_editor_page());
     const int& map_lists_reloaded = CountedMapReloads::provide().map_lists;
-    shell::map_page_state().list_row = 4;
+    shelltest::page_of<shell::MapEditorPage>().state().list_row = 4;
     click(shell::CHECK_X128);
     EXPECT_NE(options_file().find("EXPANDED_MAP    = 1\t"), std::string::npos);
     EXPECT_EQ(map_lists_reloaded, 1);
-    EXPECT_EQ(shell::map_page_state().list_row, -1);
+    EXPECT_EQ(shelltest::page_of<shell::MapEditorPage>().state().list_row, -1);
     click(shell::CHECK_EXT_RES);
     EXPECT_NE(options_file().find("EXT_RES         = 1\t"), std::string::npos);
     click(shell::CHECK_NEW_GEMS);
