@@ -1,10 +1,12 @@
 // The pages' own state lives in the shell's state: a reset brings every page back to its start,
 // as a fresh run would find it.
 #include "platform/ui/picture.h"
+#include "shell/app/pages.h"
 #include "shell/app/state.h"
-#include "shell/button_maker/button_maker.h"
+#include "shell/button_maker/button_maker_service.h"
 #include "shell/gfx_importer/gfx_importer.h"
 #include "shell/mentats/mentat_page.h"
+#include "shell/page_of.h"
 #include "shell/regions/regions_page.h"
 #include "shell/screens/screens_page.h"
 
@@ -14,9 +16,21 @@
 
 namespace {
 
-TEST(PageState, ResetBringsEveryPageBackToItsStart)
+// A reset state with the program's list of pages, as start-up makes it.
+void reset_with_pages()
 {
     shell::reset_state();
+    shell::register_pages(shell::state().registry);
+}
+
+std::vector<shell::GlyphRecord>& button_letters()
+{
+    return shelltest::page_of<shell::ButtonMakerPage>().letters();
+}
+
+TEST(PageState, ResetBringsEveryPageBackToItsStart)
+{
+    reset_with_pages();
     const struct {
         const char* page;
         std::function<void()> change;
@@ -38,12 +52,12 @@ TEST(PageState, ResetBringsEveryPageBackToItsStart)
          [] { return shell::importer_source_picture().empty(); }},
         {"importer palette", [] { shell::import_palette()[3] = 0x123456; },
          [] { return shell::import_palette()[3] == 0; }},
-        {"button letters", [] { shell::button_letters().resize(3); },
-         [] { return shell::button_letters().size() == 1; }},
+        {"button letters", [] { button_letters().resize(3); },
+         [] { return button_letters().size() == 1; }},
     };
     for (const auto& c : cases)
         c.change();
-    shell::reset_state();
+    reset_with_pages();
     for (const auto& c : cases)
         EXPECT_TRUE(c.at_start()) << c.page;
 }
