@@ -70,7 +70,7 @@ constexpr MakePage PAGES[] = {
     handlers_page<register_fm_instrument_editor>,
     handlers_page<register_element_editor>,
     handlers_page<register_screen_export>,
-    handlers_page<register_gfx_importer>,
+    make_gfx_importer_page,
     handlers_page<register_mosaic_editor>,
 };
 

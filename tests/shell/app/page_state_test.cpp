@@ -23,6 +23,11 @@ void reset_with_pages()
     shell::register_pages(shell::state().registry);
 }
 
+shell::ImporterState& importer()
+{
+    return shelltest::page_of<shell::GfxImporterPage>().importer();
+}
+
 std::vector<shell::GlyphRecord>& button_letters()
 {
     return shelltest::page_of<shell::ButtonMakerPage>().letters();
@@ -44,14 +49,13 @@ TEST(PageState, ResetBringsEveryPageBackToItsStart)
          [] { return shell::mentat_page().current == 0; }},
         {"regions", [] { shell::regions_page().part = 5; },
          [] { return shell::regions_page().part == 0; }},
-        {"importer opening", [] { shell::importer().mode = 3; },
-         [] { return shell::importer().mode == 1; }},
-        {"importer grid", [] { shell::importer_grid() = true; },
-         [] { return !shell::importer_grid(); }},
-        {"importer source", [] { shell::importer_source_picture() = ui::Picture(4, 4, 32); },
-         [] { return shell::importer_source_picture().empty(); }},
-        {"importer palette", [] { shell::import_palette()[3] = 0x123456; },
-         [] { return shell::import_palette()[3] == 0; }},
+        {"importer opening", [] { importer().opening.mode = 3; },
+         [] { return importer().opening.mode == 1; }},
+        {"importer grid", [] { importer().grid = true; }, [] { return !importer().grid; }},
+        {"importer source", [] { importer().source = ui::Picture(4, 4, 32); },
+         [] { return importer().source.empty(); }},
+        {"importer palette", [] { importer().palette[3] = 0x123456; },
+         [] { return importer().palette[3] == 0; }},
         {"button letters", [] { button_letters().resize(3); },
          [] { return button_letters().size() == 1; }},
     };
