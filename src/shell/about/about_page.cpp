@@ -4,7 +4,6 @@
 #include "platform/os/process.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
-#include "shell/about/about_page_state.h"
 #include "shell/about/credits_window.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
@@ -75,12 +74,11 @@ void create_about_page()
     }
 }
 
-void start_about_music()
+void AboutPage::start_about_music()
 {
     State& s = state();
-    AboutPageState& page = about_page_state();
     // The roll follows the music from here on: a stop or the music's end reaches its cue.
-    s.players.follow_music([&cue = page.cue](MusicNews news) {
+    s.players.follow_music([&cue = m_cue](MusicNews news) {
         if (news.leave)
             cue.stop_requested = 1;
         if (news.ended)
@@ -92,61 +90,35 @@ void start_about_music()
     ss.track_tempo = sound::ABOUT_TEMPO;
     s.registry.need<iface::TrackPlayer>().start(ss.about_tables);
     // Set here rather than on the thread, so a page switch right after the click is not lost.
-    page.cue.stop_requested = 0;
-    page.cue.phase = 0;
-    page.credits_thread.start([&cue = page.cue, &quit = s.quit_requested](const StopSignal& stop) {
+    m_cue.stop_requested = 0;
+    m_cue.phase = 0;
+    m_credits_thread.start([&cue = m_cue, &quit = s.quit_requested](const StopSignal& stop) {
         credits_roll_thread(stop, cue, quit);
     });
 }
 
-bool credits_thread_running()
+void AboutPage::program_ends()
 {
-    return about_page_state().credits_thread.running();
+    stop_at_end(m_credits_thread, "credits roll");
 }
 
-void AboutPageState::end_threads()
-{
-    stop_at_end(credits_thread, "credits roll");
-}
-
-namespace {
-
-void show_about_controls(bool visible)
+void AboutPage::show_controls(bool visible)
 {
     show_range(566, 588, visible);
     show_item_browser(!visible);
 }
-
-} // namespace
 
 void register_about_page(Registry& registry)
 {
     registry.add_control_range(LINK_ABOUT_FIRST, LINK_ABOUT_FIRST + 2 * (ABOUT_ROWS - 1), on_link);
 }
 
-namespace {
-
-class AboutPage : public Page {
-public:
-    AboutPage() : Page(PAGE_ABOUT)
-    {
-        // The credits roll is not told to leave: the page's opened starts it again.
-        m_main.stop_sound.follower.leave = false;
-        m_main.selected_first = true;
-    }
-    const MainPage* main_page() const override { return &m_main; }
-    void register_handlers(Registry& registry) override { register_about_page(registry); }
-    void create_controls() override { create_about_page(); }
-    // The page stays while the credits still roll.
-    bool may_open() override { return !credits_thread_running(); }
-    void opened() override { start_about_music(); }
-    void show_controls(bool visible) override { show_about_controls(visible); }
-
-private:
-    MainPage m_main{{PAGE_ABOUT, BUTTON_ABOUT, 561, 549, 548, "About | О программе"}};
-};
-
-} // namespace
+AboutPage::AboutPage() : Page(PAGE_ABOUT)
+{
+    // The credits roll is not told to leave: the page's opened starts it again.
+    m_main.stop_sound.follower.leave = false;
+    m_main.selected_first = true;
+}
 
 std::unique_ptr<Page> make_about_page()
 {

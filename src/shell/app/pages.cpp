@@ -62,7 +62,7 @@ constexpr MakePage PAGES[] = {
     make_button_maker,
     make_palette_editor_page,
     handlers_page<register_icon_editor>,
-    handlers_page<register_unit_gfx_editor>,
+    make_unit_gfx_editor_page,
     handlers_page<register_psg_instrument_editor>,
     handlers_page<register_modulation_editor>,
     handlers_page<register_melody_options>,
@@ -70,7 +70,7 @@ constexpr MakePage PAGES[] = {
     handlers_page<register_fm_instrument_editor>,
     handlers_page<register_element_editor>,
     handlers_page<register_screen_export>,
-    handlers_page<register_gfx_importer>,
+    make_gfx_importer_page,
     handlers_page<register_mosaic_editor>,
 };
 

@@ -25,8 +25,6 @@ inline const BrowserKind BUILDINGS_KIND{"buildings found | найденные з
 constexpr int MENU_BUILDINGS = 155;
 constexpr int MENU_COPY_BUILDINGS = 2302;
 constexpr int ITEM_COPY_BUILDINGS = 41;
-// The row of the building last chosen (-1 none), selected again when the page comes back.
-std::int8_t& buildings_list_row();
 
 // Frees the page's generated controls 300..418 that exist. Result 0.
 int free_gadgets_300_to_418();
@@ -167,8 +165,9 @@ void on_building_large_picture(const ui::Event& event);
 // The small icon and the large picture of building record `k` on the page.
 void show_building_pictures(int k);
 
-// Plugs the page into the shell: its controls, the buildings kind of the browser, its handlers.
-void register_buildings_page(Registry& registry);
+// Plugs the page into the shell: its controls, the buildings kind of the browser, its handlers;
+// a chosen row is remembered in `row`.
+void register_buildings_page(Registry& registry, std::int8_t& row);
 // The page's face: its controls.
 std::unique_ptr<Page> make_buildings_page();
 

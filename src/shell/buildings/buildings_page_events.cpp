@@ -7,7 +7,6 @@
 #include "shell/app/kit/rename_window.h"
 #include "shell/app/kit/table_copy.h"
 #include "shell/app/main_window.h"
-#include "shell/app/page_state.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
@@ -34,10 +33,10 @@ std::vector<BrowserRow> browser_rows()
     return rows;
 }
 
-void select_building()
+void select_building(std::int8_t& remembered)
 {
     const int row = selected_row();
-    buildings_list_row() = static_cast<std::int8_t>(row);
+    remembered = static_cast<std::int8_t>(row);
     show_building(row);
 }
 
@@ -89,14 +88,18 @@ namespace {
 
 class BuildingsPageProvider final : public iface::BuildingsPage {
 public:
+    explicit BuildingsPageProvider(const std::int8_t& row) : m_row(row) {}
     void show_pictures(int record) override { show_building_pictures(record); }
-    int remembered_row() override { return buildings_list_row(); }
+    int remembered_row() override { return m_row; }
     void free_footprint() override
     {
         ui::Model& m = ui::model();
         if (m.control_exists(CANVAS_FOOTPRINT))
             m.free_control(CANVAS_FOOTPRINT);
     }
+
+private:
+    const std::int8_t& m_row;
 };
 
 void open_building_icon(const ui::Event& event, IconKind kind)
@@ -121,10 +124,6 @@ void on_building_large_picture(const ui::Event& event)
 
 namespace {
 
-struct BuildingsListRow {
-    std::int8_t row = -1;
-};
-
 void show_buildings_controls(bool visible)
 {
     show_range(258, 299, visible);
@@ -132,11 +131,6 @@ void show_buildings_controls(bool visible)
 }
 
 } // namespace
-
-std::int8_t& buildings_list_row()
-{
-    return page_state<BuildingsListRow>().row;
-}
 
 int free_gadgets_300_to_418()
 {
@@ -156,11 +150,11 @@ int disable_gadgets_386_to_395(int state)
     return 0;
 }
 
-void register_buildings_page(Registry& registry)
+void register_buildings_page(Registry& registry, std::int8_t& row)
 {
     BrowserKindHooks& kind = registry.kind(BUILDINGS_KIND);
     kind.rows = browser_rows;
-    kind.on_select = select_building;
+    kind.on_select = [&row] { select_building(row); };
     kind.on_right_click = [](int) {
         ui::model().menus().show_popup_menu(MENU_BUILDINGS, MAIN_WINDOW);
     };
@@ -170,7 +164,7 @@ void register_buildings_page(Registry& registry)
     registry.add_controls({CHECK_ONE_BARRACK}, on_one_barrack);
     registry.add_menu_items({ITEM_COPY_BUILDINGS},
                             [](const ui::Event&) { copy_buildings_table(); });
-    registry.provide<iface::BuildingsPage>(std::make_unique<BuildingsPageProvider>());
+    registry.provide<iface::BuildingsPage>(std::make_unique<BuildingsPageProvider>(row));
 }
 
 namespace {
@@ -183,8 +177,11 @@ public:
         m_main.save_menu = MENU_COPY_BUILDINGS;
     }
     const MainPage* main_page() const override { return &m_main; }
-    void register_handlers(Registry& registry) override { register_buildings_page(registry); }
-    std::int8_t* remembered_row() override { return &buildings_list_row(); }
+    void register_handlers(Registry& registry) override
+    {
+        register_buildings_page(registry, m_row);
+    }
+    std::int8_t* remembered_row() override { return &m_row; }
     void make_menus() override
     {
         ui::MenuTable& menus = ui::model().menus();
@@ -198,6 +195,8 @@ public:
     void show_controls(bool visible) override { show_buildings_controls(visible); }
 
 private:
+    // The row of the building last chosen (-1 none), selected again when the page comes back.
+    std::int8_t m_row = -1;
     MainPage m_main{{PAGE_BUILDINGS, BUTTON_BUILDINGS, 66, 132, 131, "Buildings | Здания"}};
 };
 

@@ -5,7 +5,6 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/events.h"
 #include "platform/ui/model.h"
-#include "shell/app/page_state.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
 
@@ -44,14 +43,14 @@ void show_button(int button)
 
 void nudge_selected_letter(const ButtonMaker& maker, int step)
 {
-    std::vector<GlyphRecord>& letters = button_letters();
+    std::vector<GlyphRecord>& letters = *maker.letters;
     const std::size_t index = std::size_t(maker.selected_row) + 1;
     if (maker.selected_row < 0 || index >= letters.size())
         return;
     std::int16_t& x = letters[index].advance;
     x = std::int16_t(std::clamp(x + step, -32768, 32767));
     ui::model().set_item_text(LIST_BUTTON_LETTERS, maker.selected_row, 1, std::to_string(x));
-    draw_button_text();
+    draw_button_text(letters);
 }
 
 void copy_button_to_clipboard()
@@ -83,17 +82,7 @@ void create_button_maker_controls()
     m.set_max_length(TEXT_FIELD_BUTTON_WORD, BUTTON_WORD_LENGTH);
 }
 
-// The page's state (page_state.h).
-struct ButtonLetters {
-    std::vector<GlyphRecord> letters = std::vector<GlyphRecord>(1);
-};
-
 } // namespace
-
-std::vector<GlyphRecord>& button_letters()
-{
-    return page_state<ButtonLetters>().letters;
-}
 
 std::vector<GlyphRecord> lay_out_button_word(const std::string& word,
                                              const std::vector<GlyphRecord>& glyphs)
@@ -139,14 +128,13 @@ void load_button_maker_pictures(CarriedData carried)
     pictures.create(PICTURE_BUTTON_CLIPBOARD, BUTTON_WIDTH, BUTTON_HEIGHT, 32);
 }
 
-void draw_button_text()
+void draw_button_text(const std::vector<GlyphRecord>& letters)
 {
     {
         ui::Drawing drawing = ui::draw_on_picture(PICTURE_COMPOSED_BUTTON);
         if (!drawing.valid())
             return;
         drawing.draw_numbered_picture(PICTURE_EMPTY_BUTTON, 0, 0);
-        const std::vector<GlyphRecord>& letters = button_letters();
         for (std::size_t i = 1; i < letters.size(); ++i) {
             if (letters[i].picture != 0)
                 drawing.draw_numbered_picture(letters[i].picture, letters[i].advance, LETTER_ROW,
@@ -161,28 +149,28 @@ void compose_button_word(ButtonMaker& maker, const std::string& word)
     ui::Model& m = ui::model();
     m.clear_items(LIST_BUTTON_LETTERS);
     maker.selected_row = -1;
-    button_letters().resize(1);
+    std::vector<GlyphRecord>& letters = *maker.letters;
+    letters.resize(1);
     if (word.empty()) {
         show_button(PICTURE_EMPTY_BUTTON);
         return;
     }
     if (!m.pictures().exists(PICTURE_COMPOSED_BUTTON))
         return;
-    button_letters() = lay_out_button_word(word, state().glyph_table);
-    const std::vector<GlyphRecord>& letters = button_letters();
+    letters = lay_out_button_word(word, state().glyph_table);
     for (std::size_t i = 1; i < letters.size(); ++i)
         m.add_item(LIST_BUTTON_LETTERS, -1,
                    letters[i].letter + "\n" + std::to_string(letters[i].advance));
-    draw_button_text();
+    draw_button_text(letters);
 }
 
-std::optional<ButtonMaker> open_button_maker()
+std::optional<ButtonMaker> open_button_maker(std::vector<GlyphRecord>& letters)
 {
     if (!open_tool_window(WINDOW_BUTTON_MAKER, 180, 300, "Кнопкамейкер"))
         return std::nullopt;
     create_button_maker_controls();
     show_button(PICTURE_EMPTY_BUTTON);
-    return ButtonMaker{};
+    return ButtonMaker{&letters, -1, ""};
 }
 
 void poll_button_maker_keys(ButtonMaker& maker)
@@ -239,9 +227,9 @@ void run_button_maker_loop(ButtonMaker& maker)
     close_tool_window(WINDOW_BUTTON_MAKER);
 }
 
-void run_button_maker()
+void run_button_maker(std::vector<GlyphRecord>& letters)
 {
-    if (std::optional<ButtonMaker> maker = open_button_maker())
+    if (std::optional<ButtonMaker> maker = open_button_maker(letters))
         run_button_maker_loop(*maker);
 }
 

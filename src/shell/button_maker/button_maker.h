@@ -35,15 +35,14 @@ constexpr int BUTTON_HEIGHT = 16;
 constexpr int LETTER_ROW = 3; // the letters' top row on the button
 constexpr int BUTTON_WORD_LENGTH = 10;
 
-// What one opening of the window remembers.
+// What one opening of the window remembers, and the letters of the current word it works on:
+// element 0 holds no letter, then each letter with its x on the button in `advance`. The letters
+// outlive the window (its page keeps them).
 struct ButtonMaker {
+    std::vector<GlyphRecord>* letters = nullptr;
     int selected_row = -1;
     std::string previous_text;
 };
-
-// The letters of the current word: element 0 holds no letter, then each letter with its x on
-// the button in `advance`. Outlives the window.
-std::vector<GlyphRecord>& button_letters();
 
 // The letters of `word` (UTF-8) centred on the button: element 0 empty, then one element per
 // character with its position. A character outside `glyphs` or without a picture takes one pixel.
@@ -54,17 +53,17 @@ std::vector<GlyphRecord> lay_out_button_word(const std::string& word,
 // transparent picture of its size) and makes the composed and the clipboard pictures.
 void load_button_maker_pictures(CarriedData carried);
 
-// Draws the letters of button_letters() on the empty button into the composed picture, enlarges
-// it twice and shows both on the window's canvases. Nothing when the picture cannot be drawn on.
-void draw_button_text();
+// Draws `letters` on the empty button into the composed picture, enlarges it twice and shows
+// both on the window's canvases. Nothing when the picture cannot be drawn on.
+void draw_button_text(const std::vector<GlyphRecord>& letters);
 
 // Sets the word: empties the list and the selection, lays the word out and draws it (the empty
 // button when the word is empty), adding a list row per letter.
 void compose_button_word(ButtonMaker& maker, const std::string& word);
 
-// Disables the main window and opens the window on the empty button. Nothing (the main window
-// given back) when it cannot be opened.
-std::optional<ButtonMaker> open_button_maker();
+// Disables the main window and opens the window on the empty button, working on `letters`.
+// Nothing (the main window given back) when it cannot be opened.
+std::optional<ButtonMaker> open_button_maker(std::vector<GlyphRecord>& letters);
 
 // The Left and Right arrow keys, each pressed since the last poll, nudge the selected letter one
 // pixel; with no letter selected the presses are dropped.
@@ -76,7 +75,7 @@ bool handle_button_maker_event(ButtonMaker& maker, const ui::Event& event);
 // The window's loop until its close box; then closes it and gives the main window back.
 void run_button_maker_loop(ButtonMaker& maker);
 
-// Opens the window and runs its loop.
-void run_button_maker();
+// Opens the window on `letters` and runs its loop.
+void run_button_maker(std::vector<GlyphRecord>& letters);
 
 } // namespace shell

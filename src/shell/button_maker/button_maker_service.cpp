@@ -8,28 +8,32 @@
 
 namespace shell {
 
-void register_button_maker(Registry& registry)
-{
-    registry.provide<iface::ButtonMaker>(
-        std::make_unique<iface::ToolWindowRun<iface::ButtonMaker, run_button_maker>>());
-}
-
 namespace {
 
-class ButtonMakerFace : public Page {
+class ButtonMakerWindow final : public iface::ButtonMaker {
 public:
-    void register_handlers(Registry& registry) override { register_button_maker(registry); }
-    void load_carried_pictures(CarriedData carried) override
-    {
-        load_button_maker_pictures(carried);
-    }
+    explicit ButtonMakerWindow(std::vector<GlyphRecord>& letters) : m_letters(letters) {}
+    void run() override { run_button_maker(m_letters); }
+
+private:
+    std::vector<GlyphRecord>& m_letters;
 };
 
 } // namespace
 
+void register_button_maker(Registry& registry, std::vector<GlyphRecord>& letters)
+{
+    registry.provide<iface::ButtonMaker>(std::make_unique<ButtonMakerWindow>(letters));
+}
+
+void ButtonMakerPage::load_carried_pictures(CarriedData carried)
+{
+    load_button_maker_pictures(carried);
+}
+
 std::unique_ptr<Page> make_button_maker()
 {
-    return std::make_unique<ButtonMakerFace>();
+    return std::make_unique<ButtonMakerPage>();
 }
 
 } // namespace shell

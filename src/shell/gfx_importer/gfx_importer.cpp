@@ -12,7 +12,6 @@
 #include "screens/state.h"
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
-#include "shell/app/page_state.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
 
@@ -83,10 +82,10 @@ void set_cursor(int cursor)
     ui::model().set_control_cursor(CANVAS_IMPORTER_PICTURE, cursor);
 }
 
-void recompose()
+void recompose(ImporterState& importer)
 {
-    Importer& im = importer();
-    draw_import_preview_copy(im.place.background, im.place.contrast, im.place.brightness);
+    Importer& im = importer.opening;
+    draw_import_preview_copy(importer, im.place.background, im.place.contrast, im.place.brightness);
 }
 
 // ---- Icons drawn here: the restore, grid, opaque and sample face pictures ----
@@ -133,9 +132,9 @@ void make_icons()
 
 // ---- Opening ----
 
-void create_controls()
+void create_controls(ImporterState& importer)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     ui::Model& m = ui::model();
     using K = ui::ControlKind;
     m.create_control(FRAME_IMPORTER_PRE, K::FRAME, 5, 5, 960, 365, "pre import");
@@ -189,16 +188,16 @@ void create_controls()
     m.create_control(CHECK_IMPORTER_DITHER, K::CHECK_BOX, 650, 385, 70, 20, "dithering");
     m.create_control(CANVAS_IMPORTER_STRIP, K::CANVAS, 490, 390, 130, 10);
     m.create_control(FRAME_IMPORTER_RESULT, K::FRAME, 5, 415, 960, 260, "into editor");
-    m.create_control(CANVAS_IMPORTER_RESULT, K::CANVAS, 198, 437, import_area_width(),
-                     import_area_height());
+    m.create_control(CANVAS_IMPORTER_RESULT, K::CANVAS, 198, 437, import_area_width(importer),
+                     import_area_height(importer));
     m.create_control(BUTTON_IMPORTER_IMPORT, K::BUTTON, 728, 622, 100, 40, "import");
     m.create_control(PICTURE_IMPORTER_SAMPLE, K::PICTURE, 30, 437, 144, 144);
     m.set_control_picture(PICTURE_IMPORTER_SAMPLE, PICTURE_IMPORTER_SAMPLE_FACE);
 }
 
-void build_menus()
+void build_menus(ImporterState& importer)
 {
-    const Importer& im = importer();
+    const Importer& im = importer.opening;
     ui::MenuTable& menus = ui::model().menus();
     menus.create_popup_menu(MENU_IMPORTER_ELEMENT);
     menus.add_item(MENU_IMPORTER_ELEMENT, ITEM_IMPORTER_COPY, "copy");
@@ -213,37 +212,38 @@ void build_menus()
     }
 }
 
-void fill_canvases()
+void fill_canvases(ImporterState& importer)
 {
-    const Importer& im = importer();
+    const Importer& im = importer.opening;
     ui::Model& m = ui::model();
     const ui::Colour fill = im.place.background & 0xFFFFFFu;
     m.set_canvas_picture(
         CANVAS_IMPORTER_PICTURE,
         ui::Picture(screens::IMPORT_CANVAS_WIDTH, screens::IMPORT_CANVAS_HEIGHT, 24, fill));
-    m.set_canvas_picture(CANVAS_IMPORTER_RESULT,
-                         ui::Picture(import_area_width(), import_area_height(), 24, fill));
+    m.set_canvas_picture(
+        CANVAS_IMPORTER_RESULT,
+        ui::Picture(import_area_width(importer), import_area_height(importer), 24, fill));
     m.set_canvas_picture(CANVAS_IMPORTER_ZOOM, ui::Picture(128, 128, 24, fill));
     ui::Drawing drawing = ui::draw_on_canvas(CANVAS_IMPORTER_PICTURE);
     if (drawing.valid()) {
-        draw_import_frame(drawing);
-        draw_import_rects(drawing, -1);
+        draw_import_frame(importer, drawing);
+        draw_import_rects(importer, drawing, -1);
     }
 }
 
 // ---- Placing the picture ----
 
-void start_picture_move()
+void start_picture_move(ImporterState& importer)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     set_cursor(CURSOR_MOVE);
     im.drag_state = 1;
     im.ready = false;
 }
 
-void reset_bars()
+void reset_bars(ImporterState& importer)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     ui::Model& m = ui::model();
     im.place.x = 0;
     im.place.y = 0;
@@ -323,9 +323,9 @@ ui::Picture take_clipboard_picture()
     return picture;
 }
 
-void paste_picture()
+void paste_picture(ImporterState& importer)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     ui::Model& m = ui::model();
     m.set_state(LIST_IMPORTER_ELEMENTS, -1);
     set_cursor(CURSOR_DEFAULT);
@@ -342,17 +342,17 @@ void paste_picture()
     source.set_depth(32);
     im.place.source_width = source.width();
     im.place.source_height = source.height();
-    importer_source_picture() = source;
+    importer.source = source;
     im.placed = std::move(source);
-    reset_bars();
-    recompose();
-    start_picture_move();
+    reset_bars(importer);
+    recompose(importer);
+    start_picture_move(importer);
 }
 
-void restore_picture()
+void restore_picture(ImporterState& importer)
 {
-    Importer& im = importer();
-    ImporterLastPicture& last = importer_last_picture();
+    Importer& im = importer.opening;
+    ImporterLastPicture& last = importer.last;
     ui::Model& m = ui::model();
     if (last.picture.empty()) {
         refuse();
@@ -365,28 +365,28 @@ void restore_picture()
     im.placed = screens::scale_import_picture(last.picture, im.place.scale);
     set_cursor(CURSOR_DEFAULT);
     im.drag_state = 0;
-    recompose();
+    recompose(importer);
 }
 
-void change_scale(int position)
+void change_scale(ImporterState& importer, int position)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     set_cursor(CURSOR_DEFAULT);
     im.drag_state = 0;
-    const ui::Picture& source = importer_source_picture();
+    const ui::Picture& source = importer.source;
     if (position == im.scale_position || source.empty())
         return;
     im.scale_position = position;
     im.place.scale = screens::importer_scale_at(position);
     ui::model().set_text(TEXT_IMPORTER_SCALE, screens::importer_scale_text(im.place.scale));
     im.placed = screens::scale_import_picture(source, im.place.scale);
-    recompose();
-    start_picture_move();
+    recompose(importer);
+    start_picture_move(importer);
 }
 
-void change_adjustment()
+void change_adjustment(ImporterState& importer)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     ui::Model& m = ui::model();
     set_cursor(CURSOR_DEFAULT);
     im.drag_state = 0;
@@ -399,17 +399,17 @@ void change_adjustment()
     im.place.brightness = brightness;
     im.adjusted = im.area;
     screens::adjust_brightness_contrast(im.adjusted, contrast, brightness);
-    draw_import_preview(im.place.background);
+    draw_import_preview(importer, im.place.background);
 }
 
 // ---- The element rectangles ----
 
-void select_rectangle()
+void select_rectangle(ImporterState& importer)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     ui::Model& m = ui::model();
     const int row = m.state(LIST_IMPORTER_ELEMENTS);
-    const std::vector<screens::ImportRow> rows = importer_rows();
+    const std::vector<screens::ImportRow> rows = importer_rows(importer);
     if (row < 0 || row >= int(rows.size())) {
         set_cursor(CURSOR_DEFAULT);
         im.drag_state = 0;
@@ -421,9 +421,9 @@ void select_rectangle()
     im.rect_top = rows[std::size_t(row)].y + TOP;
 }
 
-void redraw_with_selected()
+void redraw_with_selected(ImporterState& importer)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     ui::Drawing drawing = ui::draw_on_canvas(CANVAS_IMPORTER_PICTURE);
     if (!drawing.valid())
         return;
@@ -434,17 +434,17 @@ void redraw_with_selected()
         if (!im.adjusted.empty())
             drawing.draw_picture(im.adjusted, LEFT, TOP);
     }
-    draw_import_frame(drawing);
+    draw_import_frame(importer, drawing);
     const int row = ui::model().state(LIST_IMPORTER_ELEMENTS);
-    draw_import_rects(drawing, row);
+    draw_import_rects(importer, drawing, row);
     drawing.set_mode(ui::DrawMode::BLEND);
     drawing.outline_box(im.rect_left, im.rect_top, im.rect_w, im.rect_h,
-                        ui::rgba(0, 100, 0, importer_rect_alpha()));
+                        ui::rgba(0, 100, 0, importer.rect_alpha));
 }
 
-void choose_list_mode(int mode)
+void choose_list_mode(ImporterState& importer, int mode)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     ui::Model& m = ui::model();
     if (im.list_mode == mode)
         return;
@@ -453,17 +453,17 @@ void choose_list_mode(int mode)
     m.clear_items(LIST_IMPORTER_ELEMENTS);
     if (mode == 1) {
         enable_import_controls(true);
-        fill_import_presets();
+        fill_import_presets(importer);
     } else {
         enable_import_controls(false);
     }
-    draw_import_preview(im.place.background);
+    draw_import_preview(importer, im.place.background);
     im.ready = false;
 }
 
-void delete_row()
+void delete_row(ImporterState& importer)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     ui::Model& m = ui::model();
     set_cursor(CURSOR_DEFAULT);
     im.drag_state = 0;
@@ -472,7 +472,7 @@ void delete_row()
     if (row < 0 || row >= m.item_count(LIST_IMPORTER_ELEMENTS))
         return;
     m.remove_item(LIST_IMPORTER_ELEMENTS, row);
-    draw_import_preview(im.place.background);
+    draw_import_preview(importer, im.place.background);
     im.ready = false;
 }
 
@@ -490,9 +490,9 @@ void copy_row()
     ui::post_control_event(WINDOW_IMPORTER, LIST_IMPORTER_ELEMENTS, ui::TYPE_CHANGE);
 }
 
-void change_target_width(int width)
+void change_target_width(ImporterState& importer, int width)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     ui::Model& m = ui::model();
     if (im.mode == screens::IMPORT_MENTAT || im.target_width == width)
         return;
@@ -500,7 +500,7 @@ void change_target_width(int width)
     m.set_state(LIST_IMPORTER_ELEMENTS, -1);
     set_cursor(CURSOR_DEFAULT);
     im.drag_state = 0;
-    recompose();
+    recompose(importer);
     m.free_control(CANVAS_IMPORTER_RESULT);
     m.create_control(CANVAS_IMPORTER_RESULT, ui::ControlKind::CANVAS, 198, 437, width,
                      screens::IMPORT_HIGH);
@@ -509,19 +509,19 @@ void change_target_width(int width)
     im.ready = false;
 }
 
-void choose_palette(int n)
+void choose_palette(ImporterState& importer, int n)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     if (n < 0 || n > 3 || (im.offered >> n & 1) == 0 || im.mode != screens::IMPORT_SCREEN)
         return;
     im.palette = n;
     ui::model().set_text(BUTTON_IMPORTER_PALETTE, "pal " + std::to_string(n));
     auto& rows = objgfx::state().screen_palettes;
     rows[std::size_t(8 + n)] = rows[std::size_t(4 + n)];
-    draw_import_palette_strip(n);
+    draw_import_palette_strip(importer, n);
 }
 
-void click_range(const ui::Event& event)
+void click_range(ImporterState& importer, const ui::Event& event)
 {
     objgfx::State& s = objgfx::state();
     const int i = std::clamp(event.x < 2 ? event.x : (event.x - 2) / 8, 0, 15);
@@ -533,13 +533,13 @@ void click_range(const ui::Event& event)
         refuse();
         return;
     }
-    draw_import_palette_range();
+    draw_import_palette_range(importer);
 }
 
 // ---- The mouse and keys on the picture canvas ----
 
 // A press takes hold of the picture (moving it) or of the chosen element's rectangle.
-void press_on_picture(Importer& im, int mx, int my)
+void press_on_picture(ImporterState& importer, Importer& im, int mx, int my)
 {
     if (im.drag_state == 1) {
         set_cursor(CURSOR_DRAGGING);
@@ -547,7 +547,7 @@ void press_on_picture(Importer& im, int mx, int my)
         im.last_y = my;
         im.picture_held = true;
     } else if (im.drag_state == 2) {
-        const std::vector<screens::ImportRow> rows = importer_rows();
+        const std::vector<screens::ImportRow> rows = importer_rows(importer);
         const int row = ui::model().state(LIST_IMPORTER_ELEMENTS);
         if (row < 0 || row >= int(rows.size()))
             return;
@@ -560,7 +560,7 @@ void press_on_picture(Importer& im, int mx, int my)
     }
 }
 
-void move_on_picture(Importer& im, const ui::Event& event, int mx, int my)
+void move_on_picture(ImporterState& importer, Importer& im, const ui::Event& event, int mx, int my)
 {
     if (im.drag_state == 1 && im.picture_held && (mx != im.last_x || my != im.last_y)) {
         im.place.x += mx - im.last_x;
@@ -573,22 +573,22 @@ void move_on_picture(Importer& im, const ui::Event& event, int mx, int my)
             drawing.box(0, 0, 700, 330, im.place.background);
             if (!im.placed.empty())
                 drawing.draw_picture(im.placed, im.place.x, im.place.y);
-            draw_import_frame(drawing);
-            draw_import_rects(drawing, -1);
+            draw_import_frame(importer, drawing);
+            draw_import_rects(importer, drawing, -1);
         }
     } else if (im.drag_state == 2 && im.element_held && (mx != im.last_x || my != im.last_y)) {
         im.rect_left += mx - im.last_x;
         im.rect_top += my - im.last_y;
         im.last_x = mx;
         im.last_y = my;
-        redraw_with_selected();
+        redraw_with_selected(importer);
     }
     im.zoom_x = std::clamp(event.x - 16, 0, 568);
     im.zoom_y = std::clamp(event.y - 16, 0, 298);
     zoom_import_region(im.zoom_x, im.zoom_y, CANVAS_IMPORTER_PICTURE);
 }
 
-void release_on_picture(Importer& im)
+void release_on_picture(ImporterState& importer, Importer& im)
 {
     if (im.drag_state == 0)
         return;
@@ -600,9 +600,9 @@ void release_on_picture(Importer& im)
             m.set_item_text(LIST_IMPORTER_ELEMENTS, row, 0, std::to_string(im.rect_left - LEFT));
             m.set_item_text(LIST_IMPORTER_ELEMENTS, row, 1, std::to_string(im.rect_top - TOP));
         }
-        draw_import_preview(im.place.background);
+        draw_import_preview(importer, im.place.background);
     } else if (im.drag_state == 1 && im.picture_held) {
-        recompose();
+        recompose(importer);
     }
     im.picture_held = false;
     im.element_held = false;
@@ -610,7 +610,7 @@ void release_on_picture(Importer& im)
 }
 
 // The arrow keys move the placed picture by a pixel.
-void nudge_picture(Importer& im, const ui::Event& event)
+void nudge_picture(ImporterState& importer, Importer& im, const ui::Event& event)
 {
     if (im.placed.empty())
         return;
@@ -620,13 +620,13 @@ void nudge_picture(Importer& im, const ui::Event& event)
         return;
     im.place.x += dx;
     im.place.y += dy;
-    recompose();
+    recompose(importer);
     zoom_import_region(im.zoom_x, im.zoom_y, CANVAS_IMPORTER_PICTURE);
 }
 
-void on_picture_canvas(const ui::Event& event)
+void on_picture_canvas(ImporterState& importer, const ui::Event& event)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     int mx = event.x;
     int my = event.y;
     if (im.mode == screens::IMPORT_SCREEN && im.drag_state == 2) {
@@ -639,143 +639,143 @@ void on_picture_canvas(const ui::Event& event)
             ui::model().menus().show_popup_menu(MENU_IMPORTER_ELEMENT, WINDOW_IMPORTER);
         return;
     case ui::TYPE_LEFT_DOWN:
-        press_on_picture(im, mx, my);
+        press_on_picture(importer, im, mx, my);
         return;
     case ui::TYPE_MOUSE_MOVE:
-        move_on_picture(im, event, mx, my);
+        move_on_picture(importer, im, event, mx, my);
         return;
     case ui::TYPE_LEFT_UP:
-        release_on_picture(im);
+        release_on_picture(importer, im);
         return;
     case ui::TYPE_KEY_DOWN:
-        nudge_picture(im, event);
+        nudge_picture(importer, im, event);
         return;
     default:
         return;
     }
 }
 
-void on_list(const ui::Event& event)
+void on_list(ImporterState& importer, const ui::Event& event)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     if (event.type == ui::TYPE_CHANGE) {
         im.selection_changed = true;
-        select_rectangle();
+        select_rectangle(importer);
     } else if (event.type == ui::TYPE_LEFT_CLICK) {
         if (!im.selection_changed)
-            select_rectangle();
+            select_rectangle(importer);
         im.selection_changed = false;
     } else if (event.type == ui::TYPE_DOUBLE_CLICK) {
         const int row = ui::model().state(LIST_IMPORTER_ELEMENTS);
         if (row >= 0)
-            run_import_size_dialog(im.place.background, row);
+            run_import_size_dialog(importer, im.place.background, row);
     }
 }
 
 // The placed picture's controls: paste, move, restore, the grid and rectangles shown, its scale,
 // brightness and contrast; false for any other control.
-bool on_picture_control(const ui::Event& event)
+bool on_picture_control(ImporterState& importer, const ui::Event& event)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     ui::Model& m = ui::model();
     const bool click = event.type == ui::TYPE_LEFT_CLICK;
     switch (event.control) {
     case BUTTON_IMPORTER_PASTE:
         if (click)
-            paste_picture();
+            paste_picture(importer);
         return true;
     case BUTTON_IMPORTER_MOVE:
         if (click && !im.placed.empty())
-            start_picture_move();
+            start_picture_move(importer);
         return true;
     case BUTTON_IMPORTER_RESTORE:
         if (click)
-            restore_picture();
+            restore_picture(importer);
         return true;
     case CHECK_IMPORTER_GRID:
         if (click) {
-            importer_grid() = m.state(CHECK_IMPORTER_GRID) == 1;
-            recompose();
+            importer.grid = m.state(CHECK_IMPORTER_GRID) == 1;
+            recompose(importer);
         }
         return true;
     case CHECK_IMPORTER_OPAQUE:
         if (click) {
-            importer_rect_alpha() = m.state(CHECK_IMPORTER_OPAQUE) == 1 ? 255 : 100;
-            recompose();
+            importer.rect_alpha = m.state(CHECK_IMPORTER_OPAQUE) == 1 ? 255 : 100;
+            recompose(importer);
         }
         return true;
     case SCROLL_IMPORTER_SCALE:
         if (event.type == ui::TYPE_CHANGE)
-            change_scale(m.state(SCROLL_IMPORTER_SCALE));
+            change_scale(importer, m.state(SCROLL_IMPORTER_SCALE));
         return true;
     case SCROLL_IMPORTER_BRIGHTNESS:
     case SCROLL_IMPORTER_CONTRAST:
         if (event.type == ui::TYPE_CHANGE)
-            change_adjustment();
+            change_adjustment(importer);
         return true;
     default:
         return false;
     }
 }
 
-void on_control(const ui::Event& event)
+void on_control(ImporterState& importer, const ui::Event& event)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     ui::Model& m = ui::model();
     const int c = event.control;
     const bool click = event.type == ui::TYPE_LEFT_CLICK;
     if (c != LIST_IMPORTER_ELEMENTS)
         im.selection_changed = false;
-    if (on_picture_control(event))
+    if (on_picture_control(importer, event))
         return;
     switch (c) {
     case CANVAS_IMPORTER_PICTURE:
-        on_picture_canvas(event);
+        on_picture_canvas(importer, event);
         break;
     case CANVAS_IMPORTER_RESULT:
         if (event.type == ui::TYPE_MOUSE_MOVE)
-            zoom_import_region(std::clamp(event.x - 16, 0, import_area_width() - 32),
-                               std::clamp(event.y - 16, 0, import_area_height() - 32),
+            zoom_import_region(std::clamp(event.x - 16, 0, import_area_width(importer) - 32),
+                               std::clamp(event.y - 16, 0, import_area_height(importer) - 32),
                                CANVAS_IMPORTER_RESULT);
         break;
     case CANVAS_IMPORTER_RANGE:
         if (event.type == ui::TYPE_LEFT_DOWN || event.type == ui::TYPE_RIGHT_DOWN)
-            click_range(event);
+            click_range(importer, event);
         break;
     case LIST_IMPORTER_ELEMENTS:
-        on_list(event);
+        on_list(importer, event);
         break;
     case OPTION_IMPORTER_WIDE:
         if (click)
-            change_target_width(screens::IMPORT_WIDE);
+            change_target_width(importer, screens::IMPORT_WIDE);
         break;
     case OPTION_IMPORTER_NARROW:
         if (click)
-            change_target_width(screens::IMPORT_NARROW);
+            change_target_width(importer, screens::IMPORT_NARROW);
         break;
     case OPTION_IMPORTER_DEFAULT:
         if (click)
-            choose_list_mode(1);
+            choose_list_mode(importer, 1);
         break;
     case OPTION_IMPORTER_CUSTOM:
         if (click)
-            choose_list_mode(2);
+            choose_list_mode(importer, 2);
         break;
     case BUTTON_IMPORTER_ADD:
-        if (click && run_import_size_dialog(im.place.background, -1) == 1)
+        if (click && run_import_size_dialog(importer, im.place.background, -1) == 1)
             im.ready = false;
         break;
     case BUTTON_IMPORTER_DEL:
         if (click)
-            delete_row();
+            delete_row(importer);
         break;
     case BUTTON_IMPORTER_IMG_PAL:
         if (click)
-            convert_import(true);
+            convert_import(importer, true);
         break;
     case BUTTON_IMPORTER_TO_PAL:
         if (click)
-            convert_import(false);
+            convert_import(importer, false);
         break;
     case BUTTON_IMPORTER_PALETTE:
         if (click && im.mode != screens::IMPORT_MENTAT) {
@@ -785,7 +785,7 @@ void on_control(const ui::Event& event)
         break;
     case BUTTON_IMPORTER_IMPORT:
         if (click)
-            import_converted();
+            import_converted(importer);
         break;
     default:
         break;
@@ -794,46 +794,17 @@ void on_control(const ui::Event& event)
 
 } // namespace
 
-Importer& importer()
+bool open_gfx_importer(ImporterState& importer, int mode, ui::Colour background, int layer_code,
+                       int mentat)
 {
-    return page_state<ImporterState>().opening;
-}
-
-ImporterLastPicture& importer_last_picture()
-{
-    return page_state<ImporterState>().last;
-}
-
-ui::Picture& importer_source_picture()
-{
-    return page_state<ImporterState>().source;
-}
-
-bool& importer_grid()
-{
-    return page_state<ImporterState>().grid;
-}
-
-int& importer_rect_alpha()
-{
-    return page_state<ImporterState>().rect_alpha;
-}
-
-std::array<ui::Colour, 16>& import_palette()
-{
-    return page_state<ImporterState>().palette;
-}
-
-bool open_gfx_importer(int mode, ui::Colour background, int layer_code, int mentat)
-{
-    importer() = Importer{};
-    Importer& im = importer();
+    importer.opening = Importer{};
+    Importer& im = importer.opening;
     im.mode = std::clamp(mode, 1, 3);
     im.place.background = background & 0xFFFFFFu;
     im.layer_code = layer_code;
     im.mentat = std::clamp(mentat, 0, 6);
-    importer_grid() = false;
-    importer_rect_alpha() = 100;
+    importer.grid = false;
+    importer.rect_alpha = 100;
     if (im.mode == screens::IMPORT_SCREEN) {
         const LayerPalettes palettes = layer_palettes(layer_code);
         im.offered = palettes.offered;
@@ -851,16 +822,16 @@ bool open_gfx_importer(int mode, ui::Colour background, int layer_code, int ment
     make_icons();
     if (!open_tool_window(WINDOW_IMPORTER, 970, 680, "GFX Importer"))
         return false;
-    build_menus();
+    build_menus(importer);
     ui::Model& m = ui::model();
-    create_controls();
+    create_controls(importer);
     if (im.mode == screens::IMPORT_SCREEN) {
         m.set_state(OPTION_IMPORTER_WIDE, 1);
         m.set_state(OPTION_IMPORTER_DEFAULT, 1);
         m.add_column(LIST_IMPORTER_ELEMENTS, 2, "wd", 30);
         m.add_column(LIST_IMPORTER_ELEMENTS, 3, "hg", 30);
         enable_import_controls(true);
-        fill_import_presets();
+        fill_import_presets(importer);
         auto& rows = objgfx::state().screen_palettes;
         rows[std::size_t(8 + im.palette)] = rows[std::size_t(4 + im.palette)];
         m.show_control(PICTURE_IMPORTER_SAMPLE, false);
@@ -879,15 +850,15 @@ bool open_gfx_importer(int mode, ui::Colour background, int layer_code, int ment
         enable_import_controls(true);
         m.enable_control(BUTTON_IMPORTER_PALETTE, false);
     }
-    fill_canvases();
-    draw_import_palette_strip(im.mode == screens::IMPORT_MENTAT ? im.mentat : im.palette);
-    draw_import_palette_range();
+    fill_canvases(importer);
+    draw_import_palette_strip(importer, im.mode == screens::IMPORT_MENTAT ? im.mentat : im.palette);
+    draw_import_palette_range(importer);
     return true;
 }
 
-void handle_importer_event(const ui::Event& event)
+void handle_importer_event(ImporterState& importer, const ui::Event& event)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     if (event.kind == ui::EVENT_CLOSE_WINDOW && event.window == WINDOW_IMPORTER) {
         im.ready = false;
         im.quit = true;
@@ -895,21 +866,21 @@ void handle_importer_event(const ui::Event& event)
         if (event.menu_item >= ITEM_IMPORTER_FIRST_PALETTE &&
             event.menu_item < ITEM_IMPORTER_FIRST_PALETTE + 4 &&
             ui::model().menus().last_popup() == MENU_IMPORTER_PALETTE)
-            choose_palette(event.menu_item - ITEM_IMPORTER_FIRST_PALETTE);
+            choose_palette(importer, event.menu_item - ITEM_IMPORTER_FIRST_PALETTE);
         else if (event.menu_item == ITEM_IMPORTER_COPY &&
                  ui::model().menus().last_popup() == MENU_IMPORTER_ELEMENT)
             copy_row();
     } else if (event.kind == ui::EVENT_CONTROL && event.window == WINDOW_IMPORTER) {
-        on_control(event);
+        on_control(importer, event);
     }
 }
 
-std::uint32_t close_gfx_importer()
+std::uint32_t close_gfx_importer(ImporterState& importer)
 {
-    Importer& im = importer();
-    const ui::Picture& source = importer_source_picture();
+    Importer& im = importer.opening;
+    const ui::Picture& source = importer.source;
     if (!source.empty()) {
-        ImporterLastPicture& last = importer_last_picture();
+        ImporterLastPicture& last = importer.last;
         last.picture = source;
         last.place = im.place;
     }
@@ -923,11 +894,14 @@ std::uint32_t close_gfx_importer()
            (im.error ? IMPORT_ERROR : 0);
 }
 
-std::uint32_t run_gfx_importer(int mode, ui::Colour background, int layer_code, int mentat)
+std::uint32_t run_gfx_importer(ImporterState& importer, int mode, ui::Colour background,
+                               int layer_code, int mentat)
 {
-    if (open_gfx_importer(mode, background, layer_code, mentat))
-        run_tool_window_loop(importer().quit, handle_importer_event);
-    return close_gfx_importer();
+    if (open_gfx_importer(importer, mode, background, layer_code, mentat))
+        run_tool_window_loop(importer.opening.quit, [&importer](const ui::Event& event) {
+            handle_importer_event(importer, event);
+        });
+    return close_gfx_importer(importer);
 }
 
 } // namespace shell

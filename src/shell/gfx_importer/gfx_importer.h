@@ -132,8 +132,7 @@ struct Importer {
     screens::ImportConversion conversion;
 };
 
-// The importer's state (page_state.h): the opening under way and what one opening leaves to
-// the next.
+// The importer's state: the opening under way and what one opening leaves to the next.
 struct ImporterState {
     Importer opening;
     ImporterLastPicture last;
@@ -146,47 +145,53 @@ struct ImporterState {
     std::array<ui::Colour, 16> palette{};
 };
 
-Importer& importer();
-ImporterLastPicture& importer_last_picture();
-ui::Picture& importer_source_picture();
-bool& importer_grid();
-int& importer_rect_alpha();
-std::array<ui::Colour, 16>& import_palette();
+// The importer's part in the program: it provides the window and keeps its state.
+class GfxImporterPage : public Page {
+public:
+    void register_handlers(Registry& registry) override;
+    ImporterState& importer() { return m_importer; }
+
+private:
+    ImporterState m_importer;
+};
 
 // Opens the importer: mode 1 a screen layer, 2 the region part under edit, 3 the face of
 // mentat `mentat`. Mode 3 returns ready x 65536 + palette taken x 256 + error; modes 1 and 2 0.
-std::uint32_t run_gfx_importer(int mode, ui::Colour background, int layer_code, int mentat);
+std::uint32_t run_gfx_importer(ImporterState& importer, int mode, ui::Colour background,
+                               int layer_code, int mentat);
 
 // The parts of run_gfx_importer, for tests: open (false when the window could not be opened,
 // everything closed again), handle one event of the loop, close and give the result.
-bool open_gfx_importer(int mode, ui::Colour background, int layer_code, int mentat);
-void handle_importer_event(const ui::Event& event);
-std::uint32_t close_gfx_importer();
+bool open_gfx_importer(ImporterState& importer, int mode, ui::Colour background, int layer_code,
+                       int mentat);
+void handle_importer_event(ImporterState& importer, const ui::Event& event);
+std::uint32_t close_gfx_importer(ImporterState& importer);
 
 // ---- Previews (drawing on the importer's canvases) ----
-ui::Colour importer_target_palette_colour(int slot);
-std::array<ui::Colour, 16> importer_target_palette();
-int import_area_width();
-int import_area_height();
-std::vector<screens::ImportRow> importer_rows();
+ui::Colour importer_target_palette_colour(ImporterState& importer, int slot);
+std::array<ui::Colour, 16> importer_target_palette(ImporterState& importer);
+int import_area_width(ImporterState& importer);
+int import_area_height(ImporterState& importer);
+std::vector<screens::ImportRow> importer_rows(ImporterState& importer);
 // Redraws the picture canvas from the kept pictures.
-void draw_import_preview(ui::Colour colour);
+void draw_import_preview(ImporterState& importer, ui::Colour colour);
 // The same after cutting the target area anew and adjusting it.
-void draw_import_preview_copy(ui::Colour colour, int contrast, int brightness);
-void draw_import_frame(ui::Drawing& drawing);
-void draw_import_rects(ui::Drawing& drawing, int skip);
+void draw_import_preview_copy(ImporterState& importer, ui::Colour colour, int contrast,
+                              int brightness);
+void draw_import_frame(ImporterState& importer, ui::Drawing& drawing);
+void draw_import_rects(ImporterState& importer, ui::Drawing& drawing, int skip);
 void zoom_import_region(int x, int y, int canvas);
 void enable_import_controls(bool disabled);
-void draw_import_palette_strip(int row);
-void draw_import_palette_range();
+void draw_import_palette_strip(ImporterState& importer, int row);
+void draw_import_palette_range(ImporterState& importer);
 
 // ---- The size dialog and the fixed blocks ----
-void fill_import_presets();
+void fill_import_presets(ImporterState& importer);
 // 1 when "ok" changed or added a row (row -1 adds one), 0 when closed.
-int run_import_size_dialog(ui::Colour background, int row);
+int run_import_size_dialog(ImporterState& importer, ui::Colour background, int row);
 
 // ---- Conversion and import ----
-void convert_import(bool take_palette);
-void import_converted();
+void convert_import(ImporterState& importer, bool take_palette);
+void import_converted(ImporterState& importer);
 
 } // namespace shell

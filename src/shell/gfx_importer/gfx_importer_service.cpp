@@ -12,17 +12,26 @@ namespace {
 
 class ImporterWindow final : public iface::GfxImporter {
 public:
+    explicit ImporterWindow(ImporterState& importer) : m_importer(importer) {}
     std::uint32_t run(int mode, ui::Colour background, int layer_code, int mentat) override
     {
-        return run_gfx_importer(mode, background, layer_code, mentat);
+        return run_gfx_importer(m_importer, mode, background, layer_code, mentat);
     }
+
+private:
+    ImporterState& m_importer;
 };
 
 } // namespace
 
-void register_gfx_importer(Registry& registry)
+void GfxImporterPage::register_handlers(Registry& registry)
 {
-    registry.provide<iface::GfxImporter>(std::make_unique<ImporterWindow>());
+    registry.provide<iface::GfxImporter>(std::make_unique<ImporterWindow>(m_importer));
+}
+
+std::unique_ptr<Page> make_gfx_importer_page()
+{
+    return std::make_unique<GfxImporterPage>();
 }
 
 } // namespace shell

@@ -2,10 +2,12 @@
 // Mentat tabs open it.
 #pragma once
 
+#include <memory>
+
 namespace shell {
 
-class Registry;
+class Page;
 
-void register_gfx_importer(Registry& registry);
+std::unique_ptr<Page> make_gfx_importer_page();
 
 } // namespace shell

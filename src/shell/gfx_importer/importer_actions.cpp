@@ -79,9 +79,9 @@ void rebuild_layer(int code, int list)
     }
 }
 
-void import_into_screen()
+void import_into_screen(ImporterState& importer)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     ui::Model& m = ui::model();
     const int code = im.layer_code;
     if (im.list == 0 || im.folder.empty() || code < 0 || code >= screens::LAYER_CODES) {
@@ -118,16 +118,16 @@ void import_into_screen()
     if (im.palette_taken) {
         objgfx::ScreenPaletteRow& row =
             objgfx::state().screen_palettes[std::size_t(4 + im.palette)];
-        if (!screens::replace_screen_palette(row, import_palette()))
+        if (!screens::replace_screen_palette(row, importer.palette))
             ui::message_box("!", "cant create " + row.path);
     }
     state().registry.need<iface::ScreensPage>().show_layer(code);
     im.quit = true;
 }
 
-void import_into_region()
+void import_into_region(ImporterState& importer)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     maps::Regions& regions = maps::state().regions;
     regions.editor_state_2 = regions.editor_state;
     const auto [first, last] =
@@ -135,32 +135,33 @@ void import_into_region()
     state().registry.need<iface::RegionsPage>().list_region_blocks(first, last);
     if (im.palette_taken)
         for (std::size_t k = 0; k < 16; ++k)
-            regions.palettes[0].colours[k] = import_palette()[k];
+            regions.palettes[0].colours[k] = importer.palette[k];
     im.quit = true;
 }
 
 } // namespace
 
-void convert_import(bool take_palette)
+void convert_import(ImporterState& importer, bool take_palette)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     ui::Model& m = ui::model();
     m.enable_control(BUTTON_IMPORTER_IMG_PAL, false);
     im.error = false;
     im.ready = false;
-    const std::vector<screens::ImportRow> rows =
-        im.mode == screens::IMPORT_MENTAT ? std::vector<screens::ImportRow>{} : importer_rows();
+    const std::vector<screens::ImportRow> rows = im.mode == screens::IMPORT_MENTAT
+                                                     ? std::vector<screens::ImportRow>{}
+                                                     : importer_rows(importer);
     im.conversion = screens::convert_import_area(
-        im.mode, im.placed.empty() ? ui::Picture() : im.adjusted, import_area_width(), rows,
+        im.mode, im.placed.empty() ? ui::Picture() : im.adjusted, import_area_width(importer), rows,
         take_palette, m.state(CHECK_IMPORTER_DITHER) == 1, im.place.background,
-        importer_target_palette(), import_palette());
+        importer_target_palette(importer), importer.palette);
     im.error = im.conversion.error;
     im.ready = im.conversion.ready;
     if (im.conversion.error) {
         refuse();
     } else if (take_palette && (im.mode == screens::IMPORT_MENTAT || !rows.empty())) {
         im.palette_taken = true;
-        draw_import_palette_range();
+        draw_import_palette_range(importer);
     } else if (!take_palette && (im.mode == screens::IMPORT_MENTAT || !rows.empty())) {
         im.palette_taken = false;
     }
@@ -168,9 +169,9 @@ void convert_import(bool take_palette)
     m.enable_control(BUTTON_IMPORTER_IMG_PAL, true);
 }
 
-void import_converted()
+void import_converted(ImporterState& importer)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     if (!im.ready) {
         refuse();
         return;
@@ -184,16 +185,16 @@ void import_converted()
         if (im.palette_taken) {
             auto& colours = objgfx::state().mentat_palettes[std::size_t(im.mentat)].colours;
             for (std::size_t k = 0; k < 16; ++k)
-                colours[k] = import_palette()[k];
+                colours[k] = importer.palette[k];
         }
         ui::model().pictures().set(PICTURE_IMPORTED_MENTAT, im.conversion.result);
         im.quit = true;
         return;
     }
     if (im.mode == screens::IMPORT_SCREEN)
-        import_into_screen();
+        import_into_screen(importer);
     else if (im.mode == screens::IMPORT_REGION)
-        import_into_region();
+        import_into_region(importer);
 }
 
 } // namespace shell

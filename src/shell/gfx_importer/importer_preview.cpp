@@ -24,9 +24,9 @@ int number(const std::string& text)
 }
 
 // The canvas as the user sees it: background, placed picture, adjusted area.
-void draw_base(ui::Drawing& drawing, ui::Colour colour, bool with_area)
+void draw_base(ImporterState& importer, ui::Drawing& drawing, ui::Colour colour, bool with_area)
 {
-    const Importer& im = importer();
+    const Importer& im = importer.opening;
     drawing.set_mode(ui::DrawMode::OPAQUE);
     drawing.box(0, 0, 700, 330, colour);
     if (im.placed.empty())
@@ -38,24 +38,24 @@ void draw_base(ui::Drawing& drawing, ui::Colour colour, bool with_area)
 
 } // namespace
 
-int import_area_width()
+int import_area_width(ImporterState& importer)
 {
-    if (importer().mode == screens::IMPORT_MENTAT)
+    if (importer.opening.mode == screens::IMPORT_MENTAT)
         return screens::IMPORT_MENTAT_SIDE;
-    return importer().target_width;
+    return importer.opening.target_width;
 }
 
-int import_area_height()
+int import_area_height(ImporterState& importer)
 {
-    return importer().mode == screens::IMPORT_MENTAT ? screens::IMPORT_MENTAT_SIDE
-                                                     : screens::IMPORT_HIGH;
+    return importer.opening.mode == screens::IMPORT_MENTAT ? screens::IMPORT_MENTAT_SIDE
+                                                           : screens::IMPORT_HIGH;
 }
 
-std::vector<screens::ImportRow> importer_rows()
+std::vector<screens::ImportRow> importer_rows(ImporterState& importer)
 {
     ui::Model& m = ui::model();
     std::vector<screens::ImportRow> rows;
-    const bool region = importer().mode == screens::IMPORT_REGION;
+    const bool region = importer.opening.mode == screens::IMPORT_REGION;
     for (int r = 0; r < m.item_count(LIST_IMPORTER_ELEMENTS); ++r) {
         screens::ImportRow row;
         row.x = number(m.item_text(LIST_IMPORTER_ELEMENTS, r, 0));
@@ -71,9 +71,9 @@ std::vector<screens::ImportRow> importer_rows()
     return rows;
 }
 
-ui::Colour importer_target_palette_colour(int slot)
+ui::Colour importer_target_palette_colour(ImporterState& importer, int slot)
 {
-    const Importer& im = importer();
+    const Importer& im = importer.opening;
     const auto k = std::size_t(slot & 15);
     if (im.mode == screens::IMPORT_SCREEN)
         return objgfx::state().screen_palettes[std::size_t(8 + im.palette)].colours[k];
@@ -82,18 +82,18 @@ ui::Colour importer_target_palette_colour(int slot)
     return objgfx::state().mentat_palettes[std::size_t(im.mentat)].colours[k];
 }
 
-std::array<ui::Colour, 16> importer_target_palette()
+std::array<ui::Colour, 16> importer_target_palette(ImporterState& importer)
 {
     std::array<ui::Colour, 16> colours{};
     for (int k = 0; k < 16; ++k)
-        colours[std::size_t(k)] = importer_target_palette_colour(k) & 0xFFFFFFu;
+        colours[std::size_t(k)] = importer_target_palette_colour(importer, k) & 0xFFFFFFu;
     return colours;
 }
 
-void draw_import_frame(ui::Drawing& drawing)
+void draw_import_frame(ImporterState& importer, ui::Drawing& drawing)
 {
-    const int w = import_area_width();
-    const int h = import_area_height();
+    const int w = import_area_width(importer);
+    const int h = import_area_height(importer);
     drawing.set_mode(ui::DrawMode::OPAQUE);
     const ui::Colour green = ui::rgb(0, 200, 0);
     for (int k = 0; k < 3; ++k) {
@@ -102,7 +102,7 @@ void draw_import_frame(ui::Drawing& drawing)
         drawing.line_span(LEFT - 3 + k, TOP, 1, h, green);
         drawing.line_span(LEFT + w + k, TOP, 1, h, green);
     }
-    if (!importer_grid())
+    if (!importer.grid)
         return;
     drawing.set_mode(ui::DrawMode::BLEND);
     const ui::Colour blue = ui::rgba(0, 0, 220, 100);
@@ -112,15 +112,15 @@ void draw_import_frame(ui::Drawing& drawing)
         drawing.line_span(LEFT, TOP + 7 + 8 * m, w, 1, blue);
 }
 
-void draw_import_rects(ui::Drawing& drawing, int skip)
+void draw_import_rects(ImporterState& importer, ui::Drawing& drawing, int skip)
 {
     drawing.set_mode(ui::DrawMode::BLEND);
-    const Importer& im = importer();
+    const Importer& im = importer.opening;
     if (im.mode == screens::IMPORT_MENTAT)
         return;
-    const ui::Colour colour = ui::rgba(0, 100, 0, importer_rect_alpha());
+    const ui::Colour colour = ui::rgba(0, 100, 0, importer.rect_alpha);
     const bool wide = im.target_width == screens::IMPORT_WIDE;
-    const std::vector<screens::ImportRow> rows = importer_rows();
+    const std::vector<screens::ImportRow> rows = importer_rows(importer);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (int(i) == skip)
             continue;
@@ -137,29 +137,31 @@ void draw_import_rects(ui::Drawing& drawing, int skip)
     }
 }
 
-void draw_import_preview(ui::Colour colour)
+void draw_import_preview(ImporterState& importer, ui::Colour colour)
 {
     ui::Drawing drawing = ui::draw_on_canvas(CANVAS_IMPORTER_PICTURE);
     if (!drawing.valid())
         return;
-    draw_base(drawing, colour, true);
-    draw_import_frame(drawing);
-    draw_import_rects(drawing, -1);
+    draw_base(importer, drawing, colour, true);
+    draw_import_frame(importer, drawing);
+    draw_import_rects(importer, drawing, -1);
 }
 
-void draw_import_preview_copy(ui::Colour colour, int contrast, int brightness)
+void draw_import_preview_copy(ImporterState& importer, ui::Colour colour, int contrast,
+                              int brightness)
 {
-    Importer& im = importer();
+    Importer& im = importer.opening;
     ui::Picture snapshot(screens::IMPORT_CANVAS_WIDTH, screens::IMPORT_CANVAS_HEIGHT, 32);
     {
         ui::Drawing drawing(snapshot);
-        draw_base(drawing, colour, false);
+        draw_base(importer, drawing, colour, false);
     }
-    im.area = ui::grab_picture(snapshot, {LEFT, TOP, import_area_width(), import_area_height()});
+    im.area = ui::grab_picture(
+        snapshot, {LEFT, TOP, import_area_width(importer), import_area_height(importer)});
     im.adjusted = im.area;
     if (contrast != 0 || brightness != 0)
         screens::adjust_brightness_contrast(im.adjusted, contrast, brightness);
-    draw_import_preview(colour);
+    draw_import_preview(importer, colour);
 }
 
 void zoom_import_region(int x, int y, int canvas)
@@ -184,7 +186,7 @@ void enable_import_controls(bool disabled)
     m.enable_control(LIST_IMPORTER_ELEMENTS, !disabled);
 }
 
-void draw_import_palette_strip(int row)
+void draw_import_palette_strip(ImporterState& importer, int row)
 {
     (void)row;
     ui::Drawing drawing = ui::draw_on_canvas(CANVAS_IMPORTER_STRIP);
@@ -192,16 +194,16 @@ void draw_import_palette_strip(int row)
         return;
     drawing.box(0, 0, 130, 10, ui::rgb(0, 0, 0));
     for (int c = 0; c < 16; ++c)
-        drawing.box(1 + 8 * c, 1, 8, 8, importer_target_palette_colour(c));
+        drawing.box(1 + 8 * c, 1, 8, 8, importer_target_palette_colour(importer, c));
 }
 
-void draw_import_palette_range()
+void draw_import_palette_range(ImporterState& importer)
 {
     ui::Drawing drawing = ui::draw_on_canvas(CANVAS_IMPORTER_RANGE);
     if (!drawing.valid())
         return;
     drawing.box(0, 0, 130, 12, ui::rgb(0, 0, 0));
-    const auto& colours = import_palette();
+    const auto& colours = importer.palette;
     for (std::size_t c = 0; c < 16; ++c)
         drawing.box(1 + 8 * int(c), 1, 8, 8, colours[c]);
     const objgfx::State& s = objgfx::state();

@@ -20,10 +20,10 @@ std::string row_text(const screens::ImportRow& row, int mode)
     return text + std::to_string(row.wd) + "\n" + std::to_string(row.hg);
 }
 
-bool open_size_dialog(int row)
+bool open_size_dialog(ImporterState& importer, int row)
 {
     ui::Model& m = ui::model();
-    const int mode = importer().mode;
+    const int mode = importer.opening.mode;
     if (!open_tool_window(WINDOW_IMPORT_SIZE, 200, 130, "size | размер", 0, WINDOW_IMPORTER))
         return false;
     m.create_control(TEXT_IMPORT_SIZE, ui::ControlKind::TEXT, 10, 10, 180, 40,
@@ -44,7 +44,7 @@ bool open_size_dialog(int row)
     }
     m.create_control(BUTTON_IMPORT_SIZE_OK, ui::ControlKind::BUTTON, 65, 85, 70, 20, "ok");
     if (row >= 0) {
-        const std::vector<screens::ImportRow> rows = importer_rows();
+        const std::vector<screens::ImportRow> rows = importer_rows(importer);
         if (row < int(rows.size())) {
             const screens::ImportRow& r = rows[std::size_t(row)];
             if (mode == screens::IMPORT_REGION) {
@@ -58,10 +58,10 @@ bool open_size_dialog(int row)
     return true;
 }
 
-void accept_size(int row)
+void accept_size(ImporterState& importer, int row)
 {
     ui::Model& m = ui::model();
-    const int mode = importer().mode;
+    const int mode = importer.opening.mode;
     screens::ImportRow chosen;
     chosen.size_code = std::max(0, m.state(COMBO_IMPORT_SPRITE_SIZE));
     chosen.wd = std::max(0, m.state(COMBO_IMPORT_WIDTH)) + 1;
@@ -80,18 +80,18 @@ void accept_size(int row)
 
 } // namespace
 
-void fill_import_presets()
+void fill_import_presets(ImporterState& importer)
 {
     ui::Model& m = ui::model();
-    const bool wide = importer().target_width == screens::IMPORT_WIDE;
+    const bool wide = importer.opening.target_width == screens::IMPORT_WIDE;
     for (const screens::ImportRow& row : screens::fixed_screen_blocks(wide))
         m.add_item(LIST_IMPORTER_ELEMENTS, -1, row_text(row, screens::IMPORT_SCREEN));
 }
 
-int run_import_size_dialog(ui::Colour background, int row)
+int run_import_size_dialog(ImporterState& importer, ui::Colour background, int row)
 {
     int result = 0;
-    if (open_size_dialog(row)) {
+    if (open_size_dialog(importer, row)) {
         bool quit = false;
         run_tool_window_loop(quit, [&](const ui::Event& event) {
             if (event.window != WINDOW_IMPORT_SIZE)
@@ -100,8 +100,8 @@ int run_import_size_dialog(ui::Colour background, int row)
                 quit = true;
             } else if (event.kind == ui::EVENT_CONTROL && event.control == BUTTON_IMPORT_SIZE_OK &&
                        event.type == ui::TYPE_LEFT_CLICK) {
-                accept_size(row);
-                draw_import_preview(background);
+                accept_size(importer, row);
+                draw_import_preview(importer, background);
                 result = 1;
                 quit = true;
             }

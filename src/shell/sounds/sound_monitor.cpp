@@ -97,12 +97,11 @@ std::vector<RegisterCell> read_register_cells()
     return cells;
 }
 
-void run_register_monitor(const StopSignal& stop)
+void run_register_monitor(const StopSignal& stop, SoundsPageState& page)
 {
     while (stop.sleep_ms(MONITOR_PERIOD_MS)) {
         if (state().quit_requested != 0)
             return;
-        SoundsPageState& page = sounds_page_state();
         if (sound::state().register_view_mode != sound::VIEW_REGISTERS ||
             page.register_values_pending != 0)
             continue;
@@ -180,10 +179,9 @@ void fill_register_lists()
     m.add_item(LIST_SAMPLES, -1, "sample 0");
 }
 
-void show_register_values()
+void show_register_values(SoundsPageState& page)
 {
     show_vgm_output();
-    SoundsPageState& page = sounds_page_state();
     std::vector<RegisterCell> cells;
     {
         std::lock_guard lock(page.register_values_mutex);
@@ -201,9 +199,8 @@ void show_register_values()
     }
 }
 
-void start_sound_threads()
+void start_sound_threads(SoundsPageState& page)
 {
-    SoundsPageState& page = sounds_page_state();
     drivers::gemsplay_stop();
     drivers::gemsplay_set_host(sound::make_monitored_host(nullptr));
     ui::PictureTable& pictures = ui::model().pictures();
@@ -211,13 +208,13 @@ void start_sound_threads()
     pictures.create(PICTURE_METER_B, METER_WIDTH, METER_HEIGHT);
     draw_meter(PICTURE_METER_A, -1);
     ui::model().set_control_picture(PICTURE_LEVEL_METER, PICTURE_METER_A);
-    page.register_monitor_thread.start(run_register_monitor);
+    page.register_monitor_thread.start(
+        [&page](const StopSignal& stop) { run_register_monitor(stop, page); });
     page.level_meter_thread.start(run_level_meter);
 }
 
-void end_sound_threads()
+void end_sound_threads(SoundsPageState& page)
 {
-    SoundsPageState& page = sounds_page_state();
     // Both told at once, so their ends overlap.
     page.register_monitor_thread.request_stop();
     page.level_meter_thread.request_stop();

@@ -323,14 +323,14 @@ void create_sounds_page()
     state().registry.need<iface::MusicDatabaseView>().create();
 }
 
-void register_sounds_page(Registry& registry)
+void register_sounds_page(Registry& registry, SoundsPageState& sounds)
 {
     BrowserKindHooks& kind = registry.kind(TRACKS_KIND);
     kind.rows = track_rows;
     kind.on_right_click = on_track_right_click;
     kind.on_double_click = play_track_row;
     registry.provide<iface::SoundsPage>(std::make_unique<SoundsPageProvider>());
-    register_track_thread(registry);
+    register_track_thread(registry, sounds);
     registry.add_controls({OPTION_VIEW_REGISTERS, OPTION_VIEW_FREQUENCIES, OPTION_VIEW_CODE_LOGS},
                           on_view_option);
     registry.add_controls({BUTTON_SOUND_STOP}, on_stop);
@@ -341,7 +341,7 @@ void register_sounds_page(Registry& registry)
     registry.add_controls({BUTTON_LOCAL, BUTTON_ONLINE}, on_view_buttons);
     register_vgm_player(registry);
     register_track_list_menu(registry);
-    register_track_list_project_items(registry);
+    register_track_list_project_items(registry, sounds);
     register_track_options_menu(registry);
     register_track_list_samples(registry);
 }
@@ -355,31 +355,43 @@ void show_tempo()
     ui::model().set_tooltip(TRACK_BAR_TEMPO, std::to_string(tempo));
 }
 
-class SoundsPage : public Page {
-public:
-    SoundsPage() : Page(PAGE_SOUNDS) { m_main.kind = &TRACKS_KIND; }
-    const MainPage* main_page() const override { return &m_main; }
-    void register_handlers(Registry& registry) override { register_sounds_page(registry); }
-    void read_game_tables() override { load_game_sound_list(); }
-    void create_controls() override { create_sounds_page(); }
-    void start_threads() override { start_sound_threads(); }
-    void loop_ends() override { end_sound_threads(); }
-    void handle_event(const ui::Event& event) override
-    {
-        if (event.kind == EVENT_TEMPO_CHANGED)
-            show_tempo();
-        else if (event.kind == EVENT_REGISTER_VALUES)
-            show_register_values();
-        else if (event.kind == EVENT_TRACK_OUTPUT)
-            show_track_output();
-    }
-    void show_controls(bool visible) override { show_sounds_controls(visible); }
-
-private:
-    MainPage m_main{{PAGE_SOUNDS, BUTTON_SOUNDS, 176, 452, 451, "Sounds | Звуки"}};
-};
-
 } // namespace
+
+SoundsPage::SoundsPage()
+    : Page(PAGE_SOUNDS), m_main{{PAGE_SOUNDS, BUTTON_SOUNDS, 176, 452, 451, "Sounds | Звуки"}}
+{
+    m_main.kind = &TRACKS_KIND;
+}
+
+void SoundsPage::register_handlers(Registry& registry)
+{
+    register_sounds_page(registry, m_state);
+}
+
+void SoundsPage::read_game_tables()
+{
+    load_game_sound_list();
+}
+
+void SoundsPage::create_controls()
+{
+    create_sounds_page();
+}
+
+void SoundsPage::handle_event(const ui::Event& event)
+{
+    if (event.kind == EVENT_TEMPO_CHANGED)
+        show_tempo();
+    else if (event.kind == EVENT_REGISTER_VALUES)
+        show_register_values(m_state);
+    else if (event.kind == EVENT_TRACK_OUTPUT)
+        show_track_output(m_state);
+}
+
+void SoundsPage::show_controls(bool visible)
+{
+    show_sounds_controls(visible);
+}
 
 std::unique_ptr<Page> make_sounds_page()
 {

@@ -7,6 +7,7 @@
 
 #include "platform/ui/events.h"
 #include "shell/app/kit/track_list.h"
+#include "shell/sounds/sounds_page_state.h"
 
 #include <filesystem>
 #include <functional>
@@ -79,11 +80,11 @@ void apply_solo(int selection);
 // Starts the register monitor and the level meter (and routes the GEMS player through the
 // monitored chips); end_sound_threads ends both and the VGM player at the program's end, leaving
 // behind (and naming) a thread that does not stop in time. A reset of the state joins them.
-void start_sound_threads();
-void end_sound_threads();
+void start_sound_threads(SoundsPageState& page);
+void end_sound_threads(SoundsPageState& page);
 
 // Writes the values the monitor handed over into the lists (on the UI thread).
-void show_register_values();
+void show_register_values(SoundsPageState& page);
 
 // Reads a VGM or VGZ file, as "load" does after its dialog, and starts playing it; shows "cant
 // read file" when no VGM data results.
@@ -102,16 +103,38 @@ std::filesystem::path selected_track_project();
 // The track list menu's items that open the instrument and modulation editors.
 void register_track_list_menu(Registry& registry);
 // Its folder, test ROM, copy, paste and remove-context items.
-void register_track_list_project_items(Registry& registry);
+void register_track_list_project_items(Registry& registry, SoundsPageState& sounds);
 // The track list menu's "Options" items (the song's, the test project's).
 void register_track_options_menu(Registry& registry);
 
 // The track list menu's "Samples" item: the song's samples and DAC instruments read, then the
 // samples editor.
 void register_track_list_samples(Registry& registry);
-void register_sounds_page(Registry& registry);
+void register_sounds_page(Registry& registry, SoundsPageState& sounds);
+
 // The page's face: the game sound list read at start-up, its controls, the sound threads, the
-// tempo, register values and track output the workers post.
+// tempo, register values and track output the workers post. Its threads are joined when it goes.
+class SoundsPage : public Page {
+public:
+    SoundsPage();
+    ~SoundsPage() override { m_state.stop_threads(); }
+
+    const MainPage* main_page() const override { return &m_main; }
+    void register_handlers(Registry& registry) override;
+    void read_game_tables() override;
+    void create_controls() override;
+    void start_threads() override { start_sound_threads(m_state); }
+    void loop_ends() override { end_sound_threads(m_state); }
+    void handle_event(const ui::Event& event) override;
+    void show_controls(bool visible) override;
+
+    SoundsPageState& sounds_state() { return m_state; }
+
+private:
+    SoundsPageState m_state;
+    MainPage m_main;
+};
+
 std::unique_ptr<Page> make_sounds_page();
 
 } // namespace shell

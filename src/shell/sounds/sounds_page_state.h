@@ -3,7 +3,6 @@
 // copy.
 #pragma once
 
-#include "shell/app/page_state.h"
 #include "shell/app/worker.h"
 #include "shell/sounds/track_thread.h"
 
@@ -39,12 +38,8 @@ struct SoundsPageState {
     Worker register_monitor_thread;
     Worker level_meter_thread;
 
+    // Joins both, the monitor first.
     void stop_threads();
 };
-
-inline SoundsPageState& sounds_page_state()
-{
-    return page_state<SoundsPageState>();
-}
 
 } // namespace shell

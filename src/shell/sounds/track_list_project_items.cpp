@@ -188,9 +188,8 @@ void report_partial_paste(const std::vector<std::string>& failed)
                         names);
 }
 
-void paste_project(const Row& row)
+void paste_project(const std::string& copied, const Row& row)
 {
-    const std::string& copied = sounds_page_state().copied_track_config;
     if (copied.empty())
         return;
     const fs::path source = copied;
@@ -267,7 +266,7 @@ void remove_context(const Row& row)
                     {" SECTION HEADER", " dc.b 0", "", " SECTION CODE"});
 }
 
-void on_item(const ui::Event& event)
+void on_item(SoundsPageState& sounds, const ui::Event& event)
 {
     const std::optional<Row> row = selected_row();
     if (!row)
@@ -282,11 +281,11 @@ void on_item(const ui::Event& event)
         break;
     case ITEM_COPY: {
         const fs::path project = copy_target(row->text);
-        sounds_page_state().copied_track_config = project.string();
+        sounds.copied_track_config = project.string();
         break;
     }
     case ITEM_PASTE:
-        paste_project(*row);
+        paste_project(sounds.copied_track_config, *row);
         break;
     case ITEM_REMOVE_CONTEXT:
         remove_context(*row);
@@ -298,11 +297,12 @@ void on_item(const ui::Event& event)
 
 } // namespace
 
-void register_track_list_project_items(Registry& registry)
+void register_track_list_project_items(Registry& registry, SoundsPageState& sounds)
 {
+    const auto handler = [&sounds](const ui::Event& event) { on_item(sounds, event); };
     registry.add_menu_items({ITEM_OPEN_SONG_FOLDER, ITEM_COMPILE_TEST_ROM, ITEM_COPY, ITEM_PASTE},
-                            on_item);
-    registry.add_menu_items({ITEM_REMOVE_CONTEXT}, on_item);
+                            handler);
+    registry.add_menu_items({ITEM_REMOVE_CONTEXT}, handler);
 }
 
 } // namespace shell

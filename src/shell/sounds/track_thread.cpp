@@ -30,13 +30,13 @@ namespace {
 constexpr std::uint64_t TRACK_LOOKAHEAD = 4410;
 
 // One hand-over event waits at a time; the loop takes everything queued when it comes.
-void post_output()
+void post_output(std::atomic<std::uint8_t>& pending)
 {
-    if (sounds_page_state().track_output_pending.exchange(1) == 0)
+    if (pending.exchange(1) == 0)
         ui::post_custom_event(EVENT_TRACK_OUTPUT, MAIN_WINDOW);
 }
 
-sound::TrackPlayerHooks player_hooks()
+sound::TrackPlayerHooks player_hooks(std::atomic<std::uint8_t>& pending)
 {
     State& s = state();
     std::atomic<std::uint8_t>& stop = s.players.track_stop_flag();
@@ -58,17 +58,17 @@ sound::TrackPlayerHooks player_hooks()
         clock->wait_until(elapsed_ms * audio::SAMPLE_RATE / 1000);
     };
     hooks.tempo_changed = [] { ui::post_custom_event(EVENT_TEMPO_CHANGED, MAIN_WINDOW); };
-    hooks.progress = [](int value) {
+    hooks.progress = [&pending](int value) {
         sound::state().track_progress = value;
-        post_output();
+        post_output(pending);
     };
-    hooks.log = [](const sound::TrackLogLine& line) {
+    hooks.log = [&pending](const sound::TrackLogLine& line) {
         sound::State& ss = sound::state();
         {
             std::lock_guard lock(ss.track_log_mutex);
             ss.track_log.push_back(line);
         }
-        post_output();
+        post_output(pending);
     };
     // The silence is queued on the stream behind the last rows, which sound out before it: a
     // device that stood still while the track ended still plays them when it pulls again. After
@@ -84,25 +84,27 @@ sound::TrackPlayerHooks player_hooks()
     return hooks;
 }
 
-void start(std::function<void(const sound::TrackPlayerHooks&)> play)
+void start(SoundsPageState& sounds, std::function<void(const sound::TrackPlayerHooks&)> play)
 {
-    state().players.start_track([play = std::move(play)] { play(player_hooks()); });
+    state().players.start_track([&pending = sounds.track_output_pending, play = std::move(play)] {
+        play(player_hooks(pending));
+    });
 }
 
 } // namespace
 
-void start_track_player(sound::TrackTables tables)
+void start_track_player(SoundsPageState& sounds, sound::TrackTables tables)
 {
-    start([tables = std::move(tables)](const sound::TrackPlayerHooks& hooks) {
+    start(sounds, [tables = std::move(tables)](const sound::TrackPlayerHooks& hooks) {
         sound::play_track(tables, hooks);
     });
 }
 
-void start_track_text_player(const std::filesystem::path& code, sound::TrackTables tables,
-                             std::shared_ptr<LoadedTrack> loaded)
+void start_track_text_player(SoundsPageState& sounds, const std::filesystem::path& code,
+                             sound::TrackTables tables, std::shared_ptr<LoadedTrack> loaded)
 {
-    start([code, tables = std::move(tables),
-           loaded = std::move(loaded)](const sound::TrackPlayerHooks& hooks) {
+    start(sounds, [code, tables = std::move(tables),
+                   loaded = std::move(loaded)](const sound::TrackPlayerHooks& hooks) {
         sound::TrackPlayerHooks with_keep = hooks;
         if (loaded) {
             with_keep.track_read = [&loaded](const sound::Track& track) {
@@ -114,9 +116,8 @@ void start_track_text_player(const std::filesystem::path& code, sound::TrackTabl
     });
 }
 
-void play_track_project(const std::string& project)
+void play_track_project(SoundsPageState& s, const std::string& project)
 {
-    SoundsPageState& s = sounds_page_state();
     state().players.stop({.cut_dac = true, .stop_gems = false});
     if (project == s.track_project && s.loaded_track) {
         sound::TrackTables tables;
@@ -124,7 +125,7 @@ void play_track_project(const std::string& project)
             std::lock_guard lock(s.loaded_track->mutex);
             tables = s.loaded_track->tables;
         }
-        start_track_player(std::move(tables));
+        start_track_player(s, std::move(tables));
         return;
     }
     s.track_project.clear();
@@ -145,7 +146,7 @@ void play_track_project(const std::string& project)
     std::error_code ec;
     if (std::filesystem::file_size(read.code, ec) == 0)
         return;
-    start_track_text_player(read.code, std::move(read.tables), std::move(loaded));
+    start_track_text_player(s, read.code, std::move(read.tables), std::move(loaded));
 }
 
 bool track_thread_running()
@@ -153,10 +154,10 @@ bool track_thread_running()
     return state().players.track_playing();
 }
 
-void show_track_output()
+void show_track_output(SoundsPageState& sounds)
 {
     sound::State& ss = sound::state();
-    sounds_page_state().track_output_pending = 0;
+    sounds.track_output_pending = 0;
     std::vector<sound::TrackLogLine> lines;
     {
         std::lock_guard lock(ss.track_log_mutex);
@@ -176,16 +177,26 @@ namespace {
 
 class Player final : public iface::TrackPlayer {
 public:
-    void start(sound::TrackTables tables) override { start_track_player(std::move(tables)); }
-    void play_project(const std::string& project) override { play_track_project(project); }
+    explicit Player(SoundsPageState& sounds) : m_sounds(sounds) {}
+    void start(sound::TrackTables tables) override
+    {
+        start_track_player(m_sounds, std::move(tables));
+    }
+    void play_project(const std::string& project) override
+    {
+        play_track_project(m_sounds, project);
+    }
     bool running() override { return track_thread_running(); }
+
+private:
+    SoundsPageState& m_sounds;
 };
 
 } // namespace
 
-void register_track_thread(Registry& registry)
+void register_track_thread(Registry& registry, SoundsPageState& sounds)
 {
-    registry.provide<iface::TrackPlayer>(std::make_unique<Player>());
+    registry.provide<iface::TrackPlayer>(std::make_unique<Player>(sounds));
 }
 
 } // namespace shell

@@ -12,10 +12,12 @@
 namespace shell {
 
 class Registry;
+struct SoundsPageState;
 
 // Starts play_track on the track thread with `tables` (a thread still running is stopped
-// first). At its end the credits roll is told its music is over.
-void start_track_player(sound::TrackTables tables);
+// first), handing what it shows to the Sounds page `sounds`. At its end the credits roll is
+// told its music is over.
+void start_track_player(SoundsPageState& sounds, sound::TrackTables tables);
 
 // A project loaded for the track player: its tables, whose track the text player fills in once
 // it has read the code text (shared with the track thread).
@@ -26,22 +28,23 @@ struct LoadedTrack {
 
 // Starts the track text player on the track thread: the code text `code` read with the names
 // of `tables`, then played. The track it reads is kept in `loaded` when one is given.
-void start_track_text_player(const std::filesystem::path& code, sound::TrackTables tables,
+void start_track_text_player(SoundsPageState& sounds, const std::filesystem::path& code,
+                             sound::TrackTables tables,
                              std::shared_ptr<LoadedTrack> loaded = nullptr);
 
 // Silences the players, then plays the GEMS project file `project` (tree path) on the track
 // thread: the loaded track again when it is the loaded project, else the project is loaded and
 // its code text read and played (a code file of size 0 plays nothing). A project that cannot be
 // read shows its message and stays unloaded.
-void play_track_project(const std::string& project);
+void play_track_project(SoundsPageState& sounds, const std::string& project);
 
 // Whether the track thread runs.
 bool track_thread_running();
 
 // Writes the progress and the register list lines the player handed over (UI thread).
-void show_track_output();
+void show_track_output(SoundsPageState& sounds);
 
 // Provides the track player (iface::TrackPlayer) the other pages play their tracks through.
-void register_track_thread(Registry& registry);
+void register_track_thread(Registry& registry, SoundsPageState& sounds);
 
 } // namespace shell

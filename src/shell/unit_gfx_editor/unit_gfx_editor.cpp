@@ -14,7 +14,6 @@
 #include "shell/app/kit/sprite_canvas.h"
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
-#include "shell/app/page_state.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
 
@@ -594,10 +593,8 @@ void close_unit_gfx_editor(UnitGfxEditor&)
     close_tool_window(WINDOW_UNIT_GFX);
 }
 
-void run_unit_gfx_editor(int unit, int row)
+void run_unit_gfx_editor(UnitGfxEditor& editor, int unit, int row)
 {
-    // The selected colour is kept from one opening to the next.
-    UnitGfxEditor& editor = page_state<UnitGfxEditor>();
     if (open_unit_gfx_editor(editor, unit, row)) {
         run_tool_window_loop(editor.quit, [&editor](const ui::Event& event) {
             handle_unit_gfx_event(editor, event);

@@ -6,6 +6,7 @@
 
 #include "objgfx/sprite_save.h"
 #include "platform/ui/events.h"
+#include "shell/app/page.h"
 
 #include <array>
 #include <optional>
@@ -96,7 +97,18 @@ void handle_unit_gfx_event(UnitGfxEditor& editor, const ui::Event& event);
 // Closes the window and gives the main window back.
 void close_unit_gfx_editor(UnitGfxEditor& editor);
 // The window from opening to closing, over the disabled main window.
-void run_unit_gfx_editor(int unit, int row);
+void run_unit_gfx_editor(UnitGfxEditor& editor, int unit, int row);
+
+// The editor's part in the program: it provides the window and keeps the editor from one
+// opening to the next (the selected colour stays).
+class UnitGfxEditorPage : public Page {
+public:
+    void register_handlers(Registry& registry) override;
+    UnitGfxEditor& editor() { return m_editor; }
+
+private:
+    UnitGfxEditor m_editor;
+};
 
 // Colour `index` of the editor's palette row, opaque; the row's 16 colours.
 ui::Colour unit_gfx_colour(const UnitGfxEditor& editor, int index);

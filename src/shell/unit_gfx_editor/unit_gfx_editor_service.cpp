@@ -12,14 +12,23 @@ namespace {
 
 class Editor final : public iface::UnitGfxEditor {
 public:
-    void run(int unit, int row) override { run_unit_gfx_editor(unit, row); }
+    explicit Editor(shell::UnitGfxEditor& editor) : m_editor(editor) {}
+    void run(int unit, int row) override { run_unit_gfx_editor(m_editor, unit, row); }
+
+private:
+    shell::UnitGfxEditor& m_editor;
 };
 
 } // namespace
 
-void register_unit_gfx_editor(Registry& registry)
+void UnitGfxEditorPage::register_handlers(Registry& registry)
 {
-    registry.provide<iface::UnitGfxEditor>(std::make_unique<Editor>());
+    registry.provide<iface::UnitGfxEditor>(std::make_unique<Editor>(m_editor));
+}
+
+std::unique_ptr<Page> make_unit_gfx_editor_page()
+{
+    return std::make_unique<UnitGfxEditorPage>();
 }
 
 } // namespace shell

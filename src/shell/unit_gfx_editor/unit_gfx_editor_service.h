@@ -2,10 +2,12 @@
 // from its sprite.
 #pragma once
 
+#include <memory>
+
 namespace shell {
 
-class Registry;
+class Page;
 
-void register_unit_gfx_editor(Registry& registry);
+std::unique_ptr<Page> make_unit_gfx_editor_page();
 
 } // namespace shell

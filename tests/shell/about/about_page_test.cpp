@@ -11,6 +11,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/options/options_page.h"
+#include "shell/page_of.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/sounds/track_thread.h"
 #include "sound/sound_state.h"
@@ -43,14 +44,9 @@ protected:
         return done();
     }
 
-    static bool both_running()
-    {
-        return shell::track_thread_running() && shell::credits_thread_running();
-    }
-    static bool both_ended()
-    {
-        return !shell::track_thread_running() && !shell::credits_thread_running();
-    }
+    static bool credits_running() { return page_of<shell::AboutPage>().credits_thread_running(); }
+    static bool both_running() { return shell::track_thread_running() && credits_running(); }
+    static bool both_ended() { return !shell::track_thread_running() && !credits_running(); }
 };
 
 TEST_F(AboutPage, StartsTheMusicAndTheRollOnceAndLeavingStopsBoth)

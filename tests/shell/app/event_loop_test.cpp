@@ -18,7 +18,6 @@
 #include "shell/program_fixture.h"
 #include "shell/recording_page.h"
 #include "shell/sounds/sounds_page.h"
-#include "shell/sounds/sounds_page_state.h"
 #include "shell/texts/language_page.h"
 #include "sound/sound_state.h"
 
@@ -108,12 +107,14 @@ TEST_F(EventLoop, ClosingTheMainWindowRunsTheExitSequence)
     shelltest::RecordingPage& page = shelltest::add_recording_page();
     const auto heard = std::make_shared<std::vector<shell::MusicNews>>();
     shell::state().players.follow_music([heard](shell::MusicNews news) { heard->push_back(news); });
-    ASSERT_TRUE(shell::sounds_page_state().register_monitor_thread.running());
+    ASSERT_TRUE(
+        shelltest::page_of<shell::SoundsPage>().sounds_state().register_monitor_thread.running());
     ASSERT_TRUE(shelltest::page_of<shell::LanguagePage>().blinking());
     ui::model().user_close_window(shell::MAIN_WINDOW);
     EXPECT_TRUE(shell::run_event_loop(shell::LoopMode::RUN));
     // The Sounds page's register monitor ends with the loop.
-    EXPECT_FALSE(shell::sounds_page_state().register_monitor_thread.running());
+    EXPECT_FALSE(
+        shelltest::page_of<shell::SoundsPage>().sounds_state().register_monitor_thread.running());
     EXPECT_EQ(page.calls, (std::vector<std::string>{"loop turn", "end begins", "loop ends"}));
     EXPECT_FALSE(shelltest::page_of<shell::LanguagePage>().blinking());
     EXPECT_EQ(shell::state().quit_requested, 1);

@@ -3,7 +3,7 @@
 #include "platform/ui/picture.h"
 #include "shell/app/pages.h"
 #include "shell/app/state.h"
-#include "shell/button_maker/button_maker.h"
+#include "shell/button_maker/button_maker_service.h"
 #include "shell/gfx_importer/gfx_importer.h"
 #include "shell/mentats/mentat_page.h"
 #include "shell/page_of.h"
@@ -21,10 +21,26 @@ shell::ScreensPageState& screens()
     return shelltest::page_of<shell::ScreensPage>().tab();
 }
 
-TEST(PageState, ResetBringsEveryPageBackToItsStart)
+// A reset state with the program's list of pages, as start-up makes it.
+void reset_with_pages()
 {
     shell::reset_state();
     shell::register_pages(shell::state().registry);
+}
+
+shell::ImporterState& importer()
+{
+    return shelltest::page_of<shell::GfxImporterPage>().importer();
+}
+
+std::vector<shell::GlyphRecord>& button_letters()
+{
+    return shelltest::page_of<shell::ButtonMakerPage>().letters();
+}
+
+TEST(PageState, ResetBringsEveryPageBackToItsStart)
+{
+    reset_with_pages();
     const struct {
         const char* page;
         std::function<void()> change;
@@ -38,21 +54,19 @@ TEST(PageState, ResetBringsEveryPageBackToItsStart)
          [] { return shell::mentat_page().current == 0; }},
         {"regions", [] { shelltest::page_of<shell::RegionsPage>().tab().part = 5; },
          [] { return shelltest::page_of<shell::RegionsPage>().tab().part == 0; }},
-        {"importer opening", [] { shell::importer().mode = 3; },
-         [] { return shell::importer().mode == 1; }},
-        {"importer grid", [] { shell::importer_grid() = true; },
-         [] { return !shell::importer_grid(); }},
-        {"importer source", [] { shell::importer_source_picture() = ui::Picture(4, 4, 32); },
-         [] { return shell::importer_source_picture().empty(); }},
-        {"importer palette", [] { shell::import_palette()[3] = 0x123456; },
-         [] { return shell::import_palette()[3] == 0; }},
-        {"button letters", [] { shell::button_letters().resize(3); },
-         [] { return shell::button_letters().size() == 1; }},
+        {"importer opening", [] { importer().opening.mode = 3; },
+         [] { return importer().opening.mode == 1; }},
+        {"importer grid", [] { importer().grid = true; }, [] { return !importer().grid; }},
+        {"importer source", [] { importer().source = ui::Picture(4, 4, 32); },
+         [] { return importer().source.empty(); }},
+        {"importer palette", [] { importer().palette[3] = 0x123456; },
+         [] { return importer().palette[3] == 0; }},
+        {"button letters", [] { button_letters().resize(3); },
+         [] { return button_letters().size() == 1; }},
     };
     for (const auto& c : cases)
         c.change();
-    shell::reset_state();
-    shell::register_pages(shell::state().registry);
+    reset_with_pages();
     for (const auto& c : cases)
         EXPECT_TRUE(c.at_start()) << c.page;
 }

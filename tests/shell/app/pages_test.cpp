@@ -9,8 +9,9 @@
 #include "shell/map_editor/map_page.h"
 #include "shell/metatile_editor/metatile_page.h"
 #include "shell/options/rom_test_menu.h"
+#include "shell/page_of.h"
 #include "shell/program_fixture.h"
-#include "shell/sounds/sounds_page_state.h"
+#include "shell/sounds/sounds_page.h"
 #include "shell/units/units_page.h"
 #include "sound/sound_state.h"
 
@@ -109,9 +110,11 @@ TEST_F(PageFaces, TheCoresCallsReachThePages)
     EXPECT_TRUE(menus.exists(shell::MENU_TEST_OPTIONS));
     EXPECT_TRUE(menus.exists(shell::MENU_SAVE_MODE));
     EXPECT_GT(sound::state().game_sound_list.size(), 1u);
-    EXPECT_TRUE(shell::sounds_page_state().register_monitor_thread.running());
+    EXPECT_TRUE(
+        shelltest::page_of<shell::SoundsPage>().sounds_state().register_monitor_thread.running());
     shell::end_loop();
-    EXPECT_FALSE(shell::sounds_page_state().register_monitor_thread.running());
+    EXPECT_FALSE(
+        shelltest::page_of<shell::SoundsPage>().sounds_state().register_monitor_thread.running());
 }
 
 } // namespace

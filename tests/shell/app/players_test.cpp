@@ -19,6 +19,7 @@
 #include "shell/app/state.h"
 #include "shell/app/thread_end.h"
 #include "shell/options/options_page.h"
+#include "shell/page_of.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/sounds/track_thread.h"
 #include "sound/track.h"
@@ -197,7 +198,7 @@ TEST_F(PlayersStop, APageSwitchAfterATrackLeavesItsDacOff)
 {
     pull_ms(100);
     click(shell::BUTTON_SOUNDS);
-    shell::start_track_player(dac_track());
+    shell::start_track_player(shelltest::page_of<shell::SoundsPage>().sounds_state(), dac_track());
     ASSERT_TRUE(pull_until_the_dac_is_heard());
     pull_ms(50);
     click(shell::BUTTON_OPTIONS);

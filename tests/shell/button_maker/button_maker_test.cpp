@@ -5,8 +5,11 @@
 #include "platform/ui/model.h"
 #include "shell/app/builtin_tables.h"
 #include "shell/app/main_window.h"
+#include "shell/app/pages.h"
 #include "shell/app/state.h"
 #include "shell/button_maker/button_maker.h"
+#include "shell/button_maker/button_maker_service.h"
+#include "shell/page_of.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +119,9 @@ protected:
                 letter.set_pixel(0, y, ui::rgba(255, 255, 255, 0));
             pictures.set(2096 + k, letter);
         }
-        std::optional<ButtonMaker> opened = open_button_maker();
+        register_pages(state().registry);
+        std::optional<ButtonMaker> opened =
+            open_button_maker(shelltest::page_of<ButtonMakerPage>().letters());
         ASSERT_TRUE(opened.has_value());
         maker = *opened;
     }

@@ -88,6 +88,8 @@ void post_close(int window)
 
 class GfxImporter : public shelltest::ProgramTest {
 protected:
+    static ImporterState& kept() { return shelltest::page_of<GfxImporterPage>().importer(); }
+
     void SetUp() override
     {
         ProgramTest::SetUp();
@@ -206,7 +208,7 @@ TEST_F(GfxImporter, DecliningTheReplacementWritesNothing)
 TEST_F(GfxImporter, PreviewFrameGridOutlinesAndFixedBlocks)
 {
     click(FINAL_SCREEN_BUTTON, ui::TYPE_DOUBLE_CLICK);
-    ASSERT_TRUE(open_gfx_importer(screens::IMPORT_SCREEN, objgfx::MAGENTA, 8, 0));
+    ASSERT_TRUE(open_gfx_importer(kept(), screens::IMPORT_SCREEN, objgfx::MAGENTA, 8, 0));
     const auto pixel = [](int x, int y) {
         return m().canvas_picture(CANVAS_IMPORTER_PICTURE).pixel(x, y) & 0xFFFFFFu;
     };
@@ -232,7 +234,7 @@ TEST_F(GfxImporter, PreviewFrameGridOutlinesAndFixedBlocks)
 
     // The grid on: the last column and row of every tile blend towards blue.
     m().set_state(CHECK_IMPORTER_GRID, 1);
-    handle_importer_event({ui::EVENT_CONTROL, WINDOW_IMPORTER, CHECK_IMPORTER_GRID});
+    handle_importer_event(kept(), {ui::EVENT_CONTROL, WINDOW_IMPORTER, CHECK_IMPORTER_GRID});
     EXPECT_EQ(pixel(52, 100), pixel(60, 100));
     EXPECT_NE(pixel(52, 100), objgfx::MAGENTA);
     EXPECT_GT(ui::blue(pixel(52, 100)), ui::green(pixel(52, 100)));
@@ -242,30 +244,30 @@ TEST_F(GfxImporter, PreviewFrameGridOutlinesAndFixedBlocks)
     // 40x28: the blocks stay, the four beyond 320 lose their outlines; "custom" empties the
     // list, and "default" then fills the six blocks of the narrow area.
     m().set_state(OPTION_IMPORTER_NARROW, 1);
-    handle_importer_event({ui::EVENT_CONTROL, WINDOW_IMPORTER, OPTION_IMPORTER_NARROW});
+    handle_importer_event(kept(), {ui::EVENT_CONTROL, WINDOW_IMPORTER, OPTION_IMPORTER_NARROW});
     EXPECT_EQ(m().item_count(LIST_IMPORTER_ELEMENTS), 10);
     EXPECT_EQ(m().canvas_picture(CANVAS_IMPORTER_RESULT).width(), 320);
     EXPECT_EQ(pixel(45 + 416, 49 + 51), objgfx::MAGENTA);
     m().set_state(OPTION_IMPORTER_CUSTOM, 1);
-    handle_importer_event({ui::EVENT_CONTROL, WINDOW_IMPORTER, OPTION_IMPORTER_CUSTOM});
+    handle_importer_event(kept(), {ui::EVENT_CONTROL, WINDOW_IMPORTER, OPTION_IMPORTER_CUSTOM});
     EXPECT_EQ(m().item_count(LIST_IMPORTER_ELEMENTS), 0);
     EXPECT_TRUE(m().control_enabled(BUTTON_IMPORTER_ADD));
     m().set_state(OPTION_IMPORTER_DEFAULT, 1);
-    handle_importer_event({ui::EVENT_CONTROL, WINDOW_IMPORTER, OPTION_IMPORTER_DEFAULT});
+    handle_importer_event(kept(), {ui::EVENT_CONTROL, WINDOW_IMPORTER, OPTION_IMPORTER_DEFAULT});
     EXPECT_EQ(m().item_count(LIST_IMPORTER_ELEMENTS), 6);
-    EXPECT_EQ(close_gfx_importer(), 0u);
+    EXPECT_EQ(close_gfx_importer(kept()), 0u);
     EXPECT_FALSE(m().window_exists(WINDOW_IMPORTER));
 }
 
 TEST_F(GfxImporter, SizeDialogAddsAndChangesRowsOrChangesNothing)
 {
     click(FINAL_SCREEN_BUTTON, ui::TYPE_DOUBLE_CLICK);
-    ASSERT_TRUE(open_gfx_importer(screens::IMPORT_SCREEN, objgfx::MAGENTA, 8, 0));
+    ASSERT_TRUE(open_gfx_importer(kept(), screens::IMPORT_SCREEN, objgfx::MAGENTA, 8, 0));
     m().set_state(OPTION_IMPORTER_CUSTOM, 1);
-    handle_importer_event({ui::EVENT_CONTROL, WINDOW_IMPORTER, OPTION_IMPORTER_CUSTOM});
+    handle_importer_event(kept(), {ui::EVENT_CONTROL, WINDOW_IMPORTER, OPTION_IMPORTER_CUSTOM});
     // "ok" without a change adds 0, 0, 1, 1 and selects it.
     ui::post_control_event(WINDOW_IMPORT_SIZE, BUTTON_IMPORT_SIZE_OK);
-    EXPECT_EQ(run_import_size_dialog(objgfx::MAGENTA, -1), 1);
+    EXPECT_EQ(run_import_size_dialog(kept(), objgfx::MAGENTA, -1), 1);
     ASSERT_EQ(m().item_count(LIST_IMPORTER_ELEMENTS), 1);
     EXPECT_EQ(m().item_text(LIST_IMPORTER_ELEMENTS, 0, 2), "1");
     EXPECT_EQ(m().item_text(LIST_IMPORTER_ELEMENTS, 0, 3), "1");
@@ -273,34 +275,34 @@ TEST_F(GfxImporter, SizeDialogAddsAndChangesRowsOrChangesNothing)
     EXPECT_TRUE(m().find_window(WINDOW_IMPORTER)->enabled);
     // Closing the dialog changes nothing.
     post_close(WINDOW_IMPORT_SIZE);
-    EXPECT_EQ(run_import_size_dialog(objgfx::MAGENTA, 0), 0);
+    EXPECT_EQ(run_import_size_dialog(kept(), objgfx::MAGENTA, 0), 0);
     EXPECT_EQ(m().item_text(LIST_IMPORTER_ELEMENTS, 0, 2), "1");
-    EXPECT_EQ(close_gfx_importer(), 0u);
+    EXPECT_EQ(close_gfx_importer(kept()), 0u);
 
     // In a region part the dialog offers the sprite sizes.
-    ASSERT_TRUE(open_gfx_importer(screens::IMPORT_REGION, ui::rgb(254, 254, 254), 0, 0));
+    ASSERT_TRUE(open_gfx_importer(kept(), screens::IMPORT_REGION, ui::rgb(254, 254, 254), 0, 0));
     EXPECT_EQ(m().column_title(LIST_IMPORTER_ELEMENTS, 2), "sprsize");
     ui::post_control_event(WINDOW_IMPORT_SIZE, BUTTON_IMPORT_SIZE_OK);
-    EXPECT_EQ(run_import_size_dialog(0, -1), 1);
+    EXPECT_EQ(run_import_size_dialog(kept(), 0, -1), 1);
     EXPECT_EQ(m().item_text(LIST_IMPORTER_ELEMENTS, 0, 2), "0");
-    EXPECT_EQ(close_gfx_importer(), 0u);
+    EXPECT_EQ(close_gfx_importer(kept()), 0u);
 }
 
 TEST_F(GfxImporter, RefusalsAndAPictureFileThatIsDamaged)
 {
-    ASSERT_TRUE(open_gfx_importer(screens::IMPORT_MENTAT, objgfx::MAGENTA, 0, 1));
+    ASSERT_TRUE(open_gfx_importer(kept(), screens::IMPORT_MENTAT, objgfx::MAGENTA, 0, 1));
     // Import before a conversion, restore and paste with nothing to take: nothing happens.
     m().clipboard().clear();
     for (int control : {BUTTON_IMPORTER_IMPORT, BUTTON_IMPORTER_PASTE})
-        handle_importer_event({ui::EVENT_CONTROL, WINDOW_IMPORTER, control});
-    EXPECT_TRUE(importer().placed.empty());
-    EXPECT_FALSE(importer().quit);
+        handle_importer_event(kept(), {ui::EVENT_CONTROL, WINDOW_IMPORTER, control});
+    EXPECT_TRUE(kept().opening.placed.empty());
+    EXPECT_FALSE(kept().opening.quit);
     // A copied picture file is read; a damaged one gives its message.
     const std::filesystem::path good = outside() / "face.png";
     ASSERT_TRUE(ui::save_png(ui::Picture(150, 150, 24, RED), good.string()));
     m().clipboard().set_text("file://" + good.string());
-    handle_importer_event({ui::EVENT_CONTROL, WINDOW_IMPORTER, BUTTON_IMPORTER_PASTE});
-    EXPECT_EQ(importer().placed.width(), 150);
+    handle_importer_event(kept(), {ui::EVENT_CONTROL, WINDOW_IMPORTER, BUTTON_IMPORTER_PASTE});
+    EXPECT_EQ(kept().opening.placed.width(), 150);
     const std::filesystem::path bad = outside() / "bad.bmp";
     // A 2 x 2, 24-bit header whose pixel rows are missing.
     std::string header = "BM" + std::string(8, '\0') + std::string("\x36\0\0\0\x28\0\0\0", 8) +
@@ -309,21 +311,21 @@ TEST_F(GfxImporter, RefusalsAndAPictureFileThatIsDamaged)
     testenv::write_bytes(bad, header);
     m().clipboard().set_text(bad.string());
     testenv::expect_boxes(1);
-    handle_importer_event({ui::EVENT_CONTROL, WINDOW_IMPORTER, BUTTON_IMPORTER_PASTE});
+    handle_importer_event(kept(), {ui::EVENT_CONTROL, WINDOW_IMPORTER, BUTTON_IMPORTER_PASTE});
     const std::vector<std::string> boxes = testenv::take_boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("cant read picture file " + bad.string()), std::string::npos);
     // Too big to look at: refused from its size alone.
     m().clipboard().set_picture(ui::Picture(4097, 2, 24, RED));
     testenv::expect_boxes(1);
-    handle_importer_event({ui::EVENT_CONTROL, WINDOW_IMPORTER, BUTTON_IMPORTER_PASTE});
+    handle_importer_event(kept(), {ui::EVENT_CONTROL, WINDOW_IMPORTER, BUTTON_IMPORTER_PASTE});
     EXPECT_NE(testenv::take_boxes().at(0).find("too big"), std::string::npos);
-    EXPECT_EQ(importer().placed.width(), 150);
+    EXPECT_EQ(kept().opening.placed.width(), 150);
     // The close box after a conversion: not ready.
-    handle_importer_event({ui::EVENT_CONTROL, WINDOW_IMPORTER, BUTTON_IMPORTER_TO_PAL});
-    EXPECT_TRUE(importer().ready);
-    handle_importer_event({ui::EVENT_CLOSE_WINDOW, WINDOW_IMPORTER});
-    EXPECT_EQ(close_gfx_importer(), 0u);
+    handle_importer_event(kept(), {ui::EVENT_CONTROL, WINDOW_IMPORTER, BUTTON_IMPORTER_TO_PAL});
+    EXPECT_TRUE(kept().opening.ready);
+    handle_importer_event(kept(), {ui::EVENT_CLOSE_WINDOW, WINDOW_IMPORTER});
+    EXPECT_EQ(close_gfx_importer(kept()), 0u);
 }
 
 TEST_F(GfxImporter, RegionPartGetsANewBlockThatIsSavedAndReadAgain)

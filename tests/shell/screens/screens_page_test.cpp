@@ -12,11 +12,12 @@
 #include "screens/state.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/startup.h"
+#include "shell/page_of.h"
 #include "shell/program_fixture.h"
 #include "shell/screens/screen_layer_view.h"
 #include "shell/screens/screens_page.h"
 #include "shell/screens/screens_tab_fixture.h"
-#include "shell/sounds/sounds_page_state.h"
+#include "shell/sounds/sounds_page.h"
 #include "shell/sounds/track_thread.h"
 #include "support/problem_lines.h"
 #include "support/test_env.h"
@@ -557,7 +558,7 @@ bool key_on_heard()
 bool loaded_track_read()
 {
     for (int k = 0; k < 500; ++k) {
-        const auto loaded = shell::sounds_page_state().loaded_track;
+        const auto loaded = shelltest::page_of<shell::SoundsPage>().sounds_state().loaded_track;
         if (loaded) {
             std::lock_guard lock(loaded->mutex);
             if (loaded->tables.track.size() > 1)
@@ -577,11 +578,12 @@ TEST_F(ScreensTab, AHouseSoundPlaysItsSongOnTheTrackPlayer)
     click(shell::BUTTON_FIRST_HOUSE_PLAY + 4); // Sardaukar: "пусто" plays nothing
     EXPECT_EQ(m().text(shell::COMBO_FIRST_HOUSE_SOUND + 4), "пусто");
     EXPECT_FALSE(shell::track_thread_running());
-    EXPECT_EQ(shell::sounds_page_state().track_project, "");
+    EXPECT_EQ(shelltest::page_of<shell::SoundsPage>().sounds_state().track_project, "");
 
     drivers::opn_mirror_store(0, 0x28, 0);
     click(shell::BUTTON_FIRST_HOUSE_PLAY); // Atreides: the third project
-    EXPECT_EQ(shell::sounds_page_state().track_project, "gems\\game\\sfx\\shot02.cfg");
+    EXPECT_EQ(shelltest::page_of<shell::SoundsPage>().sounds_state().track_project,
+              "gems\\game\\sfx\\shot02.cfg");
     EXPECT_TRUE(shell::track_thread_running());
     EXPECT_TRUE(key_on_heard());
     ASSERT_TRUE(loaded_track_read());
@@ -594,7 +596,8 @@ TEST_F(ScreensTab, AHouseSoundPlaysItsSongOnTheTrackPlayer)
     EXPECT_TRUE(key_on_heard());
 
     click(shell::BUTTON_FIRST_HOUSE_PLAY + 2); // Harkonnen: another song
-    EXPECT_EQ(shell::sounds_page_state().track_project, "gems\\game\\sfx\\shot01.cfg");
+    EXPECT_EQ(shelltest::page_of<shell::SoundsPage>().sounds_state().track_project,
+              "gems\\game\\sfx\\shot01.cfg");
     // The GEMS player's banks are not made.
     EXPECT_EQ(s.players.gems_project(), gems_config);
     EXPECT_EQ(s.players.gems_banks().sequence, sequence_bank);
@@ -610,7 +613,7 @@ TEST_F(ScreensTab, AHouseSoundWithoutItsProjectShowsTheMessage)
               std::vector<std::string>{
                   "error / cant read file zap.ins | не удалось прочитать файл zap.ins"});
     EXPECT_FALSE(shell::track_thread_running());
-    EXPECT_EQ(shell::sounds_page_state().track_project, "");
+    EXPECT_EQ(shelltest::page_of<shell::SoundsPage>().sounds_state().track_project, "");
 }
 
 // ---- Final-screen palettes ----

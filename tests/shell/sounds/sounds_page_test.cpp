@@ -11,6 +11,7 @@
 #include "platform/audio/output.h"
 #include "platform/os/clock.h"
 #include "shell/app/event_loop.h"
+#include "shell/page_of.h"
 #include "shell/sounds/sounds_page.h"
 #include "sound/game_sounds.h"
 #include "sound/sound_state.h"
@@ -149,7 +150,7 @@ TEST_F(SoundsPage, TheRegisterViewShowsTheChipsThroughTheMonitor)
     status.level = 0xA;
     drivers::set_psg_channel_status(0, status);
     sound::state().playing_sample = 7;
-    shell::start_sound_threads();
+    shell::start_sound_threads(shelltest::page_of<shell::SoundsPage>().sounds_state());
     // The monitor hands its values to the loop by an event; wait for the first.
     bool handed = false;
     for (int tries = 0; tries < 250 && !handed; ++tries) {
@@ -158,7 +159,7 @@ TEST_F(SoundsPage, TheRegisterViewShowsTheChipsThroughTheMonitor)
             handed = handed || event->kind == shell::EVENT_REGISTER_VALUES;
     }
     ASSERT_TRUE(handed);
-    shell::show_register_values();
+    shell::show_register_values(shelltest::page_of<shell::SoundsPage>().sounds_state());
     EXPECT_EQ(m.item_text(shell::LIST_FM_REGISTERS_FIRST, 0, 1), "1F");
     EXPECT_EQ(m.item_text(shell::LIST_FM_REGISTERS_FIRST, 1, 1), "0");
     EXPECT_EQ(m.item_text(shell::LIST_FM_REGISTERS_LAST, 32, 1), "22");

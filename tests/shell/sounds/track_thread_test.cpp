@@ -7,6 +7,8 @@
 #include "platform/audio/output.h"
 #include "platform/os/clock.h"
 #include "shell/app/event_loop.h"
+#include "shell/page_of.h"
+#include "shell/sounds/sounds_page.h"
 #include "shell/sounds/track_thread.h"
 #include "sound/sound_state.h"
 #include "support/audio_analysis.h"
@@ -92,7 +94,7 @@ TEST_F(TrackThread, EveryNoteStartsOnItsRowBesideBusyThreads)
     testenv::PacedMix mix([] { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); });
     std::vector<double> sound = mix.pull_ms(300);
     sound::state().track_tempo = 120;
-    shell::start_track_player(tables);
+    shell::start_track_player(shelltest::page_of<shell::SoundsPage>().sounds_state(), tables);
     // The thread ends once the stream has played the song, or by the wall clock where the
     // stream stood still meanwhile (a pull held up past a quarter second): what it left queued
     // sounds as the pulls go on, so they go on until a stretch longer than any rest of the
@@ -146,7 +148,8 @@ TEST_F(TrackThread, NotesPlayedWhileTheDeviceStandsStillSoundInItsLatePull)
         std::vector<double> sound = pull_ms(300);
         sound::state().track_tempo = 120;
         sound::state().track_progress = 0;
-        shell::start_track_player(notes_at({fm_row}, {psg_row}, c.rows));
+        shell::start_track_player(shelltest::page_of<shell::SoundsPage>().sounds_state(),
+                                  notes_at({fm_row}, {psg_row}, c.rows));
         // Pulled at the device's pace until the player has begun, ahead of the stream.
         for (int k = 0; k < 1000 && sound::state().track_progress < 2; ++k) {
             const std::vector<double> more = pull_ms(10);

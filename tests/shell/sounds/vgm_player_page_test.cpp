@@ -15,6 +15,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
+#include "shell/page_of.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/sounds/track_thread.h"
 #include "sound/about_track.h"
@@ -516,7 +517,8 @@ TEST_F(VgmPlayerPage, EveryStopOfTheCoreReturnsWithThePlayersEnded)
         SCOPED_TRACE(name);
         ui::headless().answer_text(path);
         click(shell::BUTTON_VGM_LOAD);
-        shell::start_track_player(sound::make_about_tables());
+        shell::start_track_player(shelltest::page_of<shell::SoundsPage>().sounds_state(),
+                                  sound::make_about_tables());
         ASSERT_TRUE(shell::state().players.vgm().playing());
         ASSERT_TRUE(shell::track_thread_running());
         stop();
