@@ -12,6 +12,7 @@
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/mentats/mentat_page.h"
+#include "shell/page_of.h"
 #include "shell/program_fixture.h"
 #include "shell/regions/region_block_dialog.h"
 #include "shell/regions/regions_page.h"
@@ -374,7 +375,7 @@ TEST_F(GfxImporter, RegionPartGetsANewBlockThatIsSavedAndReadAgain)
 TEST_F(GfxImporter, MentatFaceAndPaletteFromThePictureAfterARestart)
 {
     click(MENTAT_FIRST_HOUSE + 1); // the second mentat
-    const int mentat = mentat_page().current;
+    const int mentat = shelltest::page_of<MentatsPage>().own_state().current;
     ASSERT_EQ(mentat, 2);
     ui::Picture face(144, 144, 24, WHITE);
     for (int y = 0; y < 144; ++y)
