@@ -37,9 +37,8 @@ struct View {
     int height = 0;
 };
 
-View view_of(int canvas)
+View view_of(const MentatPage& page, int canvas)
 {
-    const MentatPage& page = mentat_page();
     if (canvas == MENTAT_EYES_EDIT_CANVAS)
         return {canvas,          screens::PICTURE_EYES_EDIT, screens::WORK_PICTURE,
                 page.edit_frame, screens::EYES_WIDTH * ZOOM, screens::EYES_HEIGHT * ZOOM};
@@ -78,18 +77,18 @@ void show_on_canvas(int canvas, ui::Picture picture)
 
 // The view drawn from its record into its backing picture and onto its canvas; the face is left
 // alone while its canvas is away.
-void redraw(const View& view)
+void redraw(const MentatPage& page, const View& view)
 {
     if (view.layer == screens::FACE_LAYER && ui::model().canvas_surface(view.canvas) == nullptr)
         return;
     show_on_canvas(view.canvas,
-                   screens::draw_mentat_backing(mentat_page().current, view.picture, view.layer));
+                   screens::draw_mentat_backing(page.current, view.picture, view.layer));
 }
 
 // The backing picture read back into the view's record.
-void store(const View& view)
+void store(const MentatPage& page, const View& view)
 {
-    const int m = mentat_page().current;
+    const int m = page.current;
     if (view.layer == screens::FACE_LAYER)
         screens::store_mentat_face_from_image(m);
     else if (view.layer >= screens::FIRST_MOUTH_LAYER)
@@ -105,9 +104,8 @@ void show_backing(const View& view)
 }
 
 // The face with the placement box of the tool outlined just outside it.
-void show_face_with_box()
+void show_face_with_box(const MentatPage& page)
 {
-    const MentatPage& page = mentat_page();
     const objgfx::MentatPalette& p = objgfx::state().mentat_palettes[std::size_t(page.current)];
     ui::Picture face = ui::model().pictures().get(screens::PICTURE_FACE);
     const bool eyes = page.tool == MentatTool::PLACE_EYES;
@@ -135,9 +133,9 @@ int tool_cursor(MentatTool tool)
     }
 }
 
-void set_cursors()
+void set_cursors(const MentatPage& page)
 {
-    const MentatTool tool = mentat_page().tool;
+    const MentatTool tool = page.tool;
     const bool placing = tool == MentatTool::PLACE_EYES || tool == MentatTool::PLACE_MOUTH;
     ui::Model& m = ui::model();
     m.set_control_cursor(MENTAT_FACE_CANVAS, placing ? CURSOR_MOVE : tool_cursor(tool));
@@ -151,29 +149,27 @@ std::uint8_t pixel_at(const View& view, int x, int y)
     return pixels_of(view).get(x, y);
 }
 
-void paint(const View& view, int x, int y, int slot)
+void paint(const MentatPage& page, const View& view, int x, int y, int slot)
 {
     const screens::PixelView pixels = pixels_of(view);
     if (!pixels.contains(x, y))
         return;
     pixels.set(x, y, std::uint8_t(slot & 15));
-    redraw(view);
+    redraw(page, view);
 }
 
-void show_secondary(int slot)
+void show_secondary(const MentatPage& page, int slot)
 {
     ui::Model& m = ui::model();
-    const ui::Colour colour = objgfx::state()
-                                  .mentat_palettes[std::size_t(mentat_page().current)]
-                                  .colours[std::size_t(slot & 15)];
+    const ui::Colour colour =
+        objgfx::state().mentat_palettes[std::size_t(page.current)].colours[std::size_t(slot & 15)];
     m.pictures().free(1568);
     m.pictures().create(1568, 20, 20, 24, colour | 0xFF000000u);
     m.set_control_picture(1568, 1568);
 }
 
-void pencil(const View& view, const ui::Event& event, int x, int y)
+void pencil(MentatPage& page, const View& view, const ui::Event& event, int x, int y)
 {
-    MentatPage& page = mentat_page();
     if (event.type == ui::TYPE_MOUSE_MOVE) {
         if (x == page.hover_x && y == page.hover_y)
             return;
@@ -192,20 +188,19 @@ void pencil(const View& view, const ui::Event& event, int x, int y)
         const int under = pixel_at(view, x, y);
         if (under != page.selected_colour) {
             page.secondary_colour = under;
-            show_secondary(under);
+            show_secondary(page, under);
         }
-        paint(view, x, y, page.selected_colour);
+        paint(page, view, x, y, page.selected_colour);
     } else if (event.type == ui::TYPE_RIGHT_UP) {
-        paint(view, x, y, page.secondary_colour);
+        paint(page, view, x, y, page.secondary_colour);
     } else if (event.type == ui::TYPE_MIDDLE_UP) {
         const int slot = pixel_at(view, x, y);
         ui::post_control_event(MAIN_WINDOW, MENTAT_FIRST_CELL + slot);
     }
 }
 
-void fill(const View& view, const ui::Event& event, int x, int y)
+void fill(MentatPage& page, const View& view, const ui::Event& event, int x, int y)
 {
-    MentatPage& page = mentat_page();
     auto& records = objgfx::state().mentat_pixels;
     if (event.type == ui::TYPE_LEFT_UP) {
         const std::uint8_t old = pixel_at(view, x, y);
@@ -215,19 +210,18 @@ void fill(const View& view, const ui::Event& event, int x, int y)
         page.undo_picture = view.picture;
         screens::flood_fill_mentat_layer(view.picture, view.layer, x, y,
                                          std::uint8_t(page.selected_colour), old);
-        redraw(view);
+        redraw(page, view);
     } else if (event.type == ui::TYPE_RIGHT_UP) {
         // The undo copy belongs to the record it was taken from only.
         if (page.undo_picture != view.picture)
             return;
         records[std::size_t(view.picture)] = records[screens::UNDO_PICTURE];
-        redraw(view);
+        redraw(page, view);
     }
 }
 
-void shift(const View& view, const ui::Event& event)
+void shift(MentatPage& page, const View& view, const ui::Event& event)
 {
-    MentatPage& page = mentat_page();
     ui::Model& m = ui::model();
     if (event.type == ui::TYPE_LEFT_DOWN) {
         page.dragging = true;
@@ -257,13 +251,12 @@ void shift(const View& view, const ui::Event& event)
         // slot of the same colour.
         screens::shift_mentat_layer(view.picture, view.layer, page.offset_x / ZOOM,
                                     page.offset_y / ZOOM);
-        redraw(view);
+        redraw(page, view);
     }
 }
 
-void place_box(const ui::Event& event)
+void place_box(MentatPage& page, const ui::Event& event)
 {
-    MentatPage& page = mentat_page();
     objgfx::MentatPalette& p = objgfx::state().mentat_palettes[std::size_t(page.current)];
     const bool eyes = page.tool == MentatTool::PLACE_EYES;
     if (event.type == ui::TYPE_LEFT_DOWN) {
@@ -293,13 +286,12 @@ void place_box(const ui::Event& event)
                    std::to_string(eyes ? shown.eyes_x : shown.mouth_x));
         m.set_text(eyes ? MENTAT_EYES_Y : MENTAT_MOUTH_Y,
                    std::to_string(eyes ? shown.eyes_y : shown.mouth_y));
-        show_face_with_box();
+        show_face_with_box(page);
     }
 }
 
-void stamp(const View& view, const ui::Event& event, int x, int y)
+void stamp(MentatPage& page, const View& view, const ui::Event& event, int x, int y)
 {
-    MentatPage& page = mentat_page();
     ui::Model& m = ui::model();
     if (event.type == ui::TYPE_MOUSE_MOVE) {
         if (x == page.hover_x && y == page.hover_y)
@@ -317,8 +309,8 @@ void stamp(const View& view, const ui::Event& event, int x, int y)
         ui::Drawing(stamped).draw_picture_alpha(m.pictures().get(STAMP_PICTURE), x * ZOOM,
                                                 y * ZOOM);
         m.pictures().set(view.backing, std::move(stamped));
-        store(view);
-        redraw(view);
+        store(page, view);
+        redraw(page, view);
     }
 }
 
@@ -328,9 +320,9 @@ int frame_canvas(int layer)
 }
 
 // The small canvas of a layer drawn from the mentat's record.
-void redraw_small_frame(int layer)
+void redraw_small_frame(const MentatPage& page, int layer)
 {
-    const int m = mentat_page().current;
+    const int m = page.current;
     show_on_canvas(frame_canvas(layer), screens::draw_mentat_layer(m, m, layer, 1));
 }
 
@@ -346,9 +338,8 @@ void mark_frame(int marker, int layer, int margin)
     });
 }
 
-void open_frame_editor(int layer)
+void open_frame_editor(MentatPage& page, int layer)
 {
-    MentatPage& page = mentat_page();
     ui::Model& m = ui::model();
     mark_frame(MARK_EDITED, layer, 1);
     const bool eyes = layer < screens::FIRST_MOUTH_LAYER;
@@ -365,8 +356,8 @@ void open_frame_editor(int layer)
     page.preview_active = false;
     auto& records = objgfx::state().mentat_pixels;
     records[screens::WORK_PICTURE] = records[std::size_t(page.current)];
-    redraw(view_of(mentat_edit_canvas()));
-    set_cursors();
+    redraw(page, view_of(page, mentat_edit_canvas()));
+    set_cursors(page);
 }
 
 } // namespace
@@ -381,10 +372,9 @@ int mentat_edit_canvas()
     return 0;
 }
 
-void select_mentat_tool(MentatTool tool, int control)
+void select_mentat_tool(MentatPage& page, MentatTool tool, int control)
 {
-    MentatPage& page = mentat_page();
-    drop_mentat_preview();
+    drop_mentat_preview(page);
     page.tool = tool;
     page.dragging = false;
     page.hover_x = page.hover_y = -1;
@@ -399,36 +389,34 @@ void select_mentat_tool(MentatTool tool, int control)
                                  r.height + 4, "", ui::OPTION_FLAT);
         });
     }
-    set_cursors();
+    set_cursors(page);
     if (page.current == 0)
         return;
     if (tool == MentatTool::PLACE_EYES || tool == MentatTool::PLACE_MOUTH)
-        show_face_with_box();
+        show_face_with_box(page);
     else
-        show_backing(view_of(MENTAT_FACE_CANVAS));
+        show_backing(view_of(page, MENTAT_FACE_CANVAS));
 }
 
-void drop_mentat_preview()
+void drop_mentat_preview(MentatPage& page)
 {
-    MentatPage& page = mentat_page();
     if (!page.preview_active)
         return;
     page.preview_active = false;
     if (const int canvas = mentat_edit_canvas())
-        show_backing(view_of(canvas));
+        show_backing(view_of(page, canvas));
 }
 
-void redraw_mentat_views()
+void redraw_mentat_views(const MentatPage& page)
 {
-    const MentatPage& page = mentat_page();
     const int m = page.current;
     if (m == 0)
         return;
-    redraw(view_of(MENTAT_FACE_CANVAS));
+    redraw(page, view_of(page, MENTAT_FACE_CANVAS));
     for (int layer = 1; layer < screens::FACE_LAYER; ++layer)
-        redraw_small_frame(layer);
+        redraw_small_frame(page, layer);
     if (const int canvas = mentat_edit_canvas())
-        redraw(view_of(canvas));
+        redraw(page, view_of(page, canvas));
 }
 
 void show_mentat_frame_on_edit_canvas(int palette, int picture, int layer)
@@ -440,43 +428,41 @@ void show_mentat_frame_on_edit_canvas(int palette, int picture, int layer)
                    screens::draw_mentat_layer(palette, picture, layer, ZOOM));
 }
 
-void handle_mentat_canvas(const ui::Event& event)
+void handle_mentat_canvas(MentatPage& page, const ui::Event& event)
 {
-    MentatPage& page = mentat_page();
     if (page.current == 0)
         return;
-    const View view = view_of(event.control);
+    const View view = view_of(page, event.control);
     if (view.canvas != MENTAT_FACE_CANVAS && page.preview_active &&
         event.type == ui::TYPE_MOUSE_MOVE)
-        drop_mentat_preview();
+        drop_mentat_preview(page);
     const int x = event.x / ZOOM;
     const int y = event.y / ZOOM;
     switch (page.tool) {
     case MentatTool::PENCIL:
-        pencil(view, event, x, y);
+        pencil(page, view, event, x, y);
         break;
     case MentatTool::FILL:
-        fill(view, event, x, y);
+        fill(page, view, event, x, y);
         break;
     case MentatTool::SHIFT:
-        shift(view, event);
+        shift(page, view, event);
         break;
     case MentatTool::PLACE_EYES:
     case MentatTool::PLACE_MOUTH:
         if (view.canvas == MENTAT_FACE_CANVAS)
-            place_box(event);
+            place_box(page, event);
         break;
     case MentatTool::STAMP:
-        stamp(view, event, x, y);
+        stamp(page, view, event, x, y);
         break;
     case MentatTool::NONE:
         break;
     }
 }
 
-void handle_mentat_frame_canvas(const ui::Event& event)
+void handle_mentat_frame_canvas(MentatPage& page, const ui::Event& event)
 {
-    MentatPage& page = mentat_page();
     if (page.current == 0)
         return;
     const int layer = event.control - MENTAT_FIRST_FRAME_CANVAS + 1;
@@ -484,13 +470,12 @@ void handle_mentat_frame_canvas(const ui::Event& event)
         mark_frame(MARK_TARGET, layer, 2);
         page.target_frame = layer;
     } else if (event.type == ui::TYPE_DOUBLE_CLICK) {
-        open_frame_editor(layer);
+        open_frame_editor(page, layer);
     }
 }
 
-void copy_edited_frame()
+void copy_edited_frame(const MentatPage& page)
 {
-    MentatPage& page = mentat_page();
     const bool same_kind = (page.edit_frame < screens::FIRST_MOUTH_LAYER) ==
                            (page.target_frame < screens::FIRST_MOUTH_LAYER);
     if (page.edit_frame == 0 || page.target_frame == 0 || !same_kind) {
@@ -503,12 +488,11 @@ void copy_edited_frame()
     const screens::PixelView to =
         screens::mentat_layer(records[std::size_t(page.current)], page.target_frame);
     std::copy_n(from.pixels, std::size_t(from.width * from.height), to.pixels);
-    redraw_small_frame(page.target_frame);
+    redraw_small_frame(page, page.target_frame);
 }
 
-void take_frame_from_face(bool eyes)
+void take_frame_from_face(const MentatPage& page, bool eyes)
 {
-    MentatPage& page = mentat_page();
     auto& records = objgfx::state().mentat_pixels;
     const objgfx::MentatPalette& p = objgfx::state().mentat_palettes[std::size_t(page.current)];
     const int layer = eyes ? 1 : screens::FIRST_MOUTH_LAYER;
@@ -530,9 +514,9 @@ void take_frame_from_face(bool eyes)
             for (int y = 0; y < frame.height; ++y)
                 frame.set(x, y, face.get(left + x, top + y));
     }
-    redraw_small_frame(layer);
+    redraw_small_frame(page, layer);
     if (page.edit_frame == layer)
-        redraw(view_of(mentat_edit_canvas()));
+        redraw(page, view_of(page, mentat_edit_canvas()));
 }
 
 } // namespace shell

@@ -19,7 +19,6 @@
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
-#include "shell/app/page_state.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
 #include "shell/mentats/mentat_demo.h"
@@ -64,9 +63,9 @@ objgfx::State& gfx()
     return objgfx::state();
 }
 
-objgfx::MentatPalette& current_palette()
+objgfx::MentatPalette& current_palette(const MentatPage& page)
 {
-    return gfx().mentat_palettes[std::size_t(mentat_page().current)];
+    return gfx().mentat_palettes[std::size_t(page.current)];
 }
 
 void refuse()
@@ -234,18 +233,17 @@ void create_house_buttons(ui::Model& m)
 }
 
 // The marker frame 1532 around the cell of the selected slot.
-void mark_selected_cell()
+void mark_selected_cell(const MentatPage& page)
 {
-    const int slot = mentat_page().selected_colour;
+    const int slot = page.selected_colour;
     in_container([slot](ui::Model& m) {
         m.create_control(MARK_SELECTED_CELL, ui::ControlKind::FRAME, 633 + 24 * (slot % 8),
                          (slot < 8 ? 355 : 392) - 2, 24, 24, "", ui::OPTION_FLAT);
     });
 }
 
-void show_pending_colour(ui::Colour colour)
+void show_pending_colour(MentatPage& page, ui::Colour colour)
 {
-    MentatPage& page = mentat_page();
     page.pending_colour = colour & 0xFFFFFFu;
     set_rgb_fields(MENTAT_PENDING_FIELDS, page.pending_colour);
     make_swatch(PENDING_PICTURE, page.pending_colour);
@@ -253,13 +251,12 @@ void show_pending_colour(ui::Colour colour)
 }
 
 // The open frame shown with the pending colour in the selected slot, through the preview palette.
-void preview_pending_colour()
+void preview_pending_colour(MentatPage& page)
 {
-    MentatPage& page = mentat_page();
     if (mentat_edit_canvas() == 0 || page.current == 0)
         return;
     auto& palettes = gfx().mentat_palettes;
-    palettes[screens::PREVIEW_PALETTE] = current_palette();
+    palettes[screens::PREVIEW_PALETTE] = current_palette(page);
     palettes[screens::PREVIEW_PALETTE].colours[std::size_t(page.selected_colour)] =
         page.pending_colour;
     page.preview_active = true;
@@ -267,62 +264,60 @@ void preview_pending_colour()
                                      page.edit_frame);
 }
 
-void select_colour(int slot)
+void select_colour(MentatPage& page, int slot)
 {
-    MentatPage& page = mentat_page();
-    drop_mentat_preview();
+    drop_mentat_preview(page);
     page.selected_colour = slot & 15;
-    mark_selected_cell();
-    const ui::Colour colour = current_palette().colours[std::size_t(page.selected_colour)];
-    show_pending_colour(colour);
+    mark_selected_cell(page);
+    const ui::Colour colour = current_palette(page).colours[std::size_t(page.selected_colour)];
+    show_pending_colour(page, colour);
     ui::model().set_control_picture(SELECTED_SWATCH, FIRST_SWATCH_PICTURE + page.selected_colour);
 }
 
-void refresh_swatches()
+void refresh_swatches(const MentatPage& page)
 {
     ui::Model& m = ui::model();
     for (int k = 0; k < 16; ++k) {
-        make_swatch(FIRST_SWATCH_PICTURE + k, current_palette().colours[std::size_t(k)]);
+        make_swatch(FIRST_SWATCH_PICTURE + k, current_palette(page).colours[std::size_t(k)]);
         m.set_control_picture(MENTAT_FIRST_CELL + k, FIRST_SWATCH_PICTURE + k);
     }
-    m.set_control_picture(SELECTED_SWATCH, FIRST_SWATCH_PICTURE + mentat_page().selected_colour);
+    m.set_control_picture(SELECTED_SWATCH, FIRST_SWATCH_PICTURE + page.selected_colour);
 }
 
-void send_colour()
+void send_colour(MentatPage& page)
 {
-    MentatPage& page = mentat_page();
     if (page.current == 0)
         return;
-    current_palette().colours[std::size_t(page.selected_colour)] = page.pending_colour;
+    current_palette(page).colours[std::size_t(page.selected_colour)] = page.pending_colour;
     page.preview_active = false;
-    refresh_swatches();
-    redraw_mentat_views();
+    refresh_swatches(page);
+    redraw_mentat_views(page);
 }
 
-void click_cell(int slot, int type)
+void click_cell(MentatPage& page, int slot, int type)
 {
-    if (mentat_page().current == 0)
+    if (page.current == 0)
         return;
     if (type == ui::TYPE_LEFT_CLICK) {
-        select_colour(slot);
+        select_colour(page, slot);
     } else if (type == ui::TYPE_RIGHT_CLICK) {
-        mentat_page().rightclicked_colour = current_palette().colours[std::size_t(slot)];
+        page.rightclicked_colour = current_palette(page).colours[std::size_t(slot)];
         ui::model().menus().show_popup_menu(MENU_MENTAT_COPY_COLOUR, MAIN_WINDOW);
     }
 }
 
-void step_level(int control)
+void step_level(MentatPage& page, int control)
 {
     if (!step_rgb_field(FIRST_LEVEL_CONTROL, control))
         return;
-    mentat_page().pending_colour = read_rgb_fields(MENTAT_PENDING_FIELDS);
-    preview_pending_colour();
+    page.pending_colour = read_rgb_fields(MENTAT_PENDING_FIELDS);
+    preview_pending_colour(page);
 }
 
-void pick_colour(int x, int y)
+void pick_colour(MentatPage& page, int x, int y)
 {
-    show_pending_colour(ui::model().pictures().get(PICKER_PICTURE).pixel(x, y));
-    preview_pending_colour();
+    show_pending_colour(page, ui::model().pictures().get(PICKER_PICTURE).pixel(x, y));
+    preview_pending_colour(page);
 }
 
 void mark_house(int mentat)
@@ -337,9 +332,8 @@ void mark_house(int mentat)
 }
 
 // Paste into this palette: the clipboard picture in the mentat's own colours, ready to stamp.
-void paste_into_palette()
+void paste_into_palette(MentatPage& page)
 {
-    MentatPage& page = mentat_page();
     ui::Model& m = ui::model();
     ui::Picture picture = m.clipboard().picture();
     if (page.current == 0 || picture.empty() || picture.width() > screens::FACE_SIDE ||
@@ -347,23 +341,22 @@ void paste_into_palette()
         refuse();
         return;
     }
-    const auto& colours = current_palette().colours;
+    const auto& colours = current_palette(page).colours;
     picture = objgfx::remap_image_with_dither(colours, picture, 0);
     ui::Picture zoomed =
         ui::resize_picture(picture, picture.width() * screens::MENTAT_ZOOM,
                            picture.height() * screens::MENTAT_ZOOM, ui::ResizeMode::NEAREST);
     ui::make_colour_transparent(zoomed, colours[0] & 0xFFFFFFu);
     m.pictures().set(STAMP_PICTURE, std::move(zoomed));
-    select_mentat_tool(MentatTool::STAMP, MENTAT_PASTE);
+    select_mentat_tool(page, MentatTool::STAMP, MENTAT_PASTE);
 }
 
 // Paste with own palette: the picture importer makes a 144 x 144 face, and with "img + pal" the
 // mentat's palette from it.
-void paste_with_own_palette()
+void paste_with_own_palette(MentatPage& page)
 {
-    MentatPage& page = mentat_page();
     ui::Model& m = ui::model();
-    select_mentat_tool(MentatTool::NONE, 0);
+    select_mentat_tool(page, MentatTool::NONE, 0);
     if (page.current == 0) {
         refuse();
         return;
@@ -374,14 +367,14 @@ void paste_with_own_palette()
         return;
     if ((result & IMPORT_PALETTE_TAKEN) != 0) {
         screens::set_mentat_transparent_color(page.current, objgfx::MAGENTA);
-        refresh_swatches();
+        refresh_swatches(page);
     }
     m.pictures().set(screens::PICTURE_FACE,
                      ui::resize_picture(m.pictures().get(PICTURE_IMPORTED_MENTAT), 576, 576,
                                         ui::ResizeMode::NEAREST));
     screens::store_mentat_face_from_image(page.current);
-    redraw_mentat_views();
-    select_colour(page.selected_colour);
+    redraw_mentat_views(page);
+    select_colour(page, page.selected_colour);
 }
 
 void copy_to_clipboard(int picture, int width, int height)
@@ -393,10 +386,10 @@ void copy_to_clipboard(int picture, int width, int height)
     m.clipboard().set_picture(shrunk);
 }
 
-void copy_edited_to_clipboard()
+void copy_edited_to_clipboard(MentatPage& page)
 {
-    select_mentat_tool(MentatTool::NONE, 0);
-    const int edit_frame = mentat_page().edit_frame;
+    select_mentat_tool(page, MentatTool::NONE, 0);
+    const int edit_frame = page.edit_frame;
     if (mentat_edit_canvas() == 0) {
         refuse();
     } else if (edit_frame < screens::FIRST_MOUTH_LAYER) {
@@ -406,9 +399,8 @@ void copy_edited_to_clipboard()
     }
 }
 
-void run_demo(bool current_frame)
+void run_demo(MentatPage& page, bool current_frame)
 {
-    MentatPage& page = mentat_page();
     if (page.current == 0)
         return;
     MentatDemoSetup setup;
@@ -423,7 +415,7 @@ void run_demo(bool current_frame)
     run_mentat_demo_window(setup);
 }
 
-void choose_fremen(bool alternative)
+void choose_fremen(const MentatPage& page, bool alternative)
 {
     objgfx::State& s = gfx();
     if ((s.fremen_alt_mentat != 0) == alternative)
@@ -436,28 +428,23 @@ void choose_fremen(bool alternative)
         return;
     }
     s.fremen_alt_mentat = alternative ? 1 : 0;
-    if (mentat_page().current == screens::FREMEN_MENTAT)
+    if (page.current == screens::FREMEN_MENTAT)
         ui::post_control_event(MAIN_WINDOW, MENTAT_FREMEN_BUTTON);
 }
 
-void press_house(int mentat)
+void press_house(MentatPage& page, int mentat)
 {
     // The Fremen button reloads after a Fremen choice whichever tab is shown.
     if (mentat != screens::FREMEN_MENTAT && ui::model().state(PANEL_MENTATS) != TAB_MENTAT)
         return;
-    load_mentat(mentat);
+    load_mentat(page, mentat);
 }
 
 } // namespace
 
-MentatPage& mentat_page()
+void create_mentat_page(MentatPage& page)
 {
-    return page_state<MentatPage>();
-}
-
-void create_mentat_page()
-{
-    mentat_page() = MentatPage{};
+    page = MentatPage{};
     screens::create_mentat_pictures();
     make_tool_icons();
     in_container([](ui::Model& m) {
@@ -473,12 +460,11 @@ void create_mentat_page()
         s.fremen_alt_mentat != 0 ? MENTAT_FREMEN_ALTERNATIVE : MENTAT_FREMEN_STANDARD, 1);
 }
 
-void load_mentat(int mentat)
+void load_mentat(MentatPage& page, int mentat)
 {
     if (mentat < 1 || mentat > screens::MENTAT_COUNT)
         return;
-    MentatPage& page = mentat_page();
-    select_mentat_tool(MentatTool::NONE, 0);
+    select_mentat_tool(page, MentatTool::NONE, 0);
     page.edit_frame = 0;
     page.target_frame = 0;
     page.undo_picture = 0;
@@ -490,18 +476,18 @@ void load_mentat(int mentat)
     for (int control : {1494, 1495, MENTAT_MOUTH_EDIT_CANVAS, MENTAT_EYES_EDIT_CANVAS})
         m.free_control(control);
     screens::load_mentat_files(mentat, gfx().fremen_alt_mentat != 0);
-    show_mentat_positions();
+    show_mentat_positions(page);
     page.selected_colour = 0;
-    refresh_swatches();
-    select_colour(0);
-    redraw_mentat_views();
+    refresh_swatches(page);
+    select_colour(page, 0);
+    redraw_mentat_views(page);
     m.set_control_cursor(MENTAT_FACE_CANVAS, ui::NONE);
     mark_house(mentat);
 }
 
-bool save_current_mentat()
+bool save_current_mentat(const MentatPage& page)
 {
-    const screens::MentatSaveResult result = screens::save_mentat(mentat_page().current);
+    const screens::MentatSaveResult result = screens::save_mentat(page.current);
     if (result.refused) {
         refuse();
         ui::message_box("save | сохранение",
@@ -515,15 +501,15 @@ bool save_current_mentat()
         ui::message_box("error | ошибка", buildtree::unwritten_tree_files_text(result.failed));
         return false;
     }
-    show_mentat_positions();
+    show_mentat_positions(page);
     return true;
 }
 
-void show_mentat_positions()
+void show_mentat_positions(const MentatPage& page)
 {
-    if (mentat_page().current == 0)
+    if (page.current == 0)
         return;
-    const objgfx::MentatPalette& p = current_palette();
+    const objgfx::MentatPalette& p = current_palette(page);
     ui::Model& m = ui::model();
     m.set_text(MENTAT_EYES_X, std::to_string(p.eyes_x));
     m.set_text(MENTAT_EYES_Y, std::to_string(p.eyes_y));
@@ -531,75 +517,75 @@ void show_mentat_positions()
     m.set_text(MENTAT_MOUTH_Y, std::to_string(p.mouth_y));
 }
 
-void handle_mentat_event(const ui::Event& event)
+void handle_mentat_event(MentatPage& page, const ui::Event& event)
 {
     const int control = event.control;
     const int type = event.type;
     const bool click = type == ui::TYPE_LEFT_CLICK;
     if (control == MENTAT_FACE_CANVAS || control == MENTAT_EYES_EDIT_CANVAS ||
         control == MENTAT_MOUTH_EDIT_CANVAS) {
-        handle_mentat_canvas(event);
+        handle_mentat_canvas(page, event);
     } else if (control >= MENTAT_FIRST_FRAME_CANVAS && control <= MENTAT_LAST_FRAME_CANVAS) {
-        handle_mentat_frame_canvas(event);
+        handle_mentat_frame_canvas(page, event);
     } else if (control >= MENTAT_FIRST_CELL && control < MENTAT_FIRST_CELL + 16) {
-        click_cell(control - MENTAT_FIRST_CELL, type);
+        click_cell(page, control - MENTAT_FIRST_CELL, type);
     } else if (control >= FIRST_LEVEL_CONTROL && control <= LAST_LEVEL_CONTROL) {
         if (click)
-            step_level(control);
+            step_level(page, control);
     } else if (control == MENTAT_PICKER) {
         if (type == ui::TYPE_LEFT_UP)
-            pick_colour(event.x, event.y);
+            pick_colour(page, event.x, event.y);
     } else if (control == MENTAT_PENDING_SWATCH) {
         if (type == ui::TYPE_RIGHT_CLICK)
             ui::model().menus().show_popup_menu(MENU_MENTAT_PASTE_COLOUR, MAIN_WINDOW);
     } else if (control >= MENTAT_FIRST_HOUSE && control < MENTAT_FIRST_HOUSE + 5) {
         if (click)
-            press_house(control - MENTAT_FIRST_HOUSE + 1);
+            press_house(page, control - MENTAT_FIRST_HOUSE + 1);
     } else if (control == MENTAT_FREMEN_ALTERNATIVE || control == MENTAT_FREMEN_STANDARD) {
         if (click)
-            choose_fremen(control == MENTAT_FREMEN_ALTERNATIVE);
-    } else if (!click || mentat_page().current == 0) {
+            choose_fremen(page, control == MENTAT_FREMEN_ALTERNATIVE);
+    } else if (!click || page.current == 0) {
         return;
     } else if (control == MENTAT_SAVE) {
-        save_current_mentat();
+        save_current_mentat(page);
     } else if (control == MENTAT_SEND) {
-        send_colour();
+        send_colour(page);
     } else if (control == MENTAT_PENCIL) {
-        select_mentat_tool(MentatTool::PENCIL, control);
+        select_mentat_tool(page, MentatTool::PENCIL, control);
     } else if (control == MENTAT_FILL) {
-        select_mentat_tool(MentatTool::FILL, control);
+        select_mentat_tool(page, MentatTool::FILL, control);
     } else if (control == MENTAT_SHIFT) {
-        select_mentat_tool(MentatTool::SHIFT, control);
+        select_mentat_tool(page, MentatTool::SHIFT, control);
     } else if (control == MENTAT_PLACE_EYES) {
-        select_mentat_tool(MentatTool::PLACE_EYES, control);
+        select_mentat_tool(page, MentatTool::PLACE_EYES, control);
     } else if (control == MENTAT_PLACE_MOUTH) {
-        select_mentat_tool(MentatTool::PLACE_MOUTH, control);
+        select_mentat_tool(page, MentatTool::PLACE_MOUTH, control);
     } else if (control == MENTAT_PASTE) {
-        paste_into_palette();
+        paste_into_palette(page);
     } else if (control == MENTAT_PASTE_OWN_PALETTE) {
-        paste_with_own_palette();
+        paste_with_own_palette(page);
     } else if (control == MENTAT_COPY_FACE) {
-        select_mentat_tool(MentatTool::NONE, 0);
+        select_mentat_tool(page, MentatTool::NONE, 0);
         copy_to_clipboard(screens::PICTURE_FACE, screens::FACE_SIDE, screens::FACE_SIDE);
     } else if (control == MENTAT_COPY_EDITED) {
-        copy_edited_to_clipboard();
+        copy_edited_to_clipboard(page);
     } else if (control == MENTAT_COPY_FRAME) {
-        copy_edited_frame();
+        copy_edited_frame(page);
     } else if (control == MENTAT_TAKE_EYES || control == MENTAT_TAKE_MOUTH) {
-        take_frame_from_face(control == MENTAT_TAKE_EYES);
+        take_frame_from_face(page, control == MENTAT_TAKE_EYES);
     } else if (control == MENTAT_DEMO_ALL || control == MENTAT_DEMO_CURRENT) {
-        run_demo(control == MENTAT_DEMO_CURRENT);
+        run_demo(page, control == MENTAT_DEMO_CURRENT);
     }
 }
 
-void handle_mentat_colour_menu(int item)
+void handle_mentat_colour_menu(MentatPage& page, int item)
 {
     State& s = state();
     if (item == ITEM_MENTAT_COPY_COLOUR) {
-        s.clipboard_colour = mentat_page().rightclicked_colour;
+        s.clipboard_colour = page.rightclicked_colour;
     } else if (item == ITEM_MENTAT_PASTE_COLOUR) {
-        show_pending_colour(s.clipboard_colour);
-        preview_pending_colour();
+        show_pending_colour(page, s.clipboard_colour);
+        preview_pending_colour(page);
     }
 }
 
@@ -613,37 +599,43 @@ void show_mentats_controls(bool visible)
 
 } // namespace
 
-void register_mentat_page(Registry& registry)
+void register_mentat_page(Registry& registry, MentatPage& page)
 {
-    registry.add_control_range(1481, 1603, handle_mentat_event);
+    registry.add_control_range(
+        1481, 1603, [&page](const ui::Event& event) { handle_mentat_event(page, event); });
     registry.add_menu_items(
         {ITEM_MENTAT_COPY_COLOUR, ITEM_MENTAT_PASTE_COLOUR},
-        [](const ui::Event& event) { handle_mentat_colour_menu(event.menu_item); });
+        [&page](const ui::Event& event) { handle_mentat_colour_menu(page, event.menu_item); });
 }
 
-namespace {
+MentatsPage::MentatsPage()
+    : Page(PAGE_MENTATS), m_main{{PAGE_MENTATS, BUTTON_MENTATS, 341, 1478, 1477,
+                                  "Mentats Herbs Screens Regions"}}
+{
+}
 
-class MentatsPage : public Page {
-public:
-    MentatsPage() : Page(PAGE_MENTATS) {}
-    const MainPage* main_page() const override { return &m_main; }
-    void register_handlers(Registry& registry) override { register_mentat_page(registry); }
-    // The panel of the three tabs, then the Mentat tab's controls.
-    void create_controls() override
-    {
-        create_mentats_panel();
-        create_mentat_page();
-    }
-    // The first mentat is shown once the loop runs.
-    void bind_main_window() override { ui::post_control_event(MAIN_WINDOW, MENTAT_FIRST_HOUSE); }
-    void show_controls(bool visible) override { show_mentats_controls(visible); }
+void MentatsPage::register_handlers(Registry& registry)
+{
+    register_mentat_page(registry, m_state);
+}
 
-private:
-    MainPage m_main{
-        {PAGE_MENTATS, BUTTON_MENTATS, 341, 1478, 1477, "Mentats Herbs Screens Regions"}};
-};
+// The panel of the three tabs, then the Mentat tab's controls.
+void MentatsPage::create_controls()
+{
+    create_mentats_panel();
+    create_mentat_page(m_state);
+}
 
-} // namespace
+// The first mentat is shown once the loop runs.
+void MentatsPage::bind_main_window()
+{
+    ui::post_control_event(MAIN_WINDOW, MENTAT_FIRST_HOUSE);
+}
+
+void MentatsPage::show_controls(bool visible)
+{
+    show_mentats_controls(visible);
+}
 
 std::unique_ptr<Page> make_mentat_page()
 {

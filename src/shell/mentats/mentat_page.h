@@ -87,40 +87,55 @@ struct MentatPage {
     int hover_y = -1;
 };
 
-// The page's state (page_state.h).
-MentatPage& mentat_page();
+// The page's face: the panel of the three tabs and the Mentat tab's controls in its first tab.
+// It owns the page's state, which its handlers are bound to.
+class MentatsPage : public Page {
+public:
+    MentatsPage();
+    const MainPage* main_page() const override { return &m_main; }
+    void register_handlers(Registry& registry) override;
+    void create_controls() override;
+    void bind_main_window() override;
+    void show_controls(bool visible) override;
 
-// Plugs the page's controls, its menu items and its creator into the shell.
-void register_mentat_page(Registry& registry);
-// The page's face: its controls in the panel's first tab.
+    MentatPage& own_state() { return m_state; }
+
+private:
+    MentatPage m_state;
+    MainPage m_main;
+};
+
 std::unique_ptr<Page> make_mentat_page();
 
+// Plugs the page's controls and its menu items into the shell, bound to `page`.
+void register_mentat_page(Registry& registry, MentatPage& page);
+
 // Builds the controls in container 1480 and reads the Fremen choice.
-void create_mentat_page();
+void create_mentat_page(MentatPage& page);
 // Every control event of the page.
-void handle_mentat_event(const ui::Event& event);
+void handle_mentat_event(MentatPage& page, const ui::Event& event);
 // Menu items 16 (copy colour) and 17 (paste colour).
-void handle_mentat_colour_menu(int item);
+void handle_mentat_colour_menu(MentatPage& page, int item);
 
 // Loads mentat 1..5 from the tree and shows it.
-void load_mentat(int mentat);
+void load_mentat(MentatPage& page, int mentat);
 // Save: false when nothing was written (the alternative Fremen mentat is chosen) or a file
 // could not be written; the user is told why.
-bool save_current_mentat();
+bool save_current_mentat(const MentatPage& page);
 
 // The tool under a control, drawn on the canvases (mentat_canvas.cpp).
-void select_mentat_tool(MentatTool tool, int control);
-void handle_mentat_canvas(const ui::Event& event);
-void handle_mentat_frame_canvas(const ui::Event& event);
-void drop_mentat_preview();
-void redraw_mentat_views();
+void select_mentat_tool(MentatPage& page, MentatTool tool, int control);
+void handle_mentat_canvas(MentatPage& page, const ui::Event& event);
+void handle_mentat_frame_canvas(MentatPage& page, const ui::Event& event);
+void drop_mentat_preview(MentatPage& page);
+void redraw_mentat_views(const MentatPage& page);
 // The layer's frame straight onto its edit canvas (mouth above layer 5, else eyes), the backing
 // pictures untouched; nothing without that canvas.
 void show_mentat_frame_on_edit_canvas(int palette, int picture, int layer);
 // The edit canvas of the open frame (1492 or 1493), 0 when none is open.
 int mentat_edit_canvas();
-void copy_edited_frame();
-void take_frame_from_face(bool eyes);
-void show_mentat_positions();
+void copy_edited_frame(const MentatPage& page);
+void take_frame_from_face(const MentatPage& page, bool eyes);
+void show_mentat_positions(const MentatPage& page);
 
 } // namespace shell

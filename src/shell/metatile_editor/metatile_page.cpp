@@ -113,9 +113,8 @@ void create_metatile_page()
 }
 
 // Falls back to 1x1 when the footprint would run past the last metatile.
-void check_footprint_range()
+void check_footprint_range(MetatilePageState& page)
 {
-    MetatilePageState& page = metatile_page_state();
     static constexpr int BLOCKS[4] = {1, 4, 6, 9};
     const int count = objgfx::state().metatile_count;
     if (page.footprint_code > 0 && page.footprint_code < 4 &&
@@ -126,23 +125,21 @@ void check_footprint_range()
     page.anim_preview.set_size(page.footprint_code);
 }
 
-void redraw_footprint()
+void redraw_footprint(const MetatilePageState& page)
 {
-    const MetatilePageState& page = metatile_page_state();
     draw_building_tile_views(page.selected_metatile, page.footprint_code);
     draw_building_block_grids(page.selected_metatile, page.footprint_code);
     clear_building_tile_canvas();
 }
 
-void on_metatile_list(const ui::Event& event)
+void on_metatile_list(MetatilePageState& page, const ui::Event& event)
 {
     ui::Model& m = ui::model();
-    MetatilePageState& page = metatile_page_state();
     const int selected = m.state(LIST_METATILES);
     if (selected < 0)
         return;
     if (event.type == ui::TYPE_LEFT_CLICK || event.type == ui::TYPE_CHANGE) {
-        choose_metatile(selected);
+        choose_metatile(page, selected);
     } else if (event.type == ui::TYPE_DOUBLE_CLICK) {
         if (page.tileset_dirty != 0 && selected != page.last_mosaic_metatile) {
             ui::message_box("attention | внимание",
@@ -156,30 +153,27 @@ void on_metatile_list(const ui::Event& event)
     }
 }
 
-void on_footprint_combo(const ui::Event& event)
+void on_footprint_combo(MetatilePageState& page, const ui::Event& event)
 {
     if (event.type != ui::TYPE_CHANGE)
         return;
-    MetatilePageState& page = metatile_page_state();
     page.footprint_code =
         static_cast<std::uint8_t>(std::clamp(ui::model().state(COMBO_FOOTPRINT), 0, 3));
-    check_footprint_range();
-    redraw_footprint();
+    check_footprint_range(page);
+    redraw_footprint(page);
 }
 
-void on_radar_strip(const ui::Event& event)
+void on_radar_strip(MetatilePageState& page, const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_DOWN)
         return;
-    MetatilePageState& page = metatile_page_state();
     page.radar_pick_index =
         static_cast<std::int16_t>(std::clamp((event.x - 3) / 13, 0, RADAR_HOUSE_CELL));
     draw_radar_strip(page.radar_pick_index);
 }
 
-void on_store_radar(const ui::Event& event)
+void on_store_radar(MetatilePageState& page, const ui::Event& event)
 {
-    MetatilePageState& page = metatile_page_state();
     objgfx::State& g = objgfx::state();
     const std::size_t metatile = page.selected_metatile;
     if (event.type != ui::TYPE_LEFT_CLICK || ui::model().state(LIST_METATILES) < 0 ||
@@ -193,7 +187,7 @@ void on_store_radar(const ui::Event& event)
     g.radar_colour_index[metatile] = static_cast<std::uint8_t>(value);
 }
 
-void on_store_anim_row(const ui::Event& event)
+void on_store_anim_row(MetatilePageState& page, const ui::Event& event)
 {
     ui::Model& m = ui::model();
     const int row = m.state(LIST_ITEMS);
@@ -208,14 +202,13 @@ void on_store_anim_row(const ui::Event& event)
     m.set_item_text(LIST_ITEMS, row, 2, m.text(FIELD_ANIM_METATILE));
     m.set_item_text(LIST_ITEMS, row, 3, m.text(FIELD_ANIM_TIME));
     ui::post_control_event(MAIN_WINDOW, LIST_ITEMS);
-    metatile_page_state().block_anims_dirty = 1;
+    page.block_anims_dirty = 1;
 }
 
 // A selected animation row chooses its metatile with the footprint of its animation.
-void on_animation_row()
+void on_animation_row(MetatilePageState& page)
 {
     ui::Model& m = ui::model();
-    MetatilePageState& page = metatile_page_state();
     int row = m.state(LIST_ITEMS);
     if (row < 0)
         return;
@@ -227,11 +220,11 @@ void on_animation_row()
         --row;
     const int size = buildtree::read_number(m.item_text(LIST_ITEMS, row, 1));
     page.footprint_code = static_cast<std::uint8_t>(std::clamp(size, 0, 3));
-    check_footprint_range();
+    check_footprint_range(page);
     m.set_state(COMBO_FOOTPRINT, page.footprint_code);
     m.set_state(LIST_METATILES, page.selected_metatile);
     m.set_text(FIELD_ANIM_METATILE, std::to_string(page.selected_metatile));
-    redraw_footprint();
+    redraw_footprint(page);
 }
 
 std::vector<objgfx::BuildingAnimationRef> building_animation_refs()
@@ -249,9 +242,8 @@ std::vector<objgfx::BuildingAnimationRef> building_animation_refs()
 
 // A preview that still plays gives way to the one asked for now. Once an animation has played,
 // the left column goes back to what the user chose meanwhile.
-void start_anim_preview(const std::vector<AnimFrame>& frames)
+void start_anim_preview(MetatilePageState& page, const std::vector<AnimFrame>& frames)
 {
-    MetatilePageState& page = metatile_page_state();
     page.anim_preview.stop();
     {
         ui::Drawing canvas = ui::draw_on_canvas(CANVAS_GRID_PALETTES);
@@ -268,75 +260,43 @@ void start_anim_preview(const std::vector<AnimFrame>& frames)
                             [] { ui::post_custom_event(EVENT_ANIM_PREVIEW_ENDED, MAIN_WINDOW); });
 }
 
-void on_anim_preview_ended()
+void on_anim_preview_ended(const MetatilePageState& page)
 {
-    const MetatilePageState& page = metatile_page_state();
     if (!page.anim_preview.running())
         draw_building_tile_views(page.selected_metatile, page.footprint_code);
 }
 
-class MetatileEditorPage : public Page {
-public:
-    MetatileEditorPage() : Page(PAGE_METATILE_EDITOR)
-    {
-        // The list's rows come from the page's animation list, drawn when the page is opened.
-        m_main.kind = &ANIMATIONS_KIND;
-        // The page holding the unsaved changes is where they are kept: its button does not ask.
-        m_main.asks_unsaved = false;
-    }
-    const MainPage* main_page() const override { return &m_main; }
-    void register_handlers(Registry& registry) override { register_metatile_editor_page(registry); }
-    void create_controls() override { create_metatile_page(); }
-    void opened() override { draw_palette_overview(); }
-    // Any of its four unsaved-changes flags; the question that reloads them from the tree.
-    bool has_unsaved_changes() const override
-    {
-        const MetatilePageState& p = metatile_page_state();
-        return p.tileset_dirty != 0 || p.block_anims_dirty != 0 || p.block_types_dirty != 0 ||
-               p.radar_colours_dirty != 0;
-    }
-    bool ask_and_reset() override { return reset_metatile_editor() != 0; }
-    void handle_event(const ui::Event& event) override
-    {
-        if (event.kind == EVENT_ANIM_PREVIEW_ENDED)
-            on_anim_preview_ended();
-    }
-    void show_controls(bool visible) override { show_range(2175, 2196, visible); }
-
-private:
-    MainPage m_main{{PAGE_METATILE_EDITOR, BUTTON_METATILE_EDITOR, 396, 31, 30,
-                     "Metatile Editor | Редактор метатайлов"}};
-};
-
 class MetatileEditorProvider final : public iface::MetatileEditor {
 public:
+    explicit MetatileEditorProvider(MetatilePageState& page) : m_page(page) {}
     void start_anim_preview(const std::vector<AnimFrame>& frames) override
     {
-        shell::start_anim_preview(frames);
+        shell::start_anim_preview(m_page, frames);
     }
     void take_mosaic_metatile(int metatile, bool block_type_changed) override
     {
         show_metatile_item(metatile);
         ui::model().set_state(LIST_METATILES, metatile);
         ui::post_control_event(MAIN_WINDOW, LIST_METATILES);
-        MetatilePageState& page = metatile_page_state();
         if (block_type_changed)
-            page.block_types_dirty = 1;
-        page.tileset_dirty = 1;
+            m_page.block_types_dirty = 1;
+        m_page.tileset_dirty = 1;
     }
-    bool tiles_changed() override { return metatile_page_state().tileset_dirty != 0; }
+    bool tiles_changed() override { return m_page.tileset_dirty != 0; }
+
+private:
+    MetatilePageState& m_page;
 };
 
 } // namespace
 
-void choose_metatile(int metatile)
+void choose_metatile(MetatilePageState& page, int metatile)
 {
     ui::Model& m = ui::model();
-    MetatilePageState& page = metatile_page_state();
     const objgfx::State& g = objgfx::state();
     page.selected_metatile = static_cast<std::uint16_t>(metatile);
-    check_footprint_range();
-    redraw_footprint();
+    check_footprint_range(page);
+    redraw_footprint(page);
     m.set_text(FIELD_ANIM_METATILE, std::to_string(metatile));
     page.metatile_chosen = 1;
     const int radar = static_cast<std::size_t>(metatile) < g.radar_colour_index.size()
@@ -409,7 +369,7 @@ void preview_animation_rows(int row)
 
 } // namespace
 
-void register_metatile_editor_page(Registry& registry)
+void register_metatile_editor_page(Registry& registry, MetatilePageState& page)
 {
     BrowserKindHooks& kind = registry.kind(ANIMATIONS_KIND);
     // The animation rows are not kept anywhere else: the list is emptied for them.
@@ -428,18 +388,66 @@ void register_metatile_editor_page(Registry& registry)
         }
         return rows;
     };
-    kind.on_select = on_animation_row;
-    kind.on_save = save_metatile_page;
+    kind.on_select = [&page] { on_animation_row(page); };
+    kind.on_save = [&page] { save_metatile_page(page); };
     kind.on_double_click = preview_animation_rows;
     // The animations need no row to be saved.
     kind.saves_without_row = true;
-    registry.add_controls({LIST_METATILES}, on_metatile_list);
-    registry.add_controls({COMBO_FOOTPRINT}, on_footprint_combo);
-    registry.add_controls({CANVAS_RADAR_STRIP}, on_radar_strip);
-    registry.add_controls({BUTTON_STORE_RADAR}, on_store_radar);
-    registry.add_controls({BUTTON_STORE_ANIM_ROW}, on_store_anim_row);
-    register_metatile_paste(registry);
-    registry.provide<iface::MetatileEditor>(std::make_unique<MetatileEditorProvider>());
+    registry.add_controls({LIST_METATILES}, bound_to(page, on_metatile_list));
+    registry.add_controls({COMBO_FOOTPRINT}, bound_to(page, on_footprint_combo));
+    registry.add_controls({CANVAS_RADAR_STRIP}, bound_to(page, on_radar_strip));
+    registry.add_controls({BUTTON_STORE_RADAR}, bound_to(page, on_store_radar));
+    registry.add_controls({BUTTON_STORE_ANIM_ROW}, bound_to(page, on_store_anim_row));
+    register_metatile_paste(registry, page);
+    registry.provide<iface::MetatileEditor>(std::make_unique<MetatileEditorProvider>(page));
+}
+
+MetatileEditorPage::MetatileEditorPage()
+    : Page(PAGE_METATILE_EDITOR), m_main{{PAGE_METATILE_EDITOR, BUTTON_METATILE_EDITOR, 396, 31, 30,
+                                          "Metatile Editor | Редактор метатайлов"}}
+{
+    // The list's rows come from the page's animation list, drawn when the page is opened.
+    m_main.kind = &ANIMATIONS_KIND;
+    // The page holding the unsaved changes is where they are kept: its button does not ask.
+    m_main.asks_unsaved = false;
+}
+
+void MetatileEditorPage::register_handlers(Registry& registry)
+{
+    register_metatile_editor_page(registry, m_state);
+}
+
+void MetatileEditorPage::create_controls()
+{
+    create_metatile_page();
+}
+
+void MetatileEditorPage::opened()
+{
+    draw_palette_overview();
+}
+
+// Any of its four unsaved-changes flags; the question that reloads them from the tree.
+bool MetatileEditorPage::has_unsaved_changes() const
+{
+    return m_state.tileset_dirty != 0 || m_state.block_anims_dirty != 0 ||
+           m_state.block_types_dirty != 0 || m_state.radar_colours_dirty != 0;
+}
+
+bool MetatileEditorPage::ask_and_reset()
+{
+    return reset_metatile_editor(m_state) != 0;
+}
+
+void MetatileEditorPage::handle_event(const ui::Event& event)
+{
+    if (event.kind == EVENT_ANIM_PREVIEW_ENDED)
+        on_anim_preview_ended(m_state);
+}
+
+void MetatileEditorPage::show_controls(bool visible)
+{
+    show_range(2175, 2196, visible);
 }
 
 std::unique_ptr<Page> make_metatile_editor_page()

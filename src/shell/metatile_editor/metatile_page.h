@@ -40,13 +40,39 @@ constexpr int PICTURE_PASTE = 2173;
 // The radar strip's last cell stands for the house colour (stored as 14).
 constexpr int RADAR_HOUSE_CELL = 13;
 
-void register_metatile_editor_page(Registry& registry);
 // The page's face: its controls, the palette swatch drawn as it opens, its unsaved changes and
-// the question that resets them.
+// the question that resets them. It owns the page's state, which its handlers are bound to.
+class MetatileEditorPage : public Page {
+public:
+    MetatileEditorPage();
+    const MainPage* main_page() const override { return &m_main; }
+    void register_handlers(Registry& registry) override;
+    void create_controls() override;
+    void opened() override;
+    bool has_unsaved_changes() const override;
+    bool ask_and_reset() override;
+    void handle_event(const ui::Event& event) override;
+    void show_controls(bool visible) override;
+
+    MetatilePageState& own_state() { return m_state; }
+
+private:
+    MetatilePageState m_state;
+    MainPage m_main;
+};
+
 std::unique_ptr<Page> make_metatile_editor_page();
 
+// The page's handlers, bound to its state.
+void register_metatile_editor_page(Registry& registry, MetatilePageState& page);
+inline Handler bound_to(MetatilePageState& page,
+                        void (*handle)(MetatilePageState& page, const ui::Event& event))
+{
+    return [&page, handle](const ui::Event& event) { handle(page, event); };
+}
+
 // Chooses `metatile` with the page's footprint: the range check, the three views, the radar cell.
-void choose_metatile(int metatile);
+void choose_metatile(MetatilePageState& page, int metatile);
 
 // The tile budget canvas: the limit and "old:" rows, and an empty "new:" row.
 void draw_tile_budget_canvas();
@@ -63,16 +89,16 @@ void fill_metatile_list();
 
 // The page's Save (gfx\game.smd with gfx\metatiles.bin, gfx\blk_anims.asm, misc\block_type.asm,
 // misc\radar_map_colors.asm), each only when changed; a failed file keeps its flag.
-void save_metatile_page();
+void save_metatile_page(MetatilePageState& page);
 
 // Asks whether to drop the page's changes; on Yes reloads everything and returns 1, else 0.
-int reset_metatile_editor();
+int reset_metatile_editor(MetatilePageState& page);
 
 // The paste, the apply and the grid clicks (metatile_paste.cpp).
-void register_metatile_paste(Registry& registry);
-void paste_footprint_picture();
-void copy_footprint_picture();
-void apply_pasted_tiles();
+void register_metatile_paste(Registry& registry, MetatilePageState& page);
+void paste_footprint_picture(const MetatilePageState& page);
+void copy_footprint_picture(const MetatilePageState& page);
+void apply_pasted_tiles(MetatilePageState& page);
 // Expected size in pixels of a picture of the footprint.
 int footprint_width(int footprint);
 int footprint_height(int footprint);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "maps/building_images.h"
-#include "shell/app/page_state.h"
 
 #include <cstdint>
 
@@ -23,10 +22,5 @@ struct MetatilePageState {
     std::uint8_t tile_save_failed = 0;
     maps::AnimPreview anim_preview;
 };
-
-inline MetatilePageState& metatile_page_state()
-{
-    return page_state<MetatilePageState>();
-}
 
 } // namespace shell

@@ -20,22 +20,22 @@ namespace shell {
 
 namespace {
 
-void on_copy(const ui::Event& event)
+void on_copy(MetatilePageState& page, const ui::Event& event)
 {
     if (event.type == ui::TYPE_LEFT_CLICK)
-        copy_footprint_picture();
+        copy_footprint_picture(page);
 }
 
-void on_paste(const ui::Event& event)
+void on_paste(MetatilePageState& page, const ui::Event& event)
 {
     if (event.type == ui::TYPE_LEFT_CLICK)
-        paste_footprint_picture();
+        paste_footprint_picture(page);
 }
 
-void on_apply(const ui::Event& event)
+void on_apply(MetatilePageState& page, const ui::Event& event)
 {
     if (event.type == ui::TYPE_LEFT_CLICK && objgfx::state().building_tiles_present != 0)
-        apply_pasted_tiles();
+        apply_pasted_tiles(page);
 }
 
 int clicked_cell(const ui::Event& event)
@@ -47,9 +47,8 @@ int clicked_cell(const ui::Event& event)
 
 // A left click raises the cell's palette line, a right click lowers it; the paste was converted
 // with the old lines, so it is dropped.
-void on_grid_palettes(const ui::Event& event)
+void on_grid_palettes(MetatilePageState& page, const ui::Event& event)
 {
-    const MetatilePageState& page = metatile_page_state();
     const int cell = clicked_cell(event);
     const bool left = event.type == ui::TYPE_LEFT_DOWN;
     if (page.metatile_chosen == 0 || cell < 0 || (!left && event.type != ui::TYPE_RIGHT_DOWN))
@@ -60,9 +59,8 @@ void on_grid_palettes(const ui::Event& event)
     clear_building_tile_canvas();
 }
 
-void on_grid_priorities(const ui::Event& event)
+void on_grid_priorities(MetatilePageState& page, const ui::Event& event)
 {
-    const MetatilePageState& page = metatile_page_state();
     const int cell = clicked_cell(event);
     const bool left = event.type == ui::TYPE_LEFT_DOWN;
     if (page.metatile_chosen == 0 || cell < 0 || (!left && event.type != ui::TYPE_RIGHT_DOWN))
@@ -71,24 +69,23 @@ void on_grid_priorities(const ui::Event& event)
     draw_building_priorities(page.footprint_code);
 }
 
-void on_fill_palette(const ui::Event& event)
+void on_fill_palette(MetatilePageState& page, const ui::Event& event)
 {
-    if (event.type == ui::TYPE_LEFT_CLICK && metatile_page_state().metatile_chosen != 0)
+    if (event.type == ui::TYPE_LEFT_CLICK && page.metatile_chosen != 0)
         ui::model().menus().show_popup_menu(MENU_PALETTE_LINE, MAIN_WINDOW);
 }
 
-void on_palette_line_item(const ui::Event& event)
+void on_palette_line_item(MetatilePageState& page, const ui::Event& event)
 {
     const int line = event.menu_item - ITEM_FIRST_PALETTE_LINE;
     auto& lines = objgfx::state().metatile_palette_grid.palette_lines;
     std::fill(lines.begin(), lines.end(), static_cast<std::uint8_t>(line));
-    draw_building_palette_numbers(metatile_page_state().footprint_code);
+    draw_building_palette_numbers(page.footprint_code);
     clear_building_tile_canvas();
 }
 
-void on_set_priority(const ui::Event& event)
+void on_set_priority(MetatilePageState& page, const ui::Event& event)
 {
-    MetatilePageState& page = metatile_page_state();
     if (event.type != ui::TYPE_LEFT_CLICK || page.metatile_chosen == 0)
         return;
     page.priority_fill_value = page.priority_fill_value != 0 ? 0 : 1;
@@ -110,10 +107,10 @@ int footprint_height(int footprint)
     return 32 * objgfx::footprint_rows(footprint);
 }
 
-void copy_footprint_picture()
+void copy_footprint_picture(const MetatilePageState& page)
 {
     ui::Model& m = ui::model();
-    const int footprint = metatile_page_state().footprint_code;
+    const int footprint = page.footprint_code;
     ui::Picture picture(footprint_width(footprint), footprint_height(footprint), 32);
     {
         ui::Drawing d(picture);
@@ -123,10 +120,10 @@ void copy_footprint_picture()
     m.clipboard().set_picture(picture);
 }
 
-void paste_footprint_picture()
+void paste_footprint_picture(const MetatilePageState& page)
 {
     ui::Model& m = ui::model();
-    const int footprint = metatile_page_state().footprint_code;
+    const int footprint = page.footprint_code;
     const ui::Picture picture = m.clipboard().picture();
     if (picture.empty()) {
         ui::message_box("error", "clipboard no have image to import");
@@ -156,10 +153,9 @@ void paste_footprint_picture()
     objgfx::state().building_tiles_present = 1;
 }
 
-void apply_pasted_tiles()
+void apply_pasted_tiles(MetatilePageState& page)
 {
     ui::Model& m = ui::model();
-    MetatilePageState& page = metatile_page_state();
     objgfx::State& g = objgfx::state();
     const objgfx::BuildingTileGrid& grid = g.metatile_palette_grid;
     m.enable_window(MAIN_WINDOW, false);
@@ -192,17 +188,17 @@ void apply_pasted_tiles()
     m.enable_window(MAIN_WINDOW, true);
 }
 
-void register_metatile_paste(Registry& registry)
+void register_metatile_paste(Registry& registry, MetatilePageState& page)
 {
-    registry.add_controls({BUTTON_COPY_PICTURE}, on_copy);
-    registry.add_controls({BUTTON_PASTE_PICTURE}, on_paste);
-    registry.add_controls({BUTTON_APPLY_TILES}, on_apply);
-    registry.add_controls({CANVAS_GRID_PALETTES}, on_grid_palettes);
-    registry.add_controls({CANVAS_GRID_PRIORITIES}, on_grid_priorities);
-    registry.add_controls({BUTTON_FILL_PALETTE}, on_fill_palette);
-    registry.add_controls({BUTTON_SET_PRIORITY}, on_set_priority);
+    registry.add_controls({BUTTON_COPY_PICTURE}, bound_to(page, on_copy));
+    registry.add_controls({BUTTON_PASTE_PICTURE}, bound_to(page, on_paste));
+    registry.add_controls({BUTTON_APPLY_TILES}, bound_to(page, on_apply));
+    registry.add_controls({CANVAS_GRID_PALETTES}, bound_to(page, on_grid_palettes));
+    registry.add_controls({CANVAS_GRID_PRIORITIES}, bound_to(page, on_grid_priorities));
+    registry.add_controls({BUTTON_FILL_PALETTE}, bound_to(page, on_fill_palette));
+    registry.add_controls({BUTTON_SET_PRIORITY}, bound_to(page, on_set_priority));
     registry.add_menu_range(ITEM_FIRST_PALETTE_LINE, ITEM_FIRST_PALETTE_LINE + 3,
-                            on_palette_line_item);
+                            bound_to(page, on_palette_line_item));
 }
 
 } // namespace shell

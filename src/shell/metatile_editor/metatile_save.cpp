@@ -27,9 +27,9 @@ std::span<const std::uint8_t> per_metatile(const std::vector<std::uint8_t>& tabl
     return std::span<const std::uint8_t>(table.data(), std::min(count, table.size()));
 }
 
-void refail(const char* file)
+void refail(MetatilePageState& page, const char* file)
 {
-    metatile_page_state().tile_save_failed = 1;
+    page.tile_save_failed = 1;
     ui::message_box("error", std::string("cant save ") + file + " file");
 }
 
@@ -50,9 +50,8 @@ void reselect_metatile(int metatile)
     ui::post_control_event(MAIN_WINDOW, LIST_METATILES);
 }
 
-void save_tileset()
+void save_tileset(MetatilePageState& page)
 {
-    MetatilePageState& page = metatile_page_state();
     switch (objgfx::write_tileset_files()) {
     case objgfx::TilesetWrite::TOO_MANY_TILES:
         page.tile_save_failed = 1;
@@ -62,7 +61,7 @@ void save_tileset()
                         "сохранено. сначала очистите какие-то метатайлы.");
         return;
     case objgfx::TilesetWrite::FAILED:
-        refail("game.smd");
+        refail(page, "game.smd");
         return;
     case objgfx::TilesetWrite::WRITTEN:
         break;
@@ -85,49 +84,47 @@ std::vector<objgfx::AnimationRow> animation_rows()
     return rows;
 }
 
-void save_text_files()
+void save_text_files(MetatilePageState& page)
 {
-    MetatilePageState& page = metatile_page_state();
     objgfx::State& g = objgfx::state();
     if (page.block_anims_dirty != 0 && page.tile_save_failed == 0) {
         const auto rows = animation_rows();
         if (!objgfx::write_block_animations(rows))
-            return refail("blk_anims.asm");
+            return refail(page, "blk_anims.asm");
         show_problems(objgfx::load_anims());
         page.block_anims_dirty = 0;
     }
     if (page.block_types_dirty != 0 && page.tile_save_failed == 0) {
         if (!objgfx::write_block_types(per_metatile(g.block_types)))
-            return refail("block_type.asm");
+            return refail(page, "block_type.asm");
         objgfx::list_plain_metatiles();
         page.block_types_dirty = 0;
     }
     if (page.radar_colours_dirty != 0 && page.tile_save_failed == 0) {
         if (!objgfx::write_radar_colours(per_metatile(g.radar_colour_index)))
-            return refail("radar_map_colors.asm");
+            return refail(page, "radar_map_colors.asm");
         page.radar_colours_dirty = 0;
     }
 }
 
 } // namespace
 
-void save_metatile_page()
+void save_metatile_page(MetatilePageState& page)
 {
     ui::Model& m = ui::model();
-    MetatilePageState& page = metatile_page_state();
     const bool any = page.tileset_dirty != 0 || page.block_anims_dirty != 0 ||
                      page.block_types_dirty != 0 || page.radar_colours_dirty != 0;
     m.enable_window(MAIN_WINDOW, false);
     page.tile_save_failed = 0;
     if (page.tileset_dirty != 0)
-        save_tileset();
-    save_text_files();
+        save_tileset(page);
+    save_text_files(page);
     if (any)
         refresh_map_tables();
     m.enable_window(MAIN_WINDOW, true);
 }
 
-int reset_metatile_editor()
+int reset_metatile_editor(MetatilePageState& page)
 {
     ui::Model& m = ui::model();
     m.use_window(MAIN_WINDOW);
@@ -140,7 +137,6 @@ int reset_metatile_editor()
     if (answer != ui::MessageAnswer::YES || !map_may_be_dropped(MapQuestion::ONLY_WITH_A_MAP))
         return 0;
     m.enable_window(MAIN_WINDOW, false);
-    MetatilePageState& page = metatile_page_state();
     page.tileset_dirty = 0;
     page.block_anims_dirty = 0;
     page.block_types_dirty = 0;

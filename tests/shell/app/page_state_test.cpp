@@ -38,6 +38,11 @@ std::vector<shell::GlyphRecord>& button_letters()
     return shelltest::page_of<shell::ButtonMakerPage>().letters();
 }
 
+shell::MentatPage& mentat()
+{
+    return shelltest::page_of<shell::MentatsPage>().own_state();
+}
+
 TEST(PageState, ResetBringsEveryPageBackToItsStart)
 {
     reset_with_pages();
@@ -50,8 +55,7 @@ TEST(PageState, ResetBringsEveryPageBackToItsStart)
          [] { return screens().current_layer_code == 1; }},
         {"screens base picture", [] { screens().base_picture = ui::Picture(4, 4, 32); },
          [] { return screens().base_picture.empty(); }},
-        {"mentat", [] { shell::mentat_page().current = 3; },
-         [] { return shell::mentat_page().current == 0; }},
+        {"mentat", [] { mentat().current = 3; }, [] { return mentat().current == 0; }},
         {"regions", [] { shelltest::page_of<shell::RegionsPage>().tab().part = 5; },
          [] { return shelltest::page_of<shell::RegionsPage>().tab().part == 0; }},
         {"importer opening", [] { importer().opening.mode = 3; },

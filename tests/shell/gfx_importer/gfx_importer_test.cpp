@@ -377,7 +377,7 @@ TEST_F(GfxImporter, RegionPartGetsANewBlockThatIsSavedAndReadAgain)
 TEST_F(GfxImporter, MentatFaceAndPaletteFromThePictureAfterARestart)
 {
     click(MENTAT_FIRST_HOUSE + 1); // the second mentat
-    const int mentat = mentat_page().current;
+    const int mentat = shelltest::page_of<MentatsPage>().own_state().current;
     ASSERT_EQ(mentat, 2);
     ui::Picture face(144, 144, 24, WHITE);
     for (int y = 0; y < 144; ++y)

@@ -12,6 +12,7 @@
 #include "shell/app/state.h"
 #include "shell/mentats/mentat_demo.h"
 #include "shell/mentats/mentat_page.h"
+#include "shell/page_of.h"
 #include "shell/program_fixture.h"
 #include "support/ui_fixture.h"
 
@@ -24,10 +25,14 @@
 
 namespace {
 
-using shell::mentat_page;
 using shell::MentatTool;
 
 constexpr int ATREIDES = 2;
+
+shell::MentatPage& mentat_page()
+{
+    return shelltest::page_of<shell::MentatsPage>().own_state();
+}
 
 // Every file under gfx/mentat with its bytes.
 std::map<std::string, std::string> mentat_files(const std::filesystem::path& tree)

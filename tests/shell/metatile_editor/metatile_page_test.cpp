@@ -20,6 +20,7 @@
 #include "shell/metatile_editor/footprint_views.h"
 #include "shell/mosaic_editor/mosaic_editor.h"
 #include "shell/page_fixture.h"
+#include "shell/page_of.h"
 #include "shell/recording_page.h"
 #include "support/problem_lines.h"
 #include "support/ui_fixture.h"
@@ -54,7 +55,10 @@ protected:
         shell::show_list_kind(shell::ANIMATIONS_KIND);
         testenv::take_boxes();
     }
-    static shell::MetatilePageState& page() { return shell::metatile_page_state(); }
+    static shell::MetatilePageState& page()
+    {
+        return shelltest::page_of<shell::MetatileEditorPage>().own_state();
+    }
     static shell::Page& face() { return *shelltest::page_shown_as(shell::PAGE_METATILE_EDITOR); }
     static void choose(int metatile)
     {

@@ -14,6 +14,7 @@
 #include "shell/app/state.h"
 #include "shell/metatile_editor/metatile_page.h"
 #include "shell/page_fixture.h"
+#include "shell/page_of.h"
 #include "shell/recording_page.h"
 #include "support/problem_lines.h"
 #include "support/ui_fixture.h"
@@ -117,7 +118,10 @@ protected:
     {
         return objgfx::state().metatiles[static_cast<std::size_t>(m)];
     }
-    static shell::MetatilePageState& page() { return shell::metatile_page_state(); }
+    static shell::MetatilePageState& page()
+    {
+        return shelltest::page_of<shell::MetatileEditorPage>().own_state();
+    }
 
     shell::MosaicEditor editor;
 };
