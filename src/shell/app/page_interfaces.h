@@ -114,22 +114,20 @@ public:
     virtual void create() = 0;
 };
 
-// The Units page: the pictures of record 1.. shown; the game's shoot sounds listed anew.
+// The Units page: the pictures of the record it remembers shown again (none remembered:
+// nothing); the game's shoot sounds listed anew.
 class UnitsPage : public Interface {
 public:
-    virtual void show_pictures(int record) = 0;
+    virtual void show_remembered_pictures() = 0;
     virtual void fill_game_shoot_sounds() = 0;
-    // The row the page remembers, -1 none.
-    virtual int remembered_row() = 0;
 };
 
-// The Buildings page: the pictures of record 1.. shown; the footprint canvas freed (its tiles
-// were read again).
+// The Buildings page: the pictures of the record it remembers shown again (none remembered:
+// nothing); the footprint canvas freed (its tiles were read again).
 class BuildingsPage : public Interface {
 public:
-    virtual void show_pictures(int record) = 0;
+    virtual void show_remembered_pictures() = 0;
     virtual void free_footprint() = 0;
-    virtual int remembered_row() = 0;
 };
 
 // The Icon Editor on a unit's or building's picture (`on_saved` shows the saved pictures on the

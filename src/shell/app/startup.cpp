@@ -271,7 +271,6 @@ int common_end()
 {
     State& s = state();
     stop_at_end(s.splash_thread, "splash");
-    end_page_threads();
     s.registry.each_page([](Page& page) { page.program_ends(); });
     if (!drivers::psg_envelope_stop(END_BOUND))
         report_left_behind("PSG envelope");

@@ -18,9 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace os {
@@ -30,14 +28,6 @@ class SingleInstance;
 namespace shell {
 
 using sound::EqBand;
-
-// One page's own state (page_state.h) and how the threads it owns stop.
-struct PageStateSlot {
-    std::type_index type;
-    std::shared_ptr<void> object;
-    void (*stop_threads)(void* object) = nullptr; // joins them, before a reset
-    void (*end_threads)(void* object) = nullptr;  // the program's end (common_end)
-};
 
 // The settings files' values are the State's own fields: ZOQ.ini, sampleseditor.cfg and the
 // build options of build_rom_info.asm.
@@ -105,29 +95,21 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
     std::vector<int> shaped_windows;
     Worker splash_thread;
 
-    // ---- What the pages register: handlers, browser kinds, interfaces, the list of pages ----
+    // ---- The list of pages, each owning its state, and what they register: handlers, browser
+    // kinds, interfaces ----
     Registry registry;
 
-    // ---- The pages' own state (page_state.h), one object of each page's type, in the order
-    // made. Late, so that a page's threads stop while everything else they use is still there.
-    std::mutex page_states_mutex;
-    std::vector<PageStateSlot> page_states;
-
-    // The players (GEMS, track, VGM), after the pages' state: their threads hand their output
-    // to pages, so they stop first.
+    // The players (GEMS, track, VGM), after the pages: their threads hand their output to pages,
+    // so they stop first.
     Players players;
 };
 
 // The shell's state.
 State& state();
 
-// Back to the start-up values (tests), the pages' own state with the rest: the shell's threads
-// are stopped first, then the pages' threads in the order their states were made. Returns false
-// when the state could not be made afresh.
+// Back to the start-up values (tests), the pages with the rest: the shell's threads are stopped
+// first, then the pages go in the list's order, each joining its own threads. Returns false when
+// the state could not be made afresh.
 bool reset_state();
-
-// The program's end (common_end): the threads of the pages' states that the end stops, in the
-// order the states were made, each within the end's bound.
-void end_page_threads();
 
 } // namespace shell

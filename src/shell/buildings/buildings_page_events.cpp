@@ -89,8 +89,11 @@ namespace {
 class BuildingsPageProvider final : public iface::BuildingsPage {
 public:
     explicit BuildingsPageProvider(const std::int8_t& row) : m_row(row) {}
-    void show_pictures(int record) override { show_building_pictures(record); }
-    int remembered_row() override { return m_row; }
+    void show_remembered_pictures() override
+    {
+        if (m_row != -1)
+            show_building_pictures(m_row + 1);
+    }
     void free_footprint() override
     {
         ui::Model& m = ui::model();

@@ -31,12 +31,8 @@ void refresh_palette_pictures()
         maps::redraw_map_view(-1, -1, 0);
     }
     const Registry& registry = state().registry;
-    iface::UnitsPage& units = registry.need<iface::UnitsPage>();
-    if (units.remembered_row() != -1)
-        units.show_pictures(units.remembered_row() + 1);
-    iface::BuildingsPage& buildings = registry.need<iface::BuildingsPage>();
-    if (buildings.remembered_row() != -1)
-        buildings.show_pictures(buildings.remembered_row() + 1);
+    registry.need<iface::UnitsPage>().show_remembered_pictures();
+    registry.need<iface::BuildingsPage>().show_remembered_pictures();
 }
 
 } // namespace shell

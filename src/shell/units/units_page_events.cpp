@@ -41,9 +41,12 @@ std::vector<BrowserRow> browser_rows()
 class UnitsPageProvider final : public iface::UnitsPage {
 public:
     explicit UnitsPageProvider(const std::int8_t& row) : m_row(row) {}
-    void show_pictures(int record) override { show_unit_pictures(record); }
+    void show_remembered_pictures() override
+    {
+        if (m_row != -1)
+            show_unit_pictures(m_row + 1);
+    }
     void fill_game_shoot_sounds() override { shell::fill_game_shoot_sounds(); }
-    int remembered_row() override { return m_row; }
 
 private:
     const std::int8_t& m_row;
