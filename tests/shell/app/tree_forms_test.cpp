@@ -10,6 +10,7 @@
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
 #include "shell/asm_forms.h"
+#include "shell/map_editor/map_page.h"
 #include "shell/mentats/mentat_page.h"
 #include "shell/metatile_editor/metatile_page.h"
 #include "shell/program_fixture.h"
@@ -32,6 +33,17 @@
 
 namespace shelltest {
 namespace {
+
+// The pages of the main window, the Map Editor first: walked last, its Saves made the walk a
+// few seconds slower.
+std::vector<const shell::MainPage*> pages_to_walk()
+{
+    std::vector<const shell::MainPage*> pages = shell::pages_by_number();
+    std::stable_partition(pages.begin(), pages.end(), [](const shell::MainPage* page) {
+        return page->button.page == shell::PAGE_MAP_EDITOR;
+    });
+    return pages;
+}
 
 namespace fs = std::filesystem;
 
@@ -120,7 +132,7 @@ void look_at_every_mission(const std::string& where, Seen& seen)
 Seen look_at_every_page()
 {
     Seen seen;
-    for (const shell::MainPage* declared : shell::pages_by_number()) {
+    for (const shell::MainPage* declared : pages_to_walk()) {
         const shell::MainPage& page = *declared;
         ui::model().user_click(page.button.control);
         settle();
@@ -141,7 +153,7 @@ Seen look_at_every_page()
 // Every page's Save for each of its first rows, nothing edited.
 void save_every_page_without_an_edit()
 {
-    for (const shell::MainPage* declared : shell::pages_by_number()) {
+    for (const shell::MainPage* declared : pages_to_walk()) {
         const shell::MainPage& page = *declared;
         ui::model().user_click(page.button.control);
         settle();
@@ -449,7 +461,7 @@ TEST_P(TreeForms, ASaveAfterOneEditChangesOnlyTheEditedValue)
     std::mt19937 random(GetParam());
     std::vector<std::string> faults;
     TreeBytes files = tree_bytes(tree());
-    for (const shell::MainPage* declared : shell::pages_by_number()) {
+    for (const shell::MainPage* declared : pages_to_walk()) {
         const shell::MainPage& page = *declared;
         ui::model().user_click(page.button.control);
         settle();
