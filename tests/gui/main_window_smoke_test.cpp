@@ -66,6 +66,21 @@ ui::Picture wait_for_change(const std::string& id, const fs::path& file, const u
     return now;
 }
 
+// Captures the window until the pixel at (x, y) shows `colour`, for at most about ten seconds;
+// the last capture (empty when the window could not be captured).
+ui::Picture wait_for_pixel(const std::string& id, const fs::path& file, int x, int y,
+                           ui::Colour colour)
+{
+    ui::Picture now;
+    for (int i = 0; i < 100; ++i) {
+        now = window_picture(id, file);
+        if (now.empty() || (now.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+            break;
+        os::sleep_ms(100);
+    }
+    return now;
+}
+
 // Captures the window until two captures in a row are the same: the program has finished
 // drawing (or, should it never stop, about five seconds have passed). The last capture (empty
 // when the window could not be captured).
@@ -225,15 +240,18 @@ TEST_F(DesktopOwnPage, ItsButtonShowsItsPicturesAndSwitchesToIt)
     // The button's top, clear of the Build rom canvas below it.
     const int x = 945 + 32;
     const int y = 616 + 6;
-    EXPECT_EQ(start_picture.pixel(x, y) & 0xFFFFFFu, ui::rgb(0, 0, 255) & 0xFFFFFFu);
+    const ui::Colour normal = ui::rgb(0, 0, 255);
+    const ui::Colour highlighted = ui::rgb(255, 128, 0);
+    const ui::Picture before = wait_for_pixel(id, artefacts / "own_page.png", x, y, normal);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.pixel(x, y) & 0xFFFFFFu, normal & 0xFFFFFFu);
     ASSERT_TRUE(click(x, y));
-    const ui::Picture after =
-        wait_for_change(id, artefacts / "own_page.png", start_picture, {945, 616, 65, 12});
+    const ui::Picture after = wait_for_pixel(id, artefacts / "own_page.png", x, y, highlighted);
     ASSERT_FALSE(after.empty());
-    EXPECT_EQ(after.pixel(x, y) & 0xFFFFFFu, ui::rgb(255, 128, 0) & 0xFFFFFFu);
+    EXPECT_EQ(after.pixel(x, y) & 0xFFFFFFu, highlighted & 0xFFFFFFu);
     const ui::Picture shown = wait_until_still(id, artefacts / "own_page.png");
-    // The page's text where the Units page's controls stood, and the browser's two people.
-    EXPECT_TRUE(differs(start_picture, shown, {20, 20, 300, 20}));
+    // The page's text where the Units page's controls stood.
+    EXPECT_TRUE(differs(before, shown, {20, 20, 300, 20}));
     close_and_expect_code_zero();
 }
 
