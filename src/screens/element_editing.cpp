@@ -2,82 +2,21 @@
 
 #include "objgfx/tiles.h"
 #include "platform/ui/draw.h"
+#include "screens/element_layers.h"
 #include "screens/tile_mirrors.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 
 namespace screens {
-
-namespace {
-
-enum class PaletteRule { AS_PASSED, ONE_FOR_ZERO, ALWAYS_0, ALWAYS_2 };
-
-struct LayerRow {
-    int code;
-    const char* folder;
-    int slot;
-    unsigned palettes;
-    PaletteRule rule;
-};
-
-constexpr unsigned ALL = 0b1111;
-constexpr unsigned NOT_0 = 0b1110;
-constexpr unsigned ONLY_0 = 0b0001;
-constexpr unsigned ONLY_2 = 0b0100;
-constexpr unsigned FIRST_3 = 0b0111;
-
-constexpr std::array<LayerRow, 30> LAYERS = {{
-    {1, "herbs", 1, ALL, PaletteRule::AS_PASSED},
-    {2, "herbs", 2, ALL, PaletteRule::AS_PASSED},
-    {4, "title", 1, NOT_0, PaletteRule::ONE_FOR_ZERO},
-    {5, "title", 2, NOT_0, PaletteRule::ONE_FOR_ZERO},
-    {6, "title", 1, ONLY_0, PaletteRule::ALWAYS_0},
-    {7, "title", 2, ONLY_0, PaletteRule::ALWAYS_0},
-    {8, "final", 1, ONLY_0, PaletteRule::ALWAYS_0},
-    {10, "menu", 1, ONLY_2, PaletteRule::ALWAYS_2},
-    {31, "menu", 2, ONLY_2, PaletteRule::ALWAYS_2},
-    {32, "menu", 3, ONLY_2, PaletteRule::ALWAYS_2},
-    {33, "menu", 4, ONLY_2, PaletteRule::ALWAYS_2},
-    {12, "starport", 1, ONLY_2, PaletteRule::ALWAYS_2},
-    {34, "starport", 2, ONLY_2, PaletteRule::ALWAYS_2},
-    {35, "starport", 3, ONLY_2, PaletteRule::ALWAYS_2},
-    {14, "options", 1, ONLY_0, PaletteRule::AS_PASSED},
-    {16, "password", 1, ONLY_0, PaletteRule::AS_PASSED},
-    {18, "victory", 1, FIRST_3, PaletteRule::AS_PASSED},
-    {19, "victory", 2, FIRST_3, PaletteRule::AS_PASSED},
-    {20, "victory", 3, FIRST_3, PaletteRule::AS_PASSED},
-    {21, "victory", 4, FIRST_3, PaletteRule::AS_PASSED},
-    {22, "stats1", 1, ONLY_0, PaletteRule::AS_PASSED},
-    {24, "lose", 1, FIRST_3, PaletteRule::AS_PASSED},
-    {25, "lose", 2, FIRST_3, PaletteRule::AS_PASSED},
-    {26, "lose", 3, FIRST_3, PaletteRule::AS_PASSED},
-    {27, "lose", 4, FIRST_3, PaletteRule::AS_PASSED},
-    {28, "stats2", 1, ONLY_0, PaletteRule::AS_PASSED},
-    {30, "stats3", 1, ONLY_0, PaletteRule::AS_PASSED},
-    // The remaining codes belong to no element list the page offers.
-    {3, "", 0, 0, PaletteRule::AS_PASSED},
-    {9, "", 0, 0, PaletteRule::AS_PASSED},
-    {36, "", 0, 0, PaletteRule::AS_PASSED},
-}};
-
-const LayerRow* find_layer(int code)
-{
-    const auto it = std::find_if(LAYERS.begin(), LAYERS.end(),
-                                 [&](const LayerRow& row) { return row.code == code; });
-    return it == LAYERS.end() ? nullptr : &*it;
-}
-
-} // namespace
 
 ElementLayerInfo element_layer_info(int code)
 {
     ElementLayerInfo info;
     info.anim = code >= 31 && code <= 36;
-    if (const LayerRow* row = find_layer(code)) {
+    if (const ElementLayer* row = find_element_layer(code)) {
         info.folder = row->folder;
-        info.list_slot = row->slot;
+        info.list_slot = row->list_slot;
         info.palettes = row->palettes;
     }
     return info;
@@ -86,7 +25,7 @@ ElementLayerInfo element_layer_info(int code)
 std::uint8_t element_palette_for(int code, int passed)
 {
     const std::uint8_t p = std::uint8_t(passed & 3);
-    const LayerRow* row = find_layer(code);
+    const ElementLayer* row = find_element_layer(code);
     if (row == nullptr)
         return p;
     switch (row->rule) {

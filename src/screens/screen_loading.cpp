@@ -10,6 +10,7 @@
 #include "buildtree/tree_text.h"
 #include "objgfx/state.h"
 #include "platform/ui/pictures.h"
+#include "screens/element_layers.h"
 #include "screens/herb_selector.h"
 #include "screens/screen_palettes.h"
 #include "screens/screen_render.h"
@@ -228,43 +229,8 @@ std::string camps_comment(const buildtree::AsmSource& source, std::size_t line)
 
 int element_list_slot(int code)
 {
-    switch (code) {
-    case 1:
-    case 4:
-    case 6:
-    case 8:
-    case 10:
-    case 12:
-    case 14:
-    case 16:
-    case 18:
-    case 22:
-    case 24:
-    case 28:
-    case 30:
-        return 1;
-    case 2:
-    case 5:
-    case 7:
-    case 9:
-    case 11:
-    case 19:
-    case 25:
-    case 31:
-    case 34:
-        return 2;
-    case 20:
-    case 26:
-    case 32:
-    case 35:
-        return 3;
-    case 21:
-    case 27:
-    case 33:
-        return 4;
-    default:
-        return 0;
-    }
+    const ElementLayer* layer = find_element_layer(code);
+    return layer == nullptr ? 0 : layer->list_slot;
 }
 
 void load_element_config(const std::string& path, int code)

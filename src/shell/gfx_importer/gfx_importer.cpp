@@ -8,6 +8,7 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/image_files.h"
 #include "platform/ui/model.h"
+#include "screens/element_editing.h"
 #include "screens/screen_loading.h"
 #include "screens/state.h"
 #include "shell/app/kit/tool_pictures.h"
@@ -39,42 +40,9 @@ struct LayerPalettes {
 
 LayerPalettes layer_palettes(int code)
 {
-    switch (code) {
-    case 1:
-    case 2:
-        return {0b1111, 0};
-    case 4:
-    case 5:
-        return {0b1110, 1};
-    case 10:
-    case 12:
-    case 31:
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-        return {0b0100, 2};
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-        return {0b0111, 0};
-    case 6:
-    case 7:
-    case 8:
-    case 14:
-    case 16:
-    case 22:
-    case 28:
-    case 30:
-        return {0b0001, 0};
-    default:
-        return {0b1111, 0};
-    }
+    // A code without a layer offers every palette.
+    const unsigned offered = screens::element_layer_info(code).palettes;
+    return {offered != 0 ? offered : 0b1111u, screens::element_palette_for(code, 0)};
 }
 
 void set_cursor(int cursor)

@@ -11,6 +11,7 @@
 #include "screens/state.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
+#include "shell/element_editor/element_editor.h"
 #include "shell/mentats/mentat_page.h"
 #include "shell/page_of.h"
 #include "shell/program_fixture.h"
@@ -257,6 +258,26 @@ TEST_F(GfxImporter, PreviewFrameGridOutlinesAndFixedBlocks)
     EXPECT_EQ(m().item_count(LIST_IMPORTER_ELEMENTS), 6);
     EXPECT_EQ(close_gfx_importer(kept()), 0u);
     EXPECT_FALSE(m().window_exists(WINDOW_IMPORTER));
+}
+
+// The importer and the element editor put a layer's new rows into the list the Screens tab
+// shows that layer in, and offer the same palettes, for every layer code there is.
+TEST_F(GfxImporter, EveryLayerGoesToTheListTheScreensTabShowsItIn)
+{
+    for (int code = 0; code < screens::LAYER_CODES; ++code) {
+        ASSERT_TRUE(open_gfx_importer(kept(), screens::IMPORT_SCREEN, objgfx::MAGENTA, code, 0));
+        const Importer importer = kept().opening;
+        close_gfx_importer(kept());
+        ElementEditor editor;
+        ASSERT_TRUE(open_element_editor(editor, code, -1, "", "", 0));
+        close_element_editor(editor);
+        EXPECT_EQ(importer.list, element_list_of_layer(code)) << code;
+        EXPECT_EQ(editor.list_control, element_list_of_layer(code)) << code;
+        EXPECT_EQ(importer.palette, editor.palette_number) << code;
+        // A layer without a list offers every palette to the importer, no palette to the editor.
+        if (importer.list != 0)
+            EXPECT_EQ(importer.offered, editor.palettes) << code;
+    }
 }
 
 TEST_F(GfxImporter, SizeDialogAddsAndChangesRowsOrChangesNothing)
