@@ -12,6 +12,7 @@
 #include "shell/app/tool_window.h"
 #include "shell/options/build_options.h"
 
+#include <optional>
 #include <string>
 
 namespace shell {
@@ -128,7 +129,20 @@ void apply_switches()
         save_build_rom_info();
 }
 
-void apply_plugin_values()
+// The splurgeola value the window asks for: the old one while the switch is off, nullopt (with
+// the refusal box) when the field holds no number.
+std::optional<std::int32_t> held_splurgeola()
+{
+    if (ui::model().state(CHECK_CUST_SPLURGEOLA) != 1)
+        return buildtree::state().splurgeola_value;
+    const std::optional<std::int64_t> value =
+        hold_number_field({FIELD_SPLURGEOLA, "splurgeola", INT32_MIN, buildtree::SPLURGEOLA_MAX});
+    if (!value)
+        return std::nullopt;
+    return static_cast<std::int32_t>(*value);
+}
+
+void apply_plugin_values(std::int32_t splurgeola)
 {
     ui::Model& m = ui::model();
     buildtree::State& plugin = buildtree::state();
@@ -148,13 +162,9 @@ void apply_plugin_values()
     }
     if (palace_changed)
         show_problems(buildtree::write_palace_units());
-    if (state().cust_splurgeola_option) {
-        const std::optional<std::int64_t> value = hold_number_field(
-            {FIELD_SPLURGEOLA, "splurgeola", INT32_MIN, buildtree::SPLURGEOLA_MAX});
-        if (value && *value != plugin.splurgeola_value) {
-            plugin.splurgeola_value = static_cast<std::int32_t>(*value);
-            show_problems(buildtree::write_splurgeola_value());
-        }
+    if (splurgeola != plugin.splurgeola_value) {
+        plugin.splurgeola_value = splurgeola;
+        show_problems(buildtree::write_splurgeola_value());
     }
 }
 
@@ -162,8 +172,12 @@ void apply_plugin_values()
 
 void apply_plugins_window()
 {
+    // Every field is read before anything is written: a refused field saves nothing at all.
+    const std::optional<std::int32_t> splurgeola = held_splurgeola();
+    if (!splurgeola)
+        return;
     apply_switches();
-    apply_plugin_values();
+    apply_plugin_values(*splurgeola);
 }
 
 bool open_plugins_window()

@@ -34,7 +34,8 @@ bool open_plugins_window();
 // changes, then closes it.
 void run_plugins_window_loop();
 
-// Writes what the window's controls changed: build options, then the three plugin files.
+// Writes what the window's controls changed: build options, then the three plugin files. A
+// field that holds no number refuses the lot (its box shown) and nothing is written.
 void apply_plugins_window();
 
 } // namespace shell

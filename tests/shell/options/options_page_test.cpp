@@ -427,4 +427,40 @@ TEST_F(OptionsPageTest, PluginsWindowWritesOnlyWhatChanged)
               "\t\tdc.l\t$0003E7FB");
 }
 
+// A field that holds no number refuses the whole OK: no switch, list or value is written, and the
+// window opened again shows what the files hold.
+TEST_F(OptionsPageTest, PluginsWindowRefusingAFieldWritesNothing)
+{
+    buildtree::load_plugin_settings();
+    const std::string before = options_file();
+    const std::uint64_t tree_hash = testenv::hash_tree(tree() / "plugins");
+
+    ASSERT_TRUE(shell::open_plugins_window());
+    ui::model().user_click(shell::CHECK_CUST_SPLURGEOLA);
+    ui::model().user_click(shell::CHECK_FIX_HOLES);
+    ui::model().user_set_state(shell::COMBO_FREMEN_FIRST + 3, 30);
+    ui::model().user_set_state(shell::COMBO_ELECTRO_BUILDING, 4);
+    // The field is enabled only once the window's loop has seen the tick; the emptied text is
+    // put in directly.
+    ui::model().set_text(shell::FIELD_SPLURGEOLA, "");
+    ui::model().user_click(shell::BUTTON_PLUGINS_OK);
+    testenv::expect_boxes(1);
+    shell::run_plugins_window_loop();
+    EXPECT_EQ(testenv::take_boxes(),
+              std::vector<std::string>{"error | ошибка / \"splurgeola\": \"\" is not a number, "
+                                       "nothing is saved | \"splurgeola\": \"\" не число, ничего "
+                                       "не сохранено"});
+    EXPECT_EQ(options_file(), before);
+    EXPECT_EQ(testenv::hash_tree(tree() / "plugins"), tree_hash);
+
+    ASSERT_TRUE(shell::open_plugins_window());
+    const ui::Model& m = ui::model();
+    EXPECT_EQ(m.state(shell::CHECK_CUST_SPLURGEOLA), 0);
+    EXPECT_EQ(m.state(shell::CHECK_FIX_HOLES), 0);
+    EXPECT_EQ(m.text(shell::FIELD_SPLURGEOLA), "125000");
+    EXPECT_FALSE(m.control_enabled(shell::FIELD_SPLURGEOLA));
+    EXPECT_NE(m.state(shell::COMBO_FREMEN_FIRST + 3), 30);
+    ui::model().close_window(shell::WINDOW_PLUGINS);
+}
+
 } // namespace
