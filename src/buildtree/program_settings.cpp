@@ -2,8 +2,6 @@
 #include "buildtree/program_settings.h"
 
 #include "buildtree/asm_text.h"
-#include "buildtree/tree_file.h"
-#include "buildtree/tree_text.h"
 #include "platform/os/profile_ini.h"
 
 #include <vector>
@@ -11,6 +9,9 @@
 namespace buildtree {
 
 namespace {
+
+// The writer and the readers find a key in the same lines: those of every [MAIN] section.
+constexpr std::string_view SETTINGS_SECTION = "MAIN";
 
 enum class ValueKind { TEXT, BYTE, NUMBER };
 
@@ -73,23 +74,26 @@ void store_ini_value(ProgramSettings& s, const IniKey& entry, const std::string&
 int write_program_setting(const std::filesystem::path& ini_path, SettingKey key,
                           const std::string& value)
 {
-    return os::write_profile_string(ini_path, "MAIN", key.name, value, os::RepeatedKey::LAST) ? 1
-                                                                                              : 0;
+    return os::write_profile_string(ini_path, SETTINGS_SECTION, key.name, value,
+                                    os::RepeatedKey::LAST)
+               ? 1
+               : 0;
+}
+
+std::string read_program_setting(const std::filesystem::path& ini_path, SettingKey key)
+{
+    const std::vector<std::string> values =
+        os::profile_key_values(os::read_profile_file(ini_path), SETTINGS_SECTION, key.name);
+    return values.empty() ? std::string() : values.back();
 }
 
 void read_program_settings(const std::filesystem::path& ini_path, ProgramSettings& s)
 {
-    std::vector<std::string> lines;
-    read_file_lines(ini_path, lines);
-    for (const std::string& line : lines) {
-        // The whole text after the first "=" is the value, so a path holding "=" survives.
-        const KeyValueLine kv = split_key_value_line(line);
-        for (const IniKey& entry : INI_KEYS) {
-            if (entry.key == kv.key) {
-                store_ini_value(s, entry, kv.rest);
-                break;
-            }
-        }
+    const std::string text = os::read_profile_file(ini_path);
+    for (const IniKey& entry : INI_KEYS) {
+        // Each line of a key given twice is stored in turn, so its last value stays.
+        for (const std::string& value : os::profile_key_values(text, SETTINGS_SECTION, entry.key))
+            store_ini_value(s, entry, value);
     }
     if (s.auto_convert_setting.empty())
         s.auto_convert_setting.assign(1, '2');

@@ -54,9 +54,13 @@ struct ProgramSettings {
 int write_program_setting(const std::filesystem::path& ini_path, SettingKey key,
                           const std::string& value);
 
-// Reads the file at `ini_path` into the settings. A missing file is not a fault: every key keeps
-// its value; AutoConvert is "2" when the file does not set it. A key given twice takes its last
-// value.
+// The value of `key` as the reader below takes it; "" when the file or key is missing.
+std::string read_program_setting(const std::filesystem::path& ini_path, SettingKey key);
+
+// Reads the file at `ini_path` into the settings: the keys of its MAIN section (of every section
+// of that name), each value the whole text after the line's first "=". A missing file is not a
+// fault: every key keeps its value; AutoConvert is "2" when the file does not set it. A key given
+// twice takes its last value.
 void read_program_settings(const std::filesystem::path& ini_path, ProgramSettings& settings);
 
 } // namespace buildtree

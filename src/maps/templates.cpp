@@ -5,16 +5,22 @@
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
 #include "maps/state.h"
+#include "platform/os/profile_ini.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/image_files.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace maps {
 
 namespace {
 
 constexpr const char* TEMPLATE_FOLDER = "ZOQ\\mapeditor\\";
+constexpr const char* TEMPLATE_SECTION = "SHABLON";
 const ui::Colour KEY_COLOUR = ui::rgb(254, 254, 254);
 
 // The icon file named by an "ico" value. Only a plain file name inside the template folder is
@@ -36,25 +42,29 @@ ui::Picture load_icon(const std::string& value)
     return icon;
 }
 
-void read_template_line(MapTemplate& t, const std::string& line)
+// The last value of `key` in the template's section, blanks around it gone, up to a second "=";
+// nullopt when the file does not give the key.
+std::optional<std::string> template_value(std::string_view text, const std::string& key)
 {
-    // Blanks around the line go; the value ends at a second "=".
-    const buildtree::KeyValueLine kv = buildtree::split_key_value_line(buildtree::trim(line));
-    const std::string& key = kv.key;
-    const std::string value = buildtree::field_at(kv.rest, "=", 1);
-    if (key == "ico") {
-        t.icon = load_icon(value);
-    } else if (key == "name") {
-        t.name = value;
-    } else if (key.rfind("block", 0) == 0 && key.size() > 5 && key.size() <= 7) {
-        const std::string digits = key.substr(5);
-        if (digits.find_first_not_of("0123456789") != std::string::npos || digits[0] == '0') {
-            return;
-        }
-        const int k = std::stoi(digits);
-        if (k >= 1 && k <= 25) {
+    const std::vector<std::string> values = os::profile_key_values(text, TEMPLATE_SECTION, key);
+    if (values.empty()) {
+        return std::nullopt;
+    }
+    return buildtree::field_at(buildtree::trim(values.back()), "=", 1);
+}
+
+void read_template(MapTemplate& t, std::string_view text)
+{
+    if (const auto ico = template_value(text, "ico")) {
+        t.icon = load_icon(*ico);
+    }
+    if (const auto name = template_value(text, "name")) {
+        t.name = *name;
+    }
+    for (int k = 1; k <= 25; ++k) {
+        if (const auto block = template_value(text, "block" + std::to_string(k))) {
             t.blocks[static_cast<std::size_t>(k - 1)] =
-                static_cast<std::uint16_t>(buildtree::read_number(value));
+                static_cast<std::uint16_t>(buildtree::read_number(*block));
         }
     }
 }
@@ -109,15 +119,13 @@ int load_map_templates()
 {
     for (int n = 1; n <= TEMPLATE_COUNT; ++n) {
         MapTemplate& t = state().map_templates[static_cast<std::size_t>(n)];
-        std::vector<std::string> lines;
-        if (!buildtree::read_file_lines(
-                buildtree::resolve_tree_path(TEMPLATE_FOLDER + std::to_string(n) + ".ini"),
-                lines)) {
+        const std::filesystem::path file =
+            buildtree::resolve_tree_path(TEMPLATE_FOLDER + std::to_string(n) + ".ini");
+        const std::optional<std::string> text = buildtree::read_file_bytes(file);
+        if (!text) {
             t.icon = default_template_icon();
         }
-        for (const std::string& line : lines) {
-            read_template_line(t, line);
-        }
+        read_template(t, text.value_or(""));
         build_template_preview(n);
     }
     return 0;

@@ -11,6 +11,7 @@
 #include "objgfx/sprite_config.h"
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
+#include "platform/os/profile_ini.h"
 #include "platform/ui/pictures.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ struct LimitKey {
     const char* key;
     int index;
 };
+constexpr const char* LIMITS_SECTION = "LIMITS";
 constexpr std::array<LimitKey, 13> LIMIT_KEYS = {{{"Herbs", LIMIT_HERBS},
                                                   {"Title", LIMIT_TITLE},
                                                   {"Title", LIMIT_TITLE + 1},
@@ -136,18 +138,13 @@ void load_preview_icons()
 
 void load_tile_limits(const std::filesystem::path& file)
 {
-    std::vector<std::string> lines;
-    buildtree::read_file_lines(file, lines);
+    const std::string text = os::read_profile_file(file);
     State& s = state();
-    for (const std::string& line : lines) {
-        // The value ends at a second "=".
-        const buildtree::KeyValueLine kv = buildtree::split_key_value_line(line);
-        const std::string value = cut_at(kv.rest, "=");
-        for (const LimitKey& limit : LIMIT_KEYS) {
-            if (kv.key == limit.key) {
-                s.tile_limits[limit.index] =
-                    static_cast<std::uint16_t>(buildtree::read_number(value));
-            }
+    for (const LimitKey& limit : LIMIT_KEYS) {
+        // The last line of a key given twice counts; its value ends at a second "=".
+        for (const std::string& value : os::profile_key_values(text, LIMITS_SECTION, limit.key)) {
+            s.tile_limits[limit.index] =
+                static_cast<std::uint16_t>(buildtree::read_number(cut_at(value, "=")));
         }
     }
 }

@@ -33,8 +33,8 @@ buildtree::Problems load_map_editor_graphics(bool no_message_82);
 // The five small icons of the palette previews (a file that cannot be read leaves its zeros).
 void load_preview_icons();
 
-// The tile budgets of a TylesLimit.ini file ("key=value" lines; unknown keys ignored; a missing
-// file leaves them 0).
+// The tile budgets of a TylesLimit.ini file: the keys of its LIMITS section, found as every ini
+// file's keys are (os::profile_key_values); unknown keys ignored; a missing file leaves them 0.
 void load_tile_limits(const std::filesystem::path& file);
 
 // The eyes and mouth positions of mentats 1..5 from the first ten pairs of words of

@@ -83,6 +83,7 @@ struct Section {
     std::size_t end = 0;    // index of the next section's line, or the line count
 };
 
+// The first part of the section of that name, where a new key goes.
 std::optional<Section> find_section(std::string_view text, const std::vector<Line>& lines,
                                     std::string_view section)
 {
@@ -98,6 +99,31 @@ std::optional<Section> find_section(std::string_view text, const std::vector<Lin
         return found;
     }
     return std::nullopt;
+}
+
+// The lines of `key` in `section`, in file order. Windows treats every "[name]" line of one name
+// as the start of the same section, so all of them are looked in; readers and the writer take
+// their line from here, so what one writes the other reads.
+std::vector<std::size_t> find_key_lines(std::string_view text, const std::vector<Line>& lines,
+                                        std::string_view section, std::string_view key)
+{
+    std::vector<std::size_t> found;
+    bool inside = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = content(text, lines[i]);
+        if (const auto name = section_of(line)) {
+            inside = same_name(*name, section);
+        } else if (inside && is_key_line(line, key)) {
+            found.push_back(i);
+        }
+    }
+    return found;
+}
+
+// The whole text after the line's first "=".
+std::string_view value_of(std::string_view line)
+{
+    return line.substr(line.find('=') + 1);
 }
 
 std::string_view unquote(std::string_view value)
@@ -124,21 +150,26 @@ std::string read_whole_file(const std::filesystem::path& file, bool& ok)
 
 std::string read_profile_text(std::string_view ansi, std::string_view section, std::string_view key)
 {
-    const std::string section_ansi = utf8_to_ansi(section);
-    const std::string key_ansi = utf8_to_ansi(key);
     const std::vector<Line> lines = split_lines(ansi);
-    const auto found = find_section(ansi, lines, section_ansi);
-    if (!found) {
+    const std::vector<std::size_t> found =
+        find_key_lines(ansi, lines, utf8_to_ansi(section), utf8_to_ansi(key));
+    if (found.empty()) {
         return "";
     }
-    for (std::size_t i = found->header + 1; i < found->end; ++i) {
-        const std::string_view line = content(ansi, lines[i]);
-        if (is_key_line(line, key_ansi)) {
-            const std::string_view value = unquote(trim(line.substr(line.find('=') + 1)));
-            return ansi_to_utf8(value.substr(0, PROFILE_VALUE_MAX));
-        }
+    const std::string_view value = unquote(trim(value_of(content(ansi, lines[found.front()]))));
+    return ansi_to_utf8(value.substr(0, PROFILE_VALUE_MAX));
+}
+
+std::vector<std::string> profile_key_values(std::string_view ansi, std::string_view section,
+                                            std::string_view key)
+{
+    const std::vector<Line> lines = split_lines(ansi);
+    std::vector<std::string> values;
+    for (const std::size_t i :
+         find_key_lines(ansi, lines, utf8_to_ansi(section), utf8_to_ansi(key))) {
+        values.push_back(ansi_to_utf8(value_of(content(ansi, lines[i]))));
     }
-    return "";
+    return values;
 }
 
 std::string write_profile_text(std::string_view ansi, std::string_view section,
@@ -148,28 +179,22 @@ std::string write_profile_text(std::string_view ansi, std::string_view section,
     const std::string key_line = key_ansi + "=" + utf8_to_ansi(value);
     const std::vector<Line> lines = split_lines(ansi);
     std::string out(ansi);
-    const auto found = find_section(ansi, lines, utf8_to_ansi(section));
+    const std::string section_ansi = utf8_to_ansi(section);
+    const auto found = find_section(ansi, lines, section_ansi);
     if (!found) {
         if (!out.empty() && out.back() != '\n') {
             out += "\r\n";
         }
-        return out + "[" + utf8_to_ansi(section) + "]\r\n" + key_line + "\r\n";
+        return out + "[" + section_ansi + "]\r\n" + key_line + "\r\n";
+    }
+    const std::vector<std::size_t> key_at = find_key_lines(ansi, lines, section_ansi, key_ansi);
+    if (!key_at.empty()) {
+        const Line& line = lines[repeated == RepeatedKey::FIRST ? key_at.front() : key_at.back()];
+        return out.replace(line.begin, line.content_end - line.begin, key_line);
     }
     std::size_t last = found->header;
-    std::optional<std::size_t> key_at;
     for (std::size_t i = found->header + 1; i < found->end; ++i) {
-        const std::string_view line = content(ansi, lines[i]);
-        if (is_key_line(line, key_ansi)) {
-            key_at = i;
-            if (repeated == RepeatedKey::FIRST) {
-                break;
-            }
-        }
-        last = trim(line).empty() ? last : i;
-    }
-    if (key_at) {
-        const Line& line = lines[*key_at];
-        return out.replace(line.begin, line.content_end - line.begin, key_line);
+        last = trim(content(ansi, lines[i])).empty() ? last : i;
     }
     const Line& after = lines[last];
     const bool has_end = after.end > after.begin && ansi[after.end - 1] == '\n';
@@ -179,9 +204,14 @@ std::string write_profile_text(std::string_view ansi, std::string_view section,
 std::string read_profile_string(const std::filesystem::path& file, std::string_view section,
                                 std::string_view key)
 {
+    return read_profile_text(read_profile_file(file), section, key);
+}
+
+std::string read_profile_file(const std::filesystem::path& file)
+{
     bool ok = false;
-    const std::string text = read_whole_file(file, ok);
-    return ok ? read_profile_text(text, section, key) : std::string();
+    std::string text = read_whole_file(file, ok);
+    return ok ? text : std::string();
 }
 
 bool write_profile_string(const std::filesystem::path& file, std::string_view section,

@@ -3,7 +3,7 @@
 // as a change event of bar 843), and a cancel raises their stop flag and joins them with a bound.
 #include "shell/music_database/music_downloads.h"
 
-#include "buildtree/ini_values.h"
+#include "buildtree/program_settings.h"
 #include "platform/os/process_state.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
@@ -235,8 +235,7 @@ void on_progress(const ui::Event& event)
 
 std::string music_list_address()
 {
-    return buildtree::read_ini_string(state().ini_path, "MAIN",
-                                      std::string(SETTING_MUSIC_LIST_ADDRESS.name));
+    return buildtree::read_program_setting(state().ini_path, SETTING_MUSIC_LIST_ADDRESS);
 }
 
 void set_music_authority_file(const std::string& file)

@@ -34,7 +34,8 @@ TEST(Templates, ReadingRulesAndPreview)
     tree.write("ZOQ/mapeditor/2.ini",
                test::ansi_lines({"[SHABLON]", "   name=dunes and rock   ", "block7=$1F",
                                  "block1 = 5", "Block2=6", "block26=9", "block3"}));
-    tree.write("ZOQ/mapeditor/3.ini", test::ansi_lines({"name =x", "name=a=b"}));
+    tree.write("ZOQ/mapeditor/3.ini",
+               test::ansi_lines({"[SHABLON]", "name =x", "name=a=b", "[Other]", "name=c"}));
     load_map_templates();
 
     const MapTemplate& one = templ(1);
@@ -49,8 +50,9 @@ TEST(Templates, ReadingRulesAndPreview)
     const MapTemplate& two = templ(2);
     EXPECT_EQ(two.name, "dunes and rock");
     EXPECT_EQ(two.blocks[6], 31);
-    EXPECT_EQ(two.blocks[0], 0); // a space before "=" makes another key
-    EXPECT_EQ(two.blocks[1], 0); // keys are compared with their case
+    // Keys are found as in every ini file: blanks around them and letter case do not count.
+    EXPECT_EQ(two.blocks[0], 5);
+    EXPECT_EQ(two.blocks[1], 6);
     EXPECT_EQ(two.blocks[2], 0);
 
     EXPECT_EQ(templ(3).name, "a");
@@ -69,11 +71,11 @@ TEST(Templates, IconsMustBeSixteenSquareFilesInTheTemplateFolder)
     ASSERT_TRUE(ui::save_png(big, (tree.path() / "ZOQ/mapeditor/ico2").string()));
     ASSERT_TRUE(ui::save_png(good, (tree.path() / "ZOQ/outside.png").string()));
     tree.write("ZOQ/mapeditor/empty", "");
-    tree.write("ZOQ/mapeditor/1.ini", test::ansi_lines({"ico=ico1"}));
-    tree.write("ZOQ/mapeditor/2.ini", test::ansi_lines({"ico=ico2"}));
-    tree.write("ZOQ/mapeditor/3.ini", test::ansi_lines({"ico=..\\outside.png"}));
-    tree.write("ZOQ/mapeditor/4.ini", test::ansi_lines({"ico=empty"}));
-    tree.write("ZOQ/mapeditor/5.ini", test::ansi_lines({"ico"}));
+    tree.write("ZOQ/mapeditor/1.ini", test::ansi_lines({"[SHABLON]", "ico=ico1"}));
+    tree.write("ZOQ/mapeditor/2.ini", test::ansi_lines({"[SHABLON]", "ico=ico2"}));
+    tree.write("ZOQ/mapeditor/3.ini", test::ansi_lines({"[SHABLON]", "ico=..\\outside.png"}));
+    tree.write("ZOQ/mapeditor/4.ini", test::ansi_lines({"[SHABLON]", "ico=empty"}));
+    tree.write("ZOQ/mapeditor/5.ini", test::ansi_lines({"[SHABLON]", "ico="}));
     load_map_templates();
     EXPECT_EQ(templ(1).icon.pixel(3, 3) & 0xFFFFFFu, ui::rgb(1, 2, 3) & 0xFFFFFFu);
     for (int n = 2; n <= 5; ++n) {

@@ -88,10 +88,13 @@ TEST(GraphicsConfig, FacePositionsTileLimitsIntroAndRegions)
     EXPECT_EQ(m[1].mouth_view_y, 5 * 4 + 224);
     EXPECT_EQ(m[5].mouth_x, 6); // the eleventh line is not read
 
-    tree.write_lines("limits.ini", {"[Limits]", "Title=900", "Herbs=$10", "title=5", "Loose=7"});
+    // Keys as the ini rules find them: any letter case, the last line, the LIMITS section only.
+    tree.write_lines("limits.ini", {"Options=3", "[Limits]", "Title=900", "Herbs=$10", "title=5",
+                                    "Loose=7", "[Other]", "Loose=9", "Options=9"});
     load_tile_limits(tree.path() / "limits.ini");
-    EXPECT_EQ(state().tile_limits[LIMIT_TITLE], 900);
-    EXPECT_EQ(state().tile_limits[LIMIT_TITLE + 1], 900);
+    EXPECT_EQ(state().tile_limits[LIMIT_TITLE], 5);
+    EXPECT_EQ(state().tile_limits[LIMIT_TITLE + 1], 5);
+    EXPECT_EQ(state().tile_limits[LIMIT_OPTIONS], 0);
     EXPECT_EQ(state().tile_limits[LIMIT_HERBS], 16);
     EXPECT_EQ(state().tile_limits[LIMIT_LOOSE], 7);
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(ProfileIni, Reading)
 {
     struct Case {
@@ -27,8 +30,9 @@ TEST(ProfileIni, Reading)
         {"[Other]\r\nK=1\r\n", "MAIN", "K", ""},
         // The key belongs to the section it stands in.
         {"[A]\r\n[MAIN]\r\nX=1\r\n[B]\r\nK=2\r\n", "MAIN", "K", ""},
-        // Only the first section of a name is searched, the first key line wins.
+        // A section given twice is one section; its first key line wins.
         {"[MAIN]\r\nK=1\r\nK=2\r\n[MAIN]\r\nK=3\r\n", "MAIN", "K", "1"},
+        {"[MAIN]\r\nA=1\r\n[X]\r\nK=2\r\n[main]\r\nK=3\r\n", "MAIN", "K", "3"},
         {"K=0\r\n[MAIN]\r\nK=1", "MAIN", "K", "1"},
         {"[MAIN]\r\nno equals sign\r\nK=1\r\n", "MAIN", "K", "1"},
         {"", "MAIN", "K", ""},
@@ -87,6 +91,40 @@ TEST(ProfileIni, AKeyGivenTwiceHasTheLineItsReaderTakesWritten)
               "[MAIN]\r\nK=5\r\nA=2\r\nk = 3\r\n[X]\r\nK=4\r\n");
     EXPECT_EQ(os::write_profile_text(before, "MAIN", "K", "5", os::RepeatedKey::LAST),
               "[MAIN]\r\nK=1\r\nA=2\r\nK=5\r\n[X]\r\nK=4\r\n");
+}
+
+// The writer changes the line the readers take, in whichever part of a section given twice it
+// stands, so what is written is what is read back.
+TEST(ProfileIni, WhatIsWrittenIsReadBack)
+{
+    const struct {
+        const char* before;
+        os::RepeatedKey repeated;
+        const char* after;
+    } cases[] = {
+        {"[MAIN]\r\nA=1\r\n[X]\r\nK=2\r\n[MAIN]\r\nK=3\r\n", os::RepeatedKey::FIRST,
+         "[MAIN]\r\nA=1\r\n[X]\r\nK=2\r\n[MAIN]\r\nK=9\r\n"},
+        {"[MAIN]\r\nK=1\r\n[X]\r\nK=2\r\n[MAIN]\r\nK=3\r\n", os::RepeatedKey::LAST,
+         "[MAIN]\r\nK=1\r\n[X]\r\nK=2\r\n[MAIN]\r\nK=9\r\n"},
+        {"[MAIN]\r\nK=1\r\n[MAIN]\r\nK=3\r\n", os::RepeatedKey::FIRST,
+         "[MAIN]\r\nK=9\r\n[MAIN]\r\nK=3\r\n"},
+        // A new key goes to the section's first part.
+        {"[MAIN]\r\nA=1\r\n[MAIN]\r\nB=3\r\n", os::RepeatedKey::LAST,
+         "[MAIN]\r\nA=1\r\nK=9\r\n[MAIN]\r\nB=3\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string after = os::write_profile_text(c.before, "MAIN", "K", "9", c.repeated);
+        EXPECT_EQ(after, c.after) << c.before;
+        const std::vector<std::string> values = os::profile_key_values(after, "MAIN", "K");
+        ASSERT_FALSE(values.empty()) << c.before;
+        EXPECT_EQ(c.repeated == os::RepeatedKey::FIRST ? values.front() : values.back(), "9")
+            << c.before;
+        if (c.repeated == os::RepeatedKey::FIRST)
+            EXPECT_EQ(os::read_profile_text(after, "MAIN", "K"), "9") << c.before;
+    }
+    // Values as they stand: blanks kept, nothing unquoted, every line of the key in file order.
+    EXPECT_EQ(os::profile_key_values("[A]\r\nk = \"x\" \r\n[B]\r\nK=y\r\n[a]\r\nK=z=1", "A", "K"),
+              (std::vector<std::string>{" \"x\" ", "z=1"}));
 }
 
 TEST(ProfileIni, TextTheCodePageLacksIsNotWritten)

@@ -347,6 +347,32 @@ TEST_F(OptionsPageTest, ANewPathOfAKeyGivenTwiceReadsBackAfterARestart)
     EXPECT_EQ(shell::state().emulator_path, emulator.string());
 }
 
+// A file that gives MAIN twice holds one MAIN section: the new path replaces the line the next
+// start reads, and a key of another section is no setting.
+TEST_F(OptionsPageTest, ANewPathReadsBackWhenTheFileGivesMainTwice)
+{
+    const fs::path ini = tree() / "ZOQ" / "ZOQ.ini";
+    const std::string head = "[MAIN]\r\n"
+                             "EmulatorPath=/opt/first\r\n"
+                             "[Recent]\r\n"
+                             "EmulatorPath=/opt/other\r\n"
+                             "[MAIN]\r\n"
+                             "Dither=1\r\n";
+    testenv::write_bytes(ini, head + "EmulatorPath=/opt/second\r\n[Recent]\r\nGEMSGame=1\r\n");
+    const fs::path emulator = outside() / "blastem";
+    testenv::write_bytes(emulator, "x");
+    ui::headless().answer_text(emulator.string());
+    click(shell::BUTTON_EMULATOR);
+    EXPECT_EQ(testenv::read_bytes(ini),
+              head + "EmulatorPath=" + emulator.string() + "\r\n[Recent]\r\nGEMSGame=1\r\n");
+    shell::reset_state();
+    shelltest::set_folders(tree());
+    shell::read_settings();
+    EXPECT_EQ(shell::state().emulator_path, emulator.string());
+    EXPECT_EQ(shell::state().dither_enabled, 1);
+    EXPECT_EQ(shell::state().gems_game_setting, "");
+}
+
 TEST_F(OptionsPageTest, ReloadAsksFirst)
 {
     const int& reloads = CountedMapReloads::provide().tilesets;
