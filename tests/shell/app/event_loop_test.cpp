@@ -177,6 +177,29 @@ TEST_F(EventLoop, TheEndIsBoundedFromTheCloseAndTheWindowGoesAtOnce)
         "window gone\n(.|\n)*the end took longer than 200 ms");
 }
 
+// A close box that asks nothing begins the end as it is pressed, before the loop's turn: the
+// window leaves the screen there, and the end's bound runs from the press, so a turn that comes
+// late (a busy machine) counts in it and is cut.
+TEST_F(EventLoop, ACloseThatAsksNothingIsBoundedFromThePressItself)
+{
+    options.end_bound_ms = 200;
+    EXPECT_EXIT(
+        {
+            shelltest::add_recording_page().on_bind = [] {
+                ui::model().user_close_window(shell::MAIN_WINDOW);
+                const ui::Window* main = ui::model().find_window(shell::MAIN_WINDOW);
+                std::fputs(main && !main->visible ? "window gone\n" : "window shown\n", stderr);
+                // Far past the bound: the end the press began is cut meanwhile.
+                for (int k = 0; k < 100; ++k)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                std::fputs("not cut\n", stderr);
+            };
+            std::exit(shell::run_program(options));
+        },
+        ::testing::ExitedWithCode(os::END_CUT_CODE),
+        "window gone\n(.|\n)*the end took longer than 200 ms");
+}
+
 // A thread that does not stop within its bound is left behind, and the exit code says so.
 TEST_F(EventLoop, AnEndThatLeavesAThreadBehindSaysSoInItsExitCode)
 {
