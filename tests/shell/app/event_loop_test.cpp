@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -115,7 +116,14 @@ TEST_F(EventLoop, ClosingTheMainWindowRunsTheExitSequence)
     // The Sounds page's register monitor ends with the loop.
     EXPECT_FALSE(
         shelltest::page_of<shell::SoundsPage>().sounds_state().register_monitor_thread.running());
-    EXPECT_EQ(page.calls, (std::vector<std::string>{"loop turn", "end begins", "loop ends"}));
+    // The workers' events queued before the close (a busy machine piles them up) take their
+    // turns first; the close's turn ends the loop.
+    std::vector<std::string> calls = page.calls;
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(calls.end() - 3, calls.end()),
+              (std::vector<std::string>{"loop turn", "end begins", "loop ends"}));
+    calls.resize(calls.size() - 2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "loop turn"), std::ptrdiff_t(calls.size()));
     EXPECT_FALSE(shelltest::page_of<shell::LanguagePage>().blinking());
     EXPECT_EQ(shell::state().quit_requested, 1);
     shell::exit_sequence(0);
