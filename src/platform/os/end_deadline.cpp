@@ -98,10 +98,13 @@ void report_the_end()
 void end_process(int code)
 {
     std::fflush(nullptr);
+    report_the_end();
 #ifdef ZOQ_LEAK_CHECK
+    // The leak check is the sanitizer build's, not the program's end: it takes what it takes
+    // (seconds on a busy machine) without being cut.
+    disarm_end_deadline();
     __lsan_do_leak_check();
 #endif
-    report_the_end();
     std::fflush(nullptr);
     std::_Exit(code);
 }

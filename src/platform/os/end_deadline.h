@@ -21,10 +21,10 @@ void arm_end_deadline(std::chrono::milliseconds bound);
 void disarm_end_deadline();
 
 // Ends the process at once with `code`, after flushing the standard streams and, in a sanitizer
-// build, the leak check: no static object is destroyed, so a thread left running cannot meet
-// one half torn down. With END_REPORT_VARIABLE set (to anything) and the deadline armed, its last
-// step says on stderr how long the end took, on the process's steady clock from the arming:
-// "ZOQ: the end took N ms of its B ms bound".
+// build, the leak check (outside the deadline, which holds up to it): no static object is
+// destroyed, so a thread left running cannot meet one half torn down. With END_REPORT_VARIABLE
+// set (to anything) and the deadline armed, it says on stderr how long the end took, on the
+// process's steady clock from the arming: "ZOQ: the end took N ms of its B ms bound".
 [[noreturn]] void end_process(int code);
 
 } // namespace os
