@@ -493,16 +493,14 @@ TEST_F(VgmPlayerPage, EveryStopOfTheCoreEndsTheSongAndPlayStartsItAgain)
     }
 }
 
-// However the core stops the sound, the stop returns with the track player (the About music,
-// minutes long) and the VGM player (a ten-minute song) ended, not told to end and left to see
-// it: at once, whatever plays next plays alone.
-TEST_F(VgmPlayerPage, EveryStopOfTheCoreReturnsWithThePlayersEnded)
+// However the Sounds page stops the sound, the stop returns with the track player (the About
+// music, minutes long) and the VGM player (a ten-minute song) ended, not told to end and left to
+// see it: at once, whatever plays next plays alone. A page switch does not wait for them (the
+// test above hears that what plays after it plays alone all the same).
+TEST_F(VgmPlayerPage, EveryStopOfTheSoundsPageReturnsWithThePlayersEnded)
 {
     const std::string path = user_file("long.vgm", held_song(600));
     const std::vector<std::pair<std::string, std::function<void()>>> stops = {
-        {"page switch", [] { shell::state().players.stop(shell::SWITCH_STOP); }},
-        {"About page",
-         [] { shell::state().players.stop(shell::make_about_page()->main_page()->stop_sound); }},
         {"track list", [] { shell::state().players.stop({.cut_dac = true}); }},
         {"Sounds page's stop", [] { click(shell::BUTTON_SOUND_STOP); }},
         {"item browser",
