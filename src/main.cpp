@@ -9,7 +9,8 @@
 
 namespace {
 
-// From the main window's close: the loop's end, the exit sound's second and the threads' bounds.
+// From the main window's close to the process's last step: the loop's end, the exit sound's
+// second, the threads' bounds and the process's own end.
 constexpr int END_BOUND_MS = 3000;
 
 // The presenter: the on-screen one. Without a display the program cannot ask or show anything,
@@ -41,8 +42,8 @@ int main()
     // The process ends after the program: its main window's widgets need no tearing down.
     options.process_ending = ui::wx_process_ending;
     const int code = shell::run_program(options);
+    // The end's bound, armed at the close, holds to the last step: a cut one exits with 124.
     release_presenter();
-    os::disarm_end_deadline();
     // A sound thread the end left behind must not meet the statics being destroyed.
     os::end_process(code);
 }

@@ -35,6 +35,8 @@ struct MissionForm {
     std::vector<std::string> starport;       // unit, count
     std::vector<std::string> groups;         // house, ai, type, min, max
     std::vector<std::string> reinforcements; // house, unit, pos, time, repeat
+
+    bool operator==(const MissionForm&) const = default;
 };
 
 // One message box for the page to show.

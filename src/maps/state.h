@@ -36,6 +36,8 @@ struct MapCell {
     std::uint8_t unit_house = 0;
     std::uint8_t spice_blow = 0;
     std::uint8_t spawn_point = 0;
+
+    bool operator==(const MapCell&) const = default;
 };
 
 struct MissionHeader {

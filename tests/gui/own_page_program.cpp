@@ -91,6 +91,5 @@ int main()
     options.more_pages = {make_credits_page};
     const int code = shell::run_program(options);
     release_presenter();
-    os::disarm_end_deadline();
     os::end_process(code);
 }

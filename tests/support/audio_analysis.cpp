@@ -361,4 +361,24 @@ bool write_wav(const std::filesystem::path& file, const std::vector<std::int16_t
     return static_cast<bool>(out);
 }
 
+std::string onsets_off_score(const std::vector<double>& onsets, const std::vector<double>& score,
+                             double tolerance_ms)
+{
+    std::string heard;
+    for (double ms : onsets)
+        heard += std::to_string(std::lround(ms)) + " ";
+    if (onsets.size() != score.size())
+        return "heard " + std::to_string(onsets.size()) + " notes of " +
+               std::to_string(score.size()) + ": " + heard;
+    for (std::size_t k = 1; k < onsets.size(); ++k) {
+        const double gap = onsets[k] - onsets[k - 1];
+        const double scored = score[k] - score[k - 1];
+        if (gap < scored - tolerance_ms)
+            return "note " + std::to_string(k) + " came " + std::to_string(std::lround(gap)) +
+                   " ms after the one before, the score says " +
+                   std::to_string(std::lround(scored)) + ": " + heard;
+    }
+    return "";
+}
+
 } // namespace testenv

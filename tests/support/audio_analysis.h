@@ -56,6 +56,14 @@ std::size_t onset_of(const std::vector<double>& samples, double fraction = 0.25)
 // offset is silence; a 440 Hz sine's change has an rms of 1/23 of its amplitude.
 std::vector<double> note_onsets_ms(const std::vector<double>& samples, double loud);
 
+// Where heard onsets part from their score (the notes' times, ms): a count other than the
+// score's, or a note that follows the one before it sooner than the score says (by more than
+// `tolerance_ms`). A player that falls behind on a busy machine moves the song from there on
+// later as a whole, so a gap may grow; a note early, or late alone (its next gap short), may
+// not. Empty when the onsets keep to the score.
+std::string onsets_off_score(const std::vector<double>& onsets, const std::vector<double>& score,
+                             double tolerance_ms);
+
 // Power spectrum in dB (relative to a full-scale sine) of the first power-of-two samples, under
 // a Blackman-Harris window: bin k is k x sample_rate / N Hz, for k = 0..N/2. Empty below 64.
 std::vector<double> spectrum_db(const std::vector<double>& samples);

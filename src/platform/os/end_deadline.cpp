@@ -30,6 +30,8 @@ struct Deadline {
     std::condition_variable changed;
     bool armed = false;
     bool disarmed = false;
+    std::chrono::steady_clock::time_point armed_at;
+    std::chrono::milliseconds bound{0};
 };
 
 Deadline& deadline()
@@ -48,6 +50,8 @@ void arm_end_deadline(std::chrono::milliseconds bound)
         if (d.armed)
             return;
         d.armed = true;
+        d.armed_at = std::chrono::steady_clock::now();
+        d.bound = bound;
     }
     try {
         std::thread([&d, bound] {
@@ -72,12 +76,36 @@ void disarm_end_deadline()
     d.changed.notify_all();
 }
 
+namespace {
+
+// The end's report, asked for by the environment: from the arming to this last step.
+void report_the_end()
+{
+    if (std::getenv(END_REPORT_VARIABLE) == nullptr)
+        return;
+    Deadline& d = deadline();
+    std::lock_guard lock(d.mutex);
+    if (!d.armed || d.disarmed)
+        return;
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - d.armed_at);
+    std::fprintf(stderr, "ZOQ: the end took %lld ms of its %lld ms bound\n",
+                 static_cast<long long>(took.count()), static_cast<long long>(d.bound.count()));
+}
+
+} // namespace
+
 void end_process(int code)
 {
     std::fflush(nullptr);
+    report_the_end();
 #ifdef ZOQ_LEAK_CHECK
+    // The leak check is the sanitizer build's, not the program's end: it takes what it takes
+    // (seconds on a busy machine) without being cut.
+    disarm_end_deadline();
     __lsan_do_leak_check();
 #endif
+    std::fflush(nullptr);
     std::_Exit(code);
 }
 

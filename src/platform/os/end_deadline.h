@@ -10,15 +10,21 @@ namespace os {
 // a script tells it from a clean one (124, as timeout(1) says a command ran out of time).
 constexpr int END_CUT_CODE = 124;
 
+// The environment variable that asks end_process for its report.
+constexpr const char* END_REPORT_VARIABLE = "ZOQ_END_REPORT";
+
 // Once armed, a process still running `bound` later says so in one line on stderr and ends at
-// once with END_CUT_CODE. Arming again moves nothing; disarm_end_deadline() lets the process
-// take the rest of its end (a sanitizer's leak check) at its own pace.
+// once with END_CUT_CODE, whatever step of its end it is in. Arming again moves nothing;
+// disarm_end_deadline() lets a process that goes on after its end (a test running the program
+// in its own process) take its time.
 void arm_end_deadline(std::chrono::milliseconds bound);
 void disarm_end_deadline();
 
 // Ends the process at once with `code`, after flushing the standard streams and, in a sanitizer
-// build, the leak check: no static object is destroyed, so a thread left running cannot meet
-// one half torn down.
+// build, the leak check (outside the deadline, which holds up to it): no static object is
+// destroyed, so a thread left running cannot meet one half torn down. With END_REPORT_VARIABLE
+// set (to anything) and the deadline armed, it says on stderr how long the end took, on the
+// process's steady clock from the arming: "ZOQ: the end took N ms of its B ms bound".
 [[noreturn]] void end_process(int code);
 
 } // namespace os

@@ -64,8 +64,8 @@ public:
     void set_status_bar(int number, const std::vector<int>& widths);
     void set_status_text(int number, int field, const std::string& text);
     // The window's own hook for its raw mouse events (EVENT_MOUSE_MOVE, EVENT_MOUSE_WHEEL,
-    // EVENT_CONTEXT_MENU): called as they happen, before they are queued; returning true
-    // swallows the event. An empty function removes the hook.
+    // EVENT_CONTEXT_MENU) and its close box (EVENT_CLOSE_WINDOW): called as they happen, before
+    // they are queued; returning true swallows the event. An empty function removes the hook.
     void set_window_callback(int number, std::function<bool(const Event&)> callback);
     // The colour the model shows at (x, y) of the window's client area: the topmost visible
     // canvas or picture control there, else the tiled background picture, else the window
@@ -169,6 +169,9 @@ public:
     std::optional<Event> wait_event(int timeout_ms);
     std::optional<Event> poll_event();
     std::size_t pending_events() const;
+    // A click, menu choice, key or close box waits in the queue: its handler may still change
+    // what the program holds.
+    bool input_pending() const;
     // See set_end_request and request_end (events.h).
     void set_end_request(int event_kind, std::function<void()> end_elsewhere);
     void request_end();

@@ -4,6 +4,7 @@
 #include "platform/os/text_codec.h"
 #include "platform/ui/model.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -109,6 +110,15 @@ std::size_t Model::pending_events() const
 {
     std::lock_guard lock(m_queue_mutex);
     return m_queue.size();
+}
+
+bool Model::input_pending() const
+{
+    std::lock_guard lock(m_queue_mutex);
+    return std::any_of(m_queue.begin(), m_queue.end(), [](const Event& e) {
+        return e.kind == EVENT_CONTROL || e.kind == EVENT_MENU || e.kind == EVENT_KEY_DOWN ||
+               e.kind == EVENT_CONTEXT_MENU || e.kind == EVENT_CLOSE_WINDOW;
+    });
 }
 
 void Model::set_end_request(int event_kind, std::function<void()> end_elsewhere)
@@ -397,6 +407,11 @@ void Model::user_close_window(int window)
     Event e;
     e.kind = EVENT_CLOSE_WINDOW;
     e.window = window;
+    if (auto it = m_window_callbacks.find(window); it != m_window_callbacks.end()) {
+        auto callback = it->second; // it may replace itself
+        if (callback(e))
+            return;
+    }
     post_event(e);
 }
 

@@ -17,6 +17,20 @@
 namespace ui {
 
 namespace {
+
+// A screen reader asks every list for the place of its rows, those of hidden pages too; GTK's
+// tree view answers that only once realized and complains on stderr otherwise (a pair of
+// criticals per row). Realized at once, a list never shown answers like a shown one.
+void keep_rows_answerable(wxListBox* list)
+{
+#ifdef __WXGTK__
+    if (GtkWidget* scrolled = list->GetHandle(); scrolled && GTK_IS_BIN(scrolled))
+        if (GtkWidget* rows = gtk_bin_get_child(GTK_BIN(scrolled)); rows && GTK_IS_TREE_VIEW(rows))
+            gtk_widget_realize(rows);
+#else
+    (void)list;
+#endif
+}
 bool vertical(const Control& c)
 {
     return (c.options & OPTION_VERTICAL) != 0;
@@ -214,10 +228,13 @@ wxWindow* WxPresenter::make_control(const Control& c, wxWindow* parent)
     }
     case ControlKind::COMBO:
         return new wxChoice(parent, id, pos, size);
-    case ControlKind::LIST:
-        if (c.options & OPTION_CHECK_BOXES)
-            return new wxCheckListBox(parent, id, pos, size, 0, nullptr, wxLB_SINGLE);
-        return new wxListBox(parent, id, pos, size, 0, nullptr, wxLB_SINGLE);
+    case ControlKind::LIST: {
+        wxListBox* list = c.options & OPTION_CHECK_BOXES
+                              ? new wxCheckListBox(parent, id, pos, size, 0, nullptr, wxLB_SINGLE)
+                              : new wxListBox(parent, id, pos, size, 0, nullptr, wxLB_SINGLE);
+        keep_rows_answerable(list);
+        return list;
+    }
     case ControlKind::LIST_VIEW:
         return new WxListView(parent, c);
     case ControlKind::ICON_LIST:

@@ -2,9 +2,8 @@
 // windows' close boxes and the mouse over the main window.
 #include "shell/app/event_loop.h"
 
-#include "buildtree/state.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
+#include "shell/app/close_questions.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/splash.h"
@@ -22,16 +21,33 @@ void on_splash_finished()
     m.show_window(MAIN_WINDOW, true);
 }
 
+// The end's first step, once the close is decided: its bound runs from here, and the window the
+// user closed leaves the screen now, whatever the loop still meets on its way to the close.
+void begin_the_end()
+{
+    State& s = state();
+    if (s.end_begun == 0 && s.bound_the_end)
+        s.bound_the_end();
+    s.end_begun = 1;
+    // Again at the loop's turn: a close pressed while the start-up ran is shown the window again.
+    ui::model().show_window(MAIN_WINDOW, false);
+}
+
+// The close box as the user presses it, before the loop's turn: a close that asks nothing, with
+// no click or key still waiting that could change that, is decided here.
+void on_close_box()
+{
+    const ui::Window* main = ui::model().find_window(MAIN_WINDOW);
+    if (main && main->enabled && !ui::model().input_pending() && !close_asks())
+        begin_the_end();
+}
+
 } // namespace
 
 void end_loop()
 {
     State& s = state();
-    // The end is bounded from the close itself, whatever the loop still meets on its way out,
-    // and the window the user closed leaves the screen now, not when the end gets to it.
-    if (s.bound_the_end)
-        s.bound_the_end();
-    ui::model().show_window(MAIN_WINDOW, false);
+    begin_the_end();
     ui::model().presenter().pump(0);
     // A stalled transfer sees its cancel only about once a second: told first, it ends while the
     // rest of the program does.
@@ -42,28 +58,10 @@ void end_loop()
 
 namespace {
 
-// Edits whose files could not be written live only in memory: the close box asks before they go.
-bool unwritten_edits_may_be_dropped()
-{
-    const std::vector<std::string> files = buildtree::files_awaiting_write();
-    if (files.empty())
-        return true;
-    std::string list;
-    for (const std::string& file : files)
-        list += file + "\n";
-    return ui::message_box("attention | внимание",
-                           "these files do not hold your last changes, they were not written:\n" +
-                               list +
-                               "close the program and lose the changes? | эти файлы не содержат "
-                               "последних изменений, они не записаны:\n" +
-                               list + "закрыть программу и потерять изменения?",
-                           ui::MessageButtons::YES_NO) == ui::MessageAnswer::YES;
-}
-
 void on_close_window(const ui::Event& event)
 {
     if (event.window == MAIN_WINDOW) {
-        if (unwritten_edits_may_be_dropped())
+        if (state().end_begun != 0 || close_may_end())
             end_loop();
     } else {
         // The other windows' close boxes are their pages'.
@@ -146,6 +144,8 @@ bool main_window_callback(const ui::Event& event)
                                       [&event](Page& page) { page.mouse_wheel(event.wheel); });
     } else if (event.kind == ui::EVENT_CONTEXT_MENU) {
         on_context_menu();
+    } else if (event.kind == ui::EVENT_CLOSE_WINDOW) {
+        on_close_box();
     }
     return false;
 }

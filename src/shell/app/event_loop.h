@@ -34,7 +34,8 @@ bool run_event_loop(LoopMode mode = LoopMode::RUN);
 // quit_requested is set.
 void end_loop();
 
-// The main window's raw events: the wheel to the shown page, a right click to the Save menus.
+// The main window's raw events: the wheel to the shown page, a right click to the Save menus,
+// and its close box, which begins the end at once when it asks nothing.
 bool main_window_callback(const ui::Event& event);
 
 // One turn of the loop for one event: the key polls, then the dispatch.

@@ -83,6 +83,11 @@ public:
     // (true when the user chose the reset).
     virtual bool has_unsaved_changes() const { return false; }
     virtual bool ask_and_reset() { return false; }
+    // Edits the page holds and its files lack, which the program's end would lose (the unsaved
+    // changes above, and edits a switch keeps: typed fields, a map), and the page's Save that
+    // the close offers for them.
+    virtual bool unsaved_at_end() const { return has_unsaved_changes(); }
+    virtual void save_for_end() {}
     // A map is loaded (its edits could be lost); the loaded map dropped.
     virtual bool holds_map() const { return false; }
     virtual void drop_map() {}

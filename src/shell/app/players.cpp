@@ -83,12 +83,18 @@ bool Players::stop(const StopSteps& steps)
         tell_follower(steps.follower);
     request_stop();
     bool track_ended = true;
+    bool track_going = false;
     if (steps.wait_for_players) {
         // Both have ended before the silence, so nothing they write comes after it.
         m_vgm.stop();
         track_ended = end_track();
+        track_going = !track_ended;
     } else {
+        // Told through their flags, they end on their own: what they queued on the stream goes
+        // with the silence, and the stream takes nothing more of theirs (its generation moved
+        // on), so they touch no chip the next player uses.
         m_vgm.silence();
+        track_going = m_track.running();
     }
     if (steps.silence_chips)
         sound::reset_sound_chips();
@@ -96,8 +102,8 @@ bool Players::stop(const StopSteps& steps)
         sound::dac_off(sound::TRACK_DAC_CHIP);
         sound::state().playing_sample = 0;
     }
-    // A track left behind may still play a sample after the silence.
-    m_track_played = !track_ended;
+    // A track still going may play a sample after the silence: the next stop cuts the DAC again.
+    m_track_played = track_going;
     if (steps.stop_gems)
         sound::stop_gems_player();
     if (steps.forget_gems_project)

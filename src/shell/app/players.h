@@ -64,10 +64,11 @@ public:
     // Asks the VGM worker and the track thread to end, without waiting.
     void request_stop();
     // The one stop of the sound: tells the follower what `steps` say, asks both to end, puts the
-    // VGM player's chips at rest at once (exact zero, its DAC off), joins both, then takes
-    // `steps`; the track player's DAC, when it played since the last stop, ends off and at rest
-    // too. False when the track thread did not end in time and was left behind: it may still
-    // write, so the next stop silences its DAC again.
+    // VGM player's chips at rest at once (exact zero, its DAC off), joins both unless `steps`
+    // say not to wait, then takes `steps`; the track player's DAC, when it played since the last
+    // stop, ends off and at rest too. False when the track thread did not end in time and was
+    // left behind. A track thread left behind or not waited for may still write, so the next
+    // stop silences its DAC again; its next start waits for it.
     bool stop(const StopSteps& steps = {});
     // The program's end: the GEMS player (within its own bound: its song stopped and the banks
     // forgotten), the track thread and the VGM worker ended, each within `bound`. Names those

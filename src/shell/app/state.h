@@ -66,6 +66,8 @@ struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtr
     // The program's bound on its whole end, set from the moment the end begins (run_program's;
     // empty where a test runs the program in its own process).
     std::function<void()> bound_the_end;
+    // The close is decided (or an end signal taken): the end has begun and asks nothing more.
+    std::uint8_t end_begun = 0;
 
     // ---- Start-up pictures and tables ----
     ui::Colour window_colour = 0;

@@ -14,8 +14,9 @@ struct MusicNews {
 struct StopSteps {
     // Told to whoever follows the music, before anything stops.
     MusicNews follower{};
-    // The players are waited for before the steps. The program's end does not wait: its bound
-    // waits for them later, and the chips are silenced at once all the same.
+    // The players are waited for before the steps. A page switch and the program's end do not
+    // wait: the players end through their flags (the end's bound waits for them later), what
+    // they queued goes with the silence and nothing they write after it reaches the chips.
     bool wait_for_players = true;
     // The chips silenced, the writes the players queued on the stream dropped.
     bool silence_chips = true;
@@ -29,8 +30,10 @@ struct StopSteps {
 };
 
 // The stop of leaving what is shown for another page, the Palette Editor or a ROM build: the
-// music's follower leaves and its music is over, and the next GEMS play compiles again.
+// music's follower leaves and its music is over, the players are not waited for, and the next
+// GEMS play compiles again.
 inline constexpr StopSteps SWITCH_STOP{.follower = {.leave = true, .ended = true},
+                                       .wait_for_players = false,
                                        .forget_gems_project = true};
 
 } // namespace shell

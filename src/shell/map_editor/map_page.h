@@ -190,6 +190,8 @@ public:
     void loop_turn() override;
     bool holds_map() const override;
     void drop_map() override;
+    bool unsaved_at_end() const override;
+    void save_for_end() override;
 
 private:
     MainPage m_main;

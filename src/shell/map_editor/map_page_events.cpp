@@ -16,6 +16,7 @@
 #include "shell/map_editor/build_menu_chart_window.h"
 #include "shell/map_editor/map_browser_menu.h"
 #include "shell/map_editor/map_canvas_events.h"
+#include "shell/map_editor/map_edits.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_save_mode.h"
 #include "shell/map_editor/map_save_page.h"
@@ -568,6 +569,18 @@ bool MapEditorPage::holds_map() const
 void MapEditorPage::drop_map()
 {
     unload_map(m_state);
+}
+
+bool MapEditorPage::unsaved_at_end() const
+{
+    return map_has_unsaved_edits(m_state);
+}
+
+void MapEditorPage::save_for_end()
+{
+    // The slot of the map loaded, whatever row the browser shows now.
+    shell::state().save_row = m_state.list_row;
+    save_map_page(m_state);
 }
 
 std::unique_ptr<Page> make_map_editor_page()

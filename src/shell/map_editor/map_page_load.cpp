@@ -21,6 +21,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_edits.h"
 #include "shell/map_editor/map_page.h"
 
 #include <array>
@@ -168,6 +169,7 @@ void select_map(MapPageState& page, int row)
         page.make_mercenaries = NO_MERCENARY_CHOICE;
     show_loaded_mission();
     show_upgrades(page, row);
+    mark_map_loaded(page);
 }
 
 std::vector<BrowserRow> map_rows()
@@ -230,6 +232,7 @@ void unload_map(MapPageState& page)
                                                      ui::rgba(255, 255, 255, 255)));
     }
     page.list_row = -1;
+    page.saved.reset();
 }
 
 } // namespace shell

@@ -1,12 +1,28 @@
 // The Map Editor page's own state, kept by the page object for the whole run.
 #pragma once
 
+#include "maps/map_save.h"
+#include "maps/state.h"
+
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace shell {
 
 constexpr std::uint8_t NO_MERCENARY_CHOICE = 255;
+
+// What the files hold of the loaded map: its cells, the houses' flags the mission keeps and the
+// mission settings as their controls show them.
+struct SavedMap {
+    std::vector<std::vector<maps::MapCell>> cells;
+    std::array<std::array<std::uint8_t, 3>, maps::HOUSE_COUNT + 1> houses{};
+    maps::MissionForm form;
+
+    bool operator==(const SavedMap&) const = default;
+};
 
 struct MapPageState {
     std::uint8_t template_editor_open = 0;
@@ -27,6 +43,8 @@ struct MapPageState {
     std::uint8_t yaml_mission_mode = 1;
     // The row of the map last loaded (-1 none), selected again when the page comes back.
     std::int8_t list_row = -1;
+    // The loaded map as its files hold it (none while no map is loaded).
+    std::optional<SavedMap> saved;
 };
 
 } // namespace shell

@@ -9,6 +9,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_edits.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_saved_jingle.h"
 #include "shell/map_editor/mission_panel.h"
@@ -32,30 +33,6 @@ std::vector<std::string> list_rows(int list)
         rows.push_back(text);
     }
     return rows;
-}
-
-void save_map_page(MapPageState& page)
-{
-    State& s = state();
-    if (static_cast<maps::MapSaveMode>(s.map_save_mode) != maps::MapSaveMode::MAP_ONLY &&
-        !hold_mission_numbers()) {
-        audio::play_sound(audio::REFUSAL_SOUND);
-        return;
-    }
-    const maps::UpgradeRowEdit upgrades = upgrade_row_from_controls(page);
-    const maps::MapSaveResult result = maps::save_map_and_mission(
-        mission_form_from_controls(), s.save_row, static_cast<maps::MapSaveMode>(s.map_save_mode),
-        s.expanded_map_option, page.upgrades_changed != 0 ? &upgrades : nullptr);
-    if (result.refused) {
-        audio::play_sound(audio::REFUSAL_SOUND);
-        return;
-    }
-    if (result.play_jingle)
-        play_map_saved_jingle();
-    for (const maps::SaveMessage& message : result.messages)
-        ui::message_box(message.title, message.text);
-    if (result.upgrades_saved)
-        page.upgrades_changed = 0;
 }
 
 } // namespace
@@ -98,6 +75,32 @@ maps::UpgradeRowEdit upgrade_row_from_controls(const MapPageState& page)
         }
     }
     return edit;
+}
+
+void save_map_page(MapPageState& page)
+{
+    State& s = state();
+    if (static_cast<maps::MapSaveMode>(s.map_save_mode) != maps::MapSaveMode::MAP_ONLY &&
+        !hold_mission_numbers()) {
+        audio::play_sound(audio::REFUSAL_SOUND);
+        return;
+    }
+    const maps::UpgradeRowEdit upgrades = upgrade_row_from_controls(page);
+    const maps::MapSaveResult result = maps::save_map_and_mission(
+        mission_form_from_controls(), s.save_row, static_cast<maps::MapSaveMode>(s.map_save_mode),
+        s.expanded_map_option, page.upgrades_changed != 0 ? &upgrades : nullptr);
+    if (result.refused) {
+        audio::play_sound(audio::REFUSAL_SOUND);
+        return;
+    }
+    if (result.play_jingle)
+        play_map_saved_jingle();
+    for (const maps::SaveMessage& message : result.messages)
+        ui::message_box(message.title, message.text);
+    if (result.upgrades_saved)
+        page.upgrades_changed = 0;
+    if (result.saved)
+        mark_map_saved(page, static_cast<maps::MapSaveMode>(s.map_save_mode));
 }
 
 void register_map_save(Registry& registry, MapPageState& page)

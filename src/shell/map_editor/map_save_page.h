@@ -13,6 +13,10 @@ maps::MissionForm mission_form_from_controls();
 // The 24 upgrade spin boxes for the upgrade table row the page shows.
 maps::UpgradeRowEdit upgrade_row_from_controls(const MapPageState& page);
 
+// The browser's Save of the maps kind: the settings from their controls, the files the save mode
+// names written, the messages shown.
+void save_map_page(MapPageState& page);
+
 // Registers the browser's Save of the maps kind.
 void register_map_save(Registry& registry, MapPageState& page);
 

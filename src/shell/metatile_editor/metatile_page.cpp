@@ -439,6 +439,11 @@ bool MetatileEditorPage::ask_and_reset()
     return reset_metatile_editor(m_state) != 0;
 }
 
+void MetatileEditorPage::save_for_end()
+{
+    save_metatile_page(m_state);
+}
+
 void MetatileEditorPage::handle_event(const ui::Event& event)
 {
     if (event.kind == EVENT_ANIM_PREVIEW_ENDED)

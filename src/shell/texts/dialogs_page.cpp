@@ -140,6 +140,12 @@ void keep_typed_password()
     }
 }
 
+bool password_typed()
+{
+    const std::string& label = buildtree::state().shown_password_label;
+    return !label.empty() && ui::model().text(FIELD_PASSWORD) != file_password(label);
+}
+
 void show_mission_password(int house, int mission)
 {
     ui::Model& m = ui::model();
@@ -256,6 +262,15 @@ public:
     void register_handlers(Registry& registry) override { register_dialogs_page(registry); }
     void create_controls() override { create_dialogs_page(); }
     void show_controls(bool visible) override { show_dialogs_controls(visible); }
+    bool unsaved_at_end() const override { return dialogs_hold_unsaved_edits(); }
+    void save_for_end() override
+    {
+        ui::Event click;
+        click.kind = ui::EVENT_CONTROL;
+        click.control = BUTTON_DIALOGS_SAVE;
+        click.type = ui::TYPE_LEFT_CLICK;
+        on_dialogs_save(click);
+    }
 
 private:
     MainPage m_main{{PAGE_DIALOGS, BUTTON_DIALOGS, 121, 422, 421, "Dialogs | Диалоги"}};

@@ -76,6 +76,9 @@ void show_mission_password(int house, int mission);
 // from the passwords file's; the Save takes the typed passwords.
 void keep_typed_password();
 
+// Field 435 holds a password for the mission it stands for that the passwords file does not.
+bool password_typed();
+
 // Shows the house's greeting in 431 and its selected mission, as the Language page's Apply does
 // when a house is shown; does nothing while no house is shown.
 void refresh_dialogs_page();
@@ -90,6 +93,10 @@ void on_house_button(const ui::Event& event);
 void on_mission_list(const ui::Event& event);
 void on_dialog_editor(const ui::Event& event);
 void on_dialogs_save(const ui::Event& event);
+
+// The shown house's and mission's editors hold texts the table does not, or passwords were typed
+// and not taken by a Save: the program's end would lose them.
+bool dialogs_hold_unsaved_edits();
 
 // Enables the page button while the dialogs file is readable (not found damaged).
 void update_dialogs_button();

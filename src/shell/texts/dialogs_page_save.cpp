@@ -72,22 +72,27 @@ std::string text_for_file(const std::string& text)
     return out;
 }
 
+// The editors the shown house and mission fill, each with its text's place in the table.
+template <class Call> void each_shown_text(int house, int mission, Call call)
+{
+    call(EDITOR_GREETING, buildtree::greeting_index(house));
+    for (const MissionEditor& editor : MISSION_EDITORS) {
+        call(editor.control, buildtree::mission_text_index(house, mission, editor.kind));
+    }
+}
+
 // The editors' texts into the table: the greeting of `house` and the texts of its `mission`.
 void store_texts(int house, int mission)
 {
     ui::Model& m = ui::model();
     std::vector<std::string>& texts = buildtree::state().dialog_texts;
-    auto take = [&](int control, int index) {
+    each_shown_text(house, mission, [&](int control, int index) {
         const std::string text = text_for_file(m.text(control));
         if (text != m.text(control)) {
             m.set_text(control, text);
         }
         texts[static_cast<std::size_t>(index)] = text;
-    };
-    take(EDITOR_GREETING, buildtree::greeting_index(house));
-    for (const MissionEditor& editor : MISSION_EDITORS) {
-        take(editor.control, buildtree::mission_text_index(house, mission, editor.kind));
-    }
+    });
 }
 
 // Why a password may not be taken for `label` (entry `index` of the table, 0: the file lacks the
@@ -175,6 +180,22 @@ std::string normalise_dialog_text(const std::string& text)
         out += '.';
     }
     return out;
+}
+
+bool dialogs_hold_unsaved_edits()
+{
+    const ui::Model& m = ui::model();
+    const buildtree::State& s = buildtree::state();
+    bool unsaved = password_typed() || !s.typed_passwords.empty();
+    const int house = house_of_caption(m.text(FRAME_HOUSE));
+    const int mission = m.state(COMBO_MISSION);
+    if (house != 0 && mission >= 0 && mission < buildtree::MISSION_COUNT) {
+        each_shown_text(house, mission, [&](int control, int index) {
+            unsaved = unsaved || text_for_file(m.text(control)) !=
+                                     s.dialog_texts[static_cast<std::size_t>(index)];
+        });
+    }
+    return unsaved;
 }
 
 void on_dialogs_save(const ui::Event& event)

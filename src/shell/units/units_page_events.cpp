@@ -1,6 +1,8 @@
 // The Units page plugged into the shell: its controls at start-up, the units kind of the item
 // browser, and its handlers in the event loop's groups (the rename window serves both kinds).
+#include "buildtree/state.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/form_mark.h"
 #include "shell/app/kit/page_controls.h"
 #include "shell/app/kit/rename_window.h"
 #include "shell/app/kit/table_copy.h"
@@ -12,6 +14,8 @@
 #include "shell/units/units_save.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace shell {
 
@@ -79,11 +83,12 @@ public:
         kind.on_select = [this] {
             m_row = static_cast<std::int8_t>(selected_row());
             show_unit(m_row);
+            m_form.take(FORM_RANGES);
         };
         kind.on_right_click = [](int) {
             ui::model().menus().show_popup_menu(MENU_UNITS, MAIN_WINDOW);
         };
-        kind.on_save = [] { save_unit(selected_row()); };
+        kind.on_save = [this] { save_shown_unit(); };
         registry.add_controls({PICTURE_SMALL_ICON}, on_small_icon);
         registry.add_controls({PICTURE_LARGE_ICON}, on_large_icon);
         registry.add_control_range(FIELD_WORM_EAT_COUNT, LAST_EXTRA_CONTROL, on_extra_field);
@@ -126,8 +131,27 @@ public:
     }
     void show_controls(bool visible) override { show_units_controls(visible); }
     void handle_event(const ui::Event& event) override { on_rename_window_closed(event); }
+    // What was typed into the shown unit's form, or a rename, since it was shown or saved.
+    bool unsaved_at_end() const override
+    {
+        if (m_row < 0)
+            return false;
+        const buildtree::UnitRecord& unit = buildtree::state().units[m_row + 1];
+        return m_form.differs() || unit.name != unit.name_loaded;
+    }
+    void save_for_end() override { save_shown_unit(); }
 
 private:
+    // The form's controls: the three frames and the extras made for the shown unit.
+    inline static const std::vector<std::pair<int, int>> FORM_RANGES = {{39, 123}, {162, 255}};
+
+    void save_shown_unit()
+    {
+        if (save_unit(m_row))
+            m_form.take(FORM_RANGES);
+    }
+
+    FormMark m_form;
     // The row of the unit last chosen (-1 none), selected again when the page comes back.
     std::int8_t m_row = -1;
     MainPage m_main{{PAGE_UNITS, BUTTON_UNITS, 11, 130, 129, "Units | Юниты"}};

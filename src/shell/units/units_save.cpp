@@ -111,16 +111,16 @@ void save_behaviour(const UnitRecord& unit, std::uint32_t before)
 
 } // namespace
 
-void save_unit(int row)
+bool save_unit(int row)
 {
     if (row < 0 || row >= buildtree::UNIT_COUNT) {
-        return;
+        return false;
     }
     const int k = row + 1;
     buildtree::State& s = buildtree::state();
     const std::uint32_t behaviour = s.units[k].behaviour;
     if (!save_record_file(k)) {
-        return;
+        return false;
     }
     save_pending_records(k);
     save_name(k);
@@ -138,6 +138,7 @@ void save_unit(int row)
                         buildtree::unwritten_tree_file_text("4_units_enable_flags.asm",
                                                             buildtree::UNIT_GFX_FLAGS_FILE));
     }
+    return true;
 }
 
 } // namespace shell

@@ -7,7 +7,8 @@ namespace shell {
 
 // Saves unit row + 1 (0..31) from the page's controls. Other rows do nothing. A record file that
 // cannot be written keeps the edit in the record, pending: this Save, whichever unit it is for,
-// writes every pending record again.
-void save_unit(int row);
+// writes every pending record again. False when the form was not taken (no such row, no record
+// file to patch).
+bool save_unit(int row);
 
 } // namespace shell

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <mutex>
 
 namespace maps {
@@ -170,6 +171,9 @@ bool wait_for_frames(DrawLog& log, std::size_t count)
     return false;
 }
 
+// A frame's longest time, in 20 ms steps.
+constexpr std::int16_t LONGEST_FRAME = INT16_MAX;
+
 TEST(AnimPreview, AnEmptyTableEndsAtOnceAndAStopEndsEarly)
 {
     DrawLog log;
@@ -186,13 +190,12 @@ TEST(AnimPreview, AnEmptyTableEndsAtOnceAndAStopEndsEarly)
     EXPECT_TRUE(log.frames.empty());
     EXPECT_EQ(ended.load(), 1);
 
-    // A long frame: a second start stops it and plays its own frame at once, to its end.
-    preview.start({{}, {5, 500}}, log.drawer(), count_end);
+    // The longest frame (11 minutes): a second start stops it and plays its own frame at once,
+    // to its end; one that waited for the frame would not be back for minutes.
+    preview.start({{}, {5, LONGEST_FRAME}}, log.drawer(), count_end);
     ASSERT_TRUE(wait_for_frames(log, 1));
-    const auto before = std::chrono::steady_clock::now();
     preview.start({{}, {6, 1}}, log.drawer(), count_end);
     ASSERT_TRUE(wait_for_frames(log, 2));
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
     deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (preview.running() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -200,12 +203,10 @@ TEST(AnimPreview, AnEmptyTableEndsAtOnceAndAStopEndsEarly)
     preview.stop();
     EXPECT_EQ(ended.load(), 2);
 
-    // stop() ends a long frame soon, and a stopped preview does not say it ended.
-    preview.start({{}, {7, 500}}, log.drawer(), count_end);
+    // stop() ends the longest frame, and a stopped preview does not say it ended.
+    preview.start({{}, {7, LONGEST_FRAME}}, log.drawer(), count_end);
     ASSERT_TRUE(wait_for_frames(log, 3));
-    const auto stopping = std::chrono::steady_clock::now();
     preview.stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(1));
     EXPECT_FALSE(preview.running());
     EXPECT_EQ(log.frames, (std::vector<std::pair<int, int>>{{5, 0}, {6, 0}, {7, 0}}));
     EXPECT_EQ(ended.load(), 2);

@@ -39,4 +39,18 @@ TEST(EndDeadline, ATakenBackDeadlineLetsTheEndTakeItsTime)
         ::testing::ExitedWithCode(7), "");
 }
 
+// Asked by the environment, the end's last step says how long the end took, on the process's own
+// clock, against the bound that held to it.
+TEST(EndDeadline, TheLastStepReportsTheEndAgainstItsBound)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ::setenv(os::END_REPORT_VARIABLE, "1", 1);
+            os::arm_end_deadline(milliseconds(60000));
+            os::end_process(3);
+        },
+        ::testing::ExitedWithCode(3), "ZOQ: the end took [0-9]+ ms of its 60000 ms bound");
+}
+
 } // namespace

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -115,7 +116,14 @@ TEST_F(EventLoop, ClosingTheMainWindowRunsTheExitSequence)
     // The Sounds page's register monitor ends with the loop.
     EXPECT_FALSE(
         shelltest::page_of<shell::SoundsPage>().sounds_state().register_monitor_thread.running());
-    EXPECT_EQ(page.calls, (std::vector<std::string>{"loop turn", "end begins", "loop ends"}));
+    // The workers' events queued before the close (a busy machine piles them up) take their
+    // turns first; the close's turn ends the loop.
+    std::vector<std::string> calls = page.calls;
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(calls.end() - 3, calls.end()),
+              (std::vector<std::string>{"loop turn", "end begins", "loop ends"}));
+    calls.resize(calls.size() - 2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "loop turn"), std::ptrdiff_t(calls.size()));
     EXPECT_FALSE(shelltest::page_of<shell::LanguagePage>().blinking());
     EXPECT_EQ(shell::state().quit_requested, 1);
     shell::exit_sequence(0);
@@ -170,6 +178,29 @@ TEST_F(EventLoop, TheEndIsBoundedFromTheCloseAndTheWindowGoesAtOnce)
                 const ui::Window* main = ui::model().find_window(shell::MAIN_WINDOW);
                 std::fputs(main && !main->visible ? "window gone\n" : "window shown\n", stderr);
                 std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            };
+            std::exit(shell::run_program(options));
+        },
+        ::testing::ExitedWithCode(os::END_CUT_CODE),
+        "window gone\n(.|\n)*the end took longer than 200 ms");
+}
+
+// A close box that asks nothing begins the end as it is pressed, before the loop's turn: the
+// window leaves the screen there, and the end's bound runs from the press, so a turn that comes
+// late (a busy machine) counts in it and is cut.
+TEST_F(EventLoop, ACloseThatAsksNothingIsBoundedFromThePressItself)
+{
+    options.end_bound_ms = 200;
+    EXPECT_EXIT(
+        {
+            shelltest::add_recording_page().on_bind = [] {
+                ui::model().user_close_window(shell::MAIN_WINDOW);
+                const ui::Window* main = ui::model().find_window(shell::MAIN_WINDOW);
+                std::fputs(main && !main->visible ? "window gone\n" : "window shown\n", stderr);
+                // Far past the bound: the end the press began is cut meanwhile.
+                for (int k = 0; k < 100; ++k)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                std::fputs("not cut\n", stderr);
             };
             std::exit(shell::run_program(options));
         },

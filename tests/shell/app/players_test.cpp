@@ -252,6 +252,23 @@ TEST_F(PlayersStop, AStopThatLeavesTheTrackBehindSilencesItsDacAtTheNext)
     EXPECT_EQ(first_sound(pull_ms(100), 1), "") << "after the stop";
 }
 
+// A page switch's stop does not wait for the players: a track thread that has not seen its stop
+// yet is not waited for, nor taken for left behind, and the DAC it writes once it goes on is
+// turned off by the next stop.
+TEST_F(PlayersStop, APageSwitchsStopDoesNotWaitForTheTrack)
+{
+    pull_ms(100);
+    shell::Players& players = shell::state().players;
+    StuckTrack track;
+    EXPECT_TRUE(players.stop(shell::SWITCH_STOP)) << "waited for and left behind";
+    EXPECT_TRUE(players.track_playing());
+    track.let_go();
+    ASSERT_FALSE(players.track_playing());
+    ASSERT_TRUE(pull_until_the_dac_is_heard());
+    EXPECT_TRUE(players.stop());
+    EXPECT_EQ(first_sound(pull_ms(100), 1), "") << "after the stop";
+}
+
 // The program's end names the track thread it left behind, and only it, and says so in its exit
 // code.
 TEST_F(PlayersStop, TheEndNamesTheTrackThreadItLeftBehind)

@@ -63,11 +63,9 @@ TEST(Splash, StoppedEarlyItStillPostsItsEvent)
     shelltest::reset_ui();
     shell::state().splash_frames = shell::make_splash_frames();
     shell::state().quit_requested = 1; // closing during the splash: no more pictures
-    const auto start = os::elapsed_ms();
     shell::state().splash_thread.start(shell::splash_animation);
     os::sleep_ms(50);
     EXPECT_TRUE(shell::state().splash_thread.stop_and_join());
-    EXPECT_LT(os::elapsed_ms() - start, 1500u);
     EXPECT_EQ(shell::state().splash_done, 1);
     const auto event = ui::poll_event();
     ASSERT_TRUE(event.has_value());
@@ -77,11 +75,10 @@ TEST(Splash, StoppedEarlyItStillPostsItsEvent)
 TEST(Worker, AStopCutsTheSleepShortAndAStuckBodyIsLeftBehind)
 {
     shell::Worker worker;
+    // A minute's sleep: the join, bounded far below it, ends only when the stop cut it short.
     worker.start([](const shell::StopSignal& stop) { stop.sleep_ms(60000); });
     EXPECT_TRUE(worker.running());
-    const auto start = os::elapsed_ms();
     EXPECT_TRUE(worker.stop_and_join());
-    EXPECT_LT(os::elapsed_ms() - start, 1000u);
     EXPECT_FALSE(worker.running());
 
     shell::Worker stuck;

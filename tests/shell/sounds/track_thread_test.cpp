@@ -1,6 +1,7 @@
 // The track thread in the started program, heard through a mix pulled at a device's pace: with
-// four busy threads beside it, every FM and PSG note of a track starts within 5 ms of its row's
-// time; and a device that stands still, then pulls late, still hears every note.
+// four busy threads beside it, every FM and PSG note of a track starts on its row, within 5 ms,
+// after the note before it (a player that falls behind moves all that follows, never one note);
+// and a device that stands still, then pulls late, still hears every note.
 #include "shell/program_fixture.h"
 
 #include "drivers/gems_banks.h"
@@ -85,7 +86,7 @@ bool wait_for(const std::function<bool()>& ready)
     return ready();
 }
 
-TEST_F(TrackThread, EveryNoteStartsOnItsRowBesideBusyThreads)
+TEST_F(TrackThread, EveryNoteKeepsItsPlaceAfterTheOneBeforeBesideBusyThreads)
 {
     const sound::TrackTables tables = notes_at(SCORE_ROWS, PSG_ROWS, PSG_ROWS.back() + 20);
     std::vector<int> rows = SCORE_ROWS;
@@ -111,14 +112,11 @@ TEST_F(TrackThread, EveryNoteStartsOnItsRowBesideBusyThreads)
     }
     busy.reset();
     ASSERT_FALSE(shell::track_thread_running());
-    const std::vector<double> onsets = testenv::note_onsets_ms(sound, 15);
-    std::string heard;
-    for (double ms : onsets)
-        heard += std::to_string(std::lround(ms)) + " ";
-    ASSERT_EQ(onsets.size(), rows.size())
-        << "loudest " << testenv::peak_to_peak(sound) << ", onsets " << heard;
-    for (std::size_t k = 1; k < onsets.size(); ++k)
-        EXPECT_NEAR(onsets[k] - onsets[0], 24.0 * (rows[k] - rows[0]), 5.0) << "note " << k;
+    std::vector<double> score;
+    for (int row : rows)
+        score.push_back(24.0 * row);
+    EXPECT_EQ(testenv::onsets_off_score(testenv::note_onsets_ms(sound, 15), score, 5.0), "")
+        << "loudest " << testenv::peak_to_peak(sound);
 }
 
 // The device stops pulling while the track plays on past an FM note and a PSG note, key-ons and

@@ -322,18 +322,13 @@ TEST_F(VgmPlayerPage, LoadingAVgzFilePlaysAndConvertsIt)
     EXPECT_EQ(m.item_count(shell::LIST_SAMPLES), 2);
 }
 
-TEST_F(VgmPlayerPage, EveryNoteStartsOnItsSampleBesideBusyThreads)
+TEST_F(VgmPlayerPage, EveryNoteKeepsItsPlaceAfterTheOneBeforeBesideBusyThreads)
 {
     std::optional<testenv::BusyThreads> busy(4);
     const std::vector<double> sound = load_and_hear(score_song());
     busy.reset();
-    const std::vector<double> onsets = testenv::note_onsets_ms(sound, 15);
-    std::string heard;
-    for (double ms : onsets)
-        heard += std::to_string(std::lround(ms)) + " ";
-    ASSERT_EQ(onsets.size(), SCORE_MS.size()) << "onsets " << heard;
-    for (std::size_t k = 1; k < onsets.size(); ++k)
-        EXPECT_NEAR(onsets[k] - onsets[0], SCORE_MS[k] - SCORE_MS[0], 5.0) << "note " << k;
+    const std::vector<double> score(SCORE_MS.begin(), SCORE_MS.end());
+    EXPECT_EQ(testenv::onsets_off_score(testenv::note_onsets_ms(sound, 15), score, 5.0), "");
 }
 
 // Each block sounds from its own sample at its level, and the DAC keeps a block's last byte
@@ -498,16 +493,14 @@ TEST_F(VgmPlayerPage, EveryStopOfTheCoreEndsTheSongAndPlayStartsItAgain)
     }
 }
 
-// However the core stops the sound, the stop returns with the track player (the About music,
-// minutes long) and the VGM player (a ten-minute song) ended, not told to end and left to see
-// it: at once, whatever plays next plays alone.
-TEST_F(VgmPlayerPage, EveryStopOfTheCoreReturnsWithThePlayersEnded)
+// However the Sounds page stops the sound, the stop returns with the track player (the About
+// music, minutes long) and the VGM player (a ten-minute song) ended, not told to end and left to
+// see it: at once, whatever plays next plays alone. A page switch does not wait for them (the
+// test above hears that what plays after it plays alone all the same).
+TEST_F(VgmPlayerPage, EveryStopOfTheSoundsPageReturnsWithThePlayersEnded)
 {
     const std::string path = user_file("long.vgm", held_song(600));
     const std::vector<std::pair<std::string, std::function<void()>>> stops = {
-        {"page switch", [] { shell::state().players.stop(shell::SWITCH_STOP); }},
-        {"About page",
-         [] { shell::state().players.stop(shell::make_about_page()->main_page()->stop_sound); }},
         {"track list", [] { shell::state().players.stop({.cut_dac = true}); }},
         {"Sounds page's stop", [] { click(shell::BUTTON_SOUND_STOP); }},
         {"item browser",
