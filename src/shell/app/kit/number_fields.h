@@ -16,7 +16,6 @@ struct NumberRange {
 };
 constexpr NumberRange BYTE_RANGE{0, UINT8_MAX};
 constexpr NumberRange WORD_RANGE{0, UINT16_MAX};
-constexpr NumberRange SIGNED_WORD_RANGE{INT16_MIN, INT16_MAX};
 
 // The characters a field needs to show every number of the range, a minus sign included.
 int number_length(NumberRange range);
