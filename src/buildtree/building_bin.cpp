@@ -149,17 +149,17 @@ void write_repair_mask(std::uint32_t mask, BuildingImage& image)
     poke_be_u32(&image[REPAIR_MASK_AT], mask);
 }
 
-BuildingBinResult patch_building_file(const std::filesystem::path& path, const BuildingStats& stats,
-                                      int record, std::uint32_t repair_mask)
+RecordSave patch_building_file(const std::filesystem::path& path, const BuildingStats& stats,
+                               int record, std::uint32_t repair_mask)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return BuildingBinResult::MISSING;
+        return RecordSave::MISSING;
     }
     BuildingImage image{};
     in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
     if (static_cast<std::size_t>(in.gcount()) < image.size()) {
-        return BuildingBinResult::SHORT;
+        return RecordSave::SHORT;
     }
     in.close();
     encode_building_stats(stats, record, image);
@@ -167,8 +167,7 @@ BuildingBinResult patch_building_file(const std::filesystem::path& path, const B
         write_repair_mask(repair_mask, image);
     }
     const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
-    return os::patch_file_atomic(path, 0, bytes) ? BuildingBinResult::WRITTEN
-                                                 : BuildingBinResult::WRITE_FAILED;
+    return os::patch_file_atomic(path, 0, bytes) ? RecordSave::WRITTEN : RecordSave::WRITE_FAILED;
 }
 
 } // namespace buildtree

@@ -2,6 +2,7 @@
 // into them and encoding them back over the bytes read, leaving the unused bytes as they were.
 #pragma once
 
+#include "buildtree/record_file.h"
 #include "buildtree/tree_file.h"
 
 #include <array>
@@ -62,12 +63,10 @@ void encode_building_stats(const BuildingStats& stats, int record, BuildingImage
 // Stores the repair building's unit mask (bytes 52..55): bit u = unit type u.
 void write_repair_mask(std::uint32_t mask, BuildingImage& image);
 
-enum class BuildingBinResult { WRITTEN, MISSING, SHORT, WRITE_FAILED };
-
 // Patches the record file at `path`: reads its first 102 bytes, encodes the values (and, for the
 // repair building, `repair_mask`) over them and writes them back in one atomic step. A file that
 // is missing or shorter than 102 bytes is left alone: there are no true bytes to keep.
-BuildingBinResult patch_building_file(const std::filesystem::path& path, const BuildingStats& stats,
-                                      int record, std::uint32_t repair_mask);
+RecordSave patch_building_file(const std::filesystem::path& path, const BuildingStats& stats,
+                               int record, std::uint32_t repair_mask);
 
 } // namespace buildtree

@@ -3,6 +3,8 @@
 #include "buildtree/include_loader.h"
 
 #include "buildtree/asm_source.h"
+#include "buildtree/building_bin.h"
+#include "buildtree/record_file.h"
 #include "buildtree/state.h"
 
 #include <optional>
@@ -21,11 +23,19 @@ const char* const BUILDING_FILE_ERROR =
     "ошибка при попытке прочтения файла завода. или прочитался путь не верно, или файл "
     "отсутствует.\n\nuntranslatable Russian folklore. cant get access to file of building.\n\n";
 
-// Opens a record file named by include.asm; paths that would leave the tree never open.
-bool open_record(const std::string& bin_path, TreeFile& file)
+// Opens a record file named by include.asm; paths that would leave the tree never open. A file
+// shorter than its `size`-byte record is read all the same (its missing bytes read as 0), and the
+// user is told.
+bool open_record(const std::string& bin_path, std::size_t size, TreeFile& file, Problems& problems)
 {
     const auto path = resolve_tree_path(bin_path);
-    return !path.empty() && file.open(path);
+    if (path.empty() || !file.open(path)) {
+        return false;
+    }
+    if (file.size() < static_cast<std::int64_t>(size)) {
+        problems.push_back({"error | внимание!", short_record_text(bin_path, size, false)});
+    }
+    return true;
 }
 
 // The values of the table under a label, as the assembler lays them out. Labels stacked on the
@@ -171,8 +181,12 @@ void read_unit_records(const AsmSource& source, Problems& problems)
         UnitRecord& unit = s.units[i + 1];
         unit.label = source.statement(lines[i]).label;
         unit.bin_path = incbin_file(source.statement(lines[i]));
+        // An edit still waiting for its write stays: the file holds the values before it.
+        if (s.unit_records_pending[i + 1]) {
+            continue;
+        }
         TreeFile record;
-        if (open_record(unit.bin_path, record)) {
+        if (open_record(unit.bin_path, UNIT_RECORD_SIZE, record, problems)) {
             decode_unit_record(record, unit);
         } else {
             problems.push_back({"error | ошибка", UNIT_FILE_ERROR});
@@ -190,8 +204,11 @@ void read_building_records(const AsmSource& source, const IncludeAsmHooks& hooks
         BuildingRecord& building = s.buildings[b];
         building.label = source.statement(lines[i]).label;
         building.bin_path = incbin_file(source.statement(lines[i]));
+        if (s.building_records_pending[i + 1] != 0) {
+            continue;
+        }
         TreeFile record;
-        if (!open_record(building.bin_path, record)) {
+        if (!open_record(building.bin_path, BUILDING_BIN_SIZE, record, problems)) {
             problems.push_back({"error | ошибка", BUILDING_FILE_ERROR + building.bin_path});
             continue;
         }

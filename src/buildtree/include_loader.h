@@ -25,7 +25,9 @@ struct IncludeAsmHooks {
 
 // Reads include.asm of the tree in the current folder into `units` 1..32, `buildings` 1..19,
 // `building_animations` 0..59 and the repairable-unit list, overwriting only what it finds. A
-// record file that cannot be opened is reported once and leaves the record's values as they were.
+// record file that cannot be opened is reported once and leaves the record's values as they were;
+// one shorter than a record is reported and read (its missing bytes as 0). A record whose edit
+// waits for its write (`unit_records_pending`, `building_records_pending`) keeps its values.
 // A missing include.asm reads nothing, silently; the slab fix-up runs in every case.
 Problems load_include_asm(const IncludeAsmHooks& hooks = {});
 

@@ -135,6 +135,7 @@ Problems load_dialog_texts_file(std::string_view tree_path)
     State& s = state();
     s.dialog_texts.assign(DIALOG_TEXT_COUNT, std::string());
     s.dialogs_damaged = 0;
+    s.dialogs_dirty = 0;
     const std::filesystem::path path = resolve_tree_path(tree_path);
     const std::optional<AsmSource> source =
         path.empty() ? std::nullopt : AsmSource::read_file(path);
@@ -270,6 +271,8 @@ bool save_dialogs_file(bool russian)
     const std::filesystem::path path = resolve_tree_path(dialogs_file_name(russian));
     // The new file is staged first: one that may not be written leaves the backup alone too.
     os::TreeWriter writer;
+    std::uint8_t& dirty = state().dialogs_dirty;
+    dirty = 1;
     if (path.empty() || !writer.stage(path, dialogs_file_bytes())) {
         return false;
     }
@@ -277,7 +280,8 @@ bool save_dialogs_file(bool russian)
     if (previous.open(path)) {
         write_whole_file(dialogs_backup_file_name(russian), previous.bytes());
     }
-    return writer.commit();
+    dirty = writer.commit() ? 0 : 1;
+    return dirty == 0;
 }
 
 bool save_passwords_file(bool russian)

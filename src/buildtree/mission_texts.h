@@ -50,9 +50,10 @@ std::string password_label(int house, int mission);
 // Index in `passwords` of the first entry (from 1) with that label; 0 when there is none.
 int find_password(std::string_view label);
 
-// Clears `dialog_texts` and reads a dialogs file into it: the text under each known label (exact
-// case), its first row on the label's line or after it. A missing file is silent; a damaged text
-// stops the reading there (read_dialog_text reports it and marks the file damaged).
+// Clears `dialog_texts` (and `dialogs_dirty`) and reads a dialogs file into it: the text under
+// each known label (exact case), its first row on the label's line or after it. A missing file is
+// silent; a damaged text stops the reading there (read_dialog_text reports it and marks the file
+// damaged).
 Problems load_dialog_texts_file(std::string_view tree_path);
 // Empties `passwords` (and the passwords typed for the file before) and reads a passwords file
 // into it: an entry per label, its password the text the label's quoted values spell. A file that
@@ -71,8 +72,9 @@ std::string dialogs_file_bytes();
 std::string passwords_file_bytes(bool russian);
 
 // Copies the dialogs file to its backup (a failed copy is passed over), then writes the file
-// whole. Returns false when it could not be written; a file that may not be written (read-only,
-// outside the tree) leaves the backup unwritten too.
+// whole. Returns false when it could not be written, and `dialogs_dirty` then stays set until a
+// write succeeds; a file that may not be written (read-only, outside the tree) leaves the backup
+// unwritten too.
 bool save_dialogs_file(bool russian);
 // Writes passwords_file_bytes, unless the file holds them already; false when it could not be
 // written.

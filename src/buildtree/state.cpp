@@ -4,6 +4,7 @@
 #include "platform/os/process_state.h"
 
 #include "buildtree/build_rules.h"
+#include "buildtree/mission_texts.h"
 #include "buildtree/unit_table.h"
 
 namespace buildtree {
@@ -40,7 +41,7 @@ std::vector<std::string> files_awaiting_write()
             files.push_back(s.buildings[static_cast<std::size_t>(k)].bin_path);
         }
     }
-    const std::pair<bool, const char*> lists[] = {
+    const std::pair<bool, std::string> lists[] = {
         {s.units_extras_dirty != 0, UNITS_EXTRAS_FILE},
         {s.house_info_dirty != 0, HOUSE_INFO_FILE},
         {s.script_ids_dirty != 0, SCRIPT_ID_FILE},
@@ -48,6 +49,8 @@ std::vector<std::string> files_awaiting_write()
         {(s.rule_files_pending & RULE_CAN_BUILD) != 0, CAN_BUILD_FILE},
         {(s.rule_files_pending & RULE_TURRET_DMG) != 0, TURRET_DMG_FILE},
         {(s.rule_files_pending & RULE_STARPORT_STOCK) != 0, STARPORT_STOCK_FILE},
+        {s.dialogs_dirty != 0, dialogs_file_name(s.lang_ru_dialogs != 0)},
+        {s.passwords_dirty != 0, passwords_file_name(s.lang_ru_password != 0)},
     };
     for (const auto& [pending, file] : lists) {
         if (pending) {

@@ -41,8 +41,10 @@ struct State {
     // The mentat texts (upper case) and the passwords of the current language; passwords entry 0
     // holds no label. The Dialogs page's password field: the label of the mission it stands for
     // ("" for none), the passwords typed for missions and not yet taken by a Save (by label), and
-    // whether `passwords` holds a password the file does not (its write failed).
+    // whether `passwords` holds a password the file does not (its write failed). `dialogs_dirty`
+    // is set while `dialog_texts` holds texts the dialogs file does not (its write failed).
     std::vector<std::string> dialog_texts = std::vector<std::string>(DIALOG_TEXT_COUNT);
+    std::uint8_t dialogs_dirty = 0;
     std::vector<PasswordEntry> passwords = std::vector<PasswordEntry>(1);
     std::string shown_password_label;
     std::map<std::string, std::string> typed_passwords;
@@ -109,8 +111,8 @@ struct State {
 State& state();
 
 // The tree files that hold less than memory because their last write failed: unit and building
-// record files, the list files, the rule files, the behaviour numbers and the graphics flags (tree
-// paths).
+// record files, the list files, the rule files, the behaviour numbers, the graphics flags, the
+// dialogs file and the passwords file of the current language (tree paths).
 std::vector<std::string> files_awaiting_write();
 
 // Back to the start-up state (tests); false when the state could not be made afresh.

@@ -148,8 +148,11 @@ RecordSave patch_unit_record_file(const UnitRecord& unit, std::uint16_t sprite_t
 {
     const auto path = resolve_tree_path(unit.bin_path);
     TreeFile file;
-    if (path.empty() || !file.open(path) || file.size() < UNIT_RECORD_SIZE) {
+    if (path.empty() || !file.open(path)) {
         return RecordSave::MISSING;
+    }
+    if (file.size() < UNIT_RECORD_SIZE) {
+        return RecordSave::SHORT;
     }
     UnitImage image{};
     file.read_bytes(image.data(), image.size());

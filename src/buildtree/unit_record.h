@@ -2,6 +2,7 @@
 // (decoded at start-up, patched in place by the Save), and the command and crater value lists.
 #pragma once
 
+#include "buildtree/record_file.h"
 #include "buildtree/tree_file.h"
 
 #include <array>
@@ -94,15 +95,9 @@ void decode_unit_record(TreeFile& file, UnitRecord& unit);
 // word's low byte keeps the word.
 void encode_unit_record(const UnitRecord& unit, std::uint16_t sprite_type_word, UnitImage& image);
 
-enum class RecordSave {
-    WRITTEN,
-    MISSING,      // no such file, a path leaving the tree, or fewer than 92 bytes: nothing written
-    WRITE_FAILED, // the patched file could not replace the old one, which is unchanged
-};
-
 // Reads the unit's record file, patches the record's fields in and writes the 92 bytes back in
-// place (every other byte of the file kept). A missing or short file is never written: its
-// missing bytes would have to come from somewhere else.
+// place (every other byte of the file kept). A missing (MISSING) or short (SHORT) file is never
+// written: its missing bytes would have to come from somewhere else.
 RecordSave patch_unit_record_file(const UnitRecord& unit, std::uint16_t sprite_type_word);
 
 } // namespace buildtree

@@ -196,8 +196,7 @@ TEST(BuildingBin, PatchWritesOnlyWhatTheValuesSayAndRefusesMissingOrShortFiles)
         testenv::write_bytes(path, bytes + "tail");
         BuildingStats stats;
         decode_building_stats(original, stats);
-        ASSERT_EQ(patch_building_file(path, stats, record, 0x00000005u),
-                  BuildingBinResult::WRITTEN);
+        ASSERT_EQ(patch_building_file(path, stats, record, 0x00000005u), RecordSave::WRITTEN);
         BuildingImage expected = original;
         encode_building_stats(stats, record, expected);
         if (record == REPAIR_RECORD) {
@@ -206,9 +205,9 @@ TEST(BuildingBin, PatchWritesOnlyWhatTheValuesSayAndRefusesMissingOrShortFiles)
         EXPECT_EQ(testenv::read_bytes(path), std::string(expected.begin(), expected.end()) + "tail")
             << record;
     }
-    EXPECT_EQ(patch_building_file(dir / "none.bin", {}, 5, 0), BuildingBinResult::MISSING);
+    EXPECT_EQ(patch_building_file(dir / "none.bin", {}, 5, 0), RecordSave::MISSING);
     testenv::write_bytes(dir / "short.bin", bytes.substr(0, 101));
-    EXPECT_EQ(patch_building_file(dir / "short.bin", {}, 5, 0), BuildingBinResult::SHORT);
+    EXPECT_EQ(patch_building_file(dir / "short.bin", {}, 5, 0), RecordSave::SHORT);
     EXPECT_EQ(testenv::read_bytes(dir / "short.bin"), bytes.substr(0, 101));
 }
 

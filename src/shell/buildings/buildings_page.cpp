@@ -59,6 +59,31 @@ const auto BOUND_CONTROLS = std::to_array<Binding<BuildingStats>>({
     bind_combo<&BuildingStats::size>(COMBO_BUILDING_SIZE, same_item, same_value),
 });
 
+// The record's words and bytes; energy and the animation reference are read signed.
+constexpr NumberField FIXED_NUMBERS[] = {
+    {FIELD_BUILDING_HIT_POINTS, "Health Points", 0, 65535},
+    {FIELD_BUILDING_SIGHT, "Review Radius", 0, 65535},
+    {FIELD_ENERGY, "Energy Consumption", -32768, 32767},
+    {FIELD_SPICE_STORAGE, "Spice Storage", 0, 65535},
+    {FIELD_ANIM_REF, "Sprite", -32768, 32767},
+    {FIELD_BUILDING_ICON, "Icon", 0, 65535},
+    {FIELD_BUILDING_MENU, "Menu", 0, 255},
+    {FIELD_BUILDING_COST, "Cost", 0, 65535},
+    {FIELD_BUILDING_BUILD_TIME, "Build Time", 0, 65535},
+    {FIELD_BUILDING_UPGRADES, "Upgrades Needed", 0, 255},
+};
+
+// The range of a fixed field's row.
+constexpr NumberRange range_of(int field)
+{
+    for (const NumberField& number : FIXED_NUMBERS) {
+        if (number.control == field) {
+            return {number.low, number.high};
+        }
+    }
+    return WORD_RANGE;
+}
+
 // Where the preview canvas stands for each size, and how many cells across and down.
 struct Footprint {
     int x, y, columns, rows;
@@ -74,16 +99,17 @@ void create_tactical_column()
     ui::Model& m = ui::model();
     const int x = 240;
     frame(FRAME_BUILDING_TACTICAL, x, 5, 230, 670, "tactical | тактические");
-    field_row(277, FIELD_BUILDING_HIT_POINTS, x, 25, "Health Points | Броня", 5);
-    field_row(279, FIELD_BUILDING_SIGHT, x, 50, "Review Radius | Радиус обзора", 5);
+    field_row(277, FIELD_BUILDING_HIT_POINTS, x, 25, "Health Points | Броня",
+              range_of(FIELD_BUILDING_HIT_POINTS));
+    field_row(279, FIELD_BUILDING_SIGHT, x, 50, "Review Radius | Радиус обзора",
+              range_of(FIELD_BUILDING_SIGHT));
     two_line_label(281, x + 8, 75, 130, "Energy Consumption | Энергопотребление");
-    // Any characters: a producer's energy is typed with a minus sign.
-    m.create_control(FIELD_ENERGY, ui::ControlKind::TEXT_FIELD, x + 142, 75, 75, 20);
-    m.set_max_length(FIELD_ENERGY, 5);
+    // A producer's energy is typed with a minus sign.
+    number_field(FIELD_ENERGY, x + 142, 75, 75, range_of(FIELD_ENERGY));
     m.set_tooltip(FIELD_ENERGY, "Negative value with minus - can produce energy | Значение с "
                                 "минусом - значит производство энергии.");
-    field_row(283, FIELD_SPICE_STORAGE, x, 104, "Spice Storage | Хранение спайса", 5,
-              CaptionLines::TWO);
+    field_row(283, FIELD_SPICE_STORAGE, x, 104, "Spice Storage | Хранение спайса",
+              range_of(FIELD_SPICE_STORAGE), CaptionLines::TWO);
     combo_row(291, COMBO_BUILDING_SIZE, x, 132, "Building Size | Формат завода", 130);
     add_items(COMBO_BUILDING_SIZE, std::array<const char*, 4>{"1x1", "2x2", "3x2", "3x3"});
     check(CHECK_CAN_BE_CAPTURED, x + 10, 160, "Can be Captured | Захватываемое");
@@ -91,11 +117,11 @@ void create_tactical_column()
     check(CHECK_NO_CONCRETE, x + 10, 204, "No Concrete | Без фундамента");
     check(CHECK_CAN_PRODUCE, x + 10, 226, "Can produce | Может производить");
     // The footprint preview (416) stands at y 470..566 of this column.
-    field_row(297, FIELD_ANIM_REF, x, 580, "Sprite | Спрайт", 5);
+    field_row(297, FIELD_ANIM_REF, x, 580, "Sprite | Спрайт", range_of(FIELD_ANIM_REF));
     label(285, x + 8, 612, 65, "Icon | Иконка");
-    digits_field(FIELD_BUILDING_ICON, x + 75, 610, 55, 5);
+    number_field(FIELD_BUILDING_ICON, x + 75, 610, 55, range_of(FIELD_BUILDING_ICON));
     label(287, x + 8, 640, 65, "Menu | Приор.");
-    digits_field(FIELD_BUILDING_MENU, x + 75, 638, 40, 3);
+    number_field(FIELD_BUILDING_MENU, x + 75, 638, 40, range_of(FIELD_BUILDING_MENU));
     m.create_control(PICTURE_BUILDING_SMALL_ICON, ui::ControlKind::PICTURE, x + 145, 610, 64, 48,
                      "", ui::OPTION_BORDER);
 }
@@ -228,25 +254,9 @@ void show_building(int row)
     show_building_pictures(k);
     draw_footprint(k);
     create_building_extras(k);
+    // The extras' rows take their ranges from the files' directives.
+    fit_number_fields(building_extras_numbers(k));
 }
-
-namespace {
-
-// The record's words and bytes; energy and the animation reference are read signed.
-constexpr NumberField FIXED_NUMBERS[] = {
-    {FIELD_BUILDING_HIT_POINTS, "Health Points", 0, 65535},
-    {FIELD_BUILDING_SIGHT, "Review Radius", 0, 65535},
-    {FIELD_ENERGY, "Energy Consumption", -32768, 32767},
-    {FIELD_SPICE_STORAGE, "Spice Storage", 0, 65535},
-    {FIELD_ANIM_REF, "Sprite", -32768, 32767},
-    {FIELD_BUILDING_ICON, "Icon", 0, 65535},
-    {FIELD_BUILDING_MENU, "Menu", 0, 255},
-    {FIELD_BUILDING_COST, "Cost", 0, 65535},
-    {FIELD_BUILDING_BUILD_TIME, "Build Time", 0, 65535},
-    {FIELD_BUILDING_UPGRADES, "Upgrades Needed", 0, 255},
-};
-
-} // namespace
 
 bool hold_building_numbers(int k)
 {

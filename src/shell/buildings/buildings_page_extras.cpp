@@ -203,7 +203,7 @@ void house_fields(int caption_number, const char* caption, int first, int y)
     label(caption_number, X, y, 214, caption);
     for (int h = 0; h < HOUSES; ++h) {
         house_label(h, y + 20 + ROW * h);
-        digits_field(first + h, X + 40, y + 20 + ROW * h, 70, 0);
+        number_field(first + h, X + 40, y + 20 + ROW * h, 70, WORD_RANGE);
     }
 }
 
@@ -219,14 +219,14 @@ void create_palace()
         const int y = 92 + ROW * h;
         house_label(h, y);
         combo(COMBO_PALACE_WEAPON + h, X + 30, y, 96, weapons, 4);
-        digits_field(FIELD_PALACE_RECHARGE + h, X + 130, y, 40, 5);
-        digits_field(FIELD_PALACE_LOCK + h, X + 174, y, 40, 5);
+        number_field(FIELD_PALACE_RECHARGE + h, X + 130, y, 40, WORD_RANGE);
+        number_field(FIELD_PALACE_LOCK + h, X + 174, y, 40, WORD_RANGE);
     }
     label(356, X, 225, 214, "Freemens count | Количество фрименов");
     label(365, X, 275, 214, "Worms count | Количество червей");
     for (int j = 0; j < QUANTITY_FIELDS; ++j) {
-        digits_field(FIELD_FREMEN_COUNT + j, X + 27 * j, 245, 25, 2);
-        digits_field(FIELD_WORMS_COUNT + j, X + 27 * j, 295, 25, 2);
+        number_field(FIELD_FREMEN_COUNT + j, X + 27 * j, 245, 25, BYTE_RANGE);
+        number_field(FIELD_WORMS_COUNT + j, X + 27 * j, 295, 25, BYTE_RANGE);
     }
 }
 
@@ -252,15 +252,15 @@ void create_factory(int k)
 void create_starport()
 {
     label(396, X, 27, 140, "Max Stock | Запас юнитов");
-    digits_field(FIELD_MAX_STOCK, X + 142, 25, 70, 3);
+    number_field(FIELD_MAX_STOCK, X + 142, 25, 70, WORD_RANGE);
     label(398, X, 52, 140, "Refill Timer | Таймер пополнения");
-    digits_field(FIELD_REFILL_TIMER, X + 142, 50, 70, 5);
+    number_field(FIELD_REFILL_TIMER, X + 142, 50, 70, {0, INT32_MAX});
     label(400, X, 80, 214, "Price | Цена        Min                    Max");
     for (int h = 0; h < HOUSES; ++h) {
         const int y = 100 + ROW * h;
         house_label(h, y);
-        digits_field(FIELD_MIN_PRICE + h, X + 60, y, 60, 0);
-        digits_field(FIELD_MAX_PRICE + h, X + 140, y, 60, 0);
+        number_field(FIELD_MIN_PRICE + h, X + 60, y, 60, WORD_RANGE);
+        number_field(FIELD_MAX_PRICE + h, X + 140, y, 60, WORD_RANGE);
     }
 }
 
@@ -273,9 +273,9 @@ void weapon_frame(const std::array<int, 9>& n, const char* caption, int y)
     label(n[1], X + 4, y + 18, 60, "Dmg");
     label(n[2], X + 74, y + 18, 60, "Rld");
     label(n[3], X + 144, y + 18, 60, "Rng");
-    digits_field(n[5], X + 4, y + 36, 60, 5);
-    digits_field(n[6], X + 74, y + 36, 60, 5);
-    digits_field(n[7], X + 144, y + 36, 60, 5);
+    number_field(n[5], X + 4, y + 36, 60, WORD_RANGE);
+    number_field(n[6], X + 74, y + 36, 60, WORD_RANGE);
+    number_field(n[7], X + 144, y + 36, 60, WORD_RANGE);
     label(n[4], X + 4, y + 62, 200, "Projectile Type");
     combo(n[8], X + 4, y + 80, 200, PROJECTILE_NAMES.data(), PROJECTILE_NAMES.size());
 }

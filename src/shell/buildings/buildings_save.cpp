@@ -46,27 +46,26 @@ std::uint32_t repair_mask()
 }
 
 // Writes the record's file from the table; every result but WRITTEN shows its box.
-buildtree::BuildingBinResult write_record_file(int record)
+buildtree::RecordSave write_record_file(int record)
 {
     const buildtree::BuildingRecord& building =
         buildtree::state().buildings[static_cast<std::size_t>(record)];
     const std::filesystem::path path = buildtree::resolve_tree_path(building.bin_path);
-    const buildtree::BuildingBinResult result =
-        path.empty() ? buildtree::BuildingBinResult::MISSING
+    const buildtree::RecordSave result =
+        path.empty() ? buildtree::RecordSave::MISSING
                      : buildtree::patch_building_file(path, building, record, repair_mask());
     switch (result) {
-    case buildtree::BuildingBinResult::WRITTEN:
+    case buildtree::RecordSave::WRITTEN:
         break;
-    case buildtree::BuildingBinResult::MISSING:
+    case buildtree::RecordSave::MISSING:
         ui::message_box("error | внимание!", RECORD_MISSING_TEXT);
         break;
-    case buildtree::BuildingBinResult::SHORT:
-        ui::message_box("error | внимание!", "record file " + building.bin_path +
-                                                 " is shorter than 102 bytes, not saved | файл " +
-                                                 building.bin_path +
-                                                 " короче 102 байт, не сохранён");
+    case buildtree::RecordSave::SHORT:
+        ui::message_box(
+            "error | внимание!",
+            buildtree::short_record_text(building.bin_path, buildtree::BUILDING_BIN_SIZE, true));
         break;
-    case buildtree::BuildingBinResult::WRITE_FAILED:
+    case buildtree::RecordSave::WRITE_FAILED:
         ui::message_box("error | ошибка",
                         buildtree::unwritten_tree_file_text(building.bin_path, building.bin_path));
         break;
@@ -81,7 +80,7 @@ void save_pending_records(int shown)
     for (int k = 1; k <= buildtree::BUILDING_COUNT; ++k) {
         const auto at = static_cast<std::size_t>(k);
         if (k != shown && pending[at] != 0 &&
-            write_record_file(k) == buildtree::BuildingBinResult::WRITTEN) {
+            write_record_file(k) == buildtree::RecordSave::WRITTEN) {
             pending[at] = 0;
         }
     }
@@ -145,16 +144,15 @@ bool save_building(int record)
     if (record < 1 || record > buildtree::BUILDING_COUNT) {
         return false;
     }
-    const buildtree::BuildingBinResult result = write_record_file(record);
-    if (result == buildtree::BuildingBinResult::MISSING ||
-        result == buildtree::BuildingBinResult::SHORT) {
+    const buildtree::RecordSave result = write_record_file(record);
+    if (result == buildtree::RecordSave::MISSING || result == buildtree::RecordSave::SHORT) {
         return false;
     }
     buildtree::State& s = buildtree::state();
     // A file that could not be written keeps the edit waiting in the table, as the rest of the
     // Save goes on.
     s.building_records_pending[static_cast<std::size_t>(record)] =
-        result == buildtree::BuildingBinResult::WRITE_FAILED ? 1 : 0;
+        result == buildtree::RecordSave::WRITE_FAILED ? 1 : 0;
     save_pending_records(record);
     const buildtree::BuildingRecord& building = s.buildings[static_cast<std::size_t>(record)];
     if (building.name != building.name_loaded) {

@@ -53,6 +53,8 @@ constexpr std::array<LanguageRow, 5> ROWS = {{
     {TEXT_LANGUAGE_SOUNDS, OPTION_SOUNDS_ENGLISH, OPTION_SOUNDS_RUSSIAN, "Sounds | Звуки",
      &buildtree::State::lang_ru_sound},
 }};
+constexpr std::size_t DIALOGS_ROW = 0;
+constexpr std::size_t PASSWORDS_ROW = 3;
 
 // The rows stand between the two pictures: the left one at the page's edge, the right one 610
 // pixels further right.
@@ -70,14 +72,58 @@ void picture(int number, int x, int y, int w, int h, int shown)
     m.set_control_picture(number, shown);
 }
 
-// Everything read by the flags, in the order the files depend on each other.
-void reload_language_files()
+// Whether the user's choice on the page switches the row's flag.
+bool switches(const LanguageRow& row)
+{
+    return (ui::model().state(row.russian) == 1) != (buildtree::state().*row.flag != 0);
+}
+
+// Texts in memory that their file does not hold yet: reading the file again would drop them.
+bool dialogs_pending()
+{
+    return buildtree::state().dialogs_dirty != 0;
+}
+
+bool passwords_pending()
+{
+    const buildtree::State& s = buildtree::state();
+    return s.passwords_dirty != 0 || !s.typed_passwords.empty();
+}
+
+// The other language's file has no place for what the current one still waits to be written:
+// the user is asked before a switch drops it. False: the user keeps the language and the edits.
+bool switch_may_drop_edits()
+{
+    const buildtree::State& s = buildtree::state();
+    std::string files;
+    if (switches(ROWS[DIALOGS_ROW]) && dialogs_pending()) {
+        files += buildtree::dialogs_file_name(s.lang_ru_dialogs != 0) + "\n";
+    }
+    if (switches(ROWS[PASSWORDS_ROW]) && passwords_pending()) {
+        files += buildtree::passwords_file_name(s.lang_ru_password != 0) + "\n";
+    }
+    return files.empty() ||
+           ui::message_box("attention | внимание",
+                           "these files do not hold your last changes yet:\n" + files +
+                               "switch the language and lose the changes? | эти файлы ещё не "
+                               "содержат последних изменений:\n" +
+                               files + "сменить язык и потерять изменения?",
+                           ui::MessageButtons::YES_NO) == ui::MessageAnswer::YES;
+}
+
+// Everything read by the flags, in the order the files depend on each other. Records and texts
+// whose edits wait for their write keep them: the files read again would hold the values before.
+void reload_language_files(bool dialogs, bool passwords)
 {
     buildtree::load_unit_building_names();
     load_include_asm_records();
     state().registry.need<iface::SoundsPage>().load_game_sound_list();
-    show_problems(buildtree::load_dialog_texts());
-    show_problems(buildtree::load_passwords());
+    if (dialogs) {
+        show_problems(buildtree::load_dialog_texts());
+    }
+    if (passwords) {
+        show_problems(buildtree::load_passwords());
+    }
 }
 
 // The Screens page loads its screen again in the new graphics variant.
@@ -128,6 +174,14 @@ void on_language_apply(const ui::Event&)
 {
     ui::Model& m = ui::model();
     buildtree::State& s = buildtree::state();
+    if (!switch_may_drop_edits()) {
+        init_language_option_pairs();
+        return;
+    }
+    // A file read in another language is read whatever memory held; one read in the same language
+    // again only when nothing waits for its write.
+    const bool dialogs = switches(ROWS[DIALOGS_ROW]) || !dialogs_pending();
+    const bool passwords = switches(ROWS[PASSWORDS_ROW]) || !passwords_pending();
     for (const LanguageRow& row : ROWS) {
         s.*row.flag = m.state(row.russian) == 1 ? 1 : 0;
     }
@@ -137,7 +191,7 @@ void on_language_apply(const ui::Event&)
                         buildtree::unwritten_tree_file_text(buildtree::LANGUAGE_INFO_FILE,
                                                             buildtree::LANGUAGE_INFO_FILE));
     }
-    reload_language_files();
+    reload_language_files(dialogs, passwords);
     refresh_dialogs_page();
     // The other language's dialogs file may be damaged, or whole again.
     update_dialogs_button();

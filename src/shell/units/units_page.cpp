@@ -58,10 +58,10 @@ void create_combat_column()
 {
     const int x = 475;
     frame(FRAME_COMBAT, x, 5, 230, 670, "combat | боевые");
-    field_row(40, FIELD_ATTACK, x, 25, "Attack | Наносимый урон", 5);
-    field_row(42, FIELD_SHOOTING_RANGE, x, 50, "Shooting Range | Дальность стрельбы", 5,
+    field_row(40, FIELD_ATTACK, x, 25, "Attack | Наносимый урон", WORD_RANGE);
+    field_row(42, FIELD_SHOOTING_RANGE, x, 50, "Shooting Range | Дальность стрельбы", WORD_RANGE,
               CaptionLines::TWO);
-    field_row(44, FIELD_RELOAD_TIME, x, 78, "Speed of shooting | Время перезарядки", 5,
+    field_row(44, FIELD_RELOAD_TIME, x, 78, "Speed of shooting | Время перезарядки", WORD_RANGE,
               CaptionLines::TWO);
     stacked_combo_row(46, COMBO_PROJECTILE, x, 106, "Projectile Type | Тип снаряда");
     check(CHECK_DOUBLE_SHOOT, x + 10, 152, "Double Shoot | Двойной выстрел");
@@ -112,14 +112,14 @@ void create_sprite_and_icon(int x)
     ui::Model& m = ui::model();
     label(112, x + 8, 508, 60, "Sprite | Спрайт");
     label(113, x + 8, 532, 30, "Type");
-    digits_field(FIELD_SPRITE_TYPE, x + 40, 530, 50, 5);
+    number_field(FIELD_SPRITE_TYPE, x + 40, 530, 50, WORD_RANGE);
     label(115, x + 95, 532, 30, "Num");
-    digits_field(FIELD_SPRITE_NUMBER, x + 127, 530, 50, 5);
+    number_field(FIELD_SPRITE_NUMBER, x + 127, 530, 50, WORD_RANGE);
     m.create_control(CANVAS_SPRITE, ui::ControlKind::CANVAS, x + 185, 505, 32, 32);
     label(118, x + 8, 562, 65, "Icon | Иконка");
-    digits_field(FIELD_ICON_NUMBER, x + 75, 560, 55, 5);
+    number_field(FIELD_ICON_NUMBER, x + 75, 560, 55, WORD_RANGE);
     label(122, x + 8, 590, 65, "Menu | Приор.");
-    digits_field(FIELD_MENU_PRIORITY, x + 75, 588, 40, 3);
+    number_field(FIELD_MENU_PRIORITY, x + 75, 588, 40, BYTE_RANGE);
     m.create_control(PICTURE_SMALL_ICON, ui::ControlKind::PICTURE, x + 145, 560, 64, 48, "",
                      ui::OPTION_BORDER);
 }
@@ -129,17 +129,17 @@ void create_tactical_column()
     ui::Model& m = ui::model();
     const int x = 240;
     frame(FRAME_TACTICAL, x, 5, 230, 670, "tactical | тактические");
-    field_row(83, FIELD_HIT_POINTS, x, 25, "Health Points | Броня", 5);
+    field_row(83, FIELD_HIT_POINTS, x, 25, "Health Points | Броня", WORD_RANGE);
     two_line_label(85, x + 8, 50, 95, "Review Radius | Радиус обзора");
-    digits_field(FIELD_SIGHT, x + 105, 50, 55, 5);
+    number_field(FIELD_SIGHT, x + 105, 50, 55, WORD_RANGE);
     m.set_tooltip(FIELD_SIGHT, "Review Normal | Обзор в покое");
     m.create_control(COMBO_SIGHT_MOVING, ui::ControlKind::COMBO, x + 165, 50, 55, 22);
     add_items(COMBO_SIGHT_MOVING, std::array<const char*, 5>{"0", "8", "16", "24", "32"});
     m.set_tooltip(COMBO_SIGHT_MOVING, "Review Move | Обзор в движении");
     m.create_control(92, ui::ControlKind::TEXT, x + 8, 77, 212, 18,
                      "Speed | Движение        Turn Sp | Поворот", ui::OPTION_CENTRED);
-    digits_field(FIELD_SPEED, x + 30, 97, 75, 5);
-    digits_field(FIELD_TURN_SPEED, x + 125, 97, 75, 5);
+    number_field(FIELD_SPEED, x + 30, 97, 75, WORD_RANGE);
+    number_field(FIELD_TURN_SPEED, x + 125, 97, 75, WORD_RANGE);
     stacked_combo_row(94, COMBO_MOVEMENT_TYPE, x, 122, "Movement Type | Тип движения");
     add_items(COMBO_MOVEMENT_TYPE, MOVEMENT_TYPES);
     stacked_combo_row(96, COMBO_BEHAVIOUR, x, 122 + STACKED_ROW_HEIGHT + 4,
@@ -148,12 +148,12 @@ void create_tactical_column()
         m.add_item(COMBO_BEHAVIOUR, -1, buildtree::state().units[k].name);
     }
     label(88, x + 8, 214, 110, "Capture | Захват (0-256)");
-    digits_field(FIELD_CAPTURE, x + 120, 212, 40, 3);
+    number_field(FIELD_CAPTURE, x + 120, 212, 40, {0, 256});
     label(LABEL_CAPTURE_PERCENT, x + 165, 214, 60, "");
     create_tactical_checks(x);
     frame(FRAME_DEGENERATION, x + 5, 425, 220, 75, "unit degeneration | перерождение");
     label(109, x + 12, 447, 80, "Chance | Шанс");
-    digits_field(FIELD_DEGENERATION_CHANCE, x + 95, 445, 40, 3);
+    number_field(FIELD_DEGENERATION_CHANCE, x + 95, 445, 40, BYTE_RANGE);
     m.set_tooltip(FIELD_DEGENERATION_CHANCE, "0-255");
     label(110, x + 12, 474, 20, "ID");
     m.create_control(COMBO_DEGENERATION_TYPE, ui::ControlKind::COMBO, x + 35, 472, 180, 22);

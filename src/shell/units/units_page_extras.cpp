@@ -4,6 +4,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/unit_table.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/page_controls.h"
 #include "shell/units/units_page.h"
 
 #include <algorithm>
@@ -188,6 +189,16 @@ const std::vector<ExtraControl>& extra_controls()
     return table;
 }
 
+// The value's own limit (its data directive's); a field without its value gets a word's.
+std::uint32_t field_maximum(const ExtraControl& c)
+{
+    const std::uint32_t row = c.kind == ExtraKind::FIELD
+                                  ? buildtree::units_extras_maximum(c.label, c.n)
+                                  : buildtree::house_info_maximum(c.label, c.n + 1);
+    const std::uint32_t maximum = row == 0 ? 0xFFFF : row;
+    return c.control == FIELD_WORM_EAT_COUNT ? std::min<std::uint32_t>(maximum, 255) : maximum;
+}
+
 void create_extra_control(const ExtraControl& c)
 {
     ui::Model& m = ui::model();
@@ -200,9 +211,7 @@ void create_extra_control(const ExtraControl& c)
         break;
     case ExtraKind::FIELD:
     case ExtraKind::HOUSE_FIELD:
-        m.create_control(c.control, ui::ControlKind::TEXT_FIELD, c.x, c.y, c.w, 20, "",
-                         ui::OPTION_DIGITS_ONLY);
-        m.set_max_length(c.control, c.control == FIELD_WORM_EAT_COUNT ? 3 : 5);
+        number_field(c.control, c.x, c.y, c.w, {0, field_maximum(c)});
         break;
     }
     if (*c.tooltip) {
@@ -214,16 +223,6 @@ void create_extra_control(const ExtraControl& c)
 bool checked(const std::optional<std::string>& value)
 {
     return value && buildtree::parse_asm_number(*value) == 1;
-}
-
-// The value's own limit (its data directive's); a field without its value gets a word's.
-std::uint32_t field_maximum(const ExtraControl& c)
-{
-    const std::uint32_t row = c.kind == ExtraKind::FIELD
-                                  ? buildtree::units_extras_maximum(c.label, c.n)
-                                  : buildtree::house_info_maximum(c.label, c.n + 1);
-    const std::uint32_t maximum = row == 0 ? 0xFFFF : row;
-    return c.control == FIELD_WORM_EAT_COUNT ? std::min<std::uint32_t>(maximum, 255) : maximum;
 }
 
 // The text a made field saves, which the field then shows: an empty field keeps `old`, a number

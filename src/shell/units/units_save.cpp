@@ -26,6 +26,12 @@ void show_record_missing()
                                          "not exist. cant save file.");
 }
 
+void show_record_short(const UnitRecord& unit)
+{
+    ui::message_box("error | внимание!",
+                    buildtree::short_record_text(unit.bin_path, buildtree::UNIT_RECORD_SIZE, true));
+}
+
 void show_record_unwritten(const UnitRecord& unit)
 {
     const std::string file = unit.bin_path.substr(unit.bin_path.rfind('\\') + 1);
@@ -44,6 +50,9 @@ bool save_record_file(int k)
     switch (buildtree::patch_unit_record_file(edited, sprite_type)) {
     case buildtree::RecordSave::MISSING:
         show_record_missing();
+        return false;
+    case buildtree::RecordSave::SHORT:
+        show_record_short(unit);
         return false;
     case buildtree::RecordSave::WRITE_FAILED:
         // The edit stays in the record, and the record pending: the next Save writes it.
@@ -70,6 +79,9 @@ void save_pending_records(int shown)
         switch (buildtree::patch_unit_record_file(s.units[k], *pending)) {
         case buildtree::RecordSave::MISSING:
             show_record_missing();
+            break;
+        case buildtree::RecordSave::SHORT:
+            show_record_short(s.units[k]);
             break;
         case buildtree::RecordSave::WRITE_FAILED:
             show_record_unwritten(s.units[k]);

@@ -703,6 +703,50 @@ TEST_F(BuildingsPage, ARefusedRecordWaitsForTheNextSave)
     EXPECT_TRUE(buildtree::files_awaiting_write().empty());
 }
 
+// Energy and Sprite hold signed words: the widest of them shows whole in its field (a toolkit
+// shows nothing of a text longer than the field takes), and one typed with its minus sign reaches
+// the file as typed.
+TEST_F(BuildingsPage, SignedFieldsShowAndTakeEveryValueOfTheirWord)
+{
+    struct Case {
+        int field;
+        std::size_t at;
+        const char* shown; // the value the file holds
+        const char* typed;
+        char high, low; // the word typed
+    };
+    const Case cases[] = {
+        {FIELD_ENERGY, 58, "-32768", "-31440", '\x85', '\x30'},
+        {FIELD_ANIM_REF, 62, "-31440", "-32768", '\x80', '\x00'},
+    };
+    std::string record = sample("buildings/heavy_factory.bin");
+    record[58] = '\x80'; // -32768
+    record[59] = '\x00';
+    record[62] = '\x85'; // -31440
+    record[63] = '\x30';
+    write("buildings/heavy_factory.bin", record);
+    open();
+    select(HEAVY_FACTORY_ROW);
+    const ui::Model& m = ui::model();
+    for (const Case& c : cases) {
+        const ui::Control* field = m.find_control(c.field);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(m.text(c.field), c.shown);
+        EXPECT_TRUE(field->max_length == 0 ||
+                    field->max_length >= static_cast<int>(std::string(c.shown).size()))
+            << c.shown << " in " << field->max_length << " characters";
+        type(c.field, c.typed);
+        EXPECT_EQ(m.text(c.field), c.typed);
+    }
+    save();
+    EXPECT_TRUE(ui::headless().shown().empty());
+    for (const Case& c : cases) {
+        record[c.at] = c.high;
+        record[c.at + 1] = c.low;
+    }
+    EXPECT_EQ(file("buildings/heavy_factory.bin"), record);
+}
+
 // A count list of the palace takes its values in order: an empty field before a value, or the
 // first one emptied, is refused with a box naming the list, and nothing is written.
 TEST_F(BuildingsPage, AnEmptyFieldInsideAPalaceCountIsRefused)

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace shelltest {
 namespace {
 
@@ -110,6 +112,53 @@ TEST_F(LanguagePage, ApplyWritesTheFlagsAndReadsTheOtherLanguage)
     EXPECT_EQ(m.text(EDITOR_GREETING), "HOUSE ATREIDES GREETS YOU, COMMANDER.");
     EXPECT_EQ(m.text(FIELD_PASSWORD), "ENAPASS00X");
     EXPECT_EQ(buildtree::state().units[1].name, "Carryall");
+}
+
+// Texts a refused Dialogs Save left in memory stay through an Apply that reads their files again;
+// an Apply that would switch them to the other language's files asks first, and "no" keeps both
+// the language and the texts.
+TEST_F(LanguagePage, TextsWaitingForTheirWriteStayOrTheSwitchAsksFirst)
+{
+    const std::vector<std::string> waiting = {"texts\\dialogs_hack.asm", "texts\\password.asm"};
+    for (const char* name : {"texts/dialogs_hack.asm", "texts/password.asm"}) {
+        ASSERT_EQ(::chmod((tree() / name).c_str(), 0444), 0);
+    }
+    ui::Model& m = ui::model();
+    const buildtree::State& s = buildtree::state();
+    click(BUTTON_ATREIDES);
+    choose_mission(1);
+    edit(EDITOR_ADVICE, "hold the line");
+    type_password("ATRNEWPASS");
+    expect_boxes(2);
+    save();
+    ASSERT_EQ(take_boxes().size(), 2u);
+
+    apply({false, true, false, false, false});
+    EXPECT_EQ(s.lang_ru_names, 1);
+    EXPECT_EQ(m.text(EDITOR_ADVICE), "HOLD THE LINE.");
+    EXPECT_EQ(m.text(FIELD_PASSWORD), "ATRNEWPASS");
+    EXPECT_EQ(buildtree::files_awaiting_write(), waiting);
+
+    ui::headless().answer_message(ui::MessageAnswer::NO);
+    apply({true, true, false, true, false});
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    const std::string question = ui::headless().shown()[0].text;
+    for (const std::string& file : waiting) {
+        EXPECT_NE(question.find(file), std::string::npos) << question;
+    }
+    ui::headless().clear_shown();
+    EXPECT_EQ(s.lang_ru_dialogs, 0);
+    EXPECT_EQ(s.lang_ru_password, 0);
+    EXPECT_EQ(m.state(OPTION_DIALOGS_ENGLISH), 1);
+    EXPECT_EQ(m.text(EDITOR_ADVICE), "HOLD THE LINE.");
+    EXPECT_EQ(buildtree::files_awaiting_write(), waiting);
+
+    ui::headless().answer_message(ui::MessageAnswer::YES);
+    apply({true, true, false, true, false});
+    ui::headless().clear_shown();
+    EXPECT_EQ(s.lang_ru_dialogs, 1);
+    EXPECT_EQ(m.text(FIELD_PASSWORD), "RUAPASS00X");
+    EXPECT_TRUE(buildtree::files_awaiting_write().empty());
 }
 
 TEST_F(LanguagePage, ApplyWithoutAHouseShownChangesNoDialogsControl)

@@ -6,13 +6,17 @@
 #include "shell/app/main_window.h"
 #include "shell/app/splash.h"
 #include "shell/app/startup.h"
+#include "shell/buildings/buildings_page.h"
 #include "shell/program_fixture.h"
 #include "shell/texts/dialogs_page.h"
 #include "shell/texts/language_page.h"
+#include "shell/units/units_page.h"
+#include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -84,6 +88,107 @@ TEST_F(TextsProgram, RussianTextsAndPasswordEditedSurviveARestart)
     click(shell::BUTTON_LANGUAGE);
     EXPECT_EQ(ui::model().state(shell::OPTION_DIALOGS_RUSSIAN), 1);
     EXPECT_EQ(ui::model().state(shell::OPTION_NAMES_ENGLISH), 1);
+}
+
+// Both text files read-only: the typed password and Victory text live only in memory after the
+// refused Save, so the close box asks first and names both files.
+TEST_F(TextsProgram, TheCloseAfterARefusedDialogsSaveNamesBothFiles)
+{
+    start();
+    for (const char* name : {"texts/dialogs_hack.asm", "texts/password.asm"}) {
+        ASSERT_EQ(::chmod((tree() / name).c_str(), 0444), 0);
+    }
+    ui::Model& m = ui::model();
+    show_atreides_mission_3();
+    m.user_focus(shell::FIELD_PASSWORD);
+    m.user_set_text(shell::FIELD_PASSWORD, "ATRNEWPASS");
+    m.user_focus(shell::EDITOR_VICTORY);
+    m.user_set_text(shell::EDITOR_VICTORY, "The ridge is ours");
+    m.user_focus(shell::FIELD_PASSWORD);
+    testenv::expect_boxes(2);
+    click(shell::BUTTON_DIALOGS_SAVE);
+    ASSERT_EQ(testenv::take_boxes().size(), 2u);
+
+    ui::headless().answer_message(ui::MessageAnswer::NO);
+    m.user_close_window(shell::MAIN_WINDOW);
+    idle();
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    const std::string question = ui::headless().shown()[0].text;
+    EXPECT_EQ(ui::headless().shown()[0].buttons, ui::MessageButtons::YES_NO);
+    EXPECT_NE(question.find("texts\\dialogs_hack.asm"), std::string::npos) << question;
+    EXPECT_NE(question.find("texts\\password.asm"), std::string::npos) << question;
+    EXPECT_EQ(shell::state().quit_requested.load(), 0);
+    ui::headless().clear_shown();
+
+    // Written once the files may be: nothing is left to ask about.
+    for (const char* name : {"texts/dialogs_hack.asm", "texts/password.asm"}) {
+        ASSERT_EQ(::chmod((tree() / name).c_str(), 0644), 0);
+    }
+    click(shell::BUTTON_DIALOGS_SAVE);
+    EXPECT_NE(testenv::read_bytes(tree() / "texts/dialogs_hack.asm").find("THE RIDGE IS OURS."),
+              std::string::npos);
+    EXPECT_NE(testenv::read_bytes(tree() / "texts/password.asm").find("\"ATRNEWPASS\""),
+              std::string::npos);
+    m.user_close_window(shell::MAIN_WINDOW);
+    idle();
+    EXPECT_TRUE(ui::headless().shown().empty());
+    EXPECT_EQ(shell::state().quit_requested.load(), 1);
+}
+
+// A record whose write was refused keeps its edit through the Language page's Save, which reads
+// every record file again: the page still shows it, and the next Save writes it.
+TEST_F(TextsProgram, ALanguageSaveKeepsARecordWaitingForItsWrite)
+{
+    struct Case {
+        int page_button;
+        std::string row_name;
+        const char* record_file;
+        int cost_field;
+        int next_field;
+    };
+    const Case cases[] = {
+        {shell::BUTTON_BUILDINGS, "Light Factory", "buildings/light_factory.bin",
+         shell::FIELD_BUILDING_COST, shell::FIELD_BUILDING_BUILD_TIME},
+        {shell::BUTTON_UNITS, "Tank", "units/tank.bin", shell::FIELD_COST, shell::FIELD_BUILD_TIME},
+    };
+    start();
+    ui::Model& m = ui::model();
+    const auto show_record = [&m](const Case& c) {
+        click(c.page_button);
+        for (int row = 0; row < m.item_count(shell::LIST_ITEMS); ++row) {
+            if (m.item_text(shell::LIST_ITEMS, row, 0) == c.row_name) {
+                m.user_select_row(shell::LIST_ITEMS, row);
+                idle();
+                return;
+            }
+        }
+        FAIL() << c.row_name;
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path record = tree() / c.record_file;
+        const std::string before = testenv::read_bytes(record);
+        ASSERT_EQ(::chmod(record.c_str(), 0444), 0);
+        show_record(c);
+        m.user_focus(c.cost_field);
+        m.user_set_text(c.cost_field, "1111");
+        m.user_focus(c.next_field);
+        idle();
+        testenv::expect_boxes(1);
+        click(shell::BUTTON_SAVE);
+        ASSERT_EQ(testenv::take_boxes().size(), 1u) << c.record_file;
+
+        click(shell::BUTTON_LANGUAGE);
+        click(shell::BUTTON_LANGUAGE_APPLY);
+        show_record(c);
+        EXPECT_EQ(m.text(c.cost_field), "1111") << c.record_file;
+
+        ASSERT_EQ(::chmod(record.c_str(), 0644), 0);
+        click(shell::BUTTON_SAVE);
+        std::string expected = before;
+        expected[22] = '\x04'; // 1111
+        expected[23] = '\x57';
+        EXPECT_EQ(testenv::read_bytes(record), expected) << c.record_file;
+    }
 }
 
 TEST_F(TextsProgram, ADamagedDialogsFileDisablesTheDialogsButtonAtStartUp)

@@ -8,6 +8,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
+#include "shell/buildings/buildings_page.h"
 #include "shell/program_fixture.h"
 #include "shell/units/units_page.h"
 #include "support/ui_fixture.h"
@@ -157,6 +158,58 @@ TEST_F(UnitsProgram, TheCloseEndsTheProgramWhenTheUserDropsAnUnwrittenRecord)
     EXPECT_EQ(ui::headless().shown().size(), 1u);
     EXPECT_EQ(shell::state().quit_requested.load(), 1);
     EXPECT_EQ(testenv::read_bytes(carryall), before);
+}
+
+// A record file cut shorter than a record: start-up says so, naming it, and its Save is refused
+// in the same words, the file left as it is.
+TEST_F(UnitsProgram, ARecordFileShorterThanARecordIsNamedAtStartAndAtSave)
+{
+    struct Case {
+        const char* record_file;
+        const char* tree_path;
+        int page_button;
+        const char* row_name;
+    };
+    const Case cases[] = {
+        {"units/tank.bin", "units\\tank.bin", shell::BUTTON_UNITS, "Tank"},
+        {"buildings/light_factory.bin", "buildings\\light_factory.bin", shell::BUTTON_BUILDINGS,
+         "Light Factory"},
+    };
+    const auto names_the_short_file = [](const std::string& box, const Case& c) {
+        return box.find(c.tree_path) != std::string::npos &&
+               box.find("shorter than a record") != std::string::npos;
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path record = tree() / c.record_file;
+        const std::string whole = testenv::read_bytes(record);
+        testenv::write_bytes(record, whole.substr(0, 10));
+        testenv::expect_boxes(1);
+        start();
+        std::vector<std::string> boxes = testenv::take_boxes();
+        ASSERT_EQ(boxes.size(), 1u) << c.record_file;
+        EXPECT_TRUE(names_the_short_file(boxes[0], c)) << boxes[0];
+
+        ui::Model& m = ui::model();
+        m.user_click(c.page_button);
+        idle();
+        for (int row = 0; row < m.item_count(shell::LIST_ITEMS); ++row) {
+            if (m.item_text(shell::LIST_ITEMS, row, 0) == c.row_name) {
+                m.user_select_row(shell::LIST_ITEMS, row);
+            }
+        }
+        idle();
+        testenv::expect_boxes(1);
+        m.user_click(shell::BUTTON_SAVE);
+        idle();
+        boxes = testenv::take_boxes();
+        ASSERT_EQ(boxes.size(), 1u) << c.record_file;
+        EXPECT_TRUE(names_the_short_file(boxes[0], c)) << boxes[0];
+        EXPECT_EQ(testenv::read_bytes(record), whole.substr(0, 10));
+
+        testenv::write_bytes(record, whole);
+        shell::common_end();
+        shelltest::reset_program();
+    }
 }
 
 TEST_F(UnitsProgram, RenameThroughThePopupMenuAndSave)

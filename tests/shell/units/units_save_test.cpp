@@ -385,7 +385,17 @@ TEST_F(UnitsPage, RenameRoundTripsThroughTheNamesFile)
 
 TEST_F(UnitsPage, MissingOrShortRecordFileIsRefusedAndNothingIsWritten)
 {
-    for (const std::string& bytes : {std::string("gone"), std::string(91, '\x01')}) {
+    struct Case {
+        std::string bytes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"gone", "ошибка сохранения! файл не существует.\n\nfile is not exist. cant save file."},
+        {std::string(91, '\x01'),
+         "record file units\\tank.bin is shorter than a record (92 bytes), not saved | файл "
+         "записи units\\tank.bin короче записи (92 байт), не сохранён"},
+    };
+    for (const auto& [bytes, text] : cases) {
         select(9);
         if (bytes == "gone") {
             std::filesystem::remove(tree() / "units/tank.bin");
@@ -400,8 +410,7 @@ TEST_F(UnitsPage, MissingOrShortRecordFileIsRefusedAndNothingIsWritten)
         EXPECT_EQ(testenv::hash_tree(tree()), before) << bytes.size();
         ASSERT_EQ(ui::headless().shown().size(), 1u);
         EXPECT_EQ(ui::headless().shown()[0].title, "error | внимание!");
-        EXPECT_EQ(ui::headless().shown()[0].text,
-                  "ошибка сохранения! файл не существует.\n\nfile is not exist. cant save file.");
+        EXPECT_EQ(ui::headless().shown()[0].text, text);
         EXPECT_EQ(buildtree::state().units[10].hit_points, 200u);
         ui::headless().clear_shown();
     }

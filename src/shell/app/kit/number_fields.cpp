@@ -5,7 +5,27 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 
+#include <algorithm>
+
 namespace shell {
+
+int number_length(NumberRange range)
+{
+    return static_cast<int>(
+        std::max(std::to_string(range.low).size(), std::to_string(range.high).size()));
+}
+
+void fit_number_fields(std::span<const NumberField> fields)
+{
+    ui::Model& m = ui::model();
+    for (const NumberField& field : fields) {
+        if (m.control_exists(field.control)) {
+            const int shown = static_cast<int>(m.text(field.control).size());
+            m.set_max_length(field.control,
+                             std::max(number_length({field.low, field.high}), shown));
+        }
+    }
+}
 
 void refuse_number_text(const char* name, const std::string& text)
 {

@@ -9,6 +9,17 @@
 
 namespace shell {
 
+// The whole numbers a row of a file holds.
+struct NumberRange {
+    std::int64_t low;
+    std::int64_t high;
+};
+constexpr NumberRange BYTE_RANGE{0, UINT8_MAX};
+constexpr NumberRange WORD_RANGE{0, UINT16_MAX};
+
+// The characters a field needs to show every number of the range, a minus sign included.
+int number_length(NumberRange range);
+
 // A field, what its caption calls it and the range of its row in the file.
 struct NumberField {
     int control;
@@ -24,6 +35,10 @@ std::optional<std::int64_t> hold_number_field(const NumberField& field);
 // Every existing field held as hold_number_field does. A text that is no number refuses them all
 // (one box, naming its field) before any field changes: false, and the Save writes nothing.
 bool hold_number_fields(std::span<const NumberField> fields);
+
+// Gives every existing field room for each number of its row's range (and for the text it shows):
+// a toolkit shows nothing of a text longer than its field takes.
+void fit_number_fields(std::span<const NumberField> fields);
 
 // The box that refuses a text that is no number.
 void refuse_number_text(const char* name, const std::string& text);

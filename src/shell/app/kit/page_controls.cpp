@@ -29,21 +29,22 @@ void two_line_label(int number, int x, int y, int w, const char* caption)
                                two_lines, caption);
 }
 
-void digits_field(int number, int x, int y, int w, int max_length)
+void number_field(int number, int x, int y, int w, NumberRange range)
 {
     ui::Model& m = ui::model();
-    m.create_control(number, ui::ControlKind::TEXT_FIELD, x, y, w, 20, "", ui::OPTION_DIGITS_ONLY);
-    m.set_max_length(number, max_length);
+    m.create_control(number, ui::ControlKind::TEXT_FIELD, x, y, w, 20, "",
+                     range.low >= 0 ? ui::OPTION_DIGITS_ONLY : 0u);
+    m.set_max_length(number, number_length(range));
 }
 
-void field_row(int label_number, int field, int x, int y, const char* caption, int max_length,
+void field_row(int label_number, int field, int x, int y, const char* caption, NumberRange range,
                CaptionLines lines)
 {
     if (lines == CaptionLines::TWO)
         two_line_label(label_number, x + 8, y, 130, caption);
     else
         label(label_number, x + 8, y + 2, 130, caption);
-    digits_field(field, x + 142, y, 75, max_length);
+    number_field(field, x + 142, y, 75, range);
 }
 
 void combo_row(int label_number, int combo, int x, int y, const char* caption, int label_w)
@@ -76,13 +77,14 @@ void create_economic_column(const EconomicColumn& n)
     ui::Model& m = ui::model();
     const int x = 5;
     frame(n.frame, x, 5, 230, 670, "economic | экономические");
-    field_row(n.cost_label, n.cost, x, 25, "Cost | Цена", 5);
-    field_row(n.build_time_label, n.build_time, x, 50, "Build Time | Скорость постройки", 5);
+    field_row(n.cost_label, n.cost, x, 25, "Cost | Цена", WORD_RANGE);
+    field_row(n.build_time_label, n.build_time, x, 50, "Build Time | Скорость постройки",
+              WORD_RANGE);
     combo_row(n.access_label, n.access_level, x, 75, "Acces Level | Доступно с миссии", 130);
     for (int level = 0; level <= 9; ++level) {
         m.add_item(n.access_level, -1, std::to_string(level));
     }
-    field_row(n.upgrades_label, n.upgrades, x, 101, "Upgrades Needed | Улучшения", 3);
+    field_row(n.upgrades_label, n.upgrades, x, 101, "Upgrades Needed | Улучшения", BYTE_RANGE);
     label(n.prerequisites_label, x + 8, 128, 210, "Prerequisites | Необходимые постройки");
     m.create_control(n.prerequisites, ui::ControlKind::LIST, x + 8, 148, 212, 380, "",
                      ui::OPTION_CHECK_BOXES);

@@ -2,6 +2,8 @@
 // combos and check boxes, and the "economic" column both pages lay out alike.
 #pragma once
 
+#include "shell/app/kit/number_fields.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,15 +18,16 @@ void label(int number, int x, int y, int w, const char* caption);
 // A caption with room for two lines, centred on the 20-pixel control of the row at y: for
 // captions too long for the room beside their field.
 void two_line_label(int number, int x, int y, int w, const char* caption);
-// A text field that takes digits only, up to `max_length` characters.
-void digits_field(int number, int x, int y, int w, int max_length);
+// A text field for the numbers of `range`: room for the longest of them, and digits only unless
+// some are negative.
+void number_field(int number, int x, int y, int w, NumberRange range);
 // The whole number a field holds (buildtree::read_decimal), held to [0, maximum].
 std::uint32_t field_value(int control, std::uint32_t maximum);
 // The same held to [low, high].
 int field_number(int control, int low, int high);
 enum class CaptionLines { ONE, TWO };
 // A caption with its digits field on one row of a column.
-void field_row(int label_number, int field, int x, int y, const char* caption, int max_length,
+void field_row(int label_number, int field, int x, int y, const char* caption, NumberRange range,
                CaptionLines lines = CaptionLines::ONE);
 void combo_row(int label_number, int combo, int x, int y, const char* caption, int label_w);
 // A caption on its own line and the combo below it across the column: for long captions, and it

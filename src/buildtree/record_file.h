@@ -1,0 +1,22 @@
+// What the unit and building record files share: how a Save of one ends, and what the user is told
+// of one shorter than its record.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace buildtree {
+
+enum class RecordSave {
+    WRITTEN,
+    MISSING,      // no such file, or a path leaving the tree: nothing written
+    SHORT,        // fewer bytes than a record: nothing written, its missing bytes have no source
+    WRITE_FAILED, // the patched file could not replace the old one, which is unchanged
+};
+
+// The text for the record file at `tree_path`, shorter than its `record_size`-byte record: as
+// start-up reads it (`refused` false: its missing bytes read as 0), or as a Save refuses it.
+std::string short_record_text(std::string_view tree_path, std::size_t record_size, bool refused);
+
+} // namespace buildtree
