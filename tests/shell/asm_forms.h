@@ -20,9 +20,26 @@
 
 namespace shelltest {
 
-class AsmFormRewriter {
+// The rewriters' choices, all drawn from one seed.
+class FormChoices {
 public:
-    explicit AsmFormRewriter(std::uint32_t seed) : m_random(seed) {}
+    explicit FormChoices(std::uint32_t seed) : m_random(seed) {}
+
+protected:
+    bool coin(int one_in) { return std::uniform_int_distribution<int>(1, one_in)(m_random) == 1; }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    template <class T> T pick(std::initializer_list<T> choices)
+    {
+        return *(choices.begin() + below(static_cast<int>(choices.size())));
+    }
+
+private:
+    std::mt19937 m_random;
+};
+
+class AsmFormRewriter : private FormChoices {
+public:
+    explicit AsmFormRewriter(std::uint32_t seed) : FormChoices(seed) {}
 
     // `keep_rows`: each data line keeps its values, for a file whose lines the program reads as
     // records of their own (a block animation's frame). `texts`: data lines holding quoted texts
@@ -59,13 +76,6 @@ public:
     }
 
 private:
-    bool coin(int one_in) { return std::uniform_int_distribution<int>(1, one_in)(m_random) == 1; }
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
-    template <class T> T pick(std::initializer_list<T> choices)
-    {
-        return *(choices.begin() + below(static_cast<int>(choices.size())));
-    }
-
     static std::string os_bytes(const std::string& utf8) { return os::utf8_to_ansi(utf8); }
 
     // A data line whose operands are plain values (numbers, names): no texts, no macro arguments.
@@ -239,7 +249,6 @@ private:
         return text;
     }
 
-    std::mt19937 m_random;
     bool m_keep_rows = false;
 };
 
@@ -247,9 +256,9 @@ private:
 // a text's characters partly as numbers and split over quoted runs, an incbin path with its
 // folder in another case, either slash and in quotes or not, a GEMS configuration's keys in any
 // case, its numbers in another notation and tabs between its fields.
-class TextFormRewriter {
+class TextFormRewriter : private FormChoices {
 public:
-    explicit TextFormRewriter(std::uint32_t seed) : m_random(seed) {}
+    explicit TextFormRewriter(std::uint32_t seed) : FormChoices(seed) {}
 
     // Every quoted operand of a dc.b line (no doubled quote, no escape) as quoted runs and
     // numbers that lay out its bytes.
@@ -334,13 +343,6 @@ public:
     }
 
 private:
-    bool coin(int one_in) { return std::uniform_int_distribution<int>(1, one_in)(m_random) == 1; }
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
-    template <class T> T pick(std::initializer_list<T> choices)
-    {
-        return *(choices.begin() + below(static_cast<int>(choices.size())));
-    }
-
     std::string number(unsigned value)
     {
         char text[40];
@@ -418,8 +420,6 @@ private:
         return key + pick<std::string>({" =", "\t=\t", "="}) + shown +
                pick<std::string>({"", "\t", " ; value"});
     }
-
-    std::mt19937 m_random;
 };
 
 } // namespace shelltest
