@@ -281,12 +281,7 @@ AsmSource AsmSource::from_bytes(std::string_view bytes)
     AsmSource source;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        const std::size_t newline = bytes.find('\n', pos);
-        const std::size_t next = newline == std::string_view::npos ? bytes.size() : newline + 1;
-        std::size_t end = newline == std::string_view::npos ? bytes.size() : newline;
-        if (newline != std::string_view::npos && end > pos && bytes[end - 1] == '\r') {
-            --end;
-        }
+        const auto [end, next] = tree_line_span(bytes, pos);
         Line line;
         line.raw = std::string(bytes.substr(pos, end - pos));
         line.end = std::string(bytes.substr(end, next - end));
@@ -467,8 +462,9 @@ std::string AsmSource::bytes() const
 {
     std::string out;
     for (const Line& line : m_lines) {
-        out += line.edited ? os::utf8_to_ansi(line.text) : line.raw;
-        out += line.end;
+        const std::string text = line.edited ? os::utf8_to_ansi(line.text) : line.raw;
+        out += text;
+        out += tree_line_end_after(text, line.end);
     }
     return out;
 }

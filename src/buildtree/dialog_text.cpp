@@ -43,14 +43,34 @@ std::size_t find_terminator(std::string_view operand)
     return element == tail ? tail : comma;
 }
 
-// The character of a byte value, as the row's text holds it.
+// The character of a byte value: a control character reads as a blank, as a text is held on one
+// row.
 std::string byte_text(std::int64_t value)
 {
     const auto byte = static_cast<unsigned char>(value & 0xFF);
     if (byte < 0x20) {
         return " ";
     }
-    return without_quotes(os::ansi_to_utf8(std::string(1, static_cast<char>(byte))));
+    return os::ansi_to_utf8(std::string(1, static_cast<char>(byte)));
+}
+
+// What one operand of a text lays out: its characters (a quoted text's, a number's character),
+// and whether the text's terminator stands in it.
+struct TextOperand {
+    std::string text;
+    bool ends = false;
+};
+
+TextOperand read_text_operand(std::string_view operand)
+{
+    if (const std::optional<std::string> quoted = parse_asm_quoted(operand)) {
+        return {*quoted, false};
+    }
+    if (const std::optional<std::int64_t> value = parse_asm_number(operand)) {
+        return *value == 0 ? TextOperand{"", true} : TextOperand{byte_text(*value), false};
+    }
+    const std::size_t terminator = find_terminator(operand);
+    return {without_quotes(operand.substr(0, terminator)), terminator != std::string_view::npos};
 }
 
 // Adds the text of one row to `text`; true when the row holds the terminator.
@@ -60,19 +80,10 @@ bool read_row(const AsmStatement& row, std::string& text)
         return false;
     }
     for (const AsmOperand& operand : row.operands) {
-        if (const std::optional<std::string> quoted = parse_asm_quoted(operand.text)) {
-            text += without_quotes(*quoted);
-        } else if (const std::optional<std::int64_t> value = parse_asm_number(operand.text)) {
-            if (*value == 0) {
-                return true;
-            }
-            text += byte_text(*value);
-        } else {
-            const std::size_t terminator = find_terminator(operand.text);
-            text += without_quotes(std::string_view(operand.text).substr(0, terminator));
-            if (terminator != std::string::npos) {
-                return true;
-            }
+        const TextOperand read = read_text_operand(operand.text);
+        text += without_quotes(read.text);
+        if (read.ends) {
+            return true;
         }
     }
     return false;
@@ -105,20 +116,23 @@ std::string read_dialog_text(const AsmSource& source, std::size_t& line, Problem
 TableText find_table_text(const std::vector<AsmValue>& values)
 {
     TableText run;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::optional<std::string> quoted = parse_asm_quoted(values[i].text);
-        if (!quoted) {
-            if (run.count != 0) {
-                break;
-            }
-            continue;
+    bool quoted = false;
+    for (const AsmValue& value : values) {
+        const TextOperand read = read_text_operand(value.text);
+        if (read.ends && read.text.empty()) {
+            break;
         }
-        if (run.count == 0) {
-            run.first = i;
-            run.quote = values[i].text[0];
+        // A new text takes the quote of the first quoted run it replaces.
+        if (!quoted && parse_asm_quoted(value.text)) {
+            run.quote = value.text[0];
+            quoted = true;
         }
-        run.text += *quoted;
+        run.text += read.text;
         ++run.count;
+        if (read.ends) {
+            run.ends_in_last = true;
+            break;
+        }
     }
     return run;
 }
@@ -138,16 +152,25 @@ std::string quoted_asm_text(std::string_view text, char quote)
 void put_table_text(AsmSource& source, const std::vector<AsmValue>& values, const TableText& run,
                     std::string_view text)
 {
-    if (run.count == 0 || run.first + run.count > values.size()) {
+    if (values.empty() || run.count > values.size()) {
         return;
     }
-    const std::string quoted = quoted_asm_text(text, run.quote);
+    const std::string quoted = quoted_asm_text(text, run.quote) + (run.ends_in_last ? ",0" : "");
+    if (run.count == 0) {
+        // An empty text: the new one goes in front of its terminator.
+        const AsmValue& terminator = values.front();
+        std::string line_text = source.text(terminator.line);
+        line_text.insert(source.statement(terminator.line).operands[terminator.operand].begin,
+                         quoted + ",");
+        source.set_line(terminator.line, line_text);
+        return;
+    }
     // Later lines first, so the lines before them keep their numbers.
-    std::size_t end = run.first + run.count;
-    while (end > run.first) {
+    std::size_t end = run.count;
+    while (end > 0) {
         std::size_t begin = end - 1;
         const std::size_t line = values[begin].line;
-        while (begin > run.first && values[begin - 1].line == line) {
+        while (begin > 0 && values[begin - 1].line == line) {
             --begin;
         }
         const AsmStatement statement = source.statement(line);
@@ -155,7 +178,7 @@ void put_table_text(AsmSource& source, const std::vector<AsmValue>& values, cons
         const AsmOperand& from = operands[values[begin].operand];
         const AsmOperand& to = operands[values[end - 1].operand];
         std::string line_text = source.text(line);
-        if (begin == run.first) {
+        if (begin == 0) {
             line_text.replace(from.begin, to.end - from.begin, quoted);
             source.set_line(line, line_text);
         } else if (values[end - 1].operand + 1 == operands.size() && statement.label.empty()) {

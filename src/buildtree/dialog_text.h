@@ -1,5 +1,6 @@
-// Texts held in the tree's data operands: the rows of one dialog text up to its terminator, and
-// the text a table spells in its quoted values, read and replaced in place.
+// Texts held in the tree's data operands, read one way: quoted runs and numbers (characters) in
+// order up to the terminator. The rows of one dialog text, and the text a table spells, read and
+// replaced in place.
 #pragma once
 
 #include "buildtree/asm_source.h"
@@ -22,23 +23,25 @@ namespace buildtree {
 // damaged-file problem to `problems`, sets `dialogs_damaged` and returns "".
 std::string read_dialog_text(const AsmSource& source, std::size_t& line, Problems& problems);
 
-// Where a table spells a text: the run of quoted values from the first one on.
+// Where a table spells a text: its values from the label's on, each quoted run and each number (a
+// character) in order, up to the terminator (a value 0), as the game reads the bytes.
 struct TableText {
-    std::string text;      // the run's texts joined, as the assembler reads them
-    std::size_t first = 0; // index of the run's first value in the table
-    std::size_t count = 0; // 0 when the table holds no quoted value
-    char quote = '\'';     // the quote the run's first value stands in
+    std::string text;          // the values' characters joined, a control character as a blank
+    std::size_t count = 0;     // the values that spell it; 0 for an empty text
+    char quote = '\'';         // the quote of its first quoted value
+    bool ends_in_last = false; // the terminator stands inside its last value's text
 };
 
-// The first run of quoted values of a table.
+// The text a table spells.
 TableText find_table_text(const std::vector<AsmValue>& values);
 
 // `text` between `quote`s as an operand, a quote inside it doubled, as the assembler reads it.
 std::string quoted_asm_text(std::string_view text, char quote);
 
-// Puts `text` between the run's quote in place of its values, every other byte kept: the first
-// value's line gets the new text where the run stood on it, and the run's values on later lines go
-// with their separators (a line left without values goes whole). Nothing happens for a run of no
+// Puts `text` between the run's quote in place of the values that spelled it, its terminator and
+// every other byte kept: the first value's line gets the new text where they stood on it, and
+// their values on later lines go with their separators (a line left without values goes whole).
+// An empty text gets the new one in front of its terminator; nothing happens for a table of no
 // values.
 void put_table_text(AsmSource& source, const std::vector<AsmValue>& values, const TableText& run,
                     std::string_view text);

@@ -16,6 +16,22 @@ namespace {
 
 constexpr int REPAIR_MASK_OFFSET = 52;
 
+// The tables the loader reads, by their labels.
+constexpr std::string_view BUILDING_ICONS = "bmenubuild_ico";
+constexpr std::string_view UNIT_ICONS = "bmenuunits_ico";
+constexpr std::string_view BUILDING_PICTURES = "icons_struc_lg";
+constexpr std::string_view UNIT_PICTURES = "icons_units_lg";
+constexpr std::string_view UNIT_NAMES[] = {"unit_names_eng", "unit_names_rus"};
+constexpr std::string_view BUILDING_NAMES[] = {"buildings_names_eng", "buildings_names_rus"};
+constexpr std::string_view BUILDS_ANIM = "builds_anim";
+// The lists of record files, read as the incbins after their labels whatever their values.
+constexpr std::string_view UNIT_TYPES = "unit_types";
+constexpr std::string_view BUILDING_TYPES = "builds_types";
+
+constexpr std::string_view LABEL_TABLES[] = {
+    BUILDING_ICONS, UNIT_ICONS,        BUILDING_PICTURES, UNIT_PICTURES, UNIT_NAMES[0],
+    UNIT_NAMES[1],  BUILDING_NAMES[0], BUILDING_NAMES[1], BUILDS_ANIM};
+
 const char* const UNIT_FILE_ERROR =
     "ошибка при попытке прочтения файла юнита. или прочитался путь не верно, или файл "
     "отсутствует.\n\nuntranslatable Russian folklore. cant get access to file of unit.";
@@ -176,7 +192,7 @@ void read_icon_files(const AsmSource& source)
 void read_unit_records(const AsmSource& source, Problems& problems)
 {
     State& s = state();
-    const std::vector<std::size_t> lines = incbins_after(source, "unit_types", UNIT_COUNT);
+    const std::vector<std::size_t> lines = incbins_after(source, UNIT_TYPES, UNIT_COUNT);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         UnitRecord& unit = s.units[i + 1];
         unit.label = source.statement(lines[i]).label;
@@ -198,7 +214,7 @@ void read_building_records(const AsmSource& source, const IncludeAsmHooks& hooks
                            Problems& problems)
 {
     State& s = state();
-    const std::vector<std::size_t> lines = incbins_after(source, "builds_types", BUILDING_COUNT);
+    const std::vector<std::size_t> lines = incbins_after(source, BUILDING_TYPES, BUILDING_COUNT);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int b = static_cast<int>(i) + 1;
         BuildingRecord& building = s.buildings[b];
@@ -241,7 +257,7 @@ void read_animations(const AsmSource& source, const IncludeAsmHooks& hooks)
 {
     State& s = state();
     const std::vector<std::string>& labels = hooks.block_animation_labels;
-    read_labels(source, "builds_anim", BUILDING_ANIMATION_COUNT - 1, [&](int i, std::string text) {
+    read_labels(source, BUILDS_ANIM, BUILDING_ANIMATION_COUNT - 1, [&](int i, std::string text) {
         BuildingAnimationRef& entry = s.building_animations[static_cast<std::size_t>(i - 1)];
         entry.label = std::move(text);
         for (std::size_t j = 0; j < labels.size() && j <= 0x7FFF; ++j) {
@@ -257,23 +273,22 @@ void read_include(const AsmSource& source, const IncludeAsmHooks& hooks, Problem
 {
     State& s = state();
     const bool russian = s.lang_ru_names != 0;
-    read_labels(source, "bmenubuild_ico", BUILDING_COUNT,
+    read_labels(source, BUILDING_ICONS, BUILDING_COUNT,
                 [&](int i, std::string text) { s.buildings[i].small_icon_label = text; });
-    read_labels(source, "bmenuunits_ico", UNIT_COUNT,
+    read_labels(source, UNIT_ICONS, UNIT_COUNT,
                 [&](int i, std::string text) { s.units[i].small_icon_label = text; });
-    read_labels(source, "icons_struc_lg", BUILDING_COUNT,
+    read_labels(source, BUILDING_PICTURES, BUILDING_COUNT,
                 [&](int i, std::string text) { s.buildings[i].large_picture_label = text; });
-    read_labels(source, "icons_units_lg", UNIT_COUNT,
+    read_labels(source, UNIT_PICTURES, UNIT_COUNT,
                 [&](int i, std::string text) { s.units[i].large_icon_label = text; });
     read_icon_files(source);
     read_unit_records(source, problems);
-    read_labels(source, russian ? "unit_names_rus" : "unit_names_eng", UNIT_COUNT,
-                [&](int i, std::string text) {
-                    s.units[i].name_label = text;
-                    look_up_name(s.units[i], s.unit_name_entries);
-                });
+    read_labels(source, UNIT_NAMES[russian ? 1 : 0], UNIT_COUNT, [&](int i, std::string text) {
+        s.units[i].name_label = text;
+        look_up_name(s.units[i], s.unit_name_entries);
+    });
     read_building_records(source, hooks, problems);
-    read_labels(source, russian ? "buildings_names_rus" : "buildings_names_eng", BUILDING_COUNT,
+    read_labels(source, BUILDING_NAMES[russian ? 1 : 0], BUILDING_COUNT,
                 [&](int i, std::string text) {
                     s.buildings[i].name_label = text;
                     look_up_name(s.buildings[i], s.building_name_entries);
@@ -296,6 +311,17 @@ void fix_up_slabs()
 }
 
 } // namespace
+
+std::vector<std::string> unread_include_tables(const AsmSource& source)
+{
+    std::vector<std::string> unread;
+    for (const std::string_view label : LABEL_TABLES) {
+        if (source.find_label(label) && table_of(source, label).empty()) {
+            unread.emplace_back(label);
+        }
+    }
+    return unread;
+}
 
 Problems load_include_asm(const IncludeAsmHooks& hooks)
 {

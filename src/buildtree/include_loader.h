@@ -2,6 +2,7 @@
 // name tables and the building animation table fill the unit and building tables.
 #pragma once
 
+#include "buildtree/asm_source.h"
 #include "buildtree/building_record.h"
 #include "buildtree/problems.h"
 #include "buildtree/tree_file.h"
@@ -30,6 +31,11 @@ struct IncludeAsmHooks {
 // waits for its write (`unit_records_pending`, `building_records_pending`) keeps its values.
 // A missing include.asm reads nothing, silently; the slab fix-up runs in every case.
 Problems load_include_asm(const IncludeAsmHooks& hooks = {});
+
+// The labels of the loader's tables that `source` (include.asm) holds with no value the loader can
+// read under them. A table laid out in any form the loader reads is not named; the record lists
+// are read from the incbins after their labels and always are.
+std::vector<std::string> unread_include_tables(const AsmSource& source);
 
 // Stores bit b of `bits` into repairable entry (first + b) modulo 256, for b = 0..7.
 void unpack_flag_bits(std::uint8_t first, std::uint8_t bits);

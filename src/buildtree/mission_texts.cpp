@@ -199,8 +199,8 @@ Problems load_passwords_file(std::string_view tree_path)
     if (!source) {
         return {{"error", "cant read password's file "}};
     }
-    // As the assembler reads the table: the password is the text its quoted values spell, where
-    // ":", ";" and blanks are letters of it.
+    // As the assembler lays the table out: the password is the text its values spell up to the
+    // terminator, where ":", ";" and blanks are letters of it.
     for (const std::size_t line : password_label_lines(*source)) {
         passwords.push_back(PasswordEntry{source->statement(line).label + ":",
                                           find_table_text(source->table_at(line)).text});
@@ -252,9 +252,9 @@ std::string passwords_file_bytes(bool russian)
         const std::string& text = passwords[i].text;
         const std::vector<AsmValue> values = source.table_at(labels[i - 1]);
         const TableText run = find_table_text(values);
-        if (run.count != 0 && run.text != text) {
+        if (!values.empty() && run.text != text) {
             put_table_text(source, values, run, text);
-        } else if (run.count == 0 && !text.empty()) {
+        } else if (values.empty() && !text.empty()) {
             source.insert_line(labels[i - 1] + 1, "\t\tdc.b " + quoted_asm_text(text, '"'));
         }
     }

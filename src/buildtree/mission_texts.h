@@ -56,8 +56,8 @@ int find_password(std::string_view label);
 // damaged).
 Problems load_dialog_texts_file(std::string_view tree_path);
 // Empties `passwords` (and the passwords typed for the file before) and reads a passwords file
-// into it: an entry per label, its password the text the label's quoted values spell. A file that
-// cannot be read is reported "cant read password's file ". Nothing reported: read.
+// into it: an entry per label, its password the text the label's table spells (find_table_text). A
+// file that cannot be read is reported "cant read password's file ". Nothing reported: read.
 Problems load_passwords_file(std::string_view tree_path);
 
 // The files of the language chosen by `lang_ru_dialogs` and `lang_ru_password`.
@@ -66,9 +66,10 @@ Problems load_passwords();
 
 // The whole dialogs file as the program writes it (ANSI bytes, CR LF).
 std::string dialogs_file_bytes();
-// The passwords file of a language with the passwords of `passwords` put in: the quoted values of
-// a password that differs replaced in place, every other byte kept; entries past the file's
-// labels (all of them for a missing file) added as label, quoted text and terminator lines.
+// The passwords file of a language with the passwords of `passwords` put in: the values that spell
+// a password that differs replaced in place up to its terminator, every other byte kept; entries
+// past the file's labels (all of them for a missing file) added as label, quoted text and
+// terminator lines.
 std::string passwords_file_bytes(bool russian);
 
 // Copies the dialogs file to its backup (a failed copy is passed over), then writes the file

@@ -16,7 +16,7 @@ constexpr const char* UNIT_NAMES_RUS_FILE = "units\\unit_names_rus.asm";
 constexpr const char* BUILDING_NAMES_ENG_FILE = "buildings\\builds_names_eng.asm";
 constexpr const char* BUILDING_NAMES_RUS_FILE = "buildings\\builds_names_rus.asm";
 
-// One name: the text its label's quoted values spell and the label.
+// One name: the text its label's table spells (find_table_text) and the label.
 struct NameEntry {
     std::string text;
     std::string label;
@@ -27,9 +27,10 @@ enum class NameKind { UNITS, BUILDINGS };
 // The names file of a kind in the current name language (the RU_NAMES flag).
 const char* names_file(NameKind kind);
 
-// The name under the label on line `line` of a names file into `entry`: the label and the text of
-// the first run of quoted values of its table (single or double quotes, a ";" in them part of the
-// name). False when the line holds no label or its table no data.
+// The name under the label on line `line` of a names file into `entry`: the label and the text its
+// table spells up to the terminator (quoted runs in single or double quotes, a ";" in them part of
+// the name, and numbers for their characters). False when the line holds no label or its table no
+// data.
 bool read_name_entry(const AsmSource& source, std::size_t line, NameEntry& entry);
 
 // Fills the line and entry lists of both kinds from the names files of the current language. A
@@ -44,11 +45,11 @@ char name_quote(NameKind kind, int k);
 // character and characters the ANSI code page lacks; "" when the name fits.
 std::string unfit_name_characters(NameKind kind, int k, const std::string& name);
 
-// Writes the new name of record k (`name`) in place of the quoted values that hold its loaded
-// name, between their own quote, every other byte of the names file kept. When they do not hold
-// the loaded name, that is reported. When the file cannot be written, `name_loaded` keeps the old
-// name and why is reported (unwritten_file_text): the rename is not believed saved. Nothing
-// reported: saved.
+// Writes the new name of record k (`name`) in place of the values that spell its loaded name, up
+// to its terminator, between the quote of its first quoted value, every other byte of the names
+// file kept. When they do not hold the loaded name, that is reported. When the file cannot be
+// written, `name_loaded` keeps the old name and why is reported (unwritten_file_text): the rename
+// is not believed saved. Nothing reported: saved.
 Problems rewrite_name_line(NameKind kind, int k);
 
 } // namespace buildtree

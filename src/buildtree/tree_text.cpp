@@ -27,20 +27,29 @@ std::string tree_text_bytes(const std::vector<std::string>& lines)
     return bytes;
 }
 
+TreeLineSpan tree_line_span(std::string_view text, std::size_t pos)
+{
+    const std::size_t newline = text.find('\n', pos);
+    if (newline == std::string_view::npos) {
+        return {text.size(), text.size()};
+    }
+    const bool cr_lf = newline > pos && text[newline - 1] == '\r';
+    return {cr_lf ? newline - 1 : newline, newline + 1};
+}
+
+std::string_view tree_line_end_after(std::string_view text, std::string_view end)
+{
+    return end == "\n" && !text.empty() && text.back() == '\r' ? "\r\n" : end;
+}
+
 std::string next_tree_line(std::string_view bytes, std::size_t& pos)
 {
     if (pos >= bytes.size()) {
         return {};
     }
-    std::size_t end = bytes.find('\n', pos);
-    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-    if (end == std::string_view::npos) {
-        end = bytes.size();
-    } else if (end > pos && bytes[end - 1] == '\r') {
-        --end;
-    }
-    const std::string_view line = bytes.substr(pos, end - pos);
-    pos = next;
+    const TreeLineSpan span = tree_line_span(bytes, pos);
+    const std::string_view line = bytes.substr(pos, span.end - pos);
+    pos = span.next;
     return os::ansi_to_utf8(line);
 }
 

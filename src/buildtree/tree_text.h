@@ -18,9 +18,22 @@ std::string tree_line_bytes(std::string_view utf8);
 // The bytes of a tree text file of these lines (each as tree_line_bytes gives it).
 std::string tree_text_bytes(const std::vector<std::string>& lines);
 
-// The line of tree text bytes that starts at `pos`, as UTF-8 with its line end (LF or CR LF)
-// removed; `pos` moves past the line end. A last line needs no line end; a CR with no LF after it
-// is text.
+// Where the line of tree text that starts at `pos` ends: its text runs to `end`, its line end (LF
+// or CR LF; none for a last line without one) to `next`. A CR with no LF right after it is a
+// character of its line, as the assembler's text reading takes it, wherever it stands: every
+// reader and writer of tree text holds to this one rule.
+struct TreeLineSpan {
+    std::size_t end = 0;
+    std::size_t next = 0;
+};
+TreeLineSpan tree_line_span(std::string_view text, std::size_t pos);
+
+// The line end to write after a line `text` that had `end`: an LF after a text ending in a CR
+// would make that CR part of the line end, so it is written as CR LF there.
+std::string_view tree_line_end_after(std::string_view text, std::string_view end);
+
+// The line of tree text bytes that starts at `pos`, as UTF-8 with its line end (tree_line_span)
+// removed; `pos` moves past the line end.
 std::string next_tree_line(std::string_view bytes, std::size_t& pos);
 
 // Every line of tree text bytes, as next_tree_line cuts them (no line after a final line end).

@@ -11,35 +11,40 @@ namespace maps {
 
 namespace {
 
-// The path an incbin statement names after its folder ("maps\" or "missions\"), up to any later
-// occurrence of that folder; "" for any other statement.
-std::string incbin_path(const buildtree::AsmStatement& statement, std::string_view line,
-                        std::string_view folder)
+// The path an incbin line names below its folder ("maps\\" or "missions\\", with or without a
+// folder in front), "\\"-separated; the folder matched without case and with either slash. ""
+// when the path lies in no such folder.
+std::string path_below(std::string_view file, std::string_view folder)
 {
-    if (!statement.is("incbin")) {
-        return {};
+    std::string path = buildtree::replace_all(file, "/", "\\");
+    for (std::size_t at = 0; at + folder.size() <= path.size(); ++at) {
+        if ((at == 0 || path[at - 1] == '\\') &&
+            buildtree::same_name_ignoring_case(std::string_view(path).substr(at, folder.size()),
+                                               folder)) {
+            return path.substr(at + folder.size());
+        }
     }
-    const std::string field(statement.operand_field(line));
-    const std::string name = buildtree::parse_asm_quoted(field).value_or(field);
-    return buildtree::trim(buildtree::field_at(buildtree::remove_all(name, "\t"), folder, 2));
+    return {};
 }
 
 // Reads the incbin statements from line `from` on into the map or mission field of the entries,
-// in order, up to the line labelled `stop`.
+// in order, up to the line labelled `stop`. Every incbin takes its slot: one whose path the
+// program cannot use leaves it without a file, so later slots never move.
 void read_block(const buildtree::AsmSource& source, std::size_t from, std::string_view stop,
                 std::string_view folder, bool mission)
 {
     int slot = 0;
     for (std::size_t i = from; i < source.size(); ++i) {
-        if (i > from && !stop.empty() && source.statement(i).label == stop) {
+        const buildtree::AsmStatement& statement = source.statement(i);
+        if (i > from && !stop.empty() && statement.label == stop) {
             return;
         }
-        const std::string path = incbin_path(source.statement(i), source.text(i), folder);
-        if (path.empty()) {
+        if (!statement.is("incbin")) {
             continue;
         }
         // Paths past the table's end are dropped; an unsafe path empties its slot, so a Save
         // can never write outside the tree's maps and missions folders.
+        const std::string path = path_below(buildtree::incbin_file(statement), folder);
         if (slot < MAP_SLOTS) {
             MapListEntry& entry = state().map_list[static_cast<std::size_t>(slot)];
             (mission ? entry.mission : entry.map) = is_safe_slot_path(path) ? path : "";

@@ -2,31 +2,21 @@
 #include "sound/game_sounds.h"
 
 #include "buildtree/asm_source.h"
-#include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 #include "platform/os/text_codec.h"
+#include "sound/gems_config.h"
 
 namespace sound {
-
-namespace {
-
-std::string between_apostrophes(std::string_view line)
-{
-    return buildtree::field_at(line, "'", 2);
-}
-
-} // namespace
 
 std::vector<std::string> split_text_lines(std::string_view text)
 {
     std::vector<std::string> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.emplace_back(line);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const buildtree::TreeLineSpan span = buildtree::tree_line_span(text, pos);
+        lines.emplace_back(text.substr(pos, span.end - pos));
+        pos = span.next;
     }
     return lines;
 }
@@ -57,9 +47,9 @@ std::vector<std::string> read_sound_table_ids(std::string_view sounds_asm)
 std::vector<std::string> read_sequence_names(std::string_view gems_cfg)
 {
     std::vector<std::string> names;
-    for (const std::string& line : split_text_lines(gems_cfg)) {
-        if (buildtree::field_at(buildtree::trim(line), " ", 1) == "sequence")
-            names.push_back(between_apostrophes(line));
+    for (const GemsConfigLine& line : read_gems_config_lines(gems_cfg)) {
+        if (line.is("sequence"))
+            names.push_back(line.file);
     }
     return names;
 }
@@ -67,10 +57,9 @@ std::vector<std::string> read_sequence_names(std::string_view gems_cfg)
 std::vector<std::string> read_configuration_projects(std::string_view gems_cfg)
 {
     std::vector<std::string> names;
-    for (const std::string& line : split_text_lines(gems_cfg)) {
-        const std::string name = between_apostrophes(line);
-        if (!name.empty())
-            names.push_back(name);
+    for (const GemsConfigLine& line : read_gems_config_lines(gems_cfg)) {
+        if (!line.file.empty())
+            names.push_back(line.file);
     }
     return names;
 }

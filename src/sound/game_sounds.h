@@ -10,7 +10,7 @@
 
 namespace sound {
 
-// The lines of a text (LF or CR LF), line ends removed.
+// The lines of a text cut as tree text is (buildtree::tree_line_span), line ends removed.
 std::vector<std::string> split_text_lines(std::string_view text);
 
 // A tree file's text (ANSI read as UTF-8, lines ended by LF); "" when it cannot be read.

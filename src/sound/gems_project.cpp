@@ -1,15 +1,16 @@
 // Reading a GEMS song project and compiling it into the GEMS player's banks.
 #include "sound/gems_project.h"
 
-#include "buildtree/asm_text.h"
 #include "drivers/gems_banks.h"
 #include "platform/os/paths.h"
 #include "platform/os/text_codec.h"
 #include "sound/game_sounds.h"
 #include "sound/gems_code.h"
+#include "sound/gems_config.h"
 #include "sound/sound_files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 namespace sound {
@@ -30,24 +31,6 @@ std::string text_of(const Bytes& bytes)
 {
     return os::ansi_to_utf8(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
-std::vector<std::string> lines_of(std::string_view text)
-{
-    std::vector<std::string> lines = split_text_lines(text);
-    for (std::string& line : lines)
-        line = buildtree::trim(line);
-    return lines;
-}
-
-std::string first_field(std::string_view text)
-{
-    return buildtree::field_at(buildtree::trim(text), " ", 1);
-}
-
-std::string between_apostrophes(std::string_view text)
-{
-    return buildtree::field_at(text, "'", 2);
 }
 
 std::string cant_read(const std::string& name)
@@ -90,23 +73,20 @@ GemsPatchRead read_patch(const ProjectFiles& files, const std::string& ins_name)
     const std::optional<Bytes> ins = files.read(ins_name, patch.error);
     if (!ins)
         return patch;
-    const std::vector<std::string> lines = lines_of(text_of(*ins));
+    const std::vector<GemsConfigLine> lines = read_gems_config_lines(text_of(*ins));
     for (std::size_t number = 1; number <= lines.size(); ++number) {
-        const std::string& line = lines[number - 1];
-        const std::string keyword = first_field(line);
-        if (keyword == "DAC") {
-            const std::int32_t code =
-                buildtree::read_number("$" + buildtree::field_at(line, " ", 2));
-            patch.bytes = {drivers::GEMS_PATCH_DAC, std::uint8_t(code & 0xFF)};
+        const GemsConfigLine& line = lines[number - 1];
+        if (line.is("DAC")) {
+            patch.bytes = {drivers::GEMS_PATCH_DAC, std::uint8_t(gems_dac_code(line.value) & 0xFF)};
             return patch;
         }
-        if (keyword != "importraw")
+        if (!line.is("importraw"))
             continue;
-        if (between_apostrophes(line).empty()) {
+        if (line.file.empty()) {
             patch.error = no_file_name(ins_name, number);
             return patch;
         }
-        const std::optional<Bytes> raw = files.read(between_apostrophes(line), patch.error);
+        const std::optional<Bytes> raw = files.read(line.file, patch.error);
         if (!raw)
             return patch;
         if (raw->size() == drivers::GEMS_FM_PATCH_SIZE) {
@@ -122,8 +102,8 @@ GemsPatchRead read_patch(const ProjectFiles& files, const std::string& ins_name)
                     (*raw)[0] == drivers::GEMS_PATCH_PSG_NOISE)) {
             patch.bytes = *raw;
         } else {
-            patch.error = "not an FM or PSG patch: " + between_apostrophes(line) +
-                          " | не FM и не PSG патч: " + between_apostrophes(line);
+            patch.error =
+                "not an FM or PSG patch: " + line.file + " | не FM и не PSG патч: " + line.file;
         }
         return patch;
     }
@@ -223,13 +203,12 @@ bool read_project(const std::filesystem::path& project, Tables& t, std::string& 
 std::vector<GemsProjectLine> read_gems_project_lines(std::string_view text)
 {
     std::vector<GemsProjectLine> out;
-    for (const std::string& line : lines_of(text)) {
-        GemsProjectLine entry;
-        entry.keyword = first_field(line);
-        entry.file = between_apostrophes(line);
-        entry.name = buildtree::field_at(buildtree::trim(line.substr(0, line.find(','))), " ", 2);
-        if (!entry.keyword.empty() && !entry.file.empty())
-            out.push_back(std::move(entry));
+    for (const GemsConfigLine& line : read_gems_config_lines(text)) {
+        std::string keyword = line.keyword;
+        for (char& c : keyword)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (!keyword.empty() && !line.file.empty())
+            out.push_back({std::move(keyword), line.name, line.file});
     }
     return out;
 }
@@ -288,22 +267,18 @@ bool is_plain_file_name(std::string_view name)
 GemsSampleConfig read_gems_sample_config(std::string_view text)
 {
     GemsSampleConfig config;
-    const std::vector<std::string> lines = lines_of(text);
+    const std::vector<GemsConfigLine> lines = read_gems_config_lines(text);
     for (std::size_t number = 1; number <= lines.size(); ++number) {
-        const std::string line =
-            buildtree::trim(lines[number - 1].substr(0, lines[number - 1].find(';')));
-        const std::string keyword = first_field(buildtree::field_at(line, "=", 1));
-        const std::size_t equals = line.find('=');
-        const std::int32_t value =
-            equals == std::string::npos ? 0 : buildtree::read_number(line.substr(equals + 1));
-        if (keyword == "RAW") {
-            config.raw = between_apostrophes(line);
+        const GemsConfigLine& line = lines[number - 1];
+        const std::int32_t value = gems_config_number(line.value);
+        if (line.is("RAW")) {
+            config.raw = line.file;
             config.raw_line = number;
-        } else if (keyword == "FLAGS")
+        } else if (line.is("FLAGS"))
             config.flags = value;
-        else if (keyword == "SKIP")
+        else if (line.is("SKIP"))
             config.skip = std::clamp(value, 0, 0xFFFF);
-        else if (keyword == "FIRST")
+        else if (line.is("FIRST"))
             config.first = std::clamp(value, 0, 0xFFFF);
     }
     return config;

@@ -16,8 +16,8 @@
 
 namespace sound {
 
-// One named line of a project file: keyword, the name before the first comma, and the file
-// between the first two apostrophes.
+// One named line of a project file (split_gems_config_line): keyword in lower case, the name
+// before the first comma, and the file between the first two apostrophes.
 struct GemsProjectLine {
     std::string keyword;
     std::string name;
@@ -66,8 +66,8 @@ struct GemsSampleConfig {
     int first = 0;
 };
 
-// Reads a sample configuration text (lines cut at ";"; "KEY =value" numbers as the tree writes
-// them).
+// Reads a sample configuration text (split_gems_config_line: keys in any case, "KEY =value"
+// numbers in any notation).
 GemsSampleConfig read_gems_sample_config(std::string_view text);
 
 // The four banks of a compiled project, and what went wrong (empty on success).

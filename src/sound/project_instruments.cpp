@@ -2,16 +2,14 @@
 // and modulation files they write.
 #include "sound/project_instruments.h"
 
-#include "buildtree/asm_text.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/paths.h"
 #include "sound/game_sounds.h"
 #include "sound/gems_code.h"
+#include "sound/gems_config.h"
 #include "sound/gems_project.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -58,12 +56,11 @@ void for_each_imported_patch(const std::filesystem::path& project, const PatchTa
         const std::optional<ProjectFile> ins = project_file(folder, line.file);
         if (!ins)
             continue;
-        for (const std::string& ins_line : split_text_lines(gems_project_text(ins->bytes))) {
-            const std::string trimmed = buildtree::trim(ins_line);
-            if (buildtree::field_at(trimmed, " ", 1) != "importraw")
+        for (const GemsConfigLine& ins_line :
+             read_gems_config_lines(gems_project_text(ins->bytes))) {
+            if (!ins_line.is("importraw"))
                 continue;
-            const std::optional<ProjectFile> raw =
-                project_file(folder, buildtree::field_at(trimmed, "'", 2));
+            const std::optional<ProjectFile> raw = project_file(folder, ins_line.file);
             if (raw)
                 take(line.name, raw->path, raw->bytes);
         }
@@ -111,74 +108,42 @@ int dac_instrument_rate(int code)
 
 namespace {
 
-// The lines of a text file, trimmed; empty for a file that cannot be read.
-std::vector<std::string> trimmed_lines(const std::vector<std::uint8_t>& bytes)
-{
-    std::vector<std::string> lines = split_text_lines(gems_project_text(bytes));
-    for (std::string& line : lines)
-        line = buildtree::trim(line);
-    return lines;
-}
-
-std::string blank_field(const std::string& line, int k)
-{
-    return buildtree::field_at(line, " ", k);
-}
-
 void read_dac_instruments(const std::filesystem::path& folder, const GemsProjectLine& line,
                           ProjectSamples& out)
 {
     const std::optional<ProjectFile> ins = project_file(folder, line.file);
     if (!ins)
         return;
-    for (const std::string& text : trimmed_lines(ins->bytes)) {
-        const std::string code = blank_field(text, 2);
-        if (blank_field(text, 1) != "DAC" || code == "4")
+    for (const GemsConfigLine& text : read_gems_config_lines(gems_project_text(ins->bytes))) {
+        const int code = gems_dac_code(text.value) & 0xFF;
+        if (!text.is("DAC") || code == 4)
             continue;
-        const std::string digits = code.starts_with('$') ? code.substr(1) : code;
-        const int value = int(std::strtol(digits.c_str(), nullptr, 16) & 0xFF);
         InstrumentRecord record{
-            line.name, {drivers::GEMS_PATCH_DAC, std::uint8_t(value)}, ins->path};
+            line.name, {drivers::GEMS_PATCH_DAC, std::uint8_t(code)}, ins->path};
         out.dac_instruments.push_back(std::move(record));
     }
 }
 
+// The sample a configuration names, read as the compiler reads it: its rate is the one the player
+// gives its FLAGS, its size FIRST when that is not 0.
 void read_sample_config(const std::filesystem::path& folder, const GemsProjectLine& line,
                         ProjectSamples& out)
 {
     const std::optional<ProjectFile> sfx = project_file(folder, line.file);
     if (!sfx)
         return;
-    // FLAGS and FIRST belong to this configuration's sample: with no RAW read they change none.
-    SampleRecord* sample = nullptr;
-    for (std::string text : trimmed_lines(sfx->bytes)) {
-        text = buildtree::trim(text.substr(0, text.find(';')));
-        const std::string keyword = blank_field(buildtree::field_at(text, "=", 1), 1);
-        if (keyword == "RAW") {
-            std::optional<ProjectFile> raw =
-                project_file(folder, buildtree::field_at(text, "'", 2));
-            if (!raw)
-                continue;
-            SampleRecord record;
-            record.name = line.name;
-            record.size = int(raw->bytes.size());
-            record.data = std::move(raw->bytes);
-            record.path = raw->path;
-            record.config_path = sfx->path;
-            out.samples.push_back(std::move(record));
-            sample = &out.samples.back();
-        } else if (keyword == "FLAGS" && sample && !text.empty()) {
-            const char last = char(std::toupper(static_cast<unsigned char>(text.back())));
-            if (last >= '5' && last <= '9')
-                sample->rate = drivers::gems_dac_rate_for_code(last - '0');
-            else if (last == 'A')
-                sample->rate = drivers::gems_dac_rate_for_code(10);
-        } else if (keyword == "FIRST" && sample && text.find('=') != std::string::npos) {
-            const std::int32_t first = buildtree::read_number(text.substr(text.find('=') + 1));
-            if (first != 0)
-                sample->size = first;
-        }
-    }
+    const GemsSampleConfig config = read_gems_sample_config(gems_project_text(sfx->bytes));
+    std::optional<ProjectFile> raw = project_file(folder, config.raw);
+    if (config.raw.empty() || !raw)
+        return;
+    SampleRecord record;
+    record.name = line.name;
+    record.size = config.first != 0 ? config.first : int(raw->bytes.size());
+    record.rate = drivers::gems_dac_rate_for_code(config.flags & 0x0F);
+    record.data = std::move(raw->bytes);
+    record.path = raw->path;
+    record.config_path = sfx->path;
+    out.samples.push_back(std::move(record));
 }
 
 // Gives each sample the DAC instrument of the first "patch" line under which the code plays it.

@@ -34,9 +34,10 @@ struct ProjectSamples {
 // The rate in Hz of a DAC instrument's rate code: codes 5..10 the DAC rates, others as read.
 int dac_instrument_rate(int code);
 
-// The samples the project's "sample" lines configure (RAW file above 0 bytes; FLAGS rate; FIRST
-// size when not 0, each for its own configuration's sample) and the DAC instruments its
-// instrument files hold ("DAC" lines but "DAC 4"). Then, walking the code file, each sample gets
+// The samples the project's "sample" lines configure, each configuration read as the compiler
+// reads it (read_gems_sample_config: RAW file above 0 bytes; the rate the player gives FLAGS;
+// FIRST size when not 0) and the DAC instruments its instrument files hold ("DAC" lines but code
+// 4). Then, walking the code file, each sample gets
 // the instrument of the first "patch" line under which a "note s..." line names it.
 ProjectSamples read_project_samples(const std::filesystem::path& project);
 

@@ -131,7 +131,16 @@ TEST(TableText, NewTextTakesThePlaceOfTheOldOperands)
         {"nm_a:\tdc.b\t'Tank',0\t; unit\r\nnext:\tdc.b 'x',0\r\n", "Tank",
          "nm_a:\tdc.b\t'Siege Tank',0\t; unit\r\nnext:\tdc.b 'x',0\r\n"},
         {"nm_a\n  DC.B  \"Tank\" , 0", "Tank", "nm_a\n  DC.B  \"Siege Tank\" , 0"},
-        {"nm_a:\tdc.b 1,'Ta','nk',0\n", "Tank", "nm_a:\tdc.b 1,'Siege Tank',0\n"},
+        // Every value up to the terminator is the text's: numbers are its characters.
+        {"nm_a:\tdc.b 1,'Ta','nk',0\n", " Tank", "nm_a:\tdc.b 'Siege Tank',0\n"},
+        {"nm_a:\tdc.b\t\"Carry\",$61,'ll',0\r\n", "Carryall", "nm_a:\tdc.b\t\"Siege Tank\",0\r\n"},
+        {"p:\tdc.b $41,66,%01000011,0\n", "ABC", "p:\tdc.b 'Siege Tank',0\n"},
+        {"p:\tdc.b 'A',$42\n\tdc.b 'C',0,'D'\n", "ABC", "p:\tdc.b 'Siege Tank'\n\tdc.b 0,'D'\n"},
+        // An empty text gets the new one in front of its terminator.
+        {"p:\tdc.b 0\r\n", "", "p:\tdc.b 'Siege Tank',0\r\n"},
+        {"p:\r\n\tdc.b $00\r\n", "", "p:\r\n\tdc.b 'Siege Tank',$00\r\n"},
+        // A terminator the assembler would not take apart from its text stays after the new one.
+        {"p: dc.b 'END '0\n", "END ", "p: dc.b 'Siege Tank',0\n"},
         // A text split over lines: the later lines lose their part of it.
         {"nm_a:\r\n\tdc.b 'Ta'\r\n\tdc.b 'nk',0\r\n", "Tank",
          "nm_a:\r\n\tdc.b 'Siege Tank'\r\n\tdc.b 0\r\n"},

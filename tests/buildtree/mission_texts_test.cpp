@@ -249,6 +249,11 @@ TEST(MissionTexts, PasswordsInEveryFormReadAndSaveInPlace)
         // A ";" inside the quotes is a letter, not a comment.
         {"PassA_00: dc.b 'ENAPASS00X'\nPassA_01:\n dc.b 'ENA;ASS01X' ; note\n dc.b 0\n",
          "PassA_00: dc.b 'ENAPASS00X'\nPassA_01:\n dc.b 'NEWPASS123' ; note\n dc.b 0\n"},
+        // Characters written as numbers, a whole password so, and split over quoted runs.
+        {"PassA_00:\tdc.b\t$45,$4E,$41,$50,$41,$53,$53,48,%00110000,$58,0\r\nPassA_01:\r\n"
+         "\t\tdc.b \"ENAPASS\",$30,$31,\"X\"\r\n\t\tdc.b 0\r\n",
+         "PassA_00:\tdc.b\t$45,$4E,$41,$50,$41,$53,$53,48,%00110000,$58,0\r\nPassA_01:\r\n"
+         "\t\tdc.b \"NEWPASS123\"\r\n\t\tdc.b 0\r\n"},
     };
     for (const Case& c : cases) {
         TreeCwd tree;

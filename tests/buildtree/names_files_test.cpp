@@ -40,6 +40,10 @@ TEST(NameLine, TakesLabelAndQuotedText)
          "nm_heavy",
          "Siege Tank"},
         {{"nm_mud:\tdc.b\t'Muad''Dib',0"}, true, "nm_mud", "Muad'Dib"},
+        // Characters written as numbers are the name's bytes too, up to the terminator.
+        {{"nm_carryall:\tdc.b\t\"Carry\",$61,'ll',0"}, true, "nm_carryall", "Carryall"},
+        {{"nm_car:\tdc.b\t$43,97,%01110010,0,'x'"}, true, "nm_car", "Car"},
+        {{"nm_tank:", "\tdc.b 'Ta'", "\tdc.b $6E,'k'", "\tdc.b 0"}, true, "nm_tank", "Tank"},
         {{"; dc.w comment only"}, false, "", ""},
         {{"\t\teven"}, false, "", ""},
         {{"nm_none:", "nm_next:\tdc.b 'x',0"}, false, "", ""},
@@ -122,6 +126,11 @@ TEST(NamesFiles, RenameInEveryFormChangesOnlyTheNamesOperands)
          "0\r\n",
          "nm_b_eng: dc.b 'Siege Tank'\r\n\tdc.b 0\r\n\r\n* air\r\n  nm_a_eng:  Dc.b  'Carryall' , "
          "0\r\n"},
+        // Characters written as numbers go with the quoted runs; the terminator stays.
+        {"nm_a_eng:\tdc.b\t\"Carry\",$61,'ll',0\r\nnm_b_eng:\tdc.b\t\"T\",$61,'nk',0\r\n",
+         "nm_a_eng:\tdc.b\t\"Carry\",$61,'ll',0\r\nnm_b_eng:\tdc.b\t\"Siege Tank\",0\r\n"},
+        {"nm_b_eng:\r\n\tdc.b 'Ta'\r\n\tdc.b $6E,'k',0\r\nnm_a_eng: dc.b $43,'arryall',0\r\n",
+         "nm_b_eng:\r\n\tdc.b 'Siege Tank'\r\n\tdc.b 0\r\nnm_a_eng: dc.b $43,'arryall',0\r\n"},
     };
     for (const Case& c : cases) {
         TreeCwd tree;

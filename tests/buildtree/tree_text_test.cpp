@@ -3,6 +3,8 @@
 // Windows-1251) and the CR LF line end.
 #include "buildtree/tree_text.h"
 
+#include "buildtree/asm_source.h"
+#include "buildtree/tree_file.h"
 #include "buildtree/write_refusal.h"
 
 #include "tree_fixture.h"
@@ -68,6 +70,42 @@ TEST(TreeText, ReadsTheLinesOfAFileAsTheToolsLeaveIt)
         if (c.bytes && c.read) {
             EXPECT_EQ(tree_text_lines(*c.bytes), c.lines);
         }
+    }
+}
+
+// A lone CR is a character of its line for every reader of tree text, and stays one when a
+// writer puts a line end after it.
+TEST(TreeText, EveryReaderAndWriterTakesALoneCrAlike)
+{
+    struct Case {
+        const char* bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"\n\r", {"", "\r"}},
+        {"\r", {"\r"}},
+        {"a\r\r\nb\r", {"a\r", "b\r"}},
+        {"x\ry\n\r\n\r\r", {"x\ry", "", "\r\r"}},
+        {"a\r\n", {"a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(tree_text_lines(c.bytes), c.lines);
+        AsmSource source = AsmSource::from_bytes(c.bytes);
+        EXPECT_EQ(source.texts(), c.lines);
+        EXPECT_EQ(source.bytes(), c.bytes);
+        TreeFile file = TreeFile::from_bytes(c.bytes);
+        std::vector<std::string> read;
+        while (!file.at_end()) {
+            read.push_back(file.read_line());
+        }
+        EXPECT_EQ(read, c.lines);
+        // A line added after the last one gives the old last line a line end.
+        source.insert_line(source.size(), "next");
+        std::vector<std::string> longer = c.lines;
+        longer.push_back("next");
+        EXPECT_EQ(AsmSource::from_bytes(source.bytes()).texts(), longer);
+        EXPECT_EQ(tree_text_lines(tree_text_bytes(c.lines)), c.lines);
     }
 }
 

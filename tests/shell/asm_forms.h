@@ -20,9 +20,26 @@
 
 namespace shelltest {
 
-class AsmFormRewriter {
+// The rewriters' choices, all drawn from one seed.
+class FormChoices {
 public:
-    explicit AsmFormRewriter(std::uint32_t seed) : m_random(seed) {}
+    explicit FormChoices(std::uint32_t seed) : m_random(seed) {}
+
+protected:
+    bool coin(int one_in) { return std::uniform_int_distribution<int>(1, one_in)(m_random) == 1; }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    template <class T> T pick(std::initializer_list<T> choices)
+    {
+        return *(choices.begin() + below(static_cast<int>(choices.size())));
+    }
+
+private:
+    std::mt19937 m_random;
+};
+
+class AsmFormRewriter : private FormChoices {
+public:
+    explicit AsmFormRewriter(std::uint32_t seed) : FormChoices(seed) {}
 
     // `keep_rows`: each data line keeps its values, for a file whose lines the program reads as
     // records of their own (a block animation's frame). `texts`: data lines holding quoted texts
@@ -59,13 +76,6 @@ public:
     }
 
 private:
-    bool coin(int one_in) { return std::uniform_int_distribution<int>(1, one_in)(m_random) == 1; }
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
-    template <class T> T pick(std::initializer_list<T> choices)
-    {
-        return *(choices.begin() + below(static_cast<int>(choices.size())));
-    }
-
     static std::string os_bytes(const std::string& utf8) { return os::utf8_to_ansi(utf8); }
 
     // A data line whose operands are plain values (numbers, names): no texts, no macro arguments.
@@ -239,8 +249,177 @@ private:
         return text;
     }
 
-    std::mt19937 m_random;
     bool m_keep_rows = false;
+};
+
+// Texts, list paths and GEMS configurations written in other forms their readers take as the same:
+// a text's characters partly as numbers and split over quoted runs, an incbin path with its
+// folder in another case, either slash and in quotes or not, a GEMS configuration's keys in any
+// case, its numbers in another notation and tabs between its fields.
+class TextFormRewriter : private FormChoices {
+public:
+    explicit TextFormRewriter(std::uint32_t seed) : FormChoices(seed) {}
+
+    // Every quoted operand of a dc.b line (no doubled quote, no escape) as quoted runs and
+    // numbers that lay out its bytes.
+    std::string spell_texts(std::string_view bytes)
+    {
+        buildtree::AsmSource source = buildtree::AsmSource::from_bytes(bytes);
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            const buildtree::AsmStatement statement = source.statement(i);
+            std::string text = source.text(i);
+            if (!statement.is("dc.b") || text.find('\\') != std::string::npos)
+                continue;
+            for (std::size_t k = statement.operands.size(); k-- > 0;) {
+                const buildtree::AsmOperand& operand = statement.operands[k];
+                const std::optional<std::string> quoted = buildtree::parse_asm_quoted(operand.text);
+                if (!quoted || quoted->empty() ||
+                    quoted->find(operand.text[0]) != std::string::npos)
+                    continue;
+                text.replace(operand.begin, operand.end - operand.begin,
+                             spelled(*quoted, operand.text[0]));
+            }
+            if (text != source.text(i))
+                source.set_line(i, text);
+        }
+        return source.bytes();
+    }
+
+    // Every incbin path of a map list with its folders in another case, either slash, quoted or
+    // not.
+    std::string restyle_incbins(std::string_view bytes)
+    {
+        buildtree::AsmSource source = buildtree::AsmSource::from_bytes(bytes);
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            const buildtree::AsmStatement statement = source.statement(i);
+            if (!statement.is("incbin") || statement.operands.empty())
+                continue;
+            const std::string file = buildtree::incbin_file(statement);
+            // The list's folder (and those before it) in another case; the slot's own path after
+            // it stays as it was.
+            std::size_t folder_end = 0;
+            for (const std::string_view folder : {"maps\\", "missions\\"}) {
+                const std::size_t at = file.find(folder);
+                if (at != std::string::npos)
+                    folder_end = at + folder.size();
+            }
+            std::string path;
+            const bool forward = coin(2);
+            for (std::size_t c = 0; c < file.size(); ++c) {
+                const char ch = file[c];
+                if (ch == '\\' || ch == '/')
+                    path += forward || coin(4) ? '/' : '\\';
+                else if (c < folder_end && coin(2))
+                    path += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                else
+                    path += ch;
+            }
+            const std::string quote = pick<std::string>({"", "\"", "'"});
+            const buildtree::AsmOperand& operand = statement.operands[0];
+            std::string text = source.text(i);
+            text.replace(operand.begin, operand.end - operand.begin, quote + path + quote);
+            source.set_line(i, text);
+        }
+        return source.bytes();
+    }
+
+    // A GEMS project, instrument or sample configuration file: keywords in any case, blanks as
+    // tabs, "KEY =value" numbers in another notation.
+    std::string restyle_gems_config(std::string_view bytes)
+    {
+        std::string out;
+        std::size_t at = 0;
+        while (at < bytes.size()) {
+            std::size_t end = bytes.find('\n', at);
+            end = end == std::string_view::npos ? bytes.size() : end;
+            std::string line(bytes.substr(at, end - at));
+            const bool cr = !line.empty() && line.back() == '\r';
+            if (cr)
+                line.pop_back();
+            out += restyled_config_line(line) + (cr ? "\r" : "") + (end < bytes.size() ? "\n" : "");
+            at = end + 1;
+        }
+        return out;
+    }
+
+private:
+    std::string number(unsigned value)
+    {
+        char text[40];
+        switch (below(3)) {
+        case 0:
+            std::snprintf(text, sizeof text, "%u", value);
+            return text;
+        case 1:
+            std::snprintf(text, sizeof text, coin(2) ? "$%02X" : "$%x", value);
+            return text;
+        default:
+            std::string bits;
+            for (unsigned v = value; v > 0; v /= 2)
+                bits.insert(bits.begin(), static_cast<char>('0' + v % 2));
+            return "%" + (bits.empty() ? std::string("0") : bits);
+        }
+    }
+
+    // The text's bytes as quoted runs and numbers, "," between them.
+    std::string spelled(const std::string& utf8, char quote)
+    {
+        const std::string ansi = os::utf8_to_ansi(utf8);
+        std::vector<std::string> parts;
+        std::string run;
+        const auto close_run = [&] {
+            if (!run.empty())
+                parts.push_back(quote + os::ansi_to_utf8(run) + quote);
+            run.clear();
+        };
+        for (const char c : ansi) {
+            if (coin(4)) {
+                close_run();
+                parts.push_back(number(static_cast<unsigned char>(c)));
+                continue;
+            }
+            if (coin(6))
+                close_run();
+            run += c;
+        }
+        close_run();
+        std::string out;
+        for (const std::string& part : parts)
+            out += (out.empty() ? "" : pick<std::string>({",", ", ", " , "})) + part;
+        return out;
+    }
+
+    std::string any_case(std::string word)
+    {
+        const int how = below(3);
+        for (char& c : word)
+            c = static_cast<char>(how == 0   ? std::toupper(static_cast<unsigned char>(c))
+                                  : how == 1 ? std::tolower(static_cast<unsigned char>(c))
+                                             : c);
+        return word;
+    }
+
+    std::string restyled_config_line(const std::string& line)
+    {
+        const std::size_t key_end = line.find_first_of(" \t=");
+        if (line.empty() || line[0] == ';' || line[0] == ' ' || key_end == std::string::npos)
+            return line;
+        const std::string key = any_case(line.substr(0, key_end));
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos || line.find('\'') != std::string::npos) {
+            const std::size_t rest = line.find_first_not_of(" \t", key_end);
+            if (rest == std::string::npos)
+                return key;
+            // "DAC 4": the code's digits are hexadecimal with or without their "$".
+            return key + pick<std::string>({"\t", "  ", " \t"}) + line.substr(rest);
+        }
+        const std::optional<std::int64_t> value =
+            buildtree::parse_asm_number(line.substr(equals + 1));
+        const std::string shown =
+            value && *value >= 0 ? number(static_cast<unsigned>(*value)) : line.substr(equals + 1);
+        return key + pick<std::string>({" =", "\t=\t", "="}) + shown +
+               pick<std::string>({"", "\t", " ; value"});
+    }
 };
 
 } // namespace shelltest

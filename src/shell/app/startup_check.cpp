@@ -3,6 +3,7 @@
 #include "shell/app/startup_check.h"
 
 #include "buildtree/asm_source.h"
+#include "buildtree/include_loader.h"
 #include "buildtree/tree_file.h"
 #include "shell/app/crc32.h"
 #include "shell/app/state.h"
@@ -114,20 +115,6 @@ void check_plugins(CheckRun& run)
         run.fail("fixes", "no", {CHECK_FIXES});
 }
 
-// A table of the icon, picture or record lists written on its label's line ("unit_types:\tdc.l
-// _CARRYALL"): a label ending in "_lg", "ico" or "pes" with a data directive after it.
-bool holds_table_on_label_line(const buildtree::AsmSource& source)
-{
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        const buildtree::AsmStatement& statement = source.statement(i);
-        const std::string_view label = statement.label;
-        if (statement.is_data() && label.size() >= 3 &&
-            (label.ends_with("_lg") || label.ends_with("ico") || label.ends_with("pes")))
-            return true;
-    }
-    return false;
-}
-
 void check_include_asm(CheckRun& run)
 {
     const fs::path path = buildtree::resolve_tree_path("include.asm");
@@ -154,7 +141,8 @@ void check_include_asm(CheckRun& run)
     if (run.s.include_asm_size > 0 &&
         static_cast<std::size_t>(run.s.include_asm_size) < bytes.size())
         bytes.resize(static_cast<std::size_t>(run.s.include_asm_size));
-    if (holds_table_on_label_line(buildtree::AsmSource::from_bytes(bytes)))
+    // Only what the loader cannot read is an error: its own reading decides.
+    if (!buildtree::unread_include_tables(buildtree::AsmSource::from_bytes(bytes)).empty())
         run.fail("include.asm", "errors", {}, MASK_INCLUDE_FAULTY);
     else
         run.pass("include.asm");

@@ -81,6 +81,42 @@ TEST(MapLists, EveryFormTheAssemblerTakes)
     EXPECT_EQ(slot_mission(0), "atr\\scena001.bin");
 }
 
+// Every incbin takes its slot whatever form its path has: the folder in any case, either slash,
+// quoted or not; a path the program cannot use leaves its slot without a file.
+TEST(MapLists, EveryIncbinTakesItsSlot)
+{
+    struct Case {
+        const char* line;
+        const char* map; // what the slot holds
+    };
+    const Case cases[] = {
+        {"\tINCBIN\t\"Maps\\atr\\map_02.bin\"", "atr\\map_02.bin"},
+        {"\tincbin maps/atr/map_02.bin", "atr\\map_02.bin"},
+        {"\tincbin 'MAPS/Atr\\map_02.bin' ; quoted", "Atr\\map_02.bin"},
+        {"\tincbin\tx128/maps/atr/map_02.bin", "atr\\map_02.bin"},
+        {"\tincbin\tgfx\\map_02.bin", ""},
+        {"\tincbin\tmaps\\atr\\map 02.bin", ""},
+        {"\tincbin\tmymaps\\atr\\map_02.bin", ""},
+    };
+    for (const Case& c : cases) {
+        MapsTree tree;
+        tree.write("maps_64.asm",
+                   test::ansi_lines({"map_00:", " incbin\tmaps\\atr\\map_01.bin", "map_01:", c.line,
+                                     "map_02:", " incbin\tmaps\\atr\\map_03.bin",
+                                     "scena001:", " incbin\tmissions\\atr\\scena001.bin", c.line,
+                                     " incbin\tMissions/atr/scena003.bin"}));
+        load_map_lists("0");
+        EXPECT_EQ(slot_map(0), "atr\\map_01.bin") << c.line;
+        EXPECT_EQ(slot_map(1), c.map) << c.line;
+        EXPECT_EQ(slot_map(2), "atr\\map_03.bin") << c.line;
+        EXPECT_EQ(slot_map(3), "") << c.line;
+        // The same line in the missions block names no mission file, and keeps its slot too.
+        EXPECT_EQ(slot_mission(1), "") << c.line;
+        EXPECT_EQ(slot_mission(2), "atr\\scena003.bin") << c.line;
+        EXPECT_EQ(slot_map_path(2, "0"), "maps\\atr\\map_03.bin") << c.line;
+    }
+}
+
 TEST(MapLists, MissingFileKeepsTheListAndExtraPathsAreDropped)
 {
     MapsTree tree;

@@ -142,7 +142,7 @@ TEST_F(Repair, OutdatedTreeFilesAreReplacedAndKeptAsBak)
 TEST_F(Repair, FaultyIncludeAsmEndsTheProgramWithTheSearchLines)
 {
     ASSERT_EQ(check_and_repair(), shell::RepairResult::CONTINUE);
-    const std::string faulty = "bmenubuild_ico:\tdc.l icons_slabx1\r\n";
+    const std::string faulty = "bmenubuild_ico:\r\n\tinclude\ticons.asm\r\n";
     testenv::write_bytes(dir / "include.asm", faulty);
     ui::headless().answer_message(ui::MessageAnswer::OK);
     EXPECT_EQ(check_and_repair(), shell::RepairResult::END_PROGRAM);
@@ -156,6 +156,21 @@ TEST_F(Repair, FaultyIncludeAsmEndsTheProgramWithTheSearchLines)
     // "fix" cannot mend it: the file stays as it was.
     EXPECT_EQ(testenv::read_bytes(dir / "include.asm"), faulty);
     EXPECT_FALSE(fs::exists(dir / "include.asm.bak"));
+}
+
+// Tables written on their labels' lines are read right by the loader: the tree starts.
+TEST_F(Repair, IncludeAsmTheLoaderReadsGoesOn)
+{
+    ASSERT_EQ(check_and_repair(), shell::RepairResult::CONTINUE);
+    const std::string include = "bmenubuild_ico:\tdc.l icons_slabx1\r\n"
+                                "icons_units_lg:\tdc.l iconl_carryall\r\n"
+                                "unit_types:\tdc.l _CARRYALL\r\n"
+                                "_CARRYALL:\tincbin\tunits\\carryall.bin\r\n"
+                                "builds_types:\tdc.l SLAB\r\n";
+    testenv::write_bytes(dir / "include.asm", include);
+    EXPECT_EQ(check_and_repair(), shell::RepairResult::CONTINUE);
+    EXPECT_TRUE(ui::headless().shown().empty());
+    EXPECT_EQ(testenv::read_bytes(dir / "include.asm"), include);
 }
 
 TEST_F(Repair, TestKitToolsAreInstalledFromTheTreesCopies)

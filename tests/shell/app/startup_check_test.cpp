@@ -78,11 +78,16 @@ TEST_F(StartupCheck, IncludeAsmStatuses)
         {shelltest::forge_crc32("good", 0x5db5c02bu), "check", false, 0},
         {shelltest::forge_crc32("old", 0x0ac5d032u), "old", true, shell::MASK_INCLUDE_OUTDATED},
         {"unit_types:\r\n\tdc.l _CARRYALL\r\n", "check", false, 0},
-        {"x\r\nicons_units_lg:\tdc.l iconl_carryall\r\n", "errors", true,
-         shell::MASK_INCLUDE_FAULTY},
-        {"bmenubuild_ico:\tdc.l icons_slabx1", "errors", true, shell::MASK_INCLUDE_FAULTY},
-        {"unit_types:\tdc.l _CARRYALL", "errors", true, shell::MASK_INCLUDE_FAULTY},
+        // Tables on their labels' lines: the loader reads them right.
+        {"x\r\nicons_units_lg:\tdc.l iconl_carryall\r\n", "check", false, 0},
+        {"bmenubuild_ico:\tdc.l icons_slabx1", "check", false, 0},
+        {"unit_types:\tdc.l _CARRYALL\r\n_CARRYALL:\tincbin\tunits\\carryall.bin\r\n", "check",
+         false, 0},
         {"_lg:\tD", "check", false, 0},
+        // A table of the loader's with nothing under it the loader can read.
+        {"bmenubuild_ico:\r\n\tinclude\ticons.asm\r\nbmenuunits_ico:\tdc.l icons_carryall\r\n",
+         "errors", true, shell::MASK_INCLUDE_FAULTY},
+        {"icons_units_lg:\r\nicons_struc_lg:\r\n", "errors", true, shell::MASK_INCLUDE_FAULTY},
     };
     for (const Case& c : cases) {
         testenv::write_bytes(dir / "include.asm", c.bytes);

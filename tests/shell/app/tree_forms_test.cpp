@@ -423,14 +423,43 @@ protected:
             const bool keep_rows = name == "blk_anims.asm" || name.ends_with("spr_cfg.asm") ||
                                    name.ends_with("sprites_cfgs.asm");
             // Names, mentat texts and passwords: their quoted texts in other forms too.
-            const bool texts = name.starts_with("unit_names_") ||
-                               name.starts_with("builds_names_") ||
-                               name.starts_with("dialogs_hack") || name.starts_with("password");
             testenv::write_bytes(entry.path(), rewriter.rewrite(testenv::read_bytes(entry.path()),
-                                                                keep_rows, texts));
+                                                                keep_rows, holds_texts(name)));
             ++count;
         }
+        rewrite_texts_lists_and_configs(seed);
         return count;
+    }
+
+    static bool holds_texts(const std::string& name)
+    {
+        return name.starts_with("unit_names_") || name.starts_with("builds_names_") ||
+               name.starts_with("dialogs_hack") || name.starts_with("password");
+    }
+
+    // The texts with characters written as numbers, the map lists' paths and the GEMS
+    // configurations in other forms.
+    void rewrite_texts_lists_and_configs(std::uint32_t seed)
+    {
+        TextFormRewriter rewriter(seed);
+        for (const auto& entry : fs::recursive_directory_iterator(tree())) {
+            if (!entry.is_regular_file())
+                continue;
+            const std::string name = entry.path().filename().string();
+            const std::string extension = entry.path().extension().string();
+            const bool gems =
+                fs::relative(entry.path(), tree()).generic_string().starts_with("gems/");
+            const std::string bytes = testenv::read_bytes(entry.path());
+            std::string rewritten = bytes;
+            if (extension == ".asm" && holds_texts(name))
+                rewritten = rewriter.spell_texts(bytes);
+            else if (name == "maps_64.asm" || name == "maps_128.asm")
+                rewritten = rewriter.restyle_incbins(bytes);
+            else if (gems && (extension == ".cfg" || extension == ".ins" || extension == ".sfx"))
+                rewritten = rewriter.restyle_gems_config(bytes);
+            if (rewritten != bytes)
+                testenv::write_bytes(entry.path(), rewritten);
+        }
     }
 };
 
