@@ -371,6 +371,25 @@ TEST(RegionFiles, CampaignTablesAreChangedInPlace)
     EXPECT_EQ(tree.read("misc/region_colors.asm"), expected);
 }
 
+// An edited value keeps the notation its operand has in the file, whatever the tab writes.
+TEST(RegionFiles, AnEditedValueKeepsItsOperandsNotation)
+{
+    RegionsTree tree;
+    std::string bytes = testenv::sample_file("misc/region_colors.asm");
+    const std::string hex = "\t\tdc.w $19, $75, $120, 3\r\n";
+    const std::size_t at = bytes.find(hex);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, hex.size(), "\t\tdc.w 25, 117, 288, $3\r\n");
+    tree.write("misc/region_colors.asm", bytes);
+    objgfx::load_region_colors();
+    EXPECT_EQ(objgfx::state().campaign_regions[0].missions[1].arrow_x, 25);
+    objgfx::state().campaign_regions[0].missions[1].arrow_x = 26;
+    ASSERT_TRUE(write_region_colors());
+    std::string expected = bytes;
+    expected.replace(at, hex.size(), "\t\tdc.w 26, 117, 288, $3\r\n");
+    EXPECT_EQ(tree.read("misc/region_colors.asm"), expected);
+}
+
 TEST(RegionFiles, SampleFilesLoadAndWriteBackUnchanged)
 {
     RegionsTree tree(testenv::TreeStart::SAMPLE);

@@ -206,7 +206,8 @@ TEST(SpriteSave, OnlyTheEditedPartsLineChanges)
     EXPECT_EQ(tree.read("gfx/sprites_gfx/cfg/tank.asm"), expected);
 }
 
-// A data line in another form keeps every field's text but the edited one's.
+// A data line in another form keeps every field's text but the edited one's, which keeps its
+// notation.
 TEST(SpriteSave, OtherFormsKeepTheirTextAroundTheEditedField)
 {
     TreeCwd tree;
@@ -235,7 +236,7 @@ TEST(SpriteSave, OtherFormsKeepTheirTextAroundTheEditedField)
     ASSERT_EQ(save_sprite_part(edit).result, SpriteSaveResult::SAVED);
     std::string expected = cfg;
     expected.replace(expected.find(line), line.size(),
-                     "\tDC.W 16, 16, -8, spr2x2, tank_0, $FFF0 ; hull\r\n");
+                     "\tDC.W 16, 16, -8, spr2x2, tank_0, -16 ; hull\r\n");
     EXPECT_EQ(tree.read("gfx/sprites_gfx/cfg/tank.asm"), expected);
 }
 
