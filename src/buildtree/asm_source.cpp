@@ -274,8 +274,17 @@ std::string format_datum_like(std::string_view model, std::int64_t value, int si
     const std::uint64_t mask =
         size >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * std::max(size, 1))) - 1;
     const bool bits = model.find_first_of("$%") != std::string_view::npos;
-    return format_asm_number_like(
-        model, bits ? static_cast<std::int64_t>(static_cast<std::uint64_t>(value) & mask) : value);
+    const std::uint64_t datum = static_cast<std::uint64_t>(value) & mask;
+    if (bits) {
+        return format_asm_number_like(model, static_cast<std::int64_t>(datum));
+    }
+    // A negative decimal takes a datum with its top bit set as negative too ($FFF0 as -16).
+    const bool top_bit = size < 8 && (datum >> (8 * std::max(size, 1) - 1)) != 0;
+    if (top_bit && model.find('-') != std::string_view::npos) {
+        return format_asm_number_like(model, static_cast<std::int64_t>(datum) -
+                                                 static_cast<std::int64_t>(mask) - 1);
+    }
+    return format_asm_number_like(model, value);
 }
 
 std::optional<std::string> parse_asm_quoted(std::string_view text)

@@ -126,7 +126,9 @@ TEST(GamePalettes, IconPaletteTypesAreReadAsNumbers)
     for (std::size_t u = 0; u < std::size(cases); ++u) {
         EXPECT_EQ(s.unit_icons[u + 1].icon_palette_type, cases[u].second) << cases[u].first;
     }
-    EXPECT_EQ(s.unit_icons[16].icon_palette_type, 18u); // past the list: not read
+    // Past the list the game reads on into the buildings' types.
+    EXPECT_EQ(s.unit_icons[15].icon_palette_type, 17u);
+    EXPECT_EQ(s.unit_icons[16].icon_palette_type, 2u);
     EXPECT_EQ(s.building_icons[1].icon_palette_type, 17u);
     for (int b = 2; b <= 19; ++b) {
         EXPECT_EQ(s.building_icons[b].icon_palette_type, 2u) << b;
@@ -303,7 +305,8 @@ TEST(GamePalettes, AnEditChangesOnlyTheEditedValues)
     send_game_palette_colour(2, 14, md_color_to_rgb(0xC40));
     ASSERT_TRUE(write_game_palettes());
     std::string expected = split;
-    EXPECT_EQ(replace_every(expected, "$a00, $e40, $e88", "$a00, $C40, $e88"), 3);
+    // The new word in the notation of the one it replaces: lower-case hexadecimal.
+    EXPECT_EQ(replace_every(expected, "$a00, $e40, $e88", "$a00, $c40, $e88"), 3);
     EXPECT_EQ(tree.read(GAMEPAL), expected);
 }
 

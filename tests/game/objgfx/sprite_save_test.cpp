@@ -174,7 +174,7 @@ TEST(SpriteSave, OnlyTheEditedPartsLineChanges)
     std::string expected = CFG_BEFORE;
     const std::string old_line = "\t\tdc.w\t$10,\t$10,\t$FFF8,\tspr2x2,\ttank_0|HMirr,\t$FFF8\r\n";
     expected.replace(expected.find(old_line), old_line.size(),
-                     "\t\tdc.w\t$10,\t$10,\t$7F,\tspr2x2,\ttank_0|VMirr,\t$FFF0\r\n");
+                     "\t\tdc.w\t$10,\t$10,\t$007F,\tspr2x2,\ttank_0|VMirr,\t$FFF0\r\n");
     EXPECT_EQ(tree.read("gfx/sprites_gfx/cfg/tank.asm"), expected);
     // The drawn fourth tile is written although the file held three.
     EXPECT_EQ(tree.read("gfx/tank_0.smd"), std::string(32, '\x11') + std::string(32, '\x22') +
