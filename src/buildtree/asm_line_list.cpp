@@ -47,7 +47,8 @@ void cut_values(AsmSource& list, std::size_t line, std::size_t keep)
 
 std::optional<AsmValue> list_value(const AsmSource& list, std::string_view label, int n)
 {
-    const std::vector<AsmValue> table = list.table(label);
+    const std::vector<AsmValue> table =
+        n < 1 ? std::vector<AsmValue>{} : list.table(label, std::size_t(n));
     if (n < 1 || static_cast<std::size_t>(n) > table.size()) {
         return std::nullopt;
     }

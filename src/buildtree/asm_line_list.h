@@ -27,8 +27,8 @@ Problems load_house_info();
 Problems save_units_extras();
 Problems save_house_info();
 
-// Value n (1..) of the table under the first line labelled `label`; empty when the label is
-// missing or its table has fewer values.
+// Datum n (1..) the game reads from the first line labelled `label`; empty when the label is
+// missing or its data end first.
 std::optional<AsmValue> list_value(const AsmSource& list, std::string_view label, int n);
 
 // Puts `text` in place of the value, unless the value already reads as it (the same text, or the

@@ -1,6 +1,7 @@
 // Assembler source lines, cut as the assembler cuts them, and sources changed in place.
 #include "buildtree/asm_source.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
 #include "platform/os/atomic_file.h"
@@ -109,10 +110,21 @@ int AsmStatement::data_size() const
     if (is("dc.b")) {
         return 1;
     }
-    if (is("dc.w")) {
+    if (is("dc.w") || is("dc")) {
         return 2;
     }
     return is("dc.l") ? 4 : 0;
+}
+
+int AsmStatement::repeat_size() const
+{
+    if (is("dcb.b")) {
+        return 1;
+    }
+    if (is("dcb.w") || is("dcb")) {
+        return 2;
+    }
+    return is("dcb.l") ? 4 : 0;
 }
 
 bool AsmStatement::is_data() const
@@ -257,6 +269,24 @@ std::string format_asm_number_like(std::string_view model, std::int64_t value)
     return (value < 0 ? "-" : "") + std::string(1, prefix) + out;
 }
 
+std::string format_datum_like(std::string_view model, std::int64_t value, int size)
+{
+    const std::uint64_t mask =
+        size >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * std::max(size, 1))) - 1;
+    const bool bits = model.find_first_of("$%") != std::string_view::npos;
+    const std::uint64_t datum = static_cast<std::uint64_t>(value) & mask;
+    if (bits) {
+        return format_asm_number_like(model, static_cast<std::int64_t>(datum));
+    }
+    // A negative decimal takes a datum with its top bit set as negative too ($FFF0 as -16).
+    const bool top_bit = size < 8 && (datum >> (8 * std::max(size, 1) - 1)) != 0;
+    if (top_bit && model.find('-') != std::string_view::npos) {
+        return format_asm_number_like(model, static_cast<std::int64_t>(datum) -
+                                                 static_cast<std::int64_t>(mask) - 1);
+    }
+    return format_asm_number_like(model, value);
+}
+
 std::optional<std::string> parse_asm_quoted(std::string_view text)
 {
     if (text.size() < 2 || (text[0] != '"' && text[0] != '\'') || text.back() != text[0]) {
@@ -330,7 +360,9 @@ std::optional<std::size_t> AsmSource::find_label(std::string_view label) const
 std::size_t AsmSource::table_end(std::size_t label_line) const
 {
     std::size_t i = label_line + 1;
-    while (i < m_lines.size() && m_lines[i].statement.label.empty()) {
+    while (i < m_lines.size() &&
+           (m_lines[i].statement.label.empty() || m_lines[i].statement.is("equ") ||
+            m_lines[i].statement.is("=") || m_lines[i].statement.is("set"))) {
         ++i;
     }
     return std::min(i, m_lines.size());
@@ -339,10 +371,9 @@ std::size_t AsmSource::table_end(std::size_t label_line) const
 std::vector<std::size_t> AsmSource::data_lines(std::size_t label_line) const
 {
     std::vector<std::size_t> out;
-    const std::size_t end = table_end(label_line);
-    for (std::size_t i = label_line; i < end; ++i) {
-        if (m_lines[i].statement.is_data()) {
-            out.push_back(i);
+    for (const AsmValue& value : table_at(label_line)) {
+        if (out.empty() || out.back() != value.line) {
+            out.push_back(value.line);
         }
     }
     return out;
@@ -350,20 +381,39 @@ std::vector<std::size_t> AsmSource::data_lines(std::size_t label_line) const
 
 std::vector<AsmValue> AsmSource::table_at(std::size_t label_line) const
 {
-    std::vector<AsmValue> values;
-    for (const std::size_t i : data_lines(label_line)) {
-        const AsmStatement& statement = m_lines[i].statement;
-        for (std::size_t k = 0; k < statement.operands.size(); ++k) {
-            values.push_back({i, k, statement.data_size(), statement.operands[k].text});
-        }
-    }
-    return values;
+    return AsmLayout(*this).read_to_next_label(label_line);
 }
 
 std::vector<AsmValue> AsmSource::table(std::string_view label) const
 {
     const std::optional<std::size_t> line = find_label(label);
     return line ? table_at(*line) : std::vector<AsmValue>{};
+}
+
+std::vector<AsmValue> AsmSource::table_at(std::size_t label_line, std::size_t count) const
+{
+    return AsmLayout(*this).read(label_line, count);
+}
+
+std::vector<AsmValue> AsmSource::table(std::string_view label, std::size_t count) const
+{
+    const std::optional<std::size_t> line = find_label(label);
+    return line ? table_at(*line, count) : std::vector<AsmValue>{};
+}
+
+void AsmSource::set_value(const AsmValue& value, std::string_view text)
+{
+    switch (value.form) {
+    case AsmDatumForm::VALUE:
+        set_operand(value.line, value.operand, text);
+        break;
+    case AsmDatumForm::REPEAT:
+        split_repeat(*this, value, text);
+        break;
+    case AsmDatumForm::CHARACTER:
+        split_text(*this, value, text);
+        break;
+    }
 }
 
 void AsmSource::set_operand(std::size_t line, std::size_t operand, std::string_view text)
@@ -481,21 +531,6 @@ bool AsmSource::write_file(const std::filesystem::path& path) const
 
 namespace {
 
-// True when `text` stands in the table as `wanted` would (the same datum of `size` bytes).
-bool same_datum(std::string_view text, std::string_view wanted, int size)
-{
-    if (text == wanted) {
-        return true;
-    }
-    const std::optional<std::int64_t> value = parse_asm_number(wanted);
-    if (!value || (size != 1 && size != 2 && size != 4)) {
-        return false;
-    }
-    const std::uint64_t mask = size == 4 ? 0xFFFFFFFFu : (1u << (8 * size)) - 1;
-    const std::int64_t old = parse_asm_number(text).value_or(0);
-    return (static_cast<std::uint64_t>(old) & mask) == (static_cast<std::uint64_t>(*value) & mask);
-}
-
 // A data line holding `values`, laid out like the data line `style`.
 std::string data_line_like(std::string_view style, const std::vector<std::string>& values,
                            std::string_view directive)
@@ -590,11 +625,17 @@ void put_asm_table(AsmSource& source, std::size_t label_line,
                    const std::vector<std::string>& values, std::size_t per_line,
                    std::string_view style_line, AsmTableRest rest)
 {
-    const std::vector<AsmValue> old = source.table_at(label_line);
+    AsmLayout layout(source);
+    std::vector<AsmValue> old = layout.read_to_next_label(label_line);
     const std::size_t common = std::min(old.size(), values.size());
     for (std::size_t k = 0; k < common; ++k) {
-        if (!same_datum(old[k].text, values[k], old[k].size)) {
-            source.set_value(old[k], values[k]);
+        const std::optional<std::string> text = datum_text_to_write(layout, old[k], values[k]);
+        if (text) {
+            source.set_value(old[k], *text);
+        }
+        if (text && old[k].form != AsmDatumForm::VALUE) {
+            layout = AsmLayout(source);
+            old = layout.read_to_next_label(label_line);
         }
     }
     if (values.size() > old.size()) {

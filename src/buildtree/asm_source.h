@@ -4,9 +4,8 @@
 // A line is cut into a label (a name in column 1 with or without its colon, or an indented name
 // ending in a colon), a mnemonic or directive (any case; "=" counts as one), its operands (cut at
 // commas outside quotes and brackets, blanks and tabs around each dropped) and a comment (from a
-// ";" outside quotes, or a "*" in column 1). A table under a label is every value of its data
-// lines (dc.b, dc.w, dc.l) from the label's own line up to the next label, however its values
-// are split over lines.
+// ";" outside quotes, or a "*" in column 1). What the data lines lay out, and so what a table
+// is, is the layout's business (buildtree/asm_layout.h).
 #pragma once
 
 #include <cstddef>
@@ -39,10 +38,12 @@ struct AsmStatement {
 
     // True when the mnemonic is `name`, case ignored.
     bool is(std::string_view name) const;
-    // True for dc.b, dc.w and dc.l.
+    // True for dc.b, dc.w, dc.l and a size-less dc (words).
     bool is_data() const;
-    // 1, 2 or 4 for dc.b, dc.w and dc.l; 0 for any other line.
+    // 1, 2 or 4 for dc.b, dc.w and dc.l (2 for dc); 0 for any other line.
     int data_size() const;
+    // The same for dcb.b, dcb.w, dcb.l and dcb (count, value): 0 for any other line.
+    int repeat_size() const;
     // True when the line holds a label or a statement (not blank, not only a comment).
     bool has_code() const { return !label.empty() || !mnemonic.empty(); }
     // The operand field as written ("" when none), e.g. for an include's file name.
@@ -79,16 +80,28 @@ std::optional<AsmNumberParts> scan_asm_number(std::string_view text, std::uint64
 // notation the file chose for it.
 std::string format_asm_number_like(std::string_view model, std::int64_t value);
 
+// `value` as a datum of `size` bytes (1, 2 or 4) written in the notation of `model`: a "$" or "%"
+// model takes the datum's bits (-1 as a word is "$FFFF"), a decimal one the value as given.
+std::string format_datum_like(std::string_view model, std::int64_t value, int size);
+
 // The text between the quotes of a quoted operand ("..." or '...', a doubled quote standing for
 // one); empty when the operand is not one quoted text.
 std::optional<std::string> parse_asm_quoted(std::string_view text);
 
-// One value of a table: the line and operand it stands in, and its text.
+// How a datum is laid out: a dc operand, one of the copies a dcb lays out, or one character of a
+// quoted text.
+enum class AsmDatumForm { VALUE, REPEAT, CHARACTER };
+
+// One datum of a table: the line and operand that lay it out, and its text (a dcb's value; a
+// character as a quoted text of its own).
 struct AsmValue {
     std::size_t line = 0;
     std::size_t operand = 0;
     int size = 0; // 1, 2 or 4: the data directive's size
     std::string text;
+    AsmDatumForm form = AsmDatumForm::VALUE;
+    std::size_t part = 0;   // which copy of a dcb, which character of a text
+    std::size_t offset = 0; // bytes from the start of its run of data
 
     // The value as a number (parse_asm_number); empty when it is not one.
     std::optional<std::int64_t> number() const { return parse_asm_number(text); }
@@ -123,26 +136,28 @@ public:
 
     // The first line labelled `label` (case kept, as the assembler keeps it); empty when none.
     std::optional<std::size_t> find_label(std::string_view label) const;
-    // Every value of the table under the label (see the file's head). Empty when the label is
-    // missing.
+    // The `count` data the game reads from the label's offset, whatever labels stand among them
+    // (fewer when the layout runs out first). Empty when the label is missing.
+    std::vector<AsmValue> table(std::string_view label, std::size_t count) const;
+    std::vector<AsmValue> table_at(std::size_t label_line, std::size_t count) const;
+    // The data of a list the game reads up to the label's next name: from its offset to the
+    // offset of the next label (for lists whose length nothing else gives).
     std::vector<AsmValue> table(std::string_view label) const;
-    // The table under the label on line `label_line`.
     std::vector<AsmValue> table_at(std::size_t label_line) const;
-    // The lines of the table under the label on line `label_line` that hold data (the label's
+    // The lines of the list under the label on line `label_line` that hold data (the label's
     // own line first when it does), in order.
     std::vector<std::size_t> data_lines(std::size_t label_line) const;
-    // The line after the table under the label on line `label_line`: the next label's line, or
+    // The line after the list under the label on line `label_line`: the next label's line, or
     // size() at the end.
     std::size_t table_end(std::size_t label_line) const;
 
     // Replaces the text of operand `operand` of line `line` in place; every other byte of the line
     // stays. Nothing happens when the line has no such operand or the text is the same.
     void set_operand(std::size_t line, std::size_t operand, std::string_view text);
-    // Replaces a value of a table in place.
-    void set_value(const AsmValue& value, std::string_view text)
-    {
-        set_operand(value.line, value.operand, text);
-    }
+    // Replaces a datum in place: its operand, or, for one copy of a dcb or one character of a
+    // text, its line split so every other byte stays (see split_repeat, split_text). Lines after
+    // a split one move, so a caller changing several data takes them from a new layout.
+    void set_value(const AsmValue& value, std::string_view text);
     // Replaces the whole text of a line (its line end kept).
     void set_line(std::size_t line, std::string_view text);
     // Inserts a line before line `before` (size() appends), ended as the file's lines are.
@@ -196,9 +211,10 @@ void append_table_line(AsmSource& source, std::size_t label_line,
 // What becomes of values a table holds past the ones a writer gives.
 enum class AsmTableRest { KEEP, CUT };
 
-// Brings the table under the label on line `label_line` to `values`: a value whose text reads as
-// the same datum (numbers compared at the directive's size; a text that is no number reads as 0,
-// as the readers take it) keeps its text, any other is replaced in place. Values past the table's
+// Brings the list under the label on line `label_line` (its data up to the next label) to
+// `values`: a datum that reads as the same value (numbers compared at the directive's size; a
+// text that is no number reads as 0, as the readers take it) keeps its text, any other has its
+// operand replaced in the operand's own notation (datum_text_to_write). Values past the list's
 // end go on new lines of `per_line` values after its last data line, laid out like it (like
 // `style_line` when the table has none); values past `values` stay or go as `rest` says, a data
 // line left without values removed.

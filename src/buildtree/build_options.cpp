@@ -204,8 +204,13 @@ void change_options(AsmSource& source, const BuildOptions& options)
             }
         }
         if (at) {
+            // A number keeps the notation the file gave it.
+            const std::optional<std::int64_t> number = parse_asm_number(value);
             if (value != option_value(in_file, line))
-                set_equate_value(source, *at, *last, value);
+                set_equate_value(source, *at, *last,
+                                 number && parse_asm_number(last->value)
+                                     ? format_asm_number_like(last->value, *number)
+                                     : value);
             continue;
         }
         // An option the file lacks gets its line only once it was changed since the file was

@@ -2,6 +2,7 @@
 // three rule files share.
 #include "buildtree/build_rules.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
@@ -96,37 +97,35 @@ template <typename Stock, typename Visit> void visit_starport_values(Stock& stoc
     }
 }
 
-// Fills the fields from the labels' tables; a value the file lacks leaves its field alone.
+// Fills the fields from the data the game reads from the labels; a value the file lacks leaves
+// its field alone.
 auto reader(const AsmSource& source)
 {
     return [&source](const char* label, std::size_t index, const char*, auto& field) {
-        const std::vector<AsmValue> table = source.table(label);
+        const std::vector<AsmValue> table = source.table(label, index + 1);
         if (index < table.size()) {
             store_number(field, table_number(table[index]));
         }
     };
 }
 
-// Puts the fields into the labels' tables in place. A value that reads as its field already
-// keeps its text; a value the file lacks is added when its field is not the 0 that reading left
-// (after its label's last value, or a label of its own at the file's end), the values before it
-// that the file lacks as well as 0.
-auto writer(AsmSource& source)
+// Puts the fields into the labels' tables in place (put_table). A value that reads as its field
+// already keeps its text; a value the file lacks is added when its field is not the 0 that
+// reading left (after its label's last value, or a label of its own at the file's end), the
+// values before it that the file lacks as well as 0. Where other data follow a short table
+// nothing is added and `refusal` says so.
+auto writer(AsmSource& source, std::string& refusal)
 {
-    return [&source](const char* label, std::size_t index, const char* directive,
-                     const auto& field) {
+    return [&source, &refusal](const char* label, std::size_t index, const char* directive,
+                               const auto& field) {
         using Field = std::remove_cvref_t<decltype(field)>;
         const std::int64_t value = field_number(field);
-        const std::vector<AsmValue> table = source.table(label);
+        const std::vector<AsmValue> table = source.table(label, index + 1);
+        Field read{};
         if (index < table.size()) {
-            Field read{};
             store_number(read, table_number(table[index]));
-            if (field_number(read) != value) {
-                source.set_value(table[index], format_asm_number_like(table[index].text, value));
-            }
-            return;
         }
-        if (value == 0) {
+        if (field_number(read) == value) {
             return;
         }
         std::optional<std::size_t> label_line = source.find_label(label);
@@ -134,11 +133,19 @@ auto writer(AsmSource& source)
             source.insert_line(source.size(), std::string(label) + ":");
             label_line = source.size() - 1;
         }
-        std::vector<std::string> added(index - table.size(), "0");
-        added.push_back(std::is_same_v<Field, std::array<std::uint8_t, 32>>
+        std::vector<std::optional<std::string>> values(index + 1);
+        for (std::size_t k = table.size(); k < index; ++k) {
+            values[k] = "0";
+        }
+        values[index] = std::is_same_v<Field, std::array<std::uint8_t, 32>> && index >= table.size()
                             ? format_asm_number_like("%" + std::string(32, '0'), value)
-                            : std::to_string(value));
-        source.append_values(*label_line, added, directive);
+                            : std::to_string(value);
+        const std::string refused =
+            put_table(source, *label_line, values, index + 1 - std::min(index, table.size()),
+                      directive, label);
+        if (refusal.empty()) {
+            refusal = refused;
+        }
     };
 }
 
@@ -152,8 +159,9 @@ bool write_in_place(const char* tree_path, const Params& params, Visit&& visit,
     if (!source) {
         return write_tree_lines(tree_path, layout);
     }
-    visit(params, writer(*source));
-    return source->write(tree_path);
+    std::string refusal;
+    visit(params, writer(*source, refusal));
+    return refusal.empty() && source->write(tree_path);
 }
 
 std::string hex(unsigned value)

@@ -1,6 +1,7 @@
 // Readers and writers of the unit table's small source files, and the extras lookups.
 #include "buildtree/unit_table.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_line_list.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
@@ -275,7 +276,7 @@ std::optional<AsmValue> house_info_value(std::string_view label, int n)
 
 std::array<std::optional<std::string>, 5> house_info_values(std::string_view label)
 {
-    const std::vector<AsmValue> table = state().house_info.table(label);
+    const std::vector<AsmValue> table = state().house_info.table(label, 5);
     std::array<std::optional<std::string>, 5> values;
     for (std::size_t h = 0; h < values.size() && h < table.size(); ++h) {
         values[h] = table[h].shown();
@@ -283,18 +284,34 @@ std::array<std::optional<std::string>, 5> house_info_values(std::string_view lab
     return values;
 }
 
-bool set_house_info_values(std::string_view label, const std::array<std::string, 5>& texts)
+Problems set_house_info_values(std::string_view label, const std::array<std::string, 5>& texts)
 {
     AsmSource& list = state().house_info;
-    if (!list.find_label(label)) {
-        return false;
+    std::vector<std::optional<std::string>> values;
+    for (const std::string& text : texts) {
+        values.emplace_back(text.empty() ? std::nullopt : std::optional<std::string>(text));
     }
-    const std::vector<AsmValue> table = list.table(label);
-    for (std::size_t h = 0; h < texts.size() && h < table.size(); ++h) {
-        set_list_value(list, table[h], texts[h]);
+    while (!values.empty() && !values.back()) {
+        values.pop_back();
+    }
+    if (values.empty()) {
+        return {};
+    }
+    const std::optional<std::size_t> label_line = list.find_label(label);
+    const std::vector<AsmValue> table =
+        label_line ? list.table_at(*label_line, 5) : std::vector<AsmValue>{};
+    // A table holding nothing gives no size to write new values in.
+    if (table.empty()) {
+        return {{"error | ошибка", "house_info.asm holds no values of " + std::string(label) +
+                                       ": the house values were not saved."}};
+    }
+    const std::string refusal =
+        put_table(list, *label_line, values, 1, table.back().size == 1 ? "dc.b" : "dc.w", label);
+    if (!refusal.empty()) {
+        return {{"error | ошибка", refusal}};
     }
     state().house_info_dirty = 1;
-    return true;
+    return {};
 }
 
 } // namespace buildtree

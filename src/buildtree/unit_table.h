@@ -4,6 +4,7 @@
 #pragma once
 
 #include "buildtree/asm_source.h"
+#include "buildtree/problems.h"
 
 #include <array>
 #include <cstdint>
@@ -64,12 +65,13 @@ std::uint32_t house_info_maximum(std::string_view label, int n);
 // Value n (1..) of the label's table in house_info.asm; nullopt when there is none.
 std::optional<AsmValue> house_info_value(std::string_view label, int n);
 
-// Five house values (Harkonnen, Atreides, Ordos, Fremen, Sardaukar): values 1..5 of the label's
-// table in house_info.asm, however they are split over lines. nullopt where the table ends first.
+// Five house values (Harkonnen, Atreides, Ordos, Fremen, Sardaukar): the five data the game reads
+// from the label in house_info.asm, however they are laid out. nullopt where the data end first.
 std::array<std::optional<std::string>, 5> house_info_values(std::string_view label);
 
-// Puts the five texts in place of those values (each as set_units_extras_value does) and sets
-// `house_info_dirty` when the label exists. Returns false when it does not.
-bool set_house_info_values(std::string_view label, const std::array<std::string, 5>& texts);
+// Puts the five texts in place of those data (put_table: an empty text keeps its datum, a number
+// keeps its operand's notation) and sets `house_info_dirty`. What kept them from being written
+// (no such table, or a short one that other data follow) is handed back; nothing changes then.
+Problems set_house_info_values(std::string_view label, const std::array<std::string, 5>& texts);
 
 } // namespace buildtree

@@ -1,6 +1,7 @@
 // Reading misc\upgrades.asm and changing it in place.
 #include "buildtree/upgrade_table.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
@@ -42,41 +43,32 @@ std::uint8_t cell_of(const UpgradeTable& table, std::size_t cell)
 }
 
 // Gives the file's table the values of `table`: values that differ are replaced in their own
-// notation, and cells the file's table lacks are added in rows of eight after its last row.
-void change_table(AsmSource& source, const UpgradeTable& table, int t)
+// notation, and cells the file's table lacks are added in rows of eight after its last row. The
+// refusal of put_table when other data follow a short table; "" when changed.
+std::string change_table(AsmSource& source, const UpgradeTable& table, int t)
 {
     const char* label = TABLE_LABELS[static_cast<std::size_t>(t)];
     std::optional<std::size_t> label_line = source.find_label(label);
-    const std::vector<AsmValue> values =
-        label_line ? source.table_at(*label_line) : std::vector<AsmValue>{};
-    std::size_t cell = 0;
-    for (; cell < values.size() && cell < TABLE_CELLS; ++cell) {
-        if (cell_value(values[cell]) != cell_of(table, cell)) {
-            source.set_value(values[cell],
-                             format_asm_number_like(values[cell].text, cell_of(table, cell)));
-        }
-    }
+    const std::size_t laid_out = label_line ? source.table_at(*label_line, TABLE_CELLS).size() : 0;
     // Rows past a short table's end are added only as far as they hold something.
-    std::size_t needed = cell;
-    for (std::size_t c = cell; c < TABLE_CELLS; ++c) {
+    std::size_t needed = laid_out;
+    for (std::size_t c = laid_out; c < TABLE_CELLS; ++c) {
         if (cell_of(table, c) != 0) {
             needed = (c / UPGRADE_COLUMNS + 1) * UPGRADE_COLUMNS;
         }
     }
-    if (needed == cell) {
-        return;
+    if (!label_line && needed == 0) {
+        return "";
     }
     if (!label_line) {
         source.insert_line(source.size(), std::string(label) + ":");
         label_line = source.size() - 1;
     }
-    while (cell < needed) {
-        std::vector<std::string> row;
-        do {
-            row.push_back(std::to_string(cell_of(table, cell++)));
-        } while (cell % UPGRADE_COLUMNS != 0);
-        append_table_line(source, *label_line, row, "dc.b");
+    std::vector<std::optional<std::string>> cells;
+    for (std::size_t c = 0; c < needed; ++c) {
+        cells.emplace_back(std::to_string(cell_of(table, c)));
     }
+    return put_table(source, *label_line, cells, UPGRADE_COLUMNS, "dc.b", label);
 }
 
 void write_table(TreeFile& file, const UpgradeTable& table, int t)
@@ -104,7 +96,7 @@ void read_upgrades(const AsmSource& source, UpgradeTables& tables)
 {
     for (int t = 1; t <= UPGRADE_TABLE_COUNT; ++t) {
         const std::vector<AsmValue> values =
-            source.table(TABLE_LABELS[static_cast<std::size_t>(t)]);
+            source.table(TABLE_LABELS[static_cast<std::size_t>(t)], TABLE_CELLS);
         // The tables have room for 45 rows: further values of a table are not kept.
         for (std::size_t cell = 0; cell < values.size() && cell < TABLE_CELLS; ++cell) {
             tables[static_cast<std::size_t>(t)]
@@ -114,11 +106,15 @@ void read_upgrades(const AsmSource& source, UpgradeTables& tables)
     }
 }
 
-void change_upgrades(AsmSource& source, const UpgradeTables& tables)
+std::string change_upgrades(AsmSource& source, const UpgradeTables& tables)
 {
     for (int t = 1; t <= UPGRADE_TABLE_COUNT; ++t) {
-        change_table(source, tables[static_cast<std::size_t>(t)], t);
+        const std::string refusal = change_table(source, tables[static_cast<std::size_t>(t)], t);
+        if (!refusal.empty()) {
+            return refusal;
+        }
     }
+    return "";
 }
 
 std::string upgrades_file_bytes(const UpgradeTables& tables)
@@ -148,7 +144,7 @@ Problems load_upgrades()
     return {};
 }
 
-bool write_upgrades_file()
+bool write_upgrades_file(std::string* refusal)
 {
     const std::filesystem::path path = resolve_tree_path(UPGRADES_FILE);
     if (path.empty() || !state().upgrades_loaded) {
@@ -158,7 +154,13 @@ bool write_upgrades_file()
     if (!source) {
         return write_tree_bytes(UPGRADES_FILE, upgrades_file_bytes(state().upgrade_tables));
     }
-    change_upgrades(*source, state().upgrade_tables);
+    const std::string refused = change_upgrades(*source, state().upgrade_tables);
+    if (!refused.empty()) {
+        if (refusal != nullptr) {
+            *refusal = refused;
+        }
+        return false;
+    }
     return source->write(UPGRADES_FILE);
 }
 

@@ -29,14 +29,16 @@ struct UpgradeTable {
 // Tables 1..3 (PL_upgrades_tbl, PL_upgrades_max, AI_upgrades_tbl); entry 0 unused.
 using UpgradeTables = std::array<UpgradeTable, UPGRADE_TABLE_COUNT + 1>;
 
-// Reads the three tables of an upgrades file into `tables`: row r of a table is its r-th group of
-// eight values, however they are split over lines (values past the 45th row are ignored, values
-// outside the three tables are not kept).
+// Reads the three tables of an upgrades file into `tables`: row r of a table is the r-th group of
+// eight bytes the game reads from the table's label, whatever other labels stand among them
+// (bytes past the 45th row are ignored, values outside the three tables are not kept).
 void read_upgrades(const AsmSource& source, UpgradeTables& tables);
 
 // Changes the file's cells whose value differs from `tables` in place (in their own notation);
-// cells a short table lacks are added after its last row, a missing table at the end.
-void change_upgrades(AsmSource& source, const UpgradeTables& tables);
+// cells a short table lacks are added after its last row, a missing table at the end. When other
+// data follow a short table the text returned names it and the source is not to be written; ""
+// otherwise.
+std::string change_upgrades(AsmSource& source, const UpgradeTables& tables);
 
 // The bytes of the file written for `tables` where there is none (ANSI, lines ending in CR LF).
 std::string upgrades_file_bytes(const UpgradeTables& tables);
@@ -47,8 +49,9 @@ Problems load_upgrades();
 
 // Writes the layer's tables into misc\upgrades.asm (change_upgrades; a file gone since the start
 // is written whole), atomically. False (file unchanged, nothing shown) when it cannot be written
-// or was never loaded (its tables would be zeros).
-bool write_upgrades_file();
+// or was never loaded (its tables would be zeros), with the reason in `refusal` when a table is
+// too short to take the rows the game reads and other data follow it.
+bool write_upgrades_file(std::string* refusal = nullptr);
 
 // Mission number 1..9 of map slot 0..44; 0 for any other slot.
 int mission_number_from_slot(int slot);

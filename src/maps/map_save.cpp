@@ -223,10 +223,12 @@ void save_upgrades(MapSaveResult& result, const UpgradeRowEdit& edit)
             tables[t + 1].values[static_cast<std::size_t>(edit.row)][c + 1] = edit.values[t][c];
         }
     }
-    if (buildtree::write_upgrades_file()) {
+    std::string refusal;
+    if (buildtree::write_upgrades_file(&refusal)) {
         result.upgrades_saved = true;
     } else {
-        result.messages.push_back({"error", "cant save data in upgrades.asm file"});
+        result.messages.push_back(
+            {"error", refusal.empty() ? "cant save data in upgrades.asm file" : refusal});
         result.saved = false;
     }
 }

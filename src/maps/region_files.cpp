@@ -1,6 +1,7 @@
 // Reading and writing the campaign region map's tree files.
 #include "maps/region_files.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
@@ -47,14 +48,7 @@ std::vector<AsmValue> palette_values(const AsmSource& source)
     if (source.find_label("palette_region")) {
         return source.table("palette_region");
     }
-    std::vector<AsmValue> values;
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        const buildtree::AsmStatement& statement = source.statement(i);
-        for (std::size_t k = 0; statement.is_data() && k < statement.operands.size(); ++k) {
-            values.push_back({i, k, statement.data_size(), statement.operands[k].text});
-        }
-    }
-    return values;
+    return buildtree::AsmLayout(source).data();
 }
 
 // Row `row` is the row-th group of REGION_PALETTE_COLOURS values however the lines split them;

@@ -1,6 +1,7 @@
 // Game palettes, palette files and palette swatches.
 #include "objgfx/palettes.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
@@ -82,31 +83,59 @@ void read_colour_values(const buildtree::AsmSource& source,
     }
 }
 
-// Makes the colour values of a table read as `words` (an empty entry: as the file has it). A
-// value that reads as another word takes the word's text; values the table lacks are added after
-// line `after`, in rows of `per_line`, only when one of them is not black. Every other byte stays.
-void write_colour_values(buildtree::AsmSource& source,
-                         const std::vector<buildtree::AsmValue>& values,
-                         const std::vector<std::optional<std::uint16_t>>& words, std::size_t after,
-                         std::size_t per_line)
+// The words a Save gives a colour table, as texts (an empty entry: as the file has it); values
+// past `laid_out` only up to the end of the last row holding a colour that is not black.
+std::vector<std::optional<std::string>>
+colour_texts(const std::vector<std::optional<std::uint16_t>>& words, std::size_t laid_out,
+             std::size_t per_line)
 {
-    for (std::size_t k = 0; k < std::min(values.size(), words.size()); ++k) {
-        if (words[k] && colour_word(source, values[k]) != *words[k]) {
-            source.set_value(values[k], md_word_text(*words[k]));
-        }
-    }
-    std::size_t needed = values.size();
-    for (std::size_t k = values.size(); k < words.size(); ++k) {
+    std::size_t needed = std::min(laid_out, words.size());
+    for (std::size_t k = needed; k < words.size(); ++k) {
         if (words[k].value_or(0) != 0) {
             // A row is added whole.
             needed = std::min(words.size(), (k / per_line + 1) * per_line);
         }
     }
-    std::vector<std::string> texts;
-    for (std::size_t k = values.size(); k < needed; ++k) {
-        texts.push_back(md_word_text(words[k].value_or(0)));
+    std::vector<std::optional<std::string>> texts;
+    for (std::size_t k = 0; k < needed; ++k) {
+        if (words[k]) {
+            texts.emplace_back(md_word_text(*words[k]));
+        } else if (k >= laid_out) {
+            texts.emplace_back(md_word_text(0));
+        } else {
+            texts.emplace_back();
+        }
     }
-    insert_data_lines(source, after, "dc.w", texts, per_line);
+    return texts;
+}
+
+// Makes the colour values of a file without labels read as `words`: each value that reads as
+// another word has its operand replaced in its own notation, values the file lacks are added
+// after line `after` in rows of `per_line`. Every other byte stays.
+void write_colour_values(buildtree::AsmSource& source,
+                         const std::vector<std::optional<std::uint16_t>>& words, std::size_t after,
+                         std::size_t per_line)
+{
+    std::vector<buildtree::AsmValue> values = asm_data_values(source, 2);
+    const std::vector<std::optional<std::string>> texts =
+        colour_texts(words, values.size(), per_line);
+    for (std::size_t k = 0; k < std::min(values.size(), texts.size()); ++k) {
+        const std::optional<std::string> text =
+            texts[k]
+                ? buildtree::datum_text_to_write(buildtree::AsmLayout(source), values[k], *texts[k])
+                : std::nullopt;
+        if (text) {
+            source.set_value(values[k], *text);
+        }
+        if (text && values[k].form != buildtree::AsmDatumForm::VALUE) {
+            values = asm_data_values(source, 2);
+        }
+    }
+    std::vector<std::string> added;
+    for (std::size_t k = values.size(); k < texts.size(); ++k) {
+        added.push_back(texts[k].value_or(md_word_text(0)));
+    }
+    insert_data_lines(source, values.empty() ? after : values.back().line, "dc.w", added, per_line);
 }
 
 void read_gamepal(const buildtree::AsmSource& source)
@@ -115,7 +144,8 @@ void read_gamepal(const buildtree::AsmSource& source)
     for (const auto& [label, first_row] : PALETTE_LABELS) {
         // Row k of a label is the k-th group of 16 values of its table, however they are split
         // over lines; colour 0 is the transparent colour whatever the file holds.
-        const std::vector<buildtree::AsmValue> values = source.table(label);
+        const std::vector<buildtree::AsmValue> values =
+            source.table(label, LABEL_ROWS * ROW_COLOURS);
         for (std::size_t k = 0; k < LABEL_ROWS && k * ROW_COLOURS < values.size(); ++k) {
             read_colour_values(source, values, k * ROW_COLOURS + 1,
                                rows[std::size_t(first_row) + k], 1, ROW_COLOURS - 1);
@@ -148,16 +178,18 @@ std::uint32_t icon_palette_row(const buildtree::AsmSource& source, const buildtr
 void read_ico_fact_pal(const buildtree::AsmSource& source)
 {
     State& s = state();
-    // One type a value of each table, however the values are split over lines.
-    const std::vector<buildtree::AsmValue> units = source.table("units_ico_pal_type");
+    // One type a datum of each table, as many as the game reads, however they are laid out.
+    const std::vector<buildtree::AsmValue> units =
+        source.table("units_ico_pal_type", std::size_t(UNIT_RECORDS - 1));
     for (std::size_t u = 0; u < units.size() && u + 1 < UNIT_RECORDS; ++u) {
         s.unit_icons[u + 1].icon_palette_type = icon_palette_row(source, units[u]);
     }
-    const std::vector<buildtree::AsmValue> buildings = source.table("builds_ico_pal_type");
+    const std::vector<buildtree::AsmValue> buildings =
+        source.table("builds_ico_pal_type", std::size_t(BUILDING_RECORDS - 1));
     for (std::size_t b = 0; b < buildings.size() && b + 1 < BUILDING_RECORDS; ++b) {
         s.building_icons[b + 1].icon_palette_type = icon_palette_row(source, buildings[b]);
     }
-    const std::vector<buildtree::AsmValue> house = source.table("mod_pal2");
+    const std::vector<buildtree::AsmValue> house = source.table("mod_pal2", 3);
     if (!house.empty()) {
         read_colour_values(source, house, 0, s.game_palettes[17], 13, 3);
     }
@@ -237,7 +269,7 @@ std::vector<std::string> game_palette_lines()
     return lines;
 }
 
-bool write_game_palettes()
+bool write_game_palettes(std::string* refusal)
 {
     std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(GAMEPAL);
     if (!source) {
@@ -261,10 +293,17 @@ bool write_game_palettes()
             source->insert_line(source->size(), std::string(label) + ":");
             line = source->size() - 1;
         }
-        if (line) {
-            const std::vector<std::size_t> data = source->data_lines(*line);
-            write_colour_values(*source, source->table_at(*line), words,
-                                data.empty() ? *line : data.back(), ROW_COLOURS);
+        const std::size_t laid_out =
+            line ? source->table_at(*line, LABEL_ROWS * ROW_COLOURS).size() : 0;
+        const std::string refused =
+            line ? buildtree::put_table(*source, *line, colour_texts(words, laid_out, ROW_COLOURS),
+                                        ROW_COLOURS, "dc.w", label)
+                 : std::string();
+        if (!refused.empty()) {
+            if (refusal != nullptr) {
+                *refusal = refused;
+            }
+            return false;
         }
     }
     return source->write(GAMEPAL);
@@ -321,10 +360,8 @@ bool write_ending_palettes()
             words.emplace_back(colour_word_to_write(state().ending_palettes[row], c));
         }
     }
-    const std::vector<buildtree::AsmValue> values = asm_data_values(*source, 2);
-    const std::size_t last =
-        values.empty() ? std::max<std::size_t>(source->size(), 1) - 1 : values.back().line;
-    write_colour_values(*source, values, words, last, ENDING_COLOURS);
+    write_colour_values(*source, words, std::max<std::size_t>(source->size(), 1) - 1,
+                        ENDING_COLOURS);
     return source->write(ENDING);
 }
 

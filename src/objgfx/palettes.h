@@ -20,7 +20,8 @@ namespace objgfx {
 // icon palette types of the unit and building icons and colours 13..15 of row 17). A missing
 // gamepal.asm is reported "Couldn't open the file gamepal.asm!"; a missing ico_fact_pal.asm is
 // reported "update Zore" unless `no_message_82` is set. Loading goes on in both cases. Row k of a
-// label is the k-th group of 16 values of its table (however they are split over lines), a value
+// label is the k-th group of 16 words the game reads from the label (whatever labels stand among
+// them), a value
 // may name one of the file's equates; each icon type is one value of its table.
 buildtree::Problems load_game_palettes(bool no_message_82 = false);
 
@@ -30,8 +31,9 @@ std::vector<std::string> game_palette_lines();
 // Writes rows 1..16 into gamepal.asm in place: only the colour values that now read as another
 // word change, values a short table lacks are added only when not black, and every other byte
 // stays (a missing file is made from game_palette_lines). False when it could not be written;
-// the file is then as it was.
-bool write_game_palettes();
+// the file is then as it was, and `refusal` says why when a table is too short for its rows and
+// other data follow it.
+bool write_game_palettes(std::string* refusal = nullptr);
 
 // Reads gfx\palettes\ending.asm into ending rows 1..5, row r the r-th group of ten colour words
 // of the file (reported "!" / "ending.asm" when missing).

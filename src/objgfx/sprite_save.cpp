@@ -116,6 +116,19 @@ std::string sprite_part_line(const SpritePart& part)
            sprite_tile_field(part) + ",\t" + buildtree::hex_word(part.x_offset);
 }
 
+namespace {
+
+// A word for operand `k` of a part's line in the notation that operand has ("$" for a name).
+std::string word_like(const buildtree::AsmSource& source, std::size_t line, std::size_t k,
+                      std::int32_t value)
+{
+    const std::string& old = source.statement(line).operands[k].text;
+    return buildtree::parse_asm_number(old) ? buildtree::format_datum_like(old, value, 2)
+                                            : buildtree::hex_word(value);
+}
+
+} // namespace
+
 std::optional<std::string> replace_sprite_part_line(std::string_view file_bytes, std::size_t frame,
                                                     std::size_t part, const SpritePart& value)
 {
@@ -128,12 +141,12 @@ std::optional<std::string> replace_sprite_part_line(std::string_view file_bytes,
     const SpritePart& old = (*frames)[frame].parts[part];
     // Only the fields that now mean something else are written; the others keep their text.
     const std::pair<bool, std::string> fields[SPRITE_PART_FIELDS] = {
-        {old.x != value.x, buildtree::hex_word(value.x)},
-        {old.y != value.y, buildtree::hex_word(value.y)},
-        {old.y_offset != value.y_offset, buildtree::hex_word(value.y_offset)},
+        {old.x != value.x, word_like(source, line, 0, value.x)},
+        {old.y != value.y, word_like(source, line, 1, value.y)},
+        {old.y_offset != value.y_offset, word_like(source, line, 2, value.y_offset)},
         {old.size_code != value.size_code, value.size_code},
         {sprite_tile_field(old) != sprite_tile_field(value), sprite_tile_field(value)},
-        {old.x_offset != value.x_offset, buildtree::hex_word(value.x_offset)}};
+        {old.x_offset != value.x_offset, word_like(source, line, 5, value.x_offset)}};
     for (std::size_t k = 0; k < SPRITE_PART_FIELDS; ++k) {
         if (fields[k].first)
             source.set_operand(line, k, fields[k].second);

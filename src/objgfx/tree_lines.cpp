@@ -1,6 +1,7 @@
 // Shared text cuts.
 #include "objgfx/tree_lines.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_text.h"
 
 #include <algorithm>
@@ -63,13 +64,10 @@ std::optional<std::int64_t> asm_operand_value(const buildtree::AsmSource& source
 std::vector<buildtree::AsmValue> asm_data_values(const buildtree::AsmSource& source, int size)
 {
     std::vector<buildtree::AsmValue> values;
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        const buildtree::AsmStatement& statement = source.statement(i);
-        if (statement.data_size() != size) {
-            continue;
-        }
-        for (std::size_t k = 0; k < statement.operands.size(); ++k) {
-            values.push_back({i, k, size, statement.operands[k].text});
+    const buildtree::AsmLayout layout(source);
+    for (const buildtree::AsmValue& datum : layout.data()) {
+        if (datum.size == size) {
+            values.push_back(datum);
         }
     }
     return values;

@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
 namespace buildtree {
 namespace {
 
@@ -97,6 +102,15 @@ TEST(AsmLineList, HouseValuesAreTheLabelsTableHoweverItIsWritten)
          "house_weakness\tDC.B 40,30 ; \xF5\n* note\n\n\tDC.B\t$19,60,\t10\n" + next_lf},
         {"binary", "house_weakness:\tdc.b\t40, 30, %010100, 60, 10\r\n" + next,
          "house_weakness:\tdc.b\t40, 30, %011001, 60, 10\r\n" + next},
+        {"a second label stacked on the first",
+         "house_weakness:\r\nweakness_alias:\r\n\t\tdc.b\t40,30,20,60,10\r\n" + next,
+         "house_weakness:\r\nweakness_alias:\r\n\t\tdc.b\t40,30,25,60,10\r\n" + next},
+        {"a label among the values",
+         "house_weakness:\tdc.b\t40,30\r\nweakness_tail:\tdc.b\t20,60,10\r\n" + next,
+         "house_weakness:\tdc.b\t40,30\r\nweakness_tail:\tdc.b\t25,60,10\r\n" + next},
+        {"repeated values",
+         "house_weakness:\tdc.b\t40,30\r\n\t\tdcb.b\t1,20\r\n\t\tdc.b\t60,10\r\n" + next,
+         "house_weakness:\tdc.b\t40,30\r\n\t\tdc.b\t25\r\n\t\tdc.b\t60,10\r\n" + next},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,14 +127,69 @@ TEST(AsmLineList, HouseValuesAreTheLabelsTableHoweverItIsWritten)
         EXPECT_EQ(house_info_maximum("house_weakness", 5), 255u);
         EXPECT_EQ(house_info_maximum("house_frigate_time", 1), 65535u);
 
-        ASSERT_TRUE(set_house_info_values("house_weakness", numbers));
+        ASSERT_TRUE(set_house_info_values("house_weakness", numbers).empty());
         ASSERT_TRUE(save_house_info().empty());
         EXPECT_EQ(testenv::read_bytes("misc/house_info.asm"), c.bytes);
 
-        ASSERT_TRUE(set_house_info_values("house_weakness", {"40", "30", "25", "60", "10"}));
+        ASSERT_TRUE(
+            set_house_info_values("house_weakness", {"40", "30", "25", "60", "10"}).empty());
         ASSERT_TRUE(save_house_info().empty());
         EXPECT_EQ(testenv::read_bytes("misc/house_info.asm"), c.edited);
     }
+}
+
+// House values written as copies or as size-less words: shown and saved, an edit splitting only
+// the copy it changes; a table too short with other data after it is refused, named.
+TEST(AsmLineList, HouseValuesInRepeatedOrWordFormsAreShownAndSaved)
+{
+    const std::string next = "house_frigate_time:\r\n\t\tdc.w\t900, 800,700,1200,1000\r\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::array<const char*, 5> shown;
+        std::string edited; // the bytes after the third value became 25
+        std::uint32_t maximum;
+    };
+    const Case cases[] = {
+        {"dcb.b",
+         "house_weakness:\tdcb.b\t5,40\r\n" + next,
+         {"40", "40", "40", "40", "40"},
+         "house_weakness:\tdcb.b\t2,40\r\n\t\tdc.b\t25\r\n\t\tdcb.b\t2,40\r\n" + next,
+         255},
+        {"size-less dc",
+         "house_weakness:\tdc\t40,30,20,60,10\r\n" + next,
+         {"40", "30", "20", "60", "10"},
+         "house_weakness:\tdc\t40,30,25,60,10\r\n" + next,
+         65535},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TreeCwd tree;
+        tree.write("misc/house_info.asm", c.bytes);
+        ASSERT_TRUE(load_house_info().empty());
+        const auto values = house_info_values("house_weakness");
+        for (std::size_t h = 0; h < 5; ++h) {
+            EXPECT_EQ(values[h], c.shown[h]) << h;
+        }
+        EXPECT_EQ(house_info_maximum("house_weakness", 3), c.maximum);
+        std::array<std::string, 5> typed;
+        std::copy(c.shown.begin(), c.shown.end(), typed.begin());
+        typed[2] = "25";
+        ASSERT_TRUE(set_house_info_values("house_weakness", typed).empty());
+        ASSERT_TRUE(save_house_info().empty());
+        EXPECT_EQ(testenv::read_bytes("misc/house_info.asm"), c.edited);
+    }
+
+    TreeCwd tree;
+    const std::string short_table =
+        "house_weakness:\tdc.b\t40,30\r\n\t\tinclude\t\"more.asm\"\r\n" + next;
+    tree.write("misc/house_info.asm", short_table);
+    ASSERT_TRUE(load_house_info().empty());
+    EXPECT_EQ(house_info_values("house_weakness")[2], std::nullopt);
+    const Problems problems = set_house_info_values("house_weakness", {"40", "30", "20", "", ""});
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].text.find("house_weakness"), std::string::npos) << problems[0].text;
+    EXPECT_EQ(state().house_info.bytes(), short_table);
 }
 
 TEST(AsmLineList, ListValuesAreCountedPastCommentsBlankLinesAndLineBreaks)
@@ -138,16 +207,13 @@ TEST(AsmLineList, ListValuesAreCountedPastCommentsBlankLinesAndLineBreaks)
         std::optional<std::string> value;
     };
     const Case cases[] = {
-        {"house_decay", 1, "5"},          // the value stands on the label line
-        {"house_decay", 2, std::nullopt}, // the next label's values are not its own
-        {"lock_time", 1, "1"},            // the first occurrence wins
-        {"lock_time", 2, "2"},
-        {"house_select_sound", 2, "11"},
-        {"house_select_sound", 3, "12"},
-        {"house_select_sound", 4, std::nullopt},
-        {"last_label", 1, std::nullopt},
-        {"missing", 1, std::nullopt},
-        {"LOCK_TIME", 1, std::nullopt},
+        {"house_decay", 1, "5"}, // the value stands on the label line
+        {"house_decay", 2, "1"}, // the game reads on past the next label
+        {"lock_time", 1, "1"},   // the first occurrence wins
+        {"lock_time", 2, "2"},           {"house_select_sound", 2, "11"},
+        {"house_select_sound", 3, "12"}, {"house_select_sound", 4, "9"},
+        {"last_label", 1, std::nullopt}, // nothing laid out after it
+        {"missing", 1, std::nullopt},    {"LOCK_TIME", 1, std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<AsmValue> value = list_value(list, c.label, c.n);

@@ -235,8 +235,8 @@ TEST(AsmSource, APutTableChangesOnlyValuesThatDifferAndGrowsOrShrinksInTheFilesS
          {"$A", "0", "$FFF8"},
          AsmTableRest::CUT,
          "t:\tDC.W $00A,\tSYM ; c\r\n\tdc.w -8\r\nu dc.w 1\r\n"},
-        // One value changed in place.
-        {"t dc.b 1,2,3\n", {"1", "$20", "3"}, AsmTableRest::CUT, "t dc.b 1,$20,3\n"},
+        // One value changed in place, in the notation of the operand it replaces.
+        {"t dc.b 1,2,3\n", {"1", "$20", "3"}, AsmTableRest::CUT, "t dc.b 1,32,3\n"},
         // Growing: new lines after the last data line, laid out like it.
         {"t:\tdc.w\t1,\t2\r\n\t\tdc.w\t3,\t4\r\n; end\r\n",
          {"1", "2", "3", "4", "5", "6", "7"},

@@ -88,6 +88,13 @@ TEST_F(BuildOptionsFile, AChangeEditsOnlyThatEquatesOperand)
          "EXPANDED_MAP    = 1\t; карты\r\nEXT_RES= 0\r\n"},
         {"\tTEST_MISSION\t =\t3\r\n", [](BuildOptions& o) { o.test_mission_option = 9; },
          "\tTEST_MISSION\t =\t9\r\n"},
+        // A changed number keeps the notation of the one it replaces.
+        {"FIX_TIMER = $01\r\nTEST_MISSION = %0011\r\n",
+         [](BuildOptions& o) {
+             o.fix_timer_option = 0;
+             o.test_mission_option = 5;
+         },
+         "FIX_TIMER = $00\r\nTEST_MISSION = %0101\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -372,7 +372,8 @@ TEST(RuleFiles, EveryFormReadsTheSameAndAnEditChangesOnlyItsOperand)
     EXPECT_EQ(testenv::read_bytes(tree.path() / "buildings" / "starport_stock.asm"), edited_stock);
 }
 
-// A value the file lacks is added after its label's last value, or under a label of its own.
+// A value the file lacks is added on a line after its label's last one, laid out like it, or
+// under a label of its own.
 TEST(RuleFiles, AChangedValueTheFileLacksIsAdded)
 {
     test::TreeCwd tree;
@@ -385,8 +386,8 @@ TEST(RuleFiles, AChangedValueTheFileLacksIsAdded)
     stock.max_price[1] = 120;
     ASSERT_TRUE(write_starport_stock(stock));
     EXPECT_EQ(testenv::read_bytes(tree.path() / "buildings" / "starport_stock.asm"),
-              "starport_max_stock:\tdc.w\t12\r\nstarport_min_price:\tdc.w 70,60,0,75\r\n"
-              "starport_max_price:\r\n\tdc.w\t0,120\r\n");
+              "starport_max_stock:\tdc.w\t12\r\nstarport_min_price:\tdc.w 70,60\r\n"
+              "\t\tdc.w 0,75\r\nstarport_max_price:\r\n\tdc.w\t0,120\r\n");
 }
 
 TEST(RuleFiles, MissingFilesStayUnloaded)

@@ -288,9 +288,9 @@ TEST(UnitExtras, LookupsAndChangesOnTheSampleLists)
     const auto weakness = house_info_values("house_weakness");
     EXPECT_EQ(weakness[0], "40");
     EXPECT_EQ(weakness[4], "10");
-    EXPECT_TRUE(set_house_info_values("house_weakness", {"40", "30", "20", "60", "10"}));
+    EXPECT_TRUE(set_house_info_values("house_weakness", {"40", "30", "20", "60", "10"}).empty());
     EXPECT_EQ(state().house_info_dirty, 1u);
-    EXPECT_FALSE(set_house_info_values("no_such_label", {"1", "1", "1", "1", "1"}));
+    EXPECT_FALSE(set_house_info_values("no_such_label", {"1", "1", "1", "1", "1"}).empty());
     EXPECT_EQ(house_info_values("no_such_label")[0], std::nullopt);
 }
 

@@ -26,6 +26,48 @@ TEST(UpgradeTable, SampleFileReadsAndWritesBackToTheSameBytes)
     EXPECT_EQ(testenv::read_bytes(tree.path() / "misc/upgrades.asm"), sample);
 }
 
+// A label between the rows of a table names an offset and ends nothing: the rows after it are
+// still the table's, and a change of one of them replaces its operand, no rows inserted.
+TEST(UpgradeTable, ALabelAmongTheRowsIsReadPastAndKeptByAChange)
+{
+    test::TreeCwd tree;
+    const std::string sample = testenv::read_bytes(testenv::sample_tree() / "misc/upgrades.asm");
+    const std::string row6 = "\t\tdc.b\t0,\t0,\t0,\t0,\t0,\t0,\t0,\t0\t; mission2-hark\r\n";
+    const std::size_t at = sample.find(row6);
+    ASSERT_NE(at, std::string::npos);
+    std::string labelled = sample;
+    labelled.insert(at, "pl_mission2:\r\n");
+    tree.write("misc/upgrades.asm", sample);
+    ASSERT_TRUE(load_upgrades().empty());
+    const UpgradeTables from_sample = state().upgrade_tables;
+    tree.write("misc/upgrades.asm", labelled);
+    ASSERT_TRUE(load_upgrades().empty());
+    EXPECT_EQ(state().upgrade_tables, from_sample);
+    EXPECT_EQ(state().upgrade_tables[1].values[45][1], 2);
+
+    state().upgrade_tables[1].values[6][1] = 3;
+    ASSERT_TRUE(write_upgrades_file());
+    std::string expected = labelled;
+    expected.replace(at + std::string("pl_mission2:\r\n").size(), 8, "\t\tdc.b\t3");
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "misc/upgrades.asm"), expected);
+}
+
+// Rows a table lacks are never put in front of what the layout cannot count: the Save is
+// refused, named, and the file stays.
+TEST(UpgradeTable, RowsAreNotAddedInFrontOfOtherData)
+{
+    test::TreeCwd tree;
+    const std::string bytes = "PL_upgrades_tbl:\tdc.b\t0,0,0,0,0,0,0,0\r\n"
+                              "\tincbin\t\"misc\\more.bin\"\r\n";
+    tree.write("misc/upgrades.asm", bytes);
+    ASSERT_TRUE(load_upgrades().empty());
+    state().upgrade_tables[1].values[2][1] = 1;
+    std::string refusal;
+    EXPECT_FALSE(write_upgrades_file(&refusal));
+    EXPECT_NE(refusal.find("PL_upgrades_tbl"), std::string::npos) << refusal;
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "misc/upgrades.asm"), bytes);
+}
+
 TEST(UpgradeTable, AnyTablesSurviveAWriteAndARead)
 {
     test::TreeCwd tree;
@@ -106,10 +148,13 @@ TEST(UpgradeTable, ReaderTakesRowsAsGroupsOfEightValues)
     using Row = std::array<std::uint8_t, 9>;
     EXPECT_EQ(tables[1].values[1], (Row{0, 1, 1, 0, 0, 0, 1, 1, 1}));
     EXPECT_EQ(tables[1].values[2], (Row{0, 2, 2, 2, 2, 2, 2, 2, 2}));
-    EXPECT_EQ(tables[1].values[3], Row{});
+    // A table runs on past the next label, as the game reads it.
+    EXPECT_EQ(tables[1].values[3], (Row{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(tables[1].values[4], (Row{0, 99, 300 & 0xFF, 2, 1, 1, 7, 0, 0}));
+    EXPECT_EQ(tables[1].values[5], Row{});
     EXPECT_EQ(tables[2].values[1], (Row{0, 1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(tables[2].values[2], (Row{0, 99, 300 & 0xFF, 2, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(tables[3].values[1], (Row{0, 1, 1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(tables[2].values[2], (Row{0, 99, 300 & 0xFF, 2, 1, 1, 7, 0, 0}));
+    EXPECT_EQ(tables[3].values[1], (Row{0, 1, 1, 7, 0, 0, 0, 0, 0}));
     EXPECT_EQ(tables[3].values[2], Row{});
 }
 

@@ -422,4 +422,96 @@ private:
     }
 };
 
+// The same bytes laid out otherwise, as a modder may lay them out: labels of no use of their own
+// between the rows of tables the game reads a fixed number of values from, runs of one value as
+// dcb, word tables as size-less dc.
+class AsmLayoutRewriter {
+public:
+    explicit AsmLayoutRewriter(std::uint32_t seed) : m_random(seed) {}
+
+    // `fixed`: the labels of the tables labels may be put inside.
+    std::string rewrite(std::string_view bytes, const std::vector<std::string>& fixed)
+    {
+        const buildtree::AsmSource source = buildtree::AsmSource::from_bytes(bytes);
+        std::vector<std::string> out;
+        std::string table; // the label the data stand under
+        std::size_t i = 0;
+        while (i < source.size()) {
+            if (!source.statement(i).label.empty())
+                table = source.statement(i).label;
+            if (!plain_data(source, i)) {
+                out.push_back(source.text(i++));
+                continue;
+            }
+            const buildtree::AsmStatement& head = source.statement(i);
+            const int size = head.data_size();
+            std::vector<std::string> values;
+            std::size_t next = i;
+            do {
+                for (const buildtree::AsmOperand& operand : source.statement(next).operands)
+                    values.push_back(operand.text);
+                ++next;
+            } while (next < source.size() && plain_data(source, next) &&
+                     source.statement(next).label.empty() &&
+                     source.statement(next).data_size() == size);
+            if (!head.label.empty())
+                out.push_back(head.label + ":");
+            const bool inner_labels = std::find(fixed.begin(), fixed.end(), table) != fixed.end();
+            lay_out(values, size, inner_labels, out);
+            i = next;
+        }
+        std::string text;
+        for (const std::string& line : out)
+            text += os::utf8_to_ansi(line) + "\r\n";
+        return text;
+    }
+
+private:
+    bool coin(int one_in) { return std::uniform_int_distribution<int>(1, one_in)(m_random) == 1; }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+
+    static bool plain_data(const buildtree::AsmSource& source, std::size_t i)
+    {
+        const buildtree::AsmStatement& statement = source.statement(i);
+        return statement.is_data() && !statement.operands.empty() &&
+               source.text(i).find_first_of("\"'\\") == std::string::npos;
+    }
+
+    std::string directive(const char* name, int size)
+    {
+        if (size == 2 && coin(2))
+            return name;
+        return std::string(name) + (size == 1 ? ".b" : size == 2 ? ".w" : ".l");
+    }
+
+    void lay_out(const std::vector<std::string>& values, int size, bool inner_labels,
+                 std::vector<std::string>& out)
+    {
+        std::size_t k = 0;
+        while (k < values.size()) {
+            if (inner_labels && k > 0 && coin(3))
+                out.push_back("zoq_layout_" + std::to_string(++m_labels) + ":");
+            std::size_t same = k + 1;
+            while (same < values.size() && values[same] == values[k])
+                ++same;
+            if (same - k >= 2 && coin(2)) {
+                out.push_back("\t" + directive("dcb", size) + "\t" + std::to_string(same - k) +
+                              "," + values[k]);
+                k = same;
+                continue;
+            }
+            const std::size_t count =
+                std::min(values.size() - k, static_cast<std::size_t>(1 + below(8)));
+            std::string line = "\t" + directive("dc", size) + "\t";
+            for (std::size_t v = k; v < k + count; ++v)
+                line += (v == k ? "" : ",") + values[v];
+            out.push_back(line);
+            k += count;
+        }
+    }
+
+    std::mt19937 m_random;
+    int m_labels = 0;
+};
+
 } // namespace shelltest

@@ -11,6 +11,7 @@
 #include "shell/app/kit/page_names.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
+#include "shell/app/problems_view.h"
 #include "shell/buildings/buildings_page.h"
 
 #include <algorithm>
@@ -523,7 +524,7 @@ void store_house_values(int k)
         for (int h = 0; h < HOUSES; ++h) {
             texts[static_cast<std::size_t>(h)] = m.text(b.first + h);
         }
-        buildtree::set_house_info_values(b.label, texts);
+        show_problems(buildtree::set_house_info_values(b.label, texts));
     }
     if (k != 3) {
         return;
@@ -536,7 +537,7 @@ void store_house_values(int k)
         texts[static_cast<std::size_t>(h)] =
             item >= 0 ? std::to_string(item) : specials[static_cast<std::size_t>(h)].value_or("");
     }
-    buildtree::set_house_info_values("house_special", texts);
+    show_problems(buildtree::set_house_info_values("house_special", texts));
     for (const QuantityRow& row : QUANTITY_ROWS) {
         store_quantities(row.first, row.label);
     }
@@ -592,11 +593,14 @@ std::vector<NumberField> building_extras_numbers(int k)
     }
     // A house_info value holds what its directive does; a field without its value saves nothing.
     const buildtree::AsmSource& info = buildtree::state().house_info;
-    const auto range_of = [&info](const buildtree::AsmValue& value) {
-        return buildtree::directive_range(info.statement(value.line).mnemonic);
+    // The datum's size, whatever the directive that lays it out (a dcb, a size-less dc).
+    const auto range_of = [](const buildtree::AsmValue& value) {
+        return buildtree::directive_range(value.size == 1   ? "dc.b"
+                                          : value.size == 2 ? "dc.w"
+                                                            : "dc.l");
     };
     for (const HouseBinding& b : house_bindings(k)) {
-        const std::vector<buildtree::AsmValue> table = info.table(b.label);
+        const std::vector<buildtree::AsmValue> table = info.table(b.label, HOUSES);
         for (int h = 0; h < HOUSES && static_cast<std::size_t>(h) < table.size(); ++h) {
             const auto range = range_of(table[static_cast<std::size_t>(h)]);
             if (range) {

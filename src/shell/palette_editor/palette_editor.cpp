@@ -330,11 +330,14 @@ void send_palette_colour(PaletteEditor& editor)
 
 void save_palettes(PaletteEditor& editor)
 {
-    if (!objgfx::write_game_palettes()) {
+    std::string refusal;
+    if (!objgfx::write_game_palettes(&refusal)) {
         ui::message_box("Error! | Ошибка!",
-                        buildtree::with_tree_reason("Cant create new gamepal.asm! | Не могу "
-                                                    "создать новый gamepal.asm!",
-                                                    "gfx\\palettes\\gamepal.asm"));
+                        !refusal.empty()
+                            ? refusal
+                            : buildtree::with_tree_reason("Cant create new gamepal.asm! | Не могу "
+                                                          "создать новый gamepal.asm!",
+                                                          "gfx\\palettes\\gamepal.asm"));
         return;
     }
     // The file keeps colour 0 as it was, which every start reads as the transparent colour: a

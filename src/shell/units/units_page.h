@@ -3,6 +3,7 @@
 // the entry points into the picture editors.
 #pragma once
 
+#include "buildtree/problems.h"
 #include "platform/ui/basics.h"
 #include "platform/ui/events.h"
 #include "shell/app/registry.h"
@@ -151,8 +152,8 @@ void create_unit_extras(int k);
 // Puts the values of unit k's own controls into the extras lists: a units_extras line only when
 // its text changed, the five house_info lines of units 9 and 27 always. An emptied field keeps
 // its row's value and a number past the row's directive is held to its limit; the field shows
-// the value stored.
-void store_unit_extras(int k);
+// the value stored. What kept the house values from going in is handed back.
+buildtree::Problems store_unit_extras(int k);
 
 // The largest number a made field (its own unit's value or a house value) takes: what its row's
 // directive holds (a word's where that is no dc.b, dc.w or dc.l), the worm's count at most 255.

@@ -280,7 +280,7 @@ void create_unit_extras(int k)
     }
 }
 
-void store_unit_extras(int k)
+buildtree::Problems store_unit_extras(int k)
 {
     ui::Model& m = ui::model();
     const char* house_label = nullptr;
@@ -312,9 +312,8 @@ void store_unit_extras(int k)
         }
     }
     // The five house values go in together, changed or not.
-    if (house_label) {
-        buildtree::set_house_info_values(house_label, house_texts);
-    }
+    return house_label ? buildtree::set_house_info_values(house_label, house_texts)
+                       : buildtree::Problems{};
 }
 
 } // namespace shell

@@ -137,7 +137,7 @@ bool save_unit(int row)
     save_pending_records(k);
     save_name(k);
     // A list whose last write failed keeps its flag and is written again now.
-    store_unit_extras(k);
+    show_problems(store_unit_extras(k));
     if (s.units_extras_dirty) {
         show_problems(buildtree::save_units_extras());
     }

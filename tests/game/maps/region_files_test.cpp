@@ -182,7 +182,7 @@ TEST(RegionPalettes, ARowIsTheNextEightValuesInEveryFormTheAssemblerTakes)
     struct Case {
         const char* name;
         std::string bytes;  // UTF-8, Windows-1251 in the file
-        std::string edited; // row 1, colour 2 made $0E0
+        std::string edited; // row 1, colour 2 made $0E0, in its operand's notation
     };
     const Case cases[] = {
         {"sample",
@@ -197,12 +197,12 @@ TEST(RegionPalettes, ARowIsTheNextEightValuesInEveryFormTheAssemblerTakes)
          "$002 ; земля\n; hark\n\tdc.w\t0,$66e,$44c,$22a\n\tdc.w\t$028,$006,$004,$002\n" +
              plain_rest + "\teven",
          "* region palettes\npalette_region\tDC.W 0,$8ce,$6ac,$48a\n\n\tDC.W $468 , $246,$224,"
-         "$002 ; земля\n; hark\n\tdc.w\t0,$66e,$0E0,$22a\n\tdc.w\t$028,$006,$004,$002\n" +
+         "$002 ; земля\n; hark\n\tdc.w\t0,$66e,$0e0,$22a\n\tdc.w\t$028,$006,$004,$002\n" +
              plain_rest + "\teven"},
         {"two rows on the label's line, decimal and binary",
          "palette_region: dc.w 0,2254,1708,1162,1128,582,548,2,0,%11001101110,1100,554,40,6,4,2\n" +
              plain_rest,
-         "palette_region: dc.w 0,2254,1708,1162,1128,582,548,2,0,%11001101110,$0E0,554,40,6,4,2\n" +
+         "palette_region: dc.w 0,2254,1708,1162,1128,582,548,2,0,%11001101110,224,554,40,6,4,2\n" +
              plain_rest},
     };
     for (const Case& c : cases) {
@@ -242,15 +242,16 @@ TEST(RegionParts, ABlockIsTheNextThreeValuesInEveryFormTheAssemblerTakes)
         {"sample",
          "part_a:\tdc.w\t$10,\t$8,\t$5\r\n\t\tdc.w\t$FFF8,\t$0,\t$0\r\n\t\tdc.w\t$0,\t$0,\t$0\r\n",
          "part_a:\tdc.w\t$10,\t$8,\t$5\r\n\t\tdc.w\t$FFF0,\t$0,\t$0\r\n\t\tdc.w\t$0,\t$0,\t$0\r\n",
-         "part_a:\tdc.w\t$10,\t$8,\t$5\r\n\t\tdc.w\t$0,\t$0,\t$0\r\n"},
+         "part_a:\tdc.w\t$10,\t$8,\t$5\r\n\t\tdc.w\t$0000,\t$0,\t$0\r\n"},
+        // Each changed value keeps its operand's notation.
         {"no colon, decimal, two blocks a line, no last line end",
          "; parts\npart_a\tDC.W 16,8,5, -8,0,0 ; first\n\tdc.w 0,0,0",
-         "; parts\npart_a\tDC.W 16,8,5, $FFF0,0,0 ; first\n\tdc.w 0,0,0",
-         "; parts\npart_a\tDC.W 16,8,5, $0,0,0 ; first"},
+         "; parts\npart_a\tDC.W 16,8,5, -16,0,0 ; first\n\tdc.w 0,0,0",
+         "; parts\npart_a\tDC.W 16,8,5, 0,0,0 ; first"},
         {"values split anyhow, lower case hex, comment and blank lines",
          "part_a:\n* blocks\n\tdc.w\t$10\n\tDc.W $8,$5,$fff8\n\n\tdc.w 0\n\tdc.w 0,0,0,0\n",
-         "part_a:\n* blocks\n\tdc.w\t$10\n\tDc.W $8,$5,$FFF0\n\n\tdc.w 0\n\tdc.w 0,0,0,0\n",
-         "part_a:\n* blocks\n\tdc.w\t$10\n\tDc.W $8,$5,$0\n\n\tdc.w 0\n\tdc.w 0\n"},
+         "part_a:\n* blocks\n\tdc.w\t$10\n\tDc.W $8,$5,$fff0\n\n\tdc.w 0\n\tdc.w 0,0,0,0\n",
+         "part_a:\n* blocks\n\tdc.w\t$10\n\tDc.W $8,$5,$0000\n\n\tdc.w 0\n\tdc.w 0\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -368,6 +369,26 @@ TEST(RegionFiles, CampaignTablesAreChangedInPlace)
     ASSERT_TRUE(write_region_colors());
     std::string expected = bytes;
     expected.replace(expected.find(first_arrow) + first_arrow.find("$19"), 3, "$1A");
+    EXPECT_EQ(tree.read("misc/region_colors.asm"), expected);
+}
+
+// An edited value keeps the notation its operand has in the file, whatever the tab writes.
+TEST(RegionFiles, AnEditedValueKeepsItsOperandsNotation)
+{
+    RegionsTree tree;
+    std::string bytes = testenv::sample_file("misc/region_colors.asm");
+    const std::string hex = "region_map_H:\r\n;SRegion_map:H\r\n\t\tdc.w $19, $75, $120, 3\r\n";
+    const std::string decimal = "region_map_H:\r\n;SRegion_map:H\r\n\t\tdc.w 25, 117, 288, $3\r\n";
+    const std::size_t at = bytes.find(hex);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, hex.size(), decimal);
+    tree.write("misc/region_colors.asm", bytes);
+    objgfx::load_region_colors();
+    EXPECT_EQ(objgfx::state().campaign_regions[0].missions[1].arrow_x, 25);
+    objgfx::state().campaign_regions[0].missions[1].arrow_x = 26;
+    ASSERT_TRUE(write_region_colors());
+    std::string expected = bytes;
+    expected.replace(at + decimal.find("25"), 2, "26");
     EXPECT_EQ(tree.read("misc/region_colors.asm"), expected);
 }
 

@@ -126,7 +126,9 @@ TEST(GamePalettes, IconPaletteTypesAreReadAsNumbers)
     for (std::size_t u = 0; u < std::size(cases); ++u) {
         EXPECT_EQ(s.unit_icons[u + 1].icon_palette_type, cases[u].second) << cases[u].first;
     }
-    EXPECT_EQ(s.unit_icons[16].icon_palette_type, 18u); // past the list: not read
+    // Past the list the game reads on into the buildings' types.
+    EXPECT_EQ(s.unit_icons[15].icon_palette_type, 17u);
+    EXPECT_EQ(s.unit_icons[16].icon_palette_type, 2u);
     EXPECT_EQ(s.building_icons[1].icon_palette_type, 17u);
     for (int b = 2; b <= 19; ++b) {
         EXPECT_EQ(s.building_icons[b].icon_palette_type, 2u) << b;
@@ -168,9 +170,9 @@ std::string gamepal_row(int row)
     return line;
 }
 
-// A label takes its own value lines only: a short block ends at the next label, and values on
-// the label's line are its first row. The Save then writes every other label's rows unchanged.
-TEST(GamePalettes, LabelRowsEndAtTheNextLabel)
+// A label names where its rows start and ends nothing: a short block reads on into the next
+// label's rows, as the game reads it, and values on the label's line are its first row.
+TEST(GamePalettes, LabelRowsRunPastTheNextLabel)
 {
     std::vector<std::string> expected;
     for (int label = 0; label < 4; ++label) {
@@ -182,14 +184,7 @@ TEST(GamePalettes, LabelRowsEndAtTheNextLabel)
             expected.push_back(gamepal_row(row));
         }
     }
-    const std::string zero_row = " dc.w\t 0" + [] {
-        std::string rest;
-        for (int c = 1; c < 16; ++c) {
-            rest += ", $000";
-        }
-        return rest;
-    }();
-    // Three rows of game_palette; the fourth stays as it was (black).
+    // Three rows of game_palette; the fourth is game_palette2's first.
     std::vector<std::string> short_block = {"game_palette:", gamepal_row(1), "; вторая строка", "",
                                             gamepal_row(2),  gamepal_row(3)};
     // Every label with its first row on its own line.
@@ -204,7 +199,7 @@ TEST(GamePalettes, LabelRowsEndAtTheNextLabel)
     }
     short_block.insert(short_block.end(), expected.begin() + 6, expected.end());
     std::vector<std::string> expected_short = expected;
-    expected_short[4] = zero_row;
+    expected_short[4] = gamepal_row(5);
     const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
         {short_block, expected_short}, {one_line, expected}};
     for (const auto& [file, saved] : cases) {
@@ -310,17 +305,19 @@ TEST(GamePalettes, AnEditChangesOnlyTheEditedValues)
     send_game_palette_colour(2, 14, md_color_to_rgb(0xC40));
     ASSERT_TRUE(write_game_palettes());
     std::string expected = split;
-    EXPECT_EQ(replace_every(expected, "$a00, $e40, $e88", "$a00, $C40, $e88"), 3);
+    // The new word in the notation of the one it replaces: lower-case hexadecimal.
+    EXPECT_EQ(replace_every(expected, "$a00, $e40, $e88", "$a00, $c40, $e88"), 3);
     EXPECT_EQ(tree.read(GAMEPAL), expected);
 }
 
-// A block of three rows stays three rows, a fifth row is kept, and colour 0 keeps its text.
+// A block of three rows reads its fourth from the next label's, a fifth row is kept, and colour 0
+// keeps its text.
 TEST(GamePalettes, ShortAndLongBlocksKeepTheirRows)
 {
     const std::string row = "\t\tDC.W\t$E0E, $002, $004, $006, $008, $00A, $00C, $00E, $020, "
                             "$040, $060, $080, $0A0, $0C0, $0E0, $EEE\r\n";
-    const std::string file = "game_palette:\r\n" + row + row + row + "game_palette2:\r\n" + row +
-                             row + row + row + row + "; end\r\n";
+    const std::string file = "game_palette2:\r\n" + row + row + row + row + row +
+                             "game_palette:\r\n" + row + row + row + "; end\r\n";
     TreeCwd tree;
     tree.write(GAMEPAL, file);
     load_game_palettes(true);
@@ -331,14 +328,66 @@ TEST(GamePalettes, ShortAndLongBlocksKeepTheirRows)
     ASSERT_TRUE(write_game_palettes());
     EXPECT_EQ(tree.read(GAMEPAL), file);
 
-    // A colour of the missing fourth row adds that row, laid out as the rows before it.
+    // A colour of the missing fourth row at the end of the file adds that row, laid out as the
+    // rows before it.
     state().game_palettes[4].colours[3] = ui::rgb(0, 255, 0);
     ASSERT_TRUE(write_game_palettes());
-    EXPECT_EQ(tree.read(GAMEPAL), "game_palette:\r\n" + row + row + row +
+    EXPECT_EQ(tree.read(GAMEPAL), "game_palette2:\r\n" + row + row + row + row + row +
+                                      "game_palette:\r\n" + row + row + row +
                                       "\t\tDC.W\t$000, $000, $000, $0E0, $000, $000, $000, $000, "
                                       "$000, $000, $000, $000, $000, $000, $000, $000\r\n" +
-                                      "game_palette2:\r\n" + row + row + row + row + row +
                                       "; end\r\n");
+}
+
+// A row a short block lacks is never put in front of what follows it: the Save is refused with
+// the block named, and the file stays.
+TEST(GamePalettes, ARowIsNotAddedInFrontOfOtherData)
+{
+    const std::string row = "\tdc.w\t0, $002, $004, $006, $008, $00A, $00C, $00E, $020, $040, "
+                            "$060, $080, $0A0, $0C0, $0E0, $EEE\r\n";
+    const std::string file = "game_palette:\r\n" + row + row + row + "\tincbin\t\"more.bin\"\r\n";
+    TreeCwd tree;
+    tree.write(GAMEPAL, file);
+    load_game_palettes(true);
+    state().game_palettes[4].colours[3] = ui::rgb(0, 255, 0);
+    std::string refusal;
+    EXPECT_FALSE(write_game_palettes(&refusal));
+    EXPECT_NE(refusal.find("game_palette "), std::string::npos) << refusal;
+    EXPECT_EQ(tree.read(GAMEPAL), file);
+}
+
+// The sample with a label line inside game_palette: every row reads as the sample's, and a Save
+// changes only the edited colour's operand.
+TEST(GamePalettes, ALabelInsideATableIsReadPastAndKeptByASave)
+{
+    const std::string sample = testenv::sample_file(GAMEPAL);
+    const std::string third_row = " dc.w\t 0, $000, $222, $666, $AAA, $EEE, $6AC, $888, $CCC, $246";
+    const std::size_t at = sample.find(third_row);
+    ASSERT_NE(at, std::string::npos);
+    std::string labelled = sample;
+    labelled.insert(at, "game_palette_rest:\r\n");
+    std::vector<std::array<ui::Colour, 16>> expected;
+    {
+        TreeCwd tree(true);
+        load_game_palettes(true);
+        for (int row = 1; row <= 16; ++row) {
+            expected.push_back(state().game_palettes[row].colours);
+        }
+    }
+    TreeCwd tree(true);
+    tree.write(GAMEPAL, labelled);
+    load_game_palettes(true);
+    for (int row = 1; row <= 16; ++row) {
+        EXPECT_EQ(state().game_palettes[row].colours, expected[row - 1]) << row;
+    }
+    ASSERT_TRUE(write_game_palettes());
+    EXPECT_EQ(tree.read(GAMEPAL), labelled);
+    state().game_palettes[3].colours[9] = md_color_to_rgb(0x248);
+    ASSERT_TRUE(write_game_palettes());
+    std::string edited = labelled;
+    edited.replace(at + std::string("game_palette_rest:\r\n").size() + third_row.size() - 4, 4,
+                   "$248");
+    EXPECT_EQ(tree.read(GAMEPAL), edited);
 }
 
 TEST(GamePalettes, MissingFilesAreReportedAndLoadingGoesOn)

@@ -174,7 +174,7 @@ TEST(SpriteSave, OnlyTheEditedPartsLineChanges)
     std::string expected = CFG_BEFORE;
     const std::string old_line = "\t\tdc.w\t$10,\t$10,\t$FFF8,\tspr2x2,\ttank_0|HMirr,\t$FFF8\r\n";
     expected.replace(expected.find(old_line), old_line.size(),
-                     "\t\tdc.w\t$10,\t$10,\t$7F,\tspr2x2,\ttank_0|VMirr,\t$FFF0\r\n");
+                     "\t\tdc.w\t$10,\t$10,\t$007F,\tspr2x2,\ttank_0|VMirr,\t$FFF0\r\n");
     EXPECT_EQ(tree.read("gfx/sprites_gfx/cfg/tank.asm"), expected);
     // The drawn fourth tile is written although the file held three.
     EXPECT_EQ(tree.read("gfx/tank_0.smd"), std::string(32, '\x11') + std::string(32, '\x22') +
@@ -206,7 +206,8 @@ TEST(SpriteSave, OnlyTheEditedPartsLineChanges)
     EXPECT_EQ(tree.read("gfx/sprites_gfx/cfg/tank.asm"), expected);
 }
 
-// A data line in another form keeps every field's text but the edited one's.
+// A data line in another form keeps every field's text but the edited one's, which keeps its
+// notation.
 TEST(SpriteSave, OtherFormsKeepTheirTextAroundTheEditedField)
 {
     TreeCwd tree;
@@ -235,7 +236,7 @@ TEST(SpriteSave, OtherFormsKeepTheirTextAroundTheEditedField)
     ASSERT_EQ(save_sprite_part(edit).result, SpriteSaveResult::SAVED);
     std::string expected = cfg;
     expected.replace(expected.find(line), line.size(),
-                     "\tDC.W 16, 16, -8, spr2x2, tank_0, $FFF0 ; hull\r\n");
+                     "\tDC.W 16, 16, -8, spr2x2, tank_0, -16 ; hull\r\n");
     EXPECT_EQ(tree.read("gfx/sprites_gfx/cfg/tank.asm"), expected);
 }
 

@@ -260,7 +260,7 @@ TEST(MentatPositions, SaveChangesTheFileInPlace)
     palette(2).eyes_view_x = palette(2).eyes_view_y = 0;
     EXPECT_TRUE(save_mentat(0).failed.empty());
     EXPECT_EQ(tree.read("gfx/mentat/face_pos.asm"),
-              "; faces\neyes_pos\tDC.W 1,-1, $FFE0,$FFE0\n\tdc.w 3,-3\n"
+              "; faces\neyes_pos\tDC.W 1,-1, $FFE0,$ffe0\n\tdc.w 3,-3\n"
               "\tdc.w 4,-4,5,-5\n* mouths\nmouth_pos: dc.w $a,-8,20,-8,30,-8,40,-8,50,-8");
 }
 

@@ -1,6 +1,7 @@
 // The sample tree with every assembler source rewritten into other forms the assembler reads as
 // the same bytes: every page shows what it shows on the sample, a Save without an edit leaves
 // every file as it was, and a Save after one edit changes only the edited value's text.
+#include "buildtree/asm_layout.h"
 #include "platform/os/text_codec.h"
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -340,11 +342,65 @@ bool saved_by_no_page(int field)
            field == shell::MENTAT_MOUTH_X || field == shell::MENTAT_MOUTH_Y;
 }
 
+// What one Save changed: faults found, how many values changed, the other files changed.
+struct EditSeen {
+    std::vector<std::string> faults;
+    std::size_t edits = 0;
+    std::vector<std::string> other_files;
+};
+
+// Operands compared line by line: the one edited operand must read as `typed` where it read as
+// `value`, in its own notation, and nothing but operands may change.
+EditSeen operand_edits(const TreeBytes& before, const TreeBytes& after, long value, long typed)
+{
+    const TreeChange change = tree_change(before, after);
+    EditSeen seen{change.faults, change.operands.size(), change.other_files};
+    for (const OperandChange& operand : change.operands) {
+        const std::optional<std::int64_t> was = buildtree::parse_asm_number(operand.before);
+        if (!was || *was != value ||
+            operand.after != buildtree::format_asm_number_like(operand.before, typed))
+            seen.faults.push_back(operand.where + " \"" + operand.before + "\" became \"" +
+                                  operand.after + "\"");
+    }
+    return seen;
+}
+
+// Sources compared as the bytes they lay out: one datum (at most a long word) may change, every
+// other byte stays where it was, however the lines holding it were split.
+EditSeen layout_edits(const TreeBytes& before, const TreeBytes& after)
+{
+    EditSeen seen;
+    for (const std::string& path : changed_files(before, after)) {
+        if (!path.ends_with(".asm") || !before.contains(path)) {
+            seen.other_files.push_back(path);
+            continue;
+        }
+        const auto old_bytes =
+            buildtree::AsmLayout(buildtree::AsmSource::from_bytes(before.at(path))).bytes();
+        const auto new_bytes =
+            buildtree::AsmLayout(buildtree::AsmSource::from_bytes(after.at(path))).bytes();
+        std::vector<std::size_t> differ;
+        for (std::size_t k = 0; k < std::min(old_bytes.size(), new_bytes.size()); ++k) {
+            if (old_bytes[k] != new_bytes[k])
+                differ.push_back(k);
+        }
+        if (old_bytes.size() != new_bytes.size() ||
+            (!differ.empty() && differ.back() - differ.front() >= 4))
+            seen.faults.push_back(
+                path + ": " + std::to_string(differ.size()) + " bytes changed from offset " +
+                (differ.empty() ? "-" : std::to_string(differ.front())) + ", size " +
+                std::to_string(old_bytes.size()) + " -> " + std::to_string(new_bytes.size()));
+        seen.edits += differ.empty() ? 0 : 1;
+    }
+    return seen;
+}
+
 // One edit as the user makes it: into the field, a new number typed, out of the field (and its
 // button pressed where the page asks for one), then the page's Save. `files` holds the tree's
-// bytes before and after. What went wrong is told against `where`.
+// bytes before and after. What went wrong is told against `where`; `layouts` compares sources as
+// the bytes they lay out.
 std::vector<std::string> edit_and_save(const fs::path& root, TreeBytes& files,
-                                       const std::string& where, int field)
+                                       const std::string& where, int field, bool layouts)
 {
     ui::Model& model = ui::model();
     const std::string old = model.text(field);
@@ -366,31 +422,62 @@ std::vector<std::string> edit_and_save(const fs::path& root, TreeBytes& files,
     model.user_click(SAVE_BUTTON);
     settle();
     files = tree_bytes(root);
-    const TreeChange change = tree_change(before, files);
+    const EditSeen seen =
+        layouts ? layout_edits(before, files) : operand_edits(before, files, value, typed);
 
     std::vector<std::string> faults;
-    for (const std::string& fault : change.faults)
+    for (const std::string& fault : seen.faults)
         faults.push_back(round + ": " + fault);
-    for (const OperandChange& operand : change.operands) {
-        const std::optional<std::int64_t> was = buildtree::parse_asm_number(operand.before);
-        if (!was || *was != value ||
-            operand.after != buildtree::format_asm_number_like(operand.before, typed))
-            faults.push_back(round + ": " + operand.where + " \"" + operand.before +
-                             "\" became \"" + operand.after + "\"");
-    }
-    const bool one_operand = change.operands.size() == 1 && change.other_files.empty();
-    const bool other_file = change.operands.empty() && !change.other_files.empty();
-    const bool nothing = change.operands.empty() && change.other_files.empty();
-    if (saved_by_no_page(field) ? !nothing : !one_operand && !other_file) {
-        std::string what =
-            round + ": " + std::to_string(change.operands.size()) + " operands and files";
-        for (const std::string& file : change.other_files)
+    const bool one_edit = seen.edits == 1 && seen.other_files.empty();
+    const bool other_file = seen.edits == 0 && !seen.other_files.empty();
+    const bool nothing = seen.edits == 0 && seen.other_files.empty();
+    if (saved_by_no_page(field) ? !nothing : !one_edit && !other_file) {
+        std::string what = round + ": " + std::to_string(seen.edits) + " values and files";
+        for (const std::string& file : seen.other_files)
             what += " " + file;
         for (const ui::DialogRequest& box : ui::headless().shown())
             what += "; box " + box.title + " / " + box.text;
         faults.push_back(what);
     }
     ui::headless().clear_shown();
+    return faults;
+}
+
+// On each page and each of its first rows one number field, a field of the page not edited yet
+// first, the seed choosing among them; every fault edit_and_save finds.
+std::vector<std::string> edit_every_page(const fs::path& root, std::uint32_t seed, bool layouts)
+{
+    std::mt19937 random(seed);
+    std::vector<std::string> faults;
+    TreeBytes files = tree_bytes(root);
+    for (const shell::MainPage* declared : pages_to_walk()) {
+        const shell::MainPage& page = *declared;
+        ui::model().user_click(page.button.control);
+        settle();
+        std::set<int> edited;
+        const int rows = std::min(ui::model().item_count(ITEM_LIST), ROWS_PER_PAGE);
+        for (int row = 0; row < std::max(rows, 1); ++row) {
+            if (rows > 0) {
+                ui::model().user_select_row(ITEM_LIST, row);
+                settle();
+            }
+            std::vector<int> fields = number_fields();
+            std::vector<int> fresh;
+            std::copy_if(fields.begin(), fields.end(), std::back_inserter(fresh),
+                         [&](int field) { return !edited.contains(field); });
+            if (!fresh.empty())
+                fields = fresh;
+            if (fields.empty())
+                continue;
+            const int field =
+                fields[std::uniform_int_distribution<std::size_t>(0, fields.size() - 1)(random)];
+            edited.insert(field);
+            const std::string where =
+                "page " + std::to_string(page.button.page) + " row " + std::to_string(row);
+            for (std::string& fault : edit_and_save(root, files, where, field, layouts))
+                faults.push_back(std::move(fault));
+        }
+    }
     return faults;
 }
 
@@ -408,6 +495,28 @@ protected:
         shell::common_end();
         reset_every_state();
         reset_ui();
+    }
+    // Every page shows after `rewrite` what it shows on the sample, and every page's Save without
+    // an edit keeps every byte.
+    void expect_the_sample_shown_and_kept(const std::function<void()>& rewrite)
+    {
+        splash_off();
+        // What the sample shows is the same for every seed: looked at once.
+        static const Seen sample = [this] {
+            start();
+            Seen seen = look_at_every_page();
+            end();
+            return seen;
+        }();
+
+        rewrite();
+        start();
+        const Seen forms = look_at_every_page();
+        EXPECT_EQ(differences(sample, forms), std::vector<std::string>{});
+
+        const TreeBytes before = tree_bytes(tree());
+        save_every_page_without_an_edit();
+        EXPECT_EQ(changed_files(before, tree_bytes(tree())), std::vector<std::string>{});
     }
     // Rewrites every assembler source of the tree; returns how many.
     int rewrite_sources(std::uint32_t seed)
@@ -465,63 +574,65 @@ protected:
 
 TEST_P(TreeForms, EveryPageShowsTheSampleAndASaveWithoutAnEditKeepsEveryByte)
 {
-    splash_off();
-    start();
-    const Seen sample = look_at_every_page();
-    end();
-
-    ASSERT_GT(rewrite_sources(GetParam()), 50);
-    start();
-    const Seen forms = look_at_every_page();
-    EXPECT_EQ(differences(sample, forms), std::vector<std::string>{});
-
-    const TreeBytes before = tree_bytes(tree());
-    save_every_page_without_an_edit();
-    EXPECT_EQ(changed_files(before, tree_bytes(tree())), std::vector<std::string>{});
+    expect_the_sample_shown_and_kept([&] { ASSERT_GT(rewrite_sources(GetParam()), 50); });
 }
 
-// On each page and each of its first rows one number field, a field of the page not edited yet
-// first, the seed choosing among them.
 TEST_P(TreeForms, ASaveAfterOneEditChangesOnlyTheEditedValue)
 {
     splash_off();
     ASSERT_GT(rewrite_sources(GetParam()), 50);
     start();
-    std::mt19937 random(GetParam());
-    std::vector<std::string> faults;
-    TreeBytes files = tree_bytes(tree());
-    for (const shell::MainPage* declared : pages_to_walk()) {
-        const shell::MainPage& page = *declared;
-        ui::model().user_click(page.button.control);
-        settle();
-        std::set<int> edited;
-        const int rows = std::min(ui::model().item_count(ITEM_LIST), ROWS_PER_PAGE);
-        for (int row = 0; row < std::max(rows, 1); ++row) {
-            if (rows > 0) {
-                ui::model().user_select_row(ITEM_LIST, row);
-                settle();
-            }
-            std::vector<int> fields = number_fields();
-            std::vector<int> fresh;
-            std::copy_if(fields.begin(), fields.end(), std::back_inserter(fresh),
-                         [&](int field) { return !edited.contains(field); });
-            if (!fresh.empty())
-                fields = fresh;
-            if (fields.empty())
-                continue;
-            const int field =
-                fields[std::uniform_int_distribution<std::size_t>(0, fields.size() - 1)(random)];
-            edited.insert(field);
-            const std::string where =
-                "page " + std::to_string(page.button.page) + " row " + std::to_string(row);
-            for (std::string& fault : edit_and_save(tree(), files, where, field))
-                faults.push_back(std::move(fault));
-        }
-    }
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(edit_every_page(tree(), GetParam(), false), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TreeForms, ::testing::Values(11u, 2024u, 90210u));
+
+// The sources whose tables the game reads a fixed number of values from, with those tables'
+// labels.
+const std::map<std::string, std::vector<std::string>> LAYOUT_FILES = {
+    {"misc/upgrades.asm", {"PL_upgrades_tbl", "PL_upgrades_max", "AI_upgrades_tbl"}},
+    {"gfx/palettes/gamepal.asm",
+     {"game_palette", "game_palette2", "game_palette3", "game_palette4"}},
+    {"misc/house_info.asm",
+     {"house_weakness", "house_frigate_time", "house_decay", "special_recharge", "lock_time"}},
+    {"buildings/starport_stock.asm", {"starport_min_price", "starport_max_price"}},
+    {"buildings/turret_dmg.asm", {"r_turret_missile", "r_turret_bullet", "turrets_range"}},
+};
+
+// The same tree with those sources laid out otherwise (AsmLayoutRewriter): labels inside the
+// tables, repeated values as dcb, word tables as size-less dc.
+class TreeLayouts : public TreeForms {
+protected:
+    void rewrite_layouts(std::uint32_t seed)
+    {
+        AsmLayoutRewriter rewriter(seed);
+        for (const auto& [path, labels] : LAYOUT_FILES) {
+            const std::string bytes = testenv::read_bytes(tree() / path);
+            const std::string variant = rewriter.rewrite(bytes, labels);
+            // The variant lays out the sample's bytes, or the pages would be right to differ.
+            ASSERT_EQ(buildtree::AsmLayout(buildtree::AsmSource::from_bytes(variant)).bytes(),
+                      buildtree::AsmLayout(buildtree::AsmSource::from_bytes(bytes)).bytes())
+                << path;
+            ASSERT_NE(variant, bytes) << path;
+            testenv::write_bytes(tree() / path, variant);
+        }
+    }
+};
+
+TEST_P(TreeLayouts, EveryPageShowsTheSampleAndASaveWithoutAnEditKeepsEveryByte)
+{
+    expect_the_sample_shown_and_kept([&] { rewrite_layouts(GetParam()); });
+}
+
+TEST_P(TreeLayouts, ASaveAfterOneEditChangesOnlyTheEditedBytes)
+{
+    splash_off();
+    rewrite_layouts(GetParam());
+    start();
+    EXPECT_EQ(edit_every_page(tree(), GetParam(), true), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TreeLayouts, ::testing::Values(7u, 1990u));
 
 } // namespace
 } // namespace shelltest
