@@ -216,9 +216,8 @@ TEST_F(StartUp, ClosingTheCheckWindowEndsTheProgramWithoutWriting)
 
 TEST_F(StartUp, AFaultyIncludeAsmAfterFixEndsTheProgram)
 {
-    // A label with its dc directive on the same line: "fix" cannot mend it.
-    testenv::write_bytes(tree() / "include.asm", testenv::read_bytes(tree() / "include.asm") +
-                                                     "unit_types:\tdc.l _CARRYALL\r\n");
+    // A table the loader reads nothing under: "fix" cannot mend it.
+    testenv::write_bytes(tree() / "include.asm", "bmenubuild_ico:\r\n\tinclude\ticons.asm\r\n");
     ui::post_control_event(shell::MAIN_WINDOW, 125);
     ui::headless().answer_message(ui::MessageAnswer::OK);
     EXPECT_EQ(shell::start_up(options), shell::StartupResult::END_PROGRAM);

@@ -199,7 +199,7 @@ TEST_F(OptionsPageTest, ASwitchChangesOnlyItsOwnOperandInAHandKeptFile)
     expected.replace(expected.find("\t=\t0") + 3, 1, "1");
     EXPECT_EQ(options_file(), expected);
     click(shell::CHECK_NEW_GEMS);
-    expected.replace(expected.find("$0"), 2, "1");
+    expected.replace(expected.find("$0"), 2, "$1");
     EXPECT_EQ(options_file(), expected);
 }
 

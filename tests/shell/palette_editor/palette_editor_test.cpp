@@ -322,7 +322,7 @@ TEST_F(PaletteEditorTest, AFileInOtherFormsIsReadAndSavedInPlace)
     EXPECT_EQ(gamepal(), file);
 
     save_atreides_stepped();
-    EXPECT_EQ(replace_all(file, "$a00, $e40, $e88", "$a00, $C40, $e88"), 3);
+    EXPECT_EQ(replace_all(file, "$a00, $e40, $e88", "$a00, $c40, $e88"), 3);
     EXPECT_EQ(gamepal(), file);
 }
 

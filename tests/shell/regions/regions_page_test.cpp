@@ -364,7 +364,7 @@ TEST_F(RegionsTab, SavesOfFilesInOtherFormsChangeOnlyWhatWasEdited)
     drag(CANVAS_MAP, 50, 50, 52, 50);
     click(BUTTON_REGION_SAVE_GRAPHICS);
     EXPECT_EQ(file("gfx/region_earth/region_parts.asm"),
-              replaced(parts, "region_03\tDC.W $be,", "region_03\tDC.W $C0,"));
+              replaced(parts, "region_03\tDC.W $be,", "region_03\tDC.W $c0,"));
     EXPECT_EQ(file("gfx/palettes/regions.asm"), palettes);
 }
 

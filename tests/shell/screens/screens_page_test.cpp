@@ -712,7 +712,7 @@ TEST_F(ScreensTab, EndingFileInAnotherFormIsSavedInPlace)
     click(shell::BUTTON_ENDING_SEND);
     click(shell::BUTTON_ENDING_SAVE);
     std::string expected = file;
-    expected.replace(expected.find("$e40"), 4, "$E44");
+    expected.replace(expected.find("$e40"), 4, "$e44");
     EXPECT_EQ(tree_text("gfx/palettes/ending.asm"), expected);
 }
 
