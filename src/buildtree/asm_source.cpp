@@ -105,26 +105,30 @@ bool AsmStatement::is(std::string_view name) const
     return same_name_ignoring_case(mnemonic, name);
 }
 
-int AsmStatement::data_size() const
+namespace {
+
+// The size a directive's suffix gives its data; no suffix means words, as the assembler takes it.
+int sized_directive(const AsmStatement& statement, const std::string& base)
 {
-    if (is("dc.b")) {
+    if (statement.is(base + ".b")) {
         return 1;
     }
-    if (is("dc.w") || is("dc")) {
+    if (statement.is(base + ".w") || statement.is(base)) {
         return 2;
     }
-    return is("dc.l") ? 4 : 0;
+    return statement.is(base + ".l") ? 4 : 0;
+}
+
+} // namespace
+
+int AsmStatement::data_size() const
+{
+    return sized_directive(*this, "dc");
 }
 
 int AsmStatement::repeat_size() const
 {
-    if (is("dcb.b")) {
-        return 1;
-    }
-    if (is("dcb.w") || is("dcb")) {
-        return 2;
-    }
-    return is("dcb.l") ? 4 : 0;
+    return sized_directive(*this, "dcb");
 }
 
 bool AsmStatement::is_data() const
