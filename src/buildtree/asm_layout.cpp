@@ -22,11 +22,6 @@ bool lays_out_nothing(const AsmStatement& statement)
                        [&](const char* name) { return statement.is(name); });
 }
 
-bool is_equate(const AsmStatement& statement)
-{
-    return statement.is("equ") || statement.is("=") || statement.is("set");
-}
-
 // The characters of UTF-8 text, each as its own bytes.
 std::vector<std::string> characters(std::string_view text)
 {
@@ -87,7 +82,7 @@ AsmLayout::AsmLayout(const AsmSource& source)
 {
     for (std::size_t i = 0; i < source.size(); ++i) {
         const AsmStatement& statement = source.statement(i);
-        if (is_equate(statement) && !statement.label.empty() && statement.operands.size() == 1) {
+        if (statement.is_equate() && !statement.label.empty() && statement.operands.size() == 1) {
             m_equates.emplace(statement.label, statement.operands[0].text);
         }
     }
@@ -101,17 +96,18 @@ void AsmLayout::add_line(const AsmSource& source, std::size_t i)
     const AsmStatement& statement = source.statement(i);
     m_line_first.push_back(m_data.size());
     m_line_run.push_back(m_run_count);
-    m_names_offset.push_back(!statement.label.empty() && !is_equate(statement));
+    m_names_offset.push_back(statement.names_offset());
     bool lays_out = true;
     const auto add = [&](const AsmValue& datum) {
         m_data.push_back(datum);
         m_data.back().offset = m_offset;
+        m_data.back().reading =
+            datum.form == AsmDatumForm::CHARACTER ? written_number(datum.text) : number(datum.text);
         m_run.push_back(m_run_count);
         m_offset += static_cast<std::size_t>(datum.size);
     };
-    const std::optional<std::int64_t> count = statement.operands.size() == 2
-                                                  ? number({0, 0, 0, statement.operands[0].text})
-                                                  : std::nullopt;
+    const std::optional<std::int64_t> count =
+        statement.operands.size() == 2 ? number(statement.operands[0].text) : std::nullopt;
     if (statement.is("even")) {
         m_offset += m_offset % 2;
     } else if (const int size = statement.data_size()) {
@@ -170,7 +166,7 @@ std::vector<AsmValue> AsmLayout::read_to(std::size_t label_line, std::int64_t te
 {
     std::vector<AsmValue> out = read(label_line, m_data.size());
     const auto end = std::find_if(out.begin(), out.end(), [&](const AsmValue& datum) {
-        const std::optional<std::int64_t> value = number(datum);
+        const std::optional<std::int64_t> value = datum.number();
         const std::uint64_t mask = size_mask(datum.size);
         return value && (static_cast<std::uint64_t>(*value) & mask) ==
                             (static_cast<std::uint64_t>(terminator) & mask);
@@ -179,12 +175,9 @@ std::vector<AsmValue> AsmLayout::read_to(std::size_t label_line, std::int64_t te
     return out;
 }
 
-std::optional<std::int64_t> AsmLayout::number(const AsmValue& datum) const
+std::optional<std::int64_t> AsmLayout::number(std::string_view operand) const
 {
-    if (datum.form == AsmDatumForm::CHARACTER) {
-        return written_number(datum.text);
-    }
-    std::string text = datum.text;
+    std::string text(operand);
     // An equate may name another; a loop of names ends after a few steps.
     for (int depth = 0; depth < 8; ++depth) {
         if (const std::optional<std::int64_t> value = parse_asm_number(text)) {
@@ -208,7 +201,7 @@ std::vector<std::uint8_t> AsmLayout::bytes() const
             run_start = out.size();
         }
         out.resize(run_start + m_data[k].offset, 0);
-        const auto value = static_cast<std::uint64_t>(number(m_data[k]).value_or(0));
+        const auto value = static_cast<std::uint64_t>(m_data[k].number().value_or(0));
         for (int b = m_data[k].size - 1; b >= 0; --b) {
             out.push_back(static_cast<std::uint8_t>(value >> (8 * b)));
         }
@@ -227,9 +220,11 @@ void split_repeat(AsmSource& source, const AsmValue& value, std::string_view tex
 {
     const std::string line = source.text(value.line);
     const AsmStatement statement = source.statement(value.line);
-    const std::optional<std::int64_t> count =
-        AsmLayout(source).number({0, 0, 0, statement.operands[0].text});
-    if (statement.operands.size() != 2 || !count || value.part >= std::size_t(*count)) {
+    if (statement.operands.size() != 2) {
+        return;
+    }
+    const std::optional<std::int64_t> count = AsmLayout(source).number(statement.operands[0].text);
+    if (!count || value.part >= std::size_t(*count)) {
         return;
     }
     const std::size_t before = value.part;
@@ -299,8 +294,7 @@ void split_text(AsmSource& source, const AsmValue& value, std::string_view text)
     source.set_operand(value.line, value.operand, replaced);
 }
 
-std::optional<std::string> datum_text_to_write(const AsmLayout& layout, const AsmValue& datum,
-                                               std::string_view text)
+std::optional<std::string> datum_text_to_write(const AsmValue& datum, std::string_view text)
 {
     const std::optional<std::int64_t> wanted = written_number(text);
     if (!wanted) {
@@ -308,7 +302,7 @@ std::optional<std::string> datum_text_to_write(const AsmLayout& layout, const As
     }
     const std::uint64_t mask = size_mask(datum.size);
     // Text the layout cannot read reads as 0, as the readers take it.
-    const std::int64_t old = layout.number(datum).value_or(0);
+    const std::int64_t old = datum.number().value_or(0);
     if ((static_cast<std::uint64_t>(old) & mask) == (static_cast<std::uint64_t>(*wanted) & mask)) {
         return std::nullopt;
     }
@@ -341,7 +335,7 @@ std::string put_table(AsmSource& source, std::size_t label_line,
         if (!values[k]) {
             continue;
         }
-        const std::optional<std::string> text = datum_text_to_write(layout, data[k], *values[k]);
+        const std::optional<std::string> text = datum_text_to_write(data[k], *values[k]);
         if (!text) {
             continue;
         }

@@ -37,9 +37,11 @@ public:
     // of its run when none does.
     std::vector<AsmValue> read_to(std::size_t label_line, std::int64_t terminator) const;
 
-    // The number a datum reads as (equates followed, a character as its code in the tree's code
-    // page); empty for text the layout cannot read (an expression, an unknown name).
-    std::optional<std::int64_t> number(const AsmValue& datum) const;
+    // The number an operand stands for: a number as the assembler writes it, or a name the
+    // source equates to one (equ, = or set, followed from name to name). Empty for anything else
+    // (an expression, a name the source does not equate). A datum's own reading is
+    // AsmValue::number().
+    std::optional<std::int64_t> number(std::string_view operand) const;
     // Every run's bytes, in order, big-endian, a pad byte where `even` puts one; data that read
     // as no number give zero bytes.
     std::vector<std::uint8_t> bytes() const;
@@ -73,8 +75,7 @@ void split_text(AsmSource& source, const AsmValue& value, std::string_view text)
 // What a table writer gives a datum: its number in the notation the datum's own operand has
 // (decimal for a character), any other text as it is. Empty when `text` reads as the datum
 // already reads (numbers compared at the datum's size).
-std::optional<std::string> datum_text_to_write(const AsmLayout& layout, const AsmValue& datum,
-                                               std::string_view text);
+std::optional<std::string> datum_text_to_write(const AsmValue& datum, std::string_view text);
 
 // Brings the data the game reads from the label on line `label_line` to `values` (an empty entry
 // keeps its datum): each datum that reads as another value has only its own operand replaced

@@ -121,6 +121,11 @@ int sized_directive(const AsmStatement& statement, const std::string& base)
 
 } // namespace
 
+bool AsmStatement::is_equate() const
+{
+    return is("equ") || is("=") || is("set");
+}
+
 int AsmStatement::data_size() const
 {
     return sized_directive(*this, "dc");
@@ -364,9 +369,7 @@ std::optional<std::size_t> AsmSource::find_label(std::string_view label) const
 std::size_t AsmSource::table_end(std::size_t label_line) const
 {
     std::size_t i = label_line + 1;
-    while (i < m_lines.size() &&
-           (m_lines[i].statement.label.empty() || m_lines[i].statement.is("equ") ||
-            m_lines[i].statement.is("=") || m_lines[i].statement.is("set"))) {
+    while (i < m_lines.size() && !m_lines[i].statement.names_offset()) {
         ++i;
     }
     return std::min(i, m_lines.size());
@@ -633,7 +636,7 @@ void put_asm_table(AsmSource& source, std::size_t label_line,
     std::vector<AsmValue> old = layout.read_to_next_label(label_line);
     const std::size_t common = std::min(old.size(), values.size());
     for (std::size_t k = 0; k < common; ++k) {
-        const std::optional<std::string> text = datum_text_to_write(layout, old[k], values[k]);
+        const std::optional<std::string> text = datum_text_to_write(old[k], values[k]);
         if (text) {
             source.set_value(old[k], *text);
         }

@@ -44,6 +44,10 @@ struct AsmStatement {
     int data_size() const;
     // The same for dcb.b, dcb.w, dcb.l and dcb (count, value): 0 for any other line.
     int repeat_size() const;
+    // True for equ, = and set: the label names a number, not an offset.
+    bool is_equate() const;
+    // True when the line's label names an offset: it has one and is no equate.
+    bool names_offset() const { return !label.empty() && !is_equate(); }
     // True when the line holds a label or a statement (not blank, not only a comment).
     bool has_code() const { return !label.empty() || !mnemonic.empty(); }
     // The operand field as written ("" when none), e.g. for an include's file name.
@@ -100,16 +104,19 @@ struct AsmValue {
     int size = 0; // 1, 2 or 4: the data directive's size
     std::string text;
     AsmDatumForm form = AsmDatumForm::VALUE;
-    std::size_t part = 0;   // which copy of a dcb, which character of a text
-    std::size_t offset = 0; // bytes from the start of its run of data
+    std::size_t part = 0;                     // which copy of a dcb, which character of a text
+    std::size_t offset = 0;                   // bytes from the start of its run of data
+    std::optional<std::int64_t> reading = {}; // what the layout reads it as (number())
 
-    // The value as a number (parse_asm_number); empty when it is not one.
-    std::optional<std::int64_t> number() const { return parse_asm_number(text); }
+    // The number the datum stands for, as the layout reads it: equates followed, a character as
+    // its code in the tree's code page. Empty for text it cannot read (an expression, an unknown
+    // name).
+    std::optional<std::int64_t> number() const { return reading; }
     // The value as a field shows it: a number in decimal, whatever its notation in the file; any
     // other text (a name, an expression) as written.
     std::string shown() const
     {
-        const std::optional<std::int64_t> value = number();
+        const std::optional<std::int64_t> value = parse_asm_number(text);
         return value ? std::to_string(*value) : text;
     }
 };

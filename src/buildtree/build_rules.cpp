@@ -2,9 +2,9 @@
 // rules, the six factory lists and the equates that give each unit symbol its number.
 #include "buildtree/build_rules.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_text.h"
 
-#include <map>
 #include <optional>
 
 namespace buildtree {
@@ -28,59 +28,28 @@ constexpr const char* BARRACKS_LABELS[RULE_HOUSE_COUNT] = {
     "player_barracks_sard"};
 constexpr std::uint8_t END_MARK_VALUE = 0xFF;
 
-// The file's equates that give a symbol a plain number ("_TRIKE: equ $D", "_QUAD = 15").
-using Equates = std::map<std::string, std::int64_t, std::less<>>;
-
-Equates read_equates(const AsmSource& source)
-{
-    Equates equates;
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        const AsmStatement& statement = source.statement(i);
-        if (statement.label.empty() || !(statement.is("equ") || statement.is("=")) ||
-            statement.operands.size() != 1) {
-            continue;
-        }
-        if (const std::optional<std::int64_t> value =
-                parse_asm_number(statement.operands[0].text)) {
-            equates.emplace(statement.label, *value);
-        }
-    }
-    return equates;
-}
-
-// The value of an operand: a number, or a symbol of the file's equates (case kept, as the
-// assembler matches symbols).
-std::optional<std::int64_t> value_of(const Equates& equates, std::string_view text)
-{
-    if (const std::optional<std::int64_t> number = parse_asm_number(text)) {
-        return number;
-    }
-    const auto found = equates.find(text);
-    return found == equates.end() ? std::nullopt : std::optional(found->second);
-}
-
 // A byte as the rules keep it: what the value gives, else the number the text starts with.
-std::uint8_t byte_of(const Equates& equates, std::string_view text)
+std::uint8_t byte_of(const AsmLayout& layout, std::string_view text)
 {
-    return static_cast<std::uint8_t>(value_of(equates, text).value_or(read_number(text)));
+    return static_cast<std::uint8_t>(layout.number(text).value_or(read_number(text)));
 }
 
-bool is_end_mark(const Equates& equates, std::string_view text)
+bool is_end_mark(const AsmLayout& layout, std::string_view text)
 {
-    const std::optional<std::int64_t> value = value_of(equates, text);
+    const std::optional<std::int64_t> value = layout.number(text);
     return value && static_cast<std::uint8_t>(*value) == END_MARK_VALUE;
 }
 
 // What a list row stands for: a unit type or the end mark ("#n"), or its text when it has no
 // value ("=text").
-std::string row_meaning(const Equates& equates, std::string_view text)
+std::string row_meaning(const AsmLayout& layout, std::string_view text)
 {
-    const std::optional<std::int64_t> value = value_of(equates, text);
+    const std::optional<std::int64_t> value = layout.number(text);
     return value ? "#" + std::to_string(static_cast<std::uint8_t>(*value))
                  : "=" + std::string(text);
 }
 
-std::string entry_meaning(const Equates& equates, const CanBuildEntry& entry)
+std::string entry_meaning(const AsmLayout& layout, const CanBuildEntry& entry)
 {
     if (entry.unit_index != 0) {
         return "#" + std::to_string(entry.unit_index - 1);
@@ -88,20 +57,20 @@ std::string entry_meaning(const Equates& equates, const CanBuildEntry& entry)
     if (entry.equ_name.empty()) {
         return "#" + std::to_string(END_MARK_VALUE);
     }
-    return row_meaning(equates, entry.equ_name);
+    return row_meaning(layout, entry.equ_name);
 }
 
 // The list's entries 1..16 up to and with its end mark; the rest stay empty.
-CanBuildList read_list(const Equates& equates, const std::vector<AsmValue>& values)
+CanBuildList read_list(const AsmLayout& layout, const std::vector<AsmValue>& values)
 {
     CanBuildList list;
     for (std::size_t k = 1; k <= values.size() && k <= CAN_BUILD_ENTRIES; ++k) {
         const std::string& text = values[k - 1].text;
-        if (is_end_mark(equates, text)) {
+        if (is_end_mark(layout, text)) {
             list[k] = {LIST_END_MARK, 0};
             break;
         }
-        const std::optional<std::int64_t> value = value_of(equates, text);
+        const std::optional<std::int64_t> value = layout.number(text);
         const bool unit = value && *value >= 0 && *value < EQU_NAME_COUNT;
         list[k] = {text, static_cast<std::uint8_t>(unit ? *value + 1 : 0)};
     }
@@ -132,12 +101,12 @@ std::size_t label_line_or_add(AsmSource& source, const char* label)
     return source.size() - 1;
 }
 
-void change_byte(AsmSource& source, const Equates& equates, const char* label, std::uint8_t value)
+void change_byte(AsmSource& source, const AsmLayout& layout, const char* label, std::uint8_t value)
 {
     const std::optional<std::size_t> line = source.find_label(label);
     const std::vector<AsmValue> values = line ? source.table_at(*line) : std::vector<AsmValue>{};
     if (!values.empty()) {
-        if (byte_of(equates, values[0].text) != value) {
+        if (byte_of(layout, values[0].text) != value) {
             source.set_value(values[0], format_asm_number_like(values[0].text, value));
         }
     } else if (value != 0) {
@@ -148,14 +117,14 @@ void change_byte(AsmSource& source, const Equates& equates, const char* label, s
 
 // The list's rows from its first on are given the entries' meaning up to the end mark; rows that
 // already mean what they should keep their text, rows past the end mark are left alone.
-void change_list(AsmSource& source, const Equates& equates, const char* label,
+void change_list(AsmSource& source, const AsmLayout& layout, const char* label,
                  const CanBuildList& list)
 {
     std::optional<std::size_t> line = source.find_label(label);
     std::vector<AsmValue> values = line ? source.table_at(*line) : std::vector<AsmValue>{};
     std::string end_mark = LIST_END_MARK;
     for (const AsmValue& value : values) {
-        if (is_end_mark(equates, value.text)) {
+        if (is_end_mark(layout, value.text)) {
             end_mark = value.text;
             break;
         }
@@ -163,10 +132,10 @@ void change_list(AsmSource& source, const Equates& equates, const char* label,
     for (std::size_t k = 1; k <= CAN_BUILD_ENTRIES; ++k) {
         const CanBuildEntry& entry = list[k];
         const bool end = entry.unit_index == 0 &&
-                         (entry.equ_name.empty() || is_end_mark(equates, entry.equ_name));
+                         (entry.equ_name.empty() || is_end_mark(layout, entry.equ_name));
         const std::string text = end ? end_mark : entry.equ_name;
         if (k <= values.size()) {
-            if (row_meaning(equates, values[k - 1].text) != entry_meaning(equates, entry)) {
+            if (row_meaning(layout, values[k - 1].text) != entry_meaning(layout, entry)) {
                 source.set_value(values[k - 1], text);
             }
         } else if (values.empty() && end && k == 1) {
@@ -186,17 +155,17 @@ void change_list(AsmSource& source, const Equates& equates, const char* label,
 
 void read_can_build(const AsmSource& source, FactoryRules& rules)
 {
-    const Equates equates = read_equates(source);
+    const AsmLayout layout(source);
     rules.unit_equ_names = {};
     // Entry n is the first symbol the file gives the unit type n-1.
     for (std::size_t i = 0; i < source.size(); ++i) {
         const AsmStatement& statement = source.statement(i);
-        const auto found = equates.find(statement.label);
-        if (statement.label.empty() || !(statement.is("equ") || statement.is("=")) ||
-            found == equates.end() || found->second < 0 || found->second >= EQU_NAME_COUNT) {
+        const std::optional<std::int64_t> type = layout.number(statement.label);
+        if (statement.label.empty() || !(statement.is("equ") || statement.is("=")) || !type ||
+            *type < 0 || *type >= EQU_NAME_COUNT) {
             continue;
         }
-        std::string& name = rules.unit_equ_names[static_cast<std::size_t>(found->second + 1)];
+        std::string& name = rules.unit_equ_names[static_cast<std::size_t>(*type + 1)];
         if (name.empty()) {
             name = statement.label;
         }
@@ -206,12 +175,12 @@ void read_can_build(const AsmSource& source, FactoryRules& rules)
     for (std::size_t f = 0; f < fields.size(); ++f) {
         if (const std::optional<std::size_t> line = source.find_label(labels[f])) {
             const std::vector<AsmValue> values = source.table_at(*line);
-            *fields[f] = values.empty() ? 0 : byte_of(equates, values[0].text);
+            *fields[f] = values.empty() ? 0 : byte_of(layout, values[0].text);
         }
     }
     for (int id = 0; id < CAN_BUILD_LIST_COUNT; ++id) {
         rules.can_build[static_cast<std::size_t>(id)] =
-            read_list(equates, source.table(LIST_LABELS[id]));
+            read_list(layout, source.table(LIST_LABELS[id]));
     }
     rules.source = source;
     rules.loaded = true;
@@ -220,16 +189,15 @@ void read_can_build(const AsmSource& source, FactoryRules& rules)
 AsmSource can_build_source(const FactoryRules& rules)
 {
     AsmSource source = rules.source;
-    const Equates equates = read_equates(source);
+    const AsmLayout layout(source);
     FactoryRules values = rules;
     std::vector<const char*> labels;
     const std::vector<std::uint8_t*> fields = byte_fields(values, labels);
     for (std::size_t f = 0; f < fields.size(); ++f) {
-        change_byte(source, equates, labels[f], *fields[f]);
+        change_byte(source, layout, labels[f], *fields[f]);
     }
     for (int id = 0; id < CAN_BUILD_LIST_COUNT; ++id) {
-        change_list(source, equates, LIST_LABELS[id],
-                    rules.can_build[static_cast<std::size_t>(id)]);
+        change_list(source, layout, LIST_LABELS[id], rules.can_build[static_cast<std::size_t>(id)]);
     }
     return source;
 }

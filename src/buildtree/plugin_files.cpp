@@ -2,6 +2,7 @@
 // assemble to, and a change replaces only the operand that holds it.
 #include "buildtree/plugin_files.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
@@ -31,28 +32,29 @@ bool open_plugin_file(TreeFile& file, const char* tree_path, const char* message
     return false;
 }
 
-// One value of a data line and the offset of its first byte in the bytes the file assembles to.
+// One datum of the file and the offset of its first byte in the bytes the file assembles to.
 struct PlacedValue {
-    std::size_t line = 0;
-    std::size_t operand = 0;
-    int size = 0;
+    AsmValue datum;
     std::size_t offset = 0;
-    std::string text;
 };
 
-// Every value of the file's data lines in order, however they are split or sized.
+// Every datum of the file in order, however they are split or sized.
 std::vector<PlacedValue> placed_values(const AsmSource& source)
 {
     std::vector<PlacedValue> values;
     std::size_t offset = 0;
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        const AsmStatement& statement = source.statement(i);
-        for (std::size_t k = 0; statement.is_data() && k < statement.operands.size(); ++k) {
-            values.push_back({i, k, statement.data_size(), offset, statement.operands[k].text});
-            offset += static_cast<std::size_t>(statement.data_size());
-        }
+    const AsmLayout layout(source);
+    for (const AsmValue& datum : layout.data()) {
+        values.push_back({datum, offset});
+        offset += static_cast<std::size_t>(datum.size);
     }
     return values;
+}
+
+// What a datum reads as; text the layout cannot read reads as 0, as the game's tools took it.
+std::uint32_t value_of(const PlacedValue& value)
+{
+    return static_cast<std::uint32_t>(value.datum.number().value_or(0));
 }
 
 // The value that holds byte `offset` and the bit shift of that byte in it; null when none does.
@@ -60,10 +62,9 @@ const PlacedValue* value_holding(const std::vector<PlacedValue>& values, std::si
                                  int& shift)
 {
     for (const PlacedValue& value : values) {
-        if (offset >= value.offset &&
-            offset < value.offset + static_cast<std::size_t>(value.size)) {
-            shift = 8 * static_cast<int>(value.offset + static_cast<std::size_t>(value.size) - 1 -
-                                         offset);
+        const auto size = static_cast<std::size_t>(value.datum.size);
+        if (offset >= value.offset && offset < value.offset + size) {
+            shift = 8 * static_cast<int>(value.offset + size - 1 - offset);
             return &value;
         }
     }
@@ -85,7 +86,7 @@ std::optional<std::uint8_t> palace_unit(const std::vector<PlacedValue>& values, 
     const PlacedValue* value = value_holding(values, 2 * k + 1, shift);
     if (value == nullptr)
         return std::nullopt;
-    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(read_number(value->text)) >> shift);
+    return static_cast<std::uint8_t>(value_of(*value) >> shift);
 }
 
 Problems commit_or_report(const TreeFile& file, const char* message)
@@ -124,7 +125,7 @@ Problems load_plugin_settings()
     }
     if (const std::optional<AsmSource> splurgeola = AsmSource::read(SPLURGEOLA_FILE)) {
         const std::vector<PlacedValue> values = placed_values(*splurgeola);
-        s.splurgeola_value = values.empty() ? 0 : read_number(values[0].text);
+        s.splurgeola_value = values.empty() ? 0 : static_cast<std::int32_t>(value_of(values[0]));
     } else {
         problems.push_back({"Error", "Cant read splurgeola.asm file for splurgeola plugin"});
     }
@@ -164,7 +165,7 @@ std::optional<std::string> palace_file_bytes(std::string_view bytes,
                                              const std::array<std::int16_t, 10>& units)
 {
     AsmSource source = AsmSource::from_bytes(bytes);
-    const std::vector<PlacedValue> values = placed_values(source);
+    std::vector<PlacedValue> values = placed_values(source);
     for (std::size_t k = 0; k < PALACE_UNITS; ++k) {
         const std::uint8_t unit = static_cast<std::uint16_t>(units[palace_entry(k)]) & 0xFF;
         const std::optional<std::uint8_t> read = palace_unit(values, k);
@@ -174,9 +175,11 @@ std::optional<std::string> palace_file_bytes(std::string_view bytes,
             continue;
         int shift = 0;
         const PlacedValue& value = *value_holding(values, 2 * k + 1, shift);
-        const auto old = static_cast<std::uint32_t>(read_number(value.text));
-        const std::uint32_t changed = (old & ~(0xFFu << shift)) | (std::uint32_t{unit} << shift);
-        source.set_operand(value.line, value.operand, format_asm_number_like(value.text, changed));
+        const std::uint32_t changed =
+            (value_of(value) & ~(0xFFu << shift)) | (std::uint32_t{unit} << shift);
+        source.set_value(value.datum, format_asm_number_like(value.datum.text, changed));
+        // A split dcb or text moves the lines after it.
+        values = placed_values(source);
     }
     return source.bytes();
 }
@@ -187,9 +190,8 @@ std::optional<std::string> splurgeola_file_bytes(std::string_view bytes, std::in
     const std::vector<PlacedValue> values = placed_values(source);
     if (values.empty())
         return std::nullopt;
-    if (read_number(values[0].text) != value)
-        source.set_operand(values[0].line, values[0].operand,
-                           format_asm_number_like(values[0].text, value));
+    if (static_cast<std::int32_t>(value_of(values[0])) != value)
+        source.set_value(values[0].datum, format_asm_number_like(values[0].datum.text, value));
     return source.bytes();
 }
 

@@ -126,6 +126,22 @@ std::string read_program_line(Program& program)
     return os::utf8_repair(line);
 }
 
+std::vector<std::string> read_program_lines(Program& program)
+{
+    // How long one wait on the pipe lasts before the program's end is looked at again.
+    constexpr int END_CHECK_MS = 20;
+    std::vector<std::string> lines;
+    while (program_is_running(program)) {
+        if (program_output_waiting(program) > 0) {
+            lines.push_back(read_program_line(program));
+        } else if (program.process()->wait_for_output(END_CHECK_MS) &&
+                   program_output_waiting(program) == 0) {
+            break; // the output has ended
+        }
+    }
+    return lines;
+}
+
 void close_program(std::unique_ptr<Program>& program)
 {
     program.reset();

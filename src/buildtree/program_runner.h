@@ -50,6 +50,11 @@ int program_output_waiting(Program& program);
 // as UTF-8 with malformed bytes replaced; blocks until a line feed or the end of the output.
 std::string read_program_line(Program& program);
 
+// Every output line (read_program_line) until the program has ended and its output is drained.
+// Waits on the output, waking at least every few milliseconds to see whether the program has
+// ended, so a pipe a child of it keeps open ends nothing early nor holds the caller forever.
+std::vector<std::string> read_program_lines(Program& program);
+
 // Closes the pipe ends and forgets the program (a program still running goes on).
 void close_program(std::unique_ptr<Program>& program);
 

@@ -50,12 +50,12 @@ struct GfxFlag {
     int unit = 0;         // 1..32
     std::size_t line = 0; // in the source
     std::size_t begin = 0;
-    std::string text; // the value as written, at `begin` of the line
-
-    std::int32_t value() const { return read_number(text); }
+    std::string text;       // the value as written, at `begin` of the line
+    std::int64_t value = 0; // as the layout reads it; 0 for text it cannot read
 };
 
-std::optional<GfxFlag> gfx_flag_at(const AsmSource& source, std::size_t line)
+std::optional<GfxFlag> gfx_flag_at(const AsmSource& source, const AsmLayout& layout,
+                                   std::size_t line)
 {
     const AsmStatement& statement = source.statement(line);
     if (statement.operands.empty()) {
@@ -81,6 +81,7 @@ std::optional<GfxFlag> gfx_flag_at(const AsmSource& source, std::size_t line)
         return std::nullopt;
     }
     flag.unit = static_cast<int>(*unit);
+    flag.value = layout.number(flag.text).value_or(0);
     return flag;
 }
 
@@ -113,10 +114,10 @@ std::vector<AsmValue> script_id_values(const AsmSource& source)
         return source.table(SCRIPT_ID_LABEL);
     }
     std::vector<AsmValue> values;
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        const AsmStatement& statement = source.statement(i);
-        for (std::size_t k = 0; statement.is("dc.b") && k < statement.operands.size(); ++k) {
-            values.push_back({i, k, 1, statement.operands[k].text});
+    const AsmLayout layout(source);
+    for (const AsmValue& datum : layout.data()) {
+        if (datum.form == AsmDatumForm::VALUE && source.statement(datum.line).is("dc.b")) {
+            values.push_back(datum);
         }
     }
     return values;
@@ -130,7 +131,7 @@ void read_unit_script_ids()
     }
     const std::vector<AsmValue> table = script_id_values(*source);
     for (std::size_t k = 0; k < table.size() && k < UNIT_COUNT; ++k) {
-        state().units[k + 1].behaviour = static_cast<std::uint32_t>(read_number(table[k].text));
+        state().units[k + 1].behaviour = static_cast<std::uint32_t>(table[k].number().value_or(0));
     }
 }
 
@@ -159,7 +160,7 @@ bool write_unit_script_ids()
         const std::uint32_t value = state().units[k + 1].behaviour;
         if (k >= table.size()) {
             texts.push_back(format_asm_number_like(model, value));
-        } else if (static_cast<std::uint32_t>(read_number(table[k].text)) == value) {
+        } else if (static_cast<std::uint32_t>(table[k].number().value_or(0)) == value) {
             texts.push_back(table[k].text);
         } else {
             texts.push_back(format_asm_number_like(table[k].text, value));
@@ -191,9 +192,13 @@ bool write_unit_script_ids()
 void read_unit_gfx_flags()
 {
     const std::optional<AsmSource> source = AsmSource::read(UNIT_GFX_FLAGS_FILE);
-    for (std::size_t i = 0; source && i < source->size(); ++i) {
-        if (const std::optional<GfxFlag> flag = gfx_flag_at(*source, i)) {
-            state().units[flag->unit].gfx_enable = static_cast<std::uint8_t>(flag->value());
+    if (!source) {
+        return;
+    }
+    const AsmLayout layout(*source);
+    for (std::size_t i = 0; i < source->size(); ++i) {
+        if (const std::optional<GfxFlag> flag = gfx_flag_at(*source, layout, i)) {
+            state().units[flag->unit].gfx_enable = static_cast<std::uint8_t>(flag->value);
         }
     }
 }
@@ -213,8 +218,9 @@ bool write_unit_gfx_flags()
     // The last definition of a flag is the one the reader keeps.
     std::array<std::optional<GfxFlag>, UNIT_COUNT + 1> flags;
     std::size_t after_flags = source.size();
+    const AsmLayout layout(source);
     for (std::size_t i = 0; i < source.size(); ++i) {
-        if (const std::optional<GfxFlag> flag = gfx_flag_at(source, i)) {
+        if (const std::optional<GfxFlag> flag = gfx_flag_at(source, layout, i)) {
             flags[flag->unit] = flag;
             after_flags = i + 1;
         }
@@ -224,7 +230,7 @@ bool write_unit_gfx_flags()
         if (!flags[k]) {
             // A flag the file lacks gets the line the program writes, after the others.
             source.insert_line(after_flags++, gfx_flag_line(k));
-        } else if (static_cast<std::uint8_t>(flags[k]->value()) != value) {
+        } else if (static_cast<std::uint8_t>(flags[k]->value) != value) {
             std::string text = source.text(flags[k]->line);
             text.replace(flags[k]->begin, flags[k]->text.size(),
                          format_asm_number_like(flags[k]->text, value));

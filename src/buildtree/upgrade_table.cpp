@@ -34,7 +34,7 @@ constexpr std::array<const char*, UPGRADE_TABLE_COUNT + 1> TABLE_COMMENTS = {
 
 std::uint8_t cell_value(const AsmValue& value)
 {
-    return static_cast<std::uint8_t>(read_number(value.text));
+    return static_cast<std::uint8_t>(value.number().value_or(0));
 }
 
 std::uint8_t cell_of(const UpgradeTable& table, std::size_t cell)

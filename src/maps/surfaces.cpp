@@ -1,6 +1,7 @@
 // Reading and writing the terrain surfaces files.
 #include "maps/surfaces.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
@@ -94,12 +95,12 @@ std::vector<DataValue> data_values(const buildtree::AsmSource& source)
 {
     std::vector<DataValue> out;
     std::size_t offset = 0;
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        const buildtree::AsmStatement& statement = source.statement(i);
-        for (std::size_t k = 0; statement.is_data() && k < statement.operands.size(); ++k) {
-            const int size = statement.data_size();
-            out.push_back({{i, k, size, statement.operands[k].text}, offset});
-            offset += static_cast<std::size_t>(size);
+    const buildtree::AsmLayout layout(source);
+    for (const buildtree::AsmValue& datum : layout.data()) {
+        // A dcb's copies are not taken: a change of one would split its line under the others.
+        if (datum.form != buildtree::AsmDatumForm::REPEAT) {
+            out.push_back({datum, offset});
+            offset += static_cast<std::size_t>(datum.size);
         }
     }
     return out;

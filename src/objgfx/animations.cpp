@@ -1,8 +1,8 @@
 // Block animations.
 #include "objgfx/animations.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
-#include "buildtree/asm_text.h"
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
 #include "platform/audio/sounds.h"
@@ -36,9 +36,14 @@ buildtree::Problems load_anims()
     s.block_animations.assign(1, BlockAnimation{});
     std::size_t current = 0;
     bool warned = false;
+    const buildtree::AsmLayout layout(*source);
+    // Text the layout cannot read reads as 0.
+    const auto value_of = [&](const buildtree::AsmOperand& field) {
+        return static_cast<std::uint16_t>(layout.number(field.text).value_or(0));
+    };
     for (std::size_t i = 0; i < source->size(); ++i) {
         const buildtree::AsmStatement& statement = source->statement(i);
-        if (!statement.label.empty()) {
+        if (statement.names_offset()) {
             s.block_animations.push_back({statement.label, std::vector<AnimationFrame>(1)});
             current = s.block_animations.size() - 1;
         }
@@ -58,9 +63,8 @@ buildtree::Problems load_anims()
         }
         // One frame a line, as the list shows and the Save writes them.
         AnimationFrame f;
-        f.metatile = static_cast<std::uint16_t>(buildtree::read_number(fields[0].text));
-        f.timer = static_cast<std::uint16_t>(
-            fields.size() > 1 ? buildtree::read_number(fields[1].text) : 0);
+        f.metatile = value_of(fields[0]);
+        f.timer = fields.size() > 1 ? value_of(fields[1]) : 0;
         s.block_animations[current].frames.push_back(f);
     }
     return problems;
@@ -75,20 +79,20 @@ std::vector<std::string> block_animation_labels()
     return labels;
 }
 
-std::vector<std::string> animation_list_rows(std::span<const BuildingAnimationRef> buildings)
+std::vector<std::vector<std::string>>
+animation_list_rows(std::span<const BuildingAnimationRef> buildings)
 {
-    std::vector<std::string> rows;
+    std::vector<std::vector<std::string>> rows;
     const auto& animations = state().block_animations;
     for (std::size_t r = 1; r < animations.size(); ++r) {
         const BlockAnimation& animation = animations[r];
         for (std::size_t f = 1; f < animation.frames.size(); ++f) {
             const AnimationFrame& frame = animation.frames[f];
-            const std::string head =
-                f == 1 ? animation.name + "\n" +
-                             std::to_string(footprint_of(animation.name, buildings))
-                       : "\n";
-            rows.push_back(head + "\n" + std::to_string(std::int16_t(frame.metatile)) + "\n" +
-                           std::to_string(std::int16_t(frame.timer)));
+            const bool first = f == 1;
+            rows.push_back({first ? animation.name : "",
+                            first ? std::to_string(footprint_of(animation.name, buildings)) : "",
+                            std::to_string(std::int16_t(frame.metatile)),
+                            std::to_string(std::int16_t(frame.timer))});
         }
     }
     return rows;

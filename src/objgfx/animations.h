@@ -28,9 +28,9 @@ buildtree::Problems load_anims();
 // are looked up in).
 std::vector<std::string> block_animation_labels();
 
-// The item browser's rows, one per frame, their cells ("id", "sz", "mttl", "time") split by LF;
-// `buildings` in record order from record 1 give the "sz" column (-1 when no building uses the
-// animation).
-std::vector<std::string> animation_list_rows(std::span<const BuildingAnimationRef> buildings);
+// The item browser's rows, one per frame, as their cells ("id", "sz", "mttl", "time"); `buildings`
+// in record order from record 1 give the "sz" column (-1 when no building uses the animation).
+std::vector<std::vector<std::string>>
+animation_list_rows(std::span<const BuildingAnimationRef> buildings);
 
 } // namespace objgfx

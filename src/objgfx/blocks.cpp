@@ -21,9 +21,9 @@ void fill_special_metatile(std::int16_t& number, std::size_t metatile)
 }
 
 // The number a table value stands for; 0 for text that is no number.
-std::int64_t value_of(const buildtree::AsmSource& source, const buildtree::AsmValue& value)
+std::int64_t value_of(const buildtree::AsmValue& value)
 {
-    return asm_operand_value(source, value.text).value_or(0);
+    return value.number().value_or(0);
 }
 
 } // namespace
@@ -41,7 +41,7 @@ void load_block_types()
     // them; values past metatile_count are ignored.
     const std::vector<buildtree::AsmValue> values = asm_data_values(*source, 1);
     for (std::size_t n = 0; n < values.size() && n < s.block_types.size(); ++n) {
-        const auto type = static_cast<std::uint8_t>(value_of(*source, values[n]));
+        const auto type = static_cast<std::uint8_t>(value_of(values[n]));
         s.block_types[n] = type;
         if (type <= 9) {
             s.plain_metatiles.push_back(static_cast<std::uint16_t>(n));
@@ -71,8 +71,7 @@ buildtree::Problems load_block_nums()
         if (const std::optional<std::size_t> line = source->find_label(label)) {
             // A label without a value reads as 0, the number of no metatile.
             const std::vector<buildtree::AsmValue> values = source->table_at(*line);
-            *number =
-                static_cast<std::int16_t>(values.empty() ? 0 : value_of(*source, values.front()));
+            *number = static_cast<std::int16_t>(values.empty() ? 0 : value_of(values.front()));
         }
     }
     return {};
@@ -125,7 +124,7 @@ buildtree::Problems load_radar_colors()
     for (std::size_t n = 0; n < values.size() && n < s.radar_colour_index.size(); ++n) {
         // The value is kept as the file gives it, so $0E and the house flag $FF both survive a
         // Save; a number past row 3's sixteen colours shows black.
-        const auto value = static_cast<std::uint8_t>(value_of(*source, values[n]));
+        const auto value = static_cast<std::uint8_t>(value_of(values[n]));
         s.radar_colour_index[n] = value;
         s.radar_colour_rgb[n] = values[n].text == "0" ? 0 : radar_value_colour(value);
     }

@@ -59,9 +59,9 @@ template <typename Row> void set_colour_word(Row& row, std::size_t c, std::uint1
 }
 
 // The word a colour value of a source stands for; text that is no number reads as black.
-std::uint16_t colour_word(const buildtree::AsmSource& source, const buildtree::AsmValue& value)
+std::uint16_t colour_word(const buildtree::AsmValue& value)
 {
-    return static_cast<std::uint16_t>(asm_operand_value(source, value.text).value_or(0));
+    return static_cast<std::uint16_t>(value.number().value_or(0));
 }
 
 // The word a Save writes for colour `c` of a row.
@@ -73,13 +73,12 @@ template <typename Row> std::uint16_t colour_word_to_write(const Row& row, std::
 // Colours `first`.. of a row from values `from`.. of a colour table; a value the table lacks
 // reads as black.
 template <typename Row>
-void read_colour_values(const buildtree::AsmSource& source,
-                        const std::vector<buildtree::AsmValue>& values, std::size_t from, Row& row,
+void read_colour_values(const std::vector<buildtree::AsmValue>& values, std::size_t from, Row& row,
                         std::size_t first, std::size_t count)
 {
     for (std::size_t c = first; c < first + count; ++c) {
         const std::size_t k = from + c - first;
-        set_colour_word(row, c, k < values.size() ? colour_word(source, values[k]) : 0);
+        set_colour_word(row, c, k < values.size() ? colour_word(values[k]) : 0);
     }
 }
 
@@ -121,9 +120,7 @@ void write_colour_values(buildtree::AsmSource& source,
         colour_texts(words, values.size(), per_line);
     for (std::size_t k = 0; k < std::min(values.size(), texts.size()); ++k) {
         const std::optional<std::string> text =
-            texts[k]
-                ? buildtree::datum_text_to_write(buildtree::AsmLayout(source), values[k], *texts[k])
-                : std::nullopt;
+            texts[k] ? buildtree::datum_text_to_write(values[k], *texts[k]) : std::nullopt;
         if (text) {
             source.set_value(values[k], *text);
         }
@@ -147,17 +144,17 @@ void read_gamepal(const buildtree::AsmSource& source)
         const std::vector<buildtree::AsmValue> values =
             source.table(label, LABEL_ROWS * ROW_COLOURS);
         for (std::size_t k = 0; k < LABEL_ROWS && k * ROW_COLOURS < values.size(); ++k) {
-            read_colour_values(source, values, k * ROW_COLOURS + 1,
-                               rows[std::size_t(first_row) + k], 1, ROW_COLOURS - 1);
+            read_colour_values(values, k * ROW_COLOURS + 1, rows[std::size_t(first_row) + k], 1,
+                               ROW_COLOURS - 1);
         }
     }
 }
 
 // The game palette row of an icon palette type: the value read as the assembler reads a byte (so
 // "$fe", "%1" and "$01" are types too); 0 for a value that is no number.
-std::uint32_t icon_palette_row(const buildtree::AsmSource& source, const buildtree::AsmValue& value)
+std::uint32_t icon_palette_row(const buildtree::AsmValue& value)
 {
-    const std::optional<std::int64_t> type = asm_operand_value(source, value.text);
+    const std::optional<std::int64_t> type = value.number();
     if (!type) {
         return 0;
     }
@@ -182,16 +179,16 @@ void read_ico_fact_pal(const buildtree::AsmSource& source)
     const std::vector<buildtree::AsmValue> units =
         source.table("units_ico_pal_type", std::size_t(UNIT_RECORDS - 1));
     for (std::size_t u = 0; u < units.size() && u + 1 < UNIT_RECORDS; ++u) {
-        s.unit_icons[u + 1].icon_palette_type = icon_palette_row(source, units[u]);
+        s.unit_icons[u + 1].icon_palette_type = icon_palette_row(units[u]);
     }
     const std::vector<buildtree::AsmValue> buildings =
         source.table("builds_ico_pal_type", std::size_t(BUILDING_RECORDS - 1));
     for (std::size_t b = 0; b < buildings.size() && b + 1 < BUILDING_RECORDS; ++b) {
-        s.building_icons[b + 1].icon_palette_type = icon_palette_row(source, buildings[b]);
+        s.building_icons[b + 1].icon_palette_type = icon_palette_row(buildings[b]);
     }
     const std::vector<buildtree::AsmValue> house = source.table("mod_pal2", 3);
     if (!house.empty()) {
-        read_colour_values(source, house, 0, s.game_palettes[17], 13, 3);
+        read_colour_values(house, 0, s.game_palettes[17], 13, 3);
     }
 }
 
@@ -322,7 +319,7 @@ buildtree::Problems load_ending_palettes()
     for (std::size_t row = 1; row <= ENDING_ROWS && (row - 1) * ENDING_COLOURS < values.size();
          ++row) {
         ScreenPaletteRow& target = s.ending_palettes[row];
-        read_colour_values(*source, values, (row - 1) * ENDING_COLOURS, target, 0, ENDING_COLOURS);
+        read_colour_values(values, (row - 1) * ENDING_COLOURS, target, 0, ENDING_COLOURS);
         s.ending_colour_zero[row] = target.file_words[0];
         target.colours[0] = s.transparent_colour;
     }

@@ -379,9 +379,9 @@ bool load_sprite_sources(buildtree::Problems& problems)
     return true;
 }
 
-std::vector<std::string> list_sprite_cfg_parts(const std::string& label)
+std::vector<std::vector<std::string>> list_sprite_cfg_parts(const std::string& label)
 {
-    std::vector<std::string> rows;
+    std::vector<std::vector<std::string>> rows;
     State& s = state();
     const auto found = std::find_if(s.sprite_list.begin(), s.sprite_list.end(),
                                     [&label](const SpriteConfig& c) { return c.label == label; });
@@ -397,13 +397,12 @@ std::vector<std::string> list_sprite_cfg_parts(const std::string& label)
         for (std::size_t j = 0; j < it->parts.size(); ++j) {
             const SpritePart& p = it->parts[j];
             const std::int64_t size = buildtree::tree_file_size(p.gfx_path);
-            const std::string head =
-                j == 0 ? it->label + "\n" + std::to_string(it->parts.size() - 1) : "\n";
-            rows.push_back(std::to_string(index) + "\n" + std::to_string(j) + "\n" + head + "\n" +
-                           std::to_string(p.x) + "\n" + std::to_string(p.y) + "\n" +
-                           std::to_string(p.y_offset) + "\n" + p.size_code + "\n" + p.tile_expr +
-                           "\n" + std::to_string(p.x_offset) + "\n" +
-                           std::to_string(size > 0 ? size / 32 : 0));
+            const bool first = j == 0;
+            rows.push_back({std::to_string(index), std::to_string(j), first ? it->label : "",
+                            first ? std::to_string(it->parts.size() - 1) : "", std::to_string(p.x),
+                            std::to_string(p.y), std::to_string(p.y_offset), p.size_code,
+                            p.tile_expr, std::to_string(p.x_offset),
+                            std::to_string(size > 0 ? size / 32 : 0)});
         }
     }
     return rows;

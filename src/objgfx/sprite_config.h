@@ -75,9 +75,9 @@ bool load_sprite_sources(buildtree::Problems& problems);
 
 // The Unit GFX Editor's part list rows of the configuration file holding frame `label` (from that
 // frame to the end of the table; none for an unknown label), and remembers the file in
-// sprite_cfg_edit_path. A row's fields, one a line: the frame's index, the part's index, on a
-// frame's first part its label and part count less one (else two empty lines), x, y, y offset,
-// size code, tile field, x offset and the tiles of the part's graphics file.
-std::vector<std::string> list_sprite_cfg_parts(const std::string& label);
+// sprite_cfg_edit_path. A row's cells: the frame's index, the part's index, on a frame's first
+// part its label and part count less one (else two empty cells), x, y, y offset, size code, tile
+// field, x offset and the tiles of the part's graphics file.
+std::vector<std::vector<std::string>> list_sprite_cfg_parts(const std::string& label);
 
 } // namespace objgfx

@@ -55,9 +55,9 @@ constexpr std::array<HouseLabel, 5> HOUSE_LABELS = {
     {{"A", 1}, {"O", 2}, {"H", 0}, {"F", 3}, {"S", 4}}};
 
 // The number a table value stands for; 0 for text that is no number.
-std::int32_t value_of(const buildtree::AsmSource& source, const buildtree::AsmValue& value)
+std::int32_t value_of(const buildtree::AsmValue& value)
 {
-    return static_cast<std::int32_t>(asm_operand_value(source, value.text).value_or(0));
+    return static_cast<std::int32_t>(value.number().value_or(0));
 }
 
 // Hands groups 1..`count` of `width` values of the table under the label on `label_line` to
@@ -71,7 +71,7 @@ void read_value_groups(const buildtree::AsmSource& source, std::size_t label_lin
     for (std::size_t k = 0; k < std::size_t(count) && k * width < values.size(); ++k) {
         std::vector<std::int32_t> group(width, 0);
         for (std::size_t c = 0; c < width && k * width + c < values.size(); ++c) {
-            group[c] = value_of(source, values[k * width + c]);
+            group[c] = value_of(values[k * width + c]);
         }
         store(int(k) + 1, group);
     }
@@ -166,9 +166,9 @@ void load_face_positions()
         // at the face's edge, as the placement box does.
         const FacePositionRange& range = n <= 5 ? EYES_POSITIONS : MOUTH_POSITIONS;
         const auto x = static_cast<std::int16_t>(std::clamp<int>(
-            static_cast<std::int16_t>(value_of(*source, words[k])), range.low_x, range.high_x));
+            static_cast<std::int16_t>(value_of(words[k])), range.low_x, range.high_x));
         const auto y = static_cast<std::int16_t>(std::clamp<int>(
-            static_cast<std::int16_t>(k + 1 < words.size() ? value_of(*source, words[k + 1]) : 0),
+            static_cast<std::int16_t>(k + 1 < words.size() ? value_of(words[k + 1]) : 0),
             range.low_y, range.high_y));
         MentatPalette& mentat = mentats[n <= 5 ? n : n - 5];
         if (n <= 5) {
@@ -205,8 +205,7 @@ buildtree::Problems load_intro_flags()
         return {{"!", "intro.asm"}};
     }
     const std::vector<buildtree::AsmValue> bytes = asm_data_values(*source, 1);
-    state().intro_flags =
-        static_cast<std::uint8_t>(bytes.empty() ? 0 : value_of(*source, bytes.front()));
+    state().intro_flags = static_cast<std::uint8_t>(bytes.empty() ? 0 : value_of(bytes.front()));
     return {};
 }
 

@@ -1,6 +1,7 @@
 // The de-duplicating tile-set save and the metatile page's text files.
 #include "objgfx/tileset_save.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/big_endian.h"
@@ -68,8 +69,7 @@ bool write_metatile_values(const char* tree_path, std::span<const std::uint8_t> 
     const std::vector<buildtree::AsmValue> old = asm_data_values(*source, 1);
     for (std::size_t n = 0; n < std::min(old.size(), values.size()); ++n) {
         // Compared as the reader stores it, so "$ff", "255" and "-1" stay as written.
-        if (static_cast<std::uint8_t>(asm_operand_value(*source, old[n].text).value_or(0)) !=
-            values[n]) {
+        if (static_cast<std::uint8_t>(old[n].number().value_or(0)) != values[n]) {
             source->set_value(old[n], hex_like(old[n].text, values[n]));
         }
     }
@@ -246,7 +246,7 @@ bool write_block_animations(std::span<const AnimationRow> rows)
     bool labelled = false;
     for (std::size_t i = 0; source && i < source->size(); ++i) {
         const buildtree::AsmStatement& statement = source->statement(i);
-        labelled = labelled || !statement.label.empty();
+        labelled = labelled || statement.names_offset();
         if (labelled && statement.is("dc.w") && !statement.operands.empty()) {
             frames.push_back(i);
         }
@@ -255,6 +255,7 @@ bool write_block_animations(std::span<const AnimationRow> rows)
         // The file no longer matches the list it was read into: it is written from the list.
         return buildtree::write_tree_lines(BLOCK_ANIMATIONS_FILE, block_animation_lines(rows));
     }
+    const buildtree::AsmLayout layout(*source);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::size_t line = frames[r];
         const auto text = [&](std::size_t k) {
@@ -262,7 +263,7 @@ bool write_block_animations(std::span<const AnimationRow> rows)
             return k < operands.size() ? std::string_view(operands[k].text) : std::string_view();
         };
         const auto word = [&](std::size_t k) {
-            return static_cast<std::uint16_t>(buildtree::read_number(text(k)));
+            return static_cast<std::uint16_t>(layout.number(text(k)).value_or(0));
         };
         const auto metatile = static_cast<std::uint16_t>(buildtree::read_number(rows[r].metatile));
         const auto time = static_cast<std::uint16_t>(buildtree::read_number(rows[r].time));

@@ -35,32 +35,6 @@ std::string trim_field(std::string_view text)
     return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
 
-std::optional<std::int64_t> asm_operand_value(const buildtree::AsmSource& source,
-                                              std::string_view text)
-{
-    std::string current(text);
-    // An equate may name another; a loop of names ends after a few steps.
-    for (int depth = 0; depth < 8; ++depth) {
-        if (const std::optional<std::int64_t> number = buildtree::parse_asm_number(current)) {
-            return number;
-        }
-        const std::string name = trim_field(current);
-        std::optional<std::string> next;
-        for (std::size_t i = 0; i < source.size() && !next; ++i) {
-            const buildtree::AsmStatement& statement = source.statement(i);
-            if (statement.label == name && statement.operands.size() == 1 &&
-                (statement.is("equ") || statement.is("="))) {
-                next = statement.operands[0].text;
-            }
-        }
-        if (!next) {
-            return std::nullopt;
-        }
-        current = *next;
-    }
-    return std::nullopt;
-}
-
 std::vector<buildtree::AsmValue> asm_data_values(const buildtree::AsmSource& source, int size)
 {
     std::vector<buildtree::AsmValue> values;

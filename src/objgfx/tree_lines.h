@@ -24,12 +24,6 @@ std::string remove_chars(std::string_view text, std::string_view chars);
 // The text without blanks and tabs at both ends.
 std::string trim_field(std::string_view text);
 
-// The number an operand stands for: a number as the assembler writes it, or a name the source
-// equates to one (`name equ value`, `name = value`, any case, anywhere in the file). Empty for
-// anything else (an expression, a name the file does not equate).
-std::optional<std::int64_t> asm_operand_value(const buildtree::AsmSource& source,
-                                              std::string_view text);
-
 // Every value of the source's data lines of `size` bytes (1, 2 or 4), labels or not, in order.
 std::vector<buildtree::AsmValue> asm_data_values(const buildtree::AsmSource& source, int size);
 

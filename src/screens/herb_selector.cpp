@@ -65,7 +65,7 @@ void parse_cursor_definition(const buildtree::AsmSource& source, std::vector<Cur
     if (values.empty()) {
         return;
     }
-    parts.resize(std::size_t(std::uint8_t(buildtree::read_number(values[0].text))) + 1);
+    parts.resize(std::size_t(std::uint8_t(values[0].number().value_or(0))) + 1);
     for (std::size_t j = 0; j < parts.size(); ++j) {
         const std::size_t at = 1 + objgfx::SPRITE_PART_FIELDS * j;
         if (at >= values.size()) {

@@ -109,6 +109,29 @@ TEST(PluginFiles, SplurgeolaValueIsChangedInItsOwnNotation)
               "; credits\n\tDC.L\t200000 ; default\n");
 }
 
+// A name the file equates to a number is read as that number, and a Save that keeps the value
+// keeps the name.
+TEST(PluginFiles, NamesTheFilesEquateAreReadAsTheirNumbers)
+{
+    test::TreeCwd tree;
+    const std::string palace = test::ansi_lines(
+        {"TROOPERS\tequ\t$03", "WORM = TROOPERS+$16", "TANK = LASER", "LASER equ $1D ; лазертанк",
+         "\t\tdc.b\t$00,TROOPERS,$00,$03,$00,$03,$00,$03", "\t\tdc.w\t$0019,$0019,$0019,TANK"});
+    const std::string splurgeola =
+        test::ansi_lines({"CREDITS equ 125000", "\t\tdc.l\tCREDITS ; по умолчанию"});
+    tree.write("plugins/dvorec/dvorec.asm", palace);
+    tree.write("plugins/splurgeola/splurgeola.asm", splurgeola);
+    load_plugin_settings();
+    EXPECT_EQ(state().palace_units[1], 0x03);
+    EXPECT_EQ(state().palace_units[9], 0x1D);
+    EXPECT_EQ(state().splurgeola_value, 125000);
+
+    ASSERT_TRUE(write_palace_units().empty());
+    ASSERT_TRUE(write_splurgeola_value().empty());
+    EXPECT_EQ(tree.read("plugins/dvorec/dvorec.asm"), palace);
+    EXPECT_EQ(tree.read("plugins/splurgeola/splurgeola.asm"), splurgeola);
+}
+
 TEST(PluginFiles, MissingFilesKeepTheirValuesAndAreReported)
 {
     test::TreeCwd tree;

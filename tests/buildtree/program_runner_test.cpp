@@ -11,15 +11,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The callers' output loop: read a line whenever bytes wait, until the program is done.
+// Every line of the program's output, the program then forgotten.
 std::vector<std::string> read_all_lines(std::unique_ptr<Program>& program)
 {
-    std::vector<std::string> lines;
-    while (program_is_running(*program)) {
-        if (program_output_waiting(*program) != 0) {
-            lines.push_back(read_program_line(*program));
-        }
-    }
+    std::vector<std::string> lines = read_program_lines(*program);
     close_program(program);
     return lines;
 }

@@ -169,6 +169,24 @@ TEST(ScriptIds, ChangedValuesAreReplacedInTheirOwnNotationAndMissingOnesAdded)
               "; no table\r\n\teven\r\n" + ansi_lines(unit_script_id_lines()));
 }
 
+// A name the file equates to a number is read as that number, and a write that keeps the value
+// keeps the name.
+TEST(ScriptIds, NamesTheFileEquatesAreReadAsTheirNumbers)
+{
+    TreeCwd tree;
+    std::string form = "HARVEST equ $1A\r\nGUARD = 2\r\nunit_script_id:\tdc.b\t4,HARVEST,GUARD";
+    for (int k = 4; k <= UNIT_COUNT; ++k) {
+        form += ",0";
+    }
+    form += "\r\n";
+    tree.write("units/script_id.asm", form);
+    read_unit_script_ids();
+    EXPECT_EQ(state().units[2].behaviour, 0x1Au);
+    EXPECT_EQ(state().units[3].behaviour, 2u);
+    ASSERT_TRUE(write_unit_script_ids());
+    EXPECT_EQ(tree.read("units/script_id.asm"), form);
+}
+
 TEST(GfxFlags, ReaderTakesAnyLayoutAndIgnoresNumbersOutsideTheTable)
 {
     TreeCwd tree;
@@ -246,6 +264,18 @@ TEST(GfxFlags, AWriteChangesOnlyTheValuesThatChanged)
         expected.replace(expected.find(from), from.size(), to);
     }
     EXPECT_EQ(tree.read(file), expected);
+}
+
+TEST(GfxFlags, ANameTheFileEquatesIsReadAsItsNumber)
+{
+    TreeCwd tree;
+    const std::string file = "gfx/sprites_gfx/4_units_enable_flags.asm";
+    const std::string text = "SHOWN equ 1\r\nUNIT_01_GFX_ENABLE = SHOWN\r\n";
+    tree.write(file, text);
+    read_unit_gfx_flags();
+    EXPECT_EQ(state().units[1].gfx_enable, 1);
+    ASSERT_TRUE(write_unit_gfx_flags());
+    EXPECT_EQ(tree.read(file).substr(0, text.size()), text);
 }
 
 TEST(GfxFlags, SampleFileRoundTripsAndAFailedWriteKeepsTheFlag)

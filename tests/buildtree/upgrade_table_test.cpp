@@ -209,6 +209,22 @@ TEST(UpgradeTable, AChangeEditsOnlyTheChangedCells)
     EXPECT_EQ(state().upgrade_tables[1].values[2][5], 3);
 }
 
+// A name the file equates to a number is read as that number, and a change elsewhere keeps it.
+TEST(UpgradeTable, ANameTheFileEquatesIsReadAsItsNumber)
+{
+    const std::string bytes = "TOP equ 3\r\nMID = TOP-1\r\nLOW equ 1\r\n"
+                              "PL_upgrades_tbl:\tdc.b\tTOP,LOW,0,0,0,0,0,0\r\n";
+    AsmSource source = AsmSource::from_bytes(bytes);
+    UpgradeTables tables{};
+    read_upgrades(source, tables);
+    EXPECT_EQ(tables[1].values[1][1], 3);
+    EXPECT_EQ(tables[1].values[1][2], 1);
+    tables[1].values[1][3] = 2;
+    ASSERT_EQ(change_upgrades(source, tables), "");
+    EXPECT_EQ(source.bytes(), "TOP equ 3\r\nMID = TOP-1\r\nLOW equ 1\r\n"
+                              "PL_upgrades_tbl:\tdc.b\tTOP,LOW,2,0,0,0,0,0\r\n");
+}
+
 TEST(UpgradeTable, MissingFileIsReportedAndLeavesZeros)
 {
     test::TreeCwd tree;

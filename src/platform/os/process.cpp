@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -288,6 +289,22 @@ std::size_t Process::output_waiting()
         in_pipe = 0;
     }
     return m_buffer.size() - m_taken + static_cast<std::size_t>(in_pipe);
+}
+
+bool Process::wait_for_output(int timeout_ms)
+{
+    if (m_out < 0) {
+        return false;
+    }
+    if (m_taken < m_buffer.size()) {
+        return true;
+    }
+    pollfd p{m_out, POLLIN, 0};
+    int ready = -1;
+    do {
+        ready = ::poll(&p, 1, timeout_ms);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
 }
 
 bool Process::read_output(char& byte)

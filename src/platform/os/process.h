@@ -52,6 +52,10 @@ public:
     // 0 without an output pipe.
     std::size_t output_waiting();
 
+    // Waits up to `timeout_ms` for output; true when some waits or the output has ended, false
+    // when the time ran out (or without an output pipe).
+    bool wait_for_output(int timeout_ms);
+
     // Takes the next output byte, blocking until there is one. False at the end of the output
     // (or without an output pipe).
     bool read_output(char& byte);

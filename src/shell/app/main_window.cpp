@@ -3,6 +3,7 @@
 
 #include "platform/ui/model.h"
 #include "shell/app/item_browser.h"
+#include "shell/app/list_rows.h"
 #include "shell/app/page_buttons.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/settings.h"
@@ -136,10 +137,7 @@ void show_list_kind(const BrowserKind& kind)
             throw std::logic_error(std::string("a row of ") + std::to_string(row.cells.size()) +
                                    " cells for the " + std::to_string(kind.columns.size()) +
                                    " columns of the kind " + kind.caption);
-        std::string text;
-        for (std::size_t k = 0; k < row.cells.size(); ++k)
-            text += (k == 0 ? "" : "\n") + row.cells[k];
-        const int index = m.add_item(LIST_ITEMS, -1, text);
+        const int index = add_list_row(LIST_ITEMS, row.cells);
         if (row.background != ui::NO_COLOUR)
             m.set_item_colour(LIST_ITEMS, index, row.background);
     }

@@ -13,12 +13,10 @@
 #include "shell/app/state.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 namespace shell {
@@ -28,12 +26,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view CARRIED_ROOT = "workfolder/";
-
-// Lets the file system settle after a folder was made, as the repair always has.
-void settle()
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-}
 
 bool read_file(const fs::path& path, std::string& bytes)
 {
@@ -57,6 +49,8 @@ struct Repair {
 
     void failed() { s.repair_failed = 1; }
 
+    // True once the folder is there (os::make_folder looks), so the files written into it next
+    // need no wait.
     bool make_folder(const fs::path& folder)
     {
         if (os::make_folder(folder))
@@ -146,7 +140,6 @@ void Repair::make_work_folder()
 {
     if (!make_folder(s.work_folder))
         return;
-    settle();
     write_tree("ZOQ/", buildtree::resolve_tree_path("ZOQ"), "ZOQ/gemstest/");
     const fs::path kit = s.work_folder / "gemstest";
     if (make_folder(kit) && make_folder(kit / "My") && make_folder(kit / "My" / "000")) {
@@ -180,7 +173,6 @@ void Repair::make_sox_folder()
 {
     if (!make_folder(s.sox_folder))
         return;
-    settle();
     // The sound converter is Debian's sox: the folder holds a link to it.
     std::error_code ec;
     const char* path_list = std::getenv("PATH");
@@ -211,7 +203,6 @@ void Repair::make_plugins()
 {
     if (s.startup_check_states[CHECK_PLUGINS_FOLDER]) {
         if (make_folder(buildtree::resolve_tree_path("plugins"))) {
-            settle();
             write_tree("plugins/", buildtree::resolve_tree_path("plugins"), "plugins/fixes/");
             s.plugins_present = 1;
             s.rewrite_build_options = 1;
@@ -224,7 +215,6 @@ void Repair::make_plugins()
     }
     if (s.startup_check_states[CHECK_FIXES] && !s.repair_failed) {
         if (make_folder(buildtree::resolve_tree_path("plugins\\fixes"))) {
-            settle();
             for (const char* file : {"fixes.asm", "shtt.asm", "harvesternewsurfaces.asm"}) {
                 const std::string carried = std::string("plugins/fixes/") + file;
                 if (s.repair_failed || !write_carried(carried, tree_target(carried)))

@@ -376,16 +376,9 @@ void register_metatile_editor_page(Registry& registry, MetatilePageState& page)
     kind.rows = [] {
         ui::model().clear_items(LIST_ITEMS);
         std::vector<BrowserRow> rows;
-        for (const std::string& text : objgfx::animation_list_rows(building_animation_refs())) {
-            BrowserRow& row = rows.emplace_back();
-            for (std::size_t start = 0;;) {
-                const std::size_t end = text.find('\n', start);
-                row.cells.push_back(text.substr(start, end - start));
-                if (end == std::string::npos)
-                    break;
-                start = end + 1;
-            }
-        }
+        for (std::vector<std::string>& cells :
+             objgfx::animation_list_rows(building_animation_refs()))
+            rows.push_back({std::move(cells)});
         return rows;
     };
     kind.on_select = [&page] { on_animation_row(page); };

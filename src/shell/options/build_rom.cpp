@@ -7,7 +7,6 @@
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/write_refusal.h"
-#include "platform/os/clock.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
 #include "platform/os/tree_entries.h"
@@ -86,20 +85,6 @@ void rebuild_sound_banks()
         run_gems_combiner(gems_project(false, russian), false);
     if (s.gems_intro_setting == "1")
         run_gems_combiner(gems_project(true, russian), false);
-}
-
-// Every output line of a started program until it has ended and its output is drained.
-std::vector<std::string> read_all_lines(buildtree::Program& program)
-{
-    std::vector<std::string> lines;
-    while (buildtree::program_is_running(program)) {
-        if (buildtree::program_output_waiting(program) == 0) {
-            os::sleep_ms(1);
-            continue;
-        }
-        lines.push_back(buildtree::read_program_line(program));
-    }
-    return lines;
 }
 
 AssembleResult assemble_rom(const fs::path& rom)
@@ -186,7 +171,7 @@ bool run_combiner(const ToolRun& run, bool hidden)
         return false;
     }
     std::string errors;
-    for (const std::string& line : read_all_lines(*program)) {
+    for (const std::string& line : buildtree::read_program_lines(*program)) {
         if (!line.empty() && !is_combiner_progress_line(line))
             errors += line + "\r";
     }
@@ -225,12 +210,11 @@ AssembleResult run_assembler(const ToolRun& run, const fs::path& rom, std::strin
         return AssembleResult::STOPPED;
     }
     if (output) {
-        for (const std::string& line : read_all_lines(*program))
+        for (const std::string& line : buildtree::read_program_lines(*program))
             *output += line + "\n";
     }
     const int exit_status = program->process()->wait();
     buildtree::close_program(program);
-    os::sleep_ms(5);
     return exit_status == 0 && is_nonempty_file(rom) ? AssembleResult::BUILT
                                                      : AssembleResult::FAILED;
 }

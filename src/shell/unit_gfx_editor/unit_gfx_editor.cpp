@@ -13,6 +13,7 @@
 #include "shell/app/kit/page_controls.h"
 #include "shell/app/kit/sprite_canvas.h"
 #include "shell/app/kit/tool_pictures.h"
+#include "shell/app/list_rows.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
@@ -611,9 +612,9 @@ void layout_unit_gfx_frames(const UnitGfxEditor& editor)
         return;
     ui::Model& m = ui::model();
     m.clear_items(LIST_UNIT_GFX_PARTS);
-    for (const std::string& row :
+    for (const std::vector<std::string>& cells :
          objgfx::list_sprite_cfg_parts(objgfx::sprite_pointer_label(unit.sprite_number)))
-        m.add_item(LIST_UNIT_GFX_PARTS, -1, row);
+        add_list_row(LIST_UNIT_GFX_PARTS, cells);
     // The sandworm keeps its own colours.
     const int row = kind == 6 ? 1 : editor.row;
     for (const objgfx::UnitGfxFrame& f :

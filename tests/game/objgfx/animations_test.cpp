@@ -1,6 +1,8 @@
 // Block animations and their rows in the item browser.
 #include "objgfx/animations.h"
 
+#include "objgfx/tileset_save.h"
+
 #include "objgfx_fixture.h"
 
 namespace objgfx {
@@ -34,8 +36,33 @@ TEST(BlockAnimations, LabelsFramesAndTheOneWarning)
     // One browser row per frame: the name and footprint head each animation's first row.
     const BuildingAnimationRef buildings[] = {{"other", 3}, {"silo", 1}, {"silo", 2}};
     EXPECT_EQ(animation_list_rows(buildings),
-              (std::vector<std::string>{"factory_anim\n-1\n16\n8", "\n\n17\n9", "\n\n18\n-1",
-                                        "silo\n1\n20\n4"}));
+              (std::vector<std::vector<std::string>>{{"factory_anim", "-1", "16", "8"},
+                                                     {"", "", "17", "9"},
+                                                     {"", "", "18", "-1"},
+                                                     {"silo", "1", "20", "4"}}));
+}
+
+// A name the file equates to a number is read as that number (an equate's name starts no
+// animation), and a Save that keeps the frame keeps the name.
+TEST(BlockAnimations, NamesTheFileEquatesAreReadAsTheirNumbers)
+{
+    TreeCwd tree;
+    const std::vector<std::string> lines = {"SLOW equ 30 ; медленно", "FIRST = $40",
+                                            "factory_anim:", "\tdc.w\tFIRST, SLOW",
+                                            "\tdc.w\t$41, SLOW"};
+    tree.write_lines("gfx/blk_anims.asm", lines);
+    EXPECT_TRUE(load_anims().empty());
+    const auto& a = state().block_animations;
+    ASSERT_EQ(a.size(), 2u);
+    ASSERT_EQ(a[1].frames.size(), 3u);
+    EXPECT_EQ(a[1].frames[1].metatile, 0x40);
+    EXPECT_EQ(a[1].frames[1].timer, 30);
+
+    const std::vector<AnimationRow> rows = {{"factory_anim", "64", "30"}, {"", "65", "31"}};
+    ASSERT_TRUE(write_block_animations(rows));
+    std::vector<std::string> expected = lines;
+    expected.back() = "\tdc.w\t$41, $1F";
+    EXPECT_EQ(tree.read("gfx/blk_anims.asm"), testenv::ansi_lines(expected));
 }
 
 TEST(BlockAnimations, MissingFileKeepsTheTable)

@@ -61,6 +61,9 @@ TEST(HerbSelector, DefinitionLines)
          "next_spr_cfg:", "\tdc.w 0"},
         {"bigcrs_spr_cfg:\tdc.w\t%10", "\tdc.w\t32,16,0", "\tdc.w\tspr4x2,$E7BC,0",
          "\tdc.w\t16,16,0,spr2x2,$E7C0,32", "\tdc.w\t32,16,0,spr4x2,$EFBC,48"},
+        // the count of parts as a name the file equates
+        {"PARTS_LESS_ONE equ 2 ; курсор из трёх частей", "bigcrs_spr_cfg:\tdc.w\tPARTS_LESS_ONE",
+         DEFAULT_DEFINITION[2], DEFAULT_DEFINITION[3], DEFAULT_DEFINITION[4]},
     };
     for (const auto& form : forms) {
         EXPECT_EQ(parts_text(form), default_parts) << form[0];
