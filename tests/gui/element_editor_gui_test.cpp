@@ -7,7 +7,6 @@
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
 #include "platform/ui/wx_presenter.h"
-#include "screens/state.h"
 #include "shell/element_editor/element_editor.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +31,6 @@ protected:
     {
         if (!desktop::ready_for_test())
             return;
-        screens::reset_state();
         StartedProgram::SetUp();
         // What the Screens tab passes for the frame, the first element of the herbs list.
         ASSERT_TRUE(open_element_editor(editor, HERBS_LAYER, 1, "ramka.smd", "ramka.mtrx", 0));

@@ -27,8 +27,6 @@ protected:
     {
         if (!desktop::ready_for_test())
             return;
-        sound::reset_state();
-        drivers::reset_opn_state();
         ui::model().open_window(MAIN_WINDOW, 0, 0, 200, 100, "main");
         // FB 7 ALG 2 on both sides; four operators with distinct levels; frequencies 8191.
         std::vector<std::uint8_t> patch{0,    0,    0,    0x3A, 0xC0, 0x71, 0x23, 0x5F, 0x8A, 0x04,

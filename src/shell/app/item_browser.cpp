@@ -1,6 +1,6 @@
 // The item browser's shared handlers: the list's head (selection, right click, double click) and
-// the Save button's head, each handing over to the kind named by the frame's caption; and the
-// GEMS playback the pages share.
+// the Save button's head, each handing over to the kind the browser shows; and the GEMS playback
+// the pages share.
 #include "shell/app/item_browser.h"
 
 #include "platform/ui/model.h"

@@ -1,5 +1,5 @@
 // The item browser's shared handlers: the list's head and the Save button's head, which hand the
-// selection and the Save to the kind named by the frame's caption.
+// selection and the Save to the kind the browser shows; the GEMS playback the pages share.
 #pragma once
 
 #include "platform/ui/events.h"

@@ -1,6 +1,6 @@
 // The list of pages: a page is its folder and one line here. This is the one file of the
-// application core that names the pages, which reach each other only through the interfaces
-// (page_interfaces.h) they provide.
+// application core that includes the pages' folders; the pages reach each other only through the
+// interfaces they provide.
 #include "shell/app/pages.h"
 
 #include "shell/about/about_page.h"

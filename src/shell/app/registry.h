@@ -106,7 +106,6 @@ public:
                 call(*p);
         }
     }
-    std::size_t page_count() const { return m_pages.size(); }
 
     // A page of the main window: its declaration and the page that declared it.
     struct MainPageEntry {

@@ -1,4 +1,4 @@
-// The splash window's outline and animation, and the picture-swap threads of the Language page.
+// The splash window's outline and animation, and the shaping of windows from pictures.
 #include "shell/app/splash.h"
 
 #include "platform/audio/sounds.h"

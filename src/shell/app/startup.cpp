@@ -123,13 +123,11 @@ bool load_sound_libraries()
 
 void start_sound_side()
 {
-    allocate_sound_tables();
     // Without an output the program goes on: the chips still play for the register monitor.
     if (!drivers::psg_waveout_start())
         ui::message_box("Error", "Unable to initialize PSG", ui::MessageButtons::OK,
                         ui::MessageIcon::ERROR);
     read_samples_editor_cfg();
-    create_sound_pictures();
     ui::model().fonts().load(4, "Arial", 10);
     drivers::OpenOPNDriver(3);
 }
@@ -142,7 +140,6 @@ bool load_tables_and_configuration()
         show_problems(buildtree::load_plugin_settings());
     load_game_tables();
     load_map_editor_data();
-    load_terrain_rules();
     if (!load_graphics_configuration())
         return false;
     s.font_tile_map = make_font_tile_map();

@@ -1,5 +1,4 @@
-// The start-up steps that read the tree's tables and graphics for the pages. A step with nothing
-// to do says why.
+// The start-up steps that read the tree's tables and graphics for the pages.
 #include "shell/app/startup_steps.h"
 
 #include "buildtree/asm_line_list.h"
@@ -57,16 +56,6 @@ bool load_tileset_and_metatiles()
     return problems.empty();
 }
 
-void allocate_sound_tables()
-{
-    // Nothing to make: the sound state's tables are sized when it is made.
-}
-
-void create_sound_pictures()
-{
-    // Nothing to draw here: the level meter makes its pictures when it starts.
-}
-
 void load_about_track()
 {
     sound::load_about_track();
@@ -104,11 +93,6 @@ void load_game_tables()
 void load_map_editor_data()
 {
     show_problems(objgfx::load_map_editor_graphics(state().no_message_82_setting == "1"));
-}
-
-void load_terrain_rules()
-{
-    // Nothing to load: the built-in rules are a constant table of the map code.
 }
 
 bool load_graphics_configuration()

@@ -12,10 +12,6 @@ void allocate_game_tables();
 void clear_language_flags();
 // The tile set and the metatiles; false (after the service's message) ends the program.
 bool load_tileset_and_metatiles();
-// Does nothing: the sound state needs no tables.
-void allocate_sound_tables();
-// Does nothing: the level meter makes its pictures when it starts.
-void create_sound_pictures();
 // The About page's music, our own piece, built for the page to play.
 void load_about_track();
 // include.asm with every unit's and building's record file (the block animations loaded).
@@ -27,8 +23,6 @@ void load_game_tables();
 // The map editor's graphics tables: game palettes, per-metatile tables, radar colours, block
 // types and block numbers.
 void load_map_editor_data();
-// Does nothing: the built-in terrain rules are a constant table of the map code.
-void load_terrain_rules();
 // The dialog texts, the graphics configuration (metatile images, sprite sources, preview icons,
 // tile budgets, face positions, font, intro, region colours), the units' graphics flags and
 // icons, then the map editor's set-up; false ends the program (a malformed sprite configuration

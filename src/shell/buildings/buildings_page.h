@@ -110,8 +110,6 @@ constexpr int LIST_CAN_PRODUCE = 418; // the factories' units, or the repairable
 constexpr int PICTURE_BUILDING_SMALL_VIEW = 100289;
 constexpr int PICTURE_BUILDING_LARGE_VIEW = 100290;
 
-constexpr const char* BUILDINGS_CAPTION = "buildings found | найденные здания";
-
 // One browser row of the buildings kind: name and record file.
 struct BuildingRow {
     std::string name;

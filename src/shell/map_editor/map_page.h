@@ -90,8 +90,6 @@ constexpr int MAP_VIEW_ROWS = maps::VIEW_ROWS;
 using maps::STRIP_SLOTS;
 constexpr int MAP_SLOT_COUNT = 45;
 
-constexpr const char* MAPS_CAPTION = "maps found | найденные карты";
-
 // Creates the page's controls in the main window (hidden tools as at start-up), the emblem
 // pictures, and sets the strip length to the plain metatile list.
 void create_map_page();

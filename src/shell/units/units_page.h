@@ -114,8 +114,6 @@ constexpr int PICTURE_LARGE_ICON_VIEW = 100121;
 constexpr ui::Colour ROW_GFX_ON = ui::rgb(255, 255, 255);
 constexpr ui::Colour ROW_GFX_OFF = ui::rgb(140, 140, 140);
 
-constexpr const char* UNITS_CAPTION = "units found | найденные юниты";
-
 // One browser row of the units kind: name and record file, and its colour.
 struct UnitRow {
     std::string name;

@@ -105,7 +105,6 @@ TEST_F(CloseQuestion, CancelKeepsTheEditYesSavesItAndEnds)
         EXPECT_NE(file(edit.file).find(edit.saved), std::string::npos);
         EXPECT_TRUE(ended());
         shelltest::reset_program();
-        maps::reset_state();
     }
 }
 
@@ -121,7 +120,6 @@ TEST_F(CloseQuestion, NoEndsWithoutTheEdit)
         EXPECT_TRUE(ended());
         EXPECT_EQ(file(edit.file), before);
         shelltest::reset_program();
-        maps::reset_state();
     }
 }
 

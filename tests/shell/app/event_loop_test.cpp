@@ -289,7 +289,6 @@ TEST_F(EventLoop, CustomEventsReachThePagesAndUpdateTheirControls)
     EXPECT_EQ(ui::model().find_control(shell::TRACK_BAR_TEMPO)->tooltip, "97");
     EXPECT_EQ(page.calls, (std::vector<std::string>{
                               "loop turn", "event " + std::to_string(shell::EVENT_TEMPO_CHANGED)}));
-    sound::reset_state();
 }
 
 TEST_F(EventLoop, TheRenameWindowsCloseBoxReenablesTheMainWindow)

@@ -19,21 +19,7 @@ constexpr const char* QUESTION =
     "data?\n\nесли у вас есть изменения в редакторе карт или миссий - нужно сохранить их. вы "
     "готовы произвети перезагрузку данных?";
 
-class MapQuestionTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        shell::reset_state();
-        shelltest::reset_ui();
-    }
-    void TearDown() override
-    {
-        shell::reset_state();
-        shelltest::reset_ui();
-    }
-};
-
-TEST_F(MapQuestionTest, AsksWhereAMapCouldBeLostAndFollowsTheAnswer)
+TEST(MapQuestionTest, AsksWhereAMapCouldBeLostAndFollowsTheAnswer)
 {
     using shell::MapQuestion;
     const struct {
@@ -74,7 +60,7 @@ TEST_F(MapQuestionTest, AsksWhereAMapCouldBeLostAndFollowsTheAnswer)
     }
 }
 
-TEST_F(MapQuestionTest, DroppingUnloadsThroughTheMapPageAndForgetsTheRow)
+TEST(MapQuestionTest, DroppingUnloadsThroughTheMapPageAndForgetsTheRow)
 {
     // The Map Editor page declares its row forgotten with the map.
     shell::state().registry.add_page(shell::make_map_editor_page());

@@ -11,7 +11,6 @@ namespace {
 // What a page writes through its key is what the next start reads, next to the user's own lines.
 TEST(WriteSetting, EveryKeyReadsBackAtTheNextStart)
 {
-    shell::reset_state();
     testenv::TempDir dir;
     shelltest::set_folders(dir.path());
     testenv::write_bytes(shell::state().ini_path, "[MAIN]\r\nDither=1\r\nSaveAllTyles=1\r\n");
@@ -36,7 +35,7 @@ TEST(WriteSetting, EveryKeyReadsBackAtTheNextStart)
     for (const Case& c : CASES) {
         EXPECT_EQ(shell::write_setting(c.key, c.value), 1) << c.key.name;
     }
-    shell::reset_state();
+    shelltest::reset_every_state();
     shelltest::set_folders(dir.path());
     shell::read_settings();
     const shell::State& s = shell::state();
@@ -58,7 +57,6 @@ TEST(WriteSetting, EveryKeyReadsBackAtTheNextStart)
 
 TEST(GemsBanks, AllocatedZeroedAtTheirSizes)
 {
-    shell::reset_state();
     ASSERT_TRUE(shell::allocate_gems_banks());
     const shell::State& s = shell::state();
     EXPECT_EQ(s.players.gems_banks().modulation.size(), 2048u);

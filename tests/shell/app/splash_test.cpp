@@ -38,8 +38,6 @@ TEST(WindowRegion, RunsOfNonKeyPixelsIncludeTheLastColumn)
 
 TEST(WindowRegion, ShapingNeedsAWindowAPictureAndAnOutline)
 {
-    shell::reset_state();
-    shelltest::reset_ui();
     ui::Model& m = ui::model();
     m.pictures().set(591, framed_picture());
     m.pictures().set(592, ui::Picture(4, 4));
@@ -59,8 +57,6 @@ TEST(WindowRegion, ShapingNeedsAWindowAPictureAndAnOutline)
 
 TEST(Splash, StoppedEarlyItStillPostsItsEvent)
 {
-    shell::reset_state();
-    shelltest::reset_ui();
     shell::state().splash_frames = shell::make_splash_frames();
     shell::state().quit_requested = 1; // closing during the splash: no more pictures
     shell::state().splash_thread.start(shell::splash_animation);

@@ -131,7 +131,6 @@ TEST_F(StartupCheck, TestKitToolsFailOnlyWhenTheTreeHoldsACopy)
 
 TEST(StartupCheckSampleTree, EveryRowPasses)
 {
-    shell::reset_state();
     testenv::TempDir dir;
     testenv::copy_sample_tree(dir.path());
     shelltest::set_folders(dir.path());

@@ -494,7 +494,6 @@ protected:
     {
         shell::common_end();
         reset_every_state();
-        reset_ui();
     }
     // Every page shows after `rewrite` what it shows on the sample, and every page's Save without
     // an edit keeps every byte.

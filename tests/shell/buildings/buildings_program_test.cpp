@@ -58,7 +58,7 @@ TEST_F(BuildingsProgram, StarportPricesAndHeavyFactoryListSurviveARestart)
 {
     start();
     ui::Model& m = ui::model();
-    ASSERT_EQ(m.text(shell::FRAME_ITEM_BROWSER), shell::BUILDINGS_CAPTION);
+    ASSERT_EQ(m.text(shell::FRAME_ITEM_BROWSER), shell::BUILDINGS_KIND.caption);
     ASSERT_EQ(m.item_count(shell::LIST_ITEMS), 19);
     EXPECT_EQ(m.item_text(shell::LIST_ITEMS, 11, 1), "buildings\\starport.bin");
     select(11);

@@ -103,7 +103,6 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        reset_state();
         state().glyph_table = make_glyph_table();
         release_arrow_keys();
         m().open_window(MAIN_WINDOW, 0, 0, 1000, 700, "main");
@@ -126,11 +125,7 @@ protected:
         maker = *opened;
     }
 
-    void TearDown() override
-    {
-        release_arrow_keys();
-        reset_state();
-    }
+    void TearDown() override { release_arrow_keys(); }
 
     static ui::Model& m() { return ui::model(); }
 

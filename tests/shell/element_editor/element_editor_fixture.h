@@ -4,7 +4,6 @@
 
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
-#include "screens/state.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/startup.h"
 #include "shell/element_editor/element_editor.h"
@@ -26,7 +25,6 @@ protected:
     {
         ProgramTest::SetUp();
         splash_off();
-        screens::reset_state();
         ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
         shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
         testenv::take_boxes();

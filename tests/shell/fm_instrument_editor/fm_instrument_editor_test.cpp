@@ -117,10 +117,6 @@ class FmInstrumentEditorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testenv::reset_ui();
-        sound::reset_state();
-        drivers::reset_opn_state();
-        shell::reset_state();
         shell::state().program_folder = dir.path();
         ui::model().open_window(MAIN_WINDOW, 0, 0, 300, 200, "main");
         bass = dir / "patch_01.raw";

@@ -100,8 +100,6 @@ protected:
 
     void start()
     {
-        maps::reset_state();
-        screens::reset_state();
         ASSERT_EQ(start_up(options), StartupResult::READY);
         idle();
         testenv::take_boxes();

@@ -81,7 +81,7 @@ TEST_F(MapPage, BrowserListsTheCampaignMapsAndASelectionFillsThePage)
 {
     start();
     ui::Model& m = ui::model();
-    EXPECT_EQ(m.text(FRAME_ITEM_BROWSER), MAPS_CAPTION);
+    EXPECT_EQ(m.text(FRAME_ITEM_BROWSER), MAPS_KIND.caption);
     ASSERT_EQ(m.item_count(LIST_ITEMS), 45);
     EXPECT_EQ(m.item_text(LIST_ITEMS, 0, 0), "atr\\map_01.bin");
     EXPECT_EQ(m.item_text(LIST_ITEMS, 0, 1), "atr\\scena001.bin");

@@ -56,7 +56,6 @@ class MosaicEditorTest : public PageTree {
 protected:
     void SetUp() override
     {
-        maps::reset_state();
         write("gfx/game.smd", tile_set());
         write("gfx/metatiles.bin", metatile_words());
         register_pages();
@@ -71,8 +70,6 @@ protected:
         shell::select_main_page(shell::PAGE_METATILE_EDITOR);
         testenv::take_boxes();
     }
-    void TearDown() override { maps::reset_state(); }
-
     void open(int metatile) { ASSERT_TRUE(shell::open_mosaic_editor(editor, metatile)); }
     void pump()
     {

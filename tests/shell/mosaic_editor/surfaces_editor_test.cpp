@@ -43,7 +43,6 @@ protected:
         tree.write_lines("misc/surfaces.asm", surfaces_lines());
         tree.write("plugins/fixes/shtt.asm", SHTT);
         tree.write("plugins/fixes/harvesternewsurfaces.asm", HARVESTER);
-        maps::reset_state();
         EXPECT_TRUE(testenv::no_problems(maps::load_surfaces()));
         ui::Model& m = ui::model();
         m.open_window(shell::MAIN_WINDOW, 0, 0, 1015, 680, "ZOQ");
@@ -51,8 +50,6 @@ protected:
                       shell::MAIN_WINDOW);
         m.enable_window(shell::MAIN_WINDOW, false);
     }
-    void TearDown() override { maps::reset_state(); }
-
     void open(int surface, bool holes = true, bool harvester = true)
     {
         ASSERT_TRUE(shell::open_surfaces_editor(editor, surface, holes, harvester));

@@ -90,10 +90,7 @@ protected:
     }
     const std::vector<ui::DialogRequest>& shown() { return ui::headless().shown(); }
 
-    testenv::TempTree m_tree{testenv::TreeStart::SAMPLE, [] {
-                                 shell::reset_state();
-                                 buildtree::reset_state();
-                             }};
+    testenv::TempTree m_tree{testenv::TreeStart::SAMPLE, shelltest::reset_every_state};
 };
 
 TEST(BuildRomNames, FourNamesAndASwitchIsOnWhenItsValueIsOne)

@@ -3,7 +3,6 @@
 // record their arguments and working folder.
 #include "shell/options/gems_test_rom.h"
 
-#include "buildtree/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
@@ -94,10 +93,7 @@ protected:
     }
 
     bool m_disabled_during_box = false;
-    testenv::TempTree m_tree{testenv::TreeStart::SAMPLE, [] {
-                                 shell::reset_state();
-                                 buildtree::reset_state();
-                             }};
+    testenv::TempTree m_tree{testenv::TreeStart::SAMPLE, shelltest::reset_every_state};
 };
 
 TEST_F(GemsTestRom, ProgressOnlyBuildsTheRomInTheKitAndStartsTheEmulatorOnIt)

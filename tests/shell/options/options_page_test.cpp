@@ -70,10 +70,7 @@ protected:
     const fs::path& outside() const { return m_tree.outside(); }
 
 private:
-    testenv::TempTree m_tree{testenv::TreeStart::SAMPLE, [] {
-                                 shell::reset_state();
-                                 buildtree::reset_state();
-                             }};
+    testenv::TempTree m_tree{testenv::TreeStart::SAMPLE, shelltest::reset_every_state};
 };
 
 TEST_F(OptionsPageTest, EachCheckBoxWritesItsKeyAndSurvivesARestart)
@@ -106,8 +103,7 @@ TEST_F(OptionsPageTest, EachCheckBoxWritesItsKeyAndSurvivesARestart)
     EXPECT_EQ(maps::state().mission_checks_disabled, 1);
 
     // A restart reads them back and the page shows them ticked.
-    shell::reset_state();
-    shelltest::reset_ui();
+    shelltest::reset_every_state();
     shelltest::set_folders(tree());
     shell::read_settings();
     shell::read_build_rom_info();
@@ -341,7 +337,7 @@ TEST_F(OptionsPageTest, ANewPathOfAKeyGivenTwiceReadsBackAfterARestart)
                                         "Dither=1\r\n"
                                         "EmulatorPath=" +
                                             emulator.string() + "\r\n");
-    shell::reset_state();
+    shelltest::reset_every_state();
     shelltest::set_folders(tree());
     shell::read_settings();
     EXPECT_EQ(shell::state().emulator_path, emulator.string());
@@ -365,7 +361,7 @@ TEST_F(OptionsPageTest, ANewPathReadsBackWhenTheFileGivesMainTwice)
     click(shell::BUTTON_EMULATOR);
     EXPECT_EQ(testenv::read_bytes(ini),
               head + "EmulatorPath=" + emulator.string() + "\r\n[Recent]\r\nGEMSGame=1\r\n");
-    shell::reset_state();
+    shelltest::reset_every_state();
     shelltest::set_folders(tree());
     shell::read_settings();
     EXPECT_EQ(shell::state().emulator_path, emulator.string());

@@ -95,7 +95,7 @@ TEST_F(BuildOptionsTest, EveryOptionIsWrittenInTheFileLayout)
         ++lines;
     EXPECT_EQ(lines, 20);
     // Read back, every value survives.
-    shell::reset_state();
+    shelltest::reset_every_state();
     shell::read_build_rom_info();
     EXPECT_EQ(shell::state().test_house_option, -1);
     EXPECT_EQ(shell::state().fix_harvester_option, 255);

@@ -66,16 +66,9 @@ protected:
     {
         ProgramTest::SetUp();
         splash_off();
-        maps::reset_state();
         ASSERT_EQ(start_up(options), StartupResult::READY);
         idle();
     }
-    void TearDown() override
-    {
-        ProgramTest::TearDown();
-        maps::reset_state();
-    }
-
     static void idle() { run_event_loop(LoopMode::UNTIL_IDLE); }
 
     // The editor's window as the page button opens it, events handed to its own loop.
@@ -109,7 +102,6 @@ protected:
     {
         testenv::write_bytes(gamepal_path(), file);
         reset_program();
-        maps::reset_state();
         ASSERT_EQ(start_up(options), StartupResult::READY);
         idle();
     }
@@ -520,7 +512,6 @@ TEST_F(PaletteEditorTest, SavedHouseColourReachesTheFileThePagesAndTheNextStart)
     const ui::Picture minimap = m.canvas_picture(shell::CANVAS_MINIMAP);
 
     reset_program();
-    maps::reset_state();
     ASSERT_EQ(start_up(options), StartupResult::READY);
     idle();
     ui::Model& again = ui::model();

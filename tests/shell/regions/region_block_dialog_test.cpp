@@ -16,7 +16,6 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        maps::reset_state();
         ui::Model& m = ui::model();
         m.open_window(MAIN_WINDOW, 0, 0, 1000, 700, "main");
         m.create_control(LIST_REGION_BLOCKS, ui::ControlKind::LIST_VIEW, 0, 0, 200, 200);
@@ -32,8 +31,6 @@ protected:
             m.add_item(LIST_REGION_BLOCKS, -1, row);
         }
     }
-
-    void TearDown() override { maps::reset_state(); }
 
     static ui::Model& m() { return ui::model(); }
 

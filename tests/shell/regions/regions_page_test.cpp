@@ -59,18 +59,13 @@ protected:
 
     void start()
     {
-        maps::reset_state();
         ASSERT_EQ(start_up(options), StartupResult::READY);
         idle();
     }
 
     void restart()
     {
-        common_end();
-        shell::reset_state();
-        buildtree::reset_state();
-        objgfx::reset_state();
-        testenv::reset_ui();
+        shelltest::reset_program();
         start();
     }
 

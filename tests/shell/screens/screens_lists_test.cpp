@@ -1,12 +1,11 @@
 // The Screens tab's controls filled from a loaded screen: the element and house lists, the layer
 // options, the animation settings, which list shows, and a layer drawn on the constructor.
-#include "buildtree/state.h"
-#include "objgfx/state.h"
 #include "platform/ui/model.h"
 #include "screens/screen_loading.h"
 #include "screens/screen_render.h"
 #include "screens/state.h"
 #include "shell/screens/screens_page.h"
+#include "shell/shell_fixture.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +14,9 @@
 
 namespace {
 
-void reset_layers()
-{
-    screens::reset_state();
-    objgfx::reset_state();
-    buildtree::reset_state();
-}
-
 class ScreensLists : public ::testing::Test {
 protected:
-    testenv::TempTree tree{testenv::TreeStart::EMPTY, reset_layers};
+    testenv::TempTree tree{testenv::TreeStart::EMPTY, shelltest::reset_every_state};
     ui::Model& m = ui::model();
 
     void SetUp() override { m.open_window(1, 0, 0, 1100, 700, "main"); }

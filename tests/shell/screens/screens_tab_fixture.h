@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/ui/model.h"
-#include "screens/state.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/startup.h"
 #include "shell/program_fixture.h"
@@ -19,7 +18,6 @@ protected:
     {
         ProgramTest::SetUp();
         splash_off();
-        screens::reset_state();
         ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
         ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
         testenv::take_boxes();

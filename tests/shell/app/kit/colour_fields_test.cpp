@@ -19,7 +19,6 @@ protected:
     void SetUp() override
     {
         testenv::UiTest::SetUp();
-        objgfx::reset_state();
         ui::Model& m = ui::model();
         m.open_window(1100, 0, 0, 400, 300, "Palette Editor");
         for (const int field : {1116, 1119, 1122, 1543, 1540, 1537, 1838, 1835, 1832}) {

@@ -1,5 +1,5 @@
-// The pages' own state lives in the shell's state: a reset brings every page back to its start,
-// as a fresh run would find it.
+// A reset with the program's list of pages made again brings every page's own state back to its
+// start, as a fresh run would find it.
 #include "platform/ui/picture.h"
 #include "shell/app/pages.h"
 #include "shell/app/state.h"
@@ -9,6 +9,7 @@
 #include "shell/page_of.h"
 #include "shell/regions/regions_page.h"
 #include "shell/screens/screens_page.h"
+#include "shell/shell_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ shell::ScreensPageState& screens()
 // A reset state with the program's list of pages, as start-up makes it.
 void reset_with_pages()
 {
-    shell::reset_state();
+    shelltest::reset_every_state();
     shell::register_pages(shell::state().registry);
 }
 
@@ -43,7 +44,7 @@ shell::MentatPage& mentat()
     return shelltest::page_of<shell::MentatsPage>().own_state();
 }
 
-TEST(PageState, ResetBringsEveryPageBackToItsStart)
+TEST(PageReset, ResetBringsEveryPageBackToItsStart)
 {
     reset_with_pages();
     const struct {
