@@ -39,17 +39,17 @@ void make_crowded_map()
         }
     }
     for (int h = 0; h < 5; ++h) {
-        s.power_balance[static_cast<std::size_t>(h)] = {300, 150, 1, scene::house_colour(h)};
+        view.power_balance[static_cast<std::size_t>(h)] = {300, 150, 1, scene::house_colour(h)};
     }
-    s.mission_view = 1;
-    s.right_ctrl_down = 1;
-    s.map_object_kind = 3;
-    s.placing_object = 4;
+    view.mission_view = 1;
+    view.right_ctrl_down = 1;
+    view.map_object_kind = 3;
+    view.placing_object = 4;
     s.map_scroll_col = 40;
     s.map_scroll_row = 40;
-    s.selected_unit = {1, 45, 45};
-    s.map_cursor_col = 50;
-    s.map_cursor_row = 50;
+    view.selected_unit = {1, 45, 45};
+    view.map_cursor_col = 50;
+    view.map_cursor_row = 50;
     draw_minimap_terrain();
     draw_minimap();
 }
@@ -58,7 +58,7 @@ void BM_MapViewFullRedrawMission(benchmark::State& bench)
 {
     make_crowded_map();
     for (auto _ : bench) {
-        maps::redraw_map_view(-1, -1, 0);
+        maps::redraw_map_view(view, -1, -1, 0);
     }
     maps::reset_state();
 }
