@@ -12,7 +12,7 @@ namespace {
 
 // A 128-cell map crowded with structures of every house, units on most free cells, spice
 // blows and spawn points; health bars, labels, order numbers and the power balance shown.
-void make_crowded_map()
+void make_crowded_map(maps::EditorView& view)
 {
     using namespace maps;
     ui::reset_model();
@@ -56,7 +56,8 @@ void make_crowded_map()
 
 void BM_MapViewFullRedrawMission(benchmark::State& bench)
 {
-    make_crowded_map();
+    maps::EditorView view;
+    make_crowded_map(view);
     for (auto _ : bench) {
         maps::redraw_map_view(view, -1, -1, 0);
     }
@@ -66,7 +67,8 @@ BENCHMARK(BM_MapViewFullRedrawMission)->Unit(benchmark::kMillisecond);
 
 void BM_MinimapObjects128(benchmark::State& bench)
 {
-    make_crowded_map();
+    maps::EditorView view;
+    make_crowded_map(view);
     for (auto _ : bench) {
         maps::draw_minimap();
     }
@@ -76,7 +78,8 @@ BENCHMARK(BM_MinimapObjects128)->Unit(benchmark::kMillisecond);
 
 void BM_MinimapTerrain128(benchmark::State& bench)
 {
-    make_crowded_map();
+    maps::EditorView view;
+    make_crowded_map(view);
     for (auto _ : bench) {
         maps::draw_minimap_terrain();
     }
