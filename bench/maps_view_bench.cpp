@@ -12,7 +12,7 @@ namespace {
 
 // A 128-cell map crowded with structures of every house, units on most free cells, spice
 // blows and spawn points; health bars, labels, order numbers and the power balance shown.
-void make_crowded_map()
+void make_crowded_map(maps::EditorView& view)
 {
     using namespace maps;
     ui::reset_model();
@@ -39,26 +39,27 @@ void make_crowded_map()
         }
     }
     for (int h = 0; h < 5; ++h) {
-        s.power_balance[static_cast<std::size_t>(h)] = {300, 150, 1, scene::house_colour(h)};
+        view.power_balance[static_cast<std::size_t>(h)] = {300, 150, 1, scene::house_colour(h)};
     }
-    s.mission_view = 1;
-    s.right_ctrl_down = 1;
-    s.map_object_kind = 3;
-    s.placing_object = 4;
+    view.mission_view = 1;
+    view.right_ctrl_down = 1;
+    view.map_object_kind = 3;
+    view.placing_object = 4;
     s.map_scroll_col = 40;
     s.map_scroll_row = 40;
-    s.selected_unit = {1, 45, 45};
-    s.map_cursor_col = 50;
-    s.map_cursor_row = 50;
+    view.selected_unit = {1, 45, 45};
+    view.map_cursor_col = 50;
+    view.map_cursor_row = 50;
     draw_minimap_terrain();
     draw_minimap();
 }
 
 void BM_MapViewFullRedrawMission(benchmark::State& bench)
 {
-    make_crowded_map();
+    maps::EditorView view;
+    make_crowded_map(view);
     for (auto _ : bench) {
-        maps::redraw_map_view(-1, -1, 0);
+        maps::redraw_map_view(view, -1, -1, 0);
     }
     maps::reset_state();
 }
@@ -66,7 +67,8 @@ BENCHMARK(BM_MapViewFullRedrawMission)->Unit(benchmark::kMillisecond);
 
 void BM_MinimapObjects128(benchmark::State& bench)
 {
-    make_crowded_map();
+    maps::EditorView view;
+    make_crowded_map(view);
     for (auto _ : bench) {
         maps::draw_minimap();
     }
@@ -76,7 +78,8 @@ BENCHMARK(BM_MinimapObjects128)->Unit(benchmark::kMillisecond);
 
 void BM_MinimapTerrain128(benchmark::State& bench)
 {
-    make_crowded_map();
+    maps::EditorView view;
+    make_crowded_map(view);
     for (auto _ : bench) {
         maps::draw_minimap_terrain();
     }

@@ -60,7 +60,7 @@ int place_special(int special, int col, int row)
     }
 }
 
-int place_terrain_tool(int tool, int col, int row, bool click)
+int place_terrain_tool(const EditorView& view, int tool, int col, int row, bool click)
 {
     if (tool > TEMPLATE_BASE) {
         const int number = tool - TEMPLATE_BASE;
@@ -73,7 +73,8 @@ int place_terrain_tool(int tool, int col, int row, bool click)
         }
         return paint_terrain_cell(col, row, t->blocks[0]);
     }
-    const int refused = paint_terrain_cell(col, row, terrain_tool_metatile(tool));
+    const int refused =
+        paint_terrain_cell(col, row, terrain_tool_metatile(tool, view.show_all_blocks == 1));
     return refused != EDIT_DONE && click ? refuse_edit() : refused;
 }
 
@@ -81,10 +82,10 @@ int place_terrain_tool(int tool, int col, int row, bool click)
 
 // The metatile a terrain tool stands for: the entry itself with "all blocks", else the plain
 // list's metatile; -1 for an entry the list does not have.
-int terrain_tool_metatile(int tool)
+int terrain_tool_metatile(int tool, bool all_blocks)
 {
     const State& s = state();
-    if (s.show_all_blocks == 1) {
+    if (all_blocks) {
         return tool;
     }
     const auto& plain = s.tables.plain_metatiles;
@@ -129,42 +130,40 @@ bool map_cell_at_point(int x, int y, int& col, int& row)
     return editable_cell(col, row) != nullptr;
 }
 
-std::string map_position_text(int col, int row)
+std::string map_position_text(int col, int row, bool file_position)
 {
     const State& s = state();
-    if (s.coordinates_display_mode == 1) {
+    if (file_position) {
         return std::to_string(encode_map_position(col, row, s.map_pos_stride));
     }
     return std::to_string(col) + " : " + std::to_string(row);
 }
 
-void redraw_at_cursor()
+void redraw_at_cursor(const EditorView& view)
 {
-    const State& s = state();
-    redraw_map_view(s.map_cursor_col, s.map_cursor_row, 0);
+    redraw_map_view(view, view.map_cursor_col, view.map_cursor_row, 0);
 }
 
-int place_at_cell(int col, int row, bool click)
+int place_at_cell(const EditorView& view, int col, int row, bool click)
 {
-    const State& s = state();
-    const int tool = s.placing_object;
+    const int tool = view.placing_object;
     if (tool == 0 || editable_cell(col, row) == nullptr) {
         return EDIT_REFUSED;
     }
     int result = EDIT_DONE;
-    if (tool > TEMPLATE_BASE || s.mission_view == 0) {
-        result = place_terrain_tool(tool, col, row, click);
-    } else if (s.map_object_kind == KIND_UNITS) {
-        result = place_unit(tool, col, row, click);
+    if (tool > TEMPLATE_BASE || view.mission_view == 0) {
+        result = place_terrain_tool(view, tool, col, row, click);
+    } else if (view.map_object_kind == KIND_UNITS) {
+        result = place_unit(view, tool, col, row, click);
     } else if (!click) {
         return EDIT_DONE;
-    } else if (s.map_object_kind == KIND_BUILDINGS) {
-        result = place_structure(tool, col, row);
+    } else if (view.map_object_kind == KIND_BUILDINGS) {
+        result = place_structure(view, tool, col, row);
     } else {
         result = place_special(tool, col, row);
     }
     if (result == EDIT_DONE) {
-        redraw_at_cursor();
+        redraw_at_cursor(view);
     }
     return result;
 }
@@ -219,7 +218,7 @@ int sandworm_house_for_mission()
     return FREMEN;
 }
 
-int place_unit(int type, int col, int row, bool click)
+int place_unit(const EditorView& view, int type, int col, int row, bool click)
 {
     State& s = state();
     MapCell* cell = editable_cell(col, row);
@@ -232,9 +231,9 @@ int place_unit(int type, int col, int row, bool click)
     }
     cell->unit = 1;
     cell->unit_type = static_cast<std::uint8_t>(type);
-    cell->unit_health = s.placing_health;
+    cell->unit_health = view.placing_health;
     cell->unit_facing = 0;
-    turn_unit(*cell, s.placing_direction);
+    turn_unit(*cell, view.placing_direction);
     cell->spice_blow = 0;
     if (type == SANDWORM_UNIT) {
         s.sandworm_house = static_cast<std::uint8_t>(sandworm_house_for_mission());
@@ -242,21 +241,20 @@ int place_unit(int type, int col, int row, bool click)
         cell->unit_house = s.sandworm_house;
         cell->unit_command = HUNT_COMMAND;
     } else {
-        cell->unit_house = s.placing_house;
-        cell->unit_command = static_cast<std::uint8_t>(ai_command_of_entry(s.placing_behaviour));
+        cell->unit_house = view.placing_house;
+        cell->unit_command = static_cast<std::uint8_t>(ai_command_of_entry(view.placing_behaviour));
     }
     draw_minimap();
     return EDIT_DONE;
 }
 
-int place_structure(int building, int col, int row)
+int place_structure(const EditorView& view, int building, int col, int row)
 {
-    const State& s = state();
     if (building < 1 || building > BUILDING_COUNT ||
         is_building_site_blocked_for_map(building, col, row) != 0) {
         return refuse_edit();
     }
-    place_building_on_map(building, s.placing_house, s.placing_health, col, row, 0);
+    place_building_on_map(building, view.placing_house, view.placing_health, col, row, 0);
     draw_minimap();
     return EDIT_DONE;
 }

@@ -3,6 +3,7 @@
 // changed; refused actions play the refusal sound and change nothing.
 #pragma once
 
+#include "maps/editor_view.h"
 #include "maps/state.h"
 
 #include <string>
@@ -29,7 +30,7 @@ constexpr int EDIT_REFUSED = 1;
 
 // The metatile a terrain tool (object strip entry) stands for: the entry itself with "all
 // blocks", else the plain list's metatile; -1 for an entry the list does not have.
-int terrain_tool_metatile(int tool);
+int terrain_tool_metatile(int tool, bool all_blocks);
 
 // Moves a start or view position (cell col, row) to the nearest cell the mission file can hold,
 // so that it comes back unchanged after save and load.
@@ -42,16 +43,17 @@ int refuse_edit();
 // The map cell under canvas point (x, y); false when it lies outside the map proper (1..S-1).
 bool map_cell_at_point(int x, int y, int& col, int& row);
 
-// Position text of a cell: "col : row", or the mission-file position in position display mode.
-std::string map_position_text(int col, int row);
+// Position text of a cell: "col : row", or the mission-file position
+// (`file_position`, the position display mode).
+std::string map_position_text(int col, int row, bool file_position);
 
 // Redraws the view with the previews at the cursor cell.
-void redraw_at_cursor();
+void redraw_at_cursor(const EditorView& view);
 
-// Places the chosen tool (placing_object) at the cell: `click` false while the left button is
+// Places the view's chosen tool at the cell: `click` false while the left button is
 // dragged, which paints terrain, template block 1 and units only, skipping blocked cells
 // silently. Returns EDIT_DONE, or EDIT_REFUSED (sound on a click) when nothing was placed.
-int place_at_cell(int col, int row, bool click);
+int place_at_cell(const EditorView& view, int col, int row, bool click);
 
 // Sets the terrain of one cell and paints its minimap box; ids above 255 are refused.
 int paint_terrain_cell(int col, int row, int metatile);
@@ -60,10 +62,10 @@ int paint_terrain_cell(int col, int row, int metatile);
 int stamp_template(int template_number, int col, int row);
 
 // Places unit record `type` with the placing choices (the sandworm takes its fixed house).
-int place_unit(int type, int col, int row, bool click);
+int place_unit(const EditorView& view, int type, int col, int row, bool click);
 
 // Places building record `building` with the placing house and health, after the site test.
-int place_structure(int building, int col, int row);
+int place_structure(const EditorView& view, int building, int col, int row);
 
 // Places a spice blow (refused off sand while checks are on); a unit in the cell is removed.
 int place_spice_blow(int col, int row);
@@ -80,33 +82,33 @@ int sandworm_house_for_mission();
 bool order_target_at(int col, int row, int& origin_col, int& origin_row);
 
 // Clears every selection (unit, structure, spice blow).
-void clear_map_selection();
+void clear_map_selection(EditorView& view);
 
 // Selects what lies in the cell for the current kind, switching between units and buildings as
-// a click on a unit or structure asks (map_object_kind changes then). Returns the new kind.
-int select_at_cell(int col, int row);
+// a click on a unit or structure asks (the view's object kind changes then). Returns the new kind.
+int select_at_cell(EditorView& view, int col, int row);
 
 // The selected structure's origin cell, or nullptr.
 MapCell* selected_structure_cell();
 
 // The health, direction and behaviour controls: the selected unit's or structure's values, else
 // the placing choices.
-void set_selection_health(int health);
-void set_selection_direction(int direction);
-void set_selection_behaviour(int entry);
+void set_selection_health(EditorView& view, int health);
+void set_selection_direction(EditorView& view, int direction);
+void set_selection_behaviour(EditorView& view, int entry);
 
 // Results of choosing a house emblem.
 constexpr int HOUSE_CHOSEN = 0;
 constexpr int HOUSE_REFUSED = 1;       // nothing changed
 constexpr int HOUSE_FRAME_REMOVED = 2; // refused for the selection; the frame is taken away
-int choose_placing_house(int house);
+int choose_placing_house(EditorView& view, int house);
 
 // Turns the selected unit to the next direction it can show (wheel > 0 decreasing, < 0
 // increasing). Returns false when no unit is selected or nothing changed.
-bool rotate_selected_unit(int wheel);
+bool rotate_selected_unit(const EditorView& view, int wheel);
 
 // Right click on a cell: moves the selection there, or puts the tool aside or takes it back.
-int move_to_cell(int col, int row);
+int move_to_cell(EditorView& view, int col, int row);
 
 struct CellPosition {
     int col = 0;
@@ -128,9 +130,9 @@ void remove_structure(int origin_col, int origin_row);
 void remove_unit(int col, int row);
 
 // Deletes the selection of the current kind. Returns false when nothing was selected.
-bool delete_selection();
+bool delete_selection(EditorView& view);
 
 // The erase drag: clears the unit (units kind) or the whole structure (buildings kind) in a cell.
-void erase_at_cell(int col, int row);
+void erase_at_cell(const EditorView& view, int col, int row);
 
 } // namespace maps

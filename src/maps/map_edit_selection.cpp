@@ -15,36 +15,36 @@ namespace {
 
 constexpr int DIRECTIONS = 8;
 
-MapCell* selected_unit_cell()
+MapCell* selected_unit_cell(const EditorView& view)
 {
-    const CellSelection& sel = state().selected_unit;
+    const CellSelection& sel = view.selected_unit;
     if (sel.active == 0) {
         return nullptr;
     }
     return map_cell(sel.col, sel.row);
 }
 
-void select_unit(int col, int row)
+void select_unit(EditorView& view, int col, int row)
 {
     State& s = state();
-    clear_map_selection();
-    s.selected_unit = {1, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row)};
-    s.map_object_kind = KIND_UNITS;
+    clear_map_selection(view);
+    view.selected_unit = {1, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row)};
+    view.map_object_kind = KIND_UNITS;
     const int house = map_cell(col, row)->unit_house;
     if (house < HOUSE_COUNT && s.mission_houses[house].enabled != 0) {
-        s.placing_house = static_cast<std::uint8_t>(house);
+        view.placing_house = static_cast<std::uint8_t>(house);
     }
 }
 
-void select_structure(const MapCell& origin)
+void select_structure(EditorView& view, const MapCell& origin)
 {
     State& s = state();
-    clear_map_selection();
+    clear_map_selection(view);
     s.moving_active = 1;
     s.moving_col = static_cast<std::int16_t>(origin.origin_col);
     s.moving_row = static_cast<std::int16_t>(origin.origin_row);
-    s.map_object_kind = KIND_BUILDINGS;
-    s.placing_house = origin.building_house;
+    view.map_object_kind = KIND_BUILDINGS;
+    view.placing_house = origin.building_house;
 }
 
 bool selection_at(const CellSelection& sel, int col, int row)
@@ -52,54 +52,53 @@ bool selection_at(const CellSelection& sel, int col, int row)
     return sel.active != 0 && sel.col == col && sel.row == row;
 }
 
-void select_in_units_kind(const MapCell& cell, int col, int row)
+void select_in_units_kind(EditorView& view, const MapCell& cell, int col, int row)
 {
     const MapCell* origin = structure_origin_at(col, row);
-    if (cell.unit != 0 && !(origin != nullptr && selection_at(state().selected_unit, col, row))) {
-        select_unit(col, row);
+    if (cell.unit != 0 && !(origin != nullptr && selection_at(view.selected_unit, col, row))) {
+        select_unit(view, col, row);
     } else if (origin != nullptr) {
-        select_structure(*origin);
+        select_structure(view, *origin);
     } else {
-        clear_map_selection();
+        clear_map_selection(view);
     }
 }
 
-void select_in_buildings_kind(const MapCell& cell, int col, int row)
+void select_in_buildings_kind(EditorView& view, const MapCell& cell, int col, int row)
 {
     const State& s = state();
     const MapCell* origin = structure_origin_at(col, row);
     const bool selected = origin != nullptr && s.moving_active != 0 &&
                           s.moving_col == origin->origin_col && s.moving_row == origin->origin_row;
     if (origin != nullptr && !(selected && cell.unit != 0)) {
-        select_structure(*origin);
+        select_structure(view, *origin);
     } else if (cell.unit != 0) {
-        select_unit(col, row);
+        select_unit(view, col, row);
     } else {
-        clear_map_selection();
+        clear_map_selection(view);
     }
 }
 
 // Puts a chosen tool aside in `remembered`, or takes the remembered one back.
-void swap_tool(std::int16_t& remembered, int col, int row)
+void swap_tool(EditorView& view, std::int16_t& remembered, int col, int row)
 {
-    State& s = state();
-    if (s.placing_object != 0) {
-        remembered = s.placing_object;
-        s.placing_object = 0;
+    if (view.placing_object != 0) {
+        remembered = view.placing_object;
+        view.placing_object = 0;
     } else if (remembered != 0) {
-        s.placing_object = remembered;
-        if (s.map_cursor_col < 0) {
-            s.map_cursor_col = static_cast<std::int16_t>(col);
-            s.map_cursor_row = static_cast<std::int16_t>(row);
+        view.placing_object = remembered;
+        if (view.map_cursor_col < 0) {
+            view.map_cursor_col = static_cast<std::int16_t>(col);
+            view.map_cursor_row = static_cast<std::int16_t>(row);
         }
     }
-    draw_metatile_strip();
+    draw_metatile_strip(view);
 }
 
-int move_unit(int col, int row)
+int move_unit(EditorView& view, int col, int row)
 {
     State& s = state();
-    MapCell* from = selected_unit_cell();
+    MapCell* from = selected_unit_cell(view);
     MapCell* to = map_cell(col, row);
     if (from == nullptr || to == nullptr) {
         return EDIT_REFUSED;
@@ -118,9 +117,9 @@ int move_unit(int col, int row)
     to->unit_house = from->unit_house;
     to->unit_type = from->unit_type;
     to->spice_blow = 0;
-    remove_unit(s.selected_unit.col, s.selected_unit.row);
-    s.selected_unit.col = static_cast<std::int16_t>(col);
-    s.selected_unit.row = static_cast<std::int16_t>(row);
+    remove_unit(view.selected_unit.col, view.selected_unit.row);
+    view.selected_unit.col = static_cast<std::int16_t>(col);
+    view.selected_unit.row = static_cast<std::int16_t>(row);
     return EDIT_DONE;
 }
 
@@ -145,66 +144,64 @@ int move_structure(int col, int row)
     return EDIT_DONE;
 }
 
-int move_spice_blow(int col, int row)
+int move_spice_blow(EditorView& view, int col, int row)
 {
-    State& s = state();
     if (is_map_cell_nonzero_surface(1, col, row) != 0) {
         return refuse_edit();
     }
-    if (MapCell* old = map_cell(s.selected_spice_blow.col, s.selected_spice_blow.row)) {
+    if (MapCell* old = map_cell(view.selected_spice_blow.col, view.selected_spice_blow.row)) {
         old->spice_blow = 0;
     }
     map_cell(col, row)->spice_blow = 1;
     remove_unit(col, row);
-    s.selected_spice_blow.col = static_cast<std::int16_t>(col);
-    s.selected_spice_blow.row = static_cast<std::int16_t>(row);
+    view.selected_spice_blow.col = static_cast<std::int16_t>(col);
+    view.selected_spice_blow.row = static_cast<std::int16_t>(row);
     return EDIT_DONE;
 }
 
-int move_in_units_kind(int col, int row)
+int move_in_units_kind(EditorView& view, int col, int row)
 {
-    State& s = state();
-    if (s.placing_object != 0) {
-        s.remembered_unit_tool = s.placing_object;
-        s.placing_object = 0;
-        draw_metatile_strip();
+    if (view.placing_object != 0) {
+        view.remembered_unit_tool = view.placing_object;
+        view.placing_object = 0;
+        draw_metatile_strip(view);
         if (map_cell(col, row)->unit != 0) {
-            select_unit(col, row);
+            select_unit(view, col, row);
         }
         return EDIT_DONE;
     }
-    if (s.selected_unit.active != 0 && !selection_at(s.selected_unit, col, row)) {
-        return move_unit(col, row);
+    if (view.selected_unit.active != 0 && !selection_at(view.selected_unit, col, row)) {
+        return move_unit(view, col, row);
     }
-    swap_tool(s.remembered_unit_tool, col, row);
+    swap_tool(view, view.remembered_unit_tool, col, row);
     return EDIT_DONE;
 }
 
-int move_in_buildings_kind(int col, int row)
+int move_in_buildings_kind(EditorView& view, int col, int row)
 {
     State& s = state();
     if (s.moving_active != 0 && (s.moving_col != col || s.moving_row != row)) {
         return move_structure(col, row);
     }
-    if (s.placing_object != 0) {
-        s.remembered_building_tool = s.placing_object;
-        s.placing_object = 0;
-        s.map_cursor_col = -3;
-        s.map_cursor_row = -3;
-        draw_metatile_strip();
+    if (view.placing_object != 0) {
+        view.remembered_building_tool = view.placing_object;
+        view.placing_object = 0;
+        view.map_cursor_col = -3;
+        view.map_cursor_row = -3;
+        draw_metatile_strip(view);
         return EDIT_DONE;
     }
-    swap_tool(s.remembered_building_tool, col, row);
+    swap_tool(view, view.remembered_building_tool, col, row);
     return EDIT_DONE;
 }
 
 } // namespace
 
-void clear_map_selection()
+void clear_map_selection(EditorView& view)
 {
     State& s = state();
-    s.selected_unit = {};
-    s.selected_spice_blow = {};
+    view.selected_unit = {};
+    view.selected_spice_blow = {};
     s.moving_active = 0;
 }
 
@@ -218,63 +215,63 @@ MapCell* selected_structure_cell()
     return origin != nullptr && origin->origin != 0 ? origin : nullptr;
 }
 
-int select_at_cell(int col, int row)
+int select_at_cell(EditorView& view, int col, int row)
 {
     State& s = state();
     const MapCell* cell = map_cell(col, row);
     if (cell == nullptr || col < 1 || row < 1 || col >= s.map_size || row >= s.map_size) {
-        return s.map_object_kind;
+        return view.map_object_kind;
     }
-    if (s.map_object_kind == KIND_UNITS) {
-        select_in_units_kind(*cell, col, row);
-    } else if (s.map_object_kind == KIND_BUILDINGS) {
-        select_in_buildings_kind(*cell, col, row);
+    if (view.map_object_kind == KIND_UNITS) {
+        select_in_units_kind(view, *cell, col, row);
+    } else if (view.map_object_kind == KIND_BUILDINGS) {
+        select_in_buildings_kind(view, *cell, col, row);
     } else if (cell->spice_blow != 0) {
-        clear_map_selection();
-        s.selected_spice_blow = {1, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row)};
+        clear_map_selection(view);
+        view.selected_spice_blow = {1, static_cast<std::int16_t>(col),
+                                    static_cast<std::int16_t>(row)};
     } else {
-        clear_map_selection();
+        clear_map_selection(view);
     }
-    redraw_at_cursor();
-    return s.map_object_kind;
+    redraw_at_cursor(view);
+    return view.map_object_kind;
 }
 
-void set_selection_health(int health)
+void set_selection_health(EditorView& view, int health)
 {
-    State& s = state();
     const auto value = static_cast<std::uint16_t>(health);
-    if (MapCell* unit = selected_unit_cell()) {
+    if (MapCell* unit = selected_unit_cell(view)) {
         unit->unit_health = value;
     } else if (MapCell* origin = selected_structure_cell()) {
         origin->building_health = value;
     } else {
-        s.placing_health = value;
+        view.placing_health = value;
         return;
     }
-    redraw_at_cursor();
+    redraw_at_cursor(view);
 }
 
-void set_selection_direction(int direction)
+void set_selection_direction(EditorView& view, int direction)
 {
-    MapCell* unit = selected_unit_cell();
+    MapCell* unit = selected_unit_cell(view);
     if (unit == nullptr) {
-        state().placing_direction = static_cast<std::uint8_t>(direction);
+        view.placing_direction = static_cast<std::uint8_t>(direction);
         return;
     }
     if (turn_unit(*unit, direction)) {
-        redraw_at_cursor();
+        redraw_at_cursor(view);
     }
 }
 
-void set_selection_behaviour(int entry)
+void set_selection_behaviour(EditorView& view, int entry)
 {
-    state().placing_behaviour = static_cast<std::uint8_t>(entry);
-    if (MapCell* unit = selected_unit_cell()) {
+    view.placing_behaviour = static_cast<std::uint8_t>(entry);
+    if (MapCell* unit = selected_unit_cell(view)) {
         unit->unit_command = static_cast<std::uint8_t>(ai_command_of_entry(entry));
     }
 }
 
-int choose_placing_house(int house)
+int choose_placing_house(EditorView& view, int house)
 {
     State& s = state();
     if (house < 0 || house >= HOUSE_COUNT) {
@@ -282,12 +279,12 @@ int choose_placing_house(int house)
     }
     const bool enabled = s.mission_houses[static_cast<std::size_t>(house)].enabled != 0 ||
                          s.mission_checks_disabled != 0;
-    if (!enabled || s.map_object_kind == KIND_SPECIALS) {
+    if (!enabled || view.map_object_kind == KIND_SPECIALS) {
         refuse_edit();
         return HOUSE_REFUSED;
     }
-    s.placing_house = static_cast<std::uint8_t>(house);
-    if (MapCell* unit = selected_unit_cell()) {
+    view.placing_house = static_cast<std::uint8_t>(house);
+    if (MapCell* unit = selected_unit_cell(view)) {
         if (unit->unit_type == SANDWORM_UNIT) {
             refuse_edit();
             return HOUSE_FRAME_REMOVED;
@@ -299,13 +296,13 @@ int choose_placing_house(int house)
         }
     }
     draw_minimap();
-    redraw_at_cursor();
+    redraw_at_cursor(view);
     return HOUSE_CHOSEN;
 }
 
-bool rotate_selected_unit(int wheel)
+bool rotate_selected_unit(const EditorView& view, int wheel)
 {
-    MapCell* unit = selected_unit_cell();
+    MapCell* unit = selected_unit_cell(view);
     if (unit == nullptr || wheel == 0) {
         return false;
     }
@@ -314,14 +311,14 @@ bool rotate_selected_unit(int wheel)
     for (int i = 1; i < DIRECTIONS; ++i) {
         direction = (direction + step) % DIRECTIONS;
         if (turn_unit(*unit, direction)) {
-            redraw_at_cursor();
+            redraw_at_cursor(view);
             return true;
         }
     }
     return false;
 }
 
-int move_to_cell(int col, int row)
+int move_to_cell(EditorView& view, int col, int row)
 {
     State& s = state();
     if (map_cell(col, row) == nullptr || col < 1 || row < 1 || col >= s.map_size ||
@@ -329,59 +326,58 @@ int move_to_cell(int col, int row)
         return EDIT_REFUSED;
     }
     int result = EDIT_DONE;
-    if (s.mission_view == 0) {
-        swap_tool(s.remembered_terrain_tool, col, row);
-    } else if (s.map_object_kind == KIND_UNITS) {
-        result = move_in_units_kind(col, row);
-    } else if (s.map_object_kind == KIND_BUILDINGS) {
-        result = move_in_buildings_kind(col, row);
-    } else if (s.selected_spice_blow.active != 0) {
-        result = move_spice_blow(col, row);
+    if (view.mission_view == 0) {
+        swap_tool(view, view.remembered_terrain_tool, col, row);
+    } else if (view.map_object_kind == KIND_UNITS) {
+        result = move_in_units_kind(view, col, row);
+    } else if (view.map_object_kind == KIND_BUILDINGS) {
+        result = move_in_buildings_kind(view, col, row);
+    } else if (view.selected_spice_blow.active != 0) {
+        result = move_spice_blow(view, col, row);
     }
     if (result == EDIT_DONE) {
         draw_minimap();
-        redraw_at_cursor();
+        redraw_at_cursor(view);
     }
     return result;
 }
 
-bool delete_selection()
+bool delete_selection(EditorView& view)
 {
     State& s = state();
-    if (s.map_object_kind == KIND_UNITS && s.selected_unit.active != 0) {
-        remove_unit(s.selected_unit.col, s.selected_unit.row);
-    } else if (s.map_object_kind == KIND_BUILDINGS && s.moving_active != 0) {
+    if (view.map_object_kind == KIND_UNITS && view.selected_unit.active != 0) {
+        remove_unit(view.selected_unit.col, view.selected_unit.row);
+    } else if (view.map_object_kind == KIND_BUILDINGS && s.moving_active != 0) {
         remove_structure(s.moving_col, s.moving_row);
-    } else if (s.map_object_kind == KIND_SPECIALS && s.selected_spice_blow.active != 0) {
-        if (MapCell* cell = map_cell(s.selected_spice_blow.col, s.selected_spice_blow.row)) {
+    } else if (view.map_object_kind == KIND_SPECIALS && view.selected_spice_blow.active != 0) {
+        if (MapCell* cell = map_cell(view.selected_spice_blow.col, view.selected_spice_blow.row)) {
             cell->spice_blow = 0;
         }
     } else {
         return false;
     }
-    clear_map_selection();
+    clear_map_selection(view);
     draw_minimap();
-    redraw_at_cursor();
+    redraw_at_cursor(view);
     return true;
 }
 
-void erase_at_cell(int col, int row)
+void erase_at_cell(const EditorView& view, int col, int row)
 {
-    const State& s = state();
     const MapCell* cell = map_cell(col, row);
     if (cell == nullptr) {
         return;
     }
-    if (s.map_object_kind == KIND_UNITS && cell->unit != 0) {
+    if (view.map_object_kind == KIND_UNITS && cell->unit != 0) {
         remove_unit(col, row);
     } else if (const MapCell* origin = structure_origin_at(col, row);
-               s.map_object_kind == KIND_BUILDINGS && origin != nullptr) {
+               view.map_object_kind == KIND_BUILDINGS && origin != nullptr) {
         remove_structure(origin->origin_col, origin->origin_row);
     } else {
         return;
     }
     draw_minimap();
-    redraw_at_cursor();
+    redraw_at_cursor(view);
 }
 
 } // namespace maps

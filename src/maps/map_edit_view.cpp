@@ -48,102 +48,98 @@ int max_scroll_row()
     return std::max(1, state().map_size - VIEW_ROWS);
 }
 
-bool move_map_cursor(int col, int row)
+bool move_map_cursor(EditorView& view, int col, int row)
 {
-    State& s = state();
-    if (s.map_cursor_col == col && s.map_cursor_row == row) {
+    if (view.map_cursor_col == col && view.map_cursor_row == row) {
         return false;
     }
-    s.map_cursor_col = static_cast<std::int16_t>(col);
-    s.map_cursor_row = static_cast<std::int16_t>(row);
-    redraw_at_cursor();
+    view.map_cursor_col = static_cast<std::int16_t>(col);
+    view.map_cursor_row = static_cast<std::int16_t>(row);
+    redraw_at_cursor(view);
     return true;
 }
 
-void begin_pan(int col, int row)
+void begin_pan(EditorView& view, int col, int row)
 {
-    State& s = state();
-    s.pan_anchor_col = static_cast<std::int16_t>(col);
-    s.pan_anchor_row = static_cast<std::int16_t>(row);
+    view.pan_anchor_col = static_cast<std::int16_t>(col);
+    view.pan_anchor_row = static_cast<std::int16_t>(row);
 }
 
-bool pan_view(int x, int y)
+bool pan_view(EditorView& view, int x, int y)
 {
     State& s = state();
     const int col = x / CELL_PX + s.map_scroll_col;
     const int row = y / CELL_PX + s.map_scroll_row;
     // The view moves the other way than the mouse, so the anchor cell stays under it.
-    const bool scrolled = scroll_to(s.map_scroll_col + step_between(s.pan_anchor_col, col),
-                                    s.map_scroll_row + step_between(s.pan_anchor_row, row));
-    s.pan_anchor_col = static_cast<std::int16_t>(x / CELL_PX + s.map_scroll_col);
-    s.pan_anchor_row = static_cast<std::int16_t>(y / CELL_PX + s.map_scroll_row);
+    const bool scrolled = scroll_to(s.map_scroll_col + step_between(view.pan_anchor_col, col),
+                                    s.map_scroll_row + step_between(view.pan_anchor_row, row));
+    view.pan_anchor_col = static_cast<std::int16_t>(x / CELL_PX + s.map_scroll_col);
+    view.pan_anchor_row = static_cast<std::int16_t>(y / CELL_PX + s.map_scroll_row);
     if (scrolled) {
-        redraw_at_cursor();
+        redraw_at_cursor(view);
     }
     return scrolled;
 }
 
-void leave_map_canvas()
+void leave_map_canvas(EditorView& view)
 {
-    State& s = state();
-    s.map_cursor_col = NO_CURSOR;
-    s.map_cursor_row = NO_CURSOR;
-    redraw_at_cursor();
+    view.map_cursor_col = NO_CURSOR;
+    view.map_cursor_row = NO_CURSOR;
+    redraw_at_cursor(view);
 }
 
-bool escape_map_canvas()
+bool escape_map_canvas(EditorView& view)
 {
-    State& s = state();
-    const bool selected =
-        s.selected_unit.active != 0 || s.moving_active != 0 || s.selected_spice_blow.active != 0;
+    const State& s = state();
+    const bool selected = view.selected_unit.active != 0 || s.moving_active != 0 ||
+                          view.selected_spice_blow.active != 0;
     if (selected) {
-        clear_map_selection();
+        clear_map_selection(view);
     } else {
-        s.placing_object = 0;
-        s.map_cursor_col = NO_CURSOR;
-        s.map_cursor_row = NO_CURSOR;
-        draw_metatile_strip();
+        view.placing_object = 0;
+        view.map_cursor_col = NO_CURSOR;
+        view.map_cursor_row = NO_CURSOR;
+        draw_metatile_strip(view);
     }
-    redraw_at_cursor();
+    redraw_at_cursor(view);
     return selected;
 }
 
-void put_tool_aside_for_view_switch()
+void put_tool_aside_for_view_switch(EditorView& view)
 {
-    State& s = state();
-    if (s.placing_object != 0) {
-        if (s.mission_view == 0) {
-            s.remembered_terrain_tool = s.placing_object;
-        } else if (s.map_object_kind == KIND_UNITS) {
-            s.remembered_unit_tool = s.placing_object;
-        } else if (s.map_object_kind == KIND_BUILDINGS) {
-            s.remembered_building_tool = s.placing_object;
+    if (view.placing_object != 0) {
+        if (view.mission_view == 0) {
+            view.remembered_terrain_tool = view.placing_object;
+        } else if (view.map_object_kind == KIND_UNITS) {
+            view.remembered_unit_tool = view.placing_object;
+        } else if (view.map_object_kind == KIND_BUILDINGS) {
+            view.remembered_building_tool = view.placing_object;
         }
     }
-    s.placing_object = 0;
+    view.placing_object = 0;
 }
 
-void choose_map_template(int n)
+void choose_map_template(EditorView& view, int n)
 {
     State& s = state();
     if (n < 1 || n > TEMPLATE_COUNT) {
         return;
     }
     s.selected_template = static_cast<std::uint8_t>(n);
-    s.placing_object = static_cast<std::int16_t>(TEMPLATE_BASE + n);
+    view.placing_object = static_cast<std::int16_t>(TEMPLATE_BASE + n);
     draw_template_strip();
-    redraw_at_cursor();
+    redraw_at_cursor(view);
 }
 
-bool pick_terrain_tool(int col, int row)
+bool pick_terrain_tool(EditorView& view, int col, int row)
 {
-    State& s = state();
+    const State& s = state();
     const MapCell* cell = map_cell(col, row);
     if (cell == nullptr) {
         return false;
     }
     int tool = cell->terrain;
-    if (s.show_all_blocks != 1) {
+    if (view.show_all_blocks != 1) {
         const auto& plain = s.tables.plain_metatiles;
         const auto found = std::find(plain.begin() + 1, plain.end(), cell->terrain);
         if (plain.empty() || found == plain.end()) {
@@ -151,16 +147,16 @@ bool pick_terrain_tool(int col, int row)
         }
         tool = static_cast<int>(found - plain.begin());
     }
-    s.placing_object = static_cast<std::int16_t>(tool);
-    draw_metatile_strip();
-    redraw_at_cursor();
+    view.placing_object = static_cast<std::int16_t>(tool);
+    draw_metatile_strip(view);
+    redraw_at_cursor(view);
     return true;
 }
 
-void compute_power_balance()
+void compute_power_balance(EditorView& view)
 {
-    State& s = state();
-    s.power_balance = {};
+    const State& s = state();
+    view.power_balance = {};
     for (int row = 1; row < s.map_size; ++row) {
         for (int col = 1; col < s.map_size; ++col) {
             const MapCell& cell = *map_cell(col, row);
@@ -169,7 +165,7 @@ void compute_power_balance()
                 continue;
             }
             const int energy = s.tables.buildings[cell.building].energy;
-            PowerBalance& p = s.power_balance[cell.building_house];
+            PowerBalance& p = view.power_balance[cell.building_house];
             if (energy == 0) {
                 continue;
             }
@@ -186,18 +182,17 @@ void compute_power_balance()
     }
 }
 
-bool update_power_balance(bool right_ctrl_down)
+bool update_power_balance(EditorView& view, bool right_ctrl_down)
 {
-    State& s = state();
     const std::uint8_t down = right_ctrl_down ? 1 : 0;
-    if (down == s.right_ctrl_down) {
+    if (down == view.right_ctrl_down) {
         return false;
     }
-    s.right_ctrl_down = down;
+    view.right_ctrl_down = down;
     if (down != 0) {
-        compute_power_balance();
+        compute_power_balance(view);
     }
-    redraw_map_view(-1, -1, 0);
+    redraw_map_view(view, -1, -1, 0);
     return true;
 }
 

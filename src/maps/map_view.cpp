@@ -93,26 +93,27 @@ int plain_strip_metatile(int entry)
 
 // The cursor cell: what a click would place, drawn over what the picture already holds there
 // (or over the cell's own ground when the view moved under the mouse).
-void draw_cursor_cell(ui::Drawing& d, const MapCell& cell, int x, int y, bool ground)
+void draw_cursor_cell(const EditorView& view, ui::Drawing& d, const MapCell& cell, int x, int y,
+                      bool ground)
 {
     const State& s = state();
-    const int object = s.placing_object;
+    const int object = view.placing_object;
     if (object >= TEMPLATE_BASE) {
         return;
     }
-    if (s.mission_view == 0) {
-        draw_metatile(d, s.show_all_blocks == 1 ? object : plain_strip_metatile(object), x, y);
+    if (view.mission_view == 0) {
+        draw_metatile(d, view.show_all_blocks == 1 ? object : plain_strip_metatile(object), x, y);
         return;
     }
-    if (s.map_object_kind == KIND_UNITS) {
+    if (view.map_object_kind == KIND_UNITS) {
         if (ground) {
             draw_ground(d, cell, x, y);
         }
-        const int frame = unit_sprite_frame_for_direction(object, s.placing_direction);
-        if (const ui::Picture* sprite = unit_sprite(object, s.placing_house, frame)) {
+        const int frame = unit_sprite_frame_for_direction(object, view.placing_direction);
+        if (const ui::Picture* sprite = unit_sprite(object, view.placing_house, frame)) {
             d.draw_picture_alpha(*sprite, x, y);
         }
-    } else if (s.map_object_kind == KIND_SPECIALS) {
+    } else if (view.map_object_kind == KIND_SPECIALS) {
         if (object == SPICE_BLOW) {
             draw_metatile(d, s.tables.bloom_metatile, x, y);
         } else if (object == SPAWN_POINT) {
@@ -130,7 +131,7 @@ void draw_cursor_cell(ui::Drawing& d, const MapCell& cell, int x, int y, bool gr
 
 // A structure part with, on its bar cell, the health bar, order number and house emblem of the
 // structure (read from its origin cell).
-void draw_structure(ui::Drawing& d, const MapCell& cell, int x, int y)
+void draw_structure(const EditorView& view, ui::Drawing& d, const MapCell& cell, int x, int y)
 {
     const State& s = state();
     if (cell.overlay == 0 || metatile_picture(cell.overlay) == nullptr) {
@@ -141,10 +142,10 @@ void draw_structure(ui::Drawing& d, const MapCell& cell, int x, int y)
     if (cell.health_bar == 0 || origin == nullptr) {
         return;
     }
-    if (s.right_ctrl_down == 1) {
+    if (view.right_ctrl_down == 1) {
         draw_health_bar(d, x, y, origin->building_health);
     }
-    if (s.map_object_kind == KIND_SPECIALS && s.placing_object == ORDER_NUMBERS) {
+    if (view.map_object_kind == KIND_SPECIALS && view.placing_object == ORDER_NUMBERS) {
         d.box(x + 7, y + 5, 24, 14, ORDER_BACKGROUND);
         d.draw_text(x + 11, y + 5, std::to_string(origin->order), ORDER_TEXT, ORDER_BACKGROUND);
     }
@@ -177,7 +178,8 @@ bool selected_here(const CellSelection& selection, int col, int row)
     return selection.active != 0 && selection.col == col && selection.row == row;
 }
 
-void draw_unit(ui::Drawing& d, const MapCell& cell, int col, int row, int x, int y)
+void draw_unit(const EditorView& view, ui::Drawing& d, const MapCell& cell, int col, int row, int x,
+               int y)
 {
     const State& s = state();
     if (const ui::Picture* sprite =
@@ -188,40 +190,41 @@ void draw_unit(ui::Drawing& d, const MapCell& cell, int col, int row, int x, int
         s.tables.units[cell.unit_type].graphics_enabled == 0) {
         d.draw_numbered_picture(PICTURE_RED_CROSS, x, y, true);
     }
-    if (s.right_ctrl_down == 1) {
+    if (view.right_ctrl_down == 1) {
         draw_health_bar(d, x, y + 5, cell.unit_health);
         if (const int label = command_label_picture(cell.unit_command)) {
             d.draw_numbered_picture(label, x, y + 11, true);
         }
     }
-    if (selected_here(s.selected_unit, col, row)) {
+    if (selected_here(view.selected_unit, col, row)) {
         d.draw_numbered_picture(PICTURE_SELECTION_MARK, x, y, true);
     }
 }
 
 // A cell away from the cursor: its terrain and, in mission mode, what stands on it.
-void draw_cell(ui::Drawing& d, const MapCell& cell, int col, int row, int x, int y)
+void draw_cell(const EditorView& view, ui::Drawing& d, const MapCell& cell, int col, int row, int x,
+               int y)
 {
     const State& s = state();
     draw_metatile(d, cell.terrain, x, y);
-    if (s.mission_view == 0) {
+    if (view.mission_view == 0) {
         return;
     }
-    draw_structure(d, cell, x, y);
+    draw_structure(view, d, cell, x, y);
     if (cell.spice_blow != 0) {
         draw_metatile(d, s.tables.bloom_metatile, x, y);
-        if (selected_here(s.selected_spice_blow, col, row)) {
+        if (selected_here(view.selected_spice_blow, col, row)) {
             d.draw_numbered_picture(PICTURE_SELECTION_MARK, x, y, true);
         }
     }
     if (cell.unit != 0) {
-        draw_unit(d, cell, col, row, x, y);
+        draw_unit(view, d, cell, col, row, x, y);
     }
-    if (s.map_object_kind == KIND_SPECIALS) {
+    if (view.map_object_kind == KIND_SPECIALS) {
         if (col == s.mission_header.start_col && row == s.mission_header.start_row) {
             d.draw_numbered_picture(PICTURE_START_MARKER, x, y, true);
         }
-        if (s.placing_object == SPAWN_POINT && cell.spawn_point != 0) {
+        if (view.placing_object == SPAWN_POINT && cell.spawn_point != 0) {
             d.draw_numbered_picture(PICTURE_SPAWN_MARKER, x, y, true);
         }
     }
@@ -242,10 +245,10 @@ void power_bar_lengths(const PowerBalance& p, int& production, int& consumption)
     (more_made ? consumption : production) = scaled;
 }
 
-void draw_power_balance(ui::Drawing& d)
+void draw_power_balance(const EditorView& view, ui::Drawing& d)
 {
     int y = 520;
-    for (const PowerBalance& p : state().power_balance) {
+    for (const PowerBalance& p : view.power_balance) {
         if (p.shown == 0) {
             continue;
         }
@@ -270,20 +273,20 @@ int structure_size_at(int col, int row)
 }
 
 // Previews at the anchor cell and the overlays drawn over the whole view.
-void draw_anchored(ui::Drawing& d, int anchor_col, int anchor_row)
+void draw_anchored(const EditorView& view, ui::Drawing& d, int anchor_col, int anchor_row)
 {
     const State& s = state();
     const int ax = (anchor_col - s.map_scroll_col) * CELL_PX;
     const int ay = (anchor_row - s.map_scroll_row) * CELL_PX;
-    const int object = s.placing_object;
+    const int object = view.placing_object;
     if (object > TEMPLATE_BASE && object - TEMPLATE_BASE <= TEMPLATE_COUNT) {
         d.draw_picture_alpha(
             s.map_templates[static_cast<std::size_t>(object - TEMPLATE_BASE)].preview, ax, ay);
     }
-    if (s.mission_view == 0) {
+    if (view.mission_view == 0) {
         return;
     }
-    if (s.map_object_kind == KIND_BUILDINGS) {
+    if (view.map_object_kind == KIND_BUILDINGS) {
         if (object >= 1 && object <= BUILDING_COUNT) {
             d.draw_picture(s.building_images[static_cast<std::size_t>(object)], ax, ay);
         } else if (object == 0 && s.moving_active != 0 && s.moving_col >= s.map_scroll_col &&
@@ -295,7 +298,7 @@ void draw_anchored(ui::Drawing& d, int anchor_col, int anchor_row)
                                      (s.moving_row - s.map_scroll_row) * CELL_PX);
             }
         }
-    } else if (s.map_object_kind == KIND_SPECIALS) {
+    } else if (view.map_object_kind == KIND_SPECIALS) {
         const MissionHeader& h = s.mission_header;
         if (h.view_col >= s.map_scroll_col && h.view_row >= s.map_scroll_row) {
             d.draw_numbered_picture(PICTURE_VIEW_MARKER, (h.view_col - s.map_scroll_col) * CELL_PX,
@@ -305,12 +308,12 @@ void draw_anchored(ui::Drawing& d, int anchor_col, int anchor_row)
             d.draw_numbered_picture(PICTURE_VIEW_MARKER, ax, ay, true);
         }
     }
-    if (s.right_ctrl_down == 1) {
-        draw_power_balance(d);
+    if (view.right_ctrl_down == 1) {
+        draw_power_balance(view, d);
     }
 }
 
-void draw_view(int anchor_col, int anchor_row, bool ground)
+void draw_view(const EditorView& view, int anchor_col, int anchor_row, bool ground)
 {
     const State& s = state();
     ui::Drawing d = ui::draw_on_picture(PICTURE_MAP_VIEW);
@@ -326,14 +329,14 @@ void draw_view(int anchor_col, int anchor_row, bool ground)
             }
             const int x = (col - s.map_scroll_col) * CELL_PX;
             const int y = (row - s.map_scroll_row) * CELL_PX;
-            if (col == s.map_cursor_col && row == s.map_cursor_row) {
-                draw_cursor_cell(d, *cell, x, y, ground);
+            if (col == view.map_cursor_col && row == view.map_cursor_row) {
+                draw_cursor_cell(view, d, *cell, x, y, ground);
             } else {
-                draw_cell(d, *cell, col, row, x, y);
+                draw_cell(view, d, *cell, col, row, x, y);
             }
         }
     }
-    draw_anchored(d, anchor_col, anchor_row);
+    draw_anchored(view, d, anchor_col, anchor_row);
 }
 
 // The frame of the part the view shows, for the three map sizes.
@@ -364,14 +367,14 @@ void draw_minimap_frame(ui::Drawing& d)
     d.line_span(x0 + w, y0, 1, h + 1, MINIMAP_FRAME);
 }
 
-void compose_minimap()
+void compose_minimap(const EditorView& view)
 {
     ui::Drawing d = ui::draw_on_picture(PICTURE_MINIMAP);
     if (!d.valid()) {
         return;
     }
     d.draw_numbered_picture(PICTURE_MINIMAP_TERRAIN, 0, 0);
-    if (state().mission_view == 1) {
+    if (view.mission_view == 1) {
         d.draw_numbered_picture(PICTURE_MINIMAP_OBJECTS, 0, 0, true);
     }
     draw_minimap_frame(d);
@@ -386,12 +389,12 @@ void report_picture_redrawn(int picture)
     }
 }
 
-void redraw_map_view(int anchor_col, int anchor_row, int ground_flag)
+void redraw_map_view(const EditorView& view, int anchor_col, int anchor_row, int ground_flag)
 {
     // The anchor is an unsigned word: -1 lands far right and below, outside the picture.
-    draw_view(anchor_col & 0xFFFF, anchor_row & 0xFFFF, ground_flag == 1);
+    draw_view(view, anchor_col & 0xFFFF, anchor_row & 0xFFFF, ground_flag == 1);
     if (ui::pictures().exists(PICTURE_MINIMAP)) {
-        compose_minimap();
+        compose_minimap(view);
         report_picture_redrawn(PICTURE_MINIMAP);
     }
     report_picture_redrawn(PICTURE_MAP_VIEW);

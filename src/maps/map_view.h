@@ -2,6 +2,8 @@
 // objects and the editing previews, and the minimap composed of its terrain and object layers.
 #pragma once
 
+#include "maps/editor_view.h"
+
 namespace maps {
 
 // Pictures of the map page (the shell makes them with make_map_view_pictures).
@@ -33,11 +35,11 @@ void report_picture_redrawn(int picture);
 // the built-in markers, selection mark and command labels, and the four structure frames.
 void make_map_view_pictures();
 
-// Draws the visible cells into picture 1144 and composes the minimap into 1145, then shows both.
-// The anchor (taken as unsigned 16-bit, so -1 falls outside the view) is where building, template
-// and view previews go; ground_flag 1 redraws the cursor cell's ground under a unit, start or view
-// preview.
-void redraw_map_view(int anchor_col, int anchor_row, int ground_flag);
+// Draws the visible cells with the view's cursor, tool, selection and toggles into picture 1144 and
+// composes the minimap into 1145, then shows both. The anchor (taken as unsigned 16-bit, so -1
+// falls outside the view) is where building, template and view previews go; ground_flag 1 redraws
+// the cursor cell's ground under a unit, start or view preview.
+void redraw_map_view(const EditorView& view, int anchor_col, int anchor_row, int ground_flag);
 
 // Draws the minimap's object layer (picture 1142, made anew) from the whole grid: units and
 // structures in their house colours, the rest transparent.

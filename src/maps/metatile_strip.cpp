@@ -49,13 +49,13 @@ void draw_metatile_numbers(ui::Drawing& d, int id, int x, int dark_above)
 }
 
 // Terrain mode: metatile ids, or entries of the plain list; slots past the end stay as they are.
-void draw_terrain_slots(ui::Drawing& d)
+void draw_terrain_slots(const EditorView& view, ui::Drawing& d)
 {
     const State& s = state();
     const GameTables& t = s.tables;
-    const bool all = s.show_all_blocks == 1;
+    const bool all = view.show_all_blocks == 1;
     for (int slot = 0; slot < STRIP_SLOTS; ++slot) {
-        const int entry = s.metatile_strip_scroll + slot;
+        const int entry = view.metatile_strip_scroll + slot;
         const bool listed =
             all ? entry >= 0 && entry < t.metatile_count
                 : entry >= 0 && static_cast<std::size_t>(entry) < t.plain_metatiles.size();
@@ -68,53 +68,53 @@ void draw_terrain_slots(ui::Drawing& d)
         if (const ui::Picture* picture = table_picture(t.metatile_images, id)) {
             d.draw_picture(*picture, slot * CELL_PX, 0);
         }
-        if (s.placing_object == entry) {
+        if (view.placing_object == entry) {
             mark_slot(d, slot * CELL_PX, CELL_PX);
         }
         // The numbers come last, over the mark.
-        if (s.show_block_numbers == 1) {
+        if (view.show_block_numbers == 1) {
             draw_metatile_numbers(d, id, slot * CELL_PX, all ? 255 : 254);
         }
     }
 }
 
-void draw_unit_slots(ui::Drawing& d)
+void draw_unit_slots(const EditorView& view, ui::Drawing& d)
 {
     const State& s = state();
     const auto& sprites = s.tables.unit_sprite_images;
     for (int slot = 0; slot < STRIP_SLOTS; ++slot) {
-        const int type = s.metatile_strip_scroll + slot;
+        const int type = view.metatile_strip_scroll + slot;
         // Each slot is covered whole: the sprite over black, so that its transparent pixels
         // show no key colour and no earlier strip.
         d.box(slot * CELL_PX, 0, CELL_PX, CELL_PX, BLACK);
         if (type >= 1 && type <= UNIT_COUNT && static_cast<std::size_t>(type) < sprites.size()) {
             d.draw_picture_alpha(sprites[static_cast<std::size_t>(type)][8], slot * CELL_PX, 0);
         }
-        if (s.placing_object == type) {
+        if (view.placing_object == type) {
             mark_slot(d, slot * CELL_PX, CELL_PX);
         }
     }
 }
 
 // Building icons stretched to 35 pixels, the last (index 19) to 42, so that 19 fill the strip.
-void draw_building_slots(ui::Drawing& d)
+void draw_building_slots(const EditorView& view, ui::Drawing& d)
 {
     const State& s = state();
     d.box(0, 0, d.width(), CELL_PX, BLACK);
-    for (int b = std::max<int>(s.metatile_strip_scroll, 1); b <= BUILDING_COUNT; ++b) {
-        const int x = (b - s.metatile_strip_scroll) * STRIP_BUILDING_SLOT_PX;
+    for (int b = std::max<int>(view.metatile_strip_scroll, 1); b <= BUILDING_COUNT; ++b) {
+        const int x = (b - view.metatile_strip_scroll) * STRIP_BUILDING_SLOT_PX;
         const int width = b == BUILDING_COUNT ? LAST_BUILDING_SLOT : STRIP_BUILDING_SLOT_PX;
         const ui::Picture& icon = s.tables.building_icons[static_cast<std::size_t>(b)];
         if (!icon.empty()) {
             d.draw_picture_scaled(icon, x, 0, width, CELL_PX);
         }
-        if (s.placing_object == b) {
+        if (view.placing_object == b) {
             mark_slot(d, x, width);
         }
     }
 }
 
-void draw_special_slots(ui::Drawing& d)
+void draw_special_slots(const EditorView& view, ui::Drawing& d)
 {
     const State& s = state();
     d.box(0, 0, d.width(), CELL_PX, BLACK);
@@ -127,41 +127,39 @@ void draw_special_slots(ui::Drawing& d)
     d.set_font(0);
     d.draw_text(100, 8, " 123 ", BLACK, ui::rgb(255, 255, 255));
     d.draw_numbered_picture(PICTURE_SPAWN_MARKER, 128, 0, true);
-    if (s.placing_object >= 1 && s.placing_object <= SPECIAL_COUNT) {
-        mark_slot(d, (s.placing_object - 1) * CELL_PX, CELL_PX);
+    if (view.placing_object >= 1 && view.placing_object <= SPECIAL_COUNT) {
+        mark_slot(d, (view.placing_object - 1) * CELL_PX, CELL_PX);
     }
 }
 
 } // namespace
 
-int draw_metatile_strip()
+int draw_metatile_strip(const EditorView& view)
 {
-    const State& s = state();
     {
         ui::Drawing d = ui::draw_on_picture(PICTURE_OBJECT_STRIP);
         if (!d.valid()) {
             return 0;
         }
-        if (s.mission_view == 0) {
-            draw_terrain_slots(d);
-        } else if (s.map_object_kind == KIND_UNITS) {
-            draw_unit_slots(d);
-        } else if (s.map_object_kind == KIND_BUILDINGS) {
-            draw_building_slots(d);
-        } else if (s.map_object_kind == KIND_SPECIALS) {
-            draw_special_slots(d);
+        if (view.mission_view == 0) {
+            draw_terrain_slots(view, d);
+        } else if (view.map_object_kind == KIND_UNITS) {
+            draw_unit_slots(view, d);
+        } else if (view.map_object_kind == KIND_BUILDINGS) {
+            draw_building_slots(view, d);
+        } else if (view.map_object_kind == KIND_SPECIALS) {
+            draw_special_slots(view, d);
         }
     }
     report_picture_redrawn(PICTURE_OBJECT_STRIP);
     return 0;
 }
 
-int on_metatile_strip_scroll(int position)
+int on_metatile_strip_scroll(EditorView& view, int position)
 {
-    State& s = state();
-    if (position != s.metatile_strip_scroll) {
-        s.metatile_strip_scroll = static_cast<std::int16_t>(position);
-        draw_metatile_strip();
+    if (position != view.metatile_strip_scroll) {
+        view.metatile_strip_scroll = static_cast<std::int16_t>(position);
+        draw_metatile_strip(view);
     }
     return 0;
 }

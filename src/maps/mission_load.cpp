@@ -492,7 +492,6 @@ buildtree::Problems load_mission(std::string_view map_path, std::string_view mis
     read_spawn_points(mission_path);
     s.map_scroll_row = 1;
     s.map_scroll_col = 1;
-    redraw_map_view(-1, -1, 0);
     return problems;
 }
 

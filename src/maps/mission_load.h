@@ -43,9 +43,10 @@ bool turn_unit(MapCell& cell, int direction);
 
 // Loads the mission and map files (tree paths) into the grid, the mission header, the houses and
 // `mission_panel`. Records that name a position, house, type or count outside their tables are
-// skipped; a file cut short loads what it holds. Then draws both minimap layers and the whole
-// map view. Returns what the user is told: a missing or damaged mission file (the load goes on
-// with the map), structures given new order numbers.
+// skipped; a file cut short loads what it holds. Then draws both minimap layers (the page that
+// shows the map draws the view with its own cursor and tools). Returns what the user is told: a
+// missing or damaged mission file (the load goes on with the map), structures given new order
+// numbers.
 buildtree::Problems load_mission(std::string_view map_path, std::string_view mission_path);
 
 } // namespace maps

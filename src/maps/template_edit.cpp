@@ -84,7 +84,7 @@ int template_at_strip_point(int x)
     return n <= TEMPLATE_COUNT ? n : 0;
 }
 
-int choose_template_on_strip(int x)
+int choose_template_on_strip(EditorView& view, int x)
 {
     State& s = state();
     const int n = template_at_strip_point(x);
@@ -92,10 +92,10 @@ int choose_template_on_strip(int x)
         return 0;
     }
     s.selected_template = static_cast<std::uint8_t>(n);
-    s.placing_object = static_cast<std::int16_t>(TEMPLATE_BASE + n);
+    view.placing_object = static_cast<std::int16_t>(TEMPLATE_BASE + n);
     draw_template_strip();
-    draw_metatile_strip();
-    redraw_at_cursor();
+    draw_metatile_strip(view);
+    redraw_at_cursor(view);
     return n;
 }
 
@@ -175,9 +175,9 @@ void set_template_grid_block(int metatile)
     frame_grid_cell(cell);
 }
 
-bool put_strip_metatile_in_template(int tool)
+bool put_strip_metatile_in_template(int tool, bool all_blocks)
 {
-    const int metatile = terrain_tool_metatile(tool);
+    const int metatile = terrain_tool_metatile(tool, all_blocks);
     if (state().edited_template_cell == 0 || metatile < 1) {
         return false;
     }
@@ -245,7 +245,7 @@ bool save_edited_template(const std::string& name, buildtree::Problems& problems
     return written;
 }
 
-void fill_whole_map(int metatile)
+void fill_whole_map(const EditorView& view, int metatile)
 {
     State& s = state();
     if (s.map_size == 0 || metatile < 0 || metatile > MAX_TERRAIN_ID) {
@@ -256,7 +256,7 @@ void fill_whole_map(int metatile)
             map_cell(col, row)->terrain = static_cast<std::int16_t>(metatile);
         }
     }
-    redraw_at_cursor();
+    redraw_at_cursor(view);
     draw_minimap_terrain();
 }
 

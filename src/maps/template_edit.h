@@ -3,6 +3,7 @@
 #pragma once
 
 #include "buildtree/problems.h"
+#include "maps/editor_view.h"
 
 #include <string>
 #include <vector>
@@ -20,9 +21,9 @@ constexpr int FILL_EARTH = 143;
 // The template under strip point x (1..30), or 0 past the last template.
 int template_at_strip_point(int x);
 
-// A left click on the template strip: the template under x becomes the tool (a metatile tool is
-// dropped). Returns the template chosen, or 0 when x names none.
-int choose_template_on_strip(int x);
+// A left click on the template strip: the template under x becomes the view's tool (a metatile tool
+// is dropped). Returns the template chosen, or 0 when x names none.
+int choose_template_on_strip(EditorView& view, int x);
 
 // The wheel over the strip: one template left (wheel > 0) or right, within 1..15. Returns true
 // when the strip scrolled.
@@ -45,8 +46,8 @@ void set_template_grid_block(int metatile);
 
 // A metatile chosen on the object strip (entry `tool`) while the editor is open: it becomes the
 // block of the selected grid cell. Returns false when no cell is selected or the entry names no
-// metatile.
-bool put_strip_metatile_in_template(int tool);
+// metatile (`all_blocks`: the strip lists every metatile).
+bool put_strip_metatile_in_template(int tool, bool all_blocks);
 
 // Results of choosing a template icon.
 constexpr int ICON_TAKEN = 0;
@@ -73,6 +74,6 @@ std::vector<std::string> template_file_lines(int t, const std::string& name);
 
 // Sets the terrain of every cell of the map proper to `metatile` (units, structures and markers
 // stay), then redraws the view and the minimap.
-void fill_whole_map(int metatile);
+void fill_whole_map(const EditorView& view, int metatile);
 
 } // namespace maps

@@ -26,7 +26,6 @@ public:
     std::vector<std::string> calls;
     bool unsaved = false;                  // has_unsaved_changes
     bool reset_chosen = true;              // what ask_and_reset answers
-    bool map = false;                      // holds_map
     bool opens = true;                     // what may_open answers
     std::function<void()> on_bind;         // run by bind_main_window
     std::function<void()> on_end_begins;   // run by end_begins
@@ -62,8 +61,6 @@ public:
         calls.push_back("ask and reset");
         return reset_chosen;
     }
-    bool holds_map() const override { return map; }
-    void drop_map() override { calls.push_back("drop map"); }
     void end_begins() override
     {
         calls.push_back("end begins");

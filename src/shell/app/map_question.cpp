@@ -9,12 +9,11 @@ namespace shell {
 
 namespace {
 
+// Without the Map Editor there is no map to lose.
 bool a_map_is_loaded()
 {
-    bool loaded = false;
-    state().registry.each_page(
-        [&loaded](const Page& page) { loaded = loaded || page.holds_map(); });
-    return loaded;
+    const Registry& registry = state().registry;
+    return registry.provides<iface::MapEditor>() && registry.need<iface::MapEditor>().holds_map();
 }
 
 } // namespace
@@ -35,8 +34,9 @@ bool map_may_be_dropped(MapQuestion when)
 
 void drop_loaded_map()
 {
-    State& s = state();
-    s.registry.each_page([](Page& page) { page.drop_map(); });
+    const Registry& registry = state().registry;
+    if (registry.provides<iface::MapEditor>())
+        registry.need<iface::MapEditor>().drop_map();
     forget_rows_with_map();
 }
 

@@ -88,9 +88,6 @@ public:
     // the close offers for them.
     virtual bool unsaved_at_end() const { return has_unsaved_changes(); }
     virtual void save_for_end() {}
-    // A map is loaded (its edits could be lost); the loaded map dropped.
-    virtual bool holds_map() const { return false; }
-    virtual void drop_map() {}
 
     // The end: its first step (a stalled transfer then ends while the rest does), the loop's
     // end after the blink threads stopped, and the program's end after the players stopped.

@@ -39,32 +39,31 @@ bool editable()
 }
 
 // The behaviour combo shows the placing choice again and the frame goes back to the house.
-void show_placing_choices()
+void show_placing_choices(const MapPageState& page)
 {
-    const maps::State& ms = maps::state();
-    ui::model().set_state(COMBO_PLACING_BEHAVIOUR, ms.placing_behaviour);
-    show_house_frame(ms.map_object_kind != maps::KIND_SPECIALS);
+    ui::model().set_state(COMBO_PLACING_BEHAVIOUR, page.view.placing_behaviour);
+    show_house_frame(page, page.view.map_object_kind != maps::KIND_SPECIALS);
 }
 
 // The controls show the selected unit's or structure's values.
-void show_selection_values()
+void show_selection_values(const MapPageState& page)
 {
     ui::Model& m = ui::model();
-    const maps::State& ms = maps::state();
-    if (ms.selected_unit.active != 0) {
-        const maps::MapCell& unit = *maps::map_cell(ms.selected_unit.col, ms.selected_unit.row);
+    if (page.view.selected_unit.active != 0) {
+        const maps::MapCell& unit =
+            *maps::map_cell(page.view.selected_unit.col, page.view.selected_unit.row);
         m.set_state(TRACK_PLACING_HEALTH, unit.unit_health);
         m.set_state(TRACK_PLACING_DIRECTION, maps::unit_drawn_frame(unit));
         const int entry = maps::ai_entry_of_command(unit.unit_command);
         if (entry >= 0) {
             m.set_state(COMBO_PLACING_BEHAVIOUR, entry);
         }
-        show_house_frame(true);
+        show_house_frame(page, true);
     } else if (const maps::MapCell* origin = maps::selected_structure_cell()) {
         m.set_state(TRACK_PLACING_HEALTH, origin->building_health);
-        show_house_frame(true);
+        show_house_frame(page, true);
     } else {
-        show_placing_choices();
+        show_placing_choices(page);
     }
 }
 
@@ -72,7 +71,7 @@ void show_selection_values()
 void switch_kind_for_selection(MapPageState& page, int old_kind, int new_kind)
 {
     ui::Model& m = ui::model();
-    maps::state().map_object_kind = static_cast<std::uint8_t>(old_kind);
+    page.view.map_object_kind = static_cast<std::uint8_t>(old_kind);
     for (int k = maps::KIND_UNITS; k <= maps::KIND_SPECIALS; ++k) {
         m.set_state(OPTION_KIND_UNITS + k - maps::KIND_UNITS, k == new_kind ? 1 : 0);
     }
@@ -82,106 +81,106 @@ void switch_kind_for_selection(MapPageState& page, int old_kind, int new_kind)
 
 // A start or view position near the map's end is moved to a cell the mission file can hold: the
 // position text says where it went, the marker shows it.
-void show_placed_position()
+void show_placed_position(const MapPageState& page)
 {
     const maps::State& ms = maps::state();
     const maps::MissionHeader& h = ms.mission_header;
-    if (ms.mission_view != 1 || ms.map_object_kind != maps::KIND_SPECIALS) {
+    const bool file_positions = page.view.coordinates_display_mode == 1;
+    if (page.view.mission_view != 1 || page.view.map_object_kind != maps::KIND_SPECIALS) {
         return;
     }
-    if (ms.placing_object == maps::SPECIAL_START) {
+    if (page.view.placing_object == maps::SPECIAL_START) {
         ui::model().set_text(TEXT_CURSOR_POSITION,
-                             maps::map_position_text(h.start_col, h.start_row));
-    } else if (ms.placing_object == maps::SPECIAL_VIEW) {
-        ui::model().set_text(TEXT_CURSOR_POSITION, maps::map_position_text(h.view_col, h.view_row));
+                             maps::map_position_text(h.start_col, h.start_row, file_positions));
+    } else if (page.view.placing_object == maps::SPECIAL_VIEW) {
+        ui::model().set_text(TEXT_CURSOR_POSITION,
+                             maps::map_position_text(h.view_col, h.view_row, file_positions));
     }
 }
 
 void left_down(MapPageState& page, int col, int row)
 {
-    maps::State& ms = maps::state();
     page.left_button_down = 1;
-    if (ms.placing_object != 0) {
-        maps::place_at_cell(col, row, true);
-        show_placed_position();
+    if (page.view.placing_object != 0) {
+        maps::place_at_cell(page.view, col, row, true);
+        show_placed_position(page);
         return;
     }
-    maps::begin_pan(col, row);
-    if (ms.mission_view == 1) {
-        const int old_kind = ms.map_object_kind;
-        const int new_kind = maps::select_at_cell(col, row);
-        show_selection_values();
+    maps::begin_pan(page.view, col, row);
+    if (page.view.mission_view == 1) {
+        const int old_kind = page.view.map_object_kind;
+        const int new_kind = maps::select_at_cell(page.view, col, row);
+        show_selection_values(page);
         if (new_kind != old_kind) {
             switch_kind_for_selection(page, old_kind, new_kind);
         }
     }
 }
 
-void mouse_move(const MapPageState& page, int col, int row, int x, int y)
+void mouse_move(MapPageState& page, int col, int row, int x, int y)
 {
     ui::Model& m = ui::model();
     maps::State& ms = maps::state();
-    const bool erasing =
-        page.middle_button_down != 0 && ms.mission_view == 1 && ms.placing_object == 0;
+    const bool erasing = page.middle_button_down != 0 && page.view.mission_view == 1 &&
+                         page.view.placing_object == 0;
     if (erasing) {
-        maps::erase_at_cell(col, row);
+        maps::erase_at_cell(page.view, col, row);
     }
-    if (ms.placing_object != 0 || erasing) {
-        if (maps::move_map_cursor(col, row)) {
-            m.set_text(TEXT_CURSOR_POSITION, maps::map_position_text(col, row));
-            if (page.left_button_down != 0 && ms.placing_object != 0) {
-                maps::place_at_cell(col, row, false);
+    if (page.view.placing_object != 0 || erasing) {
+        if (maps::move_map_cursor(page.view, col, row)) {
+            m.set_text(TEXT_CURSOR_POSITION,
+                       maps::map_position_text(col, row, page.view.coordinates_display_mode == 1));
+            if (page.left_button_down != 0 && page.view.placing_object != 0) {
+                maps::place_at_cell(page.view, col, row, false);
             }
         }
-    } else if (page.left_button_down != 0 && maps::pan_view(x, y)) {
+    } else if (page.left_button_down != 0 && maps::pan_view(page.view, x, y)) {
         m.set_state(SCROLL_MAP_COLUMNS, ms.map_scroll_col);
         m.set_state(SCROLL_MAP_ROWS, ms.map_scroll_row);
     }
 }
 
-void double_click()
+void double_click(const MapPageState& page)
 {
     const maps::State& ms = maps::state();
     int col = 0;
     int row = 0;
-    if (ms.mission_view == 1 && ms.map_object_kind == maps::KIND_SPECIALS &&
-        ms.placing_object == maps::SPECIAL_ORDER &&
-        maps::order_target_at(ms.map_cursor_col, ms.map_cursor_row, col, row)) {
-        run_object_order_dialog(ms.max_structure_order, maps::map_cell(col, row)->order);
+    if (page.view.mission_view == 1 && page.view.map_object_kind == maps::KIND_SPECIALS &&
+        page.view.placing_object == maps::SPECIAL_ORDER &&
+        maps::order_target_at(page.view.map_cursor_col, page.view.map_cursor_row, col, row)) {
+        run_object_order_dialog(page.view, ms.max_structure_order, maps::map_cell(col, row)->order);
     }
 }
 
-void typed(char32_t character)
+void typed(MapPageState& page, char32_t character)
 {
-    const maps::State& ms = maps::state();
     if (character < U'1' || character > U'9') {
         return;
     }
     const int n = static_cast<int>(character - U'0');
-    if (ms.mission_view == 0) {
-        maps::choose_map_template(n);
+    if (page.view.mission_view == 0) {
+        maps::choose_map_template(page.view, n);
         ui::model().set_focus(CANVAS_MAP_VIEW);
     } else if (n <= maps::HOUSE_COUNT) {
         ui::post_control_event(MAIN_WINDOW, FIRST_HOUSE_EMBLEM + n - 1);
     }
 }
 
-void key_up(ui::Key key)
+void key_up(MapPageState& page, ui::Key key)
 {
     ui::Model& m = ui::model();
-    const maps::State& ms = maps::state();
-    if (key == ui::Key::DELETE && ms.mission_view == 1) {
-        if (maps::delete_selection()) {
-            show_placing_choices();
+    if (key == ui::Key::DELETE && page.view.mission_view == 1) {
+        if (maps::delete_selection(page.view)) {
+            show_placing_choices(page);
         }
-    } else if (key == ui::Key::ESCAPE && ms.mission_view == 1) {
-        if (maps::escape_map_canvas()) {
-            show_placing_choices();
+    } else if (key == ui::Key::ESCAPE && page.view.mission_view == 1) {
+        if (maps::escape_map_canvas(page.view)) {
+            show_placing_choices(page);
         }
     } else if (key == ui::Key::SPACE) {
-        const bool to_terrain = ms.mission_view == 1;
-        maps::put_tool_aside_for_view_switch();
-        maps::draw_metatile_strip();
+        const bool to_terrain = page.view.mission_view == 1;
+        maps::put_tool_aside_for_view_switch(page.view);
+        maps::draw_metatile_strip(page.view);
         m.set_state(CHECK_MISSION_VIEW, to_terrain ? 0 : 1);
         ui::post_control_event(MAIN_WINDOW, CHECK_MISSION_VIEW);
     }
@@ -189,51 +188,52 @@ void key_up(ui::Key key)
 
 void middle_down(MapPageState& page, int col, int row)
 {
-    if (maps::state().mission_view == 0) {
-        maps::pick_terrain_tool(col, row);
+    if (page.view.mission_view == 0) {
+        maps::pick_terrain_tool(page.view, col, row);
     } else {
         page.middle_button_down = 1;
     }
 }
 
-void on_health_track(const ui::Event& event)
+void on_health_track(MapPageState& page, const ui::Event& event)
 {
     if (event.type == ui::TYPE_CHANGE) {
-        maps::set_selection_health(ui::model().state(TRACK_PLACING_HEALTH));
+        maps::set_selection_health(page.view, ui::model().state(TRACK_PLACING_HEALTH));
     }
 }
 
-void on_direction_track(const ui::Event& event)
+void on_direction_track(MapPageState& page, const ui::Event& event)
 {
     if (event.type == ui::TYPE_CHANGE) {
-        maps::set_selection_direction(ui::model().state(TRACK_PLACING_DIRECTION));
+        maps::set_selection_direction(page.view, ui::model().state(TRACK_PLACING_DIRECTION));
     }
 }
 
-void on_behaviour_combo(const ui::Event& event)
+void on_behaviour_combo(MapPageState& page, const ui::Event& event)
 {
     if (event.type == ui::TYPE_CHANGE) {
-        maps::set_selection_behaviour(ui::model().state(COMBO_PLACING_BEHAVIOUR));
+        maps::set_selection_behaviour(page.view, ui::model().state(COMBO_PLACING_BEHAVIOUR));
     }
 }
 
-void on_house_emblem(const ui::Event& event)
+void on_house_emblem(MapPageState& page, const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK) {
         return;
     }
-    const int result = maps::choose_placing_house(event.control - FIRST_HOUSE_EMBLEM);
+    const int result = maps::choose_placing_house(page.view, event.control - FIRST_HOUSE_EMBLEM);
     if (result == maps::HOUSE_CHOSEN) {
-        show_house_frame(true);
+        show_house_frame(page, true);
     } else if (result == maps::HOUSE_FRAME_REMOVED) {
-        show_house_frame(false);
+        show_house_frame(page, false);
     }
 }
 
-void on_template_strip(const ui::Event& event)
+void on_template_strip(MapPageState& page, const ui::Event& event)
 {
     ui::Model& m = ui::model();
-    if (event.type == ui::TYPE_LEFT_DOWN && maps::choose_template_on_strip(event.x) != 0) {
+    if (event.type == ui::TYPE_LEFT_DOWN &&
+        maps::choose_template_on_strip(page.view, event.x) != 0) {
         m.set_focus(CANVAS_MAP_VIEW);
     } else if (event.type == ui::TYPE_MOUSE_MOVE) {
         const int n = maps::template_at_strip_point(event.x);
@@ -263,10 +263,10 @@ void on_fill_button(const ui::Event& event)
     menus.show_popup_menu(MENU_FILLS, MAIN_WINDOW);
 }
 
-void on_fill_item(const ui::Event& event)
+void on_fill_item(MapPageState& page, const ui::Event& event)
 {
     maps::fill_whole_map(
-        FILL_METATILES[static_cast<std::size_t>(event.menu_item - MENU_FILL_FIRST)]);
+        page.view, FILL_METATILES[static_cast<std::size_t>(event.menu_item - MENU_FILL_FIRST)]);
 }
 
 } // namespace
@@ -286,7 +286,7 @@ void on_map_canvas_edit(MapPageState& page, const ui::Event& event)
     case ui::TYPE_MOUSE_LEAVE:
         page.middle_button_down = 0;
         page.left_button_down = 0;
-        maps::leave_map_canvas();
+        maps::leave_map_canvas(page.view);
         break;
     case ui::TYPE_LEFT_UP:
         page.left_button_down = 0;
@@ -295,17 +295,17 @@ void on_map_canvas_edit(MapPageState& page, const ui::Event& event)
         page.middle_button_down = 0;
         break;
     case ui::TYPE_DOUBLE_CLICK:
-        double_click();
+        double_click(page);
         break;
     case ui::TYPE_CHARACTER:
-        typed(event.character);
+        typed(page, event.character);
         break;
     case ui::TYPE_KEY_UP:
-        key_up(event.key);
+        key_up(page, event.key);
         break;
     case ui::TYPE_WHEEL:
         if (ui::key_down(ui::Key::LEFT_CTRL)) {
-            maps::rotate_selected_unit(event.wheel);
+            maps::rotate_selected_unit(page.view, event.wheel);
         }
         break;
     default:
@@ -316,8 +316,8 @@ void on_map_canvas_edit(MapPageState& page, const ui::Event& event)
             left_down(page, col, row);
         } else if (event.type == ui::TYPE_MOUSE_MOVE) {
             mouse_move(page, col, row, event.x, event.y);
-        } else if (event.type == ui::TYPE_RIGHT_DOWN && maps::state().mission_panel_mode == 0) {
-            maps::move_to_cell(col, row);
+        } else if (event.type == ui::TYPE_RIGHT_DOWN && page.view.mission_panel_mode == 0) {
+            maps::move_to_cell(page.view, col, row);
         } else if (event.type == ui::TYPE_MIDDLE_DOWN) {
             middle_down(page, col, row);
         }
@@ -327,13 +327,19 @@ void on_map_canvas_edit(MapPageState& page, const ui::Event& event)
 
 void register_map_editing(Registry& registry, MapPageState& page)
 {
-    registry.add_controls({TRACK_PLACING_HEALTH}, on_health_track);
-    registry.add_controls({TRACK_PLACING_DIRECTION}, on_direction_track);
-    registry.add_controls({COMBO_PLACING_BEHAVIOUR}, on_behaviour_combo);
-    registry.add_control_range(FIRST_HOUSE_EMBLEM, FIRST_HOUSE_EMBLEM + 4, on_house_emblem);
-    registry.add_controls({CANVAS_TEMPLATE_STRIP}, on_template_strip);
+    registry.add_controls({TRACK_PLACING_HEALTH},
+                          [&page](const ui::Event& event) { on_health_track(page, event); });
+    registry.add_controls({TRACK_PLACING_DIRECTION},
+                          [&page](const ui::Event& event) { on_direction_track(page, event); });
+    registry.add_controls({COMBO_PLACING_BEHAVIOUR},
+                          [&page](const ui::Event& event) { on_behaviour_combo(page, event); });
+    registry.add_control_range(FIRST_HOUSE_EMBLEM, FIRST_HOUSE_EMBLEM + 4,
+                               [&page](const ui::Event& event) { on_house_emblem(page, event); });
+    registry.add_controls({CANVAS_TEMPLATE_STRIP},
+                          [&page](const ui::Event& event) { on_template_strip(page, event); });
     registry.add_controls({BUTTON_FILL_MENU}, on_fill_button);
-    registry.add_menu_range(MENU_FILL_FIRST, MENU_FILL_LAST, on_fill_item);
+    registry.add_menu_range(MENU_FILL_FIRST, MENU_FILL_LAST,
+                            [&page](const ui::Event& event) { on_fill_item(page, event); });
     register_template_editor(registry, page);
     register_save_mode_menu(registry);
 }

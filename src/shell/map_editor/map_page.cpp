@@ -122,7 +122,7 @@ void make_tool_icons()
     pictures.set(PICTURE_FIRST_TOOL_ICON + 2, wave);
 }
 
-void create_view_controls()
+void create_view_controls(MapPageState& page)
 {
     ui::Model& m = ui::model();
     create(CANVAS_MAP_VIEW, ui::ControlKind::CANVAS, 5, 10, 672, 576, "", ui::OPTION_KEYBOARD);
@@ -133,12 +133,13 @@ void create_view_controls()
         // The bars have no menu of their own.
         m.set_swallow_right_release(bar, true);
     }
-    m.set_scroll_callback(SCROLL_MAP_COLUMNS, [](int) { on_map_hscroll(); });
-    m.set_scroll_callback(SCROLL_MAP_ROWS, [](int) { on_map_vscroll(); });
+    m.set_scroll_callback(SCROLL_MAP_COLUMNS, [&page](int) { on_map_hscroll(page); });
+    m.set_scroll_callback(SCROLL_MAP_ROWS, [&page](int) { on_map_vscroll(page); });
     create(CANVAS_OBJECT_STRIP, ui::ControlKind::CANVAS, 5, 635, 672, 32, "", ui::OPTION_KEYBOARD);
     scroll_bar(SCROLL_OBJECT_STRIP, 5, 667, 672, 10, 21, STRIP_SLOTS, 0);
-    m.set_scroll_callback(SCROLL_OBJECT_STRIP,
-                          [](int position) { maps::on_metatile_strip_scroll(position); });
+    m.set_scroll_callback(SCROLL_OBJECT_STRIP, [&page](int position) {
+        maps::on_metatile_strip_scroll(page.view, position);
+    });
     create(CANVAS_MINIMAP, ui::ControlKind::CANVAS, 760, 535, 128, 128);
 }
 
@@ -210,45 +211,43 @@ void create_common_tools()
 
 } // namespace
 
-void create_map_page()
+void create_map_page(MapPageState& page)
 {
     ui::model().use_window(MAIN_WINDOW);
     make_emblems();
     make_tool_icons();
-    create_view_controls();
+    create_view_controls(page);
     create_terrain_tools();
     create_mission_tools();
     create_common_tools();
     create_mission_panel();
-    maps::State& ms = maps::state();
-    ms.placing_house = 0;
-    ms.map_object_kind = maps::KIND_UNITS;
-    set_object_strip_limit(terrain_strip_limit(), STRIP_SLOTS);
-    maps::draw_metatile_strip();
+    page.view.placing_house = 0;
+    page.view.map_object_kind = maps::KIND_UNITS;
+    set_object_strip_limit(page, terrain_strip_limit(page), STRIP_SLOTS);
+    maps::draw_metatile_strip(page.view);
     maps::copy_template_to_editor(1);
 }
 
-int terrain_strip_limit()
+int terrain_strip_limit(const MapPageState& page)
 {
     const objgfx::State& gfx = objgfx::state();
-    if (maps::state().show_all_blocks != 0)
+    if (page.view.show_all_blocks != 0)
         return gfx.metatile_count > 0 ? gfx.metatile_count - 1 : 0;
     // Entries of the plain list are numbered from 1; entry 0 is not used.
     return static_cast<int>(gfx.plain_metatiles.size()) - 1;
 }
 
-void set_object_strip_limit(int limit, int page)
+void set_object_strip_limit(MapPageState& page, int limit, int page_size)
 {
     ui::Model& m = ui::model();
-    maps::State& ms = maps::state();
-    ms.object_strip_limit = static_cast<std::int16_t>(limit);
-    ms.metatile_strip_scroll = 1;
+    page.view.object_strip_limit = static_cast<std::int16_t>(limit);
+    page.view.metatile_strip_scroll = 1;
     m.set_range(SCROLL_OBJECT_STRIP, 1, limit < 1 ? 1 : limit);
-    m.set_page(SCROLL_OBJECT_STRIP, page);
+    m.set_page(SCROLL_OBJECT_STRIP, page_size);
     m.set_state(SCROLL_OBJECT_STRIP, 1);
 }
 
-int show_map_editor_gadgets(int mission)
+int show_map_editor_gadgets(MapPageState& page, int mission)
 {
     ui::Model& m = ui::model();
     const bool terrain = mission == 0;
@@ -261,22 +260,21 @@ int show_map_editor_gadgets(int mission)
         m.show_control(n, !terrain);
     if (m.control_exists(FRAME_PLACING_HOUSE))
         m.show_control(FRAME_PLACING_HOUSE, !terrain);
-    maps::state().mission_panel_mode = 0;
+    page.view.mission_panel_mode = 0;
     for (int n = FIRST_MISSION_SETTING; n <= LAST_MISSION_SETTING; ++n)
         m.show_control(n, false);
     return 0;
 }
 
-void show_house_frame(bool show)
+void show_house_frame(const MapPageState& page, bool show)
 {
     ui::Model& m = ui::model();
-    const maps::State& ms = maps::state();
     if (!show) {
         if (m.control_exists(FRAME_PLACING_HOUSE))
             m.free_control(FRAME_PLACING_HOUSE);
         return;
     }
-    const int emblem = FIRST_HOUSE_EMBLEM + (ms.placing_house % maps::HOUSE_COUNT);
+    const int emblem = FIRST_HOUSE_EMBLEM + (page.view.placing_house % maps::HOUSE_COUNT);
     const ui::Control* c = m.find_control(emblem);
     if (c == nullptr)
         return;
@@ -284,15 +282,15 @@ void show_house_frame(bool show)
     m.create_control(FRAME_PLACING_HOUSE, ui::ControlKind::FRAME, c->rect.x - 2, c->rect.y - 2, 18,
                      18, "", ui::OPTION_FLAT);
     // Shown only with the mission tools of a page that is shown.
-    m.show_control(FRAME_PLACING_HOUSE, ms.mission_view != 0 && m.control_visible(emblem));
+    m.show_control(FRAME_PLACING_HOUSE, page.view.mission_view != 0 && m.control_visible(emblem));
 }
 
-void clear_map_selections()
+void clear_map_selections(MapPageState& page)
 {
     maps::State& ms = maps::state();
-    ms.placing_object = 0;
-    ms.selected_unit.active = 0;
-    ms.selected_spice_blow.active = 0;
+    page.view.placing_object = 0;
+    page.view.selected_unit.active = 0;
+    page.view.selected_spice_blow.active = 0;
     ms.moving_active = 0; // the selected structure
 }
 

@@ -92,7 +92,7 @@ constexpr int MAP_SLOT_COUNT = 45;
 
 // Creates the page's controls in the main window (hidden tools as at start-up), the emblem
 // pictures, and sets the strip length to the plain metatile list.
-void create_map_page();
+void create_map_page(MapPageState& page);
 
 // Selecting browser row 0..44: loads that slot's map and mission and fills the page. Other rows
 // do nothing.
@@ -100,45 +100,45 @@ void select_map(MapPageState& page, int row);
 
 // The loaded mission into the page: the mission settings' controls, the emblems, the house frame,
 // the scroll bars, the minimap and the view.
-void show_loaded_mission();
+void show_loaded_mission(MapPageState& page);
 
 // Shows the terrain tools (mission 0) or the mission tools (mission 1); hides the mission settings
-// and clears `mission_panel_mode`. Returns 0.
-int show_map_editor_gadgets(int mission);
+// and clears the view's `mission_panel_mode`. Returns 0.
+int show_map_editor_gadgets(MapPageState& page, int mission);
 
-// Creates the frame around `placing_house`'s emblem (shown only in mission view, not for the
-// specials); frees it when `show` is false.
-void show_house_frame(bool show);
+// Creates the frame around the view's `placing_house` emblem (shown only in mission view, not for
+// the specials); frees it when `show` is false.
+void show_house_frame(const MapPageState& page, bool show);
 
 // Drops the chosen tool and clears every selection on the map.
-void clear_map_selections();
+void clear_map_selections(MapPageState& page);
 
 // Scroll-bar callbacks of the map view: a new position is stored and the view redrawn while a
 // map is loaded and not busy. Return 0.
-int on_map_hscroll();
-int on_map_vscroll();
+int on_map_hscroll(const MapPageState& page);
+int on_map_vscroll(const MapPageState& page);
 
 // One wheel step (+1 away from the user, towards the start) in mouse zone 3, 4 or 5.
-void wheel_map_page(int zone, int wheel);
+void wheel_map_page(MapPageState& page, int zone, int wheel);
 
 // Handlers of the page's controls.
 void on_object_strip(MapPageState& page, const ui::Event& event);
-void on_minimap(const ui::Event& event);
+void on_minimap(const MapPageState& page, const ui::Event& event);
 void on_mission_view_check(MapPageState& page, const ui::Event& event);
 void on_kind_option(MapPageState& page, const ui::Event& event);
-void on_all_blocks_check(const ui::Event& event);
-void on_block_numbers_check(const ui::Event& event);
-void on_coordinates_button(const ui::Event& event);
+void on_all_blocks_check(MapPageState& page, const ui::Event& event);
+void on_block_numbers_check(MapPageState& page, const ui::Event& event);
+void on_coordinates_button(MapPageState& page, const ui::Event& event);
 // Clicks on the map canvas, for the canvas editing.
 void on_map_canvas(MapPageState& page, const ui::Event& event);
 
 // The number of entries of the terrain strip: every metatile with "all blocks", else the plain
 // list.
-int terrain_strip_limit();
+int terrain_strip_limit(const MapPageState& page);
 
-// Sets `object_strip_limit` with the strip's scroll bar (1..limit, `page`) and goes back to the
-// strip's first entry.
-void set_object_strip_limit(int limit, int page);
+// Sets the view's `object_strip_limit` with the strip's scroll bar (1..limit, `page_size`) and goes
+// back to the strip's first entry.
+void set_object_strip_limit(MapPageState& page, int limit, int page_size);
 
 // The Options page's map side: the lists read again for the map size of the build options.
 void reload_map_lists();
@@ -146,7 +146,7 @@ void reload_map_lists();
 void unload_map(MapPageState& page);
 // The tile set and metatiles read again with their pictures and radar colours, and the map
 // view's tables refreshed; an unreadable file is reported and the tiles in memory kept.
-void reload_map_tiles();
+void reload_map_tiles(const MapPageState& page);
 
 // Shows the map canvas with its scroll bars in place of the template editor.
 void show_map_canvas();
@@ -186,8 +186,6 @@ public:
     void mouse_moved(int x, int y) override;
     void mouse_wheel(int wheel) override;
     void loop_turn() override;
-    bool holds_map() const override;
-    void drop_map() override;
     bool unsaved_at_end() const override;
     void save_for_end() override;
 

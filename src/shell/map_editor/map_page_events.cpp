@@ -48,16 +48,16 @@ StripLength strip_length_of_kind(int kind)
     }
 }
 
-bool any_selection()
+bool any_selection(const MapPageState& page)
 {
     const maps::State& ms = maps::state();
-    return ms.selected_unit.active != 0 || ms.selected_spice_blow.active != 0 ||
+    return page.view.selected_unit.active != 0 || page.view.selected_spice_blow.active != 0 ||
            ms.moving_active != 0;
 }
 
-bool shows_order_or_spawn(int object)
+bool shows_order_or_spawn(const MapPageState& page, int object)
 {
-    return maps::state().map_object_kind == maps::KIND_SPECIALS &&
+    return page.view.map_object_kind == maps::KIND_SPECIALS &&
            (object == maps::SPECIAL_ORDER || object == maps::SPECIAL_SPAWN);
 }
 
@@ -88,61 +88,60 @@ void put_picture_on_canvas(int picture)
     ui::model().set_canvas_picture(canvas, ui::pictures().get(picture));
 }
 
-void redraw_whole_view()
+void redraw_whole_view(const MapPageState& page)
 {
     if (maps::state().map_size != 0)
-        maps::redraw_map_view(-1, -1, 0);
+        maps::redraw_map_view(page.view, -1, -1, 0);
 }
 
-void strip_left_down(const MapPageState& page, int x)
+void strip_left_down(MapPageState& page, int x)
 {
     ui::Model& m = ui::model();
-    maps::State& ms = maps::state();
-    const int before = ms.placing_object;
-    int object = x / 32 + ms.metatile_strip_scroll;
-    if (ms.mission_view != 0 && ms.map_object_kind == maps::KIND_UNITS) {
-        m.set_state(TRACK_PLACING_HEALTH, ms.placing_health);
-        m.set_state(TRACK_PLACING_DIRECTION, ms.placing_direction);
-        show_house_frame(object != maps::SANDWORM_UNIT);
-    } else if (ms.mission_view != 0 && ms.map_object_kind == maps::KIND_BUILDINGS) {
-        object = x / maps::STRIP_BUILDING_SLOT_PX + ms.metatile_strip_scroll;
+    const int before = page.view.placing_object;
+    int object = x / 32 + page.view.metatile_strip_scroll;
+    if (page.view.mission_view != 0 && page.view.map_object_kind == maps::KIND_UNITS) {
+        m.set_state(TRACK_PLACING_HEALTH, page.view.placing_health);
+        m.set_state(TRACK_PLACING_DIRECTION, page.view.placing_direction);
+        show_house_frame(page, object != maps::SANDWORM_UNIT);
+    } else if (page.view.mission_view != 0 && page.view.map_object_kind == maps::KIND_BUILDINGS) {
+        object = x / maps::STRIP_BUILDING_SLOT_PX + page.view.metatile_strip_scroll;
         if (object > maps::BUILDING_COUNT)
             object = 0;
         else
-            m.set_state(TRACK_PLACING_HEALTH, ms.placing_health);
-    } else if (ms.mission_view != 0 && object > maps::SPECIAL_COUNT) {
+            m.set_state(TRACK_PLACING_HEALTH, page.view.placing_health);
+    } else if (page.view.mission_view != 0 && object > maps::SPECIAL_COUNT) {
         object = 0;
     }
     // A slot past the end of a short metatile list chooses nothing.
-    if (ms.mission_view == 0 && object > ms.object_strip_limit)
+    if (page.view.mission_view == 0 && object > page.view.object_strip_limit)
         object = 0;
-    ms.placing_object = static_cast<std::int16_t>(object);
-    if (ms.mission_view == 0 && page.template_editor_open != 0)
-        maps::put_strip_metatile_in_template(object);
-    maps::draw_metatile_strip();
-    if (any_selection() || shows_order_or_spawn(object) || shows_order_or_spawn(before)) {
-        const std::int16_t kept = ms.placing_object;
-        clear_map_selections();
-        ms.placing_object = kept;
-        redraw_whole_view();
+    page.view.placing_object = static_cast<std::int16_t>(object);
+    if (page.view.mission_view == 0 && page.template_editor_open != 0)
+        maps::put_strip_metatile_in_template(object, page.view.show_all_blocks == 1);
+    maps::draw_metatile_strip(page.view);
+    if (any_selection(page) || shows_order_or_spawn(page, object) ||
+        shows_order_or_spawn(page, before)) {
+        const std::int16_t kept = page.view.placing_object;
+        clear_map_selections(page);
+        page.view.placing_object = kept;
+        redraw_whole_view(page);
     }
 }
 
-void strip_right_click()
+void strip_right_click(MapPageState& page)
 {
-    maps::State& ms = maps::state();
-    const int dropped = ms.placing_object;
-    ms.placing_object = 0;
-    maps::draw_metatile_strip();
-    if (ms.map_object_kind != maps::KIND_SPECIALS &&
+    const int dropped = page.view.placing_object;
+    page.view.placing_object = 0;
+    maps::draw_metatile_strip(page.view);
+    if (page.view.map_object_kind != maps::KIND_SPECIALS &&
         !ui::model().control_exists(FRAME_PLACING_HOUSE))
-        show_house_frame(true);
-    if (shows_order_or_spawn(dropped))
-        redraw_whole_view();
+        show_house_frame(page, true);
+    if (shows_order_or_spawn(page, dropped))
+        redraw_whole_view(page);
 }
 
 // The new first column and row are shown, with the scroll bars following.
-void scroll_view_to(int col, int row)
+void scroll_view_to(MapPageState& page, int col, int row)
 {
     ui::Model& m = ui::model();
     maps::State& ms = maps::state();
@@ -150,7 +149,7 @@ void scroll_view_to(int col, int row)
     ms.map_scroll_row = static_cast<std::int16_t>(row);
     m.set_state(SCROLL_MAP_COLUMNS, col);
     m.set_state(SCROLL_MAP_ROWS, row);
-    maps::redraw_map_view(-1, -1, 0);
+    maps::redraw_map_view(page.view, -1, -1, 0);
 }
 
 // The health, direction and behaviour controls a kind uses.
@@ -210,8 +209,16 @@ void on_map_editor_mouse(MapPageState& page, int x, int y)
 
 class MapEditorProvider final : public iface::MapEditor {
 public:
+    explicit MapEditorProvider(MapPageState& page) : m_page(page) {}
     void reload_map_lists() override { shell::reload_map_lists(); }
-    void reload_tileset() override { reload_map_tiles(); }
+    void reload_tileset() override { reload_map_tiles(m_page); }
+    bool holds_map() const override { return maps::state().map_size != 0; }
+    void drop_map() override { unload_map(m_page); }
+    void redraw_strip() override { maps::draw_metatile_strip(m_page.view); }
+    void redraw_map() override { maps::redraw_map_view(m_page.view, -1, -1, 0); }
+
+private:
+    MapPageState& m_page;
 };
 
 } // namespace
@@ -232,7 +239,7 @@ void on_object_strip(MapPageState& page, const ui::Event& event)
         strip_left_down(page, event.x);
         break;
     case ui::TYPE_RIGHT_CLICK:
-        strip_right_click();
+        strip_right_click(page);
         break;
     case ui::TYPE_MOUSE_LEAVE:
         page.mouse_zone = 0;
@@ -269,95 +276,91 @@ int minimap_first_row(int size, int y)
     }
 }
 
-void on_minimap(const ui::Event& event)
+void on_minimap(MapPageState& page, const ui::Event& event)
 {
     const maps::State& ms = maps::state();
     if (event.type != ui::TYPE_LEFT_DOWN || !map_view_ready())
         return;
-    scroll_view_to(minimap_first_column(ms.map_size, event.x),
+    scroll_view_to(page, minimap_first_column(ms.map_size, event.x),
                    minimap_first_row(ms.map_size, event.y));
 }
 
 void on_mission_view_check(MapPageState& page, const ui::Event& event)
 {
     ui::Model& m = ui::model();
-    maps::State& ms = maps::state();
     const int on = m.state(CHECK_MISSION_VIEW) == 1 ? 1 : 0;
-    if (event.type != ui::TYPE_LEFT_CLICK || on == ms.mission_view)
+    if (event.type != ui::TYPE_LEFT_CLICK || on == page.view.mission_view)
         return;
-    ms.mission_view = static_cast<std::uint8_t>(on);
-    clear_map_selections();
+    page.view.mission_view = static_cast<std::uint8_t>(on);
+    clear_map_selections(page);
     if (on != 0) {
-        show_house_frame(ms.map_object_kind != maps::KIND_SPECIALS);
+        show_house_frame(page, page.view.map_object_kind != maps::KIND_SPECIALS);
         page.template_editor_open = 0;
-        show_map_editor_gadgets(1);
-        const StripLength length = strip_length_of_kind(ms.map_object_kind);
-        set_object_strip_limit(length.limit, length.page);
+        show_map_editor_gadgets(page, 1);
+        const StripLength length = strip_length_of_kind(page.view.map_object_kind);
+        set_object_strip_limit(page, length.limit, length.page);
     } else {
-        show_map_editor_gadgets(0);
-        set_object_strip_limit(terrain_strip_limit(), STRIP_SLOTS);
+        show_map_editor_gadgets(page, 0);
+        set_object_strip_limit(page, terrain_strip_limit(page), STRIP_SLOTS);
     }
-    maps::draw_metatile_strip();
-    redraw_whole_view();
+    maps::draw_metatile_strip(page.view);
+    redraw_whole_view(page);
     page.middle_button_down = 0;
-    ms.mission_panel_mode = 0;
+    page.view.mission_panel_mode = 0;
     show_map_canvas();
 }
 
 void on_kind_option(MapPageState& page, const ui::Event& event)
 {
-    maps::State& ms = maps::state();
     const int kind = event.control - OPTION_KIND_UNITS + maps::KIND_UNITS;
-    if (event.type != ui::TYPE_LEFT_CLICK || kind == ms.map_object_kind)
+    if (event.type != ui::TYPE_LEFT_CLICK || kind == page.view.map_object_kind)
         return;
-    ms.map_object_kind = static_cast<std::uint8_t>(kind);
+    page.view.map_object_kind = static_cast<std::uint8_t>(kind);
     const StripLength length = strip_length_of_kind(kind);
-    set_object_strip_limit(length.limit, length.page);
+    set_object_strip_limit(page, length.limit, length.page);
     page.middle_button_down = 0;
-    show_house_frame(kind != maps::KIND_SPECIALS);
+    show_house_frame(page, kind != maps::KIND_SPECIALS);
     if (page.kind_switch_from_selection != 0)
-        ms.placing_object = 0;
+        page.view.placing_object = 0;
     else
-        clear_map_selections();
+        clear_map_selections(page);
     page.kind_switch_from_selection = 0;
     enable_kind_controls(kind);
-    maps::draw_metatile_strip();
-    redraw_whole_view();
+    maps::draw_metatile_strip(page.view);
+    redraw_whole_view(page);
 }
 
-void on_all_blocks_check(const ui::Event& event)
+void on_all_blocks_check(MapPageState& page, const ui::Event& event)
 {
-    maps::State& ms = maps::state();
     const int on = ui::model().state(CHECK_ALL_BLOCKS) == 1 ? 1 : 0;
-    if (event.type != ui::TYPE_LEFT_CLICK || on == ms.show_all_blocks)
+    if (event.type != ui::TYPE_LEFT_CLICK || on == page.view.show_all_blocks)
         return;
-    ms.show_all_blocks = static_cast<std::uint8_t>(on);
-    ms.placing_object = 0;
-    set_object_strip_limit(terrain_strip_limit(), STRIP_SLOTS);
-    maps::draw_metatile_strip();
+    page.view.show_all_blocks = static_cast<std::uint8_t>(on);
+    page.view.placing_object = 0;
+    set_object_strip_limit(page, terrain_strip_limit(page), STRIP_SLOTS);
+    maps::draw_metatile_strip(page.view);
 }
 
-void on_block_numbers_check(const ui::Event& event)
+void on_block_numbers_check(MapPageState& page, const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
     const int on = ui::model().state(CHECK_BLOCK_NUMBERS) == 1 ? 1 : 0;
-    maps::state().show_block_numbers = static_cast<std::uint8_t>(on);
+    page.view.show_block_numbers = static_cast<std::uint8_t>(on);
     ui::model().set_tooltip(
         CANVAS_OBJECT_STRIP,
         on != 0 ? "white number - metatile can be placed on a map. black - cant. | белый цвет "
                   "номера - этот метатайл можно установить на карту. черный - нельзя"
                 : "");
-    maps::draw_metatile_strip();
+    maps::draw_metatile_strip(page.view);
 }
 
-void on_coordinates_button(const ui::Event& event)
+void on_coordinates_button(MapPageState& page, const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
-    maps::State& ms = maps::state();
     ui::model().set_text(TEXT_CURSOR_POSITION, "");
-    ms.coordinates_display_mode = ms.coordinates_display_mode != 0 ? 0 : 1;
+    page.view.coordinates_display_mode = page.view.coordinates_display_mode != 0 ? 0 : 1;
 }
 
 void on_map_canvas(MapPageState& page, const ui::Event& event)
@@ -367,29 +370,29 @@ void on_map_canvas(MapPageState& page, const ui::Event& event)
     on_map_canvas_edit(page, event);
 }
 
-int on_map_hscroll()
+int on_map_hscroll(const MapPageState& page)
 {
     maps::State& ms = maps::state();
     const int position = ui::model().state(SCROLL_MAP_COLUMNS);
     if (map_view_ready() && position != ms.map_scroll_col) {
         ms.map_scroll_col = static_cast<std::int16_t>(position);
-        maps::redraw_map_view(-1, -1, 0);
+        maps::redraw_map_view(page.view, -1, -1, 0);
     }
     return 0;
 }
 
-int on_map_vscroll()
+int on_map_vscroll(const MapPageState& page)
 {
     maps::State& ms = maps::state();
     const int position = ui::model().state(SCROLL_MAP_ROWS);
     if (map_view_ready() && position != ms.map_scroll_row) {
         ms.map_scroll_row = static_cast<std::int16_t>(position);
-        maps::redraw_map_view(-1, -1, 0);
+        maps::redraw_map_view(page.view, -1, -1, 0);
     }
     return 0;
 }
 
-void wheel_map_page(int zone, int wheel)
+void wheel_map_page(MapPageState& page, int zone, int wheel)
 {
     maps::State& ms = maps::state();
     const int size = ms.map_size;
@@ -397,29 +400,30 @@ void wheel_map_page(int zone, int wheel)
     // The view keeps still while no map is loaded: the grid may hold an old map's cells.
     if (zone == 3 && map_view_ready() && step_bar(SCROLL_MAP_COLUMNS, wheel, size - 21, p)) {
         ms.map_scroll_col = static_cast<std::int16_t>(p);
-        maps::redraw_map_view(-1, -1, 1);
+        maps::redraw_map_view(page.view, -1, -1, 1);
     } else if (zone == 4 && map_view_ready() && step_bar(SCROLL_MAP_ROWS, wheel, size - 18, p)) {
         ms.map_scroll_row = static_cast<std::int16_t>(p);
         // The cursor cell stays under the mouse, with the preview of the chosen tool.
-        if (ms.placing_object != 0)
-            ms.map_cursor_row = static_cast<std::int16_t>(ms.map_cursor_row + (wheel > 0 ? -1 : 1));
-        maps::redraw_map_view(-1, -1, 1);
-    } else if (zone == 5 &&
-               step_bar(SCROLL_OBJECT_STRIP, wheel, ms.object_strip_limit - STRIP_SLOTS + 1, p)) {
-        ms.metatile_strip_scroll = static_cast<std::int16_t>(p);
-        maps::draw_metatile_strip();
+        if (page.view.placing_object != 0)
+            page.view.map_cursor_row =
+                static_cast<std::int16_t>(page.view.map_cursor_row + (wheel > 0 ? -1 : 1));
+        maps::redraw_map_view(page.view, -1, -1, 1);
+    } else if (zone == 5 && step_bar(SCROLL_OBJECT_STRIP, wheel,
+                                     page.view.object_strip_limit - STRIP_SLOTS + 1, p)) {
+        page.view.metatile_strip_scroll = static_cast<std::int16_t>(p);
+        maps::draw_metatile_strip(page.view);
     }
 }
 
 namespace {
 
-void on_mouse_wheel(const MapPageState& page, int wheel)
+void on_mouse_wheel(MapPageState& page, int wheel)
 {
     // Left Ctrl with a unit selected turns the unit on the map canvas instead.
-    const bool turning = ui::key_down(ui::Key::LEFT_CTRL) &&
-                         maps::state().selected_unit.active != 0 && page.mouse_zone == 4;
+    const bool turning = ui::key_down(ui::Key::LEFT_CTRL) && page.view.selected_unit.active != 0 &&
+                         page.mouse_zone == 4;
     if (!turning)
-        wheel_map_page(page.mouse_zone, wheel);
+        wheel_map_page(page, page.mouse_zone, wheel);
 }
 
 } // namespace
@@ -435,16 +439,20 @@ void register_map_page(Registry& registry, MapPageState& page)
     };
     registry.add_controls({CANVAS_OBJECT_STRIP},
                           [&page](const ui::Event& event) { on_object_strip(page, event); });
-    registry.add_controls({CANVAS_MINIMAP}, on_minimap);
+    registry.add_controls({CANVAS_MINIMAP},
+                          [&page](const ui::Event& event) { on_minimap(page, event); });
     registry.add_controls({CANVAS_MAP_VIEW},
                           [&page](const ui::Event& event) { on_map_canvas(page, event); });
     registry.add_controls({CHECK_MISSION_VIEW},
                           [&page](const ui::Event& event) { on_mission_view_check(page, event); });
     registry.add_control_range(OPTION_KIND_UNITS, OPTION_KIND_SPECIALS,
                                [&page](const ui::Event& event) { on_kind_option(page, event); });
-    registry.add_controls({CHECK_ALL_BLOCKS}, on_all_blocks_check);
-    registry.add_controls({CHECK_BLOCK_NUMBERS}, on_block_numbers_check);
-    registry.add_controls({BUTTON_COORDINATES}, on_coordinates_button);
+    registry.add_controls({CHECK_ALL_BLOCKS},
+                          [&page](const ui::Event& event) { on_all_blocks_check(page, event); });
+    registry.add_controls({CHECK_BLOCK_NUMBERS},
+                          [&page](const ui::Event& event) { on_block_numbers_check(page, event); });
+    registry.add_controls({BUTTON_COORDINATES},
+                          [&page](const ui::Event& event) { on_coordinates_button(page, event); });
     register_mission_panel(registry, page);
     register_map_save(registry, page);
     maps::state().on_picture_redrawn = put_picture_on_canvas;
@@ -454,14 +462,14 @@ void register_map_page(Registry& registry, MapPageState& page)
         state().registry.need<iface::StartingMission>().set(row < m.item_count(LIST_ITEMS) ? row
                                                                                            : -1);
     });
-    registry.provide<iface::MapEditor>(std::make_unique<MapEditorProvider>());
+    registry.provide<iface::MapEditor>(std::make_unique<MapEditorProvider>(page));
 }
 
 namespace {
 
 // The page's controls: the template editor's or the map's tools, the view and the mission
 // panel, with the item browser shortened beside them.
-void show_map_page_controls(const MapPageState& page, bool visible)
+void show_map_page_controls(MapPageState& page, bool visible)
 {
     ui::Model& m = ui::model();
     if (page.template_editor_open == 0) {
@@ -476,15 +484,15 @@ void show_map_page_controls(const MapPageState& page, bool visible)
     m.resize_control(LIST_ITEMS, -1, -1, -1, visible ? LIST_ITEMS_MAP_HEIGHT : LIST_ITEMS_HEIGHT);
     show_existing(1281, 1281, visible);
     if (visible)
-        show_map_editor_gadgets(maps::state().mission_view);
+        show_map_editor_gadgets(page, page.view.mission_view);
 }
 
 // Right Ctrl shows the power balance over a loaded map while held down.
-void follow_right_ctrl()
+void follow_right_ctrl(MapPageState& page)
 {
     if (state().current_page != BUTTON_MAP_EDITOR || maps::state().map_size == 0)
         return;
-    maps::update_power_balance(ui::key_down(ui::Key::RIGHT_CTRL));
+    maps::update_power_balance(page.view, ui::key_down(ui::Key::RIGHT_CTRL));
 }
 
 } // namespace
@@ -503,7 +511,7 @@ void MapEditorPage::register_handlers(Registry& registry)
 {
     register_map_page(registry, m_state);
     register_map_editing(registry, m_state);
-    register_terrain_formatting(registry);
+    register_terrain_formatting(registry, m_state.view);
     register_map_browser_menu(registry, m_state);
     register_build_menu_chart(registry, m_state);
 }
@@ -527,7 +535,7 @@ void MapEditorPage::graphics_loaded()
 
 void MapEditorPage::create_controls()
 {
-    create_map_page();
+    create_map_page(m_state);
 }
 
 // The save-mode menu needs the settings read.
@@ -558,17 +566,7 @@ void MapEditorPage::mouse_wheel(int wheel)
 
 void MapEditorPage::loop_turn()
 {
-    follow_right_ctrl();
-}
-
-bool MapEditorPage::holds_map() const
-{
-    return maps::state().map_size != 0;
-}
-
-void MapEditorPage::drop_map()
-{
-    unload_map(m_state);
+    follow_right_ctrl(m_state);
 }
 
 bool MapEditorPage::unsaved_at_end() const

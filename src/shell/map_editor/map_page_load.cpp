@@ -93,13 +93,13 @@ void show_houses(const maps::MissionPanel& panel)
 }
 
 // The human house gets the frame and becomes the house of placed objects.
-void show_human_house(const maps::MissionPanel& panel)
+void show_human_house(MapPageState& page, const maps::MissionPanel& panel)
 {
-    show_house_frame(false);
+    show_house_frame(page, false);
     if (panel.human_house < 0)
         return;
-    maps::state().placing_house = static_cast<std::uint8_t>(panel.human_house);
-    show_house_frame(true);
+    page.view.placing_house = static_cast<std::uint8_t>(panel.human_house);
+    show_house_frame(page, true);
 }
 
 void set_map_scroll_bars(int size)
@@ -131,7 +131,7 @@ void show_upgrades(MapPageState& page, int slot)
 
 } // namespace
 
-void show_loaded_mission()
+void show_loaded_mission(MapPageState& page)
 {
     ui::Model& m = ui::model();
     const maps::State& ms = maps::state();
@@ -139,13 +139,13 @@ void show_loaded_mission()
         m.show_control(n, false);
     show_mission_form(maps::mission_form_from_state());
     show_houses(ms.mission_panel);
-    show_human_house(ms.mission_panel);
+    show_human_house(page, ms.mission_panel);
     set_map_scroll_bars(ms.map_size);
     if (ms.map_size == 0)
         return;
     maps::draw_minimap();
     maps::draw_minimap_terrain();
-    maps::redraw_map_view(-1, -1, 0);
+    maps::redraw_map_view(page.view, -1, -1, 0);
 }
 
 void select_map(MapPageState& page, int row)
@@ -157,17 +157,15 @@ void select_map(MapPageState& page, int row)
     show_map_canvas();
     // Loading hides the settings; the mode follows, so that "options" opens them again at once
     // and the canvas's right button works.
-    ms.mission_panel_mode = 0;
+    page.view.mission_panel_mode = 0;
     page.template_editor_open = 0;
-    ms.selected_unit.active = 0;
+    page.view.selected_unit.active = 0;
     ms.moving_active = 0;
     page.list_row = static_cast<std::int8_t>(row);
     ms.mission_checks_disabled = s.mission_checks_disabled;
     const std::string mission = maps::slot_mission_path(row, s.expanded_map_option);
     show_problems(maps::load_mission(maps::slot_map_path(row, s.expanded_map_option), mission));
-    if (ms.map_size != 0 && buildtree::tree_file_size(mission) >= 0)
-        page.make_mercenaries = NO_MERCENARY_CHOICE;
-    show_loaded_mission();
+    show_loaded_mission(page);
     show_upgrades(page, row);
     mark_map_loaded(page);
 }
@@ -196,7 +194,6 @@ void prepare_map_editor(MapPageState& page)
     show_problems(maps::load_surfaces());
     maps::load_map_lists(s.expanded_map_option);
     maps::load_map_templates();
-    page.make_mercenaries = NO_MERCENARY_CHOICE;
 }
 
 void reload_map_lists()
@@ -204,7 +201,7 @@ void reload_map_lists()
     maps::load_map_lists(state().expanded_map_option);
 }
 
-void reload_map_tiles()
+void reload_map_tiles(const MapPageState& page)
 {
     buildtree::Problems problems;
     const bool reloaded = objgfx::reload_tileset_and_metatiles(problems);
@@ -214,7 +211,7 @@ void reload_map_tiles()
     // The map view draws from its own copy of the tables.
     maps::fill_graphics_tables();
     maps::build_building_images();
-    maps::draw_metatile_strip();
+    maps::draw_metatile_strip(page.view);
 }
 
 void unload_map(MapPageState& page)
@@ -222,7 +219,7 @@ void unload_map(MapPageState& page)
     maps::State& ms = maps::state();
     ms.map_size = 0;
     ms.map_canvas_busy = 1;
-    clear_map_selections();
+    clear_map_selections(page);
     set_map_scroll_bars(0);
     ui::Model& m = ui::model();
     for (int canvas : {CANVAS_MAP_VIEW, CANVAS_MINIMAP}) {

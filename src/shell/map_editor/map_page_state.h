@@ -1,6 +1,7 @@
 // The Map Editor page's own state, kept by the page object for the whole run.
 #pragma once
 
+#include "maps/editor_view.h"
 #include "maps/map_save.h"
 #include "maps/state.h"
 
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace shell {
-
-constexpr std::uint8_t NO_MERCENARY_CHOICE = 255;
 
 // What the files hold of the loaded map: its cells, the houses' flags the mission keeps and the
 // mission settings as their controls show them.
@@ -25,8 +24,9 @@ struct SavedMap {
 };
 
 struct MapPageState {
+    // The view and tools: the cursor, the chosen tool, the toggles and the selection.
+    maps::EditorView view;
     std::uint8_t template_editor_open = 0;
-    std::uint8_t make_mercenaries = NO_MERCENARY_CHOICE;
     // Row of the upgrade tables the upgrade spin boxes show; set when a map is selected.
     int upgrade_row = 0;
     std::uint8_t upgrades_changed = 0;

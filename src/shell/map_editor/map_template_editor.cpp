@@ -133,7 +133,7 @@ void on_edit_templates_button(MapPageState& page, const ui::Event& event)
         return;
     }
     maps::State& ms = maps::state();
-    ms.placing_object = 0;
+    page.view.placing_object = 0;
     ms.selected_template = 0;
     maps::draw_template_strip();
     if (!ui::model().control_exists(FRAME_TEMPLATES)) {

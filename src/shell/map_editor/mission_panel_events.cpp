@@ -147,24 +147,24 @@ void on_list_control(const ui::Event& event)
     }
 }
 
-void open_settings()
+void open_settings(MapPageState& page)
 {
     ui::Model& m = ui::model();
     maps::State& ms = maps::state();
-    show_house_frame(false);
-    clear_map_selections();
-    maps::draw_metatile_strip();
+    show_house_frame(page, false);
+    clear_map_selections(page);
+    maps::draw_metatile_strip(page.view);
     if (ms.map_size != 0)
-        maps::redraw_map_view(-1, -1, 0);
+        maps::redraw_map_view(page.view, -1, -1, 0);
     for (int n : {CANVAS_MAP_VIEW, SCROLL_MAP_COLUMNS, SCROLL_MAP_ROWS})
         m.show_control(n, false);
     for (int n = FIRST_MISSION_SETTING; n <= LAST_MISSION_SETTING; ++n)
         m.show_control(n, true);
-    ms.mission_panel_mode = 1;
+    page.view.mission_panel_mode = 1;
 }
 
 // The first enabled house set to "Human", else the last enabled house; -1 when none is enabled.
-int house_to_place()
+int house_to_place(MapPageState& page)
 {
     const maps::State& ms = maps::state();
     int last_enabled = -1;
@@ -179,19 +179,18 @@ int house_to_place()
     return last_enabled;
 }
 
-void close_settings()
+void close_settings(MapPageState& page)
 {
     ui::Model& m = ui::model();
-    maps::State& ms = maps::state();
     for (int n : {CANVAS_MAP_VIEW, SCROLL_MAP_COLUMNS, SCROLL_MAP_ROWS})
         m.show_control(n, true);
     for (int n = FIRST_MISSION_SETTING; n <= LAST_MISSION_SETTING; ++n)
         m.show_control(n, false);
-    const int house = house_to_place();
+    const int house = house_to_place(page);
     if (house >= 0)
-        ms.placing_house = static_cast<std::uint8_t>(house);
-    show_house_frame(true);
-    ms.mission_panel_mode = 0;
+        page.view.placing_house = static_cast<std::uint8_t>(house);
+    show_house_frame(page, true);
+    page.view.mission_panel_mode = 0;
 }
 
 void on_house_check(const ui::Event& event)
@@ -223,19 +222,20 @@ void on_upgrade_spin(MapPageState& page, const ui::Event& event)
 
 } // namespace
 
-void on_mission_options(const ui::Event& event)
+void on_mission_options(MapPageState& page, const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
-    if (maps::state().mission_panel_mode == 0)
-        open_settings();
+    if (page.view.mission_panel_mode == 0)
+        open_settings(page);
     else
-        close_settings();
+        close_settings(page);
 }
 
 void register_mission_panel(Registry& registry, MapPageState& page)
 {
-    registry.add_controls({BUTTON_MISSION_OPTIONS}, on_mission_options);
+    registry.add_controls({BUTTON_MISSION_OPTIONS},
+                          [&page](const ui::Event& event) { on_mission_options(page, event); });
     registry.add_control_range(FIRST_HOUSE_CHECK, FIRST_HOUSE_CHECK + maps::HOUSE_COUNT - 1,
                                on_house_check);
     registry.add_control_range(FIRST_HOUSE_CONTROL, FIRST_HOUSE_CONTROL + maps::HOUSE_COUNT - 1,

@@ -47,7 +47,7 @@ void create_order_controls(const OrderDialog& dialog, int highest)
 }
 
 // Handles one event; false when the window is to close.
-bool handle_order_event(OrderDialog& dialog, const ui::Event& event)
+bool handle_order_event(const maps::EditorView& view, OrderDialog& dialog, const ui::Event& event)
 {
     if (event.window != WINDOW_OBJECT_ORDER) {
         return true;
@@ -65,7 +65,7 @@ bool handle_order_event(OrderDialog& dialog, const ui::Event& event)
         on_object_order_scrollbar(dialog);
     } else if (event.control == BUTTON_ORDER_OK) {
         if (maps::apply_structure_order_move(dialog.selected, dialog.position)) {
-            maps::redraw_map_view(-1, -1, 0);
+            maps::redraw_map_view(view, -1, -1, 0);
         }
         return false;
     }
@@ -85,19 +85,19 @@ std::optional<OrderDialog> open_object_order_dialog(int highest, int order)
     return dialog;
 }
 
-void run_object_order_loop(OrderDialog& dialog)
+void run_object_order_loop(const maps::EditorView& view, OrderDialog& dialog)
 {
     bool quit = false;
-    run_tool_window_loop(quit, [&dialog, &quit](const ui::Event& event) {
-        quit = !handle_order_event(dialog, event);
+    run_tool_window_loop(quit, [&view, &dialog, &quit](const ui::Event& event) {
+        quit = !handle_order_event(view, dialog, event);
     });
     close_tool_window(WINDOW_OBJECT_ORDER);
 }
 
-int run_object_order_dialog(int highest, int order)
+int run_object_order_dialog(const maps::EditorView& view, int highest, int order)
 {
     if (std::optional<OrderDialog> dialog = open_object_order_dialog(highest, order)) {
-        run_object_order_loop(*dialog);
+        run_object_order_loop(view, *dialog);
     }
     return 0;
 }

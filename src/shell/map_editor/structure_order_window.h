@@ -2,6 +2,7 @@
 // with a scroll bar while a panel previews the numbers around it.
 #pragma once
 
+#include "maps/editor_view.h"
 #include "maps/structure_order.h"
 
 #include <optional>
@@ -27,11 +28,11 @@ std::optional<OrderDialog> open_object_order_dialog(int highest, int order);
 
 // The window's event loop until "ok", Escape or the close box; then closes it and gives the main
 // window back.
-void run_object_order_loop(OrderDialog& dialog);
+void run_object_order_loop(const maps::EditorView& view, OrderDialog& dialog);
 
 // Runs the modal window for the structure numbered `order`, the scroll bar reaching `highest`.
 // "ok" renumbers the map grid and redraws the map view; Escape or the close box discard the
 // choice. Returns 0 when the window has closed (also when it could not be opened).
-int run_object_order_dialog(int highest, int order);
+int run_object_order_dialog(const maps::EditorView& view, int highest, int order);
 
 } // namespace shell

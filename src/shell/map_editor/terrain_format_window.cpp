@@ -76,7 +76,7 @@ bool open_terrain_format_window(TerrainFormatDialog& dialog)
     return true;
 }
 
-void run_terrain_format_loop(TerrainFormatDialog& dialog)
+void run_terrain_format_loop(const maps::EditorView& view, TerrainFormatDialog& dialog)
 {
     bool quit = false;
     run_tool_window_loop(
@@ -105,26 +105,26 @@ void run_terrain_format_loop(TerrainFormatDialog& dialog)
     }
     if (dialog.terrain_format_state == 2) {
         maps::draw_minimap_terrain();
-        maps::redraw_map_view(-1, -1, 0);
+        maps::redraw_map_view(view, -1, -1, 0);
     } else if (dialog.closed) {
-        maps::redraw_map_view(-1, -1, 0);
+        maps::redraw_map_view(view, -1, -1, 0);
     }
 }
 
-int run_terrain_formatting()
+int run_terrain_formatting(const maps::EditorView& view)
 {
     TerrainFormatDialog dialog;
     if (open_terrain_format_window(dialog)) {
-        run_terrain_format_loop(dialog);
+        run_terrain_format_loop(view, dialog);
     }
     return 0;
 }
 
-void register_terrain_formatting(Registry& registry)
+void register_terrain_formatting(Registry& registry, const maps::EditorView& view)
 {
-    registry.add_controls({BUTTON_TERRAIN_FORMATTING}, [](const ui::Event& event) {
+    registry.add_controls({BUTTON_TERRAIN_FORMATTING}, [&view](const ui::Event& event) {
         if (event.type == ui::TYPE_LEFT_CLICK && maps::state().map_size != 0) {
-            run_terrain_formatting();
+            run_terrain_formatting(view);
         }
     });
 }

@@ -2,6 +2,7 @@
 // while the formatting worker rewrites the loaded map's terrain.
 #pragma once
 
+#include "maps/editor_view.h"
 #include "maps/terrain_format.h"
 #include "shell/app/registry.h"
 
@@ -31,14 +32,14 @@ bool open_terrain_format_window(TerrainFormatDialog& dialog);
 
 // The window's loop until the user declines or closes it or the worker has finished; the bar
 // follows the worker's row. Then closes the window, stops and joins the worker, gives the main
-// window back and redraws: the minimap's terrain and the view after a finished run, the view
-// alone after the close box.
-void run_terrain_format_loop(TerrainFormatDialog& dialog);
+// window back and redraws: the minimap's terrain and the view (with `view`) after a finished run,
+// the view alone after the close box.
+void run_terrain_format_loop(const maps::EditorView& view, TerrainFormatDialog& dialog);
 
 // Asks, formats the loaded map's terrain and redraws it. Returns 0.
-int run_terrain_formatting();
+int run_terrain_formatting(const maps::EditorView& view);
 
 // Registers the page's "terrain formatting" button (1244).
-void register_terrain_formatting(Registry& registry);
+void register_terrain_formatting(Registry& registry, const maps::EditorView& view);
 
 } // namespace shell

@@ -1,7 +1,6 @@
 // The Metatile Editor's Save of its five files and the reset that drops its unsaved changes.
 #include "maps/building_images.h"
 #include "maps/game_tables.h"
-#include "maps/metatile_strip.h"
 #include "maps/surfaces.h"
 #include "objgfx/animations.h"
 #include "objgfx/blocks.h"
@@ -38,7 +37,7 @@ void refresh_map_tables()
 {
     maps::fill_graphics_tables();
     maps::build_building_images();
-    maps::draw_metatile_strip();
+    state().registry.need<iface::MapEditor>().redraw_strip();
 }
 
 void reselect_metatile(int metatile)

@@ -2,8 +2,6 @@
 #include "maps/building_images.h"
 #include "maps/game_tables.h"
 #include "maps/map_view.h"
-#include "maps/metatile_strip.h"
-#include "maps/state.h"
 #include "objgfx/blocks.h"
 #include "objgfx/icons.h"
 #include "objgfx/metatiles.h"
@@ -23,14 +21,15 @@ void refresh_palette_pictures()
     // The map code draws from its own copy of these tables.
     maps::fill_graphics_tables();
     maps::build_building_images();
-    maps::draw_metatile_strip();
+    const Registry& registry = state().registry;
+    iface::MapEditor& map_editor = registry.need<iface::MapEditor>();
+    map_editor.redraw_strip();
     // The loaded map stays loaded and is drawn in the new colours.
-    if (maps::state().map_size != 0) {
+    if (map_editor.holds_map()) {
         maps::draw_minimap_terrain();
         maps::draw_minimap();
-        maps::redraw_map_view(-1, -1, 0);
+        map_editor.redraw_map();
     }
-    const Registry& registry = state().registry;
     registry.need<iface::UnitsPage>().show_remembered_pictures();
     registry.need<iface::BuildingsPage>().show_remembered_pictures();
 }

@@ -20,15 +20,16 @@ protected:
     void TearDown() override { reset_state(); }
 
     // A map of the given size, sand on the left half and rock on the right, all houses enabled.
-    static void make_map(int size)
+    void make_map(int size)
     {
         reset_state();
+        view = EditorView{};
         State& s = state();
         s.map_size = static_cast<std::int16_t>(size);
         s.map_canvas_busy = 0;
         s.minimap_cell_px = static_cast<std::uint8_t>(128 / (size - 1));
         s.map_pos_stride = static_cast<std::uint8_t>(size - 1);
-        s.mission_view = 1;
+        view.mission_view = 1;
         resize_map_grid(size);
         for (int r = 1; r < size; ++r) {
             for (int c = 1; c < size; ++c) {
@@ -48,12 +49,14 @@ protected:
 
     static MapCell& at(int col, int row) { return *map_cell(col, row); }
 
-    static void choose(int view, int kind, int tool)
+    void choose(int mode, int kind, int tool)
     {
-        state().mission_view = static_cast<std::uint8_t>(view);
-        state().map_object_kind = static_cast<std::uint8_t>(kind);
-        state().placing_object = static_cast<std::int16_t>(tool);
+        view.mission_view = static_cast<std::uint8_t>(mode);
+        view.map_object_kind = static_cast<std::uint8_t>(kind);
+        view.placing_object = static_cast<std::int16_t>(tool);
     }
+
+    EditorView view; // the page's view and tools
 };
 
 struct UnitCase {
@@ -88,7 +91,7 @@ TEST_F(MapEdit, UnitPlacementFollowsTheCellRules)
             at(c.col, c.row).terrain = static_cast<std::int16_t>(c.terrain);
         }
         choose(1, KIND_UNITS, c.unit);
-        const int result = place_at_cell(c.col, c.row, true);
+        const int result = place_at_cell(view, c.col, c.row, true);
         EXPECT_EQ(result, c.placed ? EDIT_DONE : EDIT_REFUSED);
         EXPECT_EQ(at(c.col, c.row).unit, c.placed ? 1 : 0);
         EXPECT_EQ(at(c.col, c.row).unit_type, c.placed ? c.unit : 0);
@@ -97,16 +100,15 @@ TEST_F(MapEdit, UnitPlacementFollowsTheCellRules)
 
 TEST_F(MapEdit, UnitTakesThePlacingChoicesAndReplacesWhatIsThere)
 {
-    State& s = state();
-    s.placing_house = 2;
-    s.placing_health = 128;
-    s.placing_direction = 5;
-    s.placing_behaviour = 2; // harvest
+    view.placing_house = 2;
+    view.placing_health = 128;
+    view.placing_direction = 5;
+    view.placing_behaviour = 2; // harvest
     at(6, 6).spice_blow = 1;
     choose(1, KIND_UNITS, SOLDIER);
-    place_at_cell(6, 6, true);
+    place_at_cell(view, 6, 6, true);
     choose(1, KIND_UNITS, TANK);
-    place_at_cell(6, 6, true);
+    place_at_cell(view, 6, 6, true);
     const MapCell& cell = at(6, 6);
     EXPECT_EQ(cell.unit_type, TANK);
     EXPECT_EQ(cell.unit_house, 2);
@@ -117,7 +119,7 @@ TEST_F(MapEdit, UnitTakesThePlacingChoicesAndReplacesWhatIsThere)
 
     // A spice blow placed on the unit removes it.
     choose(1, KIND_SPECIALS, SPECIAL_SPICE_BLOW);
-    EXPECT_EQ(place_at_cell(6, 6, true), EDIT_DONE);
+    EXPECT_EQ(place_at_cell(view, 6, 6, true), EDIT_DONE);
     EXPECT_EQ(at(6, 6).spice_blow, 1);
     EXPECT_EQ(at(6, 6).unit, 0);
     EXPECT_EQ(at(6, 6).unit_type, 0);
@@ -127,11 +129,11 @@ TEST_F(MapEdit, DraggingPaintsUnitsButSkipsBlockedCellsAndNeverPlacesBuildings)
 {
     at(7, 5).terrain = MOUNTAIN;
     choose(1, KIND_UNITS, TANK);
-    EXPECT_EQ(place_at_cell(7, 5, false), EDIT_REFUSED);
-    EXPECT_EQ(place_at_cell(8, 5, false), EDIT_DONE);
+    EXPECT_EQ(place_at_cell(view, 7, 5, false), EDIT_REFUSED);
+    EXPECT_EQ(place_at_cell(view, 8, 5, false), EDIT_DONE);
     EXPECT_EQ(at(8, 5).unit_type, TANK);
     choose(1, KIND_BUILDINGS, TURRET);
-    EXPECT_EQ(place_at_cell(40, 5, false), EDIT_DONE);
+    EXPECT_EQ(place_at_cell(view, 40, 5, false), EDIT_DONE);
     EXPECT_EQ(at(40, 5).overlay, 0);
 }
 
@@ -152,21 +154,21 @@ TEST_F(MapEdit, SandwormBelongsToADisabledHouseAndKeepsIt)
             state().mission_houses[static_cast<std::size_t>(h)].enabled =
                 static_cast<std::uint8_t>(c.enabled[static_cast<std::size_t>(h)]);
         }
-        state().placing_house = 0;
+        view.placing_house = 0;
         choose(1, KIND_UNITS, SANDWORM_UNIT);
-        ASSERT_EQ(place_at_cell(5, 5, true), EDIT_DONE);
+        ASSERT_EQ(place_at_cell(view, 5, 5, true), EDIT_DONE);
         EXPECT_EQ(at(5, 5).unit_house, c.house);
         EXPECT_EQ(at(5, 5).unit_command, 11);
     }
     // The first worm fixed the house: a later one gets the same even after the flags change.
     state().mission_houses[FREMEN].enabled = 0;
-    place_at_cell(6, 5, true);
+    place_at_cell(view, 6, 5, true);
     EXPECT_EQ(at(6, 5).unit_house, FREMEN);
 
     // The worm refuses another house; the frame is taken away.
     choose(1, KIND_UNITS, 0);
-    select_at_cell(6, 5);
-    EXPECT_EQ(choose_placing_house(0), HOUSE_FRAME_REMOVED);
+    select_at_cell(view, 6, 5);
+    EXPECT_EQ(choose_placing_house(view, 0), HOUSE_FRAME_REMOVED);
     EXPECT_EQ(at(6, 5).unit_house, FREMEN);
 }
 
@@ -193,26 +195,26 @@ TEST_F(MapEdit, StructuresNeedAFreeBuildingSite)
         make_map(65);
         state().mission_checks_disabled = c.checks_disabled ? 1 : 0;
         choose(1, KIND_BUILDINGS, c.building);
-        EXPECT_EQ(place_at_cell(c.col, c.row, true), c.placed ? EDIT_DONE : EDIT_REFUSED);
+        EXPECT_EQ(place_at_cell(view, c.col, c.row, true), c.placed ? EDIT_DONE : EDIT_REFUSED);
         EXPECT_EQ(at(c.col, c.row).origin, c.placed ? 1 : 0);
     }
     // An occupied site is refused too.
     make_map(65);
     choose(1, KIND_BUILDINGS, WINDTRAP);
-    ASSERT_EQ(place_at_cell(40, 10, true), EDIT_DONE);
-    EXPECT_EQ(place_at_cell(41, 11, true), EDIT_REFUSED);
+    ASSERT_EQ(place_at_cell(view, 40, 10, true), EDIT_DONE);
+    EXPECT_EQ(place_at_cell(view, 41, 11, true), EDIT_REFUSED);
     EXPECT_EQ(at(41, 11).origin_col, 40);
 }
 
 TEST_F(MapEdit, DeletingAThreeByTwoStructureClearsSixCells)
 {
     choose(1, KIND_BUILDINGS, FACTORY);
-    ASSERT_EQ(place_at_cell(40, 10, true), EDIT_DONE);
+    ASSERT_EQ(place_at_cell(view, 40, 10, true), EDIT_DONE);
     choose(1, KIND_BUILDINGS, 0);
-    select_at_cell(42, 11);
+    select_at_cell(view, 42, 11);
     ASSERT_NE(selected_structure_cell(), nullptr);
     EXPECT_EQ(structure_cells(40, 10).size(), 6u);
-    EXPECT_TRUE(delete_selection());
+    EXPECT_TRUE(delete_selection(view));
     for (int r = 9; r <= 12; ++r) {
         for (int c = 39; c <= 43; ++c) {
             EXPECT_EQ(at(c, r).overlay, 0) << c << "," << r;
@@ -220,40 +222,40 @@ TEST_F(MapEdit, DeletingAThreeByTwoStructureClearsSixCells)
         }
     }
     EXPECT_EQ(state().moving_active, 0);
-    EXPECT_FALSE(delete_selection());
+    EXPECT_FALSE(delete_selection(view));
 }
 
 TEST_F(MapEdit, AStructureWhoseFrameHasNoMetatileIsStillFoundByItsOrigin)
 {
     state().tables.buildings[TURRET].base_metatile = 0;
     choose(1, KIND_BUILDINGS, TURRET);
-    ASSERT_EQ(place_at_cell(40, 10, true), EDIT_DONE);
+    ASSERT_EQ(place_at_cell(view, 40, 10, true), EDIT_DONE);
     ASSERT_EQ(at(40, 10).overlay, 0);
     choose(1, KIND_UNITS, 0);
-    EXPECT_EQ(select_at_cell(40, 10), KIND_BUILDINGS);
+    EXPECT_EQ(select_at_cell(view, 40, 10), KIND_BUILDINGS);
     EXPECT_EQ(state().moving_active, 1);
-    EXPECT_TRUE(delete_selection());
+    EXPECT_TRUE(delete_selection(view));
     EXPECT_EQ(at(40, 10).origin, 0);
 }
 
 TEST_F(MapEdit, RightClickMovesTheSelectedStructureKeepingItsValues)
 {
     State& s = state();
-    s.placing_house = 1;
-    s.placing_health = 100;
+    view.placing_house = 1;
+    view.placing_health = 100;
     choose(1, KIND_BUILDINGS, WINDTRAP);
-    place_at_cell(40, 10, true);
+    place_at_cell(view, 40, 10, true);
     const int order = at(40, 10).order;
     ASSERT_GT(order, 0);
     choose(1, KIND_BUILDINGS, 0);
-    select_at_cell(40, 10);
+    select_at_cell(view, 40, 10);
 
     // Its own origin: stays. Onto sand: refused. One cell over itself: moves.
-    EXPECT_EQ(move_to_cell(40, 10), EDIT_DONE);
+    EXPECT_EQ(move_to_cell(view, 40, 10), EDIT_DONE);
     EXPECT_EQ(at(40, 10).origin, 1);
-    EXPECT_EQ(move_to_cell(10, 10), EDIT_REFUSED);
+    EXPECT_EQ(move_to_cell(view, 10, 10), EDIT_REFUSED);
     EXPECT_EQ(at(40, 10).origin, 1);
-    EXPECT_EQ(move_to_cell(41, 11), EDIT_DONE);
+    EXPECT_EQ(move_to_cell(view, 41, 11), EDIT_DONE);
     EXPECT_EQ(at(40, 10).overlay, 0);
     EXPECT_EQ(at(41, 10).overlay, 0);
     EXPECT_EQ(at(40, 11).overlay, 0);
@@ -270,11 +272,11 @@ TEST_F(MapEdit, RightClickMovesTheSelectedStructureKeepingItsValues)
 TEST_F(MapEdit, MovingAStructureWithChecksOffLeavesNoStrayParts)
 {
     choose(1, KIND_BUILDINGS, WINDTRAP);
-    place_at_cell(40, 10, true);
+    place_at_cell(view, 40, 10, true);
     state().mission_checks_disabled = 1;
     choose(1, KIND_BUILDINGS, 0);
-    select_at_cell(40, 10);
-    EXPECT_EQ(move_to_cell(10, 10), EDIT_DONE);
+    select_at_cell(view, 40, 10);
+    EXPECT_EQ(move_to_cell(view, 10, 10), EDIT_DONE);
     for (int r = 10; r <= 11; ++r) {
         for (int c = 40; c <= 41; ++c) {
             EXPECT_EQ(at(c, r).overlay, 0) << c << "," << r;
@@ -287,31 +289,30 @@ TEST_F(MapEdit, MovingAStructureWithChecksOffLeavesNoStrayParts)
 
 TEST_F(MapEdit, UnitsMoveByRightClickWithinTheirRules)
 {
-    State& s = state();
-    s.placing_house = 4;
+    view.placing_house = 4;
     choose(1, KIND_UNITS, TANK);
-    place_at_cell(5, 5, true);
+    place_at_cell(view, 5, 5, true);
     at(8, 5).terrain = MOUNTAIN;
     at(9, 5).spice_blow = 1;
 
     // The first right click puts the tool aside and selects the unit under the mouse.
-    EXPECT_EQ(move_to_cell(5, 5), EDIT_DONE);
-    EXPECT_EQ(s.placing_object, 0);
-    EXPECT_EQ(s.remembered_unit_tool, TANK);
-    EXPECT_EQ(s.selected_unit.active, 1);
-    EXPECT_EQ(move_to_cell(8, 5), EDIT_REFUSED);
+    EXPECT_EQ(move_to_cell(view, 5, 5), EDIT_DONE);
+    EXPECT_EQ(view.placing_object, 0);
+    EXPECT_EQ(view.remembered_unit_tool, TANK);
+    EXPECT_EQ(view.selected_unit.active, 1);
+    EXPECT_EQ(move_to_cell(view, 8, 5), EDIT_REFUSED);
     EXPECT_EQ(at(5, 5).unit_type, TANK);
-    EXPECT_EQ(move_to_cell(9, 5), EDIT_DONE);
+    EXPECT_EQ(move_to_cell(view, 9, 5), EDIT_DONE);
     EXPECT_EQ(at(5, 5).unit, 0);
     EXPECT_EQ(at(9, 5).unit_type, TANK);
     EXPECT_EQ(at(9, 5).unit_house, 4);
     EXPECT_EQ(at(9, 5).spice_blow, 0);
-    EXPECT_EQ(s.selected_unit.col, 9);
+    EXPECT_EQ(view.selected_unit.col, 9);
 
     // Deselected, a right click takes the tool back.
-    EXPECT_TRUE(escape_map_canvas());
-    EXPECT_EQ(move_to_cell(3, 3), EDIT_DONE);
-    EXPECT_EQ(s.placing_object, TANK);
+    EXPECT_TRUE(escape_map_canvas(view));
+    EXPECT_EQ(move_to_cell(view, 3, 3), EDIT_DONE);
+    EXPECT_EQ(view.placing_object, TANK);
 }
 
 TEST_F(MapEdit, ClicksSwitchBetweenAUnitAndTheStructureUnderIt)
@@ -319,89 +320,89 @@ TEST_F(MapEdit, ClicksSwitchBetweenAUnitAndTheStructureUnderIt)
     State& s = state();
     s.tables.buildings[1] = {0, SLAB_MT, "", 0};
     choose(1, KIND_BUILDINGS, BUILDING_SLAB);
-    place_at_cell(40, 10, true);
+    place_at_cell(view, 40, 10, true);
     choose(1, KIND_UNITS, SOLDIER);
-    ASSERT_EQ(place_at_cell(40, 10, true), EDIT_DONE); // units may stand on slabs
+    ASSERT_EQ(place_at_cell(view, 40, 10, true), EDIT_DONE); // units may stand on slabs
     choose(1, KIND_UNITS, 0);
 
-    EXPECT_EQ(select_at_cell(40, 10), KIND_UNITS);
-    EXPECT_EQ(s.selected_unit.active, 1);
-    EXPECT_EQ(select_at_cell(40, 10), KIND_BUILDINGS);
-    EXPECT_EQ(s.selected_unit.active, 0);
+    EXPECT_EQ(select_at_cell(view, 40, 10), KIND_UNITS);
+    EXPECT_EQ(view.selected_unit.active, 1);
+    EXPECT_EQ(select_at_cell(view, 40, 10), KIND_BUILDINGS);
+    EXPECT_EQ(view.selected_unit.active, 0);
     EXPECT_EQ(s.moving_active, 1);
-    EXPECT_EQ(select_at_cell(40, 10), KIND_UNITS);
+    EXPECT_EQ(select_at_cell(view, 40, 10), KIND_UNITS);
     EXPECT_EQ(s.moving_active, 0);
-    EXPECT_EQ(select_at_cell(20, 20), KIND_UNITS);
-    EXPECT_EQ(s.selected_unit.active, 0);
+    EXPECT_EQ(select_at_cell(view, 20, 20), KIND_UNITS);
+    EXPECT_EQ(view.selected_unit.active, 0);
 }
 
 TEST_F(MapEdit, HouseEmblemsFollowTheMissionHouses)
 {
     State& s = state();
     choose(1, KIND_BUILDINGS, WINDTRAP);
-    place_at_cell(40, 10, true);
+    place_at_cell(view, 40, 10, true);
     choose(1, KIND_BUILDINGS, 0);
-    select_at_cell(40, 10);
-    EXPECT_EQ(choose_placing_house(2), HOUSE_CHOSEN);
+    select_at_cell(view, 40, 10);
+    EXPECT_EQ(choose_placing_house(view, 2), HOUSE_CHOSEN);
     for (const CellPosition& p : structure_cells(40, 10)) {
         EXPECT_EQ(at(p.col, p.row).building_house, 2);
     }
     s.mission_houses[4].enabled = 0;
-    EXPECT_EQ(choose_placing_house(4), HOUSE_REFUSED);
-    EXPECT_EQ(s.placing_house, 2);
+    EXPECT_EQ(choose_placing_house(view, 4), HOUSE_REFUSED);
+    EXPECT_EQ(view.placing_house, 2);
     s.mission_checks_disabled = 1;
-    EXPECT_EQ(choose_placing_house(4), HOUSE_CHOSEN);
-    s.map_object_kind = KIND_SPECIALS;
-    EXPECT_EQ(choose_placing_house(1), HOUSE_REFUSED);
+    EXPECT_EQ(choose_placing_house(view, 4), HOUSE_CHOSEN);
+    view.map_object_kind = KIND_SPECIALS;
+    EXPECT_EQ(choose_placing_house(view, 1), HOUSE_REFUSED);
 }
 
 TEST_F(MapEdit, SpiceBlowsStayOnSand)
 {
     State& s = state();
     choose(1, KIND_SPECIALS, SPECIAL_SPICE_BLOW);
-    EXPECT_EQ(place_at_cell(40, 5, true), EDIT_REFUSED);
+    EXPECT_EQ(place_at_cell(view, 40, 5, true), EDIT_REFUSED);
     EXPECT_EQ(at(40, 5).spice_blow, 0);
-    EXPECT_EQ(place_at_cell(5, 5, true), EDIT_DONE);
+    EXPECT_EQ(place_at_cell(view, 5, 5, true), EDIT_DONE);
     choose(1, KIND_SPECIALS, 0);
-    select_at_cell(5, 5);
-    EXPECT_EQ(s.selected_spice_blow.active, 1);
-    EXPECT_EQ(move_to_cell(40, 5), EDIT_REFUSED);
-    EXPECT_EQ(move_to_cell(6, 5), EDIT_DONE);
+    select_at_cell(view, 5, 5);
+    EXPECT_EQ(view.selected_spice_blow.active, 1);
+    EXPECT_EQ(move_to_cell(view, 40, 5), EDIT_REFUSED);
+    EXPECT_EQ(move_to_cell(view, 6, 5), EDIT_DONE);
     EXPECT_EQ(at(5, 5).spice_blow, 0);
     EXPECT_EQ(at(6, 5).spice_blow, 1);
-    EXPECT_TRUE(delete_selection());
+    EXPECT_TRUE(delete_selection(view));
     EXPECT_EQ(at(6, 5).spice_blow, 0);
     s.mission_checks_disabled = 1;
     choose(1, KIND_SPECIALS, SPECIAL_SPICE_BLOW);
-    EXPECT_EQ(place_at_cell(40, 5, true), EDIT_DONE);
+    EXPECT_EQ(place_at_cell(view, 40, 5, true), EDIT_DONE);
 }
 
 TEST_F(MapEdit, StartViewAndSpawnMarkers)
 {
     State& s = state();
     choose(1, KIND_SPECIALS, SPECIAL_START);
-    place_at_cell(12, 13, true);
+    place_at_cell(view, 12, 13, true);
     choose(1, KIND_SPECIALS, SPECIAL_VIEW);
-    place_at_cell(20, 21, true);
+    place_at_cell(view, 20, 21, true);
     EXPECT_EQ(s.mission_header.start_col, 12);
     EXPECT_EQ(s.mission_header.start_row, 13);
     EXPECT_EQ(s.mission_header.view_col, 20);
     EXPECT_EQ(s.mission_header.view_row, 21);
     choose(1, KIND_SPECIALS, SPECIAL_SPAWN);
-    place_at_cell(7, 7, true);
+    place_at_cell(view, 7, 7, true);
     EXPECT_EQ(at(7, 7).spawn_point, 1);
-    place_at_cell(7, 7, true);
+    place_at_cell(view, 7, 7, true);
     EXPECT_EQ(at(7, 7).spawn_point, 0);
 
     int col = 0;
     int row = 0;
     choose(1, KIND_BUILDINGS, WINDTRAP);
-    place_at_cell(40, 10, true);
+    place_at_cell(view, 40, 10, true);
     EXPECT_TRUE(order_target_at(41, 11, col, row));
     EXPECT_EQ(col, 40);
     EXPECT_EQ(row, 10);
     choose(1, KIND_BUILDINGS, BUILDING_WALL);
-    place_at_cell(45, 10, true);
+    place_at_cell(view, 45, 10, true);
     EXPECT_FALSE(order_target_at(45, 10, col, row));
     EXPECT_FALSE(order_target_at(46, 10, col, row));
 }
@@ -427,11 +428,11 @@ TEST_F(MapEdit, EveryStartAndViewPositionTheEditorSetsComesBackFromTheFile)
         const MissionHeader& h = s.mission_header;
         // Through the canvas: the last cell of the map.
         choose(1, KIND_SPECIALS, SPECIAL_START);
-        place_at_cell(c.size - 1, c.size - 1, true);
+        place_at_cell(view, c.size - 1, c.size - 1, true);
         EXPECT_EQ(h.start_col, c.start_last_col);
         EXPECT_EQ(h.start_row, c.size - 1);
         choose(1, KIND_SPECIALS, SPECIAL_VIEW);
-        place_at_cell(c.size - 1, c.size - 1, true);
+        place_at_cell(view, c.size - 1, c.size - 1, true);
         EXPECT_EQ(h.view_col, c.view_last_col);
         EXPECT_EQ(h.view_row, c.view_last_row);
         // Every cell, as the canvas sets it and the file gives it back.
@@ -466,25 +467,25 @@ TEST_F(MapEdit, EveryStartAndViewPositionTheEditorSetsComesBackFromTheFile)
 TEST_F(MapEdit, TerrainPaintingRefusesIdsAboveOneByte)
 {
     State& s = state();
-    s.show_all_blocks = 1;
+    view.show_all_blocks = 1;
     choose(0, KIND_UNITS, 255);
-    EXPECT_EQ(place_at_cell(5, 5, true), EDIT_DONE);
+    EXPECT_EQ(place_at_cell(view, 5, 5, true), EDIT_DONE);
     EXPECT_EQ(at(5, 5).terrain, 255);
     choose(0, KIND_UNITS, 256);
-    EXPECT_EQ(place_at_cell(5, 5, true), EDIT_REFUSED);
+    EXPECT_EQ(place_at_cell(view, 5, 5, true), EDIT_REFUSED);
     EXPECT_EQ(at(5, 5).terrain, 255);
 
     // From the plain list the entry names the metatile.
-    s.show_all_blocks = 0;
+    view.show_all_blocks = 0;
     s.tables.plain_metatiles = {0, 127, 143, 191};
     choose(0, KIND_UNITS, 2);
-    place_at_cell(6, 5, false);
+    place_at_cell(view, 6, 5, false);
     EXPECT_EQ(at(6, 5).terrain, 143);
-    EXPECT_TRUE(pick_terrain_tool(5, 5) == false);
-    EXPECT_TRUE(pick_terrain_tool(6, 5));
-    EXPECT_EQ(s.placing_object, 2);
+    EXPECT_TRUE(pick_terrain_tool(view, 5, 5) == false);
+    EXPECT_TRUE(pick_terrain_tool(view, 6, 5));
+    EXPECT_EQ(view.placing_object, 2);
     // The border ring is never painted.
-    EXPECT_EQ(place_at_cell(0, 5, true), EDIT_REFUSED);
+    EXPECT_EQ(place_at_cell(view, 0, 5, true), EDIT_REFUSED);
     EXPECT_EQ(at(0, 5).terrain, BORDER_METATILE);
 }
 
@@ -495,53 +496,52 @@ TEST_F(MapEdit, TemplatesStampInsideTheMapAndDragBlockOne)
     for (int k = 0; k < 25; ++k) {
         t.blocks[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(k == 6 ? 0 : 200 + k);
     }
-    choose_map_template(3);
-    EXPECT_EQ(s.placing_object, TEMPLATE_BASE + 3);
-    EXPECT_EQ(place_at_cell(62, 62, true), EDIT_DONE);
+    choose_map_template(view, 3);
+    EXPECT_EQ(view.placing_object, TEMPLATE_BASE + 3);
+    EXPECT_EQ(place_at_cell(view, 62, 62, true), EDIT_DONE);
     EXPECT_EQ(at(62, 62).terrain, 200);
     EXPECT_EQ(at(64, 64).terrain, 212);
     EXPECT_EQ(at(63, 63).terrain, ROCK); // block 7 is empty
     EXPECT_EQ(at(65, 62).terrain, BORDER_METATILE);
     EXPECT_EQ(at(62, 65).terrain, BORDER_METATILE);
 
-    place_at_cell(10, 10, false);
+    place_at_cell(view, 10, 10, false);
     EXPECT_EQ(at(10, 10).terrain, 200);
     EXPECT_EQ(at(11, 10).terrain, SAND);
     t.blocks[0] = 0;
-    place_at_cell(12, 10, false);
+    place_at_cell(view, 12, 10, false);
     EXPECT_EQ(at(12, 10).terrain, SAND);
 }
 
 TEST_F(MapEdit, WheelTurnsTheSelectedUnitToDirectionsItCanShow)
 {
-    State& s = state();
-    s.placing_direction = 0;
+    view.placing_direction = 0;
     choose(1, KIND_UNITS, TANK);
-    place_at_cell(5, 5, true);
+    place_at_cell(view, 5, 5, true);
     choose(1, KIND_UNITS, SOLDIER);
-    place_at_cell(6, 5, true);
+    place_at_cell(view, 6, 5, true);
     choose(1, KIND_UNITS, HARVESTER);
-    place_at_cell(7, 5, true);
+    place_at_cell(view, 7, 5, true);
     choose(1, KIND_UNITS, 0);
 
-    select_at_cell(5, 5);
-    EXPECT_TRUE(rotate_selected_unit(1)); // up from 0: on to 7, folded to 6
+    select_at_cell(view, 5, 5);
+    EXPECT_TRUE(rotate_selected_unit(view, 1)); // up from 0: on to 7, folded to 6
     EXPECT_EQ(at(5, 5).unit_facing, 6 * 32);
-    EXPECT_TRUE(rotate_selected_unit(-1));
+    EXPECT_TRUE(rotate_selected_unit(view, -1));
     EXPECT_EQ(at(5, 5).unit_facing, 0);
-    select_at_cell(6, 5);
-    EXPECT_TRUE(rotate_selected_unit(-1));
+    select_at_cell(view, 6, 5);
+    EXPECT_TRUE(rotate_selected_unit(view, -1));
     EXPECT_EQ(at(6, 5).unit_facing, 1 * 32);
-    select_at_cell(7, 5);
-    EXPECT_FALSE(rotate_selected_unit(1));
+    select_at_cell(view, 7, 5);
+    EXPECT_FALSE(rotate_selected_unit(view, 1));
     EXPECT_EQ(at(7, 5).unit_facing, 0);
 
-    set_selection_direction(3);
+    set_selection_direction(view, 3);
     EXPECT_EQ(at(7, 5).unit_facing, 0);
-    select_at_cell(6, 5);
-    set_selection_direction(3);
-    set_selection_health(77);
-    set_selection_behaviour(4);
+    select_at_cell(view, 6, 5);
+    set_selection_direction(view, 3);
+    set_selection_health(view, 77);
+    set_selection_behaviour(view, 4);
     EXPECT_EQ(at(6, 5).unit_facing, 3 * 32);
     EXPECT_EQ(at(6, 5).unit_health, 77);
     EXPECT_EQ(at(6, 5).unit_command, 11);
@@ -550,16 +550,16 @@ TEST_F(MapEdit, WheelTurnsTheSelectedUnitToDirectionsItCanShow)
 TEST_F(MapEdit, EraseDragAndDeleteKeyPerKind)
 {
     choose(1, KIND_UNITS, SOLDIER);
-    place_at_cell(5, 5, true);
+    place_at_cell(view, 5, 5, true);
     choose(1, KIND_BUILDINGS, FACTORY);
-    place_at_cell(40, 10, true);
+    place_at_cell(view, 40, 10, true);
     choose(1, KIND_UNITS, 0);
-    erase_at_cell(41, 11); // units kind: the structure stays
+    erase_at_cell(view, 41, 11); // units kind: the structure stays
     EXPECT_EQ(at(40, 10).origin, 1);
-    erase_at_cell(5, 5);
+    erase_at_cell(view, 5, 5);
     EXPECT_EQ(at(5, 5).unit, 0);
-    state().map_object_kind = KIND_BUILDINGS;
-    erase_at_cell(42, 11);
+    view.map_object_kind = KIND_BUILDINGS;
+    erase_at_cell(view, 42, 11);
     EXPECT_TRUE(structure_cells(40, 10).empty());
     EXPECT_EQ(at(42, 11).overlay, 0);
 }
@@ -569,15 +569,16 @@ TEST_F(MapEdit, PanningStaysWithinTheMap)
     State& s = state();
     s.map_scroll_col = 10;
     s.map_scroll_row = 10;
-    begin_pan(15, 15); // canvas cell (5, 5)
-    EXPECT_TRUE(pan_view(6 * 32, 5 * 32));
+    begin_pan(view, 15, 15); // canvas cell (5, 5)
+    EXPECT_TRUE(pan_view(view, 6 * 32, 5 * 32));
     EXPECT_EQ(s.map_scroll_col, 9);
     EXPECT_EQ(s.map_scroll_row, 10);
-    EXPECT_FALSE(pan_view(6 * 32, 5 * 32)); // the anchor followed
+    EXPECT_FALSE(pan_view(view, 6 * 32, 5 * 32)); // the anchor followed
 
     s.map_scroll_col = 1;
-    begin_pan(1, 10);
-    EXPECT_FALSE(pan_view(3 * 32, 0)); // the mouse moved right: the view cannot go further left
+    begin_pan(view, 1, 10);
+    EXPECT_FALSE(
+        pan_view(view, 3 * 32, 0)); // the mouse moved right: the view cannot go further left
     EXPECT_EQ(s.map_scroll_col, 1);
 
     EXPECT_EQ(max_scroll_col(), 44);
@@ -589,26 +590,26 @@ TEST_F(MapEdit, PowerBalanceSumsStructuresPerHouseWhileRightCtrlIsHeld)
     s.tables.buildings[WINDTRAP].energy = -100;
     s.tables.buildings[FACTORY].energy = 30;
     s.tables.game_palettes[2][14] = 0x123456;
-    s.placing_house = 1;
+    view.placing_house = 1;
     choose(1, KIND_BUILDINGS, WINDTRAP);
-    place_at_cell(40, 10, true);
+    place_at_cell(view, 40, 10, true);
     choose(1, KIND_BUILDINGS, FACTORY);
-    place_at_cell(40, 13, true);
-    place_at_cell(44, 13, true);
-    s.placing_house = 0;
+    place_at_cell(view, 40, 13, true);
+    place_at_cell(view, 44, 13, true);
+    view.placing_house = 0;
     choose(1, KIND_BUILDINGS, TURRET);
-    place_at_cell(50, 20, true);
+    place_at_cell(view, 50, 20, true);
 
-    EXPECT_TRUE(update_power_balance(true));
-    EXPECT_EQ(s.right_ctrl_down, 1);
-    EXPECT_EQ(s.power_balance[1].production, 100);
-    EXPECT_EQ(s.power_balance[1].consumption, 60);
-    EXPECT_EQ(s.power_balance[1].shown, 1);
-    EXPECT_EQ(s.power_balance[1].colour, 0x123456u);
-    EXPECT_EQ(s.power_balance[0].shown, 0);
-    EXPECT_FALSE(update_power_balance(true)); // once per press
-    EXPECT_TRUE(update_power_balance(false));
-    EXPECT_EQ(s.right_ctrl_down, 0);
+    EXPECT_TRUE(update_power_balance(view, true));
+    EXPECT_EQ(view.right_ctrl_down, 1);
+    EXPECT_EQ(view.power_balance[1].production, 100);
+    EXPECT_EQ(view.power_balance[1].consumption, 60);
+    EXPECT_EQ(view.power_balance[1].shown, 1);
+    EXPECT_EQ(view.power_balance[1].colour, 0x123456u);
+    EXPECT_EQ(view.power_balance[0].shown, 0);
+    EXPECT_FALSE(update_power_balance(view, true)); // once per press
+    EXPECT_TRUE(update_power_balance(view, false));
+    EXPECT_EQ(view.right_ctrl_down, 0);
 }
 
 TEST_F(MapEdit, PositionTextAndCellUnderTheMouse)
@@ -621,9 +622,9 @@ TEST_F(MapEdit, PositionTextAndCellUnderTheMouse)
     EXPECT_TRUE(map_cell_at_point(65, 31, col, row));
     EXPECT_EQ(col, 5);
     EXPECT_EQ(row, 4);
-    EXPECT_EQ(map_position_text(5, 4), "5 : 4");
-    s.coordinates_display_mode = 1;
-    EXPECT_EQ(map_position_text(5, 4), std::to_string(3 * 64 + 4));
+    EXPECT_EQ(map_position_text(5, 4, false), "5 : 4");
+    // The position display mode: the mission file's position.
+    EXPECT_EQ(map_position_text(5, 4, true), std::to_string(3 * 64 + 4));
 }
 
 } // namespace

@@ -108,11 +108,12 @@ TEST(MapSave, StartAndViewPositionsInTheLastCellsComeBackWhereTheEditorShowedThe
         load_slot(slot, "0");
         State& s = state();
         const int last = s.map_size - 1;
-        s.mission_view = 1;
-        s.map_object_kind = KIND_SPECIALS;
+        EditorView view;
+        view.mission_view = 1;
+        view.map_object_kind = KIND_SPECIALS;
         for (const int special : {SPECIAL_START, SPECIAL_VIEW}) {
-            s.placing_object = static_cast<std::int16_t>(special);
-            ASSERT_EQ(place_at_cell(last, last, true), EDIT_DONE);
+            view.placing_object = static_cast<std::int16_t>(special);
+            ASSERT_EQ(place_at_cell(view, last, last, true), EDIT_DONE);
         }
         const MissionHeader set = s.mission_header;
         EXPECT_LT(set.view_col, last); // moved to a cell the file can hold

@@ -180,8 +180,9 @@ inline void make_terrain(int size)
 }
 
 // The small mission the golden pictures show: two bases, units of three houses with health
-// bars and commands, a selected unit and spice blow, a sandworm, spawn and start points.
-inline void make_mission()
+// bars and commands, a selected unit and spice blow (in `view`), a sandworm, spawn and start
+// points.
+inline void make_mission(EditorView& view)
 {
     State& s = state();
     make_terrain(33);
@@ -196,13 +197,13 @@ inline void make_mission()
     put_unit(4, 7, TRIKE, 4, 7, 0, 0);
     map_cell(5, 7)->spice_blow = 1;
     map_cell(9, 7)->spawn_point = 1;
-    s.selected_unit = {1, 6, 7};
-    s.selected_spice_blow = {1, 5, 7};
+    view.selected_unit = {1, 6, 7};
+    view.selected_spice_blow = {1, 5, 7};
     s.mission_header.start_col = 1;
     s.mission_header.start_row = 7;
     s.mission_header.view_col = 8;
     s.mission_header.view_row = 5;
-    s.mission_view = 1;
+    view.mission_view = 1;
     draw_minimap_terrain();
     draw_minimap();
 }

@@ -71,10 +71,11 @@ TEST(MapViewSample, FirstSlotShowsItsBasesAndUnits)
         EXPECT_EQ(terrain.pixel((col - 1) * p, (row - 1) * p) & 0xFFFFFFu,
                   s.tables.radar_colour_rgb[static_cast<std::size_t>(id)] & 0xFFFFFFu);
     }
-    s.mission_view = 1;
-    s.right_ctrl_down = 1;
+    EditorView editor;
+    editor.mission_view = 1;
+    editor.right_ctrl_down = 1;
     draw_minimap();
-    redraw_map_view(-1, -1, 0);
+    redraw_map_view(editor, -1, -1, 0);
     const ui::Picture view = ui::model().pictures().get(PICTURE_MAP_VIEW);
     if (const char* out = std::getenv("ZOQ_MAP_VIEW_PNG")) {
         ui::save_png(view, out);
@@ -136,11 +137,11 @@ TEST(MapViewSample, FormattingGivesCleanEdges)
         testenv::no_problems(load_mission(slot_map_path(0, "0"), slot_mission_path(0, "0"))));
     State& s = state();
     ASSERT_GT(s.map_size, VIEW_COLUMNS);
-    s.mission_view = 0;
+    const EditorView editor; // the terrain view
     s.map_scroll_col = 1;
     s.map_scroll_row = 1;
     const ui::Rect region{0, 0, VIEW_COLUMNS * CELL_PX, VIEW_ROWS * CELL_PX};
-    redraw_map_view(-1, -1, 0);
+    redraw_map_view(editor, -1, -1, 0);
     const ui::Picture before =
         ui::grab_picture(ui::model().pictures().get(PICTURE_MAP_VIEW), region);
     testenv::expect_golden(before, "game/maps/golden/sample_before_format");
@@ -152,7 +153,7 @@ TEST(MapViewSample, FormattingGivesCleanEdges)
     EXPECT_GT(outcome.changes, 0);
     EXPECT_EQ(terrain_sides::seams(false), std::vector<std::string>{});
     EXPECT_LT(terrain_sides::seams().size(), rough / 4);
-    redraw_map_view(-1, -1, 0);
+    redraw_map_view(editor, -1, -1, 0);
     const ui::Picture after =
         ui::grab_picture(ui::model().pictures().get(PICTURE_MAP_VIEW), region);
     testenv::expect_golden(after, "game/maps/golden/sample_after_format");

@@ -34,11 +34,11 @@ protected:
     // Redraws and keeps a copy of the view for the pixel checks.
     void redraw(int anchor_col, int anchor_row, int ground_flag)
     {
-        redraw_map_view(anchor_col, anchor_row, ground_flag);
+        redraw_map_view(view, anchor_col, anchor_row, ground_flag);
         m_view = ui::model().pictures().get(PICTURE_MAP_VIEW);
     }
-    const ui::Picture& view() const { return m_view; }
-    ui::Colour at(int x, int y) { return view().pixel(x, y) & 0xFFFFFFu; }
+    const ui::Picture& drawn() const { return m_view; }
+    ui::Colour at(int x, int y) { return drawn().pixel(x, y) & 0xFFFFFFu; }
     ui::Colour cell_colour(int col, int row, int dx, int dy)
     {
         const State& s = state();
@@ -51,6 +51,8 @@ protected:
         d.box(0, 0, d.width(), d.height(), colour);
     }
 
+    EditorView view; // the page's view and tools
+
 private:
     ui::Picture m_view;
 };
@@ -59,7 +61,7 @@ TEST_F(MapViewTest, GoldenTerrainMissionAndMinimap)
 {
     // Beside each golden picture a few pixels worked out from the scene itself, so a golden
     // picture written from a wrong drawing cannot pass alone.
-    scene::make_mission();
+    scene::make_mission(view);
     State& s = state();
     const auto ground = [](int col, int row, int x, int y) {
         return scene::metatile(map_cell(col, row)->terrain).pixel(x, y) & 0xFFFFFFu;
@@ -72,32 +74,32 @@ TEST_F(MapViewTest, GoldenTerrainMissionAndMinimap)
                 count += cell_colour(3, 6, x, y) == scene::house_colour(0) ? 1 : 0;
         return count;
     };
-    s.mission_view = 0;
+    view.mission_view = 0;
     redraw(-1, -1, 0);
     const ui::Rect region{0, 0, 320, 256};
-    testenv::expect_golden(ui::grab_picture(view(), region), GOLDEN + "terrain_view");
+    testenv::expect_golden(ui::grab_picture(drawn(), region), GOLDEN + "terrain_view");
     EXPECT_EQ(cell_colour(8, 1, 16, 16), ground(8, 1, 16, 16));
     EXPECT_EQ(trike_pixels(), 0); // units are not drawn on the terrain
 
-    s.mission_view = 1;
-    s.right_ctrl_down = 1;
-    s.map_object_kind = 3;
-    s.placing_object = 4; // order numbers shown, start marker drawn
+    view.mission_view = 1;
+    view.right_ctrl_down = 1;
+    view.map_object_kind = 3;
+    view.placing_object = 4; // order numbers shown, start marker drawn
     redraw(-1, -1, 0);
-    testenv::expect_golden(ui::grab_picture(view(), region), GOLDEN + "mission_view");
+    testenv::expect_golden(ui::grab_picture(drawn(), region), GOLDEN + "mission_view");
     EXPECT_EQ(cell_colour(8, 1, 16, 16), ground(8, 1, 16, 16));
     EXPECT_GT(trike_pixels(), 0);
 
-    s.right_ctrl_down = 0;
-    s.map_object_kind = 2;
-    s.placing_object = 0;
+    view.right_ctrl_down = 0;
+    view.map_object_kind = 2;
+    view.placing_object = 0;
     redraw(-1, -1, 0);
-    const ui::Picture still = ui::grab_picture(view(), region);
+    const ui::Picture still = ui::grab_picture(drawn(), region);
     s.moving_active = 1;
     s.moving_col = 2;
     s.moving_row = 2;
     redraw(-1, -1, 0);
-    const ui::Picture moving = ui::grab_picture(view(), region);
+    const ui::Picture moving = ui::grab_picture(drawn(), region);
     testenv::expect_golden(moving, GOLDEN + "mission_moving");
     // The frame of the structure being moved changes its 3 x 3 cells and nothing else.
     int inside = 0;
@@ -133,7 +135,7 @@ TEST_F(MapViewTest, GoldenTerrainMissionAndMinimap)
 
 TEST_F(MapViewTest, BothPicturesAreShownOnceDrawn)
 {
-    scene::make_mission();
+    scene::make_mission(view);
     std::vector<std::pair<int, ui::Picture>> shown;
     state().on_picture_redrawn = [&shown](int picture) {
         shown.emplace_back(picture, ui::pictures().get(picture));
@@ -149,24 +151,23 @@ TEST_F(MapViewTest, BothPicturesAreShownOnceDrawn)
 
 TEST_F(MapViewTest, AResetOfTheMapStateForgetsWhoIsToldOfRedrawnPictures)
 {
-    scene::make_mission();
+    scene::make_mission(view);
     int told = 0;
     state().on_picture_redrawn = [&told](int) { ++told; };
     reset_state();
     scene::make_tables();
-    scene::make_mission();
+    scene::make_mission(view);
     redraw(-1, -1, 0);
     EXPECT_EQ(told, 0);
 }
 
 TEST_F(MapViewTest, AWholeViewRedrawLeavesTheCursorCellAndDrawsNoBuildingPreview)
 {
-    scene::make_mission();
-    State& s = state();
-    s.map_object_kind = 2;
-    s.placing_object = 5;
-    s.map_cursor_col = 12;
-    s.map_cursor_row = 10;
+    scene::make_mission(view);
+    view.map_object_kind = 2;
+    view.placing_object = 5;
+    view.map_cursor_col = 12;
+    view.map_cursor_row = 10;
     paint_view(MARKER);
     redraw(-1, -1, 0);
     EXPECT_EQ(cell_colour(12, 10, 16, 16), MARKER);
@@ -182,9 +183,8 @@ TEST_F(MapViewTest, AWholeViewRedrawLeavesTheCursorCellAndDrawsNoBuildingPreview
 TEST_F(MapViewTest, HealthBarsFollowTheHealth)
 {
     scene::make_terrain(33);
-    State& s = state();
-    s.mission_view = 1;
-    s.right_ctrl_down = 1;
+    view.mission_view = 1;
+    view.right_ctrl_down = 1;
     place_building_on_map(7, 0, 256, 2, 2, 0); // bar on its bottom-left cell (2, 3)
     place_building_on_map(7, 1, 0, 6, 2, 0);
     scene::put_unit(4, 8, scene::TRIKE, 0, 0, 256, 0);
@@ -203,7 +203,7 @@ TEST_F(MapViewTest, HealthBarsFollowTheHealth)
     }
     // No health bar on the structure's other cells, nor anything without right Ctrl.
     EXPECT_NE(cell_colour(2, 2, 5, 2), GREEN);
-    s.right_ctrl_down = 0;
+    view.right_ctrl_down = 0;
     redraw(-1, -1, 0);
     EXPECT_NE(cell_colour(2, 3, 5, 2), GREEN);
     EXPECT_NE(cell_colour(4, 8, 5, 7), GREEN);
@@ -212,13 +212,12 @@ TEST_F(MapViewTest, HealthBarsFollowTheHealth)
 TEST_F(MapViewTest, PowerBalanceBars)
 {
     scene::make_terrain(33);
-    State& s = state();
-    s.mission_view = 1;
-    s.right_ctrl_down = 1;
-    s.power_balance[0] = {0, 0, 1, scene::house_colour(0)};
-    s.power_balance[1] = {300, 150, 0, scene::house_colour(1)}; // not shown: takes no row
-    s.power_balance[2] = {300, 150, 1, scene::house_colour(2)};
-    s.power_balance[4] = {100, 300, 1, scene::house_colour(4)};
+    view.mission_view = 1;
+    view.right_ctrl_down = 1;
+    view.power_balance[0] = {0, 0, 1, scene::house_colour(0)};
+    view.power_balance[1] = {300, 150, 0, scene::house_colour(1)}; // not shown: takes no row
+    view.power_balance[2] = {300, 150, 1, scene::house_colour(2)};
+    view.power_balance[4] = {100, 300, 1, scene::house_colour(4)};
     redraw(-1, -1, 0);
     const ui::Colour production = ui::rgb(0, 0, 100);
     const ui::Colour consumption = ui::rgb(50, 0, 0);
@@ -242,18 +241,18 @@ TEST_F(MapViewTest, PowerBalanceBars)
 
 TEST_F(MapViewTest, CursorCellPreviews)
 {
-    scene::make_mission();
+    scene::make_mission(view);
     State& s = state();
-    s.map_cursor_col = 12;
-    s.map_cursor_row = 10;
+    view.map_cursor_col = 12;
+    view.map_cursor_row = 10;
     const ui::Colour ground = scene::metatile(map_cell(12, 10)->terrain).pixel(2, 2) & 0xFFFFFFu;
 
     // A unit of four facings turned to direction 5 is shown with frame 4 (pointing down).
     s.tables.units[scene::TRIKE].sprite_kind = 3;
-    s.map_object_kind = 1;
-    s.placing_object = scene::TRIKE;
-    s.placing_house = 2;
-    s.placing_direction = 5;
+    view.map_object_kind = 1;
+    view.placing_object = scene::TRIKE;
+    view.placing_house = 2;
+    view.placing_direction = 5;
     paint_view(MARKER);
     redraw(12, 10, 1);
     EXPECT_EQ(cell_colour(12, 10, 15, 26), ui::rgb(20, 20, 20)); // the barrel, frame 4
@@ -264,23 +263,22 @@ TEST_F(MapViewTest, CursorCellPreviews)
     EXPECT_EQ(cell_colour(12, 10, 2, 2), MARKER); // kept under the sprite
 
     // Terrain mode: the chosen strip entry, from the plain list or by id.
-    s.mission_view = 0;
-    s.placing_object = 5; // plain entry 5 = metatile 8
+    view.mission_view = 0;
+    view.placing_object = 5; // plain entry 5 = metatile 8
     redraw(12, 10, 0);
     EXPECT_EQ(cell_colour(12, 10, 16, 16), scene::metatile(8).pixel(16, 16) & 0xFFFFFFu);
-    s.show_all_blocks = 1;
+    view.show_all_blocks = 1;
     redraw(12, 10, 0);
     EXPECT_EQ(cell_colour(12, 10, 16, 16), scene::metatile(5).pixel(16, 16) & 0xFFFFFFu);
 }
 
 TEST_F(MapViewTest, TerrainModeShowsOnlyTerrain)
 {
-    scene::make_mission();
-    State& s = state();
-    s.mission_view = 0;
-    s.right_ctrl_down = 1;
-    s.map_object_kind = 3;
-    s.placing_object = 5;
+    scene::make_mission(view);
+    view.mission_view = 0;
+    view.right_ctrl_down = 1;
+    view.map_object_kind = 3;
+    view.placing_object = 5;
     redraw(-1, -1, 0);
     for (int col = 1; col <= 21; ++col) {
         for (int row = 1; row <= 18; ++row) {
@@ -297,8 +295,8 @@ TEST_F(MapViewTest, ViewMarkerOnlyFromAVisibleViewCell)
 {
     scene::make_terrain(65);
     State& s = state();
-    s.mission_view = 1;
-    s.map_object_kind = 3;
+    view.mission_view = 1;
+    view.map_object_kind = 3;
     s.mission_header.view_col = 4;
     s.mission_header.view_row = 6;
     s.map_scroll_col = 5; // the view cell lies left of the first column
@@ -326,9 +324,9 @@ TEST_F(MapViewTest, TemplatePreviewAtTheAnchorIsClipped)
               scene::metatile(scene::BLOOM).pixel(0, 0) & 0xFFFFFFu);
     EXPECT_EQ(t.preview.pixel(159, 159) & 0xFFFFFFu,
               scene::metatile(scene::BLOOM).pixel(31, 31) & 0xFFFFFFu);
-    s.placing_object = TEMPLATE_BASE + 3;
-    s.map_cursor_col = 19;
-    s.map_cursor_row = 15;
+    view.placing_object = TEMPLATE_BASE + 3;
+    view.map_cursor_col = 19;
+    view.map_cursor_row = 15;
     redraw(19, 15, 0);
     EXPECT_EQ(cell_colour(19, 15, 4, 4), scene::metatile(scene::WALL).pixel(4, 4) & 0xFFFFFFu);
     EXPECT_EQ(cell_colour(20, 15, 4, 4),

@@ -35,7 +35,7 @@ protected:
 
     ui::Picture strip()
     {
-        draw_metatile_strip();
+        draw_metatile_strip(view);
         return ui::pictures().get(PICTURE_OBJECT_STRIP);
     }
     // Whether any pixel of the w x h area at (x, y) has colour c.
@@ -50,6 +50,8 @@ protected:
         }
         return false;
     }
+
+    EditorView view; // the page's view and tools
 };
 
 TEST_F(StripTest, TerrainSlotsNumbersAndMark)
@@ -61,7 +63,7 @@ TEST_F(StripTest, TerrainSlotsNumbersAndMark)
     images.resize(301, ui::Picture(32, 32, 24, ui::rgb(128, 128, 128)));
     images[255] = images[256] = ui::Picture(32, 32, 24, ui::rgb(128, 128, 128));
     s.tables.plain_metatiles = {0, 255, 256};
-    s.show_block_numbers = 1;
+    view.show_block_numbers = 1;
 
     const struct {
         bool all;
@@ -70,8 +72,8 @@ TEST_F(StripTest, TerrainSlotsNumbersAndMark)
     } cases[] = {
         {true, 255, 0, LIGHT}, {true, 255, 1, BLACK}, {false, 1, 0, BLACK}, {false, 1, 1, BLACK}};
     for (const auto& c : cases) {
-        s.show_all_blocks = c.all ? 1 : 0;
-        s.metatile_strip_scroll = static_cast<std::int16_t>(c.first);
+        view.show_all_blocks = c.all ? 1 : 0;
+        view.metatile_strip_scroll = static_cast<std::int16_t>(c.first);
         const ui::Picture p = strip();
         const int x = c.slot * 32;
         const ui::Colour other = c.number == LIGHT ? BLACK : LIGHT;
@@ -85,16 +87,16 @@ TEST_F(StripTest, TerrainSlotsNumbersAndMark)
     EXPECT_EQ(p.pixel(20 * 32 + 16, 16) & 0xFFFFFFu, BLACK);
 
     // The chosen entry is marked; scrolled out of the strip it is not.
-    s.show_block_numbers = 0;
-    s.show_all_blocks = 1;
-    s.metatile_strip_scroll = 1;
-    s.placing_object = 3;
+    view.show_block_numbers = 0;
+    view.show_all_blocks = 1;
+    view.metatile_strip_scroll = 1;
+    view.placing_object = 3;
     ui::Picture marked = strip();
     const ui::Colour tile = scene::metatile(3).pixel(16, 16) & 0xFFFFFFu;
     EXPECT_NE(marked.pixel(2 * 32 + 16, 16) & 0xFFFFFFu, tile);
     EXPECT_EQ(marked.pixel(3 * 32 + 16, 16) & 0xFFFFFFu,
               scene::metatile(4).pixel(16, 16) & 0xFFFFFFu);
-    s.metatile_strip_scroll = 4;
+    view.metatile_strip_scroll = 4;
     marked = strip();
     for (int slot = 0; slot < STRIP_SLOTS; ++slot) {
         EXPECT_EQ(marked.pixel(slot * 32 + 16, 16) & 0xFFFFFFu,
@@ -106,10 +108,10 @@ TEST_F(StripTest, TerrainSlotsNumbersAndMark)
 TEST_F(StripTest, BuildingSlotsFillTheStrip)
 {
     State& s = state();
-    s.mission_view = 1;
-    s.map_object_kind = 2;
-    s.metatile_strip_scroll = 1;
-    s.placing_object = 19;
+    view.mission_view = 1;
+    view.map_object_kind = 2;
+    view.metatile_strip_scroll = 1;
+    view.placing_object = 19;
     for (int b = 1; b <= 19; ++b) {
         s.tables.building_icons[static_cast<std::size_t>(b)] =
             ui::Picture(64, 48, 24, ui::rgb(10 * b, 100, 200));
@@ -129,27 +131,26 @@ TEST_F(StripTest, BuildingSlotsFillTheStrip)
 
 TEST_F(StripTest, SpecialsAndUnits)
 {
-    State& s = state();
-    s.mission_view = 1;
-    s.map_object_kind = 3;
-    s.placing_object = 0;
+    view.mission_view = 1;
+    view.map_object_kind = 3;
+    view.placing_object = 0;
     ui::Picture p = strip();
     const ui::Colour bloom = scene::metatile(scene::BLOOM).pixel(16, 16) & 0xFFFFFFu;
     EXPECT_EQ(p.pixel(16, 16) & 0xFFFFFFu, bloom);                      // no slot marked
     EXPECT_EQ(p.pixel(200, 16) & 0xFFFFFFu, BLACK);                     // black background
     EXPECT_TRUE(has_colour(p, 100, 8, 30, 14, ui::rgb(255, 255, 255))); // " 123 "
-    s.placing_object = 1;
+    view.placing_object = 1;
     p = strip();
     EXPECT_NE(p.pixel(16, 16) & 0xFFFFFFu, bloom);
-    s.placing_object = 5;
+    view.placing_object = 5;
     p = strip();
     EXPECT_TRUE(marked_black(p.pixel(128 + 4, 4) & 0xFFFFFFu));
     EXPECT_EQ(p.pixel(96 + 4, 4) & 0xFFFFFFu, BLACK);
 
     // Units: the house 1, frame 0 sprite of each type from the first shown.
-    s.map_object_kind = 1;
-    s.metatile_strip_scroll = 12;
-    s.placing_object = 0;
+    view.map_object_kind = 1;
+    view.metatile_strip_scroll = 12;
+    view.placing_object = 0;
     p = strip();
     EXPECT_EQ(p.pixel(12, 12) & 0xFFFFFFu, scene::house_colour(1));
     EXPECT_EQ(p.pixel(20 * 32 + 12, 12) & 0xFFFFFFu, scene::house_colour(1)); // type 32

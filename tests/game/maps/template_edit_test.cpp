@@ -29,10 +29,11 @@ TEST(TemplateEdit, StripChoosesAndScrollsWithinTheThirtyTemplates)
     MapsTree tree;
     small_map();
     State& s = state();
-    s.placing_object = 5; // a metatile tool
+    EditorView view;
+    view.placing_object = 5; // a metatile tool
     EXPECT_EQ(template_at_strip_point(45), 3);
-    EXPECT_EQ(choose_template_on_strip(45), 3);
-    EXPECT_EQ(s.placing_object, TEMPLATE_BASE + 3);
+    EXPECT_EQ(choose_template_on_strip(view, 45), 3);
+    EXPECT_EQ(view.placing_object, TEMPLATE_BASE + 3);
     EXPECT_EQ(s.selected_template, 3);
 
     EXPECT_TRUE(scroll_template_strip(1) == false); // already the first
@@ -42,8 +43,8 @@ TEST(TemplateEdit, StripChoosesAndScrollsWithinTheThirtyTemplates)
     EXPECT_EQ(s.template_strip_scroll, 15);
     EXPECT_EQ(template_at_strip_point(15 * 20), 30);
     EXPECT_EQ(template_at_strip_point(16 * 20), 0);
-    EXPECT_EQ(choose_template_on_strip(16 * 20), 0);
-    EXPECT_EQ(s.placing_object, TEMPLATE_BASE + 3);
+    EXPECT_EQ(choose_template_on_strip(view, 16 * 20), 0);
+    EXPECT_EQ(view.placing_object, TEMPLATE_BASE + 3);
     EXPECT_TRUE(scroll_template_strip(1));
     EXPECT_EQ(s.template_strip_scroll, 14);
 }
@@ -120,18 +121,17 @@ TEST(TemplateEdit, StripMetatilesFillTheSelectedGridCell)
     State& s = state();
     s.tables.plain_metatiles = {0, 127, 143, 160};
     open_template_for_edit(6);
-    EXPECT_FALSE(put_strip_metatile_in_template(2)); // no cell selected yet
+    EXPECT_FALSE(put_strip_metatile_in_template(2, false)); // no cell selected yet
     EXPECT_EQ(select_template_grid_cell(40, 40), 7);
     struct Case {
-        std::uint8_t all_blocks;
+        bool all_blocks;
         int entry;
         bool taken;
         int block;
     };
-    for (const Case& c : {Case{0, 2, true, 143}, Case{0, 4, false, 143}, Case{1, 200, true, 200},
-                          Case{0, 3, true, 160}}) {
-        s.show_all_blocks = c.all_blocks;
-        EXPECT_EQ(put_strip_metatile_in_template(c.entry), c.taken) << c.entry;
+    for (const Case& c : {Case{false, 2, true, 143}, Case{false, 4, false, 143},
+                          Case{true, 200, true, 200}, Case{false, 3, true, 160}}) {
+        EXPECT_EQ(put_strip_metatile_in_template(c.entry, c.all_blocks), c.taken) << c.entry;
         EXPECT_EQ(s.edited_template.blocks[6], c.block) << c.entry;
     }
     EXPECT_EQ(s.map_templates[6].blocks[6], 0); // the table changes only on save
@@ -191,8 +191,9 @@ TEST(TemplateEdit, FillsChangeTheTerrainOnly)
     cell.spice_blow = 1;
     cell.spawn_point = 1;
     cell.overlay = 120;
+    const EditorView view;
     for (const int metatile : {FILL_SPICE, FILL_THICK_SPICE, FILL_EARTH, FILL_SAND}) {
-        fill_whole_map(metatile);
+        fill_whole_map(view, metatile);
         for (int r = 1; r < 33; ++r) {
             for (int c = 1; c < 33; ++c) {
                 ASSERT_EQ(map_cell(c, r)->terrain, metatile);

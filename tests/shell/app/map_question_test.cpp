@@ -7,10 +7,11 @@
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/page_of.h"
-#include "shell/recording_page.h"
 #include "shell/shell_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -19,32 +20,60 @@ constexpr const char* QUESTION =
     "data?\n\nесли у вас есть изменения в редакторе карт или миссий - нужно сохранить их. вы "
     "готовы произвети перезагрузку данных?";
 
-TEST(MapQuestionTest, AsksWhereAMapCouldBeLostAndFollowsTheAnswer)
+// The Map Editor as the core asks it: whether it holds a map, and the drops it was asked for.
+struct HeldMap final : shell::iface::MapEditor {
+    bool held = false;
+    int drops = 0;
+    void reload_map_lists() override {}
+    void reload_tileset() override {}
+    bool holds_map() const override { return held; }
+    void drop_map() override { ++drops; }
+    void redraw_strip() override {}
+    void redraw_map() override {}
+
+    static HeldMap& provide(bool held)
+    {
+        auto map = std::make_unique<HeldMap>();
+        map->held = held;
+        HeldMap& kept = *map;
+        shell::state().registry.provide<shell::iface::MapEditor>(std::move(map));
+        return kept;
+    }
+};
+
+class MapQuestionTest : public ::testing::Test {
+protected:
+    void SetUp() override { shelltest::reset_every_state(); }
+    void TearDown() override { shelltest::reset_every_state(); }
+};
+
+TEST_F(MapQuestionTest, AsksWhereAMapCouldBeLostAndFollowsTheAnswer)
 {
     using shell::MapQuestion;
     const struct {
         MapQuestion when;
-        int pages;       // pages in the list, 0..2
-        bool map_loaded; // the last one holds a map
+        bool map_editor; // the program has the Map Editor
+        bool map_loaded; // it holds a map
         bool answer_yes;
         bool asked;
         bool may_drop;
     } cases[] = {
-        {MapQuestion::ONLY_WITH_A_MAP, 1, true, true, true, true},
-        {MapQuestion::ONLY_WITH_A_MAP, 2, true, false, true, false},
-        {MapQuestion::ONLY_WITH_A_MAP, 2, false, false, false, true},
-        {MapQuestion::ONLY_WITH_A_MAP, 0, false, false, false, true},
-        {MapQuestion::ALWAYS, 1, false, false, true, false},
-        {MapQuestion::ALWAYS, 1, false, true, true, true},
-        {MapQuestion::ALWAYS, 2, true, false, true, false},
-        {MapQuestion::ALWAYS, 0, false, true, true, true},
+        {MapQuestion::ONLY_WITH_A_MAP, true, true, true, true, true},
+        {MapQuestion::ONLY_WITH_A_MAP, true, true, false, true, false},
+        {MapQuestion::ONLY_WITH_A_MAP, true, false, false, false, true},
+        {MapQuestion::ONLY_WITH_A_MAP, false, false, false, false, true},
+        {MapQuestion::ALWAYS, true, false, false, true, false},
+        {MapQuestion::ALWAYS, true, false, true, true, true},
+        {MapQuestion::ALWAYS, true, true, false, true, false},
+        {MapQuestion::ALWAYS, false, false, true, true, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.pages << (c.map_loaded ? " map" : " no map")
-                                          << (c.answer_yes ? " yes" : " no"));
+        SCOPED_TRACE(::testing::Message()
+                     << (c.map_editor ? "map editor" : "no map editor")
+                     << (c.map_loaded ? " map" : " no map") << (c.answer_yes ? " yes" : " no"));
         shell::state().registry = shell::Registry{};
-        for (int page = 1; page <= c.pages; ++page)
-            shelltest::add_recording_page().map = page == c.pages && c.map_loaded;
+        if (c.map_editor)
+            HeldMap::provide(c.map_loaded);
         ui::headless().clear_shown();
         if (c.asked)
             ui::headless().answer_message(c.answer_yes ? ui::MessageAnswer::YES
@@ -60,7 +89,7 @@ TEST(MapQuestionTest, AsksWhereAMapCouldBeLostAndFollowsTheAnswer)
     }
 }
 
-TEST(MapQuestionTest, DroppingUnloadsThroughTheMapPageAndForgetsTheRow)
+TEST_F(MapQuestionTest, DroppingUnloadsThroughTheMapEditorAndForgetsTheRow)
 {
     // The Map Editor page declares its row forgotten with the map.
     shell::state().registry.add_page(shell::make_map_editor_page());
@@ -69,10 +98,14 @@ TEST(MapQuestionTest, DroppingUnloadsThroughTheMapPageAndForgetsTheRow)
     EXPECT_EQ(shelltest::page_of<shell::MapEditorPage>().state().list_row, -1);
 
     shelltest::page_of<shell::MapEditorPage>().state().list_row = 3;
-    shelltest::RecordingPage& page = shelltest::add_recording_page();
+    const HeldMap& map = HeldMap::provide(true);
     shell::drop_loaded_map();
-    EXPECT_EQ(page.calls, std::vector<std::string>{"drop map"});
+    EXPECT_EQ(map.drops, 1);
     EXPECT_EQ(shelltest::page_of<shell::MapEditorPage>().state().list_row, -1);
+
+    // Without the Map Editor there is nothing to drop.
+    shell::state().registry = shell::Registry{};
+    shell::drop_loaded_map();
 }
 
 } // namespace

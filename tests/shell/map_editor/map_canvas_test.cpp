@@ -38,7 +38,7 @@ protected:
         select(0);
         ASSERT_EQ(maps::state().map_size, 33);
         click(CHECK_MISSION_VIEW);
-        ASSERT_EQ(maps::state().mission_view, 1);
+        ASSERT_EQ(view().mission_view, 1);
     }
 
     // A mouse event on the map canvas at the centre of view cell (col, row).
@@ -89,7 +89,6 @@ protected:
 TEST_F(MapCanvas, UnitsArePlacedSelectedMovedAndDeletedWithTheMouseAndKeys)
 {
     start_on_mission();
-    maps::State& ms = maps::state();
     ui::Model& m = ui::model();
     int col = 0;
     int row = 0;
@@ -98,18 +97,18 @@ TEST_F(MapCanvas, UnitsArePlacedSelectedMovedAndDeletedWithTheMouseAndKeys)
     // The strip's first unit is the tool; a press on the canvas places it.
     ui::model().user_mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, 5, 5);
     idle();
-    ASSERT_EQ(ms.placing_object, 1);
+    ASSERT_EQ(view().placing_object, 1);
     on_cell(ui::TYPE_LEFT_DOWN, col, row);
     on_cell(ui::TYPE_LEFT_UP, col, row);
     EXPECT_EQ(maps::map_cell(col, row)->unit_type, 1);
-    EXPECT_EQ(maps::map_cell(col, row)->unit_house, ms.placing_house);
+    EXPECT_EQ(maps::map_cell(col, row)->unit_house, view().placing_house);
 
     // A right click puts the tool aside and selects the unit; the track bar shows its health.
     maps::map_cell(col, row)->unit_health = 99;
     on_cell(ui::TYPE_RIGHT_DOWN, col, row);
-    EXPECT_EQ(ms.placing_object, 0);
-    EXPECT_EQ(ms.remembered_unit_tool, 1);
-    ASSERT_EQ(ms.selected_unit.active, 1);
+    EXPECT_EQ(view().placing_object, 0);
+    EXPECT_EQ(view().remembered_unit_tool, 1);
+    ASSERT_EQ(view().selected_unit.active, 1);
 
     // A press with no tool selects; the controls follow the unit.
     on_cell(ui::TYPE_LEFT_DOWN, col, row);
@@ -125,7 +124,7 @@ TEST_F(MapCanvas, UnitsArePlacedSelectedMovedAndDeletedWithTheMouseAndKeys)
     EXPECT_EQ(maps::map_cell(to_col, to_row)->unit_health, 99);
     key_up(ui::Key::DELETE);
     EXPECT_EQ(maps::map_cell(to_col, to_row)->unit, 0);
-    EXPECT_EQ(ms.selected_unit.active, 0);
+    EXPECT_EQ(view().selected_unit.active, 0);
 }
 
 TEST_F(MapCanvas, AClickOnAStructureSwitchesToBuildingsAndDeleteClearsItsFootprint)
@@ -143,7 +142,7 @@ TEST_F(MapCanvas, AClickOnAStructureSwitchesToBuildingsAndDeleteClearsItsFootpri
 
     on_cell(ui::TYPE_LEFT_DOWN, col, row);
     on_cell(ui::TYPE_LEFT_UP, col, row);
-    EXPECT_EQ(ms.map_object_kind, maps::KIND_BUILDINGS);
+    EXPECT_EQ(view().map_object_kind, maps::KIND_BUILDINGS);
     EXPECT_EQ(m.state(OPTION_KIND_BUILDINGS), 1);
     EXPECT_EQ(ms.moving_active, 1);
     EXPECT_EQ(m.state(TRACK_PLACING_HEALTH), maps::map_cell(col, row)->building_health);
@@ -159,23 +158,23 @@ TEST_F(MapCanvas, TerrainViewPaintsPicksAndChoosesTemplatesByKey)
     maps::State& ms = maps::state();
     ui::model().user_click(CHECK_MISSION_VIEW);
     idle();
-    ASSERT_EQ(ms.mission_view, 0);
+    ASSERT_EQ(view().mission_view, 0);
     ASSERT_GE(ms.tables.plain_metatiles.size(), 3u);
 
-    ms.placing_object = 2;
+    view().placing_object = 2;
     on_cell(ui::TYPE_LEFT_DOWN, 4, 4);
     on_cell(ui::TYPE_MOUSE_MOVE, 5, 4); // dragging paints the cells passed
     on_cell(ui::TYPE_LEFT_UP, 5, 4);
     EXPECT_EQ(maps::map_cell(4, 4)->terrain, ms.tables.plain_metatiles[2]);
     EXPECT_EQ(maps::map_cell(5, 4)->terrain, ms.tables.plain_metatiles[2]);
 
-    ms.placing_object = 0;
+    view().placing_object = 0;
     on_cell(ui::TYPE_MIDDLE_DOWN, 5, 4);
-    EXPECT_EQ(ms.placing_object, 2);
+    EXPECT_EQ(view().placing_object, 2);
 
     ui::model().user_key(CANVAS_MAP_VIEW, ui::TYPE_CHARACTER, ui::Key::OTHER, U'3');
     idle();
-    EXPECT_EQ(ms.placing_object, maps::TEMPLATE_BASE + 3);
+    EXPECT_EQ(view().placing_object, maps::TEMPLATE_BASE + 3);
     EXPECT_EQ(ms.selected_template, 3);
 }
 
@@ -184,33 +183,32 @@ TEST_F(MapCanvas, TerrainViewPaintsPicksAndChoosesTemplatesByKey)
 TEST_F(MapCanvas, RightCtrlShowsThePowerBalanceOncePerPressWhileHeld)
 {
     start_on_mission();
-    maps::State& ms = maps::state();
     const auto any_event = [] {
         ui::post_custom_event(ui::EVENT_CUSTOM + 999, MAIN_WINDOW);
         idle();
     };
-    const auto view = [] { return ui::model().pictures().get(maps::PICTURE_MAP_VIEW); };
-    const ui::Picture plain = view();
+    const auto picture = [] { return ui::model().pictures().get(maps::PICTURE_MAP_VIEW); };
+    const ui::Picture plain = picture();
     click(BUTTON_OPTIONS);
     ui::set_key_state(ui::Key::RIGHT_CTRL, true);
     any_event();
-    EXPECT_EQ(ms.right_ctrl_down, 0);
+    EXPECT_EQ(view().right_ctrl_down, 0);
     click(BUTTON_MAP_EDITOR);
     any_event();
-    EXPECT_EQ(ms.right_ctrl_down, 1);
+    EXPECT_EQ(view().right_ctrl_down, 1);
     bool shown = false;
-    for (const maps::PowerBalance& p : ms.power_balance)
+    for (const maps::PowerBalance& p : view().power_balance)
         shown = shown || p.shown != 0;
     EXPECT_TRUE(shown);
-    EXPECT_NE(view(), plain);
+    EXPECT_NE(picture(), plain);
     // Not computed again while the key stays down.
-    ms.power_balance[0].production = 12345;
+    view().power_balance[0].production = 12345;
     any_event();
-    EXPECT_EQ(ms.power_balance[0].production, 12345);
+    EXPECT_EQ(view().power_balance[0].production, 12345);
     ui::set_key_state(ui::Key::RIGHT_CTRL, false);
     any_event();
-    EXPECT_EQ(ms.right_ctrl_down, 0);
-    EXPECT_EQ(view(), plain);
+    EXPECT_EQ(view().right_ctrl_down, 0);
+    EXPECT_EQ(picture(), plain);
 }
 
 TEST_F(MapCanvas, TemplateEditorOpensEditsAndSavesATemplate)
@@ -299,7 +297,7 @@ TEST_F(MapCanvas, TemplatesAreAuthoredFromStripMetatilesAndStampedOnTheMap)
     idle();
     ui::model().user_key(CANVAS_MAP_VIEW, ui::TYPE_CHARACTER, ui::Key::OTHER, U'7');
     idle();
-    EXPECT_EQ(ms.placing_object, maps::TEMPLATE_BASE + 7);
+    EXPECT_EQ(view().placing_object, maps::TEMPLATE_BASE + 7);
     on_cell(ui::TYPE_LEFT_DOWN, 4, 4);
     on_cell(ui::TYPE_LEFT_UP, 4, 4);
     EXPECT_EQ(maps::map_cell(4, 4)->terrain, plain[3]);
@@ -360,7 +358,7 @@ TEST_F(MapCanvas, TheEscapeThatClosesTheOrderWindowKeepsTheOrderTool)
     click(OPTION_KIND_SPECIALS);
     m.user_mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, (maps::SPECIAL_ORDER - 1) * 32 + 5, 5);
     idle();
-    ASSERT_EQ(ms.placing_object, maps::SPECIAL_ORDER);
+    ASSERT_EQ(view().placing_object, maps::SPECIAL_ORDER);
     int col = 0;
     int row = 0;
     ASSERT_TRUE(structure_origin(col, row));
@@ -385,14 +383,14 @@ TEST_F(MapCanvas, TheEscapeThatClosesTheOrderWindowKeepsTheOrderTool)
     m.user_window_key(MAIN_WINDOW, ui::Key::ESCAPE, false);
     m.user_key(CANVAS_MAP_VIEW, ui::TYPE_KEY_UP, ui::Key::ESCAPE);
     idle();
-    EXPECT_EQ(ms.placing_object, maps::SPECIAL_ORDER);
+    EXPECT_EQ(view().placing_object, maps::SPECIAL_ORDER);
 
     m.user_window_key(MAIN_WINDOW, ui::Key::ESCAPE, true);
     m.user_key(CANVAS_MAP_VIEW, ui::TYPE_KEY_DOWN, ui::Key::ESCAPE);
     m.user_window_key(MAIN_WINDOW, ui::Key::ESCAPE, false);
     m.user_key(CANVAS_MAP_VIEW, ui::TYPE_KEY_UP, ui::Key::ESCAPE);
     idle();
-    EXPECT_EQ(ms.placing_object, 0);
+    EXPECT_EQ(view().placing_object, 0);
 }
 
 } // namespace

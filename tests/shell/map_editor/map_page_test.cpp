@@ -95,7 +95,6 @@ TEST_F(MapPage, BrowserListsTheCampaignMapsAndASelectionFillsThePage)
     const maps::State& ms = maps::state();
     EXPECT_EQ(ms.map_size, 33);
     EXPECT_EQ(shelltest::page_of<MapEditorPage>().state().list_row, 0);
-    EXPECT_EQ(shelltest::page_of<MapEditorPage>().state().make_mercenaries, NO_MERCENARY_CHOICE);
     EXPECT_TRUE(m.control_enabled(SCROLL_MAP_COLUMNS));
     EXPECT_EQ(m.find_control(SCROLL_MAP_COLUMNS)->maximum, 32);
     EXPECT_EQ(m.find_control(SCROLL_MAP_ROWS)->maximum, 32);
@@ -104,7 +103,7 @@ TEST_F(MapPage, BrowserListsTheCampaignMapsAndASelectionFillsThePage)
     EXPECT_EQ(m.find_control(FIRST_HOUSE_EMBLEM + 1)->picture, PICTURE_FIRST_EMBLEM + 1);
     EXPECT_EQ(m.find_control(FIRST_HOUSE_EMBLEM + 2)->picture, PICTURE_FIRST_CROSSED_EMBLEM + 2);
     // The human house gets the frame, hidden while the terrain view is on.
-    EXPECT_EQ(ms.placing_house, 1);
+    EXPECT_EQ(view().placing_house, 1);
     const ui::Control* frame = m.find_control(FRAME_PLACING_HOUSE);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->rect.x, m.find_control(FIRST_HOUSE_EMBLEM + 1)->rect.x - 2);
@@ -188,15 +187,15 @@ TEST_F(MapPage, ScrollBarsAndWheelReachTheEdgesOfA128Map)
     EXPECT_EQ(position(SCROLL_MAP_ROWS), 110);
 
     // With a tool chosen the cursor row follows the view; the cursor column never does.
-    ms.placing_object = 3;
-    ms.map_cursor_col = 40;
-    ms.map_cursor_row = 120;
+    view().placing_object = 3;
+    view().map_cursor_col = 40;
+    view().map_cursor_row = 120;
     wheel_at(300, 300, +1);
     EXPECT_EQ(ms.map_scroll_row, 109);
-    EXPECT_EQ(ms.map_cursor_row, 119);
+    EXPECT_EQ(view().map_cursor_row, 119);
     wheel_at(300, 595, +1);
-    EXPECT_EQ(ms.map_cursor_col, 40);
-    ms.placing_object = 0;
+    EXPECT_EQ(view().map_cursor_col, 40);
+    view().placing_object = 0;
 
     m.user_window_mouse(MAIN_WINDOW, ui::EVENT_MOUSE_MOVE, 300, 300);
     idle();
@@ -219,27 +218,26 @@ TEST_F(MapPage, ScrollBarsAndWheelReachTheEdgesOfA128Map)
 TEST_F(MapPage, WheelStepsThroughTheStripWithinItsLength)
 {
     start();
-    maps::State& ms = maps::state();
-    const int limit = ms.object_strip_limit;
+    const int limit = view().object_strip_limit;
     ASSERT_EQ(limit, static_cast<int>(objgfx::state().plain_metatiles.size()) - 1);
     ASSERT_GT(limit, 21);
     for (int k = 0; k < limit; ++k)
         wheel_at(300, 650, -1);
-    EXPECT_EQ(ms.metatile_strip_scroll, limit - 20);
+    EXPECT_EQ(view().metatile_strip_scroll, limit - 20);
     EXPECT_EQ(position(SCROLL_OBJECT_STRIP), limit - 20);
     wheel_at(300, 650, +1);
-    EXPECT_EQ(ms.metatile_strip_scroll, limit - 21);
+    EXPECT_EQ(view().metatile_strip_scroll, limit - 21);
 
     // Buildings fill exactly one strip, specials one slot: the wheel has nowhere to go.
     click(CHECK_MISSION_VIEW);
     click(OPTION_KIND_BUILDINGS);
-    EXPECT_EQ(ms.object_strip_limit, 19);
+    EXPECT_EQ(view().object_strip_limit, 19);
     wheel_at(300, 650, -1);
-    EXPECT_EQ(ms.metatile_strip_scroll, 1);
+    EXPECT_EQ(view().metatile_strip_scroll, 1);
     click(OPTION_KIND_SPECIALS);
-    EXPECT_EQ(ms.object_strip_limit, 1);
+    EXPECT_EQ(view().object_strip_limit, 1);
     wheel_at(300, 650, -1);
-    EXPECT_EQ(ms.metatile_strip_scroll, 1);
+    EXPECT_EQ(view().metatile_strip_scroll, 1);
 }
 
 TEST_F(MapPage, WithoutAMapTheViewStaysStill)
@@ -294,52 +292,51 @@ TEST_F(MapPage, ViewSwitchesChangeTheToolsAndTheStrip)
     start();
     select(0);
     ui::Model& m = ui::model();
-    maps::State& ms = maps::state();
     EXPECT_TRUE(visible(CHECK_ALL_BLOCKS));
     EXPECT_FALSE(visible(OPTION_KIND_UNITS));
     EXPECT_FALSE(visible(BUTTON_MISSION_OPTIONS));
 
     mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, 70, 5);
-    EXPECT_EQ(ms.placing_object, 3);
+    EXPECT_EQ(view().placing_object, 3);
     click(CHECK_MISSION_VIEW);
-    EXPECT_EQ(ms.mission_view, 1);
-    EXPECT_EQ(ms.placing_object, 0);
+    EXPECT_EQ(view().mission_view, 1);
+    EXPECT_EQ(view().placing_object, 0);
     EXPECT_FALSE(visible(CHECK_ALL_BLOCKS));
     EXPECT_FALSE(visible(CANVAS_TEMPLATE_STRIP));
     for (int n : {BUTTON_MISSION_OPTIONS, TRACK_PLACING_HEALTH, OPTION_KIND_UNITS,
                   FIRST_HOUSE_EMBLEM + 4, FRAME_PLACING_HOUSE})
         EXPECT_TRUE(visible(n)) << n;
-    EXPECT_EQ(ms.object_strip_limit, 32);
+    EXPECT_EQ(view().object_strip_limit, 32);
     EXPECT_EQ(m.find_control(SCROLL_OBJECT_STRIP)->maximum, 32);
 
     // Units: the strip's slots are 32 pixels; the frame goes for the sandworm.
     mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, 8 * 32 + 5, 5);
-    EXPECT_EQ(ms.placing_object, 9);
-    ms.metatile_strip_scroll = 7;
+    EXPECT_EQ(view().placing_object, 9);
+    view().metatile_strip_scroll = 7;
     mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, 19 * 32, 5);
-    EXPECT_EQ(ms.placing_object, 26);
+    EXPECT_EQ(view().placing_object, 26);
     EXPECT_FALSE(m.control_exists(FRAME_PLACING_HOUSE));
     click(CANVAS_OBJECT_STRIP, ui::TYPE_RIGHT_CLICK);
-    EXPECT_EQ(ms.placing_object, 0);
+    EXPECT_EQ(view().placing_object, 0);
     EXPECT_TRUE(m.control_exists(FRAME_PLACING_HOUSE));
 
     // The kind already chosen changes nothing: the tool stays.
     mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, 40, 5);
-    const int tool = ms.placing_object;
+    const int tool = view().placing_object;
     click(OPTION_KIND_UNITS);
-    EXPECT_EQ(ms.placing_object, tool);
+    EXPECT_EQ(view().placing_object, tool);
 
     // Buildings: 35-pixel slots, nothing past the 19th.
     click(OPTION_KIND_BUILDINGS);
-    EXPECT_EQ(ms.map_object_kind, 2);
-    EXPECT_EQ(ms.placing_object, 0);
-    EXPECT_EQ(ms.object_strip_limit, 19);
+    EXPECT_EQ(view().map_object_kind, 2);
+    EXPECT_EQ(view().placing_object, 0);
+    EXPECT_EQ(view().object_strip_limit, 19);
     EXPECT_TRUE(m.control_enabled(TRACK_PLACING_HEALTH));
     EXPECT_FALSE(m.control_enabled(TRACK_PLACING_DIRECTION));
     mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, 2 * 35 + 1, 5);
-    EXPECT_EQ(ms.placing_object, 3);
+    EXPECT_EQ(view().placing_object, 3);
     mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, 671, 5);
-    EXPECT_EQ(ms.placing_object, 0);
+    EXPECT_EQ(view().placing_object, 0);
 
     // Specials: five of them, no frame, none of the placing controls.
     click(OPTION_KIND_SPECIALS);
@@ -347,31 +344,32 @@ TEST_F(MapPage, ViewSwitchesChangeTheToolsAndTheStrip)
     EXPECT_FALSE(m.control_enabled(TRACK_PLACING_HEALTH));
     EXPECT_FALSE(m.control_enabled(COMBO_PLACING_BEHAVIOUR));
     mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, 4 * 32 + 3, 5);
-    EXPECT_EQ(ms.placing_object, 5);
+    EXPECT_EQ(view().placing_object, 5);
     mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, 5 * 32 + 3, 5);
-    EXPECT_EQ(ms.placing_object, 0);
+    EXPECT_EQ(view().placing_object, 0);
 
     // Back to the terrain: the metatiles, with or without every block.
     click(CHECK_MISSION_VIEW);
-    EXPECT_EQ(ms.mission_view, 0);
+    EXPECT_EQ(view().mission_view, 0);
     EXPECT_TRUE(visible(CHECK_ALL_BLOCKS));
     EXPECT_FALSE(visible(OPTION_KIND_SPECIALS));
-    EXPECT_EQ(ms.object_strip_limit, static_cast<int>(objgfx::state().plain_metatiles.size()) - 1);
+    EXPECT_EQ(view().object_strip_limit,
+              static_cast<int>(objgfx::state().plain_metatiles.size()) - 1);
     click(CHECK_ALL_BLOCKS);
-    EXPECT_EQ(ms.show_all_blocks, 1);
-    EXPECT_EQ(ms.object_strip_limit, objgfx::state().metatile_count - 1);
+    EXPECT_EQ(view().show_all_blocks, 1);
+    EXPECT_EQ(view().object_strip_limit, objgfx::state().metatile_count - 1);
     click(CHECK_BLOCK_NUMBERS);
-    EXPECT_EQ(ms.show_block_numbers, 1);
+    EXPECT_EQ(view().show_block_numbers, 1);
     EXPECT_NE(m.find_control(CANVAS_OBJECT_STRIP)->tooltip, "");
     click(CHECK_BLOCK_NUMBERS);
     EXPECT_EQ(m.find_control(CANVAS_OBJECT_STRIP)->tooltip, "");
 
     m.set_text(TEXT_CURSOR_POSITION, "3 : 4");
     click(BUTTON_COORDINATES);
-    EXPECT_EQ(ms.coordinates_display_mode, 1);
+    EXPECT_EQ(view().coordinates_display_mode, 1);
     EXPECT_EQ(m.text(TEXT_CURSOR_POSITION), "");
     click(BUTTON_COORDINATES);
-    EXPECT_EQ(ms.coordinates_display_mode, 0);
+    EXPECT_EQ(view().coordinates_display_mode, 0);
 }
 
 TEST_F(MapPage, RightClickOverSaveOpensThePagesMenu)

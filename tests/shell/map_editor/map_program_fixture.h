@@ -49,7 +49,7 @@ protected:
     // The mission view with the settings opened by "options".
     static void open_settings()
     {
-        if (maps::state().mission_view == 0)
+        if (view().mission_view == 0)
             click(shell::CHECK_MISSION_VIEW);
         click(shell::BUTTON_MISSION_OPTIONS);
     }

@@ -138,7 +138,7 @@ TEST_F(MapProgramPath, EditedMapSavedAndReloadedAfterARestart)
 
     // Terrain: the strip's first metatile painted with one drag along a row.
     strip(5);
-    ASSERT_EQ(ms.placing_object, 1);
+    ASSERT_EQ(view().placing_object, 1);
     mouse(ui::TYPE_MOUSE_MOVE, 3, 16);
     mouse(ui::TYPE_LEFT_DOWN, 3, 16);
     for (int col = 4; col <= 8; ++col)
@@ -150,11 +150,11 @@ TEST_F(MapProgramPath, EditedMapSavedAndReloadedAfterARestart)
     // A base: construction yard and windtrap of the house to place, then two units.
     click(CHECK_MISSION_VIEW);
     click(OPTION_KIND_BUILDINGS);
-    const int house = ms.placing_house;
+    const int house = view().placing_house;
     int yard_col = 0;
     int yard_row = 0;
     strip((CONSTRUCTION_YARD - 1) * BUILDING_SLOT + 5);
-    ASSERT_EQ(ms.placing_object, CONSTRUCTION_YARD);
+    ASSERT_EQ(view().placing_object, CONSTRUCTION_YARD);
     ASSERT_TRUE(building_site(CONSTRUCTION_YARD, yard_col, yard_row));
     press(yard_col, yard_row);
     ASSERT_EQ(maps::map_cell(yard_col, yard_row)->building, CONSTRUCTION_YARD);
@@ -183,7 +183,7 @@ TEST_F(MapProgramPath, EditedMapSavedAndReloadedAfterARestart)
     // The windtrap moves before the yard in the build order.
     click(OPTION_KIND_SPECIALS);
     strip((SPECIAL_ORDER_NUMBERS - 1) * 32 + 5);
-    ASSERT_EQ(ms.placing_object, SPECIAL_ORDER_NUMBERS);
+    ASSERT_EQ(view().placing_object, SPECIAL_ORDER_NUMBERS);
     presenter->position = yard_order;
     mouse(ui::TYPE_MOUSE_MOVE, trap_col, trap_row);
     mouse(ui::TYPE_DOUBLE_CLICK, trap_col, trap_row);

@@ -11,6 +11,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/map_editor/map_page.h"
+#include "shell/page_of.h"
 #include "shell/program_fixture.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,9 @@ protected:
     }
 
     static void idle() { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); }
+
+    // The page's view and tools.
+    static maps::EditorView& view() { return page_of<shell::MapEditorPage>().state().view; }
 
     static void click(int control, int type = ui::TYPE_LEFT_CLICK)
     {

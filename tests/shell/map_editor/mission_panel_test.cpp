@@ -104,15 +104,14 @@ TEST_F(MissionPanel, OptionsOpensTheSettingsAndClosingChoosesTheHouseToPlace)
     start();
     select(0); // atreides human, harkonnen AI
     click(CHECK_MISSION_VIEW);
-    maps::State& ms = maps::state();
     ui::Model& m = ui::model();
     ui::model().user_mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, 5, 5);
     idle();
-    ASSERT_EQ(ms.placing_object, 1);
+    ASSERT_EQ(view().placing_object, 1);
 
     click(BUTTON_MISSION_OPTIONS);
-    EXPECT_EQ(ms.mission_panel_mode, 1);
-    EXPECT_EQ(ms.placing_object, 0);
+    EXPECT_EQ(view().mission_panel_mode, 1);
+    EXPECT_EQ(view().placing_object, 0);
     EXPECT_FALSE(m.control_exists(FRAME_PLACING_HOUSE));
     for (int n : {CANVAS_MAP_VIEW, SCROLL_MAP_COLUMNS, SCROLL_MAP_ROWS})
         EXPECT_FALSE(visible(n)) << n;
@@ -132,7 +131,7 @@ TEST_F(MissionPanel, OptionsOpensTheSettingsAndClosingChoosesTheHouseToPlace)
         {"ordos off: last enabled", {{FIRST_HOUSE_CHECK + 2, -1}}, 1},
     };
     for (const Case& c : cases) {
-        if (ms.mission_panel_mode == 0)
+        if (view().mission_panel_mode == 0)
             click(BUTTON_MISSION_OPTIONS);
         for (const auto& [control, choice] : c.clicks_and_choices) {
             if (choice < 0)
@@ -141,8 +140,8 @@ TEST_F(MissionPanel, OptionsOpensTheSettingsAndClosingChoosesTheHouseToPlace)
                 pick(control, choice);
         }
         click(BUTTON_MISSION_OPTIONS);
-        EXPECT_EQ(ms.mission_panel_mode, 0) << c.what;
-        EXPECT_EQ(ms.placing_house, c.house) << c.what;
+        EXPECT_EQ(view().mission_panel_mode, 0) << c.what;
+        EXPECT_EQ(view().placing_house, c.house) << c.what;
         const ui::Control* frame = m.find_control(FRAME_PLACING_HOUSE);
         ASSERT_NE(frame, nullptr) << c.what;
         EXPECT_EQ(frame->rect.x, m.find_control(FIRST_HOUSE_EMBLEM + c.house)->rect.x - 2);
@@ -154,18 +153,18 @@ TEST_F(MissionPanel, OptionsOpensTheSettingsAndClosingChoosesTheHouseToPlace)
     // Selecting a map while they are open hides them; "options" opens them again at once.
     click(BUTTON_MISSION_OPTIONS);
     select(2);
-    EXPECT_EQ(ms.mission_panel_mode, 0);
+    EXPECT_EQ(view().mission_panel_mode, 0);
     EXPECT_FALSE(visible(PANEL_MISSION_TABS));
     EXPECT_TRUE(visible(CANVAS_MAP_VIEW));
     click(BUTTON_MISSION_OPTIONS);
-    EXPECT_EQ(ms.mission_panel_mode, 1);
+    EXPECT_EQ(view().mission_panel_mode, 1);
     EXPECT_TRUE(visible(PANEL_MISSION_TABS));
     click(BUTTON_MISSION_OPTIONS);
 
     // Leaving the mission view closes the settings too.
     click(BUTTON_MISSION_OPTIONS);
     click(CHECK_MISSION_VIEW);
-    EXPECT_EQ(ms.mission_panel_mode, 0);
+    EXPECT_EQ(view().mission_panel_mode, 0);
     EXPECT_FALSE(visible(PANEL_MISSION_TABS));
     EXPECT_TRUE(visible(CANVAS_MAP_VIEW));
 }

@@ -1,5 +1,6 @@
 // The structure order window: the scroll bar's choice previewed and applied by "ok", discarded by
 // Escape and the close box.
+#include "maps/editor_view.h"
 #include "maps/map_grid.h"
 #include "maps/state.h"
 #include "platform/ui/events.h"
@@ -42,6 +43,8 @@ protected:
         }
         return out;
     }
+
+    const maps::EditorView view{}; // the Map Editor's view, redrawn after "ok"
 };
 
 TEST_F(StructureOrderWindow, OkAppliesTheChosenNumber)
@@ -55,7 +58,7 @@ TEST_F(StructureOrderWindow, OkAppliesTheChosenNumber)
     EXPECT_EQ(before.width(), 150);
     m.user_set_state(shell::SCROLL_ORDER_POSITION, 2);
     m.user_click(shell::BUTTON_ORDER_OK);
-    shell::run_object_order_loop(*dialog);
+    shell::run_object_order_loop(view, *dialog);
     EXPECT_EQ(dialog->position, 2);
     EXPECT_EQ(orders(), (std::vector<int>{1, 3, 4, 5, 2, 6}));
     EXPECT_FALSE(m.window_exists(shell::WINDOW_OBJECT_ORDER));
@@ -69,14 +72,14 @@ TEST_F(StructureOrderWindow, EscapeAndCloseBoxDiscardTheChoice)
     ASSERT_TRUE(dialog.has_value());
     m.user_set_state(shell::SCROLL_ORDER_POSITION, 4);
     m.user_window_key(shell::WINDOW_OBJECT_ORDER, ui::Key::ESCAPE, true);
-    shell::run_object_order_loop(*dialog);
+    shell::run_object_order_loop(view, *dialog);
     m.user_window_key(shell::WINDOW_OBJECT_ORDER, ui::Key::ESCAPE, false);
     EXPECT_EQ(orders(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 
     dialog = shell::open_object_order_dialog(6, 2);
     m.user_set_state(shell::SCROLL_ORDER_POSITION, 4);
     m.user_close_window(shell::WINDOW_OBJECT_ORDER);
-    shell::run_object_order_loop(*dialog);
+    shell::run_object_order_loop(view, *dialog);
     EXPECT_EQ(orders(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(dialog->position, 4);
     EXPECT_TRUE(m.find_window(shell::MAIN_WINDOW)->enabled);
@@ -106,7 +109,7 @@ TEST_F(StructureOrderWindow, EscapeClosesAtThePressItself)
             ui::post_event(close);
         }
     });
-    shell::run_object_order_loop(*dialog);
+    shell::run_object_order_loop(view, *dialog);
     done = true;
     closer.join();
     EXPECT_FALSE(backstop.load()) << "Escape went unheard";

@@ -103,7 +103,7 @@ TEST_F(TerrainFormatWindow, YesFormatsAsTheWorkerDoesAndRedraws)
     EXPECT_EQ(m.find_control(PROGRESS_TERRAIN_FORMAT)->maximum, 33);
 
     m.user_click(BUTTON_TERRAIN_FORMAT_YES);
-    run_terrain_format_loop(dialog);
+    run_terrain_format_loop(view(), dialog);
     EXPECT_EQ(dialog.terrain_format_state, 2);
     EXPECT_EQ(terrain(), expected);
     EXPECT_TRUE(view_redrawn());
@@ -177,7 +177,7 @@ TEST_F(TerrainFormatWindow, CloseBoxStopsTheWorkerAndLeavesEveryCellAMetatile)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ui::model().post_event(close_event());
     });
-    run_terrain_format_loop(dialog);
+    run_terrain_format_loop(view(), dialog);
     user.join();
 
     EXPECT_TRUE(dialog.worker.finished());

@@ -135,7 +135,8 @@ TEST_F(OptionsPageTest, UnchangedStateWritesNothingAndOtherEventsAreIgnored)
     EXPECT_EQ(options_file(), testenv::read_bytes(testenv::sample_tree() / "build_rom_info.asm"));
 }
 
-// The Map Editor's reloads counted: the Options page is the asker in these tests.
+// The Map Editor's reloads counted, with no map loaded: the Options page is the asker in these
+// tests.
 struct CountedMapReloads final : shell::iface::MapEditor {
     int map_lists = 0;
     int tilesets = 0;
@@ -145,6 +146,10 @@ struct CountedMapReloads final : shell::iface::MapEditor {
         EXPECT_FALSE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
         ++tilesets;
     }
+    bool holds_map() const override { return false; }
+    void drop_map() override {}
+    void redraw_strip() override {}
+    void redraw_map() override {}
 
     static const CountedMapReloads& provide()
     {
