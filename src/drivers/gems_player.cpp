@@ -104,8 +104,10 @@ struct Playback {
     std::shared_ptr<GemsHost> timed;
     SongOutput output;
     GemsSequencer sequencer;
-    std::mutex mutex; // guards the sequencer, the output and the fields below
-    std::condition_variable ended;
+    // Guards the sequencer, the output and the fields below; timed, as a stop waits for it with a
+    // bound.
+    std::timed_mutex mutex;
+    std::condition_variable_any ended;
     bool running = false;
 };
 
@@ -206,10 +208,7 @@ private:
         pb->stop_requested = 1;
         // The thread holds the lock while it writes to the chips: taking it is bounded too.
         const Clock::time_point until = Clock::now() + JOIN_BOUND;
-        std::unique_lock lock(pb->mutex, std::defer_lock);
-        while (!lock.try_lock() && Clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        std::unique_lock lock(pb->mutex, until);
         bool ended = false;
         if (lock.owns_lock()) {
             ended = pb->ended.wait_until(lock, until, [&] { return !pb->running; });

@@ -1,5 +1,5 @@
-// The sound pages' shared state: the globals the players, the shell and the register monitor
-// read and write from their threads.
+// The sound layer's shared state: what the players and the chips read and write from their
+// threads, and the song tables the sound editors work on.
 #pragma once
 
 #include "sound/track.h"
@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,7 @@ struct GameSound {
     std::string sequence;
 };
 
-// What the register views show.
+// What the Sounds page's register views show; the VGM player logs or converts by it.
 enum RegisterView : std::uint8_t { VIEW_REGISTERS = 1, VIEW_FREQUENCIES = 2, VIEW_CODE_LOGS = 3 };
 
 constexpr int FM_CHANNELS = 6;
@@ -32,16 +31,12 @@ constexpr int TRACK_PATCH_KINDS = 18;
 struct State {
     // Number of the DAC sample the register monitor shows as playing; 0 = none.
     std::atomic<std::uint8_t> playing_sample{0};
-    // FM channels 1..6 (entries 0..5) muted by the Sounds page's solo; entry 5 also mutes the DAC.
+    // FM channels 1..6 (entries 0..5) the chips keep muted (the Sounds page's solo sets them);
+    // entry 5 also mutes the DAC.
     std::array<std::atomic<std::uint8_t>, FM_CHANNELS> channel_mute{};
-    // PSG channel 1..4 whose level the meter draws; 0 = none.
-    std::atomic<std::uint8_t> meter_channel{0};
-    std::atomic<std::uint8_t> register_view_mode{VIEW_CODE_LOGS};
     // Tempo of the program's own track players (0 is read as 150) and their row time in ms.
     std::atomic<std::uint16_t> track_tempo{0};
     std::atomic<double> tick_length{0.0};
-    // The VGM player's sample step, 300..800.
-    std::atomic<std::uint16_t> vgm_resolution{600};
     // Per FM chip: the total levels the loaded patch gave operators 1..4 of each channel (entry
     // chip x 30 + position x 4 + n) and the channel's algorithm (chip x 30 + 25 + position).
     std::array<std::atomic<std::int32_t>, FM_TL_STATE_SIZE> fm_tl_state{};
@@ -54,11 +49,6 @@ struct State {
     std::int8_t master_volume = 0;
     // The About page's music, made at start-up and never changed.
     TrackTables about_tables;
-    // What the track player's thread hands to the Sounds page: the progress bar's value, and
-    // lines for the register view waiting to be appended.
-    std::atomic<int> track_progress{0};
-    std::mutex track_log_mutex;
-    std::vector<TrackLogLine> track_log;
     // The game's sounds, entries 1..n (entry 0 empty); written on the UI thread only.
     std::vector<GameSound> game_sound_list{GameSound{}};
     // The instruments and modulations of the song the track list's menu read for the sound

@@ -115,7 +115,7 @@ private:
     void write_frequency(const Spot& spot, int frequency, bool mirror);
     void log(const TrackLogLine& line) const
     {
-        if (m_hooks.log && state().register_view_mode == VIEW_FREQUENCIES)
+        if (m_hooks.log)
             m_hooks.log(line);
     }
     void channel_row(int t, const TrackEvent& e);

@@ -33,7 +33,7 @@ struct TrackPlayerHooks {
     std::function<void()> tempo_changed;
     // The progress bar's new value (0 at the start, then one more per percent).
     std::function<void(int value)> progress;
-    // A line for the register view ("$A4 $A0").
+    // A line for the register view ("$A4 $A0"), which shows it in that view only.
     std::function<void(const TrackLogLine& line)> log;
     std::function<void()> reset_chips;
     // Hears the track the text player read, before it plays.

@@ -3,9 +3,7 @@
 
 #include "drivers/stream_clock.h"
 #include "platform/audio/timeline.h"
-#include "platform/os/clock.h"
 #include "sound/sound_host.h"
-#include "sound/sound_state.h"
 #include "sound/vgm_convert.h"
 #include "sound/vgm_file.h"
 #include "sound/vgm_player.h"
@@ -21,6 +19,7 @@ namespace {
 // How far the song's writes are queued ahead of the sound: a tenth of a second of the thread
 // being kept from running costs nothing.
 constexpr std::uint64_t VGM_LOOKAHEAD = 4410;
+constexpr int DEFAULT_TEMPO = 150;
 
 } // namespace
 
@@ -29,7 +28,7 @@ VgmWorker::~VgmWorker()
     end_worker();
 }
 
-void VgmWorker::load(const std::string& path, VgmHooks hooks)
+void VgmWorker::load(const std::string& path, VgmHooks hooks, VgmSettings settings)
 {
     end_worker();
     {
@@ -41,10 +40,12 @@ void VgmWorker::load(const std::string& path, VgmHooks hooks)
     m_unreadable = 0;
     m_stop = 0;
     auto shared = std::make_shared<const VgmHooks>(std::move(hooks));
-    start(shared, [this, path, shared] { read_and_play(path, *shared); });
+    start(shared, [this, path, shared, settings = std::move(settings)] {
+        read_and_play(path, *shared, settings);
+    });
 }
 
-void VgmWorker::replay(VgmHooks hooks)
+void VgmWorker::replay(VgmHooks hooks, VgmSettings settings)
 {
     end_worker();
     Bytes memory;
@@ -58,7 +59,9 @@ void VgmWorker::replay(VgmHooks hooks)
     if (!memory || !song)
         return;
     auto shared = std::make_shared<const VgmHooks>(std::move(hooks));
-    start(shared, [this, memory, song, shared] { play(memory, song, *shared); });
+    start(shared, [this, memory, song, shared, settings = std::move(settings)] {
+        play(memory, song, *shared, settings);
+    });
 }
 
 void VgmWorker::request_stop()
@@ -94,10 +97,12 @@ bool VgmWorker::end(std::chrono::milliseconds bound)
     m_stop = 1;
     if (!m_thread.joinable())
         return true;
-    const auto until = std::chrono::steady_clock::now() + bound;
-    while (m_running != 0 && std::chrono::steady_clock::now() < until)
-        os::sleep_ms(2);
-    if (m_running != 0) {
+    bool ended = false;
+    {
+        std::unique_lock lock(m_end_mutex);
+        ended = m_ended.wait_for(lock, bound, [this] { return m_running == 0; });
+    }
+    if (!ended) {
         m_thread.detach();
         return false;
     }
@@ -122,6 +127,7 @@ VgmOutput VgmWorker::take_output(std::size_t max_lines)
     output.unreadable = m_unreadable.exchange(0) != 0;
     output.total = m_total.exchange(-1);
     output.progress = m_progress.exchange(-1);
+    output.tempo = m_tempo.exchange(0);
     return output;
 }
 
@@ -151,7 +157,9 @@ void VgmWorker::start(std::shared_ptr<const VgmHooks> hooks, std::function<void(
     m_running = 1;
     m_thread = std::thread([this, body = std::move(body)] {
         body();
+        std::lock_guard lock(m_end_mutex);
         m_running = 0;
+        m_ended.notify_all();
     });
 }
 
@@ -171,7 +179,8 @@ void VgmWorker::hand_over_line(int channel, const std::string& text, const VgmHo
 }
 
 // What it could not read is told to the window.
-void VgmWorker::read_and_play(const std::string& path, const VgmHooks& hooks)
+void VgmWorker::read_and_play(const std::string& path, const VgmHooks& hooks,
+                              const VgmSettings& settings)
 {
     std::optional<std::vector<std::uint8_t>> bytes = read_vgm_file(path);
     if (!bytes) {
@@ -194,14 +203,13 @@ void VgmWorker::read_and_play(const std::string& path, const VgmHooks& hooks)
         m_song = song;
     }
     if (!song->stopped)
-        play(memory, song, hooks);
+        play(memory, song, hooks, settings);
 }
 
 // Plays the parsed song on the monitored chips until its end or a stop.
 void VgmWorker::play(const Bytes& memory, const std::shared_ptr<const VgmParse>& song,
-                     const VgmHooks& hooks)
+                     const VgmHooks& hooks, const VgmSettings& settings)
 {
-    State& ss = state();
     drivers::StreamClock clock(&m_stop, VGM_LOOKAHEAD);
     // The chips are reset again on the song's first frame, so their running parts (envelope
     // and LFO counters, the resampling, the PSG's counters) stand where they stood at every
@@ -213,15 +221,15 @@ void VgmWorker::play(const Bytes& memory, const std::shared_ptr<const VgmParse>&
     playback.host = host.get();
     playback.clock = &clock;
     playback.stop = &m_stop;
-    playback.resolution = [] { return int(state().vgm_resolution.load()); };
-    playback.view = ss.register_view_mode;
-    if (ss.track_tempo == 0) {
-        ss.track_tempo = 150;
-        ss.tick_length = 60.0 / 150 * 48.0;
-    }
-    playback.tempo = ss.track_tempo;
-    if (hooks.tempo_set)
-        hooks.tempo_set();
+    if (settings.resolution)
+        playback.resolution = [resolution = settings.resolution] {
+            return int(resolution->load());
+        };
+    playback.view = settings.view;
+    playback.tempo = settings.tempo != 0 ? settings.tempo : DEFAULT_TEMPO;
+    // The window takes the tempo the code is written at.
+    m_tempo = playback.tempo;
+    wake(hooks);
     playback.on_line = [this, &hooks](int channel, const std::string& text) {
         hand_over_line(channel, text, hooks);
     };

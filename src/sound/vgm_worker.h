@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,12 +22,21 @@ namespace sound {
 struct VgmConversion;
 struct VgmParse;
 
-// How the worker reaches the window; both are called on the worker's thread.
+// How the worker reaches the window; called on the worker's thread.
 struct VgmHooks {
     // Output waits for take_output: told once until it is taken.
     std::function<void()> output_waiting;
-    // A play starts at the track tempo, set to 150 where none was.
-    std::function<void()> tempo_set;
+};
+
+// What a play takes from the window when it is started.
+struct VgmSettings {
+    // The register view (RegisterView): frequency writes are logged in one, the song converted
+    // in another.
+    int view = 0;
+    // The code's tempo; 0 plays at 150.
+    int tempo = 0;
+    // The sample step, 300..800: the window's bar moves it while the song plays.
+    std::shared_ptr<const std::atomic<std::uint16_t>> resolution;
 };
 
 // What the worker handed over since the last take.
@@ -36,6 +46,7 @@ struct VgmOutput {
     bool unreadable = false;    // the file could not be read
     std::int64_t total = -1;    // the size the parse runs to; -1: nothing new
     std::int64_t progress = -1; // where the parse stands; -1: nothing new
+    int tempo = 0;              // the tempo a play started at; 0: nothing new
 };
 
 class VgmWorker {
@@ -47,9 +58,9 @@ public:
 
     // Ends the worker and forgets the song, then reads `path` on a new worker and plays it: a big
     // or slow file never holds up the window.
-    void load(const std::string& path, VgmHooks hooks);
+    void load(const std::string& path, VgmHooks hooks, VgmSettings settings);
     // Ends the worker, then plays the loaded song from its start; nothing without one.
-    void replay(VgmHooks hooks);
+    void replay(VgmHooks hooks, VgmSettings settings);
     // Asks the worker to end, without waiting: it looks at every event and every 10 ms of a wait.
     void request_stop();
     // Asks the worker to end and leaves the song's chips at rest at once, exact zero on the
@@ -79,14 +90,17 @@ private:
 
     void end_worker();
     void start(std::shared_ptr<const VgmHooks> hooks, std::function<void()> body);
-    void read_and_play(const std::string& path, const VgmHooks& hooks);
+    void read_and_play(const std::string& path, const VgmHooks& hooks, const VgmSettings& settings);
     void play(const Bytes& memory, const std::shared_ptr<const VgmParse>& song,
-              const VgmHooks& hooks);
+              const VgmHooks& hooks, const VgmSettings& settings);
     void hand_over_line(int channel, const std::string& text, const VgmHooks& hooks);
     void wake(const VgmHooks& hooks);
 
     std::thread m_thread;
+    // Set while a worker runs; its end is told on m_ended.
     std::atomic<std::uint8_t> m_running{0};
+    std::mutex m_end_mutex;
+    std::condition_variable m_ended;
     std::atomic<std::uint8_t> m_stop{0};
     // Those of the last start, for the wake-ups of take_output; changed only with no worker.
     std::shared_ptr<const VgmHooks> m_hooks;
@@ -98,6 +112,7 @@ private:
     std::shared_ptr<const VgmConversion> m_conversion;
     std::atomic<std::int64_t> m_progress{-1};
     std::atomic<std::int64_t> m_total{-1};
+    std::atomic<int> m_tempo{0};
     std::atomic<std::uint8_t> m_unreadable{0};
     std::atomic<std::uint8_t> m_output_pending{0};
 };

@@ -60,7 +60,8 @@ protected:
     }
 
     testenv::TempTree tree;
-    SamplesEditor editor;
+    sound::SamplesEditorSettings settings;
+    SamplesEditor editor{settings};
 };
 
 TEST_F(SamplesEditorOnDesktop, MouseSwitchesTheEqualiserAndPlaysASample)
@@ -72,7 +73,7 @@ TEST_F(SamplesEditorOnDesktop, MouseSwitchesTheEqualiserAndPlaysASample)
     ASSERT_TRUE(r.ok);
     for (const ui::Event& e : r.events)
         handle_samples_editor_event(editor, e);
-    EXPECT_EQ(shell::state().bass_eq_enabled, 1);
+    EXPECT_EQ(settings.bass_eq_enabled, 1);
     EXPECT_EQ(tree.read("sampleseditor.cfg").substr(0, 10), "BASSEQ=1\r\n");
     EXPECT_EQ(ui::model().state(LIST_EDITOR_SAMPLES), 1);
     EXPECT_EQ(ui::model().item_text(LIST_EDITOR_SAMPLES, 1, 1), "5200");

@@ -66,7 +66,7 @@ constexpr MakePage PAGES[] = {
     handlers_page<register_psg_instrument_editor>,
     handlers_page<register_modulation_editor>,
     handlers_page<register_melody_options>,
-    handlers_page<register_samples_editor>,
+    make_samples_editor,
     handlers_page<register_fm_instrument_editor>,
     handlers_page<register_element_editor>,
     handlers_page<register_screen_export>,

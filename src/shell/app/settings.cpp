@@ -1,11 +1,9 @@
-// Reading ZOQ.ini and sampleseditor.cfg, and allocating the GEMS banks.
+// Reading ZOQ.ini, and allocating the GEMS banks.
 #include "shell/app/settings.h"
 
-#include "buildtree/tree_file.h"
 #include "platform/os/text_codec.h"
 #include "platform/ui/dialogs.h"
 #include "shell/app/state.h"
-#include "sound/samples_editor_settings.h"
 
 #include <new>
 #include <string>
@@ -33,13 +31,6 @@ bool setting_path_fits(const std::string& path)
 void read_settings()
 {
     buildtree::read_program_settings(state().ini_path, state());
-}
-
-void read_samples_editor_cfg()
-{
-    // A tree file: found under the name's other spellings as its writer finds it.
-    sound::read_samples_editor_cfg(buildtree::resolve_tree_path(sound::SAMPLES_EDITOR_CFG_FILE),
-                                   state());
 }
 
 bool allocate_gems_banks()

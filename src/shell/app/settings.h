@@ -1,5 +1,4 @@
-// The program's settings at start-up: ZOQ.ini, the sample editor's sampleseditor.cfg and the
-// memory of the four GEMS banks.
+// The program's settings at start-up: ZOQ.ini and the memory of the four GEMS banks.
 #pragma once
 
 #include "buildtree/program_settings.h"
@@ -42,10 +41,6 @@ constexpr std::size_t SEQUENCE_BANK_SIZE = 5000000;
 // Reads `state().ini_path` into the settings fields. A missing file is not reported: every key
 // keeps its missing value.
 void read_settings();
-
-// Reads sampleseditor.cfg of the current folder into the equaliser and conversion settings. A
-// missing file sets equaliser levels 1..9 to 15 (0 dB).
-void read_samples_editor_cfg();
 
 // Allocates the four GEMS banks, zeroed. On failure shows the allocation box and returns false
 // (the caller ends the program).

@@ -127,7 +127,6 @@ void start_sound_side()
     if (!drivers::psg_waveout_start())
         ui::message_box("Error", "Unable to initialize PSG", ui::MessageButtons::OK,
                         ui::MessageIcon::ERROR);
-    read_samples_editor_cfg();
     ui::model().fonts().load(4, "Arial", 10);
     drivers::OpenOPNDriver(3);
 }

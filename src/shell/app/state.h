@@ -1,5 +1,5 @@
 // The application shell's state: the program's folders, the start-up check results, the settings
-// of ZOQ.ini and sampleseditor.cfg, the build options, the lifetime flags, the main window's page
+// of ZOQ.ini, the build options, the lifetime flags, the main window's page
 // and browser state, the event loop's globals, the built-in tables and the players' owner.
 #pragma once
 
@@ -9,7 +9,6 @@
 #include "shell/app/players.h"
 #include "shell/app/registry.h"
 #include "shell/app/worker.h"
-#include "sound/samples_editor_settings.h"
 
 #include <array>
 #include <atomic>
@@ -27,11 +26,9 @@ class SingleInstance;
 
 namespace shell {
 
-using sound::EqBand;
-
-// The settings files' values are the State's own fields: ZOQ.ini, sampleseditor.cfg and the
-// build options of build_rom_info.asm.
-struct State : buildtree::ProgramSettings, sound::SamplesEditorSettings, buildtree::BuildOptions {
+// The settings files' values are the State's own fields: ZOQ.ini and the build options of
+// build_rom_info.asm.
+struct State : buildtree::ProgramSettings, buildtree::BuildOptions {
     State() = default;
     State(const State&) = delete;
     State& operator=(const State&) = delete;

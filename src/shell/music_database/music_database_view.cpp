@@ -67,22 +67,22 @@ std::string listed_song()
     return ui::model().column_title(LIST_MUSIC_TRACKS, 0);
 }
 
-void on_get_list(const ui::Event& event)
+void on_get_list(MusicDownloads& downloads, const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
     state().players.stop({.cut_dac = true});
-    start_music_list_download();
+    downloads.start_list();
 }
 
-void on_download(const ui::Event& event)
+void on_download(MusicDownloads& downloads, const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
     state().players.stop({.cut_dac = true});
     const int row = ui::model().state(LIST_MUSIC);
     if (row >= 0)
-        start_music_archive_download(row + 1);
+        downloads.start_archive(row + 1);
 }
 
 void on_rescan(const ui::Event& event)
@@ -284,10 +284,12 @@ public:
 
 } // namespace
 
-void register_music_database_view(Registry& registry)
+void register_music_database_view(Registry& registry, MusicDownloads& downloads)
 {
-    registry.add_controls({BUTTON_GET_MUSIC_LIST}, on_get_list);
-    registry.add_controls({BUTTON_DOWNLOAD_SONG}, on_download);
+    registry.add_controls({BUTTON_GET_MUSIC_LIST},
+                          [&downloads](const ui::Event& event) { on_get_list(downloads, event); });
+    registry.add_controls({BUTTON_DOWNLOAD_SONG},
+                          [&downloads](const ui::Event& event) { on_download(downloads, event); });
     registry.add_controls({BUTTON_RESCAN_MUSIC}, on_rescan);
     registry.add_controls({BUTTON_STOP_MUSIC}, on_stop);
     registry.add_controls({LIST_LOCAL_MUSIC}, on_local_music);
@@ -295,7 +297,7 @@ void register_music_database_view(Registry& registry)
     registry.add_controls({BUTTON_IMPORT_SONG}, on_import);
     registry.add_menu_items({ITEM_OPEN_FOLDER, ITEM_FOLDER_OPTIONS}, on_folder_menu);
     registry.provide<iface::MusicDatabaseView>(std::make_unique<View>());
-    register_music_downloads(registry);
+    downloads.register_handlers(registry);
 }
 
 namespace {
@@ -309,24 +311,24 @@ void poll_enter_key()
         ui::post_control_event(MAIN_WINDOW, LIST_MUSIC_TRACKS, ui::TYPE_DOUBLE_CLICK);
 }
 
-void on_music_list_loaded()
+void on_music_list_loaded(const MusicDownloads& downloads)
 {
     ui::Model& m = ui::model();
     close_download_window();
     m.clear_items(LIST_MUSIC);
-    const std::string result = music_list_result();
+    const std::string result = downloads.list_result();
     if (result == "ok") {
-        for (const sound::MusicListEntry& entry : music_list())
+        for (const sound::MusicListEntry& entry : downloads.list())
             m.add_item(LIST_MUSIC, -1, entry.name);
     } else {
         ui::message_box(ATTENTION_TITLE, result);
     }
 }
 
-void on_music_archive_loaded()
+void on_music_archive_loaded(const MusicDownloads& downloads)
 {
     close_download_window();
-    if (download_succeeded() == 0) {
+    if (downloads.succeeded() == 0) {
         ui::message_box(ERROR_TITLE, "Cant download and unpack archive | Невозможно скачать и "
                                      "распаковать архив");
         return;
@@ -338,7 +340,10 @@ void on_music_archive_loaded()
 class MusicDatabaseView : public Page {
 public:
     explicit MusicDatabaseView(int shown_as) : Page(shown_as) {}
-    void register_handlers(Registry& registry) override { register_music_database_view(registry); }
+    void register_handlers(Registry& registry) override
+    {
+        register_music_database_view(registry, m_downloads);
+    }
     void make_menus() override
     {
         ui::MenuTable& menus = ui::model().menus();
@@ -350,12 +355,15 @@ public:
     void handle_event(const ui::Event& event) override
     {
         if (event.kind == EVENT_MUSIC_LIST_LOADED)
-            on_music_list_loaded();
+            on_music_list_loaded(m_downloads);
         else if (event.kind == EVENT_MUSIC_ARCHIVE_LOADED)
-            on_music_archive_loaded();
+            on_music_archive_loaded(m_downloads);
     }
-    void end_begins() override { cancel_music_downloads(); }
-    void program_ends() override { end_music_downloads(); }
+    void end_begins() override { m_downloads.cancel(); }
+    void program_ends() override { m_downloads.end(); }
+
+private:
+    MusicDownloads m_downloads;
 };
 
 } // namespace

@@ -40,10 +40,12 @@ void list_local_music();
 // it), when it is a real folder (not a link) inside the database folder; empty otherwise.
 std::filesystem::path music_song_folder(const std::string& row);
 
-void register_music_database_view(Registry& registry);
-// The view's face: Enter on the projects list, the downloads' results the workers post, the
-// downloads cancelled when the end begins and waited for at the program's end. Shown as the page
-// whose controls hold the view's (`shown_as`).
+class MusicDownloads;
+void register_music_database_view(Registry& registry, MusicDownloads& downloads);
+// The view's face, which owns the downloads: Enter on the projects list, the downloads' results
+// the workers post, the downloads cancelled when the end begins and waited for at the program's
+// end, and joined when the view goes. Shown as the page whose controls hold the view's
+// (`shown_as`).
 std::unique_ptr<Page> make_music_database_view(int shown_as);
 
 } // namespace shell

@@ -1,13 +1,12 @@
 // The download threads of the music database and window 840. The threads never touch a control:
-// they leave their results here and post their events (the progress thread posts the bar's value
-// as a change event of bar 843), and a cancel raises their stop flag and joins them with a bound.
+// they leave their results in the part they share and post their events (the progress thread
+// posts the bar's value as a change event of bar 843), and a cancel raises their stop flag and
+// joins them with a bound.
 #include "shell/music_database/music_downloads.h"
 
 #include "buildtree/program_settings.h"
-#include "platform/os/process_state.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
-#include "shell/app/all_states.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
@@ -32,12 +31,28 @@ constexpr int PROGRESS_PERIOD_MS = 500;
 constexpr long LIST_TIME_LIMIT_S = 60;
 constexpr long ARCHIVE_TIME_LIMIT_S = 15 * 60;
 
-struct Downloads {
+using Downloads = MusicDownloads::Shared;
+
+// The program's trust, which a test program sets before any page is made.
+struct Authority {
+    std::mutex mutex;
+    std::string file;
+};
+
+Authority& authority()
+{
+    static Authority held;
+    return held;
+}
+
+} // namespace
+
+// A transfer still ending when its object is gone keeps its share.
+struct MusicDownloads::Shared {
     std::mutex mutex;
     std::vector<sound::MusicListEntry> list;
     std::string list_result;
     std::string list_address; // where the list came from: its archives come from that host
-    std::string authority_file;
     std::atomic<std::uint8_t> succeeded{0};
     std::atomic<bool> list_cancel{false};
     std::atomic<bool> download_cancel_requested{false};
@@ -45,26 +60,9 @@ struct Downloads {
     std::atomic<bool> transferring{false};
     std::atomic<std::int64_t> received{0};
     std::atomic<std::int64_t> expected{0};
-    Worker list_thread;
-    Worker archive_thread;
-    Worker progress_thread;
 };
 
-// Never destroyed: a transfer still ending when the program ends must not find it gone.
-os::ProcessState<Downloads>& held()
-{
-    static auto* const d = new os::ProcessState<Downloads>;
-    return *d;
-}
-
-Downloads& downloads()
-{
-    return held().get();
-}
-
-// Kept apart from the shell's state, which the program's end destroys first, so reset on its own.
-[[maybe_unused]] const bool reset_added =
-    (add_state_reset("music downloads", reset_music_downloads), true);
+namespace {
 
 void post(int kind)
 {
@@ -75,9 +73,8 @@ void post(int kind)
 }
 
 // Every 500 ms: the bar's value from the bytes so far and the size expected.
-void progress_body(const StopSignal& signal)
+void progress_body(const StopSignal& signal, Downloads& d)
 {
-    Downloads& d = downloads();
     while (d.transferring && signal.sleep_ms(PROGRESS_PERIOD_MS)) {
         const std::int64_t expected = d.expected;
         const std::int64_t percent =
@@ -92,13 +89,13 @@ void progress_body(const StopSignal& signal)
     }
 }
 
-sound::FetchOptions fetch_options(const std::atomic<bool>& cancel, long time_limit)
+sound::FetchOptions fetch_options(Downloads& d, const std::atomic<bool>& cancel, long time_limit)
 {
-    Downloads& d = downloads();
     sound::FetchOptions options;
     {
-        std::lock_guard lock(d.mutex);
-        options.authority_file = d.authority_file;
+        Authority& trusted = authority();
+        std::lock_guard lock(trusted.mutex);
+        options.authority_file = trusted.file;
     }
     options.time_limit_s = time_limit;
     options.cancel = &cancel;
@@ -107,9 +104,8 @@ sound::FetchOptions fetch_options(const std::atomic<bool>& cancel, long time_lim
     return options;
 }
 
-void begin_transfer(std::int64_t expected)
+void begin_transfer(Downloads& d, std::int64_t expected)
 {
-    Downloads& d = downloads();
     d.received = 0;
     d.expected = expected;
     d.transferring = true;
@@ -120,9 +116,8 @@ std::string list_error(const std::string& detail)
     return "Cant download the music list | Невозможно скачать список музыки\n\n" + detail;
 }
 
-void list_body(const std::string& address, sound::FetchOptions options)
+void list_body(Downloads& d, const std::string& address, sound::FetchOptions options)
 {
-    Downloads& d = downloads();
     std::vector<sound::MusicListEntry> list;
     std::string result = "ok";
     if (address.empty()) {
@@ -153,10 +148,9 @@ void list_body(const std::string& address, sound::FetchOptions options)
     post(EVENT_MUSIC_LIST_LOADED);
 }
 
-void archive_body(const sound::MusicListEntry& entry, const std::string& list_address,
+void archive_body(Downloads& d, const sound::MusicListEntry& entry, const std::string& list_address,
                   const std::filesystem::path& database, sound::FetchOptions options)
 {
-    Downloads& d = downloads();
     // An archive is fetched only from the host the list came from.
     options.allowed_host = sound::https_host(list_address);
     const std::string error = entry.address.rfind("https:", 0) == 0 && options.allowed_host.empty()
@@ -195,35 +189,6 @@ void open_download_window(int cancel_button)
     m.enable_window(MAIN_WINDOW, false);
 }
 
-bool start_progress()
-{
-    Downloads& d = downloads();
-    try {
-        d.progress_thread.start(progress_body);
-        return true;
-    } catch (const std::system_error&) {
-        d.transferring = false;
-        return false;
-    }
-}
-
-void on_cancel(const ui::Event& event)
-{
-    if (event.type != ui::TYPE_LEFT_CLICK)
-        return;
-    Downloads& d = downloads();
-    if (event.control == BUTTON_CANCEL_LIST) {
-        d.list_cancel = true;
-        d.list_thread.stop_and_join();
-    } else {
-        d.download_cancel_requested = true;
-        d.archive_thread.stop_and_join();
-    }
-    d.transferring = false;
-    d.progress_thread.stop_and_join();
-    close_download_window();
-}
-
 void on_progress(const ui::Event& event)
 {
     ui::Model& m = ui::model();
@@ -240,21 +205,63 @@ std::string music_list_address()
 
 void set_music_authority_file(const std::string& file)
 {
-    Downloads& d = downloads();
-    std::lock_guard lock(d.mutex);
-    d.authority_file = file;
+    Authority& trusted = authority();
+    std::lock_guard lock(trusted.mutex);
+    trusted.file = file;
 }
 
-void start_music_list_download()
+MusicDownloads::MusicDownloads() : m_shared(std::make_shared<Shared>()) {}
+
+MusicDownloads::~MusicDownloads()
 {
-    Downloads& d = downloads();
-    d.list_thread.stop_and_join();
-    d.list_cancel = false;
-    begin_transfer(0);
-    const std::string address = music_list_address();
-    sound::FetchOptions options = fetch_options(d.list_cancel, LIST_TIME_LIMIT_S);
+    cancel();
+    m_list_thread.stop_and_join();
+    m_archive_thread.stop_and_join();
+    m_shared->transferring = false;
+    m_progress_thread.stop_and_join();
+}
+
+bool MusicDownloads::start_progress()
+{
     try {
-        d.list_thread.start([address, options](const StopSignal&) { list_body(address, options); });
+        m_progress_thread.start(
+            [d = m_shared](const StopSignal& signal) { progress_body(signal, *d); });
+        return true;
+    } catch (const std::system_error&) {
+        m_shared->transferring = false;
+        return false;
+    }
+}
+
+void MusicDownloads::on_cancel(const ui::Event& event)
+{
+    if (event.type != ui::TYPE_LEFT_CLICK)
+        return;
+    Downloads& d = *m_shared;
+    if (event.control == BUTTON_CANCEL_LIST) {
+        d.list_cancel = true;
+        m_list_thread.stop_and_join();
+    } else {
+        d.download_cancel_requested = true;
+        m_archive_thread.stop_and_join();
+    }
+    d.transferring = false;
+    m_progress_thread.stop_and_join();
+    close_download_window();
+}
+
+void MusicDownloads::start_list()
+{
+    Downloads& d = *m_shared;
+    m_list_thread.stop_and_join();
+    d.list_cancel = false;
+    begin_transfer(d, 0);
+    const std::string address = music_list_address();
+    sound::FetchOptions options = fetch_options(d, d.list_cancel, LIST_TIME_LIMIT_S);
+    try {
+        m_list_thread.start([shared = m_shared, address, options](const StopSignal&) {
+            list_body(*shared, address, options);
+        });
     } catch (const std::system_error&) {
         d.transferring = false;
         show_thread_error();
@@ -264,9 +271,9 @@ void start_music_list_download()
     start_progress();
 }
 
-void start_music_archive_download(int number)
+void MusicDownloads::start_archive(int number)
 {
-    Downloads& d = downloads();
+    Downloads& d = *m_shared;
     sound::MusicListEntry entry;
     std::string address;
     {
@@ -276,17 +283,19 @@ void start_music_archive_download(int number)
         entry = d.list[std::size_t(number - 1)];
         address = d.list_address;
     }
-    d.archive_thread.stop_and_join();
+    m_archive_thread.stop_and_join();
     d.download_cancel_requested = false;
-    begin_transfer(entry.size);
+    begin_transfer(d, entry.size);
     const std::filesystem::path database = state().gems_database_folder;
-    sound::FetchOptions options = fetch_options(d.download_cancel_requested, ARCHIVE_TIME_LIMIT_S);
+    sound::FetchOptions options =
+        fetch_options(d, d.download_cancel_requested, ARCHIVE_TIME_LIMIT_S);
     // The list's own size is the expected one; the server's announcement does not replace it.
     options.announced = nullptr;
     try {
-        d.archive_thread.start([entry, address, database, options](const StopSignal&) {
-            archive_body(entry, address, database, options);
-        });
+        m_archive_thread.start(
+            [shared = m_shared, entry, address, database, options](const StopSignal&) {
+                archive_body(*shared, entry, address, database, options);
+            });
     } catch (const std::system_error&) {
         d.transferring = false;
         show_thread_error();
@@ -296,60 +305,46 @@ void start_music_archive_download(int number)
     start_progress();
 }
 
-std::vector<sound::MusicListEntry> music_list()
+std::vector<sound::MusicListEntry> MusicDownloads::list() const
 {
-    std::lock_guard lock(downloads().mutex);
-    return downloads().list;
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->list;
 }
 
-std::string music_list_result()
+std::string MusicDownloads::list_result() const
 {
-    std::lock_guard lock(downloads().mutex);
-    return downloads().list_result;
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->list_result;
 }
 
-int download_succeeded()
+int MusicDownloads::succeeded() const
 {
-    return downloads().succeeded;
+    return m_shared->succeeded;
 }
 
-bool reset_music_downloads()
+void MusicDownloads::cancel()
 {
-    Downloads& d = downloads();
-    d.list_cancel = true;
-    d.download_cancel_requested = true;
-    bool ended = d.list_thread.stop_and_join();
-    ended = d.archive_thread.stop_and_join() && ended;
-    d.transferring = false;
-    ended = d.progress_thread.stop_and_join() && ended;
-    // A thread left behind still uses the object: it is kept, as at the program's end.
-    return ended && held().reset();
+    m_shared->list_cancel = true;
+    m_shared->download_cancel_requested = true;
 }
 
-void cancel_music_downloads()
+void MusicDownloads::end()
 {
-    Downloads& d = downloads();
-    d.list_cancel = true;
-    d.download_cancel_requested = true;
-}
-
-void end_music_downloads()
-{
-    Downloads& d = downloads();
-    cancel_music_downloads();
+    cancel();
     // A stalled transfer looks at its cancel flag only about once a second.
     constexpr std::chrono::milliseconds TRANSFER_END_BOUND{1500};
-    if (!d.list_thread.stop_and_join(TRANSFER_END_BOUND))
+    if (!m_list_thread.stop_and_join(TRANSFER_END_BOUND))
         report_left_behind("music list download");
-    if (!d.archive_thread.stop_and_join(TRANSFER_END_BOUND))
+    if (!m_archive_thread.stop_and_join(TRANSFER_END_BOUND))
         report_left_behind("music download");
-    d.transferring = false;
-    stop_at_end(d.progress_thread, "download progress");
+    m_shared->transferring = false;
+    stop_at_end(m_progress_thread, "download progress");
 }
 
-void register_music_downloads(Registry& registry)
+void MusicDownloads::register_handlers(Registry& registry)
 {
-    registry.add_controls({BUTTON_CANCEL_LIST, BUTTON_CANCEL_ARCHIVE}, on_cancel);
+    registry.add_controls({BUTTON_CANCEL_LIST, BUTTON_CANCEL_ARCHIVE},
+                          [this](const ui::Event& event) { on_cancel(event); });
     registry.add_controls({PROGRESS_DOWNLOAD}, on_progress);
 }
 

@@ -3,6 +3,7 @@
 #include "shell/samples_editor/samples_editor.h"
 
 #include "buildtree/asm_text.h"
+#include "buildtree/tree_file.h"
 #include "buildtree/write_refusal.h"
 #include "drivers/opn_driver.h"
 #include "platform/os/atomic_file.h"
@@ -119,7 +120,7 @@ void create_controls(const SamplesEditor& editor)
     m.create_control(BUTTON_SAMPLES_SAVE, ControlKind::BUTTON, 545, 222, 100, 28, "Save");
     m.create_control(TEXT_SAMPLE_STATUS, ControlKind::TEXT, 5, 256, 640, 18, "");
 
-    const State& s = state();
+    const sound::SamplesEditorSettings& s = editor.settings;
     m.create_control(CHECK_EQUALISER, ControlKind::CHECK_BOX, 15, 298, 105, 20, "equaliser");
     m.set_state(CHECK_EQUALISER, s.bass_eq_enabled != 0);
     m.create_control(CHECK_NORMALISE_SOURCE, ControlKind::CHECK_BOX, 15, 325, 105, 20, "normalise");
@@ -199,7 +200,7 @@ void on_import(SamplesEditor& editor, bool as_new)
         sound::read_file_bytes(path, sound::SAMPLE_FILE_MAX);
     sound::SampleImport sound;
     if (bytes)
-        sound = sound::import_sound_file(*bytes, import_settings(state()));
+        sound = sound::import_sound_file(*bytes, import_settings(editor.settings));
     else
         sound.error = "cant read file " + std::filesystem::path(path).filename().string() +
                       " | не удалось прочитать файл " +
@@ -235,8 +236,8 @@ void finish_recording(SamplesEditor& editor)
     ui::model().set_text(BUTTON_SAMPLE_RECORD, "record");
     show_status("");
     const int row = std::exchange(editor.recording_into, -1);
-    const sound::SampleImport sound =
-        sound::convert_sound(sound::MonoSound{RECORD_RATE, recorded}, import_settings(state()));
+    const sound::SampleImport sound = sound::convert_sound(sound::MonoSound{RECORD_RATE, recorded},
+                                                           import_settings(editor.settings));
     take_imported_sound(editor, row, sound);
 }
 
@@ -252,7 +253,7 @@ void on_record(SamplesEditor& editor)
         return;
     }
     // No longer than the block holds at the rate it is converted to.
-    const int rate = import_rate(state());
+    const int rate = import_rate(editor.settings);
     editor.recording_limit = sound::SAMPLE_CAPTURE_BLOCK * RECORD_RATE / std::size_t(rate);
     std::string error;
     if (!editor.recorder.start(RECORD_RATE, editor.recording_limit, error)) {
@@ -332,9 +333,8 @@ void on_save(SamplesEditor& editor)
         ui::message_box("Attention | Внимание", "Done | Сохранено");
 }
 
-void store_setting(const ui::Event& event)
+void store_setting(sound::SamplesEditorSettings& s, const ui::Event& event)
 {
-    State& s = state();
     ui::Model& m = ui::model();
     const int control = event.control;
     const int value = m.state(control);
@@ -359,14 +359,14 @@ void store_setting(const ui::Event& event)
         if (error != std::errc() || end != text.data() + text.size() || !(hz > 0.0) ||
             hz > 100000.0)
             return;
-        EqBand& band = s.eq_bands[std::size_t(control - FIELD_EQ_CENTRE_BASE)];
+        sound::EqBand& band = s.eq_bands[std::size_t(control - FIELD_EQ_CENTRE_BASE)];
         if (band.centre_frequency == float(hz))
             return;
         band.centre_frequency = float(hz);
         band.working_centre = float(hz);
     } else
         return;
-    write_samples_editor_cfg();
+    write_samples_editor_cfg(s);
 }
 
 bool is_setting(int control)
@@ -382,7 +382,7 @@ void on_control(SamplesEditor& editor, const ui::Event& event)
 {
     const int control = event.control;
     if (is_setting(control)) {
-        store_setting(event);
+        store_setting(editor.settings, event);
         return;
     }
     if (event.type != ui::TYPE_LEFT_CLICK)
@@ -417,13 +417,13 @@ void on_control(SamplesEditor& editor, const ui::Event& event)
 
 } // namespace
 
-int import_rate(const State& s)
+int import_rate(const sound::SamplesEditorSettings& s)
 {
     const std::size_t index = s.sample_import_frequency;
     return sound::DAC_RATES[index < sound::DAC_RATES.size() ? index : 0];
 }
 
-sound::SampleImportSettings import_settings(const State& s)
+sound::SampleImportSettings import_settings(const sound::SamplesEditorSettings& s)
 {
     sound::SampleImportSettings settings;
     settings.equalise = s.bass_eq_enabled != 0;
@@ -438,9 +438,15 @@ sound::SampleImportSettings import_settings(const State& s)
     return settings;
 }
 
-bool write_samples_editor_cfg()
+void read_samples_editor_cfg(sound::SamplesEditorSettings& settings)
 {
-    if (sound::write_samples_editor_cfg(CFG_FILE, state()))
+    // A tree file: found under the name's other spellings as its writer finds it.
+    sound::read_samples_editor_cfg(buildtree::resolve_tree_path(CFG_FILE), settings);
+}
+
+bool write_samples_editor_cfg(const sound::SamplesEditorSettings& settings)
+{
+    if (sound::write_samples_editor_cfg(CFG_FILE, settings))
         return true;
     busy_message(CFG_FILE);
     return false;
@@ -512,9 +518,9 @@ void close_samples_editor(SamplesEditor& editor)
     close_tool_window(WINDOW_SAMPLES_EDITOR);
 }
 
-int run_samples_editor()
+int run_samples_editor(sound::SamplesEditorSettings& settings)
 {
-    SamplesEditor editor;
+    SamplesEditor editor(settings);
     if (!open_samples_editor(editor))
         return 0;
     run_tool_window_loop(
@@ -528,10 +534,32 @@ int run_samples_editor()
     return 0;
 }
 
-void register_samples_editor(Registry& registry)
+namespace {
+
+class SamplesEditorWindow final : public iface::SamplesEditor {
+public:
+    explicit SamplesEditorWindow(sound::SamplesEditorSettings& settings) : m_settings(settings) {}
+    void run() override { run_samples_editor(m_settings); }
+
+private:
+    sound::SamplesEditorSettings& m_settings;
+};
+
+} // namespace
+
+void SamplesEditorTool::register_handlers(Registry& registry)
 {
-    registry.provide<iface::SamplesEditor>(
-        std::make_unique<iface::ToolWindowRun<iface::SamplesEditor, run_samples_editor>>());
+    registry.provide<iface::SamplesEditor>(std::make_unique<SamplesEditorWindow>(m_settings));
+}
+
+void SamplesEditorTool::read_tree_settings()
+{
+    read_samples_editor_cfg(m_settings);
+}
+
+std::unique_ptr<Page> make_samples_editor()
+{
+    return std::make_unique<SamplesEditorTool>();
 }
 
 } // namespace shell

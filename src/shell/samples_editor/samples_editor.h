@@ -1,22 +1,25 @@
 // The Samples Editor: the DAC samples the track list's menu read into sound::state().samples and
 // the song's DAC instruments, each sample played on the DAC, replaced by an imported sound file
 // or a recording (or added as a new sample), and saved into the song's project; and the import
-// settings of sampleseditor.cfg. It runs its own event loop.
+// settings of sampleseditor.cfg, which the tool keeps between openings. It runs its own event
+// loop.
 #pragma once
 
 #include "platform/audio/capture.h"
 #include "platform/ui/events.h"
+#include "shell/app/page.h"
 #include "sound/sample_import.h"
+#include "sound/samples_editor_settings.h"
 #include "sound/track.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace shell {
 
 class Registry;
-struct State;
 
 constexpr int WINDOW_SAMPLES_EDITOR = 2700;
 constexpr int LIST_EDITOR_SAMPLES = 2701;
@@ -44,8 +47,11 @@ struct EditorSample {
     bool in_project = true; // false for a sample added here and not saved yet
 };
 
-// The editor's state for one opening of its window.
+// The editor's state for one opening of its window, on the tool's settings.
 struct SamplesEditor {
+    explicit SamplesEditor(sound::SamplesEditorSettings& tool_settings) : settings(tool_settings) {}
+
+    sound::SamplesEditorSettings& settings;
     std::vector<EditorSample> samples;
     std::vector<sound::InstrumentRecord> instruments;
     std::filesystem::path project;
@@ -57,14 +63,16 @@ struct SamplesEditor {
 
 // The rate the import converts to (sampleseditor.cfg's SEIMPFREQ: 0..5, the DAC rates from the
 // fastest; others read as 0).
-int import_rate(const State& s);
+int import_rate(const sound::SamplesEditorSettings& s);
 
-// The import settings of the shell state.
-sound::SampleImportSettings import_settings(const State& s);
+// The import settings of the editor's settings.
+sound::SampleImportSettings import_settings(const sound::SamplesEditorSettings& s);
 
+// Reads sampleseditor.cfg (a tree file) into `settings`.
+void read_samples_editor_cfg(sound::SamplesEditorSettings& settings);
 // Writes sampleseditor.cfg (current folder); shows the busy message and returns false when it
 // cannot.
-bool write_samples_editor_cfg();
+bool write_samples_editor_cfg(const sound::SamplesEditorSettings& settings);
 
 // Opens the window on the samples and DAC instruments of sound::state().
 bool open_samples_editor(SamplesEditor& editor);
@@ -83,9 +91,21 @@ bool take_imported_sound(SamplesEditor& editor, int row, const sound::SampleImpo
 void close_samples_editor(SamplesEditor& editor);
 
 // The window from opening to closing. Returns 0.
-int run_samples_editor();
+int run_samples_editor(sound::SamplesEditorSettings& settings);
 
-// Provides the editor through its interface (page_interfaces.h).
-void register_samples_editor(Registry& registry);
+// The tool: its settings, read with the tree's, and the editor provided through its interface
+// (page_interfaces.h).
+class SamplesEditorTool : public Page {
+public:
+    void register_handlers(Registry& registry) override;
+    void read_tree_settings() override;
+
+    sound::SamplesEditorSettings& settings() { return m_settings; }
+
+private:
+    sound::SamplesEditorSettings m_settings;
+};
+
+std::unique_ptr<Page> make_samples_editor();
 
 } // namespace shell

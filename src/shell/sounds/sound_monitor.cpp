@@ -17,6 +17,7 @@
 #include "sound/sound_state.h"
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 
 namespace shell {
@@ -97,13 +98,14 @@ std::vector<RegisterCell> read_register_cells()
     return cells;
 }
 
-void run_register_monitor(const StopSignal& stop, SoundsPageState& page)
+// `quit` is the program's end flag.
+void run_register_monitor(const StopSignal& stop, const std::atomic<std::uint8_t>& quit,
+                          SoundsPageState& page)
 {
     while (stop.sleep_ms(MONITOR_PERIOD_MS)) {
-        if (state().quit_requested != 0)
+        if (quit != 0)
             return;
-        if (sound::state().register_view_mode != sound::VIEW_REGISTERS ||
-            page.register_values_pending != 0)
+        if (page.view != sound::VIEW_REGISTERS || page.register_values_pending != 0)
             continue;
         std::vector<RegisterCell> cells = read_register_cells();
         {
@@ -136,14 +138,15 @@ void draw_meter(int picture, int level)
     }
 }
 
-void run_level_meter(const StopSignal& stop)
+void run_level_meter(const StopSignal& stop, const std::atomic<std::uint8_t>& quit,
+                     const std::atomic<std::uint8_t>& meter_channel)
 {
     int shown = PICTURE_METER_A;
     int last_level = -2;
     while (stop.sleep_ms(METER_PERIOD_MS)) {
-        if (state().quit_requested != 0)
+        if (quit != 0)
             return;
-        const int channel = sound::state().meter_channel;
+        const int channel = meter_channel;
         const int level =
             channel >= 1 && channel <= 4 ? drivers::psg_channel_status(channel - 1).level : -1;
         if (level == last_level)
@@ -181,7 +184,7 @@ void fill_register_lists()
 
 void show_register_values(SoundsPageState& page)
 {
-    show_vgm_output();
+    show_vgm_output(page);
     std::vector<RegisterCell> cells;
     {
         std::lock_guard lock(page.register_values_mutex);
@@ -189,7 +192,7 @@ void show_register_values(SoundsPageState& page)
     }
     page.register_values_pending = 0;
     // A view chosen since the monitor read the values keeps the lists as they are.
-    if (sound::state().register_view_mode != sound::VIEW_REGISTERS)
+    if (page.view != sound::VIEW_REGISTERS)
         return;
     ui::Model& m = ui::model();
     for (const RegisterCell& cell : cells) {
@@ -208,9 +211,12 @@ void start_sound_threads(SoundsPageState& page)
     pictures.create(PICTURE_METER_B, METER_WIDTH, METER_HEIGHT);
     draw_meter(PICTURE_METER_A, -1);
     ui::model().set_control_picture(PICTURE_LEVEL_METER, PICTURE_METER_A);
+    const std::atomic<std::uint8_t>& quit = state().quit_requested;
     page.register_monitor_thread.start(
-        [&page](const StopSignal& stop) { run_register_monitor(stop, page); });
-    page.level_meter_thread.start(run_level_meter);
+        [&quit, &page](const StopSignal& stop) { run_register_monitor(stop, quit, page); });
+    page.level_meter_thread.start([&quit, &channel = page.meter_channel](const StopSignal& stop) {
+        run_level_meter(stop, quit, channel);
+    });
 }
 
 void end_sound_threads(SoundsPageState& page)

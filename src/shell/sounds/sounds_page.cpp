@@ -53,7 +53,7 @@ void create_register_list(int control, int x, int y, int h, const std::string& t
     m.set_control_font(control, FONT_LISTS);
 }
 
-void create_player_controls()
+void create_player_controls(const SoundsPageState& page)
 {
     ui::Model& m = ui::model();
     using ui::ControlKind;
@@ -71,8 +71,9 @@ void create_player_controls()
     m.create_control(TEXT_RESOLUTION, ControlKind::TEXT, 370, 12, 110, 20, "VGM resol | выборка");
     m.create_control(TRACK_BAR_RESOLUTION, ControlKind::TRACK_BAR, 480, 12, 110, 20);
     m.set_range(TRACK_BAR_RESOLUTION, RESOLUTION_MIN, RESOLUTION_MAX);
-    m.set_state(TRACK_BAR_RESOLUTION, sound::state().vgm_resolution);
-    m.set_tooltip(TRACK_BAR_RESOLUTION, std::to_string(sound::state().vgm_resolution.load()));
+    const int resolution = page.vgm_resolution->load();
+    m.set_state(TRACK_BAR_RESOLUTION, resolution);
+    m.set_tooltip(TRACK_BAR_RESOLUTION, std::to_string(resolution));
     m.create_control(TEXT_TEMPO, ControlKind::TEXT, 370, 43, 110, 20, "CODE tempo | темп");
     m.create_control(TRACK_BAR_TEMPO, ControlKind::TRACK_BAR, 480, 43, 110, 20);
     m.set_range(TRACK_BAR_TEMPO, TEMPO_MIN, TEMPO_MAX);
@@ -108,16 +109,15 @@ void clear_monitor_lists()
         ui::model().clear_items(list);
 }
 
-void on_view_option(const ui::Event& event)
+void on_view_option(SoundsPageState& page, const ui::Event& event)
 {
-    sound::State& ss = sound::state();
     if (event.control == OPTION_VIEW_REGISTERS) {
         fill_register_lists();
-        ss.register_view_mode = sound::VIEW_REGISTERS;
+        page.view = sound::VIEW_REGISTERS;
         return;
     }
     clear_monitor_lists();
-    ss.register_view_mode =
+    page.view =
         event.control == OPTION_VIEW_FREQUENCIES ? sound::VIEW_FREQUENCIES : sound::VIEW_CODE_LOGS;
 }
 
@@ -128,25 +128,24 @@ void on_solo(const ui::Event& event)
     apply_solo(ui::model().state(COMBO_SOLO));
 }
 
-void on_psg_list(const ui::Event& event)
+void on_psg_list(SoundsPageState& page, const ui::Event& event)
 {
     const int row = ui::model().state(event.control);
-    sound::state().meter_channel =
+    page.meter_channel =
         std::uint8_t(row == PSG_METER_ROW ? event.control - LIST_PSG_FIRST + 1 : 0);
 }
 
 void on_tempo_bar(const ui::Event&)
 {
     const int tempo = ui::model().state(TRACK_BAR_TEMPO);
-    sound::state().track_tempo = std::uint16_t(tempo);
-    sound::state().tick_length = tempo > 0 ? 60.0 / tempo * 48.0 : 0.0;
+    set_track_tempo(tempo);
     ui::model().set_tooltip(TRACK_BAR_TEMPO, std::to_string(tempo));
 }
 
-void on_resolution_bar(const ui::Event&)
+void on_resolution_bar(const SoundsPageState& page, const ui::Event&)
 {
     const int resolution = ui::model().state(TRACK_BAR_RESOLUTION);
-    sound::state().vgm_resolution = std::uint16_t(resolution);
+    *page.vgm_resolution = std::uint16_t(resolution);
     ui::model().set_tooltip(TRACK_BAR_RESOLUTION, std::to_string(resolution));
 }
 
@@ -316,9 +315,16 @@ void apply_solo(int selection)
     drivers::psg_write_stereo(mask, 0);
 }
 
-void create_sounds_page()
+void set_track_tempo(int tempo)
 {
-    create_player_controls();
+    sound::State& ss = sound::state();
+    ss.track_tempo = std::uint16_t(tempo);
+    ss.tick_length = tempo > 0 ? 60.0 / tempo * 48.0 : 0.0;
+}
+
+void create_sounds_page(const SoundsPageState& page)
+{
+    create_player_controls(page);
     create_monitor_controls();
     state().registry.need<iface::MusicDatabaseView>().create();
 }
@@ -332,21 +338,21 @@ void register_sounds_page(Registry& registry, SoundsPageState& sounds)
     registry.provide<iface::SoundsPage>(std::make_unique<SoundsPageProvider>());
     register_track_thread(registry, sounds);
     registry.add_controls({OPTION_VIEW_REGISTERS, OPTION_VIEW_FREQUENCIES, OPTION_VIEW_CODE_LOGS},
-                          on_view_option);
+                          [&sounds](const ui::Event& event) { on_view_option(sounds, event); });
     registry.add_controls({BUTTON_SOUND_STOP}, on_stop);
     registry.add_controls({COMBO_SOLO}, on_solo);
-    registry.add_control_range(LIST_PSG_FIRST, LIST_PSG_LAST, on_psg_list);
+    registry.add_control_range(LIST_PSG_FIRST, LIST_PSG_LAST,
+                               [&sounds](const ui::Event& event) { on_psg_list(sounds, event); });
     registry.add_controls({TRACK_BAR_TEMPO}, on_tempo_bar);
-    registry.add_controls({TRACK_BAR_RESOLUTION}, on_resolution_bar);
+    registry.add_controls({TRACK_BAR_RESOLUTION},
+                          [&sounds](const ui::Event& event) { on_resolution_bar(sounds, event); });
     registry.add_controls({BUTTON_LOCAL, BUTTON_ONLINE}, on_view_buttons);
-    register_vgm_player(registry);
+    register_vgm_player(registry, sounds);
     register_track_list_menu(registry);
     register_track_list_project_items(registry, sounds);
     register_track_options_menu(registry);
     register_track_list_samples(registry);
 }
-
-namespace {
 
 void show_tempo()
 {
@@ -354,8 +360,6 @@ void show_tempo()
     ui::model().set_state(TRACK_BAR_TEMPO, tempo);
     ui::model().set_tooltip(TRACK_BAR_TEMPO, std::to_string(tempo));
 }
-
-} // namespace
 
 SoundsPage::SoundsPage()
     : Page(PAGE_SOUNDS), m_main{{PAGE_SOUNDS, BUTTON_SOUNDS, 176, 452, 451, "Sounds | Звуки"}}
@@ -375,7 +379,7 @@ void SoundsPage::read_game_tables()
 
 void SoundsPage::create_controls()
 {
-    create_sounds_page();
+    create_sounds_page(m_state);
 }
 
 void SoundsPage::handle_event(const ui::Event& event)

@@ -68,7 +68,12 @@ std::vector<std::string> track_list_rows(bool russian);
 int compile_gems_project(const std::string& project);
 
 // Creates the page's controls in the main window (they live for the whole run).
-void create_sounds_page();
+void create_sounds_page(const SoundsPageState& page);
+
+// Sets the tempo of the program's own track players, and their row time.
+void set_track_tempo(int tempo);
+// Shows that tempo on the tempo bar.
+void show_tempo();
 
 // Fills the register lists' first column with their row names and empties their values.
 void fill_register_lists();
@@ -86,15 +91,11 @@ void end_sound_threads(SoundsPageState& page);
 // Writes the values the monitor handed over into the lists (on the UI thread).
 void show_register_values(SoundsPageState& page);
 
-// Reads a VGM or VGZ file, as "load" does after its dialog, and starts playing it; shows "cant
-// read file" when no VGM data results.
-void load_vgm_file(const std::string& path);
+// Shows what the VGM player handed over: its log or code lines, the load progress and the tempo
+// it plays at (on the UI thread).
+void show_vgm_output(const SoundsPageState& page);
 
-// Shows what the VGM player handed over: its log or code lines and the load progress (on the
-// UI thread).
-void show_vgm_output();
-
-void register_vgm_player(Registry& registry);
+void register_vgm_player(Registry& registry, SoundsPageState& sounds);
 
 // The project file of the track list's selected row; empty for no row, an empty row or a path
 // that would leave its folder.

@@ -1,10 +1,12 @@
-// The Sounds page's own state: the register monitor and level meter with the monitor's hand-over,
-// the project the track player (About music, house-select sounds) loaded and the track list's
-// copy.
+// The Sounds page's own state: its view (the register view, the metered channel, the VGM
+// resolution), the register monitor and level meter with the monitor's hand-over, the track
+// player's hand-over, the project the track player (About music, house-select sounds) loaded and
+// the track list's copy.
 #pragma once
 
 #include "shell/app/worker.h"
 #include "shell/sounds/track_thread.h"
+#include "sound/sound_state.h"
 
 #include <atomic>
 #include <cstdint>
@@ -24,11 +26,24 @@ struct RegisterCell {
 };
 
 struct SoundsPageState {
+    // The register view chosen (sound::RegisterView); read by the monitor and the players'
+    // hand-overs on their threads.
+    std::atomic<std::uint8_t> view{sound::VIEW_CODE_LOGS};
+    // PSG channel 1..4 whose level the meter draws; 0 = none.
+    std::atomic<std::uint8_t> meter_channel{0};
+    // The VGM player's sample step, 300..800, shared with a playing song.
+    std::shared_ptr<std::atomic<std::uint16_t>> vgm_resolution =
+        std::make_shared<std::atomic<std::uint16_t>>(std::uint16_t(600));
     // The monitor hands its texts over to the loop here (one hand-over waits at a time).
     std::mutex register_values_mutex;
     std::vector<RegisterCell> register_values;
     std::atomic<std::uint8_t> register_values_pending{0};
+    // The track player's thread hands over the progress bar's value and the lines for the
+    // register view waiting to be appended.
     std::atomic<std::uint8_t> track_output_pending{0};
+    std::atomic<int> track_progress{0};
+    std::mutex track_log_mutex;
+    std::vector<sound::TrackLogLine> track_log;
     // The GEMS project loaded for the track player (tree path) and what it gave.
     std::string track_project;
     std::shared_ptr<LoadedTrack> loaded_track;

@@ -36,7 +36,7 @@ void post_output(std::atomic<std::uint8_t>& pending)
         ui::post_custom_event(EVENT_TRACK_OUTPUT, MAIN_WINDOW);
 }
 
-sound::TrackPlayerHooks player_hooks(std::atomic<std::uint8_t>& pending)
+sound::TrackPlayerHooks player_hooks(SoundsPageState& page)
 {
     State& s = state();
     std::atomic<std::uint8_t>& stop = s.players.track_stop_flag();
@@ -58,17 +58,19 @@ sound::TrackPlayerHooks player_hooks(std::atomic<std::uint8_t>& pending)
         clock->wait_until(elapsed_ms * audio::SAMPLE_RATE / 1000);
     };
     hooks.tempo_changed = [] { ui::post_custom_event(EVENT_TEMPO_CHANGED, MAIN_WINDOW); };
-    hooks.progress = [&pending](int value) {
-        sound::state().track_progress = value;
-        post_output(pending);
+    hooks.progress = [&page](int value) {
+        page.track_progress = value;
+        post_output(page.track_output_pending);
     };
-    hooks.log = [&pending](const sound::TrackLogLine& line) {
-        sound::State& ss = sound::state();
+    // Only the frequency view shows the lines.
+    hooks.log = [&page](const sound::TrackLogLine& line) {
+        if (page.view != sound::VIEW_FREQUENCIES)
+            return;
         {
-            std::lock_guard lock(ss.track_log_mutex);
-            ss.track_log.push_back(line);
+            std::lock_guard lock(page.track_log_mutex);
+            page.track_log.push_back(line);
         }
-        post_output(pending);
+        post_output(page.track_output_pending);
     };
     // The silence is queued on the stream behind the last rows, which sound out before it: a
     // device that stood still while the track ended still plays them when it pulls again. After
@@ -86,9 +88,7 @@ sound::TrackPlayerHooks player_hooks(std::atomic<std::uint8_t>& pending)
 
 void start(SoundsPageState& sounds, std::function<void(const sound::TrackPlayerHooks&)> play)
 {
-    state().players.start_track([&pending = sounds.track_output_pending, play = std::move(play)] {
-        play(player_hooks(pending));
-    });
+    state().players.start_track([&sounds, play = std::move(play)] { play(player_hooks(sounds)); });
 }
 
 } // namespace
@@ -156,17 +156,16 @@ bool track_thread_running()
 
 void show_track_output(SoundsPageState& sounds)
 {
-    sound::State& ss = sound::state();
     sounds.track_output_pending = 0;
     std::vector<sound::TrackLogLine> lines;
     {
-        std::lock_guard lock(ss.track_log_mutex);
-        lines.swap(ss.track_log);
+        std::lock_guard lock(sounds.track_log_mutex);
+        lines.swap(sounds.track_log);
     }
     ui::Model& m = ui::model();
-    m.set_state(PROGRESS_TRACK_B, ss.track_progress);
+    m.set_state(PROGRESS_TRACK_B, sounds.track_progress);
     // Lines of a view left meanwhile are dropped, as the lists were cleared for the new one.
-    if (ss.register_view_mode != sound::VIEW_FREQUENCIES)
+    if (sounds.view != sound::VIEW_FREQUENCIES)
         return;
     for (const sound::TrackLogLine& line : lines)
         m.add_item(line.sample ? LIST_SAMPLES : LIST_FM_REGISTERS_FIRST + line.fm_position, -1,

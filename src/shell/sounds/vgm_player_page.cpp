@@ -36,13 +36,19 @@ sound::VgmHooks loop_hooks()
 {
     sound::VgmHooks hooks;
     hooks.output_waiting = [] { ui::post_custom_event(EVENT_REGISTER_VALUES, MAIN_WINDOW); };
-    hooks.tempo_set = [] { ui::post_custom_event(EVENT_TEMPO_CHANGED, MAIN_WINDOW); };
     return hooks;
 }
 
-void clear_views_lists()
+sound::VgmSettings play_settings(const SoundsPageState& page)
 {
-    const int view = sound::state().register_view_mode;
+    return {.view = page.view,
+            .tempo = int(sound::state().track_tempo.load()),
+            .resolution = page.vgm_resolution};
+}
+
+void clear_views_lists(const SoundsPageState& page)
+{
+    const int view = page.view;
     if (view != sound::VIEW_FREQUENCIES && view != sound::VIEW_CODE_LOGS)
         return;
     for (int list = LIST_FM_REGISTERS_FIRST; list <= LIST_PSG_LAST; ++list)
@@ -52,7 +58,7 @@ void clear_views_lists()
 // Ends whatever plays and leaves the chips silent at their power-on state, so a load and a
 // replay start alike: nothing left from the song before (a held note, the DAC's last byte, the
 // LFO, another file's PSG clock) and no step on the output.
-void start_from_silence()
+void start_from_silence(const SoundsPageState& page)
 {
     state().players.stop();
     // The stop's silence wrote to the chips: the song starts from their power-on state.
@@ -61,10 +67,21 @@ void start_from_silence()
         drivers::opn_mirror_store(0, reg, 0);
     for (int channel = 0; channel < 4; ++channel)
         drivers::set_psg_channel_status(channel, drivers::PsgChannelStatus{});
-    clear_views_lists();
+    clear_views_lists(page);
 }
 
-void on_load(const ui::Event& event)
+// Reads a VGM or VGZ file, as "load" does after its dialog, and starts playing it; shows "cant
+// read file" when no VGM data results.
+void load_vgm_file(const SoundsPageState& page, const std::string& path)
+{
+    ui::Model& m = ui::model();
+    m.set_text(FIELD_VGM_PATH, path);
+    m.set_state(PROGRESS_VGM_LOAD, 0);
+    start_from_silence(page);
+    state().players.vgm().load(path, loop_hooks(), play_settings(page));
+}
+
+void on_load(const SoundsPageState& page, const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
@@ -73,16 +90,16 @@ void on_load(const ui::Event& event)
     std::error_code error;
     if (path.empty() || std::filesystem::file_size(path, error) == 0 || error)
         return;
-    load_vgm_file(path);
+    load_vgm_file(page, path);
 }
 
-void on_play(const ui::Event& event)
+void on_play(const SoundsPageState& page, const ui::Event& event)
 {
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
     // The previous player ends before the next starts, so two never drive the chips at once.
-    start_from_silence();
-    state().players.vgm().replay(loop_hooks());
+    start_from_silence(page);
+    state().players.vgm().replay(loop_hooks(), play_settings(page));
 }
 
 // The project folder of a track list row and the project's base name; an empty folder for a
@@ -113,12 +130,12 @@ std::pair<std::filesystem::path, std::string> export_target(int row, const std::
     return {dir, base};
 }
 
-void save_track_export()
+void save_track_export(const SoundsPageState& page)
 {
     const int row = state().save_row;
     const std::string text = ui::model().item_text(LIST_ITEMS, row);
-    sound::State& ss = sound::state();
-    if (text.empty() || ss.register_view_mode != sound::VIEW_CODE_LOGS) {
+    const sound::State& ss = sound::state();
+    if (text.empty() || page.view != sound::VIEW_CODE_LOGS) {
         audio::play_sound(audio::REFUSAL_SOUND);
         return;
     }
@@ -151,16 +168,7 @@ void save_track_export()
 
 } // namespace
 
-void load_vgm_file(const std::string& path)
-{
-    ui::Model& m = ui::model();
-    m.set_text(FIELD_VGM_PATH, path);
-    m.set_state(PROGRESS_VGM_LOAD, 0);
-    start_from_silence();
-    state().players.vgm().load(path, loop_hooks());
-}
-
-void show_vgm_output()
+void show_vgm_output(const SoundsPageState& page)
 {
     const sound::VgmOutput output = state().players.vgm().take_output(MAX_LINES_PER_HANDOVER);
     ui::Model& m = ui::model();
@@ -170,8 +178,14 @@ void show_vgm_output()
         m.set_range(PROGRESS_VGM_LOAD, 0, int(output.total));
     if (output.progress >= 0)
         m.set_state(PROGRESS_VGM_LOAD, int(output.progress));
+    if (output.tempo != 0) {
+        // The code is written at the track tempo, which a play without one sets.
+        if (sound::state().track_tempo == 0)
+            set_track_tempo(output.tempo);
+        show_tempo();
+    }
     // Lines of a view left since they were written stay unshown.
-    const int view = sound::state().register_view_mode;
+    const int view = page.view;
     if (view != sound::VIEW_FREQUENCIES && view != sound::VIEW_CODE_LOGS)
         return;
     for (const auto& [channel, text] : output.lines)
@@ -180,11 +194,13 @@ void show_vgm_output()
                    -1, text);
 }
 
-void register_vgm_player(Registry& registry)
+void register_vgm_player(Registry& registry, SoundsPageState& sounds)
 {
-    registry.add_controls({BUTTON_VGM_LOAD}, on_load);
-    registry.add_controls({BUTTON_VGM_PLAY}, on_play);
-    registry.kind(TRACKS_KIND).on_save = save_track_export;
+    registry.add_controls({BUTTON_VGM_LOAD},
+                          [&sounds](const ui::Event& event) { on_load(sounds, event); });
+    registry.add_controls({BUTTON_VGM_PLAY},
+                          [&sounds](const ui::Event& event) { on_play(sounds, event); });
+    registry.kind(TRACKS_KIND).on_save = [&sounds] { save_track_export(sounds); };
 }
 
 } // namespace shell

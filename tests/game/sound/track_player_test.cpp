@@ -200,7 +200,6 @@ TEST_F(TrackPlayer, MutedChannelPositionTwoAndTheFrequencyLogOfChipOne)
 {
     sound::state().track_tempo = 120;
     sound::state().channel_mute[2] = 1;
-    sound::state().register_view_mode = sound::VIEW_FREQUENCIES;
     tables.track.assign(8, sound::TrackChannel(3));
     tables.track[2][0] = row(60, 1, 200); // 0x31 + 200 is held at 127
     tables.track[7][0] = row(61, 1);      // chip 1, position 1

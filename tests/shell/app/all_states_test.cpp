@@ -16,8 +16,8 @@
 
 namespace {
 
-// A page's state kept apart, as the music downloads are, with a thread that may not hear its stop
-// (a transfer stuck in a call). Its reset keeps it while the thread still runs, as theirs does.
+// A page's state kept apart, with a thread that may not hear its stop (a transfer stuck in a
+// call). Its reset keeps it while the thread still runs.
 std::atomic<bool> released{false};
 shell::Worker stuck_thread;
 int kept_value = 0;

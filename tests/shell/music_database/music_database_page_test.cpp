@@ -63,7 +63,8 @@ protected:
     }
     void TearDown() override
     {
-        shell::reset_music_downloads();
+        // The view's downloads end with its page.
+        reset_every_state();
         shell::set_music_authority_file("");
         drivers::gemsplay_stop();
         drivers::gemsplay_cleanup();

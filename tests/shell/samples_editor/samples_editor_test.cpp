@@ -7,7 +7,7 @@
 
 #include "drivers/gems_banks.h"
 #include "drivers/gems_sequencer.h"
-#include "shell/app/settings.h"
+#include "shell/page_of.h"
 #include "shell/samples_editor/samples_editor.h"
 #include "sound/fm_test_melody.h"
 #include "sound/gems_project.h"
@@ -52,7 +52,15 @@ protected:
         shell::state().bass_available = 1;
         read_samples_defaults();
     }
-    static void read_samples_defaults() { shell::read_samples_editor_cfg(); }
+    // As start-up reads the tree's settings.
+    static void read_samples_defaults()
+    {
+        page_of<shell::SamplesEditorTool>().read_tree_settings();
+    }
+    static sound::SamplesEditorSettings& settings()
+    {
+        return page_of<shell::SamplesEditorTool>().settings();
+    }
     static ui::Event editor_click(int control)
     {
         return control_event(shell::WINDOW_SAMPLES_EDITOR, control);
@@ -144,7 +152,7 @@ TEST_F(SamplesEditorMenu, ASampleAddedFromAFileJoinsTheProject)
 {
     write("my drum!.wav", tone_wav(220));
     ui::headless().answer_text((tree() / "my drum!.wav").string());
-    shell::state().sample_import_frequency = 5; // 5,200 Hz
+    settings().sample_import_frequency = 5; // 5,200 Hz
     expect_boxes(1);
     choose_samples(TITLE_ROW, {editor_click(shell::BUTTON_SAMPLE_IMPORT_NEW),
                                editor_click(shell::BUTTON_SAMPLES_SAVE)});
@@ -246,7 +254,7 @@ TEST_F(SamplesEditorMenu, ARecordingReplacesTheChosenSample)
     sound::state().samples.push_back({});
     sound::state().samples[1].name = "kick";
     sound::state().samples[1].data.assign(10, 0x10);
-    shell::SamplesEditor editor;
+    shell::SamplesEditor editor(settings());
     ASSERT_TRUE(shell::open_samples_editor(editor));
     shell::handle_samples_editor_event(editor, editor_click(shell::BUTTON_SAMPLE_RECORD));
     ASSERT_TRUE(editor.recorder.recording());
@@ -323,7 +331,7 @@ TEST_F(SamplesEditorMenu, SettingsAreShownAndWrittenAsTheyChange)
                                "BASSEQ05FR=1200\r\nBASSNORM=0\r\nSEIMPFREQ=2\r\nSOXNORM=1\r\n"
                                "SOXDITH=1 ; dither\r\n");
     read_samples_defaults();
-    shell::SamplesEditor editor;
+    shell::SamplesEditor editor(settings());
     ASSERT_TRUE(shell::open_samples_editor(editor));
     ui::Model& m = ui::model();
     // The controls show the file.
@@ -347,7 +355,7 @@ TEST_F(SamplesEditorMenu, SettingsAreShownAndWrittenAsTheyChange)
               "BASSEQ05FR=1200\r\nBASSEQ06FR=3000\r\nBASSEQ07FR=6000\r\nBASSEQ08FR=12000\r\n"
               "BASSEQ09FR=14000\r\nBASSNORM=0\r\nSEIMPFREQ=2\r\nSOXNORM=1\r\nSOXDITH=1\r\n");
     // What was written reads back to the same settings.
-    const shell::State& s = shell::state();
+    const sound::SamplesEditorSettings& s = settings();
     const auto levels = s.eq_levels;
     const auto bands = s.eq_bands;
     read_samples_defaults();
@@ -368,7 +376,7 @@ TEST_F(SamplesEditorMenu, SettingsFileUnderAnotherSpellingIsReadAndRewrittenInPl
     write("SamplesEditor.cfg", "BASSEQ=1\r\nBASSEQ01=20\r\nSOXDITH=1\r\n");
     ::chmod((tree() / "SamplesEditor.cfg").c_str(), 0644);
     read_samples_defaults();
-    shell::SamplesEditor editor;
+    shell::SamplesEditor editor(settings());
     ASSERT_TRUE(shell::open_samples_editor(editor));
     ui::Model& m = ui::model();
     EXPECT_EQ(m.state(shell::CHECK_EQUALISER), 1);

@@ -4,6 +4,7 @@
 #include "shell/sounds/sounds_page_fixture.h"
 #include "shell/units/units_fixture.h"
 
+#include "drivers/gems_banks.h"
 #include "drivers/gems_player.h"
 #include "drivers/opn_driver.h"
 #include "drivers/psg.h"
@@ -13,6 +14,7 @@
 #include "shell/app/event_loop.h"
 #include "shell/page_of.h"
 #include "shell/sounds/sounds_page.h"
+#include "shell/sounds/track_thread.h"
 #include "sound/game_sounds.h"
 #include "sound/sound_state.h"
 #include "support/audio_analysis.h"
@@ -127,10 +129,11 @@ TEST_F(SoundsPage, ThePsgListsChooseTheMeteredChannelByTheirVolumeRow)
     click(shell::OPTION_VIEW_REGISTERS);
     ui::model().user_select_row(shell::LIST_PSG_FIRST + 1, 3);
     dispatch();
-    EXPECT_EQ(sound::state().meter_channel, 2);
+    const shell::SoundsPageState& page = shelltest::page_of<shell::SoundsPage>().sounds_state();
+    EXPECT_EQ(page.meter_channel, 2);
     ui::model().user_select_row(shell::LIST_PSG_FIRST + 3, 1);
     dispatch();
-    EXPECT_EQ(sound::state().meter_channel, 0);
+    EXPECT_EQ(page.meter_channel, 0);
 }
 
 TEST_F(SoundsPage, TheRegisterViewShowsTheChipsThroughTheMonitor)
@@ -166,6 +169,34 @@ TEST_F(SoundsPage, TheRegisterViewShowsTheChipsThroughTheMonitor)
     EXPECT_EQ(m.item_text(shell::LIST_PSG_FIRST, 0, 1), "10011111");
     EXPECT_EQ(m.item_text(shell::LIST_PSG_FIRST, 3, 1), "A");
     EXPECT_EQ(m.item_text(shell::LIST_SAMPLES, 0), "sample 7");
+}
+
+// What the track player logs (here the DAC sample it plays) reaches the lists in the "$A4 $A0"
+// view only.
+TEST_F(SoundsPage, OnlyTheFrequencyViewListsWhatATrackPlays)
+{
+    sound::TrackTables tables;
+    tables.instruments = {{"drum", {drivers::GEMS_PATCH_DAC, 0}, {}}};
+    sound::SampleRecord drum;
+    drum.rate = 11025;
+    drum.data.assign(110, 0xC0);
+    tables.samples = {drum};
+    tables.track.assign(1, sound::TrackChannel(8));
+    tables.track[0][2].patch = 1;
+    tables.track[0][2].sample = 1;
+    sound::state().track_tempo = 120;
+    shell::SoundsPageState& page = page_of<shell::SoundsPage>().sounds_state();
+    for (const int view : {shell::OPTION_VIEW_FREQUENCIES, shell::OPTION_VIEW_CODE_LOGS}) {
+        click(view);
+        shell::start_track_player(page, tables);
+        for (int k = 0; k < 1000 && shell::track_thread_running(); ++k)
+            os::sleep_ms(10);
+        ASSERT_FALSE(shell::track_thread_running());
+        shell::show_track_output(page);
+        EXPECT_EQ(ui::model().item_count(shell::LIST_SAMPLES),
+                  view == shell::OPTION_VIEW_FREQUENCIES ? 1 : 0)
+            << view;
+    }
 }
 
 class ShootSoundDemo : public UnitsPage {

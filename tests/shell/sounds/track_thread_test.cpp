@@ -141,24 +141,24 @@ TEST_F(TrackThread, NotesPlayedWhileTheDeviceStandsStillSoundInItsLatePull)
     const auto pull_ms = [&device](int ms) {
         return testenv::side_of(device.pull(std::size_t(ms) * 441 / 10), 0);
     };
+    shell::SoundsPageState& page = shelltest::page_of<shell::SoundsPage>().sounds_state();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<double> sound = pull_ms(300);
         sound::state().track_tempo = 120;
-        sound::state().track_progress = 0;
-        shell::start_track_player(shelltest::page_of<shell::SoundsPage>().sounds_state(),
-                                  notes_at({fm_row}, {psg_row}, c.rows));
+        page.track_progress = 0;
+        shell::start_track_player(page, notes_at({fm_row}, {psg_row}, c.rows));
         // Pulled at the device's pace until the player has begun, ahead of the stream.
-        for (int k = 0; k < 1000 && sound::state().track_progress < 2; ++k) {
+        for (int k = 0; k < 1000 && page.track_progress < 2; ++k) {
             const std::vector<double> more = pull_ms(10);
             sound.insert(sound.end(), more.begin(), more.end());
             os::sleep_ms(10);
         }
-        ASSERT_GE(sound::state().track_progress, 2);
+        ASSERT_GE(page.track_progress, 2);
         // Nothing pulls while the player goes past both notes, or to its end.
-        ASSERT_TRUE(wait_for([&c] {
+        ASSERT_TRUE(wait_for([&c, &page] {
             return c.ends_before_the_pull ? !shell::track_thread_running()
-                                          : sound::state().track_progress >= psg_row + 10;
+                                          : page.track_progress >= psg_row + 10;
         }));
         const std::vector<double> late = pull_ms(c.late_ms);
         sound.insert(sound.end(), late.begin(), late.end());

@@ -20,6 +20,7 @@
 #include "shell/sounds/track_thread.h"
 #include "sound/about_track.h"
 #include "sound/sound_state.h"
+#include "sound/vgm_worker.h"
 #include "support/audio_analysis.h"
 #include "support/paced_mix.h"
 #include "support/stand_ins.h"
@@ -210,7 +211,7 @@ protected:
         wait_for_song_thread();
         ASSERT_FALSE(shell::state().players.vgm().playing());
         for (int i = 0; i < 10; ++i)
-            shell::show_vgm_output();
+            shell::show_vgm_output(page_of<shell::SoundsPage>().sounds_state());
     }
 
     // The user loads the song, which plays to its end; the track list shows the tree's songs.
@@ -320,6 +321,19 @@ TEST_F(VgmPlayerPage, LoadingAVgzFilePlaysAndConvertsIt)
     finish_song();
     EXPECT_EQ(m.item_count(shell::LIST_FM_REGISTERS_FIRST), 5);
     EXPECT_EQ(m.item_count(shell::LIST_SAMPLES), 2);
+}
+
+// A song played where no track tempo was set converts at 150: its thread hands that to the
+// page, which sets the tempo and shows it on the bar; the thread itself writes no sound state.
+TEST_F(VgmPlayerPage, TheSongsTempoReachesTheTrackPlayersThroughThePage)
+{
+    shell::state().players.vgm().load(user_file("song.vgm", song()), {},
+                                      {.view = sound::VIEW_CODE_LOGS});
+    wait_for_song_thread();
+    EXPECT_EQ(sound::state().track_tempo, 0);
+    shell::show_vgm_output(page_of<shell::SoundsPage>().sounds_state());
+    EXPECT_EQ(sound::state().track_tempo, 150);
+    EXPECT_EQ(ui::model().state(shell::TRACK_BAR_TEMPO), 150);
 }
 
 TEST_F(VgmPlayerPage, EveryNoteKeepsItsPlaceAfterTheOneBeforeBesideBusyThreads)
@@ -531,7 +545,7 @@ TEST_F(VgmPlayerPage, AStopWhileTheFileLoadsEndsIt)
     shell::state().players.stop(shell::SWITCH_STOP);
     wait_for_song_thread();
     for (int i = 0; i < 10; ++i)
-        shell::show_vgm_output();
+        shell::show_vgm_output(page_of<shell::SoundsPage>().sounds_state());
     EXPECT_EQ(ui::model().item_count(shell::LIST_SAMPLES), 0);
     EXPECT_EQ(ui::model().item_count(shell::LIST_FM_REGISTERS_FIRST), 0);
 }
