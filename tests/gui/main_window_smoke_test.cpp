@@ -213,8 +213,8 @@ TEST_F(DesktopProgram, EveryPageButtonSwitchesAndClosingEndsWithCodeZero)
     for (const shell::PageButton& button : shell::page_bar()) {
         if (button.page == 0 || button.page == 1)
             continue;
-        ASSERT_TRUE(click(945 + 32, button.y + 24));
-        const ui::Rect area{945, button.y, 65, 48};
+        ASSERT_TRUE(click(945 + 32, shell::page_bar_y(button.slot) + 24));
+        const ui::Rect area{945, shell::page_bar_y(button.slot), 65, 48};
         const fs::path file =
             artefacts / ("main_window_page" + std::to_string(button.page) + ".png");
         const ui::Picture after = wait_for_change(id, file, before, area);
@@ -296,7 +296,7 @@ TEST_F(DesktopProgram, AToolWindowClosedByRequestLeavesTheNextClickToTheMainWind
     int palette_y = 0;
     for (const shell::PageButton& button : shell::page_bar())
         if (button.control == shell::BUTTON_PALETTE_EDITOR)
-            palette_y = button.y;
+            palette_y = shell::page_bar_y(button.slot);
     std::vector<Case> cases;
     for (const shell::PageButton& button : shell::page_bar())
         if (button.page != 0)

@@ -22,7 +22,6 @@
 #include "shell/app/colour_menus.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
-#include "sound/about_track.h"
 
 namespace shell {
 
@@ -65,11 +64,6 @@ void allocate_sound_tables()
 void create_sound_pictures()
 {
     // Nothing to draw here: the level meter makes its pictures when it starts.
-}
-
-void load_about_track()
-{
-    sound::load_about_track();
 }
 
 void load_include_asm_records()

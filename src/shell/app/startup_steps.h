@@ -16,8 +16,6 @@ bool load_tileset_and_metatiles();
 void allocate_sound_tables();
 // Does nothing: the level meter makes its pictures when it starts.
 void create_sound_pictures();
-// The About page's music, our own piece, built for the page to play.
-void load_about_track();
 // include.asm with every unit's and building's record file (the block animations loaded).
 void load_include_asm_records();
 // The game tables from the tree, in order: language_info.asm, the unit and building names, the

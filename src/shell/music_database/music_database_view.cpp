@@ -12,7 +12,11 @@
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_editor_interface.h"
+#include "shell/melody_options/melody_options_interface.h"
+#include "shell/music_database/music_database_interface.h"
 #include "shell/music_database/music_downloads.h"
+#include "shell/sounds/sounds_interface.h"
 #include "sound/music_import.h"
 #include "sound/music_list.h"
 #include "sound/sound_state.h"
@@ -338,7 +342,14 @@ void on_music_archive_loaded()
 class MusicDatabaseView : public Page {
 public:
     explicit MusicDatabaseView(int shown_as) : Page(shown_as) {}
-    void register_handlers(Registry& registry) override { register_music_database_view(registry); }
+    void register_handlers(Registry& registry) override
+    {
+        register_music_database_view(registry);
+        registry.add_events({EVENT_MUSIC_LIST_LOADED},
+                            [](const ui::Event&) { on_music_list_loaded(); });
+        registry.add_events({EVENT_MUSIC_ARCHIVE_LOADED},
+                            [](const ui::Event&) { on_music_archive_loaded(); });
+    }
     void make_menus() override
     {
         ui::MenuTable& menus = ui::model().menus();
@@ -347,13 +358,6 @@ public:
         menus.add_item(MENU_FOLDERS, ITEM_FOLDER_OPTIONS, "Options | Опции");
     }
     void loop_turn() override { poll_enter_key(); }
-    void handle_event(const ui::Event& event) override
-    {
-        if (event.kind == EVENT_MUSIC_LIST_LOADED)
-            on_music_list_loaded();
-        else if (event.kind == EVENT_MUSIC_ARCHIVE_LOADED)
-            on_music_archive_loaded();
-    }
     void end_begins() override { cancel_music_downloads(); }
     void program_ends() override { end_music_downloads(); }
 };
