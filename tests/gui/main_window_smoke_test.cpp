@@ -178,7 +178,7 @@ protected:
     // once it has drawn that.
     void choose_first_online_song(const fs::path& picture, ui::Picture& shown)
     {
-        ASSERT_TRUE(click(945 + 32, shell::page_button(4)->y + 24));
+        ASSERT_TRUE(click(945 + 32, shell::page_bar_y(shell::page_button(4)->slot) + 24));
         shown = wait_until_still(id, picture);
         ASSERT_TRUE(click(740 + 35, 598 + 20));
         shown = wait_for_change(id, picture, shown, {5, 5, 640, 60});
@@ -213,8 +213,8 @@ TEST_F(DesktopProgram, EveryPageButtonSwitchesAndClosingEndsWithCodeZero)
     for (const shell::PageButton& button : shell::page_bar()) {
         if (button.page == 0 || button.page == 1)
             continue;
-        ASSERT_TRUE(click(945 + 32, button.y + 24));
-        const ui::Rect area{945, button.y, 65, 48};
+        ASSERT_TRUE(click(945 + 32, shell::page_bar_y(button.slot) + 24));
+        const ui::Rect area{945, shell::page_bar_y(button.slot), 65, 48};
         const fs::path file =
             artefacts / ("main_window_page" + std::to_string(button.page) + ".png");
         const ui::Picture after = wait_for_change(id, file, before, area);
@@ -296,7 +296,7 @@ TEST_F(DesktopProgram, AToolWindowClosedByRequestLeavesTheNextClickToTheMainWind
     int palette_y = 0;
     for (const shell::PageButton& button : shell::page_bar())
         if (button.control == shell::BUTTON_PALETTE_EDITOR)
-            palette_y = button.y;
+            palette_y = shell::page_bar_y(button.slot);
     std::vector<Case> cases;
     for (const shell::PageButton& button : shell::page_bar())
         if (button.page != 0)
@@ -309,7 +309,7 @@ TEST_F(DesktopProgram, AToolWindowClosedByRequestLeavesTheNextClickToTheMainWind
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.title) + " from page " + std::to_string(c.opener_page));
         if (c.opener_page != shown_page) {
-            const int y = shell::page_button(c.opener_page)->y;
+            const int y = shell::page_bar_y(shell::page_button(c.opener_page)->slot);
             ASSERT_TRUE(click(945 + 32, y + 24));
             wait_for_change(id, artefacts / "tool_close_opener.png", before, {945, y, 65, 48});
         }
@@ -328,7 +328,7 @@ TEST_F(DesktopProgram, AToolWindowClosedByRequestLeavesTheNextClickToTheMainWind
         // One click on another page's button, made at once from the opener's button, where the
         // pointer rested long enough for its tooltip to show over the next button. The page
         // area tells the pages apart; the tooltips never reach it.
-        const int y = shell::page_button(c.next_page)->y;
+        const int y = shell::page_bar_y(shell::page_button(c.next_page)->slot);
         const ui::Rect page_area{10, 10, 400, 80};
         before = wait_until_still(id, artefacts / "tool_closed.png");
         ASSERT_TRUE(click_at_once(945 + 32, y + 24));

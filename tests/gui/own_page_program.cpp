@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    shell::MainPage m_main{{PAGE_CREDITS, BUTTON_CREDITS, 616, PICTURE_CREDITS_NORMAL,
+    shell::MainPage m_main{{PAGE_CREDITS, BUTTON_CREDITS, 11, PICTURE_CREDITS_NORMAL,
                             PICTURE_CREDITS_HIGHLIGHTED, "Credits | Титры"}};
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/app/registry.h"
+#include "shell/map_editor/map_editor_interface.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ public:
     // Provides one recording into `opened` in place of the real opener.
     static void provide(shell::Registry& registry, std::vector<std::string>& opened)
     {
-        registry.provide<shell::iface::DesktopOpener>(std::make_unique<RecordingOpener>(opened));
+        registry.stand_in<shell::iface::DesktopOpener>(std::make_unique<RecordingOpener>(opened));
     }
 
 private:

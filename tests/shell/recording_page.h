@@ -27,15 +27,16 @@ public:
     bool unsaved = false;                  // has_unsaved_changes
     bool reset_chosen = true;              // what ask_and_reset answers
     bool opens = true;                     // what may_open answers
-    std::function<void()> on_bind;         // run by bind_main_window
+    std::function<void()> on_bind;         // run by build_menus_and_post_first_clicks
     std::function<void()> on_end_begins;   // run by end_begins
     std::function<void()> on_program_ends; // run by program_ends
 
     const shell::MainPage* main_page() const override { return declared ? &*declared : nullptr; }
-    std::int8_t* remembered_row() override { return &row; }
-    void bind_main_window() override
+    int remembered_row() const override { return row; }
+    void remember_row(int given) override { row = static_cast<std::int8_t>(given); }
+    void build_menus_and_post_first_clicks() override
     {
-        calls.push_back("bind main window");
+        calls.push_back("build menus and post first clicks");
         if (on_bind)
             on_bind();
     }

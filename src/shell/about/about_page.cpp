@@ -10,6 +10,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/app/thread_end.h"
+#include "shell/sounds/sounds_interface.h"
 #include "sound/about_track.h"
 #include "sound/sound_state.h"
 
@@ -111,6 +112,32 @@ void AboutPage::show_controls(bool visible)
 void register_about_page(Registry& registry)
 {
     registry.add_control_range(LINK_ABOUT_FIRST, LINK_ABOUT_FIRST + 2 * (ABOUT_ROWS - 1), on_link);
+}
+
+std::span<const CarriedPicture> AboutPage::carried_pictures() const
+{
+    // The credits' background and their sliding pictures.
+    static constexpr CarriedPicture PICTURES[] = {
+        {PICTURE_CREDITS_BACKGROUND, 702, 657},
+        {552, 100, 120},
+        {553, 137, 143},
+        {554, 174, 166},
+        {555, 110, 129},
+        {556, 147, 152},
+        {557, 184, 175},
+        {558, 120, 138},
+        {559, 157, 161},
+        {560, 194, 124},
+        {561, 130, 147},
+        {562, 167, 170},
+        {563, 103, 133},
+    };
+    return PICTURES;
+}
+
+void AboutPage::read_game_tables()
+{
+    sound::load_about_track();
 }
 
 AboutPage::AboutPage() : Page(PAGE_ABOUT)

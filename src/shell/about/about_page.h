@@ -41,6 +41,9 @@ public:
     AboutPage();
     const MainPage* main_page() const override { return &m_main; }
     void register_handlers(Registry& registry) override { register_about_page(registry); }
+    std::span<const CarriedPicture> carried_pictures() const override;
+    // Its music is our own piece, built once with the tables.
+    void read_game_tables() override;
     void create_controls() override { create_about_page(); }
     // The page stays while the credits still roll.
     bool may_open() override { return !credits_thread_running(); }
@@ -59,7 +62,7 @@ private:
     // Before the thread, so that it outlives it.
     CreditsCue m_cue;
     Worker m_credits_thread;
-    MainPage m_main{{PAGE_ABOUT, BUTTON_ABOUT, 561, 549, 548, "About | О программе"}};
+    MainPage m_main{{PAGE_ABOUT, BUTTON_ABOUT, 10, 549, 548, "About | О программе"}};
 };
 
 std::unique_ptr<Page> make_about_page();

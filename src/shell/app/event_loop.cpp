@@ -1,5 +1,5 @@
-// The event loop: each page's turn, the dispatch by kind (the workers' events to the pages), the
-// windows' close boxes and the mouse over the main window.
+// The event loop: each page's turn, the dispatch by kind (the workers' events to the pages that
+// registered them), the windows' close boxes and the mouse over the main window.
 #include "shell/app/event_loop.h"
 
 #include "platform/ui/model.h"
@@ -128,8 +128,8 @@ void dispatch(const ui::Event& event)
             ui::model().set_control_picture(event.control, event.x);
         break;
     default:
-        // The workers' events are their pages'.
-        s.registry.each_page([&event](Page& page) { page.handle_event(event); });
+        // The workers' events are the pages' that registered them.
+        s.registry.dispatch_event(event);
         break;
     }
 }

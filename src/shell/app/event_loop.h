@@ -1,24 +1,15 @@
 // The one event loop of the main window: waits for an event, polls the keys, and dispatches on
-// the event's kind, then on its control or menu item. Workers hand results over by the custom
-// events below.
+// the event's kind, then on its control or menu item. Workers hand results over by custom events
+// their pages declare and register (Registry::add_events); the core's own are below.
 #pragma once
 
 #include "platform/ui/events.h"
 
 namespace shell {
 
-// The custom events the workers post (no data; the data is in shared variables).
-constexpr int EVENT_TEMPO_CHANGED = 65536;
-constexpr int EVENT_SPLASH_FINISHED = 65537;
-constexpr int EVENT_MUSIC_LIST_LOADED = 65538;
-constexpr int EVENT_MUSIC_ARCHIVE_LOADED = 65539;
 // The picture-swap threads ask the loop to show a picture on a picture control (x = picture),
 // so that only the UI thread changes controls.
 constexpr int EVENT_SHOW_PICTURE = 65600;
-// The register monitor's values wait to be written into the Sounds page's lists.
-constexpr int EVENT_REGISTER_VALUES = 65602;
-// The track player's progress and "$A4 $A0" lines wait to be shown on the Sounds page.
-constexpr int EVENT_TRACK_OUTPUT = 65620;
 // The desktop asked the program to end (SIGTERM or SIGINT): the loop ends as when the main
 // window is closed, asking nothing.
 constexpr int EVENT_END_REQUESTED = 65601;

@@ -14,7 +14,7 @@ void play_gems_project(const std::string& project)
     State& s = state();
     s.players.stop({.cut_dac = true, .stop_gems = false});
     s.players.play_gems_project(project, [&s](const std::string& compiled) {
-        return s.registry.need<iface::SoundsPage>().compile_gems_project(compiled);
+        return s.registry.need<iface::GemsCompiler>().compile_gems_project(compiled);
     });
 }
 

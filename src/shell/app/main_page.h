@@ -11,16 +11,23 @@ namespace shell {
 struct BrowserKind;
 
 // One button of the page bar: the page it shows (0 for a button that opens no page: a press runs
-// its page's `opened` while its button is highlighted), its control, y, normal and highlighted
-// pictures (the core loads both from the carried data at start-up) and tooltip.
+// its page's `opened` while its button is highlighted), its control, its slot on the bar (0 the
+// top; the bar places it, page_bar_y), normal and highlighted pictures (the core loads both from
+// the carried data at start-up) and tooltip.
 struct PageButton {
     int page;
     int control;
-    int y;
+    int slot;
     int normal_picture;
     int highlighted_picture;
     const char* tooltip;
 };
+
+// Where the bar places the button of slot `slot`: one below the other, 55 pixels apart.
+constexpr int page_bar_y(int slot)
+{
+    return 11 + 55 * slot;
+}
 
 // A switch to the page takes these steps in this order, those in brackets when the declaration
 // asks for them: [the unsaved-changes question], may_open of the pages shown as it, [the page

@@ -44,7 +44,8 @@ void create_page_buttons()
     const std::vector<const MainPage*> pages = pages_by_number();
     const int first = pages.empty() ? -1 : pages.front()->button.control;
     for (const PageButton& button : page_bar()) {
-        m.create_control(button.control, ui::ControlKind::PICTURE_BUTTON, 945, button.y, 65, 48);
+        m.create_control(button.control, ui::ControlKind::PICTURE_BUTTON, 945,
+                         page_bar_y(button.slot), 65, 48);
         m.set_control_picture(button.control, button.control == first ? button.highlighted_picture
                                                                       : button.normal_picture);
         m.set_tooltip(button.control, button.tooltip);
@@ -59,7 +60,7 @@ std::vector<PageButton> page_bar()
     for (const Registry::MainPageEntry& page : state().registry.main_pages())
         bar.push_back(page.declared->button);
     std::stable_sort(bar.begin(), bar.end(),
-                     [](const PageButton& a, const PageButton& b) { return a.y < b.y; });
+                     [](const PageButton& a, const PageButton& b) { return a.slot < b.slot; });
     return bar;
 }
 

@@ -6,16 +6,13 @@
 #pragma once
 
 #include "platform/ui/events.h"
+#include "shell/app/carried_pictures.h"
 #include "shell/app/main_page.h"
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 namespace shell {
-
-// Finds a file of the data carried in the program (a missing one gives an empty span).
-using CarriedData = std::span<const std::uint8_t> (*)(std::string_view path);
 
 class Registry;
 
@@ -33,18 +30,23 @@ public:
     // The page's button and what a switch to it takes (main_page.h); nullptr for a part without
     // a button of the page bar.
     virtual const MainPage* main_page() const { return nullptr; }
-    // Its control and menu handlers, browser kinds and the interfaces it provides, once, when the
-    // page is added to the list.
+    // Its control, menu and event handlers, browser kinds and the interfaces it provides, once,
+    // when the page is added to the list.
     virtual void register_handlers(Registry&) {}
-    // The browser's row the page remembers (-1 none), selected again when the page comes back.
-    virtual std::int8_t* remembered_row() { return nullptr; }
+    // The browser's row the page remembers (-1 none), selected again when the page comes back;
+    // the core has it forgotten (-1) at start-up and with the map.
+    virtual int remembered_row() const { return -1; }
+    virtual void remember_row(int /*row*/) {}
 
     // Start-up, in the order it runs. The tree's settings read once the folders are known, and
     // written again when the start-up check's repair changed the tree.
     virtual void read_tree_settings() {}
     virtual void rewrite_tree_settings() {}
-    // With the program's own pictures, before the global tables.
-    virtual void load_carried_pictures(CarriedData) {}
+    // The carried pictures the page shows; the core loads each once, with the program's own,
+    // before the global tables. Then the pictures the page makes from them or loads by a rule of
+    // its own.
+    virtual std::span<const CarriedPicture> carried_pictures() const { return {}; }
+    virtual void pictures_loaded(CarriedData) {}
     // With the game's tables, after include.asm's records.
     virtual void read_game_tables() {}
     // Once the units' graphics flags and sprites are read.
@@ -54,11 +56,11 @@ public:
     // The page's controls in the main window (made in the list's order; a page that shows a
     // panel its faces each fill a part of makes the panel first).
     virtual void create_controls() {}
-    // Before the loop: threads started (after the PSG envelope), then the main window's
-    // callbacks bound (before the first mentat's posted click), then last of all once the window
-    // is shown.
+    // Before the loop: threads started (after the PSG envelope); then, with the main window's
+    // callback bound and the settings read, the menus that need them built and the clicks the
+    // loop's first turns handle posted; then last of all once the window is shown.
     virtual void start_threads() {}
-    virtual void bind_main_window() {}
+    virtual void build_menus_and_post_first_clicks() {}
     virtual void main_window_shown() {}
 
     // The page's button was pressed: false keeps the page shown now.
@@ -74,8 +76,8 @@ public:
     // The mouse wheel turned over the main window while the page is shown.
     virtual void mouse_wheel(int /*wheel*/) {}
 
-    // Each turn of the loop, before its event is handled; the events the core leaves to the
-    // pages (the workers' posted events).
+    // Each turn of the loop, before its event is handled; the close box of a window other than
+    // the main window (the workers' events go to the handlers a page registers, registry.h).
     virtual void loop_turn() {}
     virtual void handle_event(const ui::Event&) {}
 
@@ -100,14 +102,20 @@ private:
 };
 
 // A part whose one part in the program's life is registering handlers that keep no state of
-// their own (the tool windows without a page).
+// their own, with the carried pictures they show (the tool windows without a page).
 class HandlersPage : public Page {
 public:
-    explicit HandlersPage(void (*register_handlers)(Registry&)) : m_register(register_handlers) {}
+    explicit HandlersPage(void (*register_handlers)(Registry&),
+                          std::span<const CarriedPicture> pictures = {})
+        : m_register(register_handlers), m_pictures(pictures)
+    {
+    }
     void register_handlers(Registry& registry) override { m_register(registry); }
+    std::span<const CarriedPicture> carried_pictures() const override { return m_pictures; }
 
 private:
     void (*m_register)(Registry&);
+    std::span<const CarriedPicture> m_pictures;
 };
 
 } // namespace shell

@@ -31,8 +31,7 @@ void switch_to(const MainPage& page, Page& owner)
     s.registry.each_page_shown_as(number, [](Page& face) { face.opened(); });
     if (page.kind) {
         show_list_kind(*page.kind);
-        const std::int8_t* row = owner.remembered_row();
-        reselect_list_row(row ? *row : -1);
+        reselect_list_row(owner.remembered_row());
     }
 }
 
@@ -41,9 +40,8 @@ void switch_to(const MainPage& page, Page& owner)
 void forget_rows_with_map()
 {
     for (const Registry::MainPageEntry& page : state().registry.main_pages()) {
-        std::int8_t* row = page.owner->remembered_row();
-        if (page.declared->row_forgotten_with_map && row)
-            *row = -1;
+        if (page.declared->row_forgotten_with_map)
+            page.owner->remember_row(-1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "shell/app/pages.h"
 
 #include "shell/about/about_page.h"
+#include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/buildings/buildings_page.h"
 #include "shell/button_maker/button_maker_service.h"
@@ -42,6 +43,12 @@ template <void (*Register)(Registry&)> std::unique_ptr<Page> handlers_page()
     return std::make_unique<HandlersPage>(Register);
 }
 
+// The kit's pictures, which several pages show.
+std::unique_ptr<Page> kit_pictures()
+{
+    return std::make_unique<HandlersPage>([](Registry&) {}, TOOL_PICTURES);
+}
+
 // Every page once, in the order the core calls them: the pages with controls first, in the order
 // their controls are made (the Mentats panel's three tabs together), then the parts without a
 // page of their own.
@@ -61,17 +68,18 @@ constexpr MakePage PAGES[] = {
     [] { return make_music_database_view(PAGE_SOUNDS); },
     make_button_maker,
     make_palette_editor_page,
-    handlers_page<register_icon_editor>,
+    make_icon_editor_page,
     make_unit_gfx_editor_page,
     handlers_page<register_psg_instrument_editor>,
     handlers_page<register_modulation_editor>,
     handlers_page<register_melody_options>,
     make_samples_editor,
     handlers_page<register_fm_instrument_editor>,
-    handlers_page<register_element_editor>,
+    make_element_editor_page,
     handlers_page<register_screen_export>,
     make_gfx_importer_page,
-    handlers_page<register_mosaic_editor>,
+    make_mosaic_editor_page,
+    kit_pictures,
 };
 
 } // namespace

@@ -10,13 +10,27 @@
 
 namespace shell {
 
-void missing_interface(const std::type_info& type)
+namespace {
+
+std::string shown_name(const std::type_info& type)
 {
     int status = 0;
     char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
     const std::string shown = status == 0 && name != nullptr ? name : type.name();
     std::free(name);
-    throw std::logic_error("no page provides the interface " + shown);
+    return shown;
+}
+
+} // namespace
+
+void missing_interface(const std::type_info& type)
+{
+    throw std::logic_error("no page provides the interface " + shown_name(type));
+}
+
+void second_provider(const std::type_info& type)
+{
+    throw std::logic_error("a second provider of the interface " + shown_name(type));
 }
 
 void Registry::add_case(std::vector<Case>& cases, int first, int last, Handler handler,
@@ -52,6 +66,12 @@ void Registry::add_menu_range(int first, int last, Handler handler)
     add_case(m_menus, first, last, std::move(handler), "menu item");
 }
 
+void Registry::add_events(std::initializer_list<int> kinds, Handler handler)
+{
+    for (int kind : kinds)
+        add_case(m_events, kind, kind, handler, "event");
+}
+
 bool Registry::dispatch(const std::vector<Case>& cases, int number, const ui::Event& event)
 {
     for (const Case& c : cases) {
@@ -74,21 +94,35 @@ bool Registry::dispatch_menu(const ui::Event& event) const
     return dispatch(m_menus, event.menu_item, event);
 }
 
+bool Registry::dispatch_event(const ui::Event& event) const
+{
+    return dispatch(m_events, event.kind, event);
+}
+
 void Registry::add_page(std::unique_ptr<Page> page)
 {
+    // Refused before it registers anything.
+    const MainPage* declared = page->main_page();
+    if (declared)
+        refuse_taken_button(declared->button);
     Page& added = *m_pages.emplace_back(std::move(page));
     added.register_handlers(*this);
-    const MainPage* declared = added.main_page();
     if (declared == nullptr)
         return;
-    for (const MainPageEntry& entry : m_main_pages) {
-        if (declared->button.page != 0 && entry.declared->button.page == declared->button.page)
-            throw std::logic_error("a second page " + std::to_string(declared->button.page));
-    }
     const auto place = std::upper_bound(
         m_main_pages.begin(), m_main_pages.end(), declared->save_menu_rank,
         [](int rank, const MainPageEntry& entry) { return rank < entry.declared->save_menu_rank; });
     m_main_pages.insert(place, {declared, &added});
+}
+
+void Registry::refuse_taken_button(const PageButton& button) const
+{
+    for (const MainPageEntry& entry : m_main_pages) {
+        if (button.page != 0 && entry.declared->button.page == button.page)
+            throw std::logic_error("a second page " + std::to_string(button.page));
+        if (entry.declared->button.slot == button.slot)
+            throw std::logic_error("a second button in slot " + std::to_string(button.slot));
+    }
 }
 
 const Registry::MainPageEntry* Registry::main_page_of_button(int control) const

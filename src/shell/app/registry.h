@@ -1,7 +1,8 @@
-// What the pages plug into the shell: their control and menu handlers (one case a number), the
-// item browser's list kinds, the list of pages whose methods the core calls (page.h) with the
+// What the pages plug into the shell: their control, menu and event handlers (one case a number),
+// the item browser's list kinds, the list of pages whose methods the core calls (page.h) with the
 // pages of the main window they declare (main_page.h), and the interfaces through which one page
-// asks another (page_interfaces.h). The list of pages (pages.cpp) adds them.
+// asks another (each declared beside the page that provides it, on the base of
+// page_interfaces.h). The list of pages (pages.cpp) adds them.
 #pragma once
 
 #include "platform/ui/basics.h"
@@ -17,8 +18,10 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <type_traits>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace shell {
@@ -49,32 +52,9 @@ struct BrowserKindHooks {
     bool saves_without_row = false;
 };
 
-// Throws std::logic_error naming the interface no page provided.
+// Throw std::logic_error naming the interface no page provided, or provided twice.
 [[noreturn]] void missing_interface(const std::type_info& type);
-
-// One slot for each interface of the list.
-template <class List> class InterfaceSlots;
-template <class... I> class InterfaceSlots<iface::List<I...>> {
-public:
-    template <class J> void provide(std::unique_ptr<J> provider)
-    {
-        std::get<std::unique_ptr<J>>(m_slots) = std::move(provider);
-    }
-    template <class J> J& need() const
-    {
-        const std::unique_ptr<J>& provider = std::get<std::unique_ptr<J>>(m_slots);
-        if (!provider)
-            missing_interface(typeid(J));
-        return *provider;
-    }
-    template <class J> bool provides() const
-    {
-        return std::get<std::unique_ptr<J>>(m_slots) != nullptr;
-    }
-
-private:
-    std::tuple<std::unique_ptr<I>...> m_slots;
-};
+[[noreturn]] void second_provider(const std::type_info& type);
 
 class Registry {
 public:
@@ -84,13 +64,18 @@ public:
     void add_control_range(int first, int last, Handler handler);
     void add_menu_items(std::initializer_list<int> items, Handler handler);
     void add_menu_range(int first, int last, Handler handler);
+    // A case for each of the event kinds a page's workers post (page.h has the close boxes of
+    // the other windows); a kind has one handler too.
+    void add_events(std::initializer_list<int> kinds, Handler handler);
 
     // Runs the case of the event's control (menu item); false when it has none.
     bool dispatch_control(const ui::Event& event) const;
     bool dispatch_menu(const ui::Event& event) const;
+    bool dispatch_event(const ui::Event& event) const;
 
     // Adds a page at the end of the list: its handlers registered, its page of the main window
-    // (if it declares one) added. Throws std::logic_error for a second page of a number.
+    // (if it declares one) added. Throws std::logic_error for a second page of a number or a
+    // second button in a slot of the bar.
     void add_page(std::unique_ptr<Page> page);
 
     // Calls `call` on every page in the list's order; on the pages shown as page number `page`.
@@ -120,14 +105,30 @@ public:
     // The hooks of a kind (made on first use).
     BrowserKindHooks& kind(const BrowserKind& k);
 
-    // The owner of interface I plugs its provider in (a later one replaces it); a page asks for
-    // it with need<I>(), which throws, naming I, when no page provided it.
+    // The owner of interface I plugs its provider in; a second provider throws, naming I, as a
+    // second case does. A page asks for it with need<I>(), which throws, naming I, when no page
+    // provided it.
     template <class I> void provide(std::unique_ptr<I> provider)
     {
-        m_interfaces.provide<I>(std::move(provider));
+        static_assert(std::is_base_of_v<iface::Interface, I>);
+        if (provides<I>())
+            second_provider(typeid(I));
+        m_interfaces[typeid(I)] = std::move(provider);
     }
-    template <class I> I& need() const { return m_interfaces.need<I>(); }
-    template <class I> bool provides() const { return m_interfaces.provides<I>(); }
+    template <class I> I& need() const
+    {
+        const auto found = m_interfaces.find(typeid(I));
+        if (found == m_interfaces.end())
+            missing_interface(typeid(I));
+        return static_cast<I&>(*found->second);
+    }
+    template <class I> bool provides() const { return m_interfaces.count(typeid(I)) != 0; }
+    // A stand-in in place of the provider of I, whether or not there is one (tests).
+    template <class I> void stand_in(std::unique_ptr<I> provider)
+    {
+        m_interfaces.erase(typeid(I));
+        provide<I>(std::move(provider));
+    }
 
 private:
     struct Case {
@@ -137,11 +138,13 @@ private:
     };
     std::vector<Case> m_controls;
     std::vector<Case> m_menus;
+    std::vector<Case> m_events;
     std::vector<std::unique_ptr<Page>> m_pages;
     std::vector<std::pair<const BrowserKind*, BrowserKindHooks>> m_kinds;
     std::vector<MainPageEntry> m_main_pages;
-    InterfaceSlots<iface::PageInterfaces> m_interfaces;
+    std::unordered_map<std::type_index, std::unique_ptr<iface::Interface>> m_interfaces;
 
+    void refuse_taken_button(const PageButton& button) const;
     static void add_case(std::vector<Case>& cases, int first, int last, Handler handler,
                          const char* what);
     static bool dispatch(const std::vector<Case>& cases, int number, const ui::Event& event);

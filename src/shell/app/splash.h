@@ -3,6 +3,7 @@
 
 #include "platform/ui/basics.h"
 #include "platform/ui/picture.h"
+#include "shell/app/carried_pictures.h"
 
 #include <vector>
 
@@ -15,6 +16,23 @@ constexpr int PICTURE_SPLASH_FRAME = 592;
 constexpr int SOUND_SPLASH = 603;
 constexpr int SPLASH_WIDTH = 370;
 constexpr int SPLASH_HEIGHT = 169;
+// The splash thread's animation ended: the main window is shown in its place.
+constexpr int EVENT_SPLASH_FINISHED = 65537;
+
+// The splash picture and the ten pictures its frames are composed of.
+constexpr CarriedPicture SPLASH_PICTURES[] = {
+    {PICTURE_SPLASH, SPLASH_WIDTH, SPLASH_HEIGHT},
+    {593, 85, 90},
+    {594, 85, 90},
+    {595, 85, 90},
+    {596, 70, 90},
+    {597, 85, 90},
+    {598, 85, 90},
+    {599, 85, 90},
+    {600, 85, 90},
+    {601, 85, 90},
+    {602, 85, 90},
+};
 
 // The rows of the region a picture gives a window: every longest run of pixels whose colour
 // differs from the key pixel's at (kx, ky), as rectangles one pixel high. Empty when no pixel

@@ -102,15 +102,8 @@ void allocate_global_tables()
     allocate_game_tables();
     make_md_colour_chart();
     objgfx::prepare_palette_lookup(objgfx::DEFAULT_LOOKUP_PALETTE);
-    ui::PictureTable& pictures = ui::model().pictures();
-    // The unit pages draw into these; until then they show the window's colour.
-    pictures.create(34, 32, 24, 24, s.window_colour);
-    pictures.create(35, 96, 56, 24, s.window_colour);
     clear_language_flags();
-    s.registry.each_page([](Page& page) {
-        if (std::int8_t* row = page.remembered_row())
-            *row = -1;
-    });
+    s.registry.each_page([](Page& page) { page.remember_row(-1); });
     buildtree::state().units_extras = {};
     buildtree::state().house_info = {};
 }
@@ -134,7 +127,6 @@ void start_sound_side()
 bool load_tables_and_configuration()
 {
     State& s = state();
-    load_about_track();
     if (s.plugins_present)
         show_problems(buildtree::load_plugin_settings());
     load_game_tables();
@@ -167,7 +159,7 @@ void prepare_loop()
     s.registry.each_page([](Page& page) { page.start_threads(); });
     s.item_list_last_event_type = -2;
     m.set_window_callback(MAIN_WINDOW, main_window_callback);
-    s.registry.each_page([](Page& page) { page.bind_main_window(); });
+    s.registry.each_page([](Page& page) { page.build_menus_and_post_first_clicks(); });
     const std::string& splash = s.splash_screen_setting;
     if (splash == "2") {
         m.show_window(MAIN_WINDOW, true);

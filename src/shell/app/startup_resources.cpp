@@ -9,6 +9,9 @@
 #include "shell/app/splash.h"
 #include "shell/app/state.h"
 
+#include <array>
+#include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,32 +19,6 @@
 namespace shell {
 
 namespace {
-
-struct StartupPicture {
-    int number;
-    int width;
-    int height;
-};
-
-// Every picture loaded at start-up with the size a plain stand-in takes when its data is missing.
-const StartupPicture STARTUP_PICTURES[] = {
-    {423, 64, 48},    {424, 64, 48},    {425, 64, 48},   {426, 64, 48},   {427, 64, 48},
-    {428, 64, 48},    {564, 702, 657},  {552, 100, 120}, {553, 137, 143}, {554, 174, 166},
-    {555, 110, 129},  {556, 147, 152},  {557, 184, 175}, {558, 120, 138}, {559, 157, 161},
-    {560, 194, 124},  {561, 130, 147},  {562, 167, 170}, {563, 103, 133}, {591, 370, 169},
-    {593, 85, 90},    {594, 85, 90},    {595, 85, 90},   {596, 70, 90},   {597, 85, 90},
-    {598, 85, 90},    {599, 85, 90},    {600, 85, 90},   {601, 85, 90},   {602, 85, 90},
-    {914, 7, 10},     {898, 16, 16},    {899, 16, 16},   {900, 16, 16},   {901, 16, 16},
-    {902, 17, 23},    {903, 42, 16},    {904, 42, 16},   {905, 187, 359}, {906, 187, 398},
-    {1425, 187, 398}, {1426, 187, 398}, {1571, 21, 26},  {1573, 21, 26},  {1746, 58, 40},
-    {1747, 58, 40},   {1748, 58, 40},   {1749, 58, 40},  {1750, 58, 40},  {1751, 58, 40},
-    {1752, 58, 40},   {1753, 58, 40},   {1754, 58, 40},  {1755, 58, 40},  {1756, 58, 40},
-    {1757, 58, 40},   {1758, 58, 40},   {1428, 17, 19},  {1430, 17, 19},  {26, 16, 16},
-    {1947, 16, 16},   {1861, 16, 16},   {1944, 16, 16},  {1945, 16, 16},  {1946, 16, 16},
-    {1799, 16, 16},   {1158, 16, 16},   {1160, 16, 16},  {2060, 16, 16},  {2061, 16, 16},
-    {2062, 16, 16},   {2063, 16, 16},   {1810, 80, 16},  {33, 241, 102},  {32, 32, 32},
-    {2248, 32, 32},   {2249, 32, 32},   {2262, 79, 28},  {2263, 79, 28},  {2264, 79, 28},
-};
 
 const int STARTUP_SOUNDS[] = {audio::REFUSAL_SOUND, 257,          SOUND_EXIT, 550,
                               SOUND_SPLASH,         SOUND_WELCOME};
@@ -83,6 +60,26 @@ void load_cursor(CarriedData carried, int number)
 
 } // namespace
 
+void load_carried_pictures(CarriedData carried)
+{
+    // A picture two pages show is loaded once, with the size the first declares.
+    std::set<int> loaded;
+    const auto load = [carried, &loaded](std::span<const CarriedPicture> pictures) {
+        for (const CarriedPicture& picture : pictures) {
+            if (loaded.insert(picture.number).second)
+                load_carried_picture(carried, picture.number, picture.width, picture.height);
+        }
+    };
+    load(SPLASH_PICTURES);
+    const Registry& registry = state().registry;
+    for (const Registry::MainPageEntry& page : registry.main_pages()) {
+        const PageButton& button = page.declared->button;
+        load(std::array{CarriedPicture{button.normal_picture, 64, 48},
+                        CarriedPicture{button.highlighted_picture, 64, 48}});
+    }
+    registry.each_page([&load](const Page& page) { load(page.carried_pictures()); });
+}
+
 void load_carried_picture(CarriedData carried, int number, int width, int height)
 {
     ui::PictureTable& pictures = ui::model().pictures();
@@ -115,13 +112,8 @@ void load_startup_resources(CarriedData carried)
     State& s = state();
     load_fonts();
     s.window_colour = choose_window_colour(ui::WINDOW_BACKGROUND, ui::BUTTON_FACE);
-    for (const StartupPicture& entry : STARTUP_PICTURES)
-        load_carried_picture(carried, entry.number, entry.width, entry.height);
-    for (const Registry::MainPageEntry& page : s.registry.main_pages()) {
-        load_carried_picture(carried, page.declared->button.normal_picture, 64, 48);
-        load_carried_picture(carried, page.declared->button.highlighted_picture, 64, 48);
-    }
-    s.registry.each_page([carried](Page& page) { page.load_carried_pictures(carried); });
+    load_carried_pictures(carried);
+    s.registry.each_page([carried](Page& page) { page.pictures_loaded(carried); });
     for (int number : STARTUP_SOUNDS) {
         const auto data = carried("sounds/" + std::to_string(number) + ".ogg");
         audio::load_sound(number, data.data(), data.size());

@@ -15,17 +15,21 @@ namespace shell {
 constexpr int SOUND_WELCOME = 28;
 constexpr int SOUND_EXIT = 546;
 
-// CarriedData (registry.h) finds a carried file by its path under resources/ ("pictures/129.png").
+// CarriedData (carried_pictures.h) finds a carried file by its path under resources/
+// ("pictures/129.png").
 
 // The window background colour the pictures are drawn on: the system's window colour, or the
 // button face colour when that is pure white or pure black.
 ui::Colour choose_window_colour(ui::Colour window, ui::Colour button_face);
 
-// Loads fonts 0..4, the start-up pictures, the pictures of every page-bar button (64 x 48) (a
-// carried picture that is missing becomes a plain picture of its size, so nothing that shows it
-// fails), then each page's own (Page::load_carried_pictures), the interface sounds and the five
-// canvas cursors.
+// Loads fonts 0..4, the carried pictures (load_carried_pictures), then what each page makes of
+// them (Page::pictures_loaded), the interface sounds and the five canvas cursors.
 void load_startup_resources(CarriedData carried);
+
+// Loads the splash's pictures, those of every page-bar button (64 x 48) and those
+// each page lists (Page::carried_pictures), each once: a carried picture that is missing becomes
+// a plain picture of its size, so nothing that shows it fails.
+void load_carried_pictures(CarriedData carried);
 
 // Loads carried picture `number` ("pictures/<number>.png" or ".bmp"); one that is missing becomes
 // a plain grey picture of width x height.

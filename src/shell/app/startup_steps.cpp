@@ -21,7 +21,6 @@
 #include "shell/app/colour_menus.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
-#include "sound/about_track.h"
 
 namespace shell {
 
@@ -56,9 +55,6 @@ bool load_tileset_and_metatiles()
     return problems.empty();
 }
 
-void load_about_track()
-{
-    sound::load_about_track();
 }
 
 void load_include_asm_records()

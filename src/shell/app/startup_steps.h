@@ -12,8 +12,6 @@ void allocate_game_tables();
 void clear_language_flags();
 // The tile set and the metatiles; false (after the service's message) ends the program.
 bool load_tileset_and_metatiles();
-// The About page's music, our own piece, built for the page to play.
-void load_about_track();
 // include.asm with every unit's and building's record file (the block animations loaded).
 void load_include_asm_records();
 // The game tables from the tree, in order: language_info.asm, the unit and building names, the

@@ -10,8 +10,10 @@
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/buildings/buildings_interface.h"
 #include "shell/buildings/buildings_page.h"
 #include "shell/buildings/buildings_save.h"
+#include "shell/icon_editor/icon_editor_interface.h"
 
 #include <memory>
 
@@ -184,7 +186,8 @@ public:
     {
         register_buildings_page(registry, m_row);
     }
-    std::int8_t* remembered_row() override { return &m_row; }
+    int remembered_row() const override { return m_row; }
+    void remember_row(int row) override { m_row = static_cast<std::int8_t>(row); }
     void make_menus() override
     {
         ui::MenuTable& menus = ui::model().menus();
@@ -200,7 +203,7 @@ public:
 private:
     // The row of the building last chosen (-1 none), selected again when the page comes back.
     std::int8_t m_row = -1;
-    MainPage m_main{{PAGE_BUILDINGS, BUTTON_BUILDINGS, 66, 132, 131, "Buildings | Здания"}};
+    MainPage m_main{{PAGE_BUILDINGS, BUTTON_BUILDINGS, 1, 132, 131, "Buildings | Здания"}};
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "shell/app/registry.h"
 #include "shell/button_maker/button_maker.h"
+#include "shell/button_maker/button_maker_interface.h"
 
 #include <memory>
 
@@ -26,7 +27,7 @@ void register_button_maker(Registry& registry, std::vector<GlyphRecord>& letters
     registry.provide<iface::ButtonMaker>(std::make_unique<ButtonMakerWindow>(letters));
 }
 
-void ButtonMakerPage::load_carried_pictures(CarriedData carried)
+void ButtonMakerPage::pictures_loaded(CarriedData carried)
 {
     load_button_maker_pictures(carried);
 }

@@ -22,7 +22,7 @@ public:
     {
         register_button_maker(registry, m_letters);
     }
-    void load_carried_pictures(CarriedData carried) override;
+    void pictures_loaded(CarriedData carried) override;
     std::vector<GlyphRecord>& letters() { return m_letters; }
 
 private:

@@ -18,6 +18,7 @@
 #include "shell/app/tool_window.h"
 #include "shell/element_editor/element_palette.h"
 #include "shell/element_editor/element_tools.h"
+#include "shell/screens/screens_interface.h"
 
 #include <algorithm>
 #include <array>

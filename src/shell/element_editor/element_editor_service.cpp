@@ -3,6 +3,7 @@
 
 #include "shell/app/registry.h"
 #include "shell/element_editor/element_editor.h"
+#include "shell/element_editor/element_editor_interface.h"
 
 #include <memory>
 
@@ -24,6 +25,13 @@ public:
 void register_element_editor(Registry& registry)
 {
     registry.provide<iface::ElementEditor>(std::make_unique<Editor>());
+}
+
+std::unique_ptr<Page> make_element_editor_page()
+{
+    // The new-picture button.
+    static constexpr CarriedPicture PICTURES[] = {{1947, 16, 16}};
+    return std::make_unique<HandlersPage>(register_element_editor, PICTURES);
 }
 
 } // namespace shell

@@ -14,6 +14,7 @@
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/element_editor/element_editor.h"
+#include "shell/screens/screens_interface.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -7,6 +7,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
+#include "shell/fm_instrument_editor/fm_instrument_editor_interface.h"
 #include "sound/chip_control.h"
 #include "sound/dmp_file.h"
 #include "sound/fm_patch_writer.h"

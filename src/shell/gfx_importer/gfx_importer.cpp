@@ -15,6 +15,8 @@
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
+#include "shell/gfx_importer/gfx_importer_interface.h"
+#include "shell/screens/screens_interface.h"
 
 #include <algorithm>
 #include <fstream>

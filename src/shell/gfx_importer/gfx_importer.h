@@ -10,6 +10,7 @@
 #include "screens/importer_picture.h"
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/registry.h"
+#include "shell/gfx_importer/gfx_importer_interface.h"
 
 #include <array>
 #include <cstdint>

@@ -3,6 +3,7 @@
 
 #include "shell/app/registry.h"
 #include "shell/gfx_importer/gfx_importer.h"
+#include "shell/gfx_importer/gfx_importer_interface.h"
 
 #include <memory>
 

@@ -14,6 +14,9 @@
 #include "shell/app/kit/element_rows.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
+#include "shell/gfx_importer/gfx_importer_interface.h"
+#include "shell/regions/regions_interface.h"
+#include "shell/screens/screens_interface.h"
 
 #include <string>
 

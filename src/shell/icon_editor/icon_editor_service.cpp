@@ -3,6 +3,7 @@
 
 #include "shell/app/registry.h"
 #include "shell/icon_editor/icon_editor.h"
+#include "shell/icon_editor/icon_editor_interface.h"
 
 #include <memory>
 
@@ -24,6 +25,14 @@ public:
 void register_icon_editor(Registry& registry)
 {
     registry.provide<iface::IconEditor>(std::make_unique<Editor>());
+}
+
+std::unique_ptr<Page> make_icon_editor_page()
+{
+    // The paste-palette button and its greyed face, and the two icon templates.
+    static constexpr CarriedPicture PICTURES[] = {
+        {903, 42, 16}, {904, 42, 16}, {905, 187, 359}, {906, 187, 398}};
+    return std::make_unique<HandlersPage>(register_icon_editor, PICTURES);
 }
 
 } // namespace shell

@@ -9,6 +9,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_editor_interface.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/yaml_export_window.h"
 

@@ -8,6 +8,7 @@
 #include "maps/template_strip.h"
 #include "platform/ui/events.h"
 #include "shell/app/registry.h"
+#include "shell/map_editor/map_editor_interface.h"
 #include "shell/map_editor/map_page_state.h"
 
 #include <cstdint>
@@ -176,11 +177,13 @@ public:
 
     const MainPage* main_page() const override { return &m_main; }
     void register_handlers(Registry& registry) override;
-    std::int8_t* remembered_row() override { return &m_state.list_row; }
+    std::span<const CarriedPicture> carried_pictures() const override;
+    int remembered_row() const override { return m_state.list_row; }
+    void remember_row(int row) override { m_state.list_row = static_cast<std::int8_t>(row); }
     void make_menus() override;
     void graphics_loaded() override;
     void create_controls() override;
-    void bind_main_window() override;
+    void build_menus_and_post_first_clicks() override;
     void main_window_shown() override;
     void show_controls(bool visible) override;
     void mouse_moved(int x, int y) override;

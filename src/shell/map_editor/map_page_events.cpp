@@ -16,6 +16,7 @@
 #include "shell/map_editor/build_menu_chart_window.h"
 #include "shell/map_editor/map_browser_menu.h"
 #include "shell/map_editor/map_canvas_events.h"
+#include "shell/map_editor/map_editor_interface.h"
 #include "shell/map_editor/map_edits.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_save_mode.h"
@@ -23,6 +24,7 @@
 #include "shell/map_editor/map_template_editor.h"
 #include "shell/map_editor/mission_panel.h"
 #include "shell/map_editor/terrain_format_window.h"
+#include "shell/options/options_interface.h"
 
 #include <algorithm>
 #include <memory>
@@ -498,13 +500,21 @@ void follow_right_ctrl(MapPageState& page)
 } // namespace
 
 MapEditorPage::MapEditorPage()
-    : Page(PAGE_MAP_EDITOR), m_main{{PAGE_MAP_EDITOR, BUTTON_MAP_EDITOR, 231, 1134, 1133,
+    : Page(PAGE_MAP_EDITOR), m_main{{PAGE_MAP_EDITOR, BUTTON_MAP_EDITOR, 4, 1134, 1133,
                                      "Map Editor | Редактор карт"}}
 {
     m_main.kind = &MAPS_KIND;
     m_main.row_forgotten_with_map = true;
     m_main.save_menu = MENU_SAVE_MODE;
     m_main.save_menu_rank = 1;
+}
+
+std::span<const CarriedPicture> MapEditorPage::carried_pictures() const
+{
+    // The red cross of a unit or building the map cannot show, and two carried with it.
+    static constexpr CarriedPicture PICTURES[] = {
+        {maps::PICTURE_RED_CROSS, 32, 32}, {1158, 16, 16}, {1160, 16, 16}};
+    return PICTURES;
 }
 
 void MapEditorPage::register_handlers(Registry& registry)
@@ -539,7 +549,7 @@ void MapEditorPage::create_controls()
 }
 
 // The save-mode menu needs the settings read.
-void MapEditorPage::bind_main_window()
+void MapEditorPage::build_menus_and_post_first_clicks()
 {
     build_save_mode_menu();
 }

@@ -9,7 +9,7 @@ namespace shell {
 void build_save_mode_menu();
 
 // Registers the save-mode menu's items; the menu is built before the event loop starts (the
-// Map Editor page's bind_main_window).
+// Map Editor page's build_menus_and_post_first_clicks).
 void register_save_mode_menu(Registry& registry);
 
 } // namespace shell

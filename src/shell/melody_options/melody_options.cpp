@@ -15,6 +15,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
+#include "shell/melody_options/melody_options_interface.h"
 #include "sound/gems_project.h"
 
 #include <algorithm>

@@ -21,6 +21,7 @@
 #include "shell/app/mentats_panel.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
+#include "shell/gfx_importer/gfx_importer_interface.h"
 #include "shell/mentats/mentat_demo.h"
 
 #include <cstdint>
@@ -609,9 +610,16 @@ void register_mentat_page(Registry& registry, MentatPage& page)
 }
 
 MentatsPage::MentatsPage()
-    : Page(PAGE_MENTATS), m_main{{PAGE_MENTATS, BUTTON_MENTATS, 341, 1478, 1477,
+    : Page(PAGE_MENTATS), m_main{{PAGE_MENTATS, BUTTON_MENTATS, 6, 1478, 1477,
                                   "Mentats Herbs Screens Regions"}}
 {
+}
+
+std::span<const CarriedPicture> MentatsPage::carried_pictures() const
+{
+    // Carried beside the tool pictures we draw (1572, 1574); the tab shows our own.
+    static constexpr CarriedPicture PICTURES[] = {{1571, 21, 26}, {1573, 21, 26}};
+    return PICTURES;
 }
 
 void MentatsPage::register_handlers(Registry& registry)
@@ -627,7 +635,7 @@ void MentatsPage::create_controls()
 }
 
 // The first mentat is shown once the loop runs.
-void MentatsPage::bind_main_window()
+void MentatsPage::build_menus_and_post_first_clicks()
 {
     ui::post_control_event(MAIN_WINDOW, MENTAT_FIRST_HOUSE);
 }

@@ -94,8 +94,9 @@ public:
     MentatsPage();
     const MainPage* main_page() const override { return &m_main; }
     void register_handlers(Registry& registry) override;
+    std::span<const CarriedPicture> carried_pictures() const override;
     void create_controls() override;
-    void bind_main_window() override;
+    void build_menus_and_post_first_clicks() override;
     void show_controls(bool visible) override;
 
     MentatPage& own_state() { return m_state; }

@@ -18,6 +18,8 @@
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
 #include "shell/metatile_editor/footprint_views.h"
+#include "shell/metatile_editor/metatile_editor_interface.h"
+#include "shell/mosaic_editor/mosaic_editor_interface.h"
 
 #include <algorithm>
 #include <memory>
@@ -396,7 +398,7 @@ void register_metatile_editor_page(Registry& registry, MetatilePageState& page)
 }
 
 MetatileEditorPage::MetatileEditorPage()
-    : Page(PAGE_METATILE_EDITOR), m_main{{PAGE_METATILE_EDITOR, BUTTON_METATILE_EDITOR, 396, 31, 30,
+    : Page(PAGE_METATILE_EDITOR), m_main{{PAGE_METATILE_EDITOR, BUTTON_METATILE_EDITOR, 7, 31, 30,
                                           "Metatile Editor | Редактор метатайлов"}}
 {
     // The list's rows come from the page's animation list, drawn when the page is opened.

@@ -13,6 +13,7 @@
 #include "shell/app/map_question.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
+#include "shell/buildings/buildings_interface.h"
 #include "shell/metatile_editor/footprint_views.h"
 #include "shell/metatile_editor/metatile_page.h"
 

@@ -9,6 +9,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/tool_window.h"
+#include "shell/modulation_editor/modulation_editor_interface.h"
 #include "sound/fm_patch_writer.h"
 #include "sound/modulation_demo.h"
 #include "sound/project_instruments.h"

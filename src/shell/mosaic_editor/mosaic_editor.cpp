@@ -11,6 +11,8 @@
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
+#include "shell/metatile_editor/metatile_editor_interface.h"
+#include "shell/mosaic_editor/mosaic_editor_interface.h"
 
 #include <algorithm>
 #include <memory>
@@ -553,6 +555,14 @@ public:
 void register_mosaic_editor(Registry& registry)
 {
     registry.provide<iface::MosaicEditor>(std::make_unique<Editor>());
+}
+
+std::unique_ptr<Page> make_mosaic_editor_page()
+{
+    // The two crater pictures and the three bullets.
+    static constexpr CarriedPicture PICTURES[] = {
+        {2248, 32, 32}, {2249, 32, 32}, {2262, 79, 28}, {2263, 79, 28}, {2264, 79, 28}};
+    return std::make_unique<HandlersPage>(register_mosaic_editor, PICTURES);
 }
 
 } // namespace shell

@@ -7,6 +7,7 @@
 #include "platform/ui/events.h"
 #include "platform/ui/picture.h"
 #include "shell/app/registry.h"
+#include "shell/mosaic_editor/mosaic_editor_interface.h"
 #include "shell/mosaic_editor/surfaces_editor.h"
 
 namespace shell {
@@ -68,5 +69,7 @@ void draw_tile_sheet(MosaicEditor& editor, int row);
 
 // Provides the editor the metatile list's double click asks for (iface::MosaicEditor).
 void register_mosaic_editor(Registry& registry);
+// Its handlers with the carried pictures its surfaces editor shows.
+std::unique_ptr<Page> make_mosaic_editor_page();
 
 } // namespace shell

@@ -12,7 +12,11 @@
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_editor_interface.h"
+#include "shell/melody_options/melody_options_interface.h"
+#include "shell/music_database/music_database_interface.h"
 #include "shell/music_database/music_downloads.h"
+#include "shell/sounds/sounds_interface.h"
 #include "sound/music_import.h"
 #include "sound/music_list.h"
 #include "sound/sound_state.h"
@@ -343,6 +347,10 @@ public:
     void register_handlers(Registry& registry) override
     {
         register_music_database_view(registry, m_downloads);
+        registry.add_events({EVENT_MUSIC_LIST_LOADED},
+                            [this](const ui::Event&) { on_music_list_loaded(m_downloads); });
+        registry.add_events({EVENT_MUSIC_ARCHIVE_LOADED},
+                            [this](const ui::Event&) { on_music_archive_loaded(m_downloads); });
     }
     void make_menus() override
     {
@@ -352,13 +360,6 @@ public:
         menus.add_item(MENU_FOLDERS, ITEM_FOLDER_OPTIONS, "Options | Опции");
     }
     void loop_turn() override { poll_enter_key(); }
-    void handle_event(const ui::Event& event) override
-    {
-        if (event.kind == EVENT_MUSIC_LIST_LOADED)
-            on_music_list_loaded(m_downloads);
-        else if (event.kind == EVENT_MUSIC_ARCHIVE_LOADED)
-            on_music_archive_loaded(m_downloads);
-    }
     void end_begins() override { m_downloads.cancel(); }
     void program_ends() override { m_downloads.end(); }
 

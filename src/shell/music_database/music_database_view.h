@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shell/app/registry.h"
+#include "shell/music_database/music_database_events.h"
 
 #include <filesystem>
 #include <memory>

@@ -17,6 +17,7 @@
 #include "shell/app/settings.h"
 #include "shell/app/state.h"
 #include "shell/options/rom_test_menu.h"
+#include "shell/sounds/sounds_interface.h"
 
 #include <array>
 #include <filesystem>

@@ -12,9 +12,11 @@
 #include "shell/app/settings.h"
 #include "shell/app/startup_resources.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_editor_interface.h"
 #include "shell/options/build_options.h"
 #include "shell/options/build_rom.h"
 #include "shell/options/gems_test_rom.h"
+#include "shell/options/options_interface.h"
 #include "shell/options/plugins_window.h"
 #include "shell/options/rom_test_menu.h"
 
@@ -316,9 +318,11 @@ public:
     void read_tree_settings() override { read_build_rom_info(); }
     void rewrite_tree_settings() override { save_build_rom_info(); }
     void make_menus() override { build_test_options_menu(); }
-    void load_carried_pictures(CarriedData carried) override
+    std::span<const CarriedPicture> carried_pictures() const override
     {
-        load_carried_picture(carried, PICTURE_BUILD_ROM, 65, 48);
+        static constexpr CarriedPicture PICTURES[] = {{PICTURE_BUILD_ROM, 65, 48},
+                                                      {PICTURE_SPICE_EXAMPLE, 241, 102}};
+        return PICTURES;
     }
     void create_controls() override
     {
@@ -331,7 +335,7 @@ public:
     void show_controls(bool visible) override { show_options_controls(visible); }
 
 private:
-    MainPage m_main{{PAGE_OPTIONS, BUTTON_OPTIONS, 506, 813, 812, "Options | Настройки"}};
+    MainPage m_main{{PAGE_OPTIONS, BUTTON_OPTIONS, 9, 813, 812, "Options | Настройки"}};
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
+#include "shell/palette_editor/palette_editor_interface.h"
 
 #include <memory>
 #include <string>
@@ -406,7 +407,7 @@ public:
     void opened() override { state().registry.need<iface::PaletteEditor>().run(); }
 
 private:
-    MainPage m_main{{0, BUTTON_PALETTE_EDITOR, 286, PICTURE_PALETTE_EDITOR_NORMAL,
+    MainPage m_main{{0, BUTTON_PALETTE_EDITOR, 5, PICTURE_PALETTE_EDITOR_NORMAL,
                      PICTURE_PALETTE_EDITOR_HIGHLIGHTED, "Palette Editor | Редактор палитры"}};
 };
 

@@ -7,7 +7,9 @@
 #include "objgfx/metatiles.h"
 #include "objgfx/sprites.h"
 #include "shell/app/state.h"
+#include "shell/buildings/buildings_interface.h"
 #include "shell/palette_editor/palette_editor.h"
+#include "shell/units/units_interface.h"
 
 namespace shell {
 

@@ -10,6 +10,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
+#include "shell/psg_instrument_editor/psg_instrument_editor_interface.h"
 #include "sound/chip_control.h"
 #include "sound/gems_project.h"
 #include "sound/sound_state.h"

@@ -18,8 +18,10 @@
 #include "shell/app/page_switch.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
+#include "shell/gfx_importer/gfx_importer_interface.h"
 #include "shell/regions/region_block_dialog.h"
 #include "shell/regions/region_missions.h"
+#include "shell/regions/regions_interface.h"
 
 #include <algorithm>
 #include <array>
@@ -832,6 +834,23 @@ void register_regions_page(Registry& registry, RegionsPageState& page)
     registry.add_menu_range(
         ITEM_FIRST_REGION_PALETTE_ROW, ITEM_FIRST_REGION_PALETTE_ROW + 5,
         [&page](const ui::Event& event) { choose_palette_row(page, event.menu_item); });
+}
+
+std::span<const CarriedPicture> RegionsPage::carried_pictures() const
+{
+    // The undo and stamp tools, the three key buttons and the mission map's four arrows.
+    static constexpr CarriedPicture PICTURES[] = {
+        {26, 16, 16},
+        {1947, 16, 16},
+        {1944, 16, 16},
+        {1945, 16, 16},
+        {1946, 16, 16},
+        {maps::FIRST_ARROW_PICTURE, 16, 16},
+        {maps::FIRST_ARROW_PICTURE + 1, 16, 16},
+        {maps::FIRST_ARROW_PICTURE + 2, 16, 16},
+        {maps::FIRST_ARROW_PICTURE + 3, 16, 16},
+    };
+    return PICTURES;
 }
 
 void RegionsPage::register_handlers(Registry& registry)

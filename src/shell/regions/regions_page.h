@@ -123,6 +123,7 @@ class RegionsPage final : public Page {
 public:
     explicit RegionsPage(int shown_as) : Page(shown_as) {}
     void register_handlers(Registry& registry) override;
+    std::span<const CarriedPicture> carried_pictures() const override;
     void create_controls() override;
     RegionsPageState& tab() { return m_tab; }
 

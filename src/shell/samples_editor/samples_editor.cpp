@@ -14,6 +14,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
+#include "shell/samples_editor/samples_editor_interface.h"
 #include "sound/gems_project.h"
 #include "sound/project_instruments.h"
 #include "sound/samples_editor_settings.h"

@@ -9,6 +9,7 @@
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
+#include "shell/screens/screens_interface.h"
 
 #include <algorithm>
 

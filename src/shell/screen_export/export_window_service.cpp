@@ -3,6 +3,7 @@
 
 #include "shell/app/registry.h"
 #include "shell/screen_export/export_window.h"
+#include "shell/screen_export/screen_export_interface.h"
 
 #include <memory>
 

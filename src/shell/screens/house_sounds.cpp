@@ -7,6 +7,7 @@
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/screens/screens_page.h"
+#include "shell/sounds/sounds_interface.h"
 #include "sound/game_sounds.h"
 
 #include <array>

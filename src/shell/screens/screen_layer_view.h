@@ -3,6 +3,7 @@
 #pragma once
 
 #include "buildtree/problems.h"
+#include "shell/screens/screens_interface.h"
 
 namespace shell {
 

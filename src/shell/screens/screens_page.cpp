@@ -27,6 +27,9 @@
 #include "shell/app/page_switch.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
+#include "shell/button_maker/button_maker_interface.h"
+#include "shell/screen_export/screen_export_interface.h"
+#include "shell/screens/screens_interface.h"
 #include "shell/screens/screens_tab.h"
 
 #include <algorithm>
@@ -540,6 +543,29 @@ void register_screens_page(Registry& registry, ScreensPageState& page)
         1607, 1856, [&page](const ui::Event& event) { on_screens_control(page, event); });
     registry.add_menu_items({ITEM_ENDING_COPY_COLOUR, ITEM_ENDING_PASTE_COLOUR},
                             [&page](const ui::Event& event) { on_ending_menu(page, event); });
+}
+
+std::span<const CarriedPicture> ScreensPage::carried_pictures() const
+{
+    // The thirteen screens' buttons, the button maker's, and a grid carried with them.
+    static constexpr CarriedPicture PICTURES[] = {
+        {PICTURE_FIRST_SCREEN, 58, 40},
+        {PICTURE_FIRST_SCREEN + 1, 58, 40},
+        {PICTURE_FIRST_SCREEN + 2, 58, 40},
+        {PICTURE_FIRST_SCREEN + 3, 58, 40},
+        {PICTURE_FIRST_SCREEN + 4, 58, 40},
+        {PICTURE_FIRST_SCREEN + 5, 58, 40},
+        {PICTURE_FIRST_SCREEN + 6, 58, 40},
+        {PICTURE_FIRST_SCREEN + 7, 58, 40},
+        {PICTURE_FIRST_SCREEN + 8, 58, 40},
+        {PICTURE_FIRST_SCREEN + 9, 58, 40},
+        {PICTURE_FIRST_SCREEN + 10, 58, 40},
+        {PICTURE_FIRST_SCREEN + 11, 58, 40},
+        {PICTURE_FIRST_SCREEN + 12, 58, 40},
+        {PICTURE_BUTTON_MAKER, 80, 16},
+        {1799, 16, 16},
+    };
+    return PICTURES;
 }
 
 void ScreensPage::register_handlers(Registry& registry)

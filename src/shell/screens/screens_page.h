@@ -98,6 +98,7 @@ class ScreensPage final : public Page {
 public:
     explicit ScreensPage(int shown_as) : Page(shown_as) {}
     void register_handlers(Registry& registry) override;
+    std::span<const CarriedPicture> carried_pictures() const override;
     void create_controls() override;
     ScreensPageState& tab() { return m_tab; }
 

@@ -15,7 +15,10 @@
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/music_database/music_database_interface.h"
+#include "shell/sounds/sounds_interface.h"
 #include "shell/sounds/track_thread.h"
+#include "shell/units/units_interface.h"
 #include "sound/chip_control.h"
 #include "sound/game_sounds.h"
 #include "sound/gems_project.h"
@@ -206,13 +209,17 @@ void load_game_sound_list()
     state().registry.need<iface::UnitsPage>().fill_game_shoot_sounds();
 }
 
-class SoundsPageProvider final : public iface::SoundsPage {
+class GemsCompiler final : public iface::GemsCompiler {
 public:
-    void build_sound_list_menu(int row) override { shell::build_sound_list_menu(row); }
     bool compile_gems_project(const std::string& project) override
     {
         return shell::compile_gems_project(project) == 1;
     }
+};
+
+class SoundsPageProvider final : public iface::SoundsPage {
+public:
+    void build_sound_list_menu(int row) override { shell::build_sound_list_menu(row); }
     void show_code_logs() override
     {
         ui::model().set_state(OPTION_VIEW_CODE_LOGS, 1);
@@ -336,6 +343,7 @@ void register_sounds_page(Registry& registry, SoundsPageState& sounds)
     kind.on_right_click = on_track_right_click;
     kind.on_double_click = play_track_row;
     registry.provide<iface::SoundsPage>(std::make_unique<SoundsPageProvider>());
+    registry.provide<iface::GemsCompiler>(std::make_unique<GemsCompiler>());
     register_track_thread(registry, sounds);
     registry.add_controls({OPTION_VIEW_REGISTERS, OPTION_VIEW_FREQUENCIES, OPTION_VIEW_CODE_LOGS},
                           [&sounds](const ui::Event& event) { on_view_option(sounds, event); });
@@ -362,7 +370,7 @@ void show_tempo()
 }
 
 SoundsPage::SoundsPage()
-    : Page(PAGE_SOUNDS), m_main{{PAGE_SOUNDS, BUTTON_SOUNDS, 176, 452, 451, "Sounds | Звуки"}}
+    : Page(PAGE_SOUNDS), m_main{{PAGE_SOUNDS, BUTTON_SOUNDS, 3, 452, 451, "Sounds | Звуки"}}
 {
     m_main.kind = &TRACKS_KIND;
 }
@@ -370,6 +378,11 @@ SoundsPage::SoundsPage()
 void SoundsPage::register_handlers(Registry& registry)
 {
     register_sounds_page(registry, m_state);
+    registry.add_events({EVENT_TEMPO_CHANGED}, [](const ui::Event&) { show_tempo(); });
+    registry.add_events({EVENT_REGISTER_VALUES},
+                        [this](const ui::Event&) { show_register_values(m_state); });
+    registry.add_events({EVENT_TRACK_OUTPUT},
+                        [this](const ui::Event&) { show_track_output(m_state); });
 }
 
 void SoundsPage::read_game_tables()
@@ -380,16 +393,6 @@ void SoundsPage::read_game_tables()
 void SoundsPage::create_controls()
 {
     create_sounds_page(m_state);
-}
-
-void SoundsPage::handle_event(const ui::Event& event)
-{
-    if (event.kind == EVENT_TEMPO_CHANGED)
-        show_tempo();
-    else if (event.kind == EVENT_REGISTER_VALUES)
-        show_register_values(m_state);
-    else if (event.kind == EVENT_TRACK_OUTPUT)
-        show_track_output(m_state);
 }
 
 void SoundsPage::show_controls(bool visible)

@@ -7,6 +7,7 @@
 
 #include "platform/ui/events.h"
 #include "shell/app/kit/track_list.h"
+#include "shell/sounds/sounds_events.h"
 #include "shell/sounds/sounds_page_state.h"
 
 #include <filesystem>
@@ -126,7 +127,6 @@ public:
     void create_controls() override;
     void start_threads() override { start_sound_threads(m_state); }
     void loop_ends() override { end_sound_threads(m_state); }
-    void handle_event(const ui::Event& event) override;
     void show_controls(bool visible) override;
 
     SoundsPageState& sounds_state() { return m_state; }

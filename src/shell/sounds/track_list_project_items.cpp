@@ -10,6 +10,8 @@
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_editor_interface.h"
+#include "shell/options/options_interface.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/sounds/sounds_page_state.h"
 #include "sound/gems_project.h"

@@ -3,6 +3,7 @@
 #include "platform/ui/dialogs.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/samples_editor/samples_editor_interface.h"
 #include "shell/sounds/sounds_page.h"
 #include "sound/project_instruments.h"
 #include "sound/sound_state.h"

@@ -2,6 +2,7 @@
 // project on the first row.
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/melody_options/melody_options_interface.h"
 #include "shell/sounds/sounds_page.h"
 
 namespace shell {

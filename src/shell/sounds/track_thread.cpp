@@ -11,6 +11,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/sounds/sounds_interface.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/sounds/sounds_page_state.h"
 #include "sound/chip_control.h"

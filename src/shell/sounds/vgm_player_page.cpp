@@ -14,6 +14,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/app/thread_end.h"
+#include "shell/options/options_interface.h"
 #include "sound/chip_control.h"
 #include "sound/gems_project.h"
 #include "sound/sound_state.h"

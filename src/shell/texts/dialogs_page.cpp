@@ -273,7 +273,7 @@ public:
     }
 
 private:
-    MainPage m_main{{PAGE_DIALOGS, BUTTON_DIALOGS, 121, 422, 421, "Dialogs | Диалоги"}};
+    MainPage m_main{{PAGE_DIALOGS, BUTTON_DIALOGS, 2, 422, 421, "Dialogs | Диалоги"}};
 };
 
 } // namespace

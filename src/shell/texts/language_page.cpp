@@ -21,6 +21,8 @@
 #include "shell/app/state.h"
 #include "shell/app/thread_end.h"
 #include "shell/app/worker.h"
+#include "shell/screens/screens_interface.h"
+#include "shell/sounds/sounds_interface.h"
 #include "shell/texts/dialogs_page.h"
 
 #include <array>
@@ -243,14 +245,17 @@ void LanguagePage::register_handlers(Registry& registry)
     register_language_page(registry);
 }
 
-void LanguagePage::load_carried_pictures(CarriedData carried)
+std::span<const CarriedPicture> LanguagePage::carried_pictures() const
+{
+    static constexpr CarriedPicture PICTURES[] = {
+        {607, 288, 357}, {608, 288, 357}, {611, 276, 343}, {612, 276, 343}};
+    return PICTURES;
+}
+
+void LanguagePage::pictures_loaded(CarriedData)
 {
     // The two pictures and their blinks, drawn on the window's colour.
     const State& s = state();
-    load_carried_picture(carried, 607, 288, 357);
-    load_carried_picture(carried, 608, 288, 357);
-    load_carried_picture(carried, 611, 276, 343);
-    load_carried_picture(carried, 612, 276, 343);
     draw_on_window_colour(607, 609, s.window_colour);
     draw_on_window_colour(608, 610, s.window_colour);
     draw_on_window_colour(611, 613, s.window_colour);

@@ -67,7 +67,8 @@ public:
     LanguagePage();
     const MainPage* main_page() const override { return &m_main; }
     void register_handlers(Registry& registry) override;
-    void load_carried_pictures(CarriedData carried) override;
+    std::span<const CarriedPicture> carried_pictures() const override;
+    void pictures_loaded(CarriedData carried) override;
     void create_controls() override;
     void start_threads() override;
     void loop_ends() override;
@@ -77,7 +78,7 @@ public:
     bool blinking() const;
 
 private:
-    MainPage m_main{{PAGE_LANGUAGE, BUTTON_LANGUAGE, 451, 606, 605, "Language | Язык"}};
+    MainPage m_main{{PAGE_LANGUAGE, BUTTON_LANGUAGE, 8, 606, 605, "Language | Язык"}};
     Worker m_blink_1;
     Worker m_blink_2;
 };

@@ -104,6 +104,7 @@ void run_unit_gfx_editor(UnitGfxEditor& editor, int unit, int row);
 class UnitGfxEditorPage : public Page {
 public:
     void register_handlers(Registry& registry) override;
+    std::span<const CarriedPicture> carried_pictures() const override;
     UnitGfxEditor& editor() { return m_editor; }
 
 private:

@@ -3,6 +3,7 @@
 
 #include "shell/app/registry.h"
 #include "shell/unit_gfx_editor/unit_gfx_editor.h"
+#include "shell/unit_gfx_editor/unit_gfx_editor_interface.h"
 
 #include <memory>
 
@@ -24,6 +25,14 @@ private:
 void UnitGfxEditorPage::register_handlers(Registry& registry)
 {
     registry.provide<iface::UnitGfxEditor>(std::make_unique<Editor>(m_editor));
+}
+
+std::span<const CarriedPicture> UnitGfxEditorPage::carried_pictures() const
+{
+    // The copy instructions and sheet, and the two mirror buttons.
+    static constexpr CarriedPicture PICTURES[] = {
+        {1425, 187, 398}, {PICTURE_UNIT_GFX_COPY_SHEET, 187, 398}, {1428, 17, 19}, {1430, 17, 19}};
+    return PICTURES;
 }
 
 std::unique_ptr<Page> make_unit_gfx_editor_page()

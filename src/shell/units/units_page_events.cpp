@@ -1,6 +1,7 @@
 // The Units page plugged into the shell: its controls at start-up, the units kind of the item
 // browser, and its handlers in the event loop's groups (the rename window serves both kinds).
 #include "buildtree/state.h"
+#include "objgfx/icons.h"
 #include "platform/ui/model.h"
 #include "shell/app/kit/form_mark.h"
 #include "shell/app/kit/page_controls.h"
@@ -10,6 +11,7 @@
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
+#include "shell/units/units_interface.h"
 #include "shell/units/units_page.h"
 #include "shell/units/units_save.h"
 
@@ -76,6 +78,14 @@ public:
         m_main.save_menu_rank = 2;
     }
     const MainPage* main_page() const override { return &m_main; }
+    // The unit pages (this and the Buildings page) draw a record's pictures into these; until
+    // then they show the window's colour.
+    void pictures_loaded(CarriedData) override
+    {
+        ui::PictureTable& pictures = ui::model().pictures();
+        pictures.create(objgfx::SMALL_ICON_PICTURE, 32, 24, 24, state().window_colour);
+        pictures.create(PICTURE_UNIT_ICON_SHEET, 96, 56, 24, state().window_colour);
+    }
     void register_handlers(Registry& registry) override
     {
         BrowserKindHooks& kind = registry.kind(UNITS_KIND);
@@ -109,7 +119,8 @@ public:
         registry.add_menu_items({ITEM_COPY_UNITS}, [](const ui::Event&) { copy_units_table(); });
         registry.provide<iface::UnitsPage>(std::make_unique<UnitsPageProvider>(m_row));
     }
-    std::int8_t* remembered_row() override { return &m_row; }
+    int remembered_row() const override { return m_row; }
+    void remember_row(int row) override { m_row = static_cast<std::int8_t>(row); }
     void make_menus() override
     {
         ui::MenuTable& menus = ui::model().menus();
@@ -154,7 +165,7 @@ private:
     FormMark m_form;
     // The row of the unit last chosen (-1 none), selected again when the page comes back.
     std::int8_t m_row = -1;
-    MainPage m_main{{PAGE_UNITS, BUTTON_UNITS, 11, 130, 129, "Units | Юниты"}};
+    MainPage m_main{{PAGE_UNITS, BUTTON_UNITS, 0, 130, 129, "Units | Юниты"}};
 };
 
 } // namespace

@@ -276,9 +276,9 @@ TEST_F(EventLoop, AnEndSignalInAToolWindowsLoopEndsThroughTheExitSequence)
         ::testing::ExitedWithCode(128 + SIGTERM), "exit sequence run");
 }
 
-// The workers' events are their pages': each reaches every page (after the loop turn), and the
-// tempo the track player posts reaches the Sounds page's tempo bar. The music collection's
-// events are tested with its page against a real server (music_database_page_test).
+// The workers' events are the pages' that registered them (after every page's loop turn): the
+// tempo the track player posts reaches the Sounds page's tempo bar and no other page. The music
+// collection's events are tested with its page against a real server (music_database_page_test).
 TEST_F(EventLoop, CustomEventsReachThePagesAndUpdateTheirControls)
 {
     sound::state().track_tempo = 97;
@@ -287,8 +287,7 @@ TEST_F(EventLoop, CustomEventsReachThePagesAndUpdateTheirControls)
     post(shell::EVENT_TEMPO_CHANGED);
     EXPECT_EQ(ui::model().state(shell::TRACK_BAR_TEMPO), 97);
     EXPECT_EQ(ui::model().find_control(shell::TRACK_BAR_TEMPO)->tooltip, "97");
-    EXPECT_EQ(page.calls, (std::vector<std::string>{
-                              "loop turn", "event " + std::to_string(shell::EVENT_TEMPO_CHANGED)}));
+    EXPECT_EQ(page.calls, (std::vector<std::string>{"loop turn"}));
 }
 
 TEST_F(EventLoop, TheRenameWindowsCloseBoxReenablesTheMainWindow)

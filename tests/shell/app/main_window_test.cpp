@@ -18,6 +18,7 @@
 #include "shell/options/options_page.h"
 #include "shell/page_of.h"
 #include "shell/palette_editor/palette_editor.h"
+#include "shell/palette_editor/palette_editor_interface.h"
 #include "shell/program_fixture.h"
 #include "shell/recording_page.h"
 #include "shell/sounds/sounds_page.h"
@@ -72,9 +73,9 @@ protected:
         // Stand-ins for the Units page's kind, which start-up has registered.
         r.kind(shell::UNITS_KIND).rows = [] { return rows("unit", 32); };
         r.kind(shell::UNITS_KIND).on_select = [this] {
-            *shell::state()
-                 .registry.main_page_of_button(shell::BUTTON_UNITS)
-                 ->owner->remembered_row() = static_cast<std::int8_t>(ui::model().state(126));
+            shell::state()
+                .registry.main_page_of_button(shell::BUTTON_UNITS)
+                ->owner->remember_row(ui::model().state(126));
             ++selections;
         };
         ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
@@ -157,7 +158,7 @@ TEST_F(MainWindow, PageSwitchRefillsTheBrowserAndReselectsTheRememberedRow)
     select_row(5);
     EXPECT_EQ(selections, 1); // the click that follows the change is not handled again
     EXPECT_EQ(
-        *shell::state().registry.main_page_of_button(shell::BUTTON_UNITS)->owner->remembered_row(),
+        shell::state().registry.main_page_of_button(shell::BUTTON_UNITS)->owner->remembered_row(),
         5);
 
     click(shell::BUTTON_OPTIONS);
@@ -268,7 +269,7 @@ TEST_F(MainWindow, PaletteEditorRunsWithItsButtonHighlighted)
     };
     auto editor = std::make_unique<Editor>();
     const int& highlighted_meanwhile = editor->highlighted_meanwhile;
-    shell::state().registry.provide<shell::iface::PaletteEditor>(std::move(editor));
+    shell::state().registry.stand_in<shell::iface::PaletteEditor>(std::move(editor));
     click(shell::BUTTON_PALETTE_EDITOR);
     EXPECT_EQ(highlighted_meanwhile, 916);
     EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);

@@ -6,12 +6,34 @@
 #include "shell/app/page_switch.h"
 #include "shell/app/pages.h"
 #include "shell/app/registry.h"
+#include "shell/buildings/buildings_interface.h"
+#include "shell/button_maker/button_maker_interface.h"
+#include "shell/element_editor/element_editor_interface.h"
+#include "shell/fm_instrument_editor/fm_instrument_editor_interface.h"
+#include "shell/gfx_importer/gfx_importer_interface.h"
+#include "shell/icon_editor/icon_editor_interface.h"
+#include "shell/map_editor/map_editor_interface.h"
 #include "shell/map_editor/map_page.h"
+#include "shell/melody_options/melody_options_interface.h"
+#include "shell/metatile_editor/metatile_editor_interface.h"
 #include "shell/metatile_editor/metatile_page.h"
+#include "shell/modulation_editor/modulation_editor_interface.h"
+#include "shell/mosaic_editor/mosaic_editor_interface.h"
+#include "shell/music_database/music_database_interface.h"
+#include "shell/options/options_interface.h"
 #include "shell/options/rom_test_menu.h"
 #include "shell/page_of.h"
+#include "shell/palette_editor/palette_editor_interface.h"
 #include "shell/program_fixture.h"
+#include "shell/psg_instrument_editor/psg_instrument_editor_interface.h"
+#include "shell/regions/regions_interface.h"
+#include "shell/samples_editor/samples_editor_interface.h"
+#include "shell/screen_export/screen_export_interface.h"
+#include "shell/screens/screens_interface.h"
+#include "shell/sounds/sounds_interface.h"
 #include "shell/sounds/sounds_page.h"
+#include "shell/unit_gfx_editor/unit_gfx_editor_interface.h"
+#include "shell/units/units_interface.h"
 #include "shell/units/units_page.h"
 #include "sound/sound_state.h"
 
@@ -29,9 +51,21 @@ namespace {
 
 namespace iface = shell::iface;
 
+template <class... I> struct List {
+};
+
+// Every interface, each declared beside the page or window that provides it.
+using PageInterfaces =
+    List<iface::PaletteEditor, iface::FmInstrumentEditor, iface::PsgInstrumentEditor,
+         iface::ModulationEditor, iface::SamplesEditor, iface::ButtonMaker, iface::MelodyOptions,
+         iface::GemsTestRom, iface::StartingMission, iface::TrackPlayer, iface::SoundsPage,
+         iface::GemsCompiler, iface::MusicDatabaseView, iface::UnitsPage, iface::BuildingsPage,
+         iface::IconEditor, iface::UnitGfxEditor, iface::GfxImporter, iface::ElementEditor,
+         iface::ScreenExport, iface::ScreensPage, iface::RegionsPage, iface::MetatileEditor,
+         iface::MosaicEditor, iface::MapEditor, iface::DesktopOpener>;
+
 // The interfaces of the list that `registry` cannot hand over, each with what need<I>() said.
-template <class... I>
-std::vector<std::string> missing(const shell::Registry& registry, iface::List<I...>)
+template <class... I> std::vector<std::string> missing(const shell::Registry& registry, List<I...>)
 {
     std::vector<std::string> failed;
     const auto ask = [&]<class J>() {
@@ -45,7 +79,7 @@ std::vector<std::string> missing(const shell::Registry& registry, iface::List<I.
     return failed;
 }
 
-template <class... I> constexpr std::size_t count(iface::List<I...>)
+template <class... I> constexpr std::size_t count(List<I...>)
 {
     return sizeof...(I);
 }
@@ -54,14 +88,14 @@ TEST(Pages, EveryInterfaceIsProvidedByItsPage)
 {
     shell::Registry registry;
     shell::register_pages(registry);
-    EXPECT_EQ(missing(registry, iface::PageInterfaces{}), std::vector<std::string>{});
+    EXPECT_EQ(missing(registry, PageInterfaces{}), std::vector<std::string>{});
 }
 
 TEST(Pages, AskingForAnInterfaceNoPageProvidedFailsNamingIt)
 {
     const shell::Registry empty;
-    const std::vector<std::string> failed = missing(empty, iface::PageInterfaces{});
-    ASSERT_EQ(failed.size(), count(iface::PageInterfaces{}));
+    const std::vector<std::string> failed = missing(empty, PageInterfaces{});
+    ASSERT_EQ(failed.size(), count(PageInterfaces{}));
     for (const std::string& message : failed)
         EXPECT_EQ(message.rfind("no page provides the interface shell::iface::", 0), 0u) << message;
     EXPECT_EQ(failed.front(), "no page provides the interface shell::iface::PaletteEditor");

@@ -4,6 +4,7 @@
 #include "platform/audio/output.h"
 #include "platform/os/clock.h"
 #include "platform/os/single_instance.h"
+#include "platform/ui/image_files.h"
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
@@ -98,6 +99,55 @@ TEST_F(StartUp, CarriedPicturesShowTheSendArrowAndTheBulletHits)
     EXPECT_EQ(dark_pixels(pass, 12, 32) + dark_pixels(pass, 50, 70), 0);
     EXPECT_GT(dark_pixels(weaken, 12, 32), 10) << "100";
     EXPECT_GT(dark_pixels(weaken, 50, 70), 10) << "50";
+}
+
+// The pictures the pages show are loaded, each with the size of its carried file or, where the
+// program carries none, of its stand-in.
+TEST_F(StartUp, LoadsThePicturesEveryPageShows)
+{
+    splash_off();
+    ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+    const struct {
+        int number, width, height;
+    } cases[] = {
+        {26, 16, 16},     {32, 32, 32},    {33, 241, 102},  {423, 64, 48},   {427, 64, 48},
+        {428, 64, 48},    {552, 100, 120}, {563, 103, 133}, {564, 702, 657}, {591, 370, 169},
+        {596, 70, 90},    {602, 85, 90},   {607, 288, 357}, {612, 276, 343}, {839, 65, 48},
+        {898, 16, 16},    {902, 17, 23},   {903, 42, 16},   {904, 42, 16},   {905, 187, 359},
+        {906, 187, 398},  {914, 7, 10},    {1158, 16, 16},  {1160, 16, 16},  {1425, 187, 398},
+        {1426, 187, 398}, {1428, 17, 19},  {1430, 17, 19},  {1571, 21, 26},  {1573, 21, 26},
+        {1746, 58, 40},   {1758, 58, 40},  {1799, 16, 16},  {1810, 80, 16},  {1861, 16, 16},
+        {1944, 16, 16},   {1946, 16, 16},  {1947, 16, 16},  {2060, 16, 16},  {2063, 16, 16},
+        {2248, 32, 32},   {2249, 32, 32},  {2262, 79, 28},  {2264, 79, 28},
+    };
+    const ui::PictureTable& pictures = ui::model().pictures();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const std::string stem = "pictures/" + std::to_string(c.number);
+        std::span<const std::uint8_t> file = shelltest::carried_source_file(stem + ".png");
+        if (file.empty())
+            file = shelltest::carried_source_file(stem + ".bmp");
+        const ui::Picture carried = ui::decode_picture(file);
+        EXPECT_EQ(pictures.width(c.number), carried.empty() ? c.width : carried.width());
+        EXPECT_EQ(pictures.height(c.number), carried.empty() ? c.height : carried.height());
+    }
+}
+
+// Each page's button in its slot of the bar, where it always was.
+TEST_F(StartUp, TheBarPlacesEachPageButtonInItsSlot)
+{
+    splash_off();
+    ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+    const int ys[] = {11, 66, 121, 176, 231, 286, 341, 396, 451, 506, 561};
+    const std::vector<shell::PageButton> bar = shell::page_bar();
+    ASSERT_EQ(bar.size(), std::size(ys));
+    for (std::size_t k = 0; k < bar.size(); ++k) {
+        SCOPED_TRACE(bar[k].tooltip);
+        const ui::Control* button = ui::model().find_control(bar[k].control);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->rect.x, 945);
+        EXPECT_EQ(button->rect.y, ys[k]);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/fm_instrument_editor/fm_instrument_editor.h"
+#include "shell/fm_instrument_editor/fm_instrument_editor_interface.h"
 #include "sound/fm_test_melody.h"
 #include "sound/sound_state.h"
 #include "support/test_env.h"

@@ -6,6 +6,7 @@
 #include "shell/page_fixture.h"
 
 #include "shell/melody_options/melody_options.h"
+#include "shell/melody_options/melody_options_interface.h"
 #include "shell/sounds/sounds_page.h"
 
 #include <sys/stat.h>

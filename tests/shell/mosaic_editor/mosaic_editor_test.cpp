@@ -13,6 +13,7 @@
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
 #include "shell/metatile_editor/metatile_page.h"
+#include "shell/mosaic_editor/mosaic_editor_interface.h"
 #include "shell/page_fixture.h"
 #include "shell/page_of.h"
 #include "shell/recording_page.h"

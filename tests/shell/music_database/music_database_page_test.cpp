@@ -14,6 +14,7 @@
 #include "platform/ui/presenter.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/startup.h"
+#include "shell/melody_options/melody_options_interface.h"
 #include "shell/music_database/music_database_view.h"
 #include "shell/music_database/music_downloads.h"
 #include "shell/recording_opener.h"
@@ -351,7 +352,7 @@ TEST_F(MusicDatabase, TheProjectMenuOpensOnlyFoldersOfTheSongAndItsOptions)
     RecordingOpener::provide(registry, opened);
     auto recording = std::make_unique<Options>();
     const std::vector<std::pair<int, std::string>>& options = recording->asked;
-    registry.provide<shell::iface::MelodyOptions>(std::move(recording));
+    registry.stand_in<shell::iface::MelodyOptions>(std::move(recording));
     const int alt = projects[0] == "alt\\alt.cfg" ? 0 : 1;
     ui::model().user_select_row(shell::LIST_MUSIC_TRACKS, alt, false);
     ui::model().user_menu(shell::ITEM_OPEN_FOLDER, shell::MAIN_WINDOW);

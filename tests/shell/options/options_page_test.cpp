@@ -13,6 +13,7 @@
 #include "shell/app/settings.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_browser_menu.h"
+#include "shell/map_editor/map_editor_interface.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/options/build_options.h"
 #include "shell/options/build_rom.h"
@@ -155,7 +156,7 @@ struct CountedMapReloads final : shell::iface::MapEditor {
     {
         auto counted = std::make_unique<CountedMapReloads>();
         const CountedMapReloads& kept = *counted;
-        shell::state().registry.provide<shell::iface::MapEditor>(std::move(counted));
+        shell::state().registry.stand_in<shell::iface::MapEditor>(std::move(counted));
         return kept;
     }
 };

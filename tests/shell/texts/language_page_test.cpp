@@ -1,6 +1,8 @@
 // The Language page, headless on the sample tree: the option pairs follow the flags, Apply writes
 // language_info.asm and reads the other language's files, brings the Dialogs page up to date,
 // checks the dialogs file again and calls the hooks of the pages that depend on the flags.
+#include "shell/screens/screens_interface.h"
+#include "shell/sounds/sounds_interface.h"
 #include "shell/texts/dialogs_page.h"
 #include "shell/texts/texts_fixture.h"
 
@@ -221,11 +223,6 @@ struct AskedSounds final : iface::SoundsPage {
     std::vector<std::string>& calls;
     explicit AskedSounds(std::vector<std::string>& calls) : calls(calls) {}
     void build_sound_list_menu(int) override { ADD_FAILURE(); }
-    bool compile_gems_project(const std::string&) override
-    {
-        ADD_FAILURE();
-        return false;
-    }
     void show_code_logs() override { ADD_FAILURE(); }
     void load_game_sound_list() override { calls.push_back("sound list"); }
     bool button_last_pressed() override
@@ -261,10 +258,10 @@ TEST_F(LanguagePage, ApplyCallsTheHooksOfThePagesThatDependOnTheFlags)
 {
     std::vector<std::string> calls;
     Registry& registry = state().registry;
-    registry.provide<iface::SoundsPage>(std::make_unique<AskedSounds>(calls));
+    registry.stand_in<iface::SoundsPage>(std::make_unique<AskedSounds>(calls));
     auto screens = std::make_unique<AskedScreens>(calls);
     AskedScreens& asked_screens = *screens;
-    registry.provide<iface::ScreensPage>(std::move(screens));
+    registry.stand_in<iface::ScreensPage>(std::move(screens));
     const struct {
         int layer;
         int posted;

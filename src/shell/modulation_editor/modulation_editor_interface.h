@@ -1,0 +1,14 @@
+// The modulation editor's contract with the pages that ask for it (provided through the registry).
+#pragma once
+
+#include "shell/app/page_interfaces.h"
+
+namespace shell {
+
+namespace iface {
+
+class ModulationEditor : public ToolWindow {};
+
+} // namespace iface
+
+} // namespace shell
