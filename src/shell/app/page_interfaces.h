@@ -130,6 +130,15 @@ public:
     virtual void free_footprint() = 0;
 };
 
+// The Dialogs page: passwords typed for missions and not yet saved; those dropped (the passwords
+// file is read again); the shown house's texts and mission shown again.
+class DialogsPage : public Interface {
+public:
+    virtual bool holds_typed_passwords() const = 0;
+    virtual void drop_typed_passwords() = 0;
+    virtual void refresh() = 0;
+};
+
 // The Icon Editor on a unit's or building's picture (`on_saved` shows the saved pictures on the
 // page).
 class IconEditor : public Interface {
@@ -228,9 +237,9 @@ template <class... I> struct List {
 using PageInterfaces =
     List<PaletteEditor, FmInstrumentEditor, PsgInstrumentEditor, ModulationEditor, SamplesEditor,
          ButtonMaker, MelodyOptions, GemsTestRom, StartingMission, TrackPlayer, SoundsPage,
-         MusicDatabaseView, UnitsPage, BuildingsPage, IconEditor, UnitGfxEditor, GfxImporter,
-         ElementEditor, ScreenExport, ScreensPage, RegionsPage, MetatileEditor, MosaicEditor,
-         MapEditor, DesktopOpener>;
+         MusicDatabaseView, UnitsPage, BuildingsPage, DialogsPage, IconEditor, UnitGfxEditor,
+         GfxImporter, ElementEditor, ScreenExport, ScreensPage, RegionsPage, MetatileEditor,
+         MosaicEditor, MapEditor, DesktopOpener>;
 
 } // namespace iface
 

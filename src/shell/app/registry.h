@@ -84,10 +84,16 @@ public:
     void add_control_range(int first, int last, Handler handler);
     void add_menu_items(std::initializer_list<int> items, Handler handler);
     void add_menu_range(int first, int last, Handler handler);
+    // Cases that run only while page `page` of the main window is shown, for numbers that pages
+    // share (the browser menus' Rename, the window it opens): one case a page, and none beside a
+    // case for every page.
+    void add_page_controls(int page, std::initializer_list<int> numbers, Handler handler);
+    void add_page_menu_items(int page, std::initializer_list<int> items, Handler handler);
 
-    // Runs the case of the event's control (menu item); false when it has none.
-    bool dispatch_control(const ui::Event& event) const;
-    bool dispatch_menu(const ui::Event& event) const;
+    // Runs the case of the event's control (menu item) with page `shown_page` shown; false when
+    // it has none.
+    bool dispatch_control(const ui::Event& event, int shown_page = 0) const;
+    bool dispatch_menu(const ui::Event& event, int shown_page = 0) const;
 
     // Adds a page at the end of the list: its handlers registered, its page of the main window
     // (if it declares one) added. Throws std::logic_error for a second page of a number.
@@ -135,6 +141,7 @@ private:
         int first;
         int last;
         Handler handler;
+        int page = 0; // 0: whichever page is shown
     };
     std::vector<Case> m_controls;
     std::vector<Case> m_menus;
@@ -143,9 +150,9 @@ private:
     std::vector<MainPageEntry> m_main_pages;
     InterfaceSlots<iface::PageInterfaces> m_interfaces;
 
-    static void add_case(std::vector<Case>& cases, int first, int last, Handler handler,
-                         const char* what);
-    static bool dispatch(const std::vector<Case>& cases, int number, const ui::Event& event);
+    static void add_case(std::vector<Case>& cases, Case added, const char* what);
+    static bool dispatch(const std::vector<Case>& cases, int number, int shown_page,
+                         const ui::Event& event);
 };
 
 } // namespace shell
