@@ -190,8 +190,7 @@ Problems load_passwords_file(std::string_view tree_path)
 {
     std::vector<PasswordEntry>& passwords = state().passwords;
     passwords.assign(1, PasswordEntry{});
-    // What was typed or left unwritten for the file read before has no place in this one.
-    state().typed_passwords.clear();
+    // What was left unwritten for the file read before has no place in this one.
     state().passwords_dirty = 0;
     const std::filesystem::path path = resolve_tree_path(tree_path);
     const std::optional<AsmSource> source =

@@ -55,7 +55,7 @@ int find_password(std::string_view label);
 // silent; a damaged text stops the reading there (read_dialog_text reports it and marks the file
 // damaged).
 Problems load_dialog_texts_file(std::string_view tree_path);
-// Empties `passwords` (and the passwords typed for the file before) and reads a passwords file
+// Empties `passwords` (and the mark of a write the file before missed) and reads a passwords file
 // into it: an entry per label, its password the text the label's table spells (find_table_text). A
 // file that cannot be read is reported "cant read password's file ". Nothing reported: read.
 Problems load_passwords_file(std::string_view tree_path);

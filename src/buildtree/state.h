@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,15 +38,12 @@ struct State {
     MemoryBlock export_block_b;
 
     // The mentat texts (upper case) and the passwords of the current language; passwords entry 0
-    // holds no label. The Dialogs page's password field: the label of the mission it stands for
-    // ("" for none), the passwords typed for missions and not yet taken by a Save (by label), and
-    // whether `passwords` holds a password the file does not (its write failed). `dialogs_dirty`
-    // is set while `dialog_texts` holds texts the dialogs file does not (its write failed).
+    // holds no label. `passwords_dirty` is set while `passwords` holds a password the file does
+    // not, `dialogs_dirty` while `dialog_texts` holds texts the dialogs file does not (their
+    // write failed).
     std::vector<std::string> dialog_texts = std::vector<std::string>(DIALOG_TEXT_COUNT);
     std::uint8_t dialogs_dirty = 0;
     std::vector<PasswordEntry> passwords = std::vector<PasswordEntry>(1);
-    std::string shown_password_label;
-    std::map<std::string, std::string> typed_passwords;
     std::uint8_t passwords_dirty = 0;
 
     // `units\units_extras.asm` and `misc\house_info.asm` as read, with the values the pages put in.
@@ -92,8 +88,6 @@ struct State {
     std::uint8_t gfx_flags_dirty = 0;
     // Set while a behaviour number differs from units\script_id.asm (a write failed).
     std::uint8_t script_ids_dirty = 0;
-    // What "All Units GFX On/Off" set last (0 at start, so its first use switches all on).
-    std::uint8_t all_units_gfx_state = 0;
 
     // The upgrade limits of misc\upgrades.asm, tables 1..3.
     UpgradeTables upgrade_tables{};

@@ -57,9 +57,10 @@ protected:
         const shell::Registry& registry = shell::state().registry;
         std::vector<ui::Event> others;
         while (auto event = ui::model().poll_event()) {
+            const int shown = shell::state().current_page_index;
             const bool taken =
-                (event->kind == ui::EVENT_CONTROL && registry.dispatch_control(*event)) ||
-                (event->kind == ui::EVENT_MENU && registry.dispatch_menu(*event));
+                (event->kind == ui::EVENT_CONTROL && registry.dispatch_control(*event, shown)) ||
+                (event->kind == ui::EVENT_MENU && registry.dispatch_menu(*event, shown));
             if (!taken)
                 others.push_back(*event);
         }

@@ -105,10 +105,10 @@ void dispatch(const ui::Event& event)
     State& s = state();
     switch (event.kind) {
     case ui::EVENT_CONTROL:
-        s.registry.dispatch_control(event);
+        s.registry.dispatch_control(event, s.current_page_index);
         break;
     case ui::EVENT_MENU:
-        s.registry.dispatch_menu(event);
+        s.registry.dispatch_menu(event, s.current_page_index);
         break;
     case EVENT_SPLASH_FINISHED:
         on_splash_finished();

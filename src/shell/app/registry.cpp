@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace shell {
 
@@ -33,49 +34,60 @@ void second_provider(const std::type_info& type)
     throw std::logic_error("a second provider of the interface " + shown_name(type));
 }
 
-void Registry::add_case(std::vector<Case>& cases, int first, int last, Handler handler,
-                        const char* what)
+void Registry::add_case(std::vector<Case>& cases, Case added, const char* what)
 {
     for (const Case& c : cases) {
-        if (first <= c.last && c.first <= last)
+        const bool same_page = c.page == 0 || added.page == 0 || c.page == added.page;
+        if (same_page && added.first <= c.last && c.first <= added.last)
             throw std::logic_error(std::string("a second case for ") + what + " " +
-                                   std::to_string(std::max(first, c.first)));
+                                   std::to_string(std::max(added.first, c.first)));
     }
-    cases.push_back({first, last, std::move(handler)});
+    cases.push_back(std::move(added));
 }
 
 void Registry::add_controls(std::initializer_list<int> numbers, Handler handler)
 {
-    for (int number : numbers)
-        add_case(m_controls, number, number, handler, "control");
+    add_page_controls(0, numbers, std::move(handler));
 }
 
 void Registry::add_control_range(int first, int last, Handler handler)
 {
-    add_case(m_controls, first, last, std::move(handler), "control");
+    add_case(m_controls, {first, last, std::move(handler)}, "control");
 }
 
 void Registry::add_menu_items(std::initializer_list<int> items, Handler handler)
 {
-    for (int item : items)
-        add_case(m_menus, item, item, handler, "menu item");
+    add_page_menu_items(0, items, std::move(handler));
 }
 
 void Registry::add_menu_range(int first, int last, Handler handler)
 {
-    add_case(m_menus, first, last, std::move(handler), "menu item");
+    add_case(m_menus, {first, last, std::move(handler)}, "menu item");
 }
 
 void Registry::add_events(std::initializer_list<int> kinds, Handler handler)
 {
     for (int kind : kinds)
-        add_case(m_events, kind, kind, handler, "event");
+        add_case(m_events, {kind, kind, handler}, "event");
 }
 
-bool Registry::dispatch(const std::vector<Case>& cases, int number, const ui::Event& event)
+void Registry::add_page_controls(int page, std::initializer_list<int> numbers, Handler handler)
+{
+    for (int number : numbers)
+        add_case(m_controls, {number, number, handler, page}, "control");
+}
+
+void Registry::add_page_menu_items(int page, std::initializer_list<int> items, Handler handler)
+{
+    for (int item : items)
+        add_case(m_menus, {item, item, handler, page}, "menu item");
+}
+
+bool Registry::dispatch(const std::vector<Case>& cases, int number, int shown_page,
+                        const ui::Event& event)
 {
     for (const Case& c : cases) {
-        if (number >= c.first && number <= c.last) {
+        if (number >= c.first && number <= c.last && (c.page == 0 || c.page == shown_page)) {
             if (c.handler)
                 c.handler(event);
             return true;
@@ -84,19 +96,19 @@ bool Registry::dispatch(const std::vector<Case>& cases, int number, const ui::Ev
     return false;
 }
 
-bool Registry::dispatch_control(const ui::Event& event) const
+bool Registry::dispatch_control(const ui::Event& event, int shown_page) const
 {
-    return dispatch(m_controls, event.control, event);
+    return dispatch(m_controls, event.control, shown_page, event);
 }
 
-bool Registry::dispatch_menu(const ui::Event& event) const
+bool Registry::dispatch_menu(const ui::Event& event, int shown_page) const
 {
-    return dispatch(m_menus, event.menu_item, event);
+    return dispatch(m_menus, event.menu_item, shown_page, event);
 }
 
 bool Registry::dispatch_event(const ui::Event& event) const
 {
-    return dispatch(m_events, event.kind, event);
+    return dispatch(m_events, event.kind, 0, event);
 }
 
 void Registry::add_page(std::unique_ptr<Page> page)

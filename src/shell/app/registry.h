@@ -67,10 +67,16 @@ public:
     // A case for each of the event kinds a page's workers post (page.h has the close boxes of
     // the other windows); a kind has one handler too.
     void add_events(std::initializer_list<int> kinds, Handler handler);
+    // Cases that run only while page `page` of the main window is shown, for numbers that pages
+    // share (the browser menus' Rename, the window it opens): one case a page, and none beside a
+    // case for every page.
+    void add_page_controls(int page, std::initializer_list<int> numbers, Handler handler);
+    void add_page_menu_items(int page, std::initializer_list<int> items, Handler handler);
 
-    // Runs the case of the event's control (menu item); false when it has none.
-    bool dispatch_control(const ui::Event& event) const;
-    bool dispatch_menu(const ui::Event& event) const;
+    // Runs the case of the event's control (menu item) with page `shown_page` shown; false when
+    // it has none.
+    bool dispatch_control(const ui::Event& event, int shown_page = 0) const;
+    bool dispatch_menu(const ui::Event& event, int shown_page = 0) const;
     bool dispatch_event(const ui::Event& event) const;
 
     // Adds a page at the end of the list: its handlers registered, its page of the main window
@@ -135,6 +141,7 @@ private:
         int first;
         int last;
         Handler handler;
+        int page = 0; // 0: whichever page is shown
     };
     std::vector<Case> m_controls;
     std::vector<Case> m_menus;
@@ -145,9 +152,9 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<iface::Interface>> m_interfaces;
 
     void refuse_taken_button(const PageButton& button) const;
-    static void add_case(std::vector<Case>& cases, int first, int last, Handler handler,
-                         const char* what);
-    static bool dispatch(const std::vector<Case>& cases, int number, const ui::Event& event);
+    static void add_case(std::vector<Case>& cases, Case added, const char* what);
+    static bool dispatch(const std::vector<Case>& cases, int number, int shown_page,
+                         const ui::Event& event);
 };
 
 } // namespace shell

@@ -1,5 +1,5 @@
-// The Buildings page plugged into the shell: its controls at start-up, the buildings kind of the
-// item browser, its handlers in the event loop's groups, and its Save.
+// The Buildings page's object: its button, the buildings kind of the item browser, its handlers,
+// menus and controls, the row it keeps, and its Save.
 #include "buildtree/state.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
@@ -169,6 +169,7 @@ void register_buildings_page(Registry& registry, std::int8_t& row)
     registry.add_controls({CHECK_ONE_BARRACK}, on_one_barrack);
     registry.add_menu_items({ITEM_COPY_BUILDINGS},
                             [](const ui::Event&) { copy_buildings_table(); });
+    register_rename_window(registry, PAGE_BUILDINGS, buildtree::NameKind::BUILDINGS);
     registry.provide<iface::BuildingsPage>(std::make_unique<BuildingsPageProvider>(row));
 }
 
@@ -199,6 +200,7 @@ public:
     }
     void create_controls() override { create_buildings_page(); }
     void show_controls(bool visible) override { show_buildings_controls(visible); }
+    void handle_event(const ui::Event& event) override { on_rename_window_closed(event); }
 
 private:
     // The row of the building last chosen (-1 none), selected again when the page comes back.

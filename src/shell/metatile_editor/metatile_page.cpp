@@ -199,10 +199,14 @@ void on_store_anim_row(MetatilePageState& page, const ui::Event& event)
     const int last_metatile = std::max(objgfx::state().metatile_count - 1, 0);
     const NumberField numbers[] = {{FIELD_ANIM_METATILE, "mttl", 0, last_metatile},
                                    {FIELD_ANIM_TIME, "time", 0, UINT16_MAX}};
-    if (!hold_number_fields(numbers))
+    if (!hold_number_fields(numbers) || static_cast<std::size_t>(row) >= page.anim_rows.size())
         return;
-    m.set_item_text(LIST_ITEMS, row, 2, m.text(FIELD_ANIM_METATILE));
-    m.set_item_text(LIST_ITEMS, row, 3, m.text(FIELD_ANIM_TIME));
+    std::vector<std::string>& cells = page.anim_rows[static_cast<std::size_t>(row)].cells;
+    cells.resize(std::max<std::size_t>(cells.size(), ANIM_TIME + 1));
+    cells[ANIM_METATILE] = m.text(FIELD_ANIM_METATILE);
+    cells[ANIM_TIME] = m.text(FIELD_ANIM_TIME);
+    m.set_item_text(LIST_ITEMS, row, ANIM_METATILE, cells[ANIM_METATILE]);
+    m.set_item_text(LIST_ITEMS, row, ANIM_TIME, cells[ANIM_TIME]);
     ui::post_control_event(MAIN_WINDOW, LIST_ITEMS);
     page.block_anims_dirty = 1;
 }
@@ -212,15 +216,15 @@ void on_animation_row(MetatilePageState& page)
 {
     ui::Model& m = ui::model();
     int row = m.state(LIST_ITEMS);
-    if (row < 0)
+    if (row < 0 || static_cast<std::size_t>(row) >= page.anim_rows.size())
         return;
     page.metatile_chosen = 1;
     page.selected_metatile =
-        static_cast<std::uint16_t>(buildtree::read_number(m.item_text(LIST_ITEMS, row, 2)));
-    m.set_text(FIELD_ANIM_TIME, m.item_text(LIST_ITEMS, row, 3));
-    while (row > 0 && m.item_text(LIST_ITEMS, row, 1).empty())
+        static_cast<std::uint16_t>(buildtree::read_number(anim_cell(page, row, ANIM_METATILE)));
+    m.set_text(FIELD_ANIM_TIME, anim_cell(page, row, ANIM_TIME));
+    while (row > 0 && anim_cell(page, row, ANIM_SIZE).empty())
         --row;
-    const int size = buildtree::read_number(m.item_text(LIST_ITEMS, row, 1));
+    const int size = buildtree::read_number(anim_cell(page, row, ANIM_SIZE));
     page.footprint_code = static_cast<std::uint8_t>(std::clamp(size, 0, 3));
     check_footprint_range(page);
     m.set_state(COMBO_FOOTPRINT, page.footprint_code);
@@ -352,21 +356,34 @@ void fill_metatile_list()
 
 namespace {
 
-void preview_animation_rows(int row)
+void preview_animation_rows(MetatilePageState& page, int row)
 {
-    ui::Model& m = ui::model();
+    const int count = static_cast<int>(page.anim_rows.size());
+    if (row < 0 || row >= count)
+        return;
     // The animation runs from its first row (the nearest row above with an id) down to the next
     // animation's first row or the list's end.
-    while (row > 0 && m.item_text(LIST_ITEMS, row, 0).empty())
+    while (row > 0 && anim_cell(page, row, ANIM_ID).empty())
         --row;
     std::vector<AnimFrame> frames;
-    for (int k = row; k < m.item_count(LIST_ITEMS); ++k) {
-        if (k > row && !m.item_text(LIST_ITEMS, k, 0).empty())
+    for (int k = row; k < count; ++k) {
+        if (k > row && !anim_cell(page, k, ANIM_ID).empty())
             break;
-        frames.push_back({buildtree::read_number(m.item_text(LIST_ITEMS, k, 2)),
-                          buildtree::read_number(m.item_text(LIST_ITEMS, k, 3))});
+        frames.push_back({buildtree::read_number(anim_cell(page, k, ANIM_METATILE)),
+                          buildtree::read_number(anim_cell(page, k, ANIM_TIME))});
     }
-    state().registry.need<iface::MetatileEditor>().start_anim_preview(frames);
+    start_anim_preview(page, frames);
+}
+
+// The rows of the animations as read; those the page holds while their edits wait for the Save.
+const std::vector<BrowserRow>& animation_browser_rows(MetatilePageState& page)
+{
+    if (page.block_anims_dirty != 0)
+        return page.anim_rows;
+    page.anim_rows.clear();
+    for (std::vector<std::string>& cells : objgfx::animation_list_rows(building_animation_refs()))
+        page.anim_rows.push_back({std::move(cells)});
+    return page.anim_rows;
 }
 
 } // namespace
@@ -374,18 +391,13 @@ void preview_animation_rows(int row)
 void register_metatile_editor_page(Registry& registry, MetatilePageState& page)
 {
     BrowserKindHooks& kind = registry.kind(ANIMATIONS_KIND);
-    // The animation rows are not kept anywhere else: the list is emptied for them.
-    kind.rows = [] {
+    kind.rows = [&page] {
         ui::model().clear_items(LIST_ITEMS);
-        std::vector<BrowserRow> rows;
-        for (std::vector<std::string>& cells :
-             objgfx::animation_list_rows(building_animation_refs()))
-            rows.push_back({std::move(cells)});
-        return rows;
+        return animation_browser_rows(page);
     };
     kind.on_select = [&page] { on_animation_row(page); };
     kind.on_save = [&page] { save_metatile_page(page); };
-    kind.on_double_click = preview_animation_rows;
+    kind.on_double_click = [&page](int row) { preview_animation_rows(page, row); };
     // The animations need no row to be saved.
     kind.saves_without_row = true;
     registry.add_controls({LIST_METATILES}, bound_to(page, on_metatile_list));

@@ -74,13 +74,12 @@ void save_tileset(MetatilePageState& page)
     page.tileset_dirty = 0;
 }
 
-std::vector<objgfx::AnimationRow> animation_rows()
+std::vector<objgfx::AnimationRow> animation_rows(const MetatilePageState& page)
 {
-    const ui::Model& m = ui::model();
     std::vector<objgfx::AnimationRow> rows;
-    for (int r = 0; r < m.item_count(LIST_ITEMS); ++r)
-        rows.push_back({m.item_text(LIST_ITEMS, r, 0), m.item_text(LIST_ITEMS, r, 2),
-                        m.item_text(LIST_ITEMS, r, 3)});
+    for (int r = 0; r < static_cast<int>(page.anim_rows.size()); ++r)
+        rows.push_back({anim_cell(page, r, ANIM_ID), anim_cell(page, r, ANIM_METATILE),
+                        anim_cell(page, r, ANIM_TIME)});
     return rows;
 }
 
@@ -88,7 +87,7 @@ void save_text_files(MetatilePageState& page)
 {
     objgfx::State& g = objgfx::state();
     if (page.block_anims_dirty != 0 && page.tile_save_failed == 0) {
-        const auto rows = animation_rows();
+        const auto rows = animation_rows(page);
         if (!objgfx::write_block_animations(rows))
             return refail(page, "blk_anims.asm");
         show_problems(objgfx::load_anims());

@@ -8,6 +8,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
+#include "shell/texts/dialogs_interface.h"
 
 #include <array>
 
@@ -125,47 +126,44 @@ std::string file_password(const std::string& label)
 
 } // namespace
 
-void keep_typed_password()
+void keep_typed_password(PasswordField& field)
 {
-    buildtree::State& s = buildtree::state();
-    const std::string& label = s.shown_password_label;
+    const std::string& label = field.shown_label;
     if (label.empty()) {
         return;
     }
     const std::string text = ui::model().text(FIELD_PASSWORD);
     if (text == file_password(label)) {
-        s.typed_passwords.erase(label);
+        field.typed.erase(label);
     } else {
-        s.typed_passwords[label] = text;
+        field.typed[label] = text;
     }
 }
 
-bool password_typed()
+bool password_typed(const PasswordField& field)
 {
-    const std::string& label = buildtree::state().shown_password_label;
+    const std::string& label = field.shown_label;
     return !label.empty() && ui::model().text(FIELD_PASSWORD) != file_password(label);
 }
 
-void show_mission_password(int house, int mission)
+void show_mission_password(PasswordField& field, int house, int mission)
 {
     ui::Model& m = ui::model();
     for (const MissionEditor& editor : MISSION_EDITORS) {
         const int index = buildtree::mission_text_index(house, mission, editor.kind);
         m.set_text(editor.control, dialog_text(index));
     }
-    buildtree::State& s = buildtree::state();
     const std::string label = buildtree::password_label(house, mission);
-    s.shown_password_label = label;
+    field.shown_label = label;
     if (label.empty()) {
         return;
     }
     // A mission the file has no label for shows an empty field, not the last one's password.
-    const auto typed = s.typed_passwords.find(label);
-    m.set_text(FIELD_PASSWORD,
-               typed != s.typed_passwords.end() ? typed->second : file_password(label));
+    const auto typed = field.typed.find(label);
+    m.set_text(FIELD_PASSWORD, typed != field.typed.end() ? typed->second : file_password(label));
 }
 
-void refresh_dialogs_page()
+void refresh_dialogs_page(PasswordField& field)
 {
     const int house = shown_house();
     if (house == 0) {
@@ -173,28 +171,28 @@ void refresh_dialogs_page()
     }
     ui::Model& m = ui::model();
     m.set_text(EDITOR_GREETING, dialog_text(buildtree::greeting_index(house)));
-    show_mission_password(house, m.state(COMBO_MISSION));
+    show_mission_password(field, house, m.state(COMBO_MISSION));
 }
 
-void on_house_button(const ui::Event& event)
+void on_house_button(PasswordField& field, const ui::Event& event)
 {
     ui::Model& m = ui::model();
     for (const HouseButton& button : HOUSE_BUTTONS) {
         if (button.control != event.control) {
             continue;
         }
-        keep_typed_password();
+        keep_typed_password(field);
         m.set_text(FRAME_HOUSE, button.caption);
         m.enable_control(COMBO_MISSION, true);
         m.set_state(COMBO_MISSION, 0);
         m.set_text(FIELD_PASSWORD, "");
         m.enable_control(FIELD_PASSWORD, false);
         m.set_text(EDITOR_GREETING, dialog_text(buildtree::greeting_index(button.house)));
-        show_mission_password(button.house, 0);
+        show_mission_password(field, button.house, 0);
     }
 }
 
-void on_mission_list(const ui::Event& event)
+void on_mission_list(PasswordField& field, const ui::Event& event)
 {
     if (event.type != ui::TYPE_CHANGE) {
         return;
@@ -205,8 +203,8 @@ void on_mission_list(const ui::Event& event)
     if (house == 0 || mission < 0 || mission >= buildtree::MISSION_COUNT) {
         return;
     }
-    keep_typed_password();
-    show_mission_password(house, mission);
+    keep_typed_password(field);
+    show_mission_password(field, house, mission);
     if (mission == 0) {
         m.set_text(FIELD_PASSWORD, "");
     }
@@ -243,14 +241,33 @@ bool dialogs_readable()
 
 } // namespace
 
-void register_dialogs_page(Registry& registry)
+namespace {
+
+class DialogsPageProvider final : public iface::DialogsPage {
+public:
+    explicit DialogsPageProvider(PasswordField& field) : m_field(field) {}
+    bool holds_typed_passwords() const override { return !m_field.typed.empty(); }
+    void drop_typed_passwords() override { m_field.typed.clear(); }
+    void refresh() override { refresh_dialogs_page(m_field); }
+
+private:
+    PasswordField& m_field;
+};
+
+} // namespace
+
+void register_dialogs_page(Registry& registry, PasswordField& field)
 {
-    registry.add_control_range(BUTTON_HARKONNEN, BUTTON_SARDAUKARS, on_house_button);
-    registry.add_controls({COMBO_MISSION}, on_mission_list);
+    const auto bound = [&field](void (*handle)(PasswordField&, const ui::Event&)) {
+        return [&field, handle](const ui::Event& event) { handle(field, event); };
+    };
+    registry.add_control_range(BUTTON_HARKONNEN, BUTTON_SARDAUKARS, bound(on_house_button));
+    registry.add_controls({COMBO_MISSION}, bound(on_mission_list));
     for (const int number : EDITORS) {
         registry.add_controls({number}, on_dialog_editor);
     }
-    registry.add_controls({BUTTON_DIALOGS_SAVE}, on_dialogs_save);
+    registry.add_controls({BUTTON_DIALOGS_SAVE}, bound(on_dialogs_save));
+    registry.provide<iface::DialogsPage>(std::make_unique<DialogsPageProvider>(field));
 }
 
 namespace {
@@ -259,20 +276,24 @@ class DialogsPage : public Page {
 public:
     DialogsPage() : Page(PAGE_DIALOGS) { m_main.button_enabled = dialogs_readable; }
     const MainPage* main_page() const override { return &m_main; }
-    void register_handlers(Registry& registry) override { register_dialogs_page(registry); }
+    void register_handlers(Registry& registry) override
+    {
+        register_dialogs_page(registry, m_passwords);
+    }
     void create_controls() override { create_dialogs_page(); }
     void show_controls(bool visible) override { show_dialogs_controls(visible); }
-    bool unsaved_at_end() const override { return dialogs_hold_unsaved_edits(); }
+    bool unsaved_at_end() const override { return dialogs_hold_unsaved_edits(m_passwords); }
     void save_for_end() override
     {
         ui::Event click;
         click.kind = ui::EVENT_CONTROL;
         click.control = BUTTON_DIALOGS_SAVE;
         click.type = ui::TYPE_LEFT_CLICK;
-        on_dialogs_save(click);
+        on_dialogs_save(m_passwords, click);
     }
 
 private:
+    PasswordField m_passwords;
     MainPage m_main{{PAGE_DIALOGS, BUTTON_DIALOGS, 2, 422, 421, "Dialogs | Диалоги"}};
 };
 

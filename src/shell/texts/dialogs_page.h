@@ -8,8 +8,8 @@
 #include "platform/ui/events.h"
 
 #include <array>
+#include <map>
 #include <memory>
-
 #include <string>
 
 namespace shell {
@@ -59,6 +59,13 @@ constexpr std::array<MissionEditor, 4> MISSION_EDITORS = {{
     {EDITOR_DEFEAT, buildtree::TEXT_DEFEAT},
 }};
 
+// The password field: the label of the mission it stands for ("" for none), and the passwords
+// typed for missions and not yet taken by a Save (by label).
+struct PasswordField {
+    std::string shown_label;
+    std::map<std::string, std::string> typed;
+};
+
 // Creates the page's controls in the main window (they live for the whole run).
 void create_dialogs_page();
 
@@ -70,18 +77,18 @@ int house_of_caption(const std::string& caption);
 // for the mission, else its password in the passwords file (the field then stands for the
 // mission's label). A mission above 0 with neither empties 435, so no other mission's password
 // stays on show.
-void show_mission_password(int house, int mission);
+void show_mission_password(PasswordField& field, int house, int mission);
 
 // Keeps what field 435 holds as the password typed for the mission it stands for, while it differs
 // from the passwords file's; the Save takes the typed passwords.
-void keep_typed_password();
+void keep_typed_password(PasswordField& field);
 
 // Field 435 holds a password for the mission it stands for that the passwords file does not.
-bool password_typed();
+bool password_typed(const PasswordField& field);
 
 // Shows the house's greeting in 431 and its selected mission, as the Language page's Apply does
 // when a house is shown; does nothing while no house is shown.
-void refresh_dialogs_page();
+void refresh_dialogs_page(PasswordField& field);
 
 // The text rules of the mentat texts: upper case, no quotes or apostrophes, no line breaks, no
 // blank before "," or around ".", single blanks, trimmed, ending in ".", "!" or "?".
@@ -89,20 +96,21 @@ std::string normalise_dialog_text(const std::string& text);
 
 // The handlers: house buttons (any event), the mission list (change), the editors (lost focus)
 // and Save (a plain click while a house is shown).
-void on_house_button(const ui::Event& event);
-void on_mission_list(const ui::Event& event);
+void on_house_button(PasswordField& field, const ui::Event& event);
+void on_mission_list(PasswordField& field, const ui::Event& event);
 void on_dialog_editor(const ui::Event& event);
-void on_dialogs_save(const ui::Event& event);
+void on_dialogs_save(PasswordField& field, const ui::Event& event);
 
 // The shown house's and mission's editors hold texts the table does not, or passwords were typed
 // and not taken by a Save: the program's end would lose them.
-bool dialogs_hold_unsaved_edits();
+bool dialogs_hold_unsaved_edits(const PasswordField& field);
 
 // Enables the page button while the dialogs file is readable (not found damaged).
 void update_dialogs_button();
 
-// Plugs the page into the shell: its controls and its handlers.
-void register_dialogs_page(Registry& registry);
+// Plugs the page into the shell: its handlers, bound to its password field, and what it offers
+// the Language page.
+void register_dialogs_page(Registry& registry, PasswordField& field);
 // The page's face: its controls.
 std::unique_ptr<Page> make_dialogs_page();
 

@@ -123,15 +123,15 @@ std::string password_refusal(int index, const std::string& label, const std::str
 
 // The passwords typed for missions, the shown mission's among them, taken into the table and the
 // passwords file written. One that breaks a rule is refused with its box and stays typed.
-void save_passwords()
+void save_passwords(PasswordField& field)
 {
     buildtree::State& s = buildtree::state();
-    keep_typed_password();
-    std::vector<std::pair<std::string, std::string>> passwords(s.typed_passwords.begin(),
-                                                               s.typed_passwords.end());
+    keep_typed_password(field);
+    std::vector<std::pair<std::string, std::string>> passwords(field.typed.begin(),
+                                                               field.typed.end());
     // The shown password is checked even when it is the file's, as it always was.
-    const std::string shown = s.shown_password_label;
-    if (!shown.empty() && !s.typed_passwords.contains(shown)) {
+    const std::string shown = field.shown_label;
+    if (!shown.empty() && !field.typed.contains(shown)) {
         passwords.emplace_back(shown, ui::model().text(FIELD_PASSWORD));
     }
     for (const auto& [label, password] : passwords) {
@@ -145,7 +145,7 @@ void save_passwords()
             s.passwords[static_cast<std::size_t>(index)].text = password;
             s.passwords_dirty = 1;
         }
-        s.typed_passwords.erase(label);
+        field.typed.erase(label);
     }
     if (s.passwords_dirty == 0) {
         return;
@@ -182,11 +182,11 @@ std::string normalise_dialog_text(const std::string& text)
     return out;
 }
 
-bool dialogs_hold_unsaved_edits()
+bool dialogs_hold_unsaved_edits(const PasswordField& field)
 {
     const ui::Model& m = ui::model();
     const buildtree::State& s = buildtree::state();
-    bool unsaved = password_typed() || !s.typed_passwords.empty();
+    bool unsaved = password_typed(field) || !field.typed.empty();
     const int house = house_of_caption(m.text(FRAME_HOUSE));
     const int mission = m.state(COMBO_MISSION);
     if (house != 0 && mission >= 0 && mission < buildtree::MISSION_COUNT) {
@@ -198,7 +198,7 @@ bool dialogs_hold_unsaved_edits()
     return unsaved;
 }
 
-void on_dialogs_save(const ui::Event& event)
+void on_dialogs_save(PasswordField& field, const ui::Event& event)
 {
     ui::Model& m = ui::model();
     const int house = house_of_caption(m.text(FRAME_HOUSE));
@@ -234,7 +234,7 @@ void on_dialogs_save(const ui::Event& event)
                                                     " is busy for rewrite | файл диалогов " + file +
                                                     " занят другим приложением");
     }
-    save_passwords();
+    save_passwords(field);
     m.enable_control(BUTTON_DIALOGS_SAVE, true);
 }
 

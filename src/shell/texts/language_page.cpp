@@ -23,6 +23,7 @@
 #include "shell/app/worker.h"
 #include "shell/screens/screens_interface.h"
 #include "shell/sounds/sounds_interface.h"
+#include "shell/texts/dialogs_interface.h"
 #include "shell/texts/dialogs_page.h"
 
 #include <array>
@@ -88,8 +89,8 @@ bool dialogs_pending()
 
 bool passwords_pending()
 {
-    const buildtree::State& s = buildtree::state();
-    return s.passwords_dirty != 0 || !s.typed_passwords.empty();
+    return buildtree::state().passwords_dirty != 0 ||
+           state().registry.need<iface::DialogsPage>().holds_typed_passwords();
 }
 
 // The other language's file has no place for what the current one still waits to be written:
@@ -124,6 +125,8 @@ void reload_language_files(bool dialogs, bool passwords)
         show_problems(buildtree::load_dialog_texts());
     }
     if (passwords) {
+        // What was typed for the file read before has no place in this one.
+        state().registry.need<iface::DialogsPage>().drop_typed_passwords();
         show_problems(buildtree::load_passwords());
     }
 }
@@ -194,7 +197,7 @@ void on_language_apply(const ui::Event&)
                                                             buildtree::LANGUAGE_INFO_FILE));
     }
     reload_language_files(dialogs, passwords);
-    refresh_dialogs_page();
+    state().registry.need<iface::DialogsPage>().refresh();
     // The other language's dialogs file may be damaged, or whole again.
     update_dialogs_button();
     reload_shown_screen();

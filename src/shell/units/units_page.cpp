@@ -362,13 +362,13 @@ void toggle_unit_gfx(int row)
     s.gfx_flags_dirty = 1;
 }
 
-void toggle_all_units_gfx()
+void toggle_all_units_gfx(std::uint8_t& all_on)
 {
     buildtree::State& s = buildtree::state();
-    s.all_units_gfx_state = s.all_units_gfx_state ? 0 : 1;
+    all_on = all_on ? 0 : 1;
     for (int k = 1; k <= buildtree::UNIT_COUNT; ++k) {
-        s.units[k].gfx_enable = s.all_units_gfx_state;
-        colour_row(k - 1, s.all_units_gfx_state);
+        s.units[k].gfx_enable = all_on;
+        colour_row(k - 1, all_on);
     }
     s.gfx_flags_dirty = 1;
 }

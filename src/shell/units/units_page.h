@@ -22,8 +22,8 @@ constexpr int BUTTON_UNITS = 127;
 inline const BrowserKind UNITS_KIND{"units found | найденные юниты",
                                     {{"Name", 75}, {"Filename", 112}}};
 
-// The browser's Units menu and its items (the rename window serves the buildings too) and the
-// Save button's copy menu.
+// The browser's Units menu and its items (its Rename is the rename window's) and the Save
+// button's copy menu.
 constexpr int MENU_UNITS = 156;
 constexpr int ITEM_GFX_ON_OFF = 55;
 constexpr int ITEM_ALL_GFX_ON_OFF = 56;
@@ -164,9 +164,10 @@ void on_degeneration_chance(const ui::Event& event);
 void on_capture(const ui::Event& event);
 void on_extra_field(const ui::Event& event);
 
-// Menu 156: graphics of the selected unit on or off (55), of all units (56).
+// Menu 156: graphics of the selected unit on or off (55), of all units (56); `all_on` is what
+// the last use of 56 set (0 at start, so its first use switches all on).
 void toggle_unit_gfx(int row);
-void toggle_all_units_gfx();
+void toggle_all_units_gfx(std::uint8_t& all_on);
 
 // The small icon, the large picture and the sprite of unit record `k` on the page.
 void show_unit_pictures(int k);

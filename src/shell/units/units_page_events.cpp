@@ -1,5 +1,5 @@
-// The Units page plugged into the shell: its controls at start-up, the units kind of the item
-// browser, and its handlers in the event loop's groups (the rename window serves both kinds).
+// The Units page's object: its button, the units kind of the item browser, its handlers, menus
+// and controls, and what it keeps (the row chosen, the form as shown, the last All Units GFX).
 #include "buildtree/state.h"
 #include "objgfx/icons.h"
 #include "platform/ui/model.h"
@@ -28,13 +28,6 @@ int selected_row()
     return ui::model().state(LIST_ITEMS);
 }
 
-// The rename window serves the buildings' rows too.
-buildtree::NameKind browser_name_kind()
-{
-    return current_list_kind() == &UNITS_KIND ? buildtree::NameKind::UNITS
-                                              : buildtree::NameKind::BUILDINGS;
-}
-
 std::vector<BrowserRow> browser_rows()
 {
     std::vector<BrowserRow> rows;
@@ -60,9 +53,9 @@ private:
 
 void show_units_controls(bool visible)
 {
-    show_range(39, 123, visible);
-    ui::model().show_control(162, visible);
-    show_existing(163, 255, visible);
+    show_range(FRAME_COMBAT, FIELD_MENU_PRIORITY, visible);
+    ui::model().show_control(FRAME_EXTRAS, visible);
+    show_existing(FIRST_EXTRA_CONTROL, LAST_EXTRA_CONTROL, visible);
 }
 
 } // namespace
@@ -105,17 +98,13 @@ public:
         registry.add_control_range(FIRST_HOUSE_FIELD, LAST_HOUSE_FIELD, on_extra_field);
         registry.add_controls({BUTTON_SHOOT_SOUND_DEMO}, on_shoot_sound_demo);
         registry.add_controls({FIELD_DEGENERATION_CHANCE}, on_degeneration_chance);
-        registry.add_controls({BUTTON_RENAME_OK},
-                              [](const ui::Event&) { on_rename_ok(browser_name_kind()); });
         registry.add_controls({CANVAS_SPRITE}, on_sprite_canvas);
         registry.add_controls({FIELD_CAPTURE}, on_capture);
-        registry.add_menu_items({ITEM_RENAME}, [](const ui::Event&) {
-            open_name_window(selected_row() + 1, browser_name_kind());
-        });
+        register_rename_window(registry, PAGE_UNITS, buildtree::NameKind::UNITS);
         registry.add_menu_items({ITEM_GFX_ON_OFF},
                                 [](const ui::Event&) { toggle_unit_gfx(selected_row()); });
         registry.add_menu_items({ITEM_ALL_GFX_ON_OFF},
-                                [](const ui::Event&) { toggle_all_units_gfx(); });
+                                [this](const ui::Event&) { toggle_all_units_gfx(m_all_gfx_on); });
         registry.add_menu_items({ITEM_COPY_UNITS}, [](const ui::Event&) { copy_units_table(); });
         registry.provide<iface::UnitsPage>(std::make_unique<UnitsPageProvider>(m_row));
     }
@@ -154,7 +143,8 @@ public:
 
 private:
     // The form's controls: the three frames and the extras made for the shown unit.
-    inline static const std::vector<std::pair<int, int>> FORM_RANGES = {{39, 123}, {162, 255}};
+    inline static const std::vector<std::pair<int, int>> FORM_RANGES = {
+        {FRAME_COMBAT, FIELD_MENU_PRIORITY}, {FRAME_EXTRAS, LAST_EXTRA_CONTROL}};
 
     void save_shown_unit()
     {
@@ -163,6 +153,8 @@ private:
     }
 
     FormMark m_form;
+    // What "All Units GFX On/Off" set last.
+    std::uint8_t m_all_gfx_on = 0;
     // The row of the unit last chosen (-1 none), selected again when the page comes back.
     std::int8_t m_row = -1;
     MainPage m_main{{PAGE_UNITS, BUTTON_UNITS, 0, 130, 129, "Units | Юниты"}};

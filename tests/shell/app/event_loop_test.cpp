@@ -83,6 +83,51 @@ TEST(Registry, ANumberHasOneCase)
     EXPECT_EQ(calls, (std::vector<std::string>{"range", "single", "single", "item", "items"}));
 }
 
+// Pages that share a number each have their own case, which runs only while its page is shown;
+// a page's case is refused beside another of its page's or one for every page.
+TEST(Registry, APageCaseRunsOnlyWhileItsPageIsShown)
+{
+    shell::Registry registry;
+    std::vector<std::string> calls;
+    const auto call = [&calls](std::string name) {
+        return [&calls, name](const ui::Event&) { calls.push_back(name); };
+    };
+    registry.add_page_menu_items(1, {1}, call("item of 1"));
+    registry.add_page_menu_items(2, {1}, call("item of 2"));
+    registry.add_page_controls(1, {160}, call("control of 1"));
+    registry.add_page_controls(2, {160}, call("control of 2"));
+    registry.add_controls({161}, call("control"));
+    const struct {
+        std::function<void()> add;
+        const char* message;
+    } refused[] = {
+        {[&] { registry.add_page_menu_items(2, {1}, call("x")); }, "a second case for menu item 1"},
+        {[&] { registry.add_menu_items({1}, call("x")); }, "a second case for menu item 1"},
+        {[&] { registry.add_control_range(150, 170, call("x")); }, "a second case for control 160"},
+        {[&] { registry.add_page_controls(3, {161}, call("x")); }, "a second case for control 161"},
+    };
+    for (const auto& c : refused) {
+        try {
+            c.add();
+            ADD_FAILURE() << c.message << " was taken";
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    ui::Event event;
+    event.menu_item = 1;
+    EXPECT_TRUE(registry.dispatch_menu(event, 2));
+    EXPECT_TRUE(registry.dispatch_menu(event, 1));
+    EXPECT_FALSE(registry.dispatch_menu(event, 3));
+    event.control = 160;
+    EXPECT_TRUE(registry.dispatch_control(event, 1));
+    EXPECT_FALSE(registry.dispatch_control(event, 5));
+    event.control = 161;
+    EXPECT_TRUE(registry.dispatch_control(event, 5));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"item of 2", "item of 1", "control of 1", "control"}));
+}
+
 class EventLoop : public ProgramTest {
 protected:
     void SetUp() override

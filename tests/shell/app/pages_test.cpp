@@ -32,6 +32,7 @@
 #include "shell/screens/screens_interface.h"
 #include "shell/sounds/sounds_interface.h"
 #include "shell/sounds/sounds_page.h"
+#include "shell/texts/dialogs_interface.h"
 #include "shell/unit_gfx_editor/unit_gfx_editor_interface.h"
 #include "shell/units/units_interface.h"
 #include "shell/units/units_page.h"
@@ -60,9 +61,9 @@ using PageInterfaces =
          iface::ModulationEditor, iface::SamplesEditor, iface::ButtonMaker, iface::MelodyOptions,
          iface::GemsTestRom, iface::StartingMission, iface::TrackPlayer, iface::SoundsPage,
          iface::GemsCompiler, iface::MusicDatabaseView, iface::UnitsPage, iface::BuildingsPage,
-         iface::IconEditor, iface::UnitGfxEditor, iface::GfxImporter, iface::ElementEditor,
-         iface::ScreenExport, iface::ScreensPage, iface::RegionsPage, iface::MetatileEditor,
-         iface::MosaicEditor, iface::MapEditor, iface::DesktopOpener>;
+         iface::DialogsPage, iface::IconEditor, iface::UnitGfxEditor, iface::GfxImporter,
+         iface::ElementEditor, iface::ScreenExport, iface::ScreensPage, iface::RegionsPage,
+         iface::MetatileEditor, iface::MosaicEditor, iface::MapEditor, iface::DesktopOpener>;
 
 // The interfaces of the list that `registry` cannot hand over, each with what need<I>() said.
 template <class... I> std::vector<std::string> missing(const shell::Registry& registry, List<I...>)

@@ -13,6 +13,7 @@
 #include "buildtree/names_files.h"
 #include "buildtree/state.h"
 #include "platform/ui/model.h"
+#include "shell/app/page_switch.h"
 #include "shell/buildings/buildings_page.h"
 
 #include <filesystem>
@@ -41,6 +42,7 @@ protected:
             m.add_item(LIST_ITEMS, -1, row.name + "\n" + row.bin_path);
         }
         page_shown_as(shell::PAGE_BUILDINGS)->create_controls();
+        shell::select_main_page(shell::PAGE_BUILDINGS);
     }
 
     static void tick(int list, int row, bool checked)

@@ -163,6 +163,24 @@ TEST_F(MetatilePage, AnAnimationRowIsHeldToTheSetAndItsWords)
                        std::string("blkanim_00:\r\n\t\tdc.w\t") + expected_last + ",\t$FFFF\r\n"));
 }
 
+// A stored frame is the page's until its Save: the list shown again (the page's own button)
+// shows it, and the Save writes it.
+TEST_F(MetatilePage, AStoredAnimationRowOutlivesTheListShownAgain)
+{
+    select(0); // blkanim_00, its only frame $1, $3C
+    type(shell::FIELD_ANIM_METATILE, "2");
+    type(shell::FIELD_ANIM_TIME, "100");
+    click(shell::BUTTON_STORE_ANIM_ROW);
+    click(shell::BUTTON_METATILE_EDITOR);
+    EXPECT_EQ(ui::model().item_text(LIST_ITEMS, 0, 2), "2");
+    EXPECT_EQ(ui::model().item_text(LIST_ITEMS, 0, 3), "100");
+    save();
+    EXPECT_TRUE(testenv::take_boxes().empty());
+    EXPECT_EQ(file("gfx/blk_anims.asm"),
+              replaced(sample("gfx/blk_anims.asm"), "blkanim_00:\r\n\t\tdc.w\t$1,\t$3C\r\n",
+                       "blkanim_00:\r\n\t\tdc.w\t$2,\t$64\r\n"));
+}
+
 TEST_F(MetatilePage, SampleTreeStaysWithinTheTileBudget)
 {
     // The enabled units' sprite files: infantry 28, troopers 28, launcher 32, tank 32, heavy tank

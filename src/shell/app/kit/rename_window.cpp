@@ -8,6 +8,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/kit/page_controls.h"
 #include "shell/app/main_window.h"
+#include "shell/app/registry.h"
 
 #include <string>
 
@@ -89,13 +90,23 @@ void on_rename_ok(buildtree::NameKind kind)
 
 bool on_rename_window_closed(const ui::Event& event)
 {
-    if (event.kind != ui::EVENT_CLOSE_WINDOW || event.window != WINDOW_RENAME)
-        return false;
     ui::Model& m = ui::model();
+    if (event.kind != ui::EVENT_CLOSE_WINDOW || event.window != WINDOW_RENAME ||
+        !m.window_exists(WINDOW_RENAME))
+        return false;
     m.enable_window(MAIN_WINDOW, true);
     m.close_window(WINDOW_RENAME);
     m.use_window(MAIN_WINDOW);
     return true;
+}
+
+void register_rename_window(Registry& registry, int page, buildtree::NameKind kind)
+{
+    registry.add_page_menu_items(page, {ITEM_RENAME}, [kind](const ui::Event&) {
+        open_name_window(ui::model().state(LIST_ITEMS) + 1, kind);
+    });
+    registry.add_page_controls(page, {BUTTON_RENAME_OK},
+                               [kind](const ui::Event&) { on_rename_ok(kind); });
 }
 
 } // namespace shell

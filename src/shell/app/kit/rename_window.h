@@ -7,6 +7,8 @@
 
 namespace shell {
 
+class Registry;
+
 constexpr int WINDOW_RENAME = 158;
 constexpr int FIELD_NEW_NAME = 159;
 constexpr int BUTTON_RENAME_OK = 160;
@@ -25,7 +27,12 @@ void open_name_window(int k, buildtree::NameKind kind);
 void on_rename_ok(buildtree::NameKind kind);
 
 // The window's close box: the window goes and the main window comes back. False (nothing done)
-// for another event.
+// for another event or once the window is gone.
 bool on_rename_window_closed(const ui::Event& event);
+
+// Gives page `page`, whose browser lists the records of `kind`, its Rename: the item of its
+// browser menu opens the window for the selected row's record, and the window's OK renames it.
+// Both act only while the page is shown, so each page that lists names has its own.
+void register_rename_window(Registry& registry, int page, buildtree::NameKind kind);
 
 } // namespace shell
