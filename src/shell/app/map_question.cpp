@@ -13,7 +13,7 @@ namespace {
 bool a_map_is_loaded()
 {
     const Registry& registry = state().registry;
-    return registry.provides<iface::MapEditor>() && registry.need<iface::MapEditor>().holds_map();
+    return registry.provides<iface::LoadedMap>() && registry.need<iface::LoadedMap>().holds_map();
 }
 
 } // namespace
@@ -35,8 +35,8 @@ bool map_may_be_dropped(MapQuestion when)
 void drop_loaded_map()
 {
     const Registry& registry = state().registry;
-    if (registry.provides<iface::MapEditor>())
-        registry.need<iface::MapEditor>().drop_map();
+    if (registry.provides<iface::LoadedMap>())
+        registry.need<iface::LoadedMap>().drop_map();
     forget_rows_with_map();
 }
 

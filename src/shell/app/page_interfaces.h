@@ -38,6 +38,14 @@ public:
     virtual bool compile_gems_project(const std::string& project) = 0;
 };
 
+// The loaded map, which the core's map question asks about (the Map Editor provides it): whether
+// a map is loaded (its edits could be lost); the loaded map dropped.
+class LoadedMap : public Interface {
+public:
+    virtual bool holds_map() const = 0;
+    virtual void drop_map() = 0;
+};
+
 } // namespace iface
 
 } // namespace shell

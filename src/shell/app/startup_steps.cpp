@@ -55,8 +55,6 @@ bool load_tileset_and_metatiles()
     return problems.empty();
 }
 
-}
-
 void load_include_asm_records()
 {
     buildtree::IncludeAsmHooks hooks;

@@ -10,15 +10,13 @@ namespace shell {
 namespace iface {
 
 // The Map Editor page: the map and mission lists read again for the new map size, and the tile
-// set with its metatiles, their pictures and the radar colours read again from the tree; whether
-// a map is loaded (its edits could be lost) and the loaded map dropped; its object strip, and
-// with a map loaded its view and minimap, drawn again from the tables.
+// set with its metatiles, their pictures and the radar colours read again from the tree; its
+// object strip, and with a map loaded its view and minimap, drawn again from the tables. (Its
+// loaded map is the core's iface::LoadedMap.)
 class MapEditor : public Interface {
 public:
     virtual void reload_map_lists() = 0;
     virtual void reload_tileset() = 0;
-    virtual bool holds_map() const = 0;
-    virtual void drop_map() = 0;
     virtual void redraw_strip() = 0;
     virtual void redraw_map() = 0;
 };

@@ -214,10 +214,18 @@ public:
     explicit MapEditorProvider(MapPageState& page) : m_page(page) {}
     void reload_map_lists() override { shell::reload_map_lists(); }
     void reload_tileset() override { reload_map_tiles(m_page); }
-    bool holds_map() const override { return maps::state().map_size != 0; }
-    void drop_map() override { unload_map(m_page); }
     void redraw_strip() override { maps::draw_metatile_strip(m_page.view); }
     void redraw_map() override { maps::redraw_map_view(m_page.view, -1, -1, 0); }
+
+private:
+    MapPageState& m_page;
+};
+
+class LoadedMapProvider final : public iface::LoadedMap {
+public:
+    explicit LoadedMapProvider(MapPageState& page) : m_page(page) {}
+    bool holds_map() const override { return maps::state().map_size != 0; }
+    void drop_map() override { unload_map(m_page); }
 
 private:
     MapPageState& m_page;
@@ -465,6 +473,7 @@ void register_map_page(Registry& registry, MapPageState& page)
                                                                                            : -1);
     });
     registry.provide<iface::MapEditor>(std::make_unique<MapEditorProvider>(page));
+    registry.provide<iface::LoadedMap>(std::make_unique<LoadedMapProvider>(page));
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/buildings/buildings_interface.h"
+#include "shell/map_editor/map_editor_interface.h"
 #include "shell/metatile_editor/footprint_views.h"
 #include "shell/metatile_editor/metatile_page.h"
 

@@ -8,6 +8,7 @@
 #include "objgfx/sprites.h"
 #include "shell/app/state.h"
 #include "shell/buildings/buildings_interface.h"
+#include "shell/map_editor/map_editor_interface.h"
 #include "shell/palette_editor/palette_editor.h"
 #include "shell/units/units_interface.h"
 
@@ -27,7 +28,7 @@ void refresh_palette_pictures()
     iface::MapEditor& map_editor = registry.need<iface::MapEditor>();
     map_editor.redraw_strip();
     // The loaded map stays loaded and is drawn in the new colours.
-    if (map_editor.holds_map()) {
+    if (registry.need<iface::LoadedMap>().holds_map()) {
         maps::draw_minimap_terrain();
         maps::draw_minimap();
         map_editor.redraw_map();

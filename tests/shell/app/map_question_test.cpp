@@ -21,22 +21,18 @@ constexpr const char* QUESTION =
     "готовы произвети перезагрузку данных?";
 
 // The Map Editor as the core asks it: whether it holds a map, and the drops it was asked for.
-struct HeldMap final : shell::iface::MapEditor {
+struct HeldMap final : shell::iface::LoadedMap {
     bool held = false;
     int drops = 0;
-    void reload_map_lists() override {}
-    void reload_tileset() override {}
     bool holds_map() const override { return held; }
     void drop_map() override { ++drops; }
-    void redraw_strip() override {}
-    void redraw_map() override {}
 
     static HeldMap& provide(bool held)
     {
         auto map = std::make_unique<HeldMap>();
         map->held = held;
         HeldMap& kept = *map;
-        shell::state().registry.provide<shell::iface::MapEditor>(std::move(map));
+        shell::state().registry.stand_in<shell::iface::LoadedMap>(std::move(map));
         return kept;
     }
 };

@@ -63,7 +63,8 @@ using PageInterfaces =
          iface::GemsCompiler, iface::MusicDatabaseView, iface::UnitsPage, iface::BuildingsPage,
          iface::DialogsPage, iface::IconEditor, iface::UnitGfxEditor, iface::GfxImporter,
          iface::ElementEditor, iface::ScreenExport, iface::ScreensPage, iface::RegionsPage,
-         iface::MetatileEditor, iface::MosaicEditor, iface::MapEditor, iface::DesktopOpener>;
+         iface::MetatileEditor, iface::MosaicEditor, iface::MapEditor, iface::LoadedMap,
+         iface::DesktopOpener>;
 
 // The interfaces of the list that `registry` cannot hand over, each with what need<I>() said.
 template <class... I> std::vector<std::string> missing(const shell::Registry& registry, List<I...>)

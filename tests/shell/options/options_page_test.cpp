@@ -147,8 +147,6 @@ struct CountedMapReloads final : shell::iface::MapEditor {
         EXPECT_FALSE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
         ++tilesets;
     }
-    bool holds_map() const override { return false; }
-    void drop_map() override {}
     void redraw_strip() override {}
     void redraw_map() override {}
 
