@@ -140,17 +140,19 @@ TEST(AnimPreview, PlaysOnceWithTheDurationsAndTheCurrentSize)
     std::atomic<std::uint8_t> size{1};
     std::atomic<std::uint8_t> stop{0};
     const auto start = std::chrono::steady_clock::now();
-    std::thread changer([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        size.store(3);
-    });
-    building_anim_preview_thread(frames, log.drawer(), size, stop);
+    // The size changes while the second frame shows, as a click on the size buttons would.
+    TileViewDrawer draw = log.drawer();
+    auto drawer = [&](int metatile, int shown_size) {
+        draw(metatile, shown_size);
+        if (metatile == 24)
+            size.store(3);
+    };
+    building_anim_preview_thread(frames, drawer, size, stop);
     const auto took = std::chrono::steady_clock::now() - start;
-    changer.join();
     ASSERT_EQ(log.frames.size(), 3u);
     EXPECT_EQ(log.frames[0], std::make_pair(20, 1));
     EXPECT_EQ(log.frames[1], std::make_pair(24, 1));
-    EXPECT_EQ(log.frames[2], std::make_pair(28, 3)); // drawn at 200 ms with the new size
+    EXPECT_EQ(log.frames[2], std::make_pair(28, 3)); // the next frame takes the new size
     EXPECT_GE(took, std::chrono::milliseconds(400));
     EXPECT_GE(log.times[2] - log.times[0], std::chrono::milliseconds(200));
 }

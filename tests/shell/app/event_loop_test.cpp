@@ -332,7 +332,11 @@ TEST_F(EventLoop, CustomEventsReachThePagesAndUpdateTheirControls)
     post(shell::EVENT_TEMPO_CHANGED);
     EXPECT_EQ(ui::model().state(shell::TRACK_BAR_TEMPO), 97);
     EXPECT_EQ(ui::model().find_control(shell::TRACK_BAR_TEMPO)->tooltip, "97");
-    EXPECT_EQ(page.calls, (std::vector<std::string>{"loop turn"}));
+    // The tempo event is the Sounds page's handler's: another page sees only the loop's turns
+    // (more than one when a worker posted meanwhile).
+    EXPECT_FALSE(page.calls.empty());
+    for (const std::string& call : page.calls)
+        EXPECT_EQ(call, "loop turn");
 }
 
 TEST_F(EventLoop, TheRenameWindowsCloseBoxReenablesTheMainWindow)
