@@ -106,8 +106,9 @@ void AsmLayout::add_line(const AsmSource& source, std::size_t i)
         m_run.push_back(m_run_count);
         m_offset += static_cast<std::size_t>(datum.size);
     };
-    const std::optional<std::int64_t> count =
-        statement.operands.size() == 2 ? number(statement.operands[0].text) : std::nullopt;
+    // A repeat's count; -1 when it has none that reads as a number.
+    const std::int64_t count =
+        statement.operands.size() == 2 ? number(statement.operands[0].text).value_or(-1) : -1;
     if (statement.is("even")) {
         m_offset += m_offset % 2;
     } else if (const int size = statement.data_size()) {
@@ -124,8 +125,8 @@ void AsmLayout::add_line(const AsmSource& source, std::size_t i)
                 add({i, k, 1, quoted(each, c, c + 1, text[0]), AsmDatumForm::CHARACTER, c});
             }
         }
-    } else if (const int repeat = statement.repeat_size(); repeat != 0 && count && *count >= 0) {
-        for (std::int64_t c = 0; c < *count; ++c) {
+    } else if (const int repeat = statement.repeat_size(); repeat != 0 && count >= 0) {
+        for (std::int64_t c = 0; c < count; ++c) {
             add({i, 1, repeat, statement.operands[1].text, AsmDatumForm::REPEAT,
                  static_cast<std::size_t>(c)});
         }
