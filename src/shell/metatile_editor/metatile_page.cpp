@@ -405,6 +405,8 @@ void register_metatile_editor_page(Registry& registry, MetatilePageState& page)
     registry.add_controls({CANVAS_RADAR_STRIP}, bound_to(page, on_radar_strip));
     registry.add_controls({BUTTON_STORE_RADAR}, bound_to(page, on_store_radar));
     registry.add_controls({BUTTON_STORE_ANIM_ROW}, bound_to(page, on_store_anim_row));
+    registry.add_events({EVENT_ANIM_PREVIEW_ENDED},
+                        [&page](const ui::Event&) { on_anim_preview_ended(page); });
     register_metatile_paste(registry, page);
     registry.provide<iface::MetatileEditor>(std::make_unique<MetatileEditorProvider>(page));
 }
@@ -449,12 +451,6 @@ bool MetatileEditorPage::ask_and_reset()
 void MetatileEditorPage::save_for_end()
 {
     save_metatile_page(m_state);
-}
-
-void MetatileEditorPage::handle_event(const ui::Event& event)
-{
-    if (event.kind == EVENT_ANIM_PREVIEW_ENDED)
-        on_anim_preview_ended(m_state);
 }
 
 void MetatileEditorPage::show_controls(bool visible)

@@ -52,7 +52,6 @@ public:
     bool has_unsaved_changes() const override;
     bool ask_and_reset() override;
     void save_for_end() override;
-    void handle_event(const ui::Event& event) override;
     void show_controls(bool visible) override;
 
     MetatilePageState& own_state() { return m_state; }

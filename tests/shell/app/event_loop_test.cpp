@@ -40,6 +40,25 @@ namespace {
 
 using shelltest::ProgramTest;
 
+// A registration and the message of its refusal.
+struct Refused {
+    std::function<void()> add;
+    const char* message;
+};
+
+// Each registration is refused with its message.
+template <std::size_t N> void expect_refused(const Refused (&refused)[N])
+{
+    for (const Refused& c : refused) {
+        try {
+            c.add();
+            ADD_FAILURE() << c.message << " was taken";
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
 // A control (menu item) has one case: a second case for any of its numbers, single or in a
 // range, is refused whoever adds it, so no order of registration can decide which handler runs.
 TEST(Registry, ANumberHasOneCase)
@@ -53,24 +72,14 @@ TEST(Registry, ANumberHasOneCase)
     registry.add_controls({99, 201}, call("single"));
     registry.add_menu_range(3, 9, call("items"));
     registry.add_menu_items({1, 2}, call("item"));
-    const struct {
-        std::function<void()> add;
-        const char* message;
-    } refused[] = {
+    const Refused refused[] = {
         {[&] { registry.add_controls({150}, call("x")); }, "a second case for control 150"},
         {[&] { registry.add_control_range(50, 100, call("x")); }, "a second case for control 100"},
         {[&] { registry.add_control_range(201, 300, call("x")); }, "a second case for control 201"},
         {[&] { registry.add_menu_items({9}, call("x")); }, "a second case for menu item 9"},
         {[&] { registry.add_menu_range(0, 1, call("x")); }, "a second case for menu item 1"},
     };
-    for (const auto& c : refused) {
-        try {
-            c.add();
-            ADD_FAILURE() << c.message << " was taken";
-        } catch (const std::logic_error& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
-    }
+    expect_refused(refused);
     ui::Event event;
     for (int control : {150, 99, 201, 202}) {
         event.control = control;
@@ -97,23 +106,13 @@ TEST(Registry, APageCaseRunsOnlyWhileItsPageIsShown)
     registry.add_page_controls(1, {160}, call("control of 1"));
     registry.add_page_controls(2, {160}, call("control of 2"));
     registry.add_controls({161}, call("control"));
-    const struct {
-        std::function<void()> add;
-        const char* message;
-    } refused[] = {
+    const Refused refused[] = {
         {[&] { registry.add_page_menu_items(2, {1}, call("x")); }, "a second case for menu item 1"},
         {[&] { registry.add_menu_items({1}, call("x")); }, "a second case for menu item 1"},
         {[&] { registry.add_control_range(150, 170, call("x")); }, "a second case for control 160"},
         {[&] { registry.add_page_controls(3, {161}, call("x")); }, "a second case for control 161"},
     };
-    for (const auto& c : refused) {
-        try {
-            c.add();
-            ADD_FAILURE() << c.message << " was taken";
-        } catch (const std::logic_error& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
-    }
+    expect_refused(refused);
     ui::Event event;
     event.menu_item = 1;
     EXPECT_TRUE(registry.dispatch_menu(event, 2));

@@ -18,6 +18,7 @@
 #include "shell/app/startup_resources.h"
 #include "shell/app/state.h"
 #include "shell/app/thread_end.h"
+#include "shell/dac_track.h"
 #include "shell/options/options_page.h"
 #include "shell/page_of.h"
 #include "shell/sounds/sounds_page.h"
@@ -57,24 +58,6 @@ Bytes held_dac_song()
         b.insert(b.end(), {0x61, 0x44, 0xAC});
     b.push_back(0x66);
     return b;
-}
-
-// A track of one channel whose third row plays a DAC sample of 110 bytes of 0xC0 (10 ms at
-// 11,025 Hz), then runs on through empty rows for seconds: the DAC keeps the sample's last byte,
-// as the chip's register does.
-sound::TrackTables dac_track()
-{
-    sound::TrackTables tables;
-    tables.instruments = {{"drum", {drivers::GEMS_PATCH_DAC, 0}, {}}};
-    sound::SampleRecord drum;
-    drum.rate = 11025;
-    drum.data.assign(110, 0xC0);
-    tables.samples = {drum};
-    tables.track.assign(1, sound::TrackChannel(400));
-    sound::TrackEvent& hit = tables.track[0][2];
-    hit.patch = 1;
-    hit.sample = 1;
-    return tables;
 }
 
 // "" when every sample of `stereo` from frame `from` on is exact zero, else the first frame that
@@ -198,7 +181,8 @@ TEST_F(PlayersStop, APageSwitchAfterATrackLeavesItsDacOff)
 {
     pull_ms(100);
     click(shell::BUTTON_SOUNDS);
-    shell::start_track_player(shelltest::page_of<shell::SoundsPage>().sounds_state(), dac_track());
+    shell::start_track_player(shelltest::page_of<shell::SoundsPage>().sounds_state(),
+                              shelltest::dac_track(400));
     ASSERT_TRUE(pull_until_the_dac_is_heard());
     pull_ms(50);
     click(shell::BUTTON_OPTIONS);

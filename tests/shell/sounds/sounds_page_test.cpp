@@ -12,6 +12,7 @@
 #include "platform/audio/output.h"
 #include "platform/os/clock.h"
 #include "shell/app/event_loop.h"
+#include "shell/dac_track.h"
 #include "shell/page_of.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/sounds/track_thread.h"
@@ -175,15 +176,7 @@ TEST_F(SoundsPage, TheRegisterViewShowsTheChipsThroughTheMonitor)
 // view only.
 TEST_F(SoundsPage, OnlyTheFrequencyViewListsWhatATrackPlays)
 {
-    sound::TrackTables tables;
-    tables.instruments = {{"drum", {drivers::GEMS_PATCH_DAC, 0}, {}}};
-    sound::SampleRecord drum;
-    drum.rate = 11025;
-    drum.data.assign(110, 0xC0);
-    tables.samples = {drum};
-    tables.track.assign(1, sound::TrackChannel(8));
-    tables.track[0][2].patch = 1;
-    tables.track[0][2].sample = 1;
+    const sound::TrackTables tables = shelltest::dac_track(8);
     sound::state().track_tempo = 120;
     shell::SoundsPageState& page = page_of<shell::SoundsPage>().sounds_state();
     for (const int view : {shell::OPTION_VIEW_FREQUENCIES, shell::OPTION_VIEW_CODE_LOGS}) {
