@@ -9,6 +9,11 @@ namespace buildtree {
 
 namespace {
 
+// The most copies a repeat lays out one by one: the cartridge's whole address space of bytes. A
+// larger count is no table's (and would take the layout's memory), so it ends a run as an
+// unknown size does.
+constexpr std::int64_t MAX_REPEAT_COUNT = 0x400000;
+
 // Directives that lay out nothing. Any other statement (an instruction, incbin, ds, include,
 // org...) lays out bytes the layout does not count, or moves the offset: it ends a run of data.
 bool lays_out_nothing(const AsmStatement& statement)
@@ -125,7 +130,8 @@ void AsmLayout::add_line(const AsmSource& source, std::size_t i)
                 add({i, k, 1, quoted(each, c, c + 1, text[0]), AsmDatumForm::CHARACTER, c});
             }
         }
-    } else if (const int repeat = statement.repeat_size(); repeat != 0 && count >= 0) {
+    } else if (const int repeat = statement.repeat_size();
+               repeat != 0 && count >= 0 && count <= MAX_REPEAT_COUNT) {
         for (std::int64_t c = 0; c < count; ++c) {
             add({i, 1, repeat, statement.operands[1].text, AsmDatumForm::REPEAT,
                  static_cast<std::size_t>(c)});

@@ -108,6 +108,8 @@ TEST(AsmLayout, ATableIsWhatTheGameReadsFromItsLabelWhateverLabelsStandAmongIt)
         {"t:\tdc.b\t1\n\tincbin\t\"x.bin\"\n\tdc.b\t2\n", 2, {"1"}},
         {"t:\tdc.b\t1\n\trts\n\tdc.b\t2\n", 2, {"1"}},
         {"t:\tincbin\t\"x.bin\"\n\tdc.b\t2\n", 1, {}},
+        // So does a repeat larger than a cartridge, which no table holds.
+        {"t:\tdc.b\t1\n\tdcb.w\t7222722722270,1\n\tdc.b\t2\n", 2, {"1"}},
     };
     for (const Case& c : cases) {
         const AsmSource source = AsmSource::from_bytes(c.source);
