@@ -33,12 +33,8 @@
 #include "maps/metatile_strip.h"
 #include "maps/state.h"
 #include "objgfx/state.h"
-#include "shell/fm_instrument_editor/fm_instrument_editor_interface.h"
-#include "shell/modulation_editor/modulation_editor_interface.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/page_of.h"
-#include "shell/palette_editor/palette_editor_interface.h"
-#include "shell/psg_instrument_editor/psg_instrument_editor_interface.h"
-#include "shell/samples_editor/samples_editor_interface.h"
 #include "shell/screens/screen_layer_view.h"
 #include "shell/sounds/sounds_page.h"
 

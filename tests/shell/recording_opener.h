@@ -2,8 +2,8 @@
 // records the folders, in order.
 #pragma once
 
+#include "shell/app/page_interfaces.h"
 #include "shell/app/registry.h"
-#include "shell/map_editor/map_editor_interface.h"
 
 #include <memory>
 #include <string>

@@ -6,11 +6,11 @@
 #include "platform/ui/model.h"
 #include "shell/about/credits_window.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/app/thread_end.h"
-#include "shell/sounds/sounds_interface.h"
 #include "sound/about_track.h"
 #include "sound/sound_state.h"
 

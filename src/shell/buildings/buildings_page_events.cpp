@@ -7,13 +7,12 @@
 #include "shell/app/kit/rename_window.h"
 #include "shell/app/kit/table_copy.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
-#include "shell/buildings/buildings_interface.h"
 #include "shell/buildings/buildings_page.h"
 #include "shell/buildings/buildings_save.h"
-#include "shell/icon_editor/icon_editor_interface.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 // Provides the window through its interface, so the pages that open it need not include it.
 #include "shell/button_maker/button_maker_service.h"
 
+#include "shell/app/page_interfaces.h"
 #include "shell/app/registry.h"
 #include "shell/button_maker/button_maker.h"
-#include "shell/button_maker/button_maker_interface.h"
 
 #include <memory>
 

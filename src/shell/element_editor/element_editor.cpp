@@ -14,11 +14,11 @@
 #include "shell/app/colour_menus.h"
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
 #include "shell/element_editor/element_palette.h"
 #include "shell/element_editor/element_tools.h"
-#include "shell/screens/screens_interface.h"
 
 #include <algorithm>
 #include <array>

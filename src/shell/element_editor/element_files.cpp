@@ -11,10 +11,10 @@
 #include "screens/state.h"
 #include "shell/app/kit/element_rows.h"
 #include "shell/app/kit/tool_pictures.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/element_editor/element_editor.h"
-#include "shell/screens/screens_interface.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -13,10 +13,9 @@
 #include "screens/state.h"
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
-#include "shell/gfx_importer/gfx_importer_interface.h"
-#include "shell/screens/screens_interface.h"
 
 #include <algorithm>
 #include <fstream>

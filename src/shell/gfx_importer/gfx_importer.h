@@ -9,8 +9,8 @@
 #include "platform/ui/picture.h"
 #include "screens/importer_picture.h"
 #include "shell/app/kit/tool_pictures.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/registry.h"
-#include "shell/gfx_importer/gfx_importer_interface.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Provides the window through its interface, so the pages that open it need not include it.
 #include "shell/gfx_importer/gfx_importer_service.h"
 
+#include "shell/app/page_interfaces.h"
 #include "shell/app/registry.h"
 #include "shell/gfx_importer/gfx_importer.h"
-#include "shell/gfx_importer/gfx_importer_interface.h"
 
 #include <memory>
 

@@ -12,11 +12,9 @@
 #include "screens/screen_render.h"
 #include "screens/state.h"
 #include "shell/app/kit/element_rows.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
-#include "shell/gfx_importer/gfx_importer_interface.h"
-#include "shell/regions/regions_interface.h"
-#include "shell/screens/screens_interface.h"
 
 #include <string>
 

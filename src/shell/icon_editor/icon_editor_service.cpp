@@ -1,9 +1,9 @@
 // Provides the window through its interface, so the pages that open it need not include it.
 #include "shell/icon_editor/icon_editor_service.h"
 
+#include "shell/app/page_interfaces.h"
 #include "shell/app/registry.h"
 #include "shell/icon_editor/icon_editor.h"
-#include "shell/icon_editor/icon_editor_interface.h"
 
 #include <memory>
 

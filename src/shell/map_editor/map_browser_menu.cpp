@@ -8,8 +8,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/state.h"
-#include "shell/map_editor/map_editor_interface.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/yaml_export_window.h"
 

@@ -7,8 +7,8 @@
 #include "maps/metatile_strip.h"
 #include "maps/template_strip.h"
 #include "platform/ui/events.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/registry.h"
-#include "shell/map_editor/map_editor_interface.h"
 #include "shell/map_editor/map_page_state.h"
 
 #include <cstdint>

@@ -11,12 +11,12 @@
 #include "platform/ui/model.h"
 #include "platform/ui/pictures.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/build_menu_chart_window.h"
 #include "shell/map_editor/map_browser_menu.h"
 #include "shell/map_editor/map_canvas_events.h"
-#include "shell/map_editor/map_editor_interface.h"
 #include "shell/map_editor/map_edits.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_save_mode.h"
@@ -24,7 +24,6 @@
 #include "shell/map_editor/map_template_editor.h"
 #include "shell/map_editor/mission_panel.h"
 #include "shell/map_editor/terrain_format_window.h"
-#include "shell/options/options_interface.h"
 
 #include <algorithm>
 #include <memory>

@@ -12,10 +12,10 @@
 #include "shell/app/kit/static_controls.h"
 #include "shell/app/kit/track_list.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
-#include "shell/melody_options/melody_options_interface.h"
 #include "sound/gems_project.h"
 
 #include <algorithm>

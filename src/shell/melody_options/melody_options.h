@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/ui/events.h"
-#include "shell/melody_options/melody_options_interface.h"
+#include "shell/app/page_interfaces.h"
 #include "sound/song_settings.h"
 
 #include <filesystem>

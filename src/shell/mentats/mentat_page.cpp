@@ -19,9 +19,9 @@
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
-#include "shell/gfx_importer/gfx_importer_interface.h"
 #include "shell/mentats/mentat_demo.h"
 
 #include <cstdint>

@@ -15,11 +15,10 @@
 #include "shell/app/colour_menus.h"
 #include "shell/app/kit/number_fields.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/state.h"
 #include "shell/metatile_editor/footprint_views.h"
-#include "shell/metatile_editor/metatile_editor_interface.h"
-#include "shell/mosaic_editor/mosaic_editor_interface.h"
 
 #include <algorithm>
 #include <memory>

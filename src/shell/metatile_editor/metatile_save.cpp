@@ -11,10 +11,9 @@
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/map_question.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
-#include "shell/buildings/buildings_interface.h"
-#include "shell/map_editor/map_editor_interface.h"
 #include "shell/metatile_editor/footprint_views.h"
 #include "shell/metatile_editor/metatile_page.h"
 

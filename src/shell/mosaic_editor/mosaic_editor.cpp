@@ -9,10 +9,9 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
-#include "shell/metatile_editor/metatile_editor_interface.h"
-#include "shell/mosaic_editor/mosaic_editor_interface.h"
 
 #include <algorithm>
 #include <memory>

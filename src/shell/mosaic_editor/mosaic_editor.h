@@ -6,8 +6,8 @@
 #include "objgfx/state.h"
 #include "platform/ui/events.h"
 #include "platform/ui/picture.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/registry.h"
-#include "shell/mosaic_editor/mosaic_editor_interface.h"
 #include "shell/mosaic_editor/surfaces_editor.h"
 
 namespace shell {

@@ -14,10 +14,10 @@
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_buttons.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/settings.h"
 #include "shell/app/state.h"
 #include "shell/options/rom_test_menu.h"
-#include "shell/sounds/sounds_interface.h"
 
 #include <array>
 #include <filesystem>

@@ -11,9 +11,9 @@
 #include "shell/app/kit/colour_fields.h"
 #include "shell/app/kit/page_controls.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
-#include "shell/palette_editor/palette_editor_interface.h"
 
 #include <memory>
 #include <string>

@@ -10,8 +10,8 @@
 
 #include "platform/ui/basics.h"
 #include "platform/ui/events.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/registry.h"
-#include "shell/palette_editor/palette_editor_interface.h"
 
 namespace shell {
 

@@ -6,11 +6,9 @@
 #include "objgfx/icons.h"
 #include "objgfx/metatiles.h"
 #include "objgfx/sprites.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/state.h"
-#include "shell/buildings/buildings_interface.h"
-#include "shell/map_editor/map_editor_interface.h"
 #include "shell/palette_editor/palette_editor.h"
-#include "shell/units/units_interface.h"
 
 namespace shell {
 

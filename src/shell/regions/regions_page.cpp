@@ -15,13 +15,12 @@
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
-#include "shell/gfx_importer/gfx_importer_interface.h"
 #include "shell/regions/region_block_dialog.h"
 #include "shell/regions/region_missions.h"
-#include "shell/regions/regions_interface.h"
 
 #include <algorithm>
 #include <array>

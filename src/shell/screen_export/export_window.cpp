@@ -6,10 +6,10 @@
 #include "platform/ui/model.h"
 #include "screens/screen_export.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
-#include "shell/screens/screens_interface.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // Provides the window through its interface, so the pages that open it need not include it.
 #include "shell/screen_export/export_window_service.h"
 
+#include "shell/app/page_interfaces.h"
 #include "shell/app/registry.h"
 #include "shell/screen_export/export_window.h"
-#include "shell/screen_export/screen_export_interface.h"
 
 #include <memory>
 

@@ -4,10 +4,10 @@
 #include "buildtree/state.h"
 #include "buildtree/unit_table.h"
 #include "platform/ui/model.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/screens/screens_page.h"
-#include "shell/sounds/sounds_interface.h"
 #include "sound/game_sounds.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "buildtree/problems.h"
-#include "shell/screens/screens_interface.h"
+#include "shell/app/page_interfaces.h"
 
 namespace shell {
 

@@ -18,10 +18,9 @@
 #include "shell/app/kit/number_fields.h"
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
-#include "shell/element_editor/element_editor_interface.h"
-#include "shell/gfx_importer/gfx_importer_interface.h"
 #include "shell/screens/screen_layer_view.h"
 #include "shell/screens/screens_page.h"
 

@@ -24,12 +24,10 @@
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
-#include "shell/button_maker/button_maker_interface.h"
-#include "shell/screen_export/screen_export_interface.h"
-#include "shell/screens/screens_interface.h"
 #include "shell/screens/screens_tab.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The track list menu's "Samples" item: the song's DAC samples and DAC instruments read into the
 // sound tables, then the samples editor opened on them with the main window disabled.
 #include "platform/ui/dialogs.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
-#include "shell/samples_editor/samples_editor_interface.h"
 #include "shell/sounds/sounds_page.h"
 #include "sound/project_instruments.h"
 #include "sound/sound_state.h"

@@ -1,8 +1,8 @@
 // The track list menu's "Options": the melody options of the chosen song, or of the test kit's
 // project on the first row.
+#include "shell/app/page_interfaces.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
-#include "shell/melody_options/melody_options_interface.h"
 #include "shell/sounds/sounds_page.h"
 
 namespace shell {

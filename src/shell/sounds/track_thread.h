@@ -2,7 +2,7 @@
 // play on it, and what it shows on the Sounds page is handed to the UI thread.
 #pragma once
 
-#include "shell/sounds/sounds_interface.h"
+#include "shell/app/page_interfaces.h"
 #include "sound/track.h"
 
 #include <filesystem>

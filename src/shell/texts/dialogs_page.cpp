@@ -6,9 +6,9 @@
 #include "buildtree/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
-#include "shell/texts/dialogs_interface.h"
 
 #include <array>
 

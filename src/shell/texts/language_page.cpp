@@ -13,6 +13,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/registry.h"
@@ -21,9 +22,6 @@
 #include "shell/app/state.h"
 #include "shell/app/thread_end.h"
 #include "shell/app/worker.h"
-#include "shell/screens/screens_interface.h"
-#include "shell/sounds/sounds_interface.h"
-#include "shell/texts/dialogs_interface.h"
 #include "shell/texts/dialogs_page.h"
 
 #include <array>

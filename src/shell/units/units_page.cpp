@@ -13,9 +13,8 @@
 #include "shell/app/kit/page_names.h"
 #include "shell/app/kit/sprite_canvas.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/state.h"
-#include "shell/icon_editor/icon_editor_interface.h"
-#include "shell/unit_gfx_editor/unit_gfx_editor_interface.h"
 #include "shell/units/unit_form.h"
 #include "sound/sound_state.h"
 

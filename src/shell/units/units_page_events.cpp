@@ -8,10 +8,10 @@
 #include "shell/app/kit/rename_window.h"
 #include "shell/app/kit/table_copy.h"
 #include "shell/app/main_window.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/app/page_switch.h"
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
-#include "shell/units/units_interface.h"
 #include "shell/units/units_page.h"
 #include "shell/units/units_save.h"
 

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-// The page's folder: its interface header (tally_interface.h)...
+// What the page offers the others, as shell/app/page_interfaces.h would declare it...
 namespace tally {
 
 // The count the Tally page keeps, for the pages that ask.

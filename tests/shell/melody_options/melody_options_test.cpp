@@ -5,8 +5,8 @@
 // song of the browser, the test kit's project, a project of the music collection).
 #include "shell/page_fixture.h"
 
+#include "shell/app/page_interfaces.h"
 #include "shell/melody_options/melody_options.h"
-#include "shell/melody_options/melody_options_interface.h"
 #include "shell/sounds/sounds_page.h"
 
 #include <sys/stat.h>

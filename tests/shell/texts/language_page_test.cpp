@@ -1,8 +1,7 @@
 // The Language page, headless on the sample tree: the option pairs follow the flags, Apply writes
 // language_info.asm and reads the other language's files, brings the Dialogs page up to date,
 // checks the dialogs file again and calls the hooks of the pages that depend on the flags.
-#include "shell/screens/screens_interface.h"
-#include "shell/sounds/sounds_interface.h"
+#include "shell/app/page_interfaces.h"
 #include "shell/texts/dialogs_page.h"
 #include "shell/texts/texts_fixture.h"
 
