@@ -5,6 +5,7 @@
 #include "drivers/opn_driver.h"
 #include "drivers/psg.h"
 #include "platform/audio/output.h"
+#include "support/test_env.h"
 
 #include "drivers/gems_song.h"
 #include "support/audio_analysis.h"
@@ -102,7 +103,7 @@ TEST(GemsRender, ASongOfBanksSoundsLikeItsMelody)
     const double length = 20 * BEAT * TICK_SECONDS;
     std::vector<std::int16_t> out = render(the_song().banks(), length);
 
-    const auto file = std::filesystem::path(ZOQ_TEST_ARTEFACTS) / "gems_song.wav";
+    const auto file = testenv::artefacts_dir() / "gems_song.wav";
     ASSERT_TRUE(testenv::write_wav(file, out, 2, 44100));
 
     const std::vector<double> left = testenv::side_of(out, 0);

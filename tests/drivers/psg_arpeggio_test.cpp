@@ -4,6 +4,7 @@
 #include "drivers/psg.h"
 #include "psg_test_util.h"
 #include "support/audio_analysis.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -80,8 +81,7 @@ TEST(PsgArpeggio, WritesAWavOfAnArpeggioWithNoiseDrums)
     }
     player.play(0.5, out); // let the last notes release
 
-    const std::filesystem::path file =
-        std::filesystem::path(ZOQ_TEST_ARTEFACTS) / "psg_arpeggio.wav";
+    const std::filesystem::path file = testenv::artefacts_dir() / "psg_arpeggio.wav";
     ASSERT_TRUE(testenv::write_wav(file, out, 2, 44100));
     EXPECT_EQ(std::filesystem::file_size(file), 44 + out.size() * 2);
 

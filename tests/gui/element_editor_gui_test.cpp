@@ -3,6 +3,7 @@
 // reach, where the pencil and the cell cursor land on the last cell.
 #include "gui/desktop.h"
 #include "shell/program_fixture.h"
+#include "support/test_env.h"
 
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
@@ -160,8 +161,8 @@ TEST_F(ElementEditorOnDesktop, ScrollBarsBringTheFarCornerOfAWholeScreenElementI
     EXPECT_TRUE(seen_at(CANVAS_ELEMENT, SCROLL_ELEMENT, 628, 436, x, y))
         << "the element drawn anew lost its scroll position";
 
-    std::filesystem::create_directories(ZOQ_ARTEFACTS);
-    EXPECT_TRUE(desktop::screenshot(std::string(ZOQ_ARTEFACTS) + "/element_editor_scrolled.png"));
+    EXPECT_TRUE(
+        desktop::screenshot((testenv::artefacts_dir() / "element_editor_scrolled.png").string()));
 }
 
 } // namespace

@@ -65,8 +65,8 @@ TEST_F(FmEditorOnDesktop, MouseEditsThePatch)
     EXPECT_EQ(ui::model().state(COMBO_FM_ALGORITHM), 7);
     EXPECT_EQ(drivers::opn_mirror_load(0, 0xB2), 0x07);
     desktop::pump(300); // the handlers' changes reach the screen
-    std::filesystem::create_directories(ZOQ_ARTEFACTS);
-    EXPECT_TRUE(desktop::screenshot(std::string(ZOQ_ARTEFACTS) + "/fm_instrument_editor.png"));
+    EXPECT_TRUE(
+        desktop::screenshot((testenv::artefacts_dir() / "fm_instrument_editor.png").string()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Frames on a real X display: a frame without a caption, as the marker around a chosen row, draws
 // its top line along its top edge and nothing across the inside it marks.
 #include "gui/desktop.h"
+#include "support/test_env.h"
 #include "support/ui_fixture.h"
 
 #include "platform/ui/model.h"
@@ -35,8 +36,7 @@ TEST_F(FrameOnDesktop, ACaptionlessFrameDrawsItsTopLineAlongItsTop)
 {
     int x = 0, y = 0;
     ASSERT_TRUE(desktop::point(WINDOW, FRAME, 0, 0, x, y));
-    std::filesystem::create_directories(ZOQ_ARTEFACTS);
-    const std::string shot = std::string(ZOQ_ARTEFACTS) + "/captionless_frame.png";
+    const std::string shot = (testenv::artefacts_dir() / "captionless_frame.png").string();
     ASSERT_TRUE(desktop::screenshot(shot));
     // The window's own colour, left of the frame.
     const ui::Colour background = desktop::pixel(shot, x - 6, y + 12);

@@ -2,6 +2,7 @@
 // page uses: how its items are laid out, what a click on them reports, and how much of the
 // list a changed picture costs.
 #include "gui/desktop.h"
+#include "support/test_env.h"
 #include "support/ui_fixture.h"
 
 #include "platform/ui/model.h"
@@ -115,8 +116,7 @@ TEST_F(IconList, ItemsFillEachRowAcrossTheWidthAndTheListScrollsDown)
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(ui::model().state(LIST), COUNT - 1);
     EXPECT_FALSE(of(r.events, ui::EVENT_CONTROL, LIST, ui::TYPE_CHANGE).empty());
-    std::filesystem::create_directories(ZOQ_ARTEFACTS);
-    EXPECT_TRUE(desktop::screenshot(std::string(ZOQ_ARTEFACTS) + "/icon_list.png"));
+    EXPECT_TRUE(desktop::screenshot((testenv::artefacts_dir() / "icon_list.png").string()));
 }
 
 TEST_F(IconList, ClicksChooseAndOpenItems)

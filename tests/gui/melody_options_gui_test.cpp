@@ -58,8 +58,7 @@ TEST_F(MelodyOptionsOnDesktop, TheTempoIsTyped)
     EXPECT_EQ(ui::model().text(FIELD_MELODY_TEMPO), "96");
     EXPECT_EQ(ui::model().text(FIELD_MELODY_MASTER_VOLUME), "-4");
     desktop::pump(300);
-    std::filesystem::create_directories(ZOQ_ARTEFACTS);
-    EXPECT_TRUE(desktop::screenshot(std::string(ZOQ_ARTEFACTS) + "/melody_options.png"));
+    EXPECT_TRUE(desktop::screenshot((testenv::artefacts_dir() / "melody_options.png").string()));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the window kept as a screenshot.
 #include "gui/desktop.h"
 #include "support/temp_tree.h"
+#include "support/test_env.h"
 #include "support/ui_fixture.h"
 
 #include "drivers/opn_driver.h"
@@ -78,8 +79,7 @@ TEST_F(SamplesEditorOnDesktop, MouseSwitchesTheEqualiserAndPlaysASample)
     EXPECT_EQ(ui::model().state(LIST_EDITOR_SAMPLES), 1);
     EXPECT_EQ(ui::model().item_text(LIST_EDITOR_SAMPLES, 1, 1), "5200");
     desktop::pump(300);
-    std::filesystem::create_directories(ZOQ_ARTEFACTS);
-    EXPECT_TRUE(desktop::screenshot(std::string(ZOQ_ARTEFACTS) + "/samples_editor.png"));
+    EXPECT_TRUE(desktop::screenshot((testenv::artefacts_dir() / "samples_editor.png").string()));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // would, checking the events and states the model receives.
 #include "gui/desktop.h"
 #include "gui/showcase.h"
+#include "support/test_env.h"
 #include "support/ui_fixture.h"
 
 #include "platform/ui/dialogs.h"
@@ -365,8 +366,7 @@ TEST_F(Showcase, WorkerFramesAndPostsReachTheScreen)
     EXPECT_TRUE(posted);
     desktop::pump(300);
 
-    const std::string shot = std::string(ZOQ_ARTEFACTS) + "/canvas_frames.png";
-    std::filesystem::create_directories(ZOQ_ARTEFACTS);
+    const std::string shot = (testenv::artefacts_dir() / "canvas_frames.png").string();
     ASSERT_TRUE(desktop::screenshot(shot));
     int x = 0, y = 0;
     ASSERT_TRUE(desktop::point(W, sc::CANVAS, 130, 90, x, y));
@@ -376,9 +376,8 @@ TEST_F(Showcase, WorkerFramesAndPostsReachTheScreen)
 TEST_F(Showcase, ScreenshotThenTheWindowManagerClosesIt)
 {
     // Kept for a person to look at: every control at its place.
-    std::filesystem::create_directories(ZOQ_ARTEFACTS);
     desktop::pump(300);
-    const std::string shot = std::string(ZOQ_ARTEFACTS) + "/ui_showcase.png";
+    const std::string shot = (testenv::artefacts_dir() / "ui_showcase.png").string();
     ASSERT_TRUE(desktop::screenshot(shot));
     // The list's coloured row and coloured cell show.
     int x = 0, y = 0;

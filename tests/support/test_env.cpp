@@ -45,6 +45,14 @@ fs::path source_dir()
     return fs::path(ZOQ_SOURCE_DIR);
 }
 
+fs::path artefacts_dir()
+{
+    const fs::path folder(ZOQ_ARTEFACTS_DIR);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return folder;
+}
+
 fs::path sample_tree()
 {
     return source_dir() / "sample-tree";

@@ -27,6 +27,10 @@ private:
 // The project's source folder (read-only for tests).
 std::filesystem::path source_dir();
 
+// The build's folder for what the tests leave for a person to look at or listen to (screenshots,
+// renders), created.
+std::filesystem::path artefacts_dir();
+
 // The bundled sample build tree in the source folder (read-only for tests).
 std::filesystem::path sample_tree();
 

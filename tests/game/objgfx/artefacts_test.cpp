@@ -10,6 +10,7 @@
 #include "objgfx_fixture.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/image_files.h"
+#include "support/test_env.h"
 
 namespace objgfx {
 namespace {
@@ -27,7 +28,6 @@ TEST(Artefacts, AllMetatilesAndEveryUnitInTheFiveHouses)
     ASSERT_TRUE(
         load_graphics_configuration({tree.path() / "none.ini", tree.path() / "none"}, problems));
     const State& s = state();
-    std::filesystem::create_directories(ZOQ_TEST_ARTEFACTS);
 
     // 32 metatiles a row with a one-pixel gap.
     ui::Picture sheet(32 * 33, 16 * 33, 24, ui::rgba(0, 0, 0, 255));
@@ -37,7 +37,7 @@ TEST(Artefacts, AllMetatilesAndEveryUnitInTheFiveHouses)
             drawing.draw_picture(s.metatile_images[m], (m % 32) * 33, (m / 32) * 33);
         }
     }
-    EXPECT_TRUE(ui::save_png(sheet, std::string(ZOQ_TEST_ARTEFACTS) + "/metatiles.png"));
+    EXPECT_TRUE(ui::save_png(sheet, (testenv::artefacts_dir() / "metatiles.png").string()));
 
     // One row per unit: the 40 slots (eight directions per house), doubled, on sand.
     const int cell = 34;
@@ -57,7 +57,7 @@ TEST(Artefacts, AllMetatilesAndEveryUnitInTheFiveHouses)
             }
         }
     }
-    EXPECT_TRUE(ui::save_png(units, std::string(ZOQ_TEST_ARTEFACTS) + "/unit_sprites.png"));
+    EXPECT_TRUE(ui::save_png(units, (testenv::artefacts_dir() / "unit_sprites.png").string()));
     // Every unit kind the sample tree uses draws something in slot 0 of every house.
     for (int u = 1; u <= 32; ++u) {
         for (int house = 0; house < 5; ++house) {
@@ -83,7 +83,7 @@ TEST(Artefacts, AllMetatilesAndEveryUnitInTheFiveHouses)
             drawing.draw_picture(r.large_icon_image, (k % 8) * 170 + 68, (k / 8) * 60);
         }
     }
-    EXPECT_TRUE(ui::save_png(icons, std::string(ZOQ_TEST_ARTEFACTS) + "/icons.png"));
+    EXPECT_TRUE(ui::save_png(icons, (testenv::artefacts_dir() / "icons.png").string()));
 }
 
 } // namespace
