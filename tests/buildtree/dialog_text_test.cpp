@@ -3,6 +3,7 @@
 #include "buildtree/dialog_text.h"
 
 #include "buildtree/state.h"
+#include "support/fresh_state.h"
 #include "tree_fixture.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST(ReadDialogText, JoinsRowsUpToTheTerminatorOutsideTheQuotes)
         {{"\tdc.b 'A',%0,'B',0", "x"}, "A", "x"},
     };
     for (const Case& c : cases) {
-        reset_state();
+        testenv::reset_every_state();
         const AsmSource source = source_of_lines(c.rows);
         std::size_t line = 0;
         Problems problems;
@@ -109,7 +110,7 @@ TEST(ReadDialogText, FiveRowsWithoutTerminatorMarkTheFileDamaged)
         {{}},
     };
     for (const Case& c : cases) {
-        reset_state();
+        testenv::reset_every_state();
         const AsmSource source = source_of_lines(c.rows);
         std::size_t line = 0;
         Problems problems;

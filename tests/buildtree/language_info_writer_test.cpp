@@ -4,6 +4,7 @@
 
 #include "buildtree/language_info.h"
 #include "buildtree/state.h"
+#include "support/fresh_state.h"
 #include "tree_fixture.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ TEST(LanguageInfoWriter, WritesFiveLinesThatReadBack)
     s.lang_ru_password = 1;
     s.lang_ru_sound = 1;
     ASSERT_TRUE(write_language_info());
-    reset_state();
+    testenv::reset_every_state();
     read_language_info();
     EXPECT_EQ(flags(), (std::array<int, 5>{1, 0, 0, 1, 1}));
 }
@@ -117,7 +118,7 @@ TEST(LanguageInfoWriter, ChangesOnlyTheValuesOfChangedFlags)
         s.lang_ru_sound = static_cast<std::uint8_t>(c.flags[4]);
         ASSERT_TRUE(write_language_info());
         EXPECT_EQ(testenv::read_bytes(tree.path() / LANGUAGE_INFO_FILE), c.written) << c.bytes;
-        reset_state();
+        testenv::reset_every_state();
         read_language_info();
         EXPECT_EQ(flags(), c.flags) << c.bytes;
     }

@@ -4,6 +4,7 @@
 
 #include "buildtree/state.h"
 #include "platform/os/text_codec.h"
+#include "support/fresh_state.h"
 #include "tree_fixture.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST(PluginFiles, PalaceUnitsRoundTripInUpperCaseHex)
                   {std::string("\t\tdc.b\t$00,$1E,$00,$01,$00,$00,$00,$1F") + ATREIDES_COMMENT,
                    std::string("\t\tdc.b\t$00,$19,$00,$1D,$00,$02,$00,$0A") + FREMEN_COMMENT}));
     const auto written = state().palace_units;
-    reset_state();
+    testenv::reset_every_state();
     testenv::write_bytes(tree.path() / "plugins/poloska/id.bin", "\x05");
     testenv::write_bytes(tree.path() / "plugins/splurgeola/splurgeola.asm",
                          test::ansi_lines({splurgeola_file_line(255995)}));

@@ -1,9 +1,10 @@
-// Fixtures of the build-tree tests: a temporary tree made the current folder with the layer's
-// state reset, and open files built from lines of text.
+// Fixtures of the build-tree tests: a temporary tree made the current folder with every state
+// reset, and open files built from lines of text.
 #pragma once
 
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "support/fresh_state.h"
 #include "support/temp_tree.h"
 #include "support/ui_fixture.h"
 
@@ -20,7 +21,7 @@ using testenv::take_boxes;
 // A fresh empty tree that is the current folder while the object lives.
 class TreeCwd : public testenv::TempTree {
 public:
-    TreeCwd() : TempTree(testenv::TreeStart::EMPTY, reset_state) {}
+    TreeCwd() : TempTree(testenv::TreeStart::EMPTY, testenv::reset_every_state) {}
 };
 
 // An open file holding those lines.

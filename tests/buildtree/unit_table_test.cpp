@@ -5,6 +5,7 @@
 
 #include "buildtree/asm_line_list.h"
 #include "buildtree/state.h"
+#include "support/fresh_state.h"
 #include "support/test_env.h"
 #include "tree_fixture.h"
 
@@ -43,7 +44,7 @@ TEST(ScriptIds, WrittenLayoutReadsBackAndOtherLayoutsGiveTheSameTable)
     }
     lines.push_back("\tdc.b 7,7,7");
     tree.write("units/script_id.asm", ansi_lines(lines));
-    reset_state();
+    testenv::reset_every_state();
     read_unit_script_ids();
     for (int k = 1; k <= UNIT_COUNT; ++k) {
         EXPECT_EQ(state().units[k].behaviour, expected[k]) << k;
@@ -151,7 +152,7 @@ TEST(ScriptIds, ChangedValuesAreReplacedInTheirOwnNotationAndMissingOnesAdded)
     // without the table gets it at its end as the program lays it out.
     tree.write("units/script_id.asm",
                "unit_script_id:\n\tdc.b\t$04,$05\n\tdc.b\t$01 ; third\nnext: dc.b 9\n");
-    reset_state();
+    testenv::reset_every_state();
     read_unit_script_ids();
     for (int k = 4; k <= UNIT_COUNT; ++k) {
         state().units[k].behaviour = k == 32 ? 26 : 0;

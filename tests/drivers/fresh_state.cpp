@@ -1,6 +1,8 @@
 // What each driver test starts from: no song playing nor banks loaded, the FM and PSG drivers
 // closed with their registers, envelopes and hooks at their start values, a fresh audio layer
 // (the stream's time too, which paces the players) and headless UI.
+#include "support/fresh_state.h"
+
 #include "drivers/gems_player.h"
 #include "drivers/opn_driver.h"
 #include "drivers/psg.h"

@@ -94,8 +94,6 @@ double magnitude_at(const std::vector<double>& v, double hz)
 
 TEST(OpnDemo, ChordProgressionWithDrums)
 {
-    audio::reset_state();
-    drivers::reset_opn_state();
     ASSERT_EQ(drivers::OpenOPNDriver(3), 1);
 
     // An electric piano (algorithm 4: two pairs) and a plucked bass (algorithm 0).
@@ -139,7 +137,6 @@ TEST(OpnDemo, ChordProgressionWithDrums)
     }
     play_until(16 * BEAT + 0.5);
     drivers::CloseOPNDriver();
-    audio::reset_state();
 
     const auto artefacts =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "artefacts";

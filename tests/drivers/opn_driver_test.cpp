@@ -12,20 +12,6 @@
 
 namespace {
 
-class OpnDriver : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        audio::reset_state();
-        drivers::reset_opn_state();
-    }
-    void TearDown() override
-    {
-        drivers::reset_opn_state();
-        audio::reset_state();
-    }
-};
-
 // A440 on channel `ch` of `chip`: one full-level carrier (algorithm 7).
 void play_note(int chip, int ch)
 {
@@ -46,7 +32,7 @@ std::vector<double> left_of_mix(std::size_t frames)
 
 } // namespace
 
-TEST_F(OpnDriver, EveryEntryPointThroughTheMixer)
+TEST(OpnDriver, EveryEntryPointThroughTheMixer)
 {
     EXPECT_EQ(drivers::OpenOPNDriver(3), 1);
     EXPECT_EQ(testenv::peak_to_peak(left_of_mix(1000)), 0); // power-on: silent
@@ -77,7 +63,7 @@ TEST_F(OpnDriver, EveryEntryPointThroughTheMixer)
     EXPECT_EQ(audio::state().mixer.source_count(), 0u);
 }
 
-TEST_F(OpnDriver, RefusesBadCountsAndIgnoresBadAddresses)
+TEST(OpnDriver, RefusesBadCountsAndIgnoresBadAddresses)
 {
     EXPECT_EQ(drivers::OpenOPNDriver(0), 0);
     EXPECT_EQ(drivers::OpenOPNDriver(drivers::OPN_MAX_CHIPS + 1), 0);
@@ -94,7 +80,7 @@ TEST_F(OpnDriver, RefusesBadCountsAndIgnoresBadAddresses)
 
 // Every register of both ports can be recorded, including those past 0x1B7 that a table of 440
 // entries would not hold; indices outside the chip are refused.
-TEST_F(OpnDriver, RegisterMirrorCoversBothPorts)
+TEST(OpnDriver, RegisterMirrorCoversBothPorts)
 {
     for (int reg : {0x22, 0xB6, 0x1A2, 0x1B8, 0x1FF}) {
         drivers::opn_mirror_store(2, reg, reg ^ 0x55);
@@ -106,12 +92,12 @@ TEST_F(OpnDriver, RegisterMirrorCoversBothPorts)
     EXPECT_EQ(drivers::opn_mirror_load(0, 0x200), 0);
     EXPECT_EQ(drivers::opn_mirror_load(drivers::OPN_MAX_CHIPS, 0x22), 0);
     EXPECT_EQ(drivers::opn_mirror_load(-1, 0), 0);
-    drivers::reset_opn_state();
+    drivers::reset_opn_state(); // the driver's own reset is what is tested
     EXPECT_EQ(drivers::opn_mirror_load(2, 0x1B8), 0);
 }
 
 // Players on several threads write while the audio thread renders: every call lands whole.
-TEST_F(OpnDriver, WritesFromSeveralThreadsWhileRendering)
+TEST(OpnDriver, WritesFromSeveralThreadsWhileRendering)
 {
     ASSERT_EQ(drivers::OpenOPNDriver(3), 1);
     std::atomic<bool> stop{false};

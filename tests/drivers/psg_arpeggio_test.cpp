@@ -51,7 +51,6 @@ private:
 
 TEST(PsgArpeggio, WritesAWavOfAnArpeggioWithNoiseDrums)
 {
-    drivers::reset_psg_state();
     const auto lead = patch(2, 0, 2, 10, 9, 12);
     const auto bass = patch(2, 0, 1, 2, 4, 8);
     const auto kick = patch(3, 6, 0, 24, 15, 32);
@@ -95,7 +94,6 @@ TEST(PsgArpeggio, WritesAWavOfAnArpeggioWithNoiseDrums)
     }
     const std::vector<double> end(left.end() - 2000, left.end());
     EXPECT_LT(testenv::rms(end), 1.0);
-    drivers::reset_psg_state();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "drivers/psg.h"
 #include "psg_test_util.h"
 #include "support/audio_analysis.h"
+#include "support/fresh_state.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,7 @@ using psgtest::write;
 using testenv::side_of;
 using testenv::tail_of;
 
-class PsgChipTest : public ::testing::Test {
-protected:
-    void SetUp() override { drivers::reset_psg_state(); }
-    void TearDown() override { drivers::reset_psg_state(); }
-};
-
-TEST_F(PsgChipTest, TonePitchFollowsThePeriod)
+TEST(PsgChipTest, TonePitchFollowsThePeriod)
 {
     struct Case {
         int period;
@@ -31,19 +26,19 @@ TEST_F(PsgChipTest, TonePitchFollowsThePeriod)
     const Case cases[] = {
         {0x0FE, 440.40}, {0x3FF, 109.35}, {0x1AC, 261.36}, {0x040, 1747.83}, {0x00A, 11186.1}};
     for (const auto& c : cases) {
-        drivers::reset_psg_state();
+        testenv::reset_every_state();
         set_tone(1, c.period, 0);
         const auto out = side_of(render(44100), 0);
         EXPECT_NEAR(testenv::measure_pitch(tail_of(out, 441)), c.hz, c.hz * 0.001) << c.period;
     }
 }
 
-TEST_F(PsgChipTest, PeriodsZeroAndOneHoldTheOutputHigh)
+TEST(PsgChipTest, PeriodsZeroAndOneHoldTheOutputHigh)
 {
     // Both toggle far above hearing on this chip; the volume register alone moves the output,
     // which is how software plays samples through it.
     for (int period : {0, 1}) {
-        drivers::reset_psg_state();
+        testenv::reset_every_state();
         set_tone(0, period, 15);
         render(100);
         write({0x90});
@@ -52,15 +47,15 @@ TEST_F(PsgChipTest, PeriodsZeroAndOneHoldTheOutputHigh)
         EXPECT_GT(out[0], 4000) << period;      // the step to full level
         EXPECT_LT(out[1999], out[0]) << period; // then the DC blocker lets it sink
     }
-    drivers::reset_psg_state();
+    testenv::reset_every_state();
     set_tone(0, 0, 0);
     const auto zero = render(3000);
-    drivers::reset_psg_state();
+    testenv::reset_every_state();
     set_tone(0, 1, 0);
     EXPECT_EQ(render(3000), zero);
 }
 
-TEST_F(PsgChipTest, WhiteNoiseRepeatsAfter57337Shifts)
+TEST(PsgChipTest, WhiteNoiseRepeatsAfter57337Shifts)
 {
     // At this clock the register shifts exactly once every 4 output samples.
     drivers::psg_set_clock(5644800, 0);
@@ -91,7 +86,7 @@ TEST_F(PsgChipTest, WhiteNoiseRepeatsAfter57337Shifts)
     EXPECT_GT(half, 10000u);
 }
 
-TEST_F(PsgChipTest, PeriodicNoiseIsATone)
+TEST(PsgChipTest, PeriodicNoiseIsATone)
 {
     struct Case {
         int noise;
@@ -103,7 +98,7 @@ TEST_F(PsgChipTest, PeriodicNoiseIsATone)
                           {2, 3579545.0 / 2048 / 16},
                           {3, 440.40 / 16}};
     for (const auto& c : cases) {
-        drivers::reset_psg_state();
+        testenv::reset_every_state();
         set_tone(2, 0x0FE, 15);
         write({0xE0 | c.noise, 0xF0});
         const auto out = side_of(render(44100 * 2), 0);
@@ -111,7 +106,7 @@ TEST_F(PsgChipTest, PeriodicNoiseIsATone)
     }
 }
 
-TEST_F(PsgChipTest, NoiseWriteRestartsTheShiftRegister)
+TEST(PsgChipTest, NoiseWriteRestartsTheShiftRegister)
 {
     // One shift every 4 samples, so whole groups of 4 keep the divided clock in step.
     drivers::psg_set_clock(5644800, 0);
@@ -129,11 +124,11 @@ TEST_F(PsgChipTest, NoiseWriteRestartsTheShiftRegister)
     EXPECT_EQ(differing, 0);
 }
 
-TEST_F(PsgChipTest, AttenuationIsTwoDecibelsAStepAndFifteenIsSilent)
+TEST(PsgChipTest, AttenuationIsTwoDecibelsAStepAndFifteenIsSilent)
 {
     double reference = 0.0;
     for (int step = 0; step < 16; ++step) {
-        drivers::reset_psg_state();
+        testenv::reset_every_state();
         set_tone(0, 0x0FE, step);
         const double level = testenv::rms(tail_of(side_of(render(22050), 0), 2205));
         if (step == 0) {
@@ -147,7 +142,7 @@ TEST_F(PsgChipTest, AttenuationIsTwoDecibelsAStepAndFifteenIsSilent)
     }
 }
 
-TEST_F(PsgChipTest, StereoMaskSendsEachChannelToItsSides)
+TEST(PsgChipTest, StereoMaskSendsEachChannelToItsSides)
 {
     struct Case {
         int channel, mask;
@@ -157,7 +152,7 @@ TEST_F(PsgChipTest, StereoMaskSendsEachChannelToItsSides)
                           {0, 0xEE, false, false}, {1, 0x22, true, true},  {3, 0x80, true, false},
                           {3, 0x08, false, true},  {2, 0x00, false, false}};
     for (const auto& c : cases) {
-        drivers::reset_psg_state();
+        testenv::reset_every_state();
         if (c.channel == 3)
             write({0xE4, 0xF0});
         else
@@ -169,10 +164,10 @@ TEST_F(PsgChipTest, StereoMaskSendsEachChannelToItsSides)
     }
 }
 
-TEST_F(PsgChipTest, SecondChipIsMixedWhenTheFirstClockAnnouncesIt)
+TEST(PsgChipTest, SecondChipIsMixedWhenTheFirstClockAnnouncesIt)
 {
     auto play = [](bool chip0, bool chip1, std::uint32_t flag) {
-        drivers::reset_psg_state();
+        testenv::reset_every_state();
         drivers::psg_set_clock(drivers::PSG_NTSC_CLOCK | flag, 0);
         drivers::psg_set_clock(drivers::PSG_NTSC_CLOCK + 0x40000000, 1);
         if (chip0)
@@ -191,7 +186,7 @@ TEST_F(PsgChipTest, SecondChipIsMixedWhenTheFirstClockAnnouncesIt)
     EXPECT_EQ(play(true, true, 0), first);
 }
 
-TEST_F(PsgChipTest, GainScalesTheOutput)
+TEST(PsgChipTest, GainScalesTheOutput)
 {
     struct Case {
         int gain;
@@ -201,7 +196,7 @@ TEST_F(PsgChipTest, GainScalesTheOutput)
     const Case cases[] = {{256, 1.0},          {128, 0.5},  {512, 2.0},
                           {0x8000 | 256, 1.0}, {5000, 4.0}, {0, 0.0}};
     for (const auto& c : cases) {
-        drivers::reset_psg_state();
+        testenv::reset_every_state();
         drivers::psg_set_gain(c.gain, 0);
         set_tone(0, 0x0FE, 6);
         const double level = testenv::rms(tail_of(side_of(render(22050), 0), 2205));
@@ -209,7 +204,7 @@ TEST_F(PsgChipTest, GainScalesTheOutput)
     }
 }
 
-TEST_F(PsgChipTest, FixedWritesGiveAFixedOutput)
+TEST(PsgChipTest, FixedWritesGiveAFixedOutput)
 {
     set_tone(0, 0x0FE, 0);
     set_tone(1, 0x17D, 4);

@@ -3,6 +3,7 @@
 #include "drivers/psg.h"
 #include "platform/audio/output.h"
 #include "psg_test_util.h"
+#include "support/fresh_state.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,6 @@ namespace {
 
 class PsgEnvelopeTest : public ::testing::Test {
 protected:
-    void SetUp() override { drivers::reset_psg_state(); }
-    void TearDown() override { drivers::reset_psg_state(); }
-
     static int attenuation(int channel)
     {
         std::lock_guard lock(drivers::psg_state().chip_mutex);
@@ -191,7 +189,7 @@ TEST_F(PsgEnvelopeTest, NoteStartedAtOnceSoundsItsFirstLevelAndKeepsItsEnvelope)
     const std::vector<int> usual = step_levels(0, 30);
     ASSERT_LT(usual[0], 15);
 
-    drivers::reset_psg_state();
+    testenv::reset_every_state();
     ASSERT_EQ(drivers::psg_note_on_at_once(57, patch, 20, 0), 0x80);
     EXPECT_EQ(attenuation(0), usual[0]);
     EXPECT_EQ(drivers::psg_channel_status(0).level, usual[0]);

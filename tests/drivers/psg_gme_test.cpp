@@ -6,6 +6,7 @@
 #include "platform/audio/audio_state.h"
 #include "platform/audio/output.h"
 #include "support/audio_analysis.h"
+#include "support/fresh_state.h"
 #include "support/gme_player.h"
 #include "support/vgm_writer.h"
 
@@ -83,9 +84,7 @@ struct Script {
     // null device.
     std::vector<std::int16_t> play_ours() const
     {
-        drivers::reset_psg_state();
-        drivers::reset_opn_state();
-        audio::reset_state();
+        testenv::reset_every_state();
         if (!drivers::psg_waveout_start())
             return {};
         audio::close_output();
@@ -105,8 +104,6 @@ struct Script {
                 out.insert(out.end(), part.begin(), part.end());
             }
         }
-        drivers::reset_opn_state();
-        drivers::reset_psg_state();
         return out;
     }
 

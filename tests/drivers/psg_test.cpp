@@ -15,23 +15,7 @@ namespace {
 
 using testenv::side_of;
 
-class PsgTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        drivers::reset_psg_state();
-        audio::reset_state();
-        ui::reset_model();
-    }
-    void TearDown() override
-    {
-        drivers::reset_psg_state();
-        audio::reset_state();
-        ui::reset_model();
-    }
-};
-
-TEST_F(PsgTest, WaveoutStreamPlaysTheChipsAtOnce)
+TEST(PsgTest, WaveoutStreamPlaysTheChipsAtOnce)
 {
     ASSERT_TRUE(drivers::psg_waveout_start());
     EXPECT_TRUE(drivers::psg_waveout_running());
@@ -51,7 +35,7 @@ TEST_F(PsgTest, WaveoutStreamPlaysTheChipsAtOnce)
     EXPECT_EQ(testenv::rms(side_of(device.pull(1024), 0)), 0.0);
 }
 
-TEST_F(PsgTest, WithoutAnyOutputTheStartReportsAndTheProgramGoesOn)
+TEST(PsgTest, WithoutAnyOutputTheStartReportsAndTheProgramGoesOn)
 {
     audio::set_output_drivers({"no-such-driver"});
     EXPECT_FALSE(drivers::psg_waveout_start());
@@ -64,7 +48,7 @@ TEST_F(PsgTest, WithoutAnyOutputTheStartReportsAndTheProgramGoesOn)
     EXPECT_GT(testenv::rms(side_of(psgtest::render(1000), 0)), 100.0);
 }
 
-TEST_F(PsgTest, WritesFromManyThreadsWhileTheStreamPlays)
+TEST(PsgTest, WritesFromManyThreadsWhileTheStreamPlays)
 {
     ASSERT_TRUE(drivers::psg_waveout_start());
     ASSERT_TRUE(drivers::psg_envelope_start());
@@ -87,7 +71,7 @@ TEST_F(PsgTest, WritesFromManyThreadsWhileTheStreamPlays)
     drivers::psg_waveout_stop();
 }
 
-TEST_F(PsgTest, EveryEntryPointOnce)
+TEST(PsgTest, EveryEntryPointOnce)
 {
     drivers::psg_set_clock(drivers::PSG_NTSC_CLOCK | 0x40000000, 0);
     drivers::psg_set_clock(drivers::PSG_NTSC_CLOCK, 1);

@@ -1,4 +1,6 @@
 // What each game-layer test starts from: every layer as the program starts.
+#include "support/fresh_state.h"
+
 #include "layers/states.h"
 #include "support/ui_fixture.h"
 

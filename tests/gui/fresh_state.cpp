@@ -1,4 +1,6 @@
 // What each desktop test starts from: every layer as the program starts (shell_fixture.h).
+#include "support/fresh_state.h"
+
 #include "shell/shell_fixture.h"
 
 namespace testenv {

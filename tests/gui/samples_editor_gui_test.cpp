@@ -2,9 +2,9 @@
 // equaliser switched on with the mouse (the settings file follows), a sample chosen and played,
 // the window kept as a screenshot.
 #include "gui/desktop.h"
+#include "support/fresh_state.h"
 #include "support/temp_tree.h"
 #include "support/test_env.h"
-#include "support/ui_fixture.h"
 
 #include "drivers/opn_driver.h"
 #include "platform/ui/model.h"
@@ -29,9 +29,6 @@ protected:
     {
         if (!desktop::ready_for_test())
             return;
-        sound::reset_state();
-        shell::reset_state();
-        drivers::reset_opn_state();
         drivers::OpenOPNDriver(3);
         ui::model().open_window(MAIN_WINDOW, 0, 0, 200, 100, "main");
         sound::State& ss = sound::state();
@@ -56,8 +53,8 @@ protected:
     {
         if (ui::model().window_exists(WINDOW_SAMPLES_EDITOR))
             close_samples_editor(editor);
-        drivers::reset_opn_state();
-        testenv::reset_ui();
+        // What the editor played ends and its windows leave the screen before the editor goes.
+        testenv::reset_every_state();
     }
 
     testenv::TempTree tree;

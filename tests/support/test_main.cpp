@@ -2,6 +2,8 @@
 // Documents folder, private runtime folder, no sound device), so no test touches the developer's
 // own files, and each test starts from the program's start values, whatever ran before it in the
 // process.
+#include "support/fresh_state.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,12 +22,6 @@ extern "C" const char* __ubsan_default_options()
 {
     return "print_stacktrace=1";
 }
-
-namespace testenv {
-// Each test program's own (tests/<layer>/fresh_state.cpp): ends the threads its layers run and
-// puts every process-wide state they keep back to its start values.
-void reset_every_state();
-} // namespace testenv
 
 namespace {
 

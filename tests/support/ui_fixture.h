@@ -19,12 +19,6 @@ void expect_made_afresh(const std::vector<std::string>& not_reset);
 // Makes every message box the test has not asked for with expect_boxes a failure.
 void fail_on_unexpected_boxes();
 
-// Fixture form of reset_ui().
-class UiTest : public ::testing::Test {
-protected:
-    void SetUp() override { reset_ui(); }
-};
-
 // Lets the next `count` message boxes be shown (each answered OK).
 void expect_boxes(int count);
 

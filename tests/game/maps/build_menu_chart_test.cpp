@@ -60,7 +60,6 @@ int column_x(int c)
 
 TEST(BuildMenuChart, HeightAndColumnLines)
 {
-    testenv::reset_ui();
     BuildMenuGroups groups;
     EXPECT_EQ(build_menu_chart_height(groups), 510);
     groups = small_lists();
@@ -80,7 +79,6 @@ TEST(BuildMenuChart, HeightAndColumnLines)
 
 TEST(BuildMenuChart, BoxesIconsAndSeparators)
 {
-    testenv::reset_ui();
     const ui::Picture chart = draw_build_menu_chart_picture(small_lists(), 3);
     // First row (y 10): level 1 greens columns 0 and 1, limit 3 is blue, column 2 stays black.
     EXPECT_EQ(at(chart, column_x(0) + 2, 5), GREEN);
@@ -118,7 +116,6 @@ TEST(BuildMenuChart, BoxesIconsAndSeparators)
 
 TEST(BuildMenuChart, LevelTenGreensEveryColumnAndHidesTheLimit)
 {
-    testenv::reset_ui();
     const ui::Picture chart = draw_build_menu_chart_picture(small_lists(), 9);
     for (const int y : {100, 130}) {
         for (int c = 0; c <= 10; ++c) {
@@ -138,7 +135,6 @@ TEST(BuildMenuChart, LevelTenGreensEveryColumnAndHidesTheLimit)
 
 TEST(BuildMenuChart, IconColumnFollowsTheUpgradesNeeded)
 {
-    testenv::reset_ui();
     for (int upgrades = 0; upgrades <= 10; ++upgrades) {
         BuildMenuGroups groups;
         groups[2].units = {unit(upgrades, 0)};
@@ -155,7 +151,6 @@ TEST(BuildMenuChart, IconColumnFollowsTheUpgradesNeeded)
 
 TEST(BuildMenuChart, UnitsOfLaterMissionsAreCrossed)
 {
-    testenv::reset_ui();
     struct Case {
         int access;
         int mission;
@@ -193,7 +188,6 @@ TEST(BuildMenuChart, UnitsOfLaterMissionsAreCrossed)
 
 TEST(BuildMenuChart, HeaderShowsTheLevels)
 {
-    testenv::reset_ui();
     const ui::Picture header = draw_build_menu_header();
     ASSERT_EQ(header.width(), 430);
     ASSERT_EQ(header.height(), 26);
@@ -222,21 +216,7 @@ TEST(BuildMenuChart, HeaderShowsTheLevels)
     EXPECT_TRUE(written(404, 430));
 }
 
-class BuildMenuGroupsFromTables : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        buildtree::reset_state();
-        objgfx::reset_state();
-    }
-    void TearDown() override
-    {
-        buildtree::reset_state();
-        objgfx::reset_state();
-    }
-};
-
-TEST_F(BuildMenuGroupsFromTables, ListsUnitsAndIconsInListOrder)
+TEST(BuildMenuGroupsFromTables, ListsUnitsAndIconsInListOrder)
 {
     buildtree::State& tables = buildtree::state();
     objgfx::State& graphics = objgfx::state();

@@ -23,13 +23,7 @@ ui::Colour tile_colour(int id)
 
 class BuildingImagesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        reset_state();
-        testenv::reset_ui();
-        scene::make_tables();
-    }
-    void TearDown() override { reset_state(); }
+    void SetUp() override { scene::make_tables(); }
 };
 
 TEST_F(BuildingImagesTest, FootprintsOfEachSizeCode)
@@ -69,8 +63,6 @@ TEST_F(BuildingImagesTest, FootprintsOfEachSizeCode)
 
 TEST_F(BuildingImagesTest, GraphicsTablesComeFromTheGraphicsLayer)
 {
-    objgfx::reset_state();
-    buildtree::reset_state();
     objgfx::State& g = objgfx::state();
     g.metatile_count = 3;
     g.metatile_images.assign(4, ui::Picture(32, 32, 24, ui::rgb(1, 2, 3)));
@@ -114,8 +106,6 @@ TEST_F(BuildingImagesTest, GraphicsTablesComeFromTheGraphicsLayer)
     for (int b : {7, 8, 9, 10}) {
         EXPECT_EQ(t.buildings[static_cast<std::size_t>(b)].base_metatile, 0) << b;
     }
-    objgfx::reset_state();
-    buildtree::reset_state();
 }
 
 // Records the frames a preview draws, with the time each was drawn.

@@ -11,8 +11,6 @@ namespace {
 
 TEST(GameTables, UnitRecordsReachTheMapCode)
 {
-    buildtree::reset_state();
-    reset_state();
     auto& records = buildtree::state().units;
     records[14].name = "Trike";
     records[14].movement_type = 3;
@@ -25,8 +23,6 @@ TEST(GameTables, UnitRecordsReachTheMapCode)
     EXPECT_EQ(trike.graphics_enabled, 0);
     EXPECT_EQ(unit_sprite_frame_for_direction(14, 5), 4);
     EXPECT_EQ(unit_sprite_frame_for_direction(14, 9), 9);
-    buildtree::reset_state();
-    reset_state();
 }
 
 } // namespace

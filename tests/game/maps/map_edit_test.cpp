@@ -6,6 +6,7 @@
 #include "maps/placement.h"
 #include "maps/state.h"
 #include "maps_fixture.h"
+#include "support/fresh_state.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,11 @@ using namespace test;
 class MapEdit : public ::testing::Test {
 protected:
     void SetUp() override { make_map(65); }
-    void TearDown() override { reset_state(); }
 
     // A map of the given size, sand on the left half and rock on the right, all houses enabled.
     void make_map(int size)
     {
-        reset_state();
+        testenv::reset_every_state();
         view = EditorView{};
         State& s = state();
         s.map_size = static_cast<std::int16_t>(size);

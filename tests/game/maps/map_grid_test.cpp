@@ -113,7 +113,6 @@ TEST(MapGrid, FootprintsAndCommands)
 
 TEST(MapGrid, ResizeBorderAndCellOperations)
 {
-    reset_state();
     State& s = state();
     s.map_size = 33;
     resize_map_grid(33);
@@ -144,12 +143,10 @@ TEST(MapGrid, ResizeBorderAndCellOperations)
     resize_map_grid(65);
     EXPECT_EQ(map_cell(3, 4)->unit, 0);
     EXPECT_EQ(map_cell(65, 65)->terrain, 0);
-    reset_state();
 }
 
 TEST(MapGrid, NonzeroSurfaceFollowsBlockTypeAndChecksSetting)
 {
-    reset_state();
     State& s = state();
     s.tables.block_types = {0, 4, 5};
     s.map_size = 33;
@@ -162,7 +159,6 @@ TEST(MapGrid, NonzeroSurfaceFollowsBlockTypeAndChecksSetting)
     EXPECT_EQ(is_map_cell_nonzero_surface(0, 3, 1), 1);
     s.mission_checks_disabled = 1;
     EXPECT_EQ(is_map_cell_nonzero_surface(0, 2, 1), 0);
-    reset_state();
 }
 
 } // namespace

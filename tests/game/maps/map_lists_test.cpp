@@ -2,6 +2,7 @@
 #include "maps/map_lists.h"
 #include "maps/state.h"
 #include "maps_fixture.h"
+#include "support/fresh_state.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST(MapLists, SampleTreeListsBothSizesAlike)
 {
     MapsTree tree(true);
     for (const char* option : {"0", "1"}) {
-        reset_state();
+        testenv::reset_every_state();
         load_map_lists(option);
         EXPECT_EQ(slot_map(0), "atr\\map_01.bin") << option;
         EXPECT_EQ(slot_map(21), "hrk\\map_22.bin") << option;

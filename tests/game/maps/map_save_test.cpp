@@ -30,7 +30,6 @@ using test::MapsTree;
 // for the facings).
 void load_tree_tables()
 {
-    buildtree::reset_state();
     buildtree::load_unit_building_names();
     buildtree::load_include_asm();
     copy_unit_tables();

@@ -31,8 +31,6 @@ namespace {
 // The graphics start-up the map page relies on, then the map code's tables from it.
 void load_sample_graphics()
 {
-    objgfx::reset_state();
-    buildtree::reset_state();
     objgfx::load_tileset_and_metatiles();
     objgfx::load_anims();
     buildtree::IncludeAsmHooks hooks;
@@ -107,8 +105,6 @@ TEST(MapViewSample, FirstSlotShowsItsBasesAndUnits)
         }
     }
     EXPECT_GT(opaque, 0);
-    objgfx::reset_state();
-    buildtree::reset_state();
 }
 
 // The visible cells, each drawn as its terrain metatile.
@@ -158,8 +154,6 @@ TEST(MapViewSample, FormattingGivesCleanEdges)
         ui::grab_picture(ui::model().pictures().get(PICTURE_MAP_VIEW), region);
     testenv::expect_golden(after, "game/maps/golden/sample_after_format");
     expect_view_shows_terrain(after);
-    objgfx::reset_state();
-    buildtree::reset_state();
 }
 
 } // namespace

@@ -23,13 +23,7 @@ const std::string GOLDEN = "game/maps/golden/";
 
 class MapViewTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        reset_state();
-        testenv::reset_ui();
-        scene::make_tables();
-    }
-    void TearDown() override { reset_state(); }
+    void SetUp() override { scene::make_tables(); }
 
     // Redraws and keeps a copy of the view for the pixel checks.
     void redraw(int anchor_col, int anchor_row, int ground_flag)
@@ -154,7 +148,7 @@ TEST_F(MapViewTest, AResetOfTheMapStateForgetsWhoIsToldOfRedrawnPictures)
     scene::make_mission(view);
     int told = 0;
     state().on_picture_redrawn = [&told](int) { ++told; };
-    reset_state();
+    reset_state(); // the map layer's own reset is what is tested
     scene::make_tables();
     scene::make_mission(view);
     redraw(-1, -1, 0);

@@ -34,7 +34,6 @@ void unit(int col, int row, int type, int house, int command = 3)
 // The example map: 32 x 32, Atreides human in alliance 0, Harkonnen in alliance 1.
 void example_map()
 {
-    reset_state();
     State& s = state();
     s.map_size = 33;
     resize_map_grid(33);

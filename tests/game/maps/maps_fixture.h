@@ -3,6 +3,7 @@
 #pragma once
 
 #include "maps/state.h"
+#include "support/fresh_state.h"
 #include "support/problem_lines.h"
 #include "support/temp_tree.h"
 #include "support/ui_fixture.h"
@@ -57,12 +58,12 @@ inline void fill_fixture_tables()
 }
 
 // A fresh tree (empty, or a copy of the sample tree) that is the current folder while the
-// object lives, with the map state reset.
+// object lives, with every state reset.
 class MapsTree : public testenv::TempTree {
 public:
     explicit MapsTree(bool with_sample = false)
         : TempTree(with_sample ? testenv::TreeStart::SAMPLE : testenv::TreeStart::EMPTY,
-                   reset_state)
+                   testenv::reset_every_state)
     {
     }
 };

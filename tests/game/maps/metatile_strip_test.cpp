@@ -25,13 +25,7 @@ const ui::Colour BLACK = ui::rgb(0, 0, 0);
 
 class StripTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        reset_state();
-        testenv::reset_ui();
-        scene::make_tables();
-    }
-    void TearDown() override { reset_state(); }
+    void SetUp() override { scene::make_tables(); }
 
     ui::Picture strip()
     {

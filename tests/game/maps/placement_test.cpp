@@ -13,9 +13,6 @@ using namespace test;
 
 class Placement : public ::testing::Test {
 protected:
-    void SetUp() override { reset_state(); }
-    void TearDown() override { reset_state(); }
-
     // A map of the given size: all rock, except the cells the test changes.
     static void make_map(int size, int ground = ROCK)
     {

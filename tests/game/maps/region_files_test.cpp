@@ -7,6 +7,7 @@
 #include "platform/os/text_codec.h"
 #include "platform/ui/picture.h"
 #include "regions_fixture.h"
+#include "support/fresh_state.h"
 
 #include <gtest/gtest.h>
 
@@ -337,7 +338,7 @@ TEST(RegionFiles, CampaignTablesAreWrittenInTheTabsLayout)
     // What the writer wrote, the start-up reader reads back.
     tree.write("misc/region_colors.asm", "");
     ASSERT_TRUE(write_region_colors());
-    objgfx::reset_state();
+    testenv::reset_every_state();
     objgfx::load_region_colors();
     EXPECT_EQ(objgfx::state().region_palette_choice[10].slot_palettes,
               (std::array<std::uint8_t, 4>{0, 2, 3, 5}));

@@ -1,10 +1,10 @@
-// What the region tests share: a tree with the map and graphics state reset, and small parts
-// built by hand.
+// What the region tests share: a tree with every state reset, and small parts built by hand.
 #pragma once
 
 #include "maps/regions.h"
 #include "maps/state.h"
 #include "objgfx/state.h"
+#include "support/fresh_state.h"
 #include "support/problem_lines.h"
 #include "support/temp_tree.h"
 #include "support/ui_fixture.h"
@@ -13,16 +13,10 @@
 
 namespace maps::test {
 
-inline void reset_region_state()
-{
-    reset_state();
-    objgfx::reset_state();
-}
-
 class RegionsTree : public testenv::TempTree {
 public:
     explicit RegionsTree(testenv::TreeStart start = testenv::TreeStart::EMPTY)
-        : TempTree(start, reset_region_state)
+        : TempTree(start, testenv::reset_every_state)
     {
     }
 };

@@ -3,6 +3,7 @@
 #include "maps/state.h"
 #include "maps/structure_order.h"
 #include "maps_fixture.h"
+#include "support/fresh_state.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 // A 32-cell map with structures numbered `orders`, one per row, at column 2 * k (k from 1).
 void number_structures(const std::vector<int>& orders)
 {
-    reset_state();
+    testenv::reset_every_state();
     state().map_size = 33;
     resize_map_grid(33);
     for (std::size_t k = 0; k < orders.size(); ++k) {

@@ -2,6 +2,7 @@
 #include "maps/state.h"
 #include "maps/surfaces.h"
 #include "maps_fixture.h"
+#include "support/fresh_state.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST(Surfaces, WrittenFilesReadBackToTheSameRecordsAndBytes)
     EXPECT_NE(fixes.find("cmpi.w #$10,4(sp)\r\n\t\tbeq subFixNewTypesOldMountain"),
               std::string::npos);
 
-    reset_state();
+    testenv::reset_every_state();
     EXPECT_TRUE(testenv::no_problems(load_surfaces()));
     ASSERT_EQ(state().surfaces.size(), table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {

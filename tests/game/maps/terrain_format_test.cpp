@@ -27,7 +27,6 @@ using test::MapsTree;
 // The sample tile set's block types, read from the sample tree as start-up does.
 void sample_block_types()
 {
-    objgfx::reset_state();
     objgfx::state().metatile_count = 512;
     objgfx::load_block_types();
     state().tables.block_types = objgfx::state().block_types;

@@ -18,7 +18,6 @@ namespace {
 TEST(Artefacts, AllMetatilesAndEveryUnitInTheFiveHouses)
 {
     test::TreeCwd tree(true);
-    buildtree::reset_state();
     load_anims();
     buildtree::load_include_asm({block_animation_labels(), {}});
     take_record_icon_paths();

@@ -7,12 +7,10 @@
 namespace objgfx {
 namespace {
 
-class FootprintCopyTest : public testenv::UiTest {
+class FootprintCopyTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testenv::UiTest::SetUp();
-        reset_state();
         // Metatiles 0..5, each one colour of the test colours with palette line m % 4 in every
         // cell; the tables are one row longer, as the loader makes them.
         State& s = state();
@@ -24,7 +22,6 @@ protected:
             s.metatiles[std::size_t(m)].palette_line.fill(std::uint8_t(m % 4));
         }
     }
-    void TearDown() override { reset_state(); }
     static ui::Colour colour(int m) { return test::test_colours()[std::size_t(1 + m)]; }
     static ui::Picture pictures(const FootprintCopy& copy, int first, int footprint)
     {

@@ -22,20 +22,6 @@ using ui::rgb;
 constexpr ui::Colour OPAQUE = 0xFF000000u;
 constexpr int IMAGE = 1874;
 
-class ColourReduction : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        reset_state();
-        ui::reset_model();
-    }
-    void TearDown() override
-    {
-        reset_state();
-        ui::reset_model();
-    }
-};
-
 // A picture from rows of letters and the colour of each letter.
 ui::Picture picture_of(const std::vector<std::string>& rows,
                        const std::map<char, ui::Colour>& legend, int depth = 24)
@@ -70,7 +56,7 @@ std::vector<std::string> letters_of(const ui::Picture& picture,
     return rows;
 }
 
-TEST_F(ColourReduction, CountAddsAPlaceForEachMissingKeepColour)
+TEST(ColourReduction, CountAddsAPlaceForEachMissingKeepColour)
 {
     const ui::Picture one(1, 1, 24, rgb(10, 20, 30));
     const auto pixel = std::int32_t(rgb(10, 20, 30));
@@ -107,7 +93,7 @@ TEST_F(ColourReduction, CountAddsAPlaceForEachMissingKeepColour)
     EXPECT_EQ(count_image_colors(alpha, -1, -1), 1u);
 }
 
-TEST_F(ColourReduction, PaletteTakesBrightestDarkestThenTheMiddleGroupsInTurn)
+TEST(ColourReduction, PaletteTakesBrightestDarkestThenTheMiddleGroupsInTurn)
 {
     const ui::Colour white = rgb(255, 255, 255); // 2R + 4G + B = 1785, brightest group
     const ui::Colour light = rgb(219, 219, 219); // 1533, brightest group
@@ -147,7 +133,7 @@ TEST_F(ColourReduction, PaletteTakesBrightestDarkestThenTheMiddleGroupsInTurn)
     }
 }
 
-TEST_F(ColourReduction, PaletteOfManyColoursIsTakenFromTheCoarseCopy)
+TEST(ColourReduction, PaletteOfManyColoursIsTakenFromTheCoarseCopy)
 {
     // The 512 Mega Drive colours and a keep colour none of them is: 513 colours, so every
     // channel keeps its top three bits and gets 15 below them (0x0F, 0x2F .. 0xEF).
@@ -174,7 +160,7 @@ TEST_F(ColourReduction, PaletteOfManyColoursIsTakenFromTheCoarseCopy)
     }
 }
 
-TEST_F(ColourReduction, PaletteRefusesNothingToPickFrom)
+TEST(ColourReduction, PaletteRefusesNothingToPickFrom)
 {
     state().reduced_palette = {42};
     EXPECT_FALSE(pick_image_palette(ui::Picture(), 16, -1, -1));
@@ -186,7 +172,7 @@ TEST_F(ColourReduction, PaletteRefusesNothingToPickFrom)
 // Black and white: a grey (v, v, v) is nearer black up to 127 (both distances are
 // 4606 x the square of the grey step). Worked by hand, strength 128: e = floor((up + left) / 2),
 // half = floor((v - chosen) / 2), up = floor((half + left) / 2), up[0] doubled after each row.
-TEST_F(ColourReduction, DitherDiffusesHalfTheErrorRightAndBelow)
+TEST(ColourReduction, DitherDiffusesHalfTheErrorRightAndBelow)
 {
     const std::vector<ui::Colour> palette = {rgb(0, 0, 0), rgb(255, 255, 255)};
     struct Case {
@@ -230,7 +216,7 @@ TEST_F(ColourReduction, DitherDiffusesHalfTheErrorRightAndBelow)
 // brightness group with 6, 5, 4 and 3 pixels, and 24 one pixel each that lie one level step from
 // one of the sixteen (lower case) and two or more steps from every other. The sixteen are chosen
 // in turns, most pixels first, and every other colour becomes the colour it is one step from.
-TEST_F(ColourReduction, FortyColoursPastedIntoSixteen)
+TEST(ColourReduction, FortyColoursPastedIntoSixteen)
 {
     const std::map<char, ui::Colour> legend = {
         // brightest
@@ -308,7 +294,7 @@ TEST_F(ColourReduction, FortyColoursPastedIntoSixteen)
     }
 }
 
-TEST_F(ColourReduction, ReductionSnapsToTheGridAndKeepsKeyColours)
+TEST(ColourReduction, ReductionSnapsToTheGridAndKeepsKeyColours)
 {
     ui::PictureTable& pictures = ui::model().pictures();
     // Colours on the grid and no more than asked come back as they were, with or without
@@ -336,7 +322,7 @@ TEST_F(ColourReduction, ReductionSnapsToTheGridAndKeepsKeyColours)
     EXPECT_EQ(nearest_palette_color(rgb(250, 250, 250)), rgb(254, 254, 254) | OPAQUE);
 }
 
-TEST_F(ColourReduction, ReductionRefusesWithoutTouchingThePicture)
+TEST(ColourReduction, ReductionRefusesWithoutTouchingThePicture)
 {
     ui::PictureTable& pictures = ui::model().pictures();
     struct Case {
@@ -368,7 +354,7 @@ TEST_F(ColourReduction, ReductionRefusesWithoutTouchingThePicture)
     EXPECT_EQ(pictures.get(IMAGE).pixel(4095, 0), OPAQUE); // black
 }
 
-TEST_F(ColourReduction, CollectionListsColoursInTheOrderMetUpTo512)
+TEST(ColourReduction, CollectionListsColoursInTheOrderMetUpTo512)
 {
     ui::Picture picture(3, 2, 32, ui::rgba(5, 5, 5, 0));
     picture.set_pixel(1, 0, ui::rgba(9, 9, 9, 255));
@@ -395,11 +381,10 @@ TEST_F(ColourReduction, CollectionListsColoursInTheOrderMetUpTo512)
 
 // Palette row 1: black, then 15 colours, the fourteenth the same as the second. Pixel (x, y)
 // holds colour (x + y) mod 16.
-class TileConversion : public ColourReduction {
+class TileConversion : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ColourReduction::SetUp();
         auto& colours = state().game_palettes[1].colours;
         colours[0] = rgb(0, 0, 0);
         for (int i = 1; i < 16; ++i) {

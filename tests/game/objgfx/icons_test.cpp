@@ -22,8 +22,6 @@ TEST(IconLayouts, PixelAddresses)
 
 TEST(IconLayouts, SmallIconDrawnFromItsBytesAndDoubled)
 {
-    testenv::reset_ui();
-    reset_state();
     state().game_palettes[4].colours = test::test_colours();
     std::array<std::uint8_t, SMALL_ICON_BYTES> icon{};
     icon[0] = 0x12;   // (0, 0) = 1, (1, 0) = 2

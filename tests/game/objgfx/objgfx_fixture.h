@@ -1,9 +1,10 @@
-// Fixtures of the graphics tests: a temporary tree as the current folder with fresh graphics and
-// UI state, and pictures read as digits of a small palette.
+// Fixtures of the graphics tests: a temporary tree as the current folder with every state fresh,
+// and pictures read as digits of a small palette.
 #pragma once
 
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
+#include "support/fresh_state.h"
 #include "support/temp_tree.h"
 #include "support/ui_fixture.h"
 
@@ -24,7 +25,8 @@ using testenv::take_boxes;
 class TreeCwd : public testenv::TempTree {
 public:
     explicit TreeCwd(bool sample = false)
-        : TempTree(sample ? testenv::TreeStart::SAMPLE : testenv::TreeStart::EMPTY, reset_state)
+        : TempTree(sample ? testenv::TreeStart::SAMPLE : testenv::TreeStart::EMPTY,
+                   testenv::reset_every_state)
     {
     }
 };

@@ -13,13 +13,7 @@ namespace {
 
 constexpr ui::Colour OPAQUE = 0xFF000000u;
 
-class PaletteLookup : public ::testing::Test {
-protected:
-    void SetUp() override { reset_state(); }
-    void TearDown() override { reset_state(); }
-};
-
-TEST_F(PaletteLookup, EveryMegaDriveColourFindsItself)
+TEST(PaletteLookup, EveryMegaDriveColourFindsItself)
 {
     const auto& grid = md_color_grid();
     prepare_palette_lookup(std::span(grid).first(513));
@@ -36,7 +30,7 @@ TEST_F(PaletteLookup, EveryMegaDriveColourFindsItself)
 // starts at the first entry greener than the query, so of two levels equally far in green the
 // upper one is met first and the lower direction closes on the equal green distance; in blue
 // the lower direction walks down the red-0 entries and meets (0, 0, 36) before black.
-TEST_F(PaletteLookup, GridMidpointsFollowTheSearchOrder)
+TEST(PaletteLookup, GridMidpointsFollowTheSearchOrder)
 {
     prepare_palette_lookup(std::span(md_color_grid()).first(513));
     struct Case {
@@ -60,7 +54,7 @@ TEST_F(PaletteLookup, GridMidpointsFollowTheSearchOrder)
 
 // The grid's shortcut must give what the search gives, ties included: every channel value near
 // a level or half-way between two.
-TEST_F(PaletteLookup, GridShortcutAgreesWithTheSearch)
+TEST(PaletteLookup, GridShortcutAgreesWithTheSearch)
 {
     const auto& grid = md_color_grid();
     std::vector<ui::Colour> changed(grid.begin(), grid.begin() + 513);
@@ -91,7 +85,7 @@ TEST_F(PaletteLookup, GridShortcutAgreesWithTheSearch)
     }
 }
 
-TEST_F(PaletteLookup, EqualColoursAndTheEndsOfTheSet)
+TEST(PaletteLookup, EqualColoursAndTheEndsOfTheSet)
 {
     // Equal green and red keep the given order, and of equal distances the first met wins.
     const std::vector<ui::Colour> blues = {ui::rgb(0, 0, 10), ui::rgb(0, 0, 20)};
@@ -116,7 +110,7 @@ TEST_F(PaletteLookup, EqualColoursAndTheEndsOfTheSet)
 
 // The distance weighs green most and shares the rest between red and blue by the reds: a
 // colour one red step off is nearer than one the same step off in green.
-TEST_F(PaletteLookup, DistanceWeighsGreenAboveRedAndBlue)
+TEST(PaletteLookup, DistanceWeighsGreenAboveRedAndBlue)
 {
     const std::vector<ui::Colour> set = {ui::rgb(100, 130, 100), ui::rgb(130, 100, 100),
                                          ui::rgb(100, 100, 130)};

@@ -3,6 +3,7 @@
 
 #include "objgfx/colours.h"
 #include "objgfx_fixture.h"
+#include "support/fresh_state.h"
 
 #include <algorithm>
 
@@ -422,7 +423,7 @@ TEST(GamePalettes, WriterOutputReadsBackToTheSameBytes)
     EXPECT_EQ(bytes.substr(0, 22), "game_palette:\r\n dc.w\t ");
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 23);
 
-    reset_state();
+    testenv::reset_every_state();
     EXPECT_EQ(load_game_palettes().size(), 1u); // no ico_fact_pal.asm
     for (int row = 1; row <= 16; ++row) {
         EXPECT_EQ(state().game_palettes[row].colours[0], MAGENTA); // colour 0 is written as 0
@@ -566,7 +567,7 @@ TEST(GamePalettes, SendReachesTheRowsThatCopyTheColour)
     };
     const ui::Colour sent = ui::rgb(36, 219, 145);
     for (const Case& c : cases) {
-        reset_state();
+        testenv::reset_every_state();
         auto& rows = state().game_palettes;
         for (int r = 1; r < GAME_PALETTE_ROWS; ++r) {
             for (int k = 1; k < 16; ++k) {
@@ -590,7 +591,6 @@ TEST(GamePalettes, SendReachesTheRowsThatCopyTheColour)
 
 TEST(GamePalettes, SendOutsideTheTableChangesNothing)
 {
-    reset_state();
     const auto colours = [] {
         std::vector<std::array<ui::Colour, 16>> rows;
         for (const GamePaletteRow& row : state().game_palettes) {

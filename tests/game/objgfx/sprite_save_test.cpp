@@ -4,6 +4,7 @@
 
 #include "objgfx/sprite_config.h"
 #include "objgfx_fixture.h"
+#include "support/fresh_state.h"
 
 #include <filesystem>
 
@@ -188,7 +189,7 @@ TEST(SpriteSave, OnlyTheEditedPartsLineChanges)
     EXPECT_EQ(saved.h_mirror, 0);
     EXPECT_EQ(saved.v_mirror, 1);
     EXPECT_EQ(s.sprite_gfx_files[saved.gfx_index].pixels, quarters(4));
-    reset_state();
+    testenv::reset_every_state();
     ASSERT_TRUE(sources_load_silently());
     const SpritePart reread = state().sprite_configs[4].parts[0];
     EXPECT_EQ(reread.x_offset, -16);

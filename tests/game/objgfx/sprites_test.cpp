@@ -39,8 +39,6 @@ class Sprites : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testenv::reset_ui();
-        reset_state();
         State& s = state();
         s.game_palettes[ROW].colours = test::test_colours();
         s.game_palettes[ROW].colours[7] = s.game_palettes[ROW].colours[0]; // colour 0 twice

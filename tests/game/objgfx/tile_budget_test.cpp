@@ -14,7 +14,6 @@ class SpritePathTiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        buildtree::reset_state();
         tree.write("s/a.smd", std::string(512, '\x11')); // 16 tiles
         tree.write("s/b.smd", std::string(100, '\x22')); // 3 tiles, the rest dropped
         auto& units = buildtree::state().units;
@@ -22,7 +21,6 @@ protected:
         units[6].gfx_enable = 1;
         units[7].gfx_enable = 0;
     }
-    void TearDown() override { buildtree::reset_state(); }
     TreeCwd tree;
 };
 
@@ -76,7 +74,6 @@ class BudgetCanvas : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        buildtree::reset_state();
         tree.write("s/sprites.smd", std::string(300 * 32, '\x11'));
         tree.write_lines("gfx/sprites_gfx/4_path_sprites_cfgs.asm",
                          {"units_spr:", "\t\tincbin s\\sprites.smd", "units_spr_end:"});
@@ -92,7 +89,6 @@ protected:
             cell[10] = std::uint8_t(n >> 8);
         }
     }
-    void TearDown() override { buildtree::reset_state(); }
     ui::Colour at(int x, int y) const { return bar.pixel(x, y) & 0xFFFFFFu; }
     TreeCwd tree;
     ui::Picture bar{680, 41, 24};

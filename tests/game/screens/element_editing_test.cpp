@@ -25,7 +25,6 @@ class ElementEditing : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        objgfx::reset_state();
         for (int row : {4, 5, 8}) {
             auto& colours = objgfx::state().screen_palettes[std::size_t(row)].colours;
             colours.fill(0x909090);

@@ -113,8 +113,6 @@ std::vector<std::uint8_t> corner_tiles()
 
 TEST(HerbSelector, DefaultCursorIsEightyBySixteenWithMirroredRightEnd)
 {
-    testenv::reset_ui();
-    objgfx::reset_state();
     std::vector<CursorPart> parts;
     parse_cursor_definition(source_of(DEFAULT_DEFINITION), parts);
     const ui::Picture cursor = compose_cursor(parts, corner_tiles());
@@ -132,7 +130,6 @@ TEST(HerbSelector, DefaultCursorIsEightyBySixteenWithMirroredRightEnd)
 
 TEST(HerbSelector, PartsWithoutTilesStayBlank)
 {
-    objgfx::reset_state();
     std::vector<CursorPart> parts;
     parse_cursor_definition(
         source_of({"\tdc.w 3", "\tdc.w 1,1,0,spr1x1,$7BB,0", "\tdc.w 1,1,0,spr1x1,$7C4,8",

@@ -161,7 +161,6 @@ ui::Picture hand_area(ui::Colour background)
 
 TEST(ImporterPicture, ConvertingToAGivenPaletteFillsEachElement)
 {
-    testenv::reset_ui();
     std::array<ui::Colour, 16> target{};
     target.fill(GREEN);
     target[0] = MAGENTA;
@@ -204,7 +203,6 @@ TEST(ImporterPicture, ConvertingToAGivenPaletteFillsEachElement)
 
 TEST(ImporterPicture, RegionPaletteFromThePictureKeepsBlackLast)
 {
-    testenv::reset_ui();
     const ui::Colour key = ui::rgb(254, 254, 254);
     ui::Picture area = hand_area(key);
     for (int x = 8; x < 12; ++x)
@@ -238,7 +236,6 @@ TEST(ImporterPicture, RegionPaletteFromThePictureKeepsBlackLast)
 
 TEST(ImporterPicture, MentatAreaAndConversionsWithoutElements)
 {
-    testenv::reset_ui();
     ui::Picture area(IMPORT_MENTAT_SIDE, IMPORT_MENTAT_SIDE, 32,
                      ui::rgb(250, 10, 10) | 0xFF000000u);
     std::array<ui::Colour, 16> target{};

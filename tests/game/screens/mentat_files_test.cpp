@@ -5,6 +5,7 @@
 #include "objgfx/colours.h"
 #include "objgfx/startup_config.h"
 #include "screens_fixture.h"
+#include "support/fresh_state.h"
 
 #include <gtest/gtest.h>
 
@@ -346,7 +347,7 @@ TEST(MentatSave, EditsComeBackAndOtherMentatsStayUntouched)
     const MentatPicture edited = record(2);
     ASSERT_TRUE(save_mentat(2).failed.empty());
 
-    objgfx::reset_state();
+    testenv::reset_every_state();
     objgfx::load_face_positions();
     load_mentat_files(2, false);
     EXPECT_EQ(record(2).face, edited.face);

@@ -1,6 +1,5 @@
-// Fixtures of the screen tests: a temporary tree as the current folder with fresh screen,
-// graphics and build-tree state, the screen pictures the layers are drawn on, and pictures read
-// as digits.
+// Fixtures of the screen tests: a temporary tree as the current folder with every state fresh,
+// the screen pictures the layers are drawn on, and pictures read as digits.
 #pragma once
 
 #include "buildtree/state.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/model.h"
 #include "screens/screen_render.h"
 #include "screens/state.h"
+#include "support/fresh_state.h"
 #include "support/problem_lines.h"
 #include "support/temp_tree.h"
 #include "support/ui_fixture.h"
@@ -23,17 +23,11 @@ namespace screens::test {
 using testenv::expect_boxes;
 using testenv::take_boxes;
 
-inline void reset_all()
-{
-    screens::reset_state();
-    objgfx::reset_state();
-    buildtree::reset_state();
-}
-
 class TreeCwd : public testenv::TempTree {
 public:
     explicit TreeCwd(bool sample = false)
-        : TempTree(sample ? testenv::TreeStart::SAMPLE : testenv::TreeStart::EMPTY, reset_all)
+        : TempTree(sample ? testenv::TreeStart::SAMPLE : testenv::TreeStart::EMPTY,
+                   testenv::reset_every_state)
     {
     }
 };

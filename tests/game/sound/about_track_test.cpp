@@ -110,7 +110,6 @@ public:
 
 TEST(AboutTrack, PlaysToItsEnd)
 {
-    sound::reset_state();
     sound::state().track_tempo = sound::ABOUT_TEMPO;
     const sound::TrackTables t = sound::make_about_tables();
     auto counter = std::make_shared<Counter>();
@@ -127,7 +126,6 @@ TEST(AboutTrack, PlaysToItsEnd)
     EXPECT_EQ(std::size_t(rows), t.track[0].size());
     EXPECT_GT(counter->key_ons, 1000);
     EXPECT_GT(psg_notes, 50);
-    sound::reset_state();
 }
 
 } // namespace

@@ -50,21 +50,7 @@ TEST(NoteToYm2612Freq, WorkedValues)
 
 class ResetSoundChips : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        audio::reset_state();
-        drivers::reset_opn_state();
-        drivers::reset_psg_state();
-        sound::reset_state();
-        ASSERT_EQ(drivers::OpenOPNDriver(3), 1);
-    }
-    void TearDown() override
-    {
-        drivers::reset_opn_state();
-        drivers::reset_psg_state();
-        sound::reset_state();
-        audio::reset_state();
-    }
+    void SetUp() override { ASSERT_EQ(drivers::OpenOPNDriver(3), 1); }
 };
 
 TEST_F(ResetSoundChips, SilencesEverythingButTheDacLfoAndChannel3Mode)

@@ -351,21 +351,12 @@ class CompiledSong : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        drivers::reset_psg_state();
-        drivers::reset_opn_state();
-        sound::reset_state();
         drivers::OpenOPNDriver(3);
         drivers::psg_set_clock(3579545, 0);
         write_project(tree);
         const sound::GemsCompiled c = sound::compile_gems_project_file(tree / "song/song.cfg");
         ASSERT_EQ(c.error, "");
         banks = {c.patch, c.modulation, c.sequence, c.sample};
-    }
-    void TearDown() override
-    {
-        drivers::reset_opn_state();
-        drivers::reset_psg_state();
-        sound::reset_state();
     }
 
     testenv::TempTree tree;

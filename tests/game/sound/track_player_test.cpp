@@ -93,9 +93,6 @@ class TrackPlayer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        sound::reset_state();
-        drivers::reset_psg_state();
-        drivers::reset_opn_state();
         tables.instruments = {{"fm", fm_patch(), {}},
                               {"psg", {2, 0, 32, 0, 0, 32, 32}, {}},
                               {"dac", {drivers::GEMS_PATCH_DAC, 7}, {}}};
@@ -123,11 +120,6 @@ protected:
         hooks.reset_chips = [this] { writes.push_back("reset"); };
         hooks.stop_requested = &stop;
         hooks.quit_requested = &quit;
-    }
-    void TearDown() override
-    {
-        drivers::reset_psg_state();
-        sound::reset_state();
     }
 
     sound::TrackTables tables;

@@ -13,6 +13,7 @@
 #include "sound/track_export.h"
 #include "sound/vgm_player.h"
 #include "support/audio_analysis.h"
+#include "support/fresh_state.h"
 #include "support/gems_render.h"
 #include "support/gme_player.h"
 #include "support/temp_tree.h"
@@ -53,18 +54,9 @@ class VgmAgainstLibgme : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        drivers::reset_psg_state();
-        drivers::reset_opn_state();
-        audio::reset_state();
         ASSERT_TRUE(drivers::psg_waveout_start());
         audio::close_output();
         drivers::OpenOPNDriver(1);
-    }
-    void TearDown() override
-    {
-        drivers::reset_opn_state();
-        drivers::reset_psg_state();
-        sound::reset_state();
     }
 
 public:
@@ -239,7 +231,7 @@ TEST_F(VgmAgainstLibgme, AConvertedSongKeepsItsPitchesInTheGemsPlayer)
     const sound::GemsCompiled compiled =
         sound::compile_gems_project_file(tree.path() / "song" / "song.cfg");
     ASSERT_EQ(compiled.error, "");
-    drivers::reset_opn_state();
+    testenv::reset_every_state();
     drivers::OpenOPNDriver(1);
     const drivers::GemsBankSet banks{compiled.patch, compiled.modulation, compiled.sequence,
                                      compiled.sample};

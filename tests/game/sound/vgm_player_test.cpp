@@ -162,7 +162,6 @@ TEST(VgmPlayer, TheClockIsAskedOncePerResolutionAndCanStopTheSong)
 
 TEST(VgmPlayer, TheSoloKeysMutedChannelsOff)
 {
-    sound::reset_state();
     auto recording = std::make_shared<RecordingHost>();
     std::shared_ptr<drivers::GemsHost> host = sound::make_monitored_host(recording);
     for (int channel = 0; channel < sound::FM_CHANNELS; ++channel)
@@ -178,7 +177,6 @@ TEST(VgmPlayer, TheSoloKeysMutedChannelsOff)
     EXPECT_EQ(recording->writes[0].value, 0x00); // channel 1 muted
     EXPECT_EQ(recording->writes[1].value, 0xF2); // channel 3 soloed
     EXPECT_EQ(recording->writes[2].value, 0x06); // channel 6 muted
-    sound::reset_state();
 }
 
 TEST(VgmPlayer, FrequencyViewLogsEveryFrequencyWrite)

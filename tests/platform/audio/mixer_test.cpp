@@ -3,6 +3,7 @@
 #include "platform/audio/buffered_stream.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/output.h"
+#include "support/fresh_state.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,7 @@ private:
     std::int32_t m_left, m_right;
 };
 
-class MixerTest : public ::testing::Test {
-protected:
-    void SetUp() override { audio::reset_state(); }
-    void TearDown() override { audio::reset_state(); }
-};
-
-TEST_F(MixerTest, SumsSourcesAndClips)
+TEST(MixerTest, SumsSourcesAndClips)
 {
     struct Case {
         std::int32_t a, b;
@@ -50,7 +45,7 @@ TEST_F(MixerTest, SumsSourcesAndClips)
         {1000, -400, 600, -600},   {32767, 1, 32767, -32768},     {5, -5, 0, 0},
     };
     for (const auto& c : cases) {
-        audio::reset_state();
+        testenv::reset_every_state();
         audio::add_source(std::make_shared<ConstSource>(c.a, -c.a));
         audio::add_source(std::make_shared<ConstSource>(c.b, -c.b));
         const auto out = audio::NullDevice().pull(700); // more than one internal chunk
@@ -61,7 +56,7 @@ TEST_F(MixerTest, SumsSourcesAndClips)
     }
 }
 
-TEST_F(MixerTest, RemovedSourceIsNoLongerCalledAndAddingTwiceCountsOnce)
+TEST(MixerTest, RemovedSourceIsNoLongerCalledAndAddingTwiceCountsOnce)
 {
     auto source = std::make_shared<ConstSource>(100, 100);
     audio::add_source(source);
@@ -73,7 +68,7 @@ TEST_F(MixerTest, RemovedSourceIsNoLongerCalledAndAddingTwiceCountsOnce)
     EXPECT_EQ(source->calls, calls);
 }
 
-TEST_F(MixerTest, BufferedStreamPlaysItsBuffersBehindTheRenderer)
+TEST(MixerTest, BufferedStreamPlaysItsBuffersBehindTheRenderer)
 {
     int fills = 0;
     std::int16_t counter = 0;
@@ -105,7 +100,7 @@ TEST_F(MixerTest, BufferedStreamPlaysItsBuffersBehindTheRenderer)
     EXPECT_EQ(fills, static_cast<int>(out.size() / 2 / 1024));
 }
 
-TEST_F(MixerTest, NullDeviceRendersAtOnceInTheCallersThread)
+TEST(MixerTest, NullDeviceRendersAtOnceInTheCallersThread)
 {
     auto source = std::make_shared<ConstSource>(1, 1);
     audio::add_source(source);
@@ -120,7 +115,7 @@ TEST_F(MixerTest, NullDeviceRendersAtOnceInTheCallersThread)
     EXPECT_EQ(pulled.get(), source->thread.load());
 }
 
-TEST_F(MixerTest, OutputDeviceOpensOnTheDummyDriverAndPullsTheMixer)
+TEST(MixerTest, OutputDeviceOpensOnTheDummyDriverAndPullsTheMixer)
 {
     auto source = std::make_shared<ConstSource>(1, 1);
     audio::add_source(source);
@@ -139,7 +134,7 @@ TEST_F(MixerTest, OutputDeviceOpensOnTheDummyDriverAndPullsTheMixer)
     EXPECT_EQ(source->calls, calls);
 }
 
-TEST_F(MixerTest, OutputFallsBackToTheDummyDriverAndFailsWithoutAnyDriver)
+TEST(MixerTest, OutputFallsBackToTheDummyDriverAndFailsWithoutAnyDriver)
 {
     audio::set_output_drivers({"no-such-driver", "dummy"});
     ASSERT_TRUE(audio::open_output());

@@ -122,13 +122,7 @@ std::string make_ogg_sine(double hz, int rate, int channels, double seconds)
     return out;
 }
 
-class SoundsTest : public ::testing::Test {
-protected:
-    void SetUp() override { audio::reset_state(); }
-    void TearDown() override { audio::reset_state(); }
-};
-
-TEST_F(SoundsTest, WavLayoutsDecodeToStereoAtTheOutputRate)
+TEST(SoundsTest, WavLayoutsDecodeToStereoAtTheOutputRate)
 {
     struct Case {
         unsigned tag;
@@ -151,7 +145,7 @@ TEST_F(SoundsTest, WavLayoutsDecodeToStereoAtTheOutputRate)
     }
 }
 
-TEST_F(SoundsTest, TruncatedAndForeignDataIsHandled)
+TEST(SoundsTest, TruncatedAndForeignDataIsHandled)
 {
     const std::string wav = make_wav(1, 16, 1, 44100, samples_of(-0.25, 16, false, 100));
     // A cut data chunk keeps what is there.
@@ -169,7 +163,7 @@ TEST_F(SoundsTest, TruncatedAndForeignDataIsHandled)
     EXPECT_FALSE(audio::play_sound(7));
 }
 
-TEST_F(SoundsTest, OggVorbisDecodesWithItsPitchAndLength)
+TEST(SoundsTest, OggVorbisDecodesWithItsPitchAndLength)
 {
     for (int channels : {1, 2}) {
         const std::string ogg = make_ogg_sine(440.0, 48000, channels, 0.5);
@@ -184,7 +178,7 @@ TEST_F(SoundsTest, OggVorbisDecodesWithItsPitchAndLength)
     }
 }
 
-TEST_F(SoundsTest, PlayWithVolumeOnceLoopedAndStopped)
+TEST(SoundsTest, PlayWithVolumeOnceLoopedAndStopped)
 {
     const std::string wav = make_wav(1, 16, 1, 44100, samples_of(0.5, 16, false, 1000));
     ASSERT_TRUE(audio::load_sound(256, wav.data(), wav.size()));

@@ -1,7 +1,8 @@
 // Canvases and numbered pictures shared with worker threads through the locked hand-over.
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
-#include "support/ui_fixture.h"
+
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
@@ -31,11 +32,10 @@ struct RepaintCounter : HeadlessPresenter {
     void wake() override { ++wakes; }
 };
 
-class CanvasTest : public testenv::UiTest {
+class CanvasTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
         auto counter = std::make_unique<RepaintCounter>();
         repaints = counter.get();
         model().set_presenter(std::move(counter));

@@ -1,7 +1,8 @@
 // Drawing primitives checked by pixels: small golden pictures written as character grids.
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
-#include "support/ui_fixture.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -157,9 +158,7 @@ TEST(Pictures, GrabResizeAndKeyColour)
     EXPECT_EQ(p.pixel(0, 0), rgba(0, 0, 0, 255));
 }
 
-class DrawText : public testenv::UiTest {};
-
-TEST_F(DrawText, TextFillsItsCellAndMeasuresItself)
+TEST(DrawText, TextFillsItsCellAndMeasuresItself)
 {
     ASSERT_TRUE(model().fonts().load(0, "Arial", 8));
     Picture p(80, 20, 24, rgb(0, 0, 255));
@@ -190,7 +189,7 @@ TEST_F(DrawText, TextFillsItsCellAndMeasuresItself)
     EXPECT_GT(d.text_width("Юниты"), d.text_width("U")) << "Cyrillic has glyphs";
 }
 
-TEST_F(DrawText, CarriedBitmapFontDrawsWithoutShades)
+TEST(DrawText, CarriedBitmapFontDrawsWithoutShades)
 {
     ASSERT_TRUE(model().fonts().load(1, "Fixedsys Excelsior 3.01", 17));
     EXPECT_EQ(model().fonts().find(1).file, "fonts/terminus-normal.otb");

@@ -1,7 +1,8 @@
 // The UI model's behaviour as pages rely on it: numbers, current window, items, states, events.
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
-#include "support/ui_fixture.h"
+
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
@@ -11,11 +12,10 @@ namespace {
 
 using namespace ui;
 
-class ModelTest : public testenv::UiTest {
+class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
         model().open_window(0, 100, 200, 1015, 680, "main", WINDOW_TITLE_BAR | WINDOW_CENTRED);
     }
     // Every queued event as (kind, control, type).
@@ -492,9 +492,7 @@ namespace {
 
 using namespace ui;
 
-class WindowHooks : public testenv::UiTest {};
-
-TEST_F(WindowHooks, CallbackSeesRawMouseFirstAndMaySwallowIt)
+TEST(WindowHooks, CallbackSeesRawMouseFirstAndMaySwallowIt)
 {
     model().open_window(0, 0, 0, 1015, 680, "main");
     std::vector<int> seen;
@@ -513,7 +511,7 @@ TEST_F(WindowHooks, CallbackSeesRawMouseFirstAndMaySwallowIt)
     EXPECT_EQ(queued, (std::vector<int>{EVENT_MOUSE_MOVE, EVENT_MOUSE_WHEEL}));
 }
 
-TEST_F(WindowHooks, WindowColoursComeFromWhatTheModelShows)
+TEST(WindowHooks, WindowColoursComeFromWhatTheModelShows)
 {
     model().open_window(0, 0, 0, 200, 100, "main");
     EXPECT_EQ(model().window_colour_at(0, 0, 0), WINDOW_BACKGROUND);

@@ -38,7 +38,7 @@ protected:
         return shell::repair_work_folder(hooks);
     }
 
-    testenv::TempTree dir{testenv::TreeStart::EMPTY, shell::reset_state};
+    testenv::TempTree dir{testenv::TreeStart::EMPTY, shelltest::reset_every_state};
     shell::RepairHooks hooks;
     int build_options_saved = 0;
 };

@@ -28,7 +28,7 @@ protected:
         shelltest::make_bare_tree(dir.path());
         std::filesystem::remove_all(shell::state().gems_database_folder);
     }
-    testenv::TempTree dir{testenv::TreeStart::EMPTY, shell::reset_state};
+    testenv::TempTree dir{testenv::TreeStart::EMPTY, shelltest::reset_every_state};
 };
 
 TEST_F(StartupCheck, BareTreeListsMissingFoldersOnly)

@@ -21,7 +21,7 @@ protected:
         fs::remove_all(shell::state().gems_database_folder);
         hooks.save_build_rom_info = [this] { ++build_options_saved; };
     }
-    testenv::TempTree dir{testenv::TreeStart::EMPTY, shell::reset_state};
+    testenv::TempTree dir{testenv::TreeStart::EMPTY, shelltest::reset_every_state};
     shell::RepairHooks hooks;
     int build_options_saved = 0;
 };

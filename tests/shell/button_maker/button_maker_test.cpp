@@ -10,7 +10,6 @@
 #include "shell/button_maker/button_maker.h"
 #include "shell/button_maker/button_maker_service.h"
 #include "shell/page_of.h"
-#include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -98,11 +97,10 @@ void release_arrow_keys()
     }
 }
 
-class ButtonMakerWindow : public testenv::UiTest {
+class ButtonMakerWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
         state().glyph_table = make_glyph_table();
         release_arrow_keys();
         m().open_window(MAIN_WINDOW, 0, 0, 1000, 700, "main");

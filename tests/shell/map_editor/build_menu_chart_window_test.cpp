@@ -13,7 +13,6 @@
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/mission_panel.h"
 #include "shell/page_of.h"
-#include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +26,6 @@ class BuildMenuChartWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testenv::reset_ui();
-        buildtree::reset_state();
-        objgfx::reset_state();
-        shell::reset_state();
         shell::state().registry.add_page(make_map_editor_page());
         ui::Model& m = ui::model();
         m.open_window(MAIN_WINDOW, 0, 0, 1015, 680, "ZOQ");
@@ -51,12 +46,6 @@ protected:
         }
         objgfx::state().building_icons[4].small_icon_image =
             ui::Picture(64, 48, 24, ui::rgb(250, 250, 0));
-    }
-    void TearDown() override
-    {
-        buildtree::reset_state();
-        objgfx::reset_state();
-        shell::reset_state();
     }
 
     // The upgrades panel's player and limit spins, `levels` and `limits` by panel column.

@@ -215,7 +215,6 @@ TEST_F(MapProgramPath, EditedMapSavedAndReloadedAfterARestart)
     // A fresh start shows the same map and mission.
     shell::common_end();
     shelltest::reset_program();
-    maps::reset_state();
     start();
     select(SLOT);
     ASSERT_EQ(ms.map_size, size);

@@ -27,12 +27,6 @@ protected:
     {
         ProgramTest::SetUp();
         splash_off();
-        maps::reset_state();
-    }
-    void TearDown() override
-    {
-        ProgramTest::TearDown();
-        maps::reset_state();
     }
 
     // Starts the program and shows the Map Editor page with the campaign maps in the browser.

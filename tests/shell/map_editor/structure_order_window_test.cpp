@@ -7,7 +7,6 @@
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/map_editor/structure_order_window.h"
-#include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +20,7 @@ class StructureOrderWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testenv::reset_ui();
         ui::model().open_window(shell::MAIN_WINDOW, 0, 0, 1015, 680, "ZOQ");
-        maps::reset_state();
         maps::state().map_size = 33;
         maps::resize_map_grid(33);
         for (int k = 1; k <= 6; ++k) {
@@ -33,7 +30,6 @@ protected:
             cell.order = static_cast<std::uint16_t>(k);
         }
     }
-    void TearDown() override { maps::reset_state(); }
 
     std::vector<int> orders() const
     {

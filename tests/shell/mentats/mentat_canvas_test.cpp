@@ -3,6 +3,7 @@
 #include "platform/ui/model.h"
 #include "screens/mentat_drawing.h"
 #include "shell/mentats/mentat_page.h"
+#include "shell/shell_fixture.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 
 TEST(MentatEditCanvas, LayerFiveIsAnEyesFrameAndLayerSixAMouthFrame)
 {
-    testenv::TempTree tree(testenv::TreeStart::EMPTY, objgfx::reset_state);
+    testenv::TempTree tree(testenv::TreeStart::EMPTY, shelltest::reset_every_state);
     auto& colours = objgfx::state().mentat_palettes[6].colours;
     for (std::size_t k = 0; k < 16; ++k)
         colours[k] = ui::rgb(int(k) * 16, 0, 0);

@@ -135,6 +135,8 @@ TEST_F(SurfacesEditorTest, SaveWritesTheRecordAndOnlyTheChangedFixFiles)
     EXPECT_EQ(tree.read("plugins/fixes/harvesternewsurfaces.asm"), HARVESTER);
 
     const maps::Surface saved = surface(1);
+    // Only the surfaces are read afresh: the windows the editor opens over stay for the next
+    // save.
     maps::reset_state();
     EXPECT_TRUE(testenv::no_problems(maps::load_surfaces()));
     EXPECT_EQ(surface(1), saved);

@@ -47,7 +47,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server->running());
-        sound::reset_state();
         register_pages();
         open_browser(&shell::TRACKS_KIND);
         shelltest::page_shown_as(shell::PAGE_SOUNDS)->create_controls();
@@ -67,11 +66,6 @@ protected:
         // The view's downloads end with its page.
         reset_every_state();
         shell::set_music_authority_file("");
-        drivers::gemsplay_stop();
-        drivers::gemsplay_cleanup();
-        drivers::reset_opn_state();
-        drivers::reset_psg_state();
-        sound::reset_state();
     }
 
     void set_list_address(const std::string& address) const

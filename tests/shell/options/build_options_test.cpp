@@ -12,7 +12,7 @@ namespace {
 
 class BuildOptions : public ::testing::Test {
 protected:
-    testenv::TempTree tree{testenv::TreeStart::EMPTY, shell::reset_state};
+    testenv::TempTree tree{testenv::TreeStart::EMPTY, shelltest::reset_every_state};
 };
 
 // TEST_HOUSE 6 is "the player chooses": the next save must not write 0 (Harkonnen) for it.

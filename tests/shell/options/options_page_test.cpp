@@ -317,10 +317,12 @@ TEST_F(OptionsPageTest, PathsTheSettingsFileCannotHoldAreRefusedAndCyrillicOnesC
 
         ui::headless().answer_text("/home/юра/эмуляторы/gens");
         click(c.button);
-        shell::reset_state();
+        shelltest::reset_every_state();
         shelltest::set_folders(tree());
         shell::read_settings();
         EXPECT_EQ(shell::state().*c.setting, "/home/юра/эмуляторы/gens") << c.key;
+        shell::read_build_rom_info();
+        open_page();
     }
 }
 

@@ -39,7 +39,7 @@ protected:
         return text.substr(at, end - at);
     }
 
-    testenv::TempTree m_tree{testenv::TreeStart::SAMPLE, shell::reset_state};
+    testenv::TempTree m_tree{testenv::TreeStart::SAMPLE, shelltest::reset_every_state};
 };
 
 TEST_F(BuildOptionsTest, SampleTreeFileRoundTripsByteForByte)

@@ -4,18 +4,16 @@
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/regions/region_block_dialog.h"
-#include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace shell {
 namespace {
 
-class RegionBlockDialog : public testenv::UiTest {
+class RegionBlockDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
         ui::Model& m = ui::model();
         m.open_window(MAIN_WINDOW, 0, 0, 1000, 700, "main");
         m.create_control(LIST_REGION_BLOCKS, ui::ControlKind::LIST_VIEW, 0, 0, 200, 200);

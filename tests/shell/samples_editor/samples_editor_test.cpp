@@ -280,8 +280,8 @@ TEST_F(SamplesEditorMenu, ARecordingReplacesTheChosenSample)
     shell::close_samples_editor(editor);
 }
 
-// A reset of the sound state forgets the song the menu read (its samples and project) and the
-// FM editor's melody choices, as a fresh start has them.
+// A reset forgets the song the menu read (its samples and project) and the FM editor's melody
+// choices, as a fresh start has them.
 TEST_F(SamplesEditorMenu, AResetForgetsTheSongTheMenuReadAndTheTestMelody)
 {
     choose_samples(TITLE_ROW, {});
@@ -291,7 +291,7 @@ TEST_F(SamplesEditorMenu, AResetForgetsTheSongTheMenuReadAndTheTestMelody)
     sound::test_melody().key_mask = 3;
     sound::test_melody().step = 7;
 
-    sound::reset_state();
+    reset_every_state();
     EXPECT_EQ(sound::state().samples.size(), 1u);
     EXPECT_EQ(sound::state().samples_project, std::filesystem::path());
     EXPECT_EQ(sound::test_melody().octave, 0);

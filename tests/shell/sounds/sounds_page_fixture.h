@@ -15,7 +15,6 @@ class SoundsPageTree : public PageTree {
 protected:
     void SetUp() override
     {
-        sound::reset_state();
         register_pages();
         open_browser(&shell::TRACKS_KIND);
         page_shown_as(shell::PAGE_SOUNDS)->create_controls();

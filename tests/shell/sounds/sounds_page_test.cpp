@@ -196,19 +196,11 @@ class ShootSoundDemo : public UnitsPage {
 protected:
     void SetUp() override
     {
-        sound::reset_state();
         register_pages();
         load_tree();
         sound::load_game_sound_list(false);
         open_page();
         drivers::OpenOPNDriver(3);
-    }
-    void TearDown() override
-    {
-        drivers::gemsplay_stop();
-        drivers::gemsplay_cleanup();
-        drivers::reset_opn_state();
-        sound::reset_state();
     }
 };
 

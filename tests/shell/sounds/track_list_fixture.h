@@ -19,7 +19,6 @@ class TrackListTree : public PageTree {
 protected:
     void SetUp() override
     {
-        sound::reset_state();
         register_pages();
         open_browser(&shell::TRACKS_KIND);
         write("gems/game/bare/bare.cfg", "code 'bare.code'\r\n");
@@ -27,12 +26,6 @@ protected:
         for (const char* row :
              {"My\\000\\000.cfg", "", "game\\title\\title.cfg", "game\\bare\\bare.cfg"})
             m.add_item(LIST_ITEMS, -1, row);
-    }
-    void TearDown() override
-    {
-        drivers::reset_opn_state();
-        drivers::reset_psg_state();
-        sound::reset_state();
     }
 
     // The user picks menu item `item` on row `row`; `in_editor` are the events the editor's

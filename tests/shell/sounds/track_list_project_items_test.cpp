@@ -72,7 +72,6 @@ class TrackListProjectItems : public PageTree {
 protected:
     void SetUp() override
     {
-        sound::reset_state();
         register_pages();
         set_folders(tree());
         open_browser(&shell::TRACKS_KIND);
@@ -84,12 +83,6 @@ protected:
         for (const char* row : {"My\\000\\000.cfg", "", "game\\song\\song.cfg",
                                 "game\\bare\\bare.cfg", "game\\evil\\evil.cfg"})
             m.add_item(LIST_ITEMS, -1, row);
-    }
-    void TearDown() override
-    {
-        drivers::reset_opn_state();
-        drivers::reset_psg_state();
-        sound::reset_state();
     }
     void write_0644(const std::string& name, const std::string& bytes) const
     {

@@ -18,11 +18,21 @@ namespace shelltest {
 
 class UnitsPage : public PageTree {
 protected:
-    void SetUp() override
+    void SetUp() override { start(); }
+
+    // The page started on the tree as it is now: its handlers registered, the tables read and the
+    // page shown.
+    static void start()
     {
         register_pages();
         load_tree();
         open_page();
+    }
+    // The program started again: every state afresh, then start().
+    static void restart()
+    {
+        reset_every_state();
+        start();
     }
 
     // The tree's tables as start-up reads them.

@@ -54,14 +54,6 @@ const std::string TANK = from_hex("11 22 33 44 55 66 77 88 99 AA BB CC" // 0: ke
 
 class UnitsForm : public UnitsPage {
 protected:
-    // The page started again on the tree as it is now.
-    static void restart()
-    {
-        buildtree::reset_state();
-        testenv::reset_ui();
-        load_tree();
-        open_page();
-    }
     void show_tank(const std::string& record)
     {
         write("units/tank.bin", record);

@@ -42,10 +42,7 @@ TEST_F(UnitsPage, FirstUnitsHealthAndAFlagChangeExactlyThoseBytesAndSurviveARest
         EXPECT_EQ(file(source), sample(source)) << source;
     }
 
-    buildtree::reset_state();
-    testenv::reset_ui();
-    load_tree();
-    open_page();
+    restart();
     select(0);
     EXPECT_EQ(ui::model().text(FIELD_HIT_POINTS), "4660");
     EXPECT_EQ(ui::model().state(CHECK_ATTACK_AIR), 1);
@@ -357,11 +354,9 @@ TEST_F(UnitsPage, BehaviourAndGraphicsFlagsInOtherFormsKeepEveryByteNotEdited)
 
 TEST_F(UnitsPage, RenameRoundTripsThroughTheNamesFile)
 {
-    buildtree::reset_state();
+    reset_every_state();
     buildtree::state().lang_ru_names = 1;
-    load_tree();
-    testenv::reset_ui();
-    open_page();
+    start();
     ui::Model& m = ui::model();
     select(9);
     m.user_menu(1);
@@ -375,7 +370,7 @@ TEST_F(UnitsPage, RenameRoundTripsThroughTheNamesFile)
     EXPECT_EQ(file("units/unit_names_eng.asm"), sample("units/unit_names_eng.asm"));
     EXPECT_EQ(m.item_text(COMBO_DEGENERATION_TYPE, 9), "Боевой Танк");
 
-    buildtree::reset_state();
+    reset_every_state();
     buildtree::state().lang_ru_names = 1;
     buildtree::load_unit_building_names();
     buildtree::load_include_asm();

@@ -7,18 +7,16 @@
 #include "shell/mentats/mentat_page.h"
 #include "shell/palette_editor/palette_editor.h"
 #include "shell/screens/screens_page.h"
-#include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace shell {
 namespace {
 
-class ColourFieldGroups : public testenv::UiTest {
+class ColourFieldGroups : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testenv::UiTest::SetUp();
         ui::Model& m = ui::model();
         m.open_window(1100, 0, 0, 400, 300, "Palette Editor");
         for (const int field : {1116, 1119, 1122, 1543, 1540, 1537, 1838, 1835, 1832}) {
