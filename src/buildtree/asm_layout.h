@@ -1,5 +1,6 @@
 // What a source lays out, as the assembler lays it out: data with their offsets and sizes, labels
-// and equates as names of offsets and numbers, and the one way a table of it is read and written.
+// and equates as names of offsets and numbers, the one way a table of it is read, and how a
+// single datum is rewritten (the table writer is buildtree/asm_table_writer.h).
 //
 // Data are the operands of dc.b/.w/.l (a size-less dc lays out words), each copy a
 // dcb.b/.w/.l/dcb count,value lays out, and each character of a quoted text in dc.b; `even`

@@ -159,13 +159,8 @@ bool write_unit_script_ids()
     const std::string model = table.empty() ? "$00" : table.back().text;
     for (std::size_t k = 0; k < UNIT_COUNT; ++k) {
         const std::uint32_t value = state().units[k + 1].behaviour;
-        if (k >= table.size()) {
-            texts.push_back(format_asm_number_like(model, value));
-        } else if (static_cast<std::uint32_t>(table[k].number().value_or(0)) == value) {
-            texts.push_back(table[k].text);
-        } else {
-            texts.push_back(format_asm_number_like(table[k].text, value));
-        }
+        texts.push_back(k >= table.size() ? format_asm_number_like(model, value)
+                                          : std::to_string(value));
     }
     const std::optional<std::size_t> label = source.find_label(SCRIPT_ID_LABEL);
     if (!label && table.empty()) {

@@ -1,5 +1,5 @@
 // The small text cuts the graphics readers share, the tree's line reader under the name they
-// call it by, and what they share of reading and growing assembler tables.
+// call it by, and the data of a label-less assembler file.
 #pragma once
 
 #include "buildtree/asm_source.h"
