@@ -322,46 +322,4 @@ std::optional<std::string> datum_text_to_write(const AsmValue& datum, std::strin
     return format_datum_like(datum.text, *wanted, datum.size);
 }
 
-std::string put_table(AsmSource& source, std::size_t label_line,
-                      const std::vector<std::optional<std::string>>& values, std::size_t per_line,
-                      std::string_view directive, std::string_view name)
-{
-    AsmLayout layout(source);
-    std::vector<AsmValue> data = layout.read(label_line, values.size());
-    std::size_t needed = values.size();
-    while (needed > data.size() && !values[needed - 1]) {
-        --needed;
-    }
-    const bool grows = needed > data.size();
-    if (grows && layout.laid_out_from(data.empty() ? label_line : data.back().line + 1)) {
-        return "The table " + std::string(name) + " holds " + std::to_string(data.size()) +
-               " values of the " + std::to_string(needed) +
-               " the game reads, and other data follow it: nothing was written in front of them.";
-    }
-    for (std::size_t k = 0; k < data.size() && k < values.size(); ++k) {
-        if (!values[k]) {
-            continue;
-        }
-        const std::optional<std::string> text = datum_text_to_write(data[k], *values[k]);
-        if (!text) {
-            continue;
-        }
-        source.set_value(data[k], *text);
-        if (data[k].form != AsmDatumForm::VALUE) {
-            layout = AsmLayout(source);
-            data = layout.read(label_line, values.size());
-        }
-    }
-    if (grows) {
-        std::vector<std::string> added;
-        for (std::size_t k = data.size(); k < needed; ++k) {
-            added.push_back(values[k].value_or("0"));
-        }
-        const std::size_t after = data.empty() ? label_line : data.back().line;
-        insert_data_lines(source, after + 1, data.empty() ? "" : source.text(after), added,
-                          per_line, directive);
-    }
-    return "";
-}
-
 } // namespace buildtree

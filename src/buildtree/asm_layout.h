@@ -1,5 +1,6 @@
 // What a source lays out, as the assembler lays it out: data with their offsets and sizes, labels
-// and equates as names of offsets and numbers, and the one way a table of it is read and written.
+// and equates as names of offsets and numbers, the one way a table of it is read, and how a
+// single datum is rewritten (the table writer is buildtree/asm_table_writer.h).
 //
 // Data are the operands of dc.b/.w/.l (a size-less dc lays out words), each copy a
 // dcb.b/.w/.l/dcb count,value lays out, and each character of a quoted text in dc.b; `even`
@@ -76,15 +77,5 @@ void split_text(AsmSource& source, const AsmValue& value, std::string_view text)
 // (decimal for a character), any other text as it is. Empty when `text` reads as the datum
 // already reads (numbers compared at the datum's size).
 std::optional<std::string> datum_text_to_write(const AsmValue& datum, std::string_view text);
-
-// Brings the data the game reads from the label on line `label_line` to `values` (an empty entry
-// keeps its datum): each datum that reads as another value has only its own operand replaced
-// (datum_text_to_write). Values past the layout's data go on after its last data line, in lines
-// of `per_line` laid out like it (a tab, `directive`, a tab when it has none), when nothing is
-// laid out after it; when other data follow, nothing is changed and the text returned says the
-// table `name` is too short. "" when the table reads as `values`.
-std::string put_table(AsmSource& source, std::size_t label_line,
-                      const std::vector<std::optional<std::string>>& values, std::size_t per_line,
-                      std::string_view directive, std::string_view name);
 
 } // namespace buildtree

@@ -31,16 +31,4 @@ Problems save_house_info();
 // missing or its data end first.
 std::optional<AsmValue> list_value(const AsmSource& list, std::string_view label, int n);
 
-// Puts `text` in place of the value, unless the value already reads as it (the same text, or the
-// same number in another notation, which keeps its own); a decimal number in place of a number
-// is written in the old one's notation. True when the source changed.
-bool set_list_value(AsmSource& list, const AsmValue& value, std::string_view text);
-
-// Makes the label's table hold `texts`: values in place, values past the old ones added after
-// its last value (a table without values gets none: its directive is not known), values past
-// `texts` removed (a data line left without values goes with them). False, nothing changed, when
-// the label is missing.
-bool set_list_values(AsmSource& list, std::string_view label,
-                     const std::vector<std::string>& texts);
-
 } // namespace buildtree

@@ -181,12 +181,6 @@ public:
     bool write(std::string_view tree_path) const;
     bool write_file(const std::filesystem::path& path) const;
 
-    // Adds values after the last value of the table under the label on line `label_line`, on its
-    // line and with the separator that line puts between its values (","); a table without values
-    // gets them on a new line after its label's, a tab, `directive`, a tab and the values.
-    void append_values(std::size_t label_line, const std::vector<std::string>& texts,
-                       std::string_view directive);
-
 private:
     struct Line {
         std::string raw;  // the bytes as read; empty once changed
@@ -200,44 +194,5 @@ private:
     std::vector<Line> m_lines;
     bool m_changed = false;
 };
-
-// Inserts data lines holding `texts`, `per_line` values a line, before line `before`, each laid
-// out as the data line `style` is: its indent, directive, the blanks after the directive and
-// between its values. A style line that also holds a label lends its directive after two tabs; a
-// style with no directive gives a tab, `directive`, a tab and values cut by ",". Returns the line
-// after the last one inserted.
-std::size_t insert_data_lines(AsmSource& source, std::size_t before, std::string_view style,
-                              const std::vector<std::string>& texts, std::size_t per_line,
-                              std::string_view directive);
-
-// Adds a data line holding `texts` to the table under the label on line `label_line`, right after
-// its last data line (after the label's line when it has none), laid out as that data line is.
-void append_table_line(AsmSource& source, std::size_t label_line,
-                       const std::vector<std::string>& texts, std::string_view directive);
-
-// What becomes of values a table holds past the ones a writer gives.
-enum class AsmTableRest { KEEP, CUT };
-
-// Brings the list under the label on line `label_line` (its data up to the next label) to
-// `values`: a datum that reads as the same value (numbers compared at the directive's size; a
-// text that is no number reads as 0, as the readers take it) keeps its text, any other has its
-// operand replaced in the operand's own notation (datum_text_to_write). Values past the list's
-// end go on new lines of `per_line` values after its last data line, laid out like it (like
-// `style_line` when the table has none); values past `values` stay or go as `rest` says, a data
-// line left without values removed.
-void put_asm_table(AsmSource& source, std::size_t label_line,
-                   const std::vector<std::string>& values, std::size_t per_line,
-                   std::string_view style_line, AsmTableRest rest);
-
-// Puts every table of `layout` (a file in the program's own layout) into `source` with
-// put_asm_table, `per_line` taken from the layout's first data line of each table. A table whose
-// label `source` lacks is added at its end as the layout has it.
-void merge_asm_tables(AsmSource& source, const AsmSource& layout, AsmTableRest rest);
-
-// The file at `tree_path` with every table of `layout` (the program's own layout, as lines) put
-// in with merge_asm_tables; the layout's own bytes (CR LF) when the file is missing or holds no
-// code.
-std::string merged_asm_bytes(std::string_view tree_path, const std::vector<std::string>& layout,
-                             AsmTableRest rest);
 
 } // namespace buildtree

@@ -3,6 +3,7 @@
 #include "buildtree/build_rules.h"
 
 #include "buildtree/asm_layout.h"
+#include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
 
 #include <optional>
@@ -91,14 +92,13 @@ std::vector<std::uint8_t*> byte_fields(FactoryRules& rules, std::vector<const ch
     return fields;
 }
 
-// A label the file lacks is added at its end with its row.
-std::size_t label_line_or_add(AsmSource& source, const char* label)
+// Rows a list lacks go one a line after its last, a label the file lacks added at its end.
+void add_rows(AsmSource& source, const char* label, const std::vector<std::string>& added)
 {
-    if (const std::optional<std::size_t> line = source.find_label(label)) {
-        return *line;
-    }
-    source.insert_line(source.size(), std::string(label) + ":");
-    return source.size() - 1;
+    TableWrite how;
+    how.reach = TableReach::TO_NEXT_LABEL;
+    how.place = TablePlace::AFTER_DATA;
+    write_table(source, find_or_add_label(source, label), {added.begin(), added.end()}, how);
 }
 
 void change_byte(AsmSource& source, const AsmLayout& layout, const char* label, std::uint8_t value)
@@ -110,8 +110,7 @@ void change_byte(AsmSource& source, const AsmLayout& layout, const char* label, 
             source.set_value(values[0], format_asm_number_like(values[0].text, value));
         }
     } else if (value != 0) {
-        append_table_line(source, label_line_or_add(source, label), {std::to_string(value)},
-                          "dc.b");
+        add_rows(source, label, {std::to_string(value)});
     }
 }
 
@@ -120,8 +119,8 @@ void change_byte(AsmSource& source, const AsmLayout& layout, const char* label, 
 void change_list(AsmSource& source, const AsmLayout& layout, const char* label,
                  const CanBuildList& list)
 {
-    std::optional<std::size_t> line = source.find_label(label);
-    std::vector<AsmValue> values = line ? source.table_at(*line) : std::vector<AsmValue>{};
+    const std::optional<std::size_t> line = source.find_label(label);
+    const std::vector<AsmValue> values = line ? source.table_at(*line) : std::vector<AsmValue>{};
     std::string end_mark = LIST_END_MARK;
     for (const AsmValue& value : values) {
         if (is_end_mark(layout, value.text)) {
@@ -129,6 +128,7 @@ void change_list(AsmSource& source, const AsmLayout& layout, const char* label,
             break;
         }
     }
+    std::vector<std::string> added;
     for (std::size_t k = 1; k <= CAN_BUILD_ENTRIES; ++k) {
         const CanBuildEntry& entry = list[k];
         const bool end = entry.unit_index == 0 &&
@@ -141,13 +141,14 @@ void change_list(AsmSource& source, const AsmLayout& layout, const char* label,
         } else if (values.empty() && end && k == 1) {
             return; // an empty list the file lacks stays missing
         } else {
-            append_table_line(source, line ? *line : label_line_or_add(source, label), {text},
-                              "dc.b");
-            line = source.find_label(label);
+            added.push_back(text);
         }
         if (end) {
-            return;
+            break;
         }
+    }
+    if (!added.empty()) {
+        add_rows(source, label, added);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
+#include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
@@ -109,7 +110,7 @@ auto reader(const AsmSource& source)
     };
 }
 
-// Puts the fields into the labels' tables in place (put_table). A value that reads as its field
+// Puts the fields into the labels' tables in place (write_table). A value that reads as its field
 // already keeps its text; a value the file lacks is added when its field is not the 0 that
 // reading left (after its label's last value, or a label of its own at the file's end), the
 // values before it that the file lacks as well as 0. Where other data follow a short table
@@ -128,11 +129,6 @@ auto writer(AsmSource& source, std::string& refusal)
         if (field_number(read) == value) {
             return;
         }
-        std::optional<std::size_t> label_line = source.find_label(label);
-        if (!label_line) {
-            source.insert_line(source.size(), std::string(label) + ":");
-            label_line = source.size() - 1;
-        }
         std::vector<std::optional<std::string>> values(index + 1);
         for (std::size_t k = table.size(); k < index; ++k) {
             values[k] = "0";
@@ -140,9 +136,12 @@ auto writer(AsmSource& source, std::string& refusal)
         values[index] = std::is_same_v<Field, std::array<std::uint8_t, 32>> && index >= table.size()
                             ? format_asm_number_like("%" + std::string(32, '0'), value)
                             : std::to_string(value);
+        TableWrite how;
+        how.per_line = index + 1 - std::min(index, table.size());
+        how.directive = directive;
+        how.name = label;
         const std::string refused =
-            put_table(source, *label_line, values, index + 1 - std::min(index, table.size()),
-                      directive, label);
+            write_table(source, find_or_add_label(source, label), values, how);
         if (refusal.empty()) {
             refusal = refused;
         }

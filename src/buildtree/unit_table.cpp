@@ -3,6 +3,7 @@
 
 #include "buildtree/asm_layout.h"
 #include "buildtree/asm_line_list.h"
+#include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_text.h"
@@ -107,7 +108,7 @@ std::uint32_t size_maximum(int size)
 } // namespace
 
 // The behaviour numbers: the table under their label; in a file without it (the label may stand
-// in the file that includes this one) every dc.b value in order, as such files were always read.
+// in the file that includes this one) every byte datum in order, as such files were always read.
 std::vector<AsmValue> script_id_values(const AsmSource& source)
 {
     if (source.find_label(SCRIPT_ID_LABEL)) {
@@ -116,7 +117,7 @@ std::vector<AsmValue> script_id_values(const AsmSource& source)
     std::vector<AsmValue> values;
     const AsmLayout layout(source);
     for (const AsmValue& datum : layout.data()) {
-        if (datum.form == AsmDatumForm::VALUE && source.statement(datum.line).is("dc.b")) {
+        if (datum.size == 1) {
             values.push_back(datum);
         }
     }
@@ -158,29 +159,19 @@ bool write_unit_script_ids()
     const std::string model = table.empty() ? "$00" : table.back().text;
     for (std::size_t k = 0; k < UNIT_COUNT; ++k) {
         const std::uint32_t value = state().units[k + 1].behaviour;
-        if (k >= table.size()) {
-            texts.push_back(format_asm_number_like(model, value));
-        } else if (static_cast<std::uint32_t>(table[k].number().value_or(0)) == value) {
-            texts.push_back(table[k].text);
-        } else {
-            texts.push_back(format_asm_number_like(table[k].text, value));
-        }
+        texts.push_back(k >= table.size() ? format_asm_number_like(model, value)
+                                          : std::to_string(value));
     }
-    if (const std::optional<std::size_t> label = source.find_label(SCRIPT_ID_LABEL)) {
-        // Those go one a line, as the program lays out its last ones.
-        put_asm_table(source, *label, texts, 1, script_id_row(1, 1), AsmTableRest::KEEP);
-    } else if (table.empty()) {
+    const std::optional<std::size_t> label = source.find_label(SCRIPT_ID_LABEL);
+    if (!label && table.empty()) {
         merge_asm_tables(source, AsmSource::from_bytes(tree_text_bytes(unit_script_id_lines())),
-                         AsmTableRest::KEEP);
+                         TableRest::KEEP);
     } else {
-        for (std::size_t k = 0; k < table.size() && k < texts.size(); ++k) {
-            source.set_value(table[k], texts[k]);
-        }
-        const std::vector<std::string> added(
-            texts.begin() + static_cast<std::ptrdiff_t>(std::min(table.size(), texts.size())),
-            texts.end());
-        insert_data_lines(source, table.back().line + 1, source.text(table.back().line), added, 1,
-                          "dc.b");
+        // Added values go one a line, as the program lays out its last ones.
+        TableWrite how;
+        how.reach = label ? TableReach::TO_NEXT_LABEL : TableReach::FILE_DATA;
+        how.style = script_id_row(1, 1);
+        write_table(source, label.value_or(0), {texts.begin(), texts.end()}, how);
     }
     if (!source.write(SCRIPT_ID_FILE)) {
         return false;
@@ -256,7 +247,7 @@ std::optional<std::string> units_extras_value(std::string_view label, int n)
 bool set_units_extras_value(std::string_view label, int n, const std::string& text)
 {
     const std::optional<AsmValue> value = list_value(state().units_extras, label, n);
-    if (!value || !set_list_value(state().units_extras, *value, text)) {
+    if (!value || !write_datum(state().units_extras, *value, text, Notation::CALLERS_PREFIX)) {
         return false;
     }
     state().units_extras_dirty = 1;
@@ -311,13 +302,33 @@ Problems set_house_info_values(std::string_view label, const std::array<std::str
         return {{"error | ошибка", "house_info.asm holds no values of " + std::string(label) +
                                        ": the house values were not saved."}};
     }
-    const std::string refusal =
-        put_table(list, *label_line, values, 1, table.back().size == 1 ? "dc.b" : "dc.w", label);
+    TableWrite how;
+    how.directive = table.back().size == 1 ? "dc.b" : "dc.w";
+    how.name = label;
+    const std::string refusal = write_table(list, *label_line, values, how);
     if (!refusal.empty()) {
         return {{"error | ошибка", refusal}};
     }
     state().house_info_dirty = 1;
     return {};
+}
+
+bool set_house_info_list(std::string_view label, const std::vector<std::string>& texts)
+{
+    AsmSource& list = state().house_info;
+    const std::optional<std::size_t> line = list.find_label(label);
+    if (!line) {
+        return false;
+    }
+    TableWrite how;
+    how.reach = TableReach::TO_NEXT_LABEL;
+    how.growth = TableGrowth::SAME_LINE;
+    how.directive = "";
+    how.rest = TableRest::CUT;
+    how.notation = Notation::CALLERS_PREFIX;
+    write_table(list, *line, {texts.begin(), texts.end()}, how);
+    state().house_info_dirty = 1;
+    return true;
 }
 
 } // namespace buildtree

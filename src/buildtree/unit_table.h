@@ -69,9 +69,16 @@ std::optional<AsmValue> house_info_value(std::string_view label, int n);
 // from the label in house_info.asm, however they are laid out. nullopt where the data end first.
 std::array<std::optional<std::string>, 5> house_info_values(std::string_view label);
 
-// Puts the five texts in place of those data (put_table: an empty text keeps its datum, a number
+// Puts the five texts in place of those data (write_table: an empty text keeps its datum, a number
 // keeps its operand's notation) and sets `house_info_dirty`. What kept them from being written
 // (no such table, or a short one that other data follow) is handed back; nothing changes then.
 Problems set_house_info_values(std::string_view label, const std::array<std::string, 5>& texts);
+
+// Makes the list under the label in house_info.asm (its data up to the next label) hold `texts`:
+// values in place, values past the old ones added after its last value on its line (a list
+// without values gets none: its directive is not known), values past `texts` removed (a data
+// line left without values goes with them); sets `house_info_dirty`. False, nothing changed,
+// when the label is missing.
+bool set_house_info_list(std::string_view label, const std::vector<std::string>& texts);
 
 } // namespace buildtree

@@ -3,6 +3,7 @@
 
 #include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
+#include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_text.h"
@@ -44,11 +45,11 @@ std::uint8_t cell_of(const UpgradeTable& table, std::size_t cell)
 
 // Gives the file's table the values of `table`: values that differ are replaced in their own
 // notation, and cells the file's table lacks are added in rows of eight after its last row. The
-// refusal of put_table when other data follow a short table; "" when changed.
+// refusal of write_table when other data follow a short table; "" when changed.
 std::string change_table(AsmSource& source, const UpgradeTable& table, int t)
 {
     const char* label = TABLE_LABELS[static_cast<std::size_t>(t)];
-    std::optional<std::size_t> label_line = source.find_label(label);
+    const std::optional<std::size_t> label_line = source.find_label(label);
     const std::size_t laid_out = label_line ? source.table_at(*label_line, TABLE_CELLS).size() : 0;
     // Rows past a short table's end are added only as far as they hold something.
     std::size_t needed = laid_out;
@@ -60,15 +61,14 @@ std::string change_table(AsmSource& source, const UpgradeTable& table, int t)
     if (!label_line && needed == 0) {
         return "";
     }
-    if (!label_line) {
-        source.insert_line(source.size(), std::string(label) + ":");
-        label_line = source.size() - 1;
-    }
     std::vector<std::optional<std::string>> cells;
     for (std::size_t c = 0; c < needed; ++c) {
         cells.emplace_back(std::to_string(cell_of(table, c)));
     }
-    return put_table(source, *label_line, cells, UPGRADE_COLUMNS, "dc.b", label);
+    TableWrite how;
+    how.per_line = UPGRADE_COLUMNS;
+    how.name = label;
+    return write_table(source, find_or_add_label(source, label), cells, how);
 }
 
 void write_table(TreeFile& file, const UpgradeTable& table, int t)

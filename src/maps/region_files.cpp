@@ -3,6 +3,7 @@
 
 #include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
+#include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
@@ -33,8 +34,8 @@ constexpr std::array<const char*, 5> LETTERS_BY_NUMBER = {"H", "A", "O", "F", "S
 constexpr std::array<int, 5> LABEL_ORDER = {1, 2, 0, 3, 4};
 
 using buildtree::AsmSource;
-using buildtree::AsmTableRest;
 using buildtree::AsmValue;
+using buildtree::TableRest;
 
 std::int64_t value_at(const std::vector<AsmValue>& values, std::size_t k)
 {
@@ -356,9 +357,9 @@ std::vector<std::string> save_region_graphics()
         staged.emplace_back(path, tree_path);
     };
     stage(PALETTES_FILE, buildtree::merged_asm_bytes(
-                             PALETTES_FILE, region_palette_lines(r.palettes), AsmTableRest::KEEP));
+                             PALETTES_FILE, region_palette_lines(r.palettes), TableRest::KEEP));
     stage(PARTS_FILE,
-          buildtree::merged_asm_bytes(PARTS_FILE, region_parts_lines(r.parts), AsmTableRest::CUT));
+          buildtree::merged_asm_bytes(PARTS_FILE, region_parts_lines(r.parts), TableRest::CUT));
     for (std::size_t p = 1; p < r.parts.size(); ++p) {
         const RegionPart& part = r.parts[p];
         if (part.label.empty()) {
@@ -384,7 +385,7 @@ bool write_region_colors()
 {
     return buildtree::write_tree_bytes(
         COLORS_FILE,
-        buildtree::merged_asm_bytes(COLORS_FILE, region_colors_lines(), AsmTableRest::KEEP));
+        buildtree::merged_asm_bytes(COLORS_FILE, region_colors_lines(), TableRest::KEEP));
 }
 
 } // namespace maps

@@ -2,6 +2,7 @@
 #include "objgfx/palettes.h"
 
 #include "buildtree/asm_layout.h"
+#include "buildtree/asm_table_writer.h"
 #include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
@@ -106,33 +107,6 @@ colour_texts(const std::vector<std::optional<std::uint16_t>>& words, std::size_t
         }
     }
     return texts;
-}
-
-// Makes the colour values of a file without labels read as `words`: each value that reads as
-// another word has its operand replaced in its own notation, values the file lacks are added
-// after line `after` in rows of `per_line`. Every other byte stays.
-void write_colour_values(buildtree::AsmSource& source,
-                         const std::vector<std::optional<std::uint16_t>>& words, std::size_t after,
-                         std::size_t per_line)
-{
-    std::vector<buildtree::AsmValue> values = asm_data_values(source, 2);
-    const std::vector<std::optional<std::string>> texts =
-        colour_texts(words, values.size(), per_line);
-    for (std::size_t k = 0; k < std::min(values.size(), texts.size()); ++k) {
-        const std::optional<std::string> text =
-            texts[k] ? buildtree::datum_text_to_write(values[k], *texts[k]) : std::nullopt;
-        if (text) {
-            source.set_value(values[k], *text);
-        }
-        if (text && values[k].form != buildtree::AsmDatumForm::VALUE) {
-            values = asm_data_values(source, 2);
-        }
-    }
-    std::vector<std::string> added;
-    for (std::size_t k = values.size(); k < texts.size(); ++k) {
-        added.push_back(texts[k].value_or(md_word_text(0)));
-    }
-    insert_data_lines(source, values.empty() ? after : values.back().line, "dc.w", added, per_line);
 }
 
 void read_gamepal(const buildtree::AsmSource& source)
@@ -287,14 +261,17 @@ bool write_game_palettes(std::string* refusal)
                                        [](const auto& word) { return word.value_or(0) == 0; });
         if (!line && !black) {
             source->insert_line(source->size(), "");
-            source->insert_line(source->size(), std::string(label) + ":");
-            line = source->size() - 1;
+            line = buildtree::find_or_add_label(*source, label);
         }
         const std::size_t laid_out =
             line ? source->table_at(*line, LABEL_ROWS * ROW_COLOURS).size() : 0;
+        buildtree::TableWrite how;
+        how.per_line = ROW_COLOURS;
+        how.directive = "dc.w";
+        how.name = label;
         const std::string refused =
-            line ? buildtree::put_table(*source, *line, colour_texts(words, laid_out, ROW_COLOURS),
-                                        ROW_COLOURS, "dc.w", label)
+            line ? buildtree::write_table(*source, *line,
+                                          colour_texts(words, laid_out, ROW_COLOURS), how)
                  : std::string();
         if (!refused.empty()) {
             if (refusal != nullptr) {
@@ -357,8 +334,13 @@ bool write_ending_palettes()
             words.emplace_back(colour_word_to_write(state().ending_palettes[row], c));
         }
     }
-    write_colour_values(*source, words, std::max<std::size_t>(source->size(), 1) - 1,
-                        ENDING_COLOURS);
+    // The file has no labels: its colour words are the table, new ones added at its end.
+    buildtree::TableWrite how;
+    how.reach = buildtree::TableReach::FILE_DATA;
+    how.per_line = ENDING_COLOURS;
+    how.directive = "dc.w";
+    buildtree::write_table(
+        *source, 0, colour_texts(words, asm_data_values(*source, 2).size(), ENDING_COLOURS), how);
     return source->write(ENDING);
 }
 

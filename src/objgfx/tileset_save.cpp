@@ -3,6 +3,7 @@
 
 #include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
+#include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
@@ -66,20 +67,14 @@ bool write_metatile_values(const char* tree_path, std::span<const std::uint8_t> 
     if (!source) {
         return buildtree::write_tree_lines(tree_path, new_file(values));
     }
-    const std::vector<buildtree::AsmValue> old = asm_data_values(*source, 1);
-    for (std::size_t n = 0; n < std::min(old.size(), values.size()); ++n) {
-        // Compared as the reader stores it, so "$ff", "255" and "-1" stay as written.
-        if (static_cast<std::uint8_t>(old[n].number().value_or(0)) != values[n]) {
-            source->set_value(old[n], hex_like(old[n].text, values[n]));
-        }
+    std::vector<std::optional<std::string>> texts;
+    for (const std::uint8_t value : values) {
+        texts.emplace_back(hex(value));
     }
-    std::vector<std::string> added;
-    for (std::size_t n = old.size(); n < values.size(); ++n) {
-        added.push_back(hex(values[n]));
-    }
-    const std::size_t last =
-        old.empty() ? std::max<std::size_t>(source->size(), 1) - 1 : old.back().line;
-    insert_data_lines(*source, last, "dc.b", added, 10);
+    buildtree::TableWrite how;
+    how.reach = buildtree::TableReach::FILE_DATA;
+    how.per_line = 10;
+    buildtree::write_table(*source, 0, texts, how);
     return source->write(tree_path);
 }
 

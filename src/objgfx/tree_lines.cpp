@@ -47,11 +47,4 @@ std::vector<buildtree::AsmValue> asm_data_values(const buildtree::AsmSource& sou
     return values;
 }
 
-void insert_data_lines(buildtree::AsmSource& source, std::size_t after, std::string_view directive,
-                       const std::vector<std::string>& texts, std::size_t per_line)
-{
-    const std::string style = after < source.size() ? source.text(after) : std::string();
-    buildtree::insert_data_lines(source, after + 1, style, texts, per_line, directive);
-}
-
 } // namespace objgfx

@@ -1,5 +1,5 @@
 // The small text cuts the graphics readers share, the tree's line reader under the name they
-// call it by, and what they share of reading and growing assembler tables.
+// call it by, and the data of a label-less assembler file.
 #pragma once
 
 #include "buildtree/asm_source.h"
@@ -26,10 +26,5 @@ std::string trim_field(std::string_view text);
 
 // Every value of the source's data lines of `size` bytes (1, 2 or 4), labels or not, in order.
 std::vector<buildtree::AsmValue> asm_data_values(const buildtree::AsmSource& source, int size);
-
-// Adds `texts` as new data lines after line `after`, `per_line` values a line, laid out as line
-// `after` is when it holds data, else as a tab, `directive` and a tab.
-void insert_data_lines(buildtree::AsmSource& source, std::size_t after, std::string_view directive,
-                       const std::vector<std::string>& texts, std::size_t per_line);
 
 } // namespace objgfx

@@ -2,6 +2,7 @@
 #include "screens/mentat_files.h"
 
 #include "buildtree/asm_source.h"
+#include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
@@ -384,7 +385,7 @@ MentatSaveResult save_mentat(int mentat)
     }
     save("gfx\\mentat\\face_pos.asm",
          buildtree::merged_asm_bytes("gfx\\mentat\\face_pos.asm", face_position_lines(),
-                                     buildtree::AsmTableRest::KEEP));
+                                     buildtree::TableRest::KEEP));
     return result;
 }
 

@@ -2,6 +2,7 @@
 // with its offset and size, tables that run past labels, and writers that change only the
 // operand of an edited datum.
 #include "buildtree/asm_layout.h"
+#include "buildtree/asm_table_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,10 @@ std::pair<std::string, std::string> put(const char* bytes,
                                         const std::vector<std::optional<std::string>>& values)
 {
     AsmSource source = AsmSource::from_bytes(bytes);
-    const std::string refusal = put_table(source, 0, values, 2, "dc.b", "t");
+    TableWrite how;
+    how.per_line = 2;
+    how.name = "t";
+    const std::string refusal = write_table(source, 0, values, how);
     return {source.bytes(), refusal};
 }
 

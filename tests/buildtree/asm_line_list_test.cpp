@@ -225,6 +225,7 @@ TEST(AsmLineList, ListValuesAreCountedPastCommentsBlankLinesAndLineBreaks)
 // A count list grows after its last value and shrinks from its end, its other bytes kept.
 TEST(AsmLineList, AListOfValuesGrowsAndShrinksInPlace)
 {
+    TreeCwd tree;
     struct Case {
         const char* before;
         std::vector<std::string> texts;
@@ -242,14 +243,18 @@ TEST(AsmLineList, AListOfValuesGrowsAndShrinksInPlace)
          "worms:\r\n\tdc.b 1\r\n\teven\r\n"},
         {"worms: dc.b 4,5 ; c\n", {}, "worms: ; c\n"},
         {"worms:\n", {"4"}, "worms:\n"}, // no directive to add a value with
+        // A repeat: each copy edited where the game reads it, copies past the values dropped.
+        {"worms:\tdcb.b\t3,1\r\n", {"2", "1", "2"}, "worms:\tdc.b\t2\r\n\t\tdc.b\t1,2\r\n"},
+        {"worms:\tdcb.b\t$3,1\r\n", {"1", "1"}, "worms:\tdcb.b\t$2,1\r\n"},
     };
     for (const Case& c : cases) {
-        AsmSource list = AsmSource::from_bytes(c.before);
-        EXPECT_TRUE(set_list_values(list, "worms", c.texts));
-        EXPECT_EQ(list.bytes(), c.after) << c.before;
+        state().house_info = AsmSource::from_bytes(c.before);
+        EXPECT_TRUE(set_house_info_list("worms", c.texts));
+        EXPECT_EQ(state().house_info.bytes(), c.after) << c.before;
     }
-    AsmSource list = AsmSource::from_bytes("worms: dc.b 4\n");
-    EXPECT_FALSE(set_list_values(list, "fremen", {"1"}));
+    state().house_info = AsmSource::from_bytes("worms: dc.b 4\n");
+    EXPECT_FALSE(set_house_info_list("fremen", {"1"}));
+    EXPECT_EQ(state().house_info.bytes(), "worms: dc.b 4\n");
 }
 
 TEST(AsmLineList, MissingFilesGiveEmptyLists)

@@ -1,9 +1,11 @@
 // The one reading of an assembler source: lines cut as the assembler cuts them, tables however
 // their values are split, and operands replaced with every other byte kept.
 #include "buildtree/asm_source.h"
+#include "buildtree/asm_table_writer.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -191,7 +193,11 @@ TEST(AsmSource, AnAddedTableLineFollowsTheTablesLayout)
     };
     for (const Case& c : cases) {
         AsmSource source = AsmSource::from_bytes(c.bytes);
-        append_table_line(source, 0, {"7", "8"}, "dc.b");
+        TableWrite how;
+        how.reach = TableReach::TO_NEXT_LABEL;
+        how.place = TablePlace::AFTER_DATA;
+        how.per_line = 2;
+        write_table(source, 0, {"7", "8"}, how);
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
         EXPECT_EQ(value_texts(source.table("t")).back(), "8") << c.bytes;
     }
@@ -215,7 +221,14 @@ TEST(AsmSource, ValuesAreAppendedInTheTablesOwnStyle)
     };
     for (const Case& c : cases) {
         AsmSource source = AsmSource::from_bytes(c.bytes);
-        source.append_values(*source.find_label("x"), {"8", "9"}, "dc.w");
+        TableWrite how;
+        how.reach = TableReach::TO_NEXT_LABEL;
+        how.place = TablePlace::AFTER_DATA;
+        how.growth = TableGrowth::SAME_LINE;
+        how.per_line = 2;
+        how.directive = "dc.w";
+        const std::size_t x = *source.find_label("x");
+        write_table(source, x, {"8", "9"}, how);
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
     }
 }
@@ -225,7 +238,7 @@ TEST(AsmSource, APutTableChangesOnlyValuesThatDifferAndGrowsOrShrinksInTheFilesS
     struct Case {
         const char* bytes;
         std::vector<std::string> values;
-        AsmTableRest rest;
+        TableRest rest;
         const char* expected;
     };
     const Case cases[] = {
@@ -233,31 +246,36 @@ TEST(AsmSource, APutTableChangesOnlyValuesThatDifferAndGrowsOrShrinksInTheFilesS
         // kept.
         {"t:\tDC.W $00A,\tSYM ; c\r\n\tdc.w -8\r\nu dc.w 1\r\n",
          {"$A", "0", "$FFF8"},
-         AsmTableRest::CUT,
+         TableRest::CUT,
          "t:\tDC.W $00A,\tSYM ; c\r\n\tdc.w -8\r\nu dc.w 1\r\n"},
         // One value changed in place, in the notation of the operand it replaces.
-        {"t dc.b 1,2,3\n", {"1", "$20", "3"}, AsmTableRest::CUT, "t dc.b 1,32,3\n"},
+        {"t dc.b 1,2,3\n", {"1", "$20", "3"}, TableRest::CUT, "t dc.b 1,32,3\n"},
         // Growing: new lines after the last data line, laid out like it.
         {"t:\tdc.w\t1,\t2\r\n\t\tdc.w\t3,\t4\r\n; end\r\n",
          {"1", "2", "3", "4", "5", "6", "7"},
-         AsmTableRest::CUT,
+         TableRest::CUT,
          "t:\tdc.w\t1,\t2\r\n\t\tdc.w\t3,\t4\r\n\t\tdc.w\t5,\t6\r\n\t\tdc.w\t7\r\n; "
          "end\r\n"},
         // Shrinking: values cut from the end, an emptied line removed, the label's line
         // kept.
         {"t:\tdc.b 1, 2 ; two\n\tdc.b 3\nu dc.b 9",
          {"1"},
-         AsmTableRest::CUT,
+         TableRest::CUT,
          "t:\tdc.b 1 ; two\nu dc.b 9"},
-        {"t:\tdc.b 1\n\tdc.b 3\n", {}, AsmTableRest::CUT, "t:\n"},
+        {"t:\tdc.b 1\n\tdc.b 3\n", {}, TableRest::CUT, "t:\n"},
         {"t:\tdc.b 1, 2 ; two\n\tdc.b 3\n",
          {"4"},
-         AsmTableRest::KEEP,
+         TableRest::KEEP,
          "t:\tdc.b 4, 2 ; two\n\tdc.b 3\n"},
     };
     for (const Case& c : cases) {
         AsmSource source = AsmSource::from_bytes(c.bytes);
-        put_asm_table(source, 0, c.values, 2, "\tdc.b\t0", c.rest);
+        TableWrite how;
+        how.reach = TableReach::TO_NEXT_LABEL;
+        how.per_line = 2;
+        how.style = "\tdc.b\t0";
+        how.rest = c.rest;
+        write_table(source, 0, {c.values.begin(), c.values.end()}, how);
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
     }
 }
@@ -283,7 +301,7 @@ TEST(AsmSource, AMergeAddsATableTheFileLacksAtItsEnd)
 {
     AsmSource source = AsmSource::from_bytes("* mine\r\nb:\tDC.B\t$01\r\n\tDC.B\t2");
     const AsmSource layout = AsmSource::from_bytes("a:\n\tdc.b 7,8\nb:\n\tdc.b 1,2,3\n");
-    merge_asm_tables(source, layout, AsmTableRest::CUT);
+    merge_asm_tables(source, layout, TableRest::CUT);
     EXPECT_EQ(source.bytes(), "* mine\r\nb:\tDC.B\t$01\r\n\tDC.B\t2\r\n\tDC.B\t3\r\n"
                               "a:\r\n\tdc.b 7,8");
 }

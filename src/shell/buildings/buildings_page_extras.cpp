@@ -1,7 +1,6 @@
 // The Buildings page's controls that belong to one building: the rules it owns (factory lists,
 // palace, barracks, starport, repair, turrets) and its misc\house_info.asm values, where they
 // stand, and which value of the rule structures or the house_info tables each one shows and saves.
-#include "buildtree/asm_line_list.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "buildtree/unit_table.h"
@@ -511,9 +510,7 @@ void store_quantities(int first, const char* label)
     while (!texts.empty() && texts.back().empty()) {
         texts.pop_back();
     }
-    if (buildtree::set_list_values(buildtree::state().house_info, label, texts)) {
-        buildtree::state().house_info_dirty = 1;
-    }
+    buildtree::set_house_info_list(label, texts);
 }
 
 void store_house_values(int k)

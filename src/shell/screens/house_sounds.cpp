@@ -1,6 +1,7 @@
 // The house-select sounds of the house selection screen: one song of the game's GEMS
 // configuration per house, kept in misc\house_info.asm under house_select_sound.
 #include "buildtree/asm_line_list.h"
+#include "buildtree/asm_table_writer.h"
 #include "buildtree/state.h"
 #include "buildtree/unit_table.h"
 #include "platform/ui/model.h"
@@ -53,9 +54,10 @@ void save_house_sounds()
         const int value = m.text(combo) == NO_SONG ? NO_SONG_NUMBER : chosen;
         if (chosen < 0 || row->number() == value)
             continue;
-        buildtree::set_list_value(buildtree::state().house_info, *row,
-                                  value == NO_SONG_NUMBER ? std::string(NO_SONG_VALUE)
-                                                          : std::to_string(value));
+        buildtree::write_datum(buildtree::state().house_info, *row,
+                               value == NO_SONG_NUMBER ? std::string(NO_SONG_VALUE)
+                                                       : std::to_string(value),
+                               buildtree::Notation::CALLERS_PREFIX);
     }
     show_problems(buildtree::save_house_info());
 }

@@ -245,6 +245,16 @@ TEST(MetatileTextFiles, SavesChangeOnlyTheValuesThatChanged)
     }
 }
 
+// A value file that repeats a value with dcb gets every edited copy, however the first edit
+// split the line.
+TEST(MetatileTextFiles, EveryEditedCopyOfARepeatIsSaved)
+{
+    TreeCwd tree;
+    tree.write("misc/block_type.asm", "\tdcb.b\t3,0\r\n");
+    ASSERT_TRUE(write_block_types(std::vector<std::uint8_t>{1, 0, 2}));
+    EXPECT_EQ(tree.read("misc/block_type.asm"), "\tdc.b\t1\r\n\tdc.b\t0,2\r\n");
+}
+
 // blk_anims.asm as a user may keep it: a frame before the first label, a label without its colon
 // sharing a line with its first frame, upper case and decimal numbers, LF line ends.
 const std::string ANIMATIONS_FILE = "\tdc.w\t7, 7\n"

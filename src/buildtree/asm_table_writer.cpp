@@ -1,0 +1,269 @@
+// Tables written in place, grown where the caller says, and merged from the program's layouts.
+#include "buildtree/asm_table_writer.h"
+
+#include "buildtree/asm_layout.h"
+#include "buildtree/tree_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+namespace buildtree {
+
+namespace {
+
+// The table's data as the source now lays them out.
+std::vector<AsmValue> read_table(const AsmSource& source, std::size_t label_line, std::size_t count,
+                                 const TableWrite& how)
+{
+    const AsmLayout layout(source);
+    switch (how.reach) {
+    case TableReach::COUNT:
+        return layout.read(label_line, count);
+    case TableReach::TO_NEXT_LABEL:
+        return layout.read_to_next_label(label_line);
+    case TableReach::FILE_DATA:
+        break;
+    }
+    const int size = parse_asm_statement("\t" + how.directive).data_size();
+    std::vector<AsmValue> out;
+    std::copy_if(layout.data().begin(), layout.data().end(), std::back_inserter(out),
+                 [&](const AsmValue& datum) { return datum.size == size; });
+    return out;
+}
+
+// A data line holding `values`, laid out like the data line `style`; "" when there is neither
+// a style nor a directive to lay it out with.
+std::string data_line_like(std::string_view style, const std::vector<std::string>& values,
+                           std::string_view directive)
+{
+    const AsmStatement statement = parse_asm_statement(style);
+    std::string separator = ",";
+    std::string line;
+    if (!statement.is_data()) {
+        if (directive.empty()) {
+            return "";
+        }
+        line = "\t" + std::string(directive) + "\t";
+    } else {
+        // A label's own line lends its directive, set under the label as the tree's tables are.
+        line = statement.label.empty() ? std::string(style.substr(0, statement.mnemonic_begin))
+                                       : std::string("\t\t");
+        const std::size_t mnemonic_end = statement.mnemonic_begin + statement.mnemonic.size();
+        line += statement.mnemonic;
+        line +=
+            statement.operands_begin > mnemonic_end
+                ? std::string(style.substr(mnemonic_end, statement.operands_begin - mnemonic_end))
+                : std::string("\t");
+        separator = statement.operands.size() < 2
+                        ? std::string(", ")
+                        : std::string(style.substr(statement.operands[0].end,
+                                                   statement.operands[1].begin -
+                                                       statement.operands[0].end));
+    }
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        line += (k == 0 ? "" : separator) + values[k];
+    }
+    return line;
+}
+
+void add_lines(AsmSource& source, std::size_t before, std::string_view style,
+               const std::vector<std::string>& texts, const TableWrite& how)
+{
+    const std::size_t per_line = std::max<std::size_t>(how.per_line, 1);
+    for (std::size_t k = 0; k < texts.size(); k += per_line) {
+        const std::size_t end = std::min(texts.size(), k + per_line);
+        const std::string line = data_line_like(style,
+                                                {texts.begin() + static_cast<std::ptrdiff_t>(k),
+                                                 texts.begin() + static_cast<std::ptrdiff_t>(end)},
+                                                how.directive);
+        if (line.empty()) {
+            return;
+        }
+        source.insert_line(before++, line);
+    }
+}
+
+// Adds `texts` after the last value of data line `line`, in the separator the line puts between
+// its values.
+void add_to_line(AsmSource& source, std::size_t line, const std::vector<std::string>& texts)
+{
+    const auto& operands = source.statement(line).operands;
+    std::string text = source.text(line);
+    const std::string separator =
+        operands.size() < 2
+            ? std::string(",")
+            : text.substr(operands[operands.size() - 2].end,
+                          operands.back().begin - operands[operands.size() - 2].end);
+    std::string added;
+    for (const std::string& value : texts) {
+        added += separator + value;
+    }
+    source.set_line(line, text.insert(operands.back().end, added));
+}
+
+void grow(AsmSource& source, std::size_t label_line, const std::vector<AsmValue>& data,
+          const std::vector<std::string>& texts, const TableWrite& how)
+{
+    if (texts.empty()) {
+        return;
+    }
+    if (data.empty()) {
+        const std::size_t before =
+            how.reach == TableReach::FILE_DATA ? source.size() : label_line + 1;
+        add_lines(source, before, how.style, texts, how);
+        return;
+    }
+    const std::size_t last = data.back().line;
+    if (how.growth == TableGrowth::SAME_LINE && source.statement(last).is_data()) {
+        add_to_line(source, last, texts);
+    } else {
+        add_lines(source, last + 1, source.text(last), texts, how);
+    }
+}
+
+// Removes the data from `keep` on: whole operands, or the copies of a repeat past the kept ones;
+// a line left without values goes, a labelled one keeping its label and comment.
+void cut(AsmSource& source, const std::vector<AsmValue>& data, std::size_t keep)
+{
+    std::size_t k = data.size();
+    while (k > keep) {
+        const std::size_t line = data[k - 1].line;
+        std::size_t first = k - 1;
+        while (first > 0 && data[first - 1].line == line) {
+            --first;
+        }
+        const AsmStatement& statement = source.statement(line);
+        std::string text = source.text(line);
+        const std::size_t end = statement.operands.back().end;
+        if (keep > first && data[keep].form == AsmDatumForm::REPEAT && data[keep].part > 0) {
+            source.set_operand(line, 0,
+                               format_asm_number_like(statement.operands[0].text,
+                                                      static_cast<std::int64_t>(data[keep].part)));
+        } else if (keep > first) {
+            const std::size_t from = statement.operands[data[keep - 1].operand].end;
+            source.set_line(line, text.erase(from, end - from));
+        } else if (statement.label.empty()) {
+            source.erase_line(line);
+        } else {
+            std::size_t begin = statement.mnemonic_begin;
+            while (begin > 0 && (text[begin - 1] == ' ' || text[begin - 1] == '\t')) {
+                --begin;
+            }
+            source.set_line(line, text.erase(begin, end - begin));
+        }
+        k = first;
+    }
+}
+
+} // namespace
+
+bool write_datum(AsmSource& source, const AsmValue& datum, std::string_view text, Notation notation)
+{
+    std::optional<std::string> written = datum_text_to_write(datum, text);
+    if (written && notation == Notation::CALLERS_PREFIX && parse_asm_number(text) &&
+        text.find_first_of("$%") != std::string_view::npos) {
+        written = std::string(text);
+    }
+    if (written) {
+        source.set_value(datum, *written);
+    }
+    return written.has_value();
+}
+
+std::string write_table(AsmSource& source, std::size_t label_line,
+                        const std::vector<std::optional<std::string>>& values,
+                        const TableWrite& how)
+{
+    std::vector<AsmValue> data = read_table(source, label_line, values.size(), how);
+    if (how.place == TablePlace::AFTER_DATA) {
+        std::vector<std::optional<std::string>> after(data.size());
+        after.insert(after.end(), values.begin(), values.end());
+        TableWrite in_place = how;
+        in_place.place = TablePlace::IN_PLACE;
+        return write_table(source, label_line, after, in_place);
+    }
+    std::size_t needed = values.size();
+    while (needed > data.size() && !values[needed - 1]) {
+        --needed;
+    }
+    const bool grows = needed > data.size();
+    if (grows && how.reach == TableReach::COUNT &&
+        AsmLayout(source).laid_out_from(data.empty() ? label_line : data.back().line + 1)) {
+        return "The table " + how.name + " holds " + std::to_string(data.size()) +
+               " values of the " + std::to_string(needed) +
+               " the game reads, and other data follow it: nothing was written in front of them.";
+    }
+    for (std::size_t k = 0; k < data.size() && k < values.size(); ++k) {
+        // A split repeat or text moves the lines after it: the rest is read anew.
+        if (values[k] && write_datum(source, data[k], *values[k], how.notation) &&
+            data[k].form != AsmDatumForm::VALUE) {
+            data = read_table(source, label_line, values.size(), how);
+        }
+    }
+    if (grows) {
+        std::vector<std::string> added;
+        for (std::size_t k = data.size(); k < needed; ++k) {
+            added.push_back(values[k].value_or("0"));
+        }
+        grow(source, label_line, data, added, how);
+    } else if (how.rest == TableRest::CUT && data.size() > values.size()) {
+        cut(source, data, values.size());
+    }
+    return "";
+}
+
+std::size_t find_or_add_label(AsmSource& source, std::string_view label)
+{
+    if (const std::optional<std::size_t> line = source.find_label(label)) {
+        return *line;
+    }
+    source.insert_line(source.size(), std::string(label) + ":");
+    return source.size() - 1;
+}
+
+void merge_asm_tables(AsmSource& source, const AsmSource& layout, TableRest rest)
+{
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const std::string& label = layout.statement(i).label;
+        const std::vector<std::size_t> data = layout.data_lines(i);
+        if (label.empty() || data.empty()) {
+            continue;
+        }
+        const std::optional<std::size_t> at = source.find_label(label);
+        if (!at) {
+            for (std::size_t j = i; j < layout.table_end(i); ++j) {
+                source.insert_line(source.size(), layout.text(j));
+            }
+            continue;
+        }
+        std::vector<std::optional<std::string>> values;
+        for (const AsmValue& value : layout.table_at(i)) {
+            values.emplace_back(value.text);
+        }
+        TableWrite how;
+        how.reach = TableReach::TO_NEXT_LABEL;
+        how.per_line = layout.statement(data.front()).operands.size();
+        how.style = layout.text(data.front());
+        how.rest = rest;
+        write_table(source, *at, values, how);
+    }
+}
+
+std::string merged_asm_bytes(std::string_view tree_path, const std::vector<std::string>& layout,
+                             TableRest rest)
+{
+    const std::string layout_bytes = tree_text_bytes(layout);
+    std::optional<AsmSource> file = AsmSource::read(tree_path);
+    bool code = false;
+    for (std::size_t i = 0; file && i < file->size() && !code; ++i) {
+        code = file->statement(i).has_code();
+    }
+    if (!code) {
+        return layout_bytes;
+    }
+    merge_asm_tables(*file, AsmSource::from_bytes(layout_bytes), rest);
+    return file->bytes();
+}
+
+} // namespace buildtree

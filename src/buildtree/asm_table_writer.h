@@ -1,0 +1,85 @@
+// The one writer of an assembler table's values: a datum that reads as another value has only its
+// own operand replaced, in its own notation; values past the table's data go where the caller
+// says; every other byte of the file stays.
+#pragma once
+
+#include "buildtree/asm_source.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace buildtree {
+
+// Which data make the table.
+enum class TableReach {
+    COUNT,         // as many data as values, from the label's offset on, through any labels
+    TO_NEXT_LABEL, // the data from the label's offset up to the next label's
+    FILE_DATA,     // every datum of the file of the directive's size, labels or not
+};
+
+// Where the values go: value k in place of datum k, or every one after the table's data (not for
+// a COUNT table, whose length is the values').
+enum class TablePlace { IN_PLACE, AFTER_DATA };
+
+// Where values past the table's data go.
+enum class TableGrowth {
+    NEW_LINES, // on new data lines after its last data line, laid out like it
+    SAME_LINE, // after its last value, on its line, with the separator that line puts between
+               // values (on new lines when that line holds no dc)
+};
+
+// The notation a new number is written in: the replaced datum's, or, for a number the caller
+// wrote with "$" or "%" (a mark such as $FF), the caller's.
+enum class Notation { DATUMS, CALLERS_PREFIX };
+
+// What becomes of the table's data past the values given.
+enum class TableRest { KEEP, CUT };
+
+struct TableWrite {
+    TableReach reach = TableReach::COUNT;
+    TablePlace place = TablePlace::IN_PLACE;
+    TableGrowth growth = TableGrowth::NEW_LINES;
+    std::size_t per_line = 1; // values on a new line
+    // New lines of a table without data are laid out like `style` when it is a data line, else
+    // as a tab, `directive`, a tab and values cut by ","; with neither, nothing is added. The
+    // directive's size is also the size of FILE_DATA.
+    std::string directive = "dc.b";
+    std::string style;
+    TableRest rest = TableRest::KEEP;
+    Notation notation = Notation::DATUMS;
+    std::string name; // the table a refusal names
+};
+
+// Puts `text` in place of one datum, as datum_text_to_write (buildtree/asm_layout.h) gives it
+// or in the caller's notation as `notation` says. True when the source changed.
+bool write_datum(AsmSource& source, const AsmValue& datum, std::string_view text,
+                 Notation notation = Notation::DATUMS);
+
+// Brings the table under the label on line `label_line` (unused for FILE_DATA) to `values`: an
+// empty entry keeps its datum, any other is written with write_datum. Values past the data go
+// as `how.growth` says, an empty entry among them as 0. A COUNT table that would grow where
+// other data follow is left unchanged, and the text returned says `how.name` is too short; ""
+// otherwise.
+std::string write_table(AsmSource& source, std::size_t label_line,
+                        const std::vector<std::optional<std::string>>& values,
+                        const TableWrite& how);
+
+// The first line labelled `label`; a label the source lacks is added at its end, on a line of
+// its own.
+std::size_t find_or_add_label(AsmSource& source, std::string_view label);
+
+// Puts every table of `layout` (a file in the program's own layout) into `source` with
+// write_table (to the next label, new lines laid out like the layout's first data line of the
+// table, as many a line). A table whose label `source` lacks is added at its end as the layout
+// has it.
+void merge_asm_tables(AsmSource& source, const AsmSource& layout, TableRest rest);
+
+// The file at `tree_path` with every table of `layout` (the program's own layout, as lines)
+// merged in; the layout's own bytes (CR LF) when the file is missing or holds no code.
+std::string merged_asm_bytes(std::string_view tree_path, const std::vector<std::string>& layout,
+                             TableRest rest);
+
+} // namespace buildtree
