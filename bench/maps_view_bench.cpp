@@ -19,7 +19,6 @@ void make_crowded_map(maps::EditorView& view)
     reset_state();
     scene::make_tables();
     scene::make_terrain(129);
-    State& s = state();
     int house = 0;
     for (int row = 2; row < 126; row += 4) {
         for (int col = 2; col < 126; col += 5) {
@@ -45,8 +44,8 @@ void make_crowded_map(maps::EditorView& view)
     view.right_ctrl_down = 1;
     view.map_object_kind = 3;
     view.placing_object = 4;
-    s.map_scroll_col = 40;
-    s.map_scroll_row = 40;
+    view.map_scroll_col = 40;
+    view.map_scroll_row = 40;
     view.selected_unit = {1, 45, 45};
     view.map_cursor_col = 50;
     view.map_cursor_row = 50;

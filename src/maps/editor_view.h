@@ -1,6 +1,7 @@
-// What the Map Editor page keeps of its view and tools: the cursor, the chosen tool and its
-// placing choices, the display toggles, the selection of units and spice blows, the tools put
-// aside and the power balance. The page owns it; the map code reads and changes it through the
+// What the Map Editor page keeps of its view and tools: the scroll position, the cursor, the
+// chosen tool and its placing choices, the display toggles, the selection of units, structures
+// and spice blows, the tools put aside, the power balance, the template strip and the template
+// editor's grid cell. The page owns it; the map code reads and changes it through the
 // argument it is handed.
 #pragma once
 
@@ -11,7 +12,7 @@
 
 namespace maps {
 
-// A selected spice blow or unit on the map.
+// A selected spice blow, unit or structure (its origin cell) on the map.
 struct CellSelection {
     std::uint8_t active = 0;
     std::int16_t col = 0;
@@ -27,6 +28,8 @@ struct PowerBalance {
 };
 
 struct EditorView {
+    std::int16_t map_scroll_col = 1; // the view's top-left cell
+    std::int16_t map_scroll_row = 1;
     std::int16_t map_cursor_col = -3; // row -3: the mouse is not over the map
     std::int16_t map_cursor_row = -3;
     std::uint8_t mission_view = 0;    // 0 terrain, 1 mission
@@ -45,6 +48,7 @@ struct EditorView {
     std::uint8_t coordinates_display_mode = 0;
     CellSelection selected_spice_blow;
     CellSelection selected_unit;
+    CellSelection selected_structure; // a right click moves it
     // Canvas editing: the pan anchor cell, and the tool last put aside per kind.
     std::int16_t pan_anchor_col = 0;
     std::int16_t pan_anchor_row = 0;
@@ -52,6 +56,13 @@ struct EditorView {
     std::int16_t remembered_building_tool = 0;
     std::int16_t remembered_terrain_tool = 0;
     std::array<PowerBalance, HOUSE_COUNT> power_balance{};
+    // The template strip: its first template shown, and the chosen one (0 none).
+    std::int16_t template_strip_scroll = 1;
+    std::uint8_t selected_template = 0;
+    // The template editor: the user picked a row (only then may its copy be saved), and the
+    // selected grid cell (1..25, 0 none).
+    std::uint8_t edited_template_opened = 0;
+    std::uint8_t edited_template_cell = 0;
 };
 
 } // namespace maps

@@ -119,14 +119,13 @@ int refuse_edit()
     return EDIT_REFUSED;
 }
 
-bool map_cell_at_point(int x, int y, int& col, int& row)
+bool map_cell_at_point(const EditorView& view, int x, int y, int& col, int& row)
 {
-    const State& s = state();
     if (x < 0 || y < 0) {
         return false;
     }
-    col = x / CELL_PX + s.map_scroll_col;
-    row = y / CELL_PX + s.map_scroll_row;
+    col = x / CELL_PX + view.map_scroll_col;
+    row = y / CELL_PX + view.map_scroll_row;
     return editable_cell(col, row) != nullptr;
 }
 
@@ -251,7 +250,7 @@ int place_unit(const EditorView& view, int type, int col, int row, bool click)
 int place_structure(const EditorView& view, int building, int col, int row)
 {
     if (building < 1 || building > BUILDING_COUNT ||
-        is_building_site_blocked_for_map(building, col, row) != 0) {
+        is_building_site_blocked_for_map(building, col, row, view.selected_structure) != 0) {
         return refuse_edit();
     }
     place_building_on_map(building, view.placing_house, view.placing_health, col, row, 0);

@@ -40,8 +40,9 @@ void clamp_view_position(int& col, int& row);
 // Plays the refusal sound; returns EDIT_REFUSED.
 int refuse_edit();
 
-// The map cell under canvas point (x, y); false when it lies outside the map proper (1..S-1).
-bool map_cell_at_point(int x, int y, int& col, int& row);
+// The map cell under canvas point (x, y) of the view; false when it lies outside the map proper
+// (1..S-1).
+bool map_cell_at_point(const EditorView& view, int x, int y, int& col, int& row);
 
 // Position text of a cell: "col : row", or the mission-file position
 // (`file_position`, the position display mode).
@@ -88,8 +89,8 @@ void clear_map_selection(EditorView& view);
 // a click on a unit or structure asks (the view's object kind changes then). Returns the new kind.
 int select_at_cell(EditorView& view, int col, int row);
 
-// The selected structure's origin cell, or nullptr.
-MapCell* selected_structure_cell();
+// The view's selected structure's origin cell, or nullptr.
+MapCell* selected_structure_cell(const EditorView& view);
 
 // The health, direction and behaviour controls: the selected unit's or structure's values, else
 // the placing choices.

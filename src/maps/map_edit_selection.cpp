@@ -38,11 +38,9 @@ void select_unit(EditorView& view, int col, int row)
 
 void select_structure(EditorView& view, const MapCell& origin)
 {
-    State& s = state();
     clear_map_selection(view);
-    s.moving_active = 1;
-    s.moving_col = static_cast<std::int16_t>(origin.origin_col);
-    s.moving_row = static_cast<std::int16_t>(origin.origin_row);
+    view.selected_structure = {1, static_cast<std::int16_t>(origin.origin_col),
+                               static_cast<std::int16_t>(origin.origin_row)};
     view.map_object_kind = KIND_BUILDINGS;
     view.placing_house = origin.building_house;
 }
@@ -66,10 +64,9 @@ void select_in_units_kind(EditorView& view, const MapCell& cell, int col, int ro
 
 void select_in_buildings_kind(EditorView& view, const MapCell& cell, int col, int row)
 {
-    const State& s = state();
     const MapCell* origin = structure_origin_at(col, row);
-    const bool selected = origin != nullptr && s.moving_active != 0 &&
-                          s.moving_col == origin->origin_col && s.moving_row == origin->origin_row;
+    const bool selected = origin != nullptr && selection_at(view.selected_structure,
+                                                            origin->origin_col, origin->origin_row);
     if (origin != nullptr && !(selected && cell.unit != 0)) {
         select_structure(view, *origin);
     } else if (cell.unit != 0) {
@@ -123,10 +120,9 @@ int move_unit(EditorView& view, int col, int row)
     return EDIT_DONE;
 }
 
-int move_structure(int col, int row)
+int move_structure(EditorView& view, int col, int row)
 {
-    State& s = state();
-    const MapCell* origin = selected_structure_cell();
+    const MapCell* origin = selected_structure_cell(view);
     if (origin == nullptr) {
         return EDIT_REFUSED;
     }
@@ -134,13 +130,13 @@ int move_structure(int col, int row)
     const int house = origin->building_house;
     const int health = origin->building_health;
     const int order = origin->order;
-    if (is_building_site_blocked_for_map(building, col, row) != 0) {
+    if (is_building_site_blocked_for_map(building, col, row, view.selected_structure) != 0) {
         return refuse_edit();
     }
-    remove_structure(s.moving_col, s.moving_row);
+    remove_structure(view.selected_structure.col, view.selected_structure.row);
     place_building_on_map(building, house, health, col, row, order);
-    s.moving_col = static_cast<std::int16_t>(col);
-    s.moving_row = static_cast<std::int16_t>(row);
+    view.selected_structure.col = static_cast<std::int16_t>(col);
+    view.selected_structure.row = static_cast<std::int16_t>(row);
     return EDIT_DONE;
 }
 
@@ -179,9 +175,9 @@ int move_in_units_kind(EditorView& view, int col, int row)
 
 int move_in_buildings_kind(EditorView& view, int col, int row)
 {
-    State& s = state();
-    if (s.moving_active != 0 && (s.moving_col != col || s.moving_row != row)) {
-        return move_structure(col, row);
+    const CellSelection& structure = view.selected_structure;
+    if (structure.active != 0 && !selection_at(structure, col, row)) {
+        return move_structure(view, col, row);
     }
     if (view.placing_object != 0) {
         view.remembered_building_tool = view.placing_object;
@@ -199,19 +195,17 @@ int move_in_buildings_kind(EditorView& view, int col, int row)
 
 void clear_map_selection(EditorView& view)
 {
-    State& s = state();
     view.selected_unit = {};
     view.selected_spice_blow = {};
-    s.moving_active = 0;
+    view.selected_structure.active = 0;
 }
 
-MapCell* selected_structure_cell()
+MapCell* selected_structure_cell(const EditorView& view)
 {
-    const State& s = state();
-    if (s.moving_active == 0) {
+    if (view.selected_structure.active == 0) {
         return nullptr;
     }
-    MapCell* origin = map_cell(s.moving_col, s.moving_row);
+    MapCell* origin = map_cell(view.selected_structure.col, view.selected_structure.row);
     return origin != nullptr && origin->origin != 0 ? origin : nullptr;
 }
 
@@ -242,7 +236,7 @@ void set_selection_health(EditorView& view, int health)
     const auto value = static_cast<std::uint16_t>(health);
     if (MapCell* unit = selected_unit_cell(view)) {
         unit->unit_health = value;
-    } else if (MapCell* origin = selected_structure_cell()) {
+    } else if (MapCell* origin = selected_structure_cell(view)) {
         origin->building_health = value;
     } else {
         view.placing_health = value;
@@ -290,8 +284,9 @@ int choose_placing_house(EditorView& view, int house)
             return HOUSE_FRAME_REMOVED;
         }
         unit->unit_house = static_cast<std::uint8_t>(house);
-    } else if (selected_structure_cell() != nullptr) {
-        for (const CellPosition& p : structure_cells(s.moving_col, s.moving_row)) {
+    } else if (selected_structure_cell(view) != nullptr) {
+        for (const CellPosition& p :
+             structure_cells(view.selected_structure.col, view.selected_structure.row)) {
             map_cell(p.col, p.row)->building_house = static_cast<std::uint8_t>(house);
         }
     }
@@ -344,11 +339,10 @@ int move_to_cell(EditorView& view, int col, int row)
 
 bool delete_selection(EditorView& view)
 {
-    State& s = state();
     if (view.map_object_kind == KIND_UNITS && view.selected_unit.active != 0) {
         remove_unit(view.selected_unit.col, view.selected_unit.row);
-    } else if (view.map_object_kind == KIND_BUILDINGS && s.moving_active != 0) {
-        remove_structure(s.moving_col, s.moving_row);
+    } else if (view.map_object_kind == KIND_BUILDINGS && view.selected_structure.active != 0) {
+        remove_structure(view.selected_structure.col, view.selected_structure.row);
     } else if (view.map_object_kind == KIND_SPECIALS && view.selected_spice_blow.active != 0) {
         if (MapCell* cell = map_cell(view.selected_spice_blow.col, view.selected_spice_blow.row)) {
             cell->spice_blow = 0;

@@ -17,16 +17,15 @@ namespace {
 constexpr int HOUSE_COLOUR_ENTRY = 14;
 constexpr int NO_CURSOR = -3;
 
-bool scroll_to(int col, int row)
+bool scroll_to(EditorView& view, int col, int row)
 {
-    State& s = state();
     const auto new_col = static_cast<std::int16_t>(std::clamp(col, 1, max_scroll_col()));
     const auto new_row = static_cast<std::int16_t>(std::clamp(row, 1, max_scroll_row()));
-    if (new_col == s.map_scroll_col && new_row == s.map_scroll_row) {
+    if (new_col == view.map_scroll_col && new_row == view.map_scroll_row) {
         return false;
     }
-    s.map_scroll_col = new_col;
-    s.map_scroll_row = new_row;
+    view.map_scroll_col = new_col;
+    view.map_scroll_row = new_row;
     return true;
 }
 
@@ -67,14 +66,14 @@ void begin_pan(EditorView& view, int col, int row)
 
 bool pan_view(EditorView& view, int x, int y)
 {
-    State& s = state();
-    const int col = x / CELL_PX + s.map_scroll_col;
-    const int row = y / CELL_PX + s.map_scroll_row;
+    const int col = x / CELL_PX + view.map_scroll_col;
+    const int row = y / CELL_PX + view.map_scroll_row;
     // The view moves the other way than the mouse, so the anchor cell stays under it.
-    const bool scrolled = scroll_to(s.map_scroll_col + step_between(view.pan_anchor_col, col),
-                                    s.map_scroll_row + step_between(view.pan_anchor_row, row));
-    view.pan_anchor_col = static_cast<std::int16_t>(x / CELL_PX + s.map_scroll_col);
-    view.pan_anchor_row = static_cast<std::int16_t>(y / CELL_PX + s.map_scroll_row);
+    const bool scrolled =
+        scroll_to(view, view.map_scroll_col + step_between(view.pan_anchor_col, col),
+                  view.map_scroll_row + step_between(view.pan_anchor_row, row));
+    view.pan_anchor_col = static_cast<std::int16_t>(x / CELL_PX + view.map_scroll_col);
+    view.pan_anchor_row = static_cast<std::int16_t>(y / CELL_PX + view.map_scroll_row);
     if (scrolled) {
         redraw_at_cursor(view);
     }
@@ -90,8 +89,7 @@ void leave_map_canvas(EditorView& view)
 
 bool escape_map_canvas(EditorView& view)
 {
-    const State& s = state();
-    const bool selected = view.selected_unit.active != 0 || s.moving_active != 0 ||
+    const bool selected = view.selected_unit.active != 0 || view.selected_structure.active != 0 ||
                           view.selected_spice_blow.active != 0;
     if (selected) {
         clear_map_selection(view);
@@ -119,16 +117,16 @@ void put_tool_aside_for_view_switch(EditorView& view)
     view.placing_object = 0;
 }
 
-void choose_map_template(EditorView& view, int n)
+bool choose_map_template(EditorView& view, int n)
 {
-    State& s = state();
     if (n < 1 || n > TEMPLATE_COUNT) {
-        return;
+        return false;
     }
-    s.selected_template = static_cast<std::uint8_t>(n);
+    view.selected_template = static_cast<std::uint8_t>(n);
     view.placing_object = static_cast<std::int16_t>(TEMPLATE_BASE + n);
-    draw_template_strip();
+    draw_template_strip(view);
     redraw_at_cursor(view);
+    return true;
 }
 
 bool pick_terrain_tool(EditorView& view, int col, int row)

@@ -395,7 +395,7 @@ MapSaveResult save_map_and_mission(const MissionForm& form, int slot, MapSaveMod
 {
     MapSaveResult result;
     const State& s = state();
-    if (s.map_size == 0 || s.map_canvas_busy != 0) {
+    if (s.map_size == 0 || s.mission_damaged != 0) {
         result.refused = true;
         return result;
     }

@@ -66,7 +66,7 @@ struct UpgradeRowEdit {
 // What a save did. `messages` are shown in order; `saved` is true only when every file the mode
 // asks for reached the disk.
 struct MapSaveResult {
-    bool refused = false;     // no map loaded or the canvas busy: play the refusal sound
+    bool refused = false;     // no map loaded or its mission damaged: play the refusal sound
     bool play_jingle = false; // the map-saved jingle, once
     bool saved = false;
     bool upgrades_saved = false; // the page may clear its "upgrades changed" flag
@@ -97,7 +97,8 @@ std::string spawn_file_bytes();
 // The map Save of slot `slot` (expanded-map option as the build options hold it): checks, then the
 // files of `mode`, misc\upgrades.asm when `upgrades` is given (in every mode) and the spawn-point
 // file, each written atomically. A file that cannot be written (or an old spawn-point file that
-// cannot be removed) gets a message; the other files are still written.
+// cannot be removed) gets a message; the other files are still written. Refused while no map is
+// loaded or the loaded mission is damaged.
 MapSaveResult save_map_and_mission(const MissionForm& form, int slot, MapSaveMode mode,
                                    std::string_view expanded_map_option,
                                    const UpgradeRowEdit* upgrades = nullptr);

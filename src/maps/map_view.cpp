@@ -276,8 +276,8 @@ int structure_size_at(int col, int row)
 void draw_anchored(const EditorView& view, ui::Drawing& d, int anchor_col, int anchor_row)
 {
     const State& s = state();
-    const int ax = (anchor_col - s.map_scroll_col) * CELL_PX;
-    const int ay = (anchor_row - s.map_scroll_row) * CELL_PX;
+    const int ax = (anchor_col - view.map_scroll_col) * CELL_PX;
+    const int ay = (anchor_row - view.map_scroll_row) * CELL_PX;
     const int object = view.placing_object;
     if (object > TEMPLATE_BASE && object - TEMPLATE_BASE <= TEMPLATE_COUNT) {
         d.draw_picture_alpha(
@@ -289,20 +289,22 @@ void draw_anchored(const EditorView& view, ui::Drawing& d, int anchor_col, int a
     if (view.map_object_kind == KIND_BUILDINGS) {
         if (object >= 1 && object <= BUILDING_COUNT) {
             d.draw_picture(s.building_images[static_cast<std::size_t>(object)], ax, ay);
-        } else if (object == 0 && s.moving_active != 0 && s.moving_col >= s.map_scroll_col &&
-                   s.moving_row >= s.map_scroll_row) {
-            const int size = structure_size_at(s.moving_col, s.moving_row);
+        } else if (const CellSelection& moved = view.selected_structure;
+                   object == 0 && moved.active != 0 && moved.col >= view.map_scroll_col &&
+                   moved.row >= view.map_scroll_row) {
+            const int size = structure_size_at(moved.col, moved.row);
             if (size >= 0 && size < 4) {
                 d.draw_picture_alpha(s.structure_frame_images[static_cast<std::size_t>(size)],
-                                     (s.moving_col - s.map_scroll_col) * CELL_PX,
-                                     (s.moving_row - s.map_scroll_row) * CELL_PX);
+                                     (moved.col - view.map_scroll_col) * CELL_PX,
+                                     (moved.row - view.map_scroll_row) * CELL_PX);
             }
         }
     } else if (view.map_object_kind == KIND_SPECIALS) {
         const MissionHeader& h = s.mission_header;
-        if (h.view_col >= s.map_scroll_col && h.view_row >= s.map_scroll_row) {
-            d.draw_numbered_picture(PICTURE_VIEW_MARKER, (h.view_col - s.map_scroll_col) * CELL_PX,
-                                    (h.view_row - s.map_scroll_row) * CELL_PX, true);
+        if (h.view_col >= view.map_scroll_col && h.view_row >= view.map_scroll_row) {
+            d.draw_numbered_picture(PICTURE_VIEW_MARKER,
+                                    (h.view_col - view.map_scroll_col) * CELL_PX,
+                                    (h.view_row - view.map_scroll_row) * CELL_PX, true);
         }
         if (object == VIEW_POSITION) {
             d.draw_numbered_picture(PICTURE_VIEW_MARKER, ax, ay, true);
@@ -315,20 +317,19 @@ void draw_anchored(const EditorView& view, ui::Drawing& d, int anchor_col, int a
 
 void draw_view(const EditorView& view, int anchor_col, int anchor_row, bool ground)
 {
-    const State& s = state();
     ui::Drawing d = ui::draw_on_picture(PICTURE_MAP_VIEW);
     if (!d.valid()) {
         return;
     }
     d.set_font(TEXT_FONT);
-    for (int col = s.map_scroll_col; col < s.map_scroll_col + VIEW_COLUMNS; ++col) {
-        for (int row = s.map_scroll_row; row < s.map_scroll_row + VIEW_ROWS; ++row) {
+    for (int col = view.map_scroll_col; col < view.map_scroll_col + VIEW_COLUMNS; ++col) {
+        for (int row = view.map_scroll_row; row < view.map_scroll_row + VIEW_ROWS; ++row) {
             const MapCell* cell = map_cell(col, row);
             if (cell == nullptr) {
                 continue;
             }
-            const int x = (col - s.map_scroll_col) * CELL_PX;
-            const int y = (row - s.map_scroll_row) * CELL_PX;
+            const int x = (col - view.map_scroll_col) * CELL_PX;
+            const int y = (row - view.map_scroll_row) * CELL_PX;
             if (col == view.map_cursor_col && row == view.map_cursor_row) {
                 draw_cursor_cell(view, d, *cell, x, y, ground);
             } else {
@@ -340,7 +341,7 @@ void draw_view(const EditorView& view, int anchor_col, int anchor_row, bool grou
 }
 
 // The frame of the part the view shows, for the three map sizes.
-void draw_minimap_frame(ui::Drawing& d)
+void draw_minimap_frame(const EditorView& view, ui::Drawing& d)
 {
     const State& s = state();
     int p = 0;
@@ -357,8 +358,8 @@ void draw_minimap_frame(ui::Drawing& d)
     default:
         return;
     }
-    const int x0 = (s.map_scroll_col - 1) * p;
-    const int y0 = (s.map_scroll_row - 1) * p;
+    const int x0 = (view.map_scroll_col - 1) * p;
+    const int y0 = (view.map_scroll_row - 1) * p;
     const int w = VIEW_COLUMNS * p;
     const int h = VIEW_ROWS * p;
     d.line_span(x0, y0, w, 1, MINIMAP_FRAME);
@@ -377,7 +378,7 @@ void compose_minimap(const EditorView& view)
     if (view.mission_view == 1) {
         d.draw_numbered_picture(PICTURE_MINIMAP_OBJECTS, 0, 0, true);
     }
-    draw_minimap_frame(d);
+    draw_minimap_frame(view, d);
 }
 
 } // namespace

@@ -34,8 +34,7 @@ void reset_for_load(MissionPanel& panel)
 {
     State& s = state();
     s.max_structure_order = 0;
-    s.map_canvas_busy = 0;
-    s.moving_active = 0;
+    s.mission_damaged = 0;
     s.map_cells.resize(1);
     s.sandworm_present = 0;
     s.sandworm_house = 0;
@@ -365,7 +364,7 @@ void read_mission_file(std::string_view mission_path, MissionPanel& panel,
     }
     if (!read_header(file, s.map_pos_stride)) {
         problems.push_back({"error", " mission is damaged"});
-        s.map_canvas_busy = 1;
+        s.mission_damaged = 1;
         return;
     }
     while (has_bytes(file, 2)) {
@@ -474,7 +473,6 @@ buildtree::Problems load_mission(std::string_view map_path, std::string_view mis
     const MapSizeInfo* size = map_size_for_file(buildtree::tree_file_size(map_path));
     if (size == nullptr) {
         s.map_size = 0;
-        s.map_canvas_busy = 1;
         audio::play_sound(audio::REFUSAL_SOUND);
         return {};
     }
@@ -490,8 +488,6 @@ buildtree::Problems load_mission(std::string_view map_path, std::string_view mis
     read_map_file(map_path);
     draw_minimap_terrain();
     read_spawn_points(mission_path);
-    s.map_scroll_row = 1;
-    s.map_scroll_col = 1;
     return problems;
 }
 

@@ -45,8 +45,8 @@ bool turn_unit(MapCell& cell, int direction);
 // `mission_panel`. Records that name a position, house, type or count outside their tables are
 // skipped; a file cut short loads what it holds. Then draws both minimap layers (the page that
 // shows the map draws the view with its own cursor and tools). Returns what the user is told: a
-// missing or damaged mission file (the load goes on with the map), structures given new order
-// numbers.
+// missing or damaged mission file (the load goes on with the map, marked `mission_damaged`),
+// structures given new order numbers. An unknown map size leaves no map loaded (size 0).
 buildtree::Problems load_mission(std::string_view map_path, std::string_view mission_path);
 
 } // namespace maps

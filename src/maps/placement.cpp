@@ -1,6 +1,7 @@
 // Placement tests for units and structures, and the structure writer.
 #include "maps/placement.h"
 
+#include "maps/editor_view.h"
 #include "maps/map_grid.h"
 #include "maps/state.h"
 #include "maps/surfaces.h"
@@ -33,7 +34,7 @@ void write_footprint_cell(int col, int row, int overlay, int house, int origin_c
 }
 
 // The shared site test; `margin` is the edge margin (0, 1 or 2).
-int site_blocked(int building, int col, int row, int margin)
+int site_blocked(int building, int col, int row, int margin, const CellSelection& moved)
 {
     const State& s = state();
     if (s.mission_checks_disabled != 0) {
@@ -59,7 +60,7 @@ int site_blocked(int building, int col, int row, int margin)
         for (int c = col; c < col + w; ++c) {
             const MapCell* cell = map_cell(c, r);
             if (cell == nullptr || block_type_of(cell->terrain) != BLOCK_BUILDING_GROUND ||
-                is_map_cell_occupied(building, c, r) != 0) {
+                is_map_cell_occupied(building, c, r, moved) != 0) {
                 return 1;
             }
         }
@@ -118,7 +119,7 @@ int is_map_cell_blocked(int move_type, int col, int row)
     return 0;
 }
 
-int is_map_cell_occupied(int /*kind*/, int col, int row)
+int is_map_cell_occupied(int /*kind*/, int col, int row, const CellSelection& moved)
 {
     const State& s = state();
     const MapCell* cell = map_cell(col, row);
@@ -126,37 +127,36 @@ int is_map_cell_occupied(int /*kind*/, int col, int row)
         return 0;
     }
     int overlay = cell->overlay;
-    if (s.moving_active != 0 && cell->origin_col == s.moving_col &&
-        cell->origin_row == s.moving_row) {
+    if (moved.active != 0 && cell->origin_col == moved.col && cell->origin_row == moved.row) {
         overlay = 0;
     }
     return overlay != 0 && s.mission_checks_disabled == 0 ? 1 : 0;
 }
 
-int is_building_site_blocked(int building, int col, int row)
+int is_building_site_blocked(int building, int col, int row, const CellSelection& moved)
 {
-    return site_blocked(building, col, row, 0);
+    return site_blocked(building, col, row, 0, moved);
 }
 
-int is_building_site_blocked_margin1(int building, int col, int row)
+int is_building_site_blocked_margin1(int building, int col, int row, const CellSelection& moved)
 {
-    return site_blocked(building, col, row, 1);
+    return site_blocked(building, col, row, 1, moved);
 }
 
-int is_building_site_blocked_margin2(int building, int col, int row)
+int is_building_site_blocked_margin2(int building, int col, int row, const CellSelection& moved)
 {
-    return site_blocked(building, col, row, 2);
+    return site_blocked(building, col, row, 2, moved);
 }
 
-int is_building_site_blocked_for_map(int building, int col, int row)
+int is_building_site_blocked_for_map(int building, int col, int row, const CellSelection& moved)
 {
     switch (state().map_size) {
     case MAP_SIZE_32:
-        return is_building_site_blocked(building, col, row);
+        return is_building_site_blocked(building, col, row, moved);
     case MAP_SIZE_64:
-        return is_building_site_blocked_margin1(building, col, row);
+        return is_building_site_blocked_margin1(building, col, row, moved);
     case MAP_SIZE_128:
-        return is_building_site_blocked_margin2(building, col, row);
+        return is_building_site_blocked_margin2(building, col, row, moved);
     default:
         return 1;
     }

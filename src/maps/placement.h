@@ -2,22 +2,26 @@
 // structure into the grid under its footprint.
 #pragma once
 
+#include "maps/editor_view.h"
+
 namespace maps {
 
 // 1 when a unit of movement type 0..5 may not stand on the cell, else 0.
 int is_map_cell_blocked(int move_type, int col, int row);
 
-// 1 when a structure other than the one being moved stands on the cell, else 0.
-int is_map_cell_occupied(int kind, int col, int row);
+// 1 when a structure other than the one being moved (`moved`, the selected structure) stands on
+// the cell, else 0.
+int is_map_cell_occupied(int kind, int col, int row, const CellSelection& moved);
 
 // 1 when a structure of building record 1..19 may not have its origin at (col, row): 32-cell
-// maps (no edge margin), 64-cell maps (margin 1) and 128-cell maps (margin 2).
-int is_building_site_blocked(int building, int col, int row);
-int is_building_site_blocked_margin1(int building, int col, int row);
-int is_building_site_blocked_margin2(int building, int col, int row);
+// maps (no edge margin), 64-cell maps (margin 1) and 128-cell maps (margin 2). The cells of
+// `moved` count as free.
+int is_building_site_blocked(int building, int col, int row, const CellSelection& moved);
+int is_building_site_blocked_margin1(int building, int col, int row, const CellSelection& moved);
+int is_building_site_blocked_margin2(int building, int col, int row, const CellSelection& moved);
 
 // The site test of the loaded map's size (1 when no map of a known size is loaded).
-int is_building_site_blocked_for_map(int building, int col, int row);
+int is_building_site_blocked_for_map(int building, int col, int row, const CellSelection& moved);
 
 // Writes a structure into its footprint; order 0 takes the next build-order number. Cells
 // outside the grid are skipped. Returns 0.

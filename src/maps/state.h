@@ -155,7 +155,8 @@ struct State {
     std::uint8_t map_changed = 0;
     std::uint8_t sandworm_present = 0;
     std::uint8_t sandworm_house = 0;
-    std::uint8_t map_canvas_busy = 1;
+    // The load found the mission file damaged: the map is shown but neither edited nor saved.
+    std::uint8_t mission_damaged = 0;
     // Mirror of the DisableMissionChecks setting, kept by the shell.
     std::uint8_t mission_checks_disabled = 0;
 
@@ -168,21 +169,11 @@ struct State {
     std::vector<Surface> surfaces{Surface{}};
 
     std::array<MapTemplate, TEMPLATE_COUNT + 1> map_templates{}; // 1..30
+    // The template editor's unsaved edit of template edited_template_index, which its Save
+    // writes; the icon file is written only when a new icon was taken.
     MapTemplate edited_template;
     std::uint8_t edited_template_index = 1;
-    std::uint8_t edited_template_cell = 0;   // 1..25, 0 none
-    std::uint8_t edited_template_opened = 0; // the user picked a row: the copy may be saved
     std::uint8_t template_icon_changed = 0;
-    std::uint8_t selected_template = 0;
-    std::int16_t template_strip_scroll = 1;
-
-    // The selected structure (its origin), which a right click moves.
-    std::uint8_t moving_active = 0;
-    std::int16_t moving_col = 0;
-    std::int16_t moving_row = 0;
-
-    std::int16_t map_scroll_col = 1;
-    std::int16_t map_scroll_row = 1;
 
     GameTables tables;
 

@@ -5,6 +5,7 @@
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
 #include "maps/map_edit.h"
+#include "maps/map_edit_view.h"
 #include "maps/map_grid.h"
 #include "maps/map_save.h"
 #include "maps/map_view.h"
@@ -75,50 +76,44 @@ std::string clean_template_name(const std::string& name)
     return clean;
 }
 
-int template_at_strip_point(int x)
+int template_at_strip_point(const EditorView& view, int x)
 {
     if (x < 0) {
         return 0;
     }
-    const int n = x / TEMPLATE_STRIP_SLOT_PX + state().template_strip_scroll;
+    const int n = x / TEMPLATE_STRIP_SLOT_PX + view.template_strip_scroll;
     return n <= TEMPLATE_COUNT ? n : 0;
 }
 
 int choose_template_on_strip(EditorView& view, int x)
 {
-    State& s = state();
-    const int n = template_at_strip_point(x);
-    if (n == 0 || s.map_size == 0) {
+    const int n = template_at_strip_point(view, x);
+    if (state().map_size == 0 || !choose_map_template(view, n)) {
         return 0;
     }
-    s.selected_template = static_cast<std::uint8_t>(n);
-    view.placing_object = static_cast<std::int16_t>(TEMPLATE_BASE + n);
-    draw_template_strip();
     draw_metatile_strip(view);
-    redraw_at_cursor(view);
     return n;
 }
 
-bool scroll_template_strip(int wheel)
+bool scroll_template_strip(EditorView& view, int wheel)
 {
-    State& s = state();
-    const int next = s.template_strip_scroll + (wheel > 0 ? -1 : 1);
+    const int next = view.template_strip_scroll + (wheel > 0 ? -1 : 1);
     if (wheel == 0 || next < 1 || next > LAST_STRIP_SCROLL) {
         return false;
     }
-    s.template_strip_scroll = static_cast<std::int16_t>(next);
-    draw_template_strip();
+    view.template_strip_scroll = static_cast<std::int16_t>(next);
+    draw_template_strip(view);
     return true;
 }
 
-void copy_template_to_editor(int t)
+void copy_template_to_editor(EditorView& view, int t)
 {
     State& s = state();
     if (t < 1 || t > TEMPLATE_COUNT) {
         return;
     }
     s.edited_template_index = static_cast<std::uint8_t>(t);
-    s.edited_template_cell = 0;
+    view.edited_template_cell = 0;
     s.edited_template = s.map_templates[static_cast<std::size_t>(t)];
     if (s.edited_template.icon.empty()) {
         s.edited_template.icon = default_template_icon();
@@ -126,35 +121,34 @@ void copy_template_to_editor(int t)
     s.template_icon_changed = 0;
 }
 
-void open_template_for_edit(int t)
+void open_template_for_edit(EditorView& view, int t)
 {
     if (t < 1 || t > TEMPLATE_COUNT) {
         return;
     }
-    copy_template_to_editor(t);
-    state().edited_template_opened = 1;
+    copy_template_to_editor(view, t);
+    view.edited_template_opened = 1;
     draw_template_blocks();
 }
 
-int select_template_grid_cell(int x, int y)
+int select_template_grid_cell(EditorView& view, int x, int y)
 {
-    if (state().edited_template_opened == 0) {
+    if (view.edited_template_opened == 0) {
         return 0;
     }
     const int last = GRID_SIDE - 1;
     const int col = std::clamp(x / TEMPLATE_GRID_CELL_PX, 0, last);
     const int row = std::clamp(y / TEMPLATE_GRID_CELL_PX, 0, last);
     const int cell = GRID_SIDE * row + col + 1;
-    state().edited_template_cell = static_cast<std::uint8_t>(cell);
+    view.edited_template_cell = static_cast<std::uint8_t>(cell);
     draw_template_blocks();
     frame_grid_cell(cell);
     return cell;
 }
 
-void set_template_grid_block(int metatile)
+void set_template_grid_block(const EditorView& view, int metatile)
 {
-    State& s = state();
-    const int cell = s.edited_template_cell;
+    const int cell = view.edited_template_cell;
     if (cell < 1 || cell > GRID_SIDE * GRID_SIDE || metatile < 0 || metatile > MAX_TERRAIN_ID) {
         return;
     }
@@ -175,13 +169,13 @@ void set_template_grid_block(int metatile)
     frame_grid_cell(cell);
 }
 
-bool put_strip_metatile_in_template(int tool, bool all_blocks)
+bool put_strip_metatile_in_template(const EditorView& view, int tool)
 {
-    const int metatile = terrain_tool_metatile(tool, all_blocks);
-    if (state().edited_template_cell == 0 || metatile < 1) {
+    const int metatile = terrain_tool_metatile(tool, view.show_all_blocks == 1);
+    if (view.edited_template_cell == 0 || metatile < 1) {
         return false;
     }
-    set_template_grid_block(metatile);
+    set_template_grid_block(view, metatile);
     return true;
 }
 
@@ -213,13 +207,14 @@ std::vector<std::string> template_file_lines(int t, const std::string& name)
     return lines;
 }
 
-bool save_edited_template(const std::string& name, buildtree::Problems& problems)
+bool save_edited_template(const EditorView& view, const std::string& name,
+                          buildtree::Problems& problems)
 {
     State& s = state();
     const int t = s.edited_template_index;
     // Before a row is picked the copy only shows template 1: saving it could only overwrite
     // template 1 with what the user never edited.
-    if (t < 1 || t > TEMPLATE_COUNT || s.edited_template_opened == 0) {
+    if (t < 1 || t > TEMPLATE_COUNT || view.edited_template_opened == 0) {
         return false;
     }
     MapTemplate& target = s.map_templates[static_cast<std::size_t>(t)];
@@ -241,7 +236,7 @@ bool save_edited_template(const std::string& name, buildtree::Problems& problems
         written = false;
     }
     build_template_preview(t);
-    draw_template_strip();
+    draw_template_strip(view);
     return written;
 }
 

@@ -18,36 +18,37 @@ constexpr int FILL_SPICE = 191;
 constexpr int FILL_THICK_SPICE = 207;
 constexpr int FILL_EARTH = 143;
 
-// The template under strip point x (1..30), or 0 past the last template.
-int template_at_strip_point(int x);
+// The template under strip point x (1..30) as the view's strip shows it, or 0 past the last.
+int template_at_strip_point(const EditorView& view, int x);
 
 // A left click on the template strip: the template under x becomes the view's tool (a metatile tool
-// is dropped). Returns the template chosen, or 0 when x names none.
+// is dropped). Returns the template chosen, or 0 when x names none or no map is loaded.
 int choose_template_on_strip(EditorView& view, int x);
 
 // The wheel over the strip: one template left (wheel > 0) or right, within 1..15. Returns true
 // when the strip scrolled.
-bool scroll_template_strip(int wheel);
+bool scroll_template_strip(EditorView& view, int wheel);
 
 // Copies template t (1..30) into the editor, with the default icon where it has none, without
-// opening it: the page shows template 1 this way before the user picks a row.
-void copy_template_to_editor(int t);
+// opening it (no grid cell selected): the page shows template 1 this way before the user picks a
+// row.
+void copy_template_to_editor(EditorView& view, int t);
 
 // Opens template t (1..30) in the editor: a copy with the default icon where it has none, drawn
 // in the grid. The page shows it in its row.
-void open_template_for_edit(int t);
+void open_template_for_edit(EditorView& view, int t);
 
 // Selects the grid cell under (x, y) and frames it in red. Returns the cell (1..25), or 0 while
 // no template is open.
-int select_template_grid_cell(int x, int y);
+int select_template_grid_cell(EditorView& view, int x, int y);
 
 // Sets the selected grid cell's block (0 empties it) and redraws the grid.
-void set_template_grid_block(int metatile);
+void set_template_grid_block(const EditorView& view, int metatile);
 
-// A metatile chosen on the object strip (entry `tool`) while the editor is open: it becomes the
-// block of the selected grid cell. Returns false when no cell is selected or the entry names no
-// metatile (`all_blocks`: the strip lists every metatile).
-bool put_strip_metatile_in_template(int tool, bool all_blocks);
+// A metatile chosen on the object strip (entry `tool`, read as the view's strip lists them)
+// while the editor is open: it becomes the block of the selected grid cell. Returns false when
+// no cell is selected or the entry names no metatile.
+bool put_strip_metatile_in_template(const EditorView& view, int tool);
 
 // Results of choosing a template icon.
 constexpr int ICON_TAKEN = 0;
@@ -63,7 +64,8 @@ int choose_template_icon(const std::string& path, buildtree::Problems& problems)
 // writes nothing, while no template was opened; returns false with the write-failure message in
 // `problems` for each file that could not be written (the table keeps the change, a failed icon
 // stays marked new).
-bool save_edited_template(const std::string& name, buildtree::Problems& problems);
+bool save_edited_template(const EditorView& view, const std::string& name,
+                          buildtree::Problems& problems);
 
 // A template name as it is kept: without "=", CR and LF, which the file's reader would cut at or
 // split into lines.

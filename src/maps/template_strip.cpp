@@ -26,18 +26,19 @@ const MapTemplate* strip_template(int n)
 
 } // namespace
 
-int draw_template_strip()
+int draw_template_strip(const EditorView& view)
 {
     const State& s = state();
     ui::Picture strip(STRIP_WIDTH, STRIP_HEIGHT);
     ui::Drawing d(strip);
     d.box(0, 0, d.width(), d.height(), s.window_background_colour & 0xFFFFFFu);
     int x = 2;
-    for (int n = s.template_strip_scroll; n < s.template_strip_scroll + TEMPLATE_STRIP_ICONS; ++n) {
+    const int first = view.template_strip_scroll;
+    for (int n = first; n < first + TEMPLATE_STRIP_ICONS; ++n) {
         if (const MapTemplate* t = strip_template(n)) {
             d.draw_picture(t->icon, x, 2);
         }
-        if (n == s.selected_template) {
+        if (n == view.selected_template) {
             d.line_span(x - 2, 0, 20, 1, FRAME_COLOUR);
             d.line_span(x - 2, 19, 20, 1, FRAME_COLOUR);
             d.line_span(x - 2, 0, 1, 20, FRAME_COLOUR);
@@ -50,13 +51,13 @@ int draw_template_strip()
     return 0;
 }
 
-int on_template_strip_scroll(int bar_state)
+int on_template_strip_scroll(EditorView& view, int bar_state)
 {
     // The bar's position is kept as a signed byte.
     const int position = static_cast<std::int8_t>(bar_state & 0xFF);
-    if (position != state().template_strip_scroll) {
-        state().template_strip_scroll = static_cast<std::int16_t>(position);
-        draw_template_strip();
+    if (position != view.template_strip_scroll) {
+        view.template_strip_scroll = static_cast<std::int16_t>(position);
+        draw_template_strip(view);
     }
     return 0;
 }

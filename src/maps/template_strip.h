@@ -2,6 +2,8 @@
 // editor's 5 x 5 grid and rows of icons and names.
 #pragma once
 
+#include "maps/editor_view.h"
+
 #include <string>
 #include <vector>
 
@@ -18,13 +20,13 @@ constexpr int TEMPLATE_STRIP_ICONS = 16;
 // Numbered pictures the editor rows show: base + k for row k.
 constexpr int TEMPLATE_ICON_PICTURE_BASE = 210000;
 
-// Draws 16 template icons from template_strip_scroll into picture 1241, the selected one framed,
-// and shows it. Returns 0.
-int draw_template_strip();
+// Draws 16 template icons from the view's template_strip_scroll into picture 1241, its
+// selected_template framed, and shows it. Returns 0.
+int draw_template_strip(const EditorView& view);
 
-// The strip's bar moved to `bar_state`: takes its position (a signed byte) and redraws the strip
-// when it changed. Returns 0.
-int on_template_strip_scroll(int bar_state);
+// The strip's bar moved to `bar_state`: the view takes its position (a signed byte) and the strip
+// is redrawn when it changed. Returns 0.
+int on_template_strip_scroll(EditorView& view, int bar_state);
 
 // Draws the editor grid's border and separators on `drawing`. Returns 0.
 int draw_template_grid(ui::Drawing& drawing);

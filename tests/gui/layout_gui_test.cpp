@@ -326,14 +326,15 @@ protected:
     // The structure order tool double-clicked on the first structure in the map view.
     static void double_click_a_structure()
     {
-        const maps::State& ms = maps::state();
-        for (int row = ms.map_scroll_row; row < ms.map_scroll_row + maps::VIEW_ROWS; ++row)
-            for (int col = ms.map_scroll_col; col < ms.map_scroll_col + maps::VIEW_COLUMNS; ++col) {
+        const maps::EditorView& view = shelltest::page_of<shell::MapEditorPage>().state().view;
+        for (int row = view.map_scroll_row; row < view.map_scroll_row + maps::VIEW_ROWS; ++row)
+            for (int col = view.map_scroll_col; col < view.map_scroll_col + maps::VIEW_COLUMNS;
+                 ++col) {
                 int origin_col = 0, origin_row = 0;
                 if (!maps::order_target_at(col, row, origin_col, origin_row))
                     continue;
-                const int x = (col - ms.map_scroll_col) * 32 + 16;
-                const int y = (row - ms.map_scroll_row) * 32 + 16;
+                const int x = (col - view.map_scroll_col) * 32 + 16;
+                const int y = (row - view.map_scroll_row) * 32 + 16;
                 ui::model().user_mouse(shell::CANVAS_MAP_VIEW, ui::TYPE_MOUSE_MOVE, x, y);
                 idle();
                 ui::model().user_mouse(shell::CANVAS_MAP_VIEW, ui::TYPE_DOUBLE_CLICK, x, y);

@@ -35,7 +35,7 @@ constexpr std::array<int, 4> FILL_METATILES = {maps::FILL_SAND, maps::FILL_SPICE
 bool editable()
 {
     const maps::State& ms = maps::state();
-    return ms.map_size != 0 && ms.map_canvas_busy == 0;
+    return ms.map_size != 0 && ms.mission_damaged == 0;
 }
 
 // The behaviour combo shows the placing choice again and the frame goes back to the house.
@@ -59,7 +59,7 @@ void show_selection_values(const MapPageState& page)
             m.set_state(COMBO_PLACING_BEHAVIOUR, entry);
         }
         show_house_frame(page, true);
-    } else if (const maps::MapCell* origin = maps::selected_structure_cell()) {
+    } else if (const maps::MapCell* origin = maps::selected_structure_cell(page.view)) {
         m.set_state(TRACK_PLACING_HEALTH, origin->building_health);
         show_house_frame(page, true);
     } else {
@@ -120,7 +120,6 @@ void left_down(MapPageState& page, int col, int row)
 void mouse_move(MapPageState& page, int col, int row, int x, int y)
 {
     ui::Model& m = ui::model();
-    maps::State& ms = maps::state();
     const bool erasing = page.middle_button_down != 0 && page.view.mission_view == 1 &&
                          page.view.placing_object == 0;
     if (erasing) {
@@ -135,8 +134,8 @@ void mouse_move(MapPageState& page, int col, int row, int x, int y)
             }
         }
     } else if (page.left_button_down != 0 && maps::pan_view(page.view, x, y)) {
-        m.set_state(SCROLL_MAP_COLUMNS, ms.map_scroll_col);
-        m.set_state(SCROLL_MAP_ROWS, ms.map_scroll_row);
+        m.set_state(SCROLL_MAP_COLUMNS, page.view.map_scroll_col);
+        m.set_state(SCROLL_MAP_ROWS, page.view.map_scroll_row);
     }
 }
 
@@ -236,7 +235,7 @@ void on_template_strip(MapPageState& page, const ui::Event& event)
         maps::choose_template_on_strip(page.view, event.x) != 0) {
         m.set_focus(CANVAS_MAP_VIEW);
     } else if (event.type == ui::TYPE_MOUSE_MOVE) {
-        const int n = maps::template_at_strip_point(event.x);
+        const int n = maps::template_at_strip_point(page.view, event.x);
         const std::string name =
             n != 0 ? maps::state().map_templates[static_cast<std::size_t>(n)].name : "";
         const ui::Control* strip = m.find_control(CANVAS_TEMPLATE_STRIP);
@@ -245,8 +244,9 @@ void on_template_strip(MapPageState& page, const ui::Event& event)
         }
     } else if (event.type == ui::TYPE_MOUSE_ENTER) {
         m.set_focus(CANVAS_TEMPLATE_STRIP);
-    } else if (event.type == ui::TYPE_WHEEL && maps::scroll_template_strip(event.wheel)) {
-        m.set_state(SCROLL_TEMPLATE_STRIP, maps::state().template_strip_scroll);
+    } else if (event.type == ui::TYPE_WHEEL &&
+               maps::scroll_template_strip(page.view, event.wheel)) {
+        m.set_state(SCROLL_TEMPLATE_STRIP, page.view.template_strip_scroll);
     }
 }
 
@@ -278,7 +278,7 @@ void on_map_canvas_edit(MapPageState& page, const ui::Event& event)
     }
     int col = 0;
     int row = 0;
-    const bool on_map = maps::map_cell_at_point(event.x, event.y, col, row);
+    const bool on_map = maps::map_cell_at_point(page.view, event.x, event.y, col, row);
     switch (event.type) {
     case ui::TYPE_MOUSE_ENTER:
         ui::model().set_focus(CANVAS_MAP_VIEW);

@@ -144,13 +144,13 @@ void create_view_controls(MapPageState& page)
 }
 
 // The terrain tools of the bottom bar.
-void create_terrain_tools()
+void create_terrain_tools(MapPageState& page)
 {
     ui::Model& m = ui::model();
     create(CANVAS_TEMPLATE_STRIP, ui::ControlKind::CANVAS, 5, BAR_Y, 321, 20);
     scroll_bar(SCROLL_TEMPLATE_STRIP, 5, BAR_Y + 20, 321, 3, 30, 16, 0);
-    m.set_scroll_callback(SCROLL_TEMPLATE_STRIP, [](int) {
-        maps::on_template_strip_scroll(ui::model().state(SCROLL_TEMPLATE_STRIP));
+    m.set_scroll_callback(SCROLL_TEMPLATE_STRIP, [&page](int) {
+        maps::on_template_strip_scroll(page.view, ui::model().state(SCROLL_TEMPLATE_STRIP));
     });
     const std::array<const char*, 3> tips = {"edit templates | настройки шаблонов", "",
                                              "terrain formatting | форматирование ландшафта"};
@@ -217,7 +217,7 @@ void create_map_page(MapPageState& page)
     make_emblems();
     make_tool_icons();
     create_view_controls(page);
-    create_terrain_tools();
+    create_terrain_tools(page);
     create_mission_tools();
     create_common_tools();
     create_mission_panel();
@@ -225,7 +225,7 @@ void create_map_page(MapPageState& page)
     page.view.map_object_kind = maps::KIND_UNITS;
     set_object_strip_limit(page, terrain_strip_limit(page), STRIP_SLOTS);
     maps::draw_metatile_strip(page.view);
-    maps::copy_template_to_editor(1);
+    maps::copy_template_to_editor(page.view, 1);
 }
 
 int terrain_strip_limit(const MapPageState& page)
@@ -287,11 +287,10 @@ void show_house_frame(const MapPageState& page, bool show)
 
 void clear_map_selections(MapPageState& page)
 {
-    maps::State& ms = maps::state();
     page.view.placing_object = 0;
     page.view.selected_unit.active = 0;
     page.view.selected_spice_blow.active = 0;
-    ms.moving_active = 0; // the selected structure
+    page.view.selected_structure.active = 0;
 }
 
 } // namespace shell

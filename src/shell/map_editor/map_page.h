@@ -115,9 +115,9 @@ void show_house_frame(const MapPageState& page, bool show);
 void clear_map_selections(MapPageState& page);
 
 // Scroll-bar callbacks of the map view: a new position is stored and the view redrawn while a
-// map is loaded and not busy. Return 0.
-int on_map_hscroll(const MapPageState& page);
-int on_map_vscroll(const MapPageState& page);
+// map is loaded and its mission not damaged. Return 0.
+int on_map_hscroll(MapPageState& page);
+int on_map_vscroll(MapPageState& page);
 
 // One wheel step (+1 away from the user, towards the start) in mouse zone 3, 4 or 5.
 void wheel_map_page(MapPageState& page, int zone, int wheel);

@@ -51,9 +51,8 @@ StripLength strip_length_of_kind(int kind)
 
 bool any_selection(const MapPageState& page)
 {
-    const maps::State& ms = maps::state();
     return page.view.selected_unit.active != 0 || page.view.selected_spice_blow.active != 0 ||
-           ms.moving_active != 0;
+           page.view.selected_structure.active != 0;
 }
 
 bool shows_order_or_spawn(const MapPageState& page, int object)
@@ -118,7 +117,7 @@ void strip_left_down(MapPageState& page, int x)
         object = 0;
     page.view.placing_object = static_cast<std::int16_t>(object);
     if (page.view.mission_view == 0 && page.template_editor_open != 0)
-        maps::put_strip_metatile_in_template(object, page.view.show_all_blocks == 1);
+        maps::put_strip_metatile_in_template(page.view, object);
     maps::draw_metatile_strip(page.view);
     if (any_selection(page) || shows_order_or_spawn(page, object) ||
         shows_order_or_spawn(page, before)) {
@@ -145,9 +144,8 @@ void strip_right_click(MapPageState& page)
 void scroll_view_to(MapPageState& page, int col, int row)
 {
     ui::Model& m = ui::model();
-    maps::State& ms = maps::state();
-    ms.map_scroll_col = static_cast<std::int16_t>(col);
-    ms.map_scroll_row = static_cast<std::int16_t>(row);
+    page.view.map_scroll_col = static_cast<std::int16_t>(col);
+    page.view.map_scroll_row = static_cast<std::int16_t>(row);
     m.set_state(SCROLL_MAP_COLUMNS, col);
     m.set_state(SCROLL_MAP_ROWS, row);
     maps::redraw_map_view(page.view, -1, -1, 0);
@@ -165,7 +163,7 @@ void enable_kind_controls(int kind)
 bool map_view_ready()
 {
     const maps::State& ms = maps::state();
-    return ms.map_size != 0 && ms.map_canvas_busy == 0;
+    return ms.map_size != 0 && ms.mission_damaged == 0;
 }
 
 // One position along a scroll bar; false when the step would leave 1 .. last.
@@ -379,23 +377,21 @@ void on_map_canvas(MapPageState& page, const ui::Event& event)
     on_map_canvas_edit(page, event);
 }
 
-int on_map_hscroll(const MapPageState& page)
+int on_map_hscroll(MapPageState& page)
 {
-    maps::State& ms = maps::state();
     const int position = ui::model().state(SCROLL_MAP_COLUMNS);
-    if (map_view_ready() && position != ms.map_scroll_col) {
-        ms.map_scroll_col = static_cast<std::int16_t>(position);
+    if (map_view_ready() && position != page.view.map_scroll_col) {
+        page.view.map_scroll_col = static_cast<std::int16_t>(position);
         maps::redraw_map_view(page.view, -1, -1, 0);
     }
     return 0;
 }
 
-int on_map_vscroll(const MapPageState& page)
+int on_map_vscroll(MapPageState& page)
 {
-    maps::State& ms = maps::state();
     const int position = ui::model().state(SCROLL_MAP_ROWS);
-    if (map_view_ready() && position != ms.map_scroll_row) {
-        ms.map_scroll_row = static_cast<std::int16_t>(position);
+    if (map_view_ready() && position != page.view.map_scroll_row) {
+        page.view.map_scroll_row = static_cast<std::int16_t>(position);
         maps::redraw_map_view(page.view, -1, -1, 0);
     }
     return 0;
@@ -408,10 +404,10 @@ void wheel_map_page(MapPageState& page, int zone, int wheel)
     int p = 0;
     // The view keeps still while no map is loaded: the grid may hold an old map's cells.
     if (zone == 3 && map_view_ready() && step_bar(SCROLL_MAP_COLUMNS, wheel, size - 21, p)) {
-        ms.map_scroll_col = static_cast<std::int16_t>(p);
+        page.view.map_scroll_col = static_cast<std::int16_t>(p);
         maps::redraw_map_view(page.view, -1, -1, 1);
     } else if (zone == 4 && map_view_ready() && step_bar(SCROLL_MAP_ROWS, wheel, size - 18, p)) {
-        ms.map_scroll_row = static_cast<std::int16_t>(p);
+        page.view.map_scroll_row = static_cast<std::int16_t>(p);
         // The cursor cell stays under the mouse, with the preview of the chosen tool.
         if (page.view.placing_object != 0)
             page.view.map_cursor_row =
@@ -564,7 +560,7 @@ void MapEditorPage::build_menus_and_post_first_clicks()
 
 void MapEditorPage::main_window_shown()
 {
-    maps::draw_template_strip();
+    maps::draw_template_strip(m_state.view);
 }
 
 void MapEditorPage::show_controls(bool visible)

@@ -160,7 +160,10 @@ void select_map(MapPageState& page, int row)
     page.view.mission_panel_mode = 0;
     page.template_editor_open = 0;
     page.view.selected_unit.active = 0;
-    ms.moving_active = 0;
+    page.view.selected_structure.active = 0;
+    // Each map opens at its top-left corner.
+    page.view.map_scroll_col = 1;
+    page.view.map_scroll_row = 1;
     page.list_row = static_cast<std::int8_t>(row);
     ms.mission_checks_disabled = s.mission_checks_disabled;
     const std::string mission = maps::slot_mission_path(row, s.expanded_map_option);
@@ -218,7 +221,6 @@ void unload_map(MapPageState& page)
 {
     maps::State& ms = maps::state();
     ms.map_size = 0;
-    ms.map_canvas_busy = 1;
     clear_map_selections(page);
     set_map_scroll_bars(0);
     ui::Model& m = ui::model();

@@ -24,7 +24,8 @@ struct SavedMap {
 };
 
 struct MapPageState {
-    // The view and tools: the cursor, the chosen tool, the toggles and the selection.
+    // The view and tools: the scroll, the cursor, the chosen tool, the toggles, the selections and
+    // the template strip.
     maps::EditorView view;
     std::uint8_t template_editor_open = 0;
     // Row of the upgrade tables the upgrade spin boxes show; set when a map is selected.

@@ -132,10 +132,9 @@ void on_edit_templates_button(MapPageState& page, const ui::Event& event)
     if (event.type != ui::TYPE_LEFT_CLICK) {
         return;
     }
-    maps::State& ms = maps::state();
     page.view.placing_object = 0;
-    ms.selected_template = 0;
-    maps::draw_template_strip();
+    page.view.selected_template = 0;
+    maps::draw_template_strip(page.view);
     if (!ui::model().control_exists(FRAME_TEMPLATES)) {
         create_template_editor();
     }
@@ -143,15 +142,15 @@ void on_edit_templates_button(MapPageState& page, const ui::Event& event)
     show_template_editor(page.template_editor_open != 0);
 }
 
-void on_template_icon(const ui::Event& event)
+void on_template_icon(MapPageState& page, const ui::Event& event)
 {
     const int t = event.control - TEMPLATE_ICON_CONTROL;
     if (event.type == ui::TYPE_LEFT_CLICK) {
-        maps::open_template_for_edit(t);
+        maps::open_template_for_edit(page.view, t);
         show_template_slots(t);
         enable_template_name(t);
         place_selection_frame(t);
-    } else if (event.type == ui::TYPE_RIGHT_CLICK && maps::state().edited_template_opened != 0 &&
+    } else if (event.type == ui::TYPE_RIGHT_CLICK && page.view.edited_template_opened != 0 &&
                t == maps::state().edited_template_index) {
         // The dialog takes a real path: the tree's own "\" names would start it elsewhere.
         const std::string folder =
@@ -168,28 +167,29 @@ void on_template_icon(const ui::Event& event)
     }
 }
 
-void on_template_grid(const ui::Event& event)
+void on_template_grid(MapPageState& page, const ui::Event& event)
 {
     if (event.type == ui::TYPE_LEFT_DOWN) {
-        maps::select_template_grid_cell(event.x, event.y);
+        maps::select_template_grid_cell(page.view, event.x, event.y);
     } else if (event.type == ui::TYPE_KEY_UP && event.key == ui::Key::DELETE) {
         ui::post_control_event(MAIN_WINDOW, BUTTON_CLEAR_BLOCK);
     }
 }
 
-void on_clear_block(const ui::Event& event)
+void on_clear_block(const MapPageState& page, const ui::Event& event)
 {
     if (event.type == ui::TYPE_LEFT_CLICK) {
-        maps::set_template_grid_block(0);
+        maps::set_template_grid_block(page.view, 0);
     }
 }
 
-void on_save_template(const ui::Event& event)
+void on_save_template(const MapPageState& page, const ui::Event& event)
 {
     const int t = maps::state().edited_template_index;
     if (event.type == ui::TYPE_LEFT_CLICK && t >= 1 && t <= maps::TEMPLATE_COUNT) {
         buildtree::Problems problems;
-        maps::save_edited_template(ui::model().text(TEMPLATE_NAME_CONTROL + t), problems);
+        maps::save_edited_template(page.view, ui::model().text(TEMPLATE_NAME_CONTROL + t),
+                                   problems);
         show_problems(problems);
     }
 }
@@ -202,10 +202,14 @@ void register_template_editor(Registry& registry, MapPageState& page)
         on_edit_templates_button(page, event);
     });
     registry.add_control_range(TEMPLATE_ICON_CONTROL + 1,
-                               TEMPLATE_ICON_CONTROL + maps::TEMPLATE_COUNT, on_template_icon);
-    registry.add_controls({CANVAS_TEMPLATE_GRID}, on_template_grid);
-    registry.add_controls({BUTTON_CLEAR_BLOCK}, on_clear_block);
-    registry.add_controls({BUTTON_SAVE_TEMPLATE}, on_save_template);
+                               TEMPLATE_ICON_CONTROL + maps::TEMPLATE_COUNT,
+                               [&page](const ui::Event& event) { on_template_icon(page, event); });
+    registry.add_controls({CANVAS_TEMPLATE_GRID},
+                          [&page](const ui::Event& event) { on_template_grid(page, event); });
+    registry.add_controls({BUTTON_CLEAR_BLOCK},
+                          [&page](const ui::Event& event) { on_clear_block(page, event); });
+    registry.add_controls({BUTTON_SAVE_TEMPLATE},
+                          [&page](const ui::Event& event) { on_save_template(page, event); });
 }
 
 } // namespace shell

@@ -26,7 +26,6 @@ protected:
         view = EditorView{};
         State& s = state();
         s.map_size = static_cast<std::int16_t>(size);
-        s.map_canvas_busy = 0;
         s.minimap_cell_px = static_cast<std::uint8_t>(128 / (size - 1));
         s.map_pos_stride = static_cast<std::uint8_t>(size - 1);
         view.mission_view = 1;
@@ -212,7 +211,7 @@ TEST_F(MapEdit, DeletingAThreeByTwoStructureClearsSixCells)
     ASSERT_EQ(place_at_cell(view, 40, 10, true), EDIT_DONE);
     choose(1, KIND_BUILDINGS, 0);
     select_at_cell(view, 42, 11);
-    ASSERT_NE(selected_structure_cell(), nullptr);
+    ASSERT_NE(selected_structure_cell(view), nullptr);
     EXPECT_EQ(structure_cells(40, 10).size(), 6u);
     EXPECT_TRUE(delete_selection(view));
     for (int r = 9; r <= 12; ++r) {
@@ -221,7 +220,7 @@ TEST_F(MapEdit, DeletingAThreeByTwoStructureClearsSixCells)
             EXPECT_EQ(at(c, r).origin, 0);
         }
     }
-    EXPECT_EQ(state().moving_active, 0);
+    EXPECT_EQ(view.selected_structure.active, 0);
     EXPECT_FALSE(delete_selection(view));
 }
 
@@ -233,14 +232,13 @@ TEST_F(MapEdit, AStructureWhoseFrameHasNoMetatileIsStillFoundByItsOrigin)
     ASSERT_EQ(at(40, 10).overlay, 0);
     choose(1, KIND_UNITS, 0);
     EXPECT_EQ(select_at_cell(view, 40, 10), KIND_BUILDINGS);
-    EXPECT_EQ(state().moving_active, 1);
+    EXPECT_EQ(view.selected_structure.active, 1);
     EXPECT_TRUE(delete_selection(view));
     EXPECT_EQ(at(40, 10).origin, 0);
 }
 
 TEST_F(MapEdit, RightClickMovesTheSelectedStructureKeepingItsValues)
 {
-    State& s = state();
     view.placing_house = 1;
     view.placing_health = 100;
     choose(1, KIND_BUILDINGS, WINDTRAP);
@@ -265,8 +263,8 @@ TEST_F(MapEdit, RightClickMovesTheSelectedStructureKeepingItsValues)
     EXPECT_EQ(origin.building_house, 1);
     EXPECT_EQ(origin.building_health, 100);
     EXPECT_EQ(at(42, 12).origin_col, 41);
-    EXPECT_EQ(s.moving_col, 41);
-    EXPECT_EQ(s.moving_row, 11);
+    EXPECT_EQ(view.selected_structure.col, 41);
+    EXPECT_EQ(view.selected_structure.row, 11);
 }
 
 TEST_F(MapEdit, MovingAStructureWithChecksOffLeavesNoStrayParts)
@@ -329,9 +327,9 @@ TEST_F(MapEdit, ClicksSwitchBetweenAUnitAndTheStructureUnderIt)
     EXPECT_EQ(view.selected_unit.active, 1);
     EXPECT_EQ(select_at_cell(view, 40, 10), KIND_BUILDINGS);
     EXPECT_EQ(view.selected_unit.active, 0);
-    EXPECT_EQ(s.moving_active, 1);
+    EXPECT_EQ(view.selected_structure.active, 1);
     EXPECT_EQ(select_at_cell(view, 40, 10), KIND_UNITS);
-    EXPECT_EQ(s.moving_active, 0);
+    EXPECT_EQ(view.selected_structure.active, 0);
     EXPECT_EQ(select_at_cell(view, 20, 20), KIND_UNITS);
     EXPECT_EQ(view.selected_unit.active, 0);
 }
@@ -566,20 +564,19 @@ TEST_F(MapEdit, EraseDragAndDeleteKeyPerKind)
 
 TEST_F(MapEdit, PanningStaysWithinTheMap)
 {
-    State& s = state();
-    s.map_scroll_col = 10;
-    s.map_scroll_row = 10;
+    view.map_scroll_col = 10;
+    view.map_scroll_row = 10;
     begin_pan(view, 15, 15); // canvas cell (5, 5)
     EXPECT_TRUE(pan_view(view, 6 * 32, 5 * 32));
-    EXPECT_EQ(s.map_scroll_col, 9);
-    EXPECT_EQ(s.map_scroll_row, 10);
+    EXPECT_EQ(view.map_scroll_col, 9);
+    EXPECT_EQ(view.map_scroll_row, 10);
     EXPECT_FALSE(pan_view(view, 6 * 32, 5 * 32)); // the anchor followed
 
-    s.map_scroll_col = 1;
+    view.map_scroll_col = 1;
     begin_pan(view, 1, 10);
     EXPECT_FALSE(
         pan_view(view, 3 * 32, 0)); // the mouse moved right: the view cannot go further left
-    EXPECT_EQ(s.map_scroll_col, 1);
+    EXPECT_EQ(view.map_scroll_col, 1);
 
     EXPECT_EQ(max_scroll_col(), 44);
 }
@@ -614,12 +611,11 @@ TEST_F(MapEdit, PowerBalanceSumsStructuresPerHouseWhileRightCtrlIsHeld)
 
 TEST_F(MapEdit, PositionTextAndCellUnderTheMouse)
 {
-    State& s = state();
-    s.map_scroll_col = 3;
-    s.map_scroll_row = 4;
+    view.map_scroll_col = 3;
+    view.map_scroll_row = 4;
     int col = 0;
     int row = 0;
-    EXPECT_TRUE(map_cell_at_point(65, 31, col, row));
+    EXPECT_TRUE(map_cell_at_point(view, 65, 31, col, row));
     EXPECT_EQ(col, 5);
     EXPECT_EQ(row, 4);
     EXPECT_EQ(map_position_text(5, 4, false), "5 : 4");

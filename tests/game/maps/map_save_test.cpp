@@ -266,9 +266,9 @@ TEST_F(SavedSlot, EmptySpawnFileStaysWhenNoCellHasTheFlag)
     EXPECT_EQ(slot_files(tree, 0, "0").spawn, "");
 }
 
-TEST_F(SavedSlot, NothingLoadedOrBusyIsRefusedWithoutWriting)
+TEST_F(SavedSlot, ADamagedMissionIsRefusedWithoutWriting)
 {
-    state().map_canvas_busy = 1;
+    state().mission_damaged = 1;
     const std::uint64_t hash = testenv::hash_tree(tree.path());
     const MapSaveResult result = save();
     EXPECT_TRUE(result.refused);

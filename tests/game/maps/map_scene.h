@@ -176,7 +176,6 @@ inline void make_terrain(int size)
             map_cell(col, row)->terrain = static_cast<std::int16_t>(id);
         }
     }
-    s.map_canvas_busy = 0;
 }
 
 // The small mission the golden pictures show: two bases, units of three houses with health

@@ -107,13 +107,14 @@ TEST(MapViewSample, FirstSlotShowsItsBasesAndUnits)
     EXPECT_GT(opaque, 0);
 }
 
-// The visible cells, each drawn as its terrain metatile.
-void expect_view_shows_terrain(const ui::Picture& view)
+// The cells `editor` shows, each drawn as its terrain metatile.
+void expect_view_shows_terrain(const EditorView& editor, const ui::Picture& view)
 {
     const State& s = state();
     for (int row = 0; row < VIEW_ROWS; ++row) {
         for (int col = 0; col < VIEW_COLUMNS; ++col) {
-            const int id = map_cell(s.map_scroll_col + col, s.map_scroll_row + row)->terrain;
+            const int id =
+                map_cell(editor.map_scroll_col + col, editor.map_scroll_row + row)->terrain;
             const ui::Picture& tile = s.tables.metatile_images[static_cast<std::size_t>(id)];
             for (const auto& [x, y] : {std::pair{1, 1}, {16, 16}, {30, 30}, {30, 1}, {1, 30}}) {
                 ASSERT_EQ(view.pixel(col * CELL_PX + x, row * CELL_PX + y) & 0xFFFFFFu,
@@ -133,9 +134,7 @@ TEST(MapViewSample, FormattingGivesCleanEdges)
         testenv::no_problems(load_mission(slot_map_path(0, "0"), slot_mission_path(0, "0"))));
     State& s = state();
     ASSERT_GT(s.map_size, VIEW_COLUMNS);
-    const EditorView editor; // the terrain view
-    s.map_scroll_col = 1;
-    s.map_scroll_row = 1;
+    const EditorView editor; // the terrain view, from the first column and row
     const ui::Rect region{0, 0, VIEW_COLUMNS * CELL_PX, VIEW_ROWS * CELL_PX};
     redraw_map_view(editor, -1, -1, 0);
     const ui::Picture before =
@@ -153,7 +152,7 @@ TEST(MapViewSample, FormattingGivesCleanEdges)
     const ui::Picture after =
         ui::grab_picture(ui::model().pictures().get(PICTURE_MAP_VIEW), region);
     testenv::expect_golden(after, "game/maps/golden/sample_after_format");
-    expect_view_shows_terrain(after);
+    expect_view_shows_terrain(editor, after);
 }
 
 } // namespace

@@ -35,8 +35,7 @@ protected:
     ui::Colour at(int x, int y) { return drawn().pixel(x, y) & 0xFFFFFFu; }
     ui::Colour cell_colour(int col, int row, int dx, int dy)
     {
-        const State& s = state();
-        return at((col - s.map_scroll_col) * 32 + dx, (row - s.map_scroll_row) * 32 + dy);
+        return at((col - view.map_scroll_col) * 32 + dx, (row - view.map_scroll_row) * 32 + dy);
     }
     // Fills the view picture with one colour, so that cells the redraw leaves alone show it.
     static void paint_view(ui::Colour colour)
@@ -56,7 +55,6 @@ TEST_F(MapViewTest, GoldenTerrainMissionAndMinimap)
     // Beside each golden picture a few pixels worked out from the scene itself, so a golden
     // picture written from a wrong drawing cannot pass alone.
     scene::make_mission(view);
-    State& s = state();
     const auto ground = [](int col, int row, int x, int y) {
         return scene::metatile(map_cell(col, row)->terrain).pixel(x, y) & 0xFFFFFFu;
     };
@@ -89,9 +87,7 @@ TEST_F(MapViewTest, GoldenTerrainMissionAndMinimap)
     view.placing_object = 0;
     redraw(-1, -1, 0);
     const ui::Picture still = ui::grab_picture(drawn(), region);
-    s.moving_active = 1;
-    s.moving_col = 2;
-    s.moving_row = 2;
+    view.selected_structure = {1, 2, 2};
     redraw(-1, -1, 0);
     const ui::Picture moving = ui::grab_picture(drawn(), region);
     testenv::expect_golden(moving, GOLDEN + "mission_moving");
@@ -101,8 +97,8 @@ TEST_F(MapViewTest, GoldenTerrainMissionAndMinimap)
     for (int y = 0; y < region.height; ++y) {
         for (int x = 0; x < region.width; ++x) {
             if ((still.pixel(x, y) & 0xFFFFFFu) != (moving.pixel(x, y) & 0xFFFFFFu)) {
-                const int col = s.map_scroll_col + x / 32;
-                const int row = s.map_scroll_row + y / 32;
+                const int col = view.map_scroll_col + x / 32;
+                const int row = view.map_scroll_row + y / 32;
                 const bool in_yard = col >= 2 && col <= 4 && row >= 2 && row <= 4;
                 ++(in_yard ? inside : outside);
             }
@@ -111,9 +107,9 @@ TEST_F(MapViewTest, GoldenTerrainMissionAndMinimap)
     EXPECT_GT(inside, 0);
     EXPECT_EQ(outside, 0);
 
-    s.moving_active = 0;
-    s.map_scroll_col = 5;
-    s.map_scroll_row = 3;
+    view.selected_structure.active = 0;
+    view.map_scroll_col = 5;
+    view.map_scroll_row = 3;
     redraw(-1, -1, 0);
     const ui::Picture& minimap = ui::model().pictures().get(PICTURE_MINIMAP);
     const ui::Picture& objects = ui::model().pictures().get(PICTURE_MINIMAP_OBJECTS);
@@ -293,13 +289,13 @@ TEST_F(MapViewTest, ViewMarkerOnlyFromAVisibleViewCell)
     view.map_object_kind = 3;
     s.mission_header.view_col = 4;
     s.mission_header.view_row = 6;
-    s.map_scroll_col = 5; // the view cell lies left of the first column
-    s.map_scroll_row = 1;
+    view.map_scroll_col = 5; // the view cell lies left of the first column
+    view.map_scroll_row = 1;
     redraw(-1, -1, 0);
     // Its frame would cross this cell if it were drawn.
     const ui::Colour plain = cell_colour(8, 6, 8, 0);
     EXPECT_EQ(plain, scene::metatile(map_cell(8, 6)->terrain).pixel(8, 0) & 0xFFFFFFu);
-    s.map_scroll_col = 4;
+    view.map_scroll_col = 4;
     redraw(-1, -1, 0);
     EXPECT_EQ(cell_colour(8, 6, 8, 0), ui::rgb(255, 255, 255));
 }
@@ -338,8 +334,8 @@ TEST_F(MapViewTest, MinimapFrameForEachMapSize)
         {33, 1, 1, 0, 0, 84, 72}, {65, 10, 5, 18, 8, 42, 36}, {129, 100, 100, 99, 99, 21, 18}};
     for (const auto& c : cases) {
         scene::make_terrain(c.size);
-        state().map_scroll_col = static_cast<std::int16_t>(c.col);
-        state().map_scroll_row = static_cast<std::int16_t>(c.row);
+        view.map_scroll_col = static_cast<std::int16_t>(c.col);
+        view.map_scroll_row = static_cast<std::int16_t>(c.row);
         draw_minimap_terrain();
         redraw(-1, -1, 0);
         const ui::Picture minimap = ui::model().pictures().get(PICTURE_MINIMAP);

@@ -161,15 +161,15 @@ TEST_F(StripTest, TemplateStripAndGrid)
     s.window_background_colour = ui::rgb(240, 240, 240);
     std::vector<int> shown;
     s.on_picture_redrawn = [&shown](int picture) { shown.push_back(picture); };
-    s.selected_template = 16;
-    on_template_strip_scroll(15);
-    EXPECT_EQ(s.template_strip_scroll, 15);
+    view.selected_template = 16;
+    on_template_strip_scroll(view, 15);
+    EXPECT_EQ(view.template_strip_scroll, 15);
     EXPECT_EQ(shown, std::vector<int>{PICTURE_TEMPLATE_STRIP});
     // The same position again draws nothing; the bar's byte is signed.
-    on_template_strip_scroll(15);
+    on_template_strip_scroll(view, 15);
     EXPECT_EQ(shown.size(), 1u);
-    on_template_strip_scroll(0x10F);
-    EXPECT_EQ(s.template_strip_scroll, 15);
+    on_template_strip_scroll(view, 0x10F);
+    EXPECT_EQ(view.template_strip_scroll, 15);
     ui::Picture p = ui::pictures().get(PICTURE_TEMPLATE_STRIP);
     for (int k = 0; k < 16; ++k) {
         EXPECT_EQ(p.pixel(2 + 20 * k + 8, 10) & 0xFFFFFFu, ui::rgb((15 + k) * 8, 0, 100)) << k;
@@ -180,8 +180,8 @@ TEST_F(StripTest, TemplateStripAndGrid)
     EXPECT_EQ(p.pixel(0, 0) & 0xFFFFFFu, ui::rgb(240, 240, 240));
     EXPECT_EQ(p.pixel(320, 19) & 0xFFFFFFu, ui::rgb(240, 240, 240));
 
-    s.selected_template = 3; // outside the shown 16: no frame
-    draw_template_strip();
+    view.selected_template = 3; // outside the shown 16: no frame
+    draw_template_strip(view);
     p = ui::pictures().get(PICTURE_TEMPLATE_STRIP);
     EXPECT_FALSE(has_colour(p, 0, 0, 321, 2, BLACK));
 

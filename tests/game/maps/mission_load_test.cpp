@@ -77,7 +77,7 @@ TEST(MissionLoad, SampleMissionWithBaseUnitsSpiceAndSpawnPoints)
     const State& s = state();
     ASSERT_EQ(s.map_size, 33);
     EXPECT_EQ(s.map_pos_stride, 64);
-    EXPECT_EQ(s.map_canvas_busy, 0);
+    EXPECT_EQ(s.mission_damaged, 0);
 
     const MissionHeader& h = s.mission_header;
     EXPECT_EQ(h.lose_picture, 1);
@@ -152,7 +152,7 @@ TEST(MissionLoad, EverySampleMissionLoadsInBothBuilds)
             EXPECT_TRUE(testenv::no_problems(
                 load_mission(slot_map_path(slot, option), slot_mission_path(slot, option))));
             EXPECT_NE(state().map_size, 0) << option << " " << slot;
-            EXPECT_EQ(state().map_canvas_busy, 0) << option << " " << slot;
+            EXPECT_EQ(state().mission_damaged, 0) << option << " " << slot;
             EXPECT_GE(state().max_structure_order, 2) << option << " " << slot;
         }
     }
@@ -292,7 +292,7 @@ TEST_F(SyntheticMission, FileCutShortLoadsWhatItHolds)
     EXPECT_EQ(map_cell(9, 4)->building, 9);
     EXPECT_EQ(state().max_structure_order, 4);
     EXPECT_EQ(map_cell(1, 1)->unit, 0);
-    EXPECT_EQ(state().map_canvas_busy, 0);
+    EXPECT_EQ(state().mission_damaged, 0);
 
     // Cut inside the header: whatever was read stays, and the terrain still loads.
     load(m.bytes.substr(0, 40));
@@ -307,7 +307,7 @@ TEST_F(SyntheticMission, DamagedMissingAndWrongSizedFiles)
     tree.write("s.bin.toyaml", "12:7\r\n");
     EXPECT_EQ(testenv::problem_lines(load_telling(damaged.bytes)),
               (std::vector<std::string>{"error /  mission is damaged"}));
-    EXPECT_EQ(state().map_canvas_busy, 1);
+    EXPECT_EQ(state().mission_damaged, 1);
     EXPECT_EQ(state().mission_header.lose_picture, 1);
     EXPECT_EQ(map_cell(12, 7)->spawn_point, 1);
     EXPECT_EQ(map_cell(12, 7)->terrain, 5);
@@ -324,8 +324,7 @@ TEST_F(SyntheticMission, DamagedMissingAndWrongSizedFiles)
 
     tree.write("m.bin", std::string(2000, '\x07'));
     EXPECT_TRUE(testenv::no_problems(load_mission("m.bin", "missing.bin")));
-    EXPECT_EQ(state().map_size, 0);
-    EXPECT_EQ(state().map_canvas_busy, 1);
+    EXPECT_EQ(state().map_size, 0); // no map: nothing is edited or saved
     EXPECT_EQ(state().map_cells.size(), 1u);
 }
 

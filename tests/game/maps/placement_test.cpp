@@ -50,27 +50,27 @@ TEST_F(Placement, SiteTestsByMapSize)
     };
     for (const SiteCase& c : cases) {
         make_map(c.size);
-        EXPECT_EQ(is_building_site_blocked_for_map(c.building, c.col, c.row), c.blocked)
+        EXPECT_EQ(is_building_site_blocked_for_map(c.building, c.col, c.row, {}), c.blocked)
             << "S=" << c.size << " b=" << c.building << " at " << c.col << "," << c.row;
     }
     state().map_size = 0;
-    EXPECT_EQ(is_building_site_blocked_for_map(TURRET, 5, 5), 1);
+    EXPECT_EQ(is_building_site_blocked_for_map(TURRET, 5, 5, {}), 1);
 }
 
 TEST_F(Placement, SiteNeedsRockUnderEveryCellAndNoOtherStructure)
 {
     make_map(65);
-    EXPECT_EQ(is_building_site_blocked_margin1(WINDTRAP, 10, 10), 0);
+    EXPECT_EQ(is_building_site_blocked_margin1(WINDTRAP, 10, 10, {}), 0);
     map_cell(11, 11)->terrain = EARTH;
-    EXPECT_EQ(is_building_site_blocked_margin1(WINDTRAP, 10, 10), 1);
+    EXPECT_EQ(is_building_site_blocked_margin1(WINDTRAP, 10, 10, {}), 1);
     map_cell(11, 11)->terrain = ROCK;
     map_cell(10, 11)->overlay = 7;
-    EXPECT_EQ(is_building_site_blocked_margin1(WINDTRAP, 10, 10), 1);
+    EXPECT_EQ(is_building_site_blocked_margin1(WINDTRAP, 10, 10, {}), 1);
 
     state().mission_checks_disabled = 1;
     map_cell(20, 20)->terrain = SAND;
-    EXPECT_EQ(is_building_site_blocked_margin1(PALACE, 20, 20), 0);
-    EXPECT_EQ(is_building_site_blocked_margin1(PALACE, 1, 1), 0);
+    EXPECT_EQ(is_building_site_blocked_margin1(PALACE, 20, 20, {}), 0);
+    EXPECT_EQ(is_building_site_blocked_margin1(PALACE, 1, 1, {}), 0);
 }
 
 struct UnitCase {
@@ -179,15 +179,12 @@ TEST_F(Placement, MovingAStructureIgnoresItsOwnCells)
 {
     make_map(65);
     place_building_on_map(PALACE, 0, 256, 10, 10, 0);
-    EXPECT_EQ(is_building_site_blocked_margin1(PALACE, 11, 10), 1);
-    State& s = state();
-    s.moving_active = 1;
-    s.moving_col = 10;
-    s.moving_row = 10;
-    EXPECT_EQ(is_building_site_blocked_margin1(PALACE, 11, 10), 0);
-    EXPECT_EQ(is_map_cell_occupied(0, 12, 12), 0);
-    s.moving_active = 0;
-    EXPECT_EQ(is_map_cell_occupied(0, 12, 12), 1);
+    EXPECT_EQ(is_building_site_blocked_margin1(PALACE, 11, 10, {}), 1);
+    CellSelection moved{1, 10, 10}; // the selected structure
+    EXPECT_EQ(is_building_site_blocked_margin1(PALACE, 11, 10, moved), 0);
+    EXPECT_EQ(is_map_cell_occupied(0, 12, 12, moved), 0);
+    moved.active = 0;
+    EXPECT_EQ(is_map_cell_occupied(0, 12, 12, moved), 1);
 }
 
 TEST_F(Placement, ChecksOffWritesEveryStructureAsOneCell)

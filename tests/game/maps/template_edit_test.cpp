@@ -28,45 +28,45 @@ TEST(TemplateEdit, StripChoosesAndScrollsWithinTheThirtyTemplates)
 {
     MapsTree tree;
     small_map();
-    State& s = state();
     EditorView view;
     view.placing_object = 5; // a metatile tool
-    EXPECT_EQ(template_at_strip_point(45), 3);
+    EXPECT_EQ(template_at_strip_point(view, 45), 3);
     EXPECT_EQ(choose_template_on_strip(view, 45), 3);
     EXPECT_EQ(view.placing_object, TEMPLATE_BASE + 3);
-    EXPECT_EQ(s.selected_template, 3);
+    EXPECT_EQ(view.selected_template, 3);
 
-    EXPECT_TRUE(scroll_template_strip(1) == false); // already the first
+    EXPECT_TRUE(scroll_template_strip(view, 1) == false); // already the first
     for (int i = 0; i < 20; ++i) {
-        scroll_template_strip(-1);
+        scroll_template_strip(view, -1);
     }
-    EXPECT_EQ(s.template_strip_scroll, 15);
-    EXPECT_EQ(template_at_strip_point(15 * 20), 30);
-    EXPECT_EQ(template_at_strip_point(16 * 20), 0);
+    EXPECT_EQ(view.template_strip_scroll, 15);
+    EXPECT_EQ(template_at_strip_point(view, 15 * 20), 30);
+    EXPECT_EQ(template_at_strip_point(view, 16 * 20), 0);
     EXPECT_EQ(choose_template_on_strip(view, 16 * 20), 0);
     EXPECT_EQ(view.placing_object, TEMPLATE_BASE + 3);
-    EXPECT_TRUE(scroll_template_strip(1));
-    EXPECT_EQ(s.template_strip_scroll, 14);
+    EXPECT_TRUE(scroll_template_strip(view, 1));
+    EXPECT_EQ(view.template_strip_scroll, 14);
 }
 
 TEST(TemplateEdit, SavingWritesTheIniAndTheIconOnlyWhenANewOneWasChosen)
 {
     MapsTree tree;
+    EditorView view; // the page's template strip and editor
     std::filesystem::create_directories(tree.path() / "ZOQ/mapeditor");
     State& s = state();
     s.map_templates[4].blocks[0] = 127;
     s.map_templates[4].name = "old";
-    open_template_for_edit(4);
+    open_template_for_edit(view, 4);
     EXPECT_EQ(s.edited_template.icon, default_template_icon()); // it had none
-    EXPECT_EQ(select_template_grid_cell(70, 40), 8);
-    EXPECT_EQ(select_template_grid_cell(500, 500), 25);
-    set_template_grid_block(143);
-    select_template_grid_cell(0, 0);
-    set_template_grid_block(0);                   // the "x" button
+    EXPECT_EQ(select_template_grid_cell(view, 70, 40), 8);
+    EXPECT_EQ(select_template_grid_cell(view, 500, 500), 25);
+    set_template_grid_block(view, 143);
+    select_template_grid_cell(view, 0, 0);
+    set_template_grid_block(view, 0);             // the "x" button
     EXPECT_EQ(s.map_templates[4].blocks[0], 127); // the table keeps it until saved
 
     buildtree::Problems problems;
-    ASSERT_TRUE(save_edited_template("dunes=big\r\n", problems));
+    ASSERT_TRUE(save_edited_template(view, "dunes=big\r\n", problems));
     EXPECT_EQ(s.map_templates[4].name, "dunesbig");
     EXPECT_EQ(s.map_templates[4].blocks[0], 0);
     EXPECT_EQ(s.map_templates[4].blocks[24], 143);
@@ -82,7 +82,7 @@ TEST(TemplateEdit, SavingWritesTheIniAndTheIconOnlyWhenANewOneWasChosen)
     ASSERT_TRUE(ui::save_png(icon, (tree.path() / "pick.png").string()));
     EXPECT_EQ(choose_template_icon((tree.path() / "pick.png").string(), problems), ICON_TAKEN);
     EXPECT_EQ(s.template_icon_changed, 1);
-    ASSERT_TRUE(save_edited_template("dunes", problems));
+    ASSERT_TRUE(save_edited_template(view, "dunes", problems));
     EXPECT_TRUE(testenv::no_problems(problems));
     EXPECT_EQ(s.template_icon_changed, 0);
     const ui::Picture saved = ui::load_picture((tree.path() / "ZOQ/mapeditor/ico4").string());
@@ -99,16 +99,17 @@ TEST(TemplateEdit, SavingWritesTheIniAndTheIconOnlyWhenANewOneWasChosen)
 TEST(TemplateEdit, NothingIsWrittenForATemplateTheUserDidNotOpen)
 {
     MapsTree tree;
+    EditorView view; // the page's template strip and editor
     const std::string sand = "[SHABLON]\r\nico=ico1\r\nname=sand\r\nblock1=127\r\n";
     tree.write("ZOQ/mapeditor/1.ini", sand);
     State& s = state();
     s.map_templates[1].name = "sand";
     s.map_templates[1].blocks.fill(127);
-    copy_template_to_editor(1); // what the page shows before a row is picked
+    copy_template_to_editor(view, 1); // what the page shows before a row is picked
     EXPECT_EQ(s.edited_template.blocks[0], 127);
-    EXPECT_EQ(select_template_grid_cell(40, 5), 0);
+    EXPECT_EQ(select_template_grid_cell(view, 40, 5), 0);
     buildtree::Problems problems;
-    EXPECT_FALSE(save_edited_template("", problems));
+    EXPECT_FALSE(save_edited_template(view, "", problems));
     EXPECT_TRUE(testenv::no_problems(problems));
     EXPECT_EQ(testenv::read_bytes(tree.path() / "ZOQ/mapeditor/1.ini"), sand);
     EXPECT_EQ(s.map_templates[1].name, "sand");
@@ -118,11 +119,12 @@ TEST(TemplateEdit, NothingIsWrittenForATemplateTheUserDidNotOpen)
 TEST(TemplateEdit, StripMetatilesFillTheSelectedGridCell)
 {
     MapsTree tree;
+    EditorView view; // the page's template strip and editor
     State& s = state();
     s.tables.plain_metatiles = {0, 127, 143, 160};
-    open_template_for_edit(6);
-    EXPECT_FALSE(put_strip_metatile_in_template(2, false)); // no cell selected yet
-    EXPECT_EQ(select_template_grid_cell(40, 40), 7);
+    open_template_for_edit(view, 6);
+    EXPECT_FALSE(put_strip_metatile_in_template(view, 2)); // no cell selected yet
+    EXPECT_EQ(select_template_grid_cell(view, 40, 40), 7);
     struct Case {
         bool all_blocks;
         int entry;
@@ -131,7 +133,8 @@ TEST(TemplateEdit, StripMetatilesFillTheSelectedGridCell)
     };
     for (const Case& c : {Case{false, 2, true, 143}, Case{false, 4, false, 143},
                           Case{true, 200, true, 200}, Case{false, 3, true, 160}}) {
-        EXPECT_EQ(put_strip_metatile_in_template(c.entry, c.all_blocks), c.taken) << c.entry;
+        view.show_all_blocks = c.all_blocks ? 1 : 0;
+        EXPECT_EQ(put_strip_metatile_in_template(view, c.entry), c.taken) << c.entry;
         EXPECT_EQ(s.edited_template.blocks[6], c.block) << c.entry;
     }
     EXPECT_EQ(s.map_templates[6].blocks[6], 0); // the table changes only on save
@@ -140,18 +143,19 @@ TEST(TemplateEdit, StripMetatilesFillTheSelectedGridCell)
 TEST(TemplateEdit, FilesThatCannotBeWrittenAreReportedAndTheEditorStaysChanged)
 {
     MapsTree tree;
+    EditorView view; // the page's template strip and editor
     // Folders where the files should be: the rename over them fails.
     std::filesystem::create_directories(tree.path() / "ZOQ/mapeditor/4.ini");
     std::filesystem::create_directories(tree.path() / "ZOQ/mapeditor/ico4");
     State& s = state();
-    open_template_for_edit(4);
+    open_template_for_edit(view, 4);
     ASSERT_TRUE(ui::save_png(ui::Picture(16, 16, 24), (tree.path() / "pick.png").string()));
     buildtree::Problems problems;
     ASSERT_EQ(choose_template_icon((tree.path() / "pick.png").string(), problems), ICON_TAKEN);
     ASSERT_TRUE(testenv::no_problems(problems));
-    select_template_grid_cell(0, 0);
-    set_template_grid_block(143);
-    EXPECT_FALSE(save_edited_template("rocks", problems));
+    select_template_grid_cell(view, 0, 0);
+    set_template_grid_block(view, 143);
+    EXPECT_FALSE(save_edited_template(view, "rocks", problems));
     EXPECT_EQ(testenv::problem_lines(problems),
               (std::vector<std::string>{
                   "error | ошибка / file ZOQ\\mapeditor\\ico4 is busy for rewrite | файл "
@@ -166,7 +170,8 @@ TEST(TemplateEdit, FilesThatCannotBeWrittenAreReportedAndTheEditorStaysChanged)
 TEST(TemplateEdit, IconsOfAnotherSizeOrUnreadableAreRefusedWithTheirMessage)
 {
     MapsTree tree;
-    open_template_for_edit(2);
+    EditorView view; // the page's template strip and editor
+    open_template_for_edit(view, 2);
     const ui::Picture before = state().edited_template.icon;
     ASSERT_TRUE(ui::save_png(ui::Picture(16, 17, 24), (tree.path() / "tall.png").string()));
     tree.write("broken.png", "not a picture");

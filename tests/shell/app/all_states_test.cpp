@@ -40,12 +40,12 @@ TEST(AllStates, AStateAThreadStillUsesIsNamedAndTheOthersAreResetAllTheSame)
     });
     kept_value = 7;
     shell::state().save_row = 4;
-    maps::state().template_strip_scroll = 12;
+    maps::state().edited_template_index = 12;
 
     EXPECT_EQ(shell::reset_all_states(), std::vector<std::string>{"stuck page"});
     EXPECT_EQ(kept_value, 7);
     EXPECT_EQ(shell::state().save_row, -1);
-    EXPECT_EQ(maps::state().template_strip_scroll, 1);
+    EXPECT_EQ(maps::state().edited_template_index, 1);
 
     released = true;
     EXPECT_TRUE(shell::reset_all_states().empty());

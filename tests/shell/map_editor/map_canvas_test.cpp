@@ -44,9 +44,8 @@ protected:
     // A mouse event on the map canvas at the centre of view cell (col, row).
     static void on_cell(int type, int col, int row)
     {
-        const maps::State& ms = maps::state();
-        ui::model().user_mouse(CANVAS_MAP_VIEW, type, (col - ms.map_scroll_col) * 32 + 16,
-                               (row - ms.map_scroll_row) * 32 + 16);
+        ui::model().user_mouse(CANVAS_MAP_VIEW, type, (col - view().map_scroll_col) * 32 + 16,
+                               (row - view().map_scroll_row) * 32 + 16);
         idle();
     }
 
@@ -135,8 +134,8 @@ TEST_F(MapCanvas, AClickOnAStructureSwitchesToBuildingsAndDeleteClearsItsFootpri
     int col = 0;
     int row = 0;
     ASSERT_TRUE(structure_origin(col, row));
-    ms.map_scroll_col = static_cast<std::int16_t>(std::clamp(col - 2, 1, ms.map_size - 21));
-    ms.map_scroll_row = static_cast<std::int16_t>(std::clamp(row - 2, 1, ms.map_size - 18));
+    view().map_scroll_col = static_cast<std::int16_t>(std::clamp(col - 2, 1, ms.map_size - 21));
+    view().map_scroll_row = static_cast<std::int16_t>(std::clamp(row - 2, 1, ms.map_size - 18));
     const std::size_t cells = maps::structure_cells(col, row).size();
     ASSERT_GE(cells, 1u);
 
@@ -144,7 +143,7 @@ TEST_F(MapCanvas, AClickOnAStructureSwitchesToBuildingsAndDeleteClearsItsFootpri
     on_cell(ui::TYPE_LEFT_UP, col, row);
     EXPECT_EQ(view().map_object_kind, maps::KIND_BUILDINGS);
     EXPECT_EQ(m.state(OPTION_KIND_BUILDINGS), 1);
-    EXPECT_EQ(ms.moving_active, 1);
+    EXPECT_EQ(view().selected_structure.active, 1);
     EXPECT_EQ(m.state(TRACK_PLACING_HEALTH), maps::map_cell(col, row)->building_health);
 
     key_up(ui::Key::DELETE);
@@ -175,7 +174,7 @@ TEST_F(MapCanvas, TerrainViewPaintsPicksAndChoosesTemplatesByKey)
     ui::model().user_key(CANVAS_MAP_VIEW, ui::TYPE_CHARACTER, ui::Key::OTHER, U'3');
     idle();
     EXPECT_EQ(view().placing_object, maps::TEMPLATE_BASE + 3);
-    EXPECT_EQ(ms.selected_template, 3);
+    EXPECT_EQ(view().selected_template, 3);
 }
 
 // Held on another page nothing happens; on the map's page the balance is computed once per press
@@ -230,7 +229,7 @@ TEST_F(MapCanvas, TemplateEditorOpensEditsAndSavesATemplate)
     EXPECT_FALSE(m.control_enabled(shell::TEMPLATE_NAME_CONTROL + 3));
     m.user_mouse(shell::CANVAS_TEMPLATE_GRID, ui::TYPE_LEFT_DOWN, 40, 5);
     idle();
-    EXPECT_EQ(ms.edited_template_cell, 2);
+    EXPECT_EQ(view().edited_template_cell, 2);
     m.user_click(1237); // "x"
     idle();
     m.set_text(shell::TEMPLATE_NAME_CONTROL + 2, "rocks");
@@ -362,10 +361,10 @@ TEST_F(MapCanvas, TheEscapeThatClosesTheOrderWindowKeepsTheOrderTool)
     int col = 0;
     int row = 0;
     ASSERT_TRUE(structure_origin(col, row));
-    ms.map_scroll_col = static_cast<std::int16_t>(std::clamp(col - 2, 1, ms.map_size - 21));
-    ms.map_scroll_row = static_cast<std::int16_t>(std::clamp(row - 2, 1, ms.map_size - 18));
-    const int x = (col - ms.map_scroll_col) * 32 + 16;
-    const int y = (row - ms.map_scroll_row) * 32 + 16;
+    view().map_scroll_col = static_cast<std::int16_t>(std::clamp(col - 2, 1, ms.map_size - 21));
+    view().map_scroll_row = static_cast<std::int16_t>(std::clamp(row - 2, 1, ms.map_size - 18));
+    const int x = (col - view().map_scroll_col) * 32 + 16;
+    const int y = (row - view().map_scroll_row) * 32 + 16;
     on_cell(ui::TYPE_MOUSE_MOVE, col, row);
 
     // The double click opens the window, whose own loop then takes the press (queued here as the

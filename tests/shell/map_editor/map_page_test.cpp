@@ -171,19 +171,19 @@ TEST_F(MapPage, ScrollBarsAndWheelReachTheEdgesOfA128Map)
     m.user_scroll(SCROLL_MAP_COLUMNS, 500, true);
     m.user_scroll(SCROLL_MAP_ROWS, 500, true);
     idle();
-    EXPECT_EQ(ms.map_scroll_col, 108);
-    EXPECT_EQ(ms.map_scroll_row, 111);
+    EXPECT_EQ(view().map_scroll_col, 108);
+    EXPECT_EQ(view().map_scroll_row, 111);
     // At the edges the wheel steps no further; backwards it moves one position a turn.
     wheel_at(300, 595, -1); // horizontal bar
-    EXPECT_EQ(ms.map_scroll_col, 108);
+    EXPECT_EQ(view().map_scroll_col, 108);
     wheel_at(300, 300, -1); // map canvas
-    EXPECT_EQ(ms.map_scroll_row, 111);
+    EXPECT_EQ(view().map_scroll_row, 111);
     wheel_at(300, 595, +1);
-    EXPECT_EQ(ms.map_scroll_col, 107);
+    EXPECT_EQ(view().map_scroll_col, 107);
     EXPECT_EQ(position(SCROLL_MAP_COLUMNS), 107);
-    EXPECT_EQ(ms.map_scroll_row, 111);
+    EXPECT_EQ(view().map_scroll_row, 111);
     wheel_at(686, 300, +1); // the vertical bar scrolls rows
-    EXPECT_EQ(ms.map_scroll_row, 110);
+    EXPECT_EQ(view().map_scroll_row, 110);
     EXPECT_EQ(position(SCROLL_MAP_ROWS), 110);
 
     // With a tool chosen the cursor row follows the view; the cursor column never does.
@@ -191,7 +191,7 @@ TEST_F(MapPage, ScrollBarsAndWheelReachTheEdgesOfA128Map)
     view().map_cursor_col = 40;
     view().map_cursor_row = 120;
     wheel_at(300, 300, +1);
-    EXPECT_EQ(ms.map_scroll_row, 109);
+    EXPECT_EQ(view().map_scroll_row, 109);
     EXPECT_EQ(view().map_cursor_row, 119);
     wheel_at(300, 595, +1);
     EXPECT_EQ(view().map_cursor_col, 40);
@@ -202,17 +202,17 @@ TEST_F(MapPage, ScrollBarsAndWheelReachTheEdgesOfA128Map)
     for (int k = 0; k < 240; ++k)
         m.user_window_mouse(MAIN_WINDOW, ui::EVENT_MOUSE_WHEEL, 300, 300, +1);
     idle();
-    EXPECT_EQ(ms.map_scroll_row, 1);
+    EXPECT_EQ(view().map_scroll_row, 1);
     m.user_scroll(SCROLL_MAP_COLUMNS, 1, true);
     idle();
-    EXPECT_EQ(ms.map_scroll_col, 1);
+    EXPECT_EQ(view().map_scroll_col, 1);
     wheel_at(300, 595, +1);
-    EXPECT_EQ(ms.map_scroll_col, 1);
+    EXPECT_EQ(view().map_scroll_col, 1);
 
     // Outside the three zones the wheel does nothing.
     wheel_at(800, 300, -1);
-    EXPECT_EQ(ms.map_scroll_row, 1);
-    EXPECT_EQ(ms.map_scroll_col, 1);
+    EXPECT_EQ(view().map_scroll_row, 1);
+    EXPECT_EQ(view().map_scroll_col, 1);
 }
 
 TEST_F(MapPage, WheelStepsThroughTheStripWithinItsLength)
@@ -246,12 +246,12 @@ TEST_F(MapPage, WithoutAMapTheViewStaysStill)
     maps::State& ms = maps::state();
     wheel_at(300, 300, -1);
     wheel_at(300, 595, -1);
-    EXPECT_EQ(ms.map_scroll_row, 1);
-    EXPECT_EQ(ms.map_scroll_col, 1);
+    EXPECT_EQ(view().map_scroll_row, 1);
+    EXPECT_EQ(view().map_scroll_col, 1);
     ui::model().user_scroll(SCROLL_MAP_ROWS, 5, true);
     mouse(CANVAS_MINIMAP, ui::TYPE_LEFT_DOWN, 100, 100);
-    EXPECT_EQ(ms.map_scroll_row, 1);
-    EXPECT_EQ(ms.map_scroll_col, 1);
+    EXPECT_EQ(view().map_scroll_row, 1);
+    EXPECT_EQ(view().map_scroll_col, 1);
 
     // A map file of a size no map has: nothing is loaded and the bars stay off.
     testenv::write_bytes(tree() / "maps" / "atr" / "map_01.bin", std::string(2000, '\0'));
@@ -259,7 +259,7 @@ TEST_F(MapPage, WithoutAMapTheViewStaysStill)
     EXPECT_EQ(ms.map_size, 0);
     EXPECT_FALSE(ui::model().control_enabled(SCROLL_MAP_COLUMNS));
     wheel_at(300, 300, -1);
-    EXPECT_EQ(ms.map_scroll_row, 1);
+    EXPECT_EQ(view().map_scroll_row, 1);
 }
 
 TEST_F(MapPage, MinimapClicksChooseTheFirstCellOfTheView)
@@ -281,10 +281,23 @@ TEST_F(MapPage, MinimapClicksChooseTheFirstCellOfTheView)
     start();
     select(1); // 64 cells
     mouse(CANVAS_MINIMAP, ui::TYPE_LEFT_DOWN, 60, 60);
-    EXPECT_EQ(maps::state().map_scroll_col, 20);
-    EXPECT_EQ(maps::state().map_scroll_row, 21);
+    EXPECT_EQ(view().map_scroll_col, 20);
+    EXPECT_EQ(view().map_scroll_row, 21);
     EXPECT_EQ(position(SCROLL_MAP_COLUMNS), 20);
     EXPECT_EQ(position(SCROLL_MAP_ROWS), 21);
+}
+
+TEST_F(MapPage, EachMapOpensAtItsTopLeftCorner)
+{
+    start();
+    select(1); // 64 cells
+    mouse(CANVAS_MINIMAP, ui::TYPE_LEFT_DOWN, 60, 60);
+    ASSERT_EQ(view().map_scroll_col, 20);
+    select(0);
+    EXPECT_EQ(view().map_scroll_col, 1);
+    EXPECT_EQ(view().map_scroll_row, 1);
+    EXPECT_EQ(position(SCROLL_MAP_COLUMNS), 1);
+    EXPECT_EQ(position(SCROLL_MAP_ROWS), 1);
 }
 
 TEST_F(MapPage, ViewSwitchesChangeTheToolsAndTheStrip)

@@ -89,9 +89,8 @@ protected:
     }
     static void mouse(int type, int col, int row)
     {
-        const maps::State& ms = maps::state();
-        ui::model().user_mouse(CANVAS_MAP_VIEW, type, (col - ms.map_scroll_col) * 32 + 16,
-                               (row - ms.map_scroll_row) * 32 + 16);
+        ui::model().user_mouse(CANVAS_MAP_VIEW, type, (col - view().map_scroll_col) * 32 + 16,
+                               (row - view().map_scroll_row) * 32 + 16);
         idle();
     }
     static void strip(int x)
@@ -105,7 +104,8 @@ protected:
     {
         for (row = 2; row < MAP_VIEW_ROWS - 2; ++row)
             for (col = 2; col < MAP_VIEW_COLUMNS - 2; ++col)
-                if (maps::is_building_site_blocked_for_map(building, col, row) == 0)
+                if (maps::is_building_site_blocked_for_map(building, col, row,
+                                                           view().selected_structure) == 0)
                     return true;
         return false;
     }
