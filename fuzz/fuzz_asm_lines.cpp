@@ -2,6 +2,7 @@
 // operands replaced in place, numbers read and written back in a file's notation. A source read
 // and written without an edit must give back its bytes exactly.
 #include "buildtree/asm_source.h"
+#include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
 
 #include <cstddef>
@@ -43,7 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             source.set_value(table.front(), "$1F");
             source.set_value(table.back(), "7");
         }
-        buildtree::append_table_line(source, i, {"1", "2"}, "dc.b");
+        buildtree::TableWrite after;
+        after.reach = buildtree::TableReach::TO_NEXT_LABEL;
+        after.place = buildtree::TablePlace::AFTER_DATA;
+        after.per_line = 2;
+        buildtree::write_table(source, i, {"1", "2"}, after);
         break;
     }
     source.bytes();
