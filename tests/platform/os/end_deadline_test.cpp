@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <sched.h>
+#include <thread>
 
 namespace {
 
@@ -24,6 +27,38 @@ TEST(EndDeadline, AnEndHeldUpPastItsBoundEndsTheProcessAndSaysSo)
                 os::sleep_ms(1000); // a wait that never ends
         },
         ::testing::ExitedWithCode(os::END_CUT_CODE), "the end took longer than 50 ms");
+}
+
+// A busy machine keeps the end waiting for a processor: that time is the machine's, not the
+// end's. Here the end needs a fifth of its bound of processor time while eight spinning threads
+// share its one processor, so it ends well past its bound on the clock, by itself.
+TEST(EndDeadline, TheWaitsOfABusyMachineDoNotCountAgainstTheBound)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ::setenv(os::END_REPORT_VARIABLE, "1", 1);
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(sched_getcpu(), &one);
+            sched_setaffinity(0, sizeof(one), &one);
+            for (int n = 0; n < 8; ++n)
+                std::thread([] {
+                    for (volatile unsigned spin = 0;; spin = spin + 1) {
+                    }
+                }).detach();
+            os::arm_end_deadline(milliseconds(500));
+            const auto thread_time = [] {
+                timespec t{};
+                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+                return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+            };
+            const double start = thread_time();
+            while (thread_time() - start < 100) {
+            }
+            os::end_process(0);
+        },
+        ::testing::ExitedWithCode(0), "the end took [0-9]+ ms of its 500 ms bound");
 }
 
 TEST(EndDeadline, ATakenBackDeadlineLetsTheEndTakeItsTime)
