@@ -6,7 +6,6 @@
 #include "platform/ui/model.h"
 #include "platform/ui/wx_presenter.h"
 
-#include <gdk/gdk.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -204,7 +203,7 @@ Run run(const std::string& command, int settle_ms)
     // Once a round trip of ours returns, the server has handled the command's input and what it
     // sent us is queued here; it is all dispatched now, however long a busy machine keeps this
     // process waiting, and the settle only catches what those events start.
-    gdk_display_sync(gdk_display_get_default());
+    ui::wx_sync_display();
     while (auto e = ui::poll_event())
         keep(result.events, *e);
     collect(result.events, settle_ms);

@@ -572,4 +572,10 @@ bool wx_screen_position(int window, int control, int& x, int& y)
     return true;
 }
 
+void wx_sync_display()
+{
+    if (GdkDisplay* display = gdk_display_get_default())
+        gdk_display_sync(display);
+}
+
 } // namespace ui

@@ -32,6 +32,10 @@ void set_wx_problem_hook(std::function<void(const std::string&)> hook);
 // corner, as laid out on screen now; false when it is not shown. GUI tests aim the mouse with it.
 bool wx_screen_position(int window, int control, int& x, int& y);
 
+// A round trip to the display: once it returns, every event the server sent before (the input
+// another program just gave it) is queued here for the next pump. GUI tests settle on it.
+void wx_sync_display();
+
 // The screen rectangle of item `row` of a large-icon list as laid out now (it may lie outside
 // the list's visible part); false when there is no such item on screen.
 bool wx_item_rect(int control, int row, int& x, int& y, int& w, int& h);
