@@ -2,7 +2,6 @@
 // the steps the stream took), stopped through its flag and joined with a bound.
 #include "drivers/psg.h"
 #include "drivers/psg_envelope.h"
-#include "platform/audio/output.h"
 #include "platform/audio/timeline.h"
 
 namespace drivers {
@@ -31,8 +30,7 @@ bool psg_envelope_start()
         return true;
     s.envelope_stop = 0;
     s.envelope_done = 0;
-    s.steps_on_stream =
-        psg_waveout_running() && (audio::timeline().moving() || !audio::output_driver().empty());
+    s.steps_on_stream = psg_waveout_running() && audio::timeline().pulled();
     try {
         s.envelope_thread = std::thread([&s] {
             psg_envelope_thread(s.envelope_stop);

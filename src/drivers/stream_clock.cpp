@@ -2,7 +2,6 @@
 #include "drivers/stream_clock.h"
 
 #include "platform/audio/mixer.h"
-#include "platform/audio/output.h"
 #include "platform/audio/timeline.h"
 
 #include <algorithm>
@@ -68,8 +67,8 @@ private:
 
 StreamClock::StreamClock(const std::atomic<std::uint8_t>* stop, std::uint64_t lookahead)
     : m_stop(stop), m_lookahead(lookahead), m_generation(audio::timeline().generation()),
-      // An open device that is late at the song's start still pulls it later.
-      m_stream(audio::timeline().moving() || !audio::output_driver().empty()), m_start_us(now_us())
+      // A device that is late at the song's start still pulls it later.
+      m_stream(audio::timeline().pulled()), m_start_us(now_us())
 {
     m_origin = audio::timeline().position() + m_lookahead + SAFETY;
 }

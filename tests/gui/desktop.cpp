@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -276,11 +277,19 @@ bool Later::ok()
 
 bool wait_until_placed(int window)
 {
+    // The window manager places a window as it takes it on, and lists it once it has: a window
+    // that stands still before then may yet be moved, and a click aimed at it would miss.
+    // (By its title, which wmctrl prints as is where it is ASCII.)
+    const ui::Window* shown = ui::model().find_window(window);
+    std::string title = shown != nullptr ? shown->title : std::string();
+    if (std::ranges::any_of(title, [](char c) { return (c & 0x80) != 0; }))
+        title.clear();
     int last_x = -1, last_y = -1, still = 0;
-    for (int i = 0; i < 100 && still < 4; ++i) {
+    for (int i = 0; i < 300 && still < 4; ++i) {
         pump(100);
         int x = 0, y = 0;
-        if (!ui::wx_screen_position(window, ui::NONE, x, y)) {
+        if (!ui::wx_screen_position(window, ui::NONE, x, y) ||
+            (!title.empty() && output("wmctrl -l").find(title) == std::string::npos)) {
             still = 0;
             continue;
         }

@@ -40,7 +40,8 @@ std::string run_without(const Lack& lack, const fs::path& bin, bool required)
         fs::permissions(bin / tool, fs::perms::owner_all);
     }
     const std::string command =
-        "/usr/bin/env -u WAYLAND_DISPLAY " +
+        // The child runs its one test whatever shard this run is.
+        "/usr/bin/env -u WAYLAND_DISPLAY -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX " +
         std::string(lack.display ? "DISPLAY=:77" : "-u DISPLAY") + " PATH='" + bin.string() +
         "' ZOQ_REQUIRE_DESKTOP=" + (required ? "1" : "0") + " '" + os::executable_path().string() +
         "' --gtest_filter=Showcase.ButtonsChecksAndOptionsTakeClicks 2>&1; echo \"exit $?\"";

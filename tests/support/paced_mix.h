@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/audio/output.h"
+#include "platform/audio/timeline.h"
 #include "support/audio_analysis.h"
 
 #include <atomic>
@@ -20,10 +21,15 @@ class PacedMix {
 public:
     // Closes the output device, whose thread would pull the mix too; `between` runs after each
     // chunk (an event loop, say).
-    explicit PacedMix(std::function<void()> between = {}) : m_between(std::move(between))
+    explicit PacedMix(std::function<void()> between = {})
+        : m_between(std::move(between)), m_timeline(audio::timeline())
     {
         audio::close_output();
+        m_timeline.attach_device();
     }
+    ~PacedMix() { m_timeline.detach_device(); }
+    PacedMix(const PacedMix&) = delete;
+    PacedMix& operator=(const PacedMix&) = delete;
     // The left side of `ms` (a multiple of 10) ms of the mix.
     std::vector<double> pull_ms(int ms)
     {
@@ -41,6 +47,8 @@ public:
 private:
     audio::NullDevice m_device;
     std::function<void()> m_between;
+    // Attached as the sound card's output is while open: players keep time by what it pulls.
+    audio::Timeline& m_timeline;
 };
 
 // The mix pulled at a device's pace on a thread of its own, as the output device's thread pulls
@@ -51,6 +59,10 @@ public:
     ThreadedMix()
         : m_thread([this] {
               while (m_running) {
+                  if (m_held) {
+                      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                      continue;
+                  }
                   const std::vector<double> more = m_mix.pull_ms(10);
                   std::lock_guard lock(m_mutex);
                   m_sound.insert(m_sound.end(), more.begin(), more.end());
@@ -76,6 +88,10 @@ public:
         return m_sound;
     }
 
+    // Holds the pulling back, as a busy machine holds a device's thread, until resume().
+    void hold() { m_held = true; }
+    void resume() { m_held = false; }
+
     // Ends the pulling; the left side of all that was pulled.
     std::vector<double> stop()
     {
@@ -89,6 +105,7 @@ public:
 private:
     PacedMix m_mix;
     std::atomic<bool> m_running{true};
+    std::atomic<bool> m_held{false};
     std::mutex m_mutex;
     std::vector<double> m_sound;
     std::thread m_thread;

@@ -3,6 +3,7 @@
 
 #include "platform/audio/audio_state.h"
 #include "platform/audio/mixer.h"
+#include "platform/audio/timeline.h"
 
 #include <SDL.h>
 
@@ -62,6 +63,7 @@ bool Output::open_driver(const std::string& name)
     }
     const char* current = SDL_GetCurrentAudioDriver();
     m_driver = current ? current : "";
+    timeline().attach_device();
     SDL_PauseAudioDevice(m_device, 0);
     return true;
 }
@@ -81,6 +83,7 @@ void Output::close_locked()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m_device = 0;
     m_driver.clear();
+    timeline().detach_device();
 }
 
 std::string Output::driver() const

@@ -17,8 +17,14 @@ class Timeline {
 public:
     // Frames rendered so far.
     std::uint64_t position() const { return m_position.load(); }
-    // Whether the stream moved within the last quarter second (a device or a test pulls it).
+    // Whether the stream moved within the last quarter second.
     bool moving() const;
+    // A device says it pulls the stream while it does: the sound card's output while open, or a
+    // stand-in pulled by hand. A busy machine may hold it back for long, yet it will pull again.
+    void attach_device() { ++m_devices; }
+    void detach_device() { --m_devices; }
+    // Whether players should keep time by the stream: a device pulls it, or it moved lately.
+    bool pulled() const { return m_devices.load() > 0 || moving(); }
     // Taken by a player when it starts; cancel() makes every later add() of it a no-op.
     std::uint64_t generation() const { return m_generation.load(); }
     // Runs `action` just before frame `frame` is rendered (before the next chunk when it has
@@ -42,6 +48,7 @@ private:
     std::atomic<std::uint64_t> m_position{0};
     std::atomic<std::uint64_t> m_generation{0};
     std::atomic<std::int64_t> m_moved_at_ms{INT64_MIN / 2};
+    std::atomic<int> m_devices{0};
 };
 
 // The mixer's timeline.

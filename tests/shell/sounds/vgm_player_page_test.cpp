@@ -345,6 +345,26 @@ TEST_F(VgmPlayerPage, EveryNoteKeepsItsPlaceAfterTheOneBeforeBesideBusyThreads)
     EXPECT_EQ(testenv::onsets_off_score(testenv::note_onsets_ms(sound, 15), score, 5.0), "");
 }
 
+// A device that a busy machine holds back from before the song starts still hears every note in
+// its place once it pulls again: the song keeps time by the stream, not by the wall clock.
+TEST_F(VgmPlayerPage, EveryNoteKeepsItsPlaceWhenTheDeviceIsHeldBackAtTheStart)
+{
+    drivers::psg_waveout_start();
+    testenv::ThreadedMix mix;
+    os::sleep_ms(300);
+    // Held for longer than a stream counts as moving after its last pull.
+    mix.hold();
+    os::sleep_ms(400);
+    ui::headless().answer_text(user_file("score.vgm", score_song()));
+    click(shell::BUTTON_VGM_LOAD);
+    os::sleep_ms(300);
+    mix.resume();
+    wait_for_song_thread();
+    const std::vector<double> sound = mix.stop();
+    const std::vector<double> score(SCORE_MS.begin(), SCORE_MS.end());
+    EXPECT_EQ(testenv::onsets_off_score(testenv::note_onsets_ms(sound, 15), score, 5.0), "");
+}
+
 // Each block sounds from its own sample at its level, and the DAC keeps a block's last byte
 // until the next block starts, as the chip's register does: no dip to the centre between them.
 TEST_F(VgmPlayerPage, DacBlocksPlayOnTheirSamplesAndTheDacHoldsBetweenThem)
@@ -365,11 +385,15 @@ TEST_F(VgmPlayerPage, DacBlocksPlayOnTheirSamplesAndTheDacHoldsBetweenThem)
 
 TEST_F(VgmPlayerPage, NothingSoundsOnceTheSongHasEnded)
 {
-    const std::vector<double> sound = load_and_hear(score_song());
+    load_and_hear(score_song());
     testenv::PacedMix mix;
-    // The last PSG note was never silenced by the song; the chips are, at its end.
-    mix.pull_ms(50);
-    EXPECT_LT(testenv::change_db(mix.pull_ms(100)), -80.0);
+    // The last PSG note was never silenced by the song; the chips are, at its end. A device that
+    // a busy machine held back may still have the song's last notes to play after its thread
+    // ended: the stream falls silent once it has played them, long before 5 s.
+    int silent_chunks = 0;
+    for (int k = 0; k < 500 && silent_chunks < 10; ++k)
+        silent_chunks = testenv::change_db(mix.pull_ms(10)) < -80.0 ? silent_chunks + 1 : 0;
+    EXPECT_EQ(silent_chunks, 10);
 }
 
 TEST_F(VgmPlayerPage, StopSilencesAtOnceWhatTheSongQueued)
