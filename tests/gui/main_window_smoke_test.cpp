@@ -345,6 +345,31 @@ TEST_F(DesktopProgram, AToolWindowClosedByRequestLeavesTheNextClickToTheMainWind
     close_and_expect_code_zero();
 }
 
+// The Mentat tab shows on its first showing as it does after a switch to another tab and back:
+// the tab's own background around its controls, not the window's.
+TEST_F(DesktopProgram, TheMentatTabFirstShowsWithTheBackgroundATabSwitchGivesIt)
+{
+    const int bar_y = shell::page_bar_y(shell::page_button(shell::PAGE_MENTATS)->slot);
+    const fs::path file = artefacts / "mentat_tab.png";
+    ASSERT_TRUE(click(945 + 32, bar_y + 24));
+    wait_for_change(id, file, start_picture, {945, bar_y, 65, 48});
+    const ui::Picture first = wait_until_still(id, file);
+    ASSERT_FALSE(first.empty());
+    // The tab headers (Mentat, then Screens) and a bare spot of the Mentat tab below its colour
+    // picker, right of its Save button.
+    const ui::Rect headers{5, 5, 400, 25};
+    ASSERT_TRUE(click(161, 17));
+    const ui::Picture screens = wait_for_change(id, file, first, headers);
+    ASSERT_TRUE(click(55, 17));
+    wait_for_change(id, file, screens, headers);
+    const ui::Picture again = wait_until_still(id, file);
+    ASSERT_FALSE(again.empty());
+    const int x = 900;
+    const int y = 620;
+    EXPECT_EQ(first.pixel(x, y) & 0xFFFFFFu, again.pixel(x, y) & 0xFFFFFFu);
+    close_and_expect_code_zero();
+}
+
 // The Sounds page's "online" view on the desktop: "get list" without a list address lists the
 // program's own songs, ">>" downloads the first into the Documents' database folder and lists it.
 TEST_F(DesktopProgram, TheOnlineViewGetsTheListAndDownloadsASong)
