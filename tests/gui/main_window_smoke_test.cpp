@@ -81,18 +81,20 @@ ui::Picture wait_for_pixel(const std::string& id, const fs::path& file, int x, i
     return now;
 }
 
-// Captures the window until two captures in a row are the same: the program has finished
-// drawing (or, should it never stop, about five seconds have passed). The last capture (empty
-// when the window could not be captured).
-ui::Picture wait_until_still(const std::string& id, const fs::path& file)
+// Captures the window until `captures` captures in a row are the same as the one before: the
+// program has finished drawing (or, should it never stop, some seconds have passed). A busy
+// machine may hold the program mid-drawing past one capture; more say "still" surer. The last
+// capture (empty when the window could not be captured).
+ui::Picture wait_until_still(const std::string& id, const fs::path& file, int captures = 1)
 {
     ui::Picture last = window_picture(id, file);
-    for (int i = 0; i < 20 && !last.empty(); ++i) {
+    for (int i = 0, same = 0; i < 20 * captures && !last.empty() && same < captures; ++i) {
         os::sleep_ms(100);
         ui::Picture now = window_picture(id, file);
-        if (!now.empty() && now.width() == last.width() && now.height() == last.height() &&
-            !differs(last, now, {0, 0, now.width(), now.height()}))
-            break;
+        const bool unchanged = !now.empty() && now.width() == last.width() &&
+                               now.height() == last.height() &&
+                               !differs(last, now, {0, 0, now.width(), now.height()});
+        same = unchanged ? same + 1 : 0;
         last = std::move(now);
     }
     return last;
@@ -342,6 +344,33 @@ TEST_F(DesktopProgram, AToolWindowClosedByRequestLeavesTheNextClickToTheMainWind
         shown_page = c.next_page;
         before = wait_until_still(id, artefacts / "tool_closed.png");
     }
+    close_and_expect_code_zero();
+}
+
+// The Mentat tab shows on its first showing as it does after a switch to another tab and back:
+// the tab's own background around its controls, not the window's.
+TEST_F(DesktopProgram, TheMentatTabFirstShowsWithTheBackgroundATabSwitchGivesIt)
+{
+    const int bar_y = shell::page_bar_y(shell::page_button(shell::PAGE_MENTATS)->slot);
+    const fs::path file = artefacts / "mentat_tab.png";
+    ASSERT_TRUE(click(945 + 32, bar_y + 24));
+    wait_for_change(id, file, start_picture, {945, bar_y, 65, 48});
+    // Still for a second: a first capture of a page held mid-drawing would show the window's
+    // colour where the tab is yet to be drawn.
+    const ui::Picture first = wait_until_still(id, file, 10);
+    ASSERT_FALSE(first.empty());
+    // The tab headers (Mentat, then Screens) and a bare spot of the Mentat tab below its colour
+    // picker, right of its Save button.
+    const ui::Rect headers{5, 5, 400, 25};
+    ASSERT_TRUE(click(161, 17));
+    const ui::Picture screens = wait_for_change(id, file, first, headers);
+    ASSERT_TRUE(click(55, 17));
+    wait_for_change(id, file, screens, headers);
+    const ui::Picture again = wait_until_still(id, file);
+    ASSERT_FALSE(again.empty());
+    const int x = 900;
+    const int y = 620;
+    EXPECT_EQ(first.pixel(x, y) & 0xFFFFFFu, again.pixel(x, y) & 0xFFFFFFu);
     close_and_expect_code_zero();
 }
 

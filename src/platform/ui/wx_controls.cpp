@@ -20,17 +20,32 @@ namespace {
 
 // A screen reader asks every list for the place of its rows, those of hidden pages too; GTK's
 // tree view answers that only once realized and complains on stderr otherwise (a pair of
-// criticals per row). Realized at once, a list never shown answers like a shown one.
+// criticals per row). Realized, a list never shown answers like a shown one. A list made before
+// its window is on screen waits for it: realizing it realizes its parents, and a notebook
+// realized before its window shows draws its first page on the window's colour instead of the
+// page's own until another tab is chosen.
 void keep_rows_answerable(wxListBox* list)
 {
 #ifdef __WXGTK__
-    if (GtkWidget* scrolled = list->GetHandle(); scrolled && GTK_IS_BIN(scrolled))
-        if (GtkWidget* rows = gtk_bin_get_child(GTK_BIN(scrolled)); rows && GTK_IS_TREE_VIEW(rows))
-            gtk_widget_realize(rows);
+    GtkWidget* scrolled = list->GetHandle();
+    GtkWidget* rows =
+        scrolled && GTK_IS_BIN(scrolled) ? gtk_bin_get_child(GTK_BIN(scrolled)) : nullptr;
+    if (!rows || !GTK_IS_TREE_VIEW(rows))
+        return;
+    GtkWidget* window = gtk_widget_get_toplevel(rows);
+    if (!gtk_widget_is_toplevel(window) || gtk_widget_get_mapped(window)) {
+        gtk_widget_realize(rows);
+        return;
+    }
+    const auto realize =
+        +[](GtkWidget*, gpointer widget) { gtk_widget_realize(GTK_WIDGET(widget)); };
+    // Dropped with the list should it go before its window shows.
+    g_signal_connect_object(window, "map", G_CALLBACK(realize), rows, G_CONNECT_AFTER);
 #else
     (void)list;
 #endif
 }
+
 bool vertical(const Control& c)
 {
     return (c.options & OPTION_VERTICAL) != 0;
