@@ -1,12 +1,11 @@
-// The VGM player's worker and what it hands over.
-#include "sound/vgm_worker.h"
+// The VGM player's worker thread and what it hands over.
+#include "sound/vgm_player.h"
 
 #include "drivers/stream_clock.h"
 #include "platform/audio/timeline.h"
 #include "sound/sound_host.h"
 #include "sound/vgm_convert.h"
 #include "sound/vgm_file.h"
-#include "sound/vgm_player.h"
 
 #include <algorithm>
 #include <iterator>

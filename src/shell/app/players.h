@@ -7,7 +7,7 @@
 #include "drivers/gems_sequencer.h"
 #include "shell/app/stop_steps.h"
 #include "shell/app/worker.h"
-#include "sound/vgm_worker.h"
+#include "sound/vgm_player.h"
 
 #include <atomic>
 #include <chrono>

@@ -184,7 +184,6 @@ void fill_register_lists()
 
 void show_register_values(SoundsPageState& page)
 {
-    show_vgm_output(page);
     std::vector<RegisterCell> cells;
     {
         std::lock_guard lock(page.register_values_mutex);

@@ -1,5 +1,6 @@
 // The events the Sounds page's workers post to the loop (no data; the data waits in the page's
-// state), each handled by the page's registered handler.
+// state), each handled by the page's registered handler. The VGM player's own is in
+// vgm_player_page.cpp.
 #pragma once
 
 namespace shell {

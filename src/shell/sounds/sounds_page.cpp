@@ -17,6 +17,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/sounds/track_thread.h"
+#include "shell/sounds/vgm_player_page.h"
 #include "sound/chip_control.h"
 #include "sound/game_sounds.h"
 #include "sound/gems_project.h"

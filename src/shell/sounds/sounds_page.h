@@ -92,12 +92,6 @@ void end_sound_threads(SoundsPageState& page);
 // Writes the values the monitor handed over into the lists (on the UI thread).
 void show_register_values(SoundsPageState& page);
 
-// Shows what the VGM player handed over: its log or code lines, the load progress and the tempo
-// it plays at (on the UI thread).
-void show_vgm_output(const SoundsPageState& page);
-
-void register_vgm_player(Registry& registry, SoundsPageState& sounds);
-
 // The project file of the track list's selected row; empty for no row, an empty row or a path
 // that would leave its folder.
 std::filesystem::path selected_track_project();

@@ -1,7 +1,8 @@
 // The Sounds page's VGM player: "load" reads a VGM or VGZ file and plays it, "play" replays it,
 // and the item browser's Save writes the last "code logs" conversion as a GEMS project over the
-// selected song. The player's worker hands its lines and progress to the loop, which shows them.
-#include "shell/sounds/sounds_page.h"
+// selected song. The player's worker wakes the loop by the page's own event, whose handler shows
+// its lines, progress and tempo.
+#include "shell/sounds/vgm_player_page.h"
 
 #include "buildtree/tree_file.h"
 #include "drivers/opn_driver.h"
@@ -15,6 +16,7 @@
 #include "shell/app/registry.h"
 #include "shell/app/state.h"
 #include "shell/app/thread_end.h"
+#include "shell/sounds/sounds_page.h"
 #include "sound/chip_control.h"
 #include "sound/gems_project.h"
 #include "sound/sound_state.h"
@@ -31,12 +33,13 @@ namespace {
 // Lines handed over at once: enough to follow a busy song, few enough to keep the loop lively.
 constexpr std::size_t MAX_LINES_PER_HANDOVER = 4000;
 
-// The loop hears of the player's output by the register monitor's event, whose handler shows
-// both.
+// The player's output waits to be shown on the page.
+constexpr int EVENT_VGM_OUTPUT = 65603;
+
 sound::VgmHooks loop_hooks()
 {
     sound::VgmHooks hooks;
-    hooks.output_waiting = [] { ui::post_custom_event(EVENT_REGISTER_VALUES, MAIN_WINDOW); };
+    hooks.output_waiting = [] { ui::post_custom_event(EVENT_VGM_OUTPUT, MAIN_WINDOW); };
     return hooks;
 }
 
@@ -202,6 +205,8 @@ void register_vgm_player(Registry& registry, SoundsPageState& sounds)
     registry.add_controls({BUTTON_VGM_PLAY},
                           [&sounds](const ui::Event& event) { on_play(sounds, event); });
     registry.kind(TRACKS_KIND).on_save = [&sounds] { save_track_export(sounds); };
+    registry.add_events({EVENT_VGM_OUTPUT},
+                        [&sounds](const ui::Event&) { show_vgm_output(sounds); });
 }
 
 } // namespace shell

@@ -12,15 +12,17 @@
 #include "platform/os/clock.h"
 #include "platform/ui/model.h"
 #include "shell/about/about_page.h"
+#include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
 #include "shell/page_of.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/sounds/track_thread.h"
+#include "shell/sounds/vgm_player_page.h"
 #include "sound/about_track.h"
 #include "sound/sound_state.h"
-#include "sound/vgm_worker.h"
+#include "sound/vgm_player.h"
 #include "support/audio_analysis.h"
 #include "support/paced_mix.h"
 #include "support/stand_ins.h"
@@ -321,6 +323,25 @@ TEST_F(VgmPlayerPage, LoadingAVgzFilePlaysAndConvertsIt)
     finish_song();
     EXPECT_EQ(m.item_count(shell::LIST_FM_REGISTERS_FIRST), 5);
     EXPECT_EQ(m.item_count(shell::LIST_SAMPLES), 2);
+}
+
+// What the song's thread hands over reaches the page through the loop alone, with no other
+// thread of the page running: its lines, the load's progress and the tempo it converts at.
+TEST_F(VgmPlayerPage, TheLoopShowsWhatTheSongsThreadHandsOver)
+{
+    const Bytes file = song();
+    ui::headless().answer_text(user_file("song.vgm", file));
+    click(shell::BUTTON_VGM_LOAD);
+    wait_for_song_thread();
+    shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
+    ui::Model& m = ui::model();
+    EXPECT_EQ(m.state(shell::PROGRESS_VGM_LOAD), int(file.size()));
+    EXPECT_EQ(list_texts(shell::LIST_FM_REGISTERS_FIRST),
+              (std::vector<std::string>{" patch patch_01", " volume 65663", " duration 5",
+                                        " delay 10", " note $39"}));
+    EXPECT_EQ(list_texts(shell::LIST_SAMPLES),
+              (std::vector<std::string>{" delay 10", " note sample_01 44100"}));
+    EXPECT_EQ(m.state(shell::TRACK_BAR_TEMPO), 150);
 }
 
 // A song played where no track tempo was set converts at 150: its thread hands that to the
