@@ -63,7 +63,7 @@ protected:
             for (col = after_col + 1; col < 20; ++col) {
                 const maps::MapCell& cell = *maps::map_cell(col, row);
                 if (cell.unit == 0 && cell.spice_blow == 0 &&
-                    maps::is_map_cell_blocked(0, col, row) == 0)
+                    maps::is_map_cell_blocked(0, col, row, maps::MissionRules::CHECKED) == 0)
                     return true;
             }
         }
