@@ -3,8 +3,10 @@
 // right Ctrl shows the power balance.
 #include "maps/map_edit.h"
 #include "maps/map_grid.h"
+#include "maps/metatile_strip.h"
 #include "maps/placement.h"
 #include "maps/state.h"
+#include "maps/template_edit.h"
 #include "maps/template_strip.h"
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
@@ -175,6 +177,44 @@ TEST_F(MapCanvas, TerrainViewPaintsPicksAndChoosesTemplatesByKey)
     idle();
     EXPECT_EQ(view().placing_object, maps::TEMPLATE_BASE + 3);
     EXPECT_EQ(view().selected_template, 3);
+}
+
+// Choosing a template takes the frame off the metatile tool in the strip, whether the template is
+// clicked on its strip or typed as a digit on the map.
+TEST_F(MapCanvas, ChoosingATemplateRedrawsTheObjectStrip)
+{
+    struct Way {
+        const char* what;
+        void (*choose_template_3)();
+    };
+    const Way ways[] = {
+        {"click",
+         [] {
+             const int x = (3 - view().template_strip_scroll) * maps::TEMPLATE_STRIP_SLOT_PX + 5;
+             ui::model().user_mouse(CANVAS_TEMPLATE_STRIP, ui::TYPE_LEFT_DOWN, x, 5);
+         }},
+        {"key",
+         [] { ui::model().user_key(CANVAS_MAP_VIEW, ui::TYPE_CHARACTER, ui::Key::OTHER, U'3'); }},
+    };
+    start_on_mission();
+    ui::Model& m = ui::model();
+    m.user_click(CHECK_MISSION_VIEW);
+    idle();
+    ASSERT_EQ(view().mission_view, 0);
+    ASSERT_EQ(view().placing_object, 0);
+    const ui::Picture no_tool = m.canvas_picture(CANVAS_OBJECT_STRIP);
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        m.user_mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, 32 + 5, 5);
+        idle();
+        ASSERT_NE(view().placing_object, 0);
+        ASSERT_NE(m.canvas_picture(CANVAS_OBJECT_STRIP), no_tool);
+
+        way.choose_template_3();
+        idle();
+        EXPECT_EQ(view().placing_object, maps::TEMPLATE_BASE + 3);
+        EXPECT_EQ(m.canvas_picture(CANVAS_OBJECT_STRIP), no_tool);
+    }
 }
 
 // Held on another page nothing happens; on the map's page the balance is computed once per press
