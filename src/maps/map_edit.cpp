@@ -249,8 +249,9 @@ int place_unit(const EditorView& view, int type, int col, int row, bool click, M
 
 int place_structure(const EditorView& view, int building, int col, int row, MissionRules rules)
 {
+    // The selected structure's cells are free only to the structure itself, when it is moved.
     if (building < 1 || building > BUILDING_COUNT ||
-        is_building_site_blocked_for_map(building, col, row, view.selected_structure, rules) != 0) {
+        is_building_site_blocked_for_map(building, col, row, CellSelection{}, rules) != 0) {
         return refuse_edit();
     }
     place_building_on_map(building, view.placing_house, view.placing_health, col, row, 0, rules);

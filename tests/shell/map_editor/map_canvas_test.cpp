@@ -217,6 +217,51 @@ TEST_F(MapCanvas, ChoosingATemplateRedrawsTheObjectStrip)
     }
 }
 
+// With a structure selected, taking the put-aside building tool back and pressing on that
+// structure places nothing over it: only moving it treats its own cells as free.
+TEST_F(MapCanvas, ANewBuildingIsRefusedOverTheSelectedStructure)
+{
+    start_on_mission();
+    maps::State& ms = maps::state();
+    ui::Model& m = ui::model();
+    int col = 0;
+    int row = 0;
+    ASSERT_TRUE(structure_origin(col, row));
+    view().map_scroll_col = static_cast<std::int16_t>(std::clamp(col - 2, 1, ms.map_size - 21));
+    view().map_scroll_row = static_cast<std::int16_t>(std::clamp(row - 2, 1, ms.map_size - 18));
+    const int building = maps::map_cell(col, row)->building;
+    const int order = maps::map_cell(col, row)->order;
+    const std::uint16_t last_order = ms.max_structure_order;
+
+    // The structure's own kind is the tool; a right click off any structure puts the tool aside.
+    m.user_click(OPTION_KIND_BUILDINGS);
+    idle();
+    const int x = (building - view().metatile_strip_scroll) * maps::STRIP_BUILDING_SLOT_PX + 5;
+    m.user_mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, x, 5);
+    idle();
+    ASSERT_EQ(view().placing_object, building);
+    int free_col = view().map_scroll_col;
+    const int free_row = view().map_scroll_row;
+    while (maps::structure_origin_at(free_col, free_row) != nullptr) {
+        ++free_col;
+    }
+    on_cell(ui::TYPE_RIGHT_DOWN, free_col, free_row);
+    ASSERT_EQ(view().placing_object, 0);
+
+    // Selected by a press, then the tool taken back by a right click on it.
+    on_cell(ui::TYPE_LEFT_DOWN, col, row);
+    on_cell(ui::TYPE_LEFT_UP, col, row);
+    ASSERT_EQ(view().selected_structure.active, 1);
+    on_cell(ui::TYPE_RIGHT_DOWN, col, row);
+    ASSERT_EQ(view().placing_object, building);
+    ASSERT_EQ(view().selected_structure.active, 1);
+
+    on_cell(ui::TYPE_LEFT_DOWN, col, row);
+    on_cell(ui::TYPE_LEFT_UP, col, row);
+    EXPECT_EQ(maps::map_cell(col, row)->order, order);
+    EXPECT_EQ(ms.max_structure_order, last_order);
+}
+
 // Held on another page nothing happens; on the map's page the balance is computed once per press
 // and the view shows it until the key is let go.
 TEST_F(MapCanvas, RightCtrlShowsThePowerBalanceOncePerPressWhileHeld)
