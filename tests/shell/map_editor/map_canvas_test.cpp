@@ -179,6 +179,31 @@ TEST_F(MapCanvas, TerrainViewPaintsPicksAndChoosesTemplatesByKey)
     EXPECT_EQ(view().selected_template, 3);
 }
 
+// The program setting that turns the mission rules off holds for the page's next placement: a
+// unit may then stand on a structure.
+TEST_F(MapCanvas, TheSettingThatTurnsTheMissionRulesOffHoldsForTheNextPlacement)
+{
+    start_on_mission();
+    maps::State& ms = maps::state();
+    int col = 0;
+    int row = 0;
+    ASSERT_TRUE(structure_origin(col, row));
+    view().map_scroll_col = static_cast<std::int16_t>(std::clamp(col - 2, 1, ms.map_size - 21));
+    view().map_scroll_row = static_cast<std::int16_t>(std::clamp(row - 2, 1, ms.map_size - 18));
+    ui::model().user_mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, 5, 5);
+    idle();
+    ASSERT_EQ(view().placing_object, 1);
+
+    on_cell(ui::TYPE_LEFT_DOWN, col, row);
+    on_cell(ui::TYPE_LEFT_UP, col, row);
+    EXPECT_EQ(maps::map_cell(col, row)->unit, 0);
+
+    shell::state().mission_checks_disabled = 1;
+    on_cell(ui::TYPE_LEFT_DOWN, col, row);
+    on_cell(ui::TYPE_LEFT_UP, col, row);
+    EXPECT_EQ(maps::map_cell(col, row)->unit, 1);
+}
+
 // Choosing a template takes the frame off the metatile tool in the strip, whether the template is
 // clicked on its strip or typed as a digit on the map.
 TEST_F(MapCanvas, ChoosingATemplateRedrawsTheObjectStrip)
