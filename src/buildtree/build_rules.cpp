@@ -4,7 +4,6 @@
 
 #include "buildtree/asm_layout.h"
 #include "buildtree/asm_table_writer.h"
-#include "buildtree/asm_text.h"
 
 #include <optional>
 
@@ -133,7 +132,7 @@ void change_list(AsmSource& source, const AsmLayout& layout, const char* label,
         const bool end = entry.unit_index == 0 &&
                          (entry.equ_name.empty() || is_end_mark(layout, entry.equ_name));
         const std::string text = end ? end_mark : entry.equ_name;
-        if (k > values.size() && values.empty() && end && k == 1) {
+        if (values.empty() && end && k == 1) {
             return; // an empty list the file lacks stays missing
         }
         const bool kept = k <= values.size() &&
