@@ -69,7 +69,7 @@ int place_unit(const EditorView& view, int type, int col, int row, bool click, M
 // Places building record `building` with the placing house and health, after the site test.
 int place_structure(const EditorView& view, int building, int col, int row, MissionRules rules);
 
-// Places a spice blow (refused off sand while checks are on); a unit in the cell is removed.
+// Places a spice blow (refused off sand while the rules hold); a unit in the cell is removed.
 int place_spice_blow(int col, int row, MissionRules rules);
 
 // Toggles the spawn-point flag of a cell.

@@ -37,7 +37,7 @@ int place_building_on_map(int building, int house, int health, int col, int row,
 // The base metatile of a building record's display frame (slab and wall metatiles for those).
 int building_base_metatile(int building);
 
-// Size code of a building record, 0 while mission checks are off; -1 for a record outside 1..19.
+// Size code of a building record, 0 with the rules off; -1 for a record outside 1..19.
 int building_size_code(int building, MissionRules rules);
 
 } // namespace maps
