@@ -23,7 +23,8 @@ void load_large_map()
     maps::state().tables.block_types = objgfx::state().block_types;
     maps::state().tables.metatile_count = 512;
     maps::load_map_lists("1");
-    maps::load_mission(maps::slot_map_path(0, "1"), maps::slot_mission_path(0, "1"));
+    maps::load_mission(maps::slot_map_path(0, "1"), maps::slot_mission_path(0, "1"),
+                       maps::MissionRules::CHECKED);
 }
 
 void BM_FormatTerrain128(benchmark::State& state)

@@ -22,7 +22,8 @@ void make_crowded_map(maps::EditorView& view)
     int house = 0;
     for (int row = 2; row < 126; row += 4) {
         for (int col = 2; col < 126; col += 5) {
-            place_building_on_map((col + row) % 3 == 0 ? 5 : 7, house, 200, col, row, 0);
+            place_building_on_map((col + row) % 3 == 0 ? 5 : 7, house, 200, col, row, 0,
+                                  maps::MissionRules::CHECKED);
             house = (house + 1) % 5;
         }
     }

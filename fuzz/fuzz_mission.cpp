@@ -30,6 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzztree::put_text(map ? MISSION : MAP, map ? g_sample_mission : g_sample_map);
     fuzztree::start_run();
     maps::reset_state();
-    maps::load_mission(MAP, MISSION);
+    maps::load_mission(MAP, MISSION, maps::MissionRules::CHECKED);
     return 0;
 }

@@ -4,7 +4,6 @@
 
 #include "buildtree/asm_layout.h"
 #include "buildtree/asm_table_writer.h"
-#include "buildtree/asm_text.h"
 
 #include <optional>
 
@@ -29,10 +28,10 @@ constexpr const char* BARRACKS_LABELS[RULE_HOUSE_COUNT] = {
     "player_barracks_sard"};
 constexpr std::uint8_t END_MARK_VALUE = 0xFF;
 
-// A byte as the rules keep it: what the value gives, else the number the text starts with.
-std::uint8_t byte_of(const AsmLayout& layout, std::string_view text)
+// A byte as the rules keep it; text the layout cannot read is 0, as the table writer takes it.
+std::uint8_t byte_of(const AsmValue& value)
 {
-    return static_cast<std::uint8_t>(layout.number(text).value_or(read_number(text)));
+    return static_cast<std::uint8_t>(value.number().value_or(0));
 }
 
 bool is_end_mark(const AsmLayout& layout, std::string_view text)
@@ -101,14 +100,12 @@ void add_rows(AsmSource& source, const char* label, const std::vector<std::strin
     write_table(source, find_or_add_label(source, label), {added.begin(), added.end()}, how);
 }
 
-void change_byte(AsmSource& source, const AsmLayout& layout, const char* label, std::uint8_t value)
+void change_byte(AsmSource& source, const char* label, std::uint8_t value)
 {
     const std::optional<std::size_t> line = source.find_label(label);
     const std::vector<AsmValue> values = line ? source.table_at(*line) : std::vector<AsmValue>{};
     if (!values.empty()) {
-        if (byte_of(layout, values[0].text) != value) {
-            source.set_value(values[0], format_asm_number_like(values[0].text, value));
-        }
+        write_datum(source, values[0], std::to_string(value));
     } else if (value != 0) {
         add_rows(source, label, {std::to_string(value)});
     }
@@ -128,28 +125,27 @@ void change_list(AsmSource& source, const AsmLayout& layout, const char* label,
             break;
         }
     }
-    std::vector<std::string> added;
+    // Row k of the list, or nothing where the file's row already means it.
+    std::vector<std::optional<std::string>> rows;
     for (std::size_t k = 1; k <= CAN_BUILD_ENTRIES; ++k) {
         const CanBuildEntry& entry = list[k];
         const bool end = entry.unit_index == 0 &&
                          (entry.equ_name.empty() || is_end_mark(layout, entry.equ_name));
         const std::string text = end ? end_mark : entry.equ_name;
-        if (k <= values.size()) {
-            if (row_meaning(layout, values[k - 1].text) != entry_meaning(layout, entry)) {
-                source.set_value(values[k - 1], text);
-            }
-        } else if (values.empty() && end && k == 1) {
+        if (values.empty() && end && k == 1) {
             return; // an empty list the file lacks stays missing
-        } else {
-            added.push_back(text);
         }
+        const bool kept = k <= values.size() &&
+                          row_meaning(layout, values[k - 1].text) == entry_meaning(layout, entry);
+        rows.push_back(kept ? std::nullopt : std::optional<std::string>(text));
         if (end) {
             break;
         }
     }
-    if (!added.empty()) {
-        add_rows(source, label, added);
-    }
+    // One writer for the rows in place and after: a split dcb moves the rows after it.
+    TableWrite how;
+    how.reach = TableReach::TO_NEXT_LABEL;
+    write_table(source, line ? *line : find_or_add_label(source, label), rows, how);
 }
 
 } // namespace
@@ -176,7 +172,7 @@ void read_can_build(const AsmSource& source, FactoryRules& rules)
     for (std::size_t f = 0; f < fields.size(); ++f) {
         if (const std::optional<std::size_t> line = source.find_label(labels[f])) {
             const std::vector<AsmValue> values = source.table_at(*line);
-            *fields[f] = values.empty() ? 0 : byte_of(layout, values[0].text);
+            *fields[f] = values.empty() ? 0 : byte_of(values[0]);
         }
     }
     for (int id = 0; id < CAN_BUILD_LIST_COUNT; ++id) {
@@ -195,7 +191,7 @@ AsmSource can_build_source(const FactoryRules& rules)
     std::vector<const char*> labels;
     const std::vector<std::uint8_t*> fields = byte_fields(values, labels);
     for (std::size_t f = 0; f < fields.size(); ++f) {
-        change_byte(source, layout, labels[f], *fields[f]);
+        change_byte(source, labels[f], *fields[f]);
     }
     for (int id = 0; id < CAN_BUILD_LIST_COUNT; ++id) {
         change_list(source, layout, LIST_LABELS[id], rules.can_build[static_cast<std::size_t>(id)]);

@@ -37,12 +37,12 @@ const MapTemplate* template_of(int number)
     return &state().map_templates[static_cast<std::size_t>(number)];
 }
 
-int place_special(int special, int col, int row)
+int place_special(int special, int col, int row, MissionRules rules)
 {
     MissionHeader& h = state().mission_header;
     switch (special) {
     case SPECIAL_SPICE_BLOW:
-        return place_spice_blow(col, row);
+        return place_spice_blow(col, row, rules);
     case SPECIAL_START:
         clamp_start_position(col, row);
         h.start_col = static_cast<std::uint16_t>(col);
@@ -143,7 +143,7 @@ void redraw_at_cursor(const EditorView& view)
     redraw_map_view(view, view.map_cursor_col, view.map_cursor_row, 0);
 }
 
-int place_at_cell(const EditorView& view, int col, int row, bool click)
+int place_at_cell(const EditorView& view, int col, int row, bool click, MissionRules rules)
 {
     const int tool = view.placing_object;
     if (tool == 0 || editable_cell(col, row) == nullptr) {
@@ -153,13 +153,13 @@ int place_at_cell(const EditorView& view, int col, int row, bool click)
     if (tool > TEMPLATE_BASE || view.mission_view == 0) {
         result = place_terrain_tool(view, tool, col, row, click);
     } else if (view.map_object_kind == KIND_UNITS) {
-        result = place_unit(view, tool, col, row, click);
+        result = place_unit(view, tool, col, row, click, rules);
     } else if (!click) {
         return EDIT_DONE;
     } else if (view.map_object_kind == KIND_BUILDINGS) {
-        result = place_structure(view, tool, col, row);
+        result = place_structure(view, tool, col, row, rules);
     } else {
-        result = place_special(tool, col, row);
+        result = place_special(tool, col, row, rules);
     }
     if (result == EDIT_DONE) {
         redraw_at_cursor(view);
@@ -217,7 +217,7 @@ int sandworm_house_for_mission()
     return FREMEN;
 }
 
-int place_unit(const EditorView& view, int type, int col, int row, bool click)
+int place_unit(const EditorView& view, int type, int col, int row, bool click, MissionRules rules)
 {
     State& s = state();
     MapCell* cell = editable_cell(col, row);
@@ -225,7 +225,7 @@ int place_unit(const EditorView& view, int type, int col, int row, bool click)
         return EDIT_REFUSED;
     }
     const int move_type = s.tables.units[static_cast<std::size_t>(type)].movement_type;
-    if (is_map_cell_blocked(move_type, col, row) != 0) {
+    if (is_map_cell_blocked(move_type, col, row, rules) != 0) {
         return click ? refuse_edit() : EDIT_REFUSED;
     }
     cell->unit = 1;
@@ -247,21 +247,22 @@ int place_unit(const EditorView& view, int type, int col, int row, bool click)
     return EDIT_DONE;
 }
 
-int place_structure(const EditorView& view, int building, int col, int row)
+int place_structure(const EditorView& view, int building, int col, int row, MissionRules rules)
 {
+    // The selected structure's cells are free only to the structure itself, when it is moved.
     if (building < 1 || building > BUILDING_COUNT ||
-        is_building_site_blocked_for_map(building, col, row, view.selected_structure) != 0) {
+        is_building_site_blocked_for_map(building, col, row, CellSelection{}, rules) != 0) {
         return refuse_edit();
     }
-    place_building_on_map(building, view.placing_house, view.placing_health, col, row, 0);
+    place_building_on_map(building, view.placing_house, view.placing_health, col, row, 0, rules);
     draw_minimap();
     return EDIT_DONE;
 }
 
-int place_spice_blow(int col, int row)
+int place_spice_blow(int col, int row, MissionRules rules)
 {
     MapCell* cell = editable_cell(col, row);
-    if (cell == nullptr || is_map_cell_nonzero_surface(1, col, row) != 0) {
+    if (cell == nullptr || is_map_cell_nonzero_surface(1, col, row, rules) != 0) {
         return refuse_edit();
     }
     cell->spice_blow = 1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "maps/editor_view.h"
+#include "maps/mission_rules.h"
 #include "maps/state.h"
 
 #include <string>
@@ -54,7 +55,7 @@ void redraw_at_cursor(const EditorView& view);
 // Places the view's chosen tool at the cell: `click` false while the left button is
 // dragged, which paints terrain, template block 1 and units only, skipping blocked cells
 // silently. Returns EDIT_DONE, or EDIT_REFUSED (sound on a click) when nothing was placed.
-int place_at_cell(const EditorView& view, int col, int row, bool click);
+int place_at_cell(const EditorView& view, int col, int row, bool click, MissionRules rules);
 
 // Sets the terrain of one cell and paints its minimap box; ids above 255 are refused.
 int paint_terrain_cell(int col, int row, int metatile);
@@ -63,13 +64,13 @@ int paint_terrain_cell(int col, int row, int metatile);
 int stamp_template(int template_number, int col, int row);
 
 // Places unit record `type` with the placing choices (the sandworm takes its fixed house).
-int place_unit(const EditorView& view, int type, int col, int row, bool click);
+int place_unit(const EditorView& view, int type, int col, int row, bool click, MissionRules rules);
 
 // Places building record `building` with the placing house and health, after the site test.
-int place_structure(const EditorView& view, int building, int col, int row);
+int place_structure(const EditorView& view, int building, int col, int row, MissionRules rules);
 
-// Places a spice blow (refused off sand while checks are on); a unit in the cell is removed.
-int place_spice_blow(int col, int row);
+// Places a spice blow (refused off sand while the rules hold); a unit in the cell is removed.
+int place_spice_blow(int col, int row, MissionRules rules);
 
 // Toggles the spawn-point flag of a cell.
 int toggle_spawn_point(int col, int row);
@@ -102,14 +103,14 @@ void set_selection_behaviour(EditorView& view, int entry);
 constexpr int HOUSE_CHOSEN = 0;
 constexpr int HOUSE_REFUSED = 1;       // nothing changed
 constexpr int HOUSE_FRAME_REMOVED = 2; // refused for the selection; the frame is taken away
-int choose_placing_house(EditorView& view, int house);
+int choose_placing_house(EditorView& view, int house, MissionRules rules);
 
 // Turns the selected unit to the next direction it can show (wheel > 0 decreasing, < 0
 // increasing). Returns false when no unit is selected or nothing changed.
 bool rotate_selected_unit(const EditorView& view, int wheel);
 
 // Right click on a cell: moves the selection there, or puts the tool aside or takes it back.
-int move_to_cell(EditorView& view, int col, int row);
+int move_to_cell(EditorView& view, int col, int row, MissionRules rules);
 
 struct CellPosition {
     int col = 0;

@@ -92,7 +92,7 @@ void swap_tool(EditorView& view, std::int16_t& remembered, int col, int row)
     draw_metatile_strip(view);
 }
 
-int move_unit(EditorView& view, int col, int row)
+int move_unit(EditorView& view, int col, int row, MissionRules rules)
 {
     State& s = state();
     MapCell* from = selected_unit_cell(view);
@@ -104,7 +104,7 @@ int move_unit(EditorView& view, int col, int row)
     const int move_type = type >= 1 && type <= UNIT_COUNT
                               ? s.tables.units[static_cast<std::size_t>(type)].movement_type
                               : 0;
-    if (is_map_cell_blocked(move_type, col, row) != 0) {
+    if (is_map_cell_blocked(move_type, col, row, rules) != 0) {
         return refuse_edit();
     }
     to->unit = from->unit;
@@ -120,7 +120,7 @@ int move_unit(EditorView& view, int col, int row)
     return EDIT_DONE;
 }
 
-int move_structure(EditorView& view, int col, int row)
+int move_structure(EditorView& view, int col, int row, MissionRules rules)
 {
     const MapCell* origin = selected_structure_cell(view);
     if (origin == nullptr) {
@@ -130,19 +130,19 @@ int move_structure(EditorView& view, int col, int row)
     const int house = origin->building_house;
     const int health = origin->building_health;
     const int order = origin->order;
-    if (is_building_site_blocked_for_map(building, col, row, view.selected_structure) != 0) {
+    if (is_building_site_blocked_for_map(building, col, row, view.selected_structure, rules) != 0) {
         return refuse_edit();
     }
     remove_structure(view.selected_structure.col, view.selected_structure.row);
-    place_building_on_map(building, house, health, col, row, order);
+    place_building_on_map(building, house, health, col, row, order, rules);
     view.selected_structure.col = static_cast<std::int16_t>(col);
     view.selected_structure.row = static_cast<std::int16_t>(row);
     return EDIT_DONE;
 }
 
-int move_spice_blow(EditorView& view, int col, int row)
+int move_spice_blow(EditorView& view, int col, int row, MissionRules rules)
 {
-    if (is_map_cell_nonzero_surface(1, col, row) != 0) {
+    if (is_map_cell_nonzero_surface(1, col, row, rules) != 0) {
         return refuse_edit();
     }
     if (MapCell* old = map_cell(view.selected_spice_blow.col, view.selected_spice_blow.row)) {
@@ -155,7 +155,7 @@ int move_spice_blow(EditorView& view, int col, int row)
     return EDIT_DONE;
 }
 
-int move_in_units_kind(EditorView& view, int col, int row)
+int move_in_units_kind(EditorView& view, int col, int row, MissionRules rules)
 {
     if (view.placing_object != 0) {
         view.remembered_unit_tool = view.placing_object;
@@ -167,17 +167,17 @@ int move_in_units_kind(EditorView& view, int col, int row)
         return EDIT_DONE;
     }
     if (view.selected_unit.active != 0 && !selection_at(view.selected_unit, col, row)) {
-        return move_unit(view, col, row);
+        return move_unit(view, col, row, rules);
     }
     swap_tool(view, view.remembered_unit_tool, col, row);
     return EDIT_DONE;
 }
 
-int move_in_buildings_kind(EditorView& view, int col, int row)
+int move_in_buildings_kind(EditorView& view, int col, int row, MissionRules rules)
 {
     const CellSelection& structure = view.selected_structure;
     if (structure.active != 0 && !selection_at(structure, col, row)) {
-        return move_structure(view, col, row);
+        return move_structure(view, col, row, rules);
     }
     if (view.placing_object != 0) {
         view.remembered_building_tool = view.placing_object;
@@ -265,14 +265,14 @@ void set_selection_behaviour(EditorView& view, int entry)
     }
 }
 
-int choose_placing_house(EditorView& view, int house)
+int choose_placing_house(EditorView& view, int house, MissionRules rules)
 {
     State& s = state();
     if (house < 0 || house >= HOUSE_COUNT) {
         return HOUSE_REFUSED;
     }
     const bool enabled = s.mission_houses[static_cast<std::size_t>(house)].enabled != 0 ||
-                         s.mission_checks_disabled != 0;
+                         rules == MissionRules::OFF;
     if (!enabled || view.map_object_kind == KIND_SPECIALS) {
         refuse_edit();
         return HOUSE_REFUSED;
@@ -313,7 +313,7 @@ bool rotate_selected_unit(const EditorView& view, int wheel)
     return false;
 }
 
-int move_to_cell(EditorView& view, int col, int row)
+int move_to_cell(EditorView& view, int col, int row, MissionRules rules)
 {
     State& s = state();
     if (map_cell(col, row) == nullptr || col < 1 || row < 1 || col >= s.map_size ||
@@ -324,11 +324,11 @@ int move_to_cell(EditorView& view, int col, int row)
     if (view.mission_view == 0) {
         swap_tool(view, view.remembered_terrain_tool, col, row);
     } else if (view.map_object_kind == KIND_UNITS) {
-        result = move_in_units_kind(view, col, row);
+        result = move_in_units_kind(view, col, row, rules);
     } else if (view.map_object_kind == KIND_BUILDINGS) {
-        result = move_in_buildings_kind(view, col, row);
+        result = move_in_buildings_kind(view, col, row, rules);
     } else if (view.selected_spice_blow.active != 0) {
-        result = move_spice_blow(view, col, row);
+        result = move_spice_blow(view, col, row, rules);
     }
     if (result == EDIT_DONE) {
         draw_minimap();

@@ -125,6 +125,7 @@ bool choose_map_template(EditorView& view, int n)
     view.selected_template = static_cast<std::uint8_t>(n);
     view.placing_object = static_cast<std::int16_t>(TEMPLATE_BASE + n);
     draw_template_strip(view);
+    draw_metatile_strip(view);
     redraw_at_cursor(view);
     return true;
 }

@@ -29,8 +29,8 @@ bool escape_map_canvas(EditorView& view);
 // Space: puts the tool aside for the view being left (the page then switches the view).
 void put_tool_aside_for_view_switch(EditorView& view);
 
-// Chooses map template 1..30 as the tool and redraws the template strip. Returns false (and
-// changes nothing) for another number.
+// Chooses map template 1..30 as the tool and redraws the template strip and the object strip (the
+// old tool loses its frame). Returns false (and changes nothing) for another number.
 bool choose_map_template(EditorView& view, int n);
 
 // Takes the metatile under (col, row) as the terrain tool. Returns false when the plain list

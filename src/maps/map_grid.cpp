@@ -172,10 +172,10 @@ bool metatile_exists(int metatile)
     return metatile >= 0 && metatile < state().tables.metatile_count;
 }
 
-int is_map_cell_nonzero_surface(int /*kind*/, int col, int row)
+int is_map_cell_nonzero_surface(int /*kind*/, int col, int row, MissionRules rules)
 {
     const MapCell* cell = map_cell(col, row);
-    if (cell == nullptr || state().mission_checks_disabled != 0) {
+    if (cell == nullptr || rules == MissionRules::OFF) {
         return 0;
     }
     return block_type_of(cell->terrain) != BLOCK_SAND ? 1 : 0;

@@ -4,6 +4,7 @@
 
 #include "buildtree/building_record.h"
 #include "buildtree/unit_record.h"
+#include "maps/mission_rules.h"
 #include "maps/state.h"
 
 #include <cstdint>
@@ -72,8 +73,8 @@ bool footprint_of_size_code(int size_code, int& width, int& height);
 // Clears the structure part of a cell (terrain, unit, spice blow and spawn point stay). Returns 0.
 int clear_map_cell(int col, int row);
 
-// 1 when the block type of the cell's terrain is not sand and mission checks are on, else 0.
-int is_map_cell_nonzero_surface(int kind, int col, int row);
+// 1 when the block type of the cell's terrain is not sand and the rules hold, else 0.
+int is_map_cell_nonzero_surface(int kind, int col, int row, MissionRules rules);
 
 // Block type of a metatile id; 0xFF for an id outside the tile set.
 int block_type_of(int metatile);

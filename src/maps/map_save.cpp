@@ -390,7 +390,7 @@ std::string spawn_file_bytes()
 }
 
 MapSaveResult save_map_and_mission(const MissionForm& form, int slot, MapSaveMode mode,
-                                   std::string_view expanded_map_option,
+                                   MissionRules rules, std::string_view expanded_map_option,
                                    const UpgradeRowEdit* upgrades)
 {
     MapSaveResult result;
@@ -399,7 +399,7 @@ MapSaveResult save_map_and_mission(const MissionForm& form, int slot, MapSaveMod
         result.refused = true;
         return result;
     }
-    const MissionChecks checks = check_mission_settings(form, mode, result.messages);
+    const MissionChecks checks = check_mission_settings(form, mode, rules, result.messages);
     if (!checks.passed) {
         return result;
     }

@@ -3,6 +3,8 @@
 // shows the returned messages and plays the jingle.
 #pragma once
 
+#include "maps/mission_rules.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -80,7 +82,7 @@ MissionForm mission_form_from_state();
 // The mission checks of a save in `mode`, with their messages (title "error | ошибка") appended.
 // Besides the settings checks: structures without an order number or sharing one (when the
 // mission is written) and terrain ids outside 0..255 (when the map is written) fail the save.
-MissionChecks check_mission_settings(const MissionForm& form, MapSaveMode mode,
+MissionChecks check_mission_settings(const MissionForm& form, MapSaveMode mode, MissionRules rules,
                                      std::vector<SaveMessage>& messages);
 
 // The map file's bytes: one byte per cell, rows 1..S-1, columns 1..S-1 (ids must be 0..255).
@@ -100,7 +102,7 @@ std::string spawn_file_bytes();
 // cannot be removed) gets a message; the other files are still written. Refused while no map is
 // loaded or the loaded mission is damaged.
 MapSaveResult save_map_and_mission(const MissionForm& form, int slot, MapSaveMode mode,
-                                   std::string_view expanded_map_option,
+                                   MissionRules rules, std::string_view expanded_map_option,
                                    const UpgradeRowEdit* upgrades = nullptr);
 
 } // namespace maps

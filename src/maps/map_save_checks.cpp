@@ -256,11 +256,11 @@ bool is_ordered_structure(const MapCell& cell)
            cell.building != BUILDING_SLABX4 && cell.building != BUILDING_WALL;
 }
 
-MissionChecks check_mission_settings(const MissionForm& form, MapSaveMode mode,
+MissionChecks check_mission_settings(const MissionForm& form, MapSaveMode mode, MissionRules rules,
                                      std::vector<SaveMessage>& messages)
 {
     CheckRun run{form, messages, {}};
-    const bool checks_on = state().mission_checks_disabled == 0;
+    const bool checks_on = rules == MissionRules::CHECKED;
     if (checks_on) {
         check_scale(run);
         check_houses(run);

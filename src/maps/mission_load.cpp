@@ -130,7 +130,7 @@ void place_loaded_unit(const std::array<std::uint16_t, 6>& w)
 
 // A structure of an 'I' record: its footprint by the building's size code, cut where the tile
 // set has no picture; units under it stay.
-void place_loaded_structure(const std::array<std::uint16_t, 5>& w)
+void place_loaded_structure(const std::array<std::uint16_t, 5>& w, MissionRules rules)
 {
     // order, house, type, health, position
     State& s = state();
@@ -154,7 +154,7 @@ void place_loaded_structure(const std::array<std::uint16_t, 5>& w)
     s.max_structure_order = std::max(s.max_structure_order, w[0]);
     int width = 1;
     int height = 1;
-    footprint_of_size_code(building_size_code(building), width, height);
+    footprint_of_size_code(building_size_code(building, rules), width, height);
     if (width * height == 1) {
         origin.health_bar = 1;
         return;
@@ -250,7 +250,7 @@ std::string group_row(const std::array<std::uint16_t, 5>& w)
 }
 
 // A unit (kind 8), or a structure or plain object (kind 9), placed on the map.
-bool read_placement(TreeFile& file, int kind, int key)
+bool read_placement(TreeFile& file, int kind, int key, MissionRules rules)
 {
     if (kind == 8) {
         std::array<std::uint16_t, 6> w{};
@@ -265,7 +265,7 @@ bool read_placement(TreeFile& file, int kind, int key)
         if (!read_words(file, w)) {
             return false;
         }
-        place_loaded_structure(w);
+        place_loaded_structure(w, rules);
     } else if (key == 'G') {
         std::array<std::uint16_t, 3> w{};
         if (!read_words(file, w)) {
@@ -293,7 +293,7 @@ bool read_reinforcement(TreeFile& file, MissionPanel& panel)
 }
 
 // One record after its two bytes; false when the file ends inside it.
-bool read_record(TreeFile& file, int kind, int key, MissionPanel& panel)
+bool read_record(TreeFile& file, int kind, int key, MissionPanel& panel, MissionRules rules)
 {
     const int house = house_from_file_code(kind);
     if (house >= 0 || kind == 0) {
@@ -340,7 +340,7 @@ bool read_record(TreeFile& file, int kind, int key, MissionPanel& panel)
     }
     case 8:
     case 9:
-        return read_placement(file, kind, key);
+        return read_placement(file, kind, key, rules);
     case 10:
         return read_reinforcement(file, panel);
     default:
@@ -348,7 +348,7 @@ bool read_record(TreeFile& file, int kind, int key, MissionPanel& panel)
     }
 }
 
-void read_mission_file(std::string_view mission_path, MissionPanel& panel,
+void read_mission_file(std::string_view mission_path, MissionPanel& panel, MissionRules rules,
                        buildtree::Problems& problems)
 {
     State& s = state();
@@ -370,7 +370,7 @@ void read_mission_file(std::string_view mission_path, MissionPanel& panel,
     while (has_bytes(file, 2)) {
         const int kind = file.read_byte();
         const int key = file.read_byte();
-        if (kind == 255 || !read_record(file, kind, key, panel)) {
+        if (kind == 255 || !read_record(file, kind, key, panel, rules)) {
             break;
         }
     }
@@ -466,7 +466,8 @@ bool turn_unit(MapCell& cell, int direction)
     return true;
 }
 
-buildtree::Problems load_mission(std::string_view map_path, std::string_view mission_path)
+buildtree::Problems load_mission(std::string_view map_path, std::string_view mission_path,
+                                 MissionRules rules)
 {
     State& s = state();
     reset_for_load(s.mission_panel);
@@ -481,7 +482,7 @@ buildtree::Problems load_mission(std::string_view map_path, std::string_view mis
     resize_map_grid(size->size);
     s.minimap_cell_px = static_cast<std::uint8_t>(size->minimap_cell_px);
     s.map_pos_stride = static_cast<std::uint8_t>(size->pos_stride);
-    read_mission_file(mission_path, s.mission_panel, problems);
+    read_mission_file(mission_path, s.mission_panel, rules, problems);
     s.map_changed = 0;
     report_renumbered_structures(renumber_unordered_structures(), problems);
     draw_minimap();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "buildtree/problems.h"
+#include "maps/mission_rules.h"
 
 #include <array>
 #include <cstdint>
@@ -46,7 +47,9 @@ bool turn_unit(MapCell& cell, int direction);
 // skipped; a file cut short loads what it holds. Then draws both minimap layers (the page that
 // shows the map draws the view with its own cursor and tools). Returns what the user is told: a
 // missing or damaged mission file (the load goes on with the map, marked `mission_damaged`),
-// structures given new order numbers. An unknown map size leaves no map loaded (size 0).
-buildtree::Problems load_mission(std::string_view map_path, std::string_view mission_path);
+// structures given new order numbers. An unknown map size leaves no map loaded (size 0). With the
+// rules off every structure but a 2 x 2 slab takes one cell.
+buildtree::Problems load_mission(std::string_view map_path, std::string_view mission_path,
+                                 MissionRules rules);
 
 } // namespace maps

@@ -34,10 +34,11 @@ void write_footprint_cell(int col, int row, int overlay, int house, int origin_c
 }
 
 // The shared site test; `margin` is the edge margin (0, 1 or 2).
-int site_blocked(int building, int col, int row, int margin, const CellSelection& moved)
+int site_blocked(int building, int col, int row, int margin, const CellSelection& moved,
+                 MissionRules rules)
 {
     const State& s = state();
-    if (s.mission_checks_disabled != 0) {
+    if (rules == MissionRules::OFF) {
         return 0;
     }
     if (col <= margin || row <= margin) {
@@ -60,7 +61,7 @@ int site_blocked(int building, int col, int row, int margin, const CellSelection
         for (int c = col; c < col + w; ++c) {
             const MapCell* cell = map_cell(c, r);
             if (cell == nullptr || block_type_of(cell->terrain) != BLOCK_BUILDING_GROUND ||
-                is_map_cell_occupied(building, c, r, moved) != 0) {
+                is_map_cell_occupied(building, c, r, moved, rules) != 0) {
                 return 1;
             }
         }
@@ -70,12 +71,12 @@ int site_blocked(int building, int col, int row, int margin, const CellSelection
 
 } // namespace
 
-int building_size_code(int building)
+int building_size_code(int building, MissionRules rules)
 {
     if (!valid_building(building)) {
         return -1;
     }
-    if (state().mission_checks_disabled != 0) {
+    if (rules == MissionRules::OFF) {
         return 0;
     }
     return state().tables.buildings[static_cast<std::size_t>(building)].size_code;
@@ -94,7 +95,7 @@ int building_base_metatile(int building)
                                     : 0;
 }
 
-int is_map_cell_blocked(int move_type, int col, int row)
+int is_map_cell_blocked(int move_type, int col, int row, MissionRules rules)
 {
     const State& s = state();
     const MapCell* cell = map_cell(col, row);
@@ -105,7 +106,7 @@ int is_map_cell_blocked(int move_type, int col, int row)
     if (overlay == s.tables.slab_metatile) {
         overlay = 0;
     }
-    if (s.mission_checks_disabled == 0) {
+    if (rules == MissionRules::CHECKED) {
         // A block type without a surface record has no speed: the cell is refused.
         if (overlay != 0 || surface_speed(block_type_of(cell->terrain), move_type) == 0) {
             return 1;
@@ -119,9 +120,9 @@ int is_map_cell_blocked(int move_type, int col, int row)
     return 0;
 }
 
-int is_map_cell_occupied(int /*kind*/, int col, int row, const CellSelection& moved)
+int is_map_cell_occupied(int /*kind*/, int col, int row, const CellSelection& moved,
+                         MissionRules rules)
 {
-    const State& s = state();
     const MapCell* cell = map_cell(col, row);
     if (cell == nullptr) {
         return 0;
@@ -130,39 +131,44 @@ int is_map_cell_occupied(int /*kind*/, int col, int row, const CellSelection& mo
     if (moved.active != 0 && cell->origin_col == moved.col && cell->origin_row == moved.row) {
         overlay = 0;
     }
-    return overlay != 0 && s.mission_checks_disabled == 0 ? 1 : 0;
+    return overlay != 0 && rules == MissionRules::CHECKED ? 1 : 0;
 }
 
-int is_building_site_blocked(int building, int col, int row, const CellSelection& moved)
+int is_building_site_blocked(int building, int col, int row, const CellSelection& moved,
+                             MissionRules rules)
 {
-    return site_blocked(building, col, row, 0, moved);
+    return site_blocked(building, col, row, 0, moved, rules);
 }
 
-int is_building_site_blocked_margin1(int building, int col, int row, const CellSelection& moved)
+int is_building_site_blocked_margin1(int building, int col, int row, const CellSelection& moved,
+                                     MissionRules rules)
 {
-    return site_blocked(building, col, row, 1, moved);
+    return site_blocked(building, col, row, 1, moved, rules);
 }
 
-int is_building_site_blocked_margin2(int building, int col, int row, const CellSelection& moved)
+int is_building_site_blocked_margin2(int building, int col, int row, const CellSelection& moved,
+                                     MissionRules rules)
 {
-    return site_blocked(building, col, row, 2, moved);
+    return site_blocked(building, col, row, 2, moved, rules);
 }
 
-int is_building_site_blocked_for_map(int building, int col, int row, const CellSelection& moved)
+int is_building_site_blocked_for_map(int building, int col, int row, const CellSelection& moved,
+                                     MissionRules rules)
 {
     switch (state().map_size) {
     case MAP_SIZE_32:
-        return is_building_site_blocked(building, col, row, moved);
+        return is_building_site_blocked(building, col, row, moved, rules);
     case MAP_SIZE_64:
-        return is_building_site_blocked_margin1(building, col, row, moved);
+        return is_building_site_blocked_margin1(building, col, row, moved, rules);
     case MAP_SIZE_128:
-        return is_building_site_blocked_margin2(building, col, row, moved);
+        return is_building_site_blocked_margin2(building, col, row, moved, rules);
     default:
         return 1;
     }
 }
 
-int place_building_on_map(int building, int house, int health, int col, int row, int order)
+int place_building_on_map(int building, int house, int health, int col, int row, int order,
+                          MissionRules rules)
 {
     State& s = state();
     MapCell* origin = map_cell(col, row);
@@ -189,7 +195,7 @@ int place_building_on_map(int building, int house, int health, int col, int row,
         origin->unit = 0;
         origin->unit_type = 0;
     }
-    const int code = building_size_code(building);
+    const int code = building_size_code(building, rules);
     if (code <= 0) {
         origin->health_bar = bar;
         return 0;

@@ -157,8 +157,6 @@ struct State {
     std::uint8_t sandworm_house = 0;
     // The load found the mission file damaged: the map is shown but neither edited nor saved.
     std::uint8_t mission_damaged = 0;
-    // Mirror of the DisableMissionChecks setting, kept by the shell.
-    std::uint8_t mission_checks_disabled = 0;
 
     MissionHeader mission_header;
     std::array<MissionHouse, HOUSE_COUNT + 1> mission_houses{};

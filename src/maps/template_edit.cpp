@@ -91,7 +91,6 @@ int choose_template_on_strip(EditorView& view, int x)
     if (state().map_size == 0 || !choose_map_template(view, n)) {
         return 0;
     }
-    draw_metatile_strip(view);
     return n;
 }
 

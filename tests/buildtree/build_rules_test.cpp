@@ -173,6 +173,24 @@ TEST(CanBuildFile, AChangeEditsOnlyTheRowsThatChanged)
               "\t\tdc.b $ff");
 }
 
+// Two changed rows inside one dcb: the first splits its line, and the second lands on its own
+// copy of what is left.
+TEST(CanBuildFile, TwoChangesInsideOneRepeatBothLand)
+{
+    FactoryRules rules;
+    read_can_build(AsmSource::from_bytes("can_build_lf:\r\n"
+                                         "\tdcb.b\t4,$02\r\n"
+                                         "\tdc.b\t$ff\r\n"),
+                   rules);
+    ASSERT_EQ(entry(rules, CAN_BUILD_LF, 4).unit_index, 3);
+    rules.can_build[CAN_BUILD_LF][2] = {"$05", 6};
+    rules.can_build[CAN_BUILD_LF][3] = {"$07", 8};
+    EXPECT_EQ(can_build_source(rules).bytes(), "can_build_lf:\r\n"
+                                               "\tdc.b\t$02,$05\r\n"
+                                               "\tdc.b\t$07,$02\r\n"
+                                               "\tdc.b\t$ff\r\n");
+}
+
 // Equates that stand for no unit type of their own are kept: a second symbol of a type resolves
 // to that type, symbols past the 32 types or with expressions stay unresolved.
 TEST(CanBuildFile, EquatesOfNoUnitTypeOfTheirOwnAreKeptAsRead)

@@ -102,7 +102,7 @@ void left_down(MapPageState& page, int col, int row)
 {
     page.left_button_down = 1;
     if (page.view.placing_object != 0) {
-        maps::place_at_cell(page.view, col, row, true);
+        maps::place_at_cell(page.view, col, row, true, mission_rules());
         show_placed_position(page);
         return;
     }
@@ -130,7 +130,7 @@ void mouse_move(MapPageState& page, int col, int row, int x, int y)
             m.set_text(TEXT_CURSOR_POSITION,
                        maps::map_position_text(col, row, page.view.coordinates_display_mode == 1));
             if (page.left_button_down != 0 && page.view.placing_object != 0) {
-                maps::place_at_cell(page.view, col, row, false);
+                maps::place_at_cell(page.view, col, row, false, mission_rules());
             }
         }
     } else if (page.left_button_down != 0 && maps::pan_view(page.view, x, y)) {
@@ -220,7 +220,8 @@ void on_house_emblem(MapPageState& page, const ui::Event& event)
     if (event.type != ui::TYPE_LEFT_CLICK) {
         return;
     }
-    const int result = maps::choose_placing_house(page.view, event.control - FIRST_HOUSE_EMBLEM);
+    const int result =
+        maps::choose_placing_house(page.view, event.control - FIRST_HOUSE_EMBLEM, mission_rules());
     if (result == maps::HOUSE_CHOSEN) {
         show_house_frame(page, true);
     } else if (result == maps::HOUSE_FRAME_REMOVED) {
@@ -317,7 +318,7 @@ void on_map_canvas_edit(MapPageState& page, const ui::Event& event)
         } else if (event.type == ui::TYPE_MOUSE_MOVE) {
             mouse_move(page, col, row, event.x, event.y);
         } else if (event.type == ui::TYPE_RIGHT_DOWN && page.view.mission_panel_mode == 0) {
-            maps::move_to_cell(page.view, col, row);
+            maps::move_to_cell(page.view, col, row, mission_rules());
         } else if (event.type == ui::TYPE_MIDDLE_DOWN) {
             middle_down(page, col, row);
         }

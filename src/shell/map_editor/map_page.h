@@ -5,6 +5,7 @@
 
 #include "maps/map_view.h"
 #include "maps/metatile_strip.h"
+#include "maps/mission_rules.h"
 #include "maps/template_strip.h"
 #include "platform/ui/events.h"
 #include "shell/app/page_interfaces.h"
@@ -158,6 +159,10 @@ std::vector<BrowserRow> map_rows();
 // The map editor's start-up data: the game tables copied into the map code, the surfaces, the map
 // lists and the templates.
 void prepare_map_editor(MapPageState& page);
+
+// The mission rules as the program setting has them at this moment, so a change on the Options
+// page holds from the next edit, load or save on.
+maps::MissionRules mission_rules();
 
 // The first column (row) the view shows for a click at x (y) of the minimap, by map size S.
 int minimap_first_column(int size, int x);

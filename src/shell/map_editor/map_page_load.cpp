@@ -153,7 +153,6 @@ void select_map(MapPageState& page, int row)
     if (row < 0 || row >= MAP_SLOT_COUNT)
         return;
     State& s = state();
-    maps::State& ms = maps::state();
     show_map_canvas();
     // Loading hides the settings; the mode follows, so that "options" opens them again at once
     // and the canvas's right button works.
@@ -165,9 +164,9 @@ void select_map(MapPageState& page, int row)
     page.view.map_scroll_col = 1;
     page.view.map_scroll_row = 1;
     page.list_row = static_cast<std::int8_t>(row);
-    ms.mission_checks_disabled = s.mission_checks_disabled;
     const std::string mission = maps::slot_mission_path(row, s.expanded_map_option);
-    show_problems(maps::load_mission(maps::slot_map_path(row, s.expanded_map_option), mission));
+    show_problems(maps::load_mission(maps::slot_map_path(row, s.expanded_map_option), mission,
+                                     mission_rules()));
     show_loaded_mission(page);
     show_upgrades(page, row);
     mark_map_loaded(page);
@@ -184,11 +183,15 @@ std::vector<BrowserRow> map_rows()
     return rows;
 }
 
+maps::MissionRules mission_rules()
+{
+    return state().mission_checks_disabled != 0 ? maps::MissionRules::OFF
+                                                : maps::MissionRules::CHECKED;
+}
+
 void prepare_map_editor(MapPageState& page)
 {
     State& s = state();
-    maps::State& ms = maps::state();
-    ms.mission_checks_disabled = s.mission_checks_disabled;
     objgfx::build_all_unit_sprite_images();
     maps::copy_unit_tables();
     maps::fill_graphics_tables();

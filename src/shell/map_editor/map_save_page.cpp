@@ -88,7 +88,7 @@ void save_map_page(MapPageState& page)
     const maps::UpgradeRowEdit upgrades = upgrade_row_from_controls(page);
     const maps::MapSaveResult result = maps::save_map_and_mission(
         mission_form_from_controls(), s.save_row, static_cast<maps::MapSaveMode>(s.map_save_mode),
-        s.expanded_map_option, page.upgrades_changed != 0 ? &upgrades : nullptr);
+        mission_rules(), s.expanded_map_option, page.upgrades_changed != 0 ? &upgrades : nullptr);
     if (result.refused) {
         audio::play_sound(audio::REFUSAL_SOUND);
         return;

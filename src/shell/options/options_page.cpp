@@ -2,7 +2,6 @@
 #include "shell/options/options_page.h"
 
 #include "buildtree/build_options.h"
-#include "maps/state.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
@@ -247,8 +246,6 @@ void on_options_control(const ui::Event& event)
         break;
     case CHECK_MISSION_CHECKS:
         write_changed_byte(&State::mission_checks_disabled, SETTING_DISABLE_MISSION_CHECKS, ticked);
-        // The map code keeps its own copy; a loaded map's next save must see the new setting.
-        maps::state().mission_checks_disabled = s.mission_checks_disabled;
         break;
     case BUTTON_ALT_BAT:
         if (left_click)

@@ -24,6 +24,7 @@ protected:
     {
         testenv::reset_every_state();
         view = EditorView{};
+        rules = MissionRules::CHECKED;
         State& s = state();
         s.map_size = static_cast<std::int16_t>(size);
         s.minimap_cell_px = static_cast<std::uint8_t>(128 / (size - 1));
@@ -55,7 +56,8 @@ protected:
         view.placing_object = static_cast<std::int16_t>(tool);
     }
 
-    EditorView view; // the page's view and tools
+    EditorView view;                            // the page's view and tools
+    MissionRules rules = MissionRules::CHECKED; // the program setting, as the page passes it
 };
 
 struct UnitCase {
@@ -85,12 +87,12 @@ TEST_F(MapEdit, UnitPlacementFollowsTheCellRules)
     for (const UnitCase& c : cases) {
         SCOPED_TRACE(c.what);
         make_map(c.size);
-        state().mission_checks_disabled = c.checks_disabled ? 1 : 0;
+        rules = c.checks_disabled ? MissionRules::OFF : MissionRules::CHECKED;
         if (c.terrain >= 0) {
             at(c.col, c.row).terrain = static_cast<std::int16_t>(c.terrain);
         }
         choose(1, KIND_UNITS, c.unit);
-        const int result = place_at_cell(view, c.col, c.row, true);
+        const int result = place_at_cell(view, c.col, c.row, true, rules);
         EXPECT_EQ(result, c.placed ? EDIT_DONE : EDIT_REFUSED);
         EXPECT_EQ(at(c.col, c.row).unit, c.placed ? 1 : 0);
         EXPECT_EQ(at(c.col, c.row).unit_type, c.placed ? c.unit : 0);
@@ -105,9 +107,9 @@ TEST_F(MapEdit, UnitTakesThePlacingChoicesAndReplacesWhatIsThere)
     view.placing_behaviour = 2; // harvest
     at(6, 6).spice_blow = 1;
     choose(1, KIND_UNITS, SOLDIER);
-    place_at_cell(view, 6, 6, true);
+    place_at_cell(view, 6, 6, true, rules);
     choose(1, KIND_UNITS, TANK);
-    place_at_cell(view, 6, 6, true);
+    place_at_cell(view, 6, 6, true, rules);
     const MapCell& cell = at(6, 6);
     EXPECT_EQ(cell.unit_type, TANK);
     EXPECT_EQ(cell.unit_house, 2);
@@ -118,7 +120,7 @@ TEST_F(MapEdit, UnitTakesThePlacingChoicesAndReplacesWhatIsThere)
 
     // A spice blow placed on the unit removes it.
     choose(1, KIND_SPECIALS, SPECIAL_SPICE_BLOW);
-    EXPECT_EQ(place_at_cell(view, 6, 6, true), EDIT_DONE);
+    EXPECT_EQ(place_at_cell(view, 6, 6, true, rules), EDIT_DONE);
     EXPECT_EQ(at(6, 6).spice_blow, 1);
     EXPECT_EQ(at(6, 6).unit, 0);
     EXPECT_EQ(at(6, 6).unit_type, 0);
@@ -128,11 +130,11 @@ TEST_F(MapEdit, DraggingPaintsUnitsButSkipsBlockedCellsAndNeverPlacesBuildings)
 {
     at(7, 5).terrain = MOUNTAIN;
     choose(1, KIND_UNITS, TANK);
-    EXPECT_EQ(place_at_cell(view, 7, 5, false), EDIT_REFUSED);
-    EXPECT_EQ(place_at_cell(view, 8, 5, false), EDIT_DONE);
+    EXPECT_EQ(place_at_cell(view, 7, 5, false, rules), EDIT_REFUSED);
+    EXPECT_EQ(place_at_cell(view, 8, 5, false, rules), EDIT_DONE);
     EXPECT_EQ(at(8, 5).unit_type, TANK);
     choose(1, KIND_BUILDINGS, TURRET);
-    EXPECT_EQ(place_at_cell(view, 40, 5, false), EDIT_DONE);
+    EXPECT_EQ(place_at_cell(view, 40, 5, false, rules), EDIT_DONE);
     EXPECT_EQ(at(40, 5).overlay, 0);
 }
 
@@ -155,19 +157,19 @@ TEST_F(MapEdit, SandwormBelongsToADisabledHouseAndKeepsIt)
         }
         view.placing_house = 0;
         choose(1, KIND_UNITS, SANDWORM_UNIT);
-        ASSERT_EQ(place_at_cell(view, 5, 5, true), EDIT_DONE);
+        ASSERT_EQ(place_at_cell(view, 5, 5, true, rules), EDIT_DONE);
         EXPECT_EQ(at(5, 5).unit_house, c.house);
         EXPECT_EQ(at(5, 5).unit_command, 11);
     }
     // The first worm fixed the house: a later one gets the same even after the flags change.
     state().mission_houses[FREMEN].enabled = 0;
-    place_at_cell(view, 6, 5, true);
+    place_at_cell(view, 6, 5, true, rules);
     EXPECT_EQ(at(6, 5).unit_house, FREMEN);
 
     // The worm refuses another house; the frame is taken away.
     choose(1, KIND_UNITS, 0);
     select_at_cell(view, 6, 5);
-    EXPECT_EQ(choose_placing_house(view, 0), HOUSE_FRAME_REMOVED);
+    EXPECT_EQ(choose_placing_house(view, 0, rules), HOUSE_FRAME_REMOVED);
     EXPECT_EQ(at(6, 5).unit_house, FREMEN);
 }
 
@@ -192,23 +194,24 @@ TEST_F(MapEdit, StructuresNeedAFreeBuildingSite)
     for (const SiteCase& c : cases) {
         SCOPED_TRACE(c.what);
         make_map(65);
-        state().mission_checks_disabled = c.checks_disabled ? 1 : 0;
+        rules = c.checks_disabled ? MissionRules::OFF : MissionRules::CHECKED;
         choose(1, KIND_BUILDINGS, c.building);
-        EXPECT_EQ(place_at_cell(view, c.col, c.row, true), c.placed ? EDIT_DONE : EDIT_REFUSED);
+        EXPECT_EQ(place_at_cell(view, c.col, c.row, true, rules),
+                  c.placed ? EDIT_DONE : EDIT_REFUSED);
         EXPECT_EQ(at(c.col, c.row).origin, c.placed ? 1 : 0);
     }
     // An occupied site is refused too.
     make_map(65);
     choose(1, KIND_BUILDINGS, WINDTRAP);
-    ASSERT_EQ(place_at_cell(view, 40, 10, true), EDIT_DONE);
-    EXPECT_EQ(place_at_cell(view, 41, 11, true), EDIT_REFUSED);
+    ASSERT_EQ(place_at_cell(view, 40, 10, true, rules), EDIT_DONE);
+    EXPECT_EQ(place_at_cell(view, 41, 11, true, rules), EDIT_REFUSED);
     EXPECT_EQ(at(41, 11).origin_col, 40);
 }
 
 TEST_F(MapEdit, DeletingAThreeByTwoStructureClearsSixCells)
 {
     choose(1, KIND_BUILDINGS, FACTORY);
-    ASSERT_EQ(place_at_cell(view, 40, 10, true), EDIT_DONE);
+    ASSERT_EQ(place_at_cell(view, 40, 10, true, rules), EDIT_DONE);
     choose(1, KIND_BUILDINGS, 0);
     select_at_cell(view, 42, 11);
     ASSERT_NE(selected_structure_cell(view), nullptr);
@@ -228,7 +231,7 @@ TEST_F(MapEdit, AStructureWhoseFrameHasNoMetatileIsStillFoundByItsOrigin)
 {
     state().tables.buildings[TURRET].base_metatile = 0;
     choose(1, KIND_BUILDINGS, TURRET);
-    ASSERT_EQ(place_at_cell(view, 40, 10, true), EDIT_DONE);
+    ASSERT_EQ(place_at_cell(view, 40, 10, true, rules), EDIT_DONE);
     ASSERT_EQ(at(40, 10).overlay, 0);
     choose(1, KIND_UNITS, 0);
     EXPECT_EQ(select_at_cell(view, 40, 10), KIND_BUILDINGS);
@@ -242,18 +245,18 @@ TEST_F(MapEdit, RightClickMovesTheSelectedStructureKeepingItsValues)
     view.placing_house = 1;
     view.placing_health = 100;
     choose(1, KIND_BUILDINGS, WINDTRAP);
-    place_at_cell(view, 40, 10, true);
+    place_at_cell(view, 40, 10, true, rules);
     const int order = at(40, 10).order;
     ASSERT_GT(order, 0);
     choose(1, KIND_BUILDINGS, 0);
     select_at_cell(view, 40, 10);
 
     // Its own origin: stays. Onto sand: refused. One cell over itself: moves.
-    EXPECT_EQ(move_to_cell(view, 40, 10), EDIT_DONE);
+    EXPECT_EQ(move_to_cell(view, 40, 10, rules), EDIT_DONE);
     EXPECT_EQ(at(40, 10).origin, 1);
-    EXPECT_EQ(move_to_cell(view, 10, 10), EDIT_REFUSED);
+    EXPECT_EQ(move_to_cell(view, 10, 10, rules), EDIT_REFUSED);
     EXPECT_EQ(at(40, 10).origin, 1);
-    EXPECT_EQ(move_to_cell(view, 41, 11), EDIT_DONE);
+    EXPECT_EQ(move_to_cell(view, 41, 11, rules), EDIT_DONE);
     EXPECT_EQ(at(40, 10).overlay, 0);
     EXPECT_EQ(at(41, 10).overlay, 0);
     EXPECT_EQ(at(40, 11).overlay, 0);
@@ -270,11 +273,11 @@ TEST_F(MapEdit, RightClickMovesTheSelectedStructureKeepingItsValues)
 TEST_F(MapEdit, MovingAStructureWithChecksOffLeavesNoStrayParts)
 {
     choose(1, KIND_BUILDINGS, WINDTRAP);
-    place_at_cell(view, 40, 10, true);
-    state().mission_checks_disabled = 1;
+    place_at_cell(view, 40, 10, true, rules);
+    rules = MissionRules::OFF;
     choose(1, KIND_BUILDINGS, 0);
     select_at_cell(view, 40, 10);
-    EXPECT_EQ(move_to_cell(view, 10, 10), EDIT_DONE);
+    EXPECT_EQ(move_to_cell(view, 10, 10, rules), EDIT_DONE);
     for (int r = 10; r <= 11; ++r) {
         for (int c = 40; c <= 41; ++c) {
             EXPECT_EQ(at(c, r).overlay, 0) << c << "," << r;
@@ -289,18 +292,18 @@ TEST_F(MapEdit, UnitsMoveByRightClickWithinTheirRules)
 {
     view.placing_house = 4;
     choose(1, KIND_UNITS, TANK);
-    place_at_cell(view, 5, 5, true);
+    place_at_cell(view, 5, 5, true, rules);
     at(8, 5).terrain = MOUNTAIN;
     at(9, 5).spice_blow = 1;
 
     // The first right click puts the tool aside and selects the unit under the mouse.
-    EXPECT_EQ(move_to_cell(view, 5, 5), EDIT_DONE);
+    EXPECT_EQ(move_to_cell(view, 5, 5, rules), EDIT_DONE);
     EXPECT_EQ(view.placing_object, 0);
     EXPECT_EQ(view.remembered_unit_tool, TANK);
     EXPECT_EQ(view.selected_unit.active, 1);
-    EXPECT_EQ(move_to_cell(view, 8, 5), EDIT_REFUSED);
+    EXPECT_EQ(move_to_cell(view, 8, 5, rules), EDIT_REFUSED);
     EXPECT_EQ(at(5, 5).unit_type, TANK);
-    EXPECT_EQ(move_to_cell(view, 9, 5), EDIT_DONE);
+    EXPECT_EQ(move_to_cell(view, 9, 5, rules), EDIT_DONE);
     EXPECT_EQ(at(5, 5).unit, 0);
     EXPECT_EQ(at(9, 5).unit_type, TANK);
     EXPECT_EQ(at(9, 5).unit_house, 4);
@@ -309,7 +312,7 @@ TEST_F(MapEdit, UnitsMoveByRightClickWithinTheirRules)
 
     // Deselected, a right click takes the tool back.
     EXPECT_TRUE(escape_map_canvas(view));
-    EXPECT_EQ(move_to_cell(view, 3, 3), EDIT_DONE);
+    EXPECT_EQ(move_to_cell(view, 3, 3, rules), EDIT_DONE);
     EXPECT_EQ(view.placing_object, TANK);
 }
 
@@ -318,9 +321,9 @@ TEST_F(MapEdit, ClicksSwitchBetweenAUnitAndTheStructureUnderIt)
     State& s = state();
     s.tables.buildings[1] = {0, SLAB_MT, "", 0};
     choose(1, KIND_BUILDINGS, BUILDING_SLAB);
-    place_at_cell(view, 40, 10, true);
+    place_at_cell(view, 40, 10, true, rules);
     choose(1, KIND_UNITS, SOLDIER);
-    ASSERT_EQ(place_at_cell(view, 40, 10, true), EDIT_DONE); // units may stand on slabs
+    ASSERT_EQ(place_at_cell(view, 40, 10, true, rules), EDIT_DONE); // units may stand on slabs
     choose(1, KIND_UNITS, 0);
 
     EXPECT_EQ(select_at_cell(view, 40, 10), KIND_UNITS);
@@ -338,69 +341,68 @@ TEST_F(MapEdit, HouseEmblemsFollowTheMissionHouses)
 {
     State& s = state();
     choose(1, KIND_BUILDINGS, WINDTRAP);
-    place_at_cell(view, 40, 10, true);
+    place_at_cell(view, 40, 10, true, rules);
     choose(1, KIND_BUILDINGS, 0);
     select_at_cell(view, 40, 10);
-    EXPECT_EQ(choose_placing_house(view, 2), HOUSE_CHOSEN);
+    EXPECT_EQ(choose_placing_house(view, 2, rules), HOUSE_CHOSEN);
     for (const CellPosition& p : structure_cells(40, 10)) {
         EXPECT_EQ(at(p.col, p.row).building_house, 2);
     }
     s.mission_houses[4].enabled = 0;
-    EXPECT_EQ(choose_placing_house(view, 4), HOUSE_REFUSED);
+    EXPECT_EQ(choose_placing_house(view, 4, rules), HOUSE_REFUSED);
     EXPECT_EQ(view.placing_house, 2);
-    s.mission_checks_disabled = 1;
-    EXPECT_EQ(choose_placing_house(view, 4), HOUSE_CHOSEN);
+    rules = MissionRules::OFF;
+    EXPECT_EQ(choose_placing_house(view, 4, rules), HOUSE_CHOSEN);
     view.map_object_kind = KIND_SPECIALS;
-    EXPECT_EQ(choose_placing_house(view, 1), HOUSE_REFUSED);
+    EXPECT_EQ(choose_placing_house(view, 1, rules), HOUSE_REFUSED);
 }
 
 TEST_F(MapEdit, SpiceBlowsStayOnSand)
 {
-    State& s = state();
     choose(1, KIND_SPECIALS, SPECIAL_SPICE_BLOW);
-    EXPECT_EQ(place_at_cell(view, 40, 5, true), EDIT_REFUSED);
+    EXPECT_EQ(place_at_cell(view, 40, 5, true, rules), EDIT_REFUSED);
     EXPECT_EQ(at(40, 5).spice_blow, 0);
-    EXPECT_EQ(place_at_cell(view, 5, 5, true), EDIT_DONE);
+    EXPECT_EQ(place_at_cell(view, 5, 5, true, rules), EDIT_DONE);
     choose(1, KIND_SPECIALS, 0);
     select_at_cell(view, 5, 5);
     EXPECT_EQ(view.selected_spice_blow.active, 1);
-    EXPECT_EQ(move_to_cell(view, 40, 5), EDIT_REFUSED);
-    EXPECT_EQ(move_to_cell(view, 6, 5), EDIT_DONE);
+    EXPECT_EQ(move_to_cell(view, 40, 5, rules), EDIT_REFUSED);
+    EXPECT_EQ(move_to_cell(view, 6, 5, rules), EDIT_DONE);
     EXPECT_EQ(at(5, 5).spice_blow, 0);
     EXPECT_EQ(at(6, 5).spice_blow, 1);
     EXPECT_TRUE(delete_selection(view));
     EXPECT_EQ(at(6, 5).spice_blow, 0);
-    s.mission_checks_disabled = 1;
+    rules = MissionRules::OFF;
     choose(1, KIND_SPECIALS, SPECIAL_SPICE_BLOW);
-    EXPECT_EQ(place_at_cell(view, 40, 5, true), EDIT_DONE);
+    EXPECT_EQ(place_at_cell(view, 40, 5, true, rules), EDIT_DONE);
 }
 
 TEST_F(MapEdit, StartViewAndSpawnMarkers)
 {
     State& s = state();
     choose(1, KIND_SPECIALS, SPECIAL_START);
-    place_at_cell(view, 12, 13, true);
+    place_at_cell(view, 12, 13, true, rules);
     choose(1, KIND_SPECIALS, SPECIAL_VIEW);
-    place_at_cell(view, 20, 21, true);
+    place_at_cell(view, 20, 21, true, rules);
     EXPECT_EQ(s.mission_header.start_col, 12);
     EXPECT_EQ(s.mission_header.start_row, 13);
     EXPECT_EQ(s.mission_header.view_col, 20);
     EXPECT_EQ(s.mission_header.view_row, 21);
     choose(1, KIND_SPECIALS, SPECIAL_SPAWN);
-    place_at_cell(view, 7, 7, true);
+    place_at_cell(view, 7, 7, true, rules);
     EXPECT_EQ(at(7, 7).spawn_point, 1);
-    place_at_cell(view, 7, 7, true);
+    place_at_cell(view, 7, 7, true, rules);
     EXPECT_EQ(at(7, 7).spawn_point, 0);
 
     int col = 0;
     int row = 0;
     choose(1, KIND_BUILDINGS, WINDTRAP);
-    place_at_cell(view, 40, 10, true);
+    place_at_cell(view, 40, 10, true, rules);
     EXPECT_TRUE(order_target_at(41, 11, col, row));
     EXPECT_EQ(col, 40);
     EXPECT_EQ(row, 10);
     choose(1, KIND_BUILDINGS, BUILDING_WALL);
-    place_at_cell(view, 45, 10, true);
+    place_at_cell(view, 45, 10, true, rules);
     EXPECT_FALSE(order_target_at(45, 10, col, row));
     EXPECT_FALSE(order_target_at(46, 10, col, row));
 }
@@ -426,11 +428,11 @@ TEST_F(MapEdit, EveryStartAndViewPositionTheEditorSetsComesBackFromTheFile)
         const MissionHeader& h = s.mission_header;
         // Through the canvas: the last cell of the map.
         choose(1, KIND_SPECIALS, SPECIAL_START);
-        place_at_cell(view, c.size - 1, c.size - 1, true);
+        place_at_cell(view, c.size - 1, c.size - 1, true, rules);
         EXPECT_EQ(h.start_col, c.start_last_col);
         EXPECT_EQ(h.start_row, c.size - 1);
         choose(1, KIND_SPECIALS, SPECIAL_VIEW);
-        place_at_cell(view, c.size - 1, c.size - 1, true);
+        place_at_cell(view, c.size - 1, c.size - 1, true, rules);
         EXPECT_EQ(h.view_col, c.view_last_col);
         EXPECT_EQ(h.view_row, c.view_last_row);
         // Every cell, as the canvas sets it and the file gives it back.
@@ -467,23 +469,23 @@ TEST_F(MapEdit, TerrainPaintingRefusesIdsAboveOneByte)
     State& s = state();
     view.show_all_blocks = 1;
     choose(0, KIND_UNITS, 255);
-    EXPECT_EQ(place_at_cell(view, 5, 5, true), EDIT_DONE);
+    EXPECT_EQ(place_at_cell(view, 5, 5, true, rules), EDIT_DONE);
     EXPECT_EQ(at(5, 5).terrain, 255);
     choose(0, KIND_UNITS, 256);
-    EXPECT_EQ(place_at_cell(view, 5, 5, true), EDIT_REFUSED);
+    EXPECT_EQ(place_at_cell(view, 5, 5, true, rules), EDIT_REFUSED);
     EXPECT_EQ(at(5, 5).terrain, 255);
 
     // From the plain list the entry names the metatile.
     view.show_all_blocks = 0;
     s.tables.plain_metatiles = {0, 127, 143, 191};
     choose(0, KIND_UNITS, 2);
-    place_at_cell(view, 6, 5, false);
+    place_at_cell(view, 6, 5, false, rules);
     EXPECT_EQ(at(6, 5).terrain, 143);
     EXPECT_TRUE(pick_terrain_tool(view, 5, 5) == false);
     EXPECT_TRUE(pick_terrain_tool(view, 6, 5));
     EXPECT_EQ(view.placing_object, 2);
     // The border ring is never painted.
-    EXPECT_EQ(place_at_cell(view, 0, 5, true), EDIT_REFUSED);
+    EXPECT_EQ(place_at_cell(view, 0, 5, true, rules), EDIT_REFUSED);
     EXPECT_EQ(at(0, 5).terrain, BORDER_METATILE);
 }
 
@@ -496,18 +498,18 @@ TEST_F(MapEdit, TemplatesStampInsideTheMapAndDragBlockOne)
     }
     choose_map_template(view, 3);
     EXPECT_EQ(view.placing_object, TEMPLATE_BASE + 3);
-    EXPECT_EQ(place_at_cell(view, 62, 62, true), EDIT_DONE);
+    EXPECT_EQ(place_at_cell(view, 62, 62, true, rules), EDIT_DONE);
     EXPECT_EQ(at(62, 62).terrain, 200);
     EXPECT_EQ(at(64, 64).terrain, 212);
     EXPECT_EQ(at(63, 63).terrain, ROCK); // block 7 is empty
     EXPECT_EQ(at(65, 62).terrain, BORDER_METATILE);
     EXPECT_EQ(at(62, 65).terrain, BORDER_METATILE);
 
-    place_at_cell(view, 10, 10, false);
+    place_at_cell(view, 10, 10, false, rules);
     EXPECT_EQ(at(10, 10).terrain, 200);
     EXPECT_EQ(at(11, 10).terrain, SAND);
     t.blocks[0] = 0;
-    place_at_cell(view, 12, 10, false);
+    place_at_cell(view, 12, 10, false, rules);
     EXPECT_EQ(at(12, 10).terrain, SAND);
 }
 
@@ -515,11 +517,11 @@ TEST_F(MapEdit, WheelTurnsTheSelectedUnitToDirectionsItCanShow)
 {
     view.placing_direction = 0;
     choose(1, KIND_UNITS, TANK);
-    place_at_cell(view, 5, 5, true);
+    place_at_cell(view, 5, 5, true, rules);
     choose(1, KIND_UNITS, SOLDIER);
-    place_at_cell(view, 6, 5, true);
+    place_at_cell(view, 6, 5, true, rules);
     choose(1, KIND_UNITS, HARVESTER);
-    place_at_cell(view, 7, 5, true);
+    place_at_cell(view, 7, 5, true, rules);
     choose(1, KIND_UNITS, 0);
 
     select_at_cell(view, 5, 5);
@@ -548,9 +550,9 @@ TEST_F(MapEdit, WheelTurnsTheSelectedUnitToDirectionsItCanShow)
 TEST_F(MapEdit, EraseDragAndDeleteKeyPerKind)
 {
     choose(1, KIND_UNITS, SOLDIER);
-    place_at_cell(view, 5, 5, true);
+    place_at_cell(view, 5, 5, true, rules);
     choose(1, KIND_BUILDINGS, FACTORY);
-    place_at_cell(view, 40, 10, true);
+    place_at_cell(view, 40, 10, true, rules);
     choose(1, KIND_UNITS, 0);
     erase_at_cell(view, 41, 11); // units kind: the structure stays
     EXPECT_EQ(at(40, 10).origin, 1);
@@ -589,13 +591,13 @@ TEST_F(MapEdit, PowerBalanceSumsStructuresPerHouseWhileRightCtrlIsHeld)
     s.tables.game_palettes[2][14] = 0x123456;
     view.placing_house = 1;
     choose(1, KIND_BUILDINGS, WINDTRAP);
-    place_at_cell(view, 40, 10, true);
+    place_at_cell(view, 40, 10, true, rules);
     choose(1, KIND_BUILDINGS, FACTORY);
-    place_at_cell(view, 40, 13, true);
-    place_at_cell(view, 44, 13, true);
+    place_at_cell(view, 40, 13, true, rules);
+    place_at_cell(view, 44, 13, true, rules);
     view.placing_house = 0;
     choose(1, KIND_BUILDINGS, TURRET);
-    place_at_cell(view, 50, 20, true);
+    place_at_cell(view, 50, 20, true, rules);
 
     EXPECT_TRUE(update_power_balance(view, true));
     EXPECT_EQ(view.right_ctrl_down, 1);

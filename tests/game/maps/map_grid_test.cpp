@@ -154,11 +154,10 @@ TEST(MapGrid, NonzeroSurfaceFollowsBlockTypeAndChecksSetting)
     map_cell(1, 1)->terrain = 0;
     map_cell(2, 1)->terrain = 2;
     map_cell(3, 1)->terrain = 200; // outside the tile set
-    EXPECT_EQ(is_map_cell_nonzero_surface(0, 1, 1), 0);
-    EXPECT_EQ(is_map_cell_nonzero_surface(0, 2, 1), 1);
-    EXPECT_EQ(is_map_cell_nonzero_surface(0, 3, 1), 1);
-    s.mission_checks_disabled = 1;
-    EXPECT_EQ(is_map_cell_nonzero_surface(0, 2, 1), 0);
+    EXPECT_EQ(is_map_cell_nonzero_surface(0, 1, 1, MissionRules::CHECKED), 0);
+    EXPECT_EQ(is_map_cell_nonzero_surface(0, 2, 1, MissionRules::CHECKED), 1);
+    EXPECT_EQ(is_map_cell_nonzero_surface(0, 3, 1, MissionRules::CHECKED), 1);
+    EXPECT_EQ(is_map_cell_nonzero_surface(0, 2, 1, MissionRules::OFF), 0);
 }
 
 } // namespace

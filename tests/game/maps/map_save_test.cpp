@@ -58,8 +58,8 @@ SlotFiles slot_files(const MapsTree& tree, int slot, const char* option)
 
 void load_slot(int slot, const char* option)
 {
-    EXPECT_TRUE(testenv::no_problems(
-        load_mission(slot_map_path(slot, option), slot_mission_path(slot, option))));
+    EXPECT_TRUE(testenv::no_problems(load_mission(
+        slot_map_path(slot, option), slot_mission_path(slot, option), MissionRules::CHECKED)));
 }
 
 // Offset of the first byte where two strings differ, and how many bytes differ in all.
@@ -83,8 +83,8 @@ TEST(MapSave, EverySampleMapAndMissionComesBackByteForByte)
         for (int slot = 0; slot < 45; ++slot) {
             const SlotFiles before = slot_files(tree, slot, option);
             load_slot(slot, option);
-            const MapSaveResult result =
-                save_map_and_mission(mission_form_from_state(), slot, MapSaveMode::ALL, option);
+            const MapSaveResult result = save_map_and_mission(
+                mission_form_from_state(), slot, MapSaveMode::ALL, MissionRules::CHECKED, option);
             ASSERT_TRUE(result.saved) << option << " " << slot << ": "
                                       << (result.messages.empty() ? "" : result.messages[0].text);
             EXPECT_TRUE(result.play_jingle);
@@ -112,13 +112,13 @@ TEST(MapSave, StartAndViewPositionsInTheLastCellsComeBackWhereTheEditorShowedThe
         view.map_object_kind = KIND_SPECIALS;
         for (const int special : {SPECIAL_START, SPECIAL_VIEW}) {
             view.placing_object = static_cast<std::int16_t>(special);
-            ASSERT_EQ(place_at_cell(view, last, last, true), EDIT_DONE);
+            ASSERT_EQ(place_at_cell(view, last, last, true, MissionRules::CHECKED), EDIT_DONE);
         }
         const MissionHeader set = s.mission_header;
         EXPECT_LT(set.view_col, last); // moved to a cell the file can hold
-        ASSERT_TRUE(
-            save_map_and_mission(mission_form_from_state(), slot, MapSaveMode::MISSION_ONLY, "0")
-                .saved);
+        ASSERT_TRUE(save_map_and_mission(mission_form_from_state(), slot, MapSaveMode::MISSION_ONLY,
+                                         MissionRules::CHECKED, "0")
+                        .saved);
         load_slot(slot, "0");
         const MissionHeader& back = s.mission_header;
         EXPECT_EQ(back.start_col, set.start_col) << slot;
@@ -162,7 +162,9 @@ TEST(MapSave, UnitFacingAndCommandWordsComeBackAsTheFileHasThem)
     std::replace(file.begin(), file.end(), '\\', '/');
     testenv::write_bytes(tree.path() / file, bytes);
     load_slot(0, "0");
-    ASSERT_TRUE(save_map_and_mission(mission_form_from_state(), 0, MapSaveMode::ALL, "0").saved);
+    ASSERT_TRUE(save_map_and_mission(mission_form_from_state(), 0, MapSaveMode::ALL,
+                                     MissionRules::CHECKED, "0")
+                    .saved);
     EXPECT_EQ(tree_bytes(tree, mission_path), bytes);
 }
 
@@ -171,6 +173,7 @@ protected:
     MapsTree tree{true};
     SlotFiles before;
     MissionForm form;
+    MissionRules rules = MissionRules::CHECKED; // the program setting, as the page passes it
 
     void SetUp() override
     {
@@ -183,7 +186,7 @@ protected:
 
     MapSaveResult save(MapSaveMode mode = MapSaveMode::ALL)
     {
-        return save_map_and_mission(form, 0, mode, "0");
+        return save_map_and_mission(form, 0, mode, rules, "0");
     }
 
     std::vector<std::string> texts(const MapSaveResult& result) const
@@ -411,7 +414,7 @@ TEST_F(SavedSlot, ChecksThatDoNotConcernTheWrittenFilePass)
 
 TEST_F(SavedSlot, DisabledChecksStillRunTheWinAndLoseFlags)
 {
-    state().mission_checks_disabled = 1;
+    rules = MissionRules::OFF;
     form.scale_32 = false;
     map_cell(14, 14)->unit_house = 4;
     form.win_checked.fill(false);
@@ -532,7 +535,7 @@ TEST_F(SavedSlot, ChangedUpgradesAreSavedInEveryMode)
         }
     }
     const MapSaveResult result =
-        save_map_and_mission(form, 0, MapSaveMode::MISSION_ONLY, "0", &edit);
+        save_map_and_mission(form, 0, MapSaveMode::MISSION_ONLY, MissionRules::CHECKED, "0", &edit);
     EXPECT_TRUE(result.saved);
     EXPECT_TRUE(result.upgrades_saved);
     buildtree::load_upgrades();
@@ -541,7 +544,8 @@ TEST_F(SavedSlot, ChangedUpgradesAreSavedInEveryMode)
     // Not written: the box, and the flag stays for the page.
     std::filesystem::remove(tree.path() / "misc/upgrades.asm");
     std::filesystem::create_directory(tree.path() / "misc/upgrades.asm");
-    const MapSaveResult failed = save_map_and_mission(form, 0, MapSaveMode::MAP_ONLY, "0", &edit);
+    const MapSaveResult failed =
+        save_map_and_mission(form, 0, MapSaveMode::MAP_ONLY, MissionRules::CHECKED, "0", &edit);
     EXPECT_FALSE(failed.saved);
     EXPECT_FALSE(failed.upgrades_saved);
     ASSERT_EQ(failed.messages.size(), 1U);
@@ -556,7 +560,7 @@ TEST_F(SavedSlot, UpgradesThatNeverLoadedAreNotWrittenFromZeros)
     UpgradeRowEdit edit;
     edit.row = 2;
     const MapSaveResult result =
-        save_map_and_mission(form, 0, MapSaveMode::MISSION_ONLY, "0", &edit);
+        save_map_and_mission(form, 0, MapSaveMode::MISSION_ONLY, MissionRules::CHECKED, "0", &edit);
     EXPECT_FALSE(result.saved);
     EXPECT_FALSE(result.upgrades_saved);
     ASSERT_EQ(result.messages.size(), 1U);

@@ -185,10 +185,10 @@ inline void make_mission(EditorView& view)
 {
     State& s = state();
     make_terrain(33);
-    place_building_on_map(5, 0, 256, 2, 2, 1);
-    place_building_on_map(7, 1, 128, 6, 2, 2);
-    place_building_on_map(BUILDING_SLAB, 0, 256, 2, 6, 0);
-    place_building_on_map(BUILDING_SLABX4, 1, 256, 6, 5, 0);
+    place_building_on_map(5, 0, 256, 2, 2, 1, MissionRules::CHECKED);
+    place_building_on_map(7, 1, 128, 6, 2, 2, MissionRules::CHECKED);
+    place_building_on_map(BUILDING_SLAB, 0, 256, 2, 6, 0, MissionRules::CHECKED);
+    place_building_on_map(BUILDING_SLABX4, 1, 256, 6, 5, 0, MissionRules::CHECKED);
     put_unit(3, 6, TRIKE, 0, 2, 256, 3);
     put_unit(6, 7, TRIKE, 1, 5, 100, 8);
     put_unit(8, 6, TROOPER, 2, 0, 60, 11);

@@ -57,8 +57,8 @@ TEST(MapViewSample, FirstSlotShowsItsBasesAndUnits)
     test::MapsTree tree(true);
     load_sample_graphics();
     load_map_lists("0");
-    EXPECT_TRUE(
-        testenv::no_problems(load_mission(slot_map_path(0, "0"), slot_mission_path(0, "0"))));
+    EXPECT_TRUE(testenv::no_problems(
+        load_mission(slot_map_path(0, "0"), slot_mission_path(0, "0"), MissionRules::CHECKED)));
     State& s = state();
     ASSERT_GT(s.map_size, 0);
     // Loading painted the terrain layer in the radar colours.
@@ -130,8 +130,8 @@ TEST(MapViewSample, FormattingGivesCleanEdges)
     test::MapsTree tree(true);
     load_sample_graphics();
     load_map_lists("0");
-    EXPECT_TRUE(
-        testenv::no_problems(load_mission(slot_map_path(0, "0"), slot_mission_path(0, "0"))));
+    EXPECT_TRUE(testenv::no_problems(
+        load_mission(slot_map_path(0, "0"), slot_mission_path(0, "0"), MissionRules::CHECKED)));
     State& s = state();
     ASSERT_GT(s.map_size, VIEW_COLUMNS);
     const EditorView editor; // the terrain view, from the first column and row

@@ -175,8 +175,9 @@ TEST_F(MapViewTest, HealthBarsFollowTheHealth)
     scene::make_terrain(33);
     view.mission_view = 1;
     view.right_ctrl_down = 1;
-    place_building_on_map(7, 0, 256, 2, 2, 0); // bar on its bottom-left cell (2, 3)
-    place_building_on_map(7, 1, 0, 6, 2, 0);
+    place_building_on_map(7, 0, 256, 2, 2, 0,
+                          MissionRules::CHECKED); // bar on its bottom-left cell (2, 3)
+    place_building_on_map(7, 1, 0, 6, 2, 0, MissionRules::CHECKED);
     scene::put_unit(4, 8, scene::TRIKE, 0, 0, 256, 0);
     scene::put_unit(5, 8, scene::TRIKE, 0, 0, 128, 0);
     redraw(-1, -1, 0);
@@ -370,7 +371,7 @@ TEST_F(MapViewTest, TerrainEditRepaintsOneMinimapCell)
 TEST_F(MapViewTest, MinimapObjectColours)
 {
     scene::make_terrain(65);
-    place_building_on_map(7, 2, 256, 3, 4, 0);
+    place_building_on_map(7, 2, 256, 3, 4, 0, MissionRules::CHECKED);
     scene::put_unit(10, 10, scene::TRIKE, 4, 0, 256, 0);
     scene::put_unit(11, 10, 26, 1, 0, 256, 0);
     scene::put_unit(3, 4, scene::TRIKE, 3, 0, 256, 0); // a unit on a structure shows the unit

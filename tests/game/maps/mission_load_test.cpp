@@ -72,8 +72,8 @@ TEST(MissionLoad, SampleMissionWithBaseUnitsSpiceAndSpawnPoints)
     MapsTree tree(true);
     sample_tables();
     load_map_lists("0");
-    EXPECT_TRUE(
-        testenv::no_problems(load_mission(slot_map_path(0, "0"), slot_mission_path(0, "0"))));
+    EXPECT_TRUE(testenv::no_problems(
+        load_mission(slot_map_path(0, "0"), slot_mission_path(0, "0"), MissionRules::CHECKED)));
     const State& s = state();
     ASSERT_EQ(s.map_size, 33);
     EXPECT_EQ(s.map_pos_stride, 64);
@@ -149,8 +149,9 @@ TEST(MissionLoad, EverySampleMissionLoadsInBothBuilds)
     for (const char* option : {"0", "1"}) {
         load_map_lists(option);
         for (int slot = 0; slot < 45; ++slot) {
-            EXPECT_TRUE(testenv::no_problems(
-                load_mission(slot_map_path(slot, option), slot_mission_path(slot, option))));
+            EXPECT_TRUE(testenv::no_problems(load_mission(slot_map_path(slot, option),
+                                                          slot_mission_path(slot, option),
+                                                          MissionRules::CHECKED)));
             EXPECT_NE(state().map_size, 0) << option << " " << slot;
             EXPECT_EQ(state().mission_damaged, 0) << option << " " << slot;
             EXPECT_GE(state().max_structure_order, 2) << option << " " << slot;
@@ -158,8 +159,8 @@ TEST(MissionLoad, EverySampleMissionLoadsInBothBuilds)
     }
     // Both builds carry every map size.
     load_map_lists("1");
-    EXPECT_TRUE(
-        testenv::no_problems(load_mission(slot_map_path(0, "1"), slot_mission_path(0, "1"))));
+    EXPECT_TRUE(testenv::no_problems(
+        load_mission(slot_map_path(0, "1"), slot_mission_path(0, "1"), MissionRules::CHECKED)));
     EXPECT_EQ(state().map_size, 129);
     EXPECT_EQ(state().map_pos_stride, 128);
 }
@@ -167,6 +168,7 @@ TEST(MissionLoad, EverySampleMissionLoadsInBothBuilds)
 class SyntheticMission : public ::testing::Test {
 protected:
     MapsTree tree;
+    MissionRules rules = MissionRules::CHECKED; // the program setting, as the page passes it
 
     void SetUp() override { sample_tables(); }
 
@@ -174,7 +176,7 @@ protected:
     {
         tree.write("m.bin", std::string(static_cast<std::size_t>(map_bytes), '\x05'));
         tree.write("s.bin", mission);
-        return load_mission("m.bin", "s.bin");
+        return load_mission("m.bin", "s.bin", rules);
     }
     void load(const std::string& mission, int map_bytes = 4096)
     {
@@ -315,7 +317,7 @@ TEST_F(SyntheticMission, DamagedMissingAndWrongSizedFiles)
     state().mission_header.timer = 99;
     std::filesystem::remove(tree.path() / "s.bin");
     tree.write("m.bin", std::string(1024, '\x07'));
-    EXPECT_EQ(testenv::problem_lines(load_mission("m.bin", "missing.bin")),
+    EXPECT_EQ(testenv::problem_lines(load_mission("m.bin", "missing.bin", MissionRules::CHECKED)),
               (std::vector<std::string>{"error | ошибка / mission's file missing.bin is missed | "
                                         "файл миссии missing.bin отсутствует"}));
     EXPECT_EQ(state().map_size, 33);
@@ -323,14 +325,14 @@ TEST_F(SyntheticMission, DamagedMissingAndWrongSizedFiles)
     EXPECT_EQ(map_cell(32, 32)->terrain, 7);
 
     tree.write("m.bin", std::string(2000, '\x07'));
-    EXPECT_TRUE(testenv::no_problems(load_mission("m.bin", "missing.bin")));
+    EXPECT_TRUE(testenv::no_problems(load_mission("m.bin", "missing.bin", MissionRules::CHECKED)));
     EXPECT_EQ(state().map_size, 0); // no map: nothing is edited or saved
     EXPECT_EQ(state().map_cells.size(), 1u);
 }
 
 TEST_F(SyntheticMission, ChecksOffWritesOneCellAndSlabsStillCoverFour)
 {
-    state().mission_checks_disabled = 1;
+    rules = MissionRules::OFF;
     MissionBytes m = MissionBytes::header(LOSE_PICTURE, 0, 0);
     m.pair(9, 'I').word(3).word(0).word(2).word(128).word(10 * 64 + 10); // palace, 3 x 3
     m.pair(9, 'G').word(20 * 64 + 20).word(0).word(1);                   // 2 x 2 slab

@@ -50,27 +50,28 @@ TEST_F(Placement, SiteTestsByMapSize)
     };
     for (const SiteCase& c : cases) {
         make_map(c.size);
-        EXPECT_EQ(is_building_site_blocked_for_map(c.building, c.col, c.row, {}), c.blocked)
+        EXPECT_EQ(
+            is_building_site_blocked_for_map(c.building, c.col, c.row, {}, MissionRules::CHECKED),
+            c.blocked)
             << "S=" << c.size << " b=" << c.building << " at " << c.col << "," << c.row;
     }
     state().map_size = 0;
-    EXPECT_EQ(is_building_site_blocked_for_map(TURRET, 5, 5, {}), 1);
+    EXPECT_EQ(is_building_site_blocked_for_map(TURRET, 5, 5, {}, MissionRules::CHECKED), 1);
 }
 
 TEST_F(Placement, SiteNeedsRockUnderEveryCellAndNoOtherStructure)
 {
     make_map(65);
-    EXPECT_EQ(is_building_site_blocked_margin1(WINDTRAP, 10, 10, {}), 0);
+    EXPECT_EQ(is_building_site_blocked_margin1(WINDTRAP, 10, 10, {}, MissionRules::CHECKED), 0);
     map_cell(11, 11)->terrain = EARTH;
-    EXPECT_EQ(is_building_site_blocked_margin1(WINDTRAP, 10, 10, {}), 1);
+    EXPECT_EQ(is_building_site_blocked_margin1(WINDTRAP, 10, 10, {}, MissionRules::CHECKED), 1);
     map_cell(11, 11)->terrain = ROCK;
     map_cell(10, 11)->overlay = 7;
-    EXPECT_EQ(is_building_site_blocked_margin1(WINDTRAP, 10, 10, {}), 1);
+    EXPECT_EQ(is_building_site_blocked_margin1(WINDTRAP, 10, 10, {}, MissionRules::CHECKED), 1);
 
-    state().mission_checks_disabled = 1;
     map_cell(20, 20)->terrain = SAND;
-    EXPECT_EQ(is_building_site_blocked_margin1(PALACE, 20, 20, {}), 0);
-    EXPECT_EQ(is_building_site_blocked_margin1(PALACE, 1, 1, {}), 0);
+    EXPECT_EQ(is_building_site_blocked_margin1(PALACE, 20, 20, {}, MissionRules::OFF), 0);
+    EXPECT_EQ(is_building_site_blocked_margin1(PALACE, 1, 1, {}, MissionRules::OFF), 0);
 }
 
 struct UnitCase {
@@ -103,10 +104,11 @@ TEST_F(Placement, UnitTests)
     };
     for (const UnitCase& c : cases) {
         make_map(c.size, SAND);
-        state().mission_checks_disabled = c.checks_off ? 1 : 0;
         map_cell(c.col, c.row)->terrain = static_cast<std::int16_t>(c.terrain);
         map_cell(c.col, c.row)->overlay = static_cast<std::int16_t>(c.overlay);
-        EXPECT_EQ(is_map_cell_blocked(c.move_type, c.col, c.row), c.blocked)
+        EXPECT_EQ(is_map_cell_blocked(c.move_type, c.col, c.row,
+                                      c.checks_off ? MissionRules::OFF : MissionRules::CHECKED),
+                  c.blocked)
             << "S=" << c.size << " terrain " << c.terrain << " overlay " << c.overlay << " move "
             << c.move_type << " at " << c.col << "," << c.row;
     }
@@ -119,7 +121,7 @@ TEST_F(Placement, WritingAStructureFillsItsFootprint)
     map_cell(11, 11)->unit_type = 3;
     map_cell(10, 10)->spice_blow = 1;
     state().max_structure_order = 12;
-    place_building_on_map(PALACE, 2, 200, 10, 10, 0);
+    place_building_on_map(PALACE, 2, 200, 10, 10, 0, MissionRules::CHECKED);
     const int base = 100 + 10 * PALACE;
     for (int k = 0; k < 9; ++k) {
         const MapCell& cell = *map_cell(10 + k % 3, 10 + k / 3);
@@ -140,10 +142,10 @@ TEST_F(Placement, WritingAStructureFillsItsFootprint)
     EXPECT_EQ(state().max_structure_order, 13);
 
     // A moved structure keeps its order; walls and slabs take none.
-    place_building_on_map(FACTORY, 1, 256, 20, 20, 5);
+    place_building_on_map(FACTORY, 1, 256, 20, 20, 5, MissionRules::CHECKED);
     EXPECT_EQ(map_cell(20, 20)->order, 5);
     EXPECT_EQ(map_cell(20, 21)->health_bar, 1);
-    place_building_on_map(BUILDING_WALL, 1, 256, 30, 30, 0);
+    place_building_on_map(BUILDING_WALL, 1, 256, 30, 30, 0, MissionRules::CHECKED);
     EXPECT_EQ(map_cell(30, 30)->overlay, WALL_MT);
     EXPECT_EQ(map_cell(30, 30)->health_bar, 0);
     EXPECT_EQ(map_cell(30, 30)->order, 0);
@@ -154,20 +156,20 @@ TEST_F(Placement, SlabsKeepUnitsAndTwoByTwoSlabsRepeatTheirMetatile)
 {
     make_map(65);
     map_cell(41, 41)->unit = 1;
-    place_building_on_map(BUILDING_SLABX4, 0, 256, 40, 40, 0);
+    place_building_on_map(BUILDING_SLABX4, 0, 256, 40, 40, 0, MissionRules::CHECKED);
     for (auto [c, r] : {std::pair{40, 40}, {41, 40}, {40, 41}, {41, 41}}) {
         EXPECT_EQ(map_cell(c, r)->overlay, SLAB_MT);
         EXPECT_EQ(map_cell(c, r)->health_bar, 0);
     }
     EXPECT_EQ(map_cell(41, 41)->unit, 1);
-    EXPECT_EQ(is_map_cell_blocked(0, 41, 41), 0);
+    EXPECT_EQ(is_map_cell_blocked(0, 41, 41, MissionRules::CHECKED), 0);
 }
 
 TEST_F(Placement, FootprintIsCutWhereTheTileSetEnds)
 {
     make_map(65);
     state().tables.buildings[WINDTRAP].base_metatile = 298;
-    place_building_on_map(WINDTRAP, 0, 256, 10, 10, 0);
+    place_building_on_map(WINDTRAP, 0, 256, 10, 10, 0, MissionRules::CHECKED);
     EXPECT_EQ(map_cell(10, 10)->overlay, 298);
     EXPECT_EQ(map_cell(11, 10)->overlay, 299);
     EXPECT_EQ(map_cell(10, 11)->overlay, 0);
@@ -178,20 +180,19 @@ TEST_F(Placement, FootprintIsCutWhereTheTileSetEnds)
 TEST_F(Placement, MovingAStructureIgnoresItsOwnCells)
 {
     make_map(65);
-    place_building_on_map(PALACE, 0, 256, 10, 10, 0);
-    EXPECT_EQ(is_building_site_blocked_margin1(PALACE, 11, 10, {}), 1);
+    place_building_on_map(PALACE, 0, 256, 10, 10, 0, MissionRules::CHECKED);
+    EXPECT_EQ(is_building_site_blocked_margin1(PALACE, 11, 10, {}, MissionRules::CHECKED), 1);
     CellSelection moved{1, 10, 10}; // the selected structure
-    EXPECT_EQ(is_building_site_blocked_margin1(PALACE, 11, 10, moved), 0);
-    EXPECT_EQ(is_map_cell_occupied(0, 12, 12, moved), 0);
+    EXPECT_EQ(is_building_site_blocked_margin1(PALACE, 11, 10, moved, MissionRules::CHECKED), 0);
+    EXPECT_EQ(is_map_cell_occupied(0, 12, 12, moved, MissionRules::CHECKED), 0);
     moved.active = 0;
-    EXPECT_EQ(is_map_cell_occupied(0, 12, 12, moved), 1);
+    EXPECT_EQ(is_map_cell_occupied(0, 12, 12, moved, MissionRules::CHECKED), 1);
 }
 
 TEST_F(Placement, ChecksOffWritesEveryStructureAsOneCell)
 {
     make_map(65);
-    state().mission_checks_disabled = 1;
-    place_building_on_map(PALACE, 0, 256, 10, 10, 0);
+    place_building_on_map(PALACE, 0, 256, 10, 10, 0, MissionRules::OFF);
     EXPECT_EQ(map_cell(10, 10)->health_bar, 1);
     EXPECT_EQ(map_cell(11, 10)->overlay, 0);
     EXPECT_EQ(map_cell(10, 11)->overlay, 0);
@@ -200,7 +201,7 @@ TEST_F(Placement, ChecksOffWritesEveryStructureAsOneCell)
 TEST_F(Placement, StructuresAtTheGridEdgeStayInsideIt)
 {
     make_map(33);
-    place_building_on_map(PALACE, 0, 256, 32, 32, 0);
+    place_building_on_map(PALACE, 0, 256, 32, 32, 0, MissionRules::CHECKED);
     EXPECT_EQ(map_cell(32, 32)->building, PALACE);
     EXPECT_EQ(map_cell(33, 33)->overlay, 100 + 10 * PALACE + 4);
     EXPECT_EQ(map_cell(34, 34), nullptr);

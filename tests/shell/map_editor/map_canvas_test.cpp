@@ -3,8 +3,10 @@
 // right Ctrl shows the power balance.
 #include "maps/map_edit.h"
 #include "maps/map_grid.h"
+#include "maps/metatile_strip.h"
 #include "maps/placement.h"
 #include "maps/state.h"
+#include "maps/template_edit.h"
 #include "maps/template_strip.h"
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
@@ -63,7 +65,7 @@ protected:
             for (col = after_col + 1; col < 20; ++col) {
                 const maps::MapCell& cell = *maps::map_cell(col, row);
                 if (cell.unit == 0 && cell.spice_blow == 0 &&
-                    maps::is_map_cell_blocked(0, col, row) == 0)
+                    maps::is_map_cell_blocked(0, col, row, maps::MissionRules::CHECKED) == 0)
                     return true;
             }
         }
@@ -175,6 +177,114 @@ TEST_F(MapCanvas, TerrainViewPaintsPicksAndChoosesTemplatesByKey)
     idle();
     EXPECT_EQ(view().placing_object, maps::TEMPLATE_BASE + 3);
     EXPECT_EQ(view().selected_template, 3);
+}
+
+// The program setting that turns the mission rules off holds for the page's next placement: a
+// unit may then stand on a structure.
+TEST_F(MapCanvas, TheSettingThatTurnsTheMissionRulesOffHoldsForTheNextPlacement)
+{
+    start_on_mission();
+    maps::State& ms = maps::state();
+    int col = 0;
+    int row = 0;
+    ASSERT_TRUE(structure_origin(col, row));
+    view().map_scroll_col = static_cast<std::int16_t>(std::clamp(col - 2, 1, ms.map_size - 21));
+    view().map_scroll_row = static_cast<std::int16_t>(std::clamp(row - 2, 1, ms.map_size - 18));
+    ui::model().user_mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, 5, 5);
+    idle();
+    ASSERT_EQ(view().placing_object, 1);
+
+    on_cell(ui::TYPE_LEFT_DOWN, col, row);
+    on_cell(ui::TYPE_LEFT_UP, col, row);
+    EXPECT_EQ(maps::map_cell(col, row)->unit, 0);
+
+    shell::state().mission_checks_disabled = 1;
+    on_cell(ui::TYPE_LEFT_DOWN, col, row);
+    on_cell(ui::TYPE_LEFT_UP, col, row);
+    EXPECT_EQ(maps::map_cell(col, row)->unit, 1);
+}
+
+// Choosing a template takes the frame off the metatile tool in the strip, whether the template is
+// clicked on its strip or typed as a digit on the map.
+TEST_F(MapCanvas, ChoosingATemplateRedrawsTheObjectStrip)
+{
+    struct Way {
+        const char* what;
+        void (*choose_template_3)();
+    };
+    const Way ways[] = {
+        {"click",
+         [] {
+             const int x = (3 - view().template_strip_scroll) * maps::TEMPLATE_STRIP_SLOT_PX + 5;
+             ui::model().user_mouse(CANVAS_TEMPLATE_STRIP, ui::TYPE_LEFT_DOWN, x, 5);
+         }},
+        {"key",
+         [] { ui::model().user_key(CANVAS_MAP_VIEW, ui::TYPE_CHARACTER, ui::Key::OTHER, U'3'); }},
+    };
+    start_on_mission();
+    ui::Model& m = ui::model();
+    m.user_click(CHECK_MISSION_VIEW);
+    idle();
+    ASSERT_EQ(view().mission_view, 0);
+    ASSERT_EQ(view().placing_object, 0);
+    const ui::Picture no_tool = m.canvas_picture(CANVAS_OBJECT_STRIP);
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        m.user_mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, 32 + 5, 5);
+        idle();
+        ASSERT_NE(view().placing_object, 0);
+        ASSERT_NE(m.canvas_picture(CANVAS_OBJECT_STRIP), no_tool);
+
+        way.choose_template_3();
+        idle();
+        EXPECT_EQ(view().placing_object, maps::TEMPLATE_BASE + 3);
+        EXPECT_EQ(m.canvas_picture(CANVAS_OBJECT_STRIP), no_tool);
+    }
+}
+
+// With a structure selected, taking the put-aside building tool back and pressing on that
+// structure places nothing over it: only moving it treats its own cells as free.
+TEST_F(MapCanvas, ANewBuildingIsRefusedOverTheSelectedStructure)
+{
+    start_on_mission();
+    maps::State& ms = maps::state();
+    ui::Model& m = ui::model();
+    int col = 0;
+    int row = 0;
+    ASSERT_TRUE(structure_origin(col, row));
+    view().map_scroll_col = static_cast<std::int16_t>(std::clamp(col - 2, 1, ms.map_size - 21));
+    view().map_scroll_row = static_cast<std::int16_t>(std::clamp(row - 2, 1, ms.map_size - 18));
+    const int building = maps::map_cell(col, row)->building;
+    const int order = maps::map_cell(col, row)->order;
+    const std::uint16_t last_order = ms.max_structure_order;
+
+    // The structure's own kind is the tool; a right click off any structure puts the tool aside.
+    m.user_click(OPTION_KIND_BUILDINGS);
+    idle();
+    const int x = (building - view().metatile_strip_scroll) * maps::STRIP_BUILDING_SLOT_PX + 5;
+    m.user_mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, x, 5);
+    idle();
+    ASSERT_EQ(view().placing_object, building);
+    int free_col = view().map_scroll_col;
+    const int free_row = view().map_scroll_row;
+    while (maps::structure_origin_at(free_col, free_row) != nullptr) {
+        ++free_col;
+    }
+    on_cell(ui::TYPE_RIGHT_DOWN, free_col, free_row);
+    ASSERT_EQ(view().placing_object, 0);
+
+    // Selected by a press, then the tool taken back by a right click on it.
+    on_cell(ui::TYPE_LEFT_DOWN, col, row);
+    on_cell(ui::TYPE_LEFT_UP, col, row);
+    ASSERT_EQ(view().selected_structure.active, 1);
+    on_cell(ui::TYPE_RIGHT_DOWN, col, row);
+    ASSERT_EQ(view().placing_object, building);
+    ASSERT_EQ(view().selected_structure.active, 1);
+
+    on_cell(ui::TYPE_LEFT_DOWN, col, row);
+    on_cell(ui::TYPE_LEFT_UP, col, row);
+    EXPECT_EQ(maps::map_cell(col, row)->order, order);
+    EXPECT_EQ(ms.max_structure_order, last_order);
 }
 
 // Held on another page nothing happens; on the map's page the balance is computed once per press

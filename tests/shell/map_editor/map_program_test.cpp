@@ -105,7 +105,8 @@ protected:
         for (row = 2; row < MAP_VIEW_ROWS - 2; ++row)
             for (col = 2; col < MAP_VIEW_COLUMNS - 2; ++col)
                 if (maps::is_building_site_blocked_for_map(building, col, row,
-                                                           view().selected_structure) == 0)
+                                                           view().selected_structure,
+                                                           maps::MissionRules::CHECKED) == 0)
                     return true;
         return false;
     }
@@ -115,7 +116,7 @@ protected:
             for (col = 2; col < MAP_VIEW_COLUMNS; ++col) {
                 const maps::MapCell& cell = *maps::map_cell(col, row);
                 if (cell.unit == 0 && cell.overlay == 0 && cell.spice_blow == 0 &&
-                    maps::is_map_cell_blocked(0, col, row) == 0)
+                    maps::is_map_cell_blocked(0, col, row, maps::MissionRules::CHECKED) == 0)
                     return true;
             }
         return false;

@@ -100,8 +100,8 @@ TEST_F(OptionsPageTest, EachCheckBoxWritesItsKeyAndSurvivesARestart)
         click(c.control);
     }
     EXPECT_EQ(shell::state().dither_enabled, 1);
-    // The map code's copy follows at once, so the next map save uses the new setting.
-    EXPECT_EQ(maps::state().mission_checks_disabled, 1);
+    // The setting follows at once, so the next map edit or save uses it.
+    EXPECT_EQ(shell::state().mission_checks_disabled, 1);
 
     // A restart reads them back and the page shows them ticked.
     shelltest::reset_every_state();
