@@ -2,6 +2,7 @@
 // start and forget, and the desktop opener only for folders and web addresses.
 #include "buildtree/program_runner.h"
 
+#include "support/eventually.h"
 #include "support/stand_ins.h"
 
 #include <gtest/gtest.h>
@@ -120,9 +121,7 @@ TEST(ProgramRunner, StartAndForget)
     ASSERT_TRUE(program);
     // Without flag 4 there is nothing to follow.
     EXPECT_EQ(program_is_running(*program), 0);
-    for (int i = 0; i < 200 && testenv::read_bytes(dir / "rom.txt").empty(); ++i) {
-        ::usleep(10000);
-    }
+    testenv::eventually([&] { return !testenv::read_bytes(dir / "rom.txt").empty(); });
     EXPECT_EQ(testenv::read_bytes(dir / "rom.txt"), (dir / "my rom.bin").string());
 }
 

@@ -5,13 +5,13 @@
 #include "drivers/gems_song.h"
 #include "platform/audio/output.h"
 #include "platform/audio/timeline.h"
+#include "support/eventually.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -30,18 +30,6 @@ GemsBankSet looping_song()
         Stream().patch(0).duration(1).delay(2).loop(0x7F).note(60).note(64).loop_end().end(),
         Stream().patch(1).duration(3).delay(3).loop(0x7F).note(72).loop_end().end()};
     return song.banks();
-}
-
-bool wait_for(const std::function<bool()>& ready)
-{
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > until) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
 }
 
 void expect_silent(const gemstest::RecordingHost& host)
@@ -95,7 +83,7 @@ TEST_F(GemsPlayerTest, PlayStopAndCleanup)
     ASSERT_EQ(gemsplay_init(b.patch, b.modulation, b.sequence, b.sample), 1);
     gemsplay_set_gems28mode(1);
     gemsplay_play();
-    ASSERT_TRUE(wait_for([&] { return key_ons() >= 4; }));
+    ASSERT_TRUE(testenv::eventually([&] { return key_ons() >= 4; }));
 
     gemsplay_stop();
     expect_silent(*host);
@@ -104,7 +92,7 @@ TEST_F(GemsPlayerTest, PlayStopAndCleanup)
     // After a stop the song starts again from its beginning.
     std::size_t stopped_at = key_ons();
     gemsplay_play();
-    ASSERT_TRUE(wait_for([&] { return key_ons() >= stopped_at + 2; }));
+    ASSERT_TRUE(testenv::eventually([&] { return key_ons() >= stopped_at + 2; }));
     EXPECT_EQ(host->key_ons()[stopped_at].value, 0xF0);
 
     gemsplay_cleanup();
@@ -118,7 +106,7 @@ TEST_F(GemsPlayerTest, InitWhilePlayingStopsTheSongAndRefusedBanksLeaveNoSong)
     GemsBankSet b = looping_song();
     ASSERT_EQ(gemsplay_init(b.patch, b.modulation, b.sequence, b.sample), 1);
     gemsplay_play();
-    ASSERT_TRUE(wait_for([&] { return key_ons() >= 2; }));
+    ASSERT_TRUE(testenv::eventually([&] { return key_ons() >= 2; }));
 
     std::vector<std::uint8_t> broken = b.sequence;
     broken.pop_back();
@@ -136,7 +124,7 @@ TEST_F(GemsPlayerTest, ASongThatEndsLetsItsThreadGo)
     GemsBankSet b = song.banks();
     ASSERT_EQ(gemsplay_init(b.patch, b.modulation, b.sequence, b.sample), 1);
     gemsplay_play();
-    ASSERT_TRUE(wait_for([&] { return key_ons() == 2 && !host->any_key_on(); }));
+    ASSERT_TRUE(testenv::eventually([&] { return key_ons() == 2 && !host->any_key_on(); }));
     expect_no_more_writes(*host);
     gemsplay_stop();
     expect_silent(*host);
@@ -198,7 +186,7 @@ TEST(GemsPlayer, AStopDoesNotWaitForAThreadStuckInAChipCall)
     GemsBankSet b = looping_song();
     ASSERT_EQ(gemsplay_init(b.patch, b.modulation, b.sequence, b.sample), 1);
     gemsplay_play();
-    ASSERT_TRUE(wait_for([&] { return chips->hanging(); }));
+    ASSERT_TRUE(testenv::eventually([&] { return chips->hanging(); }));
     // Lets the thread go long after the bound, so a stop that waits for it sees it released.
     std::thread releaser([&] {
         for (int i = 0; i < 800 && !chips->released(); ++i)

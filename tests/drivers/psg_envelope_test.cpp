@@ -3,6 +3,7 @@
 #include "drivers/psg.h"
 #include "platform/audio/output.h"
 #include "psg_test_util.h"
+#include "support/eventually.h"
 #include "support/fresh_state.h"
 
 #include <gtest/gtest.h>
@@ -215,9 +216,7 @@ TEST_F(PsgEnvelopeTest, StepperThreadStepsEvery17MsAndStopsWithinItsBound)
     ASSERT_EQ(drivers::psg_note_on(57, patch, 1000, 0), 0x80);
     ASSERT_TRUE(drivers::psg_envelope_start());
     EXPECT_TRUE(drivers::psg_envelope_start());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (calls < 5 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    testenv::eventually([&] { return calls >= 5; });
     EXPECT_GE(calls, 5);
     EXPECT_EQ(last_level, 3);
     EXPECT_TRUE(drivers::psg_envelope_stop(std::chrono::milliseconds(2000)));
@@ -267,9 +266,7 @@ TEST_F(PsgEnvelopeTest, EnvelopesStepOnTheStreamSoADeviceThatPullsLateHearsEvery
     EXPECT_LT(changes[0].first, drivers::PSG_ENVELOPE_STEP_FRAMES);
     EXPECT_EQ(changes[1].second, 15);
     EXPECT_EQ(changes[1].first - changes[0].first, 3 * drivers::PSG_ENVELOPE_STEP_FRAMES);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (heard_level != 2 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    testenv::eventually([&] { return heard_level == 2; });
     EXPECT_EQ(heard_level, 2);
     EXPECT_TRUE(drivers::psg_envelope_stop(std::chrono::milliseconds(2000)));
 }

@@ -8,12 +8,12 @@
 #include "platform/os/clock.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
+#include "support/eventually.h"
 #include "support/paced_mix.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -23,12 +23,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int ROUNDS = 2;
 constexpr int BUSY_THREADS = 6;
-// Far past the end's own bound: a program still running then has lost the close.
-constexpr auto HUNG = std::chrono::seconds(20);
 
 constexpr int PAGE_BUTTON_X = 945 + 32;
 constexpr int UNITS_Y = 11 + 24;
@@ -56,26 +53,24 @@ bool click(const std::string& id, int x, int y, int button = 1, int clicks = 1)
                    std::to_string(clicks) + " --delay 80 " + std::to_string(button));
 }
 
-// True once no visible window of the process bears the title (about ten seconds at most).
-bool wait_until_gone(const std::string& title, pid_t pid)
+// Each look at the desktop starts programs (xdotool, wmctrl): a pause between looks leaves the
+// cores to the program under test.
+void between_looks()
 {
-    for (int i = 0; i < 200; ++i) {
-        if (desktop::visible_window(title, pid).empty())
-            return true;
-        os::sleep_ms(50);
-    }
-    return false;
+    os::sleep_ms(40);
 }
 
-// True once the file's bytes differ from `before` (about ten seconds at most).
+// True once no visible window of the process bears the title; false when one never goes.
+bool wait_until_gone(const std::string& title, pid_t pid)
+{
+    return testenv::eventually([&] { return desktop::visible_window(title, pid).empty(); },
+                               between_looks);
+}
+
+// True once the file's bytes differ from `before`; false when they never do.
 bool wait_for_change(const fs::path& file, const std::string& before)
 {
-    for (int i = 0; i < 200; ++i) {
-        if (testenv::read_bytes(file) != before)
-            return true;
-        os::sleep_ms(50);
-    }
-    return false;
+    return testenv::eventually([&] { return testenv::read_bytes(file) != before; });
 }
 
 // Waits until two captures of the window in a row are the same: the program has drawn what the
@@ -118,27 +113,23 @@ std::string managed_window(const std::string& title, pid_t pid)
         "' | head -1 | cut -d' ' -f1");
 }
 
-// The managed window once it shows (about twenty seconds at most), else "".
+// The managed window once it shows, else "".
 std::string wait_for_managed(const std::string& title, pid_t pid)
 {
-    for (int i = 0; i < 200; ++i) {
-        const std::string id = managed_window(title, pid);
-        if (!id.empty())
-            return id;
-        os::sleep_ms(100);
-    }
-    return "";
+    std::string id;
+    testenv::eventually(
+        [&] {
+            id = managed_window(title, pid);
+            return !id.empty();
+        },
+        between_looks);
+    return id;
 }
 
-// True once the window has gone (about ten seconds at most).
+// True once the window has gone; false when it never goes.
 bool wait_until_unmanaged(const std::string& title, pid_t pid)
 {
-    for (int i = 0; i < 200; ++i) {
-        if (managed_window(title, pid).empty())
-            return true;
-        os::sleep_ms(50);
-    }
-    return false;
+    return testenv::eventually([&] { return managed_window(title, pid).empty(); }, between_looks);
 }
 
 // Answers the box titled `title` with Return, as a user whose box has the focus does; true once
@@ -325,15 +316,13 @@ TEST_F(CloseAfterBoxes, EveryRoundEndsByItselfWithCodeZero)
             ASSERT_NO_FATAL_FAILURE(run_flow(flow, id, process->pid()));
             os::sleep_ms(moment);
             std::system(("wmctrl -i -c " + id).c_str());
-            const Clock::time_point closed = Clock::now();
-            while (process->is_running() && Clock::now() - closed < HUNG)
-                os::sleep_ms(20);
-            if (process->is_running()) {
+            // Far past the end's own bound: a program still running then has lost the close.
+            if (!testenv::eventually([&] { return !process->is_running(); })) {
                 const std::string stacks = stacks_of(process->pid());
                 const std::string windows = desktop::output("wmctrl -lp");
                 ::kill(process->pid(), SIGKILL);
                 process->wait();
-                FAIL() << "the program had not ended 20 s after its window was closed; windows:\n"
+                FAIL() << "the program had not ended long after its window was closed; windows:\n"
                        << windows << "\n"
                        << stacks;
             }

@@ -16,6 +16,7 @@
 #include "shell/palette_editor/palette_editor.h"
 #include "shell/texts/dialogs_page.h"
 #include "shell/units/units_page.h"
+#include "support/eventually.h"
 #include "support/https_server.h"
 #include "support/paced_mix.h"
 #include "support/test_env.h"
@@ -34,6 +35,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Each look at the desktop starts a program (import, wmctrl): a pause between looks leaves the
+// cores to the program under test.
+void between_looks()
+{
+    os::sleep_ms(90);
+}
+
 ui::Picture window_picture(const std::string& id, const fs::path& file)
 {
     if (std::system(("import -window " + id + " " + file.string()).c_str()) != 0)
@@ -51,33 +59,33 @@ bool differs(const ui::Picture& a, const ui::Picture& b, ui::Rect area)
     return false;
 }
 
-// Captures the window until `area` differs from `before` (the program has answered), for at most
-// about ten seconds; the last capture (empty when the window could not be captured).
+// Captures the window until `area` differs from `before` (the program has answered); the last
+// capture (empty when the window could not be captured).
 ui::Picture wait_for_change(const std::string& id, const fs::path& file, const ui::Picture& before,
                             ui::Rect area)
 {
     ui::Picture now;
-    for (int i = 0; i < 100; ++i) {
-        now = window_picture(id, file);
-        if (now.empty() || differs(before, now, area))
-            break;
-        os::sleep_ms(100);
-    }
+    testenv::eventually(
+        [&] {
+            now = window_picture(id, file);
+            return now.empty() || differs(before, now, area);
+        },
+        between_looks);
     return now;
 }
 
-// Captures the window until the pixel at (x, y) shows `colour`, for at most about ten seconds;
-// the last capture (empty when the window could not be captured).
+// Captures the window until the pixel at (x, y) shows `colour`; the last capture (empty when the
+// window could not be captured).
 ui::Picture wait_for_pixel(const std::string& id, const fs::path& file, int x, int y,
                            ui::Colour colour)
 {
     ui::Picture now;
-    for (int i = 0; i < 100; ++i) {
-        now = window_picture(id, file);
-        if (now.empty() || (now.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
-            break;
-        os::sleep_ms(100);
-    }
+    testenv::eventually(
+        [&] {
+            now = window_picture(id, file);
+            return now.empty() || (now.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        },
+        between_looks);
     return now;
 }
 
@@ -170,9 +178,8 @@ protected:
     void close_and_expect_code_zero()
     {
         EXPECT_EQ(std::system(("wmctrl -i -c " + id).c_str()), 0);
-        for (int i = 0; i < 100 && process->is_running(); ++i)
-            os::sleep_ms(100);
-        ASSERT_FALSE(process->is_running()) << "the program did not end after its window closed";
+        ASSERT_TRUE(testenv::eventually([&] { return !process->is_running(); }))
+            << "the program did not end after its window closed";
         EXPECT_EQ(process->wait(), 0);
     }
 
@@ -269,16 +276,14 @@ TEST_F(DesktopProgram, RightClickOnABrowserRowOpensItsMenu)
     std::system(("import -window root " + (artefacts / "browser_menu.png").string()).c_str());
     ASSERT_TRUE(click(840, 100));
     std::string windows;
-    for (int i = 0; i < 50 && windows.find("Name | ") == std::string::npos; ++i) {
-        os::sleep_ms(100);
+    const auto rename_shown = [&windows] {
         windows = desktop::output("wmctrl -l");
-    }
+        return windows.find("Name | ") != std::string::npos;
+    };
+    testenv::eventually(rename_shown, between_looks);
     EXPECT_NE(windows.find("Name | "), std::string::npos) << windows;
     std::system("wmctrl -c 'Name | '");
-    for (int i = 0; i < 50 && windows.find("Name | ") != std::string::npos; ++i) {
-        os::sleep_ms(100);
-        windows = desktop::output("wmctrl -l");
-    }
+    testenv::eventually([&] { return !rename_shown(); }, between_looks);
     EXPECT_EQ(windows.find("Name | "), std::string::npos) << windows;
     close_and_expect_code_zero();
 }
@@ -321,12 +326,10 @@ TEST_F(DesktopProgram, AToolWindowClosedByRequestLeavesTheNextClickToTheMainWind
             desktop::wait_for_window("^" + std::string(c.title) + "$", process->pid());
         ASSERT_FALSE(tool.empty()) << "the tool window did not open";
         ASSERT_EQ(std::system(("wmctrl -i -c " + tool).c_str()), 0);
-        std::string windows = desktop::output("wmctrl -l");
-        for (int i = 0; i < 100 && windows.find(tool) != std::string::npos; ++i) {
-            os::sleep_ms(100);
-            windows = desktop::output("wmctrl -l");
-        }
-        ASSERT_EQ(windows.find(tool), std::string::npos) << "the tool window did not close";
+        ASSERT_TRUE(testenv::eventually(
+            [&] { return desktop::output("wmctrl -l").find(tool) == std::string::npos; },
+            between_looks))
+            << "the tool window did not close";
         // One click on another page's button, made at once from the opener's button, where the
         // pointer rested long enough for its tooltip to show over the next button. The page
         // area tells the pages apart; the tooltips never reach it.
@@ -401,9 +404,7 @@ TEST_P(DesktopEndSignal, EndsWithTheConventionalCodeAndFreesItsLock)
     ASSERT_EQ(::kill(process->pid(), GetParam()), 0);
     // A bound for a hung program, not a time goal: the sanitizer's leak check at the end of a
     // test build alone can take seconds on a busy machine.
-    for (int i = 0; i < 300 && process->is_running(); ++i)
-        os::sleep_ms(100);
-    if (process->is_running()) {
+    if (!testenv::eventually([&] { return !process->is_running(); })) {
         ::kill(process->pid(), SIGKILL);
         FAIL() << "the program ignored the signal";
     }
@@ -443,16 +444,15 @@ protected:
         }
         return found;
     }
-    // True once the archive being written holds the 10 bytes the server sent (a minute at most).
+    // True once the archive being written holds the 10 bytes the server sent.
     static bool wait_for_stalled_archive()
     {
-        for (int i = 0; i < 600; ++i) {
+        return testenv::eventually([] {
             for (const fs::path& file : temporaries())
                 if (fs::is_regular_file(file) && fs::file_size(file) == 10)
                     return true;
-            os::sleep_ms(100);
-        }
-        return false;
+            return false;
+        });
     }
 };
 
@@ -472,9 +472,7 @@ TEST_F(DesktopDownload, ASignalDuringAStalledDownloadLeavesNoTemporaries)
     // More busy threads than cores, as while a build runs beside the program.
     const testenv::BusyThreads busy(int(std::thread::hardware_concurrency()) + 4);
     ASSERT_EQ(::kill(process->pid(), SIGTERM), 0);
-    for (int i = 0; i < 300 && process->is_running(); ++i)
-        os::sleep_ms(100);
-    if (process->is_running()) {
+    if (!testenv::eventually([&] { return !process->is_running(); })) {
         ::kill(process->pid(), SIGKILL);
         FAIL() << "the program ignored the signal";
     }

@@ -2,6 +2,7 @@
 // at once. The toolkit deletes a destroyed window only when it is next idle and keeps the last one
 // shown until then: a window left there covers the windows of whatever runs next on the display.
 #include "gui/desktop.h"
+#include "support/eventually.h"
 #include "support/ui_fixture.h"
 
 #include "platform/os/clock.h"
@@ -26,12 +27,11 @@ TEST(PresenterEnd, ItsWindowsLeaveTheScreenWithoutTheToolkitRunningAgain)
         << "the window never showed";
 
     testenv::reset_ui(); // nothing pumps the toolkit from here on
-    bool shown = true;
-    for (int i = 0; i < 20 && shown; ++i) {
-        os::sleep_ms(50);
-        shown = !desktop::visible_window("^left behind$", ::getpid()).empty();
-    }
-    EXPECT_FALSE(shown) << "the window stayed on the screen";
+    // Each look starts xdotool: a pause between looks leaves the cores to the display.
+    EXPECT_TRUE(testenv::eventually(
+        [] { return desktop::visible_window("^left behind$", ::getpid()).empty(); },
+        [] { os::sleep_ms(40); }))
+        << "the window stayed on the screen";
 }
 
 } // namespace

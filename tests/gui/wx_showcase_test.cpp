@@ -2,6 +2,7 @@
 // would, checking the events and states the model receives.
 #include "gui/desktop.h"
 #include "gui/showcase.h"
+#include "support/eventually.h"
 #include "support/test_env.h"
 #include "support/ui_fixture.h"
 
@@ -359,9 +360,11 @@ TEST_F(Showcase, WorkerFramesAndPostsReachTheScreen)
         ui::post_custom_event(ui::EVENT_CUSTOM + 1, W);
     });
     bool posted = false;
-    for (int i = 0; i < 200 && !posted; ++i)
-        if (auto e = ui::wait_event(50))
-            posted = e->kind == ui::EVENT_CUSTOM + 1 && e->window == W;
+    testenv::eventually([&] { return posted; },
+                        [&] {
+                            if (auto e = ui::wait_event(50))
+                                posted = e->kind == ui::EVENT_CUSTOM + 1 && e->window == W;
+                        });
     worker.join();
     EXPECT_TRUE(posted);
     desktop::pump(300);

@@ -1,10 +1,10 @@
 // Stand-in programs for tests.
 #include "support/stand_ins.h"
 
-#include <chrono>
+#include "support/eventually.h"
+
 #include <cstdlib>
 #include <sys/stat.h>
-#include <thread>
 
 namespace testenv {
 
@@ -24,9 +24,7 @@ void write_recording_emulator(const std::filesystem::path& file,
 
 std::string wait_for_file(const std::filesystem::path& file)
 {
-    for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return std::filesystem::exists(file) ? read_bytes(file) : "";
+    return eventually([&] { return std::filesystem::exists(file); }) ? read_bytes(file) : "";
 }
 
 StandInPath::StandInPath()

@@ -17,8 +17,8 @@ void write_script(const std::filesystem::path& file, const std::string& body);
 void write_recording_emulator(const std::filesystem::path& file,
                               const std::filesystem::path& record);
 
-// The bytes of a file that a program not waited for writes a little later; "" when it does not
-// appear within a few seconds.
+// The bytes of a file that a program not waited for writes a little later; "" when it never
+// appears.
 std::string wait_for_file(const std::filesystem::path& file);
 
 // A folder of stand-in programs first on PATH for the life of the object.

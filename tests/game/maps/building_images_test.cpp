@@ -5,6 +5,7 @@
 #include "maps/building_images.h"
 #include "maps/game_tables.h"
 #include "objgfx/state.h"
+#include "support/eventually.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -147,20 +148,13 @@ TEST(AnimPreview, PlaysOnceWithTheDurationsAndTheCurrentSize)
     EXPECT_GE(log.times[2] - log.times[0], std::chrono::milliseconds(200));
 }
 
-// Waits (at most 5 s) until the log holds `count` frames; false when it does not.
+// Waits until the log holds `count` frames; false when it never does.
 bool wait_for_frames(DrawLog& log, std::size_t count)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < deadline) {
-        {
-            std::lock_guard lock(log.mutex);
-            if (log.frames.size() >= count) {
-                return true;
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+    return testenv::eventually([&] {
+        std::lock_guard lock(log.mutex);
+        return log.frames.size() >= count;
+    });
 }
 
 // A frame's longest time, in 20 ms steps.
@@ -173,11 +167,7 @@ TEST(AnimPreview, AnEmptyTableEndsAtOnceAndAStopEndsEarly)
     std::atomic<int> ended{0};
     const auto count_end = [&ended] { ++ended; };
     preview.start({{}}, log.drawer(), count_end);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (preview.running() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_FALSE(preview.running());
+    EXPECT_TRUE(testenv::eventually([&] { return !preview.running(); }));
     preview.stop();
     EXPECT_TRUE(log.frames.empty());
     EXPECT_EQ(ended.load(), 1);
@@ -188,10 +178,7 @@ TEST(AnimPreview, AnEmptyTableEndsAtOnceAndAStopEndsEarly)
     ASSERT_TRUE(wait_for_frames(log, 1));
     preview.start({{}, {6, 1}}, log.drawer(), count_end);
     ASSERT_TRUE(wait_for_frames(log, 2));
-    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (preview.running() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testenv::eventually([&] { return !preview.running(); });
     preview.stop();
     EXPECT_EQ(ended.load(), 2);
 

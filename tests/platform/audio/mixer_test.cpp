@@ -3,6 +3,7 @@
 #include "platform/audio/buffered_stream.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/output.h"
+#include "support/eventually.h"
 #include "support/fresh_state.h"
 
 #include <gtest/gtest.h>
@@ -122,9 +123,7 @@ TEST(MixerTest, OutputDeviceOpensOnTheDummyDriverAndPullsTheMixer)
     ASSERT_TRUE(audio::open_output());
     EXPECT_TRUE(audio::open_output()); // already open
     EXPECT_FALSE(audio::output_driver().empty());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (source->calls == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    testenv::eventually([&] { return source->calls > 0; });
     EXPECT_GT(source->calls, 0);
     EXPECT_NE(source->thread.load(), std::this_thread::get_id());
     audio::close_output();

@@ -2,6 +2,7 @@
 // process ended at once when asked twice or when the program does not end.
 #include "platform/os/clock.h"
 #include "platform/os/end_signals.h"
+#include "support/eventually.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,7 @@ TEST_P(EndSignals, TheSignalReachesTheProgramAndTheEarlierHandlerComesBack)
         });
         EXPECT_EQ(end.received(), 0);
         std::raise(signal);
-        for (int i = 0; i < 1000 && seen == 0; ++i)
-            os::sleep_ms(10);
+        testenv::eventually([&] { return seen != 0; });
         EXPECT_EQ(seen, signal);
         EXPECT_FALSE(on_main_thread);
         EXPECT_EQ(end.received(), signal);

@@ -1,11 +1,11 @@
 // Canvases and numbered pictures shared with worker threads through the locked hand-over.
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "support/eventually.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 namespace {
@@ -63,15 +63,17 @@ TEST_F(CanvasTest, WorkerDrawsWhileTheUiThreadReadsAndRepaintsComeOnTheUiThread)
             ++frames;
         }
     });
-    // 200 reads at least, and on until the worker has drawn a few frames: a busy machine may
-    // start it late (bounded).
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    // 200 reads at a time, on until the worker has drawn a few frames: a busy machine may start
+    // it late.
     int torn = 0;
-    for (int i = 0; i < 200 || (frames < 20 && std::chrono::steady_clock::now() < until); ++i) {
-        const Picture shot = model().canvas_picture(2183);
-        torn += shot.pixel(0, 0) != shot.pixel(95, 95);
-        model().poll_event();
-    }
+    testenv::eventually([&] {
+        for (int i = 0; i < 200; ++i) {
+            const Picture shot = model().canvas_picture(2183);
+            torn += shot.pixel(0, 0) != shot.pixel(95, 95);
+            model().poll_event();
+        }
+        return frames >= 20;
+    });
     stop = 1;
     worker.join();
     model().poll_event();

@@ -16,11 +16,9 @@
 #include "shell/sounds/track_thread.h"
 #include "sound/sound_state.h"
 #include "support/audio_analysis.h"
+#include "support/eventually.h"
 #include "support/paced_mix.h"
 #include "support/stand_ins.h"
-
-#include <chrono>
-#include <thread>
 
 namespace shelltest {
 
@@ -28,20 +26,11 @@ namespace {
 
 class AboutPage : public StartedProgram {
 protected:
+    static void run_loop() { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); }
     static void click(int control)
     {
         ui::model().user_click(control, ui::TYPE_LEFT_CLICK);
-        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
-    }
-
-    // Waits, at most a generous bound, for `done` to hold while the loop runs.
-    template <class Done> static bool eventually(Done done)
-    {
-        for (int k = 0; k < 500 && !done(); ++k) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
-        }
-        return done();
+        run_loop();
     }
 
     static bool credits_running() { return page_of<shell::AboutPage>().credits_thread_running(); }
@@ -65,14 +54,14 @@ TEST_F(AboutPage, StartsTheMusicAndTheRollOnceAndLeavingStopsBoth)
     EXPECT_EQ(sound::state().track_tempo, 100);
 
     click(shell::BUTTON_OPTIONS);
-    EXPECT_TRUE(eventually(both_ended));
+    EXPECT_TRUE(testenv::eventually(both_ended, run_loop));
 
     // Back again once the roll has ended: both start from the beginning.
     click(shell::BUTTON_ABOUT);
     EXPECT_TRUE(both_running());
     EXPECT_EQ(sound::state().track_tempo, 120);
     click(shell::BUTTON_SOUNDS);
-    EXPECT_TRUE(eventually(both_ended));
+    EXPECT_TRUE(testenv::eventually(both_ended, run_loop));
 }
 
 // The page's threads are stopped by the program's end itself, not left to the process's exit.
@@ -110,7 +99,7 @@ TEST_F(AboutPage, LeavingThePageSilencesBothChipsAtOnce)
     for (int k = 0; k < 30; ++k)
         ASSERT_LT(testenv::change_db(mix.pull_ms(10)), -80.0)
             << (50 + 10 * k) << " ms after leaving";
-    EXPECT_TRUE(eventually(both_ended));
+    EXPECT_TRUE(testenv::eventually(both_ended, run_loop));
 }
 
 TEST_F(AboutPage, AFrameShowsTheLinesOverTheBackgroundAndMovesThemUp)
@@ -151,11 +140,11 @@ TEST_F(AboutPage, ALinkOpensItsAddressWithTheDesktopsOpener)
     click(shell::BUTTON_ABOUT);
     click(shell::TEXT_ABOUT_FIRST + 2); // a name, not a link
     click(shell::LINK_ABOUT_FIRST + 2); // the second row's link
-    EXPECT_TRUE(eventually([&] { return !path.recorded().empty(); }));
+    EXPECT_TRUE(testenv::eventually([&] { return !path.recorded().empty(); }, run_loop));
     EXPECT_EQ(path.recorded(), shell::about_rows()[1].address + std::string("\n"));
     EXPECT_EQ(ui::model().text(shell::LINK_ABOUT_FIRST + 2), shell::about_rows()[1].address);
     click(shell::BUTTON_OPTIONS);
-    EXPECT_TRUE(eventually(both_ended));
+    EXPECT_TRUE(testenv::eventually(both_ended, run_loop));
 }
 
 TEST(CreditLines, SeventySevenLinesFrom800To4410)

@@ -26,6 +26,7 @@
 #include "sound/track.h"
 #include "sound/track_player.h"
 #include "support/audio_analysis.h"
+#include "support/eventually.h"
 #include "support/vgm_bytes.h"
 
 #include <sys/stat.h>
@@ -207,12 +208,11 @@ public:
     StuckTrack(const StuckTrack&) = delete;
     StuckTrack& operator=(const StuckTrack&) = delete;
 
-    // Lets the thread end and waits, at most a generous bound, for its end.
+    // Lets the thread end and waits for its end.
     void let_go()
     {
         m_held = false;
-        for (int k = 0; k < 500 && shell::state().players.track_playing(); ++k)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        testenv::eventually([] { return !shell::state().players.track_playing(); });
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "shell/app/state.h"
 #include "shell/app/worker.h"
 #include "shell/shell_fixture.h"
+#include "support/eventually.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST(Worker, AStopCutsTheSleepShortAndAStuckBodyIsLeftBehind)
     shell::Worker stuck;
     stuck.start([](const shell::StopSignal&) { os::sleep_ms(300); });
     EXPECT_FALSE(stuck.stop_and_join(std::chrono::milliseconds(20)));
-    os::sleep_ms(400);
+    testenv::eventually([&stuck] { return !stuck.running(); });
 }
 
 } // namespace

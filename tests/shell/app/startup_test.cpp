@@ -2,7 +2,6 @@
 // and every stop ends the program with its own message (or none).
 #include "objgfx/palette_lookup.h"
 #include "platform/audio/output.h"
-#include "platform/os/clock.h"
 #include "platform/os/single_instance.h"
 #include "platform/ui/image_files.h"
 #include "platform/ui/model.h"
@@ -12,6 +11,7 @@
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
 #include "shell/program_fixture.h"
+#include "support/eventually.h"
 
 #include <gtest/gtest.h>
 
@@ -286,8 +286,7 @@ TEST_F(StartUp, FirstStartShowsTheSplashThenTheMainWindow)
     EXPECT_FALSE(ui::model().find_window(shell::MAIN_WINDOW)->visible);
     EXPECT_EQ(ui::model().find_window(shell::WINDOW_SPLASH)->shape_picture, 591);
     // The animation lasts about three seconds and hands over by its event.
-    for (int i = 0; i < 100 && shell::state().splash_done == 0; ++i)
-        os::sleep_ms(100);
+    testenv::eventually([] { return shell::state().splash_done != 0; });
     shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
     EXPECT_EQ(shell::state().splash_done, 1);
     EXPECT_FALSE(ui::model().window_exists(shell::WINDOW_SPLASH));

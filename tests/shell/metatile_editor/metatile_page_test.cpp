@@ -22,14 +22,13 @@
 #include "shell/page_fixture.h"
 #include "shell/page_of.h"
 #include "shell/recording_page.h"
+#include "support/eventually.h"
 #include "support/problem_lines.h"
 #include "support/ui_fixture.h"
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <set>
-#include <thread>
 
 namespace shelltest {
 namespace {
@@ -99,10 +98,7 @@ protected:
     }
     static bool preview_ends()
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (page().anim_preview.running() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return !page().anim_preview.running();
+        return testenv::eventually([] { return !page().anim_preview.running(); });
     }
     // Metatile `metatile` alone, its grid in palette line 0 and a picture of colour `index` of
     // game palette row 1 pasted; the apply is left to the caller.

@@ -3,9 +3,7 @@
 // instrument the note sounds with, and play with its tempo held and its frequency shown.
 #include "shell/modulation_editor/modulation_editor.h"
 #include "shell/sound_editor_fixture.h"
-
-#include <chrono>
-#include <thread>
+#include "support/eventually.h"
 
 namespace shelltest {
 namespace {
@@ -147,9 +145,7 @@ TEST_F(ModulationEditorTest, PlayWithAnEmptyLengthEndsKeyedOffOnTheLastStep)
     type(FIELD_MODULATION_DURATION, "");
     click(BUTTON_MODULATION_PLAY);
     // Ten ticks of 11 ms.
-    for (int k = 0; k < 500 && editor.demo.running(); ++k)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_FALSE(editor.demo.running());
+    ASSERT_TRUE(testenv::eventually([&] { return !editor.demo.running(); }));
     EXPECT_EQ(drivers::opn_mirror_load(0, 0x28), 0x00);
     EXPECT_EQ(drivers::opn_mirror_load(0, 0xA4), 0x1C);
     EXPECT_EQ(drivers::opn_mirror_load(0, 0xA0), 0x7B);

@@ -15,6 +15,7 @@
 #include "shell/shell_fixture.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/units/units_page.h"
+#include "support/eventually.h"
 #include "support/stand_ins.h"
 #include "support/temp_tree.h"
 #include "support/test_env.h"
@@ -293,9 +294,7 @@ TEST_F(BuildRomTest, BatchFileIsStartedInsteadOfTheBuild)
     shell::state().alt_bat_enabled = 1;
     shell::state().alt_bat_file_name = bat.string();
     shell::build_rom(); // no emulator path is needed
-    for (int i = 0; i < 500 && !fs::exists(record("bat.pwd")); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(fs::exists(record("bat.pwd")));
+    EXPECT_TRUE(testenv::eventually([&] { return fs::exists(record("bat.pwd")); }));
     EXPECT_TRUE(shown().empty());
     EXPECT_FALSE(fs::exists(record("asm.args")));
 }
@@ -351,8 +350,7 @@ TEST_F(BuildRomTest, WindowsBatchFileRunsThroughWinesInterpreterOrSaysWhyNot)
     shell::build_rom();
     // Not waited for: the record is complete a little later.
     const std::string expected = "cmd\n/c\n" + bat.string() + "\n";
-    for (int i = 0; i < 500 && path.recorded() != expected; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    testenv::eventually([&] { return path.recorded() == expected; });
     EXPECT_EQ(path.recorded(), expected);
     EXPECT_TRUE(shown().empty());
     EXPECT_FALSE(fs::exists(record("asm.args")));
@@ -389,8 +387,7 @@ TEST_F(BuildRomTest, ABatchFileNamedWithoutAFolderIsTheProgramFolders)
         shell::state().alt_bat_file_name = c.setting;
         shell::build_rom();
         EXPECT_TRUE(shown().empty()) << (shown().empty() ? "" : shown()[0].text);
-        for (int i = 0; i < 500 && !fs::exists(record("bat.ran")); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        testenv::eventually([&] { return fs::exists(record("bat.ran")); });
         EXPECT_EQ(testenv::read_bytes(record("bat.ran")), std::string(c.ran) + "\n");
     }
     // A bare name found in neither place is still missing, under the name the settings give.

@@ -12,15 +12,14 @@
 #include "sound/fm_test_melody.h"
 #include "sound/gems_project.h"
 #include "support/audio_analysis.h"
+#include "support/eventually.h"
 #include "support/ui_fixture.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <numbers>
-#include <thread>
 
 namespace shelltest {
 
@@ -259,11 +258,9 @@ TEST_F(SamplesEditorMenu, ARecordingReplacesTheChosenSample)
     shell::handle_samples_editor_event(editor, editor_click(shell::BUTTON_SAMPLE_RECORD));
     ASSERT_TRUE(editor.recorder.recording());
     EXPECT_EQ(ui::model().text(shell::BUTTON_SAMPLE_RECORD), "stop recording");
-    // Waits for a tenth of a second of sound (bounded: the device may be slow to start).
-    for (int k = 0; k < 500 && editor.recorder.frames() < 4410; ++k) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        shell::poll_samples_editor(editor);
-    }
+    // Waits for a tenth of a second of sound, however slow the device is to start.
+    testenv::eventually([&] { return editor.recorder.frames() >= 4410; },
+                        [&] { shell::poll_samples_editor(editor); });
     shell::handle_samples_editor_event(editor, editor_click(shell::BUTTON_SAMPLE_RECORD));
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     ::unsetenv("SDL_DISKAUDIOFILEIN");

@@ -19,6 +19,7 @@
 #include "shell/screens/screens_tab_fixture.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/sounds/track_thread.h"
+#include "support/eventually.h"
 #include "support/problem_lines.h"
 #include "support/test_env.h"
 #include "support/ui_fixture.h"
@@ -557,16 +558,13 @@ bool key_on_heard()
 // Rows of the track the text player read into the loaded project, once it has read them.
 bool loaded_track_read()
 {
-    for (int k = 0; k < 500; ++k) {
+    return testenv::eventually([] {
         const auto loaded = shelltest::page_of<shell::SoundsPage>().sounds_state().loaded_track;
-        if (loaded) {
-            std::lock_guard lock(loaded->mutex);
-            if (loaded->tables.track.size() > 1)
-                return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+        if (!loaded)
+            return false;
+        std::lock_guard lock(loaded->mutex);
+        return loaded->tables.track.size() > 1;
+    });
 }
 
 TEST_F(ScreensTab, AHouseSoundPlaysItsSongOnTheTrackPlayer)

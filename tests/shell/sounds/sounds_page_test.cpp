@@ -19,6 +19,7 @@
 #include "sound/game_sounds.h"
 #include "sound/sound_state.h"
 #include "support/audio_analysis.h"
+#include "support/eventually.h"
 #include "support/ui_fixture.h"
 
 namespace shelltest {
@@ -83,13 +84,15 @@ TEST_F(SoundsPage, DoubleClickOnAGameSongCompilesAndPlaysIt)
     const shell::State& s = shell::state();
     EXPECT_EQ(s.players.gems_project(), "gems/game\\title\\title.cfg");
     ASSERT_FALSE(s.players.gems_banks().sequence.empty());
-    // The player's thread keeps real time: listen until its first notes arrive.
+    // The player's thread keeps real time: listen, every 20 ms, until its first notes arrive.
     audio::NullDevice device;
     double loudest = -200.0;
-    for (int tries = 0; tries < 100 && loudest < -45.0; ++tries) {
-        os::sleep_ms(20);
-        loudest = std::max(loudest, testenv::rms_db(testenv::side_of(device.pull(2205), 0)));
-    }
+    testenv::eventually([&] { return loudest >= -45.0; },
+                        [&] {
+                            os::sleep_ms(10);
+                            loudest = std::max(
+                                loudest, testenv::rms_db(testenv::side_of(device.pull(2205), 0)));
+                        });
     EXPECT_GT(loudest, -45.0);
 }
 
@@ -157,12 +160,12 @@ TEST_F(SoundsPage, TheRegisterViewShowsTheChipsThroughTheMonitor)
     shell::start_sound_threads(shelltest::page_of<shell::SoundsPage>().sounds_state());
     // The monitor hands its values to the loop by an event; wait for the first.
     bool handed = false;
-    for (int tries = 0; tries < 250 && !handed; ++tries) {
-        os::sleep_ms(20);
-        while (auto event = m.poll_event())
-            handed = handed || event->kind == shell::EVENT_REGISTER_VALUES;
-    }
-    ASSERT_TRUE(handed);
+    ASSERT_TRUE(testenv::eventually([&] { return handed; },
+                                    [&] {
+                                        while (auto event = m.poll_event())
+                                            handed = handed ||
+                                                     event->kind == shell::EVENT_REGISTER_VALUES;
+                                    }));
     shell::show_register_values(shelltest::page_of<shell::SoundsPage>().sounds_state());
     EXPECT_EQ(m.item_text(shell::LIST_FM_REGISTERS_FIRST, 0, 1), "1F");
     EXPECT_EQ(m.item_text(shell::LIST_FM_REGISTERS_FIRST, 1, 1), "0");
@@ -182,9 +185,7 @@ TEST_F(SoundsPage, OnlyTheFrequencyViewListsWhatATrackPlays)
     for (const int view : {shell::OPTION_VIEW_FREQUENCIES, shell::OPTION_VIEW_CODE_LOGS}) {
         click(view);
         shell::start_track_player(page, tables);
-        for (int k = 0; k < 1000 && shell::track_thread_running(); ++k)
-            os::sleep_ms(10);
-        ASSERT_FALSE(shell::track_thread_running());
+        ASSERT_TRUE(testenv::eventually([] { return !shell::track_thread_running(); }));
         shell::show_track_output(page);
         EXPECT_EQ(ui::model().item_count(shell::LIST_SAMPLES),
                   view == shell::OPTION_VIEW_FREQUENCIES ? 1 : 0)

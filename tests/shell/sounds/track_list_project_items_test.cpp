@@ -9,13 +9,12 @@
 #include "shell/fm_instrument_editor/fm_instrument_editor.h"
 #include "shell/sounds/sounds_page.h"
 #include "sound/sound_state.h"
+#include "support/eventually.h"
 #include "support/stand_ins.h"
 #include "support/ui_fixture.h"
 
-#include <chrono>
 #include <map>
 #include <sys/stat.h>
-#include <thread>
 
 namespace shelltest {
 
@@ -295,9 +294,8 @@ TEST_F(TrackListProjectItems, OpenFolderHandsOnlyARealFolderInsideItsRootToTheDe
 
     const std::string expected = fs::canonical(tree() / "ZOQ/gemstest/My/000").string() + "\n" +
                                  fs::canonical(tree() / "gems/game/song").string() + "\n";
-    for (int i = 0; i < 500 && !(fs::exists(log) && testenv::read_bytes(log) == expected); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     // Either folder may be handed over first; only these two are.
+    testenv::eventually([&] { return testenv::read_bytes(log).size() >= expected.size(); });
     std::string opened = fs::exists(log) ? testenv::read_bytes(log) : "";
     EXPECT_EQ(opened.size(), expected.size()) << opened;
     EXPECT_NE(opened.find(fs::canonical(tree() / "gems/game/song").string() + "\n"),

@@ -6,13 +6,13 @@
 
 #include "drivers/gems_banks.h"
 #include "platform/audio/output.h"
-#include "platform/os/clock.h"
 #include "shell/app/event_loop.h"
 #include "shell/page_of.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/sounds/track_thread.h"
 #include "sound/sound_state.h"
 #include "support/audio_analysis.h"
+#include "support/eventually.h"
 #include "support/paced_mix.h"
 
 #include <cmath>
@@ -76,14 +76,10 @@ sound::TrackTables notes_at(const std::vector<int>& fm_rows, const std::vector<i
     return tables;
 }
 
-// Waits (10 s at most, running the loop) until `ready`.
+// Waits, running the loop, until `ready`; false when it never is.
 bool wait_for(const std::function<bool()>& ready)
 {
-    for (int k = 0; k < 1000 && !ready(); ++k) {
-        os::sleep_ms(10);
-        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
-    }
-    return ready();
+    return testenv::eventually(ready, [] { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); });
 }
 
 TEST_F(TrackThread, EveryNoteKeepsItsPlaceAfterTheOneBeforeBesideBusyThreads)
@@ -149,11 +145,11 @@ TEST_F(TrackThread, NotesPlayedWhileTheDeviceStandsStillSoundInItsLatePull)
         page.track_progress = 0;
         shell::start_track_player(page, notes_at({fm_row}, {psg_row}, c.rows));
         // Pulled at the device's pace until the player has begun, ahead of the stream.
-        for (int k = 0; k < 1000 && page.track_progress < 2; ++k) {
-            const std::vector<double> more = pull_ms(10);
-            sound.insert(sound.end(), more.begin(), more.end());
-            os::sleep_ms(10);
-        }
+        testenv::eventually([&page] { return page.track_progress >= 2; },
+                            [&] {
+                                const std::vector<double> more = pull_ms(10);
+                                sound.insert(sound.end(), more.begin(), more.end());
+                            });
         ASSERT_GE(page.track_progress, 2);
         // Nothing pulls while the player goes past both notes, or to its end.
         ASSERT_TRUE(wait_for([&c, &page] {

@@ -24,6 +24,7 @@
 #include "sound/sound_state.h"
 #include "sound/vgm_player.h"
 #include "support/audio_analysis.h"
+#include "support/eventually.h"
 #include "support/paced_mix.h"
 #include "support/stand_ins.h"
 #include "support/ui_fixture.h"
@@ -475,9 +476,7 @@ TEST_F(VgmPlayerPage, StopIsHeardAsExactZeroFromTheClick)
         return sound.size() > 441 &&
                testenv::change_db(std::vector<double>(sound.end() - 441, sound.end())) > -60.0;
     };
-    for (int k = 0; k < 3000 && !sounding(); ++k)
-        os::sleep_ms(10);
-    ASSERT_TRUE(sounding());
+    ASSERT_TRUE(testenv::eventually(sounding));
     os::sleep_ms(150);
     // The pull going on at the click may still hold the song.
     const std::size_t clicked = mix.size() + 441;
