@@ -332,7 +332,10 @@ TEST_F(VgmPlayerPage, TheLoopShowsWhatTheSongsThreadHandsOver)
 {
     const Bytes file = song();
     ui::headless().answer_text(user_file("song.vgm", file));
-    click(shell::BUTTON_VGM_LOAD);
+    // The click goes through the loop too: the fixture's own dispatch would drop a hand-over
+    // the thread posts meanwhile.
+    ui::model().user_click(shell::BUTTON_VGM_LOAD, ui::TYPE_LEFT_CLICK);
+    shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
     wait_for_song_thread();
     shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
     ui::Model& m = ui::model();
