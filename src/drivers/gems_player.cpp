@@ -6,6 +6,7 @@
 #include "drivers/gems_sequencer.h"
 #include "drivers/stream_clock.h"
 #include "platform/audio/mixer.h"
+#include "platform/os/own_time.h"
 #include "platform/os/process_state.h"
 
 #include <algorithm>
@@ -19,9 +20,8 @@ namespace drivers {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// How long a stop waits for the song's thread before leaving it to end on its own.
+// How long a stop waits for the song's thread before leaving it to end on its own (its own
+// time: a busy machine's waits for a processor do not count).
 constexpr auto JOIN_BOUND = std::chrono::seconds(2);
 // How far the song's writes are queued ahead of the sound.
 constexpr std::uint64_t LOOKAHEAD = 4410;
@@ -207,11 +207,11 @@ private:
         std::shared_ptr<Playback> pb = m_playback;
         pb->stop_requested = 1;
         // The thread holds the lock while it writes to the chips: taking it is bounded too.
-        const Clock::time_point until = Clock::now() + JOIN_BOUND;
-        std::unique_lock lock(pb->mutex, until);
+        const os::OwnTimeBound limit(JOIN_BOUND);
+        std::unique_lock lock(pb->mutex, std::defer_lock);
         bool ended = false;
-        if (lock.owns_lock()) {
-            ended = pb->ended.wait_until(lock, until, [&] { return !pb->running; });
+        if (os::lock_own_time(lock, limit)) {
+            ended = os::wait_own_time(pb->ended, lock, limit, [&] { return !pb->running; });
             // What the song queued on the stream is dropped and the silence sounds at once.
             pb->gate->close();
             pb->output.send_to(pb->host.get());

@@ -128,8 +128,9 @@ void psg_envelope_thread(const std::atomic<std::uint8_t>& stop);
 // on its frame. Elsewhere (nothing pulls) the thread steps them on the wall clock.
 bool psg_envelope_start();
 
-// Asks the stepper thread to end and joins it, waiting at most `bound`. Returns false when the
-// thread did not end in time (it is then left to end on its own).
+// Asks the stepper thread to end and joins it, waiting at most `bound` of own time
+// (os/own_time.h). Returns false when the thread did not end in time (it is then left to end on
+// its own).
 bool psg_envelope_stop(std::chrono::milliseconds bound = std::chrono::milliseconds(1000));
 
 // Called by the stepper with (channel, level) for channels 0 and 3 at each step they sound.

@@ -3,6 +3,7 @@
 #include "drivers/psg.h"
 #include "drivers/psg_envelope.h"
 #include "platform/audio/timeline.h"
+#include "platform/os/own_time.h"
 
 namespace drivers {
 
@@ -56,7 +57,7 @@ bool psg_envelope_stop(std::chrono::milliseconds bound)
         std::unique_lock wake_lock(s.wake_mutex);
         s.envelope_stop = 1;
         s.wake.notify_all();
-        ended = s.wake.wait_for(wake_lock, bound, [&] { return s.envelope_done != 0; });
+        ended = os::wait_own_time(s.wake, wake_lock, bound, [&] { return s.envelope_done != 0; });
     }
     if (ended) {
         s.envelope_thread.join();

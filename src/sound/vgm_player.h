@@ -115,8 +115,8 @@ public:
     void stop();
     // Ends the worker, waiting for it; the song and the chips are left as they are.
     void join();
-    // Ends the worker within `bound`; false when one still held up (a file being read) was left
-    // behind.
+    // Ends the worker within `bound` of own time (os/own_time.h); false when one still held up (a
+    // file being read) was left behind.
     bool end(std::chrono::milliseconds bound);
 
     // A worker reads or plays.

@@ -3,6 +3,7 @@
 
 #include "drivers/stream_clock.h"
 #include "platform/audio/timeline.h"
+#include "platform/os/own_time.h"
 #include "sound/sound_host.h"
 #include "sound/vgm_convert.h"
 #include "sound/vgm_file.h"
@@ -99,7 +100,7 @@ bool VgmWorker::end(std::chrono::milliseconds bound)
     bool ended = false;
     {
         std::unique_lock lock(m_end_mutex);
-        ended = m_ended.wait_for(lock, bound, [this] { return m_running == 0; });
+        ended = os::wait_own_time(m_ended, lock, bound, [this] { return m_running == 0; });
     }
     if (!ended) {
         m_thread.detach();

@@ -8,7 +8,8 @@ namespace shell {
 
 class Worker;
 
-// Each thread's bound at the program's end.
+// Each thread's bound at the program's end, in own time: a busy machine's waits for a processor
+// do not count.
 constexpr std::chrono::milliseconds END_BOUND{500};
 
 // The exit code of an end that left a thread running, so that a script tells it from a clean

@@ -1,6 +1,8 @@
 // The shell's stoppable background threads.
 #include "shell/app/worker.h"
 
+#include "platform/os/own_time.h"
+
 namespace shell {
 
 bool StopSignal::sleep_ms(int ms) const
@@ -55,7 +57,8 @@ bool Worker::stop_and_join(std::chrono::milliseconds bound)
     bool ended = false;
     {
         std::unique_lock lock(m_shared->mutex);
-        ended = m_shared->wake.wait_for(lock, bound, [this] { return m_shared->done != 0; });
+        ended =
+            os::wait_own_time(m_shared->wake, lock, bound, [this] { return m_shared->done != 0; });
     }
     if (ended)
         m_thread.join();

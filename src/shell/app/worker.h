@@ -47,8 +47,9 @@ public:
     bool running() const;
     // Asks the body to end: its stop_requested() turns true and its sleeps return at once.
     void request_stop();
-    // Requests the stop and waits at most `bound` for the end. Returns false when the body did
-    // not end in time: the thread is then left to end on its own.
+    // Requests the stop and waits at most `bound` of the process's own time (os/own_time.h) for
+    // the end. Returns false when the body did not end in time: the thread is then left to end on
+    // its own.
     bool stop_and_join(std::chrono::milliseconds bound = std::chrono::milliseconds(2000));
 
 private:

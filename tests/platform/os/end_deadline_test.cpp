@@ -3,13 +3,11 @@
 #include "platform/os/end_deadline.h"
 
 #include "platform/os/clock.h"
+#include "support/busy_machine.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
-#include <sched.h>
-#include <thread>
 
 namespace {
 
@@ -38,24 +36,9 @@ TEST(EndDeadline, TheWaitsOfABusyMachineDoNotCountAgainstTheBound)
     EXPECT_EXIT(
         {
             ::setenv(os::END_REPORT_VARIABLE, "1", 1);
-            cpu_set_t one;
-            CPU_ZERO(&one);
-            CPU_SET(sched_getcpu(), &one);
-            sched_setaffinity(0, sizeof(one), &one);
-            for (int n = 0; n < 8; ++n)
-                std::thread([] {
-                    for (volatile unsigned spin = 0;; spin = spin + 1) {
-                    }
-                }).detach();
+            testenv::crowd_one_processor(8);
             os::arm_end_deadline(milliseconds(500));
-            const auto thread_time = [] {
-                timespec t{};
-                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-                return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-            };
-            const double start = thread_time();
-            while (thread_time() - start < 100) {
-            }
+            testenv::spend_processor_time(100);
             os::end_process(0);
         },
         ::testing::ExitedWithCode(0), "the end took [0-9]+ ms of its 500 ms bound");

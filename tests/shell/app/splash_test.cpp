@@ -6,9 +6,14 @@
 #include "shell/app/state.h"
 #include "shell/app/worker.h"
 #include "shell/shell_fixture.h"
+#include "support/busy_machine.h"
 #include "support/eventually.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -78,10 +83,36 @@ TEST(Worker, AStopCutsTheSleepShortAndAStuckBodyIsLeftBehind)
     EXPECT_TRUE(worker.stop_and_join());
     EXPECT_FALSE(worker.running());
 
+    // Held until the join has given up, however late a busy machine lets it look.
     shell::Worker stuck;
-    stuck.start([](const shell::StopSignal&) { os::sleep_ms(300); });
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    stuck.start([released](const shell::StopSignal&) {
+        while (!*released)
+            os::sleep_ms(1);
+    });
     EXPECT_FALSE(stuck.stop_and_join(std::chrono::milliseconds(20)));
+    *released = true;
     testenv::eventually([&stuck] { return !stuck.running(); });
+}
+
+// A busy machine keeps a stopping body waiting for a processor: that time is the machine's, not
+// the body's. Here the body needs a fifth of the bound of processor time to end after its stop,
+// while eight spinning threads share its one processor; it ends well past the bound on the
+// clock, and is not left behind.
+TEST(Worker, ABodyThatNeedsItsTimeToStopOnABusyMachineIsWaitedFor)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            testenv::crowd_one_processor(8);
+            shell::Worker worker;
+            worker.start([](const shell::StopSignal& stop) {
+                stop.sleep_ms(60000);
+                testenv::spend_processor_time(100);
+            });
+            std::_Exit(worker.stop_and_join(std::chrono::milliseconds(500)) ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
