@@ -1,6 +1,7 @@
 // Driving the real desktop from a test (see desktop.h).
 #include "gui/desktop.h"
 #include "gui/showcase.h"
+#include "support/eventually.h"
 #include "support/ui_fixture.h"
 
 #include "platform/ui/model.h"
@@ -244,6 +245,22 @@ std::string move(int window, int control, int dx, int dy)
     if (!point(window, control, dx, dy, x, y))
         return "false";
     return pointer_to(x, y);
+}
+
+bool pump_until(const std::function<bool()>& done, std::vector<ui::Event>& events)
+{
+    return testenv::eventually(done, [&events] {
+        const std::vector<ui::Event> more = pump(20);
+        events.insert(events.end(), more.begin(), more.end());
+    });
+}
+
+Run click_into(int window, int control, int dx, int dy)
+{
+    Run r = run(click(window, control, dx, dy));
+    r.ok = pump_until([control] { return ui::model().focused_control() == control; }, r.events) &&
+           r.ok;
+    return r;
 }
 
 Later::Later(std::string command, int delay_ms)

@@ -7,6 +7,7 @@
 #include "platform/ui/events.h"
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,6 +71,12 @@ bool point(int window, int control, int dx, int dy, int& x, int& y);
 // "xdotool mousemove X Y click B" for that point ("false" when it is not on screen).
 std::string click(int window, int control, int dx, int dy, int button = 1);
 std::string move(int window, int control, int dx, int dy);
+// Pumps until `done` holds (false when it never does), the events into `events`.
+bool pump_until(const std::function<bool()>& done, std::vector<ui::Event>& events);
+// Clicks a control and, as a user looks before typing, waits until it has the keyboard focus: a
+// busy window manager holds a click back (it grabs it to raise and focus the window) while keys
+// typed next reach the window at once. ok is false when the focus never came.
+Run click_into(int window, int control, int dx = 20, int dy = 10);
 
 // A command run after a delay on its own thread, for while the test's thread sits in a modal
 // dialog or menu. Should the dialog still be open two seconds later (the keys missed it),

@@ -49,10 +49,11 @@ protected:
 
 TEST_F(MelodyOptionsOnDesktop, TheTempoIsTyped)
 {
-    const desktop::Run r =
-        desktop::run(desktop::click(WINDOW_MELODY_OPTIONS, FIELD_MELODY_TEMPO, 20, 10) +
-                     " && xdotool key ctrl+a && xdotool type --delay 50 96");
+    desktop::Run r = desktop::click_into(WINDOW_MELODY_OPTIONS, FIELD_MELODY_TEMPO);
     ASSERT_TRUE(r.ok);
+    const desktop::Run typed = desktop::run("xdotool key ctrl+a && xdotool type --delay 50 96");
+    ASSERT_TRUE(typed.ok);
+    r.events.insert(r.events.end(), typed.events.begin(), typed.events.end());
     for (const ui::Event& e : r.events)
         handle_melody_options_event(options, e);
     EXPECT_EQ(ui::model().text(FIELD_MELODY_TEMPO), "96");

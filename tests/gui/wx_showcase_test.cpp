@@ -25,6 +25,8 @@ namespace sc = showcase;
 
 namespace {
 
+constexpr int W = sc::WINDOW;
+
 class Showcase : public ::testing::Test {
 protected:
     void SetUp() override
@@ -60,11 +62,25 @@ protected:
         return out;
     }
 
+    // Clicks a field and waits until it has the focus; its events go to `events`.
+    static void click_into(int control, std::vector<ui::Event>& events)
+    {
+        desktop::Run r = desktop::click_into(W, control);
+        EXPECT_TRUE(r.ok) << "control " << control << " never took the keyboard focus";
+        events.insert(events.end(), r.events.begin(), r.events.end());
+    }
+    // Types into the focused field; its events go to `events`.
+    static void type(const std::string& text, int delay_ms, std::vector<ui::Event>& events)
+    {
+        desktop::Run r =
+            desktop::run("xdotool type --delay " + std::to_string(delay_ms) + " '" + text + "'");
+        EXPECT_TRUE(r.ok);
+        events.insert(events.end(), r.events.begin(), r.events.end());
+    }
+
     ui::Model& m() { return ui::model(); }
     std::vector<std::string> m_problems;
 };
-
-constexpr int W = sc::WINDOW;
 
 TEST_F(Showcase, ButtonsChecksAndOptionsTakeClicks)
 {
@@ -86,19 +102,22 @@ TEST_F(Showcase, ButtonsChecksAndOptionsTakeClicks)
 
 TEST_F(Showcase, TypedTextIsKeptAsTheFieldsSay)
 {
-    const auto r =
-        desktop::run(then({click(W, sc::FIELD, 20, 10), "xdotool type --delay 40 'Hello'",
-                           click(W, sc::DIGITS, 20, 10), "xdotool type --delay 40 'a1b2'",
-                           click(W, sc::UPPER, 20, 10), "xdotool type --delay 40 'abcdefghijklm'",
-                           click(W, sc::READ_ONLY, 20, 10), "xdotool type --delay 40 'zz'"}));
-    ASSERT_TRUE(r.ok);
+    std::vector<ui::Event> events;
+    const std::pair<int, const char*> typing[] = {{sc::FIELD, "Hello"},
+                                                  {sc::DIGITS, "a1b2"},
+                                                  {sc::UPPER, "abcdefghijklm"},
+                                                  {sc::READ_ONLY, "zz"}};
+    for (const auto& [field, text] : typing) {
+        click_into(field, events);
+        type(text, 40, events);
+    }
     EXPECT_EQ(m().text(sc::FIELD), "Hello");
     EXPECT_EQ(m().text(sc::DIGITS), "12");
     EXPECT_EQ(m().text(sc::UPPER), "ABCDEFGHIJ");
     EXPECT_EQ(m().text(sc::READ_ONLY), "Read only");
-    EXPECT_EQ(of(r.events, ui::EVENT_CONTROL, sc::FIELD, ui::TYPE_CHANGE).size(), 5u);
-    EXPECT_FALSE(of(r.events, ui::EVENT_CONTROL, sc::FIELD, ui::TYPE_FOCUS).empty());
-    EXPECT_FALSE(of(r.events, ui::EVENT_CONTROL, sc::FIELD, ui::TYPE_LOST_FOCUS).empty());
+    EXPECT_EQ(of(events, ui::EVENT_CONTROL, sc::FIELD, ui::TYPE_CHANGE).size(), 5u);
+    EXPECT_FALSE(of(events, ui::EVENT_CONTROL, sc::FIELD, ui::TYPE_FOCUS).empty());
+    EXPECT_FALSE(of(events, ui::EVENT_CONTROL, sc::FIELD, ui::TYPE_LOST_FOCUS).empty());
 
     // Text set by the program shows and raises nothing.
     m().set_text(sc::FIELD, "From the program");
@@ -122,12 +141,13 @@ TEST_F(Showcase, CapitalsOnlyFieldKeepsTheTypedOrder)
     // With Russian in the keymap, xdotool types Cyrillic without remapping a spare key for each
     // letter, which the display may still read under the old mapping (letters lost or moved).
     ASSERT_EQ(std::system("setxkbmap -layout us,ru"), 0) << "setxkbmap is needed";
+    std::vector<ui::Event> events;
     for (const auto& c : cases) {
+        // Focus on another field first, so the click into this one is seen to land.
+        click_into(sc::FIELD, events);
         m().set_text(sc::UPPER, "");
-        const auto r =
-            desktop::run(then({click(W, sc::UPPER, 20, 10),
-                               std::string("xdotool type --delay 60 '") + c.typed + "'"}));
-        ASSERT_TRUE(r.ok);
+        click_into(sc::UPPER, events);
+        type(c.typed, 60, events);
         EXPECT_EQ(m().text(sc::UPPER), c.shown) << "typed " << c.typed;
     }
     std::system("setxkbmap -layout us");
@@ -178,8 +198,10 @@ TEST_F(Showcase, AnEndRequestClosesTheOpenDialog)
 
 TEST_F(Showcase, ListsReportRowsAndDoubleClicks)
 {
-    auto r = desktop::run(then({click(W, sc::LIST, 30, 8), "xdotool key Down"}));
+    auto r = desktop::click_into(W, sc::LIST, 30, 8);
     ASSERT_TRUE(r.ok);
+    const auto down = desktop::run("xdotool key Down");
+    r.events.insert(r.events.end(), down.events.begin(), down.events.end());
     EXPECT_EQ(m().state(sc::LIST), 1);
     EXPECT_FALSE(of(r.events, ui::EVENT_CONTROL, sc::LIST, ui::TYPE_CHANGE).empty());
     EXPECT_FALSE(of(r.events, ui::EVENT_CONTROL, sc::LIST, ui::TYPE_LEFT_CLICK).empty());
@@ -219,7 +241,13 @@ TEST_F(Showcase, RangesFollowScrollBarsSpinsAndTracks)
     EXPECT_EQ(m().state(sc::SPIN), 1);
     EXPECT_FALSE(of(r.events, ui::EVENT_CONTROL, sc::SPIN, ui::TYPE_CHANGE).empty());
 
-    r = desktop::run(then({click(W, sc::TRACK, 75, 10), "xdotool key End"}));
+    // The key goes after the click has moved the slider, as a user's would.
+    r = desktop::run(click(W, sc::TRACK, 75, 10));
+    EXPECT_TRUE(desktop::pump_until(
+        [&r] { return !of(r.events, ui::EVENT_CONTROL, sc::TRACK, ui::TYPE_CHANGE).empty(); },
+        r.events));
+    const auto end = desktop::run("xdotool key End");
+    r.events.insert(r.events.end(), end.events.begin(), end.events.end());
     EXPECT_EQ(m().state(sc::TRACK), 10);
     EXPECT_FALSE(of(r.events, ui::EVENT_CONTROL, sc::TRACK, ui::TYPE_CHANGE).empty());
 
