@@ -23,6 +23,9 @@ TEST(PsgTest, WaveoutStreamPlaysTheChipsAtOnce)
     EXPECT_TRUE(ui::headless().shown().empty());
     // Listen through the null device from here on.
     audio::close_output();
+    // From the chips' power-on state: the output's thread may have run their counters meanwhile,
+    // leaving the tone to start in its low half (half a period of silence on a busy machine).
+    drivers::psg_reset_chips();
     psgtest::set_tone(0, 0x0FE, 0);
     audio::NullDevice device;
     const auto heard = side_of(device.pull(2048), 0);
