@@ -3,7 +3,6 @@
 
 #include "platform/os/own_time.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>

@@ -85,6 +85,17 @@ protected:
         }
         return false;
     }
+
+    // That structure's origin, scrolled into view with two cells of map before it.
+    static bool structure_in_view(int& col, int& row)
+    {
+        if (!structure_origin(col, row))
+            return false;
+        const int size = maps::state().map_size;
+        view().map_scroll_col = static_cast<std::int16_t>(std::clamp(col - 2, 1, size - 21));
+        view().map_scroll_row = static_cast<std::int16_t>(std::clamp(row - 2, 1, size - 18));
+        return true;
+    }
 };
 
 TEST_F(MapCanvas, UnitsArePlacedSelectedMovedAndDeletedWithTheMouseAndKeys)
@@ -131,13 +142,10 @@ TEST_F(MapCanvas, UnitsArePlacedSelectedMovedAndDeletedWithTheMouseAndKeys)
 TEST_F(MapCanvas, AClickOnAStructureSwitchesToBuildingsAndDeleteClearsItsFootprint)
 {
     start_on_mission();
-    maps::State& ms = maps::state();
     ui::Model& m = ui::model();
     int col = 0;
     int row = 0;
-    ASSERT_TRUE(structure_origin(col, row));
-    view().map_scroll_col = static_cast<std::int16_t>(std::clamp(col - 2, 1, ms.map_size - 21));
-    view().map_scroll_row = static_cast<std::int16_t>(std::clamp(row - 2, 1, ms.map_size - 18));
+    ASSERT_TRUE(structure_in_view(col, row));
     const std::size_t cells = maps::structure_cells(col, row).size();
     ASSERT_GE(cells, 1u);
 
@@ -184,12 +192,9 @@ TEST_F(MapCanvas, TerrainViewPaintsPicksAndChoosesTemplatesByKey)
 TEST_F(MapCanvas, TheSettingThatTurnsTheMissionRulesOffHoldsForTheNextPlacement)
 {
     start_on_mission();
-    maps::State& ms = maps::state();
     int col = 0;
     int row = 0;
-    ASSERT_TRUE(structure_origin(col, row));
-    view().map_scroll_col = static_cast<std::int16_t>(std::clamp(col - 2, 1, ms.map_size - 21));
-    view().map_scroll_row = static_cast<std::int16_t>(std::clamp(row - 2, 1, ms.map_size - 18));
+    ASSERT_TRUE(structure_in_view(col, row));
     ui::model().user_mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, 5, 5);
     idle();
     ASSERT_EQ(view().placing_object, 1);
@@ -251,9 +256,7 @@ TEST_F(MapCanvas, ANewBuildingIsRefusedOverTheSelectedStructure)
     ui::Model& m = ui::model();
     int col = 0;
     int row = 0;
-    ASSERT_TRUE(structure_origin(col, row));
-    view().map_scroll_col = static_cast<std::int16_t>(std::clamp(col - 2, 1, ms.map_size - 21));
-    view().map_scroll_row = static_cast<std::int16_t>(std::clamp(row - 2, 1, ms.map_size - 18));
+    ASSERT_TRUE(structure_in_view(col, row));
     const int building = maps::map_cell(col, row)->building;
     const int order = maps::map_cell(col, row)->order;
     const std::uint16_t last_order = ms.max_structure_order;
@@ -462,7 +465,6 @@ TEST_F(MapCanvas, SaveModeMenuMarksOneModeAndKeepsItInTheSettings)
 TEST_F(MapCanvas, TheEscapeThatClosesTheOrderWindowKeepsTheOrderTool)
 {
     start_on_mission();
-    maps::State& ms = maps::state();
     ui::Model& m = ui::model();
     click(OPTION_KIND_SPECIALS);
     m.user_mouse(CANVAS_OBJECT_STRIP, ui::TYPE_LEFT_DOWN, (maps::SPECIAL_ORDER - 1) * 32 + 5, 5);
@@ -470,9 +472,7 @@ TEST_F(MapCanvas, TheEscapeThatClosesTheOrderWindowKeepsTheOrderTool)
     ASSERT_EQ(view().placing_object, maps::SPECIAL_ORDER);
     int col = 0;
     int row = 0;
-    ASSERT_TRUE(structure_origin(col, row));
-    view().map_scroll_col = static_cast<std::int16_t>(std::clamp(col - 2, 1, ms.map_size - 21));
-    view().map_scroll_row = static_cast<std::int16_t>(std::clamp(row - 2, 1, ms.map_size - 18));
+    ASSERT_TRUE(structure_in_view(col, row));
     const int x = (col - view().map_scroll_col) * 32 + 16;
     const int y = (row - view().map_scroll_row) * 32 + 16;
     on_cell(ui::TYPE_MOUSE_MOVE, col, row);

@@ -291,6 +291,12 @@ protected:
         EXPECT_FALSE(shell::state().players.vgm().playing());
     }
 
+    // What song() converts to: its FM channel's lines and its DAC channel's.
+    inline static const std::vector<std::string> SONG_FM_LINES = {
+        " patch patch_01", " volume 65663", " duration 5", " delay 10", " note $39"};
+    inline static const std::vector<std::string> SONG_DAC_LINES = {" delay 10",
+                                                                   " note sample_01 44100"};
+
     static std::vector<std::string> list_texts(int list)
     {
         std::vector<std::string> texts;
@@ -310,11 +316,8 @@ TEST_F(VgmPlayerPage, LoadingAVgzFilePlaysAndConvertsIt)
     ui::Model& m = ui::model();
     EXPECT_EQ(m.text(shell::FIELD_VGM_PATH), path);
     EXPECT_EQ(m.state(shell::PROGRESS_VGM_LOAD), int(file.size()));
-    EXPECT_EQ(list_texts(shell::LIST_FM_REGISTERS_FIRST),
-              (std::vector<std::string>{" patch patch_01", " volume 65663", " duration 5",
-                                        " delay 10", " note $39"}));
-    EXPECT_EQ(list_texts(shell::LIST_SAMPLES),
-              (std::vector<std::string>{" delay 10", " note sample_01 44100"}));
+    EXPECT_EQ(list_texts(shell::LIST_FM_REGISTERS_FIRST), SONG_FM_LINES);
+    EXPECT_EQ(list_texts(shell::LIST_SAMPLES), SONG_DAC_LINES);
     for (int list = shell::LIST_FM_REGISTERS_FIRST + 1; list <= shell::LIST_FM_REGISTERS_LAST;
          ++list)
         EXPECT_EQ(m.item_count(list), 0) << list;
@@ -340,11 +343,8 @@ TEST_F(VgmPlayerPage, TheLoopShowsWhatTheSongsThreadHandsOver)
     shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
     ui::Model& m = ui::model();
     EXPECT_EQ(m.state(shell::PROGRESS_VGM_LOAD), int(file.size()));
-    EXPECT_EQ(list_texts(shell::LIST_FM_REGISTERS_FIRST),
-              (std::vector<std::string>{" patch patch_01", " volume 65663", " duration 5",
-                                        " delay 10", " note $39"}));
-    EXPECT_EQ(list_texts(shell::LIST_SAMPLES),
-              (std::vector<std::string>{" delay 10", " note sample_01 44100"}));
+    EXPECT_EQ(list_texts(shell::LIST_FM_REGISTERS_FIRST), SONG_FM_LINES);
+    EXPECT_EQ(list_texts(shell::LIST_SAMPLES), SONG_DAC_LINES);
     EXPECT_EQ(m.state(shell::TRACK_BAR_TEMPO), 150);
 }
 
