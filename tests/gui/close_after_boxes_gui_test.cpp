@@ -45,14 +45,6 @@ bool xdotool(const std::string& arguments)
     return std::system(("xdotool " + arguments + " 2>/dev/null").c_str()) == 0;
 }
 
-// A click at (x, y) of window `id`; `clicks` 2 for a double click.
-bool click(const std::string& id, int x, int y, int button = 1, int clicks = 1)
-{
-    return xdotool("mousemove --window " + id + " " + std::to_string(x - 1) + " " +
-                   std::to_string(y) + " sleep 0.05 mousemove_relative 1 0 click --repeat " +
-                   std::to_string(clicks) + " --delay 80 " + std::to_string(button));
-}
-
 // Each look at the desktop starts programs (xdotool, wmctrl): a pause between looks leaves the
 // cores to the program under test.
 void between_looks()
@@ -71,21 +63,6 @@ bool wait_until_gone(const std::string& title, pid_t pid)
 bool wait_for_change(const fs::path& file, const std::string& before)
 {
     return testenv::eventually([&] { return testenv::read_bytes(file) != before; });
-}
-
-// Waits until two captures of the window in a row are the same: the program has drawn what the
-// last click asked (or, should it never stop, about ten seconds have passed).
-void wait_until_still(const std::string& id)
-{
-    const std::string capture = "import -window " + id + " rgb:- 2>/dev/null | md5sum";
-    std::string last = desktop::output(capture);
-    for (int i = 0; i < 50; ++i) {
-        os::sleep_ms(200);
-        const std::string now = desktop::output(capture);
-        if (now == last)
-            return;
-        last = now;
-    }
 }
 
 // The main window once it has settled: a window of the same title can show for a moment first.
@@ -214,26 +191,23 @@ protected:
         const fs::path rom_info = tree / "build_rom_info.asm";
         switch (flow) {
         case Flow::ATTENTION_BOX: {
-            ASSERT_TRUE(click(id, PAGE_BUTTON_X, MAP_EDITOR_Y));
-            wait_until_still(id);
-            ASSERT_TRUE(click(id, BROWSER_X, FIRST_MAP_Y));
+            ASSERT_TRUE(desktop::click_and_see(id, PAGE_BUTTON_X, MAP_EDITOR_Y));
+            ASSERT_TRUE(desktop::click_window(id, BROWSER_X, FIRST_MAP_Y));
             ASSERT_TRUE(answer_with_return("attention", pid)) << "no attention box";
             const std::string before = testenv::read_bytes(mission);
-            ASSERT_TRUE(click(id, SAVE_X, SAVE_Y));
+            ASSERT_TRUE(desktop::click_window(id, SAVE_X, SAVE_Y));
             ASSERT_TRUE(wait_for_change(mission, before)) << "the map was not saved";
             break;
         }
         case Flow::BUILD_ROM:
-            ASSERT_TRUE(click(id, PAGE_BUTTON_X, BUILD_ROM_Y));
+            ASSERT_TRUE(desktop::click_window(id, PAGE_BUTTON_X, BUILD_ROM_Y));
             ASSERT_TRUE(answer_with_return("Attention!", pid)) << "no Build rom box";
             break;
         case Flow::STARTING_MISSION: {
-            ASSERT_TRUE(click(id, PAGE_BUTTON_X, MAP_EDITOR_Y));
-            wait_until_still(id);
-            ASSERT_TRUE(click(id, BROWSER_X, SECOND_MAP_Y));
-            wait_until_still(id);
+            ASSERT_TRUE(desktop::click_and_see(id, PAGE_BUTTON_X, MAP_EDITOR_Y));
+            ASSERT_TRUE(desktop::click_and_see(id, BROWSER_X, SECOND_MAP_Y));
             const std::string before = testenv::read_bytes(rom_info);
-            ASSERT_TRUE(click(id, BROWSER_X, SECOND_MAP_Y, 3));
+            ASSERT_TRUE(desktop::click_window(id, BROWSER_X, SECOND_MAP_Y, 3));
             os::sleep_ms(1500);
             // The menu's third item.
             xdotool("key Down sleep 0.1 key Down sleep 0.1 key Down sleep 0.1 key Return");
@@ -242,24 +216,19 @@ protected:
         }
         case Flow::ABOUT_LEFT:
             for (int k = 0; k < 16; ++k) {
-                ASSERT_TRUE(click(id, PAGE_BUTTON_X, ABOUT_Y));
+                ASSERT_TRUE(desktop::click_window(id, PAGE_BUTTON_X, ABOUT_Y));
                 os::sleep_ms(250);
-                ASSERT_TRUE(click(id, PAGE_BUTTON_X, UNITS_Y));
+                ASSERT_TRUE(desktop::click_window(id, PAGE_BUTTON_X, UNITS_Y));
                 os::sleep_ms(150);
             }
             break;
         case Flow::ORDER_WINDOW: {
-            ASSERT_TRUE(click(id, PAGE_BUTTON_X, MAP_EDITOR_Y));
-            wait_until_still(id);
-            ASSERT_TRUE(click(id, BROWSER_X, SECOND_MAP_Y));
-            wait_until_still(id);
-            ASSERT_TRUE(click(id, 580, 618)); // the mission view
-            wait_until_still(id);
-            ASSERT_TRUE(click(id, 540, 619)); // its special objects
-            wait_until_still(id);
-            ASSERT_TRUE(click(id, 117, 650)); // the order numbers
-            wait_until_still(id);
-            ASSERT_TRUE(click(id, 515, 450, 1, 2)); // a windtrap's number
+            ASSERT_TRUE(desktop::click_and_see(id, PAGE_BUTTON_X, MAP_EDITOR_Y));
+            ASSERT_TRUE(desktop::click_and_see(id, BROWSER_X, SECOND_MAP_Y));
+            ASSERT_TRUE(desktop::click_and_see(id, 580, 618));      // the mission view
+            ASSERT_TRUE(desktop::click_and_see(id, 540, 619));      // its special objects
+            ASSERT_TRUE(desktop::click_and_see(id, 117, 650));      // the order numbers
+            ASSERT_TRUE(desktop::click_window(id, 515, 450, 1, 2)); // a windtrap's number
             const std::string order = wait_for_managed("order", pid);
             ASSERT_FALSE(order.empty()) << "the order window did not open";
             std::system(("wmctrl -i -c " + order).c_str());
@@ -267,7 +236,7 @@ protected:
             break;
         }
         case Flow::TOOL_WINDOW: {
-            ASSERT_TRUE(click(id, PAGE_BUTTON_X, PALETTE_EDITOR_Y));
+            ASSERT_TRUE(desktop::click_window(id, PAGE_BUTTON_X, PALETTE_EDITOR_Y));
             const std::string tool = desktop::wait_for_window("^Palette Editor$", pid);
             ASSERT_FALSE(tool.empty()) << "the Palette Editor did not open";
             std::system(("wmctrl -i -c " + tool).c_str());
@@ -310,7 +279,7 @@ TEST_F(CloseAfterBoxes, EveryRoundEndsByItselfWithCodeZero)
             const desktop::EndIfRunning ended(process.get());
             const std::string id = settled_main_window(process->pid());
             ASSERT_FALSE(id.empty()) << "the main window did not appear";
-            wait_until_still(id);
+            desktop::wait_until_still(id);
             // Busy from the flow's start to the end, so the start-up itself stays quick.
             const testenv::BusyThreads busy(BUSY_THREADS);
             ASSERT_NO_FATAL_FAILURE(run_flow(flow, id, process->pid()));

@@ -180,6 +180,45 @@ std::string wait_for_window(const std::string& title, pid_t pid)
     return "";
 }
 
+bool click_window(const std::string& id, int x, int y, int button, int clicks)
+{
+    // The last step a relative move, as pointer_to() says.
+    return std::system(("xdotool mousemove --window " + id + " " + std::to_string(x - 1) + " " +
+                        std::to_string(y) + " sleep 0.05 mousemove_relative 1 0 click --repeat " +
+                        std::to_string(clicks) + " --delay 80 " + std::to_string(button) +
+                        " 2>/dev/null")
+                           .c_str()) == 0;
+}
+
+std::string look(const std::string& id)
+{
+    return output("import -window " + id + " rgb:- 2>/dev/null | md5sum");
+}
+
+void wait_until_still(const std::string& id)
+{
+    std::string last = look(id);
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const std::string now = look(id);
+        if (now == last)
+            return;
+        last = now;
+    }
+}
+
+bool click_and_see(const std::string& id, int x, int y)
+{
+    const std::string before = look(id);
+    if (!click_window(id, x, y))
+        return false;
+    const bool changed =
+        testenv::eventually([&] { return look(id) != before; },
+                            [] { std::this_thread::sleep_for(std::chrono::milliseconds(90)); });
+    wait_until_still(id);
+    return changed;
+}
+
 void end_if_running(os::Process* process)
 {
     if (!process || !process->is_running())

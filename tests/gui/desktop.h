@@ -39,6 +39,20 @@ std::string visible_window(const std::string& title, pid_t pid);
 // visible_window() once the window is mapped; "" when none appears within ~20 s.
 std::string wait_for_window(const std::string& title, pid_t pid);
 
+// A click of `button` at (x, y) of window `id` of a started program, the pointer brought there
+// first as a hand brings it; `clicks` 2 for a double click. False when xdotool failed.
+bool click_window(const std::string& id, int x, int y, int button = 1, int clicks = 1);
+// What window `id` shows, as a digest to compare; "" when it could not be captured.
+std::string look(const std::string& id);
+// Waits until two looks in a row agree: the program has drawn what the last click asked (or,
+// should it never stop, about ten seconds have passed).
+void wait_until_still(const std::string& id);
+// click_window, then, as a user sees what a click brought before making the next one, waits
+// until the window shows a change and stands still again; false when it never changed. A
+// program held busy looks still while the click waits in its queue, and a click queued behind a
+// page switch reaches the controls as they stood before the switch.
+bool click_and_see(const std::string& id, int x, int y);
+
 // Kills a program a test started and that still runs (an assertion returned early) and waits for
 // it: a program left behind keeps its window over the next test's and its single-instance lock.
 void end_if_running(os::Process* process);

@@ -25,15 +25,6 @@ constexpr int ROUNDS = 6;
 // Cores kept busy beside the program, as on a machine that builds meanwhile.
 constexpr int BUSY_THREADS = 6;
 
-// A click of the left button at (x, y) of window `id`; `clicks` 2 for a double click.
-void click(const std::string& id, int x, int y, int clicks = 1)
-{
-    std::system(("xdotool mousemove --window " + id + " " + std::to_string(x - 1) + " " +
-                 std::to_string(y) + " sleep 0.05 mousemove_relative 1 0 click --repeat " +
-                 std::to_string(clicks) + " --delay 80 1")
-                    .c_str());
-}
-
 // The ways a user starts music, by clicks on the main window.
 enum class Music { ABOUT, SHOOT_SOUND_DEMO, SOUNDS_PAGE_SONG };
 
@@ -50,24 +41,22 @@ const char* name_of(Music music)
     return "";
 }
 
+// Each click made once the one before has shown its answer, as a user makes them.
 void start_music(const std::string& id, Music music)
 {
     constexpr int PAGE_BUTTON_X = 945 + 32;
     switch (music) {
     case Music::ABOUT:
-        click(id, PAGE_BUTTON_X, 561 + 24);
+        desktop::click_window(id, PAGE_BUTTON_X, 561 + 24);
         break;
     case Music::SHOOT_SOUND_DEMO:
-        click(id, PAGE_BUTTON_X, 11 + 24);
-        os::sleep_ms(700);
-        click(id, 800, 90); // the first unit, whose shoot sound is set
-        os::sleep_ms(700);
-        click(id, 475 + 142 + 37, 384 + 10);
+        // The Units page shows from the start.
+        desktop::click_and_see(id, 800, 90); // the first unit, whose shoot sound is set
+        desktop::click_window(id, 475 + 142 + 37, 384 + 10);
         break;
     case Music::SOUNDS_PAGE_SONG:
-        click(id, PAGE_BUTTON_X, 176 + 24);
-        os::sleep_ms(1000);
-        click(id, 800, 122, 2); // the game's title song
+        desktop::click_and_see(id, PAGE_BUTTON_X, 176 + 24);
+        desktop::click_window(id, 800, 122, 1, 2); // the game's title song
         break;
     }
 }
@@ -116,7 +105,7 @@ TEST_F(ExitUnderMusic, EveryRoundEndsByItselfWithCodeZero)
         const desktop::EndIfRunning ended(process.get());
         const std::string id = desktop::wait_for_window("^ZOQ 0.9c", process->pid());
         ASSERT_FALSE(id.empty()) << "the main window did not appear";
-        os::sleep_ms(500);
+        desktop::wait_until_still(id);
         // Busy from the music's start to the end, so the start-up itself stays quick.
         const testenv::BusyThreads busy(BUSY_THREADS);
         start_music(id, music);

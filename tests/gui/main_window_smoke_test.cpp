@@ -14,6 +14,7 @@
 #include "shell/mentats/mentat_page.h"
 #include "shell/options/options_page.h"
 #include "shell/palette_editor/palette_editor.h"
+#include "shell/sounds/sounds_page.h"
 #include "shell/texts/dialogs_page.h"
 #include "shell/units/units_page.h"
 #include "support/eventually.h"
@@ -187,7 +188,10 @@ protected:
     // once it has drawn that.
     void choose_first_online_song(const fs::path& picture, ui::Picture& shown)
     {
-        ASSERT_TRUE(click(945 + 32, shell::page_bar_y(shell::page_button(4)->slot) + 24));
+        const int bar_y = shell::page_bar_y(shell::page_button(shell::PAGE_SOUNDS)->slot);
+        ASSERT_TRUE(click(945 + 32, bar_y + 24));
+        // The page shown before its button is clicked: a program held busy looks still meanwhile.
+        wait_for_change(id, picture, start_picture, {945, bar_y, 65, 48});
         shown = wait_until_still(id, picture);
         ASSERT_TRUE(click(740 + 35, 598 + 20));
         shown = wait_for_change(id, picture, shown, {5, 5, 640, 60});
@@ -200,9 +204,7 @@ protected:
     // A click of `button` at (x, y) of the main window.
     bool click(int x, int y, int button = 1) const
     {
-        return xdotool("mousemove --window " + id + " " + std::to_string(x - 1) + " " +
-                       std::to_string(y) + " sleep 0.05 mousemove_relative 1 0 click " +
-                       std::to_string(button));
+        return desktop::click_window(id, x, y, button);
     }
 
     // A click as a quick hand or a script makes it: the pointer arrives and presses at once, while
