@@ -208,7 +208,7 @@ protected:
             ASSERT_TRUE(desktop::click_and_see(id, BROWSER_X, SECOND_MAP_Y));
             const std::string before = testenv::read_bytes(rom_info);
             ASSERT_TRUE(desktop::click_window(id, BROWSER_X, SECOND_MAP_Y, 3));
-            os::sleep_ms(1500);
+            ASSERT_EQ(std::system(desktop::await_menu(pid).c_str()), 0) << "no menu";
             // The menu's third item.
             xdotool("key Down sleep 0.1 key Down sleep 0.1 key Down sleep 0.1 key Return");
             ASSERT_TRUE(wait_for_change(rom_info, before)) << "the starting mission was not set";

@@ -54,6 +54,13 @@ void collect(std::vector<ui::Event>& into, int ms)
             keep(into, *e);
     }
 }
+
+// A subshell that ends with 0 once `shown` (a command) succeeds, tried ten times a second.
+std::string await(const std::string& shown, const std::string& meanwhile = "")
+{
+    return "(for i in $(seq 600); do " + shown + " && exit 0; " + meanwhile +
+           "sleep 0.1; done; exit 1)";
+}
 } // namespace
 
 bool available(std::string& why)
@@ -217,6 +224,19 @@ bool click_and_see(const std::string& id, int x, int y)
                             [] { std::this_thread::sleep_for(std::chrono::milliseconds(90)); });
     wait_until_still(id);
     return changed;
+}
+
+std::string await_menu(pid_t pid)
+{
+    return await("for w in $(xdotool search --onlyvisible --pid " + std::to_string(pid) +
+                 " 2>/dev/null); do xprop -id $w _NET_WM_WINDOW_TYPE 2>/dev/null; done | grep -qE "
+                 "'_NET_WM_WINDOW_TYPE_(POPUP|DROPDOWN)_MENU'");
+}
+
+std::string await_active(const std::string& title)
+{
+    return await("xdotool getactivewindow getwindowname 2>/dev/null | grep -qxF '" + title + "'",
+                 "wmctrl -F -a '" + title + "' 2>/dev/null; ");
 }
 
 void end_if_running(os::Process* process)

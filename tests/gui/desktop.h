@@ -53,6 +53,14 @@ void wait_until_still(const std::string& id);
 // page switch reaches the controls as they stood before the switch.
 bool click_and_see(const std::string& id, int x, int y);
 
+// Shell commands for a command line that answers what a program shows, as a user waits to see
+// it first: each ends once it shows, and fails when it has not shown within a minute.
+// A popup or drop-down menu of process `pid`.
+std::string await_menu(pid_t pid);
+// The window titled exactly `title` (no single quotes in it) as the active window; it is
+// activated meanwhile, as a user clicks a box hidden behind another window.
+std::string await_active(const std::string& title);
+
 // Kills a program a test started and that still runs (an assertion returned early) and waits for
 // it: a program left behind keeps its window over the next test's and its single-instance lock.
 void end_if_running(os::Process* process);

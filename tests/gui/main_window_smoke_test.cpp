@@ -274,7 +274,7 @@ TEST_F(DesktopProgram, RightClickOnABrowserRowOpensItsMenu)
     // The row turns to its selected colours once the program has taken the click.
     wait_for_change(id, artefacts / "browser_row.png", start_picture, {790, 85, 20, 10});
     ASSERT_TRUE(click(800, 90, 3));
-    os::sleep_ms(700);
+    ASSERT_EQ(std::system(desktop::await_menu(process->pid()).c_str()), 0) << "no menu";
     std::system(("import -window root " + (artefacts / "browser_menu.png").string()).c_str());
     ASSERT_TRUE(click(840, 100));
     std::string windows;

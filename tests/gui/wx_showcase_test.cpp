@@ -320,7 +320,8 @@ TEST_F(Showcase, ContextMenuPopupAndMenuBar)
     EXPECT_EQ(context[0].y, 450);
 
     {
-        desktop::Later keys("xdotool key Down key Down key Return", 700);
+        desktop::Later keys(
+            desktop::await_menu(::getpid()) + " && xdotool key Down key Down key Return", 0);
         EXPECT_TRUE(m().menus().show_popup_menu(sc::POPUP, W));
         EXPECT_TRUE(keys.ok());
     }
@@ -328,7 +329,8 @@ TEST_F(Showcase, ContextMenuPopupAndMenuBar)
     ASSERT_EQ(menu.size(), 1u);
     EXPECT_EQ(menu[0].menu_item, sc::POPUP_SECOND);
 
-    r = desktop::run(then({click(W, ui::NONE, 15, -10), "sleep 0.4", "xdotool key Down Return"}));
+    r = desktop::run(then(
+        {click(W, ui::NONE, 15, -10), desktop::await_menu(::getpid()), "xdotool key Down Return"}));
     menu = of(r.events, ui::EVENT_MENU);
     ASSERT_EQ(menu.size(), 1u);
     EXPECT_EQ(menu[0].menu_item, sc::MENU_OPEN);
@@ -337,13 +339,14 @@ TEST_F(Showcase, ContextMenuPopupAndMenuBar)
 TEST_F(Showcase, DialogsAnswerAsTheUserChose)
 {
     {
-        desktop::Later keys("xdotool key Return", 800);
+        desktop::Later keys(desktop::await_active("Title") + " && xdotool key Return", 0);
         EXPECT_EQ(
             ui::message_box("Title", "Text", ui::MessageButtons::OK, ui::MessageIcon::INFORMATION),
             ui::MessageAnswer::OK);
     }
     {
-        desktop::Later keys("xdotool key Escape", 800);
+        desktop::Later keys(
+            desktop::await_active("Аttention | Внимание") + " && xdotool key Escape", 0);
         EXPECT_EQ(ui::message_box("Аttention | Внимание", "Sure?", ui::MessageButtons::YES_NO,
                                   ui::MessageIcon::WARNING),
                   ui::MessageAnswer::NO);
@@ -354,8 +357,9 @@ TEST_F(Showcase, DialogsAnswerAsTheUserChose)
     std::ofstream(dir / "pic.PNG") << "x";
     {
         const std::string path = (dir / "pic.PNG").string();
-        desktop::Later keys(
-            "xdotool type --delay 30 '" + path + "' && sleep 0.5 && " + "xdotool key Return", 1200);
+        desktop::Later keys(desktop::await_active("Open") + " && xdotool type --delay 30 '" + path +
+                                "' && sleep 0.5 && xdotool key Return",
+                            0);
         EXPECT_EQ(ui::open_file_requester("Open", dir.string(), "png file | *.png"), path);
     }
     std::filesystem::remove_all(dir);
