@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -84,13 +85,23 @@ protected:
 
 TEST_F(Showcase, ButtonsChecksAndOptionsTakeClicks)
 {
-    const auto r = desktop::run(then({click(W, sc::BUTTON, 40, 10), click(W, sc::CHECK, 8, 10),
-                                      click(W, sc::OPTION_B, 8, 10), click(W, sc::TOGGLE, 40, 10),
-                                      click(W, sc::PICTURE_BUTTON, 12, 10),
-                                      click(W, sc::INSIDE, 30, 10), click(W, sc::LINK, 20, 8)}));
+    auto r = desktop::run(then({click(W, sc::BUTTON, 40, 10), click(W, sc::CHECK, 8, 10),
+                                click(W, sc::OPTION_B, 8, 10), click(W, sc::TOGGLE, 40, 10),
+                                click(W, sc::PICTURE_BUTTON, 12, 10), click(W, sc::INSIDE, 30, 10),
+                                click(W, sc::LINK, 20, 8)}));
     ASSERT_TRUE(r.ok);
-    for (int control : {sc::BUTTON, sc::CHECK, sc::OPTION_B, sc::TOGGLE, sc::PICTURE_BUTTON,
-                        sc::INSIDE, sc::LINK})
+    const int clicked[] = {sc::BUTTON,         sc::CHECK,  sc::OPTION_B, sc::TOGGLE,
+                           sc::PICTURE_BUTTON, sc::INSIDE, sc::LINK};
+    // A busy window manager holds a click until it has raised the window, which can be after the
+    // command has ended.
+    desktop::pump_until(
+        [&] {
+            return std::ranges::all_of(clicked, [&](int control) {
+                return !of(r.events, ui::EVENT_CONTROL, control, ui::TYPE_LEFT_CLICK).empty();
+            });
+        },
+        r.events);
+    for (int control : clicked)
         EXPECT_EQ(of(r.events, ui::EVENT_CONTROL, control, ui::TYPE_LEFT_CLICK).size(), 1u)
             << "control " << control;
     EXPECT_EQ(m().state(sc::CHECK), 1);
