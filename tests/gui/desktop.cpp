@@ -1,6 +1,7 @@
 // Driving the real desktop from a test (see desktop.h).
 #include "gui/desktop.h"
 #include "gui/showcase.h"
+#include "gui/window_manager_turn.h"
 #include "support/eventually.h"
 #include "support/ui_fixture.h"
 
@@ -261,6 +262,9 @@ Run run(const std::string& command, int settle_ms)
         if (auto e = ui::wait_event(50))
             keep(result.events, *e);
     worker.join();
+    // The window manager passes on the clicks it holds before it answers.
+    WindowManagerTurn turn;
+    pump_until([&turn] { return turn.answered(); }, result.events);
     // Once a round trip of ours returns, the server has handled the command's input and what it
     // sent us is queued here; it is all dispatched now, however long a busy machine keeps this
     // process waiting, and the settle only catches what those events start.

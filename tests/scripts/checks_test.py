@@ -40,6 +40,9 @@ INCLUDE_CASES = [
     ("src/platform/ui/draw.cpp", "#include <gdk/gdkkeysyms.h>\n", False),
     ("src/main.cpp", "#include <wx/wx.h>\n", False),
     ("tests/gui/a_test.cpp", "#include <wx/wx.h>\n", False),
+    ("tests/gui/wm.cpp", "#include <X11/Xlib.h>\n", True),  # the desktop tests ask the WM
+    ("tests/shell/a_test.cpp", "#include <X11/Xlib.h>\n", False),
+    ("src/platform/ui/draw.cpp", "#include <X11/Xlib.h>\n", False),
     ("src/platform/audio/sdl_output.cpp", "#include <SDL.h>\n", True),
     ("src/platform/audio/mixer.cpp", "#include <SDL.h>\n", False),
     ("bench/a_bench.cpp", "#include <SDL2/SDL.h>\n", False),
