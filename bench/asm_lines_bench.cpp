@@ -1,4 +1,6 @@
-// Benchmark: reading a 10,000-line assembler source line by line and cutting every line.
+// Benchmark: reading a 10,000-line assembler source line by line and cutting every line; laying
+// out a table that holds a large repeat.
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 
@@ -63,5 +65,17 @@ void read_and_cut_lines(benchmark::State& state)
                             static_cast<std::int64_t>(source.size()));
 }
 BENCHMARK(read_and_cut_lines)->Unit(benchmark::kMillisecond);
+
+// A table whose data end in a padding of a megabyte of words, laid out copy by copy.
+void lay_out_a_large_repeat(benchmark::State& state)
+{
+    const buildtree::AsmSource source = buildtree::AsmSource::from_bytes(
+        "table:\r\n\t\tdc.w\t1, 2, 3\r\n\t\tdcb.w\t$80000, $FFFF\r\n");
+    for (auto _ : state) {
+        const buildtree::AsmLayout layout(source);
+        benchmark::DoNotOptimize(layout.data().back().number());
+    }
+}
+BENCHMARK(lay_out_a_large_repeat)->Unit(benchmark::kMillisecond);
 
 } // namespace

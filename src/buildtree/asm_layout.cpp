@@ -132,9 +132,20 @@ void AsmLayout::add_line(const AsmSource& source, std::size_t i)
         }
     } else if (const int repeat = statement.repeat_size();
                repeat != 0 && count >= 0 && count <= MAX_REPEAT_COUNT) {
+        // A dcb can lay out millions of copies: its value is read once, and room made at once.
+        AsmValue copy{i, 1, repeat, statement.operands[1].text, AsmDatumForm::REPEAT};
+        copy.reading = number(copy.text);
+        const std::size_t total = m_data.size() + static_cast<std::size_t>(count);
+        if (total > m_data.capacity()) {
+            m_data.reserve(std::max(total, 2 * m_data.capacity()));
+            m_run.reserve(std::max(total, 2 * m_run.capacity()));
+        }
         for (std::int64_t c = 0; c < count; ++c) {
-            add({i, 1, repeat, statement.operands[1].text, AsmDatumForm::REPEAT,
-                 static_cast<std::size_t>(c)});
+            copy.part = static_cast<std::size_t>(c);
+            copy.offset = m_offset;
+            m_data.push_back(copy);
+            m_run.push_back(m_run_count);
+            m_offset += static_cast<std::size_t>(repeat);
         }
     } else if (lays_out_nothing(statement)) {
         lays_out = false;
