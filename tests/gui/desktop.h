@@ -42,7 +42,7 @@ std::string wait_for_window(const std::string& title, pid_t pid);
 // A click of `button` at (x, y) of window `id` of a started program, the pointer brought there
 // first as a hand brings it; `clicks` 2 for a double click. False when xdotool failed.
 bool click_window(const std::string& id, int x, int y, int button = 1, int clicks = 1);
-// What window `id` shows, as a digest to compare; "" when it could not be captured.
+// What window `id` shows, as a digest to compare (one digest for every failed capture).
 std::string look(const std::string& id);
 // Waits until two looks in a row agree: the program has drawn what the last click asked (or,
 // should it never stop, about ten seconds have passed).
