@@ -103,13 +103,17 @@ void AsmLayout::add_line(const AsmSource& source, std::size_t i)
     m_line_run.push_back(m_run_count);
     m_names_offset.push_back(statement.names_offset());
     bool lays_out = true;
-    const auto add = [&](const AsmValue& datum) {
+    // A datum whose reading is set, placed at the current offset.
+    const auto place = [&](const AsmValue& datum) {
         m_data.push_back(datum);
         m_data.back().offset = m_offset;
-        m_data.back().reading =
-            datum.form == AsmDatumForm::CHARACTER ? written_number(datum.text) : number(datum.text);
         m_run.push_back(m_run_count);
         m_offset += static_cast<std::size_t>(datum.size);
+    };
+    const auto add = [&](AsmValue datum) {
+        datum.reading =
+            datum.form == AsmDatumForm::CHARACTER ? written_number(datum.text) : number(datum.text);
+        place(datum);
     };
     // A repeat's count; -1 when it has none that reads as a number.
     const std::int64_t count =
@@ -142,10 +146,7 @@ void AsmLayout::add_line(const AsmSource& source, std::size_t i)
         }
         for (std::int64_t c = 0; c < count; ++c) {
             copy.part = static_cast<std::size_t>(c);
-            copy.offset = m_offset;
-            m_data.push_back(copy);
-            m_run.push_back(m_run_count);
-            m_offset += static_cast<std::size_t>(repeat);
+            place(copy);
         }
     } else if (lays_out_nothing(statement)) {
         lays_out = false;
