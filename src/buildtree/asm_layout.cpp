@@ -170,6 +170,27 @@ std::vector<AsmValue> AsmLayout::read(std::size_t label_line, std::size_t count)
     return out;
 }
 
+std::vector<AsmValue> AsmLayout::elements(std::size_t label_line, int, std::size_t count) const
+{
+    return read(label_line, count);
+}
+
+std::vector<AsmValue> AsmLayout::elements_to(std::size_t label_line, int,
+                                             std::int64_t terminator) const
+{
+    return read_to(label_line, terminator);
+}
+
+std::vector<AsmValue> AsmLayout::elements_until(std::size_t label_line, int,
+                                                std::size_t end_line) const
+{
+    if (label_line >= m_line_first.size() || end_line >= m_line_first.size() ||
+        end_line <= label_line || m_line_run[end_line] != m_line_run[label_line]) {
+        return read(label_line, m_data.size());
+    }
+    return read(label_line, m_line_first[end_line] - m_line_first[label_line]);
+}
+
 std::vector<AsmValue> AsmLayout::read_to_next_label(std::size_t label_line) const
 {
     std::size_t next = label_line + 1;

@@ -32,6 +32,15 @@ public:
     // The `count` data from the offset the label on line `label_line` names (fewer when its run
     // of data ends first).
     std::vector<AsmValue> read(std::size_t label_line, std::size_t count) const;
+    // The elements of `size` bytes the game reads from the label's offset: element k is the
+    // bytes at that offset + k x size, whatever data lay them out (fewer when the run of data
+    // ends first). `count` of them; up to and with the first that is `terminator`; or up to the
+    // offset line `end_line` names.
+    std::vector<AsmValue> elements(std::size_t label_line, int size, std::size_t count) const;
+    std::vector<AsmValue> elements_to(std::size_t label_line, int size,
+                                      std::int64_t terminator) const;
+    std::vector<AsmValue> elements_until(std::size_t label_line, int size,
+                                         std::size_t end_line) const;
     // The data from the label's offset up to the next label's (equates are no offsets).
     std::vector<AsmValue> read_to_next_label(std::size_t label_line) const;
     // The data from the label's offset up to and with the first that reads as `terminator`; all

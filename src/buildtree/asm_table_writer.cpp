@@ -2,6 +2,7 @@
 #include "buildtree/asm_table_writer.h"
 
 #include "buildtree/asm_layout.h"
+#include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ std::vector<AsmValue> read_table(const AsmSource& source, std::size_t label_line
     switch (how.reach) {
     case TableReach::COUNT:
         return layout.read(label_line, count);
+    case TableReach::LISTED:
+        return read_tree_table_at(layout, source, label_line, *how.table);
     case TableReach::TO_NEXT_LABEL:
         return layout.read_to_next_label(label_line);
     case TableReach::FILE_DATA:
@@ -188,7 +191,7 @@ std::string write_table(AsmSource& source, std::size_t label_line,
         --needed;
     }
     const bool grows = needed > data.size();
-    if (grows && how.reach == TableReach::COUNT &&
+    if (grows && (how.reach == TableReach::COUNT || how.reach == TableReach::LISTED) &&
         AsmLayout(source).laid_out_from(data.empty() ? label_line : data.back().line + 1)) {
         return "The table " + how.name + " holds " + std::to_string(data.size()) +
                " values of the " + std::to_string(needed) +

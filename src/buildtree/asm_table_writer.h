@@ -13,9 +13,12 @@
 
 namespace buildtree {
 
+struct TreeTable;
+
 // Which data make the table.
 enum class TableReach {
     COUNT,         // as many data as values, from the label's offset on, through any labels
+    LISTED,        // the extent `table` (buildtree/tree_tables.h) says the game reads
     TO_NEXT_LABEL, // the data from the label's offset up to the next label's
     FILE_DATA,     // every datum of the file of the directive's size, labels or not
 };
@@ -50,7 +53,8 @@ struct TableWrite {
     std::string style;
     TableRest rest = TableRest::KEEP;
     Notation notation = Notation::DATUMS;
-    std::string name; // the table a refusal names
+    std::string name;                 // the table a refusal names
+    const TreeTable* table = nullptr; // for LISTED
 };
 
 // Puts `text` in place of one datum, as datum_text_to_write (buildtree/asm_layout.h) gives it

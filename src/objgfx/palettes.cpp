@@ -5,6 +5,7 @@
 #include "buildtree/asm_table_writer.h"
 #include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 #include "objgfx/colours.h"
 #include "objgfx/state.h"
@@ -160,7 +161,8 @@ void read_ico_fact_pal(const buildtree::AsmSource& source)
     for (std::size_t b = 0; b < buildings.size() && b + 1 < BUILDING_RECORDS; ++b) {
         s.building_icons[b + 1].icon_palette_type = icon_palette_row(buildings[b]);
     }
-    const std::vector<buildtree::AsmValue> house = source.table("mod_pal2", 3);
+    const std::vector<buildtree::AsmValue> house =
+        buildtree::read_tree_table(source, buildtree::tree_table("mod_pal2"));
     if (!house.empty()) {
         read_colour_values(house, 0, s.game_palettes[17], 13, 3);
     }

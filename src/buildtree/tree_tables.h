@@ -1,0 +1,67 @@
+// Every table the program reads from the tree, listed once with the extent the game reads: how
+// many elements of what size from its label's offset, whatever labels, line breaks, repeats or
+// item sizes lay those bytes out. No reader names a table's label outside this list; a table is
+// read and written only through it, the layout (buildtree/asm_layout.h) and the one table writer
+// (buildtree/asm_table_writer.h).
+#pragma once
+
+#include "buildtree/asm_source.h"
+#include "buildtree/asm_table_writer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace buildtree {
+
+class AsmLayout;
+
+// How far the game reads a table.
+enum class TableExtent {
+    COUNT,      // `count` elements
+    TERMINATOR, // up to and with the first element that is `terminator`
+    END_LABEL,  // up to the offset `end_label` names
+    DATA_COUNT, // a first element that gives the count of the elements after it
+};
+
+struct TreeTable {
+    // The table's label; for a family of tables whose labels the tree gives (a unit's name text,
+    // a region's part list), the family's name, and the reader passes the label's line.
+    std::string_view name;
+    std::string_view file; // the tree path that holds it; "" for a family spread over files
+    int element_size = 1;  // 1, 2 or 4 bytes
+    TableExtent extent = TableExtent::COUNT;
+    std::size_t count = 0;       // COUNT
+    std::int64_t terminator = 0; // TERMINATOR
+    std::string_view end_label;  // END_LABEL
+    bool family = false;         // `name` names a family, not a label
+};
+
+// The whole list.
+std::span<const TreeTable> tree_tables();
+// The entry named `name`. A name the list lacks is a fault of the program, not of the tree: it
+// aborts, so a reader of an unlisted table cannot pass a test.
+const TreeTable& tree_table(std::string_view name);
+
+// The elements of `table` as the game reads them, under its own label (or, for a family, the
+// label on line `label_line`). Empty when the label is missing. Each element is one AsmValue of
+// the table's element size.
+std::vector<AsmValue> read_tree_table(const AsmLayout& layout, const AsmSource& source,
+                                      const TreeTable& table);
+std::vector<AsmValue> read_tree_table_at(const AsmLayout& layout, const AsmSource& source,
+                                         std::size_t label_line, const TreeTable& table);
+// The same, laying the source out once for the one read.
+std::vector<AsmValue> read_tree_table(const AsmSource& source, const TreeTable& table);
+
+// Brings `table` (under its own label, or the family's label on line `label_line`) to `values`
+// through write_table: the table's data are its extent as the game reads it now; values past them
+// and data past the values go as `how` says (its reach is the table's). The refusal's text, ""
+// when written.
+std::string write_tree_table(AsmSource& source, std::size_t label_line, const TreeTable& table,
+                             const std::vector<std::optional<std::string>>& values, TableWrite how);
+
+} // namespace buildtree
