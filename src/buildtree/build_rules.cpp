@@ -4,6 +4,9 @@
 
 #include "buildtree/asm_layout.h"
 #include "buildtree/asm_table_writer.h"
+#include "buildtree/tree_tables.h"
+
+#include <algorithm>
 
 #include <optional>
 
@@ -91,61 +94,90 @@ std::vector<std::uint8_t*> byte_fields(FactoryRules& rules, std::vector<const ch
     return fields;
 }
 
-// Rows a list lacks go one a line after its last, a label the file lacks added at its end.
-void add_rows(AsmSource& source, const char* label, const std::vector<std::string>& added)
+// A rule byte the file lacks is added under its label (at the file's end when the label is
+// missing too).
+std::string change_byte(AsmSource& source, const char* label, std::uint8_t value)
 {
-    TableWrite how;
-    how.reach = TableReach::TO_NEXT_LABEL;
-    how.place = TablePlace::AFTER_DATA;
-    write_table(source, find_or_add_label(source, label), {added.begin(), added.end()}, how);
-}
-
-void change_byte(AsmSource& source, const char* label, std::uint8_t value)
-{
-    const std::optional<std::size_t> line = source.find_label(label);
-    const std::vector<AsmValue> values = line ? source.table_at(*line) : std::vector<AsmValue>{};
+    const TreeTable& table = tree_table(label);
+    const std::vector<AsmValue> values = read_tree_table(source, table);
     if (!values.empty()) {
         write_datum(source, values[0], std::to_string(value));
-    } else if (value != 0) {
-        add_rows(source, label, {std::to_string(value)});
+        return "";
     }
+    if (value == 0) {
+        return "";
+    }
+    return write_tree_table(source, find_or_add_label(source, label), table,
+                            {std::to_string(value)}, TableWrite{});
+}
+
+// The rows a list may take: from its label up to the next table of its file the game reads, so a
+// longer list fills its own spare rows, never the next list's. `bounded` tells whether such a
+// table ends them (else the rows run to the end of the data).
+std::size_t list_room(const AsmSource& source, const AsmLayout& layout, std::size_t label_line,
+                      const TreeTable& table, bool& bounded)
+{
+    for (std::size_t i = label_line + 1; i < source.size(); ++i) {
+        const std::string& label = source.statement(i).label;
+        const auto listed = [&](const TreeTable& other) {
+            return !other.family && other.file == table.file && other.name == label;
+        };
+        if (!label.empty() && std::ranges::any_of(tree_tables(), listed)) {
+            bounded = true;
+            return layout.elements_until(label_line, table.element_size, i).size();
+        }
+    }
+    bounded = false;
+    return layout.elements(label_line, table.element_size, layout.data().size()).size();
 }
 
 // The list's rows from its first on are given the entries' meaning up to the end mark; rows that
 // already mean what they should keep their text, rows past the end mark are left alone.
-void change_list(AsmSource& source, const AsmLayout& layout, const char* label,
-                 const CanBuildList& list)
+std::string change_list(AsmSource& source, const AsmLayout& equates, const char* label,
+                        const CanBuildList& list)
 {
+    const TreeTable& table = tree_table(label);
     const std::optional<std::size_t> line = source.find_label(label);
-    const std::vector<AsmValue> values = line ? source.table_at(*line) : std::vector<AsmValue>{};
+    const AsmLayout layout(source);
+    const std::vector<AsmValue> values =
+        line ? read_tree_table_at(layout, source, *line, table) : std::vector<AsmValue>{};
     std::string end_mark = LIST_END_MARK;
-    for (const AsmValue& value : values) {
-        if (is_end_mark(layout, value.text)) {
-            end_mark = value.text;
-            break;
-        }
+    if (!values.empty() && is_end_mark(equates, values.back().text)) {
+        end_mark = values.back().text;
     }
     // Row k of the list, or nothing where the file's row already means it.
     std::vector<std::optional<std::string>> rows;
     for (std::size_t k = 1; k <= CAN_BUILD_ENTRIES; ++k) {
         const CanBuildEntry& entry = list[k];
         const bool end = entry.unit_index == 0 &&
-                         (entry.equ_name.empty() || is_end_mark(layout, entry.equ_name));
+                         (entry.equ_name.empty() || is_end_mark(equates, entry.equ_name));
         const std::string text = end ? end_mark : entry.equ_name;
         if (values.empty() && end && k == 1) {
-            return; // an empty list the file lacks stays missing
+            return ""; // an empty list the file lacks stays missing
         }
         const bool kept = k <= values.size() &&
-                          row_meaning(layout, values[k - 1].text) == entry_meaning(layout, entry);
+                          row_meaning(equates, values[k - 1].text) == entry_meaning(equates, entry);
         rows.push_back(kept ? std::nullopt : std::optional<std::string>(text));
         if (end) {
             break;
         }
     }
-    // One writer for the rows in place and after: a split dcb moves the rows after it.
-    TableWrite how;
-    how.reach = TableReach::TO_NEXT_LABEL;
-    write_table(source, line ? *line : find_or_add_label(source, label), rows, how);
+    const std::size_t label_line = line ? *line : find_or_add_label(source, label);
+    bool bounded = false;
+    if (rows.size() > list_room(source, AsmLayout(source), label_line, table, bounded) &&
+        bounded) {
+        return "The list " + std::string(label) + " has room for fewer rows than the " +
+               std::to_string(rows.size()) +
+               " it needs before the next list: can_build.asm was not saved. | В списке " +
+               std::string(label) + " нет места для " + std::to_string(rows.size()) +
+               " строк до следующего списка: can_build.asm не сохранён.";
+    }
+    // The rows are the list's first bytes, whatever labels stand among them; one writer puts them
+    // in place and after (a split dcb moves the rows after it).
+    TreeTable rows_table = table;
+    rows_table.extent = TableExtent::COUNT;
+    rows_table.count = rows.size();
+    return write_tree_table(source, label_line, rows_table, rows, TableWrite{});
 }
 
 } // namespace
@@ -170,39 +202,52 @@ void read_can_build(const AsmSource& source, FactoryRules& rules)
     std::vector<const char*> labels;
     const std::vector<std::uint8_t*> fields = byte_fields(rules, labels);
     for (std::size_t f = 0; f < fields.size(); ++f) {
-        if (const std::optional<std::size_t> line = source.find_label(labels[f])) {
-            const std::vector<AsmValue> values = source.table_at(*line);
+        if (source.find_label(labels[f])) {
+            const std::vector<AsmValue> values =
+                read_tree_table(layout, source, tree_table(labels[f]));
             *fields[f] = values.empty() ? 0 : byte_of(values[0]);
         }
     }
     for (int id = 0; id < CAN_BUILD_LIST_COUNT; ++id) {
         rules.can_build[static_cast<std::size_t>(id)] =
-            read_list(layout, source.table(LIST_LABELS[id]));
+            read_list(layout, read_tree_table(layout, source, tree_table(LIST_LABELS[id])));
     }
     rules.source = source;
     rules.loaded = true;
 }
 
-AsmSource can_build_source(const FactoryRules& rules)
+AsmSource can_build_source(const FactoryRules& rules, std::string* refusal)
 {
     AsmSource source = rules.source;
-    const AsmLayout layout(source);
+    const AsmLayout equates(source);
     FactoryRules values = rules;
     std::vector<const char*> labels;
     const std::vector<std::uint8_t*> fields = byte_fields(values, labels);
+    std::string refused;
+    const auto keep_first = [&refused](const std::string& text) {
+        refused = refused.empty() ? text : refused;
+    };
     for (std::size_t f = 0; f < fields.size(); ++f) {
-        change_byte(source, labels[f], *fields[f]);
+        keep_first(change_byte(source, labels[f], *fields[f]));
     }
     for (int id = 0; id < CAN_BUILD_LIST_COUNT; ++id) {
-        change_list(source, layout, LIST_LABELS[id], rules.can_build[static_cast<std::size_t>(id)]);
+        keep_first(change_list(source, equates, LIST_LABELS[id],
+                               rules.can_build[static_cast<std::size_t>(id)]));
+    }
+    if (refusal != nullptr) {
+        *refusal = refused;
     }
     return source;
 }
 
-bool write_can_build(FactoryRules& rules)
+bool write_can_build(FactoryRules& rules, std::string* refusal)
 {
-    AsmSource source = can_build_source(rules);
-    if (!source.write(CAN_BUILD_FILE)) {
+    std::string refused;
+    AsmSource source = can_build_source(rules, &refused);
+    if (refusal != nullptr) {
+        *refusal = refused;
+    }
+    if (!refused.empty() || !source.write(CAN_BUILD_FILE)) {
         return false;
     }
     rules.source = std::move(source);

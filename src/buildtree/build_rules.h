@@ -104,10 +104,13 @@ void read_can_build(const AsmSource& source, FactoryRules& rules);
 // The kept source with the rules changed in place: a rule or list row whose value differs gets the
 // new one (a number in its row's notation, a unit's symbol); rows that keep their meaning keep
 // their text, and a list that grows past the file's rows gets rows after its last. Equates and
-// every other line stay as they are.
-AsmSource can_build_source(const FactoryRules& rules);
-// Writes can_build_source() to the tree; on success the rules keep it as their source.
-bool write_can_build(FactoryRules& rules);
+// every other line stay as they are. A list is read to its end mark; its rows go over its own
+// spare rows up to the next list. What could not be put in (a list longer than its room, a rule
+// byte its label lacks where other data follow) is told in `refusal`.
+AsmSource can_build_source(const FactoryRules& rules, std::string* refusal = nullptr);
+// Writes can_build_source() to the tree; on success the rules keep it as their source. False,
+// nothing written, when it is refused (the reason in `refusal`) or the file cannot be written.
+bool write_can_build(FactoryRules& rules, std::string* refusal = nullptr);
 
 // Readers over a file's source: each value is the value at its place in its label's table,
 // however the table is split over lines; a value the file lacks leaves its field alone. Each sets
@@ -117,9 +120,10 @@ void read_starport_stock(const AsmSource& source, StarportStock& stock);
 
 // Write the values into the file in place: a value that reads as its field already keeps its
 // text, every other byte stays; a file that cannot be read is written in its fixed layout. False,
-// the file kept, when it cannot be written.
-bool write_turret_dmg(const TurretParams& params);
-bool write_starport_stock(const StarportStock& stock);
+// the file kept, when it cannot be written or a value was refused (a short table other data
+// follow: the reason in `refusal`).
+bool write_turret_dmg(const TurretParams& params, std::string* refusal = nullptr);
+bool write_starport_stock(const StarportStock& stock, std::string* refusal = nullptr);
 
 // The lines of each file in its fixed layout (without line ends): what a Save writes where the
 // file is gone.

@@ -7,6 +7,7 @@
 #include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 
 #include <cstdio>
@@ -98,12 +99,12 @@ template <typename Stock, typename Visit> void visit_starport_values(Stock& stoc
     }
 }
 
-// Fills the fields from the data the game reads from the labels; a value the file lacks leaves
-// its field alone.
-auto reader(const AsmSource& source)
+// Fills the fields from the data the game reads from the labels, the file laid out once; a value
+// the file lacks leaves its field alone.
+auto reader(const AsmSource& source, const AsmLayout& layout)
 {
-    return [&source](const char* label, std::size_t index, const char*, auto& field) {
-        const std::vector<AsmValue> table = source.table(label, index + 1);
+    return [&source, &layout](const char* label, std::size_t index, const char*, auto& field) {
+        const std::vector<AsmValue> table = read_tree_table(layout, source, tree_table(label));
         if (index < table.size()) {
             store_number(field, table_number(table[index]));
         }
@@ -120,8 +121,9 @@ auto writer(AsmSource& source, std::string& refusal)
     return [&source, &refusal](const char* label, std::size_t index, const char* directive,
                                const auto& field) {
         using Field = std::remove_cvref_t<decltype(field)>;
+        const TreeTable& listed = tree_table(label);
         const std::int64_t value = field_number(field);
-        const std::vector<AsmValue> table = source.table(label, index + 1);
+        const std::vector<AsmValue> table = read_tree_table(source, listed);
         Field read{};
         if (index < table.size()) {
             store_number(read, table_number(table[index]));
@@ -139,9 +141,8 @@ auto writer(AsmSource& source, std::string& refusal)
         TableWrite how;
         how.per_line = index + 1 - std::min(index, table.size());
         how.directive = directive;
-        how.name = label;
         const std::string refused =
-            write_table(source, find_or_add_label(source, label), values, how);
+            write_tree_table(source, find_or_add_label(source, label), listed, values, how);
         if (refusal.empty()) {
             refusal = refused;
         }
@@ -149,18 +150,22 @@ auto writer(AsmSource& source, std::string& refusal)
 }
 
 // The file's source with the values put in place; a file that cannot be read now is written in
-// the fixed layout.
+// the fixed layout. False, nothing written, when a value was refused (the reason in `refusal`)
+// or the file cannot be written.
 template <typename Params, typename Visit>
 bool write_in_place(const char* tree_path, const Params& params, Visit&& visit,
-                    const std::vector<std::string>& layout)
+                    const std::vector<std::string>& layout, std::string* refusal)
 {
     std::optional<AsmSource> source = AsmSource::read(tree_path);
     if (!source) {
         return write_tree_lines(tree_path, layout);
     }
-    std::string refusal;
-    visit(params, writer(*source, refusal));
-    return refusal.empty() && source->write(tree_path);
+    std::string refused;
+    visit(params, writer(*source, refused));
+    if (refusal != nullptr) {
+        *refusal = refused;
+    }
+    return refused.empty() && source->write(tree_path);
 }
 
 std::string hex(unsigned value)
@@ -190,16 +195,16 @@ constexpr const char* HOUSE_ENDINGS[RULE_HOUSE_COUNT] = {"hark", "atr", "ord", "
 
 void read_turret_dmg(const AsmSource& source, TurretParams& params)
 {
-    visit_turret_values(params, reader(source));
+    visit_turret_values(params, reader(source, AsmLayout(source)));
     params.loaded = true;
 }
 
-bool write_turret_dmg(const TurretParams& params)
+bool write_turret_dmg(const TurretParams& params, std::string* refusal)
 {
     return write_in_place(
         TURRET_DMG_FILE, params,
         [](const TurretParams& p, auto&& visit) { visit_turret_values(p, visit); },
-        turret_dmg_lines(params));
+        turret_dmg_lines(params), refusal);
 }
 
 std::vector<std::string> turret_dmg_lines(const TurretParams& p)
@@ -246,16 +251,16 @@ std::vector<std::string> turret_dmg_lines(const TurretParams& p)
 
 void read_starport_stock(const AsmSource& source, StarportStock& stock)
 {
-    visit_starport_values(stock, reader(source));
+    visit_starport_values(stock, reader(source, AsmLayout(source)));
     stock.loaded = true;
 }
 
-bool write_starport_stock(const StarportStock& stock)
+bool write_starport_stock(const StarportStock& stock, std::string* refusal)
 {
     return write_in_place(
         STARPORT_STOCK_FILE, stock,
         [](const StarportStock& s, auto&& visit) { visit_starport_values(s, visit); },
-        starport_stock_lines(stock));
+        starport_stock_lines(stock), refusal);
 }
 
 std::vector<std::string> starport_stock_lines(const StarportStock& stock)

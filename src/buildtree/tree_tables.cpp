@@ -2,6 +2,12 @@
 #include "buildtree/tree_tables.h"
 
 #include "buildtree/asm_layout.h"
+#include "buildtree/asm_line_list.h"
+#include "buildtree/build_rules.h"
+#include "buildtree/mission_texts.h"
+#include "buildtree/unit_record.h"
+#include "buildtree/unit_table.h"
+#include "buildtree/upgrade_table.h"
 
 #include <algorithm>
 #include <array>
@@ -20,6 +26,76 @@ constexpr TreeTable TABLES[] = {
     // -- texts: names, passwords, dialogs --
 
     // -- rules, lists, palettes, sounds --
+    // rules and lists
+    // A factory list: the units it builds, read to its end mark.
+    {.name = "can_build_lf", .file = CAN_BUILD_FILE, .extent = TERMINATOR, .terminator = 0xFF},
+    {.name = "can_build_hf", .file = CAN_BUILD_FILE, .extent = TERMINATOR, .terminator = 0xFF},
+    {.name = "can_build_hi_tech",
+     .file = CAN_BUILD_FILE,
+     .extent = TERMINATOR,
+     .terminator = 0xFF},
+    {.name = "can_build_ix", .file = CAN_BUILD_FILE, .extent = TERMINATOR, .terminator = 0xFF},
+    {.name = "can_build_wor", .file = CAN_BUILD_FILE, .extent = TERMINATOR, .terminator = 0xFF},
+    {.name = "can_build_barracks",
+     .file = CAN_BUILD_FILE,
+     .extent = TERMINATOR,
+     .terminator = 0xFF},
+    {.name = "player_one_factory", .file = CAN_BUILD_FILE, .count = 1},
+    {.name = "player_one_barrack", .file = CAN_BUILD_FILE, .count = 1},
+    {.name = "player_barracks_hark", .file = CAN_BUILD_FILE, .count = 1},
+    {.name = "player_barracks_atr", .file = CAN_BUILD_FILE, .count = 1},
+    {.name = "player_barracks_ord", .file = CAN_BUILD_FILE, .count = 1},
+    {.name = "player_barracks_frem", .file = CAN_BUILD_FILE, .count = 1},
+    {.name = "player_barracks_sard", .file = CAN_BUILD_FILE, .count = 1},
+    {.name = "palace_free_repair", .file = CAN_BUILD_FILE, .count = 1},
+    {.name = "palace_no_limit", .file = CAN_BUILD_FILE, .count = 1},
+    {.name = "r_turret_missile", .file = TURRET_DMG_FILE, .element_size = 2, .count = 2},
+    {.name = "r_turret_bullet", .file = TURRET_DMG_FILE, .element_size = 2, .count = 2},
+    {.name = "turret_bullet", .file = TURRET_DMG_FILE, .element_size = 2, .count = 2},
+    {.name = "turrets_range", .file = TURRET_DMG_FILE, .element_size = 2, .count = 2},
+    {.name = "dmg_build_flag", .file = TURRET_DMG_FILE, .element_size = 2, .count = 1},
+    {.name = "turret_centered", .file = TURRET_DMG_FILE, .element_size = 2, .count = 1},
+    {.name = "rturret_weapon1", .file = TURRET_DMG_FILE, .element_size = 2, .count = 1},
+    {.name = "rturret_weapon2", .file = TURRET_DMG_FILE, .element_size = 2, .count = 1},
+    {.name = "rturret_switch_range", .file = TURRET_DMG_FILE, .element_size = 2, .count = 1},
+    {.name = "turret_weapon", .file = TURRET_DMG_FILE, .element_size = 2, .count = 1},
+    {.name = "turrets_winlose_flags", .file = TURRET_DMG_FILE, .element_size = 2, .count = 1},
+    {.name = "turret_attack_units", .file = TURRET_DMG_FILE, .element_size = 4, .count = 1},
+    {.name = "r_turret_attack_units", .file = TURRET_DMG_FILE, .element_size = 4, .count = 1},
+    {.name = "starport_max_stock", .file = STARPORT_STOCK_FILE, .element_size = 2, .count = 1},
+    {.name = "startport_add_timer", .file = STARPORT_STOCK_FILE, .element_size = 4, .count = 1},
+    {.name = "starport_min_price",
+     .file = STARPORT_STOCK_FILE,
+     .element_size = 2,
+     .count = RULE_HOUSE_COUNT},
+    {.name = "starport_max_price",
+     .file = STARPORT_STOCK_FILE,
+     .element_size = 2,
+     .count = RULE_HOUSE_COUNT},
+    // A behaviour per unit type.
+    {.name = "unit_script_id", .file = SCRIPT_ID_FILE, .count = UNIT_COUNT},
+    // A value per house.
+    {.name = "house_weakness", .file = HOUSE_INFO_FILE, .count = HOUSE_COUNT},
+    {.name = "house_frigate_time", .file = HOUSE_INFO_FILE, .element_size = 2, .count = HOUSE_COUNT},
+    {.name = "house_decay", .file = HOUSE_INFO_FILE, .count = HOUSE_COUNT},
+    {.name = "house_special", .file = HOUSE_INFO_FILE, .count = HOUSE_COUNT},
+    {.name = "special_recharge", .file = HOUSE_INFO_FILE, .element_size = 2, .count = HOUSE_COUNT},
+    {.name = "lock_time", .file = HOUSE_INFO_FILE, .element_size = 2, .count = HOUSE_COUNT},
+    {.name = "house_lemonfactor", .file = HOUSE_INFO_FILE, .count = HOUSE_COUNT},
+    {.name = "house_select_sound", .file = HOUSE_INFO_FILE, .count = HOUSE_COUNT},
+    // The palace's counts: as many as lie before the next list, whose label ends them.
+    {.name = "fremen_quanity",
+     .file = HOUSE_INFO_FILE,
+     .extent = END_LABEL,
+     .end_label = "worms_quanity"},
+    {.name = "worms_quanity",
+     .file = HOUSE_INFO_FILE,
+     .extent = END_LABEL,
+     .end_label = "house_select_sound"},
+    // Upgrade levels per mission slot (nine missions of five houses) and building column.
+    {.name = "PL_upgrades_tbl", .file = UPGRADES_FILE, .count = UPGRADE_ROWS * UPGRADE_COLUMNS},
+    {.name = "PL_upgrades_max", .file = UPGRADES_FILE, .count = UPGRADE_ROWS * UPGRADE_COLUMNS},
+    {.name = "AI_upgrades_tbl", .file = UPGRADES_FILE, .count = UPGRADE_ROWS * UPGRADE_COLUMNS},
 
     // -- graphics, maps, screens --
     {.name = "mod_pal2",

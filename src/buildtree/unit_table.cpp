@@ -6,6 +6,7 @@
 #include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
+#include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 
 #include <algorithm>
@@ -105,17 +106,43 @@ std::uint32_t size_maximum(int size)
     return size == 1 ? 0xFFu : size == 2 ? 0xFFFFu : 0xFFFFFFFFu;
 }
 
+// Whether the table under the label on line `line`, its data ending on line `last`, is followed by
+// `end_label` with nothing between: the next label that names an offset (an equate names a
+// number), and no code after its last data line.
+bool ends_at_label(const AsmSource& source, std::size_t line, std::size_t last,
+                   std::string_view end_label)
+{
+    for (std::size_t i = line + 1; i < source.size(); ++i) {
+        const AsmStatement& statement = source.statement(i);
+        if (!statement.label.empty() && !statement.is("equ") && !statement.is("=") &&
+            !statement.is("set")) {
+            return statement.label == end_label;
+        }
+        if (i > last && statement.has_code()) {
+            return false;
+        }
+    }
+    return false;
+}
+
+Problems list_refusal(std::string_view label, std::string_view why)
+{
+    return {{"error | ошибка", "house_info.asm: the list " + std::string(label) + " " +
+                                   std::string(why) + ": its values were not saved."}};
+}
+
 } // namespace
 
-// The behaviour numbers: the table under their label; in a file without it (the label may stand
-// in the file that includes this one) every byte datum in order, as such files were always read.
+// The behaviour numbers: one per unit type from their label; in a file without it (the label may
+// stand in the file that includes this one) every byte datum in order, as such files were always
+// read.
 std::vector<AsmValue> script_id_values(const AsmSource& source)
 {
+    const AsmLayout layout(source);
     if (source.find_label(SCRIPT_ID_LABEL)) {
-        return source.table(SCRIPT_ID_LABEL);
+        return read_tree_table(layout, source, tree_table(SCRIPT_ID_LABEL));
     }
     std::vector<AsmValue> values;
-    const AsmLayout layout(source);
     for (const AsmValue& datum : layout.data()) {
         if (datum.size == 1) {
             values.push_back(datum);
@@ -150,8 +177,9 @@ std::vector<std::string> unit_script_id_lines()
     return lines;
 }
 
-bool write_unit_script_ids()
+bool write_unit_script_ids(std::string* refusal)
 {
+    std::string refused;
     AsmSource source = source_or_layout(SCRIPT_ID_FILE, unit_script_id_lines());
     const std::vector<AsmValue> table = script_id_values(source);
     std::vector<std::string> texts;
@@ -169,11 +197,19 @@ bool write_unit_script_ids()
     } else {
         // Added values go one a line, as the program lays out its last ones.
         TableWrite how;
-        how.reach = label ? TableReach::TO_NEXT_LABEL : TableReach::FILE_DATA;
         how.style = script_id_row(1, 1);
-        write_table(source, label.value_or(0), {texts.begin(), texts.end()}, how);
+        const std::vector<std::optional<std::string>> values(texts.begin(), texts.end());
+        if (label) {
+            refused = write_tree_table(source, *label, tree_table(SCRIPT_ID_LABEL), values, how);
+        } else {
+            how.reach = TableReach::FILE_DATA;
+            write_table(source, 0, values, how);
+        }
     }
-    if (!source.write(SCRIPT_ID_FILE)) {
+    if (refusal != nullptr) {
+        *refusal = refused;
+    }
+    if (!refused.empty() || !source.write(SCRIPT_ID_FILE)) {
         return false;
     }
     state().script_ids_dirty = 0;
@@ -266,17 +302,32 @@ std::uint32_t house_info_maximum(std::string_view label, int n)
     return value ? size_maximum(value->size) : 0;
 }
 
+std::vector<AsmValue> house_info_table(std::string_view label)
+{
+    return read_tree_table(state().house_info, tree_table(label));
+}
+
+std::string house_value_text(const AsmValue& value)
+{
+    const bool quoted = value.text.starts_with('\'') || value.text.starts_with('"');
+    return quoted && value.number() ? std::to_string(*value.number()) : value.shown();
+}
+
 std::optional<AsmValue> house_info_value(std::string_view label, int n)
 {
-    return list_value(state().house_info, label, n);
+    const std::vector<AsmValue> table = house_info_table(label);
+    if (n < 1 || static_cast<std::size_t>(n) > table.size()) {
+        return std::nullopt;
+    }
+    return table[static_cast<std::size_t>(n) - 1];
 }
 
 std::array<std::optional<std::string>, 5> house_info_values(std::string_view label)
 {
-    const std::vector<AsmValue> table = state().house_info.table(label, 5);
+    const std::vector<AsmValue> table = house_info_table(label);
     std::array<std::optional<std::string>, 5> values;
     for (std::size_t h = 0; h < values.size() && h < table.size(); ++h) {
-        values[h] = table[h].shown();
+        values[h] = house_value_text(table[h]);
     }
     return values;
 }
@@ -294,18 +345,18 @@ Problems set_house_info_values(std::string_view label, const std::array<std::str
     if (values.empty()) {
         return {};
     }
+    const TreeTable& table = tree_table(label);
     const std::optional<std::size_t> label_line = list.find_label(label);
-    const std::vector<AsmValue> table =
-        label_line ? list.table_at(*label_line, 5) : std::vector<AsmValue>{};
+    const std::vector<AsmValue> data =
+        label_line ? read_tree_table(list, table) : std::vector<AsmValue>{};
     // A table holding nothing gives no size to write new values in.
-    if (table.empty()) {
+    if (data.empty()) {
         return {{"error | ошибка", "house_info.asm holds no values of " + std::string(label) +
                                        ": the house values were not saved."}};
     }
     TableWrite how;
-    how.directive = table.back().size == 1 ? "dc.b" : "dc.w";
-    how.name = label;
-    const std::string refusal = write_table(list, *label_line, values, how);
+    how.directive = data.back().size == 1 ? "dc.b" : "dc.w";
+    const std::string refusal = write_tree_table(list, *label_line, table, values, how);
     if (!refusal.empty()) {
         return {{"error | ошибка", refusal}};
     }
@@ -313,22 +364,41 @@ Problems set_house_info_values(std::string_view label, const std::array<std::str
     return {};
 }
 
-bool set_house_info_list(std::string_view label, const std::vector<std::string>& texts)
+Problems set_house_info_list(std::string_view label, const std::vector<std::string>& texts)
 {
     AsmSource& list = state().house_info;
+    const TreeTable& table = tree_table(label);
     const std::optional<std::size_t> line = list.find_label(label);
     if (!line) {
-        return false;
+        return texts.empty() ? Problems{} : list_refusal(label, "is missing");
     }
+    const std::vector<AsmValue> data = read_tree_table(list, table);
     TableWrite how;
-    how.reach = TableReach::TO_NEXT_LABEL;
     how.growth = TableGrowth::SAME_LINE;
     how.directive = "";
     how.rest = TableRest::CUT;
     how.notation = Notation::CALLERS_PREFIX;
-    write_table(list, *line, {texts.begin(), texts.end()}, how);
+    const std::vector<std::optional<std::string>> values(texts.begin(), texts.end());
+    std::string refusal;
+    if (texts.size() <= data.size()) {
+        refusal = write_tree_table(list, *line, table, values, how);
+    } else if (data.empty()) {
+        return list_refusal(label, "holds no value to lay out more like");
+    } else if (data.back().form == AsmDatumForm::REPEAT) {
+        return list_refusal(label, "ends in a repeat (dcb), which takes no more values");
+    } else if (ends_at_label(list, *line, data.back().line, table.end_label)) {
+        // The game reads the list up to its end label, the next label here: values added on its
+        // last line stay inside it.
+        how.reach = TableReach::TO_NEXT_LABEL;
+        write_table(list, *line, values, how);
+    } else {
+        refusal = write_tree_table(list, *line, table, values, how);
+    }
+    if (!refusal.empty()) {
+        return {{"error | ошибка", refusal}};
+    }
     state().house_info_dirty = 1;
-    return true;
+    return {};
 }
 
 } // namespace buildtree

@@ -30,8 +30,9 @@ std::vector<std::string> unit_script_id_lines();
 // value that reads as another number is replaced in place in its own notation, every other byte
 // kept; values the table lacks are added one a line after it, a file without the table gets it
 // at its end, and a missing file is written whole from unit_script_id_lines(). Returns false,
-// the file and the flag unchanged, when it cannot be written.
-bool write_unit_script_ids();
+// the file and the flag unchanged, when it cannot be written or the table is short where other
+// data follow it (the reason in `refusal`).
+bool write_unit_script_ids(std::string* refusal = nullptr);
 
 // Start-up reader of 4_units_enable_flags.asm: "UNIT_nn_GFX_ENABLE = v" (or "equ", any case,
 // the name with or without its colon) sets `gfx_enable` of record nn (1..32). A missing file
@@ -62,11 +63,19 @@ bool set_units_extras_value(std::string_view label, int n, const std::string& te
 std::uint32_t units_extras_maximum(std::string_view label, int n);
 std::uint32_t house_info_maximum(std::string_view label, int n);
 
+// The elements of the label's table in house_info.asm as the game reads them (the label one of
+// the list of tables, buildtree/tree_tables.h).
+std::vector<AsmValue> house_info_table(std::string_view label);
+// A house value as a digits-only field shows it: a number in decimal, a character as its number,
+// any other text (a name, an expression) as written.
+std::string house_value_text(const AsmValue& value);
+
 // Value n (1..) of the label's table in house_info.asm; nullopt when there is none.
 std::optional<AsmValue> house_info_value(std::string_view label, int n);
 
-// Five house values (Harkonnen, Atreides, Ordos, Fremen, Sardaukar): the five data the game reads
-// from the label in house_info.asm, however they are laid out. nullopt where the data end first.
+// Five house values (Harkonnen, Atreides, Ordos, Fremen, Sardaukar): the five elements the game
+// reads from the label in house_info.asm, however they are laid out. nullopt where the data end
+// first.
 std::array<std::optional<std::string>, 5> house_info_values(std::string_view label);
 
 // Puts the five texts in place of those data (write_table: an empty text keeps its datum, a number
@@ -74,11 +83,12 @@ std::array<std::optional<std::string>, 5> house_info_values(std::string_view lab
 // (no such table, or a short one that other data follow) is handed back; nothing changes then.
 Problems set_house_info_values(std::string_view label, const std::array<std::string, 5>& texts);
 
-// Makes the list under the label in house_info.asm (its data up to the next label) hold `texts`:
-// values in place, values past the old ones added after its last value on its line (a list
-// without values gets none: its directive is not known), values past `texts` removed (a data
-// line left without values goes with them); sets `house_info_dirty`. False, nothing changed,
-// when the label is missing.
-bool set_house_info_list(std::string_view label, const std::vector<std::string>& texts);
+// Makes the list under the label in house_info.asm (the data the game reads, up to its end label)
+// hold `texts`: values in place, values past the old ones added after its last value on its line,
+// values past `texts` removed (a data line left without values goes with them); sets
+// `house_info_dirty`. What kept them from being written is handed back, nothing changed then: a
+// missing label, a list without values (its directive is not known), one ending in a repeat, or
+// one other data follow before its end label.
+Problems set_house_info_list(std::string_view label, const std::vector<std::string>& texts);
 
 } // namespace buildtree

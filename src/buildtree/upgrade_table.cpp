@@ -6,6 +6,7 @@
 #include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
+#include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 
 #include <optional>
@@ -49,8 +50,9 @@ std::uint8_t cell_of(const UpgradeTable& table, std::size_t cell)
 std::string change_table(AsmSource& source, const UpgradeTable& table, int t)
 {
     const char* label = TABLE_LABELS[static_cast<std::size_t>(t)];
+    const TreeTable& listed = tree_table(label);
     const std::optional<std::size_t> label_line = source.find_label(label);
-    const std::size_t laid_out = label_line ? source.table_at(*label_line, TABLE_CELLS).size() : 0;
+    const std::size_t laid_out = label_line ? read_tree_table(source, listed).size() : 0;
     // Rows past a short table's end are added only as far as they hold something.
     std::size_t needed = laid_out;
     for (std::size_t c = laid_out; c < TABLE_CELLS; ++c) {
@@ -67,8 +69,7 @@ std::string change_table(AsmSource& source, const UpgradeTable& table, int t)
     }
     TableWrite how;
     how.per_line = UPGRADE_COLUMNS;
-    how.name = label;
-    return write_table(source, find_or_add_label(source, label), cells, how);
+    return write_tree_table(source, find_or_add_label(source, label), listed, cells, how);
 }
 
 void write_table(TreeFile& file, const UpgradeTable& table, int t)
@@ -94,9 +95,10 @@ void write_table(TreeFile& file, const UpgradeTable& table, int t)
 
 void read_upgrades(const AsmSource& source, UpgradeTables& tables)
 {
+    const AsmLayout layout(source);
     for (int t = 1; t <= UPGRADE_TABLE_COUNT; ++t) {
         const std::vector<AsmValue> values =
-            source.table(TABLE_LABELS[static_cast<std::size_t>(t)], TABLE_CELLS);
+            read_tree_table(layout, source, tree_table(TABLE_LABELS[static_cast<std::size_t>(t)]));
         // The tables have room for 45 rows: further values of a table are not kept.
         for (std::size_t cell = 0; cell < values.size() && cell < TABLE_CELLS; ++cell) {
             tables[static_cast<std::size_t>(t)]

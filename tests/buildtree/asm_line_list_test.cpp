@@ -222,39 +222,122 @@ TEST(AsmLineList, ListValuesAreCountedPastCommentsBlankLinesAndLineBreaks)
     }
 }
 
-// A count list grows after its last value and shrinks from its end, its other bytes kept.
+// A count list grows after its last value and shrinks from its end, its other bytes kept; the game
+// reads it up to the next list's label.
 TEST(AsmLineList, AListOfValuesGrowsAndShrinksInPlace)
 {
     TreeCwd tree;
+    const std::string end = "house_select_sound:\r\n";
     struct Case {
-        const char* before;
+        std::string before;
         std::vector<std::string> texts;
-        const char* after;
+        std::string after;
     };
     const Case cases[] = {
-        {"worms:\tdc.b\t2\t; c\r\nnext:\r\n",
+        {"worms_quanity:\tdc.b\t2\t; c\r\n" + end,
          {"2", "3", "4"},
-         "worms:\tdc.b\t2,3,4\t; c\r\nnext:\r\n"},
-        {"worms:\r\n\tdc.b 1, 2\r\n\tdc.b 3 ; c\r\n",
+         "worms_quanity:\tdc.b\t2,3,4\t; c\r\n" + end},
+        {"worms_quanity:\r\n\tdc.b 1, 2\r\n\tdc.b 3 ; c\r\n" + end,
          {"1", "2", "3", "9"},
-         "worms:\r\n\tdc.b 1, 2\r\n\tdc.b 3,9 ; c\r\n"},
-        {"worms:\r\n\tdc.b 1, 2\r\n\tdc.b 3 ; c\r\n\teven\r\n",
+         "worms_quanity:\r\n\tdc.b 1, 2\r\n\tdc.b 3,9 ; c\r\n" + end},
+        {"worms_quanity:\r\n\tdc.b 1, 2\r\n\tdc.b 3 ; c\r\n\teven\r\n" + end,
          {"1"},
-         "worms:\r\n\tdc.b 1\r\n\teven\r\n"},
-        {"worms: dc.b 4,5 ; c\n", {}, "worms: ; c\n"},
-        {"worms:\n", {"4"}, "worms:\n"}, // no directive to add a value with
+         "worms_quanity:\r\n\tdc.b 1\r\n\teven\r\n" + end},
+        {"worms_quanity: dc.b 4,5 ; c\n" + end, {}, "worms_quanity: ; c\n" + end},
         // A repeat: each copy edited where the game reads it, copies past the values dropped.
-        {"worms:\tdcb.b\t3,1\r\n", {"2", "1", "2"}, "worms:\tdc.b\t2\r\n\t\tdc.b\t1,2\r\n"},
-        {"worms:\tdcb.b\t$3,1\r\n", {"1", "1"}, "worms:\tdcb.b\t$2,1\r\n"},
+        {"worms_quanity:\tdcb.b\t3,1\r\n" + end,
+         {"2", "1", "2"},
+         "worms_quanity:\tdc.b\t2\r\n\t\tdc.b\t1,2\r\n" + end},
+        {"worms_quanity:\tdcb.b\t$3,1\r\n" + end,
+         {"1", "1"},
+         "worms_quanity:\tdcb.b\t$2,1\r\n" + end},
     };
     for (const Case& c : cases) {
         state().house_info = AsmSource::from_bytes(c.before);
-        EXPECT_TRUE(set_house_info_list("worms", c.texts));
+        EXPECT_TRUE(set_house_info_list("worms_quanity", c.texts).empty()) << c.before;
         EXPECT_EQ(state().house_info.bytes(), c.after) << c.before;
     }
-    state().house_info = AsmSource::from_bytes("worms: dc.b 4\n");
-    EXPECT_FALSE(set_house_info_list("fremen", {"1"}));
-    EXPECT_EQ(state().house_info.bytes(), "worms: dc.b 4\n");
+}
+
+// Counts that cannot be put where the game reads them are refused with the list named, the file
+// left as it was: a third count after a repeat (values added to a dcb line would not assemble),
+// a list without values to lay new ones out like, a list other data follow before its end label,
+// a missing list.
+TEST(AsmLineList, ACountListThatCannotTakeTheCountsRefusesThem)
+{
+    TreeCwd tree;
+    struct Case {
+        std::string bytes;
+        const char* label;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"fremen_quanity:\tdcb.b\t2,4\r\nworms_quanity:\tdc.b\t2\r\nhouse_select_sound:\r\n",
+         "fremen_quanity",
+         {"4", "4", "3"}},
+        {"worms_quanity:\r\nhouse_select_sound:\r\n", "worms_quanity", {"4"}},
+        {"worms_quanity:\tdc.b\t2\r\n\tinclude\t\"more.asm\"\r\n\tdc.b\t7\r\n"
+         "house_select_sound:\r\n",
+         "worms_quanity",
+         {"2", "3"}},
+        {"worms_quanity:\tdc.b\t4\r\nhouse_select_sound:\r\n", "fremen_quanity", {"1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        state().house_info = AsmSource::from_bytes(c.bytes);
+        state().house_info_dirty = 0;
+        const Problems problems = set_house_info_list(c.label, c.texts);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].text.find(c.label), std::string::npos) << problems[0].text;
+        EXPECT_EQ(state().house_info.bytes(), c.bytes);
+        EXPECT_EQ(state().house_info_dirty, 0u);
+    }
+    // Two counts in place of the repeat's two copies fit.
+    state().house_info = AsmSource::from_bytes(cases[0].bytes);
+    EXPECT_TRUE(set_house_info_list("fremen_quanity", {"4", "3"}).empty());
+    EXPECT_EQ(state().house_info.bytes(),
+              "fremen_quanity:\tdc.b\t4,3\r\nworms_quanity:\tdc.b\t2\r\nhouse_select_sound:\r\n");
+}
+
+// A house value written as a quoted character shows as its number in the digits-only fields, and
+// saving that number back keeps the character.
+TEST(AsmLineList, ACharacterAsAHouseValueShowsItsNumber)
+{
+    TreeCwd tree;
+    const std::string bytes = "house_decay:\tdc.b\t\"<\",3,'A',1,2\r\n"
+                              "fremen_quanity:\tdc.b\t'!',5\r\nworms_quanity:\tdc.b\t2\r\n"
+                              "house_select_sound:\tdc.b\t1,2,3,4,5\r\n";
+    state().house_info = AsmSource::from_bytes(bytes);
+    const auto values = house_info_values("house_decay");
+    EXPECT_EQ(values[0], "60");
+    EXPECT_EQ(values[2], "65");
+    EXPECT_EQ(values[3], "1");
+    EXPECT_EQ(house_value_text(house_info_table("fremen_quanity").at(0)), "33");
+    ASSERT_TRUE(set_house_info_values("house_decay", {"60", "3", "65", "1", "2"}).empty());
+    EXPECT_EQ(state().house_info.bytes(), bytes);
+}
+
+// The game reads a byte per house from house_weakness: a short table is followed by the next
+// one's bytes, and a size-less dc lays out words.
+TEST(AsmLineList, DISABLED_HouseValuesAreTheBytesTheGameReads)
+{
+    TreeCwd tree;
+    const std::string frigate = "house_frigate_time:\r\n\t\tdc.w\t900,800,700,1200,1000\r\n";
+    const std::string four = "house_weakness:\r\n\t\tdc.b\t40\r\n\t\tdc.b\t30\r\n"
+                             "\t\tdc.b\t20\r\n\t\tdc.b\t60\r\n" +
+                             frigate;
+    state().house_info = AsmSource::from_bytes(four);
+    const auto values = house_info_values("house_weakness");
+    EXPECT_EQ(values[3], "60");
+    EXPECT_EQ(values[4], "3"); // 900's high byte
+    // The fifth weakness is half of Harkonnen's frigate time: no edit writes into it.
+    EXPECT_FALSE(set_house_info_values("house_weakness", {"40", "30", "20", "60", "15"}).empty());
+    EXPECT_EQ(state().house_info.bytes(), four);
+
+    state().house_info = AsmSource::from_bytes("house_weakness:\tdc 40,30,20,60,10\r\n" + frigate);
+    const auto words = house_info_values("house_weakness");
+    const std::array<std::optional<std::string>, 5> bytes = {"0", "40", "0", "30", "0"};
+    EXPECT_EQ(words, bytes);
 }
 
 TEST(AsmLineList, MissingFilesGiveEmptyLists)

@@ -191,6 +191,72 @@ TEST(CanBuildFile, TwoChangesInsideOneRepeatBothLand)
                                                "\tdc.b\t$ff\r\n");
 }
 
+// The game reads a list up to its end mark, whatever labels stand in it: every unit is shown, a
+// Save without a change keeps every byte, and a change rewrites only the rows whose unit changed,
+// over the list's own rows, never the next list's.
+TEST(CanBuildFile, AListIsReadToItsEndMarkThroughALabelInsideIt)
+{
+    const std::string equates = "_TRIKE:\tequ\t$0D\r\n_QUAD:\tequ\t$0F\r\n"
+                                "_ROCKETQUAD:\tequ\t$10\r\n_TANK:\tequ\t$03\r\n";
+    const std::string form = "can_build_lf:\r\n"
+                             "\t\tdc.b\t_TRIKE\r\n"
+                             "\t\tdc.b\t_QUAD\r\n"
+                             "lf_second_half:\r\n"
+                             "\t\tdc.b\t_ROCKETQUAD\r\n"
+                             "\t\tdc.b\t$ff\r\n"
+                             "\t\tdc.b\t$ff\r\n"
+                             "can_build_hf:\r\n"
+                             "\t\tdc.b\t_TANK\r\n"
+                             "\t\tdc.b\t$ff\r\n" +
+                             equates;
+    FactoryRules rules;
+    read_can_build(AsmSource::from_bytes(form), rules);
+    EXPECT_EQ(entry(rules, CAN_BUILD_LF, 3).unit_index, 0x11);
+    EXPECT_EQ(entry(rules, CAN_BUILD_LF, 4).equ_name, LIST_END_MARK);
+    EXPECT_EQ(entry(rules, CAN_BUILD_HF, 1).unit_index, 4);
+    EXPECT_EQ(can_build_source(rules).bytes(), form);
+
+    // The trike out, a quad for the heavy factory: its list grows at the end of the data.
+    rules.can_build[CAN_BUILD_LF][1] = entry(rules, CAN_BUILD_LF, 2);
+    rules.can_build[CAN_BUILD_LF][2] = entry(rules, CAN_BUILD_LF, 3);
+    rules.can_build[CAN_BUILD_LF][3] = {LIST_END_MARK, 0};
+    rules.can_build[CAN_BUILD_HF][2] = {"_QUAD", 0x10};
+    rules.can_build[CAN_BUILD_HF][3] = {LIST_END_MARK, 0};
+    std::string refusal = "not asked";
+    EXPECT_EQ(can_build_source(rules, &refusal).bytes(), "can_build_lf:\r\n"
+                                                         "\t\tdc.b\t_QUAD\r\n"
+                                                         "\t\tdc.b\t_ROCKETQUAD\r\n"
+                                                         "lf_second_half:\r\n"
+                                                         "\t\tdc.b\t$ff\r\n"
+                                                         "\t\tdc.b\t$ff\r\n"
+                                                         "\t\tdc.b\t$ff\r\n"
+                                                         "can_build_hf:\r\n"
+                                                         "\t\tdc.b\t_TANK\r\n"
+                                                         "\t\tdc.b\t_QUAD\r\n"
+                                                         "\t\tdc.b\t$ff\r\n" +
+                                                             equates);
+    EXPECT_EQ(refusal, "");
+}
+
+// A list with no spare row before the next list cannot take one more unit: the Save is refused,
+// naming the list, and the file stays as it was.
+TEST(CanBuildFile, AListWithoutRoomForItsRowsIsRefused)
+{
+    test::TreeCwd tree;
+    const std::string form = "can_build_lf:\tdc.b\t_TRIKE,$ff\r\n"
+                             "can_build_hf:\tdc.b\t_TANK,$ff\r\n"
+                             "_TRIKE:\tequ\t$0D\r\n_TANK:\tequ\t$03\r\n";
+    tree.write("buildings/can_build.asm", form);
+    FactoryRules rules;
+    read_can_build(*AsmSource::read(CAN_BUILD_FILE), rules);
+    rules.can_build[CAN_BUILD_LF][2] = {"_TANK", 4};
+    rules.can_build[CAN_BUILD_LF][3] = {LIST_END_MARK, 0};
+    std::string refusal;
+    EXPECT_FALSE(write_can_build(rules, &refusal));
+    EXPECT_NE(refusal.find("can_build_lf"), std::string::npos) << refusal;
+    EXPECT_EQ(tree.read("buildings/can_build.asm"), form);
+}
+
 // Equates that stand for no unit type of their own are kept: a second symbol of a type resolves
 // to that type, symbols past the 32 types or with expressions stay unresolved.
 TEST(CanBuildFile, EquatesOfNoUnitTypeOfTheirOwnAreKeptAsRead)

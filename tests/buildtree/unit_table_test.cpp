@@ -151,7 +151,7 @@ TEST(ScriptIds, ChangedValuesAreReplacedInTheirOwnNotationAndMissingOnesAdded)
     // A table short of values gets them one a line after its last, in its notation; a file
     // without the table gets it at its end as the program lays it out.
     tree.write("units/script_id.asm",
-               "unit_script_id:\n\tdc.b\t$04,$05\n\tdc.b\t$01 ; third\nnext: dc.b 9\n");
+               "unit_script_id:\n\tdc.b\t$04,$05\n\tdc.b\t$01 ; third\n; end\n");
     testenv::reset_every_state();
     read_unit_script_ids();
     for (int k = 4; k <= UNIT_COUNT; ++k) {
@@ -162,12 +162,47 @@ TEST(ScriptIds, ChangedValuesAreReplacedInTheirOwnNotationAndMissingOnesAdded)
     for (int k = 4; k <= UNIT_COUNT; ++k) {
         expected += k == 32 ? "\tdc.b\t$1A\n" : "\tdc.b\t$00\n";
     }
-    EXPECT_EQ(tree.read("units/script_id.asm"), expected + "next: dc.b 9\n");
+    EXPECT_EQ(tree.read("units/script_id.asm"), expected + "; end\n");
 
     tree.write("units/script_id.asm", "; no table\r\n\teven\r\n");
     ASSERT_TRUE(write_unit_script_ids());
     EXPECT_EQ(tree.read("units/script_id.asm"),
               "; no table\r\n\teven\r\n" + ansi_lines(unit_script_id_lines()));
+}
+
+// The game reads a behaviour per unit type from the label, whatever labels stand among them: one
+// change rewrites only its own operand, and a table short where other data follow is refused, not
+// written in front of them.
+TEST(ScriptIds, ALabelInsideTheTableNeitherCutsNorMovesIt)
+{
+    TreeCwd tree;
+    const std::string form = "unit_script_id:\r\n"
+                             "\t\tdc.b\t$04,$05,$01,$01,$01,$01,$09,$02\r\n"
+                             "script_rest:\r\n"
+                             "\t\tdc.b\t$02,$00,$00,$03,$02,$00,$00,$00\r\n"
+                             "\t\tdc.b\t$06,$07,$08,$08,$08,$08,$08,$08\r\n"
+                             "\t\tdc.b\t$08,$0A,$0B,$02,$02,$00,$00,$05\r\n"
+                             "after_table:\tdc.b\t$FF\r\n";
+    tree.write("units/script_id.asm", form);
+    read_unit_script_ids();
+    EXPECT_EQ(script_ids(), SAMPLE_SCRIPT_IDS);
+    state().script_ids_dirty = 1;
+    ASSERT_TRUE(write_unit_script_ids());
+    EXPECT_EQ(tree.read("units/script_id.asm"), form);
+
+    state().units[10].behaviour = 3;
+    ASSERT_TRUE(write_unit_script_ids());
+    std::string edited = form;
+    edited.replace(edited.find("$02,$00,$00,$03"), 15, "$02,$03,$00,$03");
+    EXPECT_EQ(tree.read("units/script_id.asm"), edited);
+
+    const std::string short_table = "unit_script_id:\r\n\t\tdc.b\t$04,$05\r\n"
+                                    "\t\tinclude\t\"more.asm\"\r\nafter_table:\tdc.b\t$FF\r\n";
+    tree.write("units/script_id.asm", short_table);
+    std::string refusal;
+    EXPECT_FALSE(write_unit_script_ids(&refusal));
+    EXPECT_NE(refusal.find("unit_script_id"), std::string::npos) << refusal;
+    EXPECT_EQ(tree.read("units/script_id.asm"), short_table);
 }
 
 // A name the file equates to a number is read as that number, and a write that keeps the value
@@ -321,8 +356,9 @@ TEST(UnitExtras, LookupsAndChangesOnTheSampleLists)
     EXPECT_EQ(weakness[4], "10");
     EXPECT_TRUE(set_house_info_values("house_weakness", {"40", "30", "20", "60", "10"}).empty());
     EXPECT_EQ(state().house_info_dirty, 1u);
-    EXPECT_FALSE(set_house_info_values("no_such_label", {"1", "1", "1", "1", "1"}).empty());
-    EXPECT_EQ(house_info_values("no_such_label")[0], std::nullopt);
+    state().house_info = AsmSource::from_bytes("house_decay:\tdc.b\t2,3,3,1,2\r\n");
+    EXPECT_FALSE(set_house_info_values("house_weakness", {"1", "1", "1", "1", "1"}).empty());
+    EXPECT_EQ(house_info_values("house_weakness")[0], std::nullopt);
 }
 
 } // namespace

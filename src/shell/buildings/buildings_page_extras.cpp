@@ -389,8 +389,8 @@ int checklist_of(int k)
 std::vector<std::string> house_info_texts(const char* label)
 {
     std::vector<std::string> texts;
-    for (const buildtree::AsmValue& value : buildtree::state().house_info.table(label)) {
-        texts.push_back(value.shown());
+    for (const buildtree::AsmValue& value : buildtree::house_info_table(label)) {
+        texts.push_back(buildtree::house_value_text(value));
     }
     return texts;
 }
@@ -500,7 +500,8 @@ void store_factory_list(int k)
     }
 }
 
-void store_quantities(int first, const char* label)
+// The refusal of the count list's write, if any: the list is left as the file has it.
+buildtree::Problems store_quantities(int first, const char* label)
 {
     std::vector<std::string> texts;
     for (int j = 0; j < QUANTITY_FIELDS; ++j) {
@@ -510,7 +511,7 @@ void store_quantities(int first, const char* label)
     while (!texts.empty() && texts.back().empty()) {
         texts.pop_back();
     }
-    buildtree::set_house_info_list(label, texts);
+    return buildtree::set_house_info_list(label, texts);
 }
 
 void store_house_values(int k)
@@ -536,7 +537,7 @@ void store_house_values(int k)
     }
     show_problems(buildtree::set_house_info_values("house_special", texts));
     for (const QuantityRow& row : QUANTITY_ROWS) {
-        store_quantities(row.first, row.label);
+        show_problems(store_quantities(row.first, row.label));
     }
 }
 
@@ -589,7 +590,6 @@ std::vector<NumberField> building_extras_numbers(int k)
         fields.push_back({b.control, b.name, 0, b.high()});
     }
     // A house_info value holds what its directive does; a field without its value saves nothing.
-    const buildtree::AsmSource& info = buildtree::state().house_info;
     // The datum's size, whatever the directive that lays it out (a dcb, a size-less dc).
     const auto range_of = [](const buildtree::AsmValue& value) {
         return buildtree::directive_range(value.size == 1   ? "dc.b"
@@ -597,7 +597,7 @@ std::vector<NumberField> building_extras_numbers(int k)
                                                             : "dc.l");
     };
     for (const HouseBinding& b : house_bindings(k)) {
-        const std::vector<buildtree::AsmValue> table = info.table(b.label, HOUSES);
+        const std::vector<buildtree::AsmValue> table = buildtree::house_info_table(b.label);
         for (int h = 0; h < HOUSES && static_cast<std::size_t>(h) < table.size(); ++h) {
             const auto range = range_of(table[static_cast<std::size_t>(h)]);
             if (range) {
@@ -610,7 +610,7 @@ std::vector<NumberField> building_extras_numbers(int k)
         // first, would leave a hole or move the next value up: it is refused as no number.
         // Added values take the directive of the values before them.
         for (const QuantityRow& row : QUANTITY_ROWS) {
-            const std::vector<buildtree::AsmValue> table = info.table(row.label);
+            const std::vector<buildtree::AsmValue> table = buildtree::house_info_table(row.label);
             int last = 0;
             for (int j = 0; j < QUANTITY_FIELDS; ++j) {
                 last = ui::model().text(row.first + j).empty() ? last : j;

@@ -94,14 +94,16 @@ bool is_loaded(std::uint8_t bit)
                                     : s.starport_stock.loaded;
 }
 
-bool write_rule_file(const RuleFile& file)
+// False when not written; `refusal` then says why when the file's own tables refused it.
+bool write_rule_file(const RuleFile& file, std::string& refusal)
 {
     buildtree::State& s = buildtree::state();
     if (file.bit == RULE_CAN_BUILD) {
-        return buildtree::write_can_build(s.build_rules);
+        return buildtree::write_can_build(s.build_rules, &refusal);
     }
-    return file.bit == RULE_TURRET_DMG ? buildtree::write_turret_dmg(s.turret_params)
-                                       : buildtree::write_starport_stock(s.starport_stock);
+    return file.bit == RULE_TURRET_DMG
+               ? buildtree::write_turret_dmg(s.turret_params, &refusal)
+               : buildtree::write_starport_stock(s.starport_stock, &refusal);
 }
 
 void save_rule_files(std::uint8_t wanted)
@@ -116,12 +118,17 @@ void save_rule_files(std::uint8_t wanted)
                                                   " was not loaded, it is not rewritten | файл " +
                                                   file.name +
                                                   " не был загружен и не перезаписывается");
-        } else if (write_rule_file(file)) {
+            continue;
+        }
+        std::string refusal;
+        if (write_rule_file(file, refusal)) {
             pending = static_cast<std::uint8_t>(pending & ~file.bit);
         } else {
             pending = static_cast<std::uint8_t>(pending | file.bit);
             ui::message_box("error | ошибка",
-                            buildtree::unwritten_tree_file_text(file.name, file.tree_path));
+                            refusal.empty()
+                                ? buildtree::unwritten_tree_file_text(file.name, file.tree_path)
+                                : refusal);
         }
     }
 }

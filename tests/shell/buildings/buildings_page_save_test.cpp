@@ -779,6 +779,61 @@ TEST_F(BuildingsPage, AnEmptyFieldInsideAPalaceCountIsRefused)
     }
 }
 
+// The game reads a factory list to its end mark, whatever labels stand in it: the units past a
+// label inside the light factory's list are ticked, a Save with no edit keeps every byte, and an
+// unticked unit moves the rows after it up over the list's own rows, the label kept in place.
+TEST_F(BuildingsPage, ALabelInsideAFactoryListNeitherHidesNorMovesItsUnits)
+{
+    constexpr int LIGHT_FACTORY_ROW = 3;
+    constexpr int TRIKE_ITEM = 13;      // equ $D
+    constexpr int ROCKET_QUAD_ITEM = 16; // equ $10
+    const std::string rows = "\t\tdc.b\t_TRIKE\r\n\t\tdc.b\t_RAIDER_TRIKE\r\n\t\tdc.b\t_QUAD\r\n"
+                             "\t\tdc.b\t_ROCKETQUAD\r\n\t\tdc.b\t$ff\r\n";
+    const std::string stacked = "\t\tdc.b\t_TRIKE\r\n\t\tdc.b\t_RAIDER_TRIKE\r\n\t\tdc.b\t_QUAD\r\n"
+                                "lf_tail:\r\n\t\tdc.b\t_ROCKETQUAD\r\n\t\tdc.b\t$ff\r\n";
+    std::string rules = sample("buildings/can_build.asm");
+    ASSERT_NE(rules.find(rows), std::string::npos);
+    rules.replace(rules.find(rows), rows.size(), stacked);
+    write("buildings/can_build.asm", rules);
+    open();
+    select(LIGHT_FACTORY_ROW);
+    EXPECT_TRUE(ui::model().item_checked(LIST_CAN_PRODUCE, ROCKET_QUAD_ITEM));
+    save();
+    EXPECT_TRUE(ui::headless().shown().empty());
+    EXPECT_EQ(file("buildings/can_build.asm"), rules);
+
+    tick(LIST_CAN_PRODUCE, TRIKE_ITEM, false);
+    save();
+    EXPECT_TRUE(ui::headless().shown().empty());
+    std::string edited = rules;
+    edited.replace(edited.find(stacked), stacked.size(),
+                   "\t\tdc.b\t_RAIDER_TRIKE\r\n\t\tdc.b\t_QUAD\r\n\t\tdc.b\t_ROCKETQUAD\r\n"
+                   "lf_tail:\r\n\t\tdc.b\t$ff\r\n\t\tdc.b\t$ff\r\n");
+    EXPECT_EQ(file("buildings/can_build.asm"), edited);
+}
+
+// Palace counts laid out as a repeat take no count past its copies: the Save says so, naming the
+// list, the file keeps its bytes and the typed count stays in its field.
+TEST_F(BuildingsPage, APalaceCountTheListCannotTakeIsRefusedAloud)
+{
+    std::string info = sample("misc/house_info.asm");
+    const std::string counts = "fremen_quanity:\tdc.b\t4\t;";
+    ASSERT_NE(info.find(counts), std::string::npos);
+    info.replace(info.find(counts), counts.size(), "fremen_quanity:\tdcb.b\t2,4\t;");
+    write("misc/house_info.asm", info);
+    open();
+    select(2); // palace
+    EXPECT_EQ(ui::model().text(FIELD_FREMEN_COUNT + 1), "4");
+    type(FIELD_FREMEN_COUNT + 2, "3");
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_NE(ui::headless().shown()[0].text.find("fremen_quanity"), std::string::npos)
+        << ui::headless().shown()[0].text;
+    EXPECT_EQ(file("misc/house_info.asm"), info);
+    EXPECT_EQ(ui::model().text(FIELD_FREMEN_COUNT + 2), "3");
+}
+
 TEST_F(BuildingsPage, RefusedSaveLeavesTreeAndTablesAlone)
 {
     open();
