@@ -164,8 +164,7 @@ std::string change_list(AsmSource& source, const AsmLayout& equates, const char*
     }
     const std::size_t label_line = line ? *line : find_or_add_label(source, label);
     bool bounded = false;
-    if (rows.size() > list_room(source, AsmLayout(source), label_line, table, bounded) &&
-        bounded) {
+    if (rows.size() > list_room(source, AsmLayout(source), label_line, table, bounded) && bounded) {
         return "The list " + std::string(label) + " has room for fewer rows than the " +
                std::to_string(rows.size()) +
                " it needs before the next list: can_build.asm was not saved. | В списке " +

@@ -30,10 +30,7 @@ constexpr TreeTable TABLES[] = {
     // A factory list: the units it builds, read to its end mark.
     {.name = "can_build_lf", .file = CAN_BUILD_FILE, .extent = TERMINATOR, .terminator = 0xFF},
     {.name = "can_build_hf", .file = CAN_BUILD_FILE, .extent = TERMINATOR, .terminator = 0xFF},
-    {.name = "can_build_hi_tech",
-     .file = CAN_BUILD_FILE,
-     .extent = TERMINATOR,
-     .terminator = 0xFF},
+    {.name = "can_build_hi_tech", .file = CAN_BUILD_FILE, .extent = TERMINATOR, .terminator = 0xFF},
     {.name = "can_build_ix", .file = CAN_BUILD_FILE, .extent = TERMINATOR, .terminator = 0xFF},
     {.name = "can_build_wor", .file = CAN_BUILD_FILE, .extent = TERMINATOR, .terminator = 0xFF},
     {.name = "can_build_barracks",
@@ -76,7 +73,10 @@ constexpr TreeTable TABLES[] = {
     {.name = "unit_script_id", .file = SCRIPT_ID_FILE, .count = UNIT_COUNT},
     // A value per house.
     {.name = "house_weakness", .file = HOUSE_INFO_FILE, .count = HOUSE_COUNT},
-    {.name = "house_frigate_time", .file = HOUSE_INFO_FILE, .element_size = 2, .count = HOUSE_COUNT},
+    {.name = "house_frigate_time",
+     .file = HOUSE_INFO_FILE,
+     .element_size = 2,
+     .count = HOUSE_COUNT},
     {.name = "house_decay", .file = HOUSE_INFO_FILE, .count = HOUSE_COUNT},
     {.name = "house_special", .file = HOUSE_INFO_FILE, .count = HOUSE_COUNT},
     {.name = "special_recharge", .file = HOUSE_INFO_FILE, .element_size = 2, .count = HOUSE_COUNT},
@@ -92,6 +92,9 @@ constexpr TreeTable TABLES[] = {
      .file = HOUSE_INFO_FILE,
      .extent = END_LABEL,
      .end_label = "house_select_sound"},
+    // The fixes plugin's crater kind per surface type (0..18). Its label stands in the including
+    // file right before the include, so the table starts at the file's first datum.
+    {.name = "surfaces_bullet_types", .file = "plugins\\fixes\\shtt.asm", .count = 19},
     // Upgrade levels per mission slot (nine missions of five houses) and building column.
     {.name = "PL_upgrades_tbl", .file = UPGRADES_FILE, .count = UPGRADE_ROWS * UPGRADE_COLUMNS},
     {.name = "PL_upgrades_max", .file = UPGRADES_FILE, .count = UPGRADE_ROWS * UPGRADE_COLUMNS},

@@ -3,8 +3,10 @@
 
 #include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
+#include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 
 #include <cstdio>
@@ -188,6 +190,13 @@ void load_main_file(std::vector<Surface>& table, buildtree::Problems& problems)
     }
 }
 
+// The crater kinds as the game reads them: their label stands in the file that includes this one,
+// right before the include, so they start at this file's first datum (line 0).
+const buildtree::TreeTable& crater_kinds()
+{
+    return buildtree::tree_table("surfaces_bullet_types");
+}
+
 void load_crater_file(std::vector<Surface>& table, buildtree::Problems& problems)
 {
     const std::optional<buildtree::AsmSource> source =
@@ -196,10 +205,11 @@ void load_crater_file(std::vector<Surface>& table, buildtree::Problems& problems
         report_missing(problems, "shtt.asm");
         return;
     }
-    // Value k is surface k's crater kind, however the lines split the values.
-    const std::vector<DataValue> values = data_values(*source);
+    // Value k is surface k's crater kind, however the lines split or repeat the values.
+    const std::vector<buildtree::AsmValue> values =
+        buildtree::read_tree_table_at(buildtree::AsmLayout(*source), *source, 0, crater_kinds());
     for (std::size_t k = 0; k < values.size() && k < table.size(); ++k) {
-        table[k].holes_type = static_cast<std::uint8_t>(values[k].value.number().value_or(0));
+        table[k].holes_type = static_cast<std::uint8_t>(values[k].number().value_or(0));
     }
 }
 
@@ -330,19 +340,23 @@ std::string surfaces_bytes(const std::vector<Surface>& table, int count)
     return source->bytes();
 }
 
-std::string shtt_bytes(const std::vector<Surface>& table, int count)
+// The bytes of shtt.asm with every crater kind in place; empty, `refusal` saying why, when the
+// file's table is short and other data follow it.
+std::string shtt_bytes(const std::vector<Surface>& table, int count, std::string& refusal)
 {
     std::optional<buildtree::AsmSource> source =
         buildtree::AsmSource::read("plugins\\fixes\\shtt.asm");
-    if (!source || data_values(*source).empty()) {
+    if (!source ||
+        buildtree::read_tree_table_at(buildtree::AsmLayout(*source), *source, 0, crater_kinds())
+            .empty()) {
         return buildtree::tree_text_bytes(shtt_asm_lines(table, count));
     }
-    std::vector<std::uint8_t> wanted;
+    std::vector<std::optional<std::string>> kinds;
     for (int i = 0; i < count && static_cast<std::size_t>(i) < table.size(); ++i) {
-        wanted.push_back(table[static_cast<std::size_t>(i)].holes_type);
+        kinds.emplace_back(std::to_string(table[static_cast<std::size_t>(i)].holes_type));
     }
-    put_data_bytes(*source, wanted, {});
-    return source->bytes();
+    refusal = buildtree::write_tree_table(*source, 0, crater_kinds(), kinds, {});
+    return refusal.empty() ? source->bytes() : std::string();
 }
 
 } // namespace
@@ -445,7 +459,13 @@ bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix
     if (fix_holes && record.holes_type != edit.holes_type) {
         std::vector<Surface> changed = table;
         changed[static_cast<std::size_t>(surface)].holes_type = edit.holes_type;
-        if (!buildtree::write_tree_bytes("plugins\\fixes\\shtt.asm", shtt_bytes(changed, count))) {
+        std::string refusal;
+        const std::string bytes = shtt_bytes(changed, count, refusal);
+        if (!refusal.empty()) {
+            problems.push_back({"error", refusal});
+            return false;
+        }
+        if (!buildtree::write_tree_bytes("plugins\\fixes\\shtt.asm", bytes)) {
             problems.push_back({"error", "cant save shtt.asm file"});
             return false;
         }

@@ -125,10 +125,9 @@ void save_rule_files(std::uint8_t wanted)
             pending = static_cast<std::uint8_t>(pending & ~file.bit);
         } else {
             pending = static_cast<std::uint8_t>(pending | file.bit);
-            ui::message_box("error | ошибка",
-                            refusal.empty()
-                                ? buildtree::unwritten_tree_file_text(file.name, file.tree_path)
-                                : refusal);
+            ui::message_box("error | ошибка", refusal.empty() ? buildtree::unwritten_tree_file_text(
+                                                                    file.name, file.tree_path)
+                                                              : refusal);
         }
     }
 }

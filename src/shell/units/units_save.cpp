@@ -117,10 +117,10 @@ void save_behaviour(const UnitRecord& unit, std::uint32_t before)
     }
     std::string refusal;
     if (s.script_ids_dirty && !buildtree::write_unit_script_ids(&refusal)) {
-        ui::message_box("error | ошибка",
-                        refusal.empty() ? buildtree::unwritten_tree_file_text(
-                                              "script_id.asm", buildtree::SCRIPT_ID_FILE)
-                                        : refusal);
+        ui::message_box("error | ошибка", refusal.empty()
+                                              ? buildtree::unwritten_tree_file_text(
+                                                    "script_id.asm", buildtree::SCRIPT_ID_FILE)
+                                              : refusal);
     }
 }
 

@@ -179,6 +179,30 @@ TEST(Surfaces, CraterKindsAreChangedInPlace)
               "\t\t; holes\n\t\tDC.B\t0, 1 ; sand, earth part\n\n\t\tdc.b 0");
 }
 
+// Crater kinds laid out by a repeat are a kind per copy: the kinds after it stay with their
+// surfaces, a Save that keeps them keeps every byte, and a change rewrites only its operand.
+TEST(Surfaces, CraterKindsInARepeatKeepTheirSurfaces)
+{
+    MapsTree tree;
+    const std::string shtt = "\t\tdcb.b\t4,0\r\n\t\tdc.b\t1,1,0,0\r\n";
+    write_files(tree, {"COUNT = 8", "\t\tdc.w\t0,0,0,0,0,0,0,0,0,0,0,0,0,0"}, shtt);
+    EXPECT_TRUE(testenv::no_problems(load_surfaces()));
+    const auto& t = state().surfaces;
+    ASSERT_EQ(t.size(), 9u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(t[i].holes_type, (i == 4 || i == 5) ? 1 : 0) << i;
+    }
+    SurfaceEdit edit{};
+    edit.holes_type = 1;
+    buildtree::Problems problems;
+    ASSERT_TRUE(save_surface(4, edit, true, false, problems));
+    EXPECT_EQ(tree.read("plugins/fixes/shtt.asm"), shtt);
+    edit.holes_type = 0;
+    ASSERT_TRUE(save_surface(5, edit, true, false, problems));
+    EXPECT_EQ(tree.read("plugins/fixes/shtt.asm"), "\t\tdcb.b\t4,0\r\n\t\tdc.b\t1,0,0,0\r\n");
+    EXPECT_TRUE(problems.empty());
+}
+
 TEST(Surfaces, CountLinesLabelsInFrontAndRowsPastTheTable)
 {
     MapsTree tree;
