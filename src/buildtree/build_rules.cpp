@@ -162,9 +162,9 @@ std::string change_list(AsmSource& source, const AsmLayout& equates, const char*
             break;
         }
     }
-    const std::size_t label_line = line ? *line : find_or_add_label(source, label);
+    // A list the file lacks is added at its end, where nothing bounds it.
     bool bounded = false;
-    if (rows.size() > list_room(source, AsmLayout(source), label_line, table, bounded) && bounded) {
+    if (line && rows.size() > list_room(source, layout, *line, table, bounded) && bounded) {
         return "The list " + std::string(label) + " has room for fewer rows than the " +
                std::to_string(rows.size()) +
                " it needs before the next list: can_build.asm was not saved. | В списке " +
@@ -176,7 +176,8 @@ std::string change_list(AsmSource& source, const AsmLayout& equates, const char*
     TreeTable rows_table = table;
     rows_table.extent = TableExtent::COUNT;
     rows_table.count = rows.size();
-    return write_tree_table(source, label_line, rows_table, rows, TableWrite{});
+    return write_tree_table(source, line ? *line : find_or_add_label(source, label), rows_table,
+                            rows, TableWrite{});
 }
 
 } // namespace

@@ -786,7 +786,7 @@ TEST_F(BuildingsPage, ALabelInsideAFactoryListNeitherHidesNorMovesItsUnits)
 {
     constexpr int LIGHT_FACTORY_ROW = 3;
     constexpr int TRIKE_ITEM = 13;       // equ $D
-    constexpr int ROCKET_QUAD_ITEM = 16; // equ $10
+    constexpr int ROCKET_QUAD_ITEM = 28; // equ $1C
     const std::string rows = "\t\tdc.b\t_TRIKE\r\n\t\tdc.b\t_RAIDER_TRIKE\r\n\t\tdc.b\t_QUAD\r\n"
                              "\t\tdc.b\t_ROCKETQUAD\r\n\t\tdc.b\t$ff\r\n";
     const std::string stacked = "\t\tdc.b\t_TRIKE\r\n\t\tdc.b\t_RAIDER_TRIKE\r\n\t\tdc.b\t_QUAD\r\n"
