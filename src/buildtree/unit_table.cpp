@@ -192,8 +192,10 @@ bool write_unit_script_ids(std::string* refusal)
     }
     const std::optional<std::size_t> label = source.find_label(SCRIPT_ID_LABEL);
     if (!label && table.empty()) {
-        merge_asm_tables(source, AsmSource::from_bytes(tree_text_bytes(unit_script_id_lines())),
-                         TableRest::KEEP);
+        // A file without the table gets it at its end, as the program lays it out.
+        for (const std::string& line : unit_script_id_lines()) {
+            source.insert_line(source.size(), line);
+        }
     } else {
         // Added values go one a line, as the program lays out its last ones.
         TableWrite how;
