@@ -319,6 +319,38 @@ TEST(TurretFile, ReadsLabelsValuesAndTargetBits)
     EXPECT_EQ(odd.turret_weapon, 0x17); // a byte keeps its low 8 bits
 }
 
+// A turret or starport value is the bytes the game reads at its size, whatever directives lay them
+// out: a word made of two dc.b, a long made of two dc.w. A change that would have to write one
+// word across two dc.b is refused, naming the table; one that falls on a whole datum of the
+// value's size changes only it.
+TEST(RuleFiles, DISABLED_ValuesAreTheBytesTheGameReadsAtTheirSize)
+{
+    test::TreeCwd tree;
+    const std::string turrets = "r_turret_missile:\tdc.b\t0,40\r\n\t\tdc.w\t30\r\n";
+    const std::string stock =
+        "starport_max_stock:\tdc.w\t12\r\nstartport_add_timer:\tdc.w\t0,600\r\n";
+    tree.write("buildings/turret_dmg.asm", turrets);
+    tree.write("buildings/starport_stock.asm", stock);
+    TurretParams params;
+    read_turret_dmg(*AsmSource::read(TURRET_DMG_FILE), params);
+    EXPECT_EQ(params.r_turret_missile_damage, 40);
+    EXPECT_EQ(params.r_turret_missile_reload, 30);
+    StarportStock timer;
+    read_starport_stock(*AsmSource::read(STARPORT_STOCK_FILE), timer);
+    EXPECT_EQ(timer.add_timer, 600u);
+
+    params.r_turret_missile_reload = 35;
+    ASSERT_TRUE(write_turret_dmg(params));
+    EXPECT_EQ(tree.read("buildings/turret_dmg.asm"),
+              "r_turret_missile:\tdc.b\t0,40\r\n\t\tdc.w\t35\r\n");
+    params.r_turret_missile_damage = 50;
+    std::string refusal;
+    EXPECT_FALSE(write_turret_dmg(params, &refusal));
+    EXPECT_NE(refusal.find("r_turret_missile"), std::string::npos) << refusal;
+    EXPECT_EQ(tree.read("buildings/turret_dmg.asm"),
+              "r_turret_missile:\tdc.b\t0,40\r\n\t\tdc.w\t35\r\n");
+}
+
 TEST(StarportFile, ReadsLabelsWithCommentsAndWritesTimerAsLong)
 {
     StarportStock stock;
