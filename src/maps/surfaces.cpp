@@ -231,7 +231,8 @@ FileBytes surfaces_bytes(const std::vector<Surface>& table, int count)
     std::vector<std::optional<std::string>> words;
     for (int i = 0; i < count && static_cast<std::size_t>(i) < table.size(); ++i) {
         for (const std::int32_t value : row_values(table[static_cast<std::size_t>(i)])) {
-            words.emplace_back(buildtree::hex_word(value));
+            // Signed, so a decimal datum keeps its sign; a "$" one takes the word's bits.
+            words.emplace_back(std::to_string(value));
         }
     }
     buildtree::TableWrite how;

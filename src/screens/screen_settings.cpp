@@ -44,7 +44,11 @@ bool write_intro_ships(std::uint8_t value)
         return buildtree::write_tree_lines("misc\\intro.asm", {intro_ships_line(value)});
     }
     const std::string written = intro_ships_line(value);
-    if (!buildtree::write_tree_table(*source, *line, table, {written.substr(written.find('%'))}, {})
+    // The changed flag is written in binary, one digit a ship, whatever the old notation.
+    buildtree::TableWrite how;
+    how.notation = buildtree::Notation::CALLERS_PREFIX;
+    if (!buildtree::write_tree_table(*source, *line, table, {written.substr(written.find('%'))},
+                                     how)
              .empty()) {
         return false;
     }

@@ -29,7 +29,7 @@ TEST(IntroShipsFile, OnlyTheFlagsByteChangesWhateverStandsAroundIt)
         {"other data on the flag's line",
          {"intro_ships_flag:\tdc.b\t15,$40"},
          3,
-         {"intro_ships_flag:\tdc.b\t3,$40"}},
+         {"intro_ships_flag:\tdc.b\t%00000011,$40"}},
         {"no label: the one line", {"\t\tdc.b\t5"}, 6, {"intro_ships_flag:\tdc.b\t%00000110"}},
     };
     for (const auto& c : cases) {
