@@ -238,6 +238,20 @@ TEST(Surfaces, RepeatsCountTheirCopiesInRecordsAndCraterKinds)
     EXPECT_TRUE(problems.empty());
 }
 
+// Crater kinds are bytes, whatever directive lays them out.
+TEST(Surfaces, DISABLED_CraterKindsWrittenAsWordsAreTheirBytes)
+{
+    MapsTree tree;
+    write_files(tree, {"COUNT = 3"}, "\t\tdc.w\t$0001,$0100\r\n");
+    EXPECT_TRUE(testenv::no_problems(load_surfaces()));
+    const auto& t = state().surfaces;
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[0].holes_type, 0);
+    EXPECT_EQ(t[1].holes_type, 1);
+    EXPECT_EQ(t[2].holes_type, 1);
+    EXPECT_EQ(t[3].holes_type, 0);
+}
+
 // Records the file lacks cannot go where other statements follow: the Save says so, the file
 // and the table stay as they were and the edit can be saved again.
 TEST(Surfaces, ARecordThatCannotBeWrittenIsRefusedAndKeptPending)

@@ -158,6 +158,23 @@ TEST(BlockAnimations, AFrameThatWouldMoveTheNextAnimationIsRefused)
     EXPECT_EQ(tree.read("gfx/blk_anims.asm"), testenv::ansi_lines(file));
 }
 
+// A frame written as one long word is its metatile and time words.
+TEST(BlockAnimations, DISABLED_AFrameWrittenAsOneLongIsItsTwoWords)
+{
+    TreeCwd tree;
+    const std::vector<std::string> file = {"blkanim_00:", "\t\tdc.l\t$0001003C",
+                                           "blkanim_01:", "\t\tdc.w\t$2,\t$3C"};
+    tree.write_lines("gfx/blk_anims.asm", file);
+    EXPECT_TRUE(load_anims().empty());
+    const auto& a = state().block_animations;
+    ASSERT_EQ(a.size(), 3u);
+    ASSERT_EQ(a[1].frames.size(), 2u);
+    EXPECT_EQ(a[1].frames[1].metatile, 1);
+    EXPECT_EQ(a[1].frames[1].timer, 60);
+    EXPECT_EQ(write_block_animations(browser_rows()), "");
+    EXPECT_EQ(tree.read("gfx/blk_anims.asm"), testenv::ansi_lines(file));
+}
+
 TEST(BlockAnimations, MissingFileKeepsTheTable)
 {
     TreeCwd tree;

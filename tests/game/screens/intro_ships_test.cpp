@@ -10,7 +10,7 @@ namespace {
 
 TEST(IntroShipsFile, OnlyTheFlagsByteChangesWhateverStandsAroundIt)
 {
-    const std::vector<std::string> stacked = {"; ships of the second title", "intro_ships_flag:",
+    const std::vector<std::string> stacked = {"; корабли второй заставки", "intro_ships_flag:",
                                               "intro_ships_alias:", "\t\tdc.b\t%00000101",
                                               "intro_speed:\tdc.w\t$20"};
     const struct {
@@ -23,7 +23,7 @@ TEST(IntroShipsFile, OnlyTheFlagsByteChangesWhateverStandsAroundIt)
         {"a second label on the flag, ships changed",
          stacked,
          0x0A,
-         {"; ships of the second title", "intro_ships_flag:", "intro_ships_alias:",
+         {"; корабли второй заставки", "intro_ships_flag:", "intro_ships_alias:",
           "\t\tdc.b\t%00001010", "intro_speed:\tdc.w\t$20"}},
         // The game reads one byte: the second value on the line is other data.
         {"other data on the flag's line",
