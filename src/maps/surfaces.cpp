@@ -238,6 +238,7 @@ FileBytes surfaces_bytes(const std::vector<Surface>& table, int count)
     buildtree::TableWrite how;
     how.per_line = RECORD_WORDS;
     how.directive = "dc.w";
+    how.name = "of surfaces (misc\\surfaces.asm)";
     return table_file_bytes("misc\\surfaces.asm", "surfaces", words, how,
                             surfaces_asm_lines(table, count));
 }
@@ -250,6 +251,7 @@ FileBytes shtt_bytes(const std::vector<Surface>& table, int count)
     }
     buildtree::TableWrite how;
     how.growth = buildtree::TableGrowth::SAME_LINE;
+    how.name = "of crater kinds (plugins\\fixes\\shtt.asm)";
     return table_file_bytes("plugins\\fixes\\shtt.asm", "surface_crater_kinds", kinds, how,
                             shtt_asm_lines(table, count));
 }

@@ -277,7 +277,7 @@ TEST(Surfaces, ARecordThatCannotBeWrittenIsRefusedAndKeptPending)
     buildtree::Problems problems;
     EXPECT_FALSE(save_surface(0, edit, false, false, problems));
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].text.find("surfaces"), std::string::npos);
+    EXPECT_NE(problems[0].text.find("misc\\surfaces.asm"), std::string::npos);
     EXPECT_EQ(tree.read("misc/surfaces.asm"), test::ansi_lines(surfaces));
     EXPECT_EQ(state().surfaces[0], before);
 }
