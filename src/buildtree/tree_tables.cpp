@@ -92,9 +92,6 @@ constexpr TreeTable TABLES[] = {
      .file = HOUSE_INFO_FILE,
      .extent = END_LABEL,
      .end_label = "house_select_sound"},
-    // The fixes plugin's crater kind per surface type (0..18). Its label stands in the including
-    // file right before the include, so the table starts at the file's first datum.
-    {.name = "surfaces_bullet_types", .file = "plugins\\fixes\\shtt.asm", .count = 19},
     // Upgrade levels per mission slot (nine missions of five houses) and building column.
     {.name = "PL_upgrades_tbl", .file = UPGRADES_FILE, .count = UPGRADE_ROWS * UPGRADE_COLUMNS},
     {.name = "PL_upgrades_max", .file = UPGRADES_FILE, .count = UPGRADE_ROWS * UPGRADE_COLUMNS},
@@ -106,6 +103,51 @@ constexpr TreeTable TABLES[] = {
      .element_size = 2,
      .extent = COUNT,
      .count = 3},
+
+    // sprites, tiles, surfaces, intro
+    // The four ship bits of the second title picture.
+    {.name = "intro_ships_flag",
+     .file = "misc\\intro.asm",
+     .element_size = 1,
+     .extent = COUNT,
+     .count = 1},
+    // The metatiles the game places by itself, a word each.
+    {.name = "bloom_block",
+     .file = "gfx\\block_nums.asm",
+     .element_size = 2,
+     .extent = COUNT,
+     .count = 1},
+    {.name = "slab_block",
+     .file = "gfx\\block_nums.asm",
+     .element_size = 2,
+     .extent = COUNT,
+     .count = 1},
+    {.name = "wall_block",
+     .file = "gfx\\block_nums.asm",
+     .element_size = 2,
+     .extent = COUNT,
+     .count = 1},
+    // Each label of the file starts one animation, (metatile, time) word pairs up to the next
+    // animation's label, whose name the reader gives.
+    {.name = "block_animation",
+     .file = "gfx\\blk_anims.asm",
+     .element_size = 2,
+     .extent = END_LABEL,
+     .family = true},
+    // The file holds no label: the game includes it under its own, so the table starts at the
+    // file's first byte. 14 words a record, as many records as the file's COUNT equates.
+    {.name = "surfaces",
+     .file = "misc\\surfaces.asm",
+     .element_size = 2,
+     .extent = COUNT,
+     .family = true},
+    // One crater kind a surface, from the first byte of the file the fixes include under their
+    // own label.
+    {.name = "surface_crater_kinds",
+     .file = "plugins\\fixes\\shtt.asm",
+     .element_size = 1,
+     .extent = COUNT,
+     .family = true},
 };
 
 } // namespace

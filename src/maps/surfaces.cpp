@@ -3,12 +3,12 @@
 
 #include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
-#include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace maps {
@@ -16,7 +16,6 @@ namespace maps {
 namespace {
 
 // The lines of surfaces.asm before its first record.
-constexpr std::size_t LAYOUT_HEAD_LINES = 7;
 constexpr int FIRST_NEW_SURFACE = 15;
 
 // The fourteen values of a written row, in file order (speeds as pairs of bytes).
@@ -45,80 +44,46 @@ std::array<std::int16_t*, 9> tail_fields(Surface& s)
             &s.holes, &s.radar,    &s.bullet,    &s.reserved};
 }
 
-// A surface record as the game reads it: 28 bytes, big-endian words.
-//   0  2  name id          2  2  unk
-//   4  6  speeds (bytes)  10 18  shake, building, sand flag, slab, spice, holes, radar, bullet,
-//                                 reserved (words)
-constexpr std::size_t RECORD_BYTES = 28;
+// A surface record as the game reads it: 14 big-endian words.
+//   0  name id   1  unk   2-4  speeds (two bytes a word)   5-13  shake, building, sand flag, slab,
+//   spice, holes, radar, bullet, reserved
+constexpr std::size_t RECORD_WORDS = 14;
 
-std::array<std::uint8_t, RECORD_BYTES> record_bytes(const Surface& s)
+// The list's entry `name` with the count of elements the file gives.
+buildtree::TreeTable counted(std::string_view name, std::size_t count)
 {
-    std::array<std::uint8_t, RECORD_BYTES> out{};
-    const auto put_word = [&out](std::size_t at, std::int32_t value) {
-        out[at] = static_cast<std::uint8_t>(value >> 8);
-        out[at + 1] = static_cast<std::uint8_t>(value);
-    };
-    const auto values = row_values(s);
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        put_word(2 * k, values[k]);
-    }
-    return out;
+    buildtree::TreeTable table = buildtree::tree_table(name);
+    table.count = count;
+    return table;
 }
 
-void set_record(Surface& s, const std::uint8_t* bytes)
+// Both files hold no label: their tables start at the first byte the file lays out.
+constexpr std::size_t FILE_START = 0;
+
+void set_record(Surface& s, const std::vector<buildtree::AsmValue>& words, std::size_t first)
 {
-    const auto word = [bytes](std::size_t at) {
-        return static_cast<std::int16_t>(bytes[at] << 8 | bytes[at + 1]);
+    // Words past the file's data read 0.
+    const auto word = [&](std::size_t k) {
+        return first + k < words.size()
+                   ? static_cast<std::int16_t>(words[first + k].number().value_or(0))
+                   : std::int16_t(0);
     };
     s.name_id = word(0);
-    s.unk = word(2);
-    for (std::size_t k = 0; k < 6; ++k) {
-        s.speeds[k] = bytes[4 + k];
+    s.unk = word(1);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto speeds = static_cast<std::uint16_t>(word(2 + k));
+        s.speeds[2 * k] = static_cast<std::uint8_t>(speeds >> 8);
+        s.speeds[2 * k + 1] = static_cast<std::uint8_t>(speeds);
     }
     auto tail = tail_fields(s);
     for (std::size_t k = 0; k < tail.size(); ++k) {
-        *tail[k] = word(10 + 2 * k);
+        *tail[k] = word(5 + k);
     }
 }
 
 void report_missing(buildtree::Problems& problems, const char* name)
 {
     problems.push_back({"error", std::string("cant find file ") + name});
-}
-
-// Every data value of a source in file order with where its bytes start in the data they make
-// (the file holds no label: its data is one run of records).
-struct DataValue {
-    buildtree::AsmValue value;
-    std::size_t offset = 0;
-};
-
-std::vector<DataValue> data_values(const buildtree::AsmSource& source)
-{
-    std::vector<DataValue> out;
-    std::size_t offset = 0;
-    const buildtree::AsmLayout layout(source);
-    for (const buildtree::AsmValue& datum : layout.data()) {
-        // A dcb's copies are not taken: a change of one would split its line under the others.
-        if (datum.form != buildtree::AsmDatumForm::REPEAT) {
-            out.push_back({datum, offset});
-            offset += static_cast<std::size_t>(datum.size);
-        }
-    }
-    return out;
-}
-
-// The bytes the values give, big-endian at each value's size; a text that is no number gives 0.
-std::vector<std::uint8_t> data_bytes(const std::vector<DataValue>& values)
-{
-    std::vector<std::uint8_t> bytes;
-    for (const DataValue& v : values) {
-        const auto number = static_cast<std::uint64_t>(v.value.number().value_or(0));
-        for (int b = v.value.size - 1; b >= 0; --b) {
-            bytes.push_back(static_cast<std::uint8_t>(number >> (8 * b)));
-        }
-    }
-    return bytes;
 }
 
 // The surface name a "; name:" comment line gives; "" for any other line.
@@ -137,20 +102,20 @@ std::string comment_label(const buildtree::AsmSource& source, std::size_t line)
     return colon == std::string::npos ? std::string() : comment.substr(0, colon);
 }
 
-// The record count: the value of the file's COUNT equate, 0 when it has none that fits.
-std::size_t record_count(const buildtree::AsmSource& source)
+// The record count: what the file's COUNT equates to (its name in any letter case), 0 when it
+// gives none that fits.
+std::size_t record_count(const buildtree::AsmSource& source, const buildtree::AsmLayout& layout)
 {
     std::size_t count = 0;
     for (std::size_t i = 0; i < source.size(); ++i) {
         const buildtree::AsmStatement& statement = source.statement(i);
-        if (!buildtree::same_name_ignoring_case(statement.label, "COUNT") ||
-            !(statement.is("=") || statement.is("equ")) || statement.operands.empty()) {
+        if (!statement.is_equate() ||
+            !buildtree::same_name_ignoring_case(statement.label, "COUNT")) {
             continue;
         }
-        const std::int64_t value =
-            buildtree::parse_asm_number(statement.operands[0].text).value_or(0);
-        if (value > 0 && value < 0x10000) {
-            count = static_cast<std::size_t>(value);
+        const std::optional<std::int64_t> value = layout.number(statement.label);
+        if (value && *value > 0 && *value < 0x10000) {
+            count = static_cast<std::size_t>(*value);
         }
     }
     return count;
@@ -165,36 +130,24 @@ void load_main_file(std::vector<Surface>& table, buildtree::Problems& problems)
         report_missing(problems, "surfaces.asm");
         return;
     }
-    if (const std::size_t count = record_count(*source); count > 0) {
-        table.resize(count + 1);
-    }
-    // Record k is the k-th run of 28 bytes however the lines split them (a short last record reads
-    // 0 for what it lacks); its name is the last "; name:" comment before its first value.
-    const std::vector<DataValue> values = data_values(*source);
-    std::vector<std::uint8_t> bytes = data_bytes(values);
-    bytes.resize((bytes.size() + RECORD_BYTES - 1) / RECORD_BYTES * RECORD_BYTES);
+    const buildtree::AsmLayout layout(*source);
+    const std::size_t count = record_count(*source, layout);
+    table.resize(count + 1);
+    // Record k is words 14k .. 14k + 13 however the lines lay them out; its name is the last
+    // "; name:" comment before its first word. Without a count, record 0 is read.
+    const std::vector<buildtree::AsmValue> words = buildtree::read_tree_table_at(
+        layout, *source, FILE_START,
+        counted("surfaces", std::max<std::size_t>(count, 1) * RECORD_WORDS));
     std::string label;
     std::size_t line = 0;
-    std::size_t next = 0;
-    for (std::size_t index = 0; index * RECORD_BYTES < bytes.size() && index < table.size();
-         ++index) {
-        while (next < values.size() && values[next].offset < index * RECORD_BYTES) {
-            ++next;
-        }
-        for (; next < values.size() && line <= values[next].value.line; ++line) {
+    for (std::size_t index = 0; index * RECORD_WORDS < words.size(); ++index) {
+        for (; line <= words[index * RECORD_WORDS].line; ++line) {
             const std::string name = comment_label(*source, line);
             label = name.empty() ? label : name;
         }
         table[index].label = label;
-        set_record(table[index], bytes.data() + index * RECORD_BYTES);
+        set_record(table[index], words, index * RECORD_WORDS);
     }
-}
-
-// The crater kinds as the game reads them: their label stands in the file that includes this one,
-// right before the include, so they start at this file's first datum (line 0).
-const buildtree::TreeTable& crater_kinds()
-{
-    return buildtree::tree_table("surfaces_bullet_types");
 }
 
 void load_crater_file(std::vector<Surface>& table, buildtree::Problems& problems)
@@ -205,11 +158,12 @@ void load_crater_file(std::vector<Surface>& table, buildtree::Problems& problems
         report_missing(problems, "shtt.asm");
         return;
     }
-    // Value k is surface k's crater kind, however the lines split or repeat the values.
-    const std::vector<buildtree::AsmValue> values =
-        buildtree::read_tree_table_at(buildtree::AsmLayout(*source), *source, 0, crater_kinds());
-    for (std::size_t k = 0; k < values.size() && k < table.size(); ++k) {
-        table[k].holes_type = static_cast<std::uint8_t>(values[k].number().value_or(0));
+    // Byte k is surface k's crater kind, however the lines lay the bytes out.
+    const std::vector<buildtree::AsmValue> kinds =
+        buildtree::read_tree_table_at(buildtree::AsmLayout(*source), *source, FILE_START,
+                                      counted("surface_crater_kinds", table.size()));
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        table[k].holes_type = static_cast<std::uint8_t>(kinds[k].number().value_or(0));
     }
 }
 
@@ -251,112 +205,70 @@ void load_harvester_file(std::vector<Surface>& table, buildtree::Problems& probl
     }
 }
 
-// A value's new text in the notation its old text has: "$" hexadecimal, "%" binary, or decimal
-// (negative when the value's top bit is set, as the fields hold signed values).
-std::string value_text(std::uint32_t value, int size, std::string_view old)
+// A file's new bytes, or why the table could not be written into it.
+struct FileBytes {
+    std::string bytes;
+    std::string refusal;
+};
+
+// `file` with the table the list names `name` brought to `values` in place; the layout's
+// `lines` when the file is missing or lays out nothing.
+FileBytes table_file_bytes(const char* file, std::string_view name,
+                           const std::vector<std::optional<std::string>>& values,
+                           const buildtree::TableWrite& how, const std::vector<std::string>& lines)
 {
-    const std::size_t first = old.find_first_not_of("+-");
-    const char mark = first < old.size() ? old[first] : '$';
-    const int bits = 8 * size;
-    value &= bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
-    if (mark == '$') {
-        char text[16];
-        std::snprintf(text, sizeof text, "$%X", value);
-        return text;
+    std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(file);
+    if (!source || buildtree::AsmLayout(*source).data().empty()) {
+        return {buildtree::tree_text_bytes(lines), ""};
     }
-    if (mark == '%') {
-        std::string digits;
-        for (std::uint32_t v = value; v != 0 || digits.empty(); v >>= 1) {
-            digits.insert(digits.begin(), (v & 1) != 0 ? '1' : '0');
-        }
-        return "%" + digits;
-    }
-    const bool negative = (value >> (bits - 1) & 1) != 0;
-    return negative ? std::to_string(static_cast<std::int64_t>(value) - (std::int64_t(1) << bits))
-                    : std::to_string(value);
+    std::string refusal =
+        buildtree::write_tree_table(*source, FILE_START, counted(name, values.size()), values, how);
+    return {refusal.empty() ? source->bytes() : "", refusal};
 }
 
-// The source with the data bytes `wanted` put in place: a value whose bytes differ takes the new
-// ones in the writers' notation, any other keeps its text. Bytes past the file's data go on a new
-// line after its last value: whole rows in the layout's form, or else bytes.
-void put_data_bytes(buildtree::AsmSource& source, const std::vector<std::uint8_t>& wanted,
-                    const std::vector<std::string>& layout_rows)
+FileBytes surfaces_bytes(const std::vector<Surface>& table, int count)
 {
-    const std::vector<DataValue> values = data_values(source);
-    const std::vector<std::uint8_t> old = data_bytes(values);
-    for (const DataValue& v : values) {
-        const auto size = static_cast<std::size_t>(v.value.size);
-        if (v.offset + size > wanted.size()) {
-            break;
-        }
-        std::uint32_t number = 0;
-        bool same = true;
-        for (std::size_t b = 0; b < size; ++b) {
-            number = number << 8 | wanted[v.offset + b];
-            same = same && wanted[v.offset + b] == old[v.offset + b];
-        }
-        if (!same) {
-            source.set_value(v.value, value_text(number, v.value.size, v.value.text));
-        }
-    }
-    if (old.size() >= wanted.size()) {
-        return;
-    }
-    std::size_t at = values.empty() ? source.size() : values.back().value.line + 1;
-    if (!layout_rows.empty()) {
-        for (const std::string& row : layout_rows) {
-            source.insert_line(at++, row);
-        }
-        return;
-    }
-    std::string line = "\t\tdc.b\t";
-    for (std::size_t b = old.size(); b < wanted.size(); ++b) {
-        line += (b == old.size() ? "" : ", ") + value_text(wanted[b], 1, "$");
-    }
-    source.insert_line(at, line);
-}
-
-// The bytes of surfaces.asm in place: every record's 28 bytes.
-std::string surfaces_bytes(const std::vector<Surface>& table, int count)
-{
-    std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read("misc\\surfaces.asm");
-    if (!source || data_values(*source).empty()) {
-        return buildtree::tree_text_bytes(surfaces_asm_lines(table, count));
-    }
-    std::vector<std::uint8_t> wanted;
+    std::vector<std::optional<std::string>> words;
     for (int i = 0; i < count && static_cast<std::size_t>(i) < table.size(); ++i) {
-        const auto bytes = record_bytes(table[static_cast<std::size_t>(i)]);
-        wanted.insert(wanted.end(), bytes.begin(), bytes.end());
+        for (const std::int32_t value : row_values(table[static_cast<std::size_t>(i)])) {
+            // Signed, so a decimal datum keeps its sign; a "$" one takes the word's bits.
+            words.emplace_back(std::to_string(value));
+        }
     }
-    const std::size_t have = data_bytes(data_values(*source)).size();
-    std::vector<std::string> rows;
-    if (have < wanted.size() && have % RECORD_BYTES == 0) {
-        // Whole records missing: added as the program lays them out.
-        const std::vector<std::string> layout = surfaces_asm_lines(table, count);
-        const std::size_t first = LAYOUT_HEAD_LINES + 2 * (have / RECORD_BYTES);
-        rows.assign(layout.begin() + static_cast<std::ptrdiff_t>(first), layout.end());
-    }
-    put_data_bytes(*source, wanted, rows);
-    return source->bytes();
+    buildtree::TableWrite how;
+    how.per_line = RECORD_WORDS;
+    how.directive = "dc.w";
+    how.name = "of surfaces (misc\\surfaces.asm)";
+    return table_file_bytes("misc\\surfaces.asm", "surfaces", words, how,
+                            surfaces_asm_lines(table, count));
 }
 
-// The bytes of shtt.asm with every crater kind in place; empty, `refusal` saying why, when the
-// file's table is short and other data follow it.
-std::string shtt_bytes(const std::vector<Surface>& table, int count, std::string& refusal)
+FileBytes shtt_bytes(const std::vector<Surface>& table, int count)
 {
-    std::optional<buildtree::AsmSource> source =
-        buildtree::AsmSource::read("plugins\\fixes\\shtt.asm");
-    if (!source ||
-        buildtree::read_tree_table_at(buildtree::AsmLayout(*source), *source, 0, crater_kinds())
-            .empty()) {
-        return buildtree::tree_text_bytes(shtt_asm_lines(table, count));
-    }
     std::vector<std::optional<std::string>> kinds;
     for (int i = 0; i < count && static_cast<std::size_t>(i) < table.size(); ++i) {
         kinds.emplace_back(std::to_string(table[static_cast<std::size_t>(i)].holes_type));
     }
-    refusal = buildtree::write_tree_table(*source, 0, crater_kinds(), kinds, {});
-    return refusal.empty() ? source->bytes() : std::string();
+    buildtree::TableWrite how;
+    how.growth = buildtree::TableGrowth::SAME_LINE;
+    how.name = "of crater kinds (plugins\\fixes\\shtt.asm)";
+    return table_file_bytes("plugins\\fixes\\shtt.asm", "surface_crater_kinds", kinds, how,
+                            shtt_asm_lines(table, count));
+}
+
+// Writes the file's new bytes; the refusal, or the box naming the file, when it cannot.
+bool write_file_bytes(const char* file, const FileBytes& written, const std::string& failure,
+                      buildtree::Problems& problems)
+{
+    if (!written.refusal.empty()) {
+        problems.push_back({"error", written.refusal});
+        return false;
+    }
+    if (!buildtree::write_tree_bytes(file, written.bytes)) {
+        problems.push_back({"error", failure});
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -441,39 +353,35 @@ bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix
     if (surface < 0 || surface >= count) {
         return false;
     }
-    Surface& record = table[static_cast<std::size_t>(surface)];
-    record.name_id = edit.name_id;
-    record.speeds = edit.speeds;
-    record.shake = edit.shake;
-    record.building = edit.building;
-    record.sand_flag = edit.sand_flag;
-    record.slab = edit.slab;
-    record.holes = edit.holes;
-    record.bullet = edit.bullet;
-    if (!buildtree::write_tree_bytes("misc\\surfaces.asm", surfaces_bytes(table, count))) {
-        problems.push_back({"error", "cant save surfaces.asm file"});
+    // Every file is written from a copy that holds the new values, and the table takes them
+    // only after their file is written: a failed or refused write leaves the change to be made
+    // again.
+    std::vector<Surface> changed = table;
+    Surface& edited = changed[static_cast<std::size_t>(surface)];
+    edited.name_id = edit.name_id;
+    edited.speeds = edit.speeds;
+    edited.shake = edit.shake;
+    edited.building = edit.building;
+    edited.sand_flag = edit.sand_flag;
+    edited.slab = edit.slab;
+    edited.holes = edit.holes;
+    edited.bullet = edit.bullet;
+    if (!write_file_bytes("misc\\surfaces.asm", surfaces_bytes(changed, count),
+                          "cant save surfaces.asm file", problems)) {
         return false;
     }
-    // The fix files are written from a copy that holds the new value, and the record takes it
-    // only after its file is written: a failed write leaves the change to be made again.
+    Surface& record = table[static_cast<std::size_t>(surface)];
+    record = edited;
     if (fix_holes && record.holes_type != edit.holes_type) {
-        std::vector<Surface> changed = table;
-        changed[static_cast<std::size_t>(surface)].holes_type = edit.holes_type;
-        std::string refusal;
-        const std::string bytes = shtt_bytes(changed, count, refusal);
-        if (!refusal.empty()) {
-            problems.push_back({"error", refusal});
-            return false;
-        }
-        if (!buildtree::write_tree_bytes("plugins\\fixes\\shtt.asm", bytes)) {
-            problems.push_back({"error", "cant save shtt.asm file"});
+        edited.holes_type = edit.holes_type;
+        if (!write_file_bytes("plugins\\fixes\\shtt.asm", shtt_bytes(changed, count),
+                              "cant save shtt.asm file", problems)) {
             return false;
         }
         record.holes_type = edit.holes_type;
     }
     if (fix_harvester && record.harvester_fix != edit.harvester_fix) {
-        std::vector<Surface> changed = table;
-        changed[static_cast<std::size_t>(surface)].harvester_fix = edit.harvester_fix;
+        edited.harvester_fix = edit.harvester_fix;
         if (!buildtree::write_tree_lines("plugins\\fixes\\harvesternewsurfaces.asm",
                                          harvester_fix_lines(changed))) {
             problems.push_back({"error", "cant save file harvesternewsurfaces.asm"});

@@ -42,11 +42,12 @@ struct SurfaceEdit {
 };
 
 // Stores `edit` into record `surface` (0 .. count - 1) and changes misc\surfaces.asm in place
-// (only the values that differ; the layout above for a file without data); with `fix_holes`,
-// plugins\fixes\shtt.asm the same way when the crater kind changed; with `fix_harvester`,
-// plugins\fixes\harvesternewsurfaces.asm when the harvester fix changed. A crater kind or
-// harvester fix is kept only once its file is written. A file that cannot be written is reported
-// in `problems`, naming it, and the files after it are left alone; false then.
+// (only the words that differ, wherever the file lays them out; the layout above for a file
+// without data); with `fix_holes`, plugins\fixes\shtt.asm the same way when the crater kind
+// changed; with `fix_harvester`, plugins\fixes\harvesternewsurfaces.asm when the harvester fix
+// changed. The record takes each part of the edit only once its file is written. A file that
+// cannot be written, or a table that would have to grow where other statements follow it, is
+// reported in `problems` and the files after it are left alone; false then.
 bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix_harvester,
                   buildtree::Problems& problems);
 

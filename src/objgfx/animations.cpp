@@ -7,6 +7,8 @@
 #include "objgfx/tree_lines.h"
 #include "platform/audio/sounds.h"
 
+#include <limits>
+
 namespace objgfx {
 
 namespace {
@@ -21,7 +23,40 @@ int footprint_of(const std::string& name, std::span<const BuildingAnimationRef> 
     return -1;
 }
 
+// The animation's frames from line `line` on: its words in pairs, as the game reads them.
+void append_frames(BlockAnimation& animation, const buildtree::AsmLayout& layout,
+                   const buildtree::AsmSource& source, std::size_t line)
+{
+    std::string next;
+    const std::vector<buildtree::AsmValue> words =
+        buildtree::read_tree_table_at(layout, source, line, animation_table(source, line, next));
+    // Text the layout cannot read reads as 0; a last word without its time has time 0.
+    const auto word = [&](std::size_t k) {
+        return k < words.size() ? static_cast<std::uint16_t>(words[k].number().value_or(0))
+                                : std::uint16_t(0);
+    };
+    for (std::size_t k = 0; k < words.size(); k += 2) {
+        animation.frames.push_back({word(k), word(k + 1)});
+    }
+}
+
 } // namespace
+
+buildtree::TreeTable animation_table(const buildtree::AsmSource& source, std::size_t label_line,
+                                     std::string& next)
+{
+    buildtree::TreeTable table = buildtree::tree_table("block_animation");
+    for (std::size_t i = label_line + 1; i < source.size(); ++i) {
+        if (source.statement(i).names_offset()) {
+            next = source.statement(i).label;
+            table.end_label = next;
+            return table;
+        }
+    }
+    table.extent = buildtree::TableExtent::COUNT;
+    table.count = std::numeric_limits<std::size_t>::max();
+    return table;
+}
 
 buildtree::Problems load_anims()
 {
@@ -34,25 +69,10 @@ buildtree::Problems load_anims()
     }
     buildtree::Problems problems;
     s.block_animations.assign(1, BlockAnimation{});
-    std::size_t current = 0;
-    bool warned = false;
     const buildtree::AsmLayout layout(*source);
-    // Text the layout cannot read reads as 0.
-    const auto value_of = [&](const buildtree::AsmOperand& field) {
-        return static_cast<std::uint16_t>(layout.number(field.text).value_or(0));
-    };
     for (std::size_t i = 0; i < source->size(); ++i) {
         const buildtree::AsmStatement& statement = source->statement(i);
-        if (statement.names_offset()) {
-            s.block_animations.push_back({statement.label, std::vector<AnimationFrame>(1)});
-            current = s.block_animations.size() - 1;
-        }
-        if (!statement.is("dc.w") || statement.operands.empty()) {
-            continue;
-        }
-        const std::vector<buildtree::AsmOperand>& fields = statement.operands;
-        if (fields.size() > 2 && !warned) {
-            warned = true;
+        if (statement.is_data() && statement.operands.size() > 2 && problems.empty()) {
             audio::play_sound(audio::REFUSAL_SOUND);
             problems.push_back(
                 {"Error | Ошибка",
@@ -61,11 +81,14 @@ buildtree::Problems load_anims()
                  "метатайл и его таймер.\n\n" +
                      remove_chars(statement.operand_field(source->text(i)), "\t")});
         }
-        // One frame a line, as the list shows and the Save writes them.
-        AnimationFrame f;
-        f.metatile = value_of(fields[0]);
-        f.timer = fields.size() > 1 ? value_of(fields[1]) : 0;
-        s.block_animations[current].frames.push_back(f);
+        // Words before the first label belong to record 0.
+        if (i == 0 && !statement.names_offset()) {
+            append_frames(s.block_animations[0], layout, *source, i);
+        }
+        if (statement.names_offset()) {
+            s.block_animations.push_back({statement.label, std::vector<AnimationFrame>(1)});
+            append_frames(s.block_animations.back(), layout, *source, i);
+        }
     }
     return problems;
 }

@@ -1,11 +1,16 @@
 // Block animations of gfx\blk_anims.asm: labelled lists of (metatile, timer) frames, and their
 // rows in the item browser.
 //
-// As read: a label (with or without its colon) starts an animation of that name; a dc.w line
-// adds one frame "metatile, timer" to the current animation (the same line may do both).
+// As read: a label (with or without its colon) starts an animation of that name; its frames are
+// the (metatile, timer) word pairs from the label's offset up to the next label's, however the
+// lines lay the words out.
 #pragma once
 
+#include "buildtree/asm_source.h"
 #include "buildtree/problems.h"
+#include "buildtree/tree_tables.h"
+
+#include <cstddef>
 
 #include <span>
 #include <string>
@@ -19,6 +24,12 @@ struct BuildingAnimationRef {
     std::string animation_label;
     int footprint = 0;
 };
+
+// The list's entry for the animation labelled on line `label_line`: its words up to the offset
+// of the next label, whose name `next` is given (the entry views it), or to the end of its data
+// after the last label.
+buildtree::TreeTable animation_table(const buildtree::AsmSource& source, std::size_t label_line,
+                                     std::string& next);
 
 // Replaces the block animations by the file's; a missing file is reported "error" and keeps
 // them, the first line of more than two values is reported once.

@@ -1,6 +1,8 @@
 // Block types, block numbers and radar colours.
 #include "objgfx/blocks.h"
 
+#include "buildtree/asm_layout.h"
+#include "buildtree/tree_tables.h"
 #include "objgfx/metatiles.h"
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
@@ -67,10 +69,12 @@ buildtree::Problems load_block_nums()
     const std::pair<const char*, std::int16_t*> numbers[] = {{"bloom_block", &s.bloom_metatile},
                                                              {"slab_block", &s.slab_metatile},
                                                              {"wall_block", &s.wall_metatile}};
+    const buildtree::AsmLayout layout(*source);
     for (const auto& [label, number] : numbers) {
-        if (const std::optional<std::size_t> line = source->find_label(label)) {
+        if (source->find_label(label)) {
             // A label without a value reads as 0, the number of no metatile.
-            const std::vector<buildtree::AsmValue> values = source->table_at(*line);
+            const std::vector<buildtree::AsmValue> values =
+                buildtree::read_tree_table(layout, *source, buildtree::tree_table(label));
             *number = static_cast<std::int16_t>(values.empty() ? 0 : value_of(values.front()));
         }
     }

@@ -1,6 +1,7 @@
 // Sprite configuration sources.
 #include "objgfx/sprite_config.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
@@ -222,18 +223,33 @@ bool read_conf_file(buildtree::Problems& problems)
 
 } // namespace
 
-SpritePart sprite_part_of(std::vector<std::string> fields)
+SpritePart sprite_part_of(std::vector<std::string> fields, const buildtree::AsmLayout& layout)
 {
     fields.resize(std::max<std::size_t>(fields.size(), SPRITE_PART_FIELDS));
+    // A name the file equates reads as its number; anything else as the tree writes numbers.
+    const auto number = [&layout](const std::string& field) {
+        const std::optional<std::int64_t> value = layout.number(field);
+        return value ? static_cast<std::int32_t>(*value) : buildtree::read_number(field);
+    };
+    const auto offset = [&layout](const std::string& field) {
+        const std::optional<std::int64_t> value = layout.number(field);
+        return value ? static_cast<std::int16_t>(*value)
+                     : buildtree::eval_plus_minus_expression(field);
+    };
     SpritePart part;
-    part.x = static_cast<std::uint8_t>(buildtree::read_number(fields[0]));
-    part.y = static_cast<std::uint8_t>(buildtree::read_number(fields[1]));
-    part.y_offset = buildtree::eval_plus_minus_expression(fields[2]);
+    part.x = static_cast<std::uint8_t>(number(fields[0]));
+    part.y = static_cast<std::uint8_t>(number(fields[1]));
+    part.y_offset = offset(fields[2]);
     part.size_code = fields[3];
     part.tile_expr = fields[4];
-    part.x_offset = buildtree::eval_plus_minus_expression(fields[5]);
+    part.x_offset = offset(fields[5]);
     split_tile_field(part);
     return part;
+}
+
+SpritePart sprite_part_of(std::vector<std::string> fields)
+{
+    return sprite_part_of(std::move(fields), buildtree::AsmLayout(buildtree::AsmSource()));
 }
 
 int sprite_size_code(const std::string& text)
@@ -295,19 +311,22 @@ void load_sprite_pointers(buildtree::Problems& problems)
     }
 }
 
-std::optional<std::vector<ScannedFrame>> scan_sprite_cfg(const std::vector<std::string>& lines)
+std::optional<std::vector<ScannedFrame>> scan_sprite_cfg(const buildtree::AsmSource& source)
 {
+    const buildtree::AsmLayout layout(source);
     std::vector<ScannedFrame> frames(1); // frame 0 takes data met before any label
     std::size_t current = 0;
     std::size_t filled = 0; // data lines the current frame has received
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const buildtree::AsmStatement statement = buildtree::parse_asm_statement(lines[i]);
-        if (!statement.label.empty()) {
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const buildtree::AsmStatement& statement = source.statement(i);
+        // A label among the parts a count announced names a place inside that frame, which the
+        // game reads on through it.
+        if (statement.names_offset() && filled >= frames[current].parts.size()) {
             frames.push_back({statement.label, {}, {}});
             current = frames.size() - 1;
             filled = 0;
         }
-        if (!statement.is("dc.w")) {
+        if (statement.data_size() != 2) {
             continue;
         }
         std::vector<std::string> fields;
@@ -320,8 +339,9 @@ std::optional<std::vector<ScannedFrame>> scan_sprite_cfg(const std::vector<std::
                 current = frames.size() - 1;
                 filled = 0;
             }
-            const std::int32_t last = buildtree::read_number(fields[0]);
-            const std::size_t count = std::size_t(std::clamp(last, 0, 255)) + 1;
+            const std::optional<std::int64_t> number = layout.number(fields[0]);
+            const std::int64_t last = number ? *number : buildtree::read_number(fields[0]);
+            const std::size_t count = std::size_t(std::clamp<std::int64_t>(last, 0, 255)) + 1;
             frames[current].parts.assign(count, {});
             frames[current].part_lines.assign(count, NO_LINE);
         } else if (fields.size() == SPRITE_PART_FIELDS) {
@@ -332,7 +352,7 @@ std::optional<std::vector<ScannedFrame>> scan_sprite_cfg(const std::vector<std::
                 frame.part_lines.resize(filled + 1, NO_LINE);
             }
             frame.part_lines[filled] = i;
-            frame.parts[filled++] = sprite_part_of(std::move(fields));
+            frame.parts[filled++] = sprite_part_of(std::move(fields), layout);
         } else {
             return std::nullopt;
         }
@@ -343,12 +363,12 @@ std::optional<std::vector<ScannedFrame>> scan_sprite_cfg(const std::vector<std::
 bool load_sprite_cfg(const std::string& path, buildtree::Problems& problems)
 {
     State& s = state();
-    std::vector<std::string> lines;
-    if (!read_tree_lines(path, lines)) {
+    const std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(path);
+    if (!source) {
         problems.push_back({"!", path});
         return true;
     }
-    const std::optional<std::vector<ScannedFrame>> frames = scan_sprite_cfg(lines);
+    const std::optional<std::vector<ScannedFrame>> frames = scan_sprite_cfg(*source);
     if (!frames) {
         return refuse_config_line(path, problems);
     }

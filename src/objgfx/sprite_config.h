@@ -12,6 +12,8 @@
 //                            11 and 12 are the mirrors
 #pragma once
 
+#include "buildtree/asm_layout.h"
+#include "buildtree/asm_source.h"
 #include "buildtree/problems.h"
 #include "objgfx/state.h"
 
@@ -43,7 +45,8 @@ std::int16_t sprite_size_to_pixels(int code, int what);
 constexpr std::size_t SPRITE_PART_FIELDS = 6;
 
 // The part a data line's operands give (missing fields read as empty), its tile field cut into
-// the label and the mirrors.
+// the label and the mirrors; a number field that names an equate of `layout` reads as its number.
+SpritePart sprite_part_of(std::vector<std::string> fields, const buildtree::AsmLayout& layout);
 SpritePart sprite_part_of(std::vector<std::string> fields);
 
 // A frame of a configuration file as read, with the line number of each part's data line.
@@ -54,9 +57,11 @@ struct ScannedFrame {
     std::vector<std::size_t> part_lines; // NO_LINE for a part the count line announced only
 };
 
-// The frames of a configuration file's lines; entry 0 holds what comes before the first label.
-// None for a dc.w line that is neither a count nor a data line of six operands.
-std::optional<std::vector<ScannedFrame>> scan_sprite_cfg(const std::vector<std::string>& lines);
+// The frames of a configuration file; entry 0 holds what comes before the first label. A label
+// among the parts a count announced opens no frame: the game reads the frame on through it.
+// Numbers that name the file's equates read as theirs. None for a word line that is neither a
+// count nor a data line of six operands.
+std::optional<std::vector<ScannedFrame>> scan_sprite_cfg(const buildtree::AsmSource& source);
 
 // Reads 2_main_sprites_ptrs.asm into sprite_pointers (adds "!" with its name to `problems` when
 // missing).

@@ -133,7 +133,7 @@ std::optional<std::string> replace_sprite_part_line(std::string_view file_bytes,
                                                     std::size_t part, const SpritePart& value)
 {
     buildtree::AsmSource source = buildtree::AsmSource::from_bytes(file_bytes);
-    const std::optional<std::vector<ScannedFrame>> frames = scan_sprite_cfg(source.texts());
+    const std::optional<std::vector<ScannedFrame>> frames = scan_sprite_cfg(source);
     if (!frames || frame == 0 || frame >= frames->size() ||
         part >= (*frames)[frame].part_lines.size() || (*frames)[frame].part_lines[part] == NO_LINE)
         return std::nullopt;

@@ -1,12 +1,12 @@
 // The de-duplicating tile-set save and the metatile page's text files.
 #include "objgfx/tileset_save.h"
 
-#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
+#include "objgfx/animations.h"
 #include "objgfx/blocks.h"
 #include "objgfx/tiles.h"
 #include "objgfx/tree_lines.h"
@@ -47,14 +47,6 @@ std::string hex(unsigned value)
     char text[16];
     std::snprintf(text, sizeof text, "$%X", value);
     return text;
-}
-
-// A changed value in the notation of the number it replaces; "$" and hexadecimal in place of
-// anything else.
-std::string hex_like(std::string_view old, unsigned value)
-{
-    return buildtree::parse_asm_number(old) ? buildtree::format_asm_number_like(old, value)
-                                            : hex(value);
 }
 
 // Makes the byte values of a file of one value per metatile read as `values`: a value that reads
@@ -233,51 +225,49 @@ bool write_radar_colours(std::span<const std::uint8_t> values)
     return write_metatile_values(RADAR_COLOURS_FILE, values, radar_colour_lines);
 }
 
-bool write_block_animations(std::span<const AnimationRow> rows)
+std::string write_block_animations(std::span<const AnimationRow> rows)
 {
+    const std::string failed = "cant save blk_anims.asm file";
     std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(BLOCK_ANIMATIONS_FILE);
-    // The frames the list shows: the dc.w lines from the first label on, one a row.
-    std::vector<std::size_t> frames;
-    bool labelled = false;
-    for (std::size_t i = 0; source && i < source->size(); ++i) {
-        const buildtree::AsmStatement& statement = source->statement(i);
-        labelled = labelled || statement.names_offset();
-        if (labelled && statement.is("dc.w") && !statement.operands.empty()) {
-            frames.push_back(i);
-        }
+    if (!source) {
+        return buildtree::write_tree_lines(BLOCK_ANIMATIONS_FILE, block_animation_lines(rows))
+                   ? ""
+                   : failed;
     }
-    if (!source || frames.size() != rows.size()) {
-        // The file no longer matches the list it was read into: it is written from the list.
-        return buildtree::write_tree_lines(BLOCK_ANIMATIONS_FILE, block_animation_lines(rows));
-    }
-    const buildtree::AsmLayout layout(*source);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::size_t line = frames[r];
-        const auto text = [&](std::size_t k) {
-            const auto& operands = source->statement(line).operands;
-            return k < operands.size() ? std::string_view(operands[k].text) : std::string_view();
-        };
-        const auto word = [&](std::size_t k) {
-            return static_cast<std::uint16_t>(layout.number(text(k)).value_or(0));
-        };
-        const auto metatile = static_cast<std::uint16_t>(buildtree::read_number(rows[r].metatile));
-        const auto time = static_cast<std::uint16_t>(buildtree::read_number(rows[r].time));
-        if (word(0) != metatile) {
-            source->set_operand(line, 0, hex_like(text(0), metatile));
+    // Each labelled run of rows is one animation's words; animations the rows do not hold stay
+    // as they are, and so do the labels include.asm names.
+    for (std::size_t first = 0; first < rows.size();) {
+        std::size_t end = first + 1;
+        while (end < rows.size() && rows[end].label.empty()) {
+            ++end;
         }
-        if (word(1) == time) {
+        if (rows[first].label.empty()) {
+            first = end;
             continue;
         }
-        if (source->statement(line).operands.size() > 1) {
-            source->set_operand(line, 1, hex_like(text(1), time));
-        } else {
-            // A frame written without its time gets one after its metatile.
-            std::string text = source->text(line);
-            text.insert(source->statement(line).operands_end, ",\t" + hex(time));
-            source->set_line(line, text);
+        std::vector<std::optional<std::string>> words;
+        for (std::size_t r = first; r < end; ++r) {
+            words.emplace_back(
+                hex(static_cast<std::uint16_t>(buildtree::read_number(rows[r].metatile))));
+            words.emplace_back(
+                hex(static_cast<std::uint16_t>(buildtree::read_number(rows[r].time))));
         }
+        const std::size_t line = buildtree::find_or_add_label(*source, rows[first].label);
+        std::string next;
+        const buildtree::TreeTable table = animation_table(*source, line, next);
+        buildtree::TableWrite how;
+        // A new animation's frames are laid out as block_animation_lines lays them out.
+        how.style = "\t\tdc.w\t$0,\t$0";
+        how.per_line = 2;
+        how.rest = buildtree::TableRest::CUT;
+        how.name = rows[first].label;
+        if (std::string refusal = buildtree::write_tree_table(*source, line, table, words, how);
+            !refusal.empty()) {
+            return refusal;
+        }
+        first = end;
     }
-    return source->write(BLOCK_ANIMATIONS_FILE);
+    return source->write(BLOCK_ANIMATIONS_FILE) ? "" : failed;
 }
 
 std::vector<std::string> block_animation_lines(std::span<const AnimationRow> rows)

@@ -61,10 +61,12 @@ constexpr const char* BLOCK_ANIMATIONS_FILE = "gfx\\blk_anims.asm";
 // The lines of a new gfx\blk_anims.asm for the rows, top to bottom.
 std::vector<std::string> block_animation_lines(std::span<const AnimationRow> rows);
 
-// Writes the rows into gfx\blk_anims.asm in place: row r is the r-th frame line from the first
-// label on, and only a metatile or time that now reads as another word is written (as
-// block_animation_lines writes it); every other byte stays. A file whose frames no longer match
-// the rows is written from block_animation_lines. False when it could not be written.
-bool write_block_animations(std::span<const AnimationRow> rows);
+// Writes the rows into gfx\blk_anims.asm in place: each labelled run of rows is the frames of the
+// animation of that label, a word a metatile or time, and only a word that now reads as another
+// number is written (a frame fewer cuts its words, one more is laid out like the last); every
+// other byte stays, animations the rows lack included. A label the file lacks is added at its
+// end, a missing file is written from block_animation_lines. "" when written, else what to tell
+// the user: a table that cannot grow where other data follow is refused and nothing is written.
+std::string write_block_animations(std::span<const AnimationRow> rows);
 
 } // namespace objgfx

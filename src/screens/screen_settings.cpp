@@ -4,6 +4,7 @@
 #include "buildtree/asm_source.h"
 #include "buildtree/ini_values.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 #include "screens/state.h"
 
@@ -34,17 +35,22 @@ std::string intro_ships_line(std::uint8_t value)
 
 bool write_intro_ships(std::uint8_t value)
 {
-    // The flag's operand is changed in place, the rest of the file kept; a file without the
-    // label is the one line.
+    // The flag's byte is changed in place, the rest of the file kept; a file without the label
+    // is the one line.
     std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read("misc\\intro.asm");
-    const std::vector<buildtree::AsmValue> flag =
-        source ? source->table("intro_ships_flag") : std::vector<buildtree::AsmValue>{};
-    if (flag.empty()) {
+    const buildtree::TreeTable& table = buildtree::tree_table("intro_ships_flag");
+    const std::optional<std::size_t> line = source ? source->find_label(table.name) : std::nullopt;
+    if (!line) {
         return buildtree::write_tree_lines("misc\\intro.asm", {intro_ships_line(value)});
     }
-    if (std::uint8_t(flag[0].number().value_or(0)) != value) {
-        const std::string line = intro_ships_line(value);
-        source->set_value(flag[0], line.substr(line.find('%')));
+    const std::string written = intro_ships_line(value);
+    // The changed flag is written in binary, one digit a ship, whatever the old notation.
+    buildtree::TableWrite how;
+    how.notation = buildtree::Notation::CALLERS_PREFIX;
+    if (!buildtree::write_tree_table(*source, *line, table, {written.substr(written.find('%'))},
+                                     how)
+             .empty()) {
+        return false;
     }
     return source->write("misc\\intro.asm");
 }

@@ -20,7 +20,9 @@ std::uint8_t with_intro_ship(std::uint8_t value, int ship, bool shown);
 // "intro_ships_flag:", tab, "dc.b", tab, "%" and the value's eight binary digits.
 std::string intro_ships_line(std::uint8_t value);
 
-// Writes misc\intro.asm with that one line (ANSI, CR LF). False when it could not be written.
+// Brings the byte at intro_ships_flag in misc\intro.asm to `value`, every other byte kept; a
+// file without the label is written as that one line (ANSI, CR LF). False when it could not be
+// written.
 bool write_intro_ships(std::uint8_t value);
 
 // The five lines of 2_HousesSelects.txt from house records 1..5: name<>shown<>x<>y.

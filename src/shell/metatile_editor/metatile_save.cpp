@@ -88,8 +88,11 @@ void save_text_files(MetatilePageState& page)
     objgfx::State& g = objgfx::state();
     if (page.block_anims_dirty != 0 && page.tile_save_failed == 0) {
         const auto rows = animation_rows(page);
-        if (!objgfx::write_block_animations(rows))
-            return refail(page, "blk_anims.asm");
+        if (const std::string refusal = objgfx::write_block_animations(rows); !refusal.empty()) {
+            page.tile_save_failed = 1;
+            ui::message_box("error", refusal);
+            return;
+        }
         show_problems(objgfx::load_anims());
         page.block_anims_dirty = 0;
     }

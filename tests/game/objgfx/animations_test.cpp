@@ -5,6 +5,8 @@
 
 #include "objgfx_fixture.h"
 
+#include <functional>
+
 namespace objgfx {
 namespace {
 
@@ -26,10 +28,14 @@ TEST(BlockAnimations, LabelsFramesAndTheOneWarning)
     ASSERT_EQ(a.size(), 4u);
     EXPECT_EQ(a[0].frames.size(), 2u); // the frame before the first label
     EXPECT_EQ(a[1].name, "factory_anim");
-    ASSERT_EQ(a[1].frames.size(), 4u);
+    // The game reads the words in pairs: a third value on a line shifts the frames after it.
+    ASSERT_EQ(a[1].frames.size(), 5u);
     EXPECT_EQ(a[1].frames[1].metatile, 16);
     EXPECT_EQ(a[1].frames[2].timer, 9);
-    EXPECT_EQ(a[1].frames[3].timer, 0xFFFF);
+    EXPECT_EQ(a[1].frames[3].metatile, 1);
+    EXPECT_EQ(a[1].frames[3].timer, 18);
+    EXPECT_EQ(a[1].frames[4].metatile, 0xFFFF);
+    EXPECT_EQ(a[1].frames[4].timer, 2);
     EXPECT_EQ(a[2].name, "silo");
     EXPECT_EQ(a[2].frames[1].metatile, 20);
 
@@ -38,7 +44,8 @@ TEST(BlockAnimations, LabelsFramesAndTheOneWarning)
     EXPECT_EQ(animation_list_rows(buildings),
               (std::vector<std::vector<std::string>>{{"factory_anim", "-1", "16", "8"},
                                                      {"", "", "17", "9"},
-                                                     {"", "", "18", "-1"},
+                                                     {"", "", "1", "18"},
+                                                     {"", "", "-1", "2"},
                                                      {"silo", "1", "20", "4"}}));
 }
 
@@ -59,10 +66,113 @@ TEST(BlockAnimations, NamesTheFileEquatesAreReadAsTheirNumbers)
     EXPECT_EQ(a[1].frames[1].timer, 30);
 
     const std::vector<AnimationRow> rows = {{"factory_anim", "64", "30"}, {"", "65", "31"}};
-    ASSERT_TRUE(write_block_animations(rows));
+    ASSERT_EQ(write_block_animations(rows), "");
     std::vector<std::string> expected = lines;
     expected.back() = "\tdc.w\t$41, $1F";
     EXPECT_EQ(tree.read("gfx/blk_anims.asm"), testenv::ansi_lines(expected));
+}
+
+// The rows the browser shows, as the Save takes them.
+std::vector<AnimationRow> browser_rows()
+{
+    std::vector<AnimationRow> rows;
+    for (const std::vector<std::string>& cells : animation_list_rows({})) {
+        rows.push_back({cells[0], cells[2], cells[3]});
+    }
+    return rows;
+}
+
+// Frames are words however they are written, and a Save touches only the animations and words
+// that changed: labels include.asm names stay where they are.
+TEST(BlockAnimations, FramesAreWordsAndASaveChangesOnlyTheirOwnBytes)
+{
+    const std::vector<std::string> file = {
+        "; buildings",         "blkanim_00:",         "\t\tdc.w\t$1,\t$3C",
+        "blkanim_01:",         "\t\tdc\t$1,\t$3C",    "blkanim_02:",
+        "\t\tdc.w\t$100,\t$8", "\t\tdc.w\t$14C,\t$8", "\t\tdc.w\t$0,\t$8"};
+    const auto with = [&file](std::size_t line, const std::string& text) {
+        std::vector<std::string> lines = file;
+        if (text.empty()) {
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(line));
+        } else {
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(line), text);
+        }
+        return testenv::ansi_lines(lines);
+    };
+    const auto replaced = [&file](std::size_t line, const std::string& text) {
+        std::vector<std::string> lines = file;
+        lines[line] = text;
+        return testenv::ansi_lines(lines);
+    };
+    const struct {
+        const char* what;
+        std::function<void(std::vector<AnimationRow>&)> edit;
+        std::string wanted;
+    } cases[] = {
+        {"no edit", [](std::vector<AnimationRow>&) {}, testenv::ansi_lines(file)},
+        {"the time of the size-less frame", [](auto& rows) { rows[1].time = "30"; },
+         replaced(4, "\t\tdc\t$1,\t$1E")},
+        {"a frame deleted", [](auto& rows) { rows.pop_back(); }, with(8, "")},
+        {"a frame added to the last animation",
+         [](auto& rows) {
+             rows.push_back({"", "5", "9"});
+         },
+         with(9, "\t\tdc.w\t$5,\t$9")},
+        {"a new animation",
+         [](auto& rows) {
+             rows.push_back({"blkanim_03", "7", "1"});
+         },
+         with(9, "blkanim_03:") + "\t\tdc.w\t$7,\t$1\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TreeCwd tree;
+        tree.write_lines("gfx/blk_anims.asm", file);
+        EXPECT_TRUE(load_anims().empty());
+        const auto& a = state().block_animations;
+        ASSERT_EQ(a.size(), 4u);
+        ASSERT_EQ(a[2].frames.size(), 2u);
+        EXPECT_EQ(a[2].frames[1].metatile, 1);
+        EXPECT_EQ(a[2].frames[1].timer, 60);
+        std::vector<AnimationRow> rows = browser_rows();
+        ASSERT_EQ(rows.size(), 5u);
+        c.edit(rows);
+        EXPECT_EQ(write_block_animations(rows), "");
+        EXPECT_EQ(tree.read("gfx/blk_anims.asm"), c.wanted);
+    }
+}
+
+// A frame more where the next animation follows has no room: the Save says so and writes
+// nothing.
+TEST(BlockAnimations, AFrameThatWouldMoveTheNextAnimationIsRefused)
+{
+    TreeCwd tree;
+    const std::vector<std::string> file = {"blkanim_00:", "\t\tdc.w\t$1,\t$3C",
+                                           "blkanim_01:", "\t\tdc.w\t$2,\t$3C"};
+    tree.write_lines("gfx/blk_anims.asm", file);
+    EXPECT_TRUE(load_anims().empty());
+    std::vector<AnimationRow> rows = browser_rows();
+    rows.insert(rows.begin() + 1, {"", "5", "9"});
+    const std::string refusal = write_block_animations(rows);
+    EXPECT_NE(refusal.find("blkanim_00"), std::string::npos) << refusal;
+    EXPECT_EQ(tree.read("gfx/blk_anims.asm"), testenv::ansi_lines(file));
+}
+
+// A frame written as one long word is its metatile and time words.
+TEST(BlockAnimations, DISABLED_AFrameWrittenAsOneLongIsItsTwoWords)
+{
+    TreeCwd tree;
+    const std::vector<std::string> file = {"blkanim_00:", "\t\tdc.l\t$0001003C",
+                                           "blkanim_01:", "\t\tdc.w\t$2,\t$3C"};
+    tree.write_lines("gfx/blk_anims.asm", file);
+    EXPECT_TRUE(load_anims().empty());
+    const auto& a = state().block_animations;
+    ASSERT_EQ(a.size(), 3u);
+    ASSERT_EQ(a[1].frames.size(), 2u);
+    EXPECT_EQ(a[1].frames[1].metatile, 1);
+    EXPECT_EQ(a[1].frames[1].timer, 60);
+    EXPECT_EQ(write_block_animations(browser_rows()), "");
+    EXPECT_EQ(tree.read("gfx/blk_anims.asm"), testenv::ansi_lines(file));
 }
 
 TEST(BlockAnimations, MissingFileKeepsTheTable)

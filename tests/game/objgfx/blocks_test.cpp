@@ -59,6 +59,10 @@ TEST(BlockNums, LabelsWithOrWithoutColonAndTheirValues)
     load_block_nums();
     EXPECT_EQ(state().slab_metatile, 0x2F);
     EXPECT_EQ(state().bloom_metatile, 16);
+    // A label stacked on the next one names the same word.
+    EXPECT_EQ(state().wall_metatile, 0x99);
+    tree.write_lines("gfx/block_nums.asm", {"slab_block: dc.w 3", "wall_block:"});
+    load_block_nums();
     EXPECT_EQ(state().wall_metatile, 0);
     TreeCwd empty;
     EXPECT_EQ(test::boxes_of(load_block_nums()),

@@ -167,6 +167,32 @@ TEST(SpriteSources, LabelsAndDirectivesInEveryForm)
     EXPECT_EQ(configs[2].parts[1].tile_label, "arocket_e");
 }
 
+// Numbers the file equates read as their values, and a label among the parts a count announced
+// opens no frame: the game reads the frame on through it.
+TEST(SpriteSources, EquatedNumbersAndLabelsInsideAFrame)
+{
+    TreeCwd tree;
+    tree.write_lines("c.asm", {"LAST = 1", "XPOS\tequ\t$18", "UP\tequ\t-8", "tank_spr:",
+                               "\t\tdc.w\tLAST", "\t\tdc.w\tXPOS,\t$20,\tUP,\tspr1x1,\tt_a,\tUP",
+                               "tank_spr_half:", "\t\tdc.w\t$8,\t$8,\t$0,\tspr1x1,\tt_b,\t$0",
+                               "next_spr:", "\t\tdc.w\t0", "\t\tdc.w\t1,2,3,spr1x1,t_c,4"});
+    buildtree::Problems problems;
+    ASSERT_TRUE(load_sprite_cfg("c.asm", problems));
+    EXPECT_TRUE(problems.empty());
+    const auto& configs = state().sprite_configs;
+    ASSERT_EQ(configs.size(), 3u);
+    EXPECT_EQ(configs[1].label, "tank_spr");
+    ASSERT_EQ(configs[1].parts.size(), 2u);
+    EXPECT_EQ(configs[1].parts[0].x, 0x18);
+    EXPECT_EQ(configs[1].parts[0].y, 0x20);
+    EXPECT_EQ(configs[1].parts[0].y_offset, -8);
+    EXPECT_EQ(configs[1].parts[0].x_offset, -8);
+    EXPECT_EQ(configs[1].parts[1].tile_label, "t_b");
+    EXPECT_EQ(configs[2].label, "next_spr");
+    ASSERT_EQ(configs[2].parts.size(), 1u);
+    EXPECT_EQ(configs[2].parts[0].x_offset, 4);
+}
+
 // The sources around the configuration files in other forms: pointer pairs on one line, upper
 // case directives, quoted file names and equates written with "=".
 TEST(SpriteSources, CompanionFilesInOtherForms)

@@ -207,6 +207,20 @@ TEST(SpriteSave, OnlyTheEditedPartsLineChanges)
     EXPECT_EQ(tree.read("gfx/sprites_gfx/cfg/tank.asm"), expected);
 }
 
+// Fields written as the file's equates keep their names when another field of the part changes.
+TEST(SpriteSave, EquatedFieldsKeepTheirNames)
+{
+    const std::string cfg = "XPOS\tequ\t$18\r\nUP\tequ\t-8\r\ntank_spr:\r\n\t\tdc.w\t0\r\n"
+                            "\t\tdc.w\tXPOS,\t$20,\tUP,\tspr1x1,\tt_a,\tUP\r\n";
+    const SpritePart same = sprite_part_of({"$18", "$20", "-8", "spr1x1", "t_a", "-8"});
+    EXPECT_EQ(replace_sprite_part_line(cfg, 1, 0, same), cfg);
+    SpritePart moved = same;
+    moved.x_offset = -16;
+    EXPECT_EQ(replace_sprite_part_line(cfg, 1, 0, moved),
+              "XPOS\tequ\t$18\r\nUP\tequ\t-8\r\ntank_spr:\r\n\t\tdc.w\t0\r\n"
+              "\t\tdc.w\tXPOS,\t$20,\tUP,\tspr1x1,\tt_a,\t$FFF0\r\n");
+}
+
 // A data line in another form keeps every field's text but the edited one's, which keeps its
 // notation.
 TEST(SpriteSave, OtherFormsKeepTheirTextAroundTheEditedField)

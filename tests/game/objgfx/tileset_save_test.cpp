@@ -270,14 +270,14 @@ TEST(MetatileTextFiles, AnimationSaveChangesOnlyTheEditedWords)
     tree.write("gfx/blk_anims.asm", ANIMATIONS_FILE);
     std::vector<AnimationRow> rows = {
         {"blkanim_00", "300", "8"}, {"", "300", "8"}, {"idle", "0", "-1"}};
-    ASSERT_TRUE(write_block_animations(rows));
+    ASSERT_EQ(write_block_animations(rows), "");
     EXPECT_EQ(tree.read("gfx/blk_anims.asm"), ANIMATIONS_FILE);
 
     // Each changed word in the notation of the one it replaces.
     rows[0].metatile = "299";
     rows[1].metatile = "301";
     rows[1].time = "10";
-    ASSERT_TRUE(write_block_animations(rows));
+    ASSERT_EQ(write_block_animations(rows), "");
     std::string expected = ANIMATIONS_FILE;
     expected.replace(expected.find("300"), 3, "299");
     expected.replace(expected.find("$12c"), 4, "$12d");

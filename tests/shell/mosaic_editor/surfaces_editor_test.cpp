@@ -196,6 +196,26 @@ TEST_F(SurfacesEditorTest, CraterKindReachesShttOnlyWithFixHoles)
     EXPECT_EQ(shtt, "\t\tdc.b\t0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
 }
 
+// Crater kinds the file lacks cannot go in front of what follows them: the Save says so, keeps
+// the file and the kind, and the editor stays open with the edit.
+TEST_F(SurfacesEditorTest, ACraterKindWithoutRoomIsRefusedAndStaysPending)
+{
+    const std::string short_shtt = "\t\tdc.b\t0,1\r\n\t\tincbin\tholes.bin\r\n";
+    tree.write("plugins/fixes/shtt.asm", short_shtt);
+    EXPECT_TRUE(testenv::no_problems(maps::load_surfaces()));
+    open(1);
+    press(shell::OPTION_SAND_CRATERS);
+    testenv::expect_boxes(1);
+    press(shell::BUTTON_SURFACE_SAVE);
+    const std::vector<std::string> boxes = testenv::take_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("shtt.asm"), std::string::npos) << boxes[0];
+    EXPECT_FALSE(editor.quit);
+    EXPECT_EQ(surface(1).holes_type, 1);
+    EXPECT_EQ(tree.read("plugins/fixes/shtt.asm"), short_shtt);
+    EXPECT_EQ(ui::model().state(shell::OPTION_SAND_CRATERS), 1);
+}
+
 TEST_F(SurfacesEditorTest, HarvesterFixIsKeptOnlyOnceItsFileIsWritten)
 {
     // The file's place taken by a folder: the write fails.
