@@ -31,14 +31,14 @@ enum class TableExtent {
 struct TreeTable {
     // The table's label; for a family of tables whose labels the tree gives (a unit's name text,
     // a region's part list), the family's name, and the reader passes the label's line.
-    std::string_view name;
-    std::string_view file; // the tree path that holds it; "" for a family spread over files
-    int element_size = 1;  // 1, 2 or 4 bytes
+    std::string_view name{};
+    std::string_view file{}; // the tree path that holds it; "" for a family spread over files
+    int element_size = 1;    // 1, 2 or 4 bytes
     TableExtent extent = TableExtent::COUNT;
-    std::size_t count = 0;       // COUNT
-    std::int64_t terminator = 0; // TERMINATOR
-    std::string_view end_label;  // END_LABEL
-    bool family = false;         // `name` names a family, not a label
+    std::size_t count = 0;        // COUNT
+    std::int64_t terminator = 0;  // TERMINATOR
+    std::string_view end_label{}; // END_LABEL
+    bool family = false;          // `name` names a family, not a label
 };
 
 // The whole list.
