@@ -277,6 +277,9 @@ TEST(MentatFremenChoice, ReadsTheFirstSettingLineAndWritesTheWholeFile)
         {"the label line", {"; доп. настройка", "", "mentat_fremen_alt_cfg:\tdc.b\t1"}, 1},
         {"the equ line first", {"mentat_fremen_use_alt_cfg\tequ\t0 ; стандарт", "x\tdc.b\t1"}, 0},
         {"a commented-out setting", {"; mentat_fremen_alt_cfg: dc.b 1"}, 5},
+        {"the equate naming another",
+         {"ALT_FACE\tequ\t1", "mentat_fremen_use_alt_cfg\tequ\tALT_FACE"},
+         1},
     };
     for (const auto& c : cases) {
         tree.write_lines("gfx/mentat/mentat.asm", c.lines);

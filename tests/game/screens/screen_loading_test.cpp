@@ -98,8 +98,10 @@ TEST(CampsFile, LabelsAndTheirFiveValues)
     EXPECT_EQ(camps[1].first_comment, " first");
     EXPECT_EQ(camps[5].pos_comment, " h1 ");
 
-    // An id past the houses drops its position; a short table leaves the rest empty.
-    parse_camps(camps_source("cursor_house_id: dc.w 7,0\ncursor_house_pos: dc.l $00050005\n"
+    // An id past the houses drops its position; a table the file ends before its fifth value
+    // leaves the rest empty.
+    parse_camps(camps_source("cursor_house_id: dc.w 7,0,0,0,0\n"
+                             "cursor_house_pos: dc.l $00050005,0,0,0,0\n"
                              "house_last_mission: dc.b 4\n"),
                 camps);
     EXPECT_EQ(camps_text(camps), "0/0-4/7@0,0 0/0-0/0@0,0 0/0-0/0@0,0 0/0-0/0@0,0 0/0-0/0@0,0");
