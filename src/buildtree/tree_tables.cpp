@@ -71,8 +71,8 @@ constexpr TreeTable TABLES[] = {
      .element_size = 2,
      .extent = COUNT,
      .count = 6 * 8},
-    // A region's blocks (x, y, size code) up to and with the closing 0, 0, 0; the game reads no
-    // part of more blocks than these, and the reader stops at the closing block.
+    // A region's blocks (x, y, size code), read up to and with the closing 0, 0, 0: the count
+    // only bounds the read, far past any part the map can show.
     {.name = "region_part",
      .file = "gfx\\region_earth\\region_parts.asm",
      .element_size = 2,

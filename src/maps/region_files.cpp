@@ -50,8 +50,9 @@ std::int64_t value_at(const std::vector<AsmValue>& values, std::size_t k)
 std::vector<AsmValue> palette_values(const AsmSource& source)
 {
     const AsmLayout layout(source);
-    if (source.find_label("palette_region")) {
-        return buildtree::read_tree_table(layout, source, buildtree::tree_table("palette_region"));
+    const buildtree::TreeTable& table = buildtree::tree_table("palette_region");
+    if (source.find_label(table.name)) {
+        return buildtree::read_tree_table(layout, source, table);
     }
     return layout.data();
 }

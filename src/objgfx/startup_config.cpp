@@ -166,13 +166,15 @@ void load_face_positions()
     // Ten positions, each the next two words however the lines split them: the five eyes of
     // eyes_pos, then the five mouths of mouth_pos; a file without those labels, its words.
     std::vector<buildtree::AsmValue> words;
-    if (source->find_label("eyes_pos") && source->find_label("mouth_pos")) {
+    const buildtree::TreeTable& eyes = buildtree::tree_table("eyes_pos");
+    const buildtree::TreeTable& mouths = buildtree::tree_table("mouth_pos");
+    if (source->find_label(eyes.name) && source->find_label(mouths.name)) {
         const buildtree::AsmLayout layout(*source);
-        words = buildtree::read_tree_table(layout, *source, buildtree::tree_table("eyes_pos"));
-        words.resize(10, buildtree::AsmValue{});
-        const std::vector<buildtree::AsmValue> mouths =
-            buildtree::read_tree_table(layout, *source, buildtree::tree_table("mouth_pos"));
-        words.insert(words.end(), mouths.begin(), mouths.end());
+        words = buildtree::read_tree_table(layout, *source, eyes);
+        words.resize(eyes.count, buildtree::AsmValue{});
+        const std::vector<buildtree::AsmValue> mouth_words =
+            buildtree::read_tree_table(layout, *source, mouths);
+        words.insert(words.end(), mouth_words.begin(), mouth_words.end());
     } else {
         words = asm_data_values(*source, 2);
     }

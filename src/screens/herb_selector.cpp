@@ -58,7 +58,8 @@ void parse_cursor_definition(const buildtree::AsmSource& source, std::vector<Cur
     // The sprite under its label (a file without it: its first data): the count of parts less
     // one and then six words a part, however the lines split them and whatever labels stand
     // among them.
-    std::optional<std::size_t> first = source.find_label("bigcrs_spr_cfg");
+    buildtree::TreeTable sprite = buildtree::tree_table("bigcrs_spr_cfg");
+    std::optional<std::size_t> first = source.find_label(sprite.name);
     for (std::size_t i = 0; !first && i < source.size(); ++i) {
         if (source.statement(i).is_data() && !source.statement(i).operands.empty()) {
             first = i;
@@ -68,7 +69,6 @@ void parse_cursor_definition(const buildtree::AsmSource& source, std::vector<Cur
         return;
     }
     const buildtree::AsmLayout layout(source);
-    buildtree::TreeTable sprite = buildtree::tree_table("bigcrs_spr_cfg");
     const std::vector<buildtree::AsmValue> count =
         buildtree::read_tree_table_at(layout, source, *first, sprite);
     if (count.empty()) {

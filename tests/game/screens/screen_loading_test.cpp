@@ -98,6 +98,21 @@ TEST(CampsFile, LabelsAndTheirFiveValues)
     EXPECT_EQ(camps[1].first_comment, " first");
     EXPECT_EQ(camps[5].pos_comment, " h1 ");
 
+    // A label among a table's values ends nothing: each table is the five values from its label.
+    const std::string inner = "house_first_mission:\r\n"
+                              "\tdc.b\t1,$2\r\n"
+                              "first_rest:\r\n"
+                              "\tdc.b\t0,%11,300\r\n"
+                              "house_last_mission:\tdc.b\t9,8,7\r\n"
+                              "last_rest:\tdc.b\t6,5\r\n"
+                              "cursor_house_id:\tdc.w\t4,3,2,1\r\n"
+                              "id_rest:\tdc.w\t0\r\n"
+                              "cursor_house_pos:\tdc.l\t$00100020,$00300040,$FFF80050\r\n"
+                              "pos_rest:\tdc.l\t0,$00010002\r\n";
+    parse_camps(camps_source(inner), camps);
+    EXPECT_EQ(camps_text(camps),
+              "1/1-9/4@1,2 1/2-8/3@0,0 0/0-7/2@-8,80 1/3-6/1@48,64 1/44-5/0@16,32");
+
     // An id past the houses drops its position; a table the file ends before its fifth value
     // leaves the rest empty.
     parse_camps(camps_source("cursor_house_id: dc.w 7,0,0,0,0\n"
