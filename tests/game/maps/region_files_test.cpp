@@ -292,6 +292,30 @@ TEST(RegionParts, ABlockIsTheNextThreeValuesInEveryFormTheAssemblerTakes)
     }
 }
 
+// Five rows before an included file: the sixth row has no room, so the Save is refused with the
+// table's name and no file changes.
+TEST(RegionPalettes, ATableCutShortBeforeOtherDataIsRefused)
+{
+    std::string bytes = "palette_region:\r\n";
+    for (int row = 0; row < 5; ++row) {
+        bytes += std::string(" dc.w     ") + PALETTE_ROWS[row] + "\r\n";
+    }
+    bytes += "\tincbin\tgfx\\palettes\\fremen.bin\r\n";
+    RegionsTree tree;
+    tree.write("gfx/palettes/regions.asm", bytes);
+    tree.write("gfx/region_earth/region_parts.asm", "part_a:\tdc.w\t$0,\t$0,\t$0\r\n");
+    tree.write("gfx/region_earth/part_a.smd", "");
+    EXPECT_TRUE(testenv::no_problems(load_region_palettes()));
+    EXPECT_TRUE(testenv::no_problems(load_region_parts()));
+    state().regions.palettes[5].colours[1] = objgfx::md_color_to_rgb(0x0E0);
+    std::string refusal;
+    EXPECT_EQ(save_region_graphics(&refusal),
+              std::vector<std::string>{"gfx\\palettes\\regions.asm"});
+    EXPECT_NE(refusal.find("palette_region"), std::string::npos) << refusal;
+    EXPECT_EQ(tree.read("gfx/palettes/regions.asm"), bytes);
+    EXPECT_EQ(tree.read("gfx/region_earth/region_parts.asm"), "part_a:\tdc.w\t$0,\t$0,\t$0\r\n");
+}
+
 // A long holds two colours: the game reads the row's eight words whatever data lay them out.
 TEST(RegionPalettes, DISABLED_ALongIsTwoColours)
 {
@@ -571,6 +595,25 @@ TEST(RegionFiles, ALabelInsideACampaignTableEndsNothing)
         expected.replace(value, std::string(c.value).size(), c.edited);
         EXPECT_EQ(tree.read("misc/region_colors.asm"), expected);
     }
+}
+
+// palettes_to_use is a table of bytes: a row laid out as two words is the same four palettes.
+TEST(RegionFiles, DISABLED_PalettesToUseReadAsBytes)
+{
+    RegionsTree tree;
+    std::string bytes = testenv::sample_file("misc/region_colors.asm");
+    const std::string first = ";SPalettes_to_use:H\r\n\t\tdc.b 0,1,3,5\r\n";
+    const std::size_t at = bytes.find(first);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, first.size(), ";SPalettes_to_use:H\r\n\t\tdc.w $0001,$0305\r\n");
+    tree.write("misc/region_colors.asm", bytes);
+    EXPECT_TRUE(testenv::no_problems(objgfx::load_region_colors()));
+    const auto& choice = objgfx::state().region_palette_choice;
+    EXPECT_EQ(choice[1].slot_palettes, (std::array<std::uint8_t, 4>{0, 1, 3, 5}));
+    EXPECT_EQ(choice[2].slot_palettes, (std::array<std::uint8_t, 4>{0, 1, 4, 2}));
+    EXPECT_EQ(choice[45].slot_palettes, (std::array<std::uint8_t, 4>{0, 4, 2, 5}));
+    ASSERT_TRUE(write_region_colors());
+    EXPECT_EQ(tree.read("misc/region_colors.asm"), bytes);
 }
 
 TEST(RegionFiles, GraphicsAreSavedAsOneUnit)

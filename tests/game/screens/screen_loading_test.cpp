@@ -122,6 +122,20 @@ TEST(CampsFile, LabelsAndTheirFiveValues)
     EXPECT_EQ(camps_text(camps), "0/0-4/7@0,0 0/0-0/0@0,0 0/0-0/0@0,0 0/0-0/0@0,0 0/0-0/0@0,0");
 }
 
+// The positions are longs: two words a position lay out the same bytes.
+TEST(CampsFile, DISABLED_PositionsLaidOutAsWords)
+{
+    std::vector<HouseCamp> camps;
+    parse_camps(camps_source("house_first_mission:\tdc.b\t1,1,1,1,1\r\n"
+                             "house_last_mission:\tdc.b\t9,9,9,9,9\r\n"
+                             "cursor_house_id:\tdc.w\t0,1,2,3,4\r\n"
+                             "cursor_house_pos:\tdc.w\t$0010,$0020,$0030,$0040\r\n"
+                             "\tdc.w\t$FFF8,$0050,0,0,1,2\r\n"),
+                camps);
+    EXPECT_EQ(camps_text(camps),
+              "1/1-9/0@16,32 1/1-9/1@48,64 1/1-9/2@-8,80 1/1-9/3@0,0 1/1-9/4@1,2");
+}
+
 class ScreenLoading : public ::testing::Test {
 protected:
     TreeCwd tree{true};
