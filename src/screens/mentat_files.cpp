@@ -347,13 +347,18 @@ bool write_mentat_asm(bool alternative)
     // Both settings change in place; a file without either is written anew.
     std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(MENTAT_ASM_FILE);
     bool found = false;
+    const std::optional<buildtree::AsmLayout> layout =
+        source ? std::optional<buildtree::AsmLayout>(*source) : std::nullopt;
     for (std::size_t i = 0; source && i < source->size(); ++i) {
         const buildtree::AsmStatement& statement = source->statement(i);
         if (!is_mentat_setting(statement)) {
             continue;
         }
         found = true;
-        if (buildtree::parse_asm_number(statement.operands[0].text) != (alternative ? 1 : 0)) {
+        if (statement.is_data()) {
+            buildtree::write_tree_table(*source, i, buildtree::tree_table("mentat_fremen_alt_cfg"),
+                                        {value}, {});
+        } else if (layout->number(statement.label) != (alternative ? 1 : 0)) {
             source->set_operand(i, 0, value);
         }
     }

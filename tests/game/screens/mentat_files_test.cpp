@@ -326,6 +326,12 @@ TEST(MentatFremenChoice, ReadsTheFirstSettingLineAndWritesTheWholeFile)
               "* fremen\nmentat_fremen_alt_cfg DC.B 1 ; std\nmentat_fremen_use_alt_cfg = 1");
     EXPECT_EQ(read_mentat_asm(0), 1);
 
+    // A setting that names an equate already giving the choice keeps the name.
+    const std::string named = "ALT_FACE\tequ\t1\r\nmentat_fremen_use_alt_cfg\tequ\tALT_FACE\r\n";
+    tree.write("gfx/mentat/mentat.asm", named);
+    ASSERT_TRUE(write_mentat_asm(true));
+    EXPECT_EQ(tree.read("gfx/mentat/mentat.asm"), named);
+
     // A file without the settings is written anew.
     tree.write_lines("gfx/mentat/mentat.asm", {"; mentat_fremen_alt_cfg: dc.b 1"});
     ASSERT_TRUE(write_mentat_asm(true));
