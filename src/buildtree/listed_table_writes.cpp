@@ -12,16 +12,6 @@ namespace buildtree {
 
 namespace {
 
-bool holds_code(const AsmSource& source)
-{
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        if (source.statement(i).has_code()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The layout's lines of the table labelled on line `from`: the program's own layout puts each
 // table under a label of its own.
 void append_table_lines(AsmSource& file, const AsmSource& layout, std::size_t from)
@@ -33,6 +23,16 @@ void append_table_lines(AsmSource& file, const AsmSource& layout, std::size_t fr
 }
 
 } // namespace
+
+bool holds_code(const AsmSource& source)
+{
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        if (source.statement(i).has_code()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 ListedTablesWrite write_listed_tables(std::string_view tree_path,
                                       const std::vector<std::string>& layout_lines,

@@ -9,6 +9,8 @@
 
 namespace buildtree {
 
+class AsmSource;
+
 struct ListedTablesWrite {
     std::string bytes;   // the file to write
     std::string refusal; // "" when every table could be written; the file is then not to be written
@@ -21,5 +23,9 @@ struct ListedTablesWrite {
 ListedTablesWrite write_listed_tables(std::string_view tree_path,
                                       const std::vector<std::string>& layout,
                                       std::initializer_list<std::string_view> names);
+
+// True when a line of `source` holds a statement: a file with none is written as the program lays
+// it out.
+bool holds_code(const AsmSource& source);
 
 } // namespace buildtree

@@ -211,11 +211,7 @@ std::string write_part(AsmSource& file, const RegionPart& part)
 buildtree::ListedTablesWrite parts_file(const std::array<RegionPart, REGION_PART_COUNT + 1>& parts)
 {
     std::optional<AsmSource> file = AsmSource::read(PARTS_FILE);
-    bool code = false;
-    for (std::size_t i = 0; file && i < file->size() && !code; ++i) {
-        code = file->statement(i).has_code();
-    }
-    if (!code) {
+    if (!file || !buildtree::holds_code(*file)) {
         return {buildtree::tree_text_bytes(region_parts_lines(parts)), ""};
     }
     for (std::size_t p = 1; p < parts.size(); ++p) {
