@@ -4,6 +4,7 @@
 #include "buildtree/asm_layout.h"
 #include "buildtree/asm_line_list.h"
 #include "buildtree/build_rules.h"
+#include "buildtree/building_record.h"
 #include "buildtree/mission_texts.h"
 #include "buildtree/unit_record.h"
 #include "buildtree/unit_table.h"
@@ -97,7 +98,106 @@ constexpr TreeTable TABLES[] = {
     {.name = "PL_upgrades_max", .file = UPGRADES_FILE, .count = UPGRADE_ROWS * UPGRADE_COLUMNS},
     {.name = "AI_upgrades_tbl", .file = UPGRADES_FILE, .count = UPGRADE_ROWS * UPGRADE_COLUMNS},
 
+    // palettes and sounds
+    {.name = "game_palette",
+     .file = "gfx\\palettes\\gamepal.asm",
+     .element_size = 2,
+     .extent = COUNT,
+     .count = 4 * 16},
+    {.name = "game_palette2",
+     .file = "gfx\\palettes\\gamepal.asm",
+     .element_size = 2,
+     .extent = COUNT,
+     .count = 4 * 16},
+    {.name = "game_palette3",
+     .file = "gfx\\palettes\\gamepal.asm",
+     .element_size = 2,
+     .extent = COUNT,
+     .count = 4 * 16},
+    {.name = "game_palette4",
+     .file = "gfx\\palettes\\gamepal.asm",
+     .element_size = 2,
+     .extent = COUNT,
+     .count = 4 * 16},
+    {.name = "units_ico_pal_type",
+     .file = "gfx\\palettes\\ico_fact_pal.asm",
+     .element_size = 1,
+     .extent = COUNT,
+     .count = UNIT_COUNT},
+    {.name = "builds_ico_pal_type",
+     .file = "gfx\\palettes\\ico_fact_pal.asm",
+     .element_size = 1,
+     .extent = COUNT,
+     .count = BUILDING_COUNT},
+    // The shot sounds run up to the explosion sounds that follow them.
+    {.name = "snd_table",
+     .file = "misc\\sounds.asm",
+     .element_size = 1,
+     .extent = END_LABEL,
+     .end_label = "weapon_explode_sounds"},
+
     // -- graphics, maps, screens --
+
+    // palettes, regions, faces
+    // Six rows of eight colours.
+    {.name = "palette_region",
+     .file = "gfx\\palettes\\regions.asm",
+     .element_size = 2,
+     .extent = COUNT,
+     .count = 6 * 8},
+    // A region's blocks (x, y, size code), read up to and with the closing 0, 0, 0: the count
+    // only bounds the read, far past any part the map can show.
+    {.name = "region_part",
+     .file = "gfx\\region_earth\\region_parts.asm",
+     .element_size = 2,
+     .extent = COUNT,
+     .count = 3 * 256,
+     .family = true},
+    // Four palettes for each of the five houses' nine missions.
+    {.name = "palettes_to_use",
+     .file = "misc\\region_colors.asm",
+     .element_size = 1,
+     .extent = COUNT,
+     .count = 5 * 9 * 4},
+    // Per house: ten regions' colours for nine missions and the finale; an arrow (x, y, base)
+    // and the region fought over for nine missions.
+    {.name = "region_color_A", .file = "misc\\region_colors.asm", .element_size = 2, .count = 100},
+    {.name = "region_color_O", .file = "misc\\region_colors.asm", .element_size = 2, .count = 100},
+    {.name = "region_color_H", .file = "misc\\region_colors.asm", .element_size = 2, .count = 100},
+    {.name = "region_color_F", .file = "misc\\region_colors.asm", .element_size = 2, .count = 100},
+    {.name = "region_color_S", .file = "misc\\region_colors.asm", .element_size = 2, .count = 100},
+    {.name = "region_map_A", .file = "misc\\region_colors.asm", .element_size = 2, .count = 36},
+    {.name = "region_map_O", .file = "misc\\region_colors.asm", .element_size = 2, .count = 36},
+    {.name = "region_map_H", .file = "misc\\region_colors.asm", .element_size = 2, .count = 36},
+    {.name = "region_map_F", .file = "misc\\region_colors.asm", .element_size = 2, .count = 36},
+    {.name = "region_map_S", .file = "misc\\region_colors.asm", .element_size = 2, .count = 36},
+    // x and y of the five mentats' eyes, then of their mouths.
+    {.name = "eyes_pos", .file = "gfx\\mentat\\face_pos.asm", .element_size = 2, .count = 10},
+    {.name = "mouth_pos", .file = "gfx\\mentat\\face_pos.asm", .element_size = 2, .count = 10},
+    {.name = "mentat_fremen_alt_cfg",
+     .file = "gfx\\mentat\\mentat.asm",
+     .element_size = 1,
+     .count = 1},
+    // The house-selection cursor's part count less one; six words a part follow it.
+    {.name = "bigcrs_spr_cfg",
+     .file = "gfx\\sprites_gfx\\9_bigcrs_spr_cfg.asm",
+     .element_size = 2,
+     .count = 1},
+    // The campaign of each house on the house-selection screen.
+    {.name = "house_first_mission",
+     .file = "misc\\camps.asm",
+     .element_size = 1,
+     .count = HOUSE_COUNT},
+    {.name = "house_last_mission",
+     .file = "misc\\camps.asm",
+     .element_size = 1,
+     .count = HOUSE_COUNT},
+    {.name = "cursor_house_id", .file = "misc\\camps.asm", .element_size = 2, .count = HOUSE_COUNT},
+    {.name = "cursor_house_pos",
+     .file = "misc\\camps.asm",
+     .element_size = 4,
+     .count = HOUSE_COUNT},
+
     {.name = "mod_pal2",
      .file = "gfx\\palettes\\ico_fact_pal.asm",
      .element_size = 2,

@@ -5,7 +5,9 @@
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
+#include "buildtree/listed_table_writes.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 #include "maps/state.h"
 #include "objgfx/colours.h"
@@ -33,6 +35,7 @@ using objgfx::TILE_BYTES;
 constexpr std::array<const char*, 5> LETTERS_BY_NUMBER = {"H", "A", "O", "F", "S"};
 constexpr std::array<int, 5> LABEL_ORDER = {1, 2, 0, 3, 4};
 
+using buildtree::AsmLayout;
 using buildtree::AsmSource;
 using buildtree::AsmValue;
 using buildtree::TableRest;
@@ -46,10 +49,12 @@ std::int64_t value_at(const std::vector<AsmValue>& values, std::size_t k)
 // bears that label.
 std::vector<AsmValue> palette_values(const AsmSource& source)
 {
-    if (source.find_label("palette_region")) {
-        return source.table("palette_region");
+    const AsmLayout layout(source);
+    const buildtree::TreeTable& table = buildtree::tree_table("palette_region");
+    if (source.find_label(table.name)) {
+        return buildtree::read_tree_table(layout, source, table);
     }
-    return buildtree::AsmLayout(source).data();
+    return layout.data();
 }
 
 // Row `row` is the row-th group of REGION_PALETTE_COLOURS values however the lines split them;
@@ -67,6 +72,22 @@ void read_palette_row(const AsmSource& source, const std::vector<AsmValue>& valu
         out.file_words[c] = static_cast<std::uint16_t>(value_at(values, first + c));
         out.colours[c] = objgfx::md_color_to_rgb(out.file_words[c]);
     }
+}
+
+// The words of the part labelled on line `line` as the game reads them: its blocks up to and with
+// the closing one, whatever labels stand among them.
+std::vector<AsmValue> part_words(const AsmLayout& layout, const AsmSource& source, std::size_t line)
+{
+    std::vector<AsmValue> words =
+        buildtree::read_tree_table_at(layout, source, line, buildtree::tree_table("region_part"));
+    for (std::size_t first = 0; first + 3 <= words.size(); first += 3) {
+        if (value_at(words, first) == 0 && value_at(words, first + 1) == 0 &&
+            value_at(words, first + 2) == 0) {
+            words.resize(first + 3);
+            break;
+        }
+    }
+    return words;
 }
 
 int tile_count(std::uint8_t size_code)
@@ -112,6 +133,97 @@ std::string block_line(const RegionBlock& block)
 {
     return "dc.w\t" + buildtree::hex_word(block.x) + ",\t" + buildtree::hex_word(block.y) + ",\t" +
            buildtree::hex_word(block.size_code);
+}
+
+// A part's lines as the parts file lays them out; a part with no blocks gets its closing block.
+void add_part_lines(std::vector<std::string>& lines, const RegionPart& part)
+{
+    if (part.last_block() < 1) {
+        lines.push_back(part.label + ":\t" + block_line(RegionBlock{}));
+    }
+    for (int b = 1; b <= part.last_block(); ++b) {
+        lines.push_back((b == 1 ? part.label + ":\t" : std::string("\t\t")) +
+                        block_line(part.blocks[static_cast<std::size_t>(b)]));
+    }
+}
+
+// The words of a part's blocks, the closing block last.
+std::vector<std::optional<std::string>> part_word_texts(const RegionPart& part)
+{
+    std::vector<std::optional<std::string>> words;
+    const auto add = [&words](const RegionBlock& block) {
+        words.emplace_back(buildtree::hex_word(block.x));
+        words.emplace_back(buildtree::hex_word(block.y));
+        words.emplace_back(buildtree::hex_word(block.size_code));
+    };
+    if (part.last_block() < 1) {
+        add(RegionBlock{});
+    }
+    for (int b = 1; b <= part.last_block(); ++b) {
+        add(part.blocks[static_cast<std::size_t>(b)]);
+    }
+    return words;
+}
+
+// Brings the list of `part` in `file` to its blocks: the words the game reads now are replaced
+// in place, blocks past them go on new lines right after them, words past the blocks go. A part
+// whose label the file lacks is added at its end. The refusal's text, "" when written.
+std::string write_part(AsmSource& file, const RegionPart& part)
+{
+    const std::optional<std::size_t> line = file.find_label(part.label);
+    if (!line) {
+        std::vector<std::string> lines;
+        add_part_lines(lines, part);
+        for (const std::string& text : lines) {
+            file.insert_line(file.size(), text);
+        }
+        return "";
+    }
+    buildtree::TreeTable list = buildtree::tree_table("region_part");
+    list.count = part_words(AsmLayout(file), file, *line).size();
+    std::vector<std::optional<std::string>> words = part_word_texts(part);
+    const std::vector<std::optional<std::string>> past(
+        words.begin() + static_cast<std::ptrdiff_t>(std::min(list.count, words.size())),
+        words.end());
+    words.resize(std::min(list.count, words.size()));
+    buildtree::TableWrite how;
+    how.rest = TableRest::CUT;
+    how.name = part.label;
+    std::string refusal = buildtree::write_tree_table(file, *line, list, words, how);
+    if (!refusal.empty() || past.empty()) {
+        return refusal;
+    }
+    const std::vector<AsmValue> kept =
+        buildtree::read_tree_table_at(AsmLayout(file), file, *line, list);
+    std::size_t at = kept.empty() ? *line + 1 : kept.back().line + 1;
+    for (std::size_t k = 0; k < past.size(); k += 3) {
+        std::string text = "\t\tdc.w\t";
+        for (std::size_t c = k; c < past.size() && c < k + 3; ++c) {
+            text += (c == k ? "" : ",\t") + past[c].value_or("0");
+        }
+        file.insert_line(at++, text);
+    }
+    return "";
+}
+
+// The parts file with every part's list written in place; the program's layout when the file is
+// missing or holds no code.
+buildtree::ListedTablesWrite parts_file(const std::array<RegionPart, REGION_PART_COUNT + 1>& parts)
+{
+    std::optional<AsmSource> file = AsmSource::read(PARTS_FILE);
+    if (!file || !buildtree::holds_code(*file)) {
+        return {buildtree::tree_text_bytes(region_parts_lines(parts)), ""};
+    }
+    for (std::size_t p = 1; p < parts.size(); ++p) {
+        if (parts[p].label.empty()) {
+            continue;
+        }
+        std::string refusal = write_part(*file, parts[p]);
+        if (!refusal.empty()) {
+            return {"", std::move(refusal)};
+        }
+    }
+    return {file->bytes(), ""};
 }
 
 std::string joined(const std::uint8_t* values, std::size_t count, const char* separator)
@@ -204,6 +316,7 @@ buildtree::Problems load_region_parts()
         return {{"error", "region_parts.asm"}};
     }
     buildtree::Problems problems;
+    const AsmLayout layout(*source);
     // Values before the first label belong to no part; labels past the last part are passed over.
     std::size_t part = 0;
     for (std::size_t i = 0; i < source->size() && part + 1 < r.parts.size(); ++i) {
@@ -213,11 +326,15 @@ buildtree::Problems load_region_parts()
         }
         RegionPart& p = r.parts[++part];
         start_part(p, label, problems);
-        // Each block is the next three values of the part's table, however its lines split them.
-        const std::vector<AsmValue> values = source->table_at(i);
+        // Each block is the next three values of the part's list, however its lines split them.
+        const std::vector<AsmValue> values = part_words(layout, *source, i);
         std::size_t next_tile = 0;
         for (std::size_t first = 0; first < values.size(); first += 3) {
             add_block(p, next_tile, values, first);
+        }
+        // A label among the blocks is no part: the next part starts after the closing block.
+        if (!values.empty()) {
+            i = std::max(i, values.back().line);
         }
     }
     return problems;
@@ -291,14 +408,7 @@ region_parts_lines(const std::array<RegionPart, REGION_PART_COUNT + 1>& parts)
         if (part.label.empty()) {
             continue;
         }
-        if (part.last_block() < 1) {
-            // A part must end in its closing block to be read back as one.
-            lines.push_back(part.label + ":\t" + block_line(RegionBlock{}));
-        }
-        for (int b = 1; b <= part.last_block(); ++b) {
-            lines.push_back((b == 1 ? part.label + ":\t" : std::string("\t\t")) +
-                            block_line(part.blocks[static_cast<std::size_t>(b)]));
-        }
+        add_part_lines(lines, part);
         lines.emplace_back();
     }
     return lines;
@@ -343,7 +453,7 @@ std::vector<std::string> region_colors_lines()
     return lines;
 }
 
-std::vector<std::string> save_region_graphics()
+std::vector<std::string> save_region_graphics(std::string* refusal)
 {
     const Regions& r = state().regions;
     os::TreeWriter writer;
@@ -356,10 +466,20 @@ std::vector<std::string> save_region_graphics()
         }
         staged.emplace_back(path, tree_path);
     };
-    stage(PALETTES_FILE, buildtree::merged_asm_bytes(
-                             PALETTES_FILE, region_palette_lines(r.palettes), TableRest::KEEP));
-    stage(PARTS_FILE,
-          buildtree::merged_asm_bytes(PARTS_FILE, region_parts_lines(r.parts), TableRest::CUT));
+    const buildtree::ListedTablesWrite palettes = buildtree::write_listed_tables(
+        PALETTES_FILE, region_palette_lines(r.palettes), {"palette_region"});
+    const buildtree::ListedTablesWrite part_lists = parts_file(r.parts);
+    for (const auto& [tree_path, write] :
+         {std::pair{PALETTES_FILE, &palettes}, std::pair{PARTS_FILE, &part_lists}}) {
+        if (!write->refusal.empty()) {
+            if (refusal != nullptr) {
+                *refusal = write->refusal;
+            }
+            return {tree_path};
+        }
+    }
+    stage(PALETTES_FILE, palettes.bytes);
+    stage(PARTS_FILE, part_lists.bytes);
     for (std::size_t p = 1; p < r.parts.size(); ++p) {
         const RegionPart& part = r.parts[p];
         if (part.label.empty()) {
@@ -381,11 +501,20 @@ std::vector<std::string> save_region_graphics()
     return failed;
 }
 
-bool write_region_colors()
+bool write_region_colors(std::string* refusal)
 {
-    return buildtree::write_tree_bytes(
-        COLORS_FILE,
-        buildtree::merged_asm_bytes(COLORS_FILE, region_colors_lines(), TableRest::KEEP));
+    const buildtree::ListedTablesWrite write = buildtree::write_listed_tables(
+        COLORS_FILE, region_colors_lines(),
+        {"palettes_to_use", "region_color_A", "region_color_O", "region_color_H", "region_color_F",
+         "region_color_S", "region_map_A", "region_map_O", "region_map_H", "region_map_F",
+         "region_map_S"});
+    if (!write.refusal.empty()) {
+        if (refusal != nullptr) {
+            *refusal = write.refusal;
+        }
+        return false;
+    }
+    return buildtree::write_tree_bytes(COLORS_FILE, write.bytes);
 }
 
 } // namespace maps

@@ -43,12 +43,15 @@ std::string region_part_tile_bytes(const RegionPart& part);
 // The lines of misc\region_colors.asm from the campaign tables of the graphics state.
 std::vector<std::string> region_colors_lines();
 
-// Writes misc\region_colors.asm; false (the old file untouched) when it cannot be written.
-bool write_region_colors();
+// Writes misc\region_colors.asm; false (the old file untouched) when it cannot be written, with
+// the table writer's reason in `refusal` when it refused a table.
+bool write_region_colors(std::string* refusal = nullptr);
 
 // Writes regions.asm, region_parts.asm and the tile file of every part with a label as one unit:
 // either all of them change or none does. Returns the tree paths that could not be written
 // (empty on success).
-std::vector<std::string> save_region_graphics();
+// A table the writer refuses leaves every file as it was: its file is returned and the reason
+// goes to `refusal`.
+std::vector<std::string> save_region_graphics(std::string* refusal = nullptr);
 
 } // namespace maps

@@ -113,11 +113,12 @@ colour_texts(const std::vector<std::optional<std::uint16_t>>& words, std::size_t
 void read_gamepal(const buildtree::AsmSource& source)
 {
     auto& rows = state().game_palettes;
+    const buildtree::AsmLayout layout(source);
     for (const auto& [label, first_row] : PALETTE_LABELS) {
         // Row k of a label is the k-th group of 16 values of its table, however they are split
         // over lines; colour 0 is the transparent colour whatever the file holds.
         const std::vector<buildtree::AsmValue> values =
-            source.table(label, LABEL_ROWS * ROW_COLOURS);
+            buildtree::read_tree_table(layout, source, buildtree::tree_table(label));
         for (std::size_t k = 0; k < LABEL_ROWS && k * ROW_COLOURS < values.size(); ++k) {
             read_colour_values(values, k * ROW_COLOURS + 1, rows[std::size_t(first_row) + k], 1,
                                ROW_COLOURS - 1);
@@ -150,19 +151,20 @@ std::uint32_t icon_palette_row(const buildtree::AsmValue& value)
 void read_ico_fact_pal(const buildtree::AsmSource& source)
 {
     State& s = state();
+    const buildtree::AsmLayout layout(source);
     // One type a datum of each table, as many as the game reads, however they are laid out.
     const std::vector<buildtree::AsmValue> units =
-        source.table("units_ico_pal_type", std::size_t(UNIT_RECORDS - 1));
+        buildtree::read_tree_table(layout, source, buildtree::tree_table("units_ico_pal_type"));
     for (std::size_t u = 0; u < units.size() && u + 1 < UNIT_RECORDS; ++u) {
         s.unit_icons[u + 1].icon_palette_type = icon_palette_row(units[u]);
     }
     const std::vector<buildtree::AsmValue> buildings =
-        source.table("builds_ico_pal_type", std::size_t(BUILDING_RECORDS - 1));
+        buildtree::read_tree_table(layout, source, buildtree::tree_table("builds_ico_pal_type"));
     for (std::size_t b = 0; b < buildings.size() && b + 1 < BUILDING_RECORDS; ++b) {
         s.building_icons[b + 1].icon_palette_type = icon_palette_row(buildings[b]);
     }
     const std::vector<buildtree::AsmValue> house =
-        buildtree::read_tree_table(source, buildtree::tree_table("mod_pal2"));
+        buildtree::read_tree_table(layout, source, buildtree::tree_table("mod_pal2"));
     if (!house.empty()) {
         read_colour_values(house, 0, s.game_palettes[17], 13, 3);
     }
@@ -265,15 +267,18 @@ bool write_game_palettes(std::string* refusal)
             source->insert_line(source->size(), "");
             line = buildtree::find_or_add_label(*source, label);
         }
+        const buildtree::TreeTable& table = buildtree::tree_table(label);
         const std::size_t laid_out =
-            line ? source->table_at(*line, LABEL_ROWS * ROW_COLOURS).size() : 0;
+            line ? buildtree::read_tree_table_at(buildtree::AsmLayout(*source), *source, *line,
+                                                 table)
+                       .size()
+                 : 0;
         buildtree::TableWrite how;
         how.per_line = ROW_COLOURS;
         how.directive = "dc.w";
-        how.name = label;
         const std::string refused =
-            line ? buildtree::write_table(*source, *line,
-                                          colour_texts(words, laid_out, ROW_COLOURS), how)
+            line ? buildtree::write_tree_table(*source, *line, table,
+                                               colour_texts(words, laid_out, ROW_COLOURS), how)
                  : std::string();
         if (!refused.empty()) {
             if (refusal != nullptr) {

@@ -1,9 +1,11 @@
 // The graphics configuration read at start-up.
 #include "objgfx/startup_config.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 #include "objgfx/blocks.h"
 #include "objgfx/metatiles.h"
@@ -60,15 +62,16 @@ std::int32_t value_of(const buildtree::AsmValue& value)
     return static_cast<std::int32_t>(value.number().value_or(0));
 }
 
-// Hands groups 1..`count` of `width` values of the table under the label on `label_line` to
-// `store`, however the values are split over lines; a short last group reads its missing values
-// as 0, and a short table ends early, so a block never takes the next label's values.
+// Hands groups 1.. of `width` values of the listed table `label` to `store`, however the values
+// are split over lines and whatever labels stand among them; a short last group reads its missing
+// values as 0.
 template <typename Store>
-void read_value_groups(const buildtree::AsmSource& source, std::size_t label_line, int count,
-                       std::size_t width, Store store)
+void read_value_groups(const buildtree::AsmLayout& layout, const buildtree::AsmSource& source,
+                       const std::string& label, std::size_t width, Store store)
 {
-    const std::vector<buildtree::AsmValue> values = source.table_at(label_line);
-    for (std::size_t k = 0; k < std::size_t(count) && k * width < values.size(); ++k) {
+    const std::vector<buildtree::AsmValue> values =
+        buildtree::read_tree_table(layout, source, buildtree::tree_table(label));
+    for (std::size_t k = 0; k * width < values.size(); ++k) {
         std::vector<std::int32_t> group(width, 0);
         for (std::size_t c = 0; c < width && k * width + c < values.size(); ++c) {
             group[c] = value_of(values[k * width + c]);
@@ -77,28 +80,31 @@ void read_value_groups(const buildtree::AsmSource& source, std::size_t label_lin
     }
 }
 
-void read_region_label(const buildtree::AsmSource& source, std::size_t line)
+void read_region_label(const buildtree::AsmLayout& layout, const buildtree::AsmSource& source,
+                       std::size_t line)
 {
     State& s = state();
     const std::string& label = source.statement(line).label;
     if (label == "palettes_to_use") {
-        read_value_groups(source, line, 45, 4, [&s](int k, const std::vector<std::int32_t>& f) {
-            for (std::size_t slot = 0; slot < 4; ++slot) {
-                s.region_palette_choice[k].slot_palettes[slot] = static_cast<std::uint8_t>(f[slot]);
-            }
-        });
+        read_value_groups(layout, source, label, 4,
+                          [&s](int k, const std::vector<std::int32_t>& f) {
+                              for (std::size_t slot = 0; slot < 4; ++slot) {
+                                  s.region_palette_choice[k].slot_palettes[slot] =
+                                      static_cast<std::uint8_t>(f[slot]);
+                              }
+                          });
         return;
     }
     for (const HouseLabel& h : HOUSE_LABELS) {
         CampaignHouseRegions& house = s.campaign_regions[h.house];
         if (label == std::string("region_color_") + h.letter) {
-            read_value_groups(source, line, 10, 10, [&house](int m, const auto& f) {
+            read_value_groups(layout, source, label, 10, [&house](int m, const auto& f) {
                 for (std::size_t r = 0; r < 10; ++r) {
                     house.missions[m].region_slots[r] = static_cast<std::uint8_t>(f[r]);
                 }
             });
         } else if (label == std::string("region_map_") + h.letter) {
-            read_value_groups(source, line, 9, 4, [&house](int m, const auto& f) {
+            read_value_groups(layout, source, label, 4, [&house](int m, const auto& f) {
                 CampaignMissionRegions& mission = house.missions[m];
                 mission.arrow_x = static_cast<std::int16_t>(f[0]);
                 mission.arrow_y = static_cast<std::int16_t>(f[1]);
@@ -157,9 +163,21 @@ void load_face_positions()
         return;
     }
     auto& mentats = state().mentat_palettes;
-    // Ten positions, each the next two words of the file however its lines split them: five
-    // eyes, then five mouths.
-    const std::vector<buildtree::AsmValue> words = asm_data_values(*source, 2);
+    // Ten positions, each the next two words however the lines split them: the five eyes of
+    // eyes_pos, then the five mouths of mouth_pos; a file without those labels, its words.
+    std::vector<buildtree::AsmValue> words;
+    const buildtree::TreeTable& eyes = buildtree::tree_table("eyes_pos");
+    const buildtree::TreeTable& mouths = buildtree::tree_table("mouth_pos");
+    if (source->find_label(eyes.name) && source->find_label(mouths.name)) {
+        const buildtree::AsmLayout layout(*source);
+        words = buildtree::read_tree_table(layout, *source, eyes);
+        words.resize(eyes.count, buildtree::AsmValue{});
+        const std::vector<buildtree::AsmValue> mouth_words =
+            buildtree::read_tree_table(layout, *source, mouths);
+        words.insert(words.end(), mouth_words.begin(), mouth_words.end());
+    } else {
+        words = asm_data_values(*source, 2);
+    }
     for (int n = 1; n <= 10 && std::size_t(2 * n - 2) < words.size(); ++n) {
         const std::size_t k = std::size_t(2 * n - 2);
         // A frame placed off the face would be cut from pixels the face does not have: it stops
@@ -239,9 +257,10 @@ buildtree::Problems load_region_colors()
     if (!source) {
         return {{"!", "region_colors.asm"}};
     }
+    const buildtree::AsmLayout layout(*source);
     for (std::size_t i = 0; i < source->size(); ++i) {
         if (!source->statement(i).label.empty()) {
-            read_region_label(*source, i);
+            read_region_label(layout, *source, i);
         }
     }
     return {};

@@ -1,9 +1,11 @@
 // Reading and painting the house-selection cursor.
 #include "screens/herb_selector.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_tables.h"
 #include "objgfx/sprite_config.h"
 #include "objgfx/state.h"
 #include "objgfx/tiles.h"
@@ -53,19 +55,29 @@ void parse_cursor_definition(const buildtree::AsmSource& source, std::vector<Cur
 {
     parts.resize(1);
     parts[0] = CursorPart{};
-    std::size_t first = 0;
-    while (first < source.size() &&
-           (!source.statement(first).is_data() || source.statement(first).operands.empty())) {
-        ++first;
+    // The sprite under its label (a file without it: its first data): the count of parts less
+    // one and then six words a part, however the lines split them and whatever labels stand
+    // among them.
+    buildtree::TreeTable sprite = buildtree::tree_table("bigcrs_spr_cfg");
+    std::optional<std::size_t> first = source.find_label(sprite.name);
+    for (std::size_t i = 0; !first && i < source.size(); ++i) {
+        if (source.statement(i).is_data() && !source.statement(i).operands.empty()) {
+            first = i;
+        }
     }
-    // The first sprite: its values up to the next label, the count of parts less one and then
-    // six values a part, however the lines split them.
-    const std::vector<buildtree::AsmValue> values =
-        first < source.size() ? source.table_at(first) : std::vector<buildtree::AsmValue>{};
-    if (values.empty()) {
+    if (!first) {
         return;
     }
-    parts.resize(std::size_t(std::uint8_t(values[0].number().value_or(0))) + 1);
+    const buildtree::AsmLayout layout(source);
+    const std::vector<buildtree::AsmValue> count =
+        buildtree::read_tree_table_at(layout, source, *first, sprite);
+    if (count.empty()) {
+        return;
+    }
+    parts.resize(std::size_t(std::uint8_t(count[0].number().value_or(0))) + 1);
+    sprite.count += objgfx::SPRITE_PART_FIELDS * parts.size();
+    const std::vector<buildtree::AsmValue> values =
+        buildtree::read_tree_table_at(layout, source, *first, sprite);
     for (std::size_t j = 0; j < parts.size(); ++j) {
         const std::size_t at = 1 + objgfx::SPRITE_PART_FIELDS * j;
         if (at >= values.size()) {

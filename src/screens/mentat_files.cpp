@@ -1,10 +1,13 @@
 // Mentat palettes, pictures and positions in the build tree.
 #include "screens/mentat_files.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
+#include "buildtree/listed_table_writes.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 #include "objgfx/colours.h"
 #include "objgfx/tree_lines.h"
@@ -319,12 +322,21 @@ bool is_mentat_setting(const buildtree::AsmStatement& statement)
 std::uint8_t read_mentat_asm(std::uint8_t fallback)
 {
     const std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(MENTAT_ASM_FILE);
-    for (std::size_t i = 0; source && i < source->size(); ++i) {
+    if (!source) {
+        return fallback;
+    }
+    const buildtree::AsmLayout layout(*source);
+    for (std::size_t i = 0; i < source->size(); ++i) {
         const buildtree::AsmStatement& statement = source->statement(i);
-        if (is_mentat_setting(statement)) {
-            return std::uint8_t(
-                buildtree::parse_asm_number(statement.operands[0].text).value_or(0));
+        if (!is_mentat_setting(statement)) {
+            continue;
         }
+        if (!statement.is_data()) {
+            return std::uint8_t(layout.number(statement.label).value_or(0));
+        }
+        const std::vector<buildtree::AsmValue> setting = buildtree::read_tree_table_at(
+            layout, *source, i, buildtree::tree_table("mentat_fremen_alt_cfg"));
+        return std::uint8_t(setting.empty() ? 0 : setting.front().number().value_or(0));
     }
     return fallback;
 }
@@ -335,13 +347,18 @@ bool write_mentat_asm(bool alternative)
     // Both settings change in place; a file without either is written anew.
     std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(MENTAT_ASM_FILE);
     bool found = false;
+    const std::optional<buildtree::AsmLayout> layout =
+        source ? std::optional<buildtree::AsmLayout>(*source) : std::nullopt;
     for (std::size_t i = 0; source && i < source->size(); ++i) {
         const buildtree::AsmStatement& statement = source->statement(i);
         if (!is_mentat_setting(statement)) {
             continue;
         }
         found = true;
-        if (buildtree::parse_asm_number(statement.operands[0].text) != (alternative ? 1 : 0)) {
+        if (statement.is_data()) {
+            buildtree::write_tree_table(*source, i, buildtree::tree_table("mentat_fremen_alt_cfg"),
+                                        {value}, {});
+        } else if (layout->number(statement.label) != (alternative ? 1 : 0)) {
             source->set_operand(i, 0, value);
         }
     }
@@ -383,9 +400,14 @@ MentatSaveResult save_mentat(int mentat)
     for (int m = 1; m <= MENTAT_COUNT; ++m) {
         compute_mentat_stored_positions(s.mentat_palettes[std::size_t(m)]);
     }
-    save("gfx\\mentat\\face_pos.asm",
-         buildtree::merged_asm_bytes("gfx\\mentat\\face_pos.asm", face_position_lines(),
-                                     buildtree::TableRest::KEEP));
+    const buildtree::ListedTablesWrite positions = buildtree::write_listed_tables(
+        FACE_POSITIONS_FILE, face_position_lines(), {"eyes_pos", "mouth_pos"});
+    if (positions.refusal.empty()) {
+        save(FACE_POSITIONS_FILE, positions.bytes);
+    } else {
+        result.failed.push_back(FACE_POSITIONS_FILE);
+        result.refusal = positions.refusal;
+    }
     return result;
 }
 

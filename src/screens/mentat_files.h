@@ -122,6 +122,7 @@ std::vector<std::uint8_t> mentat_palette_bytes(const MentatPalette& palette);
 
 // The file that holds the Fremen choice.
 inline constexpr const char* MENTAT_ASM_FILE = "gfx\\mentat\\mentat.asm";
+inline constexpr const char* FACE_POSITIONS_FILE = "gfx\\mentat\\face_pos.asm";
 
 // The Fremen choice of gfx\mentat\mentat.asm: 0 standard, else alternative; `fallback` when the
 // file cannot be read or holds no setting.
@@ -133,6 +134,7 @@ bool write_mentat_asm(bool alternative);
 struct MentatSaveResult {
     bool refused = false; // the alternative Fremen mentat is chosen: nothing written
     std::vector<std::string> failed;
+    std::string refusal; // why the table writer refused the face positions, "" when it did not
 };
 
 // Writes mentat m's palette, eyes, mouth and three face parts (files with an empty path are

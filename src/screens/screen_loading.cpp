@@ -1,12 +1,14 @@
 // Opening a game screen from the build tree and the working folder.
 #include "screens/screen_loading.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/ini_values.h"
 #include "buildtree/memory_blocks.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 #include "objgfx/state.h"
 #include "platform/ui/pictures.h"
@@ -321,8 +323,10 @@ void parse_camps(const buildtree::AsmSource& source, std::vector<HouseCamp>& cam
     // record its house id names.
     static const char* const labels[] = {"house_first_mission", "house_last_mission",
                                          "cursor_house_id", "cursor_house_pos"};
+    const buildtree::AsmLayout layout(source);
     for (int kind = 0; kind < 4; ++kind) {
-        const std::vector<buildtree::AsmValue> values = source.table(labels[kind]);
+        const std::vector<buildtree::AsmValue> values =
+            buildtree::read_tree_table(layout, source, buildtree::tree_table(labels[kind]));
         for (std::size_t k = 0; k < values.size() && k + 1 < HOUSE_RECORDS; ++k) {
             const auto v = static_cast<std::uint32_t>(values[k].number().value_or(0));
             const std::string comment = camps_comment(source, values[k].line);

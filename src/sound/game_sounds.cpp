@@ -3,6 +3,7 @@
 
 #include "buildtree/asm_source.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 #include "platform/os/text_codec.h"
 #include "sound/gems_config.h"
@@ -35,11 +36,13 @@ std::string read_tree_text(std::string_view tree_path)
 
 std::vector<std::string> read_sound_table_ids(std::string_view sounds_asm)
 {
-    // Every value of the table under snd_table, however its lines split them.
+    // Every value of snd_table, however its lines split them and whatever labels stand among
+    // them.
     std::vector<std::string> ids;
     const buildtree::AsmSource source =
         buildtree::AsmSource::from_bytes(os::utf8_to_ansi(sounds_asm));
-    for (const buildtree::AsmValue& value : source.table("snd_table"))
+    for (const buildtree::AsmValue& value :
+         buildtree::read_tree_table(source, buildtree::tree_table("snd_table")))
         ids.push_back(std::to_string(value.number().value_or(0)));
     return ids;
 }

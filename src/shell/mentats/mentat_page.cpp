@@ -499,7 +499,10 @@ bool save_current_mentat(const MentatPage& page)
     }
     if (!result.failed.empty()) {
         refuse();
-        ui::message_box("error | ошибка", buildtree::unwritten_tree_files_text(result.failed));
+        ui::message_box("error | ошибка",
+                        !result.refusal.empty()
+                            ? result.refusal
+                            : buildtree::unwritten_tree_files_text(result.failed));
         return false;
     }
     show_mentat_positions(page);

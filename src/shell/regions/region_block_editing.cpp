@@ -228,6 +228,12 @@ void report_unwritten_file(const std::string& tree_path)
     ui::message_box("error | ошибка", buildtree::unwritten_tree_file_text(tree_path, tree_path));
 }
 
+void report_refused_write(const std::string& refusal)
+{
+    audio::play_sound(audio::REFUSAL_SOUND);
+    ui::message_box("error | ошибка", refusal);
+}
+
 bool save_region_graphics_page(RegionsPageState& page)
 {
     ui::Model& m = ui::model();
@@ -251,7 +257,12 @@ bool save_region_graphics_page(RegionsPageState& page)
     if (part >= 1 && part <= maps::REGION_PART_COUNT) {
         r.parts[static_cast<std::size_t>(part)] = r.editor_state;
     }
-    const std::vector<std::string> failed = maps::save_region_graphics();
+    std::string refusal;
+    const std::vector<std::string> failed = maps::save_region_graphics(&refusal);
+    if (!refusal.empty()) {
+        report_refused_write(refusal);
+        return false;
+    }
     if (!failed.empty()) {
         report_unwritten_file(failed.front());
         return false;

@@ -300,8 +300,13 @@ bool save_region_missions_page()
         record.arrow_x = at_edge ? ARROW_HIDDEN_X : arrow.x;
         record.arrow_y = at_edge ? ARROW_HIDDEN_Y : arrow.y;
     }
-    if (!maps::write_region_colors()) {
-        report_unwritten_file("misc\\region_colors.asm");
+    std::string refusal;
+    if (!maps::write_region_colors(&refusal)) {
+        if (refusal.empty()) {
+            report_unwritten_file("misc\\region_colors.asm");
+        } else {
+            report_refused_write(refusal);
+        }
         return false;
     }
     return true;

@@ -160,6 +160,8 @@ void refresh_region_drawing_copy();
 
 // The refusal sound and the box telling why a tree file could not be written.
 void report_unwritten_file(const std::string& tree_path);
+// The refusal sound and the table writer's reason for refusing a Save.
+void report_refused_write(const std::string& refusal);
 
 // Save graphics: false, with its box, when a row of the blocks list is "0", "0", "0" or a file
 // could not be written.

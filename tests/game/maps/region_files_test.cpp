@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace maps {
 namespace {
@@ -200,6 +201,16 @@ TEST(RegionPalettes, ARowIsTheNextEightValuesInEveryFormTheAssemblerTakes)
          "* region palettes\npalette_region\tDC.W 0,$8ce,$6ac,$48a\n\n\tDC.W $468 , $246,$224,"
          "$002 ; земля\n; hark\n\tdc.w\t0,$66e,$0e0,$22a\n\tdc.w\t$028,$006,$004,$002\n" +
              plain_rest + "\teven"},
+        // The game reads six rows from the label, whatever labels stand among them.
+        {"a label among the rows",
+         "palette_region:\r\n dc.w     0,\t$8CE,\t$6AC,\t$48A,\t$468,\t$246,\t$224,\t$002\t; "
+         "EARTH\r\n dc.w     0,\t$66E,\t$44C,\t$22A,\t$028,\t$006,\t$004,\t$002\t; HARK\r\n"
+         "palette_atreides:\r\n" +
+             sample_rest,
+         "palette_region:\r\n dc.w     0,\t$8CE,\t$6AC,\t$48A,\t$468,\t$246,\t$224,\t$002\t; "
+         "EARTH\r\n dc.w     0,\t$66E,\t$0E0,\t$22A,\t$028,\t$006,\t$004,\t$002\t; HARK\r\n"
+         "palette_atreides:\r\n" +
+             sample_rest},
         {"two rows on the label's line, decimal and binary",
          "palette_region: dc.w 0,2254,1708,1162,1128,582,548,2,0,%11001101110,1100,554,40,6,4,2\n" +
              plain_rest,
@@ -218,6 +229,7 @@ TEST(RegionPalettes, ARowIsTheNextEightValuesInEveryFormTheAssemblerTakes)
         EXPECT_EQ(rows[1].file_words[1], 0x66E);
         EXPECT_EQ(rows[1].file_words[2], 0x44C);
         EXPECT_EQ(rows[1].file_words[4], 0x028);
+        EXPECT_EQ(rows[2].file_words[1], 0xE86);
         EXPECT_EQ(rows[5].file_words[7], 0x024);
 
         ASSERT_TRUE(save_region_graphics().empty());
@@ -278,6 +290,97 @@ TEST(RegionParts, ABlockIsTheNextThreeValuesInEveryFormTheAssemblerTakes)
         ASSERT_TRUE(save_region_graphics().empty());
         EXPECT_EQ(tree.read("gfx/region_earth/region_parts.asm"), c.removed);
     }
+}
+
+// Five rows before an included file: the sixth row has no room, so the Save is refused with the
+// table's name and no file changes.
+TEST(RegionPalettes, ATableCutShortBeforeOtherDataIsRefused)
+{
+    std::string bytes = "palette_region:\r\n";
+    for (int row = 0; row < 5; ++row) {
+        bytes += std::string(" dc.w     ") + PALETTE_ROWS[row] + "\r\n";
+    }
+    bytes += "\tincbin\tgfx\\palettes\\fremen.bin\r\n";
+    RegionsTree tree;
+    tree.write("gfx/palettes/regions.asm", bytes);
+    tree.write("gfx/region_earth/region_parts.asm", "part_a:\tdc.w\t$0,\t$0,\t$0\r\n");
+    tree.write("gfx/region_earth/part_a.smd", "");
+    EXPECT_TRUE(testenv::no_problems(load_region_palettes()));
+    EXPECT_TRUE(testenv::no_problems(load_region_parts()));
+    state().regions.palettes[5].colours[1] = objgfx::md_color_to_rgb(0x0E0);
+    std::string refusal;
+    EXPECT_EQ(save_region_graphics(&refusal),
+              std::vector<std::string>{"gfx\\palettes\\regions.asm"});
+    EXPECT_NE(refusal.find("palette_region"), std::string::npos) << refusal;
+    EXPECT_EQ(tree.read("gfx/palettes/regions.asm"), bytes);
+    EXPECT_EQ(tree.read("gfx/region_earth/region_parts.asm"), "part_a:\tdc.w\t$0,\t$0,\t$0\r\n");
+}
+
+// A long holds two colours: the game reads the row's eight words whatever data lay them out.
+TEST(RegionPalettes, DISABLED_ALongIsTwoColours)
+{
+    std::string bytes = "palette_region:\r\n dc.l $00000EEE,$0CCC0AAA,$08880666,$04440222\r\n";
+    for (int row = 1; row < 6; ++row) {
+        bytes += std::string(" dc.w     ") + PALETTE_ROWS[row] + "\r\n";
+    }
+    RegionsTree tree;
+    tree.write("gfx/palettes/regions.asm", bytes);
+    tree.write("gfx/region_earth/region_parts.asm", "");
+    EXPECT_TRUE(testenv::no_problems(load_region_palettes()));
+    const RegionPalettes& rows = state().regions.palettes;
+    const std::uint16_t first_row[REGION_PALETTE_COLOURS] = {0,     0xEEE, 0xCCC, 0xAAA,
+                                                             0x888, 0x666, 0x444, 0x222};
+    for (std::size_t c = 0; c < REGION_PALETTE_COLOURS; ++c) {
+        EXPECT_EQ(rows[0].file_words[c], first_row[c]) << c;
+    }
+    EXPECT_EQ(rows[1].file_words[1], 0x66E);
+    ASSERT_TRUE(save_region_graphics().empty());
+    EXPECT_EQ(tree.read("gfx/palettes/regions.asm"), bytes);
+}
+
+// A label among a part's blocks starts no part of its own: the game reads the part's blocks up to
+// its closing block, and the next part is the next label after it.
+TEST(RegionParts, ALabelAmongTheBlocksIsNoPart)
+{
+    const std::string bytes = "; parts\r\n"
+                              "part_a:\tdc.w\t$10,\t$8,\t$5\r\n"
+                              "part_a_end:\r\n"
+                              "\t\tdc.w\t$FFF8,\t$0,\t$0\r\n"
+                              "\t\tdc.w\t$0,\t$0,\t$0\r\n"
+                              "\r\n"
+                              "part_b:\tdc.w\t$0,\t$0,\t$0\r\n";
+    RegionsTree tree;
+    tree.write("gfx/palettes/regions.asm", "");
+    tree.write("gfx/region_earth/region_parts.asm", bytes);
+    tree.write("gfx/region_earth/part_a.smd", five_tiles());
+    tree.write("gfx/region_earth/part_b.smd", "");
+    EXPECT_TRUE(testenv::no_problems(load_region_parts()));
+    auto& parts = state().regions.parts;
+    EXPECT_EQ(parts[2].label, "part_b");
+    EXPECT_EQ(parts[3].label, "");
+    RegionPart& a = parts[1];
+    ASSERT_EQ(a.last_block(), 3);
+    EXPECT_EQ(a.blocks[2].x, -8);
+    EXPECT_EQ(px(a.blocks[2], 0, 0), 8);
+
+    ASSERT_TRUE(save_region_graphics().empty());
+    EXPECT_EQ(tree.read("gfx/region_earth/region_parts.asm"), bytes);
+    EXPECT_EQ(tree.read("gfx/region_earth/part_a.smd"), five_tiles());
+    EXPECT_FALSE(std::filesystem::exists(tree / "gfx/region_earth/part_a_end.smd"));
+
+    // A moved block changes its operand only; a block added before the closing one turns the
+    // closing line into the block and puts a closing line right after it.
+    a.blocks[2].x = -16;
+    a.blocks.insert(a.blocks.begin() + 3, make_region_block(0, 0, 3));
+    ASSERT_TRUE(save_region_graphics().empty());
+    EXPECT_EQ(tree.read("gfx/region_earth/region_parts.asm"), "; parts\r\n"
+                                                              "part_a:\tdc.w\t$10,\t$8,\t$5\r\n"
+                                                              "part_a_end:\r\n"
+                                                              "\t\tdc.w\t$FFF0,\t$0,\t$0\r\n"
+                                                              "\t\tdc.w\t$0,\t$0,\t$3\r\n"
+                                                              "\t\tdc.w\t$0,\t$0,\t$0\r\n"
+                                                              "\r\n"
+                                                              "part_b:\tdc.w\t$0,\t$0,\t$0\r\n");
 }
 
 // Levels with bit 0 set show as the console shows them and are written back as the file has
@@ -421,6 +524,96 @@ TEST(RegionFiles, SampleFilesLoadAndWriteBackUnchanged)
     for (const std::string& file : files) {
         EXPECT_EQ(tree.read(file), testenv::sample_file(file)) << file;
     }
+}
+
+// The sample with a label inside region 1's blocks: every part is read as before, and a Save with
+// no edit changes no file and makes none.
+TEST(RegionFiles, ALabelInsideAPartOfTheSampleChangesNothing)
+{
+    RegionsTree tree(testenv::TreeStart::SAMPLE);
+    std::string bytes = tree.read("gfx/region_earth/region_parts.asm");
+    const std::string fourth = "\t\tdc.w\t$FFC0,\t$20,\t$F\r\n";
+    ASSERT_NE(bytes.find(fourth), std::string::npos);
+    bytes.insert(bytes.find(fourth), "region_01_lower:\r\n");
+    tree.write("gfx/region_earth/region_parts.asm", bytes);
+    EXPECT_TRUE(testenv::no_problems(load_region_palettes()));
+    EXPECT_TRUE(testenv::no_problems(load_region_parts()));
+    const auto& parts = state().regions.parts;
+    EXPECT_EQ(parts[1].last_block(), 10);
+    EXPECT_EQ(parts[2].label, "region_02");
+    EXPECT_EQ(parts[20].label, "region_20");
+
+    ASSERT_TRUE(save_region_graphics().empty());
+    EXPECT_EQ(tree.read("gfx/region_earth/region_parts.asm"), bytes);
+    for (int p = 1; p <= REGION_PART_COUNT; ++p) {
+        const std::string name = "gfx/region_earth/" + parts[static_cast<std::size_t>(p)].file_name;
+        EXPECT_EQ(tree.read(name), testenv::sample_file(name)) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(tree / "gfx/region_earth/region_01_lower.smd"));
+}
+
+// Labels inside the campaign tables: the values past them are read, a Save with no edit keeps
+// every byte and an edit changes only its operand.
+TEST(RegionFiles, ALabelInsideACampaignTableEndsNothing)
+{
+    const struct {
+        const char* table;
+        const char* before; // the line of the table the label goes in front of
+        const char* value;  // the operand edited on that line, and its new text
+        const char* edited;
+        std::int64_t expected; // what `read` gives
+        std::function<std::int64_t()> read;
+        std::function<void()> edit;
+    } cases[] = {
+        {"palettes_to_use", ";SPalettes_to_use:A\r\n\t\tdc.b 0,2,3,5\r\n", "0,2,3", "0,4,3", 2,
+         [] { return objgfx::state().region_palette_choice[10].slot_palettes[1]; },
+         [] { objgfx::state().region_palette_choice[10].slot_palettes[1] = 4; }},
+        {"region_color_H", "\t\tdc.w 1, 3, 2, 1, 2, 3, 2, 3, 2, 3\r\n", "1, 3", "1, 0", 3,
+         [] { return objgfx::state().campaign_regions[0].missions[2].region_slots[1]; },
+         [] { objgfx::state().campaign_regions[0].missions[2].region_slots[1] = 0; }},
+        {"region_map_H", "\t\tdc.w $75, $55, $240, 4\r\n", "$75", "$76", 0x75,
+         [] { return objgfx::state().campaign_regions[0].missions[2].arrow_x; },
+         [] { objgfx::state().campaign_regions[0].missions[2].arrow_x = 0x76; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        RegionsTree tree;
+        std::string bytes = testenv::sample_file("misc/region_colors.asm");
+        const std::size_t at = bytes.find(c.before, bytes.find(std::string(c.table) + ":"));
+        ASSERT_NE(at, std::string::npos);
+        bytes.insert(at, "inner_label:\r\n");
+        tree.write("misc/region_colors.asm", bytes);
+        EXPECT_TRUE(testenv::no_problems(objgfx::load_region_colors()));
+        EXPECT_EQ(c.read(), c.expected);
+
+        ASSERT_TRUE(write_region_colors());
+        EXPECT_EQ(tree.read("misc/region_colors.asm"), bytes);
+        c.edit();
+        ASSERT_TRUE(write_region_colors());
+        std::string expected = bytes;
+        const std::size_t value = expected.find(c.value, at);
+        expected.replace(value, std::string(c.value).size(), c.edited);
+        EXPECT_EQ(tree.read("misc/region_colors.asm"), expected);
+    }
+}
+
+// palettes_to_use is a table of bytes: a row laid out as two words is the same four palettes.
+TEST(RegionFiles, DISABLED_PalettesToUseReadAsBytes)
+{
+    RegionsTree tree;
+    std::string bytes = testenv::sample_file("misc/region_colors.asm");
+    const std::string first = ";SPalettes_to_use:H\r\n\t\tdc.b 0,1,3,5\r\n";
+    const std::size_t at = bytes.find(first);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, first.size(), ";SPalettes_to_use:H\r\n\t\tdc.w $0001,$0305\r\n");
+    tree.write("misc/region_colors.asm", bytes);
+    EXPECT_TRUE(testenv::no_problems(objgfx::load_region_colors()));
+    const auto& choice = objgfx::state().region_palette_choice;
+    EXPECT_EQ(choice[1].slot_palettes, (std::array<std::uint8_t, 4>{0, 1, 3, 5}));
+    EXPECT_EQ(choice[2].slot_palettes, (std::array<std::uint8_t, 4>{0, 1, 4, 2}));
+    EXPECT_EQ(choice[45].slot_palettes, (std::array<std::uint8_t, 4>{0, 4, 2, 5}));
+    ASSERT_TRUE(write_region_colors());
+    EXPECT_EQ(tree.read("misc/region_colors.asm"), bytes);
 }
 
 TEST(RegionFiles, GraphicsAreSavedAsOneUnit)

@@ -265,6 +265,35 @@ TEST(MentatPositions, SaveChangesTheFileInPlace)
               "\tdc.w 4,-4,5,-5\n* mouths\nmouth_pos: dc.w $a,-8,20,-8,30,-8,40,-8,50,-8");
 }
 
+// A label among the eyes ends nothing: the game reads five positions from eyes_pos.
+TEST(MentatPositions, ALabelAmongThePositionsEndsNothing)
+{
+    TreeCwd tree;
+    const std::string eyes_head = "eyes_pos:\tdc.w\t$1,\t$FFFF\r\n"
+                                  "\t\t\tdc.w\t$2,\t$FFFE\r\n"
+                                  "eyes_3:\r\n"
+                                  "\t\t\tdc.w\t$3,\t$FFFD\r\n";
+    const std::string mouths = "\t\t\tdc.w\t$5,\t$FFFB\r\n"
+                               "\r\n"
+                               "mouth_pos:\tdc.w\t$A,\t$FFF8\r\n"
+                               "\t\t\tdc.w\t$14,\t$FFF8\r\n"
+                               "\t\t\tdc.w\t$1E,\t$FFF8\r\n"
+                               "\t\t\tdc.w\t$28,\t$FFF8\r\n"
+                               "\t\t\tdc.w\t$32,\t$FFF8\r\n";
+    const std::string form = eyes_head + "\t\t\tdc.w\t$4,\t$FFFC\r\n" + mouths;
+    tree.write("gfx/mentat/face_pos.asm", form);
+    objgfx::load_face_positions();
+    EXPECT_EQ(palette(4).eyes_x, 4);
+    EXPECT_EQ(palette(5).eyes_y, -5);
+    EXPECT_EQ(palette(1).mouth_x, 10);
+    EXPECT_TRUE(save_mentat(0).failed.empty());
+    EXPECT_EQ(tree.read("gfx/mentat/face_pos.asm"), form);
+    palette(4).eyes_view_x = palette(4).eyes_view_y = 0;
+    EXPECT_TRUE(save_mentat(0).failed.empty());
+    EXPECT_EQ(tree.read("gfx/mentat/face_pos.asm"),
+              eyes_head + "\t\t\tdc.w\t$FFE0,\t$FFE0\r\n" + mouths);
+}
+
 TEST(MentatFremenChoice, ReadsTheFirstSettingLineAndWritesTheWholeFile)
 {
     TreeCwd tree;
@@ -277,6 +306,9 @@ TEST(MentatFremenChoice, ReadsTheFirstSettingLineAndWritesTheWholeFile)
         {"the label line", {"; доп. настройка", "", "mentat_fremen_alt_cfg:\tdc.b\t1"}, 1},
         {"the equ line first", {"mentat_fremen_use_alt_cfg\tequ\t0 ; стандарт", "x\tdc.b\t1"}, 0},
         {"a commented-out setting", {"; mentat_fremen_alt_cfg: dc.b 1"}, 5},
+        {"the equate naming another",
+         {"ALT_FACE\tequ\t1", "mentat_fremen_use_alt_cfg\tequ\tALT_FACE"},
+         1},
     };
     for (const auto& c : cases) {
         tree.write_lines("gfx/mentat/mentat.asm", c.lines);
@@ -293,6 +325,12 @@ TEST(MentatFremenChoice, ReadsTheFirstSettingLineAndWritesTheWholeFile)
     EXPECT_EQ(tree.read("gfx/mentat/mentat.asm"),
               "* fremen\nmentat_fremen_alt_cfg DC.B 1 ; std\nmentat_fremen_use_alt_cfg = 1");
     EXPECT_EQ(read_mentat_asm(0), 1);
+
+    // A setting that names an equate already giving the choice keeps the name.
+    const std::string named = "ALT_FACE\tequ\t1\r\nmentat_fremen_use_alt_cfg\tequ\tALT_FACE\r\n";
+    tree.write("gfx/mentat/mentat.asm", named);
+    ASSERT_TRUE(write_mentat_asm(true));
+    EXPECT_EQ(tree.read("gfx/mentat/mentat.asm"), named);
 
     // A file without the settings is written anew.
     tree.write_lines("gfx/mentat/mentat.asm", {"; mentat_fremen_alt_cfg: dc.b 1"});

@@ -98,11 +98,42 @@ TEST(CampsFile, LabelsAndTheirFiveValues)
     EXPECT_EQ(camps[1].first_comment, " first");
     EXPECT_EQ(camps[5].pos_comment, " h1 ");
 
-    // An id past the houses drops its position; a short table leaves the rest empty.
-    parse_camps(camps_source("cursor_house_id: dc.w 7,0\ncursor_house_pos: dc.l $00050005\n"
+    // A label among a table's values ends nothing: each table is the five values from its label.
+    const std::string inner = "house_first_mission:\r\n"
+                              "\tdc.b\t1,$2\r\n"
+                              "first_rest:\r\n"
+                              "\tdc.b\t0,%11,300\r\n"
+                              "house_last_mission:\tdc.b\t9,8,7\r\n"
+                              "last_rest:\tdc.b\t6,5\r\n"
+                              "cursor_house_id:\tdc.w\t4,3,2,1\r\n"
+                              "id_rest:\tdc.w\t0\r\n"
+                              "cursor_house_pos:\tdc.l\t$00100020,$00300040,$FFF80050\r\n"
+                              "pos_rest:\tdc.l\t0,$00010002\r\n";
+    parse_camps(camps_source(inner), camps);
+    EXPECT_EQ(camps_text(camps),
+              "1/1-9/4@1,2 1/2-8/3@0,0 0/0-7/2@-8,80 1/3-6/1@48,64 1/44-5/0@16,32");
+
+    // An id past the houses drops its position; a table the file ends before its fifth value
+    // leaves the rest empty.
+    parse_camps(camps_source("cursor_house_id: dc.w 7,0,0,0,0\n"
+                             "cursor_house_pos: dc.l $00050005,0,0,0,0\n"
                              "house_last_mission: dc.b 4\n"),
                 camps);
     EXPECT_EQ(camps_text(camps), "0/0-4/7@0,0 0/0-0/0@0,0 0/0-0/0@0,0 0/0-0/0@0,0 0/0-0/0@0,0");
+}
+
+// The positions are longs: two words a position lay out the same bytes.
+TEST(CampsFile, DISABLED_PositionsLaidOutAsWords)
+{
+    std::vector<HouseCamp> camps;
+    parse_camps(camps_source("house_first_mission:\tdc.b\t1,1,1,1,1\r\n"
+                             "house_last_mission:\tdc.b\t9,9,9,9,9\r\n"
+                             "cursor_house_id:\tdc.w\t0,1,2,3,4\r\n"
+                             "cursor_house_pos:\tdc.w\t$0010,$0020,$0030,$0040\r\n"
+                             "\tdc.w\t$FFF8,$0050,0,0,1,2\r\n"),
+                camps);
+    EXPECT_EQ(camps_text(camps),
+              "1/1-9/0@16,32 1/1-9/1@48,64 1/1-9/2@-8,80 1/1-9/3@0,0 1/1-9/4@1,2");
 }
 
 class ScreenLoading : public ::testing::Test {

@@ -319,14 +319,24 @@ TEST(GemsCode, TimesInARowKeepTheirMeaning)
 
 TEST(GameSounds, ReadsTheSoundTableAndTheSequences)
 {
-    const std::string sounds = "; shots\r\nsnd_table:\r\n\tdc.b 3, $0A,\t%101 ; three\r\n"
-                               "; between\r\n\tdc.b 0\r\nweapon_explode_sounds:\r\n\tdc.b 9\r\n";
-    EXPECT_EQ(sound::read_sound_table_ids(sounds), (std::vector<std::string>{"3", "10", "5", "0"}));
-    // The same table in other forms the assembler takes: no colon, upper case, values on the
-    // label's line, LF line ends and no last line end.
-    const std::string forms = "* shots\nsnd_table\tDC.B 3 ; three\n\tDc.B $0a,%101,0\n"
-                              "weapon_explode_sounds dc.b 9";
-    EXPECT_EQ(sound::read_sound_table_ids(forms), (std::vector<std::string>{"3", "10", "5", "0"}));
+    // The table runs up to the explosion sounds in every form the assembler takes.
+    const struct {
+        const char* what;
+        std::string sounds;
+    } tables[] = {
+        {"as the tree has it", "; shots\r\nsnd_table:\r\n\tdc.b 3, $0A,\t%101 ; three\r\n"
+                               "; between\r\n\tdc.b 0\r\nweapon_explode_sounds:\r\n\tdc.b 9\r\n"},
+        {"no colon, upper case, values on the label's line, LF, no last line end",
+         "* shots\nsnd_table\tDC.B 3 ; three\n\tDc.B $0a,%101,0\nweapon_explode_sounds dc.b 9"},
+        {"a label among the values",
+         "snd_table:\r\n\tdc.b 3, $0A\r\nsnd_rockets:\r\n\tdc.b %101, 0\r\n"
+         "weapon_explode_sounds:\r\n\tdc.b 9\r\n"},
+    };
+    for (const auto& t : tables) {
+        EXPECT_EQ(sound::read_sound_table_ids(t.sounds),
+                  (std::vector<std::string>{"3", "10", "5", "0"}))
+            << t.what;
+    }
     const std::string cfg = "sequence 'a\\a.cfg'\r\n\r\nother 'x.cfg'\r\nsequence 'b.cfg'\r\n"
                             "sequence ''\r\n";
     EXPECT_EQ(sound::read_sequence_names(cfg), (std::vector<std::string>{"a\\a.cfg", "b.cfg", ""}));

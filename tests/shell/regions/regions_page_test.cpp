@@ -16,6 +16,7 @@
 #include "shell/regions/region_block_dialog.h"
 #include "shell/regions/regions_page.h"
 #include "support/temp_tree.h"
+#include "support/test_env.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -478,6 +479,27 @@ TEST_F(RegionsTab, SaveMissionsWritesTheChoicesToTheirLines)
     drag(CANVAS_MISSION_MAP, 150, 150, 150, 100);
     click(BUTTON_REGION_SAVE_MISSIONS);
     EXPECT_EQ(line_after(COLORS, ";SRegion_map:A", 2), "\t\tdc.w $FFE0, $FFCE, $120, 5");
+}
+
+// A table the game reads further than the file has room for is refused with its name, and the
+// file stays as it was.
+TEST_F(RegionsTab, SaveMissionsRefusesATableWithNoRoomByItsName)
+{
+    const char* COLORS = "misc/region_colors.asm";
+    std::string bytes = file(COLORS);
+    const std::string last = "\t\tdc.w $19, $75, $120, 3\r\n;ERegion_map:S";
+    const std::size_t at = bytes.rfind(last);
+    ASSERT_NE(at, std::string::npos);
+    bytes.insert(at, "\tincbin\tgfx\\arrows.bin\r\n");
+    testenv::write_bytes(tree() / COLORS, bytes);
+    restart();
+
+    testenv::expect_boxes(1);
+    click(BUTTON_REGION_SAVE_MISSIONS);
+    const std::vector<std::string> boxes = testenv::take_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("error | ошибка / The table region_map_S ", 0), 0u) << boxes[0];
+    EXPECT_EQ(file(COLORS), bytes);
 }
 
 TEST_F(RegionsTab, SaveMissionsForTheFinaleChangesOnlyItsRegionColours)
