@@ -277,6 +277,24 @@ TEST_F(OptionsPageTest, EmulatorAndBatFileDialogs)
     EXPECT_EQ(shell::state().alt_bat_file_name, bat);
 }
 
+// Blanks around "=" and around a value, as hand-edited files have them, are no part of the value:
+// the page shows the setting and the file chooser opens at the path.
+TEST_F(OptionsPageTest, SettingsWrittenWithBlanksAroundTheirValuesReadAsTheValues)
+{
+    const fs::path emulator = outside() / "my emu.exe";
+    testenv::write_bytes(emulator, "x");
+    testenv::write_bytes(tree() / "ZOQ" / "ZOQ.ini",
+                         "[MAIN]\r\nDither = 1\r\nEmulatorPath = " + emulator.string() + " \r\n");
+    shell::read_settings();
+    open_page();
+    EXPECT_EQ(ui::model().state(shell::CHECK_DITHER), 1);
+    EXPECT_EQ(shell::state().dither_enabled, 1);
+    EXPECT_EQ(ui::model().text(shell::FIELD_EMULATOR), emulator.string());
+    ui::headless().answer_text("");
+    click(shell::BUTTON_EMULATOR);
+    EXPECT_EQ(ui::headless().shown().back().start, emulator.string());
+}
+
 // ZOQ.ini is Windows-1251: a path with letters it lacks would come back with "?" in their place,
 // so it is refused with a box naming them and the setting stays as it was; a Cyrillic path fits.
 TEST_F(OptionsPageTest, PathsTheSettingsFileCannotHoldAreRefusedAndCyrillicOnesComeBack)
