@@ -80,10 +80,12 @@ bool switches(const LanguageRow& row)
     return (ui::model().state(row.russian) == 1) != (buildtree::state().*row.flag != 0);
 }
 
-// Texts in memory that their file does not hold yet: reading the file again would drop them.
+// Texts in memory or typed that their file does not hold yet: reading the file again would drop
+// them.
 bool dialogs_pending()
 {
-    return buildtree::state().dialogs_dirty != 0;
+    return buildtree::state().dialogs_dirty != 0 ||
+           state().registry.need<iface::DialogsPage>().holds_typed_texts();
 }
 
 bool passwords_pending()
@@ -201,7 +203,7 @@ void on_language_apply(const ui::Event&)
                                                             buildtree::LANGUAGE_INFO_FILE));
     }
     reload_language_files(dialogs, passwords);
-    state().registry.need<iface::DialogsPage>().refresh();
+    state().registry.need<iface::DialogsPage>().refresh(dialogs, passwords);
     // The other language's dialogs file may be damaged, or whole again.
     update_dialogs_button();
     reload_shown_screen();
