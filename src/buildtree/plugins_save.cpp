@@ -3,28 +3,27 @@
 
 #include "buildtree/plugin_files.h"
 #include "buildtree/state.h"
-#include "buildtree/tree_file.h"
+#include "buildtree/tree_file_set.h"
 #include "buildtree/write_refusal.h"
-#include "platform/os/atomic_file.h"
 
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 namespace buildtree {
 
 namespace {
 
-// A file of the set and what its failed write is called.
-struct SetFile {
-    std::string tree_path;
-    std::string text;
-};
-
-std::string unwritten_text(const SetFile& file)
+std::string unwritten_text(std::string text, std::string_view tree_path)
 {
-    return with_tree_reason(file.text + ", nothing is saved | ничего не сохранено", file.tree_path);
+    return with_tree_reason(text + ", nothing is saved | ничего не сохранено", tree_path);
+}
+
+void add_plugin_file(TreeFileSet& files, const char* tree_path, std::string bytes)
+{
+    files.add(tree_path, std::move(bytes),
+              unwritten_text(unwritten_plugin_file_text(tree_path), tree_path));
 }
 
 } // namespace
@@ -38,39 +37,21 @@ PluginValues plugin_values()
 Problems save_plugin_files(const PluginValues& values, BuildOptions* switches)
 {
     const PluginValues before = plugin_values();
-    std::vector<std::pair<SetFile, std::string>> files;
+    TreeFileSet files;
     if (switches != nullptr) {
-        files.push_back(
-            {{std::string(BUILD_OPTIONS_FILE),
-              "cant create build_rom_info.asm | не могу создать файл build_rom_info.asm"},
-             build_rom_info_bytes(*switches)});
+        files.add(std::string(BUILD_OPTIONS_FILE), build_rom_info_bytes(*switches),
+                  unwritten_text("cant create build_rom_info.asm | не могу создать файл "
+                                 "build_rom_info.asm",
+                                 BUILD_OPTIONS_FILE));
     }
-    if (values.electro_building_id != before.electro_building_id) {
-        files.push_back({{ELECTRO_FILE, unwritten_plugin_file_text(ELECTRO_FILE)},
-                         electro_file_new_bytes(values.electro_building_id)});
-    }
-    if (values.palace_units != before.palace_units) {
-        files.push_back({{PALACE_FILE, unwritten_plugin_file_text(PALACE_FILE)},
-                         palace_file_new_bytes(values.palace_units)});
-    }
-    if (values.splurgeola_value != before.splurgeola_value) {
-        files.push_back({{SPLURGEOLA_FILE, unwritten_plugin_file_text(SPLURGEOLA_FILE)},
-                         splurgeola_file_new_bytes(values.splurgeola_value)});
-    }
-    os::TreeWriter writer;
-    std::vector<std::filesystem::path> paths;
-    for (const auto& [file, bytes] : files) {
-        paths.push_back(resolve_tree_path(file.tree_path));
-        if (paths.back().empty() || !writer.stage(paths.back(), bytes))
-            return {{"Error", unwritten_text(file)}};
-    }
-    if (!writer.commit()) {
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            if (paths[i] == writer.failed())
-                return {{"Error", unwritten_text(files[i].first)}};
-        }
-        return {{"Error", unwritten_text(files.front().first)}};
-    }
+    if (values.electro_building_id != before.electro_building_id)
+        add_plugin_file(files, ELECTRO_FILE, electro_file_new_bytes(values.electro_building_id));
+    if (values.palace_units != before.palace_units)
+        add_plugin_file(files, PALACE_FILE, palace_file_new_bytes(values.palace_units));
+    if (values.splurgeola_value != before.splurgeola_value)
+        add_plugin_file(files, SPLURGEOLA_FILE, splurgeola_file_new_bytes(values.splurgeola_value));
+    if (const std::optional<std::string> unwritten = files.write())
+        return {{"Error", *unwritten}};
     State& s = state();
     s.electro_building_id = values.electro_building_id;
     s.palace_units = values.palace_units;

@@ -5,9 +5,13 @@
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_file_set.h"
 #include "buildtree/tree_text.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace maps {
 
@@ -427,7 +431,10 @@ bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix
     if (surface < 0 || surface >= count) {
         return false;
     }
-    Surface& record = table[static_cast<std::size_t>(surface)];
+    // The files are written from a copy that holds the edit, and the table takes it only once
+    // every file is written: a failed write leaves every file and the change to be made again.
+    std::vector<Surface> changed = table;
+    Surface& record = changed[static_cast<std::size_t>(surface)];
     record.name_id = edit.name_id;
     record.speeds = edit.speeds;
     record.shake = edit.shake;
@@ -436,31 +443,24 @@ bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix
     record.slab = edit.slab;
     record.holes = edit.holes;
     record.bullet = edit.bullet;
-    if (!buildtree::write_tree_bytes("misc\\surfaces.asm", surfaces_bytes(table, count))) {
-        problems.push_back({"error", "cant save surfaces.asm file"});
-        return false;
-    }
-    // The fix files are written from a copy that holds the new value, and the record takes it
-    // only after its file is written: a failed write leaves the change to be made again.
+    buildtree::TreeFileSet files;
+    files.add("misc\\surfaces.asm", surfaces_bytes(changed, count), "cant save surfaces.asm file");
     if (fix_holes && record.holes_type != edit.holes_type) {
-        std::vector<Surface> changed = table;
-        changed[static_cast<std::size_t>(surface)].holes_type = edit.holes_type;
-        if (!buildtree::write_tree_bytes("plugins\\fixes\\shtt.asm", shtt_bytes(changed, count))) {
-            problems.push_back({"error", "cant save shtt.asm file"});
-            return false;
-        }
         record.holes_type = edit.holes_type;
+        files.add("plugins\\fixes\\shtt.asm", shtt_bytes(changed, count),
+                  "cant save shtt.asm file");
     }
     if (fix_harvester && record.harvester_fix != edit.harvester_fix) {
-        std::vector<Surface> changed = table;
-        changed[static_cast<std::size_t>(surface)].harvester_fix = edit.harvester_fix;
-        if (!buildtree::write_tree_lines("plugins\\fixes\\harvesternewsurfaces.asm",
-                                         harvester_fix_lines(changed))) {
-            problems.push_back({"error", "cant save file harvesternewsurfaces.asm"});
-            return false;
-        }
         record.harvester_fix = edit.harvester_fix;
+        files.add("plugins\\fixes\\harvesternewsurfaces.asm",
+                  buildtree::tree_text_bytes(harvester_fix_lines(changed)),
+                  "cant save file harvesternewsurfaces.asm");
     }
+    if (const std::optional<std::string> unwritten = files.write()) {
+        problems.push_back({"error", *unwritten});
+        return false;
+    }
+    table = std::move(changed);
     return true;
 }
 

@@ -45,8 +45,9 @@ struct SurfaceEdit {
 // (only the values that differ; the layout above for a file without data); with `fix_holes`,
 // plugins\fixes\shtt.asm the same way when the crater kind changed; with `fix_harvester`,
 // plugins\fixes\harvesternewsurfaces.asm when the harvester fix changed. A crater kind or
-// harvester fix is kept only once its file is written. A file that cannot be written is reported
-// in `problems`, naming it, and the files after it are left alone; false then.
+// harvester fix is kept only once its file is written. The files are written as one set: when one
+// cannot be written, it is reported in `problems`, naming it, no file and no record changes; false
+// then.
 bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix_harvester,
                   buildtree::Problems& problems);
 
