@@ -247,19 +247,26 @@ bool read_build_rom_info(BuildOptions& options)
     return true;
 }
 
-bool write_build_rom_info(BuildOptions& options)
+std::string build_rom_info_bytes(const BuildOptions& options)
 {
     std::optional<AsmSource> source = AsmSource::read(BUILD_OPTIONS_FILE);
-    bool written = false;
-    if (source) {
-        change_options(*source, options);
-        written = source->write(BUILD_OPTIONS_FILE);
-    } else {
-        written = write_tree_lines(BUILD_OPTIONS_FILE, build_options_lines(options));
-    }
-    if (written)
-        remember_values(options);
-    return written;
+    if (!source)
+        return tree_text_bytes(build_options_lines(options));
+    change_options(*source, options);
+    return source->bytes();
+}
+
+void build_rom_info_written(BuildOptions& options)
+{
+    remember_values(options);
+}
+
+bool write_build_rom_info(BuildOptions& options)
+{
+    if (!write_tree_bytes(BUILD_OPTIONS_FILE, build_rom_info_bytes(options)))
+        return false;
+    remember_values(options);
+    return true;
 }
 
 } // namespace buildtree

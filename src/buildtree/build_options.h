@@ -60,8 +60,16 @@ std::vector<std::string> build_options_lines(const BuildOptions& options);
 // values, TEST_HOUSE becomes TEST_HOUSE_CHOSEN_IN_GAME.
 bool read_build_rom_info(BuildOptions& options);
 
-// Writes the options into build_rom_info.asm (change_options; a missing file is written whole).
-// False, nothing written, when it cannot.
+// The whole new content of build_rom_info.asm for the options: the file with change_options, or
+// the twenty lines when it is missing.
+std::string build_rom_info_bytes(const BuildOptions& options);
+
+// After build_rom_info.asm was written with build_rom_info_bytes: the options remember what the
+// file holds now.
+void build_rom_info_written(BuildOptions& options);
+
+// Writes the options into build_rom_info.asm (build_rom_info_bytes). False, nothing written, when
+// it cannot.
 bool write_build_rom_info(BuildOptions& options);
 
 } // namespace buildtree

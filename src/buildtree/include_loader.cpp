@@ -8,7 +8,9 @@
 #include "buildtree/state.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace buildtree {
 
@@ -241,12 +243,17 @@ void read_building_records(const AsmSource& source, const IncludeAsmHooks& hooks
     }
 }
 
-// A name label without an entry in the names file leaves the record's name as it was.
-template <typename Record> void look_up_name(Record& record, const std::vector<NameEntry>& entries)
+// A name label without an entry in the names file leaves the record's name as it was. A rename
+// not yet written stays while the record keeps its label: the file still holds the name before it.
+template <typename Record>
+void look_up_name(Record& record, std::string label, const std::vector<NameEntry>& entries)
 {
+    const bool rename_waiting = record.name != record.name_loaded && label == record.name_label;
+    record.name_label = std::move(label);
     for (std::size_t e = 1; e < entries.size(); ++e) {
         if (entries[e].label == record.name_label) {
-            record.name = entries[e].text;
+            if (!rename_waiting)
+                record.name = entries[e].text;
             record.name_loaded = entries[e].text;
             return;
         }
@@ -284,14 +291,12 @@ void read_include(const AsmSource& source, const IncludeAsmHooks& hooks, Problem
     read_icon_files(source);
     read_unit_records(source, problems);
     read_labels(source, UNIT_NAMES[russian ? 1 : 0], UNIT_COUNT, [&](int i, std::string text) {
-        s.units[i].name_label = text;
-        look_up_name(s.units[i], s.unit_name_entries);
+        look_up_name(s.units[i], std::move(text), s.unit_name_entries);
     });
     read_building_records(source, hooks, problems);
     read_labels(source, BUILDING_NAMES[russian ? 1 : 0], BUILDING_COUNT,
                 [&](int i, std::string text) {
-                    s.buildings[i].name_label = text;
-                    look_up_name(s.buildings[i], s.building_name_entries);
+                    look_up_name(s.buildings[i], std::move(text), s.building_name_entries);
                 });
     read_animations(source, hooks);
 }

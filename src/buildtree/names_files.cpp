@@ -7,6 +7,7 @@
 #include "buildtree/write_refusal.h"
 #include "platform/os/text_codec.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace buildtree {
@@ -168,6 +169,22 @@ void load_unit_building_names()
 {
     load_names_file(NameKind::UNITS);
     load_names_file(NameKind::BUILDINGS);
+}
+
+std::vector<std::string> names_files_with_renames()
+{
+    const auto renamed = [](const auto& records) {
+        return std::any_of(records.begin() + 1, records.end(),
+                           [](const auto& record) { return record.name != record.name_loaded; });
+    };
+    std::vector<std::string> files;
+    if (renamed(state().units)) {
+        files.push_back(names_file(NameKind::UNITS));
+    }
+    if (renamed(state().buildings)) {
+        files.push_back(names_file(NameKind::BUILDINGS));
+    }
+    return files;
 }
 
 Problems rewrite_name_line(NameKind kind, int k)

@@ -37,6 +37,10 @@ bool read_name_entry(const AsmSource& source, std::size_t line, NameEntry& entry
 // file that cannot be read leaves its lists empty, silently.
 void load_unit_building_names();
 
+// The names files of the current language that lack a rename a record holds (its name differs
+// from the name read or last written), in kind order: reading them again would drop it.
+std::vector<std::string> names_files_with_renames();
+
 // The quote character around record k's name: '"' when it stands between double quotes, else
 // '\''.
 char name_quote(NameKind kind, int k);

@@ -7,6 +7,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_text.h"
 
 #include <cstdio>
 #include <optional>
@@ -15,10 +16,6 @@
 namespace buildtree {
 
 namespace {
-
-const char* const ELECTRO_FILE = "plugins\\poloska\\id.bin";
-const char* const PALACE_FILE = "plugins\\dvorec\\dvorec.asm";
-const char* const SPLURGEOLA_FILE = "plugins\\splurgeola\\splurgeola.asm";
 
 const char* const PALACE_COMMENTS[2] = {" ; дворец атрейдесов, 03-труперы, 1е-ховертанк",
                                         " ; дворец фременов, 19-червь, 1d-лазертанк"};
@@ -89,11 +86,14 @@ std::optional<std::uint8_t> palace_unit(const std::vector<PlacedValue>& values, 
     return static_cast<std::uint8_t>(value_of(*value) >> shift);
 }
 
-Problems commit_or_report(const TreeFile& file, const char* message)
+Problems write_plugin_file(const char* tree_path, const std::string& bytes)
 {
+    TreeFile file;
+    file.create(resolve_tree_path(tree_path));
+    file.write_bytes(bytes);
     if (file.commit())
         return {};
-    return {{"Error", message}};
+    return {{"Error", unwritten_plugin_file_text(tree_path)}};
 }
 
 std::string hex(unsigned value, int digits)
@@ -153,14 +153,6 @@ std::string splurgeola_file_line(std::int32_t value)
            "дальше счётчик ломается";
 }
 
-Problems write_electro_building_id()
-{
-    TreeFile file;
-    file.create(resolve_tree_path(ELECTRO_FILE));
-    file.write_byte(state().electro_building_id);
-    return commit_or_report(file, "Cant create id.bin file for Electro plugin");
-}
-
 std::optional<std::string> palace_file_bytes(std::string_view bytes,
                                              const std::array<std::int16_t, 10>& units)
 {
@@ -195,34 +187,52 @@ std::optional<std::string> splurgeola_file_bytes(std::string_view bytes, std::in
     return source.bytes();
 }
 
-Problems write_palace_units()
+std::string electro_file_new_bytes(std::uint8_t building_id)
+{
+    return std::string(1, static_cast<char>(building_id));
+}
+
+std::string palace_file_new_bytes(const std::array<std::int16_t, 10>& units)
 {
     const std::optional<AsmSource> old = AsmSource::read(PALACE_FILE);
-    const std::optional<std::string> bytes =
-        old ? palace_file_bytes(old->bytes(), state().palace_units) : std::nullopt;
-    TreeFile file;
-    file.create(resolve_tree_path(PALACE_FILE));
-    if (bytes) {
-        file.write_bytes(*bytes);
-    } else {
-        for (const std::string& line : palace_file_lines(state().palace_units))
-            file.write_line(line);
-    }
-    return commit_or_report(file, "Cant create dvorec.asm file for Palace plugin");
+    if (const std::optional<std::string> bytes =
+            old ? palace_file_bytes(old->bytes(), units) : std::nullopt)
+        return *bytes;
+    const std::array<std::string, 2> lines = palace_file_lines(units);
+    return tree_text_bytes({lines.begin(), lines.end()});
+}
+
+std::string splurgeola_file_new_bytes(std::int32_t value)
+{
+    const std::optional<AsmSource> old = AsmSource::read(SPLURGEOLA_FILE);
+    if (const std::optional<std::string> bytes =
+            old ? splurgeola_file_bytes(old->bytes(), value) : std::nullopt)
+        return *bytes;
+    return tree_line_bytes(splurgeola_file_line(value));
+}
+
+std::string unwritten_plugin_file_text(std::string_view tree_path)
+{
+    if (tree_path == ELECTRO_FILE)
+        return "Cant create id.bin file for Electro plugin";
+    if (tree_path == PALACE_FILE)
+        return "Cant create dvorec.asm file for Palace plugin";
+    return "Cant create splurgeola.asm file for splurgeola plugin";
+}
+
+Problems write_electro_building_id()
+{
+    return write_plugin_file(ELECTRO_FILE, electro_file_new_bytes(state().electro_building_id));
+}
+
+Problems write_palace_units()
+{
+    return write_plugin_file(PALACE_FILE, palace_file_new_bytes(state().palace_units));
 }
 
 Problems write_splurgeola_value()
 {
-    const std::optional<AsmSource> old = AsmSource::read(SPLURGEOLA_FILE);
-    const std::optional<std::string> bytes =
-        old ? splurgeola_file_bytes(old->bytes(), state().splurgeola_value) : std::nullopt;
-    TreeFile file;
-    file.create(resolve_tree_path(SPLURGEOLA_FILE));
-    if (bytes)
-        file.write_bytes(*bytes);
-    else
-        file.write_line(splurgeola_file_line(state().splurgeola_value));
-    return commit_or_report(file, "Cant create splurgeola.asm file for splurgeola plugin");
+    return write_plugin_file(SPLURGEOLA_FILE, splurgeola_file_new_bytes(state().splurgeola_value));
 }
 
 } // namespace buildtree

@@ -32,6 +32,20 @@ std::optional<std::string> palace_file_bytes(std::string_view bytes,
                                              const std::array<std::int16_t, 10>& units);
 std::optional<std::string> splurgeola_file_bytes(std::string_view bytes, std::int32_t value);
 
+// The tree paths of the three plugin files.
+constexpr const char* ELECTRO_FILE = "plugins\\poloska\\id.bin";
+constexpr const char* PALACE_FILE = "plugins\\dvorec\\dvorec.asm";
+constexpr const char* SPLURGEOLA_FILE = "plugins\\splurgeola\\splurgeola.asm";
+
+// The whole new content of each plugin file for its value: the file's bytes changed in place, or
+// anew in the layout above when the file is missing or holds too few values.
+std::string electro_file_new_bytes(std::uint8_t building_id);
+std::string palace_file_new_bytes(const std::array<std::int16_t, 10>& units);
+std::string splurgeola_file_new_bytes(std::int32_t value);
+
+// The box of a plugin file that could not be written (electro, palace or splurgeola file).
+std::string unwritten_plugin_file_text(std::string_view tree_path);
+
 // Write one plugin file from the state: in place, or anew in the layout above when the file is
 // missing or holds too few values; what could not be written is reported (nothing reported:
 // written).

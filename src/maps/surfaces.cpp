@@ -5,11 +5,15 @@
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_file_set.h"
 #include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace maps {
 
@@ -257,17 +261,15 @@ FileBytes shtt_bytes(const std::vector<Surface>& table, int count)
 }
 
 // Writes the file's new bytes; the refusal, or the box naming the file, when it cannot.
-bool write_file_bytes(const char* file, const FileBytes& written, const std::string& failure,
-                      buildtree::Problems& problems)
+// Adds a file's new bytes to the set, or reports why its table could not be written.
+bool add_file(buildtree::TreeFileSet& files, const char* file, FileBytes written,
+              const std::string& failure, buildtree::Problems& problems)
 {
     if (!written.refusal.empty()) {
         problems.push_back({"error", written.refusal});
         return false;
     }
-    if (!buildtree::write_tree_bytes(file, written.bytes)) {
-        problems.push_back({"error", failure});
-        return false;
-    }
+    files.add(file, std::move(written.bytes), failure);
     return true;
 }
 
@@ -353,42 +355,42 @@ bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix
     if (surface < 0 || surface >= count) {
         return false;
     }
-    // Every file is written from a copy that holds the new values, and the table takes them
-    // only after their file is written: a failed or refused write leaves the change to be made
-    // again.
+    // The files are written from a copy that holds the edit, and the table takes it only once
+    // every file is written: a refused or failed write leaves every file and the change to be
+    // made again.
     std::vector<Surface> changed = table;
-    Surface& edited = changed[static_cast<std::size_t>(surface)];
-    edited.name_id = edit.name_id;
-    edited.speeds = edit.speeds;
-    edited.shake = edit.shake;
-    edited.building = edit.building;
-    edited.sand_flag = edit.sand_flag;
-    edited.slab = edit.slab;
-    edited.holes = edit.holes;
-    edited.bullet = edit.bullet;
-    if (!write_file_bytes("misc\\surfaces.asm", surfaces_bytes(changed, count),
-                          "cant save surfaces.asm file", problems)) {
+    Surface& record = changed[static_cast<std::size_t>(surface)];
+    record.name_id = edit.name_id;
+    record.speeds = edit.speeds;
+    record.shake = edit.shake;
+    record.building = edit.building;
+    record.sand_flag = edit.sand_flag;
+    record.slab = edit.slab;
+    record.holes = edit.holes;
+    record.bullet = edit.bullet;
+    buildtree::TreeFileSet files;
+    if (!add_file(files, "misc\\surfaces.asm", surfaces_bytes(changed, count),
+                  "cant save surfaces.asm file", problems)) {
         return false;
     }
-    Surface& record = table[static_cast<std::size_t>(surface)];
-    record = edited;
     if (fix_holes && record.holes_type != edit.holes_type) {
-        edited.holes_type = edit.holes_type;
-        if (!write_file_bytes("plugins\\fixes\\shtt.asm", shtt_bytes(changed, count),
-                              "cant save shtt.asm file", problems)) {
+        record.holes_type = edit.holes_type;
+        if (!add_file(files, "plugins\\fixes\\shtt.asm", shtt_bytes(changed, count),
+                      "cant save shtt.asm file", problems)) {
             return false;
         }
-        record.holes_type = edit.holes_type;
     }
     if (fix_harvester && record.harvester_fix != edit.harvester_fix) {
-        edited.harvester_fix = edit.harvester_fix;
-        if (!buildtree::write_tree_lines("plugins\\fixes\\harvesternewsurfaces.asm",
-                                         harvester_fix_lines(changed))) {
-            problems.push_back({"error", "cant save file harvesternewsurfaces.asm"});
-            return false;
-        }
         record.harvester_fix = edit.harvester_fix;
+        files.add("plugins\\fixes\\harvesternewsurfaces.asm",
+                  buildtree::tree_text_bytes(harvester_fix_lines(changed)),
+                  "cant save file harvesternewsurfaces.asm");
     }
+    if (const std::optional<std::string> unwritten = files.write()) {
+        problems.push_back({"error", *unwritten});
+        return false;
+    }
+    table = std::move(changed);
     return true;
 }
 

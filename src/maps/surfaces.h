@@ -45,9 +45,9 @@ struct SurfaceEdit {
 // (only the words that differ, wherever the file lays them out; the layout above for a file
 // without data); with `fix_holes`, plugins\fixes\shtt.asm the same way when the crater kind
 // changed; with `fix_harvester`, plugins\fixes\harvesternewsurfaces.asm when the harvester fix
-// changed. The record takes each part of the edit only once its file is written. A file that
-// cannot be written, or a table that would have to grow where other statements follow it, is
-// reported in `problems` and the files after it are left alone; false then.
+// changed. The files are written as one set, and the record takes the edit only then: when one
+// cannot be written, or a table would have to grow where other statements follow it, it is
+// reported in `problems`, no file and no record changes; false then.
 bool save_surface(int surface, const SurfaceEdit& edit, bool fix_holes, bool fix_harvester,
                   buildtree::Problems& problems);
 

@@ -135,6 +135,13 @@ std::string_view unquote(std::string_view value)
     return value;
 }
 
+// A key line's value as the Windows profile functions give it: blanks and tabs trimmed, one pair
+// of enclosing quotes removed, cut to PROFILE_VALUE_MAX characters, as UTF-8.
+std::string profile_value(std::string_view line)
+{
+    return ansi_to_utf8(unquote(trim(value_of(line))).substr(0, PROFILE_VALUE_MAX));
+}
+
 std::string read_whole_file(const std::filesystem::path& file, bool& ok)
 {
     std::ifstream in(file, std::ios::binary);
@@ -156,8 +163,7 @@ std::string read_profile_text(std::string_view ansi, std::string_view section, s
     if (found.empty()) {
         return "";
     }
-    const std::string_view value = unquote(trim(value_of(content(ansi, lines[found.front()]))));
-    return ansi_to_utf8(value.substr(0, PROFILE_VALUE_MAX));
+    return profile_value(content(ansi, lines[found.front()]));
 }
 
 std::vector<std::string> profile_key_values(std::string_view ansi, std::string_view section,
@@ -167,7 +173,7 @@ std::vector<std::string> profile_key_values(std::string_view ansi, std::string_v
     std::vector<std::string> values;
     for (const std::size_t i :
          find_key_lines(ansi, lines, utf8_to_ansi(section), utf8_to_ansi(key))) {
-        values.push_back(ansi_to_utf8(value_of(content(ansi, lines[i]))));
+        values.push_back(profile_value(content(ansi, lines[i])));
     }
     return values;
 }

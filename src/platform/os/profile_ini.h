@@ -23,8 +23,8 @@ constexpr std::size_t PROFILE_VALUE_MAX = 511;
 std::string read_profile_text(std::string_view ansi, std::string_view section,
                               std::string_view key);
 
-// The values of every line of `key` in `section` of ini text `ansi`, in file order, each the
-// whole text after its line's first "=" as it stands, as UTF-8; none when the key is missing.
+// The values of every line of `key` in `section` of ini text `ansi`, in file order, each read as
+// read_profile_text reads its line; none when the key is missing.
 std::vector<std::string> profile_key_values(std::string_view ansi, std::string_view section,
                                             std::string_view key);
 

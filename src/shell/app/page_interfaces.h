@@ -229,13 +229,16 @@ public:
     virtual bool browser_lists_tracks() = 0;
 };
 
-// The Dialogs page: passwords typed for missions and not yet saved; those dropped (the passwords
-// file is read again); the shown house's texts and mission shown again.
+// The Dialogs page: texts typed into the shown editors and passwords typed for missions, not yet
+// saved; the typed passwords dropped (the passwords file is read again); the shown house and
+// mission shown again from the tables read again (its texts, its password), what was typed for
+// the others kept.
 class DialogsPage : public Interface {
 public:
+    virtual bool holds_typed_texts() const = 0;
     virtual bool holds_typed_passwords() const = 0;
     virtual void drop_typed_passwords() = 0;
-    virtual void refresh() = 0;
+    virtual void refresh(bool texts, bool passwords) = 0;
 };
 
 // The Unit GFX Editor on a unit record in a game palette row.

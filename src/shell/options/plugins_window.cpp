@@ -3,6 +3,7 @@
 
 #include "buildtree/asm_text.h"
 #include "buildtree/plugin_files.h"
+#include "buildtree/plugins_save.h"
 #include "buildtree/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/kit/number_fields.h"
@@ -10,7 +11,6 @@
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
-#include "shell/options/build_options.h"
 
 #include <optional>
 #include <string>
@@ -21,7 +21,7 @@ namespace {
 
 struct PluginSwitch {
     int control;
-    std::uint8_t State::*option;
+    std::uint8_t buildtree::BuildOptions::*option;
     const char* text;
 };
 
@@ -114,19 +114,18 @@ void create_plugins_controls()
     m.create_control(BUTTON_PLUGINS_OK, ui::ControlKind::BUTTON, 210, 470, 100, 26, "OK");
 }
 
-void apply_switches()
+// The switches as the window has them into `options`; true when one differs.
+bool chosen_switches(buildtree::BuildOptions& options)
 {
-    State& s = state();
     bool changed = false;
     for (const PluginSwitch& entry : SWITCHES) {
         const std::uint8_t ticked = ui::model().state(entry.control) == 1 ? 1 : 0;
-        if (s.*entry.option != ticked) {
-            s.*entry.option = ticked;
+        if (options.*entry.option != ticked) {
+            options.*entry.option = ticked;
             changed = true;
         }
     }
-    if (changed)
-        save_build_rom_info();
+    return changed;
 }
 
 // The splurgeola value the window asks for: the old one while the switch is off, nullopt (with
@@ -142,30 +141,21 @@ std::optional<std::int32_t> held_splurgeola()
     return static_cast<std::int32_t>(*value);
 }
 
-void apply_plugin_values(std::int32_t splurgeola)
+// The plugin values as the window has them; a list with no row chosen keeps its value.
+buildtree::PluginValues chosen_plugin_values(std::int32_t splurgeola)
 {
-    ui::Model& m = ui::model();
-    buildtree::State& plugin = buildtree::state();
+    const ui::Model& m = ui::model();
+    buildtree::PluginValues values = buildtree::plugin_values();
     const int electro = m.state(COMBO_ELECTRO_BUILDING);
-    if (electro >= 0 && electro != plugin.electro_building_id) {
-        plugin.electro_building_id = static_cast<std::uint8_t>(electro);
-        show_problems(buildtree::write_electro_building_id());
-    }
-    bool palace_changed = false;
+    if (electro >= 0)
+        values.electro_building_id = static_cast<std::uint8_t>(electro);
     for (int k = 0; k < 8; ++k) {
         const int row = m.state(palace_combo(k));
-        std::int16_t& unit = plugin.palace_units[palace_entry(k)];
-        if (row >= 0 && row != unit) {
-            unit = static_cast<std::int16_t>(row);
-            palace_changed = true;
-        }
+        if (row >= 0)
+            values.palace_units[palace_entry(k)] = static_cast<std::int16_t>(row);
     }
-    if (palace_changed)
-        show_problems(buildtree::write_palace_units());
-    if (splurgeola != plugin.splurgeola_value) {
-        plugin.splurgeola_value = splurgeola;
-        show_problems(buildtree::write_splurgeola_value());
-    }
+    values.splurgeola_value = splurgeola;
+    return values;
 }
 
 } // namespace
@@ -176,8 +166,14 @@ void apply_plugins_window()
     const std::optional<std::int32_t> splurgeola = held_splurgeola();
     if (!splurgeola)
         return;
-    apply_switches();
-    apply_plugin_values(*splurgeola);
+    // The switches and the values are taken only once every file of the set was written.
+    buildtree::BuildOptions switches = state();
+    const bool switched = chosen_switches(switches);
+    const buildtree::Problems problems = buildtree::save_plugin_files(
+        chosen_plugin_values(*splurgeola), switched ? &switches : nullptr);
+    show_problems(problems);
+    if (problems.empty() && switched)
+        static_cast<buildtree::BuildOptions&>(state()) = switches;
 }
 
 bool open_plugins_window()

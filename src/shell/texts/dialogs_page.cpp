@@ -146,13 +146,24 @@ bool password_typed(const PasswordField& field)
     return !label.empty() && ui::model().text(FIELD_PASSWORD) != file_password(label);
 }
 
-void show_mission_password(PasswordField& field, int house, int mission)
+bool passwords_typed(const PasswordField& field)
 {
-    ui::Model& m = ui::model();
+    return password_typed(field) || !field.typed.empty();
+}
+
+namespace {
+
+void show_mission_texts(int house, int mission)
+{
     for (const MissionEditor& editor : MISSION_EDITORS) {
         const int index = buildtree::mission_text_index(house, mission, editor.kind);
-        m.set_text(editor.control, dialog_text(index));
+        ui::model().set_text(editor.control, dialog_text(index));
     }
+}
+
+void show_password(PasswordField& field, int house, int mission)
+{
+    ui::Model& m = ui::model();
     const std::string label = buildtree::password_label(house, mission);
     field.shown_label = label;
     if (label.empty()) {
@@ -163,15 +174,29 @@ void show_mission_password(PasswordField& field, int house, int mission)
     m.set_text(FIELD_PASSWORD, typed != field.typed.end() ? typed->second : file_password(label));
 }
 
-void refresh_dialogs_page(PasswordField& field)
+} // namespace
+
+void show_mission_password(PasswordField& field, int house, int mission)
+{
+    show_mission_texts(house, mission);
+    show_password(field, house, mission);
+}
+
+void refresh_dialogs_page(PasswordField& field, bool texts, bool passwords)
 {
     const int house = shown_house();
     if (house == 0) {
         return;
     }
     ui::Model& m = ui::model();
-    m.set_text(EDITOR_GREETING, dialog_text(buildtree::greeting_index(house)));
-    show_mission_password(field, house, m.state(COMBO_MISSION));
+    const int mission = m.state(COMBO_MISSION);
+    if (texts) {
+        m.set_text(EDITOR_GREETING, dialog_text(buildtree::greeting_index(house)));
+        show_mission_texts(house, mission);
+    }
+    if (passwords) {
+        show_password(field, house, mission);
+    }
 }
 
 void on_house_button(PasswordField& field, const ui::Event& event)
@@ -246,9 +271,13 @@ namespace {
 class DialogsPageProvider final : public iface::DialogsPage {
 public:
     explicit DialogsPageProvider(PasswordField& field) : m_field(field) {}
-    bool holds_typed_passwords() const override { return !m_field.typed.empty(); }
+    bool holds_typed_texts() const override { return dialog_texts_typed(); }
+    bool holds_typed_passwords() const override { return passwords_typed(m_field); }
     void drop_typed_passwords() override { m_field.typed.clear(); }
-    void refresh() override { refresh_dialogs_page(m_field); }
+    void refresh(bool texts, bool passwords) override
+    {
+        refresh_dialogs_page(m_field, texts, passwords);
+    }
 
 private:
     PasswordField& m_field;

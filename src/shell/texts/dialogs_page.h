@@ -86,9 +86,16 @@ void keep_typed_password(PasswordField& field);
 // Field 435 holds a password for the mission it stands for that the passwords file does not.
 bool password_typed(const PasswordField& field);
 
-// Shows the house's greeting in 431 and its selected mission, as the Language page's Apply does
-// when a house is shown; does nothing while no house is shown.
-void refresh_dialogs_page(PasswordField& field);
+// Passwords typed, shown or kept for missions, that no Save has taken.
+bool passwords_typed(const PasswordField& field);
+
+// The shown house's and mission's editors hold texts the table does not.
+bool dialog_texts_typed();
+
+// Shows the house's greeting in 431 and its selected mission's texts (`texts`) and password
+// (`passwords`), as the Language page's Apply does for the tables it read again; does nothing
+// while no house is shown.
+void refresh_dialogs_page(PasswordField& field, bool texts, bool passwords);
 
 // The text rules of the mentat texts: upper case, no quotes or apostrophes, no line breaks, no
 // blank before "," or around ".", single blanks, trimmed, ending in ".", "!" or "?".

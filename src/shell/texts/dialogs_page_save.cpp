@@ -182,20 +182,25 @@ std::string normalise_dialog_text(const std::string& text)
     return out;
 }
 
-bool dialogs_hold_unsaved_edits(const PasswordField& field)
+bool dialog_texts_typed()
 {
     const ui::Model& m = ui::model();
     const buildtree::State& s = buildtree::state();
-    bool unsaved = password_typed(field) || !field.typed.empty();
+    bool typed = false;
     const int house = house_of_caption(m.text(FRAME_HOUSE));
     const int mission = m.state(COMBO_MISSION);
     if (house != 0 && mission >= 0 && mission < buildtree::MISSION_COUNT) {
         each_shown_text(house, mission, [&](int control, int index) {
-            unsaved = unsaved || text_for_file(m.text(control)) !=
-                                     s.dialog_texts[static_cast<std::size_t>(index)];
+            typed = typed || text_for_file(m.text(control)) !=
+                                 s.dialog_texts[static_cast<std::size_t>(index)];
         });
     }
-    return unsaved;
+    return typed;
+}
+
+bool dialogs_hold_unsaved_edits(const PasswordField& field)
+{
+    return passwords_typed(field) || dialog_texts_typed();
 }
 
 void on_dialogs_save(PasswordField& field, const ui::Event& event)

@@ -55,6 +55,7 @@ constexpr std::array<LanguageRow, 5> ROWS = {{
      &buildtree::State::lang_ru_sound},
 }};
 constexpr std::size_t DIALOGS_ROW = 0;
+constexpr std::size_t NAMES_ROW = 1;
 constexpr std::size_t PASSWORDS_ROW = 3;
 
 // The rows stand between the two pictures: the left one at the page's edge, the right one 610
@@ -79,10 +80,12 @@ bool switches(const LanguageRow& row)
     return (ui::model().state(row.russian) == 1) != (buildtree::state().*row.flag != 0);
 }
 
-// Texts in memory that their file does not hold yet: reading the file again would drop them.
+// Texts in memory or typed that their file does not hold yet: reading the file again would drop
+// them.
 bool dialogs_pending()
 {
-    return buildtree::state().dialogs_dirty != 0;
+    return buildtree::state().dialogs_dirty != 0 ||
+           state().registry.need<iface::DialogsPage>().holds_typed_texts();
 }
 
 bool passwords_pending()
@@ -100,6 +103,10 @@ bool switch_may_drop_edits()
     if (switches(ROWS[DIALOGS_ROW]) && dialogs_pending()) {
         files += buildtree::dialogs_file_name(s.lang_ru_dialogs != 0) + "\n";
     }
+    if (switches(ROWS[NAMES_ROW])) {
+        for (const std::string& file : buildtree::names_files_with_renames())
+            files += file + "\n";
+    }
     if (switches(ROWS[PASSWORDS_ROW]) && passwords_pending()) {
         files += buildtree::passwords_file_name(s.lang_ru_password != 0) + "\n";
     }
@@ -112,8 +119,9 @@ bool switch_may_drop_edits()
                            ui::MessageButtons::YES_NO) == ui::MessageAnswer::YES;
 }
 
-// Everything read by the flags, in the order the files depend on each other. Records and texts
-// whose edits wait for their write keep them: the files read again would hold the values before.
+// Everything read by the flags, in the order the files depend on each other. Records, renames and
+// texts whose edits wait for their write keep them: the files read again would hold the values
+// before.
 void reload_language_files(bool dialogs, bool passwords)
 {
     buildtree::load_unit_building_names();
@@ -195,7 +203,7 @@ void on_language_apply(const ui::Event&)
                                                             buildtree::LANGUAGE_INFO_FILE));
     }
     reload_language_files(dialogs, passwords);
-    state().registry.need<iface::DialogsPage>().refresh();
+    state().registry.need<iface::DialogsPage>().refresh(dialogs, passwords);
     // The other language's dialogs file may be damaged, or whole again.
     update_dialogs_button();
     reload_shown_screen();

@@ -122,9 +122,10 @@ TEST(ProfileIni, WhatIsWrittenIsReadBack)
         if (c.repeated == os::RepeatedKey::FIRST)
             EXPECT_EQ(os::read_profile_text(after, "MAIN", "K"), "9") << c.before;
     }
-    // Values as they stand: blanks kept, nothing unquoted, every line of the key in file order.
-    EXPECT_EQ(os::profile_key_values("[A]\r\nk = \"x\" \r\n[B]\r\nK=y\r\n[a]\r\nK=z=1", "A", "K"),
-              (std::vector<std::string>{" \"x\" ", "z=1"}));
+    // Every line of the key in file order, each trimmed and unquoted as a single read gives it.
+    EXPECT_EQ(
+        os::profile_key_values("[A]\r\nk = \"x\" \r\n[B]\r\nK=y\r\n[a]\r\nK=\tz=1 ", "A", "K"),
+        (std::vector<std::string>{"x", "z=1"}));
 }
 
 TEST(ProfileIni, TextTheCodePageLacksIsNotWritten)

@@ -14,6 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -234,6 +238,58 @@ TEST_F(SurfacesEditorTest, HarvesterFixIsKeptOnlyOnceItsFileIsWritten)
     std::filesystem::remove(tree / "plugins/fixes/harvesternewsurfaces.asm");
     save_and_close();
     EXPECT_EQ(surface(16).harvester_fix, 2);
+    EXPECT_EQ(tree.read("plugins/fixes/harvesternewsurfaces.asm"),
+              "\r\n\t\tcmpi.w #$10,4(sp)\r\n\t\tbeq subFixNewTypesOldWall\r\n\r\n\r\n");
+}
+
+// The surface's files are one set: with any of them read-only, the box names it, no file and no
+// record changes and the editor stays open with the edit; once it may be written, the same save
+// writes every file.
+TEST_F(SurfacesEditorTest, ASaveWritesEveryFileOrNone)
+{
+    const struct {
+        const char* read_only;
+        const char* box;
+    } cases[] = {
+        {"misc/surfaces.asm", "error / cant save surfaces.asm file"},
+        {"plugins/fixes/shtt.asm", "error / cant save shtt.asm file"},
+        {"plugins/fixes/harvesternewsurfaces.asm",
+         "error / cant save file harvesternewsurfaces.asm"},
+    };
+    const std::string surfaces = tree.read("misc/surfaces.asm");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read_only);
+        ASSERT_EQ(::chmod((tree / c.read_only).c_str(), 0444), 0);
+        open(16);
+        ui::model().user_set_text(shell::FIELD_SURFACE_NAME_ID, "17");
+        press(shell::OPTION_EARTH_CRATERS);
+        press(shell::FIRST_HARVESTER_OPTION + 2); // "wall"
+        testenv::expect_boxes(1);
+        press(shell::BUTTON_SURFACE_SAVE);
+        const std::vector<std::string> boxes = testenv::take_boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].rfind(c.box, 0), 0u) << boxes[0];
+        EXPECT_FALSE(editor.quit);
+        EXPECT_EQ(tree.read("misc/surfaces.asm"), surfaces);
+        EXPECT_EQ(tree.read("plugins/fixes/shtt.asm"), SHTT);
+        EXPECT_EQ(tree.read("plugins/fixes/harvesternewsurfaces.asm"), HARVESTER);
+        EXPECT_EQ(surface(16).name_id, 16);
+        EXPECT_EQ(surface(16).holes_type, 0);
+        EXPECT_EQ(surface(16).harvester_fix, 1);
+        ui::model().user_close_window(shell::WINDOW_SURFACES_EDITOR);
+        pump();
+        shell::close_surfaces_editor();
+        ASSERT_EQ(::chmod((tree / c.read_only).c_str(), 0644), 0);
+    }
+
+    open(16);
+    ui::model().user_set_text(shell::FIELD_SURFACE_NAME_ID, "17");
+    press(shell::OPTION_EARTH_CRATERS);
+    press(shell::FIRST_HARVESTER_OPTION + 2);
+    save_and_close();
+    EXPECT_NE(tree.read("misc/surfaces.asm").find("; s16:\r\n\t\tdc.w\t17, 0,"), std::string::npos);
+    EXPECT_EQ(tree.read("plugins/fixes/shtt.asm"),
+              "\t\tdc.b\t0,1,0,0,1,0,0,0,0,0,0,0,0,0,0,0,1,0\r\n");
     EXPECT_EQ(tree.read("plugins/fixes/harvesternewsurfaces.asm"),
               "\r\n\t\tcmpi.w #$10,4(sp)\r\n\t\tbeq subFixNewTypesOldWall\r\n\r\n\r\n");
 }

@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -277,6 +279,24 @@ TEST_F(OptionsPageTest, EmulatorAndBatFileDialogs)
     EXPECT_EQ(shell::state().alt_bat_file_name, bat);
 }
 
+// Blanks around "=" and around a value, as hand-edited files have them, are no part of the value:
+// the page shows the setting and the file chooser opens at the path.
+TEST_F(OptionsPageTest, SettingsWrittenWithBlanksAroundTheirValuesReadAsTheValues)
+{
+    const fs::path emulator = outside() / "my emu.exe";
+    testenv::write_bytes(emulator, "x");
+    testenv::write_bytes(tree() / "ZOQ" / "ZOQ.ini",
+                         "[MAIN]\r\nDither = 1\r\nEmulatorPath = " + emulator.string() + " \r\n");
+    shell::read_settings();
+    open_page();
+    EXPECT_EQ(ui::model().state(shell::CHECK_DITHER), 1);
+    EXPECT_EQ(shell::state().dither_enabled, 1);
+    EXPECT_EQ(ui::model().text(shell::FIELD_EMULATOR), emulator.string());
+    ui::headless().answer_text("");
+    click(shell::BUTTON_EMULATOR);
+    EXPECT_EQ(ui::headless().shown().back().start, emulator.string());
+}
+
 // ZOQ.ini is Windows-1251: a path with letters it lacks would come back with "?" in their place,
 // so it is refused with a box naming them and the setting stays as it was; a Cyrillic path fits.
 TEST_F(OptionsPageTest, PathsTheSettingsFileCannotHoldAreRefusedAndCyrillicOnesComeBack)
@@ -488,6 +508,72 @@ TEST_F(OptionsPageTest, PluginsWindowRefusingAFieldWritesNothing)
     EXPECT_EQ(m.text(shell::FIELD_SPLURGEOLA), "125000");
     EXPECT_FALSE(m.control_enabled(shell::FIELD_SPLURGEOLA));
     EXPECT_NE(m.state(shell::COMBO_FREMEN_FIRST + 3), 30);
+    ui::model().close_window(shell::WINDOW_PLUGINS);
+}
+
+// The window's OK writes its files as one set: with any of them read-only, no file changes, the
+// box names that file, and the window opened again shows what the files hold. Once the file may be
+// written, the same OK writes them all.
+TEST_F(OptionsPageTest, PluginsWindowWritesEveryFileOrNone)
+{
+    buildtree::load_plugin_settings();
+    const std::string splurgeola_before =
+        testenv::read_bytes(tree() / "plugins/splurgeola/splurgeola.asm");
+    ASSERT_EQ(splurgeola_before.substr(0, 16), "\t\tdc.l\t$0001E848");
+    const struct {
+        const char* read_only;
+        const char* named;
+    } cases[] = {
+        {"plugins/splurgeola/splurgeola.asm", "splurgeola.asm"},
+        {"build_rom_info.asm", "build_rom_info.asm"},
+        {"plugins/dvorec/dvorec.asm", "dvorec.asm"},
+    };
+    const auto choose = [] {
+        ASSERT_TRUE(shell::open_plugins_window());
+        ui::model().user_click(shell::CHECK_CUST_SPLURGEOLA);
+        ui::model().user_click(shell::CHECK_FIX_HOLES);
+        ui::model().user_set_state(shell::COMBO_FREMEN_FIRST + 3, 30);
+        // The field is enabled only once the window's loop has seen the tick; the typed text is
+        // put in directly.
+        ui::model().set_text(shell::FIELD_SPLURGEOLA, "200000");
+        ui::model().user_click(shell::BUTTON_PLUGINS_OK);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read_only);
+        const std::string before = options_file();
+        const std::uint64_t tree_hash = testenv::hash_tree(tree() / "plugins");
+        ASSERT_EQ(::chmod((tree() / c.read_only).c_str(), 0444), 0);
+        choose();
+        testenv::expect_boxes(1);
+        shell::run_plugins_window_loop();
+        const std::vector<std::string> boxes = testenv::take_boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find(c.named), std::string::npos) << boxes[0];
+        EXPECT_EQ(options_file(), before);
+        EXPECT_EQ(testenv::hash_tree(tree() / "plugins"), tree_hash);
+
+        ASSERT_TRUE(shell::open_plugins_window());
+        const ui::Model& m = ui::model();
+        EXPECT_EQ(m.state(shell::CHECK_CUST_SPLURGEOLA), 0);
+        EXPECT_EQ(m.state(shell::CHECK_FIX_HOLES), 0);
+        EXPECT_EQ(m.text(shell::FIELD_SPLURGEOLA), "125000");
+        EXPECT_NE(m.state(shell::COMBO_FREMEN_FIRST + 3), 30);
+        ui::model().close_window(shell::WINDOW_PLUGINS);
+        ASSERT_EQ(::chmod((tree() / c.read_only).c_str(), 0644), 0);
+    }
+
+    choose();
+    shell::run_plugins_window_loop();
+    EXPECT_NE(options_file().find("CUST_SPLURGEOLA = 1 "), std::string::npos);
+    EXPECT_NE(options_file().find("FIX_HOLES       = 1 "), std::string::npos);
+    EXPECT_EQ(testenv::read_bytes(tree() / "plugins/splurgeola/splurgeola.asm"),
+              "\t\tdc.l\t$00030D40" + splurgeola_before.substr(16));
+    EXPECT_NE(testenv::read_bytes(tree() / "plugins/dvorec/dvorec.asm")
+                  .find("\t\tdc.b\t$00,$19,$00,$19,$00,$19,$00,$1E ;"),
+              std::string::npos);
+    ASSERT_TRUE(shell::open_plugins_window());
+    EXPECT_EQ(ui::model().state(shell::CHECK_CUST_SPLURGEOLA), 1);
+    EXPECT_EQ(ui::model().text(shell::FIELD_SPLURGEOLA), "200000");
     ui::model().close_window(shell::WINDOW_PLUGINS);
 }
 

@@ -162,6 +162,67 @@ TEST_F(LanguagePage, TextsWaitingForTheirWriteStayOrTheSwitchAsksFirst)
     EXPECT_TRUE(buildtree::files_awaiting_write().empty());
 }
 
+// What was typed on the Dialogs page and not saved stays through an Apply that reads its file in
+// the same language, and the page still holds it for the close; an Apply that would show the
+// other language's file in its place asks first: "no" keeps the language and the text, "yes"
+// shows the other file's.
+TEST_F(LanguagePage, TextsAndPasswordsTypedButNotSavedStayOrTheSwitchAsksFirst)
+{
+    struct Case {
+        int control;
+        std::string typed;
+        std::vector<bool> switched;
+        const char* file;
+        std::string shown_after_switch;
+    };
+    const Case cases[] = {
+        {EDITOR_BRIEFING,
+         "TYPED BUT NOT SAVED.",
+         {true, false, false, false, false},
+         "texts\\dialogs_hack.asm",
+         "ИНСТРУКТАЖ МИССИИ 2 ДОМА ORD."},
+        {FIELD_PASSWORD,
+         "NEWPASS77",
+         {false, false, false, true, false},
+         "texts\\password.asm",
+         "RUOPASS00X"},
+    };
+    ui::Model& m = ui::model();
+    const shell::Page& dialogs = *page_shown_as(PAGE_DIALOGS);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        apply({false, false, false, false, false});
+        click(BUTTON_ORDOS);
+        choose_mission(1);
+        if (c.control == FIELD_PASSWORD)
+            type_password(c.typed);
+        else
+            edit(c.control, c.typed);
+        ASSERT_TRUE(dialogs.unsaved_at_end());
+
+        apply({false, false, false, false, false});
+        EXPECT_TRUE(ui::headless().shown().empty());
+        EXPECT_EQ(m.text(c.control), c.typed);
+        EXPECT_TRUE(dialogs.unsaved_at_end());
+
+        ui::headless().answer_message(ui::MessageAnswer::NO);
+        apply(c.switched);
+        ASSERT_EQ(ui::headless().shown().size(), 1u);
+        const std::string question = ui::headless().shown()[0].text;
+        EXPECT_NE(question.find(c.file), std::string::npos) << question;
+        ui::headless().clear_shown();
+        EXPECT_EQ(buildtree::state().lang_ru_dialogs, 0);
+        EXPECT_EQ(buildtree::state().lang_ru_password, 0);
+        EXPECT_EQ(m.text(c.control), c.typed);
+
+        ui::headless().answer_message(ui::MessageAnswer::YES);
+        apply(c.switched);
+        ui::headless().clear_shown();
+        EXPECT_EQ(m.text(c.control), c.shown_after_switch);
+        EXPECT_FALSE(dialogs.unsaved_at_end());
+    }
+}
+
 TEST_F(LanguagePage, ApplyWithoutAHouseShownChangesNoDialogsControl)
 {
     ui::Model& m = ui::model();

@@ -1,8 +1,10 @@
 // The whole program on a copy of the sample tree, as a user works: switch the mentat texts and
 // passwords to Russian, edit a mission's texts and its password, Save, start again and see them.
+#include "buildtree/state.h"
 #include "platform/os/text_codec.h"
 #include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
+#include "shell/app/kit/rename_window.h"
 #include "shell/app/main_window.h"
 #include "shell/app/splash.h"
 #include "shell/app/startup.h"
@@ -189,6 +191,57 @@ TEST_F(TextsProgram, ALanguageSaveKeepsARecordWaitingForItsWrite)
         expected[23] = '\x57';
         EXPECT_EQ(testenv::read_bytes(record), expected) << c.record_file;
     }
+}
+
+// A rename whose write was refused stays through the Language page's Save, which reads the names
+// files again: the browser still shows it and the next Save writes it. A switch to the other
+// language's names asks first, naming the file that lacks the rename.
+TEST_F(TextsProgram, ALanguageSaveKeepsARenameWaitingForItsWrite)
+{
+    const std::filesystem::path names = tree() / "units/unit_names_eng.asm";
+    start();
+    ASSERT_EQ(::chmod(names.c_str(), 0444), 0);
+    ui::Model& m = ui::model();
+    click(shell::BUTTON_UNITS);
+    int quad = -1;
+    for (int row = 0; row < m.item_count(shell::LIST_ITEMS); ++row) {
+        if (m.item_text(shell::LIST_ITEMS, row, 0) == "Quad")
+            quad = row;
+    }
+    ASSERT_GE(quad, 0);
+    m.user_select_row(shell::LIST_ITEMS, quad);
+    m.user_menu(shell::ITEM_RENAME);
+    idle();
+    ASSERT_TRUE(m.window_exists(shell::WINDOW_RENAME));
+    m.user_set_text(159, "Jeep");
+    m.user_click(160);
+    idle();
+    testenv::expect_boxes(1);
+    click(shell::BUTTON_SAVE);
+    ASSERT_EQ(testenv::take_boxes().size(), 1u);
+
+    click(shell::BUTTON_LANGUAGE);
+    click(shell::BUTTON_LANGUAGE_APPLY);
+    EXPECT_TRUE(ui::headless().shown().empty());
+    click(shell::BUTTON_UNITS);
+    EXPECT_EQ(m.item_text(shell::LIST_ITEMS, quad, 0), "Jeep");
+
+    click(shell::BUTTON_LANGUAGE);
+    m.user_click(shell::OPTION_NAMES_RUSSIAN);
+    ui::headless().answer_message(ui::MessageAnswer::NO);
+    click(shell::BUTTON_LANGUAGE_APPLY);
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    const std::string question = ui::headless().shown()[0].text;
+    EXPECT_NE(question.find("units\\unit_names_eng.asm"), std::string::npos) << question;
+    ui::headless().clear_shown();
+    EXPECT_EQ(buildtree::state().lang_ru_names, 0);
+    click(shell::BUTTON_UNITS);
+    EXPECT_EQ(m.item_text(shell::LIST_ITEMS, quad, 0), "Jeep");
+
+    ASSERT_EQ(::chmod(names.c_str(), 0644), 0);
+    click(shell::BUTTON_SAVE);
+    EXPECT_NE(testenv::read_bytes(names).find("nm_quad_eng:\tdc.b\t'Jeep',0\r\n"),
+              std::string::npos);
 }
 
 TEST_F(TextsProgram, ADamagedDialogsFileDisablesTheDialogsButtonAtStartUp)
