@@ -223,21 +223,11 @@ void apply_edits(AsmSource& source, const AsmLayout& layout, std::vector<Edit> e
     }
 }
 
-} // namespace
-
-std::string write_table(AsmSource& source, std::size_t label_line,
-                        const std::vector<std::optional<std::string>>& values,
-                        const TableWrite& how)
+std::string write_in_place(AsmSource& source, const AsmLayout& layout, std::size_t label_line,
+                           const std::vector<AsmValue>& data,
+                           const std::vector<std::optional<std::string>>& values,
+                           const TableWrite& how)
 {
-    const AsmLayout layout(source);
-    const std::vector<AsmValue> data = read_table(layout, source, label_line, values.size(), how);
-    if (how.place == TablePlace::AFTER_DATA) {
-        std::vector<std::optional<std::string>> after(data.size());
-        after.insert(after.end(), values.begin(), values.end());
-        TableWrite in_place = how;
-        in_place.place = TablePlace::IN_PLACE;
-        return write_table(source, label_line, after, in_place);
-    }
     std::size_t needed = values.size();
     while (needed > data.size() && !values[needed - 1]) {
         --needed;
@@ -277,6 +267,23 @@ std::string write_table(AsmSource& source, std::size_t label_line,
     return "";
 }
 
+} // namespace
+
+std::string write_table(AsmSource& source, std::size_t label_line,
+                        const std::vector<std::optional<std::string>>& values,
+                        const TableWrite& how)
+{
+    const AsmLayout layout(source);
+    const std::vector<AsmValue> data = read_table(layout, source, label_line, values.size(), how);
+    if (how.place == TablePlace::IN_PLACE) {
+        return write_in_place(source, layout, label_line, data, values, how);
+    }
+    std::vector<std::optional<std::string>> after(data.size());
+    after.insert(after.end(), values.begin(), values.end());
+    return write_in_place(source, layout, label_line,
+                          read_table(layout, source, label_line, after.size(), how), after, how);
+}
+
 std::size_t find_or_add_label(AsmSource& source, std::string_view label)
 {
     if (const std::optional<std::size_t> line = source.find_label(label)) {
@@ -288,12 +295,14 @@ std::size_t find_or_add_label(AsmSource& source, std::string_view label)
 
 void merge_asm_tables(AsmSource& source, const AsmSource& layout, TableRest rest)
 {
+    const AsmLayout laid_out(layout);
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const std::string& label = layout.statement(i).label;
-        const std::vector<std::size_t> data = layout.data_lines(i);
-        if (label.empty() || data.empty()) {
+        const std::vector<AsmValue> table = laid_out.read_to_next_label(i);
+        if (label.empty() || table.empty()) {
             continue;
         }
+        const std::size_t first_line = table.front().line;
         const std::optional<std::size_t> at = source.find_label(label);
         if (!at) {
             for (std::size_t j = i; j < layout.table_end(i); ++j) {
@@ -302,13 +311,13 @@ void merge_asm_tables(AsmSource& source, const AsmSource& layout, TableRest rest
             continue;
         }
         std::vector<std::optional<std::string>> values;
-        for (const AsmValue& value : layout.table_at(i)) {
+        for (const AsmValue& value : table) {
             values.emplace_back(value.text);
         }
         TableWrite how;
         how.reach = TableReach::TO_NEXT_LABEL;
-        how.per_line = layout.statement(data.front()).operands.size();
-        how.style = layout.text(data.front());
+        how.per_line = layout.statement(first_line).operands.size();
+        how.style = layout.text(first_line);
         how.rest = rest;
         write_table(source, *at, values, how);
     }
