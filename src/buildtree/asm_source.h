@@ -117,11 +117,14 @@ struct AsmValue {
     // its code in the tree's code page. Empty for text it cannot read (an expression, an unknown
     // name).
     std::optional<std::int64_t> number() const { return reading; }
-    // The value as a field shows it: a number in decimal, whatever its notation in the file; any
-    // other text (a name, an expression) as written.
+    // The value as a field shows it: a number in decimal, whatever its notation in the file (a
+    // quoted character as its code); any other text (a name, an expression) as written.
     std::string shown() const
     {
-        const std::optional<std::int64_t> value = parse_asm_number(text);
+        std::optional<std::int64_t> value = parse_asm_number(text);
+        if (!value && parse_asm_quoted(text)) {
+            value = reading;
+        }
         return value ? std::to_string(*value) : text;
     }
 };
