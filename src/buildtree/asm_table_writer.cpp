@@ -252,18 +252,20 @@ std::string write_in_place(AsmSource& source, const AsmLayout& layout, std::size
             edits.push_back({data[k], std::move(*written)});
         }
     }
-    // Lines are added after the table and cut from its end before the edits, which keep every
-    // line before their own in place.
+    // Lines are added after the table before the edits, which keep every line before their own
+    // in place; a cut takes the table as the edits leave it.
     if (grows) {
         std::vector<std::string> added;
         for (std::size_t k = data.size(); k < needed; ++k) {
             added.push_back(values[k].value_or("0"));
         }
         grow(source, label_line, data, added, how);
-    } else if (how.rest == TableRest::CUT && data.size() > values.size()) {
-        cut(source, data, values.size());
     }
     apply_edits(source, layout, std::move(edits));
+    if (!grows && how.rest == TableRest::CUT && data.size() > values.size()) {
+        const AsmLayout edited(source);
+        cut(source, read_table(edited, source, label_line, values.size(), how), values.size());
+    }
     return "";
 }
 

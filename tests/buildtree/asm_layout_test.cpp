@@ -362,6 +362,13 @@ TEST(AsmLayout, AnEditInsideADcbSplitsItIntoTheFewestLinesKeepingEveryOtherByte)
     for (const Case& c : cases) {
         EXPECT_EQ(put(source, c.values).first, c.expected) << c.expected;
     }
+    // A list cut short after an edit inside its dcb: the copies past the values go.
+    AsmSource list = AsmSource::from_bytes("t:\tdcb.b\t5,0\r\n");
+    TableWrite cut;
+    cut.reach = TableReach::TO_NEXT_LABEL;
+    cut.rest = TableRest::CUT;
+    EXPECT_EQ(write_table(list, 0, {"1", "0"}, cut), "");
+    EXPECT_EQ(list.bytes(), "t:\tdc.b\t1\r\n\t\tdcb.b\t1,0\r\n");
     // The count and the new value keep the dcb's notation.
     EXPECT_EQ(put("t:\n\tdcb.w\t$4,$28\n", {keep, keep, keep, "$30"}).first,
               "t:\n\tdcb.w\t$3,$28\n\tdc.w\t$30\n");
