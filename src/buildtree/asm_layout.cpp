@@ -273,6 +273,7 @@ private:
             m_in_macro = !statement.is("endm");
             spot.names_offset = false;
         } else if (conditional(statement) || !assembled) {
+            // A branch the assembler skips lays out nothing.
         } else if (statement.is("macro")) {
             m_in_macro = true;
             spot.names_offset = false;
