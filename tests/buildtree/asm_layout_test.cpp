@@ -238,6 +238,9 @@ TEST(AsmLayout, AListEndsAtItsTerminatorOrEndLabelCountedInElements)
     // Up to the end label's offset, in whole elements.
     EXPECT_EQ(readings(layout.elements_until(0, 2, 4)), (Readings{1, 2, 0xFFFF, 3}));
     EXPECT_EQ(readings(layout.elements_until(0, 1, 2)), (Readings{0, 1, 0, 2, 0xFF, 0xFF}));
+    // A name past a label inside it is read on to its end.
+    const AsmLayout name(AsmSource::from_bytes("nm:\tdc.b\t\"Car\"\nnm_tail:\tdc.b\t\"ry\",0\n"));
+    EXPECT_EQ(readings(name.elements_to(0, 1, 0)), (Readings{'C', 'a', 'r', 'r', 'y', 0}));
     // No terminator: the whole run.
     EXPECT_EQ(readings(layout.elements_to(3, 1, 9)), (Readings{4, 5}));
 }
@@ -448,6 +451,18 @@ TEST(AsmLayout, AnEditedElementRewritesTheDatumThatLaysItOut)
         // A quoted value keeps its place; a value read the same is not written.
         {"t:\tdcb.b\t3,' '\r\n", 1, 3, {"32", "65", "$20"}, "t:\tdc.b\t' ',65,' '\r\n"},
         {"t:\tdc.l\t$0EEE0CCC\r\n", 2, 2, {"$EEE", "3276"}, "t:\tdc.l\t$0EEE0CCC\r\n"},
+        // A text laid out by a dcb, renamed copy by copy.
+        {"t:\tdcb.b\t5,'A'\r\n\tdc.b\t0\r\n",
+         1,
+         6,
+         {"84", keep, "78", "75", "83"},
+         "t:\tdc.b\t84\r\n\t\tdc.b\t'A',78\r\n\t\tdc.b\t75,83\r\n\tdc.b\t0\r\n"},
+        // The branch the assembler assembles.
+        {"t:\r\n\tif 0\r\n\tdc.b\t1,2\r\n\telse\r\n\tdc.b\t3,4\r\n\tendif\r\n",
+         1,
+         2,
+         {"5", keep},
+         "t:\r\n\tif 0\r\n\tdc.b\t1,2\r\n\telse\r\n\tdc.b\t5,4\r\n\tendif\r\n"},
     };
     for (const Case& c : cases) {
         const auto [bytes, refusal] = put_listed(c.source, c.size, c.count, c.values);
@@ -472,6 +487,11 @@ TEST(AsmLayout, AnElementNoDatumHoldsByItselfIsRefusedAndNothingOfTheTableWritte
         {"t:\tdc.l\t$0EEE0CCC,$0AAA0888\r\n", 2, 4, {keep, "$CCD"}},
         // An element across a dcb and a dc.
         {"t:\tdcb.b\t3,0\r\n\tdc.b\t1\r\n", 2, 2, {keep, "2"}},
+        // A short table's fifth byte is the next table's word.
+        {"t:\tdc.b\t40,30,20,60\r\nhouse_frigate_time:\tdc.w\t900\r\n",
+         1,
+         5,
+         {keep, keep, keep, keep, "15"}},
         // A byte of a word; the pad byte of `even`.
         {"t:\tdc\t40,30\r\n", 1, 4, {keep, "41"}},
         {"t:\tdc.b\t1\r\n\teven\r\nu:\tdc.b\t9\r\n", 1, 3, {"2", "5", "9"}},
