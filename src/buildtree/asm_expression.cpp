@@ -29,30 +29,49 @@ public:
     }
 
 private:
+    using V = std::int64_t;
+    using R = std::optional<std::int64_t>;
+    using Apply = R (*)(V, V);
     struct Operator {
         std::string_view token;
-        int rank;
+        int rank; // higher binds tighter
+        Apply apply;
     };
+
+    static std::int64_t truth(bool value) { return value ? 1 : 0; }
+    // Sums and products wrap instead of overflowing.
+    static std::int64_t wrapped(std::uint64_t value) { return static_cast<std::int64_t>(value); }
+    static std::uint64_t bits(std::int64_t value) { return static_cast<std::uint64_t>(value); }
+    static std::int64_t shifted(std::int64_t a, std::int64_t b, bool left)
+    {
+        if (b < 0 || b > 63) {
+            return 0;
+        }
+        return wrapped(left ? bits(a) << b : bits(a) >> b);
+    }
+
     // Longer tokens first, so "<=" is not read as "<".
-    static constexpr std::array<Operator, 18> OPERATORS = {{{"||", 0},
-                                                            {"&&", 1},
-                                                            {"==", 5},
-                                                            {"<>", 5},
-                                                            {"!=", 5},
-                                                            {"<=", 6},
-                                                            {">=", 6},
-                                                            {"<<", 7},
-                                                            {">>", 7},
-                                                            {"|", 2},
-                                                            {"^", 3},
-                                                            {"&", 4},
-                                                            {"=", 5},
-                                                            {"<", 6},
-                                                            {">", 6},
-                                                            {"+", 8},
-                                                            {"-", 8},
-                                                            {"*", 9}}};
-    static constexpr int TOP_RANK = 9;
+    static constexpr std::array<Operator, 19> OPERATORS = {{
+        {"||", 0, [](V a, V b) -> R { return truth(a != 0 || b != 0); }},
+        {"&&", 1, [](V a, V b) -> R { return truth(a != 0 && b != 0); }},
+        {"==", 5, [](V a, V b) -> R { return truth(a == b); }},
+        {"<>", 5, [](V a, V b) -> R { return truth(a != b); }},
+        {"!=", 5, [](V a, V b) -> R { return truth(a != b); }},
+        {"<=", 6, [](V a, V b) -> R { return truth(a <= b); }},
+        {">=", 6, [](V a, V b) -> R { return truth(a >= b); }},
+        {"<<", 7, [](V a, V b) -> R { return shifted(a, b, true); }},
+        {">>", 7, [](V a, V b) -> R { return shifted(a, b, false); }},
+        {"|", 2, [](V a, V b) -> R { return a | b; }},
+        {"^", 3, [](V a, V b) -> R { return a ^ b; }},
+        {"&", 4, [](V a, V b) -> R { return a & b; }},
+        {"=", 5, [](V a, V b) -> R { return truth(a == b); }},
+        {"<", 6, [](V a, V b) -> R { return truth(a < b); }},
+        {">", 6, [](V a, V b) -> R { return truth(a > b); }},
+        {"+", 8, [](V a, V b) -> R { return wrapped(bits(a) + bits(b)); }},
+        {"-", 8, [](V a, V b) -> R { return wrapped(bits(a) - bits(b)); }},
+        {"*", 9, [](V a, V b) -> R { return wrapped(bits(a) * bits(b)); }},
+        {"/", 9, [](V a, V b) -> R { return b == 0 || (a == INT64_MIN && b == -1) ? R() : a / b; }},
+    }};
 
     void skip_blanks()
     {
@@ -65,57 +84,12 @@ private:
     {
         skip_blanks();
         const std::string_view rest = m_text.substr(m_pos);
-        if (rest.starts_with("/")) {
-            return Operator{"/", TOP_RANK};
-        }
         for (const Operator& op : OPERATORS) {
             if (rest.starts_with(op.token)) {
                 return op;
             }
         }
         return std::nullopt;
-    }
-
-    static std::optional<std::int64_t> apply(std::string_view op, std::int64_t a, std::int64_t b)
-    {
-        const auto ua = static_cast<std::uint64_t>(a);
-        const auto ub = static_cast<std::uint64_t>(b);
-        if (op == "||")
-            return (a != 0 || b != 0) ? 1 : 0;
-        if (op == "&&")
-            return (a != 0 && b != 0) ? 1 : 0;
-        if (op == "|")
-            return a | b;
-        if (op == "^")
-            return a ^ b;
-        if (op == "&")
-            return a & b;
-        if (op == "=" || op == "==")
-            return a == b ? 1 : 0;
-        if (op == "<>" || op == "!=")
-            return a != b ? 1 : 0;
-        if (op == "<")
-            return a < b ? 1 : 0;
-        if (op == ">")
-            return a > b ? 1 : 0;
-        if (op == "<=")
-            return a <= b ? 1 : 0;
-        if (op == ">=")
-            return a >= b ? 1 : 0;
-        if (op == "<<")
-            return b < 0 || b > 63 ? 0 : static_cast<std::int64_t>(ua << ub);
-        if (op == ">>")
-            return b < 0 || b > 63 ? 0 : static_cast<std::int64_t>(ua >> ub);
-        if (op == "+")
-            return static_cast<std::int64_t>(ua + ub);
-        if (op == "-")
-            return static_cast<std::int64_t>(ua - ub);
-        if (op == "*")
-            return static_cast<std::int64_t>(ua * ub);
-        if (b == 0 || (a == INT64_MIN && b == -1)) {
-            return std::nullopt;
-        }
-        return a / b;
     }
 
     std::optional<std::int64_t> binary(int min_rank)
@@ -128,7 +102,7 @@ private:
             }
             m_pos += op->token.size();
             const std::optional<std::int64_t> right = binary(op->rank + 1);
-            left = right ? apply(op->token, *left, *right) : std::nullopt;
+            left = right ? op->apply(*left, *right) : std::nullopt;
         }
         return left;
     }
