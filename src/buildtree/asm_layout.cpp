@@ -444,13 +444,21 @@ std::optional<AsmValue> AsmLayout::element_at(std::size_t run, std::size_t offse
 }
 
 template <typename Stop>
-std::vector<AsmValue> AsmLayout::elements_while(std::size_t label_line, int size, Stop stop) const
+std::vector<AsmValue> AsmLayout::elements_while(std::size_t label_line, int size, Stop stop,
+                                                std::size_t expected) const
 {
     std::vector<AsmValue> out;
     if (label_line >= m_lines.size() || size <= 0) {
         return out;
     }
     const LineSpot& spot = m_lines[label_line];
+    const std::size_t run_end =
+        spot.run + 1 < m_run_first.size() ? m_run_first[spot.run + 1] : m_entries.size();
+    const std::size_t end_offset =
+        run_end > m_run_first[spot.run] ? m_entries[run_end - 1].end() : 0;
+    if (end_offset > spot.offset) {
+        out.reserve(std::min(expected, (end_offset - spot.offset) / std::size_t(size)));
+    }
     for (std::size_t offset = spot.offset;; offset += static_cast<std::size_t>(size)) {
         if (stop(out)) {
             break;
@@ -466,8 +474,9 @@ std::vector<AsmValue> AsmLayout::elements_while(std::size_t label_line, int size
 
 std::vector<AsmValue> AsmLayout::elements(std::size_t label_line, int size, std::size_t count) const
 {
-    return elements_while(label_line, size,
-                          [&](const std::vector<AsmValue>& out) { return out.size() >= count; });
+    return elements_while(
+        label_line, size, [&](const std::vector<AsmValue>& out) { return out.size() >= count; },
+        count);
 }
 
 std::vector<AsmValue> AsmLayout::elements_to(std::size_t label_line, int size,

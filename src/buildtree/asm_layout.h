@@ -104,7 +104,9 @@ private:
     std::optional<std::int64_t> resolve(std::string_view operand,
                                         const std::map<std::string, std::string>& sets) const;
     template <typename Stop>
-    std::vector<AsmValue> elements_while(std::size_t label_line, int size, Stop stop) const;
+    // The elements up to the first `stop` takes, room made for `expected` of them.
+    std::vector<AsmValue> elements_while(std::size_t label_line, int size, Stop stop,
+                                         std::size_t expected = 0) const;
 
     std::vector<Entry> m_entries;
     std::vector<std::size_t> m_run_first; // per run: its first entry
