@@ -1,11 +1,15 @@
 // Benchmark: reading a 10,000-line assembler source line by line and cutting every line; laying
-// out a table that holds a large repeat.
+// out a table that holds a large repeat; reading and editing a table file that ends in a repeat
+// of four million bytes.
 #include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
+#include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
+#include "buildtree/tree_tables.h"
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -66,16 +70,56 @@ void read_and_cut_lines(benchmark::State& state)
 }
 BENCHMARK(read_and_cut_lines)->Unit(benchmark::kMillisecond);
 
-// A table whose data end in a padding of a megabyte of words, laid out copy by copy.
+// A table whose data end in a padding of a megabyte of words: its last word read.
 void lay_out_a_large_repeat(benchmark::State& state)
 {
     const buildtree::AsmSource source = buildtree::AsmSource::from_bytes(
         "table:\r\n\t\tdc.w\t1, 2, 3\r\n\t\tdcb.w\t$80000, $FFFF\r\n");
     for (auto _ : state) {
         const buildtree::AsmLayout layout(source);
-        benchmark::DoNotOptimize(layout.data().back().number());
+        benchmark::DoNotOptimize(layout.elements(0, 2, 0x80003).back().number());
     }
 }
 BENCHMARK(lay_out_a_large_repeat)->Unit(benchmark::kMillisecond);
+
+// A names file of 32 rows ending in a padding of the cartridge's whole size, as a page reads it
+// (the file read, laid out, one table read) and saves one edit.
+std::string names_file_with_a_large_repeat()
+{
+    std::string text;
+    for (int row = 0; row < 32; ++row) {
+        text +=
+            "name_" + std::to_string(row) + ":\tdc.b\t\"Unit " + std::to_string(row) + "\",0\r\n";
+    }
+    return text + "\teven\r\n\tdcb.b\t$400000,0\r\n";
+}
+
+void read_a_table_before_a_large_repeat(benchmark::State& state)
+{
+    const std::string bytes = names_file_with_a_large_repeat();
+    const buildtree::TreeTable table{.name = "name_31", .element_size = 1, .count = 8};
+    for (auto _ : state) {
+        const buildtree::AsmSource source = buildtree::AsmSource::from_bytes(bytes);
+        const buildtree::AsmLayout layout(source);
+        benchmark::DoNotOptimize(buildtree::read_tree_table(layout, source, table).size());
+    }
+}
+BENCHMARK(read_a_table_before_a_large_repeat)->Unit(benchmark::kMillisecond);
+
+void edit_a_table_before_a_large_repeat(benchmark::State& state)
+{
+    const std::string bytes = names_file_with_a_large_repeat();
+    const buildtree::TreeTable table{.name = "name_31", .element_size = 1, .count = 8};
+    for (auto _ : state) {
+        buildtree::AsmSource source = buildtree::AsmSource::from_bytes(bytes);
+        buildtree::TableWrite how;
+        how.reach = buildtree::TableReach::LISTED;
+        how.table = &table;
+        const std::string refusal = buildtree::write_table(
+            source, 31, {std::nullopt, std::nullopt, std::nullopt, std::nullopt, "75"}, how);
+        benchmark::DoNotOptimize(source.bytes().size() + refusal.size());
+    }
+}
+BENCHMARK(edit_a_table_before_a_large_repeat)->Unit(benchmark::kMillisecond);
 
 } // namespace

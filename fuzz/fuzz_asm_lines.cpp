@@ -1,9 +1,11 @@
-// Fuzz target: the one reading of assembler sources on arbitrary bytes: lines cut, tables found,
-// operands replaced in place, numbers read and written back in a file's notation. A source read
-// and written without an edit must give back its bytes exactly.
+// Fuzz target: the one reading of assembler sources on arbitrary bytes: lines cut and laid out,
+// tables read by bytes, operands replaced in place, numbers read and written back in a file's
+// notation. A source read and written without an edit must give back its bytes exactly.
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_table_writer.h"
 #include "buildtree/asm_text.h"
+#include "buildtree/tree_tables.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,19 +37,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
+    // Tables read by bytes from the first label, then written: a datum taken before an earlier
+    // write rewrote its line must change nothing it does not name.
+    const buildtree::AsmLayout layout(source);
     for (std::size_t i = 0; i < source.size(); ++i) {
         if (source.statement(i).label.empty()) {
             continue;
         }
-        const std::vector<buildtree::AsmValue> table = source.table_at(i);
-        if (!table.empty()) {
+        // Counted reads: a read to a terminator over a repeat of millions holds millions.
+        for (const int size : {2, 4}) {
+            layout.elements(i, size, 16);
+        }
+        const std::vector<buildtree::AsmValue> table = layout.elements(i, 1, 64);
+        if (!table.empty() && !table.front().composed) {
             source.set_value(table.front(), "$1F");
+        }
+        if (!table.empty() && !table.back().composed) {
             source.set_value(table.back(), "7");
         }
+        const buildtree::TreeTable listed{.name = "fuzz", .element_size = 2, .count = 4};
+        buildtree::TableWrite how;
+        how.reach = buildtree::TableReach::LISTED;
+        how.table = &listed;
+        how.per_line = 2;
+        buildtree::write_table(source, i, {"1", std::nullopt, "$FFFF", "'A'"}, how);
         buildtree::TableWrite after;
-        after.reach = buildtree::TableReach::TO_NEXT_LABEL;
+        after.reach = buildtree::TableReach::COUNT;
         after.place = buildtree::TablePlace::AFTER_DATA;
-        after.per_line = 2;
         buildtree::write_table(source, i, {"1", "2"}, after);
         break;
     }

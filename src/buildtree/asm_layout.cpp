@@ -1,17 +1,19 @@
 // The data a source lays out, and tables read and written through them.
 #include "buildtree/asm_layout.h"
 
+#include "buildtree/asm_expression.h"
 #include "platform/os/text_codec.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 namespace buildtree {
 
 namespace {
 
-// The most copies a repeat lays out one by one: the cartridge's whole address space of bytes. A
-// larger count is no table's (and would take the layout's memory), so it ends a run as an
-// unknown size does.
+// The most copies a repeat may lay out: the cartridge's whole address space of bytes. A larger
+// count is no table's, so it ends a run as an unknown size does.
 constexpr std::int64_t MAX_REPEAT_COUNT = 0x400000;
 
 // Directives that lay out nothing. Any other statement (an instruction, incbin, ds, include,
@@ -53,6 +55,12 @@ std::string quoted(const std::vector<std::string>& chars, std::size_t from, std:
     return out + quote;
 }
 
+// How many bytes of a datum of `size` at `begin` follow byte `at` of it.
+std::size_t datum_size_left(std::size_t begin, std::size_t at, std::size_t size)
+{
+    return size - 1 - (at - begin) % size;
+}
+
 std::uint64_t size_mask(int size)
 {
     return size >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
@@ -81,141 +89,468 @@ std::string dc_of(std::string_view repeat_mnemonic)
     return out;
 }
 
-} // namespace
-
-AsmLayout::AsmLayout(const AsmSource& source)
+// The value a datum's operand reads as: `resolve` for a number, a quoted text or a name.
+template <typename Resolve>
+std::optional<std::int64_t> reading_of(const AsmValue& datum, const Resolve& resolve)
 {
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        const AsmStatement& statement = source.statement(i);
-        if (statement.is_equate() && !statement.label.empty() && statement.operands.size() == 1) {
-            m_equates.emplace(statement.label, statement.operands[0].text);
-        }
-    }
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        add_line(source, i);
-    }
+    return datum.form == AsmDatumForm::CHARACTER ? written_number(datum.text) : resolve(datum.text);
 }
 
-void AsmLayout::add_line(const AsmSource& source, std::size_t i)
+std::string hex_text(std::uint64_t value, int size)
 {
-    const AsmStatement& statement = source.statement(i);
-    m_line_first.push_back(m_data.size());
-    m_line_run.push_back(m_run_count);
-    m_names_offset.push_back(statement.names_offset());
-    bool lays_out = true;
-    // A datum whose reading is set, placed at the current offset.
-    const auto place = [&](const AsmValue& datum) {
-        m_data.push_back(datum);
-        m_data.back().offset = m_offset;
-        m_run.push_back(m_run_count);
-        m_offset += static_cast<std::size_t>(datum.size);
+    static constexpr char DIGITS[] = "0123456789ABCDEF";
+    std::string out = "$";
+    for (int d = 2 * size - 1; d >= 0; --d) {
+        out += DIGITS[(value >> (4 * d)) & 0xF];
+    }
+    return out;
+}
+
+} // namespace
+
+// One pass over the lines, as the assembler makes it.
+class AsmLayout::Builder {
+public:
+    Builder(AsmLayout& layout, const AsmSource& source) : m_layout(layout), m_source(source) {}
+
+    void run()
+    {
+        for (std::size_t i = 0; i < m_source.size(); ++i) {
+            const AsmStatement& statement = m_source.statement(i);
+            if (statement.names_offset()) {
+                m_labels.insert(statement.label);
+            }
+            if ((statement.is("equ") || statement.is("=")) && !statement.label.empty() &&
+                statement.operands.size() == 1) {
+                m_layout.m_equates.emplace(statement.label, statement.operands[0].text);
+            }
+        }
+        m_layout.m_run_first.push_back(0);
+        for (std::size_t i = 0; i < m_source.size(); ++i) {
+            add_line(i);
+        }
+    }
+
+private:
+    // One if ... endif.
+    struct Condition {
+        bool outer_active = true; // the lines around it are assembled
+        bool active = false;      // the lines of the branch at hand are
+        bool taken = false;       // a branch was taken
+        bool unknown = false;     // a condition could not be evaluated: nothing inside counts
     };
-    const auto add = [&](AsmValue datum) {
-        datum.reading =
-            datum.form == AsmDatumForm::CHARACTER ? written_number(datum.text) : number(datum.text);
-        place(datum);
-    };
-    // A repeat's count; -1 when it has none that reads as a number.
-    const std::int64_t count =
-        statement.operands.size() == 2 ? number(statement.operands[0].text).value_or(-1) : -1;
-    if (statement.is("even")) {
-        m_offset += m_offset % 2;
-    } else if (const int size = statement.data_size()) {
+
+    bool active() const
+    {
+        return m_conditions.empty() || (m_conditions.back().active && !m_conditions.back().unknown);
+    }
+
+    void end_run()
+    {
+        m_layout.m_run_first.push_back(m_layout.m_entries.size());
+        m_offset = 0;
+    }
+
+    std::optional<std::int64_t> number(std::string_view operand) const
+    {
+        return m_layout.resolve(operand, m_sets);
+    }
+
+    std::optional<std::int64_t> evaluate(const AsmStatement& statement) const
+    {
+        if (statement.operands.size() != 1) {
+            return std::nullopt;
+        }
+        return evaluate_asm_expression(statement.operands[0].text,
+                                       [&](std::string_view name) { return number(name); });
+    }
+
+    bool defined(std::string_view name) const
+    {
+        const std::string key(name);
+        return m_sets.contains(key) || m_layout.m_equates.contains(key) ||
+               m_layout.m_outside.contains(name) || m_labels.contains(key);
+    }
+
+    // The condition an if-directive gives; empty when it cannot be evaluated.
+    std::optional<bool> condition(const AsmStatement& statement) const
+    {
+        if (statement.is("ifd") || statement.is("ifnd")) {
+            if (statement.operands.size() != 1) {
+                return std::nullopt;
+            }
+            return defined(statement.operands[0].text) == statement.is("ifd");
+        }
+        const std::optional<std::int64_t> value = evaluate(statement);
+        if (!value) {
+            return std::nullopt;
+        }
+        return statement.is("ifeq") ? *value == 0 : *value != 0;
+    }
+
+    // Follows a conditional directive; false for any other line.
+    bool conditional(const AsmStatement& statement)
+    {
+        if (statement.is("if") || statement.is("ifd") || statement.is("ifnd") ||
+            statement.is("ifeq") || statement.is("ifne")) {
+            Condition c;
+            c.outer_active = active();
+            if (c.outer_active) {
+                const std::optional<bool> holds = condition(statement);
+                c.unknown = !holds;
+                c.active = holds.value_or(false);
+                c.taken = c.active;
+                if (c.unknown) {
+                    end_run();
+                }
+            }
+            m_conditions.push_back(c);
+            return true;
+        }
+        if (m_conditions.empty()) {
+            return statement.is("else") || statement.is("elseif") || statement.is("endif") ||
+                   statement.is("endc");
+        }
+        Condition& c = m_conditions.back();
+        if (statement.is("else") || (statement.is("elseif") && statement.operands.empty())) {
+            c.active = c.outer_active && !c.taken;
+            c.taken = true;
+        } else if (statement.is("elseif")) {
+            const std::optional<bool> holds =
+                c.outer_active && !c.taken && !c.unknown ? condition(statement) : false;
+            if (!holds) {
+                c.unknown = true;
+                end_run();
+            }
+            c.active = holds.value_or(false);
+            c.taken = c.taken || c.active;
+        } else if (statement.is("endif") || statement.is("endc")) {
+            if (c.unknown && c.outer_active) {
+                end_run();
+            }
+            m_conditions.pop_back();
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    void place(const AsmValue& datum, std::size_t copies)
+    {
+        Entry entry{datum, copies, m_layout.m_run_first.size() - 1};
+        entry.first.offset = m_offset;
+        entry.first.reading =
+            reading_of(entry.first, [&](std::string_view text) { return number(text); });
+        m_offset = entry.end();
+        m_layout.m_entries.push_back(std::move(entry));
+    }
+
+    void add_data(std::size_t i, const AsmStatement& statement, int size)
+    {
         for (std::size_t k = 0; k < statement.operands.size(); ++k) {
             const std::string& text = statement.operands[k].text;
             const std::optional<std::string> chars =
                 size == 1 ? parse_asm_quoted(text) : std::nullopt;
             if (!chars) {
-                add({i, k, size, text});
+                place({i, k, size, text}, 1);
                 continue;
             }
             const std::vector<std::string> each = characters(*chars);
             for (std::size_t c = 0; c < each.size(); ++c) {
-                add({i, k, 1, quoted(each, c, c + 1, text[0]), AsmDatumForm::CHARACTER, c});
+                place({i, k, 1, quoted(each, c, c + 1, text[0]), AsmDatumForm::CHARACTER, c}, 1);
             }
         }
-    } else if (const int repeat = statement.repeat_size();
-               repeat != 0 && count >= 0 && count <= MAX_REPEAT_COUNT) {
-        // A dcb can lay out millions of copies: its value is read once, and room made at once.
-        AsmValue copy{i, 1, repeat, statement.operands[1].text, AsmDatumForm::REPEAT};
-        copy.reading = number(copy.text);
-        const std::size_t total = m_data.size() + static_cast<std::size_t>(count);
-        if (total > m_data.capacity()) {
-            m_data.reserve(std::max(total, 2 * m_data.capacity()));
-            m_run.reserve(std::max(total, 2 * m_run.capacity()));
-        }
-        for (std::int64_t c = 0; c < count; ++c) {
-            copy.part = static_cast<std::size_t>(c);
-            place(copy);
-        }
-    } else if (lays_out_nothing(statement)) {
-        lays_out = false;
-    } else {
-        ++m_run_count;
-        m_offset = 0;
     }
-    m_line_lays_out.push_back(lays_out && !statement.is("even"));
+
+    void add_line(std::size_t i)
+    {
+        const AsmStatement& statement = m_source.statement(i);
+        LineSpot spot{m_layout.m_entries.size(), m_layout.m_run_first.size() - 1, m_offset};
+        const bool assembled = active();
+        const std::size_t runs = m_layout.m_run_first.size();
+        spot.names_offset = assembled && statement.names_offset();
+        if (m_in_macro) {
+            m_in_macro = !statement.is("endm");
+            spot.names_offset = false;
+        } else if (conditional(statement) || !assembled) {
+            // A branch the assembler skips lays out nothing.
+        } else if (statement.is("macro")) {
+            m_in_macro = true;
+            spot.names_offset = false;
+        } else if (statement.is("set")) {
+            if (statement.operands.size() == 1) {
+                const std::optional<std::int64_t> value = evaluate(statement);
+                m_sets[statement.label] =
+                    value ? std::to_string(*value) : statement.operands[0].text;
+            }
+        } else if (statement.is("even")) {
+            m_offset += m_offset % 2;
+        } else if (const int size = statement.data_size()) {
+            add_data(i, statement, size);
+            spot.lays_out = true;
+        } else if (add_repeat(i, statement, spot)) {
+            spot.lays_out = true;
+        } else if (!lays_out_nothing(statement)) {
+            end_run();
+            spot.lays_out = true;
+        }
+        // A condition that cannot be evaluated ends the run as an unknown size does.
+        spot.lays_out = spot.lays_out || m_layout.m_run_first.size() != runs;
+        m_layout.m_lines.push_back(spot);
+    }
+
+    bool add_repeat(std::size_t i, const AsmStatement& statement, LineSpot& spot)
+    {
+        const int size = statement.repeat_size();
+        if (size == 0 || statement.operands.size() != 2) {
+            return false;
+        }
+        const std::int64_t count = number(statement.operands[0].text).value_or(-1);
+        if (count < 0 || count > MAX_REPEAT_COUNT) {
+            return false;
+        }
+        spot.copies = static_cast<std::size_t>(count);
+        if (count > 0) {
+            place({i, 1, size, statement.operands[1].text, AsmDatumForm::REPEAT}, spot.copies);
+        }
+        return true;
+    }
+
+    AsmLayout& m_layout;
+    const AsmSource& m_source;
+    std::set<std::string> m_labels;
+    std::map<std::string, std::string> m_sets;
+    std::vector<Condition> m_conditions;
+    std::size_t m_offset = 0;
+    bool m_in_macro = false;
+
+public:
+    const std::map<std::string, std::string>& sets() const { return m_sets; }
+};
+
+AsmLayout::AsmLayout(const AsmSource& source, const AsmEquates& outside) : m_outside(outside)
+{
+    Builder builder(*this, source);
+    builder.run();
+    m_sets = builder.sets();
+}
+
+AsmValue AsmLayout::copy(const Entry& entry, std::size_t k) const
+{
+    AsmValue out = entry.first;
+    out.part = entry.first.form == AsmDatumForm::REPEAT ? k : entry.first.part;
+    out.offset += k * static_cast<std::size_t>(entry.first.size);
+    return out;
+}
+
+const std::vector<AsmValue>& AsmLayout::data() const
+{
+    if (!m_data) {
+        m_data.emplace();
+        for (const Entry& entry : m_entries) {
+            for (std::size_t k = 0; k < entry.copies; ++k) {
+                m_data->push_back(copy(entry, k));
+            }
+        }
+    }
+    return *m_data;
+}
+
+void AsmLayout::expand(std::size_t first, const std::function<bool(const AsmValue&)>& more) const
+{
+    if (first >= m_entries.size()) {
+        return;
+    }
+    const std::size_t run = m_entries[first].run;
+    for (std::size_t e = first; e < m_entries.size() && m_entries[e].run == run; ++e) {
+        for (std::size_t k = 0; k < m_entries[e].copies; ++k) {
+            if (!more(copy(m_entries[e], k))) {
+                return;
+            }
+        }
+    }
 }
 
 std::vector<AsmValue> AsmLayout::read(std::size_t label_line, std::size_t count) const
 {
     std::vector<AsmValue> out;
-    if (label_line >= m_line_first.size()) {
+    if (label_line >= m_lines.size() || count == 0) {
         return out;
     }
-    for (std::size_t k = m_line_first[label_line];
-         k < m_data.size() && m_run[k] == m_line_run[label_line] && out.size() < count; ++k) {
-        out.push_back(m_data[k]);
+    const LineSpot& spot = m_lines[label_line];
+    if (spot.first_entry < m_entries.size() && m_entries[spot.first_entry].run == spot.run) {
+        expand(spot.first_entry, [&](const AsmValue& datum) {
+            out.push_back(datum);
+            return out.size() < count;
+        });
     }
     return out;
 }
 
-std::vector<AsmValue> AsmLayout::elements(std::size_t label_line, int, std::size_t count) const
+std::size_t AsmLayout::entry_at(std::size_t run, std::size_t offset) const
 {
-    return read(label_line, count);
+    const auto begin = m_entries.begin() + static_cast<std::ptrdiff_t>(m_run_first[run]);
+    const auto end = run + 1 < m_run_first.size()
+                         ? m_entries.begin() + static_cast<std::ptrdiff_t>(m_run_first[run + 1])
+                         : m_entries.end();
+    auto it = std::upper_bound(begin, end, offset, [](std::size_t at, const Entry& entry) {
+        return at < entry.first.offset;
+    });
+    if (it != begin && std::prev(it)->end() > offset) {
+        --it;
+    }
+    return static_cast<std::size_t>(it - m_entries.begin());
 }
 
-std::vector<AsmValue> AsmLayout::elements_to(std::size_t label_line, int,
+std::optional<AsmValue> AsmLayout::element_at(std::size_t run, std::size_t offset, int size) const
+{
+    const std::size_t e = entry_at(run, offset);
+    const std::size_t run_end =
+        run + 1 < m_run_first.size() ? m_run_first[run + 1] : m_entries.size();
+    if (e >= run_end || m_entries[run_end - 1].end() < offset + std::size_t(size)) {
+        return std::nullopt;
+    }
+    const Entry& entry = m_entries[e];
+    const auto datum_size = static_cast<std::size_t>(entry.first.size);
+    if (entry.first.offset <= offset && entry.first.size == size &&
+        (offset - entry.first.offset) % datum_size == 0) {
+        return copy(entry, (offset - entry.first.offset) / datum_size);
+    }
+    AsmValue out = entry.first.offset <= offset
+                       ? copy(entry, (offset - entry.first.offset) / datum_size)
+                       : entry.first;
+    out.size = size;
+    out.offset = offset;
+    out.composed = true;
+    std::uint64_t value = 0;
+    bool known = true;
+    for (std::size_t b = offset; b < offset + std::size_t(size); ++b) {
+        const Entry& holder = m_entries[entry_at(run, b)];
+        std::uint64_t byte = 0; // a pad byte
+        if (holder.first.offset <= b && b < holder.end()) {
+            const std::size_t from_end = datum_size_left(
+                holder.first.offset, b, static_cast<std::size_t>(holder.first.size));
+            known = known && holder.first.reading.has_value();
+            byte =
+                (static_cast<std::uint64_t>(holder.first.reading.value_or(0)) >> (8 * from_end)) &
+                0xFF;
+        }
+        value = (value << 8) | byte;
+    }
+    out.reading =
+        known ? std::optional<std::int64_t>(static_cast<std::int64_t>(value)) : std::nullopt;
+    out.text = known ? hex_text(value, size) : std::string();
+    return out;
+}
+
+template <typename Stop>
+std::vector<AsmValue> AsmLayout::elements_while(std::size_t label_line, int size, Stop stop,
+                                                std::size_t expected) const
+{
+    std::vector<AsmValue> out;
+    if (label_line >= m_lines.size() || size <= 0) {
+        return out;
+    }
+    const LineSpot& spot = m_lines[label_line];
+    const std::size_t run_end =
+        spot.run + 1 < m_run_first.size() ? m_run_first[spot.run + 1] : m_entries.size();
+    const std::size_t end_offset =
+        run_end > m_run_first[spot.run] ? m_entries[run_end - 1].end() : 0;
+    if (end_offset > spot.offset) {
+        out.reserve(std::min(expected, (end_offset - spot.offset) / std::size_t(size)));
+    }
+    for (std::size_t offset = spot.offset;; offset += static_cast<std::size_t>(size)) {
+        if (stop(out)) {
+            break;
+        }
+        std::optional<AsmValue> element = element_at(spot.run, offset, size);
+        if (!element) {
+            break;
+        }
+        out.push_back(std::move(*element));
+    }
+    return out;
+}
+
+std::vector<AsmValue> AsmLayout::elements(std::size_t label_line, int size, std::size_t count) const
+{
+    return elements_while(
+        label_line, size, [&](const std::vector<AsmValue>& out) { return out.size() >= count; },
+        count);
+}
+
+std::vector<AsmValue> AsmLayout::elements_to(std::size_t label_line, int size,
                                              std::int64_t terminator) const
 {
-    return read_to(label_line, terminator);
+    const std::uint64_t mask = size_mask(size);
+    return elements_while(label_line, size, [&](const std::vector<AsmValue>& out) {
+        const std::optional<std::int64_t> last = out.empty() ? std::nullopt : out.back().number();
+        return last && (static_cast<std::uint64_t>(*last) & mask) ==
+                           (static_cast<std::uint64_t>(terminator) & mask);
+    });
 }
 
-std::vector<AsmValue> AsmLayout::elements_until(std::size_t label_line, int,
+std::vector<AsmValue> AsmLayout::elements_until(std::size_t label_line, int size,
                                                 std::size_t end_line) const
 {
-    if (label_line >= m_line_first.size() || end_line >= m_line_first.size() ||
-        end_line <= label_line || m_line_run[end_line] != m_line_run[label_line]) {
-        return read(label_line, m_data.size());
+    if (label_line >= m_lines.size() || size <= 0) {
+        return {};
     }
-    return read(label_line, m_line_first[end_line] - m_line_first[label_line]);
+    const LineSpot& from = m_lines[label_line];
+    if (end_line >= m_lines.size() || end_line <= label_line || m_lines[end_line].run != from.run) {
+        return elements_while(label_line, size, [](const std::vector<AsmValue>&) { return false; });
+    }
+    const std::size_t count = (m_lines[end_line].offset - from.offset) / std::size_t(size);
+    return elements(label_line, size, count);
 }
 
 std::vector<AsmValue> AsmLayout::read_to_next_label(std::size_t label_line) const
 {
     std::size_t next = label_line + 1;
-    while (next < m_names_offset.size() && !m_names_offset[next]) {
+    while (next < m_lines.size() && !m_lines[next].names_offset) {
         ++next;
     }
-    const std::size_t end = next < m_line_first.size() ? m_line_first[next] : m_data.size();
-    const std::size_t first = label_line < m_line_first.size() ? m_line_first[label_line] : end;
-    return read(label_line, end > first ? end - first : 0);
+    if (label_line >= m_lines.size()) {
+        return {};
+    }
+    const std::size_t end = next < m_lines.size() ? m_lines[next].first_entry : m_entries.size();
+    std::vector<AsmValue> out;
+    const std::size_t first = m_lines[label_line].first_entry;
+    if (first >= end || m_entries[first].run != m_lines[label_line].run) {
+        return out;
+    }
+    expand(first, [&](const AsmValue& datum) {
+        if (datum.line >= (next < m_lines.size() ? next : SIZE_MAX)) {
+            return false;
+        }
+        out.push_back(datum);
+        return true;
+    });
+    return out;
 }
 
 std::vector<AsmValue> AsmLayout::read_to(std::size_t label_line, std::int64_t terminator) const
 {
-    std::vector<AsmValue> out = read(label_line, m_data.size());
-    const auto end = std::find_if(out.begin(), out.end(), [&](const AsmValue& datum) {
+    std::vector<AsmValue> out;
+    if (label_line >= m_lines.size()) {
+        return out;
+    }
+    const LineSpot& spot = m_lines[label_line];
+    if (spot.first_entry >= m_entries.size() || m_entries[spot.first_entry].run != spot.run) {
+        return out;
+    }
+    expand(spot.first_entry, [&](const AsmValue& datum) {
+        out.push_back(datum);
         const std::optional<std::int64_t> value = datum.number();
         const std::uint64_t mask = size_mask(datum.size);
-        return value && (static_cast<std::uint64_t>(*value) & mask) ==
-                            (static_cast<std::uint64_t>(terminator) & mask);
+        return !(value && (static_cast<std::uint64_t>(*value) & mask) ==
+                              (static_cast<std::uint64_t>(terminator) & mask));
     });
-    out.erase(end == out.end() ? end : end + 1, out.end());
     return out;
 }
 
-std::optional<std::int64_t> AsmLayout::number(std::string_view operand) const
+std::optional<std::int64_t> AsmLayout::resolve(std::string_view operand,
+                                               const std::map<std::string, std::string>& sets) const
 {
     std::string text(operand);
     // An equate may name another; a loop of names ends after a few steps.
@@ -223,27 +558,62 @@ std::optional<std::int64_t> AsmLayout::number(std::string_view operand) const
         if (const std::optional<std::int64_t> value = parse_asm_number(text)) {
             return value;
         }
-        const auto equate = m_equates.find(text);
-        if (equate == m_equates.end()) {
+        if (const std::optional<std::int64_t> value = quoted_asm_value(text)) {
+            return value;
+        }
+        if (const auto set = sets.find(text); set != sets.end()) {
+            text = set->second;
+        } else if (const auto equate = m_equates.find(text); equate != m_equates.end()) {
+            text = equate->second;
+        } else if (const auto outside = m_outside.find(text); outside != m_outside.end()) {
+            return outside->second;
+        } else {
             return std::nullopt;
         }
-        text = equate->second;
     }
     return std::nullopt;
+}
+
+std::optional<std::int64_t> AsmLayout::number(std::string_view operand) const
+{
+    return resolve(operand, m_sets);
+}
+
+AsmEquates AsmLayout::equates() const
+{
+    AsmEquates out = m_outside;
+    for (const auto* names : {&m_equates, &m_sets}) {
+        for (const auto& [name, text] : *names) {
+            if (const std::optional<std::int64_t> value = number(name)) {
+                out[name] = *value;
+            }
+        }
+    }
+    return out;
+}
+
+std::size_t AsmLayout::repeat_count(std::size_t line) const
+{
+    return line < m_lines.size() ? m_lines[line].copies : 0;
 }
 
 std::vector<std::uint8_t> AsmLayout::bytes() const
 {
     std::vector<std::uint8_t> out;
     std::size_t run_start = 0;
-    for (std::size_t k = 0; k < m_data.size(); ++k) {
-        if (k > 0 && m_run[k] != m_run[k - 1]) {
+    for (std::size_t e = 0; e < m_entries.size(); ++e) {
+        const Entry& entry = m_entries[e];
+        if (e > 0 && entry.run != m_entries[e - 1].run) {
             run_start = out.size();
         }
-        out.resize(run_start + m_data[k].offset, 0);
-        const auto value = static_cast<std::uint64_t>(m_data[k].number().value_or(0));
-        for (int b = m_data[k].size - 1; b >= 0; --b) {
-            out.push_back(static_cast<std::uint8_t>(value >> (8 * b)));
+        out.resize(run_start + entry.first.offset, 0);
+        const auto value = static_cast<std::uint64_t>(entry.first.number().value_or(0));
+        std::vector<std::uint8_t> one;
+        for (int b = entry.first.size - 1; b >= 0; --b) {
+            one.push_back(static_cast<std::uint8_t>(value >> (8 * b)));
+        }
+        for (std::size_t k = 0; k < entry.copies; ++k) {
+            out.insert(out.end(), one.begin(), one.end());
         }
     }
     return out;
@@ -251,46 +621,70 @@ std::vector<std::uint8_t> AsmLayout::bytes() const
 
 bool AsmLayout::laid_out_from(std::size_t line) const
 {
-    return line < m_line_lays_out.size() &&
-           std::find(m_line_lays_out.begin() + static_cast<std::ptrdiff_t>(line),
-                     m_line_lays_out.end(), true) != m_line_lays_out.end();
+    return std::any_of(m_lines.begin() +
+                           static_cast<std::ptrdiff_t>(std::min(line, m_lines.size())),
+                       m_lines.end(), [](const LineSpot& spot) { return spot.lays_out; });
 }
 
-void split_repeat(AsmSource& source, const AsmValue& value, std::string_view text)
+void split_repeat(AsmSource& source, const AsmValue& copy, std::size_t count,
+                  const std::map<std::size_t, std::string>& edits)
 {
-    const std::string line = source.text(value.line);
-    const AsmStatement statement = source.statement(value.line);
-    if (statement.operands.size() != 2) {
+    const std::string line = source.text(copy.line);
+    const AsmStatement statement = source.statement(copy.line);
+    if (statement.operands.size() != 2 || edits.empty() || edits.rbegin()->first >= count) {
         return;
     }
-    const std::optional<std::int64_t> count = AsmLayout(source).number(statement.operands[0].text);
-    if (!count || value.part >= std::size_t(*count)) {
-        return;
-    }
-    const std::size_t before = value.part;
-    const std::size_t after = static_cast<std::size_t>(*count) - value.part - 1;
     const std::size_t mnemonic_end = statement.mnemonic_begin + statement.mnemonic.size();
     const std::string gap = line.substr(mnemonic_end, statement.operands_begin - mnemonic_end);
     const std::string separator = line.substr(
         statement.operands[0].end, statement.operands[1].begin - statement.operands[0].end);
-    const std::string copy = statement.operands[1].text;
+    const std::string value = statement.operands[1].text;
     const auto repeat_line = [&](std::size_t copies) {
         return statement.mnemonic + gap +
                format_asm_number_like(statement.operands[0].text,
                                       static_cast<std::int64_t>(copies)) +
-               separator + copy;
+               separator + value;
     };
+    // Each edit splits what is left of the repeat after the one before, as one edit at a time
+    // would: the copies before it (a dcb when two or more), a dc line with the new value (and a
+    // lone copy on either side), and the rest.
     std::vector<std::string> lines;
-    std::string values = std::string(text);
-    if (before >= 2) {
-        lines.push_back(repeat_line(before));
-    } else if (before == 1) {
-        values = copy + separator + values;
+    std::size_t rest = 0;                 // the first copy still in the repeat
+    std::size_t lone_after = SIZE_MAX;    // a lone copy put after the last new value
+    std::vector<std::string> last_values; // the values of the last dc line
+    const auto end_dc = [&] {
+        if (last_values.empty()) {
+            return;
+        }
+        std::string values;
+        for (const std::string& text : last_values) {
+            values += (values.empty() ? "" : separator) + text;
+        }
+        lines.push_back(dc_of(statement.mnemonic) + gap + values);
+        last_values.clear();
+    };
+    for (const auto& [part, text] : edits) {
+        if (part == lone_after) {
+            last_values.back() = text;
+            continue;
+        }
+        end_dc();
+        const std::size_t before = part - rest;
+        if (before >= 2) {
+            lines.push_back(repeat_line(before));
+        } else if (before == 1) {
+            last_values.push_back(value);
+        }
+        last_values.push_back(text);
+        rest = part + 1;
+        if (count - rest == 1) {
+            last_values.push_back(value);
+            lone_after = rest++;
+        }
     }
-    values += after == 1 ? separator + copy : "";
-    lines.push_back(dc_of(statement.mnemonic) + gap + values);
-    if (after >= 2) {
-        lines.push_back(repeat_line(after));
+    end_dc();
+    if (count - rest >= 2) {
+        lines.push_back(repeat_line(count - rest));
     }
     // The label and the comment stay on the first line; the others are set under it.
     const std::string head = line.substr(0, statement.mnemonic_begin);
@@ -298,40 +692,66 @@ void split_repeat(AsmSource& source, const AsmValue& value, std::string_view tex
     const std::string tail = statement.comment_begin == std::string::npos
                                  ? std::string()
                                  : line.substr(statement.operands_end);
-    source.set_line(value.line, head + lines[0] + tail);
+    source.set_line(copy.line, head + lines[0] + tail);
     for (std::size_t k = 1; k < lines.size(); ++k) {
-        source.insert_line(value.line + k, indent + lines[k]);
+        source.insert_line(copy.line + k, indent + lines[k]);
     }
+}
+
+void split_repeat(AsmSource& source, const AsmValue& value, std::string_view text)
+{
+    split_repeat(source, value, AsmLayout(source).repeat_count(value.line),
+                 {{value.part, std::string(text)}});
+}
+
+void split_text(AsmSource& source, const AsmValue& value,
+                const std::map<std::size_t, std::string>& edits)
+{
+    const AsmStatement& statement = source.statement(value.line);
+    if (value.operand >= statement.operands.size()) {
+        return;
+    }
+    const std::string operand = statement.operands[value.operand].text;
+    const std::optional<std::string> content = parse_asm_quoted(operand);
+    if (!content) {
+        return;
+    }
+    std::vector<std::string> chars = characters(*content);
+    if (chars.empty()) {
+        return;
+    }
+    const char quote = operand[0];
+    std::vector<std::string> pieces; // the operands the text becomes
+    std::size_t from = 0;            // the first character not yet in a piece
+    const auto end_quoted = [&](std::size_t to) {
+        if (to > from) {
+            pieces.push_back(quoted(chars, from, to, quote));
+        }
+    };
+    for (const auto& [part, text] : edits) {
+        const std::optional<std::int64_t> code = written_number(text);
+        if (part >= chars.size() || !code) {
+            continue;
+        }
+        if (*code >= 32 && *code < 127) {
+            chars[part] = std::string(1, static_cast<char>(*code));
+            continue;
+        }
+        end_quoted(part);
+        pieces.push_back(std::to_string(*code));
+        from = part + 1;
+    }
+    end_quoted(chars.size());
+    std::string replaced;
+    for (const std::string& piece : pieces) {
+        replaced += (replaced.empty() ? "" : ",") + piece;
+    }
+    source.set_operand(value.line, value.operand, replaced);
 }
 
 void split_text(AsmSource& source, const AsmValue& value, std::string_view text)
 {
-    const AsmStatement& statement = source.statement(value.line);
-    const std::string operand = statement.operands[value.operand].text;
-    const std::optional<std::string> content = parse_asm_quoted(operand);
-    const std::optional<std::int64_t> code = written_number(text);
-    if (!content || !code) {
-        return;
-    }
-    std::vector<std::string> chars = characters(*content);
-    const char quote = operand[0];
-    if (value.part >= chars.size()) {
-        return;
-    }
-    if (*code >= 32 && *code < 127) {
-        chars[value.part] = std::string(1, static_cast<char>(*code));
-        source.set_operand(value.line, value.operand, quoted(chars, 0, chars.size(), quote));
-        return;
-    }
-    std::string replaced;
-    if (value.part > 0) {
-        replaced = quoted(chars, 0, value.part, quote) + ",";
-    }
-    replaced += std::to_string(*code);
-    if (value.part + 1 < chars.size()) {
-        replaced += "," + quoted(chars, value.part + 1, chars.size(), quote);
-    }
-    source.set_operand(value.line, value.operand, replaced);
+    split_text(source, value, {{value.part, std::string(text)}});
 }
 
 std::optional<std::string> datum_text_to_write(const AsmValue& datum, std::string_view text)

@@ -1,19 +1,27 @@
 // What a source lays out, as the assembler lays it out: data with their offsets and sizes, labels
-// and equates as names of offsets and numbers, the one way a table of it is read, and how a
-// single datum is rewritten (the table writer is buildtree/asm_table_writer.h).
+// and equates as names of offsets and numbers, the one way a table of it is read, and how data
+// are rewritten (the table writer is buildtree/asm_table_writer.h).
 //
-// Data are the operands of dc.b/.w/.l (a size-less dc lays out words), each copy a
-// dcb.b/.w/.l/dcb count,value lays out, and each character of a quoted text in dc.b; `even`
-// pads to a word. A label names the offset of the line it stands on and ends nothing: a table is
-// the data the game reads from there, however many labels stand among them. A statement whose
-// size the layout cannot know (an instruction, incbin, ds, include, org...) ends a run of data;
-// no table reads past it.
+// Data are the operands of dc.b/.w/.l (a size-less dc lays out words; a quoted text in dc.w or
+// dc.l is one number, 'AB' = $4142), each character of a quoted text in dc.b, and a
+// dcb.b/.w/.l/dcb count,value, held as one entry with its count: its copies are made only where
+// a table reads them, so a large count costs its line, not its bytes. `even` pads to a word with
+// a zero byte. A label names the offset of the line it stands on and ends nothing. Conditional
+// assembly (if/elseif/else/endif, endc, ifd/ifnd/ifeq/ifne) is followed on numbers, quoted
+// characters, the file's equates and the equates given from outside (build options); a `set`
+// name reads the value set last before its use. Macro definitions lay out nothing. A statement
+// whose size the layout cannot know (an instruction or macro call, incbin, ds, include, org, a
+// condition it cannot evaluate...) ends a run of data; no table reads past it.
+//
+// A table is read by bytes: element k of size S is the bytes at its label's offset + k x S,
+// whatever labels, line breaks, repeats or item sizes lay them out.
 #pragma once
 
 #include "buildtree/asm_source.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,12 +30,16 @@
 
 namespace buildtree {
 
+// Names and the numbers they stand for, e.g. the build options a tree is assembled with.
+using AsmEquates = std::map<std::string, std::int64_t, std::less<>>;
+
 class AsmLayout {
 public:
-    explicit AsmLayout(const AsmSource& source);
+    explicit AsmLayout(const AsmSource& source, const AsmEquates& outside = {});
 
-    // Every datum in the order the assembler lays them out.
-    const std::vector<AsmValue>& data() const { return m_data; }
+    // Every datum in the order the assembler lays them out, each copy of a repeat on its own:
+    // made on first use, as large as the repeat counts make it.
+    const std::vector<AsmValue>& data() const;
 
     // The `count` data from the offset the label on line `label_line` names (fewer when its run
     // of data ends first).
@@ -35,7 +47,8 @@ public:
     // The elements of `size` bytes the game reads from the label's offset: element k is the
     // bytes at that offset + k x size, whatever data lay them out (fewer when the run of data
     // ends first). `count` of them; up to and with the first that is `terminator`; or up to the
-    // offset line `end_line` names.
+    // offset line `end_line` names (to the end of the run when it lies in no later part of it).
+    // An element one datum of `size` lays out is that datum; any other is composed.
     std::vector<AsmValue> elements(std::size_t label_line, int size, std::size_t count) const;
     std::vector<AsmValue> elements_to(std::size_t label_line, int size,
                                       std::int64_t terminator) const;
@@ -47,11 +60,16 @@ public:
     // of its run when none does.
     std::vector<AsmValue> read_to(std::size_t label_line, std::int64_t terminator) const;
 
-    // The number an operand stands for: a number as the assembler writes it, or a name the
-    // source equates to one (equ, = or set, followed from name to name). Empty for anything else
-    // (an expression, a name the source does not equate). A datum's own reading is
-    // AsmValue::number().
+    // The number an operand stands for: a number as the assembler writes it, a quoted text of up
+    // to four characters, or a name the source equates to one (equ, = or the last set; then the
+    // outside equates), followed from name to name. Empty for anything else (an expression, a
+    // name nothing equates). A datum's own reading is AsmValue::number().
     std::optional<std::int64_t> number(std::string_view operand) const;
+    // Every name the source (and the outside) equates to a number, e.g. to pass the equates of
+    // one file as the outside equates of another.
+    AsmEquates equates() const;
+    // The copies the dcb on line `line` lays out; 0 for any other line.
+    std::size_t repeat_count(std::size_t line) const;
     // Every run's bytes, in order, big-endian, a pad byte where `even` puts one; data that read
     // as no number give zero bytes.
     std::vector<std::uint8_t> bytes() const;
@@ -59,19 +77,52 @@ public:
     bool laid_out_from(std::size_t line) const;
 
 private:
-    void add_line(const AsmSource& source, std::size_t i);
+    // One datum, or all the copies of a repeat.
+    struct Entry {
+        AsmValue first; // the first copy, its offset from the start of its run
+        std::size_t copies = 1;
+        std::size_t run = 0;
+        std::size_t end() const { return first.offset + copies * std::size_t(first.size); }
+    };
+    struct LineSpot {
+        std::size_t first_entry = 0; // the first entry laid out from the line on
+        std::size_t run = 0;
+        std::size_t offset = 0; // where the line starts laying out
+        bool lays_out = false;  // it lays out bytes or ends a run
+        bool names_offset = false;
+        std::size_t copies = 0; // a dcb's count
+    };
+    class Builder;
 
-    std::vector<AsmValue> m_data;
-    std::vector<std::size_t> m_run;        // the run of each datum
-    std::vector<std::size_t> m_line_first; // per line: the first datum laid out from it on
-    std::vector<std::size_t> m_line_run;   // per line: the run its offset lies in
-    std::vector<bool> m_line_lays_out;     // per line: it lays out bytes or ends a run
-    std::vector<bool> m_names_offset;      // per line: its label names an offset
-    std::map<std::string, std::string> m_equates;
-    std::size_t m_run_count = 0;
-    std::size_t m_offset = 0;
+    AsmValue copy(const Entry& entry, std::size_t k) const;
+    // Expands the entries from the one at `first` on while `more` takes each copy.
+    void expand(std::size_t first, const std::function<bool(const AsmValue&)>& more) const;
+    std::optional<AsmValue> element_at(std::size_t run, std::size_t offset, int size) const;
+    // The entry of `run` whose bytes hold `offset`, else the first after it; the run's end when
+    // none.
+    std::size_t entry_at(std::size_t run, std::size_t offset) const;
+    std::optional<std::int64_t> resolve(std::string_view operand,
+                                        const std::map<std::string, std::string>& sets) const;
+    template <typename Stop>
+    // The elements up to the first `stop` takes, room made for `expected` of them.
+    std::vector<AsmValue> elements_while(std::size_t label_line, int size, Stop stop,
+                                         std::size_t expected = 0) const;
+
+    std::vector<Entry> m_entries;
+    std::vector<std::size_t> m_run_first; // per run: its first entry
+    std::vector<LineSpot> m_lines;
+    std::map<std::string, std::string> m_equates; // equ and =, as written
+    std::map<std::string, std::string> m_sets;    // each set name's last value
+    AsmEquates m_outside;
+    mutable std::optional<std::vector<AsmValue>> m_data;
 };
 
+// Rewrites the copies `edits` names (copy -> new text) of the dcb on line `line`, which lays out
+// `count` copies (any copy of it as `copy`), the line split into the fewest lines that keep every
+// other byte: runs of two or more unedited copies stay dcb lines (the count in its own
+// notation), other copies go on dc lines; the label and the comment stay on the first line.
+void split_repeat(AsmSource& source, const AsmValue& copy, std::size_t count,
+                  const std::map<std::size_t, std::string>& edits);
 // Replaces copy `value.part` of a dcb line with `text`, the line split into the fewest lines that
 // keep every other byte: runs of two or more copies stay dcb lines (the count in its own
 // notation), a lone copy goes on the dc line with the new value; the label and the comment stay
@@ -81,6 +132,9 @@ void split_repeat(AsmSource& source, const AsmValue& value, std::string_view tex
 // Replaces character `value.part` of a quoted text: a printable character goes into the quotes,
 // any other value stands as an operand of its own between the text's two halves.
 void split_text(AsmSource& source, const AsmValue& value, std::string_view text);
+// The same for several characters (character -> new value) of the text `value` belongs to.
+void split_text(AsmSource& source, const AsmValue& value,
+                const std::map<std::size_t, std::string>& edits);
 
 // What a table writer gives a datum: its number in the notation the datum's own operand has
 // (decimal for a character), any other text as it is. Empty when `text` reads as the datum

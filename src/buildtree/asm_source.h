@@ -107,16 +107,24 @@ struct AsmValue {
     std::size_t part = 0;                     // which copy of a dcb, which character of a text
     std::size_t offset = 0;                   // bytes from the start of its run of data
     std::optional<std::int64_t> reading = {}; // what the layout reads it as (number())
+    // An element whose bytes no one datum (or copy, or character) of its size lays out: part of
+    // a datum, several data, a pad byte. Its reading comes from those bytes (empty when one of
+    // them reads as no number) and its text is that reading in hexadecimal; it is not writable
+    // by itself, and `line`, `operand` are those of the datum its first byte belongs to.
+    bool composed = false;
 
     // The number the datum stands for, as the layout reads it: equates followed, a character as
     // its code in the tree's code page. Empty for text it cannot read (an expression, an unknown
     // name).
     std::optional<std::int64_t> number() const { return reading; }
-    // The value as a field shows it: a number in decimal, whatever its notation in the file; any
-    // other text (a name, an expression) as written.
+    // The value as a field shows it: a number in decimal, whatever its notation in the file (a
+    // quoted character as its code); any other text (a name, an expression) as written.
     std::string shown() const
     {
-        const std::optional<std::int64_t> value = parse_asm_number(text);
+        std::optional<std::int64_t> value = parse_asm_number(text);
+        if (!value && parse_asm_quoted(text)) {
+            value = reading;
+        }
         return value ? std::to_string(*value) : text;
     }
 };

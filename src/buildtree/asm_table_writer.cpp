@@ -8,16 +8,17 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <map>
+#include <tuple>
 
 namespace buildtree {
 
 namespace {
 
 // The table's data as the source now lays them out.
-std::vector<AsmValue> read_table(const AsmSource& source, std::size_t label_line, std::size_t count,
-                                 const TableWrite& how)
+std::vector<AsmValue> read_table(const AsmLayout& layout, const AsmSource& source,
+                                 std::size_t label_line, std::size_t count, const TableWrite& how)
 {
-    const AsmLayout layout(source);
     switch (how.reach) {
     case TableReach::COUNT:
         return layout.read(label_line, count);
@@ -121,7 +122,9 @@ void grow(AsmSource& source, std::size_t label_line, const std::vector<AsmValue>
     if (how.growth == TableGrowth::SAME_LINE && source.statement(last).is_data()) {
         add_to_line(source, last, texts);
     } else {
-        add_lines(source, last + 1, source.text(last), texts, how);
+        // A copy: the lines it is taken from move as lines are added.
+        const std::string style = source.text(last);
+        add_lines(source, last + 1, style, texts, how);
     }
 }
 
@@ -161,59 +164,126 @@ void cut(AsmSource& source, const std::vector<AsmValue>& data, std::size_t keep)
 
 } // namespace
 
-bool write_datum(AsmSource& source, const AsmValue& datum, std::string_view text, Notation notation)
+std::optional<std::string> datum_text_to_write(const AsmValue& datum, std::string_view text,
+                                               Notation notation)
 {
     std::optional<std::string> written = datum_text_to_write(datum, text);
     if (written && notation == Notation::CALLERS_PREFIX && parse_asm_number(text) &&
         text.find_first_of("$%") != std::string_view::npos) {
         written = std::string(text);
     }
+    return written;
+}
+
+bool write_datum(AsmSource& source, const AsmValue& datum, std::string_view text, Notation notation)
+{
+    const std::optional<std::string> written = datum_text_to_write(datum, text, notation);
     if (written) {
         source.set_value(datum, *written);
     }
     return written.has_value();
 }
 
-std::string write_table(AsmSource& source, std::size_t label_line,
-                        const std::vector<std::optional<std::string>>& values,
-                        const TableWrite& how)
+namespace {
+
+// A datum's new text, for an element that a datum lays out by itself.
+struct Edit {
+    AsmValue datum;
+    std::string text;
+};
+
+// Puts the edits in, a line's whole set at once and the last lines first, so that a line split
+// moves none of the lines still to be written.
+void apply_edits(AsmSource& source, const AsmLayout& layout, std::vector<Edit> edits)
 {
-    std::vector<AsmValue> data = read_table(source, label_line, values.size(), how);
-    if (how.place == TablePlace::AFTER_DATA) {
-        std::vector<std::optional<std::string>> after(data.size());
-        after.insert(after.end(), values.begin(), values.end());
-        TableWrite in_place = how;
-        in_place.place = TablePlace::IN_PLACE;
-        return write_table(source, label_line, after, in_place);
+    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {
+        return std::tie(a.datum.line, a.datum.operand) > std::tie(b.datum.line, b.datum.operand);
+    });
+    for (std::size_t k = 0; k < edits.size();) {
+        const AsmValue& datum = edits[k].datum;
+        std::map<std::size_t, std::string> parts;
+        std::size_t end = k;
+        for (; end < edits.size() && edits[end].datum.line == datum.line &&
+               edits[end].datum.operand == datum.operand;
+             ++end) {
+            parts[edits[end].datum.part] = edits[end].text;
+        }
+        switch (datum.form) {
+        case AsmDatumForm::VALUE:
+            source.set_operand(datum.line, datum.operand, edits[k].text);
+            break;
+        case AsmDatumForm::REPEAT:
+            split_repeat(source, datum, layout.repeat_count(datum.line), parts);
+            break;
+        case AsmDatumForm::CHARACTER:
+            split_text(source, datum, parts);
+            break;
+        }
+        k = end;
     }
+}
+
+std::string write_in_place(AsmSource& source, const AsmLayout& layout, std::size_t label_line,
+                           const std::vector<AsmValue>& data,
+                           const std::vector<std::optional<std::string>>& values,
+                           const TableWrite& how)
+{
     std::size_t needed = values.size();
     while (needed > data.size() && !values[needed - 1]) {
         --needed;
     }
     const bool grows = needed > data.size();
     if (grows && (how.reach == TableReach::COUNT || how.reach == TableReach::LISTED) &&
-        AsmLayout(source).laid_out_from(data.empty() ? label_line : data.back().line + 1)) {
+        layout.laid_out_from(data.empty() ? label_line : data.back().line + 1)) {
         return "The table " + how.name + " holds " + std::to_string(data.size()) +
                " values of the " + std::to_string(needed) +
                " the game reads, and other data follow it: nothing was written in front of them.";
     }
+    std::vector<Edit> edits;
     for (std::size_t k = 0; k < data.size() && k < values.size(); ++k) {
-        // A split repeat or text moves the lines after it: the rest is read anew.
-        if (values[k] && write_datum(source, data[k], *values[k], how.notation) &&
-            data[k].form != AsmDatumForm::VALUE) {
-            data = read_table(source, label_line, values.size(), how);
+        std::optional<std::string> written =
+            values[k] ? datum_text_to_write(data[k], *values[k], how.notation) : std::nullopt;
+        if (written && data[k].composed) {
+            return "The table " + how.name + " holds its value " + std::to_string(k + 1) +
+                   " in bytes no datum of its size lays out by itself (part of a datum, or "
+                   "several): nothing of it was written.";
+        }
+        if (written) {
+            edits.push_back({data[k], std::move(*written)});
         }
     }
+    // Lines are added after the table before the edits, which keep every line before their own
+    // in place; a cut takes the table as the edits leave it.
     if (grows) {
         std::vector<std::string> added;
         for (std::size_t k = data.size(); k < needed; ++k) {
             added.push_back(values[k].value_or("0"));
         }
         grow(source, label_line, data, added, how);
-    } else if (how.rest == TableRest::CUT && data.size() > values.size()) {
-        cut(source, data, values.size());
+    }
+    apply_edits(source, layout, std::move(edits));
+    if (!grows && how.rest == TableRest::CUT && data.size() > values.size()) {
+        const AsmLayout edited(source);
+        cut(source, read_table(edited, source, label_line, values.size(), how), values.size());
     }
     return "";
+}
+
+} // namespace
+
+std::string write_table(AsmSource& source, std::size_t label_line,
+                        const std::vector<std::optional<std::string>>& values,
+                        const TableWrite& how)
+{
+    const AsmLayout layout(source);
+    const std::vector<AsmValue> data = read_table(layout, source, label_line, values.size(), how);
+    if (how.place == TablePlace::IN_PLACE) {
+        return write_in_place(source, layout, label_line, data, values, how);
+    }
+    std::vector<std::optional<std::string>> after(data.size());
+    after.insert(after.end(), values.begin(), values.end());
+    return write_in_place(source, layout, label_line,
+                          read_table(layout, source, label_line, after.size(), how), after, how);
 }
 
 std::size_t find_or_add_label(AsmSource& source, std::string_view label)
@@ -227,12 +297,14 @@ std::size_t find_or_add_label(AsmSource& source, std::string_view label)
 
 void merge_asm_tables(AsmSource& source, const AsmSource& layout, TableRest rest)
 {
+    const AsmLayout laid_out(layout);
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const std::string& label = layout.statement(i).label;
-        const std::vector<std::size_t> data = layout.data_lines(i);
-        if (label.empty() || data.empty()) {
+        const std::vector<AsmValue> table = laid_out.read_to_next_label(i);
+        if (label.empty() || table.empty()) {
             continue;
         }
+        const std::size_t first_line = table.front().line;
         const std::optional<std::size_t> at = source.find_label(label);
         if (!at) {
             for (std::size_t j = i; j < layout.table_end(i); ++j) {
@@ -241,13 +313,13 @@ void merge_asm_tables(AsmSource& source, const AsmSource& layout, TableRest rest
             continue;
         }
         std::vector<std::optional<std::string>> values;
-        for (const AsmValue& value : layout.table_at(i)) {
+        for (const AsmValue& value : table) {
             values.emplace_back(value.text);
         }
         TableWrite how;
         how.reach = TableReach::TO_NEXT_LABEL;
-        how.per_line = layout.statement(data.front()).operands.size();
-        how.style = layout.text(data.front());
+        how.per_line = layout.statement(first_line).operands.size();
+        how.style = layout.text(first_line);
         how.rest = rest;
         write_table(source, *at, values, how);
     }

@@ -57,6 +57,10 @@ struct TableWrite {
     const TreeTable* table = nullptr; // for LISTED
 };
 
+// The text write_datum puts in place of `datum`; empty when it already reads as `text`.
+std::optional<std::string> datum_text_to_write(const AsmValue& datum, std::string_view text,
+                                               Notation notation);
+
 // Puts `text` in place of one datum, as datum_text_to_write (buildtree/asm_layout.h) gives it
 // or in the caller's notation as `notation` says. True when the source changed.
 bool write_datum(AsmSource& source, const AsmValue& datum, std::string_view text,
@@ -64,9 +68,11 @@ bool write_datum(AsmSource& source, const AsmValue& datum, std::string_view text
 
 // Brings the table under the label on line `label_line` (unused for FILE_DATA) to `values`: an
 // empty entry keeps its datum, any other is written with write_datum. Values past the data go
-// as `how.growth` says, an empty entry among them as 0. A COUNT table that would grow where
-// other data follow is left unchanged, and the text returned says `how.name` is too short; ""
-// otherwise.
+// as `how.growth` says, an empty entry among them as 0. The file is laid out once for the whole
+// write. Nothing is written, and the text returned names `how.name` and says why, when a COUNT
+// or LISTED table would grow where other data follow, or when an edited element is a composed
+// one (a word across two dc.b, two elements in one dc.l, an element across a dcb and a dc);
+// "" otherwise.
 std::string write_table(AsmSource& source, std::size_t label_line,
                         const std::vector<std::optional<std::string>>& values,
                         const TableWrite& how);

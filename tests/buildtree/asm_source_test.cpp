@@ -137,6 +137,19 @@ TEST(AsmSource, ATableIsEveryValueUpToTheNextLabelHoweverItIsSplit)
     EXPECT_EQ(source.table("house_frigate_time")[0].size, 2);
 }
 
+TEST(AsmSource, AFieldShowsADatumAsTheNumberItReadsAs)
+{
+    const AsmSource source = AsmSource::from_bytes("N equ 4\r\n"
+                                                   "t:\tdc.b\t$28,\"<\",' ',N,a+1\r\n"
+                                                   "\tdc.w\t'AB',-2\r\n");
+    std::vector<std::string> shown;
+    for (const AsmValue& value : source.table("t", 7)) {
+        shown.push_back(value.shown());
+    }
+    // A name or an expression stays as written: a field of names shows the name.
+    EXPECT_EQ(shown, (std::vector<std::string>{"40", "60", "32", "N", "a+1", "16706", "-2"}));
+}
+
 TEST(AsmSource, AnEditChangesOnlyTheOperandAndKeepsEveryOtherByte)
 {
     struct Case {
