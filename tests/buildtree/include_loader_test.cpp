@@ -383,9 +383,10 @@ TEST(IncludeLoader, TablesWithATabAfterDcLAndShortTablesEndAtTheNextLabel)
     EXPECT_EQ(s.buildings[3].large_picture_path, "b3.bin");
     EXPECT_EQ(s.units[1].name, "Бета");
     EXPECT_EQ(s.units[2].name, "Alpha");
-    EXPECT_EQ(s.units[3].name_label, "");
+    // A short name table reads on as the game does: into the data after it.
+    EXPECT_EQ(s.units[3].name_label, "nb_a");
     EXPECT_EQ(s.buildings[1].name, "Завод");
-    EXPECT_EQ(s.buildings[2].name_label, "");
+    EXPECT_EQ(s.buildings[2].name_label, "anim_b");
     EXPECT_EQ(s.building_animations[0].label, "anim_b");
     EXPECT_EQ(s.building_animations[0].index, 1);
     EXPECT_EQ(s.building_animations[1].label, "anim_a");

@@ -207,10 +207,10 @@ TEST(MissionTexts, PasswordsReadSearchAndWriteBack)
     // A Save without a change leaves the file as it is; a changed password takes the place of
     // its old text only.
     const std::string before = testenv::read_bytes(tree.path() / "texts/password.asm");
-    ASSERT_TRUE(save_passwords_file(false));
+    ASSERT_EQ(save_passwords_file(false), "");
     EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), before);
     state().passwords[2].text = "NEWPASS123";
-    ASSERT_TRUE(save_passwords_file(false));
+    ASSERT_EQ(save_passwords_file(false), "");
     const std::string written = testenv::read_bytes(tree.path() / "texts/password.asm");
     EXPECT_EQ(written, ansi_lines({"; passwords", "", "PassA_00:", "\t\tdc.b \"ABCDEFGHIJ\"",
                                    "\t\tdc.b 0", "  PassA_01: ; second \"quoted\"",
@@ -219,7 +219,7 @@ TEST(MissionTexts, PasswordsReadSearchAndWriteBack)
                                    "\tdc.b\t\"A:B;C D E \"; as the assembler reads it"}));
     ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty());
     EXPECT_EQ(state().passwords[2].text, "NEWPASS123");
-    EXPECT_EQ(passwords_file_bytes(false), written);
+    EXPECT_EQ(passwords_file_bytes(false).bytes, written);
     EXPECT_TRUE(test::take_boxes().empty());
 }
 
@@ -247,8 +247,8 @@ TEST(MissionTexts, PasswordsInEveryFormReadAndSaveInPlace)
          "* passwords\r\nPassA_00:\r\n\tDc.B \"ENAPA\",\"SS00X\"\r\n\r\n\tdc.b $00\r\n"
          "PassA_01:\tdc.b\t\"NEWPASS123\" ; half\r\n; the rest\r\n\tdc.b\t0\r\n"},
         // A ";" inside the quotes is a letter, not a comment.
-        {"PassA_00: dc.b 'ENAPASS00X'\nPassA_01:\n dc.b 'ENA;ASS01X' ; note\n dc.b 0\n",
-         "PassA_00: dc.b 'ENAPASS00X'\nPassA_01:\n dc.b 'NEWPASS123' ; note\n dc.b 0\n"},
+        {"PassA_00: dc.b 'ENAPASS00X',0\nPassA_01:\n dc.b 'ENA;ASS01X' ; note\n dc.b 0\n",
+         "PassA_00: dc.b 'ENAPASS00X',0\nPassA_01:\n dc.b 'NEWPASS123' ; note\n dc.b 0\n"},
         // Characters written as numbers, a whole password so, and split over quoted runs.
         {"PassA_00:\tdc.b\t$45,$4E,$41,$50,$41,$53,$53,48,%00110000,$58,0\r\nPassA_01:\r\n"
          "\t\tdc.b \"ENAPASS\",$30,$31,\"X\"\r\n\t\tdc.b 0\r\n",
@@ -268,10 +268,10 @@ TEST(MissionTexts, PasswordsInEveryFormReadAndSaveInPlace)
                                          ? "ENAPASS01X"
                                          : "ENA;ASS01X")
             << c.bytes;
-        ASSERT_TRUE(save_passwords_file(false));
+        ASSERT_EQ(save_passwords_file(false), "");
         EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), c.bytes);
         state().passwords[2].text = "NEWPASS123";
-        ASSERT_TRUE(save_passwords_file(false));
+        ASSERT_EQ(save_passwords_file(false), "");
         EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), c.edited);
     }
 }
@@ -283,12 +283,12 @@ TEST(MissionTexts, PasswordsTheFileLacksAreAddedInTheProgramsLayout)
     std::filesystem::create_directory(tree.path() / "texts");
     state().passwords.push_back(PasswordEntry{"PassA_00:", "ABCDEFGHIJ"});
     state().passwords.push_back(PasswordEntry{"PassA_01:", "KLMNOPQRST"});
-    ASSERT_TRUE(save_passwords_file(true));
+    ASSERT_EQ(save_passwords_file(true), "");
     EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password_rus.asm"),
               ansi_lines({"PassA_00:", "\t\tdc.b \"ABCDEFGHIJ\"", "\t\tdc.b 0",
                           "PassA_01:", "\t\tdc.b \"KLMNOPQRST\"", "\t\tdc.b 0"}));
     tree.write("texts/password_rus.asm", "PassA_00:\tdc.b \"OLD\",0\n");
-    ASSERT_TRUE(save_passwords_file(true));
+    ASSERT_EQ(save_passwords_file(true), "");
     EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password_rus.asm"),
               "PassA_00:\tdc.b \"ABCDEFGHIJ\",0\nPassA_01:\n\t\tdc.b \"KLMNOPQRST\"\n\t\tdc.b 0\n");
 }
