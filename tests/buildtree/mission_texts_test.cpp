@@ -276,6 +276,76 @@ TEST(MissionTexts, PasswordsInEveryFormReadAndSaveInPlace)
     }
 }
 
+// Passwords as the game reads them, from the label to the 0 through any labels, a label on a
+// repeat line among them: a changed password replaces only its own bytes, and the password from
+// a label inside it on stays.
+TEST(MissionTexts, PasswordsThroughLabelsAndRepeatsChangeOnlyTheirOwnBytes)
+{
+    struct Case {
+        const char* bytes;
+        std::vector<std::string> read; // entries 1.. as loaded
+        std::size_t changed;           // the entry given "NEW"
+        const char* written;
+    };
+    const Case cases[] = {
+        {"PassA_00:\tdc.b \"ENA\"\r\nPassA_01:\tdc.b \"PASS\",0\r\n",
+         {"ENAPASS", "PASS"},
+         1,
+         "PassA_00:\tdc.b \"NEW\",0\r\nPassA_01:\tdc.b \"PASS\",0\r\n"},
+        {"PassA_00:\tdc.b \"ENA\"\r\nPassA_01:\tdc.b \"PASS\",0\r\n",
+         {"ENAPASS", "PASS"},
+         2,
+         "PassA_00:\tdc.b \"ENA\"\r\nPassA_01:\tdc.b \"NEW\",0\r\n"},
+        {"PassA_00:\tdcb.b 3,$41\r\n\tdc.b 0\r\nPassA_01:\tdc.b 'X',0\r\n",
+         {"AAA", "X"},
+         1,
+         "PassA_00:\tdc.b 'NEW'\r\n\tdc.b 0\r\nPassA_01:\tdc.b 'X',0\r\n"},
+        {"PassA_00:\tdcb.b 3,$41\r\n\tdc.b 0\r\nPassA_01:\tdc.b 'X',0\r\n",
+         {"AAA", "X"},
+         2,
+         "PassA_00:\tdcb.b 3,$41\r\n\tdc.b 0\r\nPassA_01:\tdc.b 'NEW',0\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        TreeCwd tree;
+        tree.write("texts/password.asm", c.bytes);
+        ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty());
+        std::vector<std::string> read;
+        for (std::size_t i = 1; i < state().passwords.size(); ++i) {
+            read.push_back(state().passwords[i].text);
+        }
+        EXPECT_EQ(read, c.read);
+        ASSERT_EQ(save_passwords_file(false), "");
+        EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), c.bytes);
+        state().passwords[c.changed].text = "NEW";
+        ASSERT_EQ(save_passwords_file(false), "");
+        EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), c.written);
+    }
+}
+
+// `dc.b= "DEF",0`: "=" ends the mnemonic, so the operand `= "DEF"` is neither a text nor a number.
+// It reads as no password, and a changed password is refused whole with a message, the file kept.
+TEST(MissionTexts, PasswordHeldInNoTextIsRefused)
+{
+    TreeCwd tree;
+    const std::string bytes = "PassA_00:\r\n\tdc.b= \"DEF\",0\r\nPassA_01:\tdc.b 'GHI',0\r\n";
+    tree.write("texts/password.asm", bytes);
+    ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty());
+    ASSERT_EQ(state().passwords.size(), 3U);
+    EXPECT_EQ(state().passwords[1].text, "");
+    EXPECT_EQ(state().passwords[2].text, "GHI");
+    ASSERT_EQ(save_passwords_file(false), "");
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), bytes);
+    state().passwords[1].text = "= DEF'X\"";
+    state().passwords[2].text = "JKL";
+    EXPECT_EQ(save_passwords_file(false),
+              "file texts\\password.asm, password PassA_00: holds a value in the text that is "
+              "neither a text nor a number, the passwords are not saved | в файле "
+              "texts\\password.asm, пароль PassA_00: в тексте есть значение, которое не текст и не "
+              "число, пароли не сохранены");
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), bytes);
+}
+
 // The program's own layout where the file lacks a label: the whole file when it is missing.
 TEST(MissionTexts, PasswordsTheFileLacksAreAddedInTheProgramsLayout)
 {
