@@ -211,8 +211,9 @@ void remove_values(AsmSource& source, std::size_t line, std::size_t last)
 
 } // namespace
 
-std::optional<TextRefusal> put_table_text(AsmSource& source, const std::vector<AsmValue>& values,
-                                          const TableText& run, std::string_view text)
+std::optional<TextRefusal> put_table_text(AsmSource& source, std::size_t label_line,
+                                          const std::vector<AsmValue>& values, const TableText& run,
+                                          std::string_view text)
 {
     if (!run.readable) {
         return TextRefusal{"holds a value in the text that is neither a text nor a number",
@@ -220,6 +221,12 @@ std::optional<TextRefusal> put_table_text(AsmSource& source, const std::vector<A
     }
     if (values.empty() || run.count > values.size()) {
         return TextRefusal{"holds no text under its label", "под меткой нет текста"};
+    }
+    if (values.front().line > label_line &&
+        labelled_between(source, label_line + 1, values.front().line)) {
+        // Every datum is another label's text too: the new one goes under its own label.
+        source.insert_line(label_line + 1, "\t\tdc.b " + quoted_asm_text(text, run.quote) + ",0");
+        return std::nullopt;
     }
     if (run.count == 0) {
         // An empty text: the new one goes in front of its terminator.

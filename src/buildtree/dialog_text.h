@@ -46,15 +46,17 @@ std::string quoted_asm_text(std::string_view text, char quote);
 // every other byte kept: the first datum's line gets the new text where they stood on it (a
 // repeat line becomes a dc line), and their data on later lines go with their separators (a line
 // left without data goes whole). A label among them starts a text of its own, which stays: the
-// new text then ends in a terminator of its own before it. An empty text gets the new one in
-// front of its terminator. A blank always parts the mnemonic from the new operand. Returns why
-// the text cannot be put in, the source unchanged (nothing when it was): a datum that reads as no
-// character, no data, or an empty text ending in a repeat.
+// new text then ends in a terminator of its own before it; when one stands before them all, the
+// new text goes on a line of its own under the label (`label_line`). An empty text gets the new
+// one in front of its terminator. A blank always parts the mnemonic from the new operand. Returns
+// why the text cannot be put in, the source unchanged (nothing when it was): a datum that reads as
+// no character, no data, or an empty text ending in a repeat.
 struct TextRefusal {
     std::string english;
     std::string russian;
 };
-std::optional<TextRefusal> put_table_text(AsmSource& source, const std::vector<AsmValue>& values,
-                                          const TableText& run, std::string_view text);
+std::optional<TextRefusal> put_table_text(AsmSource& source, std::size_t label_line,
+                                          const std::vector<AsmValue>& values, const TableText& run,
+                                          std::string_view text);
 
 } // namespace buildtree

@@ -311,10 +311,11 @@ PasswordsFile passwords_file_bytes(bool russian)
             continue;
         }
         const TableText run = find_table_text(values);
-        if (const std::optional<TextRefusal> refusal = put_table_text(source, values, run, text)) {
+        if (const std::optional<TextRefusal> refusal =
+                put_table_text(source, label, values, run, text)) {
             return {{}, refused_password(russian, passwords[*entry].label, *refusal)};
         }
-        changed_from = values.front().line;
+        changed_from = label;
     }
     for (std::size_t i = labels.size() + 1; i < passwords.size(); ++i) {
         source.insert_line(source.size(), passwords[i].label);

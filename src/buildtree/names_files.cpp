@@ -219,7 +219,7 @@ Problems rewrite_name_line(NameKind kind, int k)
         return {};
     }
     if (const std::optional<TextRefusal> refusal =
-            put_table_text(*source, values, run, capitalise_missing_letters(name))) {
+            put_table_text(*source, *line, values, run, capitalise_missing_letters(name))) {
         return unsaved_name(file, refusal->english + " in line " + std::to_string(*line + 1),
                             refusal->russian + " в строке " + std::to_string(*line + 1));
     }

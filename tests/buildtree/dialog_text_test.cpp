@@ -161,6 +161,9 @@ TEST(TableText, NewTextTakesThePlaceOfTheOldOperands)
          "nm: dc.b \"Siege Tank\",0\r\nnm_tail: dc.b \"ryall\",0\r\n"},
         {"nm:\r\n\tdc.b 'Ca','r'\r\nnm_tail:\r\n\tdc.b 'ryall'\r\n\tdc.b 0\r\n", "Carryall",
          "nm:\r\n\tdc.b 'Siege Tank',0\r\nnm_tail:\r\n\tdc.b 'ryall'\r\n\tdc.b 0\r\n"},
+        // Another label's text from the first datum on: the new one goes under its own label.
+        {"nm:\r\nnm_next:\tdc.b 'Car',0\r\n", "Car",
+         "nm:\r\n\t\tdc.b 'Siege Tank',0\r\nnm_next:\tdc.b 'Car',0\r\n"},
         // Characters laid out by a repeat: its line becomes a dc line, or goes.
         {"nm:\tdcb.b 3,$41\r\n\tdc.b 0\r\n", "AAA", "nm:\tdc.b 'Siege Tank'\r\n\tdc.b 0\r\n"},
         {"nm:\tdc.b 'T'\r\n\tDCB.B 2,$41\r\n\tdc.b 'NK',0\r\n", "TAANK",
@@ -173,14 +176,14 @@ TEST(TableText, NewTextTakesThePlaceOfTheOldOperands)
         const std::vector<AsmValue> values = text_data(source);
         const TableText run = find_table_text(values);
         EXPECT_EQ(run.text, c.old_text) << c.bytes;
-        EXPECT_FALSE(put_table_text(source, values, run, "Siege Tank")) << c.bytes;
+        EXPECT_FALSE(put_table_text(source, 0, values, run, "Siege Tank")) << c.bytes;
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
         EXPECT_EQ(find_table_text(text_data(source)).text, "Siege Tank") << c.bytes;
     }
     // A quote of the text's own kind is doubled.
     AsmSource source = AsmSource::from_bytes("p:\tdc.b \"ABC\",0\r\n");
     const std::vector<AsmValue> values = text_data(source);
-    put_table_text(source, values, find_table_text(values), "SAY \"HI\"");
+    put_table_text(source, 0, values, find_table_text(values), "SAY \"HI\"");
     EXPECT_EQ(source.bytes(), "p:\tdc.b \"SAY \"\"HI\"\"\",0\r\n");
     EXPECT_EQ(find_table_text(text_data(source)).text, "SAY \"HI\"");
 }
@@ -206,7 +209,7 @@ TEST(TableText, ValuesThatReadAsNoCharacterAreRefused)
         const TableText run = find_table_text(values);
         EXPECT_EQ(run.text, c.read) << c.bytes;
         EXPECT_FALSE(run.readable) << c.bytes;
-        const std::optional<TextRefusal> refusal = put_table_text(source, values, run, "X");
+        const std::optional<TextRefusal> refusal = put_table_text(source, 0, values, run, "X");
         ASSERT_TRUE(refusal) << c.bytes;
         EXPECT_EQ(refusal->english,
                   "holds a value in the text that is neither a text nor a number");
@@ -233,7 +236,7 @@ TEST(TableText, ABlankPartsTheMnemonicFromTheNewText)
     for (const Case& c : cases) {
         AsmSource source = AsmSource::from_bytes(c.bytes);
         const std::vector<AsmValue> values = text_data(source);
-        put_table_text(source, values, find_table_text(values), "XY");
+        put_table_text(source, 0, values, find_table_text(values), "XY");
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
     }
 }
