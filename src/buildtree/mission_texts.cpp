@@ -301,12 +301,16 @@ PasswordsFile passwords_file_bytes(bool russian)
         if (layout) {
             values = password_data(*layout, source, label);
         }
-        if (!layout || values.empty() || values.back().line >= changed_from) {
+        // A text that ends before the lines changed, in its terminator, reads the same anew.
+        const bool ended = !values.empty() && values.back().line < changed_from &&
+                           (values.back().number().value_or(-1) & 0xFF) == 0;
+        if (!ended) {
             layout.emplace(source);
             values = password_data(*layout, source, label);
         }
-        if (values.empty()) {
-            source.insert_line(label + 1, "\t\tdc.b " + quoted_asm_text(text, '"'));
+        // A label on a line of its own with no data after it: the text goes under it, ended.
+        if (values.empty() && source.statement(label).mnemonic.empty()) {
+            source.insert_line(label + 1, "\t\tdc.b " + quoted_asm_text(text, '"') + ",0");
             changed_from = label;
             continue;
         }

@@ -323,6 +323,26 @@ TEST(MissionTexts, PasswordsThroughLabelsAndRepeatsChangeOnlyTheirOwnBytes)
     }
 }
 
+// A password without its terminator reads on into the next label's: when both change, each gets
+// its own text and the first a terminator before the second's label.
+TEST(MissionTexts, PasswordsChangedTogetherKeepTheirOwnTexts)
+{
+    TreeCwd tree;
+    tree.write("texts/password.asm", "PassA_00:\tdc.b \"ENA\"\r\nPassA_01:\r\n");
+    ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty());
+    ASSERT_EQ(state().passwords.size(), 3U);
+    EXPECT_EQ(state().passwords[1].text, "ENA");
+    EXPECT_EQ(state().passwords[2].text, "");
+    state().passwords[1].text = "X";
+    state().passwords[2].text = "Y";
+    ASSERT_EQ(save_passwords_file(false), "");
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"),
+              "PassA_00:\tdc.b \"X\",0\r\nPassA_01:\r\n\t\tdc.b \"Y\",0\r\n");
+    ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty());
+    EXPECT_EQ(state().passwords[1].text, "X");
+    EXPECT_EQ(state().passwords[2].text, "Y");
+}
+
 // `dc.b= "DEF",0`: "=" ends the mnemonic, so the operand `= "DEF"` is neither a text nor a number.
 // It reads as no password, and a changed password is refused whole with a message, the file kept.
 TEST(MissionTexts, PasswordHeldInNoTextIsRefused)
