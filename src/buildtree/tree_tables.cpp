@@ -26,10 +26,9 @@ constexpr TreeTable TABLES[] = {
     {.name = "buildings_names_rus", .file = "include.asm", .element_size = 4, .count = 19},
     {.name = "builds_anim", .file = "include.asm", .element_size = 4, .count = 60},
     // Texts the game reads from a label to their 0: a unit's or building's name (the label the
-    // name pointers give), a level password, a mentat text.
+    // name pointers give), a level password.
     {.name = "name text", .element_size = 1, .extent = TERMINATOR, .family = true},
     {.name = "password text", .element_size = 1, .extent = TERMINATOR, .family = true},
-    {.name = "dialog text", .element_size = 1, .extent = TERMINATOR, .family = true},
 
     // -- rules, lists, palettes, sounds --
 
