@@ -278,6 +278,30 @@ TEST_F(DialogsPage, APasswordForAMissionWithoutALabelIsRefusedWithAMessage)
     EXPECT_EQ(buildtree::state().passwords[0].text, "");
 }
 
+// `dc.b= "..."`: "=" ends the mnemonic, so the password's operand is neither a text nor a number.
+// The Save says so, writes nothing and keeps the password to be saved.
+TEST_F(DialogsPage, APasswordHeldInNoTextIsRefusedWithAMessageAndStaysPending)
+{
+    std::string passwords = sample(PASSWORDS);
+    replace_once(passwords, "\t\tdc.b \"ENOPASS01X\"", "\t\tdc.b= \"ENOPASS01X\"");
+    write(PASSWORDS, passwords);
+    buildtree::load_passwords();
+    click(BUTTON_ORDOS);
+    choose_mission(2);
+    EXPECT_EQ(ui::model().text(FIELD_PASSWORD), "");
+    type_password("ORDOSPASS2");
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    EXPECT_EQ(take_boxes(),
+              std::vector<std::string>{
+                  "error / file texts\\password.asm, password PassO_01: holds a value in the text "
+                  "that is neither a text nor a number, the passwords are not saved | в файле "
+                  "texts\\password.asm, пароль PassO_01: в тексте есть значение, которое не текст "
+                  "и не число, пароли не сохранены"});
+    EXPECT_EQ(file(PASSWORDS), passwords);
+    EXPECT_EQ(buildtree::state().passwords_dirty, 1);
+}
+
 TEST_F(DialogsPage, SaveIsRefusedWithoutAPlainClickOnAShownHouse)
 {
     const auto before = testenv::hash_tree(tree());
