@@ -150,6 +150,12 @@ std::string quoted_asm_text(std::string_view text, char quote)
 
 namespace {
 
+TextRefusal inner_terminator()
+{
+    return {"ends the text inside a dcb or a quoted text",
+            "текст кончается внутри dcb или кавычек"};
+}
+
 // True when a line from `from` to `to` (both included) gives its offset a name.
 bool labelled_between(const AsmSource& source, std::size_t from, std::size_t to)
 {
@@ -232,7 +238,7 @@ std::optional<TextRefusal> put_table_text(AsmSource& source, std::size_t label_l
         // An empty text: the new one goes in front of its terminator.
         const AsmValue& terminator = values.front();
         if (terminator.form != AsmDatumForm::VALUE) {
-            return TextRefusal{"ends the empty text in a dcb", "пустой текст кончается в dcb"};
+            return inner_terminator();
         }
         std::string line_text = source.text(terminator.line);
         const std::size_t at = source.statement(terminator.line).operands[terminator.operand].begin;
@@ -250,6 +256,14 @@ std::optional<TextRefusal> put_table_text(AsmSource& source, std::size_t label_l
             stop = k;
             break;
         }
+    }
+    // The operands that spelled the text are replaced whole: a terminator among their characters
+    // would go with them.
+    if (stop == run.count && run.count < values.size() &&
+        values[run.count].form == AsmDatumForm::CHARACTER &&
+        values[run.count].line == values[run.count - 1].line &&
+        values[run.count].operand == values[run.count - 1].operand) {
+        return inner_terminator();
     }
     const std::string quoted = quoted_asm_text(text, run.quote) + (stop < run.count ? ",0" : "");
     // Later lines first, so the lines before them keep their numbers.

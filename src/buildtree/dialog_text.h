@@ -50,7 +50,7 @@ std::string quoted_asm_text(std::string_view text, char quote);
 // new text goes on a line of its own under the label (`label_line`). An empty text gets the new
 // one in front of its terminator. A blank always parts the mnemonic from the new operand. Returns
 // why the text cannot be put in, the source unchanged (nothing when it was): a datum that reads as
-// no character, no data, or an empty text ending in a repeat.
+// no character, no data, or a terminator inside a repeat or a quoted text.
 struct TextRefusal {
     std::string english;
     std::string russian;

@@ -221,6 +221,23 @@ TEST(TableText, ValuesThatReadAsNoCharacterAreRefused)
     EXPECT_EQ(find_table_text(text_data(equated)).text, "ABC");
 }
 
+// A terminator the text's own operands lay out (a 0 byte in its quotes, a repeat of 0) cannot
+// be kept apart from them: the text is not replaced.
+TEST(TableText, ATerminatorInsideAnOperandIsRefused)
+{
+    for (const std::string& bytes :
+         {std::string("p:\tdc.b 'AB\0CD',1\r\n", 19), std::string("p:\tdcb.b 2,0\r\n"),
+          std::string("p:\tdc.b '\0A'\r\n", 14)}) {
+        AsmSource source = AsmSource::from_bytes(bytes);
+        const std::vector<AsmValue> values = text_data(source);
+        const std::optional<TextRefusal> refusal =
+            put_table_text(source, 0, values, find_table_text(values), "X");
+        ASSERT_TRUE(refusal) << bytes;
+        EXPECT_EQ(refusal->english, "ends the text inside a dcb or a quoted text");
+        EXPECT_EQ(source.bytes(), bytes);
+    }
+}
+
 // The new text keeps the blank the line puts after the mnemonic; a repeat's line keeps its own.
 TEST(TableText, ABlankPartsTheMnemonicFromTheNewText)
 {
