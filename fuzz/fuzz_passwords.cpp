@@ -1,5 +1,6 @@
 // Fuzz target: the level passwords file of either language read from the input's bytes, then
-// written back with every password changed and read again, which must give the changed entries.
+// written back with every password changed and read again, which must give the changed entries
+// (unless the write is refused).
 #include "buildtree/mission_texts.h"
 #include "fuzz_tree.h"
 
@@ -57,7 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         entry.text += "'X\"";
     }
     std::copy(first.begin(), first.end(), buildtree::state().passwords.begin() + 1);
-    fuzztree::put_text(english.c_str(), buildtree::passwords_file_bytes(true));
+    const buildtree::PasswordsFile written = buildtree::passwords_file_bytes(true);
+    // A password held in a form the writer cannot replace is refused, never written wrong.
+    if (!written.refusal.empty()) {
+        return 0;
+    }
+    fuzztree::put_text(english.c_str(), written.bytes);
     buildtree::load_passwords_file(english);
     if (!same_entries(first, written_entries())) {
         std::abort();

@@ -116,23 +116,22 @@ std::string read_dialog_text(const AsmSource& source, std::size_t& line, Problem
 TableText find_table_text(const std::vector<AsmValue>& values)
 {
     TableText run;
-    bool quoted = false;
     for (const AsmValue& value : values) {
-        const TextOperand read = read_text_operand(value.text);
-        if (read.ends && read.text.empty()) {
+        const std::optional<std::int64_t> code = value.number();
+        if (!code) {
+            run.readable = false;
             break;
         }
-        // A new text takes the quote of the first quoted run it replaces.
-        if (!quoted && parse_asm_quoted(value.text)) {
+        if ((*code & 0xFF) == 0) {
+            break;
+        }
+        // A new text takes the quote of the first quoted character it replaces.
+        if (value.form == AsmDatumForm::CHARACTER && !run.quote_taken) {
             run.quote = value.text[0];
-            quoted = true;
+            run.quote_taken = true;
         }
-        run.text += read.text;
+        run.text += byte_text(*code);
         ++run.count;
-        if (read.ends) {
-            run.ends_in_last = true;
-            break;
-        }
     }
     return run;
 }
@@ -149,47 +148,140 @@ std::string quoted_asm_text(std::string_view text, char quote)
     return out + quote;
 }
 
-void put_table_text(AsmSource& source, const std::vector<AsmValue>& values, const TableText& run,
-                    std::string_view text)
+namespace {
+
+TextRefusal inner_terminator()
 {
-    if (values.empty() || run.count > values.size()) {
+    return {"ends the text inside a dcb or a quoted text",
+            "текст кончается внутри dcb или кавычек"};
+}
+
+// True when a line from `from` to `to` (both included) gives its offset a name.
+bool labelled_between(const AsmSource& source, std::size_t from, std::size_t to)
+{
+    for (std::size_t line = from; line <= to; ++line) {
+        if (source.statement(line).names_offset()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The operand field from the line's first value of the text on, with the blank the assembler
+// needs between a mnemonic and its operands.
+std::string operands_from(const AsmSource& source, std::size_t line, std::size_t operand,
+                          std::string_view operands)
+{
+    const AsmStatement& statement = source.statement(line);
+    const std::size_t mnemonic_end = statement.mnemonic_begin + statement.mnemonic.size();
+    const bool glued = operand == 0 && statement.operands[0].begin == mnemonic_end;
+    return (glued ? " " : "") + std::string(operands);
+}
+
+// Line `line`'s values first..last (indices into its operands) replaced by `operands`; a repeat
+// line becomes a dc line of its own.
+void replace_values(AsmSource& source, std::size_t line, std::size_t first, std::size_t last,
+                    std::string_view operands)
+{
+    const AsmStatement statement = source.statement(line);
+    std::string text = source.text(line);
+    if (statement.repeat_size() != 0) {
+        const std::size_t mnemonic_end = statement.mnemonic_begin + statement.mnemonic.size();
+        std::string mnemonic = statement.mnemonic;
+        mnemonic.erase(2, 1);
+        const std::string gap = text.substr(mnemonic_end, statement.operands_begin - mnemonic_end);
+        text.replace(statement.mnemonic_begin, statement.operands_end - statement.mnemonic_begin,
+                     mnemonic + (gap.empty() ? " " : gap) + std::string(operands));
+    } else {
+        const std::size_t begin = statement.operands[first].begin;
+        text.replace(begin, statement.operands[last].end - begin,
+                     operands_from(source, line, first, operands));
+    }
+    source.set_line(line, text);
+}
+
+// Removes line `line`'s values up to operand `last` of a text's tail, with their separators; the
+// line goes whole when they are all it lays out.
+void remove_values(AsmSource& source, std::size_t line, std::size_t last)
+{
+    const AsmStatement statement = source.statement(line);
+    if (statement.repeat_size() != 0 || last + 1 >= statement.operands.size()) {
+        source.erase_line(line);
         return;
     }
-    const std::string quoted = quoted_asm_text(text, run.quote) + (run.ends_in_last ? ",0" : "");
+    std::string text = source.text(line);
+    text.erase(statement.operands[0].begin,
+               statement.operands[last + 1].begin - statement.operands[0].begin);
+    source.set_line(line, text);
+}
+
+} // namespace
+
+std::optional<TextRefusal> put_table_text(AsmSource& source, std::size_t label_line,
+                                          const std::vector<AsmValue>& values, const TableText& run,
+                                          std::string_view text)
+{
+    if (!run.readable) {
+        return TextRefusal{"holds a value in the text that is neither a text nor a number",
+                           "в тексте есть значение, которое не текст и не число"};
+    }
+    if (values.empty() || run.count > values.size()) {
+        return TextRefusal{"holds no text under its label", "под меткой нет текста"};
+    }
+    if (values.front().line > label_line &&
+        labelled_between(source, label_line + 1, values.front().line)) {
+        // Every datum is another label's text too: the new one goes under its own label.
+        source.insert_line(label_line + 1, "\t\tdc.b " + quoted_asm_text(text, run.quote) + ",0");
+        return std::nullopt;
+    }
     if (run.count == 0) {
         // An empty text: the new one goes in front of its terminator.
         const AsmValue& terminator = values.front();
+        if (terminator.form != AsmDatumForm::VALUE) {
+            return inner_terminator();
+        }
         std::string line_text = source.text(terminator.line);
-        line_text.insert(source.statement(terminator.line).operands[terminator.operand].begin,
-                         quoted + ",");
+        const std::size_t at = source.statement(terminator.line).operands[terminator.operand].begin;
+        line_text.insert(at, operands_from(source, terminator.line, terminator.operand,
+                                           quoted_asm_text(text, run.quote) + ","));
         source.set_line(terminator.line, line_text);
-        return;
+        return std::nullopt;
     }
+    // A label among the values starts a text of its own: the new text ends before it, with a
+    // terminator of its own, and the values from the label on stay.
+    std::size_t stop = run.count;
+    for (std::size_t k = 1; k < run.count; ++k) {
+        if (values[k].line != values[k - 1].line &&
+            labelled_between(source, values[k - 1].line + 1, values[k].line)) {
+            stop = k;
+            break;
+        }
+    }
+    // The operands that spelled the text are replaced whole: a terminator among their characters
+    // would go with them.
+    if (stop == run.count && run.count < values.size() &&
+        values[run.count].form == AsmDatumForm::CHARACTER &&
+        values[run.count].line == values[run.count - 1].line &&
+        values[run.count].operand == values[run.count - 1].operand) {
+        return inner_terminator();
+    }
+    const std::string quoted = quoted_asm_text(text, run.quote) + (stop < run.count ? ",0" : "");
     // Later lines first, so the lines before them keep their numbers.
-    std::size_t end = run.count;
+    std::size_t end = stop;
     while (end > 0) {
         std::size_t begin = end - 1;
         const std::size_t line = values[begin].line;
         while (begin > 0 && values[begin - 1].line == line) {
             --begin;
         }
-        const AsmStatement statement = source.statement(line);
-        const std::vector<AsmOperand>& operands = statement.operands;
-        const AsmOperand& from = operands[values[begin].operand];
-        const AsmOperand& to = operands[values[end - 1].operand];
-        std::string line_text = source.text(line);
         if (begin == 0) {
-            line_text.replace(from.begin, to.end - from.begin, quoted);
-            source.set_line(line, line_text);
-        } else if (values[end - 1].operand + 1 == operands.size() && statement.label.empty()) {
-            source.erase_line(line);
+            replace_values(source, line, values[0].operand, values[end - 1].operand, quoted);
         } else {
-            const std::size_t next = operands[values[end - 1].operand + 1].begin;
-            line_text.erase(from.begin, next - from.begin);
-            source.set_line(line, line_text);
+            remove_values(source, line, values[end - 1].operand);
         }
         end = begin;
     }
+    return std::nullopt;
 }
 
 } // namespace buildtree

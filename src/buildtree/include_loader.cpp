@@ -2,10 +2,12 @@
 // files they lead to.
 #include "buildtree/include_loader.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "buildtree/building_bin.h"
 #include "buildtree/record_file.h"
 #include "buildtree/state.h"
+#include "buildtree/tree_tables.h"
 
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@ constexpr std::string_view BUILDING_ICONS = "bmenubuild_ico";
 constexpr std::string_view UNIT_ICONS = "bmenuunits_ico";
 constexpr std::string_view BUILDING_PICTURES = "icons_struc_lg";
 constexpr std::string_view UNIT_PICTURES = "icons_units_lg";
+// Tables of the list (buildtree/tree_tables.h), read as the game reads them.
 constexpr std::string_view UNIT_NAMES[] = {"unit_names_eng", "unit_names_rus"};
 constexpr std::string_view BUILDING_NAMES[] = {"buildings_names_eng", "buildings_names_rus"};
 constexpr std::string_view BUILDS_ANIM = "builds_anim";
@@ -30,9 +33,10 @@ constexpr std::string_view BUILDS_ANIM = "builds_anim";
 constexpr std::string_view UNIT_TYPES = "unit_types";
 constexpr std::string_view BUILDING_TYPES = "builds_types";
 
-constexpr std::string_view LABEL_TABLES[] = {
-    BUILDING_ICONS, UNIT_ICONS,        BUILDING_PICTURES, UNIT_PICTURES, UNIT_NAMES[0],
-    UNIT_NAMES[1],  BUILDING_NAMES[0], BUILDING_NAMES[1], BUILDS_ANIM};
+constexpr std::string_view LABEL_TABLES[] = {BUILDING_ICONS, UNIT_ICONS, BUILDING_PICTURES,
+                                             UNIT_PICTURES};
+constexpr std::string_view LISTED_TABLES[] = {UNIT_NAMES[0], UNIT_NAMES[1], BUILDING_NAMES[0],
+                                              BUILDING_NAMES[1], BUILDS_ANIM};
 
 const char* const UNIT_FILE_ERROR =
     "ошибка при попытке прочтения файла юнита. или прочитался путь не верно, или файл "
@@ -123,6 +127,17 @@ void read_labels(const AsmSource& source, std::string_view label, int count, Sto
     const std::vector<AsmValue> values = table_of(source, label);
     for (int i = 1; i <= count && static_cast<std::size_t>(i) <= values.size(); ++i) {
         store(i, values[static_cast<std::size_t>(i - 1)].text);
+    }
+}
+
+// The same for a table of the list: record i (from 1) gets element i-1's text.
+template <typename Store>
+void read_listed_labels(const AsmLayout& layout, const AsmSource& source, std::string_view name,
+                        Store&& store)
+{
+    const std::vector<AsmValue> values = read_tree_table(layout, source, tree_table(name));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        store(static_cast<int>(i + 1), values[i].text);
     }
 }
 
@@ -260,11 +275,11 @@ void look_up_name(Record& record, std::string label, const std::vector<NameEntry
     }
 }
 
-void read_animations(const AsmSource& source, const IncludeAsmHooks& hooks)
+void read_animations(const AsmLayout& layout, const AsmSource& source, const IncludeAsmHooks& hooks)
 {
     State& s = state();
     const std::vector<std::string>& labels = hooks.block_animation_labels;
-    read_labels(source, BUILDS_ANIM, BUILDING_ANIMATION_COUNT - 1, [&](int i, std::string text) {
+    read_listed_labels(layout, source, BUILDS_ANIM, [&](int i, std::string text) {
         BuildingAnimationRef& entry = s.building_animations[static_cast<std::size_t>(i - 1)];
         entry.label = std::move(text);
         for (std::size_t j = 0; j < labels.size() && j <= 0x7FFF; ++j) {
@@ -280,6 +295,7 @@ void read_include(const AsmSource& source, const IncludeAsmHooks& hooks, Problem
 {
     State& s = state();
     const bool russian = s.lang_ru_names != 0;
+    const AsmLayout layout(source);
     read_labels(source, BUILDING_ICONS, BUILDING_COUNT,
                 [&](int i, std::string text) { s.buildings[i].small_icon_label = text; });
     read_labels(source, UNIT_ICONS, UNIT_COUNT,
@@ -290,15 +306,15 @@ void read_include(const AsmSource& source, const IncludeAsmHooks& hooks, Problem
                 [&](int i, std::string text) { s.units[i].large_icon_label = text; });
     read_icon_files(source);
     read_unit_records(source, problems);
-    read_labels(source, UNIT_NAMES[russian ? 1 : 0], UNIT_COUNT, [&](int i, std::string text) {
+    read_listed_labels(layout, source, UNIT_NAMES[russian ? 1 : 0], [&](int i, std::string text) {
         look_up_name(s.units[i], std::move(text), s.unit_name_entries);
     });
     read_building_records(source, hooks, problems);
-    read_labels(source, BUILDING_NAMES[russian ? 1 : 0], BUILDING_COUNT,
-                [&](int i, std::string text) {
-                    look_up_name(s.buildings[i], std::move(text), s.building_name_entries);
-                });
-    read_animations(source, hooks);
+    read_listed_labels(layout, source, BUILDING_NAMES[russian ? 1 : 0],
+                       [&](int i, std::string text) {
+                           look_up_name(s.buildings[i], std::move(text), s.building_name_entries);
+                       });
+    read_animations(layout, source, hooks);
 }
 
 // The two concrete slabs share their icons in the tree: the second takes the first's files.
@@ -322,6 +338,13 @@ std::vector<std::string> unread_include_tables(const AsmSource& source)
     std::vector<std::string> unread;
     for (const std::string_view label : LABEL_TABLES) {
         if (source.find_label(label) && table_of(source, label).empty()) {
+            unread.emplace_back(label);
+        }
+    }
+    const AsmLayout layout(source);
+    for (const std::string_view label : LISTED_TABLES) {
+        if (source.find_label(label) &&
+            read_tree_table(layout, source, tree_table(label)).empty()) {
             unread.emplace_back(label);
         }
     }

@@ -1,32 +1,23 @@
 // Reading the language flags.
 #include "buildtree/language_info.h"
 
-#include <map>
-#include <string>
+#include "buildtree/asm_layout.h"
 
 namespace buildtree {
 
 std::vector<LanguageSetting> language_settings(const AsmSource& source)
 {
     std::vector<LanguageSetting> settings;
-    std::map<std::string, std::int64_t, std::less<>> equates;
+    const AsmLayout layout(source);
     for (std::size_t line = 0; line < source.size(); ++line) {
         const AsmStatement& statement = source.statement(line);
         if (statement.label.empty() || statement.operands.size() != 1 ||
             !(statement.is("=") || statement.is("equ"))) {
             continue;
         }
-        const std::string& operand = statement.operands[0].text;
-        std::optional<std::int64_t> value = parse_asm_number(operand);
-        if (const auto known = equates.find(operand); !value && known != equates.end()) {
-            value = known->second;
-        }
-        if (value) {
-            equates[statement.label] = *value;
-        }
         for (std::size_t flag = 0; flag < LANGUAGE_FLAGS.size(); ++flag) {
             if (statement.label == LANGUAGE_FLAGS[flag].key) {
-                settings.push_back({flag, line, value});
+                settings.push_back({flag, line, layout.number(statement.operands[0].text)});
             }
         }
     }

@@ -36,7 +36,8 @@ constexpr std::array<LanguageFlag, 5> LANGUAGE_FLAGS = {{
 struct LanguageSetting {
     std::size_t flag = 0; // index into LANGUAGE_FLAGS
     std::size_t line = 0;
-    // The value, a number or a symbol the file set before; empty for anything else.
+    // The value, a number or a name the file equates to one (AsmLayout::number); empty for
+    // anything else.
     std::optional<std::int64_t> value;
 };
 

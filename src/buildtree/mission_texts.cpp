@@ -2,11 +2,14 @@
 // layout, every text on one row; the passwords file gets the changed passwords in place.
 #include "buildtree/mission_texts.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "buildtree/dialog_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
+#include "buildtree/write_refusal.h"
 #include "platform/os/atomic_file.h"
 
 #include <algorithm>
@@ -166,10 +169,19 @@ Problems load_dialog_texts_file(std::string_view tree_path)
 
 namespace {
 
-// A label that starts a password: one on a line of its own or of data (not an equate).
+// A label that starts a password: one on a line of its own or of dc data (not an equate, not a
+// repeat).
 bool is_password_label(const AsmStatement& statement)
 {
-    return !statement.label.empty() && (statement.mnemonic.empty() || statement.is_data());
+    return !statement.label.empty() &&
+           (statement.mnemonic.empty() || statement.is_data() || statement.repeat_size() != 0);
+}
+
+// The data that spell the password under the label on line `line`, up to its terminator.
+std::vector<AsmValue> password_data(const AsmLayout& layout, const AsmSource& source,
+                                    std::size_t line)
+{
+    return read_tree_table_at(layout, source, line, tree_table("password text"));
 }
 
 // The lines of the file's password labels, in file order.
@@ -200,9 +212,11 @@ Problems load_passwords_file(std::string_view tree_path)
     }
     // As the assembler lays the table out: the password is the text its values spell up to the
     // terminator, where ":", ";" and blanks are letters of it.
+    const AsmLayout layout(*source);
     for (const std::size_t line : password_label_lines(*source)) {
-        passwords.push_back(PasswordEntry{source->statement(line).label + ":",
-                                          find_table_text(source->table_at(line)).text});
+        passwords.push_back(
+            PasswordEntry{source->statement(line).label + ":",
+                          find_table_text(password_data(layout, *source, line)).text});
     }
     return {};
 }
@@ -237,32 +251,82 @@ std::string dialogs_file_bytes()
     return file.bytes();
 }
 
-std::string passwords_file_bytes(bool russian)
+namespace {
+
+// The entries (from 1) whose password differs from the text the data of their label spell in
+// `source`: entry i was read from the i-th label.
+std::vector<std::size_t> changed_passwords(const AsmSource& source,
+                                           const std::vector<std::size_t>& labels)
+{
+    const std::vector<PasswordEntry>& passwords = state().passwords;
+    const AsmLayout layout(source);
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 1; i < passwords.size() && i <= labels.size(); ++i) {
+        if (find_table_text(password_data(layout, source, labels[i - 1])).text !=
+            passwords[i].text) {
+            changed.push_back(i);
+        }
+    }
+    return changed;
+}
+
+std::string refused_password(bool russian, const std::string& label, const TextRefusal& refusal)
+{
+    const std::string file = passwords_file_name(russian);
+    const std::string name = label.substr(0, label.find(':'));
+    return "file " + file + ", password " + name + ": " + refusal.english +
+           ", the passwords are not saved | в файле " + file + ", пароль " + name + ": " +
+           refusal.russian + ", пароли не сохранены";
+}
+
+} // namespace
+
+PasswordsFile passwords_file_bytes(bool russian)
 {
     const std::filesystem::path path = resolve_tree_path(passwords_file_name(russian));
     AsmSource source = (path.empty() ? std::nullopt : AsmSource::read_file(path))
                            .value_or(AsmSource::from_bytes({}));
     const std::vector<std::size_t> labels = password_label_lines(source);
     const std::vector<PasswordEntry>& passwords = state().passwords;
-    // Entry i was read from the i-th label: only a password that differs from its table's text
-    // is put in, the last first so the lines before keep their numbers. Labels the file lacks are
-    // added in the program's own layout.
-    for (std::size_t i = std::min(passwords.size() - 1, labels.size()); i >= 1; --i) {
-        const std::string& text = passwords[i].text;
-        const std::vector<AsmValue> values = source.table_at(labels[i - 1]);
-        const TableText run = find_table_text(values);
-        if (!values.empty() && run.text != text) {
-            put_table_text(source, values, run, text);
-        } else if (values.empty() && !text.empty()) {
-            source.insert_line(labels[i - 1] + 1, "\t\tdc.b " + quoted_asm_text(text, '"'));
+    // Only a password that differs from its text as the file had it is put in, the last first so
+    // the lines before keep their numbers; a layout made before a change still holds the lines
+    // before the changed ones. Labels the file lacks are added in the program's own layout.
+    const std::vector<std::size_t> changed = changed_passwords(source, labels);
+    std::optional<AsmLayout> layout;
+    std::size_t changed_from = source.size();
+    for (auto entry = changed.rbegin(); entry != changed.rend(); ++entry) {
+        const std::size_t label = labels[*entry - 1];
+        const std::string& text = passwords[*entry].text;
+        std::vector<AsmValue> values;
+        if (layout) {
+            values = password_data(*layout, source, label);
         }
+        // A text that ends before the lines changed, in its terminator, reads the same anew.
+        const bool ended = !values.empty() && values.back().line < changed_from &&
+                           (values.back().number().value_or(-1) & 0xFF) == 0;
+        if (!ended) {
+            layout.emplace(source);
+            values = password_data(*layout, source, label);
+        }
+        // A label on a line of its own with no data after it: the text goes under it, ended.
+        if (values.empty() && source.statement(label).mnemonic.empty()) {
+            source.insert_line(label + 1, "\t\tdc.b " + quoted_asm_text(text, '"') + ",0");
+            changed_from = label;
+            continue;
+        }
+        const TableText run = find_table_text(values);
+        if (const std::optional<TextRefusal> refusal =
+                put_table_text(source, label, values, run, text)) {
+            return {{}, refused_password(russian, passwords[*entry].label, *refusal)};
+        }
+        changed_from = label;
     }
     for (std::size_t i = labels.size() + 1; i < passwords.size(); ++i) {
         source.insert_line(source.size(), passwords[i].label);
         source.insert_line(source.size(), "\t\tdc.b " + quoted_asm_text(passwords[i].text, '"'));
         source.insert_line(source.size(), "\t\tdc.b 0");
     }
-    return source.bytes();
+    return {source.bytes(), {}};
 }
 
 bool save_dialogs_file(bool russian)
@@ -283,13 +347,21 @@ bool save_dialogs_file(bool russian)
     return dirty == 0;
 }
 
-bool save_passwords_file(bool russian)
+std::string save_passwords_file(bool russian)
 {
-    const std::string bytes = passwords_file_bytes(russian);
+    const PasswordsFile file = passwords_file_bytes(russian);
+    if (!file.refusal.empty()) {
+        return file.refusal;
+    }
     // A file that already holds every password is left as it is.
-    const std::filesystem::path path = resolve_tree_path(passwords_file_name(russian));
-    return (!path.empty() && read_file_bytes(path) == bytes) ||
-           write_whole_file(passwords_file_name(russian), bytes);
+    const std::string name = passwords_file_name(russian);
+    const std::filesystem::path path = resolve_tree_path(name);
+    if ((!path.empty() && read_file_bytes(path) == file.bytes) ||
+        write_whole_file(name, file.bytes)) {
+        return {};
+    }
+    return with_tree_reason(
+        "cant save passwords data into file " + name.substr(name.find('\\') + 1), name);
 }
 
 } // namespace buildtree

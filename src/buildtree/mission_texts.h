@@ -66,19 +66,25 @@ Problems load_passwords();
 
 // The whole dialogs file as the program writes it (ANSI bytes, CR LF).
 std::string dialogs_file_bytes();
-// The passwords file of a language with the passwords of `passwords` put in: the values that spell
-// a password that differs replaced in place up to its terminator, every other byte kept; entries
-// past the file's labels (all of them for a missing file) added as label, quoted text and
-// terminator lines.
-std::string passwords_file_bytes(bool russian);
+// The passwords file of a language with the passwords of `passwords` put in: the data that spell
+// a password that differs replaced in place up to its terminator (put_table_text), every other
+// byte kept; entries past the file's labels (all of them for a missing file) added as label,
+// quoted text and terminator lines. When a password cannot be put in, `refusal` says why (the
+// message to show) and `bytes` is empty.
+struct PasswordsFile {
+    std::string bytes;
+    std::string refusal;
+};
+PasswordsFile passwords_file_bytes(bool russian);
 
 // Copies the dialogs file to its backup (a failed copy is passed over), then writes the file
 // whole. Returns false when it could not be written, and `dialogs_dirty` then stays set until a
 // write succeeds; a file that may not be written (read-only, outside the tree) leaves the backup
 // unwritten too.
 bool save_dialogs_file(bool russian);
-// Writes passwords_file_bytes, unless the file holds them already; false when it could not be
-// written.
-bool save_passwords_file(bool russian);
+// Writes passwords_file_bytes, unless the file holds them already. "" when the file holds the
+// passwords; else the message that says why not (a refusal, or a file that could not be written),
+// the file unchanged.
+std::string save_passwords_file(bool russian);
 
 } // namespace buildtree

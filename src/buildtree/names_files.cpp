@@ -1,9 +1,11 @@
 // Reading the names files and renaming one record in place.
 #include "buildtree/names_files.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/dialog_text.h"
 #include "buildtree/state.h"
+#include "buildtree/tree_tables.h"
 #include "buildtree/write_refusal.h"
 #include "platform/os/text_codec.h"
 
@@ -13,6 +15,12 @@
 namespace buildtree {
 
 namespace {
+
+// The data that spell the name under the label on line `line`, up to its terminator.
+std::vector<AsmValue> name_data(const AsmLayout& layout, const AsmSource& source, std::size_t line)
+{
+    return read_tree_table_at(layout, source, line, tree_table("name text"));
+}
 
 struct NameLists {
     std::vector<std::string>& lines;
@@ -38,10 +46,11 @@ void load_names_file(NameKind kind)
     if (!source) {
         return;
     }
+    const AsmLayout layout(*source);
     for (std::size_t i = 0; i < source->size(); ++i) {
         lists.lines.push_back(source->text(i));
         NameEntry entry;
-        if (read_name_entry(*source, i, entry)) {
+        if (read_name_entry(layout, *source, i, entry)) {
             lists.entries.push_back(std::move(entry));
         }
     }
@@ -135,7 +144,7 @@ char name_quote(NameKind kind, int k)
     if (!line) {
         return '\'';
     }
-    const TableText run = find_table_text(source.table_at(*line));
+    const TableText run = find_table_text(name_data(AsmLayout(source), source, *line));
     return run.count != 0 ? run.quote : '\'';
 }
 
@@ -154,14 +163,19 @@ const char* names_file(NameKind kind)
     return russian ? BUILDING_NAMES_RUS_FILE : BUILDING_NAMES_ENG_FILE;
 }
 
-bool read_name_entry(const AsmSource& source, std::size_t line, NameEntry& entry)
+bool read_name_entry(const AsmLayout& layout, const AsmSource& source, std::size_t line,
+                     NameEntry& entry)
 {
     const AsmStatement& statement = source.statement(line);
-    if (statement.label.empty() || source.data_lines(line).empty()) {
+    if (!statement.names_offset()) {
+        return false;
+    }
+    const std::vector<AsmValue> values = name_data(layout, source, line);
+    if (values.empty()) {
         return false;
     }
     entry.label = statement.label;
-    entry.text = find_table_text(source.table_at(line)).text;
+    entry.text = find_table_text(values).text;
     return true;
 }
 
@@ -206,12 +220,13 @@ Problems rewrite_name_line(NameKind kind, int k)
         return unsaved_name(file, "has no line " + std::to_string(k),
                             "нет строки " + std::to_string(k));
     }
-    const std::vector<AsmValue> values = source->table_at(*line);
+    const std::vector<AsmValue> values = name_data(AsmLayout(*source), *source, *line);
     const TableText run = find_table_text(values);
     const std::string quote(1, run.quote);
     const std::string& loaded = name_loaded_of(kind, k);
     // A name saved before stands in the file with its missing letters capitalised.
-    if (run.count == 0 || (run.text != loaded && run.text != capitalise_missing_letters(loaded))) {
+    if (run.readable && (run.count == 0 ||
+                         (run.text != loaded && run.text != capitalise_missing_letters(loaded)))) {
         const std::string shown = quote + loaded + quote;
         return unsaved_name(file, "has no name " + shown + " in line " + std::to_string(*line + 1),
                             "нет имени " + shown + " в строке " + std::to_string(*line + 1));
@@ -220,7 +235,11 @@ Problems rewrite_name_line(NameKind kind, int k)
     if (name == loaded) {
         return {};
     }
-    put_table_text(*source, values, run, capitalise_missing_letters(name));
+    if (const std::optional<TextRefusal> refusal =
+            put_table_text(*source, *line, values, run, capitalise_missing_letters(name))) {
+        return unsaved_name(file, refusal->english + " in line " + std::to_string(*line + 1),
+                            refusal->russian + " в строке " + std::to_string(*line + 1));
+    }
     if (!source->write(names_file(kind))) {
         return {{"error | ошибка", unwritten_tree_file_text(file, names_file(kind))}};
     }

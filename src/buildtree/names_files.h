@@ -11,6 +11,8 @@
 
 namespace buildtree {
 
+class AsmLayout;
+
 constexpr const char* UNIT_NAMES_ENG_FILE = "units\\unit_names_eng.asm";
 constexpr const char* UNIT_NAMES_RUS_FILE = "units\\unit_names_rus.asm";
 constexpr const char* BUILDING_NAMES_ENG_FILE = "buildings\\builds_names_eng.asm";
@@ -27,11 +29,12 @@ enum class NameKind { UNITS, BUILDINGS };
 // The names file of a kind in the current name language (the RU_NAMES flag).
 const char* names_file(NameKind kind);
 
-// The name under the label on line `line` of a names file into `entry`: the label and the text its
-// table spells up to the terminator (quoted runs in single or double quotes, a ";" in them part of
-// the name, and numbers for their characters). False when the line holds no label or its table no
-// data.
-bool read_name_entry(const AsmSource& source, std::size_t line, NameEntry& entry);
+// The name under the label on line `line` of a names file (laid out as `layout`) into `entry`:
+// the label and the text the game reads from its offset up to the terminator, through any labels
+// (quoted characters in single or double quotes, a ";" in them part of the name, and numbers for
+// their characters). False when the line's label names no offset or no data follow it.
+bool read_name_entry(const AsmLayout& layout, const AsmSource& source, std::size_t line,
+                     NameEntry& entry);
 
 // Fills the line and entry lists of both kinds from the names files of the current language. A
 // file that cannot be read leaves its lists empty, silently.

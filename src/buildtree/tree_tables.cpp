@@ -25,6 +25,17 @@ using enum TableExtent;
 // game reads, not how the sample tree happens to lay it out.
 constexpr TreeTable TABLES[] = {
     // -- texts: names, passwords, dialogs --
+    // include.asm's pointers to the name texts, one per unit or building type, and to the block
+    // animation of each of the game's building animations.
+    {.name = "unit_names_eng", .file = "include.asm", .element_size = 4, .count = 32},
+    {.name = "unit_names_rus", .file = "include.asm", .element_size = 4, .count = 32},
+    {.name = "buildings_names_eng", .file = "include.asm", .element_size = 4, .count = 19},
+    {.name = "buildings_names_rus", .file = "include.asm", .element_size = 4, .count = 19},
+    {.name = "builds_anim", .file = "include.asm", .element_size = 4, .count = 60},
+    // Texts the game reads from a label to their 0: a unit's or building's name (the label the
+    // name pointers give), a level password.
+    {.name = "name text", .element_size = 1, .extent = TERMINATOR, .family = true},
+    {.name = "password text", .element_size = 1, .extent = TERMINATOR, .family = true},
 
     // -- rules, lists, palettes, sounds --
     // rules and lists

@@ -2,7 +2,9 @@
 // assembler reads, and the text a table spells put back in place.
 #include "buildtree/dialog_text.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/state.h"
+#include "buildtree/tree_tables.h"
 #include "support/fresh_state.h"
 #include "tree_fixture.h"
 
@@ -15,6 +17,12 @@ using test::ansi_lines;
 
 const std::string DAMAGED_BOX = "Attention | Внимание / file of dialogs probably is corrupted | "
                                 "файл диалогов по всей видимости поврежден";
+
+// The data of the text under the label on line 0, as the game reads them.
+std::vector<AsmValue> text_data(const AsmSource& source)
+{
+    return read_tree_table_at(AsmLayout(source), source, 0, tree_table("name text"));
+}
 
 AsmSource source_of_lines(const std::vector<std::string>& lines)
 {
@@ -140,8 +148,6 @@ TEST(TableText, NewTextTakesThePlaceOfTheOldOperands)
         // An empty text gets the new one in front of its terminator.
         {"p:\tdc.b 0\r\n", "", "p:\tdc.b 'Siege Tank',0\r\n"},
         {"p:\r\n\tdc.b $00\r\n", "", "p:\r\n\tdc.b 'Siege Tank',$00\r\n"},
-        // A terminator the assembler would not take apart from its text stays after the new one.
-        {"p: dc.b 'END '0\n", "END ", "p: dc.b 'Siege Tank',0\n"},
         // A text split over lines: the later lines lose their part of it.
         {"nm_a:\r\n\tdc.b 'Ta'\r\n\tdc.b 'nk',0\r\n", "Tank",
          "nm_a:\r\n\tdc.b 'Siege Tank'\r\n\tdc.b 0\r\n"},
@@ -149,22 +155,107 @@ TEST(TableText, NewTextTakesThePlaceOfTheOldOperands)
          "nm_a:\tdc.b 'Siege Tank'\n\tdc.b 0\n"},
         {"nm_a: dc.b 'Ta'\n dc.b 'nk'", "Tank", "nm_a: dc.b 'Siege Tank'"},
         {"nm_a: dc.b 'Don''t'\n", "Don't", "nm_a: dc.b 'Siege Tank'\n"},
+        // The game reads through a label to the 0: the text from the label on is another's and
+        // stays, the new one gets a terminator of its own.
+        {"nm: dc.b \"Car\"\r\nnm_tail: dc.b \"ryall\",0\r\n", "Carryall",
+         "nm: dc.b \"Siege Tank\",0\r\nnm_tail: dc.b \"ryall\",0\r\n"},
+        {"nm:\r\n\tdc.b 'Ca','r'\r\nnm_tail:\r\n\tdc.b 'ryall'\r\n\tdc.b 0\r\n", "Carryall",
+         "nm:\r\n\tdc.b 'Siege Tank',0\r\nnm_tail:\r\n\tdc.b 'ryall'\r\n\tdc.b 0\r\n"},
+        // Another label's text from the first datum on: the new one goes under its own label.
+        {"nm:\r\nnm_next:\tdc.b 'Car',0\r\n", "Car",
+         "nm:\r\n\t\tdc.b 'Siege Tank',0\r\nnm_next:\tdc.b 'Car',0\r\n"},
+        // Characters laid out by a repeat: its line becomes a dc line, or goes.
+        {"nm:\tdcb.b 3,$41\r\n\tdc.b 0\r\n", "AAA", "nm:\tdc.b 'Siege Tank'\r\n\tdc.b 0\r\n"},
+        {"nm:\tdc.b 'T'\r\n\tDCB.B 2,$41\r\n\tdc.b 'NK',0\r\n", "TAANK",
+         "nm:\tdc.b 'Siege Tank'\r\n\tdc.b 0\r\n"},
+        {"nm:\tdc.b 'T'\r\n\tdc.b 'A'\r\n\tdcb.b 2,0\r\n", "TA",
+         "nm:\tdc.b 'Siege Tank'\r\n\tdcb.b 2,0\r\n"},
     };
     for (const Case& c : cases) {
         AsmSource source = AsmSource::from_bytes(c.bytes);
-        const std::vector<AsmValue> values = source.table_at(0);
+        const std::vector<AsmValue> values = text_data(source);
         const TableText run = find_table_text(values);
         EXPECT_EQ(run.text, c.old_text) << c.bytes;
-        put_table_text(source, values, run, "Siege Tank");
+        EXPECT_FALSE(put_table_text(source, 0, values, run, "Siege Tank")) << c.bytes;
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
-        EXPECT_EQ(find_table_text(source.table_at(0)).text, "Siege Tank") << c.bytes;
+        EXPECT_EQ(find_table_text(text_data(source)).text, "Siege Tank") << c.bytes;
     }
     // A quote of the text's own kind is doubled.
     AsmSource source = AsmSource::from_bytes("p:\tdc.b \"ABC\",0\r\n");
-    const std::vector<AsmValue> values = source.table_at(0);
-    put_table_text(source, values, find_table_text(values), "SAY \"HI\"");
+    const std::vector<AsmValue> values = text_data(source);
+    put_table_text(source, 0, values, find_table_text(values), "SAY \"HI\"");
     EXPECT_EQ(source.bytes(), "p:\tdc.b \"SAY \"\"HI\"\"\",0\r\n");
-    EXPECT_EQ(find_table_text(source.table_at(0)).text, "SAY \"HI\"");
+    EXPECT_EQ(find_table_text(text_data(source)).text, "SAY \"HI\"");
+}
+
+// A value that is neither a quoted text nor a number is no character: the text stops before it
+// and is not replaced, the source kept as it was.
+TEST(TableText, ValuesThatReadAsNoCharacterAreRefused)
+{
+    struct Case {
+        const char* bytes;
+        const char* read;
+    };
+    const Case cases[] = {
+        // "=" ends the mnemonic: the operand is `= "DEF"`.
+        {"p:\r\n\tdc.b= \"DEF\",0\r\n", ""},
+        {"p: dc.b 'END '0\n", ""},
+        {"p:\tdc.b 'AB',unknown_name,0\r\n", "AB"},
+        {"p:\tdc.b 'AB',1+2,0\r\n", "AB"},
+    };
+    for (const Case& c : cases) {
+        AsmSource source = AsmSource::from_bytes(c.bytes);
+        const std::vector<AsmValue> values = text_data(source);
+        const TableText run = find_table_text(values);
+        EXPECT_EQ(run.text, c.read) << c.bytes;
+        EXPECT_FALSE(run.readable) << c.bytes;
+        const std::optional<TextRefusal> refusal = put_table_text(source, 0, values, run, "X");
+        ASSERT_TRUE(refusal) << c.bytes;
+        EXPECT_EQ(refusal->english,
+                  "holds a value in the text that is neither a text nor a number");
+        EXPECT_EQ(source.bytes(), c.bytes);
+    }
+    // An equated name is a number.
+    const AsmSource equated =
+        AsmSource::from_bytes("p:\tdc.b 'AB',C_CODE,0\r\nC_CODE\tequ $43\r\n");
+    EXPECT_EQ(find_table_text(text_data(equated)).text, "ABC");
+}
+
+// A terminator the text's own operands lay out (a 0 byte in its quotes, a repeat of 0) cannot
+// be kept apart from them: the text is not replaced.
+TEST(TableText, ATerminatorInsideAnOperandIsRefused)
+{
+    for (const std::string& bytes :
+         {std::string("p:\tdc.b 'AB\0CD',1\r\n", 19), std::string("p:\tdcb.b 2,0\r\n"),
+          std::string("p:\tdc.b '\0A'\r\n", 14)}) {
+        AsmSource source = AsmSource::from_bytes(bytes);
+        const std::vector<AsmValue> values = text_data(source);
+        const std::optional<TextRefusal> refusal =
+            put_table_text(source, 0, values, find_table_text(values), "X");
+        ASSERT_TRUE(refusal) << bytes;
+        EXPECT_EQ(refusal->english, "ends the text inside a dcb or a quoted text");
+        EXPECT_EQ(source.bytes(), bytes);
+    }
+}
+
+// The new text keeps the blank the line puts after the mnemonic; a repeat's line keeps its own.
+TEST(TableText, ABlankPartsTheMnemonicFromTheNewText)
+{
+    struct Case {
+        const char* bytes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"p:\tdc.b\t'AB',0\r\n", "p:\tdc.b\t'XY',0\r\n"},
+        {"p:\tDCB.B\t2,$41\r\n\tdc.b 0\r\n", "p:\tDC.B\t'XY'\r\n\tdc.b 0\r\n"},
+        {"p:\tdcb.b 2,$41\r\n\tdc.b 0\r\n", "p:\tdc.b 'XY'\r\n\tdc.b 0\r\n"},
+    };
+    for (const Case& c : cases) {
+        AsmSource source = AsmSource::from_bytes(c.bytes);
+        const std::vector<AsmValue> values = text_data(source);
+        put_table_text(source, 0, values, find_table_text(values), "XY");
+        EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
+    }
 }
 
 } // namespace

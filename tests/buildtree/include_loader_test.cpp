@@ -383,14 +383,61 @@ TEST(IncludeLoader, TablesWithATabAfterDcLAndShortTablesEndAtTheNextLabel)
     EXPECT_EQ(s.buildings[3].large_picture_path, "b3.bin");
     EXPECT_EQ(s.units[1].name, "Бета");
     EXPECT_EQ(s.units[2].name, "Alpha");
-    EXPECT_EQ(s.units[3].name_label, "");
+    // A short name table reads on as the game does: into the data after it.
+    EXPECT_EQ(s.units[3].name_label, "nb_a");
     EXPECT_EQ(s.buildings[1].name, "Завод");
-    EXPECT_EQ(s.buildings[2].name_label, "");
+    EXPECT_EQ(s.buildings[2].name_label, "anim_b");
     EXPECT_EQ(s.building_animations[0].label, "anim_b");
     EXPECT_EQ(s.building_animations[0].index, 1);
     EXPECT_EQ(s.building_animations[1].label, "anim_a");
     EXPECT_EQ(s.building_animations[1].index, 0);
     EXPECT_EQ(s.building_animations[2].label, "");
+}
+
+// The name and animation tables the game reads by their counts of `dc.l`, whatever labels stand
+// among the rows: every unit, building and animation gets its own entry.
+TEST(IncludeLoader, LabelsInsideTheNameAndAnimationTablesCutNoRow)
+{
+    TreeCwd tree;
+    std::vector<std::string> names;
+    std::vector<std::string> lines = {"unit_names_eng:"};
+    for (int k = 1; k <= UNIT_COUNT; ++k) {
+        if (k == 4) {
+            lines.push_back("unit_names_tail:\t; after the third row");
+        }
+        lines.push_back("\t\tdc.l nm_u" + std::to_string(k));
+        names.push_back("nm_u" + std::to_string(k) + ":\tdc.b 'Unit " + std::to_string(k) + "',0");
+    }
+    lines.push_back("buildings_names_eng:");
+    for (int b = 1; b <= BUILDING_COUNT; ++b) {
+        lines.push_back((b == 2 ? "builds_tail:\tdc.l nm_b" : "\t\tdc.l nm_b") + std::to_string(b));
+    }
+    lines.insert(lines.end(), {"builds_anim:", "\tdc.l anim_0,anim_1", "anim_tail:"});
+    for (int a = 2; a < BUILDING_ANIMATION_COUNT - 1; ++a) {
+        lines.push_back("\t\tdc.l anim_" + std::to_string(a));
+    }
+    write_include(tree, lines);
+    tree.write("units/unit_names_eng.asm", ansi_lines(names));
+    load_unit_building_names();
+    IncludeAsmHooks hooks;
+    for (int a = 0; a < BUILDING_ANIMATION_COUNT - 1; ++a) {
+        hooks.block_animation_labels.push_back("anim_" + std::to_string(a));
+    }
+    load_include_asm(hooks);
+    const State& s = state();
+    for (int k = 1; k <= UNIT_COUNT; ++k) {
+        EXPECT_EQ(s.units[k].name_label, "nm_u" + std::to_string(k)) << k;
+        EXPECT_EQ(s.units[k].name, "Unit " + std::to_string(k)) << k;
+    }
+    for (int b = 1; b <= BUILDING_COUNT; ++b) {
+        EXPECT_EQ(s.buildings[b].name_label, "nm_b" + std::to_string(b)) << b;
+    }
+    for (int a = 0; a < BUILDING_ANIMATION_COUNT - 1; ++a) {
+        EXPECT_EQ(s.building_animations[a].label, "anim_" + std::to_string(a)) << a;
+        EXPECT_EQ(s.building_animations[a].index, a) << a;
+    }
+    EXPECT_EQ(s.building_animations[BUILDING_ANIMATION_COUNT - 1].label, "");
+    EXPECT_TRUE(unread_include_tables(AsmSource::from_bytes(ansi_lines(lines))).empty());
 }
 
 TEST(IncludeLoader, NameLabelsWithoutEntriesKeepTheName)

@@ -60,6 +60,9 @@ TEST(LanguageInfo, FlagsAreTheValuesOfTheirSymbols)
         {"RU_NAMES\tequ\t1\r\nRU_GFX\tEQU\t$01\r\nRU_DIALOGS: Equ %1\r\n", {1, 1, 1, 0, 0}},
         {"RUSSIAN = 1\nRU_SOUND = RUSSIAN\nRU_PASSWORD = $0\n* RU_DIALOGS = 1\n", {0, 0, 0, 0, 1}},
         {"RU_DIALOGS_OLD = 1\nOLD_RU_NAMES = 1\n; RU_GFX = 1\nRU_SOUND = 2", {0, 0, 0, 0, 1}},
+        // Names followed as the assembler follows them: through other names and `set`.
+        {"ON\tequ\t1\r\nYES = ON\r\nRU_GFX = YES\r\n", {0, 0, 1, 0, 0}},
+        {"RUSSIAN\tset\t1\r\nRU_SOUND = RUSSIAN\r\n", {0, 0, 0, 0, 1}},
     };
     for (const Case& c : cases) {
         test::TreeCwd tree;

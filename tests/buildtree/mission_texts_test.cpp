@@ -207,10 +207,10 @@ TEST(MissionTexts, PasswordsReadSearchAndWriteBack)
     // A Save without a change leaves the file as it is; a changed password takes the place of
     // its old text only.
     const std::string before = testenv::read_bytes(tree.path() / "texts/password.asm");
-    ASSERT_TRUE(save_passwords_file(false));
+    ASSERT_EQ(save_passwords_file(false), "");
     EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), before);
     state().passwords[2].text = "NEWPASS123";
-    ASSERT_TRUE(save_passwords_file(false));
+    ASSERT_EQ(save_passwords_file(false), "");
     const std::string written = testenv::read_bytes(tree.path() / "texts/password.asm");
     EXPECT_EQ(written, ansi_lines({"; passwords", "", "PassA_00:", "\t\tdc.b \"ABCDEFGHIJ\"",
                                    "\t\tdc.b 0", "  PassA_01: ; second \"quoted\"",
@@ -219,7 +219,7 @@ TEST(MissionTexts, PasswordsReadSearchAndWriteBack)
                                    "\tdc.b\t\"A:B;C D E \"; as the assembler reads it"}));
     ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty());
     EXPECT_EQ(state().passwords[2].text, "NEWPASS123");
-    EXPECT_EQ(passwords_file_bytes(false), written);
+    EXPECT_EQ(passwords_file_bytes(false).bytes, written);
     EXPECT_TRUE(test::take_boxes().empty());
 }
 
@@ -247,8 +247,8 @@ TEST(MissionTexts, PasswordsInEveryFormReadAndSaveInPlace)
          "* passwords\r\nPassA_00:\r\n\tDc.B \"ENAPA\",\"SS00X\"\r\n\r\n\tdc.b $00\r\n"
          "PassA_01:\tdc.b\t\"NEWPASS123\" ; half\r\n; the rest\r\n\tdc.b\t0\r\n"},
         // A ";" inside the quotes is a letter, not a comment.
-        {"PassA_00: dc.b 'ENAPASS00X'\nPassA_01:\n dc.b 'ENA;ASS01X' ; note\n dc.b 0\n",
-         "PassA_00: dc.b 'ENAPASS00X'\nPassA_01:\n dc.b 'NEWPASS123' ; note\n dc.b 0\n"},
+        {"PassA_00: dc.b 'ENAPASS00X',0\nPassA_01:\n dc.b 'ENA;ASS01X' ; note\n dc.b 0\n",
+         "PassA_00: dc.b 'ENAPASS00X',0\nPassA_01:\n dc.b 'NEWPASS123' ; note\n dc.b 0\n"},
         // Characters written as numbers, a whole password so, and split over quoted runs.
         {"PassA_00:\tdc.b\t$45,$4E,$41,$50,$41,$53,$53,48,%00110000,$58,0\r\nPassA_01:\r\n"
          "\t\tdc.b \"ENAPASS\",$30,$31,\"X\"\r\n\t\tdc.b 0\r\n",
@@ -268,12 +268,102 @@ TEST(MissionTexts, PasswordsInEveryFormReadAndSaveInPlace)
                                          ? "ENAPASS01X"
                                          : "ENA;ASS01X")
             << c.bytes;
-        ASSERT_TRUE(save_passwords_file(false));
+        ASSERT_EQ(save_passwords_file(false), "");
         EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), c.bytes);
         state().passwords[2].text = "NEWPASS123";
-        ASSERT_TRUE(save_passwords_file(false));
+        ASSERT_EQ(save_passwords_file(false), "");
         EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), c.edited);
     }
+}
+
+// Passwords as the game reads them, from the label to the 0 through any labels, a label on a
+// repeat line among them: a changed password replaces only its own bytes, and the password from
+// a label inside it on stays.
+TEST(MissionTexts, PasswordsThroughLabelsAndRepeatsChangeOnlyTheirOwnBytes)
+{
+    struct Case {
+        const char* bytes;
+        std::vector<std::string> read; // entries 1.. as loaded
+        std::size_t changed;           // the entry given "NEW"
+        const char* written;
+    };
+    const Case cases[] = {
+        {"PassA_00:\tdc.b \"ENA\"\r\nPassA_01:\tdc.b \"PASS\",0\r\n",
+         {"ENAPASS", "PASS"},
+         1,
+         "PassA_00:\tdc.b \"NEW\",0\r\nPassA_01:\tdc.b \"PASS\",0\r\n"},
+        {"PassA_00:\tdc.b \"ENA\"\r\nPassA_01:\tdc.b \"PASS\",0\r\n",
+         {"ENAPASS", "PASS"},
+         2,
+         "PassA_00:\tdc.b \"ENA\"\r\nPassA_01:\tdc.b \"NEW\",0\r\n"},
+        {"PassA_00:\tdcb.b 3,$41\r\n\tdc.b 0\r\nPassA_01:\tdc.b 'X',0\r\n",
+         {"AAA", "X"},
+         1,
+         "PassA_00:\tdc.b 'NEW'\r\n\tdc.b 0\r\nPassA_01:\tdc.b 'X',0\r\n"},
+        {"PassA_00:\tdcb.b 3,$41\r\n\tdc.b 0\r\nPassA_01:\tdc.b 'X',0\r\n",
+         {"AAA", "X"},
+         2,
+         "PassA_00:\tdcb.b 3,$41\r\n\tdc.b 0\r\nPassA_01:\tdc.b 'NEW',0\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        TreeCwd tree;
+        tree.write("texts/password.asm", c.bytes);
+        ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty());
+        std::vector<std::string> read;
+        for (std::size_t i = 1; i < state().passwords.size(); ++i) {
+            read.push_back(state().passwords[i].text);
+        }
+        EXPECT_EQ(read, c.read);
+        ASSERT_EQ(save_passwords_file(false), "");
+        EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), c.bytes);
+        state().passwords[c.changed].text = "NEW";
+        ASSERT_EQ(save_passwords_file(false), "");
+        EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), c.written);
+    }
+}
+
+// A password without its terminator reads on into the next label's: when both change, each gets
+// its own text and the first a terminator before the second's label.
+TEST(MissionTexts, PasswordsChangedTogetherKeepTheirOwnTexts)
+{
+    TreeCwd tree;
+    tree.write("texts/password.asm", "PassA_00:\tdc.b \"ENA\"\r\nPassA_01:\r\n");
+    ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty());
+    ASSERT_EQ(state().passwords.size(), 3U);
+    EXPECT_EQ(state().passwords[1].text, "ENA");
+    EXPECT_EQ(state().passwords[2].text, "");
+    state().passwords[1].text = "X";
+    state().passwords[2].text = "Y";
+    ASSERT_EQ(save_passwords_file(false), "");
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"),
+              "PassA_00:\tdc.b \"X\",0\r\nPassA_01:\r\n\t\tdc.b \"Y\",0\r\n");
+    ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty());
+    EXPECT_EQ(state().passwords[1].text, "X");
+    EXPECT_EQ(state().passwords[2].text, "Y");
+}
+
+// `dc.b= "DEF",0`: "=" ends the mnemonic, so the operand `= "DEF"` is neither a text nor a number.
+// It reads as no password, and a changed password is refused whole with a message, the file kept.
+TEST(MissionTexts, PasswordHeldInNoTextIsRefused)
+{
+    TreeCwd tree;
+    const std::string bytes = "PassA_00:\r\n\tdc.b= \"DEF\",0\r\nPassA_01:\tdc.b 'GHI',0\r\n";
+    tree.write("texts/password.asm", bytes);
+    ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty());
+    ASSERT_EQ(state().passwords.size(), 3U);
+    EXPECT_EQ(state().passwords[1].text, "");
+    EXPECT_EQ(state().passwords[2].text, "GHI");
+    ASSERT_EQ(save_passwords_file(false), "");
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), bytes);
+    state().passwords[1].text = "= DEF'X\"";
+    state().passwords[2].text = "JKL";
+    EXPECT_EQ(save_passwords_file(false),
+              "file texts\\password.asm, password PassA_00: holds a value in the text that is "
+              "neither a text nor a number, the passwords are not saved | в файле "
+              "texts\\password.asm, пароль PassA_00: в тексте есть значение, которое не текст и не "
+              "число, пароли не сохранены");
+    EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), bytes);
 }
 
 // The program's own layout where the file lacks a label: the whole file when it is missing.
@@ -283,12 +373,12 @@ TEST(MissionTexts, PasswordsTheFileLacksAreAddedInTheProgramsLayout)
     std::filesystem::create_directory(tree.path() / "texts");
     state().passwords.push_back(PasswordEntry{"PassA_00:", "ABCDEFGHIJ"});
     state().passwords.push_back(PasswordEntry{"PassA_01:", "KLMNOPQRST"});
-    ASSERT_TRUE(save_passwords_file(true));
+    ASSERT_EQ(save_passwords_file(true), "");
     EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password_rus.asm"),
               ansi_lines({"PassA_00:", "\t\tdc.b \"ABCDEFGHIJ\"", "\t\tdc.b 0",
                           "PassA_01:", "\t\tdc.b \"KLMNOPQRST\"", "\t\tdc.b 0"}));
     tree.write("texts/password_rus.asm", "PassA_00:\tdc.b \"OLD\",0\n");
-    ASSERT_TRUE(save_passwords_file(true));
+    ASSERT_EQ(save_passwords_file(true), "");
     EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password_rus.asm"),
               "PassA_00:\tdc.b \"ABCDEFGHIJ\",0\nPassA_01:\n\t\tdc.b \"KLMNOPQRST\"\n\t\tdc.b 0\n");
 }

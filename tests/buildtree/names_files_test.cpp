@@ -2,6 +2,7 @@
 // file's other bytes untouched; a failed write is reported and the rename stays unsaved.
 #include "buildtree/names_files.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/state.h"
 #include "platform/os/text_codec.h"
 #include "support/test_env.h"
@@ -46,16 +47,41 @@ TEST(NameLine, TakesLabelAndQuotedText)
         {{"nm_tank:", "\tdc.b 'Ta'", "\tdc.b $6E,'k'", "\tdc.b 0"}, true, "nm_tank", "Tank"},
         {{"; dc.w comment only"}, false, "", ""},
         {{"\t\teven"}, false, "", ""},
-        {{"nm_none:", "nm_next:\tdc.b 'x',0"}, false, "", ""},
+        // The game reads a name from its label's offset to the 0, through any labels.
+        {{"nm_none:", "nm_next:\tdc.b 'x',0"}, true, "nm_none", "x"},
+        {{"nm_car:\tdc.b \"Car\"", "nm_tail:\tdc.b \"ryall\",0"}, true, "nm_car", "Carryall"},
+        {{"nm_x:\tdcb.b 2,$41", "\tdc.b 'h',0"}, true, "nm_x", "AAh"},
+        {{"nm_eq\tequ 3"}, false, "", ""},
     };
     for (const Case& c : cases) {
         const AsmSource source = AsmSource::from_bytes(ansi_lines(c.lines));
         NameEntry entry;
-        EXPECT_EQ(read_name_entry(source, 0, entry), c.is_name) << c.lines.front();
+        EXPECT_EQ(read_name_entry(AsmLayout(source), source, 0, entry), c.is_name)
+            << c.lines.front();
         if (c.is_name) {
             EXPECT_EQ(entry.label, c.label) << c.lines.front();
             EXPECT_EQ(entry.text, c.text) << c.lines.front();
         }
+    }
+}
+
+// Forms that lay out the same bytes once the layout reads every datum by its bytes.
+TEST(NameLine, DISABLED_CharactersAsRepeatsAndWordsAreTheNamesBytes)
+{
+    struct Case {
+        std::vector<std::string> lines;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"nm_x:\tdcb.b 2,'A'", "\tdc.b 'h',0"}, "AAh"},
+        {{"nm_x:\tdc.w $4142", "\tdc.b 0"}, "AB"},
+        {{"nm_x:\tdc.b 'T'", "\tdc.l $414E4B00"}, "TANK"},
+    };
+    for (const Case& c : cases) {
+        const AsmSource source = AsmSource::from_bytes(ansi_lines(c.lines));
+        NameEntry entry;
+        ASSERT_TRUE(read_name_entry(AsmLayout(source), source, 0, entry)) << c.lines.front();
+        EXPECT_EQ(entry.text, c.text) << c.lines.front();
     }
 }
 
@@ -153,6 +179,79 @@ TEST(NamesFiles, RenameInEveryFormChangesOnlyTheNamesOperands)
         EXPECT_EQ(state().unit_name_entries[1].text + "|" + state().unit_name_entries[2].text,
                   c.bytes[3] == 'b' ? "Siege Tank|Carryall" : "Carryall|Siege Tank");
     }
+}
+
+// A name the game reads through a label or from a repeat: the rename changes only the record's
+// own bytes, and the name from the label on stays another's.
+TEST(NamesFiles, RenameThroughLabelsAndRepeatsKeepsTheOtherNames)
+{
+    struct Case {
+        const char* bytes;
+        const char* loaded;
+        const char* renamed;
+        const char* tail; // the name under nm_tail afterwards; "" when there is none
+    };
+    const Case cases[] = {
+        {"nm_b_eng:\tdc.b \"Car\"\r\nnm_tail:\tdc.b \"ryall\",0\r\n", "Carryall",
+         "nm_b_eng:\tdc.b \"Tank\",0\r\nnm_tail:\tdc.b \"ryall\",0\r\n", "ryall"},
+        {"nm_b_eng:\r\n\tdc.b 'Ca'\r\n\tdc.b 'r'\r\nnm_tail:\r\n\tdc.b 'ryall',0\r\n", "Carryall",
+         "nm_b_eng:\r\n\tdc.b 'Tank',0\r\nnm_tail:\r\n\tdc.b 'ryall',0\r\n", "ryall"},
+        {"nm_b_eng:\tdcb.b 3,$41\r\n\tdc.b 0\r\n", "AAA", "nm_b_eng:\tdc.b 'Tank'\r\n\tdc.b 0\r\n",
+         ""},
+        {"nm_b_eng:\tdc.b 'T'\r\n\tdcb.b 2,$41\r\n\tdc.b 'NK',0\r\n", "TAANK",
+         "nm_b_eng:\tdc.b 'Tank'\r\n\tdc.b 0\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        TreeCwd tree;
+        testenv::copy_sample_tree(tree.path());
+        const auto file = tree.path() / "units/unit_names_eng.asm";
+        testenv::write_bytes(file, c.bytes);
+        load_unit_building_names();
+        ASSERT_GE(state().unit_name_entries.size(), 2U);
+        EXPECT_EQ(state().unit_name_entries[1].text, c.loaded);
+        UnitRecord& unit = state().units[2];
+        unit.name_label = "nm_b_eng";
+        unit.name_loaded = c.loaded;
+        unit.name = c.loaded;
+        ASSERT_TRUE(rewrite_name_line(NameKind::UNITS, 2).empty());
+        EXPECT_EQ(testenv::read_bytes(file), c.bytes);
+        unit.name = "Tank";
+        ASSERT_TRUE(rewrite_name_line(NameKind::UNITS, 2).empty());
+        EXPECT_EQ(testenv::read_bytes(file), c.renamed);
+        load_unit_building_names();
+        EXPECT_EQ(state().unit_name_entries[1].text, "Tank");
+        const std::string tail = state().unit_name_entries.size() > 2
+                                     ? state().unit_name_entries.back().text
+                                     : std::string();
+        EXPECT_EQ(tail, c.tail);
+    }
+}
+
+// A name value that is neither a quoted text nor a number (here `= "DEF"`, as "=" ends the
+// mnemonic) is no text: the rename is refused with a message and stays unsaved.
+TEST(NamesFiles, NameHeldInNoTextIsNotRenamed)
+{
+    TreeCwd tree;
+    testenv::copy_sample_tree(tree.path());
+    const auto file = tree.path() / "units/unit_names_eng.asm";
+    const std::string bytes = "nm_a_eng:\tdc.b 'Carryall',0\r\nnm_b_eng:\r\n\tdc.b= \"DEF\",0\r\n";
+    testenv::write_bytes(file, bytes);
+    load_unit_building_names();
+    ASSERT_EQ(state().unit_name_entries.size(), 3U);
+    EXPECT_EQ(state().unit_name_entries[2].text, "");
+    UnitRecord& unit = state().units[2];
+    unit.name_label = "nm_b_eng";
+    unit.name_loaded = "";
+    unit.name = "Tank";
+    EXPECT_EQ(boxes_of(rewrite_name_line(NameKind::UNITS, 2)),
+              std::vector<std::string>{
+                  "error | ошибка / file unit_names_eng.asm holds a value in the text that is "
+                  "neither a text nor a number in line 2, the name is not saved | в файле "
+                  "unit_names_eng.asm в тексте есть значение, которое не текст и не число в "
+                  "строке 2, имя не сохранено"});
+    EXPECT_EQ(testenv::read_bytes(file), bytes);
+    EXPECT_EQ(unit.name_loaded, "");
 }
 
 TEST(NamesFiles, FailedRewriteIsReportedAndTheNameStaysUnsaved)

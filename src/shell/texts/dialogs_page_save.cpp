@@ -151,12 +151,9 @@ void save_passwords(PasswordField& field)
         return;
     }
     const bool russian = s.lang_ru_password != 0;
-    if (!buildtree::save_passwords_file(russian)) {
+    if (const std::string why = buildtree::save_passwords_file(russian); !why.empty()) {
         // Still marked, so the next Save writes the file again.
-        ui::message_box("error", buildtree::with_tree_reason(
-                                     "cant save passwords data into file " +
-                                         std::string(russian ? "password_rus.asm" : "password.asm"),
-                                     buildtree::passwords_file_name(russian)));
+        ui::message_box("error", why);
         return;
     }
     s.passwords_dirty = 0;

@@ -96,6 +96,35 @@ TEST(MapSave, EverySampleMapAndMissionComesBackByteForByte)
     }
 }
 
+// A label stacked inside the name tables of include.asm: the game still reads every unit's name,
+// so a Save without an edit writes every placed unit as it was.
+TEST(MapSave, LabelsInsideTheNameTablesChangeNoSavedUnit)
+{
+    MapsTree tree(true);
+    const std::filesystem::path include = tree.path() / "include.asm";
+    std::string text = testenv::read_bytes(include);
+    for (const std::string table : {"unit_names_eng:\r\n", "buildings_names_eng:\r\n"}) {
+        std::size_t at = text.find(table);
+        ASSERT_NE(at, std::string::npos) << table;
+        at += table.size();
+        for (int row = 0; row < 3; ++row) {
+            at = text.find("\r\n", at) + 2;
+        }
+        text.insert(at, "names_inside_" + std::to_string(at) + ":\r\n");
+    }
+    testenv::write_bytes(include, text);
+    load_tree_tables();
+    load_map_lists("0");
+    for (int slot = 0; slot < 45; ++slot) {
+        const SlotFiles before = slot_files(tree, slot, "0");
+        load_slot(slot, "0");
+        const MapSaveResult result = save_map_and_mission(
+            mission_form_from_state(), slot, MapSaveMode::ALL, MissionRules::CHECKED, "0");
+        ASSERT_TRUE(result.saved) << slot;
+        EXPECT_EQ(slot_files(tree, slot, "0").mission, before.mission) << slot;
+    }
+}
+
 // A start or view position set in the last column and row of a 32- and a 64-cell sample map is
 // where the editor put it after save and reload.
 TEST(MapSave, StartAndViewPositionsInTheLastCellsComeBackWhereTheEditorShowedThem)

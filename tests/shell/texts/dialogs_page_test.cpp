@@ -38,6 +38,17 @@ protected:
         TextsPages::SetUp();
         open_pages();
     }
+
+    // The sample passwords file with `from` put as `to`, read, and the Ordos missions shown.
+    std::string show_passwords_with(const std::string& from, const std::string& to)
+    {
+        std::string passwords = sample(PASSWORDS);
+        replace_once(passwords, from, to);
+        write(PASSWORDS, passwords);
+        buildtree::load_passwords();
+        click(BUTTON_ORDOS);
+        return passwords;
+    }
 };
 
 TEST_F(DialogsPage, HouseButtonsAndMissionListShowTextsAndPasswords)
@@ -254,11 +265,8 @@ TEST_F(DialogsPage, PasswordRulesLeaveThePasswordsFileAlone)
 TEST_F(DialogsPage, APasswordForAMissionWithoutALabelIsRefusedWithAMessage)
 {
     // The file has no label for the Ordos mission 3.
-    std::string passwords = sample(PASSWORDS);
-    replace_once(passwords, "PassO_02:\r\n\t\tdc.b \"ENOPASS02X\"\r\n\t\tdc.b 0\r\n", "");
-    write(PASSWORDS, passwords);
-    buildtree::load_passwords();
-    click(BUTTON_ORDOS);
+    const std::string passwords =
+        show_passwords_with("PassO_02:\r\n\t\tdc.b \"ENOPASS02X\"\r\n\t\tdc.b 0\r\n", "");
     choose_mission(2);
     EXPECT_EQ(ui::model().text(FIELD_PASSWORD), "ENOPASS01X");
     choose_mission(3);
@@ -276,6 +284,27 @@ TEST_F(DialogsPage, APasswordForAMissionWithoutALabelIsRefusedWithAMessage)
                   "PassO_02:"});
     EXPECT_EQ(file(PASSWORDS), passwords);
     EXPECT_EQ(buildtree::state().passwords[0].text, "");
+}
+
+// `dc.b= "..."`: "=" ends the mnemonic, so the password's operand is neither a text nor a number.
+// The Save says so, writes nothing and keeps the password to be saved.
+TEST_F(DialogsPage, APasswordHeldInNoTextIsRefusedWithAMessageAndStaysPending)
+{
+    const std::string passwords =
+        show_passwords_with("\t\tdc.b \"ENOPASS01X\"", "\t\tdc.b= \"ENOPASS01X\"");
+    choose_mission(2);
+    EXPECT_EQ(ui::model().text(FIELD_PASSWORD), "");
+    type_password("ORDOSPASS2");
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    EXPECT_EQ(take_boxes(),
+              std::vector<std::string>{
+                  "error / file texts\\password.asm, password PassO_01: holds a value in the text "
+                  "that is neither a text nor a number, the passwords are not saved | в файле "
+                  "texts\\password.asm, пароль PassO_01: в тексте есть значение, которое не текст "
+                  "и не число, пароли не сохранены"});
+    EXPECT_EQ(file(PASSWORDS), passwords);
+    EXPECT_EQ(buildtree::state().passwords_dirty, 1);
 }
 
 TEST_F(DialogsPage, SaveIsRefusedWithoutAPlainClickOnAShownHouse)
