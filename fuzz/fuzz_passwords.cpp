@@ -1,5 +1,6 @@
-// Fuzz target: the level passwords file of either language read from the input's bytes, then
-// written back with every password changed and read again, which must give the changed entries.
+// Fuzz target: the level passwords file read from the input's bytes, then written back with every
+// password changed and read again, which must give the changed entries. Both languages' files go
+// through one reader and writer, so the input stands for the English file only.
 #include "buildtree/mission_texts.h"
 #include "fuzz_tree.h"
 
@@ -40,14 +41,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string english = buildtree::passwords_file_name(false);
-    const std::string russian = buildtree::passwords_file_name(true);
-    fuzztree::put({english.c_str(), russian.c_str()}, data, size);
+    fuzztree::put({english.c_str()}, data, size);
     fuzztree::start_run();
-    for (std::uint8_t lang_ru : {0, 1}) {
-        buildtree::state().lang_ru_password = lang_ru;
-        if (!buildtree::load_passwords().empty()) {
-            std::abort(); // the file is there, so it must read
-        }
+    buildtree::state().lang_ru_password = 0;
+    if (!buildtree::load_passwords().empty()) {
+        std::abort(); // the file is there, so it must read
     }
     std::vector<buildtree::PasswordEntry> first = written_entries();
     for (buildtree::PasswordEntry& entry : first) {
@@ -57,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         entry.text += "'X\"";
     }
     std::copy(first.begin(), first.end(), buildtree::state().passwords.begin() + 1);
-    fuzztree::put_text(english.c_str(), buildtree::passwords_file_bytes(true));
+    fuzztree::put_text(english.c_str(), buildtree::passwords_file_bytes(false));
     buildtree::load_passwords_file(english);
     if (!same_entries(first, written_entries())) {
         std::abort();
