@@ -281,6 +281,12 @@ TEST_F(Showcase, CanvasHearsMouseWheelAndKeys)
             return e.window == W && e.x == x && e.y == y;
         });
     };
+    const auto heard_moves = [](const std::vector<ui::Event>& events) {
+        std::string moves;
+        for (const ui::Event& e : of(events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_MOUSE_MOVE))
+            moves += " (" + std::to_string(e.x) + ", " + std::to_string(e.y) + ")";
+        return moves.empty() ? std::string(" no move") : moves;
+    };
     // GTK merges the moves it has not handed on yet: as a hand waits for the pointer, each move
     // waits until the program has seen the one before.
     auto r = desktop::run(move(W, sc::CANVAS, 20, 30));
@@ -296,7 +302,8 @@ TEST_F(Showcase, CanvasHearsMouseWheelAndKeys)
                    window_heard_move(events, 525, 45);
         },
         events))
-        << "the move to (25, 35) did not reach both the canvas and the window";
+        << "the move to (25, 35) did not reach both the canvas and the window; the canvas heard "
+        << heard_moves(events);
     r = desktop::run(then({click(W, sc::CANVAS, 40, 50), "xdotool click 4"}));
     ASSERT_TRUE(r.ok);
     events.insert(events.end(), r.events.begin(), r.events.end());
