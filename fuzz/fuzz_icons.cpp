@@ -1,5 +1,5 @@
-// Fuzz target: icon files: the small icons and the large pictures with their palettes that
-// include.asm names, and the palette previews' icons, all read from the input's bytes.
+// Fuzz target: icon files: a unit's small icon, large picture and its palette as include.asm names
+// them, and a palette preview's icon, all read from the input's bytes and drawn.
 #include "buildtree/include_loader.h"
 #include "buildtree/state.h"
 #include "fuzz_tree.h"
@@ -7,40 +7,49 @@
 #include "objgfx/startup_config.h"
 #include "objgfx/state.h"
 
-#include <set>
+#include <cstdlib>
 
 namespace {
-// Every icon file the sample tree's include.asm names, and the previews' icons.
-std::set<std::string> g_icon_files;
+
+// The unit whose files the input stands for: the first that names all three.
+const buildtree::UnitRecord* g_unit = nullptr;
+
+bool names_every_file(const buildtree::UnitRecord& unit)
+{
+    return !unit.small_icon_path.empty() && !unit.large_icon_path.empty() &&
+           !unit.large_icon_palette_path.empty();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzztree::enter_sample_tree();
     buildtree::load_include_asm();
-    for (const auto& unit : buildtree::state().units) {
-        g_icon_files.insert(
-            {unit.small_icon_path, unit.large_icon_path, unit.large_icon_palette_path});
+    for (const buildtree::UnitRecord& unit : buildtree::state().units) {
+        if (g_unit == nullptr && names_every_file(unit)) {
+            g_unit = &unit;
+        }
     }
-    for (const auto& building : buildtree::state().buildings) {
-        g_icon_files.insert({building.small_icon_path, building.large_picture_path,
-                             building.large_picture_palette_path});
+    if (g_unit == nullptr) {
+        std::abort(); // the sample tree names every unit's icons
     }
-    g_icon_files.insert({"gfx\\small_icons\\spcsilos.smd", "gfx\\small_icons\\outpost(4).smd",
-                         "gfx\\small_icons\\hvy_tank.smd"});
-    g_icon_files.erase("");
     return 0;
 }
 
+// One record drawn from the input alone, afresh each run: the other records' files would only
+// make every run cost the same whatever its input.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    for (const std::string& path : g_icon_files) {
-        fuzztree::put({path.c_str()}, data, size);
-    }
+    fuzztree::put({g_unit->small_icon_path.c_str(), g_unit->large_icon_path.c_str(),
+                   g_unit->large_icon_palette_path.c_str(), "gfx\\small_icons\\spcsilos.smd"},
+                  data, size);
     ui::headless().clear_shown();
-    objgfx::reset_state();
-    objgfx::take_record_icon_paths();
-    objgfx::draw_unit_icons(false);
+    objgfx::IconRecord record;
+    record.small_icon_path = g_unit->small_icon_path;
+    record.large_icon_path = g_unit->large_icon_path;
+    record.large_icon_palette_path = g_unit->large_icon_palette_path;
+    objgfx::draw_record_icons(record, false);
     objgfx::load_preview_icons();
     return 0;
 }

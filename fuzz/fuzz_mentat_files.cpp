@@ -8,6 +8,8 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzztree::enter_sample_tree();
+    // The enlarged pictures are only drawn into: made once, not on every run.
+    screens::create_mentat_pictures();
     return 0;
 }
 
@@ -22,7 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     objgfx::reset_state();
     objgfx::state().fremen_alt_mentat = screens::read_mentat_asm(0);
     screens::load_mentat_files(3, false);
-    screens::create_mentat_pictures();
     screens::draw_mentat_backing(3, 3, 5);
     screens::store_mentat_eyes_frame_from_image(3, 3, 5);
     screens::flood_fill_mentat_layer(3, screens::FACE_LAYER, size > 0 ? data[0] % 144 : 0,

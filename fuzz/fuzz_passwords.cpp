@@ -1,6 +1,7 @@
-// Fuzz target: the level passwords file of either language read from the input's bytes, then
-// written back with every password changed and read again, which must give the changed entries
-// (unless the write is refused).
+// Fuzz target: the level passwords file read from the input's bytes, then written back with every
+// password changed and read again, which must give the changed entries (unless the write is
+// refused). Both languages' files go
+// through one reader and writer, so the input stands for the English file only.
 #include "buildtree/mission_texts.h"
 #include "fuzz_tree.h"
 
@@ -41,14 +42,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string english = buildtree::passwords_file_name(false);
-    const std::string russian = buildtree::passwords_file_name(true);
-    fuzztree::put({english.c_str(), russian.c_str()}, data, size);
+    fuzztree::put({english.c_str()}, data, size);
     fuzztree::start_run();
-    for (std::uint8_t lang_ru : {0, 1}) {
-        buildtree::state().lang_ru_password = lang_ru;
-        if (!buildtree::load_passwords().empty()) {
-            std::abort(); // the file is there, so it must read
-        }
+    buildtree::state().lang_ru_password = 0;
+    if (!buildtree::load_passwords().empty()) {
+        std::abort(); // the file is there, so it must read
     }
     std::vector<buildtree::PasswordEntry> first = written_entries();
     for (buildtree::PasswordEntry& entry : first) {
@@ -58,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         entry.text += "'X\"";
     }
     std::copy(first.begin(), first.end(), buildtree::state().passwords.begin() + 1);
-    const buildtree::PasswordsFile written = buildtree::passwords_file_bytes(true);
+    const buildtree::PasswordsFile written = buildtree::passwords_file_bytes(false);
     // A password held in a form the writer cannot replace is refused, never written wrong.
     if (!written.refusal.empty()) {
         return 0;

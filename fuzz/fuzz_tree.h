@@ -24,17 +24,19 @@ inline std::filesystem::path& scratch_root()
     return root;
 }
 
-// Copies the sample tree into a fresh folder, removed at exit, and makes it the current folder.
-// Damaged files are the point here, so their boxes are answered without a word.
+// Copies the sample tree into a fresh folder in TMPDIR (else /tmp), removed at exit, and makes it
+// the current folder. Damaged files are the point here, so their boxes are answered without a word.
 inline void enter_sample_tree()
 {
     ui::reset_model();
     ui::headless().set_unexpected_dialog_hook([](const ui::DialogRequest&) {});
-    char name[] = "/tmp/zoq-fuzz-XXXXXX";
-    if (::mkdtemp(name) == nullptr) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string name =
+        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/zoq-fuzz-XXXXXX";
+    if (::mkdtemp(name.data()) == nullptr) {
         std::abort();
     }
-    scratch_root() = name;
+    scratch_root() = name.c_str();
     std::filesystem::copy(ZOQ_SAMPLE_TREE, scratch_root(),
                           std::filesystem::copy_options::recursive);
     std::filesystem::current_path(scratch_root());

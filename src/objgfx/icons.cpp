@@ -120,19 +120,6 @@ ui::Picture large_icon_of(IconRecord& record)
     return draw_large_picture(s.unit_icon_sheet, record.large_icon_colors);
 }
 
-void draw_record_icons(IconRecord& record, bool small_only)
-{
-    State& s = state();
-    if (!read_icon_file(record.small_icon_path, s.unit_icon_buffer.data(), SMALL_ICON_BYTES)) {
-        s.unit_icon_buffer = default_unit_icon();
-    }
-    record.small_icon_image = doubled(
-        small_icon_picture(s.unit_icon_buffer.data(), row_colours(record.icon_palette_type)));
-    if (!small_only) {
-        record.large_icon_image = large_icon_of(record);
-    }
-}
-
 } // namespace
 
 const std::array<std::uint8_t, SMALL_ICON_BYTES>& default_unit_icon()
@@ -159,6 +146,19 @@ ui::Picture draw_large_picture(std::span<const std::uint8_t, LARGE_PICTURE_BYTES
         }
     }
     return picture;
+}
+
+void draw_record_icons(IconRecord& record, bool small_only)
+{
+    State& s = state();
+    if (!read_icon_file(record.small_icon_path, s.unit_icon_buffer.data(), SMALL_ICON_BYTES)) {
+        s.unit_icon_buffer = default_unit_icon();
+    }
+    record.small_icon_image = doubled(
+        small_icon_picture(s.unit_icon_buffer.data(), row_colours(record.icon_palette_type)));
+    if (!small_only) {
+        record.large_icon_image = large_icon_of(record);
+    }
 }
 
 void take_record_icon_paths()

@@ -16,6 +16,8 @@
 
 namespace objgfx {
 
+struct IconRecord;
+
 constexpr int SMALL_ICON_BYTES = 384;
 constexpr int LARGE_PICTURE_BYTES = 2688;
 constexpr int SMALL_ICON_PICTURE = 34;
@@ -45,6 +47,10 @@ ui::Picture draw_large_picture(std::span<const std::uint8_t, LARGE_PICTURE_BYTES
 // Copies the icon and picture paths of the unit and building tables (filled from include.asm)
 // into the icon records.
 void take_record_icon_paths();
+
+// Makes one record's small icon picture from its file (the default icon when it cannot be read)
+// and, unless `small_only`, its large picture from its palette and picture files.
+void draw_record_icons(IconRecord& record, bool small_only);
 
 // Makes every unit's and building's small icon picture and, unless `small_only`, reloads the
 // large pictures' colours and makes the large pictures. Shows nothing.

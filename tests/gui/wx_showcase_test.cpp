@@ -185,12 +185,11 @@ TEST_F(Showcase, AnEndRequestClosesTheOpenDialog)
         std::atomic<bool> back{false};
         std::atomic<bool> closed_by_hand{false};
         std::thread watcher([&] {
-            const std::string shown =
-                std::string("timeout 20 xdotool search --sync --name '") + d.title + "' >/dev/null";
-            if (std::system(shown.c_str()) == 0)
+            // The request comes once the dialog shows, as the user sees it: its window is made,
+            // and found by its title, a while before it shows on a busy machine.
+            if (std::system(desktop::await_active(d.title).c_str()) == 0)
                 ui::request_end();
-            for (int i = 0; i < 200 && !back; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            testenv::eventually([&back] { return back.load(); });
             while (!back) {
                 closed_by_hand = true;
                 std::system("xdotool key Escape");
@@ -272,50 +271,89 @@ TEST_F(Showcase, RangesFollowScrollBarsSpinsAndTracks)
 
 TEST_F(Showcase, CanvasHearsMouseWheelAndKeys)
 {
-    // GTK merges the moves of one frame: each move waits for the next one.
-    auto r =
-        desktop::run(then({move(W, sc::CANVAS, 20, 30), "sleep 0.2", move(W, sc::CANVAS, 25, 35),
-                           "sleep 0.2", click(W, sc::CANVAS, 40, 50), "xdotool click 4"}));
+    using desktop::pump_until;
+    const auto canvas_heard = [](const std::vector<ui::Event>& events, int type, int x, int y) {
+        return std::ranges::any_of(of(events, ui::EVENT_CONTROL, sc::CANVAS, type),
+                                   [&](const ui::Event& e) { return e.x == x && e.y == y; });
+    };
+    const auto window_heard_move = [](const std::vector<ui::Event>& events, int x, int y) {
+        return std::ranges::any_of(of(events, ui::EVENT_MOUSE_MOVE), [&](const ui::Event& e) {
+            return e.window == W && e.x == x && e.y == y;
+        });
+    };
+    const auto heard_moves = [](const std::vector<ui::Event>& events) {
+        std::string moves;
+        for (const ui::Event& e : of(events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_MOUSE_MOVE))
+            moves += " (" + std::to_string(e.x) + ", " + std::to_string(e.y) + ")";
+        return moves.empty() ? std::string(" no move") : moves;
+    };
+    // GTK merges the moves it has not handed on yet: as a hand waits for the pointer, each move
+    // waits until the program has seen the one before.
+    auto r = desktop::run(move(W, sc::CANVAS, 20, 30));
     ASSERT_TRUE(r.ok);
-    bool moved = false;
-    for (const auto& e : of(r.events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_MOUSE_MOVE))
-        moved = moved || (e.x == 25 && e.y == 35);
-    EXPECT_TRUE(moved);
-    const auto down = of(r.events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_LEFT_DOWN);
+    std::vector<ui::Event> events = r.events;
+    pump_until([&] { return canvas_heard(events, ui::TYPE_MOUSE_MOVE, 20, 30); }, events);
+    r = desktop::run(move(W, sc::CANVAS, 25, 35));
+    ASSERT_TRUE(r.ok);
+    events.insert(events.end(), r.events.begin(), r.events.end());
+    EXPECT_TRUE(pump_until(
+        [&] {
+            return canvas_heard(events, ui::TYPE_MOUSE_MOVE, 25, 35) &&
+                   window_heard_move(events, 525, 45);
+        },
+        events))
+        << "the move to (25, 35) did not reach both the canvas and the window; the canvas heard "
+        << heard_moves(events);
+    r = desktop::run(then({click(W, sc::CANVAS, 40, 50), "xdotool click 4"}));
+    ASSERT_TRUE(r.ok);
+    events.insert(events.end(), r.events.begin(), r.events.end());
+    pump_until(
+        [&] {
+            return !of(events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_WHEEL).empty() &&
+                   !of(events, ui::EVENT_MOUSE_WHEEL).empty();
+        },
+        events);
+    const auto down = of(events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_LEFT_DOWN);
     ASSERT_EQ(down.size(), 1u);
     EXPECT_EQ(down[0].x, 40);
     EXPECT_EQ(down[0].y, 50);
-    EXPECT_EQ(of(r.events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_LEFT_UP).size(), 1u);
-    EXPECT_EQ(of(r.events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_LEFT_CLICK).size(), 1u);
-    const auto wheel = of(r.events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_WHEEL);
+    EXPECT_EQ(of(events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_LEFT_UP).size(), 1u);
+    EXPECT_EQ(of(events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_LEFT_CLICK).size(), 1u);
+    const auto wheel = of(events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_WHEEL);
     ASSERT_EQ(wheel.size(), 1u);
     EXPECT_EQ(wheel[0].wheel, 1);
     EXPECT_EQ(wheel[0].x, 40);
-    const auto window_wheel = of(r.events, ui::EVENT_MOUSE_WHEEL);
+    const auto window_wheel = of(events, ui::EVENT_MOUSE_WHEEL);
     ASSERT_EQ(window_wheel.size(), 1u);
     EXPECT_EQ(window_wheel[0].x, 540);
     EXPECT_EQ(window_wheel[0].y, 60);
-    bool window_moved = false;
-    for (const auto& e : of(r.events, ui::EVENT_MOUSE_MOVE))
-        window_moved = window_moved || (e.window == W && e.x == 525 && e.y == 45);
-    EXPECT_TRUE(window_moved);
     EXPECT_EQ(m().focused_control(), sc::CANVAS);
 
     // Left and right Ctrl are told apart. (xdotool presses left Ctrl too before a right one.)
-    r = desktop::run("xdotool keydown Control_L");
+    // Each key waits until the program has it, as the next key of a hand would.
+    const auto key_becomes = [](const std::string& command, ui::Key key, bool down) {
+        desktop::Run run = desktop::run(command);
+        pump_until([&] { return ui::key_down(key) == down; }, run.events);
+        return run;
+    };
+    r = key_becomes("xdotool keydown Control_L", ui::Key::LEFT_CTRL, true);
     EXPECT_TRUE(ui::key_down(ui::Key::LEFT_CTRL));
     EXPECT_FALSE(ui::key_down(ui::Key::RIGHT_CTRL));
-    r = desktop::run("xdotool keyup Control_L");
+    r = key_becomes("xdotool keyup Control_L", ui::Key::LEFT_CTRL, false);
     EXPECT_FALSE(ui::key_down(ui::Key::LEFT_CTRL));
-    r = desktop::run("xdotool keydown Control_R");
+    r = key_becomes("xdotool keydown Control_R", ui::Key::RIGHT_CTRL, true);
     EXPECT_TRUE(ui::key_down(ui::Key::RIGHT_CTRL));
-    bool right_down = false;
-    for (const auto& e : of(r.events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_KEY_DOWN))
-        right_down = right_down || e.key == ui::Key::RIGHT_CTRL;
-    EXPECT_TRUE(right_down);
-    r = desktop::run("xdotool keyup Control_R");
+    const auto right_down = [&r] {
+        return std::ranges::any_of(of(r.events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_KEY_DOWN),
+                                   [](const ui::Event& e) { return e.key == ui::Key::RIGHT_CTRL; });
+    };
+    EXPECT_TRUE(pump_until(right_down, r.events));
+    r = key_becomes("xdotool keyup Control_R", ui::Key::RIGHT_CTRL, false);
     EXPECT_FALSE(ui::key_down(ui::Key::RIGHT_CTRL));
     r = desktop::run("xdotool key q");
+    pump_until(
+        [&r] { return !of(r.events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_CHARACTER).empty(); },
+        r.events);
     const auto typed = of(r.events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_CHARACTER);
     ASSERT_EQ(typed.size(), 1u);
     EXPECT_EQ(typed[0].character, U'q');

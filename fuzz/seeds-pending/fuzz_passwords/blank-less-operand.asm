@@ -1,0 +1,2 @@
+PassA_01:
+		dc.b= "DEF",0
