@@ -1,7 +1,7 @@
 // Fuzz target: the level passwords file read from the input's bytes, then written back with every
-// password changed and read again, which must give the changed entries (unless the write is
-// refused). Both languages' files go
-// through one reader and writer, so the input stands for the English file only.
+// password changed and read again, which must give the changed entries unless the write is
+// refused. Both languages' files go through one reader and writer, so the input stands for the
+// English file only.
 #include "buildtree/mission_texts.h"
 #include "fuzz_tree.h"
 

@@ -20,12 +20,12 @@ namespace {
 
 constexpr int REPAIR_MASK_OFFSET = 52;
 
-// The tables the loader reads, by their labels.
+// The tables the loader reads, by their labels: tables of the list (buildtree/tree_tables.h), read
+// as the game reads them.
 constexpr std::string_view BUILDING_ICONS = "bmenubuild_ico";
 constexpr std::string_view UNIT_ICONS = "bmenuunits_ico";
 constexpr std::string_view BUILDING_PICTURES = "icons_struc_lg";
 constexpr std::string_view UNIT_PICTURES = "icons_units_lg";
-// Tables of the list (buildtree/tree_tables.h), read as the game reads them.
 constexpr std::string_view UNIT_NAMES[] = {"unit_names_eng", "unit_names_rus"};
 constexpr std::string_view BUILDING_NAMES[] = {"buildings_names_eng", "buildings_names_rus"};
 constexpr std::string_view BUILDS_ANIM = "builds_anim";
@@ -33,10 +33,9 @@ constexpr std::string_view BUILDS_ANIM = "builds_anim";
 constexpr std::string_view UNIT_TYPES = "unit_types";
 constexpr std::string_view BUILDING_TYPES = "builds_types";
 
-constexpr std::string_view LABEL_TABLES[] = {BUILDING_ICONS, UNIT_ICONS, BUILDING_PICTURES,
-                                             UNIT_PICTURES};
-constexpr std::string_view LISTED_TABLES[] = {UNIT_NAMES[0], UNIT_NAMES[1], BUILDING_NAMES[0],
-                                              BUILDING_NAMES[1], BUILDS_ANIM};
+constexpr std::string_view LISTED_TABLES[] = {
+    BUILDING_ICONS, UNIT_ICONS,        BUILDING_PICTURES, UNIT_PICTURES, UNIT_NAMES[0],
+    UNIT_NAMES[1],  BUILDING_NAMES[0], BUILDING_NAMES[1], BUILDS_ANIM};
 
 const char* const UNIT_FILE_ERROR =
     "ошибка при попытке прочтения файла юнита. или прочитался путь не верно, или файл "
@@ -58,27 +57,6 @@ bool open_record(const std::string& bin_path, std::size_t size, TreeFile& file, 
         problems.push_back({"error | внимание!", short_record_text(bin_path, size, false)});
     }
     return true;
-}
-
-// The values of the table under a label, as the assembler lays them out. Labels stacked on the
-// table's label (lines holding only a label) still lead to its rows.
-std::vector<AsmValue> table_of(const AsmSource& source, std::string_view label)
-{
-    std::optional<std::size_t> line = source.find_label(label);
-    while (line) {
-        const std::vector<AsmValue> values = source.table_at(*line);
-        const std::size_t end = source.table_end(*line);
-        if (!values.empty() || end >= source.size()) {
-            return values;
-        }
-        for (std::size_t i = *line; i < end; ++i) {
-            if (!source.statement(i).mnemonic.empty()) {
-                return values;
-            }
-        }
-        line = end;
-    }
-    return {};
 }
 
 // The files of the first `count` incbin statements from the label's line on, passing over lines
@@ -119,15 +97,6 @@ std::vector<std::size_t> incbins_after(const AsmSource& source, std::string_view
         }
     }
     return lines;
-}
-
-template <typename Store>
-void read_labels(const AsmSource& source, std::string_view label, int count, Store&& store)
-{
-    const std::vector<AsmValue> values = table_of(source, label);
-    for (int i = 1; i <= count && static_cast<std::size_t>(i) <= values.size(); ++i) {
-        store(i, values[static_cast<std::size_t>(i - 1)].text);
-    }
 }
 
 // The same for a table of the list: record i (from 1) gets element i-1's text.
@@ -296,14 +265,14 @@ void read_include(const AsmSource& source, const IncludeAsmHooks& hooks, Problem
     State& s = state();
     const bool russian = s.lang_ru_names != 0;
     const AsmLayout layout(source);
-    read_labels(source, BUILDING_ICONS, BUILDING_COUNT,
-                [&](int i, std::string text) { s.buildings[i].small_icon_label = text; });
-    read_labels(source, UNIT_ICONS, UNIT_COUNT,
-                [&](int i, std::string text) { s.units[i].small_icon_label = text; });
-    read_labels(source, BUILDING_PICTURES, BUILDING_COUNT,
-                [&](int i, std::string text) { s.buildings[i].large_picture_label = text; });
-    read_labels(source, UNIT_PICTURES, UNIT_COUNT,
-                [&](int i, std::string text) { s.units[i].large_icon_label = text; });
+    read_listed_labels(layout, source, BUILDING_ICONS,
+                       [&](int i, std::string text) { s.buildings[i].small_icon_label = text; });
+    read_listed_labels(layout, source, UNIT_ICONS,
+                       [&](int i, std::string text) { s.units[i].small_icon_label = text; });
+    read_listed_labels(layout, source, BUILDING_PICTURES,
+                       [&](int i, std::string text) { s.buildings[i].large_picture_label = text; });
+    read_listed_labels(layout, source, UNIT_PICTURES,
+                       [&](int i, std::string text) { s.units[i].large_icon_label = text; });
     read_icon_files(source);
     read_unit_records(source, problems);
     read_listed_labels(layout, source, UNIT_NAMES[russian ? 1 : 0], [&](int i, std::string text) {
@@ -336,11 +305,6 @@ void fix_up_slabs()
 std::vector<std::string> unread_include_tables(const AsmSource& source)
 {
     std::vector<std::string> unread;
-    for (const std::string_view label : LABEL_TABLES) {
-        if (source.find_label(label) && table_of(source, label).empty()) {
-            unread.emplace_back(label);
-        }
-    }
     const AsmLayout layout(source);
     for (const std::string_view label : LISTED_TABLES) {
         if (source.find_label(label) &&

@@ -32,6 +32,11 @@ constexpr TreeTable TABLES[] = {
     {.name = "buildings_names_eng", .file = "include.asm", .element_size = 4, .count = 19},
     {.name = "buildings_names_rus", .file = "include.asm", .element_size = 4, .count = 19},
     {.name = "builds_anim", .file = "include.asm", .element_size = 4, .count = 60},
+    // include.asm's pointers to each building's and unit's build menu icon and large picture.
+    {.name = "bmenubuild_ico", .file = "include.asm", .element_size = 4, .count = 19},
+    {.name = "bmenuunits_ico", .file = "include.asm", .element_size = 4, .count = 32},
+    {.name = "icons_struc_lg", .file = "include.asm", .element_size = 4, .count = 19},
+    {.name = "icons_units_lg", .file = "include.asm", .element_size = 4, .count = 32},
     // Texts the game reads from a label to their 0: a unit's or building's name (the label the
     // name pointers give), a level password.
     {.name = "name text", .element_size = 1, .extent = TERMINATOR, .family = true},

@@ -429,7 +429,8 @@ class AsmLayoutRewriter {
 public:
     explicit AsmLayoutRewriter(std::uint32_t seed) : m_random(seed) {}
 
-    // `fixed`: the labels of the tables labels may be put inside.
+    // `fixed`: the labels of the tables labels are put inside ("" for every table of the file);
+    // each of them gets one at least where it has two rows or more.
     std::string rewrite(std::string_view bytes, const std::vector<std::string>& fixed)
     {
         const buildtree::AsmSource source = buildtree::AsmSource::from_bytes(bytes);
@@ -456,7 +457,9 @@ public:
                      source.statement(next).data_size() == size);
             if (!head.label.empty())
                 out.push_back(head.label + ":");
-            const bool inner_labels = std::find(fixed.begin(), fixed.end(), table) != fixed.end();
+            const bool inner_labels =
+                std::find(fixed.begin(), fixed.end(), table) != fixed.end() ||
+                std::find(fixed.begin(), fixed.end(), std::string()) != fixed.end();
             lay_out(values, size, inner_labels, out);
             i = next;
         }
@@ -487,10 +490,16 @@ private:
     void lay_out(const std::vector<std::string>& values, int size, bool inner_labels,
                  std::vector<std::string>& out)
     {
+        // One row at least, chosen before the others, gets a label.
+        const std::size_t forced =
+            values.size() < 2 ? values.size() : 1 + below(int(values.size()) - 1);
+        bool labelled = false;
         std::size_t k = 0;
         while (k < values.size()) {
-            if (inner_labels && k > 0 && coin(3))
+            if (inner_labels && k > 0 && (coin(3) || (!labelled && k >= forced))) {
                 out.push_back("zoq_layout_" + std::to_string(++m_labels) + ":");
+                labelled = true;
+            }
             std::size_t same = k + 1;
             while (same < values.size() && values[same] == values[k])
                 ++same;

@@ -2,6 +2,7 @@
 // the same bytes: every page shows what it shows on the sample, a Save without an edit leaves
 // every file as it was, and a Save after one edit changes only the edited value's text.
 #include "buildtree/asm_layout.h"
+#include "buildtree/tree_tables.h"
 #include "platform/os/text_codec.h"
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
@@ -586,28 +587,33 @@ TEST_P(TreeForms, ASaveAfterOneEditChangesOnlyTheEditedValue)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TreeForms, ::testing::Values(11u, 2024u, 90210u));
 
-// The sources whose tables the game reads a fixed number of values from, with those tables'
-// labels.
-const std::map<std::string, std::vector<std::string>> LAYOUT_FILES = {
-    {"misc/upgrades.asm", {"PL_upgrades_tbl", "PL_upgrades_max", "AI_upgrades_tbl"}},
-    {"gfx/palettes/gamepal.asm",
-     {"game_palette", "game_palette2", "game_palette3", "game_palette4"}},
-    {"misc/house_info.asm",
-     {"house_weakness", "house_frigate_time", "house_decay", "special_recharge", "lock_time"}},
-    {"buildings/starport_stock.asm", {"starport_min_price", "starport_max_price"}},
-    {"buildings/turret_dmg.asm", {"r_turret_missile", "r_turret_bullet", "turrets_range"}},
-};
+// Every file of the list of tables with the labels of its tables ("" for a family of tables,
+// whose labels the file itself gives: every table of the file).
+std::map<std::string, std::vector<std::string>> layout_files()
+{
+    std::map<std::string, std::vector<std::string>> files;
+    for (const buildtree::TreeTable& table : buildtree::tree_tables()) {
+        if (table.file.empty())
+            continue;
+        std::string path(table.file);
+        std::replace(path.begin(), path.end(), '\\', '/');
+        files[path].push_back(table.family ? std::string() : std::string(table.name));
+    }
+    return files;
+}
 
-// The same tree with those sources laid out otherwise (AsmLayoutRewriter): labels inside the
-// tables, repeated values as dcb, word tables as size-less dc.
+// The same tree with every file of the list of tables laid out otherwise (AsmLayoutRewriter):
+// labels inside every table, repeated values as dcb, word tables as size-less dc, texts with
+// characters as numbers.
 class TreeLayouts : public TreeForms {
 protected:
     void rewrite_layouts(std::uint32_t seed)
     {
         AsmLayoutRewriter rewriter(seed);
-        for (const auto& [path, labels] : LAYOUT_FILES) {
+        TextFormRewriter texts(seed);
+        for (const auto& [path, labels] : layout_files()) {
             const std::string bytes = testenv::read_bytes(tree() / path);
-            const std::string variant = rewriter.rewrite(bytes, labels);
+            const std::string variant = texts.spell_texts(rewriter.rewrite(bytes, labels));
             // The variant lays out the sample's bytes, or the pages would be right to differ.
             ASSERT_EQ(buildtree::AsmLayout(buildtree::AsmSource::from_bytes(variant)).bytes(),
                       buildtree::AsmLayout(buildtree::AsmSource::from_bytes(bytes)).bytes())
