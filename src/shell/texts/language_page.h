@@ -74,6 +74,9 @@ public:
     void loop_ends() override;
     void opening() override;
     void show_controls(bool visible) override;
+    // A choice counts once Apply has written it; the page shows the files' choices whenever it
+    // opens.
+    bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
     // Either blink thread runs.
     bool blinking() const;
 
