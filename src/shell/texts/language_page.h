@@ -71,6 +71,7 @@ public:
     void pictures_loaded(CarriedData carried) override;
     void create_controls() override;
     void start_threads() override;
+    void end_begins() override;
     void loop_ends() override;
     void opening() override;
     void show_controls(bool visible) override;
