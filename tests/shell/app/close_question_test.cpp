@@ -1,6 +1,7 @@
 // The main window's close box over a page's unsaved edit, as a user meets it: the edit made
 // through the page's controls and not saved, then the close box. Its question names the page;
 // Cancel keeps the program with the edit, Yes saves it and ends, No ends without it.
+#include "shell/app/colour_menus.h"
 #include "shell/buildings/buildings_page.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_program_fixture.h"
@@ -117,6 +118,20 @@ protected:
                  pick(shell::COMBO_FIRST_HOUSE_SOUND + 2, 2);
              },
              "misc/house_info.asm", "house_select_sound:\r\n\t\tdc.b\t2\t;"},
+            {"a mentat's colour sent", "Mentats Herbs Screens Regions",
+             [] {
+                 click(shell::BUTTON_MENTATS);
+                 // The Harkonnen mentat's colour 7 ($0EEE) copied into slot 3 ($068C).
+                 click(shell::MENTAT_FIRST_CELL + 7, ui::TYPE_RIGHT_CLICK);
+                 ui::model().user_menu(shell::ITEM_MENTAT_COPY_COLOUR);
+                 idle();
+                 click(shell::MENTAT_FIRST_CELL + 3);
+                 ui::model().user_menu(shell::ITEM_MENTAT_PASTE_COLOUR);
+                 idle();
+                 click(shell::MENTAT_SEND);
+             },
+             "gfx/mentat/harkonnen/harkonnen_pal.bin",
+             std::string("\x00\x00\x02\x00\x08\xAE\x0E\xEE", 8)},
         };
     }
 };
@@ -176,6 +191,7 @@ TEST_F(CloseQuestion, NothingIsAskedOverWhatTheFilesHold)
         click(shell::BUTTON_DIALOGS_SAVE);
         click(shell::BUTTON_REGION_SAVE_MISSIONS);
         click(shell::BUTTON_SAVE_HOUSE_SOUNDS);
+        click(shell::MENTAT_SAVE);
     }
     ui::headless().clear_shown();
     ui::model().user_close_window(shell::MAIN_WINDOW);
