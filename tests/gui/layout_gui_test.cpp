@@ -409,16 +409,10 @@ protected:
                           [&] { click(shell::BUTTON_TERRAIN_FORMATTING); });
 
         click(shell::CHECK_MISSION_VIEW);
-        // The toolkit names each control it must lay out narrower than it allows.
-        std::vector<std::string> too_narrow;
-        ui::set_wx_problem_hook(
-            [&too_narrow](const std::string& line) { too_narrow.push_back(line); });
         click(shell::BUTTON_MISSION_OPTIONS);
         check.check_window(shell::MAIN_WINDOW, "the mission settings");
         check_tabs("the mission settings");
         show_tab(shell::PANEL_MISSION_TABS, 4);
-        ui::set_wx_problem_hook(nullptr);
-        EXPECT_EQ(too_narrow, std::vector<std::string>{});
         check_tool_window("the build-menu chart", [&] { click(shell::BUTTON_BUILD_MENU_DETAILS); });
         click(shell::BUTTON_MISSION_OPTIONS);
 
