@@ -126,7 +126,7 @@ std::string read_program_line(Program& program)
     return os::utf8_repair(line);
 }
 
-std::vector<std::string> read_program_lines(Program& program)
+std::vector<std::string> read_program_lines(Program& program, const std::function<bool()>& go_on)
 {
     // How long one wait on the pipe lasts before the program's end is looked at again.
     constexpr int END_CHECK_MS = 20;
@@ -134,7 +134,9 @@ std::vector<std::string> read_program_lines(Program& program)
     while (program_is_running(program)) {
         if (program_output_waiting(program) > 0) {
             lines.push_back(read_program_line(program));
-        } else if (program.process()->wait_for_output(END_CHECK_MS) &&
+        } else if (go_on && !go_on()) {
+            break;
+        } else if (program.process()->wait_for_output(go_on ? 0 : END_CHECK_MS) &&
                    program_output_waiting(program) == 0) {
             break; // the output has ended
         }

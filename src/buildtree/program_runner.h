@@ -5,6 +5,7 @@
 
 #include "platform/os/process.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,7 +54,10 @@ std::string read_program_line(Program& program);
 // Every output line (read_program_line) until the program has ended and its output is drained.
 // Waits on the output, waking at least every few milliseconds to see whether the program has
 // ended, so a pipe a child of it keeps open ends nothing early nor holds the caller forever.
-std::vector<std::string> read_program_lines(Program& program);
+// With `go_on`, it is asked instead of each wait (it does the waiting): false stops the reading
+// with the lines read so far, and the program goes on.
+std::vector<std::string> read_program_lines(Program& program,
+                                            const std::function<bool()>& go_on = {});
 
 // Closes the pipe ends and forgets the program (a program still running goes on).
 void close_program(std::unique_ptr<Program>& program);

@@ -373,6 +373,25 @@ bool write_mentat_asm(bool alternative)
              "mentat_fremen_use_alt_cfg\tequ\t" + value}));
 }
 
+std::string mentat_save_image(int mentat)
+{
+    if (!valid_mentat(mentat))
+        return "";
+    objgfx::State& s = objgfx::state();
+    MentatPicture& picture = s.mentat_pixels[std::size_t(mentat)];
+    const MentatPalette& palette = s.mentat_palettes[std::size_t(mentat)];
+    std::string image(as_text(mentat_palette_bytes(palette)));
+    image += as_text(mentat_eyes_bytes(picture));
+    image += as_text(mentat_mouth_bytes(picture));
+    for (int part = 0; part < 3; ++part)
+        image += as_text(mentat_torso_bytes(picture, part));
+    // The positions as the user places them; the Save stores them from these.
+    for (const std::int16_t position :
+         {palette.eyes_view_x, palette.eyes_view_y, palette.mouth_view_x, palette.mouth_view_y})
+        image += std::to_string(position) + ",";
+    return image;
+}
+
 MentatSaveResult save_mentat(int mentat)
 {
     objgfx::State& s = objgfx::state();

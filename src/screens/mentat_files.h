@@ -120,6 +120,10 @@ std::vector<std::string> face_position_lines();
 // (slot 0: still magenta) gives the file's own word back.
 std::vector<std::uint8_t> mentat_palette_bytes(const MentatPalette& palette);
 
+// What a Save of mentat 1..5 would write of it: its files' bytes and its face positions. Two
+// equal answers leave nothing to save between them; "" for another number.
+std::string mentat_save_image(int mentat);
+
 // The file that holds the Fremen choice.
 inline constexpr const char* MENTAT_ASM_FILE = "gfx\\mentat\\mentat.asm";
 inline constexpr const char* FACE_POSITIONS_FILE = "gfx\\mentat\\face_pos.asm";

@@ -61,6 +61,7 @@ public:
     {
         shell::show_range(TEXT_CREDITS, TEXT_CREDITS, visible);
     }
+    bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
 
 private:
     shell::MainPage m_main{{PAGE_CREDITS, BUTTON_CREDITS, 11, PICTURE_CREDITS_NORMAL,

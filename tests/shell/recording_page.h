@@ -57,6 +57,7 @@ public:
         calls.push_back("event " + std::to_string(event.kind));
     }
     bool has_unsaved_changes() const override { return unsaved; }
+    bool unsaved_at_end() const override { return unsaved; }
     bool ask_and_reset() override
     {
         calls.push_back("ask and reset");

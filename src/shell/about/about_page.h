@@ -41,6 +41,7 @@ public:
     AboutPage();
     const MainPage* main_page() const override { return &m_main; }
     void register_handlers(Registry& registry) override { register_about_page(registry); }
+    bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
     std::span<const CarriedPicture> carried_pictures() const override;
     // Its music is our own piece, built once with the tables.
     void read_game_tables() override;

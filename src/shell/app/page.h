@@ -1,6 +1,7 @@
 // A page is one object: it owns its state, registers its handlers bound to itself and declares
 // what the core asks of it. Its methods are the points of the program's life at which a page may
-// take part, each doing nothing unless the page says otherwise. The list of pages (pages.cpp)
+// take part, each doing nothing unless the page says otherwise, but for the edits the close would
+// lose, which every page answers. The list of pages (pages.cpp)
 // makes one object per page; the core calls a method on every page in the list's order, and the
 // methods of a shown page on the pages shown as that page.
 #pragma once
@@ -87,8 +88,9 @@ public:
     virtual bool ask_and_reset() { return false; }
     // Edits the page holds and its files lack, which the program's end would lose (the unsaved
     // changes above, and edits a switch keeps: typed fields, a map), and the page's Save that
-    // the close offers for them.
-    virtual bool unsaved_at_end() const { return has_unsaved_changes(); }
+    // the close offers for them. Every page answers, so none can forget its edits: a page that
+    // holds none says so with `HOLDS_NO_EDITS`.
+    virtual bool unsaved_at_end() const = 0;
     virtual void save_for_end() {}
 
     // The end: its first step (a stalled transfer then ends while the rest does), the loop's
@@ -96,6 +98,11 @@ public:
     virtual void end_begins() {}
     virtual void loop_ends() {}
     virtual void program_ends() {}
+
+protected:
+    // The answer of a page whose edits all reach their files as they are made, or that holds
+    // none.
+    static constexpr bool HOLDS_NO_EDITS = false;
 
 private:
     int m_shown_as;
@@ -112,6 +119,9 @@ public:
     }
     void register_handlers(Registry& registry) override { m_register(registry); }
     std::span<const CarriedPicture> carried_pictures() const override { return m_pictures; }
+    // Their windows are open only over the main window, which they disable: the main window's
+    // close never meets their edits.
+    bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
 
 private:
     void (*m_register)(Registry&);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/events.h"
+#include "shell/app/kit/form_mark.h"
 #include "shell/app/kit/number_fields.h"
 #include "shell/app/registry.h"
 
@@ -150,8 +151,8 @@ bool hold_building_numbers(int k);
 void store_building_controls(int k);
 
 // The Buildings Save of row + 1 (0..18): the page into the tables, then the files. A refused
-// Save (record file missing, short or not writable) leaves every table as it was.
-void save_shown_building(int row);
+// Save (record file missing, short or not writable) leaves every table as it was; false then.
+bool save_shown_building(int row);
 
 // "One Barrack": enables the five barracks choosers when checked, disables them when not.
 void on_one_barrack(const ui::Event& event);
@@ -164,8 +165,8 @@ void on_building_large_picture(const ui::Event& event);
 void show_building_pictures(int k);
 
 // Plugs the page into the shell: its controls, the buildings kind of the browser, its handlers;
-// a chosen row is remembered in `row`.
-void register_buildings_page(Registry& registry, std::int8_t& row);
+// a chosen row is remembered in `row`, and what its form shows once shown or saved in `form`.
+void register_buildings_page(Registry& registry, std::int8_t& row, FormMark& form);
 // The page's face: its controls.
 std::unique_ptr<Page> make_buildings_page();
 

@@ -3,6 +3,7 @@
 #include "buildtree/state.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/form_mark.h"
 #include "shell/app/kit/icon_pixels.h"
 #include "shell/app/kit/rename_window.h"
 #include "shell/app/kit/table_copy.h"
@@ -34,11 +35,15 @@ std::vector<BrowserRow> browser_rows()
     return rows;
 }
 
-void select_building(std::int8_t& remembered)
+// The form's controls: the fixed ones and those made for the shown building.
+const std::vector<std::pair<int, int>> FORM_RANGES = {{258, 299}, {300, 418}};
+
+void select_building(std::int8_t& remembered, FormMark& form)
 {
     const int row = selected_row();
     remembered = static_cast<std::int8_t>(row);
     show_building(row);
+    form.take(FORM_RANGES);
 }
 
 // What the page puts into the tables before the files are written: kept so that a refused Save
@@ -54,19 +59,19 @@ struct TablesBefore {
 
 } // namespace
 
-void save_shown_building(int row)
+bool save_shown_building(int row)
 {
     if (row < 0 || row >= buildtree::BUILDING_COUNT) {
-        return;
+        return false;
     }
     const int k = row + 1;
     if (!hold_building_numbers(k)) {
-        return;
+        return false;
     }
     const std::string refusal = factory_list_refusal(k);
     if (!refusal.empty()) {
         ui::message_box("attention | внимание", refusal);
-        return;
+        return false;
     }
     buildtree::State& s = buildtree::state();
     buildtree::BuildingRecord& building = s.buildings[static_cast<std::size_t>(k)];
@@ -82,7 +87,9 @@ void save_shown_building(int row)
         s.starport_stock = before.starport_stock;
         s.house_info = std::move(before.house_info);
         s.house_info_dirty = before.house_info_dirty;
+        return false;
     }
+    return true;
 }
 
 namespace {
@@ -154,15 +161,18 @@ int disable_gadgets_386_to_395(int state)
     return 0;
 }
 
-void register_buildings_page(Registry& registry, std::int8_t& row)
+void register_buildings_page(Registry& registry, std::int8_t& row, FormMark& form)
 {
     BrowserKindHooks& kind = registry.kind(BUILDINGS_KIND);
     kind.rows = browser_rows;
-    kind.on_select = [&row] { select_building(row); };
+    kind.on_select = [&row, &form] { select_building(row, form); };
     kind.on_right_click = [](int) {
         ui::model().menus().show_popup_menu(MENU_BUILDINGS, MAIN_WINDOW);
     };
-    kind.on_save = [] { save_shown_building(selected_row()); };
+    kind.on_save = [&form] {
+        if (save_shown_building(selected_row()))
+            form.take(FORM_RANGES);
+    };
     registry.add_controls({PICTURE_BUILDING_SMALL_ICON}, on_building_small_icon);
     registry.add_controls({PICTURE_BUILDING_LARGE}, on_building_large_picture);
     registry.add_controls({CHECK_ONE_BARRACK}, on_one_barrack);
@@ -184,7 +194,7 @@ public:
     const MainPage* main_page() const override { return &m_main; }
     void register_handlers(Registry& registry) override
     {
-        register_buildings_page(registry, m_row);
+        register_buildings_page(registry, m_row, m_form);
     }
     int remembered_row() const override { return m_row; }
     void remember_row(int row) override { m_row = static_cast<std::int8_t>(row); }
@@ -200,8 +210,22 @@ public:
     void create_controls() override { create_buildings_page(); }
     void show_controls(bool visible) override { show_buildings_controls(visible); }
     void handle_event(const ui::Event& event) override { on_rename_window_closed(event); }
+    // What was typed into the shown building's form, or a rename, since it was shown or saved.
+    bool unsaved_at_end() const override
+    {
+        if (m_row < 0)
+            return false;
+        const buildtree::BuildingRecord& building = buildtree::state().buildings[m_row + 1];
+        return m_form.differs() || building.name != building.name_loaded;
+    }
+    void save_for_end() override
+    {
+        if (save_shown_building(m_row))
+            m_form.take(FORM_RANGES);
+    }
 
 private:
+    FormMark m_form;
     // The row of the building last chosen (-1 none), selected again when the page comes back.
     std::int8_t m_row = -1;
     MainPage m_main{{PAGE_BUILDINGS, BUTTON_BUILDINGS, 1, 132, 131, "Buildings | Здания"}};

@@ -18,6 +18,9 @@ void register_button_maker(Registry& registry, std::vector<GlyphRecord>& letters
 // its last word.
 class ButtonMakerPage : public Page {
 public:
+    // A window of its own over the main window, which it disables: the main window's close
+    // never meets its edits.
+    bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
     void register_handlers(Registry& registry) override
     {
         register_button_maker(registry, m_letters);

@@ -150,6 +150,9 @@ struct ImporterState {
 class GfxImporterPage : public Page {
 public:
     void register_handlers(Registry& registry) override;
+    // A window of its own over the main window, which it disables: the main window's close
+    // never meets its edits.
+    bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
     ImporterState& importer() { return m_importer; }
 
 private:

@@ -21,8 +21,10 @@ SavedMap map_as_held()
 void mark_map_loaded(MapPageState& page)
 {
     page.saved.reset();
-    // A load that renumbered structures holds what the files do not.
-    if (maps::state().map_size != 0 && maps::state().map_changed == 0)
+    // A load that renumbered structures holds what the mission file does not: the map keeps it
+    // (map_changed) until a Save writes the mission, so that a Save of the map alone still knows
+    // what the files hold.
+    if (maps::state().map_size != 0)
         page.saved = map_as_held();
 }
 
@@ -37,9 +39,13 @@ void mark_map_saved(MapPageState& page, maps::MapSaveMode mode)
         const bool map_written = mode == maps::MapSaveMode::MAP_ONLY;
         SavedMap mixed = map_written ? before : held;
         for (std::size_t row = 0; row < mixed.cells.size(); ++row) {
-            const auto& from = map_written ? held.cells[row] : before.cells[row];
-            for (std::size_t col = 0; col < mixed.cells[row].size() && col < from.size(); ++col)
-                mixed.cells[row][col].terrain = from[col].terrain;
+            const auto& terrain = map_written ? held.cells[row] : before.cells[row];
+            for (std::size_t col = 0; col < mixed.cells[row].size() && col < terrain.size();
+                 ++col) {
+                mixed.cells[row][col].terrain = terrain[col].terrain;
+                // The spawn points' file is written in every mode.
+                mixed.cells[row][col].spawn_point = held.cells[row][col].spawn_point;
+            }
         }
         held = std::move(mixed);
     } else if (mode != maps::MapSaveMode::ALL) {
@@ -52,7 +58,8 @@ bool map_has_unsaved_edits(const MapPageState& page)
 {
     if (maps::state().map_size == 0)
         return false;
-    return page.upgrades_changed != 0 || !page.saved || !(*page.saved == map_as_held());
+    return page.upgrades_changed != 0 || maps::state().map_changed != 0 || !page.saved ||
+           !(*page.saved == map_as_held());
 }
 
 } // namespace shell

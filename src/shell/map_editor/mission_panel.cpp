@@ -30,7 +30,9 @@ constexpr int PANEL_Y = 280;
 constexpr int PANEL_W = 672;
 constexpr int PANEL_H = 306;
 constexpr int SPIN_W = 90;
-constexpr int UPGRADE_SPIN_W = 60;
+// The toolkit's least width of a spin box for 0..10; the upgrade columns stand 11.5 characters
+// apart so that the boxes leave a gap between them.
+constexpr int UPGRADE_SPIN_W = 70;
 constexpr int EDITOR_X = 404;
 constexpr int LIST_H = 262;
 
@@ -41,7 +43,7 @@ constexpr double HEADER_CHAR_W = 6.4;
 constexpr const char* HOUSES_HEADER =
     "control              credits          max units          spice limit";
 constexpr const char* UPGRADES_HEADER =
-    "lf            hf       h-tch        ix         wor        cy         wind       bar";
+    "lf          hf        h-tch        ix         wor         cy         wind        bar";
 
 constexpr std::array<const char*, maps::WIN_CONDITION_COUNT> WIN_CONDITIONS = {
     "унич враж здания",

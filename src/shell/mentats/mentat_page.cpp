@@ -484,9 +484,10 @@ void load_mentat(MentatPage& page, int mentat)
     redraw_mentat_views(page);
     m.set_control_cursor(MENTAT_FACE_CANVAS, ui::NONE);
     mark_house(mentat);
+    page.saved_image = screens::mentat_save_image(mentat);
 }
 
-bool save_current_mentat(const MentatPage& page)
+bool save_current_mentat(MentatPage& page)
 {
     const screens::MentatSaveResult result = screens::save_mentat(page.current);
     if (result.refused) {
@@ -506,6 +507,7 @@ bool save_current_mentat(const MentatPage& page)
         return false;
     }
     show_mentat_positions(page);
+    page.saved_image = screens::mentat_save_image(page.current);
     return true;
 }
 
@@ -646,6 +648,17 @@ void MentatsPage::build_menus_and_post_first_clicks()
 void MentatsPage::show_controls(bool visible)
 {
     show_mentats_controls(visible);
+}
+
+bool MentatsPage::unsaved_at_end() const
+{
+    return m_state.current != 0 &&
+           screens::mentat_save_image(m_state.current) != m_state.saved_image;
+}
+
+void MentatsPage::save_for_end()
+{
+    save_current_mentat(m_state);
 }
 
 std::unique_ptr<Page> make_mentat_page()

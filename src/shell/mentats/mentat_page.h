@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace shell {
 
@@ -85,6 +86,8 @@ struct MentatPage {
     int offset_y = 0;
     int hover_x = -1;
     int hover_y = -1;
+    // What a Save would write of the current mentat as it was loaded or last saved.
+    std::string saved_image;
 };
 
 // The page's face: the panel of the three tabs and the Mentat tab's controls in its first tab.
@@ -98,6 +101,9 @@ public:
     void create_controls() override;
     void build_menus_and_post_first_clicks() override;
     void show_controls(bool visible) override;
+    // The shown mentat's pictures, colours and face positions.
+    bool unsaved_at_end() const override;
+    void save_for_end() override;
 
     MentatPage& own_state() { return m_state; }
 
@@ -122,7 +128,7 @@ void handle_mentat_colour_menu(MentatPage& page, int item);
 void load_mentat(MentatPage& page, int mentat);
 // Save: false when nothing was written (the alternative Fremen mentat is chosen) or a file
 // could not be written; the user is told why.
-bool save_current_mentat(const MentatPage& page);
+bool save_current_mentat(MentatPage& page);
 
 // The tool under a control, drawn on the canvases (mentat_canvas.cpp).
 void select_mentat_tool(MentatPage& page, MentatTool tool, int control);

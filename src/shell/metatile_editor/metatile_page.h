@@ -51,6 +51,7 @@ public:
     void opened() override;
     bool has_unsaved_changes() const override;
     bool ask_and_reset() override;
+    bool unsaved_at_end() const override { return has_unsaved_changes(); }
     void save_for_end() override;
     void show_controls(bool visible) override;
 

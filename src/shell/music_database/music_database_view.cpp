@@ -340,6 +340,8 @@ void on_music_archive_loaded(const MusicDownloads& downloads)
 
 class MusicDatabaseView : public Page {
 public:
+    // What it downloads is written as it arrives.
+    bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
     explicit MusicDatabaseView(int shown_as) : Page(shown_as) {}
     void register_handlers(Registry& registry) override
     {

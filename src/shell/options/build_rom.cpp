@@ -1,5 +1,6 @@
 // Build rom: the sound banks, the assembler and the emulator run one after the other on the UI
-// thread while the main window is disabled.
+// thread; the main window takes nothing meanwhile but its close box, which stops the build
+// (tool_wait.h).
 #include "shell/options/build_rom.h"
 
 #include "buildtree/build_options.h"
@@ -18,6 +19,7 @@
 #include "shell/app/settings.h"
 #include "shell/app/state.h"
 #include "shell/options/rom_test_menu.h"
+#include "shell/options/tool_wait.h"
 
 #include <array>
 #include <filesystem>
@@ -66,7 +68,7 @@ std::string refusal_note(const fs::path& program)
     return why.empty() ? "" : " (" + why + ")";
 }
 
-void rebuild_sound_banks()
+void rebuild_sound_banks(ToolWait& wait)
 {
     const State& s = state();
     const bool russian = buildtree::state().lang_ru_sound == 1;
@@ -78,18 +80,20 @@ void rebuild_sound_banks()
         return;
     }
     if (s.registry.need<iface::SoundsPage>().button_last_pressed()) {
-        run_gems_combiner(gems_project(false, russian), true);
-        run_gems_combiner(gems_project(true, russian), true);
+        run_gems_combiner(gems_project(false, russian), true, wait);
+        run_gems_combiner(gems_project(true, russian), true, wait);
         return;
     }
     if (s.gems_game_setting == "1")
-        run_gems_combiner(gems_project(false, russian), false);
+        run_gems_combiner(gems_project(false, russian), false, wait);
     if (s.gems_intro_setting == "1")
-        run_gems_combiner(gems_project(true, russian), false);
+        run_gems_combiner(gems_project(true, russian), false, wait);
 }
 
-AssembleResult assemble_rom(const fs::path& rom)
+AssembleResult assemble_rom(const fs::path& rom, ToolWait& wait)
 {
+    if (wait.stopped())
+        return AssembleResult::STOPPED;
     if (buildtree::tree_file_size("ASM68K.EXE") <= 0) {
         ui::message_box(TITLE_ATTENTION, "Cant find ASM68K.EXE, cant build rom file | Не найден "
                                          "ASM68K.EXE, ром не может быть собран");
@@ -101,7 +105,7 @@ AssembleResult assemble_rom(const fs::path& rom)
     run.parameters = "/p /o op+ /o ow+ include.asm," + rom.filename().string();
     run.folder = state().program_folder;
     run.cant_launch = "cant launch ASM68k.exe programm.";
-    return run_assembler(run, rom);
+    return run_assembler(run, rom, wait);
 }
 
 // The batch file the settings name. A relative name ("build.bat", "tools\build.bat") is the
@@ -160,8 +164,10 @@ bool is_nonempty_file(const fs::path& file)
     return fs::is_regular_file(file, error) && fs::file_size(file, error) > 0 && !error;
 }
 
-bool run_combiner(const ToolRun& run, bool hidden)
+bool run_combiner(const ToolRun& run, bool hidden, ToolWait& wait)
 {
+    if (wait.stopped())
+        return false;
     int flags = buildtree::LAUNCH_OPEN | buildtree::LAUNCH_READ;
     if (hidden)
         flags |= buildtree::LAUNCH_HIDE;
@@ -172,17 +178,23 @@ bool run_combiner(const ToolRun& run, bool hidden)
         return false;
     }
     std::string errors;
-    for (const std::string& line : buildtree::read_program_lines(*program)) {
-        if (!line.empty() && !is_combiner_progress_line(line))
-            errors += line + "\r";
+    {
+        const ToolWait::Running running;
+        for (const std::string& line :
+             buildtree::read_program_lines(*program, [&wait] { return wait.go_on(); })) {
+            if (!line.empty() && !is_combiner_progress_line(line))
+                errors += line + "\r";
+        }
     }
     buildtree::close_program(program);
+    if (wait.stopped())
+        return false;
     if (!errors.empty())
         ui::message_box("error", errors);
     return errors.empty();
 }
 
-void run_gems_combiner(const std::string& project, bool hidden)
+void run_gems_combiner(const std::string& project, bool hidden, ToolWait& wait)
 {
     ToolRun run;
     run.program = fs::absolute(buildtree::resolve_tree_path("gems\\gems_combine.exe"));
@@ -190,11 +202,14 @@ void run_gems_combiner(const std::string& project, bool hidden)
     run.parameters = "\"" + project + "\"";
     run.folder = state().program_folder / "gems";
     run.cant_launch = "cant launch gems_combine.exe, sound is not rebuild";
-    run_combiner(run, hidden);
+    run_combiner(run, hidden, wait);
 }
 
-AssembleResult run_assembler(const ToolRun& run, const fs::path& rom, std::string* output)
+AssembleResult run_assembler(const ToolRun& run, const fs::path& rom, ToolWait& wait,
+                             std::string* output)
 {
+    if (wait.stopped())
+        return AssembleResult::STOPPED;
     // An old ROM left in place could pass for this run's; one a link leads out of the tree to is
     // not removed, so the run stops there.
     if (!os::remove_entry(rom) && os::leads_out_of_tree(rom)) {
@@ -210,9 +225,20 @@ AssembleResult run_assembler(const ToolRun& run, const fs::path& rom, std::strin
         ui::message_box("error", run.cant_launch + refusal_note(run.program));
         return AssembleResult::STOPPED;
     }
-    if (output) {
-        for (const std::string& line : buildtree::read_program_lines(*program))
-            *output += line + "\n";
+    {
+        const ToolWait::Running running;
+        if (output) {
+            for (const std::string& line :
+                 buildtree::read_program_lines(*program, [&wait] { return wait.go_on(); }))
+                *output += line + "\n";
+        }
+        while (program->process()->is_running() && wait.go_on()) {
+        }
+    }
+    if (wait.stopped()) {
+        // Left to end on its own: stopped halfway, it would leave a ROM cut short.
+        buildtree::close_program(program);
+        return AssembleResult::STOPPED;
     }
     const int exit_status = program->process()->wait();
     buildtree::close_program(program);
@@ -248,14 +274,15 @@ void build_rom()
     }
     ui::Model& m = ui::model();
     m.enable_window(MAIN_WINDOW, false);
+    ToolWait wait;
     if (!is_nonempty_file(s.emulator_path)) {
         ui::message_box(TITLE_ATTENTION,
                         "Path to SMD emulator is invalid | Путь до эмулятора не верен");
     } else {
-        rebuild_sound_banks();
+        rebuild_sound_banks(wait);
         const fs::path rom =
             s.program_folder / rom_file_name(s.expanded_map_option, s.ext_res_option);
-        const AssembleResult result = assemble_rom(rom);
+        const AssembleResult result = assemble_rom(rom, wait);
         if (result == AssembleResult::BUILT)
             start_emulator(rom);
         else if (result == AssembleResult::FAILED)

@@ -16,6 +16,7 @@ constexpr int CANVAS_BUILD_ROM = 838;
 constexpr int PICTURE_BUILD_ROM = 839;
 
 class Registry;
+class ToolWait;
 
 // The combiner's progress lines start with one of these nine-character heads.
 constexpr int COMBINER_HEAD_LENGTH = 9;
@@ -39,21 +40,23 @@ struct ToolRun {
     std::string cant_launch;
 };
 
-// Runs a combiner and waits for its end. Every line that is not progress is gathered and shown
-// once in a box titled "error". True when it ran and printed nothing but progress.
-bool run_combiner(const ToolRun& run, bool hidden);
+// Runs a combiner and waits for its end through `wait`. Every line that is not progress is
+// gathered and shown once in a box titled "error". True when it ran and printed nothing but
+// progress; false, without a start, once the wait was stopped by a close.
+bool run_combiner(const ToolRun& run, bool hidden, ToolWait& wait);
 
 // Runs the tree's combiner on `project` (relative to the tree's gems folder).
-void run_gems_combiner(const std::string& project, bool hidden);
+void run_gems_combiner(const std::string& project, bool hidden, ToolWait& wait);
 
-// STOPPED: a box was shown (the assembler cannot be started); FAILED: it ran but did not end
-// with 0 or wrote no ROM; BUILT: it ended with 0 and wrote the ROM in this run.
+// STOPPED: a box was shown (the assembler cannot be started), or the user closed the program
+// before or while it ran (it then goes on alone); FAILED: it ran but did not end with 0 or wrote
+// no ROM; BUILT: it ended with 0 and wrote the ROM in this run.
 enum class AssembleResult { STOPPED, FAILED, BUILT };
 
-// Runs an assembler that is to write `rom`, hidden, and waits for it. The old ROM is removed
-// first, so an earlier build is never taken for this one. When `output` is given, the
+// Runs an assembler that is to write `rom`, hidden, and waits for it through `wait`. The old ROM
+// is removed first, so an earlier build is never taken for this one. When `output` is given, the
 // assembler's output lines are gathered there (each ended by a line feed).
-AssembleResult run_assembler(const ToolRun& run, const std::filesystem::path& rom,
+AssembleResult run_assembler(const ToolRun& run, const std::filesystem::path& rom, ToolWait& wait,
                              std::string* output = nullptr);
 
 // True for an existing regular file of at least one byte (a ROM just written, an emulator set).

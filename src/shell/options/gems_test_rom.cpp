@@ -8,6 +8,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
 #include "shell/options/build_rom.h"
+#include "shell/options/tool_wait.h"
 
 #include <filesystem>
 #include <string>
@@ -39,7 +40,7 @@ std::string last_lines(const std::string& text, std::size_t count)
     return text.substr(from);
 }
 
-void run_kit()
+void run_kit(ToolWait& wait)
 {
     const fs::path kit = state().work_folder / "gemstest";
 
@@ -48,7 +49,7 @@ void run_kit()
     combiner.parameters = "player.cfg";
     combiner.folder = kit;
     combiner.cant_launch = "cant launch combaine programm.";
-    if (!run_combiner(combiner, true))
+    if (!run_combiner(combiner, true, wait))
         return;
 
     ToolRun assembler;
@@ -58,7 +59,7 @@ void run_kit()
     assembler.cant_launch = "cant launch asm programm.";
     const fs::path rom = kit / "Player.bin";
     std::string output;
-    switch (run_assembler(assembler, rom, &output)) {
+    switch (run_assembler(assembler, rom, wait, &output)) {
     case AssembleResult::STOPPED:
         return;
     case AssembleResult::FAILED:
@@ -86,7 +87,10 @@ void build_and_run_gems_test_rom()
 {
     ui::Model& m = ui::model();
     m.enable_window(MAIN_WINDOW, false);
-    run_kit();
+    {
+        ToolWait wait;
+        run_kit(wait);
+    }
     m.enable_window(MAIN_WINDOW, true);
 }
 

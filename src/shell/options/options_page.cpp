@@ -296,6 +296,8 @@ class OptionsPage : public Page {
 public:
     OptionsPage() : Page(PAGE_OPTIONS) {}
     const MainPage* main_page() const override { return &m_main; }
+    // Each switch and path is written as it is chosen.
+    bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
     void register_handlers(Registry& registry) override
     {
         registry.add_controls({BUTTON_EMULATOR, CHECK_SPLASH, CHECK_GEMS_GAME, CHECK_X128,

@@ -398,6 +398,9 @@ namespace {
 class PaletteEditorPage : public Page {
 public:
     const MainPage* main_page() const override { return &m_main; }
+    // A window of its own over the main window, which it disables: the main window's close
+    // never meets its edits.
+    bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
     void register_handlers(Registry& registry) override
     {
         registry.provide<iface::PaletteEditor>(

@@ -274,7 +274,31 @@ bool save_region_graphics_page(RegionsPageState& page)
             saved.has_tile_data = true;
         }
     }
+    page.palettes_saved = maps::region_palette_lines(r.palettes);
     return true;
+}
+
+namespace {
+
+bool same_blocks(const std::vector<maps::RegionBlock>& a, const std::vector<maps::RegionBlock>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const maps::RegionBlock& x, const maps::RegionBlock& y) {
+                          return x.x == y.x && x.y == y.y && x.size_code == y.size_code &&
+                                 x.pixels == y.pixels;
+                      });
+}
+
+} // namespace
+
+bool region_graphics_unsaved(const RegionsPageState& page)
+{
+    const maps::Regions& r = regions();
+    // The palettes as their Save writes them: the colours shown only on screen do not count.
+    if (maps::region_palette_lines(r.palettes) != page.palettes_saved)
+        return true;
+    return page.part >= 1 && page.part <= maps::REGION_PART_COUNT &&
+           !same_blocks(r.editor_state.blocks, r.parts[static_cast<std::size_t>(page.part)].blocks);
 }
 
 } // namespace shell

@@ -152,6 +152,13 @@ void show_record()
     }
 }
 
+// What the half shows now is what the file holds.
+void mark_missions_shown(RegionsPageState& page)
+{
+    page.missions_shown.take({{FRAME_REGION_MISSIONS, FIRST_ARROW_OPTION + 3}});
+    page.missions_arrow = maps::state().regions.arrow;
+}
+
 void on_preview_canvas(RegionsPageState& page, const ui::Event& event)
 {
     maps::RegionArrow& arrow = maps::state().regions.arrow;
@@ -228,11 +235,20 @@ void create_region_missions_controls()
                      "save");
 }
 
-void show_region_missions()
+void show_region_missions(RegionsPageState& page)
 {
     show_record();
     ui::model().set_control_cursor(CANVAS_MISSION_MAP, finale() ? ui::NONE : CURSOR_MOVE);
     draw_preview(maps::NO_HIGHLIGHT);
+    mark_missions_shown(page);
+}
+
+bool region_missions_unsaved(const RegionsPageState& page)
+{
+    const maps::RegionArrow& arrow = maps::state().regions.arrow;
+    const maps::RegionArrow& shown = page.missions_arrow;
+    return page.missions_shown.differs() || arrow.x != shown.x || arrow.y != shown.y ||
+           arrow.picture != shown.picture;
 }
 
 void redraw_region_missions()
@@ -248,7 +264,7 @@ void on_region_missions_control(RegionsPageState& page, const ui::Event& event)
     if (c == CANVAS_MISSION_MAP) {
         on_preview_canvas(page, event);
     } else if ((c == COMBO_REGION_HOUSE || c == COMBO_REGION_MISSION) && t == ui::TYPE_CHANGE) {
-        show_region_missions();
+        show_region_missions(page);
     } else if (((c >= FIRST_SLOT_PALETTE_COMBO && c < FIRST_SLOT_PALETTE_COMBO + 4) ||
                 c == COMBO_BATTLE_REGION) &&
                t == ui::TYPE_CHANGE) {
@@ -263,11 +279,11 @@ void on_region_missions_control(RegionsPageState& page, const ui::Event& event)
         maps::state().regions.arrow.picture = maps::FIRST_ARROW_PICTURE + (c - FIRST_ARROW_OPTION);
         draw_map();
     } else if (c == BUTTON_REGION_SAVE_MISSIONS && t == ui::TYPE_LEFT_CLICK) {
-        save_region_missions_page();
+        save_region_missions_page(page);
     }
 }
 
-bool save_region_missions_page()
+bool save_region_missions_page(RegionsPageState& page)
 {
     ui::Model& m = ui::model();
     objgfx::State& tables = objgfx::state();
@@ -309,6 +325,7 @@ bool save_region_missions_page()
         }
         return false;
     }
+    mark_missions_shown(page);
     return true;
 }
 

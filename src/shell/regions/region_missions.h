@@ -13,7 +13,10 @@ struct RegionsPageState;
 void create_region_missions_controls();
 
 // Fills the half from the tables for the chosen house and mission and draws the mission map.
-void show_region_missions();
+void show_region_missions(RegionsPageState& page);
+
+// Whether the half shows choices or an arrow the file lacks.
+bool region_missions_unsaved(const RegionsPageState& page);
 
 // Draws the mission map again from the controls (the arrow included).
 void redraw_region_missions();

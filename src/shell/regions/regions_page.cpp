@@ -587,7 +587,7 @@ void send_colour(RegionsPageState& page)
     redraw(page);
 }
 
-void reload_palettes()
+void reload_palettes(RegionsPageState& page)
 {
     if (ui::message_box("Attention | Внимание",
                         "Are you sure want to reload saved palete?\n\nВы уверены, что хотите "
@@ -596,6 +596,7 @@ void reload_palettes()
         return;
     }
     show_problems(maps::load_region_palettes());
+    page.palettes_saved = maps::region_palette_lines(regions().palettes);
     refresh_region_drawing_copy();
     paint_cells();
     ui::model().set_state(LIST_REGION_BLOCKS, -1);
@@ -760,7 +761,7 @@ void on_graphics_control(RegionsPageState& page, const ui::Event& event)
     } else if (c == BUTTON_REGION_SEND && click) {
         send_colour(page);
     } else if (c == BUTTON_REGION_PALETTE_RELOAD && click) {
-        reload_palettes();
+        reload_palettes(page);
     } else if (c == BUTTON_REGION_PALETTE_ROW && click) {
         ui::model().menus().show_popup_menu(MENU_REGION_PALETTE_ROW, MAIN_WINDOW);
     } else if (c == BUTTON_REGION_SAVE_GRAPHICS && click) {
@@ -802,6 +803,7 @@ void create_regions_page(RegionsPageState& page)
     m.close_container();
     enable_region_editor_gadgets(1);
     show_problems(maps::load_region_palettes());
+    page.palettes_saved = maps::region_palette_lines(regions().palettes);
     refresh_region_drawing_copy();
     paint_cells();
     select_colour(page, 0);
@@ -811,7 +813,7 @@ void create_regions_page(RegionsPageState& page)
         m.add_item(LIST_REGION_PARTS, -1, regions().parts[static_cast<std::size_t>(p)].label);
     }
     redraw(page);
-    show_region_missions();
+    show_region_missions(page);
 }
 
 void register_regions_page(Registry& registry, RegionsPageState& page)
@@ -860,6 +862,21 @@ void RegionsPage::register_handlers(Registry& registry)
 void RegionsPage::create_controls()
 {
     create_regions_page(m_tab);
+}
+
+bool RegionsPage::unsaved_at_end() const
+{
+    return region_graphics_unsaved(m_tab) || region_missions_unsaved(m_tab);
+}
+
+void RegionsPage::save_for_end()
+{
+    // Each half has its own Save; after a refused one the program stays, and so does the other
+    // half's edit.
+    if (region_graphics_unsaved(m_tab) && !save_region_graphics_page(m_tab))
+        return;
+    if (region_missions_unsaved(m_tab))
+        save_region_missions_page(m_tab);
 }
 
 std::unique_ptr<Page> make_regions_page(int shown_as)

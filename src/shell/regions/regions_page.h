@@ -6,6 +6,7 @@
 
 #include "maps/regions.h"
 #include "platform/ui/picture.h"
+#include "shell/app/kit/form_mark.h"
 #include "shell/app/registry.h"
 
 #include <array>
@@ -106,6 +107,11 @@ struct RegionsPageState {
     int drag_last_y = 0;
     int drag_total_x = 0;
     int drag_total_y = 0;
+    // What the files hold as the tab last read or saved them: the missions half's controls and
+    // arrow, the region palettes' lines.
+    FormMark missions_shown;
+    maps::RegionArrow missions_arrow;
+    std::vector<std::string> palettes_saved;
 };
 
 // Disables (1) or enables (0) the block tools together.
@@ -125,6 +131,9 @@ public:
     void register_handlers(Registry& registry) override;
     std::span<const CarriedPicture> carried_pictures() const override;
     void create_controls() override;
+    // The palettes and the part under edit, the missions half's choices and arrow.
+    bool unsaved_at_end() const override;
+    void save_for_end() override;
     RegionsPageState& tab() { return m_tab; }
 
 private:
@@ -166,8 +175,10 @@ void report_refused_write(const std::string& refusal);
 // Save graphics: false, with its box, when a row of the blocks list is "0", "0", "0" or a file
 // could not be written.
 bool save_region_graphics_page(RegionsPageState& page);
+// Whether the palettes or the part under edit differ from what was last read or saved.
+bool region_graphics_unsaved(const RegionsPageState& page);
 // Save missions: the frame into the tables and misc\region_colors.asm. False when the file could
 // not be written.
-bool save_region_missions_page();
+bool save_region_missions_page(RegionsPageState& page);
 
 } // namespace shell

@@ -98,6 +98,9 @@ int run_samples_editor(sound::SamplesEditorSettings& settings);
 class SamplesEditorTool : public Page {
 public:
     void register_handlers(Registry& registry) override;
+    // A window of its own over the main window, which it disables: the main window's close
+    // never meets its edits.
+    bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
     void read_tree_settings() override;
 
     sound::SamplesEditorSettings& settings() { return m_settings; }

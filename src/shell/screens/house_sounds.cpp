@@ -12,6 +12,7 @@
 #include "sound/game_sounds.h"
 
 #include <array>
+#include <optional>
 
 namespace shell {
 
@@ -40,26 +41,21 @@ constexpr std::array<HouseSound, 5> HOUSES = {{
     {"срд", 192, 515, 5},
 }};
 
-void save_house_sounds()
+// The song house k's combo chooses where it differs from the file's row.
+std::optional<int> changed_house_sound(std::size_t k)
 {
-    ui::Model& m = ui::model();
-    for (std::size_t k = 0; k < HOUSES.size(); ++k) {
-        const auto row = buildtree::house_info_value(LABEL, HOUSES[k].value_row);
-        if (!row)
-            continue;
-        const int combo = COMBO_FIRST_HOUSE_SOUND + int(k);
-        const int chosen = m.state(combo);
-        // A combo with no chosen item (a song number the game's list lacks, or no list at all)
-        // keeps the number the file holds; so does a row whose song the user left as it was.
-        const int value = m.text(combo) == NO_SONG ? NO_SONG_NUMBER : chosen;
-        if (chosen < 0 || row->number() == value)
-            continue;
-        buildtree::write_datum(buildtree::state().house_info, *row,
-                               value == NO_SONG_NUMBER ? std::string(NO_SONG_VALUE)
-                                                       : std::to_string(value),
-                               buildtree::Notation::CALLERS_PREFIX);
-    }
-    show_problems(buildtree::save_house_info());
+    const ui::Model& m = ui::model();
+    const auto row = buildtree::house_info_value(LABEL, HOUSES[k].value_row);
+    if (!row)
+        return std::nullopt;
+    const int combo = COMBO_FIRST_HOUSE_SOUND + int(k);
+    const int chosen = m.state(combo);
+    // A combo with no chosen item (a song number the game's list lacks, or no list at all)
+    // keeps the number the file holds; so does a row whose song the user left as it was.
+    const int value = m.text(combo) == NO_SONG ? NO_SONG_NUMBER : chosen;
+    if (chosen < 0 || row->number() == value)
+        return std::nullopt;
+    return value;
 }
 
 void play_house_sound(int button)
@@ -71,6 +67,32 @@ void play_house_sound(int button)
 }
 
 } // namespace
+
+bool house_sounds_unsaved()
+{
+    for (std::size_t k = 0; k < HOUSES.size(); ++k) {
+        if (changed_house_sound(k))
+            return true;
+    }
+    return false;
+}
+
+bool save_house_sounds()
+{
+    for (std::size_t k = 0; k < HOUSES.size(); ++k) {
+        const std::optional<int> value = changed_house_sound(k);
+        if (!value)
+            continue;
+        const auto row = buildtree::house_info_value(LABEL, HOUSES[k].value_row);
+        buildtree::write_datum(buildtree::state().house_info, *row,
+                               *value == NO_SONG_NUMBER ? std::string(NO_SONG_VALUE)
+                                                        : std::to_string(*value),
+                               buildtree::Notation::CALLERS_PREFIX);
+    }
+    const buildtree::Problems problems = buildtree::save_house_info();
+    show_problems(problems);
+    return problems.empty();
+}
 
 void create_house_sound_controls()
 {

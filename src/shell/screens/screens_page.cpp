@@ -5,6 +5,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/build_options.h"
 #include "buildtree/state.h"
+#include "buildtree/write_refusal.h"
 #include "objgfx/palettes.h"
 #include "objgfx/state.h"
 #include "objgfx/tiles.h"
@@ -575,6 +576,29 @@ void ScreensPage::create_controls()
 {
     m_tab = ScreensPageState{};
     create_screens_page(m_tab);
+}
+
+bool ScreensPage::unsaved_at_end() const
+{
+    return !m_tab.changed_layers.empty() || m_tab.houses_changed || house_sounds_unsaved();
+}
+
+void ScreensPage::save_for_end()
+{
+    for (auto layer = m_tab.changed_layers.begin(); layer != m_tab.changed_layers.end();) {
+        if (screens::save_layer_elements(*layer)) {
+            layer = m_tab.changed_layers.erase(layer);
+            continue;
+        }
+        refuse();
+        const std::string& list = screens::state().screen_layers[std::size_t(*layer)].list_path;
+        ui::message_box("error | ошибка", buildtree::unwritten_tree_file_text(list, list));
+        ++layer;
+    }
+    if (m_tab.houses_changed && screens::write_house_selects())
+        m_tab.houses_changed = false;
+    if (house_sounds_unsaved())
+        save_house_sounds();
 }
 
 std::unique_ptr<Page> make_screens_page(int shown_as)

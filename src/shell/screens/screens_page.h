@@ -100,6 +100,9 @@ public:
     void register_handlers(Registry& registry) override;
     std::span<const CarriedPicture> carried_pictures() const override;
     void create_controls() override;
+    // The shown screen's changed layers and house positions, the house-select sounds.
+    bool unsaved_at_end() const override;
+    void save_for_end() override;
     ScreensPageState& tab() { return m_tab; }
 
 private:
@@ -130,6 +133,10 @@ void show_screen_anim_fields(int code);
 void fill_house_select_sounds();
 void create_house_sound_controls();
 void on_house_sound_control(const ui::Event& event);
+// Whether a combo chooses another song than the file holds; the Save of those (false, with its
+// box, when the file was not written).
+bool house_sounds_unsaved();
+bool save_house_sounds();
 
 // The final-screen palette editor: its controls, showing it for the final screen and its events.
 void create_ending_controls();

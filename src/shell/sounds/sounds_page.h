@@ -117,6 +117,9 @@ public:
 
     const MainPage* main_page() const override { return &m_main; }
     void register_handlers(Registry& registry) override;
+    // The songs and instruments are edited in windows of their own over the main window; the
+    // page's menus write what they change at once.
+    bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
     void read_game_tables() override;
     void create_controls() override;
     void start_threads() override { start_sound_threads(m_state); }

@@ -26,6 +26,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -232,15 +233,17 @@ namespace {
 void blink_loop(const StopSignal& stop, const std::atomic<std::uint8_t>& quit_requested,
                 int control, int normal, int blink)
 {
-    std::mt19937 random(std::random_device{}());
+    // Seeded from the clock: the system's random source may keep a thread waiting, and the end
+    // waits for this one.
+    std::mt19937 random(static_cast<std::uint32_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count() + control));
     std::uniform_int_distribution<int> pause(5000, 10000);
-    while (!stop.stop_requested()) {
-        if (quit_requested == 0)
-            post_show_picture(control, blink);
-        if (!stop.sleep_ms(200))
+    const auto showing = [&] { return !stop.stop_requested() && quit_requested == 0; };
+    while (showing()) {
+        post_show_picture(control, blink);
+        if (!stop.sleep_ms(200) || !showing())
             break;
-        if (quit_requested == 0)
-            post_show_picture(control, normal);
+        post_show_picture(control, normal);
         stop.sleep_ms(pause(random));
     }
 }
@@ -287,11 +290,15 @@ void LanguagePage::start_threads()
     });
 }
 
-void LanguagePage::loop_ends()
+void LanguagePage::end_begins()
 {
-    // Both told at once, so their ends overlap.
+    // Told with the end's first step, so they end while the rest of it runs.
     m_blink_1.request_stop();
     m_blink_2.request_stop();
+}
+
+void LanguagePage::loop_ends()
+{
     stop_at_end(m_blink_1, "blink");
     stop_at_end(m_blink_2, "blink");
 }

@@ -71,9 +71,13 @@ public:
     void pictures_loaded(CarriedData carried) override;
     void create_controls() override;
     void start_threads() override;
+    void end_begins() override;
     void loop_ends() override;
     void opening() override;
     void show_controls(bool visible) override;
+    // A choice counts once Apply has written it; the page shows the files' choices whenever it
+    // opens.
+    bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
     // Either blink thread runs.
     bool blinking() const;
 

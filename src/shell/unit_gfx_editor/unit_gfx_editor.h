@@ -104,6 +104,9 @@ void run_unit_gfx_editor(UnitGfxEditor& editor, int unit, int row);
 class UnitGfxEditorPage : public Page {
 public:
     void register_handlers(Registry& registry) override;
+    // A window of its own over the main window, which it disables: the main window's close
+    // never meets its edits.
+    bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
     std::span<const CarriedPicture> carried_pictures() const override;
     UnitGfxEditor& editor() { return m_editor; }
 

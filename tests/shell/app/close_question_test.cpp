@@ -1,20 +1,31 @@
 // The main window's close box over a page's unsaved edit, as a user meets it: the edit made
 // through the page's controls and not saved, then the close box. Its question names the page;
 // Cancel keeps the program with the edit, Yes saves it and ends, No ends without it.
+#include "shell/app/colour_menus.h"
+#include "shell/buildings/buildings_page.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_program_fixture.h"
+#include "shell/mentats/mentat_page.h"
 #include "shell/metatile_editor/metatile_page.h"
+#include "shell/regions/regions_page.h"
+#include "shell/screens/screens_page.h"
 #include "shell/texts/dialogs_page.h"
 #include "shell/units/units_page.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
 using shelltest::MapProgram;
+
+constexpr int LIGHT_FACTORY_ROW = 3;
 
 struct Edit {
     const char* name;
@@ -77,6 +88,50 @@ protected:
                  type(shell::EDITOR_VICTORY, "THE SPICE IS OURS.");
              },
              "texts/dialogs_hack.asm", "THE SPICE IS OURS."},
+            {"a building's cost typed, kept over a page switch", "Buildings",
+             [] {
+                 click(shell::BUTTON_BUILDINGS);
+                 select(LIGHT_FACTORY_ROW); // cost 400, $0190 after the hit points $015E
+                 type(shell::FIELD_BUILDING_COST, "111");
+                 click(shell::BUTTON_UNITS);
+                 click(shell::BUTTON_BUILDINGS);
+             },
+             "buildings/light_factory.bin", std::string("\x01\x5E\x00\x03\x00\x03\x00\x6F", 8)},
+            {"a region's owner changed", "Mentats Herbs Screens Regions",
+             [] {
+                 click(shell::BUTTON_MENTATS);
+                 // Harkonnen's first mission: region 0 from slot 1 to slot 0.
+                 click(shell::FIRST_REGION_SLOT_OPTION + 0);
+             },
+             "misc/region_colors.asm",
+             ";SRegion_color:H\r\n\t\tdc.w 0, 2, 3, 2, 3, 2, 3, 2, 3, 2\r\n"},
+            {"an arrow's type changed", "Mentats Herbs Screens Regions",
+             [] {
+                 click(shell::BUTTON_MENTATS);
+                 click(shell::FIRST_ARROW_OPTION + 2); // from right ($120) to down ($240)
+             },
+             "misc/region_colors.asm", ";SRegion_map:H\r\n\t\tdc.w $19, $75, $240, 3\r\n"},
+            {"a house-select sound chosen", "Mentats Herbs Screens Regions",
+             [] {
+                 click(shell::BUTTON_MENTATS);
+                 // Harkonnen's combo (the third) from shot01 (song 1) to shot02.
+                 pick(shell::COMBO_FIRST_HOUSE_SOUND + 2, 2);
+             },
+             "misc/house_info.asm", "house_select_sound:\r\n\t\tdc.b\t2\t;"},
+            {"a mentat's colour sent", "Mentats Herbs Screens Regions",
+             [] {
+                 click(shell::BUTTON_MENTATS);
+                 // The Harkonnen mentat's colour 7 ($0EEE) copied into slot 3 ($068C).
+                 click(shell::MENTAT_FIRST_CELL + 7, ui::TYPE_RIGHT_CLICK);
+                 ui::model().user_menu(shell::ITEM_MENTAT_COPY_COLOUR);
+                 idle();
+                 click(shell::MENTAT_FIRST_CELL + 3);
+                 ui::model().user_menu(shell::ITEM_MENTAT_PASTE_COLOUR);
+                 idle();
+                 click(shell::MENTAT_SEND);
+             },
+             "gfx/mentat/harkonnen/harkonnen_pal.bin",
+             std::string("\x00\x00\x02\x00\x08\xAE\x0E\xEE", 8)},
         };
     }
 };
@@ -131,15 +186,81 @@ TEST_F(CloseQuestion, NothingIsAskedOverWhatTheFilesHold)
     for (const Edit& edit : edits()) {
         SCOPED_TRACE(edit.name);
         edit.make();
-        // The browser's Save, or the Dialogs page's own.
+        // The browser's Save, or the page's own.
         click(shell::BUTTON_SAVE);
         click(shell::BUTTON_DIALOGS_SAVE);
+        click(shell::BUTTON_REGION_SAVE_MISSIONS);
+        click(shell::BUTTON_SAVE_HOUSE_SOUNDS);
+        click(shell::MENTAT_SAVE);
     }
     ui::headless().clear_shown();
     ui::model().user_close_window(shell::MAIN_WINDOW);
     idle();
     EXPECT_TRUE(ui::headless().shown().empty());
     EXPECT_TRUE(ended());
+}
+
+} // namespace
+
+namespace {
+
+// A Save the close offers and the file refuses: its box says why and the program stays with the
+// edit. A refused record waits for the next Save, as the close's next question says; a refused
+// page Save leaves the page's edit, which the next close offers to save again.
+TEST_F(CloseQuestion, ARefusedSaveKeepsTheProgramAndTheEdit)
+{
+    struct Refusal {
+        const char* edit;
+        // The answers after the Yes: the refusal's box, then the question over the files that
+        // missed their write, if it comes.
+        std::vector<ui::MessageAnswer> answers;
+        // Once the file may be written: the user's way to the saved edit.
+        void (*save)();
+    };
+    const Refusal refusals[] = {
+        {"a building's cost typed, kept over a page switch",
+         {ui::MessageAnswer::OK, ui::MessageAnswer::NO},
+         [] {
+             // The browser's Save writes the waiting record; the close then asks nothing.
+             click(shell::BUTTON_SAVE);
+             ui::model().user_close_window(shell::MAIN_WINDOW);
+             idle();
+         }},
+        {"a region's owner changed",
+         {ui::MessageAnswer::OK},
+         [] { close_answering(ui::MessageAnswer::YES); }},
+    };
+    const std::vector<Edit> all = edits();
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.edit);
+        const auto edit = std::find_if(all.begin(), all.end(), [&refusal](const Edit& e) {
+            return std::string(e.name) == refusal.edit;
+        });
+        ASSERT_NE(edit, all.end());
+        start();
+        const std::filesystem::path target = tree() / edit->file;
+        const std::string before = file(edit->file);
+        ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+        edit->make();
+
+        ui::headless().clear_shown();
+        ui::headless().answer_message(ui::MessageAnswer::YES);
+        for (const ui::MessageAnswer answer : refusal.answers)
+            ui::headless().answer_message(answer);
+        ui::model().user_close_window(shell::MAIN_WINDOW);
+        idle();
+        ASSERT_EQ(ui::headless().shown().size(), 1 + refusal.answers.size());
+        EXPECT_NE(ui::headless().shown()[1].text.find("read-only"), std::string::npos)
+            << ui::headless().shown()[1].text;
+        EXPECT_FALSE(ended());
+        EXPECT_EQ(file(edit->file), before);
+
+        ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+        refusal.save();
+        EXPECT_NE(file(edit->file).find(edit->saved), std::string::npos);
+        EXPECT_TRUE(ended());
+        shelltest::reset_program();
+    }
 }
 
 } // namespace

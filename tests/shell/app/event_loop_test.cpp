@@ -20,6 +20,7 @@
 #include "shell/sounds/sounds_page.h"
 #include "shell/texts/language_page.h"
 #include "sound/sound_state.h"
+#include "support/eventually.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,20 @@ protected:
         shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
     }
 };
+
+// The blink threads sleep for seconds between blinks: told only when the end joins them, one
+// that is slow to wake on a busy machine outlasts its bound. The end's first step tells them, so
+// they end while the rest of the end runs.
+TEST_F(EventLoop, TheBlinkThreadsEndWithTheEndsFirstStep)
+{
+    start();
+    shell::LanguagePage& language = shelltest::page_of<shell::LanguagePage>();
+    ASSERT_TRUE(language.blinking());
+    language.end_begins();
+    EXPECT_TRUE(testenv::eventually([&language] { return !language.blinking(); }));
+    language.loop_ends();
+    EXPECT_EQ(shell::state().thread_left_behind, 0);
+}
 
 TEST_F(EventLoop, ClosingTheMainWindowRunsTheExitSequence)
 {

@@ -68,6 +68,8 @@ public:
     {
         ui::model().create_control(TEXT_TALLY, ui::ControlKind::TEXT, 20, 20, 100, 20, "0");
     }
+    // A count is no edit of a file.
+    bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
 
 private:
     class Provider final : public Tally {
@@ -172,6 +174,7 @@ TEST_F(NewPage, WhatItTookIsRefusedToASecondPage)
          [&registry] {
              class Other final : public shell::Page {
                  const shell::MainPage* main_page() const override { return &m_main; }
+                 bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
                  shell::MainPage m_main{{12, 2402, 11, 2398, 2399, "Other"}};
              };
              registry.add_page(std::make_unique<Other>());

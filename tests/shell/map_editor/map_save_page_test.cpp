@@ -222,6 +222,39 @@ TEST_F(MapSavePage, SaveModesWriteTheirFilesOnly)
     }
 }
 
+// After a Save in any mode that wrote what was edited, the close has nothing to ask about: the
+// spawn points, written in every mode, count as saved with the map file alone too.
+TEST_F(MapSavePage, WhatASaveWroteIsNoUnsavedEdit)
+{
+    start();
+    struct Case {
+        int menu_item;
+        bool terrain;
+        bool timer;
+    };
+    const Case cases[] = {
+        {MENU_SAVE_MAP, true, false}, {MENU_SAVE_MISSION, false, true}, {60, true, true}};
+    int slot = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu_item);
+        ui::model().user_menu(c.menu_item);
+        idle();
+        select(slot++);
+        open_settings();
+        const MapEditorPage& page = shelltest::page_of<MapEditorPage>();
+        ASSERT_FALSE(page.unsaved_at_end());
+        if (c.terrain)
+            maps::map_cell(1, 1)->terrain = maps::map_cell(1, 1)->terrain == 127 ? 143 : 127;
+        if (c.timer)
+            type(FIELD_TIMER, "77");
+        maps::map_cell(2, 3)->spawn_point = 1;
+        ASSERT_TRUE(page.unsaved_at_end());
+        save();
+        EXPECT_TRUE(take_boxes().empty());
+        EXPECT_FALSE(page.unsaved_at_end());
+    }
+}
+
 TEST_F(MapSavePage, UpgradesAreWrittenOnlyAfterASpinChange)
 {
     start();

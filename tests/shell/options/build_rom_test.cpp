@@ -25,6 +25,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 
@@ -140,6 +141,45 @@ TEST_F(BuildRomTest, SuccessfulBuildStartsTheEmulatorWithTheRomAsOneArgument)
     EXPECT_EQ(emulator_record(), (tree() / "VuzeReri_r82_NEW.bin").string() + "\n" +
                                      fs::canonical(emulator.parent_path()).string() + "\n");
     EXPECT_TRUE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
+}
+
+// A close while the assembler runs: the Build rom stops waiting at once and starts nothing after
+// it; the assembler is left to write its ROM whole, and the close goes on to the loop.
+TEST_F(BuildRomTest, ACloseWhileTheAssemblerRunsEndsTheWaitAndStartsNothing)
+{
+    make_emulator();
+    const fs::path go = outside() / "go";
+    // An assembler that tells it started, then writes its ROM once let go (or after half a
+    // minute, so a build that waits for it still ends).
+    testenv::write_script(tree() / "ASM68k.exe",
+                          "touch '" + record("asm.started").string() + "'\n" +
+                              "i=0\nwhile [ ! -e '" + go.string() +
+                              "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n" +
+                              "eval last=\\${$#}\nprintf 'ROM' > \"${last#include.asm,}\"\n");
+    std::thread user([this] {
+        testenv::wait_for_file(record("asm.started"));
+        ui::Event close;
+        close.kind = ui::EVENT_CLOSE_WINDOW;
+        close.window = shell::MAIN_WINDOW;
+        ui::post_event(close);
+    });
+
+    shell::build_rom();
+    user.join();
+
+    // Back before the assembler wrote its ROM: nothing was handed to the emulator.
+    const fs::path rom = tree() / "VuzeReri_r82_NEW.bin";
+    EXPECT_FALSE(fs::exists(rom));
+    EXPECT_TRUE(shown().empty());
+    bool close_queued = false;
+    while (const std::optional<ui::Event> event = ui::model().poll_event())
+        close_queued = close_queued || event->kind == ui::EVENT_CLOSE_WINDOW;
+    EXPECT_TRUE(close_queued);
+    testenv::write_bytes(go, "");
+    // Left to itself, the assembler writes its ROM whole.
+    EXPECT_TRUE(testenv::eventually(
+        [&rom] { return fs::exists(rom) && testenv::read_bytes(rom) == "ROM"; }));
+    EXPECT_FALSE(fs::exists(record("emu.args")));
 }
 
 TEST_F(BuildRomTest, EachBuildOptionPairGivesItsRomName)
