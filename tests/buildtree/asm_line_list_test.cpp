@@ -138,8 +138,9 @@ TEST(AsmLineList, HouseValuesAreTheLabelsTableHoweverItIsWritten)
     }
 }
 
-// House values written as copies or as size-less words: shown and saved, an edit splitting only
-// the copy it changes; a table too short with other data after it is refused, named.
+// House values written as copies: shown and saved, an edit splitting only the copy it changes; a
+// table too short with other data after it is refused, named. (Size-less words are bytes of two
+// house values each: HouseValuesAreTheBytesTheGameReads.)
 TEST(AsmLineList, HouseValuesInRepeatedOrWordFormsAreShownAndSaved)
 {
     const std::string next = "house_frigate_time:\r\n\t\tdc.w\t900, 800,700,1200,1000\r\n";
@@ -156,11 +157,6 @@ TEST(AsmLineList, HouseValuesInRepeatedOrWordFormsAreShownAndSaved)
          {"40", "40", "40", "40", "40"},
          "house_weakness:\tdcb.b\t2,40\r\n\t\tdc.b\t25\r\n\t\tdcb.b\t2,40\r\n" + next,
          255},
-        {"size-less dc",
-         "house_weakness:\tdc\t40,30,20,60,10\r\n" + next,
-         {"40", "30", "20", "60", "10"},
-         "house_weakness:\tdc\t40,30,25,60,10\r\n" + next,
-         65535},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -319,7 +315,7 @@ TEST(AsmLineList, ACharacterAsAHouseValueShowsItsNumber)
 
 // The game reads a byte per house from house_weakness: a short table is followed by the next
 // one's bytes, and a size-less dc lays out words.
-TEST(AsmLineList, DISABLED_HouseValuesAreTheBytesTheGameReads)
+TEST(AsmLineList, HouseValuesAreTheBytesTheGameReads)
 {
     TreeCwd tree;
     const std::string frigate = "house_frigate_time:\r\n\t\tdc.w\t900,800,700,1200,1000\r\n";

@@ -323,7 +323,7 @@ TEST(TurretFile, ReadsLabelsValuesAndTargetBits)
 // out: a word made of two dc.b, a long made of two dc.w. A change that would have to write one
 // word across two dc.b is refused, naming the table; one that falls on a whole datum of the
 // value's size changes only it.
-TEST(RuleFiles, DISABLED_ValuesAreTheBytesTheGameReadsAtTheirSize)
+TEST(RuleFiles, ValuesAreTheBytesTheGameReadsAtTheirSize)
 {
     test::TreeCwd tree;
     const std::string turrets = "r_turret_missile:\tdc.b\t0,40\r\n\t\tdc.w\t30\r\n";

@@ -183,10 +183,11 @@ TEST(IncludeLoader, SectionCutShortByTheEndOfTheFileEndsItsReader)
     write_include(tree, lines);
     write_unit_records(tree, 2);
     load_include_asm();
-    // The icon-label table ends at the next label, which is read as its own section.
+    // The icon-label table reads on into the next label's data, as the game reads 32 pointers;
+    // that label is still read as its own section.
     EXPECT_EQ(state().units[1].small_icon_label, "icons_a");
     EXPECT_EQ(state().units[2].small_icon_label, "icons_b");
-    EXPECT_EQ(state().units[3].small_icon_label, "");
+    EXPECT_EQ(state().units[3].small_icon_label, "_U1");
     EXPECT_EQ(state().units[1].label, "_U1");
     EXPECT_EQ(state().units[2].hit_points, 102u);
 
@@ -348,8 +349,8 @@ TEST(IncludeLoader, UnpackFlagBitsWrapsAt256)
     EXPECT_EQ(repairable[255], 0);
 }
 
-// A tab after "dc.l", as the assembler allows, and a table one row short: every table reads its
-// own rows, and the label after a short table starts the next section.
+// A tab after "dc.l", as the assembler allows, and a table one row short: every table reads the
+// pointers the game reads, a short one on into the next table, which still reads its own.
 TEST(IncludeLoader, TablesWithATabAfterDcLAndShortTablesEndAtTheNextLabel)
 {
     TreeCwd tree;
@@ -376,7 +377,7 @@ TEST(IncludeLoader, TablesWithATabAfterDcLAndShortTablesEndAtTheNextLabel)
     const State& s = state();
     EXPECT_EQ(s.units[1].small_icon_label, "icons_u1");
     EXPECT_EQ(s.units[31].small_icon_label, "icons_u31");
-    EXPECT_EQ(s.units[32].small_icon_label, "");
+    EXPECT_EQ(s.units[32].small_icon_label, "iconl_b1");
     EXPECT_EQ(s.buildings[1].large_picture_label, "iconl_b1");
     EXPECT_EQ(s.buildings[19].large_picture_label, "iconl_b19");
     EXPECT_EQ(s.buildings[3].large_picture_palette_path, "b3_pal.bin");

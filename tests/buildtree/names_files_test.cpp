@@ -65,8 +65,8 @@ TEST(NameLine, TakesLabelAndQuotedText)
     }
 }
 
-// Forms that lay out the same bytes once the layout reads every datum by its bytes.
-TEST(NameLine, DISABLED_CharactersAsRepeatsAndWordsAreTheNamesBytes)
+// Forms that lay out the same bytes: the layout reads every datum by its bytes.
+TEST(NameLine, CharactersAsRepeatsAndWordsAreTheNamesBytes)
 {
     struct Case {
         std::vector<std::string> lines;

@@ -317,7 +317,7 @@ TEST(RegionPalettes, ATableCutShortBeforeOtherDataIsRefused)
 }
 
 // A long holds two colours: the game reads the row's eight words whatever data lay them out.
-TEST(RegionPalettes, DISABLED_ALongIsTwoColours)
+TEST(RegionPalettes, ALongIsTwoColours)
 {
     std::string bytes = "palette_region:\r\n dc.l $00000EEE,$0CCC0AAA,$08880666,$04440222\r\n";
     for (int row = 1; row < 6; ++row) {
@@ -598,7 +598,7 @@ TEST(RegionFiles, ALabelInsideACampaignTableEndsNothing)
 }
 
 // palettes_to_use is a table of bytes: a row laid out as two words is the same four palettes.
-TEST(RegionFiles, DISABLED_PalettesToUseReadAsBytes)
+TEST(RegionFiles, PalettesToUseReadAsBytes)
 {
     RegionsTree tree;
     std::string bytes = testenv::sample_file("misc/region_colors.asm");

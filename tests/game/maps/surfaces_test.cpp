@@ -160,7 +160,7 @@ TEST(Surfaces, RecordsAreRunsOfTheirBytesInEveryFormTheAssemblerTakes)
 }
 
 // Speeds written as bytes among word rows: the record is still its 28 bytes.
-TEST(Surfaces, DISABLED_SpeedsWrittenAsBytesAreReadAsTheirWords)
+TEST(Surfaces, SpeedsWrittenAsBytesAreReadAsTheirWords)
 {
     const std::string file =
         "count\tequ\t2\n; sand:\n\tDC.W 1,0\n\tdc.b $c8,255,200,$E6,%11111111,$a0\n\tdc.w "
@@ -239,7 +239,7 @@ TEST(Surfaces, RepeatsCountTheirCopiesInRecordsAndCraterKinds)
 }
 
 // Crater kinds are bytes, whatever directive lays them out.
-TEST(Surfaces, DISABLED_CraterKindsWrittenAsWordsAreTheirBytes)
+TEST(Surfaces, CraterKindsWrittenAsWordsAreTheirBytes)
 {
     MapsTree tree;
     write_files(tree, {"COUNT = 3"}, "\t\tdc.w\t$0001,$0100\r\n");

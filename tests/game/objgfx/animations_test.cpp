@@ -159,7 +159,7 @@ TEST(BlockAnimations, AFrameThatWouldMoveTheNextAnimationIsRefused)
 }
 
 // A frame written as one long word is its metatile and time words.
-TEST(BlockAnimations, DISABLED_AFrameWrittenAsOneLongIsItsTwoWords)
+TEST(BlockAnimations, AFrameWrittenAsOneLongIsItsTwoWords)
 {
     TreeCwd tree;
     const std::vector<std::string> file = {"blkanim_00:", "\t\tdc.l\t$0001003C",

@@ -123,7 +123,7 @@ TEST(CampsFile, LabelsAndTheirFiveValues)
 }
 
 // The positions are longs: two words a position lay out the same bytes.
-TEST(CampsFile, DISABLED_PositionsLaidOutAsWords)
+TEST(CampsFile, PositionsLaidOutAsWords)
 {
     std::vector<HouseCamp> camps;
     parse_camps(camps_source("house_first_mission:\tdc.b\t1,1,1,1,1\r\n"
