@@ -431,8 +431,11 @@ public:
 
     // `fixed`: the labels of the tables labels are put inside ("" for every table of the file);
     // each of them gets one at least where it has two rows or more.
-    std::string rewrite(std::string_view bytes, const std::vector<std::string>& fixed)
+    // `keep_rows`: each data line keeps its values (a block animation's line is one frame).
+    std::string rewrite(std::string_view bytes, const std::vector<std::string>& fixed,
+                        bool keep_rows = false)
     {
+        m_keep_rows = keep_rows;
         const buildtree::AsmSource source = buildtree::AsmSource::from_bytes(bytes);
         std::vector<std::string> out;
         std::string table; // the label the data stand under
@@ -452,7 +455,7 @@ public:
                 for (const buildtree::AsmOperand& operand : source.statement(next).operands)
                     values.push_back(operand.text);
                 ++next;
-            } while (next < source.size() && plain_data(source, next) &&
+            } while (!keep_rows && next < source.size() && plain_data(source, next) &&
                      source.statement(next).label.empty() &&
                      source.statement(next).data_size() == size);
             if (!head.label.empty())
@@ -510,7 +513,8 @@ private:
                 continue;
             }
             const std::size_t count =
-                std::min(values.size() - k, static_cast<std::size_t>(1 + below(8)));
+                m_keep_rows ? values.size() - k
+                            : std::min(values.size() - k, static_cast<std::size_t>(1 + below(8)));
             std::string line = "\t" + directive("dc", size) + "\t";
             for (std::size_t v = k; v < k + count; ++v)
                 line += (v == k ? "" : ",") + values[v];
@@ -521,6 +525,7 @@ private:
 
     std::mt19937 m_random;
     int m_labels = 0;
+    bool m_keep_rows = false;
 };
 
 } // namespace shelltest

@@ -588,7 +588,8 @@ TEST_P(TreeForms, ASaveAfterOneEditChangesOnlyTheEditedValue)
 INSTANTIATE_TEST_SUITE_P(Seeds, TreeForms, ::testing::Values(11u, 2024u, 90210u));
 
 // Every file of the list of tables with the labels of its tables ("" for a family of tables,
-// whose labels the file itself gives: every table of the file).
+// whose labels the file itself gives: every table of the file). A family that ends where the file's
+// next label stands (a block animation) takes no label inside: one would start a table of its own.
 std::map<std::string, std::vector<std::string>> layout_files()
 {
     std::map<std::string, std::vector<std::string>> files;
@@ -597,7 +598,12 @@ std::map<std::string, std::vector<std::string>> layout_files()
             continue;
         std::string path(table.file);
         std::replace(path.begin(), path.end(), '\\', '/');
-        files[path].push_back(table.family ? std::string() : std::string(table.name));
+        std::vector<std::string>& labels = files[path];
+        const bool ends_at_next_label = table.family &&
+                                        table.extent == buildtree::TableExtent::END_LABEL &&
+                                        table.end_label.empty();
+        if (!ends_at_next_label)
+            labels.push_back(table.family ? std::string() : std::string(table.name));
     }
     return files;
 }
@@ -613,7 +619,9 @@ protected:
         TextFormRewriter texts(seed);
         for (const auto& [path, labels] : layout_files()) {
             const std::string bytes = testenv::read_bytes(tree() / path);
-            const std::string variant = texts.spell_texts(rewriter.rewrite(bytes, labels));
+            const bool keep_rows = path.ends_with("blk_anims.asm");
+            const std::string variant =
+                texts.spell_texts(rewriter.rewrite(bytes, labels, keep_rows));
             // The variant lays out the sample's bytes, or the pages would be right to differ.
             ASSERT_EQ(buildtree::AsmLayout(buildtree::AsmSource::from_bytes(variant)).bytes(),
                       buildtree::AsmLayout(buildtree::AsmSource::from_bytes(bytes)).bytes())
@@ -637,7 +645,7 @@ TEST_P(TreeLayouts, ASaveAfterOneEditChangesOnlyTheEditedBytes)
     EXPECT_EQ(edit_every_page(tree(), GetParam(), true), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TreeLayouts, ::testing::Values(7u, 1990u));
+INSTANTIATE_TEST_SUITE_P(Seeds, TreeLayouts, ::testing::Values(7u, 1990u, 4096u));
 
 } // namespace
 } // namespace shelltest
