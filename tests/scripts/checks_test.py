@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The include-layer and formatting checks of scripts/, run on small made-up trees, and
-scripts/with-display without its display or desktop tools."""
+"""The include-layer, formatting and table-list checks of scripts/, run on small made-up trees,
+and scripts/with-display without its display or desktop tools."""
 import os
 import shutil
 import subprocess
@@ -109,6 +109,25 @@ INCLUDE_CASES = [
     ("tests/shell/a_test.cpp", '#include "shell/fixture.h"\n', False,
      {"tests/shell/fixture.h": '#include "platform/ui/wx_presenter.h"\n'}),
 ]
+# (file, its text, whether the check of the list of tables passes). Each tree also holds a list
+# naming the table "listed".
+TABLE_LIST = 'constexpr TreeTable TABLES[] = {\n    {.name = "listed", .count = 3},\n};\n'
+TABLE_CASES = [
+    ("src/objgfx/a.cpp", 'read_tree_table(source, tree_table("listed"));\n', True),
+    ("src/objgfx/a.cpp", 'read_tree_table(source, tree_table("unlisted"));\n', False),
+    ("src/maps/a.cpp", 'source.find_label("palette_region");\n', False),
+    ("src/maps/a.cpp", "source.find_label(label);\n", True),  # a label the data give
+    ("src/shell/units/a.cpp", 'info.table("house_weakness");\n', False),
+    ("src/buildtree/a.cpp", "source.table_at(line);\n", False),
+    ("src/buildtree/a.cpp", "merged_asm_bytes(path, lines, rest);\n", False),
+    ("src/buildtree/asm_source.cpp", "return table_at(*line);\n", True),  # the layout itself
+    ("src/buildtree/a.cpp", "layout.elements(line, 2, 5);\n", True),
+    ("src/screens/a.cpp", "layout.elements(line, 2, 5);\n", False),
+    ("src/screens/a.cpp", "std::vector<Element> elements(1);\n", True),
+    ("src/maps/map_lists.cpp", 'source->find_label("map_00");\n', True),  # incbins, no data
+    ("src/maps/a.cpp", '// source.find_label("in a comment");\n', True),
+]
+
 HEADERS = ["src/maps/map_view.h", "src/objgfx/tiles.h", "src/screens/screen_files.h",
            "src/platform/ui/dialogs.h", "src/shell/app/startup.h",
            "src/sound/sound_state.h", "src/buildtree/state.h", "src/drivers/psg.h",
@@ -152,6 +171,17 @@ def git(root, *args):
 
 
 @unittest.skipUnless(shutil.which("clang-format-14"), "clang-format-14 is not installed")
+class TableList(unittest.TestCase):
+    def test_cases(self):
+        for rel, text, passes in TABLE_CASES:
+            with self.subTest(file=rel, text=text), tempfile.TemporaryDirectory() as root:
+                write(root, "src/buildtree/tree_tables.cpp", TABLE_LIST)
+                write(root, rel, text)
+                run = subprocess.run([sys.executable, os.path.join(SCRIPTS, "check-tables"),
+                                      root], capture_output=True, text=True)
+                self.assertEqual(run.returncode == 0, passes, run.stdout + run.stderr)
+
+
 class Formatting(unittest.TestCase):
     """A repository whose main holds src/old.cpp; each case works on a branch on top of it."""
 
