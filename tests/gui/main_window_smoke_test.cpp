@@ -398,12 +398,9 @@ TEST_F(DesktopProgram, TheOnlineViewGetsTheListAndDownloadsASong)
     close_and_expect_code_zero();
 }
 
-// The program with its stderr kept, for what the toolkit says there. The leak check at its end
-// is left to the tests that close the program without looking at its stderr.
+// The program with its stderr kept, for what the toolkit says there.
 class DesktopToolkitSays : public DesktopProgram {
 protected:
-    desktop::NoLeakCheck no_leak_check;
-
     DesktopToolkitSays() { errors = dir / "stderr.txt"; }
 };
 
