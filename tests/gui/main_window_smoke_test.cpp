@@ -11,6 +11,7 @@
 #include "shell/app/page_switch.h"
 #include "shell/app/pages.h"
 #include "shell/app/state.h"
+#include "shell/map_editor/map_page.h"
 #include "shell/mentats/mentat_page.h"
 #include "shell/options/options_page.h"
 #include "shell/palette_editor/palette_editor.h"
@@ -395,6 +396,34 @@ TEST_F(DesktopProgram, TheOnlineViewGetsTheListAndDownloadsASong)
     EXPECT_TRUE(fs::exists(database / "march" / "march.cfg"));
     fs::remove_all(database / "march");
     close_and_expect_code_zero();
+}
+
+// The program with its stderr kept, for what the toolkit says there.
+class DesktopToolkitSays : public DesktopProgram {
+protected:
+    DesktopToolkitSays() { errors = dir / "stderr.txt"; }
+};
+
+// The Map Editor's mission settings opened as a user opens them, each tab shown in turn: the
+// toolkit lays out every spin box without a complaint on stderr (one narrower than its least
+// width makes GTK print a critical message each time it is laid out).
+TEST_F(DesktopToolkitSays, TheMissionSettingsOpenWithoutAComplaint)
+{
+    if (!process)
+        return;
+    const int bar_y = shell::page_bar_y(shell::page_button(shell::PAGE_MAP_EDITOR)->slot);
+    ASSERT_TRUE(desktop::click_and_see(id, 945 + 32, bar_y + 24));
+    ASSERT_TRUE(desktop::click_and_see(id, 760, 111)); // the second map in the item browser
+    ASSERT_TRUE(desktop::click_and_see(id, 580, 618)); // the mission view
+    ASSERT_TRUE(desktop::click_and_see(id, 31, 619));  // its settings
+    // The tab headers, the houses' tab shown first.
+    for (const int tab_x : {143, 199, 272, 352})
+        ASSERT_TRUE(desktop::click_and_see(id, tab_x, 293)) << "tab at x " << tab_x;
+    wait_until_still(id, artefacts / "mission_settings.png");
+    close_and_expect_code_zero();
+    const std::string said = testenv::read_bytes(errors);
+    EXPECT_EQ(said.find("Gtk-CRITICAL"), std::string::npos) << said;
+    EXPECT_EQ(said.find("GtkSpinButton"), std::string::npos) << said;
 }
 
 // The desktop asks the program to end with a signal (a logout sends SIGTERM, a terminal's
