@@ -194,6 +194,14 @@ constexpr TreeTable TABLES[] = {
      .file = "gfx\\mentat\\mentat.asm",
      .element_size = 1,
      .count = 1},
+    // A sprite frame (a configuration file's label, or the frame right after another): its part
+    // count less one, then six words a part (x, y, y offset, size, tile, x offset).
+    {.name = "sprite frame",
+     .element_size = 2,
+     .extent = DATA_COUNT,
+     .count_base = 1,
+     .count_unit = 6,
+     .family = true},
     // The house-selection cursor's part count less one; six words a part follow it.
     {.name = "bigcrs_spr_cfg",
      .file = "gfx\\sprites_gfx\\9_bigcrs_spr_cfg.asm",
@@ -302,10 +310,11 @@ std::vector<AsmValue> read_tree_table_at(const AsmLayout& layout, const AsmSourc
         const std::vector<AsmValue> first = layout.elements(label_line, size, 1);
         const std::optional<std::int64_t> count =
             first.empty() ? std::nullopt : first.front().number();
-        if (!count || *count < 0) {
+        if (!count || *count + table.count_base < 0) {
             return first;
         }
-        return layout.elements(label_line, size, 1 + static_cast<std::size_t>(*count));
+        const auto records = static_cast<std::size_t>(*count + table.count_base);
+        return layout.elements(label_line, size, 1 + records * table.count_unit);
     }
     }
     return {};

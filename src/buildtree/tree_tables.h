@@ -25,7 +25,7 @@ enum class TableExtent {
     COUNT,      // `count` elements
     TERMINATOR, // up to and with the first element that is `terminator`
     END_LABEL,  // up to the offset `end_label` names
-    DATA_COUNT, // a first element that gives the count of the elements after it
+    DATA_COUNT, // a first element that counts the elements after it (see count_base)
 };
 
 struct TreeTable {
@@ -38,7 +38,11 @@ struct TreeTable {
     std::size_t count = 0;        // COUNT
     std::int64_t terminator = 0;  // TERMINATOR
     std::string_view end_label{}; // END_LABEL
-    bool family = false;          // `name` names a family, not a label
+    // DATA_COUNT: (first element + count_base) x count_unit elements follow the first, for a
+    // count of records less one, or of records of several elements.
+    std::int64_t count_base = 0;
+    std::size_t count_unit = 1;
+    bool family = false; // `name` names a family, not a label
 };
 
 // The whole list.

@@ -5,6 +5,7 @@
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_tables.h"
 #include "objgfx/state.h"
 #include "objgfx/tree_lines.h"
 
@@ -311,53 +312,136 @@ void load_sprite_pointers(buildtree::Problems& problems)
     }
 }
 
-std::optional<std::vector<ScannedFrame>> scan_sprite_cfg(const buildtree::AsmSource& source)
+namespace {
+
+constexpr std::size_t NO_LINE = std::size_t(-1);
+
+// Fills `frame` from its words, the count first. False when they end inside a part.
+bool fill_frame(ScannedFrame& frame, const std::vector<buildtree::AsmValue>& words,
+                const buildtree::AsmLayout& layout)
 {
-    const buildtree::AsmLayout layout(source);
-    std::vector<ScannedFrame> frames(1); // frame 0 takes data met before any label
-    std::size_t current = 0;
-    std::size_t filled = 0; // data lines the current frame has received
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        const buildtree::AsmStatement& statement = source.statement(i);
-        // A label among the parts a count announced names a place inside that frame, which the
-        // game reads on through it.
-        if (statement.names_offset() && filled >= frames[current].parts.size()) {
-            frames.push_back({statement.label, {}, {}});
-            current = frames.size() - 1;
-            filled = 0;
+    const std::size_t fields = words.size() - 1;
+    if (fields % SPRITE_PART_FIELDS != 0) {
+        return false;
+    }
+    const std::optional<std::int64_t> last = words.front().number();
+    const std::size_t found = fields / SPRITE_PART_FIELDS;
+    const std::size_t announced = last && *last >= 0 ? std::size_t(*last) + 1 : 0;
+    frame.parts.assign(std::max(found, announced), {});
+    frame.part_words.assign(frame.parts.size(), {});
+    for (std::size_t p = 0; p < found; ++p) {
+        const auto first = words.begin() + std::ptrdiff_t(1 + p * SPRITE_PART_FIELDS);
+        frame.part_words[p].assign(first, first + SPRITE_PART_FIELDS);
+        std::vector<std::string> texts;
+        for (const buildtree::AsmValue& word : frame.part_words[p]) {
+            texts.push_back(word.text);
         }
-        if (statement.data_size() != 2) {
-            continue;
-        }
-        std::vector<std::string> fields;
-        for (const buildtree::AsmOperand& operand : statement.operands) {
-            fields.push_back(operand.text);
-        }
-        if (fields.size() == 1) {
-            if (filled > 0) {
-                frames.push_back({});
-                current = frames.size() - 1;
-                filled = 0;
+        frame.parts[p] = sprite_part_of(std::move(texts), layout);
+    }
+    return true;
+}
+
+// Reads the frames of a configuration file a chain at a time: a frame from a label (or from data
+// no label names), then each frame whose count word starts a line right after it.
+class FrameScanner {
+public:
+    explicit FrameScanner(const buildtree::AsmSource& source)
+        : m_source(source), m_layout(source), m_table(buildtree::tree_table("sprite frame"))
+    {
+    }
+
+    std::optional<std::vector<ScannedFrame>> scan()
+    {
+        for (std::size_t i = 0; i < m_source.size(); ++i) {
+            const buildtree::AsmStatement& statement = m_source.statement(i);
+            const bool label = statement.names_offset();
+            if (m_last != NO_LINE && i <= m_last) {
+                if (!label || i > m_first) {
+                    continue; // the game reads the frame on through a label inside it
+                }
+                // A label stacked on the frame's: the frame is this label's, the one above keeps
+                // none of it.
+                m_frames.resize(m_head + 1);
+                m_frames[m_head].parts.clear();
+                m_frames[m_head].part_words.clear();
             }
-            const std::optional<std::int64_t> number = layout.number(fields[0]);
-            const std::int64_t last = number ? *number : buildtree::read_number(fields[0]);
-            const std::size_t count = std::size_t(std::clamp<std::int64_t>(last, 0, 255)) + 1;
-            frames[current].parts.assign(count, {});
-            frames[current].part_lines.assign(count, NO_LINE);
-        } else if (fields.size() == SPRITE_PART_FIELDS) {
-            // A data line beyond the announced parts grows the frame.
-            ScannedFrame& frame = frames[current];
-            if (filled >= frame.parts.size()) {
-                frame.parts.resize(filled + 1);
-                frame.part_lines.resize(filled + 1, NO_LINE);
+            if (label) {
+                m_frames.push_back({statement.label, {}, {}});
+            } else if (statement.data_size() == 0 && statement.repeat_size() == 0) {
+                continue;
+            } else if (m_last != NO_LINE || !m_frames.front().parts.empty() ||
+                       m_frames.size() > 1) {
+                m_frames.push_back({});
             }
-            frame.part_lines[filled] = i;
-            frame.parts[filled++] = sprite_part_of(std::move(fields), layout);
-        } else {
-            return std::nullopt;
+            if (!read_chain(i, m_frames.size() - 1)) {
+                return std::nullopt;
+            }
+        }
+        return std::move(m_frames);
+    }
+
+private:
+    bool read_chain(std::size_t start, std::size_t slot)
+    {
+        m_head = slot;
+        m_first = NO_LINE;
+        m_last = NO_LINE;
+        for (;;) {
+            const std::vector<buildtree::AsmValue> words =
+                buildtree::read_tree_table_at(m_layout, m_source, start, m_table);
+            if (words.empty()) {
+                return true;
+            }
+            if (!fill_frame(m_frames[slot], words, m_layout)) {
+                return false;
+            }
+            m_first = std::min(m_first, words.front().line);
+            m_last = words.back().line;
+            if (!words.front().number()) {
+                // No count to go by: nothing after it in the run is a frame.
+                m_last = m_layout.elements(start, 2, NO_LINE).back().line;
+                return true;
+            }
+            const std::vector<buildtree::AsmValue> more =
+                m_layout.elements(start, 2, words.size() + 1);
+            if (more.size() <= words.size() || !starts_follower(more.back())) {
+                return true;
+            }
+            start = more.back().line;
+            m_frames.push_back({});
+            slot = m_frames.size() - 1;
         }
     }
-    return frames;
+
+    // True when `count`, the word after a frame, opens a follower: it starts its line and no
+    // label names it.
+    bool starts_follower(const buildtree::AsmValue& count) const
+    {
+        if (count.operand != 0 || count.form != buildtree::AsmDatumForm::VALUE || count.composed) {
+            return false;
+        }
+        for (std::size_t line = m_last + 1; line <= count.line; ++line) {
+            if (m_source.statement(line).names_offset()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const buildtree::AsmSource& m_source;
+    const buildtree::AsmLayout m_layout;
+    const buildtree::TreeTable& m_table;
+    std::vector<ScannedFrame> m_frames = std::vector<ScannedFrame>(1);
+    std::size_t m_head = 0;        // the frame the last chain began with
+    std::size_t m_first = NO_LINE; // the lines the last chain's words span
+    std::size_t m_last = NO_LINE;
+};
+
+} // namespace
+
+std::optional<std::vector<ScannedFrame>> scan_sprite_cfg(const buildtree::AsmSource& source)
+{
+    return FrameScanner(source).scan();
 }
 
 bool load_sprite_cfg(const std::string& path, buildtree::Problems& problems)
@@ -375,7 +459,7 @@ bool load_sprite_cfg(const std::string& path, buildtree::Problems& problems)
     // Parts before the first label land in the unused entry 0, as they always have.
     SpriteConfig& before = s.sprite_configs.front();
     const ScannedFrame& first = frames->front();
-    if (!first.part_lines.empty()) {
+    if (!first.part_words.empty()) {
         before.parts = first.parts;
     }
     for (std::size_t f = 1; f < frames->size(); ++f) {

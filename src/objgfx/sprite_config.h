@@ -2,14 +2,14 @@
 // files named by 7_conf_sprites_cfgs.asm, the graphics files of 4_path_sprites_cfgs.asm with their
 // symbols from 5_math_sprites_cfgs.asm, and the linking of parts to their decoded graphics.
 //
-// A configuration file, its dc.w lines as the assembler cuts them (a label, with or without its
-// colon, may stand on the same line):
-//   label                    a new frame
-//   dc.w N                   a count line: the frame has parts 0..N (a second count line after
-//                            data lines opens an unlabelled follower frame)
-//   dc.w x,y,yoff,size,tile,xoff  a data line (exactly six operands); tile is a symbol with an
-//                            optional "|HMirr", "|VMirr" or "|HVMirr", or a "$" word whose bits
-//                            11 and 12 are the mirrors
+// A configuration file holds frames, each read by its words as the game reads them, however lines
+// and labels cut them (a label, with or without its colon, may stand on the same line):
+//   label                    a new frame, unless it names a place inside the frame before it
+//   N                        the count word: the frame has parts 0..N; the word after the last
+//                            part, when no label names it, opens an unlabelled follower frame
+//   x,y,yoff,size,tile,xoff  six words a part; tile is a symbol with an optional "|HMirr",
+//                            "|VMirr" or "|HVMirr", or a "$" word whose bits 11 and 12 are the
+//                            mirrors
 #pragma once
 
 #include "buildtree/asm_layout.h"
@@ -49,18 +49,18 @@ constexpr std::size_t SPRITE_PART_FIELDS = 6;
 SpritePart sprite_part_of(std::vector<std::string> fields, const buildtree::AsmLayout& layout);
 SpritePart sprite_part_of(std::vector<std::string> fields);
 
-// A frame of a configuration file as read, with the line number of each part's data line.
-constexpr std::size_t NO_LINE = std::size_t(-1);
+// A frame of a configuration file as read, with the words that lay out each part's fields.
 struct ScannedFrame {
     std::string label; // "" for a follower frame
     std::vector<SpritePart> parts;
-    std::vector<std::size_t> part_lines; // NO_LINE for a part the count line announced only
+    // Six words a part; none for a part the count announced whose words the file lacks.
+    std::vector<std::vector<buildtree::AsmValue>> part_words;
 };
 
 // The frames of a configuration file; entry 0 holds what comes before the first label. A label
 // among the parts a count announced opens no frame: the game reads the frame on through it.
-// Numbers that name the file's equates read as theirs. None for a word line that is neither a
-// count nor a data line of six operands.
+// Numbers that name the file's equates read as theirs. None for a frame whose words end inside
+// a part.
 std::optional<std::vector<ScannedFrame>> scan_sprite_cfg(const buildtree::AsmSource& source);
 
 // Reads 2_main_sprites_ptrs.asm into sprite_pointers (adds "!" with its name to `problems` when

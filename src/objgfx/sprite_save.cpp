@@ -118,13 +118,12 @@ std::string sprite_part_line(const SpritePart& part)
 
 namespace {
 
-// A word for operand `k` of a part's line in the notation that operand has ("$" for a name).
-std::string word_like(const buildtree::AsmSource& source, std::size_t line, std::size_t k,
-                      std::int32_t value)
+// A field's new text, in the notation its word has ("$" for a name).
+std::string word_like(const buildtree::AsmValue& word, std::int32_t value)
 {
-    const std::string& old = source.statement(line).operands[k].text;
-    return buildtree::parse_asm_number(old) ? buildtree::format_datum_like(old, value, 2)
-                                            : buildtree::hex_word(value);
+    return buildtree::parse_asm_number(word.text)
+               ? buildtree::format_datum_like(word.text, value, 2)
+               : buildtree::hex_word(value);
 }
 
 } // namespace
@@ -135,21 +134,26 @@ std::optional<std::string> replace_sprite_part_line(std::string_view file_bytes,
     buildtree::AsmSource source = buildtree::AsmSource::from_bytes(file_bytes);
     const std::optional<std::vector<ScannedFrame>> frames = scan_sprite_cfg(source);
     if (!frames || frame == 0 || frame >= frames->size() ||
-        part >= (*frames)[frame].part_lines.size() || (*frames)[frame].part_lines[part] == NO_LINE)
+        part >= (*frames)[frame].part_words.size() || (*frames)[frame].part_words[part].empty())
         return std::nullopt;
-    const std::size_t line = (*frames)[frame].part_lines[part];
+    const std::vector<buildtree::AsmValue>& words = (*frames)[frame].part_words[part];
     const SpritePart& old = (*frames)[frame].parts[part];
     // Only the fields that now mean something else are written; the others keep their text.
     const std::pair<bool, std::string> fields[SPRITE_PART_FIELDS] = {
-        {old.x != value.x, word_like(source, line, 0, value.x)},
-        {old.y != value.y, word_like(source, line, 1, value.y)},
-        {old.y_offset != value.y_offset, word_like(source, line, 2, value.y_offset)},
+        {old.x != value.x, word_like(words[0], value.x)},
+        {old.y != value.y, word_like(words[1], value.y)},
+        {old.y_offset != value.y_offset, word_like(words[2], value.y_offset)},
         {old.size_code != value.size_code, value.size_code},
         {sprite_tile_field(old) != sprite_tile_field(value), sprite_tile_field(value)},
-        {old.x_offset != value.x_offset, word_like(source, line, 5, value.x_offset)}};
+        {old.x_offset != value.x_offset, word_like(words[5], value.x_offset)}};
     for (std::size_t k = 0; k < SPRITE_PART_FIELDS; ++k) {
-        if (fields[k].first)
-            source.set_operand(line, k, fields[k].second);
+        if (!fields[k].first)
+            continue;
+        // A word a repeat or bytes lay out has no operand of its own to take the field.
+        const buildtree::AsmValue& word = words[k];
+        if (word.composed || word.form != buildtree::AsmDatumForm::VALUE)
+            return std::nullopt;
+        source.set_operand(word.line, word.operand, fields[k].second);
     }
     return source.bytes();
 }

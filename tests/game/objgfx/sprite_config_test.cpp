@@ -193,6 +193,53 @@ TEST(SpriteSources, EquatedNumbersAndLabelsInsideAFrame)
     EXPECT_EQ(configs[2].parts[0].x_offset, 4);
 }
 
+// The frames of one configuration file made of `lines`, which must load without a message.
+const std::vector<SpriteConfig>& configs_read_from(const TreeCwd& tree,
+                                                   const std::vector<std::string>& lines)
+{
+    tree.write_lines("c.asm", lines);
+    buildtree::Problems problems;
+    EXPECT_TRUE(load_sprite_cfg("c.asm", problems));
+    EXPECT_TRUE(problems.empty());
+    return state().sprite_configs;
+}
+
+// A frame is its count word and six words a part, however lines and labels cut them: a part may
+// run over two lines, a label may name a place inside a part, and a count may share its line with
+// the first part.
+TEST(SpriteSources, FramesReadByWordsAcrossLinesAndLabels)
+{
+    TreeCwd tree;
+    const std::vector<SpriteConfig>& configs = configs_read_from(
+        tree, {"tank_spr:", "\t\tdc.w\t1", "\t\tdc.w\t$10,\t$20,\t$FFF0",
+               "\t\tdc.w\tspr2x4,\ttank_n,\t$FFF0", "tank_spr_half:", "\t\tdc.w\t$8,\t$8",
+               "tank_spr_tail:\tdc.w\t$0,\tspr1x1,\ttank_n|HMirr,\t$0",
+               "next_spr:", "\t\tdc.w\t0,\t1,\t2,\t3,\tspr1x1,\tt_c,\t4"});
+    ASSERT_EQ(configs.size(), 3u);
+    EXPECT_EQ(configs[1].label, "tank_spr");
+    ASSERT_EQ(configs[1].parts.size(), 2u);
+    const SpritePart& split = configs[1].parts[0];
+    EXPECT_EQ(split.x, 16);
+    EXPECT_EQ(split.y, 32);
+    EXPECT_EQ(split.y_offset, -16);
+    EXPECT_EQ(split.size_code, "spr2x4");
+    EXPECT_EQ(split.tile_label, "tank_n");
+    EXPECT_EQ(split.x_offset, -16);
+    const SpritePart& cut = configs[1].parts[1];
+    EXPECT_EQ(cut.x, 8);
+    EXPECT_EQ(cut.y, 8);
+    EXPECT_EQ(cut.y_offset, 0);
+    EXPECT_EQ(cut.size_code, "spr1x1");
+    EXPECT_EQ(cut.tile_label, "tank_n");
+    EXPECT_EQ(cut.h_mirror, 1);
+    EXPECT_EQ(configs[2].label, "next_spr");
+    ASSERT_EQ(configs[2].parts.size(), 1u);
+    EXPECT_EQ(configs[2].parts[0].x, 1);
+    EXPECT_EQ(configs[2].parts[0].y_offset, 3);
+    EXPECT_EQ(configs[2].parts[0].tile_label, "t_c");
+    EXPECT_EQ(configs[2].parts[0].x_offset, 4);
+}
+
 // The sources around the configuration files in other forms: pointer pairs on one line, upper
 // case directives, quoted file names and equates written with "=".
 TEST(SpriteSources, CompanionFilesInOtherForms)

@@ -221,6 +221,35 @@ TEST(SpriteSave, EquatedFieldsKeepTheirNames)
               "\t\tdc.w\tXPOS,\t$20,\tUP,\tspr1x1,\tt_a,\t$FFF0\r\n");
 }
 
+// A part whose words run over two lines, a label among them, saves each field where its word
+// stands; a field a repeat lays out is refused rather than written over its neighbour.
+TEST(SpriteSave, PartsSplitOverLinesKeepEveryOtherByte)
+{
+    const std::string cfg = "tank_spr:\r\n\t\tdc.w\t0\r\n\t\tdc.w\t$10,\t$20,\t$FFF0\r\n"
+                            "tank_inside:\r\n\t\tdc.w\tspr2x4,\ttank_n,\t$FFF0 ; tail\r\n";
+    const SpritePart same = sprite_part_of({"$10", "$20", "$FFF0", "spr2x4", "tank_n", "$FFF0"});
+    EXPECT_EQ(replace_sprite_part_line(cfg, 1, 0, same), cfg);
+    SpritePart moved = same;
+    moved.y = 0x30;
+    moved.x_offset = -8;
+    moved.h_mirror = 1;
+    EXPECT_EQ(replace_sprite_part_line(cfg, 1, 0, moved),
+              "tank_spr:\r\n\t\tdc.w\t0\r\n\t\tdc.w\t$10,\t$30,\t$FFF0\r\n"
+              "tank_inside:\r\n\t\tdc.w\tspr2x4,\ttank_n|HMirr,\t$FFF8 ; tail\r\n");
+
+    const std::string repeated =
+        "s:\r\n\tdc.w\t0\r\n\tdcb.w\t2,$10\r\n\tdc.w\t$FFF0,spr2x4,tank_n,$FFF0\r\n";
+    const SpritePart square = sprite_part_of({"$10", "$10", "$FFF0", "spr2x4", "tank_n", "$FFF0"});
+    EXPECT_EQ(replace_sprite_part_line(repeated, 1, 0, square), repeated);
+    SpritePart wider = square;
+    wider.x = 0x20;
+    EXPECT_EQ(replace_sprite_part_line(repeated, 1, 0, wider), std::nullopt);
+    SpritePart lower = square;
+    lower.x_offset = 0;
+    EXPECT_EQ(replace_sprite_part_line(repeated, 1, 0, lower),
+              "s:\r\n\tdc.w\t0\r\n\tdcb.w\t2,$10\r\n\tdc.w\t$FFF0,spr2x4,tank_n,$0000\r\n");
+}
+
 // A data line in another form keeps every field's text but the edited one's, which keeps its
 // notation.
 TEST(SpriteSave, OtherFormsKeepTheirTextAroundTheEditedField)
