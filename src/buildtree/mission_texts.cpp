@@ -7,6 +7,7 @@
 #include "buildtree/dialog_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_file_set.h"
 #include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 #include "buildtree/write_refusal.h"
@@ -329,22 +330,53 @@ PasswordsFile passwords_file_bytes(bool russian)
     return {source.bytes(), {}};
 }
 
+Problems save_dialogs_files(bool russian_dialogs, bool russian_passwords, bool with_passwords)
+{
+    State& s = state();
+    s.dialogs_dirty = 1;
+    TreeFileSet files;
+    const std::string dialogs = dialogs_file_name(russian_dialogs);
+    const std::string dialogs_reason = unwritten_tree_reason(dialogs, dialogs);
+    files.add(dialogs, dialogs_file_bytes(),
+              nothing_saved_text(!dialogs_reason.empty()
+                                     ? dialogs_reason
+                                     : "dialogs file " + dialogs +
+                                           " is busy for rewrite | файл диалогов " + dialogs +
+                                           " занят другим приложением"));
+    if (with_passwords) {
+        PasswordsFile passwords = passwords_file_bytes(russian_passwords);
+        if (!passwords.refusal.empty()) {
+            return {{"error", passwords.refusal}};
+        }
+        const std::string name = passwords_file_name(russian_passwords);
+        const std::filesystem::path path = resolve_tree_path(name);
+        // A file that already holds every password is left as it is.
+        if (path.empty() || read_file_bytes(path) != passwords.bytes) {
+            files.add(name, std::move(passwords.bytes),
+                      with_tree_reason(nothing_saved_text("cant save passwords data into file " +
+                                                          name.substr(name.find('\\') + 1)),
+                                       name));
+        }
+    }
+    // The backup keeps what the file held before this Save; a failed copy is passed over.
+    const std::filesystem::path path = resolve_tree_path(dialogs);
+    const std::optional<std::string> previous = path.empty() ? std::nullopt : read_file_bytes(path);
+    if (const std::optional<std::string> unwritten = files.write()) {
+        return {{"error | ошибка", *unwritten}};
+    }
+    if (previous) {
+        write_whole_file(dialogs_backup_file_name(russian_dialogs), *previous);
+    }
+    s.dialogs_dirty = 0;
+    if (with_passwords) {
+        s.passwords_dirty = 0;
+    }
+    return {};
+}
+
 bool save_dialogs_file(bool russian)
 {
-    const std::filesystem::path path = resolve_tree_path(dialogs_file_name(russian));
-    // The new file is staged first: one that may not be written leaves the backup alone too.
-    os::TreeWriter writer;
-    std::uint8_t& dirty = state().dialogs_dirty;
-    dirty = 1;
-    if (path.empty() || !writer.stage(path, dialogs_file_bytes())) {
-        return false;
-    }
-    TreeFile previous;
-    if (previous.open(path)) {
-        write_whole_file(dialogs_backup_file_name(russian), previous.bytes());
-    }
-    dirty = writer.commit() ? 0 : 1;
-    return dirty == 0;
+    return save_dialogs_files(russian, false, false).empty();
 }
 
 std::string save_passwords_file(bool russian)

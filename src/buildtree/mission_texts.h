@@ -77,10 +77,12 @@ struct PasswordsFile {
 };
 PasswordsFile passwords_file_bytes(bool russian);
 
-// Copies the dialogs file to its backup (a failed copy is passed over), then writes the file
-// whole. Returns false when it could not be written, and `dialogs_dirty` then stays set until a
-// write succeeds; a file that may not be written (read-only, outside the tree) leaves the backup
-// unwritten too.
+// Writes the dialogs file whole and, with `with_passwords`, passwords_file_bytes into the
+// passwords file: both or neither. Once written, the dialogs file's previous bytes go to its
+// backup and `dialogs_dirty` and `passwords_dirty` are cleared; else they stay set, so the next
+// Save writes again, and the problem is a password refused or the file that could not be written.
+Problems save_dialogs_files(bool russian_dialogs, bool russian_passwords, bool with_passwords);
+// The dialogs file alone, as save_dialogs_files writes it; false when it could not be written.
 bool save_dialogs_file(bool russian);
 // Writes passwords_file_bytes, unless the file holds them already. "" when the file holds the
 // passwords; else the message that says why not (a refusal, or a file that could not be written),

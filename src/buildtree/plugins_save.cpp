@@ -17,7 +17,7 @@ namespace {
 
 std::string unwritten_text(std::string text, std::string_view tree_path)
 {
-    return with_tree_reason(text + ", nothing is saved | ничего не сохранено", tree_path);
+    return with_tree_reason(nothing_saved_text(std::move(text)), tree_path);
 }
 
 void add_plugin_file(TreeFileSet& files, const char* tree_path, std::string bytes)

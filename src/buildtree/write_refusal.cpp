@@ -65,6 +65,11 @@ std::string unwritten_tree_reason(std::string_view name, std::string_view tree_p
     return unwritten_reason(name, resolve_tree_path(tree_path));
 }
 
+std::string nothing_saved_text(std::string text)
+{
+    return text + ", nothing is saved | ничего не сохранено";
+}
+
 std::string with_tree_reason(std::string text, std::string_view tree_path)
 {
     return joined(std::move(text), unwritten_tree_reason(tree_path, tree_path));

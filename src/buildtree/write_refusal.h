@@ -31,6 +31,9 @@ std::string outside_tree_text(std::string_view name);
 std::string unwritten_reason(std::string_view name, const std::filesystem::path& path);
 std::string unwritten_tree_reason(std::string_view name, std::string_view tree_path);
 
+// A failure text that says a Save of several files wrote none of them.
+std::string nothing_saved_text(std::string text);
+
 // A page's own failure text for a file, followed by the reason when one is known; the file is
 // named by its tree path, or as `name` found at the real `path`.
 std::string with_tree_reason(std::string text, std::string_view tree_path);

@@ -7,6 +7,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/listed_table_writes.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_file_set.h"
 #include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 #include "objgfx/colours.h"
@@ -400,20 +401,23 @@ MentatSaveResult save_mentat(int mentat)
         result.refused = true;
         return result;
     }
-    const auto save = [&result](const std::string& path, std::string_view bytes) {
-        if (!path.empty() && !buildtree::write_tree_bytes(path, bytes)) {
-            result.failed.push_back(path);
+    // Every file staged first and put in place together: a Save that fails on one leaves the
+    // others as they were, never a palette that does not match its picture.
+    buildtree::TreeFileSet files;
+    const auto stage = [&files](const std::string& path, std::string_view bytes) {
+        if (!path.empty()) {
+            files.add(path, std::string(bytes), path);
         }
     };
     if (valid_mentat(mentat)) {
         MentatPicture& picture = s.mentat_pixels[std::size_t(mentat)];
-        save(s.mentat_palettes[std::size_t(mentat)].palette_path,
-             as_text(mentat_palette_bytes(s.mentat_palettes[std::size_t(mentat)])));
-        save(picture.eyes_path, as_text(mentat_eyes_bytes(picture)));
-        save(picture.mouth_path, as_text(mentat_mouth_bytes(picture)));
+        stage(s.mentat_palettes[std::size_t(mentat)].palette_path,
+              as_text(mentat_palette_bytes(s.mentat_palettes[std::size_t(mentat)])));
+        stage(picture.eyes_path, as_text(mentat_eyes_bytes(picture)));
+        stage(picture.mouth_path, as_text(mentat_mouth_bytes(picture)));
         for (int part = 0; part < 3; ++part) {
-            save(picture.torso_paths[std::size_t(part)],
-                 as_text(mentat_torso_bytes(picture, part)));
+            stage(picture.torso_paths[std::size_t(part)],
+                  as_text(mentat_torso_bytes(picture, part)));
         }
     }
     for (int m = 1; m <= MENTAT_COUNT; ++m) {
@@ -421,11 +425,14 @@ MentatSaveResult save_mentat(int mentat)
     }
     const buildtree::ListedTablesWrite positions = buildtree::write_listed_tables(
         FACE_POSITIONS_FILE, face_position_lines(), {"eyes_pos", "mouth_pos"});
-    if (positions.refusal.empty()) {
-        save(FACE_POSITIONS_FILE, positions.bytes);
-    } else {
+    if (!positions.refusal.empty()) {
         result.failed.push_back(FACE_POSITIONS_FILE);
         result.refusal = positions.refusal;
+        return result;
+    }
+    stage(FACE_POSITIONS_FILE, positions.bytes);
+    if (const std::optional<std::string> unwritten = files.write()) {
+        result.failed.push_back(*unwritten);
     }
     return result;
 }

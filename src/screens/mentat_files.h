@@ -134,15 +134,16 @@ std::uint8_t read_mentat_asm(std::uint8_t fallback);
 // Rewrites gfx\mentat\mentat.asm whole; false when it cannot be written.
 bool write_mentat_asm(bool alternative);
 
-// The files a Save could not write, by tree path.
+// What kept a Save from writing; nothing is written when anything did.
 struct MentatSaveResult {
-    bool refused = false; // the alternative Fremen mentat is chosen: nothing written
-    std::vector<std::string> failed;
+    bool refused = false;            // the alternative Fremen mentat is chosen: nothing written
+    std::vector<std::string> failed; // the file that could not be written, by tree path
     std::string refusal; // why the table writer refused the face positions, "" when it did not
 };
 
 // Writes mentat m's palette, eyes, mouth and three face parts (files with an empty path are
-// passed over), then the positions of all five mentats, recomputed from their view positions.
+// passed over) and the positions of all five mentats, recomputed from their view positions: all
+// of them or none.
 MentatSaveResult save_mentat(int mentat);
 
 } // namespace screens

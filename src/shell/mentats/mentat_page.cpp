@@ -500,10 +500,12 @@ bool save_current_mentat(MentatPage& page)
     }
     if (!result.failed.empty()) {
         refuse();
-        ui::message_box("error | ошибка",
-                        !result.refusal.empty()
-                            ? result.refusal
-                            : buildtree::unwritten_tree_files_text(result.failed));
+        const std::string& file = result.failed.front();
+        ui::message_box(
+            "error | ошибка",
+            buildtree::nothing_saved_text(!result.refusal.empty()
+                                              ? result.refusal
+                                              : buildtree::unwritten_tree_file_text(file, file)));
         return false;
     }
     show_mentat_positions(page);

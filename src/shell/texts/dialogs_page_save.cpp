@@ -1,10 +1,9 @@
-// The Dialogs page's Save and the text rules of its editors: the texts go into the table, the
-// dialogs file is backed up and written whole, and a changed password rewrites the passwords file.
+// The Dialogs page's Save and the text rules of its editors: the texts go into the table, and
+// the dialogs file, backed up, and a changed password's passwords file are written together.
 #include "shell/texts/dialogs_page.h"
 
 #include "buildtree/mission_texts.h"
 #include "buildtree/state.h"
-#include "buildtree/write_refusal.h"
 #include "platform/audio/sounds.h"
 #include "platform/os/text_codec.h"
 #include "platform/ui/dialogs.h"
@@ -121,9 +120,9 @@ std::string password_refusal(int index, const std::string& label, const std::str
     return "";
 }
 
-// The passwords typed for missions, the shown mission's among them, taken into the table and the
-// passwords file written. One that breaks a rule is refused with its box and stays typed.
-void save_passwords(PasswordField& field)
+// The passwords typed for missions, the shown mission's among them, taken into the table for the
+// Save to write. One that breaks a rule is refused with its box and stays typed.
+void take_passwords(PasswordField& field)
 {
     buildtree::State& s = buildtree::state();
     keep_typed_password(field);
@@ -147,16 +146,6 @@ void save_passwords(PasswordField& field)
         }
         field.typed.erase(label);
     }
-    if (s.passwords_dirty == 0) {
-        return;
-    }
-    const bool russian = s.lang_ru_password != 0;
-    if (const std::string why = buildtree::save_passwords_file(russian); !why.empty()) {
-        // Still marked, so the next Save writes the file again.
-        ui::message_box("error", why);
-        return;
-    }
-    s.passwords_dirty = 0;
 }
 
 } // namespace
@@ -227,16 +216,13 @@ void on_dialogs_save(PasswordField& field, const ui::Event& event)
         m.set_text(focused, normalise_dialog_text(m.text(focused)));
     }
     store_texts(house, mission);
-    if (!buildtree::save_dialogs_file(s.lang_ru_dialogs != 0)) {
-        const std::string file = buildtree::dialogs_file_name(s.lang_ru_dialogs != 0);
-        const std::string reason = buildtree::unwritten_tree_reason(file, file);
-        ui::message_box("error | ошибка", !reason.empty()
-                                              ? reason
-                                              : "dialogs file " + file +
-                                                    " is busy for rewrite | файл диалогов " + file +
-                                                    " занят другим приложением");
+    take_passwords(field);
+    // Texts and passwords are written together or not at all; the marks left set keep them
+    // waiting for the next Save.
+    for (const buildtree::Problem& problem : buildtree::save_dialogs_files(
+             s.lang_ru_dialogs != 0, s.lang_ru_password != 0, s.passwords_dirty != 0)) {
+        ui::message_box(problem.title, problem.text);
     }
-    save_passwords(field);
     m.enable_control(BUTTON_DIALOGS_SAVE, true);
 }
 

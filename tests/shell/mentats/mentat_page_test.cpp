@@ -22,6 +22,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -176,6 +178,41 @@ TEST_F(MentatPageTest, PaintedFaceAndCopiedEyesFrameSurviveSaveAndRestart)
     EXPECT_EQ(record(ATREIDES).face, saved.face);
     EXPECT_EQ(record(ATREIDES).eye_frames[4], expected_frame);
     EXPECT_EQ(canvas_colour(shell::MENTAT_FACE_CANVAS, 12, 8), palette(ATREIDES).colours[11]);
+}
+
+// The palette and the picture are saved together: a file that cannot be written is one box
+// naming it, no file changes, the edit stays unsaved (the close asks), and a later Save once the
+// file is writable writes it.
+TEST_F(MentatPageTest, AFileThatCannotBeWrittenLeavesEveryFileAsItWas)
+{
+    const std::filesystem::path palette_file = tree() / "gfx/mentat/atreides/atreides_pal.bin";
+    click(shell::MENTAT_FIRST_HOUSE + ATREIDES - 1);
+    click(shell::MENTAT_PENCIL);
+    click(shell::MENTAT_FIRST_CELL + 11);
+    ASSERT_NE(record(ATREIDES).face[3 * 144 + 2], 11);
+    mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_LEFT_UP, 13, 9);
+    const shell::Page& page = shelltest::page_of<shell::MentatsPage>();
+    ASSERT_TRUE(page.unsaved_at_end());
+    const auto before = mentat_files(tree());
+    std::filesystem::permissions(palette_file, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    testenv::expect_boxes(1);
+    click(shell::MENTAT_SAVE);
+    EXPECT_EQ(testenv::take_boxes(),
+              std::vector<std::string>{
+                  "error | ошибка / file gfx\\mentat\\atreides\\atreides_pal.bin is not written: "
+                  "it is read-only | файл gfx\\mentat\\atreides\\atreides_pal.bin не записан: "
+                  "он только для чтения, nothing is saved | ничего не сохранено"});
+    EXPECT_EQ(mentat_files(tree()), before);
+    EXPECT_TRUE(page.unsaved_at_end());
+
+    std::filesystem::permissions(palette_file, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    click(shell::MENTAT_SAVE);
+    EXPECT_TRUE(testenv::take_boxes().empty());
+    EXPECT_NE(mentat_files(tree()).at("gfx/mentat/atreides/atreides_tors_p1.smd"),
+              before.at("gfx/mentat/atreides/atreides_tors_p1.smd"));
+    EXPECT_FALSE(page.unsaved_at_end());
 }
 
 TEST_F(MentatPageTest, AShiftThereAndBackKeepsEverySlotAndSaveEveryByte)

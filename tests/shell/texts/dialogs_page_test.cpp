@@ -320,35 +320,52 @@ TEST_F(DialogsPage, SaveIsRefusedWithoutAPlainClickOnAShownHouse)
     EXPECT_TRUE(ui::model().control_enabled(BUTTON_DIALOGS_SAVE));
 }
 
-TEST_F(DialogsPage, EachFileThatCannotBeWrittenIsOneBoxAndTheOtherIsStillWritten)
+// Texts and passwords are saved together: a file that cannot be written is one box naming it,
+// neither file changes, both stay waiting for their write (the close asks), and a later Save
+// writes both.
+TEST_F(DialogsPage, AFileThatCannotBeWrittenLeavesBothUnwrittenAndTheEditsWaiting)
 {
-    // A folder in the dialogs file's place cannot be replaced by a file.
-    std::filesystem::remove(tree() / DIALOGS);
-    std::filesystem::create_directory(tree() / DIALOGS);
-    click(BUTTON_ATREIDES);
-    choose_mission(1);
-    type_password("ATRNEWPASS");
-    ui::headless().answer_message(ui::MessageAnswer::OK);
-    save();
-    EXPECT_EQ(take_boxes(), std::vector<std::string>{
-                                "error | ошибка / dialogs file texts\\dialogs_hack.asm is busy for "
-                                "rewrite | файл диалогов texts\\dialogs_hack.asm занят другим "
-                                "приложением"});
-    EXPECT_NE(file(PASSWORDS).find("\"ATRNEWPASS\""), std::string::npos);
+    const struct {
+        std::string blocked;
+        std::string briefing;
+        std::string password;
+        std::string box;
+    } cases[] = {
+        {DIALOGS, "A BRIEFING NOT YET SAVED.", "ATRNEWPASS",
+         "error | ошибка / file texts\\dialogs_hack.asm is not written: it is read-only | файл "
+         "texts\\dialogs_hack.asm не записан: он только для чтения, nothing is saved | ничего не "
+         "сохранено"},
+        {PASSWORDS, "ANOTHER BRIEFING.", "ATRPASSTWO",
+         "error | ошибка / cant save passwords data into file password.asm, nothing is saved | "
+         "ничего не сохранено\n\nfile texts\\password.asm is not written: it is read-only | файл "
+         "texts\\password.asm не записан: он только для чтения"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        const std::string dialogs = file(DIALOGS);
+        const std::string passwords = file(PASSWORDS);
+        std::filesystem::permissions(tree() / c.blocked, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        click(BUTTON_ATREIDES);
+        choose_mission(1);
+        edit(EDITOR_BRIEFING, c.briefing);
+        type_password(c.password);
+        expect_boxes(1);
+        save();
+        EXPECT_EQ(take_boxes(), std::vector<std::string>{c.box});
+        EXPECT_EQ(file(DIALOGS), dialogs);
+        EXPECT_EQ(file(PASSWORDS), passwords);
+        EXPECT_EQ(buildtree::files_awaiting_write(),
+                  (std::vector<std::string>{"texts\\dialogs_hack.asm", "texts\\password.asm"}));
 
-    // And the other way round; the password stays unsaved, so the next Save tries again.
-    std::filesystem::remove(tree() / DIALOGS);
-    std::filesystem::remove(tree() / PASSWORDS);
-    std::filesystem::create_directory(tree() / PASSWORDS);
-    type_password("ATRPASSTWO");
-    ui::headless().answer_message(ui::MessageAnswer::OK);
-    save();
-    EXPECT_EQ(take_boxes(),
-              std::vector<std::string>{"error / cant save passwords data into file password.asm"});
-    EXPECT_TRUE(std::filesystem::is_regular_file(tree() / DIALOGS));
-    std::filesystem::remove(tree() / PASSWORDS);
-    save();
-    EXPECT_NE(file(PASSWORDS).find("\"ATRPASSTWO\""), std::string::npos);
+        std::filesystem::permissions(tree() / c.blocked, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+        save();
+        EXPECT_EQ(take_boxes(), std::vector<std::string>{});
+        EXPECT_NE(file(DIALOGS).find(c.briefing), std::string::npos);
+        EXPECT_NE(file(PASSWORDS).find("\"" + c.password + "\""), std::string::npos);
+        EXPECT_EQ(buildtree::files_awaiting_write(), std::vector<std::string>{});
+    }
 }
 
 // A password typed for one mission stays while the user goes to other missions and houses, shows
@@ -394,8 +411,9 @@ TEST_F(DialogsPage, PasswordsTypedForSeveralMissionsAreKeptUntilTheSave)
     EXPECT_EQ(file(PASSWORDS), expected);
 }
 
-// Both files read-only: each is named in its box, and nothing is written, not even the backup.
-TEST_F(DialogsPage, ASaveRefusedForBothFilesWritesNothing)
+// Both files read-only: one box names the first and says nothing is saved, and nothing is
+// written, not even the backup.
+TEST_F(DialogsPage, ASaveRefusedForBothFilesIsOneBoxAndWritesNothing)
 {
     for (const std::string& name : {DIALOGS, PASSWORDS}) {
         ASSERT_EQ(::chmod((tree() / name).c_str(), 0444), 0);
@@ -405,12 +423,12 @@ TEST_F(DialogsPage, ASaveRefusedForBothFilesWritesNothing)
     choose_mission(1);
     edit(EDITOR_BRIEFING, "never written");
     type_password("ATRNEWPASS");
-    expect_boxes(2);
+    expect_boxes(1);
     save();
     const std::vector<std::string> boxes = take_boxes();
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("dialogs_hack.asm"), std::string::npos) << boxes[0];
-    EXPECT_NE(boxes[1].find("password.asm"), std::string::npos) << boxes[1];
+    EXPECT_NE(boxes[0].find("nothing is saved"), std::string::npos) << boxes[0];
     EXPECT_FALSE(std::filesystem::exists(tree() / DIALOGS_BACKUP));
     EXPECT_EQ(testenv::hash_tree(tree()), before);
 }

@@ -130,9 +130,9 @@ TEST_F(LanguagePage, TextsWaitingForTheirWriteStayOrTheSwitchAsksFirst)
     choose_mission(1);
     edit(EDITOR_ADVICE, "hold the line");
     type_password("ATRNEWPASS");
-    expect_boxes(2);
+    expect_boxes(1);
     save();
-    ASSERT_EQ(take_boxes().size(), 2u);
+    ASSERT_EQ(take_boxes().size(), 1u);
 
     apply({false, true, false, false, false});
     EXPECT_EQ(s.lang_ru_names, 1);

@@ -107,9 +107,9 @@ TEST_F(TextsProgram, TheCloseAfterARefusedDialogsSaveNamesBothFiles)
     m.user_focus(shell::EDITOR_VICTORY);
     m.user_set_text(shell::EDITOR_VICTORY, "The ridge is ours");
     m.user_focus(shell::FIELD_PASSWORD);
-    testenv::expect_boxes(2);
+    testenv::expect_boxes(1);
     click(shell::BUTTON_DIALOGS_SAVE);
-    ASSERT_EQ(testenv::take_boxes().size(), 2u);
+    ASSERT_EQ(testenv::take_boxes().size(), 1u);
 
     ui::headless().answer_message(ui::MessageAnswer::NO);
     m.user_close_window(shell::MAIN_WINDOW);
