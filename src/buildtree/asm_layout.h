@@ -48,7 +48,9 @@ public:
     // bytes at that offset + k x size, whatever data lay them out (fewer when the run of data
     // ends first). `count` of them; up to and with the first that is `terminator`; or up to the
     // offset line `end_line` names (to the end of the run when it lies in no later part of it).
-    // An element one datum of `size` lays out is that datum; any other is composed.
+    // An element one datum of `size` lays out is that datum; any other is composed. A read
+    // longer than the cartridge's 4 MB is no table the game has and reads nothing; finding the
+    // terminator or the end costs the entries, not the copies of a repeat.
     std::vector<AsmValue> elements(std::size_t label_line, int size, std::size_t count) const;
     std::vector<AsmValue> elements_to(std::size_t label_line, int size,
                                       std::int64_t terminator) const;
@@ -57,7 +59,7 @@ public:
     // The data from the label's offset up to the next label's (equates are no offsets).
     std::vector<AsmValue> read_to_next_label(std::size_t label_line) const;
     // The data from the label's offset up to and with the first that reads as `terminator`; all
-    // of its run when none does.
+    // of its run when none does; nothing when that is longer than the cartridge.
     std::vector<AsmValue> read_to(std::size_t label_line, std::int64_t terminator) const;
 
     // The number an operand stands for: a number as the assembler writes it, a quoted text of up
@@ -103,10 +105,11 @@ private:
     std::size_t entry_at(std::size_t run, std::size_t offset) const;
     std::optional<std::int64_t> resolve(std::string_view operand,
                                         const std::map<std::string, std::string>& sets) const;
-    template <typename Stop>
-    // The elements up to the first `stop` takes, room made for `expected` of them.
-    std::vector<AsmValue> elements_while(std::size_t label_line, int size, Stop stop,
-                                         std::size_t expected = 0) const;
+    // Where the run of data `run` ends.
+    std::size_t run_end_offset(std::size_t run) const;
+    // How many elements up to and with the first that is `terminator`; all of the run's when
+    // none is.
+    std::size_t count_to(std::size_t label_line, int size, std::int64_t terminator) const;
 
     std::vector<Entry> m_entries;
     std::vector<std::size_t> m_run_first; // per run: its first entry

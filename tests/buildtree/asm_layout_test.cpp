@@ -245,6 +245,50 @@ TEST(AsmLayout, AListEndsAtItsTerminatorOrEndLabelCountedInElements)
     EXPECT_EQ(readings(layout.elements_to(3, 1, 9)), (Readings{4, 5}));
 }
 
+TEST(AsmLayout, AListThroughARepeatEndsWhereItsTerminatorIs)
+{
+    struct Case {
+        const char* source;
+        int size;
+        std::int64_t terminator;
+        Readings elements;
+    };
+    const Case cases[] = {
+        // After the repeat, before it, inside it.
+        {"t:\tdc.b\t1\n\tdcb.b\t5,2\n\tdc.b\t0\n", 1, 0, {1, 2, 2, 2, 2, 2, 0}},
+        {"t:\tdcb.b\t4,3\n\tdcb.b\t300,0\n\tdc.b\t9\n", 1, 0, {3, 3, 3, 3, 0}},
+        {"t:\tdc.b\t1\n\tdcb.b\t1000,$FF\n", 1, -1, {1, 0xFF}},
+        // Elements of another size than the repeat's copies, on and off their bounds.
+        {"t:\tdcb.b\t6,1\n\tdc.b\t0,0\n", 2, 0, {0x0101, 0x0101, 0x0101, 0}},
+        {"t:\tdc.b\t5\n\tdcb.b\t5,1\n\tdc.b\t0,0\n", 2, 0, {0x0501, 0x0101, 0x0101, 0}},
+        {"t:\tdcb.w\t3,$0201\n\tdc.b\t0\n", 1, 0, {2, 1, 2, 1, 2, 1, 0}},
+        {"t:\tdcb.w\t300,$0100\n", 1, 0, {1, 0}},
+        {"t:\tdcb.l\t200,$00020001\n", 2, 1, {2, 1}},
+        // No terminator: the whole run, the copies of the repeat each an element.
+        {"t:\tdcb.w\t3,7\n\trts\n\tdc.w\t0\n", 2, 0, {7, 7, 7}},
+    };
+    for (const Case& c : cases) {
+        const AsmLayout layout(AsmSource::from_bytes(c.source));
+        EXPECT_EQ(readings(layout.elements_to(0, c.size, c.terminator)), c.elements) << c.source;
+    }
+    // Up to an end label past a repeat.
+    const AsmLayout ended(AsmSource::from_bytes("t:\tdcb.w\t3,7\nu:\tdc.b\t1\n"));
+    EXPECT_EQ(readings(ended.elements_until(0, 2, 1)), (Readings{7, 7, 7}));
+}
+
+TEST(AsmLayout, AListLongerThanTheCartridgeReadsNothing)
+{
+    const AsmSource source =
+        AsmSource::from_bytes("t:\tdc.b\t\"Car\"\n\tdcb.b\t$400000,1\n\tdc.b\t0\nu:\tdc.b\t2\n");
+    const AsmLayout layout(source);
+    EXPECT_TRUE(layout.elements_to(0, 1, 0).empty());
+    EXPECT_TRUE(layout.read_to(0, 0).empty());
+    EXPECT_TRUE(layout.elements_until(0, 1, 3).empty());
+    // What lies past the repeat still reads.
+    EXPECT_EQ(readings(layout.elements_to(2, 1, 0)), (Readings{0}));
+    EXPECT_EQ(readings(layout.elements_until(3, 1, 99)), (Readings{2}));
+}
+
 // The bytes the game reads from line 0's label on, as the assembler lays out the source with the
 // build options `outside`.
 Readings assembled(const char* source, const AsmEquates& outside = {})
