@@ -12,8 +12,11 @@ namespace buildtree {
 
 namespace {
 
-// No table the game reads is longer than the cartridge.
+// No table the game reads is longer than the cartridge, and no list it reads to a terminator or
+// an end label comes near 64 KB: a longer read is no table of the game's, so it reads nothing
+// rather than make millions of elements out of a repeat.
 constexpr std::size_t CARTRIDGE_BYTES = 0x400000;
+constexpr std::size_t LIST_BYTES = 0x10000;
 
 // The most copies a repeat may lay out: the cartridge's whole address space of bytes. A larger
 // count is no table's, so it ends a run as an unknown size does.
@@ -455,6 +458,12 @@ std::size_t AsmLayout::run_end_offset(std::size_t run) const
 
 std::vector<AsmValue> AsmLayout::elements(std::size_t label_line, int size, std::size_t count) const
 {
+    return elements_within(label_line, size, count, CARTRIDGE_BYTES);
+}
+
+std::vector<AsmValue> AsmLayout::elements_within(std::size_t label_line, int size,
+                                                 std::size_t count, std::size_t most_bytes) const
+{
     std::vector<AsmValue> out;
     if (label_line >= m_lines.size() || size <= 0) {
         return out;
@@ -464,7 +473,7 @@ std::vector<AsmValue> AsmLayout::elements(std::size_t label_line, int size, std:
     const std::size_t there =
         end_offset > spot.offset ? (end_offset - spot.offset) / std::size_t(size) : 0;
     count = std::min(count, there);
-    if (count > CARTRIDGE_BYTES / std::size_t(size)) {
+    if (count > most_bytes / std::size_t(size)) {
         return out;
     }
     out.reserve(count);
@@ -528,7 +537,7 @@ std::vector<AsmValue> AsmLayout::elements_to(std::size_t label_line, int size,
     if (label_line >= m_lines.size() || size <= 0) {
         return {};
     }
-    return elements(label_line, size, count_to(label_line, size, terminator));
+    return elements_within(label_line, size, count_to(label_line, size, terminator), LIST_BYTES);
 }
 
 std::vector<AsmValue> AsmLayout::elements_until(std::size_t label_line, int size,
@@ -539,10 +548,10 @@ std::vector<AsmValue> AsmLayout::elements_until(std::size_t label_line, int size
     }
     const LineSpot& from = m_lines[label_line];
     if (end_line >= m_lines.size() || end_line <= label_line || m_lines[end_line].run != from.run) {
-        return elements(label_line, size, SIZE_MAX);
+        return elements_within(label_line, size, SIZE_MAX, LIST_BYTES);
     }
     const std::size_t count = (m_lines[end_line].offset - from.offset) / std::size_t(size);
-    return elements(label_line, size, count);
+    return elements_within(label_line, size, count, LIST_BYTES);
 }
 
 std::vector<AsmValue> AsmLayout::read_to_next_label(std::size_t label_line) const
@@ -596,7 +605,7 @@ std::vector<AsmValue> AsmLayout::read_to(std::size_t label_line, std::int64_t te
             break;
         }
     }
-    if (bytes > CARTRIDGE_BYTES) {
+    if (bytes > LIST_BYTES) {
         return out;
     }
     out.reserve(data);

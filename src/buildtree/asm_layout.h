@@ -49,8 +49,9 @@ public:
     // ends first). `count` of them; up to and with the first that is `terminator`; or up to the
     // offset line `end_line` names (to the end of the run when it lies in no later part of it).
     // An element one datum of `size` lays out is that datum; any other is composed. A read
-    // longer than the cartridge's 4 MB is no table the game has and reads nothing; finding the
-    // terminator or the end costs the entries, not the copies of a repeat.
+    // longer than any table the game has reads nothing: `count` elements past the cartridge's
+    // 4 MB, a list to a terminator or an end label past 64 KB. Finding the terminator or the end
+    // costs the entries, not the copies of a repeat.
     std::vector<AsmValue> elements(std::size_t label_line, int size, std::size_t count) const;
     std::vector<AsmValue> elements_to(std::size_t label_line, int size,
                                       std::int64_t terminator) const;
@@ -59,7 +60,7 @@ public:
     // The data from the label's offset up to the next label's (equates are no offsets).
     std::vector<AsmValue> read_to_next_label(std::size_t label_line) const;
     // The data from the label's offset up to and with the first that reads as `terminator`; all
-    // of its run when none does; nothing when that is longer than the cartridge.
+    // of its run when none does; nothing when that is longer than 64 KB.
     std::vector<AsmValue> read_to(std::size_t label_line, std::int64_t terminator) const;
 
     // The number an operand stands for: a number as the assembler writes it, a quoted text of up
@@ -107,6 +108,9 @@ private:
                                         const std::map<std::string, std::string>& sets) const;
     // Where the run of data `run` ends.
     std::size_t run_end_offset(std::size_t run) const;
+    // elements(), reading nothing when the elements would take more than `most_bytes`.
+    std::vector<AsmValue> elements_within(std::size_t label_line, int size, std::size_t count,
+                                          std::size_t most_bytes) const;
     // How many elements up to and with the first that is `terminator`; all of the run's when
     // none is.
     std::size_t count_to(std::size_t label_line, int size, std::int64_t terminator) const;

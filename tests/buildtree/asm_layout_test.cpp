@@ -276,17 +276,24 @@ TEST(AsmLayout, AListThroughARepeatEndsWhereItsTerminatorIs)
     EXPECT_EQ(readings(ended.elements_until(0, 2, 1)), (Readings{7, 7, 7}));
 }
 
-TEST(AsmLayout, AListLongerThanTheCartridgeReadsNothing)
+TEST(AsmLayout, AListLongerThanAnyTheGameReadsReadsNothing)
 {
     const AsmSource source =
-        AsmSource::from_bytes("t:\tdc.b\t\"Car\"\n\tdcb.b\t$400000,1\n\tdc.b\t0\nu:\tdc.b\t2\n");
+        AsmSource::from_bytes("t:\tdc.b\t\"Car\"\n\tdcb.b\t$10000,1\n\tdc.b\t0\nu:\tdc.b\t2\nv:"
+                              "\tdcb.b\t$FFFF,1\n\tdc.b\t0\n");
     const AsmLayout layout(source);
     EXPECT_TRUE(layout.elements_to(0, 1, 0).empty());
     EXPECT_TRUE(layout.read_to(0, 0).empty());
     EXPECT_TRUE(layout.elements_until(0, 1, 3).empty());
-    // What lies past the repeat still reads.
+    EXPECT_TRUE(layout.elements_until(0, 1, 99).empty());
+    // What lies past the repeat still reads; 64 KB is still a list.
     EXPECT_EQ(readings(layout.elements_to(2, 1, 0)), (Readings{0}));
-    EXPECT_EQ(readings(layout.elements_until(3, 1, 99)), (Readings{2}));
+    EXPECT_EQ(readings(layout.elements_until(3, 1, 4)), (Readings{2}));
+    const std::vector<AsmValue> longest = layout.elements_to(4, 1, 0);
+    ASSERT_EQ(longest.size(), 0x10000u);
+    EXPECT_EQ(longest[0xFFFE].number(), 1);
+    EXPECT_EQ(longest.back().number(), 0);
+    EXPECT_EQ(layout.read_to(4, 0).size(), 0x10000u);
 }
 
 // The bytes the game reads from line 0's label on, as the assembler lays out the source with the
