@@ -554,31 +554,6 @@ std::vector<AsmValue> AsmLayout::elements_until(std::size_t label_line, int size
     return elements_within(label_line, size, count, LIST_BYTES);
 }
 
-std::vector<AsmValue> AsmLayout::read_to_next_label(std::size_t label_line) const
-{
-    std::size_t next = label_line + 1;
-    while (next < m_lines.size() && !m_lines[next].names_offset) {
-        ++next;
-    }
-    if (label_line >= m_lines.size()) {
-        return {};
-    }
-    const std::size_t end = next < m_lines.size() ? m_lines[next].first_entry : m_entries.size();
-    std::vector<AsmValue> out;
-    const std::size_t first = m_lines[label_line].first_entry;
-    if (first >= end || m_entries[first].run != m_lines[label_line].run) {
-        return out;
-    }
-    expand(first, [&](const AsmValue& datum) {
-        if (datum.line >= (next < m_lines.size() ? next : SIZE_MAX)) {
-            return false;
-        }
-        out.push_back(datum);
-        return true;
-    });
-    return out;
-}
-
 std::vector<AsmValue> AsmLayout::read_to(std::size_t label_line, std::int64_t terminator) const
 {
     std::vector<AsmValue> out;
@@ -686,11 +661,13 @@ std::vector<std::uint8_t> AsmLayout::bytes() const
     return out;
 }
 
-bool AsmLayout::laid_out_from(std::size_t line) const
+bool AsmLayout::laid_out_from(std::size_t line, std::size_t before) const
 {
-    return std::any_of(m_lines.begin() +
-                           static_cast<std::ptrdiff_t>(std::min(line, m_lines.size())),
-                       m_lines.end(), [](const LineSpot& spot) { return spot.lays_out; });
+    const auto at = [&](std::size_t k) {
+        return m_lines.begin() + static_cast<std::ptrdiff_t>(std::min(k, m_lines.size()));
+    };
+    return std::any_of(at(line), at(std::max(line, before)),
+                       [](const LineSpot& spot) { return spot.lays_out; });
 }
 
 void split_repeat(AsmSource& source, const AsmValue& copy, std::size_t count,

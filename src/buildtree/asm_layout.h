@@ -57,8 +57,6 @@ public:
                                       std::int64_t terminator) const;
     std::vector<AsmValue> elements_until(std::size_t label_line, int size,
                                          std::size_t end_line) const;
-    // The data from the label's offset up to the next label's (equates are no offsets).
-    std::vector<AsmValue> read_to_next_label(std::size_t label_line) const;
     // The data from the label's offset up to and with the first that reads as `terminator`; all
     // of its run when none does; nothing when that is longer than 64 KB.
     std::vector<AsmValue> read_to(std::size_t label_line, std::int64_t terminator) const;
@@ -76,8 +74,9 @@ public:
     // Every run's bytes, in order, big-endian, a pad byte where `even` puts one; data that read
     // as no number give zero bytes.
     std::vector<std::uint8_t> bytes() const;
-    // True when line `line` or one after it lays out anything (or ends a run of data).
-    bool laid_out_from(std::size_t line) const;
+    // True when line `line` or one after it (before line `before`) lays out anything (or ends a
+    // run of data).
+    bool laid_out_from(std::size_t line, std::size_t before = SIZE_MAX) const;
 
 private:
     // One datum, or all the copies of a repeat.

@@ -17,10 +17,9 @@ struct TreeTable;
 
 // Which data make the table.
 enum class TableReach {
-    COUNT,         // as many data as values, from the label's offset on, through any labels
-    LISTED,        // the extent `table` (buildtree/tree_tables.h) says the game reads
-    TO_NEXT_LABEL, // the data from the label's offset up to the next label's
-    FILE_DATA,     // every datum of the file of the directive's size, labels or not
+    COUNT,     // as many data as values, from the label's offset on, through any labels
+    LISTED,    // the extent `table` (buildtree/tree_tables.h) says the game reads
+    FILE_DATA, // every datum of the file of the directive's size, labels or not
 };
 
 // Where the values go: value k in place of datum k, or every one after the table's data (not for
@@ -80,16 +79,5 @@ std::string write_table(AsmSource& source, std::size_t label_line,
 // The first line labelled `label`; a label the source lacks is added at its end, on a line of
 // its own.
 std::size_t find_or_add_label(AsmSource& source, std::string_view label);
-
-// Puts every table of `layout` (a file in the program's own layout) into `source` with
-// write_table (to the next label, new lines laid out like the layout's first data line of the
-// table, as many a line). A table whose label `source` lacks is added at its end as the layout
-// has it.
-void merge_asm_tables(AsmSource& source, const AsmSource& layout, TableRest rest);
-
-// The file at `tree_path` with every table of `layout` (the program's own layout, as lines)
-// merged in; the layout's own bytes (CR LF) when the file is missing or holds no code.
-std::string merged_asm_bytes(std::string_view tree_path, const std::vector<std::string>& layout,
-                             TableRest rest);
 
 } // namespace buildtree

@@ -120,14 +120,13 @@ TEST(AsmLayout, ATableIsWhatTheGameReadsFromItsLabelWhateverLabelsStandAmongIt)
     }
 }
 
-TEST(AsmLayout, AListReadsToItsTerminatorOrToTheNextLabel)
+TEST(AsmLayout, AListReadsToItsTerminator)
 {
     const AsmSource source =
         AsmSource::from_bytes("t:\tdc.b\t3\n\tdcb.b\t2,4\nu:\tdc.b\t$FF,5\nv:\tdc.b\t6\n");
     const AsmLayout layout(source);
     EXPECT_EQ(texts(layout.read_to(0, -1)), (std::vector<std::string>{"3", "4", "4", "$FF"}));
     EXPECT_EQ(texts(layout.read_to(2, 7)), (std::vector<std::string>{"$FF", "5", "6"}));
-    EXPECT_EQ(texts(source.table("t")), (std::vector<std::string>{"3", "4", "4"}));
 }
 
 using Readings = std::vector<std::optional<std::int64_t>>;
@@ -417,12 +416,12 @@ TEST(AsmLayout, AnEditInsideADcbSplitsItIntoTheFewestLinesKeepingEveryOtherByte)
         EXPECT_EQ(put(source, c.values).first, c.expected) << c.expected;
     }
     // A list cut short after an edit inside its dcb: the copies past the values go.
-    AsmSource list = AsmSource::from_bytes("t:\tdcb.b\t5,0\r\n");
+    AsmSource list = AsmSource::from_bytes("t:\tdcb.b\t5,0\r\nu:\r\n");
+    const TreeTable ended{.name = "t", .extent = TableExtent::END_LABEL, .end_label = "u"};
     TableWrite cut;
-    cut.reach = TableReach::TO_NEXT_LABEL;
     cut.rest = TableRest::CUT;
-    EXPECT_EQ(write_table(list, 0, {"1", "0"}, cut), "");
-    EXPECT_EQ(list.bytes(), "t:\tdc.b\t1\r\n\t\tdcb.b\t1,0\r\n");
+    EXPECT_EQ(write_tree_table(list, 0, ended, {"1", "0"}, cut), "");
+    EXPECT_EQ(list.bytes(), "t:\tdc.b\t1\r\n\t\tdcb.b\t1,0\r\nu:\r\n");
     // The count and the new value keep the dcb's notation.
     EXPECT_EQ(put("t:\n\tdcb.w\t$4,$28\n", {keep, keep, keep, "$30"}).first,
               "t:\n\tdcb.w\t$3,$28\n\tdc.w\t$30\n");
