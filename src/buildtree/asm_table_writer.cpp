@@ -220,13 +220,14 @@ void apply_edits(AsmSource& source, const AsmLayout& layout, std::vector<Edit> e
     }
 }
 
-// True when the table under the label on line `label_line`, its data `data`, is one the game
-// reads up to an end label and nothing lies between its last line and that label's: values added
-// after it stay inside what the game reads.
+// True when the table under the label on line `label_line`, its data `data`, may grow up to its
+// end label and nothing lies between its last line and that label's: values added after it stay
+// inside what the game reads.
 bool runs_to_end_label(const AsmSource& source, const AsmLayout& layout, std::size_t label_line,
                        const std::vector<AsmValue>& data, const TableWrite& how)
 {
-    if (how.reach != TableReach::LISTED || how.table->extent != TableExtent::END_LABEL) {
+    if (!how.grows_to_end_label || how.reach != TableReach::LISTED ||
+        how.table->extent != TableExtent::END_LABEL) {
         return false;
     }
     const std::size_t from = (data.empty() ? label_line : data.back().line) + 1;

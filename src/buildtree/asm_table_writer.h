@@ -54,6 +54,10 @@ struct TableWrite {
     Notation notation = Notation::DATUMS;
     std::string name;                 // the table a refusal names
     const TreeTable* table = nullptr; // for LISTED
+    // A LISTED table the game reads up to its end label may grow up to that label when nothing
+    // lies between (a list whose length is where the next one starts); other data follow it
+    // otherwise, e.g. an animation the game finds by its own label's address.
+    bool grows_to_end_label = false;
 };
 
 // The text write_datum puts in place of `datum`; empty when it already reads as `text`.
@@ -69,8 +73,9 @@ bool write_datum(AsmSource& source, const AsmValue& datum, std::string_view text
 // empty entry keeps its datum, any other is written with write_datum. Values past the data go
 // as `how.growth` says, an empty entry among them as 0. The file is laid out once for the whole
 // write. Nothing is written, and the text returned names `how.name` and says why, when a COUNT
-// or LISTED table would grow where other data follow, or when an edited element is a composed
-// one (a word across two dc.b, two elements in one dc.l, an element across a dcb and a dc);
+// or LISTED table would grow where other data follow (but see grows_to_end_label), or when an
+// edited element is a composed one (a word across two dc.b, two elements in one dc.l, an element
+// across a dcb and a dc);
 // "" otherwise.
 std::string write_table(AsmSource& source, std::size_t label_line,
                         const std::vector<std::optional<std::string>>& values,

@@ -361,6 +361,8 @@ Problems set_house_info_list(std::string_view label, const std::vector<std::stri
     how.directive = "";
     how.rest = TableRest::CUT;
     how.notation = Notation::CALLERS_PREFIX;
+    // The game takes as many counts as lie before the next list.
+    how.grows_to_end_label = true;
     const std::vector<std::optional<std::string>> values(texts.begin(), texts.end());
     std::string refusal;
     if (texts.size() <= data.size()) {

@@ -214,6 +214,7 @@ TEST(AsmSource, AnAddedTableLineFollowsTheTablesLayout)
         TableWrite how;
         how.place = TablePlace::AFTER_DATA;
         how.per_line = 2;
+        how.grows_to_end_label = true;
         EXPECT_EQ(write_tree_table(source, 0, table, {"7", "8"}, how), "") << c.bytes;
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
         EXPECT_EQ(value_texts(read_tree_table(source, table)).back(), "8") << c.bytes;
@@ -245,6 +246,7 @@ TEST(AsmSource, ValuesAreAppendedInTheTablesOwnStyle)
         how.growth = TableGrowth::SAME_LINE;
         how.per_line = 2;
         how.directive = "dc.w";
+        how.grows_to_end_label = true;
         const std::size_t x = *source.find_label("x");
         EXPECT_EQ(write_tree_table(source, x, table, {"8", "9"}, how), "") << c.bytes;
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
@@ -301,6 +303,7 @@ TEST(AsmSource, APutTableChangesOnlyValuesThatDifferAndGrowsOrShrinksInTheFilesS
         how.per_line = 2;
         how.style = "\tdc.b\t0";
         how.rest = c.rest;
+        how.grows_to_end_label = true;
         EXPECT_EQ(write_tree_table(source, 0, table, {c.values.begin(), c.values.end()}, how), "")
             << c.bytes;
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
