@@ -364,16 +364,13 @@ Problems set_house_info_list(std::string_view label, const std::vector<std::stri
     // The game takes as many counts as lie before the next list.
     how.grows_to_end_label = true;
     const std::vector<std::optional<std::string>> values(texts.begin(), texts.end());
-    std::string refusal;
-    if (texts.size() <= data.size()) {
-        refusal = write_tree_table(list, *line, table, values, how);
-    } else if (data.empty()) {
+    if (texts.size() > data.size() && data.empty()) {
         return list_refusal(label, "holds no value to lay out more like");
-    } else if (data.back().form == AsmDatumForm::REPEAT) {
-        return list_refusal(label, "ends in a repeat (dcb), which takes no more values");
-    } else {
-        refusal = write_tree_table(list, *line, table, values, how);
     }
+    if (texts.size() > data.size() && data.back().form == AsmDatumForm::REPEAT) {
+        return list_refusal(label, "ends in a repeat (dcb), which takes no more values");
+    }
+    const std::string refusal = write_tree_table(list, *line, table, values, how);
     if (!refusal.empty()) {
         return {{"error | ошибка", refusal}};
     }
