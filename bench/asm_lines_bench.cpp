@@ -122,4 +122,24 @@ void edit_a_table_before_a_large_repeat(benchmark::State& state)
 }
 BENCHMARK(edit_a_table_before_a_large_repeat)->Unit(benchmark::kMillisecond);
 
+// The last name runs on into a padding of the cartridge's whole size before its 0: the read to the
+// terminator finds it past four million copies.
+void read_a_name_through_a_large_repeat(benchmark::State& state)
+{
+    std::string bytes;
+    for (int row = 0; row < 32; ++row) {
+        bytes += "name_" + std::to_string(row) + ":\tdc.b\t\"Unit " + std::to_string(row) + "\"" +
+                 (row < 31 ? ",0" : "") + "\r\n";
+    }
+    bytes += "\tdcb.b\t$400000,1\r\n\tdc.b\t0\r\n";
+    const buildtree::TreeTable table{
+        .name = "name_31", .element_size = 1, .extent = buildtree::TableExtent::TERMINATOR};
+    for (auto _ : state) {
+        const buildtree::AsmSource source = buildtree::AsmSource::from_bytes(bytes);
+        const buildtree::AsmLayout layout(source);
+        benchmark::DoNotOptimize(buildtree::read_tree_table(layout, source, table).size());
+    }
+}
+BENCHMARK(read_a_name_through_a_large_repeat)->Unit(benchmark::kMillisecond);
+
 } // namespace

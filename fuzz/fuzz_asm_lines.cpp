@@ -44,10 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (source.statement(i).label.empty()) {
             continue;
         }
-        // Counted reads: a read to a terminator over a repeat of millions holds millions.
-        for (const int size : {2, 4}) {
+        for (const int size : {1, 2, 4}) {
             layout.elements(i, size, 16);
+            layout.elements_to(i, size, 0);
         }
+        layout.read_to(i, 0);
         const std::vector<buildtree::AsmValue> table = layout.elements(i, 1, 64);
         if (!table.empty() && !table.front().composed) {
             source.set_value(table.front(), "$1F");

@@ -12,6 +12,12 @@ namespace buildtree {
 
 namespace {
 
+// No table the game reads is longer than the cartridge, and no list it reads to a terminator or
+// an end label comes near 64 KB: a longer read is no table of the game's, so it reads nothing
+// rather than make millions of elements out of a repeat.
+constexpr std::size_t CARTRIDGE_BYTES = 0x400000;
+constexpr std::size_t LIST_BYTES = 0x10000;
+
 // The most copies a repeat may lay out: the cartridge's whole address space of bytes. A larger
 // count is no table's, so it ends a run as an unknown size does.
 constexpr std::int64_t MAX_REPEAT_COUNT = 0x400000;
@@ -443,27 +449,37 @@ std::optional<AsmValue> AsmLayout::element_at(std::size_t run, std::size_t offse
     return out;
 }
 
-template <typename Stop>
-std::vector<AsmValue> AsmLayout::elements_while(std::size_t label_line, int size, Stop stop,
-                                                std::size_t expected) const
+std::size_t AsmLayout::run_end_offset(std::size_t run) const
+{
+    const std::size_t run_end =
+        run + 1 < m_run_first.size() ? m_run_first[run + 1] : m_entries.size();
+    return run_end > m_run_first[run] ? m_entries[run_end - 1].end() : 0;
+}
+
+std::vector<AsmValue> AsmLayout::elements(std::size_t label_line, int size, std::size_t count) const
+{
+    return elements_within(label_line, size, count, CARTRIDGE_BYTES);
+}
+
+std::vector<AsmValue> AsmLayout::elements_within(std::size_t label_line, int size,
+                                                 std::size_t count, std::size_t most_bytes) const
 {
     std::vector<AsmValue> out;
     if (label_line >= m_lines.size() || size <= 0) {
         return out;
     }
     const LineSpot& spot = m_lines[label_line];
-    const std::size_t run_end =
-        spot.run + 1 < m_run_first.size() ? m_run_first[spot.run + 1] : m_entries.size();
-    const std::size_t end_offset =
-        run_end > m_run_first[spot.run] ? m_entries[run_end - 1].end() : 0;
-    if (end_offset > spot.offset) {
-        out.reserve(std::min(expected, (end_offset - spot.offset) / std::size_t(size)));
+    const std::size_t end_offset = run_end_offset(spot.run);
+    const std::size_t there =
+        end_offset > spot.offset ? (end_offset - spot.offset) / std::size_t(size) : 0;
+    count = std::min(count, there);
+    if (count > most_bytes / std::size_t(size)) {
+        return out;
     }
-    for (std::size_t offset = spot.offset;; offset += static_cast<std::size_t>(size)) {
-        if (stop(out)) {
-            break;
-        }
-        std::optional<AsmValue> element = element_at(spot.run, offset, size);
+    out.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        std::optional<AsmValue> element =
+            element_at(spot.run, spot.offset + k * std::size_t(size), size);
         if (!element) {
             break;
         }
@@ -472,22 +488,56 @@ std::vector<AsmValue> AsmLayout::elements_while(std::size_t label_line, int size
     return out;
 }
 
-std::vector<AsmValue> AsmLayout::elements(std::size_t label_line, int size, std::size_t count) const
+std::size_t AsmLayout::count_to(std::size_t label_line, int size, std::int64_t terminator) const
 {
-    return elements_while(
-        label_line, size, [&](const std::vector<AsmValue>& out) { return out.size() >= count; },
-        count);
+    const std::uint64_t mask = size_mask(size);
+    const auto is_terminator = [&](const AsmValue& element) {
+        const std::optional<std::int64_t> value = element.number();
+        return value && (static_cast<std::uint64_t>(*value) & mask) ==
+                            (static_cast<std::uint64_t>(terminator) & mask);
+    };
+    const LineSpot& spot = m_lines[label_line];
+    const auto step = static_cast<std::size_t>(size);
+    std::size_t count = 0;
+    for (std::size_t offset = spot.offset;;) {
+        const std::optional<AsmValue> element = element_at(spot.run, offset, size);
+        if (!element) {
+            return count;
+        }
+        const Entry& entry = m_entries[entry_at(spot.run, offset)];
+        const auto datum_size = static_cast<std::size_t>(entry.first.size);
+        // Inside a repeat the elements come back every `period` bytes: when none of one period
+        // is the terminator, none of the copies left is.
+        const std::size_t period = std::max(step, datum_size);
+        const std::size_t inside = entry.first.offset <= offset && offset < entry.end()
+                                       ? (entry.end() - offset) / step
+                                       : 0;
+        if (inside > period / step) {
+            for (std::size_t k = 0; k < period / step; ++k) {
+                const std::optional<AsmValue> next = element_at(spot.run, offset + k * step, size);
+                if (next && is_terminator(*next)) {
+                    return count + k + 1;
+                }
+            }
+            count += inside;
+            offset += inside * step;
+            continue;
+        }
+        ++count;
+        if (is_terminator(*element)) {
+            return count;
+        }
+        offset += step;
+    }
 }
 
 std::vector<AsmValue> AsmLayout::elements_to(std::size_t label_line, int size,
                                              std::int64_t terminator) const
 {
-    const std::uint64_t mask = size_mask(size);
-    return elements_while(label_line, size, [&](const std::vector<AsmValue>& out) {
-        const std::optional<std::int64_t> last = out.empty() ? std::nullopt : out.back().number();
-        return last && (static_cast<std::uint64_t>(*last) & mask) ==
-                           (static_cast<std::uint64_t>(terminator) & mask);
-    });
+    if (label_line >= m_lines.size() || size <= 0) {
+        return {};
+    }
+    return elements_within(label_line, size, count_to(label_line, size, terminator), LIST_BYTES);
 }
 
 std::vector<AsmValue> AsmLayout::elements_until(std::size_t label_line, int size,
@@ -498,35 +548,10 @@ std::vector<AsmValue> AsmLayout::elements_until(std::size_t label_line, int size
     }
     const LineSpot& from = m_lines[label_line];
     if (end_line >= m_lines.size() || end_line <= label_line || m_lines[end_line].run != from.run) {
-        return elements_while(label_line, size, [](const std::vector<AsmValue>&) { return false; });
+        return elements_within(label_line, size, SIZE_MAX, LIST_BYTES);
     }
     const std::size_t count = (m_lines[end_line].offset - from.offset) / std::size_t(size);
-    return elements(label_line, size, count);
-}
-
-std::vector<AsmValue> AsmLayout::read_to_next_label(std::size_t label_line) const
-{
-    std::size_t next = label_line + 1;
-    while (next < m_lines.size() && !m_lines[next].names_offset) {
-        ++next;
-    }
-    if (label_line >= m_lines.size()) {
-        return {};
-    }
-    const std::size_t end = next < m_lines.size() ? m_lines[next].first_entry : m_entries.size();
-    std::vector<AsmValue> out;
-    const std::size_t first = m_lines[label_line].first_entry;
-    if (first >= end || m_entries[first].run != m_lines[label_line].run) {
-        return out;
-    }
-    expand(first, [&](const AsmValue& datum) {
-        if (datum.line >= (next < m_lines.size() ? next : SIZE_MAX)) {
-            return false;
-        }
-        out.push_back(datum);
-        return true;
-    });
-    return out;
+    return elements_within(label_line, size, count, LIST_BYTES);
 }
 
 std::vector<AsmValue> AsmLayout::read_to(std::size_t label_line, std::int64_t terminator) const
@@ -536,15 +561,32 @@ std::vector<AsmValue> AsmLayout::read_to(std::size_t label_line, std::int64_t te
         return out;
     }
     const LineSpot& spot = m_lines[label_line];
-    if (spot.first_entry >= m_entries.size() || m_entries[spot.first_entry].run != spot.run) {
+    const std::size_t first = spot.first_entry;
+    if (first >= m_entries.size() || m_entries[first].run != spot.run) {
         return out;
     }
-    expand(spot.first_entry, [&](const AsmValue& datum) {
+    // Counted entry by entry, so a repeat costs one look, not one per copy.
+    std::size_t data = 0;
+    std::size_t bytes = 0;
+    for (std::size_t e = first; e < m_entries.size() && m_entries[e].run == spot.run; ++e) {
+        const Entry& entry = m_entries[e];
+        const std::optional<std::int64_t> value = entry.first.number();
+        const std::uint64_t mask = size_mask(entry.first.size);
+        const bool ends = value && (static_cast<std::uint64_t>(*value) & mask) ==
+                                       (static_cast<std::uint64_t>(terminator) & mask);
+        data += ends ? 1 : entry.copies;
+        bytes += (ends ? 1 : entry.copies) * static_cast<std::size_t>(entry.first.size);
+        if (ends) {
+            break;
+        }
+    }
+    if (bytes > LIST_BYTES) {
+        return out;
+    }
+    out.reserve(data);
+    expand(first, [&](const AsmValue& datum) {
         out.push_back(datum);
-        const std::optional<std::int64_t> value = datum.number();
-        const std::uint64_t mask = size_mask(datum.size);
-        return !(value && (static_cast<std::uint64_t>(*value) & mask) ==
-                              (static_cast<std::uint64_t>(terminator) & mask));
+        return out.size() < data;
     });
     return out;
 }
@@ -619,11 +661,13 @@ std::vector<std::uint8_t> AsmLayout::bytes() const
     return out;
 }
 
-bool AsmLayout::laid_out_from(std::size_t line) const
+bool AsmLayout::laid_out_from(std::size_t line, std::size_t before) const
 {
-    return std::any_of(m_lines.begin() +
-                           static_cast<std::ptrdiff_t>(std::min(line, m_lines.size())),
-                       m_lines.end(), [](const LineSpot& spot) { return spot.lays_out; });
+    const auto at = [&](std::size_t k) {
+        return m_lines.begin() + static_cast<std::ptrdiff_t>(std::min(k, m_lines.size()));
+    };
+    return std::any_of(at(line), at(std::max(line, before)),
+                       [](const LineSpot& spot) { return spot.lays_out; });
 }
 
 void split_repeat(AsmSource& source, const AsmValue& copy, std::size_t count,

@@ -48,16 +48,17 @@ public:
     // bytes at that offset + k x size, whatever data lay them out (fewer when the run of data
     // ends first). `count` of them; up to and with the first that is `terminator`; or up to the
     // offset line `end_line` names (to the end of the run when it lies in no later part of it).
-    // An element one datum of `size` lays out is that datum; any other is composed.
+    // An element one datum of `size` lays out is that datum; any other is composed. A read
+    // longer than any table the game has reads nothing: `count` elements past the cartridge's
+    // 4 MB, a list to a terminator or an end label past 64 KB. Finding the terminator or the end
+    // costs the entries, not the copies of a repeat.
     std::vector<AsmValue> elements(std::size_t label_line, int size, std::size_t count) const;
     std::vector<AsmValue> elements_to(std::size_t label_line, int size,
                                       std::int64_t terminator) const;
     std::vector<AsmValue> elements_until(std::size_t label_line, int size,
                                          std::size_t end_line) const;
-    // The data from the label's offset up to the next label's (equates are no offsets).
-    std::vector<AsmValue> read_to_next_label(std::size_t label_line) const;
     // The data from the label's offset up to and with the first that reads as `terminator`; all
-    // of its run when none does.
+    // of its run when none does; nothing when that is longer than 64 KB.
     std::vector<AsmValue> read_to(std::size_t label_line, std::int64_t terminator) const;
 
     // The number an operand stands for: a number as the assembler writes it, a quoted text of up
@@ -73,8 +74,9 @@ public:
     // Every run's bytes, in order, big-endian, a pad byte where `even` puts one; data that read
     // as no number give zero bytes.
     std::vector<std::uint8_t> bytes() const;
-    // True when line `line` or one after it lays out anything (or ends a run of data).
-    bool laid_out_from(std::size_t line) const;
+    // True when line `line` or one after it (before line `before`) lays out anything (or ends a
+    // run of data).
+    bool laid_out_from(std::size_t line, std::size_t before = SIZE_MAX) const;
 
 private:
     // One datum, or all the copies of a repeat.
@@ -103,10 +105,14 @@ private:
     std::size_t entry_at(std::size_t run, std::size_t offset) const;
     std::optional<std::int64_t> resolve(std::string_view operand,
                                         const std::map<std::string, std::string>& sets) const;
-    template <typename Stop>
-    // The elements up to the first `stop` takes, room made for `expected` of them.
-    std::vector<AsmValue> elements_while(std::size_t label_line, int size, Stop stop,
-                                         std::size_t expected = 0) const;
+    // Where the run of data `run` ends.
+    std::size_t run_end_offset(std::size_t run) const;
+    // elements(), reading nothing when the elements would take more than `most_bytes`.
+    std::vector<AsmValue> elements_within(std::size_t label_line, int size, std::size_t count,
+                                          std::size_t most_bytes) const;
+    // How many elements up to and with the first that is `terminator`; all of the run's when
+    // none is.
+    std::size_t count_to(std::size_t label_line, int size, std::int64_t terminator) const;
 
     std::vector<Entry> m_entries;
     std::vector<std::size_t> m_run_first; // per run: its first entry

@@ -366,37 +366,6 @@ std::optional<std::size_t> AsmSource::find_label(std::string_view label) const
     return std::nullopt;
 }
 
-std::size_t AsmSource::table_end(std::size_t label_line) const
-{
-    std::size_t i = label_line + 1;
-    while (i < m_lines.size() && !m_lines[i].statement.names_offset()) {
-        ++i;
-    }
-    return std::min(i, m_lines.size());
-}
-
-std::vector<std::size_t> AsmSource::data_lines(std::size_t label_line) const
-{
-    std::vector<std::size_t> out;
-    for (const AsmValue& value : table_at(label_line)) {
-        if (out.empty() || out.back() != value.line) {
-            out.push_back(value.line);
-        }
-    }
-    return out;
-}
-
-std::vector<AsmValue> AsmSource::table_at(std::size_t label_line) const
-{
-    return AsmLayout(*this).read_to_next_label(label_line);
-}
-
-std::vector<AsmValue> AsmSource::table(std::string_view label) const
-{
-    const std::optional<std::size_t> line = find_label(label);
-    return line ? table_at(*line) : std::vector<AsmValue>{};
-}
-
 std::vector<AsmValue> AsmSource::table_at(std::size_t label_line, std::size_t count) const
 {
     return AsmLayout(*this).read(label_line, count);

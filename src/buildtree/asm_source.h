@@ -155,16 +155,6 @@ public:
     // (fewer when the layout runs out first). Empty when the label is missing.
     std::vector<AsmValue> table(std::string_view label, std::size_t count) const;
     std::vector<AsmValue> table_at(std::size_t label_line, std::size_t count) const;
-    // The data of a list the game reads up to the label's next name: from its offset to the
-    // offset of the next label (for lists whose length nothing else gives).
-    std::vector<AsmValue> table(std::string_view label) const;
-    std::vector<AsmValue> table_at(std::size_t label_line) const;
-    // The lines of the list under the label on line `label_line` that hold data (the label's
-    // own line first when it does), in order.
-    std::vector<std::size_t> data_lines(std::size_t label_line) const;
-    // The line after the list under the label on line `label_line`: the next label's line, or
-    // size() at the end.
-    std::size_t table_end(std::size_t label_line) const;
 
     // Replaces the text of operand `operand` of line `line` in place; every other byte of the line
     // stays. Nothing happens when the line has no such operand or the text is the same.

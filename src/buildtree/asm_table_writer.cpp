@@ -3,7 +3,6 @@
 
 #include "buildtree/asm_layout.h"
 #include "buildtree/tree_tables.h"
-#include "buildtree/tree_text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,8 +23,6 @@ std::vector<AsmValue> read_table(const AsmLayout& layout, const AsmSource& sourc
         return layout.read(label_line, count);
     case TableReach::LISTED:
         return read_tree_table_at(layout, source, label_line, *how.table);
-    case TableReach::TO_NEXT_LABEL:
-        return layout.read_to_next_label(label_line);
     case TableReach::FILE_DATA:
         break;
     }
@@ -223,6 +220,21 @@ void apply_edits(AsmSource& source, const AsmLayout& layout, std::vector<Edit> e
     }
 }
 
+// True when the table under the label on line `label_line`, its data `data`, may grow up to its
+// end label and nothing lies between its last line and that label's: values added after it stay
+// inside what the game reads.
+bool runs_to_end_label(const AsmSource& source, const AsmLayout& layout, std::size_t label_line,
+                       const std::vector<AsmValue>& data, const TableWrite& how)
+{
+    if (!how.grows_to_end_label || how.reach != TableReach::LISTED ||
+        how.table->extent != TableExtent::END_LABEL) {
+        return false;
+    }
+    const std::size_t from = (data.empty() ? label_line : data.back().line) + 1;
+    const std::optional<std::size_t> end = source.find_label(how.table->end_label);
+    return end && *end >= from && !layout.laid_out_from(from, *end);
+}
+
 std::string write_in_place(AsmSource& source, const AsmLayout& layout, std::size_t label_line,
                            const std::vector<AsmValue>& data,
                            const std::vector<std::optional<std::string>>& values,
@@ -234,6 +246,7 @@ std::string write_in_place(AsmSource& source, const AsmLayout& layout, std::size
     }
     const bool grows = needed > data.size();
     if (grows && (how.reach == TableReach::COUNT || how.reach == TableReach::LISTED) &&
+        !runs_to_end_label(source, layout, label_line, data, how) &&
         layout.laid_out_from(data.empty() ? label_line : data.back().line + 1)) {
         return "The table " + how.name + " holds " + std::to_string(data.size()) +
                " values of the " + std::to_string(needed) +
@@ -293,52 +306,6 @@ std::size_t find_or_add_label(AsmSource& source, std::string_view label)
     }
     source.insert_line(source.size(), std::string(label) + ":");
     return source.size() - 1;
-}
-
-void merge_asm_tables(AsmSource& source, const AsmSource& layout, TableRest rest)
-{
-    const AsmLayout laid_out(layout);
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        const std::string& label = layout.statement(i).label;
-        const std::vector<AsmValue> table = laid_out.read_to_next_label(i);
-        if (label.empty() || table.empty()) {
-            continue;
-        }
-        const std::size_t first_line = table.front().line;
-        const std::optional<std::size_t> at = source.find_label(label);
-        if (!at) {
-            for (std::size_t j = i; j < layout.table_end(i); ++j) {
-                source.insert_line(source.size(), layout.text(j));
-            }
-            continue;
-        }
-        std::vector<std::optional<std::string>> values;
-        for (const AsmValue& value : table) {
-            values.emplace_back(value.text);
-        }
-        TableWrite how;
-        how.reach = TableReach::TO_NEXT_LABEL;
-        how.per_line = layout.statement(first_line).operands.size();
-        how.style = layout.text(first_line);
-        how.rest = rest;
-        write_table(source, *at, values, how);
-    }
-}
-
-std::string merged_asm_bytes(std::string_view tree_path, const std::vector<std::string>& layout,
-                             TableRest rest)
-{
-    const std::string layout_bytes = tree_text_bytes(layout);
-    std::optional<AsmSource> file = AsmSource::read(tree_path);
-    bool code = false;
-    for (std::size_t i = 0; file && i < file->size() && !code; ++i) {
-        code = file->statement(i).has_code();
-    }
-    if (!code) {
-        return layout_bytes;
-    }
-    merge_asm_tables(*file, AsmSource::from_bytes(layout_bytes), rest);
-    return file->bytes();
 }
 
 } // namespace buildtree

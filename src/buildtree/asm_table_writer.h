@@ -17,10 +17,9 @@ struct TreeTable;
 
 // Which data make the table.
 enum class TableReach {
-    COUNT,         // as many data as values, from the label's offset on, through any labels
-    LISTED,        // the extent `table` (buildtree/tree_tables.h) says the game reads
-    TO_NEXT_LABEL, // the data from the label's offset up to the next label's
-    FILE_DATA,     // every datum of the file of the directive's size, labels or not
+    COUNT,     // as many data as values, from the label's offset on, through any labels
+    LISTED,    // the extent `table` (buildtree/tree_tables.h) says the game reads
+    FILE_DATA, // every datum of the file of the directive's size, labels or not
 };
 
 // Where the values go: value k in place of datum k, or every one after the table's data (not for
@@ -55,6 +54,10 @@ struct TableWrite {
     Notation notation = Notation::DATUMS;
     std::string name;                 // the table a refusal names
     const TreeTable* table = nullptr; // for LISTED
+    // A LISTED table the game reads up to its end label may grow up to that label when nothing
+    // lies between (a list whose length is where the next one starts); other data follow it
+    // otherwise, e.g. an animation the game finds by its own label's address.
+    bool grows_to_end_label = false;
 };
 
 // The text write_datum puts in place of `datum`; empty when it already reads as `text`.
@@ -70,8 +73,9 @@ bool write_datum(AsmSource& source, const AsmValue& datum, std::string_view text
 // empty entry keeps its datum, any other is written with write_datum. Values past the data go
 // as `how.growth` says, an empty entry among them as 0. The file is laid out once for the whole
 // write. Nothing is written, and the text returned names `how.name` and says why, when a COUNT
-// or LISTED table would grow where other data follow, or when an edited element is a composed
-// one (a word across two dc.b, two elements in one dc.l, an element across a dcb and a dc);
+// or LISTED table would grow where other data follow (but see grows_to_end_label), or when an
+// edited element is a composed one (a word across two dc.b, two elements in one dc.l, an element
+// across a dcb and a dc);
 // "" otherwise.
 std::string write_table(AsmSource& source, std::size_t label_line,
                         const std::vector<std::optional<std::string>>& values,
@@ -80,16 +84,5 @@ std::string write_table(AsmSource& source, std::size_t label_line,
 // The first line labelled `label`; a label the source lacks is added at its end, on a line of
 // its own.
 std::size_t find_or_add_label(AsmSource& source, std::string_view label);
-
-// Puts every table of `layout` (a file in the program's own layout) into `source` with
-// write_table (to the next label, new lines laid out like the layout's first data line of the
-// table, as many a line). A table whose label `source` lacks is added at its end as the layout
-// has it.
-void merge_asm_tables(AsmSource& source, const AsmSource& layout, TableRest rest);
-
-// The file at `tree_path` with every table of `layout` (the program's own layout, as lines)
-// merged in; the layout's own bytes (CR LF) when the file is missing or holds no code.
-std::string merged_asm_bytes(std::string_view tree_path, const std::vector<std::string>& layout,
-                             TableRest rest);
 
 } // namespace buildtree

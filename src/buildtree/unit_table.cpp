@@ -106,25 +106,6 @@ std::uint32_t size_maximum(int size)
     return size == 1 ? 0xFFu : size == 2 ? 0xFFFFu : 0xFFFFFFFFu;
 }
 
-// Whether the table under the label on line `line`, its data ending on line `last`, is followed by
-// `end_label` with nothing between: the next label that names an offset (an equate names a
-// number), and no code after its last data line.
-bool ends_at_label(const AsmSource& source, std::size_t line, std::size_t last,
-                   std::string_view end_label)
-{
-    for (std::size_t i = line + 1; i < source.size(); ++i) {
-        const AsmStatement& statement = source.statement(i);
-        if (!statement.label.empty() && !statement.is("equ") && !statement.is("=") &&
-            !statement.is("set")) {
-            return statement.label == end_label;
-        }
-        if (i > last && statement.has_code()) {
-            return false;
-        }
-    }
-    return false;
-}
-
 Problems list_refusal(std::string_view label, std::string_view why)
 {
     return {{"error | ошибка", "house_info.asm: the list " + std::string(label) + " " +
@@ -380,22 +361,16 @@ Problems set_house_info_list(std::string_view label, const std::vector<std::stri
     how.directive = "";
     how.rest = TableRest::CUT;
     how.notation = Notation::CALLERS_PREFIX;
+    // The game takes as many counts as lie before the next list.
+    how.grows_to_end_label = true;
     const std::vector<std::optional<std::string>> values(texts.begin(), texts.end());
-    std::string refusal;
-    if (texts.size() <= data.size()) {
-        refusal = write_tree_table(list, *line, table, values, how);
-    } else if (data.empty()) {
+    if (texts.size() > data.size() && data.empty()) {
         return list_refusal(label, "holds no value to lay out more like");
-    } else if (data.back().form == AsmDatumForm::REPEAT) {
-        return list_refusal(label, "ends in a repeat (dcb), which takes no more values");
-    } else if (ends_at_label(list, *line, data.back().line, table.end_label)) {
-        // The game reads the list up to its end label, the next label here: values added on its
-        // last line stay inside it.
-        how.reach = TableReach::TO_NEXT_LABEL;
-        write_table(list, *line, values, how);
-    } else {
-        refusal = write_tree_table(list, *line, table, values, how);
     }
+    if (texts.size() > data.size() && data.back().form == AsmDatumForm::REPEAT) {
+        return list_refusal(label, "ends in a repeat (dcb), which takes no more values");
+    }
+    const std::string refusal = write_tree_table(list, *line, table, values, how);
     if (!refusal.empty()) {
         return {{"error | ошибка", refusal}};
     }

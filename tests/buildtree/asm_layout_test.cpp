@@ -120,14 +120,13 @@ TEST(AsmLayout, ATableIsWhatTheGameReadsFromItsLabelWhateverLabelsStandAmongIt)
     }
 }
 
-TEST(AsmLayout, AListReadsToItsTerminatorOrToTheNextLabel)
+TEST(AsmLayout, AListReadsToItsTerminator)
 {
     const AsmSource source =
         AsmSource::from_bytes("t:\tdc.b\t3\n\tdcb.b\t2,4\nu:\tdc.b\t$FF,5\nv:\tdc.b\t6\n");
     const AsmLayout layout(source);
     EXPECT_EQ(texts(layout.read_to(0, -1)), (std::vector<std::string>{"3", "4", "4", "$FF"}));
     EXPECT_EQ(texts(layout.read_to(2, 7)), (std::vector<std::string>{"$FF", "5", "6"}));
-    EXPECT_EQ(texts(source.table("t")), (std::vector<std::string>{"3", "4", "4"}));
 }
 
 using Readings = std::vector<std::optional<std::int64_t>>;
@@ -243,6 +242,57 @@ TEST(AsmLayout, AListEndsAtItsTerminatorOrEndLabelCountedInElements)
     EXPECT_EQ(readings(name.elements_to(0, 1, 0)), (Readings{'C', 'a', 'r', 'r', 'y', 0}));
     // No terminator: the whole run.
     EXPECT_EQ(readings(layout.elements_to(3, 1, 9)), (Readings{4, 5}));
+}
+
+TEST(AsmLayout, AListThroughARepeatEndsWhereItsTerminatorIs)
+{
+    struct Case {
+        const char* source;
+        int size;
+        std::int64_t terminator;
+        Readings elements;
+    };
+    const Case cases[] = {
+        // After the repeat, before it, inside it.
+        {"t:\tdc.b\t1\n\tdcb.b\t5,2\n\tdc.b\t0\n", 1, 0, {1, 2, 2, 2, 2, 2, 0}},
+        {"t:\tdcb.b\t4,3\n\tdcb.b\t300,0\n\tdc.b\t9\n", 1, 0, {3, 3, 3, 3, 0}},
+        {"t:\tdc.b\t1\n\tdcb.b\t1000,$FF\n", 1, -1, {1, 0xFF}},
+        // Elements of another size than the repeat's copies, on and off their bounds.
+        {"t:\tdcb.b\t6,1\n\tdc.b\t0,0\n", 2, 0, {0x0101, 0x0101, 0x0101, 0}},
+        {"t:\tdc.b\t5\n\tdcb.b\t5,1\n\tdc.b\t0,0\n", 2, 0, {0x0501, 0x0101, 0x0101, 0}},
+        {"t:\tdcb.w\t3,$0201\n\tdc.b\t0\n", 1, 0, {2, 1, 2, 1, 2, 1, 0}},
+        {"t:\tdcb.w\t300,$0100\n", 1, 0, {1, 0}},
+        {"t:\tdcb.l\t200,$00020001\n", 2, 1, {2, 1}},
+        // No terminator: the whole run, the copies of the repeat each an element.
+        {"t:\tdcb.w\t3,7\n\trts\n\tdc.w\t0\n", 2, 0, {7, 7, 7}},
+    };
+    for (const Case& c : cases) {
+        const AsmLayout layout(AsmSource::from_bytes(c.source));
+        EXPECT_EQ(readings(layout.elements_to(0, c.size, c.terminator)), c.elements) << c.source;
+    }
+    // Up to an end label past a repeat.
+    const AsmLayout ended(AsmSource::from_bytes("t:\tdcb.w\t3,7\nu:\tdc.b\t1\n"));
+    EXPECT_EQ(readings(ended.elements_until(0, 2, 1)), (Readings{7, 7, 7}));
+}
+
+TEST(AsmLayout, AListLongerThanAnyTheGameReadsReadsNothing)
+{
+    const AsmSource source =
+        AsmSource::from_bytes("t:\tdc.b\t\"Car\"\n\tdcb.b\t$10000,1\n\tdc.b\t0\nu:\tdc.b\t2\nv:"
+                              "\tdcb.b\t$FFFF,1\n\tdc.b\t0\n");
+    const AsmLayout layout(source);
+    EXPECT_TRUE(layout.elements_to(0, 1, 0).empty());
+    EXPECT_TRUE(layout.read_to(0, 0).empty());
+    EXPECT_TRUE(layout.elements_until(0, 1, 3).empty());
+    EXPECT_TRUE(layout.elements_until(0, 1, 99).empty());
+    // What lies past the repeat still reads; 64 KB is still a list.
+    EXPECT_EQ(readings(layout.elements_to(2, 1, 0)), (Readings{0}));
+    EXPECT_EQ(readings(layout.elements_until(3, 1, 4)), (Readings{2}));
+    const std::vector<AsmValue> longest = layout.elements_to(4, 1, 0);
+    ASSERT_EQ(longest.size(), 0x10000u);
+    EXPECT_EQ(longest[0xFFFE].number(), 1);
+    EXPECT_EQ(longest.back().number(), 0);
+    EXPECT_EQ(layout.read_to(4, 0).size(), 0x10000u);
 }
 
 // The bytes the game reads from line 0's label on, as the assembler lays out the source with the
@@ -366,12 +416,12 @@ TEST(AsmLayout, AnEditInsideADcbSplitsItIntoTheFewestLinesKeepingEveryOtherByte)
         EXPECT_EQ(put(source, c.values).first, c.expected) << c.expected;
     }
     // A list cut short after an edit inside its dcb: the copies past the values go.
-    AsmSource list = AsmSource::from_bytes("t:\tdcb.b\t5,0\r\n");
+    AsmSource list = AsmSource::from_bytes("t:\tdcb.b\t5,0\r\nu:\r\n");
+    const TreeTable ended{.name = "t", .extent = TableExtent::END_LABEL, .end_label = "u"};
     TableWrite cut;
-    cut.reach = TableReach::TO_NEXT_LABEL;
     cut.rest = TableRest::CUT;
-    EXPECT_EQ(write_table(list, 0, {"1", "0"}, cut), "");
-    EXPECT_EQ(list.bytes(), "t:\tdc.b\t1\r\n\t\tdcb.b\t1,0\r\n");
+    EXPECT_EQ(write_tree_table(list, 0, ended, {"1", "0"}, cut), "");
+    EXPECT_EQ(list.bytes(), "t:\tdc.b\t1\r\n\t\tdcb.b\t1,0\r\nu:\r\n");
     // The count and the new value keep the dcb's notation.
     EXPECT_EQ(put("t:\n\tdcb.w\t$4,$28\n", {keep, keep, keep, "$30"}).first,
               "t:\n\tdcb.w\t$3,$28\n\tdc.w\t$30\n");

@@ -2,6 +2,7 @@
 // their values are split, and operands replaced with every other byte kept.
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_table_writer.h"
+#include "buildtree/tree_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,7 @@ std::vector<std::string> value_texts(const std::vector<AsmValue>& values)
     return out;
 }
 
-TEST(AsmSource, ATableIsEveryValueUpToTheNextLabelHoweverItIsSplit)
+TEST(AsmSource, ATableIsEveryValueTheGameReadsHoweverItIsSplit)
 {
     const AsmSource source = AsmSource::from_bytes("; house values\r\n"
                                                    "house_weakness:\tdc.b\t40, 30\r\n"
@@ -129,12 +130,14 @@ TEST(AsmSource, ATableIsEveryValueUpToTheNextLabelHoweverItIsSplit)
                                                    "\tdc.b\t60,10\r\n"
                                                    "\teven\r\n"
                                                    "house_frigate_time\tdc.w 1,2,3,4,5\r\n");
-    EXPECT_EQ(value_texts(source.table("house_weakness")),
+    const TreeTable weakness{.name = "house_weakness", .count = 5};
+    const TreeTable frigate{.name = "house_frigate_time", .element_size = 2, .count = 5};
+    EXPECT_EQ(value_texts(read_tree_table(source, weakness)),
               (std::vector<std::string>{"40", "30", "20", "60", "10"}));
-    EXPECT_EQ(value_texts(source.table("house_frigate_time")),
+    EXPECT_EQ(value_texts(read_tree_table(source, frigate)),
               (std::vector<std::string>{"1", "2", "3", "4", "5"}));
-    EXPECT_TRUE(source.table("missing").empty());
-    EXPECT_EQ(source.table("house_frigate_time")[0].size, 2);
+    EXPECT_TRUE(read_tree_table(source, TreeTable{.name = "missing", .count = 1}).empty());
+    EXPECT_EQ(read_tree_table(source, frigate)[0].size, 2);
 }
 
 TEST(AsmSource, AFieldShowsADatumAsTheNumberItReadsAs)
@@ -170,7 +173,7 @@ TEST(AsmSource, AnEditChangesOnlyTheOperandAndKeepsEveryOtherByte)
         AsmSource source = AsmSource::from_bytes(c.bytes);
         EXPECT_EQ(source.bytes(), c.bytes) << "no edit";
         EXPECT_FALSE(source.changed());
-        source.set_value(source.table(c.label)[c.value], c.text);
+        source.set_value(source.table(c.label, c.value + 1)[c.value], c.text);
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
         EXPECT_TRUE(source.changed());
     }
@@ -201,18 +204,20 @@ TEST(AsmSource, AnAddedTableLineFollowsTheTablesLayout)
     const Case cases[] = {
         {"t:\n  DC.B  1 ,  2\n* end\nu: dc.b 9",
          "t:\n  DC.B  1 ,  2\n  DC.B  7 ,  8\n* end\nu: dc.b 9"},
-        {"t: dc.b 1,2", "t: dc.b 1,2\r\n\t\tdc.b 7,8"},
+        {"t: dc.b 1,2\r\nu:", "t: dc.b 1,2\r\n\t\tdc.b 7,8\r\nu:"},
         {"t:\r\nu:\r\n", "t:\r\n\tdc.b\t7,8\r\nu:\r\n"},
     };
+    const TreeTable table{
+        .name = "t", .element_size = 1, .extent = TableExtent::END_LABEL, .end_label = "u"};
     for (const Case& c : cases) {
         AsmSource source = AsmSource::from_bytes(c.bytes);
         TableWrite how;
-        how.reach = TableReach::TO_NEXT_LABEL;
         how.place = TablePlace::AFTER_DATA;
         how.per_line = 2;
-        write_table(source, 0, {"7", "8"}, how);
+        how.grows_to_end_label = true;
+        EXPECT_EQ(write_tree_table(source, 0, table, {"7", "8"}, how), "") << c.bytes;
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
-        EXPECT_EQ(value_texts(source.table("t")).back(), "8") << c.bytes;
+        EXPECT_EQ(value_texts(read_tree_table(source, table)).back(), "8") << c.bytes;
     }
     EXPECT_EQ(incbin_file(parse_asm_statement("x: INCBIN \"a b.bin\",4,2 ; c")), "a b.bin");
     EXPECT_EQ(incbin_file(parse_asm_statement("\tincbin\tgfx\\t(2).smd")), "gfx\\t(2).smd");
@@ -228,20 +233,22 @@ TEST(AsmSource, ValuesAreAppendedInTheTablesOwnStyle)
     };
     const Case cases[] = {
         {"x:\tdc.w\t1, 2\t; c\r\ny:\r\n", "x:\tdc.w\t1, 2, 8, 9\t; c\r\ny:\r\n"},
-        {"x:\n\tDC.W 1\n* c\n\n", "x:\n\tDC.W 1,8,9\n* c\n\n"},
+        {"x:\n\tDC.W 1\n* c\n\ny:\n", "x:\n\tDC.W 1,8,9\n* c\n\ny:\n"},
         {"x: ; none\r\ny dc.w 1", "x: ; none\r\n\tdc.w\t8,9\r\ny dc.w 1"},
         {"x:", "x:\r\n\tdc.w\t8,9"},
     };
+    const TreeTable table{
+        .name = "x", .element_size = 2, .extent = TableExtent::END_LABEL, .end_label = "y"};
     for (const Case& c : cases) {
         AsmSource source = AsmSource::from_bytes(c.bytes);
         TableWrite how;
-        how.reach = TableReach::TO_NEXT_LABEL;
         how.place = TablePlace::AFTER_DATA;
         how.growth = TableGrowth::SAME_LINE;
         how.per_line = 2;
         how.directive = "dc.w";
+        how.grows_to_end_label = true;
         const std::size_t x = *source.find_label("x");
-        write_table(source, x, {"8", "9"}, how);
+        EXPECT_EQ(write_tree_table(source, x, table, {"8", "9"}, how), "") << c.bytes;
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
     }
 }
@@ -250,6 +257,7 @@ TEST(AsmSource, APutTableChangesOnlyValuesThatDifferAndGrowsOrShrinksInTheFilesS
 {
     struct Case {
         const char* bytes;
+        int size;
         std::vector<std::string> values;
         TableRest rest;
         const char* expected;
@@ -258,37 +266,46 @@ TEST(AsmSource, APutTableChangesOnlyValuesThatDifferAndGrowsOrShrinksInTheFilesS
         // Same data in another notation, a symbol read as 0, -8 as the word $FFF8: all
         // kept.
         {"t:\tDC.W $00A,\tSYM ; c\r\n\tdc.w -8\r\nu dc.w 1\r\n",
+         2,
          {"$A", "0", "$FFF8"},
          TableRest::CUT,
          "t:\tDC.W $00A,\tSYM ; c\r\n\tdc.w -8\r\nu dc.w 1\r\n"},
         // One value changed in place, in the notation of the operand it replaces.
-        {"t dc.b 1,2,3\n", {"1", "$20", "3"}, TableRest::CUT, "t dc.b 1,32,3\n"},
+        {"t dc.b 1,2,3\nu:\n", 1, {"1", "$20", "3"}, TableRest::CUT, "t dc.b 1,32,3\nu:\n"},
         // Growing: new lines after the last data line, laid out like it.
-        {"t:\tdc.w\t1,\t2\r\n\t\tdc.w\t3,\t4\r\n; end\r\n",
+        {"t:\tdc.w\t1,\t2\r\n\t\tdc.w\t3,\t4\r\n; end\r\nu:\r\n",
+         2,
          {"1", "2", "3", "4", "5", "6", "7"},
          TableRest::CUT,
          "t:\tdc.w\t1,\t2\r\n\t\tdc.w\t3,\t4\r\n\t\tdc.w\t5,\t6\r\n\t\tdc.w\t7\r\n; "
-         "end\r\n"},
+         "end\r\nu:\r\n"},
         // Shrinking: values cut from the end, an emptied line removed, the label's line
         // kept.
         {"t:\tdc.b 1, 2 ; two\n\tdc.b 3\nu dc.b 9",
+         1,
          {"1"},
          TableRest::CUT,
          "t:\tdc.b 1 ; two\nu dc.b 9"},
-        {"t:\tdc.b 1\n\tdc.b 3\n", {}, TableRest::CUT, "t:\n"},
-        {"t:\tdc.b 1, 2 ; two\n\tdc.b 3\n",
+        {"t:\tdc.b 1\n\tdc.b 3\nu:\n", 1, {}, TableRest::CUT, "t:\nu:\n"},
+        {"t:\tdc.b 1, 2 ; two\n\tdc.b 3\nu:\n",
+         1,
          {"4"},
          TableRest::KEEP,
-         "t:\tdc.b 4, 2 ; two\n\tdc.b 3\n"},
+         "t:\tdc.b 4, 2 ; two\n\tdc.b 3\nu:\n"},
     };
     for (const Case& c : cases) {
         AsmSource source = AsmSource::from_bytes(c.bytes);
+        const TreeTable table{.name = "t",
+                              .element_size = c.size,
+                              .extent = TableExtent::END_LABEL,
+                              .end_label = "u"};
         TableWrite how;
-        how.reach = TableReach::TO_NEXT_LABEL;
         how.per_line = 2;
         how.style = "\tdc.b\t0";
         how.rest = c.rest;
-        write_table(source, 0, {c.values.begin(), c.values.end()}, how);
+        how.grows_to_end_label = true;
+        EXPECT_EQ(write_tree_table(source, 0, table, {c.values.begin(), c.values.end()}, how), "")
+            << c.bytes;
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
     }
 }
@@ -308,15 +325,6 @@ TEST(AsmNumber, IsWrittenInTheNotationOfTheNumberItReplaces)
     for (const Case& c : cases) {
         EXPECT_EQ(format_asm_number_like(c.old, c.value), c.text) << c.old;
     }
-}
-
-TEST(AsmSource, AMergeAddsATableTheFileLacksAtItsEnd)
-{
-    AsmSource source = AsmSource::from_bytes("* mine\r\nb:\tDC.B\t$01\r\n\tDC.B\t2");
-    const AsmSource layout = AsmSource::from_bytes("a:\n\tdc.b 7,8\nb:\n\tdc.b 1,2,3\n");
-    merge_asm_tables(source, layout, TableRest::CUT);
-    EXPECT_EQ(source.bytes(), "* mine\r\nb:\tDC.B\t$01\r\n\tDC.B\t2\r\n\tDC.B\t3\r\n"
-                              "a:\r\n\tdc.b 7,8");
 }
 
 } // namespace
