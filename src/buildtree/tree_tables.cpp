@@ -332,6 +332,12 @@ std::vector<AsmValue> read_tree_table(const AsmSource& source, const TreeTable& 
     return read_tree_table(AsmLayout(source), source, table);
 }
 
+std::vector<AsmValue> read_on_from_tree_table(const AsmLayout& layout, std::size_t label_line,
+                                              const TreeTable& table, std::size_t count)
+{
+    return layout.elements(label_line, table.element_size, count);
+}
+
 std::string write_tree_table(AsmSource& source, std::size_t label_line, const TreeTable& table,
                              const std::vector<std::optional<std::string>>& values, TableWrite how)
 {

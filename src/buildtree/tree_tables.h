@@ -61,6 +61,12 @@ std::vector<AsmValue> read_tree_table_at(const AsmLayout& layout, const AsmSourc
 // The same, laying the source out once for the one read.
 std::vector<AsmValue> read_tree_table(const AsmSource& source, const TreeTable& table);
 
+// The `count` elements of the table's size from the label on line `label_line`, past the
+// table's extent when `count` reaches beyond it: what follows a table, as the game would read on
+// (the next frame's count after a sprite frame).
+std::vector<AsmValue> read_on_from_tree_table(const AsmLayout& layout, std::size_t label_line,
+                                              const TreeTable& table, std::size_t count);
+
 // Brings `table` (under its own label, or the family's label on line `label_line`) to `values`
 // through write_table: the table's data are its extent as the game reads it now; values past them
 // and data past the values go as `how` says (its reach is the table's). The refusal's text, ""

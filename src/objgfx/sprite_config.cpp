@@ -399,11 +399,13 @@ private:
             m_last = words.back().line;
             if (!words.front().number()) {
                 // No count to go by: nothing after it in the run is a frame.
-                m_last = m_layout.elements(start, 2, NO_LINE).back().line;
+                m_last = buildtree::read_on_from_tree_table(m_layout, start, m_table, NO_LINE)
+                             .back()
+                             .line;
                 return true;
             }
             const std::vector<buildtree::AsmValue> more =
-                m_layout.elements(start, 2, words.size() + 1);
+                buildtree::read_on_from_tree_table(m_layout, start, m_table, words.size() + 1);
             if (more.size() <= words.size() || !starts_follower(more.back())) {
                 return true;
             }
