@@ -481,9 +481,11 @@ TEST_F(VgmPlayerPage, StopIsHeardAsExactZeroFromTheClick)
     };
     ASSERT_TRUE(testenv::eventually(sounding));
     os::sleep_ms(150);
-    // The pull going on at the click may still hold the song.
-    const std::size_t clicked = mix.size() + 441;
     click(shell::BUTTON_SOUND_STOP);
+    // Counted once the click was handled: the pulling thread does not wait for it, so on a busy
+    // machine many pulls of the song can end between a count before the click and the click. The
+    // pull going on when it was handled may still hold the song.
+    const std::size_t clicked = mix.size() + 441;
     os::sleep_ms(100);
     const std::vector<double> heard = mix.stop();
     ASSERT_GT(heard.size(), clicked);
