@@ -24,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     buildtree::unit_gfx_flag_lines();
     for (const char* label : {"unit_speed", "house_lemonfactor", ""}) {
         buildtree::units_extras_value(label, 1);
+    }
+    // House tables are read by the names of the list of tables only.
+    for (const char* label : {"house_weakness", "house_lemonfactor", "special_recharge"}) {
         buildtree::house_info_values(label);
     }
     return 0;
