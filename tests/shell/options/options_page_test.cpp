@@ -477,6 +477,18 @@ TEST_F(OptionsPageTest, PluginsWindowWritesOnlyWhatChanged)
 
 // A field that holds no number refuses the whole OK: no switch, list or value is written, and the
 // window opened again shows what the files hold.
+// Opens the Plugins window after a refused OK: it shows the sample's switches and values, none of
+// the refused ones.
+void expect_plugins_window_shows_the_files_unchanged()
+{
+    ASSERT_TRUE(shell::open_plugins_window());
+    const ui::Model& m = ui::model();
+    EXPECT_EQ(m.state(shell::CHECK_CUST_SPLURGEOLA), 0);
+    EXPECT_EQ(m.state(shell::CHECK_FIX_HOLES), 0);
+    EXPECT_EQ(m.text(shell::FIELD_SPLURGEOLA), "125000");
+    EXPECT_NE(m.state(shell::COMBO_FREMEN_FIRST + 3), 30);
+}
+
 TEST_F(OptionsPageTest, PluginsWindowRefusingAFieldWritesNothing)
 {
     buildtree::load_plugin_settings();
@@ -501,13 +513,8 @@ TEST_F(OptionsPageTest, PluginsWindowRefusingAFieldWritesNothing)
     EXPECT_EQ(options_file(), before);
     EXPECT_EQ(testenv::hash_tree(tree() / "plugins"), tree_hash);
 
-    ASSERT_TRUE(shell::open_plugins_window());
-    const ui::Model& m = ui::model();
-    EXPECT_EQ(m.state(shell::CHECK_CUST_SPLURGEOLA), 0);
-    EXPECT_EQ(m.state(shell::CHECK_FIX_HOLES), 0);
-    EXPECT_EQ(m.text(shell::FIELD_SPLURGEOLA), "125000");
-    EXPECT_FALSE(m.control_enabled(shell::FIELD_SPLURGEOLA));
-    EXPECT_NE(m.state(shell::COMBO_FREMEN_FIRST + 3), 30);
+    expect_plugins_window_shows_the_files_unchanged();
+    EXPECT_FALSE(ui::model().control_enabled(shell::FIELD_SPLURGEOLA));
     ui::model().close_window(shell::WINDOW_PLUGINS);
 }
 
@@ -552,12 +559,7 @@ TEST_F(OptionsPageTest, PluginsWindowWritesEveryFileOrNone)
         EXPECT_EQ(options_file(), before);
         EXPECT_EQ(testenv::hash_tree(tree() / "plugins"), tree_hash);
 
-        ASSERT_TRUE(shell::open_plugins_window());
-        const ui::Model& m = ui::model();
-        EXPECT_EQ(m.state(shell::CHECK_CUST_SPLURGEOLA), 0);
-        EXPECT_EQ(m.state(shell::CHECK_FIX_HOLES), 0);
-        EXPECT_EQ(m.text(shell::FIELD_SPLURGEOLA), "125000");
-        EXPECT_NE(m.state(shell::COMBO_FREMEN_FIRST + 3), 30);
+        expect_plugins_window_shows_the_files_unchanged();
         ui::model().close_window(shell::WINDOW_PLUGINS);
         ASSERT_EQ(::chmod((tree() / c.read_only).c_str(), 0644), 0);
     }
