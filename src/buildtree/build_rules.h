@@ -124,6 +124,9 @@ void read_starport_stock(const AsmSource& source, StarportStock& stock);
 // follow: the reason in `refusal`).
 bool write_turret_dmg(const TurretParams& params, std::string* refusal = nullptr);
 bool write_starport_stock(const StarportStock& stock, std::string* refusal = nullptr);
+// The bytes those writes put in their files; what refused a value in `refusal`.
+std::string turret_dmg_bytes(const TurretParams& params, std::string* refusal);
+std::string starport_stock_bytes(const StarportStock& stock, std::string* refusal);
 
 // The lines of each file in its fixed layout (without line ends): what a Save writes where the
 // file is gone.

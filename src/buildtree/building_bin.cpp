@@ -2,10 +2,10 @@
 #include "buildtree/building_bin.h"
 
 #include "buildtree/big_endian.h"
-#include "platform/os/atomic_file.h"
+#include "buildtree/tree_text.h"
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
@@ -149,25 +149,25 @@ void write_repair_mask(std::uint32_t mask, BuildingImage& image)
     poke_be_u32(&image[REPAIR_MASK_AT], mask);
 }
 
-RecordSave patch_building_file(const std::filesystem::path& path, const BuildingStats& stats,
-                               int record, std::uint32_t repair_mask)
+RecordSave building_file_bytes(const std::filesystem::path& path, const BuildingStats& stats,
+                               int record, std::uint32_t repair_mask, std::string& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> file = read_file_bytes(path);
+    if (!file) {
         return RecordSave::MISSING;
     }
     BuildingImage image{};
-    in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
-    if (static_cast<std::size_t>(in.gcount()) < image.size()) {
+    if (file->size() < image.size()) {
         return RecordSave::SHORT;
     }
-    in.close();
+    std::copy_n(file->begin(), image.size(), image.begin());
     encode_building_stats(stats, record, image);
     if (record == REPAIR_RECORD) {
         write_repair_mask(repair_mask, image);
     }
-    const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
-    return os::patch_file_atomic(path, 0, bytes) ? RecordSave::WRITTEN : RecordSave::WRITE_FAILED;
+    bytes = *file;
+    std::copy(image.begin(), image.end(), bytes.begin());
+    return RecordSave::WRITTEN;
 }
 
 } // namespace buildtree

@@ -63,10 +63,11 @@ void encode_building_stats(const BuildingStats& stats, int record, BuildingImage
 // Stores the repair building's unit mask (bytes 52..55): bit u = unit type u.
 void write_repair_mask(std::uint32_t mask, BuildingImage& image);
 
-// Patches the record file at `path`: reads its first 102 bytes, encodes the values (and, for the
-// repair building, `repair_mask`) over them and writes them back in one atomic step. A file that
-// is missing or shorter than 102 bytes is left alone: there are no true bytes to keep.
-RecordSave patch_building_file(const std::filesystem::path& path, const BuildingStats& stats,
-                               int record, std::uint32_t repair_mask);
+// The record file at `path` as a Save writes it, into `bytes`: the whole file with the values
+// (and, for the repair building, `repair_mask`) encoded over its first 102 bytes; WRITTEN then. A
+// file that is missing (MISSING) or shorter than 102 bytes (SHORT) gets none: there are no true
+// bytes to keep.
+RecordSave building_file_bytes(const std::filesystem::path& path, const BuildingStats& stats,
+                               int record, std::uint32_t repair_mask, std::string& bytes);
 
 } // namespace buildtree

@@ -201,26 +201,19 @@ std::vector<std::string> names_files_with_renames()
     return files;
 }
 
-Problems rewrite_name_line(NameKind kind, int k)
+namespace {
+
+// Record k's rename put into `source`, the names file as read; what kept it out is handed back,
+// `source` unchanged then.
+Problems put_rename(AsmSource& source, NameKind kind, int k)
 {
-    std::vector<std::string>& lines = lists_of(kind).lines;
     const std::string file = file_name_of(names_file(kind));
-    // A names file that did not load (or lacks the record's name) is never written from what
-    // little the program holds of it.
-    if (!valid_record(kind, k) || lines.size() <= 1) {
-        return unsaved_name(file, "has no line " + std::to_string(k),
-                            "нет строки " + std::to_string(k));
-    }
-    std::optional<AsmSource> source = AsmSource::read(names_file(kind));
-    if (!source) {
-        return {{"error | ошибка", unwritten_tree_file_text(file, names_file(kind))}};
-    }
-    const std::optional<std::size_t> line = find_name_line(*source, kind, k);
+    const std::optional<std::size_t> line = find_name_line(source, kind, k);
     if (!line) {
         return unsaved_name(file, "has no line " + std::to_string(k),
                             "нет строки " + std::to_string(k));
     }
-    const std::vector<AsmValue> values = name_data(AsmLayout(*source), *source, *line);
+    const std::vector<AsmValue> values = name_data(AsmLayout(source), source, *line);
     const TableText run = find_table_text(values);
     const std::string quote(1, run.quote);
     const std::string& loaded = name_loaded_of(kind, k);
@@ -236,18 +229,100 @@ Problems rewrite_name_line(NameKind kind, int k)
         return {};
     }
     if (const std::optional<TextRefusal> refusal =
-            put_table_text(*source, *line, values, run, capitalise_missing_letters(name))) {
+            put_table_text(source, *line, values, run, capitalise_missing_letters(name))) {
         return unsaved_name(file, refusal->english + " in line " + std::to_string(*line + 1),
                             refusal->russian + " в строке " + std::to_string(*line + 1));
+    }
+    return {};
+}
+
+// A names file that did not load (or lacks the record's name) is never written from what little
+// the program holds of it.
+Problems unloaded_name(NameKind kind, int k)
+{
+    if (valid_record(kind, k) && lists_of(kind).lines.size() > 1) {
+        return {};
+    }
+    return unsaved_name(file_name_of(names_file(kind)), "has no line " + std::to_string(k),
+                        "нет строки " + std::to_string(k));
+}
+
+void take_lines(NameKind kind, const AsmSource& source)
+{
+    std::vector<std::string>& lines = lists_of(kind).lines;
+    lines.assign(1, "");
+    const std::vector<std::string> texts = source.texts();
+    lines.insert(lines.end(), texts.begin(), texts.end());
+}
+
+bool renamed(NameKind kind, int k)
+{
+    return name_of(kind, k) != name_loaded_of(kind, k);
+}
+
+int record_count(NameKind kind)
+{
+    return kind == NameKind::UNITS ? UNIT_COUNT : BUILDING_COUNT;
+}
+
+} // namespace
+
+Problems rewrite_name_line(NameKind kind, int k)
+{
+    if (Problems unloaded = unloaded_name(kind, k); !unloaded.empty()) {
+        return unloaded;
+    }
+    const std::string file = file_name_of(names_file(kind));
+    std::optional<AsmSource> source = AsmSource::read(names_file(kind));
+    if (!source) {
+        return {{"error | ошибка", unwritten_tree_file_text(file, names_file(kind))}};
+    }
+    if (Problems refused = put_rename(*source, kind, k); !refused.empty() || !renamed(kind, k)) {
+        return refused;
     }
     if (!source->write(names_file(kind))) {
         return {{"error | ошибка", unwritten_tree_file_text(file, names_file(kind))}};
     }
-    lines.assign(1, "");
-    const std::vector<std::string> texts = source->texts();
-    lines.insert(lines.end(), texts.begin(), texts.end());
-    name_loaded_of(kind, k) = name;
+    take_lines(kind, *source);
+    name_loaded_of(kind, k) = name_of(kind, k);
     return {};
+}
+
+RenamedNames renamed_names_file(NameKind kind)
+{
+    RenamedNames out;
+    std::optional<AsmSource> source;
+    for (int k = 1; k <= record_count(kind); ++k) {
+        if (!renamed(kind, k)) {
+            continue;
+        }
+        append_problems(out.refusals, unloaded_name(kind, k));
+        if (!out.refusals.empty()) {
+            return out;
+        }
+        if (!source) {
+            source = AsmSource::read(names_file(kind));
+        }
+        if (!source) {
+            const std::string file = file_name_of(names_file(kind));
+            out.refusals.push_back(
+                {"error | ошибка", unwritten_tree_file_text(file, names_file(kind))});
+            return out;
+        }
+        append_problems(out.refusals, put_rename(*source, kind, k));
+    }
+    if (source && out.refusals.empty()) {
+        out.bytes = source->bytes();
+    }
+    return out;
+}
+
+void renamed_names_written(NameKind kind, std::string_view bytes)
+{
+    take_lines(kind, AsmSource::from_bytes(bytes));
+    for (int k = 1; k <= record_count(kind); ++k) {
+        name_loaded_of(kind, k) = name_of(kind, k);
+    }
 }
 
 } // namespace buildtree

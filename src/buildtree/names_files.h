@@ -6,7 +6,9 @@
 #include "buildtree/problems.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace buildtree {
@@ -58,5 +60,16 @@ std::string unfit_name_characters(NameKind kind, int k, const std::string& name)
 // written, `name_loaded` keeps the old name and why is reported (unwritten_file_text): the rename
 // is not believed saved. Nothing reported: saved.
 Problems rewrite_name_line(NameKind kind, int k);
+
+// Every rename the records of a kind hold, put into their names file as rewrite_name_line puts
+// one: the file's new bytes (none while no record is renamed), or what refused a rename.
+struct RenamedNames {
+    std::optional<std::string> bytes;
+    Problems refusals;
+};
+RenamedNames renamed_names_file(NameKind kind);
+
+// Those bytes are in the file now: its lines are theirs, and every name of the kind is saved.
+void renamed_names_written(NameKind kind, std::string_view bytes);
 
 } // namespace buildtree

@@ -1,4 +1,4 @@
-// What the user is told of a record file shorter than its record.
+// What the user is told of a record file a Save or start-up cannot take whole.
 #include "buildtree/record_file.h"
 
 namespace buildtree {
@@ -11,6 +11,18 @@ std::string short_record_text(std::string_view tree_path, std::size_t record_siz
            (refused ? ", not saved" : ", its missing bytes read as 0") + " | файл записи " + file +
            " короче записи (" + bytes + " байт)" +
            (refused ? ", не сохранён" : ", недостающие байты читаются как 0");
+}
+
+Problems record_refusal(RecordSave result, std::string_view tree_path, std::size_t record_size)
+{
+    if (result == RecordSave::MISSING) {
+        return {{"error | внимание!",
+                 "ошибка сохранения! файл не существует.\n\nfile is not exist. cant save file."}};
+    }
+    if (result == RecordSave::SHORT) {
+        return {{"error | внимание!", short_record_text(tree_path, record_size, true)}};
+    }
+    return {};
 }
 
 } // namespace buildtree

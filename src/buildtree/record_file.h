@@ -2,6 +2,8 @@
 // of one shorter than its record.
 #pragma once
 
+#include "buildtree/problems.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,5 +20,8 @@ enum class RecordSave {
 // The text for the record file at `tree_path`, shorter than its `record_size`-byte record: as
 // start-up reads it (`refused` false: its missing bytes read as 0), or as a Save refuses it.
 std::string short_record_text(std::string_view tree_path, std::size_t record_size, bool refused);
+
+// The box a Save shows for a record file it cannot take (MISSING, SHORT); nothing for the others.
+Problems record_refusal(RecordSave result, std::string_view tree_path, std::size_t record_size);
 
 } // namespace buildtree

@@ -149,23 +149,33 @@ auto writer(AsmSource& source, std::string& refusal)
     };
 }
 
-// The file's source with the values put in place; a file that cannot be read now is written in
-// the fixed layout. False, nothing written, when a value was refused (the reason in `refusal`)
-// or the file cannot be written.
+// The file's bytes with the values put in place; a file that cannot be read now is laid out in
+// the fixed layout. What refused a value is told in `refusal`.
 template <typename Params, typename Visit>
-bool write_in_place(const char* tree_path, const Params& params, Visit&& visit,
-                    const std::vector<std::string>& layout, std::string* refusal)
+std::string bytes_in_place(const char* tree_path, const Params& params, Visit&& visit,
+                           const std::vector<std::string>& layout, std::string* refusal)
 {
     std::optional<AsmSource> source = AsmSource::read(tree_path);
     if (!source) {
-        return write_tree_lines(tree_path, layout);
+        return tree_text_bytes(layout);
     }
     std::string refused;
     visit(params, writer(*source, refused));
     if (refusal != nullptr) {
         *refusal = refused;
     }
-    return refused.empty() && source->write(tree_path);
+    return source->bytes();
+}
+
+// False, nothing written, when a value was refused (the reason in `refusal`) or the file cannot be
+// written.
+bool write_unless_refused(const char* tree_path, const std::string& bytes,
+                          const std::string& refused, std::string* refusal)
+{
+    if (refusal != nullptr) {
+        *refusal = refused;
+    }
+    return refused.empty() && write_tree_bytes(tree_path, bytes);
 }
 
 std::string hex(unsigned value)
@@ -199,12 +209,19 @@ void read_turret_dmg(const AsmSource& source, TurretParams& params)
     params.loaded = true;
 }
 
-bool write_turret_dmg(const TurretParams& params, std::string* refusal)
+std::string turret_dmg_bytes(const TurretParams& params, std::string* refusal)
 {
-    return write_in_place(
+    return bytes_in_place(
         TURRET_DMG_FILE, params,
         [](const TurretParams& p, auto&& visit) { visit_turret_values(p, visit); },
         turret_dmg_lines(params), refusal);
+}
+
+bool write_turret_dmg(const TurretParams& params, std::string* refusal)
+{
+    std::string refused;
+    const std::string bytes = turret_dmg_bytes(params, &refused);
+    return write_unless_refused(TURRET_DMG_FILE, bytes, refused, refusal);
 }
 
 std::vector<std::string> turret_dmg_lines(const TurretParams& p)
@@ -255,12 +272,19 @@ void read_starport_stock(const AsmSource& source, StarportStock& stock)
     stock.loaded = true;
 }
 
-bool write_starport_stock(const StarportStock& stock, std::string* refusal)
+std::string starport_stock_bytes(const StarportStock& stock, std::string* refusal)
 {
-    return write_in_place(
+    return bytes_in_place(
         STARPORT_STOCK_FILE, stock,
         [](const StarportStock& s, auto&& visit) { visit_starport_values(s, visit); },
         starport_stock_lines(stock), refusal);
+}
+
+bool write_starport_stock(const StarportStock& stock, std::string* refusal)
+{
+    std::string refused;
+    const std::string bytes = starport_stock_bytes(stock, &refused);
+    return write_unless_refused(STARPORT_STOCK_FILE, bytes, refused, refusal);
 }
 
 std::vector<std::string> starport_stock_lines(const StarportStock& stock)

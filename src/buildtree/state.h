@@ -50,7 +50,7 @@ struct State {
     AsmSource units_extras;
     AsmSource house_info;
     // Nonzero while the list holds values the file does not. Only a successful write clears them:
-    // a failed write keeps them set, so the next Save writes the file again.
+    // a refused Save keeps them set, so the next Save writes the file again.
     std::uint32_t units_extras_dirty = 0;
     std::uint32_t house_info_dirty = 0;
 
@@ -71,22 +71,23 @@ struct State {
     // Records 1..32 and 1..19; record 0 is not used.
     std::array<UnitRecord, UNIT_COUNT + 1> units = new_unit_table();
     // Entry k holds the sprite type word of unit record k while its record file misses the edit
-    // the record holds (the write failed): the next Save writes it.
+    // the record holds (its Save was refused): the next Units Save writes it with the rest.
     std::array<std::optional<std::uint16_t>, UNIT_COUNT + 1> unit_records_pending{};
     std::array<BuildingRecord, BUILDING_COUNT + 1> buildings{};
-    // Entry k is 1 while building record k's file misses the edit the record holds (the write
-    // failed): the next Buildings Save writes it.
+    // Entry k is 1 while building record k's file misses the edit the record holds (its Save was
+    // refused): the next Buildings Save writes it with the rest.
     std::array<std::uint8_t, BUILDING_COUNT + 1> building_records_pending{};
     std::array<BuildingAnimationRef, BUILDING_ANIMATION_COUNT> building_animations{};
     BuildRules build_rules;
     TurretParams turret_params;
     StarportStock starport_stock;
-    // Rule files whose last write failed (bits of the Buildings Save); written again by the next.
+    // Rule files that miss values the structures hold (bits of the Buildings Save, its Save
+    // refused); written by the next.
     std::uint8_t rule_files_pending = 0;
     // Set while a graphics flag differs from 4_units_enable_flags.asm; cleared only when the
     // file was written.
     std::uint8_t gfx_flags_dirty = 0;
-    // Set while a behaviour number differs from units\script_id.asm (a write failed).
+    // Set while a behaviour number differs from units\script_id.asm (a Save was refused).
     std::uint8_t script_ids_dirty = 0;
 
     // The upgrade limits of misc\upgrades.asm, tables 1..3.
@@ -104,9 +105,9 @@ struct State {
 // The layer's state.
 State& state();
 
-// The tree files that hold less than memory because their last write failed: unit and building
-// record files, the list files, the rule files, the behaviour numbers, the graphics flags, the
-// dialogs file and the passwords file of the current language (tree paths).
+// The tree files that hold less than memory because their write failed or was refused: unit and
+// building record files, the list files, the rule files, the behaviour numbers, the graphics
+// flags, the dialogs file and the passwords file of the current language (tree paths).
 std::vector<std::string> files_awaiting_write();
 
 // Back to the start-up state (tests); false when the state could not be made afresh.

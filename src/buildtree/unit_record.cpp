@@ -2,9 +2,10 @@
 #include "buildtree/unit_record.h"
 
 #include "buildtree/big_endian.h"
-#include "platform/os/atomic_file.h"
+#include "buildtree/tree_text.h"
 
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 
 namespace buildtree {
@@ -144,21 +145,23 @@ void encode_unit_record(const UnitRecord& unit, std::uint16_t sprite_type_word, 
         static_cast<std::uint8_t>((image[HOUSES_OFFSET] & ~HOUSE_BITS) | pack_bits(unit.houses, 0));
 }
 
-RecordSave patch_unit_record_file(const UnitRecord& unit, std::uint16_t sprite_type_word)
+RecordSave unit_record_file_bytes(const UnitRecord& unit, std::uint16_t sprite_type_word,
+                                  std::string& bytes)
 {
     const auto path = resolve_tree_path(unit.bin_path);
-    TreeFile file;
-    if (path.empty() || !file.open(path)) {
+    const std::optional<std::string> file = path.empty() ? std::nullopt : read_file_bytes(path);
+    if (!file) {
         return RecordSave::MISSING;
     }
-    if (file.size() < UNIT_RECORD_SIZE) {
+    if (file->size() < UNIT_RECORD_SIZE) {
         return RecordSave::SHORT;
     }
     UnitImage image{};
-    file.read_bytes(image.data(), image.size());
+    std::copy_n(file->begin(), image.size(), image.begin());
     encode_unit_record(unit, sprite_type_word, image);
-    const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
-    return os::patch_file_atomic(path, 0, bytes) ? RecordSave::WRITTEN : RecordSave::WRITE_FAILED;
+    bytes = *file;
+    std::copy(image.begin(), image.end(), bytes.begin());
+    return RecordSave::WRITTEN;
 }
 
 } // namespace buildtree

@@ -95,9 +95,11 @@ void decode_unit_record(TreeFile& file, UnitRecord& unit);
 // word's low byte keeps the word.
 void encode_unit_record(const UnitRecord& unit, std::uint16_t sprite_type_word, UnitImage& image);
 
-// Reads the unit's record file, patches the record's fields in and writes the 92 bytes back in
-// place (every other byte of the file kept). A missing (MISSING) or short (SHORT) file is never
-// written: its missing bytes would have to come from somewhere else.
-RecordSave patch_unit_record_file(const UnitRecord& unit, std::uint16_t sprite_type_word);
+// The unit's record file as a Save writes it, into `bytes`: the whole file with the record's
+// fields patched into its first 92 bytes (every other byte kept); WRITTEN then. A missing
+// (MISSING) or short (SHORT) file gets none: its missing bytes would have to come from somewhere
+// else.
+RecordSave unit_record_file_bytes(const UnitRecord& unit, std::uint16_t sprite_type_word,
+                                  std::string& bytes);
 
 } // namespace buildtree

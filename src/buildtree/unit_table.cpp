@@ -106,6 +106,15 @@ std::uint32_t size_maximum(int size)
     return size == 1 ? 0xFFu : size == 2 ? 0xFFFFu : 0xFFFFFFFFu;
 }
 
+// The list waits for its write only when the values changed its bytes: a Save refused elsewhere
+// then names no file that would stay as it is.
+void mark_house_info_changed(const std::string& before)
+{
+    if (state().house_info.bytes() != before) {
+        state().house_info_dirty = 1;
+    }
+}
+
 Problems list_refusal(std::string_view label, std::string_view why)
 {
     return {{"error | ошибка", "house_info.asm: the list " + std::string(label) + " " +
@@ -158,7 +167,7 @@ std::vector<std::string> unit_script_id_lines()
     return lines;
 }
 
-bool write_unit_script_ids(std::string* refusal)
+std::string unit_script_ids_bytes(std::string* refusal)
 {
     std::string refused;
     AsmSource source = source_or_layout(SCRIPT_ID_FILE, unit_script_id_lines());
@@ -192,7 +201,17 @@ bool write_unit_script_ids(std::string* refusal)
     if (refusal != nullptr) {
         *refusal = refused;
     }
-    if (!refused.empty() || !source.write(SCRIPT_ID_FILE)) {
+    return source.bytes();
+}
+
+bool write_unit_script_ids(std::string* refusal)
+{
+    std::string refused;
+    const std::string bytes = unit_script_ids_bytes(&refused);
+    if (refusal != nullptr) {
+        *refusal = refused;
+    }
+    if (!refused.empty() || !write_tree_bytes(SCRIPT_ID_FILE, bytes)) {
         return false;
     }
     state().script_ids_dirty = 0;
@@ -222,7 +241,7 @@ std::vector<std::string> unit_gfx_flag_lines()
     return lines;
 }
 
-bool write_unit_gfx_flags()
+std::string unit_gfx_flags_bytes()
 {
     AsmSource source = AsmSource::read(UNIT_GFX_FLAGS_FILE).value_or(AsmSource{});
     // The last definition of a flag is the one the reader keeps.
@@ -247,7 +266,12 @@ bool write_unit_gfx_flags()
             source.set_line(flags[k]->line, text);
         }
     }
-    if (!source.write(UNIT_GFX_FLAGS_FILE)) {
+    return source.bytes();
+}
+
+bool write_unit_gfx_flags()
+{
+    if (!write_tree_bytes(UNIT_GFX_FLAGS_FILE, unit_gfx_flags_bytes())) {
         return false;
     }
     state().gfx_flags_dirty = 0;
@@ -339,11 +363,12 @@ Problems set_house_info_values(std::string_view label, const std::array<std::str
     }
     TableWrite how;
     how.directive = data.back().size == 1 ? "dc.b" : "dc.w";
+    const std::string before = list.bytes();
     const std::string refusal = write_tree_table(list, *label_line, table, values, how);
     if (!refusal.empty()) {
         return {{"error | ошибка", refusal}};
     }
-    state().house_info_dirty = 1;
+    mark_house_info_changed(before);
     return {};
 }
 
@@ -364,6 +389,7 @@ Problems set_house_info_list(std::string_view label, const std::vector<std::stri
     // The game takes as many counts as lie before the next list.
     how.grows_to_end_label = true;
     const std::vector<std::optional<std::string>> values(texts.begin(), texts.end());
+    const std::string before = list.bytes();
     if (texts.size() > data.size() && data.empty()) {
         return list_refusal(label, "holds no value to lay out more like");
     }
@@ -374,7 +400,7 @@ Problems set_house_info_list(std::string_view label, const std::vector<std::stri
     if (!refusal.empty()) {
         return {{"error | ошибка", refusal}};
     }
-    state().house_info_dirty = 1;
+    mark_house_info_changed(before);
     return {};
 }
 

@@ -33,6 +33,8 @@ std::vector<std::string> unit_script_id_lines();
 // the file and the flag unchanged, when it cannot be written or the table is short where other
 // data follow it (the reason in `refusal`).
 bool write_unit_script_ids(std::string* refusal = nullptr);
+// The bytes that write puts in the file; what refused them in `refusal`.
+std::string unit_script_ids_bytes(std::string* refusal);
 
 // Start-up reader of 4_units_enable_flags.asm: "UNIT_nn_GFX_ENABLE = v" (or "equ", any case,
 // the name with or without its colon) sets `gfx_enable` of record nn (1..32). A missing file
@@ -48,6 +50,8 @@ std::vector<std::string> unit_gfx_flag_lines();
 // missing file is written whole). Returns false, the file unchanged and the flag still set, when
 // it cannot be written.
 bool write_unit_gfx_flags();
+// The bytes that write puts in the file.
+std::string unit_gfx_flags_bytes();
 
 // Value n (1..) of the label's table in units_extras.asm, as written; nullopt when the table has
 // no such value.
@@ -79,16 +83,17 @@ std::optional<AsmValue> house_info_value(std::string_view label, int n);
 std::array<std::optional<std::string>, 5> house_info_values(std::string_view label);
 
 // Puts the five texts in place of those data (write_table: an empty text keeps its datum, a number
-// keeps its operand's notation) and sets `house_info_dirty`. What kept them from being written
+// keeps its operand's notation) and sets `house_info_dirty` when that changed the list. What kept
+// them from being written
 // (no such table, or a short one that other data follow) is handed back; nothing changes then.
 Problems set_house_info_values(std::string_view label, const std::array<std::string, 5>& texts);
 
 // Makes the list under the label in house_info.asm (the data the game reads, up to its end label)
 // hold `texts`: values in place, values past the old ones added after its last value on its line,
 // values past `texts` removed (a data line left without values goes with them); sets
-// `house_info_dirty`. What kept them from being written is handed back, nothing changed then: a
-// missing label, a list without values (its directive is not known), one ending in a repeat, or
-// one other data follow before its end label.
+// `house_info_dirty` when that changed the list. What kept them from being written is handed back,
+// nothing changed then: a missing label, a list without values (its directive is not known), one
+// ending in a repeat, or one other data follow before its end label.
 Problems set_house_info_list(std::string_view label, const std::vector<std::string>& texts);
 
 } // namespace buildtree

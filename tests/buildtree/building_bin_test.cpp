@@ -186,7 +186,7 @@ TEST(BuildingBin, RepairMaskBytesAreHighestTypesFirst)
     EXPECT_EQ(image[55], 0x01);
 }
 
-TEST(BuildingBin, PatchWritesOnlyWhatTheValuesSayAndRefusesMissingOrShortFiles)
+TEST(BuildingBin, SaveBytesChangeOnlyWhatTheValuesSayAndRefuseMissingOrShortFiles)
 {
     testenv::TempDir dir;
     const BuildingImage original = patterned_image();
@@ -196,19 +196,21 @@ TEST(BuildingBin, PatchWritesOnlyWhatTheValuesSayAndRefusesMissingOrShortFiles)
         testenv::write_bytes(path, bytes + "tail");
         BuildingStats stats;
         decode_building_stats(original, stats);
-        ASSERT_EQ(patch_building_file(path, stats, record, 0x00000005u), RecordSave::WRITTEN);
+        std::string saved;
+        ASSERT_EQ(building_file_bytes(path, stats, record, 0x00000005u, saved),
+                  RecordSave::WRITTEN);
         BuildingImage expected = original;
         encode_building_stats(stats, record, expected);
         if (record == REPAIR_RECORD) {
             write_repair_mask(5, expected);
         }
-        EXPECT_EQ(testenv::read_bytes(path), std::string(expected.begin(), expected.end()) + "tail")
-            << record;
+        EXPECT_EQ(saved, std::string(expected.begin(), expected.end()) + "tail") << record;
     }
-    EXPECT_EQ(patch_building_file(dir / "none.bin", {}, 5, 0), RecordSave::MISSING);
+    std::string none;
+    EXPECT_EQ(building_file_bytes(dir / "none.bin", {}, 5, 0, none), RecordSave::MISSING);
     testenv::write_bytes(dir / "short.bin", bytes.substr(0, 101));
-    EXPECT_EQ(patch_building_file(dir / "short.bin", {}, 5, 0), RecordSave::SHORT);
-    EXPECT_EQ(testenv::read_bytes(dir / "short.bin"), bytes.substr(0, 101));
+    EXPECT_EQ(building_file_bytes(dir / "short.bin", {}, 5, 0, none), RecordSave::SHORT);
+    EXPECT_TRUE(none.empty());
 }
 
 TEST(BuildingBin, DecodesAnOpenFileShorterThanTheRecordAsZeros)

@@ -354,8 +354,12 @@ TEST(UnitExtras, LookupsAndChangesOnTheSampleLists)
     const auto weakness = house_info_values("house_weakness");
     EXPECT_EQ(weakness[0], "40");
     EXPECT_EQ(weakness[4], "10");
+    // The values the file holds leave it as it is: nothing waits for a write.
     EXPECT_TRUE(set_house_info_values("house_weakness", {"40", "30", "20", "60", "10"}).empty());
+    EXPECT_EQ(state().house_info_dirty, 0u);
+    EXPECT_TRUE(set_house_info_values("house_weakness", {"40", "30", "25", "60", "10"}).empty());
     EXPECT_EQ(state().house_info_dirty, 1u);
+    EXPECT_EQ(house_info_values("house_weakness")[2], "25");
     state().house_info = AsmSource::from_bytes("house_decay:\tdc.b\t2,3,3,1,2\r\n");
     EXPECT_FALSE(set_house_info_values("house_weakness", {"1", "1", "1", "1", "1"}).empty());
     EXPECT_EQ(house_info_values("house_weakness")[0], std::nullopt);

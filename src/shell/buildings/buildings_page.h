@@ -3,6 +3,7 @@
 // rules it owns) and the Save that takes the page into the tables and writes them.
 #pragma once
 
+#include "buildtree/problems.h"
 #include "platform/ui/events.h"
 #include "shell/app/kit/form_mark.h"
 #include "shell/app/kit/number_fields.h"
@@ -132,8 +133,9 @@ void show_building(int row);
 void create_building_extras(int k);
 
 // Puts the values of building k's own controls into the rule structures and the house_info lines
-// (only what exists on the page; a combo showing no item keeps the stored value).
-void store_building_extras(int k);
+// (only what exists on the page; a combo showing no item keeps the stored value). What the
+// house_info lines refused, left as they were, is handed back.
+buildtree::Problems store_building_extras(int k);
 
 // Why the factory list of building k cannot be saved as checked (more than 15 rows, or checked
 // units without an equ line), naming what would be lost; "" when it can.
@@ -150,8 +152,9 @@ bool hold_building_numbers(int k);
 // repairable units).
 void store_building_controls(int k);
 
-// The Buildings Save of row + 1 (0..18): the page into the tables, then the files. A refused
-// Save (record file missing, short or not writable) leaves every table as it was; false then.
+// The Buildings Save of row + 1 (0..18): the page into the tables, then the files. A record file
+// it cannot take (missing, short) leaves every table as it was; any other refusal keeps the values
+// in the tables, waiting for the next Save. False when nothing was written.
 bool save_shown_building(int row);
 
 // "One Barrack": enables the five barracks choosers when checked, disables them when not.

@@ -46,17 +46,6 @@ void select_building(std::int8_t& remembered, FormMark& form)
     form.take(FORM_RANGES);
 }
 
-// What the page puts into the tables before the files are written: kept so that a refused Save
-// takes it back out again.
-struct TablesBefore {
-    buildtree::BuildingRecord building;
-    buildtree::BuildRules build_rules;
-    buildtree::TurretParams turret_params;
-    buildtree::StarportStock starport_stock;
-    buildtree::AsmSource house_info;
-    std::uint32_t house_info_dirty;
-};
-
 } // namespace
 
 bool save_shown_building(int row)
@@ -73,23 +62,10 @@ bool save_shown_building(int row)
         ui::message_box("attention | внимание", refusal);
         return false;
     }
-    buildtree::State& s = buildtree::state();
-    buildtree::BuildingRecord& building = s.buildings[static_cast<std::size_t>(k)];
-    TablesBefore before{building,         s.build_rules, s.turret_params,
-                        s.starport_stock, s.house_info,  s.house_info_dirty};
-    store_building_controls(k);
-    store_building_extras(k);
-    if (!save_building(k)) {
-        // Nothing was written: the tables keep what the files hold.
-        building = before.building;
-        s.build_rules = before.build_rules;
-        s.turret_params = before.turret_params;
-        s.starport_stock = before.starport_stock;
-        s.house_info = std::move(before.house_info);
-        s.house_info_dirty = before.house_info_dirty;
-        return false;
-    }
-    return true;
+    return save_building(k, [k] {
+        store_building_controls(k);
+        return store_building_extras(k);
+    });
 }
 
 namespace {

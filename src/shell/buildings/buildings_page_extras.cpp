@@ -10,7 +10,6 @@
 #include "shell/app/kit/page_names.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_switch.h"
-#include "shell/app/problems_view.h"
 #include "shell/buildings/buildings_page.h"
 
 #include <algorithm>
@@ -514,18 +513,19 @@ buildtree::Problems store_quantities(int first, const char* label)
     return buildtree::set_house_info_list(label, texts);
 }
 
-void store_house_values(int k)
+buildtree::Problems store_house_values(int k)
 {
     ui::Model& m = ui::model();
+    buildtree::Problems refused;
     for (const HouseBinding& b : house_bindings(k)) {
         std::array<std::string, HOUSES> texts;
         for (int h = 0; h < HOUSES; ++h) {
             texts[static_cast<std::size_t>(h)] = m.text(b.first + h);
         }
-        show_problems(buildtree::set_house_info_values(b.label, texts));
+        append_problems(refused, buildtree::set_house_info_values(b.label, texts));
     }
     if (k != 3) {
-        return;
+        return refused;
     }
     // A weapon combo showing no item keeps the value the line holds.
     const auto specials = buildtree::house_info_values("house_special");
@@ -535,10 +535,11 @@ void store_house_values(int k)
         texts[static_cast<std::size_t>(h)] =
             item >= 0 ? std::to_string(item) : specials[static_cast<std::size_t>(h)].value_or("");
     }
-    show_problems(buildtree::set_house_info_values("house_special", texts));
+    append_problems(refused, buildtree::set_house_info_values("house_special", texts));
     for (const QuantityRow& row : QUANTITY_ROWS) {
-        show_problems(store_quantities(row.first, row.label));
+        append_problems(refused, store_quantities(row.first, row.label));
     }
+    return refused;
 }
 
 } // namespace
@@ -550,7 +551,7 @@ void create_building_extras(int k)
     show_values(k);
 }
 
-void store_building_extras(int k)
+buildtree::Problems store_building_extras(int k)
 {
     ui::Model& m = ui::model();
     for (const WordBinding& b : word_bindings(k)) {
@@ -580,7 +581,7 @@ void store_building_extras(int k)
             units[static_cast<std::size_t>(u)] = m.item_checked(targets, u) ? 1 : 0;
         }
     }
-    store_house_values(k);
+    return store_house_values(k);
 }
 
 std::vector<NumberField> building_extras_numbers(int k)

@@ -212,7 +212,8 @@ TEST_F(BuildingsPage, AReadOnlyRuleFileIsRefusedAndTheEditWaitsForTheNextSave)
     ASSERT_EQ(ui::headless().shown().size(), 1u);
     EXPECT_EQ(ui::headless().shown()[0].text,
               "file starport_stock.asm is not written: it is read-only | файл "
-              "starport_stock.asm не записан: он только для чтения");
+              "starport_stock.asm не записан: он только для чтения, nothing is saved | ничего не "
+              "сохранено");
     EXPECT_EQ(file("buildings/starport_stock.asm"), sample("buildings/starport_stock.asm"));
     EXPECT_EQ(changed_files(), std::set<std::string>{});
     EXPECT_EQ(buildtree::state().starport_stock.min_price[0], 65);
@@ -237,18 +238,14 @@ TEST_F(BuildingsPage, AFolderLinkLeadingOutOfTheTreeIsRefusedAndTheEditWaitsForT
     type(FIELD_MIN_PRICE, "65");
     type(FIELD_BUILDING_COST, "550");
     ui::headless().answer_message(ui::MessageAnswer::OK);
-    ui::headless().answer_message(ui::MessageAnswer::OK);
     save();
     EXPECT_TRUE(testenv::tree_snapshot(shared) == before) << "a file outside the tree changed";
-    ASSERT_EQ(ui::headless().shown().size(), 2u);
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
     EXPECT_EQ(ui::headless().shown()[0].text,
               "file buildings\\starport.bin is not written: its real place lies outside the "
               "build tree (a link leads out) | файл buildings\\starport.bin не записан: его "
-              "настоящее место вне дерева сборки (ссылка ведёт наружу)");
-    EXPECT_EQ(ui::headless().shown()[1].text,
-              "file starport_stock.asm is not written: its real place lies outside the build "
-              "tree (a link leads out) | файл starport_stock.asm не записан: его настоящее "
-              "место вне дерева сборки (ссылка ведёт наружу)");
+              "настоящее место вне дерева сборки (ссылка ведёт наружу), nothing is saved | "
+              "ничего не сохранено");
     ui::headless().clear_shown();
 
     link_folder_into_tree("buildings", "shared_buildings");
@@ -663,44 +660,65 @@ TEST_F(BuildingsPage, ASaveKeepsTheBitsAndCodesNoControlShows)
     EXPECT_TRUE(ui::headless().shown().empty());
 }
 
-// A record file made read-only refuses its write with a box naming it; the edit stays in the page
-// (shown again when the user comes back), the close question lists the file, and the next Save,
-// of any building, writes it. The rest of the Save is written at once.
-TEST_F(BuildingsPage, ARefusedRecordWaitsForTheNextSave)
+// The record and the rule file a building's edit reaches are one Save: while either is
+// read-only, neither is written, the box names it, the edit stays in the page (shown again when
+// the user comes back) and the close question lists both files; once the file is writable the
+// next Save, of any building, writes both.
+TEST_F(BuildingsPage, ASaveWithAReadOnlyFileWritesNoneOfItsFilesUntilItCanWriteAll)
 {
-    const std::filesystem::path record_file = tree() / "buildings" / "heavy_factory.bin";
-    ASSERT_EQ(::chmod(record_file.c_str(), 0444), 0);
-    open();
-    select(HEAVY_FACTORY_ROW);
-    type(FIELD_BUILDING_COST, "1234");
-    ASSERT_TRUE(ui::model().item_checked(LIST_CAN_PRODUCE, TANK_ITEM));
-    tick(LIST_CAN_PRODUCE, TANK_ITEM, false);
-    ui::headless().answer_message(ui::MessageAnswer::OK);
-    save();
-    ASSERT_EQ(ui::headless().shown().size(), 1u);
-    EXPECT_EQ(ui::headless().shown()[0].text,
-              "file buildings\\heavy_factory.bin is not written: it is read-only | файл "
-              "buildings\\heavy_factory.bin не записан: он только для чтения");
-    ui::headless().clear_shown();
-    EXPECT_EQ(file("buildings/heavy_factory.bin"), sample("buildings/heavy_factory.bin"));
-    EXPECT_EQ(file("buildings/can_build.asm").find("\tdc.b\t_TANK\r\n"), std::string::npos);
-    EXPECT_EQ(buildtree::files_awaiting_write(),
-              std::vector<std::string>{"buildings\\heavy_factory.bin"});
+    const std::string rules_after =
+        replaced(sample("buildings/can_build.asm"),
+                 list_block("can_build_hf", {"_HARVESTER", "_MCV", "_TANK", "_LAUNCHER",
+                                             "_HEAVY_TANK", "_HOVERTANK"}),
+                 list_block("can_build_hf",
+                            {"_HARVESTER", "_MCV", "_LAUNCHER", "_HEAVY_TANK", "_HOVERTANK"}));
+    std::string record_after = sample("buildings/heavy_factory.bin");
+    record_after[22] = '\x04';
+    record_after[23] = '\xD2';
+    for (const char* read_only : {"buildings/heavy_factory.bin", "buildings/can_build.asm"}) {
+        SCOPED_TRACE(read_only);
+        reset_every_state();
+        for (const char* name : {"buildings/heavy_factory.bin", "buildings/can_build.asm"}) {
+            write(name, sample(name));
+        }
+        const std::string name =
+            std::string(read_only).substr(std::string(read_only).find('/') + 1);
+        const std::filesystem::path read_only_file = tree() / read_only;
+        ASSERT_EQ(::chmod(read_only_file.c_str(), 0444), 0);
+        open();
+        select(HEAVY_FACTORY_ROW);
+        type(FIELD_BUILDING_COST, "1234");
+        ASSERT_TRUE(ui::model().item_checked(LIST_CAN_PRODUCE, TANK_ITEM));
+        tick(LIST_CAN_PRODUCE, TANK_ITEM, false);
+        ui::headless().answer_message(ui::MessageAnswer::OK);
+        save();
+        ASSERT_EQ(ui::headless().shown().size(), 1u);
+        const std::string shown_name =
+            name == "heavy_factory.bin" ? "buildings\\heavy_factory.bin" : name;
+        EXPECT_EQ(ui::headless().shown()[0].text,
+                  "file " + shown_name + " is not written: it is read-only | файл " + shown_name +
+                      " не записан: он только для чтения, nothing is saved | ничего не сохранено");
+        ui::headless().clear_shown();
+        EXPECT_EQ(file("buildings/heavy_factory.bin"), sample("buildings/heavy_factory.bin"));
+        EXPECT_EQ(file("buildings/can_build.asm"), sample("buildings/can_build.asm"));
+        EXPECT_TRUE(page_shown_as(PAGE_BUILDINGS)->unsaved_at_end());
+        EXPECT_EQ(
+            buildtree::files_awaiting_write(),
+            (std::vector<std::string>{"buildings\\heavy_factory.bin", "buildings\\can_build.asm"}));
 
-    select(STARPORT_ROW);
-    select(HEAVY_FACTORY_ROW);
-    EXPECT_EQ(ui::model().text(FIELD_BUILDING_COST), "1234");
-    EXPECT_FALSE(ui::model().item_checked(LIST_CAN_PRODUCE, TANK_ITEM));
+        select(STARPORT_ROW);
+        select(HEAVY_FACTORY_ROW);
+        EXPECT_EQ(ui::model().text(FIELD_BUILDING_COST), "1234");
+        EXPECT_FALSE(ui::model().item_checked(LIST_CAN_PRODUCE, TANK_ITEM));
 
-    ASSERT_EQ(::chmod(record_file.c_str(), 0644), 0);
-    select(STARPORT_ROW);
-    save();
-    EXPECT_TRUE(ui::headless().shown().empty());
-    std::string record = sample("buildings/heavy_factory.bin");
-    record[22] = '\x04';
-    record[23] = '\xD2';
-    EXPECT_EQ(file("buildings/heavy_factory.bin"), record);
-    EXPECT_TRUE(buildtree::files_awaiting_write().empty());
+        ASSERT_EQ(::chmod(read_only_file.c_str(), 0644), 0);
+        select(STARPORT_ROW);
+        save();
+        EXPECT_TRUE(ui::headless().shown().empty());
+        EXPECT_EQ(file("buildings/heavy_factory.bin"), record_after);
+        EXPECT_EQ(file("buildings/can_build.asm"), rules_after);
+        EXPECT_TRUE(buildtree::files_awaiting_write().empty());
+    }
 }
 
 // Energy and Sprite hold signed words: the widest of them shows whole in its field (a toolkit

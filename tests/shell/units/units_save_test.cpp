@@ -1,12 +1,15 @@
 // The Units Save, headless on the sample tree: the record file patched in exactly the bytes the
 // user changed, each source file written only when its values changed, refusals and failed
-// writes reported with the tree unchanged or the write left pending.
+// writes reported with the tree unchanged and the edits waiting for the next Save.
 #include "shell/units/units_fixture.h"
 
 #include "platform/os/text_codec.h"
 #include "shell/app/kit/rename_window.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
 
 namespace shelltest {
 namespace {
@@ -422,20 +425,88 @@ TEST_F(UnitsPage, FailedWritesAreReportedAndWrittenByTheNextSave)
     }
     ui::model().user_set_state(COMBO_BEHAVIOUR, 20);
     ui::headless().answer_message(ui::MessageAnswer::OK);
-    ui::headless().answer_message(ui::MessageAnswer::OK);
     save();
-    ASSERT_EQ(ui::headless().shown().size(), 2u);
-    EXPECT_EQ(ui::headless().shown()[0].text, "file units_extras.asm is busy for rewrite | файл "
-                                              "units_extras.asm занят другим приложением");
-    EXPECT_EQ(ui::headless().shown()[1].text, "file script_id.asm is busy for rewrite | файл "
-                                              "script_id.asm занят другим приложением");
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    EXPECT_EQ(ui::headless().shown()[0].text,
+              "file units_extras.asm is busy for rewrite | файл units_extras.asm занят другим "
+              "приложением, nothing is saved | ничего не сохранено");
+    EXPECT_EQ(file("units/troopers.bin"), sample("units/troopers.bin"));
     for (const char* name : {"units/units_extras.asm", "units/script_id.asm"}) {
         std::filesystem::remove_all(tree() / name);
     }
-    select(4); // nothing changed on this unit: the pending files are written all the same
+    select(4); // nothing changed on this unit: the waiting files are written all the same
     save();
     EXPECT_NE(file("units/units_extras.asm").find("\tdc.w\t8\t; "), std::string::npos);
     EXPECT_NE(file("units/script_id.asm").find("$14"), std::string::npos);
+}
+
+// The unit's record and the other file its edit reaches are one Save: while the other file is
+// read-only, neither is written, the box names it, and the edit stays shown, in the record and
+// unsaved; once the file is writable the next Save writes both.
+TEST_F(UnitsPage, ASaveWithAReadOnlyFileWritesNoneOfItsFilesUntilItCanWriteAll)
+{
+    ui::Model& m = ui::model();
+    struct Case {
+        const char* read_only;
+        const char* name;
+        std::function<void()> edit;
+        const char* from;
+        const char* to;
+        const char* hit_points;
+        char low_byte;
+    };
+    const Case cases[] = {
+        {"units/script_id.asm", "script_id.asm",
+         [&m] {
+             m.user_set_state(COMBO_BEHAVIOUR, 20);
+             dispatch();
+         },
+         "\t\tdc.b\t$04,$05,$01,$01,", "\t\tdc.b\t$04,$05,$01,$14,", "4660", '\x34'},
+        {"units/units_extras.asm", "units_extras.asm", [] { type(209, "7"); }, "\t\tdc.w\t6\t; ",
+         "\t\tdc.w\t7\t; ", "4661", '\x35'},
+        {"units/unit_names_eng.asm", "unit_names_eng.asm",
+         [&m] {
+             m.user_menu(1);
+             dispatch();
+             m.set_text(FIELD_NEW_NAME, "Guards");
+             click(BUTTON_RENAME_OK);
+         },
+         "'Troopers'", "'Guards'", "4662", '\x36'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.read_only);
+        const std::string record = file("units/troopers.bin");
+        const std::string other = file(c.read_only);
+        ASSERT_EQ(::chmod((tree() / c.read_only).c_str(), 0444), 0);
+        select(3); // troopers, unit record 4
+        type(FIELD_HIT_POINTS, c.hit_points);
+        c.edit();
+        ui::headless().answer_message(ui::MessageAnswer::OK);
+        save();
+        ASSERT_EQ(ui::headless().shown().size(), 1u);
+        EXPECT_EQ(ui::headless().shown()[0].text,
+                  "file " + std::string(c.name) + " is not written: it is read-only | файл " +
+                      c.name +
+                      " не записан: он только для чтения, nothing is saved | ничего не сохранено");
+        ui::headless().clear_shown();
+        EXPECT_EQ(file("units/troopers.bin"), record);
+        EXPECT_EQ(file(c.read_only), other);
+        EXPECT_TRUE(page_shown_as(PAGE_UNITS)->unsaved_at_end());
+        EXPECT_EQ(buildtree::files_awaiting_write().front(), "units\\troopers.bin");
+        EXPECT_EQ(m.text(FIELD_HIT_POINTS), c.hit_points);
+        EXPECT_EQ(std::to_string(buildtree::state().units[4].hit_points), c.hit_points);
+
+        ASSERT_EQ(::chmod((tree() / c.read_only).c_str(), 0644), 0);
+        save();
+        EXPECT_TRUE(ui::headless().shown().empty());
+        std::string written = record;
+        written[16] = '\x12';
+        written[17] = c.low_byte;
+        EXPECT_EQ(file("units/troopers.bin"), written);
+        EXPECT_EQ(file(c.read_only), replaced(other, c.from, c.to));
+        EXPECT_FALSE(page_shown_as(PAGE_UNITS)->unsaved_at_end());
+        EXPECT_TRUE(buildtree::files_awaiting_write().empty());
+    }
 }
 
 // A units folder shared with another tree through a folder link: Save writes nothing out there,
@@ -455,7 +526,7 @@ TEST_F(UnitsPage, ASaveThroughAFolderLinkLeadingOutOfTheTreeWritesNothingAndKeep
     EXPECT_EQ(ui::headless().shown()[0].text,
               "file carryall.bin is not written: its real place lies outside the build tree (a "
               "link leads out) | файл carryall.bin не записан: его настоящее место вне дерева "
-              "сборки (ссылка ведёт наружу)");
+              "сборки (ссылка ведёт наружу), nothing is saved | ничего не сохранено");
     EXPECT_EQ(ui::model().text(FIELD_HIT_POINTS), "4660");
     EXPECT_EQ(buildtree::state().units[1].hit_points, 4660u);
     ui::headless().clear_shown();
