@@ -205,8 +205,8 @@ TEST_F(CloseQuestion, NothingIsAskedOverWhatTheFilesHold)
 namespace {
 
 // A Save the close offers and the file refuses: its box says why and the program stays with the
-// edit. A refused record waits for the next Save, as the close's next question says; a refused
-// page Save leaves the page's edit, which the next close offers to save again.
+// edit. A refused page Save leaves the page's edit, which the next close offers to save again, or
+// the next Save of the page writes.
 TEST_F(CloseQuestion, ARefusedSaveKeepsTheProgramAndTheEdit)
 {
     struct Refusal {
@@ -219,7 +219,7 @@ TEST_F(CloseQuestion, ARefusedSaveKeepsTheProgramAndTheEdit)
     };
     const Refusal refusals[] = {
         {"a building's cost typed, kept over a page switch",
-         {ui::MessageAnswer::OK, ui::MessageAnswer::NO},
+         {ui::MessageAnswer::OK},
          [] {
              // The browser's Save writes the waiting record; the close then asks nothing.
              click(shell::BUTTON_SAVE);
