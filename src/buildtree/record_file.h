@@ -11,10 +11,9 @@
 namespace buildtree {
 
 enum class RecordSave {
-    WRITTEN,
-    MISSING,      // no such file, or a path leaving the tree: nothing written
-    SHORT,        // fewer bytes than a record: nothing written, its missing bytes have no source
-    WRITE_FAILED, // the patched file could not replace the old one, which is unchanged
+    WRITTEN, // the record's bytes were put into the file's bytes, for the Save to write
+    MISSING, // no such file, or a path leaving the tree: nothing written
+    SHORT,   // fewer bytes than a record: nothing written, its missing bytes have no source
 };
 
 // The text for the record file at `tree_path`, shorter than its `record_size`-byte record: as
