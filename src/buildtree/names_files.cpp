@@ -1,4 +1,4 @@
-// Reading the names files and renaming one record in place.
+// Reading the names files and putting renames in place.
 #include "buildtree/names_files.h"
 
 #include "buildtree/asm_layout.h"
@@ -267,27 +267,6 @@ int record_count(NameKind kind)
 
 } // namespace
 
-Problems rewrite_name_line(NameKind kind, int k)
-{
-    if (Problems unloaded = unloaded_name(kind, k); !unloaded.empty()) {
-        return unloaded;
-    }
-    const std::string file = file_name_of(names_file(kind));
-    std::optional<AsmSource> source = AsmSource::read(names_file(kind));
-    if (!source) {
-        return {{"error | ошибка", unwritten_tree_file_text(file, names_file(kind))}};
-    }
-    if (Problems refused = put_rename(*source, kind, k); !refused.empty() || !renamed(kind, k)) {
-        return refused;
-    }
-    if (!source->write(names_file(kind))) {
-        return {{"error | ошибка", unwritten_tree_file_text(file, names_file(kind))}};
-    }
-    take_lines(kind, *source);
-    name_loaded_of(kind, k) = name_of(kind, k);
-    return {};
-}
-
 RenamedNames renamed_names_file(NameKind kind)
 {
     RenamedNames out;
@@ -305,8 +284,8 @@ RenamedNames renamed_names_file(NameKind kind)
         }
         if (!source) {
             const std::string file = file_name_of(names_file(kind));
-            out.refusals.push_back(
-                {"error | ошибка", unwritten_tree_file_text(file, names_file(kind))});
+            out.refusals.push_back({"error | ошибка", nothing_saved_text(unwritten_tree_file_text(
+                                                          file, names_file(kind)))});
             return out;
         }
         append_problems(out.refusals, put_rename(*source, kind, k));

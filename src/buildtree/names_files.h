@@ -1,5 +1,5 @@
 // The unit and building names files of the tree, one pair per language: every line kept as read,
-// the label and quoted name of each name, and the rename of one record's name in place.
+// the label and quoted name of each name, and the renames put in place.
 #pragma once
 
 #include "buildtree/asm_source.h"
@@ -54,15 +54,11 @@ char name_quote(NameKind kind, int k);
 // character and characters the ANSI code page lacks; "" when the name fits.
 std::string unfit_name_characters(NameKind kind, int k, const std::string& name);
 
-// Writes the new name of record k (`name`) in place of the values that spell its loaded name, up
-// to its terminator, between the quote of its first quoted value, every other byte of the names
-// file kept. When they do not hold the loaded name, that is reported. When the file cannot be
-// written, `name_loaded` keeps the old name and why is reported (unwritten_file_text): the rename
-// is not believed saved. Nothing reported: saved.
-Problems rewrite_name_line(NameKind kind, int k);
-
-// Every rename the records of a kind hold, put into their names file as rewrite_name_line puts
-// one: the file's new bytes (none while no record is renamed), or what refused a rename.
+// Every rename the records of a kind hold, put into their names file: each new name in place of
+// the values that spell its loaded name, up to its terminator, between the quote of its first
+// quoted value, every other byte of the file kept. The file's new bytes (none while no record is
+// renamed), or what refused a rename: a file that did not load, or whose line does not hold the
+// loaded name.
 struct RenamedNames {
     std::optional<std::string> bytes;
     Problems refusals;

@@ -71,18 +71,6 @@ void stage_record(StagedSave& save, RecordBytes record, std::string_view name,
     }
 }
 
-void stage_renames(StagedSave& save, NameKind kind)
-{
-    RenamedNames renamed = renamed_names_file(kind);
-    save.refuse(std::move(renamed.refusals));
-    if (renamed.bytes) {
-        const std::string tree_path = names_file(kind);
-        std::string bytes = *renamed.bytes;
-        save.add(file_name(tree_path), tree_path, std::move(*renamed.bytes),
-                 [kind, bytes] { renamed_names_written(kind, bytes); });
-    }
-}
-
 void stage_house_info(StagedSave& save)
 {
     if (state().house_info_dirty != 0) {
@@ -231,6 +219,18 @@ StagedSave stage_building_save()
     }
     stage_house_info(save);
     return save;
+}
+
+void stage_renames(StagedSave& save, NameKind kind)
+{
+    RenamedNames renamed = renamed_names_file(kind);
+    save.refuse(std::move(renamed.refusals));
+    if (renamed.bytes) {
+        const std::string tree_path = names_file(kind);
+        std::string bytes = *renamed.bytes;
+        save.add(file_name(tree_path), tree_path, std::move(*renamed.bytes),
+                 [kind, bytes] { renamed_names_written(kind, bytes); });
+    }
 }
 
 } // namespace buildtree

@@ -4,6 +4,7 @@
 // refused, every edit stays waiting in the documents.
 #pragma once
 
+#include "buildtree/names_files.h"
 #include "buildtree/problems.h"
 #include "buildtree/staged_save.h"
 
@@ -27,5 +28,9 @@ Problems want_rule_files(std::uint8_t wanted);
 // names file, the rule files waiting (`rule_files_pending`) and house_info.asm while it lacks
 // values.
 StagedSave stage_building_save();
+
+// The names file of a kind with every rename its records hold (renamed_names_file), or what
+// refused one.
+void stage_renames(StagedSave& save, NameKind kind);
 
 } // namespace buildtree

@@ -1,8 +1,9 @@
-// Names files: parsing name lines, loading the language's pair, and rewriting one line with the
-// file's other bytes untouched; a failed write is reported and the rename stays unsaved.
+// Names files: parsing name lines, loading the language's pair, and renames saved with the file's
+// other bytes untouched; a failed write is reported and the rename stays unsaved.
 #include "buildtree/names_files.h"
 
 #include "buildtree/asm_layout.h"
+#include "buildtree/record_saves.h"
 #include "buildtree/state.h"
 #include "platform/os/text_codec.h"
 #include "support/test_env.h"
@@ -16,6 +17,14 @@ namespace {
 using test::ansi_lines;
 using test::boxes_of;
 using test::TreeCwd;
+
+// The renames of a kind saved as the pages' Saves save them.
+Problems save_renames(NameKind kind)
+{
+    StagedSave save;
+    stage_renames(save, kind);
+    return save.commit();
+}
 
 TEST(NameLine, TakesLabelAndQuotedText)
 {
@@ -119,11 +128,11 @@ TEST(NamesFiles, RewriteChangesOneLineAndKeepsTheOtherBytes)
     UnitRecord& unit = state().units[10];
     unit.name_loaded = "Танк";
     unit.name = "Танк";
-    ASSERT_TRUE(rewrite_name_line(NameKind::UNITS, 10).empty());
+    ASSERT_TRUE(save_renames(NameKind::UNITS).empty());
     EXPECT_EQ(testenv::read_bytes(tree.path() / "units/unit_names_rus.asm"), before);
 
     unit.name = "Большая тяжёлая бронь";
-    ASSERT_TRUE(rewrite_name_line(NameKind::UNITS, 10).empty());
+    ASSERT_TRUE(save_renames(NameKind::UNITS).empty());
     EXPECT_EQ(unit.name_loaded, unit.name);
     std::string expected = before;
     const std::string old_line = os::utf8_to_ansi("nm_tank_rus:\tdc.b\t'Танк',0");
@@ -168,10 +177,10 @@ TEST(NamesFiles, RenameInEveryFormChangesOnlyTheNamesOperands)
         unit.name_label = "nm_b_eng";
         unit.name_loaded = "Tank";
         unit.name = "Tank";
-        ASSERT_TRUE(rewrite_name_line(NameKind::UNITS, 2).empty()) << c.bytes;
+        ASSERT_TRUE(save_renames(NameKind::UNITS).empty()) << c.bytes;
         EXPECT_EQ(testenv::read_bytes(file), c.bytes);
         unit.name = "Siege Tank";
-        ASSERT_TRUE(rewrite_name_line(NameKind::UNITS, 2).empty()) << c.bytes;
+        ASSERT_TRUE(save_renames(NameKind::UNITS).empty()) << c.bytes;
         EXPECT_EQ(testenv::read_bytes(file), c.renamed);
         EXPECT_EQ(unit.name_loaded, "Siege Tank");
         load_unit_building_names();
@@ -214,10 +223,10 @@ TEST(NamesFiles, RenameThroughLabelsAndRepeatsKeepsTheOtherNames)
         unit.name_label = "nm_b_eng";
         unit.name_loaded = c.loaded;
         unit.name = c.loaded;
-        ASSERT_TRUE(rewrite_name_line(NameKind::UNITS, 2).empty());
+        ASSERT_TRUE(save_renames(NameKind::UNITS).empty());
         EXPECT_EQ(testenv::read_bytes(file), c.bytes);
         unit.name = "Tank";
-        ASSERT_TRUE(rewrite_name_line(NameKind::UNITS, 2).empty());
+        ASSERT_TRUE(save_renames(NameKind::UNITS).empty());
         EXPECT_EQ(testenv::read_bytes(file), c.renamed);
         load_unit_building_names();
         EXPECT_EQ(state().unit_name_entries[1].text, "Tank");
@@ -244,7 +253,7 @@ TEST(NamesFiles, NameHeldInNoTextIsNotRenamed)
     unit.name_label = "nm_b_eng";
     unit.name_loaded = "";
     unit.name = "Tank";
-    EXPECT_EQ(boxes_of(rewrite_name_line(NameKind::UNITS, 2)),
+    EXPECT_EQ(boxes_of(save_renames(NameKind::UNITS)),
               std::vector<std::string>{
                   "error | ошибка / file unit_names_eng.asm holds a value in the text that is "
                   "neither a text nor a number in line 2, the name is not saved | в файле "
@@ -268,15 +277,16 @@ TEST(NamesFiles, FailedRewriteIsReportedAndTheNameStaysUnsaved)
     std::filesystem::create_directory(file);
     std::filesystem::create_directory(file / "keep");
     EXPECT_EQ(
-        boxes_of(rewrite_name_line(NameKind::UNITS, 1)),
+        boxes_of(save_renames(NameKind::UNITS)),
         std::vector<std::string>{"error | ошибка / file unit_names_eng.asm is busy for rewrite | "
-                                 "файл unit_names_eng.asm занят другим приложением"});
+                                 "файл unit_names_eng.asm занят другим приложением, nothing is "
+                                 "saved | ничего не сохранено"});
     EXPECT_EQ(unit.name_loaded, "Carryall");
     EXPECT_EQ(state().unit_name_lines[1], "nm_carryall_eng:\tdc.b\t'Carryall',0");
 
     // A names file that never loaded is not written from nothing.
     state().unit_name_lines.assign(1, "");
-    EXPECT_EQ(rewrite_name_line(NameKind::UNITS, 1).size(), 1u);
+    EXPECT_EQ(save_renames(NameKind::UNITS).size(), 1u);
     EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
@@ -293,7 +303,7 @@ TEST(NamesFiles, DoubleQuotedLinesAreRenamedInTheirQuotes)
     BuildingRecord& slab = state().buildings[1];
     slab.name_loaded = "Slab";
     slab.name = "Don't walk";
-    ASSERT_TRUE(rewrite_name_line(NameKind::BUILDINGS, 1).empty());
+    ASSERT_TRUE(save_renames(NameKind::BUILDINGS).empty());
     EXPECT_EQ(testenv::read_bytes(file),
               "nm_slab:\tdc.b\t\"Don't walk\",0\r\nnm_wall:\tdc.b\t'Wall',0\r\n");
     EXPECT_EQ(slab.name_loaded, "Don't walk");
@@ -304,7 +314,7 @@ TEST(NamesFiles, DoubleQuotedLinesAreRenamedInTheirQuotes)
     wall.name = "Wall 2";
     const std::string before = testenv::read_bytes(file);
     EXPECT_EQ(
-        boxes_of(rewrite_name_line(NameKind::BUILDINGS, 2)),
+        boxes_of(save_renames(NameKind::BUILDINGS)),
         std::vector<std::string>{"error | ошибка / file builds_names_eng.asm has no name 'Concrete "
                                  "wall' in line 2, the name is not saved | в файле "
                                  "builds_names_eng.asm нет имени 'Concrete wall' в строке 2, имя "
