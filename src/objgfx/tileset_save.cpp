@@ -98,6 +98,73 @@ void append_value_rows(std::vector<std::string>& lines, std::span<const std::str
     }
 }
 
+// A file's new bytes, or why they cannot be made (nothing is then written).
+struct NewBytes {
+    std::string bytes;
+    std::string refusal;
+};
+
+NewBytes block_animations_bytes(std::span<const AnimationRow> rows)
+{
+    std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(BLOCK_ANIMATIONS_FILE);
+    if (!source) {
+        return {buildtree::tree_text_bytes(block_animation_lines(rows)), ""};
+    }
+    // Each labelled run of rows is one animation's words; animations the rows do not hold stay
+    // as they are, and so do the labels include.asm names.
+    for (std::size_t first = 0; first < rows.size();) {
+        std::size_t end = first + 1;
+        while (end < rows.size() && rows[end].label.empty()) {
+            ++end;
+        }
+        if (rows[first].label.empty()) {
+            first = end;
+            continue;
+        }
+        std::vector<std::optional<std::string>> words;
+        for (std::size_t r = first; r < end; ++r) {
+            words.emplace_back(
+                hex(static_cast<std::uint16_t>(buildtree::read_number(rows[r].metatile))));
+            words.emplace_back(
+                hex(static_cast<std::uint16_t>(buildtree::read_number(rows[r].time))));
+        }
+        const std::size_t line = buildtree::find_or_add_label(*source, rows[first].label);
+        std::string next;
+        const buildtree::TreeTable table = animation_table(*source, line, next);
+        buildtree::TableWrite how;
+        // A new animation's frames are laid out as block_animation_lines lays them out.
+        how.style = "\t\tdc.w\t$0,\t$0";
+        how.per_line = 2;
+        how.rest = buildtree::TableRest::CUT;
+        how.name = rows[first].label;
+        if (std::string refusal = buildtree::write_tree_table(*source, line, table, words, how);
+            !refusal.empty()) {
+            return {"", refusal};
+        }
+        first = end;
+    }
+    return {source->bytes(), ""};
+}
+
+std::string as_text(const std::vector<std::uint8_t>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The file of the set at `tree_path`, known to the user by the name its path ends in.
+void add_file(buildtree::TreeFileSet& set, const char* tree_path, std::string bytes)
+{
+    const std::string_view path(tree_path);
+    const std::string name(path.substr(path.find_last_of('\\') + 1));
+    set.add(tree_path, std::move(bytes),
+            buildtree::with_tree_reason(
+                buildtree::nothing_saved_text("cant save " + name +
+                                              " file | не могу сохранить файл " + name),
+                tree_path));
+}
+
+constexpr const char* ERROR_TITLE = "error | ошибка";
+
 } // namespace
 
 int number_metatile_tiles(std::span<Metatile> metatiles)
@@ -214,77 +281,6 @@ std::vector<std::string> block_animation_lines(std::span<const AnimationRow> row
     }
     return lines;
 }
-
-namespace {
-
-// A file's new bytes, or why they cannot be made (nothing is then written).
-struct NewBytes {
-    std::string bytes;
-    std::string refusal;
-};
-
-NewBytes block_animations_bytes(std::span<const AnimationRow> rows)
-{
-    std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(BLOCK_ANIMATIONS_FILE);
-    if (!source) {
-        return {buildtree::tree_text_bytes(block_animation_lines(rows)), ""};
-    }
-    // Each labelled run of rows is one animation's words; animations the rows do not hold stay
-    // as they are, and so do the labels include.asm names.
-    for (std::size_t first = 0; first < rows.size();) {
-        std::size_t end = first + 1;
-        while (end < rows.size() && rows[end].label.empty()) {
-            ++end;
-        }
-        if (rows[first].label.empty()) {
-            first = end;
-            continue;
-        }
-        std::vector<std::optional<std::string>> words;
-        for (std::size_t r = first; r < end; ++r) {
-            words.emplace_back(
-                hex(static_cast<std::uint16_t>(buildtree::read_number(rows[r].metatile))));
-            words.emplace_back(
-                hex(static_cast<std::uint16_t>(buildtree::read_number(rows[r].time))));
-        }
-        const std::size_t line = buildtree::find_or_add_label(*source, rows[first].label);
-        std::string next;
-        const buildtree::TreeTable table = animation_table(*source, line, next);
-        buildtree::TableWrite how;
-        // A new animation's frames are laid out as block_animation_lines lays them out.
-        how.style = "\t\tdc.w\t$0,\t$0";
-        how.per_line = 2;
-        how.rest = buildtree::TableRest::CUT;
-        how.name = rows[first].label;
-        if (std::string refusal = buildtree::write_tree_table(*source, line, table, words, how);
-            !refusal.empty()) {
-            return {"", refusal};
-        }
-        first = end;
-    }
-    return {source->bytes(), ""};
-}
-
-std::string as_text(const std::vector<std::uint8_t>& bytes)
-{
-    return std::string(bytes.begin(), bytes.end());
-}
-
-// The file of the set at `tree_path`, known to the user by the name its path ends in.
-void add_file(buildtree::TreeFileSet& set, const char* tree_path, std::string bytes)
-{
-    const std::string_view path(tree_path);
-    const std::string name(path.substr(path.find_last_of('\\') + 1));
-    set.add(tree_path, std::move(bytes),
-            buildtree::with_tree_reason(
-                buildtree::nothing_saved_text("cant save " + name +
-                                              " file | не могу сохранить файл " + name),
-                tree_path));
-}
-
-constexpr const char* ERROR_TITLE = "error | ошибка";
-
-} // namespace
 
 buildtree::Problems write_metatile_files(const MetatileFiles& files)
 {

@@ -92,10 +92,6 @@ std::optional<std::string> free_output_path(const std::string& path, const std::
     return std::nullopt;
 }
 
-} // namespace
-
-namespace {
-
 // The optimised pair of a tile file and matrix, not yet written: new files beside the old ones.
 struct OptimisedPair {
     std::uint8_t result = OPTIMISE_DONE; // what failed otherwise
