@@ -162,21 +162,6 @@ UpgradesFileBytes upgrades_new_bytes(const UpgradeTables& tables)
     return {source->bytes(), ""};
 }
 
-bool write_upgrades_file(std::string* refusal)
-{
-    if (resolve_tree_path(UPGRADES_FILE).empty() || !state().upgrades_loaded) {
-        return false;
-    }
-    const UpgradesFileBytes file = upgrades_new_bytes(state().upgrade_tables);
-    if (!file.refusal.empty()) {
-        if (refusal != nullptr) {
-            *refusal = file.refusal;
-        }
-        return false;
-    }
-    return write_tree_bytes(UPGRADES_FILE, file.bytes);
-}
-
 int mission_number_from_slot(int slot)
 {
     return slot >= 0 && slot <= 44 ? slot % 9 + 1 : 0;

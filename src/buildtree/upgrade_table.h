@@ -56,12 +56,6 @@ struct UpgradesFileBytes {
 };
 UpgradesFileBytes upgrades_new_bytes(const UpgradeTables& tables);
 
-// Writes the layer's tables into misc\upgrades.asm (change_upgrades; a file gone since the start
-// is written whole), atomically. False (file unchanged, nothing shown) when it cannot be written
-// or was never loaded (its tables would be zeros), with the reason in `refusal` when a table is
-// too short to take the rows the game reads and other data follow it.
-bool write_upgrades_file(std::string* refusal = nullptr);
-
 // Mission number 1..9 of map slot 0..44; 0 for any other slot.
 int mission_number_from_slot(int slot);
 
