@@ -1,15 +1,15 @@
-// Dialog text rows and texts in quoted values. A text ends at its terminator byte outside the
-// quotes, never at a digit 0 inside them, so "MISSION 10" continued on the next row is read whole.
+// Texts as the bytes their data lay out up to the terminator, and texts put back in place.
 #include "buildtree/dialog_text.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/state.h"
+#include "buildtree/tree_tables.h"
 #include "platform/os/text_codec.h"
 
 namespace buildtree {
 
 namespace {
 
-constexpr int MAX_DIALOG_ROWS = 5;
 constexpr std::string_view EMPTY_STRING_TEXT = "string cant be empty.";
 
 // The texts are written back between apostrophes on one row: quotes are not kept in them.
@@ -25,24 +25,6 @@ std::string without_quotes(std::string_view text)
     return out;
 }
 
-// Offset where the terminator of an operand the assembler would not take as one text begins (the
-// comma before it, or the 0 itself), or npos when it has none: the last comma-separated element
-// after its last quote must be a lone 0.
-std::size_t find_terminator(std::string_view operand)
-{
-    const std::size_t last_quote = operand.find_last_of("'\"");
-    const std::size_t tail = last_quote == std::string_view::npos ? 0 : last_quote + 1;
-    const std::size_t comma = operand.rfind(',');
-    const std::size_t element = comma != std::string_view::npos && comma >= tail ? comma + 1 : tail;
-    const std::string_view last = operand.substr(element);
-    const std::size_t first = last.find_first_not_of(" \t");
-    const std::size_t final = last.find_last_not_of(" \t");
-    if (first == std::string_view::npos || first != final || last[first] != '0') {
-        return std::string_view::npos;
-    }
-    return element == tail ? tail : comma;
-}
-
 // The character of a byte value: a control character reads as a blank, as a text is held on one
 // row.
 std::string byte_text(std::int64_t value)
@@ -54,63 +36,23 @@ std::string byte_text(std::int64_t value)
     return os::ansi_to_utf8(std::string(1, static_cast<char>(byte)));
 }
 
-// What one operand of a text lays out: its characters (a quoted text's, a number's character),
-// and whether the text's terminator stands in it.
-struct TextOperand {
-    std::string text;
-    bool ends = false;
-};
-
-TextOperand read_text_operand(std::string_view operand)
-{
-    if (const std::optional<std::string> quoted = parse_asm_quoted(operand)) {
-        return {*quoted, false};
-    }
-    if (const std::optional<std::int64_t> value = parse_asm_number(operand)) {
-        return *value == 0 ? TextOperand{"", true} : TextOperand{byte_text(*value), false};
-    }
-    const std::size_t terminator = find_terminator(operand);
-    return {without_quotes(operand.substr(0, terminator)), terminator != std::string_view::npos};
-}
-
-// Adds the text of one row to `text`; true when the row holds the terminator.
-bool read_row(const AsmStatement& row, std::string& text)
-{
-    if (!row.is("dc.b")) {
-        return false;
-    }
-    for (const AsmOperand& operand : row.operands) {
-        const TextOperand read = read_text_operand(operand.text);
-        text += without_quotes(read.text);
-        if (read.ends) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
-std::string read_dialog_text(const AsmSource& source, std::size_t& line, Problems& problems)
+std::string read_dialog_text(const AsmLayout& layout, const AsmSource& source,
+                             std::size_t label_line, const TreeTable& table, Problems& problems)
 {
-    std::string text;
-    for (int row_count = 0; row_count < MAX_DIALOG_ROWS && line < source.size(); ++line) {
-        const AsmStatement& row = source.statement(line);
-        if (!row.has_code()) {
-            continue;
-        }
-        ++row_count;
-        if (read_row(row, text)) {
-            ++line;
-            text = os::utf8_to_upper(text);
-            return text.empty() ? std::string(EMPTY_STRING_TEXT) : text;
-        }
+    const std::vector<AsmValue> values = read_tree_table_at(layout, source, label_line, table);
+    const TableText run = find_table_text(values);
+    // The read ends with the 0 when there is one: a text as long as its data has none.
+    if (!run.readable || run.count >= values.size()) {
+        problems.push_back({"Attention | Внимание",
+                            "file of dialogs probably is corrupted | файл диалогов по всей "
+                            "видимости поврежден"});
+        state().dialogs_damaged = DIALOGS_DAMAGED;
+        return {};
     }
-    problems.push_back({"Attention | Внимание",
-                        "file of dialogs probably is corrupted | файл диалогов по всей видимости "
-                        "поврежден"});
-    state().dialogs_damaged = DIALOGS_DAMAGED;
-    return {};
+    const std::string text = os::utf8_to_upper(without_quotes(run.text));
+    return text.empty() ? std::string(EMPTY_STRING_TEXT) : text;
 }
 
 TableText find_table_text(const std::vector<AsmValue>& values)

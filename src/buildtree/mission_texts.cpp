@@ -147,19 +147,17 @@ Problems load_dialog_texts_file(std::string_view tree_path)
     if (!source) {
         return problems;
     }
-    std::size_t line = 0;
-    while (line < source->size()) {
+    // One layout for the file; each label's text is read from it, through any label inside it.
+    const AsmLayout layout(*source);
+    const TreeTable& table =
+        tree_table(tree_path == dialogs_file_name(true) ? "Russian dialog text" : "dialog text");
+    for (std::size_t line = 0; line < source->size(); ++line) {
         const AsmStatement& statement = source->statement(line);
-        const int index = statement.label.empty() ? -1 : dialog_index(statement.label);
+        const int index = statement.names_offset() ? dialog_index(statement.label) : -1;
         if (index < 0) {
-            ++line;
             continue;
         }
-        // The text's first row may stand on its label's line.
-        if (!statement.is_data()) {
-            ++line;
-        }
-        std::string text = read_dialog_text(*source, line, problems);
+        std::string text = read_dialog_text(layout, *source, line, table, problems);
         if (text.empty()) {
             break;
         }

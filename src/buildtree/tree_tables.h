@@ -23,7 +23,8 @@ class AsmLayout;
 // How far the game reads a table.
 enum class TableExtent {
     COUNT,      // `count` elements
-    TERMINATOR, // up to and with the first element that is `terminator`
+    TERMINATOR, // up to and with the first element that is `terminator` (within `count`
+                // elements when it is set: a terminator past them is not found)
     END_LABEL,  // up to the offset `end_label` names
     DATA_COUNT, // a first element that counts the elements after it (see count_base)
 };
@@ -35,7 +36,7 @@ struct TreeTable {
     std::string_view file{}; // the tree path that holds it; "" for a family spread over files
     int element_size = 1;    // 1, 2 or 4 bytes
     TableExtent extent = TableExtent::COUNT;
-    std::size_t count = 0;        // COUNT
+    std::size_t count = 0;        // COUNT; the most elements of a TERMINATOR list when set
     std::int64_t terminator = 0;  // TERMINATOR
     std::string_view end_label{}; // END_LABEL
     // DATA_COUNT: (first element + count_base) x count_unit elements follow the first, for a
