@@ -6,6 +6,8 @@
 #include "buildtree/tree_tables.h"
 #include "platform/os/text_codec.h"
 
+#include <algorithm>
+
 namespace buildtree {
 
 namespace {
@@ -175,6 +177,15 @@ std::optional<TextRefusal> put_table_text(AsmSource& source, std::size_t label_l
         // Every datum is another label's text too: the new one goes under its own label.
         source.insert_line(label_line + 1, "\t\tdc.b " + quoted_asm_text(text, run.quote) + ",0");
         return std::nullopt;
+    }
+    // A text is written as bytes: put among words, its characters would be padded or packed
+    // otherwise than the game reads them.
+    const std::size_t touched = std::max<std::size_t>(run.count, 1);
+    for (std::size_t k = 0; k < touched; ++k) {
+        if (values[k].size != 1 || values[k].composed) {
+            return TextRefusal{"is laid out by data larger than a byte",
+                               "записан данными крупнее байта"};
+        }
     }
     if (run.count == 0) {
         // An empty text: the new one goes in front of its terminator.

@@ -441,6 +441,28 @@ TEST(MissionTexts, PasswordHeldInNoTextIsRefused)
     EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), bytes);
 }
 
+// A text the game reads as bytes but the file lays out in words (a size-less dc is one): a new
+// text put among them would be padded or packed otherwise, so the change is refused, the file kept.
+TEST(MissionTexts, PasswordLaidOutInWordsIsRefused)
+{
+    const char* const files[] = {
+        "PassA_00:\tdc 0\r\n",
+        "PassA_00:\r\n\tdc.w 'AB',0\r\n",
+        "\r\n\tdc.b 'X',0\r\nPassA_00:\tdc.l 0\r\n",
+    };
+    for (const std::string bytes : files) {
+        SCOPED_TRACE(bytes);
+        TreeCwd tree;
+        tree.write("texts/password.asm", bytes);
+        ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty());
+        ASSERT_EQ(state().passwords.size(), 2U);
+        state().passwords[1].text += "'X\"";
+        EXPECT_NE(save_passwords_file(false).find("is laid out by data larger than a byte"),
+                  std::string::npos);
+        EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), bytes);
+    }
+}
+
 // The program's own layout where the file lacks a label: the whole file when it is missing.
 TEST(MissionTexts, PasswordsTheFileLacksAreAddedInTheProgramsLayout)
 {
