@@ -1,6 +1,6 @@
 // Texts held in the tree's data operands, read one way: the bytes from a label up to the
-// terminator, as the layout lays them out. A mentat text, and the text a table spells, read and
-// replaced in place.
+// terminator, as the layout lays them out: a mentat text, and the text a table spells (written
+// back by the one table writer, buildtree/asm_table_writer.h).
 #pragma once
 
 #include "buildtree/asm_source.h"
@@ -46,22 +46,5 @@ TableText find_table_text(const std::vector<AsmValue>& values);
 
 // `text` between `quote`s as an operand, a quote inside it doubled, as the assembler reads it.
 std::string quoted_asm_text(std::string_view text, char quote);
-
-// Puts `text` between the run's quote in place of the data that spelled it, its terminator and
-// every other byte kept: the first datum's line gets the new text where they stood on it (a
-// repeat line becomes a dc line), and their data on later lines go with their separators (a line
-// left without data goes whole). A label among them starts a text of its own, which stays: the
-// new text then ends in a terminator of its own before it; when one stands before them all, the
-// new text goes on a line of its own under the label (`label_line`). An empty text gets the new
-// one in front of its terminator. A blank always parts the mnemonic from the new operand. Returns
-// why the text cannot be put in, the source unchanged (nothing when it was): a datum that reads as
-// no character, no data, or a terminator inside a repeat or a quoted text.
-struct TextRefusal {
-    std::string english;
-    std::string russian;
-};
-std::optional<TextRefusal> put_table_text(AsmSource& source, std::size_t label_line,
-                                          const std::vector<AsmValue>& values, const TableText& run,
-                                          std::string_view text);
 
 } // namespace buildtree

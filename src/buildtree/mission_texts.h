@@ -67,7 +67,7 @@ Problems load_passwords();
 // The whole dialogs file as the program writes it (ANSI bytes, CR LF).
 std::string dialogs_file_bytes();
 // The passwords file of a language with the passwords of `passwords` put in: the data that spell
-// a password that differs replaced in place up to its terminator (put_table_text), every other
+// a password that differs replaced in place up to its terminator (write_tree_text), every other
 // byte kept; entries past the file's labels (all of them for a missing file) added as label,
 // quoted text and terminator lines. When a password cannot be put in, `refusal` says why (the
 // message to show) and `bytes` is empty.

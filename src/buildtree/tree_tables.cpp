@@ -364,4 +364,16 @@ std::string write_tree_table(AsmSource& source, std::size_t label_line, const Tr
     return write_table(source, label_line, values, how);
 }
 
+std::optional<TextRefusal> write_tree_text(AsmSource& source, std::size_t label_line,
+                                           const TreeTable& table, std::string_view text,
+                                           char quote)
+{
+    TableWrite how;
+    how.reach = TableReach::LISTED;
+    how.table = &table;
+    how.name = std::string(table.name);
+    how.quote = quote;
+    return write_table_text(source, label_line, text, how);
+}
+
 } // namespace buildtree

@@ -75,4 +75,10 @@ std::vector<AsmValue> read_on_from_tree_table(const AsmLayout& layout, std::size
 std::string write_tree_table(AsmSource& source, std::size_t label_line, const TreeTable& table,
                              const std::vector<std::optional<std::string>>& values, TableWrite how);
 
+// Brings the text `table` (a family of texts, the label on line `label_line`) spells to `text`
+// through write_table_text; `quote` for a text put under a label with no data after it.
+std::optional<TextRefusal> write_tree_text(AsmSource& source, std::size_t label_line,
+                                           const TreeTable& table, std::string_view text,
+                                           char quote = '\'');
+
 } // namespace buildtree

@@ -24,6 +24,12 @@ std::vector<AsmValue> text_data(const AsmSource& source)
     return read_tree_table_at(AsmLayout(source), source, 0, tree_table("name text"));
 }
 
+// The name under the label on line 0 brought to `text` by the table writer.
+std::optional<TextRefusal> write_name(AsmSource& source, std::string_view text)
+{
+    return write_tree_text(source, 0, tree_table("name text"), text);
+}
+
 AsmSource source_of_lines(const std::vector<std::string>& lines)
 {
     return AsmSource::from_bytes(ansi_lines(lines));
@@ -177,17 +183,14 @@ TEST(TableText, NewTextTakesThePlaceOfTheOldOperands)
     };
     for (const Case& c : cases) {
         AsmSource source = AsmSource::from_bytes(c.bytes);
-        const std::vector<AsmValue> values = text_data(source);
-        const TableText run = find_table_text(values);
-        EXPECT_EQ(run.text, c.old_text) << c.bytes;
-        EXPECT_FALSE(put_table_text(source, 0, values, run, "Siege Tank")) << c.bytes;
+        EXPECT_EQ(find_table_text(text_data(source)).text, c.old_text) << c.bytes;
+        EXPECT_FALSE(write_name(source, "Siege Tank")) << c.bytes;
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
         EXPECT_EQ(find_table_text(text_data(source)).text, "Siege Tank") << c.bytes;
     }
     // A quote of the text's own kind is doubled.
     AsmSource source = AsmSource::from_bytes("p:\tdc.b \"ABC\",0\r\n");
-    const std::vector<AsmValue> values = text_data(source);
-    put_table_text(source, 0, values, find_table_text(values), "SAY \"HI\"");
+    write_name(source, "SAY \"HI\"");
     EXPECT_EQ(source.bytes(), "p:\tdc.b \"SAY \"\"HI\"\"\",0\r\n");
     EXPECT_EQ(find_table_text(text_data(source)).text, "SAY \"HI\"");
 }
@@ -213,7 +216,7 @@ TEST(TableText, ValuesThatReadAsNoCharacterAreRefused)
         const TableText run = find_table_text(values);
         EXPECT_EQ(run.text, c.read) << c.bytes;
         EXPECT_FALSE(run.readable) << c.bytes;
-        const std::optional<TextRefusal> refusal = put_table_text(source, 0, values, run, "X");
+        const std::optional<TextRefusal> refusal = write_name(source, "X");
         ASSERT_TRUE(refusal) << c.bytes;
         EXPECT_EQ(refusal->english,
                   "holds a value in the text that is neither a text nor a number");
@@ -233,9 +236,7 @@ TEST(TableText, ATerminatorInsideAnOperandIsRefused)
          {std::string("p:\tdc.b 'AB\0CD',1\r\n", 19), std::string("p:\tdcb.b 2,0\r\n"),
           std::string("p:\tdc.b '\0A'\r\n", 14)}) {
         AsmSource source = AsmSource::from_bytes(bytes);
-        const std::vector<AsmValue> values = text_data(source);
-        const std::optional<TextRefusal> refusal =
-            put_table_text(source, 0, values, find_table_text(values), "X");
+        const std::optional<TextRefusal> refusal = write_name(source, "X");
         ASSERT_TRUE(refusal) << bytes;
         EXPECT_EQ(refusal->english, "ends the text inside a dcb or a quoted text");
         EXPECT_EQ(source.bytes(), bytes);
@@ -256,8 +257,7 @@ TEST(TableText, ABlankPartsTheMnemonicFromTheNewText)
     };
     for (const Case& c : cases) {
         AsmSource source = AsmSource::from_bytes(c.bytes);
-        const std::vector<AsmValue> values = text_data(source);
-        put_table_text(source, 0, values, find_table_text(values), "XY");
+        write_name(source, "XY");
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
     }
 }
