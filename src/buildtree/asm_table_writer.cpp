@@ -308,15 +308,23 @@ TextRefusal inner_terminator()
             "текст кончается внутри dcb или кавычек"};
 }
 
-// True when a line from `from` to `to` (both included) gives its offset a name.
-bool labelled_between(const AsmSource& source, std::size_t from, std::size_t to)
+// True when a line from `from` to `to` (both included) is `which`.
+template <typename Which>
+bool any_line_between(const AsmSource& source, std::size_t from, std::size_t to, const Which& which)
 {
-    for (std::size_t line = from; line <= to; ++line) {
-        if (source.statement(line).names_offset()) {
+    for (std::size_t line = from; line <= to && line < source.size(); ++line) {
+        if (which(source.statement(line))) {
             return true;
         }
     }
     return false;
+}
+
+// True when a line from `from` to `to` (both included) gives its offset a name.
+bool labelled_between(const AsmSource& source, std::size_t from, std::size_t to)
+{
+    return any_line_between(source, from, to,
+                            [](const AsmStatement& line) { return line.names_offset(); });
 }
 
 // The operand field from the line's first value of the text on, with the blank the assembler
@@ -428,7 +436,14 @@ std::optional<TextRefusal> put_text(AsmSource& source, std::size_t label_line,
         values[run.count].operand == values[run.count - 1].operand) {
         return inner_terminator();
     }
-    const std::string operands = quoted + (stop < run.count ? ",0" : "");
+    // A terminator that is the pad byte of an `even` would not follow a text of another length:
+    // the new text brings its own, and the `even` pads after it as it needs.
+    const bool padded =
+        stop == run.count && run.count < values.size() && values[run.count].composed &&
+        any_line_between(source, values[run.count - 1].line + 1, values[run.count].line,
+                         [](const AsmStatement& line) { return line.is("even"); });
+    const bool own_terminator = stop < run.count || padded;
+    const std::string operands = quoted + (own_terminator ? ",0" : "");
     // Later lines first, so the lines before them keep their numbers.
     std::size_t end = stop;
     while (end > 0) {

@@ -97,11 +97,12 @@ struct TextRefusal {
 // line left without data whole. A label among them starts a text of its own, which stays: the new
 // text then ends in a terminator of its own before it; when one stands before them all, or the
 // label stands alone on its line with no data after it, the new text goes on a line of its own
-// under the label. An empty text gets the new one in front of its terminator. A blank always parts
-// the mnemonic from the new operand. Nothing is written when the text already reads as `text`.
-// Returns why the text cannot be put in, the source unchanged (nothing when it was): a datum that
-// reads as no character, no data, characters laid out by data larger than a byte (composed), or a
-// terminator inside a repeat or a quoted text.
+// under the label. A terminator that is the pad byte of an `even` cannot follow a text of another
+// length: the new text then ends in one of its own. An empty text gets the new one in front of its
+// terminator. A blank always parts the mnemonic from the new operand. Nothing is written when the
+// text already reads as `text`. Returns why the text cannot be put in, the source unchanged
+// (nothing when it was): a datum that reads as no character, no data, characters laid out by data
+// larger than a byte (composed), or a terminator inside a repeat or a quoted text.
 std::optional<TextRefusal> write_table_text(AsmSource& source, std::size_t label_line,
                                             std::string_view text, const TableWrite& how);
 

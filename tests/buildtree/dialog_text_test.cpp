@@ -174,6 +174,12 @@ TEST(TableText, NewTextTakesThePlaceOfTheOldOperands)
         // Another label's text from the first datum on: the new one goes under its own label.
         {"nm:\r\nnm_next:\tdc.b 'Car',0\r\n", "Car",
          "nm:\r\n\t\tdc.b 'Siege Tank',0\r\nnm_next:\tdc.b 'Car',0\r\n"},
+        // The pad byte of an `even` as the terminator would not follow the new text: it brings
+        // its own. A word's first byte does, the word's place kept even.
+        {"nm:\tdc.b 'Tan'\r\n\teven\r\nnx:\tdc.b 'X',0\r\n", "Tan",
+         "nm:\tdc.b 'Siege Tank',0\r\n\teven\r\nnx:\tdc.b 'X',0\r\n"},
+        {"nm:\tdc.b 'Tank'\r\n\tdc.w $0041\r\n", "Tank",
+         "nm:\tdc.b 'Siege Tank'\r\n\tdc.w $0041\r\n"},
         // Characters laid out by a repeat: its line becomes a dc line, or goes.
         {"nm:\tdcb.b 3,$41\r\n\tdc.b 0\r\n", "AAA", "nm:\tdc.b 'Siege Tank'\r\n\tdc.b 0\r\n"},
         {"nm:\tdc.b 'T'\r\n\tDCB.B 2,$41\r\n\tdc.b 'NK',0\r\n", "TAANK",
