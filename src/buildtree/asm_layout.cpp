@@ -488,7 +488,8 @@ std::vector<AsmValue> AsmLayout::elements_within(std::size_t label_line, int siz
     return out;
 }
 
-std::size_t AsmLayout::count_to(std::size_t label_line, int size, std::int64_t terminator) const
+std::size_t AsmLayout::count_to(std::size_t label_line, int size, std::int64_t terminator,
+                                std::size_t most) const
 {
     const std::uint64_t mask = size_mask(size);
     const auto is_terminator = [&](const AsmValue& element) {
@@ -501,8 +502,8 @@ std::size_t AsmLayout::count_to(std::size_t label_line, int size, std::int64_t t
     std::size_t count = 0;
     for (std::size_t offset = spot.offset;;) {
         const std::optional<AsmValue> element = element_at(spot.run, offset, size);
-        if (!element) {
-            return count;
+        if (!element || count >= most) {
+            return std::min(count, most);
         }
         const Entry& entry = m_entries[entry_at(spot.run, offset)];
         const auto datum_size = static_cast<std::size_t>(entry.first.size);
@@ -516,7 +517,7 @@ std::size_t AsmLayout::count_to(std::size_t label_line, int size, std::int64_t t
             for (std::size_t k = 0; k < period / step; ++k) {
                 const std::optional<AsmValue> next = element_at(spot.run, offset + k * step, size);
                 if (next && is_terminator(*next)) {
-                    return count + k + 1;
+                    return std::min(count + k + 1, most);
                 }
             }
             count += inside;
@@ -532,12 +533,13 @@ std::size_t AsmLayout::count_to(std::size_t label_line, int size, std::int64_t t
 }
 
 std::vector<AsmValue> AsmLayout::elements_to(std::size_t label_line, int size,
-                                             std::int64_t terminator) const
+                                             std::int64_t terminator, std::size_t most) const
 {
     if (label_line >= m_lines.size() || size <= 0) {
         return {};
     }
-    return elements_within(label_line, size, count_to(label_line, size, terminator), LIST_BYTES);
+    return elements_within(label_line, size, count_to(label_line, size, terminator, most),
+                           LIST_BYTES);
 }
 
 std::vector<AsmValue> AsmLayout::elements_until(std::size_t label_line, int size,

@@ -41,6 +41,20 @@ constexpr TreeTable TABLES[] = {
     // name pointers give), a level password.
     {.name = "name text", .element_size = 1, .extent = TERMINATOR, .family = true},
     {.name = "password text", .element_size = 1, .extent = TERMINATOR, .family = true},
+    // A mentat text of each language, under its dialog label up to its 0. A text is a few of
+    // the mentat's lines: a 0 more than 4 KB on ends none.
+    {.name = "dialog text",
+     .file = "texts\\dialogs_hack.asm",
+     .element_size = 1,
+     .extent = TERMINATOR,
+     .count = 4096,
+     .family = true},
+    {.name = "Russian dialog text",
+     .file = "texts\\dialogs_hack_RUS.asm",
+     .element_size = 1,
+     .extent = TERMINATOR,
+     .count = 4096,
+     .family = true},
 
     // -- rules, lists, palettes, sounds --
     // rules and lists
@@ -301,7 +315,8 @@ std::vector<AsmValue> read_tree_table_at(const AsmLayout& layout, const AsmSourc
     case COUNT:
         return layout.elements(label_line, size, table.count);
     case TERMINATOR:
-        return layout.elements_to(label_line, size, table.terminator);
+        return layout.elements_to(label_line, size, table.terminator,
+                                  table.count == 0 ? SIZE_MAX : table.count);
     case END_LABEL: {
         const std::optional<std::size_t> end = source.find_label(table.end_label);
         return end ? layout.elements_until(label_line, size, *end) : std::vector<AsmValue>{};
@@ -347,6 +362,18 @@ std::string write_tree_table(AsmSource& source, std::size_t label_line, const Tr
         how.name = std::string(table.name);
     }
     return write_table(source, label_line, values, how);
+}
+
+std::optional<TextRefusal> write_tree_text(AsmSource& source, std::size_t label_line,
+                                           const TreeTable& table, std::string_view text,
+                                           char quote)
+{
+    TableWrite how;
+    how.reach = TableReach::LISTED;
+    how.table = &table;
+    how.name = std::string(table.name);
+    how.quote = quote;
+    return write_table_text(source, label_line, text, how);
 }
 
 } // namespace buildtree

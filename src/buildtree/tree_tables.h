@@ -23,7 +23,8 @@ class AsmLayout;
 // How far the game reads a table.
 enum class TableExtent {
     COUNT,      // `count` elements
-    TERMINATOR, // up to and with the first element that is `terminator`
+    TERMINATOR, // up to and with the first element that is `terminator` (within `count`
+                // elements when it is set: a terminator past them is not found)
     END_LABEL,  // up to the offset `end_label` names
     DATA_COUNT, // a first element that counts the elements after it (see count_base)
 };
@@ -35,7 +36,7 @@ struct TreeTable {
     std::string_view file{}; // the tree path that holds it; "" for a family spread over files
     int element_size = 1;    // 1, 2 or 4 bytes
     TableExtent extent = TableExtent::COUNT;
-    std::size_t count = 0;        // COUNT
+    std::size_t count = 0;        // COUNT; the most elements of a TERMINATOR list when set
     std::int64_t terminator = 0;  // TERMINATOR
     std::string_view end_label{}; // END_LABEL
     // DATA_COUNT: (first element + count_base) x count_unit elements follow the first, for a
@@ -73,5 +74,11 @@ std::vector<AsmValue> read_on_from_tree_table(const AsmLayout& layout, std::size
 // when written.
 std::string write_tree_table(AsmSource& source, std::size_t label_line, const TreeTable& table,
                              const std::vector<std::optional<std::string>>& values, TableWrite how);
+
+// Brings the text `table` (a family of texts, the label on line `label_line`) spells to `text`
+// through write_table_text; `quote` for a text put under a label with no data after it.
+std::optional<TextRefusal> write_tree_text(AsmSource& source, std::size_t label_line,
+                                           const TreeTable& table, std::string_view text,
+                                           char quote = '\'');
 
 } // namespace buildtree

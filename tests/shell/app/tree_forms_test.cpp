@@ -609,8 +609,8 @@ std::map<std::string, std::vector<std::string>> layout_files()
 }
 
 // The same tree with every file of the list of tables laid out otherwise (AsmLayoutRewriter):
-// labels inside every table, repeated values as dcb, word tables as size-less dc, texts with
-// characters as numbers.
+// labels inside every table, repeated values as dcb, word tables as size-less dc, texts over
+// several lines with labels inside and characters as numbers.
 class TreeLayouts : public TreeForms {
 protected:
     void rewrite_layouts(std::uint32_t seed)
