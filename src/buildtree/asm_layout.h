@@ -97,7 +97,9 @@ private:
     };
     class Builder;
 
-    AsmValue copy(const Entry& entry, std::size_t k) const;
+    // Copy `k` of the entry; without its text for an element that reads from its bytes, as a
+    // repeat's long operand would otherwise be copied once per copy.
+    AsmValue copy(const Entry& entry, std::size_t k, bool with_text = true) const;
     // Expands the entries from the one at `first` on while `more` takes each copy.
     void expand(std::size_t first, const std::function<bool(const AsmValue&)>& more) const;
     std::optional<AsmValue> element_at(std::size_t run, std::size_t offset, int size) const;
