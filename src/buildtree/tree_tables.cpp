@@ -6,6 +6,7 @@
 #include "buildtree/build_rules.h"
 #include "buildtree/building_record.h"
 #include "buildtree/mission_texts.h"
+#include "buildtree/names_files.h"
 #include "buildtree/unit_record.h"
 #include "buildtree/unit_table.h"
 #include "buildtree/upgrade_table.h"
@@ -20,6 +21,11 @@ namespace buildtree {
 namespace {
 
 using enum TableExtent;
+
+constexpr std::string_view NAME_TEXT_FILES[] = {UNIT_NAMES_ENG_FILE, UNIT_NAMES_RUS_FILE,
+                                                BUILDING_NAMES_ENG_FILE, BUILDING_NAMES_RUS_FILE};
+constexpr std::string_view PASSWORD_TEXT_FILES[] = {"texts\\password.asm",
+                                                    "texts\\password_rus.asm"};
 
 // Grouped by the files that hold them, each entry with designated fields. An entry gives what the
 // game reads, not how the sample tree happens to lay it out.
@@ -39,8 +45,16 @@ constexpr TreeTable TABLES[] = {
     {.name = "icons_units_lg", .file = "include.asm", .element_size = 4, .count = 32},
     // Texts the game reads from a label to their 0: a unit's or building's name (the label the
     // name pointers give), a level password.
-    {.name = "name text", .element_size = 1, .extent = TERMINATOR, .family = true},
-    {.name = "password text", .element_size = 1, .extent = TERMINATOR, .family = true},
+    {.name = "name text",
+     .files = NAME_TEXT_FILES,
+     .element_size = 1,
+     .extent = TERMINATOR,
+     .family = true},
+    {.name = "password text",
+     .files = PASSWORD_TEXT_FILES,
+     .element_size = 1,
+     .extent = TERMINATOR,
+     .family = true},
 
     // -- rules, lists, palettes, sounds --
     // rules and lists
@@ -194,9 +208,11 @@ constexpr TreeTable TABLES[] = {
      .file = "gfx\\mentat\\mentat.asm",
      .element_size = 1,
      .count = 1},
-    // A sprite frame (a configuration file's label, or the frame right after another): its part
-    // count less one, then six words a part (x, y, y offset, size, tile, x offset).
+    // A sprite frame of a file the configuration list includes (a label, or the frame right after
+    // another): its part count less one, then six words a part (x, y, y offset, size, tile, x
+    // offset).
     {.name = "sprite frame",
+     .included_by = "gfx\\sprites_gfx\\7_conf_sprites_cfgs.asm",
      .element_size = 2,
      .extent = DATA_COUNT,
      .count_base = 1,

@@ -33,7 +33,10 @@ struct TreeTable {
     // a region's part list), the family's name, and the reader passes the label's line.
     std::string_view name{};
     std::string_view file{}; // the tree path that holds it; "" for a family spread over files
-    int element_size = 1;    // 1, 2 or 4 bytes
+    // A family spread over files: the files themselves, or the file whose include lines name them.
+    std::span<const std::string_view> files{};
+    std::string_view included_by{};
+    int element_size = 1; // 1, 2 or 4 bytes
     TableExtent extent = TableExtent::COUNT;
     std::size_t count = 0;        // COUNT
     std::int64_t terminator = 0;  // TERMINATOR
