@@ -218,6 +218,13 @@ constexpr TreeTable TABLES[] = {
      .count_base = 1,
      .count_unit = 6,
      .family = true},
+    // A long word pair a sprite, its slot in the game's table and its first frame, for the game's
+    // 481 sprites. The file holds no label: the game includes it under its own.
+    {.name = "sprite_pointers",
+     .file = "gfx\\sprites_gfx\\2_main_sprites_ptrs.asm",
+     .element_size = 4,
+     .count = 2 * 481,
+     .family = true},
     // The house-selection cursor's part count less one; six words a part follow it.
     {.name = "bigcrs_spr_cfg",
      .file = "gfx\\sprites_gfx\\9_bigcrs_spr_cfg.asm",
@@ -238,6 +245,11 @@ constexpr TreeTable TABLES[] = {
      .element_size = 4,
      .count = HOUSE_COUNT},
 
+    // The planet's colours in the ending, ten for each of the five houses.
+    {.name = "end_planet_pal",
+     .file = "gfx\\palettes\\ending.asm",
+     .element_size = 2,
+     .count = 5 * 10},
     {.name = "mod_pal2",
      .file = "gfx\\palettes\\ico_fact_pal.asm",
      .element_size = 2,
@@ -251,6 +263,13 @@ constexpr TreeTable TABLES[] = {
      .element_size = 1,
      .extent = COUNT,
      .count = 1},
+    // A byte a metatile of the tile set, as many as it has (the reader gives the count): its block
+    // type, and its colour on the radar (a file without a label, included under the game's own).
+    {.name = "blk_type_table", .file = "misc\\block_type.asm", .element_size = 1},
+    {.name = "radar colours",
+     .file = "misc\\radar_map_colors.asm",
+     .element_size = 1,
+     .family = true},
     // The metatiles the game places by itself, a word each.
     {.name = "bloom_block",
      .file = "gfx\\block_nums.asm",
@@ -307,6 +326,18 @@ const TreeTable& tree_table(std::string_view name)
     std::fprintf(stderr, "zoq: the table \"%.*s\" is not in the list of tables\n",
                  static_cast<int>(name.size()), name.data());
     std::abort();
+}
+
+std::size_t tree_table_line(const AsmSource& source, const TreeTable& table)
+{
+    return table.family ? FILE_START : source.find_label(table.name).value_or(FILE_START);
+}
+
+TreeTable counted_tree_table(std::string_view name, std::size_t count)
+{
+    TreeTable table = tree_table(name);
+    table.count = count;
+    return table;
 }
 
 std::vector<AsmValue> read_tree_table_at(const AsmLayout& layout, const AsmSource& source,

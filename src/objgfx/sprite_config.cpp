@@ -297,8 +297,10 @@ void load_sprite_pointers(buildtree::Problems& problems)
         return;
     }
     // The long words come in pairs: the sprite's slot, which is not used, then its
-    // configuration, however the pairs are split over lines.
-    const std::vector<buildtree::AsmValue> values = asm_data_values(*source, 4);
+    // configuration, however the pairs are laid out.
+    const std::vector<buildtree::AsmValue> values =
+        buildtree::read_tree_table_at(buildtree::AsmLayout(*source), *source, buildtree::FILE_START,
+                                      buildtree::tree_table("sprite_pointers"));
     for (std::size_t k = 1; k < values.size() && s.sprite_pointers.size() < SPRITE_POINTERS;
          k += 2) {
         s.sprite_pointers.push_back(cut_at(values[k].text, "|"));
@@ -385,6 +387,7 @@ private:
             if (words.empty()) {
                 return true;
             }
+            m_frames[slot].line = start;
             if (!fill_frame(m_frames[slot], words, m_layout)) {
                 return false;
             }

@@ -6,6 +6,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_tables.h"
 #include "objgfx/animations.h"
 #include "objgfx/blocks.h"
 #include "objgfx/tiles.h"
@@ -49,11 +50,14 @@ std::string hex(unsigned value)
     return text;
 }
 
-// Makes the byte values of a file of one value per metatile read as `values`: a value that reads
-// as another number takes the new one's text, values the file lacks are added ten a line after
-// its last, and every other byte stays. A missing file is made from `new_file`'s lines.
-bool write_metatile_values(const char* tree_path, std::span<const std::uint8_t> values,
-                           std::vector<std::string> (*new_file)(std::span<const std::uint8_t>))
+// Makes the listed table of one byte per metatile in `tree_path` read as `values`: a
+// value that reads as another number takes the new one's text, values the table lacks are added
+// ten a line after its last, and every other byte stays. A missing file is made from `new_file`'s
+// lines.
+bool write_metatile_values(const char* tree_path, const buildtree::TreeTable& listed,
+                           std::span<const std::uint8_t> values,
+                           std::vector<std::string> (*new_file)(std::span<const std::uint8_t>),
+                           std::string* refusal)
 {
     std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(tree_path);
     if (!source) {
@@ -63,10 +67,19 @@ bool write_metatile_values(const char* tree_path, std::span<const std::uint8_t> 
     for (const std::uint8_t value : values) {
         texts.emplace_back(hex(value));
     }
+    buildtree::TreeTable table = listed;
+    table.count = values.size();
     buildtree::TableWrite how;
-    how.reach = buildtree::TableReach::FILE_DATA;
     how.per_line = 10;
-    buildtree::write_table(*source, 0, texts, how);
+    how.directive = "dc.b";
+    const std::string refused = buildtree::write_tree_table(
+        *source, buildtree::tree_table_line(*source, table), table, texts, how);
+    if (!refused.empty()) {
+        if (refusal != nullptr) {
+            *refusal = refused;
+        }
+        return false;
+    }
     return source->write(tree_path);
 }
 
@@ -215,14 +228,16 @@ std::vector<std::string> radar_colour_lines(std::span<const std::uint8_t> values
     return lines;
 }
 
-bool write_block_types(std::span<const std::uint8_t> values)
+bool write_block_types(std::span<const std::uint8_t> values, std::string* refusal)
 {
-    return write_metatile_values(BLOCK_TYPES_FILE, values, block_type_lines);
+    return write_metatile_values(BLOCK_TYPES_FILE, buildtree::tree_table("blk_type_table"), values,
+                                 block_type_lines, refusal);
 }
 
-bool write_radar_colours(std::span<const std::uint8_t> values)
+bool write_radar_colours(std::span<const std::uint8_t> values, std::string* refusal)
 {
-    return write_metatile_values(RADAR_COLOURS_FILE, values, radar_colour_lines);
+    return write_metatile_values(RADAR_COLOURS_FILE, buildtree::tree_table("radar colours"), values,
+                                 radar_colour_lines, refusal);
 }
 
 std::string write_block_animations(std::span<const AnimationRow> rows)

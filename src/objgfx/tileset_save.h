@@ -45,9 +45,11 @@ std::vector<std::string> radar_colour_lines(std::span<const std::uint8_t> values
 // Writes the values (one per metatile) into misc\block_type.asm or misc\radar_map_colors.asm in
 // place: only the values that now read as another number change (written as those lines write
 // them), values the file lacks are added ten a line after its last, and every other byte stays;
-// a missing file is made from the lines above. False when the file could not be written.
-bool write_block_types(std::span<const std::uint8_t> values);
-bool write_radar_colours(std::span<const std::uint8_t> values);
+// a missing file is made from the lines above. False when the file could not be written, with the
+// refusal's text when the values could not be put in (a value a longer datum lays out, a table
+// that would grow into the data after it); the file is then as it was.
+bool write_block_types(std::span<const std::uint8_t> values, std::string* refusal = nullptr);
+bool write_radar_colours(std::span<const std::uint8_t> values, std::string* refusal = nullptr);
 
 // One row of the animation list: the label ("" on follower rows), metatile and time as typed.
 struct AnimationRow {

@@ -27,10 +27,13 @@ std::span<const std::uint8_t> per_metatile(const std::vector<std::uint8_t>& tabl
     return std::span<const std::uint8_t>(table.data(), std::min(count, table.size()));
 }
 
-void refail(MetatilePageState& page, const char* file)
+// The Save stops at a file it could not write: the box says why (the refusal's text, when its
+// values could not be put in), and the file's edits stay unsaved.
+void refail(MetatilePageState& page, const char* file, const std::string& refusal = {})
 {
     page.tile_save_failed = 1;
-    ui::message_box("error", std::string("cant save ") + file + " file");
+    ui::message_box("error",
+                    refusal.empty() ? std::string("cant save ") + file + " file" : refusal);
 }
 
 // The map code draws from its own copy of the graphics tables.
@@ -96,15 +99,16 @@ void save_text_files(MetatilePageState& page)
         show_problems(objgfx::load_anims());
         page.block_anims_dirty = 0;
     }
+    std::string refusal;
     if (page.block_types_dirty != 0 && page.tile_save_failed == 0) {
-        if (!objgfx::write_block_types(per_metatile(g.block_types)))
-            return refail(page, "block_type.asm");
+        if (!objgfx::write_block_types(per_metatile(g.block_types), &refusal))
+            return refail(page, "block_type.asm", refusal);
         objgfx::list_plain_metatiles();
         page.block_types_dirty = 0;
     }
     if (page.radar_colours_dirty != 0 && page.tile_save_failed == 0) {
-        if (!objgfx::write_radar_colours(per_metatile(g.radar_colour_index)))
-            return refail(page, "radar_map_colors.asm");
+        if (!objgfx::write_radar_colours(per_metatile(g.radar_colour_index), &refusal))
+            return refail(page, "radar_map_colors.asm", refusal);
         page.radar_colours_dirty = 0;
     }
 }
