@@ -7,6 +7,7 @@
 #include "buildtree/building_record.h"
 #include "buildtree/mission_texts.h"
 #include "buildtree/names_files.h"
+#include "buildtree/plugin_files.h"
 #include "buildtree/unit_record.h"
 #include "buildtree/unit_table.h"
 #include "buildtree/upgrade_table.h"
@@ -127,6 +128,20 @@ constexpr TreeTable TABLES[] = {
     {.name = "PL_upgrades_tbl", .file = UPGRADES_FILE, .count = UPGRADE_ROWS * UPGRADE_COLUMNS},
     {.name = "PL_upgrades_max", .file = UPGRADES_FILE, .count = UPGRADE_ROWS * UPGRADE_COLUMNS},
     {.name = "AI_upgrades_tbl", .file = UPGRADES_FILE, .count = UPGRADE_ROWS * UPGRADE_COLUMNS},
+
+    // plugin values, each file without a label: the palace's units, a word each for Atreides' four
+    // and Fremen's four, of which the game takes the low byte; the credits the Splurgeola cheat
+    // gives.
+    {.name = "palace units",
+     .file = PALACE_FILE,
+     .element_size = 1,
+     .count = 2 * 8,
+     .family = true},
+    {.name = "splurgeola credits",
+     .file = SPLURGEOLA_FILE,
+     .element_size = 4,
+     .count = 1,
+     .family = true},
 
     // palettes and sounds
     {.name = "game_palette",
