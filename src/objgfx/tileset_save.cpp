@@ -9,6 +9,7 @@
 #include "buildtree/tree_file_set.h"
 #include "buildtree/tree_text.h"
 #include "buildtree/write_refusal.h"
+#include "buildtree/tree_tables.h"
 #include "objgfx/animations.h"
 #include "objgfx/blocks.h"
 #include "objgfx/tiles.h"
@@ -52,26 +53,39 @@ std::string hex(unsigned value)
     return text;
 }
 
-// The new bytes of a file of one value per metatile that reads as `values`: a value that reads
-// as another number takes the new one's text, values the file lacks are added ten a line after
-// its last, and every other byte stays. A missing file is made from `new_file`'s lines.
-std::string
-metatile_values_bytes(const char* tree_path, std::span<const std::uint8_t> values,
-                      std::vector<std::string> (*new_file)(std::span<const std::uint8_t>))
+// A file's new bytes, or why they cannot be made (nothing is then written).
+struct NewBytes {
+    std::string bytes;
+    std::string refusal;
+};
+
+// The new bytes of the listed table of one byte per metatile in `tree_path` that reads as
+// `values`: a value that reads as another number takes the new one's text, values the table lacks
+// are added ten a line after its last, and every other byte stays. A missing file is made from
+// `new_file`'s lines; no bytes and the refusal when the values cannot be put in.
+NewBytes metatile_values_bytes(const char* tree_path, const buildtree::TreeTable& listed,
+                               std::span<const std::uint8_t> values,
+                               std::vector<std::string> (*new_file)(std::span<const std::uint8_t>))
 {
     std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(tree_path);
     if (!source) {
-        return buildtree::tree_text_bytes(new_file(values));
+        return {buildtree::tree_text_bytes(new_file(values)), ""};
     }
     std::vector<std::optional<std::string>> texts;
     for (const std::uint8_t value : values) {
         texts.emplace_back(hex(value));
     }
+    buildtree::TreeTable table = listed;
+    table.count = values.size();
     buildtree::TableWrite how;
-    how.reach = buildtree::TableReach::FILE_DATA;
     how.per_line = 10;
-    buildtree::write_table(*source, 0, texts, how);
-    return source->bytes();
+    how.directive = "dc.b";
+    std::string refusal = buildtree::write_tree_table(
+        *source, buildtree::tree_table_line(*source, table), table, texts, how);
+    if (!refusal.empty()) {
+        return {"", std::move(refusal)};
+    }
+    return {source->bytes(), ""};
 }
 
 // Ten values a line; a full line ends with the range of its metatile numbers, each cut to three
@@ -98,11 +112,6 @@ void append_value_rows(std::vector<std::string>& lines, std::span<const std::str
     }
 }
 
-// A file's new bytes, or why they cannot be made (nothing is then written).
-struct NewBytes {
-    std::string bytes;
-    std::string refusal;
-};
 
 NewBytes block_animations_bytes(std::span<const AnimationRow> rows)
 {
@@ -307,14 +316,25 @@ buildtree::Problems write_metatile_files(const MetatileFiles& files)
         }
         add_file(set, BLOCK_ANIMATIONS_FILE, std::move(animations.bytes));
     }
-    if (files.block_types) {
-        add_file(set, BLOCK_TYPES_FILE,
-                 metatile_values_bytes(BLOCK_TYPES_FILE, *files.block_types, block_type_lines));
-    }
-    if (files.radar_colours) {
-        add_file(
-            set, RADAR_COLOURS_FILE,
-            metatile_values_bytes(RADAR_COLOURS_FILE, *files.radar_colours, radar_colour_lines));
+    const struct {
+        const std::optional<std::span<const std::uint8_t>>& values;
+        const char* file;
+        const char* table;
+        std::vector<std::string> (*new_file)(std::span<const std::uint8_t>);
+    } value_files[] = {
+        {files.block_types, BLOCK_TYPES_FILE, "blk_type_table", block_type_lines},
+        {files.radar_colours, RADAR_COLOURS_FILE, "radar colours", radar_colour_lines},
+    };
+    for (const auto& file : value_files) {
+        if (!file.values) {
+            continue;
+        }
+        NewBytes bytes = metatile_values_bytes(file.file, buildtree::tree_table(file.table),
+                                               *file.values, file.new_file);
+        if (!bytes.refusal.empty()) {
+            return {{ERROR_TITLE, buildtree::nothing_saved_text(bytes.refusal)}};
+        }
+        add_file(set, file.file, std::move(bytes.bytes));
     }
     if (const std::optional<std::string> unwritten = set.write()) {
         return {{ERROR_TITLE, *unwritten}};

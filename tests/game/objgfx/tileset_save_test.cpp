@@ -267,6 +267,34 @@ TEST(MetatileTextFiles, EveryEditedCopyOfARepeatIsSaved)
     EXPECT_EQ(tree.read("misc/block_type.asm"), "\tdc.b\t1\r\n\tdc.b\t0,2\r\n");
 }
 
+// The block types are written from their label on, as they are read: a Save keeps the data before
+// it, a repeat's copy splits it, and a type inside a word is refused by the table's name, the file
+// as it was.
+TEST(MetatileTextFiles, BlockTypesAreWrittenFromTheirLabel)
+{
+    TreeCwd tree;
+    const std::string file = "blk_old_types:\tdc.b\t$9,$9\r\n"
+                             "blk_type_table:\r\n\tdc.b\t$0,$A\r\n\tdc.w\t$0A0B\r\n"
+                             "\tdcb.b\t3,$E\r\n";
+    tree.write("misc/block_type.asm", file);
+    std::vector<std::uint8_t> values = {0, 0xA, 0xA, 0xB, 0xE, 0xE, 0xE};
+    ASSERT_TRUE(testenv::no_problems(write_metatile_files({.block_types = values})));
+    EXPECT_EQ(tree.read("misc/block_type.asm"), file);
+
+    values[5] = 0xD;
+    ASSERT_TRUE(testenv::no_problems(write_metatile_files({.block_types = values})));
+    std::string expected = file;
+    expected.replace(expected.find("\tdcb.b\t3,$E"), 11, "\tdc.b\t$E,$D,$E");
+    EXPECT_EQ(tree.read("misc/block_type.asm"), expected);
+
+    values[3] = 0xC;
+    const std::vector<std::string> refusal =
+        testenv::problem_lines(write_metatile_files({.block_types = values}));
+    ASSERT_EQ(refusal.size(), 1U);
+    EXPECT_NE(refusal[0].find("blk_type_table"), std::string::npos) << refusal[0];
+    EXPECT_EQ(tree.read("misc/block_type.asm"), expected);
+}
+
 // blk_anims.asm as a user may keep it: a frame before the first label, a label without its colon
 // sharing a line with its first frame, upper case and decimal numbers, LF line ends.
 const std::string ANIMATIONS_FILE = "\tdc.w\t7, 7\n"
