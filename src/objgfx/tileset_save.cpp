@@ -7,9 +7,9 @@
 #include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_file_set.h"
+#include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 #include "buildtree/write_refusal.h"
-#include "buildtree/tree_tables.h"
 #include "objgfx/animations.h"
 #include "objgfx/blocks.h"
 #include "objgfx/tiles.h"
@@ -111,7 +111,6 @@ void append_value_rows(std::vector<std::string>& lines, std::span<const std::str
         lines.push_back(line);
     }
 }
-
 
 NewBytes block_animations_bytes(std::span<const AnimationRow> rows)
 {
