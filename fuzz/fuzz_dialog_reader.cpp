@@ -1,8 +1,10 @@
-// Fuzz target: the dialog reader over a whole file built from the input, read label by label
-// until the file ends or a text is found damaged; then the dialogs loader over the same bytes.
+// Fuzz target: the dialog reader over a whole file built from the input, the text under every
+// label read until one is found damaged; then the dialogs loader over the same bytes.
+#include "buildtree/asm_layout.h"
 #include "buildtree/dialog_text.h"
 #include "buildtree/mission_texts.h"
 #include "buildtree/state.h"
+#include "buildtree/tree_tables.h"
 #include "fuzz_tree.h"
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
@@ -25,13 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ui::headless().clear_shown();
     const buildtree::AsmSource source = buildtree::AsmSource::from_bytes(
         std::string_view(reinterpret_cast<const char*>(data), size));
+    const buildtree::AsmLayout layout(source);
+    const buildtree::TreeTable& table = buildtree::tree_table("dialog text");
     buildtree::Problems problems;
-    std::size_t line = 0;
-    while (line < source.size()) {
-        if (source.statement(line++).label.empty()) {
+    for (std::size_t line = 0; line < source.size(); ++line) {
+        if (source.statement(line).label.empty()) {
             continue;
         }
-        if (buildtree::read_dialog_text(source, line, problems).empty()) {
+        if (buildtree::read_dialog_text(layout, source, line, table, problems).empty()) {
             break;
         }
     }

@@ -17,6 +17,9 @@ namespace {
 // rather than make millions of elements out of a repeat.
 constexpr std::size_t CARTRIDGE_BYTES = 0x400000;
 constexpr std::size_t LIST_BYTES = 0x10000;
+// Nor are its operands long: a list whose data spell more than this reads nothing too, or a repeat
+// of a long operand would copy its text once per copy.
+constexpr std::size_t LIST_TEXT_BYTES = 0x400000;
 
 // The most copies a repeat may lay out: the cartridge's whole address space of bytes. A larger
 // count is no table's, so it ends a run as an unknown size does.
@@ -341,9 +344,19 @@ AsmLayout::AsmLayout(const AsmSource& source, const AsmEquates& outside) : m_out
     m_sets = builder.sets();
 }
 
-AsmValue AsmLayout::copy(const Entry& entry, std::size_t k) const
+AsmValue AsmLayout::copy(const Entry& entry, std::size_t k, bool with_text) const
 {
-    AsmValue out = entry.first;
+    AsmValue out;
+    out.line = entry.first.line;
+    out.operand = entry.first.operand;
+    out.size = entry.first.size;
+    if (with_text) {
+        out.text = entry.first.text;
+    }
+    out.form = entry.first.form;
+    out.offset = entry.first.offset;
+    out.reading = entry.first.reading;
+    out.composed = entry.first.composed;
     out.part = entry.first.form == AsmDatumForm::REPEAT ? k : entry.first.part;
     out.offset += k * static_cast<std::size_t>(entry.first.size);
     return out;
@@ -423,8 +436,8 @@ std::optional<AsmValue> AsmLayout::element_at(std::size_t run, std::size_t offse
         return copy(entry, (offset - entry.first.offset) / datum_size);
     }
     AsmValue out = entry.first.offset <= offset
-                       ? copy(entry, (offset - entry.first.offset) / datum_size)
-                       : entry.first;
+                       ? copy(entry, (offset - entry.first.offset) / datum_size, false)
+                       : copy(entry, 0, false);
     out.size = size;
     out.offset = offset;
     out.composed = true;
@@ -477,18 +490,24 @@ std::vector<AsmValue> AsmLayout::elements_within(std::size_t label_line, int siz
         return out;
     }
     out.reserve(count);
+    std::size_t text_bytes = 0;
     for (std::size_t k = 0; k < count; ++k) {
         std::optional<AsmValue> element =
             element_at(spot.run, spot.offset + k * std::size_t(size), size);
         if (!element) {
             break;
         }
+        text_bytes += element->text.size();
+        if (most_bytes <= LIST_BYTES && text_bytes > LIST_TEXT_BYTES) {
+            return {};
+        }
         out.push_back(std::move(*element));
     }
     return out;
 }
 
-std::size_t AsmLayout::count_to(std::size_t label_line, int size, std::int64_t terminator) const
+std::size_t AsmLayout::count_to(std::size_t label_line, int size, std::int64_t terminator,
+                                std::size_t most) const
 {
     const std::uint64_t mask = size_mask(size);
     const auto is_terminator = [&](const AsmValue& element) {
@@ -501,8 +520,8 @@ std::size_t AsmLayout::count_to(std::size_t label_line, int size, std::int64_t t
     std::size_t count = 0;
     for (std::size_t offset = spot.offset;;) {
         const std::optional<AsmValue> element = element_at(spot.run, offset, size);
-        if (!element) {
-            return count;
+        if (!element || count >= most) {
+            return std::min(count, most);
         }
         const Entry& entry = m_entries[entry_at(spot.run, offset)];
         const auto datum_size = static_cast<std::size_t>(entry.first.size);
@@ -516,7 +535,7 @@ std::size_t AsmLayout::count_to(std::size_t label_line, int size, std::int64_t t
             for (std::size_t k = 0; k < period / step; ++k) {
                 const std::optional<AsmValue> next = element_at(spot.run, offset + k * step, size);
                 if (next && is_terminator(*next)) {
-                    return count + k + 1;
+                    return std::min(count + k + 1, most);
                 }
             }
             count += inside;
@@ -532,12 +551,13 @@ std::size_t AsmLayout::count_to(std::size_t label_line, int size, std::int64_t t
 }
 
 std::vector<AsmValue> AsmLayout::elements_to(std::size_t label_line, int size,
-                                             std::int64_t terminator) const
+                                             std::int64_t terminator, std::size_t most) const
 {
     if (label_line >= m_lines.size() || size <= 0) {
         return {};
     }
-    return elements_within(label_line, size, count_to(label_line, size, terminator), LIST_BYTES);
+    return elements_within(label_line, size, count_to(label_line, size, terminator, most),
+                           LIST_BYTES);
 }
 
 std::vector<AsmValue> AsmLayout::elements_until(std::size_t label_line, int size,
@@ -584,10 +604,15 @@ std::vector<AsmValue> AsmLayout::read_to(std::size_t label_line, std::int64_t te
         return out;
     }
     out.reserve(data);
+    std::size_t text_bytes = 0;
     expand(first, [&](const AsmValue& datum) {
+        text_bytes += datum.text.size();
         out.push_back(datum);
-        return out.size() < data;
+        return out.size() < data && text_bytes <= LIST_TEXT_BYTES;
     });
+    if (text_bytes > LIST_TEXT_BYTES) {
+        out.clear();
+    }
     return out;
 }
 

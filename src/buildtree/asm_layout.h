@@ -46,15 +46,16 @@ public:
     std::vector<AsmValue> read(std::size_t label_line, std::size_t count) const;
     // The elements of `size` bytes the game reads from the label's offset: element k is the
     // bytes at that offset + k x size, whatever data lay them out (fewer when the run of data
-    // ends first). `count` of them; up to and with the first that is `terminator`; or up to the
-    // offset line `end_line` names (to the end of the run when it lies in no later part of it).
+    // ends first). `count` of them; up to and with the first that is `terminator`, at most `most`
+    // (a terminator past them is not looked for); or up to the offset line `end_line` names (to
+    // the end of the run when it lies in no later part of it).
     // An element one datum of `size` lays out is that datum; any other is composed. A read
     // longer than any table the game has reads nothing: `count` elements past the cartridge's
     // 4 MB, a list to a terminator or an end label past 64 KB. Finding the terminator or the end
     // costs the entries, not the copies of a repeat.
     std::vector<AsmValue> elements(std::size_t label_line, int size, std::size_t count) const;
-    std::vector<AsmValue> elements_to(std::size_t label_line, int size,
-                                      std::int64_t terminator) const;
+    std::vector<AsmValue> elements_to(std::size_t label_line, int size, std::int64_t terminator,
+                                      std::size_t most = SIZE_MAX) const;
     std::vector<AsmValue> elements_until(std::size_t label_line, int size,
                                          std::size_t end_line) const;
     // The data from the label's offset up to and with the first that reads as `terminator`; all
@@ -96,7 +97,9 @@ private:
     };
     class Builder;
 
-    AsmValue copy(const Entry& entry, std::size_t k) const;
+    // Copy `k` of the entry; without its text for an element that reads from its bytes, as a
+    // repeat's long operand would otherwise be copied once per copy.
+    AsmValue copy(const Entry& entry, std::size_t k, bool with_text = true) const;
     // Expands the entries from the one at `first` on while `more` takes each copy.
     void expand(std::size_t first, const std::function<bool(const AsmValue&)>& more) const;
     std::optional<AsmValue> element_at(std::size_t run, std::size_t offset, int size) const;
@@ -111,8 +114,9 @@ private:
     std::vector<AsmValue> elements_within(std::size_t label_line, int size, std::size_t count,
                                           std::size_t most_bytes) const;
     // How many elements up to and with the first that is `terminator`; all of the run's when
-    // none is.
-    std::size_t count_to(std::size_t label_line, int size, std::int64_t terminator) const;
+    // none is; never more than `most`.
+    std::size_t count_to(std::size_t label_line, int size, std::int64_t terminator,
+                         std::size_t most) const;
 
     std::vector<Entry> m_entries;
     std::vector<std::size_t> m_run_first; // per run: its first entry

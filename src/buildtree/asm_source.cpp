@@ -193,13 +193,27 @@ AsmStatement parse_asm_statement(std::string_view line)
     return statement;
 }
 
-std::string incbin_file(const AsmStatement& statement)
+namespace {
+
+std::string file_operand(const AsmStatement& statement, std::string_view directive)
 {
-    if (!statement.is("incbin") || statement.operands.empty()) {
+    if (!statement.is(directive) || statement.operands.empty()) {
         return "";
     }
     const std::string& text = statement.operands[0].text;
     return parse_asm_quoted(text).value_or(text);
+}
+
+} // namespace
+
+std::string incbin_file(const AsmStatement& statement)
+{
+    return file_operand(statement, "incbin");
+}
+
+std::string include_file(const AsmStatement& statement)
+{
+    return file_operand(statement, "include");
 }
 
 std::optional<AsmNumberParts> scan_asm_number(std::string_view text, std::uint64_t cap)

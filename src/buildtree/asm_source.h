@@ -60,6 +60,8 @@ AsmStatement parse_asm_statement(std::string_view line);
 // The file an incbin statement (any case) names: its first operand, without quotes when quoted
 // (the others are an offset and a length). "" for any other statement.
 std::string incbin_file(const AsmStatement& statement);
+// The file an include statement names, the same way. "" for any other statement.
+std::string include_file(const AsmStatement& statement);
 
 // True when two names are the same with case ignored (ASCII), as the assembler compares
 // mnemonics and directives.

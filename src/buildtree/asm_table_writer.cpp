@@ -1,7 +1,8 @@
-// Tables written in place, grown where the caller says, and merged from the program's layouts.
+// Tables written in place, grown where the caller says, and texts put in place of the old ones.
 #include "buildtree/asm_table_writer.h"
 
 #include "buildtree/asm_layout.h"
+#include "buildtree/dialog_text.h"
 #include "buildtree/tree_tables.h"
 
 #include <algorithm>
@@ -297,6 +298,181 @@ std::string write_table(AsmSource& source, std::size_t label_line,
     after.insert(after.end(), values.begin(), values.end());
     return write_in_place(source, layout, label_line,
                           read_table(layout, source, label_line, after.size(), how), after, how);
+}
+
+namespace {
+
+TextRefusal inner_terminator()
+{
+    return {"ends the text inside a dcb or a quoted text",
+            "текст кончается внутри dcb или кавычек"};
+}
+
+// True when a line from `from` to `to` (both included) is `which`.
+template <typename Which>
+bool any_line_between(const AsmSource& source, std::size_t from, std::size_t to, const Which& which)
+{
+    for (std::size_t line = from; line <= to && line < source.size(); ++line) {
+        if (which(source.statement(line))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// True when a line from `from` to `to` (both included) gives its offset a name.
+bool labelled_between(const AsmSource& source, std::size_t from, std::size_t to)
+{
+    return any_line_between(source, from, to,
+                            [](const AsmStatement& line) { return line.names_offset(); });
+}
+
+// The operand field from the line's first value of the text on, with the blank the assembler
+// needs between a mnemonic and its operands.
+std::string operands_from(const AsmSource& source, std::size_t line, std::size_t operand,
+                          std::string_view operands)
+{
+    const AsmStatement& statement = source.statement(line);
+    const std::size_t mnemonic_end = statement.mnemonic_begin + statement.mnemonic.size();
+    const bool glued = operand == 0 && statement.operands[0].begin == mnemonic_end;
+    return (glued ? " " : "") + std::string(operands);
+}
+
+// Line `line`'s values first..last (indices into its operands) replaced by `operands`; a repeat
+// line becomes a dc line of its own.
+void replace_values(AsmSource& source, std::size_t line, std::size_t first, std::size_t last,
+                    std::string_view operands)
+{
+    const AsmStatement statement = source.statement(line);
+    std::string text = source.text(line);
+    if (statement.repeat_size() != 0) {
+        const std::size_t mnemonic_end = statement.mnemonic_begin + statement.mnemonic.size();
+        std::string mnemonic = statement.mnemonic;
+        mnemonic.erase(2, 1);
+        const std::string gap = text.substr(mnemonic_end, statement.operands_begin - mnemonic_end);
+        text.replace(statement.mnemonic_begin, statement.operands_end - statement.mnemonic_begin,
+                     mnemonic + (gap.empty() ? " " : gap) + std::string(operands));
+    } else {
+        const std::size_t begin = statement.operands[first].begin;
+        text.replace(begin, statement.operands[last].end - begin,
+                     operands_from(source, line, first, operands));
+    }
+    source.set_line(line, text);
+}
+
+// Removes line `line`'s values up to operand `last` of a text's tail, with their separators; the
+// line goes whole when they are all it lays out.
+void remove_values(AsmSource& source, std::size_t line, std::size_t last)
+{
+    const AsmStatement statement = source.statement(line);
+    if (statement.repeat_size() != 0 || last + 1 >= statement.operands.size()) {
+        source.erase_line(line);
+        return;
+    }
+    std::string text = source.text(line);
+    text.erase(statement.operands[0].begin,
+               statement.operands[last + 1].begin - statement.operands[0].begin);
+    source.set_line(line, text);
+}
+
+// The text's new operands written where the old ones stood, `values` being what the table read
+// and `run` the text they spell.
+std::optional<TextRefusal> put_text(AsmSource& source, std::size_t label_line,
+                                    const std::vector<AsmValue>& values, const TableText& run,
+                                    std::string_view text, const TableWrite& how)
+{
+    if (!run.readable) {
+        return TextRefusal{"holds a value in the text that is neither a text nor a number",
+                           "в тексте есть значение, которое не текст и не число"};
+    }
+    const std::string quoted = quoted_asm_text(text, values.empty() ? how.quote : run.quote);
+    if ((values.empty() && source.statement(label_line).mnemonic.empty()) ||
+        (!values.empty() && values.front().line > label_line &&
+         labelled_between(source, label_line + 1, values.front().line))) {
+        // No data, or every datum another label's text too: the new one goes under its label.
+        source.insert_line(label_line + 1, "\t\tdc.b " + quoted + ",0");
+        return std::nullopt;
+    }
+    if (values.empty()) {
+        return TextRefusal{"holds no text under its label", "под меткой нет текста"};
+    }
+    // A text is written as bytes: put among words, its characters would be padded or packed
+    // otherwise than the game reads them.
+    const std::size_t touched = std::max<std::size_t>(run.count, 1);
+    for (std::size_t k = 0; k < touched; ++k) {
+        if (values[k].size != 1 || values[k].composed) {
+            return TextRefusal{"is laid out by data larger than a byte",
+                               "записан данными крупнее байта"};
+        }
+    }
+    if (run.count == 0) {
+        // An empty text: the new one goes in front of its terminator.
+        const AsmValue& terminator = values.front();
+        if (terminator.form != AsmDatumForm::VALUE) {
+            return inner_terminator();
+        }
+        std::string line_text = source.text(terminator.line);
+        const std::size_t at = source.statement(terminator.line).operands[terminator.operand].begin;
+        line_text.insert(at,
+                         operands_from(source, terminator.line, terminator.operand, quoted + ","));
+        source.set_line(terminator.line, line_text);
+        return std::nullopt;
+    }
+    // A label among the values starts a text of its own: the new text ends before it, with a
+    // terminator of its own, and the values from the label on stay.
+    std::size_t stop = run.count;
+    for (std::size_t k = 1; k < run.count; ++k) {
+        if (values[k].line != values[k - 1].line &&
+            labelled_between(source, values[k - 1].line + 1, values[k].line)) {
+            stop = k;
+            break;
+        }
+    }
+    // The operands that spelled the text are replaced whole: a terminator among their characters
+    // would go with them.
+    if (stop == run.count && run.count < values.size() &&
+        values[run.count].form == AsmDatumForm::CHARACTER &&
+        values[run.count].line == values[run.count - 1].line &&
+        values[run.count].operand == values[run.count - 1].operand) {
+        return inner_terminator();
+    }
+    // A terminator that is the pad byte of an `even` would not follow a text of another length:
+    // the new text brings its own, and the `even` pads after it as it needs.
+    const bool padded =
+        stop == run.count && run.count < values.size() && values[run.count].composed &&
+        any_line_between(source, values[run.count - 1].line + 1, values[run.count].line,
+                         [](const AsmStatement& line) { return line.is("even"); });
+    const bool own_terminator = stop < run.count || padded;
+    const std::string operands = quoted + (own_terminator ? ",0" : "");
+    // Later lines first, so the lines before them keep their numbers.
+    std::size_t end = stop;
+    while (end > 0) {
+        std::size_t begin = end - 1;
+        const std::size_t line = values[begin].line;
+        while (begin > 0 && values[begin - 1].line == line) {
+            --begin;
+        }
+        if (begin == 0) {
+            replace_values(source, line, values[0].operand, values[end - 1].operand, operands);
+        } else {
+            remove_values(source, line, values[end - 1].operand);
+        }
+        end = begin;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<TextRefusal> write_table_text(AsmSource& source, std::size_t label_line,
+                                            std::string_view text, const TableWrite& how)
+{
+    const std::vector<AsmValue> values = read_table(AsmLayout(source), source, label_line, 0, how);
+    const TableText run = find_table_text(values);
+    if (run.readable && run.text == text) {
+        return std::nullopt;
+    }
+    return put_text(source, label_line, values, run, text, how);
 }
 
 std::size_t find_or_add_label(AsmSource& source, std::string_view label)

@@ -58,6 +58,8 @@ struct TableWrite {
     // lies between (a list whose length is where the next one starts); other data follow it
     // otherwise, e.g. an animation the game finds by its own label's address.
     bool grows_to_end_label = false;
+    // The quote of a text write_table_text puts under a label with no data after it.
+    char quote = '\'';
 };
 
 // The text write_datum puts in place of `datum`; empty when it already reads as `text`.
@@ -80,6 +82,29 @@ bool write_datum(AsmSource& source, const AsmValue& datum, std::string_view text
 std::string write_table(AsmSource& source, std::size_t label_line,
                         const std::vector<std::optional<std::string>>& values,
                         const TableWrite& how);
+
+// Why a text was not written, in the program's two languages.
+struct TextRefusal {
+    std::string english;
+    std::string russian;
+};
+
+// Brings the text a LISTED table of bytes spells up to its 0 (the table under the label on line
+// `label_line`, as write_table reads it) to `text`: the operands that laid out its characters
+// give way to `text` between the quote of its first quoted character (else an apostrophe), its
+// terminator and every other byte kept. The first datum's line gets the new text where they stood
+// on it (a repeat line becomes a dc line); their data on later lines go with their separators, a
+// line left without data whole. A label among them starts a text of its own, which stays: the new
+// text then ends in a terminator of its own before it; when one stands before them all, or the
+// label stands alone on its line with no data after it, the new text goes on a line of its own
+// under the label. A terminator that is the pad byte of an `even` cannot follow a text of another
+// length: the new text then ends in one of its own. An empty text gets the new one in front of its
+// terminator. A blank always parts the mnemonic from the new operand. Nothing is written when the
+// text already reads as `text`. Returns why the text cannot be put in, the source unchanged
+// (nothing when it was): a datum that reads as no character, no data, characters laid out by data
+// larger than a byte (composed), or a terminator inside a repeat or a quoted text.
+std::optional<TextRefusal> write_table_text(AsmSource& source, std::size_t label_line,
+                                            std::string_view text, const TableWrite& how);
 
 // The first line labelled `label`; a label the source lacks is added at its end, on a line of
 // its own.

@@ -1,6 +1,6 @@
-// Texts held in the tree's data operands, read one way: quoted runs and numbers (characters) in
-// order up to the terminator. The rows of one dialog text, and the text a table spells, read and
-// replaced in place.
+// Texts held in the tree's data operands, read one way: the bytes from a label up to the
+// terminator, as the layout lays them out: a mentat text, and the text a table spells (written
+// back by the one table writer, buildtree/asm_table_writer.h).
 #pragma once
 
 #include "buildtree/asm_source.h"
@@ -14,15 +14,20 @@
 
 namespace buildtree {
 
-// Reads the rows of one dialog text from line `line` of `source` on (the label's own line when it
-// holds the first row) and joins them: each dc.b row (any case) the texts of its operands, quotes
-// and apostrophes dropped, upper-cased; a number other than 0 stands for its character (a control
-// character for a blank, as the text is held on one row). Comment and blank lines are passed
-// over; any other line is a row holding nothing. The text ends at the row with a 0 outside the
-// quotes (at most five rows); a text that ends holding nothing reads "string cant be empty.".
-// `line` is left after the text's last row. When five rows hold no terminator, adds the
-// damaged-file problem to `problems`, sets `dialogs_damaged` and returns "".
-std::string read_dialog_text(const AsmSource& source, std::size_t& line, Problems& problems);
+class AsmLayout;
+struct TreeTable;
+
+// The mentat text under the label on line `label_line`, as the game reads it through `table` (a
+// dialog text family of buildtree/tree_tables.h): the bytes from the label's offset up to the 0,
+// whatever lines, labels, repeats or item sizes lay them out, `layout` being the source's. Quotes
+// and apostrophes are dropped (the file holds each text between apostrophes), a control character
+// reads as a blank, the text is upper-cased, and a text without characters reads "string cant be
+// empty.". The text is damaged when its data end (the file ends, or a statement of a size the
+// layout cannot know) before its 0, when a byte before the 0 reads as no number, or when it runs
+// longer than any list the game reads: then adds the damaged-file problem to `problems`, sets
+// `dialogs_damaged` and returns "".
+std::string read_dialog_text(const AsmLayout& layout, const AsmSource& source,
+                             std::size_t label_line, const TreeTable& table, Problems& problems);
 
 // Where a table spells a text: the data the game reads from its label (characters of quoted
 // texts and numbers alike), up to its terminator (a byte 0).
@@ -41,22 +46,5 @@ TableText find_table_text(const std::vector<AsmValue>& values);
 
 // `text` between `quote`s as an operand, a quote inside it doubled, as the assembler reads it.
 std::string quoted_asm_text(std::string_view text, char quote);
-
-// Puts `text` between the run's quote in place of the data that spelled it, its terminator and
-// every other byte kept: the first datum's line gets the new text where they stood on it (a
-// repeat line becomes a dc line), and their data on later lines go with their separators (a line
-// left without data goes whole). A label among them starts a text of its own, which stays: the
-// new text then ends in a terminator of its own before it; when one stands before them all, the
-// new text goes on a line of its own under the label (`label_line`). An empty text gets the new
-// one in front of its terminator. A blank always parts the mnemonic from the new operand. Returns
-// why the text cannot be put in, the source unchanged (nothing when it was): a datum that reads as
-// no character, no data, or a terminator inside a repeat or a quoted text.
-struct TextRefusal {
-    std::string english;
-    std::string russian;
-};
-std::optional<TextRefusal> put_table_text(AsmSource& source, std::size_t label_line,
-                                          const std::vector<AsmValue>& values, const TableText& run,
-                                          std::string_view text);
 
 } // namespace buildtree

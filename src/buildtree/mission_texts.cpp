@@ -147,19 +147,17 @@ Problems load_dialog_texts_file(std::string_view tree_path)
     if (!source) {
         return problems;
     }
-    std::size_t line = 0;
-    while (line < source->size()) {
+    // One layout for the file; each label's text is read from it, through any label inside it.
+    const AsmLayout layout(*source);
+    const TreeTable& table =
+        tree_table(tree_path == dialogs_file_name(true) ? "Russian dialog text" : "dialog text");
+    for (std::size_t line = 0; line < source->size(); ++line) {
         const AsmStatement& statement = source->statement(line);
-        const int index = statement.label.empty() ? -1 : dialog_index(statement.label);
+        const int index = statement.names_offset() ? dialog_index(statement.label) : -1;
         if (index < 0) {
-            ++line;
             continue;
         }
-        // The text's first row may stand on its label's line.
-        if (!statement.is_data()) {
-            ++line;
-        }
-        std::string text = read_dialog_text(*source, line, problems);
+        std::string text = read_dialog_text(layout, *source, line, table, problems);
         if (text.empty()) {
             break;
         }
@@ -290,37 +288,15 @@ PasswordsFile passwords_file_bytes(bool russian)
     const std::vector<std::size_t> labels = password_label_lines(source);
     const std::vector<PasswordEntry>& passwords = state().passwords;
     // Only a password that differs from its text as the file had it is put in, the last first so
-    // the lines before keep their numbers; a layout made before a change still holds the lines
-    // before the changed ones. Labels the file lacks are added in the program's own layout.
+    // the lines before keep their numbers. Labels the file lacks are added in the program's own
+    // layout.
     const std::vector<std::size_t> changed = changed_passwords(source, labels);
-    std::optional<AsmLayout> layout;
-    std::size_t changed_from = source.size();
     for (auto entry = changed.rbegin(); entry != changed.rend(); ++entry) {
-        const std::size_t label = labels[*entry - 1];
-        const std::string& text = passwords[*entry].text;
-        std::vector<AsmValue> values;
-        if (layout) {
-            values = password_data(*layout, source, label);
-        }
-        // A text that ends before the lines changed, in its terminator, reads the same anew.
-        const bool ended = !values.empty() && values.back().line < changed_from &&
-                           (values.back().number().value_or(-1) & 0xFF) == 0;
-        if (!ended) {
-            layout.emplace(source);
-            values = password_data(*layout, source, label);
-        }
-        // A label on a line of its own with no data after it: the text goes under it, ended.
-        if (values.empty() && source.statement(label).mnemonic.empty()) {
-            source.insert_line(label + 1, "\t\tdc.b " + quoted_asm_text(text, '"') + ",0");
-            changed_from = label;
-            continue;
-        }
-        const TableText run = find_table_text(values);
         if (const std::optional<TextRefusal> refusal =
-                put_table_text(source, label, values, run, text)) {
+                write_tree_text(source, labels[*entry - 1], tree_table("password text"),
+                                passwords[*entry].text, '"')) {
             return {{}, refused_password(russian, passwords[*entry].label, *refusal)};
         }
-        changed_from = label;
     }
     for (std::size_t i = labels.size() + 1; i < passwords.size(); ++i) {
         source.insert_line(source.size(), passwords[i].label);

@@ -50,10 +50,10 @@ std::string password_label(int house, int mission);
 // Index in `passwords` of the first entry (from 1) with that label; 0 when there is none.
 int find_password(std::string_view label);
 
-// Clears `dialog_texts` (and `dialogs_dirty`) and reads a dialogs file into it: the text under
-// each known label (exact case), its first row on the label's line or after it. A missing file is
-// silent; a damaged text stops the reading there (read_dialog_text reports it and marks the file
-// damaged).
+// Clears `dialog_texts` (and `dialogs_dirty`) and reads a dialogs file into it: under each known
+// label (exact case) that names an offset, the text the game reads from there (read_dialog_text),
+// in the file's order. A missing file is silent; a damaged text stops the reading there
+// (read_dialog_text reports it and marks the file damaged).
 Problems load_dialog_texts_file(std::string_view tree_path);
 // Empties `passwords` (and the mark of a write the file before missed) and reads a passwords file
 // into it: an entry per label, its password the text the label's table spells (find_table_text). A
@@ -67,7 +67,7 @@ Problems load_passwords();
 // The whole dialogs file as the program writes it (ANSI bytes, CR LF).
 std::string dialogs_file_bytes();
 // The passwords file of a language with the passwords of `passwords` put in: the data that spell
-// a password that differs replaced in place up to its terminator (put_table_text), every other
+// a password that differs replaced in place up to its terminator (write_tree_text), every other
 // byte kept; entries past the file's labels (all of them for a missing file) added as label,
 // quoted text and terminator lines. When a password cannot be put in, `refusal` says why (the
 // message to show) and `bytes` is empty.

@@ -228,8 +228,8 @@ Problems put_rename(AsmSource& source, NameKind kind, int k)
     if (name == loaded) {
         return {};
     }
-    if (const std::optional<TextRefusal> refusal =
-            put_table_text(source, *line, values, run, capitalise_missing_letters(name))) {
+    if (const std::optional<TextRefusal> refusal = write_tree_text(
+            source, *line, tree_table("name text"), capitalise_missing_letters(name))) {
         return unsaved_name(file, refusal->english + " in line " + std::to_string(*line + 1),
                             refusal->russian + " в строке " + std::to_string(*line + 1));
     }

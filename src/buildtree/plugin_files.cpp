@@ -7,6 +7,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 
 #include <cstdio>
@@ -68,6 +69,13 @@ const PlacedValue* value_holding(const std::vector<PlacedValue>& values, std::si
     return nullptr;
 }
 
+// The credits the Splurgeola cheat gives, from the file's first byte as the game includes it.
+std::vector<AsmValue> splurgeola_credits(const AsmSource& source)
+{
+    return read_tree_table_at(AsmLayout(source), source, FILE_START,
+                              tree_table("splurgeola credits"));
+}
+
 // The palace file is ten words, Atreides' four then Fremen's four; a unit is the low byte of its
 // word. Entries 1..4 and 6..9.
 constexpr std::size_t PALACE_UNITS = 8;
@@ -77,13 +85,17 @@ std::size_t palace_entry(std::size_t k)
     return k < 4 ? 1 + k : 2 + k;
 }
 
-std::optional<std::uint8_t> palace_unit(const std::vector<PlacedValue>& values, std::size_t k)
+// The palace file's bytes from its first, as the game includes it.
+std::vector<AsmValue> palace_bytes(const AsmSource& source)
 {
-    int shift = 0;
-    const PlacedValue* value = value_holding(values, 2 * k + 1, shift);
-    if (value == nullptr)
+    return read_tree_table_at(AsmLayout(source), source, FILE_START, tree_table("palace units"));
+}
+
+std::optional<std::uint8_t> palace_unit(const std::vector<AsmValue>& bytes, std::size_t k)
+{
+    if (2 * k + 1 >= bytes.size())
         return std::nullopt;
-    return static_cast<std::uint8_t>(value_of(*value) >> shift);
+    return static_cast<std::uint8_t>(bytes[2 * k + 1].number().value_or(0));
 }
 
 Problems write_plugin_file(const char* tree_path, const std::string& bytes)
@@ -117,15 +129,16 @@ Problems load_plugin_settings()
             s.electro_building_id = static_cast<std::uint8_t>(byte);
     }
     if (const std::optional<AsmSource> palace = AsmSource::read(PALACE_FILE)) {
-        const std::vector<PlacedValue> values = placed_values(*palace);
+        const std::vector<AsmValue> bytes = palace_bytes(*palace);
         for (std::size_t k = 0; k < PALACE_UNITS; ++k)
-            s.palace_units[palace_entry(k)] = palace_unit(values, k).value_or(0);
+            s.palace_units[palace_entry(k)] = palace_unit(bytes, k).value_or(0);
     } else {
         problems.push_back({"Error", "Cant read dvorec.asm file for Palace plugin"});
     }
     if (const std::optional<AsmSource> splurgeola = AsmSource::read(SPLURGEOLA_FILE)) {
-        const std::vector<PlacedValue> values = placed_values(*splurgeola);
-        s.splurgeola_value = values.empty() ? 0 : static_cast<std::int32_t>(value_of(values[0]));
+        const std::vector<AsmValue> credits = splurgeola_credits(*splurgeola);
+        s.splurgeola_value =
+            credits.empty() ? 0 : static_cast<std::int32_t>(credits[0].number().value_or(0));
     } else {
         problems.push_back({"Error", "Cant read splurgeola.asm file for splurgeola plugin"});
     }
@@ -157,34 +170,41 @@ std::optional<std::string> palace_file_bytes(std::string_view bytes,
                                              const std::array<std::int16_t, 10>& units)
 {
     AsmSource source = AsmSource::from_bytes(bytes);
-    std::vector<PlacedValue> values = placed_values(source);
     for (std::size_t k = 0; k < PALACE_UNITS; ++k) {
         const std::uint8_t unit = static_cast<std::uint16_t>(units[palace_entry(k)]) & 0xFF;
-        const std::optional<std::uint8_t> read = palace_unit(values, k);
+        const std::optional<std::uint8_t> read = palace_unit(palace_bytes(source), k);
         if (!read)
             return std::nullopt;
         if (*read == unit)
             continue;
+        // The unit goes into whichever datum holds its byte, a word or a long word too: the one
+        // table writer would refuse a byte another datum composes.
         int shift = 0;
-        const PlacedValue& value = *value_holding(values, 2 * k + 1, shift);
+        const std::vector<PlacedValue> values = placed_values(source);
+        const PlacedValue* value = value_holding(values, 2 * k + 1, shift);
+        if (value == nullptr)
+            return std::nullopt;
         const std::uint32_t changed =
-            (value_of(value) & ~(0xFFu << shift)) | (std::uint32_t{unit} << shift);
-        source.set_value(value.datum, format_asm_number_like(value.datum.text, changed));
-        // A split dcb or text moves the lines after it.
-        values = placed_values(source);
+            (value_of(*value) & ~(0xFFu << shift)) | (std::uint32_t{unit} << shift);
+        source.set_value(value->datum, format_asm_number_like(value->datum.text, changed));
     }
     return source.bytes();
 }
 
-std::optional<std::string> splurgeola_file_bytes(std::string_view bytes, std::int32_t value)
+ListedTablesWrite splurgeola_file_bytes(std::string_view bytes, std::int32_t value)
 {
     AsmSource source = AsmSource::from_bytes(bytes);
-    const std::vector<PlacedValue> values = placed_values(source);
-    if (values.empty())
-        return std::nullopt;
-    if (static_cast<std::int32_t>(value_of(values[0])) != value)
-        source.set_value(values[0].datum, format_asm_number_like(values[0].datum.text, value));
-    return source.bytes();
+    const std::vector<AsmValue> credits = splurgeola_credits(source);
+    if (credits.empty())
+        return {};
+    if (static_cast<std::int32_t>(credits[0].number().value_or(0)) != value) {
+        std::string refusal =
+            write_tree_table(source, FILE_START, tree_table("splurgeola credits"),
+                             {format_asm_number_like(credits[0].text, value)}, TableWrite{});
+        if (!refusal.empty())
+            return {"", std::move(refusal)};
+    }
+    return {source.bytes(), ""};
 }
 
 std::string electro_file_new_bytes(std::uint8_t building_id)
@@ -202,13 +222,14 @@ std::string palace_file_new_bytes(const std::array<std::int16_t, 10>& units)
     return tree_text_bytes({lines.begin(), lines.end()});
 }
 
-std::string splurgeola_file_new_bytes(std::int32_t value)
+ListedTablesWrite splurgeola_file_new_bytes(std::int32_t value)
 {
     const std::optional<AsmSource> old = AsmSource::read(SPLURGEOLA_FILE);
-    if (const std::optional<std::string> bytes =
-            old ? splurgeola_file_bytes(old->bytes(), value) : std::nullopt)
-        return *bytes;
-    return tree_line_bytes(splurgeola_file_line(value));
+    ListedTablesWrite written =
+        old ? splurgeola_file_bytes(old->bytes(), value) : ListedTablesWrite{};
+    if (written.bytes.empty() && written.refusal.empty())
+        written.bytes = tree_line_bytes(splurgeola_file_line(value));
+    return written;
 }
 
 std::string unwritten_plugin_file_text(std::string_view tree_path)
@@ -232,7 +253,10 @@ Problems write_palace_units()
 
 Problems write_splurgeola_value()
 {
-    return write_plugin_file(SPLURGEOLA_FILE, splurgeola_file_new_bytes(state().splurgeola_value));
+    const ListedTablesWrite written = splurgeola_file_new_bytes(state().splurgeola_value);
+    if (!written.refusal.empty())
+        return {{"Error", written.refusal}};
+    return write_plugin_file(SPLURGEOLA_FILE, written.bytes);
 }
 
 } // namespace buildtree

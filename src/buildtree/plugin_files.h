@@ -2,6 +2,7 @@
 // the palace forces and the splurgeola cheat's credits.
 #pragma once
 
+#include "buildtree/listed_table_writes.h"
 #include "buildtree/problems.h"
 
 #include <array>
@@ -27,10 +28,11 @@ std::string splurgeola_file_line(std::int32_t value);
 
 // The bytes of a palace file / splurgeola file with the values changed in place (only the
 // operands whose value differs, in their own notation); empty when the file holds too few values
-// to change them there.
+// to change them there. The splurgeola value laid out by data of another size is refused: the
+// refusal's text names it.
 std::optional<std::string> palace_file_bytes(std::string_view bytes,
                                              const std::array<std::int16_t, 10>& units);
-std::optional<std::string> splurgeola_file_bytes(std::string_view bytes, std::int32_t value);
+ListedTablesWrite splurgeola_file_bytes(std::string_view bytes, std::int32_t value);
 
 // The tree paths of the three plugin files.
 constexpr const char* ELECTRO_FILE = "plugins\\poloska\\id.bin";
@@ -38,10 +40,11 @@ constexpr const char* PALACE_FILE = "plugins\\dvorec\\dvorec.asm";
 constexpr const char* SPLURGEOLA_FILE = "plugins\\splurgeola\\splurgeola.asm";
 
 // The whole new content of each plugin file for its value: the file's bytes changed in place, or
-// anew in the layout above when the file is missing or holds too few values.
+// anew in the layout above when the file is missing or holds too few values (the splurgeola
+// file: or the refusal's text).
 std::string electro_file_new_bytes(std::uint8_t building_id);
 std::string palace_file_new_bytes(const std::array<std::int16_t, 10>& units);
-std::string splurgeola_file_new_bytes(std::int32_t value);
+ListedTablesWrite splurgeola_file_new_bytes(std::int32_t value);
 
 // The box of a plugin file that could not be written (electro, palace or splurgeola file).
 std::string unwritten_plugin_file_text(std::string_view tree_path);

@@ -48,8 +48,12 @@ Problems save_plugin_files(const PluginValues& values, BuildOptions* switches)
         add_plugin_file(files, ELECTRO_FILE, electro_file_new_bytes(values.electro_building_id));
     if (values.palace_units != before.palace_units)
         add_plugin_file(files, PALACE_FILE, palace_file_new_bytes(values.palace_units));
-    if (values.splurgeola_value != before.splurgeola_value)
-        add_plugin_file(files, SPLURGEOLA_FILE, splurgeola_file_new_bytes(values.splurgeola_value));
+    if (values.splurgeola_value != before.splurgeola_value) {
+        ListedTablesWrite splurgeola = splurgeola_file_new_bytes(values.splurgeola_value);
+        if (!splurgeola.refusal.empty())
+            return {{"Error", splurgeola.refusal}};
+        add_plugin_file(files, SPLURGEOLA_FILE, std::move(splurgeola.bytes));
+    }
     if (const std::optional<std::string> unwritten = files.write())
         return {{"Error", *unwritten}};
     State& s = state();

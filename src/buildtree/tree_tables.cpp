@@ -6,6 +6,8 @@
 #include "buildtree/build_rules.h"
 #include "buildtree/building_record.h"
 #include "buildtree/mission_texts.h"
+#include "buildtree/names_files.h"
+#include "buildtree/plugin_files.h"
 #include "buildtree/unit_record.h"
 #include "buildtree/unit_table.h"
 #include "buildtree/upgrade_table.h"
@@ -20,6 +22,11 @@ namespace buildtree {
 namespace {
 
 using enum TableExtent;
+
+constexpr std::string_view NAME_TEXT_FILES[] = {UNIT_NAMES_ENG_FILE, UNIT_NAMES_RUS_FILE,
+                                                BUILDING_NAMES_ENG_FILE, BUILDING_NAMES_RUS_FILE};
+constexpr std::string_view PASSWORD_TEXT_FILES[] = {"texts\\password.asm",
+                                                    "texts\\password_rus.asm"};
 
 // Grouped by the files that hold them, each entry with designated fields. An entry gives what the
 // game reads, not how the sample tree happens to lay it out.
@@ -39,8 +46,30 @@ constexpr TreeTable TABLES[] = {
     {.name = "icons_units_lg", .file = "include.asm", .element_size = 4, .count = 32},
     // Texts the game reads from a label to their 0: a unit's or building's name (the label the
     // name pointers give), a level password.
-    {.name = "name text", .element_size = 1, .extent = TERMINATOR, .family = true},
-    {.name = "password text", .element_size = 1, .extent = TERMINATOR, .family = true},
+    {.name = "name text",
+     .files = NAME_TEXT_FILES,
+     .element_size = 1,
+     .extent = TERMINATOR,
+     .family = true},
+    {.name = "password text",
+     .files = PASSWORD_TEXT_FILES,
+     .element_size = 1,
+     .extent = TERMINATOR,
+     .family = true},
+    // A mentat text of each language, under its dialog label up to its 0. A text is a few of
+    // the mentat's lines: a 0 more than 4 KB on ends none.
+    {.name = "dialog text",
+     .file = "texts\\dialogs_hack.asm",
+     .element_size = 1,
+     .extent = TERMINATOR,
+     .count = 4096,
+     .family = true},
+    {.name = "Russian dialog text",
+     .file = "texts\\dialogs_hack_RUS.asm",
+     .element_size = 1,
+     .extent = TERMINATOR,
+     .count = 4096,
+     .family = true},
 
     // -- rules, lists, palettes, sounds --
     // rules and lists
@@ -113,6 +142,20 @@ constexpr TreeTable TABLES[] = {
     {.name = "PL_upgrades_tbl", .file = UPGRADES_FILE, .count = UPGRADE_ROWS * UPGRADE_COLUMNS},
     {.name = "PL_upgrades_max", .file = UPGRADES_FILE, .count = UPGRADE_ROWS * UPGRADE_COLUMNS},
     {.name = "AI_upgrades_tbl", .file = UPGRADES_FILE, .count = UPGRADE_ROWS * UPGRADE_COLUMNS},
+
+    // plugin values, each file without a label: the palace's units, a word each for Atreides' four
+    // and Fremen's four, of which the game takes the low byte; the credits the Splurgeola cheat
+    // gives.
+    {.name = "palace units",
+     .file = PALACE_FILE,
+     .element_size = 1,
+     .count = 2 * 8,
+     .family = true},
+    {.name = "splurgeola credits",
+     .file = SPLURGEOLA_FILE,
+     .element_size = 4,
+     .count = 1,
+     .family = true},
 
     // palettes and sounds
     {.name = "game_palette",
@@ -194,13 +237,22 @@ constexpr TreeTable TABLES[] = {
      .file = "gfx\\mentat\\mentat.asm",
      .element_size = 1,
      .count = 1},
-    // A sprite frame (a configuration file's label, or the frame right after another): its part
-    // count less one, then six words a part (x, y, y offset, size, tile, x offset).
+    // A sprite frame of a file the configuration list includes (a label, or the frame right after
+    // another): its part count less one, then six words a part (x, y, y offset, size, tile, x
+    // offset).
     {.name = "sprite frame",
+     .included_by = "gfx\\sprites_gfx\\7_conf_sprites_cfgs.asm",
      .element_size = 2,
      .extent = DATA_COUNT,
      .count_base = 1,
      .count_unit = 6,
+     .family = true},
+    // A long word pair a sprite, its slot in the game's table and its first frame, for the game's
+    // 481 sprites. The file holds no label: the game includes it under its own.
+    {.name = "sprite_pointers",
+     .file = "gfx\\sprites_gfx\\2_main_sprites_ptrs.asm",
+     .element_size = 4,
+     .count = 2 * 481,
      .family = true},
     // The house-selection cursor's part count less one; six words a part follow it.
     {.name = "bigcrs_spr_cfg",
@@ -222,6 +274,11 @@ constexpr TreeTable TABLES[] = {
      .element_size = 4,
      .count = HOUSE_COUNT},
 
+    // The planet's colours in the ending, ten for each of the five houses.
+    {.name = "end_planet_pal",
+     .file = "gfx\\palettes\\ending.asm",
+     .element_size = 2,
+     .count = 5 * 10},
     {.name = "mod_pal2",
      .file = "gfx\\palettes\\ico_fact_pal.asm",
      .element_size = 2,
@@ -235,6 +292,13 @@ constexpr TreeTable TABLES[] = {
      .element_size = 1,
      .extent = COUNT,
      .count = 1},
+    // A byte a metatile of the tile set, as many as it has (the reader gives the count): its block
+    // type, and its colour on the radar (a file without a label, included under the game's own).
+    {.name = "blk_type_table", .file = "misc\\block_type.asm", .element_size = 1},
+    {.name = "radar colours",
+     .file = "misc\\radar_map_colors.asm",
+     .element_size = 1,
+     .family = true},
     // The metatiles the game places by itself, a word each.
     {.name = "bloom_block",
      .file = "gfx\\block_nums.asm",
@@ -293,6 +357,18 @@ const TreeTable& tree_table(std::string_view name)
     std::abort();
 }
 
+std::size_t tree_table_line(const AsmSource& source, const TreeTable& table)
+{
+    return table.family ? FILE_START : source.find_label(table.name).value_or(FILE_START);
+}
+
+TreeTable counted_tree_table(std::string_view name, std::size_t count)
+{
+    TreeTable table = tree_table(name);
+    table.count = count;
+    return table;
+}
+
 std::vector<AsmValue> read_tree_table_at(const AsmLayout& layout, const AsmSource& source,
                                          std::size_t label_line, const TreeTable& table)
 {
@@ -301,7 +377,8 @@ std::vector<AsmValue> read_tree_table_at(const AsmLayout& layout, const AsmSourc
     case COUNT:
         return layout.elements(label_line, size, table.count);
     case TERMINATOR:
-        return layout.elements_to(label_line, size, table.terminator);
+        return layout.elements_to(label_line, size, table.terminator,
+                                  table.count == 0 ? SIZE_MAX : table.count);
     case END_LABEL: {
         const std::optional<std::size_t> end = source.find_label(table.end_label);
         return end ? layout.elements_until(label_line, size, *end) : std::vector<AsmValue>{};
@@ -347,6 +424,18 @@ std::string write_tree_table(AsmSource& source, std::size_t label_line, const Tr
         how.name = std::string(table.name);
     }
     return write_table(source, label_line, values, how);
+}
+
+std::optional<TextRefusal> write_tree_text(AsmSource& source, std::size_t label_line,
+                                           const TreeTable& table, std::string_view text,
+                                           char quote)
+{
+    TableWrite how;
+    how.reach = TableReach::LISTED;
+    how.table = &table;
+    how.name = std::string(table.name);
+    how.quote = quote;
+    return write_table_text(source, label_line, text, how);
 }
 
 } // namespace buildtree

@@ -124,21 +124,11 @@ Problems list_refusal(std::string_view label, std::string_view why)
 } // namespace
 
 // The behaviour numbers: one per unit type from their label; in a file without it (the label may
-// stand in the file that includes this one) every byte datum in order, as such files were always
-// read.
+// stand in the file that includes this one) from the file's first byte.
 std::vector<AsmValue> script_id_values(const AsmSource& source)
 {
-    const AsmLayout layout(source);
-    if (source.find_label(SCRIPT_ID_LABEL)) {
-        return read_tree_table(layout, source, tree_table(SCRIPT_ID_LABEL));
-    }
-    std::vector<AsmValue> values;
-    for (const AsmValue& datum : layout.data()) {
-        if (datum.size == 1) {
-            values.push_back(datum);
-        }
-    }
-    return values;
+    const TreeTable& table = tree_table(SCRIPT_ID_LABEL);
+    return read_tree_table_at(AsmLayout(source), source, tree_table_line(source, table), table);
 }
 
 void read_unit_script_ids()
@@ -191,12 +181,8 @@ std::string unit_script_ids_bytes(std::string* refusal)
         TableWrite how;
         how.style = script_id_row(1, 1);
         const std::vector<std::optional<std::string>> values(texts.begin(), texts.end());
-        if (label) {
-            refused = write_tree_table(source, *label, tree_table(SCRIPT_ID_LABEL), values, how);
-        } else {
-            how.reach = TableReach::FILE_DATA;
-            write_table(source, 0, values, how);
-        }
+        const TreeTable& listed = tree_table(SCRIPT_ID_LABEL);
+        refused = write_tree_table(source, tree_table_line(source, listed), listed, values, how);
     }
     if (refusal != nullptr) {
         *refusal = refused;

@@ -9,7 +9,9 @@
 #include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
 
+#include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace buildtree {
@@ -146,24 +148,18 @@ Problems load_upgrades()
     return {};
 }
 
-bool write_upgrades_file(std::string* refusal)
+UpgradesFileBytes upgrades_new_bytes(const UpgradeTables& tables)
 {
     const std::filesystem::path path = resolve_tree_path(UPGRADES_FILE);
-    if (path.empty() || !state().upgrades_loaded) {
-        return false;
-    }
-    std::optional<AsmSource> source = AsmSource::read_file(path);
+    std::optional<AsmSource> source = path.empty() ? std::nullopt : AsmSource::read_file(path);
     if (!source) {
-        return write_tree_bytes(UPGRADES_FILE, upgrades_file_bytes(state().upgrade_tables));
+        return {upgrades_file_bytes(tables), ""};
     }
-    const std::string refused = change_upgrades(*source, state().upgrade_tables);
+    std::string refused = change_upgrades(*source, tables);
     if (!refused.empty()) {
-        if (refusal != nullptr) {
-            *refusal = refused;
-        }
-        return false;
+        return {"", std::move(refused)};
     }
-    return source->write(UPGRADES_FILE);
+    return {source->bytes(), ""};
 }
 
 int mission_number_from_slot(int slot)

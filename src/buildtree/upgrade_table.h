@@ -47,11 +47,14 @@ std::string upgrades_file_bytes(const UpgradeTables& tables);
 // cannot be read is reported ("cant read file upgrades.asm") and leaves them 0.
 Problems load_upgrades();
 
-// Writes the layer's tables into misc\upgrades.asm (change_upgrades; a file gone since the start
-// is written whole), atomically. False (file unchanged, nothing shown) when it cannot be written
-// or was never loaded (its tables would be zeros), with the reason in `refusal` when a table is
-// too short to take the rows the game reads and other data follow it.
-bool write_upgrades_file(std::string* refusal = nullptr);
+// The new bytes of misc\upgrades.asm for `tables`: the file with change_upgrades, or written whole
+// where there is none; or, with no bytes, the reason a table too short to take the rows the game
+// reads cannot grow where other data follow it.
+struct UpgradesFileBytes {
+    std::string bytes;
+    std::string refusal;
+};
+UpgradesFileBytes upgrades_new_bytes(const UpgradeTables& tables);
 
 // Mission number 1..9 of map slot 0..44; 0 for any other slot.
 int mission_number_from_slot(int slot);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace maps {
@@ -204,35 +205,6 @@ void report_unwritten(MapSaveResult& result, const std::string& tree_path)
     result.saved = false;
 }
 
-// Copies the row into the upgrade tables and rewrites the upgrades file.
-void save_upgrades(MapSaveResult& result, const UpgradeRowEdit& edit)
-{
-    if (edit.row < 1 || edit.row > buildtree::UPGRADE_ROWS) {
-        return;
-    }
-    if (!buildtree::state().upgrades_loaded) {
-        result.messages.push_back({"error", "file misc\\upgrades.asm was not loaded, it is not "
-                                            "rewritten | файл misc\\upgrades.asm не был загружен "
-                                            "и не перезаписывается"});
-        result.saved = false;
-        return;
-    }
-    auto& tables = buildtree::state().upgrade_tables;
-    for (std::size_t t = 0; t < 3; ++t) {
-        for (std::size_t c = 0; c < buildtree::UPGRADE_COLUMNS; ++c) {
-            tables[t + 1].values[static_cast<std::size_t>(edit.row)][c + 1] = edit.values[t][c];
-        }
-    }
-    std::string refusal;
-    if (buildtree::write_upgrades_file(&refusal)) {
-        result.upgrades_saved = true;
-    } else {
-        result.messages.push_back(
-            {"error", refusal.empty() ? "cant save data in upgrades.asm file" : refusal});
-        result.saved = false;
-    }
-}
-
 // The files of one Save, written together or not at all: each is staged beside its target, and
 // only when every one may be written are they put in place, so the map and its mission never
 // disagree. A spawn-point file to remove is checked with them and removed after.
@@ -301,6 +273,37 @@ void add_spawn_points(SaveSet& set, const std::string& mission_path)
     } else if (!mission_path.empty() && buildtree::tree_file_size(spawn_path) > 0) {
         set.remove(spawn_path);
     }
+}
+
+// Puts the upgrades file with the row's values into the set, the tables it was made from into
+// `tables`. False, with the message, when it may not be written: never loaded (its tables would be
+// zeros), or a table too short for the row where other data follow. A row of no table adds
+// nothing.
+bool add_upgrades(SaveSet& set, MapSaveResult& result, const UpgradeRowEdit& edit,
+                  std::optional<buildtree::UpgradeTables>& tables)
+{
+    if (edit.row < 1 || edit.row > buildtree::UPGRADE_ROWS) {
+        return true;
+    }
+    if (!buildtree::state().upgrades_loaded) {
+        result.messages.push_back({"error", "file misc\\upgrades.asm was not loaded, it is not "
+                                            "rewritten | файл misc\\upgrades.asm не был загружен "
+                                            "и не перезаписывается"});
+        return false;
+    }
+    tables = buildtree::state().upgrade_tables;
+    for (std::size_t t = 0; t < 3; ++t) {
+        for (std::size_t c = 0; c < buildtree::UPGRADE_COLUMNS; ++c) {
+            (*tables)[t + 1].values[static_cast<std::size_t>(edit.row)][c + 1] = edit.values[t][c];
+        }
+    }
+    const buildtree::UpgradesFileBytes file = buildtree::upgrades_new_bytes(*tables);
+    if (!file.refusal.empty()) {
+        result.messages.push_back({"error", file.refusal});
+        return false;
+    }
+    set.write(buildtree::UPGRADES_FILE, file.bytes);
+    return true;
 }
 
 } // namespace
@@ -413,17 +416,23 @@ MapSaveResult save_map_and_mission(const MissionForm& form, int slot, MapSaveMod
         set.write(mission_path, mission_file_bytes(form, checks));
     }
     add_spawn_points(set, mission_path);
-    result.saved = true;
-    if (!set.commit()) {
-        result.saved = false;
-    } else {
-        result.play_jingle = true;
-        if (mode != MapSaveMode::MAP_ONLY) {
-            state().map_changed = 0; // the order numbers given at load are in the file now
-        }
+    // The upgrades are one of the set: a file that cannot take them leaves the map and mission
+    // unwritten too, so nothing is saved that the page would still show as unsaved.
+    std::optional<buildtree::UpgradeTables> upgraded;
+    if (upgrades != nullptr && !add_upgrades(set, result, *upgrades, upgraded)) {
+        return result;
     }
-    if (upgrades != nullptr) {
-        save_upgrades(result, *upgrades);
+    if (!set.commit()) {
+        return result;
+    }
+    result.saved = true;
+    result.play_jingle = true;
+    if (mode != MapSaveMode::MAP_ONLY) {
+        state().map_changed = 0; // the order numbers given at load are in the file now
+    }
+    if (upgraded) {
+        buildtree::state().upgrade_tables = *upgraded;
+        result.upgrades_saved = true;
     }
     return result;
 }

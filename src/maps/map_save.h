@@ -98,9 +98,10 @@ std::string spawn_file_bytes();
 
 // The map Save of slot `slot` (expanded-map option as the build options hold it): checks, then the
 // files of `mode`, misc\upgrades.asm when `upgrades` is given (in every mode) and the spawn-point
-// file, each written atomically. A file that cannot be written (or an old spawn-point file that
-// cannot be removed) gets a message; the other files are still written. Refused while no map is
-// loaded or the loaded mission is damaged.
+// file, written as one set: a file that cannot be written gets a message naming it and why, and
+// none of them is written (nor is any when the upgrades file was never loaded or refuses the row).
+// An old spawn-point file that cannot be removed after the set is written gets a message. Refused
+// while no map is loaded or the loaded mission is damaged.
 MapSaveResult save_map_and_mission(const MissionForm& form, int slot, MapSaveMode mode,
                                    MissionRules rules, std::string_view expanded_map_option,
                                    const UpgradeRowEdit* upgrades = nullptr);

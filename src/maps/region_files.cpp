@@ -45,16 +45,13 @@ std::int64_t value_at(const std::vector<AsmValue>& values, std::size_t k)
     return k < values.size() ? values[k].number().value_or(0) : 0;
 }
 
-// The palette rows: the table under palette_region, or every value of the file when no line
+// The palette rows: the table under palette_region, or from the file's first word when no line
 // bears that label.
 std::vector<AsmValue> palette_values(const AsmSource& source)
 {
-    const AsmLayout layout(source);
     const buildtree::TreeTable& table = buildtree::tree_table("palette_region");
-    if (source.find_label(table.name)) {
-        return buildtree::read_tree_table(layout, source, table);
-    }
-    return layout.data();
+    return buildtree::read_tree_table_at(AsmLayout(source), source,
+                                         buildtree::tree_table_line(source, table), table);
 }
 
 // Row `row` is the row-th group of REGION_PALETTE_COLOURS values however the lines split them;

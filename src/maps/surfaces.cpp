@@ -53,16 +53,8 @@ std::array<std::int16_t*, 9> tail_fields(Surface& s)
 //   spice, holes, radar, bullet, reserved
 constexpr std::size_t RECORD_WORDS = 14;
 
-// The list's entry `name` with the count of elements the file gives.
-buildtree::TreeTable counted(std::string_view name, std::size_t count)
-{
-    buildtree::TreeTable table = buildtree::tree_table(name);
-    table.count = count;
-    return table;
-}
-
 // Both files hold no label: their tables start at the first byte the file lays out.
-constexpr std::size_t FILE_START = 0;
+using buildtree::FILE_START;
 
 void set_record(Surface& s, const std::vector<buildtree::AsmValue>& words, std::size_t first)
 {
@@ -141,7 +133,7 @@ void load_main_file(std::vector<Surface>& table, buildtree::Problems& problems)
     // "; name:" comment before its first word. Without a count, record 0 is read.
     const std::vector<buildtree::AsmValue> words = buildtree::read_tree_table_at(
         layout, *source, FILE_START,
-        counted("surfaces", std::max<std::size_t>(count, 1) * RECORD_WORDS));
+        buildtree::counted_tree_table("surfaces", std::max<std::size_t>(count, 1) * RECORD_WORDS));
     std::string label;
     std::size_t line = 0;
     for (std::size_t index = 0; index * RECORD_WORDS < words.size(); ++index) {
@@ -163,9 +155,9 @@ void load_crater_file(std::vector<Surface>& table, buildtree::Problems& problems
         return;
     }
     // Byte k is surface k's crater kind, however the lines lay the bytes out.
-    const std::vector<buildtree::AsmValue> kinds =
-        buildtree::read_tree_table_at(buildtree::AsmLayout(*source), *source, FILE_START,
-                                      counted("surface_crater_kinds", table.size()));
+    const std::vector<buildtree::AsmValue> kinds = buildtree::read_tree_table_at(
+        buildtree::AsmLayout(*source), *source, FILE_START,
+        buildtree::counted_tree_table("surface_crater_kinds", table.size()));
     for (std::size_t k = 0; k < kinds.size(); ++k) {
         table[k].holes_type = static_cast<std::uint8_t>(kinds[k].number().value_or(0));
     }
@@ -225,8 +217,8 @@ FileBytes table_file_bytes(const char* file, std::string_view name,
     if (!source || buildtree::AsmLayout(*source).data().empty()) {
         return {buildtree::tree_text_bytes(lines), ""};
     }
-    std::string refusal =
-        buildtree::write_tree_table(*source, FILE_START, counted(name, values.size()), values, how);
+    std::string refusal = buildtree::write_tree_table(
+        *source, FILE_START, buildtree::counted_tree_table(name, values.size()), values, how);
     return {refusal.empty() ? source->bytes() : "", refusal};
 }
 

@@ -28,6 +28,15 @@ std::int64_t value_of(const buildtree::AsmValue& value)
     return value.number().value_or(0);
 }
 
+// The listed table of a byte per metatile, one for each metatile of the tile set.
+std::vector<buildtree::AsmValue> metatile_bytes(const buildtree::AsmSource& source,
+                                                buildtree::TreeTable table)
+{
+    table.count = std::size_t(state().metatile_count) + 1;
+    return buildtree::read_tree_table_at(buildtree::AsmLayout(source), source,
+                                         buildtree::tree_table_line(source, table), table);
+}
+
 } // namespace
 
 void load_block_types()
@@ -39,9 +48,9 @@ void load_block_types()
     if (!source) {
         return;
     }
-    // One entry per metatile number, from every byte value of the file however its lines split
-    // them; values past metatile_count are ignored.
-    const std::vector<buildtree::AsmValue> values = asm_data_values(*source, 1);
+    // One byte per metatile number however the lines lay them out, as many as the tile set has.
+    const std::vector<buildtree::AsmValue> values =
+        metatile_bytes(*source, buildtree::tree_table("blk_type_table"));
     for (std::size_t n = 0; n < values.size() && n < s.block_types.size(); ++n) {
         const auto type = static_cast<std::uint8_t>(value_of(values[n]));
         s.block_types[n] = type;
@@ -124,7 +133,8 @@ buildtree::Problems load_radar_colors()
         return {{"error", "problem with radar_map_colors.asm file."}};
     }
     allocate_metatile_tables();
-    const std::vector<buildtree::AsmValue> values = asm_data_values(*source, 1);
+    const std::vector<buildtree::AsmValue> values =
+        metatile_bytes(*source, buildtree::tree_table("radar colours"));
     for (std::size_t n = 0; n < values.size() && n < s.radar_colour_index.size(); ++n) {
         // The value is kept as the file gives it, so $0E and the house flag $FF both survive a
         // Save; a number past row 3's sixteen colours shows black.

@@ -297,9 +297,11 @@ buildtree::Problems load_ending_palettes()
     if (!source) {
         return {{"!", "ending.asm"}};
     }
-    // Set r is the r-th group of ten colour words of the file, however they are split over lines;
-    // the table holds five sets, further words are ignored.
-    const std::vector<buildtree::AsmValue> values = asm_data_values(*source, 2);
+    // Set r is the r-th group of ten colour words of the table, however they are split over lines
+    // (a file without its label holds them from its first word).
+    const buildtree::TreeTable& table = buildtree::tree_table("end_planet_pal");
+    const std::vector<buildtree::AsmValue> values = buildtree::read_tree_table_at(
+        buildtree::AsmLayout(*source), *source, buildtree::tree_table_line(*source, table), table);
     for (std::size_t row = 1; row <= ENDING_ROWS && (row - 1) * ENDING_COLOURS < values.size();
          ++row) {
         ScreenPaletteRow& target = s.ending_palettes[row];
@@ -327,7 +329,7 @@ std::vector<std::string> ending_palette_lines()
     return lines;
 }
 
-bool write_ending_palettes()
+bool write_ending_palettes(std::string* refusal)
 {
     std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(ENDING);
     if (!source) {
@@ -341,13 +343,21 @@ bool write_ending_palettes()
             words.emplace_back(colour_word_to_write(state().ending_palettes[row], c));
         }
     }
-    // The file has no labels: its colour words are the table, new ones added at its end.
+    const buildtree::TreeTable& table = buildtree::tree_table("end_planet_pal");
+    const std::size_t line = buildtree::tree_table_line(*source, table);
+    const std::size_t laid_out =
+        buildtree::read_tree_table_at(buildtree::AsmLayout(*source), *source, line, table).size();
     buildtree::TableWrite how;
-    how.reach = buildtree::TableReach::FILE_DATA;
     how.per_line = ENDING_COLOURS;
     how.directive = "dc.w";
-    buildtree::write_table(
-        *source, 0, colour_texts(words, asm_data_values(*source, 2).size(), ENDING_COLOURS), how);
+    const std::string refused = buildtree::write_tree_table(
+        *source, line, table, colour_texts(words, laid_out, ENDING_COLOURS), how);
+    if (!refused.empty()) {
+        if (refusal != nullptr) {
+            *refusal = refused;
+        }
+        return false;
+    }
     return source->write(ENDING);
 }
 

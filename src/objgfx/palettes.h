@@ -43,8 +43,9 @@ buildtree::Problems load_ending_palettes();
 std::vector<std::string> ending_palette_lines();
 
 // Writes rows 1..5 into ending.asm in place, as write_game_palettes does (colour 0 is never
-// written). False when it could not be written; the file is then as it was.
-bool write_ending_palettes();
+// written). False when it could not be written, with the refusal's text when its colours could
+// not be put in; the file is then as it was.
+bool write_ending_palettes(std::string* refusal = nullptr);
 
 // Reads a screen palette file into screen palette row `row` (reported "!" with the path when it
 // cannot be opened; the row then keeps its colours and path).

@@ -70,13 +70,6 @@ bool refuse_config_line(const std::string& path, buildtree::Problems& problems)
     return false;
 }
 
-// The file name an include or incbin line names, its quotes dropped.
-std::string included_path(const buildtree::AsmSource& source, std::size_t line)
-{
-    const std::string field(source.statement(line).operand_field(source.text(line)));
-    return buildtree::parse_asm_quoted(field).value_or(field);
-}
-
 void read_path_file(buildtree::Problems& problems)
 {
     State& s = state();
@@ -101,7 +94,7 @@ void read_path_file(buildtree::Problems& problems)
             s.sprite_gfx_files[next].label = statement.label;
         }
         if (has_incbin) {
-            s.sprite_gfx_files[next].path = included_path(*source, i);
+            s.sprite_gfx_files[next].path = buildtree::incbin_file(statement);
             ++next;
         }
     }
@@ -198,7 +191,7 @@ void link_parts()
 bool read_conf_file(buildtree::Problems& problems)
 {
     const std::optional<buildtree::AsmSource> source =
-        buildtree::AsmSource::read("gfx\\sprites_gfx\\7_conf_sprites_cfgs.asm");
+        buildtree::AsmSource::read(buildtree::tree_table("sprite frame").included_by);
     if (!source) {
         problems.push_back({"!", "7_conf_sprites_cfgs.asm"});
         return true;
@@ -215,7 +208,7 @@ bool read_conf_file(buildtree::Problems& problems)
             return false;
         }
         if (source->statement(i).is("include") &&
-            !load_sprite_cfg(included_path(*source, i), problems)) {
+            !load_sprite_cfg(buildtree::include_file(source->statement(i)), problems)) {
             return false;
         }
     }
@@ -304,8 +297,10 @@ void load_sprite_pointers(buildtree::Problems& problems)
         return;
     }
     // The long words come in pairs: the sprite's slot, which is not used, then its
-    // configuration, however the pairs are split over lines.
-    const std::vector<buildtree::AsmValue> values = asm_data_values(*source, 4);
+    // configuration, however the pairs are laid out.
+    const std::vector<buildtree::AsmValue> values =
+        buildtree::read_tree_table_at(buildtree::AsmLayout(*source), *source, buildtree::FILE_START,
+                                      buildtree::tree_table("sprite_pointers"));
     for (std::size_t k = 1; k < values.size() && s.sprite_pointers.size() < SPRITE_POINTERS;
          k += 2) {
         s.sprite_pointers.push_back(cut_at(values[k].text, "|"));
@@ -392,6 +387,7 @@ private:
             if (words.empty()) {
                 return true;
             }
+            m_frames[slot].line = start;
             if (!fill_frame(m_frames[slot], words, m_layout)) {
                 return false;
             }

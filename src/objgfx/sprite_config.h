@@ -55,6 +55,7 @@ struct ScannedFrame {
     std::vector<SpritePart> parts;
     // Six words a part; none for a part the count announced whose words the file lacks.
     std::vector<std::vector<buildtree::AsmValue>> part_words;
+    std::size_t line = 0; // the line its words are read from: its label's, or its count's
 };
 
 // The frames of a configuration file; entry 0 holds what comes before the first label. A label

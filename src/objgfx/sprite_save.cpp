@@ -4,6 +4,7 @@
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_tables.h"
 #include "objgfx/sprite_config.h"
 #include "platform/os/atomic_file.h"
 
@@ -136,8 +137,9 @@ std::optional<std::string> replace_sprite_part_line(std::string_view file_bytes,
     if (!frames || frame == 0 || frame >= frames->size() ||
         part >= (*frames)[frame].part_words.size() || (*frames)[frame].part_words[part].empty())
         return std::nullopt;
-    const std::vector<buildtree::AsmValue>& words = (*frames)[frame].part_words[part];
-    const SpritePart& old = (*frames)[frame].parts[part];
+    const ScannedFrame& scanned = (*frames)[frame];
+    const std::vector<buildtree::AsmValue>& words = scanned.part_words[part];
+    const SpritePart& old = scanned.parts[part];
     // Only the fields that now mean something else are written; the others keep their text.
     const std::pair<bool, std::string> fields[SPRITE_PART_FIELDS] = {
         {old.x != value.x, word_like(words[0], value.x)},
@@ -146,15 +148,18 @@ std::optional<std::string> replace_sprite_part_line(std::string_view file_bytes,
         {old.size_code != value.size_code, value.size_code},
         {sprite_tile_field(old) != sprite_tile_field(value), sprite_tile_field(value)},
         {old.x_offset != value.x_offset, word_like(words[5], value.x_offset)}};
+    // The frame's words: its count, then six a part.
+    std::vector<std::optional<std::string>> frame_words(1 + (part + 1) * SPRITE_PART_FIELDS);
     for (std::size_t k = 0; k < SPRITE_PART_FIELDS; ++k) {
-        if (!fields[k].first)
-            continue;
-        // A word a repeat or bytes lay out has no operand of its own to take the field.
-        const buildtree::AsmValue& word = words[k];
-        if (word.composed || word.form != buildtree::AsmDatumForm::VALUE)
-            return std::nullopt;
-        source.set_operand(word.line, word.operand, fields[k].second);
+        if (fields[k].first)
+            frame_words[1 + part * SPRITE_PART_FIELDS + k] = fields[k].second;
     }
+    buildtree::TableWrite how;
+    how.name = scanned.label;
+    if (!buildtree::write_tree_table(source, scanned.line, buildtree::tree_table("sprite frame"),
+                                     frame_words, how)
+             .empty())
+        return std::nullopt;
     return source.bytes();
 }
 

@@ -44,7 +44,9 @@ std::string sprite_part_line(const SpritePart& part);
 // The configuration file's bytes with the data line of part `part` of frame `frame` (counted
 // from the file's first label, 1-based as scan_sprite_cfg counts) holding the part: each field
 // that now means something else takes the text sprite_part_line writes, and every other byte of
-// the file stays. None when the file has no such line.
+// the file stays (a field a repeat lays out splits its line). None when the file has no such
+// part, or when a field to write shares its datum with another (two words in one dc.l, a word of
+// two dc.b).
 std::optional<std::string> replace_sprite_part_line(std::string_view file_bytes, std::size_t frame,
                                                     std::size_t part, const SpritePart& value);
 

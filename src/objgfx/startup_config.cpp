@@ -164,19 +164,22 @@ void load_face_positions()
     }
     auto& mentats = state().mentat_palettes;
     // Ten positions, each the next two words however the lines split them: the five eyes of
-    // eyes_pos, then the five mouths of mouth_pos; a file without those labels, its words.
-    std::vector<buildtree::AsmValue> words;
+    // eyes_pos, then the five mouths of mouth_pos. Without its label a table is read on from the
+    // one before it (the eyes from the file's first word).
     const buildtree::TreeTable& eyes = buildtree::tree_table("eyes_pos");
     const buildtree::TreeTable& mouths = buildtree::tree_table("mouth_pos");
-    if (source->find_label(eyes.name) && source->find_label(mouths.name)) {
-        const buildtree::AsmLayout layout(*source);
-        words = buildtree::read_tree_table(layout, *source, eyes);
+    const buildtree::AsmLayout layout(*source);
+    const std::size_t eyes_line = source->find_label(eyes.name).value_or(buildtree::FILE_START);
+    std::vector<buildtree::AsmValue> words;
+    if (const std::optional<std::size_t> mouths_line = source->find_label(mouths.name)) {
+        words = buildtree::read_tree_table_at(layout, *source, eyes_line, eyes);
         words.resize(eyes.count, buildtree::AsmValue{});
         const std::vector<buildtree::AsmValue> mouth_words =
-            buildtree::read_tree_table(layout, *source, mouths);
+            buildtree::read_tree_table_at(layout, *source, *mouths_line, mouths);
         words.insert(words.end(), mouth_words.begin(), mouth_words.end());
     } else {
-        words = asm_data_values(*source, 2);
+        words =
+            buildtree::read_on_from_tree_table(layout, eyes_line, eyes, eyes.count + mouths.count);
     }
     for (int n = 1; n <= 10 && std::size_t(2 * n - 2) < words.size(); ++n) {
         const std::size_t k = std::size_t(2 * n - 2);
@@ -222,7 +225,8 @@ buildtree::Problems load_intro_flags()
     if (!source) {
         return {{"!", "intro.asm"}};
     }
-    const std::vector<buildtree::AsmValue> bytes = asm_data_values(*source, 1);
+    const std::vector<buildtree::AsmValue> bytes =
+        buildtree::read_tree_table(*source, buildtree::tree_table("intro_ships_flag"));
     state().intro_flags = static_cast<std::uint8_t>(bytes.empty() ? 0 : value_of(bytes.front()));
     return {};
 }

@@ -6,17 +6,21 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
+#include "buildtree/tree_file_set.h"
+#include "buildtree/tree_tables.h"
+#include "buildtree/tree_text.h"
+#include "buildtree/write_refusal.h"
 #include "objgfx/animations.h"
 #include "objgfx/blocks.h"
 #include "objgfx/tiles.h"
 #include "objgfx/tree_lines.h"
-#include "platform/os/atomic_file.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace objgfx {
 
@@ -49,25 +53,39 @@ std::string hex(unsigned value)
     return text;
 }
 
-// Makes the byte values of a file of one value per metatile read as `values`: a value that reads
-// as another number takes the new one's text, values the file lacks are added ten a line after
-// its last, and every other byte stays. A missing file is made from `new_file`'s lines.
-bool write_metatile_values(const char* tree_path, std::span<const std::uint8_t> values,
-                           std::vector<std::string> (*new_file)(std::span<const std::uint8_t>))
+// A file's new bytes, or why they cannot be made (nothing is then written).
+struct NewBytes {
+    std::string bytes;
+    std::string refusal;
+};
+
+// The new bytes of the listed table of one byte per metatile in `tree_path` that reads as
+// `values`: a value that reads as another number takes the new one's text, values the table lacks
+// are added ten a line after its last, and every other byte stays. A missing file is made from
+// `new_file`'s lines; no bytes and the refusal when the values cannot be put in.
+NewBytes metatile_values_bytes(const char* tree_path, const buildtree::TreeTable& listed,
+                               std::span<const std::uint8_t> values,
+                               std::vector<std::string> (*new_file)(std::span<const std::uint8_t>))
 {
     std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(tree_path);
     if (!source) {
-        return buildtree::write_tree_lines(tree_path, new_file(values));
+        return {buildtree::tree_text_bytes(new_file(values)), ""};
     }
     std::vector<std::optional<std::string>> texts;
     for (const std::uint8_t value : values) {
         texts.emplace_back(hex(value));
     }
+    buildtree::TreeTable table = listed;
+    table.count = values.size();
     buildtree::TableWrite how;
-    how.reach = buildtree::TableReach::FILE_DATA;
     how.per_line = 10;
-    buildtree::write_table(*source, 0, texts, how);
-    return source->write(tree_path);
+    how.directive = "dc.b";
+    std::string refusal = buildtree::write_tree_table(
+        *source, buildtree::tree_table_line(*source, table), table, texts, how);
+    if (!refusal.empty()) {
+        return {"", std::move(refusal)};
+    }
+    return {source->bytes(), ""};
 }
 
 // Ten values a line; a full line ends with the range of its metatile numbers, each cut to three
@@ -93,6 +111,67 @@ void append_value_rows(std::vector<std::string>& lines, std::span<const std::str
         lines.push_back(line);
     }
 }
+
+NewBytes block_animations_bytes(std::span<const AnimationRow> rows)
+{
+    std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(BLOCK_ANIMATIONS_FILE);
+    if (!source) {
+        return {buildtree::tree_text_bytes(block_animation_lines(rows)), ""};
+    }
+    // Each labelled run of rows is one animation's words; animations the rows do not hold stay
+    // as they are, and so do the labels include.asm names.
+    for (std::size_t first = 0; first < rows.size();) {
+        std::size_t end = first + 1;
+        while (end < rows.size() && rows[end].label.empty()) {
+            ++end;
+        }
+        if (rows[first].label.empty()) {
+            first = end;
+            continue;
+        }
+        std::vector<std::optional<std::string>> words;
+        for (std::size_t r = first; r < end; ++r) {
+            words.emplace_back(
+                hex(static_cast<std::uint16_t>(buildtree::read_number(rows[r].metatile))));
+            words.emplace_back(
+                hex(static_cast<std::uint16_t>(buildtree::read_number(rows[r].time))));
+        }
+        const std::size_t line = buildtree::find_or_add_label(*source, rows[first].label);
+        std::string next;
+        const buildtree::TreeTable table = animation_table(*source, line, next);
+        buildtree::TableWrite how;
+        // A new animation's frames are laid out as block_animation_lines lays them out.
+        how.style = "\t\tdc.w\t$0,\t$0";
+        how.per_line = 2;
+        how.rest = buildtree::TableRest::CUT;
+        how.name = rows[first].label;
+        if (std::string refusal = buildtree::write_tree_table(*source, line, table, words, how);
+            !refusal.empty()) {
+            return {"", refusal};
+        }
+        first = end;
+    }
+    return {source->bytes(), ""};
+}
+
+std::string as_text(const std::vector<std::uint8_t>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The file of the set at `tree_path`, known to the user by the name its path ends in.
+void add_file(buildtree::TreeFileSet& set, const char* tree_path, std::string bytes)
+{
+    const std::string_view path(tree_path);
+    const std::string name(path.substr(path.find_last_of('\\') + 1));
+    set.add(tree_path, std::move(bytes),
+            buildtree::with_tree_reason(
+                buildtree::nothing_saved_text("cant save " + name +
+                                              " file | не могу сохранить файл " + name),
+                tree_path));
+}
+
+constexpr const char* ERROR_TITLE = "error | ошибка";
 
 } // namespace
 
@@ -157,30 +236,6 @@ std::vector<std::uint8_t> metatile_word_bytes(std::span<const Metatile> metatile
     return bytes;
 }
 
-TilesetWrite write_tileset_files()
-{
-    State& s = state();
-    const std::size_t count = std::min<std::size_t>(s.metatile_count, s.metatiles.size());
-    const std::span<Metatile> metatiles(s.metatiles.data(), count);
-    if (number_metatile_tiles(metatiles) > MAX_SAVED_TILES) {
-        return TilesetWrite::TOO_MANY_TILES;
-    }
-    const std::vector<std::uint8_t> tiles = numbered_tile_bytes(metatiles);
-    const std::vector<std::uint8_t> words = metatile_word_bytes(metatiles);
-    const auto tileset_path = buildtree::resolve_tree_path("gfx\\game.smd");
-    const auto metatiles_path = buildtree::resolve_tree_path("gfx\\metatiles.bin");
-    if (tileset_path.empty() || metatiles_path.empty()) {
-        return TilesetWrite::FAILED;
-    }
-    // Staged together, so the tree never holds a tile set that the metatiles do not match.
-    os::TreeWriter writer;
-    writer.stage(tileset_path,
-                 std::string_view(reinterpret_cast<const char*>(tiles.data()), tiles.size()));
-    writer.stage(metatiles_path,
-                 std::string_view(reinterpret_cast<const char*>(words.data()), words.size()));
-    return writer.commit() ? TilesetWrite::WRITTEN : TilesetWrite::FAILED;
-}
-
 std::vector<std::string> block_type_lines(std::span<const std::uint8_t> values)
 {
     std::vector<std::string> lines = {
@@ -215,61 +270,6 @@ std::vector<std::string> radar_colour_lines(std::span<const std::uint8_t> values
     return lines;
 }
 
-bool write_block_types(std::span<const std::uint8_t> values)
-{
-    return write_metatile_values(BLOCK_TYPES_FILE, values, block_type_lines);
-}
-
-bool write_radar_colours(std::span<const std::uint8_t> values)
-{
-    return write_metatile_values(RADAR_COLOURS_FILE, values, radar_colour_lines);
-}
-
-std::string write_block_animations(std::span<const AnimationRow> rows)
-{
-    const std::string failed = "cant save blk_anims.asm file";
-    std::optional<buildtree::AsmSource> source = buildtree::AsmSource::read(BLOCK_ANIMATIONS_FILE);
-    if (!source) {
-        return buildtree::write_tree_lines(BLOCK_ANIMATIONS_FILE, block_animation_lines(rows))
-                   ? ""
-                   : failed;
-    }
-    // Each labelled run of rows is one animation's words; animations the rows do not hold stay
-    // as they are, and so do the labels include.asm names.
-    for (std::size_t first = 0; first < rows.size();) {
-        std::size_t end = first + 1;
-        while (end < rows.size() && rows[end].label.empty()) {
-            ++end;
-        }
-        if (rows[first].label.empty()) {
-            first = end;
-            continue;
-        }
-        std::vector<std::optional<std::string>> words;
-        for (std::size_t r = first; r < end; ++r) {
-            words.emplace_back(
-                hex(static_cast<std::uint16_t>(buildtree::read_number(rows[r].metatile))));
-            words.emplace_back(
-                hex(static_cast<std::uint16_t>(buildtree::read_number(rows[r].time))));
-        }
-        const std::size_t line = buildtree::find_or_add_label(*source, rows[first].label);
-        std::string next;
-        const buildtree::TreeTable table = animation_table(*source, line, next);
-        buildtree::TableWrite how;
-        // A new animation's frames are laid out as block_animation_lines lays them out.
-        how.style = "\t\tdc.w\t$0,\t$0";
-        how.per_line = 2;
-        how.rest = buildtree::TableRest::CUT;
-        how.name = rows[first].label;
-        if (std::string refusal = buildtree::write_tree_table(*source, line, table, words, how);
-            !refusal.empty()) {
-            return refusal;
-        }
-        first = end;
-    }
-    return source->write(BLOCK_ANIMATIONS_FILE) ? "" : failed;
-}
-
 std::vector<std::string> block_animation_lines(std::span<const AnimationRow> rows)
 {
     std::vector<std::string> lines = {
@@ -288,6 +288,57 @@ std::vector<std::string> block_animation_lines(std::span<const AnimationRow> row
         lines.push_back("\t\tdc.w\t" + hex(metatile) + ",\t" + hex(time));
     }
     return lines;
+}
+
+buildtree::Problems write_metatile_files(const MetatileFiles& files)
+{
+    // Staged together, so the tree never holds a tile set that the metatiles, their types, radar
+    // colours or animations do not match.
+    buildtree::TreeFileSet set;
+    if (files.tileset) {
+        State& s = state();
+        const std::size_t count = std::min<std::size_t>(s.metatile_count, s.metatiles.size());
+        const std::span<Metatile> metatiles(s.metatiles.data(), count);
+        if (number_metatile_tiles(metatiles) > MAX_SAVED_TILES) {
+            return {{ERROR_TITLE,
+                     "the tile set needs more than 2048 tiles: nothing was saved. clear some "
+                     "metatiles first.\n\nнабору тайлов нужно больше 2048 тайлов: ничего не "
+                     "сохранено. сначала очистите какие-то метатайлы."}};
+        }
+        add_file(set, "gfx\\game.smd", as_text(numbered_tile_bytes(metatiles)));
+        add_file(set, "gfx\\metatiles.bin", as_text(metatile_word_bytes(metatiles)));
+    }
+    if (files.animations) {
+        NewBytes animations = block_animations_bytes(*files.animations);
+        if (!animations.refusal.empty()) {
+            return {{ERROR_TITLE, buildtree::nothing_saved_text(animations.refusal)}};
+        }
+        add_file(set, BLOCK_ANIMATIONS_FILE, std::move(animations.bytes));
+    }
+    const struct {
+        const std::optional<std::span<const std::uint8_t>>& values;
+        const char* file;
+        const char* table;
+        std::vector<std::string> (*new_file)(std::span<const std::uint8_t>);
+    } value_files[] = {
+        {files.block_types, BLOCK_TYPES_FILE, "blk_type_table", block_type_lines},
+        {files.radar_colours, RADAR_COLOURS_FILE, "radar colours", radar_colour_lines},
+    };
+    for (const auto& file : value_files) {
+        if (!file.values) {
+            continue;
+        }
+        NewBytes bytes = metatile_values_bytes(file.file, buildtree::tree_table(file.table),
+                                               *file.values, file.new_file);
+        if (!bytes.refusal.empty()) {
+            return {{ERROR_TITLE, buildtree::nothing_saved_text(bytes.refusal)}};
+        }
+        add_file(set, file.file, std::move(bytes.bytes));
+    }
+    if (const std::optional<std::string> unwritten = set.write()) {
+        return {{ERROR_TITLE, *unwritten}};
+    }
+    return {};
 }
 
 } // namespace objgfx

@@ -1,7 +1,6 @@
 // Shared text cuts.
 #include "objgfx/tree_lines.h"
 
-#include "buildtree/asm_layout.h"
 #include "buildtree/asm_text.h"
 
 #include <algorithm>
@@ -33,18 +32,6 @@ std::string trim_field(std::string_view text)
         return {};
     }
     return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
-
-std::vector<buildtree::AsmValue> asm_data_values(const buildtree::AsmSource& source, int size)
-{
-    std::vector<buildtree::AsmValue> values;
-    const buildtree::AsmLayout layout(source);
-    for (const buildtree::AsmValue& datum : layout.data()) {
-        if (datum.size == size) {
-            values.push_back(datum);
-        }
-    }
-    return values;
 }
 
 } // namespace objgfx

@@ -1,5 +1,5 @@
-// The small text cuts the graphics readers share, the tree's line reader under the name they
-// call it by, and the data of a label-less assembler file.
+// The small text cuts the graphics readers share, and the tree's line reader under the name they
+// call it by.
 #pragma once
 
 #include "buildtree/asm_source.h"
@@ -23,8 +23,5 @@ std::string remove_chars(std::string_view text, std::string_view chars);
 
 // The text without blanks and tabs at both ends.
 std::string trim_field(std::string_view text);
-
-// Every value of the source's data lines of `size` bytes (1, 2 or 4), labels or not, in order.
-std::vector<buildtree::AsmValue> asm_data_values(const buildtree::AsmSource& source, int size);
 
 } // namespace objgfx

@@ -20,6 +20,10 @@ namespace screens {
 
 namespace {
 
+// The console places sprites by nine-bit coordinates, so no cursor spans more than this plane:
+// a part placed farther off is cut at its edge.
+constexpr int SPRITE_PLANE_SIZE = 512;
+
 ui::Picture paint_part(const CursorPart& part, const std::vector<std::uint8_t>& tiles)
 {
     const int w = objgfx::sprite_width(part.sprite.size_code);
@@ -110,7 +114,8 @@ ui::Picture compose_cursor(std::vector<CursorPart>& parts, const std::vector<std
         width = std::max(width, part.sprite.x_offset + part.plain.width());
         height = std::max(height, part.sprite.y_offset + part.plain.height());
     }
-    ui::Picture cursor(std::max(width, 1), std::max(height, 1), 32, key | 0xFF000000u);
+    ui::Picture cursor(std::clamp(width, 1, SPRITE_PLANE_SIZE),
+                       std::clamp(height, 1, SPRITE_PLANE_SIZE), 32, key | 0xFF000000u);
     ui::Drawing drawing(cursor);
     for (const CursorPart& part : parts) {
         drawing.draw_picture_alpha(part.mirrored, part.sprite.x_offset, part.sprite.y_offset);

@@ -19,8 +19,9 @@ constexpr int CURSOR_TILE_BASE = 1980;
 // values a part (parts 0..count; a part the values do not reach stays empty).
 void parse_cursor_definition(const buildtree::AsmSource& source, std::vector<CursorPart>& parts);
 
-// Paints every part and composes them into one picture (cursor colour 0 transparent); a part
-// whose tiles lie outside `tiles` shows nothing of them.
+// Paints every part and composes them into one picture (cursor colour 0 transparent) of at most
+// the console's 512 x 512 sprite plane, a part past it cut at its edge; a part whose tiles lie
+// outside `tiles` shows nothing of them.
 ui::Picture compose_cursor(std::vector<CursorPart>& parts, const std::vector<std::uint8_t>& tiles);
 
 // Reads the tile file and the definition (each missing one reported by its file name) and makes

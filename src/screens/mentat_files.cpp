@@ -309,13 +309,20 @@ std::vector<std::uint8_t> mentat_palette_bytes(const MentatPalette& palette)
 
 namespace {
 
-// True for the line that holds the Fremen mentat's setting: its label, or its equate.
+// The equate that gives the Fremen mentat's setting beside its byte.
+bool is_mentat_equate(const buildtree::AsmStatement& statement)
+{
+    return !statement.operands.empty() && statement.label == "mentat_fremen_use_alt_cfg" &&
+           (statement.is("equ") || statement.is("="));
+}
+
+// True for the line that holds the Fremen mentat's setting: its byte's label (with the byte or
+// alone on its line), or its equate.
 bool is_mentat_setting(const buildtree::AsmStatement& statement)
 {
-    return !statement.operands.empty() &&
-           ((statement.label == "mentat_fremen_alt_cfg" && statement.is_data()) ||
-            (statement.label == "mentat_fremen_use_alt_cfg" &&
-             (statement.is("equ") || statement.is("="))));
+    return (statement.names_offset() &&
+            statement.label == buildtree::tree_table("mentat_fremen_alt_cfg").name) ||
+           is_mentat_equate(statement);
 }
 
 } // namespace
@@ -332,7 +339,7 @@ std::uint8_t read_mentat_asm(std::uint8_t fallback)
         if (!is_mentat_setting(statement)) {
             continue;
         }
-        if (!statement.is_data()) {
+        if (is_mentat_equate(statement)) {
             return std::uint8_t(layout.number(statement.label).value_or(0));
         }
         const std::vector<buildtree::AsmValue> setting = buildtree::read_tree_table_at(
@@ -356,9 +363,12 @@ bool write_mentat_asm(bool alternative)
             continue;
         }
         found = true;
-        if (statement.is_data()) {
-            buildtree::write_tree_table(*source, i, buildtree::tree_table("mentat_fremen_alt_cfg"),
-                                        {value}, {});
+        if (!is_mentat_equate(statement)) {
+            if (!buildtree::write_tree_table(
+                     *source, i, buildtree::tree_table("mentat_fremen_alt_cfg"), {value}, {})
+                     .empty()) {
+                return false;
+            }
         } else if (layout->number(statement.label) != (alternative ? 1 : 0)) {
             source->set_operand(i, 0, value);
         }

@@ -120,13 +120,18 @@ std::optional<std::vector<ScreenElement>> read_element_list(const std::filesyste
     return elements;
 }
 
-bool write_element_list(std::string_view tree_path, const std::vector<ScreenElement>& elements)
+std::string element_list_bytes(const std::vector<ScreenElement>& elements)
 {
     std::vector<std::string> lines;
     for (std::size_t i = 1; i < elements.size(); ++i) {
         lines.push_back(element_line(elements[i]));
     }
-    return buildtree::write_tree_lines(tree_path, lines);
+    return buildtree::tree_text_bytes(lines);
+}
+
+bool write_element_list(std::string_view tree_path, const std::vector<ScreenElement>& elements)
+{
+    return buildtree::write_tree_bytes(tree_path, element_list_bytes(elements));
 }
 
 } // namespace screens

@@ -95,8 +95,11 @@ constexpr std::size_t MAX_ELEMENTS = 255;
 // when the file cannot be read.
 std::optional<std::vector<ScreenElement>> read_element_list(const std::filesystem::path& path);
 
-// Writes elements 1..n as the list file at a tree path, as tree text. False, the old file kept,
-// on failure (buildtree::write_tree_lines).
+// The bytes of a list file of elements 1..n, as tree text.
+std::string element_list_bytes(const std::vector<ScreenElement>& elements);
+
+// Writes elements 1..n as the list file at a tree path. False, the old file kept, on failure
+// (buildtree::write_tree_bytes).
 bool write_element_list(std::string_view tree_path, const std::vector<ScreenElement>& elements);
 
 } // namespace screens

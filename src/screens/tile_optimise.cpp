@@ -2,8 +2,9 @@
 #include "screens/tile_optimise.h"
 
 #include "buildtree/tree_file.h"
-#include "buildtree/tree_text.h"
-#include "platform/os/atomic_file.h"
+#include "buildtree/tree_file_set.h"
+#include "buildtree/write_refusal.h"
+#include "screens/screen_files.h"
 #include "screens/state.h"
 #include "screens/tile_mirrors.h"
 
@@ -11,6 +12,8 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace screens {
 
@@ -89,34 +92,38 @@ std::optional<std::string> free_output_path(const std::string& path, const std::
     return std::nullopt;
 }
 
-} // namespace
+// The optimised pair of a tile file and matrix, not yet written: new files beside the old ones.
+struct OptimisedPair {
+    std::uint8_t result = OPTIMISE_DONE; // what failed otherwise
+    std::string tile_path;
+    std::string tile_bytes;
+    std::string matrix_path;
+    std::string matrix_bytes;
+};
 
-std::uint8_t optimize_smd_and_matrix(const std::string& tile_path, const std::string& matrix_path)
+OptimisedPair optimised_pair(const std::string& tile_path, const std::string& matrix_path)
 {
+    OptimisedPair pair;
     const auto tiles = read_smd_file(buildtree::resolve_tree_path(tile_path));
     if (!tiles) {
-        return OPTIMISE_NO_TILE_FILE;
+        pair.result = OPTIMISE_NO_TILE_FILE;
+        return pair;
     }
     MatrixRecord in;
     if (!load_matrix_file(buildtree::resolve_tree_path(matrix_path), in)) {
-        return OPTIMISE_NO_MATRIX;
+        pair.result = OPTIMISE_NO_MATRIX;
+        return pair;
     }
     const std::map<int, SourceClass> classes = classify(in, *tiles);
     // Output tiles follow the representatives' own tile numbers.
     std::map<int, int> output_number;
-    std::string tile_bytes;
     for (const auto& [source, c] : classes) {
         if (c.representative == source && source != 0) {
             output_number[source] = int(output_number.size()) + 1;
             const Tile t = tile_at(*tiles, std::size_t(source - 1));
-            tile_bytes.append(t.begin(), t.end());
+            pair.tile_bytes.append(t.begin(), t.end());
         }
     }
-    const auto tile_out = free_output_path(tile_path, ".smd");
-    if (!tile_out || !buildtree::write_tree_bytes(*tile_out, tile_bytes)) {
-        return OPTIMISE_TILE_FILE_NOT_WRITTEN;
-    }
-    state().screen_file_pair[0] = *tile_out;
     MatrixRecord out = in;
     for (int y = 0; y < in.h; ++y) {
         for (int x = 0; x < in.w; ++x) {
@@ -127,41 +134,102 @@ std::uint8_t optimize_smd_and_matrix(const std::string& tile_path, const std::st
             cell.vflip = std::uint8_t((cell.vflip != 0) != (c.vmatch != 0));
         }
     }
-    const auto matrix_out = free_output_path(matrix_path, ".mtrx");
     // The priorities travel with their cells; a matrix read without them gets none.
-    const int planes = in.planes >= 3 ? 3 : 2;
-    if (!matrix_out || !buildtree::write_tree_bytes(*matrix_out, matrix_bytes(out, planes))) {
-        return OPTIMISE_MATRIX_NOT_WRITTEN;
+    pair.matrix_bytes = matrix_bytes(out, in.planes >= 3 ? 3 : 2);
+    const auto tile_out = free_output_path(tile_path, ".smd");
+    const auto matrix_out = free_output_path(matrix_path, ".mtrx");
+    if (!tile_out) {
+        pair.result = OPTIMISE_TILE_FILE_NOT_WRITTEN;
+    } else if (!matrix_out) {
+        pair.result = OPTIMISE_MATRIX_NOT_WRITTEN;
+    } else {
+        pair.tile_path = *tile_out;
+        pair.matrix_path = *matrix_out;
     }
-    state().screen_file_pair[1] = *matrix_out;
+    return pair;
+}
+
+std::string file_name(const std::string& tree_path)
+{
+    return tree_path.substr(tree_path.find_last_of('\\') + 1);
+}
+
+// What the user is told when the file at `tree_path` cannot be written with the others.
+std::string unwritten_text(const std::string& tree_path)
+{
+    const std::string name = file_name(tree_path);
+    return buildtree::with_tree_reason(
+        buildtree::nothing_saved_text("cant write " + name + " | не могу записать " + name),
+        tree_path);
+}
+
+buildtree::Problems error_code(std::uint8_t result)
+{
+    return {{"!", "error code " + std::to_string(result)}};
+}
+
+void add_pair(buildtree::TreeFileSet& files, OptimisedPair& pair)
+{
+    files.add(pair.tile_path, std::move(pair.tile_bytes), unwritten_text(pair.tile_path));
+    files.add(pair.matrix_path, std::move(pair.matrix_bytes), unwritten_text(pair.matrix_path));
+}
+
+} // namespace
+
+std::uint8_t optimize_smd_and_matrix(const std::string& tile_path, const std::string& matrix_path)
+{
+    OptimisedPair pair = optimised_pair(tile_path, matrix_path);
+    if (pair.result != OPTIMISE_DONE) {
+        return pair.result;
+    }
+    const std::string tile_out = pair.tile_path;
+    const std::string matrix_out = pair.matrix_path;
+    buildtree::TreeFileSet files;
+    add_pair(files, pair);
+    if (const std::optional<std::string> unwritten = files.write()) {
+        return *unwritten == unwritten_text(tile_out) ? OPTIMISE_TILE_FILE_NOT_WRITTEN
+                                                      : OPTIMISE_MATRIX_NOT_WRITTEN;
+    }
+    state().screen_file_pair = {tile_out, matrix_out};
     return OPTIMISE_DONE;
 }
 
-std::uint8_t optimise_layer_element(int code, int element)
+buildtree::Problems optimise_layer_element(int code, int element)
 {
+    const buildtree::Problems no_tile_file = error_code(OPTIMISE_NO_TILE_FILE);
     if (code < 0 || code >= LAYER_CODES) {
-        return OPTIMISE_NO_TILE_FILE;
+        return no_tile_file;
     }
     ScreenLayer& layer = state().screen_layers[std::size_t(code)];
     if (element < 1 || element >= int(layer.elements.size())) {
-        return OPTIMISE_NO_TILE_FILE;
+        return no_tile_file;
     }
-    ScreenElement& e = layer.elements[std::size_t(element)];
     const std::size_t cut = layer.list_path.find_last_of('\\');
+    ScreenElement& e = layer.elements[std::size_t(element)];
     if (cut == std::string::npos || !plain_file_name(e.gfx)) {
-        return OPTIMISE_NO_TILE_FILE;
+        return no_tile_file;
     }
     if (!plain_file_name(e.matrix)) {
-        return OPTIMISE_NO_MATRIX;
+        return error_code(OPTIMISE_NO_MATRIX);
     }
     const std::string folder = layer.list_path.substr(0, cut + 1);
-    const std::uint8_t result = optimize_smd_and_matrix(folder + e.gfx, folder + e.matrix);
-    if (result == OPTIMISE_DONE) {
-        const auto& pair = state().screen_file_pair;
-        e.gfx = pair[0].substr(pair[0].find_last_of('\\') + 1);
-        e.matrix = pair[1].substr(pair[1].find_last_of('\\') + 1);
+    OptimisedPair pair = optimised_pair(folder + e.gfx, folder + e.matrix);
+    if (pair.result != OPTIMISE_DONE) {
+        return error_code(pair.result);
     }
-    return result;
+    // The list names the new pair in the same set, so the tree never holds a list without its
+    // files, nor files the list does not name.
+    std::vector<ScreenElement> elements = layer.elements;
+    elements[std::size_t(element)].gfx = file_name(pair.tile_path);
+    elements[std::size_t(element)].matrix = file_name(pair.matrix_path);
+    buildtree::TreeFileSet files;
+    add_pair(files, pair);
+    files.add(layer.list_path, element_list_bytes(elements), unwritten_text(layer.list_path));
+    if (const std::optional<std::string> unwritten = files.write()) {
+        return {{"error | ошибка", *unwritten}};
+    }
+    layer.elements = std::move(elements);
+    return {};
 }
 
 } // namespace screens

@@ -3,6 +3,8 @@
 // and its priorities kept; written as a new pair of files beside the old ones.
 #pragma once
 
+#include "buildtree/problems.h"
+
 #include <cstdint>
 #include <string>
 
@@ -20,13 +22,15 @@ enum OptimiseResult : std::uint8_t {
 
 // Writes the optimised pair of the tile file and matrix at tree paths `tile_path` and
 // `matrix_path` as <name>optNN.smd and <name>optNN.mtrx (NN the first free two-digit hexadecimal
-// number of each) and leaves their tree paths in state().screen_file_pair. The result says what
-// failed otherwise; a tile file written before a failed matrix stays.
+// number of each), both or neither, and leaves their tree paths in state().screen_file_pair. The
+// result says what failed otherwise.
 std::uint8_t optimize_smd_and_matrix(const std::string& tile_path, const std::string& matrix_path);
 
 // Optimises element `element` of layer `code`, whose files lie in the folder of the layer's
-// element list, and on success switches the element to the new pair (bare file names). A name
-// that is not a bare file name is not opened (the result says which).
-std::uint8_t optimise_layer_element(int code, int element);
+// element list: the new pair and the list naming it (bare file names, the layer's other elements
+// as they stand) are written as one set, and only then does the element take the pair. A name
+// that is not a bare file name is not opened. What went wrong otherwise: the error code of a
+// pair that cannot be made, or the file that cannot be written and why (nothing written).
+buildtree::Problems optimise_layer_element(int code, int element);
 
 } // namespace screens

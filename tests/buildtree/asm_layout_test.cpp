@@ -293,6 +293,12 @@ TEST(AsmLayout, AListLongerThanAnyTheGameReadsReadsNothing)
     EXPECT_EQ(longest[0xFFFE].number(), 1);
     EXPECT_EQ(longest.back().number(), 0);
     EXPECT_EQ(layout.read_to(4, 0).size(), 0x10000u);
+    // A list of fewer bytes whose data spell megabytes: a repeat of a 100-character operand.
+    const AsmLayout spelled(
+        AsmSource::from_bytes("t:\tdcb.b\t$F000,$" + std::string(98, '1') + "\n\tdc.b\t0\n"));
+    EXPECT_TRUE(spelled.elements_to(0, 1, 0).empty());
+    EXPECT_TRUE(spelled.read_to(0, 0).empty());
+    EXPECT_EQ(spelled.elements_to(0, 2, 0).size(), 0x7800u); // words read from the bytes
 }
 
 // The bytes the game reads from line 0's label on, as the assembler lays out the source with the

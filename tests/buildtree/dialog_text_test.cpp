@@ -24,9 +24,24 @@ std::vector<AsmValue> text_data(const AsmSource& source)
     return read_tree_table_at(AsmLayout(source), source, 0, tree_table("name text"));
 }
 
+// The name under the label on line 0 brought to `text` by the table writer.
+std::optional<TextRefusal> write_name(AsmSource& source, std::string_view text)
+{
+    return write_tree_text(source, 0, tree_table("name text"), text);
+}
+
 AsmSource source_of_lines(const std::vector<std::string>& lines)
 {
     return AsmSource::from_bytes(ansi_lines(lines));
+}
+
+// The mentat text under the label "t:" standing before `rows`, as the dialogs loader reads it.
+std::string dialog_text(const std::vector<std::string>& rows, Problems& problems)
+{
+    std::vector<std::string> lines = {"t:"};
+    lines.insert(lines.end(), rows.begin(), rows.end());
+    const AsmSource source = source_of_lines(lines);
+    return read_dialog_text(AsmLayout(source), source, 0, tree_table("dialog text"), problems);
 }
 
 TEST(ReadDialogText, ReadsEachRowUpperCasedWithoutQuotes)
@@ -37,13 +52,11 @@ TEST(ReadDialogText, ReadsEachRowUpperCasedWithoutQuotes)
     };
     const Case cases[] = {
         {"\tdc.b\t'Hello'", "HELLO|"}, // the tab after dc.b is layout, not text
-        {"\tdc.b 'MUAD'DIB'", "MUADDIB|"},
         {"\tdc.b \"say 'hi'\"", "SAY HI|"},
-        {"\tdc.b ,0", "string cant be empty."},
         {"\tdc.b '',0", "string cant be empty."},
+        {"\tdc.b \"''\",0", "string cant be empty."},
         {"\tdc.b 'привет ёж',0", "ПРИВЕТ ЁЖ"},
         {"\tdc.b  \t 'a b'  ", "A B|"},
-        {"label: no directive", "|"},
         // The directive in any case, texts over several operands, a number for its character.
         {"\tDC.B\t'Hello'", "HELLO|"},
         {"\tDc.b 'semi;colon' ; a comment", "SEMI;COLON|"},
@@ -54,10 +67,8 @@ TEST(ReadDialogText, ReadsEachRowUpperCasedWithoutQuotes)
         {"\tdc.b 'Дом',32,'Ё',0", "ДОМ Ё"},
     };
     for (const Case& c : cases) {
-        const AsmSource source = source_of_lines({c.line, "\tdc.b '|',0"});
-        std::size_t line = 0;
         Problems problems;
-        EXPECT_EQ(read_dialog_text(source, line, problems), c.text) << c.line;
+        EXPECT_EQ(dialog_text({c.line, "\tdc.b '|',0"}, problems), c.text) << c.line;
     }
 }
 
@@ -65,64 +76,63 @@ TEST(ReadDialogText, JoinsRowsUpToTheTerminatorOutsideTheQuotes)
 {
     struct Case {
         std::vector<std::string> rows;
-        const char* text;
-        const char* next_line; // what the file reads after the text
+        std::string text;
     };
     const Case cases[] = {
-        {{"\tdc.b\t'Hello',0", "Next:"}, "HELLO", "Next:"},
-        {{"\tdc.b 'ONE '", "\tdc.b 'TWO',0", "x"}, "ONE TWO", "x"},
-        {{"\tdc.b ,0", "x"}, "string cant be empty.", "x"},
+        {{"\tdc.b\t'Hello',0", "Next:"}, "HELLO"},
+        {{"\tdc.b 'ONE '", "\tdc.b 'TWO',0", "x"}, "ONE TWO"},
         // A digit 0 inside the quotes does not end the text.
-        {{"\tdc.b 'MISSION 10'", "\tdc.b ' BEGINS',0", "x"}, "MISSION 10 BEGINS", "x"},
-        {{"\tdc.b 'TEN: 10',0", "x"}, "TEN: 10", "x"},
-        {{"\tdc.b 'A,0'", "\tdc.b 'B', 0", "x"}, "A,0B", "x"},
-        {{"\tdc.b 'A',10", "\tdc.b 'B',0", "x"}, "A B", "x"},
-        {{"\tdc.b 'MUAD'DIB',0", "x"}, "MUADDIB", "x"},
-        {{"\tdc.b 'END '0", "x"}, "END ", "x"},
-        {{"\tdc.b 'a','b',0", "x"}, "AB", "x"},
-        {{"\tdc.b '1'", "\tdc.b '2'", "\tdc.b '3'", "\tdc.b '4'", "\tdc.b '5',0", "x"},
-         "12345",
-         "x"},
+        {{"\tdc.b 'MISSION 10'", "\tdc.b ' BEGINS',0", "x"}, "MISSION 10 BEGINS"},
+        {{"\tdc.b 'TEN: 10',0", "x"}, "TEN: 10"},
+        {{"\tdc.b 'A,0'", "\tdc.b 'B', 0", "x"}, "A,0B"},
+        {{"\tdc.b 'A',10", "\tdc.b 'B',0", "x"}, "A B"},
+        {{"\tdc.b 'a','b',0", "x"}, "AB"},
+        {{"\tdc.b '1'", "\tdc.b '2'", "\tdc.b '3'", "\tdc.b '4'", "\tdc.b '5',0", "x"}, "12345"},
+        // As many rows as the text takes: the game reads its bytes up to the 0.
+        {{"\tdc.b 'A'", "\tdc.b 'B'", "\tdc.b 'C'", "\tdc.b 'D'", "\tdc.b 'E'", "\tdc.b 'F',0"},
+         "ABCDEF"},
+        // The longest text read: 4 KB with its 0.
+        {{"\tdcb.b 4095,'a'", "\tdc.b 0"}, std::string(4095, 'A')},
         // A comment after the terminator, comment and blank lines between the rows.
-        {{"\tdc.b 'A',0 ; comment", "x"}, "A", "x"},
+        {{"\tdc.b 'A',0 ; comment", "x"}, "A"},
         {{"\tdc.b 'A'\t; first row", "", "* note", "; note", "\tDC.B 'B'", "   ; note",
           "\tdc.b 'C'", "\tdc.b 'D'", "\tdc.b 'E',0", "x"},
-         "ABCDE",
-         "x"},
+         "ABCDE"},
         // The terminator's 0 in another notation, and the operands after it.
-        {{"\tdc.b 'A',$00", "x"}, "A", "x"},
-        {{"\tdc.b 'A',%0,'B',0", "x"}, "A", "x"},
+        {{"\tdc.b 'A',$00", "x"}, "A"},
+        {{"\tdc.b 'A',%0,'B',0", "x"}, "A"},
     };
     for (const Case& c : cases) {
         testenv::reset_every_state();
-        const AsmSource source = source_of_lines(c.rows);
-        std::size_t line = 0;
         Problems problems;
-        EXPECT_EQ(read_dialog_text(source, line, problems), c.text) << c.rows.front();
+        EXPECT_EQ(dialog_text(c.rows, problems), c.text) << c.rows.front();
         EXPECT_TRUE(problems.empty()) << c.rows.front(); // nothing to report for a sound text
-        ASSERT_LT(line, source.size()) << c.rows.front();
-        EXPECT_EQ(source.text(line), c.next_line) << c.rows.front();
         EXPECT_EQ(state().dialogs_damaged, 0);
     }
 }
 
-TEST(ReadDialogText, FiveRowsWithoutTerminatorMarkTheFileDamaged)
+// The bytes up to the 0 cannot be known, or there is no 0 before the data end.
+TEST(ReadDialogText, TextsWithoutTheirZeroOrWithUnreadableBytesMarkTheFileDamaged)
 {
     struct Case {
         std::vector<std::string> rows;
     };
     const Case cases[] = {
-        {{"\tdc.b 'A'", "\tdc.b 'B'", "\tdc.b 'C'", "\tdc.b 'D'", "\tdc.b 'E'", "\tdc.b 'F',0"}},
         {{"\tdc.b 'MISSION 10'"}}, // the file ends before the terminator
         {{"\tdc.b 'A' ; ,0"}},
         {{}},
+        {{"label: no directive", "\tdc.b 'A',0"}}, // an instruction ends the data
+        // Operands that read as no character.
+        {{"\tdc.b ,0"}},
+        {{"\tdc.b 'MUAD'DIB',0"}},
+        {{"\tdc.b 'END '0", "x"}},
+        // A 0 past 4 KB ends no text.
+        {{"\tdcb.b 4096,'a'", "\tdc.b 0"}},
     };
     for (const Case& c : cases) {
         testenv::reset_every_state();
-        const AsmSource source = source_of_lines(c.rows);
-        std::size_t line = 0;
         Problems problems;
-        EXPECT_EQ(read_dialog_text(source, line, problems), "");
+        EXPECT_EQ(dialog_text(c.rows, problems), "");
         EXPECT_EQ(state().dialogs_damaged, DIALOGS_DAMAGED);
         EXPECT_EQ(test::boxes_of(problems), std::vector<std::string>{DAMAGED_BOX});
     }
@@ -164,6 +174,12 @@ TEST(TableText, NewTextTakesThePlaceOfTheOldOperands)
         // Another label's text from the first datum on: the new one goes under its own label.
         {"nm:\r\nnm_next:\tdc.b 'Car',0\r\n", "Car",
          "nm:\r\n\t\tdc.b 'Siege Tank',0\r\nnm_next:\tdc.b 'Car',0\r\n"},
+        // The pad byte of an `even` as the terminator would not follow the new text: it brings
+        // its own. A word's first byte does, the word's place kept even.
+        {"nm:\tdc.b 'Tan'\r\n\teven\r\nnx:\tdc.b 'X',0\r\n", "Tan",
+         "nm:\tdc.b 'Siege Tank',0\r\n\teven\r\nnx:\tdc.b 'X',0\r\n"},
+        {"nm:\tdc.b 'Tank'\r\n\tdc.w $0041\r\n", "Tank",
+         "nm:\tdc.b 'Siege Tank'\r\n\tdc.w $0041\r\n"},
         // Characters laid out by a repeat: its line becomes a dc line, or goes.
         {"nm:\tdcb.b 3,$41\r\n\tdc.b 0\r\n", "AAA", "nm:\tdc.b 'Siege Tank'\r\n\tdc.b 0\r\n"},
         {"nm:\tdc.b 'T'\r\n\tDCB.B 2,$41\r\n\tdc.b 'NK',0\r\n", "TAANK",
@@ -173,17 +189,14 @@ TEST(TableText, NewTextTakesThePlaceOfTheOldOperands)
     };
     for (const Case& c : cases) {
         AsmSource source = AsmSource::from_bytes(c.bytes);
-        const std::vector<AsmValue> values = text_data(source);
-        const TableText run = find_table_text(values);
-        EXPECT_EQ(run.text, c.old_text) << c.bytes;
-        EXPECT_FALSE(put_table_text(source, 0, values, run, "Siege Tank")) << c.bytes;
+        EXPECT_EQ(find_table_text(text_data(source)).text, c.old_text) << c.bytes;
+        EXPECT_FALSE(write_name(source, "Siege Tank")) << c.bytes;
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
         EXPECT_EQ(find_table_text(text_data(source)).text, "Siege Tank") << c.bytes;
     }
     // A quote of the text's own kind is doubled.
     AsmSource source = AsmSource::from_bytes("p:\tdc.b \"ABC\",0\r\n");
-    const std::vector<AsmValue> values = text_data(source);
-    put_table_text(source, 0, values, find_table_text(values), "SAY \"HI\"");
+    write_name(source, "SAY \"HI\"");
     EXPECT_EQ(source.bytes(), "p:\tdc.b \"SAY \"\"HI\"\"\",0\r\n");
     EXPECT_EQ(find_table_text(text_data(source)).text, "SAY \"HI\"");
 }
@@ -209,7 +222,7 @@ TEST(TableText, ValuesThatReadAsNoCharacterAreRefused)
         const TableText run = find_table_text(values);
         EXPECT_EQ(run.text, c.read) << c.bytes;
         EXPECT_FALSE(run.readable) << c.bytes;
-        const std::optional<TextRefusal> refusal = put_table_text(source, 0, values, run, "X");
+        const std::optional<TextRefusal> refusal = write_name(source, "X");
         ASSERT_TRUE(refusal) << c.bytes;
         EXPECT_EQ(refusal->english,
                   "holds a value in the text that is neither a text nor a number");
@@ -229,9 +242,7 @@ TEST(TableText, ATerminatorInsideAnOperandIsRefused)
          {std::string("p:\tdc.b 'AB\0CD',1\r\n", 19), std::string("p:\tdcb.b 2,0\r\n"),
           std::string("p:\tdc.b '\0A'\r\n", 14)}) {
         AsmSource source = AsmSource::from_bytes(bytes);
-        const std::vector<AsmValue> values = text_data(source);
-        const std::optional<TextRefusal> refusal =
-            put_table_text(source, 0, values, find_table_text(values), "X");
+        const std::optional<TextRefusal> refusal = write_name(source, "X");
         ASSERT_TRUE(refusal) << bytes;
         EXPECT_EQ(refusal->english, "ends the text inside a dcb or a quoted text");
         EXPECT_EQ(source.bytes(), bytes);
@@ -252,8 +263,7 @@ TEST(TableText, ABlankPartsTheMnemonicFromTheNewText)
     };
     for (const Case& c : cases) {
         AsmSource source = AsmSource::from_bytes(c.bytes);
-        const std::vector<AsmValue> values = text_data(source);
-        put_table_text(source, 0, values, find_table_text(values), "XY");
+        write_name(source, "XY");
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
     }
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace buildtree {
 namespace {
@@ -149,19 +150,93 @@ TEST(MissionTexts, TextsInEveryFormReadAsTheSamplesForm)
     }
 }
 
+// Each text is the bytes the game reads from its label to the 0, whatever lines, labels,
+// repeats, item sizes or branches lay them out.
+TEST(MissionTexts, TextsReadAsTheAssemblerLaysThemOut)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::map<int, std::string> texts; // entry -> text; every other entry stays empty
+    };
+    const Case cases[] = {
+        {"a label inside a text: the game reads through it, and from it on",
+         {"AtrM0:\tdc.b 'Брифинг, '", "AtrM0Comp:\tdc.b 'победа',0"},
+         {{41, "БРИФИНГ, ПОБЕДА"}, {42, "ПОБЕДА"}}},
+        {"an unknown label inside a text",
+         {"AtrM0:", "\tdc.b 'BRIEF'", "zoq_inner:", "\tdc.b 'ING',0"},
+         {{41, "BRIEFING"}}},
+        {"repeats of a character",
+         {"AtrM0:", "\tdcb.b 3,'A'", "\tDCB.B\t2,$21", "\tdc.b 0", "AtrM0Comp:\tdc.b 'B',0"},
+         {{41, "AAA!!"}, {42, "B"}}},
+        {"characters as numbers, equated or not",
+         {"CH_YA\tequ\t$DF", "AtrM0:\tdc.b $C4,$EE,%11101100,32,CH_YA,0"},
+         {{41, "ДОМ Я"}}},
+        {"words and long words: their bytes",
+         {"AtrM0:\tdc\t'AB',$4300", "AtrM0Comp:\tdc.l 'DUNE'", "\tdc.w $2100"},
+         {{41, "ABC"}, {42, "DUNE!"}}},
+        {"a text over more rows than five",
+         {"AtrM0:", "\tdc.b 'O'", "\tdc.b 'N'", "\tdc.b 'E'", "\tdc.b ' '", "\tdc.b 'T'",
+          "\tdc.b 'W'", "\tdc.b 'O',0"},
+         {{41, "ONE TWO"}}},
+        {"the branch the assembler takes",
+         {"AtrM0:", "\tif 0", "\tdc.b 'OLD',0", "\telse", "\tdc.b 'NEW',0", "\tendif"},
+         {{41, "NEW"}}},
+        {"a label on an equate names no text",
+         {"AtrM0\tequ\t1", "AtrM0Comp:\tdc.b 'WON',0"},
+         {{42, "WON"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TreeCwd tree;
+        tree.write("texts/dialogs_hack_RUS.asm", ansi_lines(c.lines));
+        EXPECT_TRUE(load_dialog_texts_file(dialogs_file_name(true)).empty());
+        EXPECT_EQ(state().dialogs_damaged, 0);
+        for (int index = 0; index < DIALOG_TEXT_COUNT; ++index) {
+            const auto text = c.texts.find(index);
+            EXPECT_EQ(state().dialog_texts[static_cast<std::size_t>(index)],
+                      text == c.texts.end() ? "" : text->second)
+                << index;
+        }
+    }
+}
+
+// A text whose bytes do not end in a 0 before its data end, or that holds a byte the program
+// cannot read, is damaged: the reading stops there, the texts before it kept.
 TEST(MissionTexts, DamagedTextStopsTheReadingAndKeepsEarlierTexts)
 {
-    TreeCwd tree;
-    tree.write("texts/dialogs_hack.asm",
-               ansi_lines({"AtrM0:", "\tdc.b 'kept',0", "AtrM1:", "\tdc.b 'a'", "\tdc.b 'b'",
-                           "\tdc.b 'c'", "\tdc.b 'd'", "\tdc.b 'e'", "AtrM2:", "\tdc.b 'lost',0"}));
-    EXPECT_EQ(test::boxes_of(load_dialog_texts_file(dialogs_file_name(false))),
-              std::vector<std::string>{"Attention | Внимание / file of dialogs probably is "
-                                       "corrupted | файл диалогов по всей видимости поврежден"});
-    EXPECT_EQ(state().dialogs_damaged, DIALOGS_DAMAGED);
-    EXPECT_EQ(state().dialog_texts[41], "KEPT");
-    EXPECT_EQ(state().dialog_texts[45], "");
-    EXPECT_EQ(state().dialog_texts[49], "");
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines; // AtrM1's text and what follows it
+    };
+    const Case cases[] = {
+        {"the file ends first", {"AtrM1:", "\tdc.b 'a'", "\tdc.b 'b'"}},
+        {"the file ends under the label", {"AtrM1:"}},
+        {"an instruction comes first",
+         {"AtrM1:\tdc.b 'ab'", "\tnop", "\tdc.b 0", "AtrM2:\tdc.b 'lost',0"}},
+        {"a macro call comes first",
+         {"AtrM1:\tdc.b 'ab'", "\ttext_end", "\tdc.b 0", "AtrM2:\tdc.b 'lost',0"}},
+        {"a name nothing equates", {"AtrM1:\tdc.b 'ab',unknown_name,0", "AtrM2:\tdc.b 'lost',0"}},
+        {"a quote the assembler takes as the text's end",
+         {"AtrM1:\tdc.b 'MUAD'DIB',0", "AtrM2:\tdc.b 'lost',0"}},
+        {"a repeat longer than any text of the game",
+         {"AtrM1:\tdcb.b 70000,'A'", "\tdc.b 0", "AtrM2:\tdc.b 'lost',0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TreeCwd tree;
+        std::vector<std::string> lines = {"AtrM0:", "\tdc.b 'kept',0"};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        tree.write("texts/dialogs_hack.asm", ansi_lines(lines));
+        EXPECT_EQ(
+            test::boxes_of(load_dialog_texts_file(dialogs_file_name(false))),
+            std::vector<std::string>{"Attention | Внимание / file of dialogs probably is "
+                                     "corrupted | файл диалогов по всей видимости поврежден"});
+        EXPECT_EQ(state().dialogs_damaged, DIALOGS_DAMAGED);
+        EXPECT_EQ(state().dialog_texts[41], "KEPT");
+        EXPECT_EQ(state().dialog_texts[45], "");
+        EXPECT_EQ(state().dialog_texts[49], "");
+    }
 }
 
 TEST(MissionTexts, LoadingClearsTheOtherLanguagesTexts)
@@ -364,6 +439,28 @@ TEST(MissionTexts, PasswordHeldInNoTextIsRefused)
               "texts\\password.asm, пароль PassA_00: в тексте есть значение, которое не текст и не "
               "число, пароли не сохранены");
     EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), bytes);
+}
+
+// A text the game reads as bytes but the file lays out in words (a size-less dc is one): a new
+// text put among them would be padded or packed otherwise, so the change is refused, the file kept.
+TEST(MissionTexts, PasswordLaidOutInWordsIsRefused)
+{
+    const char* const files[] = {
+        "PassA_00:\tdc 0\r\n",
+        "PassA_00:\r\n\tdc.w 'AB',0\r\n",
+        "\r\n\tdc.b 'X',0\r\nPassA_00:\tdc.l 0\r\n",
+    };
+    for (const std::string bytes : files) {
+        SCOPED_TRACE(bytes);
+        TreeCwd tree;
+        tree.write("texts/password.asm", bytes);
+        ASSERT_TRUE(load_passwords_file(passwords_file_name(false)).empty());
+        ASSERT_EQ(state().passwords.size(), 2U);
+        state().passwords[1].text += "'X\"";
+        EXPECT_NE(save_passwords_file(false).find("is laid out by data larger than a byte"),
+                  std::string::npos);
+        EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/password.asm"), bytes);
+    }
 }
 
 // The program's own layout where the file lacks a label: the whole file when it is missing.

@@ -2,6 +2,7 @@
 // changed in place (a missing file is written in the program's layout).
 #include "buildtree/plugin_files.h"
 
+#include "buildtree/plugins_save.h"
 #include "buildtree/state.h"
 #include "platform/os/text_codec.h"
 #include "support/fresh_state.h"
@@ -108,6 +109,31 @@ TEST(PluginFiles, SplurgeolaValueIsChangedInItsOwnNotation)
     ASSERT_TRUE(write_splurgeola_value().empty());
     EXPECT_EQ(tree.read("plugins/splurgeola/splurgeola.asm"),
               "; credits\n\tDC.L\t200000 ; default\n");
+}
+
+// The credits are the long word the file starts with, however its data lay it out. Laid out by
+// two words, they cannot be changed without rewriting both: the Save is refused, naming the
+// table, and the file and the values read stay as they were.
+TEST(PluginFiles, SplurgeolaCreditsAreTheFilesFirstLongWord)
+{
+    test::TreeCwd tree;
+    const std::string file = "; \xEA\xF0\xE5\xE4\xE8\xF2\xFB\r\n" // "; кредиты"
+                             "\tdc.w\t$0001,$E848\r\n\tdc.w\t$FFFF\r\n";
+    tree.write("plugins/splurgeola/splurgeola.asm", file);
+    load_plugin_settings();
+    EXPECT_EQ(state().splurgeola_value, 125000);
+    ASSERT_TRUE(write_splurgeola_value().empty());
+    EXPECT_EQ(tree.read("plugins/splurgeola/splurgeola.asm"), file);
+
+    PluginValues values = plugin_values();
+    values.splurgeola_value = 200000;
+    const Problems refused = save_plugin_files(values, nullptr);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_NE(refused[0].text.find("splurgeola credits"), std::string::npos) << refused[0].text;
+    EXPECT_EQ(state().splurgeola_value, 125000);
+    state().splurgeola_value = 200000;
+    EXPECT_EQ(write_splurgeola_value().size(), 1u);
+    EXPECT_EQ(tree.read("plugins/splurgeola/splurgeola.asm"), file);
 }
 
 // A name the file equates to a number is read as that number, and a Save that keeps the value

@@ -96,6 +96,12 @@ const std::string SCRIPT_ID_FORMS[] = {
     "\t\tdc.b\t$02,$00,$00,$03,$02,$00,$00,$00\r\n"
     "\t\tdc.b\t$06,$07,$08,$08,$08,$08,$08,$08,$08,$0A,$0B\r\n"
     "\t\tdc.b\t$02,$02,$00,$00,$05\r\n",
+    // No label, and a word holding two units' numbers.
+    "\t\tdc.b\t$04,$05,$01,$01,$01,$01,$09,$02\r\n"
+    "\t\tdc.w\t$0200\r\n"
+    "\t\tdc.b\t$00,$03,$02,$00,$00,$00\r\n"
+    "\t\tdc.b\t$06,$07,$08,$08,$08,$08,$08,$08,$08,$0A,$0B\r\n"
+    "\t\tdc.b\t$02,$02,$00,$00,$05\r\n",
     // One value a line, the label alone on its line.
     "before:\r\n\tdc.b\t1,2,3\r\nunit_script_id:\t; by record\r\n"
     "\tdc.b 4\r\n\tdc.b 5\r\n\tdc.b 1\r\n\tdc.b 1\r\n\tdc.b 1\r\n\tdc.b 1\r\n\tdc.b 9\r\n"

@@ -3,6 +3,7 @@
 #include "buildtree/upgrade_table.h"
 
 #include "buildtree/state.h"
+#include "buildtree/tree_text.h"
 #include "platform/os/text_codec.h"
 #include "tree_fixture.h"
 
@@ -10,6 +11,20 @@
 
 namespace buildtree {
 namespace {
+
+// The layer's tables written into the file as a Save writes them; false with the reason in
+// `refusal` when a table cannot take its rows.
+bool write_upgrades_file(std::string* refusal = nullptr)
+{
+    const UpgradesFileBytes file = upgrades_new_bytes(state().upgrade_tables);
+    if (!file.refusal.empty()) {
+        if (refusal != nullptr) {
+            *refusal = file.refusal;
+        }
+        return false;
+    }
+    return write_tree_bytes("misc\\upgrades.asm", file.bytes);
+}
 
 TEST(UpgradeTable, SampleFileReadsAndWritesBackToTheSameBytes)
 {
@@ -232,10 +247,8 @@ TEST(UpgradeTable, MissingFileIsReportedAndLeavesZeros)
     EXPECT_EQ(test::boxes_of(load_upgrades()),
               std::vector<std::string>{"error / cant read file upgrades.asm"});
     EXPECT_EQ(state().upgrade_tables, UpgradeTables{});
-    // Zeros from a file that never loaded are not written over it.
-    std::filesystem::create_directories(tree.path() / "misc");
-    EXPECT_FALSE(write_upgrades_file());
-    EXPECT_FALSE(std::filesystem::exists(tree.path() / "misc/upgrades.asm"));
+    // A Save writes no zeros over a file that never loaded: it asks this flag.
+    EXPECT_EQ(state().upgrades_loaded, 0);
 }
 
 TEST(UpgradeTable, MissionNumberOfASlot)

@@ -126,6 +126,14 @@ TABLE_CASES = [
     ("src/screens/a.cpp", "std::vector<Element> elements(1);\n", True),
     ("src/maps/map_lists.cpp", 'source->find_label("map_00");\n', True),  # incbins, no data
     ("src/maps/a.cpp", '// source.find_label("in a comment");\n', True),
+    ("src/objgfx/a.cpp", 'counted_tree_table("listed", metatiles);\n', True),
+    ("src/objgfx/a.cpp", 'counted_tree_table("unlisted", metatiles);\n', False),
+    ("src/objgfx/a.cpp", "for (const AsmValue& datum : layout.data()) {\n", False),
+    ("src/buildtree/a.cpp", "return m_layout.data();\n", False),
+    ("src/maps/a.cpp", "values = buildtree::AsmLayout(*source).data();\n", False),
+    ("src/maps/a.cpp", "if (buildtree::AsmLayout(*source).data().empty()) {\n", True),
+    ("src/buildtree/a.cpp", "return layout.data().size();\n", True),
+    ("src/objgfx/a.cpp", "const std::uint32_t* pixels = picture.data();\n", True),
 ]
 
 HEADERS = ["src/maps/map_view.h", "src/objgfx/tiles.h", "src/screens/screen_files.h",

@@ -5,6 +5,7 @@
 // modder's tree, hand-edited for years, holds each of them.
 #pragma once
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "platform/os/text_codec.h"
 
@@ -424,7 +425,7 @@ private:
 
 // The same bytes laid out otherwise, as a modder may lay them out: labels of no use of their own
 // between the rows of tables the game reads a fixed number of values from, runs of one value as
-// dcb, word tables as size-less dc.
+// dcb, word tables as size-less dc, texts over several lines with labels inside.
 class AsmLayoutRewriter {
 public:
     explicit AsmLayoutRewriter(std::uint32_t seed) : m_random(seed) {}
@@ -443,6 +444,19 @@ public:
         while (i < source.size()) {
             if (!source.statement(i).label.empty())
                 table = source.statement(i).label;
+            const bool inner_labels =
+                std::find(fixed.begin(), fixed.end(), table) != fixed.end() ||
+                std::find(fixed.begin(), fixed.end(), std::string()) != fixed.end();
+            if (const std::optional<std::vector<std::uint8_t>> bytes = text_bytes(source, i)) {
+                if (!source.statement(i).label.empty())
+                    out.push_back(source.statement(i).label + ":");
+                std::vector<std::string> characters;
+                for (const std::uint8_t byte : *bytes)
+                    characters.push_back(character(byte));
+                lay_out(characters, 1, inner_labels, out);
+                ++i;
+                continue;
+            }
             if (!plain_data(source, i)) {
                 out.push_back(source.text(i++));
                 continue;
@@ -460,9 +474,6 @@ public:
                      source.statement(next).data_size() == size);
             if (!head.label.empty())
                 out.push_back(head.label + ":");
-            const bool inner_labels =
-                std::find(fixed.begin(), fixed.end(), table) != fixed.end() ||
-                std::find(fixed.begin(), fixed.end(), std::string()) != fixed.end();
             lay_out(values, size, inner_labels, out);
             i = next;
         }
@@ -481,6 +492,36 @@ private:
         const buildtree::AsmStatement& statement = source.statement(i);
         return statement.is_data() && !statement.operands.empty() &&
                source.text(i).find_first_of("\"'\\") == std::string::npos;
+    }
+
+    // The bytes of a dc.b line holding a quoted text (no escape), when every operand reads as a
+    // number.
+    static std::optional<std::vector<std::uint8_t>> text_bytes(const buildtree::AsmSource& source,
+                                                               std::size_t i)
+    {
+        const buildtree::AsmStatement& statement = source.statement(i);
+        const std::string& text = source.text(i);
+        if (!statement.is("dc.b") || text.find_first_of("\"'") == std::string::npos ||
+            text.find('\\') != std::string::npos)
+            return std::nullopt;
+        const buildtree::AsmSource line = buildtree::AsmSource::from_bytes(
+            os::utf8_to_ansi("\t" + text.substr(statement.mnemonic_begin)));
+        const buildtree::AsmLayout layout(line);
+        for (const buildtree::AsmValue& datum : layout.data()) {
+            if (!datum.number())
+                return std::nullopt;
+        }
+        return layout.bytes();
+    }
+
+    // A byte as a text's operand: its character between apostrophes where one may stand there.
+    static std::string character(std::uint8_t byte)
+    {
+        const bool quotable =
+            (byte >= 0x20 && byte < 0x7F && byte != '\'' && byte != '"' && byte != '\\') ||
+            byte >= 0xC0;
+        return quotable ? "'" + os::ansi_to_utf8(std::string(1, static_cast<char>(byte))) + "'"
+                        : std::to_string(byte);
     }
 
     std::string directive(const char* name, int size)

@@ -10,6 +10,7 @@
 #include "screens/screen_render.h"
 #include "screens/state.h"
 #include "shell/app/kit/element_rows.h"
+#include "shell/app/kit/save_question.h"
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/page_interfaces.h"
 #include "shell/app/problems_view.h"
@@ -24,7 +25,6 @@ namespace shell {
 namespace {
 
 constexpr int SCREENS_PAGE_MARKER = 1674; // the page's picture that its own actions remove
-const char* const ATTENTION = "attention | внимание";
 
 std::string tree_path(const ElementEditor& editor, const std::string& name)
 {
@@ -210,11 +210,7 @@ void on_element_gfx_list(ElementEditor& editor)
         return;
     }
     const std::string t = m.item_text(COMBO_ELEMENT_GFX, editor.loaded_gfx_index);
-    const ui::MessageAnswer answer = ui::message_box(
-        ATTENTION,
-        "gfx file " + t + " was changed. save changes?\n\nбыли изменения в файле графики " + t +
-            ". сохранить эти изменения?",
-        ui::MessageButtons::YES_NO_CANCEL);
+    const ui::MessageAnswer answer = ask_to_save_changes("gfx file " + t, "файле графики " + t);
     if (answer == ui::MessageAnswer::CANCEL) {
         m.set_state(COMBO_ELEMENT_GFX, editor.loaded_gfx_index);
         return;
@@ -257,11 +253,7 @@ void on_element_matrix_list(ElementEditor& editor)
         return;
     }
     const std::string t = m.item_text(COMBO_ELEMENT_MATRIX, editor.loaded_matrix_index);
-    const ui::MessageAnswer answer = ui::message_box(
-        ATTENTION,
-        "file matrix " + t + " was changed. save changes?\n\nбыли изменения в файле матрицы " + t +
-            ". сохранить эти изменения?",
-        ui::MessageButtons::YES_NO_CANCEL);
+    const ui::MessageAnswer answer = ask_to_save_changes("file matrix " + t, "файле матрицы " + t);
     if (answer == ui::MessageAnswer::CANCEL) {
         m.set_state(COMBO_ELEMENT_MATRIX, editor.loaded_matrix_index);
         return;

@@ -11,6 +11,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/kit/colour_fields.h"
+#include "shell/app/kit/save_question.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/element_editor/element_editor.h"
@@ -134,11 +135,8 @@ void switch_palette(ElementEditor& editor, int k)
         return;
     if (editor.palette_changed) {
         const std::string n = std::to_string(editor.palette_number);
-        const ui::MessageAnswer answer = ui::message_box(
-            "attention | внимание",
-            "palette pal " + n + " was changed. save changes?\n\nбыли изменения в палитре pal " +
-                n + ". сохранить эти изменения?",
-            ui::MessageButtons::YES_NO_CANCEL);
+        const ui::MessageAnswer answer =
+            ask_to_save_changes("palette pal " + n, "палитре pal " + n);
         if (answer == ui::MessageAnswer::CANCEL)
             return;
         if (answer == ui::MessageAnswer::YES && !write_working_row(editor))

@@ -26,7 +26,6 @@ struct MetatilePageState {
     std::uint8_t block_anims_dirty = 0;
     std::uint8_t block_types_dirty = 0;
     std::uint8_t radar_colours_dirty = 0;
-    std::uint8_t tile_save_failed = 0;
     maps::AnimPreview anim_preview;
     // The animation rows the browser shows (cells "id", "sz", "mttl", "time"), with the frames
     // the user stored; read from the animations again only while none waits for the Save.

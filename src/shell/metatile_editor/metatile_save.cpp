@@ -27,12 +27,6 @@ std::span<const std::uint8_t> per_metatile(const std::vector<std::uint8_t>& tabl
     return std::span<const std::uint8_t>(table.data(), std::min(count, table.size()));
 }
 
-void refail(MetatilePageState& page, const char* file)
-{
-    page.tile_save_failed = 1;
-    ui::message_box("error", std::string("cant save ") + file + " file");
-}
-
 // The map code draws from its own copy of the graphics tables.
 void refresh_map_tables()
 {
@@ -50,30 +44,6 @@ void reselect_metatile(int metatile)
     ui::post_control_event(MAIN_WINDOW, LIST_METATILES);
 }
 
-void save_tileset(MetatilePageState& page)
-{
-    switch (objgfx::write_tileset_files()) {
-    case objgfx::TilesetWrite::TOO_MANY_TILES:
-        page.tile_save_failed = 1;
-        ui::message_box("error",
-                        "the tile set needs more than 2048 tiles: nothing was saved. clear some "
-                        "metatiles first.\n\nнабору тайлов нужно больше 2048 тайлов: ничего не "
-                        "сохранено. сначала очистите какие-то метатайлы.");
-        return;
-    case objgfx::TilesetWrite::FAILED:
-        refail(page, "game.smd");
-        return;
-    case objgfx::TilesetWrite::WRITTEN:
-        break;
-    }
-    show_problems(objgfx::load_tileset_and_metatiles());
-    objgfx::rebuild_metatile_images();
-    fill_metatile_list();
-    if (page.selected_metatile > 0)
-        reselect_metatile(page.selected_metatile);
-    page.tileset_dirty = 0;
-}
-
 std::vector<objgfx::AnimationRow> animation_rows(const MetatilePageState& page)
 {
     std::vector<objgfx::AnimationRow> rows;
@@ -83,30 +53,25 @@ std::vector<objgfx::AnimationRow> animation_rows(const MetatilePageState& page)
     return rows;
 }
 
-void save_text_files(MetatilePageState& page)
+// What a written Save changes on the page: the tile set and the lists read again.
+void take_written_files(MetatilePageState& page)
 {
-    objgfx::State& g = objgfx::state();
-    if (page.block_anims_dirty != 0 && page.tile_save_failed == 0) {
-        const auto rows = animation_rows(page);
-        if (const std::string refusal = objgfx::write_block_animations(rows); !refusal.empty()) {
-            page.tile_save_failed = 1;
-            ui::message_box("error", refusal);
-            return;
-        }
+    if (page.tileset_dirty != 0) {
+        show_problems(objgfx::load_tileset_and_metatiles());
+        objgfx::rebuild_metatile_images();
+        fill_metatile_list();
+        if (page.selected_metatile > 0)
+            reselect_metatile(page.selected_metatile);
+    }
+    if (page.block_anims_dirty != 0)
         show_problems(objgfx::load_anims());
-        page.block_anims_dirty = 0;
-    }
-    if (page.block_types_dirty != 0 && page.tile_save_failed == 0) {
-        if (!objgfx::write_block_types(per_metatile(g.block_types)))
-            return refail(page, "block_type.asm");
+    if (page.block_types_dirty != 0)
         objgfx::list_plain_metatiles();
-        page.block_types_dirty = 0;
-    }
-    if (page.radar_colours_dirty != 0 && page.tile_save_failed == 0) {
-        if (!objgfx::write_radar_colours(per_metatile(g.radar_colour_index)))
-            return refail(page, "radar_map_colors.asm");
-        page.radar_colours_dirty = 0;
-    }
+    page.tileset_dirty = 0;
+    page.block_anims_dirty = 0;
+    page.block_types_dirty = 0;
+    page.radar_colours_dirty = 0;
+    refresh_map_tables();
 }
 
 } // namespace
@@ -114,15 +79,25 @@ void save_text_files(MetatilePageState& page)
 void save_metatile_page(MetatilePageState& page)
 {
     ui::Model& m = ui::model();
-    const bool any = page.tileset_dirty != 0 || page.block_anims_dirty != 0 ||
-                     page.block_types_dirty != 0 || page.radar_colours_dirty != 0;
+    objgfx::State& g = objgfx::state();
+    const std::vector<objgfx::AnimationRow> rows = animation_rows(page);
+    objgfx::MetatileFiles files;
+    files.tileset = page.tileset_dirty != 0;
+    if (page.block_anims_dirty != 0)
+        files.animations = rows;
+    if (page.block_types_dirty != 0)
+        files.block_types = per_metatile(g.block_types);
+    if (page.radar_colours_dirty != 0)
+        files.radar_colours = per_metatile(g.radar_colour_index);
+    if (!files.tileset && !files.animations && !files.block_types && !files.radar_colours)
+        return;
     m.enable_window(MAIN_WINDOW, false);
-    page.tile_save_failed = 0;
-    if (page.tileset_dirty != 0)
-        save_tileset(page);
-    save_text_files(page);
-    if (any)
-        refresh_map_tables();
+    // A refused Save wrote nothing: every edit stays shown and waits for the next one.
+    const buildtree::Problems problems = objgfx::write_metatile_files(files);
+    if (problems.empty())
+        take_written_files(page);
+    else
+        show_problems(problems);
     m.enable_window(MAIN_WINDOW, true);
 }
 

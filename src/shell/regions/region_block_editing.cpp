@@ -12,6 +12,7 @@
 #include "shell/regions/regions_page.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace shell {
@@ -254,17 +255,24 @@ bool save_region_graphics_page(RegionsPageState& page)
     }
     maps::Regions& r = regions();
     const int part = page.part;
+    // The part takes the edit for the write and gives it back when nothing was written: the edit
+    // stays unsaved, and the part shows what its files hold.
+    std::optional<maps::RegionPart> before;
     if (part >= 1 && part <= maps::REGION_PART_COUNT) {
+        before = r.parts[static_cast<std::size_t>(part)];
         r.parts[static_cast<std::size_t>(part)] = r.editor_state;
     }
     std::string refusal;
     const std::vector<std::string> failed = maps::save_region_graphics(&refusal);
-    if (!refusal.empty()) {
-        report_refused_write(refusal);
-        return false;
-    }
-    if (!failed.empty()) {
-        report_unwritten_file(failed.front());
+    if (!refusal.empty() || !failed.empty()) {
+        if (before) {
+            r.parts[static_cast<std::size_t>(part)] = *before;
+        }
+        if (!refusal.empty()) {
+            report_refused_write(refusal);
+        } else {
+            report_unwritten_file(failed.front());
+        }
         return false;
     }
     for (maps::RegionPart& saved : r.parts) {
@@ -291,14 +299,18 @@ bool same_blocks(const std::vector<maps::RegionBlock>& a, const std::vector<maps
 
 } // namespace
 
-bool region_graphics_unsaved(const RegionsPageState& page)
+bool region_part_unsaved(const RegionsPageState& page)
 {
     const maps::Regions& r = regions();
-    // The palettes as their Save writes them: the colours shown only on screen do not count.
-    if (maps::region_palette_lines(r.palettes) != page.palettes_saved)
-        return true;
     return page.part >= 1 && page.part <= maps::REGION_PART_COUNT &&
            !same_blocks(r.editor_state.blocks, r.parts[static_cast<std::size_t>(page.part)].blocks);
+}
+
+bool region_graphics_unsaved(const RegionsPageState& page)
+{
+    // The palettes as their Save writes them: the colours shown only on screen do not count.
+    return maps::region_palette_lines(regions().palettes) != page.palettes_saved ||
+           region_part_unsaved(page);
 }
 
 } // namespace shell

@@ -7,6 +7,7 @@
 #include "objgfx/state.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/save_question.h"
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/regions/regions_page.h"
 
@@ -157,6 +158,44 @@ void mark_missions_shown(RegionsPageState& page)
 {
     page.missions_shown.take({{FRAME_REGION_MISSIONS, FIRST_ARROW_OPTION + 3}});
     page.missions_arrow = maps::state().regions.arrow;
+    page.shown_house = ui::model().state(COMBO_REGION_HOUSE);
+    page.shown_mission = ui::model().state(COMBO_REGION_MISSION);
+}
+
+// Whether the half may show another house or mission: with edits, as the user answers the
+// question (saved, dropped, or kept with the half staying where it is).
+bool region_missions_may_switch(RegionsPageState& page)
+{
+    if (!region_missions_unsaved(page))
+        return true;
+    const std::string shown = std::string(HOUSE_NAMES[std::size_t(house())]) + " " +
+                              ui::model().item_text(COMBO_REGION_MISSION, mission() - 1, 0);
+    switch (ask_to_save_changes("mission " + shown, "миссии " + shown)) {
+    case ui::MessageAnswer::YES:
+        return save_region_missions_page(page);
+    case ui::MessageAnswer::NO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The house or mission combo changed: the combos show the one the half holds until its edits
+// are saved or dropped.
+void switch_region_mission(RegionsPageState& page)
+{
+    ui::Model& m = ui::model();
+    const int chosen_house = m.state(COMBO_REGION_HOUSE);
+    const int chosen_mission = m.state(COMBO_REGION_MISSION);
+    if (chosen_house == page.shown_house && chosen_mission == page.shown_mission)
+        return;
+    m.set_state(COMBO_REGION_HOUSE, page.shown_house);
+    m.set_state(COMBO_REGION_MISSION, page.shown_mission);
+    if (!region_missions_may_switch(page))
+        return;
+    m.set_state(COMBO_REGION_HOUSE, chosen_house);
+    m.set_state(COMBO_REGION_MISSION, chosen_mission);
+    show_region_missions(page);
 }
 
 void on_preview_canvas(RegionsPageState& page, const ui::Event& event)
@@ -264,7 +303,7 @@ void on_region_missions_control(RegionsPageState& page, const ui::Event& event)
     if (c == CANVAS_MISSION_MAP) {
         on_preview_canvas(page, event);
     } else if ((c == COMBO_REGION_HOUSE || c == COMBO_REGION_MISSION) && t == ui::TYPE_CHANGE) {
-        show_region_missions(page);
+        switch_region_mission(page);
     } else if (((c >= FIRST_SLOT_PALETTE_COMBO && c < FIRST_SLOT_PALETTE_COMBO + 4) ||
                 c == COMBO_BATTLE_REGION) &&
                t == ui::TYPE_CHANGE) {
@@ -289,6 +328,10 @@ bool save_region_missions_page(RegionsPageState& page)
     objgfx::State& tables = objgfx::state();
     const int h = house();
     const int mis = mission();
+    // The tables take the half for the write and give it back when nothing was written, so a
+    // later look at this mission shows what the file holds.
+    const auto regions_before = tables.campaign_regions;
+    const auto palettes_before = tables.region_palette_choice;
     objgfx::CampaignMissionRegions& record = tables.campaign_regions[static_cast<std::size_t>(h)]
                                                  .missions[static_cast<std::size_t>(mis)];
     if (mis < maps::FINALE_MISSION) {
@@ -318,6 +361,8 @@ bool save_region_missions_page(RegionsPageState& page)
     }
     std::string refusal;
     if (!maps::write_region_colors(&refusal)) {
+        tables.campaign_regions = regions_before;
+        tables.region_palette_choice = palettes_before;
         if (refusal.empty()) {
             report_unwritten_file("misc\\region_colors.asm");
         } else {

@@ -12,6 +12,7 @@
 #include "platform/ui/model.h"
 #include "screens/importer_picture.h"
 #include "shell/app/colour_menus.h"
+#include "shell/app/kit/save_question.h"
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/mentats_panel.h"
@@ -213,6 +214,31 @@ void choose_part(RegionsPageState& page)
     regions().editor_state_2 = regions().editor_state;
     refill_block_list();
     redraw(page);
+}
+
+// The parts list chose another part: the part under edit, with edits, is saved or dropped as the
+// user answers, or kept with the list back on it.
+void switch_part(RegionsPageState& page)
+{
+    ui::Model& m = ui::model();
+    const int chosen = m.state(LIST_REGION_PARTS);
+    if (chosen != page.part - 1 && region_part_unsaved(page)) {
+        m.set_state(LIST_REGION_PARTS, page.part - 1);
+        const std::string& label = regions().parts[static_cast<std::size_t>(page.part)].label;
+        switch (ask_to_save_changes("region part " + label, "части региона " + label)) {
+        case ui::MessageAnswer::YES:
+            if (!save_region_graphics_page(page))
+                return;
+            redraw_region_missions();
+            break;
+        case ui::MessageAnswer::NO:
+            break;
+        default:
+            return;
+        }
+        m.set_state(LIST_REGION_PARTS, chosen);
+    }
+    choose_part(page);
 }
 
 void choose_block(RegionsPageState& page)
@@ -722,7 +748,7 @@ void on_graphics_control(RegionsPageState& page, const ui::Event& event)
     } else if (c == CANVAS_BLOCK) {
         on_block_editor(page, event);
     } else if (c == LIST_REGION_PARTS && t == ui::TYPE_CHANGE) {
-        choose_part(page);
+        switch_part(page);
     } else if (c == LIST_REGION_BLOCKS && t == ui::TYPE_CHANGE) {
         if (ui::model().state(LIST_REGION_BLOCKS) < 0) {
             free_block_editor(page);

@@ -111,6 +111,10 @@ struct RegionsPageState {
     // arrow, the region palettes' lines.
     FormMark missions_shown;
     maps::RegionArrow missions_arrow;
+    // The house and mission the missions half shows: a switch to another one puts the combos
+    // back here while it asks about the edits of this one.
+    int shown_house = 0;
+    int shown_mission = 0;
     std::vector<std::string> palettes_saved;
 };
 
@@ -177,6 +181,8 @@ void report_refused_write(const std::string& refusal);
 bool save_region_graphics_page(RegionsPageState& page);
 // Whether the palettes or the part under edit differ from what was last read or saved.
 bool region_graphics_unsaved(const RegionsPageState& page);
+// Whether the part under edit differs from what was last read or saved.
+bool region_part_unsaved(const RegionsPageState& page);
 // Save missions: the frame into the tables and misc\region_colors.asm. False when the file could
 // not be written.
 bool save_region_missions_page(RegionsPageState& page);

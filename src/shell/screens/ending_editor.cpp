@@ -135,8 +135,9 @@ void send_colour(const ScreensPageState& page)
 
 void save_ending()
 {
-    if (!objgfx::write_ending_palettes())
-        ui::message_box("Error!", "File ending.asm is damaged");
+    std::string refusal;
+    if (!objgfx::write_ending_palettes(&refusal))
+        ui::message_box("Error!", refusal.empty() ? "File ending.asm is damaged" : refusal);
 }
 
 } // namespace

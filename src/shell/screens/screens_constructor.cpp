@@ -316,21 +316,21 @@ void on_list_button(ScreensPageState& page, const ui::Event& event)
     }
 }
 
-// The chosen element of the list's layer rewritten with its tiles merged; the page then saves
-// the list and loads the screen again, as if the user had done both.
+// The chosen element of the list's layer rewritten with its tiles merged, written with the list
+// that names it (the layer's other edits with it); the page then loads the screen again. A
+// refused write leaves the layer and its edits as they were.
 void optimise_chosen_element(ScreensPageState& page, int list)
 {
     if (element_list_of_layer(page.current_layer_code) != list || page.selected_element < 1)
         return;
-    const std::uint8_t result =
+    const buildtree::Problems problems =
         screens::optimise_layer_element(page.current_layer_code, page.selected_element);
-    if (result != screens::OPTIMISE_DONE) {
+    if (!problems.empty()) {
         refuse();
-        ui::message_box("!", "error code " + std::to_string(result));
+        show_problems(problems);
         return;
     }
-    page.changed_layers.insert(page.current_layer_code);
-    ui::post_control_event(MAIN_WINDOW, list + SAVE);
+    page.changed_layers.erase(page.current_layer_code);
     ui::post_control_event(MAIN_WINDOW, BUTTON_FIRST_SCREEN + screen_index(),
                            ui::TYPE_DOUBLE_CLICK);
 }

@@ -570,16 +570,21 @@ TEST_F(SavedSlot, ChangedUpgradesAreSavedInEveryMode)
     buildtree::load_upgrades();
     EXPECT_EQ(buildtree::state().upgrade_tables, expected);
 
-    // Not written: the box, and the flag stays for the page.
+    // Not written: the box names the file, the flag stays for the page, and the map of the same
+    // Save is not written either.
     std::filesystem::remove(tree.path() / "misc/upgrades.asm");
     std::filesystem::create_directory(tree.path() / "misc/upgrades.asm");
+    map_cell(1, 1)->terrain = map_cell(1, 1)->terrain == 127 ? 143 : 127;
+    const std::string map_before = slot_files(tree, 0, "0").map;
     const MapSaveResult failed =
         save_map_and_mission(form, 0, MapSaveMode::MAP_ONLY, MissionRules::CHECKED, "0", &edit);
     EXPECT_FALSE(failed.saved);
     EXPECT_FALSE(failed.upgrades_saved);
     ASSERT_EQ(failed.messages.size(), 1U);
     EXPECT_EQ(failed.messages[0].title + " / " + failed.messages[0].text,
-              "error / cant save data in upgrades.asm file");
+              "error | ошибка / file misc\\upgrades.asm is busy for rewrite | файл "
+              "misc\\upgrades.asm занят другим приложением");
+    EXPECT_EQ(slot_files(tree, 0, "0").map, map_before);
 }
 
 TEST_F(SavedSlot, UpgradesThatNeverLoadedAreNotWrittenFromZeros)

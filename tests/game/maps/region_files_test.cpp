@@ -336,6 +336,15 @@ TEST(RegionPalettes, ALongIsTwoColours)
     EXPECT_EQ(rows[1].file_words[1], 0x66E);
     ASSERT_TRUE(save_region_graphics().empty());
     EXPECT_EQ(tree.read("gfx/palettes/regions.asm"), bytes);
+
+    // Without its label (it may stand in the file that includes this one) the rows are the file's
+    // words from its first, the same way.
+    tree.write("gfx/palettes/regions.asm", bytes.substr(bytes.find(" dc.l")));
+    EXPECT_TRUE(testenv::no_problems(load_region_palettes()));
+    for (std::size_t c = 0; c < REGION_PALETTE_COLOURS; ++c) {
+        EXPECT_EQ(rows[0].file_words[c], first_row[c]) << c;
+    }
+    EXPECT_EQ(rows[1].file_words[1], 0x66E);
 }
 
 // A label among a part's blocks starts no part of its own: the game reads the part's blocks up to

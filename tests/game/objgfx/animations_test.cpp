@@ -4,6 +4,7 @@
 #include "objgfx/tileset_save.h"
 
 #include "objgfx_fixture.h"
+#include "support/problem_lines.h"
 
 #include <functional>
 
@@ -66,7 +67,7 @@ TEST(BlockAnimations, NamesTheFileEquatesAreReadAsTheirNumbers)
     EXPECT_EQ(a[1].frames[1].timer, 30);
 
     const std::vector<AnimationRow> rows = {{"factory_anim", "64", "30"}, {"", "65", "31"}};
-    ASSERT_EQ(write_block_animations(rows), "");
+    ASSERT_TRUE(testenv::no_problems(write_metatile_files({.animations = rows})));
     std::vector<std::string> expected = lines;
     expected.back() = "\tdc.w\t$41, $1F";
     EXPECT_EQ(tree.read("gfx/blk_anims.asm"), testenv::ansi_lines(expected));
@@ -137,7 +138,7 @@ TEST(BlockAnimations, FramesAreWordsAndASaveChangesOnlyTheirOwnBytes)
         std::vector<AnimationRow> rows = browser_rows();
         ASSERT_EQ(rows.size(), 5u);
         c.edit(rows);
-        EXPECT_EQ(write_block_animations(rows), "");
+        EXPECT_TRUE(testenv::no_problems(write_metatile_files({.animations = rows})));
         EXPECT_EQ(tree.read("gfx/blk_anims.asm"), c.wanted);
     }
 }
@@ -153,8 +154,9 @@ TEST(BlockAnimations, AFrameThatWouldMoveTheNextAnimationIsRefused)
     EXPECT_TRUE(load_anims().empty());
     std::vector<AnimationRow> rows = browser_rows();
     rows.insert(rows.begin() + 1, {"", "5", "9"});
-    const std::string refusal = write_block_animations(rows);
-    EXPECT_NE(refusal.find("blkanim_00"), std::string::npos) << refusal;
+    const buildtree::Problems refused = write_metatile_files({.animations = rows});
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_NE(refused[0].text.find("blkanim_00"), std::string::npos) << refused[0].text;
     EXPECT_EQ(tree.read("gfx/blk_anims.asm"), testenv::ansi_lines(file));
 }
 
@@ -171,7 +173,7 @@ TEST(BlockAnimations, AFrameWrittenAsOneLongIsItsTwoWords)
     ASSERT_EQ(a[1].frames.size(), 2u);
     EXPECT_EQ(a[1].frames[1].metatile, 1);
     EXPECT_EQ(a[1].frames[1].timer, 60);
-    EXPECT_EQ(write_block_animations(browser_rows()), "");
+    EXPECT_TRUE(testenv::no_problems(write_metatile_files({.animations = browser_rows()})));
     EXPECT_EQ(tree.read("gfx/blk_anims.asm"), testenv::ansi_lines(file));
 }
 

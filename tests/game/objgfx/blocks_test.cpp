@@ -92,6 +92,34 @@ TEST(RadarColours, HouseFlagZeroTextAndRowThreeColours)
               std::vector<std::string>{"error / problem with radar_map_colors.asm file."});
 }
 
+// The block types start at blk_type_table, whatever data stand before it, and are read by their
+// bytes: a word holds two metatiles' types, a repeat as many as its count, a label among them none.
+TEST(BlockTypes, TheTableIsTheBytesFromItsLabel)
+{
+    TreeCwd tree;
+    with_metatiles(7);
+    tree.write("misc/block_type.asm", "; \xF2\xE8\xEF\xFB\r\n" // "; типы"
+                                      "blk_old_types:\tdc.b\t$9,$9\r\n"
+                                      "blk_type_table:\r\n\tdc.b\t$0,$A\r\n\tdc.w\t$0A0B\r\n"
+                                      "blk_walls:\r\n\tdcb.b\t3,$E\r\n\tdc.b\t$4\r\n");
+    load_block_types();
+    EXPECT_EQ(state().block_types, (std::vector<std::uint8_t>{0, 0xA, 0xA, 0xB, 0xE, 0xE, 0xE, 4}));
+}
+
+// The radar file holds no label: its bytes from the first are the metatiles' colours, a word two
+// of them, a label among them none.
+TEST(RadarColours, TheFileIsReadByItsBytes)
+{
+    TreeCwd tree;
+    with_metatiles(5);
+    tree.write("misc/radar_map_colors.asm",
+               "\tdc.b\t$6\r\nradar_rocks:\r\n\tdc.w\t$0708\r\n\tdcb.b\t2,$FF\r\n\tdc.b\t$3\r\n");
+    EXPECT_TRUE(load_radar_colors().empty());
+    const auto& index = state().radar_colour_index;
+    EXPECT_EQ(std::vector<std::uint8_t>(index.begin(), index.begin() + 6),
+              (std::vector<std::uint8_t>{6, 7, 8, 255, 255, 3}));
+}
+
 // Every byte value of the file is the next metatile's, whatever the directive's case and however
 // the values share lines.
 TEST(RadarColours, EveryByteLineInAnyFormGivesTheNextValues)

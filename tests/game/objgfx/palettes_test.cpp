@@ -530,6 +530,46 @@ TEST(EndingPalettes, AnotherFormReadsAsTheSampleAndSavesInPlace)
     EXPECT_EQ(tree.read("gfx/palettes/ending.asm"), edited);
 }
 
+// The sets start at end_planet_pal, whatever stands before it, and are read by their bytes: a
+// long word holds two colours. A Save keeps the file; an edit changes only its colour's operand,
+// and one inside a long word is refused by name, the file as it was.
+TEST(EndingPalettes, SetsAreTheBytesFromTheirLabel)
+{
+    TreeCwd tree;
+    const std::string file = "end_fade:\tdc.w\t$EEE,$EEE\r\n"
+                             "end_planet_pal:\r\n"
+                             "\tdc.l\t$00000000,$02220666\r\n"
+                             "\tdc.w\t$AAA,$EEE\r\n"
+                             "\tdcb.w\t2,$48A ; hark\r\n"
+                             "\tdc.w\t$00E,$66E\r\n"
+                             "end_atr:\tdcb.w\t40,$A00\r\n";
+    tree.write("gfx/palettes/ending.asm", file);
+    EXPECT_TRUE(load_ending_palettes().empty());
+    const auto& rows = state().ending_palettes;
+    EXPECT_EQ(state().ending_colour_zero[1], 0);
+    EXPECT_EQ(rows[1].colours[2], md_color_to_rgb(0x222));
+    EXPECT_EQ(rows[1].colours[3], md_color_to_rgb(0x666));
+    EXPECT_EQ(rows[1].colours[7], md_color_to_rgb(0x48A));
+    EXPECT_EQ(rows[1].colours[9], md_color_to_rgb(0x66E));
+    EXPECT_EQ(rows[2].colours[1], md_color_to_rgb(0xA00));
+    EXPECT_EQ(state().ending_colour_zero[5], 0xA00);
+
+    ASSERT_TRUE(write_ending_palettes());
+    EXPECT_EQ(tree.read("gfx/palettes/ending.asm"), file);
+
+    state().ending_palettes[1].colours[4] = md_color_to_rgb(0xCCC);
+    ASSERT_TRUE(write_ending_palettes());
+    std::string edited = file;
+    edited.replace(edited.find("$AAA"), 4, "$CCC");
+    EXPECT_EQ(tree.read("gfx/palettes/ending.asm"), edited);
+
+    state().ending_palettes[1].colours[3] = md_color_to_rgb(0x888);
+    std::string refusal;
+    EXPECT_FALSE(write_ending_palettes(&refusal));
+    EXPECT_NE(refusal.find("end_planet_pal"), std::string::npos) << refusal;
+    EXPECT_EQ(tree.read("gfx/palettes/ending.asm"), edited);
+}
+
 TEST(ScreenPalettes, ShortFileSetsOnlyColourZeroAndMissingFileKeepsTheRow)
 {
     TreeCwd tree;

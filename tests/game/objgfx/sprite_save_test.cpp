@@ -222,7 +222,8 @@ TEST(SpriteSave, EquatedFieldsKeepTheirNames)
 }
 
 // A part whose words run over two lines, a label among them, saves each field where its word
-// stands; a field a repeat lays out is refused rather than written over its neighbour.
+// stands; a field a repeat lays out splits the repeat, and one that shares its datum with its
+// neighbour is refused rather than written over it.
 TEST(SpriteSave, PartsSplitOverLinesKeepEveryOtherByte)
 {
     const std::string cfg = "tank_spr:\r\n\t\tdc.w\t0\r\n\t\tdc.w\t$10,\t$20,\t$FFF0\r\n"
@@ -243,7 +244,12 @@ TEST(SpriteSave, PartsSplitOverLinesKeepEveryOtherByte)
     EXPECT_EQ(replace_sprite_part_line(repeated, 1, 0, square), repeated);
     SpritePart wider = square;
     wider.x = 0x20;
-    EXPECT_EQ(replace_sprite_part_line(repeated, 1, 0, wider), std::nullopt);
+    EXPECT_EQ(replace_sprite_part_line(repeated, 1, 0, wider),
+              "s:\r\n\tdc.w\t0\r\n\tdc.w\t$20,$10\r\n\tdc.w\t$FFF0,spr2x4,tank_n,$FFF0\r\n");
+    const std::string paired = "s:\r\n\tdc.w\t0\r\n\tdc.l\t$00100010\r\n"
+                               "\tdc.w\t$FFF0,spr2x4,tank_n,$FFF0\r\n";
+    EXPECT_EQ(replace_sprite_part_line(paired, 1, 0, square), paired);
+    EXPECT_EQ(replace_sprite_part_line(paired, 1, 0, wider), std::nullopt);
     SpritePart lower = square;
     lower.x_offset = 0;
     EXPECT_EQ(replace_sprite_part_line(repeated, 1, 0, lower),

@@ -148,6 +148,47 @@ TEST(GraphicsConfig, FacePositionsInOtherFormsReadAsTheSample)
     EXPECT_EQ(positions(), expected);
 }
 
+// The ship bits are the byte under intro_ships_flag, whatever data stand before it or lay it out.
+TEST(GraphicsConfig, IntroShipsAreTheByteUnderTheirLabel)
+{
+    const struct {
+        const char* file;
+        int flags;
+    } cases[] = {
+        {"intro_speed:\tdc.b\t7\r\nintro_ships_flag:\tdc.b\t%1010\r\n", 10},
+        {"intro_speed:\tdc.w\t7\r\nintro_ships_flag:\r\n\tdcb.b\t2,%0101\r\n", 5},
+        {"\tdc.l\t0\r\nintro_ships_flag\r\n\teven\r\n\tdc.b\t12\r\n", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TreeCwd tree;
+        tree.write("misc/intro.asm", c.file);
+        EXPECT_TRUE(load_intro_flags().empty());
+        EXPECT_EQ(state().intro_flags, c.flags);
+    }
+}
+
+// Positions are read by their bytes: a long word holds two of them, and mouth_pos, when the file
+// lacks it, follows the ten eye words.
+TEST(GraphicsConfig, FacePositionsAreReadByTheirBytes)
+{
+    TreeCwd tree;
+    tree.write("gfx/mentat/face_pos.asm", "eyes_pos:\tdc.l\t$00100008\r\n"
+                                          "\tdc.w\t$10,6,14,8\r\n"
+                                          "\tdcb.w\t2,$10\r\n"
+                                          "mouth_start:\r\n"
+                                          "\tdc.w\t$12,$8\r\n"
+                                          "\tdc.w\t20,24,20,22,$12,$1A,$14,$18,$16,$16\r\n");
+    load_face_positions();
+    const auto& m = state().mentat_palettes;
+    EXPECT_EQ(std::vector<int>({m[1].eyes_x, m[1].eyes_y, m[2].eyes_x, m[2].eyes_y}),
+              std::vector<int>({16, 8, 16, 6}));
+    EXPECT_EQ(std::vector<int>({m[4].eyes_x, m[4].eyes_y, m[5].eyes_x, m[5].eyes_y}),
+              std::vector<int>({16, 16, 18, 8}));
+    EXPECT_EQ(std::vector<int>({m[1].mouth_x, m[1].mouth_y, m[5].mouth_x, m[5].mouth_y}),
+              std::vector<int>({20, 24, 22, 22}));
+}
+
 TEST(GraphicsConfig, MissingFilesOfTheSmallReaders)
 {
     TreeCwd tree;

@@ -4,6 +4,7 @@
 #include "objgfx/blocks.h"
 #include "objgfx/metatiles.h"
 #include "objgfx_fixture.h"
+#include "support/problem_lines.h"
 #include "support/temp_tree.h"
 
 #include <fstream>
@@ -128,7 +129,7 @@ TEST_F(TilesetFiles, SavedPairLoadsBackAsTheSamePictures)
     std::vector<Metatile> fixture = mirrored_fixture();
     for (std::size_t k = 0; k < 2; ++k)
         state().metatiles[k] = fixture[k];
-    ASSERT_EQ(write_tileset_files(), TilesetWrite::WRITTEN);
+    ASSERT_TRUE(testenv::no_problems(write_metatile_files({.tileset = true})));
     EXPECT_EQ(file_bytes("gfx/game.smd").size(), 96u);
     ASSERT_TRUE(load_tileset_and_metatiles().empty());
     rebuild_metatile_images();
@@ -145,7 +146,7 @@ TEST_F(TilesetFiles, TileNumbersNeverSpillIntoTheFlipBits)
     tree.write("gfx/metatiles.bin", "old words");
     // 2048 tiles still fit: the last word carries tile 2047 and no flip bit.
     fill(128);
-    ASSERT_EQ(write_tileset_files(), TilesetWrite::WRITTEN);
+    ASSERT_TRUE(testenv::no_problems(write_metatile_files({.tileset = true})));
     const std::string words = file_bytes("gfx/metatiles.bin");
     ASSERT_EQ(words.size(), 128u * 32);
     EXPECT_EQ(std::uint8_t(words[words.size() - 2]), 0x07);
@@ -155,7 +156,9 @@ TEST_F(TilesetFiles, TileNumbersNeverSpillIntoTheFlipBits)
     tree.write("gfx/game.smd", "old tiles");
     tree.write("gfx/metatiles.bin", "old words");
     fill(129);
-    EXPECT_EQ(write_tileset_files(), TilesetWrite::TOO_MANY_TILES);
+    const buildtree::Problems refused = write_metatile_files({.tileset = true});
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_NE(refused[0].text.find("more than 2048 tiles"), std::string::npos) << refused[0].text;
     EXPECT_EQ(file_bytes("gfx/game.smd"), "old tiles");
     EXPECT_EQ(file_bytes("gfx/metatiles.bin"), "old words");
 }
@@ -170,7 +173,12 @@ TEST_F(TilesetFiles, AFailedWriteLeavesBothFiles)
     std::filesystem::permissions("gfx/metatiles.bin", std::filesystem::perms::owner_read |
                                                           std::filesystem::perms::group_read |
                                                           std::filesystem::perms::others_read);
-    EXPECT_EQ(write_tileset_files(), TilesetWrite::FAILED);
+    EXPECT_EQ(testenv::problem_lines(write_metatile_files({.tileset = true})),
+              std::vector<std::string>{
+                  "error | ошибка / cant save metatiles.bin file | не могу сохранить файл "
+                  "metatiles.bin, nothing is saved | ничего не сохранено\n\nfile "
+                  "gfx\\metatiles.bin is not written: it is read-only | файл gfx\\metatiles.bin "
+                  "не записан: он только для чтения"});
     EXPECT_EQ(file_bytes("gfx/game.smd"), "old tiles");
     EXPECT_EQ(file_bytes("gfx/metatiles.bin"), "old words");
 }
@@ -216,7 +224,10 @@ TEST(MetatileTextFiles, SavesChangeOnlyTheValuesThatChanged)
     for (const char* file : {"misc/radar_map_colors.asm", "misc/block_type.asm"}) {
         const bool radar = std::string(file) == "misc/radar_map_colors.asm";
         const auto save = [radar](const std::vector<std::uint8_t>& values) {
-            return radar ? write_radar_colours(values) : write_block_types(values);
+            const std::span<const std::uint8_t> written = values;
+            return (radar ? write_metatile_files({.radar_colours = written})
+                          : write_metatile_files({.block_types = written}))
+                .empty();
         };
         TreeCwd tree;
         tree.write(file, VALUES_FILE);
@@ -251,8 +262,37 @@ TEST(MetatileTextFiles, EveryEditedCopyOfARepeatIsSaved)
 {
     TreeCwd tree;
     tree.write("misc/block_type.asm", "\tdcb.b\t3,0\r\n");
-    ASSERT_TRUE(write_block_types(std::vector<std::uint8_t>{1, 0, 2}));
+    const std::vector<std::uint8_t> values = {1, 0, 2};
+    ASSERT_TRUE(testenv::no_problems(write_metatile_files({.block_types = values})));
     EXPECT_EQ(tree.read("misc/block_type.asm"), "\tdc.b\t1\r\n\tdc.b\t0,2\r\n");
+}
+
+// The block types are written from their label on, as they are read: a Save keeps the data before
+// it, a repeat's copy splits it, and a type inside a word is refused by the table's name, the file
+// as it was.
+TEST(MetatileTextFiles, BlockTypesAreWrittenFromTheirLabel)
+{
+    TreeCwd tree;
+    const std::string file = "blk_old_types:\tdc.b\t$9,$9\r\n"
+                             "blk_type_table:\r\n\tdc.b\t$0,$A\r\n\tdc.w\t$0A0B\r\n"
+                             "\tdcb.b\t3,$E\r\n";
+    tree.write("misc/block_type.asm", file);
+    std::vector<std::uint8_t> values = {0, 0xA, 0xA, 0xB, 0xE, 0xE, 0xE};
+    ASSERT_TRUE(testenv::no_problems(write_metatile_files({.block_types = values})));
+    EXPECT_EQ(tree.read("misc/block_type.asm"), file);
+
+    values[5] = 0xD;
+    ASSERT_TRUE(testenv::no_problems(write_metatile_files({.block_types = values})));
+    std::string expected = file;
+    expected.replace(expected.find("\tdcb.b\t3,$E"), 11, "\tdc.b\t$E,$D,$E");
+    EXPECT_EQ(tree.read("misc/block_type.asm"), expected);
+
+    values[3] = 0xC;
+    const std::vector<std::string> refusal =
+        testenv::problem_lines(write_metatile_files({.block_types = values}));
+    ASSERT_EQ(refusal.size(), 1U);
+    EXPECT_NE(refusal[0].find("blk_type_table"), std::string::npos) << refusal[0];
+    EXPECT_EQ(tree.read("misc/block_type.asm"), expected);
 }
 
 // blk_anims.asm as a user may keep it: a frame before the first label, a label without its colon
@@ -270,14 +310,14 @@ TEST(MetatileTextFiles, AnimationSaveChangesOnlyTheEditedWords)
     tree.write("gfx/blk_anims.asm", ANIMATIONS_FILE);
     std::vector<AnimationRow> rows = {
         {"blkanim_00", "300", "8"}, {"", "300", "8"}, {"idle", "0", "-1"}};
-    ASSERT_EQ(write_block_animations(rows), "");
+    ASSERT_TRUE(testenv::no_problems(write_metatile_files({.animations = rows})));
     EXPECT_EQ(tree.read("gfx/blk_anims.asm"), ANIMATIONS_FILE);
 
     // Each changed word in the notation of the one it replaces.
     rows[0].metatile = "299";
     rows[1].metatile = "301";
     rows[1].time = "10";
-    ASSERT_EQ(write_block_animations(rows), "");
+    ASSERT_TRUE(testenv::no_problems(write_metatile_files({.animations = rows})));
     std::string expected = ANIMATIONS_FILE;
     expected.replace(expected.find("300"), 3, "299");
     expected.replace(expected.find("$12c"), 4, "$12d");

@@ -156,6 +156,22 @@ TEST(HerbSelector, PartsWithoutTilesStayBlank)
     EXPECT_EQ(cursor.pixel(0, 1), 0u);
 }
 
+TEST(HerbSelector, APartBeyondTheSpritePlaneIsCutAtItsEdge)
+{
+    // One part ends at the plane's right edge, one lies far below and right of it.
+    std::vector<CursorPart> parts;
+    parse_cursor_definition(source_of({"\tdc.w 1", "\tdc.w 1,1,0,spr1x1,$7BC,504",
+                                       "\tdc.w 1,1,$7FF0,spr1x1,$7BC,$7FF0"}),
+                            parts);
+    const ui::Picture cursor = compose_cursor(parts, corner_tiles());
+    EXPECT_EQ(cursor.width(), 512);
+    EXPECT_EQ(cursor.height(), 512);
+    const ui::Colour green = ui::rgb(0, 200, 0) | 0xFF000000u;
+    EXPECT_EQ(cursor.pixel(504, 0), green);
+    EXPECT_EQ(cursor.pixel(511, 0), green);
+    EXPECT_EQ(cursor.pixel(511, 511), 0u);
+}
+
 TEST(HerbSelector, LoadReportsMissingFiles)
 {
     TreeCwd tree(true);

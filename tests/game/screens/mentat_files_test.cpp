@@ -332,6 +332,26 @@ TEST(MentatFremenChoice, ReadsTheFirstSettingLineAndWritesTheWholeFile)
     ASSERT_TRUE(write_mentat_asm(true));
     EXPECT_EQ(tree.read("gfx/mentat/mentat.asm"), named);
 
+    // The byte's label alone on its line, a word before it: the byte under the label is read
+    // and changed in place.
+    const std::string stacked = "; \xF4\xF0\xE5\xEC\xE5\xED\r\n" // "; фремен"
+                                "mentat_speed:\tdc.w\t2\r\n"
+                                "mentat_fremen_alt_cfg:\r\n"
+                                "\tdc.b\t1\r\n"
+                                "\teven\r\n";
+    tree.write("gfx/mentat/mentat.asm", stacked);
+    EXPECT_EQ(read_mentat_asm(5), 1);
+    ASSERT_TRUE(write_mentat_asm(false));
+    std::string standard = stacked;
+    standard.replace(standard.find("\tdc.b\t1"), 7, "\tdc.b\t0");
+    EXPECT_EQ(tree.read("gfx/mentat/mentat.asm"), standard);
+    // A byte inside a word cannot be changed alone: the choice is refused, the file kept.
+    const std::string composed = "mentat_fremen_alt_cfg:\tdc.w\t$0100\r\n";
+    tree.write("gfx/mentat/mentat.asm", composed);
+    EXPECT_EQ(read_mentat_asm(5), 1);
+    EXPECT_FALSE(write_mentat_asm(false));
+    EXPECT_EQ(tree.read("gfx/mentat/mentat.asm"), composed);
+
     // A file without the settings is written anew.
     tree.write_lines("gfx/mentat/mentat.asm", {"; mentat_fremen_alt_cfg: dc.b 1"});
     ASSERT_TRUE(write_mentat_asm(true));

@@ -156,9 +156,9 @@ TEST(OptimiseTiles, AllNamesTakenFailsWithoutWriting)
     }
     EXPECT_EQ(optimize_smd_and_matrix("ZOQ\\herbs\\logo.smd", "ZOQ\\herbs\\logo.mtrx"),
               OPTIMISE_MATRIX_NOT_WRITTEN);
-    // The tile file is already written and named.
-    EXPECT_EQ(state().screen_file_pair[0], "ZOQ\\herbs\\logoopt00.smd");
-    EXPECT_EQ(tree.read("ZOQ/herbs/logoopt00.smd"), as_string(tile_set({ROWS_A})));
+    // The pair is written whole or not at all: no tile file without its matrix.
+    EXPECT_EQ(state().screen_file_pair[0], "");
+    EXPECT_FALSE(std::filesystem::exists(tree.path() / "ZOQ/herbs/logoopt00.smd"));
 }
 
 } // namespace

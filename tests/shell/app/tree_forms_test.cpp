@@ -31,6 +31,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -587,39 +588,68 @@ TEST_P(TreeForms, ASaveAfterOneEditChangesOnlyTheEditedValue)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TreeForms, ::testing::Values(11u, 2024u, 90210u));
 
+std::string slashed(std::string_view tree_path)
+{
+    std::string path(tree_path);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+// The files under `root` that hold `table`: its file, or a family's files as its entry finds them.
+std::vector<std::string> table_files(const fs::path& root, const buildtree::TreeTable& table)
+{
+    std::vector<std::string> paths;
+    if (!table.file.empty())
+        paths.push_back(slashed(table.file));
+    for (const std::string_view file : table.files)
+        paths.push_back(slashed(file));
+    if (!table.included_by.empty()) {
+        const auto list = buildtree::AsmSource::from_bytes(
+            testenv::read_bytes(root / slashed(table.included_by)));
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (const std::string file = buildtree::include_file(list.statement(i)); !file.empty())
+                paths.push_back(slashed(file));
+        }
+    }
+    return paths;
+}
+
 // Every file of the list of tables with the labels of its tables ("" for a family of tables,
 // whose labels the file itself gives: every table of the file). A family that ends where the file's
 // next label stands (a block animation) takes no label inside: one would start a table of its own.
-std::map<std::string, std::vector<std::string>> layout_files()
+std::map<std::string, std::vector<std::string>> layout_files(const fs::path& root)
 {
     std::map<std::string, std::vector<std::string>> files;
     for (const buildtree::TreeTable& table : buildtree::tree_tables()) {
-        if (table.file.empty())
-            continue;
-        std::string path(table.file);
-        std::replace(path.begin(), path.end(), '\\', '/');
-        std::vector<std::string>& labels = files[path];
         const bool ends_at_next_label = table.family &&
                                         table.extent == buildtree::TableExtent::END_LABEL &&
                                         table.end_label.empty();
-        if (!ends_at_next_label)
-            labels.push_back(table.family ? std::string() : std::string(table.name));
+        for (const std::string& path : table_files(root, table)) {
+            std::vector<std::string>& labels = files[path];
+            if (!ends_at_next_label)
+                labels.push_back(table.family ? std::string() : std::string(table.name));
+        }
     }
     return files;
 }
 
 // The same tree with every file of the list of tables laid out otherwise (AsmLayoutRewriter):
-// labels inside every table, repeated values as dcb, word tables as size-less dc, texts with
-// characters as numbers.
+// labels inside every table, repeated values as dcb, word tables as size-less dc, texts over
+// several lines with labels inside and characters as numbers.
 class TreeLayouts : public TreeForms {
 protected:
     void rewrite_layouts(std::uint32_t seed)
     {
         AsmLayoutRewriter rewriter(seed);
         TextFormRewriter texts(seed);
-        for (const auto& [path, labels] : layout_files()) {
+        // Every table of the list is in the variant: its files are found.
+        for (const buildtree::TreeTable& table : buildtree::tree_tables())
+            ASSERT_FALSE(table_files(tree(), table).empty()) << table.name;
+        const auto files = layout_files(tree());
+        for (const auto& [path, labels] : files) {
             const std::string bytes = testenv::read_bytes(tree() / path);
-            const bool keep_rows = path.ends_with("blk_anims.asm");
+            // A line of the block animations is one frame, of a sprite configuration one part.
+            const bool keep_rows = path.ends_with("blk_anims.asm") || path.ends_with("spr_cfg.asm");
             const std::string variant =
                 texts.spell_texts(rewriter.rewrite(bytes, labels, keep_rows));
             // The variant lays out the sample's bytes, or the pages would be right to differ.

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <mutex>
 
@@ -274,6 +276,45 @@ TEST_F(MapSavePage, UpgradesAreWrittenOnlyAfterASpinChange)
     select(1);
     select(0);
     EXPECT_EQ(ui::model().text(FIRST_UPGRADE_SPIN + 23), "7");
+}
+
+// The map, its mission and the upgrades are one set: with misc\upgrades.asm read-only, the Save
+// writes none of them, its box names the file and why, and every edit stays shown and unsaved;
+// once the file may be written, the same Save writes all three.
+TEST_F(MapSavePage, AReadOnlyUpgradesFileLeavesTheMapAndMissionUnwrittenToo)
+{
+    start();
+    select(0);
+    open_settings();
+    const SlotFiles before = slot_files(0);
+    const std::string upgrades = read("misc\\upgrades.asm");
+    maps::map_cell(1, 1)->terrain = maps::map_cell(1, 1)->terrain == 127 ? 143 : 127;
+    type(FIELD_TIMER, "77");
+    pick(FIRST_UPGRADE_SPIN + 23, 7); // computer, barracks
+    const auto upgrades_file = tree() / "misc" / "upgrades.asm";
+    ASSERT_EQ(::chmod(upgrades_file.c_str(), 0444), 0);
+    expect_boxes(1);
+    save();
+    EXPECT_EQ(take_boxes(), std::vector<std::string>{
+                                "error | ошибка / file misc\\upgrades.asm is not written: it is "
+                                "read-only | файл misc\\upgrades.asm не записан: он только для "
+                                "чтения"});
+    EXPECT_TRUE(slot_files(0) == before);
+    EXPECT_EQ(read("misc\\upgrades.asm"), upgrades);
+    MapEditorPage& page = shelltest::page_of<MapEditorPage>();
+    EXPECT_TRUE(page.unsaved_at_end());
+    EXPECT_EQ(page.state().upgrades_changed, 1);
+    EXPECT_EQ(ui::model().text(FIELD_TIMER), "77");
+    EXPECT_EQ(ui::model().state(FIRST_UPGRADE_SPIN + 23), 7);
+
+    ASSERT_EQ(::chmod(upgrades_file.c_str(), 0644), 0);
+    save();
+    EXPECT_TRUE(take_boxes().empty());
+    const SlotFiles after = slot_files(0);
+    EXPECT_TRUE(after.map != before.map);
+    EXPECT_TRUE(after.mission != before.mission);
+    EXPECT_NE(read("misc\\upgrades.asm"), upgrades);
+    EXPECT_FALSE(page.unsaved_at_end());
 }
 
 // A hand-kept upgrades file (first rows on their labels' lines, rows split over lines, any case

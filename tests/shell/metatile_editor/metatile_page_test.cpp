@@ -26,6 +26,9 @@
 #include "support/problem_lines.h"
 #include "support/ui_fixture.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -137,6 +140,67 @@ TEST_F(MetatilePage, SaveWithEveryFlagSetWritesTheTreeFilesAsTheyWere)
     for (const char* name : PAGE_FILES)
         EXPECT_EQ(file(name), sample(name)) << name;
     EXPECT_FALSE(face().has_unsaved_changes());
+}
+
+// The page's five files are one set: with any of them read-only, the Save writes none of them,
+// its box names the file and why, and every edit stays shown and unsaved; once the file may be
+// written, the same Save writes them all.
+TEST_F(MetatilePage, ASaveWritesEveryFileOrNone)
+{
+    const std::uint8_t block_type = objgfx::state().block_types.at(9);
+    const std::uint8_t radar = objgfx::state().radar_colour_index.at(7);
+    int round = 0;
+    for (const char* read_only : PAGE_FILES) {
+        SCOPED_TRACE(read_only);
+        ++round;
+        // Each round changes every file again: a new tile, animation time, radar colour and
+        // block type.
+        paste_one_colour(5, 1 + round);
+        click(shell::BUTTON_APPLY_TILES);
+        select(0); // blkanim_00
+        type(shell::FIELD_ANIM_TIME, std::to_string(100 + round));
+        click(shell::BUTTON_STORE_ANIM_ROW);
+        choose(7);
+        const int radar_pick = (radar + round) % 13;
+        ui::model().user_mouse(shell::CANVAS_RADAR_STRIP, ui::TYPE_LEFT_DOWN,
+                               3 + 13 * radar_pick + 2, 5);
+        dispatch();
+        click(shell::BUTTON_STORE_RADAR);
+        objgfx::state().block_types[9] = std::uint8_t((block_type + round) % 15);
+        page().block_types_dirty = 1;
+        testenv::take_boxes();
+
+        std::vector<std::string> before;
+        for (const char* name : PAGE_FILES)
+            before.push_back(file(name));
+        ASSERT_EQ(::chmod((tree() / read_only).c_str(), 0444), 0);
+        testenv::expect_boxes(1);
+        save();
+        const std::vector<std::string> boxes = testenv::take_boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        std::string tree_path = read_only;
+        std::replace(tree_path.begin(), tree_path.end(), '/', '\\');
+        EXPECT_NE(boxes[0].find("file " + tree_path + " is not written: it is read-only"),
+                  std::string::npos)
+            << boxes[0];
+        EXPECT_NE(boxes[0].find("nothing is saved"), std::string::npos) << boxes[0];
+        for (std::size_t k = 0; k < std::size(PAGE_FILES); ++k)
+            EXPECT_TRUE(file(PAGE_FILES[k]) == before[k]) << PAGE_FILES[k];
+        EXPECT_TRUE(face().unsaved_at_end());
+        EXPECT_EQ(objgfx::state().metatile_images[5].pixel(16, 16) & 0xFFFFFFu,
+                  palette_colour(1 + round));
+        EXPECT_EQ(objgfx::state().radar_colour_index[7], radar_pick);
+        EXPECT_EQ(page().anim_rows.at(0).cells.at(shell::ANIM_TIME), std::to_string(100 + round));
+
+        ASSERT_EQ(::chmod((tree() / read_only).c_str(), 0644), 0);
+        save();
+        EXPECT_TRUE(testenv::take_boxes().empty());
+        // The new tile may take the number of the one it replaced: the metatile words then stay.
+        for (std::size_t k = 0; k < std::size(PAGE_FILES); ++k)
+            if (std::string(PAGE_FILES[k]) != "gfx/metatiles.bin")
+                EXPECT_TRUE(file(PAGE_FILES[k]) != before[k]) << PAGE_FILES[k];
+        EXPECT_FALSE(face().unsaved_at_end());
+    }
 }
 
 // An animation row takes a metatile of the set and a time its word holds: 70000 in either is

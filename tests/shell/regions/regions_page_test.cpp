@@ -8,6 +8,7 @@
 #include "objgfx/state.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "platform/ui/presenter.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
@@ -20,6 +21,8 @@
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -441,6 +444,120 @@ TEST_F(RegionsTab, SaveGraphicsRefusesAZeroRowAndAFileThatCannotBeWritten)
     EXPECT_EQ(regions().parts[4].last_block(), edited().last_block());
 }
 
+// The answers to the question before a switch would drop the edits of the part or mission shown:
+// Cancel stays with the edits, No drops them, Yes saves them first, and a Save refused on a
+// read-only file stays with the edits unsaved and the file and tables as they were.
+struct SwitchAnswer {
+    const char* what;
+    ui::MessageAnswer answer;
+    const char* read_only; // a file made read-only for the answer, or nullptr
+    bool switched;
+    bool written;
+};
+const SwitchAnswer SWITCH_ANSWERS[] = {
+    {"cancel", ui::MessageAnswer::CANCEL, nullptr, false, false},
+    {"no", ui::MessageAnswer::NO, nullptr, true, false},
+    {"yes, refused", ui::MessageAnswer::YES, "", false, false},
+    {"yes", ui::MessageAnswer::YES, nullptr, true, true},
+};
+
+// Answers the switch's question; with a read-only file, the Save's box follows it.
+void answer_switch(const SwitchAnswer& c)
+{
+    ui::headless().answer_message(c.answer);
+    if (c.read_only != nullptr)
+        testenv::expect_boxes(1);
+}
+
+TEST_F(RegionsTab, ASwitchToAnotherMissionAsksBeforeItDropsTheEdits)
+{
+    const char* COLORS = "misc/region_colors.asm";
+    const int battle = (m().state(COMBO_BATTLE_REGION) + 1) % 10;
+    for (const SwitchAnswer& c : SWITCH_ANSWERS) {
+        SCOPED_TRACE(c.what);
+        m().user_set_state(COMBO_REGION_HOUSE, 0);
+        m().user_set_state(COMBO_REGION_MISSION, 0);
+        idle();
+        ASSERT_EQ(m().state(COMBO_REGION_HOUSE), 0);
+        const objgfx::CampaignMissionRegions record =
+            objgfx::state().campaign_regions[0].missions[1];
+        m().user_set_state(COMBO_BATTLE_REGION, battle);
+        idle();
+        const std::string colors = file(COLORS);
+        if (c.read_only != nullptr)
+            ASSERT_EQ(::chmod((tree() / COLORS).c_str(), 0444), 0);
+        answer_switch(c);
+        m().user_set_state(COMBO_REGION_HOUSE, 1);
+        idle();
+        const std::vector<std::string> boxes = testenv::take_boxes();
+        ASSERT_EQ(boxes.size(), c.read_only != nullptr ? 2u : 1u);
+        EXPECT_EQ(boxes[0],
+                  "attention | внимание / mission hark 01 was changed. save "
+                  "changes?\n\nбыли изменения в миссии hark 01. сохранить эти изменения?");
+        if (c.read_only != nullptr) {
+            EXPECT_EQ(boxes[1],
+                      "error | ошибка / file misc\\region_colors.asm is not written: it is "
+                      "read-only | файл misc\\region_colors.asm не записан: он только для "
+                      "чтения");
+            ASSERT_EQ(::chmod((tree() / COLORS).c_str(), 0644), 0);
+        }
+        EXPECT_EQ(m().state(COMBO_REGION_HOUSE), c.switched ? 1 : 0);
+        EXPECT_EQ(file(COLORS) != colors, c.written);
+        EXPECT_EQ(objgfx::state().campaign_regions[0].missions[1].battle_region,
+                  c.written ? battle : record.battle_region);
+        EXPECT_EQ(shelltest::page_of<RegionsPage>().unsaved_at_end(), !c.switched);
+        if (!c.switched)
+            EXPECT_EQ(m().state(COMBO_BATTLE_REGION), battle);
+        // Dropped or saved, the mission shows what the file holds when it is shown again.
+        if (c.switched) {
+            m().user_set_state(COMBO_REGION_HOUSE, 0);
+            idle();
+            EXPECT_EQ(m().state(COMBO_BATTLE_REGION), c.written ? battle : record.battle_region);
+        }
+    }
+}
+
+TEST_F(RegionsTab, ASwitchToAnotherPartAsksBeforeItDropsTheEdits)
+{
+    const char* PARTS = "gfx/region_earth/region_parts.asm";
+    for (const SwitchAnswer& c : SWITCH_ANSWERS) {
+        SCOPED_TRACE(c.what);
+        choose_part(4);
+        ASSERT_EQ(regions_tab().part, 4);
+        const RegionPart saved = regions().parts[4];
+        choose_block(1);
+        const int size = (edited().blocks[1].size_code + 1) % 6;
+        m().user_set_state(COMBO_REGION_BLOCK_SIZE_CODE, size);
+        idle();
+        ASSERT_EQ(edited().blocks[1].size_code, size);
+        const std::string parts = file(PARTS);
+        if (c.read_only != nullptr)
+            ASSERT_EQ(::chmod((tree() / PARTS).c_str(), 0444), 0);
+        answer_switch(c);
+        choose_part(5);
+        const std::vector<std::string> boxes = testenv::take_boxes();
+        ASSERT_EQ(boxes.size(), c.read_only != nullptr ? 2u : 1u);
+        EXPECT_EQ(boxes[0], "attention | внимание / region part " + saved.label +
+                                " was changed. save changes?\n\nбыли изменения в части региона " +
+                                saved.label + ". сохранить эти изменения?");
+        if (c.read_only != nullptr) {
+            EXPECT_NE(boxes[1].find("gfx\\region_earth\\region_parts.asm is not written: it is "
+                                    "read-only"),
+                      std::string::npos)
+                << boxes[1];
+            ASSERT_EQ(::chmod((tree() / PARTS).c_str(), 0644), 0);
+        }
+        EXPECT_EQ(regions_tab().part, c.switched ? 5 : 4);
+        EXPECT_EQ(m().state(LIST_REGION_PARTS), c.switched ? 4 : 3);
+        EXPECT_EQ(file(PARTS) != parts, c.written);
+        EXPECT_EQ(regions().parts[4].blocks[1].size_code,
+                  c.written ? size : saved.blocks[1].size_code);
+        EXPECT_EQ(shelltest::page_of<RegionsPage>().unsaved_at_end(), !c.switched);
+        if (!c.switched)
+            EXPECT_EQ(edited().blocks[1].size_code, size);
+    }
+}
+
 TEST_F(RegionsTab, SaveMissionsWritesTheChoicesToTheirLines)
 {
     const char* COLORS = "misc/region_colors.asm";
@@ -524,7 +641,8 @@ TEST_F(RegionsTab, SaveMissionsForTheFinaleChangesOnlyItsRegionColours)
     EXPECT_EQ(after[changed[0]], "\t\tdc.w 1, 1, 0, 1, 1, 1, 1, 1, 1, 1");
     EXPECT_EQ(after[changed[0]], line_after(COLORS, ";SRegion_color:H", 9));
 
-    // A read-only file is reported and left as it was; the choice stays in the tables.
+    // A read-only file is reported and left as it was; the choice stays shown and unsaved, and the
+    // tables keep what the file holds.
     std::filesystem::permissions(tree() / COLORS, std::filesystem::perms::owner_read);
     click(FIRST_REGION_SLOT_OPTION + 4 * 2 + 1);
     testenv::expect_boxes(1);
@@ -534,7 +652,9 @@ TEST_F(RegionsTab, SaveMissionsForTheFinaleChangesOnlyItsRegionColours)
                                        "written: it is read-only | файл misc\\region_colors.asm "
                                        "не записан: он только для чтения"});
     EXPECT_EQ(lines(COLORS), after);
-    EXPECT_EQ(objgfx::state().campaign_regions[0].missions[10].region_slots[2], 1);
+    EXPECT_EQ(objgfx::state().campaign_regions[0].missions[10].region_slots[2], 0);
+    EXPECT_EQ(m().state(FIRST_REGION_SLOT_OPTION + 4 * 2 + 1), 1);
+    EXPECT_TRUE(shelltest::page_of<RegionsPage>().unsaved_at_end());
 }
 
 TEST_F(RegionsTab, ColourMenusPaletteRowsAndTheTransparentColour)
@@ -648,12 +768,15 @@ TEST_F(RegionsTab, MissionRecordFillsTheControls)
     const objgfx::CampaignMissionRegions& record = maps::scene::set_ordos_mission_four();
     m().user_set_state(COMBO_REGION_MISSION, 3);
     idle();
-    // What the controls showed before: region 8's option stays, as its slot 7 sets none.
+    // What the controls showed before: region 8's option stays, as its slot 7 sets none. The
+    // file lacks it, so the switch asks first: dropped.
     for (int k = 0; k < 4; ++k) {
         m().set_state(FIRST_REGION_SLOT_OPTION + 4 * 8 + k, k == 1 ? 1 : 0);
     }
+    ui::headless().answer_message(ui::MessageAnswer::NO);
     m().user_set_state(COMBO_REGION_HOUSE, 2);
     idle();
+    EXPECT_EQ(testenv::take_boxes().size(), 1u);
 
     EXPECT_EQ(m().state(COMBO_BATTLE_REGION), 6);
     EXPECT_TRUE(m().control_enabled(COMBO_BATTLE_REGION));

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -384,6 +386,49 @@ TEST_F(ScreensTab, EachElementListOptimisesItsChosenElementIntoANewPair)
                   name + ".smd");
         EXPECT_TRUE(testenv::take_boxes().empty());
     }
+}
+
+// The new pair and the list that names it are one set: with the list read-only, the optimiser
+// writes none of them, its box names the list and why, and the element keeps its files; once the
+// list may be written, the same click writes all three.
+TEST_F(ScreensTab, AnOptimisationWritesThePairAndItsListOrNone)
+{
+    const std::string list_file = "ZOQ/herbs/1_ElementsConfigs.txt";
+    const std::string before = tree_text(list_file);
+    const std::string list = before + "tiny.smd<>tiny.mtrx<>0<>0<>0\r\n";
+    testenv::write_bytes(tree() / list_file, list);
+    // As above: a tile, the same tile mirrored, a blank tile.
+    const std::string tiles = one_row_tile({0x12, 0x34, 0x56, 0x78}) +
+                              one_row_tile({0x87, 0x65, 0x43, 0x21}) + std::string(32, '\0');
+    testenv::write_bytes(tree() / "ZOQ/herbs/tiny.smd", tiles);
+    testenv::write_bytes(tree() / "ZOQ/herbs/tiny.mtrx",
+                         std::string("\x03\x01\x01\x02\x03\x00\x00\x00", 8));
+    open_screen(1759);
+    const int last = m().item_count(shell::ELEMENT_LIST_1) - 1;
+    m().user_select_row(shell::ELEMENT_LIST_1, last);
+    idle();
+    ASSERT_EQ(::chmod((tree() / list_file).c_str(), 0444), 0);
+    testenv::expect_boxes(1);
+    click(shell::BUTTON_FIRST_OPTIMISE);
+    EXPECT_EQ(testenv::take_boxes(),
+              std::vector<std::string>{
+                  "error | ошибка / cant write 1_ElementsConfigs.txt | не могу записать "
+                  "1_ElementsConfigs.txt, nothing is saved | ничего не сохранено\n\nfile "
+                  "ZOQ\\herbs\\1_ElementsConfigs.txt is not written: it is read-only | файл "
+                  "ZOQ\\herbs\\1_ElementsConfigs.txt не записан: он только для чтения"});
+    EXPECT_EQ(tree_text(list_file), list);
+    EXPECT_FALSE(std::filesystem::exists(tree() / "ZOQ/herbs/tinyopt00.smd"));
+    EXPECT_FALSE(std::filesystem::exists(tree() / "ZOQ/herbs/tinyopt00.mtrx"));
+    EXPECT_EQ(screens::state().screen_layers[1].elements.back().gfx, "tiny.smd");
+    EXPECT_EQ(m().item_text(shell::ELEMENT_LIST_1, last, 0), "tiny.smd");
+
+    ASSERT_EQ(::chmod((tree() / list_file).c_str(), 0644), 0);
+    click(shell::BUTTON_FIRST_OPTIMISE);
+    EXPECT_TRUE(testenv::take_boxes().empty());
+    EXPECT_EQ(tree_text("ZOQ/herbs/tinyopt00.smd"), tiles.substr(0, 32));
+    EXPECT_EQ(tree_text("ZOQ/herbs/tinyopt00.mtrx"),
+              std::string("\x03\x01\x01\x01\x00\x00\x10\x00", 8));
+    EXPECT_EQ(tree_text(list_file), before + "tinyopt00.smd<>tinyopt00.mtrx<>0<>0<>0\r\n");
 }
 
 TEST_F(ScreensTab, AnOptimisationThatCannotReadItsFilesShowsItsErrorCode)

@@ -435,11 +435,10 @@ TEST_F(DialogsPage, ASaveRefusedForBothFilesIsOneBoxAndWritesNothing)
 
 TEST_F(DialogsPage, ADamagedFileDisablesThePageAndRefusesSave)
 {
-    // Five rows of the Ordos greeting without a terminator.
+    // The Ordos greeting holds a name nothing equates: its bytes cannot be known.
     std::string damaged = sample(DIALOGS);
     replace_once(damaged, "\tdc.b 'House Ordos greets you, commander.',0\r\n",
-                 "\tdc.b 'ONE'\r\n\tdc.b 'TWO'\r\n\tdc.b 'THREE'\r\n\tdc.b 'FOUR'\r\n"
-                 "\tdc.b 'FIVE'\r\n");
+                 "\tdc.b 'House Ordos greets you, ',commander,0\r\n");
     write(DIALOGS, damaged);
     ui::headless().answer_message(ui::MessageAnswer::OK);
     shell::show_problems(buildtree::load_dialog_texts()); // as the language page loads them

@@ -251,9 +251,10 @@ TEST_F(LanguagePage, TextsOfTheOtherLanguageNeverStayBehind)
 
 TEST_F(LanguagePage, ApplyChecksTheDialogsFileAgain)
 {
+    // An instruction under AtrM0: the text's data end before its 0.
     std::string damaged = sample(RUSSIAN_DIALOGS);
     const std::size_t at = damaged.find("\tdc.b", damaged.find("AtrM0:"));
-    damaged.insert(at, "\tdc.b 'A'\r\n\tdc.b 'B'\r\n\tdc.b 'C'\r\n\tdc.b 'D'\r\n\tdc.b 'E'\r\n");
+    damaged.insert(at, "\tnop\r\n");
     write(RUSSIAN_DIALOGS, damaged);
     ASSERT_TRUE(ui::model().control_enabled(BUTTON_DIALOGS));
     ui::headless().answer_message(ui::MessageAnswer::OK);

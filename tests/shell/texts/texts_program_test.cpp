@@ -246,9 +246,11 @@ TEST_F(TextsProgram, ALanguageSaveKeepsARenameWaitingForItsWrite)
 
 TEST_F(TextsProgram, ADamagedDialogsFileDisablesTheDialogsButtonAtStartUp)
 {
+    // The file's last text without its 0: the file ends before the text does.
     std::string damaged = testenv::read_bytes(tree() / "texts/dialogs_hack.asm");
-    const std::size_t at = damaged.find("\tdc.b", damaged.find("AtrM0:"));
-    damaged.insert(at, "\tdc.b 'A'\r\n\tdc.b 'B'\r\n\tdc.b 'C'\r\n\tdc.b 'D'\r\n\tdc.b 'E'\r\n");
+    const std::size_t at = damaged.rfind("',0\r\n");
+    ASSERT_NE(at, std::string::npos);
+    damaged.replace(at, 3, "'");
     testenv::write_bytes(tree() / "texts/dialogs_hack.asm", damaged);
     ui::headless().answer_message(ui::MessageAnswer::OK);
     start();
