@@ -278,6 +278,14 @@ Run run(const std::string& command, int settle_ms)
     return result;
 }
 
+bool run_while_busy(const std::string& command)
+{
+    const bool ok = std::system(command.c_str()) == 0;
+    WindowManagerTurn turn;
+    testenv::eventually([&turn] { return turn.answered(); });
+    return ok;
+}
+
 std::vector<ui::Event> pump(int ms)
 {
     std::vector<ui::Event> events;

@@ -84,6 +84,10 @@ struct Run {
 // Runs a shell command on a helper thread, pumping ui::wait_event meanwhile, then goes on
 // pumping for `settle_ms`.
 Run run(const std::string& command, int settle_ms = 300);
+// Runs a shell command while the program handles nothing, as a program busy elsewhere would:
+// what the command does waits in the program's queue. It ends once the window manager has passed
+// on the clicks it held. False when the command failed.
+bool run_while_busy(const std::string& command);
 // Pumps for `ms`, returning the events.
 std::vector<ui::Event> pump(int ms);
 
