@@ -381,8 +381,8 @@ bool wait_until_placed(int window)
     std::string title = shown != nullptr ? shown->title : std::string();
     if (std::ranges::any_of(title, [](char c) { return (c & 0x80) != 0; }))
         title.clear();
-    // A menu bar takes its place above the client area only once the window manager has given
-    // the window its new size, which a busy one does in its own time.
+    // A menu bar set once the window shows takes its place above the client area a while later
+    // on a busy machine.
     const bool menu_bar = shown != nullptr && shown->menu_bar != ui::NONE;
     // Placed once the display reports it, and its client area inside it, where they stood before
     // each of the window manager's last turns.

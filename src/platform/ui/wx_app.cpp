@@ -577,7 +577,8 @@ bool wx_native_position(int window, int control, unsigned long& native, int& x, 
 {
 #ifdef __WXGTK__
     WxPresenter* p = wx_presenter();
-    wxTopLevelWindow* frame = p ? p->frame_of(window) : nullptr;
+    wxWindow* client = p ? p->client_of(window) : nullptr;
+    wxWindow* frame = client ? wxGetTopLevelParent(client) : nullptr;
     GdkWindow* own = frame ? gtk_widget_get_window(frame->GetHandle()) : nullptr;
     if (!own || !GDK_IS_X11_WINDOW(own))
         return false;
