@@ -34,14 +34,6 @@ void keep(std::vector<ui::Event>& into, const ui::Event& e)
     into.push_back(e);
 }
 
-// xdotool's absolute moves warp the pointer, which GTK (XInput2) does not report as motion
-// inside a window; the last step is made a relative move, which arrives as a mouse's would.
-std::string pointer_to(int x, int y)
-{
-    return "xdotool mousemove --sync " + std::to_string(x - 1) + " " + std::to_string(y) +
-           " sleep 0.05 mousemove_relative --sync 1 0";
-}
-
 void collect(std::vector<ui::Event>& into, int ms)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -61,6 +53,24 @@ std::string await(const std::string& shown, const std::string& meanwhile = "")
 {
     return "(for i in $(seq 600); do " + shown + " && exit 0; " + meanwhile +
            "sleep 0.1; done; exit 1)";
+}
+
+// Brings the pointer to (x, y) of X window `id` as a hand brings it, and ends once the pointer is
+// there. The aim is taken from where the window stands at the move, again until the pointer lands:
+// a busy window manager can still move a window after the test has looked where it is.
+// xdotool's absolute moves warp the pointer, which GTK (XInput2) does not report as motion
+// inside a window; the last step is made a relative move, which arrives as a mouse's would.
+std::string pointer_to(const std::string& id, int x, int y)
+{
+    const std::string moved = "xdotool mousemove --sync --window " + id + " " +
+                              std::to_string(x - 1) + " " + std::to_string(y) +
+                              " sleep 0.05 mousemove_relative --sync 1 0";
+    const std::string landed =
+        "eval \"$(xdotool getmouselocation --shell)\" && xwininfo -id " + id +
+        " 2>/dev/null | awk -v px=\"$X\" -v py=\"$Y\" '/Absolute upper-left X/ { x = $NF } "
+        "/Absolute upper-left Y/ { y = $NF } END { exit !(px - x == " +
+        std::to_string(x) + " && py - y == " + std::to_string(y) + ") }'";
+    return await(moved + " && " + landed);
 }
 } // namespace
 
@@ -190,9 +200,7 @@ std::string wait_for_window(const std::string& title, pid_t pid)
 
 bool click_window(const std::string& id, int x, int y, int button, int clicks)
 {
-    // The last step a relative move, as pointer_to() says.
-    return std::system(("xdotool mousemove --window " + id + " " + std::to_string(x - 1) + " " +
-                        std::to_string(y) + " sleep 0.05 mousemove_relative 1 0 click --repeat " +
+    return std::system((pointer_to(id, x, y) + " && xdotool click --repeat " +
                         std::to_string(clicks) + " --delay 80 " + std::to_string(button) +
                         " 2>/dev/null")
                            .c_str()) == 0;
@@ -278,6 +286,14 @@ Run run(const std::string& command, int settle_ms)
     return result;
 }
 
+bool run_while_busy(const std::string& command)
+{
+    const bool ok = std::system(command.c_str()) == 0;
+    WindowManagerTurn turn;
+    testenv::eventually([&turn] { return turn.answered(); });
+    return ok;
+}
+
 std::vector<ui::Event> pump(int ms)
 {
     std::vector<ui::Event> events;
@@ -294,20 +310,19 @@ bool point(int window, int control, int dx, int dy, int& x, int& y)
     return true;
 }
 
-std::string click(int window, int control, int dx, int dy, int button)
-{
-    int x = 0, y = 0;
-    if (!point(window, control, dx, dy, x, y))
-        return "false";
-    return pointer_to(x, y) + " sleep 0.05 click " + std::to_string(button);
-}
-
 std::string move(int window, int control, int dx, int dy)
 {
+    unsigned long id = 0;
     int x = 0, y = 0;
-    if (!point(window, control, dx, dy, x, y))
+    if (!ui::wx_native_position(window, control, id, x, y))
         return "false";
-    return pointer_to(x, y);
+    return pointer_to(std::to_string(id), x + dx, y + dy);
+}
+
+std::string click(int window, int control, int dx, int dy, int button)
+{
+    const std::string to = move(window, control, dx, dy);
+    return to == "false" ? to : to + " && xdotool sleep 0.05 click " + std::to_string(button);
 }
 
 bool pump_until(const std::function<bool()>& done, std::vector<ui::Event>& events)
@@ -330,11 +345,13 @@ Later::Later(std::string command, int delay_ms)
     : m_thread([this, command = std::move(command), delay_ms] {
           std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
           m_ok = std::system(command.c_str()) == 0;
-          for (int tries = 0; tries < 10; ++tries) {
-              std::this_thread::sleep_for(std::chrono::seconds(2));
-              if (m_back.load())
-                  return;
+          // A busy program can take seconds over the keys (a file chooser looks the typed path
+          // up first): Escape, which would answer for the user, waits until the wait has run out.
+          if (testenv::eventually([this] { return m_back.load(); }))
+              return;
+          for (int tries = 0; tries < 10 && !m_back.load(); ++tries) {
               std::system("xdotool key Escape");
+              std::this_thread::sleep_for(std::chrono::seconds(2));
           }
       })
 {
@@ -364,20 +381,32 @@ bool wait_until_placed(int window)
     std::string title = shown != nullptr ? shown->title : std::string();
     if (std::ranges::any_of(title, [](char c) { return (c & 0x80) != 0; }))
         title.clear();
-    int last_x = -1, last_y = -1, still = 0;
-    for (int i = 0; i < 300 && still < 4; ++i) {
-        pump(100);
-        int x = 0, y = 0;
-        if (!ui::wx_screen_position(window, ui::NONE, x, y) ||
-            (!title.empty() && output("wmctrl -l").find(title) == std::string::npos)) {
-            still = 0;
-            continue;
-        }
-        still = x == last_x && y == last_y ? still + 1 : 0;
-        last_x = x;
-        last_y = y;
-    }
-    return still >= 4;
+    // A menu bar set once the window shows takes its place above the client area a while later
+    // on a busy machine.
+    const bool menu_bar = shown != nullptr && shown->menu_bar != ui::NONE;
+    // Placed once the display reports it, and its client area inside it, where they stood before
+    // each of the window manager's last turns.
+    struct Place {
+        int x = 0, y = 0, inside_x = 0, inside_y = 0;
+        bool operator==(const Place&) const = default;
+    } last;
+    int still = 0;
+    return testenv::eventually([&] {
+        WindowManagerTurn turn;
+        std::vector<ui::Event> ignored;
+        pump_until([&turn] { return turn.answered(); }, ignored);
+        collect(ignored, 100);
+        Place now;
+        unsigned long id = 0;
+        const bool placed =
+            ui::wx_screen_position(window, ui::NONE, now.x, now.y) &&
+            ui::wx_native_position(window, ui::NONE, id, now.inside_x, now.inside_y) &&
+            (!menu_bar || now.inside_y > 0) &&
+            (title.empty() || output("wmctrl -l").find(title) != std::string::npos);
+        still = placed && now == last ? still + 1 : 0;
+        last = now;
+        return still >= 3;
+    });
 }
 
 bool screenshot(const std::string& path)

@@ -40,7 +40,8 @@ std::string visible_window(const std::string& title, pid_t pid);
 std::string wait_for_window(const std::string& title, pid_t pid);
 
 // A click of `button` at (x, y) of window `id` of a started program, the pointer brought there
-// first as a hand brings it; `clicks` 2 for a double click. False when xdotool failed.
+// first as a hand brings it and seen to be there; `clicks` 2 for a double click. False when
+// xdotool failed or the pointer never got there.
 bool click_window(const std::string& id, int x, int y, int button = 1, int clicks = 1);
 // What window `id` shows, as a digest to compare (one digest for every failed capture).
 std::string look(const std::string& id);
@@ -84,13 +85,19 @@ struct Run {
 // Runs a shell command on a helper thread, pumping ui::wait_event meanwhile, then goes on
 // pumping for `settle_ms`.
 Run run(const std::string& command, int settle_ms = 300);
+// Runs a shell command while the program handles nothing, as a program busy elsewhere would:
+// what the command does waits in the program's queue. It ends once the window manager has passed
+// on the clicks it held. False when the command failed.
+bool run_while_busy(const std::string& command);
 // Pumps for `ms`, returning the events.
 std::vector<ui::Event> pump(int ms);
 
 // The screen point (dx, dy) inside a control (or the window's client area for control NONE);
 // false when it is not on screen.
 bool point(int window, int control, int dx, int dy, int& x, int& y);
-// "xdotool mousemove X Y click B" for that point ("false" when it is not on screen).
+// A command that brings the pointer to that point, aimed from where the window stands at the move
+// and ending once the pointer is seen there, and "xdotool ... click B" after it for click()
+// (more xdotool steps may follow it). "false" when the point is not on screen.
 std::string click(int window, int control, int dx, int dy, int button = 1);
 std::string move(int window, int control, int dx, int dy);
 // Pumps until `done` holds (false when it never does), the events into `events`.
@@ -101,9 +108,9 @@ bool pump_until(const std::function<bool()>& done, std::vector<ui::Event>& event
 Run click_into(int window, int control, int dx = 20, int dy = 10);
 
 // A command run after a delay on its own thread, for while the test's thread sits in a modal
-// dialog or menu. Should the dialog still be open two seconds later (the keys missed it),
-// Escape is pressed every two seconds, so a failing test ends instead of hanging. ok() and the
-// destructor say the test's thread is back and wait for the thread.
+// dialog or menu. Should the dialog stay open past testenv::eventually's wait (the keys missed
+// it), Escape is pressed every two seconds, so a failing test ends instead of hanging. ok() and
+// the destructor say the test's thread is back and wait for the thread.
 class Later {
 public:
     Later(std::string command, int delay_ms);

@@ -111,6 +111,29 @@ TEST_F(Showcase, ButtonsChecksAndOptionsTakeClicks)
     EXPECT_TRUE(of(r.events, ui::EVENT_CONTROL, sc::BUTTON, ui::TYPE_CHANGE).empty());
 }
 
+// A program busy elsewhere takes a click on a picture control only after the user has let go and
+// clicked another control: that next click is still the other control's.
+TEST_F(Showcase, AClickMadeWhileTheProgramIsBusyReachesItsControl)
+{
+    ASSERT_TRUE(desktop::run_while_busy(click(W, sc::CANVAS, 40, 50)));
+    // The program takes the press alone, then is busy again while the user clicks on.
+    std::vector<ui::Event> events;
+    const auto pressed = [&events] {
+        return !of(events, ui::EVENT_CONTROL, sc::CANVAS, ui::TYPE_LEFT_DOWN).empty();
+    };
+    ASSERT_TRUE(testenv::eventually(pressed, [&events] {
+        if (const auto e = ui::wait_event(10))
+            events.push_back(*e);
+    }));
+    ASSERT_TRUE(desktop::run_while_busy(click(W, sc::INSIDE, 30, 10)));
+    const auto clicked = [&events](int control) {
+        return of(events, ui::EVENT_CONTROL, control, ui::TYPE_LEFT_CLICK).size();
+    };
+    desktop::pump_until([&] { return clicked(sc::INSIDE) > 0; }, events);
+    EXPECT_EQ(clicked(sc::CANVAS), 1u);
+    EXPECT_EQ(clicked(sc::INSIDE), 1u);
+}
+
 TEST_F(Showcase, TypedTextIsKeptAsTheFieldsSay)
 {
     std::vector<ui::Event> events;

@@ -7,6 +7,7 @@
 
 #ifdef __WXGTK__
 #include <gdk/gdkkeysyms.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #endif
 
@@ -570,6 +571,33 @@ bool wx_screen_position(int window, int control, int& x, int& y)
     x = at.x;
     y = at.y;
     return true;
+}
+
+bool wx_native_position(int window, int control, unsigned long& native, int& x, int& y)
+{
+#ifdef __WXGTK__
+    WxPresenter* p = wx_presenter();
+    wxWindow* client = p ? p->client_of(window) : nullptr;
+    wxWindow* frame = client ? wxGetTopLevelParent(client) : nullptr;
+    GdkWindow* own = frame ? gtk_widget_get_window(frame->GetHandle()) : nullptr;
+    if (!own || !GDK_IS_X11_WINDOW(own))
+        return false;
+    // Both positions are the server's: read again should the window move between them.
+    for (int tries = 0; tries < 100; ++tries) {
+        int before_x = 0, before_y = 0, after_x = 0, after_y = 0;
+        gdk_window_get_origin(own, &before_x, &before_y);
+        if (!wx_screen_position(window, control, x, y))
+            return false;
+        gdk_window_get_origin(own, &after_x, &after_y);
+        if (before_x == after_x && before_y == after_y) {
+            native = gdk_x11_window_get_xid(own);
+            x -= after_x;
+            y -= after_y;
+            return true;
+        }
+    }
+#endif
+    return false;
 }
 
 void wx_sync_display()

@@ -153,10 +153,6 @@ WxPictureWindow::WxPictureWindow(wxWindow* parent, const Control& control)
                       wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
                       wxEVT_RIGHT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_MOUSEWHEEL})
         Bind(type, &WxPictureWindow::on_mouse, this);
-    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
-        m_pressed = false;
-        Refresh(false);
-    });
     if (m_kind == ControlKind::CANVAS) {
         Bind(wxEVT_KEY_DOWN, &WxPictureWindow::on_key, this);
         Bind(wxEVT_KEY_UP, &WxPictureWindow::on_key, this);
@@ -234,16 +230,15 @@ void WxPictureWindow::on_mouse(wxMouseEvent& event)
     event.Skip(type == wxEVT_RIGHT_DOWN || type == wxEVT_MOTION);
     Model& m = model();
     const bool inside = wxRect(GetClientSize()).Contains(event.GetPosition());
+    // The press holds the pointer for this control until the release. A capture, taken when a
+    // busy program gets to the press, would hold it past the release and take the user's next
+    // click on another control.
     if (type == wxEVT_LEFT_DOWN) {
         if (AcceptsFocus())
             SetFocus();
-        if (!HasCapture())
-            CaptureMouse();
         m_pressed = m_kind == ControlKind::PICTURE_BUTTON;
         Refresh(false);
     } else if (type == wxEVT_LEFT_UP) {
-        if (HasCapture())
-            ReleaseMouse();
         m_pressed = false;
         Refresh(false);
     }

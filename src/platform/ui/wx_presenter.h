@@ -32,6 +32,11 @@ void set_wx_problem_hook(std::function<void(const std::string&)> hook);
 // corner, as laid out on screen now; false when it is not shown. GUI tests aim the mouse with it.
 bool wx_screen_position(int window, int control, int& x, int& y);
 
+// The native window of a window (its X window id) and wx_screen_position's point inside it. GUI
+// tests aim the mouse from it when the move is made, so the aim follows a window the window
+// manager moved after the test looked; false when the window is not shown.
+bool wx_native_position(int window, int control, unsigned long& native, int& x, int& y);
+
 // A round trip to the display: once it returns, every event the server sent before (the input
 // another program just gave it) is queued here for the next pump. GUI tests settle on it.
 void wx_sync_display();
