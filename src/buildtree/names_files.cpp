@@ -5,6 +5,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/dialog_text.h"
 #include "buildtree/state.h"
+#include "buildtree/tree_file.h"
 #include "buildtree/tree_tables.h"
 #include "buildtree/write_refusal.h"
 #include "platform/os/text_codec.h"
@@ -87,13 +88,6 @@ std::optional<std::size_t> find_name_line(const AsmSource& source, NameKind kind
         return std::nullopt;
     }
     return static_cast<std::size_t>(k - 1);
-}
-
-// The file name without its folder, as the messages name it.
-std::string file_name_of(const char* tree_path)
-{
-    const std::string path = tree_path;
-    return path.substr(path.rfind('\\') + 1);
 }
 
 std::string& name_of(NameKind kind, int k)
@@ -207,7 +201,7 @@ namespace {
 // `source` unchanged then.
 Problems put_rename(AsmSource& source, NameKind kind, int k)
 {
-    const std::string file = file_name_of(names_file(kind));
+    const std::string file = tree_file_name(names_file(kind));
     const std::optional<std::size_t> line = find_name_line(source, kind, k);
     if (!line) {
         return unsaved_name(file, "has no line " + std::to_string(k),
@@ -243,7 +237,7 @@ Problems unloaded_name(NameKind kind, int k)
     if (valid_record(kind, k) && lists_of(kind).lines.size() > 1) {
         return {};
     }
-    return unsaved_name(file_name_of(names_file(kind)), "has no line " + std::to_string(k),
+    return unsaved_name(tree_file_name(names_file(kind)), "has no line " + std::to_string(k),
                         "нет строки " + std::to_string(k));
 }
 
@@ -283,7 +277,7 @@ RenamedNames renamed_names_file(NameKind kind)
             source = AsmSource::read(names_file(kind));
         }
         if (!source) {
-            const std::string file = file_name_of(names_file(kind));
+            const std::string file = tree_file_name(names_file(kind));
             out.refusals.push_back({"error | ошибка", nothing_saved_text(unwritten_tree_file_text(
                                                           file, names_file(kind)))});
             return out;

@@ -6,6 +6,7 @@
 #include "buildtree/building_bin.h"
 #include "buildtree/names_files.h"
 #include "buildtree/state.h"
+#include "buildtree/tree_file.h"
 #include "buildtree/unit_record.h"
 #include "buildtree/unit_table.h"
 
@@ -16,11 +17,6 @@
 namespace buildtree {
 
 namespace {
-
-std::string file_name(const std::string& tree_path)
-{
-    return tree_path.substr(tree_path.rfind('\\') + 1);
-}
 
 // A record file's new bytes, made when it can take them.
 struct RecordBytes {
@@ -87,7 +83,7 @@ void stage_or_refuse(StagedSave& save, const char* tree_path, std::string bytes,
         save.refuse({{"error | ошибка", refusal}});
         return;
     }
-    save.add(file_name(tree_path), tree_path, std::move(bytes), std::move(written));
+    save.add(tree_file_name(tree_path), tree_path, std::move(bytes), std::move(written));
 }
 
 struct RuleFile {
@@ -156,7 +152,7 @@ StagedSave stage_unit_save()
             continue;
         }
         const std::string& path = s.units[k].bin_path;
-        stage_record(save, unit_record_bytes(k), file_name(path), path, UNIT_RECORD_SIZE,
+        stage_record(save, unit_record_bytes(k), tree_file_name(path), path, UNIT_RECORD_SIZE,
                      [k] { state().unit_records_pending[k].reset(); });
     }
     stage_renames(save, NameKind::UNITS);
@@ -190,7 +186,7 @@ Problems want_rule_files(std::uint8_t wanted)
             pending = static_cast<std::uint8_t>(pending | file.bit);
             continue;
         }
-        const std::string name = file_name(file.tree_path);
+        const std::string name = tree_file_name(file.tree_path);
         notices.push_back({"error | ошибка", "file " + name +
                                                  " was not loaded, it is not rewritten | файл " +
                                                  name + " не был загружен и не перезаписывается"});
@@ -228,7 +224,7 @@ void stage_renames(StagedSave& save, NameKind kind)
     if (renamed.bytes) {
         const std::string tree_path = names_file(kind);
         std::string bytes = *renamed.bytes;
-        save.add(file_name(tree_path), tree_path, std::move(*renamed.bytes),
+        save.add(tree_file_name(tree_path), tree_path, std::move(*renamed.bytes),
                  [kind, bytes] { renamed_names_written(kind, bytes); });
     }
 }

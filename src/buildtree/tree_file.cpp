@@ -126,6 +126,11 @@ KeyValueLine split_key_value_line(std::string_view line)
     return {std::string(line.substr(0, eq)), std::string(line.substr(eq + 1))};
 }
 
+std::string tree_file_name(std::string_view tree_path)
+{
+    return std::string(tree_path.substr(tree_path.rfind('\\') + 1));
+}
+
 std::int64_t tree_file_size(std::string_view tree_path)
 {
     const fs::path path = resolve_tree_path(tree_path);

@@ -73,6 +73,9 @@ KeyValueLine split_key_value_line(std::string_view line);
 // path for one that would leave the tree (absolute, a drive letter, a ".." component) or is empty.
 std::filesystem::path resolve_tree_path(std::string_view tree_path);
 
+// The file name of a tree path without its folders, as messages name a file.
+std::string tree_file_name(std::string_view tree_path);
+
 // Size in bytes of the file at a tree path: -1 when it does not exist (or leaves the tree), -2
 // when it is a folder.
 std::int64_t tree_file_size(std::string_view tree_path);
