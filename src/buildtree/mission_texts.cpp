@@ -61,7 +61,7 @@ bool write_whole_file(std::string_view tree_path, const std::string& bytes)
 
 std::string dialogs_file_name(bool russian)
 {
-    return russian ? "texts\\dialogs_hack_RUS.asm" : "texts\\dialogs_hack.asm";
+    return russian ? DIALOGS_RUS_FILE : DIALOGS_ENG_FILE;
 }
 
 std::string dialogs_backup_file_name(bool russian)
@@ -71,7 +71,7 @@ std::string dialogs_backup_file_name(bool russian)
 
 std::string passwords_file_name(bool russian)
 {
-    return russian ? "texts\\password_rus.asm" : "texts\\password.asm";
+    return russian ? PASSWORDS_RUS_FILE : PASSWORDS_ENG_FILE;
 }
 
 std::string dialog_label(int index)

@@ -30,6 +30,12 @@ struct PasswordEntry {
     std::string text;
 };
 
+// The mentat texts and the level passwords of each language.
+constexpr const char* DIALOGS_ENG_FILE = "texts\\dialogs_hack.asm";
+constexpr const char* DIALOGS_RUS_FILE = "texts\\dialogs_hack_RUS.asm";
+constexpr const char* PASSWORDS_ENG_FILE = "texts\\password.asm";
+constexpr const char* PASSWORDS_RUS_FILE = "texts\\password_rus.asm";
+
 // Tree paths of the files of one language variant.
 std::string dialogs_file_name(bool russian);
 std::string dialogs_backup_file_name(bool russian);

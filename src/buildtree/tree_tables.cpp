@@ -25,8 +25,7 @@ using enum TableExtent;
 
 constexpr std::string_view NAME_TEXT_FILES[] = {UNIT_NAMES_ENG_FILE, UNIT_NAMES_RUS_FILE,
                                                 BUILDING_NAMES_ENG_FILE, BUILDING_NAMES_RUS_FILE};
-constexpr std::string_view PASSWORD_TEXT_FILES[] = {"texts\\password.asm",
-                                                    "texts\\password_rus.asm"};
+constexpr std::string_view PASSWORD_TEXT_FILES[] = {PASSWORDS_ENG_FILE, PASSWORDS_RUS_FILE};
 
 // Grouped by the files that hold them, each entry with designated fields. An entry gives what the
 // game reads, not how the sample tree happens to lay it out.
@@ -59,13 +58,13 @@ constexpr TreeTable TABLES[] = {
     // A mentat text of each language, under its dialog label up to its 0. A text is a few of
     // the mentat's lines: a 0 more than 4 KB on ends none.
     {.name = "dialog text",
-     .file = "texts\\dialogs_hack.asm",
+     .file = DIALOGS_ENG_FILE,
      .element_size = 1,
      .extent = TERMINATOR,
      .count = 4096,
      .family = true},
     {.name = "Russian dialog text",
-     .file = "texts\\dialogs_hack_RUS.asm",
+     .file = DIALOGS_RUS_FILE,
      .element_size = 1,
      .extent = TERMINATOR,
      .count = 4096,
