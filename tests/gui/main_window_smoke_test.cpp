@@ -44,11 +44,20 @@ void between_looks()
     os::sleep_ms(90);
 }
 
+// The window's capture; empty once the window is gone. `import` walks the window's children and
+// fails when the program takes one away between its looks (it builds and drops controls as it
+// starts and switches pages): such a capture is taken again while the window itself is there.
 ui::Picture window_picture(const std::string& id, const fs::path& file)
 {
-    if (std::system(("import -window " + id + " " + file.string()).c_str()) != 0)
-        return {};
-    return ui::load_picture(file.string());
+    bool captured = false;
+    testenv::eventually(
+        [&] {
+            captured = std::system(("import -window " + id + " " + file.string()).c_str()) == 0;
+            return captured ||
+                   std::system(("xwininfo -id " + id + " >/dev/null 2>&1").c_str()) != 0;
+        },
+        between_looks);
+    return captured ? ui::load_picture(file.string()) : ui::Picture{};
 }
 
 // True when the two pictures differ inside the rectangle.

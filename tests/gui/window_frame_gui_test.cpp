@@ -111,13 +111,11 @@ TEST_F(WindowFrames, MessageBoxesAreAsWideAsTheirTitles)
         const std::filesystem::path width_file =
             std::filesystem::temp_directory_path() / ("zoq-box-" + std::to_string(::getpid()));
         {
-            // The window whose title is exactly this one.
-            desktop::Later measure("sleep 0.5; xdotool getwindowgeometry $(wmctrl -l | awk -v t='" +
-                                       title +
-                                       "' 'substr($0, length($0) - length(t)) == \" \" t "
-                                       "{ print $1 }') > '" +
+            // The box once the window manager has made it the active window: placed and sized.
+            desktop::Later measure(desktop::await_active(title) +
+                                       " && xdotool getactivewindow getwindowgeometry > '" +
                                        width_file.string() + "'; xdotool key Return",
-                                   800);
+                                   0);
             ui::message_box(title, "Done", ui::MessageButtons::OK, ui::MessageIcon::INFORMATION);
             ASSERT_TRUE(measure.ok());
         }
