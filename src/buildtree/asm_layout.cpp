@@ -154,6 +154,20 @@ private:
         return m_conditions.empty() || (m_conditions.back().active && !m_conditions.back().unknown);
     }
 
+    // The branch the lines at hand stand in.
+    AsmBranch branch() const
+    {
+        for (const Condition& c : m_conditions) {
+            if (c.unknown) {
+                return AsmBranch::UNKNOWN;
+            }
+            if (!c.active) {
+                return AsmBranch::SKIPPED;
+            }
+        }
+        return AsmBranch::TAKEN;
+    }
+
     void end_run()
     {
         m_layout.m_run_first.push_back(m_layout.m_entries.size());
@@ -276,6 +290,7 @@ private:
         const AsmStatement& statement = m_source.statement(i);
         LineSpot spot{m_layout.m_entries.size(), m_layout.m_run_first.size() - 1, m_offset};
         const bool assembled = active();
+        spot.branch = branch();
         const std::size_t runs = m_layout.m_run_first.size();
         spot.names_offset = assembled && statement.names_offset();
         if (m_in_macro) {
@@ -693,6 +708,11 @@ bool AsmLayout::laid_out_from(std::size_t line, std::size_t before) const
     };
     return std::any_of(at(line), at(std::max(line, before)),
                        [](const LineSpot& spot) { return spot.lays_out; });
+}
+
+AsmBranch AsmLayout::branch(std::size_t line) const
+{
+    return line < m_lines.size() ? m_lines[line].branch : AsmBranch::TAKEN;
 }
 
 void split_repeat(AsmSource& source, const AsmValue& copy, std::size_t count,

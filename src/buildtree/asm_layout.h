@@ -33,6 +33,10 @@ namespace buildtree {
 // Names and the numbers they stand for, e.g. the build options a tree is assembled with.
 using AsmEquates = std::map<std::string, std::int64_t, std::less<>>;
 
+// Whether the assembler takes a line: it stands in no condition or in the branches its
+// conditions pick, in a branch it skips, or under a condition the layout cannot evaluate.
+enum class AsmBranch { TAKEN, SKIPPED, UNKNOWN };
+
 class AsmLayout {
 public:
     explicit AsmLayout(const AsmSource& source, const AsmEquates& outside = {});
@@ -78,6 +82,9 @@ public:
     // True when line `line` or one after it (before line `before`) lays out anything (or ends a
     // run of data).
     bool laid_out_from(std::size_t line, std::size_t before = SIZE_MAX) const;
+    // The branch line `line` stands in (a conditional directive itself counts as in the branch
+    // around it).
+    AsmBranch branch(std::size_t line) const;
 
 private:
     // One datum, or all the copies of a repeat.
@@ -94,6 +101,7 @@ private:
         bool lays_out = false;  // it lays out bytes or ends a run
         bool names_offset = false;
         std::size_t copies = 0; // a dcb's count
+        AsmBranch branch = AsmBranch::TAKEN;
     };
     class Builder;
 

@@ -23,16 +23,6 @@ Problems save_list(const AsmSource& list, std::uint32_t& dirty, const char* tree
 
 } // namespace
 
-std::optional<AsmValue> list_value(const AsmSource& list, std::string_view label, int n)
-{
-    const std::vector<AsmValue> table =
-        n < 1 ? std::vector<AsmValue>{} : list.table(label, std::size_t(n));
-    if (n < 1 || static_cast<std::size_t>(n) > table.size()) {
-        return std::nullopt;
-    }
-    return table[static_cast<std::size_t>(n) - 1];
-}
-
 void load_units_extras()
 {
     state().units_extras = AsmSource::read(UNITS_EXTRAS_FILE).value_or(AsmSource{});

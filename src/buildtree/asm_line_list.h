@@ -1,5 +1,5 @@
-// The list files `units\units_extras.asm` and `misc\house_info.asm`: held as their sources, their
-// values looked up as the tables under their labels, changed in place and written back.
+// The list files `units\units_extras.asm` and `misc\house_info.asm`: held as their sources (their
+// tables read and changed through the list of tables, buildtree/tree_tables.h) and written back.
 #pragma once
 
 #include "buildtree/asm_source.h"
@@ -26,9 +26,5 @@ Problems load_house_info();
 // saved.
 Problems save_units_extras();
 Problems save_house_info();
-
-// Datum n (1..) the game reads from the first line labelled `label`; empty when the label is
-// missing or its data end first.
-std::optional<AsmValue> list_value(const AsmSource& list, std::string_view label, int n);
 
 } // namespace buildtree

@@ -380,17 +380,6 @@ std::optional<std::size_t> AsmSource::find_label(std::string_view label) const
     return std::nullopt;
 }
 
-std::vector<AsmValue> AsmSource::table_at(std::size_t label_line, std::size_t count) const
-{
-    return AsmLayout(*this).read(label_line, count);
-}
-
-std::vector<AsmValue> AsmSource::table(std::string_view label, std::size_t count) const
-{
-    const std::optional<std::size_t> line = find_label(label);
-    return line ? table_at(*line, count) : std::vector<AsmValue>{};
-}
-
 void AsmSource::set_value(const AsmValue& value, std::string_view text)
 {
     switch (value.form) {

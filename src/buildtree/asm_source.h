@@ -153,10 +153,6 @@ public:
 
     // The first line labelled `label` (case kept, as the assembler keeps it); empty when none.
     std::optional<std::size_t> find_label(std::string_view label) const;
-    // The `count` data the game reads from the label's offset, whatever labels stand among them
-    // (fewer when the layout runs out first). Empty when the label is missing.
-    std::vector<AsmValue> table(std::string_view label, std::size_t count) const;
-    std::vector<AsmValue> table_at(std::size_t label_line, std::size_t count) const;
 
     // Replaces the text of operand `operand` of line `line` in place; every other byte of the line
     // stays. Nothing happens when the line has no such operand or the text is the same.

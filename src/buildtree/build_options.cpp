@@ -247,6 +247,12 @@ bool read_build_rom_info(BuildOptions& options)
     return true;
 }
 
+AsmEquates build_option_equates()
+{
+    const std::optional<AsmSource> source = AsmSource::read(BUILD_OPTIONS_FILE);
+    return source ? AsmLayout(*source).equates() : AsmEquates{};
+}
+
 std::string build_rom_info_bytes(const BuildOptions& options)
 {
     std::optional<AsmSource> source = AsmSource::read(BUILD_OPTIONS_FILE);

@@ -2,6 +2,7 @@
 // file's equates and changed in place.
 #pragma once
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 
 #include <cstdint>
@@ -59,6 +60,10 @@ std::vector<std::string> build_options_lines(const BuildOptions& options);
 // Reads build_rom_info.asm of the tree. False when it cannot be read: the options keep their
 // values, TEST_HOUSE becomes TEST_HOUSE_CHOSEN_IN_GAME.
 bool read_build_rom_info(BuildOptions& options);
+
+// The numbers build_rom_info.asm of the tree equates (its switches), for the sources the game
+// assembles after it to test; none when it cannot be read.
+AsmEquates build_option_equates();
 
 // The whole new content of build_rom_info.asm for the options: the file with change_options, or
 // the twenty lines when it is missing.

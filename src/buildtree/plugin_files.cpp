@@ -30,45 +30,6 @@ bool open_plugin_file(TreeFile& file, const char* tree_path, const char* message
     return false;
 }
 
-// One datum of the file and the offset of its first byte in the bytes the file assembles to.
-struct PlacedValue {
-    AsmValue datum;
-    std::size_t offset = 0;
-};
-
-// Every datum of the file in order, however they are split or sized.
-std::vector<PlacedValue> placed_values(const AsmSource& source)
-{
-    std::vector<PlacedValue> values;
-    std::size_t offset = 0;
-    const AsmLayout layout(source);
-    for (const AsmValue& datum : layout.data()) {
-        values.push_back({datum, offset});
-        offset += static_cast<std::size_t>(datum.size);
-    }
-    return values;
-}
-
-// What a datum reads as; text the layout cannot read reads as 0, as the game's tools took it.
-std::uint32_t value_of(const PlacedValue& value)
-{
-    return static_cast<std::uint32_t>(value.datum.number().value_or(0));
-}
-
-// The value that holds byte `offset` and the bit shift of that byte in it; null when none does.
-const PlacedValue* value_holding(const std::vector<PlacedValue>& values, std::size_t offset,
-                                 int& shift)
-{
-    for (const PlacedValue& value : values) {
-        const auto size = static_cast<std::size_t>(value.datum.size);
-        if (offset >= value.offset && offset < value.offset + size) {
-            shift = 8 * static_cast<int>(value.offset + size - 1 - offset);
-            return &value;
-        }
-    }
-    return nullptr;
-}
-
 // The credits the Splurgeola cheat gives, from the file's first byte as the game includes it.
 std::vector<AsmValue> splurgeola_credits(const AsmSource& source)
 {
@@ -76,7 +37,7 @@ std::vector<AsmValue> splurgeola_credits(const AsmSource& source)
                               tree_table("splurgeola credits"));
 }
 
-// The palace file is ten words, Atreides' four then Fremen's four; a unit is the low byte of its
+// The palace file is eight words, Atreides' four then Fremen's four; a unit is the low byte of its
 // word. Entries 1..4 and 6..9.
 constexpr std::size_t PALACE_UNITS = 8;
 
@@ -106,6 +67,13 @@ Problems write_plugin_file(const char* tree_path, const std::string& bytes)
     if (file.commit())
         return {};
     return {{"Error", unwritten_plugin_file_text(tree_path)}};
+}
+
+Problems write_plugin_file(const char* tree_path, const ListedTablesWrite& written)
+{
+    if (!written.refusal.empty())
+        return {{"Error", written.refusal}};
+    return write_plugin_file(tree_path, written.bytes);
 }
 
 std::string hex(unsigned value, int digits)
@@ -166,29 +134,25 @@ std::string splurgeola_file_line(std::int32_t value)
            "дальше счётчик ломается";
 }
 
-std::optional<std::string> palace_file_bytes(std::string_view bytes,
-                                             const std::array<std::int16_t, 10>& units)
+ListedTablesWrite palace_file_bytes(std::string_view bytes,
+                                    const std::array<std::int16_t, 10>& units)
 {
     AsmSource source = AsmSource::from_bytes(bytes);
+    const std::vector<AsmValue> read = palace_bytes(source);
+    const TreeTable& table = tree_table("palace units");
+    if (read.size() < table.count)
+        return {};
+    // Only the units that differ are put in: the high bytes, and units kept, stay as they are.
+    std::vector<std::optional<std::string>> values(table.count);
     for (std::size_t k = 0; k < PALACE_UNITS; ++k) {
         const std::uint8_t unit = static_cast<std::uint16_t>(units[palace_entry(k)]) & 0xFF;
-        const std::optional<std::uint8_t> read = palace_unit(palace_bytes(source), k);
-        if (!read)
-            return std::nullopt;
-        if (*read == unit)
-            continue;
-        // The unit goes into whichever datum holds its byte, a word or a long word too: the one
-        // table writer would refuse a byte another datum composes.
-        int shift = 0;
-        const std::vector<PlacedValue> values = placed_values(source);
-        const PlacedValue* value = value_holding(values, 2 * k + 1, shift);
-        if (value == nullptr)
-            return std::nullopt;
-        const std::uint32_t changed =
-            (value_of(*value) & ~(0xFFu << shift)) | (std::uint32_t{unit} << shift);
-        source.set_value(value->datum, format_asm_number_like(value->datum.text, changed));
+        if (palace_unit(read, k) != unit)
+            values[2 * k + 1] = std::to_string(unit);
     }
-    return source.bytes();
+    std::string refusal = write_tree_table(source, FILE_START, table, values, TableWrite{});
+    if (!refusal.empty())
+        return {"", std::move(refusal)};
+    return {source.bytes(), ""};
 }
 
 ListedTablesWrite splurgeola_file_bytes(std::string_view bytes, std::int32_t value)
@@ -212,14 +176,15 @@ std::string electro_file_new_bytes(std::uint8_t building_id)
     return std::string(1, static_cast<char>(building_id));
 }
 
-std::string palace_file_new_bytes(const std::array<std::int16_t, 10>& units)
+ListedTablesWrite palace_file_new_bytes(const std::array<std::int16_t, 10>& units)
 {
     const std::optional<AsmSource> old = AsmSource::read(PALACE_FILE);
-    if (const std::optional<std::string> bytes =
-            old ? palace_file_bytes(old->bytes(), units) : std::nullopt)
-        return *bytes;
-    const std::array<std::string, 2> lines = palace_file_lines(units);
-    return tree_text_bytes({lines.begin(), lines.end()});
+    ListedTablesWrite written = old ? palace_file_bytes(old->bytes(), units) : ListedTablesWrite{};
+    if (written.bytes.empty() && written.refusal.empty()) {
+        const std::array<std::string, 2> lines = palace_file_lines(units);
+        written.bytes = tree_text_bytes({lines.begin(), lines.end()});
+    }
+    return written;
 }
 
 ListedTablesWrite splurgeola_file_new_bytes(std::int32_t value)
@@ -253,10 +218,7 @@ Problems write_palace_units()
 
 Problems write_splurgeola_value()
 {
-    const ListedTablesWrite written = splurgeola_file_new_bytes(state().splurgeola_value);
-    if (!written.refusal.empty())
-        return {{"Error", written.refusal}};
-    return write_plugin_file(SPLURGEOLA_FILE, written.bytes);
+    return write_plugin_file(SPLURGEOLA_FILE, splurgeola_file_new_bytes(state().splurgeola_value));
 }
 
 } // namespace buildtree

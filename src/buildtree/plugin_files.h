@@ -26,12 +26,12 @@ std::array<std::string, 2> palace_file_lines(const std::array<std::int16_t, 10>&
 // The line of plugins\splurgeola\splurgeola.asm for `value`, without its line end.
 std::string splurgeola_file_line(std::int32_t value);
 
-// The bytes of a palace file / splurgeola file with the values changed in place (only the
-// operands whose value differs, in their own notation); empty when the file holds too few values
-// to change them there. The splurgeola value laid out by data of another size is refused: the
-// refusal's text names it.
-std::optional<std::string> palace_file_bytes(std::string_view bytes,
-                                             const std::array<std::int16_t, 10>& units);
+// The bytes of a palace file / splurgeola file with the values changed in place through the one
+// table writer (only the operands whose value differs, in their own notation); empty when the file
+// holds too few values to change them there. A value laid out by data of another size (a palace
+// unit inside a word, the credits in two words) is refused: the refusal's text names its table.
+ListedTablesWrite palace_file_bytes(std::string_view bytes,
+                                    const std::array<std::int16_t, 10>& units);
 ListedTablesWrite splurgeola_file_bytes(std::string_view bytes, std::int32_t value);
 
 // The tree paths of the three plugin files.
@@ -40,10 +40,10 @@ constexpr const char* PALACE_FILE = "plugins\\dvorec\\dvorec.asm";
 constexpr const char* SPLURGEOLA_FILE = "plugins\\splurgeola\\splurgeola.asm";
 
 // The whole new content of each plugin file for its value: the file's bytes changed in place, or
-// anew in the layout above when the file is missing or holds too few values (the splurgeola
-// file: or the refusal's text).
+// anew in the layout above when the file is missing or holds too few values (the palace and
+// splurgeola files: or the refusal's text).
 std::string electro_file_new_bytes(std::uint8_t building_id);
-std::string palace_file_new_bytes(const std::array<std::int16_t, 10>& units);
+ListedTablesWrite palace_file_new_bytes(const std::array<std::int16_t, 10>& units);
 ListedTablesWrite splurgeola_file_new_bytes(std::int32_t value);
 
 // The box of a plugin file that could not be written (electro, palace or splurgeola file).

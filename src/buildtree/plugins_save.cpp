@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace buildtree {
 
@@ -46,13 +47,15 @@ Problems save_plugin_files(const PluginValues& values, BuildOptions* switches)
     }
     if (values.electro_building_id != before.electro_building_id)
         add_plugin_file(files, ELECTRO_FILE, electro_file_new_bytes(values.electro_building_id));
+    std::vector<std::pair<const char*, ListedTablesWrite>> tables;
     if (values.palace_units != before.palace_units)
-        add_plugin_file(files, PALACE_FILE, palace_file_new_bytes(values.palace_units));
-    if (values.splurgeola_value != before.splurgeola_value) {
-        ListedTablesWrite splurgeola = splurgeola_file_new_bytes(values.splurgeola_value);
-        if (!splurgeola.refusal.empty())
-            return {{"Error", splurgeola.refusal}};
-        add_plugin_file(files, SPLURGEOLA_FILE, std::move(splurgeola.bytes));
+        tables.emplace_back(PALACE_FILE, palace_file_new_bytes(values.palace_units));
+    if (values.splurgeola_value != before.splurgeola_value)
+        tables.emplace_back(SPLURGEOLA_FILE, splurgeola_file_new_bytes(values.splurgeola_value));
+    for (auto& [tree_path, written] : tables) {
+        if (!written.refusal.empty())
+            return {{"Error", written.refusal}};
+        add_plugin_file(files, tree_path, std::move(written.bytes));
     }
     if (const std::optional<std::string> unwritten = files.write())
         return {{"Error", *unwritten}};

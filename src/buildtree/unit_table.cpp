@@ -108,11 +108,30 @@ std::uint32_t size_maximum(int size)
 
 // The list waits for its write only when the values changed its bytes: a Save refused elsewhere
 // then names no file that would stay as it is.
+void mark_list_changed(const AsmSource& list, const std::string& before, std::uint32_t& dirty)
+{
+    if (list.bytes() != before) {
+        dirty = 1;
+    }
+}
+
 void mark_house_info_changed(const std::string& before)
 {
-    if (state().house_info.bytes() != before) {
-        state().house_info_dirty = 1;
+    mark_list_changed(state().house_info, before, state().house_info_dirty);
+}
+
+// Element n (1..) of a table as the game reads it; nullopt when the table has none.
+std::optional<AsmValue> element(const std::vector<AsmValue>& table, int n)
+{
+    if (n < 1 || static_cast<std::size_t>(n) > table.size()) {
+        return std::nullopt;
     }
+    return table[static_cast<std::size_t>(n) - 1];
+}
+
+std::optional<AsmValue> units_extras_element(std::string_view label, int n)
+{
+    return element(read_tree_table(state().units_extras, tree_table(label)), n);
 }
 
 Problems list_refusal(std::string_view label, std::string_view why)
@@ -266,26 +285,36 @@ bool write_unit_gfx_flags()
 
 std::optional<std::string> units_extras_value(std::string_view label, int n)
 {
-    const std::optional<AsmValue> value = list_value(state().units_extras, label, n);
+    const std::optional<AsmValue> value = units_extras_element(label, n);
     if (!value) {
         return std::nullopt;
     }
     return value->shown();
 }
 
-bool set_units_extras_value(std::string_view label, int n, const std::string& text)
+Problems set_units_extras_value(std::string_view label, int n, const std::string& text)
 {
-    const std::optional<AsmValue> value = list_value(state().units_extras, label, n);
-    if (!value || !write_datum(state().units_extras, *value, text, Notation::CALLERS_PREFIX)) {
-        return false;
+    AsmSource& list = state().units_extras;
+    const std::optional<std::size_t> line = list.find_label(label);
+    if (!line || !units_extras_element(label, n)) {
+        return {};
     }
-    state().units_extras_dirty = 1;
-    return true;
+    std::vector<std::optional<std::string>> values(static_cast<std::size_t>(n));
+    values.back() = text;
+    TableWrite how;
+    how.notation = Notation::CALLERS_PREFIX;
+    const std::string before = list.bytes();
+    const std::string refusal = write_tree_table(list, *line, tree_table(label), values, how);
+    if (!refusal.empty()) {
+        return {{"error | ошибка", refusal}};
+    }
+    mark_list_changed(list, before, state().units_extras_dirty);
+    return {};
 }
 
 std::uint32_t units_extras_maximum(std::string_view label, int n)
 {
-    const std::optional<AsmValue> value = list_value(state().units_extras, label, n);
+    const std::optional<AsmValue> value = units_extras_element(label, n);
     return value ? size_maximum(value->size) : 0;
 }
 
@@ -308,11 +337,7 @@ std::string house_value_text(const AsmValue& value)
 
 std::optional<AsmValue> house_info_value(std::string_view label, int n)
 {
-    const std::vector<AsmValue> table = house_info_table(label);
-    if (n < 1 || static_cast<std::size_t>(n) > table.size()) {
-        return std::nullopt;
-    }
-    return table[static_cast<std::size_t>(n) - 1];
+    return element(house_info_table(label), n);
 }
 
 std::array<std::optional<std::string>, 5> house_info_values(std::string_view label)

@@ -53,17 +53,20 @@ bool write_unit_gfx_flags();
 // The bytes that write puts in the file.
 std::string unit_gfx_flags_bytes();
 
-// Value n (1..) of the label's table in units_extras.asm, as written; nullopt when the table has
-// no such value.
+// Element n (1..) of the label's table in units_extras.asm as the game reads it (the label one of
+// the list of tables, buildtree/tree_tables.h), as a field shows it; nullopt when the table has no
+// such element.
 std::optional<std::string> units_extras_value(std::string_view label, int n);
 
-// Puts `text` in place of that value when it exists and does not read as `text` already (a
-// number in another notation keeps its text), setting `units_extras_dirty`. Returns true when
-// the value changed.
-bool set_units_extras_value(std::string_view label, int n, const std::string& text);
+// Puts `text` in place of that element through the one table writer (a number in another notation
+// keeps its text, one the caller wrote with "$" or "%" its own), setting `units_extras_dirty` when
+// that changed the file. An element the table lacks is left alone. What kept the value from being
+// written (an element other data compose, such as a word of two dc.b) is handed back, the list
+// unchanged.
+Problems set_units_extras_value(std::string_view label, int n, const std::string& text);
 
-// The largest number value n of the label holds (255 for a dc.b value, 65535 for dc.w,
-// 4294967295 for dc.l); 0 when there is no such value.
+// The largest number element n of the label holds (255 for a byte, 65535 for a word, 4294967295
+// for a long word); 0 when there is no such element.
 std::uint32_t units_extras_maximum(std::string_view label, int n);
 std::uint32_t house_info_maximum(std::string_view label, int n);
 

@@ -1,6 +1,7 @@
 // Reading the map slots from the tree's map list file.
 #include "maps/map_lists.h"
 
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_text.h"
 #include "buildtree/build_options.h"
@@ -27,15 +28,38 @@ std::string path_below(std::string_view file, std::string_view folder)
     return {};
 }
 
-// Reads the incbin statements from line `from` on into the map or mission field of the entries,
-// in order, up to the line labelled `stop`. Every incbin takes its slot: one whose path the
-// program cannot use leaves it without a file, so later slots never move.
-void read_block(const buildtree::AsmSource& source, std::size_t from, std::string_view stop,
-                std::string_view folder, bool mission)
+// Whether the assembler may take line `i`. A branch under a condition the layout cannot evaluate
+// is listed as the lines stand: whether the game has it is not known.
+bool assembled(const buildtree::AsmLayout& layout, std::size_t i)
+{
+    return layout.branch(i) != buildtree::AsmBranch::SKIPPED;
+}
+
+// The first line the assembler takes that is labelled `label`.
+std::optional<std::size_t> assembled_label(const buildtree::AsmSource& source,
+                                           const buildtree::AsmLayout& layout,
+                                           std::string_view label)
+{
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        if (source.statement(i).label == label && assembled(layout, i)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// Reads the incbin statements the assembler takes from line `from` on into the map or mission
+// field of the entries, in order, up to the line labelled `stop`. Every incbin takes its slot: one
+// whose path the program cannot use leaves it without a file, so later slots never move.
+void read_block(const buildtree::AsmSource& source, const buildtree::AsmLayout& layout,
+                std::size_t from, std::string_view stop, std::string_view folder, bool mission)
 {
     int slot = 0;
     for (std::size_t i = from; i < source.size(); ++i) {
         const buildtree::AsmStatement& statement = source.statement(i);
+        if (!assembled(layout, i)) {
+            continue;
+        }
         if (i > from && !stop.empty() && statement.label == stop) {
             return;
         }
@@ -106,12 +130,14 @@ void load_map_lists(std::string_view expanded_map_option)
     if (!source) {
         return;
     }
-    // The maps run from map_00 to the missions' first label; the missions from there on.
-    if (const std::optional<std::size_t> maps = source->find_label("map_00")) {
-        read_block(*source, *maps, "scena001", "maps\\", false);
+    // The maps run from map_00 to the missions' first label; the missions from there on. Only the
+    // branches the build options pick are the game's.
+    const buildtree::AsmLayout layout(*source, buildtree::build_option_equates());
+    if (const std::optional<std::size_t> maps = assembled_label(*source, layout, "map_00")) {
+        read_block(*source, layout, *maps, "scena001", "maps\\", false);
     }
-    if (const std::optional<std::size_t> missions = source->find_label("scena001")) {
-        read_block(*source, *missions, "", "missions\\", true);
+    if (const std::optional<std::size_t> missions = assembled_label(*source, layout, "scena001")) {
+        read_block(*source, layout, *missions, "", "missions\\", true);
     }
 }
 

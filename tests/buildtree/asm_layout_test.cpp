@@ -116,7 +116,7 @@ TEST(AsmLayout, ATableIsWhatTheGameReadsFromItsLabelWhateverLabelsStandAmongIt)
     };
     for (const Case& c : cases) {
         const AsmSource source = AsmSource::from_bytes(c.source);
-        EXPECT_EQ(texts(source.table(source.statement(0).label, c.count)), c.data) << c.source;
+        EXPECT_EQ(texts(AsmLayout(source).read(0, c.count)), c.data) << c.source;
     }
 }
 

@@ -20,19 +20,28 @@ namespace {
 using test::ansi_lines;
 using test::TreeCwd;
 
-// A units_extras.asm with the awkward lines a modder may write.
+// A units_extras.asm in forms the assembler reads as the game's bytes: a byte a flag, a word a
+// value, four words for the special infantry (offsets in the comments).
 const std::vector<std::string> EXTRAS_LINES = {
     "; extra unit parameters",
     "",
+    "units_return_to_pos:",
+    "\t\tdc.b\t1\t; возврат юнитов", // 0
+    "thopter_attack_units:\tdc.b 0", // 1
     "saboteur_dmg:",
-    "\t\tdc.w\t300\t; damage",
+    "\t\tdc.w\t300\t; damage", // 2
     "fst_ranges:",
-    "\t\tdc.b\t1, 2, 3\t; list with blanks ; second comment",
-    "\t\tdc.w\t$40",
+    "\t\tdc.w\t5, 4\t; list with blanks ; second comment", // 4, 6
+    "sardaukar_ranges:",                                   // a label inside the table
+    "\t\tdcb.w\t2,$6",                                     // 8, 10
     "   ",
-    "\t\t",
-    "worm_eat_cnt:\tdc.b 4",
-    "\t\tdc.b\t3",
+    "fst_damage:",
+    "\t\tdc\t10,6\t; size-less words", // 12, 14
+    "\t\tdc.b\t0,14",                  // 16: one word of two bytes
+    "\t\tdc.w\t8",                     // 18
+    "worm_eat_cnt:\tdc.b 4",           // 20
+    "orka_attack_units:",
+    "\t\tdc.b\t1", // 21
     "Текст:  ; кириллица",
 };
 
@@ -46,34 +55,92 @@ TEST(AsmLineList, ASaveWithNoChangeWritesTheFileBackByteForByte)
     EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), bytes);
 }
 
-TEST(AsmLineList, AChangedValueRewritesOnlyItsOperand)
+// Each value is the element the game reads at its label's offset, whatever labels, repeats, line
+// breaks or data sizes lay out its bytes.
+TEST(AsmLineList, UnitExtrasAreTheElementsTheGameReads)
 {
     TreeCwd tree;
     tree.write("units/units_extras.asm", ansi_lines(EXTRAS_LINES));
     load_units_extras();
-    EXPECT_EQ(units_extras_value("saboteur_dmg", 1), "300");
-    ASSERT_TRUE(set_units_extras_value("saboteur_dmg", 1, "450"));
-    ASSERT_TRUE(save_units_extras().empty());
+    struct Case {
+        const char* label;
+        int n;
+        std::optional<std::string> shown;
+        std::uint32_t maximum;
+    };
+    const Case cases[] = {
+        {"units_return_to_pos", 1, "1", 255},
+        {"thopter_attack_units", 1, "0", 255},
+        {"saboteur_dmg", 1, "300", 65535},
+        {"fst_ranges", 2, "4", 65535},
+        {"fst_ranges", 3, "6", 65535}, // past the label inside, in the repeat
+        {"fst_ranges", 4, "6", 65535},
+        {"fst_damage", 2, "6", 65535},  // a size-less dc lays out words
+        {"fst_damage", 3, "14", 65535}, // the word two dc.b make
+        {"fst_damage", 4, "8", 65535},
+        {"worm_eat_cnt", 1, "4", 255},
+        {"orka_attack_units", 1, "1", 255},
+        {"fst_ranges", 5, std::nullopt, 0},          // past the four the game reads
+        {"infantry_to_soldier", 1, std::nullopt, 0}, // no such label
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.n));
+        EXPECT_EQ(units_extras_value(c.label, c.n), c.shown);
+        EXPECT_EQ(units_extras_maximum(c.label, c.n), c.maximum);
+    }
+}
+
+// One value edited changes only the operand that lays out its bytes, in its notation; an element
+// no one datum lays out is refused with its table named, the list as it was.
+TEST(AsmLineList, AnEditedUnitExtraChangesOnlyItsBytes)
+{
+    struct Case {
+        const char* label;
+        int n;
+        const char* typed;
+        std::size_t line;   // the line that changes
+        std::string edited; // its new text ("" when refused)
+    };
+    const Case cases[] = {
+        {"saboteur_dmg", 1, "450", 6, "\t\tdc.w\t450\t; damage"},
+        {"fst_ranges", 2, "7", 8, "\t\tdc.w\t5, 7\t; list with blanks ; second comment"},
+        // A copy of the repeat: the two copies on one dc line.
+        {"fst_ranges", 3, "9", 10, "\t\tdc.w\t$9,$6"},
+        {"fst_ranges", 4, "$1F", 10, "\t\tdc.w\t$6,$1F"},
+        {"fst_damage", 2, "7", 13, "\t\tdc\t10,7\t; size-less words"},
+        {"fst_damage", 3, "15", 14, ""},
+        {"fst_damage", 4, "9", 15, "\t\tdc.w\t9"},
+        {"worm_eat_cnt", 1, "5", 16, "worm_eat_cnt:\tdc.b 5"},
+        {"orka_attack_units", 1, "0", 18, "\t\tdc.b\t0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.n));
+        TreeCwd tree;
+        tree.write("units/units_extras.asm", ansi_lines(EXTRAS_LINES));
+        load_units_extras();
+        const Problems problems = set_units_extras_value(c.label, c.n, c.typed);
+        std::vector<std::string> expected = EXTRAS_LINES;
+        if (c.edited.empty()) {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_NE(problems[0].text.find(c.label), std::string::npos) << problems[0].text;
+            EXPECT_EQ(state().units_extras_dirty, 0u);
+        } else {
+            EXPECT_TRUE(problems.empty());
+            EXPECT_EQ(state().units_extras_dirty, 1u);
+            expected[c.line] = c.edited;
+        }
+        ASSERT_TRUE(save_units_extras().empty());
+        EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), ansi_lines(expected));
+    }
+
+    // A number that reads as the element already, in another notation, changes nothing.
+    TreeCwd tree;
+    tree.write("units/units_extras.asm", ansi_lines(EXTRAS_LINES));
+    load_units_extras();
+    EXPECT_TRUE(set_units_extras_value("fst_ranges", 3, "6").empty());
+    EXPECT_TRUE(set_units_extras_value("saboteur_dmg", 1, "$12C").empty());
     EXPECT_EQ(state().units_extras_dirty, 0u);
-
-    std::vector<std::string> expected = EXTRAS_LINES;
-    expected[3] = "\t\tdc.w\t450\t; damage";
-    EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), ansi_lines(expected));
-
-    // A value in a list of values, and one typed as the number its hexadecimal text stands for.
-    EXPECT_EQ(units_extras_value("fst_ranges", 3), "3");
-    EXPECT_EQ(units_extras_value("fst_ranges", 4), "64");
-    ASSERT_TRUE(set_units_extras_value("fst_ranges", 2, "7"));
-    EXPECT_FALSE(set_units_extras_value("fst_ranges", 4, "64"));
-    ASSERT_TRUE(save_units_extras().empty());
-    expected[5] = "\t\tdc.b\t1, 7, 3\t; list with blanks ; second comment";
-    EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), ansi_lines(expected));
-
-    // A new number keeps the notation of the one it replaces.
-    ASSERT_TRUE(set_units_extras_value("fst_ranges", 4, "65"));
-    ASSERT_TRUE(save_units_extras().empty());
-    expected[6] = "\t\tdc.w\t$41";
-    EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), ansi_lines(expected));
+    EXPECT_EQ(state().units_extras.bytes(), ansi_lines(EXTRAS_LINES));
 }
 
 // The five house values of a label in the forms the assembler takes: each gives the sample's
@@ -188,15 +255,16 @@ TEST(AsmLineList, HouseValuesInRepeatedOrWordFormsAreShownAndSaved)
     EXPECT_EQ(state().house_info.bytes(), short_table);
 }
 
-TEST(AsmLineList, ListValuesAreCountedPastCommentsBlankLinesAndLineBreaks)
+// A house table is the bytes from its label's offset: past comments, blank lines, line breaks and
+// other labels, from the first line with its label (case kept), as far as the data run.
+TEST(AsmLineList, HouseValuesAreReadPastCommentsBlankLinesAndLabels)
 {
     TreeCwd tree;
     tree.write("misc/house_info.asm",
-               ansi_lines({"house_decay: dc.b 5", "lock_time:", "\tdc.b 1", "\tdc.b 2", "",
+               ansi_lines({"house_decay: dc.b 5", "house_lemonfactor:", "\tdc.b 1", "\tdc.b 2", "",
                            "house_select_sound:", "\tdc.b 10", "; gap", "\tdc.b 11,12",
-                           "lock_time:", "\tdc.b 9", "last_label:"}));
+                           "house_lemonfactor:", "\tdc.b 9", "LOCK_TIME:\tdc.b 7", "last_label:"}));
     load_house_info();
-    const AsmSource& list = state().house_info;
     struct Case {
         const char* label;
         int n;
@@ -205,15 +273,14 @@ TEST(AsmLineList, ListValuesAreCountedPastCommentsBlankLinesAndLineBreaks)
     const Case cases[] = {
         {"house_decay", 1, "5"}, // the value stands on the label line
         {"house_decay", 2, "1"}, // the game reads on past the next label
-        {"lock_time", 1, "1"},   // the first occurrence wins
-        {"lock_time", 2, "2"},           {"house_select_sound", 2, "11"},
-        {"house_select_sound", 3, "12"}, {"house_select_sound", 4, "9"},
-        {"last_label", 1, std::nullopt}, // nothing laid out after it
-        {"missing", 1, std::nullopt},    {"LOCK_TIME", 1, std::nullopt},
+        {"house_decay", 5, "11"},       {"house_lemonfactor", 1, "1"}, // the first one counts
+        {"house_lemonfactor", 3, "10"}, {"house_lemonfactor", 5, "12"},
+        {"house_select_sound", 4, "9"}, {"house_select_sound", 5, "7"}, // under LOCK_TIME
+        {"lock_time", 1, std::nullopt}, // the case of a label counts
     };
     for (const Case& c : cases) {
-        const std::optional<AsmValue> value = list_value(list, c.label, c.n);
-        EXPECT_EQ(value ? std::optional<std::string>(value->text) : std::nullopt, c.value)
+        const std::optional<AsmValue> value = house_info_value(c.label, c.n);
+        EXPECT_EQ(value ? std::optional<std::string>(value->shown()) : std::nullopt, c.value)
             << c.label << " " << c.n;
     }
 }
@@ -364,7 +431,7 @@ TEST(AsmLineList, AFailedWriteKeepsTheFileAndTheDirtyFlag)
     std::filesystem::create_directories("misc/house_info.asm");
     const std::uint64_t before = testenv::hash_tree(tree.path());
 
-    ASSERT_TRUE(set_units_extras_value("saboteur_dmg", 1, "1"));
+    ASSERT_TRUE(set_units_extras_value("saboteur_dmg", 1, "1").empty());
     state().units_extras_dirty = 0; // even a flag cleared before the copy comes back set
     EXPECT_EQ(test::boxes_of(save_units_extras()),
               std::vector<std::string>{"error | ошибка / file units_extras.asm is busy for rewrite "

@@ -1,6 +1,8 @@
 // The one reading of an assembler source: lines cut as the assembler cuts them, tables however
 // their values are split, and operands replaced with every other byte kept.
 #include "buildtree/asm_source.h"
+
+#include "buildtree/asm_layout.h"
 #include "buildtree/asm_table_writer.h"
 #include "buildtree/tree_tables.h"
 
@@ -146,7 +148,7 @@ TEST(AsmSource, AFieldShowsADatumAsTheNumberItReadsAs)
                                                    "t:\tdc.b\t$28,\"<\",' ',N,a+1\r\n"
                                                    "\tdc.w\t'AB',-2\r\n");
     std::vector<std::string> shown;
-    for (const AsmValue& value : source.table("t", 7)) {
+    for (const AsmValue& value : AsmLayout(source).read(1, 7)) {
         shown.push_back(value.shown());
     }
     // A name or an expression stays as written: a field of names shows the name.
@@ -173,7 +175,8 @@ TEST(AsmSource, AnEditChangesOnlyTheOperandAndKeepsEveryOtherByte)
         AsmSource source = AsmSource::from_bytes(c.bytes);
         EXPECT_EQ(source.bytes(), c.bytes) << "no edit";
         EXPECT_FALSE(source.changed());
-        source.set_value(source.table(c.label, c.value + 1)[c.value], c.text);
+        source.set_value(AsmLayout(source).read(*source.find_label(c.label), c.value + 1)[c.value],
+                         c.text);
         EXPECT_EQ(source.bytes(), c.expected) << c.bytes;
         EXPECT_TRUE(source.changed());
     }

@@ -64,13 +64,15 @@ TEST(PluginFiles, PalaceUnitsRoundTripInUpperCaseHex)
     EXPECT_EQ(splurgeola_file_line(255995).substr(0, 16), "\t\tdc.l\t$0003E7FB");
 }
 
-// The palace values are the bytes the file assembles to: ten words in any split, size or
-// notation, with comments and blank lines anywhere.
+// The palace values are the bytes the file assembles to: eight words in any split, size or
+// notation, with comments and blank lines anywhere. A unit is the low byte of its word: laid out
+// by a byte, it is changed in place; inside a word or a long word no one datum holds it, and the
+// write is refused naming the table, the file and the values read as they were.
 TEST(PluginFiles, PalaceUnitsAreReadFromEveryFormAndChangedInPlace)
 {
     const struct {
         const char* text;
-        const char* changed; // Fremen's last unit set to $1E
+        const char* changed; // Fremen's last unit set to $1E; "" when refused
     } cases[] = {
         {"\t\tdc.b\t$00,$03,$00,$03,$00,$03,$00,$03 ; атрейдесы\r\n"
          "\t\tdc.b\t$00,$19,$00,$19,$00,$19,$00,$19 ; фримены\r\n",
@@ -78,10 +80,10 @@ TEST(PluginFiles, PalaceUnitsAreReadFromEveryFormAndChangedInPlace)
          "\t\tdc.b\t$00,$19,$00,$19,$00,$19,$00,$1E ; фримены\r\n"},
         {"; дворец\n\n\tdc.b 0,3,0,3\n\tDC.B 0, 3,0 ,3\n\tdc.b 0,25,0,25,0,25,0,25",
          "; дворец\n\n\tdc.b 0,3,0,3\n\tDC.B 0, 3,0 ,3\n\tdc.b 0,25,0,25,0,25,0,30"},
-        {"\tdc.w $0003,$0003,$0003,$0003\r\n\tDc.W\t$0019,$0019,$0019,$0019\r\n",
-         "\tdc.w $0003,$0003,$0003,$0003\r\n\tDc.W\t$0019,$0019,$0019,$001E\r\n"},
-        {"* palace\n\tdc.l $00030003,$00030003\n\tdc.w $19,$19\n\tdc.l $190019",
-         "* palace\n\tdc.l $00030003,$00030003\n\tdc.w $19,$19\n\tdc.l $19001E"},
+        {"\tdc.b 0,3\n\tdcb.w 3,$0003\n\tdc.b 0,25,0,25\n\tdc.w $0019\n\tdc.b 0,$19",
+         "\tdc.b 0,3\n\tdcb.w 3,$0003\n\tdc.b 0,25,0,25\n\tdc.w $0019\n\tdc.b 0,$1E"},
+        {"\tdc.w $0003,$0003,$0003,$0003\r\n\tDc.W\t$0019,$0019,$0019,$0019\r\n", ""},
+        {"* palace\n\tdc.l $00030003,$00030003\n\tdc.w $19,$19\n\tdc.l $190019", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -89,13 +91,25 @@ TEST(PluginFiles, PalaceUnitsAreReadFromEveryFormAndChangedInPlace)
         const std::string bytes = os::utf8_to_ansi(c.text);
         tree.write("plugins/dvorec/dvorec.asm", bytes);
         load_plugin_settings();
-        EXPECT_EQ(state().palace_units,
-                  (std::array<std::int16_t, 10>{0, 3, 3, 3, 3, 0, 25, 25, 25, 25}));
+        const std::array<std::int16_t, 10> read = {0, 3, 3, 3, 3, 0, 25, 25, 25, 25};
+        EXPECT_EQ(state().palace_units, read);
         ASSERT_TRUE(write_palace_units().empty());
         EXPECT_EQ(tree.read("plugins/dvorec/dvorec.asm"), bytes) << "no change";
+
+        PluginValues values = plugin_values();
+        values.palace_units[9] = 0x1E;
+        const Problems problems = save_plugin_files(values, nullptr);
+        if (*c.changed) {
+            EXPECT_TRUE(problems.empty());
+            EXPECT_EQ(os::ansi_to_utf8(tree.read("plugins/dvorec/dvorec.asm")), c.changed);
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].text.find("palace units"), std::string::npos) << problems[0].text;
+        EXPECT_EQ(state().palace_units, read);
         state().palace_units[9] = 0x1E;
-        ASSERT_TRUE(write_palace_units().empty());
-        EXPECT_EQ(os::ansi_to_utf8(tree.read("plugins/dvorec/dvorec.asm")), c.changed);
+        EXPECT_EQ(write_palace_units().size(), 1u);
+        EXPECT_EQ(tree.read("plugins/dvorec/dvorec.asm"), bytes);
     }
 }
 

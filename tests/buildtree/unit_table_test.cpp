@@ -348,14 +348,16 @@ TEST(UnitExtras, LookupsAndChangesOnTheSampleLists)
     EXPECT_EQ(units_extras_value("fst_ranges", 1), "5");
     EXPECT_EQ(units_extras_value("fst_ranges", 4), "5");
     EXPECT_EQ(units_extras_value("fst_cost", 3), "300");
-    EXPECT_EQ(units_extras_value("no_such_label", 1), std::nullopt);
+    EXPECT_EQ(units_extras_value("fst_cost", 5), std::nullopt);
 
-    EXPECT_FALSE(set_units_extras_value("fst_cost", 3, "300"));
+    EXPECT_TRUE(set_units_extras_value("fst_cost", 3, "300").empty());
     EXPECT_EQ(state().units_extras_dirty, 0u);
-    EXPECT_TRUE(set_units_extras_value("fst_cost", 3, "310"));
+    EXPECT_TRUE(set_units_extras_value("fst_cost", 3, "310").empty());
     EXPECT_EQ(state().units_extras_dirty, 1u);
     EXPECT_EQ(units_extras_value("fst_cost", 3), "310");
-    EXPECT_FALSE(set_units_extras_value("no_such_label", 1, "1"));
+    const std::string bytes = state().units_extras.bytes();
+    EXPECT_TRUE(set_units_extras_value("fst_cost", 5, "1").empty());
+    EXPECT_EQ(state().units_extras.bytes(), bytes);
 
     const auto weakness = house_info_values("house_weakness");
     EXPECT_EQ(weakness[0], "40");

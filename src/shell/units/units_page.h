@@ -147,10 +147,10 @@ void free_unit_extras();
 // leaves its control empty or unchecked).
 void create_unit_extras(int k);
 
-// Puts the values of unit k's own controls into the extras lists: a units_extras line only when
-// its text changed, the five house_info lines of units 9 and 27 always. An emptied field keeps
-// its row's value and a number past the row's directive is held to its limit; the field shows
-// the value stored. What kept the house values from going in is handed back.
+// Puts the values of unit k's own controls into the extras lists: a units_extras value only when
+// its text changed, the five house_info values of units 9 and 27 always. An emptied field keeps
+// its value and a number past what its element holds is held to that; the field shows the value
+// stored. What kept any of them from going in is handed back.
 buildtree::Problems store_unit_extras(int k);
 
 // The largest number a made field (its own unit's value or a house value) takes: what its row's

@@ -283,6 +283,7 @@ void create_unit_extras(int k)
 buildtree::Problems store_unit_extras(int k)
 {
     ui::Model& m = ui::model();
+    buildtree::Problems refused;
     const char* house_label = nullptr;
     std::array<std::string, 5> house_texts;
     std::array<std::optional<std::string>, 5> house_values;
@@ -295,12 +296,14 @@ buildtree::Problems store_unit_extras(int k)
             const auto old = buildtree::units_extras_value(c.label, c.n);
             const bool on = m.state(c.control) != 0;
             if (old && checked(old) != on) {
-                buildtree::set_units_extras_value(c.label, c.n, on ? "1" : "0");
+                buildtree::append_problems(
+                    refused, buildtree::set_units_extras_value(c.label, c.n, on ? "1" : "0"));
             }
         } else if (c.kind == ExtraKind::FIELD) {
             const auto old = buildtree::units_extras_value(c.label, c.n);
             if (old) {
-                buildtree::set_units_extras_value(c.label, c.n, held_text(c, *old));
+                buildtree::append_problems(
+                    refused, buildtree::set_units_extras_value(c.label, c.n, held_text(c, *old)));
             }
         } else if (c.kind == ExtraKind::HOUSE_FIELD) {
             if (!house_label) {
@@ -312,8 +315,11 @@ buildtree::Problems store_unit_extras(int k)
         }
     }
     // The five house values go in together, changed or not.
-    return house_label ? buildtree::set_house_info_values(house_label, house_texts)
-                       : buildtree::Problems{};
+    if (house_label) {
+        buildtree::append_problems(refused,
+                                   buildtree::set_house_info_values(house_label, house_texts));
+    }
+    return refused;
 }
 
 } // namespace shell

@@ -118,6 +118,60 @@ TEST(MapLists, EveryIncbinTakesItsSlot)
     }
 }
 
+// Only the incbins the assembler takes are the game's maps and missions: a branch is picked on
+// numbers, the file's equates and the build options; its labels stand only where it is taken. A
+// condition the program cannot evaluate leaves both branches listed, as they stand.
+TEST(MapLists, OnlyTheBranchesTheAssemblerTakesAreListed)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        std::vector<std::string> maps;     // slots 0, 1, 2
+        std::vector<std::string> missions; // slots 0, 1
+    };
+    const std::string one = " incbin\tmaps\\atr\\one.bin";
+    const std::string two = " incbin\tmaps\\atr\\two.bin";
+    const std::string three = " incbin\tmaps\\atr\\three.bin";
+    const std::string mission = " incbin\tmissions\\atr\\scena001.bin";
+    const Case cases[] = {
+        {"a number",
+         {"map_00:", "\tif 0", one, "\telse", two, "\tendif", three, "scena001:", mission},
+         {"atr\\two.bin", "atr\\three.bin", ""},
+         {"atr\\scena001.bin", ""}},
+        {"a build option",
+         {"map_00:", "\tIF (NEW_SOUND_DRV=1)", one, "\tELSE", two, "\tENDIF", three,
+          "scena001:", mission},
+         {"atr\\one.bin", "atr\\three.bin", ""},
+         {"atr\\scena001.bin", ""}},
+        {"the file's equate, nested",
+         {"OLD equ 0", "map_00:", "\tifne OLD", one, "\tif 1", two, "\tendif", "\tendc", three,
+          "scena001:", mission},
+         {"atr\\three.bin", "", ""},
+         {"atr\\scena001.bin", ""}},
+        {"labels in a branch not taken",
+         {"\tif 0", "map_00:", two, "scena001:", "\tendif", "map_00:", one, three, "\tif 0",
+          "scena001:", "\telse", "scena001:", mission, "\tendif"},
+         {"atr\\one.bin", "atr\\three.bin", ""},
+         {"atr\\scena001.bin", ""}},
+        {"a condition not known",
+         {"map_00:", "\tif UNKNOWN_SWITCH", one, "\telse", two, "\tendif", "scena001:", mission},
+         {"atr\\one.bin", "atr\\two.bin", ""},
+         {"atr\\scena001.bin", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapsTree tree;
+        tree.write("build_rom_info.asm",
+                   test::ansi_lines({"EXPANDED_MAP    = 0", "NEW_SOUND_DRV   = 1 ; драйвер"}));
+        tree.write("maps_64.asm", test::ansi_lines(c.lines));
+        load_map_lists("0");
+        for (std::size_t k = 0; k < c.maps.size(); ++k)
+            EXPECT_EQ(slot_map(static_cast<int>(k)), c.maps[k]) << k;
+        for (std::size_t k = 0; k < c.missions.size(); ++k)
+            EXPECT_EQ(slot_mission(static_cast<int>(k)), c.missions[k]) << k;
+    }
+}
+
 TEST(MapLists, MissingFileKeepsTheListAndExtraPathsAreDropped)
 {
     MapsTree tree;

@@ -218,15 +218,12 @@ TEST_F(UnitsPage, ExtrasInEveryFormShowTheirValuesAndAnEditChangesOnlyItsOperand
     }
 }
 
-// An emptied extras field keeps its row's value, and a number past what the row's directive holds
-// is held to it: own values and house values alike, the field showing what is written.
-TEST_F(UnitsPage, ExtrasFieldsKeepAnEmptiedValueAndHoldToTheirRowsDirective)
+// An emptied extras field keeps its value, and a number past what the element the game reads
+// holds is held to that: own values and house values alike, the field showing what is written.
+TEST_F(UnitsPage, ExtrasFieldsKeepAnEmptiedValueAndHoldToTheirElementsSize)
 {
     ui::Model& m = ui::model();
-    const std::string extras = replaced(sample("units/units_extras.asm"), "\t\tdc.w\t12\t; ",
-                                        "\t\tdc.b\t12\t; "); // the bullet's accuracy as a byte
-    write("units/units_extras.asm", extras);
-    buildtree::load_units_extras();
+    const std::string extras = sample("units/units_extras.asm");
     struct Case {
         int row;
         int control;
@@ -236,8 +233,8 @@ TEST_F(UnitsPage, ExtrasFieldsKeepAnEmptiedValueAndHoldToTheirRowsDirective)
     const Case cases[] = {
         {6, 239, "", "500"},         // saboteur damage, dc.w
         {6, 239, "99999", "65535"},  //
-        {23, 252, "", "12"},         // bullet accuracy, dc.b
-        {23, 252, "300", "255"},     //
+        {23, 252, "", "12"},         // bullet accuracy, a word
+        {25, 198, "300", "255"},     // the worm's count, a byte
         {8, 172, "300", "255"},      // deviator weakness chance, dc.b
         {8, 173, "", "60"},          //
         {26, 168, "99999", "65535"}, // frigate delivery time, dc.w
@@ -250,12 +247,39 @@ TEST_F(UnitsPage, ExtrasFieldsKeepAnEmptiedValueAndHoldToTheirRowsDirective)
         EXPECT_EQ(m.text(c.control), c.shown) << c.control << " " << c.typed;
     }
     std::string expected = replaced(extras, "\t\tdc.w\t500\t; ", "\t\tdc.w\t65535\t; ");
-    expected = replaced(expected, "\t\tdc.b\t12\t; ", "\t\tdc.b\t255\t; ");
+    expected = replaced(expected, "\t\tdc.b\t3\t; ", "\t\tdc.b\t255\t; ");
     EXPECT_EQ(file("units/units_extras.asm"), expected);
     std::string info =
         replaced(sample("misc/house_info.asm"), "\t\tdc.b\t20\t; ", "\t\tdc.b\t255\t; ");
     info = replaced(info, "\t\tdc.w\t1200\t; ", "\t\tdc.w\t65535\t; ");
     EXPECT_EQ(file("misc/house_info.asm"), info);
+}
+
+// The saboteur's damage laid out as two bytes: the field shows the word the game reads, a Save
+// without an edit keeps every byte, and an edit, which no one datum can take, is refused naming
+// the table: no file is written and the field keeps the edit for the next Save.
+TEST_F(UnitsPage, AnExtraTheGameReadsFromSeveralDataIsShownAndItsEditRefused)
+{
+    const std::string extras =
+        replaced(sample("units/units_extras.asm"), "saboteur_dmg:\r\n\t\tdc.w\t500\t;",
+                 "saboteur_dmg:\r\n\t\tdc.b\t$01,$F4\t;");
+    write("units/units_extras.asm", extras);
+    buildtree::load_units_extras();
+    select(6); // the saboteur
+    EXPECT_EQ(ui::model().text(239), "500");
+    save();
+    EXPECT_TRUE(ui::headless().shown().empty());
+    EXPECT_EQ(file("units/units_extras.asm"), extras);
+
+    type(239, "600");
+    testenv::expect_boxes(1);
+    save();
+    const std::vector<std::string> boxes = testenv::take_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("saboteur_dmg"), std::string::npos) << boxes[0];
+    EXPECT_EQ(file("units/units_extras.asm"), extras);
+    EXPECT_EQ(file("units/saboteur.bin"), sample("units/saboteur.bin"));
+    EXPECT_EQ(ui::model().text(239), "600");
 }
 
 // ctrl+a and BackSpace in a number field, then Tab to the next field or a click on Save: the field
