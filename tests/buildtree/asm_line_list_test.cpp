@@ -19,6 +19,7 @@ namespace {
 
 using test::ansi_lines;
 using test::TreeCwd;
+using test::units_save_with;
 
 // A units_extras.asm with the awkward lines a modder may write.
 const std::vector<std::string> EXTRAS_LINES = {
@@ -42,7 +43,7 @@ TEST(AsmLineList, ASaveWithNoChangeWritesTheFileBackByteForByte)
     const std::string bytes = ansi_lines(EXTRAS_LINES);
     tree.write("units/units_extras.asm", bytes);
     load_units_extras();
-    ASSERT_TRUE(save_units_extras().empty());
+    ASSERT_TRUE(units_save_with(&State::units_extras_dirty).empty());
     EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), bytes);
 }
 
@@ -53,7 +54,7 @@ TEST(AsmLineList, AChangedValueRewritesOnlyItsOperand)
     load_units_extras();
     EXPECT_EQ(units_extras_value("saboteur_dmg", 1), "300");
     ASSERT_TRUE(set_units_extras_value("saboteur_dmg", 1, "450"));
-    ASSERT_TRUE(save_units_extras().empty());
+    ASSERT_TRUE(units_save_with(&State::units_extras_dirty).empty());
     EXPECT_EQ(state().units_extras_dirty, 0u);
 
     std::vector<std::string> expected = EXTRAS_LINES;
@@ -65,13 +66,13 @@ TEST(AsmLineList, AChangedValueRewritesOnlyItsOperand)
     EXPECT_EQ(units_extras_value("fst_ranges", 4), "64");
     ASSERT_TRUE(set_units_extras_value("fst_ranges", 2, "7"));
     EXPECT_FALSE(set_units_extras_value("fst_ranges", 4, "64"));
-    ASSERT_TRUE(save_units_extras().empty());
+    ASSERT_TRUE(units_save_with(&State::units_extras_dirty).empty());
     expected[5] = "\t\tdc.b\t1, 7, 3\t; list with blanks ; second comment";
     EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), ansi_lines(expected));
 
     // A new number keeps the notation of the one it replaces.
     ASSERT_TRUE(set_units_extras_value("fst_ranges", 4, "65"));
-    ASSERT_TRUE(save_units_extras().empty());
+    ASSERT_TRUE(units_save_with(&State::units_extras_dirty).empty());
     expected[6] = "\t\tdc.w\t$41";
     EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), ansi_lines(expected));
 }
@@ -365,12 +366,13 @@ TEST(AsmLineList, AFailedWriteKeepsTheFileAndTheDirtyFlag)
     const std::uint64_t before = testenv::hash_tree(tree.path());
 
     ASSERT_TRUE(set_units_extras_value("saboteur_dmg", 1, "1"));
-    state().units_extras_dirty = 0; // even a flag cleared before the copy comes back set
-    EXPECT_EQ(test::boxes_of(save_units_extras()),
+    EXPECT_EQ(test::boxes_of(units_save_with(&State::units_extras_dirty)),
               std::vector<std::string>{"error | ошибка / file units_extras.asm is busy for rewrite "
-                                       "| файл units_extras.asm занят другим приложением"});
+                                       "| файл units_extras.asm занят другим приложением, nothing "
+                                       "is saved | ничего не сохранено"});
     EXPECT_NE(state().units_extras_dirty, 0u);
     EXPECT_EQ(units_extras_value("saboteur_dmg", 1), "1");
+    state().house_info_dirty = 0; // even a flag cleared before the copy comes back set
     EXPECT_EQ(test::boxes_of(save_house_info()),
               std::vector<std::string>{"error | ошибка / file house_info.asm is busy for rewrite | "
                                        "файл house_info.asm занят другим приложением"});
