@@ -39,12 +39,6 @@ Problems load_house_info()
     return {};
 }
 
-Problems save_units_extras()
-{
-    return save_list(state().units_extras, state().units_extras_dirty, UNITS_EXTRAS_FILE,
-                     "units_extras.asm");
-}
-
 Problems save_house_info()
 {
     return save_list(state().house_info, state().house_info_dirty, HOUSE_INFO_FILE,

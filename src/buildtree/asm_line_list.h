@@ -21,10 +21,8 @@ constexpr const char* HOUSE_INFO_FILE = "misc\\house_info.asm";
 void load_units_extras();
 Problems load_house_info();
 
-// Write the list back to its file and clear its dirty flag. When the file cannot be written, play
-// the refusal sound, keep the flag set and report why (unwritten_file_text); nothing reported:
-// saved.
-Problems save_units_extras();
+// Writes house_info.asm back and clears its dirty flag. When the file cannot be written, plays the
+// refusal sound, keeps the flag set and reports why (unwritten_file_text); nothing reported: saved.
 Problems save_house_info();
 
 } // namespace buildtree

@@ -240,18 +240,4 @@ AsmSource can_build_source(const FactoryRules& rules, std::string* refusal)
     return source;
 }
 
-bool write_can_build(FactoryRules& rules, std::string* refusal)
-{
-    std::string refused;
-    AsmSource source = can_build_source(rules, &refused);
-    if (refusal != nullptr) {
-        *refusal = refused;
-    }
-    if (!refused.empty() || !source.write(CAN_BUILD_FILE)) {
-        return false;
-    }
-    rules.source = std::move(source);
-    return true;
-}
-
 } // namespace buildtree

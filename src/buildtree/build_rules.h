@@ -108,9 +108,6 @@ void read_can_build(const AsmSource& source, FactoryRules& rules);
 // spare rows up to the next list. What could not be put in (a list longer than its room, a rule
 // byte its label lacks where other data follow) is told in `refusal`.
 AsmSource can_build_source(const FactoryRules& rules, std::string* refusal = nullptr);
-// Writes can_build_source() to the tree; on success the rules keep it as their source. False,
-// nothing written, when it is refused (the reason in `refusal`) or the file cannot be written.
-bool write_can_build(FactoryRules& rules, std::string* refusal = nullptr);
 
 // Readers over a file's source: each value is the value at its place in its label's table,
 // however the table is split over lines; a value the file lacks leaves its field alone. Each sets
@@ -118,13 +115,9 @@ bool write_can_build(FactoryRules& rules, std::string* refusal = nullptr);
 void read_turret_dmg(const AsmSource& source, TurretParams& params);
 void read_starport_stock(const AsmSource& source, StarportStock& stock);
 
-// Write the values into the file in place: a value that reads as its field already keeps its
-// text, every other byte stays; a file that cannot be read is written in its fixed layout. False,
-// the file kept, when it cannot be written or a value was refused (a short table other data
-// follow: the reason in `refusal`).
-bool write_turret_dmg(const TurretParams& params, std::string* refusal = nullptr);
-bool write_starport_stock(const StarportStock& stock, std::string* refusal = nullptr);
-// The bytes those writes put in their files; what refused a value in `refusal`.
+// The file with the values put in place: a value that reads as its field already keeps its text,
+// every other byte stays; a file that cannot be read is made in its fixed layout. What refused a
+// value (a short table other data follow) in `refusal`.
 std::string turret_dmg_bytes(const TurretParams& params, std::string* refusal);
 std::string starport_stock_bytes(const StarportStock& stock, std::string* refusal);
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace buildtree {
@@ -28,6 +29,8 @@ struct BuildingRecord : BuildingStats {
     std::string name_label;
     std::string name;
     std::string name_loaded;
+    // The name a refused Save was to write: it waits for the names file over a change of row.
+    std::optional<std::string> name_to_write;
 };
 
 // One row of builds_anim: the animation's label and its index into the block animations.

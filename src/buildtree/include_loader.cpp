@@ -232,12 +232,15 @@ void read_building_records(const AsmSource& source, const IncludeAsmHooks& hooks
 template <typename Record>
 void look_up_name(Record& record, std::string label, const std::vector<NameEntry>& entries)
 {
-    const bool rename_waiting = record.name != record.name_loaded && label == record.name_label;
+    const bool rename_waiting =
+        (record.name != record.name_loaded || record.name_to_write) && label == record.name_label;
     record.name_label = std::move(label);
     for (std::size_t e = 1; e < entries.size(); ++e) {
         if (entries[e].label == record.name_label) {
-            if (!rename_waiting)
+            if (!rename_waiting) {
                 record.name = entries[e].text;
+                record.name_to_write.reset();
+            }
             record.name_loaded = entries[e].text;
             return;
         }

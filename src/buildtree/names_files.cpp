@@ -102,6 +102,12 @@ std::string& name_loaded_of(NameKind kind, int k)
     return kind == NameKind::UNITS ? s.units[k].name_loaded : s.buildings[k].name_loaded;
 }
 
+std::optional<std::string>& name_to_write_of(NameKind kind, int k)
+{
+    State& s = state();
+    return kind == NameKind::UNITS ? s.units[k].name_to_write : s.buildings[k].name_to_write;
+}
+
 // The game's font has no small я, ю and ь: the name is written with the capitals.
 std::string capitalise_missing_letters(std::string text)
 {
@@ -295,7 +301,41 @@ void renamed_names_written(NameKind kind, std::string_view bytes)
     take_lines(kind, AsmSource::from_bytes(bytes));
     for (int k = 1; k <= record_count(kind); ++k) {
         name_loaded_of(kind, k) = name_of(kind, k);
+        name_to_write_of(kind, k).reset();
     }
+}
+
+void keep_renames_waiting(NameKind kind)
+{
+    for (int k = 1; k <= record_count(kind); ++k) {
+        if (renamed(kind, k)) {
+            name_to_write_of(kind, k) = name_of(kind, k);
+        }
+    }
+}
+
+std::vector<int> drop_unasked_renames(NameKind kind)
+{
+    std::vector<int> changed;
+    for (int k = 1; k <= record_count(kind); ++k) {
+        const std::optional<std::string>& waiting = name_to_write_of(kind, k);
+        const std::string& before = waiting ? *waiting : name_loaded_of(kind, k);
+        if (name_of(kind, k) != before) {
+            name_of(kind, k) = before;
+            changed.push_back(k);
+        }
+    }
+    return changed;
+}
+
+bool renames_waiting(NameKind kind)
+{
+    for (int k = 1; k <= record_count(kind); ++k) {
+        if (name_to_write_of(kind, k)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace buildtree

@@ -68,4 +68,15 @@ RenamedNames renamed_names_file(NameKind kind);
 // Those bytes are in the file now: its lines are theirs, and every name of the kind is saved.
 void renamed_names_written(NameKind kind, std::string_view bytes);
 
+// The user put every rename of a kind to a Save: each waits for its names file (name_to_write)
+// until renamed_names_written, whatever the Save's fate.
+void keep_renames_waiting(NameKind kind);
+
+// Each rename of a kind never put to a Save gives way to the name before it (the one waiting for
+// its write, else the loaded one): the records whose names went back.
+std::vector<int> drop_unasked_renames(NameKind kind);
+
+// Whether a rename of a kind waits for its names file.
+bool renames_waiting(NameKind kind);
+
 } // namespace buildtree

@@ -167,17 +167,6 @@ std::string bytes_in_place(const char* tree_path, const Params& params, Visit&& 
     return source->bytes();
 }
 
-// False, nothing written, when a value was refused (the reason in `refusal`) or the file cannot be
-// written.
-bool write_unless_refused(const char* tree_path, const std::string& bytes,
-                          const std::string& refused, std::string* refusal)
-{
-    if (refusal != nullptr) {
-        *refusal = refused;
-    }
-    return refused.empty() && write_tree_bytes(tree_path, bytes);
-}
-
 std::string hex(unsigned value)
 {
     char text[16];
@@ -215,13 +204,6 @@ std::string turret_dmg_bytes(const TurretParams& params, std::string* refusal)
         TURRET_DMG_FILE, params,
         [](const TurretParams& p, auto&& visit) { visit_turret_values(p, visit); },
         turret_dmg_lines(params), refusal);
-}
-
-bool write_turret_dmg(const TurretParams& params, std::string* refusal)
-{
-    std::string refused;
-    const std::string bytes = turret_dmg_bytes(params, &refused);
-    return write_unless_refused(TURRET_DMG_FILE, bytes, refused, refusal);
 }
 
 std::vector<std::string> turret_dmg_lines(const TurretParams& p)
@@ -278,13 +260,6 @@ std::string starport_stock_bytes(const StarportStock& stock, std::string* refusa
         STARPORT_STOCK_FILE, stock,
         [](const StarportStock& s, auto&& visit) { visit_starport_values(s, visit); },
         starport_stock_lines(stock), refusal);
-}
-
-bool write_starport_stock(const StarportStock& stock, std::string* refusal)
-{
-    std::string refused;
-    const std::string bytes = starport_stock_bytes(stock, &refused);
-    return write_unless_refused(STARPORT_STOCK_FILE, bytes, refused, refusal);
 }
 
 std::vector<std::string> starport_stock_lines(const StarportStock& stock)

@@ -5,6 +5,7 @@
 
 #include "buildtree/build_rules.h"
 #include "buildtree/mission_texts.h"
+#include "buildtree/names_files.h"
 #include "buildtree/unit_table.h"
 
 namespace buildtree {
@@ -39,6 +40,11 @@ std::vector<std::string> files_awaiting_write()
     for (int k = 1; k <= BUILDING_COUNT; ++k) {
         if (s.building_records_pending[static_cast<std::size_t>(k)] != 0) {
             files.push_back(s.buildings[static_cast<std::size_t>(k)].bin_path);
+        }
+    }
+    for (const NameKind kind : {NameKind::UNITS, NameKind::BUILDINGS}) {
+        if (renames_waiting(kind)) {
+            files.push_back(names_file(kind));
         }
     }
     const std::pair<bool, std::string> lists[] = {

@@ -106,8 +106,9 @@ struct State {
 State& state();
 
 // The tree files that hold less than memory because their write failed or was refused: unit and
-// building record files, the list files, the rule files, the behaviour numbers, the graphics
-// flags, the dialogs file and the passwords file of the current language (tree paths).
+// building record files, the names files of renames waiting, the list files, the rule files, the
+// behaviour numbers, the graphics flags, the dialogs file and the passwords file of the current
+// language (tree paths).
 std::vector<std::string> files_awaiting_write();
 
 // Back to the start-up state (tests); false when the state could not be made afresh.

@@ -209,20 +209,6 @@ std::string unit_script_ids_bytes(std::string* refusal)
     return source.bytes();
 }
 
-bool write_unit_script_ids(std::string* refusal)
-{
-    std::string refused;
-    const std::string bytes = unit_script_ids_bytes(&refused);
-    if (refusal != nullptr) {
-        *refusal = refused;
-    }
-    if (!refused.empty() || !write_tree_bytes(SCRIPT_ID_FILE, bytes)) {
-        return false;
-    }
-    state().script_ids_dirty = 0;
-    return true;
-}
-
 void read_unit_gfx_flags()
 {
     const std::optional<AsmSource> source = AsmSource::read(UNIT_GFX_FLAGS_FILE);
@@ -272,15 +258,6 @@ std::string unit_gfx_flags_bytes()
         }
     }
     return source.bytes();
-}
-
-bool write_unit_gfx_flags()
-{
-    if (!write_tree_bytes(UNIT_GFX_FLAGS_FILE, unit_gfx_flags_bytes())) {
-        return false;
-    }
-    state().gfx_flags_dirty = 0;
-    return true;
 }
 
 std::optional<std::string> units_extras_value(std::string_view label, int n)

@@ -26,14 +26,11 @@ void read_unit_script_ids();
 // The lines of units\script_id.asm built from `behaviour` of records 1..32.
 std::vector<std::string> unit_script_id_lines();
 
-// Puts `behaviour` of records 1..32 into units\script_id.asm and clears `script_ids_dirty`: a
-// value that reads as another number is replaced in place in its own notation, every other byte
-// kept; values the table lacks are added one a line after it, a file without the table gets it
-// at its end, and a missing file is written whole from unit_script_id_lines(). Returns false,
-// the file and the flag unchanged, when it cannot be written or the table is short where other
-// data follow it (the reason in `refusal`).
-bool write_unit_script_ids(std::string* refusal = nullptr);
-// The bytes that write puts in the file; what refused them in `refusal`.
+// units\script_id.asm with `behaviour` of records 1..32 put in: a value that reads as another
+// number is replaced in place in its own notation, every other byte kept; values the table lacks
+// are added one a line after it, a file without the table gets it at its end, and a missing file
+// is made whole from unit_script_id_lines(). What refused them (the table short where other data
+// follow it) in `refusal`.
 std::string unit_script_ids_bytes(std::string* refusal);
 
 // Start-up reader of 4_units_enable_flags.asm: "UNIT_nn_GFX_ENABLE = v" (or "equ", any case,
@@ -44,13 +41,9 @@ void read_unit_gfx_flags();
 // The 32 lines of 4_units_enable_flags.asm built from `gfx_enable` of records 1..32.
 std::vector<std::string> unit_gfx_flag_lines();
 
-// Puts `gfx_enable` of records 1..32 into the flags file and clears `gfx_flags_dirty`: a flag
-// whose value reads otherwise has its value replaced in place (its last definition), every other
-// byte kept; a flag the file lacks gets its line of unit_gfx_flag_lines() after the others (a
-// missing file is written whole). Returns false, the file unchanged and the flag still set, when
-// it cannot be written.
-bool write_unit_gfx_flags();
-// The bytes that write puts in the file.
+// The flags file with `gfx_enable` of records 1..32 put in: a flag whose value reads otherwise has
+// its value replaced in place (its last definition), every other byte kept; a flag the file lacks
+// gets its line of unit_gfx_flag_lines() after the others (a missing file is made whole).
 std::string unit_gfx_flags_bytes();
 
 // Element n (1..) of the label's table in units_extras.asm as the game reads it (the label one of

@@ -19,6 +19,7 @@ namespace {
 
 using test::ansi_lines;
 using test::TreeCwd;
+using test::units_save_with;
 
 // A units_extras.asm in forms the assembler reads as the game's bytes: a byte a flag, a word a
 // value, four words for the special infantry (offsets in the comments).
@@ -51,7 +52,7 @@ TEST(AsmLineList, ASaveWithNoChangeWritesTheFileBackByteForByte)
     const std::string bytes = ansi_lines(EXTRAS_LINES);
     tree.write("units/units_extras.asm", bytes);
     load_units_extras();
-    ASSERT_TRUE(save_units_extras().empty());
+    ASSERT_TRUE(units_save_with(&State::units_extras_dirty).empty());
     EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), bytes);
 }
 
@@ -129,7 +130,7 @@ TEST(AsmLineList, AnEditedUnitExtraChangesOnlyItsBytes)
             EXPECT_EQ(state().units_extras_dirty, 1u);
             expected[c.line] = c.edited;
         }
-        ASSERT_TRUE(save_units_extras().empty());
+        ASSERT_TRUE(units_save_with(&State::units_extras_dirty).empty());
         EXPECT_EQ(testenv::read_bytes("units/units_extras.asm"), ansi_lines(expected));
     }
 
@@ -432,12 +433,13 @@ TEST(AsmLineList, AFailedWriteKeepsTheFileAndTheDirtyFlag)
     const std::uint64_t before = testenv::hash_tree(tree.path());
 
     ASSERT_TRUE(set_units_extras_value("saboteur_dmg", 1, "1").empty());
-    state().units_extras_dirty = 0; // even a flag cleared before the copy comes back set
-    EXPECT_EQ(test::boxes_of(save_units_extras()),
+    EXPECT_EQ(test::boxes_of(units_save_with(&State::units_extras_dirty)),
               std::vector<std::string>{"error | ошибка / file units_extras.asm is busy for rewrite "
-                                       "| файл units_extras.asm занят другим приложением"});
+                                       "| файл units_extras.asm занят другим приложением, nothing "
+                                       "is saved | ничего не сохранено"});
     EXPECT_NE(state().units_extras_dirty, 0u);
     EXPECT_EQ(units_extras_value("saboteur_dmg", 1), "1");
+    state().house_info_dirty = 0; // even a flag cleared before the copy comes back set
     EXPECT_EQ(test::boxes_of(save_house_info()),
               std::vector<std::string>{"error | ошибка / file house_info.asm is busy for rewrite | "
                                        "файл house_info.asm занят другим приложением"});

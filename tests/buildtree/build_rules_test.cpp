@@ -247,13 +247,13 @@ TEST(CanBuildFile, AListWithoutRoomForItsRowsIsRefused)
                              "can_build_hf:\tdc.b\t_TANK,$ff\r\n"
                              "_TRIKE:\tequ\t$0D\r\n_TANK:\tequ\t$03\r\n";
     tree.write("buildings/can_build.asm", form);
-    FactoryRules rules;
+    FactoryRules& rules = state().build_rules;
     read_can_build(*AsmSource::read(CAN_BUILD_FILE), rules);
     rules.can_build[CAN_BUILD_LF][2] = {"_TANK", 4};
     rules.can_build[CAN_BUILD_LF][3] = {LIST_END_MARK, 0};
-    std::string refusal;
-    EXPECT_FALSE(write_can_build(rules, &refusal));
-    EXPECT_NE(refusal.find("can_build_lf"), std::string::npos) << refusal;
+    const Problems refused = test::buildings_save_with(RULE_CAN_BUILD);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_NE(refused[0].text.find("can_build_lf"), std::string::npos) << refused[0].text;
     EXPECT_EQ(tree.read("buildings/can_build.asm"), form);
 }
 
@@ -331,7 +331,7 @@ TEST(RuleFiles, ValuesAreTheBytesTheGameReadsAtTheirSize)
         "starport_max_stock:\tdc.w\t12\r\nstartport_add_timer:\tdc.w\t0,600\r\n";
     tree.write("buildings/turret_dmg.asm", turrets);
     tree.write("buildings/starport_stock.asm", stock);
-    TurretParams params;
+    TurretParams& params = state().turret_params;
     read_turret_dmg(*AsmSource::read(TURRET_DMG_FILE), params);
     EXPECT_EQ(params.r_turret_missile_damage, 40);
     EXPECT_EQ(params.r_turret_missile_reload, 30);
@@ -340,13 +340,13 @@ TEST(RuleFiles, ValuesAreTheBytesTheGameReadsAtTheirSize)
     EXPECT_EQ(timer.add_timer, 600u);
 
     params.r_turret_missile_reload = 35;
-    ASSERT_TRUE(write_turret_dmg(params));
+    ASSERT_TRUE(test::buildings_save_with(RULE_TURRET_DMG).empty());
     EXPECT_EQ(tree.read("buildings/turret_dmg.asm"),
               "r_turret_missile:\tdc.b\t0,40\r\n\t\tdc.w\t35\r\n");
     params.r_turret_missile_damage = 50;
-    std::string refusal;
-    EXPECT_FALSE(write_turret_dmg(params, &refusal));
-    EXPECT_NE(refusal.find("r_turret_missile"), std::string::npos) << refusal;
+    const Problems refused = test::buildings_save_with(RULE_TURRET_DMG);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_NE(refused[0].text.find("r_turret_missile"), std::string::npos) << refused[0].text;
     EXPECT_EQ(tree.read("buildings/turret_dmg.asm"),
               "r_turret_missile:\tdc.b\t0,40\r\n\t\tdc.w\t35\r\n");
 }
@@ -403,9 +403,9 @@ TEST(RuleFiles, SampleTreeFilesRoundTripByteForByte)
 {
     test::TreeCwd tree;
     testenv::copy_sample_tree(tree.path());
-    FactoryRules rules;
-    TurretParams params;
-    StarportStock stock;
+    FactoryRules& rules = state().build_rules;
+    TurretParams& params = state().turret_params;
+    StarportStock& stock = state().starport_stock;
     load_rule_files(rules, params, stock);
     ASSERT_TRUE(rules.loaded && params.loaded && stock.loaded);
     EXPECT_NE(entry(rules, CAN_BUILD_HF, 1).unit_index, 0);
@@ -414,7 +414,7 @@ TEST(RuleFiles, SampleTreeFilesRoundTripByteForByte)
         testenv::read_bytes(tree.path() / "buildings" / "can_build.asm") +
         testenv::read_bytes(tree.path() / "buildings" / "turret_dmg.asm") +
         testenv::read_bytes(tree.path() / "buildings" / "starport_stock.asm");
-    ASSERT_TRUE(write_can_build(rules));
+    ASSERT_TRUE(test::buildings_save_with(RULE_CAN_BUILD).empty());
     ASSERT_TRUE(write_tree_lines(TURRET_DMG_FILE, turret_dmg_lines(params)));
     ASSERT_TRUE(write_tree_lines(STARPORT_STOCK_FILE, starport_stock_lines(stock)));
     EXPECT_EQ(testenv::read_bytes(tree.path() / "buildings" / "can_build.asm") +
@@ -446,9 +446,9 @@ TEST(RuleFiles, EveryFormReadsTheSameAndAnEditChangesOnlyItsOperand)
                               "starport_max_price:\r\n\tdc.w\t130,120\r\n\tdc.w 150, 140, 160\r\n";
     tree.write("buildings/turret_dmg.asm", turret);
     tree.write("buildings/starport_stock.asm", stock);
-    FactoryRules rules;
-    TurretParams params;
-    StarportStock prices;
+    FactoryRules& rules = state().build_rules;
+    TurretParams& params = state().turret_params;
+    StarportStock& prices = state().starport_stock;
     load_rule_files(rules, params, prices);
 
     // The same values as the sample's layout gives.
@@ -465,8 +465,7 @@ TEST(RuleFiles, EveryFormReadsTheSameAndAnEditChangesOnlyItsOperand)
     EXPECT_EQ(prices.max_price,
               (std::array<std::uint16_t, RULE_HOUSE_COUNT>{130, 120, 150, 140, 160}));
 
-    ASSERT_TRUE(write_turret_dmg(params));
-    ASSERT_TRUE(write_starport_stock(prices));
+    ASSERT_TRUE(test::buildings_save_with(RULE_TURRET_DMG | RULE_STARPORT_STOCK).empty());
     EXPECT_EQ(testenv::read_bytes(tree.path() / "buildings" / "turret_dmg.asm"), turret);
     EXPECT_EQ(testenv::read_bytes(tree.path() / "buildings" / "starport_stock.asm"), stock);
 
@@ -475,8 +474,7 @@ TEST(RuleFiles, EveryFormReadsTheSameAndAnEditChangesOnlyItsOperand)
     params.r_turret_attack_units[0] = 0;
     prices.max_stock = 20;
     prices.max_price[3] = 141;
-    ASSERT_TRUE(write_turret_dmg(params));
-    ASSERT_TRUE(write_starport_stock(prices));
+    ASSERT_TRUE(test::buildings_save_with(RULE_TURRET_DMG | RULE_STARPORT_STOCK).empty());
     std::string edited = turret;
     edited.replace(edited.find("40,90"), 5, "45,90");
     edited.replace(edited.find("$1E"), 3, "$1F");
@@ -495,12 +493,12 @@ TEST(RuleFiles, AChangedValueTheFileLacksIsAdded)
     test::TreeCwd tree;
     tree.write("buildings/starport_stock.asm",
                "starport_max_stock:\tdc.w\t12\r\nstarport_min_price:\tdc.w 70,60\r\n");
-    StarportStock stock;
+    StarportStock& stock = state().starport_stock;
     read_starport_stock(*AsmSource::read(STARPORT_STOCK_FILE), stock);
     EXPECT_EQ(stock.min_price, (std::array<std::uint16_t, RULE_HOUSE_COUNT>{70, 60, 0, 0, 0}));
     stock.min_price[3] = 75;
     stock.max_price[1] = 120;
-    ASSERT_TRUE(write_starport_stock(stock));
+    ASSERT_TRUE(test::buildings_save_with(RULE_STARPORT_STOCK).empty());
     EXPECT_EQ(testenv::read_bytes(tree.path() / "buildings" / "starport_stock.asm"),
               "starport_max_stock:\tdc.w\t12\r\nstarport_min_price:\tdc.w 70,60\r\n"
               "\t\tdc.w 0,75\r\nstarport_max_price:\r\n\tdc.w\t0,120\r\n");

@@ -16,6 +16,7 @@ namespace {
 
 using test::ansi_lines;
 using test::TreeCwd;
+using test::units_save_with;
 
 TEST(ScriptIds, WrittenLayoutReadsBackAndOtherLayoutsGiveTheSameTable)
 {
@@ -29,7 +30,7 @@ TEST(ScriptIds, WrittenLayoutReadsBackAndOtherLayoutsGiveTheSameTable)
     EXPECT_EQ(expected[1], 4u);
     EXPECT_EQ(expected[26], 10u);
     EXPECT_EQ(expected[32], 5u);
-    ASSERT_TRUE(write_unit_script_ids());
+    ASSERT_TRUE(units_save_with(&State::script_ids_dirty).empty());
     EXPECT_EQ(testenv::read_bytes(tree.path() / "units/script_id.asm"),
               testenv::read_bytes(testenv::sample_tree() / "units/script_id.asm"));
 
@@ -127,7 +128,7 @@ TEST(ScriptIds, EveryFormReadsAsTheTableUnderItsLabelAndIsKeptByAWrite)
         tree.write("units/script_id.asm", form);
         read_unit_script_ids();
         EXPECT_EQ(script_ids(), SAMPLE_SCRIPT_IDS) << form;
-        ASSERT_TRUE(write_unit_script_ids());
+        ASSERT_TRUE(units_save_with(&State::script_ids_dirty).empty());
         EXPECT_EQ(tree.read("units/script_id.asm"), form);
     }
 }
@@ -141,7 +142,7 @@ TEST(ScriptIds, ChangedValuesAreReplacedInTheirOwnNotationAndMissingOnesAdded)
     state().units[25].behaviour = 3;
     state().units[30].behaviour = 1;
     state().script_ids_dirty = 1;
-    ASSERT_TRUE(write_unit_script_ids());
+    ASSERT_TRUE(units_save_with(&State::script_ids_dirty).empty());
     EXPECT_EQ(state().script_ids_dirty, 0);
     EXPECT_EQ(tree.read("units/script_id.asm"),
               "; behaviour numbers\r\n"
@@ -163,7 +164,7 @@ TEST(ScriptIds, ChangedValuesAreReplacedInTheirOwnNotationAndMissingOnesAdded)
     for (int k = 4; k <= UNIT_COUNT; ++k) {
         state().units[k].behaviour = k == 32 ? 26 : 0;
     }
-    ASSERT_TRUE(write_unit_script_ids());
+    ASSERT_TRUE(units_save_with(&State::script_ids_dirty).empty());
     std::string expected = "unit_script_id:\n\tdc.b\t$04,$05\n\tdc.b\t$01 ; third\n";
     for (int k = 4; k <= UNIT_COUNT; ++k) {
         expected += k == 32 ? "\tdc.b\t$1A\n" : "\tdc.b\t$00\n";
@@ -171,7 +172,7 @@ TEST(ScriptIds, ChangedValuesAreReplacedInTheirOwnNotationAndMissingOnesAdded)
     EXPECT_EQ(tree.read("units/script_id.asm"), expected + "; end\n");
 
     tree.write("units/script_id.asm", "; no table\r\n\teven\r\n");
-    ASSERT_TRUE(write_unit_script_ids());
+    ASSERT_TRUE(units_save_with(&State::script_ids_dirty).empty());
     EXPECT_EQ(tree.read("units/script_id.asm"),
               "; no table\r\n\teven\r\n" + ansi_lines(unit_script_id_lines()));
 }
@@ -193,11 +194,11 @@ TEST(ScriptIds, ALabelInsideTheTableNeitherCutsNorMovesIt)
     read_unit_script_ids();
     EXPECT_EQ(script_ids(), SAMPLE_SCRIPT_IDS);
     state().script_ids_dirty = 1;
-    ASSERT_TRUE(write_unit_script_ids());
+    ASSERT_TRUE(units_save_with(&State::script_ids_dirty).empty());
     EXPECT_EQ(tree.read("units/script_id.asm"), form);
 
     state().units[10].behaviour = 3;
-    ASSERT_TRUE(write_unit_script_ids());
+    ASSERT_TRUE(units_save_with(&State::script_ids_dirty).empty());
     std::string edited = form;
     edited.replace(edited.find("$02,$00,$00,$03"), 15, "$02,$03,$00,$03");
     EXPECT_EQ(tree.read("units/script_id.asm"), edited);
@@ -205,9 +206,9 @@ TEST(ScriptIds, ALabelInsideTheTableNeitherCutsNorMovesIt)
     const std::string short_table = "unit_script_id:\r\n\t\tdc.b\t$04,$05\r\n"
                                     "\t\tinclude\t\"more.asm\"\r\nafter_table:\tdc.b\t$FF\r\n";
     tree.write("units/script_id.asm", short_table);
-    std::string refusal;
-    EXPECT_FALSE(write_unit_script_ids(&refusal));
-    EXPECT_NE(refusal.find("unit_script_id"), std::string::npos) << refusal;
+    const Problems refused = units_save_with(&State::script_ids_dirty);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_NE(refused[0].text.find("unit_script_id"), std::string::npos) << refused[0].text;
     EXPECT_EQ(tree.read("units/script_id.asm"), short_table);
 }
 
@@ -225,7 +226,7 @@ TEST(ScriptIds, NamesTheFileEquatesAreReadAsTheirNumbers)
     read_unit_script_ids();
     EXPECT_EQ(state().units[2].behaviour, 0x1Au);
     EXPECT_EQ(state().units[3].behaviour, 2u);
-    ASSERT_TRUE(write_unit_script_ids());
+    ASSERT_TRUE(units_save_with(&State::script_ids_dirty).empty());
     EXPECT_EQ(tree.read("units/script_id.asm"), form);
 }
 
@@ -242,7 +243,7 @@ TEST(GfxFlags, ReaderTakesAnyLayoutAndIgnoresNumbersOutsideTheTable)
     }
     // The flags the file lacks get their lines after its last one.
     state().gfx_flags_dirty = 1;
-    ASSERT_TRUE(write_unit_gfx_flags());
+    ASSERT_TRUE(units_save_with(&State::gfx_flags_dirty).empty());
     EXPECT_EQ(state().gfx_flags_dirty, 0);
     std::vector<std::string> expected = {"; flags",
                                          "UNIT_5_GFX_ENABLE = 0",
@@ -289,14 +290,14 @@ TEST(GfxFlags, AWriteChangesOnlyTheValuesThatChanged)
     for (int k = 1; k <= UNIT_COUNT; ++k) {
         EXPECT_EQ(state().units[k].gfx_enable, k == 1 || k == 5 || k == 6 ? 0 : 1) << k;
     }
-    ASSERT_TRUE(write_unit_gfx_flags());
+    ASSERT_TRUE(units_save_with(&State::gfx_flags_dirty).empty());
     EXPECT_EQ(tree.read(file), flags_in_forms());
 
     state().units[3].gfx_enable = 0;
     state().units[5].gfx_enable = 1;
     state().units[6].gfx_enable = 1;
     state().units[7].gfx_enable = 0;
-    ASSERT_TRUE(write_unit_gfx_flags());
+    ASSERT_TRUE(units_save_with(&State::gfx_flags_dirty).empty());
     std::string expected = flags_in_forms();
     for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
              {"equ $1 ; infantry", "equ $0 ; infantry"},
@@ -316,7 +317,7 @@ TEST(GfxFlags, ANameTheFileEquatesIsReadAsItsNumber)
     tree.write(file, text);
     read_unit_gfx_flags();
     EXPECT_EQ(state().units[1].gfx_enable, 1);
-    ASSERT_TRUE(write_unit_gfx_flags());
+    ASSERT_TRUE(units_save_with(&State::gfx_flags_dirty).empty());
     EXPECT_EQ(tree.read(file).substr(0, text.size()), text);
 }
 
@@ -326,7 +327,7 @@ TEST(GfxFlags, SampleFileRoundTripsAndAFailedWriteKeepsTheFlag)
     testenv::copy_sample_tree(tree.path());
     read_unit_gfx_flags();
     EXPECT_EQ(state().units[29].gfx_enable, 0);
-    ASSERT_TRUE(write_unit_gfx_flags());
+    ASSERT_TRUE(units_save_with(&State::gfx_flags_dirty).empty());
     const auto file = tree.path() / "gfx/sprites_gfx/4_units_enable_flags.asm";
     EXPECT_EQ(
         testenv::read_bytes(file),
@@ -334,7 +335,7 @@ TEST(GfxFlags, SampleFileRoundTripsAndAFailedWriteKeepsTheFlag)
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "busy");
     state().gfx_flags_dirty = 1;
-    EXPECT_FALSE(write_unit_gfx_flags());
+    EXPECT_FALSE(units_save_with(&State::gfx_flags_dirty).empty());
     EXPECT_EQ(state().gfx_flags_dirty, 1);
 }
 

@@ -3,6 +3,7 @@
 #include "shell/buildings/buildings_page.h"
 
 #include "buildtree/asm_text.h"
+#include "buildtree/names_files.h"
 #include "buildtree/state.h"
 #include "objgfx/state.h"
 #include "platform/ui/draw.h"
@@ -155,15 +156,11 @@ void show_building_pictures(int k)
 
 namespace {
 
-// An unsaved rename is dropped when another row is chosen.
-void drop_unsaved_renames()
+// A rename never put to a Save is dropped when another row is chosen.
+void drop_unasked_renames()
 {
-    auto& buildings = buildtree::state().buildings;
-    for (int k = 1; k <= buildtree::BUILDING_COUNT; ++k) {
-        if (buildings[k].name != buildings[k].name_loaded) {
-            buildings[k].name = buildings[k].name_loaded;
-            ui::model().set_item_text(LIST_ITEMS, k - 1, 0, buildings[k].name);
-        }
+    for (const int k : buildtree::drop_unasked_renames(buildtree::NameKind::BUILDINGS)) {
+        ui::model().set_item_text(LIST_ITEMS, k - 1, 0, buildtree::state().buildings[k].name);
     }
 }
 
@@ -248,7 +245,7 @@ void show_building(int row)
         return;
     }
     free_gadgets_300_to_418();
-    drop_unsaved_renames();
+    drop_unasked_renames();
     const int k = row + 1;
     show_form(BOUND_CONTROLS, buildtree::state().buildings[static_cast<std::size_t>(k)]);
     show_building_pictures(k);

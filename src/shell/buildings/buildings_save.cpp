@@ -26,6 +26,8 @@ bool save_building(int record, const std::function<buildtree::Problems()>& store
     if (record < 1 || record > buildtree::BUILDING_COUNT) {
         return false;
     }
+    // Whatever this Save meets, the renames it was asked to write wait for the next.
+    buildtree::keep_renames_waiting(buildtree::NameKind::BUILDINGS);
     // The record file is checked before any value is taken: a Save it refuses changes nothing.
     if (const buildtree::Problems unfit = buildtree::building_record_unfit(record);
         !unfit.empty()) {

@@ -2,6 +2,7 @@
 #include "shell/units/units_page.h"
 
 #include "buildtree/asm_text.h"
+#include "buildtree/names_files.h"
 #include "buildtree/state.h"
 #include "objgfx/state.h"
 #include "platform/audio/sounds.h"
@@ -177,15 +178,11 @@ void show_capture_percent(std::uint32_t capture)
     ui::model().set_text(LABEL_CAPTURE_PERCENT, std::to_string(capture * 100 / 256) + " % hp");
 }
 
-// An unsaved rename is dropped when another row is chosen.
-void drop_unsaved_renames()
+// A rename never put to a Save is dropped when another row is chosen.
+void drop_unasked_renames()
 {
-    auto& units = buildtree::state().units;
-    for (int u = 1; u <= buildtree::UNIT_COUNT; ++u) {
-        if (units[u].name != units[u].name_loaded) {
-            units[u].name = units[u].name_loaded;
-            ui::model().set_item_text(LIST_ITEMS, u - 1, 0, units[u].name);
-        }
+    for (const int u : buildtree::drop_unasked_renames(buildtree::NameKind::UNITS)) {
+        ui::model().set_item_text(LIST_ITEMS, u - 1, 0, buildtree::state().units[u].name);
     }
 }
 
@@ -308,7 +305,7 @@ void show_unit(int row)
         return;
     }
     free_unit_extras();
-    drop_unsaved_renames();
+    drop_unasked_renames();
     const int k = row + 1;
     const UnitRecord& unit = buildtree::state().units[k];
     show_unit_form(unit);

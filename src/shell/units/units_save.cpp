@@ -18,6 +18,8 @@ bool save_unit(int row)
         return false;
     }
     const int k = row + 1;
+    // Whatever this Save meets, the renames it was asked to write wait for the next.
+    buildtree::keep_renames_waiting(buildtree::NameKind::UNITS);
     // The record file is checked before any value is taken: a Save it refuses changes nothing.
     if (const buildtree::Problems unfit = buildtree::unit_record_unfit(k); !unfit.empty()) {
         show_problems(unfit);

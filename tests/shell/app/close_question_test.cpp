@@ -2,6 +2,7 @@
 // through the page's controls and not saved, then the close box. Its question names the page;
 // Cancel keeps the program with the edit, Yes saves it and ends, No ends without it.
 #include "shell/app/colour_menus.h"
+#include "shell/app/kit/rename_window.h"
 #include "shell/buildings/buildings_page.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_program_fixture.h"
@@ -53,6 +54,16 @@ protected:
         return testenv::read_bytes(tree() / tree_path);
     }
 
+    // The edit of edits() so named.
+    static Edit edit_named(const std::string& name)
+    {
+        const std::vector<Edit> all = edits();
+        const auto edit =
+            std::find_if(all.begin(), all.end(), [&name](const Edit& e) { return e.name == name; });
+        EXPECT_NE(edit, all.end()) << name;
+        return edit == all.end() ? Edit{} : *edit;
+    }
+
     // Each edit as the user makes it on the started program.
     static std::vector<Edit> edits()
     {
@@ -72,6 +83,16 @@ protected:
                  type(shell::FIELD_HIT_POINTS, "250");
              },
              "units/carryall.bin", std::string("\x00\xFA", 2)},
+            {"a unit renamed", "Units",
+             [] {
+                 click(shell::BUTTON_UNITS);
+                 select(9); // the Tank
+                 ui::model().user_menu(shell::ITEM_RENAME);
+                 idle();
+                 type(shell::FIELD_NEW_NAME, "Panzer");
+                 click(shell::BUTTON_RENAME_OK);
+             },
+             "units/unit_names_eng.asm", "nm_tank_eng:\tdc.b\t'Panzer',0\r\n"},
             {"a mission's timer typed", "Map Editor",
              [] {
                  select(1);
@@ -230,18 +251,14 @@ TEST_F(CloseQuestion, ARefusedSaveKeepsTheProgramAndTheEdit)
          {ui::MessageAnswer::OK},
          [] { close_answering(ui::MessageAnswer::YES); }},
     };
-    const std::vector<Edit> all = edits();
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.edit);
-        const auto edit = std::find_if(all.begin(), all.end(), [&refusal](const Edit& e) {
-            return std::string(e.name) == refusal.edit;
-        });
-        ASSERT_NE(edit, all.end());
+        const Edit edit = edit_named(refusal.edit);
         start();
-        const std::filesystem::path target = tree() / edit->file;
-        const std::string before = file(edit->file);
+        const std::filesystem::path target = tree() / edit.file;
+        const std::string before = file(edit.file);
         ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
-        edit->make();
+        edit.make();
 
         ui::headless().clear_shown();
         ui::headless().answer_message(ui::MessageAnswer::YES);
@@ -253,13 +270,50 @@ TEST_F(CloseQuestion, ARefusedSaveKeepsTheProgramAndTheEdit)
         EXPECT_NE(ui::headless().shown()[1].text.find("read-only"), std::string::npos)
             << ui::headless().shown()[1].text;
         EXPECT_FALSE(ended());
-        EXPECT_EQ(file(edit->file), before);
+        EXPECT_EQ(file(edit.file), before);
 
         ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
         refusal.save();
-        EXPECT_NE(file(edit->file).find(edit->saved), std::string::npos);
+        EXPECT_NE(file(edit.file).find(edit.saved), std::string::npos);
         EXPECT_TRUE(ended());
         shelltest::reset_program();
+    }
+}
+
+// A page Save the file refused, then another row: the page shows nothing unsaved while the file
+// still waits for the edit. The close asks once, naming the file: No ends without the edit, Cancel
+// keeps the program, Yes writes it (the file may be written again) and ends.
+TEST_F(CloseQuestion, AFileARefusedSaveLeftWaitingIsOneQuestion)
+{
+    for (const char* name : {"a unit's hit points typed", "a unit renamed",
+                             "a building's cost typed, kept over a page switch"}) {
+        const Edit edit = edit_named(name);
+        std::string named = edit.file;
+        std::replace(named.begin(), named.end(), '/', '\\');
+        for (const ui::MessageAnswer answer :
+             {ui::MessageAnswer::NO, ui::MessageAnswer::CANCEL, ui::MessageAnswer::YES}) {
+            SCOPED_TRACE(std::string(name) + ", answer " +
+                         std::to_string(static_cast<int>(answer)));
+            start();
+            const std::filesystem::path target = tree() / edit.file;
+            ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+            edit.make();
+            ui::headless().answer_message(ui::MessageAnswer::OK);
+            save();
+            ASSERT_EQ(ui::headless().shown().size(), 1u);
+            select(5);
+            ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+
+            close_answering(answer);
+            ASSERT_EQ(ui::headless().shown().size(), 1u);
+            const ui::DialogRequest& question = ui::headless().shown()[0];
+            EXPECT_EQ(question.buttons, ui::MessageButtons::YES_NO_CANCEL);
+            EXPECT_NE(question.text.find(named), std::string::npos) << question.text;
+            EXPECT_EQ(ended(), answer != ui::MessageAnswer::CANCEL);
+            EXPECT_EQ(file(edit.file).find(edit.saved) != std::string::npos,
+                      answer == ui::MessageAnswer::YES);
+            shelltest::reset_program();
+        }
     }
 }
 

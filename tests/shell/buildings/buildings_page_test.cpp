@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace shelltest {
@@ -251,6 +256,51 @@ TEST_F(BuildingsPage, AnUnsavedRenameIsDroppedByTheNextSelection)
     select(4);
     EXPECT_EQ(m.item_text(LIST_ITEMS, 3), old_name);
     EXPECT_EQ(buildtree::state().buildings[4].name, old_name);
+}
+
+// A rename put to a Save that the names file refused waits, as the box said: another row keeps it
+// in the browser, the record and the close's list, a rename typed over it and never saved gives way
+// to it, and the next Save, of any building, writes it once the file may be written.
+TEST_F(BuildingsPage, ARenameWhoseSaveWasRefusedWaitsOverAnotherRowForTheNextSave)
+{
+    open();
+    ui::Model& m = ui::model();
+    const std::filesystem::path names = tree() / "buildings/builds_names_eng.asm";
+    const auto rename = [&m](const char* name) {
+        m.user_menu(ITEM_RENAME);
+        dispatch();
+        m.user_set_text(FIELD_NEW_NAME, name);
+        click(BUTTON_RENAME_OK);
+    };
+    const auto waiting = [] {
+        const std::vector<std::string> files = buildtree::files_awaiting_write();
+        return std::find(files.begin(), files.end(), "buildings\\builds_names_eng.asm") !=
+               files.end();
+    };
+    ASSERT_EQ(::chmod(names.c_str(), 0444), 0);
+    select(3); // the light factory
+    rename("Toy Factory");
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    ui::headless().clear_shown();
+
+    select(HEAVY_FACTORY_ROW);
+    EXPECT_EQ(m.item_text(LIST_ITEMS, 3), "Toy Factory");
+    EXPECT_EQ(buildtree::state().buildings[4].name, "Toy Factory");
+    EXPECT_TRUE(waiting());
+    select(3);
+    rename("Doll Factory");
+    select(HEAVY_FACTORY_ROW);
+    EXPECT_EQ(m.item_text(LIST_ITEMS, 3), "Toy Factory");
+
+    ASSERT_EQ(::chmod(names.c_str(), 0644), 0);
+    save(); // the heavy factory, unchanged
+    EXPECT_TRUE(ui::headless().shown().empty());
+    EXPECT_EQ(
+        file("buildings/builds_names_eng.asm"),
+        replaced(sample("buildings/builds_names_eng.asm"), "'Light Factory'", "'Toy Factory'"));
+    EXPECT_FALSE(waiting());
 }
 
 } // namespace

@@ -93,7 +93,7 @@ TEST_F(TextsProgram, RussianTextsAndPasswordEditedSurviveARestart)
 }
 
 // Both text files read-only: the typed password and Victory text live only in memory after the
-// refused Save, so the close box asks first and names both files.
+// refused Save, so the close box asks first and names both files; Cancel keeps the program.
 TEST_F(TextsProgram, TheCloseAfterARefusedDialogsSaveNamesBothFiles)
 {
     start();
@@ -111,12 +111,12 @@ TEST_F(TextsProgram, TheCloseAfterARefusedDialogsSaveNamesBothFiles)
     click(shell::BUTTON_DIALOGS_SAVE);
     ASSERT_EQ(testenv::take_boxes().size(), 1u);
 
-    ui::headless().answer_message(ui::MessageAnswer::NO);
+    ui::headless().answer_message(ui::MessageAnswer::CANCEL);
     m.user_close_window(shell::MAIN_WINDOW);
     idle();
     ASSERT_EQ(ui::headless().shown().size(), 1u);
     const std::string question = ui::headless().shown()[0].text;
-    EXPECT_EQ(ui::headless().shown()[0].buttons, ui::MessageButtons::YES_NO);
+    EXPECT_EQ(ui::headless().shown()[0].buttons, ui::MessageButtons::YES_NO_CANCEL);
     EXPECT_NE(question.find("texts\\dialogs_hack.asm"), std::string::npos) << question;
     EXPECT_NE(question.find("texts\\password.asm"), std::string::npos) << question;
     EXPECT_EQ(shell::state().quit_requested.load(), 0);

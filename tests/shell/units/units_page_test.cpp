@@ -6,6 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace shelltest {
 namespace {
 
@@ -192,6 +199,48 @@ TEST_F(UnitsPage, RenameWindowRefusesEmptyAndLongNamesAndAnUnsavedRenameIsDroppe
     select(3); // another row without saving: the old name comes back
     EXPECT_EQ(buildtree::state().units[10].name, "Tank");
     EXPECT_EQ(m.item_text(LIST_ITEMS, 9, 0), "Tank");
+}
+
+// A rename put to a Save that the names file refused waits, as the box said: another row keeps it
+// in the browser, the record and the close's list, a rename typed over it and never saved gives way
+// to it, and the next Save, of any unit, writes it once the file may be written.
+TEST_F(UnitsPage, ARenameWhoseSaveWasRefusedWaitsOverAnotherRowForTheNextSave)
+{
+    ui::Model& m = ui::model();
+    const std::filesystem::path names = tree() / "units/unit_names_eng.asm";
+    const auto rename = [&m](const char* name) {
+        m.user_menu(ITEM_RENAME);
+        dispatch();
+        m.set_text(FIELD_NEW_NAME, name);
+        click(BUTTON_RENAME_OK);
+    };
+    const auto waiting = [] {
+        const std::vector<std::string> files = buildtree::files_awaiting_write();
+        return std::find(files.begin(), files.end(), "units\\unit_names_eng.asm") != files.end();
+    };
+    ASSERT_EQ(::chmod(names.c_str(), 0444), 0);
+    select(9); // the tank
+    rename("Panzer");
+    ui::headless().answer_message(ui::MessageAnswer::OK);
+    save();
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    ui::headless().clear_shown();
+
+    select(3);
+    EXPECT_EQ(m.item_text(LIST_ITEMS, 9, 0), "Panzer");
+    EXPECT_EQ(buildtree::state().units[10].name, "Panzer");
+    EXPECT_TRUE(waiting());
+    select(9);
+    rename("Tiger");
+    select(3);
+    EXPECT_EQ(m.item_text(LIST_ITEMS, 9, 0), "Panzer");
+
+    ASSERT_EQ(::chmod(names.c_str(), 0644), 0);
+    save(); // the troopers, unchanged
+    EXPECT_TRUE(ui::headless().shown().empty());
+    EXPECT_EQ(file("units/unit_names_eng.asm"),
+              replaced(sample("units/unit_names_eng.asm"), "'Tank'", "'Panzer'"));
+    EXPECT_FALSE(waiting());
 }
 
 } // namespace

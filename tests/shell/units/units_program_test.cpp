@@ -107,17 +107,15 @@ TEST_F(UnitsProgram, ARecordWhoseWriteFailedIsWrittenByTheNextSaveAndTheCloseAsk
     ASSERT_EQ(testenv::take_boxes().size(), 1u);
     EXPECT_EQ(testenv::read_bytes(tank), before);
 
-    // The close box asks over the page, then over the file; "no" to losing it keeps the program
-    // and the edit.
-    ui::headless().answer_message(ui::MessageAnswer::NO);
-    ui::headless().answer_message(ui::MessageAnswer::NO);
+    // The close box asks once, naming the page and the file; Cancel keeps the program and the
+    // edit.
+    ui::headless().answer_message(ui::MessageAnswer::CANCEL);
     m.user_close_window(shell::MAIN_WINDOW);
     idle();
-    ASSERT_EQ(ui::headless().shown().size(), 2u);
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
     EXPECT_EQ(ui::headless().shown()[0].buttons, ui::MessageButtons::YES_NO_CANCEL);
     EXPECT_NE(ui::headless().shown()[0].text.find("\"Units\""), std::string::npos);
-    EXPECT_EQ(ui::headless().shown()[1].buttons, ui::MessageButtons::YES_NO);
-    EXPECT_NE(ui::headless().shown()[1].text.find("units\\tank.bin"), std::string::npos);
+    EXPECT_NE(ui::headless().shown()[0].text.find("units\\tank.bin"), std::string::npos);
     EXPECT_EQ(shell::state().quit_requested.load(), 0);
     ui::headless().clear_shown();
 
@@ -139,8 +137,8 @@ TEST_F(UnitsProgram, ARecordWhoseWriteFailedIsWrittenByTheNextSaveAndTheCloseAsk
     EXPECT_EQ(shell::state().quit_requested.load(), 1);
 }
 
-// Closing with an edit still unwritten, not saving it and answering "yes" to losing it ends the
-// program without writing it.
+// Closing with an edit still unwritten and answering "no" to saving it ends the program without
+// writing it, after one question.
 TEST_F(UnitsProgram, TheCloseEndsTheProgramWhenTheUserDropsAnUnwrittenRecord)
 {
     namespace fs = std::filesystem;
@@ -158,10 +156,9 @@ TEST_F(UnitsProgram, TheCloseEndsTheProgramWhenTheUserDropsAnUnwrittenRecord)
     idle();
     testenv::take_boxes();
     ui::headless().answer_message(ui::MessageAnswer::NO);
-    ui::headless().answer_message(ui::MessageAnswer::YES);
     m.user_close_window(shell::MAIN_WINDOW);
     idle();
-    EXPECT_EQ(ui::headless().shown().size(), 2u);
+    EXPECT_EQ(ui::headless().shown().size(), 1u);
     EXPECT_EQ(shell::state().quit_requested.load(), 1);
     EXPECT_EQ(testenv::read_bytes(carryall), before);
 }
