@@ -209,11 +209,7 @@ void report_unwritten(MapSaveResult& result, const std::string& tree_path)
 // set was written, so the user learns it once, whatever number of files stopped it.
 void report_unwritten_set(MapSaveResult& result, const std::vector<std::string>& tree_paths)
 {
-    std::string text;
-    for (const std::string& tree_path : tree_paths) {
-        text += (text.empty() ? "" : "\n") + unwritten_file_message(tree_path).text;
-    }
-    result.messages.push_back({ERROR_TITLE, buildtree::nothing_saved_text(text)});
+    result.messages.push_back({ERROR_TITLE, buildtree::nothing_saved_files_text(tree_paths)});
     result.saved = false;
 }
 
