@@ -108,6 +108,16 @@ std::string unwritten_tree_file_text(std::string_view name, std::string_view tre
     return or_busy(unwritten_tree_reason(name, tree_path), name);
 }
 
+std::string nothing_saved_files_text(const std::vector<std::string>& tree_paths)
+{
+    std::string text;
+    for (const std::string& path : tree_paths) {
+        const std::string name = path.empty() ? "?" : path;
+        text += (text.empty() ? "" : "\n") + unwritten_tree_file_text(name, path);
+    }
+    return nothing_saved_text(text);
+}
+
 std::string unwritten_tree_files_text(const std::vector<std::string>& tree_paths)
 {
     std::string busy;

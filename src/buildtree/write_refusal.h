@@ -43,6 +43,10 @@ std::string with_reason(std::string text, std::string_view name, const std::file
 // out (or the path leaves the tree by its name, given empty), else that it cannot be made.
 std::string unmade_folder_text(std::string_view name, const std::filesystem::path& path);
 
+// One text for the tree files that kept a Save of several files from writing any of them: each
+// named with why on a line of its own, and that nothing is saved.
+std::string nothing_saved_files_text(const std::vector<std::string>& tree_paths);
+
 // One text for several tree files that could not be written, each listed on a line of its own
 // under the reason that holds for it.
 std::string unwritten_tree_files_text(const std::vector<std::string>& tree_paths);

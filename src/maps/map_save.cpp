@@ -205,6 +205,14 @@ void report_unwritten(MapSaveResult& result, const std::string& tree_path)
     result.saved = false;
 }
 
+// One box for every file that kept the set from being written, each named with why: none of the
+// set was written, so the user learns it once, whatever number of files stopped it.
+void report_unwritten_set(MapSaveResult& result, const std::vector<std::string>& tree_paths)
+{
+    result.messages.push_back({ERROR_TITLE, buildtree::nothing_saved_files_text(tree_paths)});
+    result.saved = false;
+}
+
 // The files of one Save, written together or not at all: each is staged beside its target, and
 // only when every one may be written are they put in place, so the map and its mission never
 // disagree. A spawn-point file to remove is checked with them and removed after.
@@ -248,9 +256,7 @@ public:
                 }
             }
         }
-        for (const std::string& tree_path : m_refused) {
-            report_unwritten(m_result, tree_path);
-        }
+        report_unwritten_set(m_result, m_refused);
         return false;
     }
 
@@ -286,9 +292,10 @@ bool add_upgrades(SaveSet& set, MapSaveResult& result, const UpgradeRowEdit& edi
         return true;
     }
     if (!buildtree::state().upgrades_loaded) {
-        result.messages.push_back({"error", "file misc\\upgrades.asm was not loaded, it is not "
-                                            "rewritten | файл misc\\upgrades.asm не был загружен "
-                                            "и не перезаписывается"});
+        result.messages.push_back(
+            {"error", buildtree::nothing_saved_text(
+                          "file misc\\upgrades.asm was not loaded, it is not rewritten | файл "
+                          "misc\\upgrades.asm не был загружен и не перезаписывается")});
         return false;
     }
     tables = buildtree::state().upgrade_tables;
@@ -299,7 +306,7 @@ bool add_upgrades(SaveSet& set, MapSaveResult& result, const UpgradeRowEdit& edi
     }
     const buildtree::UpgradesFileBytes file = buildtree::upgrades_new_bytes(*tables);
     if (!file.refusal.empty()) {
-        result.messages.push_back({"error", file.refusal});
+        result.messages.push_back({"error", buildtree::nothing_saved_text(file.refusal)});
         return false;
     }
     set.write(buildtree::UPGRADES_FILE, file.bytes);

@@ -2,11 +2,16 @@
 #include "screens/screen_settings.h"
 
 #include "buildtree/asm_source.h"
-#include "buildtree/ini_values.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_tables.h"
 #include "buildtree/tree_text.h"
+#include "buildtree/write_refusal.h"
+#include "platform/os/profile_ini.h"
 #include "screens/state.h"
+
+#include <filesystem>
+#include <optional>
+#include <utility>
 
 namespace screens {
 
@@ -84,25 +89,54 @@ bool save_layer_elements(int code)
     return write_element_list(layer.list_path, layer.elements);
 }
 
-bool write_layer_anim(int code, const std::string& ini_path)
+std::string unwritten_layer_file_text(const std::string& tree_path)
 {
-    if (code < 0 || code >= LAYER_CODES) {
-        return false;
+    const std::string name = tree_path.substr(tree_path.find_last_of('\\') + 1);
+    return buildtree::with_tree_reason(
+        buildtree::nothing_saved_text("cant write " + name + " | не могу записать " + name),
+        tree_path);
+}
+
+void add_layer_files(buildtree::TreeFileSet& files, int code,
+                     const std::vector<ScreenElement>& elements, const LayerAnim* anim)
+{
+    const std::string& list = state().screen_layers[std::size_t(code)].list_path;
+    files.add(list, element_list_bytes(elements), unwritten_layer_file_text(list));
+    if (anim == nullptr) {
+        return;
     }
-    const auto path = buildtree::resolve_tree_path(ini_path);
-    if (path.empty()) {
-        return false;
-    }
-    const ScreenLayer& layer = state().screen_layers[std::size_t(code)];
-    const std::pair<const char*, int> keys[] = {{"tlscnt", layer.tlscnt},
-                                                {"frmcnt", layer.frmcnt},
-                                                {"tmin", layer.tmin},
-                                                {"tmax", layer.tmax}};
-    bool ok = true;
+    const std::filesystem::path path = buildtree::resolve_tree_path(anim->ini_path);
+    std::string ini = path.empty() ? "" : os::read_profile_file(path);
+    const std::pair<const char*, int> keys[] = {{"tlscnt", anim->tlscnt},
+                                                {"frmcnt", anim->frmcnt},
+                                                {"tmin", anim->tmin},
+                                                {"tmax", anim->tmax}};
     for (const auto& [key, value] : keys) {
-        ok = buildtree::write_ini_value(path, "Anim", key, std::to_string(value)) == 1 && ok;
+        ini = os::write_profile_text(ini, "Anim", key, std::to_string(value));
     }
-    return ok;
+    files.add(anim->ini_path, std::move(ini), unwritten_layer_file_text(anim->ini_path));
+}
+
+void take_layer_anim(int code, const LayerAnim& anim)
+{
+    ScreenLayer& layer = state().screen_layers[std::size_t(code)];
+    layer.tlscnt = anim.tlscnt;
+    layer.frmcnt = anim.frmcnt;
+    layer.tmin = anim.tmin;
+    layer.tmax = anim.tmax;
+}
+
+buildtree::Problems save_layer(int code, const LayerAnim* anim)
+{
+    buildtree::TreeFileSet files;
+    add_layer_files(files, code, state().screen_layers[std::size_t(code)].elements, anim);
+    if (const std::optional<std::string> unwritten = files.write()) {
+        return {{"error | ошибка", *unwritten}};
+    }
+    if (anim != nullptr) {
+        take_layer_anim(code, *anim);
+    }
+    return {};
 }
 
 } // namespace screens

@@ -3,6 +3,10 @@
 // and the animation settings of a layer (its "Anim" ini file).
 #pragma once
 
+#include "buildtree/problems.h"
+#include "buildtree/tree_file_set.h"
+#include "screens/screen_files.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -35,8 +39,31 @@ bool write_house_selects();
 // file or it could not be written.
 bool save_layer_elements(int code);
 
-// Writes layer `code`'s tlscnt, frmcnt, tmin and tmax into section "Anim" of the ini file at a
-// tree path. False when a key could not be written.
-bool write_layer_anim(int code, const std::string& ini_path);
+// A menu or starport animation layer's settings as its list's Save writes them: tlscnt, frmcnt,
+// tmin and tmax in section "Anim" of the ini file at a tree path.
+struct LayerAnim {
+    std::string ini_path;
+    std::uint8_t tlscnt = 0;
+    std::uint8_t frmcnt = 0;
+    std::int16_t tmin = 0;
+    std::int16_t tmax = 0;
+};
+
+// What the user is told when a file of a layer's Save, at a tree path, cannot be written with the
+// others: its name, that nothing is saved, and why when known.
+std::string unwritten_layer_file_text(const std::string& tree_path);
+
+// Adds what layer `code`'s list Save writes to `files`: its list file holding `elements` and, with
+// `anim`, the animation settings file with its values (every other line as it was).
+void add_layer_files(buildtree::TreeFileSet& files, int code,
+                     const std::vector<ScreenElement>& elements, const LayerAnim* anim);
+
+// The layer takes the animation settings its Save wrote.
+void take_layer_anim(int code, const LayerAnim& anim);
+
+// Layer `code`'s list Save: its element list and, with `anim`, its animation settings written
+// together or neither; the layer takes the settings once written. What went wrong otherwise. The
+// layer must have a list file.
+buildtree::Problems save_layer(int code, const LayerAnim* anim);
 
 } // namespace screens

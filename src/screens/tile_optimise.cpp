@@ -3,8 +3,8 @@
 
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_file_set.h"
-#include "buildtree/write_refusal.h"
 #include "screens/screen_files.h"
+#include "screens/screen_settings.h"
 #include "screens/state.h"
 #include "screens/tile_mirrors.h"
 
@@ -154,15 +154,6 @@ std::string file_name(const std::string& tree_path)
     return tree_path.substr(tree_path.find_last_of('\\') + 1);
 }
 
-// What the user is told when the file at `tree_path` cannot be written with the others.
-std::string unwritten_text(const std::string& tree_path)
-{
-    const std::string name = file_name(tree_path);
-    return buildtree::with_tree_reason(
-        buildtree::nothing_saved_text("cant write " + name + " | не могу записать " + name),
-        tree_path);
-}
-
 buildtree::Problems error_code(std::uint8_t result)
 {
     return {{"!", "error code " + std::to_string(result)}};
@@ -170,8 +161,10 @@ buildtree::Problems error_code(std::uint8_t result)
 
 void add_pair(buildtree::TreeFileSet& files, OptimisedPair& pair)
 {
-    files.add(pair.tile_path, std::move(pair.tile_bytes), unwritten_text(pair.tile_path));
-    files.add(pair.matrix_path, std::move(pair.matrix_bytes), unwritten_text(pair.matrix_path));
+    files.add(pair.tile_path, std::move(pair.tile_bytes),
+              unwritten_layer_file_text(pair.tile_path));
+    files.add(pair.matrix_path, std::move(pair.matrix_bytes),
+              unwritten_layer_file_text(pair.matrix_path));
 }
 
 } // namespace
@@ -187,14 +180,14 @@ std::uint8_t optimize_smd_and_matrix(const std::string& tile_path, const std::st
     buildtree::TreeFileSet files;
     add_pair(files, pair);
     if (const std::optional<std::string> unwritten = files.write()) {
-        return *unwritten == unwritten_text(tile_out) ? OPTIMISE_TILE_FILE_NOT_WRITTEN
-                                                      : OPTIMISE_MATRIX_NOT_WRITTEN;
+        return *unwritten == unwritten_layer_file_text(tile_out) ? OPTIMISE_TILE_FILE_NOT_WRITTEN
+                                                                 : OPTIMISE_MATRIX_NOT_WRITTEN;
     }
     state().screen_file_pair = {tile_out, matrix_out};
     return OPTIMISE_DONE;
 }
 
-buildtree::Problems optimise_layer_element(int code, int element)
+buildtree::Problems optimise_layer_element(int code, int element, const LayerAnim* anim)
 {
     const buildtree::Problems no_tile_file = error_code(OPTIMISE_NO_TILE_FILE);
     if (code < 0 || code >= LAYER_CODES) {
@@ -218,17 +211,21 @@ buildtree::Problems optimise_layer_element(int code, int element)
         return error_code(pair.result);
     }
     // The list names the new pair in the same set, so the tree never holds a list without its
-    // files, nor files the list does not name.
+    // files, nor files the list does not name; the rest of the list's Save goes with it, since the
+    // layer counts as saved after.
     std::vector<ScreenElement> elements = layer.elements;
     elements[std::size_t(element)].gfx = file_name(pair.tile_path);
     elements[std::size_t(element)].matrix = file_name(pair.matrix_path);
     buildtree::TreeFileSet files;
     add_pair(files, pair);
-    files.add(layer.list_path, element_list_bytes(elements), unwritten_text(layer.list_path));
+    add_layer_files(files, code, elements, anim);
     if (const std::optional<std::string> unwritten = files.write()) {
         return {{"error | ошибка", *unwritten}};
     }
     layer.elements = std::move(elements);
+    if (anim != nullptr) {
+        take_layer_anim(code, *anim);
+    }
     return {};
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "buildtree/problems.h"
+#include "screens/screen_settings.h"
 
 #include <cstdint>
 #include <string>
@@ -27,10 +28,11 @@ enum OptimiseResult : std::uint8_t {
 std::uint8_t optimize_smd_and_matrix(const std::string& tile_path, const std::string& matrix_path);
 
 // Optimises element `element` of layer `code`, whose files lie in the folder of the layer's
-// element list: the new pair and the list naming it (bare file names, the layer's other elements
-// as they stand) are written as one set, and only then does the element take the pair. A name
-// that is not a bare file name is not opened. What went wrong otherwise: the error code of a
-// pair that cannot be made, or the file that cannot be written and why (nothing written).
-buildtree::Problems optimise_layer_element(int code, int element);
+// element list: the new pair and what the list's Save writes (the list naming the pair, bare file
+// names, the layer's other elements as they stand; with `anim` its animation settings) are
+// written as one set, and only then does the layer take them. A name that is not a bare file name
+// is not opened. What went wrong otherwise: the error code of a pair that cannot be made, or the
+// file that cannot be written and why (nothing written).
+buildtree::Problems optimise_layer_element(int code, int element, const LayerAnim* anim);
 
 } // namespace screens

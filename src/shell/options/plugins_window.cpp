@@ -160,12 +160,12 @@ buildtree::PluginValues chosen_plugin_values(std::int32_t splurgeola)
 
 } // namespace
 
-void apply_plugins_window()
+bool apply_plugins_window()
 {
     // Every field is read before anything is written: a refused field saves nothing at all.
     const std::optional<std::int32_t> splurgeola = held_splurgeola();
     if (!splurgeola)
-        return;
+        return false;
     // The switches and the values are taken only once every file of the set was written.
     buildtree::BuildOptions switches = state();
     const bool switched = chosen_switches(switches);
@@ -174,6 +174,7 @@ void apply_plugins_window()
     show_problems(problems);
     if (problems.empty() && switched)
         static_cast<buildtree::BuildOptions&>(state()) = switches;
+    return problems.empty();
 }
 
 bool open_plugins_window()
@@ -198,8 +199,8 @@ void run_plugins_window_loop()
             ui::Model& m = ui::model();
             m.enable_control(FIELD_SPLURGEOLA, m.state(CHECK_CUST_SPLURGEOLA) == 1);
         } else if (event.control == BUTTON_PLUGINS_OK && event.type == ui::TYPE_LEFT_CLICK) {
-            apply_plugins_window();
-            quit = true;
+            // A refused OK keeps the window with what the user chose, to mend and try again.
+            quit = apply_plugins_window();
         }
     });
     close_tool_window(WINDOW_PLUGINS);

@@ -31,11 +31,12 @@ void run_plugins_window();
 // Opens the window with its controls showing the current values; false when it cannot open.
 bool open_plugins_window();
 // The window's own loop: runs until the window is closed (nothing written) or OK applied the
-// changes, then closes it.
+// changes, then closes it. A refused OK leaves the window open with the user's choices.
 void run_plugins_window_loop();
 
-// Writes what the window's controls changed: build options, then the three plugin files. A
-// field that holds no number refuses the lot (its box shown) and nothing is written.
-void apply_plugins_window();
+// Writes what the window's controls changed: build options and the plugin files, all or none. A
+// field that holds no number or a file that cannot be written refuses the lot (its box shown):
+// false, nothing written.
+bool apply_plugins_window();
 
 } // namespace shell

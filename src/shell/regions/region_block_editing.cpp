@@ -271,7 +271,7 @@ bool save_region_graphics_page(RegionsPageState& page)
         if (!refusal.empty()) {
             report_refused_write(refusal);
         } else {
-            report_unwritten_file(failed.front());
+            report_refused_write(buildtree::nothing_saved_files_text(failed));
         }
         return false;
     }

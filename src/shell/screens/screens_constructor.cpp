@@ -25,6 +25,7 @@
 #include "shell/screens/screens_page.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace shell::screens_tab {
@@ -260,29 +261,39 @@ constexpr NumberField ANIM_NUMBERS[] = {{ANIM_FIELD_TLSCNT, "tiles cnt", 0, UINT
                                         {ANIM_FIELD_TMIN, "time min", INT16_MIN, INT16_MAX},
                                         {ANIM_FIELD_TMAX, "time max", INT16_MIN, INT16_MAX}};
 
+// The animation settings the list's Save writes, from their fields, into `anim`: none for a layer
+// without them. False, its box shown, when a field holds no number.
+bool anim_of_fields(int code, int button, std::optional<screens::LayerAnim>& anim)
+{
+    const char* ini = anim_ini_of(code, button);
+    if (ini == nullptr)
+        return true;
+    if (!hold_number_fields(ANIM_NUMBERS))
+        return false;
+    const ui::Model& m = ui::model();
+    anim = screens::LayerAnim{ini, std::uint8_t(buildtree::read_number(m.text(ANIM_FIELD_TLSCNT))),
+                              std::uint8_t(buildtree::read_number(m.text(ANIM_FIELD_FRMCNT))),
+                              std::int16_t(buildtree::read_number(m.text(ANIM_FIELD_TMIN))),
+                              std::int16_t(buildtree::read_number(m.text(ANIM_FIELD_TMAX)))};
+    return true;
+}
+
 void save_layer(ScreensPageState& page, int button)
 {
     const int code = page.current_layer_code;
-    const char* ini = anim_ini_of(code, button);
-    if (ini != nullptr && !hold_number_fields(ANIM_NUMBERS)) {
+    std::optional<screens::LayerAnim> anim;
+    const screens::ScreenLayer* layer = layer_of(code);
+    if (layer == nullptr || layer->list_path.empty() || !anim_of_fields(code, button, anim)) {
         refuse();
         return;
     }
-    if (!screens::save_layer_elements(code)) {
+    const buildtree::Problems problems = screens::save_layer(code, anim ? &*anim : nullptr);
+    if (!problems.empty()) {
         refuse();
+        show_problems(problems);
         return;
     }
     page.changed_layers.erase(code);
-    if (ini == nullptr)
-        return;
-    ui::Model& m = ui::model();
-    screens::ScreenLayer& layer = *layer_of(code);
-    layer.tlscnt = std::uint8_t(buildtree::read_number(m.text(ANIM_FIELD_TLSCNT)));
-    layer.frmcnt = std::uint8_t(buildtree::read_number(m.text(ANIM_FIELD_FRMCNT)));
-    layer.tmin = std::int16_t(buildtree::read_number(m.text(ANIM_FIELD_TMIN)));
-    layer.tmax = std::int16_t(buildtree::read_number(m.text(ANIM_FIELD_TMAX)));
-    if (!screens::write_layer_anim(code, ini))
-        refuse();
 }
 
 } // namespace
@@ -316,15 +327,20 @@ void on_list_button(ScreensPageState& page, const ui::Event& event)
     }
 }
 
-// The chosen element of the list's layer rewritten with its tiles merged, written with the list
-// that names it (the layer's other edits with it); the page then loads the screen again. A
-// refused write leaves the layer and its edits as they were.
+// The chosen element of the list's layer rewritten with its tiles merged, written with all the
+// list's Save writes (the layer's other edits, its animation settings); the page then loads the
+// screen again. A refused write leaves the layer and its edits as they were.
 void optimise_chosen_element(ScreensPageState& page, int list)
 {
     if (element_list_of_layer(page.current_layer_code) != list || page.selected_element < 1)
         return;
-    const buildtree::Problems problems =
-        screens::optimise_layer_element(page.current_layer_code, page.selected_element);
+    std::optional<screens::LayerAnim> anim;
+    if (!anim_of_fields(page.current_layer_code, list + SAVE, anim)) {
+        refuse();
+        return;
+    }
+    const buildtree::Problems problems = screens::optimise_layer_element(
+        page.current_layer_code, page.selected_element, anim ? &*anim : nullptr);
     if (!problems.empty()) {
         refuse();
         show_problems(problems);

@@ -489,18 +489,24 @@ TEST_F(SavedSlot, StructuresAreWrittenByOrderNumberAndBlowsOnlyWhenPresent)
 }
 
 // A Save whose files cannot all be written writes none of them, so the map and its mission never
-// disagree; each file that stopped it is named with its reason.
+// disagree; one box names each file that stopped it with its reason and says nothing is saved.
 class RefusedSlot : public SavedSlot {
 protected:
-    void expect_nothing_written(const std::vector<std::string>& messages)
+    // `files`: the line of each file that stopped the Save.
+    void expect_nothing_written(const std::vector<std::string>& files)
     {
+        std::string message = "error | ошибка / ";
+        for (const std::string& file : files) {
+            message += (&file == &files.front() ? "" : "\n") + file;
+        }
+        message += ", nothing is saved | ничего не сохранено";
         map_cell(5, 6)->terrain = 200;
         form.credits[1] = "7";
         map_cell(3, 30)->spawn_point = 0;
         const MapSaveResult result = save();
         EXPECT_FALSE(result.saved);
         EXPECT_FALSE(result.play_jingle);
-        EXPECT_EQ(texts(result), messages);
+        EXPECT_EQ(texts(result), std::vector<std::string>{message});
         const SlotFiles after = slot_files(tree, 0, "0");
         EXPECT_EQ(after.map, before.map);
         if (std::filesystem::is_regular_file(buildtree::resolve_tree_path(mission_path()))) {
@@ -510,14 +516,14 @@ protected:
     }
     static std::string outside(const std::string& file)
     {
-        return "error | ошибка / file " + file +
+        return "file " + file +
                " is not written: its real place lies outside the build tree (a link leads out) | "
                "файл " +
                file + " не записан: его настоящее место вне дерева сборки (ссылка ведёт наружу)";
     }
     static std::string read_only(const std::string& file)
     {
-        return "error | ошибка / file " + file + " is not written: it is read-only | файл " + file +
+        return "file " + file + " is not written: it is read-only | файл " + file +
                " не записан: он только для чтения";
     }
     // The slot's paths, known once the lists are loaded.
@@ -529,8 +535,8 @@ TEST_F(RefusedSlot, AFolderInTheMissionsPlaceStopsTheMapToo)
 {
     std::filesystem::remove(tree.path() / "missions/atr/scena001.bin");
     std::filesystem::create_directory(tree.path() / "missions/atr/scena001.bin");
-    expect_nothing_written({"error | ошибка / file missions\\atr\\scena001.bin is busy for rewrite "
-                            "| файл missions\\atr\\scena001.bin занят другим приложением"});
+    expect_nothing_written({"file missions\\atr\\scena001.bin is busy for rewrite | файл "
+                            "missions\\atr\\scena001.bin занят другим приложением"});
 }
 
 TEST_F(RefusedSlot, MissionsLinkedOutOfTheTreeStopTheMapToo)
@@ -583,7 +589,8 @@ TEST_F(SavedSlot, ChangedUpgradesAreSavedInEveryMode)
     ASSERT_EQ(failed.messages.size(), 1U);
     EXPECT_EQ(failed.messages[0].title + " / " + failed.messages[0].text,
               "error | ошибка / file misc\\upgrades.asm is busy for rewrite | файл "
-              "misc\\upgrades.asm занят другим приложением");
+              "misc\\upgrades.asm занят другим приложением, nothing is saved | ничего не "
+              "сохранено");
     EXPECT_EQ(slot_files(tree, 0, "0").map, map_before);
 }
 
@@ -600,7 +607,8 @@ TEST_F(SavedSlot, UpgradesThatNeverLoadedAreNotWrittenFromZeros)
     ASSERT_EQ(result.messages.size(), 1U);
     EXPECT_EQ(result.messages[0].text,
               "file misc\\upgrades.asm was not loaded, it is not rewritten | файл "
-              "misc\\upgrades.asm не был загружен и не перезаписывается");
+              "misc\\upgrades.asm не был загружен и не перезаписывается, nothing is saved | "
+              "ничего не сохранено");
     EXPECT_EQ(testenv::read_bytes(tree.path() / "misc/upgrades.asm"), before);
 }
 

@@ -298,7 +298,7 @@ TEST_F(MapSavePage, AReadOnlyUpgradesFileLeavesTheMapAndMissionUnwrittenToo)
     EXPECT_EQ(take_boxes(), std::vector<std::string>{
                                 "error | ошибка / file misc\\upgrades.asm is not written: it is "
                                 "read-only | файл misc\\upgrades.asm не записан: он только для "
-                                "чтения"});
+                                "чтения, nothing is saved | ничего не сохранено"});
     EXPECT_TRUE(slot_files(0) == before);
     EXPECT_EQ(read("misc\\upgrades.asm"), upgrades);
     MapEditorPage& page = shelltest::page_of<MapEditorPage>();
@@ -313,6 +313,49 @@ TEST_F(MapSavePage, AReadOnlyUpgradesFileLeavesTheMapAndMissionUnwrittenToo)
     const SlotFiles after = slot_files(0);
     EXPECT_TRUE(after.map != before.map);
     EXPECT_TRUE(after.mission != before.mission);
+    EXPECT_NE(read("misc\\upgrades.asm"), upgrades);
+    EXPECT_FALSE(page.unsaved_at_end());
+}
+
+// With the map, its mission and the upgrades all read-only, one box names each with its reason
+// and says nothing is saved; the edits stay shown and unsaved, and the Save after the files are
+// writable again writes them all.
+TEST_F(MapSavePage, SeveralRefusedFilesAreNamedInOneBox)
+{
+    start();
+    select(0);
+    open_settings();
+    const SlotFiles before = slot_files(0);
+    const std::string upgrades = read("misc\\upgrades.asm");
+    maps::map_cell(1, 1)->terrain = maps::map_cell(1, 1)->terrain == 127 ? 143 : 127;
+    type(FIELD_TIMER, "77");
+    pick(FIRST_UPGRADE_SPIN + 23, 7); // computer, barracks
+    const std::string files[] = {maps::slot_map_path(0, "0"), maps::slot_mission_path(0, "0"),
+                                 "misc\\upgrades.asm"};
+    std::string lines;
+    for (const std::string& file : files) {
+        ASSERT_EQ(::chmod(buildtree::resolve_tree_path(file).c_str(), 0444), 0) << file;
+        lines += (lines.empty() ? "" : "\n") +
+                 ("file " + file + " is not written: it is read-only | файл " + file +
+                  " не записан: он только для чтения");
+    }
+    expect_boxes(1);
+    save();
+    EXPECT_EQ(take_boxes(), std::vector<std::string>{"error | ошибка / " + lines +
+                                                     ", nothing is saved | ничего не сохранено"});
+    EXPECT_TRUE(slot_files(0) == before);
+    EXPECT_EQ(read("misc\\upgrades.asm"), upgrades);
+    MapEditorPage& page = shelltest::page_of<MapEditorPage>();
+    EXPECT_TRUE(page.unsaved_at_end());
+    EXPECT_EQ(ui::model().text(FIELD_TIMER), "77");
+    EXPECT_EQ(ui::model().state(FIRST_UPGRADE_SPIN + 23), 7);
+
+    for (const std::string& file : files)
+        ASSERT_EQ(::chmod(buildtree::resolve_tree_path(file).c_str(), 0644), 0) << file;
+    save();
+    EXPECT_TRUE(take_boxes().empty());
+    EXPECT_TRUE(slot_files(0).map != before.map);
+    EXPECT_TRUE(slot_files(0).mission != before.mission);
     EXPECT_NE(read("misc\\upgrades.asm"), upgrades);
     EXPECT_FALSE(page.unsaved_at_end());
 }

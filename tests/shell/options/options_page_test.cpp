@@ -504,6 +504,8 @@ TEST_F(OptionsPageTest, PluginsWindowRefusingAFieldWritesNothing)
     // put in directly.
     ui::model().set_text(shell::FIELD_SPLURGEOLA, "");
     ui::model().user_click(shell::BUTTON_PLUGINS_OK);
+    // The refused OK keeps the window; the user closes it.
+    ui::model().user_close_window(shell::WINDOW_PLUGINS);
     testenv::expect_boxes(1);
     shell::run_plugins_window_loop();
     EXPECT_EQ(testenv::take_boxes(),
@@ -519,8 +521,8 @@ TEST_F(OptionsPageTest, PluginsWindowRefusingAFieldWritesNothing)
 }
 
 // The window's OK writes its files as one set: with any of them read-only, no file changes, the
-// box names that file, and the window opened again shows what the files hold. Once the file may be
-// written, the same OK writes them all.
+// box names that file, the window stays with the user's choices, and closed and opened again it
+// shows what the files hold. Once the file may be written, the same OK writes them all.
 TEST_F(OptionsPageTest, PluginsWindowWritesEveryFileOrNone)
 {
     buildtree::load_plugin_settings();
@@ -545,12 +547,16 @@ TEST_F(OptionsPageTest, PluginsWindowWritesEveryFileOrNone)
         ui::model().set_text(shell::FIELD_SPLURGEOLA, "200000");
         ui::model().user_click(shell::BUTTON_PLUGINS_OK);
     };
+    const auto choose_and_close = [&choose] {
+        choose();
+        ui::model().user_close_window(shell::WINDOW_PLUGINS);
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.read_only);
         const std::string before = options_file();
         const std::uint64_t tree_hash = testenv::hash_tree(tree() / "plugins");
         ASSERT_EQ(::chmod((tree() / c.read_only).c_str(), 0444), 0);
-        choose();
+        choose_and_close();
         testenv::expect_boxes(1);
         shell::run_plugins_window_loop();
         const std::vector<std::string> boxes = testenv::take_boxes();
@@ -577,6 +583,36 @@ TEST_F(OptionsPageTest, PluginsWindowWritesEveryFileOrNone)
     EXPECT_EQ(ui::model().state(shell::CHECK_CUST_SPLURGEOLA), 1);
     EXPECT_EQ(ui::model().text(shell::FIELD_SPLURGEOLA), "200000");
     ui::model().close_window(shell::WINDOW_PLUGINS);
+}
+
+// After a refused OK the window keeps what the user chose: once the file is made writable, a
+// second OK, nothing chosen again, writes it all.
+TEST_F(OptionsPageTest, PluginsWindowKeepsTheChoicesARefusedOkDidNotWrite)
+{
+    buildtree::load_plugin_settings();
+    const auto splurgeola_file = tree() / "plugins/splurgeola/splurgeola.asm";
+    const std::string splurgeola_before = testenv::read_bytes(splurgeola_file);
+    ASSERT_EQ(::chmod(splurgeola_file.c_str(), 0444), 0);
+    ASSERT_TRUE(shell::open_plugins_window());
+    ui::model().user_click(shell::CHECK_CUST_SPLURGEOLA);
+    ui::model().set_text(shell::FIELD_SPLURGEOLA, "200000");
+    ui::model().user_click(shell::BUTTON_PLUGINS_OK);
+    ui::model().user_click(shell::BUTTON_PLUGINS_OK);
+    // The user reads the box, makes the file writable and presses OK again.
+    std::vector<std::string> boxes;
+    ui::headless().set_unexpected_dialog_hook([&](const ui::DialogRequest& request) {
+        boxes.push_back(request.text);
+        ::chmod(splurgeola_file.c_str(), 0644);
+    });
+    shell::run_plugins_window_loop();
+    testenv::fail_on_unexpected_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("splurgeola.asm is not written: it is read-only"), std::string::npos)
+        << boxes[0];
+    EXPECT_FALSE(ui::model().window_exists(shell::WINDOW_PLUGINS));
+    EXPECT_NE(options_file().find("CUST_SPLURGEOLA = 1 "), std::string::npos);
+    EXPECT_EQ(testenv::read_bytes(splurgeola_file),
+              "\t\tdc.l\t$00030D40" + splurgeola_before.substr(16));
 }
 
 } // namespace

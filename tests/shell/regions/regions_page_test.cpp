@@ -421,24 +421,28 @@ TEST_F(RegionsTab, SaveGraphicsRefusesAZeroRowAndAFileThatCannotBeWritten)
               ui::rgb(200, 100, 100));
     EXPECT_EQ(file("gfx/region_earth/region_parts.asm"), parts_before);
 
-    // Resized, the block saves, unless a tile file is read-only: then nothing is written and the
-    // edit stays for the next Save.
+    // Resized, the block saves, unless files of the Save are read-only: then nothing is written,
+    // one box names each file, and the edit stays for the next Save.
     choose_block(rows + 1);
     m().user_set_state(COMBO_REGION_BLOCK_SIZE_CODE, 5);
     idle();
-    const auto locked = tree() / "gfx/region_earth/region_07.smd";
-    std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
-                                             std::filesystem::perms::group_read |
-                                             std::filesystem::perms::others_read);
+    const std::string palettes_before = file("gfx/palettes/regions.asm");
+    const char* const locked[] = {"gfx/palettes/regions.asm", "gfx/region_earth/region_07.smd"};
+    for (const char* path : locked)
+        ASSERT_EQ(::chmod((tree() / path).c_str(), 0444), 0) << path;
     testenv::expect_boxes(1);
     click(BUTTON_REGION_SAVE_GRAPHICS);
     EXPECT_EQ(testenv::take_boxes(),
               std::vector<std::string>{
-                  "error | ошибка / file gfx\\region_earth\\region_07.smd is not written: it is "
-                  "read-only | файл gfx\\region_earth\\region_07.smd не записан: он только для "
-                  "чтения"});
+                  "error | ошибка / file gfx\\palettes\\regions.asm is not written: it is "
+                  "read-only | файл gfx\\palettes\\regions.asm не записан: он только для "
+                  "чтения\nfile gfx\\region_earth\\region_07.smd is not written: it is read-only "
+                  "| файл gfx\\region_earth\\region_07.smd не записан: он только для чтения, "
+                  "nothing is saved | ничего не сохранено"});
     EXPECT_EQ(file("gfx/region_earth/region_parts.asm"), parts_before);
-    std::filesystem::permissions(locked, std::filesystem::perms(0644));
+    EXPECT_EQ(file("gfx/palettes/regions.asm"), palettes_before);
+    for (const char* path : locked)
+        ASSERT_EQ(::chmod((tree() / path).c_str(), 0644), 0) << path;
     click(BUTTON_REGION_SAVE_GRAPHICS);
     EXPECT_NE(file("gfx/region_earth/region_parts.asm"), parts_before);
     EXPECT_EQ(regions().parts[4].last_block(), edited().last_block());

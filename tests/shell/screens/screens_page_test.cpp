@@ -431,6 +431,80 @@ TEST_F(ScreensTab, AnOptimisationWritesThePairAndItsListOrNone)
     EXPECT_EQ(tree_text(list_file), before + "tinyopt00.smd<>tinyopt00.mtrx<>0<>0<>0\r\n");
 }
 
+// On an animation layer the list's Save and the optimiser both write the list with the animation
+// settings typed into their fields, as one set: with the settings file read-only neither writes
+// anything, the box names that file, and the typed values and other edits stay shown and unsaved;
+// once it is writable the same click writes them all.
+TEST_F(ScreensTab, AnAnimationLayersListAndSettingsAreWrittenTogether)
+{
+    const std::string list_file = "ZOQ/menu/1_AnimConfigs.txt";
+    const std::string ini_file = "ZOQ/menu/m_anim_1.ini";
+    const std::string tiny = "tiny.smd<>tiny.mtrx<>0<>0<>0\r\n";
+    // A tile, the same tile mirrored, a blank tile, in a one-row matrix.
+    const std::string tiles = one_row_tile({0x12, 0x34, 0x56, 0x78}) +
+                              one_row_tile({0x87, 0x65, 0x43, 0x21}) + std::string(32, '\0');
+    testenv::write_bytes(tree() / "ZOQ/menu/tiny.smd", tiles);
+    testenv::write_bytes(tree() / "ZOQ/menu/tiny.mtrx",
+                         std::string("\x03\x01\x01\x02\x03\x00\x00\x00", 8));
+    const std::string list = tree_text(list_file) + tiny;
+    testenv::write_bytes(tree() / list_file, list);
+    const std::string ini = tree_text(ini_file);
+    ASSERT_NE(ini.find("tmin=7\r\n"), std::string::npos);
+    std::string typed_ini = ini;
+    typed_ini.replace(ini.find("tmin=7"), 6, "tmin=-5");
+
+    const struct {
+        const char* what;
+        int button;
+        std::string written_list;
+    } cases[] = {
+        {"list save", shell::ELEMENT_LIST_2 + 5, list + tiny},
+        {"optimise", shell::BUTTON_FIRST_OPTIMISE + 1,
+         list.substr(0, list.size() - tiny.size()) + "tinyopt00.smd<>tinyopt00.mtrx<>0<>0<>0\r\n" +
+             tiny},
+    };
+    const auto& page = shelltest::page_of<shell::ScreensPage>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testenv::write_bytes(tree() / list_file, list);
+        testenv::write_bytes(tree() / ini_file, ini);
+        open_screen(1763);
+        click(shell::OPTION_CONSTRUCTOR_FIRST + 1);
+        const int last = m().item_count(shell::ELEMENT_LIST_2) - 1;
+        m().user_select_row(shell::ELEMENT_LIST_2, last);
+        idle();
+        click(shell::ELEMENT_LIST_2 + 3); // copy the chosen element
+        m().user_set_text(shell::ANIM_FIELD_TMIN, "-5");
+        idle();
+
+        ASSERT_EQ(::chmod((tree() / ini_file).c_str(), 0444), 0);
+        testenv::expect_boxes(1);
+        click(c.button);
+        EXPECT_EQ(testenv::take_boxes(),
+                  std::vector<std::string>{
+                      "error | ошибка / cant write m_anim_1.ini | не могу записать m_anim_1.ini, "
+                      "nothing is saved | ничего не сохранено\n\nfile ZOQ\\menu\\m_anim_1.ini is "
+                      "not written: it is read-only | файл ZOQ\\menu\\m_anim_1.ini не записан: он "
+                      "только для чтения"});
+        EXPECT_EQ(tree_text(list_file), list);
+        EXPECT_EQ(tree_text(ini_file), ini);
+        EXPECT_FALSE(std::filesystem::exists(tree() / "ZOQ/menu/tinyopt00.smd"));
+        EXPECT_EQ(m().text(shell::ANIM_FIELD_TMIN), "-5");
+        EXPECT_EQ(m().item_count(shell::ELEMENT_LIST_2), last + 2);
+        EXPECT_TRUE(page.unsaved_at_end());
+
+        ASSERT_EQ(::chmod((tree() / ini_file).c_str(), 0644), 0);
+        click(c.button);
+        EXPECT_TRUE(testenv::take_boxes().empty());
+        EXPECT_EQ(tree_text(list_file), c.written_list);
+        EXPECT_EQ(tree_text(ini_file), typed_ini);
+        EXPECT_EQ(m().text(shell::ANIM_FIELD_TMIN), "-5");
+        EXPECT_FALSE(page.unsaved_at_end());
+        std::filesystem::remove(tree() / "ZOQ/menu/tinyopt00.smd");
+        std::filesystem::remove(tree() / "ZOQ/menu/tinyopt00.mtrx");
+    }
+}
+
 TEST_F(ScreensTab, AnOptimisationThatCannotReadItsFilesShowsItsErrorCode)
 {
     const std::string list_file = "ZOQ/herbs/1_ElementsConfigs.txt";
