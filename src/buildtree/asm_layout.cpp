@@ -254,6 +254,16 @@ private:
         m_layout.m_entries.push_back(std::move(entry));
     }
 
+    // The assembler evens the offset for word and long data as `even` does (its automatic
+    // even): a label on the data's own line names the data, one on a line before it the pad.
+    void align(int size, LineSpot& spot)
+    {
+        if (size > 1) {
+            m_offset += m_offset % 2;
+        }
+        spot.offset = m_offset;
+    }
+
     void add_data(std::size_t i, const AsmStatement& statement, int size)
     {
         for (std::size_t k = 0; k < statement.operands.size(); ++k) {
@@ -295,6 +305,7 @@ private:
         } else if (statement.is("even")) {
             m_offset += m_offset % 2;
         } else if (const int size = statement.data_size()) {
+            align(size, spot);
             add_data(i, statement, size);
             spot.lays_out = true;
         } else if (add_repeat(i, statement, spot)) {
@@ -319,6 +330,7 @@ private:
             return false;
         }
         spot.copies = static_cast<std::size_t>(count);
+        align(size, spot);
         if (count > 0) {
             place({i, 1, size, statement.operands[1].text, AsmDatumForm::REPEAT}, spot.copies);
         }

@@ -6,7 +6,9 @@
 // dc.l is one number, 'AB' = $4142), each character of a quoted text in dc.b, and a
 // dcb.b/.w/.l/dcb count,value, held as one entry with its count: its copies are made only where
 // a table reads them, so a large count costs its line, not its bytes. `even` pads to a word with
-// a zero byte. A label names the offset of the line it stands on and ends nothing. Conditional
+// a zero byte, and so does word or long data at an odd offset, as the tree's assembler evens it
+// by itself (a label on the data's own line names the data, one on a line before it the pad).
+// A label names the offset of the line it stands on and ends nothing. Conditional
 // assembly (if/elseif/else/endif, endc, ifd/ifnd/ifeq/ifne) is followed on numbers, quoted
 // characters, the file's equates and the equates given from outside (build options); a `set`
 // name reads the value set last before its use. Macro definitions lay out nothing. A statement
@@ -72,8 +74,8 @@ public:
     AsmEquates equates() const;
     // The copies the dcb on line `line` lays out; 0 for any other line.
     std::size_t repeat_count(std::size_t line) const;
-    // Every run's bytes, in order, big-endian, a pad byte where `even` puts one; data that read
-    // as no number give zero bytes.
+    // Every run's bytes, in order, big-endian, a pad byte where `even` or word data put one; data
+    // that read as no number give zero bytes.
     std::vector<std::uint8_t> bytes() const;
     // True when line `line` or one after it (before line `before`) lays out anything (or ends a
     // run of data).

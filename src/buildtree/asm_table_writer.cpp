@@ -4,6 +4,7 @@
 #include "buildtree/asm_layout.h"
 #include "buildtree/dialog_text.h"
 #include "buildtree/tree_tables.h"
+#include "platform/os/text_codec.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -376,11 +377,13 @@ void remove_values(AsmSource& source, std::size_t line, std::size_t last)
 }
 
 // The text's new operands written where the old ones stood, `values` being what the table read
-// and `run` the text they spell.
+// and `run` the text they spell; `extra_zero` ends it in one more 0 byte, which changes whether
+// the data after it stand at an odd or an even offset.
 std::optional<TextRefusal> put_text(AsmSource& source, std::size_t label_line,
                                     const std::vector<AsmValue>& values, const TableText& run,
-                                    std::string_view text, const TableWrite& how)
+                                    std::string_view text, const TableWrite& how, bool extra_zero)
 {
+    const std::string zero = extra_zero ? ",0" : "";
     if (!run.readable) {
         return TextRefusal{"holds a value in the text that is neither a text nor a number",
                            "в тексте есть значение, которое не текст и не число"};
@@ -390,7 +393,7 @@ std::optional<TextRefusal> put_text(AsmSource& source, std::size_t label_line,
         (!values.empty() && values.front().line > label_line &&
          labelled_between(source, label_line + 1, values.front().line))) {
         // No data, or every datum another label's text too: the new one goes under its label.
-        source.insert_line(label_line + 1, "\t\tdc.b " + quoted + ",0");
+        source.insert_line(label_line + 1, "\t\tdc.b " + quoted + ",0" + zero);
         return std::nullopt;
     }
     if (values.empty()) {
@@ -413,8 +416,8 @@ std::optional<TextRefusal> put_text(AsmSource& source, std::size_t label_line,
         }
         std::string line_text = source.text(terminator.line);
         const std::size_t at = source.statement(terminator.line).operands[terminator.operand].begin;
-        line_text.insert(at,
-                         operands_from(source, terminator.line, terminator.operand, quoted + ","));
+        line_text.insert(
+            at, operands_from(source, terminator.line, terminator.operand, quoted + zero + ","));
         source.set_line(terminator.line, line_text);
         return std::nullopt;
     }
@@ -443,7 +446,7 @@ std::optional<TextRefusal> put_text(AsmSource& source, std::size_t label_line,
         any_line_between(source, values[run.count - 1].line + 1, values[run.count].line,
                          [](const AsmStatement& line) { return line.is("even"); });
     const bool own_terminator = stop < run.count || padded;
-    const std::string operands = quoted + (own_terminator ? ",0" : "");
+    const std::string operands = quoted + (own_terminator ? ",0" : "") + zero;
     // Later lines first, so the lines before them keep their numbers.
     std::size_t end = stop;
     while (end > 0) {
@@ -464,15 +467,85 @@ std::optional<TextRefusal> put_text(AsmSource& source, std::size_t label_line,
 
 } // namespace
 
+namespace {
+
+using Readings = std::vector<std::optional<std::int64_t>>;
+
+// What the game reads under the label on line `label_line`, and under each label after it.
+struct TextReads {
+    std::vector<AsmValue> values;
+    TableText run;
+    std::vector<std::string> later_labels;
+    std::vector<Readings> later;
+};
+
+TextReads text_reads(const AsmSource& source, std::size_t label_line, const TableWrite& how)
+{
+    const AsmLayout layout(source);
+    TextReads out;
+    out.values = read_table(layout, source, label_line, 0, how);
+    out.run = find_table_text(out.values);
+    for (std::size_t line = label_line + 1; line < source.size(); ++line) {
+        if (!source.statement(line).names_offset()) {
+            continue;
+        }
+        Readings readings;
+        for (const AsmValue& value : read_table(layout, source, line, 0, how)) {
+            readings.push_back(value.number());
+        }
+        out.later_labels.push_back(source.statement(line).label);
+        out.later.push_back(std::move(readings));
+    }
+    return out;
+}
+
+// Why `written` does not read as the game should after `text` went under the label: the text
+// ends elsewhere, or a label after it reads other bytes (its data moved to or from an odd offset,
+// where the assembler evens word data); nothing when it reads right.
+std::optional<TextRefusal> misread(const AsmSource& written, std::size_t label_line,
+                                   std::string_view text, const TextReads& before,
+                                   const TableWrite& how)
+{
+    const TextReads after = text_reads(written, label_line, how);
+    if (!after.run.readable || after.run.count != os::utf8_to_ansi(text).size()) {
+        return TextRefusal{"cannot end the text where the game reads it",
+                           "не может закончить текст там, где его читает игра"};
+    }
+    for (std::size_t k = 0; k < before.later.size(); ++k) {
+        if (k >= after.later.size() || after.later[k] != before.later[k]) {
+            const std::string& label = before.later_labels[k];
+            return TextRefusal{"would move what the game reads under the label " + label,
+                               "сдвинет то, что игра читает под меткой " + label};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<TextRefusal> write_table_text(AsmSource& source, std::size_t label_line,
                                             std::string_view text, const TableWrite& how)
 {
-    const std::vector<AsmValue> values = read_table(AsmLayout(source), source, label_line, 0, how);
-    const TableText run = find_table_text(values);
-    if (run.readable && run.text == text) {
+    const TextReads before = text_reads(source, label_line, how);
+    if (before.run.readable && before.run.text == text) {
         return std::nullopt;
     }
-    return put_text(source, label_line, values, run, text, how);
+    // A text of another length moves the data after it; word data the assembler evens may then
+    // gain or lose a pad byte. One more 0 after the text keeps them where they stood otherwise.
+    std::optional<TextRefusal> why;
+    for (const bool extra_zero : {false, true}) {
+        AsmSource written = source;
+        if (const std::optional<TextRefusal> refusal =
+                put_text(written, label_line, before.values, before.run, text, how, extra_zero)) {
+            return refusal;
+        }
+        why = misread(written, label_line, text, before, how);
+        if (!why) {
+            source = std::move(written);
+            return std::nullopt;
+        }
+    }
+    return why;
 }
 
 std::size_t find_or_add_label(AsmSource& source, std::string_view label)
