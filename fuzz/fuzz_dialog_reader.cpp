@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (source.statement(line).label.empty()) {
             continue;
         }
-        if (buildtree::read_dialog_text(layout, source, line, table, problems).empty()) {
+        if (buildtree::read_dialog_text(layout, line, table, problems).empty()) {
             break;
         }
     }

@@ -586,6 +586,65 @@ std::vector<AsmValue> AsmLayout::elements_until(std::size_t label_line, int size
     return elements_within(label_line, size, count, LIST_BYTES);
 }
 
+std::optional<std::string> AsmLayout::bytes_to(std::size_t label_line,
+                                               std::uint8_t terminator) const
+{
+    if (label_line >= m_lines.size()) {
+        return std::nullopt;
+    }
+    const LineSpot& spot = m_lines[label_line];
+    const std::size_t run_end =
+        spot.run + 1 < m_run_first.size() ? m_run_first[spot.run + 1] : m_entries.size();
+    const char ends = static_cast<char>(terminator);
+    std::string out;
+    std::size_t offset = spot.offset;
+    for (std::size_t e = entry_at(spot.run, offset); e < run_end; ++e) {
+        const Entry& entry = m_entries[e];
+        for (; offset < entry.first.offset; ++offset) { // pad bytes
+            if (ends == 0) {
+                return out;
+            }
+            out += '\0';
+        }
+        if (!entry.first.reading) {
+            return std::nullopt;
+        }
+        // One copy's bytes, then the copies from `offset` up to the terminator.
+        std::string copy;
+        for (int b = entry.first.size - 1; b >= 0; --b) {
+            copy += static_cast<char>(static_cast<std::uint64_t>(*entry.first.reading) >> (8 * b));
+        }
+        const std::size_t from = offset - entry.first.offset;
+        const std::size_t total = entry.end() - entry.first.offset;
+        std::size_t to = total;
+        if (copy.find(ends) != std::string::npos) {
+            // Within one period of the copies from `from` on, if anywhere.
+            for (std::size_t at = from; at < std::min(total, from + copy.size()); ++at) {
+                if (copy[at % copy.size()] == ends) {
+                    to = at;
+                    break;
+                }
+            }
+        }
+        // The text and its terminator fit in the cartridge.
+        if (out.size() + (to - from) >= CARTRIDGE_BYTES) {
+            return std::nullopt;
+        }
+        if (copy.size() == 1) {
+            out.append(to - from, copy[0]);
+        } else {
+            for (std::size_t at = from; at < to; ++at) {
+                out += copy[at % copy.size()];
+            }
+        }
+        if (to < total) {
+            return out;
+        }
+        offset = entry.end();
+    }
+    return std::nullopt;
+}
+
 std::vector<AsmValue> AsmLayout::read_to(std::size_t label_line, std::int64_t terminator) const
 {
     std::vector<AsmValue> out;

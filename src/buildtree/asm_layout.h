@@ -60,6 +60,12 @@ public:
                                       std::size_t most = SIZE_MAX) const;
     std::vector<AsmValue> elements_until(std::size_t label_line, int size,
                                          std::size_t end_line) const;
+    // The bytes from the label's offset up to the first that is `terminator` (not with it),
+    // whatever data lay them out, a pad byte as 0: a text, however long the game reads it. Empty
+    // when the run of data ends before the terminator, a byte before it reads as no number, or
+    // it runs past the cartridge's 4 MB. Costs the entries and the text's bytes, not the copies
+    // of a repeat past the terminator.
+    std::optional<std::string> bytes_to(std::size_t label_line, std::uint8_t terminator) const;
     // The data from the label's offset up to and with the first that reads as `terminator`; all
     // of its run when none does; nothing when that is longer than 64 KB.
     std::vector<AsmValue> read_to(std::size_t label_line, std::int64_t terminator) const;

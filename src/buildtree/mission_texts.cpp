@@ -157,7 +157,7 @@ Problems load_dialog_texts_file(std::string_view tree_path)
         if (index < 0) {
             continue;
         }
-        std::string text = read_dialog_text(layout, *source, line, table, problems);
+        std::string text = read_dialog_text(layout, line, table, problems);
         if (text.empty()) {
             break;
         }

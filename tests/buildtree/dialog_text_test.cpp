@@ -41,7 +41,7 @@ std::string dialog_text(const std::vector<std::string>& rows, Problems& problems
     std::vector<std::string> lines = {"t:"};
     lines.insert(lines.end(), rows.begin(), rows.end());
     const AsmSource source = source_of_lines(lines);
-    return read_dialog_text(AsmLayout(source), source, 0, tree_table("dialog text"), problems);
+    return read_dialog_text(AsmLayout(source), 0, tree_table("dialog text"), problems);
 }
 
 TEST(ReadDialogText, ReadsEachRowUpperCasedWithoutQuotes)
@@ -91,8 +91,18 @@ TEST(ReadDialogText, JoinsRowsUpToTheTerminatorOutsideTheQuotes)
         // As many rows as the text takes: the game reads its bytes up to the 0.
         {{"\tdc.b 'A'", "\tdc.b 'B'", "\tdc.b 'C'", "\tdc.b 'D'", "\tdc.b 'E'", "\tdc.b 'F',0"},
          "ABCDEF"},
-        // The longest text read: 4 KB with its 0.
-        {{"\tdcb.b 4095,'a'", "\tdc.b 0"}, std::string(4095, 'A')},
+        // However long: the mentat reads on to the 0, past any list of the game's.
+        {{"\tdcb.b 4096,'a'", "\tdc.b 0"}, std::string(4096, 'A')},
+        {{"\tdc.b 'x'", "\tdcb.b $20000,'a'", "\tdc.b 'b',0"},
+         "X" + std::string(0x20000, 'A') + "B"},
+        {{"\tdcb.w $8000,'ab'", "\tdc.b 0"},
+         [] {
+             std::string ab;
+             for (int k = 0; k < 0x8000; ++k) {
+                 ab += "AB";
+             }
+             return ab;
+         }()},
         // A comment after the terminator, comment and blank lines between the rows.
         {{"\tdc.b 'A',0 ; comment", "x"}, "A"},
         {{"\tdc.b 'A'\t; first row", "", "* note", "; note", "\tDC.B 'B'", "   ; note",
@@ -126,8 +136,9 @@ TEST(ReadDialogText, TextsWithoutTheirZeroOrWithUnreadableBytesMarkTheFileDamage
         {{"\tdc.b ,0"}},
         {{"\tdc.b 'MUAD'DIB',0"}},
         {{"\tdc.b 'END '0", "x"}},
-        // A 0 past 4 KB ends no text.
-        {{"\tdcb.b 4096,'a'", "\tdc.b 0"}},
+        // A 0 past the cartridge ends no text.
+        {{"\tdcb.b $400000,'a'", "\tdc.b 0"}},
+        {{"\tdc.b 'ab'", "\tdcb.l $100000,'abcd'", "\tdc.b 0"}},
     };
     for (const Case& c : cases) {
         testenv::reset_every_state();
