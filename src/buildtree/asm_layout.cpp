@@ -165,6 +165,17 @@ private:
         return m_layout.resolve(operand, m_sets);
     }
 
+    // A datum or a repeat count as the assembler computes it: a number, a name, or an expression
+    // of them.
+    std::optional<std::int64_t> datum_value(std::string_view operand) const
+    {
+        if (const std::optional<std::int64_t> value = number(operand)) {
+            return value;
+        }
+        return evaluate_asm_expression(operand,
+                                       [&](std::string_view name) { return number(name); });
+    }
+
     std::optional<std::int64_t> evaluate(const AsmStatement& statement) const
     {
         if (statement.operands.size() != 1) {
@@ -249,7 +260,7 @@ private:
         Entry entry{datum, copies, m_layout.m_run_first.size() - 1};
         entry.first.offset = m_offset;
         entry.first.reading =
-            reading_of(entry.first, [&](std::string_view text) { return number(text); });
+            reading_of(entry.first, [&](std::string_view text) { return datum_value(text); });
         m_offset = entry.end();
         m_layout.m_entries.push_back(std::move(entry));
     }
@@ -325,7 +336,7 @@ private:
         if (size == 0 || statement.operands.size() != 2) {
             return false;
         }
-        const std::int64_t count = number(statement.operands[0].text).value_or(-1);
+        const std::int64_t count = datum_value(statement.operands[0].text).value_or(-1);
         if (count < 0 || count > MAX_REPEAT_COUNT) {
             return false;
         }

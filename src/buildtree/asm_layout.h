@@ -3,7 +3,8 @@
 // are rewritten (the table writer is buildtree/asm_table_writer.h).
 //
 // Data are the operands of dc.b/.w/.l (a size-less dc lays out words; a quoted text in dc.w or
-// dc.l is one number, 'AB' = $4142), each character of a quoted text in dc.b, and a
+// dc.l is one number, 'AB' = $4142; an expression of numbers and equates is its value, 40+5 = 45),
+// each character of a quoted text in dc.b, and a
 // dcb.b/.w/.l/dcb count,value, held as one entry with its count: its copies are made only where
 // a table reads them, so a large count costs its line, not its bytes. `even` pads to a word with
 // a zero byte, and so does word or long data at an odd offset, as the tree's assembler evens it

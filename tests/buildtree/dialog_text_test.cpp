@@ -225,7 +225,8 @@ TEST(TableText, ValuesThatReadAsNoCharacterAreRefused)
         {"p:\r\n\tdc.b= \"DEF\",0\r\n", ""},
         {"p: dc.b 'END '0\n", ""},
         {"p:\tdc.b 'AB',unknown_name,0\r\n", "AB"},
-        {"p:\tdc.b 'AB',1+2,0\r\n", "AB"},
+        // An expression of a name nothing equates; one of numbers is the byte it computes.
+        {"p:\tdc.b 'AB',unknown_name+2,0\r\n", "AB"},
     };
     for (const Case& c : cases) {
         AsmSource source = AsmSource::from_bytes(c.bytes);

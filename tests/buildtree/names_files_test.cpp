@@ -85,6 +85,7 @@ TEST(NameLine, CharactersAsRepeatsAndWordsAreTheNamesBytes)
         {{"nm_x:\tdcb.b 2,'A'", "\tdc.b 'h',0"}, "AAh"},
         {{"nm_x:\tdc.w $4142", "\tdc.b 0"}, "AB"},
         {{"nm_x:\tdc.b 'TA'", "\tdc.l $4E4B0000"}, "TANK"},
+        {{"nm_x:\tdc.b 'T',$40+1,'NK',0"}, "TANK"},
         // A long at an odd offset is evened: the pad byte ends the name.
         {{"nm_x:\tdc.b 'T'", "\tdc.l $414E4B00"}, "T"},
     };
