@@ -12,10 +12,9 @@ namespace buildtree {
 
 namespace {
 
-// No table the game reads is longer than the cartridge, and no list it reads to a terminator or
-// an end label comes near 64 KB: a longer read is no table of the game's, so it reads nothing
-// rather than make millions of elements out of a repeat.
-constexpr std::size_t CARTRIDGE_BYTES = 0x400000;
+// No table the game reads is longer than the cartridge (CARTRIDGE_BYTES), and no list it reads
+// to a terminator or an end label comes near 64 KB: a longer read is no table of the game's, so
+// it reads nothing rather than make millions of elements out of a repeat.
 constexpr std::size_t LIST_BYTES = 0x10000;
 // Nor are its operands long: a list whose data spell more than this reads nothing too, or a repeat
 // of a long operand would copy its text once per copy.
@@ -270,9 +269,17 @@ private:
     void align(int size, LineSpot& spot)
     {
         if (size > 1) {
-            m_offset += m_offset % 2;
+            even();
         }
         spot.offset = m_offset;
+    }
+
+    void even()
+    {
+        m_offset += m_offset % 2;
+        std::vector<std::size_t>& evened = m_layout.m_run_evened;
+        evened.resize(m_layout.m_run_first.size(), 0);
+        evened.back() = m_layout.m_entries.size() + 1;
     }
 
     void add_data(std::size_t i, const AsmStatement& statement, int size)
@@ -314,7 +321,7 @@ private:
                     value ? std::to_string(*value) : statement.operands[0].text;
             }
         } else if (statement.is("even")) {
-            m_offset += m_offset % 2;
+            even();
         } else if (const int size = statement.data_size()) {
             align(size, spot);
             add_data(i, statement, size);
@@ -365,6 +372,7 @@ AsmLayout::AsmLayout(const AsmSource& source, const AsmEquates& outside) : m_out
     Builder builder(*this, source);
     builder.run();
     m_sets = builder.sets();
+    m_run_evened.resize(m_run_first.size(), 0);
 }
 
 AsmValue AsmLayout::copy(const Entry& entry, std::size_t k, bool with_text) const
@@ -597,8 +605,8 @@ std::vector<AsmValue> AsmLayout::elements_until(std::size_t label_line, int size
     return elements_within(label_line, size, count, LIST_BYTES);
 }
 
-std::optional<std::string> AsmLayout::bytes_to(std::size_t label_line,
-                                               std::uint8_t terminator) const
+std::optional<std::string> AsmLayout::bytes_to(std::size_t label_line, std::uint8_t terminator,
+                                               std::size_t most) const
 {
     if (label_line >= m_lines.size()) {
         return std::nullopt;
@@ -637,8 +645,7 @@ std::optional<std::string> AsmLayout::bytes_to(std::size_t label_line,
                 }
             }
         }
-        // The text and its terminator fit in the cartridge.
-        if (out.size() + (to - from) >= CARTRIDGE_BYTES) {
+        if (out.size() + (to - from) > std::min(most, CARTRIDGE_BYTES - 1)) {
             return std::nullopt;
         }
         if (copy.size() == 1) {
@@ -739,6 +746,16 @@ AsmEquates AsmLayout::equates() const
         }
     }
     return out;
+}
+
+std::size_t AsmLayout::offset_of(std::size_t line) const
+{
+    return line < m_lines.size() ? m_lines[line].offset : 0;
+}
+
+bool AsmLayout::evens_after(std::size_t line) const
+{
+    return line < m_lines.size() && m_run_evened[m_lines[line].run] > m_lines[line].first_entry;
 }
 
 std::size_t AsmLayout::repeat_count(std::size_t line) const

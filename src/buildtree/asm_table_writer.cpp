@@ -469,51 +469,43 @@ std::optional<TextRefusal> put_text(AsmSource& source, std::size_t label_line,
 
 namespace {
 
-using Readings = std::vector<std::optional<std::int64_t>>;
-
-// What the game reads under the label on line `label_line`, and under each label after it.
-struct TextReads {
-    std::vector<AsmValue> values;
-    TableText run;
-    std::vector<std::string> later_labels;
-    std::vector<Readings> later;
-};
-
-TextReads text_reads(const AsmSource& source, std::size_t label_line, const TableWrite& how)
+// The lines after `label_line` whose label names an offset, in their order.
+std::vector<std::size_t> later_labels(const AsmSource& source, std::size_t label_line)
 {
-    const AsmLayout layout(source);
-    TextReads out;
-    out.values = read_table(layout, source, label_line, 0, how);
-    out.run = find_table_text(out.values);
+    std::vector<std::size_t> out;
     for (std::size_t line = label_line + 1; line < source.size(); ++line) {
-        if (!source.statement(line).names_offset()) {
-            continue;
+        if (source.statement(line).names_offset()) {
+            out.push_back(line);
         }
-        Readings readings;
-        for (const AsmValue& value : read_table(layout, source, line, 0, how)) {
-            readings.push_back(value.number());
-        }
-        out.later_labels.push_back(source.statement(line).label);
-        out.later.push_back(std::move(readings));
     }
     return out;
 }
 
-// Why `written` does not read as the game should after `text` went under the label: the text
-// ends elsewhere, or a label after it reads other bytes (its data moved to or from an odd offset,
-// where the assembler evens word data); nothing when it reads right.
-std::optional<TextRefusal> misread(const AsmSource& written, std::size_t label_line,
-                                   std::string_view text, const TextReads& before,
-                                   const TableWrite& how)
+// Why `written` does not read as the game should after `text` went under the label of `source`
+// on line `label_line`: the text ends elsewhere, or a label after it reads other bytes; nothing
+// when it reads right. The writer keeps every label, so the k-th label after it in one is the
+// k-th in the other. What a label reads on from its offset changes only when that offset turns
+// odd or even with word data after it, which the assembler evens: only such labels are read
+// again, as the bytes of their texts.
+std::optional<TextRefusal> misread(const AsmSource& source, const AsmLayout& layout,
+                                   const AsmSource& written, std::size_t label_line,
+                                   std::string_view text, const TableWrite& how)
 {
-    const TextReads after = text_reads(written, label_line, how);
-    if (!after.run.readable || after.run.count != os::utf8_to_ansi(text).size()) {
+    const AsmLayout after(written);
+    const std::optional<std::string> bytes =
+        read_tree_text_at(after, label_line, *how.table, CARTRIDGE_BYTES);
+    if (!bytes || bytes->size() != os::utf8_to_ansi(text).size()) {
         return TextRefusal{"cannot end the text where the game reads it",
                            "не может закончить текст там, где его читает игра"};
     }
-    for (std::size_t k = 0; k < before.later.size(); ++k) {
-        if (k >= after.later.size() || after.later[k] != before.later[k]) {
-            const std::string& label = before.later_labels[k];
+    const std::vector<std::size_t> was = later_labels(source, label_line);
+    const std::vector<std::size_t> now = later_labels(written, label_line);
+    for (std::size_t k = 0; k < was.size() && k < now.size(); ++k) {
+        if (layout.offset_of(was[k]) % 2 != after.offset_of(now[k]) % 2 &&
+            (layout.evens_after(was[k]) || after.evens_after(now[k])) &&
+            read_tree_text_at(layout, was[k], *how.table, CARTRIDGE_BYTES) !=
+                read_tree_text_at(after, now[k], *how.table, CARTRIDGE_BYTES)) {
+            const std::string& label = source.statement(was[k]).label;
             return TextRefusal{"would move what the game reads under the label " + label,
                                "сдвинет то, что игра читает под меткой " + label};
         }
@@ -526,8 +518,10 @@ std::optional<TextRefusal> misread(const AsmSource& written, std::size_t label_l
 std::optional<TextRefusal> write_table_text(AsmSource& source, std::size_t label_line,
                                             std::string_view text, const TableWrite& how)
 {
-    const TextReads before = text_reads(source, label_line, how);
-    if (before.run.readable && before.run.text == text) {
+    const AsmLayout layout(source);
+    const std::vector<AsmValue> values = read_table(layout, source, label_line, 0, how);
+    const TableText run = find_table_text(values);
+    if (run.readable && run.text == text) {
         return std::nullopt;
     }
     // A text of another length moves the data after it; word data the assembler evens may then
@@ -536,10 +530,13 @@ std::optional<TextRefusal> write_table_text(AsmSource& source, std::size_t label
     for (const bool extra_zero : {false, true}) {
         AsmSource written = source;
         if (const std::optional<TextRefusal> refusal =
-                put_text(written, label_line, before.values, before.run, text, how, extra_zero)) {
+                put_text(written, label_line, values, run, text, how, extra_zero)) {
             return refusal;
         }
-        why = misread(written, label_line, text, before, how);
+        // Where nothing is evened after the text, its length moves no pad.
+        why = layout.evens_after(label_line)
+                  ? misread(source, layout, written, label_line, text, how)
+                  : std::nullopt;
         if (!why) {
             source = std::move(written);
             return std::nullopt;

@@ -39,9 +39,9 @@ std::string byte_text(std::int64_t value)
 } // namespace
 
 std::string read_dialog_text(const AsmLayout& layout, std::size_t label_line,
-                             const TreeTable& table, Problems& problems)
+                             const TreeTable& table, DialogTextBudget& budget, Problems& problems)
 {
-    std::optional<std::string> bytes = read_tree_text_at(layout, label_line, table);
+    std::optional<std::string> bytes = read_tree_text_at(layout, label_line, table, budget.bytes);
     if (!bytes) {
         problems.push_back({"Attention | Внимание",
                             "file of dialogs probably is corrupted | файл диалогов по всей "
@@ -49,6 +49,7 @@ std::string read_dialog_text(const AsmLayout& layout, std::size_t label_line,
         state().dialogs_damaged = DIALOGS_DAMAGED;
         return {};
     }
+    budget.bytes -= bytes->size();
     for (char& c : *bytes) {
         if (static_cast<unsigned char>(c) < 0x20) {
             c = ' '; // a text is held on one row

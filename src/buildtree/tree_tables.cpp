@@ -407,9 +407,9 @@ std::vector<AsmValue> read_tree_table(const AsmSource& source, const TreeTable& 
 }
 
 std::optional<std::string> read_tree_text_at(const AsmLayout& layout, std::size_t label_line,
-                                             const TreeTable& table)
+                                             const TreeTable& table, std::size_t most)
 {
-    return layout.bytes_to(label_line, static_cast<std::uint8_t>(table.terminator));
+    return layout.bytes_to(label_line, static_cast<std::uint8_t>(table.terminator), most);
 }
 
 std::vector<AsmValue> read_on_from_tree_table(const AsmLayout& layout, std::size_t label_line,

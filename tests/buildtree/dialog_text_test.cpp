@@ -41,7 +41,8 @@ std::string dialog_text(const std::vector<std::string>& rows, Problems& problems
     std::vector<std::string> lines = {"t:"};
     lines.insert(lines.end(), rows.begin(), rows.end());
     const AsmSource source = source_of_lines(lines);
-    return read_dialog_text(AsmLayout(source), 0, tree_table("dialog text"), problems);
+    DialogTextBudget budget;
+    return read_dialog_text(AsmLayout(source), 0, tree_table("dialog text"), budget, problems);
 }
 
 TEST(ReadDialogText, ReadsEachRowUpperCasedWithoutQuotes)
@@ -147,6 +148,26 @@ TEST(ReadDialogText, TextsWithoutTheirZeroOrWithUnreadableBytesMarkTheFileDamage
         EXPECT_EQ(state().dialogs_damaged, DIALOGS_DAMAGED);
         EXPECT_EQ(test::boxes_of(problems), std::vector<std::string>{DAMAGED_BOX});
     }
+}
+
+// However long one text is, the texts of a file together fit in the cartridge: the reads share
+// what is left of it, so repeats under many labels cannot spell gigabytes.
+TEST(ReadDialogText, TheTextsOfAFileShareTheCartridge)
+{
+    const AsmSource source =
+        source_of_lines({"a:\tdc.b 'hello',0", "b:", "c:\tdc.b 'world!',0", "d:\tdc.b 0"});
+    const AsmLayout layout(source);
+    const TreeTable& table = tree_table("dialog text");
+    Problems problems;
+    DialogTextBudget budget{11};
+    EXPECT_EQ(read_dialog_text(layout, 0, table, budget, problems), "HELLO");
+    EXPECT_EQ(read_dialog_text(layout, 1, table, budget, problems), "WORLD!");
+    EXPECT_EQ(budget.bytes, 0u);
+    EXPECT_EQ(read_dialog_text(layout, 3, table, budget, problems), "string cant be empty.");
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(read_dialog_text(layout, 2, table, budget, problems), "");
+    EXPECT_EQ(test::boxes_of(problems), std::vector<std::string>{DAMAGED_BOX});
+    EXPECT_EQ(state().dialogs_damaged, DIALOGS_DAMAGED);
 }
 
 // A table's text put back: only the operands that spelled it change, every other byte stays.

@@ -240,9 +240,9 @@ TEST(NamesFiles, RenameThroughLabelsAndRepeatsKeepsTheOtherNames)
     }
 }
 
-// The assembler evens word data at an odd offset: a name of another length moves the pad byte,
-// and what the game reads after the name must stay what it was.
-TEST(NamesFiles, RenameKeepsTheBytesAfterTheNameWhereTheAssemblerEvensWordData)
+// The assembler evens word data at an odd offset, as `even` does: a name of another length moves
+// the pad byte, and what the game reads after the name must stay what it was.
+TEST(NamesFiles, RenameKeepsTheBytesAfterTheNameWhereTheAssemblerEvensTheOffset)
 {
     struct Case {
         const char* why;
@@ -257,6 +257,9 @@ TEST(NamesFiles, RenameKeepsTheBytesAfterTheNameWhereTheAssemblerEvensWordData)
         {"the pad ends the name: the longer name brings its own 0",
          "nm_a_eng:\tdc.b\t'Tan'\r\n\t\tdc.w\t$4100\r\nnm_b_eng:\tdc.b\t'X',0\r\n",
          "nm_a_eng:\tdc.b\t'Tank',0\r\n\t\tdc.w\t$4100\r\nnm_b_eng:\tdc.b\t'X',0\r\n", "X"},
+        {"a label before an even: one more 0 keeps it off the pad",
+         "nm_a_eng:\tdc.b\t'Tan',0\r\nnm_b_eng:\r\n\t\teven\r\n\t\tdc.b\t'X',0\r\n",
+         "nm_a_eng:\tdc.b\t'Tank',0,0\r\nnm_b_eng:\r\n\t\teven\r\n\t\tdc.b\t'X',0\r\n", "X"},
         {"a label on the words' own line moves with them",
          "nm_a_eng:\tdc.b\t'Tan',0\r\nnm_b_eng:\tdc.w\t$4142,$4300\r\n",
          "nm_a_eng:\tdc.b\t'Tank',0\r\nnm_b_eng:\tdc.w\t$4142,$4300\r\n", "ABC"},
