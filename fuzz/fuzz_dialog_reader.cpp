@@ -30,11 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const buildtree::AsmLayout layout(source);
     const buildtree::TreeTable& table = buildtree::tree_table("dialog text");
     buildtree::Problems problems;
+    buildtree::DialogTextBudget budget;
     for (std::size_t line = 0; line < source.size(); ++line) {
         if (source.statement(line).label.empty()) {
             continue;
         }
-        if (buildtree::read_dialog_text(layout, source, line, table, problems).empty()) {
+        if (buildtree::read_dialog_text(layout, line, table, budget, problems).empty()) {
             break;
         }
     }

@@ -129,7 +129,7 @@ def write_icon_palette_types(root, units, buildings):
     lines += ["\t\tdc.b\t%s\t; %s" % (t, u[1]) for t, u in zip(UNIT_ICON_TYPES, units)]
     lines += ["", "builds_ico_pal_type:"]
     lines += ["\t\tdc.b\t%s\t; %s" % (t, b[1]) for t, b in zip(BUILDING_ICON_TYPES, buildings)]
-    lines += ["", "mod_pal2:", "\t\tdc.w\t" + ", ".join(hx(w, 3) for w in MOD_PAL2)]
+    lines += ["", "\t\teven", "mod_pal2:", "\t\tdc.w\t" + ", ".join(hx(w, 3) for w in MOD_PAL2)]
     write_text(root, "gfx\\palettes\\ico_fact_pal.asm", lines)
 
 

@@ -624,6 +624,7 @@ def house_info_lines():
              "; параметры домов / per-house parameters",
              "; ---------------------------------------------------------------------------"]
     lines += house_block("house_weakness", "шанс перекраски девиатором", (40, 30, 20, 60, 10))
+    lines += ["\t\teven"]
     lines += house_block("house_frigate_time", "время доставки фрегатом",
                          (900, 800, 700, 1200, 1000), "dc.w")
     lines += house_block("house_decay", "скорость разрушения плит", (2, 3, 3, 1, 2))

@@ -9,6 +9,7 @@ house_weakness:
 		dc.b	20	; ордосы
 		dc.b	60	; фримены
 		dc.b	10	; сардукары
+		even
 
 ; время доставки фрегатом
 house_frigate_time:

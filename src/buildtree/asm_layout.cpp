@@ -12,10 +12,9 @@ namespace buildtree {
 
 namespace {
 
-// No table the game reads is longer than the cartridge, and no list it reads to a terminator or
-// an end label comes near 64 KB: a longer read is no table of the game's, so it reads nothing
-// rather than make millions of elements out of a repeat.
-constexpr std::size_t CARTRIDGE_BYTES = 0x400000;
+// No table the game reads is longer than the cartridge (CARTRIDGE_BYTES), and no list it reads
+// to a terminator or an end label comes near 64 KB: a longer read is no table of the game's, so
+// it reads nothing rather than make millions of elements out of a repeat.
 constexpr std::size_t LIST_BYTES = 0x10000;
 // Nor are its operands long: a list whose data spell more than this reads nothing too, or a repeat
 // of a long operand would copy its text once per copy.
@@ -179,6 +178,17 @@ private:
         return m_layout.resolve(operand, m_sets);
     }
 
+    // A datum or a repeat count as the assembler computes it: a number, a name, or an expression
+    // of them.
+    std::optional<std::int64_t> datum_value(std::string_view operand) const
+    {
+        if (const std::optional<std::int64_t> value = number(operand)) {
+            return value;
+        }
+        return evaluate_asm_expression(operand,
+                                       [&](std::string_view name) { return number(name); });
+    }
+
     std::optional<std::int64_t> evaluate(const AsmStatement& statement) const
     {
         if (statement.operands.size() != 1) {
@@ -263,9 +273,27 @@ private:
         Entry entry{datum, copies, m_layout.m_run_first.size() - 1};
         entry.first.offset = m_offset;
         entry.first.reading =
-            reading_of(entry.first, [&](std::string_view text) { return number(text); });
+            reading_of(entry.first, [&](std::string_view text) { return datum_value(text); });
         m_offset = entry.end();
         m_layout.m_entries.push_back(std::move(entry));
+    }
+
+    // The assembler evens the offset for word and long data as `even` does (its automatic
+    // even): a label on the data's own line names the data, one on a line before it the pad.
+    void align(int size, LineSpot& spot)
+    {
+        if (size > 1) {
+            even();
+        }
+        spot.offset = m_offset;
+    }
+
+    void even()
+    {
+        m_offset += m_offset % 2;
+        std::vector<std::size_t>& evened = m_layout.m_run_evened;
+        evened.resize(m_layout.m_run_first.size(), 0);
+        evened.back() = m_layout.m_entries.size() + 1;
     }
 
     void add_data(std::size_t i, const AsmStatement& statement, int size)
@@ -308,8 +336,9 @@ private:
                     value ? std::to_string(*value) : statement.operands[0].text;
             }
         } else if (statement.is("even")) {
-            m_offset += m_offset % 2;
+            even();
         } else if (const int size = statement.data_size()) {
+            align(size, spot);
             add_data(i, statement, size);
             spot.lays_out = true;
         } else if (add_repeat(i, statement, spot)) {
@@ -329,11 +358,12 @@ private:
         if (size == 0 || statement.operands.size() != 2) {
             return false;
         }
-        const std::int64_t count = number(statement.operands[0].text).value_or(-1);
+        const std::int64_t count = datum_value(statement.operands[0].text).value_or(-1);
         if (count < 0 || count > MAX_REPEAT_COUNT) {
             return false;
         }
         spot.copies = static_cast<std::size_t>(count);
+        align(size, spot);
         if (count > 0) {
             place({i, 1, size, statement.operands[1].text, AsmDatumForm::REPEAT}, spot.copies);
         }
@@ -357,6 +387,7 @@ AsmLayout::AsmLayout(const AsmSource& source, const AsmEquates& outside) : m_out
     Builder builder(*this, source);
     builder.run();
     m_sets = builder.sets();
+    m_run_evened.resize(m_run_first.size(), 0);
 }
 
 AsmValue AsmLayout::copy(const Entry& entry, std::size_t k, bool with_text) const
@@ -589,6 +620,64 @@ std::vector<AsmValue> AsmLayout::elements_until(std::size_t label_line, int size
     return elements_within(label_line, size, count, LIST_BYTES);
 }
 
+std::optional<std::string> AsmLayout::bytes_to(std::size_t label_line, std::uint8_t terminator,
+                                               std::size_t most) const
+{
+    if (label_line >= m_lines.size()) {
+        return std::nullopt;
+    }
+    const LineSpot& spot = m_lines[label_line];
+    const std::size_t run_end =
+        spot.run + 1 < m_run_first.size() ? m_run_first[spot.run + 1] : m_entries.size();
+    const char ends = static_cast<char>(terminator);
+    std::string out;
+    std::size_t offset = spot.offset;
+    for (std::size_t e = entry_at(spot.run, offset); e < run_end; ++e) {
+        const Entry& entry = m_entries[e];
+        for (; offset < entry.first.offset; ++offset) { // pad bytes
+            if (ends == 0) {
+                return out;
+            }
+            out += '\0';
+        }
+        if (!entry.first.reading) {
+            return std::nullopt;
+        }
+        // One copy's bytes, then the copies from `offset` up to the terminator.
+        std::string copy;
+        for (int b = entry.first.size - 1; b >= 0; --b) {
+            copy += static_cast<char>(static_cast<std::uint64_t>(*entry.first.reading) >> (8 * b));
+        }
+        const std::size_t from = offset - entry.first.offset;
+        const std::size_t total = entry.end() - entry.first.offset;
+        std::size_t to = total;
+        if (copy.find(ends) != std::string::npos) {
+            // Within one period of the copies from `from` on, if anywhere.
+            for (std::size_t at = from; at < std::min(total, from + copy.size()); ++at) {
+                if (copy[at % copy.size()] == ends) {
+                    to = at;
+                    break;
+                }
+            }
+        }
+        if (out.size() + (to - from) > std::min(most, CARTRIDGE_BYTES - 1)) {
+            return std::nullopt;
+        }
+        if (copy.size() == 1) {
+            out.append(to - from, copy[0]);
+        } else {
+            for (std::size_t at = from; at < to; ++at) {
+                out += copy[at % copy.size()];
+            }
+        }
+        if (to < total) {
+            return out;
+        }
+        offset = entry.end();
+    }
+    return std::nullopt;
+}
+
 std::vector<AsmValue> AsmLayout::read_to(std::size_t label_line, std::int64_t terminator) const
 {
     std::vector<AsmValue> out;
@@ -672,6 +761,16 @@ AsmEquates AsmLayout::equates() const
         }
     }
     return out;
+}
+
+std::size_t AsmLayout::offset_of(std::size_t line) const
+{
+    return line < m_lines.size() ? m_lines[line].offset : 0;
+}
+
+bool AsmLayout::evens_after(std::size_t line) const
+{
+    return line < m_lines.size() && m_run_evened[m_lines[line].run] > m_lines[line].first_entry;
 }
 
 std::size_t AsmLayout::repeat_count(std::size_t line) const

@@ -3,10 +3,13 @@
 // are rewritten (the table writer is buildtree/asm_table_writer.h).
 //
 // Data are the operands of dc.b/.w/.l (a size-less dc lays out words; a quoted text in dc.w or
-// dc.l is one number, 'AB' = $4142), each character of a quoted text in dc.b, and a
+// dc.l is one number, 'AB' = $4142; an expression of numbers and equates is its value, 40+5 = 45),
+// each character of a quoted text in dc.b, and a
 // dcb.b/.w/.l/dcb count,value, held as one entry with its count: its copies are made only where
 // a table reads them, so a large count costs its line, not its bytes. `even` pads to a word with
-// a zero byte. A label names the offset of the line it stands on and ends nothing. Conditional
+// a zero byte, and so does word or long data at an odd offset, as the tree's assembler evens it
+// by itself (a label on the data's own line names the data, one on a line before it the pad).
+// A label names the offset of the line it stands on and ends nothing. Conditional
 // assembly (if/elseif/else/endif, endc, ifd/ifnd/ifeq/ifne) is followed on numbers, quoted
 // characters, the file's equates and the equates given from outside (build options); a `set`
 // name reads the value set last before its use. Macro definitions lay out nothing. A statement
@@ -29,6 +32,9 @@
 #include <vector>
 
 namespace buildtree {
+
+// The most bytes the game can read from its cartridge, tables and texts alike.
+constexpr std::size_t CARTRIDGE_BYTES = 0x400000;
 
 // Names and the numbers they stand for, e.g. the build options a tree is assembled with.
 using AsmEquates = std::map<std::string, std::int64_t, std::less<>>;
@@ -62,6 +68,13 @@ public:
                                       std::size_t most = SIZE_MAX) const;
     std::vector<AsmValue> elements_until(std::size_t label_line, int size,
                                          std::size_t end_line) const;
+    // The bytes from the label's offset up to the first that is `terminator` (not with it),
+    // whatever data lay them out, a pad byte as 0: a text, however long the game reads it. Empty
+    // when the run of data ends before the terminator, a byte before it reads as no number, or
+    // there are more than `most` of them (with the terminator they fit in the cartridge). Costs
+    // the entries and the text's bytes, not the copies of a repeat past the terminator.
+    std::optional<std::string> bytes_to(std::size_t label_line, std::uint8_t terminator,
+                                        std::size_t most = CARTRIDGE_BYTES) const;
     // The data from the label's offset up to and with the first that reads as `terminator`; all
     // of its run when none does; nothing when that is longer than 64 KB.
     std::vector<AsmValue> read_to(std::size_t label_line, std::int64_t terminator) const;
@@ -74,10 +87,16 @@ public:
     // Every name the source (and the outside) equates to a number, e.g. to pass the equates of
     // one file as the outside equates of another.
     AsmEquates equates() const;
+    // The offset line `line` starts laying out at (a label on it names it), from the start of its
+    // run of data; 0 past the source.
+    std::size_t offset_of(std::size_t line) const;
+    // True when the run evens its offset after the one line `line` names (an `even`, word or long
+    // data): only then does that offset being odd or even change the bytes read from it.
+    bool evens_after(std::size_t line) const;
     // The copies the dcb on line `line` lays out; 0 for any other line.
     std::size_t repeat_count(std::size_t line) const;
-    // Every run's bytes, in order, big-endian, a pad byte where `even` puts one; data that read
-    // as no number give zero bytes.
+    // Every run's bytes, in order, big-endian, a pad byte where `even` or word data put one; data
+    // that read as no number give zero bytes.
     std::vector<std::uint8_t> bytes() const;
     // True when line `line` or one after it (before line `before`) lays out anything (or ends a
     // run of data).
@@ -128,6 +147,8 @@ private:
 
     std::vector<Entry> m_entries;
     std::vector<std::size_t> m_run_first; // per run: its first entry
+    // Per run: 1 + the entry before which it last evens its offset; 0 when it never does.
+    std::vector<std::size_t> m_run_evened;
     std::vector<LineSpot> m_lines;
     std::map<std::string, std::string> m_equates; // equ and =, as written
     std::map<std::string, std::string> m_sets;    // each set name's last value

@@ -115,9 +115,9 @@ struct AsmValue {
     // by itself, and `line`, `operand` are those of the datum its first byte belongs to.
     bool composed = false;
 
-    // The number the datum stands for, as the layout reads it: equates followed, a character as
-    // its code in the tree's code page. Empty for text it cannot read (an expression, an unknown
-    // name).
+    // The number the datum stands for, as the layout reads it: equates followed, an expression
+    // computed, a character as its code in the tree's code page. Empty for text it cannot read
+    // (an unknown name, or an expression of one).
     std::optional<std::int64_t> number() const { return reading; }
     // The value as a field shows it: a number in decimal, whatever its notation in the file (a
     // quoted character as its code); any other text (a name, an expression) as written.

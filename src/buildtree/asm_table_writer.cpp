@@ -4,6 +4,7 @@
 #include "buildtree/asm_layout.h"
 #include "buildtree/dialog_text.h"
 #include "buildtree/tree_tables.h"
+#include "platform/os/text_codec.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -376,11 +377,13 @@ void remove_values(AsmSource& source, std::size_t line, std::size_t last)
 }
 
 // The text's new operands written where the old ones stood, `values` being what the table read
-// and `run` the text they spell.
+// and `run` the text they spell; `extra_zero` ends it in one more 0 byte, which changes whether
+// the data after it stand at an odd or an even offset.
 std::optional<TextRefusal> put_text(AsmSource& source, std::size_t label_line,
                                     const std::vector<AsmValue>& values, const TableText& run,
-                                    std::string_view text, const TableWrite& how)
+                                    std::string_view text, const TableWrite& how, bool extra_zero)
 {
+    const std::string zero = extra_zero ? ",0" : "";
     if (!run.readable) {
         return TextRefusal{"holds a value in the text that is neither a text nor a number",
                            "в тексте есть значение, которое не текст и не число"};
@@ -390,7 +393,7 @@ std::optional<TextRefusal> put_text(AsmSource& source, std::size_t label_line,
         (!values.empty() && values.front().line > label_line &&
          labelled_between(source, label_line + 1, values.front().line))) {
         // No data, or every datum another label's text too: the new one goes under its label.
-        source.insert_line(label_line + 1, "\t\tdc.b " + quoted + ",0");
+        source.insert_line(label_line + 1, "\t\tdc.b " + quoted + ",0" + zero);
         return std::nullopt;
     }
     if (values.empty()) {
@@ -413,8 +416,8 @@ std::optional<TextRefusal> put_text(AsmSource& source, std::size_t label_line,
         }
         std::string line_text = source.text(terminator.line);
         const std::size_t at = source.statement(terminator.line).operands[terminator.operand].begin;
-        line_text.insert(at,
-                         operands_from(source, terminator.line, terminator.operand, quoted + ","));
+        line_text.insert(
+            at, operands_from(source, terminator.line, terminator.operand, quoted + zero + ","));
         source.set_line(terminator.line, line_text);
         return std::nullopt;
     }
@@ -443,7 +446,7 @@ std::optional<TextRefusal> put_text(AsmSource& source, std::size_t label_line,
         any_line_between(source, values[run.count - 1].line + 1, values[run.count].line,
                          [](const AsmStatement& line) { return line.is("even"); });
     const bool own_terminator = stop < run.count || padded;
-    const std::string operands = quoted + (own_terminator ? ",0" : "");
+    const std::string operands = quoted + (own_terminator ? ",0" : "") + zero;
     // Later lines first, so the lines before them keep their numbers.
     std::size_t end = stop;
     while (end > 0) {
@@ -464,15 +467,82 @@ std::optional<TextRefusal> put_text(AsmSource& source, std::size_t label_line,
 
 } // namespace
 
+namespace {
+
+// The lines after `label_line` whose label names an offset, in their order.
+std::vector<std::size_t> later_labels(const AsmSource& source, std::size_t label_line)
+{
+    std::vector<std::size_t> out;
+    for (std::size_t line = label_line + 1; line < source.size(); ++line) {
+        if (source.statement(line).names_offset()) {
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+// Why `written` does not read as the game should after `text` went under the label of `source`
+// on line `label_line`: the text ends elsewhere, or a label after it reads other bytes; nothing
+// when it reads right. The writer keeps every label, so the k-th label after it in one is the
+// k-th in the other. What a label reads on from its offset changes only when that offset turns
+// odd or even with word data after it, which the assembler evens: only such labels are read
+// again, as the bytes of their texts.
+std::optional<TextRefusal> misread(const AsmSource& source, const AsmLayout& layout,
+                                   const AsmSource& written, std::size_t label_line,
+                                   std::string_view text, const TableWrite& how)
+{
+    const AsmLayout after(written);
+    const std::optional<std::string> bytes =
+        read_tree_text_at(after, label_line, *how.table, CARTRIDGE_BYTES);
+    if (!bytes || bytes->size() != os::utf8_to_ansi(text).size()) {
+        return TextRefusal{"cannot end the text where the game reads it",
+                           "не может закончить текст там, где его читает игра"};
+    }
+    const std::vector<std::size_t> was = later_labels(source, label_line);
+    const std::vector<std::size_t> now = later_labels(written, label_line);
+    for (std::size_t k = 0; k < was.size() && k < now.size(); ++k) {
+        if (layout.offset_of(was[k]) % 2 != after.offset_of(now[k]) % 2 &&
+            (layout.evens_after(was[k]) || after.evens_after(now[k])) &&
+            read_tree_text_at(layout, was[k], *how.table, CARTRIDGE_BYTES) !=
+                read_tree_text_at(after, now[k], *how.table, CARTRIDGE_BYTES)) {
+            const std::string& label = source.statement(was[k]).label;
+            return TextRefusal{"would move what the game reads under the label " + label,
+                               "сдвинет то, что игра читает под меткой " + label};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<TextRefusal> write_table_text(AsmSource& source, std::size_t label_line,
                                             std::string_view text, const TableWrite& how)
 {
-    const std::vector<AsmValue> values = read_table(AsmLayout(source), source, label_line, 0, how);
+    const AsmLayout layout(source);
+    const std::vector<AsmValue> values = read_table(layout, source, label_line, 0, how);
     const TableText run = find_table_text(values);
     if (run.readable && run.text == text) {
         return std::nullopt;
     }
-    return put_text(source, label_line, values, run, text, how);
+    // A text of another length moves the data after it; word data the assembler evens may then
+    // gain or lose a pad byte. One more 0 after the text keeps them where they stood otherwise.
+    std::optional<TextRefusal> why;
+    for (const bool extra_zero : {false, true}) {
+        AsmSource written = source;
+        if (const std::optional<TextRefusal> refusal =
+                put_text(written, label_line, values, run, text, how, extra_zero)) {
+            return refusal;
+        }
+        // Where nothing is evened after the text, its length moves no pad.
+        why = layout.evens_after(label_line)
+                  ? misread(source, layout, written, label_line, text, how)
+                  : std::nullopt;
+        if (!why) {
+            source = std::move(written);
+            return std::nullopt;
+        }
+    }
+    return why;
 }
 
 std::size_t find_or_add_label(AsmSource& source, std::string_view label)

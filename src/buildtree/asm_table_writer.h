@@ -100,9 +100,13 @@ struct TextRefusal {
 // under the label. A terminator that is the pad byte of an `even` cannot follow a text of another
 // length: the new text then ends in one of its own. An empty text gets the new one in front of its
 // terminator. A blank always parts the mnemonic from the new operand. Nothing is written when the
-// text already reads as `text`. Returns why the text cannot be put in, the source unchanged
-// (nothing when it was): a datum that reads as no character, no data, characters laid out by data
-// larger than a byte (composed), or a terminator inside a repeat or a quoted text.
+// text already reads as `text`. A text of another length moves what follows it, and word data
+// the assembler evens may gain or lose a pad byte: when the text would then not end where it
+// should, or any label after it would read other bytes than before, the text ends in one more 0,
+// which keeps the data after it as they stood. Returns why the text cannot be put in, the source
+// unchanged (nothing when it was): a datum that reads as no character, no data, characters laid
+// out by data larger than a byte (composed), a terminator inside a repeat or a quoted text, or a
+// text that cannot go in without moving what the game reads after it.
 std::optional<TextRefusal> write_table_text(AsmSource& source, std::size_t label_line,
                                             std::string_view text, const TableWrite& how);
 

@@ -38,20 +38,24 @@ std::string byte_text(std::int64_t value)
 
 } // namespace
 
-std::string read_dialog_text(const AsmLayout& layout, const AsmSource& source,
-                             std::size_t label_line, const TreeTable& table, Problems& problems)
+std::string read_dialog_text(const AsmLayout& layout, std::size_t label_line,
+                             const TreeTable& table, DialogTextBudget& budget, Problems& problems)
 {
-    const std::vector<AsmValue> values = read_tree_table_at(layout, source, label_line, table);
-    const TableText run = find_table_text(values);
-    // The read ends with the 0 when there is one: a text as long as its data has none.
-    if (!run.readable || run.count >= values.size()) {
+    std::optional<std::string> bytes = read_tree_text_at(layout, label_line, table, budget.bytes);
+    if (!bytes) {
         problems.push_back({"Attention | Внимание",
                             "file of dialogs probably is corrupted | файл диалогов по всей "
                             "видимости поврежден"});
         state().dialogs_damaged = DIALOGS_DAMAGED;
         return {};
     }
-    const std::string text = os::utf8_to_upper(without_quotes(run.text));
+    budget.bytes -= bytes->size();
+    for (char& c : *bytes) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            c = ' '; // a text is held on one row
+        }
+    }
+    const std::string text = os::utf8_to_upper(without_quotes(os::ansi_to_utf8(*bytes)));
     return text.empty() ? std::string(EMPTY_STRING_TEXT) : text;
 }
 

@@ -151,13 +151,14 @@ Problems load_dialog_texts_file(std::string_view tree_path)
     const AsmLayout layout(*source);
     const TreeTable& table =
         tree_table(tree_path == dialogs_file_name(true) ? "Russian dialog text" : "dialog text");
+    DialogTextBudget budget;
     for (std::size_t line = 0; line < source->size(); ++line) {
         const AsmStatement& statement = source->statement(line);
         const int index = statement.names_offset() ? dialog_index(statement.label) : -1;
         if (index < 0) {
             continue;
         }
-        std::string text = read_dialog_text(layout, *source, line, table, problems);
+        std::string text = read_dialog_text(layout, line, table, budget, problems);
         if (text.empty()) {
             break;
         }

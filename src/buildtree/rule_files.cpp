@@ -18,8 +18,8 @@ namespace buildtree {
 
 namespace {
 
-// A value as the game's files are read: the assembler's number, or for a text that is none (a
-// symbol, an expression) the number it starts with, as the tools always read it.
+// A value as the game's files are read: the number the assembler computes, or for a text it
+// cannot (a name nothing equates) the number it starts with, as the tools always read it.
 std::int64_t table_number(const AsmValue& value)
 {
     return value.number().value_or(read_number(value.text));

@@ -55,19 +55,17 @@ constexpr TreeTable TABLES[] = {
      .element_size = 1,
      .extent = TERMINATOR,
      .family = true},
-    // A mentat text of each language, under its dialog label up to its 0. A text is a few of
-    // the mentat's lines: a 0 more than 4 KB on ends none.
+    // A mentat text of each language, under its dialog label up to its 0, however long: the
+    // mentat's screen reads on to the 0.
     {.name = "dialog text",
      .file = DIALOGS_ENG_FILE,
      .element_size = 1,
      .extent = TERMINATOR,
-     .count = 4096,
      .family = true},
     {.name = "Russian dialog text",
      .file = DIALOGS_RUS_FILE,
      .element_size = 1,
      .extent = TERMINATOR,
-     .count = 4096,
      .family = true},
 
     // -- rules, lists, palettes, sounds --
@@ -461,6 +459,12 @@ std::vector<AsmValue> read_tree_table(const AsmLayout& layout, const AsmSource& 
 std::vector<AsmValue> read_tree_table(const AsmSource& source, const TreeTable& table)
 {
     return read_tree_table(AsmLayout(source), source, table);
+}
+
+std::optional<std::string> read_tree_text_at(const AsmLayout& layout, std::size_t label_line,
+                                             const TreeTable& table, std::size_t most)
+{
+    return layout.bytes_to(label_line, static_cast<std::uint8_t>(table.terminator), most);
 }
 
 std::vector<AsmValue> read_on_from_tree_table(const AsmLayout& layout, std::size_t label_line,

@@ -77,6 +77,13 @@ std::vector<AsmValue> read_tree_table_at(const AsmLayout& layout, const AsmSourc
 // The same, laying the source out once for the one read.
 std::vector<AsmValue> read_tree_table(const AsmSource& source, const TreeTable& table);
 
+// The text a table of bytes read up to its terminator spells under the label on line
+// `label_line`: its bytes without the terminator, however many (buildtree::AsmLayout::bytes_to).
+// Empty when the text does not end in its terminator, holds a byte that reads as no number or
+// has more than `most` bytes.
+std::optional<std::string> read_tree_text_at(const AsmLayout& layout, std::size_t label_line,
+                                             const TreeTable& table, std::size_t most);
+
 // The `count` elements of the table's size from the label on line `label_line`, past the
 // table's extent when `count` reaches beyond it: what follows a table, as the game would read on
 // (the next frame's count after a sprite frame).

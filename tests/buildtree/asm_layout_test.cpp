@@ -52,6 +52,12 @@ TEST(AsmLayout, LaysOutEveryDatumFormAsTheAssemblerDoes)
         {"\tdc.b\t\"\xDF\xE0\"\n", {0xDF, 0xE0}},
         {"\tdc.b\t1\n\teven\n\tdc.w\t2\n", {1, 0, 0, 2}},
         {"\tdc.b\t1,2\n\teven\n\tdc.b\t3\n", {1, 2, 3}},
+        // Word and long data at an odd offset are evened as `even` would, bytes never.
+        {"\tdc.b\t1\n\tdc.w\t2\n", {1, 0, 0, 2}},
+        {"\tdc.b\t1,2,3\n\tdc.l\t4\n", {1, 2, 3, 0, 0, 0, 0, 4}},
+        {"\tdc.b\t\"abc\"\n\tdc\t5\n\tdc.b\t6\n\tdcb.w\t2,7\n",
+         {'a', 'b', 'c', 0, 0, 5, 6, 0, 0, 7, 0, 7}},
+        {"\tdc.b\t1,2\n\tdc.w\t3\n\tdc.b\t4\n\tdcb.b\t2,5\n", {1, 2, 0, 3, 4, 5, 5}},
         {"N\tequ\t3\nV = $FF\n\tdcb.b\tN,V\n", {0xFF, 0xFF, 0xFF}},
     };
     for (const Case& c : cases) {
@@ -202,6 +208,32 @@ TEST(AsmLayout, ATableIsReadByBytesWhateverDataLayThemOut)
     }
 }
 
+TEST(AsmLayout, ALabelOnEvenedDataNamesTheDataAndOneBeforeItThePad)
+{
+    struct Case {
+        const char* source;
+        std::size_t line;
+        int size;
+        std::size_t count;
+        Readings expected;
+        std::vector<bool> composed;
+    };
+    const Case cases[] = {
+        {"t:\tdc.b\t1\nu:\tdc.w\t$203\n", 1, 2, 1, {0x203}, {false}},
+        {"t:\tdc.b\t1\nu:\tdcb.l\t2,$4050607\n", 1, 4, 2, {0x4050607, 0x4050607}, {false, false}},
+        // A label on a line of its own names the pad byte the word data follow.
+        {"t:\tdc.b\t1\nu:\n\tdc.w\t$203\n", 1, 2, 1, {0x0002}, {true}},
+        {"t:\tdc.b\t1\nu:\n\tdc.w\t$203\n", 1, 1, 3, {0, 2, 3}, {true, true, true}},
+        {"t:\tdc.b\t1\nu:\tdc.w\t$203\n", 0, 1, 4, {1, 0, 2, 3}, {false, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        const AsmLayout layout(AsmSource::from_bytes(c.source));
+        const std::vector<AsmValue> elements = layout.elements(c.line, c.size, c.count);
+        EXPECT_EQ(readings(elements), c.expected) << c.source << " line " << c.line;
+        EXPECT_EQ(composed(elements), c.composed) << c.source << " line " << c.line;
+    }
+}
+
 TEST(AsmLayout, AnElementOneDatumLaysOutIsThatDatum)
 {
     const AsmLayout layout(AsmSource::from_bytes(
@@ -340,7 +372,7 @@ TEST(AsmLayout, AssemblesWhatTheAssemblerAssembles)
         // A set name reads the value set last before its use.
         {"X set 1\ntbl:\tdc.b\tX\nX set 2\n\tdc.b\tX\nX set X+1\n\tdcb.b\tX,X\n", {1, 2, 3, 3, 3}},
         // Characters as values.
-        {"tbl:\tdcb.b\t3,' '\n\tdc.w\t'AB'\n\tdc.b\t\"<\"\n", {32, 32, 32, 0x41, 0x42, 60}},
+        {"tbl:\tdcb.b\t3,' '\n\tdc.w\t'AB'\n\tdc.b\t\"<\"\n", {32, 32, 32, 0, 0x41, 0x42, 60}},
         {"tbl:\tdc.l\t'AB'\n", {0, 0, 0x41, 0x42}},
     };
     const AsmEquates options = {{"UNIT_01_GFX_ENABLE", 1}, {"UNIT_02_GFX_ENABLE", 0}};

@@ -153,8 +153,10 @@ TEST(AsmLineList, HouseValuesAreTheLabelsTableHoweverItIsWritten)
         std::string bytes;
         std::string edited; // the bytes after the third value became 25
     };
-    const std::string next = "house_frigate_time:\r\n\t\tdc.w\t900, 800,700,1200,1000\r\n";
-    const std::string next_lf = "house_frigate_time:\n\t\tdc.w\t900, 800,700,1200,1000";
+    // Five bytes before it: the words' label follows an `even`, or it would name the pad.
+    const std::string next =
+        "\t\teven\r\nhouse_frigate_time:\r\n\t\tdc.w\t900, 800,700,1200,1000\r\n";
+    const std::string next_lf = "\teven\nhouse_frigate_time:\n\t\tdc.w\t900, 800,700,1200,1000";
     const Case cases[] = {
         {"one row a house",
          "house_weakness:\r\n\t\tdc.b\t40\t; \xF5\r\n\t\tdc.b\t30\r\n\t\tdc.b\t20\r\n"

@@ -351,6 +351,36 @@ TEST(RuleFiles, ValuesAreTheBytesTheGameReadsAtTheirSize)
               "r_turret_missile:\tdc.b\t0,40\r\n\t\tdc.w\t35\r\n");
 }
 
+// An operand the assembler computes reads as its value; a Save keeps it as written unless its
+// field changed.
+TEST(RuleFiles, ExpressionsReadAsTheAssemblerComputesThemAndStayAsWritten)
+{
+    test::TreeCwd tree;
+    const std::string turrets = "r_turret_missile:\tdc.w\t40+5,RELOAD*2\t; damage, reload\r\n"
+                                "RELOAD\tequ\t$F\r\n"
+                                "turret_bullet:\tdc.w\t(2+3)*4,7\r\n";
+    tree.write("buildings/turret_dmg.asm", turrets);
+    TurretParams params;
+    read_turret_dmg(*AsmSource::read(TURRET_DMG_FILE), params);
+    EXPECT_EQ(params.r_turret_missile_damage, 45);
+    EXPECT_EQ(params.r_turret_missile_reload, 30);
+    EXPECT_EQ(params.turret_bullet_damage, 20);
+    EXPECT_EQ(params.turret_bullet_reload, 7);
+
+    params.turret_bullet_reload = 8;
+    ASSERT_TRUE(write_turret_dmg(params));
+    EXPECT_EQ(tree.read("buildings/turret_dmg.asm"),
+              "r_turret_missile:\tdc.w\t40+5,RELOAD*2\t; damage, reload\r\n"
+              "RELOAD\tequ\t$F\r\n"
+              "turret_bullet:\tdc.w\t(2+3)*4,8\r\n");
+    params.r_turret_missile_damage = 50;
+    ASSERT_TRUE(write_turret_dmg(params));
+    EXPECT_EQ(tree.read("buildings/turret_dmg.asm"),
+              "r_turret_missile:\tdc.w\t50,RELOAD*2\t; damage, reload\r\n"
+              "RELOAD\tequ\t$F\r\n"
+              "turret_bullet:\tdc.w\t(2+3)*4,8\r\n");
+}
+
 TEST(StarportFile, ReadsLabelsWithCommentsAndWritesTimerAsLong)
 {
     StarportStock stock;

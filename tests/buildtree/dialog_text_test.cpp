@@ -41,7 +41,8 @@ std::string dialog_text(const std::vector<std::string>& rows, Problems& problems
     std::vector<std::string> lines = {"t:"};
     lines.insert(lines.end(), rows.begin(), rows.end());
     const AsmSource source = source_of_lines(lines);
-    return read_dialog_text(AsmLayout(source), source, 0, tree_table("dialog text"), problems);
+    DialogTextBudget budget;
+    return read_dialog_text(AsmLayout(source), 0, tree_table("dialog text"), budget, problems);
 }
 
 TEST(ReadDialogText, ReadsEachRowUpperCasedWithoutQuotes)
@@ -91,8 +92,18 @@ TEST(ReadDialogText, JoinsRowsUpToTheTerminatorOutsideTheQuotes)
         // As many rows as the text takes: the game reads its bytes up to the 0.
         {{"\tdc.b 'A'", "\tdc.b 'B'", "\tdc.b 'C'", "\tdc.b 'D'", "\tdc.b 'E'", "\tdc.b 'F',0"},
          "ABCDEF"},
-        // The longest text read: 4 KB with its 0.
-        {{"\tdcb.b 4095,'a'", "\tdc.b 0"}, std::string(4095, 'A')},
+        // However long: the mentat reads on to the 0, past any list of the game's.
+        {{"\tdcb.b 4096,'a'", "\tdc.b 0"}, std::string(4096, 'A')},
+        {{"\tdc.b 'x'", "\tdcb.b $20000,'a'", "\tdc.b 'b',0"},
+         "X" + std::string(0x20000, 'A') + "B"},
+        {{"\tdcb.w $8000,'ab'", "\tdc.b 0"},
+         [] {
+             std::string ab;
+             for (int k = 0; k < 0x8000; ++k) {
+                 ab += "AB";
+             }
+             return ab;
+         }()},
         // A comment after the terminator, comment and blank lines between the rows.
         {{"\tdc.b 'A',0 ; comment", "x"}, "A"},
         {{"\tdc.b 'A'\t; first row", "", "* note", "; note", "\tDC.B 'B'", "   ; note",
@@ -126,8 +137,9 @@ TEST(ReadDialogText, TextsWithoutTheirZeroOrWithUnreadableBytesMarkTheFileDamage
         {{"\tdc.b ,0"}},
         {{"\tdc.b 'MUAD'DIB',0"}},
         {{"\tdc.b 'END '0", "x"}},
-        // A 0 past 4 KB ends no text.
-        {{"\tdcb.b 4096,'a'", "\tdc.b 0"}},
+        // A 0 past the cartridge ends no text.
+        {{"\tdcb.b $400000,'a'", "\tdc.b 0"}},
+        {{"\tdc.b 'ab'", "\tdcb.l $100000,'abcd'", "\tdc.b 0"}},
     };
     for (const Case& c : cases) {
         testenv::reset_every_state();
@@ -136,6 +148,26 @@ TEST(ReadDialogText, TextsWithoutTheirZeroOrWithUnreadableBytesMarkTheFileDamage
         EXPECT_EQ(state().dialogs_damaged, DIALOGS_DAMAGED);
         EXPECT_EQ(test::boxes_of(problems), std::vector<std::string>{DAMAGED_BOX});
     }
+}
+
+// However long one text is, the texts of a file together fit in the cartridge: the reads share
+// what is left of it, so repeats under many labels cannot spell gigabytes.
+TEST(ReadDialogText, TheTextsOfAFileShareTheCartridge)
+{
+    const AsmSource source =
+        source_of_lines({"a:\tdc.b 'hello',0", "b:", "c:\tdc.b 'world!',0", "d:\tdc.b 0"});
+    const AsmLayout layout(source);
+    const TreeTable& table = tree_table("dialog text");
+    Problems problems;
+    DialogTextBudget budget{11};
+    EXPECT_EQ(read_dialog_text(layout, 0, table, budget, problems), "HELLO");
+    EXPECT_EQ(read_dialog_text(layout, 1, table, budget, problems), "WORLD!");
+    EXPECT_EQ(budget.bytes, 0u);
+    EXPECT_EQ(read_dialog_text(layout, 3, table, budget, problems), "string cant be empty.");
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(read_dialog_text(layout, 2, table, budget, problems), "");
+    EXPECT_EQ(test::boxes_of(problems), std::vector<std::string>{DAMAGED_BOX});
+    EXPECT_EQ(state().dialogs_damaged, DIALOGS_DAMAGED);
 }
 
 // A table's text put back: only the operands that spelled it change, every other byte stays.
@@ -214,7 +246,8 @@ TEST(TableText, ValuesThatReadAsNoCharacterAreRefused)
         {"p:\r\n\tdc.b= \"DEF\",0\r\n", ""},
         {"p: dc.b 'END '0\n", ""},
         {"p:\tdc.b 'AB',unknown_name,0\r\n", "AB"},
-        {"p:\tdc.b 'AB',1+2,0\r\n", "AB"},
+        // An expression of a name nothing equates; one of numbers is the byte it computes.
+        {"p:\tdc.b 'AB',unknown_name+2,0\r\n", "AB"},
     };
     for (const Case& c : cases) {
         AsmSource source = AsmSource::from_bytes(c.bytes);

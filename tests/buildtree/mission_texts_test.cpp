@@ -219,8 +219,8 @@ TEST(MissionTexts, DamagedTextStopsTheReadingAndKeepsEarlierTexts)
         {"a name nothing equates", {"AtrM1:\tdc.b 'ab',unknown_name,0", "AtrM2:\tdc.b 'lost',0"}},
         {"a quote the assembler takes as the text's end",
          {"AtrM1:\tdc.b 'MUAD'DIB',0", "AtrM2:\tdc.b 'lost',0"}},
-        {"a repeat longer than any text of the game",
-         {"AtrM1:\tdcb.b 70000,'A'", "\tdc.b 0", "AtrM2:\tdc.b 'lost',0"}},
+        {"a text longer than the cartridge",
+         {"AtrM1:\tdcb.b $400000,'A'", "\tdc.b 0", "AtrM2:\tdc.b 'lost',0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -237,6 +237,27 @@ TEST(MissionTexts, DamagedTextStopsTheReadingAndKeepsEarlierTexts)
         EXPECT_EQ(state().dialog_texts[45], "");
         EXPECT_EQ(state().dialog_texts[49], "");
     }
+}
+
+// The mentat reads a text up to its 0 however long it is: a long one reads and saves whole.
+TEST(MissionTexts, ALongTextReadsAndSavesWhole)
+{
+    TreeCwd tree;
+    tree.write("texts/dialogs_hack.asm",
+               ansi_lines({"AtrM0:", "\tdc.b 'Long: '", "\tdcb.b 70000,'a'", "\tdc.b '!',0",
+                           "AtrM0Comp:\tdc.b 'Won.',0"}));
+    ASSERT_TRUE(load_dialog_texts_file(dialogs_file_name(false)).empty());
+    const std::string text = "LONG: " + std::string(70000, 'A') + "!";
+    // Compared whole, not printed: a failure would print 70,000 letters.
+    EXPECT_TRUE(state().dialog_texts[41] == text) << state().dialog_texts[41].size();
+    EXPECT_EQ(state().dialog_texts[42], "WON.");
+
+    ASSERT_TRUE(save_dialogs_file(false));
+    const std::string written = testenv::read_bytes(tree.path() / "texts/dialogs_hack.asm");
+    EXPECT_NE(written.find("AtrM0:\r\n\tdc.b '" + text + "',0\r\nAtrM0Comp:"), std::string::npos);
+    load_dialog_texts_file(dialogs_file_name(false));
+    EXPECT_EQ(state().dialogs_damaged, 0);
+    EXPECT_TRUE(state().dialog_texts[41] == text) << state().dialog_texts[41].size();
 }
 
 TEST(MissionTexts, LoadingClearsTheOtherLanguagesTexts)

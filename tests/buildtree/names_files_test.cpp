@@ -84,7 +84,10 @@ TEST(NameLine, CharactersAsRepeatsAndWordsAreTheNamesBytes)
     const Case cases[] = {
         {{"nm_x:\tdcb.b 2,'A'", "\tdc.b 'h',0"}, "AAh"},
         {{"nm_x:\tdc.w $4142", "\tdc.b 0"}, "AB"},
-        {{"nm_x:\tdc.b 'T'", "\tdc.l $414E4B00"}, "TANK"},
+        {{"nm_x:\tdc.b 'TA'", "\tdc.l $4E4B0000"}, "TANK"},
+        {{"nm_x:\tdc.b 'T',$40+1,'NK',0"}, "TANK"},
+        // A long at an odd offset is evened: the pad byte ends the name.
+        {{"nm_x:\tdc.b 'T'", "\tdc.l $414E4B00"}, "T"},
     };
     for (const Case& c : cases) {
         const AsmSource source = AsmSource::from_bytes(ansi_lines(c.lines));
@@ -234,6 +237,52 @@ TEST(NamesFiles, RenameThroughLabelsAndRepeatsKeepsTheOtherNames)
                                      ? state().unit_name_entries.back().text
                                      : std::string();
         EXPECT_EQ(tail, c.tail);
+    }
+}
+
+// The assembler evens word data at an odd offset, as `even` does: a name of another length moves
+// the pad byte, and what the game reads after the name must stay what it was.
+TEST(NamesFiles, RenameKeepsTheBytesAfterTheNameWhereTheAssemblerEvensTheOffset)
+{
+    struct Case {
+        const char* why;
+        const char* bytes;
+        const char* renamed;
+        const char* after; // the name under nm_b_eng afterwards
+    };
+    const Case cases[] = {
+        {"a label on its own line before words: one more 0 keeps it off the pad",
+         "nm_a_eng:\tdc.b\t'Tan',0\r\nnm_b_eng:\r\n\t\tdc.w\t$4142,$4300\r\n",
+         "nm_a_eng:\tdc.b\t'Tank',0,0\r\nnm_b_eng:\r\n\t\tdc.w\t$4142,$4300\r\n", "ABC"},
+        {"the pad ends the name: the longer name brings its own 0",
+         "nm_a_eng:\tdc.b\t'Tan'\r\n\t\tdc.w\t$4100\r\nnm_b_eng:\tdc.b\t'X',0\r\n",
+         "nm_a_eng:\tdc.b\t'Tank',0\r\n\t\tdc.w\t$4100\r\nnm_b_eng:\tdc.b\t'X',0\r\n", "X"},
+        {"a label before an even: one more 0 keeps it off the pad",
+         "nm_a_eng:\tdc.b\t'Tan',0\r\nnm_b_eng:\r\n\t\teven\r\n\t\tdc.b\t'X',0\r\n",
+         "nm_a_eng:\tdc.b\t'Tank',0,0\r\nnm_b_eng:\r\n\t\teven\r\n\t\tdc.b\t'X',0\r\n", "X"},
+        {"a label on the words' own line moves with them",
+         "nm_a_eng:\tdc.b\t'Tan',0\r\nnm_b_eng:\tdc.w\t$4142,$4300\r\n",
+         "nm_a_eng:\tdc.b\t'Tank',0\r\nnm_b_eng:\tdc.w\t$4142,$4300\r\n", "ABC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TreeCwd tree;
+        testenv::copy_sample_tree(tree.path());
+        const auto file = tree.path() / "units/unit_names_eng.asm";
+        testenv::write_bytes(file, c.bytes);
+        load_unit_building_names();
+        ASSERT_EQ(state().unit_name_entries.size(), 3U);
+        EXPECT_EQ(state().unit_name_entries[1].text, "Tan");
+        EXPECT_EQ(state().unit_name_entries[2].text, c.after);
+        UnitRecord& unit = state().units[1];
+        unit.name_label = "nm_a_eng";
+        unit.name_loaded = "Tan";
+        unit.name = "Tank";
+        ASSERT_TRUE(save_renames(NameKind::UNITS).empty());
+        EXPECT_EQ(testenv::read_bytes(file), c.renamed);
+        load_unit_building_names();
+        EXPECT_EQ(state().unit_name_entries[1].text, "Tank");
+        EXPECT_EQ(state().unit_name_entries[2].text, c.after);
     }
 }
 

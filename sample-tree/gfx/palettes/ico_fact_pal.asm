@@ -56,5 +56,6 @@ builds_ico_pal_type:
 		dc.b	0	; spice_silo
 		dc.b	0	; outpost
 
+		even
 mod_pal2:
 		dc.w	$080, $0A4, $6E8

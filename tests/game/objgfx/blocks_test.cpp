@@ -107,7 +107,7 @@ TEST(BlockTypes, TheTableIsTheBytesFromItsLabel)
 }
 
 // The radar file holds no label: its bytes from the first are the metatiles' colours, a word two
-// of them, a label among them none.
+// of them (evened by the assembler: the pad before it is a colour too), a label among them none.
 TEST(RadarColours, TheFileIsReadByItsBytes)
 {
     TreeCwd tree;
@@ -117,7 +117,7 @@ TEST(RadarColours, TheFileIsReadByItsBytes)
     EXPECT_TRUE(load_radar_colors().empty());
     const auto& index = state().radar_colour_index;
     EXPECT_EQ(std::vector<std::uint8_t>(index.begin(), index.begin() + 6),
-              (std::vector<std::uint8_t>{6, 7, 8, 255, 255, 3}));
+              (std::vector<std::uint8_t>{6, 0, 7, 8, 255, 255}));
 }
 
 // Every byte value of the file is the next metatile's, whatever the directive's case and however

@@ -77,6 +77,8 @@ TEST(GamePalettes, DerivedIconRowsAndTypes)
     for (int b = 0; b < 19; ++b) {
         ico.push_back(std::string("\t\tdc.b ") + types[(b + 1) % 6]);
     }
+    // 51 bytes before it: the colours' label follows an `even`, or it would name the pad.
+    ico.push_back("\t\teven");
     ico.push_back("mod_pal2:");
     ico.push_back("\t\tdc.w\t$00E, $0E0 ,\t$E00 ; colours 13 to 15");
     tree.write_lines("gfx/palettes/ico_fact_pal.asm", ico);
