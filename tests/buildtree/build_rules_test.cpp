@@ -360,7 +360,7 @@ TEST(RuleFiles, ExpressionsReadAsTheAssemblerComputesThemAndStayAsWritten)
                                 "RELOAD\tequ\t$F\r\n"
                                 "turret_bullet:\tdc.w\t(2+3)*4,7\r\n";
     tree.write("buildings/turret_dmg.asm", turrets);
-    TurretParams params;
+    TurretParams& params = state().turret_params;
     read_turret_dmg(*AsmSource::read(TURRET_DMG_FILE), params);
     EXPECT_EQ(params.r_turret_missile_damage, 45);
     EXPECT_EQ(params.r_turret_missile_reload, 30);
@@ -368,13 +368,13 @@ TEST(RuleFiles, ExpressionsReadAsTheAssemblerComputesThemAndStayAsWritten)
     EXPECT_EQ(params.turret_bullet_reload, 7);
 
     params.turret_bullet_reload = 8;
-    ASSERT_TRUE(write_turret_dmg(params));
+    ASSERT_TRUE(test::buildings_save_with(RULE_TURRET_DMG).empty());
     EXPECT_EQ(tree.read("buildings/turret_dmg.asm"),
               "r_turret_missile:\tdc.w\t40+5,RELOAD*2\t; damage, reload\r\n"
               "RELOAD\tequ\t$F\r\n"
               "turret_bullet:\tdc.w\t(2+3)*4,8\r\n");
     params.r_turret_missile_damage = 50;
-    ASSERT_TRUE(write_turret_dmg(params));
+    ASSERT_TRUE(test::buildings_save_with(RULE_TURRET_DMG).empty());
     EXPECT_EQ(tree.read("buildings/turret_dmg.asm"),
               "r_turret_missile:\tdc.w\t50,RELOAD*2\t; damage, reload\r\n"
               "RELOAD\tequ\t$F\r\n"
