@@ -2,9 +2,14 @@
 // signal and writes one byte, which is all a signal handler may safely do.
 #include "platform/os/end_signals.h"
 
+#include "platform/os/own_time.h"
+
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -100,9 +105,17 @@ void EndSignals::watch(int grace_ms)
     if (m_on_signal)
         m_on_signal(signal);
     // The program ends through its own exit sequence, which stops this thread; a program held
-    // up (a modal box waiting for an answer nobody will give) is ended here.
-    if (read_byte(m_pipe[0], grace_ms) == 0)
-        ::_exit(end_code(signal));
+    // up (a modal box waiting for an answer nobody will give) is ended here. The grace is the
+    // program's own time: on a busy machine its way to the end waits for a processor too.
+    const OwnTimeBound grace{std::chrono::milliseconds(grace_ms)};
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(grace.next_check() -
+                                                                       OwnTimeBound::Clock::now());
+        if (read_byte(m_pipe[0], int(std::max<std::int64_t>(left.count(), 0))) != 0)
+            return;
+        if (grace.passed())
+            ::_exit(end_code(signal));
+    }
 }
 
 } // namespace os

@@ -9,9 +9,9 @@ namespace os {
 
 // Catches SIGTERM and SIGINT while it lives (one at a time in a process) and calls `on_signal`
 // with the signal's number on a thread of its own, never inside the handler. A second signal,
-// or a first one the program has not ended on within `grace_ms`, ends the process at once with
-// end_code(): the kernel releases its locks, and a file being written keeps its old contents,
-// since every file is written beside it and renamed into place.
+// or a first one the program has not ended on within `grace_ms` of its own time (os::OwnTimeBound),
+// ends the process at once with end_code(): the kernel releases its locks, and a file being
+// written keeps its old contents, since every file is written beside it and renamed into place.
 class EndSignals {
 public:
     explicit EndSignals(std::function<void(int)> on_signal, int grace_ms = 3000);
