@@ -109,7 +109,7 @@ void choose_constructor_layer(ScreensPageState& page, int k)
     if (is_anim_screen(index)) {
         show_anim_gadgets(k != 0);
         if (k != 0)
-            show_screen_anim_fields(code);
+            show_typed_anim(page, code);
     }
     for (int list :
          {ELEMENT_LIST_1, ELEMENT_LIST_2, LIST_HOUSE_POSITIONS, ELEMENT_LIST_3, ELEMENT_LIST_4})
@@ -237,47 +237,6 @@ void copy_element(ScreensPageState& page, int list)
     page.changed_layers.insert(page.current_layer_code);
 }
 
-// The animation settings file of a menu or starport animation layer saved from its list's button,
-// nullptr for any other.
-const char* anim_ini_of(int code, int button)
-{
-    // The animation settings belong to the list's own animation slot.
-    const int slot = int(std::find(ELEMENT_LISTS.begin(), ELEMENT_LISTS.end(), button - SAVE) -
-                         ELEMENT_LISTS.begin());
-    static const char* const MENU_INIS[] = {nullptr, "ZOQ\\menu\\m_anim_1.ini",
-                                            "ZOQ\\menu\\m_anim_2.ini", "ZOQ\\menu\\m_anim_3.ini"};
-    static const char* const STARPORT_INIS[] = {nullptr, "ZOQ\\starport\\s_anim_1.ini",
-                                                "ZOQ\\starport\\s_anim_2.ini", nullptr};
-    if (code >= 31 && code <= 33 && slot >= 1 && slot <= 3)
-        return MENU_INIS[slot];
-    if ((code == 34 || code == 35) && slot >= 1 && slot <= 2)
-        return STARPORT_INIS[slot];
-    return nullptr;
-}
-
-// A layer keeps its tile count in a byte and its times as signed words; the frame count is a
-// combo's item.
-constexpr NumberField ANIM_NUMBERS[] = {{ANIM_FIELD_TLSCNT, "tiles cnt", 0, UINT8_MAX},
-                                        {ANIM_FIELD_TMIN, "time min", INT16_MIN, INT16_MAX},
-                                        {ANIM_FIELD_TMAX, "time max", INT16_MIN, INT16_MAX}};
-
-// The animation settings the list's Save writes, from their fields, into `anim`: none for a layer
-// without them. False, its box shown, when a field holds no number.
-bool anim_of_fields(int code, int button, std::optional<screens::LayerAnim>& anim)
-{
-    const char* ini = anim_ini_of(code, button);
-    if (ini == nullptr)
-        return true;
-    if (!hold_number_fields(ANIM_NUMBERS))
-        return false;
-    const ui::Model& m = ui::model();
-    anim = screens::LayerAnim{ini, std::uint8_t(buildtree::read_number(m.text(ANIM_FIELD_TLSCNT))),
-                              std::uint8_t(buildtree::read_number(m.text(ANIM_FIELD_FRMCNT))),
-                              std::int16_t(buildtree::read_number(m.text(ANIM_FIELD_TMIN))),
-                              std::int16_t(buildtree::read_number(m.text(ANIM_FIELD_TMAX)))};
-    return true;
-}
-
 void save_layer(ScreensPageState& page, int button)
 {
     const int code = page.current_layer_code;
@@ -294,6 +253,7 @@ void save_layer(ScreensPageState& page, int button)
         return;
     }
     page.changed_layers.erase(code);
+    page.typed_anims.erase(code);
 }
 
 } // namespace
@@ -347,6 +307,7 @@ void optimise_chosen_element(ScreensPageState& page, int list)
         return;
     }
     page.changed_layers.erase(page.current_layer_code);
+    page.typed_anims.erase(page.current_layer_code);
     ui::post_control_event(MAIN_WINDOW, BUTTON_FIRST_SCREEN + screen_index(),
                            ui::TYPE_DOUBLE_CLICK);
 }

@@ -131,7 +131,7 @@ void create_button_maker()
 
 bool changes_may_be_dropped(const ScreensPageState& page)
 {
-    if (page.changed_layers.empty() && !page.houses_changed)
+    if (page.changed_layers.empty() && page.typed_anims.empty() && !page.houses_changed)
         return true;
     return ui::message_box("Attention | Внимание",
                            "The screen's elements were changed and not saved. Load another "
@@ -178,6 +178,7 @@ void open_screen(ScreensPageState& page, int index)
     show_layer_options(screens::screen_layer_options(index));
     show_problems(problems);
     page.changed_layers.clear();
+    page.typed_anims.clear();
     page.houses_changed = false;
     page.selected_element = -1;
     page.drag_active = false;
@@ -382,6 +383,9 @@ void on_screens_control(ScreensPageState& page, const ui::Event& event)
     } else if (c == BUTTON_SAVE_HOUSE_POSITIONS) {
         if (click)
             save_house_positions(page);
+    } else if (c >= ANIM_GADGETS_FIRST && c <= ANIM_GADGETS_LAST) {
+        if (event.type == ui::TYPE_CHANGE)
+            keep_typed_anim(page);
     } else if (c == BUTTON_EXPORT) {
         if (click)
             state().registry.need<iface::ScreenExport>().export_screen(page.current_layer_code);
@@ -496,18 +500,6 @@ void show_anim_gadgets(bool show)
         ui::model().show_control(control, show);
 }
 
-void show_screen_anim_fields(int code)
-{
-    if (code < 0 || code >= screens::LAYER_CODES)
-        return;
-    const screens::ScreenLayer& layer = screens::state().screen_layers[std::size_t(code)];
-    ui::Model& m = ui::model();
-    m.set_text(ANIM_FIELD_TLSCNT, std::to_string(layer.tlscnt));
-    m.set_text(ANIM_FIELD_FRMCNT, std::to_string(layer.frmcnt));
-    m.set_text(ANIM_FIELD_TMIN, std::to_string(layer.tmin));
-    m.set_text(ANIM_FIELD_TMAX, std::to_string(layer.tmax));
-}
-
 namespace {
 
 class ScreensPageProvider final : public iface::ScreensPage {
@@ -580,12 +572,23 @@ void ScreensPage::create_controls()
 
 bool ScreensPage::unsaved_at_end() const
 {
-    return !m_tab.changed_layers.empty() || m_tab.houses_changed || house_sounds_unsaved();
+    return !m_tab.changed_layers.empty() || !m_tab.typed_anims.empty() || m_tab.houses_changed ||
+           house_sounds_unsaved();
 }
 
 void ScreensPage::save_for_end()
 {
+    // A typed setting is written with its layer's list, as the list's Save does.
+    for (auto typed = m_tab.typed_anims.begin(); typed != m_tab.typed_anims.end();) {
+        const int code = typed++->first;
+        save_typed_anim(m_tab, code);
+    }
     for (auto layer = m_tab.changed_layers.begin(); layer != m_tab.changed_layers.end();) {
+        // A layer whose settings were refused keeps its list unwritten too.
+        if (m_tab.typed_anims.contains(*layer)) {
+            ++layer;
+            continue;
+        }
         if (screens::save_layer_elements(*layer)) {
             layer = m_tab.changed_layers.erase(layer);
             continue;

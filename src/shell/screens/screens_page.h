@@ -8,6 +8,8 @@
 #include "shell/app/registry.h"
 #include "shell/screens/screen_layer_view.h"
 
+#include <array>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -84,6 +86,9 @@ struct ScreensPageState {
     int drag_y = 0;
     // Layers whose elements changed since they were loaded or saved; the house positions.
     std::set<int> changed_layers;
+    // Animation settings typed over what their layer holds and not saved: the four fields'
+    // texts by layer, so a layer switch shows them again.
+    std::map<int, std::array<std::string, 4>> typed_anims;
     bool houses_changed = false;
     // Final-screen palette editor.
     int ending_colour_index = 1;
@@ -100,7 +105,8 @@ public:
     void register_handlers(Registry& registry) override;
     std::span<const CarriedPicture> carried_pictures() const override;
     void create_controls() override;
-    // The shown screen's changed layers and house positions, the house-select sounds.
+    // The shown screen's changed layers, typed animation settings and house positions, the
+    // house-select sounds.
     bool unsaved_at_end() const override;
     void save_for_end() override;
     ScreensPageState& tab() { return m_tab; }
@@ -125,8 +131,6 @@ void show_layer_options(const screens::LayerOptions& options);
 // slots 3 and 4); any other mode does nothing.
 void show_screen_gadget_group(int mode);
 void show_anim_gadgets(bool show);
-// Layer `code`'s animation settings in the four fields.
-void show_screen_anim_fields(int code);
 
 // The house-select sounds: the combos filled from the game's GEMS configuration and the five
 // values of misc\house_info.asm; save and play.

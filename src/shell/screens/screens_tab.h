@@ -3,10 +3,12 @@
 #pragma once
 
 #include "platform/ui/events.h"
+#include "screens/screen_settings.h"
 #include "screens/state.h"
 #include "shell/screens/screen_layer_view.h"
 
 #include <array>
+#include <optional>
 
 namespace shell {
 struct ScreensPageState;
@@ -65,5 +67,17 @@ void optimise_chosen_element(ScreensPageState& page, int list);
 void on_house_positions_list(ScreensPageState& page, const ui::Event& event);
 void save_house_positions(ScreensPageState& page);
 void on_constructor_mouse(ScreensPageState& page, const ui::Event& event);
+
+// The animation settings fields of a menu or starport animation layer.
+// The settings the list's Save (button `button`) writes, held from the fields, into `anim`: none
+// for a layer without them. False, its box shown, when a field holds no number.
+bool anim_of_fields(int code, int button, std::optional<screens::LayerAnim>& anim);
+// The fields' texts kept for the current layer while they differ from what it holds.
+void keep_typed_anim(ScreensPageState& page);
+// Layer `code`'s settings in the fields: those typed for it, or those it holds.
+void show_typed_anim(const ScreensPageState& page, int code);
+// Layer `code`'s typed settings written with its list, all or none; false, its box shown, when
+// they are not.
+bool save_typed_anim(ScreensPageState& page, int code);
 
 } // namespace shell::screens_tab

@@ -5,6 +5,7 @@
 #include "screens/screen_render.h"
 #include "screens/state.h"
 #include "shell/screens/screens_page.h"
+#include "shell/screens/screens_tab.h"
 #include "shell/shell_fixture.h"
 #include "support/temp_tree.h"
 
@@ -123,7 +124,7 @@ TEST_F(ScreensLists, AnimationSettingsInTheirFields)
         m.create_control(field, ui::ControlKind::TEXT_FIELD, 10, field - 1790, 60, 20);
     tree.write_lines("ZOQ/t/a.ini", {"[Anim]", "tlscnt=300", "frmcnt=4", "tmin=-5", "tmax=$10"});
     screens::load_anim_ini("ZOQ\\t\\a.ini", 33);
-    shell::show_screen_anim_fields(33);
+    shell::screens_tab::show_typed_anim(shell::ScreensPageState{}, 33);
     EXPECT_EQ(m.text(shell::ANIM_FIELD_TLSCNT), "44");
     EXPECT_EQ(m.text(shell::ANIM_FIELD_FRMCNT), "4");
     EXPECT_EQ(m.text(shell::ANIM_FIELD_TMIN), "-5");

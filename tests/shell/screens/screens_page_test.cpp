@@ -10,6 +10,7 @@
 #include "platform/ui/model.h"
 #include "platform/ui/presenter.h"
 #include "screens/state.h"
+#include "shell/app/close_questions.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/startup.h"
 #include "shell/page_of.h"
@@ -502,6 +503,77 @@ TEST_F(ScreensTab, AnAnimationLayersListAndSettingsAreWrittenTogether)
         EXPECT_FALSE(page.unsaved_at_end());
         std::filesystem::remove(tree() / "ZOQ/menu/tinyopt00.smd");
         std::filesystem::remove(tree() / "ZOQ/menu/tinyopt00.mtrx");
+    }
+}
+
+// Typed animation settings are an edit of their layer: kept over a layer switch, a screen switch
+// asks before they go, a value typed back to what the file holds is no edit, and the close asks
+// over them: Yes writes them with the list (a read-only file keeps the program and writes
+// neither), No and Cancel write nothing.
+TEST_F(ScreensTab, TypedAnimationSettingsAreAnEditTheCloseAsksAbout)
+{
+    const std::string list_file = "ZOQ/menu/1_AnimConfigs.txt";
+    const std::string ini_file = "ZOQ/menu/m_anim_1.ini";
+    const std::string list = tree_text(list_file);
+    const std::string ini = tree_text(ini_file);
+    ASSERT_NE(ini.find("tmin=7\r\n"), std::string::npos);
+    std::string typed_ini = ini;
+    typed_ini.replace(ini.find("tmin=7"), 6, "tmin=-5");
+    const auto& page = shelltest::page_of<shell::ScreensPage>();
+
+    open_screen(1763);
+    click(shell::OPTION_CONSTRUCTOR_FIRST + 1);
+    m().user_set_text(shell::ANIM_FIELD_TMIN, "-5");
+    idle();
+    EXPECT_TRUE(page.unsaved_at_end());
+    click(shell::OPTION_CONSTRUCTOR_FIRST + 2);
+    EXPECT_EQ(m().text(shell::ANIM_FIELD_TMIN), "4"); // the second animation's own
+    click(shell::OPTION_CONSTRUCTOR_FIRST + 1);
+    EXPECT_EQ(m().text(shell::ANIM_FIELD_TMIN), "-5");
+    ui::headless().answer_message(ui::MessageAnswer::NO);
+    open_screen(1764);
+    EXPECT_EQ(screens::state().current_screen, screens::SCREEN_MENU);
+    EXPECT_EQ(m().text(shell::ANIM_FIELD_TMIN), "-5");
+    ui::headless().clear_shown();
+    m().user_set_text(shell::ANIM_FIELD_TMIN, "7");
+    idle();
+    EXPECT_FALSE(page.unsaved_at_end());
+    EXPECT_FALSE(shell::close_asks());
+
+    const struct {
+        const char* what;
+        ui::MessageAnswer answer;
+        bool read_only;
+        bool ends;
+        const std::string& written_ini;
+    } cases[] = {
+        {"yes", ui::MessageAnswer::YES, false, true, typed_ini},
+        {"yes, read-only", ui::MessageAnswer::YES, true, false, ini},
+        {"no", ui::MessageAnswer::NO, false, true, ini},
+        {"cancel", ui::MessageAnswer::CANCEL, false, false, ini},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testenv::write_bytes(tree() / ini_file, ini);
+        ASSERT_EQ(::chmod((tree() / ini_file).c_str(), c.read_only ? 0444 : 0644), 0);
+        if (page.unsaved_at_end())
+            ui::headless().answer_message(ui::MessageAnswer::YES); // drop the last case's edit
+        open_screen(1763);
+        click(shell::OPTION_CONSTRUCTOR_FIRST + 1);
+        m().user_set_text(shell::ANIM_FIELD_TMIN, "-5");
+        idle();
+        ui::headless().clear_shown();
+        ui::headless().answer_message(c.answer);
+        if (c.read_only)
+            testenv::expect_boxes(1);
+        EXPECT_EQ(shell::close_may_end(), c.ends);
+        ASSERT_FALSE(ui::headless().shown().empty());
+        EXPECT_EQ(ui::headless().shown()[0].title, "attention | внимание");
+        EXPECT_EQ(tree_text(ini_file), c.written_ini);
+        EXPECT_EQ(tree_text(list_file), list);
+        EXPECT_EQ(page.unsaved_at_end(), c.answer != ui::MessageAnswer::YES || c.read_only);
+        testenv::take_boxes();
+        ASSERT_EQ(::chmod((tree() / ini_file).c_str(), 0644), 0);
     }
 }
 
