@@ -328,6 +328,14 @@ std::vector<int> drop_unasked_renames(NameKind kind)
     return changed;
 }
 
+void drop_renames(NameKind kind)
+{
+    for (int k = 1; k <= record_count(kind); ++k) {
+        name_of(kind, k) = name_loaded_of(kind, k);
+        name_to_write_of(kind, k).reset();
+    }
+}
+
 bool renames_waiting(NameKind kind)
 {
     for (int k = 1; k <= record_count(kind); ++k) {

@@ -76,6 +76,10 @@ void keep_renames_waiting(NameKind kind);
 // its write, else the loaded one): the records whose names went back.
 std::vector<int> drop_unasked_renames(NameKind kind);
 
+// The user let every rename of a kind go: each record's name is the loaded one again and none
+// waits for its names file, so the names read next replace them even under the same label.
+void drop_renames(NameKind kind);
+
 // Whether a rename of a kind waits for its names file.
 bool renames_waiting(NameKind kind);
 

@@ -194,6 +194,11 @@ void on_language_apply(const ui::Event&)
     // again only when nothing waits for its write.
     const bool dialogs = switches(ROWS[DIALOGS_ROW]) || !dialogs_pending();
     const bool passwords = switches(ROWS[PASSWORDS_ROW]) || !passwords_pending();
+    // The user chose to lose them: a record whose label both files share would keep them.
+    if (switches(ROWS[NAMES_ROW])) {
+        buildtree::drop_renames(buildtree::NameKind::UNITS);
+        buildtree::drop_renames(buildtree::NameKind::BUILDINGS);
+    }
     for (const LanguageRow& row : ROWS) {
         s.*row.flag = m.state(row.russian) == 1 ? 1 : 0;
     }

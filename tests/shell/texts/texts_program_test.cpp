@@ -46,6 +46,32 @@ protected:
         ui::model().user_set_state(shell::COMBO_MISSION, 2);
         idle();
     }
+    // Renames the Units page's row `from` to `to` while `names` is read-only, so the Save is
+    // refused and the rename waits; the row.
+    static int rename_unit_refused(const std::filesystem::path& names, const std::string& from,
+                                   const std::string& to)
+    {
+        EXPECT_EQ(::chmod(names.c_str(), 0444), 0);
+        ui::Model& m = ui::model();
+        click(shell::BUTTON_UNITS);
+        int row = -1;
+        for (int r = 0; r < m.item_count(shell::LIST_ITEMS); ++r) {
+            if (m.item_text(shell::LIST_ITEMS, r, 0) == from)
+                row = r;
+        }
+        EXPECT_GE(row, 0) << from;
+        m.user_select_row(shell::LIST_ITEMS, row);
+        m.user_menu(shell::ITEM_RENAME);
+        idle();
+        EXPECT_TRUE(m.window_exists(shell::WINDOW_RENAME));
+        m.user_set_text(159, to);
+        m.user_click(160);
+        idle();
+        testenv::expect_boxes(1);
+        click(shell::BUTTON_SAVE);
+        EXPECT_EQ(testenv::take_boxes().size(), 1u);
+        return row;
+    }
 };
 
 TEST_F(TextsProgram, RussianTextsAndPasswordEditedSurviveARestart)
@@ -200,25 +226,9 @@ TEST_F(TextsProgram, ALanguageSaveKeepsARenameWaitingForItsWrite)
 {
     const std::filesystem::path names = tree() / "units/unit_names_eng.asm";
     start();
-    ASSERT_EQ(::chmod(names.c_str(), 0444), 0);
     ui::Model& m = ui::model();
-    click(shell::BUTTON_UNITS);
-    int quad = -1;
-    for (int row = 0; row < m.item_count(shell::LIST_ITEMS); ++row) {
-        if (m.item_text(shell::LIST_ITEMS, row, 0) == "Quad")
-            quad = row;
-    }
-    ASSERT_GE(quad, 0);
-    m.user_select_row(shell::LIST_ITEMS, quad);
-    m.user_menu(shell::ITEM_RENAME);
-    idle();
-    ASSERT_TRUE(m.window_exists(shell::WINDOW_RENAME));
-    m.user_set_text(159, "Jeep");
-    m.user_click(160);
-    idle();
-    testenv::expect_boxes(1);
-    click(shell::BUTTON_SAVE);
-    ASSERT_EQ(testenv::take_boxes().size(), 1u);
+    const int quad = rename_unit_refused(names, "Quad", "Jeep");
+    ASSERT_FALSE(HasFailure());
 
     click(shell::BUTTON_LANGUAGE);
     click(shell::BUTTON_LANGUAGE_APPLY);
@@ -242,6 +252,48 @@ TEST_F(TextsProgram, ALanguageSaveKeepsARenameWaitingForItsWrite)
     click(shell::BUTTON_SAVE);
     EXPECT_NE(testenv::read_bytes(names).find("nm_quad_eng:\tdc.b\t'Jeep',0\r\n"),
               std::string::npos);
+}
+
+// A switch to the other language's names that the user lets lose the changes loses a rename
+// waiting for its write, also where both files name the record under one label: the browser
+// shows the new file's name, no names file waits, and a later Save writes neither.
+TEST_F(TextsProgram, ASwitchOfNamesThatLosesTheChangesDropsAWaitingRename)
+{
+    const std::filesystem::path names = tree() / "units/unit_names_eng.asm";
+    const std::filesystem::path russian = tree() / "units/unit_names_rus.asm";
+    const std::filesystem::path include = tree() / "include.asm";
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    testenv::write_bytes(include, replaced(testenv::read_bytes(include), "\tdc.l nm_quad_rus\r\n",
+                                           "\tdc.l nm_quad_eng\r\n"));
+    testenv::write_bytes(russian,
+                         replaced(testenv::read_bytes(russian), "nm_quad_rus:", "nm_quad_eng:"));
+    const std::string english_before = testenv::read_bytes(names);
+    const std::string russian_before = testenv::read_bytes(russian);
+    start();
+    ui::Model& m = ui::model();
+    const int quad = rename_unit_refused(names, "Quad", "Jeep");
+    ASSERT_FALSE(HasFailure());
+
+    click(shell::BUTTON_LANGUAGE);
+    m.user_click(shell::OPTION_NAMES_RUSSIAN);
+    ui::headless().answer_message(ui::MessageAnswer::YES);
+    click(shell::BUTTON_LANGUAGE_APPLY);
+    ASSERT_EQ(ui::headless().shown().size(), 1u);
+    ui::headless().clear_shown();
+    EXPECT_EQ(buildtree::state().lang_ru_names, 1);
+    // The record the refused Save held back still waits: the question named only the names file.
+    EXPECT_EQ(buildtree::files_awaiting_write(), std::vector<std::string>{"units\\quad.bin"});
+    click(shell::BUTTON_UNITS);
+    EXPECT_EQ(m.item_text(shell::LIST_ITEMS, quad, 0), "Квадроцикл");
+
+    ASSERT_EQ(::chmod(names.c_str(), 0644), 0);
+    click(shell::BUTTON_SAVE);
+    EXPECT_EQ(testenv::read_bytes(names), english_before);
+    EXPECT_EQ(testenv::read_bytes(russian), russian_before);
 }
 
 TEST_F(TextsProgram, ADamagedDialogsFileDisablesTheDialogsButtonAtStartUp)
