@@ -539,18 +539,27 @@ TEST_F(ScreensTab, TypedAnimationSettingsAreAnEditTheCloseAsksAbout)
     idle();
     EXPECT_FALSE(page.unsaved_at_end());
     EXPECT_FALSE(shell::close_asks());
+    // The frame count is chosen from its combo: 2, 4, 8, 16.
+    m().user_set_state(shell::ANIM_FIELD_FRMCNT, 2);
+    idle();
+    EXPECT_TRUE(page.unsaved_at_end());
+    m().user_set_state(shell::ANIM_FIELD_FRMCNT, 1);
+    idle();
+    EXPECT_FALSE(page.unsaved_at_end());
 
     const struct {
         const char* what;
+        const char* typed;
         ui::MessageAnswer answer;
         bool read_only;
         bool ends;
         const std::string& written_ini;
     } cases[] = {
-        {"yes", ui::MessageAnswer::YES, false, true, typed_ini},
-        {"yes, read-only", ui::MessageAnswer::YES, true, false, ini},
-        {"no", ui::MessageAnswer::NO, false, true, ini},
-        {"cancel", ui::MessageAnswer::CANCEL, false, false, ini},
+        {"yes", "-5", ui::MessageAnswer::YES, false, true, typed_ini},
+        {"yes, read-only", "-5", ui::MessageAnswer::YES, true, false, ini},
+        {"yes, no number", "-5x", ui::MessageAnswer::YES, false, false, ini},
+        {"no", "-5", ui::MessageAnswer::NO, false, true, ini},
+        {"cancel", "-5", ui::MessageAnswer::CANCEL, false, false, ini},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -560,19 +569,20 @@ TEST_F(ScreensTab, TypedAnimationSettingsAreAnEditTheCloseAsksAbout)
             ui::headless().answer_message(ui::MessageAnswer::YES); // drop the last case's edit
         open_screen(1763);
         click(shell::OPTION_CONSTRUCTOR_FIRST + 1);
-        m().user_set_text(shell::ANIM_FIELD_TMIN, "-5");
+        m().user_set_text(shell::ANIM_FIELD_TMIN, c.typed);
         idle();
         ui::headless().clear_shown();
         ui::headless().answer_message(c.answer);
-        if (c.read_only)
+        const bool refused = c.answer == ui::MessageAnswer::YES && !c.ends;
+        if (refused)
             testenv::expect_boxes(1);
         EXPECT_EQ(shell::close_may_end(), c.ends);
         ASSERT_FALSE(ui::headless().shown().empty());
         EXPECT_EQ(ui::headless().shown()[0].title, "attention | внимание");
         EXPECT_EQ(tree_text(ini_file), c.written_ini);
         EXPECT_EQ(tree_text(list_file), list);
-        EXPECT_EQ(page.unsaved_at_end(), c.answer != ui::MessageAnswer::YES || c.read_only);
-        testenv::take_boxes();
+        EXPECT_EQ(page.unsaved_at_end(), !c.ends || c.answer != ui::MessageAnswer::YES);
+        EXPECT_EQ(testenv::take_boxes().size(), refused ? 2u : 1u); // the question, its refusal
         ASSERT_EQ(::chmod((tree() / ini_file).c_str(), 0644), 0);
     }
 }
