@@ -22,8 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     buildtree::load_house_info();
     buildtree::unit_script_id_lines();
     buildtree::unit_gfx_flag_lines();
-    for (const char* label : {"unit_speed", "house_lemonfactor", ""}) {
+    // Extra values too are read by the names of the list only: a byte, a word, and a table of
+    // four words looked up past its end.
+    for (const char* label : {"worm_eat_cnt", "saboteur_dmg"}) {
         buildtree::units_extras_value(label, 1);
+    }
+    for (int n = 1; n <= 5; ++n) {
+        buildtree::units_extras_value("fst_ranges", n);
     }
     // House tables are read by the names of the list of tables only.
     for (const char* label : {"house_weakness", "house_lemonfactor", "special_recharge"}) {
