@@ -207,7 +207,7 @@ namespace {
 // `source` unchanged then.
 Problems put_rename(AsmSource& source, NameKind kind, int k)
 {
-    const std::string file = tree_file_name(names_file(kind));
+    const std::string file = names_file(kind);
     const std::optional<std::size_t> line = find_name_line(source, kind, k);
     if (!line) {
         return unsaved_name(file, "has no line " + std::to_string(k),
@@ -243,7 +243,7 @@ Problems unloaded_name(NameKind kind, int k)
     if (valid_record(kind, k) && lists_of(kind).lines.size() > 1) {
         return {};
     }
-    return unsaved_name(tree_file_name(names_file(kind)), "has no line " + std::to_string(k),
+    return unsaved_name(names_file(kind), "has no line " + std::to_string(k),
                         "нет строки " + std::to_string(k));
 }
 
@@ -283,9 +283,9 @@ RenamedNames renamed_names_file(NameKind kind)
             source = AsmSource::read(names_file(kind));
         }
         if (!source) {
-            const std::string file = tree_file_name(names_file(kind));
-            out.refusals.push_back({"error | ошибка", nothing_saved_text(unwritten_tree_file_text(
-                                                          file, names_file(kind)))});
+            const std::string file = names_file(kind);
+            out.refusals.push_back(
+                {"error | ошибка", nothing_saved_text(unwritten_tree_file_text(file, file))});
             return out;
         }
         append_problems(out.refusals, put_rename(*source, kind, k));

@@ -57,21 +57,19 @@ RecordBytes building_record_bytes(int k)
 }
 
 // A record file waiting for its edit: its bytes staged, or why it cannot take them.
-void stage_record(StagedSave& save, RecordBytes record, std::string_view name,
-                  const std::string& tree_path, std::size_t record_size,
-                  std::function<void()> written)
+void stage_record(StagedSave& save, RecordBytes record, const std::string& tree_path,
+                  std::size_t record_size, std::function<void()> written)
 {
     save.refuse(record_refusal(record.made, tree_path, record_size));
     if (record.made == RecordSave::WRITTEN) {
-        save.add(name, tree_path, std::move(record.bytes), std::move(written));
+        save.add(tree_path, std::move(record.bytes), std::move(written));
     }
 }
 
 void stage_house_info(StagedSave& save)
 {
     if (state().house_info_dirty != 0) {
-        save.add("house_info.asm", HOUSE_INFO_FILE, state().house_info.bytes(),
-                 [] { state().house_info_dirty = 0; });
+        save.add(HOUSE_INFO_FILE, state().house_info.bytes(), [] { state().house_info_dirty = 0; });
     }
 }
 
@@ -83,7 +81,7 @@ void stage_or_refuse(StagedSave& save, const char* tree_path, std::string bytes,
         save.refuse({{"error | ошибка", refusal}});
         return;
     }
-    save.add(tree_file_name(tree_path), tree_path, std::move(bytes), std::move(written));
+    save.add(tree_path, std::move(bytes), std::move(written));
 }
 
 struct RuleFile {
@@ -152,13 +150,12 @@ StagedSave stage_unit_save()
             continue;
         }
         const std::string& path = s.units[k].bin_path;
-        stage_record(save, unit_record_bytes(k), tree_file_name(path), path, UNIT_RECORD_SIZE,
+        stage_record(save, unit_record_bytes(k), path, UNIT_RECORD_SIZE,
                      [k] { state().unit_records_pending[k].reset(); });
     }
     stage_renames(save, NameKind::UNITS);
     if (s.units_extras_dirty != 0) {
-        save.add("units_extras.asm", UNITS_EXTRAS_FILE, s.units_extras.bytes(),
-                 [] { state().units_extras_dirty = 0; });
+        save.add(UNITS_EXTRAS_FILE, s.units_extras.bytes(), [] { state().units_extras_dirty = 0; });
     }
     stage_house_info(save);
     if (s.script_ids_dirty != 0) {
@@ -168,8 +165,7 @@ StagedSave stage_unit_save()
                         [] { state().script_ids_dirty = 0; });
     }
     if (s.gfx_flags_dirty != 0) {
-        save.add("4_units_enable_flags.asm", UNIT_GFX_FLAGS_FILE, unit_gfx_flags_bytes(),
-                 [] { state().gfx_flags_dirty = 0; });
+        save.add(UNIT_GFX_FLAGS_FILE, unit_gfx_flags_bytes(), [] { state().gfx_flags_dirty = 0; });
     }
     return save;
 }
@@ -204,7 +200,7 @@ StagedSave stage_building_save()
             continue;
         }
         const std::string& path = s.buildings[at].bin_path;
-        stage_record(save, building_record_bytes(k), path, path, BUILDING_BIN_SIZE,
+        stage_record(save, building_record_bytes(k), path, BUILDING_BIN_SIZE,
                      [at] { state().building_records_pending[at] = 0; });
     }
     stage_renames(save, NameKind::BUILDINGS);
@@ -224,7 +220,7 @@ void stage_renames(StagedSave& save, NameKind kind)
     if (renamed.bytes) {
         const std::string tree_path = names_file(kind);
         std::string bytes = *renamed.bytes;
-        save.add(tree_file_name(tree_path), tree_path, std::move(*renamed.bytes),
+        save.add(tree_path, std::move(*renamed.bytes),
                  [kind, bytes] { renamed_names_written(kind, bytes); });
     }
 }

@@ -8,10 +8,9 @@
 
 namespace buildtree {
 
-void StagedSave::add(std::string_view name, std::string tree_path, std::string bytes,
-                     std::function<void()> written)
+void StagedSave::add(std::string tree_path, std::string bytes, std::function<void()> written)
 {
-    std::string unwritten = nothing_saved_text(unwritten_tree_file_text(name, tree_path));
+    std::string unwritten = nothing_saved_text(unwritten_tree_file_text(tree_path, tree_path));
     m_files.add(std::move(tree_path), std::move(bytes), std::move(unwritten));
     m_written.push_back(std::move(written));
 }

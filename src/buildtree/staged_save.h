@@ -7,16 +7,15 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace buildtree {
 
 class StagedSave {
 public:
-    // The file the user knows as `name`; `written` runs once every file of the Save is in place.
-    void add(std::string_view name, std::string tree_path, std::string bytes,
-             std::function<void()> written);
+    // A refusal names the file by its tree path, as the user finds it in the tree; `written` runs
+    // once every file of the Save is in place.
+    void add(std::string tree_path, std::string bytes, std::function<void()> written);
 
     // What kept a file from being staged (a refused table write, a record file it cannot take):
     // the Save then writes nothing.

@@ -436,9 +436,10 @@ TEST(AsmLineList, AFailedWriteKeepsTheFileAndTheDirtyFlag)
 
     ASSERT_TRUE(set_units_extras_value("saboteur_dmg", 1, "1").empty());
     EXPECT_EQ(test::boxes_of(units_save_with(&State::units_extras_dirty)),
-              std::vector<std::string>{"error | ошибка / file units_extras.asm is busy for rewrite "
-                                       "| файл units_extras.asm занят другим приложением, nothing "
-                                       "is saved | ничего не сохранено"});
+              std::vector<std::string>{
+                  "error | ошибка / file units\\units_extras.asm is busy for rewrite "
+                  "| файл units\\units_extras.asm занят другим приложением, nothing "
+                  "is saved | ничего не сохранено"});
     EXPECT_NE(state().units_extras_dirty, 0u);
     EXPECT_EQ(units_extras_value("saboteur_dmg", 1), "1");
     state().house_info_dirty = 0; // even a flag cleared before the copy comes back set

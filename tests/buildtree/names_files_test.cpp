@@ -302,12 +302,13 @@ TEST(NamesFiles, NameHeldInNoTextIsNotRenamed)
     unit.name_label = "nm_b_eng";
     unit.name_loaded = "";
     unit.name = "Tank";
-    EXPECT_EQ(boxes_of(save_renames(NameKind::UNITS)),
-              std::vector<std::string>{
-                  "error | ошибка / file unit_names_eng.asm holds a value in the text that is "
-                  "neither a text nor a number in line 2, the name is not saved | в файле "
-                  "unit_names_eng.asm в тексте есть значение, которое не текст и не число в "
-                  "строке 2, имя не сохранено"});
+    EXPECT_EQ(
+        boxes_of(save_renames(NameKind::UNITS)),
+        std::vector<std::string>{
+            "error | ошибка / file units\\unit_names_eng.asm holds a value in the text that is "
+            "neither a text nor a number in line 2, the name is not saved | в файле "
+            "units\\unit_names_eng.asm в тексте есть значение, которое не текст и не число в "
+            "строке 2, имя не сохранено"});
     EXPECT_EQ(testenv::read_bytes(file), bytes);
     EXPECT_EQ(unit.name_loaded, "");
 }
@@ -325,11 +326,11 @@ TEST(NamesFiles, FailedRewriteIsReportedAndTheNameStaysUnsaved)
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
     std::filesystem::create_directory(file / "keep");
-    EXPECT_EQ(
-        boxes_of(save_renames(NameKind::UNITS)),
-        std::vector<std::string>{"error | ошибка / file unit_names_eng.asm is busy for rewrite | "
-                                 "файл unit_names_eng.asm занят другим приложением, nothing is "
-                                 "saved | ничего не сохранено"});
+    EXPECT_EQ(boxes_of(save_renames(NameKind::UNITS)),
+              std::vector<std::string>{
+                  "error | ошибка / file units\\unit_names_eng.asm is busy for rewrite | "
+                  "файл units\\unit_names_eng.asm занят другим приложением, nothing is "
+                  "saved | ничего не сохранено"});
     EXPECT_EQ(unit.name_loaded, "Carryall");
     EXPECT_EQ(state().unit_name_lines[1], "nm_carryall_eng:\tdc.b\t'Carryall',0");
 
@@ -362,12 +363,12 @@ TEST(NamesFiles, DoubleQuotedLinesAreRenamedInTheirQuotes)
     wall.name_loaded = "Concrete wall";
     wall.name = "Wall 2";
     const std::string before = testenv::read_bytes(file);
-    EXPECT_EQ(
-        boxes_of(save_renames(NameKind::BUILDINGS)),
-        std::vector<std::string>{"error | ошибка / file builds_names_eng.asm has no name 'Concrete "
-                                 "wall' in line 2, the name is not saved | в файле "
-                                 "builds_names_eng.asm нет имени 'Concrete wall' в строке 2, имя "
-                                 "не сохранено"});
+    EXPECT_EQ(boxes_of(save_renames(NameKind::BUILDINGS)),
+              std::vector<std::string>{
+                  "error | ошибка / file buildings\\builds_names_eng.asm has no name 'Concrete "
+                  "wall' in line 2, the name is not saved | в файле "
+                  "buildings\\builds_names_eng.asm нет имени 'Concrete wall' в строке 2, имя "
+                  "не сохранено"});
     EXPECT_EQ(testenv::read_bytes(file), before);
     EXPECT_EQ(wall.name_loaded, "Concrete wall");
 }

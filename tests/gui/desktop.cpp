@@ -180,6 +180,18 @@ std::string output(const std::string& command)
     return out;
 }
 
+int title_bar_width(const std::string& title)
+{
+    std::string quoted;
+    for (const char c : title)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    const std::string width =
+        output("convert -density 96 -pointsize 8 -font \"$(fc-match -f %{file} 'sans:bold')\" "
+               "label:'" +
+               quoted + "' -format %w info:");
+    return std::stoi(width) + 4 * 30;
+}
+
 std::string visible_window(const std::string& title, pid_t pid)
 {
     // --all: xdotool otherwise takes a window that meets either condition.

@@ -32,6 +32,12 @@ bool available_for_test();
 // The output of a shell command, its last line end removed.
 std::string output(const std::string& command);
 
+// The width a window needs for the window manager to show `title` whole: the title in the
+// manager's own font (openbox: sans, 8 points, bold, drawn here by ImageMagick in the face
+// fontconfig gives it) beside its window icon and three buttons, about 30 pixels each with their
+// gaps (measured on openbox's title bar: "error" is cut below 150).
+int title_bar_width(const std::string& title);
+
 // The X id of the first visible window of process `pid` whose title matches the regular
 // expression `title`, "" when there is none. The process is named because a window of an earlier
 // test's program, or of this process's own toolkit, can bear the same title.

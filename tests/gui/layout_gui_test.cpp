@@ -1,7 +1,8 @@
 // Every page, tab and tool window of the program on the sample tree, each opened as a user opens
-// it and laid out on a real display: each shown control lies inside its window, its caption is
-// whole in its box (measured in the font the presenter draws it with), and no shown control
-// overlaps another one beside it, except the frame it lies in.
+// it and laid out on a real display: a window with a title bar is wide enough for its title, each
+// shown control lies inside its window, its caption is whole in its box (measured in the font the
+// presenter draws it with), and no shown control overlaps another one beside it, except the frame
+// it lies in.
 #include "gui/desktop.h"
 #include "shell/program_fixture.h"
 
@@ -135,6 +136,7 @@ public:
             if (shown(m, *c))
                 controls.push_back(c);
         }
+        check_title(*w, where);
         const ui::Rect client = {0, 0, w->rect.width, w->rect.height};
         for (const Control* c : controls) {
             const std::pair<int, int> known(window, c->number);
@@ -157,6 +159,18 @@ public:
     }
 
 private:
+    // A window the window manager gives a title bar is wide enough for the bar to show its title
+    // whole.
+    void check_title(const ui::Window& w, const std::string& where)
+    {
+        if (!(w.flags & ui::WINDOW_TITLE_BAR) || w.title.empty())
+            return;
+        const int needed = desktop::title_bar_width(w.title);
+        if (w.rect.width < needed)
+            add(where + ": the title \"" + w.title + "\" needs a window " + std::to_string(needed) +
+                " wide, not " + std::to_string(w.rect.width));
+    }
+
     void check_caption(const Control& c, const std::string& where)
     {
         ui::CaptionShown caption;

@@ -103,8 +103,7 @@ TEST_F(WindowFrames, TitleBarBoxesAreTheFlagsOnes)
 }
 
 // A short text under a title: the box is as wide as the window manager's title bar needs for the
-// title in its own font (openbox: bold sans 8 points) beside its window icon and its three buttons,
-// about 30 pixels each with their gaps (measured on openbox's title bar: "error" is cut below 150).
+// title.
 TEST_F(WindowFrames, MessageBoxesAreAsWideAsTheirTitles)
 {
     for (const std::string title : {"Аttention | Внимание: cant read file", "error"}) {
@@ -127,13 +126,7 @@ TEST_F(WindowFrames, MessageBoxesAreAsWideAsTheirTitles)
         ASSERT_NE(at, std::string::npos) << title << ": " << geometry;
         const int width = std::stoi(geometry.substr(at + 10));
 
-        // ImageMagick draws the title in the face fontconfig gives the window manager's "sans
-        // bold".
-        const int title_width = std::stoi(desktop::output(
-            "convert -density 96 -pointsize 8 -font \"$(fc-match -f %{file} 'sans:bold')\" "
-            "label:'" +
-            title + "' -format %w info:"));
-        EXPECT_GE(width, title_width + 4 * 30) << title << ": " << geometry;
+        EXPECT_GE(width, desktop::title_bar_width(title)) << title << ": " << geometry;
     }
 }
 

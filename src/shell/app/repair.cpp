@@ -312,7 +312,9 @@ RepairResult repair_work_folder(const RepairHooks& hooks)
     if (repair.manifest.empty())
         repair.failed();
 
-    if (s.startup_check_states[CHECK_GEMS_DATABASE] && os::make_folder(s.gems_database_folder))
+    // A fresh account may have no Documents folder yet: without it the folder stays missing and
+    // every start asks again.
+    if (s.startup_check_states[CHECK_GEMS_DATABASE] && os::make_folders(s.gems_database_folder))
         s.startup_check_states[CHECK_GEMS_DATABASE] = 0;
     if (s.startup_check_states[CHECK_WORK_FOLDER])
         repair.make_work_folder();

@@ -17,6 +17,9 @@ namespace {
 
 // The arrow keys raise no event of their own in the list, so the loop wakes this often to poll.
 constexpr int KEY_POLL_MS = 30;
+// Wide enough that the window manager shows the whole title beside its buttons; the controls
+// keep their places in the middle.
+constexpr int WINDOW_WIDTH = 240;
 
 const GlyphRecord* glyph_of(const std::vector<GlyphRecord>& glyphs, char32_t code)
 {
@@ -68,17 +71,19 @@ void copy_button_to_clipboard()
 void create_button_maker_controls()
 {
     ui::Model& m = ui::model();
-    m.create_control(CANVAS_BUTTON_LARGE, ui::ControlKind::CANVAS, 10, 10, 2 * BUTTON_WIDTH,
+    constexpr int LEFT = (WINDOW_WIDTH - 180) / 2;
+    m.create_control(CANVAS_BUTTON_LARGE, ui::ControlKind::CANVAS, LEFT + 10, 10, 2 * BUTTON_WIDTH,
                      2 * BUTTON_HEIGHT);
-    m.create_control(CANVAS_BUTTON, ui::ControlKind::CANVAS, 50, 60, BUTTON_WIDTH, BUTTON_HEIGHT);
-    m.create_control(BUTTON_COPY_BUTTON, ui::ControlKind::PICTURE_BUTTON, 135, 60, 20, 20);
+    m.create_control(CANVAS_BUTTON, ui::ControlKind::CANVAS, LEFT + 50, 60, BUTTON_WIDTH,
+                     BUTTON_HEIGHT);
+    m.create_control(BUTTON_COPY_BUTTON, ui::ControlKind::PICTURE_BUTTON, LEFT + 135, 60, 20, 20);
     m.set_control_picture(BUTTON_COPY_BUTTON, PICTURE_COPY);
-    m.create_control(LIST_BUTTON_LETTERS, ui::ControlKind::LIST_VIEW, 40, 90, 100, 170, "",
+    m.create_control(LIST_BUTTON_LETTERS, ui::ControlKind::LIST_VIEW, LEFT + 40, 90, 100, 170, "",
                      ui::OPTION_FULL_ROW_SELECT | ui::OPTION_ALWAYS_SHOW_SELECTION);
     m.add_column(LIST_BUTTON_LETTERS, -1, "бкв", 40);
     m.add_column(LIST_BUTTON_LETTERS, -1, "x", 40);
-    m.create_control(TEXT_FIELD_BUTTON_WORD, ui::ControlKind::TEXT_FIELD, 40, 270, 100, 20, "",
-                     ui::OPTION_UPPER_CASE);
+    m.create_control(TEXT_FIELD_BUTTON_WORD, ui::ControlKind::TEXT_FIELD, LEFT + 40, 270, 100, 20,
+                     "", ui::OPTION_UPPER_CASE);
     m.set_max_length(TEXT_FIELD_BUTTON_WORD, BUTTON_WORD_LENGTH);
 }
 
@@ -166,7 +171,7 @@ void compose_button_word(ButtonMaker& maker, const std::string& word)
 
 std::optional<ButtonMaker> open_button_maker(std::vector<GlyphRecord>& letters)
 {
-    if (!open_tool_window(WINDOW_BUTTON_MAKER, 180, 300, "Кнопкамейкер"))
+    if (!open_tool_window(WINDOW_BUTTON_MAKER, WINDOW_WIDTH, 300, "Кнопкамейкер"))
         return std::nullopt;
     create_button_maker_controls();
     show_button(PICTURE_EMPTY_BUTTON);

@@ -24,25 +24,25 @@ bool open_size_dialog(ImporterState& importer, int row)
 {
     ui::Model& m = ui::model();
     const int mode = importer.opening.mode;
-    if (!open_tool_window(WINDOW_IMPORT_SIZE, 200, 130, "size | размер", 0, WINDOW_IMPORTER))
+    if (!open_tool_window(WINDOW_IMPORT_SIZE, 240, 130, "size | размер", 0, WINDOW_IMPORTER))
         return false;
-    m.create_control(TEXT_IMPORT_SIZE, ui::ControlKind::TEXT, 10, 10, 180, 40,
+    m.create_control(TEXT_IMPORT_SIZE, ui::ControlKind::TEXT, 10, 10, 220, 40,
                      "set size of image\nукажите размер изображения", ui::OPTION_CENTRED);
     if (mode == screens::IMPORT_REGION) {
-        m.create_control(COMBO_IMPORT_SPRITE_SIZE, ui::ControlKind::COMBO, 65, 50, 70, 20);
+        m.create_control(COMBO_IMPORT_SPRITE_SIZE, ui::ControlKind::COMBO, 85, 50, 70, 20);
         for (const char* name : objgfx::SPRITE_SIZE_CODES)
             m.add_item(COMBO_IMPORT_SPRITE_SIZE, -1, name);
         m.set_state(COMBO_IMPORT_SPRITE_SIZE, 0);
     } else {
         for (int combo : {COMBO_IMPORT_WIDTH, COMBO_IMPORT_HEIGHT}) {
-            m.create_control(combo, ui::ControlKind::COMBO, combo == COMBO_IMPORT_WIDTH ? 20 : 110,
+            m.create_control(combo, ui::ControlKind::COMBO, combo == COMBO_IMPORT_WIDTH ? 40 : 130,
                              50, 70, 20);
             for (int k = 1; k <= 15; ++k)
                 m.add_item(combo, -1, std::to_string(k));
             m.set_state(combo, 0);
         }
     }
-    m.create_control(BUTTON_IMPORT_SIZE_OK, ui::ControlKind::BUTTON, 65, 85, 70, 20, "ok");
+    m.create_control(BUTTON_IMPORT_SIZE_OK, ui::ControlKind::BUTTON, 85, 85, 70, 20, "ok");
     if (row >= 0) {
         const std::vector<screens::ImportRow> rows = importer_rows(importer);
         if (row < int(rows.size())) {

@@ -14,6 +14,10 @@ namespace shell {
 
 namespace {
 
+// Wide enough that the window manager shows the whole title beside its buttons; the controls
+// keep their places in the middle.
+constexpr int ORDER_WINDOW_WIDTH = 260;
+
 void draw_order_panel(const OrderDialog& dialog)
 {
     ui::Picture panel;
@@ -35,15 +39,16 @@ void on_object_order_scrollbar(OrderDialog& dialog)
 void create_order_controls(const OrderDialog& dialog, int highest)
 {
     ui::Model& m = ui::model();
-    m.create_control(CANVAS_ORDER_PANEL, ui::ControlKind::CANVAS, 10, 10, maps::ORDER_PANEL_WIDTH,
-                     maps::ORDER_PANEL_HEIGHT);
-    m.create_control(TEXT_ORDER_POSITION, ui::ControlKind::TEXT, 80, 236, 50, 20,
+    constexpr int LEFT = (ORDER_WINDOW_WIDTH - 170) / 2;
+    m.create_control(CANVAS_ORDER_PANEL, ui::ControlKind::CANVAS, LEFT + 10, 10,
+                     maps::ORDER_PANEL_WIDTH, maps::ORDER_PANEL_HEIGHT);
+    m.create_control(TEXT_ORDER_POSITION, ui::ControlKind::TEXT, LEFT + 80, 236, 50, 20,
                      std::to_string(dialog.position));
-    m.create_control(SCROLL_ORDER_POSITION, ui::ControlKind::SCROLL_BAR, 10, 256, 150, 15);
+    m.create_control(SCROLL_ORDER_POSITION, ui::ControlKind::SCROLL_BAR, LEFT + 10, 256, 150, 15);
     m.set_range(SCROLL_ORDER_POSITION, 1, highest);
     m.set_page(SCROLL_ORDER_POSITION, 1);
     m.set_state(SCROLL_ORDER_POSITION, dialog.position);
-    m.create_control(BUTTON_ORDER_OK, ui::ControlKind::BUTTON, 60, 300, 50, 30, "ok");
+    m.create_control(BUTTON_ORDER_OK, ui::ControlKind::BUTTON, LEFT + 60, 300, 50, 30, "ok");
 }
 
 // Handles one event; false when the window is to close.
@@ -77,7 +82,7 @@ bool handle_order_event(const maps::EditorView& view, OrderDialog& dialog, const
 std::optional<OrderDialog> open_object_order_dialog(int highest, int order)
 {
     OrderDialog dialog{maps::build_structure_order_list(order), order, order};
-    if (!open_tool_window(WINDOW_OBJECT_ORDER, 170, 350, "order | очередность")) {
+    if (!open_tool_window(WINDOW_OBJECT_ORDER, ORDER_WINDOW_WIDTH, 350, "order | очередность")) {
         return std::nullopt;
     }
     create_order_controls(dialog, highest);

@@ -83,8 +83,11 @@ void run_mentat_demo_window(const MentatDemoSetup& setup)
 {
     ui::Model& m = ui::model();
     prepare_mentat_demo_pictures(setup);
-    if (open_tool_window(WINDOW_MENTAT_DEMO, SIDE, SIDE, "demo")) {
-        m.create_control(CANVAS_MENTAT_DEMO, ui::ControlKind::CANVAS, 0, 0, SIDE, SIDE);
+    // Wider than the face, so the window manager shows the whole title beside its buttons.
+    constexpr int WIDTH = 170;
+    if (open_tool_window(WINDOW_MENTAT_DEMO, WIDTH, SIDE, "demo")) {
+        m.create_control(CANVAS_MENTAT_DEMO, ui::ControlKind::CANVAS, (WIDTH - SIDE) / 2, 0, SIDE,
+                         SIDE);
         m.set_canvas_picture(CANVAS_MENTAT_DEMO, m.pictures().get(PICTURE_DEMO_FACE));
         MentatDemo demo;
         demo.setup = setup;

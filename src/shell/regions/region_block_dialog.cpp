@@ -33,16 +33,16 @@ bool open_region_block_dialog()
     ui::Model& m = ui::model();
     // Placed as the other tool windows are: screen coordinates would leave it beside the main
     // window, which the desktop centres.
-    if (!open_tool_window(WINDOW_REGION_BLOCK_SIZE, 200, 130, "size | размер"))
+    if (!open_tool_window(WINDOW_REGION_BLOCK_SIZE, 240, 130, "size | размер"))
         return false;
-    m.create_control(TEXT_REGION_BLOCK_SIZE, ui::ControlKind::TEXT, 10, 10, 180, 30,
+    m.create_control(TEXT_REGION_BLOCK_SIZE, ui::ControlKind::TEXT, 10, 10, 220, 30,
                      "set size of image\nукажите размер изображения", ui::OPTION_CENTRED);
-    m.create_control(COMBO_REGION_BLOCK_SIZE, ui::ControlKind::COMBO, 50, 50, 100, 24);
+    m.create_control(COMBO_REGION_BLOCK_SIZE, ui::ControlKind::COMBO, 70, 50, 100, 24);
     for (int code = 0; code < 16; ++code) {
         m.add_item(COMBO_REGION_BLOCK_SIZE, -1, region_size_name(code));
     }
     m.set_state(COMBO_REGION_BLOCK_SIZE, 0);
-    m.create_control(BUTTON_REGION_BLOCK_OK, ui::ControlKind::BUTTON, 70, 90, 60, 24, "ok");
+    m.create_control(BUTTON_REGION_BLOCK_OK, ui::ControlKind::BUTTON, 90, 90, 60, 24, "ok");
     return true;
 }
 

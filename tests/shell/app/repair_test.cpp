@@ -303,3 +303,30 @@ TEST(CarriedResources, EmbeddedDataIsTheSourceFolders)
     }
     EXPECT_FALSE(carried("workfolder/no such file").has_value());
 }
+
+// A user whose home has no Documents folder yet (a fresh Linux account): "fix" makes the music
+// database folder with the folders above it, so the next start finds nothing to fix, and the
+// sample tree itself needs no repair.
+TEST(RepairSampleTree, FreshCopyNeedsOneFixOfTheDatabaseFolderOnly)
+{
+    testenv::TempDir dir, home;
+    testenv::copy_sample_tree(dir.path());
+    shelltest::set_folders(dir.path());
+    shell::state().gems_database_folder = home.path() / "Documents" / "GEMSDATABASE";
+    shelltest::CurrentFolder here(dir.path());
+    const testenv::TreeSnapshot before = testenv::tree_snapshot(dir.path());
+
+    std::string failed;
+    for (const auto& row : shell::collect_startup_check_rows())
+        failed += row.failed ? row.item + "=" + row.status + ";" : "";
+    EXPECT_EQ(failed, "GEMSDATABASE=no;");
+    shell::RepairHooks hooks;
+    ASSERT_EQ(shell::repair_work_folder(hooks), shell::RepairResult::CONTINUE);
+    EXPECT_EQ(shell::state().repair_failed, 0);
+    EXPECT_TRUE(fs::is_directory(shell::state().gems_database_folder));
+
+    for (const auto& row : shell::collect_startup_check_rows())
+        EXPECT_FALSE(row.failed) << row.item << " " << row.status;
+    EXPECT_EQ(shell::state().startup_check_states[0], 0);
+    EXPECT_EQ(testenv::tree_snapshot(dir.path()), before);
+}

@@ -211,8 +211,9 @@ TEST_F(BuildingsPage, AReadOnlyRuleFileIsRefusedAndTheEditWaitsForTheNextSave)
     save();
     ASSERT_EQ(ui::headless().shown().size(), 1u);
     EXPECT_EQ(ui::headless().shown()[0].text,
-              "file starport_stock.asm is not written: it is read-only | файл "
-              "starport_stock.asm не записан: он только для чтения, nothing is saved | ничего не "
+              "file buildings\\starport_stock.asm is not written: it is read-only | файл "
+              "buildings\\starport_stock.asm не записан: он только для чтения, nothing is saved | "
+              "ничего не "
               "сохранено");
     EXPECT_EQ(file("buildings/starport_stock.asm"), sample("buildings/starport_stock.asm"));
     EXPECT_EQ(changed_files(), std::set<std::string>{});
@@ -681,8 +682,8 @@ TEST_F(BuildingsPage, ASaveWithAReadOnlyFileWritesNoneOfItsFilesUntilItCanWriteA
         for (const char* name : {"buildings/heavy_factory.bin", "buildings/can_build.asm"}) {
             write(name, sample(name));
         }
-        const std::string name =
-            std::string(read_only).substr(std::string(read_only).find('/') + 1);
+        std::string shown_name = read_only;
+        shown_name[shown_name.find('/')] = '\\';
         const std::filesystem::path read_only_file = tree() / read_only;
         ASSERT_EQ(::chmod(read_only_file.c_str(), 0444), 0);
         open();
@@ -693,8 +694,6 @@ TEST_F(BuildingsPage, ASaveWithAReadOnlyFileWritesNoneOfItsFilesUntilItCanWriteA
         ui::headless().answer_message(ui::MessageAnswer::OK);
         save();
         ASSERT_EQ(ui::headless().shown().size(), 1u);
-        const std::string shown_name =
-            name == "heavy_factory.bin" ? "buildings\\heavy_factory.bin" : name;
         EXPECT_EQ(ui::headless().shown()[0].text,
                   "file " + shown_name + " is not written: it is read-only | файл " + shown_name +
                       " не записан: он только для чтения, nothing is saved | ничего не сохранено");

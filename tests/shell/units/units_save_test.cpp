@@ -452,7 +452,8 @@ TEST_F(UnitsPage, FailedWritesAreReportedAndWrittenByTheNextSave)
     save();
     ASSERT_EQ(ui::headless().shown().size(), 1u);
     EXPECT_EQ(ui::headless().shown()[0].text,
-              "file units_extras.asm is busy for rewrite | файл units_extras.asm занят другим "
+              "file units\\units_extras.asm is busy for rewrite | файл units\\units_extras.asm "
+              "занят другим "
               "приложением, nothing is saved | ничего не сохранено");
     EXPECT_EQ(file("units/troopers.bin"), sample("units/troopers.bin"));
     for (const char* name : {"units/units_extras.asm", "units/script_id.asm"}) {
@@ -480,15 +481,15 @@ TEST_F(UnitsPage, ASaveWithAReadOnlyFileWritesNoneOfItsFilesUntilItCanWriteAll)
         char low_byte;
     };
     const Case cases[] = {
-        {"units/script_id.asm", "script_id.asm",
+        {"units/script_id.asm", "units\\script_id.asm",
          [&m] {
              m.user_set_state(COMBO_BEHAVIOUR, 20);
              dispatch();
          },
          "\t\tdc.b\t$04,$05,$01,$01,", "\t\tdc.b\t$04,$05,$01,$14,", "4660", '\x34'},
-        {"units/units_extras.asm", "units_extras.asm", [] { type(209, "7"); }, "\t\tdc.w\t6\t; ",
-         "\t\tdc.w\t7\t; ", "4661", '\x35'},
-        {"units/unit_names_eng.asm", "unit_names_eng.asm",
+        {"units/units_extras.asm", "units\\units_extras.asm", [] { type(209, "7"); },
+         "\t\tdc.w\t6\t; ", "\t\tdc.w\t7\t; ", "4661", '\x35'},
+        {"units/unit_names_eng.asm", "units\\unit_names_eng.asm",
          [&m] {
              m.user_menu(1);
              dispatch();
@@ -547,10 +548,11 @@ TEST_F(UnitsPage, ASaveThroughAFolderLinkLeadingOutOfTheTreeWritesNothingAndKeep
     EXPECT_TRUE(testenv::tree_snapshot(shared) == before) << "a file outside the tree changed";
     ASSERT_EQ(ui::headless().shown().size(), 1u);
     EXPECT_EQ(ui::headless().shown()[0].title, "error | ошибка");
-    EXPECT_EQ(ui::headless().shown()[0].text,
-              "file carryall.bin is not written: its real place lies outside the build tree (a "
-              "link leads out) | файл carryall.bin не записан: его настоящее место вне дерева "
-              "сборки (ссылка ведёт наружу), nothing is saved | ничего не сохранено");
+    EXPECT_EQ(
+        ui::headless().shown()[0].text,
+        "file units\\carryall.bin is not written: its real place lies outside the build tree (a "
+        "link leads out) | файл units\\carryall.bin не записан: его настоящее место вне дерева "
+        "сборки (ссылка ведёт наружу), nothing is saved | ничего не сохранено");
     EXPECT_EQ(ui::model().text(FIELD_HIT_POINTS), "4660");
     EXPECT_EQ(buildtree::state().units[1].hit_points, 4660u);
     ui::headless().clear_shown();

@@ -54,12 +54,14 @@ void open_name_window(int k, buildtree::NameKind kind)
     }
     ui::Model& m = ui::model();
     m.enable_window(MAIN_WINDOW, false);
-    m.open_window(WINDOW_RENAME, 0, 0, 200, 70, "Name | Название",
+    // Wide enough that the window manager shows the whole title beside its buttons.
+    constexpr int WIDTH = 260;
+    m.open_window(WINDOW_RENAME, 0, 0, WIDTH, 70, "Name | Название",
                   ui::WINDOW_TITLE_BAR | ui::WINDOW_SYSTEM_MENU | ui::WINDOW_CENTRED, MAIN_WINDOW);
     m.create_control(TEXT_RENAME_RECORD, ui::ControlKind::TEXT, 0, 0, 10, 10, std::to_string(k));
     m.show_control(TEXT_RENAME_RECORD, false);
-    m.create_control(FIELD_NEW_NAME, ui::ControlKind::TEXT_FIELD, 10, 10, 180, 20, *name);
-    m.create_control(BUTTON_RENAME_OK, ui::ControlKind::BUTTON, 75, 45, 50, 20, "OK");
+    m.create_control(FIELD_NEW_NAME, ui::ControlKind::TEXT_FIELD, 10, 10, WIDTH - 20, 20, *name);
+    m.create_control(BUTTON_RENAME_OK, ui::ControlKind::BUTTON, (WIDTH - 50) / 2, 45, 50, 20, "OK");
 }
 
 void on_rename_ok(buildtree::NameKind kind)
