@@ -585,14 +585,18 @@ void MapEditorPage::loop_turn()
 
 bool MapEditorPage::unsaved_at_end() const
 {
-    return map_has_unsaved_edits(m_state);
+    return map_has_unsaved_edits(m_state) || template_unsaved(m_state);
 }
 
 void MapEditorPage::save_for_end()
 {
-    // The slot of the map loaded, whatever row the browser shows now.
-    shell::state().save_row = m_state.list_row;
-    save_map_page(m_state);
+    if (map_has_unsaved_edits(m_state)) {
+        // The slot of the map loaded, whatever row the browser shows now.
+        shell::state().save_row = m_state.list_row;
+        save_map_page(m_state);
+    }
+    if (template_unsaved(m_state))
+        save_opened_template(m_state);
 }
 
 std::unique_ptr<Page> make_map_editor_page()

@@ -28,6 +28,8 @@ struct MapPageState {
     // the template strip.
     maps::EditorView view;
     std::uint8_t template_editor_open = 0;
+    // The opened template's last save left a file unwritten: the table holds what the file lacks.
+    std::uint8_t template_unwritten = 0;
     // Row of the upgrade tables the upgrade spin boxes show; set when a map is selected.
     int upgrade_row = 0;
     std::uint8_t upgrades_changed = 0;

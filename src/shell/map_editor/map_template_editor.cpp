@@ -146,6 +146,8 @@ void on_template_icon(MapPageState& page, const ui::Event& event)
 {
     const int t = event.control - TEMPLATE_ICON_CONTROL;
     if (event.type == ui::TYPE_LEFT_CLICK) {
+        if (t != maps::state().edited_template_index)
+            page.template_unwritten = 0;
         maps::open_template_for_edit(page.view, t);
         show_template_slots(t);
         enable_template_name(t);
@@ -183,18 +185,38 @@ void on_clear_block(const MapPageState& page, const ui::Event& event)
     }
 }
 
-void on_save_template(const MapPageState& page, const ui::Event& event)
+void on_save_template(MapPageState& page, const ui::Event& event)
 {
     const int t = maps::state().edited_template_index;
-    if (event.type == ui::TYPE_LEFT_CLICK && t >= 1 && t <= maps::TEMPLATE_COUNT) {
-        buildtree::Problems problems;
-        maps::save_edited_template(page.view, ui::model().text(TEMPLATE_NAME_CONTROL + t),
-                                   problems);
-        show_problems(problems);
-    }
+    if (event.type == ui::TYPE_LEFT_CLICK && t >= 1 && t <= maps::TEMPLATE_COUNT)
+        save_opened_template(page);
 }
 
 } // namespace
+
+bool template_unsaved(const MapPageState& page)
+{
+    const maps::State& s = maps::state();
+    const int t = s.edited_template_index;
+    if (page.view.edited_template_opened == 0 || t < 1 || t > maps::TEMPLATE_COUNT)
+        return false;
+    const maps::MapTemplate& held = s.map_templates[static_cast<std::size_t>(t)];
+    return page.template_unwritten != 0 || s.template_icon_changed != 0 ||
+           s.edited_template.blocks != held.blocks ||
+           maps::clean_template_name(ui::model().text(TEMPLATE_NAME_CONTROL + t)) != held.name;
+}
+
+bool save_opened_template(MapPageState& page)
+{
+    const int t = maps::state().edited_template_index;
+    buildtree::Problems problems;
+    const bool written = maps::save_edited_template(
+        page.view, ui::model().text(TEMPLATE_NAME_CONTROL + t), problems);
+    if (page.view.edited_template_opened != 0)
+        page.template_unwritten = written ? 0 : 1;
+    show_problems(problems);
+    return written;
+}
 
 void register_template_editor(Registry& registry, MapPageState& page)
 {

@@ -13,4 +13,9 @@ constexpr int CANVAS_TEMPLATE_GRID = 1236;  // 170 x 170
 // Registers the template editor's button, template rows, grid, "x" and "save".
 void register_template_editor(Registry& registry, MapPageState& page);
 
+// Whether the opened template holds blocks, an icon or a name its files lack; its "save" (false,
+// with its box, when a file was not written).
+bool template_unsaved(const MapPageState& page);
+bool save_opened_template(MapPageState& page);
+
 } // namespace shell

@@ -7,6 +7,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "screens/state.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/kit/colour_fields.h"
 #include "shell/app/main_window.h"
@@ -133,14 +134,32 @@ void send_colour(const ScreensPageState& page)
     fill_canvas(CANVAS_ENDING_FIRST_SWATCH + page.ending_colour_index, 10, page.ending_pick_colour);
 }
 
-void save_ending()
+std::array<std::array<ui::Colour, 16>, 6> ending_colours()
 {
-    std::string refusal;
-    if (!objgfx::write_ending_palettes(&refusal))
-        ui::message_box("Error!", refusal.empty() ? "File ending.asm is damaged" : refusal);
+    std::array<std::array<ui::Colour, 16>, 6> colours{};
+    for (std::size_t r = 0; r < colours.size(); ++r)
+        colours[r] = objgfx::state().ending_palettes[r].colours;
+    return colours;
 }
 
 } // namespace
+
+bool ending_palettes_unsaved(const ScreensPageState& page)
+{
+    return screens::state().current_screen == screens::SCREEN_FINAL &&
+           ending_colours() != page.ending_saved;
+}
+
+bool save_ending_palettes(ScreensPageState& page)
+{
+    std::string refusal;
+    if (!objgfx::write_ending_palettes(&refusal)) {
+        ui::message_box("Error!", refusal.empty() ? "File ending.asm is damaged" : refusal);
+        return false;
+    }
+    page.ending_saved = ending_colours();
+    return true;
+}
 
 void create_ending_controls()
 {
@@ -183,7 +202,7 @@ void create_ending_controls()
         m.show_control(c, false);
 }
 
-void show_ending_editor()
+void show_ending_editor(ScreensPageState& page)
 {
     ui::Model& m = ui::model();
     m.set_state(COMBO_ENDING_SET, 0);
@@ -192,6 +211,7 @@ void show_ending_editor()
     for (int c = FRAME_ENDING; c <= COMBO_ENDING_SET; ++c)
         m.show_control(c, true);
     show_problems(objgfx::load_ending_palettes());
+    page.ending_saved = ending_colours();
     apply_palette_set_and_draw();
 }
 
@@ -217,7 +237,7 @@ void on_ending_control(ScreensPageState& page, const ui::Event& event)
             ui::model().menus().show_popup_menu(MENU_ENDING_PASTE_COLOUR, MAIN_WINDOW);
     } else if (c == BUTTON_ENDING_SAVE) {
         if (click)
-            save_ending();
+            save_ending_palettes(page);
     }
 }
 

@@ -104,12 +104,26 @@ void create_intro_ship_controls()
     m.close_container();
 }
 
-void save_intro_ships()
+// The flag byte as the intro ships' check boxes tick it.
+std::uint8_t ticked_intro_ships()
 {
     ui::Model& m = ui::model();
     std::uint8_t value = objgfx::state().intro_flags;
     for (int k = 0; k < screens::SHIP_COUNT; ++k)
         value = screens::with_intro_ship(value, k, m.state(CHECK_FIRST_SHIP + k) == 1);
+    return value;
+}
+
+// The check boxes exist while the logos screen is shown.
+bool intro_ships_unsaved()
+{
+    return ui::model().control_exists(CHECK_FIRST_SHIP) &&
+           ticked_intro_ships() != objgfx::state().intro_flags;
+}
+
+void save_intro_ships()
+{
+    const std::uint8_t value = ticked_intro_ships();
     if (!screens::write_intro_ships(value)) {
         ui::message_box("!", "intro.asm");
         return;
@@ -184,7 +198,7 @@ void open_screen(ScreensPageState& page, int index)
     page.drag_active = false;
     page.current_layer_code = SCREENS[std::size_t(index)].codes[0];
     if (index == screens::SCREEN_FINAL)
-        show_ending_editor();
+        show_ending_editor(page);
     m.set_state(OPTION_GAME_FIRST, 1);
     draw_screens_game_view();
     m.set_state(OPTION_CONSTRUCTOR_FIRST, 1);
@@ -573,7 +587,7 @@ void ScreensPage::create_controls()
 bool ScreensPage::unsaved_at_end() const
 {
     return !m_tab.changed_layers.empty() || !m_tab.typed_anims.empty() || m_tab.houses_changed ||
-           house_sounds_unsaved();
+           house_sounds_unsaved() || intro_ships_unsaved() || ending_palettes_unsaved(m_tab);
 }
 
 void ScreensPage::save_for_end()
@@ -602,6 +616,10 @@ void ScreensPage::save_for_end()
         m_tab.houses_changed = false;
     if (house_sounds_unsaved())
         save_house_sounds();
+    if (intro_ships_unsaved())
+        save_intro_ships();
+    if (ending_palettes_unsaved(m_tab))
+        save_ending_palettes(m_tab);
 }
 
 std::unique_ptr<Page> make_screens_page(int shown_as)

@@ -94,6 +94,8 @@ struct ScreensPageState {
     int ending_colour_index = 1;
     ui::Colour ending_pick_colour = 0xFFFFFFu;
     ui::Colour rightclicked_colour = 0;
+    // The sets' colours as the file holds them since the final screen was loaded or saved.
+    std::array<std::array<ui::Colour, 16>, 6> ending_saved{};
     ui::Picture base_picture; // what the constructor shows without a chosen element
 };
 
@@ -106,7 +108,7 @@ public:
     std::span<const CarriedPicture> carried_pictures() const override;
     void create_controls() override;
     // The shown screen's changed layers, typed animation settings and house positions, the
-    // house-select sounds.
+    // house-select sounds, the intro ships ticked, the colours sent into the final screen's sets.
     bool unsaved_at_end() const override;
     void save_for_end() override;
     ScreensPageState& tab() { return m_tab; }
@@ -144,8 +146,12 @@ bool save_house_sounds();
 
 // The final-screen palette editor: its controls, showing it for the final screen and its events.
 void create_ending_controls();
-void show_ending_editor();
+void show_ending_editor(ScreensPageState& page);
 void on_ending_control(ScreensPageState& page, const ui::Event& event);
 void on_ending_menu(ScreensPageState& page, const ui::Event& event);
+// Whether colours were sent into the shown final screen's sets and not saved; the Save of those
+// (false, with its box, when the file was not written).
+bool ending_palettes_unsaved(const ScreensPageState& page);
+bool save_ending_palettes(ScreensPageState& page);
 
 } // namespace shell

@@ -1,13 +1,17 @@
 // The Map Editor page's template editor laid out on a copy of the sample tree, headless: every
 // control of the editor and of the template tools in its box, the 30 rows inside their scroll
-// area, and the selection frame around the edited row without touching its icon or name.
+// area, the selection frame around the edited row without touching its icon or name, and the
+// close's question over an unsaved template.
 #include "maps/state.h"
 #include "maps/template_strip.h"
 #include "maps/templates.h"
 #include "platform/ui/model.h"
+#include "platform/ui/presenter.h"
+#include "shell/app/close_questions.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_template_editor.h"
 #include "shell/map_editor/map_tools_fixture.h"
+#include "support/test_env.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +193,74 @@ TEST_F(TemplateEditorLayout, RowsShowTheTemplatesAndOnlyTheOpenedNameIsEditable)
     idle();
     EXPECT_EQ(m.canvas_picture(shell::CANVAS_TEMPLATE_GRID).pixel(34, 0) & 0xFFFFFFu,
               ui::rgb(200, 0, 0));
+}
+
+// A name typed or a block emptied in the opened template is an edit the close asks about; typed
+// back, or the template opened anew, it is none. Yes saves it (a file that cannot be written
+// keeps the program and the edit), No and Cancel write nothing.
+TEST_F(TemplateEditorLayout, AnEditedTemplateIsAnEditTheCloseAsksAbout)
+{
+    start();
+    const auto& page = shelltest::page_of<MapEditorPage>();
+    ui::Model& m = ui::model();
+    const std::filesystem::path file = tree() / "ZOQ/mapeditor/4.ini";
+    const std::string held = testenv::read_bytes(file);
+    const std::string name = maps::state().map_templates[4].name;
+    click(BUTTON_EDIT_TEMPLATES);
+    EXPECT_FALSE(page.unsaved_at_end()); // template 1 shown, not opened
+    click(shell::TEMPLATE_ICON_CONTROL + 4);
+    EXPECT_FALSE(page.unsaved_at_end());
+    m.user_set_text(shell::TEMPLATE_NAME_CONTROL + 4, "rocks");
+    idle();
+    EXPECT_TRUE(page.unsaved_at_end());
+    m.user_set_text(shell::TEMPLATE_NAME_CONTROL + 4, name);
+    idle();
+    EXPECT_FALSE(shell::close_asks());
+    for (int cell = 1; cell <= 25 && !page.unsaved_at_end(); ++cell) {
+        m.user_mouse(shell::CANVAS_TEMPLATE_GRID, ui::TYPE_LEFT_DOWN, 34 * ((cell - 1) % 5) + 5,
+                     34 * ((cell - 1) / 5) + 5);
+        idle();
+        click(1237); // "x"
+    }
+    EXPECT_TRUE(page.unsaved_at_end());
+    click(shell::TEMPLATE_ICON_CONTROL + 5);
+    click(shell::TEMPLATE_ICON_CONTROL + 4);
+    EXPECT_FALSE(page.unsaved_at_end());
+
+    const struct {
+        const char* typed;
+        ui::MessageAnswer answer;
+        bool unwritable;
+        bool ends;
+    } cases[] = {
+        {"rocks", ui::MessageAnswer::YES, false, true},
+        {"dunes", ui::MessageAnswer::YES, true, false},
+        {"spice", ui::MessageAnswer::NO, false, true},
+        {"sand", ui::MessageAnswer::CANCEL, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::filesystem::remove_all(file);
+        if (c.unwritable)
+            std::filesystem::create_directories(file); // the rename fails
+        else
+            testenv::write_bytes(file, held);
+        click(shell::TEMPLATE_ICON_CONTROL + 5);
+        click(shell::TEMPLATE_ICON_CONTROL + 4);
+        m.user_set_text(shell::TEMPLATE_NAME_CONTROL + 4, c.typed);
+        idle();
+        ui::headless().answer_message(c.answer);
+        const bool refused = c.answer == ui::MessageAnswer::YES && !c.ends;
+        if (refused)
+            testenv::expect_boxes(1);
+        EXPECT_EQ(shell::close_may_end(), c.ends);
+        EXPECT_EQ(testenv::take_boxes().size(), refused ? 2u : 1u); // the question, its refusal
+        EXPECT_EQ(page.unsaved_at_end(), c.answer != ui::MessageAnswer::YES || refused);
+        if (c.answer == ui::MessageAnswer::YES && c.ends)
+            EXPECT_NE(testenv::read_bytes(file).find("name=rocks\r\n"), std::string::npos);
+        else if (!c.unwritable)
+            EXPECT_EQ(testenv::read_bytes(file), held);
+    }
 }
 
 } // namespace

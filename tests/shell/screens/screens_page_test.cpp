@@ -60,6 +60,21 @@ protected:
     {
         return testenv::read_bytes(tree() / file);
     }
+
+    // The close with its question answered: whether it ends, that it asked, and that a Yes whose
+    // Save was refused showed the refusal too.
+    static void expect_close(ui::MessageAnswer answer, bool ends)
+    {
+        ui::headless().clear_shown();
+        ui::headless().answer_message(answer);
+        const bool refused = answer == ui::MessageAnswer::YES && !ends;
+        if (refused)
+            testenv::expect_boxes(1);
+        EXPECT_EQ(shell::close_may_end(), ends);
+        ASSERT_FALSE(ui::headless().shown().empty());
+        EXPECT_EQ(ui::headless().shown()[0].title, "attention | внимание");
+        EXPECT_EQ(testenv::take_boxes().size(), refused ? 2u : 1u); // the question, its refusal
+    }
 };
 
 // One pixel of each screen's first game view, inside a shape the sample picture draws in a known
@@ -329,6 +344,45 @@ TEST_F(ScreensTab, IntroShipsOfAnotherFormAreChangedInPlace)
               "intro_ships_flag  dc.b %00000100 ; A and O\n* the intro's ships");
 }
 
+// Ships ticked and not saved are an edit the close asks about (ticked back, none): Yes writes
+// them (a read-only file keeps the program and its ticks), No and Cancel write nothing.
+TEST_F(ScreensTab, IntroShipsTickedAndNotSavedAreAnEditTheCloseAsksAbout)
+{
+    const std::string sample = tree_text("misc/intro.asm");
+    const auto& page = shelltest::page_of<shell::ScreensPage>();
+    open_screen(1761);
+    click(shell::CHECK_FIRST_SHIP + 1);
+    EXPECT_TRUE(page.unsaved_at_end());
+    click(shell::CHECK_FIRST_SHIP + 1);
+    EXPECT_FALSE(page.unsaved_at_end());
+    EXPECT_FALSE(shell::close_asks());
+
+    const struct {
+        const char* what;
+        ui::MessageAnswer answer;
+        bool read_only;
+        bool ends;
+        const char* written;
+    } cases[] = {
+        {"yes", ui::MessageAnswer::YES, false, true, "intro_ships_flag:\tdc.b\t%00000111\r\n"},
+        {"yes, read-only", ui::MessageAnswer::YES, true, false, nullptr},
+        {"no", ui::MessageAnswer::NO, false, true, nullptr},
+        {"cancel", ui::MessageAnswer::CANCEL, false, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testenv::write_bytes(tree() / "misc/intro.asm", sample);
+        ASSERT_TRUE(testenv::no_problems(objgfx::load_intro_flags()));
+        ASSERT_EQ(::chmod((tree() / "misc/intro.asm").c_str(), c.read_only ? 0444 : 0644), 0);
+        open_screen(1761);
+        click(shell::CHECK_FIRST_SHIP + 1);
+        expect_close(c.answer, c.ends);
+        EXPECT_EQ(tree_text("misc/intro.asm"), c.written ? c.written : sample);
+        EXPECT_EQ(page.unsaved_at_end(), c.answer != ui::MessageAnswer::YES || !c.ends);
+        ASSERT_EQ(::chmod((tree() / "misc/intro.asm").c_str(), 0644), 0);
+    }
+}
+
 // ---- Tile optimiser ----
 
 // A 3 x 1 element: a tile, the same tile mirrored left to right, a blank tile.
@@ -571,18 +625,10 @@ TEST_F(ScreensTab, TypedAnimationSettingsAreAnEditTheCloseAsksAbout)
         click(shell::OPTION_CONSTRUCTOR_FIRST + 1);
         m().user_set_text(shell::ANIM_FIELD_TMIN, c.typed);
         idle();
-        ui::headless().clear_shown();
-        ui::headless().answer_message(c.answer);
-        const bool refused = c.answer == ui::MessageAnswer::YES && !c.ends;
-        if (refused)
-            testenv::expect_boxes(1);
-        EXPECT_EQ(shell::close_may_end(), c.ends);
-        ASSERT_FALSE(ui::headless().shown().empty());
-        EXPECT_EQ(ui::headless().shown()[0].title, "attention | внимание");
+        expect_close(c.answer, c.ends);
         EXPECT_EQ(tree_text(ini_file), c.written_ini);
         EXPECT_EQ(tree_text(list_file), list);
         EXPECT_EQ(page.unsaved_at_end(), !c.ends || c.answer != ui::MessageAnswer::YES);
-        EXPECT_EQ(testenv::take_boxes().size(), refused ? 2u : 1u); // the question, its refusal
         ASSERT_EQ(::chmod((tree() / ini_file).c_str(), 0644), 0);
     }
 }
@@ -853,6 +899,57 @@ TEST_F(ScreensTab, EndingSetsPreviewEditAndSaveBack)
     ASSERT_NE(atr, std::string::npos);
     expected.replace(atr, 4, "$E44");
     EXPECT_EQ(tree_text("gfx/palettes/ending.asm"), expected);
+}
+
+// A colour sent into a set and not saved is an edit the close asks about (one only previewed is
+// none): Yes writes it (a read-only file keeps the program and the colour), No and Cancel write
+// nothing.
+TEST_F(ScreensTab, EndingColoursSentAndNotSavedAreAnEditTheCloseAsksAbout)
+{
+    const std::string file = "gfx/palettes/ending.asm";
+    const std::string sample = tree_text(file);
+    std::string sent = sample;
+    ASSERT_NE(sent.find("$E40"), std::string::npos);
+    sent.replace(sent.find("$E40"), 4, "$E44");
+    const auto& page = shelltest::page_of<shell::ScreensPage>();
+    // "atr", colour 8 ($E40) with red up twice.
+    const auto pick_colour = [&] {
+        open_screen(1762);
+        m().user_set_state(shell::COMBO_ENDING_SET, 2);
+        idle();
+        click(shell::CANVAS_ENDING_FIRST_SWATCH + 8);
+        click(1839);
+        click(1839);
+    };
+    pick_colour();
+    EXPECT_FALSE(page.unsaved_at_end());
+    EXPECT_FALSE(shell::close_asks());
+    click(shell::BUTTON_ENDING_SEND);
+    EXPECT_TRUE(page.unsaved_at_end());
+
+    const struct {
+        const char* what;
+        ui::MessageAnswer answer;
+        bool read_only;
+        bool ends;
+        const std::string& written;
+    } cases[] = {
+        {"yes", ui::MessageAnswer::YES, false, true, sent},
+        {"yes, read-only", ui::MessageAnswer::YES, true, false, sample},
+        {"no", ui::MessageAnswer::NO, false, true, sample},
+        {"cancel", ui::MessageAnswer::CANCEL, false, false, sample},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testenv::write_bytes(tree() / file, sample);
+        ASSERT_EQ(::chmod((tree() / file).c_str(), c.read_only ? 0444 : 0644), 0);
+        pick_colour();
+        click(shell::BUTTON_ENDING_SEND);
+        expect_close(c.answer, c.ends);
+        EXPECT_EQ(tree_text(file), c.written);
+        EXPECT_EQ(page.unsaved_at_end(), c.answer != ui::MessageAnswer::YES || !c.ends);
+        ASSERT_EQ(::chmod((tree() / file).c_str(), 0644), 0);
+    }
 }
 
 TEST_F(ScreensTab, EndingColourZeroIsSavedAsTheFileHadIt)
