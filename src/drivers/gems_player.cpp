@@ -1,5 +1,5 @@
-// The GEMS player's entry points: bank intake, and the song's own thread driving the sequencer
-// on the sound stream's time, stopped through its flag and joined with a bound.
+// The GEMS player: bank intake, and the song's own thread driving the sequencer on the sound
+// stream's time, stopped through its flag and joined with a bound.
 #include "drivers/gems_player.h"
 
 #include "drivers/gems_host.h"
@@ -7,7 +7,6 @@
 #include "drivers/stream_clock.h"
 #include "platform/audio/mixer.h"
 #include "platform/os/own_time.h"
-#include "platform/os/process_state.h"
 
 #include <algorithm>
 #include <atomic>
@@ -133,9 +132,12 @@ void run_playback(std::shared_ptr<Playback> pb)
     pb->ended.notify_all();
 }
 
-class GemsPlayer {
+class SongPlayer {
 public:
-    ~GemsPlayer() { halt(); }
+    explicit SongPlayer(std::shared_ptr<GemsHost> h) : m_host(std::move(h)) {}
+    ~SongPlayer() { halt(); }
+    SongPlayer(const SongPlayer&) = delete;
+    SongPlayer& operator=(const SongPlayer&) = delete;
 
     int init(const GemsBankSet& banks)
     {
@@ -236,23 +238,6 @@ private:
     bool m_gems28 = true;
 };
 
-os::ProcessState<GemsPlayer>& held_player()
-{
-    static os::ProcessState<GemsPlayer> held;
-    return held;
-}
-
-GemsPlayer& player()
-{
-    return held_player().get();
-}
-
-std::mutex& api_mutex()
-{
-    static std::mutex m;
-    return m;
-}
-
 std::vector<std::uint8_t> copy_of(std::span<const std::uint8_t> bank)
 {
     return std::vector<std::uint8_t>(bank.begin(), bank.end());
@@ -260,18 +245,31 @@ std::vector<std::uint8_t> copy_of(std::span<const std::uint8_t> bank)
 
 } // namespace
 
-int gemsplay_init(std::span<const std::uint8_t> patch_bank,
-                  std::span<const std::uint8_t> modulation_bank,
-                  std::span<const std::uint8_t> sequence_bank,
-                  std::span<const std::uint8_t> sample_bank)
+struct GemsPlayer::Held {
+    explicit Held(std::shared_ptr<GemsHost> host) : player(std::move(host)) {}
+    std::mutex mutex;
+    SongPlayer player;
+};
+
+GemsPlayer::GemsPlayer(std::shared_ptr<GemsHost> host)
+    : m_held(std::make_unique<Held>(std::move(host)))
 {
-    std::lock_guard guard(api_mutex());
+}
+
+GemsPlayer::~GemsPlayer() = default;
+
+int GemsPlayer::init(std::span<const std::uint8_t> patch_bank,
+                     std::span<const std::uint8_t> modulation_bank,
+                     std::span<const std::uint8_t> sequence_bank,
+                     std::span<const std::uint8_t> sample_bank)
+{
+    std::lock_guard guard(m_held->mutex);
     // Sizes first, so that an oversized bank is never copied.
     if (patch_bank.size() > GEMS_PATCH_BANK_CAPACITY ||
         modulation_bank.size() > GEMS_MODULATION_BANK_CAPACITY ||
         sequence_bank.size() > GEMS_SEQUENCE_BANK_CAPACITY ||
         sample_bank.size() > GEMS_SAMPLE_BANK_CAPACITY) {
-        player().cleanup();
+        m_held->player.cleanup();
         return 0;
     }
     GemsBankSet banks;
@@ -279,45 +277,37 @@ int gemsplay_init(std::span<const std::uint8_t> patch_bank,
     banks.modulation = copy_of(modulation_bank);
     banks.sequence = copy_of(sequence_bank);
     banks.sample = copy_of(sample_bank);
-    return player().init(banks);
+    return m_held->player.init(banks);
 }
 
-void gemsplay_set_gems28mode(int mode)
+void GemsPlayer::set_gems28mode(int mode)
 {
-    std::lock_guard guard(api_mutex());
-    player().set_mode(mode);
+    std::lock_guard guard(m_held->mutex);
+    m_held->player.set_mode(mode);
 }
 
-void gemsplay_play()
+void GemsPlayer::play()
 {
-    std::lock_guard guard(api_mutex());
-    player().play();
+    std::lock_guard guard(m_held->mutex);
+    m_held->player.play();
 }
 
-bool gemsplay_stop()
+bool GemsPlayer::stop()
 {
-    std::lock_guard guard(api_mutex());
-    return player().stop();
+    std::lock_guard guard(m_held->mutex);
+    return m_held->player.stop();
 }
 
-void gemsplay_cleanup()
+void GemsPlayer::cleanup()
 {
-    std::lock_guard guard(api_mutex());
-    player().cleanup();
+    std::lock_guard guard(m_held->mutex);
+    m_held->player.cleanup();
 }
 
-void gemsplay_set_host(std::shared_ptr<GemsHost> host)
+void GemsPlayer::set_host(std::shared_ptr<GemsHost> host)
 {
-    std::lock_guard guard(api_mutex());
-    player().set_host(std::move(host));
-}
-
-bool reset_gems_player()
-{
-    std::lock_guard guard(api_mutex());
-    // A thread left behind keeps its own share of the playback, not the player.
-    player().stop();
-    return held_player().reset();
+    std::lock_guard guard(m_held->mutex);
+    m_held->player.set_host(std::move(host));
 }
 
 } // namespace drivers

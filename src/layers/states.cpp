@@ -2,7 +2,6 @@
 #include "layers/states.h"
 
 #include "buildtree/state.h"
-#include "drivers/gems_player.h"
 #include "drivers/opn_driver.h"
 #include "drivers/psg.h"
 #include "maps/state.h"
@@ -19,7 +18,6 @@ namespace layers {
 std::vector<std::string> reset_layer_states()
 {
     const std::pair<const char*, bool (*)()> resets[] = {
-        {"GEMS player", drivers::reset_gems_player},
         {"sound", sound::reset_state},
         {"FM driver", drivers::reset_opn_state},
         {"PSG", drivers::reset_psg_state},

@@ -2,7 +2,6 @@
 #include "sound/chip_control.h"
 
 #include "drivers/gems_host.h"
-#include "drivers/gems_player.h"
 #include "drivers/gems_sequencer.h"
 #include "drivers/opn_driver.h"
 #include "drivers/psg.h"
@@ -110,11 +109,6 @@ void silence_song(drivers::GemsHost& host, int fm_chip)
     fm_key_off_all(host, fm_chip);
     dac_off(host, fm_chip);
     psg_silence_all(host);
-}
-
-void stop_gems_player()
-{
-    drivers::gemsplay_stop();
 }
 
 } // namespace sound

@@ -1,5 +1,5 @@
-// Silencing the program's sound chips, stopping the GEMS player, and the YM2612 frequency word of
-// a note: small services the shell and every sound player share.
+// Silencing the program's sound chips and the YM2612 frequency word of a note: small services the
+// shell and every sound player share.
 #pragma once
 
 #include <cstdint>
@@ -48,8 +48,5 @@ void psg_silence_all(drivers::GemsHost& host);
 // `fm_chip` released at once and keyed off, its DAC stopped and off (no level left on the
 // output), both PSG chips at full attenuation.
 void silence_song(drivers::GemsHost& host, int fm_chip);
-
-// Stops the GEMS player's song.
-void stop_gems_player();
 
 } // namespace sound

@@ -1,9 +1,8 @@
-// The monitored, mutable chip host of the GEMS player.
+// The players' monitored chip host and the mutes it honours.
 #include "sound/sound_host.h"
 
 #include "drivers/opn_driver.h"
 #include "drivers/psg_envelope.h"
-#include "sound/sound_state.h"
 
 namespace sound {
 
@@ -20,7 +19,11 @@ int key_channel(int value)
 
 class MonitoredHost : public drivers::GemsHost {
 public:
-    explicit MonitoredHost(std::shared_ptr<drivers::GemsHost> chips) : m_chips(std::move(chips)) {}
+    MonitoredHost(std::shared_ptr<drivers::GemsHost> chips,
+                  std::shared_ptr<const ChannelMutes> mutes)
+        : m_chips(std::move(chips)), m_mutes(std::move(mutes))
+    {
+    }
 
     void opn_write(int chip, int reg, int value) override
     {
@@ -47,10 +50,7 @@ public:
     }
 
 private:
-    static bool muted(int channel)
-    {
-        return channel >= 0 && channel < FM_CHANNELS && state().channel_mute[channel] != 0;
-    }
+    bool muted(int channel) const { return m_mutes && m_mutes->muted(channel); }
 
     // Latch bytes name their channel; a data byte belongs to the channel latched last.
     void keep_psg_status(int value)
@@ -71,14 +71,36 @@ private:
     }
 
     std::shared_ptr<drivers::GemsHost> m_chips;
+    std::shared_ptr<const ChannelMutes> m_mutes;
     int m_latched = 0;
 };
 
 } // namespace
 
-std::shared_ptr<drivers::GemsHost> make_monitored_host(std::shared_ptr<drivers::GemsHost> chips)
+void ChannelMutes::set_muted(int channel, bool muted)
 {
-    return std::make_shared<MonitoredHost>(chips ? std::move(chips) : drivers::make_chip_host());
+    if (channel >= 0 && channel < FM_CHANNELS)
+        m_muted[std::size_t(channel)] = muted ? 1 : 0;
+}
+
+bool ChannelMutes::muted(int channel) const
+{
+    return channel >= 0 && channel < FM_CHANNELS && m_muted[std::size_t(channel)] != 0;
+}
+
+std::array<bool, FM_CHANNELS> ChannelMutes::now() const
+{
+    std::array<bool, FM_CHANNELS> muted{};
+    for (int channel = 0; channel < FM_CHANNELS; ++channel)
+        muted[std::size_t(channel)] = this->muted(channel);
+    return muted;
+}
+
+std::shared_ptr<drivers::GemsHost> make_monitored_host(std::shared_ptr<drivers::GemsHost> chips,
+                                                       std::shared_ptr<const ChannelMutes> mutes)
+{
+    return std::make_shared<MonitoredHost>(chips ? std::move(chips) : drivers::make_chip_host(),
+                                           std::move(mutes));
 }
 
 } // namespace sound

@@ -23,7 +23,6 @@ struct GameSound {
 // What the Sounds page's register views show; the VGM player logs or converts by it.
 enum RegisterView : std::uint8_t { VIEW_REGISTERS = 1, VIEW_FREQUENCIES = 2, VIEW_CODE_LOGS = 3 };
 
-constexpr int FM_CHANNELS = 6;
 // Entries of fm_tl_state: 30 per FM chip.
 constexpr int FM_TL_STATE_SIZE = 91; // the last chip's position-5 algorithm is entry 90
 constexpr int TRACK_PATCH_KINDS = 18;
@@ -31,12 +30,6 @@ constexpr int TRACK_PATCH_KINDS = 18;
 struct State {
     // Number of the DAC sample the register monitor shows as playing; 0 = none.
     std::atomic<std::uint8_t> playing_sample{0};
-    // FM channels 1..6 (entries 0..5) the chips keep muted (the Sounds page's solo sets them);
-    // entry 5 also mutes the DAC.
-    std::array<std::atomic<std::uint8_t>, FM_CHANNELS> channel_mute{};
-    // Tempo of the program's own track players (0 is read as 150) and their row time in ms.
-    std::atomic<std::uint16_t> track_tempo{0};
-    std::atomic<double> tick_length{0.0};
     // Per FM chip: the total levels the loaded patch gave operators 1..4 of each channel (entry
     // chip x 30 + position x 4 + n) and the channel's algorithm (chip x 30 + 25 + position).
     std::array<std::atomic<std::int32_t>, FM_TL_STATE_SIZE> fm_tl_state{};

@@ -89,8 +89,9 @@ std::string hex4(int value)
 
 class Playback {
 public:
-    Playback(const TrackTables& tables, const TrackPlayerHooks& hooks)
-        : m_tables(tables), m_hooks(hooks), m_chips(hooks.chips ? hooks.chips : m_none),
+    Playback(const TrackTables& tables, const TrackPlayerHooks& hooks, TrackSettings settings)
+        : m_tables(tables), m_hooks(hooks), m_settings(settings),
+          m_chips(hooks.chips ? hooks.chips : m_none),
           m_channels(int(std::min<std::size_t>(tables.track.size(), TRACK_MAX_CHANNELS))),
           m_mod(std::size_t(m_channels)), m_last(std::size_t(m_channels))
     {
@@ -101,6 +102,7 @@ public:
 private:
     bool stop_set() const { return m_hooks.stop_requested && *m_hooks.stop_requested != 0; }
     bool quit_set() const { return m_hooks.quit_requested && *m_hooks.quit_requested != 0; }
+    bool muted(int t) const { return t < FM_CHANNELS && m_settings.muted[std::size_t(t)]; }
     const InstrumentRecord* instrument(int number) const
     {
         return track_entry(m_tables.instruments, number);
@@ -129,6 +131,9 @@ private:
 
     const TrackTables& m_tables;
     const TrackPlayerHooks& m_hooks;
+    const TrackSettings m_settings;
+    // A row's time in ms.
+    double m_tick_length = 0.0;
     std::shared_ptr<drivers::GemsHost> m_none = std::make_shared<drivers::GemsHost>();
     std::shared_ptr<drivers::GemsHost> m_chips;
     int m_channels;
@@ -192,8 +197,7 @@ void Playback::fm_row(int t, const TrackEvent& e)
             write(spot.chip, reg + spot.offset, level);
         }
     }
-    const bool muted = t < FM_CHANNELS && state().channel_mute[t] != 0;
-    if (!muted) {
+    if (!muted(t)) {
         if (spot.position == 2)
             write(spot.chip, REG_CH3_MODE, 0);
         write(spot.chip, REG_LFO, patch_byte(e.patch, 1));
@@ -208,7 +212,7 @@ void Playback::fm_row(int t, const TrackEvent& e)
 void Playback::dac_row(const TrackEvent& e)
 {
     const SampleRecord* sample = track_entry(m_tables.samples, e.sample);
-    if (!sample || state().channel_mute[DAC_MUTE_CHANNEL] != 0)
+    if (!sample || muted(DAC_MUTE_CHANNEL))
         return;
     write(TRACK_DAC_CHIP, REG_DAC_ENABLE, 0x80);
     const int code = patch_byte(e.patch, 1);
@@ -233,7 +237,7 @@ void Playback::psg_row(int t, const TrackEvent& e)
     if (in && instrument_kind(*in) == KIND_PSG) {
         const std::vector<std::uint8_t>& b = in->patch;
         const drivers::PsgPatch patch{b[0], b[1], b[2], b[3], b[4], b[5], b[6]};
-        const int ticks = int(std::lround(state().tick_length * e.duration / PSG_TICK_MS));
+        const int ticks = int(std::lround(m_tick_length * e.duration / PSG_TICK_MS));
         // Only a modulation writes the note's channel again.
         if (e.modulation == 0 && m_hooks.psg_note_start)
             m_hooks.psg_note_start(std::int8_t(e.note), patch, ticks, e.pitch);
@@ -341,12 +345,13 @@ void Playback::end_of_row(int row)
 void Playback::run()
 {
     State& s = state();
-    if (s.track_tempo == 0) {
-        s.track_tempo = DEFAULT_TEMPO;
-        if (m_hooks.tempo_changed)
-            m_hooks.tempo_changed();
+    int tempo = m_settings.tempo;
+    if (tempo == 0) {
+        tempo = DEFAULT_TEMPO;
+        if (m_hooks.tempo)
+            m_hooks.tempo(tempo);
     }
-    s.tick_length = 60.0 / s.track_tempo * 48.0;
+    m_tick_length = 60.0 / tempo * 48.0;
     for (int t = 0; t < FM_CHANNELS; ++t)
         s.channel_patch_kind[t] = KIND_NONE;
     const int last_row = m_channels > 0 ? int(m_tables.track[0].size()) - 1 : -1;
@@ -368,7 +373,7 @@ void Playback::run()
             break;
         end_of_row(row);
         if (m_hooks.wait)
-            m_hooks.wait(track_row_ms(s.tick_length));
+            m_hooks.wait(track_row_ms(m_tick_length));
     }
     const bool stopped = stop_set();
     // The reset still sees the stop, so it waits for nothing (the program's end among others).
@@ -385,17 +390,17 @@ int track_row_ms(double tick_length)
     return int(std::lround(tick_length));
 }
 
-int play_track(const TrackTables& tables, const TrackPlayerHooks& hooks)
+int play_track(const TrackTables& tables, const TrackPlayerHooks& hooks, TrackSettings settings)
 {
-    Playback(tables, hooks).run();
+    Playback(tables, hooks, settings).run();
     return 0;
 }
 
 int play_track_text(const std::filesystem::path& file, TrackTables tables,
-                    const TrackPlayerHooks& hooks)
+                    const TrackPlayerHooks& hooks, TrackSettings settings)
 {
     State& s = state();
-    s.track_tempo = 0;
+    settings.tempo = 0;
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
     std::ifstream in(file, std::ios::binary);
@@ -404,9 +409,9 @@ int play_track_text(const std::filesystem::path& file, TrackTables tables,
     s.track_loading = 1;
     const std::string ansi{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const auto on_tempo = [&](int tempo) {
-        s.track_tempo = std::uint16_t(tempo);
-        if (hooks.tempo_changed)
-            hooks.tempo_changed();
+        settings.tempo = tempo;
+        if (hooks.tempo)
+            hooks.tempo(tempo);
     };
     TrackText text = read_track_text(os::ansi_to_utf8(ansi), tables, s.master_volume, on_tempo);
     s.track_loading = 0;
@@ -418,7 +423,7 @@ int play_track_text(const std::filesystem::path& file, TrackTables tables,
     tables.track = std::move(text.track);
     if (hooks.track_read)
         hooks.track_read(tables.track);
-    return play_track(tables, hooks);
+    return play_track(tables, hooks, settings);
 }
 
 } // namespace sound

@@ -31,6 +31,8 @@ class GemsHost;
 
 namespace sound {
 
+class ChannelMutes;
+
 // Where the player's time comes from (drivers/stream_clock.h).
 using VgmClock = drivers::SongClock;
 
@@ -95,7 +97,11 @@ struct VgmOutput {
 
 class VgmWorker {
 public:
-    VgmWorker() = default;
+    // Plays on the monitored chips with `mutes` (none muted when null).
+    explicit VgmWorker(std::shared_ptr<const ChannelMutes> mutes = nullptr)
+        : m_mutes(std::move(mutes))
+    {
+    }
     ~VgmWorker();
     VgmWorker(const VgmWorker&) = delete;
     VgmWorker& operator=(const VgmWorker&) = delete;
@@ -140,6 +146,7 @@ private:
     void hand_over_line(int channel, const std::string& text, const VgmHooks& hooks);
     void wake(const VgmHooks& hooks);
 
+    const std::shared_ptr<const ChannelMutes> m_mutes;
     std::thread m_thread;
     // Set while a worker runs; its end is told on m_ended.
     std::atomic<std::uint8_t> m_running{0};

@@ -216,7 +216,7 @@ void VgmWorker::play(const Bytes& memory, const std::shared_ptr<const VgmParse>&
     // other play: a replay sounds the same, sample for sample.
     clock.at([psg = song->psg] { reset_vgm_chips(psg); });
     std::shared_ptr<drivers::GemsHost> host =
-        drivers::make_timed_host(make_monitored_host(nullptr), clock);
+        drivers::make_timed_host(make_monitored_host(nullptr, m_mutes), clock);
     VgmPlayback playback;
     playback.host = host.get();
     playback.clock = &clock;

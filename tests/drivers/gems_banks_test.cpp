@@ -43,9 +43,8 @@ void set16(std::vector<std::uint8_t>& b, std::size_t at, int v)
 
 int init_with(const GemsBankSet& b)
 {
-    int result = gemsplay_init(b.patch, b.modulation, b.sequence, b.sample);
-    gemsplay_cleanup();
-    return result;
+    GemsPlayer player;
+    return player.init(b.patch, b.modulation, b.sequence, b.sample);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The GEMS player's entry points with the song on its own thread: play, pause, resume, stop and
+// The GEMS player with the song on its own thread: play, pause, resume, stop and
 // cleanup from the caller's thread, each leaving the chips silent.
 #include "drivers/gems_player.h"
 
@@ -49,16 +49,10 @@ void expect_no_more_writes(const gemstest::RecordingHost& host)
 
 class GemsPlayerTest : public testing::Test {
 protected:
-    void SetUp() override { gemsplay_set_host(host); }
-    void TearDown() override
-    {
-        gemsplay_cleanup();
-        gemsplay_set_host(nullptr);
-    }
-
     std::size_t key_ons() const { return host->key_ons().size(); }
 
     std::shared_ptr<gemstest::RecordingHost> host = std::make_shared<gemstest::RecordingHost>();
+    GemsPlayer player{host};
 };
 
 } // namespace
@@ -66,53 +60,52 @@ protected:
 TEST(GemsPlayer, EntryPointsWithoutBanksDoNothing)
 {
     auto host = std::make_shared<gemstest::RecordingHost>();
-    gemsplay_set_host(host);
+    GemsPlayer player(host);
     std::vector<std::uint8_t> empty;
-    EXPECT_EQ(gemsplay_init(empty, empty, empty, empty), 0);
-    gemsplay_set_gems28mode(1);
-    gemsplay_play();
-    gemsplay_stop();
-    gemsplay_cleanup();
+    EXPECT_EQ(player.init(empty, empty, empty, empty), 0);
+    player.set_gems28mode(1);
+    player.play();
+    player.stop();
+    player.cleanup();
     EXPECT_TRUE(host->writes().empty());
-    gemsplay_set_host(nullptr);
 }
 
 TEST_F(GemsPlayerTest, PlayStopAndCleanup)
 {
     GemsBankSet b = looping_song();
-    ASSERT_EQ(gemsplay_init(b.patch, b.modulation, b.sequence, b.sample), 1);
-    gemsplay_set_gems28mode(1);
-    gemsplay_play();
+    ASSERT_EQ(player.init(b.patch, b.modulation, b.sequence, b.sample), 1);
+    player.set_gems28mode(1);
+    player.play();
     ASSERT_TRUE(testenv::eventually([&] { return key_ons() >= 4; }));
 
-    gemsplay_stop();
+    player.stop();
     expect_silent(*host);
     expect_no_more_writes(*host);
 
     // After a stop the song starts again from its beginning.
     std::size_t stopped_at = key_ons();
-    gemsplay_play();
+    player.play();
     ASSERT_TRUE(testenv::eventually([&] { return key_ons() >= stopped_at + 2; }));
     EXPECT_EQ(host->key_ons()[stopped_at].value, 0xF0);
 
-    gemsplay_cleanup();
+    player.cleanup();
     expect_silent(*host);
-    gemsplay_play();
+    player.play();
     expect_no_more_writes(*host);
 }
 
 TEST_F(GemsPlayerTest, InitWhilePlayingStopsTheSongAndRefusedBanksLeaveNoSong)
 {
     GemsBankSet b = looping_song();
-    ASSERT_EQ(gemsplay_init(b.patch, b.modulation, b.sequence, b.sample), 1);
-    gemsplay_play();
+    ASSERT_EQ(player.init(b.patch, b.modulation, b.sequence, b.sample), 1);
+    player.play();
     ASSERT_TRUE(testenv::eventually([&] { return key_ons() >= 2; }));
 
     std::vector<std::uint8_t> broken = b.sequence;
     broken.pop_back();
-    EXPECT_EQ(gemsplay_init(b.patch, b.modulation, broken, b.sample), 0);
+    EXPECT_EQ(player.init(b.patch, b.modulation, broken, b.sample), 0);
     expect_silent(*host);
-    gemsplay_play();
+    player.play();
     expect_no_more_writes(*host);
 }
 
@@ -122,11 +115,11 @@ TEST_F(GemsPlayerTest, ASongThatEndsLetsItsThreadGo)
     song.patches = {gemstest::fm_patch()};
     song.channels = {Stream().patch(0).duration(2).delay(2).note(60).note(62).end()};
     GemsBankSet b = song.banks();
-    ASSERT_EQ(gemsplay_init(b.patch, b.modulation, b.sequence, b.sample), 1);
-    gemsplay_play();
+    ASSERT_EQ(player.init(b.patch, b.modulation, b.sequence, b.sample), 1);
+    player.play();
     ASSERT_TRUE(testenv::eventually([&] { return key_ons() == 2 && !host->any_key_on(); }));
     expect_no_more_writes(*host);
-    gemsplay_stop();
+    player.stop();
     expect_silent(*host);
 }
 
@@ -182,10 +175,10 @@ private:
 TEST(GemsPlayer, AStopDoesNotWaitForAThreadStuckInAChipCall)
 {
     auto chips = std::make_shared<StuckChips>();
-    gemsplay_set_host(chips);
+    GemsPlayer player(chips);
     GemsBankSet b = looping_song();
-    ASSERT_EQ(gemsplay_init(b.patch, b.modulation, b.sequence, b.sample), 1);
-    gemsplay_play();
+    ASSERT_EQ(player.init(b.patch, b.modulation, b.sequence, b.sample), 1);
+    player.play();
     ASSERT_TRUE(testenv::eventually([&] { return chips->hanging(); }));
     // Lets the thread go long after the bound, so a stop that waits for it sees it released.
     std::thread releaser([&] {
@@ -193,12 +186,11 @@ TEST(GemsPlayer, AStopDoesNotWaitForAThreadStuckInAChipCall)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         chips->release();
     });
-    EXPECT_FALSE(gemsplay_stop());
+    EXPECT_FALSE(player.stop());
     EXPECT_FALSE(chips->released()) << "the stop waited for the stuck chip call";
     chips->release();
     releaser.join();
-    gemsplay_cleanup();
-    gemsplay_set_host(nullptr);
+    player.cleanup();
 }
 
 namespace {
@@ -252,16 +244,11 @@ protected:
     {
         audio::close_output();
         m_device.pull(4410); // the stream moves: the song keeps its time
-        gemsplay_set_host(chips);
-    }
-    void TearDown() override
-    {
-        gemsplay_cleanup();
-        gemsplay_set_host(nullptr);
     }
     void pull_ms(int ms) { m_device.pull(std::size_t(ms) * 441 / 10); }
 
     std::shared_ptr<FrameChips> chips = std::make_shared<FrameChips>();
+    GemsPlayer player{chips};
 
 private:
     audio::NullDevice m_device;
@@ -275,8 +262,8 @@ private:
 TEST_F(GemsPlayerOnTheStream, NotesPlayedWhileTheDeviceStandsStillSoundOnTheirFrames)
 {
     GemsBankSet b = short_notes();
-    ASSERT_EQ(gemsplay_init(b.patch, b.modulation, b.sequence, b.sample), 1);
-    gemsplay_play();
+    ASSERT_EQ(player.init(b.patch, b.modulation, b.sequence, b.sample), 1);
+    player.play();
     // Nothing pulls: a quarter second until the song takes the stream for gone, then the song.
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     pull_ms(2000);
@@ -307,12 +294,12 @@ TEST_F(GemsPlayerOnTheStream, NotesPlayedWhileTheDeviceStandsStillSoundOnTheirFr
 TEST_F(GemsPlayerOnTheStream, AStopDropsTheWritesTheSongQueued)
 {
     GemsBankSet b = looping_song();
-    ASSERT_EQ(gemsplay_init(b.patch, b.modulation, b.sequence, b.sample), 1);
-    gemsplay_play();
+    ASSERT_EQ(player.init(b.patch, b.modulation, b.sequence, b.sample), 1);
+    player.play();
     // The song runs on by the wall clock while the device stands still, queued ahead.
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     const std::size_t before = chips->keys().size();
-    gemsplay_stop();
+    player.stop();
     const std::vector<FrameChips::Key> stopped = chips->keys();
     ASSERT_GT(stopped.size(), before) << "the stop keys off";
     for (std::size_t n = before; n < stopped.size(); ++n)

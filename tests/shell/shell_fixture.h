@@ -1,6 +1,6 @@
 // Helpers of the shell tests: every state reset, a bare tree, the shell's folders pointed at a
-// tree, and files forged to a chosen CRC-32; the shared temporary tree and message-box capture
-// under their short names.
+// tree, a GEMS project kept as played last, and files forged to a chosen CRC-32; the shared
+// temporary tree and message-box capture under their short names.
 #pragma once
 
 #include "platform/ui/model.h"
@@ -72,6 +72,15 @@ inline void set_folders(const std::filesystem::path& root)
     s.sox_folder = root / "ZOQ" / "SOX";
     s.gems_database_folder = testenv::test_home() / "Documents" / "GEMSDATABASE";
     s.ini_path = root / "ZOQ" / "ZOQ.ini";
+}
+
+// `project` kept as the GEMS project played last, as a play of it that compiled leaves it, with no
+// song playing (the banks empty).
+inline void keep_gems_project(const std::string& project)
+{
+    shell::Players& players = shell::state().players;
+    players.set_gems_banks({});
+    players.play_gems_project(project, [](const std::string&) { return true; });
 }
 
 // "a and b" for each pair of the controls that share parent and tab and cover each other.

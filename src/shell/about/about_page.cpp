@@ -87,9 +87,7 @@ void AboutPage::start_about_music()
     });
     // The register lists show code logs while the About music plays.
     s.registry.need<iface::SoundsPage>().show_code_logs();
-    sound::State& ss = sound::state();
-    ss.track_tempo = sound::ABOUT_TEMPO;
-    s.registry.need<iface::TrackPlayer>().start(ss.about_tables);
+    s.registry.need<iface::TrackPlayer>().start(sound::state().about_tables, sound::ABOUT_TEMPO);
     // Set here rather than on the thread, so a page switch right after the click is not lost.
     m_cue.stop_requested = 0;
     m_cue.phase = 0;

@@ -208,11 +208,11 @@ public:
     virtual void reset_constructor_cursor() = 0;
 };
 
-// The track thread (Sounds page): `tables` played, a GEMS project file (tree path) played,
-// whether the thread runs.
+// The track thread (Sounds page): `tables` played at `tempo`, a GEMS project file (tree path)
+// played, whether the thread runs.
 class TrackPlayer : public Interface {
 public:
-    virtual void start(sound::TrackTables tables) = 0;
+    virtual void start(sound::TrackTables tables, int tempo) = 0;
     virtual void play_project(const std::string& project) = 0;
     virtual bool running() = 0;
 };

@@ -1,28 +1,56 @@
 // The players' owner: their starts that need it, their stops and their ends.
 #include "shell/app/players.h"
 
-#include "drivers/gems_player.h"
 #include "sound/chip_control.h"
 #include "sound/sound_state.h"
-#include "sound/track_player.h"
 
 namespace shell {
+
+// The GEMS player plays on the monitored chips, with the mutes.
+Players::Players() : m_gems(sound::make_monitored_host(nullptr, m_mutes)) {}
 
 Players::~Players()
 {
     request_stop();
 }
 
-void Players::start_track(std::function<void()> body)
+void Players::set_channel_muted(int channel, bool muted)
+{
+    m_mutes->set_muted(channel, muted);
+}
+
+std::shared_ptr<drivers::GemsHost> Players::monitored_chips() const
+{
+    return sound::make_monitored_host(nullptr, m_mutes);
+}
+
+void Players::start_track(int tempo, std::function<void(const TrackRun&)> body)
 {
     // The player before ends first, so clearing the flag cannot keep it going.
     end_track();
     m_track_stop = 0;
     m_track_played = true;
-    m_track.start([this, body = std::move(body)](const StopSignal&) {
-        body();
+    m_track_settings = {.tempo = tempo, .muted = m_mutes->now()};
+    m_track.start([this, run = TrackRun{m_track_settings, m_track_stop},
+                   body = std::move(body)](const StopSignal&) {
+        body(run);
         tell_follower({.ended = true});
     });
+}
+
+sound::TrackSettings Players::track_settings() const
+{
+    return m_track_settings;
+}
+
+void Players::load_vgm(const std::string& path, sound::VgmHooks hooks, sound::VgmSettings settings)
+{
+    m_vgm.load(path, std::move(hooks), std::move(settings));
+}
+
+void Players::replay_vgm(sound::VgmHooks hooks, sound::VgmSettings settings)
+{
+    m_vgm.replay(std::move(hooks), std::move(settings));
 }
 
 bool Players::end_track(std::chrono::milliseconds bound)
@@ -37,24 +65,24 @@ void Players::play_gems_project(const std::string& project,
 {
     if (project == m_gems_project) {
         if (!m_gems_banks.patch.empty() && !m_gems_banks.sequence.empty()) {
-            drivers::gemsplay_stop();
-            drivers::gemsplay_set_gems28mode(1);
-            drivers::gemsplay_play();
+            m_gems.stop();
+            m_gems.set_gems28mode(1);
+            m_gems.play();
         }
         return;
     }
     m_gems_project = project;
     // The player's stop returns once its song's thread has ended.
-    drivers::gemsplay_stop();
-    drivers::gemsplay_cleanup();
+    m_gems.stop();
+    m_gems.cleanup();
     if (!compile(project)) {
         m_gems_project.clear();
         return;
     }
-    if (drivers::gemsplay_init(m_gems_banks.patch, m_gems_banks.modulation, m_gems_banks.sequence,
-                               m_gems_banks.sample) != 0) {
-        drivers::gemsplay_set_gems28mode(1);
-        drivers::gemsplay_play();
+    if (m_gems.init(m_gems_banks.patch, m_gems_banks.modulation, m_gems_banks.sequence,
+                    m_gems_banks.sample) != 0) {
+        m_gems.set_gems28mode(1);
+        m_gems.play();
     }
 }
 
@@ -105,7 +133,7 @@ bool Players::stop(const StopSteps& steps)
     // A track still going may play a sample after the silence: the next stop cuts the DAC again.
     m_track_played = track_going;
     if (steps.stop_gems)
-        sound::stop_gems_player();
+        m_gems.stop();
     if (steps.forget_gems_project)
         forget_gems_project();
     return track_ended;
@@ -115,9 +143,9 @@ std::vector<std::string> Players::end(std::chrono::milliseconds bound)
 {
     std::vector<std::string> left_behind;
     request_stop();
-    if (!drivers::gemsplay_stop())
+    if (!m_gems.stop())
         left_behind.emplace_back("GEMS player");
-    drivers::gemsplay_cleanup();
+    m_gems.cleanup();
     if (!end_track(bound))
         left_behind.emplace_back("track player");
     if (!m_vgm.end(bound))

@@ -1,18 +1,23 @@
 // The one owner of the program's players: the GEMS player with the banks it plays, the thread of
-// the program's own track player and the VGM player's worker. Every stop of the sound goes through
-// it, each caller keeping its own steps; a stop returns once the players it ends have ended,
-// joined rather than waited for. Whoever follows the music hears of its stops and its end.
+// the program's own track player, the VGM player's worker, and the mutes of the chips they play
+// on. Every stop of the sound goes through it, each caller keeping its own steps; a stop returns
+// once the players it ends have ended, joined rather than waited for. Whoever follows the music
+// hears of its stops and its end.
 #pragma once
 
+#include "drivers/gems_player.h"
 #include "drivers/gems_sequencer.h"
 #include "shell/app/stop_steps.h"
 #include "shell/app/worker.h"
+#include "sound/sound_host.h"
+#include "sound/track_player.h"
 #include "sound/vgm_player.h"
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -23,34 +28,62 @@ namespace shell {
 // the music is over when a track ends. Called on the thread that stops or ends the music.
 using MusicFollower = std::function<void(MusicNews)>;
 
+// What a track's run on the track thread is given: the settings it plays with and the flag every
+// stop sets (its rows and its clock poll it).
+struct TrackRun {
+    sound::TrackSettings settings;
+    std::atomic<std::uint8_t>& stop;
+};
+
 class Players {
 public:
-    Players() = default;
+    Players();
     ~Players();
     Players(const Players&) = delete;
     Players& operator=(const Players&) = delete;
 
+    // ---- The chips ----
+    // Mutes FM channel `channel` 0..5 (5 with the DAC) on the chips every player writes to, from
+    // the next write on; a track takes the mutes as they stand when it starts.
+    void set_channel_muted(int channel, bool muted);
+    // The chips as the players reach them (the register monitor's mirrors, the mutes), for a
+    // player of the caller's own.
+    std::shared_ptr<drivers::GemsHost> monitored_chips() const;
+
     // ---- The track thread ----
-    // Ends a track still playing, clears the stop flag, then runs `body` on the track thread; at
-    // its end the music's follower is told the music is over.
-    void start_track(std::function<void()> body);
+    // Ends a track still playing, clears the stop, then runs `body` on the track thread with
+    // `tempo` and the mutes as they stand; at its end the music's follower is told the music is
+    // over.
+    void start_track(int tempo, std::function<void(const TrackRun&)> body);
     bool track_playing() const { return m_track.running(); }
-    // The flag the track player's rows and clock poll; every stop sets it.
-    std::atomic<std::uint8_t>& track_stop_flag() { return m_track_stop; }
+    // The settings the track started last plays with.
+    sound::TrackSettings track_settings() const;
 
     // ---- The VGM player ----
-    sound::VgmWorker& vgm() { return m_vgm; }
+    // Reads the VGM or VGZ file `path` and plays it with `settings`; replays the song read last.
+    void load_vgm(const std::string& path, sound::VgmHooks hooks, sound::VgmSettings settings);
+    void replay_vgm(sound::VgmHooks hooks, sound::VgmSettings settings);
+    bool vgm_playing() const { return m_vgm.playing(); }
+    // What the VGM player handed over since the last take, up to `max_lines` lines.
+    sound::VgmOutput take_vgm_output(std::size_t max_lines) { return m_vgm.take_output(max_lines); }
+    // The last conversion a play in the "code logs" view finished; null when none did.
+    std::shared_ptr<const sound::VgmConversion> vgm_conversion() const
+    {
+        return m_vgm.conversion();
+    }
+    // The bytes of the VGM file read last (inflated); null when none is.
+    std::shared_ptr<const std::vector<std::uint8_t>> vgm_file() const { return m_vgm.file(); }
 
     // ---- The GEMS player ----
     // The four banks, as the GEMS compiler filled them.
-    drivers::GemsBankSet& gems_banks() { return m_gems_banks; }
     const drivers::GemsBankSet& gems_banks() const { return m_gems_banks; }
+    // The banks the next play of a project plays (the compiler's, or empty ones made at start).
+    void set_gems_banks(drivers::GemsBankSet banks) { m_gems_banks = std::move(banks); }
     // Plays the GEMS project `project`: the banks again when it is the project played last,
     // else `compile` fills the banks first (false: nothing plays, and the project is not kept).
     void play_gems_project(const std::string& project,
                            const std::function<bool(const std::string&)>& compile);
     // The GEMS project played last, as given to play_gems_project; empty when none is kept.
-    std::string& gems_project() { return m_gems_project; }
     const std::string& gems_project() const { return m_gems_project; }
     // The next play of the project compiles it again.
     void forget_gems_project() { m_gems_project.clear(); }
@@ -63,6 +96,8 @@ public:
     // ---- Stops ----
     // Asks the VGM worker and the track thread to end, without waiting.
     void request_stop();
+    // Both were asked to end since they last started.
+    bool stop_requested() const { return m_vgm.stop_requested() && m_track_stop != 0; }
     // The one stop of the sound: tells the follower what `steps` say, asks both to end, puts the
     // VGM player's chips at rest at once (exact zero, its DAC off), joins both unless `steps`
     // say not to wait, then takes `steps`; the track player's DAC, when it played since the last
@@ -85,13 +120,16 @@ private:
     std::atomic<std::uint8_t> m_track_stop{0};
     // A track played since the last stop: its DAC may hold a sample's last byte.
     bool m_track_played = false;
+    sound::TrackSettings m_track_settings;
     // The track thread tells the follower too.
     std::mutex m_follower_mutex;
     MusicFollower m_follower;
     std::string m_gems_project;
     drivers::GemsBankSet m_gems_banks;
+    std::shared_ptr<sound::ChannelMutes> m_mutes = std::make_shared<sound::ChannelMutes>();
     // Last, so that they stop before what they use goes.
-    sound::VgmWorker m_vgm;
+    drivers::GemsPlayer m_gems;
+    sound::VgmWorker m_vgm{m_mutes};
     Worker m_track;
 };
 

@@ -35,12 +35,13 @@ void read_settings()
 
 bool allocate_gems_banks()
 {
-    drivers::GemsBankSet& banks = state().players.gems_banks();
     try {
+        drivers::GemsBankSet banks;
         banks.modulation.assign(MODULATION_BANK_SIZE, 0);
         banks.patch.assign(PATCH_BANK_SIZE, 0);
         banks.sample.assign(SAMPLE_BANK_SIZE, 0);
         banks.sequence.assign(SEQUENCE_BANK_SIZE, 0);
+        state().players.set_gems_banks(std::move(banks));
     } catch (const std::bad_alloc&) {
         ui::message_box("error | ошибка",
                         "memory allocations for GEMS banks is fail | резервирование памяти для "

@@ -9,11 +9,11 @@
 #include "shell/app/main_window.h"
 #include "shell/app/page_interfaces.h"
 #include "shell/app/registry.h"
+#include "shell/app/state.h"
 #include "shell/app/tool_window.h"
 #include "sound/fm_patch_writer.h"
 #include "sound/modulation_demo.h"
 #include "sound/project_instruments.h"
-#include "sound/sound_host.h"
 #include "sound/sound_state.h"
 
 #include <algorithm>
@@ -133,12 +133,12 @@ void on_play(ModulationEditor& editor)
         settings.rows = mod->segments;
     editor.modulation_changed = 0;
     const int mask = editor.key_on_mask;
-    editor.demo.start([&editor, settings, mask](const StopSignal& stop) {
+    editor.demo.start([&editor, settings, mask,
+                       chips = state().players.monitored_chips()](const StopSignal& stop) {
         sound::ModulationDemoLink link;
         link.modulation_changed = &editor.modulation_changed;
         link.show_frequency = [&editor](std::uint16_t f) { editor.frequency = f; };
         link.wait = [&stop](int ms) { return stop.sleep_ms(ms); };
-        const std::shared_ptr<drivers::GemsHost> chips = sound::make_monitored_host(nullptr);
         sound::modulation_demo_thread(mask, settings, *chips, link);
     });
 }
@@ -246,7 +246,7 @@ bool open_modulation_editor(ModulationEditor& editor)
         const std::uint8_t mask = instrument->patch[MASK_BYTE];
         // The bank keeps the operator mask in the high nibble; some patch files in the low one.
         editor.key_on_mask = (mask & 0xF0) != 0 ? mask >> 4 : mask & 0x0F;
-        sound::write_gems_patch_to_opn(*sound::make_monitored_host(nullptr), instrument->patch, 0);
+        sound::write_gems_patch_to_opn(*state().players.monitored_chips(), instrument->patch, 0);
     }
     if (!editor.modulations.empty()) {
         m.set_state(LIST_MODULATIONS, 0);

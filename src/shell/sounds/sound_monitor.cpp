@@ -3,7 +3,6 @@
 // pictures; the lists change on the UI thread, from the values the monitor hands over.
 #include "shell/sounds/sounds_page.h"
 
-#include "drivers/gems_player.h"
 #include "drivers/opn_driver.h"
 #include "drivers/psg_envelope.h"
 #include "platform/ui/draw.h"
@@ -13,7 +12,6 @@
 #include "shell/app/state.h"
 #include "shell/app/thread_end.h"
 #include "shell/sounds/sounds_page_state.h"
-#include "sound/sound_host.h"
 #include "sound/sound_state.h"
 
 #include <array>
@@ -203,8 +201,6 @@ void show_register_values(SoundsPageState& page)
 
 void start_sound_threads(SoundsPageState& page)
 {
-    drivers::gemsplay_stop();
-    drivers::gemsplay_set_host(sound::make_monitored_host(nullptr));
     ui::PictureTable& pictures = ui::model().pictures();
     pictures.create(PICTURE_METER_A, METER_WIDTH, METER_HEIGHT);
     pictures.create(PICTURE_METER_B, METER_WIDTH, METER_HEIGHT);

@@ -5,11 +5,9 @@
 
 namespace shell {
 
-// The track player set a new tempo.
-constexpr int EVENT_TEMPO_CHANGED = 65536;
 // The register monitor's values wait to be written into the page's lists.
 constexpr int EVENT_REGISTER_VALUES = 65602;
-// The track player's progress and "$A4 $A0" lines wait to be shown on the page.
+// The track player's progress, tempo and "$A4 $A0" lines wait to be shown on the page.
 constexpr int EVENT_TRACK_OUTPUT = 65620;
 
 } // namespace shell

@@ -21,6 +21,7 @@
 #include "sound/chip_control.h"
 #include "sound/game_sounds.h"
 #include "sound/gems_project.h"
+#include "sound/sound_host.h"
 #include "sound/sound_state.h"
 
 #include <algorithm>
@@ -137,10 +138,10 @@ void on_psg_list(SoundsPageState& page, const ui::Event& event)
         std::uint8_t(row == PSG_METER_ROW ? event.control - LIST_PSG_FIRST + 1 : 0);
 }
 
-void on_tempo_bar(const ui::Event&)
+void on_tempo_bar(SoundsPageState& page, const ui::Event&)
 {
     const int tempo = ui::model().state(TRACK_BAR_TEMPO);
-    set_track_tempo(tempo);
+    page.track_tempo = tempo;
     ui::model().set_tooltip(TRACK_BAR_TEMPO, std::to_string(tempo));
 }
 
@@ -298,34 +299,25 @@ int compile_gems_project(const std::string& project)
         ui::message_box("error", banks.error);
         return 0;
     }
-    drivers::GemsBankSet& played = s.players.gems_banks();
+    drivers::GemsBankSet played;
     played.patch = std::move(banks.patch);
     played.modulation = std::move(banks.modulation);
     played.sample = std::move(banks.sample);
     played.sequence = std::move(banks.sequence);
+    s.players.set_gems_banks(std::move(played));
     return 1;
 }
 
 void apply_solo(int selection)
 {
-    sound::State& ss = sound::state();
-    for (int channel = 0; channel < sound::FM_CHANNELS; ++channel) {
-        const bool muted = selection != 0 && selection != channel + 1;
-        ss.channel_mute[channel] = muted ? 1 : 0;
-    }
+    for (int channel = 0; channel < sound::FM_CHANNELS; ++channel)
+        state().players.set_channel_muted(channel, selection != 0 && selection != channel + 1);
     int mask = 0xFF;
     if (selection >= 1 && selection <= 6)
         mask = 0x00;
     else if (selection >= 7 && selection <= 10)
         mask = 0x11 << (selection - 7);
     drivers::psg_write_stereo(mask, 0);
-}
-
-void set_track_tempo(int tempo)
-{
-    sound::State& ss = sound::state();
-    ss.track_tempo = std::uint16_t(tempo);
-    ss.tick_length = tempo > 0 ? 60.0 / tempo * 48.0 : 0.0;
 }
 
 void create_sounds_page(const SoundsPageState& page)
@@ -350,7 +342,8 @@ void register_sounds_page(Registry& registry, SoundsPageState& sounds)
     registry.add_controls({COMBO_SOLO}, on_solo);
     registry.add_control_range(LIST_PSG_FIRST, LIST_PSG_LAST,
                                [&sounds](const ui::Event& event) { on_psg_list(sounds, event); });
-    registry.add_controls({TRACK_BAR_TEMPO}, on_tempo_bar);
+    registry.add_controls({TRACK_BAR_TEMPO},
+                          [&sounds](const ui::Event& event) { on_tempo_bar(sounds, event); });
     registry.add_controls({TRACK_BAR_RESOLUTION},
                           [&sounds](const ui::Event& event) { on_resolution_bar(sounds, event); });
     registry.add_controls({BUTTON_LOCAL, BUTTON_ONLINE}, on_view_buttons);
@@ -361,11 +354,10 @@ void register_sounds_page(Registry& registry, SoundsPageState& sounds)
     register_track_list_samples(registry);
 }
 
-void show_tempo()
+void show_tempo(const SoundsPageState& page)
 {
-    const int tempo = int(sound::state().track_tempo.load());
-    ui::model().set_state(TRACK_BAR_TEMPO, tempo);
-    ui::model().set_tooltip(TRACK_BAR_TEMPO, std::to_string(tempo));
+    ui::model().set_state(TRACK_BAR_TEMPO, page.track_tempo);
+    ui::model().set_tooltip(TRACK_BAR_TEMPO, std::to_string(page.track_tempo));
 }
 
 SoundsPage::SoundsPage()
@@ -377,7 +369,6 @@ SoundsPage::SoundsPage()
 void SoundsPage::register_handlers(Registry& registry)
 {
     register_sounds_page(registry, m_state);
-    registry.add_events({EVENT_TEMPO_CHANGED}, [](const ui::Event&) { show_tempo(); });
     registry.add_events({EVENT_REGISTER_VALUES},
                         [this](const ui::Event&) { show_register_values(m_state); });
     registry.add_events({EVENT_TRACK_OUTPUT},

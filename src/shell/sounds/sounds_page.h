@@ -71,21 +71,19 @@ int compile_gems_project(const std::string& project);
 // Creates the page's controls in the main window (they live for the whole run).
 void create_sounds_page(const SoundsPageState& page);
 
-// Sets the tempo of the program's own track players, and their row time.
-void set_track_tempo(int tempo);
-// Shows that tempo on the tempo bar.
-void show_tempo();
+// Shows the page's tempo on the tempo bar.
+void show_tempo(const SoundsPageState& page);
 
 // Fills the register lists' first column with their row names and empties their values.
 void fill_register_lists();
 
 // The solo of combo selection `selection` (0 all, 1..6 one FM channel, 7..10 one PSG channel):
-// the FM mutes and the PSG stereo mask.
+// the players' FM mutes and the PSG stereo mask.
 void apply_solo(int selection);
 
-// Starts the register monitor and the level meter (and routes the GEMS player through the
-// monitored chips); end_sound_threads ends both and the VGM player at the program's end, leaving
-// behind (and naming) a thread that does not stop in time. A reset of the state joins them.
+// Starts the register monitor and the level meter; end_sound_threads ends both and the VGM player
+// at the program's end, leaving behind (and naming) a thread that does not stop in time. A reset of
+// the state joins them.
 void start_sound_threads(SoundsPageState& page);
 void end_sound_threads(SoundsPageState& page);
 
@@ -109,7 +107,7 @@ void register_track_list_samples(Registry& registry);
 void register_sounds_page(Registry& registry, SoundsPageState& sounds);
 
 // The page's face: the game sound list read at start-up, its controls, the sound threads, the
-// tempo, register values and track output the workers post. Its threads are joined when it goes.
+// register values and track output the workers post. Its threads are joined when it goes.
 class SoundsPage : public Page {
 public:
     SoundsPage();

@@ -1,7 +1,7 @@
 // The Sounds page's own state: its view (the register view, the metered channel, the VGM
-// resolution), the register monitor and level meter with the monitor's hand-over, the track
-// player's hand-over, the project the track player (About music, house-select sounds) loaded and
-// the track list's copy.
+// resolution, the tempo), the register monitor and level meter with the monitor's hand-over, the
+// track player's hand-over, the project the track player (About music, house-select sounds) loaded
+// and the track list's copy.
 #pragma once
 
 #include "shell/app/worker.h"
@@ -31,6 +31,9 @@ struct SoundsPageState {
     std::atomic<std::uint8_t> view{sound::VIEW_CODE_LOGS};
     // PSG channel 1..4 whose level the meter draws; 0 = none.
     std::atomic<std::uint8_t> meter_channel{0};
+    // The tempo the page's tracks start with and the VGM player's code is written at (0: 150),
+    // as the tempo bar shows it. UI thread only.
+    int track_tempo = 0;
     // The VGM player's sample step, 300..800, shared with a playing song.
     std::shared_ptr<std::atomic<std::uint16_t>> vgm_resolution =
         std::make_shared<std::atomic<std::uint16_t>>(std::uint16_t(600));
@@ -42,6 +45,8 @@ struct SoundsPageState {
     // register view waiting to be appended.
     std::atomic<std::uint8_t> track_output_pending{0};
     std::atomic<int> track_progress{0};
+    // The tempo a track plays at when it is not the one it was given; 0: nothing new.
+    std::atomic<int> track_tempo_played{0};
     std::mutex track_log_mutex;
     std::vector<sound::TrackLogLine> track_log;
     // The GEMS project loaded for the track player (tree path) and what it gave.

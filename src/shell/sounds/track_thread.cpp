@@ -16,7 +16,6 @@
 #include "shell/sounds/sounds_page_state.h"
 #include "sound/chip_control.h"
 #include "sound/gems_project.h"
-#include "sound/sound_host.h"
 #include "sound/sound_state.h"
 #include "sound/track_player.h"
 
@@ -37,15 +36,14 @@ void post_output(std::atomic<std::uint8_t>& pending)
         ui::post_custom_event(EVENT_TRACK_OUTPUT, MAIN_WINDOW);
 }
 
-sound::TrackPlayerHooks player_hooks(SoundsPageState& page)
+sound::TrackPlayerHooks player_hooks(SoundsPageState& page, std::atomic<std::uint8_t>& stop,
+                                     std::shared_ptr<drivers::GemsHost> chips)
 {
-    State& s = state();
-    std::atomic<std::uint8_t>& stop = s.players.track_stop_flag();
     sound::TrackPlayerHooks hooks;
     // Rows follow the sound stream: their writes are queued a little ahead and sound on their
     // row's sample, so a busy machine delays the whole track at worst, never one note.
     auto clock = std::make_shared<drivers::StreamClock>(&stop, TRACK_LOOKAHEAD);
-    hooks.chips = drivers::make_timed_host(sound::make_monitored_host(nullptr), *clock);
+    hooks.chips = drivers::make_timed_host(std::move(chips), *clock);
     hooks.psg_note_on = [clock](int note, const drivers::PsgPatch& patch, int ticks, int pitch) {
         return clock->at_and_wait(
             [=] { return drivers::psg_note_on_at_once(note, patch, ticks, pitch); });
@@ -58,7 +56,10 @@ sound::TrackPlayerHooks player_hooks(SoundsPageState& page)
         elapsed_ms += std::uint64_t(std::max(ms, 0));
         clock->wait_until(elapsed_ms * audio::SAMPLE_RATE / 1000);
     };
-    hooks.tempo_changed = [] { ui::post_custom_event(EVENT_TEMPO_CHANGED, MAIN_WINDOW); };
+    hooks.tempo = [&page](int tempo) {
+        page.track_tempo_played = tempo;
+        post_output(page.track_output_pending);
+    };
     hooks.progress = [&page](int value) {
         page.track_progress = value;
         post_output(page.track_output_pending);
@@ -83,38 +84,48 @@ sound::TrackPlayerHooks player_hooks(SoundsPageState& page)
             sound::reset_sound_chips();
     };
     hooks.stop_requested = &stop;
-    hooks.quit_requested = &s.quit_requested;
+    hooks.quit_requested = &state().quit_requested;
     return hooks;
 }
 
-void start(SoundsPageState& sounds, std::function<void(const sound::TrackPlayerHooks&)> play)
+using Play = std::function<void(const sound::TrackPlayerHooks&, const sound::TrackSettings&)>;
+
+void start(SoundsPageState& sounds, int tempo, Play play)
 {
-    state().players.start_track([&sounds, play = std::move(play)] { play(player_hooks(sounds)); });
+    Players& players = state().players;
+    players.start_track(tempo, [&sounds, chips = players.monitored_chips(),
+                                play = std::move(play)](const TrackRun& run) {
+        play(player_hooks(sounds, run.stop, chips), run.settings);
+    });
 }
 
 } // namespace
 
-void start_track_player(SoundsPageState& sounds, sound::TrackTables tables)
+void start_track_player(SoundsPageState& sounds, sound::TrackTables tables, int tempo)
 {
-    start(sounds, [tables = std::move(tables)](const sound::TrackPlayerHooks& hooks) {
-        sound::play_track(tables, hooks);
-    });
+    start(sounds, tempo,
+          [tables = std::move(tables)](const sound::TrackPlayerHooks& hooks,
+                                       const sound::TrackSettings& settings) {
+              sound::play_track(tables, hooks, settings);
+          });
 }
 
 void start_track_text_player(SoundsPageState& sounds, const std::filesystem::path& code,
                              sound::TrackTables tables, std::shared_ptr<LoadedTrack> loaded)
 {
-    start(sounds, [code, tables = std::move(tables),
-                   loaded = std::move(loaded)](const sound::TrackPlayerHooks& hooks) {
-        sound::TrackPlayerHooks with_keep = hooks;
-        if (loaded) {
-            with_keep.track_read = [&loaded](const sound::Track& track) {
-                std::lock_guard lock(loaded->mutex);
-                loaded->tables.track = track;
-            };
-        }
-        sound::play_track_text(code, tables, with_keep);
-    });
+    // The text's own tempo plays.
+    start(sounds, 0,
+          [code, tables = std::move(tables), loaded = std::move(loaded)](
+              const sound::TrackPlayerHooks& hooks, const sound::TrackSettings& settings) {
+              sound::TrackPlayerHooks with_keep = hooks;
+              if (loaded) {
+                  with_keep.track_read = [&loaded](const sound::Track& track) {
+                      std::lock_guard lock(loaded->mutex);
+                      loaded->tables.track = track;
+                  };
+              }
+              sound::play_track_text(code, tables, with_keep, settings);
+          });
 }
 
 void play_track_project(SoundsPageState& s, const std::string& project)
@@ -126,7 +137,7 @@ void play_track_project(SoundsPageState& s, const std::string& project)
             std::lock_guard lock(s.loaded_track->mutex);
             tables = s.loaded_track->tables;
         }
-        start_track_player(s, std::move(tables));
+        start_track_player(s, std::move(tables), s.track_tempo);
         return;
     }
     s.track_project.clear();
@@ -165,6 +176,11 @@ void show_track_output(SoundsPageState& sounds)
     }
     ui::Model& m = ui::model();
     m.set_state(PROGRESS_TRACK_B, sounds.track_progress);
+    // The tempo a track played at, when not the one it was given, is the page's from now on.
+    if (const int tempo = sounds.track_tempo_played.exchange(0); tempo != 0) {
+        sounds.track_tempo = tempo;
+        show_tempo(sounds);
+    }
     // Lines of a view left meanwhile are dropped, as the lists were cleared for the new one.
     if (sounds.view != sound::VIEW_FREQUENCIES)
         return;
@@ -178,9 +194,9 @@ namespace {
 class Player final : public iface::TrackPlayer {
 public:
     explicit Player(SoundsPageState& sounds) : m_sounds(sounds) {}
-    void start(sound::TrackTables tables) override
+    void start(sound::TrackTables tables, int tempo) override
     {
-        start_track_player(m_sounds, std::move(tables));
+        start_track_player(m_sounds, std::move(tables), tempo);
     }
     void play_project(const std::string& project) override
     {

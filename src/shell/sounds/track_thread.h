@@ -15,10 +15,10 @@ namespace shell {
 class Registry;
 struct SoundsPageState;
 
-// Starts play_track on the track thread with `tables` (a thread still running is stopped
-// first), handing what it shows to the Sounds page `sounds`. At its end the credits roll is
-// told its music is over.
-void start_track_player(SoundsPageState& sounds, sound::TrackTables tables);
+// Starts play_track on the track thread with `tables` at `tempo` (a thread still running is
+// stopped first), handing what it shows to the Sounds page `sounds`. At its end the credits roll
+// is told its music is over.
+void start_track_player(SoundsPageState& sounds, sound::TrackTables tables, int tempo);
 
 // A project loaded for the track player: its tables, whose track the text player fills in once
 // it has read the code text (shared with the track thread).
@@ -42,7 +42,7 @@ void play_track_project(SoundsPageState& sounds, const std::string& project);
 // Whether the track thread runs.
 bool track_thread_running();
 
-// Writes the progress and the register list lines the player handed over (UI thread).
+// Writes the progress, the tempo and the register list lines the player handed over (UI thread).
 void show_track_output(SoundsPageState& sounds);
 
 // Provides the track player (iface::TrackPlayer) the other pages play their tracks through.

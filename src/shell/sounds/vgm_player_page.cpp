@@ -45,9 +45,7 @@ sound::VgmHooks loop_hooks()
 
 sound::VgmSettings play_settings(const SoundsPageState& page)
 {
-    return {.view = page.view,
-            .tempo = int(sound::state().track_tempo.load()),
-            .resolution = page.vgm_resolution};
+    return {.view = page.view, .tempo = page.track_tempo, .resolution = page.vgm_resolution};
 }
 
 void clear_views_lists(const SoundsPageState& page)
@@ -82,7 +80,7 @@ void load_vgm_file(const SoundsPageState& page, const std::string& path)
     m.set_text(FIELD_VGM_PATH, path);
     m.set_state(PROGRESS_VGM_LOAD, 0);
     start_from_silence(page);
-    state().players.vgm().load(path, loop_hooks(), play_settings(page));
+    state().players.load_vgm(path, loop_hooks(), play_settings(page));
 }
 
 void on_load(const SoundsPageState& page, const ui::Event& event)
@@ -103,7 +101,7 @@ void on_play(const SoundsPageState& page, const ui::Event& event)
         return;
     // The previous player ends before the next starts, so two never drive the chips at once.
     start_from_silence(page);
-    state().players.vgm().replay(loop_hooks(), play_settings(page));
+    state().players.replay_vgm(loop_hooks(), play_settings(page));
 }
 
 // The project folder of a track list row and the project's base name; an empty folder for a
@@ -138,7 +136,6 @@ void save_track_export(const SoundsPageState& page)
 {
     const int row = state().save_row;
     const std::string text = ui::model().item_text(LIST_ITEMS, row);
-    const sound::State& ss = sound::state();
     if (text.empty() || page.view != sound::VIEW_CODE_LOGS) {
         audio::play_sound(audio::REFUSAL_SOUND);
         return;
@@ -148,9 +145,8 @@ void save_track_export(const SoundsPageState& page)
         ui::message_box("error", "cant create cfg file");
         return;
     }
-    const std::shared_ptr<const sound::VgmConversion> conversion =
-        state().players.vgm().conversion();
-    const int tempo = ss.track_tempo != 0 ? int(ss.track_tempo.load()) : 150;
+    const std::shared_ptr<const sound::VgmConversion> conversion = state().players.vgm_conversion();
+    const int tempo = page.track_tempo != 0 ? page.track_tempo : 150;
     const std::string failure =
         sound::export_track(folder, base, conversion ? *conversion : sound::VgmConversion{}, tempo);
     if (!failure.empty()) {
@@ -172,9 +168,9 @@ void save_track_export(const SoundsPageState& page)
 
 } // namespace
 
-void show_vgm_output(const SoundsPageState& page)
+void show_vgm_output(SoundsPageState& page)
 {
-    const sound::VgmOutput output = state().players.vgm().take_output(MAX_LINES_PER_HANDOVER);
+    const sound::VgmOutput output = state().players.take_vgm_output(MAX_LINES_PER_HANDOVER);
     ui::Model& m = ui::model();
     if (output.unreadable)
         ui::message_box("error", "cant read file");
@@ -184,9 +180,9 @@ void show_vgm_output(const SoundsPageState& page)
         m.set_state(PROGRESS_VGM_LOAD, int(output.progress));
     if (output.tempo != 0) {
         // The code is written at the track tempo, which a play without one sets.
-        if (sound::state().track_tempo == 0)
-            set_track_tempo(output.tempo);
-        show_tempo();
+        if (page.track_tempo == 0)
+            page.track_tempo = output.tempo;
+        show_tempo(page);
     }
     // Lines of a view left since they were written stay unshown.
     const int view = page.view;

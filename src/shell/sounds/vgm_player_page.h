@@ -10,7 +10,7 @@ class Registry;
 
 // Shows what the VGM player handed over: its log or code lines, the load progress and the tempo
 // it plays at (on the UI thread).
-void show_vgm_output(const SoundsPageState& page);
+void show_vgm_output(SoundsPageState& page);
 
 // The player's buttons, the tracks' Save and the event its worker wakes the loop with.
 void register_vgm_player(Registry& registry, SoundsPageState& sounds);

@@ -110,7 +110,6 @@ public:
 
 TEST(AboutTrack, PlaysToItsEnd)
 {
-    sound::state().track_tempo = sound::ABOUT_TEMPO;
     const sound::TrackTables t = sound::make_about_tables();
     auto counter = std::make_shared<Counter>();
     int psg_notes = 0;
@@ -122,7 +121,7 @@ TEST(AboutTrack, PlaysToItsEnd)
         EXPECT_EQ(ms, 24);
         ++rows;
     };
-    sound::play_track(t, hooks);
+    sound::play_track(t, hooks, {.tempo = sound::ABOUT_TEMPO});
     EXPECT_EQ(std::size_t(rows), t.track[0].size());
     EXPECT_GT(counter->key_ons, 1000);
     EXPECT_GT(psg_notes, 50);

@@ -135,12 +135,12 @@ TEST_F(ResetSoundChips, PsgSilenceAllTouchesOnlyThePsg)
 // With no song the stop writes nothing: what other players left sounding keeps sounding.
 TEST_F(ResetSoundChips, StopGemsPlayerWithoutASong)
 {
-    drivers::gemsplay_cleanup();
+    drivers::GemsPlayer player;
     drivers::OPN_Write(0, 0x80, 0x25);
     drivers::OPN_Write(0, 0x28, 0xF0); // all four operators of channel 1 keyed on
     drivers::psg_write(0x90, 0);       // PSG channel 0 at full volume
     ASSERT_NE(fm_operator_state(0, 0, 1), drivers::EG_RELEASE);
-    sound::stop_gems_player();
+    player.stop();
     EXPECT_EQ(fm_register(0, 0x80), 0x25);
     for (int op = 1; op <= 4; ++op)
         EXPECT_NE(fm_operator_state(0, 0, op), drivers::EG_RELEASE) << op;

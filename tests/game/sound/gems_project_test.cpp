@@ -344,10 +344,11 @@ TEST(GameSounds, ReadsTheSoundTableAndTheSequences)
               (std::vector<std::string>{"a\\a.cfg", "x.cfg", "b.cfg"}));
 }
 
-// Plays the banks through the real chips behind the monitored host.
-std::vector<std::int16_t> render(const drivers::GemsBankSet& banks, double seconds)
+// Plays the banks through the real chips behind the monitored host with `mutes`.
+std::vector<std::int16_t> render(const drivers::GemsBankSet& banks, double seconds,
+                                 std::shared_ptr<const sound::ChannelMutes> mutes = nullptr)
 {
-    std::shared_ptr<drivers::GemsHost> host = sound::make_monitored_host(nullptr);
+    std::shared_ptr<drivers::GemsHost> host = sound::make_monitored_host(nullptr, mutes);
     return testenv::render_gems(banks, *host, seconds);
 }
 
@@ -387,8 +388,9 @@ TEST_F(CompiledSong, PlaysItsNotesAtTheirPitches)
 
 TEST_F(CompiledSong, SoloOfAnotherChannelMutesTheFmNote)
 {
-    sound::state().channel_mute[0] = 1;
-    const std::vector<double> left = testenv::side_of(render(banks, 2.0), 0);
+    auto mutes = std::make_shared<sound::ChannelMutes>();
+    mutes->set_muted(0, true);
+    const std::vector<double> left = testenv::side_of(render(banks, 2.0, mutes), 0);
     EXPECT_LT(testenv::rms_db(window(left, 0.2, 0.6)), -70.0);
     // The PSG is not an FM channel: its note still sounds.
     EXPECT_GT(testenv::rms_db(window(left, 1.3, 1.7)), -40.0);

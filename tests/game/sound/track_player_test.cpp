@@ -110,7 +110,7 @@ protected:
             return drivers::psg_note_on(note, patch, ticks, pitch);
         };
         hooks.wait = [this](int ms) { waits.push_back(ms); };
-        hooks.tempo_changed = [this] { ++tempo_posts; };
+        hooks.tempo = [this](int tempo) { tempos.push_back(tempo); };
         hooks.progress = [this](int value) { progress.push_back(value); };
         hooks.log = [this](const sound::TrackLogLine& line) {
             logs.push_back((line.sample ? std::string("sample ")
@@ -129,7 +129,7 @@ protected:
     std::vector<int> waits;
     std::vector<int> progress;
     std::vector<std::string> logs;
-    int tempo_posts = 0;
+    std::vector<int> tempos;
     bool stop_at_psg = false;
     std::atomic<std::uint8_t> stop{0};
     std::atomic<std::uint8_t> quit{0};
@@ -142,7 +142,7 @@ TEST_F(TrackPlayer, WritesOfAnFmNoteAPsgNoteWithModulationAndADacSample)
         {row(57, 2, 0, 4, 1), {}, {}},
         {row(0, 3, 0, 0, 0, 1), {}, {}},
     };
-    sound::play_track(tables, hooks);
+    sound::play_track(tables, hooks, {});
 
     const int f = sound::note_to_ym2612_freq(60, 0);
     const int p1 = drivers::psg_note_period(57, 256);
@@ -163,8 +163,7 @@ TEST_F(TrackPlayer, WritesOfAnFmNoteAPsgNoteWithModulationAndADacSample)
     // Tempo 0 becomes 150: 19.2 ms rows, 19.2 x 4 / 17 = 4.52 envelope ticks for 4 rows.
     EXPECT_EQ(notes, std::vector<std::string>{"57 5 0"});
     EXPECT_EQ(waits, (std::vector<int>{19, 19, 19, 19}));
-    EXPECT_EQ(tempo_posts, 1);
-    EXPECT_EQ(sound::state().track_tempo, 150);
+    EXPECT_EQ(tempos, std::vector<int>{150});
     EXPECT_EQ(sound::state().playing_sample, 1);
     // Fewer than 100 rows: one percent is 0, so the bar shows 1 after row 0 and stays.
     EXPECT_EQ(progress, (std::vector<int>{0, 1}));
@@ -181,21 +180,18 @@ TEST_F(TrackPlayer, RowTimeFromTheTempo)
     tables.track = {{{}, {}, {}}};
     for (const auto& c : cases) {
         waits.clear();
-        sound::state().track_tempo = std::uint16_t(c.tempo);
-        sound::play_track(tables, hooks);
+        sound::play_track(tables, hooks, {.tempo = c.tempo});
         EXPECT_EQ(waits, (std::vector<int>(3, c.ms))) << c.tempo;
     }
-    EXPECT_EQ(tempo_posts, 0);
+    EXPECT_TRUE(tempos.empty());
 }
 
 TEST_F(TrackPlayer, MutedChannelPositionTwoAndTheFrequencyLogOfChipOne)
 {
-    sound::state().track_tempo = 120;
-    sound::state().channel_mute[2] = 1;
     tables.track.assign(8, sound::TrackChannel(3));
     tables.track[2][0] = row(60, 1, 200); // 0x31 + 200 is held at 127
     tables.track[7][0] = row(61, 1);      // chip 1, position 1
-    sound::play_track(tables, hooks);
+    sound::play_track(tables, hooks, {.tempo = 120, .muted = {false, false, true}});
 
     const int f60 = sound::note_to_ym2612_freq(60, 0);
     const int f61 = sound::note_to_ym2612_freq(61, 0);
@@ -227,7 +223,7 @@ TEST_F(TrackPlayer, AStopInTheMiddleOfARowSkipsTheRestAndIsCleared)
     };
     // The reset hears of the stop, so it waits for nothing; the request is cleared after it.
     hooks.reset_chips = [this] { writes.push_back(stop != 0 ? "reset after a stop" : "reset"); };
-    sound::play_track(tables, hooks);
+    sound::play_track(tables, hooks, {});
     EXPECT_EQ(writes, Writes{"reset after a stop"}); // no DAC, no modulation pass
     EXPECT_TRUE(waits.empty());
     EXPECT_EQ(stop, 0);
@@ -235,14 +231,13 @@ TEST_F(TrackPlayer, AStopInTheMiddleOfARowSkipsTheRestAndIsCleared)
 
 TEST_F(TrackPlayer, NumbersNamingNoEntryAreSkipped)
 {
-    sound::state().track_tempo = 120;
     tables.track = {
         {row(60, 9), row(0, 0, 0, 0, 7), {}, {}},
         {row(60, 3, 0, 0, 0, 9), {}, {}},
     };
     tables.modulations.push_back({"empty", 0, {}, {}, {}});
     tables.track[0][1].modulation = 2; // a modulation without steps
-    sound::play_track(tables, hooks);
+    sound::play_track(tables, hooks, {.tempo = 120});
     EXPECT_EQ(writes, Writes{"reset"});
 }
 
@@ -258,10 +253,10 @@ TEST_F(TrackPlayer, ACodeTextFileIsReadThenPlayed)
     }
     std::filesystem::permissions(file, std::filesystem::perms(0644));
     tables.instruments[0].name = "бас";
-    sound::play_track_text(file, tables, hooks);
-    EXPECT_EQ(sound::state().track_tempo, 120);
+    // The text's tempo, not the starter's.
+    sound::play_track_text(file, tables, hooks, {.tempo = 40});
     EXPECT_EQ(sound::state().track_loading, 0);
-    EXPECT_EQ(tempo_posts, 1);
+    EXPECT_EQ(tempos, std::vector<int>{120});
     // Rows 0..13 of channel 0 (the note, its key-off, the empty row the delay made, the ten of
     // "eos") at 24 ms.
     EXPECT_EQ(waits, std::vector<int>(14, 24));
@@ -269,9 +264,10 @@ TEST_F(TrackPlayer, ACodeTextFileIsReadThenPlayed)
     EXPECT_EQ(Writes(writes.begin(), writes.begin() + 30), patch_writes(0, 0));
 
     writes.clear();
-    sound::play_track_text(dir.path() / "missing.txt", tables, hooks);
+    tempos.clear();
+    sound::play_track_text(dir.path() / "missing.txt", tables, hooks, {.tempo = 40});
     EXPECT_TRUE(writes.empty());
-    EXPECT_EQ(sound::state().track_tempo, 0);
+    EXPECT_TRUE(tempos.empty());
 }
 
 } // namespace

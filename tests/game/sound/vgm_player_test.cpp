@@ -163,9 +163,10 @@ TEST(VgmPlayer, TheClockIsAskedOncePerResolutionAndCanStopTheSong)
 TEST(VgmPlayer, TheSoloKeysMutedChannelsOff)
 {
     auto recording = std::make_shared<RecordingHost>();
-    std::shared_ptr<drivers::GemsHost> host = sound::make_monitored_host(recording);
+    auto mutes = std::make_shared<sound::ChannelMutes>();
+    std::shared_ptr<drivers::GemsHost> host = sound::make_monitored_host(recording, mutes);
     for (int channel = 0; channel < sound::FM_CHANNELS; ++channel)
-        sound::state().channel_mute[std::size_t(channel)] = channel != 2;
+        mutes->set_muted(channel, channel != 2);
     const Bytes file = vgm({0x52, 0x28, 0xF0, 0x52, 0x28, 0xF2, 0x52, 0x28, 0xF6});
     const sound::VgmParse song = sound::parse_vgm(file, nullptr, {});
     ScriptClock clock;

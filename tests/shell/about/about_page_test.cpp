@@ -14,7 +14,6 @@
 #include "shell/page_of.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/sounds/track_thread.h"
-#include "sound/sound_state.h"
 #include "support/audio_analysis.h"
 #include "support/eventually.h"
 #include "support/paced_mix.h"
@@ -36,6 +35,8 @@ protected:
     static bool credits_running() { return page_of<shell::AboutPage>().credits_thread_running(); }
     static bool both_running() { return shell::track_thread_running() && credits_running(); }
     static bool both_ended() { return !shell::track_thread_running() && !credits_running(); }
+    // The tempo the music on the track thread plays at.
+    static int music_tempo() { return shell::state().players.track_settings().tempo; }
 };
 
 TEST_F(AboutPage, StartsTheMusicAndTheRollOnceAndLeavingStopsBoth)
@@ -44,14 +45,17 @@ TEST_F(AboutPage, StartsTheMusicAndTheRollOnceAndLeavingStopsBoth)
     click(shell::BUTTON_ABOUT);
     EXPECT_TRUE(both_running());
     EXPECT_EQ(shell::state().current_page, shell::BUTTON_ABOUT);
-    EXPECT_EQ(sound::state().track_tempo, 120);
+    EXPECT_EQ(music_tempo(), 120);
     EXPECT_EQ(ui::model().state(474), 1); // the register lists show code logs
 
-    // A second press while the roll runs changes nothing: the tempo the user set stays.
-    sound::state().track_tempo = 100;
+    // The music's tempo is its own: the Sounds page's stays as the user set it.
+    shell::SoundsPageState& sounds = page_of<shell::SoundsPage>().sounds_state();
+    sounds.track_tempo = 100;
+    // A second press while the roll runs changes nothing.
     click(shell::BUTTON_ABOUT);
     EXPECT_TRUE(both_running());
-    EXPECT_EQ(sound::state().track_tempo, 100);
+    EXPECT_EQ(music_tempo(), 120);
+    EXPECT_EQ(sounds.track_tempo, 100);
 
     click(shell::BUTTON_OPTIONS);
     EXPECT_TRUE(testenv::eventually(both_ended, run_loop));
@@ -59,7 +63,8 @@ TEST_F(AboutPage, StartsTheMusicAndTheRollOnceAndLeavingStopsBoth)
     // Back again once the roll has ended: both start from the beginning.
     click(shell::BUTTON_ABOUT);
     EXPECT_TRUE(both_running());
-    EXPECT_EQ(sound::state().track_tempo, 120);
+    EXPECT_EQ(music_tempo(), 120);
+    EXPECT_EQ(sounds.track_tempo, 100);
     click(shell::BUTTON_SOUNDS);
     EXPECT_TRUE(testenv::eventually(both_ended, run_loop));
 }

@@ -19,7 +19,6 @@
 #include "shell/recording_page.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/texts/language_page.h"
-#include "sound/sound_state.h"
 #include "support/eventually.h"
 
 #include <gtest/gtest.h>
@@ -336,17 +335,18 @@ TEST_F(EventLoop, AnEndSignalInAToolWindowsLoopEndsThroughTheExitSequence)
 }
 
 // The workers' events are the pages' that registered them (after every page's loop turn): the
-// tempo the track player posts reaches the Sounds page's tempo bar and no other page. The music
-// collection's events are tested with its page against a real server (music_database_page_test).
+// tempo the track player hands over reaches the Sounds page's tempo bar and no other page. The
+// music collection's events are tested with its page against a real server
+// (music_database_page_test).
 TEST_F(EventLoop, CustomEventsReachThePagesAndUpdateTheirControls)
 {
-    sound::state().track_tempo = 97;
     start();
+    shelltest::page_of<shell::SoundsPage>().sounds_state().track_tempo_played = 97;
     shelltest::RecordingPage& page = shelltest::add_recording_page();
-    post(shell::EVENT_TEMPO_CHANGED);
+    post(shell::EVENT_TRACK_OUTPUT);
     EXPECT_EQ(ui::model().state(shell::TRACK_BAR_TEMPO), 97);
     EXPECT_EQ(ui::model().find_control(shell::TRACK_BAR_TEMPO)->tooltip, "97");
-    // The tempo event is the Sounds page's handler's: another page sees only the loop's turns
+    // The event is the Sounds page's handler's: another page sees only the loop's turns
     // (more than one when a worker posted meanwhile).
     EXPECT_FALSE(page.calls.empty());
     for (const std::string& call : page.calls)
@@ -413,17 +413,17 @@ TEST_F(EventLoop, EnterOnTheMusicTrackListPlaysItsEntry)
     ui::model().use_window(shell::MAIN_WINDOW);
     ui::model().create_control(shell::LIST_MUSIC_TRACKS, ui::ControlKind::LIST, 0, 0, 9, 9);
     ui::set_key_state(ui::Key::ENTER, true);
-    post(shell::EVENT_TEMPO_CHANGED);
+    post(shell::EVENT_TRACK_OUTPUT);
     EXPECT_EQ(played, 0); // the focus is elsewhere
     ui::set_key_state(ui::Key::ENTER, false);
     ui::model().set_focus(shell::LIST_MUSIC_TRACKS);
     ui::set_key_state(ui::Key::ENTER, true);
-    post(shell::EVENT_TEMPO_CHANGED);
+    post(shell::EVENT_TRACK_OUTPUT);
     ui::set_key_state(ui::Key::ENTER, false);
     EXPECT_EQ(played, 1);
     // Return that answers a box, still held when the box has gone, was the box's.
     ui::model().user_window_key(ui::NONE, ui::Key::ENTER, true);
-    post(shell::EVENT_TEMPO_CHANGED);
+    post(shell::EVENT_TRACK_OUTPUT);
     ui::model().user_window_key(shell::MAIN_WINDOW, ui::Key::ENTER, false);
     EXPECT_EQ(played, 1);
 }

@@ -281,12 +281,12 @@ TEST_F(MainWindow, PaletteEditorRunsWithItsButtonHighlighted)
 TEST_F(MainWindow, PageSwitchStopsTheSound)
 {
     shell::State& s = shell::state();
-    s.players.gems_project() = "gems/song.cfg";
+    shelltest::keep_gems_project("gems/song.cfg");
+    ASSERT_EQ(s.players.gems_project(), "gems/song.cfg");
     const auto heard = std::make_shared<std::vector<shell::MusicNews>>();
     s.players.follow_music([heard](shell::MusicNews news) { heard->push_back(news); });
     click(shell::BUTTON_OPTIONS);
-    EXPECT_EQ(s.players.track_stop_flag(), 1);
-    EXPECT_TRUE(shell::state().players.vgm().stop_requested());
+    EXPECT_TRUE(s.players.stop_requested());
     ASSERT_EQ(heard->size(), 1u) << "whoever follows the music is told once";
     EXPECT_TRUE(heard->front().leave);
     EXPECT_TRUE(heard->front().ended);

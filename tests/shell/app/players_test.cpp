@@ -183,7 +183,7 @@ TEST_F(PlayersStop, APageSwitchAfterATrackLeavesItsDacOff)
     pull_ms(100);
     click(shell::BUTTON_SOUNDS);
     shell::start_track_player(shelltest::page_of<shell::SoundsPage>().sounds_state(),
-                              shelltest::dac_track(400));
+                              shelltest::dac_track(400), 0);
     ASSERT_TRUE(pull_until_the_dac_is_heard());
     pull_ms(50);
     click(shell::BUTTON_OPTIONS);
@@ -197,7 +197,7 @@ class StuckTrack {
 public:
     StuckTrack()
     {
-        shell::state().players.start_track([this] {
+        shell::state().players.start_track(0, [this](const shell::TrackRun&) {
             while (m_held)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             drivers::OPN_Write(sound::TRACK_DAC_CHIP, 0x2B, 0x80);

@@ -152,7 +152,7 @@ TEST_F(MelodyOptionsTest, ShowsTheProjectItsFilesAndTheSongsSettings)
 
 TEST_F(MelodyOptionsTest, SaveChangesOnlyTheSettingsLines)
 {
-    state().players.gems_project() = "gems\\game\\song\\song.cfg";
+    shelltest::keep_gems_project("gems\\game\\song\\song.cfg");
     open_row(SONG_ROW);
     type(FIELD_MELODY_TEMPO, "96");
     type(FIELD_MELODY_MASTER_VOLUME, "-300"); // held to the signed byte

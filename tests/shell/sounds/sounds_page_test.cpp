@@ -109,22 +109,26 @@ TEST_F(SoundsPage, AFailedCompileShowsItsErrorAndForgetsTheProject)
     EXPECT_EQ(shell::state().players.gems_project(), "");
 }
 
+// The solo's mutes are the players' owner's: a track started after it takes them.
 TEST_F(SoundsPage, SoloMutesEveryOtherFmChannel)
 {
     struct Case {
         int selection;
-        std::array<int, 6> mutes;
+        std::array<bool, 6> mutes;
     };
-    const Case cases[] = {{3, {1, 1, 0, 1, 1, 1}},
-                          {6, {1, 1, 1, 1, 1, 0}},
-                          {8, {1, 1, 1, 1, 1, 1}},
-                          {0, {0, 0, 0, 0, 0, 0}}};
+    const Case cases[] = {{3, {true, true, false, true, true, true}},
+                          {6, {true, true, true, true, true, false}},
+                          {8, {true, true, true, true, true, true}},
+                          {0, {false, false, false, false, false, false}}};
+    shell::Players& players = shell::state().players;
     for (const Case& c : cases) {
         ui::model().user_set_state(shell::COMBO_SOLO, c.selection);
         dispatch();
-        for (int ch = 0; ch < 6; ++ch)
-            EXPECT_EQ(sound::state().channel_mute[ch], c.mutes[ch])
-                << "selection " << c.selection << " channel " << ch + 1;
+        std::array<bool, 6> taken{};
+        players.start_track(0,
+                            [&taken](const shell::TrackRun& run) { taken = run.settings.muted; });
+        ASSERT_TRUE(testenv::eventually([&players] { return !players.track_playing(); }));
+        EXPECT_EQ(taken, c.mutes) << "selection " << c.selection;
     }
 }
 
@@ -180,11 +184,10 @@ TEST_F(SoundsPage, TheRegisterViewShowsTheChipsThroughTheMonitor)
 TEST_F(SoundsPage, OnlyTheFrequencyViewListsWhatATrackPlays)
 {
     const sound::TrackTables tables = shelltest::dac_track(8);
-    sound::state().track_tempo = 120;
     shell::SoundsPageState& page = page_of<shell::SoundsPage>().sounds_state();
     for (const int view : {shell::OPTION_VIEW_FREQUENCIES, shell::OPTION_VIEW_CODE_LOGS}) {
         click(view);
-        shell::start_track_player(page, tables);
+        shell::start_track_player(page, tables, 120);
         ASSERT_TRUE(testenv::eventually([] { return !shell::track_thread_running(); }));
         shell::show_track_output(page);
         EXPECT_EQ(ui::model().item_count(shell::LIST_SAMPLES),

@@ -205,7 +205,7 @@ TEST_F(TrackListProjectItems, PasteOntoALinkOrAReadOnlyFileIsRefusedAndTold)
 
 TEST_F(TrackListProjectItems, RemoveContextLeavesTheTwoSkeletonFiles)
 {
-    shell::state().players.gems_project() = "gems/game/bare/bare.cfg";
+    keep_gems_project("gems/game/bare/bare.cfg");
     // "No" changes nothing.
     ui::headless().answer_message(ui::MessageAnswer::NO);
     choose(SONG_ROW, ITEM_REMOVE_CONTEXT);

@@ -1,20 +1,24 @@
 // The track thread in the started program, heard through a mix pulled at a device's pace: with
 // four busy threads beside it, every FM and PSG note of a track starts on its row, within 5 ms,
 // after the note before it (a player that falls behind moves all that follows, never one note);
-// and a device that stands still, then pulls late, still hears every note.
+// a device that stands still, then pulls late, still hears every note; a track keeps the tempo it
+// started with, and a mute set through the players' owner silences its FM channel on the chips
+// at once.
 #include "shell/program_fixture.h"
 
 #include "drivers/gems_banks.h"
 #include "platform/audio/output.h"
+#include "platform/ui/model.h"
 #include "shell/app/event_loop.h"
 #include "shell/page_of.h"
 #include "shell/sounds/sounds_page.h"
 #include "shell/sounds/track_thread.h"
-#include "sound/sound_state.h"
+#include "sound/sound_host.h"
 #include "support/audio_analysis.h"
 #include "support/eventually.h"
 #include "support/paced_mix.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -82,16 +86,25 @@ bool wait_for(const std::function<bool()>& ready)
     return testenv::eventually(ready, [] { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); });
 }
 
-TEST_F(TrackThread, EveryNoteKeepsItsPlaceAfterTheOneBeforeBesideBusyThreads)
+// What `tables` played at `tempo` on the track thread sound like, the mix pulled at a device's
+// pace: `meanwhile` runs once the player has begun (its second row of a track of over 100 rows,
+// which moves the progress at every row), on the UI thread.
+std::vector<double> hear_track(const sound::TrackTables& tables, int tempo,
+                               const std::function<void()>& meanwhile = {})
 {
-    const sound::TrackTables tables = notes_at(SCORE_ROWS, PSG_ROWS, PSG_ROWS.back() + 20);
-    std::vector<int> rows = SCORE_ROWS;
-    rows.insert(rows.end(), PSG_ROWS.begin(), PSG_ROWS.end());
-    std::optional<testenv::BusyThreads> busy(4);
+    shell::SoundsPageState& page = shelltest::page_of<shell::SoundsPage>().sounds_state();
     testenv::PacedMix mix([] { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); });
     std::vector<double> sound = mix.pull_ms(300);
-    sound::state().track_tempo = 120;
-    shell::start_track_player(shelltest::page_of<shell::SoundsPage>().sounds_state(), tables);
+    const auto pull = [&mix, &sound] {
+        const std::vector<double> more = mix.pull_ms(10);
+        sound.insert(sound.end(), more.begin(), more.end());
+    };
+    page.track_progress = 0;
+    shell::start_track_player(page, tables, tempo);
+    if (meanwhile) {
+        EXPECT_TRUE(testenv::eventually([&page] { return page.track_progress >= 2; }, pull));
+        meanwhile();
+    }
     // The thread ends once the stream has played the song, or by the wall clock where the
     // stream stood still meanwhile (a pull held up past a quarter second): what it left queued
     // sounds as the pulls go on, so they go on until a stretch longer than any rest of the
@@ -102,10 +115,19 @@ TEST_F(TrackThread, EveryNoteKeepsItsPlaceAfterTheOneBeforeBesideBusyThreads)
                testenv::change_db(std::vector<double>(sound.end() - std::ptrdiff_t(longest_rest),
                                                       sound.end())) < -80.0;
     };
-    for (int k = 0; k < 1000 && (shell::track_thread_running() || !quiet_for_a_rest()); ++k) {
-        const std::vector<double> more = mix.pull_ms(10);
-        sound.insert(sound.end(), more.begin(), more.end());
-    }
+    for (int k = 0; k < 1000 && (shell::track_thread_running() || !quiet_for_a_rest()); ++k)
+        pull();
+    EXPECT_FALSE(shell::track_thread_running());
+    return sound;
+}
+
+TEST_F(TrackThread, EveryNoteKeepsItsPlaceAfterTheOneBeforeBesideBusyThreads)
+{
+    const sound::TrackTables tables = notes_at(SCORE_ROWS, PSG_ROWS, PSG_ROWS.back() + 20);
+    std::vector<int> rows = SCORE_ROWS;
+    rows.insert(rows.end(), PSG_ROWS.begin(), PSG_ROWS.end());
+    std::optional<testenv::BusyThreads> busy(4);
+    const std::vector<double> sound = hear_track(tables, 120);
     busy.reset();
     ASSERT_FALSE(shell::track_thread_running());
     std::vector<double> score;
@@ -141,9 +163,8 @@ TEST_F(TrackThread, NotesPlayedWhileTheDeviceStandsStillSoundInItsLatePull)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<double> sound = pull_ms(300);
-        sound::state().track_tempo = 120;
         page.track_progress = 0;
-        shell::start_track_player(page, notes_at({fm_row}, {psg_row}, c.rows));
+        shell::start_track_player(page, notes_at({fm_row}, {psg_row}, c.rows), 120);
         // Pulled at the device's pace until the player has begun, ahead of the stream.
         testenv::eventually([&page] { return page.track_progress >= 2; },
                             [&] {
@@ -158,11 +179,62 @@ TEST_F(TrackThread, NotesPlayedWhileTheDeviceStandsStillSoundInItsLatePull)
         }));
         const std::vector<double> late = pull_ms(c.late_ms);
         sound.insert(sound.end(), late.begin(), late.end());
-        shell::state().players.track_stop_flag() = 1;
+        shell::state().players.request_stop();
         ASSERT_TRUE(wait_for([] { return !shell::track_thread_running(); }));
         const std::vector<double> onsets = testenv::note_onsets_ms(sound, 15);
         ASSERT_EQ(onsets.size(), 2u) << "loudest " << testenv::peak_to_peak(sound);
         EXPECT_NEAR(onsets[1] - onsets[0], 24.0 * (psg_row - fm_row), 5.0);
+    }
+}
+
+// The tempo bar moved while a track plays is the page's tempo, for the tracks it starts next: the
+// running track keeps the tempo it started with, its notes the rows of that tempo.
+TEST_F(TrackThread, ATrackKeepsTheTempoItStartedWith)
+{
+    const int fm_row = 20;
+    const int psg_row = 30;
+    // The bar takes the user's moves on its page.
+    ui::model().user_click(shell::BUTTON_SOUNDS);
+    shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
+    const std::vector<double> sound = hear_track(notes_at({fm_row}, {psg_row}, 120), 120, [] {
+        ui::model().user_set_state(shell::TRACK_BAR_TEMPO, 40);
+        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
+    });
+    EXPECT_EQ(shelltest::page_of<shell::SoundsPage>().sounds_state().track_tempo, 40);
+    EXPECT_EQ(shell::state().players.track_settings().tempo, 120);
+    const std::vector<double> onsets = testenv::note_onsets_ms(sound, 15);
+    ASSERT_EQ(onsets.size(), 2u) << "loudest " << testenv::peak_to_peak(sound);
+    EXPECT_NEAR(onsets[1] - onsets[0], 24.0 * (psg_row - fm_row), 5.0);
+}
+
+// A mute set through the players' owner while a track plays reaches the chips at once, though the
+// track took the mutes as they stood when it started: the FM note on channel 1 stays silent when
+// that channel is muted, the PSG note (no FM channel) sounds.
+TEST_F(TrackThread, AMuteSetThroughTheOwnerSilencesItsChannelOnTheChips)
+{
+    struct Case {
+        const char* name;
+        int muted_channel; // -1: none
+        std::size_t notes_heard;
+    };
+    const Case cases[] = {
+        {"none muted", -1, 2},
+        {"FM channel 1 muted", 0, 1},
+        {"FM channel 2 muted", 1, 2},
+    };
+    shell::Players& players = shell::state().players;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> sound =
+            hear_track(notes_at({20}, {30}, 120), 120, [&players, &c] {
+                if (c.muted_channel >= 0)
+                    players.set_channel_muted(c.muted_channel, true);
+            });
+        EXPECT_EQ(players.track_settings().muted, (std::array<bool, sound::FM_CHANNELS>{}));
+        EXPECT_EQ(testenv::note_onsets_ms(sound, 15).size(), c.notes_heard)
+            << "loudest " << testenv::peak_to_peak(sound);
+        if (c.muted_channel >= 0)
+            players.set_channel_muted(c.muted_channel, false);
     }
 }
 

@@ -212,7 +212,7 @@ protected:
     static void finish_song()
     {
         wait_for_song_thread();
-        ASSERT_FALSE(shell::state().players.vgm().playing());
+        ASSERT_FALSE(shell::state().players.vgm_playing());
         for (int i = 0; i < 10; ++i)
             shell::show_vgm_output(page_of<shell::SoundsPage>().sounds_state());
     }
@@ -286,9 +286,9 @@ protected:
     // seconds to read a big file.
     static void wait_for_song_thread()
     {
-        for (int k = 0; k < 12000 && shell::state().players.vgm().playing(); ++k)
+        for (int k = 0; k < 12000 && shell::state().players.vgm_playing(); ++k)
             os::sleep_ms(10);
-        EXPECT_FALSE(shell::state().players.vgm().playing());
+        EXPECT_FALSE(shell::state().players.vgm_playing());
     }
 
     // What song() converts to: its FM channel's lines and its DAC channel's.
@@ -352,12 +352,13 @@ TEST_F(VgmPlayerPage, TheLoopShowsWhatTheSongsThreadHandsOver)
 // page, which sets the tempo and shows it on the bar; the thread itself writes no sound state.
 TEST_F(VgmPlayerPage, TheSongsTempoReachesTheTrackPlayersThroughThePage)
 {
-    shell::state().players.vgm().load(user_file("song.vgm", song()), {},
-                                      {.view = sound::VIEW_CODE_LOGS});
+    shell::SoundsPageState& page = page_of<shell::SoundsPage>().sounds_state();
+    shell::state().players.load_vgm(user_file("song.vgm", song()), {},
+                                    {.view = sound::VIEW_CODE_LOGS});
     wait_for_song_thread();
-    EXPECT_EQ(sound::state().track_tempo, 0);
-    shell::show_vgm_output(page_of<shell::SoundsPage>().sounds_state());
-    EXPECT_EQ(sound::state().track_tempo, 150);
+    EXPECT_EQ(page.track_tempo, 0);
+    shell::show_vgm_output(page);
+    EXPECT_EQ(page.track_tempo, 150);
     EXPECT_EQ(ui::model().state(shell::TRACK_BAR_TEMPO), 150);
 }
 
@@ -574,11 +575,11 @@ TEST_F(VgmPlayerPage, EveryStopOfTheSoundsPageReturnsWithThePlayersEnded)
         ui::headless().answer_text(path);
         click(shell::BUTTON_VGM_LOAD);
         shell::start_track_player(shelltest::page_of<shell::SoundsPage>().sounds_state(),
-                                  sound::make_about_tables());
-        ASSERT_TRUE(shell::state().players.vgm().playing());
+                                  sound::make_about_tables(), 0);
+        ASSERT_TRUE(shell::state().players.vgm_playing());
         ASSERT_TRUE(shell::track_thread_running());
         stop();
-        EXPECT_FALSE(shell::state().players.vgm().playing());
+        EXPECT_FALSE(shell::state().players.vgm_playing());
         EXPECT_FALSE(shell::track_thread_running());
     }
 }
@@ -704,11 +705,11 @@ TEST_F(VgmPlayerPage, AFileOverTheVgzLimitIsRefusedUnreadOffTheWindowsThread)
         ASSERT_FALSE(::testing::Test::HasFailure());
         if (size > limit) {
             EXPECT_EQ(testenv::take_boxes(), (std::vector<std::string>{"error / cant read file"}));
-            EXPECT_EQ(shell::state().players.vgm().file(), nullptr);
+            EXPECT_EQ(shell::state().players.vgm_file(), nullptr);
         } else {
             EXPECT_EQ(testenv::take_boxes(), std::vector<std::string>{});
-            ASSERT_NE(shell::state().players.vgm().file(), nullptr);
-            EXPECT_EQ(shell::state().players.vgm().file()->size(), limit);
+            ASSERT_NE(shell::state().players.vgm_file(), nullptr);
+            EXPECT_EQ(shell::state().players.vgm_file()->size(), limit);
             EXPECT_EQ(ui::model().item_count(shell::LIST_SAMPLES), 2);
         }
     }
@@ -729,7 +730,7 @@ TEST_F(VgmPlayerPage, RefusalsAndUnreadableFiles)
     click(shell::BUTTON_VGM_LOAD);
     finish_song();
     EXPECT_EQ(testenv::take_boxes(), (std::vector<std::string>{dialog, "error / cant read file"}));
-    EXPECT_FALSE(shell::state().players.vgm().playing());
+    EXPECT_FALSE(shell::state().players.vgm_playing());
 
     // A cancelled dialog or an empty file changes nothing.
     ui::headless().answer_text("");
