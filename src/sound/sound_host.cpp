@@ -88,14 +88,6 @@ bool ChannelMutes::muted(int channel) const
     return channel >= 0 && channel < FM_CHANNELS && m_muted[std::size_t(channel)] != 0;
 }
 
-std::array<bool, FM_CHANNELS> ChannelMutes::now() const
-{
-    std::array<bool, FM_CHANNELS> muted{};
-    for (int channel = 0; channel < FM_CHANNELS; ++channel)
-        muted[std::size_t(channel)] = this->muted(channel);
-    return muted;
-}
-
 std::shared_ptr<drivers::GemsHost> make_monitored_host(std::shared_ptr<drivers::GemsHost> chips,
                                                        std::shared_ptr<const ChannelMutes> mutes)
 {

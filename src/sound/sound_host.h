@@ -20,8 +20,6 @@ class ChannelMutes {
 public:
     void set_muted(int channel, bool muted);
     bool muted(int channel) const;
-    // The mutes as they stand, for a player that takes them when it starts.
-    std::array<bool, FM_CHANNELS> now() const;
 
 private:
     std::array<std::atomic<std::uint8_t>, FM_CHANNELS> m_muted{};

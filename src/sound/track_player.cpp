@@ -102,7 +102,7 @@ public:
 private:
     bool stop_set() const { return m_hooks.stop_requested && *m_hooks.stop_requested != 0; }
     bool quit_set() const { return m_hooks.quit_requested && *m_hooks.quit_requested != 0; }
-    bool muted(int t) const { return t < FM_CHANNELS && m_settings.muted[std::size_t(t)]; }
+    bool muted(int t) const { return m_settings.mutes && m_settings.mutes->muted(t); }
     const InstrumentRecord* instrument(int number) const
     {
         return track_entry(m_tables.instruments, number);

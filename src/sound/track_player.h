@@ -25,8 +25,9 @@ constexpr int TRACK_DAC_CHIP = 2;
 struct TrackSettings {
     // 0 plays at 150.
     int tempo = 0;
-    // The FM channels 1..6 that get no key-on; channel 6 plays no sample either.
-    std::array<bool, FM_CHANNELS> muted{};
+    // The mutes the chips keep, read at each row, so that a solo changed while the track plays
+    // counts from the next row either way; channel 6 plays no sample either (null: none muted).
+    std::shared_ptr<const ChannelMutes> mutes;
 };
 
 // What a playback reaches outside the track. Empty hooks do nothing (psg_note_on then starts

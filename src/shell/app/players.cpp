@@ -30,7 +30,7 @@ void Players::start_track(int tempo, std::function<void(const TrackRun&)> body)
     end_track();
     m_track_stop = 0;
     m_track_played = true;
-    m_track_settings = {.tempo = tempo, .muted = m_mutes->now()};
+    m_track_settings = {.tempo = tempo, .mutes = m_mutes};
     m_track.start([this, run = TrackRun{m_track_settings, m_track_stop},
                    body = std::move(body)](const StopSignal&) {
         body(run);

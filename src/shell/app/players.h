@@ -44,7 +44,7 @@ public:
 
     // ---- The chips ----
     // Mutes FM channel `channel` 0..5 (5 with the DAC) on the chips every player writes to, from
-    // the next write on; a track takes the mutes as they stand when it starts.
+    // the next write on; a playing track keys the channel from its next row on.
     void set_channel_muted(int channel, bool muted);
     // The chips as the players reach them (the register monitor's mirrors, the mutes), for a
     // player of the caller's own.
@@ -52,7 +52,7 @@ public:
 
     // ---- The track thread ----
     // Ends a track still playing, clears the stop, then runs `body` on the track thread with
-    // `tempo` and the mutes as they stand; at its end the music's follower is told the music is
+    // `tempo` and the chips' mutes; at its end the music's follower is told the music is
     // over.
     void start_track(int tempo, std::function<void(const TrackRun&)> body);
     bool track_playing() const { return m_track.running(); }

@@ -191,7 +191,9 @@ TEST_F(TrackPlayer, MutedChannelPositionTwoAndTheFrequencyLogOfChipOne)
     tables.track.assign(8, sound::TrackChannel(3));
     tables.track[2][0] = row(60, 1, 200); // 0x31 + 200 is held at 127
     tables.track[7][0] = row(61, 1);      // chip 1, position 1
-    sound::play_track(tables, hooks, {.tempo = 120, .muted = {false, false, true}});
+    const auto mutes = std::make_shared<sound::ChannelMutes>();
+    mutes->set_muted(2, true);
+    sound::play_track(tables, hooks, {.tempo = 120, .mutes = mutes});
 
     const int f60 = sound::note_to_ym2612_freq(60, 0);
     const int f61 = sound::note_to_ym2612_freq(61, 0);

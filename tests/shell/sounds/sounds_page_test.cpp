@@ -125,8 +125,10 @@ TEST_F(SoundsPage, SoloMutesEveryOtherFmChannel)
         ui::model().user_set_state(shell::COMBO_SOLO, c.selection);
         dispatch();
         std::array<bool, 6> taken{};
-        players.start_track(0,
-                            [&taken](const shell::TrackRun& run) { taken = run.settings.muted; });
+        players.start_track(0, [&taken](const shell::TrackRun& run) {
+            for (int channel = 0; channel < 6; ++channel)
+                taken[std::size_t(channel)] = run.settings.mutes->muted(channel);
+        });
         ASSERT_TRUE(testenv::eventually([&players] { return !players.track_playing(); }));
         EXPECT_EQ(taken, c.mutes) << "selection " << c.selection;
     }

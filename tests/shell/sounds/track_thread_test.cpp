@@ -207,34 +207,38 @@ TEST_F(TrackThread, ATrackKeepsTheTempoItStartedWith)
     EXPECT_NEAR(onsets[1] - onsets[0], 24.0 * (psg_row - fm_row), 5.0);
 }
 
-// A mute set through the players' owner while a track plays reaches the chips at once, though the
-// track took the mutes as they stood when it started: the FM note on channel 1 stays silent when
-// that channel is muted, the PSG note (no FM channel) sounds.
+// A solo changed through the players' owner while a track plays counts either way: the FM note on
+// channel 1 stays silent when that channel is muted during the track and sounds when it is
+// unmuted during the track; the PSG note (no FM channel) always sounds.
 TEST_F(TrackThread, AMuteSetThroughTheOwnerSilencesItsChannelOnTheChips)
 {
     struct Case {
         const char* name;
-        int muted_channel; // -1: none
+        int channel; // -1: none
+        bool muted_before;
+        bool muted_during;
         std::size_t notes_heard;
     };
     const Case cases[] = {
-        {"none muted", -1, 2},
-        {"FM channel 1 muted", 0, 1},
-        {"FM channel 2 muted", 1, 2},
+        {"none muted", -1, false, false, 2},
+        {"FM channel 1 muted during", 0, false, true, 1},
+        {"FM channel 2 muted during", 1, false, true, 2},
+        {"FM channel 1 unmuted during", 0, true, false, 2},
     };
     shell::Players& players = shell::state().players;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.channel >= 0)
+            players.set_channel_muted(c.channel, c.muted_before);
         const std::vector<double> sound =
             hear_track(notes_at({20}, {30}, 120), 120, [&players, &c] {
-                if (c.muted_channel >= 0)
-                    players.set_channel_muted(c.muted_channel, true);
+                if (c.channel >= 0)
+                    players.set_channel_muted(c.channel, c.muted_during);
             });
-        EXPECT_EQ(players.track_settings().muted, (std::array<bool, sound::FM_CHANNELS>{}));
         EXPECT_EQ(testenv::note_onsets_ms(sound, 15).size(), c.notes_heard)
             << "loudest " << testenv::peak_to_peak(sound);
-        if (c.muted_channel >= 0)
-            players.set_channel_muted(c.muted_channel, false);
+        if (c.channel >= 0)
+            players.set_channel_muted(c.channel, false);
     }
 }
 

@@ -487,9 +487,9 @@ TEST_F(VgmPlayerPage, StopIsHeardAsExactZeroFromTheClick)
     // machine many pulls of the song can end between a count before the click and the click. The
     // pull going on when it was handled may still hold the song.
     const std::size_t clicked = mix.size() + 441;
-    os::sleep_ms(100);
+    // A tenth of a second heard after it, however long the pulling thread waits for a core.
+    ASSERT_TRUE(testenv::eventually([&mix, clicked] { return mix.size() >= clicked + 4410; }));
     const std::vector<double> heard = mix.stop();
-    ASSERT_GT(heard.size(), clicked);
     const auto level = std::find_if(heard.begin() + std::ptrdiff_t(clicked), heard.end(),
                                     [](double v) { return v != 0; });
     EXPECT_EQ(level, heard.end()) << "sample " << level - heard.begin() - std::ptrdiff_t(clicked)
