@@ -89,7 +89,7 @@ int main()
     options.end_bound_ms = 3000;
     options.process_ending = ui::wx_process_ending;
     options.carried = carried_with_own_pictures;
-    options.more_pages = {make_credits_page};
+    options.pages.push_back(make_credits_page);
     const int code = shell::run_program(options);
     release_presenter();
     os::end_process(code);

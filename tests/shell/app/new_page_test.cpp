@@ -121,7 +121,7 @@ protected:
         splash_off();
         options.carried = carried_with_tally;
         // The one line that adds the page.
-        options.more_pages = {make_tally_page};
+        options.pages.push_back(make_tally_page);
         ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
     }
 };
