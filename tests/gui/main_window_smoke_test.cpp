@@ -258,9 +258,9 @@ protected:
 
 TEST_F(DesktopOwnPage, ItsButtonShowsItsPicturesAndSwitchesToIt)
 {
-    // The button's top, clear of the Build rom canvas below it.
+    // The button in the About page's slot, which it took.
     const int x = 945 + 32;
-    const int y = 616 + 6;
+    const int y = shell::page_bar_y(10) + 24;
     const ui::Colour normal = ui::rgb(0, 0, 255);
     const ui::Colour highlighted = ui::rgb(255, 128, 0);
     const ui::Picture before = wait_for_pixel(id, artefacts / "own_page.png", x, y, normal);

@@ -1,14 +1,18 @@
 // A copy of the program with a page of its own added as every page is: the "Credits" page 11, its
-// folder being this file. Its button's pictures are carried with it, as a page's are.
+// folder being this file, on the About page's line of the list and so in its slot (the bar is
+// full). Its button's pictures are carried with it, as a page's are.
 #include "platform/os/end_deadline.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/image_files.h"
 #include "platform/ui/model.h"
 #include "platform/ui/wx_presenter.h"
+#include "shell/about/about_page.h"
 #include "shell/app/page_switch.h"
+#include "shell/app/pages.h"
 #include "shell/app/registry.h"
 #include "shell/app/startup.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -64,7 +68,7 @@ public:
     bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
 
 private:
-    shell::MainPage m_main{{PAGE_CREDITS, BUTTON_CREDITS, 11, PICTURE_CREDITS_NORMAL,
+    shell::MainPage m_main{{PAGE_CREDITS, BUTTON_CREDITS, 10, PICTURE_CREDITS_NORMAL,
                             PICTURE_CREDITS_HIGHLIGHTED, "Credits | Титры"}};
 };
 
@@ -89,7 +93,7 @@ int main()
     options.end_bound_ms = 3000;
     options.process_ending = ui::wx_process_ending;
     options.carried = carried_with_own_pictures;
-    options.more_pages = {make_credits_page};
+    std::ranges::replace(options.pages, &shell::make_about_page, &make_credits_page);
     const int code = shell::run_program(options);
     release_presenter();
     os::end_process(code);

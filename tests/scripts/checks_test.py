@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The include-layer, formatting and table-list checks of scripts/, run on small made-up trees,
-and scripts/with-display without its display or desktop tools."""
+"""The include-layer, formatting, table-list and page-list checks of scripts/, run on small made-up
+trees, and scripts/with-display without its display or desktop tools."""
 import os
 import shutil
 import subprocess
@@ -136,6 +136,37 @@ TABLE_CASES = [
     ("src/objgfx/a.cpp", "const std::uint32_t* pixels = picture.data();\n", True),
 ]
 
+# A tree of two pages, each folder's header declaring its maker, listed and in the docs' table;
+# each case changes or adds files, and says whether the check of the pages still passes.
+PAGE_TREE = {
+    "src/shell/app/pages.cpp": '#define ZOQ_PAGES(PAGE) \\\n    PAGE("units", make_units_page) \\\n'
+                               '    PAGE("texts", make_dialogs_page)\n',
+    "src/shell/units/units_page.h": "std::unique_ptr<Page> make_units_page();\n",
+    "src/shell/texts/dialogs_page.h": "std::unique_ptr<Page> make_dialogs_page();\n",
+    "docs/architecture.md": "# A\n## Pages and their folders\n| page | folder |\n|---|---|\n"
+                            "| Units | `src/shell/units` |\n| Dialogs | `src/shell/texts` |\n"
+                            "| core | `src/shell/app` |\n## Next\n",
+}
+PAGE_CASES = [
+    ("as it is", {}, True),
+    ("a folder without its line",
+     {"src/shell/about/about_page.h": "std::unique_ptr<Page> make_about_page();\n",
+      "docs/architecture.md": PAGE_TREE["docs/architecture.md"].replace(
+          "## Next", "| About | `src/shell/about` |\n## Next")}, False),
+    ("a line of no folder", {"src/shell/app/pages.cpp": PAGE_TREE["src/shell/app/pages.cpp"] +
+                             '    PAGE("about", make_about_page)\n'}, False),
+    ("a line whose maker its folder lacks", {"src/shell/app/pages.cpp": PAGE_TREE[
+        "src/shell/app/pages.cpp"].replace("make_units_page", "make_about_page")}, False),
+    ("a folder missing from the docs", {"docs/architecture.md": PAGE_TREE[
+        "docs/architecture.md"].replace("| Dialogs | `src/shell/texts` |\n", "")}, False),
+    ("a folder the docs name past their table",
+     {"docs/architecture.md": "## Pages and their folders\n| Units | `src/shell/units` |\n"
+                              "## Next\n| Dialogs | `src/shell/texts` |\n"}, False),
+    ("a docs row of no folder",
+     {"docs/architecture.md": PAGE_TREE["docs/architecture.md"].replace(
+         "## Next", "| Gone | `src/shell/gone` |\n## Next")}, False),
+]
+
 HEADERS = ["src/maps/map_view.h", "src/objgfx/tiles.h", "src/screens/screen_files.h",
            "src/platform/ui/dialogs.h", "src/shell/app/startup.h",
            "src/sound/sound_state.h", "src/buildtree/state.h", "src/drivers/psg.h",
@@ -188,6 +219,17 @@ class TableList(unittest.TestCase):
                 run = subprocess.run([sys.executable, os.path.join(SCRIPTS, "check-tables"),
                                       root], capture_output=True, text=True)
                 self.assertEqual(run.returncode == 0, passes, run.stdout + run.stderr)
+
+
+class PageList(unittest.TestCase):
+    def test_cases(self):
+        for what, changes, passes in PAGE_CASES:
+            with self.subTest(what), tempfile.TemporaryDirectory() as root:
+                for rel, text in {**PAGE_TREE, **changes}.items():
+                    write(root, rel, text)
+                run = subprocess.run([sys.executable, os.path.join(SCRIPTS, "check-pages"), root],
+                                     capture_output=True, text=True)
+                self.assertEqual(run.returncode == 0, passes, run.stderr)
 
 
 class Formatting(unittest.TestCase):

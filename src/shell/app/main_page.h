@@ -2,9 +2,11 @@
 // the core walks the declarations; it names no page.
 #pragma once
 
+#include "shell/app/page_bar.h"
 #include "shell/app/stop_steps.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace shell {
 
@@ -23,11 +25,12 @@ struct PageButton {
     const char* tooltip;
 };
 
-// Where the bar places the button of slot `slot`: one below the other, 55 pixels apart.
-constexpr int page_bar_y(int slot)
-{
-    return 11 + 55 * slot;
-}
+// A control a page makes and handles itself in a slot of the bar (Build rom): the core makes
+// nothing there, and no other control takes the slot.
+struct BarControl {
+    int control;
+    int slot;
+};
 
 // A switch to the page takes these steps in this order, those in brackets when the declaration
 // asks for them: [the unsaved-changes question], may_open of the pages shown as it, [the page
@@ -36,6 +39,8 @@ constexpr int page_bar_y(int slot)
 // remembered row selected again].
 struct MainPage {
     PageButton button;
+    // The page's own control in a slot of the bar beside its button, if it has one.
+    std::optional<BarControl> bar_control = std::nullopt;
     // False leaves the button disabled when the page bar is made (nullptr: enabled).
     bool (*button_enabled)() = nullptr;
     // The browser's kind shown with the page; the page remembers its row (Page::remembered_row).

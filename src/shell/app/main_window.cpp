@@ -44,8 +44,8 @@ void create_page_buttons()
     const std::vector<const MainPage*> pages = pages_by_number();
     const int first = pages.empty() ? -1 : pages.front()->button.control;
     for (const PageButton& button : page_bar()) {
-        m.create_control(button.control, ui::ControlKind::PICTURE_BUTTON, 945,
-                         page_bar_y(button.slot), 65, 48);
+        m.create_control(button.control, ui::ControlKind::PICTURE_BUTTON, PAGE_BAR_X,
+                         page_bar_y(button.slot), PAGE_BUTTON_WIDTH, PAGE_BUTTON_HEIGHT);
         m.set_control_picture(button.control, button.control == first ? button.highlighted_picture
                                                                       : button.normal_picture);
         m.set_tooltip(button.control, button.tooltip);

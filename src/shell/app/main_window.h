@@ -10,8 +10,6 @@
 namespace shell {
 
 constexpr int MAIN_WINDOW = 0;
-constexpr int MAIN_WINDOW_WIDTH = 1015;
-constexpr int MAIN_WINDOW_HEIGHT = 680;
 
 // The item browser.
 constexpr int FRAME_ITEM_BROWSER = 124;

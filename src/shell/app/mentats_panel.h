@@ -4,6 +4,9 @@
 
 namespace shell {
 
+// The page of the main window the panel's three pages are shown as.
+constexpr int PAGE_MENTATS = 9;
+
 constexpr int PANEL_MENTATS = 1479;
 constexpr int CONTAINER_MENTAT = 1480;
 constexpr int CONTAINER_SCREENS = 1604;

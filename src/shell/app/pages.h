@@ -8,9 +8,14 @@
 
 namespace shell {
 
-// Adds every page to the registry in the list's order (each registers its handlers, kinds and
-// interfaces and declares its page of the main window), then `more`, then the main window's own
-// handlers.
-void register_pages(Registry& registry, std::span<std::unique_ptr<Page> (*const)()> more = {});
+// Makes a page: each page folder's header declares its maker.
+using MakePage = std::unique_ptr<Page> (*)();
+
+// The program's pages, in the list's order (pages.cpp).
+std::span<const MakePage> program_pages();
+
+// Adds every page of `pages` to the registry in their order (each registers its handlers, kinds
+// and interfaces and declares its page of the main window), then the main window's own handlers.
+void register_pages(Registry& registry, std::span<const MakePage> pages = program_pages());
 
 } // namespace shell

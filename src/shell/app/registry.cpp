@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace shell {
 
@@ -116,7 +117,7 @@ void Registry::add_page(std::unique_ptr<Page> page)
     // Refused before it registers anything.
     const MainPage* declared = page->main_page();
     if (declared)
-        refuse_taken_button(declared->button);
+        refuse_taken_slots(*declared);
     Page& added = *m_pages.emplace_back(std::move(page));
     added.register_handlers(*this);
     if (declared == nullptr)
@@ -127,13 +128,39 @@ void Registry::add_page(std::unique_ptr<Page> page)
     m_main_pages.insert(place, {declared, &added});
 }
 
-void Registry::refuse_taken_button(const PageButton& button) const
+namespace {
+
+// The slots a page of the main window takes: its button's, and its own control's.
+std::vector<int> slots_of(const MainPage& page)
 {
+    std::vector<int> slots{page.button.slot};
+    if (page.bar_control)
+        slots.push_back(page.bar_control->slot);
+    return slots;
+}
+
+void refuse_second_button(const std::vector<int>& taken, int slot)
+{
+    if (std::find(taken.begin(), taken.end(), slot) != taken.end())
+        throw std::logic_error("a second button in slot " + std::to_string(slot));
+}
+
+} // namespace
+
+void Registry::refuse_taken_slots(const MainPage& page) const
+{
+    const std::vector<int> slots = slots_of(page);
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        if (slots[k] < 0 || slots[k] >= PAGE_BAR_SLOTS)
+            throw std::logic_error("slot " + std::to_string(slots[k]) + " lies outside the " +
+                                   std::to_string(PAGE_BAR_SLOTS) + " slots of the page bar");
+        refuse_second_button({slots.begin(), slots.begin() + std::ptrdiff_t(k)}, slots[k]);
+    }
     for (const MainPageEntry& entry : m_main_pages) {
-        if (button.page != 0 && entry.declared->button.page == button.page)
-            throw std::logic_error("a second page " + std::to_string(button.page));
-        if (entry.declared->button.slot == button.slot)
-            throw std::logic_error("a second button in slot " + std::to_string(button.slot));
+        if (page.button.page != 0 && entry.declared->button.page == page.button.page)
+            throw std::logic_error("a second page " + std::to_string(page.button.page));
+        for (int slot : slots)
+            refuse_second_button(slots_of(*entry.declared), slot);
     }
 }
 

@@ -80,8 +80,8 @@ public:
     bool dispatch_event(const ui::Event& event) const;
 
     // Adds a page at the end of the list: its handlers registered, its page of the main window
-    // (if it declares one) added. Throws std::logic_error for a second page of a number or a
-    // second button in a slot of the bar.
+    // (if it declares one) added. Throws std::logic_error for a second page of a number, a
+    // second button (or control) in a slot of the bar, or a slot past the bar's end.
     void add_page(std::unique_ptr<Page> page);
 
     // Calls `call` on every page in the list's order; on the pages shown as page number `page`.
@@ -151,7 +151,7 @@ private:
     std::vector<MainPageEntry> m_main_pages;
     std::unordered_map<std::type_index, std::unique_ptr<iface::Interface>> m_interfaces;
 
-    void refuse_taken_button(const PageButton& button) const;
+    void refuse_taken_slots(const MainPage& page) const;
     static void add_case(std::vector<Case>& cases, Case added, const char* what);
     static bool dispatch(const std::vector<Case>& cases, int number, int shown_page,
                          const ui::Event& event);

@@ -215,7 +215,7 @@ StartupResult start_up(const ProgramOptions& given)
         options.carried = resources::find;
     const fs::path executable =
         options.executable.empty() ? os::executable_path() : options.executable;
-    register_pages(state().registry, options.more_pages);
+    register_pages(state().registry, options.pages);
     if (run_steps_to_settings(options, executable) == StartupResult::END_PROGRAM)
         return StartupResult::END_PROGRAM;
     if (!load_tileset_and_metatiles())

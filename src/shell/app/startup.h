@@ -2,6 +2,7 @@
 // loop, the exit sequence and the one way out, common_end.
 #pragma once
 
+#include "shell/app/pages.h"
 #include "shell/app/startup_resources.h"
 
 #include <filesystem>
@@ -26,8 +27,9 @@ struct ProgramOptions {
     // Told before the exit sequence closes the main window, when the process ends after the
     // program (the presenter then lets the window's widgets go with the process).
     std::function<void()> process_ending;
-    // Pages added after the program's own, as every page is (a test's page of its own).
-    std::vector<std::unique_ptr<Page> (*)()> more_pages;
+    // The pages the program is made of: its own list, or a test's or a copy's list with a page
+    // of its own.
+    std::vector<MakePage> pages{program_pages().begin(), program_pages().end()};
 };
 
 enum class StartupResult {

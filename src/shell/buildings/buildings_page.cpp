@@ -5,6 +5,7 @@
 #include "buildtree/asm_text.h"
 #include "buildtree/names_files.h"
 #include "buildtree/state.h"
+#include "objgfx/icons.h"
 #include "objgfx/state.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
@@ -139,7 +140,7 @@ void reset_fixed_controls()
     }
     m.pictures().set(PICTURE_BUILDING_SMALL_VIEW, ui::Picture(64, 48));
     m.set_control_picture(PICTURE_BUILDING_SMALL_ICON, PICTURE_BUILDING_SMALL_VIEW);
-    m.set_control_picture(PICTURE_BUILDING_LARGE, PICTURE_UNIT_ICON_SHEET);
+    m.set_control_picture(PICTURE_BUILDING_LARGE, objgfx::LARGE_PICTURE_PICTURE);
 }
 
 } // namespace

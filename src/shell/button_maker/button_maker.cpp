@@ -5,6 +5,7 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/events.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/tool_pictures.h"
 #include "shell/app/state.h"
 #include "shell/app/tool_window.h"
 
@@ -77,7 +78,7 @@ void create_button_maker_controls()
     m.create_control(CANVAS_BUTTON, ui::ControlKind::CANVAS, LEFT + 50, 60, BUTTON_WIDTH,
                      BUTTON_HEIGHT);
     m.create_control(BUTTON_COPY_BUTTON, ui::ControlKind::PICTURE_BUTTON, LEFT + 135, 60, 20, 20);
-    m.set_control_picture(BUTTON_COPY_BUTTON, PICTURE_COPY);
+    m.set_control_picture(BUTTON_COPY_BUTTON, PICTURE_COPY_BUTTON);
     m.create_control(LIST_BUTTON_LETTERS, ui::ControlKind::LIST_VIEW, LEFT + 40, 90, 100, 170, "",
                      ui::OPTION_FULL_ROW_SELECT | ui::OPTION_ALWAYS_SHOW_SELECTION);
     m.add_column(LIST_BUTTON_LETTERS, -1, "бкв", 40);

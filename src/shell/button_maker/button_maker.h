@@ -28,7 +28,6 @@ constexpr int PICTURE_LAST_LETTER = 2142;
 constexpr int PICTURE_EMPTY_BUTTON = 2143;
 constexpr int PICTURE_COMPOSED_BUTTON = 2144;
 constexpr int PICTURE_BUTTON_LARGE = 2145;
-constexpr int PICTURE_COPY = 900;
 
 constexpr int BUTTON_WIDTH = 80;
 constexpr int BUTTON_HEIGHT = 16;

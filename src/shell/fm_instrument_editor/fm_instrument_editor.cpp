@@ -608,4 +608,9 @@ void register_fm_instrument_editor(Registry& registry)
             iface::ToolWindowRun<iface::FmInstrumentEditor, run_fm_instrument_editor>>());
 }
 
+std::unique_ptr<Page> make_fm_instrument_editor_page()
+{
+    return std::make_unique<HandlersPage>(register_fm_instrument_editor);
+}
+
 } // namespace shell

@@ -15,6 +15,7 @@
 
 namespace shell {
 
+class Page;
 class Registry;
 
 constexpr int WINDOW_FM_EDITOR = 7100;
@@ -94,5 +95,7 @@ int run_fm_instrument_editor();
 int load_dmp_instrument(FmInstrumentEditor& editor, const std::string& path, int channel);
 
 void register_fm_instrument_editor(Registry& registry);
+// The FM Instrument Editor, a window of its own from the track list menu.
+std::unique_ptr<Page> make_fm_instrument_editor_page();
 
 } // namespace shell

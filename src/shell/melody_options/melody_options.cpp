@@ -334,4 +334,9 @@ void register_melody_options(Registry& registry)
     registry.provide<iface::MelodyOptions>(std::make_unique<Window>());
 }
 
+std::unique_ptr<Page> make_melody_options_page()
+{
+    return std::make_unique<HandlersPage>(register_melody_options);
+}
+
 } // namespace shell

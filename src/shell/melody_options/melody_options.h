@@ -8,10 +8,12 @@
 #include "sound/song_settings.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace shell {
 
+class Page;
 class Registry;
 
 constexpr int WINDOW_MELODY_OPTIONS = 2900;
@@ -56,5 +58,7 @@ void run_melody_options(int mode, const std::string& project);
 
 // Provides the window (iface::MelodyOptions).
 void register_melody_options(Registry& registry);
+// The Melody options window of a song project.
+std::unique_ptr<Page> make_melody_options_page();
 
 } // namespace shell

@@ -6,6 +6,7 @@
 #include "platform/ui/basics.h"
 #include "platform/ui/events.h"
 #include "shell/app/kit/colour_fields.h"
+#include "shell/app/mentats_panel.h"
 #include "shell/app/registry.h"
 
 #include <array>
@@ -15,9 +16,8 @@
 
 namespace shell {
 
-// The Mentats Herbs Screens Regions page in the main window: page 9 and its button, whose case
-// the loop tests in a group of its own.
-constexpr int PAGE_MENTATS = 9;
+// The Mentats Herbs Screens Regions page's button (the page, PAGE_MENTATS, is the panel's), whose
+// case the loop tests in a group of its own.
 constexpr int BUTTON_MENTATS = 1476;
 
 constexpr int MENTAT_FACE_CANVAS = 1481;

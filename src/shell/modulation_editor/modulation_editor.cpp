@@ -304,4 +304,9 @@ void register_modulation_editor(Registry& registry)
         std::make_unique<iface::ToolWindowRun<iface::ModulationEditor, run_modulation_editor>>());
 }
 
+std::unique_ptr<Page> make_modulation_editor_page()
+{
+    return std::make_unique<HandlersPage>(register_modulation_editor);
+}
+
 } // namespace shell

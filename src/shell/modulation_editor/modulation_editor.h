@@ -11,10 +11,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace shell {
 
+class Page;
 class Registry;
 
 constexpr int WINDOW_MODULATION_EDITOR = 2400;
@@ -64,5 +66,7 @@ int run_modulation_editor();
 
 // Provides the editor through its interface (page_interfaces.h).
 void register_modulation_editor(Registry& registry);
+// The Modulation Editor, a window of its own from the track list menu.
+std::unique_ptr<Page> make_modulation_editor_page();
 
 } // namespace shell

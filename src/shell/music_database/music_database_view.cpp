@@ -368,9 +368,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Page> make_music_database_view(int shown_as)
+std::unique_ptr<Page> make_music_database_view()
 {
-    return std::make_unique<MusicDatabaseView>(shown_as);
+    return std::make_unique<MusicDatabaseView>(PAGE_SOUNDS);
 }
 
 } // namespace shell

@@ -45,8 +45,7 @@ class MusicDownloads;
 void register_music_database_view(Registry& registry, MusicDownloads& downloads);
 // The view's face, which owns the downloads: Enter on the projects list, the downloads' results
 // the workers post, the downloads cancelled when the end begins and waited for at the program's
-// end, and joined when the view goes. Shown as the page whose controls hold the view's
-// (`shown_as`).
-std::unique_ptr<Page> make_music_database_view(int shown_as);
+// end, and joined when the view goes. Shown as the Sounds page, whose controls hold the view's.
+std::unique_ptr<Page> make_music_database_view();
 
 } // namespace shell

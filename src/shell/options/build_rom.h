@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/events.h"
+#include "shell/app/page_bar.h"
 
 #include <filesystem>
 #include <string>
@@ -11,9 +12,10 @@
 
 namespace shell {
 
-// The Build rom canvas under the page bar, and its picture.
+// The Build rom canvas in the page bar's last slot, and its picture.
 constexpr int CANVAS_BUILD_ROM = 838;
 constexpr int PICTURE_BUILD_ROM = 839;
+constexpr int SLOT_BUILD_ROM = PAGE_BAR_SLOTS - 1;
 
 class Registry;
 class ToolWait;

@@ -325,7 +325,10 @@ public:
     void create_controls() override
     {
         ui::Model& m = ui::model();
-        m.create_control(CANVAS_BUILD_ROM, ui::ControlKind::CANVAS, 945, 628, 65, 48);
+        // At the window's foot, lower in its slot than a button stands in its own.
+        m.create_control(CANVAS_BUILD_ROM, ui::ControlKind::CANVAS, PAGE_BAR_X,
+                         MAIN_WINDOW_HEIGHT - 4 - PAGE_BUTTON_HEIGHT, PAGE_BUTTON_WIDTH,
+                         PAGE_BUTTON_HEIGHT);
         m.set_canvas_picture(CANVAS_BUILD_ROM, m.pictures().get(PICTURE_BUILD_ROM));
         m.set_tooltip(CANVAS_BUILD_ROM, "Build rom | Собрать ром");
         create_options_page();
@@ -333,7 +336,8 @@ public:
     void show_controls(bool visible) override { show_options_controls(visible); }
 
 private:
-    MainPage m_main{{PAGE_OPTIONS, BUTTON_OPTIONS, 9, 813, 812, "Options | Настройки"}};
+    MainPage m_main{{PAGE_OPTIONS, BUTTON_OPTIONS, 9, 813, 812, "Options | Настройки"},
+                    BarControl{CANVAS_BUILD_ROM, SLOT_BUILD_ROM}};
 };
 
 } // namespace

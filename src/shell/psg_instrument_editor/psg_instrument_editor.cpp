@@ -403,4 +403,9 @@ void register_psg_instrument_editor(Registry& registry)
             iface::ToolWindowRun<iface::PsgInstrumentEditor, run_psg_instrument_editor>>());
 }
 
+std::unique_ptr<Page> make_psg_instrument_editor_page()
+{
+    return std::make_unique<HandlersPage>(register_psg_instrument_editor);
+}
+
 } // namespace shell

@@ -7,10 +7,12 @@
 #include "platform/ui/events.h"
 #include "sound/project_instruments.h"
 
+#include <memory>
 #include <string>
 
 namespace shell {
 
+class Page;
 class Registry;
 
 constexpr int WINDOW_PSG_EDITOR = 740;
@@ -82,5 +84,7 @@ void scroll_level_graph(int level);
 
 // Provides the editor through its interface (page_interfaces.h).
 void register_psg_instrument_editor(Registry& registry);
+// The PSG instrument editor, a window of its own from the track list menu.
+std::unique_ptr<Page> make_psg_instrument_editor_page();
 
 } // namespace shell

@@ -905,9 +905,9 @@ void RegionsPage::save_for_end()
         save_region_missions_page(m_tab);
 }
 
-std::unique_ptr<Page> make_regions_page(int shown_as)
+std::unique_ptr<Page> make_regions_page()
 {
-    return std::make_unique<RegionsPage>(shown_as);
+    return std::make_unique<RegionsPage>(PAGE_MENTATS);
 }
 
 } // namespace shell

@@ -144,7 +144,8 @@ private:
     RegionsPageState m_tab;
 };
 
-std::unique_ptr<Page> make_regions_page(int shown_as);
+// The Regions tab, shown as the Mentats Herbs Screens Regions page.
+std::unique_ptr<Page> make_regions_page();
 
 // ---- Block editing on the part under edit (maps::state().regions.editor_state) ----
 

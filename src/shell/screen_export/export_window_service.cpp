@@ -23,4 +23,9 @@ void register_screen_export(Registry& registry)
     registry.provide<iface::ScreenExport>(std::make_unique<Export>());
 }
 
+std::unique_ptr<Page> make_screen_export_page()
+{
+    return std::make_unique<HandlersPage>(register_screen_export);
+}
+
 } // namespace shell

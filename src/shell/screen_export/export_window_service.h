@@ -2,10 +2,15 @@
 // it.
 #pragma once
 
+#include <memory>
+
 namespace shell {
 
+class Page;
 class Registry;
 
 void register_screen_export(Registry& registry);
+// The Screens tab's Export window.
+std::unique_ptr<Page> make_screen_export_page();
 
 } // namespace shell

@@ -622,9 +622,9 @@ void ScreensPage::save_for_end()
         save_ending_palettes(m_tab);
 }
 
-std::unique_ptr<Page> make_screens_page(int shown_as)
+std::unique_ptr<Page> make_screens_page()
 {
-    return std::make_unique<ScreensPage>(shown_as);
+    return std::make_unique<ScreensPage>(PAGE_MENTATS);
 }
 
 } // namespace shell

@@ -118,7 +118,8 @@ private:
 };
 
 void register_screens_page(Registry& registry, ScreensPageState& page);
-std::unique_ptr<Page> make_screens_page(int shown_as);
+// The Screens tab, shown as the Mentats Herbs Screens Regions page.
+std::unique_ptr<Page> make_screens_page();
 
 // Draws the game view (canvas 1609) for the chosen option 1611..1614 and view type.
 void draw_screens_game_view();

@@ -18,8 +18,8 @@
 
 namespace shell {
 
-// The Sounds page in the main window: page 4, its button and the browser's tracks kind.
-constexpr int PAGE_SOUNDS = 4;
+// The Sounds page's button (the page is PAGE_SOUNDS, track_list.h) and the browser's tracks
+// kind.
 constexpr int BUTTON_SOUNDS = 453;
 inline const BrowserKind TRACKS_KIND{"tracks found | найденные треки",
                                      {{"Filename", 187}, {"", 0}}};

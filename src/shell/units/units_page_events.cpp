@@ -71,14 +71,6 @@ public:
         m_main.save_menu_rank = 2;
     }
     const MainPage* main_page() const override { return &m_main; }
-    // The unit pages (this and the Buildings page) draw a record's pictures into these; until
-    // then they show the window's colour.
-    void pictures_loaded(CarriedData) override
-    {
-        ui::PictureTable& pictures = ui::model().pictures();
-        pictures.create(objgfx::SMALL_ICON_PICTURE, 32, 24, 24, state().window_colour);
-        pictures.create(PICTURE_UNIT_ICON_SHEET, 96, 56, 24, state().window_colour);
-    }
     void register_handlers(Registry& registry) override
     {
         BrowserKindHooks& kind = registry.kind(UNITS_KIND);
@@ -124,10 +116,10 @@ public:
     void create_controls() override
     {
         create_units_page();
-        // The large picture under the browser.
+        // The large picture under the browser, blank until a unit is shown.
         ui::Model& m = ui::model();
         m.create_control(PICTURE_LARGE_ICON, ui::ControlKind::PICTURE, 780, 590, 128, 96);
-        m.set_control_picture(PICTURE_LARGE_ICON, PICTURE_UNIT_ICON_SHEET);
+        m.set_control_picture(PICTURE_LARGE_ICON, objgfx::LARGE_PICTURE_PICTURE);
     }
     void show_controls(bool visible) override { show_units_controls(visible); }
     void handle_event(const ui::Event& event) override { on_rename_window_closed(event); }

@@ -316,11 +316,23 @@ TEST_F(MainWindow, FreeingGeneratedControlsLeavesTheFixedOnes)
 const shell::BrowserKind PEOPLE_KIND{"people | люди", {{"Name", 120}, {"File", 67}}};
 std::vector<std::string>* own_page_log = nullptr;
 
-TEST_F(MainWindow, APageOfItsOwnSwitchesInTheStepsEveryPageTakes)
+// The program without the About page's line, whose slot a page of the test's own takes: the bar
+// is full.
+class MainWindowWithFreeSlot : public MainWindow {
+protected:
+    static constexpr int FREE_SLOT = 10;
+    void SetUp() override
+    {
+        std::erase(options.pages, &shell::make_about_page);
+        MainWindow::SetUp();
+    }
+};
+
+TEST_F(MainWindowWithFreeSlot, APageOfItsOwnSwitchesInTheStepsEveryPageTakes)
 {
     constexpr int PAGE = 11;
     constexpr int BUTTON = 3000;
-    shell::MainPage page{{PAGE, BUTTON, 616, 130, 129, "People | Люди"}};
+    shell::MainPage page{{PAGE, BUTTON, FREE_SLOT, 130, 129, "People | Люди"}};
     page.kind = &PEOPLE_KIND;
     shell::Registry& r = shell::state().registry;
     r.kind(PEOPLE_KIND).rows = [] { return rows("person", 4); };
@@ -343,7 +355,8 @@ TEST_F(MainWindow, APageOfItsOwnSwitchesInTheStepsEveryPageTakes)
             own_page_log->push_back("sound stopped");
     });
     ui::model().use_window(shell::MAIN_WINDOW);
-    ui::model().create_control(BUTTON, ui::ControlKind::PICTURE_BUTTON, 945, 616, 65, 48);
+    ui::model().create_control(BUTTON, ui::ControlKind::PICTURE_BUTTON, 945,
+                               shell::page_bar_y(FREE_SLOT), 65, 48);
 
     face.opens = false;
     click(BUTTON);
@@ -362,8 +375,11 @@ TEST_F(MainWindow, APageOfItsOwnSwitchesInTheStepsEveryPageTakes)
     EXPECT_EQ(ui::model().text(124), "people | люди");
     EXPECT_EQ(ui::model().item_count(shell::LIST_ITEMS), 4);
     EXPECT_EQ(ui::model().state(shell::LIST_ITEMS), 2);
-    for (const PageProbe& probe : PROBES)
-        EXPECT_FALSE(visible(probe.control)) << probe.control;
+    // Every other page hidden (the About page's probe stands for no page here).
+    for (const PageProbe& probe : PROBES) {
+        if (probe.page != shell::PAGE_ABOUT)
+            EXPECT_FALSE(visible(probe.control)) << probe.control;
+    }
 
     // Every switch stops the sound: the page's log is left to the page.
     shell::state().players.follow_music(nullptr);

@@ -4,16 +4,20 @@
 // button, hands it its event and serves its interface to the other pages.
 #include "platform/ui/image_files.h"
 #include "platform/ui/model.h"
+#include "shell/about/about_page.h"
 #include "shell/app/event_loop.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_interfaces.h"
+#include "shell/app/pages.h"
 #include "shell/app/registry.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
+#include "shell/options/build_rom.h"
 #include "shell/program_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <span>
@@ -82,7 +86,7 @@ private:
     };
 
     int m_count = 0;
-    shell::MainPage m_main{{PAGE_TALLY, BUTTON_TALLY, 11, PICTURE_TALLY_NORMAL,
+    shell::MainPage m_main{{PAGE_TALLY, BUTTON_TALLY, 10, PICTURE_TALLY_NORMAL,
                             PICTURE_TALLY_HIGHLIGHTED, "Tally | Счёт"}};
 };
 
@@ -120,11 +124,30 @@ protected:
         ProgramTest::SetUp();
         splash_off();
         options.carried = carried_with_tally;
-        // The one line that adds the page.
-        options.more_pages = {make_tally_page};
+        // The one line that adds the page: the bar is full, so it takes the About page's line
+        // and with it its slot.
+        std::ranges::replace(options.pages, &shell::make_about_page, &make_tally_page);
         ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
     }
 };
+
+bool overlap(const ui::Rect& a, const ui::Rect& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// The controls of the main window itself (not those inside its containers).
+std::vector<const ui::Control*> main_window_controls()
+{
+    std::vector<const ui::Control*> controls;
+    for (int number = 0; number < 70000; ++number) {
+        const ui::Control* c = ui::model().find_control(number);
+        if (c && c->window == shell::MAIN_WINDOW && c->parent == ui::NONE)
+            controls.push_back(c);
+    }
+    return controls;
+}
 
 TEST_F(NewPage, ItsPicturesAreLoadedAndItsButtonIsPlacedInItsSlot)
 {
@@ -135,10 +158,36 @@ TEST_F(NewPage, ItsPicturesAreLoadedAndItsButtonIsPlacedInItsSlot)
     EXPECT_EQ(pictures.height(PICTURE_TALLY_MISSING), 20);
     const ui::Control* button = ui::model().find_control(BUTTON_TALLY);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->rect.x, 945);
-    EXPECT_EQ(button->rect.y, 616); // under the About page's button in slot 10
+    EXPECT_EQ(button->rect, (ui::Rect{945, 561, 65, 48})); // under the Options page's in slot 9
     EXPECT_EQ(button->picture, PICTURE_TALLY_NORMAL);
     EXPECT_EQ(pictures.get(PICTURE_TALLY_NORMAL).pixel(5, 5) & 0xFFFFFFu, ui::rgb(0, 0, 255));
+}
+
+// Every control of the bar, the new page's button and Build rom in the last slot among them, lies
+// inside the window and covers no other control of it. Build rom stands where it always stood, at
+// the window's foot.
+TEST_F(NewPage, NoControlOfTheBarCoversAnother)
+{
+    EXPECT_EQ(ui::model().find_control(shell::CANVAS_BUILD_ROM)->rect,
+              (ui::Rect{945, 628, 65, 48}));
+    std::vector<int> bar{shell::CANVAS_BUILD_ROM};
+    for (const shell::PageButton& button : shell::page_bar())
+        bar.push_back(button.control);
+    ASSERT_NE(std::ranges::find(bar, BUTTON_TALLY), bar.end());
+    const std::vector<const ui::Control*> controls = main_window_controls();
+    const ui::Rect window{0, 0, shell::MAIN_WINDOW_WIDTH, shell::MAIN_WINDOW_HEIGHT};
+    for (int number : bar) {
+        SCOPED_TRACE(number);
+        const ui::Control* control = ui::model().find_control(number);
+        ASSERT_NE(control, nullptr);
+        const ui::Rect& r = control->rect;
+        EXPECT_TRUE(window.contains(r.x, r.y) &&
+                    window.contains(r.x + r.width - 1, r.y + r.height - 1));
+        for (const ui::Control* other : controls) {
+            if (other != control)
+                EXPECT_FALSE(overlap(control->rect, other->rect)) << "covers " << other->number;
+        }
+    }
 }
 
 TEST_F(NewPage, ItsEventReachesItsHandlerAndItsInterfaceServesTheOtherPages)
@@ -150,8 +199,19 @@ TEST_F(NewPage, ItsEventReachesItsHandlerAndItsInterfaceServesTheOtherPages)
     EXPECT_EQ(shell::state().registry.need<Tally>().count(), 2);
 }
 
-// A second provider of the interface, a second handler of the event or a second button in the
-// slot is refused, naming what was taken.
+// A page of another number with its button in `slot`.
+class OtherPage final : public shell::Page {
+public:
+    explicit OtherPage(int slot) : m_main{{12, 2402, slot, 2398, 2399, "Other"}} {}
+    const shell::MainPage* main_page() const override { return &m_main; }
+    bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
+
+private:
+    shell::MainPage m_main;
+};
+
+// A second provider of the interface, a second handler of the event, a second button in the slot
+// or in Build rom's, or a button past the bar's end is refused, naming what was taken.
 TEST_F(NewPage, WhatItTookIsRefusedToASecondPage)
 {
     shell::Registry& registry = shell::state().registry;
@@ -170,16 +230,14 @@ TEST_F(NewPage, WhatItTookIsRefusedToASecondPage)
          "a second provider of the interface tally::Tally"},
         {"event", [&registry] { registry.add_events({EVENT_TALLY_COUNTED}, nullptr); },
          "a second case for event 65700"},
-        {"slot",
-         [&registry] {
-             class Other final : public shell::Page {
-                 const shell::MainPage* main_page() const override { return &m_main; }
-                 bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
-                 shell::MainPage m_main{{12, 2402, 11, 2398, 2399, "Other"}};
-             };
-             registry.add_page(std::make_unique<Other>());
-         },
+        {"slot", [&registry] { registry.add_page(std::make_unique<OtherPage>(10)); },
+         "a second button in slot 10"},
+        {"Build rom's slot", [&registry] { registry.add_page(std::make_unique<OtherPage>(11)); },
          "a second button in slot 11"},
+        {"past the bar", [&registry] { registry.add_page(std::make_unique<OtherPage>(12)); },
+         "slot 12 lies outside the 12 slots of the page bar"},
+        {"above the bar", [&registry] { registry.add_page(std::make_unique<OtherPage>(-1)); },
+         "slot -1 lies outside the 12 slots of the page bar"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

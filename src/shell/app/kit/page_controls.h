@@ -10,9 +10,6 @@
 
 namespace shell {
 
-// The picture the unit pages draw a record's large picture into (made at start-up).
-constexpr int PICTURE_UNIT_ICON_SHEET = 35;
-
 void frame(int number, int x, int y, int w, int h, const char* caption);
 void label(int number, int x, int y, int w, const char* caption);
 // A caption with room for two lines, centred on the 20-pixel control of the row at y: for

@@ -4,6 +4,8 @@
 #include "platform/ui/objects.h"
 #include "shell/app/carried_pictures.h"
 
+#include <memory>
+
 namespace shell {
 
 // Canvas cursors.
@@ -43,5 +45,10 @@ constexpr CarriedPicture TOOL_PICTURES[] = {
 
 // The 16 swatch pictures of a palette row that the editors show.
 constexpr int FIRST_SWATCH_PICTURE = 858;
+
+class Page;
+
+// The kit's part in the list of pages: it carries TOOL_PICTURES.
+std::unique_ptr<Page> make_kit_pictures_page();
 
 } // namespace shell
