@@ -100,11 +100,12 @@ void BM_ReduceColours(benchmark::State& bench)
     objgfx::reset_state();
     const ui::Picture original = photograph();
     ui::PictureTable& pictures = ui::model().pictures();
+    std::vector<ui::Colour> chosen;
     for (auto _ : bench) {
         bench.PauseTiming();
         pictures.set(IMAGE, original);
         bench.ResumeTiming();
-        benchmark::DoNotOptimize(objgfx::reduce_image_colors(IMAGE, 16, dither, -1, -1));
+        benchmark::DoNotOptimize(objgfx::reduce_image_colors(IMAGE, 16, dither, -1, -1, chosen));
     }
     bench.counters["mean_error"] = mean_error(original, pictures.get(IMAGE));
     const ui::Picture theirs = pngquant_on_grid(original, dither != 0);

@@ -39,8 +39,7 @@ void BM_LoadAndRenderTitleScreen(benchmark::State& bench)
 {
     ui::Picture canvas = open_screens_canvas();
     for (auto _ : bench) {
-        screens::state().current_screen = screens::SCREEN_TITLE;
-        screens::load_screen();
+        screens::load_screen(screens::SCREEN_TITLE);
         render_title_layers(canvas);
         benchmark::DoNotOptimize(canvas.pixel(0, 0));
     }
@@ -50,8 +49,7 @@ BENCHMARK(BM_LoadAndRenderTitleScreen)->Unit(benchmark::kMillisecond);
 void BM_RenderTitleLayers(benchmark::State& bench)
 {
     ui::Picture canvas = open_screens_canvas();
-    screens::state().current_screen = screens::SCREEN_TITLE;
-    screens::load_screen();
+    screens::load_screen(screens::SCREEN_TITLE);
     for (auto _ : bench) {
         render_title_layers(canvas);
         benchmark::DoNotOptimize(canvas.pixel(0, 0));

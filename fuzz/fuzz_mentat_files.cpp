@@ -24,10 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     objgfx::reset_state();
     objgfx::state().fremen_alt_mentat = screens::read_mentat_asm(0);
     screens::load_mentat_files(3, false);
-    screens::draw_mentat_backing(3, 3, 5);
-    screens::store_mentat_eyes_frame_from_image(3, 3, 5);
-    screens::flood_fill_mentat_layer(3, screens::FACE_LAYER, size > 0 ? data[0] % 144 : 0,
-                                     int(size % 144), 15, objgfx::state().mentat_pixels[3].face[0]);
+    objgfx::MentatPicture& ordos = objgfx::state().mentat_pixels[3];
+    screens::draw_mentat_backing(3, ordos, 5);
+    screens::store_mentat_eyes_frame_from_image(3, ordos, 5);
+    screens::flood_fill_mentat_layer(ordos, screens::FACE_LAYER, size > 0 ? data[0] % 144 : 0,
+                                     int(size % 144), 15, ordos.face[0]);
     objgfx::state().fremen_alt_mentat = 0;
     screens::save_mentat(3);
     return 0;

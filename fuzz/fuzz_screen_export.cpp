@@ -22,16 +22,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzztree::start_run();
     screens::reset_state();
     buildtree::reset_state();
-    if (screens::optimize_smd_and_matrix("ZOQ\\temp\\f.smd", "ZOQ\\temp\\f.mtrx") ==
-        screens::OPTIMISE_DONE) {
+    const screens::OptimisedFiles optimised =
+        screens::optimize_smd_and_matrix("ZOQ\\temp\\f.smd", "ZOQ\\temp\\f.mtrx");
+    if (optimised.result == screens::OPTIMISE_DONE) {
         // Left in place, the outputs would use up the 256 names within a few runs.
-        for (const std::string& written : screens::state().screen_file_pair) {
+        for (const std::string& written : {optimised.tile_path, optimised.matrix_path}) {
             std::filesystem::remove(buildtree::resolve_tree_path(written));
         }
     }
     std::vector<std::uint8_t> map;
     buildtree::Problems problems;
-    screens::append_incbin_lines_from_list("ZOQ\\temp\\list.txt", 0, map, problems);
+    screens::ExportRun run = screens::start_export_run();
+    screens::append_incbin_lines_from_list(run, "ZOQ\\temp\\list.txt", 0, map, problems);
     screens::tilemap_words(std::span(data, size));
     buildtree::state().export_block_a.assign(data, data + size);
     screens::ExportReport quiet;

@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   data, size);
     fuzztree::start_run();
     screens::reset_state();
-    screens::state().current_screen = screens::SCREEN_HERBS;
-    screens::load_screen();
+    screens::load_screen(screens::SCREEN_HERBS);
     screens::load_anim_ini("ZOQ\\menu\\m_anim_1.ini", 31);
     return 0;
 }

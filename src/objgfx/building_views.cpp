@@ -113,11 +113,10 @@ void FootprintCopy::draw_numbers(ui::Drawing& d, int first, int footprint,
     });
 }
 
-void draw_footprint_numbers(ui::Drawing& d, int first, int footprint, FootprintValue value,
-                            FootprintSource source)
+void draw_footprint_numbers(ui::Drawing& d, BuildingTileGrid& grid, int first, int footprint,
+                            FootprintValue value, FootprintSource source)
 {
-    State& s = state();
-    BuildingTileGrid& grid = s.metatile_palette_grid;
+    const State& s = state();
     auto& recorded = value == FootprintValue::PALETTE ? grid.palette_lines : grid.priorities;
     start_number_view(d);
     for_each_block(first, footprint, [&](int x, int y, int metatile) {
@@ -137,10 +136,9 @@ void draw_footprint_numbers(ui::Drawing& d, int first, int footprint, FootprintV
     });
 }
 
-void draw_building_tiles(ui::Drawing& d, int footprint)
+void draw_building_tiles(ui::Drawing& d, const BuildingTileGrid& grid, int footprint)
 {
     const State& s = state();
-    const BuildingTileGrid& grid = s.metatile_palette_grid;
     d.box(0, 0, 96, 96, BLACK);
     const int columns = 4 * footprint_columns(footprint);
     const int rows = 4 * footprint_rows(footprint);

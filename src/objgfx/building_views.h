@@ -19,6 +19,14 @@ namespace objgfx {
 constexpr int GRID_SIDE = 12;
 constexpr int GRID_CELLS = GRID_SIDE * GRID_SIDE;
 
+// The grid of 8 x 8 cells behind a footprint of up to 3 x 3 metatiles that the right column
+// shows (the metatile page holds it): cell (column c, row r) is entry 12 r + c.
+struct BuildingTileGrid {
+    std::array<std::uint8_t, GRID_CELLS> palette_lines{};
+    std::array<std::uint8_t, GRID_CELLS> priorities{};
+    std::array<std::array<std::uint8_t, 32>, GRID_CELLS> tile_buffers{};
+};
+
 // Width and height in metatiles of footprint code 0..3 (1x1, 2x2, 3x2, 3x3); other codes 1x1.
 int footprint_columns(int footprint);
 int footprint_rows(int footprint);
@@ -51,11 +59,11 @@ private:
 };
 
 // Fills a number view black and draws each block's 16 numbers (the grid source ignores `first`;
-// cells outside the footprint keep their recorded values).
-void draw_footprint_numbers(ui::Drawing& d, int first, int footprint, FootprintValue value,
-                            FootprintSource source);
+// cells outside the footprint keep their recorded values in `grid`).
+void draw_footprint_numbers(ui::Drawing& d, BuildingTileGrid& grid, int first, int footprint,
+                            FootprintValue value, FootprintSource source);
 
 // The grid's tiles of the footprint, each in its recorded palette line.
-void draw_building_tiles(ui::Drawing& d, int footprint);
+void draw_building_tiles(ui::Drawing& d, const BuildingTileGrid& grid, int footprint);
 
 } // namespace objgfx

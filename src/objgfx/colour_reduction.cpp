@@ -62,13 +62,13 @@ int turn_group(Colour colour)
 std::vector<ColourCount> colour_counts(const ui::Picture& picture, std::int32_t keep_1,
                                        std::int32_t keep_2)
 {
-    const State& s = state();
-    std::vector<std::uint32_t> pixels(std::size_t(collect_image_colors(picture)), 0);
+    const ImageColours colours = collect_image_colors(picture);
+    std::vector<std::uint32_t> pixels(colours.list.size(), 0);
     const std::uint32_t* pixel = picture.pixels();
     const std::size_t size = std::size_t(picture.width()) * std::size_t(picture.height());
     for (std::size_t i = 0; i < size; ++i) {
-        const auto found = s.image_color_map.find(pixel[i] & RGB_MASK);
-        if (found != s.image_color_map.end()) {
+        const auto found = colours.places.find(pixel[i] & RGB_MASK);
+        if (found != colours.places.end()) {
             ++pixels[found->second];
         }
     }
@@ -79,7 +79,7 @@ std::vector<ColourCount> colour_counts(const ui::Picture& picture, std::int32_t 
         }
     }
     for (std::size_t k = 0; k < pixels.size(); ++k) {
-        counts[s.image_color_list[k]] += pixels[k];
+        counts[colours.list[k]] += pixels[k];
     }
     std::vector<ColourCount> result;
     result.reserve(counts.size());
@@ -206,7 +206,7 @@ std::uint32_t count_image_colors(const ui::Picture& picture, std::int32_t keep_1
 }
 
 bool pick_image_palette(const ui::Picture& picture, int count, std::int32_t keep_1,
-                        std::int32_t keep_2)
+                        std::int32_t keep_2, std::vector<ui::Colour>& palette)
 {
     if (count < 1 || !workable(picture.width(), picture.height())) {
         return false;
@@ -227,7 +227,6 @@ bool pick_image_palette(const ui::Picture& picture, int count, std::int32_t keep
             group.begin(), group.end(),
             [](const ColourCount& a, const ColourCount& b) { return a.count > b.count; });
     }
-    std::vector<Colour>& palette = state().reduced_palette;
     palette.clear();
     std::array<std::size_t, 4> taken{};
     for (std::size_t turn = 0; palette.size() < n; turn = (turn + 1) % 4) {
@@ -257,7 +256,7 @@ ui::Picture remap_image_with_dither(std::span<const ui::Colour> palette, const u
 }
 
 int reduce_image_colors(int image, std::uint16_t colour_count, std::uint8_t dither,
-                        std::int32_t keep_1, std::int32_t keep_2)
+                        std::int32_t keep_1, std::int32_t keep_2, std::vector<ui::Colour>& chosen)
 {
     ui::PictureTable& pictures = ui::pictures();
     if (colour_count == 0 || !workable(pictures.width(image), pictures.height(image))) {
@@ -275,10 +274,10 @@ int reduce_image_colors(int image, std::uint16_t colour_count, std::uint8_t dith
             map_to_nearest(drawing.target());
             snapped = drawing.target();
         }
-        if (!pick_image_palette(snapped, colour_count, keep_1, keep_2)) {
+        if (!pick_image_palette(snapped, colour_count, keep_1, keep_2, chosen)) {
             return 0;
         }
-        ui::Picture reduced = remap_image_with_dither(state().reduced_palette, snapped, dither);
+        ui::Picture reduced = remap_image_with_dither(chosen, snapped, dither);
         if (reduced.empty()) {
             return 0;
         }
@@ -290,12 +289,14 @@ int reduce_image_colors(int image, std::uint16_t colour_count, std::uint8_t dith
 }
 
 int reduce_image_colors_on_background(int image, std::uint16_t colour_count, std::uint8_t dither,
-                                      ui::Colour background, std::int32_t keep_2)
+                                      ui::Colour background, std::int32_t keep_2,
+                                      std::vector<ui::Colour>& chosen)
 {
     ui::PictureTable& pictures = ui::pictures();
     const ui::Picture before = pictures.get(image);
     background &= RGB_MASK;
-    if (reduce_image_colors(image, colour_count, dither, std::int32_t(background), keep_2) == 0) {
+    if (reduce_image_colors(image, colour_count, dither, std::int32_t(background), keep_2,
+                            chosen) == 0) {
         return 0;
     }
     // The reduction snaps every pixel to the console's colours first, and the background colours
@@ -313,32 +314,20 @@ int reduce_image_colors_on_background(int image, std::uint16_t colour_count, std
     return 1;
 }
 
-void allocate_image_color_tables()
+ImageColours collect_image_colors(const ui::Picture& picture)
 {
-    State& s = state();
-    s.image_color_list.clear();
-    s.image_color_list.reserve(MAX_COLLECTED_COLOURS);
-    s.image_color_map.clear();
-    s.image_color_map.reserve(MAX_COLLECTED_COLOURS);
-    s.importer_colour_min = 0;
-    s.importer_colour_max = 15;
-}
-
-int collect_image_colors(const ui::Picture& picture)
-{
-    State& s = state();
-    s.image_color_list.clear();
-    s.image_color_map.clear();
+    ImageColours colours;
+    colours.list.reserve(MAX_COLLECTED_COLOURS);
+    colours.places.reserve(MAX_COLLECTED_COLOURS);
     const std::uint32_t* pixel = picture.pixels();
     const std::size_t size = std::size_t(picture.width()) * std::size_t(picture.height());
-    for (std::size_t i = 0; i < size && s.image_color_list.size() < MAX_COLLECTED_COLOURS; ++i) {
+    for (std::size_t i = 0; i < size && colours.list.size() < MAX_COLLECTED_COLOURS; ++i) {
         const Colour colour = pixel[i] & RGB_MASK;
-        if (s.image_color_map.try_emplace(colour, std::uint16_t(s.image_color_list.size()))
-                .second) {
-            s.image_color_list.push_back(colour);
+        if (colours.places.try_emplace(colour, std::uint16_t(colours.list.size())).second) {
+            colours.list.push_back(colour);
         }
     }
-    return int(s.image_color_list.size());
+    return colours;
 }
 
 void convert_image_region_to_tile(const ui::Picture& source, std::span<const TileSlot> slots,

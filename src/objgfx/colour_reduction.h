@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 namespace objgfx {
 
@@ -31,12 +33,12 @@ struct TileSlot {
 std::uint32_t count_image_colors(const ui::Picture& picture, std::int32_t keep_1,
                                  std::int32_t keep_2);
 
-// Chooses at most `count` colours of the picture into reduced_palette, the keep colours first
-// of their brightness group, taking in turn from the brightest, the darkest, the upper and the
-// lower middle group. False (reduced_palette untouched) for an empty or oversized picture or a
-// count of 0.
+// Chooses at most `count` colours of the picture into `palette`, in the order chosen: the keep
+// colours first of their brightness group, taking in turn from the brightest, the darkest, the
+// upper and the lower middle group. False (`palette` untouched) for an empty or oversized picture
+// or a count of 0.
 bool pick_image_palette(const ui::Picture& picture, int count, std::int32_t keep_1,
-                        std::int32_t keep_2);
+                        std::int32_t keep_2, std::vector<ui::Colour>& palette);
 
 // A copy of the picture with every pixel replaced by its nearest colour of the prepared search
 // set; a strength above 0 diffuses each pixel's error to the right and below, scaled by
@@ -49,25 +51,28 @@ ui::Picture remap_image_with_dither(std::span<const ui::Colour> palette, const u
                                     std::uint8_t dither);
 
 // Reduces numbered picture `image` to at most `colour_count` Mega Drive colours, keeping the
-// keep colours among them; the chosen colours are left in reduced_palette. 1 when the picture
-// was replaced by the reduced one; 0 when it does not exist, is larger than 4096 on a side or
-// the count is 0 (nothing changed), or when the palette or the remap fails (the picture then
-// stays snapped to the Mega Drive colours).
+// keep colours among them; the chosen colours are left in `chosen`. 1 when the picture was
+// replaced by the reduced one; 0 when it does not exist, is larger than 4096 on a side or the
+// count is 0 (nothing changed), or when the palette or the remap fails (the picture then stays
+// snapped to the Mega Drive colours).
 int reduce_image_colors(int image, std::uint16_t colour_count, std::uint8_t dither,
-                        std::int32_t keep_1, std::int32_t keep_2);
+                        std::int32_t keep_1, std::int32_t keep_2, std::vector<ui::Colour>& chosen);
 
 // reduce_image_colors for a picture on a page's background colour, which is kept as keep_1:
 // every pixel that showed the background shows it again afterwards. Returns as
 // reduce_image_colors does.
 int reduce_image_colors_on_background(int image, std::uint16_t colour_count, std::uint8_t dither,
-                                      ui::Colour background, std::int32_t keep_2);
+                                      ui::Colour background, std::int32_t keep_2,
+                                      std::vector<ui::Colour>& chosen);
 
-// Empties the importer's colour collection and sets its colour bounds to 0 .. 15.
-void allocate_image_color_tables();
+// The distinct colours of a picture: each in the order met, and each colour's place in that list.
+struct ImageColours {
+    std::vector<ui::Colour> list;
+    std::unordered_map<ui::Colour, std::uint16_t> places;
+};
 
-// Collects the distinct colours of the picture (alpha ignored, row by row) into
-// image_color_list and image_color_map, stopping after 512; returns how many.
-int collect_image_colors(const ui::Picture& picture);
+// Collects the distinct colours of the picture (alpha ignored, row by row), stopping after 512.
+ImageColours collect_image_colors(const ui::Picture& picture);
 
 // For tile slots first..last of `slots`: prepares the search set with the slot's game palette
 // row and writes the slot's tile from the pixels x0..x1, y0..y1 of `source`, two pixels a byte

@@ -96,7 +96,6 @@ bool read_icon_file(const std::string& path, std::uint8_t* out, std::size_t size
 // Large picture of one record; black when its palette or picture cannot be read.
 ui::Picture large_icon_of(IconRecord& record)
 {
-    State& s = state();
     const ui::Picture black(96, 56, 24);
     const std::filesystem::path palette_path =
         buildtree::resolve_tree_path(record.large_icon_palette_path);
@@ -115,9 +114,19 @@ ui::Picture large_icon_of(IconRecord& record)
         // Drawn black instead of keeping the previous record's picture.
         return black;
     }
-    s.unit_icon_sheet.fill(0);
-    sheet.read_bytes(s.unit_icon_sheet.data(), s.unit_icon_sheet.size());
-    return draw_large_picture(s.unit_icon_sheet, record.large_icon_colors);
+    std::array<std::uint8_t, LARGE_PICTURE_BYTES> bytes{};
+    sheet.read_bytes(bytes.data(), bytes.size());
+    return draw_large_picture(bytes, record.large_icon_colors);
+}
+
+// A record's small icon as its file holds it, the default icon when the file cannot be read.
+std::array<std::uint8_t, SMALL_ICON_BYTES> small_icon_bytes(const IconRecord& record)
+{
+    std::array<std::uint8_t, SMALL_ICON_BYTES> bytes{};
+    if (!read_icon_file(record.small_icon_path, bytes.data(), bytes.size())) {
+        return default_unit_icon();
+    }
+    return bytes;
 }
 
 } // namespace
@@ -150,12 +159,8 @@ ui::Picture draw_large_picture(std::span<const std::uint8_t, LARGE_PICTURE_BYTES
 
 void draw_record_icons(IconRecord& record, bool small_only)
 {
-    State& s = state();
-    if (!read_icon_file(record.small_icon_path, s.unit_icon_buffer.data(), SMALL_ICON_BYTES)) {
-        s.unit_icon_buffer = default_unit_icon();
-    }
     record.small_icon_image = doubled(
-        small_icon_picture(s.unit_icon_buffer.data(), row_colours(record.icon_palette_type)));
+        small_icon_picture(small_icon_bytes(record).data(), row_colours(record.icon_palette_type)));
     if (!small_only) {
         record.large_icon_image = large_icon_of(record);
     }
@@ -194,11 +199,11 @@ void draw_unit_icons(bool small_only)
     for (int b = 1; b < BUILDING_RECORDS; ++b) {
         draw_record_icons(s.building_icons[b], small_only);
     }
+    // The picture of the last record drawn, as the icon drawing has always left it.
+    const IconRecord& last = s.building_icons[BUILDING_RECORDS - 1];
     ui::PictureTable& pictures = ui::pictures();
-    pictures.set(
-        SMALL_ICON_PICTURE,
-        small_icon_picture(s.unit_icon_buffer.data(),
-                           row_colours(s.building_icons[BUILDING_RECORDS - 1].icon_palette_type)));
+    pictures.set(SMALL_ICON_PICTURE, small_icon_picture(small_icon_bytes(last).data(),
+                                                        row_colours(last.icon_palette_type)));
     pictures.set(LARGE_PICTURE_PICTURE, ui::Picture(96, 56, 24));
 }
 

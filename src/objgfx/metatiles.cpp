@@ -56,24 +56,6 @@ ui::Picture& work_picture()
     return picture;
 }
 
-void draw_from_words(ui::Picture& target, int metatile, int x, int y, int highlight_row)
-{
-    const std::uint8_t* words = metatile_bytes(metatile);
-    if (words == nullptr) {
-        return;
-    }
-    const int step = state().tile_cell_px;
-    for (int i = 0; i < 16; ++i) {
-        const int w = buildtree::peek_be_word(words + 2 * i);
-        int row = (w >> 13 & 3) + 1;
-        if (row == highlight_row) {
-            row = EDITOR_WORK_ROW;
-        }
-        draw_tile_flipped_zoomed(target, row, w >> 11 & 1, w >> 12 & 1, w & 0x7FF,
-                                 x + (i % 4) * step, y + (i / 4) * step);
-    }
-}
-
 void report_unreadable_tileset(buildtree::Problems& problems)
 {
     problems.push_back({"error | ошибка", "cant read metatiles and tileset files | не могу "
@@ -148,13 +130,13 @@ void decode_metatile_tiles(int metatile)
     allocate_metatile_tables();
     Metatile& record = s.metatiles[std::size_t(metatile) < s.metatiles.size() ? metatile : 0];
     ui::Picture& work = work_picture();
-    const int step = s.tile_cell_px;
+    const int step = FULL_SIZE.cell_px;
     for (int i = 0; i < 16; ++i) {
         const int w = buildtree::peek_be_word(words + 2 * i);
         record.palette_line[i] = std::uint8_t(w >> 13 & 3);
         record.priority[i] = (w & 0x8000) != 0 ? 1 : 0;
-        draw_tile_flipped_and_store(work, record.palette_line[i] + 1, w >> 11 & 1, w >> 12 & 1,
-                                    w & 0x7FF, (i % 4) * step, (i / 4) * step,
+        draw_tile_flipped_and_store(work, FULL_SIZE, record.palette_line[i] + 1, w >> 11 & 1,
+                                    w >> 12 & 1, w & 0x7FF, (i % 4) * step, (i / 4) * step,
                                     record.pixels[i].data());
     }
 }
@@ -183,30 +165,35 @@ void draw_metatile_image(int metatile)
     if (image.width() != 32) {
         image = ui::Picture(32, 32, 24);
     }
-    const int step = s.tile_cell_px;
+    const int step = FULL_SIZE.cell_px;
     for (int i = 0; i < 16; ++i) {
-        draw_tile_4bpp_zoomed(image, record.palette_line[i] + 1, record.pixels[i].data(),
+        draw_tile_4bpp_zoomed(image, FULL_SIZE, record.palette_line[i] + 1, record.pixels[i].data(),
                               (i % 4) * step, (i / 4) * step);
+    }
+}
+
+void draw_metatile_zoomed(ui::Picture& target, const TileView& view, int metatile, int x, int y,
+                          int highlight_row)
+{
+    const std::uint8_t* words = metatile_bytes(metatile);
+    if (words == nullptr) {
+        return;
+    }
+    const int step = view.cell_px;
+    for (int i = 0; i < 16; ++i) {
+        const int w = buildtree::peek_be_word(words + 2 * i);
+        int row = (w >> 13 & 3) + 1;
+        if (row == highlight_row) {
+            row = EDITOR_WORK_ROW;
+        }
+        draw_tile_flipped_zoomed(target, view, row, w >> 11 & 1, w >> 12 & 1, w & 0x7FF,
+                                 x + (i % 4) * step, y + (i / 4) * step);
     }
 }
 
 void draw_metatile(ui::Picture& target, int metatile, int x, int y, int highlight_row)
 {
-    // Full size whatever the zoom of the moment.
-    State& s = state();
-    const int zoom = s.tile_zoom;
-    const int cell = s.tile_cell_px;
-    s.tile_zoom = 1;
-    s.tile_cell_px = 8;
-    draw_from_words(target, metatile, x, y, highlight_row);
-    s.tile_zoom = zoom;
-    s.tile_cell_px = cell;
-}
-
-void draw_metatile_zoomed(ui::Picture& target, int metatile, int x, int y, int keep_rows)
-{
-    const int selected = state().palette_editor_selection.palette_row;
-    draw_from_words(target, metatile, x, y, keep_rows == 0 ? selected : -1);
+    draw_metatile_zoomed(target, FULL_SIZE, metatile, x, y, highlight_row);
 }
 
 } // namespace objgfx

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "buildtree/problems.h"
+#include "objgfx/tiles.h"
 #include "platform/ui/picture.h"
 
 #include <cstdint>
@@ -44,12 +45,12 @@ void rebuild_metatile_images();
 // Redraws one metatile's image from its record.
 void draw_metatile_image(int metatile);
 
-// Draws a metatile straight from its words at (x, y), full size; cells whose palette row equals
-// `highlight_row` are drawn in row 19.
-void draw_metatile(ui::Picture& target, int metatile, int x, int y, int highlight_row);
+// Draws a metatile straight from its words at (x, y), as large as `view` shows tiles; cells whose
+// palette row equals `highlight_row` are drawn in row 19 (-1: none).
+void draw_metatile_zoomed(ui::Picture& target, const TileView& view, int metatile, int x, int y,
+                          int highlight_row);
 
-// The same at the current tile zoom; unless `keep_rows`, cells in the Palette Editor's selected
-// row are drawn in row 19.
-void draw_metatile_zoomed(ui::Picture& target, int metatile, int x, int y, int keep_rows);
+// The same full size.
+void draw_metatile(ui::Picture& target, int metatile, int x, int y, int highlight_row);
 
 } // namespace objgfx

@@ -381,12 +381,12 @@ buildtree::Problems load_screen_palette_bin(const std::string& path, int row)
     return {};
 }
 
-void apply_screen_palette_set()
+void apply_screen_palette_set(int ending_row)
 {
     State& s = state();
     s.screen_palettes[13] = s.screen_palettes[0];
-    if (s.ending_choice >= 1 && s.ending_choice <= ENDING_ROWS) {
-        ScreenPaletteRow& ending = s.ending_palettes[s.ending_choice];
+    if (ending_row >= 1 && ending_row <= ENDING_ROWS) {
+        ScreenPaletteRow& ending = s.ending_palettes[ending_row];
         ending.colours[0] = s.transparent_colour;
         for (int c = 0; c < 10; ++c) {
             s.screen_palettes[13].colours[c] = ending.colours[c];

@@ -51,8 +51,9 @@ bool write_ending_palettes(std::string* refusal = nullptr);
 // cannot be opened; the row then keeps its colours and path).
 buildtree::Problems load_screen_palette_bin(const std::string& path, int row);
 
-// Screen palette row 13 from row 0 and the chosen ending palette, row 14 a copy of it.
-void apply_screen_palette_set();
+// Screen palette row 13 from row 0 and ending row `ending` (1..5; 0 none: the final screen's own
+// colours), row 14 a copy of it.
+void apply_screen_palette_set(int ending);
 
 // Rows 17 and 18 from the rows they copy: colours 0..12 of both from row 2, colours 13..15 of row
 // 18 from row 3 (row 17 keeps its own 13..15).

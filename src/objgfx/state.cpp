@@ -13,7 +13,6 @@ State fresh_state()
     for (int row = 1; row < GAME_PALETTE_ROWS; ++row) {
         s.game_palettes[row].colours[0] = MAGENTA;
     }
-    s.game_palettes_backup = s.game_palettes;
     s.cursor_palette[0] = MAGENTA;
     s.cursor_palette[1] = ui::rgb(0, 200, 0);
     // An empty search set starts every green level at its upper end entry.

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace objgfx {
@@ -39,15 +38,6 @@ struct ScreenPaletteRow {
     std::array<std::uint16_t, 16> file_words{};
 };
 
-// The colour selected for editing, shared by the Palette Editor and the Icon Editor.
-struct PaletteSelection {
-    std::uint8_t colour_index = 0;
-    std::uint8_t palette_row = 0;
-    Colour colour = 0;
-    std::int32_t swatch_gadget = 0;
-    std::int32_t swatch_image = 0;
-};
-
 // One 32 x 32 map block: seven planes of 16 cells in row-major order. Decoding the name-table
 // words fills palette_line, priority and pixels; the rest belongs to the de-duplication passes.
 struct Metatile {
@@ -58,14 +48,6 @@ struct Metatile {
     std::array<std::uint8_t, 16> h_flip{};
     std::array<std::uint8_t, 16> v_flip{};
     std::array<std::uint8_t, 16> numbered{};
-};
-
-// The metatile page's 12 x 12 grid of 8 x 8 cells behind a footprint of up to 3 x 3 metatiles:
-// cell (column c, row r) is entry 12 r + c.
-struct BuildingTileGrid {
-    std::array<std::uint8_t, 144> palette_lines{};
-    std::array<std::uint8_t, 144> priorities{};
-    std::array<std::array<std::uint8_t, 32>, 144> tile_buffers{};
 };
 
 // One frame of a block animation: the metatile shown (0 = a pause) and for how long.
@@ -185,26 +167,19 @@ struct RegionPaletteChoice {
 struct State {
     // ---- Palettes ----
     std::array<GamePaletteRow, GAME_PALETTE_ROWS> game_palettes{};
-    std::array<GamePaletteRow, GAME_PALETTE_ROWS> game_palettes_backup{};
-    PaletteSelection palette_editor_selection;
     std::array<ScreenPaletteRow, 6> ending_palettes{}; // 1..5 used
     // Colour 0 of each ending line as the file holds it (the table shows the transparent colour).
     std::array<std::uint16_t, 6> ending_colour_zero{};
     std::array<ScreenPaletteRow, 15> screen_palettes{};
     Colour transparent_colour = MAGENTA;
-    // The palette the final screen is shown with: 0 its own, 1..5 that ending row's colours.
-    int ending_choice = 0;
 
     // ---- Tiles and metatiles ----
-    int tile_zoom = 1;
-    int tile_cell_px = 8;
     std::vector<std::uint8_t> tileset_data;
     std::uint16_t tileset_tile_count = 0;
     std::vector<std::uint8_t> metatile_words;
     std::uint16_t metatile_count = 0;
     std::vector<Metatile> metatiles;
     std::vector<ui::Picture> metatile_images;
-    std::array<std::uint8_t, 32> flip_tile_buffer{};
     std::vector<std::uint8_t> font_tiles;
     std::array<Colour, 16> cursor_palette{};
 
@@ -217,10 +192,6 @@ struct State {
     std::vector<std::uint8_t> radar_colour_index;
     std::vector<Colour> radar_colour_rgb;
     std::vector<BlockAnimation> block_animations = std::vector<BlockAnimation>(1);
-
-    // ---- Building tile views of the metatile page ----
-    BuildingTileGrid metatile_palette_grid;
-    std::uint8_t building_tiles_present = 0; // the converted-tiles view shows tiles
 
     // ---- Sprites ----
     std::vector<std::string> sprite_pointers;
@@ -236,8 +207,6 @@ struct State {
     // ---- Icons ----
     std::array<IconRecord, UNIT_RECORDS> unit_icons{};
     std::array<IconRecord, BUILDING_RECORDS> building_icons{};
-    std::array<std::uint8_t, 384> unit_icon_buffer{};
-    std::array<std::uint8_t, 2688> unit_icon_sheet{};
     // The five small icons the palette previews show.
     std::array<std::array<std::uint8_t, 384>, 5> preview_icons{};
 
@@ -250,20 +219,11 @@ struct State {
     // The set is the Mega Drive grid (its first 513 entries), which has a faster way to the
     // same answers.
     bool palette_lookup_is_grid = false;
-    // The colours chosen by the last reduction, in the order they were chosen.
-    std::vector<Colour> reduced_palette = std::vector<Colour>(1);
-    // The picture importer's colour collection: the distinct colours in the order met, and each
-    // colour's place in that list.
-    std::vector<Colour> image_color_list;
-    std::unordered_map<Colour, std::uint16_t> image_color_map;
-    std::uint8_t importer_colour_min = 0;
-    std::uint8_t importer_colour_max = 15;
 
     // ---- Start-up configuration of the other pages ----
     std::array<std::uint16_t, 14> tile_limits{};
     std::array<MentatPalette, 7> mentat_palettes{};
-    // 1..5 the mentats, 6 the fill's undo copy, 7 the frame editor's working copy.
-    std::vector<MentatPicture> mentat_pixels = std::vector<MentatPicture>(8);
+    std::vector<MentatPicture> mentat_pixels = std::vector<MentatPicture>(6); // 1..5 used
     std::uint8_t fremen_alt_mentat = 0;
     std::uint8_t intro_flags = 0;
     std::array<RegionPaletteChoice, 46> region_palette_choice{};
@@ -273,7 +233,7 @@ struct State {
 // The layer's state.
 State& state();
 
-// Back to the start-up state (tests): colour 0 of game palette rows 1..22 magenta, tile zoom 1.
+// Back to the start-up state (tests): colour 0 of game palette rows 1..22 magenta.
 // Returns false when the state could not be made afresh.
 bool reset_state();
 

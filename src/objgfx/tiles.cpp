@@ -115,33 +115,38 @@ void draw_tile_pixels(ui::Picture& target, const std::uint8_t* tile, const ui::C
     }
 }
 
-void draw_tile_flipped_zoomed(ui::Picture& target, int row, int hflip, int vflip, int tile, int x,
-                              int y)
+void draw_tile_flipped_zoomed(ui::Picture& target, const TileView& view, int row, int hflip,
+                              int vflip, int tile, int x, int y)
 {
-    draw_tile_flipped_and_store(target, row, hflip, vflip, tile, x, y, nullptr);
-}
-
-void draw_tile_flipped_and_store(ui::Picture& target, int row, int hflip, int vflip, int tile,
-                                 int x, int y, std::uint8_t* destination)
-{
-    State& s = state();
+    const State& s = state();
     const std::uint8_t* bytes = tileset_tile(tile);
     if (bytes == nullptr || row < 0 || row >= GAME_PALETTE_ROWS) {
         return;
     }
     const auto colours = opaque(s.game_palettes[row].colours);
-    draw_tile_pixels(target, bytes, colours.data(), x, y, s.tile_zoom, hflip, vflip);
-    store_tile_flipped(bytes, destination ? destination : s.flip_tile_buffer.data(), hflip, vflip);
+    draw_tile_pixels(target, bytes, colours.data(), x, y, view.zoom, hflip, vflip);
 }
 
-void draw_tile_4bpp_zoomed(ui::Picture& target, int row, const std::uint8_t* tile, int x, int y)
+void draw_tile_flipped_and_store(ui::Picture& target, const TileView& view, int row, int hflip,
+                                 int vflip, int tile, int x, int y, std::uint8_t* destination)
+{
+    const std::uint8_t* bytes = tileset_tile(tile);
+    if (bytes == nullptr || row < 0 || row >= GAME_PALETTE_ROWS) {
+        return;
+    }
+    draw_tile_flipped_zoomed(target, view, row, hflip, vflip, tile, x, y);
+    store_tile_flipped(bytes, destination, hflip, vflip);
+}
+
+void draw_tile_4bpp_zoomed(ui::Picture& target, const TileView& view, int row,
+                           const std::uint8_t* tile, int x, int y)
 {
     const State& s = state();
     if (row < 0 || row >= GAME_PALETTE_ROWS) {
         return;
     }
     const auto colours = opaque(s.game_palettes[row].colours);
-    draw_tile_pixels(target, tile, colours.data(), x, y, s.tile_zoom, 0, 0);
+    draw_tile_pixels(target, tile, colours.data(), x, y, view.zoom, 0, 0);
 }
 
 void draw_tile_flipped_at(ui::Picture& target, TileBytes block, int row, int hflip, int vflip,

@@ -29,17 +29,26 @@ void store_tile_flipped(const std::uint8_t* source, std::uint8_t* destination, i
 void draw_tile_pixels(ui::Picture& target, const std::uint8_t* tile, const ui::Colour* colours,
                       int x, int y, int zoom, int hflip, int vflip, bool skip_zero = false);
 
-// Tile `tile` of the tile set in game palette row `row`, at the current tile zoom.
-void draw_tile_flipped_zoomed(ui::Picture& target, int row, int hflip, int vflip, int tile, int x,
-                              int y);
+// How large a view shows the tile set's tiles: each tile pixel a `zoom` x `zoom` square, the
+// cells of a metatile `cell_px` apart. The page showing the tiles holds its own.
+struct TileView {
+    int zoom = 1;
+    int cell_px = 8;
+};
+inline constexpr TileView FULL_SIZE{};
 
-// The same, also writing the mirrored tile bytes to `destination` (32 bytes; nullptr: the
-// scratch buffer).
-void draw_tile_flipped_and_store(ui::Picture& target, int row, int hflip, int vflip, int tile,
-                                 int x, int y, std::uint8_t* destination);
+// Tile `tile` of the tile set in game palette row `row`, as large as `view` shows it.
+void draw_tile_flipped_zoomed(ui::Picture& target, const TileView& view, int row, int hflip,
+                              int vflip, int tile, int x, int y);
 
-// 32 tile bytes held anywhere, unmirrored, in game palette row `row` at the current tile zoom.
-void draw_tile_4bpp_zoomed(ui::Picture& target, int row, const std::uint8_t* tile, int x, int y);
+// The same, also writing the mirrored tile bytes to `destination` (32 bytes).
+void draw_tile_flipped_and_store(ui::Picture& target, const TileView& view, int row, int hflip,
+                                 int vflip, int tile, int x, int y, std::uint8_t* destination);
+
+// 32 tile bytes held anywhere, unmirrored, in game palette row `row`, as large as `view` shows
+// them.
+void draw_tile_4bpp_zoomed(ui::Picture& target, const TileView& view, int row,
+                           const std::uint8_t* tile, int x, int y);
 
 // Tile `tile` of a tile block in screen palette row `row`, full size; with `skip_zero` index 0 is
 // not drawn. A tile outside the block draws nothing.

@@ -254,8 +254,7 @@ std::optional<ScreenExportFiles> build_combined_tile_set(int code, int tile_limi
     }
     report.log("optimisation | оптимизация");
     report.log("get used tiles | получить использованные тайлы");
-    std::vector<TileRemap>& remap = state().tile_remap;
-    remap = mark_used_tiles(smd_tile_count(tiles.size()), maps);
+    std::vector<TileRemap> remap = mark_used_tiles(smd_tile_count(tiles.size()), maps);
     report.log("sorting | сортировка");
     const std::size_t count = merge_tiles(tiles, remap, report);
     if (!write_temp_file("fulltyleset.smd", kept_tiles(tiles, remap))) {

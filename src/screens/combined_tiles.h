@@ -40,6 +40,14 @@ public:
     buildtree::Problems problems;
 };
 
+// Where a tile of the screen's combined tile set went when repeats were merged.
+struct TileRemap {
+    std::uint8_t used = 0; // referenced by a map cell and kept in the combined set
+    std::uint16_t new_index = 0;
+    std::uint8_t hflip_match = 0;
+    std::uint8_t vflip_match = 0;
+};
+
 // One entry per tile of `tiles` (32 bytes each), used set for every tile a 3-byte map cell of
 // `maps` names. A cell naming a tile past the set is read as naming the empty tile 0.
 std::vector<TileRemap> mark_used_tiles(std::size_t tile_count, std::span<const std::uint8_t> maps);

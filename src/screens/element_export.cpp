@@ -57,35 +57,35 @@ std::string without_extension(const std::string& name)
 }
 
 // The empty tile leads the shared set: written and listed once, before the first tile file.
-bool place_empty_tile(State& s, const std::string& folder, buildtree::Problems& problems)
+bool place_empty_tile(ExportRun& run, const std::string& folder, buildtree::Problems& problems)
 {
-    s.export_tile_image.assign(TILE_BYTES, 0);
+    run.tile_image.assign(TILE_BYTES, 0);
     const std::string path = folder + "empty.smd";
     // An include line naming a file that was never written would only fail in the assembler.
     if (!buildtree::write_tree_bytes(path, std::string(TILE_BYTES, '\0'))) {
         report_unsaved(problems, path);
         return false;
     }
-    s.export_include_text += "\t\t; стартовый пустой тайл\r\n\t\tincbin\t" + path + "\r\n\r\n";
+    run.include_text += "\t\t; стартовый пустой тайл\r\n\t\tincbin\t" + path + "\r\n\r\n";
     return true;
 }
 
 // Adds a tile file to the shared set, writes it into the folder and lists it.
-bool place_tile_file(State& s, const GfxRecord& gfx, const std::string& folder,
+bool place_tile_file(ExportRun& run, const GfxRecord& gfx, const std::string& folder,
                      buildtree::Problems& problems)
 {
-    if (s.export_tile_image.empty() && !place_empty_tile(s, folder, problems)) {
+    if (run.tile_image.empty() && !place_empty_tile(run, folder, problems)) {
         return false;
     }
-    s.export_tile_bytes += std::int32_t(gfx.data.size());
+    run.tile_bytes += std::int32_t(gfx.data.size());
     // Appended at the end, so several new files of one layer stay one after another.
-    s.export_tile_image.insert(s.export_tile_image.end(), gfx.data.begin(), gfx.data.end());
+    run.tile_image.insert(run.tile_image.end(), gfx.data.begin(), gfx.data.end());
     const std::string path = folder + without_extension(gfx.name) + ".smd";
     if (!buildtree::write_tree_bytes(path, as_text(gfx.data))) {
         report_unsaved(problems, path);
         return false;
     }
-    s.export_include_text += "\t\tincbin\t" + path + "\r\n";
+    run.include_text += "\t\tincbin\t" + path + "\r\n";
     return true;
 }
 
@@ -121,7 +121,7 @@ template <typename Record> Record* find_named(std::vector<Record>& records, cons
 }
 
 // Places one element; false with its problem.
-bool export_element(State& s, const ScreenElement& element, std::uint16_t& counter,
+bool export_element(State& s, ExportRun& run, const ScreenElement& element, std::uint16_t& counter,
                     const std::string& folder, int all_priority, buildtree::Problems& problems)
 {
     if (s.screen_matrices.size() <= 1) {
@@ -150,39 +150,29 @@ bool export_element(State& s, const ScreenElement& element, std::uint16_t& count
         return false;
     }
     const std::uint32_t base = is_new ? counter : std::uint16_t(gfx->first_tile);
-    place_cells(s.export_grid, *matrix, element, base, tiles, all_priority);
+    place_cells(run.grid, *matrix, element, base, tiles, all_priority);
     if (is_new) {
-        if (!place_tile_file(s, *gfx, folder, problems)) {
+        if (!place_tile_file(run, *gfx, folder, problems)) {
             return false;
         }
         gfx->first_tile = std::int16_t(base);
     }
-    counter = std::uint16_t(s.export_tile_bytes / std::int32_t(TILE_BYTES));
+    counter = std::uint16_t(run.tile_bytes / std::int32_t(TILE_BYTES));
     return true;
 }
 
 } // namespace
 
-void reset_export_state()
+ExportRun start_export_run()
 {
-    State& s = state();
-    s.export_include_text.clear();
-    s.export_tile_bytes = 0;
-    s.export_tile_image.clear();
-    for (GfxRecord& gfx : s.screen_gfx) {
+    for (GfxRecord& gfx : state().screen_gfx) {
         gfx.first_tile = -1;
     }
-    clear_export_grid();
+    return {};
 }
 
-void clear_export_grid()
+std::vector<std::uint8_t> export_grid_map_bytes(const ExportGrid& grid)
 {
-    state().export_grid = ExportGrid{};
-}
-
-std::vector<std::uint8_t> export_grid_map_bytes()
-{
-    const ExportGrid& grid = state().export_grid;
     std::vector<std::uint8_t> out(LAYER_MAP_BYTES);
     std::uint8_t* at = out.data();
     for (int y = 0; y < EXPORT_GRID_ROWS; ++y) {
@@ -195,8 +185,8 @@ std::vector<std::uint8_t> export_grid_map_bytes()
     return out;
 }
 
-LayerPlacement export_screen_elements(int code, std::uint16_t counter, const std::string& folder,
-                                      int all_priority)
+LayerPlacement export_screen_elements(ExportRun& run, int code, std::uint16_t counter,
+                                      const std::string& folder, int all_priority)
 {
     State& s = state();
     LayerPlacement result{counter, true, {}};
@@ -206,7 +196,7 @@ LayerPlacement export_screen_elements(int code, std::uint16_t counter, const std
     const std::vector<ScreenElement>& elements = s.screen_layers[std::size_t(code)].elements;
     for (std::size_t i = 1; i < elements.size(); ++i) {
         std::uint16_t reached = result.counter;
-        if (!export_element(s, elements[i], reached, folder, all_priority, result.problems)) {
+        if (!export_element(s, run, elements[i], reached, folder, all_priority, result.problems)) {
             result.ok = false;
             return result;
         }
@@ -215,8 +205,8 @@ LayerPlacement export_screen_elements(int code, std::uint16_t counter, const std
     return result;
 }
 
-ListedTiles append_incbin_lines_from_list(const std::string& list_path, std::int32_t counter,
-                                          std::vector<std::uint8_t>& map,
+ListedTiles append_incbin_lines_from_list(ExportRun& run, const std::string& list_path,
+                                          std::int32_t counter, std::vector<std::uint8_t>& map,
                                           buildtree::Problems& problems)
 {
     const std::size_t cut = list_path.find_last_of("\\/");
@@ -226,7 +216,6 @@ ListedTiles append_incbin_lines_from_list(const std::string& list_path, std::int
     if (real.empty() || !buildtree::read_file_lines(real, lines)) {
         return {counter, true};
     }
-    State& s = state();
     for (const std::string& line : lines) {
         if (line.empty()) {
             continue;
@@ -247,7 +236,7 @@ ListedTiles append_incbin_lines_from_list(const std::string& list_path, std::int
         if (!whole_tiles(size, path, problems)) {
             return {counter, false};
         }
-        s.export_include_text += "\t\tincbin\t" + path + "\r\n";
+        run.include_text += "\t\tincbin\t" + path + "\r\n";
         for (std::int32_t i = 1; i <= tiles; ++i) {
             std::uint8_t cell[MAP_CELL_BYTES];
             buildtree::poke_be_u24(cell, std::uint32_t(counter + i) + (1u << 19));

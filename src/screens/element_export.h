@@ -6,6 +6,7 @@
 
 #include "buildtree/problems.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -29,15 +30,31 @@ constexpr std::size_t LAYER_MAP_BYTES = MAP_CELL_BYTES * MAP_COLUMNS * 28; // 5,
 // so at most 2048 tiles can be named.
 constexpr int NAME_TABLE_TILES = 2048;
 
-// Starts an export run: no include text, no placed tiles, no shared tile set, every loaded tile
-// file unplaced, the grid clear.
-void reset_export_state();
+// The export grid: one game plane of 64 x 28 cells (a 65th column is kept and never written),
+// [column][row]. A cell:
+//   bits 0..15   tile number in the screen's shared tile set (0 = the empty tile)
+//   bit 16       horizontal flip
+//   bit 17       vertical flip
+//   bits 18..19  palette line
+//   bit 20       priority
+constexpr int EXPORT_GRID_COLUMNS = 65;
+constexpr int EXPORT_GRID_ROWS = 28;
+using ExportGrid = std::array<std::array<std::uint32_t, EXPORT_GRID_ROWS>, EXPORT_GRID_COLUMNS>;
 
-// Clears the export grid before a layer is placed.
-void clear_export_grid();
+// What one export run builds up: the plane being filled, the include text, the bytes of the tile
+// files placed so far and the shared tile set (the empty tile, then each placed file).
+struct ExportRun {
+    ExportGrid grid{};
+    std::string include_text;
+    std::int32_t tile_bytes = 0;
+    std::vector<std::uint8_t> tile_image;
+};
+
+// Starts an export run: every loaded tile file unplaced, the run empty.
+ExportRun start_export_run();
 
 // The grid as a layer's temporary map: rows 0..27, each from column 0 to 63.
-std::vector<std::uint8_t> export_grid_map_bytes();
+std::vector<std::uint8_t> export_grid_map_bytes(const ExportGrid& grid);
 
 // What placing a layer gave: the tile counter reached, and whether every element was placed.
 struct LayerPlacement {
@@ -46,14 +63,14 @@ struct LayerPlacement {
     buildtree::Problems problems; // why it stopped
 };
 
-// Places every element of layer `code` into the grid. A tile file met for the first time in this
-// run is numbered from `counter`, written as folder + name + ".smd" and listed in the include
+// Places every element of layer `code` into the run's grid. A tile file met for the first time in
+// the run is numbered from `counter`, written as folder + name + ".smd" and listed in the include
 // text (the first one after the empty tile "empty.smd"). `all_priority` nonzero gives every
 // placed cell the priority bit. On a missing matrix or tile file, a tile file that is not whole
 // tiles, or a file that cannot be written, it plays the refusal sound and stops with ok false
 // and its problem, the counter the failing element started with.
-LayerPlacement export_screen_elements(int code, std::uint16_t counter, const std::string& folder,
-                                      int all_priority);
+LayerPlacement export_screen_elements(ExportRun& run, int code, std::uint16_t counter,
+                                      const std::string& folder, int all_priority);
 
 // What listing an animation list gave: the tile counter reached, and false when a file stopped
 // it.
@@ -63,12 +80,12 @@ struct ListedTiles {
 };
 
 // Lists the tile files of an animation list (lines "file<>..."; bare file names of the list's
-// folder) in the include text and appends one map cell per tile of them to `map` (palette line
-// 2, numbered on from `counter`). A list that cannot be read adds nothing. A missing or empty
+// folder) in the run's include text and appends one map cell per tile of them to `map` (palette
+// line 2, numbered on from `counter`). A list that cannot be read adds nothing. A missing or empty
 // file is passed over; a name that is not a bare file name is reported in `problems` and passed
 // over; a file that is not whole tiles is refused with its problem and stops the list.
-ListedTiles append_incbin_lines_from_list(const std::string& list_path, std::int32_t counter,
-                                          std::vector<std::uint8_t>& map,
+ListedTiles append_incbin_lines_from_list(ExportRun& run, const std::string& list_path,
+                                          std::int32_t counter, std::vector<std::uint8_t>& map,
                                           buildtree::Problems& problems);
 
 // Sets two 64-column maps side by side into one of 128 columns and 32 rows (a shorter map leaves

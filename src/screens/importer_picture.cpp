@@ -39,10 +39,10 @@ void remap_to(ui::Picture& picture, const std::array<ui::Colour, 16>& palette)
 bool take_reduced_palette(int count, bool dither, ui::Colour background, std::int32_t extra,
                           std::array<ui::Colour, 16>& import_palette)
 {
+    std::vector<ui::Colour> picked;
     if (objgfx::reduce_image_colors_on_background(PICTURE_IMPORT_RESULT, std::uint16_t(count),
-                                                  dither ? 1 : 0, background, extra) == 0)
+                                                  dither ? 1 : 0, background, extra, picked) == 0)
         return false;
-    const std::vector<ui::Colour>& picked = objgfx::state().reduced_palette;
     for (std::size_t k = 0; k < picked.size() && k < import_palette.size(); ++k)
         import_palette[k] = picked[k] & RGB_MASK;
     set_import_transparent_color(import_palette, background & RGB_MASK, extra);

@@ -39,12 +39,12 @@ int backing_of(int layer)
     return layer >= 1 && layer <= MENTAT_FRAMES ? PICTURE_EYES_EDIT : 0;
 }
 
-void store_from(int backing, int palette, int picture, int layer)
+void store_from(int backing, int palette, MentatPicture& picture, int layer)
 {
     if (!ui::pictures().exists(backing)) {
         return;
     }
-    read_mentat_pixels(ui::pictures().get(backing), mentat_layer(picture_record(picture), layer),
+    read_mentat_pixels(ui::pictures().get(backing), mentat_layer(picture, layer),
                        colours_of(palette));
 }
 
@@ -84,16 +84,15 @@ void read_mentat_pixels(const ui::Picture& enlarged, const PixelView& pixels,
     }
 }
 
-ui::Picture draw_mentat_layer(int palette, int picture, int layer, int zoom)
+ui::Picture draw_mentat_layer(int palette, MentatPicture& picture, int layer, int zoom)
 {
     if (backing_of(layer) == 0) {
         return {};
     }
-    return draw_mentat_pixels(mentat_layer(picture_record(picture), layer), colours_of(palette),
-                              zoom);
+    return draw_mentat_pixels(mentat_layer(picture, layer), colours_of(palette), zoom);
 }
 
-ui::Picture draw_mentat_backing(int palette, int picture, int layer)
+ui::Picture draw_mentat_backing(int palette, MentatPicture& picture, int layer)
 {
     const int backing = backing_of(layer);
     if (backing == 0) {
@@ -106,26 +105,26 @@ ui::Picture draw_mentat_backing(int palette, int picture, int layer)
 
 void store_mentat_face_from_image(int mentat)
 {
-    store_from(PICTURE_FACE, mentat, mentat, FACE_LAYER);
+    store_from(PICTURE_FACE, mentat, picture_record(mentat), FACE_LAYER);
 }
 
-void store_mentat_eyes_frame_from_image(int palette, int picture, int frame)
+void store_mentat_eyes_frame_from_image(int palette, MentatPicture& picture, int frame)
 {
     if (frame >= 1 && frame <= MENTAT_FRAMES) {
         store_from(PICTURE_EYES_EDIT, palette, picture, frame);
     }
 }
 
-void store_mentat_mouth_frame_from_image(int palette, int picture, int layer)
+void store_mentat_mouth_frame_from_image(int palette, MentatPicture& picture, int layer)
 {
     if (layer >= FIRST_MOUTH_LAYER && layer < FACE_LAYER) {
         store_from(PICTURE_MOUTH_EDIT, palette, picture, layer);
     }
 }
 
-void shift_mentat_layer(int picture, int layer, int dx, int dy)
+void shift_mentat_layer(MentatPicture& picture, int layer, int dx, int dy)
 {
-    const PixelView pixels = mentat_layer(picture_record(picture), layer);
+    const PixelView pixels = mentat_layer(picture, layer);
     if (pixels.pixels == nullptr) {
         return;
     }
@@ -143,10 +142,10 @@ void shift_mentat_layer(int picture, int layer, int dx, int dy)
     }
 }
 
-void flood_fill_mentat_layer(int picture, int layer, int x, int y, std::uint8_t replacement,
-                             std::uint8_t old)
+void flood_fill_mentat_layer(MentatPicture& picture, int layer, int x, int y,
+                             std::uint8_t replacement, std::uint8_t old)
 {
-    const PixelView pixels = mentat_layer(picture_record(picture), layer);
+    const PixelView pixels = mentat_layer(picture, layer);
     const auto holds_old = [&pixels, old](int px, int py) {
         return pixels.contains(px, py) && pixels.get(px, py) == old;
     };

@@ -29,11 +29,8 @@ constexpr int MOUTH_HEIGHT = 40;
 constexpr int TORSO_FIRST_ROWS[3] = {0, 56, 112};
 constexpr int TORSO_ROWS[3] = {56, 56, 32};
 
-// Records beside the mentats: the palette that previews a candidate colour, the fill's undo copy
-// and the frame editor's working copy.
+// The palette beside the mentats' that previews a candidate colour.
 constexpr int PREVIEW_PALETTE = 6;
-constexpr int UNDO_PICTURE = 6;
-constexpr int WORK_PICTURE = 7;
 
 // Layers: 1..5 eyes frames, 6..10 mouth frames 1..5, 11 the face.
 constexpr int FIRST_MOUTH_LAYER = 6;

@@ -332,6 +332,7 @@ struct Run {
     const ExportScreen& screen;
     ScreenExportFiles files;
     ExportReport& report;
+    ExportRun& placing;
     std::string temp_list;
     bool failed = false;
 };
@@ -359,19 +360,19 @@ void write_temporary_maps(Run& run)
     std::uint16_t counter = 0;
     int made = 0;
     for (const ExportLayer& layer : run.screen.layers) {
-        clear_export_grid();
-        LayerPlacement placed =
-            export_screen_elements(layer.code, counter, TEMP_FOLDER, layer.all_priority);
+        run.placing.grid = ExportGrid{};
+        LayerPlacement placed = export_screen_elements(run.placing, layer.code, counter,
+                                                       TEMP_FOLDER, layer.all_priority);
         run.report.problems.insert(run.report.problems.end(), placed.problems.begin(),
                                    placed.problems.end());
         counter = placed.counter;
         // Cells of an element left out would name tiles the include list never got.
         run.failed = run.failed || !placed.ok;
-        std::vector<std::uint8_t> map = export_grid_map_bytes();
+        std::vector<std::uint8_t> map = export_grid_map_bytes(run.placing.grid);
         std::int32_t next = counter;
         for (const std::string& list : run.screen.animation_lists) {
             const ListedTiles listed =
-                append_incbin_lines_from_list(list, next, map, run.report.problems);
+                append_incbin_lines_from_list(run.placing, list, next, map, run.report.problems);
             next = listed.counter;
             run.failed = run.failed || !listed.ok;
         }
@@ -407,8 +408,7 @@ void write_temporary_maps(Run& run)
         std::string(TEMP_FOLDER) +
         (run.screen.russian_names ? (russian ? "1_gfxinclude_rus.asm" : "1_gfxinclude_eng.asm")
                                   : "1_gfxinclude.asm");
-    if (!buildtree::write_tree_bytes(run.temp_list,
-                                     os::utf8_to_ansi(state().export_include_text))) {
+    if (!buildtree::write_tree_bytes(run.temp_list, os::utf8_to_ansi(run.placing.include_text))) {
         run.failed = true;
         report_unsaved(run, run.temp_list);
     } else {
@@ -800,13 +800,13 @@ bool rewrite_gfx_include_list(const std::string& source_list, const std::string&
 ExportOutcome export_screen(int code, ExportReport& report)
 {
     const ExportScreen* screen = export_screen_of(code);
-    reset_export_state();
+    ExportRun placing = start_export_run();
     if (screen == nullptr) {
         report.log(ERROR_LINE); // no screen of this code: nothing to place or copy
         return {};
     }
     const auto files = screen_export_files(screen->first_code, buildtree::state().lang_ru_gfx != 0);
-    Run run{code, *screen, *files, report, {}, false};
+    Run run{code, *screen, *files, report, placing, {}, false};
     write_temporary_maps(run);
     if (run.failed) {
         return {};

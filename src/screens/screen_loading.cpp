@@ -374,10 +374,9 @@ LayerOptions screen_layer_options(int index)
     return layer_options(files.mode, files.anim_captions);
 }
 
-buildtree::Problems load_screen()
+buildtree::Problems load_screen(int index)
 {
-    const int index = state().current_screen;
-    if (index >= SCREEN_COUNT) {
+    if (index < 0 || index >= SCREEN_COUNT) {
         return {};
     }
     buildtree::Problems problems;

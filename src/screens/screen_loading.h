@@ -13,9 +13,9 @@
 
 namespace screens {
 
-// Loads screen state().current_screen (0..12; any other loads nothing), choosing the Russian
+// Loads screen `index` (0..12; any other loads nothing), choosing the Russian
 // files by the build tree's graphics language. Returns what could not be read, in the order read.
-buildtree::Problems load_screen();
+buildtree::Problems load_screen(int index);
 
 // Reads an element list into layer `code`. A missing file leaves the layer empty without a
 // message.

@@ -90,27 +90,7 @@ struct CursorPart {
 
 constexpr int HOUSE_RECORDS = 6; // 1..5 used
 
-// The export grid: one game plane of 64 x 28 cells (a 65th column is kept and never written),
-// [column][row]. A cell:
-//   bits 0..15   tile number in the screen's shared tile set (0 = the empty tile)
-//   bit 16       horizontal flip
-//   bit 17       vertical flip
-//   bits 18..19  palette line
-//   bit 20       priority
-constexpr int EXPORT_GRID_COLUMNS = 65;
-constexpr int EXPORT_GRID_ROWS = 28;
-using ExportGrid = std::array<std::array<std::uint32_t, EXPORT_GRID_ROWS>, EXPORT_GRID_COLUMNS>;
-
-// Where a tile of the screen's combined tile set went when repeats were merged.
-struct TileRemap {
-    std::uint8_t used = 0; // referenced by a map cell and kept in the combined set
-    std::uint16_t new_index = 0;
-    std::uint8_t hflip_match = 0;
-    std::uint8_t vflip_match = 0;
-};
-
 struct State {
-    std::uint8_t current_screen = 0;
     std::vector<GfxRecord> screen_gfx = std::vector<GfxRecord>(1);
     std::vector<MatrixRecord> screen_matrices = std::vector<MatrixRecord>(1);
     std::array<ScreenLayer, LAYER_CODES> screen_layers{};
@@ -119,16 +99,6 @@ struct State {
     std::vector<HouseCamp> house_camps = std::vector<HouseCamp>(HOUSE_RECORDS);
     std::vector<std::uint8_t> herb_selector_tiles;
     std::vector<CursorPart> herb_selector_parts = std::vector<CursorPart>(1);
-
-    // One export run: the plane being filled, the include text, the bytes of the tile files
-    // placed so far and the shared tile set (the empty tile, then each placed file).
-    ExportGrid export_grid{};
-    std::string export_include_text;
-    std::int32_t export_tile_bytes = 0;
-    std::vector<std::uint8_t> export_tile_image;
-    std::vector<TileRemap> tile_remap;
-    // The tile file and matrix the last tile optimisation wrote.
-    std::array<std::string, 2> screen_file_pair;
 };
 
 State& state();

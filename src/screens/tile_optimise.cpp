@@ -169,22 +169,23 @@ void add_pair(buildtree::TreeFileSet& files, OptimisedPair& pair)
 
 } // namespace
 
-std::uint8_t optimize_smd_and_matrix(const std::string& tile_path, const std::string& matrix_path)
+OptimisedFiles optimize_smd_and_matrix(const std::string& tile_path, const std::string& matrix_path)
 {
     OptimisedPair pair = optimised_pair(tile_path, matrix_path);
     if (pair.result != OPTIMISE_DONE) {
-        return pair.result;
+        return {pair.result, {}, {}};
     }
-    const std::string tile_out = pair.tile_path;
-    const std::string matrix_out = pair.matrix_path;
+    OptimisedFiles written{OPTIMISE_DONE, pair.tile_path, pair.matrix_path};
     buildtree::TreeFileSet files;
     add_pair(files, pair);
     if (const std::optional<std::string> unwritten = files.write()) {
-        return *unwritten == unwritten_layer_file_text(tile_out) ? OPTIMISE_TILE_FILE_NOT_WRITTEN
-                                                                 : OPTIMISE_MATRIX_NOT_WRITTEN;
+        return {*unwritten == unwritten_layer_file_text(written.tile_path)
+                    ? OPTIMISE_TILE_FILE_NOT_WRITTEN
+                    : OPTIMISE_MATRIX_NOT_WRITTEN,
+                {},
+                {}};
     }
-    state().screen_file_pair = {tile_out, matrix_out};
-    return OPTIMISE_DONE;
+    return written;
 }
 
 buildtree::Problems optimise_layer_element(int code, int element, const LayerAnim* anim)

@@ -21,11 +21,19 @@ enum OptimiseResult : std::uint8_t {
     OPTIMISE_MATRIX_NOT_WRITTEN = 7,
 };
 
+// What an optimisation of a pair gave, with the tree paths of the pair it wrote (empty unless
+// done).
+struct OptimisedFiles {
+    std::uint8_t result = OPTIMISE_DONE;
+    std::string tile_path;
+    std::string matrix_path;
+};
+
 // Writes the optimised pair of the tile file and matrix at tree paths `tile_path` and
 // `matrix_path` as <name>optNN.smd and <name>optNN.mtrx (NN the first free two-digit hexadecimal
-// number of each), both or neither, and leaves their tree paths in state().screen_file_pair. The
-// result says what failed otherwise.
-std::uint8_t optimize_smd_and_matrix(const std::string& tile_path, const std::string& matrix_path);
+// number of each), both or neither. The result says what failed otherwise.
+OptimisedFiles optimize_smd_and_matrix(const std::string& tile_path,
+                                       const std::string& matrix_path);
 
 // Optimises element `element` of layer `code`, whose files lie in the folder of the layer's
 // element list: the new pair and what the list's Save writes (the list naming the pair, bare file

@@ -61,7 +61,6 @@ void set_start_values()
     s.program_title = PROGRAM_TITLE;
     // Our own import layer stands in for the outside audio library.
     s.bass_available = sound::sample_import_available() ? 1 : 0;
-    set_importer_start_values();
     s.dither_enabled = 0;
     s.plugins_present = 0;
     s.startup_check_mask = 0;

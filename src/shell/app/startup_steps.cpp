@@ -13,7 +13,6 @@
 #include "buildtree/upgrade_table.h"
 #include "maps/region_map_view.h"
 #include "objgfx/animations.h"
-#include "objgfx/colour_reduction.h"
 #include "objgfx/icons.h"
 #include "objgfx/metatiles.h"
 #include "objgfx/startup_config.h"
@@ -23,11 +22,6 @@
 #include "shell/app/state.h"
 
 namespace shell {
-
-void set_importer_start_values()
-{
-    objgfx::allocate_image_color_tables();
-}
 
 void allocate_game_tables()
 {

@@ -4,8 +4,6 @@
 
 namespace shell {
 
-// The picture importer's colour collection emptied and its colour bounds set to 0 .. 15.
-void set_importer_start_values();
 // A new unit table, the building table cleared, and the unit and building name lines emptied.
 void allocate_game_tables();
 // The five language flags cleared.

@@ -138,9 +138,10 @@ void take_new_picture(ElementEditor& editor)
     m.pictures().set(PICTURE_ELEMENT_NEW_IMAGE, std::move(picture));
     const objgfx::State& gfx = objgfx::state();
     // Pixels of the transparent colour stay transparent, so a copied element comes back whole.
+    std::vector<ui::Colour> picked;
     const int reduced = objgfx::reduce_image_colors_on_background(
         PICTURE_ELEMENT_NEW_IMAGE, 16, state().dither_enabled, gfx.transparent_colour,
-        objgfx::NO_KEEP_COLOUR);
+        objgfx::NO_KEEP_COLOUR, picked);
     if (reduced != 1) {
         m.pictures().free(PICTURE_ELEMENT_NEW_IMAGE);
         refuse_element_edit();
@@ -148,7 +149,6 @@ void take_new_picture(ElementEditor& editor)
     }
     objgfx::ScreenPaletteRow& preview =
         objgfx::state().screen_palettes[std::size_t(element_preview_row(editor))];
-    const auto& picked = gfx.reduced_palette;
     for (std::size_t i = 0; i < picked.size() && i < preview.colours.size(); ++i)
         preview.colours[i] = picked[i] & 0xFFFFFFu;
     screens::set_element_transparent_color(preview, gfx.transparent_colour);

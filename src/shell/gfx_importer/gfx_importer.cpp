@@ -492,12 +492,11 @@ void choose_palette(ImporterState& importer, int n)
 
 void click_range(ImporterState& importer, const ui::Event& event)
 {
-    objgfx::State& s = objgfx::state();
     const int i = std::clamp(event.x < 2 ? event.x : (event.x - 2) / 8, 0, 15);
-    if (event.type == ui::TYPE_LEFT_DOWN && i < s.importer_colour_max) {
-        s.importer_colour_min = std::uint8_t(i);
-    } else if (event.type == ui::TYPE_RIGHT_DOWN && i > s.importer_colour_min) {
-        s.importer_colour_max = std::uint8_t(i);
+    if (event.type == ui::TYPE_LEFT_DOWN && i < importer.colour_max) {
+        importer.colour_min = std::uint8_t(i);
+    } else if (event.type == ui::TYPE_RIGHT_DOWN && i > importer.colour_min) {
+        importer.colour_max = std::uint8_t(i);
     } else {
         refuse();
         return;

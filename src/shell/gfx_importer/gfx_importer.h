@@ -144,6 +144,9 @@ struct ImporterState {
     int rect_alpha = 100;
     // The palette the last "img + pal" made, kept for the whole run.
     std::array<ui::Colour, 16> palette{};
+    // The range of its slots marked under the palette strip, kept for the whole run.
+    std::uint8_t colour_min = 0;
+    std::uint8_t colour_max = 15;
 };
 
 // The importer's part in the program: it provides the window and keeps its state.

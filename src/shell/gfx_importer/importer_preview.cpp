@@ -206,9 +206,8 @@ void draw_import_palette_range(ImporterState& importer)
     const auto& colours = importer.palette;
     for (std::size_t c = 0; c < 16; ++c)
         drawing.box(1 + 8 * int(c), 1, 8, 8, colours[c]);
-    const objgfx::State& s = objgfx::state();
-    const int a = 8 * s.importer_colour_min + 2;
-    const int w = 8 * s.importer_colour_max + 8 - a;
+    const int a = 8 * importer.colour_min + 2;
+    const int w = 8 * importer.colour_max + 8 - a;
     const ui::Colour green = ui::rgb(50, 200, 50);
     drawing.plot(a, 10, green);
     drawing.line_span(a, 11, w, 1, green);

@@ -8,6 +8,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/kit/colour_fields.h"
+#include "shell/app/kit/palette_selection.h"
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/state.h"
 #include "shell/icon_editor/icon_editor.h"
@@ -32,11 +33,6 @@ constexpr int PICTURE_SEND_ARROW = 914;
 std::array<ui::Colour, 16>& colours_of(const IconEditor& editor)
 {
     return objgfx::state().game_palettes[std::size_t(editor.row)].colours;
-}
-
-objgfx::PaletteSelection& selection()
-{
-    return objgfx::state().palette_editor_selection;
 }
 
 // The clipboard's picture, or none with the refusal on the status bar.
@@ -71,7 +67,7 @@ void send_edited_colour(IconEditor& editor)
     refresh_icon_editor_picture(editor);
     ui::Model& m = ui::model();
     m.pictures().copy(PICTURE_ICON, PICTURE_ICON_COMMITTED);
-    const objgfx::PaletteSelection& s = selection();
+    const PaletteSelection& s = palette_selection();
     m.pictures().copy(PICTURE_EDITED_COLOUR, s.swatch_image);
     m.set_control_picture(s.swatch_gadget, s.swatch_image);
     colours_of(editor)[s.colour_index & 15] = s.colour;
@@ -212,12 +208,13 @@ void paste_icon_with_palette(IconEditor& editor)
     }
     ui::Model& m = ui::model();
     m.pictures().set(PICTURE_ICON_CLIPBOARD, *taken);
+    std::vector<ui::Colour> chosen;
     if (objgfx::reduce_image_colors(PICTURE_ICON_CLIPBOARD, 16, state().dither_enabled ? 1 : 0,
-                                    std::int32_t(objgfx::MAGENTA), objgfx::NO_KEEP_COLOUR) == 0) {
+                                    std::int32_t(objgfx::MAGENTA), objgfx::NO_KEEP_COLOUR,
+                                    chosen) == 0) {
         fail("Image from clipboars is corrupt | Изображение в буфере обмена повреждено");
         return;
     }
-    const std::vector<ui::Colour>& chosen = objgfx::state().reduced_palette;
     std::array<ui::Colour, 16>& colours = colours_of(editor);
     for (std::size_t k = 0; k < chosen.size() && k < 16; ++k)
         colours[k] = chosen[k] & 0xFFFFFFu;
@@ -231,7 +228,7 @@ void paste_icon_with_palette(IconEditor& editor)
     draw_icon_editor_image(editor, editor.row);
     m.pictures().copy(PICTURE_ICON, PICTURE_ICON_COMMITTED);
     show_icon_editor_zoom(editor);
-    select_edited_colour(editor, selection().colour_index & 15);
+    select_edited_colour(editor, palette_selection().colour_index & 15);
     highlight_icon_tool(BUTTON_ICON_PASTE_PALETTE);
     m.set_control_cursor(CANVAS_ICON_ZOOM, CURSOR_PASTE);
     editor.tool = IconTool::PASTED_WITH_PALETTE;
@@ -242,7 +239,7 @@ void refresh_icon_editor_picture(IconEditor& editor)
 {
     auto& rows = objgfx::state().game_palettes;
     rows[PREVIEW_ROW] = rows[std::size_t(editor.row)];
-    rows[PREVIEW_ROW].colours[selection().colour_index & 15] = selection().colour;
+    rows[PREVIEW_ROW].colours[palette_selection().colour_index & 15] = palette_selection().colour;
     draw_icon_editor_image(editor, PREVIEW_ROW);
     show_icon_editor_zoom(editor);
     editor.preview = true;
@@ -272,7 +269,7 @@ void create_icon_colour_controls(IconEditor& editor)
 void select_edited_colour(IconEditor& editor, int index)
 {
     drop_icon_preview(editor);
-    objgfx::PaletteSelection& s = selection();
+    PaletteSelection& s = palette_selection();
     s.palette_row = std::uint8_t(editor.row);
     s.colour_index = std::uint8_t(index);
     s.colour = colours_of(editor)[std::size_t(index)];
@@ -286,7 +283,7 @@ void select_edited_colour(IconEditor& editor, int index)
 
 void take_edited_colour(IconEditor& editor, ui::Colour colour)
 {
-    selection().colour = colour & 0xFFFFFFu;
+    palette_selection().colour = colour & 0xFFFFFFu;
     set_rgb_fields(LEVEL_FIELDS, colour);
     show_edited_colour_swatch(colour);
     refresh_icon_editor_picture(editor);

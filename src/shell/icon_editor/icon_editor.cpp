@@ -10,6 +10,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/kit/page_controls.h"
+#include "shell/app/kit/palette_selection.h"
 #include "shell/app/kit/tool_pictures.h"
 #include "shell/app/main_window.h"
 #include "shell/app/state.h"
@@ -421,7 +422,7 @@ bool open_icon_editor(IconEditor& editor, IconRecordKind record_kind, IconKind k
     editor.pixels = IconPixels(kind);
     editor.backup = editor.pixels;
     if (kind == IconKind::LARGE) {
-        objgfx::PaletteSelection& selection = objgfx::state().palette_editor_selection;
+        PaletteSelection& selection = palette_selection();
         selection.palette_row = std::uint8_t(row);
         selection.colour_index = 0;
         selection.colour = row_colours(row)[0];

@@ -26,27 +26,35 @@ constexpr int ZOOM = screens::MENTAT_ZOOM;
 
 constexpr ui::Colour BOX_OUTLINE = ui::rgb(0, 200, 0);
 
-// One enlarged view: its canvas, backing picture, the record and layer it shows, and the
-// palette it is read back with.
+// One enlarged view: its canvas, backing picture, the picture (a mentat or FRAME_EDITOR_COPY)
+// and layer it shows.
 struct View {
     int canvas = 0;
     int backing = 0;
     int picture = 0;
+    objgfx::MentatPicture* record = nullptr;
     int layer = 0;
     int width = 0; // canvas pixels
     int height = 0;
 };
 
-View view_of(const MentatPage& page, int canvas)
+objgfx::MentatPicture& mentat_record(int mentat)
 {
+    return objgfx::state().mentat_pixels.at(std::size_t(mentat));
+}
+
+View view_of(MentatPage& page, int canvas)
+{
+    objgfx::MentatPicture* copy = &page.frame_editor_copy;
     if (canvas == MENTAT_EYES_EDIT_CANVAS)
-        return {canvas,          screens::PICTURE_EYES_EDIT, screens::WORK_PICTURE,
+        return {canvas,          screens::PICTURE_EYES_EDIT, FRAME_EDITOR_COPY,          copy,
                 page.edit_frame, screens::EYES_WIDTH * ZOOM, screens::EYES_HEIGHT * ZOOM};
     if (canvas == MENTAT_MOUTH_EDIT_CANVAS)
-        return {canvas,          screens::PICTURE_MOUTH_EDIT, screens::WORK_PICTURE,
+        return {canvas,          screens::PICTURE_MOUTH_EDIT, FRAME_EDITOR_COPY,           copy,
                 page.edit_frame, screens::MOUTH_WIDTH * ZOOM, screens::MOUTH_HEIGHT * ZOOM};
-    return {MENTAT_FACE_CANVAS,  screens::PICTURE_FACE,     page.current,
-            screens::FACE_LAYER, screens::FACE_SIDE * ZOOM, screens::FACE_SIDE * ZOOM};
+    return {MENTAT_FACE_CANVAS,           screens::PICTURE_FACE, page.current,
+            &mentat_record(page.current), screens::FACE_LAYER,   screens::FACE_SIDE * ZOOM,
+            screens::FACE_SIDE * ZOOM};
 }
 
 void refuse()
@@ -65,8 +73,7 @@ template <typename Make> void in_container(Make make)
 
 screens::PixelView pixels_of(const View& view)
 {
-    return screens::mentat_layer(objgfx::state().mentat_pixels.at(std::size_t(view.picture)),
-                                 view.layer);
+    return screens::mentat_layer(*view.record, view.layer);
 }
 
 void show_on_canvas(int canvas, ui::Picture picture)
@@ -82,7 +89,7 @@ void redraw(const MentatPage& page, const View& view)
     if (view.layer == screens::FACE_LAYER && ui::model().canvas_surface(view.canvas) == nullptr)
         return;
     show_on_canvas(view.canvas,
-                   screens::draw_mentat_backing(page.current, view.picture, view.layer));
+                   screens::draw_mentat_backing(page.current, *view.record, view.layer));
 }
 
 // The backing picture read back into the view's record.
@@ -92,9 +99,9 @@ void store(const MentatPage& page, const View& view)
     if (view.layer == screens::FACE_LAYER)
         screens::store_mentat_face_from_image(m);
     else if (view.layer >= screens::FIRST_MOUTH_LAYER)
-        screens::store_mentat_mouth_frame_from_image(m, view.picture, view.layer);
+        screens::store_mentat_mouth_frame_from_image(m, *view.record, view.layer);
     else
-        screens::store_mentat_eyes_frame_from_image(m, view.picture, view.layer);
+        screens::store_mentat_eyes_frame_from_image(m, *view.record, view.layer);
 }
 
 void show_backing(const View& view)
@@ -201,21 +208,20 @@ void pencil(MentatPage& page, const View& view, const ui::Event& event, int x, i
 
 void fill(MentatPage& page, const View& view, const ui::Event& event, int x, int y)
 {
-    auto& records = objgfx::state().mentat_pixels;
     if (event.type == ui::TYPE_LEFT_UP) {
         const std::uint8_t old = pixel_at(view, x, y);
         if (old == page.selected_colour || pixels_of(view).pixels == nullptr)
             return;
-        records[screens::UNDO_PICTURE] = records[std::size_t(view.picture)];
+        page.fill_undo = *view.record;
         page.undo_picture = view.picture;
-        screens::flood_fill_mentat_layer(view.picture, view.layer, x, y,
+        screens::flood_fill_mentat_layer(*view.record, view.layer, x, y,
                                          std::uint8_t(page.selected_colour), old);
         redraw(page, view);
     } else if (event.type == ui::TYPE_RIGHT_UP) {
-        // The undo copy belongs to the record it was taken from only.
+        // The undo copy belongs to the picture it was taken from only.
         if (page.undo_picture != view.picture)
             return;
-        records[std::size_t(view.picture)] = records[screens::UNDO_PICTURE];
+        *view.record = page.fill_undo;
         redraw(page, view);
     }
 }
@@ -249,7 +255,7 @@ void shift(MentatPage& page, const View& view, const ui::Event& event)
         m.set_control_cursor(view.canvas, CURSOR_MOVE);
         // The slots move themselves: read back by colour, a moved pixel could take another
         // slot of the same colour.
-        screens::shift_mentat_layer(view.picture, view.layer, page.offset_x / ZOOM,
+        screens::shift_mentat_layer(*view.record, view.layer, page.offset_x / ZOOM,
                                     page.offset_y / ZOOM);
         redraw(page, view);
     }
@@ -323,7 +329,7 @@ int frame_canvas(int layer)
 void redraw_small_frame(const MentatPage& page, int layer)
 {
     const int m = page.current;
-    show_on_canvas(frame_canvas(layer), screens::draw_mentat_layer(m, m, layer, 1));
+    show_on_canvas(frame_canvas(layer), screens::draw_mentat_layer(m, mentat_record(m), layer, 1));
 }
 
 void mark_frame(int marker, int layer, int margin)
@@ -354,8 +360,7 @@ void open_frame_editor(MentatPage& page, int layer)
     });
     page.edit_frame = layer;
     page.preview_active = false;
-    auto& records = objgfx::state().mentat_pixels;
-    records[screens::WORK_PICTURE] = records[std::size_t(page.current)];
+    page.frame_editor_copy = mentat_record(page.current);
     redraw(page, view_of(page, mentat_edit_canvas()));
     set_cursors(page);
 }
@@ -407,7 +412,7 @@ void drop_mentat_preview(MentatPage& page)
         show_backing(view_of(page, canvas));
 }
 
-void redraw_mentat_views(const MentatPage& page)
+void redraw_mentat_views(MentatPage& page)
 {
     const int m = page.current;
     if (m == 0)
@@ -419,7 +424,7 @@ void redraw_mentat_views(const MentatPage& page)
         redraw(page, view_of(page, canvas));
 }
 
-void show_mentat_frame_on_edit_canvas(int palette, int picture, int layer)
+void show_mentat_frame_on_edit_canvas(int palette, objgfx::MentatPicture& picture, int layer)
 {
     if (layer < 1 || layer >= screens::FACE_LAYER)
         return;
@@ -474,7 +479,7 @@ void handle_mentat_frame_canvas(MentatPage& page, const ui::Event& event)
     }
 }
 
-void copy_edited_frame(const MentatPage& page)
+void copy_edited_frame(MentatPage& page)
 {
     const bool same_kind = (page.edit_frame < screens::FIRST_MOUTH_LAYER) ==
                            (page.target_frame < screens::FIRST_MOUTH_LAYER);
@@ -482,22 +487,19 @@ void copy_edited_frame(const MentatPage& page)
         refuse();
         return;
     }
-    auto& records = objgfx::state().mentat_pixels;
-    const screens::PixelView from =
-        screens::mentat_layer(records[screens::WORK_PICTURE], page.edit_frame);
+    const screens::PixelView from = screens::mentat_layer(page.frame_editor_copy, page.edit_frame);
     const screens::PixelView to =
-        screens::mentat_layer(records[std::size_t(page.current)], page.target_frame);
+        screens::mentat_layer(mentat_record(page.current), page.target_frame);
     std::copy_n(from.pixels, std::size_t(from.width * from.height), to.pixels);
     redraw_small_frame(page, page.target_frame);
 }
 
-void take_frame_from_face(const MentatPage& page, bool eyes)
+void take_frame_from_face(MentatPage& page, bool eyes)
 {
-    auto& records = objgfx::state().mentat_pixels;
     const objgfx::MentatPalette& p = objgfx::state().mentat_palettes[std::size_t(page.current)];
     const int layer = eyes ? 1 : screens::FIRST_MOUTH_LAYER;
     const screens::PixelView face =
-        screens::mentat_layer(records[std::size_t(page.current)], screens::FACE_LAYER);
+        screens::mentat_layer(mentat_record(page.current), screens::FACE_LAYER);
     const int width = eyes ? screens::EYES_WIDTH : screens::MOUTH_WIDTH;
     const int height = eyes ? screens::EYES_HEIGHT : screens::MOUTH_HEIGHT;
     // The box is cut from the face wherever its position says, so it stays whole on the face.
@@ -505,11 +507,11 @@ void take_frame_from_face(const MentatPage& page, bool eyes)
         std::clamp((eyes ? p.eyes_view_x : p.mouth_view_x) / ZOOM, 0, screens::FACE_SIDE - width);
     const int top =
         std::clamp((eyes ? p.eyes_view_y : p.mouth_view_y) / ZOOM, 0, screens::FACE_SIDE - height);
-    for (int picture : {page.current, page.edit_frame == layer ? screens::WORK_PICTURE : 0}) {
-        if (picture == 0)
+    objgfx::MentatPicture* copy = page.edit_frame == layer ? &page.frame_editor_copy : nullptr;
+    for (objgfx::MentatPicture* picture : {&mentat_record(page.current), copy}) {
+        if (picture == nullptr)
             continue;
-        const screens::PixelView frame =
-            screens::mentat_layer(records[std::size_t(picture)], layer);
+        const screens::PixelView frame = screens::mentat_layer(*picture, layer);
         for (int x = 0; x < frame.width; ++x)
             for (int y = 0; y < frame.height; ++y)
                 frame.set(x, y, face.get(left + x, top + y));

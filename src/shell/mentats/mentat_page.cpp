@@ -261,7 +261,7 @@ void preview_pending_colour(MentatPage& page)
     palettes[screens::PREVIEW_PALETTE].colours[std::size_t(page.selected_colour)] =
         page.pending_colour;
     page.preview_active = true;
-    show_mentat_frame_on_edit_canvas(screens::PREVIEW_PALETTE, screens::WORK_PICTURE,
+    show_mentat_frame_on_edit_canvas(screens::PREVIEW_PALETTE, page.frame_editor_copy,
                                      page.edit_frame);
 }
 

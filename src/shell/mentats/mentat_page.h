@@ -3,6 +3,7 @@
 // edited, the frames placed on the face, previewed in the demo window and saved to the tree.
 #pragma once
 
+#include "objgfx/state.h"
 #include "platform/ui/basics.h"
 #include "platform/ui/events.h"
 #include "shell/app/kit/colour_fields.h"
@@ -65,7 +66,10 @@ enum class MentatTool : int {
     STAMP = 6,
 };
 
-// The page's state; the pictures and palettes live in the graphics tables.
+// The picture the frame editor draws on, in place of a mentat's number.
+constexpr int FRAME_EDITOR_COPY = -1;
+
+// The page's state; the mentats' pictures and palettes live in the graphics tables.
 struct MentatPage {
     int current = 0; // 1..5 once a house button was pressed
     MentatTool tool = MentatTool::NONE;
@@ -76,7 +80,12 @@ struct MentatPage {
     ui::Colour pending_colour = 0;
     bool preview_active = false;
     ui::Colour rightclicked_colour = 0;
-    int undo_picture = 0; // the record the fill's undo copy was taken from (0 none)
+    // The frame editor's working copy of the current mentat's pictures.
+    objgfx::MentatPicture frame_editor_copy;
+    // The fill's undo copy and the picture it was taken from (a mentat, FRAME_EDITOR_COPY, 0
+    // none).
+    objgfx::MentatPicture fill_undo;
+    int undo_picture = 0;
     int demo_mode = 0;
     // Shift and placement drags, the pencil's hover cell.
     bool dragging = false;
@@ -135,14 +144,14 @@ void select_mentat_tool(MentatPage& page, MentatTool tool, int control);
 void handle_mentat_canvas(MentatPage& page, const ui::Event& event);
 void handle_mentat_frame_canvas(MentatPage& page, const ui::Event& event);
 void drop_mentat_preview(MentatPage& page);
-void redraw_mentat_views(const MentatPage& page);
+void redraw_mentat_views(MentatPage& page);
 // The layer's frame straight onto its edit canvas (mouth above layer 5, else eyes), the backing
 // pictures untouched; nothing without that canvas.
-void show_mentat_frame_on_edit_canvas(int palette, int picture, int layer);
+void show_mentat_frame_on_edit_canvas(int palette, objgfx::MentatPicture& picture, int layer);
 // The edit canvas of the open frame (1492 or 1493), 0 when none is open.
 int mentat_edit_canvas();
-void copy_edited_frame(const MentatPage& page);
-void take_frame_from_face(const MentatPage& page, bool eyes);
+void copy_edited_frame(MentatPage& page);
+void take_frame_from_face(MentatPage& page, bool eyes);
 void show_mentat_positions(const MentatPage& page);
 
 } // namespace shell

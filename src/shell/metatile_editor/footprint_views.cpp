@@ -2,7 +2,6 @@
 #include "shell/metatile_editor/footprint_views.h"
 
 #include "objgfx/building_views.h"
-#include "objgfx/state.h"
 #include "platform/ui/model.h"
 
 #include <memory>
@@ -14,12 +13,13 @@ namespace {
 using objgfx::FootprintSource;
 using objgfx::FootprintValue;
 
-void draw_numbers(int canvas, int first, int footprint, FootprintValue value,
+void draw_numbers(int canvas, MetatilePageState& page, int first, FootprintValue value,
                   FootprintSource source)
 {
     ui::Drawing d = ui::draw_on_canvas(canvas);
     if (d.valid())
-        objgfx::draw_footprint_numbers(d, first, footprint, value, source);
+        objgfx::draw_footprint_numbers(d, page.building_grid, first, page.footprint_code, value,
+                                       source);
 }
 
 void draw_tile_views(const objgfx::FootprintCopy& copy, int first, int footprint)
@@ -55,39 +55,37 @@ maps::TileViewDrawer preview_tile_views_drawer(const std::vector<maps::AnimPrevi
     return [copy](int first, int footprint) { draw_tile_views(*copy, first, footprint); };
 }
 
-void draw_building_block_grids(int first, int footprint)
+void draw_building_block_grids(MetatilePageState& page)
 {
-    draw_numbers(CANVAS_GRID_PALETTES, first, footprint, FootprintValue::PALETTE,
+    draw_numbers(CANVAS_GRID_PALETTES, page, page.selected_metatile, FootprintValue::PALETTE,
                  FootprintSource::METATILE_RECORDED);
-    draw_numbers(CANVAS_GRID_PRIORITIES, first, footprint, FootprintValue::PRIORITY,
+    draw_numbers(CANVAS_GRID_PRIORITIES, page, page.selected_metatile, FootprintValue::PRIORITY,
                  FootprintSource::METATILE_RECORDED);
 }
 
-void draw_building_palette_numbers(int footprint)
+void draw_building_palette_numbers(MetatilePageState& page)
 {
-    draw_numbers(CANVAS_GRID_PALETTES, 0, footprint, FootprintValue::PALETTE,
-                 FootprintSource::GRID);
+    draw_numbers(CANVAS_GRID_PALETTES, page, 0, FootprintValue::PALETTE, FootprintSource::GRID);
 }
 
-void draw_building_priorities(int footprint)
+void draw_building_priorities(MetatilePageState& page)
 {
-    draw_numbers(CANVAS_GRID_PRIORITIES, 0, footprint, FootprintValue::PRIORITY,
-                 FootprintSource::GRID);
+    draw_numbers(CANVAS_GRID_PRIORITIES, page, 0, FootprintValue::PRIORITY, FootprintSource::GRID);
 }
 
-void clear_building_tile_canvas()
+void clear_building_tile_canvas(MetatilePageState& page)
 {
-    objgfx::state().building_tiles_present = 0;
+    page.building_tiles_present = 0;
     ui::Drawing d = ui::draw_on_canvas(CANVAS_GRID_TILES);
     if (d.valid())
         d.box(0, 0, 96, 96, ui::rgb(0, 0, 0));
 }
 
-void draw_building_tiles(int footprint)
+void draw_building_tiles(const MetatilePageState& page)
 {
     ui::Drawing d = ui::draw_on_canvas(CANVAS_GRID_TILES);
     if (d.valid())
-        objgfx::draw_building_tiles(d, footprint);
+        objgfx::draw_building_tiles(d, page.building_grid, page.footprint_code);
 }
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "maps/building_images.h"
+#include "shell/metatile_editor/metatile_page_state.h"
 
 #include <vector>
 
@@ -23,18 +24,18 @@ void draw_building_tile_views(int first, int footprint);
 // now, so its thread reads nothing that a Save, a paste or the mosaic editor changes.
 maps::TileViewDrawer preview_tile_views_drawer(const std::vector<maps::AnimPreviewFrame>& frames);
 
-// The right column's numbers taken from the metatiles and recorded into the grid (cells
-// outside the footprint keep their values).
-void draw_building_block_grids(int first, int footprint);
+// The right column's numbers of the page's footprint taken from the metatiles and recorded into
+// the page's grid (cells outside the footprint keep their values).
+void draw_building_block_grids(MetatilePageState& page);
 
-// The grid's recorded palette lines (priorities) of the footprint on their canvas.
-void draw_building_palette_numbers(int footprint);
-void draw_building_priorities(int footprint);
+// The grid's recorded palette lines (priorities) of the page's footprint on their canvas.
+void draw_building_palette_numbers(MetatilePageState& page);
+void draw_building_priorities(MetatilePageState& page);
 
 // Empties the converted-tiles canvas and forgets that it shows tiles.
-void clear_building_tile_canvas();
+void clear_building_tile_canvas(MetatilePageState& page);
 
-// The grid's tiles of the footprint, each in its recorded palette line.
-void draw_building_tiles(int footprint);
+// The grid's tiles of the page's footprint, each in its recorded palette line.
+void draw_building_tiles(const MetatilePageState& page);
 
 } // namespace shell

@@ -126,11 +126,11 @@ void check_footprint_range(MetatilePageState& page)
     page.anim_preview.set_size(page.footprint_code);
 }
 
-void redraw_footprint(const MetatilePageState& page)
+void redraw_footprint(MetatilePageState& page)
 {
     draw_building_tile_views(page.selected_metatile, page.footprint_code);
-    draw_building_block_grids(page.selected_metatile, page.footprint_code);
-    clear_building_tile_canvas();
+    draw_building_block_grids(page);
+    clear_building_tile_canvas(page);
 }
 
 void on_metatile_list(MetatilePageState& page, const ui::Event& event)

@@ -97,7 +97,7 @@ int reset_metatile_editor(MetatilePageState& page);
 
 // The paste, the apply and the grid clicks (metatile_paste.cpp).
 void register_metatile_paste(Registry& registry, MetatilePageState& page);
-void paste_footprint_picture(const MetatilePageState& page);
+void paste_footprint_picture(MetatilePageState& page);
 void copy_footprint_picture(const MetatilePageState& page);
 void apply_pasted_tiles(MetatilePageState& page);
 // Expected size in pixels of a picture of the footprint.

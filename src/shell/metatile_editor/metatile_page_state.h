@@ -2,6 +2,7 @@
 #pragma once
 
 #include "maps/building_images.h"
+#include "objgfx/building_views.h"
 #include "shell/app/registry.h"
 
 #include <cstddef>
@@ -21,6 +22,9 @@ struct MetatilePageState {
     std::int32_t last_mosaic_metatile = 0;
     std::int16_t radar_pick_index = -1;
     std::uint8_t priority_fill_value = 0;
+    // The right column's grid behind the footprint, and whether its tiles view shows a paste.
+    objgfx::BuildingTileGrid building_grid;
+    std::uint8_t building_tiles_present = 0;
     // What the page's Save must write; cleared only by a successful write or a reset.
     std::uint8_t tileset_dirty = 0;
     std::uint8_t block_anims_dirty = 0;

@@ -34,7 +34,7 @@ void on_paste(MetatilePageState& page, const ui::Event& event)
 
 void on_apply(MetatilePageState& page, const ui::Event& event)
 {
-    if (event.type == ui::TYPE_LEFT_CLICK && objgfx::state().building_tiles_present != 0)
+    if (event.type == ui::TYPE_LEFT_CLICK && page.building_tiles_present != 0)
         apply_pasted_tiles(page);
 }
 
@@ -53,10 +53,10 @@ void on_grid_palettes(MetatilePageState& page, const ui::Event& event)
     const bool left = event.type == ui::TYPE_LEFT_DOWN;
     if (page.metatile_chosen == 0 || cell < 0 || (!left && event.type != ui::TYPE_RIGHT_DOWN))
         return;
-    std::uint8_t& line = objgfx::state().metatile_palette_grid.palette_lines[std::size_t(cell)];
+    std::uint8_t& line = page.building_grid.palette_lines[std::size_t(cell)];
     line = static_cast<std::uint8_t>(left ? std::min(line + 1, 3) : std::max(line - 1, 0));
-    draw_building_palette_numbers(page.footprint_code);
-    clear_building_tile_canvas();
+    draw_building_palette_numbers(page);
+    clear_building_tile_canvas(page);
 }
 
 void on_grid_priorities(MetatilePageState& page, const ui::Event& event)
@@ -65,8 +65,8 @@ void on_grid_priorities(MetatilePageState& page, const ui::Event& event)
     const bool left = event.type == ui::TYPE_LEFT_DOWN;
     if (page.metatile_chosen == 0 || cell < 0 || (!left && event.type != ui::TYPE_RIGHT_DOWN))
         return;
-    objgfx::state().metatile_palette_grid.priorities[std::size_t(cell)] = left ? 1 : 0;
-    draw_building_priorities(page.footprint_code);
+    page.building_grid.priorities[std::size_t(cell)] = left ? 1 : 0;
+    draw_building_priorities(page);
 }
 
 void on_fill_palette(MetatilePageState& page, const ui::Event& event)
@@ -78,10 +78,10 @@ void on_fill_palette(MetatilePageState& page, const ui::Event& event)
 void on_palette_line_item(MetatilePageState& page, const ui::Event& event)
 {
     const int line = event.menu_item - ITEM_FIRST_PALETTE_LINE;
-    auto& lines = objgfx::state().metatile_palette_grid.palette_lines;
+    auto& lines = page.building_grid.palette_lines;
     std::fill(lines.begin(), lines.end(), static_cast<std::uint8_t>(line));
-    draw_building_palette_numbers(page.footprint_code);
-    clear_building_tile_canvas();
+    draw_building_palette_numbers(page);
+    clear_building_tile_canvas(page);
 }
 
 void on_set_priority(MetatilePageState& page, const ui::Event& event)
@@ -89,10 +89,10 @@ void on_set_priority(MetatilePageState& page, const ui::Event& event)
     if (event.type != ui::TYPE_LEFT_CLICK || page.metatile_chosen == 0)
         return;
     page.priority_fill_value = page.priority_fill_value != 0 ? 0 : 1;
-    auto& priorities = objgfx::state().metatile_palette_grid.priorities;
+    auto& priorities = page.building_grid.priorities;
     std::fill(priorities.begin(), priorities.end(), page.priority_fill_value);
-    draw_building_priorities(page.footprint_code);
-    clear_building_tile_canvas();
+    draw_building_priorities(page);
+    clear_building_tile_canvas(page);
 }
 
 } // namespace
@@ -120,7 +120,7 @@ void copy_footprint_picture(const MetatilePageState& page)
     m.clipboard().set_picture(picture);
 }
 
-void paste_footprint_picture(const MetatilePageState& page)
+void paste_footprint_picture(MetatilePageState& page)
 {
     ui::Model& m = ui::model();
     const int footprint = page.footprint_code;
@@ -138,7 +138,7 @@ void paste_footprint_picture(const MetatilePageState& page)
         return;
     }
     m.pictures().set(PICTURE_PASTE, picture);
-    objgfx::BuildingTileGrid& grid = objgfx::state().metatile_palette_grid;
+    objgfx::BuildingTileGrid& grid = page.building_grid;
     std::array<objgfx::TileSlot, objgfx::GRID_SIDE> slots{};
     for (int ty = 0; ty < h / 8; ++ty) {
         for (int tx = 0; tx < objgfx::GRID_SIDE; ++tx) {
@@ -149,15 +149,15 @@ void paste_footprint_picture(const MetatilePageState& page)
             picture, slots, 0, static_cast<std::uint8_t>(w / 8 - 1), 0, 7,
             static_cast<std::uint8_t>(8 * ty), static_cast<std::uint8_t>(8 * ty + 7));
     }
-    draw_building_tiles(footprint);
-    objgfx::state().building_tiles_present = 1;
+    page.building_tiles_present = 1;
+    draw_building_tiles(page);
 }
 
 void apply_pasted_tiles(MetatilePageState& page)
 {
     ui::Model& m = ui::model();
     objgfx::State& g = objgfx::state();
-    const objgfx::BuildingTileGrid& grid = g.metatile_palette_grid;
+    const objgfx::BuildingTileGrid& grid = page.building_grid;
     m.enable_window(MAIN_WINDOW, false);
     const int columns = objgfx::footprint_columns(page.footprint_code);
     const int blocks = columns * objgfx::footprint_rows(page.footprint_code);

@@ -123,7 +123,7 @@ int reset_metatile_editor(MetatilePageState& page)
     objgfx::load_block_types();
     show_problems(maps::load_surfaces());
     objgfx::rebuild_metatile_images();
-    clear_building_tile_canvas();
+    clear_building_tile_canvas(page);
     draw_tile_budget_canvas();
     fill_metatile_list();
     drop_loaded_map();

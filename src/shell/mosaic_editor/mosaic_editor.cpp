@@ -163,25 +163,20 @@ void draw_tiles(MosaicEditor& e)
     ui::Drawing d = ui::draw_on_canvas(CANVAS_MOSAIC_TILES);
     if (!d.valid())
         return;
-    objgfx::State& g = objgfx::state();
-    const int zoom = g.tile_zoom;
-    const int cell_px = g.tile_cell_px;
-    g.tile_zoom = 3;
-    g.tile_cell_px = GRID_CELL;
+    const objgfx::State& g = objgfx::state();
+    const objgfx::TileView& view = e.tiles_view;
     for (std::size_t i = 0; i < CELL_COUNT; ++i) {
-        const int x = GRID_CELL * static_cast<int>(i % 4);
-        const int y = GRID_CELL * static_cast<int>(i / 4);
+        const int x = view.cell_px * static_cast<int>(i % 4);
+        const int y = view.cell_px * static_cast<int>(i / 4);
         const int row = e.copy.palette_line[i] + 1;
         if (e.own_pixels[i]) {
-            objgfx::draw_tile_4bpp_zoomed(d.target(), row, e.copy.pixels[i].data(), x, y);
+            objgfx::draw_tile_4bpp_zoomed(d.target(), view, row, e.copy.pixels[i].data(), x, y);
             continue;
         }
         const int tile = e.copy.tile_number[i] < g.tileset_tile_count ? e.copy.tile_number[i] : 0;
-        objgfx::draw_tile_flipped_and_store(d.target(), row, e.copy.h_flip[i], e.copy.v_flip[i],
-                                            tile, x, y, e.copy.pixels[i].data());
+        objgfx::draw_tile_flipped_and_store(d.target(), view, row, e.copy.h_flip[i],
+                                            e.copy.v_flip[i], tile, x, y, e.copy.pixels[i].data());
     }
-    g.tile_zoom = zoom;
-    g.tile_cell_px = cell_px;
 }
 
 void draw_all_grids(MosaicEditor& e)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "objgfx/state.h"
+#include "objgfx/tiles.h"
 #include "platform/ui/events.h"
 #include "platform/ui/picture.h"
 #include "shell/app/page_interfaces.h"
@@ -44,6 +45,8 @@ struct MosaicEditor {
     int hovered_column = -1;
     int hovered_row = -1;
     ui::Picture sheet; // the whole tile set at double size
+    // The tiles grid shows each cell three times its size.
+    objgfx::TileView tiles_view{3, 24};
     bool quit = false;
 };
 

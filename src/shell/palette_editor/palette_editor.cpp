@@ -10,6 +10,7 @@
 #include "shell/app/colour_menus.h"
 #include "shell/app/kit/colour_fields.h"
 #include "shell/app/kit/page_controls.h"
+#include "shell/app/kit/palette_selection.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_interfaces.h"
 #include "shell/app/state.h"
@@ -178,7 +179,7 @@ void mark_swatch(int control, int picture)
 void settle_selection(PaletteEditor& editor, bool redraw_sprites)
 {
     objgfx::State& gfx = objgfx::state();
-    const objgfx::PaletteSelection& selection = gfx.palette_editor_selection;
+    const PaletteSelection& selection = palette_selection();
     set_rgb_fields(PENDING_COLOUR_FIELDS, selection.colour);
     gfx.game_palettes[WORK_ROW] = gfx.game_palettes[selection.palette_row];
     if (editor.pending_row != 0) {
@@ -206,7 +207,7 @@ void on_step_button(PaletteEditor& editor, int control)
     if (!step_rgb_field(FIRST_STEP_BUTTON, control))
         return;
     read_rgb_fields_into_selection(PENDING_COLOUR_FIELDS);
-    const objgfx::PaletteSelection& selection = objgfx::state().palette_editor_selection;
+    const PaletteSelection& selection = palette_selection();
     editor.pending_row = selection.palette_row;
     draw_palette_preview(selection.palette_row, 0);
 }
@@ -217,7 +218,7 @@ void on_control(PaletteEditor& editor, const ui::Event& event)
     if (control == FRAME_SELECTION) {
         // The frame lies over the selected swatch and takes its clicks.
         ui::Event on_swatch = event;
-        on_swatch.control = objgfx::state().palette_editor_selection.swatch_gadget;
+        on_swatch.control = palette_selection().swatch_gadget;
         on_swatch_click(editor, on_swatch);
     } else if (is_swatch(control)) {
         on_swatch_click(editor, event);
@@ -253,8 +254,7 @@ bool edit_may_be_dropped(const PaletteEditor& editor)
 
 bool open_palette_editor(PaletteEditor& editor)
 {
-    objgfx::State& gfx = objgfx::state();
-    gfx.game_palettes_backup = gfx.game_palettes;
+    editor.palettes_on_open = objgfx::state().game_palettes;
     objgfx::build_game_palette_swatches();
     draw_palette_preview_icons();
     if (!open_tool_window(WINDOW_PALETTE_EDITOR, PALETTE_EDITOR_WIDTH, PALETTE_EDITOR_HEIGHT,
@@ -270,7 +270,7 @@ bool open_palette_editor(PaletteEditor& editor)
 void select_palette_swatch(PaletteEditor& editor, int control)
 {
     objgfx::State& gfx = objgfx::state();
-    objgfx::PaletteSelection& selection = gfx.palette_editor_selection;
+    PaletteSelection& selection = palette_selection();
     if (control >= FIRST_FE_SWATCH && control <= LAST_FE_SWATCH) {
         selection.palette_row = FE_ROW;
         selection.colour_index = static_cast<std::uint8_t>(control - FIRST_FE_SWATCH);
@@ -294,7 +294,7 @@ void select_fe_swatch(int control, int image_offset)
 {
     mark_swatch(control, control + image_offset);
     objgfx::State& gfx = objgfx::state();
-    objgfx::PaletteSelection& selection = gfx.palette_editor_selection;
+    PaletteSelection& selection = palette_selection();
     selection.colour_index = static_cast<std::uint8_t>(selection.colour_index + 13);
     selection.colour = gfx.game_palettes[FE_ROW].colours[selection.colour_index & 15];
     selection.swatch_gadget = control;
@@ -303,7 +303,7 @@ void select_fe_swatch(int control, int image_offset)
 
 void take_pending_colour(PaletteEditor& editor, ui::Colour colour)
 {
-    objgfx::PaletteSelection& selection = objgfx::state().palette_editor_selection;
+    PaletteSelection& selection = palette_selection();
     selection.colour = colour;
     set_rgb_fields(PENDING_COLOUR_FIELDS, colour);
     ui::Model& m = ui::model();
@@ -316,7 +316,7 @@ void take_pending_colour(PaletteEditor& editor, ui::Colour colour)
 
 void send_palette_colour(PaletteEditor& editor)
 {
-    const objgfx::PaletteSelection& selection = objgfx::state().palette_editor_selection;
+    const PaletteSelection& selection = palette_selection();
     ui::Model& m = ui::model();
     m.pictures().copy(PICTURE_PENDING_COLOUR, selection.swatch_image);
     m.set_control_picture(selection.swatch_gadget, selection.swatch_image);
@@ -375,8 +375,7 @@ void close_palette_editor(PaletteEditor& editor)
     close_tool_window(WINDOW_PALETTE_EDITOR);
     if (editor.saved)
         return;
-    objgfx::State& gfx = objgfx::state();
-    gfx.game_palettes = gfx.game_palettes_backup;
+    objgfx::state().game_palettes = editor.palettes_on_open;
     if (editor.sent)
         refresh_palette_pictures();
 }

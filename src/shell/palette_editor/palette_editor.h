@@ -4,10 +4,12 @@
 // every palette back as it was when the window opened.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "shell/app/kit/colour_fields.h"
 
+#include "objgfx/state.h"
 #include "platform/ui/basics.h"
 #include "platform/ui/events.h"
 #include "shell/app/page_interfaces.h"
@@ -64,6 +66,8 @@ struct PaletteEditor {
     bool quit = false;
     bool sent = false;         // a Send changed the palettes since the window opened
     bool save_refused = false; // a Save could not write gamepal.asm
+    // The palettes as they were when the window opened, put back by a close without Save.
+    std::array<objgfx::GamePaletteRow, objgfx::GAME_PALETTE_ROWS> palettes_on_open{};
 };
 
 // Copies the palettes aside, opens the window with its controls and previews and selects colour 0

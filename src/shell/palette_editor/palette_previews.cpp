@@ -7,6 +7,7 @@
 #include "objgfx/state.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/palette_selection.h"
 #include "shell/app/kit/sprite_canvas.h"
 #include "shell/palette_editor/palette_editor.h"
 
@@ -108,7 +109,7 @@ void draw_sprites(int row)
 void draw_palette_preview(int row, int mode)
 {
     objgfx::State& gfx = objgfx::state();
-    const objgfx::PaletteSelection& selection = gfx.palette_editor_selection;
+    const PaletteSelection& selection = palette_selection();
     auto& rows = gfx.game_palettes;
     rows[WORK_ROW].colours[selection.colour_index & 15] = selection.colour;
     const bool stored = mode == 1;
@@ -144,7 +145,7 @@ void draw_palette_preview_icons()
 
 void draw_palette_preview_sprites(int mode)
 {
-    const int row = objgfx::state().palette_editor_selection.palette_row;
+    const int row = palette_selection().palette_row;
     draw_sprites(mode == 1 ? row : WORK_ROW);
     for (std::size_t k = 0; k < PREVIEW_BUILDINGS.size(); ++k) {
         const BuildingView& view = PREVIEW_BUILDINGS[k];
@@ -160,9 +161,11 @@ void draw_metatile_grid_10x7(int mode)
 {
     ui::Model& m = ui::model();
     ui::Picture field(320, 224, 24);
+    // The working colours show in the selected row's cells.
+    const int highlighted = mode == 0 ? palette_selection().palette_row : -1;
     for (std::size_t i = 0; i < PREVIEW_GRID.size(); ++i) {
         for (std::size_t j = 0; j < PREVIEW_GRID[i].size(); ++j)
-            objgfx::draw_metatile_zoomed(field, PREVIEW_GRID[i][j], 32 * int(j), 32 * int(i), mode);
+            objgfx::draw_metatile(field, PREVIEW_GRID[i][j], 32 * int(j), 32 * int(i), highlighted);
     }
     m.pictures().set(PICTURE_TERRAIN_FIELD, std::move(field));
     m.set_control_picture(IMAGE_TERRAIN_FIELD, PICTURE_TERRAIN_FIELD);

@@ -41,9 +41,9 @@ void fill_canvas(int canvas, int size, ui::Colour colour)
 }
 
 // The ten swatches show colours 0..9 of the game view's palette.
-void apply_palette_set_and_draw()
+void apply_palette_set_and_draw(const ScreensPageState& page)
 {
-    objgfx::apply_screen_palette_set();
+    objgfx::apply_screen_palette_set(page.ending_choice);
     for (int c = 0; c < 10; ++c)
         fill_canvas(CANVAS_ENDING_FIRST_SWATCH + c, 10, row(EDITED_ROW).colours[std::size_t(c)]);
 }
@@ -66,15 +66,15 @@ void preview_pending(const ScreensPageState& page)
 {
     row(EDITED_ROW) = row(APPLIED_ROW);
     row(EDITED_ROW).colours[std::size_t(page.ending_colour_index)] = page.ending_pick_colour;
-    draw_screens_game_view();
+    draw_screens_game_view(page);
 }
 
-void on_set_chosen()
+void on_set_chosen(ScreensPageState& page)
 {
-    objgfx::state().ending_choice = ui::model().state(COMBO_ENDING_SET);
-    apply_palette_set_and_draw();
-    draw_screens_game_view();
-    enable_editing(objgfx::state().ending_choice != 0);
+    page.ending_choice = ui::model().state(COMBO_ENDING_SET);
+    apply_palette_set_and_draw(page);
+    draw_screens_game_view(page);
+    enable_editing(page.ending_choice != 0);
 }
 
 void on_swatch_click(ScreensPageState& page, const ui::Event& event)
@@ -88,11 +88,11 @@ void on_swatch_click(ScreensPageState& page, const ui::Event& event)
     }
     if (event.type != ui::TYPE_LEFT_CLICK)
         return;
-    objgfx::apply_screen_palette_set();
+    objgfx::apply_screen_palette_set(page.ending_choice);
     const ui::Control* swatch = m.find_control(event.control);
     if (swatch != nullptr)
         m.resize_control(FRAME_ENDING_SWATCH, swatch->rect.x - 2, swatch->rect.y - 2, 14, 14);
-    draw_screens_game_view();
+    draw_screens_game_view(page);
     page.ending_colour_index = index;
     show_colour(row(EDITED_ROW).colours[std::size_t(index)]);
 }
@@ -146,8 +146,7 @@ std::array<std::array<ui::Colour, 16>, 6> ending_colours()
 
 bool ending_palettes_unsaved(const ScreensPageState& page)
 {
-    return screens::state().current_screen == screens::SCREEN_FINAL &&
-           ending_colours() != page.ending_saved;
+    return page.screen == screens::SCREEN_FINAL && ending_colours() != page.ending_saved;
 }
 
 bool save_ending_palettes(ScreensPageState& page)
@@ -206,13 +205,13 @@ void show_ending_editor(ScreensPageState& page)
 {
     ui::Model& m = ui::model();
     m.set_state(COMBO_ENDING_SET, 0);
-    objgfx::state().ending_choice = 0;
+    page.ending_choice = 0;
     enable_editing(false);
     for (int c = FRAME_ENDING; c <= COMBO_ENDING_SET; ++c)
         m.show_control(c, true);
     show_problems(objgfx::load_ending_palettes());
     page.ending_saved = ending_colours();
-    apply_palette_set_and_draw();
+    apply_palette_set_and_draw(page);
 }
 
 void on_ending_control(ScreensPageState& page, const ui::Event& event)
@@ -221,7 +220,7 @@ void on_ending_control(ScreensPageState& page, const ui::Event& event)
     const bool click = event.type == ui::TYPE_LEFT_CLICK;
     if (c == COMBO_ENDING_SET) {
         if (event.type == ui::TYPE_CHANGE)
-            on_set_chosen();
+            on_set_chosen(page);
     } else if (c > CANVAS_ENDING_FIRST_SWATCH && c < BUTTON_ENDING_SAVE) {
         on_swatch_click(page, event);
     } else if (c == CANVAS_ENDING_CHART) {
@@ -251,7 +250,7 @@ void on_ending_menu(ScreensPageState& page, const ui::Event& event)
     page.ending_pick_colour = s.clipboard_colour;
     row(EDITED_ROW).colours[std::size_t(page.ending_colour_index)] = s.clipboard_colour;
     show_colour(s.clipboard_colour);
-    draw_screens_game_view();
+    draw_screens_game_view(page);
 }
 
 } // namespace shell

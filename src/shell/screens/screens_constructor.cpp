@@ -102,7 +102,7 @@ void show_list_group(int code)
 // Option k (0..3) of the constructor's layer group.
 void choose_constructor_layer(ScreensPageState& page, int k)
 {
-    const int index = screen_index();
+    const int index = page.screen;
     const int code = SCREENS[std::size_t(index)].codes[std::size_t(k)];
     if (code == NO_LAYER)
         return;
@@ -308,8 +308,7 @@ void optimise_chosen_element(ScreensPageState& page, int list)
     }
     page.changed_layers.erase(page.current_layer_code);
     page.typed_anims.erase(page.current_layer_code);
-    ui::post_control_event(MAIN_WINDOW, BUTTON_FIRST_SCREEN + screen_index(),
-                           ui::TYPE_DOUBLE_CLICK);
+    ui::post_control_event(MAIN_WINDOW, BUTTON_FIRST_SCREEN + page.screen, ui::TYPE_DOUBLE_CLICK);
 }
 
 // ---- House positions ----

@@ -141,9 +141,9 @@ void create_game_view()
 
 } // namespace screens_tab
 
-void draw_screens_game_view()
+void draw_screens_game_view(const ScreensPageState& page)
 {
-    const int index = screen_index();
+    const int index = page.screen;
     const int option = chosen_option(OPTION_GAME_FIRST);
     const std::vector<Plane> planes = game_view_planes(index, option);
     if (planes.empty()) {

@@ -40,11 +40,6 @@ namespace shell {
 
 namespace screens_tab {
 
-int screen_index()
-{
-    return screens::state().current_screen;
-}
-
 bool is_anim_screen(int index)
 {
     return index == screens::SCREEN_MENU || index == screens::SCREEN_STARPORT;
@@ -165,7 +160,7 @@ void move_selection_frame(int button)
 void open_screen(ScreensPageState& page, int index)
 {
     ui::Model& m = ui::model();
-    screens::state().current_screen = std::uint8_t(index);
+    page.screen = index;
     for (int c = FRAME_INTRO_SHIPS; c <= BUTTON_SAVE_SHIPS; ++c)
         if (m.control_exists(c))
             m.free_control(c);
@@ -187,7 +182,7 @@ void open_screen(ScreensPageState& page, int index)
     // Maps a screen does not have must not show the previous screen's.
     for (auto& block : buildtree::state().screen_map_blocks)
         block.clear();
-    const buildtree::Problems problems = screens::load_screen();
+    const buildtree::Problems problems = screens::load_screen(index);
     fill_screen_lists(index);
     show_layer_options(screens::screen_layer_options(index));
     show_problems(problems);
@@ -200,7 +195,7 @@ void open_screen(ScreensPageState& page, int index)
     if (index == screens::SCREEN_FINAL)
         show_ending_editor(page);
     m.set_state(OPTION_GAME_FIRST, 1);
-    draw_screens_game_view();
+    draw_screens_game_view(page);
     m.set_state(OPTION_CONSTRUCTOR_FIRST, 1);
     choose_constructor_layer(page, 0);
     if (is_anim_screen(index))
@@ -220,7 +215,7 @@ void on_screen_button(ScreensPageState& page, const ui::Event& event)
 
 void redraw_views(ScreensPageState& page)
 {
-    draw_screens_game_view();
+    draw_screens_game_view(page);
     choose_constructor_layer(page, chosen_option(OPTION_CONSTRUCTOR_FIRST));
 }
 
@@ -376,10 +371,10 @@ void on_screens_control(ScreensPageState& page, const ui::Event& event)
         on_screen_button(page, event);
     } else if (c >= OPTION_GAME_FIRST && c < OPTION_GAME_FIRST + 4) {
         if (click)
-            draw_screens_game_view();
+            draw_screens_game_view(page);
     } else if (c >= OPTION_VIEW_IMAGE && c < OPTION_VIEW_IMAGE + 4) {
         if (click)
-            draw_screens_game_view();
+            draw_screens_game_view(page);
     } else if (c >= OPTION_CONSTRUCTOR_FIRST && c < OPTION_CONSTRUCTOR_FIRST + 4) {
         if (click)
             choose_constructor_layer(page, c - OPTION_CONSTRUCTOR_FIRST);

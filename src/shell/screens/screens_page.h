@@ -79,6 +79,7 @@ constexpr int COMBO_ENDING_SET = 1854;
 
 // The page's own state (the screen tables themselves live in the screen code).
 struct ScreensPageState {
+    int screen = 0; // the screen shown (screens::ScreenIndex)
     int current_layer_code = 1;
     int selected_element = -1; // 1-based element of the current layer, -1 none
     bool drag_active = false;
@@ -90,7 +91,9 @@ struct ScreensPageState {
     // texts by layer, so a layer switch shows them again.
     std::map<int, std::array<std::string, 4>> typed_anims;
     bool houses_changed = false;
-    // Final-screen palette editor.
+    // Final-screen palette editor: the set the final screen is shown with (0 its own colours,
+    // 1..5 that ending row's).
+    int ending_choice = 0;
     int ending_colour_index = 1;
     ui::Colour ending_pick_colour = 0xFFFFFFu;
     ui::Colour rightclicked_colour = 0;
@@ -121,8 +124,9 @@ void register_screens_page(Registry& registry, ScreensPageState& page);
 // The Screens tab, shown as the Mentats Herbs Screens Regions page.
 std::unique_ptr<Page> make_screens_page();
 
-// Draws the game view (canvas 1609) for the chosen option 1611..1614 and view type.
-void draw_screens_game_view();
+// Draws the game view (canvas 1609) of the shown screen for the chosen option 1611..1614 and
+// view type.
+void draw_screens_game_view(const ScreensPageState& page);
 
 // The lists of screen `index` just loaded: its listed layers' element lists and, for the house
 // selection, the house positions.

@@ -49,7 +49,6 @@ enum ListButton : int { ADD = 1, DEL, COPY, IMPORT, SAVE };
 // The lists whose elements the optimiser rewrites, in the order of their buttons.
 inline constexpr std::array<int, 2> OPTIMISED_LISTS = {ELEMENT_LIST_1, ELEMENT_LIST_2};
 
-int screen_index();
 bool is_anim_screen(int index);
 // The chosen one (0..3) of the four options from `first`.
 int chosen_option(int first);

@@ -95,6 +95,7 @@ TEST(ColourReduction, CountAddsAPlaceForEachMissingKeepColour)
 
 TEST(ColourReduction, PaletteTakesBrightestDarkestThenTheMiddleGroupsInTurn)
 {
+    std::vector<ui::Colour> chosen;
     const ui::Colour white = rgb(255, 255, 255); // 2R + 4G + B = 1785, brightest group
     const ui::Colour light = rgb(219, 219, 219); // 1533, brightest group
     const ui::Colour upper = rgb(145, 145, 145); // 1015, upper middle (893..1338)
@@ -126,15 +127,17 @@ TEST(ColourReduction, PaletteTakesBrightestDarkestThenTheMiddleGroupsInTurn)
         {{"WWLD"}, 16, 0, 0, {white, black, light, dark}},
     };
     for (const Case& c : cases) {
-        state().reduced_palette = {1, 2, 3};
-        ASSERT_TRUE(pick_image_palette(picture_of(c.rows, legend), c.count, c.keep_1, c.keep_2))
+        chosen = {1, 2, 3};
+        ASSERT_TRUE(
+            pick_image_palette(picture_of(c.rows, legend), c.count, c.keep_1, c.keep_2, chosen))
             << c.rows[0];
-        EXPECT_EQ(state().reduced_palette, c.palette) << c.rows[0];
+        EXPECT_EQ(chosen, c.palette) << c.rows[0];
     }
 }
 
 TEST(ColourReduction, PaletteOfManyColoursIsTakenFromTheCoarseCopy)
 {
+    std::vector<ui::Colour> chosen;
     // The 512 Mega Drive colours and a keep colour none of them is: 513 colours, so every
     // channel keeps its top three bits and gets 15 below them (0x0F, 0x2F .. 0xEF).
     ui::Picture grid(512, 1, 24);
@@ -142,8 +145,8 @@ TEST(ColourReduction, PaletteOfManyColoursIsTakenFromTheCoarseCopy)
         grid.set_pixel(i, 0, md_color_grid()[std::size_t(1 + i)] | OPAQUE);
     }
     const auto keep = std::int32_t(rgb(1, 2, 3));
-    ASSERT_TRUE(pick_image_palette(grid, 16, keep, -1));
-    const std::vector<ui::Colour>& palette = state().reduced_palette;
+    ASSERT_TRUE(pick_image_palette(grid, 16, keep, -1, chosen));
+    const std::vector<ui::Colour>& palette = chosen;
     ASSERT_EQ(palette.size(), 16u);
     EXPECT_EQ(std::count(palette.begin(), palette.end(), rgb(1, 2, 3)), 1);
     for (ui::Colour c : palette) {
@@ -152,8 +155,8 @@ TEST(ColourReduction, PaletteOfManyColoursIsTakenFromTheCoarseCopy)
         }
     }
     // Without the keep colour there are 512: nothing is coarsened.
-    ASSERT_TRUE(pick_image_palette(grid, 16, -1, -1));
-    for (ui::Colour c : state().reduced_palette) {
+    ASSERT_TRUE(pick_image_palette(grid, 16, -1, -1, chosen));
+    for (ui::Colour c : chosen) {
         EXPECT_NE(std::find(md_color_grid().begin(), md_color_grid().end(), c),
                   md_color_grid().end())
             << std::hex << c;
@@ -162,11 +165,11 @@ TEST(ColourReduction, PaletteOfManyColoursIsTakenFromTheCoarseCopy)
 
 TEST(ColourReduction, PaletteRefusesNothingToPickFrom)
 {
-    state().reduced_palette = {42};
-    EXPECT_FALSE(pick_image_palette(ui::Picture(), 16, -1, -1));
-    EXPECT_FALSE(pick_image_palette(ui::Picture(2, 2, 24), 0, -1, -1));
-    EXPECT_FALSE(pick_image_palette(ui::Picture(4097, 1, 24), 16, -1, -1));
-    EXPECT_EQ(state().reduced_palette, std::vector<ui::Colour>{42});
+    std::vector<ui::Colour> chosen = {42};
+    EXPECT_FALSE(pick_image_palette(ui::Picture(), 16, -1, -1, chosen));
+    EXPECT_FALSE(pick_image_palette(ui::Picture(2, 2, 24), 0, -1, -1, chosen));
+    EXPECT_FALSE(pick_image_palette(ui::Picture(4097, 1, 24), 16, -1, -1, chosen));
+    EXPECT_EQ(chosen, std::vector<ui::Colour>{42});
 }
 
 // Black and white: a grey (v, v, v) is nearer black up to 127 (both distances are
@@ -218,6 +221,7 @@ TEST(ColourReduction, DitherDiffusesHalfTheErrorRightAndBelow)
 // in turns, most pixels first, and every other colour becomes the colour it is one step from.
 TEST(ColourReduction, FortyColoursPastedIntoSixteen)
 {
+    std::vector<ui::Colour> chosen;
     const std::map<char, ui::Colour> legend = {
         // brightest
         {'A', rgb(255, 255, 255)},
@@ -278,7 +282,7 @@ TEST(ColourReduction, FortyColoursPastedIntoSixteen)
     };
     ASSERT_EQ(legend.size(), 40u);
     ui::model().pictures().set(IMAGE, picture_of(pasted, legend, 32));
-    ASSERT_EQ(reduce_image_colors(IMAGE, 16, 0, -1, -1), 1);
+    ASSERT_EQ(reduce_image_colors(IMAGE, 16, 0, -1, -1, chosen), 1);
 
     const ui::Picture reduced = ui::model().pictures().get(IMAGE);
     EXPECT_EQ(letters_of(reduced, legend), expected);
@@ -286,7 +290,7 @@ TEST(ColourReduction, FortyColoursPastedIntoSixteen)
     for (char letter : std::string("AEIMBFJNCGKODHLP")) {
         palette.push_back(legend.at(letter));
     }
-    EXPECT_EQ(state().reduced_palette, palette);
+    EXPECT_EQ(chosen, palette);
     for (int y = 0; y < reduced.height(); ++y) {
         for (int x = 0; x < reduced.width(); ++x) {
             ASSERT_EQ(ui::alpha(reduced.pixel(x, y)), 255);
@@ -296,6 +300,7 @@ TEST(ColourReduction, FortyColoursPastedIntoSixteen)
 
 TEST(ColourReduction, ReductionSnapsToTheGridAndKeepsKeyColours)
 {
+    std::vector<ui::Colour> chosen;
     ui::PictureTable& pictures = ui::model().pictures();
     // Colours on the grid and no more than asked come back as they were, with or without
     // dithering.
@@ -304,9 +309,10 @@ TEST(ColourReduction, ReductionSnapsToTheGridAndKeepsKeyColours)
     const std::vector<std::string> rows = {"RGB", "BRG", "GBR"};
     for (std::uint8_t dither : {0, 1}) {
         pictures.set(IMAGE, picture_of(rows, grid_colours));
-        ASSERT_EQ(reduce_image_colors(IMAGE, 16, dither, std::int32_t(rgb(255, 0, 255)), -1), 1);
+        ASSERT_EQ(
+            reduce_image_colors(IMAGE, 16, dither, std::int32_t(rgb(255, 0, 255)), -1, chosen), 1);
         EXPECT_EQ(letters_of(pictures.get(IMAGE), grid_colours), rows);
-        std::vector<ui::Colour> palette = state().reduced_palette;
+        std::vector<ui::Colour> palette = chosen;
         std::sort(palette.begin(), palette.end());
         EXPECT_EQ(palette, (std::vector<ui::Colour>{rgb(219, 36, 0), rgb(0, 145, 72),
                                                     rgb(255, 0, 255), rgb(36, 72, 255)}));
@@ -314,9 +320,8 @@ TEST(ColourReduction, ReductionSnapsToTheGridAndKeepsKeyColours)
     // An off-grid colour is white by the time the palette is chosen, so an off-grid keep colour
     // is never found in the picture and takes a place of its own, first of its group.
     pictures.set(IMAGE, ui::Picture(2, 1, 24, rgb(254, 254, 254)));
-    ASSERT_EQ(reduce_image_colors(IMAGE, 16, 1, std::int32_t(rgb(254, 254, 254)), -1), 1);
-    EXPECT_EQ(state().reduced_palette,
-              (std::vector<ui::Colour>{rgb(254, 254, 254), rgb(255, 255, 255)}));
+    ASSERT_EQ(reduce_image_colors(IMAGE, 16, 1, std::int32_t(rgb(254, 254, 254)), -1, chosen), 1);
+    EXPECT_EQ(chosen, (std::vector<ui::Colour>{rgb(254, 254, 254), rgb(255, 255, 255)}));
     EXPECT_EQ(pictures.get(IMAGE).pixel(1, 0), rgb(255, 255, 255) | OPAQUE);
     // Afterwards the search holds the reduced palette.
     EXPECT_EQ(nearest_palette_color(rgb(250, 250, 250)), rgb(254, 254, 254) | OPAQUE);
@@ -324,6 +329,7 @@ TEST(ColourReduction, ReductionSnapsToTheGridAndKeepsKeyColours)
 
 TEST(ColourReduction, ReductionRefusesWithoutTouchingThePicture)
 {
+    std::vector<ui::Colour> chosen;
     ui::PictureTable& pictures = ui::model().pictures();
     struct Case {
         const char* what;
@@ -343,14 +349,14 @@ TEST(ColourReduction, ReductionRefusesWithoutTouchingThePicture)
             pictures.create(IMAGE, c.width, c.height, 24, rgb(1, 2, 3));
         }
         const ui::Picture before = pictures.get(IMAGE);
-        state().reduced_palette = {42};
-        EXPECT_EQ(reduce_image_colors(IMAGE, c.count, 1, -1, -1), 0) << c.what;
+        chosen = {42};
+        EXPECT_EQ(reduce_image_colors(IMAGE, c.count, 1, -1, -1, chosen), 0) << c.what;
         EXPECT_EQ(pictures.get(IMAGE), before) << c.what;
-        EXPECT_EQ(state().reduced_palette, std::vector<ui::Colour>{42}) << c.what;
+        EXPECT_EQ(chosen, std::vector<ui::Colour>{42}) << c.what;
     }
     // The largest picture taken.
     pictures.create(IMAGE, 4096, 1, 24, rgb(1, 2, 3));
-    EXPECT_EQ(reduce_image_colors(IMAGE, 16, 1, -1, -1), 1);
+    EXPECT_EQ(reduce_image_colors(IMAGE, 16, 1, -1, -1, chosen), 1);
     EXPECT_EQ(pictures.get(IMAGE).pixel(4095, 0), OPAQUE); // black
 }
 
@@ -360,23 +366,23 @@ TEST(ColourReduction, CollectionListsColoursInTheOrderMetUpTo512)
     picture.set_pixel(1, 0, ui::rgba(9, 9, 9, 255));
     picture.set_pixel(2, 0, ui::rgba(5, 5, 5, 255)); // the first colour again
     picture.set_pixel(0, 1, ui::rgba(1, 1, 1, 255));
-    ASSERT_EQ(collect_image_colors(picture), 3);
-    EXPECT_EQ(state().image_color_list,
-              (std::vector<ui::Colour>{rgb(5, 5, 5), rgb(9, 9, 9), rgb(1, 1, 1)}));
-    EXPECT_EQ(state().image_color_map.at(rgb(1, 1, 1)), 2);
-    EXPECT_EQ(state().image_color_map.size(), 3u);
+    const ImageColours few = collect_image_colors(picture);
+    EXPECT_EQ(few.list, (std::vector<ui::Colour>{rgb(5, 5, 5), rgb(9, 9, 9), rgb(1, 1, 1)}));
+    EXPECT_EQ(few.places.at(rgb(1, 1, 1)), 2);
+    EXPECT_EQ(few.places.size(), 3u);
 
     ui::Picture many(600, 1, 24);
     for (int i = 0; i < 600; ++i) {
         many.set_pixel(i, 0, rgb(i & 255, i >> 8, 7));
     }
-    ASSERT_EQ(collect_image_colors(many), 512);
-    EXPECT_EQ(state().image_color_list.back(), rgb(255, 1, 7));
-    EXPECT_EQ(state().image_color_map.count(rgb(0, 2, 7)), 0u);
+    const ImageColours first = collect_image_colors(many);
+    ASSERT_EQ(first.list.size(), 512u);
+    EXPECT_EQ(first.list.back(), rgb(255, 1, 7));
+    EXPECT_EQ(first.places.count(rgb(0, 2, 7)), 0u);
 
-    EXPECT_EQ(collect_image_colors(ui::Picture()), 0);
-    EXPECT_TRUE(state().image_color_list.empty());
-    EXPECT_TRUE(state().image_color_map.empty());
+    const ImageColours none = collect_image_colors(ui::Picture());
+    EXPECT_TRUE(none.list.empty());
+    EXPECT_TRUE(none.places.empty());
 }
 
 // Palette row 1: black, then 15 colours, the fourteenth the same as the second. Pixel (x, y)

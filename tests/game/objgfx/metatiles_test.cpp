@@ -115,13 +115,11 @@ TEST_F(Metatiles, ImagesAndDrawingFromWords)
 TEST_F(Metatiles, ZoomedDrawingKeepsRowsOnRequest)
 {
     ASSERT_TRUE(load_tileset_and_metatiles().empty());
-    state().palette_editor_selection.palette_row = 4;
-    state().tile_zoom = 3;
-    state().tile_cell_px = 24;
+    const TileView view{3, 24};
     ui::Picture kept(96, 96, 24);
     ui::Picture highlighted(96, 96, 24);
-    draw_metatile_zoomed(kept, 1, 0, 0, 1);
-    draw_metatile_zoomed(highlighted, 1, 0, 0, 0);
+    draw_metatile_zoomed(kept, view, 1, 0, 0, -1);
+    draw_metatile_zoomed(highlighted, view, 1, 0, 0, 4);
     EXPECT_EQ(kept.pixel(0, 0) & 0xFFFFFFu, test::test_colours()[5]);
     EXPECT_EQ(kept.pixel(23, 2) & 0xFFFFFFu, test::test_colours()[9]);
     EXPECT_EQ(highlighted.pixel(0, 0) & 0xFFFFFFu, ui::rgb(2, 2, 2));

@@ -99,7 +99,7 @@ TEST(TileDrawing, TileSetTilesPastTheEndDrawTileZero)
     for (const int tile : {1, 2, 2047}) {
         ui::Picture picture(8, 8, 24);
         Tile stored{};
-        draw_tile_flipped_and_store(picture, 1, 0, 0, tile, 0, 0, stored.data());
+        draw_tile_flipped_and_store(picture, FULL_SIZE, 1, 0, 0, tile, 0, 0, stored.data());
         EXPECT_EQ(stored[0], tile == 1 ? 0x22 : 0x11) << tile;
         EXPECT_EQ(test::index_map(picture, test::as_vector(test::test_colours()))[0],
                   tile == 1 ? '2' : '1');

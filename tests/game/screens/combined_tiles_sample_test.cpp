@@ -102,20 +102,20 @@ void export_temporary_files(const SampleScreen& screen, const test::TreeCwd& tre
     for (const SampleLayer& layer : screen.layers) {
         load_element_config(folder + layer.list, layer.code);
     }
-    reset_export_state();
+    ExportRun run = start_export_run();
     std::uint16_t counter = 0;
     for (const SampleLayer& layer : screen.layers) {
-        clear_export_grid();
+        run.grid = ExportGrid{};
         const LayerPlacement placed =
-            export_screen_elements(layer.code, counter, "ZOQ\\temp\\", layer.all_priority);
+            export_screen_elements(run, layer.code, counter, "ZOQ\\temp\\", layer.all_priority);
         ASSERT_TRUE(placed.ok);
         ASSERT_TRUE(testenv::no_problems(placed.problems));
         counter = placed.counter;
-        std::vector<std::uint8_t> map = export_grid_map_bytes();
+        std::vector<std::uint8_t> map = export_grid_map_bytes(run.grid);
         buildtree::Problems problems;
         for (const std::string& list : screen.animation_lists) {
             counter = std::uint16_t(
-                append_incbin_lines_from_list(folder + list, counter, map, problems).counter);
+                append_incbin_lines_from_list(run, folder + list, counter, map, problems).counter);
         }
         ASSERT_TRUE(testenv::no_problems(problems));
         tree.write("ZOQ/temp/" + layer.temp_map, std::string(map.begin(), map.end()));
@@ -131,7 +131,7 @@ void export_temporary_files(const SampleScreen& screen, const test::TreeCwd& tre
                                 problems),
                   1);
     }
-    tree.write("ZOQ/temp/1_gfxinclude.asm", os::utf8_to_ansi(state().export_include_text));
+    tree.write("ZOQ/temp/1_gfxinclude.asm", os::utf8_to_ansi(run.include_text));
     buildtree::load_incbin_list_to_export_block("ZOQ\\temp\\1_gfxinclude.asm");
 }
 
@@ -142,10 +142,22 @@ TEST(SampleScreenExport, EveryScreenMergesToItsWorkedOutTileSet)
         SCOPED_TRACE(screen.folder);
         export_temporary_files(screen, tree);
         EXPECT_EQ(buildtree::state().export_block_a.size(), screen.tiles * 32);
+        // The merge the build makes, of the tiles and the temporary maps it collects.
+        const buildtree::MemoryBlock tiles = buildtree::state().export_block_a;
+        const auto files = screen_export_files(screen.code, false);
+        ASSERT_TRUE(files);
+        std::vector<std::uint8_t> maps;
+        for (const std::string& name : files->maps) {
+            if (!name.empty()) {
+                const std::string bytes = tree.read("ZOQ/temp/" + name);
+                maps.insert(maps.end(), bytes.begin(), bytes.end());
+            }
+        }
+        std::vector<TileRemap> remap = mark_used_tiles(tiles.size() / 32, maps);
         ExportReport quiet;
+        merge_tiles(tiles, remap, quiet);
         ASSERT_TRUE(build_combined_tile_set(screen.code, NAME_TABLE_TILES, quiet));
         EXPECT_TRUE(testenv::no_problems(quiet.problems));
-        const std::vector<TileRemap>& remap = state().tile_remap;
         EXPECT_EQ(remap.size(), screen.tiles);
         EXPECT_EQ(tree.read("ZOQ/temp/fulltyleset.smd").size(), screen.kept * 32);
         std::size_t upside_down = 0;

@@ -187,7 +187,6 @@ TEST_F(CombinedTileSet, WritesTheSetAndTheWordsWhenTheCountMeetsTheLimit)
               (std::vector<std::string>{"collect maps | сбор карт", "optimisation | оптимизация",
                                         "get used tiles | получить использованные тайлы",
                                         "sorting | сортировка"}));
-    EXPECT_EQ(state().tile_remap.size(), 4u);
 }
 
 TEST_F(CombinedTileSet, OneTileOverTheLimitStopsBeforeTheMapsAreRewritten)

@@ -47,6 +47,7 @@ ScreenElement element(const std::string& g, const std::string& m, int palette, i
 class ElementExport : public ::testing::Test {
 protected:
     test::TreeCwd tree;
+    ExportRun run;
 
     void SetUp() override
     {
@@ -55,7 +56,7 @@ protected:
         s.screen_matrices.push_back(matrix("2x1.mtrx", 2, 1, {1, 2}));
         s.screen_gfx.push_back(gfx("f.smd", 64, 0x11));
         s.screen_gfx.push_back(gfx("g.smd", 32, 0x22));
-        reset_export_state();
+        run = start_export_run();
     }
 
     static void set_layer(int code, std::vector<ScreenElement> elements)
@@ -63,54 +64,50 @@ protected:
         elements.insert(elements.begin(), ScreenElement{});
         state().screen_layers[std::size_t(code)].elements = std::move(elements);
     }
-    static std::uint32_t cell(int x, int y)
-    {
-        return state().export_grid[std::size_t(x)][std::size_t(y)];
-    }
+    std::uint32_t cell(int x, int y) const { return run.grid[std::size_t(x)][std::size_t(y)]; }
 };
 
 TEST_F(ElementExport, FirstFileOfARunComesAfterTheEmptyTile)
 {
     set_layer(8, {element("f.smd", "2x1.mtrx", 1, 16, 8)});
-    const LayerPlacement placed = export_screen_elements(8, 0, "ZOQ\\temp\\", 0);
+    const LayerPlacement placed = export_screen_elements(run, 8, 0, "ZOQ\\temp\\", 0);
     EXPECT_TRUE(placed.ok);
     EXPECT_TRUE(testenv::no_problems(placed.problems));
     EXPECT_EQ(placed.counter, 2);
     EXPECT_EQ(tree.read("ZOQ/temp/empty.smd"), std::string(32, '\0'));
     EXPECT_EQ(tree.read("ZOQ/temp/f.smd"), std::string(64, '\x11'));
-    EXPECT_EQ(state().export_include_text,
-              std::string(EMPTY_TILE_LINES) + "\t\tincbin\tZOQ\\temp\\f.smd\r\n");
+    EXPECT_EQ(run.include_text, std::string(EMPTY_TILE_LINES) + "\t\tincbin\tZOQ\\temp\\f.smd\r\n");
     EXPECT_EQ(state().screen_gfx[1].first_tile, 0);
     // Tiles 1 and 2 of the set, palette line 1 at bits 18..19.
     EXPECT_EQ(cell(2, 1), 0x40001u);
     EXPECT_EQ(cell(3, 1), 0x40002u);
     EXPECT_EQ(cell(1, 1), 0u);
-    EXPECT_EQ(state().export_tile_bytes, 64);
-    EXPECT_EQ(state().export_tile_image.size(), 96u);
+    EXPECT_EQ(run.tile_bytes, 64);
+    EXPECT_EQ(run.tile_image.size(), 96u);
 }
 
 TEST_F(ElementExport, AFileSharedByLayersIsWrittenAndListedOnce)
 {
     set_layer(1, {element("f.smd", "2x1.mtrx", 0, 0, 0), element("g.smd", "2x1.mtrx", 0, 0, 8)});
     set_layer(2, {element("g.smd", "2x1.mtrx", 0, 0, 0), element("f.smd", "2x1.mtrx", 0, 0, 8)});
-    const LayerPlacement first = export_screen_elements(1, 0, "ZOQ\\temp\\", 0);
+    const LayerPlacement first = export_screen_elements(run, 1, 0, "ZOQ\\temp\\", 0);
     EXPECT_EQ(first.counter, 3);
     // Two new files in one layer lie one after another in the shared set.
     std::vector<std::uint8_t> image(32, 0);
     image.insert(image.end(), 64, 0x11);
     image.insert(image.end(), 32, 0x22);
-    EXPECT_EQ(state().export_tile_image, image);
+    EXPECT_EQ(run.tile_image, image);
     std::filesystem::remove(tree / "ZOQ/temp/f.smd");
-    const std::string text = state().export_include_text;
-    clear_export_grid();
-    const LayerPlacement second = export_screen_elements(2, first.counter, "ZOQ\\temp\\", 0);
+    const std::string text = run.include_text;
+    run.grid = ExportGrid{};
+    const LayerPlacement second = export_screen_elements(run, 2, first.counter, "ZOQ\\temp\\", 0);
     EXPECT_TRUE(second.ok);
     EXPECT_EQ(second.counter, 3);
-    EXPECT_EQ(state().export_include_text, text);
+    EXPECT_EQ(run.include_text, text);
     EXPECT_FALSE(std::filesystem::exists(tree / "ZOQ/temp/f.smd"));
     EXPECT_EQ(cell(0, 0), 3u); // g's base 2 + tile 1
     EXPECT_EQ(cell(0, 1), 1u); // f's base 0 + tile 1
-    EXPECT_EQ(state().export_tile_image, image);
+    EXPECT_EQ(run.tile_image, image);
 }
 
 TEST_F(ElementExport, CellsAreCutAtThePlaneAndEmptyTilesLeaveWhatWasThere)
@@ -135,13 +132,13 @@ TEST_F(ElementExport, CellsAreCutAtThePlaneAndEmptyTilesLeaveWhatWasThere)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        reset_export_state();
+        run = start_export_run();
         state().screen_gfx[1].data.resize(64); // 2 tiles: the 3 in the matrix is past the file
         set_layer(8, {element("f.smd", "4x1.mtrx", 0, c.x, c.y)});
         for (int x = 0; x < MAP_COLUMNS; ++x) {
-            state().export_grid[std::size_t(x)][0] = 7;
+            run.grid[std::size_t(x)][0] = 7;
         }
-        EXPECT_TRUE(export_screen_elements(8, 0, "ZOQ\\temp\\", c.all_priority).ok);
+        EXPECT_TRUE(export_screen_elements(run, 8, 0, "ZOQ\\temp\\", c.all_priority).ok);
         for (const auto& [x, value] : c.row0) {
             EXPECT_EQ(cell(x, 0), value) << x;
         }
@@ -156,7 +153,7 @@ TEST_F(ElementExport, MatrixFlagsAndPriorityGoIntoTheirBits)
     m.cells[1][0].priority = 1;
     state().screen_matrices.push_back(m);
     set_layer(8, {element("f.smd", "f.mtrx", 3, 0, 0)});
-    export_screen_elements(8, 0, "ZOQ\\temp\\", 0);
+    export_screen_elements(run, 8, 0, "ZOQ\\temp\\", 0);
     EXPECT_EQ(cell(0, 0), 0x0D0001u);
     EXPECT_EQ(cell(1, 0), 0x1E0002u);
 }
@@ -190,7 +187,7 @@ TEST_F(ElementExport, AFailureStopsTheLayerWithItsBox)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        reset_export_state();
+        run = start_export_run();
         const auto matrices = state().screen_matrices;
         if (c.no_matrices) {
             state().screen_matrices.resize(1);
@@ -200,7 +197,7 @@ TEST_F(ElementExport, AFailureStopsTheLayerWithItsBox)
             tree.write("ZOQ/temp", "a file where the folder should be");
         }
         set_layer(8, c.elements);
-        const LayerPlacement placed = export_screen_elements(8, 0, "ZOQ\\temp\\", 0);
+        const LayerPlacement placed = export_screen_elements(run, 8, 0, "ZOQ\\temp\\", 0);
         EXPECT_FALSE(placed.ok);
         EXPECT_EQ(testenv::problem_lines(placed.problems), std::vector<std::string>{c.box});
         state().screen_matrices = matrices;
@@ -217,18 +214,18 @@ TEST_F(ElementExport, AnimationListsAddTheirFilesAndCells)
                       "E.smd<>1x1.mtrx<>2<>0<>0", "..\\A1.smd<>1x1.mtrx<>2<>0<>0", "A2.smd"});
     std::vector<std::uint8_t> map = {9};
     buildtree::Problems problems;
-    EXPECT_EQ(
-        append_incbin_lines_from_list("ZOQ\\menu\\1_AnimConfigs.txt", 10, map, problems).counter,
-        13);
+    EXPECT_EQ(append_incbin_lines_from_list(run, "ZOQ\\menu\\1_AnimConfigs.txt", 10, map, problems)
+                  .counter,
+              13);
     EXPECT_EQ(testenv::problem_lines(problems),
               std::vector<std::string>{"! / ZOQ\\menu\\..\\A1.smd"});
     problems.clear();
-    EXPECT_EQ(state().export_include_text,
+    EXPECT_EQ(run.include_text,
               "\t\tincbin\tZOQ\\menu\\A1.smd\r\n\t\tincbin\tZOQ\\menu\\A2.smd\r\n");
     EXPECT_EQ(map, (std::vector<std::uint8_t>{9, 0x08, 0, 11, 0x08, 0, 12, 0x08, 0, 13}));
-    EXPECT_EQ(
-        append_incbin_lines_from_list("ZOQ\\menu\\9_AnimConfigs.txt", 13, map, problems).counter,
-        13);
+    EXPECT_EQ(append_incbin_lines_from_list(run, "ZOQ\\menu\\9_AnimConfigs.txt", 13, map, problems)
+                  .counter,
+              13);
     EXPECT_TRUE(testenv::no_problems(problems));
 }
 
@@ -238,19 +235,18 @@ TEST_F(ElementExport, FilesOfPartTilesAreRefusedNamingThem)
     state().screen_gfx.push_back(gfx("a.smd", 48, 0x33));
     set_layer(8, {element("g.smd", "2x1.mtrx", 0, 0, 0), element("a.smd", "2x1.mtrx", 0, 0, 8),
                   element("f.smd", "2x1.mtrx", 0, 0, 16)});
-    const LayerPlacement placed = export_screen_elements(8, 0, "ZOQ\\temp\\", 0);
+    const LayerPlacement placed = export_screen_elements(run, 8, 0, "ZOQ\\temp\\", 0);
     EXPECT_FALSE(placed.ok);
     EXPECT_EQ(placed.counter, 1);
     EXPECT_EQ(testenv::problem_lines(placed.problems),
               std::vector<std::string>{
                   "Error | Ошибка / tile file a.smd is not whole tiles (48 bytes, not a multiple "
                   "of 32) | файл графики a.smd не из целых тайлов (48 байт, не кратно 32)"});
-    EXPECT_EQ(state().export_include_text,
-              std::string(EMPTY_TILE_LINES) + "\t\tincbin\tZOQ\\temp\\g.smd\r\n");
+    EXPECT_EQ(run.include_text, std::string(EMPTY_TILE_LINES) + "\t\tincbin\tZOQ\\temp\\g.smd\r\n");
     EXPECT_FALSE(std::filesystem::exists(tree / "ZOQ/temp/a.smd"));
 
     // In an animation list the file is refused the same way and the list stops there.
-    reset_export_state();
+    run = start_export_run();
     tree.write("ZOQ/menu/A1.smd", std::string(32, '\x33'));
     tree.write("ZOQ/menu/R.smd", std::string(80, '\x44'));
     tree.write("ZOQ/menu/A2.smd", std::string(32, '\x55'));
@@ -259,7 +255,7 @@ TEST_F(ElementExport, FilesOfPartTilesAreRefusedNamingThem)
     std::vector<std::uint8_t> map;
     buildtree::Problems problems;
     const ListedTiles listed =
-        append_incbin_lines_from_list("ZOQ\\menu\\1_AnimConfigs.txt", 4, map, problems);
+        append_incbin_lines_from_list(run, "ZOQ\\menu\\1_AnimConfigs.txt", 4, map, problems);
     EXPECT_FALSE(listed.ok);
     EXPECT_EQ(listed.counter, 5);
     EXPECT_EQ(testenv::problem_lines(problems),
@@ -267,7 +263,7 @@ TEST_F(ElementExport, FilesOfPartTilesAreRefusedNamingThem)
                                        "tiles (80 bytes, not a multiple of 32) | файл графики "
                                        "ZOQ\\menu\\R.smd не из целых тайлов (80 байт, не "
                                        "кратно 32)"});
-    EXPECT_EQ(state().export_include_text, "\t\tincbin\tZOQ\\menu\\A1.smd\r\n");
+    EXPECT_EQ(run.include_text, "\t\tincbin\tZOQ\\menu\\A1.smd\r\n");
     EXPECT_EQ(map, (std::vector<std::uint8_t>{0x08, 0, 5}));
 }
 

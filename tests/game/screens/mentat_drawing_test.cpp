@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace screens {
 namespace {
@@ -63,16 +64,18 @@ TEST(MentatReadBack, FramesGoToTheWorkingCopysFrame)
 {
     TreeCwd tree;
     set_colours(2);
-    record(7).eye_frames[5][0] = 3;
-    EXPECT_EQ(draw_mentat_backing(2, 7, 5).width(), 192);
-    record(7).eye_frames[5][0] = 0;
-    store_mentat_eyes_frame_from_image(2, 7, 5);
-    EXPECT_EQ(record(7).eye_frames[5][0], 3);
-    record(7).mouth_frames[1][1 * 40 + 39] = 12;
-    EXPECT_EQ(draw_mentat_backing(2, 7, 6).width(), 224);
-    record(7).mouth_frames[1][1 * 40 + 39] = 0;
-    store_mentat_mouth_frame_from_image(2, 7, 6);
-    EXPECT_EQ(record(7).mouth_frames[1][1 * 40 + 39], 12);
+    const auto working_copy = std::make_unique<MentatPicture>();
+    MentatPicture& work = *working_copy;
+    work.eye_frames[5][0] = 3;
+    EXPECT_EQ(draw_mentat_backing(2, work, 5).width(), 192);
+    work.eye_frames[5][0] = 0;
+    store_mentat_eyes_frame_from_image(2, work, 5);
+    EXPECT_EQ(work.eye_frames[5][0], 3);
+    work.mouth_frames[1][1 * 40 + 39] = 12;
+    EXPECT_EQ(draw_mentat_backing(2, work, 6).width(), 224);
+    work.mouth_frames[1][1 * 40 + 39] = 0;
+    store_mentat_mouth_frame_from_image(2, work, 6);
+    EXPECT_EQ(work.mouth_frames[1][1 * 40 + 39], 12);
 }
 
 TEST(MentatReadBack, APixelKeepsItsSlotWhileTheSlotHasItsColour)
@@ -84,7 +87,7 @@ TEST(MentatReadBack, APixelKeepsItsSlotWhileTheSlotHasItsColour)
     record(1).face.fill(0);
     record(1).face[5 * 144 + 7] = 12;
     record(1).face[6 * 144 + 7] = 10;
-    draw_mentat_backing(1, 1, FACE_LAYER);
+    draw_mentat_backing(1, record(1), FACE_LAYER);
     const auto before = record(1).face;
     store_mentat_face_from_image(1);
     EXPECT_EQ(record(1).face, before);
@@ -107,7 +110,7 @@ TEST(MentatShift, MovesTheSlotsThemselves)
     frame[0] = 12;
     frame[47 * 24 + 23] = 10;
     frame[20 * 24 + 10] = 5;
-    shift_mentat_layer(1, 1, 2, -1);
+    shift_mentat_layer(record(1), 1, 2, -1);
     // (0, 0) leaves through the top, (47, 23) through the right; uncovered pixels are slot 0.
     EXPECT_EQ(frame[22 * 24 + 9], 5);
     EXPECT_EQ(std::count(frame.begin(), frame.end(), 12), 0);
@@ -119,7 +122,7 @@ TEST(MentatShift, MovesTheSlotsThemselves)
     EXPECT_EQ(std::count(frame.begin(), frame.end(), 0), 2 * 24 + 46);
     // A layer outside 1..11 moves nothing.
     const auto face = record(1).face;
-    shift_mentat_layer(1, 12, 1, 1);
+    shift_mentat_layer(record(1), 12, 1, 1);
     EXPECT_EQ(record(1).face, face);
 }
 
@@ -128,7 +131,7 @@ TEST(MentatFill, FillsTheFourConnectedAreaOnly)
     TreeCwd tree;
     // The whole face in one slot.
     record(1).face.fill(2);
-    flood_fill_mentat_layer(1, FACE_LAYER, 143, 143, 9, 2);
+    flood_fill_mentat_layer(record(1), FACE_LAYER, 143, 143, 9, 2);
     EXPECT_TRUE(std::all_of(record(1).face.begin(), record(1).face.end(),
                             [](std::uint8_t v) { return v == 9; }));
 
@@ -141,7 +144,7 @@ TEST(MentatFill, FillsTheFourConnectedAreaOnly)
         frame[std::size_t(10 * 24 + y)] = 1;
     frame[10 * 24 + 5] = 0;
     frame[11 * 24 + 5] = 1;
-    flood_fill_mentat_layer(1, 2, 0, 0, 4, 0);
+    flood_fill_mentat_layer(record(1), 2, 0, 0, 4, 0);
     EXPECT_EQ(frame[9 * 24 + 23], 4);
     EXPECT_EQ(frame[10 * 24 + 5], 4) << "the notch is reached from the left";
     EXPECT_EQ(frame[11 * 24 + 0], 0);
@@ -154,12 +157,12 @@ TEST(MentatFill, DoesNothingOffTheOldSlotOrOnUnknownLayers)
     record(3).face.fill(1);
     record(3).mouth_frames[5].fill(1);
     for (const int layer : {0, 12, 200}) {
-        flood_fill_mentat_layer(3, layer, 0, 0, 5, 1);
+        flood_fill_mentat_layer(record(3), layer, 0, 0, 5, 1);
     }
-    flood_fill_mentat_layer(3, FACE_LAYER, 3, 3, 5, 2);
+    flood_fill_mentat_layer(record(3), FACE_LAYER, 3, 3, 5, 2);
     EXPECT_EQ(std::count(record(3).face.begin(), record(3).face.end(), 1), 144 * 144);
     // Layer 10 is mouth frame 5.
-    flood_fill_mentat_layer(3, 10, 55, 39, 5, 1);
+    flood_fill_mentat_layer(record(3), 10, 55, 39, 5, 1);
     EXPECT_EQ(record(3).mouth_frames[5][0], 5);
 }
 

@@ -233,8 +233,7 @@ TEST(SampleScreenExportIntoTheTree, EachScreenWritesItsOwnFilesOnly)
     test::TreeCwd tree(true);
     for (const SampleScreen& screen : sample_screens()) {
         SCOPED_TRACE(screen.work_folder);
-        state().current_screen = std::uint8_t(screen.index);
-        EXPECT_TRUE(testenv::no_problems(load_screen()));
+        EXPECT_TRUE(testenv::no_problems(load_screen(screen.index)));
         for (ScreenLayer& layer : state().screen_layers) {
             layer.tile_limit = 2000; // the screens page gives every layer its screen's limit
         }

@@ -613,8 +613,7 @@ TEST_F(ScreenLoading, EverySampleScreenLoadsAndDrawsWithoutAMessage)
     ui::PictureTable& pictures = ui::pictures();
     for (const SampleScreen& screen : sample_screens()) {
         SCOPED_TRACE(screen.name);
-        state().current_screen = std::uint8_t(screen.index);
-        EXPECT_TRUE(testenv::no_problems(load_screen())); // as would any box
+        EXPECT_TRUE(testenv::no_problems(load_screen(screen.index))); // as would any box
         for (std::size_t b = 0; b < screen.maps.size(); ++b) {
             EXPECT_EQ(block_bytes(int(b) + 1), map_bytes(tree, screen.maps[b])) << b;
         }
@@ -651,8 +650,7 @@ TEST_F(ScreenLoading, SampleScreenFilesWriteBackByteForByte)
 {
     for (const SampleScreen& screen : sample_screens()) {
         SCOPED_TRACE(screen.name);
-        state().current_screen = std::uint8_t(screen.index);
-        EXPECT_TRUE(testenv::no_problems(load_screen()));
+        EXPECT_TRUE(testenv::no_problems(load_screen(screen.index)));
         const std::string folder = state().screen_layers[screen.layers[0]].folder;
         const std::filesystem::path out = tree.outside() / folder;
         std::filesystem::create_directories(out);
@@ -690,15 +688,13 @@ TEST_F(ScreenLoading, RussianGraphicsChooseTheirMapsAndLists)
     };
     for (const auto& c : cases) {
         buildtree::state().lang_ru_gfx = std::uint8_t(c.flag);
-        state().current_screen = SCREEN_HERBS;
-        EXPECT_TRUE(testenv::no_problems(load_screen()));
+        EXPECT_TRUE(testenv::no_problems(load_screen(SCREEN_HERBS)));
         EXPECT_EQ(block_bytes(1), tree.read(c.map)) << c.flag;
         EXPECT_EQ(state().screen_layers[1].list_path, c.list) << c.flag;
     }
     EXPECT_NE(tree.read("gfx/herbs/herbsmap1.bin"), tree.read("gfx/herbs/herbsmap1_rus.bin"));
     buildtree::state().lang_ru_gfx = 1;
-    state().current_screen = SCREEN_LOGOS;
-    EXPECT_TRUE(testenv::no_problems(load_screen()));
+    EXPECT_TRUE(testenv::no_problems(load_screen(SCREEN_LOGOS)));
     EXPECT_EQ(block_bytes(1), tree.read("gfx/title/logos_tilemap1.bin") +
                                   tree.read("gfx/title/logos_tilemap2.bin"));
     EXPECT_EQ(state().screen_layers[4].list_path, "ZOQ\\title\\1_ElementsConfigsRus.txt");
@@ -707,10 +703,11 @@ TEST_F(ScreenLoading, RussianGraphicsChooseTheirMapsAndLists)
 
 TEST_F(ScreenLoading, ScreenPastTheLastLoadsNothing)
 {
-    state().current_screen = 13;
-    EXPECT_TRUE(testenv::no_problems(load_screen()));
-    EXPECT_EQ(state().screen_gfx.size(), 1u);
-    EXPECT_TRUE(buildtree::state().screen_map_blocks[1].empty());
+    for (const int index : {13, -1}) {
+        EXPECT_TRUE(testenv::no_problems(load_screen(index))) << index;
+        EXPECT_EQ(state().screen_gfx.size(), 1u) << index;
+        EXPECT_TRUE(buildtree::state().screen_map_blocks[1].empty()) << index;
+    }
 }
 
 TEST_F(ScreenLoading, MissingTreeFilesAreEachReported)
@@ -719,8 +716,7 @@ TEST_F(ScreenLoading, MissingTreeFilesAreEachReported)
     std::filesystem::remove(tree / "gfx/herbs/herbsmap2.bin");
     std::filesystem::remove(tree / "ZOQ/herbs/a_shield.smd");
     expect_boxes(1); // the tile map block loader tells of its file itself
-    state().current_screen = SCREEN_HERBS;
-    const buildtree::Problems problems = load_screen();
+    const buildtree::Problems problems = load_screen(SCREEN_HERBS);
     std::vector<std::string> told = take_boxes();
     for (const std::string& line : testenv::problem_lines(problems))
         told.push_back(line);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "buildtree/big_endian.h"
-#include "screens/state.h"
+#include "screens/combined_tiles.h"
 
 #include <cstdint>
 #include <cstring>

@@ -91,12 +91,13 @@ TEST(OptimiseTiles, KeepsEachTileOnceAndRenumbersTheMatrix)
         TreeCwd tree;
         tree.write("ZOQ/title/logo.smd", as_string(tile_set(c.tiles)));
         tree.write("ZOQ/title/logo.mtrx", c.matrix);
-        ASSERT_EQ(optimize_smd_and_matrix("ZOQ\\title\\logo.smd", "ZOQ\\title\\logo.mtrx"),
-                  OPTIMISE_DONE);
+        const OptimisedFiles written =
+            optimize_smd_and_matrix("ZOQ\\title\\logo.smd", "ZOQ\\title\\logo.mtrx");
+        ASSERT_EQ(written.result, OPTIMISE_DONE);
         EXPECT_EQ(tree.read("ZOQ/title/logoopt00.smd"), as_string(tile_set(c.out_tiles)));
         EXPECT_EQ(tree.read("ZOQ/title/logoopt00.mtrx"), c.out_matrix);
-        EXPECT_EQ(state().screen_file_pair[0], "ZOQ\\title\\logoopt00.smd");
-        EXPECT_EQ(state().screen_file_pair[1], "ZOQ\\title\\logoopt00.mtrx");
+        EXPECT_EQ(written.tile_path, "ZOQ\\title\\logoopt00.smd");
+        EXPECT_EQ(written.matrix_path, "ZOQ\\title\\logoopt00.mtrx");
         // The old pair is left as it was.
         EXPECT_EQ(tree.read("ZOQ/title/logo.mtrx"), c.matrix);
         EXPECT_EQ(tree.read("ZOQ/title/logo.smd"), as_string(tile_set(c.tiles)));
@@ -110,10 +111,11 @@ TEST(OptimiseTiles, TakesTheFirstFreeNumberForEachFileApart)
     tree.write("ZOQ/herbs/logo.mtrx", bytes({1, 1, 1}));
     tree.write("ZOQ/herbs/logoopt00.smd", "x");
     tree.write("ZOQ/herbs/logoopt01.smd", "x");
-    EXPECT_EQ(optimize_smd_and_matrix("ZOQ\\herbs\\logo.smd", "ZOQ\\herbs\\logo.mtrx"),
-              OPTIMISE_DONE);
-    EXPECT_EQ(state().screen_file_pair[0], "ZOQ\\herbs\\logoopt02.smd");
-    EXPECT_EQ(state().screen_file_pair[1], "ZOQ\\herbs\\logoopt00.mtrx");
+    const OptimisedFiles written =
+        optimize_smd_and_matrix("ZOQ\\herbs\\logo.smd", "ZOQ\\herbs\\logo.mtrx");
+    EXPECT_EQ(written.result, OPTIMISE_DONE);
+    EXPECT_EQ(written.tile_path, "ZOQ\\herbs\\logoopt02.smd");
+    EXPECT_EQ(written.matrix_path, "ZOQ\\herbs\\logoopt00.mtrx");
     EXPECT_EQ(tree.read("ZOQ/herbs/logoopt01.smd"), "x");
 }
 
@@ -138,7 +140,7 @@ TEST(OptimiseTiles, WritesNothingWhenAnInputCannotBeRead)
             tree.write("ZOQ/herbs/logo.mtrx", bytes({1, 1, 1}));
         }
         const std::uint64_t before = testenv::hash_tree(tree.path());
-        EXPECT_EQ(optimize_smd_and_matrix("ZOQ\\herbs\\logo.smd", "ZOQ\\herbs\\logo.mtrx"),
+        EXPECT_EQ(optimize_smd_and_matrix("ZOQ\\herbs\\logo.smd", "ZOQ\\herbs\\logo.mtrx").result,
                   c.result);
         EXPECT_EQ(testenv::hash_tree(tree.path()), before);
     }
@@ -154,10 +156,11 @@ TEST(OptimiseTiles, AllNamesTakenFailsWithoutWriting)
         std::snprintf(name, sizeof name, "ZOQ/herbs/logoopt%02X.mtrx", n);
         tree.write(name, "");
     }
-    EXPECT_EQ(optimize_smd_and_matrix("ZOQ\\herbs\\logo.smd", "ZOQ\\herbs\\logo.mtrx"),
-              OPTIMISE_MATRIX_NOT_WRITTEN);
+    const OptimisedFiles written =
+        optimize_smd_and_matrix("ZOQ\\herbs\\logo.smd", "ZOQ\\herbs\\logo.mtrx");
+    EXPECT_EQ(written.result, OPTIMISE_MATRIX_NOT_WRITTEN);
     // The pair is written whole or not at all: no tile file without its matrix.
-    EXPECT_EQ(state().screen_file_pair[0], "");
+    EXPECT_EQ(written.tile_path, "");
     EXPECT_FALSE(std::filesystem::exists(tree.path() / "ZOQ/herbs/logoopt00.smd"));
 }
 

@@ -258,6 +258,45 @@ TEST_F(GfxImporter, PreviewFrameGridOutlinesAndFixedBlocks)
     EXPECT_FALSE(m().window_exists(WINDOW_IMPORTER));
 }
 
+TEST_F(GfxImporter, ColourRangeNeverTurnsOverAndStaysForTheNextOpening)
+{
+    click(FINAL_SCREEN_BUTTON, ui::TYPE_DOUBLE_CLICK);
+    ASSERT_TRUE(open_gfx_importer(kept(), screens::IMPORT_SCREEN, objgfx::MAGENTA, 8, 0));
+    const auto press = [](int type, int slot) {
+        ui::Event event{ui::EVENT_CONTROL, WINDOW_IMPORTER, CANVAS_IMPORTER_RANGE};
+        event.type = type;
+        event.x = 2 + 8 * slot + 3;
+        event.y = 5;
+        handle_importer_event(kept(), event);
+    };
+    // The left button moves the low end, the right one the high end; neither passes the other.
+    const struct {
+        int type;
+        int slot;
+        int low;
+        int high;
+    } presses[] = {
+        {ui::TYPE_RIGHT_DOWN, 10, 0, 10}, {ui::TYPE_LEFT_DOWN, 12, 0, 10},
+        {ui::TYPE_LEFT_DOWN, 10, 0, 10},  {ui::TYPE_LEFT_DOWN, 3, 3, 10},
+        {ui::TYPE_RIGHT_DOWN, 2, 3, 10},  {ui::TYPE_RIGHT_DOWN, 3, 3, 10},
+    };
+    for (const auto& p : presses) {
+        press(p.type, p.slot);
+        EXPECT_EQ(kept().colour_min, p.low) << p.slot;
+        EXPECT_EQ(kept().colour_max, p.high) << p.slot;
+    }
+    EXPECT_EQ(close_gfx_importer(kept()), 0u);
+    // Opened again, the mark under the strip runs from slot 3 to slot 10.
+    ASSERT_TRUE(open_gfx_importer(kept(), screens::IMPORT_SCREEN, objgfx::MAGENTA, 8, 0));
+    const ui::Picture range = m().canvas_picture(CANVAS_IMPORTER_RANGE);
+    const ui::Colour green = ui::rgb(50, 200, 50);
+    EXPECT_EQ(range.pixel(8 * 3 + 2, 10) & 0xFFFFFFu, green);
+    EXPECT_EQ(range.pixel(8 * 10 + 7, 10) & 0xFFFFFFu, green);
+    EXPECT_NE(range.pixel(8 * 3 + 1, 11) & 0xFFFFFFu, green);
+    EXPECT_NE(range.pixel(8 * 10 + 8, 11) & 0xFFFFFFu, green);
+    EXPECT_EQ(close_gfx_importer(kept()), 0u);
+}
+
 // The importer and the element editor put a layer's new rows into the list the Screens tab
 // shows that layer in, and offer the same palettes, for every layer code there is.
 TEST_F(GfxImporter, EveryLayerGoesToTheListTheScreensTabShowsItIn)

@@ -8,6 +8,7 @@
 #include "platform/ui/model.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/event_loop.h"
+#include "shell/app/kit/palette_selection.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
@@ -298,7 +299,7 @@ TEST_F(IconEditorTest, OnlyASentColourIsSaved)
     click(blue == "0" ? 1123 : 1121);
     EXPECT_TRUE(editor.preview);
     EXPECT_EQ(row(LARGE_PICTURE_ROW), stored);
-    const ui::Colour edited = objgfx::state().palette_editor_selection.colour;
+    const ui::Colour edited = shell::palette_selection().colour;
     EXPECT_NE(edited, stored[index]);
     EXPECT_EQ(picture_pixel(PICTURE_ICON, 50, 30), edited);
     click(BUTTON_ICON_SAVE);
@@ -348,7 +349,7 @@ TEST_F(IconEditorTest, CopiedSwatchColourBecomesTheEditedColourWithoutTouchingTh
     click(1112, ui::TYPE_RIGHT_CLICK);
     ui::model().user_menu(ITEM_ICON_PASTE_COLOUR, WINDOW_ICON_EDITOR);
     pump();
-    EXPECT_EQ(objgfx::state().palette_editor_selection.colour, stored[3]);
+    EXPECT_EQ(shell::palette_selection().colour, stored[3]);
     EXPECT_EQ(row(LARGE_PICTURE_ROW), stored);
     close();
 }

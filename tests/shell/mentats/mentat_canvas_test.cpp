@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 TEST(MentatEditCanvas, LayerFiveIsAnEyesFrameAndLayerSixAMouthFrame)
@@ -17,19 +19,19 @@ TEST(MentatEditCanvas, LayerFiveIsAnEyesFrameAndLayerSixAMouthFrame)
     for (std::size_t k = 0; k < 16; ++k)
         colours[k] = ui::rgb(int(k) * 16, 0, 0);
     colours[0] = objgfx::MAGENTA;
-    auto& record = objgfx::state().mentat_pixels[7];
+    auto record = std::make_unique<objgfx::MentatPicture>();
     ui::Model& m = ui::model();
     m.open_window(1, 0, 0, 900, 600, "main");
     m.create_control(shell::MENTAT_EYES_EDIT_CANVAS, ui::ControlKind::CANVAS, 0, 0, 192, 96);
     m.create_control(shell::MENTAT_MOUTH_EDIT_CANVAS, ui::ControlKind::CANVAS, 0, 100, 224, 160);
-    record.eye_frames[5].fill(3);
-    record.mouth_frames[1].fill(5);
-    shell::show_mentat_frame_on_edit_canvas(6, 7, 5);
+    record->eye_frames[5].fill(3);
+    record->mouth_frames[1].fill(5);
+    shell::show_mentat_frame_on_edit_canvas(6, *record, 5);
     EXPECT_EQ(m.canvas_picture(shell::MENTAT_EYES_EDIT_CANVAS).pixel(191, 95) & 0xFFFFFFu,
               colours[3]);
     EXPECT_EQ(m.canvas_picture(shell::MENTAT_MOUTH_EDIT_CANVAS).pixel(0, 0) & 0xFFFFFFu,
               ui::rgb(255, 255, 255));
-    shell::show_mentat_frame_on_edit_canvas(6, 7, 6);
+    shell::show_mentat_frame_on_edit_canvas(6, *record, 6);
     EXPECT_EQ(m.canvas_picture(shell::MENTAT_MOUTH_EDIT_CANVAS).pixel(223, 159) & 0xFFFFFFu,
               colours[5]);
     EXPECT_FALSE(m.pictures().exists(screens::PICTURE_MOUTH_EDIT)) << "the backing pictures stay";

@@ -143,7 +143,7 @@ TEST_F(MentatPageTest, PaintedFaceAndCopiedEyesFrameSurviveSaveAndRestart)
     click(shell::MENTAT_FIRST_FRAME_CANVAS + 1, ui::TYPE_DOUBLE_CLICK);
     ASSERT_TRUE(ui::model().control_exists(shell::MENTAT_EYES_EDIT_CANVAS));
     mouse(shell::MENTAT_EYES_EDIT_CANVAS, ui::TYPE_LEFT_UP, 4 * 47, 4 * 23);
-    EXPECT_EQ(record(screens::WORK_PICTURE).eye_frames[2][47 * 24 + 23], 11);
+    EXPECT_EQ(mentat_page().frame_editor_copy.eye_frames[2][47 * 24 + 23], 11);
     EXPECT_NE(record(ATREIDES).eye_frames[2][47 * 24 + 23], 11) << "edits stay in the editor";
     click(shell::MENTAT_FIRST_FRAME_CANVAS + 3);
     click(shell::MENTAT_COPY_FRAME);
@@ -280,6 +280,29 @@ TEST_F(MentatPageTest, FillOfTheFaceUndoesWithTheRightButton)
     mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_LEFT_UP, 1, 1);
     mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_RIGHT_UP, 1, 1);
     EXPECT_EQ(record(3).face, filled);
+}
+
+TEST_F(MentatPageTest, FillInTheFrameEditorUndoesThereOnly)
+{
+    click(shell::MENTAT_FIRST_HOUSE + 2);                               // Ordos
+    click(shell::MENTAT_FIRST_FRAME_CANVAS + 1, ui::TYPE_DOUBLE_CLICK); // eyes frame 2
+    ASSERT_TRUE(ui::model().control_exists(shell::MENTAT_EYES_EDIT_CANVAS));
+    const auto& edited = mentat_page().frame_editor_copy.eye_frames[2];
+    const auto frame = edited;
+    const auto face = record(3).face;
+    click(shell::MENTAT_FILL);
+    click(shell::MENTAT_FIRST_CELL + (frame[0] == 14 ? 13 : 14));
+    mouse(shell::MENTAT_EYES_EDIT_CANVAS, ui::TYPE_LEFT_UP, 0, 0);
+    const auto filled = edited;
+    ASSERT_NE(filled, frame);
+    EXPECT_EQ(record(3).eye_frames[2], frame) << "the fill stays in the editor";
+    // The face has no undo copy of its own: its undo changes nothing anywhere.
+    mouse(shell::MENTAT_FACE_CANVAS, ui::TYPE_RIGHT_UP, 1, 1);
+    EXPECT_EQ(record(3).face, face);
+    EXPECT_EQ(edited, filled);
+    mouse(shell::MENTAT_EYES_EDIT_CANVAS, ui::TYPE_RIGHT_UP, 0, 0);
+    EXPECT_EQ(edited, frame);
+    EXPECT_EQ(record(3).eye_frames[2], frame);
 }
 
 TEST_F(MentatPageTest, ColourCopiedFromACellIsPastedAndSentToTheSelectedSlot)

@@ -383,7 +383,7 @@ TEST_F(MetatilePage, PasteRefusesMissingAndMisfittingPictures)
     EXPECT_EQ(testenv::take_boxes(),
               (std::vector<std::string>{"error / clipboard no have image to import",
                                         "error / wrong image size. should be 96x64"}));
-    EXPECT_EQ(objgfx::state().building_tiles_present, 0);
+    EXPECT_EQ(page().building_tiles_present, 0);
     // Nothing pasted: the apply does nothing.
     click(shell::BUTTON_APPLY_TILES);
     EXPECT_EQ(page().tileset_dirty, 0);
@@ -408,10 +408,10 @@ TEST_F(MetatilePage, PaletteClickAfterAPasteKeepsTheApplyFromActing)
     choose(3);
     ui::model().clipboard().set_picture(ui::Picture(32, 32, 32));
     click(shell::BUTTON_PASTE_PICTURE);
-    EXPECT_EQ(objgfx::state().building_tiles_present, 1);
+    EXPECT_EQ(page().building_tiles_present, 1);
     ui::model().user_mouse(shell::CANVAS_GRID_PALETTES, ui::TYPE_LEFT_DOWN, 9, 1);
     dispatch();
-    EXPECT_EQ(objgfx::state().building_tiles_present, 0);
+    EXPECT_EQ(page().building_tiles_present, 0);
     click(shell::BUTTON_APPLY_TILES);
     EXPECT_EQ(page().tileset_dirty, 0);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/presenter.h"
 #include "shell/app/colour_menus.h"
 #include "shell/app/event_loop.h"
+#include "shell/app/kit/palette_selection.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/app/state.h"
@@ -147,7 +148,7 @@ TEST_F(PaletteEditorTest, OpensOnColourZeroOfTheFirstLine)
 {
     open();
     ui::Model& m = ui::model();
-    const objgfx::PaletteSelection& selection = objgfx::state().palette_editor_selection;
+    const shell::PaletteSelection& selection = shell::palette_selection();
     EXPECT_EQ(selection.palette_row, 1);
     EXPECT_EQ(selection.colour_index, 0);
     EXPECT_EQ(selection.swatch_gadget, 929);
@@ -253,7 +254,7 @@ TEST_F(PaletteEditorTest, CopiesAndPastesAColourBetweenSwatches)
     click(IMAGE_PENDING_COLOUR, ui::TYPE_RIGHT_CLICK);
     EXPECT_EQ(ui::model().menus().last_popup(), MENU_PALETTE_PASTE_COLOUR);
     menu(ITEM_PALETTE_PASTE_COLOUR);
-    EXPECT_EQ(objgfx::state().palette_editor_selection.colour, ui::rgb(255, 255, 255));
+    EXPECT_EQ(shell::palette_selection().colour, ui::rgb(255, 255, 255));
     for (int field : {1116, 1119, 1122})
         EXPECT_EQ(ui::model().text(field), "E");
     EXPECT_EQ(pixel_of(PICTURE_PENDING_COLOUR), ui::rgb(255, 255, 255));
@@ -267,7 +268,7 @@ TEST_F(PaletteEditorTest, CopiesAndPastesAColourBetweenSwatches)
     menu(ITEM_PALETTE_COPY_COLOUR);
     EXPECT_EQ(state().clipboard_colour, row(17).colours[13]);
     click(FE_COLOUR13 + 2);
-    EXPECT_EQ(objgfx::state().palette_editor_selection.colour_index, 15);
+    EXPECT_EQ(shell::palette_selection().colour_index, 15);
     menu(ITEM_PALETTE_PASTE_COLOUR);
     const auto before = palettes();
     click(BUTTON_SEND_COLOUR);

@@ -9,6 +9,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
 #include "shell/options/build_rom.h"
+#include "shell/page_of.h"
 #include "shell/program_fixture.h"
 #include "shell/screen_export/export_window.h"
 #include "shell/screens/screen_layer_view.h"
@@ -74,7 +75,7 @@ TEST_F(ScreenExportTab, AMovedElementReachesTheTreeAndTheBuiltRomAndNothingElseC
     shell::state().emulator_path = (outside() / "emulator").string();
 
     open_screen(1762); // the final screen
-    ASSERT_EQ(screens::state().current_screen, screens::SCREEN_FINAL);
+    ASSERT_EQ(shelltest::page_of<shell::ScreensPage>().tab().screen, screens::SCREEN_FINAL);
     const auto start = snapshot();
     EXPECT_TRUE(m().control_enabled(shell::BUTTON_EXPORT));
 
@@ -99,7 +100,7 @@ TEST_F(ScreenExportTab, AMovedElementReachesTheTreeAndTheBuiltRomAndNothingElseC
 
     // Opened again from the tree, the game view shows the element one cell to the right (up to
     // column 14, where the second element starts over it).
-    EXPECT_EQ(screens::state().current_screen, screens::SCREEN_FINAL);
+    EXPECT_EQ(shelltest::page_of<shell::ScreensPage>().tab().screen, screens::SCREEN_FINAL);
     EXPECT_EQ(screens::state().screen_layers[8].elements.at(1).x, 8);
     const ui::Picture moved = m().canvas_picture(shell::CANVAS_GAME_VIEW);
     int differing = 0;
@@ -125,7 +126,7 @@ TEST_F(ScreenExportTab, AMovedElementReachesTheTreeAndTheBuiltRomAndNothingElseC
 TEST_F(ScreenExportTab, AnimationFramesThatDoNotMatchTheirSettingsStopTheExport)
 {
     open_screen(1763); // the factory menu
-    ASSERT_EQ(screens::state().current_screen, screens::SCREEN_MENU);
+    ASSERT_EQ(shelltest::page_of<shell::ScreensPage>().tab().screen, screens::SCREEN_MENU);
     const auto start = snapshot();
     screens::state().screen_layers[31].frmcnt = 3; // the sample's first animation has 4 frames
     testenv::expect_boxes(1);
@@ -141,7 +142,7 @@ TEST_F(ScreenExportTab, AFailedExportKeepsItsWindowAndLogUntilClosed)
 {
     // The sample's victory screen has no element: the tile count finds nothing.
     open_screen(1767);
-    ASSERT_EQ(screens::state().current_screen, screens::SCREEN_VICTORY);
+    ASSERT_EQ(shelltest::page_of<shell::ScreensPage>().tab().screen, screens::SCREEN_VICTORY);
     const auto start = snapshot();
     // The log as the window shows it when the box comes up.
     std::vector<std::string> log;
@@ -178,7 +179,7 @@ TEST_F(ScreenExportTab, AWorkFolderLinkedOutOfTheTreeStopsTheExportWithOneBoxSay
     fs::create_directory_symlink(outside() / "ZOQ", tree() / "ZOQ");
     fs::remove_all(outside() / "ZOQ" / "temp");
     open_screen(1759); // the house selection
-    ASSERT_EQ(screens::state().current_screen, screens::SCREEN_HERBS);
+    ASSERT_EQ(shelltest::page_of<shell::ScreensPage>().tab().screen, screens::SCREEN_HERBS);
     const auto start = snapshot();
     const auto outside_start = testenv::hash_tree(outside() / "ZOQ");
 
@@ -196,7 +197,7 @@ TEST_F(ScreenExportTab, AWorkFolderLinkedOutOfTheTreeStopsTheExportWithOneBoxSay
 TEST_F(ScreenExportTab, AFileThatCannotBePutInPlaceIsNamedWithItsReason)
 {
     open_screen(1759);
-    ASSERT_EQ(screens::state().current_screen, screens::SCREEN_HERBS);
+    ASSERT_EQ(shelltest::page_of<shell::ScreensPage>().tab().screen, screens::SCREEN_HERBS);
     const struct {
         const char* file;
         bool read_only; // else a folder stands in its place

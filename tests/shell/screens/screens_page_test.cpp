@@ -108,7 +108,8 @@ TEST_F(ScreensTab, EveryScreenOpensFromItsButtonAndShowsItsPicture)
     for (auto it = std::rbegin(SCREEN_PIXELS); it != std::rend(SCREEN_PIXELS); ++it) {
         SCOPED_TRACE(it->button);
         open_screen(it->button);
-        EXPECT_EQ(int(screens::state().current_screen), it->button - shell::BUTTON_FIRST_SCREEN);
+        EXPECT_EQ(shelltest::page_of<shell::ScreensPage>().tab().screen,
+                  it->button - shell::BUTTON_FIRST_SCREEN);
         EXPECT_EQ(game_pixel(it->x, it->y), palette_colour(it->palette_file, it->index));
         EXPECT_TRUE(testenv::take_boxes().empty());
         const ui::Control* frame = m().find_control(shell::FRAME_SCREEN_SELECTION);
@@ -132,13 +133,13 @@ TEST_F(ScreensTab, WhatAScreenLoadCannotReadIsShownInOrder)
                   "Error | Ошибка / file zz_empty.smd is empty. you need to delete it from "
                   "editor's folder.\n\nфайл zz_empty.smd пуст. следует вручную его удалить из "
                   "папки редактора."}));
-    EXPECT_EQ(screens::state().current_screen, screens::SCREEN_HERBS);
+    EXPECT_EQ(shelltest::page_of<shell::ScreensPage>().tab().screen, screens::SCREEN_HERBS);
 }
 
 TEST_F(ScreensTab, SingleClicksOnScreenButtonsDoNothing)
 {
     click(1762);
-    EXPECT_EQ(screens::state().current_screen, screens::SCREEN_HERBS);
+    EXPECT_EQ(shelltest::page_of<shell::ScreensPage>().tab().screen, screens::SCREEN_HERBS);
     EXPECT_FALSE(m().control_visible(shell::FRAME_ENDING));
     EXPECT_TRUE(m().control_visible(shell::FRAME_HOUSE_SOUNDS));
 }
@@ -266,16 +267,16 @@ TEST_F(ScreensTab, AnotherScreenAsksBeforeUnsavedElementsAreDropped)
     click(shell::ELEMENT_LIST_1 + 3); // copy: the layer is changed
     ui::headless().answer_message(ui::MessageAnswer::NO);
     open_screen(1762);
-    EXPECT_EQ(screens::state().current_screen, screens::SCREEN_HERBS);
+    EXPECT_EQ(shelltest::page_of<shell::ScreensPage>().tab().screen, screens::SCREEN_HERBS);
     ASSERT_EQ(ui::headless().shown().size(), 1u);
     EXPECT_EQ(ui::headless().shown()[0].title, "Attention | Внимание");
 
     ui::headless().answer_message(ui::MessageAnswer::YES);
     open_screen(1762);
-    EXPECT_EQ(screens::state().current_screen, screens::SCREEN_FINAL);
+    EXPECT_EQ(shelltest::page_of<shell::ScreensPage>().tab().screen, screens::SCREEN_FINAL);
     // Nothing is changed on the new screen, so the way back asks nothing.
     open_screen(1759);
-    EXPECT_EQ(screens::state().current_screen, screens::SCREEN_HERBS);
+    EXPECT_EQ(shelltest::page_of<shell::ScreensPage>().tab().screen, screens::SCREEN_HERBS);
     EXPECT_EQ(ui::headless().shown().size(), 2u);
 }
 
@@ -586,7 +587,7 @@ TEST_F(ScreensTab, TypedAnimationSettingsAreAnEditTheCloseAsksAbout)
     EXPECT_EQ(m().text(shell::ANIM_FIELD_TMIN), "-5");
     ui::headless().answer_message(ui::MessageAnswer::NO);
     open_screen(1764);
-    EXPECT_EQ(screens::state().current_screen, screens::SCREEN_MENU);
+    EXPECT_EQ(shelltest::page_of<shell::ScreensPage>().tab().screen, screens::SCREEN_MENU);
     EXPECT_EQ(m().text(shell::ANIM_FIELD_TMIN), "-5");
     ui::headless().clear_shown();
     m().user_set_text(shell::ANIM_FIELD_TMIN, "7");

@@ -2,9 +2,9 @@
 #include "shell/app/kit/colour_fields.h"
 
 #include "objgfx/colours.h"
-#include "objgfx/state.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/palette_selection.h"
 
 namespace shell {
 
@@ -41,7 +41,7 @@ ui::Colour read_rgb_fields(const ColourFields& c)
 ui::Colour read_rgb_fields_into_selection(const ColourFields& fields)
 {
     const ui::Colour colour = read_rgb_fields(fields);
-    objgfx::state().palette_editor_selection.colour = colour;
+    palette_selection().colour = colour;
     return colour;
 }
 

@@ -18,8 +18,8 @@ struct ColourFields {
 
 // Reads a group's fields, paints its swatch and returns the colour.
 ui::Colour read_rgb_fields(const ColourFields& fields);
-// The same, the colour also stored as the pending colour of the palette selection (objgfx state)
-// that the Palette Editor and the Icon Editor edit.
+// The same, the colour also stored as the pending colour of the palette selection
+// (palette_selection.h).
 ui::Colour read_rgb_fields_into_selection(const ColourFields& fields);
 
 // Writes the three level digits of a colour into a group's fields (the swatch is not touched).

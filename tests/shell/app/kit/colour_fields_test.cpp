@@ -4,6 +4,7 @@
 
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/palette_selection.h"
 #include "shell/mentats/mentat_page.h"
 #include "shell/palette_editor/palette_editor.h"
 #include "shell/screens/screens_page.h"
@@ -34,7 +35,7 @@ TEST_F(ColourFieldGroups, ReadMakesTheColourAndPaintsTheSwatch)
     m.set_text(1119, "4"); // green
     m.set_text(1122, "A"); // blue
     read_rgb_fields_into_selection(PENDING_COLOUR_FIELDS);
-    EXPECT_EQ(objgfx::state().palette_editor_selection.colour, ui::rgb(36, 72, 181));
+    EXPECT_EQ(shell::palette_selection().colour, ui::rgb(36, 72, 181));
     const ui::Picture swatch = m.pictures().get(1113);
     ASSERT_EQ(swatch.width(), 20);
     EXPECT_EQ(swatch.pixel(19, 19) & 0xFFFFFFu, ui::rgb(36, 72, 181));
