@@ -86,7 +86,7 @@ void AboutPage::start_about_music()
             cue.phase = 2;
     });
     // The register lists show code logs while the About music plays.
-    s.registry.need<iface::SoundsPage>().show_code_logs();
+    s.registry.need<iface::RegisterViews>().show_code_logs();
     sound::State& ss = sound::state();
     ss.track_tempo = sound::ABOUT_TEMPO;
     s.registry.need<iface::TrackPlayer>().start(ss.about_tables);

@@ -18,11 +18,10 @@
 
 namespace shell {
 
-// The Sounds page in the main window: page 4, its button and the browser's tracks kind.
+// The Sounds page in the main window: page 4 and its button (the browser's kind is the kit's
+// TRACKS_KIND).
 constexpr int PAGE_SOUNDS = 4;
 constexpr int BUTTON_SOUNDS = 453;
-inline const BrowserKind TRACKS_KIND{"tracks found | найденные треки",
-                                     {{"Filename", 187}, {"", 0}}};
 
 class Page;
 class Registry;

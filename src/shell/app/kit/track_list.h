@@ -1,11 +1,17 @@
 // What the Sounds page shares with the views and windows that play or edit its songs (the music
-// database, the melody options): the project file of a track list row.
+// database, the melody options): the browser's kind that lists the tracks, the project file of a
+// track list row.
 #pragma once
+
+#include "shell/app/registry.h"
 
 #include <filesystem>
 #include <string>
 
 namespace shell {
+
+inline const BrowserKind TRACKS_KIND{"tracks found | найденные треки",
+                                     {{"Filename", 187}, {"", 0}}};
 
 // The project file of a track list row (`text` its text): the test kit's for row 0, else the
 // tree's gems folder's; empty for a path that would leave its folder.
