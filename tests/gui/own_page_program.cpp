@@ -52,9 +52,9 @@ public:
     const shell::MainPage* main_page() const override { return &m_main; }
     void register_handlers(shell::Registry& registry) override
     {
-        registry.kind(PEOPLE_KIND).rows = [] {
-            return std::vector<shell::BrowserRow>{{{"Ann"}}, {{"Boris"}}};
-        };
+        registry.set_kind_hooks(PEOPLE_KIND, {.rows = [] {
+                                    return std::vector<shell::BrowserRow>{{{"Ann"}}, {{"Boris"}}};
+                                }});
     }
     void create_controls() override
     {

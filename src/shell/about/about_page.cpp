@@ -86,7 +86,7 @@ void AboutPage::start_about_music()
             cue.phase = 2;
     });
     // The register lists show code logs while the About music plays.
-    s.registry.need<iface::SoundsPage>().show_code_logs();
+    s.registry.need<iface::RegisterViews>().show_code_logs();
     s.registry.need<iface::TrackPlayer>().start(sound::state().about_tables, sound::ABOUT_TEMPO);
     // Set here rather than on the thread, so a page switch right after the click is not lost.
     m_cue.stop_requested = 0;

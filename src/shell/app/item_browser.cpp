@@ -28,7 +28,7 @@ void on_item_list(const ui::Event& event)
         return;
     m.use_window(MAIN_WINDOW);
     const BrowserKind* kind = current_list_kind();
-    const BrowserKindHooks* hooks = kind ? &s.registry.kind(*kind) : nullptr;
+    const BrowserKindHooks* hooks = kind ? &s.registry.kind_hooks(*kind) : nullptr;
     switch (event.type) {
     case ui::TYPE_CHANGE:
     case ui::TYPE_LEFT_CLICK: {
@@ -61,7 +61,7 @@ void on_save_button(const ui::Event& event)
     const BrowserKind* kind = current_list_kind();
     if (kind == nullptr)
         return;
-    const BrowserKindHooks& hooks = s.registry.kind(*kind);
+    const BrowserKindHooks& hooks = s.registry.kind_hooks(*kind);
     const int row = ui::model().state(LIST_ITEMS);
     if (row < 0 && !hooks.saves_without_row)
         return;

@@ -130,7 +130,7 @@ void show_list_kind(const BrowserKind& kind)
     state().shown_kind = &kind;
     m.set_text(FRAME_ITEM_BROWSER, kind.caption);
     set_list_columns(kind);
-    const BrowserKindHooks& hooks = state().registry.kind(kind);
+    const BrowserKindHooks& hooks = state().registry.kind_hooks(kind);
     if (!hooks.rows)
         return;
     for (const BrowserRow& row : hooks.rows()) {

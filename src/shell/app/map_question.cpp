@@ -9,7 +9,7 @@ namespace shell {
 
 namespace {
 
-// Without the Map Editor there is no map to lose.
+// Without a provider of the loaded map there is no map to lose.
 bool a_map_is_loaded()
 {
     const Registry& registry = state().registry;

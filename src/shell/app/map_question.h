@@ -11,8 +11,8 @@ enum class MapQuestion { ALWAYS, ONLY_WITH_A_MAP };
 // dropped; true on Yes. With ONLY_WITH_A_MAP, true without asking when no map is loaded.
 bool map_may_be_dropped(MapQuestion when);
 
-// Drops the loaded map (the Map Editor page empties its canvases) and forgets the remembered
-// map row.
+// Drops the loaded map (iface::LoadedMap: its canvases emptied) and forgets the remembered map
+// row.
 void drop_loaded_map();
 
 } // namespace shell

@@ -1,4 +1,4 @@
-// The dispatch tables of the pages and the interfaces they provide.
+// The dispatch tables of the pages, their listeners and the interfaces they provide.
 #include "shell/app/registry.h"
 
 #include <cxxabi.h>
@@ -119,7 +119,14 @@ void Registry::add_page(std::unique_ptr<Page> page)
     if (declared)
         refuse_taken_slots(*declared);
     Page& added = *m_pages.emplace_back(std::move(page));
-    added.register_handlers(*this);
+    m_registering = &added;
+    try {
+        added.register_handlers(*this);
+    } catch (...) {
+        m_registering = nullptr;
+        throw;
+    }
+    m_registering = nullptr;
     if (declared == nullptr)
         return;
     const auto place = std::upper_bound(
@@ -173,13 +180,59 @@ const Registry::MainPageEntry* Registry::main_page_of_button(int control) const
     return nullptr;
 }
 
-BrowserKindHooks& Registry::kind(const BrowserKind& k)
+std::pair<const BrowserKind*, BrowserKindHooks>* Registry::find_kind(const BrowserKind& kind)
 {
-    for (auto& [kind, hooks] : m_kinds) {
-        if (kind == &k)
+    for (auto& entry : m_kinds) {
+        if (entry.first == &kind)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void Registry::set_kind_hooks(const BrowserKind& kind, BrowserKindHooks hooks)
+{
+    if (find_kind(kind) != nullptr)
+        throw std::logic_error(std::string("a second set of hooks for the kind ") + kind.caption);
+    m_kinds.emplace_back(&kind, std::move(hooks));
+}
+
+const BrowserKindHooks& Registry::kind_hooks(const BrowserKind& kind) const
+{
+    static const BrowserKindHooks none;
+    for (const auto& [k, hooks] : m_kinds) {
+        if (k == &kind)
             return hooks;
     }
-    return m_kinds.emplace_back(&k, BrowserKindHooks{}).second;
+    return none;
+}
+
+void Registry::stand_in_kind_hooks(const BrowserKind& kind, BrowserKindHooks hooks)
+{
+    if (auto* entry = find_kind(kind))
+        entry->second = std::move(hooks);
+    else
+        m_kinds.emplace_back(&kind, std::move(hooks));
+}
+
+void Registry::listen(Document document, Listener listener)
+{
+    if (m_registering == nullptr)
+        throw std::logic_error("a listener outside a page's registration");
+    for (const Listening& l : m_listeners) {
+        if (l.page == m_registering && l.document == document)
+            throw std::logic_error("a second listener of a page to document " +
+                                   std::to_string(static_cast<int>(document)));
+    }
+    m_listeners.push_back({m_registering, document, std::move(listener)});
+}
+
+void Registry::announce(const Notice& notice) const
+{
+    // Pages register in the list's order, so their listeners stand in it.
+    for (const Listening& l : m_listeners) {
+        if (l.document == notice.document)
+            l.listener(notice);
+    }
 }
 
 } // namespace shell

@@ -1,13 +1,14 @@
 // What the pages plug into the shell: their control, menu and event handlers (one case a number),
-// the item browser's list kinds, the list of pages whose methods the core calls (page.h) with the
-// pages of the main window they declare (main_page.h), and the interfaces through which one page
-// asks another (each declared beside the page that provides it, on the base of
-// page_interfaces.h). The list of pages (pages.cpp) adds them.
+// the item browser's kinds with their hooks, the list of pages whose methods the core calls
+// (page.h) with the pages of the main window they declare (main_page.h), the documents each page
+// listens to (notices.h), and the commands one page provides for others (page_interfaces.h). The
+// list of pages (pages.cpp) adds them.
 #pragma once
 
 #include "platform/ui/basics.h"
 #include "platform/ui/events.h"
 #include "shell/app/main_page.h"
+#include "shell/app/notices.h"
 #include "shell/app/page.h"
 #include "shell/app/page_interfaces.h"
 
@@ -22,6 +23,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace shell {
@@ -108,8 +110,19 @@ public:
     // The page of the main window whose button is `control`, or nullptr.
     const MainPageEntry* main_page_of_button(int control) const;
 
-    // The hooks of a kind (made on first use).
-    BrowserKindHooks& kind(const BrowserKind& k);
+    // The hooks of a kind, set once by the page that lists its items; a second set throws
+    // std::logic_error naming the kind. A kind without hooks has empty ones.
+    void set_kind_hooks(const BrowserKind& kind, BrowserKindHooks hooks);
+    const BrowserKindHooks& kind_hooks(const BrowserKind& kind) const;
+    // Stand-in hooks in place of a kind's, whether or not it has any (tests).
+    void stand_in_kind_hooks(const BrowserKind& kind, BrowserKindHooks hooks);
+
+    // The page being added listens to `document`: its listener runs on each notice of it, after
+    // those of the pages before it in the list. Throws std::logic_error for a page's second
+    // listener of a document, or for a listener outside a page's registration.
+    void listen(Document document, Listener listener);
+    // The notice handed to each listener of its document, in the list of pages' order.
+    void announce(const Notice& notice) const;
 
     // The owner of interface I plugs its provider in; a second provider throws, naming I, as a
     // second case does. A page asks for it with need<I>(), which throws, naming I, when no page
@@ -148,10 +161,18 @@ private:
     std::vector<Case> m_events;
     std::vector<std::unique_ptr<Page>> m_pages;
     std::vector<std::pair<const BrowserKind*, BrowserKindHooks>> m_kinds;
+    struct Listening {
+        const Page* page;
+        Document document;
+        Listener listener;
+    };
+    std::vector<Listening> m_listeners;
+    const Page* m_registering = nullptr; // the page whose handlers are being registered
     std::vector<MainPageEntry> m_main_pages;
     std::unordered_map<std::type_index, std::unique_ptr<iface::Interface>> m_interfaces;
 
     void refuse_taken_slots(const MainPage& page) const;
+    std::pair<const BrowserKind*, BrowserKindHooks>* find_kind(const BrowserKind& kind);
     static void add_case(std::vector<Case>& cases, Case added, const char* what);
     static bool dispatch(const std::vector<Case>& cases, int number, int shown_page,
                          const ui::Event& event);

@@ -70,25 +70,6 @@ bool save_shown_building(int row)
 
 namespace {
 
-class BuildingsPageProvider final : public iface::BuildingsPage {
-public:
-    explicit BuildingsPageProvider(const std::int8_t& row) : m_row(row) {}
-    void show_remembered_pictures() override
-    {
-        if (m_row != -1)
-            show_building_pictures(m_row + 1);
-    }
-    void free_footprint() override
-    {
-        ui::Model& m = ui::model();
-        if (m.control_exists(CANVAS_FOOTPRINT))
-            m.free_control(CANVAS_FOOTPRINT);
-    }
-
-private:
-    const std::int8_t& m_row;
-};
-
 void open_building_icon(const ui::Event& event, IconKind kind)
 {
     const int row = selected_row();
@@ -139,23 +120,33 @@ int disable_gadgets_386_to_395(int state)
 
 void register_buildings_page(Registry& registry, std::int8_t& row, FormMark& form)
 {
-    BrowserKindHooks& kind = registry.kind(BUILDINGS_KIND);
-    kind.rows = browser_rows;
-    kind.on_select = [&row, &form] { select_building(row, form); };
-    kind.on_right_click = [](int) {
-        ui::model().menus().show_popup_menu(MENU_BUILDINGS, MAIN_WINDOW);
-    };
-    kind.on_save = [&form] {
-        if (save_shown_building(selected_row()))
-            form.take(FORM_RANGES);
-    };
+    registry.set_kind_hooks(
+        BUILDINGS_KIND,
+        {.rows = browser_rows,
+         .on_select = [&row, &form] { select_building(row, form); },
+         .on_right_click =
+             [](int) { ui::model().menus().show_popup_menu(MENU_BUILDINGS, MAIN_WINDOW); },
+         .on_save =
+             [&form] {
+                 if (save_shown_building(selected_row()))
+                     form.take(FORM_RANGES);
+             }});
     registry.add_controls({PICTURE_BUILDING_SMALL_ICON}, on_building_small_icon);
     registry.add_controls({PICTURE_BUILDING_LARGE}, on_building_large_picture);
     registry.add_controls({CHECK_ONE_BARRACK}, on_one_barrack);
     registry.add_menu_items({ITEM_COPY_BUILDINGS},
                             [](const ui::Event&) { copy_buildings_table(); });
     register_rename_window(registry, PAGE_BUILDINGS, buildtree::NameKind::BUILDINGS);
-    registry.provide<iface::BuildingsPage>(std::make_unique<BuildingsPageProvider>(row));
+    registry.listen(Document::PALETTES, [&row](const Notice&) {
+        if (row != -1)
+            show_building_pictures(row + 1);
+    });
+    // The footprint may show metatiles as the dropped edits drew them.
+    registry.listen(Document::TILESET, [](const Notice& notice) {
+        ui::Model& m = ui::model();
+        if ((notice.parts & EDITS_DROPPED) != 0 && m.control_exists(CANVAS_FOOTPRINT))
+            m.free_control(CANVAS_FOOTPRINT);
+    });
 }
 
 namespace {

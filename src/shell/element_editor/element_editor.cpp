@@ -285,7 +285,8 @@ bool open_element_editor(ElementEditor& editor, int code, int row, const std::st
     editor.folder = info.folder;
     editor.palettes = info.palettes;
     editor.anim = info.anim;
-    editor.list_control = state().registry.need<iface::ScreensPage>().element_list(info.list_slot);
+    editor.list_control =
+        state().registry.need<iface::ScreenElementLists>().element_list(info.list_slot);
     editor.palette_number = screens::element_palette_for(code, palette);
     make_palette_menu(editor);
 
@@ -347,7 +348,6 @@ void close_element_editor(ElementEditor& editor)
     close_tool_window(WINDOW_ELEMENT_EDITOR);
     ui::model().menus().free_menu(MENU_ELEMENT_PALETTES);
     editor.gfx.clear();
-    state().registry.need<iface::ScreensPage>().show_layer(editor.layer_code);
 }
 
 bool run_element_editor(int code, int row, const std::string& gfx, const std::string& matrix,

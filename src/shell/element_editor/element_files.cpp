@@ -403,7 +403,6 @@ void add_element_to_list(ElementEditor& editor)
     if (list != 0)
         m.set_state(list, -1);
     m.free_control(SCREENS_PAGE_MARKER);
-    state().registry.need<iface::ScreensPage>().reset_constructor_cursor();
     editor.layer_changed = true;
     editor.quit = true;
 }

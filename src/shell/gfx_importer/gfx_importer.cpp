@@ -777,7 +777,7 @@ bool open_gfx_importer(ImporterState& importer, int mode, ui::Colour background,
         const LayerPalettes palettes = layer_palettes(layer_code);
         im.offered = palettes.offered;
         im.palette = palettes.first;
-        im.list = state().registry.need<iface::ScreensPage>().element_list(
+        im.list = state().registry.need<iface::ScreenElementLists>().element_list(
             screens::element_list_slot(layer_code));
         if (layer_code >= 0 && layer_code < screens::LAYER_CODES)
             im.folder = screens::state().screen_layers[std::size_t(layer_code)].folder;

@@ -106,8 +106,8 @@ void import_into_screen(ImporterState& importer)
         screens::write_screen_import(plan, std::uint8_t(im.palette), rewrite_edited);
     for (const screens::ScreenElement& e : written.added)
         add_element_row(im.list, e);
-    state().registry.need<iface::ScreensPage>().layer_changed(code);
     if (written.failed) {
+        state().registry.announce({Document::SCREEN_LAYER, code});
         refuse();
         ui::message_box("Error!", written.message);
         im.error = true;
@@ -122,7 +122,7 @@ void import_into_screen(ImporterState& importer)
         if (!screens::replace_screen_palette(row, importer.palette))
             ui::message_box("!", "cant create " + row.path);
     }
-    state().registry.need<iface::ScreensPage>().show_layer(code);
+    state().registry.announce({Document::SCREEN_LAYER, code, 0, LAYER_READ_AGAIN});
     im.quit = true;
 }
 
@@ -133,7 +133,7 @@ void import_into_region(ImporterState& importer)
     regions.editor_state_2 = regions.editor_state;
     const auto [first, last] =
         maps::append_import_blocks(regions.editor_state, im.conversion.elements);
-    state().registry.need<iface::RegionsPage>().list_region_blocks(first, last);
+    state().registry.announce({Document::REGION_BLOCKS, first, last});
     if (im.palette_taken)
         for (std::size_t k = 0; k < 16; ++k)
             regions.palettes[0].colours[k] = importer.palette[k];

@@ -142,13 +142,8 @@ int terrain_strip_limit(const MapPageState& page);
 // back to the strip's first entry.
 void set_object_strip_limit(MapPageState& page, int limit, int page_size);
 
-// The Options page's map side: the lists read again for the map size of the build options.
-void reload_map_lists();
 // No map loaded any more: the map and minimap canvases white, the remembered map row forgotten.
 void unload_map(MapPageState& page);
-// The tile set and metatiles read again with their pictures and radar colours, and the map
-// view's tables refreshed; an unreadable file is reported and the tiles in memory kept.
-void reload_map_tiles(const MapPageState& page);
 
 // Shows the map canvas with its scroll bars in place of the template editor.
 void show_map_canvas();
@@ -168,8 +163,8 @@ maps::MissionRules mission_rules();
 int minimap_first_column(int size, int x);
 int minimap_first_row(int size, int y);
 
-// Registers the page's controls, the maps kind of the browser, the mission panel and the map Save,
-// and provides iface::MapEditor.
+// Registers the page's controls, the maps kind of the browser with its Save, the mission panel,
+// the documents whose changes the page draws again, and provides iface::LoadedMap.
 void register_map_page(Registry& registry, MapPageState& page);
 // The page: its button, handlers (the map view, the mission panel, the terrain formatting, the
 // browser's Maps menu, the build menu chart), start-up data, controls, window callbacks and

@@ -1,5 +1,7 @@
 // The Map Editor page's handlers: the object strip, the minimap, the view switches, the map view's
 // scroll bars, and the mouse wheel and right click that the main window routes by mouse zone.
+#include "maps/building_images.h"
+#include "maps/game_tables.h"
 #include "maps/map_edit.h"
 #include "maps/map_edit_view.h"
 #include "maps/map_grid.h"
@@ -206,17 +208,24 @@ void on_map_editor_mouse(MapPageState& page, int x, int y)
     }
 }
 
-class MapEditorProvider final : public iface::MapEditor {
-public:
-    explicit MapEditorProvider(MapPageState& page) : m_page(page) {}
-    void reload_map_lists() override { shell::reload_map_lists(); }
-    void reload_tileset() override { reload_map_tiles(m_page); }
-    void redraw_strip() override { maps::draw_metatile_strip(m_page.view); }
-    void redraw_map() override { maps::redraw_map_view(m_page.view, -1, -1, 0); }
+// The map code draws from its own copy of the graphics tables.
+void take_new_graphics(const MapPageState& page)
+{
+    maps::fill_graphics_tables();
+    maps::build_building_images();
+    maps::draw_metatile_strip(page.view);
+}
 
-private:
-    MapPageState& m_page;
-};
+void take_new_palettes(const MapPageState& page)
+{
+    take_new_graphics(page);
+    // The loaded map stays loaded and is drawn in the new colours.
+    if (maps::state().map_size != 0) {
+        maps::draw_minimap_terrain();
+        maps::draw_minimap();
+        maps::redraw_map_view(page.view, -1, -1, 0);
+    }
+}
 
 class LoadedMapProvider final : public iface::LoadedMap {
 public:
@@ -435,13 +444,15 @@ void on_mouse_wheel(MapPageState& page, int wheel)
 
 void register_map_page(Registry& registry, MapPageState& page)
 {
-    BrowserKindHooks& kind = registry.kind(MAPS_KIND);
-    kind.rows = map_rows;
-    kind.on_select = [&page] { select_map(page, ui::model().state(LIST_ITEMS)); };
-    kind.on_right_click = [](int) {
-        state().over_save_button[PAGE_MAP_EDITOR] = 0;
-        ui::model().menus().show_popup_menu(MENU_MAPS, MAIN_WINDOW);
-    };
+    registry.set_kind_hooks(
+        MAPS_KIND, {.rows = map_rows,
+                    .on_select = [&page] { select_map(page, ui::model().state(LIST_ITEMS)); },
+                    .on_right_click =
+                        [](int) {
+                            state().over_save_button[PAGE_MAP_EDITOR] = 0;
+                            ui::model().menus().show_popup_menu(MENU_MAPS, MAIN_WINDOW);
+                        },
+                    .on_save = [&page] { save_map_page(page); }});
     registry.add_controls({CANVAS_OBJECT_STRIP},
                           [&page](const ui::Event& event) { on_object_strip(page, event); });
     registry.add_controls({CANVAS_MINIMAP},
@@ -459,7 +470,6 @@ void register_map_page(Registry& registry, MapPageState& page)
     registry.add_controls({BUTTON_COORDINATES},
                           [&page](const ui::Event& event) { on_coordinates_button(page, event); });
     register_mission_panel(registry, page);
-    register_map_save(registry, page);
     maps::state().on_picture_redrawn = put_picture_on_canvas;
     registry.add_menu_items({ITEM_SET_STARTING_MISSION}, [](const ui::Event&) {
         const ui::Model& m = ui::model();
@@ -467,7 +477,8 @@ void register_map_page(Registry& registry, MapPageState& page)
         state().registry.need<iface::StartingMission>().set(row < m.item_count(LIST_ITEMS) ? row
                                                                                            : -1);
     });
-    registry.provide<iface::MapEditor>(std::make_unique<MapEditorProvider>(page));
+    registry.listen(Document::TILESET, [&page](const Notice&) { take_new_graphics(page); });
+    registry.listen(Document::PALETTES, [&page](const Notice&) { take_new_palettes(page); });
     registry.provide<iface::LoadedMap>(std::make_unique<LoadedMapProvider>(page));
 }
 

@@ -1,5 +1,5 @@
 // The Map Editor page's maps: the campaign maps in the item browser, a selected map and mission
-// loaded into the page, the map editor's start-up data, and the map side of the Options page.
+// loaded into the page, the map editor's start-up data, and the map dropped.
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/upgrade_table.h"
@@ -200,24 +200,6 @@ void prepare_map_editor(MapPageState& page)
     show_problems(maps::load_surfaces());
     maps::load_map_lists(s.expanded_map_option);
     maps::load_map_templates();
-}
-
-void reload_map_lists()
-{
-    maps::load_map_lists(state().expanded_map_option);
-}
-
-void reload_map_tiles(const MapPageState& page)
-{
-    buildtree::Problems problems;
-    const bool reloaded = objgfx::reload_tileset_and_metatiles(problems);
-    show_problems(problems);
-    if (!reloaded)
-        return;
-    // The map view draws from its own copy of the tables.
-    maps::fill_graphics_tables();
-    maps::build_building_images();
-    maps::draw_metatile_strip(page.view);
 }
 
 void unload_map(MapPageState& page)

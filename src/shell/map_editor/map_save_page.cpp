@@ -103,9 +103,4 @@ void save_map_page(MapPageState& page)
         mark_map_saved(page, static_cast<maps::MapSaveMode>(s.map_save_mode));
 }
 
-void register_map_save(Registry& registry, MapPageState& page)
-{
-    registry.kind(MAPS_KIND).on_save = [&page] { save_map_page(page); };
-}
-
 } // namespace shell

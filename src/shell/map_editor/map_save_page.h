@@ -17,7 +17,4 @@ maps::UpgradeRowEdit upgrade_row_from_controls(const MapPageState& page);
 // names written, the messages shown.
 void save_map_page(MapPageState& page);
 
-// Registers the browser's Save of the maps kind.
-void register_map_save(Registry& registry, MapPageState& page);
-
 } // namespace shell

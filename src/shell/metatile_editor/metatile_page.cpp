@@ -149,7 +149,7 @@ void on_metatile_list(MetatilePageState& page, const ui::Event& event)
                             "использовать мозаичный редактор.");
             return;
         }
-        state().registry.need<iface::MosaicEditor>().run(selected);
+        state().registry.need<iface::MosaicEditor>().run(selected, page.tileset_dirty != 0);
         page.last_mosaic_metatile = selected;
     }
 }
@@ -245,6 +245,12 @@ std::vector<objgfx::BuildingAnimationRef> building_animation_refs()
     return refs;
 }
 
+// One frame of an animation preview: the metatile shown and for how long.
+struct AnimFrame {
+    int metatile = 0;
+    int time = 0;
+};
+
 // A preview that still plays gives way to the one asked for now. Once an animation has played,
 // the left column goes back to what the user chose meanwhile.
 void start_anim_preview(MetatilePageState& page, const std::vector<AnimFrame>& frames)
@@ -271,27 +277,16 @@ void on_anim_preview_ended(const MetatilePageState& page)
         draw_building_tile_views(page.selected_metatile, page.footprint_code);
 }
 
-class MetatileEditorProvider final : public iface::MetatileEditor {
-public:
-    explicit MetatileEditorProvider(MetatilePageState& page) : m_page(page) {}
-    void start_anim_preview(const std::vector<AnimFrame>& frames) override
-    {
-        shell::start_anim_preview(m_page, frames);
-    }
-    void take_mosaic_metatile(int metatile, bool block_type_changed) override
-    {
-        show_metatile_item(metatile);
-        ui::model().set_state(LIST_METATILES, metatile);
-        ui::post_control_event(MAIN_WINDOW, LIST_METATILES);
-        if (block_type_changed)
-            m_page.block_types_dirty = 1;
-        m_page.tileset_dirty = 1;
-    }
-    bool tiles_changed() override { return m_page.tileset_dirty != 0; }
-
-private:
-    MetatilePageState& m_page;
-};
+// The mosaic editor's metatile, chosen in the list, waits for the page's Save.
+void take_mosaic_metatile(MetatilePageState& page, const Notice& notice)
+{
+    show_metatile_item(notice.first);
+    ui::model().set_state(LIST_METATILES, notice.first);
+    ui::post_control_event(MAIN_WINDOW, LIST_METATILES);
+    if ((notice.parts & BLOCK_TYPE_CHANGED) != 0)
+        page.block_types_dirty = 1;
+    page.tileset_dirty = 1;
+}
 
 } // namespace
 
@@ -389,16 +384,18 @@ const std::vector<BrowserRow>& animation_browser_rows(MetatilePageState& page)
 
 void register_metatile_editor_page(Registry& registry, MetatilePageState& page)
 {
-    BrowserKindHooks& kind = registry.kind(ANIMATIONS_KIND);
-    kind.rows = [&page] {
-        ui::model().clear_items(LIST_ITEMS);
-        return animation_browser_rows(page);
-    };
-    kind.on_select = [&page] { on_animation_row(page); };
-    kind.on_save = [&page] { save_metatile_page(page); };
-    kind.on_double_click = [&page](int row) { preview_animation_rows(page, row); };
-    // The animations need no row to be saved.
-    kind.saves_without_row = true;
+    registry.set_kind_hooks(
+        ANIMATIONS_KIND,
+        {.rows =
+             [&page] {
+                 ui::model().clear_items(LIST_ITEMS);
+                 return animation_browser_rows(page);
+             },
+         .on_select = [&page] { on_animation_row(page); },
+         .on_double_click = [&page](int row) { preview_animation_rows(page, row); },
+         .on_save = [&page] { save_metatile_page(page); },
+         // The animations need no row to be saved.
+         .saves_without_row = true});
     registry.add_controls({LIST_METATILES}, bound_to(page, on_metatile_list));
     registry.add_controls({COMBO_FOOTPRINT}, bound_to(page, on_footprint_combo));
     registry.add_controls({CANVAS_RADAR_STRIP}, bound_to(page, on_radar_strip));
@@ -407,7 +404,8 @@ void register_metatile_editor_page(Registry& registry, MetatilePageState& page)
     registry.add_events({EVENT_ANIM_PREVIEW_ENDED},
                         [&page](const ui::Event&) { on_anim_preview_ended(page); });
     register_metatile_paste(registry, page);
-    registry.provide<iface::MetatileEditor>(std::make_unique<MetatileEditorProvider>(page));
+    registry.listen(Document::METATILE,
+                    [&page](const Notice& notice) { take_mosaic_metatile(page, notice); });
 }
 
 MetatileEditorPage::MetatileEditorPage()

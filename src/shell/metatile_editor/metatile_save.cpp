@@ -1,6 +1,4 @@
 // The Metatile Editor's Save of its five files and the reset that drops its unsaved changes.
-#include "maps/building_images.h"
-#include "maps/game_tables.h"
 #include "maps/surfaces.h"
 #include "objgfx/animations.h"
 #include "objgfx/blocks.h"
@@ -11,7 +9,6 @@
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/map_question.h"
-#include "shell/app/page_interfaces.h"
 #include "shell/app/problems_view.h"
 #include "shell/app/state.h"
 #include "shell/metatile_editor/footprint_views.h"
@@ -25,14 +22,6 @@ std::span<const std::uint8_t> per_metatile(const std::vector<std::uint8_t>& tabl
 {
     const std::size_t count = objgfx::state().metatile_count;
     return std::span<const std::uint8_t>(table.data(), std::min(count, table.size()));
-}
-
-// The map code draws from its own copy of the graphics tables.
-void refresh_map_tables()
-{
-    maps::fill_graphics_tables();
-    maps::build_building_images();
-    state().registry.need<iface::MapEditor>().redraw_strip();
 }
 
 void reselect_metatile(int metatile)
@@ -71,7 +60,7 @@ void take_written_files(MetatilePageState& page)
     page.block_anims_dirty = 0;
     page.block_types_dirty = 0;
     page.radar_colours_dirty = 0;
-    refresh_map_tables();
+    state().registry.announce({Document::TILESET});
 }
 
 } // namespace
@@ -127,12 +116,11 @@ int reset_metatile_editor(MetatilePageState& page)
     draw_tile_budget_canvas();
     fill_metatile_list();
     drop_loaded_map();
-    state().registry.need<iface::BuildingsPage>().free_footprint();
     show_problems(objgfx::load_anims());
     if (current_list_kind() == &ANIMATIONS_KIND)
         show_list_kind(ANIMATIONS_KIND);
     show_problems(objgfx::load_radar_colors());
-    refresh_map_tables();
+    state().registry.announce({Document::TILESET, 0, 0, EDITS_DROPPED});
     reselect_metatile(remembered);
     m.enable_window(MAIN_WINDOW, true);
     return 1;

@@ -365,8 +365,8 @@ void save_metatile(MosaicEditor& e)
         item >= 0 && item != surface_item(block_type_of(e.metatile)) && m < g.block_types.size();
     if (surface_changed)
         g.block_types[m] = static_cast<std::uint8_t>(item == surface_count() ? 0xFF : item);
-    state().registry.need<iface::MetatileEditor>().take_mosaic_metatile(e.metatile,
-                                                                        surface_changed);
+    state().registry.announce(
+        {Document::METATILE, e.metatile, 0, surface_changed ? BLOCK_TYPE_CHANGED : 0u});
     e.quit = true;
 }
 
@@ -423,8 +423,7 @@ void load_mosaic_copy(MosaicEditor& e)
 {
     const objgfx::State& g = objgfx::state();
     const auto m = static_cast<std::size_t>(e.metatile);
-    const bool applied =
-        state().registry.need<iface::MetatileEditor>().tiles_changed() && m < g.metatiles.size();
+    const bool applied = e.tiles_unsaved && m < g.metatiles.size();
     for (std::size_t i = 0; i < CELL_COUNT; ++i) {
         const std::size_t at = 32 * m + 2 * i;
         const unsigned word =
@@ -482,10 +481,11 @@ void draw_tile_sheet(MosaicEditor& e, int row)
     ui::model().set_canvas_picture(CANVAS_TILE_SHEET, e.sheet);
 }
 
-bool open_mosaic_editor(MosaicEditor& e, int metatile)
+bool open_mosaic_editor(MosaicEditor& e, int metatile, bool tiles_unsaved)
 {
     e = MosaicEditor{};
     e.metatile = metatile;
+    e.tiles_unsaved = tiles_unsaved;
     if (!open_tool_window(WINDOW_MOSAIC_EDITOR, 890, 675, "metatile " + std::to_string(metatile)))
         return false;
     create_controls();
@@ -527,10 +527,10 @@ void close_mosaic_editor()
     close_tool_window(WINDOW_MOSAIC_EDITOR);
 }
 
-void run_mosaic_editor(int metatile)
+void run_mosaic_editor(int metatile, bool tiles_unsaved)
 {
     MosaicEditor editor;
-    if (!open_mosaic_editor(editor, metatile))
+    if (!open_mosaic_editor(editor, metatile, tiles_unsaved))
         return;
     run_tool_window_loop(
         editor.quit, [&](const ui::Event& event) { handle_mosaic_editor_event(editor, event); });
@@ -541,7 +541,10 @@ namespace {
 
 class Editor final : public iface::MosaicEditor {
 public:
-    void run(int metatile) override { run_mosaic_editor(metatile); }
+    void run(int metatile, bool tiles_unsaved) override
+    {
+        run_mosaic_editor(metatile, tiles_unsaved);
+    }
 };
 
 } // namespace

@@ -47,12 +47,14 @@ struct MosaicEditor {
     ui::Picture sheet; // the whole tile set at double size
     // The tiles grid shows each cell three times its size.
     objgfx::TileView tiles_view{3, 24};
+    // The tile set holds changes the page has not saved: metatiles are read as last applied.
+    bool tiles_unsaved = false;
     bool quit = false;
 };
 
 // Disables the main window and opens the window on `metatile` with its controls, the tile sheet
 // and the work copy. False (the main window enabled again) when it cannot be opened.
-bool open_mosaic_editor(MosaicEditor& editor, int metatile);
+bool open_mosaic_editor(MosaicEditor& editor, int metatile, bool tiles_unsaved);
 
 // One event of the window's loop; sets `editor.quit` on the close box or "save metatile".
 void handle_mosaic_editor_event(MosaicEditor& editor, const ui::Event& event);
@@ -61,7 +63,7 @@ void handle_mosaic_editor_event(MosaicEditor& editor, const ui::Event& event);
 void close_mosaic_editor();
 
 // The window from opening to closing.
-void run_mosaic_editor(int metatile);
+void run_mosaic_editor(int metatile, bool tiles_unsaved);
 
 // Loads the work copy of the editor's metatile: from its name-table words, or, while the tile set
 // has changes the page has not saved, from the metatile as last applied. Redraws the six grids.

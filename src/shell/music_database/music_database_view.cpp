@@ -172,8 +172,7 @@ void on_import(const ui::Event& event)
     const std::string source_row = selected_text(LIST_MUSIC_TRACKS);
     const int target_row = m.state(LIST_ITEMS);
     const std::string target_text = target_row < 0 ? "" : m.item_text(LIST_ITEMS, target_row);
-    if (source_row.empty() || target_text.empty() ||
-        !state().registry.need<iface::SoundsPage>().browser_lists_tracks())
+    if (source_row.empty() || target_text.empty() || current_list_kind() != &TRACKS_KIND)
         return;
     const auto [source_part, source_name] = split_row(source_row);
     const fs::path source_folder = music_song_folder(source_part);

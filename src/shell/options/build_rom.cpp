@@ -13,9 +13,9 @@
 #include "platform/os/tree_entries.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
+#include "shell/app/kit/track_list.h"
 #include "shell/app/main_window.h"
 #include "shell/app/page_buttons.h"
-#include "shell/app/page_interfaces.h"
 #include "shell/app/settings.h"
 #include "shell/app/state.h"
 #include "shell/options/rom_test_menu.h"
@@ -68,6 +68,14 @@ std::string refusal_note(const fs::path& program)
     return why.empty() ? "" : " (" + why + ")";
 }
 
+// The page whose button was pressed last lists the tracks: the songs are being worked on.
+bool tracks_page_chosen()
+{
+    const Registry::MainPageEntry* chosen =
+        state().registry.main_page_of_button(state().current_page);
+    return chosen != nullptr && chosen->declared->kind == &TRACKS_KIND;
+}
+
 void rebuild_sound_banks(ToolWait& wait)
 {
     const State& s = state();
@@ -79,7 +87,7 @@ void rebuild_sound_banks(ToolWait& wait)
                             "будет перепакован, так как gems_combaine.exe не найден");
         return;
     }
-    if (s.registry.need<iface::SoundsPage>().button_last_pressed()) {
+    if (tracks_page_chosen()) {
         run_gems_combiner(gems_project(false, russian), true, wait);
         run_gems_combiner(gems_project(true, russian), true, wait);
         return;

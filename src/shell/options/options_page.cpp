@@ -2,12 +2,15 @@
 #include "shell/options/options_page.h"
 
 #include "buildtree/build_options.h"
+#include "maps/map_lists.h"
+#include "objgfx/metatiles.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
 #include "shell/app/main_window.h"
 #include "shell/app/map_question.h"
 #include "shell/app/page_interfaces.h"
 #include "shell/app/page_switch.h"
+#include "shell/app/problems_view.h"
 #include "shell/app/registry.h"
 #include "shell/app/settings.h"
 #include "shell/app/startup_resources.h"
@@ -89,7 +92,7 @@ void toggle_x128(int ticked)
     }
     s.expanded_map_option = ticked ? "1" : "0";
     save_build_rom_info();
-    s.registry.need<iface::MapEditor>().reload_map_lists();
+    maps::load_map_lists(s.expanded_map_option);
     drop_loaded_map();
 }
 
@@ -100,7 +103,12 @@ void reload_tiles()
     ui::Model& m = ui::model();
     m.enable_window(MAIN_WINDOW, false);
     drop_loaded_map();
-    state().registry.need<iface::MapEditor>().reload_tileset();
+    // An unreadable file is reported and the tiles in memory kept.
+    buildtree::Problems problems;
+    const bool reloaded = objgfx::reload_tileset_and_metatiles(problems);
+    show_problems(problems);
+    if (reloaded)
+        state().registry.announce({Document::TILESET});
     m.enable_window(MAIN_WINDOW, true);
 }
 

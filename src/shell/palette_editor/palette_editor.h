@@ -111,9 +111,8 @@ void create_building_preview_canvas(int building, int canvas, int x, int y);
 // Draws the building on its canvas, the cells of palette row `row` in the work row 19.
 void draw_building_frame_tiles(int building, int canvas, int row);
 
-// Draws again every picture of the program made from the game palettes: icons, unit sprites,
-// metatile pictures, radar colours, the map view and the pictures the Units and Buildings pages
-// show.
+// Draws again what the layers make from the game palettes (icons, unit sprites, metatile pictures,
+// radar colours) and announces the palettes changed, so each page showing them draws again.
 void refresh_palette_pictures();
 
 // The page-bar button that opens no page and runs the editor (iface::PaletteEditor, provided

@@ -803,11 +803,6 @@ void on_graphics_control(RegionsPageState& page, const ui::Event& event)
     }
 }
 
-class RegionBlocks final : public iface::RegionsPage {
-public:
-    void list_region_blocks(int first, int last) override { list_blocks(first, last); }
-};
-
 } // namespace
 
 void enable_region_editor_gadgets(int disable)
@@ -844,7 +839,8 @@ void create_regions_page(RegionsPageState& page)
 
 void register_regions_page(Registry& registry, RegionsPageState& page)
 {
-    registry.provide<iface::RegionsPage>(std::make_unique<RegionBlocks>());
+    registry.listen(Document::REGION_BLOCKS,
+                    [](const Notice& notice) { list_blocks(notice.first, notice.last); });
     registry.add_control_range(
         1935, 1993, [&page](const ui::Event& event) { on_graphics_control(page, event); });
     registry.add_control_range(

@@ -57,10 +57,10 @@ void wait_for_close()
 
 } // namespace
 
-void run_screen_export(int code)
+int run_screen_export(int code)
 {
     if (!open_tool_window(WINDOW_SCREEN_EXPORT, 270, 232, "Export")) {
-        return;
+        return screens::NO_SCREEN;
     }
     create_export_controls();
     WindowReport report;
@@ -71,18 +71,17 @@ void run_screen_export(int code)
         wait_for_close();
     }
     close_tool_window(WINDOW_SCREEN_EXPORT);
-    if (outcome.reopen_screen != screens::NO_SCREEN)
-        state().registry.need<iface::ScreensPage>().reopen_screen(outcome.reopen_screen);
+    return outcome.reopen_screen;
 }
 
-void export_screen_with_check(int code)
+int export_screen_with_check(int code)
 {
     const std::string problem = screens::check_export_animations(code);
     if (!problem.empty()) {
         ui::message_box("Ошибка", problem);
-        return;
+        return screens::NO_SCREEN;
     }
-    run_screen_export(code);
+    return run_screen_export(code);
 }
 
 } // namespace shell

@@ -13,11 +13,11 @@ constexpr int LIST_SCREEN_EXPORT_LOG = 2412;
 constexpr int PROGRESS_SCREEN_EXPORT = 2413;
 
 // The export of the screen of layer `code` from opening its window to closing it; the main window
-// is disabled meanwhile.
-void run_screen_export(int code);
+// is disabled meanwhile. The screen to open anew from the tree (screens::NO_SCREEN none).
+int run_screen_export(int code);
 
 // The Screens tab's "<<": the animation layers checked (a box "Ошибка" with the last problem
-// stops it), then the export of the screen of `code`.
-void export_screen_with_check(int code);
+// stops it), then the export of the screen of `code`. The screen to open anew as run_screen_export.
+int export_screen_with_check(int code);
 
 } // namespace shell

@@ -13,7 +13,7 @@ namespace {
 
 class Export final : public iface::ScreenExport {
 public:
-    void export_screen(int code) override { export_screen_with_check(code); }
+    int export_screen(int code) override { return export_screen_with_check(code); }
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // The Screens tab's constructor: its canvas, border check box and element lists. The picture
-// importer and the element editor fill and redraw them through iface::ScreensPage.
+// importer and the element editor fill the lists (iface::ScreenElementLists); the tab draws a
+// layer again when its files were written.
 #pragma once
 
 #include "buildtree/problems.h"

@@ -168,6 +168,8 @@ void edit_element(ScreensPageState& page, int row)
     if (state().registry.need<iface::ElementEditor>().run(code, row, element.gfx, element.matrix,
                                                           element.palette))
         page.changed_layers.insert(code);
+    // The layer drawn anew, its elements' problems shown, whatever the editor did.
+    show_problems(show_screen_layer(code, false));
     page.selected_element = -1;
     remember_base_picture(page);
     set_constructor_cursor(CURSOR_DEFAULT);

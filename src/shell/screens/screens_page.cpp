@@ -14,6 +14,7 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/model.h"
 #include "screens/importer_picture.h"
+#include "screens/screen_export.h"
 #include "screens/screen_loading.h"
 #include "screens/screen_render.h"
 #include "screens/screen_settings.h"
@@ -363,6 +364,15 @@ void create_screens_page(ScreensPageState& page)
     fill_house_select_sounds();
 }
 
+// The export names the screen to open anew from the files it wrote.
+void export_shown_screen(const ScreensPageState& page)
+{
+    const int written =
+        state().registry.need<iface::ScreenExport>().export_screen(page.current_layer_code);
+    if (written != screens::NO_SCREEN)
+        reopen_screen(written);
+}
+
 void on_screens_control(ScreensPageState& page, const ui::Event& event)
 {
     const int c = event.control;
@@ -397,7 +407,7 @@ void on_screens_control(ScreensPageState& page, const ui::Event& event)
             keep_typed_anim(page);
     } else if (c == BUTTON_EXPORT) {
         if (click)
-            state().registry.need<iface::ScreenExport>().export_screen(page.current_layer_code);
+            export_shown_screen(page);
     } else if (c == CANVAS_CONSTRUCTOR) {
         on_constructor_mouse(page, event);
     } else if (c == CHECK_BORDER) {
@@ -503,6 +513,11 @@ void show_screen_gadget_group(int mode)
     }
 }
 
+void reopen_screen(int screen)
+{
+    ui::post_control_event(MAIN_WINDOW, BUTTON_FIRST_SCREEN + screen, ui::TYPE_DOUBLE_CLICK);
+}
+
 void show_anim_gadgets(bool show)
 {
     for (int control = ANIM_GADGETS_FIRST; control <= ANIM_GADGETS_LAST; ++control)
@@ -511,34 +526,37 @@ void show_anim_gadgets(bool show)
 
 namespace {
 
-class ScreensPageProvider final : public iface::ScreensPage {
+class ElementLists final : public iface::ScreenElementLists {
 public:
-    explicit ScreensPageProvider(ScreensPageState& page) : m_page(page) {}
-    int layer_code() override { return m_page.current_layer_code; }
-    void fill_house_select_sounds() override { shell::fill_house_select_sounds(); }
-    void reopen_screen(int screen) override
-    {
-        ui::post_control_event(MAIN_WINDOW, BUTTON_FIRST_SCREEN + screen, ui::TYPE_DOUBLE_CLICK);
-    }
-    void layer_changed(int code) override { m_page.changed_layers.insert(code); }
     int element_list(int slot) override { return element_list_of_slot(slot); }
-    void show_layer(int code) override { show_problems(show_screen_layer(code, false)); }
-    void reset_constructor_cursor() override
-    {
-        ui::Model& m = ui::model();
-        if (m.control_exists(CANVAS_CONSTRUCTOR))
-            m.set_control_cursor(CANVAS_CONSTRUCTOR, CURSOR_DEFAULT);
-    }
-
-private:
-    ScreensPageState& m_page;
 };
+
+// The shown screen loaded again in the new graphics variant, as its button's double click loads
+// it, and the house-selection songs listed from the new language's list.
+void take_language_switch(const ScreensPageState& page)
+{
+    if (page.current_layer_code == 1)
+        reopen_screen(screens::SCREEN_HERBS);
+    else if (page.current_layer_code == 4)
+        reopen_screen(screens::SCREEN_TITLE);
+    fill_house_select_sounds();
+}
+
+void take_written_layer(ScreensPageState& page, const Notice& notice)
+{
+    page.changed_layers.insert(notice.first);
+    if ((notice.parts & LAYER_READ_AGAIN) != 0)
+        show_problems(show_screen_layer(notice.first, false));
+}
 
 } // namespace
 
 void register_screens_page(Registry& registry, ScreensPageState& page)
 {
-    registry.provide<iface::ScreensPage>(std::make_unique<ScreensPageProvider>(page));
+    registry.provide<iface::ScreenElementLists>(std::make_unique<ElementLists>());
+    registry.listen(Document::LANGUAGE, [&page](const Notice&) { take_language_switch(page); });
+    registry.listen(Document::SCREEN_LAYER,
+                    [&page](const Notice& notice) { take_written_layer(page, notice); });
     registry.add_control_range(
         1607, 1856, [&page](const ui::Event& event) { on_screens_control(page, event); });
     registry.add_menu_items({ITEM_ENDING_COPY_COLOUR, ITEM_ENDING_PASTE_COLOUR},

@@ -139,6 +139,10 @@ void show_layer_options(const screens::LayerOptions& options);
 void show_screen_gadget_group(int mode);
 void show_anim_gadgets(bool show);
 
+// Screen `screen` (screens::SCREEN_HERBS..) opened anew from the tree as its button's double click
+// opens it, once the windows above the main window are gone.
+void reopen_screen(int screen);
+
 // The house-select sounds: the combos filled from the game's GEMS configuration and the five
 // values of misc\house_info.asm; save and play.
 void fill_house_select_sounds();

@@ -206,7 +206,7 @@ void build_sound_list_menu(int row)
 void load_game_sound_list()
 {
     sound::load_game_sound_list(buildtree::state().lang_ru_names == 1);
-    state().registry.need<iface::UnitsPage>().fill_game_shoot_sounds();
+    state().registry.announce({Document::GAME_SOUNDS});
 }
 
 class GemsCompiler final : public iface::GemsCompiler {
@@ -217,17 +217,13 @@ public:
     }
 };
 
-class SoundsPageProvider final : public iface::SoundsPage {
+class CodeLogs final : public iface::RegisterViews {
 public:
-    void build_sound_list_menu(int row) override { shell::build_sound_list_menu(row); }
     void show_code_logs() override
     {
         ui::model().set_state(OPTION_VIEW_CODE_LOGS, 1);
         ui::post_control_event(MAIN_WINDOW, OPTION_VIEW_CODE_LOGS);
     }
-    void load_game_sound_list() override { shell::load_game_sound_list(); }
-    bool button_last_pressed() override { return state().current_page == BUTTON_SOUNDS; }
-    bool browser_lists_tracks() override { return current_list_kind() == &TRACKS_KIND; }
 };
 
 // A right click on a track: the players stopped, then the track's menu.
@@ -329,11 +325,13 @@ void create_sounds_page(const SoundsPageState& page)
 
 void register_sounds_page(Registry& registry, SoundsPageState& sounds)
 {
-    BrowserKindHooks& kind = registry.kind(TRACKS_KIND);
-    kind.rows = track_rows;
-    kind.on_right_click = on_track_right_click;
-    kind.on_double_click = play_track_row;
-    registry.provide<iface::SoundsPage>(std::make_unique<SoundsPageProvider>());
+    registry.set_kind_hooks(TRACKS_KIND, {.rows = track_rows,
+                                          .on_right_click = on_track_right_click,
+                                          .on_double_click = play_track_row,
+                                          .on_save = [&sounds] { save_track_export(sounds); }});
+    registry.provide<iface::RegisterViews>(std::make_unique<CodeLogs>());
+    // The game's sound list has its names in the language's files.
+    registry.listen(Document::LANGUAGE, [](const Notice&) { load_game_sound_list(); });
     registry.provide<iface::GemsCompiler>(std::make_unique<GemsCompiler>());
     register_track_thread(registry, sounds);
     registry.add_controls({OPTION_VIEW_REGISTERS, OPTION_VIEW_FREQUENCIES, OPTION_VIEW_CODE_LOGS},

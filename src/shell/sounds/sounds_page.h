@@ -18,11 +18,9 @@
 
 namespace shell {
 
-// The Sounds page's button (the page is PAGE_SOUNDS, track_list.h) and the browser's tracks
-// kind.
+// The Sounds page's button (the page is PAGE_SOUNDS, track_list.h; the browser's kind is the
+// kit's TRACKS_KIND).
 constexpr int BUTTON_SOUNDS = 453;
-inline const BrowserKind TRACKS_KIND{"tracks found | найденные треки",
-                                     {{"Filename", 187}, {"", 0}}};
 
 class Page;
 class Registry;

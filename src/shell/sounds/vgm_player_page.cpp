@@ -132,6 +132,8 @@ std::pair<std::filesystem::path, std::string> export_target(int row, const std::
     return {dir, base};
 }
 
+} // namespace
+
 void save_track_export(const SoundsPageState& page)
 {
     const int row = state().save_row;
@@ -166,8 +168,6 @@ void save_track_export(const SoundsPageState& page)
         state().registry.need<iface::GemsTestRom>().build_and_run();
 }
 
-} // namespace
-
 void show_vgm_output(SoundsPageState& page)
 {
     const sound::VgmOutput output = state().players.take_vgm_output(MAX_LINES_PER_HANDOVER);
@@ -200,7 +200,6 @@ void register_vgm_player(Registry& registry, SoundsPageState& sounds)
                           [&sounds](const ui::Event& event) { on_load(sounds, event); });
     registry.add_controls({BUTTON_VGM_PLAY},
                           [&sounds](const ui::Event& event) { on_play(sounds, event); });
-    registry.kind(TRACKS_KIND).on_save = [&sounds] { save_track_export(sounds); };
     registry.add_events({EVENT_VGM_OUTPUT},
                         [&sounds](const ui::Event&) { show_vgm_output(sounds); });
 }

@@ -12,7 +12,10 @@ class Registry;
 // it plays at (on the UI thread).
 void show_vgm_output(SoundsPageState& page);
 
-// The player's buttons, the tracks' Save and the event its worker wakes the loop with.
+// The item browser's Save of the tracks: the last "code logs" conversion as a GEMS project.
+void save_track_export(const SoundsPageState& page);
+
+// The player's buttons and the event its worker wakes the loop with.
 void register_vgm_player(Registry& registry, SoundsPageState& sounds);
 
 } // namespace shell

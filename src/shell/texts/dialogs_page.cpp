@@ -268,20 +268,27 @@ bool dialogs_readable()
 
 namespace {
 
-class DialogsPageProvider final : public iface::DialogsPage {
+class TypedTexts final : public iface::TypedTexts {
 public:
-    explicit DialogsPageProvider(PasswordField& field) : m_field(field) {}
+    explicit TypedTexts(const PasswordField& field) : m_field(field) {}
     bool holds_typed_texts() const override { return dialog_texts_typed(); }
     bool holds_typed_passwords() const override { return passwords_typed(m_field); }
-    void drop_typed_passwords() override { m_field.typed.clear(); }
-    void refresh(bool texts, bool passwords) override
-    {
-        refresh_dialogs_page(m_field, texts, passwords);
-    }
 
 private:
-    PasswordField& m_field;
+    const PasswordField& m_field;
 };
+
+void take_language_switch(PasswordField& field, const Notice& notice)
+{
+    const bool texts = (notice.parts & DIALOG_TEXTS_READ) != 0;
+    const bool passwords = (notice.parts & PASSWORDS_READ) != 0;
+    // What was typed for the file read before has no place in this one.
+    if (passwords)
+        field.typed.clear();
+    refresh_dialogs_page(field, texts, passwords);
+    // The other language's dialogs file may be damaged, or whole again.
+    update_dialogs_button();
+}
 
 } // namespace
 
@@ -296,7 +303,9 @@ void register_dialogs_page(Registry& registry, PasswordField& field)
         registry.add_controls({number}, on_dialog_editor);
     }
     registry.add_controls({BUTTON_DIALOGS_SAVE}, bound(on_dialogs_save));
-    registry.provide<iface::DialogsPage>(std::make_unique<DialogsPageProvider>(field));
+    registry.provide<iface::TypedTexts>(std::make_unique<TypedTexts>(field));
+    registry.listen(Document::LANGUAGE,
+                    [&field](const Notice& notice) { take_language_switch(field, notice); });
 }
 
 namespace {

@@ -86,13 +86,13 @@ bool switches(const LanguageRow& row)
 bool dialogs_pending()
 {
     return buildtree::state().dialogs_dirty != 0 ||
-           state().registry.need<iface::DialogsPage>().holds_typed_texts();
+           state().registry.need<iface::TypedTexts>().holds_typed_texts();
 }
 
 bool passwords_pending()
 {
     return buildtree::state().passwords_dirty != 0 ||
-           state().registry.need<iface::DialogsPage>().holds_typed_passwords();
+           state().registry.need<iface::TypedTexts>().holds_typed_passwords();
 }
 
 // The other language's file has no place for what the current one still waits to be written:
@@ -122,30 +122,20 @@ bool switch_may_drop_edits()
 
 // Everything read by the flags, in the order the files depend on each other. Records, renames and
 // texts whose edits wait for their write keep them: the files read again would hold the values
-// before.
+// before. The pages that show them follow the notice.
 void reload_language_files(bool dialogs, bool passwords)
 {
     buildtree::load_unit_building_names();
     load_include_asm_records();
-    state().registry.need<iface::SoundsPage>().load_game_sound_list();
     if (dialogs) {
         show_problems(buildtree::load_dialog_texts());
     }
     if (passwords) {
-        // What was typed for the file read before has no place in this one.
-        state().registry.need<iface::DialogsPage>().drop_typed_passwords();
         show_problems(buildtree::load_passwords());
     }
-}
-
-// The Screens page loads its screen again in the new graphics variant.
-void reload_shown_screen()
-{
-    const int layer = state().registry.need<iface::ScreensPage>().layer_code();
-    if (layer == 1)
-        ui::post_control_event(MAIN_WINDOW, BUTTON_SCREEN_HOUSE_SELECT, ui::TYPE_DOUBLE_CLICK);
-    else if (layer == 4)
-        ui::post_control_event(MAIN_WINDOW, BUTTON_SCREEN_FIRST_TITLE, ui::TYPE_DOUBLE_CLICK);
+    state().registry.announce(
+        {Document::LANGUAGE, 0, 0,
+         (dialogs ? DIALOG_TEXTS_READ : 0u) | (passwords ? PASSWORDS_READ : 0u)});
 }
 
 } // namespace
@@ -209,11 +199,6 @@ void on_language_apply(const ui::Event&)
                                                             buildtree::LANGUAGE_INFO_FILE));
     }
     reload_language_files(dialogs, passwords);
-    state().registry.need<iface::DialogsPage>().refresh(dialogs, passwords);
-    // The other language's dialogs file may be damaged, or whole again.
-    update_dialogs_button();
-    reload_shown_screen();
-    state().registry.need<iface::ScreensPage>().fill_house_select_sounds();
 }
 
 namespace {

@@ -40,10 +40,6 @@ constexpr int OPTION_SOUNDS_ENGLISH = 630;
 constexpr int OPTION_SOUNDS_RUSSIAN = 631;
 constexpr int BUTTON_LANGUAGE_APPLY = 632;
 
-// The Screens page's buttons that load the house-selection screen and the first title picture.
-constexpr int BUTTON_SCREEN_HOUSE_SELECT = 1759;
-constexpr int BUTTON_SCREEN_FIRST_TITLE = 1760;
-
 // Creates the page's controls in the main window (they live for the whole run).
 void create_language_page();
 
@@ -51,7 +47,7 @@ void create_language_page();
 void init_language_option_pairs();
 
 // Apply: the flags from the Russian options, language_info.asm written, the files that depend
-// on the flags read again, the Dialogs page and the Screens page brought up to date.
+// on the flags read again and the switch announced to the pages that show them.
 void on_language_apply(const ui::Event& event);
 
 // Registers the page's Apply button; its face sets the option pairs up as it opens.

@@ -37,20 +37,6 @@ std::vector<BrowserRow> browser_rows()
     return rows;
 }
 
-class UnitsPageProvider final : public iface::UnitsPage {
-public:
-    explicit UnitsPageProvider(const std::int8_t& row) : m_row(row) {}
-    void show_remembered_pictures() override
-    {
-        if (m_row != -1)
-            show_unit_pictures(m_row + 1);
-    }
-    void fill_game_shoot_sounds() override { shell::fill_game_shoot_sounds(); }
-
-private:
-    const std::int8_t& m_row;
-};
-
 void show_units_controls(bool visible)
 {
     show_range(FRAME_COMBAT, FIELD_MENU_PRIORITY, visible);
@@ -73,17 +59,18 @@ public:
     const MainPage* main_page() const override { return &m_main; }
     void register_handlers(Registry& registry) override
     {
-        BrowserKindHooks& kind = registry.kind(UNITS_KIND);
-        kind.rows = browser_rows;
-        kind.on_select = [this] {
-            m_row = static_cast<std::int8_t>(selected_row());
-            show_unit(m_row);
-            m_form.take(FORM_RANGES);
-        };
-        kind.on_right_click = [](int) {
-            ui::model().menus().show_popup_menu(MENU_UNITS, MAIN_WINDOW);
-        };
-        kind.on_save = [this] { save_shown_unit(); };
+        registry.set_kind_hooks(
+            UNITS_KIND,
+            {.rows = browser_rows,
+             .on_select =
+                 [this] {
+                     m_row = static_cast<std::int8_t>(selected_row());
+                     show_unit(m_row);
+                     m_form.take(FORM_RANGES);
+                 },
+             .on_right_click =
+                 [](int) { ui::model().menus().show_popup_menu(MENU_UNITS, MAIN_WINDOW); },
+             .on_save = [this] { save_shown_unit(); }});
         registry.add_controls({PICTURE_SMALL_ICON}, on_small_icon);
         registry.add_controls({PICTURE_LARGE_ICON}, on_large_icon);
         registry.add_control_range(FIELD_WORM_EAT_COUNT, LAST_EXTRA_CONTROL, on_extra_field);
@@ -98,7 +85,11 @@ public:
         registry.add_menu_items({ITEM_ALL_GFX_ON_OFF},
                                 [this](const ui::Event&) { toggle_all_units_gfx(m_all_gfx_on); });
         registry.add_menu_items({ITEM_COPY_UNITS}, [](const ui::Event&) { copy_units_table(); });
-        registry.provide<iface::UnitsPage>(std::make_unique<UnitsPageProvider>(m_row));
+        registry.listen(Document::PALETTES, [this](const Notice&) {
+            if (m_row != -1)
+                show_unit_pictures(m_row + 1);
+        });
+        registry.listen(Document::GAME_SOUNDS, [](const Notice&) { fill_game_shoot_sounds(); });
     }
     int remembered_row() const override { return m_row; }
     void remember_row(int row) override { m_row = static_cast<std::int8_t>(row); }

@@ -127,6 +127,102 @@ TEST(Registry, APageCaseRunsOnlyWhileItsPageIsShown)
               (std::vector<std::string>{"item of 2", "item of 1", "control of 1", "control"}));
 }
 
+// A page whose registration is `registers`.
+class RegisteringPage final : public shell::Page {
+public:
+    explicit RegisteringPage(std::function<void(shell::Registry&)> registers)
+        : m_registers(std::move(registers))
+    {
+    }
+    void register_handlers(shell::Registry& registry) override { m_registers(registry); }
+    bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
+
+private:
+    std::function<void(shell::Registry&)> m_registers;
+};
+
+// A notice reaches every page listening to its document, in the list of pages' order, with what
+// changed, and none other; one a listener announces reaches its own listeners there and then.
+TEST(Registry, ANoticeReachesTheListeningPagesInTheListsOrder)
+{
+    using shell::Document;
+    shell::Registry registry;
+    std::vector<std::string> heard;
+    const auto add_page = [&](std::string name, std::vector<Document> documents) {
+        registry.add_page(std::make_unique<RegisteringPage>(
+            [&heard, &registry, name, documents](shell::Registry& r) {
+                for (Document document : documents) {
+                    r.listen(document, [&heard, &registry, name](const shell::Notice& notice) {
+                        heard.push_back(name + " " + std::to_string(notice.first) + ".." +
+                                        std::to_string(notice.last) + " " +
+                                        std::to_string(notice.parts));
+                        if (name == "b")
+                            registry.announce({Document::REGION_BLOCKS, 7, 9});
+                    });
+                }
+            }));
+    };
+    add_page("a", {Document::TILESET, Document::PALETTES});
+    add_page("b", {Document::PALETTES});
+    add_page("c", {Document::REGION_BLOCKS, Document::TILESET});
+    add_page("d", {Document::SCREEN_LAYER});
+    registry.announce({Document::TILESET, 3, 4, shell::EDITS_DROPPED});
+    EXPECT_EQ(heard, (std::vector<std::string>{"a 3..4 1", "c 3..4 1"}));
+    heard.clear();
+    registry.announce({Document::PALETTES});
+    EXPECT_EQ(heard, (std::vector<std::string>{"a 0..0 0", "b 0..0 0", "c 7..9 0"}));
+    heard.clear();
+    registry.announce({Document::LANGUAGE});
+    EXPECT_TRUE(heard.empty());
+}
+
+// A page listens to a document once, and only while it registers: a second listener would make
+// the order of its two handlers matter, one outside a page has no place in the list.
+TEST(Registry, APageListensToADocumentOnce)
+{
+    using shell::Document;
+    shell::Registry registry;
+    const auto none = [](const shell::Notice&) {};
+    registry.add_page(std::make_unique<RegisteringPage>([&none](shell::Registry& r) {
+        r.listen(Document::GAME_SOUNDS, none);
+        r.listen(Document::LANGUAGE, none);
+    }));
+    const Refused refused[] = {
+        {[&] {
+             registry.add_page(std::make_unique<RegisteringPage>([&none](shell::Registry& r) {
+                 r.listen(Document::LANGUAGE, none);
+                 r.listen(Document::LANGUAGE, none);
+             }));
+         },
+         "a second listener of a page to document 4"},
+        {[&] { registry.listen(Document::PALETTES, none); },
+         "a listener outside a page's registration"},
+    };
+    expect_refused(refused);
+}
+
+// A kind's hooks are set at once, by the page that lists its items; a second set is refused and
+// changes nothing.
+TEST(Registry, AKindsHooksAreSetOnce)
+{
+    shell::Registry registry;
+    const shell::BrowserKind kind{"things | вещи", {{"Name", 100}}};
+    EXPECT_FALSE(registry.kind_hooks(kind).on_save);
+    int saved = 0;
+    registry.set_kind_hooks(kind, {.on_save = [&saved] { ++saved; }});
+    const Refused refused[] = {
+        {[&] {
+             registry.set_kind_hooks(kind,
+                                     {.rows = [] { return std::vector<shell::BrowserRow>{}; }});
+         },
+         "a second set of hooks for the kind things | вещи"},
+    };
+    expect_refused(refused);
+    EXPECT_FALSE(registry.kind_hooks(kind).rows);
+    registry.kind_hooks(kind).on_save();
+    EXPECT_EQ(saved, 1);
+}
+
 class EventLoop : public ProgramTest {
 protected:
     void SetUp() override

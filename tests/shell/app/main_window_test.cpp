@@ -56,8 +56,6 @@ protected:
         ProgramTest::SetUp();
         splash_off();
         shell::Registry& r = shell::state().registry;
-        r.kind(shell::BUILDINGS_KIND).rows = [] { return rows("building", 19); };
-        r.kind(shell::MAPS_KIND).rows = [] { return rows("map", 45); };
         ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
         // Probes where no page has made its controls yet (the pages that exist keep theirs).
         ui::Model& m = ui::model();
@@ -71,13 +69,15 @@ protected:
         for (int page = 2; page <= static_cast<int>(shell::pages_by_number().size()); ++page)
             shell::show_page_gadgets(page, 1);
         // Stand-ins for the Units page's kind, which start-up has registered.
-        r.kind(shell::UNITS_KIND).rows = [] { return rows("unit", 32); };
-        r.kind(shell::UNITS_KIND).on_select = [this] {
+        shell::BrowserKindHooks units = r.kind_hooks(shell::UNITS_KIND);
+        units.rows = [] { return rows("unit", 32); };
+        units.on_select = [this] {
             shell::state()
                 .registry.main_page_of_button(shell::BUTTON_UNITS)
                 ->owner->remember_row(ui::model().state(126));
             ++selections;
         };
+        r.stand_in_kind_hooks(shell::UNITS_KIND, units);
         ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
     }
 
@@ -222,8 +222,12 @@ TEST_F(MainWindow, SaveRunsTheKindsSaveAndOnlyAnimationsWithoutARow)
 {
     int saved_units = 0, saved_animations = 0;
     shell::Registry& r = shell::state().registry;
-    r.kind(shell::UNITS_KIND).on_save = [&] { ++saved_units; };
-    r.kind(shell::ANIMATIONS_KIND).on_save = [&] { ++saved_animations; };
+    shell::BrowserKindHooks units = r.kind_hooks(shell::UNITS_KIND);
+    units.on_save = [&] { ++saved_units; };
+    r.stand_in_kind_hooks(shell::UNITS_KIND, units);
+    shell::BrowserKindHooks animations = r.kind_hooks(shell::ANIMATIONS_KIND);
+    animations.on_save = [&] { ++saved_animations; };
+    r.stand_in_kind_hooks(shell::ANIMATIONS_KIND, animations);
     click(shell::BUTTON_SAVE);
     EXPECT_EQ(saved_units, 0);
     select_row(3);
@@ -335,7 +339,7 @@ TEST_F(MainWindowWithFreeSlot, APageOfItsOwnSwitchesInTheStepsEveryPageTakes)
     shell::MainPage page{{PAGE, BUTTON, FREE_SLOT, 130, 129, "People | Люди"}};
     page.kind = &PEOPLE_KIND;
     shell::Registry& r = shell::state().registry;
-    r.kind(PEOPLE_KIND).rows = [] { return rows("person", 4); };
+    r.set_kind_hooks(PEOPLE_KIND, {.rows = [] { return rows("person", 4); }});
     shelltest::RecordingPage& face = shelltest::add_recording_page(PAGE, page);
     own_page_log = &face.calls;
     // What the core does with the page, without the loop's turns.

@@ -37,12 +37,10 @@ template <class... I> struct List {
 using PageInterfaces =
     List<iface::PaletteEditor, iface::FmInstrumentEditor, iface::PsgInstrumentEditor,
          iface::ModulationEditor, iface::SamplesEditor, iface::ButtonMaker, iface::MelodyOptions,
-         iface::GemsTestRom, iface::StartingMission, iface::TrackPlayer, iface::SoundsPage,
-         iface::GemsCompiler, iface::MusicDatabaseView, iface::UnitsPage, iface::BuildingsPage,
-         iface::DialogsPage, iface::IconEditor, iface::UnitGfxEditor, iface::GfxImporter,
-         iface::ElementEditor, iface::ScreenExport, iface::ScreensPage, iface::RegionsPage,
-         iface::MetatileEditor, iface::MosaicEditor, iface::MapEditor, iface::LoadedMap,
-         iface::DesktopOpener>;
+         iface::GemsTestRom, iface::StartingMission, iface::TrackPlayer, iface::RegisterViews,
+         iface::GemsCompiler, iface::MusicDatabaseView, iface::TypedTexts, iface::IconEditor,
+         iface::UnitGfxEditor, iface::GfxImporter, iface::ElementEditor, iface::ScreenExport,
+         iface::ScreenElementLists, iface::MosaicEditor, iface::LoadedMap, iface::DesktopOpener>;
 
 // The interfaces of the list that `registry` cannot hand over, each with what need<I>() said.
 template <class... I> std::vector<std::string> missing(const shell::Registry& registry, List<I...>)
@@ -80,7 +78,7 @@ TEST(Pages, AskingForAnInterfaceNoPageProvidedFailsNamingIt)
         EXPECT_EQ(message.rfind("no page provides the interface shell::iface::", 0), 0u) << message;
     EXPECT_EQ(failed.front(), "no page provides the interface shell::iface::PaletteEditor");
     EXPECT_EQ(failed.back(), "no page provides the interface shell::iface::DesktopOpener");
-    EXPECT_THROW(empty.need<iface::MapEditor>().reload_map_lists(), std::logic_error);
+    EXPECT_THROW(empty.need<iface::LoadedMap>().drop_map(), std::logic_error);
 }
 
 // No page twice (the parts that only register handlers told apart by what they register), each

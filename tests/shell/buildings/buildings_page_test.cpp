@@ -6,6 +6,7 @@
 #include "objgfx/state.h"
 #include "platform/ui/model.h"
 #include "shell/app/kit/rename_window.h"
+#include "shell/app/state.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,24 @@ TEST_F(BuildingsPage, SelectingABuildingShowsItsRecord)
     EXPECT_EQ(m.state(COMBO_BUILDING_ACCESS_LEVEL), -1);
     EXPECT_EQ(m.canvas_picture(CANVAS_FOOTPRINT).width(), 64);
     select(0);
+    EXPECT_EQ(m.canvas_picture(CANVAS_FOOTPRINT).width(), 32);
+}
+
+// The footprint shows metatile pictures: a Save of the tile set keeps them as shown, while
+// dropped tile edits take the footprint with them until a building is selected again.
+TEST_F(BuildingsPage, TheFootprintGoesWithDroppedTileEdits)
+{
+    open();
+    ui::Model& m = ui::model();
+    select(HEAVY_FACTORY_ROW);
+    const Registry& registry = state().registry;
+    registry.announce({Document::TILESET});
+    EXPECT_TRUE(m.control_exists(CANVAS_FOOTPRINT));
+    registry.announce({Document::TILESET, 0, 0, EDITS_DROPPED});
+    EXPECT_FALSE(m.control_exists(CANVAS_FOOTPRINT));
+    registry.announce({Document::TILESET, 0, 0, EDITS_DROPPED});
+    select(0);
+    ASSERT_TRUE(m.control_exists(CANVAS_FOOTPRINT));
     EXPECT_EQ(m.canvas_picture(CANVAS_FOOTPRINT).width(), 32);
 }
 

@@ -584,8 +584,9 @@ TEST_F(MetatilePage, SavePasteAndMosaicEditorWhilePreviewsPlay)
         paste_one_colour(animation.first, 3 + round % 2);
         click(shell::BUTTON_APPLY_TILES);
 
-        // Cell 3 of the last frame's metatile a palette line up (or down) in the mosaic editor.
-        ASSERT_TRUE(shell::open_mosaic_editor(editor, animation.last));
+        // Cell 3 of the last frame's metatile a palette line up (or down) in the mosaic editor,
+        // opened as the page opens it.
+        ASSERT_TRUE(shell::open_mosaic_editor(editor, animation.last, page().tileset_dirty != 0));
         ui::model().user_mouse(shell::CANVAS_MOSAIC_PALETTES,
                                round % 2 == 0 ? ui::TYPE_LEFT_DOWN : ui::TYPE_RIGHT_DOWN,
                                24 * 3 + 5, 5);

@@ -71,7 +71,11 @@ protected:
         shell::select_main_page(shell::PAGE_METATILE_EDITOR);
         testenv::take_boxes();
     }
-    void open(int metatile) { ASSERT_TRUE(shell::open_mosaic_editor(editor, metatile)); }
+    // As the page opens it: metatiles read as last applied while its tile set waits for a Save.
+    void open(int metatile)
+    {
+        ASSERT_TRUE(shell::open_mosaic_editor(editor, metatile, page().tileset_dirty != 0));
+    }
     void pump()
     {
         // As the window's loop: what comes after "save metatile" is the main window's.

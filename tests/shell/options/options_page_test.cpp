@@ -138,38 +138,45 @@ TEST_F(OptionsPageTest, UnchangedStateWritesNothingAndOtherEventsAreIgnored)
     EXPECT_EQ(options_file(), testenv::read_bytes(testenv::sample_tree() / "build_rom_info.asm"));
 }
 
-// The Map Editor's reloads counted, with no map loaded: the Options page is the asker in these
-// tests.
-struct CountedMapReloads final : shell::iface::MapEditor {
-    int map_lists = 0;
-    int tilesets = 0;
-    void reload_map_lists() override { ++map_lists; }
-    void reload_tileset() override
+// The notices of the tile set counted, each checked to come while the main window is disabled.
+class TilesetNotices final : public shell::Page {
+public:
+    void register_handlers(shell::Registry& registry) override
     {
-        EXPECT_FALSE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
-        ++tilesets;
+        registry.listen(shell::Document::TILESET, [this](const shell::Notice&) {
+            EXPECT_FALSE(ui::model().find_window(shell::MAIN_WINDOW)->enabled);
+            ++m_heard;
+        });
     }
-    void redraw_strip() override {}
-    void redraw_map() override {}
 
-    static const CountedMapReloads& provide()
+    bool unsaved_at_end() const override { return HOLDS_NO_EDITS; }
+
+    static const int& add()
     {
-        auto counted = std::make_unique<CountedMapReloads>();
-        const CountedMapReloads& kept = *counted;
-        shell::state().registry.stand_in<shell::iface::MapEditor>(std::move(counted));
-        return kept;
+        auto page = std::make_unique<TilesetNotices>();
+        const int& heard = page->m_heard;
+        shell::state().registry.add_page(std::move(page));
+        return heard;
     }
+
+private:
+    int m_heard = 0;
 };
 
 TEST_F(OptionsPageTest, BuildOptionSwitchesRewriteTheOptionsFile)
 {
     // The Map Editor page declares its row forgotten with the map.
     shell::state().registry.add_page(shell::make_map_editor_page());
-    const int& map_lists_reloaded = CountedMapReloads::provide().map_lists;
     shelltest::page_of<shell::MapEditorPage>().state().list_row = 4;
+    maps::state().map_list = {};
     click(shell::CHECK_X128);
     EXPECT_NE(options_file().find("EXPANDED_MAP    = 1\t"), std::string::npos);
-    EXPECT_EQ(map_lists_reloaded, 1);
+    // The map lists read again for the map size switched to.
+    const std::string first_map = maps::state().map_list[0].map;
+    EXPECT_FALSE(first_map.empty());
+    maps::state().map_list = {};
+    maps::load_map_lists("1");
+    EXPECT_EQ(first_map, maps::state().map_list[0].map);
     EXPECT_EQ(shelltest::page_of<shell::MapEditorPage>().state().list_row, -1);
     click(shell::CHECK_EXT_RES);
     EXPECT_NE(options_file().find("EXT_RES         = 1\t"), std::string::npos);
@@ -397,7 +404,7 @@ TEST_F(OptionsPageTest, ANewPathReadsBackWhenTheFileGivesMainTwice)
 
 TEST_F(OptionsPageTest, ReloadAsksFirst)
 {
-    const int& reloads = CountedMapReloads::provide().tilesets;
+    const int& reloads = TilesetNotices::add();
     ui::headless().answer_message(ui::MessageAnswer::NO);
     click(shell::BUTTON_RELOAD);
     EXPECT_EQ(reloads, 0);

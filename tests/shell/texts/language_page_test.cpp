@@ -1,9 +1,13 @@
 // The Language page, headless on the sample tree: the option pairs follow the flags, Apply writes
 // language_info.asm and reads the other language's files, brings the Dialogs page up to date,
 // checks the dialogs file again and calls the hooks of the pages that depend on the flags.
-#include "shell/app/page_interfaces.h"
+#include "screens/state.h"
+#include "shell/page_of.h"
+#include "shell/screens/screens_page.h"
 #include "shell/texts/dialogs_page.h"
 #include "shell/texts/texts_fixture.h"
+#include "shell/units/units_page.h"
+#include "sound/sound_state.h"
 
 #include <gtest/gtest.h>
 
@@ -278,67 +282,37 @@ TEST_F(LanguagePage, AFlagsFileThatCannotBeWrittenIsReportedAndTheFilesAreStillR
     EXPECT_EQ(buildtree::state().passwords[1].text, "RUAPASS00X");
 }
 
-// The Sounds and Screens pages as the Language page asks them: the asks it makes recorded in
-// order, the others not expected.
-struct AskedSounds final : iface::SoundsPage {
-    std::vector<std::string>& calls;
-    explicit AskedSounds(std::vector<std::string>& calls) : calls(calls) {}
-    void build_sound_list_menu(int) override { ADD_FAILURE(); }
-    void show_code_logs() override { ADD_FAILURE(); }
-    void load_game_sound_list() override { calls.push_back("sound list"); }
-    bool button_last_pressed() override
-    {
-        ADD_FAILURE();
-        return false;
-    }
-    bool browser_lists_tracks() override
-    {
-        ADD_FAILURE();
-        return false;
-    }
-};
-
-struct AskedScreens final : iface::ScreensPage {
-    std::vector<std::string>& calls;
-    int layer = 0;
-    explicit AskedScreens(std::vector<std::string>& calls) : calls(calls) {}
-    int layer_code() override { return layer; }
-    void fill_house_select_sounds() override { calls.push_back("house sounds"); }
-    void reopen_screen(int) override { ADD_FAILURE(); }
-    void layer_changed(int) override { ADD_FAILURE(); }
-    int element_list(int) override
-    {
-        ADD_FAILURE();
-        return 0;
-    }
-    void show_layer(int) override { ADD_FAILURE(); }
-    void reset_constructor_cursor() override { ADD_FAILURE(); }
-};
-
-TEST_F(LanguagePage, ApplyCallsTheHooksOfThePagesThatDependOnTheFlags)
+// A switch reaches the pages that show what it read again: the game's sound list read again with
+// the units' shoot sounds and the house-selection songs listed from it, and the Screens tab's
+// house selection or first title picture loaded again as its button's double click loads it.
+TEST_F(LanguagePage, ApplyHasThePagesThatShowTheLanguageFollowIt)
 {
-    std::vector<std::string> calls;
-    Registry& registry = state().registry;
-    registry.stand_in<iface::SoundsPage>(std::make_unique<AskedSounds>(calls));
-    auto screens = std::make_unique<AskedScreens>(calls);
-    AskedScreens& asked_screens = *screens;
-    registry.stand_in<iface::ScreensPage>(std::move(screens));
+    ui::Model& m = ui::model();
+    m.create_control(COMBO_SHOOT_SOUND, ui::ControlKind::COMBO, 0, 0, 60, 20);
+    m.create_control(COMBO_FIRST_HOUSE_SOUND, ui::ControlKind::COMBO, 0, 20, 60, 20);
     const struct {
         int layer;
         int posted;
-    } cases[] = {{0, -1}, {1, BUTTON_SCREEN_HOUSE_SELECT}, {4, BUTTON_SCREEN_FIRST_TITLE}, {2, -1}};
+    } cases[] = {{0, -1},
+                 {1, BUTTON_FIRST_SCREEN + screens::SCREEN_HERBS},
+                 {4, BUTTON_FIRST_SCREEN + screens::SCREEN_TITLE},
+                 {2, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layer);
-        calls.clear();
-        asked_screens.layer = c.layer;
+        sound::state().game_sound_list.clear();
+        m.clear_items(COMBO_SHOOT_SOUND);
+        m.clear_items(COMBO_FIRST_HOUSE_SOUND);
+        page_of<ScreensPage>().tab().current_layer_code = c.layer;
         // Only the click is handed over: what Apply posts for the Screens page stays queued.
-        ui::model().user_click(BUTTON_LANGUAGE_APPLY);
-        const std::optional<ui::Event> apply = ui::model().poll_event();
-        ASSERT_TRUE(apply && registry.dispatch_control(*apply));
+        m.user_click(BUTTON_LANGUAGE_APPLY);
+        const std::optional<ui::Event> apply = m.poll_event();
+        ASSERT_TRUE(apply && state().registry.dispatch_control(*apply));
         std::vector<ui::Event> posted;
-        while (const std::optional<ui::Event> event = ui::model().poll_event())
+        while (const std::optional<ui::Event> event = m.poll_event())
             posted.push_back(*event);
-        EXPECT_EQ(calls, (std::vector<std::string>{"sound list", "house sounds"}));
+        EXPECT_GT(sound::state().game_sound_list.size(), 1u);
+        EXPECT_GT(m.item_count(COMBO_SHOOT_SOUND), 1);
+        EXPECT_GT(m.item_count(COMBO_FIRST_HOUSE_SOUND), 1);
         if (c.posted < 0) {
             EXPECT_TRUE(posted.empty());
             continue;
