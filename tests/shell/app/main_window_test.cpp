@@ -89,12 +89,6 @@ protected:
         return out;
     }
 
-    void click(int control, int type = ui::TYPE_LEFT_CLICK)
-    {
-        ui::model().user_click(control, type);
-        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
-    }
-
     void select_row(int row)
     {
         ui::model().user_select_row(shell::LIST_ITEMS, row);
