@@ -13,12 +13,6 @@ namespace {
 constexpr int DIR_NUMBER_MAX = 255;
 } // namespace
 
-int write_ini_value(const fs::path& file, const std::string& section, const std::string& key,
-                    const std::string& value)
-{
-    return os::write_profile_string(file, section, key, value) ? 1 : 0;
-}
-
 std::string read_ini_string(const fs::path& file, const std::string& section,
                             const std::string& key)
 {

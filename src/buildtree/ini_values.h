@@ -14,11 +14,6 @@ constexpr int CSIDL_PERSONAL = 5;
 // Receives one listed row.
 using RowSink = std::function<void(const std::string& row)>;
 
-// Sets `key` of `section` in the ini file (file and section made when missing, the key's line
-// replaced in place). Returns 1 when written, 0 on failure.
-int write_ini_value(const std::filesystem::path& file, const std::string& section,
-                    const std::string& key, const std::string& value);
-
 // The value of `key` (at most 511 characters); "" when the file, section or key is missing.
 std::string read_ini_string(const std::filesystem::path& file, const std::string& section,
                             const std::string& key);

@@ -22,17 +22,16 @@ std::vector<std::string> listed(const fs::path& folder, const std::string& suffi
 }
 } // namespace
 
-TEST(IniValues, WriteThenReadKeyByKey)
+TEST(IniValues, ReadKeyByKey)
 {
     testenv::TempDir dir;
     const fs::path ini = dir / "ZOQ.ini";
     EXPECT_EQ(read_ini_string(ini, "Anim", "Speed"), "");
-    EXPECT_EQ(write_ini_value(ini, "MAIN", "MAPSaveFlag", "1"), 1);
-    EXPECT_EQ(write_ini_value(ini, "Anim", "Speed", std::string(600, '7')), 1);
+    testenv::write_bytes(
+        ini, "[MAIN]\r\nMAPSaveFlag=1\r\n[Anim]\r\nSpeed=" + std::string(600, '7') + "\r\n");
     EXPECT_EQ(read_ini_string(ini, "main", "mapsaveflag"), "1");
     EXPECT_EQ(read_ini_string(ini, "ANIM", "Speed"), std::string(511, '7'));
     EXPECT_EQ(read_ini_string(ini, "Anim", "Missing"), "");
-    EXPECT_EQ(write_ini_value(dir / "no" / "ZOQ.ini", "MAIN", "K", "1"), 0);
 }
 
 TEST(SpecialFolder, DocumentsEndsInOneSeparator)
