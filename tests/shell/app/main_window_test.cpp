@@ -292,7 +292,7 @@ TEST_F(MainWindow, FreeingGeneratedControlsLeavesTheFixedOnes)
     ui::Model& m = ui::model();
     for (int n : {255, 299, 300, 418, 419})
         m.create_control(n, ui::ControlKind::BUTTON, 0, 0, 5, 5);
-    shell::free_gadgets_300_to_418();
+    shell::free_building_extras();
     EXPECT_FALSE(m.control_exists(300));
     EXPECT_FALSE(m.control_exists(418));
     EXPECT_TRUE(m.control_exists(255));

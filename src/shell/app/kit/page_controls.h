@@ -10,7 +10,8 @@
 
 namespace shell {
 
-// The picture the unit pages draw a record's large picture into (made at start-up).
+// The picture the Units and Buildings pages draw a record's large picture into; the Units page
+// makes it when the pictures are loaded.
 constexpr int PICTURE_UNIT_ICON_SHEET = 35;
 
 void frame(int number, int x, int y, int w, int h, const char* caption);
