@@ -52,18 +52,6 @@ def refusal():
     return chain(tone(220, 0.08, 0.35, "square"), silence(0.02), tone(165, 0.12, 0.35, "square"))
 
 
-def download_loop():
-    # One second that loops without a click: whole cycles of both tones, a smooth pulse.
-    n = RATE
-    out = []
-    for i in range(n):
-        t = i / RATE
-        pulse = 0.5 - 0.5 * math.cos(2 * math.pi * 2 * t)
-        out.append(0.25 * pulse * (math.sin(2 * math.pi * 440 * t) +
-                                   0.5 * math.sin(2 * math.pi * 660 * t)))
-    return out
-
-
 def exit_sound():
     notes = [784, 659, 523, 392]
     return chain(*[tone(f, 0.2, 0.4, "triangle", 0.005, 0.15) for f in notes])
@@ -107,8 +95,8 @@ def encode(number, wav_path):
 def main():
     os.makedirs(OUT, exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
-        for number, make in [(256, refusal), (257, download_loop), (546, exit_sound),
-                             (550, credits_sound), (603, splash_sound)]:
+        for number, make in [(256, refusal), (546, exit_sound), (550, credits_sound),
+                             (603, splash_sound)]:
             wav_path = os.path.join(tmp, "%d.wav" % number)
             write_wav(wav_path, make())
             encode(number, wav_path)

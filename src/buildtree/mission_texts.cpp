@@ -351,11 +351,6 @@ Problems save_dialogs_files(bool russian_dialogs, bool russian_passwords, bool w
     return {};
 }
 
-bool save_dialogs_file(bool russian)
-{
-    return save_dialogs_files(russian, false, false).empty();
-}
-
 std::string save_passwords_file(bool russian)
 {
     const PasswordsFile file = passwords_file_bytes(russian);

@@ -88,8 +88,6 @@ PasswordsFile passwords_file_bytes(bool russian);
 // backup and `dialogs_dirty` and `passwords_dirty` are cleared; else they stay set, so the next
 // Save writes again, and the problem is a password refused or the file that could not be written.
 Problems save_dialogs_files(bool russian_dialogs, bool russian_passwords, bool with_passwords);
-// The dialogs file alone, as save_dialogs_files writes it; false when it could not be written.
-bool save_dialogs_file(bool russian);
 // Writes passwords_file_bytes, unless the file holds them already. "" when the file holds the
 // passwords; else the message that says why not (a refusal, or a file that could not be written),
 // the file unchanged.

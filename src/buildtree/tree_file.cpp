@@ -117,15 +117,6 @@ fs::path resolve_tree_path(std::string_view tree_path)
     return os::tree_path({}, tree_path).value_or(fs::path());
 }
 
-KeyValueLine split_key_value_line(std::string_view line)
-{
-    const std::size_t eq = line.find('=');
-    if (eq == std::string_view::npos) {
-        return {std::string(line), {}};
-    }
-    return {std::string(line.substr(0, eq)), std::string(line.substr(eq + 1))};
-}
-
 std::string tree_file_name(std::string_view tree_path)
 {
     return std::string(tree_path.substr(tree_path.rfind('\\') + 1));

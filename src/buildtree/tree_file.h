@@ -59,15 +59,6 @@ private:
     bool m_open = false;
 };
 
-// A "key=value" line of the working folder's settings files, cut at its first "=": the key before
-// it and all that follows ("" when the line has no "="). Each file decides how much of the rest
-// is its value.
-struct KeyValueLine {
-    std::string key;
-    std::string rest;
-};
-KeyValueLine split_key_value_line(std::string_view line);
-
 // The real path of a tree path ("\" or "/" separated, relative to the tree root, which is the
 // current folder; names matched ignoring case when the exact one is missing). Returns an empty
 // path for one that would leave the tree (absolute, a drive letter, a ".." component) or is empty.

@@ -118,38 +118,4 @@ std::string nothing_saved_files_text(const std::vector<std::string>& tree_paths)
     return nothing_saved_text(text);
 }
 
-std::string unwritten_tree_files_text(const std::vector<std::string>& tree_paths)
-{
-    std::string busy;
-    std::string outside;
-    std::string read_only;
-    for (const std::string& path : tree_paths) {
-        if (tree_file_lies_outside(path)) {
-            outside += "\n" + path;
-        } else if (os::is_read_only(resolve_tree_path(path))) {
-            read_only += "\n" + path;
-        } else {
-            busy += "\n" + path;
-        }
-    }
-    std::string text;
-    if (!busy.empty()) {
-        text = "files are busy for rewrite | файлы заняты другим приложением:" + busy;
-    }
-    if (!read_only.empty()) {
-        text += (text.empty() ? "" : "\n\n") +
-                std::string("files are not written: they are read-only | файлы не записаны: они "
-                            "только для чтения:") +
-                read_only;
-    }
-    if (!outside.empty()) {
-        text += (text.empty() ? "" : "\n\n") +
-                std::string("files are not written: their real place lies outside the build tree "
-                            "(a link leads out) | файлы не записаны: их настоящее место вне "
-                            "дерева сборки (ссылка ведёт наружу):") +
-                outside;
-    }
-    return text;
-}
-
 } // namespace buildtree

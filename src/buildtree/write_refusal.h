@@ -47,8 +47,4 @@ std::string unmade_folder_text(std::string_view name, const std::filesystem::pat
 // named with why on a line of its own, and that nothing is saved.
 std::string nothing_saved_files_text(const std::vector<std::string>& tree_paths);
 
-// One text for several tree files that could not be written, each listed on a line of its own
-// under the reason that holds for it.
-std::string unwritten_tree_files_text(const std::vector<std::string>& tree_paths);
-
 } // namespace buildtree

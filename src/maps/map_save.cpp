@@ -2,7 +2,6 @@
 // writes the files of the chosen mode.
 #include "maps/map_save.h"
 
-#include "buildtree/asm_text.h"
 #include "buildtree/state.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_text.h"
@@ -40,11 +39,6 @@ void put_pair(std::string& out, int kind, int key)
     out += static_cast<char>(key);
 }
 
-std::string column(const std::string& row, int k)
-{
-    return buildtree::field_at(row, "\n", k);
-}
-
 // Picture entry shown by a combo's text; `fallback` when no entry has that name.
 int picture_of_text(const std::string& text, int fallback)
 {
@@ -54,17 +48,6 @@ int picture_of_text(const std::string& text, int fallback)
         }
     }
     return fallback;
-}
-
-// Unit type (record - 1) of the first unit record whose name is `name`; 0 when none is.
-int unit_type_of_name(const std::string& name)
-{
-    for (int k = 1; k <= UNIT_COUNT; ++k) {
-        if (state().tables.units[static_cast<std::size_t>(k)].name == name) {
-            return k - 1;
-        }
-    }
-    return 0;
 }
 
 void put_header(std::string& out, const MissionForm& form, const MissionChecks& checks)
@@ -114,30 +97,31 @@ void put_houses(std::string& out, const MissionForm& form)
     }
 }
 
-void put_lists(std::string& out, const MissionForm& form)
+void put_lists(std::string& out, const MissionLists& lists)
 {
-    for (const std::string& row : form.starport) {
-        put_pair(out, 6, unit_type_of_name(column(row, 1)));
-        put_word(out, form_number(column(row, 2)));
+    for (const StarportRow& row : lists.starport) {
+        put_pair(out, 6, row.unit_type);
+        put_word(out, row.count);
     }
     int n = 0;
-    for (const std::string& row : form.groups) {
+    for (const GroupRow& row : lists.groups) {
         put_pair(out, 7, ++n);
-        put_word(out, static_cast<unsigned>(house_of_column(column(row, 1))));
-        put_word(out, column(row, 2) == "normal" ? 'N' : 'K');
-        const std::string type = column(row, 3);
-        put_word(out, type == "wheel" ? 'W' : type == "track" ? 'T' : 'F');
-        put_word(out, form_number(column(row, 4)));
-        put_word(out, form_number(column(row, 5)));
+        put_word(out, static_cast<unsigned>(row.house));
+        put_word(out, row.ai == GroupAi::NORMAL ? 'N' : 'K');
+        put_word(out, row.move == GroupMove::WHEEL   ? 'W'
+                      : row.move == GroupMove::TRACK ? 'T'
+                                                     : 'F');
+        put_word(out, row.min);
+        put_word(out, row.max);
     }
     n = 0;
-    for (const std::string& row : form.reinforcements) {
+    for (const ReinforcementRow& row : lists.reinforcements) {
         put_pair(out, 10, ++n);
-        put_word(out, static_cast<unsigned>(house_of_column(column(row, 1))));
-        put_word(out, static_cast<unsigned>(unit_type_of_name(column(row, 2))));
-        put_word(out, form_number(column(row, 3)));
-        out += static_cast<char>(form_number(column(row, 4)) & 0xFF);
-        out += static_cast<char>((form_number(column(row, 5)) - 1) & 0xFF);
+        put_word(out, static_cast<unsigned>(row.house));
+        put_word(out, static_cast<unsigned>(row.unit_type));
+        put_word(out, row.position);
+        out += static_cast<char>(row.time & 0xFF);
+        out += static_cast<char>((row.repeat - 1) & 0xFF);
     }
 }
 
@@ -342,9 +326,7 @@ MissionForm mission_form_from_state()
     form.credits = panel.credits;
     form.max_units = panel.max_units;
     form.spice_limit = panel.spice_limit;
-    form.starport = panel.starport;
-    form.groups = panel.groups;
-    form.reinforcements = panel.reinforcements;
+    form.lists = s.mission_lists;
     return form;
 }
 
@@ -374,7 +356,7 @@ std::string mission_file_bytes(const MissionForm& form, const MissionChecks& che
         }
     }
     put_houses(out, form);
-    put_lists(out, form);
+    put_lists(out, form.lists);
     put_units(out);
     put_structures(out);
     put_pair(out, 0xFF, 0xFF);

@@ -3,6 +3,7 @@
 // shows the returned messages and plays the jingle.
 #pragma once
 
+#include "maps/mission_lists.h"
 #include "maps/mission_rules.h"
 
 #include <array>
@@ -19,9 +20,9 @@ enum class MapSaveMode : std::uint8_t { ALL = 0, MAP_ONLY = 1, MISSION_ONLY = 2 
 constexpr int WIN_CONDITION_COUNT = 12;
 constexpr int LOSE_CONDITION_COUNT = 7;
 
-// The mission settings controls as the save reads them: combo and field texts, option and check
-// states, and list rows with their columns separated by "\n" (as MissionPanel holds them). The
-// houses' enabled and human flags are read from the state's mission_houses.
+// The mission settings as the save reads them: combo and field texts, option and check states of
+// the controls, and the lists. The houses' enabled and human flags are read from the state's
+// mission_houses.
 struct MissionForm {
     std::string lose_picture;
     std::string win_picture;
@@ -34,9 +35,7 @@ struct MissionForm {
     std::array<std::string, 5> credits; // one per house
     std::array<std::string, 5> max_units;
     std::array<std::string, 5> spice_limit;
-    std::vector<std::string> starport;       // unit, count
-    std::vector<std::string> groups;         // house, ai, type, min, max
-    std::vector<std::string> reinforcements; // house, unit, pos, time, repeat
+    MissionLists lists;
 
     bool operator==(const MissionForm&) const = default;
 };
@@ -76,7 +75,7 @@ struct MapSaveResult {
 };
 
 // The loaded mission's settings as the map page shows them (pictures, scale, timer, conditions
-// from the mission header; the rest from mission_panel).
+// from the mission header; the lists from mission_lists; the rest from mission_panel).
 MissionForm mission_form_from_state();
 
 // The mission checks of a save in `mode`, with their messages (title "error | ошибка") appended.

@@ -95,8 +95,8 @@ void check_houses(CheckRun& run)
 
 void check_groups(CheckRun& run)
 {
-    for (const std::string& row : run.form.groups) {
-        if (!house_enabled(house_of_column(buildtree::field_at(row, "\n", 1)))) {
+    for (const GroupRow& group : run.form.lists.groups) {
+        if (!house_enabled(group.house)) {
             run.fail("teams setting have house, that is turn off for that mission | в настройках "
                      "комманд указан дом, который отключен для данной миссии");
         }
@@ -227,16 +227,6 @@ void check_terrain_ids(CheckRun& run)
 }
 
 } // namespace
-
-int house_of_column(std::string_view text)
-{
-    for (int h = 0; h < HOUSE_COUNT; ++h) {
-        if (house_short_name(h) == text) {
-            return h;
-        }
-    }
-    return 0;
-}
 
 std::uint16_t form_number(std::string_view text)
 {

@@ -8,9 +8,6 @@
 
 namespace maps {
 
-// House index of a list's house column ("hark" 0 .. "srd" 4; anything else 0).
-int house_of_column(std::string_view text);
-
 // A control's text as a word: a number (decimal, "$" hex or "%" binary) held to 0..65535; a text
 // that is no number whole reads as its leading number, low 16 bits (0 when none).
 std::uint16_t form_number(std::string_view text);

@@ -25,14 +25,16 @@ bool has_bytes(const TreeFile& file, std::int64_t count)
     return file.size() - file.position() >= count;
 }
 
-std::string unit_name(int record)
+// The house of a list's record; a house the game has not shows, and is saved, as the first.
+int list_house(std::uint16_t word)
 {
-    return state().tables.units[static_cast<std::size_t>(record)].name;
+    return word < HOUSE_COUNT ? word : 0;
 }
 
 void reset_for_load(MissionPanel& panel)
 {
     State& s = state();
+    s.mission_lists = MissionLists{};
     s.max_structure_order = 0;
     s.mission_damaged = 0;
     s.map_cells.resize(1);
@@ -239,14 +241,13 @@ bool read_spice_blows(TreeFile& file)
     return true;
 }
 
-std::string group_row(const std::array<std::uint16_t, 5>& w)
+GroupRow group_row(const std::array<std::uint16_t, 5>& w)
 {
-    return std::string(house_short_name(w[0])) + "\n" + (w[1] == 'N' ? "normal" : "kamikadze") +
-           "\n" +
-           (w[2] == 'W'   ? "wheel"
-            : w[2] == 'T' ? "track"
-                          : "foot") +
-           "\n" + std::to_string(w[3]) + "\n" + std::to_string(w[4]);
+    return {list_house(w[0]), w[1] == 'N' ? GroupAi::NORMAL : GroupAi::KAMIKAZE,
+            w[2] == 'W'   ? GroupMove::WHEEL
+            : w[2] == 'T' ? GroupMove::TRACK
+                          : GroupMove::FOOT,
+            w[3], w[4]};
 }
 
 // A unit (kind 8), or a structure or plain object (kind 9), placed on the map.
@@ -276,18 +277,16 @@ bool read_placement(TreeFile& file, int kind, int key, MissionRules rules)
     return true;
 }
 
-bool read_reinforcement(TreeFile& file, MissionPanel& panel)
+bool read_reinforcement(TreeFile& file, MissionLists& lists)
 {
     std::array<std::uint16_t, 3> w{};
     if (!read_words(file, w) || !has_bytes(file, 2)) {
         return false;
     }
-    const int time = file.read_byte();
-    const int repeat = file.read_byte() + 1;
+    const auto time = static_cast<std::uint16_t>(file.read_byte());
+    const auto repeat = static_cast<std::uint16_t>(file.read_byte() + 1);
     if (w[1] + 1 <= UNIT_COUNT) {
-        panel.reinforcements.push_back(std::string(house_short_name(w[0])) + "\n" +
-                                       unit_name(w[1] + 1) + "\n" + std::to_string(w[2]) + "\n" +
-                                       std::to_string(time) + "\n" + std::to_string(repeat));
+        lists.reinforcements.push_back({list_house(w[0]), w[1], w[2], time, repeat});
     }
     return true;
 }
@@ -326,7 +325,7 @@ bool read_record(TreeFile& file, int kind, int key, MissionPanel& panel, Mission
             return false;
         }
         if (key + 1 <= UNIT_COUNT) {
-            panel.starport.push_back(unit_name(key + 1) + "\n" + std::to_string(count[0]));
+            state().mission_lists.starport.push_back({key, count[0]});
         }
         return true;
     }
@@ -335,14 +334,14 @@ bool read_record(TreeFile& file, int kind, int key, MissionPanel& panel, Mission
         if (!read_words(file, w)) {
             return false;
         }
-        panel.groups.push_back(group_row(w));
+        state().mission_lists.groups.push_back(group_row(w));
         return true;
     }
     case 8:
     case 9:
         return read_placement(file, kind, key, rules);
     case 10:
-        return read_reinforcement(file, panel);
+        return read_reinforcement(file, state().mission_lists);
     default:
         return true;
     }

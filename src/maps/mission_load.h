@@ -14,7 +14,7 @@
 namespace maps {
 
 // What the map page's mission controls show after a load; the page copies it into its controls.
-// The arrays hold one entry per house; the lists one text per row, columns separated by "\n".
+// The arrays hold one entry per house.
 struct MissionPanel {
     std::string map_number;
     std::array<std::string, 5> credits;
@@ -23,9 +23,6 @@ struct MissionPanel {
     std::array<std::uint8_t, 5> house_checked{}; // the house plays in the mission
     std::array<std::uint8_t, 5> house_control{}; // 0 "AI", 1 "Human"
     int human_house = -1;                        // the house a human plays; -1 none
-    std::vector<std::string> starport;
-    std::vector<std::string> groups;
-    std::vector<std::string> reinforcements;
 };
 
 // The frame a unit type can show for a facing direction (sprite kinds 0 and 6 one facing, 3 and
@@ -42,13 +39,13 @@ std::uint8_t unit_drawn_frame(const MapCell& cell);
 // frame x 32. False, the word untouched, when the unit would be drawn as it is already.
 bool turn_unit(MapCell& cell, int direction);
 
-// Loads the mission and map files (tree paths) into the grid, the mission header, the houses and
-// `mission_panel`. Records that name a position, house, type or count outside their tables are
-// skipped; a file cut short loads what it holds. Then draws both minimap layers (the page that
-// shows the map draws the view with its own cursor and tools). Returns what the user is told: a
-// missing or damaged mission file (the load goes on with the map, marked `mission_damaged`),
-// structures given new order numbers. An unknown map size leaves no map loaded (size 0). With the
-// rules off every structure but a 2 x 2 slab takes one cell.
+// Loads the mission and map files (tree paths) into the grid, the mission header, the houses,
+// `mission_lists` and `mission_panel`. Records that name a position, house, type or count outside
+// their tables are skipped; a file cut short loads what it holds. Then draws both minimap layers
+// (the page that shows the map draws the view with its own cursor and tools). Returns what the user
+// is told: a missing or damaged mission file (the load goes on with the map, marked
+// `mission_damaged`), structures given new order numbers. An unknown map size leaves no map loaded
+// (size 0). With the rules off every structure but a 2 x 2 slab takes one cell.
 buildtree::Problems load_mission(std::string_view map_path, std::string_view mission_path,
                                  MissionRules rules);
 

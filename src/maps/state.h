@@ -3,6 +3,7 @@
 #pragma once
 
 #include "buildtree/mission_texts.h"
+#include "maps/mission_lists.h"
 #include "maps/mission_load.h"
 #include "maps/regions.h"
 #include "platform/ui/picture.h"
@@ -161,6 +162,8 @@ struct State {
     MissionHeader mission_header;
     std::array<MissionHouse, HOUSE_COUNT + 1> mission_houses{};
     MissionPanel mission_panel;
+    // The lists as loaded, then as the Map Editor edits them.
+    MissionLists mission_lists;
 
     std::array<MapListEntry, MAP_SLOTS> map_list{};
 

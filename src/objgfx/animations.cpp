@@ -102,20 +102,20 @@ std::vector<std::string> block_animation_labels()
     return labels;
 }
 
-std::vector<std::vector<std::string>>
-animation_list_rows(std::span<const BuildingAnimationRef> buildings)
+std::vector<AnimationRow> animation_list_rows(std::span<const BuildingAnimationRef> buildings)
 {
-    std::vector<std::vector<std::string>> rows;
+    std::vector<AnimationRow> rows;
     const auto& animations = state().block_animations;
     for (std::size_t r = 1; r < animations.size(); ++r) {
         const BlockAnimation& animation = animations[r];
         for (std::size_t f = 1; f < animation.frames.size(); ++f) {
             const AnimationFrame& frame = animation.frames[f];
-            const bool first = f == 1;
-            rows.push_back({first ? animation.name : "",
-                            first ? std::to_string(footprint_of(animation.name, buildings)) : "",
-                            std::to_string(std::int16_t(frame.metatile)),
-                            std::to_string(std::int16_t(frame.timer))});
+            AnimationRow row{"", std::int16_t(frame.metatile), std::int16_t(frame.timer)};
+            if (f == 1) {
+                row.label = animation.name;
+                row.footprint = footprint_of(animation.name, buildings);
+            }
+            rows.push_back(std::move(row));
         }
     }
     return rows;

@@ -1,5 +1,5 @@
-// Block animations of gfx\blk_anims.asm: labelled lists of (metatile, timer) frames, and their
-// rows in the item browser.
+// Block animations of gfx\blk_anims.asm: labelled lists of (metatile, timer) frames, and the
+// list of their frames the Metatile Editor shows and saves.
 //
 // As read: a label (with or without its colon) starts an animation of that name; its frames are
 // the (metatile, timer) word pairs from the label's offset up to the next label's, however the
@@ -39,9 +39,21 @@ buildtree::Problems load_anims();
 // are looked up in).
 std::vector<std::string> block_animation_labels();
 
-// The item browser's rows, one per frame, as their cells ("id", "sz", "mttl", "time"); `buildings`
-// in record order from record 1 give the "sz" column (-1 when no building uses the animation).
-std::vector<std::vector<std::string>>
-animation_list_rows(std::span<const BuildingAnimationRef> buildings);
+// One frame of the animation list: the label of its animation on the animation's first frame (""
+// on the others), the metatile and its time (the file's words read signed, as -1 ends a list, or
+// the numbers the user stored; a word is their low 16 bits), and on the first frame the
+// footprint code of the first building that plays the animation (-1 none).
+struct AnimationRow {
+    std::string label;
+    int metatile = 0;
+    int time = 0;
+    int footprint = -1;
+
+    bool operator==(const AnimationRow&) const = default;
+};
+
+// The animation list, one row per frame of every animation from record 1; `buildings` in record
+// order from record 1 give the footprints.
+std::vector<AnimationRow> animation_list_rows(std::span<const BuildingAnimationRef> buildings);
 
 } // namespace objgfx

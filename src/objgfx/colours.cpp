@@ -85,11 +85,6 @@ std::string md_word_text(std::uint16_t word)
     return "$" + digits;
 }
 
-std::string md_color_text(ui::Colour colour)
-{
-    return md_word_text(rgb_to_md_color(colour));
-}
-
 std::string md_color_level_digit(int component)
 {
     static const char* const HEX = "0123456789ABCDEF";

@@ -41,9 +41,6 @@ ColourWords md_color_words_to_write(const std::array<ui::Colour, 16>& shown,
 // has bits above them).
 std::string md_word_text(std::uint16_t word);
 
-// The word of a screen colour as the tree writes it: "$" and three digits blue, green, red.
-std::string md_color_text(ui::Colour colour);
-
 // The level digit of an 8-bit component ("0" for a value that is no level).
 std::string md_color_level_digit(int component);
 

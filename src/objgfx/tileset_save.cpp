@@ -3,7 +3,6 @@
 
 #include "buildtree/asm_source.h"
 #include "buildtree/asm_table_writer.h"
-#include "buildtree/asm_text.h"
 #include "buildtree/big_endian.h"
 #include "buildtree/tree_file.h"
 #include "buildtree/tree_file_set.h"
@@ -131,10 +130,8 @@ NewBytes block_animations_bytes(std::span<const AnimationRow> rows)
         }
         std::vector<std::optional<std::string>> words;
         for (std::size_t r = first; r < end; ++r) {
-            words.emplace_back(
-                hex(static_cast<std::uint16_t>(buildtree::read_number(rows[r].metatile))));
-            words.emplace_back(
-                hex(static_cast<std::uint16_t>(buildtree::read_number(rows[r].time))));
+            words.emplace_back(hex(static_cast<std::uint16_t>(rows[r].metatile)));
+            words.emplace_back(hex(static_cast<std::uint16_t>(rows[r].time)));
         }
         const std::size_t line = buildtree::find_or_add_label(*source, rows[first].label);
         std::string next;
@@ -283,9 +280,8 @@ std::vector<std::string> block_animation_lines(std::span<const AnimationRow> row
             lines.push_back(row.label + ":");
         }
         // Numbers are stored as 16-bit words, so -1 (the end of a list) is written $FFFF.
-        const auto metatile = static_cast<std::uint16_t>(buildtree::read_number(row.metatile));
-        const auto time = static_cast<std::uint16_t>(buildtree::read_number(row.time));
-        lines.push_back("\t\tdc.w\t" + hex(metatile) + ",\t" + hex(time));
+        lines.push_back("\t\tdc.w\t" + hex(static_cast<std::uint16_t>(row.metatile)) + ",\t" +
+                        hex(static_cast<std::uint16_t>(row.time)));
     }
     return lines;
 }

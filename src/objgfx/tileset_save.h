@@ -9,6 +9,7 @@
 #pragma once
 
 #include "buildtree/problems.h"
+#include "objgfx/animations.h"
 #include "objgfx/state.h"
 
 #include <array>
@@ -37,13 +38,6 @@ std::vector<std::uint8_t> metatile_word_bytes(std::span<const Metatile> metatile
 // metatile; values are written as "$" and their hexadecimal digits, the house flag as "$FF").
 std::vector<std::string> block_type_lines(std::span<const std::uint8_t> values);
 std::vector<std::string> radar_colour_lines(std::span<const std::uint8_t> values);
-
-// One row of the animation list: the label ("" on follower rows), metatile and time as typed.
-struct AnimationRow {
-    std::string label;
-    std::string metatile;
-    std::string time;
-};
 
 constexpr const char* BLOCK_ANIMATIONS_FILE = "gfx\\blk_anims.asm";
 

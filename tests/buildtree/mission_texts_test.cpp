@@ -103,7 +103,7 @@ TEST(MissionTexts, WrittenFileReadsBackAndWritesTheSameBytes)
     EXPECT_EQ(loaded[mission_text_index(2, 3, TEXT_DEFEAT)], "FIRST ROW SECOND ROW");
     EXPECT_EQ(loaded[4], "ЁЖИК В ТУМАНЕ!");
 
-    ASSERT_TRUE(save_dialogs_file(true));
+    ASSERT_TRUE(save_dialogs_files(true, false, false).empty());
     const std::string written = testenv::read_bytes(tree.path() / "texts/dialogs_hack_RUS.asm");
     EXPECT_NE(written.find("OrdM3Fail:\r\n\tdc.b 'FIRST ROW SECOND ROW',0\r\n"), std::string::npos);
     EXPECT_NE(written.find(os::utf8_to_ansi("\tdc.b 'ЁЖИК В ТУМАНЕ!',0\r\n")), std::string::npos);
@@ -117,7 +117,7 @@ TEST(MissionTexts, WrittenFileReadsBackAndWritesTheSameBytes)
     load_dialog_texts_file(dialogs_file_name(true));
     EXPECT_EQ(state().dialog_texts, loaded);
     EXPECT_EQ(dialogs_file_bytes(), written);
-    ASSERT_TRUE(save_dialogs_file(true));
+    ASSERT_TRUE(save_dialogs_files(true, false, false).empty());
     EXPECT_EQ(testenv::read_bytes(tree.path() / "texts/dialogs_hack_RUS(backup).asm"), written);
 }
 
@@ -252,7 +252,7 @@ TEST(MissionTexts, ALongTextReadsAndSavesWhole)
     EXPECT_TRUE(state().dialog_texts[41] == text) << state().dialog_texts[41].size();
     EXPECT_EQ(state().dialog_texts[42], "WON.");
 
-    ASSERT_TRUE(save_dialogs_file(false));
+    ASSERT_TRUE(save_dialogs_files(false, false, false).empty());
     const std::string written = testenv::read_bytes(tree.path() / "texts/dialogs_hack.asm");
     EXPECT_NE(written.find("AtrM0:\r\n\tdc.b '" + text + "',0\r\nAtrM0Comp:"), std::string::npos);
     load_dialog_texts_file(dialogs_file_name(false));

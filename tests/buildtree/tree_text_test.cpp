@@ -216,15 +216,6 @@ TEST(TreeText, AWriteThroughAFolderLinkGoesOnlyWhereTheLinkStaysInTheTree)
     EXPECT_EQ(unwritten_tree_file_text("script_id.asm", "units\\script_id.asm"),
               "file script_id.asm is busy for rewrite | файл script_id.asm занят другим "
               "приложением");
-    EXPECT_EQ(unwritten_tree_files_text(
-                  {"texts\\dialogs_hack.asm", "misc\\surfaces.asm", "units\\script_id.asm"}),
-              "files are busy for rewrite | файлы заняты другим приложением:\n"
-              "units\\script_id.asm\n\n"
-              "files are not written: they are read-only | файлы не записаны: они только для "
-              "чтения:\ntexts\\dialogs_hack.asm\n\n"
-              "files are not written: their real place lies outside the build tree (a link leads "
-              "out) | файлы не записаны: их настоящее место вне дерева сборки (ссылка ведёт "
-              "наружу):\nmisc\\surfaces.asm");
 }
 
 } // namespace

@@ -23,10 +23,8 @@ protected:
     void start()
     {
         splash_off();
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
-        idle();
+        ProgramTest::start();
     }
-    static void idle() { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); }
 
     void pump()
     {

@@ -77,6 +77,22 @@ protected:
     }
     void splash_off() { write_settings("[MAIN]\r\nSplashScreen=2\r\n"); }
 
+    // The program started with the settings the tree holds, its first events handled, and still
+    // running.
+    void start()
+    {
+        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
+        ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
+    }
+    // Every event that waits handled.
+    static void idle() { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); }
+    // A click on a control, and what it set off handled.
+    static void click(int control, int type = ui::TYPE_LEFT_CLICK)
+    {
+        ui::model().user_click(control, type);
+        idle();
+    }
+
     // A name of its own per test, so that tests running side by side hold separate locks.
     static std::string executable_name()
     {
@@ -97,8 +113,7 @@ protected:
     {
         ProgramTest::SetUp();
         splash_off();
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
-        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
+        start();
     }
 };
 

@@ -1,4 +1,4 @@
-// Atomic whole-file writes, record patches and the unit writer.
+// Atomic whole-file writes and the unit writer.
 #include "platform/os/atomic_file.h"
 #include "platform/os/paths.h"
 
@@ -136,30 +136,6 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
 {
     const std::optional<std::filesystem::path> target = write_target(path);
     return target && replace_with(*target, bytes, kept_mode(*target));
-}
-
-bool patch_file_atomic(const std::filesystem::path& link_or_file, std::uint64_t offset,
-                       std::string_view bytes)
-{
-    const std::optional<std::filesystem::path> target = write_target(link_or_file);
-    if (!target) {
-        return false;
-    }
-    const std::filesystem::path& path = *target;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string content(static_cast<std::size_t>(st.st_size), '\0');
-    if (!in || !in.read(content.data(), st.st_size) || offset > (1ULL << 40)) {
-        return false;
-    }
-    if (offset + bytes.size() > content.size()) {
-        content.resize(offset + bytes.size(), '\0');
-    }
-    content.replace(offset, bytes.size(), bytes);
-    return replace_with(path, content, st.st_mode & 07777);
 }
 
 TreeWriter::~TreeWriter()

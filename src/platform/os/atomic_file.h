@@ -1,6 +1,5 @@
 // Writing files so that a failure never leaves half a file: a temporary file beside the target,
-// then a rename over it. Also the in-place patch of record files and a writer for files that are
-// saved as one unit.
+// then a rename over it. Also a writer for files that are saved as one unit.
 #pragma once
 
 #include <cstdint>
@@ -24,13 +23,6 @@ bool is_read_only(const std::filesystem::path& path);
 
 // Writes `bytes` as the whole new content of `path`. Returns false (old file untouched) on failure.
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
-
-// Replaces the bytes at `offset` of the existing file `path` with `bytes` (the file grows, zero
-// filled, when the patch reaches past its end). The patched copy is written beside the file and
-// renamed over it, keeping the file's permissions. Returns false, the file untouched, when the
-// file does not exist or cannot be read or replaced.
-bool patch_file_atomic(const std::filesystem::path& path, std::uint64_t offset,
-                       std::string_view bytes);
 
 // Files saved as one unit: each stage() writes a temporary file beside its target at once;
 // commit() renames them all over their targets. When the writer ends without a successful

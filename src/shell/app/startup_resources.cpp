@@ -20,8 +20,7 @@ namespace shell {
 
 namespace {
 
-const int STARTUP_SOUNDS[] = {audio::REFUSAL_SOUND, 257,          SOUND_EXIT, 550,
-                              SOUND_SPLASH,         SOUND_WELCOME};
+const int STARTUP_SOUNDS[] = {audio::REFUSAL_SOUND, SOUND_EXIT, 550, SOUND_SPLASH, SOUND_WELCOME};
 
 void load_fonts()
 {

@@ -245,7 +245,7 @@ void show_building(int row)
     if (row < 0 || row >= buildtree::BUILDING_COUNT) {
         return;
     }
-    free_gadgets_300_to_418();
+    free_building_extras();
     drop_unasked_renames();
     const int k = row + 1;
     show_form(BOUND_CONTROLS, buildtree::state().buildings[static_cast<std::size_t>(k)]);

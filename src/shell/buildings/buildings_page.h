@@ -28,11 +28,6 @@ constexpr int MENU_BUILDINGS = 155;
 constexpr int MENU_COPY_BUILDINGS = 2302;
 constexpr int ITEM_COPY_BUILDINGS = 41;
 
-// Frees the page's generated controls 300..418 that exist. Result 0.
-int free_gadgets_300_to_418();
-// Disables (state 1) or enables (state 0) the page's controls 386..395. Result 0.
-int disable_gadgets_386_to_395(int state);
-
 // Frame 258 "economic".
 constexpr int FRAME_BUILDING_ECONOMIC = 258;
 constexpr int FIELD_BUILDING_COST = 264;
@@ -99,7 +94,9 @@ constexpr int FIELD_DECAY = 374;           // 374..378 per house (concrete)
 constexpr int FIELD_DEFECT = 379;          // 379..383 per house (factories)
 constexpr int CHECK_ONE_FACTORY = 384;
 constexpr int CHECK_ONE_BARRACK = 385;
+constexpr int LABEL_BARRACKS_HARKONNEN = 386; // 386, 388, 390, 392, 394
 constexpr int COMBO_BARRACKS_HARKONNEN = 387; // 387, 389, 391, 393, 395
+constexpr int LAST_BARRACKS_CHOOSER = COMBO_BARRACKS_HARKONNEN + 8;
 // Starport.
 constexpr int FIELD_MAX_STOCK = 397;
 constexpr int FIELD_REFILL_TIMER = 399;
@@ -123,6 +120,11 @@ std::vector<BuildingRow> building_rows();
 
 // Creates the page's fixed controls in the main window (they live for the whole run).
 void create_buildings_page();
+
+// Frees the controls made for the shown building that exist.
+void free_building_extras();
+// The five barracks choosers with their captions enabled or not.
+void enable_barracks_choosers(bool enabled);
 
 // Fills the page with building row + 1 (0..18): drops unsaved renames in the browser, sets every
 // fixed control, draws the footprint preview and makes the building's own controls. Other rows

@@ -36,7 +36,8 @@ std::vector<BrowserRow> browser_rows()
 }
 
 // The form's controls: the fixed ones and those made for the shown building.
-const std::vector<std::pair<int, int>> FORM_RANGES = {{258, 299}, {300, 418}};
+const std::vector<std::pair<int, int>> FORM_RANGES = {
+    {FRAME_BUILDING_ECONOMIC, FRAME_BUILDING_EXTRAS}, {FIRST_BUILDING_EXTRA, LAST_BUILDING_EXTRA}};
 
 void select_building(std::int8_t& remembered, FormMark& form)
 {
@@ -94,28 +95,26 @@ namespace {
 
 void show_buildings_controls(bool visible)
 {
-    show_range(258, 299, visible);
-    show_existing(300, 418, visible);
+    show_range(FRAME_BUILDING_ECONOMIC, FRAME_BUILDING_EXTRAS, visible);
+    show_existing(FIRST_BUILDING_EXTRA, LAST_BUILDING_EXTRA, visible);
 }
 
 } // namespace
 
-int free_gadgets_300_to_418()
+void free_building_extras()
 {
     ui::Model& m = ui::model();
-    for (int n = 300; n <= 418; ++n) {
+    for (int n = FIRST_BUILDING_EXTRA; n <= LAST_BUILDING_EXTRA; ++n) {
         if (m.control_exists(n))
             m.free_control(n);
     }
-    return 0;
 }
 
-int disable_gadgets_386_to_395(int state)
+void enable_barracks_choosers(bool enabled)
 {
     ui::Model& m = ui::model();
-    for (int n = 386; n <= 395; ++n)
-        m.enable_control(n, state == 0);
-    return 0;
+    for (int n = LABEL_BARRACKS_HARKONNEN; n <= LAST_BARRACKS_CHOOSER; ++n)
+        m.enable_control(n, enabled);
 }
 
 void register_buildings_page(Registry& registry, std::int8_t& row, FormMark& form)

@@ -242,7 +242,7 @@ void create_factory(int k)
         const char* const houses[HOUSES] = {"Hark", "Atr ", "Ord", "Frm ", "Srd"};
         const char* const barracks[2] = {"Barrack", "WOR"};
         for (int h = 0; h < HOUSES; ++h) {
-            label(386 + 2 * h, X, 414 + ROW * h, 36, houses[h]);
+            label(LABEL_BARRACKS_HARKONNEN + 2 * h, X, 414 + ROW * h, 36, houses[h]);
             combo(COMBO_BARRACKS_HARKONNEN + 2 * h, X + 40, 412 + ROW * h, 120, barracks, 2);
         }
     }
@@ -444,7 +444,7 @@ void show_values(int k)
     }
     show_house_values(k);
     if (k == 8 || k == 11) {
-        disable_gadgets_386_to_395(buildtree::state().build_rules.player_one_barrack ? 0 : 1);
+        enable_barracks_choosers(buildtree::state().build_rules.player_one_barrack != 0);
     }
 }
 
@@ -660,7 +660,7 @@ std::string factory_list_refusal(int k)
 void on_one_barrack(const ui::Event& event)
 {
     if (event.type == ui::TYPE_LEFT_CLICK) {
-        disable_gadgets_386_to_395(ui::model().state(CHECK_ONE_BARRACK) == 1 ? 0 : 1);
+        enable_barracks_choosers(ui::model().state(CHECK_ONE_BARRACK) == 1);
     }
 }
 

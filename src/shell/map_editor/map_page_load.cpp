@@ -23,20 +23,13 @@
 #include "shell/app/state.h"
 #include "shell/map_editor/map_edits.h"
 #include "shell/map_editor/map_page.h"
+#include "shell/map_editor/mission_list_rows.h"
 
 #include <array>
 
 namespace shell {
 
 namespace {
-
-void show_rows(int list, const std::vector<std::string>& rows)
-{
-    ui::Model& m = ui::model();
-    m.clear_items(list);
-    for (const std::string& row : rows)
-        m.add_item(list, -1, row);
-}
 
 template <std::size_t N> void show_checks(int list, const std::array<bool, N>& checked)
 {
@@ -72,9 +65,7 @@ void show_mission_form(const maps::MissionForm& form)
         m.set_text(FIRST_MAX_UNITS_FIELD + k, form.max_units[h]);
         m.set_text(FIRST_SPICE_LIMIT_FIELD + k, form.spice_limit[h]);
     }
-    show_rows(LIST_STARPORT, form.starport);
-    show_rows(LIST_GROUPS, form.groups);
-    show_rows(LIST_REINFORCEMENTS, form.reinforcements);
+    show_mission_lists(form.lists);
 }
 
 // The houses' emblems, check boxes and AI/Human combos, which the form does not hold.

@@ -5,6 +5,7 @@
 
 #include "buildtree/upgrade_table.h"
 #include "maps/map_save.h"
+#include "maps/state.h"
 #include "platform/audio/sounds.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/model.h"
@@ -17,25 +18,6 @@
 #include <algorithm>
 
 namespace shell {
-
-namespace {
-
-// The rows of a list view, their cells joined by LF.
-std::vector<std::string> list_rows(int list)
-{
-    const ui::Model& m = ui::model();
-    std::vector<std::string> rows;
-    const int columns = std::max(1, m.column_count(list));
-    for (int row = 0; row < m.item_count(list); ++row) {
-        std::string text;
-        for (int column = 0; column < columns; ++column)
-            text += (column == 0 ? "" : "\n") + m.item_text(list, row, column);
-        rows.push_back(text);
-    }
-    return rows;
-}
-
-} // namespace
 
 maps::MissionForm mission_form_from_controls()
 {
@@ -57,9 +39,8 @@ maps::MissionForm mission_form_from_controls()
         form.max_units[h] = m.text(FIRST_MAX_UNITS_FIELD + k);
         form.spice_limit[h] = m.text(FIRST_SPICE_LIMIT_FIELD + k);
     }
-    form.starport = list_rows(LIST_STARPORT);
-    form.groups = list_rows(LIST_GROUPS);
-    form.reinforcements = list_rows(LIST_REINFORCEMENTS);
+    // The lists are the mission's own, which their controls only show.
+    form.lists = maps::state().mission_lists;
     return form;
 }
 

@@ -7,7 +7,7 @@
 
 namespace shell {
 
-// The settings as the save reads them.
+// The settings as the save reads them: the controls' values with the mission's lists.
 maps::MissionForm mission_form_from_controls();
 
 // The 24 upgrade spin boxes for the upgrade table row the page shows.

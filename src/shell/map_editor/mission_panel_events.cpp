@@ -8,10 +8,12 @@
 #include "shell/app/kit/number_fields.h"
 #include "shell/app/state.h"
 #include "shell/map_editor/map_page.h"
+#include "shell/map_editor/mission_list_rows.h"
 #include "shell/map_editor/mission_panel.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,50 +30,72 @@ struct ListEditors {
     int del;
 };
 
-const std::array<ListEditors, 3>& list_editors()
+const ListEditors STARPORT_EDITORS = {LIST_STARPORT,
+                                      {COMBO_STARPORT_UNIT, FIELD_STARPORT_COUNT},
+                                      BUTTON_STARPORT_WRITE,
+                                      BUTTON_STARPORT_ADD,
+                                      BUTTON_STARPORT_DELETE};
+const ListEditors GROUP_EDITORS = {
+    LIST_GROUPS,
+    {COMBO_GROUP_HOUSE, COMBO_GROUP_AI, COMBO_GROUP_TYPE, SPIN_GROUP_MIN, SPIN_GROUP_MAX},
+    BUTTON_GROUP_WRITE,
+    BUTTON_GROUP_ADD,
+    BUTTON_GROUP_DELETE};
+const ListEditors REINFORCEMENT_EDITORS = {LIST_REINFORCEMENTS,
+                                           {COMBO_REINFORCEMENT_HOUSE, COMBO_REINFORCEMENT_UNIT,
+                                            FIELD_REINFORCEMENT_POSITION, SPIN_REINFORCEMENT_TIME,
+                                            SPIN_REINFORCEMENT_REPEAT},
+                                           BUTTON_REINFORCEMENT_WRITE,
+                                           BUTTON_REINFORCEMENT_ADD,
+                                           BUTTON_REINFORCEMENT_DELETE};
+
+// A typed number of a row, a word of the mission file; empty (with the box) when it is no number.
+std::optional<std::uint16_t> row_word(int field, const char* name)
 {
-    static const std::array<ListEditors, 3> lists = {{
-        {LIST_STARPORT,
-         {COMBO_STARPORT_UNIT, FIELD_STARPORT_COUNT},
-         BUTTON_STARPORT_WRITE,
-         BUTTON_STARPORT_ADD,
-         BUTTON_STARPORT_DELETE},
-        {LIST_GROUPS,
-         {COMBO_GROUP_HOUSE, COMBO_GROUP_AI, COMBO_GROUP_TYPE, SPIN_GROUP_MIN, SPIN_GROUP_MAX},
-         BUTTON_GROUP_WRITE,
-         BUTTON_GROUP_ADD,
-         BUTTON_GROUP_DELETE},
-        {LIST_REINFORCEMENTS,
-         {COMBO_REINFORCEMENT_HOUSE, COMBO_REINFORCEMENT_UNIT, FIELD_REINFORCEMENT_POSITION,
-          SPIN_REINFORCEMENT_TIME, SPIN_REINFORCEMENT_REPEAT},
-         BUTTON_REINFORCEMENT_WRITE,
-         BUTTON_REINFORCEMENT_ADD,
-         BUTTON_REINFORCEMENT_DELETE},
-    }};
-    return lists;
+    const std::optional<std::int64_t> held = hold_number_field({field, name, 0, UINT16_MAX});
+    if (!held)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(*held);
 }
 
-std::string first_unit_name()
+std::uint16_t spin_value(int spin)
 {
-    return maps::state().tables.units[1].name;
+    return static_cast<std::uint16_t>(std::max(ui::model().state(spin), 0));
 }
 
-// The cells of a new row of the list.
-std::vector<std::string> new_row(int list)
+// The row as its editors show it; false, the row unchanged, when a typed number is no number.
+bool read_editors(maps::StarportRow& row)
 {
-    if (list == LIST_STARPORT)
-        return {first_unit_name(), "0"};
-    if (list == LIST_GROUPS)
-        return {"hark", "normal", "foot", "1", "1"};
-    return {"hark", first_unit_name(), "7", "1", "1"};
+    const std::optional<std::uint16_t> count = row_word(FIELD_STARPORT_COUNT, "count");
+    if (!count)
+        return false;
+    row = {maps::unit_type_of_name(ui::model().text(COMBO_STARPORT_UNIT)), *count};
+    return true;
 }
 
-std::string joined(const std::vector<std::string>& cells)
+bool read_editors(maps::GroupRow& row)
 {
-    std::string text;
-    for (std::size_t k = 0; k < cells.size(); ++k)
-        text += (k == 0 ? "" : "\n") + cells[k];
-    return text;
+    const ui::Model& m = ui::model();
+    row = {maps::house_of_short_name(m.text(COMBO_GROUP_HOUSE)),
+           maps::group_ai_of_name(m.text(COMBO_GROUP_AI)),
+           maps::group_move_of_name(m.text(COMBO_GROUP_TYPE)), spin_value(SPIN_GROUP_MIN),
+           spin_value(SPIN_GROUP_MAX)};
+    return true;
+}
+
+bool read_editors(maps::ReinforcementRow& row)
+{
+    const ui::Model& m = ui::model();
+    const std::optional<std::uint16_t> position =
+        row_word(FIELD_REINFORCEMENT_POSITION, "position");
+    if (!position)
+        return false;
+    // A reinforcement comes at least once.
+    row = {maps::house_of_short_name(m.text(COMBO_REINFORCEMENT_HOUSE)),
+           maps::unit_type_of_name(m.text(COMBO_REINFORCEMENT_UNIT)), *position,
+           spin_value(SPIN_REINFORCEMENT_TIME),
+           std::max<std::uint16_t>(spin_value(SPIN_REINFORCEMENT_REPEAT), 1)};
+    return true;
 }
 
 void show_in_editors(const ListEditors& editors, const std::vector<std::string>& cells)
@@ -81,70 +105,50 @@ void show_in_editors(const ListEditors& editors, const std::vector<std::string>&
         m.set_text(editors.editors[k], cells[k]);
 }
 
-void add_row(const ListEditors& editors)
+// The list's selected row; -1 when none of `rows` is.
+template <typename Row> int selected_row(const ListEditors& editors, const std::vector<Row>& rows)
 {
-    ui::Model& m = ui::model();
-    const std::vector<std::string> cells = new_row(editors.list);
-    const int row = m.add_item(editors.list, -1, joined(cells));
-    m.set_state(editors.list, row);
-    show_in_editors(editors, cells);
+    const int row = ui::model().state(editors.list);
+    return row >= 0 && static_cast<std::size_t>(row) < rows.size() ? row : -1;
 }
 
-// The typed numbers of the lists' rows, each a word of the mission file.
-constexpr NumberField ROW_NUMBERS[] = {{FIELD_STARPORT_COUNT, "count", 0, UINT16_MAX},
-                                       {FIELD_REINFORCEMENT_POSITION, "position", 0, UINT16_MAX}};
-
-void write_row(const ListEditors& editors)
+// The list's buttons and its selection act on `rows`, which the list shows row for row.
+template <typename Row>
+void on_list_event(const ListEditors& editors, std::vector<Row>& rows, const ui::Event& event)
 {
     ui::Model& m = ui::model();
-    const int row = m.state(editors.list);
-    if (row < 0)
+    const int row = selected_row(editors, rows);
+    if (event.control == editors.list) {
+        if ((event.type == ui::TYPE_CHANGE || event.type == ui::TYPE_LEFT_CLICK) && row >= 0)
+            show_in_editors(editors, row_cells(rows[static_cast<std::size_t>(row)]));
         return;
-    std::vector<NumberField> numbers;
-    for (const NumberField& field : ROW_NUMBERS) {
-        if (std::find(editors.editors.begin(), editors.editors.end(), field.control) !=
-            editors.editors.end())
-            numbers.push_back(field);
     }
-    if (!hold_number_fields(numbers))
+    if (event.type != ui::TYPE_LEFT_CLICK)
         return;
-    for (std::size_t k = 0; k < editors.editors.size(); ++k) {
-        const std::string text = m.text(editors.editors[k]);
-        const bool no_repeat = editors.editors[k] == SPIN_REINFORCEMENT_REPEAT && text == "0";
-        m.set_item_text(editors.list, row, static_cast<int>(k),
-                        no_repeat ? std::string(1, '1') : text);
+    if (event.control == editors.add) {
+        rows.push_back(Row{});
+        const std::vector<std::string> cells = row_cells(rows.back());
+        m.set_state(editors.list, m.add_item(editors.list, -1, row_item_text(cells)));
+        show_in_editors(editors, cells);
+    } else if (event.control == editors.write && row >= 0) {
+        Row& written = rows[static_cast<std::size_t>(row)];
+        if (!read_editors(written))
+            return;
+        const std::vector<std::string> cells = row_cells(written);
+        for (std::size_t k = 0; k < cells.size(); ++k)
+            m.set_item_text(editors.list, row, static_cast<int>(k), cells[k]);
+    } else if (event.control == editors.del && row >= 0) {
+        rows.erase(rows.begin() + row);
+        m.remove_item(editors.list, row);
     }
-}
-
-void copy_row(const ListEditors& editors)
-{
-    ui::Model& m = ui::model();
-    const int row = m.state(editors.list);
-    if (row < 0)
-        return;
-    std::vector<std::string> cells;
-    for (std::size_t k = 0; k < editors.editors.size(); ++k)
-        cells.push_back(m.item_text(editors.list, row, static_cast<int>(k)));
-    show_in_editors(editors, cells);
 }
 
 void on_list_control(const ui::Event& event)
 {
-    for (const ListEditors& editors : list_editors()) {
-        if (event.control == editors.list) {
-            if (event.type == ui::TYPE_CHANGE || event.type == ui::TYPE_LEFT_CLICK)
-                copy_row(editors);
-            return;
-        }
-        if (event.type != ui::TYPE_LEFT_CLICK)
-            continue;
-        if (event.control == editors.add)
-            add_row(editors);
-        else if (event.control == editors.write)
-            write_row(editors);
-        else if (event.control == editors.del)
-            ui::model().remove_item(editors.list, ui::model().state(editors.list));
-    }
+    maps::MissionLists& lists = maps::state().mission_lists;
+    on_list_event(STARPORT_EDITORS, lists.starport, event);
+    on_list_event(GROUP_EDITORS, lists.groups, event);
+    on_list_event(REINFORCEMENT_EDITORS, lists.reinforcements, event);
 }
 
 void open_settings(MapPageState& page)

@@ -188,6 +188,21 @@ void on_store_radar(MetatilePageState& page, const ui::Event& event)
     g.radar_colour_index[metatile] = static_cast<std::uint8_t>(value);
 }
 
+// The cells of a frame's row in the browser: "id", "sz", "mttl", "time".
+std::vector<std::string> anim_row_cells(const objgfx::AnimationRow& row)
+{
+    const bool first = !row.label.empty();
+    return {row.label, first ? std::to_string(row.footprint) : "", std::to_string(row.metatile),
+            std::to_string(row.time)};
+}
+
+objgfx::AnimationRow* anim_row(MetatilePageState& page, int row)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= page.anim_rows.size())
+        return nullptr;
+    return &page.anim_rows[static_cast<std::size_t>(row)];
+}
+
 void on_store_anim_row(MetatilePageState& page, const ui::Event& event)
 {
     ui::Model& m = ui::model();
@@ -198,32 +213,38 @@ void on_store_anim_row(MetatilePageState& page, const ui::Event& event)
     const int last_metatile = std::max(objgfx::state().metatile_count - 1, 0);
     const NumberField numbers[] = {{FIELD_ANIM_METATILE, "mttl", 0, last_metatile},
                                    {FIELD_ANIM_TIME, "time", 0, UINT16_MAX}};
-    if (!hold_number_fields(numbers) || static_cast<std::size_t>(row) >= page.anim_rows.size())
+    objgfx::AnimationRow* frame = anim_row(page, row);
+    if (!hold_number_fields(numbers) || frame == nullptr)
         return;
-    std::vector<std::string>& cells = page.anim_rows[static_cast<std::size_t>(row)].cells;
-    cells.resize(std::max<std::size_t>(cells.size(), ANIM_TIME + 1));
-    cells[ANIM_METATILE] = m.text(FIELD_ANIM_METATILE);
-    cells[ANIM_TIME] = m.text(FIELD_ANIM_TIME);
-    m.set_item_text(LIST_ITEMS, row, ANIM_METATILE, cells[ANIM_METATILE]);
-    m.set_item_text(LIST_ITEMS, row, ANIM_TIME, cells[ANIM_TIME]);
+    frame->metatile = buildtree::read_number(m.text(FIELD_ANIM_METATILE));
+    frame->time = buildtree::read_number(m.text(FIELD_ANIM_TIME));
+    const std::vector<std::string> cells = anim_row_cells(*frame);
+    for (std::size_t column = 0; column < cells.size(); ++column)
+        m.set_item_text(LIST_ITEMS, row, static_cast<int>(column), cells[column]);
     ui::post_control_event(MAIN_WINDOW, LIST_ITEMS);
     page.block_anims_dirty = 1;
+}
+
+// The row of the first frame of the animation whose frame is on `row`.
+int first_frame_row(const MetatilePageState& page, int row)
+{
+    while (row > 0 && page.anim_rows[static_cast<std::size_t>(row)].label.empty())
+        --row;
+    return row;
 }
 
 // A selected animation row chooses its metatile with the footprint of its animation.
 void on_animation_row(MetatilePageState& page)
 {
     ui::Model& m = ui::model();
-    int row = m.state(LIST_ITEMS);
-    if (row < 0 || static_cast<std::size_t>(row) >= page.anim_rows.size())
+    const int row = m.state(LIST_ITEMS);
+    const objgfx::AnimationRow* frame = anim_row(page, row);
+    if (frame == nullptr)
         return;
     page.metatile_chosen = 1;
-    page.selected_metatile =
-        static_cast<std::uint16_t>(buildtree::read_number(anim_cell(page, row, ANIM_METATILE)));
-    m.set_text(FIELD_ANIM_TIME, anim_cell(page, row, ANIM_TIME));
-    while (row > 0 && anim_cell(page, row, ANIM_SIZE).empty())
-        --row;
-    const int size = buildtree::read_number(anim_cell(page, row, ANIM_SIZE));
+    page.selected_metatile = static_cast<std::uint16_t>(frame->metatile);
+    m.set_text(FIELD_ANIM_TIME, std::to_string(frame->time));
+    const int size = page.anim_rows[static_cast<std::size_t>(first_frame_row(page, row))].footprint;
     page.footprint_code = static_cast<std::uint8_t>(std::clamp(size, 0, 3));
     check_footprint_range(page);
     m.set_state(COMBO_FOOTPRINT, page.footprint_code);
@@ -352,32 +373,29 @@ namespace {
 
 void preview_animation_rows(MetatilePageState& page, int row)
 {
-    const int count = static_cast<int>(page.anim_rows.size());
-    if (row < 0 || row >= count)
+    if (anim_row(page, row) == nullptr)
         return;
-    // The animation runs from its first row (the nearest row above with an id) down to the next
-    // animation's first row or the list's end.
-    while (row > 0 && anim_cell(page, row, ANIM_ID).empty())
-        --row;
+    // The animation runs from its first row down to the next animation's first row or the list's
+    // end.
+    const std::size_t first = static_cast<std::size_t>(first_frame_row(page, row));
     std::vector<AnimFrame> frames;
-    for (int k = row; k < count; ++k) {
-        if (k > row && !anim_cell(page, k, ANIM_ID).empty())
+    for (std::size_t k = first; k < page.anim_rows.size(); ++k) {
+        if (k > first && !page.anim_rows[k].label.empty())
             break;
-        frames.push_back({buildtree::read_number(anim_cell(page, k, ANIM_METATILE)),
-                          buildtree::read_number(anim_cell(page, k, ANIM_TIME))});
+        frames.push_back({page.anim_rows[k].metatile, page.anim_rows[k].time});
     }
     start_anim_preview(page, frames);
 }
 
 // The rows of the animations as read; those the page holds while their edits wait for the Save.
-const std::vector<BrowserRow>& animation_browser_rows(MetatilePageState& page)
+std::vector<BrowserRow> animation_browser_rows(MetatilePageState& page)
 {
-    if (page.block_anims_dirty != 0)
-        return page.anim_rows;
-    page.anim_rows.clear();
-    for (std::vector<std::string>& cells : objgfx::animation_list_rows(building_animation_refs()))
-        page.anim_rows.push_back({std::move(cells)});
-    return page.anim_rows;
+    if (page.block_anims_dirty == 0)
+        page.anim_rows = objgfx::animation_list_rows(building_animation_refs());
+    std::vector<BrowserRow> rows;
+    for (const objgfx::AnimationRow& row : page.anim_rows)
+        rows.push_back({anim_row_cells(row)});
+    return rows;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "maps/building_images.h"
+#include "objgfx/animations.h"
 #include "objgfx/building_views.h"
 #include "shell/app/registry.h"
 
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace shell {
-
-// The cells of an animation row, in the browser's column order.
-enum AnimCell : std::size_t { ANIM_ID, ANIM_SIZE, ANIM_METATILE, ANIM_TIME };
 
 struct MetatilePageState {
     std::uint16_t selected_metatile = 0;
@@ -31,19 +29,9 @@ struct MetatilePageState {
     std::uint8_t block_types_dirty = 0;
     std::uint8_t radar_colours_dirty = 0;
     maps::AnimPreview anim_preview;
-    // The animation rows the browser shows (cells "id", "sz", "mttl", "time"), with the frames
-    // the user stored; read from the animations again only while none waits for the Save.
-    std::vector<BrowserRow> anim_rows;
+    // The animation frames the browser shows, with those the user stored; read from the
+    // animations again only while none waits for the Save.
+    std::vector<objgfx::AnimationRow> anim_rows;
 };
-
-// Cell `cell` of animation row `row`; "" for a row or cell the page does not hold.
-inline const std::string& anim_cell(const MetatilePageState& page, int row, AnimCell cell)
-{
-    static const std::string none;
-    if (row < 0 || static_cast<std::size_t>(row) >= page.anim_rows.size())
-        return none;
-    const std::vector<std::string>& cells = page.anim_rows[static_cast<std::size_t>(row)].cells;
-    return cell < cells.size() ? cells[cell] : none;
-}
 
 } // namespace shell

@@ -33,15 +33,6 @@ void reselect_metatile(int metatile)
     ui::post_control_event(MAIN_WINDOW, LIST_METATILES);
 }
 
-std::vector<objgfx::AnimationRow> animation_rows(const MetatilePageState& page)
-{
-    std::vector<objgfx::AnimationRow> rows;
-    for (int r = 0; r < static_cast<int>(page.anim_rows.size()); ++r)
-        rows.push_back({anim_cell(page, r, ANIM_ID), anim_cell(page, r, ANIM_METATILE),
-                        anim_cell(page, r, ANIM_TIME)});
-    return rows;
-}
-
 // What a written Save changes on the page: the tile set and the lists read again.
 void take_written_files(MetatilePageState& page)
 {
@@ -69,11 +60,10 @@ void save_metatile_page(MetatilePageState& page)
 {
     ui::Model& m = ui::model();
     objgfx::State& g = objgfx::state();
-    const std::vector<objgfx::AnimationRow> rows = animation_rows(page);
     objgfx::MetatileFiles files;
     files.tileset = page.tileset_dirty != 0;
     if (page.block_anims_dirty != 0)
-        files.animations = rows;
+        files.animations = page.anim_rows;
     if (page.block_types_dirty != 0)
         files.block_types = per_metatile(g.block_types);
     if (page.radar_colours_dirty != 0)

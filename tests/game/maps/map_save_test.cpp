@@ -96,6 +96,20 @@ TEST(MapSave, EverySampleMapAndMissionComesBackByteForByte)
     }
 }
 
+// Every sample mission loaded and saved without an edit keeps its bytes.
+void expect_every_mission_saved_as_it_was(const MapsTree& tree)
+{
+    load_map_lists("0");
+    for (int slot = 0; slot < 45; ++slot) {
+        const std::string before = slot_files(tree, slot, "0").mission;
+        load_slot(slot, "0");
+        const MapSaveResult result = save_map_and_mission(
+            mission_form_from_state(), slot, MapSaveMode::ALL, MissionRules::CHECKED, "0");
+        ASSERT_TRUE(result.saved) << slot;
+        EXPECT_EQ(slot_files(tree, slot, "0").mission, before) << slot;
+    }
+}
+
 // A label stacked inside the name tables of include.asm: the game still reads every unit's name,
 // so a Save without an edit writes every placed unit as it was.
 TEST(MapSave, LabelsInsideTheNameTablesChangeNoSavedUnit)
@@ -114,15 +128,19 @@ TEST(MapSave, LabelsInsideTheNameTablesChangeNoSavedUnit)
     }
     testenv::write_bytes(include, text);
     load_tree_tables();
-    load_map_lists("0");
-    for (int slot = 0; slot < 45; ++slot) {
-        const SlotFiles before = slot_files(tree, slot, "0");
-        load_slot(slot, "0");
-        const MapSaveResult result = save_map_and_mission(
-            mission_form_from_state(), slot, MapSaveMode::ALL, MissionRules::CHECKED, "0");
-        ASSERT_TRUE(result.saved) << slot;
-        EXPECT_EQ(slot_files(tree, slot, "0").mission, before.mission) << slot;
+    expect_every_mission_saved_as_it_was(tree);
+}
+
+// The starport and reinforcement lists keep each unit's type, not its name: units of one name
+// (as an unfinished tree has them) are written back as the mission file had them.
+TEST(MapSave, UnitsOfOneNameKeepTheirTypesInTheLists)
+{
+    MapsTree tree(true);
+    load_tree_tables();
+    for (auto& unit : state().tables.units) {
+        unit.name = "юнит";
     }
+    expect_every_mission_saved_as_it_was(tree);
 }
 
 // A start or view position set in the last column and row of a 32- and a 64-cell sample map is
@@ -333,13 +351,15 @@ const std::vector<CheckCase>& check_cases()
          [](MissionForm& f) {
              set_house(0, 1, 1);
              set_house(2, 1, 0);
-             f.groups.push_back("ord\nnormal\nfoot\n1\n1");
-             f.groups.push_back("frm\nnormal\nfoot\n1\n1");
+             f.lists.groups.push_back({2, GroupAi::NORMAL, GroupMove::FOOT, 1, 1});
+             f.lists.groups.push_back({3, GroupAi::NORMAL, GroupMove::FOOT, 1, 1});
          },
          MapSaveMode::ALL,
          {"you set two human players for a mission"}},
         {"group of a disabled house",
-         [](MissionForm& f) { f.groups.push_back("frm\nnormal\nfoot\n1\n1"); },
+         [](MissionForm& f) {
+             f.lists.groups.push_back({3, GroupAi::NORMAL, GroupMove::FOOT, 1, 1});
+         },
          MapSaveMode::ALL,
          {"teams setting have house, that is turn off for that mission"}},
         {"no ai",

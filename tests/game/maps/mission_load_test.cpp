@@ -101,10 +101,11 @@ TEST(MissionLoad, SampleMissionWithBaseUnitsSpiceAndSpawnPoints)
     EXPECT_EQ(p.spice_limit[1], "1000");
     EXPECT_EQ(p.max_units[0], "20");
     EXPECT_EQ(p.max_units[3], "1");
-    EXPECT_EQ(p.starport, (std::vector<std::string>{"unit14\n3", "unit16\n2"}));
-    EXPECT_EQ(p.groups, (std::vector<std::string>{"hark\nnormal\nwheel\n2\n4"}));
-    EXPECT_EQ(p.reinforcements,
-              (std::vector<std::string>{"hark\nunit14\n6\n30\n2", "atr\nunit16\n7\n45\n1"}));
+    const MissionLists& lists = s.mission_lists;
+    EXPECT_EQ(lists.starport, (std::vector<StarportRow>{{13, 3}, {15, 2}}));
+    EXPECT_EQ(lists.groups, (std::vector<GroupRow>{{0, GroupAi::NORMAL, GroupMove::WHEEL, 2, 4}}));
+    EXPECT_EQ(lists.reinforcements,
+              (std::vector<ReinforcementRow>{{0, 13, 6, 30, 2}, {1, 15, 7, 45, 1}}));
 
     const MapCell& trike = *map_cell(14, 14);
     EXPECT_EQ(trike.unit, 1);
@@ -242,8 +243,8 @@ TEST_F(SyntheticMission, RecordsOutsideTheirTablesAreSkipped)
             EXPECT_EQ(cell.spawn_point, col == 12 && row == 7 ? 1 : 0) << col << "," << row;
         }
     }
-    EXPECT_TRUE(state().mission_panel.starport.empty());
-    EXPECT_TRUE(state().mission_panel.reinforcements.empty());
+    EXPECT_TRUE(state().mission_lists.starport.empty());
+    EXPECT_TRUE(state().mission_lists.reinforcements.empty());
 }
 
 // The save writes structures by their order numbers: one with none, or with a number an earlier

@@ -40,14 +40,13 @@ TEST(BlockAnimations, LabelsFramesAndTheOneWarning)
     EXPECT_EQ(a[2].name, "silo");
     EXPECT_EQ(a[2].frames[1].metatile, 20);
 
-    // One browser row per frame: the name and footprint head each animation's first row.
+    // One list row per frame: the name and footprint head each animation's first row, words read
+    // signed.
     const BuildingAnimationRef buildings[] = {{"other", 3}, {"silo", 1}, {"silo", 2}};
-    EXPECT_EQ(animation_list_rows(buildings),
-              (std::vector<std::vector<std::string>>{{"factory_anim", "-1", "16", "8"},
-                                                     {"", "", "17", "9"},
-                                                     {"", "", "1", "18"},
-                                                     {"", "", "-1", "2"},
-                                                     {"silo", "1", "20", "4"}}));
+    EXPECT_EQ(
+        animation_list_rows(buildings),
+        (std::vector<AnimationRow>{
+            {"factory_anim", 16, 8}, {"", 17, 9}, {"", 1, 18}, {"", -1, 2}, {"silo", 20, 4, 1}}));
 }
 
 // A name the file equates to a number is read as that number (an equate's name starts no
@@ -66,7 +65,7 @@ TEST(BlockAnimations, NamesTheFileEquatesAreReadAsTheirNumbers)
     EXPECT_EQ(a[1].frames[1].metatile, 0x40);
     EXPECT_EQ(a[1].frames[1].timer, 30);
 
-    const std::vector<AnimationRow> rows = {{"factory_anim", "64", "30"}, {"", "65", "31"}};
+    const std::vector<AnimationRow> rows = {{"factory_anim", 64, 30}, {"", 65, 31}};
     ASSERT_TRUE(testenv::no_problems(write_metatile_files({.animations = rows})));
     std::vector<std::string> expected = lines;
     expected.back() = "\tdc.w\t$41, $1F";
@@ -76,11 +75,7 @@ TEST(BlockAnimations, NamesTheFileEquatesAreReadAsTheirNumbers)
 // The rows the browser shows, as the Save takes them.
 std::vector<AnimationRow> browser_rows()
 {
-    std::vector<AnimationRow> rows;
-    for (const std::vector<std::string>& cells : animation_list_rows({})) {
-        rows.push_back({cells[0], cells[2], cells[3]});
-    }
-    return rows;
+    return animation_list_rows({});
 }
 
 // Frames are words however they are written, and a Save touches only the animations and words
@@ -111,17 +106,17 @@ TEST(BlockAnimations, FramesAreWordsAndASaveChangesOnlyTheirOwnBytes)
         std::string wanted;
     } cases[] = {
         {"no edit", [](std::vector<AnimationRow>&) {}, testenv::ansi_lines(file)},
-        {"the time of the size-less frame", [](auto& rows) { rows[1].time = "30"; },
+        {"the time of the size-less frame", [](auto& rows) { rows[1].time = 30; },
          replaced(4, "\t\tdc\t$1,\t$1E")},
         {"a frame deleted", [](auto& rows) { rows.pop_back(); }, with(8, "")},
         {"a frame added to the last animation",
          [](auto& rows) {
-             rows.push_back({"", "5", "9"});
+             rows.push_back({"", 5, 9});
          },
          with(9, "\t\tdc.w\t$5,\t$9")},
         {"a new animation",
          [](auto& rows) {
-             rows.push_back({"blkanim_03", "7", "1"});
+             rows.push_back({"blkanim_03", 7, 1});
          },
          with(9, "blkanim_03:") + "\t\tdc.w\t$7,\t$1\r\n"},
     };
@@ -153,7 +148,7 @@ TEST(BlockAnimations, AFrameThatWouldMoveTheNextAnimationIsRefused)
     tree.write_lines("gfx/blk_anims.asm", file);
     EXPECT_TRUE(load_anims().empty());
     std::vector<AnimationRow> rows = browser_rows();
-    rows.insert(rows.begin() + 1, {"", "5", "9"});
+    rows.insert(rows.begin() + 1, {"", 5, 9});
     const buildtree::Problems refused = write_metatile_files({.animations = rows});
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_NE(refused[0].text.find("blkanim_00"), std::string::npos) << refused[0].text;

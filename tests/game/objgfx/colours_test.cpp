@@ -44,9 +44,8 @@ TEST(MdColour, WordsToScreenColoursAndBack)
         EXPECT_EQ(md_color_to_rgb(c.word), c.rgb) << std::hex << c.word;
     }
     EXPECT_EQ(rgb_to_md_color(ui::rgb(36, 72, 181)), 0x0A42);
-    EXPECT_EQ(md_color_text(ui::rgb(36, 72, 181)), "$A42");
     // A component that is no level is written as 0, the others kept.
-    EXPECT_EQ(md_color_text(ui::rgb(100, 255, 0)), "$0E0");
+    EXPECT_EQ(rgb_to_md_color(ui::rgb(100, 255, 0)), 0x00E0);
     // Every one of the 512 words survives the round trip.
     for (int w = 0; w < 0x1000; ++w) {
         if ((w & 0x111) == 0) {

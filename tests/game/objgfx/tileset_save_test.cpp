@@ -308,15 +308,14 @@ TEST(MetatileTextFiles, AnimationSaveChangesOnlyTheEditedWords)
 {
     TreeCwd tree;
     tree.write("gfx/blk_anims.asm", ANIMATIONS_FILE);
-    std::vector<AnimationRow> rows = {
-        {"blkanim_00", "300", "8"}, {"", "300", "8"}, {"idle", "0", "-1"}};
+    std::vector<AnimationRow> rows = {{"blkanim_00", 300, 8}, {"", 300, 8}, {"idle", 0, -1}};
     ASSERT_TRUE(testenv::no_problems(write_metatile_files({.animations = rows})));
     EXPECT_EQ(tree.read("gfx/blk_anims.asm"), ANIMATIONS_FILE);
 
     // Each changed word in the notation of the one it replaces.
-    rows[0].metatile = "299";
-    rows[1].metatile = "301";
-    rows[1].time = "10";
+    rows[0].metatile = 299;
+    rows[1].metatile = 301;
+    rows[1].time = 10;
     ASSERT_TRUE(testenv::no_problems(write_metatile_files({.animations = rows})));
     std::string expected = ANIMATIONS_FILE;
     expected.replace(expected.find("300"), 3, "299");
@@ -328,7 +327,7 @@ TEST(MetatileTextFiles, AnimationSaveChangesOnlyTheEditedWords)
 TEST(MetatileTextFiles, AnimationRowsAsLabelsAndWords)
 {
     const std::vector<AnimationRow> rows = {
-        {"blkanim_00", "300", "8"}, {"", "$12C", "%1000"}, {"idle", "0", "-1"}};
+        {"blkanim_00", 300, 8}, {"", 0x12C, 0b1000}, {"idle", 0, -1}};
     const auto lines = block_animation_lines(rows);
     ASSERT_EQ(lines.size(), 4u + 5u);
     EXPECT_EQ(lines[0], "; buildings");

@@ -1,4 +1,4 @@
-// Atomic writes, record patches and the unit writer: a failure leaves the old files.
+// Atomic writes and the unit writer: a failure leaves the old files.
 #include "platform/os/atomic_file.h"
 
 #include "support/temp_tree.h"
@@ -67,35 +67,6 @@ TEST(AtomicFile, WriteReplacesWholeFileAndFailsCleanly)
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"a.asm"});
 }
 
-TEST(AtomicFile, PatchChangesOnlyThePatchedBytes)
-{
-    testenv::TempDir dir;
-    const fs::path record = dir / "unit.bin";
-    testenv::write_bytes(record, std::string("\x00\x01\x02\x03\x04\x05", 6));
-    ::chmod(record.c_str(), 0640);
-
-    ASSERT_TRUE(os::patch_file_atomic(record, 2, "\xAA\xBB"));
-    EXPECT_EQ(testenv::read_bytes(record), std::string("\x00\x01\xAA\xBB\x04\x05", 6));
-    // Past the end the file grows, zero filled.
-    ASSERT_TRUE(os::patch_file_atomic(record, 8, "\xCC"));
-    EXPECT_EQ(testenv::read_bytes(record), std::string("\x00\x01\xAA\xBB\x04\x05\x00\x00\xCC", 9));
-
-    struct stat st {};
-    ASSERT_EQ(::stat(record.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0640u);
-    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"unit.bin"});
-}
-
-TEST(AtomicFile, PatchRefusesAMissingFileOrFolder)
-{
-    testenv::TempDir dir;
-    fs::create_directories(dir / "folder");
-    const auto before = testenv::hash_tree(dir.path());
-    EXPECT_FALSE(os::patch_file_atomic(dir / "none.bin", 0, "x"));
-    EXPECT_FALSE(os::patch_file_atomic(dir / "folder", 0, "x"));
-    EXPECT_EQ(testenv::hash_tree(dir.path()), before);
-}
-
 TEST(TreeWriter, CommitRenamesAllStagedFiles)
 {
     testenv::TempDir dir;
@@ -152,14 +123,13 @@ TEST(TreeWriter, ARenameFailingHalfWayPutsBackTheFilesRenamedBeforeIt)
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
-// The three ways of writing a tree file, each turning "old\r\n" into "new\r\n".
+// The two ways of writing a tree file, each turning "old\r\n" into "new\r\n".
 using Write = bool (*)(const fs::path&);
 const struct {
     const char* name;
     Write write;
 } WRITES[] = {
     {"whole file", [](const fs::path& p) { return os::write_file_atomic(p, "new\r\n"); }},
-    {"patch", [](const fs::path& p) { return os::patch_file_atomic(p, 0, "new"); }},
     {"unit writer",
      [](const fs::path& p) {
          os::TreeWriter writer;

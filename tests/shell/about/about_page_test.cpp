@@ -25,13 +25,6 @@ namespace {
 
 class AboutPage : public StartedProgram {
 protected:
-    static void run_loop() { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); }
-    static void click(int control)
-    {
-        ui::model().user_click(control, ui::TYPE_LEFT_CLICK);
-        run_loop();
-    }
-
     static bool credits_running() { return page_of<shell::AboutPage>().credits_thread_running(); }
     static bool both_running() { return shell::track_thread_running() && credits_running(); }
     static bool both_ended() { return !shell::track_thread_running() && !credits_running(); }
@@ -58,7 +51,7 @@ TEST_F(AboutPage, StartsTheMusicAndTheRollOnceAndLeavingStopsBoth)
     EXPECT_EQ(sounds.track_tempo, 100);
 
     click(shell::BUTTON_OPTIONS);
-    EXPECT_TRUE(testenv::eventually(both_ended, run_loop));
+    EXPECT_TRUE(testenv::eventually(both_ended, idle));
 
     // Back again once the roll has ended: both start from the beginning.
     click(shell::BUTTON_ABOUT);
@@ -66,7 +59,7 @@ TEST_F(AboutPage, StartsTheMusicAndTheRollOnceAndLeavingStopsBoth)
     EXPECT_EQ(music_tempo(), 120);
     EXPECT_EQ(sounds.track_tempo, 100);
     click(shell::BUTTON_SOUNDS);
-    EXPECT_TRUE(testenv::eventually(both_ended, run_loop));
+    EXPECT_TRUE(testenv::eventually(both_ended, idle));
 }
 
 // The page's threads are stopped by the program's end itself, not left to the process's exit.
@@ -104,7 +97,7 @@ TEST_F(AboutPage, LeavingThePageSilencesBothChipsAtOnce)
     for (int k = 0; k < 30; ++k)
         ASSERT_LT(testenv::change_db(mix.pull_ms(10)), -80.0)
             << (50 + 10 * k) << " ms after leaving";
-    EXPECT_TRUE(testenv::eventually(both_ended, run_loop));
+    EXPECT_TRUE(testenv::eventually(both_ended, idle));
 }
 
 TEST_F(AboutPage, AFrameShowsTheLinesOverTheBackgroundAndMovesThemUp)
@@ -145,11 +138,11 @@ TEST_F(AboutPage, ALinkOpensItsAddressWithTheDesktopsOpener)
     click(shell::BUTTON_ABOUT);
     click(shell::TEXT_ABOUT_FIRST + 2); // a name, not a link
     click(shell::LINK_ABOUT_FIRST + 2); // the second row's link
-    EXPECT_TRUE(testenv::eventually([&] { return !path.recorded().empty(); }, run_loop));
+    EXPECT_TRUE(testenv::eventually([&] { return !path.recorded().empty(); }, idle));
     EXPECT_EQ(path.recorded(), shell::about_rows()[1].address + std::string("\n"));
     EXPECT_EQ(ui::model().text(shell::LINK_ABOUT_FIRST + 2), shell::about_rows()[1].address);
     click(shell::BUTTON_OPTIONS);
-    EXPECT_TRUE(testenv::eventually(both_ended, run_loop));
+    EXPECT_TRUE(testenv::eventually(both_ended, idle));
 }
 
 TEST(CreditLines, SeventySevenLinesFrom800To4410)

@@ -230,15 +230,10 @@ protected:
         ProgramTest::SetUp();
         splash_off();
     }
-    void start()
-    {
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
-        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
-    }
     static void post(int kind)
     {
         ui::post_custom_event(kind, shell::MAIN_WINDOW);
-        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
+        idle();
     }
 };
 

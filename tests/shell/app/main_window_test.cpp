@@ -89,12 +89,6 @@ protected:
         return out;
     }
 
-    void click(int control, int type = ui::TYPE_LEFT_CLICK)
-    {
-        ui::model().user_click(control, type);
-        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
-    }
-
     void select_row(int row)
     {
         ui::model().user_select_row(shell::LIST_ITEMS, row);
@@ -302,7 +296,7 @@ TEST_F(MainWindow, FreeingGeneratedControlsLeavesTheFixedOnes)
     ui::Model& m = ui::model();
     for (int n : {255, 299, 300, 418, 419})
         m.create_control(n, ui::ControlKind::BUTTON, 0, 0, 5, 5);
-    shell::free_gadgets_300_to_418();
+    shell::free_building_extras();
     EXPECT_FALSE(m.control_exists(300));
     EXPECT_FALSE(m.control_exists(418));
     EXPECT_TRUE(m.control_exists(255));

@@ -30,16 +30,8 @@ const TabCase TABS[] = {
     {shell::TAB_REGIONS, "Regions | Регионы", 1933, 1935},
 };
 
-class MentatsPanel : public shelltest::ProgramTest {
+class MentatsPanel : public shelltest::StartedProgram {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        splash_off();
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
-        ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
-    }
-
     static shell::State& state() { return shell::state(); }
 };
 

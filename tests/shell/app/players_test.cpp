@@ -84,11 +84,6 @@ protected:
         audio::close_output();
     }
 
-    static void click(int control, int type = ui::TYPE_LEFT_CLICK)
-    {
-        ui::model().user_click(control, type);
-        shell::run_event_loop(shell::LoopMode::UNTIL_IDLE);
-    }
     static void select_track(int row)
     {
         ui::model().user_select_row(shell::LIST_ITEMS, row, false);

@@ -140,19 +140,12 @@ protected:
     {
         ProgramTest::SetUp();
         splash_off();
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
-        idle();
+        start();
         auto owned = std::make_unique<ToolWindowUser>();
         user = owned.get();
         ui::model().set_presenter(std::move(owned));
     }
 
-    static void idle() { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); }
-    static void click(int control, int type = ui::TYPE_LEFT_CLICK)
-    {
-        ui::model().user_click(control, type);
-        idle();
-    }
     static void select(int list, int row)
     {
         ui::model().user_select_row(list, row, false);

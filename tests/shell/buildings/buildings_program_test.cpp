@@ -23,14 +23,12 @@ protected:
     void start()
     {
         splash_off();
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
-        ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
+        ProgramTest::start();
         // The page's controls wait hidden under the Units page.
         EXPECT_FALSE(ui::model().control_visible(shell::FIELD_BUILDING_COST));
         ui::model().user_click(shell::BUTTON_BUILDINGS);
         idle();
     }
-    static void idle() { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); }
     static void select(int row)
     {
         ui::model().user_select_row(shell::LIST_ITEMS, row);

@@ -22,14 +22,11 @@ namespace {
 using shell::LoopMode;
 using shell::run_event_loop;
 
-class ButtonMakerProgram : public shelltest::ProgramTest {
+class ButtonMakerProgram : public shelltest::StartedProgram {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
-        splash_off();
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
-        ASSERT_FALSE(run_event_loop(LoopMode::UNTIL_IDLE));
+        StartedProgram::SetUp();
         testenv::take_boxes();
     }
 

@@ -100,8 +100,7 @@ protected:
 
     void start()
     {
-        ASSERT_EQ(start_up(options), StartupResult::READY);
-        idle();
+        ProgramTest::start();
         testenv::take_boxes();
     }
 
@@ -111,13 +110,7 @@ protected:
         start();
     }
 
-    static void idle() { run_event_loop(LoopMode::UNTIL_IDLE); }
     static ui::Model& m() { return ui::model(); }
-    static void click(int control, int type = ui::TYPE_LEFT_CLICK)
-    {
-        m().user_click(control, type);
-        idle();
-    }
     std::string file(const std::string& name) const { return testenv::read_bytes(tree() / name); }
 };
 

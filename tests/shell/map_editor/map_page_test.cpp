@@ -114,8 +114,22 @@ TEST_F(MapPage, BrowserListsTheCampaignMapsAndASelectionFillsThePage)
     EXPECT_EQ(m.text(FIRST_CREDITS_FIELD + 1), "1200");
     EXPECT_EQ(m.state(FIRST_HOUSE_CHECK + 1), 1);
     EXPECT_EQ(m.state(FIRST_HOUSE_CHECK + 2), 0);
-    EXPECT_EQ(m.item_count(LIST_STARPORT), 2);
-    EXPECT_EQ(m.item_text(LIST_STARPORT, 1, 1), "2");
+    // The lists show the mission's rows, their values named.
+    const struct {
+        int list;
+        std::vector<std::vector<std::string>> rows;
+    } lists[] = {
+        {LIST_STARPORT, {{"Trike", "3"}, {"Quad", "2"}}},
+        {LIST_GROUPS, {{"hark", "normal", "wheel", "2", "4"}}},
+        {LIST_REINFORCEMENTS, {{"hark", "Trike", "6", "30", "2"}, {"atr", "Quad", "7", "45", "1"}}},
+    };
+    for (const auto& list : lists) {
+        ASSERT_EQ(m.item_count(list.list), int(list.rows.size())) << list.list;
+        for (std::size_t row = 0; row < list.rows.size(); ++row)
+            for (std::size_t column = 0; column < list.rows[row].size(); ++column)
+                EXPECT_EQ(m.item_text(list.list, int(row), int(column)), list.rows[row][column])
+                    << list.list << " " << row << " " << column;
+    }
     // Slot 0 is the atreides' first mission: upgrade row 2.
     EXPECT_EQ(shelltest::page_of<MapEditorPage>().state().upgrade_row, 2);
     EXPECT_EQ(shelltest::page_of<MapEditorPage>().state().upgrades_changed, 0);

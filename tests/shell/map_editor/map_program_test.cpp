@@ -223,7 +223,7 @@ TEST_F(MapProgramPath, EditedMapSavedAndReloadedAfterARestart)
     const maps::MissionForm again = mission_form_from_controls();
     EXPECT_EQ(again.timer, "120");
     EXPECT_EQ(again.credits, form.credits);
-    EXPECT_EQ(again.starport, form.starport);
+    EXPECT_EQ(again.lists, form.lists);
     EXPECT_EQ(again.win_checked, form.win_checked);
     EXPECT_EQ(maps::map_cell(trap_col, trap_row)->order, yard_order);
 

@@ -98,6 +98,13 @@ TEST_F(MapSavePage, AChangedSettingChangesExactlyItsBytes)
         unsigned value;
     };
     const unsigned win_bits = word_at(before.mission, win) ^ (1u << 5);
+    // The first starport row (unit type 13, count 3) and the first reinforcement (house 0, type
+    // 13, position 6, time 30, repeat 2).
+    const std::size_t starport = before.mission.find(std::string("\x06\x0D\x00\x03", 4));
+    ASSERT_NE(starport, std::string::npos);
+    const std::size_t reinforcement =
+        before.mission.find(std::string("\x0A\x01\x00\x00\x00\x0D\x00\x06\x1E\x01", 10));
+    ASSERT_NE(reinforcement, std::string::npos);
     const Case cases[] = {
         {"timer", [] { type(FIELD_TIMER, "300"); }, timer, 300},
         {"win condition 5",
@@ -107,6 +114,22 @@ TEST_F(MapSavePage, AChangedSettingChangesExactlyItsBytes)
              idle();
          },
          win, win_bits},
+        {"starport count",
+         [] {
+             ui::model().user_select_row(LIST_STARPORT, 0);
+             idle();
+             type(FIELD_STARPORT_COUNT, "9");
+             click(BUTTON_STARPORT_WRITE);
+         },
+         starport + 2, 9},
+        {"reinforcement time",
+         [] {
+             ui::model().user_select_row(LIST_REINFORCEMENTS, 0);
+             idle();
+             pick(SPIN_REINFORCEMENT_TIME, 40);
+             click(BUTTON_REINFORCEMENT_WRITE);
+         },
+         reinforcement + 8, 40u << 8 | 1},
     };
     for (const Case& c : cases) {
         const std::string previous = slot_files(0).mission;

@@ -32,21 +32,12 @@ protected:
     // Starts the program and shows the Map Editor page with the campaign maps in the browser.
     void start()
     {
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
-        idle();
+        ProgramTest::start();
         click(shell::BUTTON_MAP_EDITOR);
     }
 
-    static void idle() { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); }
-
     // The page's view and tools.
     static maps::EditorView& view() { return page_of<shell::MapEditorPage>().state().view; }
-
-    static void click(int control, int type = ui::TYPE_LEFT_CLICK)
-    {
-        ui::model().user_click(control, type);
-        idle();
-    }
 
     static void select(int row)
     {

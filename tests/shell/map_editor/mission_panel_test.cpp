@@ -2,6 +2,7 @@
 // closing them in the map canvas's place, the house check boxes and AI/Human choices, the list
 // editors, the upgrade spin boxes, and the settings read back as loading filled them.
 #include "maps/map_save.h"
+#include "maps/state.h"
 #include "shell/map_editor/map_page.h"
 #include "shell/map_editor/map_program_fixture.h"
 #include "shell/map_editor/map_save_page.h"
@@ -249,10 +250,19 @@ TEST_F(MissionPanel, ListButtonsAddWriteCopyAndDeleteRows)
          // The repeat's spin box stops at 1.
          {"srd", fifth_unit, "12", "0", "1"}},
     };
+    // The mission's rows of a list, which the list shows.
+    const auto rows_held = [](int list) {
+        const maps::MissionLists& lists = maps::state().mission_lists;
+        return list == LIST_STARPORT ? lists.starport.size()
+               : list == LIST_GROUPS ? lists.groups.size()
+                                     : lists.reinforcements.size();
+    };
     for (const Case& c : cases) {
         const int before = m.item_count(c.list);
+        ASSERT_EQ(rows_held(c.list), std::size_t(before)) << c.list;
         click(c.add);
         ASSERT_EQ(m.item_count(c.list), before + 1) << c.list;
+        EXPECT_EQ(rows_held(c.list), std::size_t(before + 1)) << c.list;
         EXPECT_EQ(m.state(c.list), before) << c.list;
         EXPECT_EQ(row_of(c.list, before), c.added) << c.list;
         EXPECT_EQ(editors_of(c.editors), c.added) << c.list;
@@ -274,6 +284,7 @@ TEST_F(MissionPanel, ListButtonsAddWriteCopyAndDeleteRows)
         // "del" removes the selected row only; with none selected it does nothing.
         click(c.del);
         ASSERT_EQ(m.item_count(c.list), before + 1) << c.list;
+        EXPECT_EQ(rows_held(c.list), std::size_t(before + 1)) << c.list;
         EXPECT_EQ(row_of(c.list, before), c.added) << c.list;
         click(c.del);
         EXPECT_EQ(m.item_count(c.list), before + 1) << c.list;
@@ -324,9 +335,13 @@ TEST_F(MissionPanel, EveryLoadedMissionReadsBackFromTheControls)
         EXPECT_EQ(shown.credits, loaded.credits) << slot;
         EXPECT_EQ(shown.max_units, loaded.max_units) << slot;
         EXPECT_EQ(shown.spice_limit, loaded.spice_limit) << slot;
-        EXPECT_EQ(shown.starport, loaded.starport) << slot;
-        EXPECT_EQ(shown.groups, loaded.groups) << slot;
-        EXPECT_EQ(shown.reinforcements, loaded.reinforcements) << slot;
+        EXPECT_EQ(shown.lists, loaded.lists) << slot;
+        // Each list control shows its list's rows.
+        EXPECT_EQ(ui::model().item_count(LIST_STARPORT), int(loaded.lists.starport.size())) << slot;
+        EXPECT_EQ(ui::model().item_count(LIST_GROUPS), int(loaded.lists.groups.size())) << slot;
+        EXPECT_EQ(ui::model().item_count(LIST_REINFORCEMENTS),
+                  int(loaded.lists.reinforcements.size()))
+            << slot;
     }
 }
 

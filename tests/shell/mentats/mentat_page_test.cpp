@@ -56,12 +56,6 @@ protected:
         start();
     }
 
-    void start()
-    {
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
-        run();
-    }
-
     void restart()
     {
         shelltest::reset_program();

@@ -4,6 +4,7 @@
 #include "shell/metatile_editor/metatile_page.h"
 
 #include "buildtree/asm_text.h"
+#include "buildtree/state.h"
 #include "buildtree/unit_table.h"
 #include "maps/surfaces.h"
 #include "objgfx/animations.h"
@@ -190,7 +191,7 @@ TEST_F(MetatilePage, ASaveWritesEveryFileOrNone)
         EXPECT_EQ(objgfx::state().metatile_images[5].pixel(16, 16) & 0xFFFFFFu,
                   palette_colour(1 + round));
         EXPECT_EQ(objgfx::state().radar_colour_index[7], radar_pick);
-        EXPECT_EQ(page().anim_rows.at(0).cells.at(shell::ANIM_TIME), std::to_string(100 + round));
+        EXPECT_EQ(page().anim_rows.at(0).time, 100 + round);
 
         ASSERT_EQ(::chmod((tree() / read_only).c_str(), 0644), 0);
         save();
@@ -239,6 +240,42 @@ TEST_F(MetatilePage, AStoredAnimationRowOutlivesTheListShownAgain)
     EXPECT_EQ(file("gfx/blk_anims.asm"),
               replaced(sample("gfx/blk_anims.asm"), "blkanim_00:\r\n\t\tdc.w\t$1,\t$3C\r\n",
                        "blkanim_00:\r\n\t\tdc.w\t$2,\t$64\r\n"));
+}
+
+// Each frame is a row of the list: the label of its animation and the footprint of the first
+// building that plays it head the animation's first row, and the words show signed.
+TEST_F(MetatilePage, TheListShowsEveryFrameUnderItsAnimation)
+{
+    write("gfx/blk_anims.asm",
+          testenv::ansi_lines({"; анимации", "blkanim_00:", "\t\tdc.w\t$1,\t$3C",
+                               "blkanim_01:", "\t\tdc.w\t$100,\t$8", "\t\tdc.w\t$101,\t$FFFE"}));
+    // Buildings 3 and 5 play blkanim_01, no other building an animation.
+    buildtree::State& b = buildtree::state();
+    b.building_animations[0].label = "blkanim_01";
+    for (auto& building : b.buildings)
+        building.anim_ref = -1;
+    b.buildings.at(3).anim_ref = 0;
+    b.buildings.at(3).size = 2;
+    b.buildings.at(5).anim_ref = 0;
+    b.buildings.at(5).size = 3;
+    ASSERT_TRUE(objgfx::load_anims().empty());
+    shell::show_list_kind(shell::ANIMATIONS_KIND);
+
+    const std::vector<std::vector<std::string>> expected = {
+        {"blkanim_00", "-1", "1", "60"}, {"blkanim_01", "2", "256", "8"}, {"", "", "257", "-2"}};
+    const ui::Model& m = ui::model();
+    ASSERT_EQ(m.item_count(LIST_ITEMS), static_cast<int>(expected.size()));
+    for (std::size_t row = 0; row < expected.size(); ++row)
+        for (std::size_t column = 0; column < expected[row].size(); ++column)
+            EXPECT_EQ(m.item_text(LIST_ITEMS, static_cast<int>(row), static_cast<int>(column)),
+                      expected[row][column])
+                << row << ", " << column;
+
+    // The follower row chooses its metatile with its animation's footprint.
+    select(2);
+    EXPECT_EQ(ui::model().state(shell::COMBO_FOOTPRINT), 2);
+    EXPECT_EQ(ui::model().text(shell::FIELD_ANIM_METATILE), "257");
+    EXPECT_EQ(ui::model().text(shell::FIELD_ANIM_TIME), "-2");
 }
 
 TEST_F(MetatilePage, SampleTreeStaysWithinTheTileBudget)

@@ -20,11 +20,12 @@
 #include "shell/recording_opener.h"
 #include "shell/sounds/sounds_page.h"
 #include "sound/sound_state.h"
+#include "support/eventually.h"
 #include "support/https_server.h"
 #include "support/ui_fixture.h"
 
-#include <chrono>
 #include <cstdlib>
+#include <functional>
 
 namespace shelltest {
 
@@ -90,18 +91,26 @@ protected:
                                       server->address("garbage") + "\t3000\r\n");
     }
 
+    // Hands the waiting events to the program one by one until `enough` holds after one (given
+    // the event just handled) or none waits; whether it held.
+    static bool handle_events_until(const std::function<bool(const ui::Event&)>& enough)
+    {
+        while (const std::optional<ui::Event> event = ui::poll_event()) {
+            shell::handle_event(*event);
+            if (enough(*event))
+                return true;
+        }
+        return false;
+    }
     // Runs the event loop until the event `kind` has been handled (the workers post it).
     static bool run_until(int kind)
     {
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (std::chrono::steady_clock::now() < give_up) {
-            if (const auto event = ui::wait_event(50)) {
-                shell::handle_event(*event);
-                if (event->kind == kind)
-                    return true;
-            }
-        }
-        return false;
+        bool handled = false;
+        return testenv::eventually([&handled] { return handled; },
+                                   [&handled, kind] {
+                                       handled = handle_events_until(
+                                           [kind](const ui::Event& e) { return e.kind == kind; });
+                                   });
     }
     static bool download_window_open(int cancel_button)
     {
@@ -149,12 +158,9 @@ protected:
         ui::model().user_select_row(shell::LIST_MUSIC, 0, false);
         click(shell::BUTTON_DOWNLOAD_SONG);
         ASSERT_TRUE(download_window_open(shell::BUTTON_CANCEL_ARCHIVE));
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (ui::model().state(shell::PROGRESS_DOWNLOAD) != 50 &&
-               std::chrono::steady_clock::now() < give_up) {
-            if (const auto event = ui::wait_event(50))
-                shell::handle_event(*event);
-        }
+        const auto half = [] { return ui::model().state(shell::PROGRESS_DOWNLOAD) == 50; };
+        testenv::eventually(
+            half, [&half] { handle_events_until([&half](const ui::Event&) { return half(); }); });
     }
     void open_song(int row)
     {

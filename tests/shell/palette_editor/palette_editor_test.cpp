@@ -67,10 +67,8 @@ protected:
     {
         ProgramTest::SetUp();
         splash_off();
-        ASSERT_EQ(start_up(options), StartupResult::READY);
-        idle();
+        start();
     }
-    static void idle() { run_event_loop(LoopMode::UNTIL_IDLE); }
 
     // The editor's window as the page button opens it, events handed to its own loop.
     void open() { ASSERT_TRUE(open_palette_editor(editor)); }

@@ -61,19 +61,12 @@ protected:
         start();
     }
 
-    void start()
-    {
-        ASSERT_EQ(start_up(options), StartupResult::READY);
-        idle();
-    }
-
     void restart()
     {
         shelltest::reset_program();
         start();
     }
 
-    static void idle() { run_event_loop(LoopMode::UNTIL_IDLE); }
     static ui::Model& m() { return ui::model(); }
     static maps::Regions& regions() { return maps::state().regions; }
     static const RegionPart& edited() { return regions().editor_state; }
@@ -86,11 +79,6 @@ protected:
     static void choose_block(int block)
     {
         m().user_select_row(LIST_REGION_BLOCKS, block - 1, false);
-        idle();
-    }
-    static void click(int control, int type = ui::TYPE_LEFT_CLICK)
-    {
-        m().user_click(control, type);
         idle();
     }
     // A press and release at canvas point (x, y), as the mouse gives them.

@@ -18,18 +18,11 @@ protected:
     {
         ProgramTest::SetUp();
         splash_off();
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
-        ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
+        start();
         testenv::take_boxes();
     }
 
     static ui::Model& m() { return ui::model(); }
-    static void idle() { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); }
-    static void click(int control, int type = ui::TYPE_LEFT_CLICK)
-    {
-        m().user_click(control, type);
-        idle();
-    }
     static void open_screen(int button) { click(button, ui::TYPE_DOUBLE_CLICK); }
 };
 

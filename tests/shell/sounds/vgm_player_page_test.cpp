@@ -270,25 +270,22 @@ protected:
         // What was pulled before the click may still be the song before dying away.
         const std::size_t started = mix.size() + 441;
         std::vector<double> heard;
-        for (int k = 0; k < 12000 && heard.empty(); ++k) {
-            os::sleep_ms(10);
+        testenv::eventually([&] {
             std::vector<double> sound = mix.sound();
             sound.erase(sound.begin(),
                         sound.begin() + std::ptrdiff_t(std::min(started, sound.size())));
             heard = from_first_sound(sound, samples);
-        }
+            return !heard.empty();
+        });
         stop();
         wait_for_song_thread();
         return heard;
     }
 
-    // Waits for the song's thread to end, with two minutes' bound: a busy machine may take
-    // seconds to read a big file.
+    // Waits for the song's thread to end: a busy machine may take seconds to read a big file.
     static void wait_for_song_thread()
     {
-        for (int k = 0; k < 12000 && shell::state().players.vgm_playing(); ++k)
-            os::sleep_ms(10);
-        EXPECT_FALSE(shell::state().players.vgm_playing());
+        EXPECT_TRUE(testenv::eventually([] { return !shell::state().players.vgm_playing(); }));
     }
 
     // What song() converts to: its FM channel's lines and its DAC channel's.

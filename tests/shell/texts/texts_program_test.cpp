@@ -29,14 +29,7 @@ protected:
     void start()
     {
         splash_off();
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
-        ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
-    }
-    static void idle() { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); }
-    static void click(int control)
-    {
-        ui::model().user_click(control);
-        idle();
+        ProgramTest::start();
     }
     // The Dialogs page with the Atreides mission 3 shown.
     static void show_atreides_mission_3()

@@ -27,10 +27,8 @@ protected:
     void start()
     {
         splash_off();
-        ASSERT_EQ(shell::start_up(options), shell::StartupResult::READY);
-        ASSERT_FALSE(shell::run_event_loop(shell::LoopMode::UNTIL_IDLE));
+        ProgramTest::start();
     }
-    static void idle() { shell::run_event_loop(shell::LoopMode::UNTIL_IDLE); }
 };
 
 TEST_F(UnitsProgram, SavedValuesSurviveARestartAndOnlyTheirBytesChange)
