@@ -45,12 +45,13 @@ struct BrowserRow {
 };
 
 // What a page tells the browser about its kind.
+// Each hook starts empty, so a page names only the hooks it sets.
 struct BrowserKindHooks {
-    std::function<std::vector<BrowserRow>()> rows; // the rows of the kind, in order
-    std::function<void()> on_select;               // a row was selected (change or click)
-    std::function<void(int row)> on_right_click;   // the kind's menu for the row
-    std::function<void(int row)> on_double_click;
-    std::function<void()> on_save; // the Save of the kind
+    std::function<std::vector<BrowserRow>()> rows{}; // the rows of the kind, in order
+    std::function<void()> on_select{};               // a row was selected (change or click)
+    std::function<void(int row)> on_right_click{};   // the kind's menu for the row
+    std::function<void(int row)> on_double_click{};
+    std::function<void()> on_save{}; // the Save of the kind
     bool saves_without_row = false;
 };
 
